@@ -1,0 +1,40 @@
+# VyrHelpers.cmake - shared compile flags and helpers for libraries, tests and benchmarks.
+
+add_compile_options(-Wall -Wextra)
+if(VYR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vyr_library(<name> <SHARED|STATIC> SOURCES_DIR <dir> [INCLUDE <dir>...] [LINKS <lib>...])
+# Builds a library from every .cpp below SOURCES_DIR; INCLUDE directories are public.
+function(vyr_library name kind)
+  cmake_parse_arguments(ARG "" "SOURCES_DIR" "INCLUDE;LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+  add_library(${name} ${kind} ${sources})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# vyr_tests(<name> SOURCES_DIR <dir> LINKS <lib>...)
+# One GoogleTest program from every .cpp below SOURCES_DIR, registered with CTest.
+function(vyr_tests name)
+  if(NOT VYR_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "SOURCES_DIR" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
+
+# vyr_bench(<name> SOURCES <file>... LINKS <lib>...)
+function(vyr_bench name)
+  if(NOT VYR_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
