@@ -38,3 +38,20 @@ function(vyr_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# vyr_command_tree(<target> <symbol> <language file>)
+# Generates the command-tree tables of a command-language file at build time and adds them to
+# target; code includes "<symbol>.h" and passes <symbol> to MakeDbgen2ParseTree.
+function(vyr_command_tree target symbol language)
+  get_filename_component(language ${language} ABSOLUTE)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/cmdtrees)
+  file(MAKE_DIRECTORY ${out_dir})
+  add_custom_command(
+    OUTPUT ${out_dir}/${symbol}.cpp ${out_dir}/${symbol}.h
+    COMMAND cmdtreegen ${language} ${out_dir} ${symbol}
+    DEPENDS cmdtreegen ${language}
+    COMMENT "Generating command tree ${symbol}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out_dir}/${symbol}.cpp ${out_dir}/${symbol}.h)
+  target_include_directories(${target} PRIVATE ${out_dir})
+endfunction()

@@ -1,0 +1,6 @@
+// dstringlist.cpp - DstringList dump
+#include "basetypes/dstringlist.h"
+
+void DstringList::dump() const {
+  dumpAs("Class DstringList: ", "%dth element: \n", [](const Dstring& s) { s.dump(); });
+}

@@ -1,0 +1,139 @@
+// genericlist.cpp - singly linked list of untyped pointers with a cached cursor
+#include "basetypes/genericlist.h"
+
+#include <new>
+
+#include "listelement.h"
+#include "slotpool.h"
+
+namespace {
+
+SlotPool<ListElement> cellPool __attribute__((init_priority(101)));
+
+ListElement* NewCell(void* element, ListElement* next) {
+  return new (cellPool.allocate()) ListElement{element, next};
+}
+
+void FreeCell(ListElement* cell) { cellPool.release(cell); }
+
+}  // namespace
+
+GenericList::GenericList()
+    : head_(nullptr), tail_(nullptr), cursorIndex_(0), cursor_(nullptr), count_(0) {}
+
+GenericList::~GenericList() { GenericList::remove(); }
+
+int GenericList::empty() const { return head_ == nullptr ? 1 : 0; }
+
+unsigned long GenericList::length() const { return count_; }
+
+void* GenericList::lastElement() const { return tail_->element; }
+
+// Head, cursor and tail are reached directly; other cells by walking forward
+// from the cursor when it lies before them, else from the head. The found
+// cell becomes the cursor, so ascending loops take one step per element.
+ListElement* GenericList::find(unsigned long index) {
+  if (head_ == nullptr || index >= count_) return nullptr;
+  if (index == 0) return head_;
+  if (cursor_ != nullptr && index == cursorIndex_) return cursor_;
+  if (index == count_ - 1UL) return tail_;
+  unsigned long at = 0;
+  ListElement* cell = head_;
+  if (cursor_ != nullptr && cursorIndex_ < index) {
+    at = cursorIndex_;
+    cell = cursor_;
+  }
+  for (; at < index; ++at) cell = cell->next;
+  cursor_ = cell;
+  cursorIndex_ = static_cast<unsigned int>(index);
+  return cell;
+}
+
+// The same without moving the cursor.
+ListElement* GenericList::find(unsigned long index) const {
+  if (head_ == nullptr || index >= count_) return nullptr;
+  if (index == 0) return head_;
+  if (cursor_ != nullptr && index == cursorIndex_) return cursor_;
+  if (index == count_ - 1UL) return tail_;
+  unsigned long at = 0;
+  ListElement* cell = head_;
+  if (cursor_ != nullptr && 0 < cursorIndex_ && cursorIndex_ < index) {
+    at = cursorIndex_;
+    cell = cursor_;
+  }
+  for (; at < index; ++at) cell = cell->next;
+  return cell;
+}
+
+void* GenericList::operator[](unsigned long index) const {
+  ListElement* cell = find(index);
+  return cell != nullptr ? cell->element : nullptr;
+}
+
+void* GenericList::operator[](unsigned long index) {
+  ListElement* cell = find(index);
+  return cell != nullptr ? cell->element : nullptr;
+}
+
+unsigned long GenericList::append(void* element) {
+  ListElement* cell = NewCell(element, nullptr);
+  if (head_ == nullptr) {
+    head_ = tail_ = cursor_ = cell;
+    cursorIndex_ = 0;
+  } else {
+    tail_->next = cell;
+    tail_ = cell;
+  }
+  return count_++;
+}
+
+void GenericList::insert(void* element, unsigned long index) {
+  if (index > count_) return;
+  if (index == count_) {
+    append(element);
+    return;
+  }
+  ListElement* cell;
+  if (index == 0) {
+    cell = NewCell(element, head_);
+    head_ = cell;
+  } else {
+    ListElement* before = find(index - 1);
+    cell = NewCell(element, before->next);
+    before->next = cell;
+  }
+  ++count_;
+  cursor_ = cell;
+  cursorIndex_ = static_cast<unsigned int>(index);
+}
+
+void GenericList::remove() {
+  ListElement* cell = head_;
+  while (cell != nullptr) {
+    ListElement* next = cell->next;
+    FreeCell(cell);
+    cell = next;
+  }
+  head_ = tail_ = cursor_ = nullptr;
+  cursorIndex_ = 0;
+  count_ = 0;
+}
+
+void GenericList::remove(unsigned long index) {
+  if (index >= count_) return;
+  ListElement* gone;
+  if (index == 0) {
+    gone = head_;
+    head_ = gone->next;
+    if (head_ == nullptr) tail_ = nullptr;
+  } else {
+    ListElement* before = find(index - 1);
+    gone = before->next;
+    before->next = gone->next;
+    if (gone == tail_) tail_ = before;
+  }
+  FreeCell(gone);
+  --count_;
+  cursor_ = nullptr;
+  cursorIndex_ = 0;
+}

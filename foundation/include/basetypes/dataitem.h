@@ -1,0 +1,128 @@
+// dataitem.h - typed value with a typed tag
+#pragma once
+
+#include <cstddef>
+
+#include "basetypes/dstring.h"
+
+enum DataItemType : int {
+  DInullT = 0,
+  DIintT = 1,
+  DIuintT = 2,
+  DIstringT = 3,
+  DIfloatT = 4,
+  DIdoubleT = 5
+};
+
+// One argument or result of a command, one property value, one atom of a
+// parsed list: a value and a tag, each empty or an integer, unsigned integer,
+// string, float or double.
+//   DataItem item(2.5);
+//   double d; if (item.GetValue(d) == 0) ...
+// Items made with new come from a pool of 50-slot blocks.
+class DataItem {
+public:
+  DataItem();
+  DataItem(long value);
+  DataItem(unsigned long value);
+  DataItem(const Dstring& value);
+  DataItem(float value);
+  DataItem(double value);
+  DataItem(const DataItem& other);
+  DataItem& operator=(const DataItem& other);
+  ~DataItem();
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* object, std::size_t size);
+
+  // Checked access: 0, or 1 (output untouched) when the slot holds another kind.
+  int GetValue(long& out) const;
+  int GetValue(unsigned long& out) const;
+  int GetValue(Dstring& out) const;
+  int GetValue(float& out) const;
+  int GetValue(double& out) const;
+  int GetTag(long& out) const;
+  int GetTag(unsigned long& out) const;
+  int GetTag(Dstring& out) const;
+  int GetTag(float& out) const;
+  int GetTag(double& out) const;
+
+  int SetValue(long value);
+  int SetValue(unsigned long value);
+  int SetValue(const Dstring& value);
+  int SetValue(float value);
+  int SetValue(double value);
+  int SetTag(long value);
+  int SetTag(unsigned long value);
+  int SetTag(const Dstring& value);
+  int SetTag(float value);
+  int SetTag(double value);
+
+  int ClearValue();
+  int ClearDataItem();  // the same as ClearValue
+  int ClearTag();
+  DataItemType ValueType() const;
+  DataItemType _discriminator() const;  // the same as ValueType
+  DataItemType TagType() const;
+
+  // Plain access to the value; the kind is not checked.
+  long i() const;
+  unsigned long u() const;
+  float f() const;
+  double d() const;
+  const Dstring& s() const;
+  char null() const;  // always 0
+  long& i();
+  unsigned long& u();
+  float& f();
+  double& d();
+  Dstring& s();
+
+  // Set the value and its kind; the DataItemType argument is ignored.
+  void i(long value);
+  void i(long value, DataItemType);
+  void u(unsigned long value);
+  void u(unsigned long value, DataItemType);
+  void s(const Dstring& value);
+  void s(const Dstring& value, DataItemType);
+  void f(float value);
+  void f(float value, DataItemType);
+  void d(double value);
+  void d(double value, DataItemType);
+  void null(char);
+  void null(char, DataItemType);
+
+  // 1 when both kinds and both slots are equal (NaN is never equal), else 0.
+  int operator==(const DataItem& other) const;
+  int operator!=(const DataItem& other) const;
+
+  void dump() const;
+
+private:
+  friend bool mostly_equal(const DataItem& a, const DataItem& b);
+
+  // One slot: the number or the string, as the kind says.
+  struct Slot {
+    union {
+      long i;
+      unsigned long u;
+      float f;
+      double d;
+    } number;
+    Dstring string;
+    DataItemType kind;
+  };
+
+  double NumericValue() const;
+
+  Slot value_;
+  Slot tag_;
+};
+
+// Tolerant comparison of the values (tags ignored); the tolerance follows the
+// first operand's kind: float epsilon for a float, double epsilon when either
+// is a double, else exact.
+bool mostly_equal(const DataItem& a, const DataItem& b);
+
+const char* dit2str(const DataItemType& type);      // "DIintT", ...
+const char* dit2userStr(const DataItemType& type);  // "int32", ...

@@ -1,0 +1,87 @@
+// dstring.h - byte string with a shared, reference-counted buffer
+#pragma once
+
+struct DstringRep;
+
+// The string type of every interface of the instrument software. Copies share
+// one buffer until one side writes, so passing by value costs one counter
+// increment. NUL bytes may sit inside; the length is stored.
+//   Dstring name("clock");
+//   name.sprintf("%s%02d", name.c_str(), 3);
+// The reference count is a plain counter: a string and all copies sharing
+// its buffer are used by one thread at a time.
+class Dstring {
+public:
+  Dstring() : rep_(nullptr) {}
+  // A copy of text, at most maxLen characters when maxLen is not 0.
+  Dstring(const char* text, unsigned long maxLen = 0);
+  Dstring(const Dstring& other);
+  ~Dstring();
+
+  Dstring& operator=(const Dstring& other);
+  Dstring& operator=(const char* text);
+  // Lets go of a shared buffer; an own buffer is kept with length 0.
+  void reset();
+
+  const char* c_str() const;
+  unsigned long length() const;
+  char operator[](unsigned long i) const;  // 0 at or past the end
+  Dstring Mid(unsigned long start, unsigned long count) const;
+  Dstring Left(unsigned long count) const;
+  // The first head characters, fillCount fillChar and the last tail
+  // characters; the whole string when it is not longer than all three.
+  Dstring shortcut(unsigned long head, unsigned long tail,
+                   unsigned long fillCount, char fillChar) const;
+  void dump() const;
+
+  Dstring& operator+=(const Dstring& other);
+  Dstring& operator+=(const char* text);  // text must not point into this string
+  Dstring& operator+=(char c);
+  void appendbin(const char* data, unsigned long len, unsigned long bufSize = 0);
+  void setbin(const char* data, unsigned long len, unsigned long bufSize = 0);
+  // Takes ownership of buffer (allocated with new[]); nothing is copied.
+  void adoptbin(char* buffer, unsigned long len);
+  void prealloc(unsigned long extra);
+  void length(unsigned long n);  // truncates or pads with NUL bytes
+  void toUpper();
+  // Writable character; the buffer is no longer shared afterwards. Past the
+  // end a spare character is handed out and what is written there is lost.
+  char& operator[](unsigned long i);
+  // printf into the string; the count written, or 0 (string unchanged) when
+  // the text does not fit into 32 MiB.
+  int sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+private:
+  friend class DstringInspector;  // white-box tests
+
+  void release();
+  void grow(unsigned long need, unsigned long keep);
+  void appendInPlace(const char* data, unsigned long len);
+  void unshareForWriting();
+
+  DstringRep* rep_;
+};
+
+bool operator==(const Dstring& a, const Dstring& b);
+bool operator==(const Dstring& a, const char* b);
+bool operator==(const char* a, const Dstring& b);
+bool operator!=(const Dstring& a, const Dstring& b);
+bool operator!=(const Dstring& a, const char* b);
+bool operator!=(const char* a, const Dstring& b);
+
+// Ordering compares the texts as C strings, up to the first NUL.
+bool operator<(const Dstring& a, const Dstring& b);
+bool operator<(const Dstring& a, const char* b);
+bool operator<(const char* a, const Dstring& b);
+bool operator>(const Dstring& a, const Dstring& b);
+bool operator>(const Dstring& a, const char* b);
+bool operator>(const char* a, const Dstring& b);
+bool operator<=(const Dstring& a, const Dstring& b);
+bool operator<=(const Dstring& a, const char* b);
+bool operator<=(const char* a, const Dstring& b);
+bool operator>=(const Dstring& a, const Dstring& b);
+bool operator>=(const Dstring& a, const char* b);
+bool operator>=(const char* a, const Dstring& b);
+
+Dstring operator+(const Dstring& a, const Dstring& b);
+Dstring operator+(const Dstring& a, const char* b);

@@ -1,0 +1,6 @@
+// exstate.h - result state of most operations of the instrument software
+#pragma once
+
+// 0 is success and larger values are worse; a state of 2 or more stops a
+// sequence of steps, and a caller keeps the worst state of its steps.
+using ExState = int;

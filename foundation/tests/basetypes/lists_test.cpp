@@ -1,0 +1,196 @@
+// lists_test.cpp - GenericList behaviour through the typed lists
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "basetypes/dstringlist.h"
+
+namespace {
+
+DstringList Make(std::initializer_list<const char*> texts) {
+  DstringList list;
+  for (const char* t : texts) list.append(Dstring(t));
+  return list;
+}
+
+std::vector<std::string> Texts(const DstringList& list) {
+  std::vector<std::string> out;
+  for (unsigned long k = 0; k < list.length(); ++k)
+    out.emplace_back(list[k].c_str(), list[k].length());
+  return out;
+}
+
+using V = std::vector<std::string>;
+
+TEST(ListAppend, ReturnsIndexOfNewElement) {
+  DstringList list;
+  EXPECT_EQ(list.append(Dstring("a")), 0u);
+  list.append(Dstring("b"));
+  list.append(Dstring("c"));
+  EXPECT_EQ(list.append(Dstring("d")), 3u);
+  EXPECT_EQ(list.length(), 4u);
+  list.append(Make({"e", "f"}));
+  EXPECT_EQ(Texts(list), (V{"a", "b", "c", "d", "e", "f"}));
+}
+
+TEST(ListAppend, ListToItselfDoublesIt) {
+  DstringList list = Make({"a", "b"});
+  list.append(list);
+  EXPECT_EQ(Texts(list), (V{"a", "b", "a", "b"}));
+}
+
+TEST(ListEdit, InsertAndRemoveTable) {
+  struct Case {
+    const char* name;
+    void (*edit)(DstringList&);
+    V expected;
+  } cases[] = {
+      {"insert at 0 of empty appends", [](DstringList& l) { l.length(0); l.insert("x", 0); }, {"x"}},
+      {"insert past the end does nothing", [](DstringList& l) { l.length(2); l.insert("x", 5); },
+       {"a", "b"}},
+      {"insert at the count appends", [](DstringList& l) { l.insert("x", 3); }, {"a", "b", "c", "x"}},
+      {"insert at 0", [](DstringList& l) { l.insert("x", 0); }, {"x", "a", "b", "c"}},
+      {"insert in the middle", [](DstringList& l) { l.insert("x", 2); }, {"a", "b", "x", "c"}},
+      {"remove head", [](DstringList& l) { l.remove(0); }, {"b", "c"}},
+      {"remove middle", [](DstringList& l) { l.remove(1); }, {"a", "c"}},
+      {"remove tail then append", [](DstringList& l) { l.remove(2); l.append("d"); },
+       {"a", "b", "d"}},
+      {"remove past the end does nothing", [](DstringList& l) { l.remove(3); }, {"a", "b", "c"}},
+      {"remove only element then append",
+       [](DstringList& l) { l.length(1); l.remove(0); l.append("z"); }, {"z"}},
+      {"removeLast", [](DstringList& l) { l.removeLast(); l.append("d"); }, {"a", "b", "d"}},
+      {"removeLast of empty", [](DstringList& l) { l.remove(); l.removeLast(); }, {}},
+      {"remove all then append", [](DstringList& l) { l.remove(); l.append("n"); }, {"n"}},
+  };
+  for (const Case& c : cases) {
+    DstringList list = Make({"a", "b", "c"});
+    c.edit(list);
+    EXPECT_EQ(Texts(list), c.expected) << c.name;
+  }
+}
+
+TEST(ListIndex, WritableIndexGrowsList) {
+  struct Case {
+    unsigned long index;
+    unsigned long length;
+  } cases[] = {{0, 3}, {2, 3}, {3, 4}, {5, 6}};
+  for (const Case& c : cases) {
+    DataParcel parcel;
+    for (long k = 0; k < 3; ++k) parcel.append(DataItem(k));
+    DataItem& item = parcel[c.index];
+    EXPECT_EQ(parcel.length(), c.length);
+    if (c.index >= 3) {
+      EXPECT_EQ(item.ValueType(), DInullT);
+    }
+  }
+}
+
+TEST(ListLength, SetterShrinksAndGrowsWithDefaults) {
+  DstringList list;
+  list.length(2);
+  EXPECT_EQ(Texts(list), (V{"", ""}));
+  list = Make({"a", "b", "c", "d"});
+  list.length(2);
+  EXPECT_EQ(Texts(list), (V{"a", "b"}));
+  list.length(0);
+  EXPECT_EQ(list.length(), 0u);
+
+  ConditionList conditions;
+  conditions.length(1);
+  EXPECT_EQ(conditions[0].tokenId, 0);
+  EXPECT_EQ(conditions[0].level, NOTE);
+  EXPECT_EQ(conditions[0].message.length(), 0u);
+}
+
+TEST(ListCopy, AssignmentReplacesWithIndependentCopies) {
+  DstringList source = Make({"a", "b"});
+  DstringList target = Make({"x", "y", "z"});
+  target = source;
+  EXPECT_EQ(Texts(target), (V{"a", "b"}));
+  target[0] += "!";
+  EXPECT_EQ(Texts(source), (V{"a", "b"}));
+  target = target;
+  EXPECT_EQ(Texts(target), (V{"a!", "b"}));
+  const DstringList constant = Make({"c"});
+  DstringList copy(constant);
+  copy[0] = "d";
+  EXPECT_EQ(Texts(constant), (V{"c"}));
+}
+
+TEST(ListCopy, ConditionsCopyAllFields) {
+  ConditionList list;
+  list.append(Condition{1042, ERROR, Dstring("disk full")});
+  ConditionList copy(list);
+  EXPECT_EQ(copy[0].tokenId, 1042);
+  EXPECT_EQ(copy[0].level, ERROR);
+  EXPECT_EQ(copy[0].message, "disk full");
+}
+
+// The cursor must stay correct whatever mix of operations moved it.
+TEST(ListCursor, MatchesVectorUnderRandomEdits) {
+  std::mt19937 random(12345);
+  DstringList list;
+  V model;
+  for (int step = 0; step < 4000; ++step) {
+    unsigned long size = model.size();
+    unsigned long index = size == 0 ? 0 : random() % (size + 2);
+    std::string text = std::to_string(step);
+    switch (random() % 6) {
+      case 0:
+        list.append(Dstring(text.c_str()));
+        model.push_back(text);
+        break;
+      case 1:
+        list.insert(Dstring(text.c_str()), index);
+        if (index <= size) model.insert(model.begin() + index, text);
+        break;
+      case 2:
+        list.remove(index);
+        if (index < size) model.erase(model.begin() + index);
+        break;
+      case 3:
+        if (index < size) {
+          EXPECT_EQ(std::string(list[index].c_str()), model[index]);
+        }
+        break;
+      case 4:
+        if (index < size) {
+          const DstringList& view = list;
+          EXPECT_EQ(std::string(view[index].c_str()), model[index]);
+        }
+        break;
+      default:
+        list.removeLast();
+        if (size > 0) model.pop_back();
+        break;
+    }
+    ASSERT_EQ(list.length(), model.size()) << step;
+  }
+  EXPECT_EQ(Texts(list), model);
+}
+
+TEST(ParcelCompare, NotEqualOperatorMeansMostlyEqual) {
+  struct Case {
+    std::vector<DataItem> a, b;
+    bool expected;
+  } cases[] = {
+      {{}, {}, true},
+      {{DataItem(1L)}, {DataItem(1L), DataItem(2L)}, false},
+      {{DataItem(1.0)}, {DataItem(1L)}, true},
+      {{DataItem(1L)}, {DataItem(2L)}, false},
+      {{DataItem(1L), DataItem(Dstring("x"))}, {DataItem(1L), DataItem(Dstring("x"))}, true},
+      {{DataItem(1L), DataItem(Dstring("x"))}, {DataItem(1L), DataItem(Dstring("y"))}, false},
+  };
+  for (const Case& c : cases) {
+    DataParcel a, b;
+    for (const DataItem& item : c.a) a.append(item);
+    for (const DataItem& item : c.b) b.append(item);
+    EXPECT_EQ(a != b, c.expected);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// namelist.cpp - reading, checking and writing the exported name constants
+#include "namelist.h"
+
+#include <cctype>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// What the data file's families become in C++.
+struct FamilyInfo {
+  const char* word;        // after "@family"
+  const char* enumerator;  // NameFamily enumerator
+  const char* prefix;      // every identifier of the family begins with it
+  bool pointer;            // exported as a text pointer instead of a character array
+  const char* title;       // comment above the family's declarations
+};
+
+const FamilyInfo kFamilies[] = {
+    {"groupclass", "GroupClass", "", false, "Class texts of the module groups"},
+    {"moduletype", "ModuleType", "", false, "Module-type texts"},
+    {"frontend", "FrontEnd", "FE_", false, "Front-end type texts"},
+    {"pointer", "PropertyPointer", "prName", true, "Property names exported as text pointers"},
+    {"param", "Param", "param", false, "Texts of enumerated parameter values"},
+    {"property", "Property", "prName", false, "Property names"},
+};
+
+const FamilyInfo* FindFamily(const std::string& word) {
+  for (const FamilyInfo& family : kFamilies)
+    if (word == family.word) return &family;
+  return nullptr;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+bool IsIdentifier(const std::string& word) {
+  if (word.empty() || std::isdigit(static_cast<unsigned char>(word[0]))) return false;
+  for (char c : word)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+}  // namespace
+
+void NameList::Read(const std::string& text) {
+  entries_.clear();
+  problems_.clear();
+  family_.clear();
+  std::istringstream in(text);
+  std::string content;
+  int line = 0;
+  while (std::getline(in, content)) ReadLine(++line, content);
+  if (entries_.empty() && problems_.empty()) Problem(0, "no constants");
+}
+
+void NameList::ReadLine(int line, const std::string& content) {
+  const std::string trimmed = Trim(content);
+  if (trimmed.empty() || trimmed[0] == '#') return;
+  const std::string directive = "@family";
+  if (trimmed.compare(0, directive.size(), directive) == 0)
+    ReadFamily(line, trimmed.substr(directive.size()));
+  else
+    ReadEntry(line, trimmed);
+}
+
+void NameList::ReadFamily(int line, const std::string& rest) {
+  std::istringstream words(rest);
+  std::string word, extra;
+  words >> word >> extra;
+  if (rest.empty() || !std::isspace(static_cast<unsigned char>(rest[0])) || word.empty()) {
+    Problem(line, "\"@family\" needs a family name");
+  } else if (!extra.empty()) {
+    Problem(line, "unexpected text \"" + extra + "\" after the family name");
+  } else if (!FindFamily(word)) {
+    Problem(line, "unknown family \"" + word + "\"");
+  } else {
+    family_ = word;
+    return;
+  }
+  family_.clear();
+}
+
+void NameList::ReadEntry(int line, const std::string& content) {
+  const auto space = content.find_first_of(" \t");
+  const std::string identifier = content.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : Trim(content.substr(space));
+  if (family_.empty()) return Problem(line, "constant outside a valid \"@family\" section");
+  if (!IsIdentifier(identifier))
+    return Problem(line, "\"" + identifier + "\" is not a C++ identifier");
+  const FamilyInfo& family = *FindFamily(family_);
+  if (identifier.rfind(family.prefix, 0) != 0)
+    return Problem(line, "identifier \"" + identifier + "\" of family " + family.word +
+                             " must begin with \"" + family.prefix + "\"");
+  if (rest.size() < 2 || rest.front() != '"')
+    return Problem(line, "the text of \"" + identifier + "\" must stand in double quotes");
+  const auto close = rest.find('"', 1);
+  if (close == std::string::npos) return Problem(line, "the text has no closing double quote");
+  if (close + 1 != rest.size())
+    return Problem(line, "unexpected text after the closing double quote");
+  const std::string text = rest.substr(1, close - 1);
+  for (char c : text)
+    if (c == '\\' || std::iscntrl(static_cast<unsigned char>(c)))
+      return Problem(line, "the text holds a backslash or a control character");
+  for (const NameEntry& entry : entries_)
+    if (entry.identifier == identifier)
+      return Problem(line, "\"" + identifier + "\" is already defined on line " +
+                               std::to_string(entry.line));
+  entries_.push_back({identifier, text, family_, line});
+}
+
+void NameList::Problem(int line, const std::string& reason) { problems_.push_back({line, reason}); }
+
+std::string NameList::Header() const {
+  std::ostringstream out;
+  out << "// exportednames.h - the exported name constants of the firmware core"
+         " (generated by namegen from names.txt)\n"
+         "#pragma once\n";
+  std::string family;
+  for (const NameEntry& entry : entries_) {
+    const FamilyInfo& info = *FindFamily(entry.family);
+    if (entry.family != family) out << "\n// " << info.title << "\n";
+    family = entry.family;
+    if (info.pointer)
+      out << "extern const char* const " << entry.identifier << ";\n";
+    else
+      out << "extern const char " << entry.identifier << "[];\n";
+  }
+  return out.str();
+}
+
+std::string NameList::Source() const {
+  std::ostringstream out;
+  out << "// exportednames.cpp - the exported name constants and their table"
+         " (generated by namegen from names.txt)\n"
+         "#include \"hwengine/exportednames.h\"\n"
+         "#include \"hwengine/exportedname.h\"\n\n";
+  for (const NameEntry& entry : entries_) {
+    if (FindFamily(entry.family)->pointer)
+      out << "const char* const " << entry.identifier << " = \"" << entry.text << "\";\n";
+    else
+      out << "const char " << entry.identifier << "[] = \"" << entry.text << "\";\n";
+  }
+  out << "\nconst ExportedName kExportedNames[] = {\n";
+  for (const NameEntry& entry : entries_)
+    out << "    {\"" << entry.identifier << "\", " << entry.identifier << ", NameFamily::"
+        << FindFamily(entry.family)->enumerator << "},\n";
+  out << "};\n"
+         "const std::size_t kExportedNameCount = sizeof kExportedNames / sizeof kExportedNames[0];\n";
+  return out.str();
+}
+
+std::string FormatProblem(const std::string& file, const NameProblem& problem) {
+  if (problem.line == 0) return file + ": " + problem.reason;
+  return file + ":" + std::to_string(problem.line) + ": " + problem.reason;
+}

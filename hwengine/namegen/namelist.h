@@ -1,0 +1,50 @@
+// namelist.h - reads and checks the name-constant data file and writes the C++ that exports it
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One constant of the data file.
+struct NameEntry {
+  std::string identifier;
+  std::string text;
+  std::string family;  // the "@family" word of its section
+  int line = 0;
+};
+
+// A reason why a line of the data file cannot be used; line 0 concerns the whole file.
+struct NameProblem {
+  int line = 0;
+  std::string reason;
+};
+
+// The exported name constants as the data file lists them: sections "@family NAME" holding
+// lines `IDENTIFIER "TEXT"`; blank lines and lines starting with '#' are ignored. Reading
+// collects every problem; the writers are used only when there is none.
+//   NameList names;
+//   names.Read(text);
+//   for (const NameProblem& p : names.Problems()) std::cerr << FormatProblem(file, p) << '\n';
+class NameList {
+public:
+  void Read(const std::string& text);
+
+  const std::vector<NameEntry>& Entries() const { return entries_; }
+  const std::vector<NameProblem>& Problems() const { return problems_; }
+
+  // The header declaring every constant, and the source defining them and the name table.
+  std::string Header() const;
+  std::string Source() const;
+
+private:
+  void ReadLine(int line, const std::string& content);
+  void ReadFamily(int line, const std::string& rest);
+  void ReadEntry(int line, const std::string& content);
+  void Problem(int line, const std::string& reason);
+
+  std::vector<NameEntry> entries_;
+  std::vector<NameProblem> problems_;
+  std::string family_;
+};
+
+// "file:line: reason" (or "file: reason" for whole-file problems).
+std::string FormatProblem(const std::string& file, const NameProblem& problem);

@@ -1,0 +1,63 @@
+// commandcontext.h - per-thread state of a running program message: scanner, arguments, conditions
+#pragma once
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "basetypes/dstring.h"
+#include "basetypes/exstate.h"
+#include "parser/scanners.h"
+
+class ParseTree;
+
+// What one thread works on while it runs a program message: the command
+// scanner over the message, the current token, the converted arguments and
+// the conditions of the message. Parameter conversion turns the program data
+// after a header into the argument parcel by the node's parameter formats;
+// response formatting turns a query's answer parcel into response text by
+// the node's response formats.
+//
+//   CommandContext context;
+//   context.scanner.adoptString(text);        // text outlives the scan
+//   context.scanner.gettoken(context.currentToken);
+//   ...                                        // header resolved to node
+//   if (context.ConvertArguments(query, node) < 2) ... context.arguments ...
+//
+// Every error is reported into conditions; the texts come from the catalogue.
+class CommandContext {
+public:
+  CommandContext();
+  CommandContext(const CommandContext&) = delete;
+  CommandContext& operator=(const CommandContext&) = delete;
+
+  // Converts the program data that follows a header (the current token) by
+  // the command (query 0) or query parameter formats of node. With arguments
+  // and a result below 2, item i of arguments holds argument i, the parcel's
+  // length is their number and item 0's tag holds the format letters; without
+  // arguments the parcel is left alone. On return the current token is the
+  // first one after the argument list. 2: the command must not run.
+  ExState ConvertArguments(int query, ParseTree* node);
+
+  // Appends the answer parcel of a query as response text by the response
+  // formats that ConvertArguments positioned for node: values separated by
+  // ",", the answer separated from earlier ones by ";". Item 0's string tag
+  // may select each value's alternative by its letter. 0, or 2 on failure
+  // with the text appended so far left in response.
+  ExState FormatResponse(ParseTree* node, const DataParcel& output, Dstring& response);
+
+  ConditionList conditions;
+  ConditionListLoader loader;  // reports into conditions
+  ScannerCommand scanner;      // reads no text until it adopts a message
+  ScannerBase::Token currentToken = ScannerBase::PROGRAM_MESSAGE_TERMINATOR;
+  int outputEnded = 0;  // set by an indefinite block or arbitrary ASCII answer
+  DataParcel arguments;
+  int argumentCount = 0;
+  Dstring formatLetters;
+
+private:
+  ExState ConvertOne(int query);
+  ExState ReadToken();
+  // Finishes a report with the scanner's column and the 20 bytes before it.
+  ExState ReportAtColumn();
+  ExState ReportInvalidArgument();
+};

@@ -1,0 +1,33 @@
+// tree.cpp - child chain links
+#include "parser/tree.h"
+
+void Tree::AppendChild(Tree* child) {
+  child->parent_ = this;
+  child->next_ = nullptr;
+  if (!firstChild_) {
+    firstChild_ = child;
+    return;
+  }
+  Tree* last = firstChild_;
+  while (last->next_) last = last->next_;
+  last->next_ = child;
+}
+
+void Tree::InsertBehind(Tree* sibling, Tree* node) {
+  node->parent_ = sibling->parent_;
+  node->next_ = sibling->next_;
+  sibling->next_ = node;
+}
+
+void Tree::UnlinkFromParent() {
+  if (!parent_) return;
+  if (parent_->firstChild_ == this) {
+    parent_->firstChild_ = next_;
+  } else {
+    Tree* previous = parent_->firstChild_;
+    while (previous && previous->next_ != this) previous = previous->next_;
+    if (previous) previous->next_ = next_;
+  }
+  parent_ = nullptr;
+  next_ = nullptr;
+}

@@ -1,0 +1,38 @@
+// profileformat.cpp - stored form of a profile record
+#include "profilecontent.h"
+#include "recordaccess.h"
+#include "recordcodec.h"
+#include "recordformats.h"
+
+namespace {
+
+constexpr char kMark[4] = {'P', 'R', 'O', 'F'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::size_t kMinParameter = 8;  // name length and parcel count
+
+}  // namespace
+
+std::string EncodeProfile(const STProfile& profile) {
+  const ProfileContent& content = RecordAccess::Content(profile);
+  RecordWriter writer(kMark, kVersion);
+  writer.U32(static_cast<std::uint32_t>(content.parameters.size()));
+  for (const auto& [name, parcel] : content.parameters) {
+    writer.Bytes(name);
+    writer.Parcel(parcel);
+  }
+  return writer.Data();
+}
+
+bool DecodeProfile(const std::string& data, STProfile& profile) {
+  RecordReader reader(data, kMark, kVersion);
+  ProfileContent content;
+  std::uint32_t count = 0;
+  if (!reader.Count(count, kMinParameter)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    if (!reader.Bytes(name) || !reader.Parcel(content.parameters[name])) return false;
+  }
+  if (!reader.Finished()) return false;
+  RecordAccess::Content(profile) = std::move(content);
+  return true;
+}

@@ -1,0 +1,251 @@
+// recordcodec.cpp - versioned binary encoding of records: numbers, byte strings, data items, parcels
+#include "recordcodec.h"
+
+#include <cstring>
+#include <limits>
+
+#include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
+#include "basetypes/dstring.h"
+
+namespace {
+
+constexpr std::size_t kMarkSize = 4;
+
+// One slot of an item as stored: its kind and the 64 bits or the string.
+struct SlotImage {
+  DataItemType kind = DInullT;
+  std::uint64_t bits = 0;
+  Dstring text;
+};
+
+SlotImage ValueImage(const DataItem& item) {
+  SlotImage image;
+  image.kind = item.ValueType();
+  switch (image.kind) {
+    case DIintT: image.bits = static_cast<std::uint64_t>(item.i()); break;
+    case DIuintT: image.bits = item.u(); break;
+    case DIfloatT: {
+      const float f = item.f();
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &f, sizeof bits);
+      image.bits = bits;
+      break;
+    }
+    case DIdoubleT: {
+      const double d = item.d();
+      std::memcpy(&image.bits, &d, sizeof d);
+      break;
+    }
+    case DIstringT: image.text = item.s(); break;
+    default: break;
+  }
+  return image;
+}
+
+SlotImage TagImage(const DataItem& item) {
+  SlotImage image;
+  image.kind = item.TagType();
+  switch (image.kind) {
+    case DIintT: {
+      long value = 0;
+      item.GetTag(value);
+      image.bits = static_cast<std::uint64_t>(value);
+      break;
+    }
+    case DIuintT: {
+      unsigned long value = 0;
+      item.GetTag(value);
+      image.bits = value;
+      break;
+    }
+    case DIfloatT: {
+      float value = 0;
+      item.GetTag(value);
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &value, sizeof bits);
+      image.bits = bits;
+      break;
+    }
+    case DIdoubleT: {
+      double value = 0;
+      item.GetTag(value);
+      std::memcpy(&image.bits, &value, sizeof value);
+      break;
+    }
+    case DIstringT: item.GetTag(image.text); break;
+    default: break;
+  }
+  return image;
+}
+
+float FloatOf(std::uint64_t bits) {
+  const auto low = static_cast<std::uint32_t>(bits);
+  float value = 0;
+  std::memcpy(&value, &low, sizeof value);
+  return value;
+}
+
+double DoubleOf(std::uint64_t bits) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+void SetValue(DataItem& item, const SlotImage& image) {
+  switch (image.kind) {
+    case DIintT: item.i(static_cast<long>(image.bits)); break;
+    case DIuintT: item.u(static_cast<unsigned long>(image.bits)); break;
+    case DIfloatT: item.f(FloatOf(image.bits)); break;
+    case DIdoubleT: item.d(DoubleOf(image.bits)); break;
+    case DIstringT: item.s(image.text); break;
+    default: item.ClearValue(); break;
+  }
+}
+
+void SetTag(DataItem& item, const SlotImage& image) {
+  switch (image.kind) {
+    case DIintT: item.SetTag(static_cast<long>(image.bits)); break;
+    case DIuintT: item.SetTag(static_cast<unsigned long>(image.bits)); break;
+    case DIfloatT: item.SetTag(FloatOf(image.bits)); break;
+    case DIdoubleT: item.SetTag(DoubleOf(image.bits)); break;
+    case DIstringT: item.SetTag(image.text); break;
+    default: item.ClearTag(); break;
+  }
+}
+
+void WriteSlot(RecordWriter& writer, const SlotImage& image) {
+  writer.U8(static_cast<std::uint8_t>(image.kind));
+  if (image.kind == DIstringT)
+    writer.Text(image.text);
+  else if (image.kind != DInullT)
+    writer.U64(image.bits);
+}
+
+bool ReadSlot(RecordReader& reader, SlotImage& image) {
+  std::uint8_t kind = 0;
+  if (!reader.U8(kind) || kind > DIdoubleT) return false;
+  image.kind = static_cast<DataItemType>(kind);
+  if (image.kind == DIstringT) return reader.Text(image.text);
+  if (image.kind != DInullT) return reader.U64(image.bits);
+  return true;
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(const char mark[4], std::uint32_t version) {
+  data_.append(mark, kMarkSize);
+  U32(version);
+}
+
+void RecordWriter::U8(std::uint8_t value) { data_.push_back(static_cast<char>(value)); }
+
+void RecordWriter::U32(std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) U8(static_cast<std::uint8_t>(value >> shift));
+}
+
+void RecordWriter::U64(std::uint64_t value) {
+  for (int shift = 0; shift < 64; shift += 8) U8(static_cast<std::uint8_t>(value >> shift));
+}
+
+void RecordWriter::Bytes(const char* data, std::size_t size) {
+  U32(static_cast<std::uint32_t>(size));
+  data_.append(data, size);
+}
+
+void RecordWriter::Text(const Dstring& text) { Bytes(text.c_str(), text.length()); }
+
+void RecordWriter::Item(const DataItem& item) {
+  WriteSlot(*this, ValueImage(item));
+  WriteSlot(*this, TagImage(item));
+}
+
+void RecordWriter::Parcel(const DataParcel& parcel) {
+  const unsigned long count = parcel.length();
+  U32(static_cast<std::uint32_t>(count));
+  for (unsigned long i = 0; i < count; ++i) Item(parcel[i]);
+}
+
+RecordReader::RecordReader(const std::string& data, const char mark[4], std::uint32_t maxVersion)
+    : data_(data) {
+  if (data_.size() < kMarkSize || data_.compare(0, kMarkSize, mark, kMarkSize) != 0) {
+    Fail();
+    return;
+  }
+  pos_ = kMarkSize;
+  if (!U32(version_) || version_ == 0 || version_ > maxVersion) Fail();
+}
+
+bool RecordReader::Fail() {
+  ok_ = false;
+  return false;
+}
+
+bool RecordReader::Take(void* out, std::size_t size) {
+  if (!ok_ || data_.size() - pos_ < size) return Fail();
+  std::memcpy(out, data_.data() + pos_, size);
+  pos_ += size;
+  return true;
+}
+
+bool RecordReader::U8(std::uint8_t& value) { return Take(&value, 1); }
+
+bool RecordReader::U32(std::uint32_t& value) {
+  unsigned char bytes[4];
+  if (!Take(bytes, sizeof bytes)) return false;
+  value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | bytes[i];
+  return true;
+}
+
+bool RecordReader::U64(std::uint64_t& value) {
+  unsigned char bytes[8];
+  if (!Take(bytes, sizeof bytes)) return false;
+  value = 0;
+  for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
+  return true;
+}
+
+bool RecordReader::Bytes(std::string& bytes) {
+  std::uint32_t size = 0;
+  if (!Count(size, 1)) return false;
+  bytes.assign(data_, pos_, size);
+  pos_ += size;
+  return true;
+}
+
+bool RecordReader::Text(Dstring& text) {
+  std::uint32_t size = 0;
+  if (!Count(size, 1)) return false;
+  text.setbin(data_.data() + pos_, size);
+  pos_ += size;
+  return true;
+}
+
+bool RecordReader::Item(DataItem& item) {
+  SlotImage value;
+  SlotImage tag;
+  if (!ReadSlot(*this, value) || !ReadSlot(*this, tag)) return Fail();
+  SetValue(item, value);
+  SetTag(item, tag);
+  return true;
+}
+
+bool RecordReader::Parcel(DataParcel& parcel) {
+  std::uint32_t count = 0;
+  // An item takes at least its two kind bytes.
+  if (!Count(count, 2)) return false;
+  parcel.remove();
+  DataItem item;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (!Item(item)) return false;
+    parcel.append(item);
+  }
+  return true;
+}
+
+bool RecordReader::Count(std::uint32_t& count, std::size_t minSize) {
+  if (!U32(count)) return false;
+  if ((data_.size() - pos_) / minSize < count) return Fail();
+  return true;
+}

@@ -1,0 +1,42 @@
+// settingsdbtestsupport.cpp - temporary database files and condition checks for the settings database tests
+#include "settingsdbtestsupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+std::string MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "settingsdb-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+}  // namespace
+
+TempDir::TempDir() : path_(MakeTempDir()) {}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+bool HasCondition(const ConditionList& conditions, long tokenId) {
+  for (unsigned long i = 0; i < conditions.length(); ++i)
+    if (conditions[i].tokenId == tokenId) return true;
+  return false;
+}
+
+SystemDatabase::SystemDatabase(const char* system)
+    : manager(Dstring(dir.File("settings.sqlite3").c_str())), db(&manager) {
+  if (db.InitDsrIntf(system, conditions) != 0) throw std::runtime_error("cannot bind the test database");
+}
+
+std::unique_ptr<KESS_DBInterface> SystemDatabase::OpenAnother(const char* system) {
+  auto other = std::make_unique<KESS_DBInterface>(&manager);
+  ConditionList ignored;
+  if (other->InitDsrIntf(system, ignored) != 0) throw std::runtime_error("cannot bind another interface");
+  return other;
+}

@@ -1,0 +1,52 @@
+// io_wait.cpp - deadlines and pauses of the I/O layer's wait-and-retry loops
+#include "io_wait.h"
+
+#include "portlayer/io.h"
+
+#include "basetypes/osthread.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Polls that only yield before the loop starts sleeping between polls.
+constexpr unsigned kYieldingPolls = 16;
+
+std::uint64_t MonotonicMilliseconds() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+}
+
+WaitClock& Clock() {
+  static WaitClock clock = MonotonicMilliseconds;
+  return clock;
+}
+
+}  // namespace
+
+WaitClock SetWaitClock(WaitClock clock) {
+  WaitClock previous = Clock();
+  Clock() = clock ? clock : MonotonicMilliseconds;
+  return previous;
+}
+
+WaitDeadline::WaitDeadline(unsigned long seconds, unsigned long timeOutEnabled) {
+  const unsigned long limit =
+      timeOutEnabled ? seconds : std::max(seconds, Io::kWaitBoundWithTimeOutsOff);
+  end_ = Clock()() + static_cast<std::uint64_t>(limit) * 1000;
+}
+
+bool WaitDeadline::Passed() const {
+  return Clock()() >= end_;
+}
+
+void WaitDeadline::Pause() {
+  if (polls_ < kYieldingPolls) {
+    ++polls_;
+    PortableSleep(0);
+  } else {
+    PortableSleepMS(1);
+  }
+}

@@ -1,0 +1,20 @@
+// procwatch_probe.cpp - registers itself in the process registry and reports the result
+//
+// Prints the result of ProcessInfo::Register on the first line, its text after it and the
+// line "--end--". With the argument "hold" a registered probe stays until its standard input
+// closes, then ends normally (and so unregisters).
+#include "procwatch/process_info.h"
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  const int result = ProcessInfo::Register();
+  std::printf("%d\n%s\n--end--\n", result, ProcessInfo::GetErrorStr(result));
+  std::fflush(stdout);
+  if (result == 0 && argc > 1 && std::strcmp(argv[1], "hold") == 0) {
+    while (std::getchar() != EOF) {
+    }
+  }
+  return 0;
+}
