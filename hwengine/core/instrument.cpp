@@ -34,7 +34,7 @@ Instrument::Instrument(const char* name)
       moduleInfo_(kModuleInfoUnread),
       frame_(0),
       accessMode_(0),
-      flags_(name_.length() ? kNameSet : 0),
+      flags_(name_.length() ? unsigned{kNameSet} : 0u),
       handle_(nullptr),
       lockState_(0),
       frontEndListGiven_(0) {}
@@ -53,7 +53,7 @@ void Instrument::Reset() {
   options_ = "";
   logicalAddress_ = 0;
   accessMode_ = 0;
-  flags_ = name_.length() ? kNameSet : 0;
+  flags_ = name_.length() ? unsigned{kNameSet} : 0u;
   handle_ = nullptr;
   lockState_ = 0;
   frontEnds_.remove();

@@ -1,46 +1,14 @@
 // property.cpp - the base property: values, limits, states and their checks
 #include "hwengine/property.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "containers/rwset.h"
 #include "hwengine/pin.h"
 #include "hwengine/system.h"
+#include "typedvalue.h"
 
 namespace {
-
-// The value of the data type read through the pointer; zero (or "") for a null pointer.
-DataItem ReadResetValue(int dataType, const void* value) {
-  switch (dataType) {
-    case DIintT: {
-      std::int32_t number = 0;
-      if (value != nullptr) std::memcpy(&number, value, sizeof number);
-      return DataItem(static_cast<long>(number));
-    }
-    case DIuintT: {
-      std::uint32_t number = 0;
-      if (value != nullptr) std::memcpy(&number, value, sizeof number);
-      return DataItem(static_cast<unsigned long>(number));
-    }
-    case DIstringT:
-      return DataItem(Dstring(value != nullptr ? static_cast<const char*>(value) : ""));
-    case DIfloatT: {
-      float number = 0.0f;
-      if (value != nullptr) std::memcpy(&number, value, sizeof number);
-      return DataItem(number);
-    }
-    case DIdoubleT: {
-      double number = 0.0;
-      if (value != nullptr) std::memcpy(&number, value, sizeof number);
-      return DataItem(number);
-    }
-    default:
-      return DataItem();
-  }
-}
 
 // Whether a property of the data type takes an item of the kind. Enumerated properties are
 // uint properties that take the enumeration word too, and string properties take the number.
@@ -54,7 +22,7 @@ bool Accepts(int dataType, DataItemType kind, bool exactKind) {
 
 Property::Property(const char* name, int dataType, const void* resetValue, const char* attribute,
                    int semanticType, unsigned short categoryFlags)
-    : resetValue_(ReadResetValue(dataType, resetValue)),
+    : resetValue_(ReadTypedValue(dataType, resetValue)),
       name_(name != nullptr ? name : ""),
       dataType_(dataType),
       semanticType_(semanticType),
@@ -62,7 +30,7 @@ Property::Property(const char* name, int dataType, const void* resetValue, const
       attribute_(attribute != nullptr ? attribute : "") {
   newValue_ = resetValue_;
   currentValue_ = resetValue_;
-  highLimit_ = ReadResetValue(dataType, nullptr);
+  highLimit_ = ReadTypedValue(dataType, nullptr);
   lowLimit_ = highLimit_;
 }
 

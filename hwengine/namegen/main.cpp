@@ -1,22 +1,8 @@
 // main.cpp - namegen: turns the name-constant data file into exportednames.h and exportednames.cpp
+#include "datafile.h"
 #include "namelist.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
-
-namespace {
-
-bool WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-  out.close();
-  if (out) return true;
-  std::cerr << path << ": cannot write\n";
-  return false;
-}
-
-}  // namespace
 
 // namegen <names.txt> <header out> <source out>
 int main(int argc, char** argv) {
@@ -25,16 +11,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string input = argv[1];
-  std::ifstream in(input, std::ios::binary);
-  if (!in) {
-    std::cerr << input << ": cannot read\n";
-    return 1;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  if (!ReadTextFile(input, text)) return 1;
   NameList names;
-  names.Read(text.str());
+  names.Read(text);
   for (const NameProblem& problem : names.Problems()) std::cerr << FormatProblem(input, problem) << '\n';
   if (!names.Problems().empty()) return 1;
-  return WriteFile(argv[2], names.Header()) && WriteFile(argv[3], names.Source()) ? 0 : 1;
+  return WriteTextFile(argv[2], names.Header()) && WriteTextFile(argv[3], names.Source()) ? 0 : 1;
 }

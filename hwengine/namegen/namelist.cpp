@@ -31,13 +31,6 @@ const FamilyInfo* FindFamily(const std::string& word) {
   return nullptr;
 }
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
 bool IsIdentifier(const std::string& word) {
   if (word.empty() || std::isdigit(static_cast<unsigned char>(word[0]))) return false;
   for (char c : word)
@@ -51,16 +44,11 @@ void NameList::Read(const std::string& text) {
   entries_.clear();
   problems_.clear();
   family_.clear();
-  std::istringstream in(text);
-  std::string content;
-  int line = 0;
-  while (std::getline(in, content)) ReadLine(++line, content);
+  ForEachDataLine(text, [this](int line, const std::string& trimmed) { ReadLine(line, trimmed); });
   if (entries_.empty() && problems_.empty()) Problem(0, "no constants");
 }
 
-void NameList::ReadLine(int line, const std::string& content) {
-  const std::string trimmed = Trim(content);
-  if (trimmed.empty() || trimmed[0] == '#') return;
+void NameList::ReadLine(int line, const std::string& trimmed) {
   const std::string directive = "@family";
   if (trimmed.compare(0, directive.size(), directive) == 0)
     ReadFamily(line, trimmed.substr(directive.size()));
@@ -152,9 +140,4 @@ std::string NameList::Source() const {
   out << "};\n"
          "const std::size_t kExportedNameCount = sizeof kExportedNames / sizeof kExportedNames[0];\n";
   return out.str();
-}
-
-std::string FormatProblem(const std::string& file, const NameProblem& problem) {
-  if (problem.line == 0) return file + ": " + problem.reason;
-  return file + ":" + std::to_string(problem.line) + ": " + problem.reason;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "datafile.h"
+
 // One constant of the data file.
 struct NameEntry {
   std::string identifier;
@@ -12,11 +14,7 @@ struct NameEntry {
   int line = 0;
 };
 
-// A reason why a line of the data file cannot be used; line 0 concerns the whole file.
-struct NameProblem {
-  int line = 0;
-  std::string reason;
-};
+using NameProblem = DataProblem;
 
 // The exported name constants as the data file lists them: sections "@family NAME" holding
 // lines `IDENTIFIER "TEXT"`; blank lines and lines starting with '#' are ignored. Reading
@@ -36,7 +34,7 @@ public:
   std::string Source() const;
 
 private:
-  void ReadLine(int line, const std::string& content);
+  void ReadLine(int line, const std::string& trimmed);
   void ReadFamily(int line, const std::string& rest);
   void ReadEntry(int line, const std::string& content);
   void Problem(int line, const std::string& reason);
@@ -45,6 +43,3 @@ private:
   std::vector<NameProblem> problems_;
   std::string family_;
 };
-
-// "file:line: reason" (or "file: reason" for whole-file problems).
-std::string FormatProblem(const std::string& file, const NameProblem& problem);

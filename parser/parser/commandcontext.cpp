@@ -15,6 +15,25 @@ constexpr unsigned long kContextLength = 20;
 
 CommandContext::CommandContext() : loader(conditions), scanner(NoText(), loader) {}
 
+void CommandContext::Reset(const Dstring& text, ParseTree* root) {
+  conditions.remove();
+  scanner.adoptString(text);
+  currentToken = ScannerBase::PROGRAM_MESSAGE_TERMINATOR;
+  callMode = NORMAL_CALL;
+  rootNode = root;
+  pathNode = root;
+  optionalHandleNode = nullptr;
+  transactionOpen = 0;
+  tooManyHandles = 0;
+  handleMisuse = 0;
+  messageApplication = nullptr;
+  result = 0;
+  outputEnded = 0;
+  handleName = "";
+  suffixValues.length(1);
+  suffixValues[0].SetValue(Dstring());
+}
+
 ExState CommandContext::ReportAtColumn() {
   loader.ConditionArgument(scanner.getColumn());
   loader.ConditionArgument(scanner.getStringBeforeColumn(kContextLength));

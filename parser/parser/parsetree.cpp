@@ -40,6 +40,17 @@ ParseTree* ParseTree::NewAlias(ParseTree* aliased, const char* name) {
 
 void ParseTree::DeleteNode(ParseTree* node) { delete node; }
 
+void ParseTree::Retire(ParseTree* node) {
+  if (ParseTree* sharer = node->SharingSibling()) node->HandOverChildren(sharer);
+  node->RemoveIndexEntriesBelow();
+  if (ParseTree* parent = node->ParentNode()) {
+    parent->RemoveFromIndex(node);
+    if (parent->firstChild_ == node) parent->ReplaceFirstChildOfSharers(node, node->NextNode());
+    node->UnlinkFromParent();
+  }
+  ResetBuildingCursors();
+}
+
 ParseTree::~ParseTree() {
   DetachChildren();
   if (ParseTree* parent = ParentNode()) {
@@ -47,10 +58,7 @@ ParseTree::~ParseTree() {
     if (parent->firstChild_ == this) parent->ReplaceFirstChildOfSharers(this, NextNode());
     UnlinkFromParent();
   }
-  if (commandApplication_ && commandOpCode_ >= 0 && commandSubCode_ >= 0)
-    RemoveOpcodeEntry(0, commandApplication_, commandOpCode_, commandSubCode_, this);
-  if (queryApplication_ && queryOpCode_ >= 0 && querySubCode_ >= 0)
-    RemoveOpcodeEntry(1, queryApplication_, queryOpCode_, querySubCode_, this);
+  RemoveOwnIndexEntries();
   ClearFormatCursors();
   ResetBuildingCursors();
   DeleteFormatList(commandParameters_);
@@ -69,15 +77,32 @@ ParseTree* ParseTree::SharingSibling() const {
   return nullptr;
 }
 
+void ParseTree::HandOverChildren(ParseTree* sharer) {
+  // The children live on under the sibling that shares them: it becomes the
+  // parent of those that were this node's, and takes over their index.
+  for (Tree* child = firstChild_; child; child = child->NextSibling())
+    if (child->Parent() == this) static_cast<ParseTree*>(child)->parent_ = sharer;
+  for (std::size_t i = 0; i < children_.entries(); ++i) sharer->children_.insert(children_(i));
+  children_.clear();
+  firstChild_ = nullptr;
+}
+
+void ParseTree::RemoveOwnIndexEntries() {
+  if (commandApplication_ && commandOpCode_ >= 0 && commandSubCode_ >= 0)
+    RemoveOpcodeEntry(0, commandApplication_, commandOpCode_, commandSubCode_, this);
+  if (queryApplication_ && queryOpCode_ >= 0 && querySubCode_ >= 0)
+    RemoveOpcodeEntry(1, queryApplication_, queryOpCode_, querySubCode_, this);
+}
+
+void ParseTree::RemoveIndexEntriesBelow() {
+  RemoveOwnIndexEntries();
+  for (ParseTree* child = FirstChildNode(); child; child = child->NextNode())
+    child->RemoveIndexEntriesBelow();
+}
+
 void ParseTree::DetachChildren() {
   if (ParseTree* sharer = SharingSibling()) {
-    // The children live on under the sibling that shares them: it becomes the
-    // parent of those that were this node's, and takes over their index.
-    for (Tree* child = firstChild_; child; child = child->NextSibling())
-      if (child->Parent() == this) static_cast<ParseTree*>(child)->parent_ = sharer;
-    for (std::size_t i = 0; i < children_.entries(); ++i) sharer->children_.insert(children_(i));
-    children_.clear();
-    firstChild_ = nullptr;
+    HandOverChildren(sharer);
     return;
   }
   Tree* child = firstChild_;

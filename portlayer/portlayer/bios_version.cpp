@@ -1,5 +1,4 @@
-// bios_version.cpp - taking module software versions out of texts and S-record images, comparing
-// them
+// bios_version.cpp - BIOS versions out of texts and S-record images, and their comparison
 #include "portlayer/bios_version.h"
 
 #include "basetypes/dstring.h"

@@ -1,5 +1,4 @@
-// config_messages.h - the texts that the I/O configuration reports, and the conditions carrying
-// them
+// config_messages.h - texts the I/O configuration reports, and the conditions carrying them
 #pragma once
 
 #include "portlayer/io_types.h"

@@ -23,16 +23,16 @@ const ThreadedIO& Dispatch() {
 }
 
 IoState ReportTransferFailure(IoErrString& errors, const char* message) {
-  errors.CToken("FW_MOD_IO_WEXL_ERROR");
-  errors.CArgument(message ? message : kNoMessage);
-  errors.CDone();
+  errors.ConditionToken("FW_MOD_IO_WEXL_ERROR");
+  errors.ConditionArgument(message ? message : kNoMessage);
+  errors.ConditionDone();
   return IoFailed;
 }
 
 IoState ReportUnexpectedStatus(const Io& io, IoErrString& errors, unsigned long status) {
-  errors.CToken("FW_ERR_UNEXPECTED_MODULE_STAT");
-  errors.CArgument(io.modStatString(status));
-  errors.CDone();
+  errors.ConditionToken("FW_ERR_UNEXPECTED_MODULE_STAT");
+  errors.ConditionArgument(io.modStatString(status));
+  errors.ConditionDone();
   return IoFailed;
 }
 

@@ -1,5 +1,4 @@
-// io_checked_transfers.cpp - register writes, block reads and complex writes with status checks and
-// retries
+// io_checked_transfers.cpp - register writes, block reads, complex writes with checks and retries
 #include "portlayer/io.h"
 
 #include "retry_rules.h"

@@ -1,5 +1,4 @@
-// io_command_transfers.cpp - data-out reads, command-answer-acknowledge exchanges and bus
-// termination
+// io_command_transfers.cpp - data-out reads, command-answer-acknowledge, bus termination
 #include "portlayer/io.h"
 
 #include "retry_rules.h"

@@ -1,5 +1,4 @@
-// io_config.cpp - the I/O configuration object: interface tables, start-up switches, registry
-// access kind
+// io_config.cpp - the I/O configuration object: interface tables, start-up switches, library key
 #include "portlayer/io_config.h"
 
 #include "config_messages.h"
@@ -23,18 +22,18 @@ constexpr int kUsed = 2;
 }  // namespace
 
 IoState RegistryError(IoErrString& errors, const char* text) {
-  errors.CToken("FW_IOL_REGISTRY_ERROR");
-  errors.CArgument(text);
-  errors.CDone();
+  errors.ConditionToken("FW_IOL_REGISTRY_ERROR");
+  errors.ConditionArgument(text);
+  errors.ConditionDone();
   return IoFailed;
 }
 
 void TooManyInterfaces(IoErrString& errors, const char* format) {
   char text[128];
   std::snprintf(text, sizeof text, format, IoConfig::kInterfaces);
-  errors.CToken("FW_MOD_IO_WEXL_ERROR");
-  errors.CArgument(text);
-  errors.CDone();
+  errors.ConditionToken("FW_MOD_IO_WEXL_ERROR");
+  errors.ConditionArgument(text);
+  errors.ConditionDone();
 }
 
 IoConfig::IoConfig() : numUserInterfaces_(0) {

@@ -1,5 +1,4 @@
-// io_config_interfaces.cpp - the VXI and GPIB-VXI interface configuration: hardware scan, registry
-// read and store
+// io_config_interfaces.cpp - VXI and GPIB-VXI interfaces: hardware scan, registry read, store
 #include "portlayer/io_config.h"
 
 #include "config_messages.h"

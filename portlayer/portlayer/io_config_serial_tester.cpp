@@ -1,5 +1,4 @@
-// io_config_serial_tester.cpp - the serial tester's directories, USB flag, run mode and overheat
-// word
+// io_config_serial_tester.cpp - serial tester directories, USB flag, run mode, overheat word
 #include "portlayer/io_config.h"
 
 #include "config_registry.h"

@@ -15,9 +15,9 @@ IoState Io::RdErrQueue(IoPathToken token, void* handle, IoErrString& errors, Mod
   if (RdErrQueue(token, handle, text.data(), status, &message, mode) == IoFailed)
     return ReportTransferFailure(errors, message);
   if (text[0] == '\0') return IoSuccess;
-  errors.CToken("FW_ERR_MSG_FROM_A_MODULE_PAST");
-  errors.CArgument(text.data());
-  errors.CDone();
+  errors.ConditionToken("FW_ERR_MSG_FROM_A_MODULE_PAST");
+  errors.ConditionArgument(text.data());
+  errors.ConditionDone();
   return IoDoneWithNote;
 }
 

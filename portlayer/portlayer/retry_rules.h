@@ -1,5 +1,4 @@
-// retry_rules.h - the shared shapes of the checked transfers: wait for done, retry after an error
-// status, repeat while busy
+// retry_rules.h - shapes of the checked transfers: wait for done, retry, repeat while busy
 #pragma once
 
 #include "io_internal.h"

@@ -1,5 +1,4 @@
-// threaded_io.cpp - routing each module operation by path kind: transport, offline simulation or
-// nothing
+// threaded_io.cpp - routing module operations by path kind: transport, offline module or nothing
 #include "threaded_io.h"
 
 #include "io_lock.h"

@@ -1,5 +1,4 @@
-// threaded_io.h - routing each module operation by path kind: transport, offline simulation or
-// nothing
+// threaded_io.h - routing module operations by path kind: transport, offline module or nothing
 #pragma once
 
 #include "portlayer/io_types.h"

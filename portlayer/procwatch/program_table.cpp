@@ -1,5 +1,4 @@
-// program_table.cpp - the instrument programs the process registry knows, and matching executables
-// to them
+// program_table.cpp - the instrument programs the registry knows; executables matched to them
 #include "program_table.h"
 
 #include <strings.h>

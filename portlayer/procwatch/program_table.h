@@ -1,5 +1,4 @@
-// program_table.h - the instrument programs the process registry knows, and matching executables to
-// them
+// program_table.h - the instrument programs the registry knows; executables matched to them
 #pragma once
 
 #include "procwatch/process_info.h"

@@ -85,14 +85,12 @@ public:
 private:
   ExState AddRow(const TransactionParameterRow& row, ConditionList& conditions);
   ExState TakeOverPerPinRows(ConditionList& conditions);
-  // Raises `worst` by the register write; true when it stays below 2.
-  bool Write(unsigned long reg, const DataItem& value, ExState& worst,
-             ConditionList& conditions);
+  // Writes the register (mode = phase) and raises `worst`; true while it stays below 2.
+  bool Write(ModuleIo& io, Instrument& instrument, unsigned long reg, const DataItem& value,
+             ExState& worst, ConditionList& conditions);
 
   const TransactionParameterRow* table_;
   RWOrdered parameters_;
   int phase_ = 0;
   int selectedPin_ = -1;
-  Instrument* instrument_ = nullptr;
-  ModuleIo* io_ = nullptr;
 };

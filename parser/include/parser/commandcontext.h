@@ -9,6 +9,7 @@
 #include "parser/scanners.h"
 
 class ParseTree;
+class ParserApplication;
 
 // What one thread works on while it runs a program message: the command
 // scanner over the message, the current token, the converted arguments and
@@ -24,6 +25,9 @@ class ParseTree;
 //   if (context.ConvertArguments(query, node) < 2) ... context.arguments ...
 //
 // Every error is reported into conditions; the texts come from the catalogue.
+// ParserClass::Call keeps one context per thread (one more per nested
+// RecallCall) and adds the state of the message: its handle and application,
+// the path of relative headers, the implicit transaction and the result.
 class CommandContext {
 public:
   CommandContext();
@@ -45,14 +49,35 @@ public:
   // with the text appended so far left in response.
   ExState FormatResponse(ParseTree* node, const DataParcel& output, Dstring& response);
 
+  // How the header of the current command is executed.
+  enum CallMode { NORMAL_CALL = 0, LIST_CALL = 1, SR_CALL = 2, RC_CALL = 3, VC_CALL = 4 };
+
+  // Starts a program message over text (which outlives the message) below root.
+  void Reset(const Dstring& text, ParseTree* root);
+
   ConditionList conditions;
   ConditionListLoader loader;  // reports into conditions
   ScannerCommand scanner;      // reads no text until it adopts a message
   ScannerBase::Token currentToken = ScannerBase::PROGRAM_MESSAGE_TERMINATOR;
+  int callMode = NORMAL_CALL;
+  // Item 0 the message's handle name (empty until its first header is
+  // resolved), then one unsigned value per suffix-taking keyword of the path.
+  DataParcel suffixValues;
+  int tooManyHandles = 0;
+  int handleMisuse = 0;
+  ParserApplication* messageApplication = nullptr;  // bound at the message's handle
+  int transactionOpen = 0;
+  int result = 0;  // what the message returns
   int outputEnded = 0;  // set by an indefinite block or arbitrary ASCII answer
+  Dstring handleName;   // display form of the message's handle node
   DataParcel arguments;
   int argumentCount = 0;
   Dstring formatLetters;
+  ParseTree* rootNode = nullptr;
+  ParseTree* pathNode = nullptr;  // where a header without a leading ':' is resolved
+  // The optional root child through which the first keyword was found; null
+  // when the message named its handle.
+  ParseTree* optionalHandleNode = nullptr;
 
 private:
   ExState ConvertOne(int query);

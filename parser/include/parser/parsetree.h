@@ -37,6 +37,12 @@ public:
   static ParseTree* NewAlias(ParseTree* aliased, const char* name);
   // Deletes the node with every child it does not share with an alias.
   static void DeleteNode(ParseTree* node);
+  // Takes the node out of the tree as DeleteNode does (children shared with
+  // an alias stay with it; the op-code entries of the node and of everything
+  // below it go) but frees nothing: the node keeps its own children and
+  // formats, without a parent, until DeleteNode. A command still running on
+  // the node finishes safely.
+  static void Retire(ParseTree* node);
 
   ParseTree(const ParseTree&) = delete;
   ParseTree& operator=(const ParseTree&) = delete;
@@ -85,6 +91,9 @@ private:
   ~ParseTree() override;
 
   void DetachChildren();
+  void HandOverChildren(ParseTree* sharer);
+  void RemoveOwnIndexEntries();
+  void RemoveIndexEntriesBelow();
   ParseTree* SharingSibling() const;
   void RemoveFromIndex(ParseTree* child);
   void ReplaceFirstChildOfSharers(ParseTree* oldFirst, ParseTree* newFirst);

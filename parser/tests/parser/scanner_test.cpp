@@ -105,6 +105,9 @@ const Strings kUnexpected{"PARSER_UNEXPECTED_CHARACTER"};
 const ScanCase kScanCases[] = {
     // Command scanner: headers and punctuation.
     {COMMAND, "", "END", kNone},
+    {OUTPUT, "", "END", kNone},
+    {EXPRESSION, "", "END", kNone},
+    {CHANNELS, "", "END", kNone},
     {COMMAND, "abcdefghijklmnop1,", "MNEMONIC=ABCDEFGHIJKL COMMA END", kNone},
     {COMMAND, ":SYST:ERR?", "COLON MNEMONIC=SYST COLON MNEMONIC=ERR ? END", kNone},
     {COMMAND, "*idn?;_x @", "STAR=*IDN ? ; UNDER=_X WS AT END", kNone},

@@ -61,6 +61,7 @@ public:
   IoState LockHandleWithWait(IoPathToken token, void* handle, const char** message,
                              unsigned long seconds);
   IoState UnlockHandle(IoPathToken token, void* handle, const char** message);
+  // `text` holds kErrorQueueBytes characters.
   IoState RdErrQueue(IoPathToken token, void* handle, char* text, unsigned long& status,
                      const char** message, ModeA24 mode);
   IoState QueryExpStat(IoPathToken token, void* handle, unsigned long expected,

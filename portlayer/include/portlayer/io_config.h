@@ -1,5 +1,4 @@
-// io_config.h - the I/O configuration in the registry: interfaces, start-up, remote access, serial
-// tester
+// io_config.h - the I/O configuration in the registry: interfaces, start-up, remote access
 #pragma once
 
 #include "portlayer/io_types.h"

@@ -1,5 +1,4 @@
-// io_wait_test.cpp - Io's waits: repeating while busy, time-outs, the bound with time-outs off,
-// pacing
+// io_wait_test.cpp - Io waits: repeats while busy, time-outs, the bound, pacing between polls
 #include "io_test_support.h"
 
 #include <chrono>

@@ -1,5 +1,4 @@
-// transport_choice_test.cpp - which transport the first Io object chooses, and its release by the
-// last
+// transport_choice_test.cpp - the transport the first Io chooses and the last one releases
 #include "io_test_support.h"
 
 #include "portlayer/acc_dll.h"

@@ -23,7 +23,8 @@ ProbeProcess::ProbeProcess(const std::string& directory, const std::string& name
   if (!std::filesystem::exists(path_)) std::filesystem::copy_file(PROCWATCH_PROBE, path_);
   int toProbe[2];
   int fromProbe[2];
-  if (pipe(toProbe) != 0 || pipe(fromProbe) != 0) return;
+  // Close-on-exec, so that probes started meanwhile do not hold this probe's input open.
+  if (pipe2(toProbe, O_CLOEXEC) != 0 || pipe2(fromProbe, O_CLOEXEC) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, toProbe[0], 0);

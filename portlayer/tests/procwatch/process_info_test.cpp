@@ -1,5 +1,4 @@
-// process_info_test.cpp - the process registry: program table, single instance across real
-// processes
+// process_info_test.cpp - process registry: program table, single instance across processes
 #include "procwatch/process_info.h"
 
 #include "probe_process.h"

@@ -1,5 +1,4 @@
-// bus_types.h - plain records of the simulated module bus: modules, scripted reactions, logged
-// calls
+// bus_types.h - plain records of the simulated module bus: modules, reactions, logged calls
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,28 @@
+// extclkperderproperty.cpp - descriptor-row factory of the "EXT_CLK_PER_DER" property
+#include "hwengine/extclkperderproperty.h"
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "hwengine/property.h"
+
+namespace {
+
+constexpr unsigned long kLowestDivider = 1;
+constexpr unsigned long kHighestDivider = 16;
+
+}  // namespace
+
+Property* MakeExtClkPerDerProperty(const char* name, int dataType, const void* resetValue,
+                                   const char* attribute, int semanticType,
+                                   unsigned short categoryFlags) {
+  Property* property =
+      new Property(name, dataType, resetValue, attribute, semanticType, categoryFlags);
+  ConditionList ignored;  // an unsigned row takes both limits
+  DataParcel low;
+  low.append(DataItem(kLowestDivider));
+  property->SetLLim(low, ignored);
+  DataParcel high;
+  high.append(DataItem(kHighestDivider));
+  property->SetHLim(high, ignored);
+  return property;
+}

@@ -1,0 +1,34 @@
+// systemdescription.h - one system of the system description: its name and component instruments
+#pragma once
+
+#include "basetypes/dstring.h"
+#include "basetypes/exstate.h"
+
+#include <vector>
+
+class ConditionList;
+
+// A named system and the names of its component instruments, in file order.
+//   SystemDescription system("SYS1");
+//   system.AddComponent("CLK1");
+//   system.AddComponent("GEN1");
+//   Dstring second = system.GetComponent(1);   // "GEN1"; "" beyond the end
+class SystemDescription {
+public:
+  explicit SystemDescription(const char* name);  // null gives the empty name
+  SystemDescription(const SystemDescription& other) = default;
+  SystemDescription& operator=(const SystemDescription& other) = default;
+  ~SystemDescription();
+
+  const Dstring& GetName() const { return name_; }
+  void AddComponent(const char* name);
+  void ClearComponents();
+  unsigned long GetNumComponents() const { return components_.size(); }
+  Dstring GetComponent(unsigned long index) const;
+  // FW_COMPONENT_MORE_THAN_ONCE for every later repetition of a component name; 0 or 2.
+  ExState CheckComponents(ConditionList& conditions) const;
+
+private:
+  Dstring name_;
+  std::vector<Dstring> components_;
+};

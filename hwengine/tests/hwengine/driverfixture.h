@@ -1,0 +1,23 @@
+// driverfixture.h - helpers for the driver tests: float register words and call modes
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "modulebus/module_bus.h"
+
+// The register word of a float value.
+inline std::uint32_t Bits(float value) {
+  std::uint32_t word;
+  std::memcpy(&word, &value, sizeof word);
+  return word;
+}
+
+// The access word (the driver's mode argument) of every register write of the module.
+inline std::vector<unsigned long> WriteModes(const modulebus::SimModule& module) {
+  std::vector<unsigned long> modes;
+  for (const modulebus::Call& call : module.Calls())
+    if (call.op == modulebus::Op::WriteRegister) modes.push_back(call.word);
+  return modes;
+}

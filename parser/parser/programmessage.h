@@ -1,0 +1,60 @@
+// programmessage.h - runs one program message against the command tree for ParserClass::Call
+#pragma once
+
+#include <shared_mutex>
+
+#include "basetypes/exstate.h"
+
+class CommandContext;
+class Dstring;
+class ParserApplication;
+class ParseTree;
+
+// One program message on one command context: headers are resolved from the
+// handle nodes down, parameters converted, set commands gathered in the
+// implicit transaction, queries answered into the response, and the errors
+// handed to an application at the end. The tree lock is held shared while
+// the tree is read and let go while an application runs, so that the
+// application may register or remove handles.
+class ProgramMessage {
+ public:
+  ProgramMessage(CommandContext& context, int client, int flag, Dstring& response);
+  ProgramMessage(const ProgramMessage&) = delete;
+  ProgramMessage& operator=(const ProgramMessage&) = delete;
+
+  // Runs the message the context was reset for; returns its result code.
+  int Run();
+
+ private:
+  // What the keywords of one header reached.
+  struct Header {
+    ParseTree* named = nullptr;   // the last node the header named
+    bool reachedCommand = false;  // false while only a handle was named
+    bool query = false;
+  };
+
+  ExState Command();
+  ExState ReadCallMode();
+  ExState ResolveKeywords(ParseTree* start, Header& header);
+  ExState SettleHandle(ParseTree* handleNode);
+  ExState Execute(const Header& header);
+  void CompleteTransaction();
+  void EndMessage(ExState state);
+  // Runs an application operation with the tree lock let go and merges its
+  // number into the result.
+  template <class Operation>
+  void Outside(Operation operation);
+
+  ExState Next();
+  ExState ReportUnexpectedToken();
+  // Finish the condition whose token the caller started: the keyword just
+  // read (ReportAtKeyword only), the column and the text before it.
+  ExState ReportAtKeyword();
+  ExState ReportAtColumn();
+
+  CommandContext& context_;
+  const int client_;
+  const int flag_;
+  Dstring& response_;
+  std::shared_lock<std::shared_mutex> lock_;
+};

@@ -1,0 +1,54 @@
+// serverlink.h - connection state of one client object: socket, host, port and last error text
+#pragma once
+
+#include "basetypes/dstring.h"
+
+#include <mutex>
+
+namespace riglink {
+
+// What a VyrInstrument holds. States: 1 ready (not connected), 2 connected, 3 unusable after a
+// set-up error (an invalid port setting).
+class ServerLink {
+public:
+  ServerLink();
+  ~ServerLink();
+  ServerLink(const ServerLink&) = delete;
+  ServerLink& operator=(const ServerLink&) = delete;
+
+  int Connect(const Dstring& hostAndPort);
+  int Disconnect();
+  bool IsConnected() const { return state_ == kConnected; }
+  int Call(const Dstring& request, Dstring& answer);
+
+  const char* Host() const { return host_.c_str(); }
+  const char* Port() const { return portText_.c_str(); }
+  // The text of the last failure; discovery stores its failures here too.
+  Dstring& ErrorText() { return errorText_; }
+
+private:
+  static constexpr int kReady = 1;
+  static constexpr int kConnected = 2;
+  static constexpr int kUnusable = 3;
+  // A piece is sent once it holds more than 8190 encoded bytes; with an escaped byte and the
+  // frame's CR it holds at most 8193.
+  static constexpr unsigned long kSendThreshold = 8191;
+  static constexpr unsigned long kReceivePiece = 8190;
+
+  int SendRequest(const Dstring& request);
+  int ReceiveAnswer(Dstring& answer);
+  // Makes the connection unusable after a frame that cannot be read to its end, so that the
+  // rest of it is never taken for the next answer.
+  int BreakConnection(const Dstring& reason);
+
+  unsigned short defaultPort_;
+  int state_;
+  Dstring errorText_;
+  std::mutex lock_;  // held for the whole of one Call
+  int socket_;
+  Dstring host_;
+  Dstring portText_;
+  char buffer_[8194];
+};
+
+}  // namespace riglink
