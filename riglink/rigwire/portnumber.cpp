@@ -9,8 +9,9 @@ bool ParsePortNumber(const char* text, unsigned short& port) {
   long value = 0;
   int digits = 0;
   for (; *p >= '0' && *p <= '9'; ++p) {
-    if (++digits > 5) return false;
+    ++digits;
     value = value * 10 + (*p - '0');
+    if (value > 65534) return false;
   }
   while (*p == ' ' || *p == '\t') ++p;
   if (digits == 0 || *p != '\0' || value < 1 || value > 65534) return false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Instrument Vxi(const char* name, int address) {
-  Instrument instrument(name);
+// A complete VXI record.
+void DescribeVxi(Instrument& instrument, int address) {
   instrument.SetType("R2318A", 0);
   instrument.SetIoPathToken(IoPathVxiRbDirect, 0);
   instrument.SetInterface("VXI0", 0);
   instrument.SetLogicalAddress(address, 0);
-  return instrument;
 }
 
 TEST(InstrumentTest, StartsUndefinedWithOnlyTheNameBit) {
@@ -140,7 +140,8 @@ TEST(InstrumentTest, ModuleInfoSetsTheFrameOnlyWhileNoFrameWasGiven) {
 }
 
 TEST(InstrumentTest, SettingsChangedWhileTheHandleIsOpenAreFlagged) {
-  Instrument instrument = Vxi("M", 24);
+  Instrument instrument("M");
+  DescribeVxi(instrument, 24);
   int handle = 0;
   instrument.SetHandle(&handle);
   EXPECT_FALSE(instrument.GetFlags() & Instrument::kChangedWhileOpen);
@@ -156,7 +157,8 @@ TEST(InstrumentTest, SettingsChangedWhileTheHandleIsOpenAreFlagged) {
 }
 
 TEST(InstrumentTest, CopyTakesTheSettingsButNotTheNameNorTheHandle) {
-  Instrument from = Vxi("FROM", 24);
+  Instrument from("FROM");
+  DescribeVxi(from, 24);
   DstringList options;
   options.append("#001");
   from.SetOptions(options);
@@ -183,7 +185,8 @@ TEST(InstrumentTest, CopyTakesTheSettingsButNotTheNameNorTheHandle) {
 }
 
 TEST(InstrumentTest, ResetKeepsTheNameAndTheModuleInfo) {
-  Instrument instrument = Vxi("M", 24);
+  Instrument instrument("M");
+  DescribeVxi(instrument, 24);
   instrument.SetModuleInfo(0xFFC, 3);
   instrument.AddFrontEnd("0");
   instrument.Reset();
@@ -220,62 +223,64 @@ TEST(InstrumentTest, ModuleFamilies) {
 TEST(InstrumentTest, CheckReportsWhatTheDescriptionLacksOrGaveTwice) {
   struct Case {
     const char* what;
-    Instrument instrument;
+    std::function<void(Instrument&)> describe;
     ExState result;
     Strings tokens;
   };
-  std::vector<Case> cases;
-  cases.push_back({"complete", Vxi("A", 24), 0, {}});
-  cases.push_back({"address 254", Vxi("A", 254), 0, {}});
-  cases.push_back({"address 255", Vxi("A", 255), 2, {"FW_VXI_LA_NOT_VALID"}});
-  cases.push_back({"address 0", Vxi("A", 0), 2, {"FW_VXI_LA_NOT_VALID"}});
-  {
-    Instrument noInterface("A");
-    noInterface.SetIoPathToken(IoPathVxiRbDirect, 0);
-    noInterface.SetLogicalAddress(24, 0);
-    cases.push_back({"no interface", noInterface, 2, {"FW_NO_INTERFACE_SPECIFIED"}});
-  }
-  {
-    Instrument noAddress("A");
-    noAddress.SetIoPathToken(IoPathVxiRbDirect, 0);
-    noAddress.SetInterface("VXI0", 0);
-    cases.push_back({"no address", noAddress, 2, {"FW_NO_VXI_LA_SPECIFIED"}});
-  }
-  {
-    Instrument qxi("A");
-    qxi.SetIoPathToken(IoPathUndefined, 0);
-    qxi.SetInterface("VXI0", 0);
-    cases.push_back({"unsupported path", qxi, 2, {"FW_IO_PATH_NOT_SUPPORTED"}});
-  }
-  {
-    Instrument noPath("A");
-    noPath.SetInterface("VXI0", 0);
-    cases.push_back({"no path", noPath, 0, {}});
-  }
-  {
-    Instrument twice = Vxi("A", 24);
-    twice.SetInterface("VXI1", 0);
-    twice.SetLogicalAddress(25, 0);
-    int handle = 0;
-    twice.SetHandle(&handle);
-    twice.SetFrame(1);
-    cases.push_back({"given twice",
-                     twice,
-                     2,
-                     {"FW_INTERFACE_MORE_THAN_ONCE", "FW_VXI_LA_MORE_THAN_ONCE",
-                      "FW_INSTR_IOHANDLEIGNORED"}});
-  }
-  {
-    Instrument offline("A");
-    offline.SetIoPathToken(IoPathOffline, 0);
-    offline.SetLogicalAddress(300, 0);
-    offline.SetInterface("X", 0);
-    offline.SetInterface("Y", 0);
-    cases.push_back({"offline", offline, 0, {}});
-  }
-  for (Case& c : cases) {
+  const Case cases[] = {
+      {"complete", [](Instrument& i) { DescribeVxi(i, 24); }, 0, {}},
+      {"address 254", [](Instrument& i) { DescribeVxi(i, 254); }, 0, {}},
+      {"address 255", [](Instrument& i) { DescribeVxi(i, 255); }, 2, {"FW_VXI_LA_NOT_VALID"}},
+      {"address 0", [](Instrument& i) { DescribeVxi(i, 0); }, 2, {"FW_VXI_LA_NOT_VALID"}},
+      {"no interface",
+       [](Instrument& i) {
+         i.SetIoPathToken(IoPathVxiRbDirect, 0);
+         i.SetLogicalAddress(24, 0);
+       },
+       2,
+       {"FW_NO_INTERFACE_SPECIFIED"}},
+      {"no address",
+       [](Instrument& i) {
+         i.SetIoPathToken(IoPathVxiRbDirect, 0);
+         i.SetInterface("VXI0", 0);
+       },
+       2,
+       {"FW_NO_VXI_LA_SPECIFIED"}},
+      {"unsupported path",
+       [](Instrument& i) {
+         i.SetIoPathToken(IoPathUndefined, 0);
+         i.SetInterface("VXI0", 0);
+       },
+       2,
+       {"FW_IO_PATH_NOT_SUPPORTED"}},
+      {"no path", [](Instrument& i) { i.SetInterface("VXI0", 0); }, 0, {}},
+      {"nothing at all", [](Instrument&) {}, 2, {"FW_NO_INTERFACE_SPECIFIED"}},
+      {"given twice",
+       [](Instrument& i) {
+         static int handle = 0;
+         DescribeVxi(i, 24);
+         i.SetInterface("VXI1", 0);
+         i.SetLogicalAddress(25, 0);
+         i.SetHandle(&handle);
+         i.SetFrame(1);
+       },
+       2,
+       {"FW_INTERFACE_MORE_THAN_ONCE", "FW_VXI_LA_MORE_THAN_ONCE", "FW_INSTR_IOHANDLEIGNORED"}},
+      {"offline",
+       [](Instrument& i) {
+         i.SetIoPathToken(IoPathOffline, 0);
+         i.SetLogicalAddress(300, 0);
+         i.SetInterface("X", 0);
+         i.SetInterface("Y", 0);
+       },
+       0,
+       {}},
+  };
+  for (const Case& c : cases) {
+    Instrument instrument("A");
+    c.describe(instrument);
     ConditionList conditions;
-    EXPECT_EQ(c.instrument.Check(conditions), c.result) << c.what;
+    EXPECT_EQ(instrument.Check(conditions), c.result) << c.what;
     EXPECT_EQ(Tokens(conditions), c.tokens) << c.what;
   }
 }
