@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,10 +11,13 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "parser/commandcontext.h"
+#include "parser/commandtreetables.h"
 #include "parser/formatcursors.h"
+#include "parser/parserapplication.h"
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
 #include "parser/scanners.h"
+#include "parser_bench_tables.h"
 
 namespace {
 
@@ -206,5 +210,95 @@ void BM_Format10000Nr3Values(benchmark::State& state) {
   ParseTree::DeleteNode(root);
 }
 BENCHMARK(BM_Format10000Nr3Values)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Command trees built from generated tables, and whole program messages.
+
+namespace {
+
+// An application that executes nothing: set commands succeed and every
+// query answers 1.5.
+class NullApplication : public ParserApplication {
+public:
+  using ParserApplication::ParserApplication;
+  ExState Build(ConditionList& conditions) {
+    return MakeDbgen2ParseTree(parser_bench_tables, conditions);
+  }
+
+  void ClientDied(int, const Dstring&) override {}
+  void AppendErrors(int, ConditionList&) override {}
+  ConditionList* ClientErrors(int) override { return nullptr; }
+  unsigned long GetAppData() override { return 0; }
+  void SetAppData(unsigned long) override {}
+  int BeginTransaction(int) override { return 0; }
+  int CompleteTransaction(int, const Dstring&) override { return 0; }
+  void AbortTransaction(int) override {}
+  int Set(int, int, int, int, int, DataParcel&, DataParcel&) override { return 0; }
+  int Query(int, int, int, int, int, DataParcel&, DataParcel&, DataParcel& output) override {
+    output.append(DataItem(1.5));
+    return 0;
+  }
+  int CallVC(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
+  int CallRC(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
+  int CallSR(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
+  int ReleaseHandle(int, const Dstring&, ConditionList&) override { return 0; }
+  void ForgetHandle(int, const Dstring&) override {}
+  void ReleaseLock(const Dstring&) override {}
+};
+
+// A parser with the generated language below the handle "BENCH".
+struct GeneratedTree {
+  GeneratedTree() {
+    ConditionList conditions;
+    parser.RegisterApplicationHandle(0, "BENCH", &application, 0, conditions);
+    parser.SetRefNode(":BENCH", conditions);
+    state = application.Build(conditions);
+  }
+
+  ParserClass parser;
+  NullApplication application{&parser};
+  ExState state = 0;
+};
+
+// The replay of about 9,000 steps, the size of the instrument application's
+// tree; registering the handle and destroying the tree are not timed.
+void BM_ReplayGenerated9000StepTable(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto parser = std::make_unique<ParserClass>();
+    NullApplication application(parser.get());
+    ConditionList conditions;
+    parser->RegisterApplicationHandle(0, "BENCH", &application, 0, conditions);
+    parser->SetRefNode(":BENCH", conditions);
+    state.ResumeTiming();
+    if (application.Build(conditions) != 0) state.SkipWithError("replay failed");
+    state.PauseTiming();
+    parser.reset();
+    state.ResumeTiming();
+  }
+  state.counters["steps"] = parser_bench_tables.steps;
+  state.SetItemsProcessed(state.iterations() * parser_bench_tables.steps);
+}
+BENCHMARK(BM_ReplayGenerated9000StepTable)->Unit(benchmark::kMillisecond);
+
+// One set command and its query in one message, through the whole road:
+// scanning, header resolution, conversion, the implicit transaction and the
+// answer's formatting. With several threads all clients share the tree.
+void BM_CallSetAndQuery(benchmark::State& state) {
+  static GeneratedTree tree;
+  if (tree.state != 0) state.SkipWithError("replay failed");
+  const Dstring message("BENCH:GAB:KAA2 1.5;KAA2?");
+  Dstring response;
+  for (auto _ : state) {
+    if (tree.parser.Call(state.thread_index() + 1, message, response) != 0) {
+      state.SkipWithError("call failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  ParserClass::ThreadIsTerminating();
+}
+BENCHMARK(BM_CallSetAndQuery)->Threads(1)->Threads(4)->UseRealTime();
 
 }  // namespace

@@ -64,7 +64,8 @@ bool IsBlank(char c) {
 Dstring Trimmed(const char* begin, const char* end) {
   while (begin < end && IsBlank(*begin)) ++begin;
   while (end > begin && IsBlank(end[-1])) --end;
-  return Dstring(begin, static_cast<unsigned long>(end - begin));
+  // A length of 0 would make Dstring copy the whole rest of the text.
+  return end > begin ? Dstring(begin, static_cast<unsigned long>(end - begin)) : Dstring("");
 }
 
 // A quoted text without its first and last character; "" when nothing is between them.

@@ -1,23 +1,39 @@
 // system.cpp - ownership of the property network, pin and property queries, change recording
 #include "hwengine/system.h"
 
+#include "hwengine/descriptionpool.h"
 #include "hwengine/hardwaredriver.h"
 #include "hwengine/instrument.h"
+#include "hwengine/moduleinfo.h"
+#include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
 #include "hwengine/propertyanchor.h"
 #include "hwengine/propertyhandler.h"
+#include "hwengine/signaltable.h"
+#include "hwengine/transactionengine.h"
 
-System::System(const Dstring& name, ModuleIo* moduleIo, KESS_DBInterface* database)
-    : name_(name), moduleIo_(moduleIo), database_(database) {}
+System::System(const Dstring& name, ModuleIo* moduleIo, KESS_DBInterface* database,
+               DescriptionPool* description)
+    : name_(name),
+      moduleIo_(moduleIo),
+      database_(database),
+      description_(description),
+      transactions_(std::make_unique<TransactionEngine>(*this)),
+      signals_(std::make_unique<SignalTable>()) {}
 
 System::~System() {
-  changed_.clear();
+  if (moduleIo_ != nullptr) {
+    for (unsigned long i = 0; Instrument* instrument = GetInstrument(i); ++i)
+      moduleIo_->CloseQuietly(*instrument);
+  }
+  pinsBySystemName_.clear();
   pins_.clearAndDestroy();
   properties_.clearAndDestroy();
   handlers_.clearAndDestroy();
   drivers_.clearAndDestroy();
   anchors_.clearAndDestroy();
+  modules_.clearAndDestroy();
 }
 
 void System::AddPin(Pin* pin) { pins_.append(pin); }
@@ -28,6 +44,44 @@ void System::AddAnchor(PropertyAnchor* anchor) { anchors_.append(anchor); }
 
 Pin* System::GetPin(unsigned long systemIndex) const {
   return systemIndex < pins_.entries() ? static_cast<Pin*>(pins_[systemIndex]) : nullptr;
+}
+
+Property* System::GetProperty(unsigned long i) const {
+  return i < properties_.entries() ? static_cast<Property*>(properties_[i]) : nullptr;
+}
+
+Instrument* System::GetInstrument(unsigned long i) const {
+  return description_ != nullptr ? description_->FindComponent(name_, i) : nullptr;
+}
+
+void System::AddModule(ModuleInfo* module) { modules_.append(module); }
+
+ModuleInfo* System::GetModule(unsigned long i) const {
+  return i < modules_.entries() ? static_cast<ModuleInfo*>(modules_[i]) : nullptr;
+}
+
+ModuleInfo* System::FindModule(const Dstring& instrumentName) const {
+  for (unsigned long i = 0; ModuleInfo* module = GetModule(i); ++i)
+    if (module->GetInstrumentName() == instrumentName) return module;
+  return nullptr;
+}
+
+void System::RegisterPinSystemNames() {
+  for (unsigned long i = 0; Pin* pin = GetPin(i); ++i) {
+    const Dstring full = pin->BuildFullName();
+    pinsBySystemName_.emplace(full, pin);
+    pin->SetFullName(full);
+  }
+}
+
+Pin* System::FindPinBySystemName(const Dstring& name) const {
+  const auto found = pinsBySystemName_.find(name);
+  return found != pinsBySystemName_.end() ? found->second : nullptr;
+}
+
+bool System::IsSerialTesterOnly() const {
+  return HasModuleFamilies(kFamiliesSerialTester) &&
+         (moduleTypeMask_ & ~(kFamiliesSerialTester | kFamilyR2357A)) == 0;
 }
 
 void System::CollectPins(const Dstring& instrumentName, RWOrdered& pins) const {
@@ -47,8 +101,6 @@ unsigned long System::FindProperties(const Dstring& name, RWSet& found) const {
   return found.entries();
 }
 
-void System::MarkChanged(Property* property) {
-  if (property->GetChangeStamp() >= transactionStamp_) return;
-  property->SetChangeStamp(changeCounter_++);
-  changed_.insert(property);
-}
+void System::MarkChanged(Property* property) { transactions_->MarkChanged(*property); }
+
+RWSet& System::GetChangeSet() { return transactions_->CurrentChangeSet(); }

@@ -68,7 +68,7 @@ void DescriptorFile::ReadDirective(int line, const std::vector<std::string>& wor
   if (directive == "@product") {
     if (words.size() != 3 || !UnquoteWord(words[1], text) || !ParseInt(words[2], 1, 15, number))
       return Problem(line, "@product needs a quoted product text and a bit from 1 to 15");
-    for (const ProductBit& product : products_)
+    for (const ProductDirective& product : products_)
       if (product.product == text) return Problem(line, "product \"" + text + "\" is given twice");
     products_.push_back({text, static_cast<int>(number)});
     return;
@@ -78,14 +78,14 @@ void DescriptorFile::ReadDirective(int line, const std::vector<std::string>& wor
       return Problem(line, "@grouptype needs the bit 16 or 17 and at least one quoted text");
     for (std::size_t i = 2; i < words.size(); ++i) {
       if (!UnquoteWord(words[i], text)) return Problem(line, words[i] + " is not a quoted text");
-      for (const GroupTypeBit& type : groupTypes_)
+      for (const GroupTypeDirective& type : groupTypes_)
         if (type.composite == text) return Problem(line, "group type \"" + text + "\" is given twice");
       groupTypes_.push_back({text, static_cast<int>(number)});
     }
     return;
   }
   if (directive == "@grouping") {
-    FrontEndGrouping grouping;
+    GroupingDirective grouping;
     std::size_t i = 1;
     if (words.size() < 2 || words[1] != "groups")
       return Problem(line, "@grouping needs \"groups\" with a number per front end");

@@ -26,18 +26,18 @@ struct DescriptorTable {
   int line = 0;
 };
 
-struct ProductBit {
+struct ProductDirective {
   std::string product;
   int bit = 0;
 };
 
-struct GroupTypeBit {
+struct GroupTypeDirective {
   std::string composite;
   int bit = 0;
 };
 
 // One row of the front-end group table, for each module type it names.
-struct FrontEndGrouping {
+struct GroupingDirective {
   std::vector<std::string> moduleTypes;
   std::vector<int> groupNumbers;  // one per front end
 };
@@ -64,9 +64,9 @@ public:
 
   const std::vector<DataProblem>& Problems() const { return problems_; }
   const std::vector<DescriptorTable>& Tables() const { return tables_; }
-  const std::vector<ProductBit>& Products() const { return products_; }
-  const std::vector<GroupTypeBit>& GroupTypes() const { return groupTypes_; }
-  const std::vector<FrontEndGrouping>& Groupings() const { return groupings_; }
+  const std::vector<ProductDirective>& Products() const { return products_; }
+  const std::vector<GroupTypeDirective>& GroupTypes() const { return groupTypes_; }
+  const std::vector<GroupingDirective>& Groupings() const { return groupings_; }
   // The table of that kind and number, following "same"; null when there is none.
   const DescriptorTable* Find(TableKind kind, int number) const;
 
@@ -88,9 +88,9 @@ private:
   std::set<std::string> names_;
   std::vector<DataProblem> problems_;
   std::vector<DescriptorTable> tables_;
-  std::vector<ProductBit> products_;
-  std::vector<GroupTypeBit> groupTypes_;
-  std::vector<FrontEndGrouping> groupings_;
+  std::vector<ProductDirective> products_;
+  std::vector<GroupTypeDirective> groupTypes_;
+  std::vector<GroupingDirective> groupings_;
 
   // The table being read; it joins tables_ when the next directive or the file's end comes.
   bool reading_ = false;

@@ -160,7 +160,7 @@ std::string DescriptorSource(const DescriptorFile& file) {
   for (const DescriptorTable& table : file.Tables())
     if (table.sameAs < 0) WriteTable(out, table);
   for (std::size_t i = 0; i < file.Groupings().size(); ++i) {
-    const FrontEndGrouping& grouping = file.Groupings()[i];
+    const GroupingDirective& grouping = file.Groupings()[i];
     out << (i == 0 ? "\n" : "") << "const int kGroupNumbers" << i << "[] = {";
     for (int number : grouping.groupNumbers) out << number << ", ";
     out << "};\nconst char* const kDisplayNames" << i << "[] = {";
@@ -174,15 +174,15 @@ std::string DescriptorSource(const DescriptorFile& file) {
   for (int number = 1; const DescriptorTable* table = file.Find(TableKind::FrontEnd, number); ++number)
     out << "    " << TableSymbol(*table) << ",\n";
   out << "    nullptr,\n};\n\nconst ModuleTypeBit kModuleTypeBits[] = {\n";
-  for (const ProductBit& product : file.Products())
+  for (const ProductDirective& product : file.Products())
     out << "    {" << Quote(product.product) << ", " << product.bit << "},\n";
-  out << "    {nullptr, 0},\n};\n\nconst FrontEndGrouping kFrontEndGroupings[] = {\n";
+  out << "    {nullptr, 0},\n};\n\nconst GroupingDirective kFrontEndGroupings[] = {\n";
   for (std::size_t i = 0; i < file.Groupings().size(); ++i)
     for (const std::string& type : file.Groupings()[i].moduleTypes)
       out << "    {" << Quote(type) << ", " << file.Groupings()[i].groupNumbers.size()
           << ", kGroupNumbers" << i << ", kDisplayNames" << i << "},\n";
-  out << "    {nullptr, 0, nullptr, nullptr},\n};\n\nconst GroupTypeBit kGroupTypeBits[] = {\n";
-  for (const GroupTypeBit& type : file.GroupTypes())
+  out << "    {nullptr, 0, nullptr, nullptr},\n};\n\nconst GroupTypeDirective kGroupTypeBits[] = {\n";
+  for (const GroupTypeDirective& type : file.GroupTypes())
     out << "    {" << Quote(type.composite) << ", " << type.bit << "},\n";
   out << "    {nullptr, 0},\n};\n";
   return out.str();

@@ -48,7 +48,9 @@ TEST_F(DescriptionPoolTest, ComponentsAreFoundByPositionInTheFirstSystemOfTheNam
     EXPECT_EQ(pool.GetComponentName(c.system, c.index), c.name) << c.system << c.index;
     Instrument* instrument = pool.FindComponent(c.system, c.index);
     EXPECT_EQ(instrument != nullptr, c.found) << c.system << c.index;
-    if (instrument) EXPECT_EQ(instrument->GetName(), c.name);
+    if (instrument) {
+      EXPECT_EQ(instrument->GetName(), c.name);
+    }
   }
 }
 

@@ -21,3 +21,11 @@ inline std::vector<unsigned long> WriteModes(const modulebus::SimModule& module)
     if (call.op == modulebus::Op::WriteRegister) modes.push_back(call.word);
   return modes;
 }
+
+// Register writes the module was offered, also those it did not take while busy.
+inline std::size_t WriteAttempts(const modulebus::SimModule& module, unsigned long reg) {
+  std::size_t attempts = 0;
+  for (const modulebus::Call& call : module.Calls())
+    if (call.op == modulebus::Op::WriteRegister && call.reg == reg) ++attempts;
+  return attempts;
+}

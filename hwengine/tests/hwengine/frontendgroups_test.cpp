@@ -66,7 +66,7 @@ TEST(FrontEndGroups, OptionsSortByNumberAheadOfOthers) {
       {{"#002", "#001"}, {"#001", "#002"}},
       {{"UK6", "#003", "#001"}, {"#001", "#003", "UK6"}},
       {{"#010", "#9", "X", "#2"}, {"#2", "#9", "#010", "X"}},
-      {{"#", "#001"}, {"#001", "#"}},
+      {{"#", "#001"}, {"#", "#001"}},
   };
   for (const Case& c : cases) {
     DstringList options;

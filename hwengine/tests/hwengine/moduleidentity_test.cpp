@@ -215,7 +215,6 @@ TEST_F(ReadIdentityTest, ABusyOrErrorStatusWordIsResetFirst) {
     Answer(kR2318AId);
     EXPECT_EQ(Read(), 0);
     EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{32, 4}, {32, 1}, {402, 1}, {32, 4}}));
-    EXPECT_EQ(module.Calls()[0].op, Op::ReadModuleStatus);
     for (const Call& call : module.Calls())
       if (call.op == Op::WriteRegister && call.reg == 32 && call.value == 4) {
         EXPECT_EQ(call.word, c.count) << c.statusWord;

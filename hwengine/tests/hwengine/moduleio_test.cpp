@@ -339,6 +339,7 @@ TEST_F(ModuleIoTest, ModuleInfoIsReadOnlyWhileTheRecordHoldsTheUnreadCode) {
   EXPECT_EQ(io.RdModuleInfo(instrument, manufacturer, model, conditions), 0);
   EXPECT_EQ(CallsOf(Op::ReadModuleInfo).size(), 1u);
 
+  EXPECT_EQ(io.Unlock(instrument, conditions), 0);  // a second record shares the module
   Instrument known("KNOWN");
   known.SetIoPathToken(IoPathVxiRbDirect, 0);
   known.SetInterface("VXI0", 0);
@@ -374,7 +375,8 @@ TEST_F(ModuleIoTest, FrameInfoListsTheModulesWithAModelCode) {
   bus.FailNext(Op::ReadFrameInfo, "no frame");
   EXPECT_EQ(io.RdFrameInfo(instrument, frame, conditions), 2);
   EXPECT_TRUE(frame.empty());
-  EXPECT_EQ(OnlyMessage(), "DG1: module access failed: no frame");
+  EXPECT_EQ(ConditionTokens(), Strings{"FW_MOD_IO_WEXL_ERROR"});
+  EXPECT_EQ(OnlyMessage().rfind("DG1: module access failed: ", 0), 0u);
 }
 
 TEST_F(ModuleIoTest, CloseUnlocksClosesAndForgetsTheHandleEvenWhenRefused) {

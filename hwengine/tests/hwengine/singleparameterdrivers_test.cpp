@@ -89,9 +89,10 @@ TEST_F(SingleParameterDrivers, PinDriverAsksAgainUntilTheModuleTakesThePin) {
   property->SetNewValue(One(1ul), conditions);
   module.ScriptRegisterStatus(127, {modulebus::kStatusBusy});
   EXPECT_EQ(driver->Execute(worst, conditions), 1);
-  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 3}}));
+  EXPECT_EQ(WriteAttempts(module, 127), 1u);
+  EXPECT_TRUE(Writes().empty());
   EXPECT_EQ(driver->GoAgain(worst, conditions), 0);
-  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 3}, {127, 3}, {285, 1}}));
+  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 3}, {285, 1}}));
   EXPECT_EQ(worst, 0);
 }
 
@@ -101,8 +102,9 @@ TEST_F(SingleParameterDrivers, NoPinDriverAsksAgainUntilTheModuleIsReady) {
   property->SetNewValue(One(4ul), conditions);
   module.ScriptRegisterStatus(126, {modulebus::kStatusBusy});
   EXPECT_EQ(driver->Execute(worst, conditions), 1);
+  EXPECT_EQ(WriteAttempts(module, 126), 1u);
   EXPECT_EQ(driver->GoAgain(worst, conditions), 0);
-  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{126, 4}, {126, 4}}));
+  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{126, 4}}));
 }
 
 TEST_F(SingleParameterDrivers, StringsNeedAnEnumerationMapping) {

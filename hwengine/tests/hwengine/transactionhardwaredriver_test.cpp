@@ -79,9 +79,10 @@ TEST_F(TransactionDriver, ANotReadyModuleStartsAgainWithThePinSelection) {
   lol->SetNewValue(One(0.0f), conditions);
   module.ScriptRegisterStatus(127, {modulebus::kStatusBusy});
   EXPECT_EQ(driver->Execute(worst, conditions), 1);
-  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 1}}));
+  EXPECT_EQ(WriteAttempts(module, 127), 1u);
+  EXPECT_TRUE(Writes().empty());
   EXPECT_EQ(driver->GoAgain(worst, conditions), 1);
-  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 1}, {127, 1}, {120, 1}}));
+  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 1}, {120, 1}}));
 }
 
 TEST_F(TransactionDriver, ParametersAtOtherPinsSelectEachPinOnce) {

@@ -70,13 +70,10 @@ private:
   const std::string name_;
   std::mutex mutex_;  // commands of several threads may arrive at once
   std::vector<std::string> events_;
-  std::map<Key, DataParcel*> stored_;
+  std::map<Key, DataParcel> stored_;
   std::map<std::pair<int, int>, DataParcel> answers_;
   std::map<int, int> results_;
   std::map<int, std::function<void(int)>> actions_;
   std::map<int, ConditionList> errors_;
   unsigned long appData_ = 0;
-
-public:
-  ~RecordingApplication() override;
 };

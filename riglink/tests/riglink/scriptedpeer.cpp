@@ -35,8 +35,8 @@ ScriptedPeer::ScriptedPeer(ReplyFunction reply) : reply_(std::move(reply)) {
 }
 
 ScriptedPeer::~ScriptedPeer() {
-  if (write(wakeFd_[1], "x", 1) < 0) {
-  }
+  const ssize_t woken = write(wakeFd_[1], "x", 1);
+  (void)woken;
   if (thread_.joinable()) thread_.join();
   close(listenFd_);
   close(wakeFd_[0]);

@@ -18,7 +18,9 @@ TEST(PortNumberTest, AcceptsOneTo65534) {
   for (const Case& c : cases) {
     unsigned short port = 0;
     EXPECT_EQ(rigwire::ParsePortNumber(c.text, port), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(port, c.port) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(port, c.port) << c.text;
+    }
   }
 }
 

@@ -1,0 +1,161 @@
+// riglink_bench.cpp - round trips of ":VYR:IDN?" through riglink and the firmware server, against
+// a raw loopback TCP ping-pong of the same sizes, and commands per second with several clients
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
+#include "rigdaemon/vyrinstrumentmodel.h"
+#include "riglink/vyrinstrument.h"
+#include "rigmodel/vyrinstrument.h"
+#include "rigserver/firmwareserver.h"
+#include "rigserver/serverlog.h"
+#include "rigserver/serversettings.h"
+
+namespace {
+
+const char kCommand[] = ":VYR:IDN?";
+
+// The firmware server with the real instrument model on a free loopback port, for the whole run.
+class ModelServer {
+public:
+  ModelServer() : log_(stderr), model_(instrument_), server_(model_, log_) {
+    if (instrument_.ConnectToServer("") != 0) return;
+    ServerSettings settings;
+    settings.port = 0;
+    settings.listenAddress = "127.0.0.1";
+    settings.resolveHostNames = false;
+    if (!server_.Open(settings)) return;
+    thread_ = std::thread([this] { server_.Run(); });
+    address_ = "127.0.0.1:" + std::to_string(server_.Port());
+    // The frame sizes the raw ping-pong copies.
+    riglink::VyrInstrument client;
+    Dstring answer;
+    if (client.ConnectToServer(address_.c_str()) == 0 && client.Call(kCommand, answer) == 0)
+      answerFrameSize_ = 4 + answer.length() + 1;
+  }
+  ~ModelServer() {
+    if (thread_.joinable()) {
+      server_.RequestShutdown();
+      thread_.join();
+    }
+    instrument_.DisconnectServer();
+  }
+  bool Ready() const { return answerFrameSize_ != 0; }
+  const std::string& Address() const { return address_; }
+  std::size_t AnswerFrameSize() const { return answerFrameSize_; }
+
+  static ModelServer& Shared() {
+    static ModelServer server;
+    return server;
+  }
+
+private:
+  ServerLog log_;
+  VyrInstrument instrument_;
+  VyrInstrumentModel model_;
+  FirmwareServer server_;
+  std::thread thread_;
+  std::string address_;
+  std::size_t answerFrameSize_ = 0;
+};
+
+void ConnectedClient(riglink::VyrInstrument& client, benchmark::State& state) {
+  ModelServer& server = ModelServer::Shared();
+  if (!server.Ready()) {
+    state.SkipWithError("the firmware server with the model did not start");
+    return;
+  }
+  if (client.ConnectToServer(server.Address().c_str()) != 0) state.SkipWithError("no connection");
+}
+
+// One ":VYR:IDN?" and its answer through riglink, per iteration.
+void RiglinkIdnRoundTrip(benchmark::State& state) {
+  riglink::VyrInstrument client;
+  ConnectedClient(client, state);
+  Dstring answer;
+  for (auto _ : state) {
+    if (client.Call(kCommand, answer) != 0) {
+      state.SkipWithError("the command failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RiglinkIdnRoundTrip)->UseRealTime();
+
+// The same request and answer sizes over a plain loopback TCP connection to an echo thread
+// that answers each request frame with a frame of the answer's size: the transport's own cost.
+void RawTcpPingPong(benchmark::State& state) {
+  ModelServer& server = ModelServer::Shared();
+  if (!server.Ready()) {
+    state.SkipWithError("the firmware server with the model did not start");
+    return;
+  }
+  const std::string request = std::string(kCommand) + "\r";
+  const std::string reply = std::string(server.AnswerFrameSize() - 1, 'a') + "\r";
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  listen(listener, 1);
+  socklen_t length = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::thread echo([&] {
+    const int peer = accept(listener, nullptr, nullptr);
+    const int on = 1;
+    setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    char buffer[8192];
+    ssize_t got;
+    while ((got = recv(peer, buffer, sizeof buffer, 0)) > 0)
+      if (buffer[got - 1] == '\r') send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+    close(peer);
+  });
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const int on = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  char buffer[8192];
+  for (auto _ : state) {
+    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::size_t received = 0;
+    while (received < reply.size()) {
+      const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      received += static_cast<std::size_t>(got);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  close(fd);
+  echo.join();
+  close(listener);
+}
+BENCHMARK(RawTcpPingPong)->UseRealTime();
+
+// Commands per second with 1, 8 and 64 clients, each on its own connection and thread.
+void RiglinkCommandsPerSecond(benchmark::State& state) {
+  riglink::VyrInstrument client;
+  ConnectedClient(client, state);
+  Dstring answer;
+  for (auto _ : state) {
+    if (client.Call(kCommand, answer) != 0) {
+      state.SkipWithError("the command failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RiglinkCommandsPerSecond)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,152 @@
+// firmwareinterfaceproperties.cpp - property values, limits and texts through the sessions
+#include "basetypes/dstring.h"
+#include "hwengine/firmwareinterface.h"
+#include "hwengine/signalpropertyaccess.h"
+#include "hwengine/transactionengine.h"
+#include "sessiontable.h"
+
+namespace {
+
+using Access = SignalPropertyAccess;
+
+}  // namespace
+
+ExState FirmwareInterface::SetSCPIstring(const Dstring& property, const Dstring& pin,
+                                         const Dstring& text, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).SetScpiText(property, pin, text, false, session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::AppSCPIstring(const Dstring& property, const Dstring& pin,
+                                         const Dstring& text, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).SetScpiText(property, pin, text, true, session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetSCPIstringsVC(Dstring& texts, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).GetScpiTexts(texts, false, session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetSCPIstringsRC(Dstring& texts, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).GetScpiTexts(texts, true, session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::SetAttribute(const Dstring& property, const Dstring& pin,
+                                        const Dstring& text, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).SetAttribute(property, pin, text, session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetAttribute(const Dstring& property, const Dstring& pin,
+                                        Dstring& text, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).GetAttribute(property, pin, text, session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::SetProperty(const Dstring& property, const Dstring& pin,
+                                       const DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Set(property, pin, value, TransactionEngine::kSetNewValue, false,
+                              session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::SetHLimOfProperty(const Dstring& property, const Dstring& pin,
+                                             const DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Set(property, pin, value, TransactionEngine::kSetHighLimit, false,
+                              session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::SetLLimOfProperty(const Dstring& property, const Dstring& pin,
+                                             const DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Set(property, pin, value, TransactionEngine::kSetLowLimit, false,
+                              session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::OverWriteProperty(const Dstring& property, const Dstring& pin,
+                                             const DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Set(property, pin, value, TransactionEngine::kSetNewValue, true,
+                              session, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::SetProperty_BypassTransaction(const Dstring& property,
+                                                         const Dstring& pin,
+                                                         const DataParcel& value,
+                                                         unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).SetBypassingTransaction(property, pin, value, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetProperty(const Dstring& property, const Dstring& pin,
+                                       DataParcel& value, int readBack,
+                                       unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Read(readBack != 0 ? Access::kForcedValue : Access::kCurrentValue,
+                               property, pin, value, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetNewValueOfProperty(const Dstring& property, const Dstring& pin,
+                                                 DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Read(Access::kNewValue, property, pin, value, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetHLimOfProperty(const Dstring& property, const Dstring& pin,
+                                             DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Read(Access::kHighLimit, property, pin, value, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetLLimOfProperty(const Dstring& property, const Dstring& pin,
+                                             DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Read(Access::kLowLimit, property, pin, value, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetHMaxOfProperty(const Dstring& property, const Dstring& pin,
+                                             DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Read(Access::kHighMax, property, pin, value, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::GetLMaxOfProperty(const Dstring& property, const Dstring& pin,
+                                             DataParcel& value, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).Read(Access::kLowMax, property, pin, value, s.Conditions());
+  });
+}
+
+ExState FirmwareInterface::ExistProperty(const Dstring& property, const Dstring& pin,
+                                         int& exists, unsigned short session) {
+  return OnSystem(*table_, session, [&](Session&, System& system) -> ExState {
+    exists = Access(system).ExistProperty(property, pin);
+    return 0;
+  });
+}
+
+ExState FirmwareInterface::ListPropertiesOfSignal(DstringList& names, const Dstring& pin,
+                                                  unsigned short session) {
+  return OnSystem(*table_, session, [&](Session& s, System& system) {
+    return Access(system).ListPropertiesOfSignal(names, pin, session, s.Conditions());
+  });
+}

@@ -1,0 +1,138 @@
+// modulememoryfile.cpp - confining, writing and reading module memory files
+#include "modulememoryfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dstring.h"
+#include "modulememory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kDumpBufferBytes = 5120;
+constexpr std::size_t kBytesPerLine = 16;
+
+ExState FileError(ConditionList& conditions, const char* text) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_FILE_IO");
+  loader.ConditionArgument(text);
+  loader.ConditionDone();
+  return 2;
+}
+
+// The system's text for the last error; `otherwise` when the system saw none.
+const char* SystemErrorText(const char* otherwise) {
+  return errno != 0 ? std::strerror(errno) : otherwise;
+}
+
+// Whether `path` names something at or below `directory`, both made absolute with their
+// links resolved as far as they exist.
+bool LiesBelow(const fs::path& path, const fs::path& directory) {
+  std::error_code error;
+  const fs::path real = fs::weakly_canonical(path, error);
+  if (error) return false;
+  const fs::path realDirectory = fs::weakly_canonical(directory, error);
+  if (error) return false;
+  auto part = real.begin();
+  for (const fs::path& step : realDirectory) {
+    if (step.empty()) continue;  // the empty last part of a directory written with "/"
+    if (part == real.end() || *part != step) return false;
+    ++part;
+  }
+  return true;
+}
+
+bool PlainRelativeName(const fs::path& name) {
+  if (name.empty() || name.has_root_name() || name.has_root_directory()) return false;
+  for (const fs::path& part : name)
+    if (part == "..") return false;
+  return true;
+}
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+}  // namespace
+
+ExState ConfineMemoryFile(const Dstring& directory, const Dstring& name, std::string& path,
+                          ConditionList& conditions) {
+  const fs::path relative(name.c_str());
+  const fs::path full = fs::path(directory.c_str()) / relative;
+  if (PlainRelativeName(relative) && LiesBelow(full, directory.c_str())) {
+    path = full.string();
+    return 0;
+  }
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_FILE_OUTSIDE_DIRECTORY");
+  loader.ConditionArgument(name);
+  loader.ConditionArgument(directory);
+  loader.ConditionDone();
+  return 2;
+}
+
+MemoryDumpFile::~MemoryDumpFile() {
+  if (file_ == nullptr) return;
+  std::fclose(file_);
+  std::remove(path_.c_str());
+}
+
+ExState MemoryDumpFile::Create(const std::string& path, const MemoryRequest& request,
+                               ConditionList& conditions) {
+  errno = 0;
+  file_ = std::fopen(path.c_str(), "w");
+  if (file_ == nullptr) return FileError(conditions, SystemErrorText("cannot open the file"));
+  path_ = path;
+  std::setvbuf(file_, nullptr, _IOFBF, kDumpBufferBytes);
+  std::fprintf(file_, "%s %s %lu %lu %lu\n", MemoryName(request.memory),
+               WidthName(request.width), request.parameter, request.length, request.start);
+  return 0;
+}
+
+void MemoryDumpFile::Finish(const std::string& bytes, bool complete) {
+  if (file_ == nullptr || !complete) return;  // the destructor removes the file
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t line = 0; line < bytes.size(); line += kBytesPerLine) {
+    const std::size_t end = std::min(bytes.size(), line + kBytesPerLine);
+    for (std::size_t i = line; i < end; i += 2) {
+      // An odd last byte is completed with 00; a load reads only the header's length.
+      const unsigned second = i + 1 < end ? data[i + 1] : 0;
+      std::fprintf(file_, i == line ? "%02x%02x" : " %02x%02x", data[i], second);
+    }
+    std::fputc('\n', file_);
+  }
+  std::fclose(file_);
+  file_ = nullptr;
+}
+
+ExState ReadMemoryFile(const std::string& path, MemoryRequest& request, std::string& bytes,
+                       ConditionList& conditions) {
+  errno = 0;
+  File file(std::fopen(path.c_str(), "r"), &std::fclose);
+  if (!file) return FileError(conditions, SystemErrorText("cannot open the file"));
+  char line[512];
+  char memory[64];
+  char width[64];
+  errno = 0;
+  if (std::fgets(line, sizeof line, file.get()) == nullptr ||
+      std::sscanf(line, "%63s %63s %lu %lu %lu", memory, width, &request.parameter,
+                  &request.length, &request.start) != 5)
+    return FileError(conditions, SystemErrorText("Header corrupt"));
+  if (!FindMemory(memory, request.memory) || !FindWidth(width, request.width))
+    return FileError(conditions, "Header corrupt");
+  bytes.clear();
+  while (bytes.size() < request.length) {
+    char group[5];
+    if (std::fscanf(file.get(), " %4[0-9a-fA-F]", group) != 1 || std::strlen(group) != 4)
+      return FileError(conditions, "Data corrupt!");
+    const unsigned long word = std::strtoul(group, nullptr, 16);
+    bytes.push_back(static_cast<char>(word >> 8));
+    if (bytes.size() < request.length) bytes.push_back(static_cast<char>(word & 0xFF));
+  }
+  return 0;
+}

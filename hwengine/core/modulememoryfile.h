@@ -1,0 +1,52 @@
+// modulememoryfile.h - module memory files: where they may lie, writing and reading them
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "basetypes/exstate.h"
+
+class ConditionList;
+class Dstring;
+struct MemoryRequest;
+
+// A memory file is text: the header line "<memory> <width> <parameter> <length> <start>",
+// then the bytes as lines of eight groups of four hex digits (16 bytes a line).
+//   DataRam Word 0 20 0
+//   0102 0304 0506 0708 090a 0b0c 0d0e 0f10
+//   1112 1314
+
+// The path of a client's file name inside the memory-file directory. Absolute names, names
+// with a ".." part and names that lead out of the directory through a link give
+// FW_FILE_OUTSIDE_DIRECTORY, 2.
+ExState ConfineMemoryFile(const Dstring& directory, const Dstring& name, std::string& path,
+                          ConditionList& conditions);
+
+// A memory dump under way: the file is made with its header line when the dump starts, the
+// data follow when the transfer is over, and a dump that did not get every byte is removed.
+//   MemoryDumpFile dump;
+//   if (dump.Create(path, request, conditions) >= 2) return 2;
+//   ... read the memory ...
+//   dump.Finish(bytes, complete);
+class MemoryDumpFile {
+public:
+  MemoryDumpFile() = default;
+  ~MemoryDumpFile();  // removes a file that was not finished
+  MemoryDumpFile(const MemoryDumpFile&) = delete;
+  MemoryDumpFile& operator=(const MemoryDumpFile&) = delete;
+
+  // FW_FILE_IO with the system's error text and 2 when the file cannot be made.
+  ExState Create(const std::string& path, const MemoryRequest& request,
+                 ConditionList& conditions);
+  // Writes the data lines and closes the file; an incomplete dump is removed instead.
+  void Finish(const std::string& bytes, bool complete);
+
+private:
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};
+
+// Reads a memory file into the request (memory, width, parameter, length, start) and its
+// bytes. FW_FILE_IO, 2 with the system's error text, "Header corrupt" or "Data corrupt!".
+ExState ReadMemoryFile(const std::string& path, MemoryRequest& request, std::string& bytes,
+                       ConditionList& conditions);

@@ -1,0 +1,34 @@
+// poolfixture.cpp - the resource pool fixture: describing, reading and allocating systems
+#include "poolfixture.h"
+
+PoolFixture::PoolFixture() {
+  bus.Reset();
+  pool.BeginAdminTransaction(kSession);
+}
+
+PoolFixture::~PoolFixture() {
+  ConditionList ignored;
+  pool.EndAdminTransaction(kSession, ignored);
+}
+
+ExState PoolFixture::Describe(const std::string& systems, const std::string& instruments) {
+  dir.Describe(systems, instruments);
+  return pool.ReadSystemConfiguration(dir.Prefix().c_str(), kSession, conditions);
+}
+
+ExState PoolFixture::Allocate(const char* system) {
+  return pool.AllocateSystemDynamic(system, kSession, conditions);
+}
+
+std::vector<std::string> PoolFixture::Texts(const DstringList& list) {
+  std::vector<std::string> texts;
+  for (unsigned long i = 0; i < list.length(); ++i) texts.push_back(list[i].c_str());
+  return texts;
+}
+
+std::string OfflineInstrument(const std::string& name, const std::string& type,
+                              const std::string& frontEnds) {
+  std::string statement = "INSTRUMENT " + name + " = " + type + " { CONNECT offline { ";
+  if (!frontEnds.empty()) statement += "FRONTENDS_offline = { " + frontEnds + " } ";
+  return statement + "} }\n";
+}

@@ -1,0 +1,149 @@
+// parserthreads_test.cpp - handles registered and removed while other threads run commands
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "parserfixture.h"
+
+namespace {
+
+DataParcel Parcel(std::initializer_list<DataItem> items) {
+  DataParcel parcel;
+  for (const DataItem& item : items) parcel.append(item);
+  return parcel;
+}
+
+// Runs one message on the calling thread, as a client's worker does.
+int CallOn(ParserClass& parser, int client, const char* message, std::string& response) {
+  Dstring answer;
+  const int result = parser.Call(client, message, answer);
+  response.assign(answer.c_str(), answer.length());
+  return result;
+}
+
+class ThreadTest : public ParserFixture {
+protected:
+  ThreadTest() {
+    EXPECT_EQ(Add("TMP", other, 0, 0), 0);
+    for (RecordingApplication* application : {&app, &other}) {
+      application->Answer(2, 1, Parcel({DataItem(0L), DataItem(Dstring("No error"))}));
+      application->Answer(2, 2, Parcel({DataItem(1.5)}));
+      application->Answer(8, 11, Parcel({DataItem(11L)}));
+    }
+  }
+
+  RecordingApplication other{&parser, "B"};
+  ConditionList conditions;
+};
+
+TEST_F(ThreadTest, HandleRemovedByAnotherThreadWhileItsMessageRuns) {
+  std::promise<void> inside;
+  std::promise<void> removed;
+  std::atomic<bool> first{true};
+  other.During(2, [&](int) {
+    if (!first.exchange(false)) return;
+    inside.set_value();
+    removed.get_future().wait();
+  });
+  std::string answer;
+  int result = 99;
+  std::thread client([&] {
+    result = CallOn(parser, kClient, "TMP:SYST:ERR?;VERS?", answer);
+    ParserClass::ThreadIsTerminating();
+  });
+  inside.get_future().wait();
+  // The running query holds no lock: removing its handle does not wait for it.
+  EXPECT_EQ(parser.UnregisterApplicationHandle(0, "TMP", conditions), 0);
+  removed.set_value();
+  client.join();
+  // The message finishes on the nodes it had found; they go when it ends.
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(answer, "0,\"No error\";1.5E+0");
+  EXPECT_EQ(Run("TMP:SYST:ERR?"), -1);
+}
+
+TEST_F(ThreadTest, ApplicationRemovesTheHandleOfItsOwnMessage) {
+  other.During(2, [&](int client) {
+    ConditionList ignored;
+    parser.UnregisterApplicationHandle(client, "TMP", ignored);
+  });
+  EXPECT_EQ(Run("TMP:SYST:ERR?;VERS?;:TMP:SYST:VERS?"), 1);
+  EXPECT_EQ(response, "0,\"No error\";1.5E+0");
+  EXPECT_EQ(parser.Exists(":TMP"), 0);
+}
+
+TEST_F(ThreadTest, ApplicationRegistersAndBuildsAHandleInsideACommand) {
+  // As an instrument handle is created by a query of the meta application.
+  RecordingApplication created(&parser, "C");
+  app.During(6, [&](int client) {
+    ConditionList list;
+    parser.RegisterApplicationHandle(client, "NEW", &created, 0, list);
+    parser.SetRefNode(":NEW", list);
+    created.Build(list);
+  });
+  EXPECT_EQ(Run("TST:DATA:NAME 'x'"), 0);
+  EXPECT_EQ(Run("NEW:DATA:MODE RZ"), 0);
+  EXPECT_EQ(created.TakeEvents(),
+            (std::vector<std::string>{"C Begin c7", "C Set c7 f0 6.3 m0 [s:NEW] (u:1)",
+                                      "C Complete c7 NEW"}));
+  EXPECT_EQ(Run("NEW:DATA:MODE RZ", 8), -21);
+}
+
+TEST_F(ThreadTest, RegisteringAndRemovingHandlesWhileClientsRunCommands) {
+  constexpr int kWorkers = 3;
+  constexpr int kMessages = 200;
+  constexpr int kRounds = 60;
+  std::atomic<bool> done{false};
+  std::vector<int> failures(kWorkers, 0);
+  std::vector<std::thread> threads;
+  for (int worker = 0; worker < kWorkers; ++worker) {
+    threads.emplace_back([&, worker] {
+      std::string answer;
+      for (int i = 0; i < kMessages; ++i) {
+        const int result = CallOn(parser, worker + 1,
+                                  "TST:CGR2:MOD3:CONN4:VAL 5;VAL?;:TST:RANG:KILO?;:TST:DEL 1",
+                                  answer);
+        if (result != 0 || answer != "5;11") {
+          if (failures[worker] == 0) ADD_FAILURE() << result << " " << answer;
+          ++failures[worker];
+        }
+      }
+      ParserClass::ThreadIsTerminating();
+    });
+  }
+  // A client on the handles that come and go: its messages either run or
+  // fail cleanly.
+  int unexpected = 0;
+  threads.emplace_back([&] {
+    std::string answer;
+    while (!done) {
+      for (const char* message : {"TMP:SYST:ERR?;VERS?", "ALIAS:RANG:KILO?;:ALIAS:DEL 2"}) {
+        const int result = CallOn(parser, 9, message, answer);
+        if (result != 0 && result != 1 && result != -1) ++unexpected;
+      }
+    }
+    ParserClass::ThreadIsTerminating();
+  });
+  for (int round = 0; round < kRounds; ++round) {
+    ConditionList list;
+    EXPECT_EQ(parser.UnregisterApplicationHandle(0, "TMP", list), 0);
+    EXPECT_EQ(Add("TMP", other, 0, 0), 0);
+    EXPECT_EQ(parser.RegisterAlterApplicationHandle(0, "TMP", "ALIAS", list), 0);
+    EXPECT_EQ(parser.Exists(":ALIAS:RANG:KILO"), 1);
+    EXPECT_EQ(parser.UnregisterApplicationHandle(0, "ALIAS", list), 0);
+    EXPECT_EQ(list.length(), 0u);
+  }
+  for (int worker = 0; worker < kWorkers; ++worker) threads[worker].join();
+  done = true;
+  threads.back().join();
+  for (int worker = 0; worker < kWorkers; ++worker) EXPECT_EQ(failures[worker], 0) << worker;
+  EXPECT_EQ(unexpected, 0);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// commandline.h - the firmware server's own command-line switches
+#pragma once
+
+#include <vector>
+
+class ConditionList;
+struct ServerSettings;
+
+// Takes the server's switches out of the command line into settings and leaves every other
+// word (program name first) in rest for the environment settings ("-Port 2204" and the like):
+//   -Listen <IPv4 address>   listen on that address only (default: all addresses)
+//   -ExitWhenIdle            end the server when the last client has gone
+//   -NoResolve               show client addresses, do not look up host names
+// False, with a condition appended, for a switch without its argument or an address that is
+// not one.
+bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
+                         std::vector<char*>& rest, ConditionList& conditions);

@@ -1,0 +1,37 @@
+// firmwareserver.h - the firmware server's TCP clients, workers and discovery on one socket thread
+#pragma once
+
+#include <memory>
+
+class InstrumentModel;
+class ServerLog;
+struct ServerSettings;
+
+// Serves the instrument model to TCP clients with the wire protocol and answers discovery
+// datagrams on the same port. Run's thread owns every socket; each client's commands run in
+// order on a worker thread of its own.
+//   FirmwareServer server(model, log);
+//   if (!server.Open(settings)) return 1;
+//   server.Run();  // until RequestShutdown and the last running command has finished
+class FirmwareServer {
+public:
+  FirmwareServer(InstrumentModel& model, ServerLog& log);
+  ~FirmwareServer();
+  FirmwareServer(const FirmwareServer&) = delete;
+  FirmwareServer& operator=(const FirmwareServer&) = delete;
+
+  // Opens the listening socket and the discovery socket; false after logging why not.
+  bool Open(const ServerSettings& settings);
+  // The port both sockets use (the free port chosen for port 0).
+  unsigned short Port() const;
+  // Serves until an ending has been asked for and every running command has been answered.
+  void Run();
+
+  // Both may be called from any thread and from a signal handler.
+  void RequestShutdown();
+  void RequestClientTable();  // writes the client table with its byte counters to the log
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};

@@ -1,0 +1,15 @@
+// serversettings.h - how the firmware server listens and when it ends
+#pragma once
+
+#include <string>
+
+struct ServerSettings {
+  // TCP and UDP port; 0 takes a free port (for tests), the program passes 1 to 65534.
+  unsigned short port = 2203;
+  // Numeric IPv4 address to listen on; empty for all local addresses.
+  std::string listenAddress;
+  // Look up the host names of remote clients (on a thread of their own).
+  bool resolveHostNames = true;
+  // End the server when the last client has gone.
+  bool exitWhenIdle = false;
+};

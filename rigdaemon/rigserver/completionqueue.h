@@ -1,0 +1,26 @@
+// completionqueue.h - events of worker and resolver threads, waiting for the socket thread
+#pragma once
+
+#include "workerevent.h"
+
+#include <mutex>
+#include <vector>
+
+class WakePipe;
+
+// Other threads Post; the socket thread, woken through the pipe, takes everything at once in
+// the order it was posted.
+class CompletionQueue {
+public:
+  explicit CompletionQueue(const WakePipe& wake) : wake_(wake) {}
+  CompletionQueue(const CompletionQueue&) = delete;
+  CompletionQueue& operator=(const CompletionQueue&) = delete;
+
+  void Post(WorkerEvent event);
+  std::vector<WorkerEvent> TakeAll();
+
+private:
+  const WakePipe& wake_;
+  std::mutex lock_;
+  std::vector<WorkerEvent> events_;
+};

@@ -1,0 +1,52 @@
+// serverending.cpp - ending the server once running commands have been answered; the client table
+#include "serverstate.h"
+
+#include "rigserver/bytecount.h"
+#include "rigserver/serverlog.h"
+
+namespace {
+
+// An answer that a client does not take for this long does not hold the ending up.
+constexpr std::chrono::seconds kAnswerDrainTime{5};
+
+}  // namespace
+
+void FirmwareServer::State::BeginEnding() {
+  if (ending) return;
+  ending = true;
+  log.Report("RIGDAEMON_SHUTDOWN_REQUESTED");
+  // The question the operator would be asked, with its default answer.
+  if (clients.Count() > 0) log.Report("RIGDAEMON_CONFIRM_CLOSE");
+  CloseListening();
+}
+
+void FirmwareServer::State::EndingStep() {
+  const auto now = std::chrono::steady_clock::now();
+  for (int id : clients.Ids()) {
+    ClientConnection& client = *clients.Find(id);
+    if (client.busy) continue;
+    const bool answerPending = client.outputWritten < client.output.size();
+    if (answerPending && now - client.lastWrite < kAnswerDrainTime) continue;
+    CloseClient(id);
+  }
+  const std::size_t running = clients.BusyCount();
+  if (running != 0 && running != reportedWaiting)
+    log.Report("RIGDAEMON_SHUTDOWN_WAITING", {DecimalText(running)});
+  reportedWaiting = running;
+}
+
+bool FirmwareServer::State::Finished() const { return clients.Count() == 0 && workers.Empty(); }
+
+void FirmwareServer::State::ReportClientTable() {
+  const ByteTotals& totals = clients.Totals();
+  log.Report("RIGDAEMON_CLIENT_TABLE",
+             {DecimalText(clients.Count()), DecimalText(clients.BusyCount()), DecimalText(port),
+              FormatByteCount(totals.received), FormatByteCount(totals.sent),
+              FormatByteCount(totals.Total())});
+  for (int id : clients.Ids()) {
+    const ClientConnection& client = *clients.Find(id);
+    log.Report("RIGDAEMON_CLIENT_ROW",
+               {DecimalText(client.number), client.hostName.c_str(), client.address.c_str(),
+                FormatByteCount(client.bytesReceived), FormatByteCount(client.bytesSent)});
+  }
+}

@@ -1,0 +1,34 @@
+// workerpool.h - the worker threads of the TCP clients, by client id
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+class ClientWorker;
+class CompletionQueue;
+class InstrumentModel;
+
+// Owns one ClientWorker per client that has sent a complete request. A worker whose client has
+// gone while its command runs stays until the socket thread sees its answer and stops it.
+class WorkerPool {
+public:
+  WorkerPool(InstrumentModel& model, CompletionQueue& done);
+  ~WorkerPool();  // stops what is left and waits for it
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // Hands the request to the client's worker, made on the client's first request.
+  void HandOver(int clientId, std::string request);
+  bool Has(int clientId) const { return workers_.count(clientId) != 0; }
+  // The worker forgets the client and ends; its Ended event follows.
+  void Stop(int clientId);
+  // Frees a worker whose thread has ended (after Ended or Failed).
+  void Reap(int clientId);
+  bool Empty() const { return workers_.empty(); }
+
+private:
+  InstrumentModel& model_;
+  CompletionQueue& done_;
+  std::map<int, std::unique_ptr<ClientWorker>> workers_;
+};

@@ -1,0 +1,39 @@
+// daemonprocess.h - the rigdaemon program run as a child process, its standard error collected
+#pragma once
+
+#include <sys/types.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Starts the program with the given arguments and extra environment variables; standard error
+// is read on a thread into Output().
+//   DaemonProcess daemon({"-Port", "2300"}, {"VYRKESSPORT=2203"});
+//   daemon.WaitForOutput("listening");
+//   daemon.Signal(SIGTERM);
+//   int code = daemon.Wait();
+class DaemonProcess {
+public:
+  DaemonProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+  ~DaemonProcess();  // kills the program when it still runs
+  DaemonProcess(const DaemonProcess&) = delete;
+  DaemonProcess& operator=(const DaemonProcess&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  std::string Output() const;
+  // Waits up to the time-out until the output holds text.
+  bool WaitForOutput(const std::string& text, int seconds = 60) const;
+  void Signal(int number);
+  // The exit code once the program has ended within the time-out; -1 when it has not.
+  int Wait(int seconds = 60);
+
+private:
+  pid_t pid_ = -1;
+  int exitCode_ = -1;
+  int errorFd_ = -1;
+  mutable std::mutex lock_;
+  std::string output_;
+  std::thread reader_;
+};

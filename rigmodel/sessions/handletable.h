@@ -1,0 +1,68 @@
+// handletable.h - the meta application's table of handles, in creation order
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "basetypes/exstate.h"
+#include "rigmodel/vyrinstrument.h"
+
+class ConditionList;
+class Dstring;
+class DstringList;
+class Mutex;
+class ParserApplication;
+class RWOrdered;
+class VyrHdlItem;
+
+// Entry 0 is the meta handle "VYR"; several entries may lead to one application, which the
+// table as a whole owns (the meta application destroys it with its last entry). The table
+// has its own guard, held only inside one operation, so that a dying client's locks can be
+// released without waiting for a running meta command.
+//   table.AddHandleEntry("_GEN", "KESS", "SYS1", application, conditions);
+//   if (table.SystemUsage("SYS1") == 2) ...
+class HandleTable {
+public:
+  static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+
+  HandleTable();
+  ~HandleTable();  // destroys the entries, not their applications
+  HandleTable(const HandleTable&) = delete;
+  HandleTable& operator=(const HandleTable&) = delete;
+
+  ExState AddHandleEntry(const Dstring& handle, const Dstring& applicationName,
+                         const Dstring& systemName, ParserApplication* application,
+                         ConditionList& conditions);
+  // "\"VYR\",\"_GEN\"": every handle in quotes, comma separated.
+  ExState HandleListText(Dstring& text, ConditionList& conditions) const;
+  ExState HandleNames(DstringList& names, ConditionList& conditions) const;
+  // True when an entry from 1 on other than index leads to the same application.
+  bool IsSharedApplication(std::size_t index) const;
+  // The handle and application of the first entry on systemName (outs untouched when none);
+  // an entry of another application kind refuses.
+  ExState FindSystemHolder(const Dstring& applicationName, const Dstring& systemName,
+                           Dstring& handle, ParserApplication*& application,
+                           ConditionList& conditions) const;
+  bool IsSystemUsed(const Dstring& systemName) const;
+  unsigned long SystemUsage(const Dstring& systemName) const;
+  int RegisterCallbackWithAll(VyrHostCallback callback) const;
+
+  std::size_t Entries() const;
+  std::size_t Find(const Dstring& handle) const;  // exact name; kNotFound when absent
+  // Copies of entry index's texts and its application.
+  void Entry(std::size_t index, Dstring& handle, Dstring& applicationName,
+             ParserApplication*& application) const;
+  void RemoveEntry(std::size_t index);
+  // Calls visit(application, applicationName) for every entry from 1 on, under the guard:
+  // an application is not destroyed before its entry is removed.
+  void ForEachApplication(
+      const std::function<void(ParserApplication*, const Dstring&)>& visit) const;
+
+private:
+  void Get() const;
+  void Release() const;
+  const VyrHdlItem& At(std::size_t index) const;
+
+  RWOrdered* entries_;
+  Mutex* guard_;
+};

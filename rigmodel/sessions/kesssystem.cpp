@@ -1,0 +1,134 @@
+// kesssystem.cpp - the instrument application's start-up: session, system allocation and reset
+#include <algorithm>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "basetypes/dstringlist.h"
+#include "hwengine/exportednames.h"
+#include "hwengine/firmwareinterface.h"
+#include "hwengine/transactionengine.h"
+#include "kess_language.h"
+#include "owncopy.h"
+#include "rigmodel/vyrinstkess.h"
+#include "settingsdb/kessdbinterface.h"
+
+namespace {
+
+void AppendToken(ConditionList& conditions, const char* token) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionDone();
+}
+
+bool Contains(const DstringList& names, const Dstring& name) {
+  for (unsigned long i = 0; i < names.length(); ++i)
+    if (names[i] == name) return true;
+  return false;
+}
+
+}  // namespace
+
+VyrInstKess::VyrInstKess(int, FirmwareInterface* firmware, ParserClass* parser,
+                         STLibClientMgr* clientManager)
+    : InstPaserApplication(parser),
+      database_(std::make_unique<KESS_DBInterface>(clientManager)),
+      firmware_(firmware) {}
+
+VyrInstKess::~VyrInstKess() { ReleaseSystem(); }
+
+ExState VyrInstKess::Startup(int client, const Dstring& handle, const Dstring&,
+                             const Dstring& systemName, int* stateWord,
+                             ConditionList& conditions) {
+  *stateWord = 0;
+  ExState worst = database_->InitDsrIntf(systemName, conditions);
+  if (worst >= 2) return worst;
+  worst = std::max(worst, AllocateSystem(systemName, database_.get(), conditions));
+  if (worst >= 2) return worst;
+  return std::max(worst, RegisterHandleAndTree(client, handle, kess_language, conditions));
+}
+
+ExState VyrInstKess::AllocateSystem(const Dstring& systemName, KESS_DBInterface* database,
+                                    ConditionList& conditions) {
+  ExState worst = firmware_->OpenSession(session_, "");
+  if (worst >= 2) {
+    AppendToken(conditions, "KESS_FW_START_UP_ERROR_OPEN_SESSION_FAILED");
+    return worst;
+  }
+  sessionOpen_ = true;
+  // Every begin of the administrative transaction is ended, whatever it answered.
+  if (firmware_->BeginAdminTransaction(session_) < 2) {
+    DstringList freeSystems;
+    worst = std::max(worst, firmware_->ListFreeSystems(freeSystems, session_));
+    if (freeSystems.length() == 0) {
+      AppendToken(conditions, "KESS_NO_FREE_RESOURCE_AVAILABLE");
+      worst = std::max(worst, 2);
+    } else if (!Contains(freeSystems, systemName)) {
+      AppendToken(conditions, "KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC");
+      worst = std::max(worst, 2);
+    } else {
+      const ExState allocated = firmware_->AllocateSystemDynamic(systemName, database, session_);
+      worst = std::max(worst, allocated);
+      if (allocated < 2) {
+        allocatedSystem_ = OwnCopy(systemName);
+        systemAllocated_ = true;
+      }
+    }
+  } else {
+    worst = std::max(worst, 2);
+  }
+  worst = std::max(worst, firmware_->EndAdminTransaction(session_));
+  if (worst < 2) {
+    const ExState connected = firmware_->ConnectSystem(systemName, session_);
+    systemConnected_ = connected < 2;
+    worst = std::max(worst, connected);
+  }
+  if (worst < 2) worst = std::max(worst, ResetSystem());
+  if (worst != 0) firmware_->GetConditionList(conditions, session_);
+  // A failed start-up gives the system back, so that it stays free for the next attempt.
+  if (worst >= 2 && ReleaseSystem() > 2)
+    AppendToken(conditions, "KESS_FW_START_UP_ERROR_CLOSE_SESSION_FAILED");
+  return worst;
+}
+
+ExState VyrInstKess::ResetSystem() {
+  DstringList signals;
+  // Connection off, hard reset, connection on: each its own transaction; the first step that
+  // fails ends the reset.
+  const auto connect = [&](unsigned long state) {
+    if (signals.length() == 0) return ExState(0);
+    DataParcel value;
+    value.append(DataItem(state));
+    return firmware_->SetProperty(prNameR23XX_CONNECT, signals[0], value, session_);
+  };
+  ExState worst = 0;
+  const auto transaction = [&](VcRcMode mode, const auto& body) {
+    ExState state = firmware_->BeginTransaction(session_);
+    if (state < 2) {
+      state = std::max(state, body());
+      state = std::max(state, firmware_->EndTransaction(mode, session_));
+    }
+    worst = std::max(worst, state);
+    return worst < 2;
+  };
+  transaction(VcRcKeepRecord,
+              [&] { return std::max(firmware_->ListSignals(signals, session_), connect(0)); }) &&
+      transaction(VcRcNewRecord, [&] { return firmware_->HardResetSystem(session_); }) &&
+      transaction(VcRcKeepRecord, [&] { return connect(1); });
+  return worst;
+}
+
+// Nothing here stops the run: the run control comes with the transaction handlers.
+ExState VyrInstKess::ReleaseSystem() {
+  if (!sessionOpen_) return 0;
+  if (systemConnected_) firmware_->DisconnectSystem(session_);
+  if (systemAllocated_) {
+    firmware_->BeginAdminTransaction(session_);
+    firmware_->FreeSystem(allocatedSystem_, session_);
+    firmware_->EndAdminTransaction(session_);
+  }
+  systemConnected_ = false;
+  systemAllocated_ = false;
+  sessionOpen_ = false;
+  return firmware_->CloseSession(session_);
+}
