@@ -54,7 +54,8 @@ ExState CombinedTable::Build(const char* product, unsigned long moduleBits,
         const std::string connector = table[0].pinNames[pin - 1].connector;
         std::string name;
         if (layout.grouped)
-          name = JoinNameParts({unit.group->GetName().c_str(), frontEnd->GetName().c_str(), connector});
+          name = JoinNameParts(
+              {unit.group->GetName().c_str(), frontEnd->GetName().c_str(), connector});
         else if (layout.frontEndCount == 1)
           name = connector;
         else
@@ -73,8 +74,8 @@ ExState CombinedTable::Build(const char* product, unsigned long moduleBits,
   rows_.clear();
   for (std::map<int, int>& space : space_) space.clear();
   std::fill(std::begin(lastKey_), std::end(lastKey_), 0);
-  DescriptorRow header{product, 1, 0, 0x1000, nullptr, "", 0, nullptr, 1, pinCount,
-                       pinList_.data(), 0, nullptr, 0, nullptr, 0};
+  DescriptorRow header{product,         1, 0,       0x1000, nullptr, "", 0, nullptr, 1, pinCount,
+                       pinList_.data(), 0, nullptr, 0,      nullptr, 0};
   rows_.push_back(header);
   std::vector<const DescriptorRow*> moduleTables;
   AddModuleRows(moduleBits, moduleTables);

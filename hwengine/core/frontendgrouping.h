@@ -14,7 +14,7 @@ class RWOrdered;
 
 // One group of a grouped module, or one front end of a module without groups.
 struct ModuleUnit {
-  FrontEndGroup* group = nullptr;   // owned by the module's ModuleInfo
+  FrontEndGroup* group = nullptr;    // owned by the module's ModuleInfo
   std::vector<FrontEnd*> frontEnds;  // its fitted front ends in bay order
   int groupBit = 0;                  // 16 generator or 17 analyzer; 0 otherwise
 };

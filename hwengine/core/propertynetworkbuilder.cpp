@@ -31,8 +31,8 @@ private:
   Property* MakeProperty(const DescriptorRow& row);
   PropertyHandler* MakeHandler(const DescriptorRow& row);
   HardwareDriver* MakeDriver(const DescriptorRow& row);
-  void Anchor(const DescriptorRow& row, unsigned link, Property* property,
-              PropertyHandler* handler, HardwareDriver* driver);
+  void Anchor(const DescriptorRow& row, unsigned link, Property* property, PropertyHandler* handler,
+              HardwareDriver* driver);
 
   PropertyNetworkBuilder& builder_;
   int pinOffset_;
@@ -45,6 +45,16 @@ namespace {
 
 bool IsDefinition(unsigned link) { return (link & kExternalDefinition) != 0; }
 
+// Without a key a new object; with one the object linked under it in this instrument, made by
+// the first row that carries the key (null when that row has no factory).
+template <typename T, typename Make>
+T* Shared(std::map<int, T*>& linked, int key, Make make) {
+  if (key == 0) return make();
+  auto entry = linked.find(key);
+  if (entry == linked.end()) entry = linked.emplace(key, make()).first;
+  return entry->second;
+}
+
 }  // namespace
 
 void PropertyNetworkBuilder::InstrumentRows::Instantiate(const DescriptorRow& row) {
@@ -54,34 +64,11 @@ void PropertyNetworkBuilder::InstrumentRows::Instantiate(const DescriptorRow& ro
     for (const ExternalDefinition& definition : builder_.definitions_)
       if (definition.link == link) link &= ~kExternalDefinition;
   Property* property = nullptr;
-  if (link == 0 || IsDefinition(link)) {
-    if (row.propertyKey == 0) {
-      property = MakeProperty(row);
-    } else {
-      auto linked = linkedProperties_.find(row.propertyKey);
-      if (linked == linkedProperties_.end())
-        linked = linkedProperties_.emplace(row.propertyKey, MakeProperty(row)).first;
-      property = linked->second;
-    }
-  }
-  PropertyHandler* handler = nullptr;
-  if (row.handlerKey == 0) {
-    handler = MakeHandler(row);
-  } else {
-    auto linked = linkedHandlers_.find(row.handlerKey);
-    if (linked == linkedHandlers_.end())
-      linked = linkedHandlers_.emplace(row.handlerKey, MakeHandler(row)).first;
-    handler = linked->second;
-  }
-  HardwareDriver* driver = nullptr;
-  if (row.driverKey == 0) {
-    driver = MakeDriver(row);
-  } else {
-    auto linked = linkedDrivers_.find(row.driverKey);
-    if (linked == linkedDrivers_.end())
-      linked = linkedDrivers_.emplace(row.driverKey, MakeDriver(row)).first;
-    driver = linked->second;
-  }
+  if (link == 0 || IsDefinition(link))
+    property = Shared(linkedProperties_, row.propertyKey, [&] { return MakeProperty(row); });
+  PropertyHandler* handler =
+      Shared(linkedHandlers_, row.handlerKey, [&] { return MakeHandler(row); });
+  HardwareDriver* driver = Shared(linkedDrivers_, row.driverKey, [&] { return MakeDriver(row); });
   if (IsDefinition(link)) builder_.definitions_.push_back({link, property});
   Anchor(row, link, property, handler, driver);
 }
@@ -90,11 +77,11 @@ Property* PropertyNetworkBuilder::InstrumentRows::MakeProperty(const DescriptorR
   const auto flags = static_cast<unsigned short>(row.categoryFlags);
   Property* property = nullptr;
   if (PropertyFactory factory = builder_.factories_.FindProperty(row.propertyFactory))
-    property = factory(row.name, row.dataType, row.resetValue, row.attribute, row.semanticType,
-                       flags);
+    property =
+        factory(row.name, row.dataType, row.resetValue, row.attribute, row.semanticType, flags);
   if (property == nullptr)
-    property = new Property(row.name, row.dataType, row.resetValue, row.attribute,
-                            row.semanticType, flags);
+    property = new Property(row.name, row.dataType, row.resetValue, row.attribute, row.semanticType,
+                            flags);
   builder_.system_.AddProperty(property);
   return property;
 }

@@ -15,8 +15,8 @@ constexpr char kTypeLetters[] = "niusfd";
 // Category flag bits that exist: 0-2, 4-10 and 12-14.
 constexpr unsigned kKnownFlags = 0x77F7;
 constexpr long kLargestLink = 0x7FFFFFFF;
-const char* const kExtraKeys[] = {"reset", "attr", "sem", "prop", "hdlr", "drv",
-                                  "pkey", "hkey", "dkey"};
+const char* const kExtraKeys[] = {"reset", "attr", "sem",  "prop", "hdlr",
+                                  "drv",   "pkey", "hkey", "dkey"};
 
 bool IsFactoryName(const std::string& word) {
   if (word.empty() || std::isdigit(static_cast<unsigned char>(word[0]))) return false;
@@ -25,10 +25,12 @@ bool IsFactoryName(const std::string& word) {
   });
 }
 
+// A number as C++ writes it (no "inf" or "nan").
 bool IsReal(const std::string& text) {
+  if (text.empty() || std::string("+-.0123456789").find(text[0]) == std::string::npos) return false;
   char* end = nullptr;
   std::strtod(text.c_str(), &end);
-  return !text.empty() && end != text.c_str() && *end == '\0';
+  return end != text.c_str() && *end == '\0';
 }
 
 // A reset value written as a number fits an int, uint, float or double row.
@@ -54,8 +56,8 @@ bool ParseName(const std::string& word, DescriptorEntry& entry, std::string& rea
   const auto second = rest.find('/');
   const std::string type = rest.substr(0, second);
   if (type.size() != 1 || std::string(kTypeLetters).find(type[0]) == std::string::npos)
-    return reason = "unknown data type \"" + type + "\" of " + entry.name +
-                    " (n, i, u, s, f or d)", false;
+    return reason = "unknown data type \"" + type + "\" of " + entry.name + " (n, i, u, s, f or d)",
+           false;
   entry.type = type[0];
   if (second == std::string::npos) return true;
   const std::string flags = rest.substr(second + 1);
@@ -68,8 +70,7 @@ bool ParseName(const std::string& word, DescriptorEntry& entry, std::string& rea
     return reason = "the flags 1000 of " + entry.name + " are the default and are not written",
            false;
   if ((entry.flags & ~kKnownFlags) != 0)
-    return reason = "the flags " + flags + " of " + entry.name + " hold an unknown category",
-           false;
+    return reason = "the flags " + flags + " of " + entry.name + " hold an unknown category", false;
   return true;
 }
 
@@ -77,10 +78,10 @@ bool ParsePins(const std::string& word, DescriptorEntry& entry, std::string& rea
   const std::string inner = word.substr(1, word.size() - 2);
   const auto dash = inner.find('-');
   long first = 0, last = 0;
-  const bool ok = ParseInt(inner.substr(0, dash), 1, 999, first) &&
-                  ParseInt(dash == std::string::npos ? inner : inner.substr(dash + 1), 1, 999, last);
-  if (!ok || first > last)
-    return reason = "bad pin range " + word + " of " + entry.name, false;
+  const bool ok =
+      ParseInt(inner.substr(0, dash), 1, 999, first) &&
+      ParseInt(dash == std::string::npos ? inner : inner.substr(dash + 1), 1, 999, last);
+  if (!ok || first > last) return reason = "bad pin range " + word + " of " + entry.name, false;
   entry.firstPin = static_cast<int>(first);
   entry.lastPin = static_cast<int>(last);
   return true;
@@ -112,16 +113,18 @@ bool ParseExtra(const std::string& word, DescriptorEntry& entry, std::vector<std
     return reason = "the attribute text of " + entry.name + " must stand in double quotes", false;
   }
   if (key == "prop" || key == "hdlr" || key == "drv") {
-    if (!IsFactoryName(value))
-      return reason = "\"" + value + "\" is not a factory name", false;
-    (key == "prop" ? entry.propertyFactory : key == "hdlr" ? entry.handlerFactory
-                                                           : entry.driverFactory) = value;
+    if (!IsFactoryName(value)) return reason = "\"" + value + "\" is not a factory name", false;
+    (key == "prop"   ? entry.propertyFactory
+     : key == "hdlr" ? entry.handlerFactory
+                     : entry.driverFactory) = value;
     return true;
   }
   if (!ParseInt(value, 0, 0x7FFFFFFF, number))
     return reason = key + " of " + entry.name + " must be a number of 0 or more", false;
-  (key == "sem" ? entry.semanticType : key == "pkey" ? entry.propertyKey
-                  : key == "hkey" ? entry.handlerKey : entry.driverKey) = static_cast<int>(number);
+  (key == "sem"    ? entry.semanticType
+   : key == "pkey" ? entry.propertyKey
+   : key == "hkey" ? entry.handlerKey
+                   : entry.driverKey) = static_cast<int>(number);
   return true;
 }
 
@@ -157,9 +160,11 @@ std::string DescriptorEntry::Notation() const {
   return text;
 }
 
-void DescriptorEntry::TakeExtras(const DescriptorEntry& other, const std::vector<std::string>& keys) {
+void DescriptorEntry::TakeExtras(const DescriptorEntry& other,
+                                 const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
-    if (key == "reset") hasReset = other.hasReset, resetIsText = other.resetIsText, reset = other.reset;
+    if (key == "reset")
+      hasReset = other.hasReset, resetIsText = other.resetIsText, reset = other.reset;
     if (key == "attr") attribute = other.attribute;
     if (key == "sem") semanticType = other.semanticType;
     if (key == "prop") propertyFactory = other.propertyFactory;
@@ -200,7 +205,8 @@ bool ParseEntry(const std::string& text, DescriptorEntry& entry, std::vector<std
     if (entry.type == 'n') return reason = entry.name + " has no value to reset", false;
     const bool fits = entry.type == 's' ? entry.resetIsText
                                         : !entry.resetIsText && NumberFits(entry.type, entry.reset);
-    if (!fits) return reason = "the reset value of " + entry.name + " does not fit its data type", false;
+    if (!fits)
+      return reason = "the reset value of " + entry.name + " does not fit its data type", false;
   }
   return true;
 }
@@ -256,8 +262,10 @@ bool UnquoteWord(const std::string& word, std::string& text) {
   if (word.size() < 2 || word.front() != '"' || word.back() != '"') return false;
   text.clear();
   for (std::size_t i = 1; i + 1 < word.size(); ++i) {
-    if (word[i] == '\\' && i + 2 < word.size()) ++i;
-    else if (word[i] == '"') return false;
+    if (word[i] == '\\' && i + 2 < word.size())
+      ++i;
+    else if (word[i] == '"')
+      return false;
     text += word[i];
   }
   return true;

@@ -1,7 +1,6 @@
 // descriptorfile.cpp - reading the descriptor data file: directives, entries and "like" clauses
 #include "descriptorfile.h"
 
-
 namespace {
 
 constexpr unsigned long kAllBits = 0x3FFFF;
@@ -26,9 +25,12 @@ std::size_t FindAfter(const std::string& text) {
 
 const char* TableKindName(TableKind kind) {
   switch (kind) {
-    case TableKind::Module: return "module";
-    case TableKind::Group: return "group";
-    case TableKind::FrontEnd: return "frontend";
+    case TableKind::Module:
+      return "module";
+    case TableKind::Group:
+      return "group";
+    case TableKind::FrontEnd:
+      return "frontend";
   }
   return "";
 }
@@ -79,7 +81,8 @@ void DescriptorFile::ReadDirective(int line, const std::vector<std::string>& wor
     for (std::size_t i = 2; i < words.size(); ++i) {
       if (!UnquoteWord(words[i], text)) return Problem(line, words[i] + " is not a quoted text");
       for (const GroupTypeDirective& type : groupTypes_)
-        if (type.composite == text) return Problem(line, "group type \"" + text + "\" is given twice");
+        if (type.composite == text)
+          return Problem(line, "group type \"" + text + "\" is given twice");
       groupTypes_.push_back({text, static_cast<int>(number)});
     }
     return;
@@ -186,7 +189,8 @@ void DescriptorFile::ReadBodyLine(int line, const std::string& text) {
   }
   for (const char* clause : {"without ", "with ", "set "})
     if (StartsWith(text, clause)) {
-      if (!like_) return Problem(line, std::string("\"") + clause + "\" needs a \"like\" line before it");
+      if (!like_)
+        return Problem(line, std::string("\"") + clause + "\" needs a \"like\" line before it");
       return ReadClause(line, Trim(clause), Trim(text.substr(std::string(clause).size())));
     }
   if (like_) return Problem(line, "a table written \"like\" another takes only clauses");
@@ -239,7 +243,8 @@ void DescriptorFile::ReadClause(int line, const std::string& clause, const std::
   }
   const std::string atStart = " at start";
   std::vector<DescriptorEntry> entries;
-  if (rest.size() > atStart.size() && rest.compare(rest.size() - atStart.size(), atStart.size(), atStart) == 0) {
+  if (rest.size() > atStart.size() &&
+      rest.compare(rest.size() - atStart.size(), atStart.size(), atStart) == 0) {
     if (ParseEntries(line, rest.substr(0, rest.size() - atStart.size()), entries))
       atStart_.insert(atStart_.end(), entries.begin(), entries.end());
     return;
@@ -291,8 +296,10 @@ void DescriptorFile::FinishTable() {
       table.entries.insert(table.entries.end(), after_[i].begin(), after_[i].end());
     }
   }
-  const std::string name = std::string(TableKindName(table.kind)) + " table " + std::to_string(table.number);
-  if (problems_.size() == tableProblems_ && static_cast<int>(table.entries.size()) != table.statedRows)
+  const std::string name =
+      std::string(TableKindName(table.kind)) + " table " + std::to_string(table.number);
+  if (problems_.size() == tableProblems_ &&
+      static_cast<int>(table.entries.size()) != table.statedRows)
     Problem(table.line, name + " has " + std::to_string(table.entries.size()) + " rows, " +
                             std::to_string(table.statedRows) + " stated");
   CheckNames(table);

@@ -20,7 +20,7 @@ struct DescriptorTable {
   std::vector<std::string> connectors;  // front-end tables: pin 1 first
   int sameAs = -1;                      // the number of the table it shares, else -1
   int statedRows = -1;
-  unsigned long required = 0;           // registry masks of module and group tables
+  unsigned long required = 0;  // registry masks of module and group tables
   unsigned long anyOf = 0;
   std::vector<DescriptorEntry> entries;
   int line = 0;
@@ -44,7 +44,8 @@ struct GroupingDirective {
 
 // The descriptor data file. Directives:
 //   @product "TEXT" BIT                      a row of the module-type bit table
-//   @grouptype BIT "COMPOSITE" ...           group-type texts of the generator (16) or analyzer (17) bit
+//   @grouptype BIT "COMPOSITE" ...           group-type texts of the generator (16) or analyzer
+//   (17) bit
 //   @grouping groups N ... types "TYPE" ...  a row of the front-end group table
 //   @unexported "NAME"                       a row name that no exported constant holds
 //   @module N "TITLE" rows R requires BITS|none anyof BITS|all
@@ -99,9 +100,9 @@ private:
   DescriptorTable current_;
   bool hasBody_ = false;
   bool like_ = false;
-  std::string baseName_;                             // "module table 4", for messages
-  std::vector<DescriptorEntry> baseEntries_;         // the earlier table's entries; "set" changes them
-  std::vector<bool> removed_;                        // per base entry
+  std::string baseName_;                      // "module table 4", for messages
+  std::vector<DescriptorEntry> baseEntries_;  // the earlier table's entries; "set" changes them
+  std::vector<bool> removed_;                 // per base entry
   std::vector<DescriptorEntry> atStart_;
   std::vector<std::vector<DescriptorEntry>> after_;  // per base entry
 };

@@ -27,21 +27,31 @@ std::string Hex(unsigned long value, int digits) {
 
 int DataType(char letter) {
   switch (letter) {
-    case 'i': return 1;
-    case 'u': return 2;
-    case 's': return 3;
-    case 'f': return 4;
-    case 'd': return 5;
-    default: return 0;
+    case 'i':
+      return 1;
+    case 'u':
+      return 2;
+    case 's':
+      return 3;
+    case 'f':
+      return 4;
+    case 'd':
+      return 5;
+    default:
+      return 0;
   }
 }
 
 const char* CType(char letter) {
   switch (letter) {
-    case 'i': return "int";
-    case 'u': return "unsigned";
-    case 'f': return "float";
-    default: return "double";
+    case 'i':
+      return "int";
+    case 'u':
+      return "unsigned";
+    case 'f':
+      return "float";
+    default:
+      return "double";
   }
 }
 
@@ -113,7 +123,8 @@ void WriteTable(std::ostringstream& out, const DescriptorTable& table) {
     row.semanticType = entry.semanticType;
     row.flags = entry.flags;
     if (entry.hasReset)
-      row.reset = entry.type == 's' ? Quote(entry.reset) : "&" + symbol + "Reset" + std::to_string(i);
+      row.reset =
+          entry.type == 's' ? Quote(entry.reset) : "&" + symbol + "Reset" + std::to_string(i);
     row.attribute = Quote(entry.attribute);
     row.propertyKey = entry.propertyKey;
     row.propertyFactory = QuoteOrNull(entry.propertyFactory);
@@ -171,17 +182,18 @@ std::string DescriptorSource(const DescriptorFile& file) {
   WriteRegistry(out, file, TableKind::Module, "kModuleRegistry");
   WriteRegistry(out, file, TableKind::Group, "kGroupRegistry");
   out << "\nconst DescriptorRow* const kFrontEndTables[] = {\n";
-  for (int number = 1; const DescriptorTable* table = file.Find(TableKind::FrontEnd, number); ++number)
+  for (int number = 1; const DescriptorTable* table = file.Find(TableKind::FrontEnd, number);
+       ++number)
     out << "    " << TableSymbol(*table) << ",\n";
   out << "    nullptr,\n};\n\nconst ModuleTypeBit kModuleTypeBits[] = {\n";
   for (const ProductDirective& product : file.Products())
     out << "    {" << Quote(product.product) << ", " << product.bit << "},\n";
-  out << "    {nullptr, 0},\n};\n\nconst GroupingDirective kFrontEndGroupings[] = {\n";
+  out << "    {nullptr, 0},\n};\n\nconst FrontEndGrouping kFrontEndGroupings[] = {\n";
   for (std::size_t i = 0; i < file.Groupings().size(); ++i)
     for (const std::string& type : file.Groupings()[i].moduleTypes)
       out << "    {" << Quote(type) << ", " << file.Groupings()[i].groupNumbers.size()
           << ", kGroupNumbers" << i << ", kDisplayNames" << i << "},\n";
-  out << "    {nullptr, 0, nullptr, nullptr},\n};\n\nconst GroupTypeDirective kGroupTypeBits[] = {\n";
+  out << "    {nullptr, 0, nullptr, nullptr},\n};\n\nconst GroupTypeBit kGroupTypeBits[] = {\n";
   for (const GroupTypeDirective& type : file.GroupTypes())
     out << "    {" << Quote(type.composite) << ", " << type.bit << "},\n";
   out << "    {nullptr, 0},\n};\n";

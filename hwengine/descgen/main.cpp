@@ -15,7 +15,8 @@ bool ReadPropertyNames(const std::string& path, std::set<std::string>& names) {
   if (!ReadTextFile(path, text)) return false;
   NameList list;
   list.Read(text);
-  for (const NameProblem& problem : list.Problems()) std::cerr << FormatProblem(path, problem) << '\n';
+  for (const NameProblem& problem : list.Problems())
+    std::cerr << FormatProblem(path, problem) << '\n';
   for (const NameEntry& entry : list.Entries())
     if (entry.family == "property" || entry.family == "pointer") names.insert(entry.text);
   return list.Problems().empty();
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
   if (!ReadPropertyNames(argv[2], names) || !ReadTextFile(input, text)) return 1;
   DescriptorFile file;
   file.Read(text, names);
-  for (const DataProblem& problem : file.Problems()) std::cerr << FormatProblem(input, problem) << '\n';
+  for (const DataProblem& problem : file.Problems())
+    std::cerr << FormatProblem(input, problem) << '\n';
   if (!file.Problems().empty()) return 1;
   return WriteTextFile(argv[3], DescriptorSource(file)) ? 0 : 1;
 }

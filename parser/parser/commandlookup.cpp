@@ -1,4 +1,5 @@
-// commandlookup.cpp - header text to binding (Compile) and binding back to header text (ConstructCommand)
+// commandlookup.cpp - header text to binding (Compile) and binding back to header text
+// (ConstructCommand)
 #include <cctype>
 #include <mutex>
 #include <string>

@@ -17,7 +17,7 @@ class ParseTree;
 // the tree is read and let go while an application runs, so that the
 // application may register or remove handles.
 class ProgramMessage {
- public:
+public:
   ProgramMessage(CommandContext& context, int client, int flag, Dstring& response);
   ProgramMessage(const ProgramMessage&) = delete;
   ProgramMessage& operator=(const ProgramMessage&) = delete;
@@ -25,7 +25,7 @@ class ProgramMessage {
   // Runs the message the context was reset for; returns its result code.
   int Run();
 
- private:
+private:
   // What the keywords of one header reached.
   struct Header {
     ParseTree* named = nullptr;   // the last node the header named

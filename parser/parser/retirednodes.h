@@ -18,7 +18,7 @@ class ParseTree;
 //   ...                                         // RemoveNode: Keep(node)
 //   retired.Leave(ticket, freeable);            // message ends; delete freeable
 class RetiredNodes {
- public:
+public:
   std::uint64_t Enter();
   // Ends the message of ticket; appends the kept nodes that no running
   // message can reach any more to freeable.
@@ -29,7 +29,7 @@ class RetiredNodes {
   // Every kept node, for the parser's destruction.
   std::vector<ParseTree*> TakeAll();
 
- private:
+private:
   std::mutex mutex_;
   std::uint64_t epoch_ = 0;  // advances with every kept node
   // Start epoch and number of the running messages, oldest first.

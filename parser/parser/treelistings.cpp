@@ -127,8 +127,8 @@ ExState ParserClass::ListTree(const char* path, int depth, DstringList& lines,
   return state;
 }
 
-ExState ParserClass::ListTreeZarv(const char* path, ShowHandleNode show, int hideMask,
-                                  int markMask, Dstring& text, ConditionList& conditions) {
+ExState ParserClass::ListTreeZarv(const char* path, ShowHandleNode show, int hideMask, int markMask,
+                                  Dstring& text, ConditionList& conditions) {
   std::shared_lock<std::shared_mutex> lock(TreeLock());
   ParseTree* node = nullptr;
   const ExState state = FindRefNode(path, refNode_, node, conditions);

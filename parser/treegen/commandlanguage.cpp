@@ -259,6 +259,45 @@ void ParseBinding(const std::string& text, Node& root, int line) {
   node->bindings.push_back(std::move(b));
 }
 
+// A named root: the op code and the header prefix of the lines that name it.
+struct Root {
+  int opCode = 0;
+  std::string header;
+};
+
+// "root NAME OP HEADER"
+void ParseRoot(const std::string& line, std::map<std::string, Root>& roots) {
+  std::istringstream in(line.substr(5));
+  std::string name, op, header, extra;
+  if (!(in >> name >> op >> header) || (in >> extra)) throw Failure{"expected root NAME OP HEADER"};
+  if (roots.count(name)) throw Failure{"repeated root '" + name + "'"};
+  roots[name] = Root{ParseNumber(op, "op code"), header};
+}
+
+// "{NAME ...} HEADER[?] SUB ...": one binding below each named root, with the root's op code.
+void ParseRootedBindings(const std::string& line, const std::map<std::string, Root>& roots,
+                         Node& tree, int lineNo) {
+  std::size_t close = line.find('}');
+  if (close == std::string::npos) throw Failure{"missing '}' after the root names"};
+  std::istringstream names(line.substr(1, close - 1));
+  std::istringstream rest(line.substr(close + 1));
+  std::string header, tail;
+  if (!(rest >> header)) throw Failure{"expected HEADER after the root names"};
+  std::getline(rest, tail);
+  std::string name;
+  bool any = false;
+  while (names >> name) {
+    auto root = roots.find(name);
+    if (root == roots.end()) throw Failure{"unknown root '" + name + "'"};
+    const std::string separator = header.front() == ':' ? "" : ":";
+    ParseBinding(root->second.header + separator + header + " " +
+                     std::to_string(root->second.opCode) + tail,
+                 tree, lineNo);
+    any = true;
+  }
+  if (!any) throw Failure{"empty root list"};
+}
+
 }  // namespace
 
 std::string Node::ShortForm() const {
@@ -280,6 +319,7 @@ std::string LanguageError::Text() const {
 bool ParseCommandLanguage(const std::string& fileName, const std::string& text,
                           CommandLanguage& language, LanguageError& error) {
   std::map<std::string, std::string> macros;
+  std::map<std::string, Root> roots;
   std::istringstream in(text);
   std::string raw, pending;
   int lineNo = 0, startLine = 0;
@@ -303,7 +343,14 @@ bool ParseCommandLanguage(const std::string& fileName, const std::string& text,
         macros[name] = Substitute(Trim(line.substr(eq + 1)), macros);
         continue;
       }
-      ParseBinding(Substitute(line, macros), language.root, startLine);
+      line = Substitute(line, macros);
+      if (line.rfind("root ", 0) == 0) {
+        ParseRoot(line, roots);
+      } else if (line.front() == '{') {
+        ParseRootedBindings(line, roots, language.root, startLine);
+      } else {
+        ParseBinding(line, language.root, startLine);
+      }
     }
     if (!pending.empty()) throw Failure{"file ends inside a continued line"};
   } catch (const Failure& f) {

@@ -65,6 +65,14 @@ struct LanguageError {
 //            quoted unchanged hex.
 // "define NAME = TEXT" makes $NAME stand for TEXT in later lines; '#' starts a comment and a
 // trailing '\' continues a line.
+//
+// Bindings shared by several subtrees that differ in their op code:
+//   root NAME OP HEADER                 names a subtree: its header and its op code
+//   {NAME NAME ...} HEADER[?] SUB ...   one binding below each named root, the header appended
+//                                       to the root's, the op code the root's; the rest as above.
+//   root DP 1 SGENeral:PDATa<n>
+//   root DT 3 SGENeral:PDATa<n>:TERMinal<n>
+//   {DP DT} OUTPut:[STATe]? 28 -> char(OFF ON)     binds DP's node with 1 28, DT's with 3 28
 bool ParseCommandLanguage(const std::string& fileName, const std::string& text,
                           CommandLanguage& language, LanguageError& error);
 

@@ -92,9 +92,12 @@ void FirmwareServer::State::ReadRequest(ClientConnection& client) {
     client.request.append(piece, decoded);
     if (client.decoder.Complete()) {
       client.decoder.Reset();
-      client.busy = true;
-      workers.HandOver(client.id, std::move(client.request));
+      client.busy = workers.HandOver(client.id, std::move(client.request));
       client.request.clear();
+      if (!client.busy) {
+        log.Report("RIGDAEMON_NO_WORKER", {DecimalText(client.number), client.hostName.c_str()});
+        CloseClient(client.id);
+      }
       return;
     }
   }

@@ -3,16 +3,25 @@
 
 #include "clientworker.h"
 
+#include <system_error>
+
 WorkerPool::WorkerPool(InstrumentModel& model, CompletionQueue& done) : model_(model), done_(done) {}
 
 WorkerPool::~WorkerPool() {
   for (auto& [id, worker] : workers_) worker->Stop();
 }
 
-void WorkerPool::HandOver(int clientId, std::string request) {
-  std::unique_ptr<ClientWorker>& worker = workers_[clientId];
-  if (!worker) worker = std::make_unique<ClientWorker>(clientId, model_, done_);
-  worker->HandOver(std::move(request));
+bool WorkerPool::HandOver(int clientId, std::string request) {
+  auto found = workers_.find(clientId);
+  if (found == workers_.end()) {
+    try {
+      found = workers_.emplace(clientId, std::make_unique<ClientWorker>(clientId, model_, done_)).first;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
+  found->second->HandOver(std::move(request));
+  return true;
 }
 
 void WorkerPool::Stop(int clientId) {

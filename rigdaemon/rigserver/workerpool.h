@@ -18,8 +18,9 @@ public:
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // Hands the request to the client's worker, made on the client's first request.
-  void HandOver(int clientId, std::string request);
+  // Hands the request to the client's worker, made on the client's first request; false when
+  // no thread could be started for it.
+  bool HandOver(int clientId, std::string request);
   bool Has(int clientId) const { return workers_.count(clientId) != 0; }
   // The worker forgets the client and ends; its Ended event follows.
   void Stop(int clientId);

@@ -1,9 +1,10 @@
 // clientlock.cpp - lock, unlock and block of an application, and the hold of admitted commands
 #include "rigmodel/clientlock.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
-#include <thread>
 
 #include "basetypes/dstring.h"
 #include "owncopy.h"
@@ -12,6 +13,17 @@ namespace {
 
 constexpr int kAnotherClient = -19;  // ERR_ANOTHER_CLIENT_USES_APPL
 constexpr int kSameClient = -22;     // ERR_SAME_CLIENT_BLOCKED_APPL
+
+// A number of the calling thread that no other thread of the process ever gets, unlike the
+// system's thread ids, which a new thread may inherit from one that has ended while it still
+// held a block.
+std::uint64_t ThisThread() {
+  static std::atomic<std::uint64_t> next{1};
+  thread_local const std::uint64_t self = next++;
+  return self;
+}
+
+constexpr std::uint64_t kNoThread = 0;
 
 }  // namespace
 
@@ -26,7 +38,7 @@ struct ClientLock::Fields {
   Dstring savedHolder;
   int holderClient = -1;
   int holderTag = 0;
-  std::thread::id holdOwner;       // no thread while the hold is free
+  std::uint64_t holdOwner = kNoThread;
   bool accessHold = false;         // taken by CheckAccess for the owner's running command
   bool blockHold = false;          // taken by Block until the block ends
   unsigned long blocksEnded = 0;   // counts ended blocks, so that waiters see the end
@@ -35,8 +47,8 @@ struct ClientLock::Fields {
     return holder == handle && (holderTag == 0 || holderTag == tag);
   }
   bool TagsClash(int tag) const { return holderTag != 0 && holderTag != tag; }
-  bool OwnsHold() const { return holdOwner == std::this_thread::get_id(); }
-  bool HoldAvailable() const { return holdOwner == std::thread::id() || OwnsHold(); }
+  bool OwnsHold() const { return holdOwner == ThisThread(); }
+  bool HoldAvailable() const { return holdOwner == kNoThread || OwnsHold(); }
 
   void Hold(const Dstring& handle, int client, int tag) {
     holder = OwnCopy(handle);
@@ -57,7 +69,7 @@ struct ClientLock::Fields {
 
   void DropHoldWhenUnused() {
     if (accessHold || blockHold) return;
-    holdOwner = std::thread::id();
+    holdOwner = kNoThread;
     changed.notify_all();
   }
 
@@ -91,14 +103,14 @@ struct ClientLock::Fields {
     const unsigned long ending = blocksEnded;
     changed.wait(lock, [&] { return HoldAvailable() || blocksEnded != ending; });
     if (blocksEnded != ending) return;
-    holdOwner = std::this_thread::get_id();
+    holdOwner = ThisThread();
     blockHold = true;
   }
 
   void TakeAccessHold(std::unique_lock<std::mutex>& lock) {
     if (OwnsHold() && accessHold) return;
     changed.wait(lock, [&] { return HoldAvailable(); });
-    holdOwner = std::this_thread::get_id();
+    holdOwner = ThisThread();
     accessHold = true;
   }
 };

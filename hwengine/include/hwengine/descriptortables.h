@@ -1,4 +1,5 @@
-// descriptortables.h - descriptor tables: the rows from which every module's property network is made
+// descriptortables.h - descriptor tables: the rows from which every module's property network is
+// made
 #pragma once
 
 // One connector of a front end: its pin number within the front end (from 1) and its name.
@@ -14,14 +15,14 @@ struct DescriptorPinName {
 // instantiation, and a name nobody registered stands for no factory.
 struct DescriptorRow {
   const char* name;
-  int dataType;        // 0 no value, 1 int, 2 uint, 3 string, 4 float, 5 double
+  int dataType;  // 0 no value, 1 int, 2 uint, 3 string, 4 float, 5 double
   int semanticType;
   unsigned short categoryFlags;
   const void* resetValue;  // a text for strings, else a 32-bit int, uint or float or a double
   const char* attribute;
-  int propertyKey;     // rows with the same nonzero key share one property
+  int propertyKey;  // rows with the same nonzero key share one property
   const char* propertyFactory;
-  int firstPin;        // within the front end, from 1; 0 in module and group tables
+  int firstPin;  // within the front end, from 1; 0 in module and group tables
   int lastPin;
   const DescriptorPinName* pinNames;  // only in a front-end table's header row
   int handlerKey;

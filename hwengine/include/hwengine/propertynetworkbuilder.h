@@ -1,4 +1,5 @@
-// propertynetworkbuilder.h - makes a system's pins, properties, handlers and drivers from the descriptor tables
+// propertynetworkbuilder.h - makes a system's pins, properties, handlers and drivers from the
+// descriptor tables
 #pragma once
 
 #include <vector>
@@ -24,8 +25,8 @@ class System;
 // no driver. The external definitions and references live as long as the builder, that is
 // one system build.
 //   PropertyNetworkBuilder builder(system, pool);
-//   for (...each instrument...) worst = std::max(worst, builder.InstantiateInstrument(*inst, *info, conditions));
-//   if (worst < 2) worst = std::max(worst, builder.ResolveExternalLinks(conditions));
+//   for (...each instrument...) worst = std::max(worst, builder.InstantiateInstrument(*inst, *info,
+//   conditions)); if (worst < 2) worst = std::max(worst, builder.ResolveExternalLinks(conditions));
 class PropertyNetworkBuilder {
 public:
   PropertyNetworkBuilder(System& system, DescriptionPool& pool);

@@ -32,8 +32,8 @@ TEST(DataFile, TrimsBlanksTabsAndCarriageReturns) {
 }
 
 TEST(DataFile, WritesAndReadsBackAWholeFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("datafile_test_" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("datafile_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "out.txt").string();
   ASSERT_TRUE(WriteTextFile(path, "one\ntwo\n"));

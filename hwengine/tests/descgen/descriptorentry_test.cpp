@@ -81,6 +81,7 @@ TEST(DescriptorEntry, RefusesBadEntriesWithAReason) {
       {"A/s reset=5", "the reset value of A does not fit its data type"},
       {"A/f reset=\"5\"", "the reset value of A does not fit its data type"},
       {"A/u reset=abc", "the reset value of A must be a number or a quoted text"},
+      {"A/f reset=inf", "the reset value of A must be a number or a quoted text"},
       {"A/n reset=0", "A has no value to reset"},
       {"A/u attr=x", "the attribute text of A must stand in double quotes"},
       {"A/u hdlr=9x", "\"9x\" is not a factory name"},

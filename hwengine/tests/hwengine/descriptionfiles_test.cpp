@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,8 @@ TEST_F(DescriptionFilesTest, ReadsTheExampleOfTheFormat) {
   ASSERT_EQ(Read("SYSTEM SYS1 { COMPONENTS { CLK1 GEN1 OPT1 } }",
                  "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" "
                  "VXI_LA = 24 } }\n"
-                 "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, * } } }\n"
+                 "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, * } "
+                 "} }\n"
                  "INSTRUMENT OPT1 = R2385A #001 { CONNECT offline { } }\n"),
             0)
       << Messages()[0];
@@ -248,7 +251,8 @@ TEST_F(DescriptionFilesTest, CheckSystemNamesBothComponentsAndTheAddress) {
                  "INSTRUMENT A = R2318A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" "
                  "VXI_LA = 24 } }"),
             2);
-  EXPECT_EQ(Messages(), Strings{"System S names the component B, which is no described instrument"});
+  EXPECT_EQ(Messages(),
+            Strings{"System S names the component B, which is no described instrument"});
   conditions.length(0);
   EXPECT_EQ(CheckSystem(pool, "NONE", conditions), 0);
   EXPECT_EQ(conditions.length(), 0u);
@@ -273,6 +277,25 @@ TEST_F(DescriptionFilesTest, ReadingEmptiesThePoolFirst) {
   ASSERT_EQ(Read("", ""), 0);
   EXPECT_EQ(pool.GetInstrumentCount(), 0u);
   EXPECT_EQ(pool.GetSystemName(0), "");
+}
+
+TEST_F(DescriptionFilesTest, MalformedTextIsReportedOncePerFileAndNeverCrashes) {
+  const std::string pieces[] = {
+      "INSTRUMENT", "SYSTEM", "COMPONENTS", "CONNECT", "offline", "vxi_rb_direct", "{", "}",
+      "=", ",", "*", "#", "#01", "\"", "\"VXI0\"", "FRONTENDS_offline", "VXI_LA", "INTERFACE",
+      "R2316A", "12", "/*", "*/", "//", "\n", std::string(1, '\0'), "\xff", "A", "-"};
+  std::mt19937 random(8);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)] + " ";
+    conditions.length(0);
+    const ExState result = Read(text, text);
+    EXPECT_TRUE(result == 0 || result == 2) << text;
+    const Strings tokens = Tokens(conditions);
+    EXPECT_LE(std::count(tokens.begin(), tokens.end(), "FW_CFG_ITS_SYNTAX"), 1) << text;
+    EXPECT_LE(std::count(tokens.begin(), tokens.end(), "FW_CFG_SYS_SYNTAX"), 1) << text;
+  }
 }
 
 TEST(ShippedDescriptionTest, DemonstrationFilesDescribeOneClockGroup) {

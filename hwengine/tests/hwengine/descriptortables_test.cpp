@@ -42,30 +42,32 @@ Strings Names(const DescriptorRow* table) {
 }
 
 TEST(DescriptorTables, EveryTableHasItsRowCount) {
-  const unsigned long moduleRows[] = {53, 31, 8, 8, 7, 6, 7, 11, 3, 7, 8, 31,
-                                      32, 32, 23, 27, 32, 54, 0, 6, 7, 6, 6, 58};
-  const unsigned long groupRows[] = {19, 16, 3, 3, 3, 3, 2, 2, 1, 1, 3, 3, 20, 17,
-                                     16, 17, 16, 5, 17, 0, 0, 5, 4, 4, 4, 4, 5, 4};
+  const unsigned long moduleRows[] = {53, 31, 8,  8,  7,  6,  7, 11, 3, 7, 8, 31,
+                                      32, 32, 23, 27, 32, 54, 0, 6,  7, 6, 6, 58};
+  const unsigned long groupRows[] = {19, 16, 3,  3, 3,  3, 2, 2, 1, 1, 3, 3, 20, 17,
+                                     16, 17, 16, 5, 17, 0, 0, 5, 4, 4, 4, 4, 5,  4};
   ASSERT_EQ(RegistryLength(kModuleRegistry), 24);
   ASSERT_EQ(RegistryLength(kGroupRegistry), 28);
-  for (int n = 0; n < 24; ++n) EXPECT_EQ(CountDataRows(ModuleTable(n)), moduleRows[n]) << "module " << n;
-  for (int n = 0; n < 28; ++n) EXPECT_EQ(CountDataRows(GroupTable(n)), groupRows[n]) << "group " << n;
+  for (int n = 0; n < 24; ++n)
+    EXPECT_EQ(CountDataRows(ModuleTable(n)), moduleRows[n]) << "module " << n;
+  for (int n = 0; n < 28; ++n)
+    EXPECT_EQ(CountDataRows(GroupTable(n)), groupRows[n]) << "group " << n;
 
   struct FrontEnd {
     const char* key;
     int pins;
     unsigned long rows;
   } const frontEnds[] = {
-      {"Empty", 1, 45},          {"R2390", 2, 83},          {"R2393", 2, 94},
-      {"R2329", 2, 80},          {"R2316", 2, 87},          {"R2316B", 2, 129},
-      {"R2319", 2, 90},          {"R2319B", 2, 117},        {"R2312", 2, 85},
-      {"R2312B", 2, 127},        {"R2310", 2, 89},          {"R2310B", 2, 115},
-      {"FE_R2311", 2, 88},       {"FE_R2314", 2, 95},       {"FE_R2313", 2, 59},
-      {"FE_R2313B", 2, 57},      {"FE_R2317", 2, 51},       {"FE_R2317B", 2, 49},
-      {"FE_R2385A", 2, 146},     {"FE_R2388A", 2, 124},     {"FE_R2338", 2, 97},
-      {"FE_R2336", 2, 99},       {"R23IO_recv", 1, 70},     {"R23IO_stim", 1, 88},
-      {"FE_S2313A", 2, 74},      {"FE_R2350", 8, 51},       {"FE_S2346A", 4, 103},
-      {"FE_S2349A", 3, 99},      {"FE_S2346A_LUMI", 9, 152}, {"FE_S2349A_LUMI", 7, 168},
+      {"Empty", 1, 45},      {"R2390", 2, 83},           {"R2393", 2, 94},
+      {"R2329", 2, 80},      {"R2316", 2, 87},           {"R2316B", 2, 129},
+      {"R2319", 2, 90},      {"R2319B", 2, 117},         {"R2312", 2, 85},
+      {"R2312B", 2, 127},    {"R2310", 2, 89},           {"R2310B", 2, 115},
+      {"FE_R2311", 2, 88},   {"FE_R2314", 2, 95},        {"FE_R2313", 2, 59},
+      {"FE_R2313B", 2, 57},  {"FE_R2317", 2, 51},        {"FE_R2317B", 2, 49},
+      {"FE_R2385A", 2, 146}, {"FE_R2388A", 2, 124},      {"FE_R2338", 2, 97},
+      {"FE_R2336", 2, 99},   {"R23IO_recv", 1, 70},      {"R23IO_stim", 1, 88},
+      {"FE_S2313A", 2, 74},  {"FE_R2350", 8, 51},        {"FE_S2346A", 4, 103},
+      {"FE_S2349A", 3, 99},  {"FE_S2346A_LUMI", 9, 152}, {"FE_S2349A_LUMI", 7, 168},
   };
   for (int n = 1; n <= 30; ++n) {
     const FrontEnd& expected = frontEnds[n - 1];
@@ -82,8 +84,10 @@ TEST(DescriptorTables, EveryTableHasItsRowCount) {
 
 TEST(DescriptorTables, SeventySevenTablesHold3459Rows) {
   std::set<const DescriptorRow*> tables;
-  for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row) tables.insert(row->table);
-  for (const RegistryRow* row = kGroupRegistry; row->table != nullptr; ++row) tables.insert(row->table);
+  for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row)
+    tables.insert(row->table);
+  for (const RegistryRow* row = kGroupRegistry; row->table != nullptr; ++row)
+    tables.insert(row->table);
   for (const DescriptorRow* const* table = kFrontEndTables; *table != nullptr; ++table)
     tables.insert(*table);
   unsigned long rows = 0;
@@ -168,8 +172,10 @@ TEST(DescriptorTables, TheClockModuleRowsCarryTheirColumns) {
 
 TEST(DescriptorTables, TablesWrittenLikeOthersHoldTheirChanges) {
   // The other clock modules keep the clock rows but name their own product.
-  EXPECT_STREQ(static_cast<const char*>(RowsNamed(ModuleTable(17), "PRODNO").at(0)->resetValue), "R2353A");
-  EXPECT_STREQ(static_cast<const char*>(RowsNamed(ModuleTable(23), "PRODNO").at(0)->resetValue), "R2357A");
+  EXPECT_STREQ(static_cast<const char*>(RowsNamed(ModuleTable(17), "PRODNO").at(0)->resetValue),
+               "R2353A");
+  EXPECT_STREQ(static_cast<const char*>(RowsNamed(ModuleTable(23), "PRODNO").at(0)->resetValue),
+               "R2357A");
   const Strings r2357a = Names(ModuleTable(23));
   const Strings tail(r2357a.end() - 6, r2357a.end());
   EXPECT_EQ(tail, (Strings{"SEGMENT_RESOLUTION_MODE", "MCLK_INT_PART", "MCLK_FRAC_PART", "CDR_LIST",
@@ -218,8 +224,10 @@ TEST(DescriptorTables, FrontEndRowsCoverTheirPins) {
 
 TEST(DescriptorTables, RowNamesAreExportedPropertyNames) {
   std::set<const DescriptorRow*> tables;
-  for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row) tables.insert(row->table);
-  for (const RegistryRow* row = kGroupRegistry; row->table != nullptr; ++row) tables.insert(row->table);
+  for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row)
+    tables.insert(row->table);
+  for (const RegistryRow* row = kGroupRegistry; row->table != nullptr; ++row)
+    tables.insert(row->table);
   for (const DescriptorRow* const* table = kFrontEndTables; *table != nullptr; ++table)
     tables.insert(*table);
   for (const DescriptorRow* table : tables)
@@ -235,7 +243,7 @@ TEST(DescriptorTables, LooksUpProductsGroupingsAndGroupTypes) {
   const struct {
     const char* product;
     int bit;
-  } products[] = {{"R2350B", 2}, {"R2385A#001", 8}, {"R2388A#004", 9}, {"S2313A", 4},
+  } products[] = {{"R2350B", 2},  {"R2385A#001", 8},  {"R2388A#004", 9}, {"S2313A", 4},
                   {"S2349A", 15}, {"R2385A#003", -1}, {"R2351A", -1}};
   for (const auto& p : products) EXPECT_EQ(FindModuleTypeBit(p.product), p.bit) << p.product;
 

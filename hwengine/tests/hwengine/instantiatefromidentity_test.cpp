@@ -52,9 +52,9 @@ TEST_F(InstantiateFromIdentityTest, AnOfflineClockAndDataModuleInstantiateAndLin
   ASSERT_EQ(builder.InstantiateInstrument(*data, dataInfo, conditions), 0);
   ASSERT_EQ(builder.ResolveExternalLinks(conditions), 0);
   EXPECT_TRUE(ConditionTokens().empty());
-  EXPECT_EQ(PinNames(), (Strings{"MCLK", "HRLS", "SEQCLK", "INSTRUCTION BUS", "TRIG OUT", "CLOCK IN",
-                                 "EXT IN", "CAL IN", "GENERATOR1 Q", "GENERATOR1 ~Q", "ANALYZER1 IN",
-                                 "ANALYZER1 ~IN"}));
+  EXPECT_EQ(PinNames(),
+            (Strings{"MCLK", "HRLS", "SEQCLK", "INSTRUCTION BUS", "TRIG OUT", "CLOCK IN", "EXT IN",
+                     "CAL IN", "GENERATOR1 Q", "GENERATOR1 ~Q", "ANALYZER1 IN", "ANALYZER1 ~IN"}));
   EXPECT_EQ(clockInfo.GetInstrumentName(), "CLK1");
   EXPECT_EQ(dataInfo.GetGroupCount(), 2u);
   EXPECT_EQ(system.GetPin(11)->FindPinProperty("RUN_STOP"),

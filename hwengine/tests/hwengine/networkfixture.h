@@ -10,6 +10,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
+#include "hwengine/descriptionpool.h"
 #include "hwengine/instrument.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/system.h"
@@ -45,7 +46,9 @@ protected:
   modulebus::Bus& bus = modulebus::Bus::Shared();
   ModuleIo io;
   Instrument instrument{"DG1"};
-  System system{"SYS", &io, nullptr};
+  // Empty unless a test describes "SYS": the system's instruments, unlocked after transactions.
+  DescriptionPool description;
+  System system{"SYS", &io, nullptr, &description};
   modulebus::SimModule module{bus, "VXI0", 24};
   ConditionList conditions;
 

@@ -141,7 +141,8 @@ TEST_F(PropertyNetworkBuilderTest, AClockModuleGetsItsFrontEndPinsAndEveryRowOfI
   EXPECT_DOUBLE_EQ(period->ResetValue().d(), 1e-08);
 }
 
-TEST_F(PropertyNetworkBuilderTest, UnregisteredFactoriesMakePlainPropertiesWithoutHandlersOrDrivers) {
+TEST_F(PropertyNetworkBuilderTest,
+       UnregisteredFactoriesMakePlainPropertiesWithoutHandlersOrDrivers) {
   Instrument& clock = AddInstrument("CLK1", "R2350B");
   ASSERT_EQ(Instantiate(clock, {"FE_R2350"}), 0);
   EXPECT_EQ(PropertyAt(0, "RUN_STOP")->GetKind(), kKindPlain);
@@ -161,8 +162,10 @@ TEST_F(PropertyNetworkBuilderTest, RegisteredFactoriesMakeTheRowsClasses) {
   // Handler key 40: one handler for the seven rows, anchored at every pin of each.
   PropertyHandler* handler = AnchorAt(0, "PERIOD")->GetHandler();
   ASSERT_NE(handler, nullptr);
-  for (const char* name : {"FREQUENCY", "SMUX", "TRIGMUX", "EXT_CLK_MULT", "EXT_CLK_DIV", "TRIG_SOURCE"})
-    for (unsigned long i = 0; i < 8; ++i) EXPECT_EQ(AnchorAt(i, name)->GetHandler(), handler) << name;
+  for (const char* name :
+       {"FREQUENCY", "SMUX", "TRIGMUX", "EXT_CLK_MULT", "EXT_CLK_DIV", "TRIG_SOURCE"})
+    for (unsigned long i = 0; i < 8; ++i)
+      EXPECT_EQ(AnchorAt(i, name)->GetHandler(), handler) << name;
   EXPECT_EQ(handler->GetAnchorCount(), 7u * 8u);
   EXPECT_EQ(AnchorAt(0, "STST_COND_SRC")->GetHandler(), nullptr);
 
@@ -302,7 +305,8 @@ TEST_F(PropertyNetworkBuilderTest, TheOptionSuffixChoosesTheModuleBits) {
   EXPECT_EQ(Info(0).GetGroup(1)->GetGroupKind(), kGroupEmpty);
 }
 
-TEST_F(PropertyNetworkBuilderTest, UngroupedModulesNumberTheirConnectorsWhenTheyHaveSeveralFrontEnds) {
+TEST_F(PropertyNetworkBuilderTest,
+       UngroupedModulesNumberTheirConnectorsWhenTheyHaveSeveralFrontEnds) {
   // No group row for an R2350B with two front ends: each front end stands on its own.
   ASSERT_EQ(Instantiate(AddInstrument("CLK1", "R2350B"), {"Empty", "Empty"}), 0);
   EXPECT_EQ(PinNames(), (Strings{"CLK1:Q1", "CLK1:Q2"}));
@@ -333,7 +337,8 @@ TEST_F(PropertyNetworkBuilderTest, ANullFrontEndRecordIsAnInternalError) {
   frontEnds.append(new FrontEnd);
   frontEnds.append(nullptr);
   ModuleInfo info;
-  EXPECT_EQ(builder.InstantiateFrontEnds(AddInstrument("DG1", "R2318A"), frontEnds, info, conditions), 2);
+  EXPECT_EQ(
+      builder.InstantiateFrontEnds(AddInstrument("DG1", "R2318A"), frontEnds, info, conditions), 2);
   EXPECT_EQ(Tokens(conditions), Strings{"FW_INTERNAL_GROUPS"});
   EXPECT_EQ(frontEnds.entries(), 0u);
 }

@@ -20,7 +20,7 @@ struct CommandTreeTables;
 //   parser.SetRefNode(":VYR", conditions);
 //   meta.Build(conditions);   // calls MakeDbgen2ParseTree(meta_tables, conditions)
 class ParserApplication {
- public:
+public:
   explicit ParserApplication(ParserClass* parser) : parser_(parser) {}
   virtual ~ParserApplication() = default;
   ParserApplication(const ParserApplication&) = delete;
@@ -58,7 +58,7 @@ class ParserApplication {
 
   ParserClass* GetParser() const { return parser_; }
 
- protected:
+protected:
   // Replays a generated command-tree table into the parser at its current
   // reference node: one byte per step in operations (1 set reference node,
   // 2 add node, 3 set function, 4 add input format, 5 add output format, 0
@@ -71,6 +71,6 @@ class ParserApplication {
                               const char* dataTypes, ConditionList& conditions);
   ExState MakeDbgen2ParseTree(const CommandTreeTables& tables, ConditionList& conditions);
 
- private:
+private:
   ParserClass* const parser_;
 };

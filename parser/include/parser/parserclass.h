@@ -121,10 +121,9 @@ public:
                                     ParserApplication* application, int flag,
                                     ConditionList& conditions);
   // A second name for an existing handle, sharing its command tree.
-  ExState RegisterAlterApplicationHandle(int client, const Dstring& existing,
-                                         const Dstring& alias, ConditionList& conditions);
-  ExState UnregisterApplicationHandle(int client, const Dstring& handle,
-                                      ConditionList& conditions);
+  ExState RegisterAlterApplicationHandle(int client, const Dstring& existing, const Dstring& alias,
+                                         ConditionList& conditions);
+  ExState UnregisterApplicationHandle(int client, const Dstring& handle, ConditionList& conditions);
   // Tells the applications that a client has gone; they release its handles.
   void ClientDied(int client);
 

@@ -32,13 +32,12 @@ TEST_P(CompileCases, BindingAndSuffixValues) {
   int mask = -7;
   DataParcel suffixes;
   ConditionList conditions;
-  EXPECT_EQ(parser.Compile(kClient, GetParam().header, application, opcode, subcode, mask,
-                           suffixes, conditions),
+  EXPECT_EQ(parser.Compile(kClient, GetParam().header, application, opcode, subcode, mask, suffixes,
+                           conditions),
             0);
   EXPECT_EQ(conditions.length(), 0u);
-  const std::string binding = application ? std::to_string(opcode) + "." +
-                                                std::to_string(subcode) + "/" +
-                                                std::to_string(mask)
+  const std::string binding = application ? std::to_string(opcode) + "." + std::to_string(subcode) +
+                                                "/" + std::to_string(mask)
                                           : "none";
   EXPECT_EQ(binding, GetParam().binding);
   if (!application) {
@@ -50,16 +49,14 @@ TEST_P(CompileCases, BindingAndSuffixValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, CompileCases,
-    ::testing::Values(CompileCase{"TST:CGR2:MOD3:CONN4:VAL", "3.1/0", "u:2 u:3 u:4"},
-                      CompileCase{":TST:CGR2:MOD3:CONN4:VAL", "3.1/0", "u:2 u:3 u:4"},
-                      CompileCase{"tst:sour2:high?", "4.1/0", "u:2"},
-                      CompileCase{"TST:DEL", "4.3/0", "u:1"},
-                      CompileCase{"TST:OUTP3", "5.1/0", "u:3"},
-                      CompileCase{"TST:RANG:KILO?", "8.11/0", ""},
-                      CompileCase{"TST:RANG:KILO", "none", ""},
-                      CompileCase{"TST:DIAG:MARK?", "7.2/536870912", ""},
-                      CompileCase{"TST:SYST:ERR? 1,x:y", "2.1/0", ""},
-                      CompileCase{":", "none", ""}));
+    ::testing::Values(
+        CompileCase{"TST:CGR2:MOD3:CONN4:VAL", "3.1/0", "u:2 u:3 u:4"},
+        CompileCase{":TST:CGR2:MOD3:CONN4:VAL", "3.1/0", "u:2 u:3 u:4"},
+        CompileCase{"tst:sour2:high?", "4.1/0", "u:2"}, CompileCase{"TST:DEL", "4.3/0", "u:1"},
+        CompileCase{"TST:OUTP3", "5.1/0", "u:3"}, CompileCase{"TST:RANG:KILO?", "8.11/0", ""},
+        CompileCase{"TST:RANG:KILO", "none", ""},
+        CompileCase{"TST:DIAG:MARK?", "7.2/536870912", ""},
+        CompileCase{"TST:SYST:ERR? 1,x:y", "2.1/0", ""}, CompileCase{":", "none", ""}));
 
 class LookupTest : public ParserFixture {
 protected:
@@ -82,12 +79,12 @@ TEST_F(LookupTest, CompileRefusesUnknownKeywordsAndOtherClientsHandles) {
   EXPECT_EQ(parser.Compile(kClient, "TST:NOPE:VAL", application, opcode, subcode, mask, suffixes,
                            conditions),
             2);
-  EXPECT_EQ(parser.Compile(kClient, "MINE:SYST:ERR?", application, opcode, subcode, mask,
-                           suffixes, conditions),
-            2);
-  EXPECT_EQ(parser.Compile(9, "MINE:SYST:ERR?", application, opcode, subcode, mask, suffixes,
+  EXPECT_EQ(parser.Compile(kClient, "MINE:SYST:ERR?", application, opcode, subcode, mask, suffixes,
                            conditions),
-            0);
+            2);
+  EXPECT_EQ(
+      parser.Compile(9, "MINE:SYST:ERR?", application, opcode, subcode, mask, suffixes, conditions),
+      0);
   EXPECT_EQ(application, &other);
   EXPECT_EQ(Tokens(conditions), (Strings{"PARSER_NODE_NOT_FOUND", "PARSER_HANDLE_MISUSE"}));
 }

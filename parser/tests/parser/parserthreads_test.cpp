@@ -106,9 +106,9 @@ TEST_F(ThreadTest, RegisteringAndRemovingHandlesWhileClientsRunCommands) {
     threads.emplace_back([&, worker] {
       std::string answer;
       for (int i = 0; i < kMessages; ++i) {
-        const int result = CallOn(parser, worker + 1,
-                                  "TST:CGR2:MOD3:CONN4:VAL 5;VAL?;:TST:RANG:KILO?;:TST:DEL 1",
-                                  answer);
+        const int result =
+            CallOn(parser, worker + 1, "TST:CGR2:MOD3:CONN4:VAL 5;VAL?;:TST:RANG:KILO?;:TST:DEL 1",
+                   answer);
         if (result != 0 || answer != "5;11") {
           if (failures[worker] == 0) ADD_FAILURE() << result << " " << answer;
           ++failures[worker];

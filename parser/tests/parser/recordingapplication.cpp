@@ -18,8 +18,8 @@ std::string Join(const std::vector<std::string>& words) {
 
 // "c7 f0 3.1": client, flag, op code and sub code.
 std::string Call(int client, int flag, int opCode, int subCode) {
-  return "c" + std::to_string(client) + " f" + std::to_string(flag) + " " +
-         std::to_string(opCode) + "." + std::to_string(subCode);
+  return "c" + std::to_string(client) + " f" + std::to_string(flag) + " " + std::to_string(opCode) +
+         "." + std::to_string(subCode);
 }
 
 }  // namespace
@@ -146,8 +146,8 @@ int RecordingApplication::Query(int client, int flag, int opcode, int subcode, i
   return ResultOf(opcode);
 }
 
-int RecordingApplication::CallMode(const char* mode, int client, int flag, int opcode,
-                                   int subcode, DataParcel& suffixValues, Dstring& text) {
+int RecordingApplication::CallMode(const char* mode, int client, int flag, int opcode, int subcode,
+                                   DataParcel& suffixValues, Dstring& text) {
   Record(std::string(mode) + " " + Call(client, flag, opcode, subcode) + " [" +
          Describe(suffixValues) + "]");
   text = (std::string(mode) + " " + std::to_string(opcode) + "." + std::to_string(subcode)).c_str();

@@ -16,7 +16,7 @@
 // "A Set c7 f0 3.1 m0 [s:TST u:1] (i:5)" (application name, client, flag,
 // op code.sub code, mask, suffix values, arguments). A set command stores its
 // arguments, and a query of the same op code, sub code and suffix values
-// answers them; Answer gives a query a fixed answer instead.
+// answers them; Answer gives a query the answer it has when nothing is stored.
 class RecordingApplication : public ParserApplication {
 public:
   RecordingApplication(ParserClass* parser, std::string name);

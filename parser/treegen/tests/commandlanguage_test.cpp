@@ -97,6 +97,20 @@ TEST(CommandLanguage, GeneratedSourceMatchesTheEmittedTables) {
   for (std::size_t i = 0; i < t.dataTypes.size(); ++i) EXPECT_EQ(g.dataTypes[i], t.dataTypes[i]);
 }
 
+TEST(CommandLanguage, RootedLineBindsBelowEachRootWithItsOpCode) {
+  Tables t = TablesOf(
+      "root DP 1 SGENeral:PDATa<n>\n"
+      "root DT 3 :SGENeral:PDATa<n>:TERMinal<n>\n"
+      "{DP DT} OUTPut:[STATe]? 28 -> char(OFF ON)\n"
+      "{DT} :INPut 56 num:float\n");
+  // SGENeral, PDATa, OUTPut, STATe, TERMinal, OUTPut, STATe, INPut
+  EXPECT_EQ(t.nodes, 8);
+  EXPECT_EQ(t.functionTypes, (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(t.opCodes, (std::vector<int>{1, 28, 3, 28, 3, 56}));
+  EXPECT_EQ(t.outputFormats, (std::vector<int>{3, 3}));
+  EXPECT_EQ(t.inputFormats, (std::vector<int>{1}));
+}
+
 struct BadCase {
   const char* text;
   int line;
@@ -133,7 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"A 1 1 -> nr3\n", 1, "a set command has no answer"},
         BadCase{"A? 1 1 -> nr9\n", 1, "unknown answer format"},
         BadCase{"A $X 1\n", 1, "unknown name '$X'"},
-        BadCase{"A 1 1 \\\n", 1, "ends inside a continued line"}));
+        BadCase{"A 1 1 \\\n", 1, "ends inside a continued line"},
+        BadCase{"root R 1\n", 1, "expected root NAME OP HEADER"},
+        BadCase{"root R 1 A\nroot R 2 B\n", 2, "repeated root 'R'"},
+        BadCase{"root R 1 A\n{R Q} B 1\n", 2, "unknown root 'Q'"},
+        BadCase{"{} B 1\n", 1, "empty root list"},
+        BadCase{"{R B 1\n", 1, "missing '}'"},
+        BadCase{"root R 1 A\n{R} B 2 -> nr1\n", 2, "a set command has no answer"}));
 
 }  // namespace
 }  // namespace treegen

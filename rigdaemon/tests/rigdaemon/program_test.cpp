@@ -1,5 +1,6 @@
 // program_test.cpp - the rigdaemon program: start-up checks, serving, signals and its ending
 #include "daemonprocess.h"
+#include "demodescription.h"
 
 #include "basetypes/dstring.h"
 #include "registry/scopedregistryroot.h"
@@ -35,25 +36,32 @@ unsigned short FreePort() {
   }
 }
 
-std::string PortVariable(unsigned short port) { return "VYRKESSPORT=" + std::to_string(port); }
-
+// A fresh registry and the demonstration system for every program started.
 class ProgramTest : public ::testing::Test {
 protected:
+  std::vector<std::string> Environment(const std::string& port) const {
+    return {"VYRKESSPORT=" + port, "VYRKESSCFGDIR=" + demo_.Directory(),
+            "VYRKESSDBDIR=" + demo_.Directory()};
+  }
+  std::vector<std::string> Environment(unsigned short port) const {
+    return Environment(std::to_string(port));
+  }
+
   registry::ScopedRegistryRoot registry_;
+  DemoDescription demo_;
 };
 
 TEST_F(ProgramTest, InvalidPortSettingEndsWithItsMessage) {
   struct Case {
     std::vector<std::string> arguments;
-    std::string variable;
+    const char* variable;
     const char* setting;
   } cases[] = {
-      {{}, "VYRKESSPORT=65535", "65535"}, {{}, "VYRKESSPORT=0", "0"},
-      {{}, "VYRKESSPORT=-1", "-1"},       {{}, "VYRKESSPORT=abc", "abc"},
-      {{"-Port", "70000"}, "VYRKESSPORT=2203", "70000"},
+      {{}, "65535", "65535"}, {{}, "0", "0"}, {{}, "-1", "-1"}, {{}, "abc", "abc"},
+      {{"-Port", "70000"}, "2203", "70000"},
   };
   for (const Case& c : cases) {
-    DaemonProcess daemon(c.arguments, {c.variable});
+    DaemonProcess daemon(c.arguments, Environment(c.variable));
     ASSERT_TRUE(daemon.Started());
     EXPECT_EQ(daemon.Wait(), 1) << c.setting;
     EXPECT_NE(daemon.Output().find(std::string("Velmora 38605 - Invalid Port: Environment variable "
@@ -73,7 +81,7 @@ TEST_F(ProgramTest, BadSwitchesEndTheProgramWithTheirConditions) {
       {{"-Listen", "somewhere"}, "The listen address \"somewhere\" is not a numeric IPv4 address"},
   };
   for (const Case& c : cases) {
-    DaemonProcess daemon(c.arguments, {});
+    DaemonProcess daemon(c.arguments, Environment(2203));
     EXPECT_EQ(daemon.Wait(), 1);
     EXPECT_NE(daemon.Output().find(c.message), std::string::npos) << daemon.Output();
   }
@@ -81,7 +89,7 @@ TEST_F(ProgramTest, BadSwitchesEndTheProgramWithTheirConditions) {
 
 TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
   const unsigned short port = FreePort();
-  DaemonProcess daemon({"-Listen", "127.0.0.1"}, {PortVariable(port)});
+  DaemonProcess daemon({"-Listen", "127.0.0.1"}, Environment(port));
   ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1, TCP and UDP port " + std::to_string(port)))
       << daemon.Output();
 
@@ -103,9 +111,9 @@ TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
 
 TEST_F(ProgramTest, SecondServerEndsAtOnce) {
   const unsigned short port = FreePort();
-  DaemonProcess first({"-Listen", "127.0.0.1"}, {PortVariable(port)});
+  DaemonProcess first({"-Listen", "127.0.0.1"}, Environment(port));
   ASSERT_TRUE(first.WaitForOutput("listening on")) << first.Output();
-  DaemonProcess second({"-Listen", "127.0.0.1"}, {PortVariable(FreePort())});
+  DaemonProcess second({"-Listen", "127.0.0.1"}, Environment(FreePort()));
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_NE(second.Output().find("Another firmware server is already running"), std::string::npos)
       << second.Output();

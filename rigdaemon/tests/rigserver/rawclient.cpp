@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -70,6 +71,12 @@ std::string RawClient::ReadFrame() {
     }
     pending_.append(buffer, static_cast<std::size_t>(got));
   }
+}
+
+bool RawClient::Readable(int ms) {
+  if (!pending_.empty()) return true;
+  pollfd entry{fd_, POLLIN, 0};
+  return poll(&entry, 1, ms) == 1;
 }
 
 bool RawClient::WaitForClose() {

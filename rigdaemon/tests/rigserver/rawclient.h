@@ -17,6 +17,8 @@ public:
   // The raw bytes of one answer frame, up to and including its unescaped CR; what arrived
   // before a close or the time-out when no CR came.
   std::string ReadFrame();
+  // True when bytes arrive (or the connection ends) within ms milliseconds.
+  bool Readable(int ms);
   // True when the server closes the connection within the time-out (pending bytes are read).
   bool WaitForClose();
   // Ends the connection with a reset, as the system does for a killed process.

@@ -24,7 +24,6 @@ public:
                   const Dstring& systemName, int* stateWord, ConditionList& conditions);
   // Records a client's handle, already a second name of the shared one.
   void AddHandle(int client, const Dstring& handle);
-  VyrHostCallback HostCallback() const { return callback_; }
 
   void ClientDied(int client, const Dstring& handle) override;
   void AppendErrors(int client, ConditionList& conditions) override;

@@ -1,0 +1,185 @@
+// modelserver_test.cpp - the firmware server with the real instrument model, through riglink and
+// through a raw socket
+#include "demodescription.h"
+#include "rawclient.h"
+#include "runningserver.h"
+
+#include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
+#include "rigdaemon/vyrinstrumentmodel.h"
+#include "riglink/vyrinstrument.h"
+#include "rigmodel/vyrinstrument.h"
+#include "rigwire/wireconstants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char kMetaIdn[] = "Velmora Technologies,Velmora 38655,0,0";
+const char kDemoIdnFrame[] = "  0\tVelmora Technologies,R2340A,0,Rev. 5.69\r";
+
+// The model of the offline demonstration system, built once for the test program from a copy
+// of the demonstration description.
+class DemoModel {
+public:
+  DemoModel() : model_(instrument_) {
+    VYREnvironment::SetEnv(VYRKESSCFGDIR, description_.Directory().c_str());
+    VYREnvironment::SetEnv(VYRKESSDBDIR, description_.Directory().c_str());
+    connected_ = instrument_.ConnectToServer("");
+  }
+  ~DemoModel() { instrument_.DisconnectServer(); }
+  static DemoModel& Shared() {
+    static DemoModel shared;
+    return shared;
+  }
+  int Connected() const { return connected_; }
+  VyrInstrumentModel& Model() { return model_; }
+
+private:
+  DemoDescription description_;
+  VyrInstrument instrument_;
+  VyrInstrumentModel model_;
+  int connected_ = -1;
+};
+
+class ModelServerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(DemoModel::Shared().Connected(), 0);
+    ASSERT_TRUE(server_.Opened());
+    VYREnvironment::SetEnv(VYRKESSPORT, "2203");
+  }
+
+  std::string Address() const { return "127.0.0.1:" + std::to_string(server_.Port()); }
+
+  static std::string Exchange(RawClient& client, const std::string& request) {
+    client.Send(request + "\r");
+    return client.ReadFrame();
+  }
+
+  // Sets up a command that runs until the blocker lets it go: the blocker blocks the
+  // demonstration system's application, the waiter's IDN? on it waits for the block.
+  void StartBlockedCommand(RawClient& blocker, RawClient& waiter) {
+    ASSERT_EQ(Exchange(blocker, ":VYR:INST:HAND:CRE? _BLOCKER,\"KESS\",\"DEMO\""), "  0\t_BLOCKER\r");
+    ASSERT_EQ(Exchange(waiter, ":VYR:INST:HAND:CRE? _WAITER,\"KESS\",\"DEMO\""), "  0\t_WAITER\r");
+    ASSERT_EQ(Exchange(blocker, ":_BLOCKER:SYST:CLI:BLOC"), "  0\t\r");
+    waiter.Send(":_WAITER:IDN?\r");
+    ASSERT_FALSE(waiter.Readable(300));
+  }
+
+  // The handles the model holds, as a fresh client sees them.
+  std::string HandleList() {
+    RawClient observer(server_.Port());
+    return Exchange(observer, ":VYR:INST:HAND:LIST?");
+  }
+
+  bool HandleGoes(const std::string& handle) {
+    for (int i = 0; i < 500; ++i) {
+      if (HandleList().find(handle) == std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  RunningServer server_{DemoModel::Shared().Model()};
+};
+
+TEST_F(ModelServerTest, IdnAnsweredThroughRiglinkAndRawSocket) {
+  riglink::VyrInstrument instrument;
+  ASSERT_EQ(instrument.ConnectToServer(Dstring(Address().c_str())), 0);
+  Dstring answer;
+  EXPECT_EQ(instrument.Call(":VYR:IDN?", answer), 0);
+  EXPECT_STREQ(answer.c_str(), kMetaIdn);
+
+  RawClient raw(server_.Port());
+  EXPECT_EQ(Exchange(raw, ":VYR:IDN?"), std::string("  0\t") + kMetaIdn + "\r");
+}
+
+TEST_F(ModelServerTest, CrAndEscTravelEscapedInBothDirections) {
+  // CR and ESC are white space to the parser; the failing second command puts the message
+  // text, CR and ESC included, into the error queue, whose entry comes back with them.
+  RawClient raw(server_.Port());
+  EXPECT_EQ(Exchange(raw, ":VYR:IDN?\x1b\x1b\x1b\r;:VYR:BOG\x1b\x1bUS"),
+            std::string("  1\t") + kMetaIdn + "\r");
+  EXPECT_NE(Exchange(raw, ":VYR:SYST:ERR?").find(":VYR:IDN?\x1b\x1b\x1b\r;:VYR:BOG"), std::string::npos);
+
+  riglink::VyrInstrument instrument;
+  ASSERT_EQ(instrument.ConnectToServer(Dstring(Address().c_str())), 0);
+  const char text[] = ":VYR:IDN?\x1b\r;:VYR:BOG\x1bUS";
+  Dstring request;
+  request.setbin(text, sizeof text - 1);
+  Dstring answer;
+  EXPECT_EQ(instrument.Call(request, answer), 1);
+  EXPECT_EQ(instrument.Call(":VYR:SYST:ERR?", answer), 0);
+  EXPECT_NE(std::string(answer.c_str(), answer.length()).find(":VYR:IDN?\x1b\r;:VYR:BOG"), std::string::npos)
+      << answer.c_str();
+}
+
+TEST_F(ModelServerTest, SecondRequestBeforeTheAnswerIsAProtocolError) {
+  RawClient blocker(server_.Port());
+  RawClient waiter(server_.Port());
+  StartBlockedCommand(blocker, waiter);
+  waiter.Send(":_WAITER:IDN?\r");
+  EXPECT_TRUE(waiter.WaitForClose());
+  EXPECT_TRUE(server_.WaitForLog("Severe Communication Error: Got new command while the previous command is still processed."));
+  EXPECT_EQ(Exchange(blocker, ":_BLOCKER:SYST:CLI:UNL"), "  0\t\r");
+  // Once its command has returned, the model forgets the client and its handle.
+  EXPECT_TRUE(HandleGoes("_WAITER"));
+}
+
+TEST_F(ModelServerTest, DiscoveryIsEchoed) {
+  riglink::VyrInstrument instrument;
+  EXPECT_EQ(instrument.PingServerHostAtPort("127.0.0.1", server_.Port(), 2000), 1);
+}
+
+TEST_F(ModelServerTest, TwoClientsAtOnce) {
+  std::vector<int> failures(2, 0);
+  std::vector<std::thread> clients;
+  for (int c = 0; c < 2; ++c) {
+    clients.emplace_back([&, c] {
+      riglink::VyrInstrument instrument;
+      if (instrument.ConnectToServer(Dstring(Address().c_str())) != 0) {
+        failures[c] = -1;
+        return;
+      }
+      Dstring answer;
+      for (int i = 0; i < 100; ++i)
+        if (instrument.Call(":VYR:IDN?", answer) != 0 || answer != kMetaIdn) ++failures[c];
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(failures, std::vector<int>(2, 0));
+}
+
+TEST_F(ModelServerTest, ClientKilledMidCommandIsForgottenWhenItsCommandReturns) {
+  RawClient blocker(server_.Port());
+  RawClient waiter(server_.Port());
+  StartBlockedCommand(blocker, waiter);
+  waiter.Kill();
+  ASSERT_TRUE(server_.WaitForLog("Client 1 (LOCALHOST) closed"));
+  // The others go on meanwhile; the killed client's handle stays while its command runs.
+  EXPECT_EQ(Exchange(blocker, ":VYR:IDN?"), std::string("  0\t") + kMetaIdn + "\r");
+  EXPECT_NE(HandleList().find("_WAITER"), std::string::npos);
+  EXPECT_EQ(Exchange(blocker, ":_BLOCKER:SYST:CLI:UNL"), "  0\t\r");
+  EXPECT_TRUE(HandleGoes("_WAITER"));
+}
+
+TEST_F(ModelServerTest, ShutdownWaitsForTheRunningCommand) {
+  RawClient blocker(server_.Port());
+  RawClient waiter(server_.Port());
+  StartBlockedCommand(blocker, waiter);
+  // The ending closes the idle blocker at once; the model then frees its block and the
+  // waiting command completes, is answered, and the server ends.
+  server_.Server().RequestShutdown();
+  EXPECT_TRUE(blocker.WaitForClose());
+  EXPECT_EQ(waiter.ReadFrame(), kDemoIdnFrame);
+  EXPECT_TRUE(waiter.WaitForClose());
+  EXPECT_TRUE(server_.Shutdown());
+  EXPECT_TRUE(server_.Ended());
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// modelfixture.cpp - temporary directories, description files and commands of the model tests
+#include "modelfixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
+#include "conditiontokens.h"
+#include "parser/parserclass.h"
+
+const char* const ModelFixture::kTwoSystems =
+    "SYSTEM SYS1 { COMPONENTS { CLK1 GEN1 } }\n"
+    "SYSTEM SYS2 { COMPONENTS { CLK2 GEN2 } }\n";
+
+const char* const ModelFixture::kTwoSystemsInstruments =
+    "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
+    "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n"
+    "INSTRUMENT CLK2 = R2350B { CONNECT offline { } }\n"
+    "INSTRUMENT GEN2 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n";
+
+ModelFixture::ModelFixture() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vyrmodel-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
+  directory = pattern;
+  VYREnvironment::SetEnv(VYRKESSCFGDIR, directory.c_str());
+  VYREnvironment::SetEnv(VYRKESSDBDIR, directory.c_str());
+}
+
+ModelFixture::~ModelFixture() {
+  instrument.DisconnectServer();
+  ParserClass::ThreadIsTerminating();
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
+}
+
+void ModelFixture::Describe(const std::string& systems, const std::string& instruments) {
+  described_ = true;
+  std::ofstream(directory + "/vyrsys.txt") << systems;
+  std::ofstream(directory + "/vyrits.txt") << instruments;
+}
+
+int ModelFixture::Connect() {
+  if (!described_) Describe(kTwoSystems, kTwoSystemsInstruments);
+  return instrument.ConnectToServer("");
+}
+
+int ModelFixture::Run(const char* message, int client) {
+  Dstring text;
+  const int status = instrument.Call(client, message, text);
+  answer.assign(text.c_str(), text.length());
+  return status;
+}
+
+std::string ModelFixture::NextError(const char* handle, int client) {
+  const std::string query = std::string(":") + handle + ":SYST:ERR?";
+  Run(query.c_str(), client);
+  return answer;
+}
+
+std::vector<std::string> ModelFixture::ErrorTokens(const char* handle, int client) {
+  static const std::string prefix = "-300,\"Device-specific error;";
+  ConditionList entries;
+  for (int guard = 0; guard < 100; ++guard) {
+    const std::string entry = NextError(handle, client);
+    if (entry.rfind(prefix, 0) != 0) {
+      EXPECT_EQ(entry, "0,\"No error\"");
+      break;
+    }
+    Condition condition;
+    condition.tokenId = std::stol(entry.substr(prefix.size()));
+    entries.append(condition);
+  }
+  return Tokens(entries);
+}

@@ -1,0 +1,41 @@
+// modelfixture.h - test helper: an instrument object connected to a model on description files
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "registry/scopedregistryroot.h"
+#include "rigmodel/vyrinstrument.h"
+
+// A temporary configuration directory (description files) and database directory, a fresh
+// registry, and an instrument object connected to them. Each test describes its systems
+// before Connect; the default is two systems SYS1 and SYS2 of one clock group each.
+class ModelFixture : public ::testing::Test {
+protected:
+  static constexpr int kClient = 11;
+  static const char* const kTwoSystems;
+  static const char* const kTwoSystemsInstruments;
+
+  ModelFixture();
+  ~ModelFixture() override;
+
+  void Describe(const std::string& systems, const std::string& instruments);
+  // ConnectToServer("") after describing the default systems when nothing was described.
+  int Connect();
+  // Runs message for client; the answer is kept in answer.
+  int Run(const char* message, int client = kClient);
+  // The client's next error-queue entry on handle, e.g. "0,\"No error\"".
+  std::string NextError(const char* handle, int client = kClient);
+  // Reads the client's queue on handle until "No error": the catalogue token of each entry.
+  std::vector<std::string> ErrorTokens(const char* handle, int client = kClient);
+
+  registry::ScopedRegistryRoot registryRoot;
+  std::string directory;
+  VyrInstrument instrument;
+  std::string answer;
+
+private:
+  bool described_ = false;
+};
