@@ -43,7 +43,9 @@ public:
     std::filesystem::remove_all(directory_, ignored);
   }
 
-  ExState Read() { return pool_.ReadSystemConfiguration(directory_.c_str(), kSession, conditions_); }
+  ExState Read() {
+    return pool_.ReadSystemConfiguration(directory_.c_str(), kSession, conditions_);
+  }
   ExState Allocate() { return pool_.AllocateSystemDynamic("GROUP", kSession, conditions_); }
   ExState Free() { return pool_.FreeSystem("GROUP", kSession, conditions_); }
 

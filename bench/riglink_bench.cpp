@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -26,10 +28,18 @@ namespace {
 
 const char kCommand[] = ":VYR:IDN?";
 
-// The firmware server with the real instrument model on a free loopback port, for the whole run.
+// The firmware server with the real instrument model of the offline demonstration system on a
+// free loopback port, for the whole run.
 class ModelServer {
 public:
-  ModelServer() : log_(stderr), model_(instrument_), server_(model_, log_) {
+  // The server's log of every client would drown the figures.
+  ModelServer()
+      : logFile_(std::fopen("/dev/null", "w")), log_(logFile_), model_(instrument_), server_(model_, log_) {
+    std::string database = (std::filesystem::temp_directory_path() / "riglink-bench-XXXXXX").string();
+    if (mkdtemp(database.data()) == nullptr) return;
+    database_ = database;
+    VYREnvironment::SetEnv(VYRKESSCFGDIR, VYR_DEMO_DESCRIPTION_DIR);
+    VYREnvironment::SetEnv(VYRKESSDBDIR, database_.c_str());
     if (instrument_.ConnectToServer("") != 0) return;
     ServerSettings settings;
     settings.port = 0;
@@ -50,8 +60,12 @@ public:
       thread_.join();
     }
     instrument_.DisconnectServer();
+    std::error_code ignored;
+    if (!database_.empty()) std::filesystem::remove_all(database_, ignored);
+    std::fclose(logFile_);
   }
   bool Ready() const { return answerFrameSize_ != 0; }
+  VyrInstrument& Instrument() { return instrument_; }
   const std::string& Address() const { return address_; }
   std::size_t AnswerFrameSize() const { return answerFrameSize_; }
 
@@ -61,6 +75,8 @@ public:
   }
 
 private:
+  std::string database_;
+  std::FILE* logFile_;
   ServerLog log_;
   VyrInstrument instrument_;
   VyrInstrumentModel model_;
@@ -142,6 +158,13 @@ void RawTcpPingPong(benchmark::State& state) {
   close(listener);
 }
 BENCHMARK(RawTcpPingPong)->UseRealTime();
+
+void ModelCallOnly(benchmark::State& state) {
+  ModelServer& server = ModelServer::Shared();
+  Dstring answer;
+  for (auto _ : state) server.Instrument().Call(77, kCommand, answer);
+}
+BENCHMARK(ModelCallOnly)->UseRealTime();
 
 // Commands per second with 1, 8 and 64 clients, each on its own connection and thread.
 void RiglinkCommandsPerSecond(benchmark::State& state) {

@@ -29,10 +29,7 @@ ResourcePool::ResourcePool()
   InstallStartupChecks(*description_);
 }
 
-ResourcePool::~ResourcePool() {
-  // Systems hand their instruments back to the module access and read the description.
-  entries_.clear();
-}
+ResourcePool::~ResourcePool() = default;
 
 ExState ResourcePool::BeginAdminTransaction(int session) {
   adminMutex_.Get();

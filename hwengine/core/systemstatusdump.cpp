@@ -5,22 +5,12 @@
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
 #include "hwengine/propertyanchor.h"
+#include "hwengine/propertytexts.h"
 
 #include <cstdio>
 #include <set>
 
 namespace {
-
-const char* ValueStateName(int state) {
-  switch (state) {
-    case kStateUndefined: return "Undefined";
-    case kStateReset: return "Reset";
-    case kStateChanged: return "Changed";
-    case kStateUnchanged: return "Unchanged";
-    case kStateReadOnly: return "ReadOnly";
-    default: return "<unknown property value state>";
-  }
-}
 
 const char* SemanticTypeName(int type) {
   static const char* const kNames[] = {"Integral",       "Rational", "EnumeratedString",
@@ -31,28 +21,6 @@ const char* SemanticTypeName(int type) {
 const char* DataTypeName(int type) {
   static const char* const kNames[] = {"null", "int", "uint", "string", "float", "double"};
   return type >= 0 && type <= 5 ? kNames[type] : "?? unknown ??";
-}
-
-void PrintCategory(std::FILE* out, unsigned short flags) {
-  struct Word {
-    unsigned short bit;
-    const char* text;  // null: the separator between the groups of words
-  };
-  static constexpr Word kWords[] = {
-      {kCatSignalConfig, "SignalConfig "}, {kCatGroupConfig, "GroupConfig "},
-      {kCatSystemEnv, "SystemEnv "},       {0, nullptr},
-      {kCatTiming, "Timing "},             {kCatLevels, "Levels "},
-      {kCatPattern, "Pattern "},           {kCatMode, "Mode "},
-      {kCatMisc, "Misc "},                 {0, nullptr},
-      {kCatNoStoreRecall, "NoStoreRecall "}, {kCatResetOnRecall, "ResetOnRecall "},
-      {kCatAllSignals, "AllSignals "}};
-  std::fprintf(out, "0x%X = ", flags);
-  for (const Word& word : kWords) {
-    if (word.text == nullptr)
-      std::fputs(": ", out);
-    else if (flags & word.bit)
-      std::fputs(word.text, out);
-  }
 }
 
 void PrintValues(std::FILE* out, const Property& property) {
@@ -99,12 +67,11 @@ void PrintProperty(std::FILE* out, const Property* property) {
     return;
   }
   std::fprintf(out, "<%s> property instance (value state: %s)\n", property->GetName().c_str(),
-               ValueStateName(property->GetValueState()));
+               PropertyStateName(property->GetValueState()));
   std::fputs("\tValid for system pin(s): ", out);
   for (int pin : DictionaryPins(*property)) std::fprintf(out, "<%d>", pin);
-  std::fputs("\n\tStorageDomainType: ", out);
-  PrintCategory(out, property->GetCategoryFlags());
-  std::fprintf(out, "\n\tPropertySemanticType: %s\n",
+  std::fprintf(out, "\n\tStorageDomainType: %s\n\tPropertySemanticType: %s\n",
+               CategoryFlagsText(property->GetCategoryFlags()).c_str(),
                SemanticTypeName(property->GetSemanticType()));
   std::fprintf(out, "\tData type: %s ", DataTypeName(property->GetDataType()));
   PrintValues(out, *property);

@@ -25,7 +25,7 @@ define LIMITS  = char:uint(HLIMit LLIMit HMAX LMAX)|omit
 # The optional selector of an on/off query; four fillers give NFORce and FORCe the indexes 4, 5.
 define FORCING = char:uint(DY4Wfiller DY5Wfiller DY6Wfiller DY7Wfiller NFORce FORCe)|omit
 # Mode and an optional clock group and module of the module tests.
-define TESTARGS = $DS, $UINT|omit, $UINT
+define TESTARGS = $DS, $UINT|omit, $UINT|omit
 
 
 # ---------------------------------------------------------------------------------------------
@@ -407,7 +407,7 @@ SGENeral:PDATa<n>:TYPE?                             1 219  -> quoted
 SGENeral:PDATa<n>:SPECies?                          1 220  -> char(ELECtrical OPTical)
 SGENeral:PDATa<n>:ATYPes?                           1 221  -> $TEXT
 SGENeral:PDATa<n>:FETCh:[ECOunt]?                   1 222  char:uint(PSUM)|$EXPR|omit -> $TEXT
-SGENeral:PDATa<n>:FETCh:ERRor:[ANY]?                1 223  -> nr1
+SGENeral:PDATa<n>:FETCh:ERRor:[ANY]?                1 223  -> char(FALSe TRUE)
 SGENeral:PDATa<n>:ECOunt:[RESet]                    1 261  $EXPR|omit
 SGENeral:PDATa<n>:TERMinal<n>:APPend                1 246  $STRING|omit, $UINT|omit
 SGENeral:PDATa<n>:TERMinal<n>:DELete                1 247
@@ -420,7 +420,7 @@ SGENeral:PDATa<n>:TERMinal<n>:MIDentifier?          1 231  $UINT -> nr1
 SGENeral:PDATa<n>:TERMinal<n>:TYPE?                 1 232  -> quoted
 SGENeral:PDATa<n>:TERMinal<n>:MTYPe?                1 233  -> quoted
 SGENeral:PDATa<n>:TERMinal<n>:FETCh:[ECOunt]?       1 224  -> $TEXT
-SGENeral:PDATa<n>:TERMinal<n>:FETCh:ERRor:[ANY]?    1 225  -> nr1
+SGENeral:PDATa<n>:TERMinal<n>:FETCh:ERRor:[ANY]?    1 225  -> char(FALSe TRUE)
 SGENeral:CONNect:PDATa<n>:TERMinal<n>:[TO]          1 254  $EXPR
 SGENeral:CONNect:PDATa<n>:TERMinal<n>:[TO]?         1 234  char:uint(ALL)|omit -> $TEXT
 SGENeral:CONNect:PDATa<n>:TERMinal<n>:TRY?          1 235  $EXPR -> char(FALSe TRUE)
@@ -544,7 +544,7 @@ MEASurement:ENABle?                                12   0  -> char(OFF ON)
 
 [CGRoup<n>]:MODule<n>:CONNector<n>:CALibration:ZDELay:MEASure  15  0
 [CGRoup<n>]:MODule<n>:CONNector<n>:CALibration:CDELay:MEASure  15  1
-SGENeral:GLOBal:CALibration:RCDelay:[VALue]        15   2  $DOUBLE
+SGENeral:GLOBal:CALibration:RCDelay:[VALue]        15   2  $FLOAT
 SGENeral:GLOBal:CALibration:RCDelay:[VALue]?       15   0  -> nr3
 SGENeral:GLOBal:CALibration:RCDelay:ATTRibute      15   3  $EXPR
 SGENeral:GLOBal:CALibration:RCDelay:ATTRibute?     15   1  -> $TEXT
@@ -552,11 +552,11 @@ SGENeral:GLOBal:CALibration:RCHannel               15   4  char:uint(TRIGger)|$E
 SGENeral:GLOBal:CALibration:RCHannel?              15   2  -> $TEXT
 SGENeral:GLOBal:CALibration:PUSe                   15   5  char:uint(OFF ON PASSive)
 SGENeral:GLOBal:CALibration:PUSe?                  15   3  -> char(OFF ON PASSive)
-SGENeral:GLOBal:CALibration:PATTenuation:[VALue]   15   6  $DOUBLE
+SGENeral:GLOBal:CALibration:PATTenuation:[VALue]   15   6  $FLOAT
 SGENeral:GLOBal:CALibration:PATTenuation:[VALue]?  15   4  -> nr3
 SGENeral:GLOBal:CALibration:PATTenuation:ATTRibute 15   7  $EXPR
 SGENeral:GLOBal:CALibration:PATTenuation:ATTRibute? 15  5  -> $TEXT
-SGENeral:GLOBal:CALibration:PDELay:[VALue]         15   8  $DOUBLE
+SGENeral:GLOBal:CALibration:PDELay:[VALue]         15   8  $FLOAT
 SGENeral:GLOBal:CALibration:PDELay:[VALue]?        15   6  -> nr3
 SGENeral:GLOBal:CALibration:PDELay:ATTRibute       15   9  $EXPR
 SGENeral:GLOBal:CALibration:PDELay:ATTRibute?      15   7  -> $TEXT
@@ -575,14 +575,14 @@ DIAGnosis:LLADdresses?                             18   2  -> $TEXT
 DIAGnosis:VXI                                      18   3  $STRING
 
 define LADD = DIAGnosis:LADDress<n>
-$LADD:COMPlex                                      19   0  $UINT, block:block
-$LADD:COMPlex?                                     19   0  $UINT, char:uint(HEX BIN)|omit -> hex|defblock
-$LADD:RCOMplex                                     19   1  $UINT, block:block
+$LADD:COMPlex                                      19   0  $UINT, $STRING, $UINT|omit
+$LADD:COMPlex?                                     19   0  $UINT, char:uint(HEX BIN)|omit, $UINT|omit -> hex|defblock
+$LADD:RCOMplex                                     19   1  $UINT, $STRING
 $LADD:RCOMplex?                                    19   1  $UINT, char:uint(HEX BIN)|omit -> hex|defblock
-$LADD:BRead                                        19   3  $UINT, $UINT
-$LADD:BRead?                                       19   3  $UINT, $UINT -> defblock
-$LADD:BWRite:[FILE]                                19   4  $UINT, $STRING
-$LADD:BWRite:DIRect                                19   5  $UINT, block:block
+$LADD:BRead                                        19   3  $STRING, $UINT, $UINT, $UINT, $UINT, $UINT|omit
+$LADD:BRead?                                       19   3  $UINT, $UINT, $UINT, $UINT, $UINT|omit, char:uint(HEX BIN)|omit -> hex|defblock
+$LADD:BWRite:[FILE]                                19   4  $STRING
+$LADD:BWRite:DIRect                                19   5  block:block, $UINT, $UINT, $UINT, $UINT, $UINT
 
 $LADD:LREGister<n>                                 20   0  $UINT
 $LADD:LREGister<n>?                                20   0  -> nr1
@@ -594,12 +594,12 @@ $LADD:REGister<n>:UNSigned?                        20   4  -> nr1
 $LADD:SREGister<n>:[DUMMy]?                        20   5  -> nr1
 $LADD:SREGister<n>:FLoat?                          20   6  -> nr3
 $LADD:SREGister<n>:UNSigned?                       20   7  -> nr1
-$LADD:SREQuest:[DUMMy]?                            20   8  -> nr1
-$LADD:SREQuest:FLoat?                              20   9  -> nr3
-$LADD:SREQuest:UNSigned?                           20  10  -> nr1
-$LADD:SRRequest:[DUMMy]?                           20  11  -> nr1
-$LADD:SRRequest:FLoat?                             20  12  -> nr3
-$LADD:SRRequest:UNSigned?                          20  13  -> nr1
+$LADD:SREQuest:[DUMMy]?                            20   8  $UINT -> nr1
+$LADD:SREQuest:FLoat?                              20   9  $UINT -> nr3
+$LADD:SREQuest:UNSigned?                           20  10  $UINT -> nr1
+$LADD:SRRequest:[DUMMy]?                           20  11  $UINT -> nr1
+$LADD:SRRequest:FLoat?                             20  12  $UINT -> nr3
+$LADD:SRRequest:UNSigned?                          20  13  $UINT -> nr1
 
 define DMOD = DIAGnosis:CGRoup<n>:MODule<n>
 $DMOD:IBTerminatio                                 21   0  $OFFON
@@ -609,7 +609,7 @@ $DMOD:CTABle?                                      21   1  $UINT|$STRING -> $TEX
 $DMOD:DAC                                          21   2  $UINT, $UINT, $UINT|omit
 $DMOD:DAC?                                         21   2  $UINT, $UINT|omit -> nr1
 $DMOD:DACCess:DAC                                  21   3  $UINT, $UINT
-$DMOD:DACCess:DAC?                                 21   3  $UINT -> nr1
+$DMOD:DACCess:DAC?                                 21   3  $UINT -> nr1, nr1
 $DMOD:ADC?                                         21   5  $UINT, $UINT|omit -> nr3
 $DMOD:DACCess:ADC?                                 21   6  $UINT -> nr3
 $DMOD:CBURn                                        21   5
@@ -621,28 +621,28 @@ $DCONN:ADELay<n>                                   22   0  $FLOAT
 $DCONN:ADELay<n>?                                  22   0  -> nr3
 $DCONN:CTABle                                      22   2  $UINT|$STRING, $EXPR
 $DCONN:CTABle?                                     22   2  $UINT|$STRING -> $TEXT
-$DCONN:CDELay<n>                                   22   3  $FLOAT
-$DCONN:CDELay<n>?                                  22   3  -> nr3
+$DCONN:CDELay<n>                                   22   3  $UINT
+$DCONN:CDELay<n>?                                  22   3  -> nr1
 $DCONN:DELay<n>                                    22   5  $FLOAT
 $DCONN:DELay<n>?                                   22   5  -> nr3
 $DCONN:DMODe                                       22   7  $UINT
 $DCONN:DMODe?                                      22   7  -> nr1
 $DCONN:MDELay                                      22   8  $UINT
 $DCONN:MDELay?                                     22   8  -> nr1
-$DCONN:INPut:HTHReshold:[VALue]                    22   9  $DOUBLE
+$DCONN:INPut:HTHReshold:[VALue]                    22   9  $FLOAT
 $DCONN:INPut:HTHReshold:[VALue]?                   22   9  -> nr3
-$DCONN:INPut:THResholds                            22  10  $FLOAT, $FLOAT
-$DCONN:INPut:THResholds?                           22  10  -> nr3, nr3
-$DCONN:INPut:TMParameters                          22  11  $FLOAT, $FLOAT, $UINT
-$DCONN:INPut:TMParameters?                         22  11  -> nr3, nr3, nr1
+$DCONN:INPut:THResholds                            22  10  $UINT, $UINT
+$DCONN:INPut:THResholds?                           22  10  -> nr1, nr1
+$DCONN:INPut:TMParameters                          22  11  $FLOAT, $FLOAT, $FLOAT
+$DCONN:INPut:TMParameters?                         22  11  -> nr3, nr3, nr3
 $DCONN:DAC                                         22  12  $UINT, $UINT
 $DCONN:DAC?                                        22  12  $UINT -> nr1
-$DCONN:MDESkew:CDELay                              22  13  $DOUBLE
+$DCONN:MDESkew:CDELay                              22  13  $FLOAT
 $DCONN:MDESkew:CDELay?                             22  13  -> nr3
 $DCONN:ACALibration:[VALue]                        22  15  char:uint(LEVel DELay TEMPerature OLEVel)
 $DCONN:AHDelay<n>?                                 22  15  -> nr3
 $DCONN:CALibration:MODE                            22  16  $UINT
-$DCONN:CHDelay<n>?                                 22  17  -> nr3
+$DCONN:CHDelay<n>?                                 22  17  -> nr1
 $DCONN:INPut:HTHReshold:MEASure?                   22  19  -> nr3
 $DCONN:INPut:LTHReshold:MEASure?                   22  20  -> nr3
 $DCONN:MEASure?                                    22  21  -> nr3
@@ -684,7 +684,7 @@ CONFiguratio:MCONnectors?                                    28  12  $STRING -> 
 [CGRoup<n>]:MODule<n>:CONNector<n>:TNAMe?                    28  40  -> $TEXT
 [CGRoup<n>]:MODule<n>:CONNector<n>:SPECies:STATe             28  84  $SPECIES
 [CGRoup<n>]:MODule<n>:CONNector<n>:SPECies:STATe?            28  41  -> char(ELECtrical OPTical)
-[CGRoup<n>]:MODule<n>:CONNector<n>:SPECies:[VALue]?          28  42  -> char(ELECtrical OPTical)
+[CGRoup<n>]:MODule<n>:CONNector<n>:SPECies:[VALue]?          28  42  -> quoted
 SYSTem:CINFormation                                          28   5  $DS, $STRING
 SYSTem:CINFormation?                                         28  52  $DS|omit -> $TEXT
 
@@ -737,18 +737,18 @@ MMEMory:SEGMent:LOAD                                         28  87  $STRING|$EX
 MMEMory:SEGMent:SAVE                                         28  88  $STRING, $STRING|omit, $STRING|omit
 
 # Firmware properties by name: property, signal and, for the sets, the value.
-DIAGnosis:PROPerty:INTeger                                   28  78  $STRING, $STRING, $INT
-DIAGnosis:PROPerty:INTeger?                                  28  43  $STRING, $STRING -> nr1
-DIAGnosis:PROPerty:UNSigned                                  28  79  $STRING, $STRING, $UINT
-DIAGnosis:PROPerty:UNSigned?                                 28  44  $STRING, $STRING -> nr1
-DIAGnosis:PROPerty:FLOat                                     28  80  $STRING, $STRING, $FLOAT
-DIAGnosis:PROPerty:FLOat?                                    28  45  $STRING, $STRING -> nr3
-DIAGnosis:PROPerty:DOUBle                                    28  81  $STRING, $STRING, $DOUBLE
-DIAGnosis:PROPerty:DOUBle?                                   28  46  $STRING, $STRING -> nr3
-DIAGnosis:PROPerty:STRing                                    28  82  $STRING, $STRING, $STRING
-DIAGnosis:PROPerty:STRing?                                   28  47  $STRING, $STRING -> quoted
-DIAGnosis:PROPerty:TABLe                                     28  83  $STRING, $STRING, $EXPR
-DIAGnosis:PROPerty:TABLe?                                    28  48  $STRING, $STRING -> $TEXT
+DIAGnosis:PROPerty:INTeger                                   28  78  $STRING, $STRING|omit, $INT|omit
+DIAGnosis:PROPerty:INTeger?                                  28  43  $STRING, $STRING|omit -> nr1
+DIAGnosis:PROPerty:UNSigned                                  28  79  $STRING, $STRING|omit, $UINT|omit
+DIAGnosis:PROPerty:UNSigned?                                 28  44  $STRING, $STRING|omit -> nr1
+DIAGnosis:PROPerty:FLOat                                     28  80  $STRING, $STRING|omit, $FLOAT|omit
+DIAGnosis:PROPerty:FLOat?                                    28  45  $STRING, $STRING|omit -> nr3
+DIAGnosis:PROPerty:DOUBle                                    28  81  $STRING, $STRING|omit, $DOUBLE|omit
+DIAGnosis:PROPerty:DOUBle?                                   28  46  $STRING, $STRING|omit -> nr3
+DIAGnosis:PROPerty:STRing                                    28  82  $STRING, $STRING|omit, $STRING|omit
+DIAGnosis:PROPerty:STRing?                                   28  47  $STRING, $STRING|omit -> quoted
+DIAGnosis:PROPerty:TABLe                                     28  83  $STRING, $STRING|omit, $EXPR|omit
+DIAGnosis:PROPerty:TABLe?                                    28  48  $STRING, $STRING|omit -> $TEXT
 
 # The system properties: value set (12 to 46), value query (62 to 96), attribute set (48 to 76)
 # and attribute query (98 to 132).
@@ -757,16 +757,16 @@ define ARM     = SGENeral:GLOBal:ARM:[SEQuence]:[LAYer]
 define TRIG    = SGENeral:GLOBal:TRIGger:[SEQuence]:[LAYer]
 define TRIGOUT = [CGRoup<n>]:[SOURce]:TRIGger
 define PROBE   = DIAGnosis:CGRoup<n>:PROBe
-$GLOBAL:PERiod:[VALue]                                       28  12  $FLOAT
+$GLOBAL:PERiod:[VALue]                                       28  12  $DOUBLE
 $GLOBAL:PERiod:[VALue]?                                      28  62  -> nr3
 $GLOBAL:PERiod:ATTRibute                                     28  48  $EXPR
 $GLOBAL:PERiod:ATTRibute?                                    28  98  -> $TEXT
-$GLOBAL:FREQuency:[VALue]                                    28  13  $FLOAT
+$GLOBAL:FREQuency:[VALue]                                    28  13  $DOUBLE
 $GLOBAL:FREQuency:[VALue]?                                   28  63  -> nr3
 $GLOBAL:FREQuency:ATTRibute                                  28  49  $EXPR
 $GLOBAL:FREQuency:ATTRibute?                                 28  99  -> $TEXT
-$GLOBAL:MUX:[VALue]                                          28  14  $FLOAT
-$GLOBAL:MUX:[VALue]?                                         28  64  $LIMITS -> nr3
+$GLOBAL:MUX:[VALue]                                          28  14  $UINT
+$GLOBAL:MUX:[VALue]?                                         28  64  $LIMITS -> nr1
 $GLOBAL:MUX:ATTRibute                                        28  50  $EXPR
 $GLOBAL:MUX:ATTRibute?                                       28 100  -> $TEXT
 $GLOBAL:DOFFset:[VALue]                                      28  15  $FLOAT
@@ -777,8 +777,8 @@ $GLOBAL:CONNectors                                           28  16  $OFFON
 $GLOBAL:CONNectors?                                          28  66  -> char(OFF ON)
 $GLOBAL:SRMode:[VALue]                                       28  17  $OFFON
 $GLOBAL:SRMode:[VALue]?                                      28  67  -> char(OFF ON)
-[CGRoup<n>]:MCLock:SOURce:[VALue]                            28  18  char:uint(INTernal EXTernal)
-[CGRoup<n>]:MCLock:SOURce:[VALue]?                           28  68  -> char(INTernal EXTernal)
+[CGRoup<n>]:MCLock:SOURce:[VALue]                            28  18  $UINT
+[CGRoup<n>]:MCLock:SOURce:[VALue]?                           28  68  -> nr1
 [CGRoup<n>]:MCLock:SOURce:ATTRibute                          28  54  $EXPR
 [CGRoup<n>]:MCLock:SOURce:ATTRibute?                         28 104  -> $TEXT
 $ARM:[SOURce]:[VALue]                                        28  19  char:uint(IMMediate GATed STARt STOP)
@@ -823,7 +823,7 @@ $TRIG:CLOCk:MULTiplier:ATTRibute?                            28 115  -> $TEXT
 $TRIG:CLOCk:[VALue]?                                         28  80  -> nr3
 $TRIG:CLOCk:ATTRibute                                        28  66  $EXPR
 $TRIG:CLOCk:ATTRibute?                                       28 116  -> $TEXT
-$TRIG:CLOCk:LAST:[VALue]                                     28  31  $FLOAT
+$TRIG:CLOCk:LAST:[VALue]                                     28  31  $DOUBLE
 $TRIG:CLOCk:LAST:[VALue]?                                    28  81  -> nr3
 $TRIG:CLOCk:LAST:ATTRibute                                   28  67  $EXPR
 $TRIG:CLOCk:LAST:ATTRibute?                                  28 117  -> $TEXT
@@ -855,8 +855,8 @@ $TRIGOUT:IMPedance:[EXTernal]:[VALue]                        28  37  $FLOAT
 $TRIGOUT:IMPedance:[EXTernal]:[VALue]?                       28  87  -> nr3
 $TRIGOUT:IMPedance:[EXTernal]:ATTRibute                      28  73  $EXPR
 $TRIGOUT:IMPedance:[EXTernal]:ATTRibute?                     28 123  -> $TEXT
-$TRIGOUT:MODE:[VALue]                                        28  38  char:uint(CLOCk TRIGger)
-$TRIGOUT:MODE:[VALue]?                                       28  88  -> char(CLOCk TRIGger)
+$TRIGOUT:MODE:[VALue]                                        28  38  $UINT
+$TRIGOUT:MODE:[VALue]?                                       28  88  -> nr1
 $TRIGOUT:MODE:ATTRibute                                      28  74  $EXPR
 $TRIGOUT:MODE:ATTRibute?                                     28 124  -> $TEXT
 $TRIGOUT:OUTPut:[STATe]:[VALue]                              28  39  $OFFON
@@ -867,12 +867,12 @@ $PROBE:TVOLtage                                              28  41  $FLOAT
 $PROBE:TVOLtage?                                             28  91  -> nr3
 $PROBE:STATe                                                 28  42  $OFFON
 $PROBE:STATe?                                                28  92  -> char(OFF ON)
-$PROBE:COMParator                                            28  43  $OFFON
-$PROBE:COMParator?                                           28  93  -> char(OFF ON)
+$PROBE:COMParator                                            28  43  $UINT
+$PROBE:COMParator?                                           28  93  -> nr1
 $PROBE:MEASure                                               28  44  $FLOAT
 $PROBE:MEASure?                                              28  94  -> nr3
-DIAGnosis:CGRoup<n>:ARM:COMParator                           28  45  $OFFON
-DIAGnosis:CGRoup<n>:ARM:COMParator?                          28  95  -> char(OFF ON)
+DIAGnosis:CGRoup<n>:ARM:COMParator                           28  45  $UINT
+DIAGnosis:CGRoup<n>:ARM:COMParator?                          28  95  -> nr1
 
 
 # ---------------------------------------------------------------------------------------------
@@ -905,7 +905,7 @@ $SEGMENT:PATTern:MODify:SERialize                            31  17  $NR|omit
 $SEGMENT:PATTern:MODify:DESerialize                          31  18  $UINT, $UINT|omit
 
 $SEGMENT:OPEN?                                               34   1  $STRING, char:uint(LOAD)|omit -> nr1
-$SEGMENT:PATTern:DATA?                                       34   2  $CORNERS, char:uint(HEX BIN)|omit -> defblock
+$SEGMENT:PATTern:DATA?                                       34   2  $CORNERS, char:uint(HEX BIN)|omit -> hex|defblock
 $SEGMENT:PATTern:CODing?                                     34   3  -> quoted
 $SEGMENT:PATTern:LENGth?                                     34   4  -> nr1
 $SEGMENT:PATTern:WIDTh?                                      34   5  -> nr1

@@ -103,6 +103,8 @@ private:
   // The allocation rules before the build: clock module, serial tester, modules in use.
   ExState CheckAllocation(const Dstring& name, ConditionList& conditions) const;
 
+  // Declared before the entries: systems hand their instruments back to the module access
+  // and read the description while they are destroyed.
   std::unique_ptr<ModuleIo> moduleIo_;
   std::unique_ptr<DescriptionPool> description_;
   std::vector<Entry> entries_;

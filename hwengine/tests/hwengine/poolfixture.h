@@ -27,6 +27,8 @@ protected:
   ExState Describe(const std::string& systems, const std::string& instruments);
   ExState Allocate(const char* system);
   std::vector<std::string> ConditionTokens() const { return Tokens(conditions); }
+  // The tokens as one text, for failure messages.
+  std::string Why() const { return ::testing::PrintToString(ConditionTokens()); }
   static std::vector<std::string> Texts(const DstringList& list);
 
   registry::ScopedRegistryRoot root;

@@ -30,7 +30,7 @@ protected:
   // ONE allocated, TWO free.
   void AllocateOne() {
     ASSERT_EQ(Describe(kDemoSystems, kDemoInstruments), 0);
-    ASSERT_EQ(Allocate("ONE"), 0) << ::testing::PrintToString(ConditionTokens());
+    ASSERT_EQ(Allocate("ONE"), 0) << Why();
   }
   DstringList list;
 };

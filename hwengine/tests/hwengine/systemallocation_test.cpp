@@ -40,7 +40,7 @@ const std::string kGenerator = OfflineInstrument("GEN", "R2318A", "R2316A, R2316
 const std::string kAnalyzer = OfflineInstrument("ANA", "R2318A", "R2319A, *");
 
 TEST_F(SystemAllocationTest, OfflineClockAndDataModuleAllocateAndLink) {
-  ASSERT_EQ(AllocateOf(kClock + kGenerator, "CLK GEN"), 0) << ::testing::PrintToString(ConditionTokens());
+  ASSERT_EQ(AllocateOf(kClock + kGenerator, "CLK GEN"), 0) << Why();
   System* system = Allocated("S");
   ASSERT_NE(system, nullptr);
   EXPECT_EQ(system->GetModuleCount(), 2u);
@@ -65,7 +65,7 @@ TEST_F(SystemAllocationTest, OfflineClockAndDataModuleAllocateAndLink) {
 TEST_F(SystemAllocationTest, ShippedDemonstrationSystemAllocates) {
   const std::string demo = VYR_DEMO_DESCRIPTION_DIR;
   ASSERT_EQ(pool.ReadSystemConfiguration((demo + "/").c_str(), kSession, conditions), 0);
-  ASSERT_EQ(Allocate("DEMO"), 0) << ::testing::PrintToString(ConditionTokens());
+  ASSERT_EQ(Allocate("DEMO"), 0) << Why();
   System* system = Allocated("DEMO");
   ASSERT_NE(system, nullptr);
   EXPECT_EQ(system->GetModuleCount(), 3u);
@@ -116,7 +116,8 @@ TEST_F(SystemAllocationTest, AModuleBelongsToOneAllocatedSystemAtATime) {
   EXPECT_EQ(Allocate("B"), 0);
   EXPECT_EQ(pool.FreeSystem("A", kSession, conditions), 2);
   EXPECT_EQ(pool.FreeSystem("C", kSession, conditions), 2);
-  EXPECT_EQ(ConditionTokens(), (Strings{"FWFW_NOT_AN_ALLOCATED_SYSTEM", "FWFW_INVALID_SYSTEM_NAME"}));
+  EXPECT_EQ(ConditionTokens(),
+            (Strings{"FWFW_NOT_AN_ALLOCATED_SYSTEM", "FWFW_INVALID_SYSTEM_NAME"}));
 }
 
 TEST_F(SystemAllocationTest, CompositionRulesOfClockGroupsAndFrontEnds) {
@@ -155,7 +156,8 @@ TEST_F(SystemAllocationTest, CompositionRulesOfClockGroupsAndFrontEnds) {
        "A module R2318A does not support the front ends R2390A"},
       {"too few front ends",
        OfflineInstrument("C", "R2357A") + OfflineInstrument("D", "R2396A", "R2393A, R2393A"),
-       "C D", {"FWFW_INVALID_DATA_FE_AMOUNT"}, "A module R2396A with 2 front ends is not supported"},
+       "C D", {"FWFW_INVALID_DATA_FE_AMOUNT"},
+       "A module R2396A with 2 front ends is not supported"},
       {"empty upper bay of an R2318B", OfflineInstrument("C", "R2357A") +
            OfflineInstrument("D", "R2318B", "*, R2316B"), "C D", {"FWFW_EMPTY_UPPER_FE_BAY"},
        "The upper front-end bay of a module R2318B is empty"},
@@ -189,7 +191,7 @@ TEST_F(SystemAllocationTest, FortyGigabitModuleWithSixteenFeedingFrontEndsAlloca
     names += " D" + std::to_string(i);
   }
   instruments += OfflineInstrument("F", "R2317B");
-  ASSERT_EQ(AllocateOf(instruments, names + " F"), 0) << ::testing::PrintToString(ConditionTokens());
+  ASSERT_EQ(AllocateOf(instruments, names + " F"), 0) << Why();
   EXPECT_EQ(Allocated("S")->GetSystemKind(), 17);
   EXPECT_EQ(Allocated("S")->GetMaxMuxFactor(), 1024u);
 }
@@ -234,7 +236,7 @@ TEST_F(SystemAllocationTest, ModuleMixGivesMaskKindMultiplexerAndResetValues) {
   for (const Case& c : cases) {
     conditions.length(0);
     ASSERT_EQ(AllocateOf(c.instruments, c.components), 0)
-        << c.instruments << ::testing::PrintToString(ConditionTokens());
+        << c.instruments << Why();
     System* system = Allocated("S");
     EXPECT_EQ(system->GetModuleTypeMask(), c.mask) << c.instruments;
     EXPECT_EQ(system->GetSystemKind(), c.kind) << c.instruments;
@@ -277,7 +279,7 @@ TEST_F(SystemAllocationTest, FortyGigabitAndSerialTesterSystemsGetTheirKindByRul
     ASSERT_EQ(Describe(std::string("SYSTEM ") + c.name + " { COMPONENTS { " + c.components + " } }",
                        c.instruments),
               0);
-    ASSERT_EQ(Allocate(c.name), 0) << c.instruments << ::testing::PrintToString(ConditionTokens());
+    ASSERT_EQ(Allocate(c.name), 0) << c.instruments << Why();
     EXPECT_EQ(Allocated(c.name)->GetSystemKind(), c.kind) << c.instruments;
     EXPECT_EQ(Allocated(c.name)->GetMaxMuxFactor(), c.mux) << c.instruments;
     pool.FreeSystem(c.name, kSession, conditions);

@@ -153,7 +153,7 @@ TEST_F(BusTerminationTest, LastDataModuleRightOfTheClockTerminatesTheBus) {
   ASSERT_EQ(Describe("SYSTEM S { COMPONENTS { CLK GEN } }",
                      Vxi("CLK", "R2350B", 1) + Vxi("GEN", "R2318A", 2)),
             0);
-  ASSERT_EQ(Allocate("S"), 0) << ::testing::PrintToString(ConditionTokens());
+  ASSERT_EQ(Allocate("S"), 0) << Why();
   EXPECT_EQ(Terminations(1), (std::vector<std::uint32_t>{}));
   EXPECT_EQ(Terminations(2), (std::vector<std::uint32_t>{0}));
   EXPECT_EQ(Terminations(3), (std::vector<std::uint32_t>{1}));

@@ -10,12 +10,15 @@
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
 #include "modelfixture.h"
+#include "rigmodel/errorqueue.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST_F(ModelFixture, BothServerNamesConnectAndOthersAreUnknown) {
+class InstrumentTest : public ModelFixture {};
+
+TEST_F(InstrumentTest, BothServerNamesConnectAndOthersAreUnknown) {
   Describe(kTwoSystems, kTwoSystemsInstruments);
   EXPECT_EQ(instrument.ConnectToServer("vyr_local_server"), -6);
   EXPECT_EQ(instrument.IsConnectedToServer(), 0);
@@ -27,13 +30,13 @@ TEST_F(ModelFixture, BothServerNamesConnectAndOthersAreUnknown) {
   EXPECT_EQ(Run(":VYR:IDN?"), 0);
 }
 
-TEST_F(ModelFixture, CallBeforeConnectIsRefusedAndLeavesTheAnswer) {
+TEST_F(InstrumentTest, CallBeforeConnectIsRefusedAndLeavesTheAnswer) {
   Dstring text("untouched");
   EXPECT_EQ(instrument.Call(kClient, ":VYR:IDN?", text), -5);
   EXPECT_EQ(text, "untouched");
 }
 
-TEST_F(ModelFixture, EveryConnectNeedsItsDisconnect) {
+TEST_F(InstrumentTest, EveryConnectNeedsItsDisconnect) {
   ASSERT_EQ(Connect(), 0);
   EXPECT_EQ(instrument.ConnectToServer(""), 0);
   EXPECT_EQ(instrument.DisconnectServer(), 0);
@@ -44,7 +47,7 @@ TEST_F(ModelFixture, EveryConnectNeedsItsDisconnect) {
   EXPECT_EQ(instrument.IsConnectedToServer(), 0);
 }
 
-TEST_F(ModelFixture, ReconnectBuildsTheModelAfresh) {
+TEST_F(InstrumentTest, ReconnectBuildsTheModelAfresh) {
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"SYS1\""), 0);
   instrument.DisconnectServer();
@@ -54,7 +57,7 @@ TEST_F(ModelFixture, ReconnectBuildsTheModelAfresh) {
   EXPECT_EQ(answer, "_GEN");
 }
 
-TEST_F(ModelFixture, StartUpProblemsConnectWithOneAndWaitInTheQueueOfClientZero) {
+TEST_F(InstrumentTest, StartUpProblemsConnectWithOneAndWaitInTheQueueOfClientZero) {
   Describe("", "");
   EXPECT_EQ(Connect(), 1);
   EXPECT_FALSE(ErrorTokens("VYR", 0).empty());
@@ -62,7 +65,12 @@ TEST_F(ModelFixture, StartUpProblemsConnectWithOneAndWaitInTheQueueOfClientZero)
   EXPECT_EQ(ErrorTokens("VYR"), Strings{"KESS_NO_RESOURCES_AVAILABLE"});
 }
 
-TEST_F(ModelFixture, TheLocalServerIsTheOnlyHost) {
+TEST_F(InstrumentTest, ErrorMessagesAreTheErrorQueueTextsOfTheCodes) {
+  EXPECT_EQ(instrument.GetErrMessage(-19), GetErrorText(-19));
+  EXPECT_NE(instrument.GetErrMessage(-19), instrument.GetErrMessage(-22));
+}
+
+TEST_F(InstrumentTest, TheLocalServerIsTheOnlyHost) {
   DstringList hosts;
   EXPECT_EQ(instrument.ListServerHostsAtPort(hosts, 2203, 1000, 1), 0);
   ASSERT_EQ(hosts.length(), 1u);
@@ -73,14 +81,14 @@ TEST_F(ModelFixture, TheLocalServerIsTheOnlyHost) {
 
 ExState HostCallback(unsigned long, DataParcel&, ConditionList&) { return 0; }
 
-TEST_F(ModelFixture, TheCallbackNeedsAConnectedModel) {
+TEST_F(InstrumentTest, TheCallbackNeedsAConnectedModel) {
   EXPECT_EQ(instrument.RegisterCallBackFct(HostCallback), -5);
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"SYS1\""), 0);
   EXPECT_EQ(instrument.RegisterCallBackFct(HostCallback), 0);
 }
 
-TEST_F(ModelFixture, ADeadClientsHandlesGoAndItsSystemIsFree) {
+TEST_F(InstrumentTest, ADeadClientsHandlesGoAndItsSystemIsFree) {
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"SYS1\""), 0);
   instrument.ClientDied(kClient);
@@ -89,7 +97,7 @@ TEST_F(ModelFixture, ADeadClientsHandlesGoAndItsSystemIsFree) {
   EXPECT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"SYS1\"", 3), 0);
 }
 
-TEST_F(ModelFixture, AnEndingThreadDropsTheClientsMetaErrors) {
+TEST_F(InstrumentTest, AnEndingThreadDropsTheClientsMetaErrors) {
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:DEST _NONE"), 2);
   instrument.ThreadIsTerminating(kClient);
