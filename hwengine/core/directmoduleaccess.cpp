@@ -210,8 +210,7 @@ ExState DumpMemory(ModuleIo& io, Instrument& service, const Items& items,
   std::string bytes;
   bool complete = false;
   const ExState result = ReadModuleMemory(io, service, request, bytes, complete, conditions);
-  file.Finish(bytes, complete);
-  return result;
+  return std::max(result, file.Finish(bytes, complete, conditions));
 }
 
 ExState ReadMemory(ModuleIo& io, Instrument& service, const Items& items, DataParcel& out,

@@ -37,8 +37,9 @@ const FolderNaming kWithoutFolderRules{kNoRule, kNoRule, kNoRule};
 }  // namespace
 
 ExState FirmwareInterface::BeginTransaction(unsigned short session) {
-  return OnSystem(*table_, session,
-                  [&](Session&, System& system) { return system.GetTransactions().Begin(session); });
+  return OnSystem(*table_, session, [&](Session&, System& system) {
+    return system.GetTransactions().Begin(session);
+  });
 }
 
 ExState FirmwareInterface::CheckTransaction(unsigned short session) {

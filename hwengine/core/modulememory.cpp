@@ -49,7 +49,8 @@ void PutHeader(std::uint8_t* header, const MemoryRequest& request, unsigned long
                                   static_cast<std::uint32_t>(chunk),
                                   static_cast<std::uint32_t>(start), 0, 0, 0, 0};
   for (int w = 0; w < 8; ++w)
-    for (int b = 0; b < 4; ++b) header[w * 4 + b] = static_cast<std::uint8_t>(words[w] >> (24 - 8 * b));
+    for (int b = 0; b < 4; ++b)
+      header[w * 4 + b] = static_cast<std::uint8_t>(words[w] >> (24 - 8 * b));
 }
 
 ExState EndAccess(ModuleIo& io, Instrument& instrument, const MemoryRequest& request,

@@ -94,8 +94,10 @@ ExState MemoryDumpFile::Create(const std::string& path, const MemoryRequest& req
   return 0;
 }
 
-void MemoryDumpFile::Finish(const std::string& bytes, bool complete) {
-  if (file_ == nullptr || !complete) return;  // the destructor removes the file
+ExState MemoryDumpFile::Finish(const std::string& bytes, bool complete,
+                               ConditionList& conditions) {
+  if (file_ == nullptr || !complete) return 0;  // the destructor removes the file
+  errno = 0;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t line = 0; line < bytes.size(); line += kBytesPerLine) {
     const std::size_t end = std::min(bytes.size(), line + kBytesPerLine);
@@ -106,8 +108,12 @@ void MemoryDumpFile::Finish(const std::string& bytes, bool complete) {
     }
     std::fputc('\n', file_);
   }
-  std::fclose(file_);
+  const bool written = std::ferror(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
+  if (written && closed) return 0;
+  std::remove(path_.c_str());
+  return FileError(conditions, SystemErrorText("the file cannot be written"));
 }
 
 ExState ReadMemoryFile(const std::string& path, MemoryRequest& request, std::string& bytes,

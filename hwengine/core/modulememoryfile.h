@@ -27,7 +27,7 @@ ExState ConfineMemoryFile(const Dstring& directory, const Dstring& name, std::st
 //   MemoryDumpFile dump;
 //   if (dump.Create(path, request, conditions) >= 2) return 2;
 //   ... read the memory ...
-//   dump.Finish(bytes, complete);
+//   result = std::max(result, dump.Finish(bytes, complete, conditions));
 class MemoryDumpFile {
 public:
   MemoryDumpFile() = default;
@@ -38,8 +38,10 @@ public:
   // FW_FILE_IO with the system's error text and 2 when the file cannot be made.
   ExState Create(const std::string& path, const MemoryRequest& request,
                  ConditionList& conditions);
-  // Writes the data lines and closes the file; an incomplete dump is removed instead.
-  void Finish(const std::string& bytes, bool complete);
+  // Writes the data lines and closes the file; an incomplete dump is removed instead. A file
+  // that cannot be written completely is removed too: FW_FILE_IO with the system's error
+  // text, 2.
+  ExState Finish(const std::string& bytes, bool complete, ConditionList& conditions);
 
 private:
   std::string path_;

@@ -1,4 +1,4 @@
-// firmwareinterface_test.cpp - sessions, connection, transactions and settings through the interface
+// firmwareinterface_test.cpp - sessions, connections, transactions and settings of the interface
 #include "hwengine/firmwareinterface.h"
 
 #include <gtest/gtest.h>
