@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -159,12 +158,17 @@ void RawTcpPingPong(benchmark::State& state) {
 }
 BENCHMARK(RawTcpPingPong)->UseRealTime();
 
-void ModelCallOnly(benchmark::State& state) {
+// The model's own share of a round trip: ":VYR:IDN?" called in process, without the server.
+void ModelCallInProcess(benchmark::State& state) {
   ModelServer& server = ModelServer::Shared();
+  if (!server.Ready()) {
+    state.SkipWithError("the firmware server with the model did not start");
+    return;
+  }
   Dstring answer;
-  for (auto _ : state) server.Instrument().Call(77, kCommand, answer);
+  for (auto _ : state) server.Instrument().Call(1, kCommand, answer);
 }
-BENCHMARK(ModelCallOnly)->UseRealTime();
+BENCHMARK(ModelCallInProcess)->UseRealTime();
 
 // Commands per second with 1, 8 and 64 clients, each on its own connection and thread.
 void RiglinkCommandsPerSecond(benchmark::State& state) {

@@ -6,9 +6,11 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
+#include "hwengine/lumiprocess.h"
 #include "procwatch/process_info.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/vyrinstrument.h"
+#include "rigserver/bytecount.h"
 #include "rigserver/commandline.h"
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serverlog.h"
@@ -46,22 +48,32 @@ bool RegisterProcess(ServerLog& log) {
   return false;
 }
 
+// The product name that begins the server's messages, and the server's title.
+struct ProgramNames {
+  const char* product;
+  const char* title;
+};
+
+ProgramNames NamesOfThisProcess() {
+  if (IsLumiFirmwareProcess() != 0) return {"Velmora S275x", "Velmora S275x Rev: NoVersion"};
+  return {"Velmora 38605", "Velmora 38605"};
+}
+
 // Serves the connected model until the ending; the exit code.
-int Serve(InstrumentModel& model, ServerSettings settings, const char* product, ServerLog& log) {
+int Serve(InstrumentModel& model, ServerSettings settings, const ProgramNames& names, ServerLog& log) {
   const Dstring& portSetting = VYREnvironment::GetEnv(VYRKESSPORT);
   if (!rigwire::ParsePortNumber(portSetting.c_str(), settings.port)) {
-    log.Report("RIGDAEMON_PORT_INVALID", {product, "VYRKESSPORT", portSetting});
+    log.Report("RIGDAEMON_PORT_INVALID", {names.product, "VYRKESSPORT", portSetting});
     return 1;
   }
   FirmwareServer server(model, log);
   if (!server.Open(settings)) return 1;
   ServeSignals signals(server);
-  Dstring port;
-  port.sprintf("%u", static_cast<unsigned>(server.Port()));
   log.Report("RIGDAEMON_LISTENING",
-             {product, settings.listenAddress.empty() ? "0.0.0.0" : settings.listenAddress.c_str(), port});
+             {names.title, settings.listenAddress.empty() ? "0.0.0.0" : settings.listenAddress.c_str(),
+              DecimalText(server.Port())});
   server.Run();
-  log.Report("RIGDAEMON_ENDED", {product});
+  log.Report("RIGDAEMON_ENDED", {names.title});
   return 0;
 }
 
@@ -71,21 +83,21 @@ int RunFirmwareServerProgram(int argc, char** argv) {
   ServerLog log(stderr);
   ServerSettings settings;
   if (!ReadCommandLine(argc, argv, settings, log) || !RegisterProcess(log)) return 1;
-  const char* product = "Velmora 38605";
-  VYREnvironment::Init(OperationModeEnvironment);
+  const ProgramNames names = NamesOfThisProcess();
+  VYREnvironment::Init(IsLumiFirmwareProcess() != 0 ? OperationModeRegistry : OperationModeEnvironment);
 
   VyrInstrument instrument;
   VyrInstrumentModel model(instrument);
   const int connected = instrument.ConnectToServer("");
   if (connected < 0) {
-    log.Report("RIGDAEMON_STARTUP_MESSAGE", {product, instrument.GetErrMessage(connected)});
+    log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, instrument.GetErrMessage(connected)});
     return 1;
   }
   int exitCode = 1;
   if (connected == 1)
-    log.Report("RIGDAEMON_STARTUP_MESSAGE", {product, StartupErrorListing(model)});
+    log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, StartupErrorListing(model)});
   else
-    exitCode = Serve(model, settings, product, log);
+    exitCode = Serve(model, settings, names, log);
   instrument.DisconnectServer();
   return exitCode;
 }

@@ -7,7 +7,6 @@ void CompletionQueue::Post(WorkerEvent event) {
   {
     std::lock_guard<std::mutex> hold(lock_);
     events_.push_back(std::move(event));
-    posted_ = true;
   }
   wake_.Wake();
 }
@@ -16,13 +15,5 @@ std::vector<WorkerEvent> CompletionQueue::TakeAll() {
   std::lock_guard<std::mutex> hold(lock_);
   std::vector<WorkerEvent> taken;
   taken.swap(events_);
-  posted_ = false;
   return taken;
-}
-
-bool CompletionQueue::SpinFor(std::chrono::nanoseconds spin) const {
-  const auto until = std::chrono::steady_clock::now() + spin;
-  while (!posted_.load(std::memory_order_acquire))
-    if (std::chrono::steady_clock::now() > until) return false;
-  return true;
 }

@@ -3,8 +3,6 @@
 
 #include "workerevent.h"
 
-#include <atomic>
-#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -20,12 +18,9 @@ public:
 
   void Post(WorkerEvent event);
   std::vector<WorkerEvent> TakeAll();
-  // Waits up to spin for an event without sleeping; true when one is there.
-  bool SpinFor(std::chrono::nanoseconds spin) const;
 
 private:
   const WakePipe& wake_;
   std::mutex lock_;
   std::vector<WorkerEvent> events_;
-  std::atomic<bool> posted_{false};
 };

@@ -68,7 +68,6 @@ void FirmwareServer::Run() {
       fds.push_back({client.fd, events, 0});
       ids.push_back(id);
     }
-    if (s.clients.BusyCount() > 0 && s.done.SpinFor(std::chrono::microseconds(100))) continue;
     if (poll(fds.data(), fds.size(), s.ending ? kEndingTickMs : -1) < 0 && errno != EINTR) continue;
 
     if (fds[0].revents != 0) s.wake.Drain();
