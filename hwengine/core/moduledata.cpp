@@ -122,6 +122,13 @@ ExState BlockTooShort(ConditionList& conditions, unsigned kind, std::uint64_t ne
   return 2;
 }
 
+// The parcel's item at `index` (below its length). Const access to a list does not move its
+// cursor and so walks from the head every time; the cursor is a mutable lookup cache, and
+// stepping it keeps the walk over a whole parcel linear.
+const DataItem& ItemAt(const DataParcel& in, unsigned long index) {
+  return const_cast<DataParcel&>(in)[index];
+}
+
 // The table size a header item gives: the 16-bit word the block will carry.
 ExState HeaderWord(const DataParcel& in, unsigned long index, unsigned kind,
                    std::uint64_t& word, ConditionList& conditions) {
@@ -171,7 +178,7 @@ ExState EncodeModuleData(const DataParcel& in, unsigned char* block, int capacit
   for (int f = 0; f < layout.fieldCount; ++f) {
     const ModuleDataField& field = layout.fields[f];
     if (field.letter == 'c') {
-      const DataItem& item = in[index];
+      const DataItem& item = ItemAt(in, index);
       if (item.ValueType() != DIstringT)
         return ItemOfWrongKind(conditions, kind, index, item.ValueType());
       WriteText(item, out, field.count);
@@ -182,7 +189,7 @@ ExState EncodeModuleData(const DataParcel& in, unsigned char* block, int capacit
     const bool isFloat = field.letter == 'f';
     const bool is16 = field.letter == 's' || field.letter == 'i';
     for (std::uint64_t n = 0; n < field.count; ++n, ++index) {
-      const DataItem& item = in[index];
+      const DataItem& item = ItemAt(in, index);
       std::uint32_t word = 0;
       if (!(isFloat ? FloatWord(item, word) : IntegerWord(item, word)))
         return ItemOfWrongKind(conditions, kind, index, item.ValueType());

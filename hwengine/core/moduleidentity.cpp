@@ -84,13 +84,6 @@ void AddNonEmptyOptions(const Dstring& list, DstringList& options) {
     if (items[i].length()) options.append(items[i]);
 }
 
-ExState Report(ConditionList& conditions, const char* token) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionDone();
-  return 2;
-}
-
 }  // namespace
 
 void DescriptionPool::SplitIdString(const Dstring& text, DstringList& items) {
@@ -192,7 +185,12 @@ ExState DescriptionPool::ReadInstrumentIdentity(const Dstring& name, int useDefa
   frontEnds.clearAndDestroy();
   Instrument* const instrument = FindInstrument(name);
   if (!instrument) return 0;
-  if (!moduleIo_) return Report(conditions, "FW_IOINTF_NOT_INITIALIZED");
+  if (!moduleIo_) {
+    ConditionListLoader loader(conditions);
+    loader.ConditionToken("FW_IOINTF_NOT_INITIALIZED");
+    loader.ConditionDone();
+    return 2;
+  }
 
   ExState worst = 0;
   Dstring id;

@@ -126,7 +126,8 @@ IoState Io::RdFrameInfo(IoPathToken token, const char* frame, _INSTR_IN_FRAME* l
 IoState Io::RdFrameInfo(IoPathToken token, const char* frame, _INSTR_IN_FRAME* list, int maximum,
                         IoErrString& errors) {
   const char* message = nullptr;
-  return Reported(Dispatch().FrameInfo(token, frame, maximum, list, &message), message, errors);
+  const int result = Dispatch().FrameInfo(token, frame, maximum, list, &message);
+  return Reported(result, message, errors);
 }
 
 IoState Io::RdInstrList(IoPathToken token, const char* pattern, char (*names)[30], int maximum,
@@ -143,8 +144,8 @@ IoState Io::RdInstrList(IoPathToken token, SearchedInterfaces searched, char (*n
 IoState Io::RdInstrList(IoPathToken token, const char* pattern, char (*names)[30], int maximum,
                         int& count, IoErrString& errors) {
   const char* message = nullptr;
-  return Reported(Dispatch().InstrumentList(token, pattern, maximum, names, count, &message),
-                  message, errors);
+  const int result = Dispatch().InstrumentList(token, pattern, maximum, names, count, &message);
+  return Reported(result, message, errors);
 }
 
 IoState Io::RdInstrList(IoPathToken token, SearchedInterfaces searched, char (*names)[30],

@@ -127,6 +127,11 @@ TEST_F(IoSingleTransfer, FrameInfoListsTheModulesOfTheInterface) {
   EXPECT_EQ(io.RdFrameInfo(kVxi, "VXI5", list, 100, errors), IoFailed);
   ASSERT_EQ(Conditions(errors).size(), 1u);
   EXPECT_EQ(Conditions(errors)[0].rfind("FW_MOD_IO_WEXL_ERROR|", 0), 0u);
+  // The transport's own message travels with the condition.
+  IoErrString failed;
+  bus.FailNext(Op::ReadFrameInfo, "frame gone");
+  EXPECT_EQ(io.RdFrameInfo(kVxi, "VXI0", list, 100, failed), IoFailed);
+  EXPECT_EQ(Conditions(failed), (std::vector<std::string>{"FW_MOD_IO_WEXL_ERROR|frame gone"}));
 }
 
 TEST_F(IoSingleTransfer, InstrumentListSearchesTheChosenInterfaces) {
