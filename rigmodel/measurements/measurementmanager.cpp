@@ -20,8 +20,11 @@ ExState MeasurementManager::Startup(int client, int* stateWord, ConditionList& c
   return state;
 }
 
-int MeasurementManager::ReleaseHandle(int client, const Dstring&, ConditionList& conditions) {
-  if (client != 0) return 0;
+// The meta application also reports every destroyed instrument handle here; only the model's
+// teardown (client 0 with no handle or "MEAS") withdraws the manager.
+int MeasurementManager::ReleaseHandle(int client, const Dstring& handle,
+                                      ConditionList& conditions) {
+  if (client != 0 || (handle != "" && handle != kHandle)) return 0;
   return GetParser()->UnregisterApplicationHandle(client, kHandle, conditions);
 }
 

@@ -113,7 +113,7 @@ unsigned long HandleTable::SystemUsage(const Dstring& systemName) const {
 
 int HandleTable::RegisterCallbackWithAll(VyrHostCallback callback) const {
   int sum = 0;
-  ForEachApplication([&](ParserApplication* application, const Dstring&) {
+  ForEachApplication([&](ParserApplication* application) {
     sum += application->RegisterCallBackFct(callback);
   });
   return sum;
@@ -146,8 +146,7 @@ void HandleTable::RemoveEntry(std::size_t index) {
 }
 
 void HandleTable::ForEachApplication(
-    const std::function<void(ParserApplication*, const Dstring&)>& visit) const {
+    const std::function<void(ParserApplication*)>& visit) const {
   Guarded guarded(*guard_);
-  for (std::size_t i = 1; i < entries_->entries(); ++i)
-    visit(At(i).application, At(i).applicationName);
+  for (std::size_t i = 1; i < entries_->entries(); ++i) visit(At(i).application);
 }

@@ -53,10 +53,9 @@ public:
   void Entry(std::size_t index, Dstring& handle, Dstring& applicationName,
              ParserApplication*& application) const;
   void RemoveEntry(std::size_t index);
-  // Calls visit(application, applicationName) for every entry from 1 on, under the guard:
-  // an application is not destroyed before its entry is removed.
-  void ForEachApplication(
-      const std::function<void(ParserApplication*, const Dstring&)>& visit) const;
+  // Calls visit for the application of every entry from 1 on, under the guard: an
+  // application is not destroyed before its entry is removed.
+  void ForEachApplication(const std::function<void(ParserApplication*)>& visit) const;
 
 private:
   void Get() const;

@@ -114,11 +114,15 @@ ExState InstPaserApplication::RegisterHandleAndTree(int client, const Dstring& h
                                                     ConditionList& conditions) {
   ParserClass* parser = GetParser();
   ExState worst = parser->RegisterApplicationHandle(client, handle, this, 0, conditions);
-  if (worst < 2) {
-    const Dstring path = Dstring(":") + handle;
-    worst = std::max(worst, parser->SetRefNode(path.c_str(), conditions));
-  }
+  if (worst >= 2) return worst;
+  const Dstring path = Dstring(":") + handle;
+  worst = std::max(worst, parser->SetRefNode(path.c_str(), conditions));
   if (worst < 2) worst = std::max(worst, MakeDbgen2ParseTree(tables, conditions));
-  if (worst < 2) handleName_ = OwnCopy(handle);
+  if (worst >= 2) {
+    // No handle leads to an application without its tree.
+    parser->UnregisterApplicationHandle(client, handle, conditions);
+    return worst;
+  }
+  handleName_ = OwnCopy(handle);
   return worst;
 }

@@ -669,7 +669,7 @@ CONFiguratio:RINFormation?                                   28  10  $STRING, $S
 CONFiguratio:MIDentity?                                      28  11  $STRING -> $TEXT
 CONFiguratio:MCONnectors?                                    28  12  $STRING -> $TEXT
 [CGRoup<n>]:CINFormation?                                    28  36  $DS|omit -> $TEXT
-[CGRoup<n>]:MODule<n>:TYPE?                                  28  28  -> $TEXT
+[CGRoup<n>]:MODule<n>:TYPE?                                  28  28  -> quoted
 [CGRoup<n>]:MODule<n>:SLOT?                                  28  29  -> nr1
 [CGRoup<n>]:MODule<n>:FRAMe?                                 28  30  -> nr1
 [CGRoup<n>]:MODule<n>:NAME?                                  28  31  -> quoted
@@ -882,7 +882,7 @@ DIAGnosis:CGRoup<n>:ARM:COMParator?                          28  95  -> nr1
 IDN?                                                         31   1  -> unchanged
 OPC?                                                         31   2  -> nr1
 DFLag?                                                       31   3  -> quoted
-SYSTem:[RESource]?                                           31   4  -> quoted
+SYSTem:[RESource]?                                           31   4  -> unchanged
 
 define SEGMENT = EDIT:SEGMent<n>
 $SEGMENT:CLOSe                                               31   1

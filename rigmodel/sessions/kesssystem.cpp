@@ -1,4 +1,4 @@
-// kesssystem.cpp - the instrument application's start-up: session, system allocation and reset
+// kesssystem.cpp - the instrument application's life: session, context, system allocation and reset
 #include <algorithm>
 
 #include "basetypes/conditionlist.h"
@@ -10,6 +10,11 @@
 #include "hwengine/transactionengine.h"
 #include "kess_language.h"
 #include "owncopy.h"
+#include "rigmodel/kesscommandcontext.h"
+#include "rigmodel/kessconfiguration.h"
+#include "rigmodel/kessschemegeneral.h"
+#include "rigmodel/kesstransactionhdlg.h"
+#include "rigmodel/sequenceparser.h"
 #include "rigmodel/vyrinstkess.h"
 #include "settingsdb/kessdbinterface.h"
 
@@ -33,9 +38,27 @@ VyrInstKess::VyrInstKess(int, FirmwareInterface* firmware, ParserClass* parser,
                          STLibClientMgr* clientManager)
     : InstPaserApplication(parser),
       database_(std::make_unique<KESS_DBInterface>(clientManager)),
+      context_(std::make_unique<KessCommandContext>()),
+      transactionHandler_(std::make_unique<KessTransActionHdlg>()),
       firmware_(firmware) {}
 
-VyrInstKess::~VyrInstKess() { ReleaseSystem(); }
+VyrInstKess::~VyrInstKess() {
+  // A system that the model ran is stopped and cut from its clock before it is freed.
+  if (systemAllocated_ && context_->clockSignal.length() > 0) {
+    ConditionList dropped;
+    KessAdmTransActionHdlg::SetCurrent(context_.get());
+    KessAdmTransActionHdlg::CycleRunStop(dropped);
+    if (firmware_->BeginTransaction(session_) < 2) {
+      DataParcel off;
+      off.append(DataItem(0ul));
+      firmware_->SetProperty(prNameR23XX_CONNECT, context_->clockSignal, off, session_);
+      firmware_->EndTransaction(VcRcKeepRecord, session_);
+    }
+  }
+  ReleaseSystem();
+  if (KessAdmTransActionHdlg::Current() == context_.get())
+    KessAdmTransActionHdlg::SetCurrent(nullptr);
+}
 
 ExState VyrInstKess::Startup(int client, const Dstring& handle, const Dstring&,
                              const Dstring& systemName, int* stateWord,
@@ -45,7 +68,20 @@ ExState VyrInstKess::Startup(int client, const Dstring& handle, const Dstring&,
   if (worst >= 2) return worst;
   worst = std::max(worst, AllocateSystem(systemName, database_.get(), conditions));
   if (worst >= 2) return worst;
+  InitCommandContext();
   return std::max(worst, RegisterHandleAndTree(client, handle, kess_language, conditions));
+}
+
+void VyrInstKess::InitCommandContext() {
+  using G = KessHandlerGroup;
+  auto handler = [&](G group) { return handlers_[static_cast<int>(group)]; };
+  // The segment editor, deskew and diagnosis handlers reach the context with their classes.
+  KessAdmTransActionHdlg::InitContext(
+      context_.get(), dynamic_cast<KessSchemeGeneral*>(handler(G::Scheme)),
+      dynamic_cast<KessConfiguration*>(handler(G::Configuration)),
+      dynamic_cast<SequenceParser*>(handler(G::Sequences)), firmware_, session_, allocatedSystem_,
+      database_.get(), nullptr, nullptr, nullptr);
+  KessAdmTransActionHdlg::SetParser(GetParser());
 }
 
 ExState VyrInstKess::AllocateSystem(const Dstring& systemName, KESS_DBInterface* database,

@@ -189,14 +189,15 @@ void VyrInstAndManager::ClientDied(int client, const Dstring& handle) {
 
 // The serial tester application keeps its own lock and hears of a dying client itself.
 void VyrInstAndManager::ReleaseClientLocks(int client) {
-  handles_->ForEachApplication([client](ParserApplication* application, const Dstring& kind) {
-    if (kind != LumiMetaAppl)
-      static_cast<InstPaserApplication*>(application)->ReleaseLockOfClient(client);
+  handles_->ForEachApplication([client](ParserApplication* application) {
+    if (auto* instrument = dynamic_cast<InstPaserApplication*>(application))
+      instrument->ReleaseLockOfClient(client);
   });
 }
 
 void VyrInstAndManager::ReleaseAllClientLocks() {
-  handles_->ForEachApplication([](ParserApplication* application, const Dstring& kind) {
-    if (kind != LumiMetaAppl) static_cast<InstPaserApplication*>(application)->ReleaseAllLocks();
+  handles_->ForEachApplication([](ParserApplication* application) {
+    if (auto* instrument = dynamic_cast<InstPaserApplication*>(application))
+      instrument->ReleaseAllLocks();
   });
 }

@@ -56,7 +56,8 @@ public:
 
 protected:
   // Registers handle for this application, makes it the reference node and replays tables
-  // below it; on success handle becomes the application's handle name. The worst state.
+  // below it; on success handle becomes the application's handle name, on failure the handle
+  // is withdrawn again. The worst state.
   ExState RegisterHandleAndTree(int client, const Dstring& handle, const CommandTreeTables& tables,
                                 ConditionList& conditions);
 

@@ -37,7 +37,8 @@ public:
              Dstring& text) override;
   int CallSR(int client, int flag, int opcode, int subcode, DataParcel& suffixValues,
              Dstring& text) override;
-  // The model's teardown (client 0) withdraws "MEAS"; other clients change nothing.
+  // The model's teardown (client 0, handle "" or "MEAS") withdraws "MEAS"; any other client
+  // or handle changes nothing.
   int ReleaseHandle(int client, const Dstring& handle, ConditionList& conditions) override;
   void ForgetHandle(int client, const Dstring& handle) override;
   void ReleaseLock(const Dstring& name) override;

@@ -5,20 +5,38 @@
 
 #include "rigmodel/instpaserapplication.h"
 
+class DirtyFlagList;
 class FirmwareInterface;
 class KESS_DBInterface;
+class KessAdmTransActionHdlg;
+class KessCommandContext;
+class KessTransActionHdlg;
 class STLibClientMgr;
+enum class RequestMode;
+
+// The groups of op codes that one transaction handler serves.
+enum class KessHandlerGroup {
+  Scheme,         // 1 to 4: ports, terminals and connections
+  StoreRecall,    // 7
+  Sequences,      // 10 to 12
+  Deskew,         // 15
+  Diagnostics,    // 18 to 22
+  Firmware,       // 25: firmware properties of connectors
+  Configuration,  // 28
+  SegmentEditor,  // 31 sets, 34 queries
+  Count
+};
 
 // One object per allocated system of the modular instrument, reached through one or more
 // handles. Its start-up opens a firmware session, allocates, connects and resets the system
 // and registers the handle with the application's command tree; its destruction disconnects
-// and frees the system again. Commands pass the client lock: a set command holds it to the
-// end of the message's implicit transaction, a query while it runs.
+// and frees the system again. Every command passes the client lock and goes by its op code
+// to the transaction handler of its group: the set commands of one program message are queued
+// in one implicit transaction, begun before the first set and completed before the next query
+// or at the message's end (aborted when the message had an error); queries run at once.
 //   auto* kess = new VyrInstKess(client, &firmware, &parser, &clientManager);
 //   if (kess->Startup(client, "_GEN", "KESS", "SYS1", &state, conditions) >= 2) delete kess;
-// This build serves the identity, resource, error-queue and client-lock commands; the
-// transaction handlers of the instrument's own commands are dispatched by the op codes that
-// their subsystems add.
+// A group without a handler answers each of its commands with KESS_FUNCTION_NOT_AVAILABLE.
 class VyrInstKess : public InstPaserApplication {
 public:
   VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* parser,
@@ -54,14 +72,35 @@ public:
   // Connection off, hard reset, connection on, each in its own firmware transaction.
   ExState ResetSystem();
 
+  // Attach what the subsystems of the handlers supply (not owned); the command context
+  // learns the configuration, scheme and sequence handlers.
+  void SetHandler(KessHandlerGroup group, KessAdmTransActionHdlg* handler);
+  void SetDirtyFlagList(DirtyFlagList* dirtyFlags);
+
 private:
-  int CallMode(int client, int flag, int opcode, int subcode, DataParcel& suffixValues,
-               const char* refusal);
+  int CallRequest(RequestMode mode, int client, int flag, int opcode, int subcode,
+                  DataParcel& suffixValues);
+  int DispatchSet(int opcode, int subcode, DataParcel& suffixValues, DataParcel& arguments,
+                  ConditionList& conditions);
+  int DispatchQuery(int client, int opcode, int subcode, DataParcel& suffixValues,
+                    DataParcel& arguments, DataParcel& output, ConditionList& conditions);
+  // The group's handler runs the command; without one the command is refused.
+  int HandlerSet(KessHandlerGroup group, int opcode, int subcode, DataParcel& suffixValues,
+                 DataParcel& arguments, ConditionList& conditions);
+  int HandlerQuery(KessHandlerGroup group, int opcode, int subcode, DataParcel& suffixValues,
+                   DataParcel& arguments, DataParcel& output, ConditionList& conditions);
   ExState AnswerIdnOpc(int subcode, DataParcel& output, ConditionList& conditions);
+  ExState AnswerOpc(DataParcel& output, ConditionList& conditions);
+  // The references of the command context: firmware session, system, database, handlers.
+  void InitCommandContext();
   // Disconnects and frees what the session holds, then closes it; the close's result.
   ExState ReleaseSystem();
 
   std::unique_ptr<KESS_DBInterface> database_;
+  std::unique_ptr<KessCommandContext> context_;
+  std::unique_ptr<KessTransActionHdlg> transactionHandler_;
+  KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
+  DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;
   unsigned short session_ = 0;
   bool sessionOpen_ = false;

@@ -141,13 +141,14 @@ TEST_F(ClientThreadsTest, ManyClientsCreateQueryAndDestroyAtOnce) {
 }
 
 TEST_F(ClientThreadsTest, CommandsDuringShutdownEndOrAreRefused) {
+  ASSERT_EQ(OnThread(0, ":VYR:INST:HAND:CRE? SHARED,\"KESS\",\"SYS2\""), 0);
   std::atomic<bool> stop{false};
   std::vector<std::thread> threads;
-  for (int i = 0; i < 4; ++i) {
-    threads.emplace_back([&] {
+  for (int client = 200; client < 204; ++client) {
+    threads.emplace_back([&, client] {
       Dstring answer;
       while (!stop) {
-        const int status = instrument.Call(kClientA, ":_A:SYST:RES?", answer);
+        const int status = instrument.Call(client, ":_SHARED:SYST:RES?", answer);
         if (status == -5) break;
         EXPECT_TRUE(status == 0 || status == -1) << status;  // -1: the handle went
       }

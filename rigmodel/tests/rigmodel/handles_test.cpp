@@ -134,6 +134,12 @@ TEST_F(HandleTest, DestroyRefusals) {
                      "PARSER_INVALID_ARGUMENT"}));
 }
 
+TEST_F(HandleTest, AHandleDestroyedByClientZeroLeavesTheMeasurementManager) {
+  ASSERT_EQ(Create("GEN", "SYS1", "KESS", 0), 0);
+  ASSERT_EQ(Destroy("_GEN", 0), 0);
+  EXPECT_EQ(Run(":MEAS:NOSUCH?"), 1) << "a message still reaches MEAS";
+}
+
 TEST_F(HandleTest, AHandleBelongsToTheClientThatCreatedIt) {
   ASSERT_EQ(Create("GEN"), 0);
   EXPECT_EQ(Run(":_GEN:IDN?", kClient + 1), -21);

@@ -28,9 +28,10 @@ TEST_F(SerialTesterTest, ASerialTesterDescriptionStartsTheSharedHandle) {
   EXPECT_EQ(Run(":VYR:INST:RES:USAG? \"S275XA\""), 0);
   EXPECT_EQ(answer, "3");
   EXPECT_EQ(Run(":_LT:IDN?"), 1) << "the alias leads to the serial tester, whose tree is its own";
-  EXPECT_EQ(Run(":VYR:INST:HAND:DEST _LT;DEST _LK"), 0);
+  EXPECT_EQ(Run(":VYR:INST:HAND:DEST _LT"), 0);
+  instrument.ClientDied(kClient);
   EXPECT_EQ(Run(":VYR:INST:HAND:LIST?"), 0);
-  EXPECT_EQ(answer, "\"VYR\",\"_S275XA\"");
+  EXPECT_EQ(answer, "\"VYR\",\"_S275XA\"") << "the dead client's handle _LK went too";
   EXPECT_EQ(Run(":_LT:IDN?"), -1);
   EXPECT_EQ(Run(":VYR:INST:HAND:CRE? LT,\"S275XA\",\"S275XA\""), 0) << "the name is free again";
 }

@@ -1,0 +1,52 @@
+// propertyvalues.cpp - values of firmware reads and conditions of the transaction framework
+#include "propertyvalues.h"
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+
+bool FirstNumber(const DataParcel& value, double& number) {
+  if (value.length() == 0) return false;
+  const DataItem& item = value[0];
+  switch (item.ValueType()) {
+    case DIintT: number = static_cast<double>(item.i()); return true;
+    case DIuintT: number = static_cast<double>(item.u()); return true;
+    case DIfloatT: number = item.f(); return true;
+    case DIdoubleT: number = item.d(); return true;
+    default: return false;
+  }
+}
+
+bool FirstText(const DataParcel& value, Dstring& text) {
+  if (value.length() == 0 || value[0].ValueType() != DIstringT) return false;
+  text = value[0].s();
+  return true;
+}
+
+DataParcel UnsignedParcel(unsigned long value) {
+  DataParcel parcel;
+  parcel.append(DataItem(value));
+  return parcel;
+}
+
+ExState Refuse(ConditionList& conditions, const char* token) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState Refuse(ConditionList& conditions, const char* token, const Dstring& argument) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionArgument(argument);
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState Refuse(ConditionList& conditions, const char* token, double argument) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionArgument(argument);
+  loader.ConditionDone();
+  return 2;
+}

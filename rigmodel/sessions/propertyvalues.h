@@ -1,0 +1,27 @@
+// propertyvalues.h - values of firmware reads and conditions of the transaction framework
+#pragma once
+
+#include "basetypes/exstate.h"
+
+class ConditionList;
+class DataParcel;
+class Dstring;
+
+// The number in item 0 of a read's parcel; false when the parcel is empty or item 0 holds no
+// number.
+bool FirstNumber(const DataParcel& value, double& number);
+// The text in item 0; false when there is none.
+bool FirstText(const DataParcel& value, Dstring& text);
+// A parcel of one unsigned item.
+DataParcel UnsignedParcel(unsigned long value);
+
+// Appends the condition of the token (and its one argument) and gives 2.
+ExState Refuse(ConditionList& conditions, const char* token);
+ExState Refuse(ConditionList& conditions, const char* token, const Dstring& argument);
+ExState Refuse(ConditionList& conditions, const char* token, double argument);
+
+// Keeps the worse of two states in worst and gives it.
+inline ExState Raise(ExState& worst, ExState state) {
+  if (state > worst) worst = state;
+  return worst;
+}

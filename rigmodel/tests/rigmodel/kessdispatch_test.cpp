@@ -1,0 +1,152 @@
+// kessdispatch_test.cpp - every command of an instrument handle reaches the op-code dispatch
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commandtreewalk.h"
+#include "kess_language.h"
+#include "modelfixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const char* const kHandle = "_GEN";
+
+class KessDispatchTest : public ModelFixture {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(Connect(), 0);
+    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"SYS1\""), 0);
+  }
+
+  // The text of the next error entry of the handle's queue.
+  std::string NextErrorText() { return NextError(kHandle); }
+
+  static std::string Unavailable(const std::string& missing, int op, int sub) {
+    return "-300,\"Device-specific error;55000 The " + missing +
+           " is not available in this build (op code " + std::to_string(op) + ", sub code " +
+           std::to_string(sub) + ")\"";
+  }
+};
+
+// What the handler of an op code is called when it answers that it is not in this build.
+std::string MissingHandler(const TreeBinding& b) {
+  const int op = b.opCode;
+  if (op >= 1 && op <= 4) return "port-scheme handler";
+  if (op == 7) return "store-and-recall handler";
+  if (op >= 10 && op <= 12) return "sequence parser";
+  if (op == 15) return "deskew handler";
+  if (op >= 18 && op <= 22) return "diagnosis handler";
+  if (op == 25) return "firmware-property handler";
+  if (op == 28 || (op == 31 && b.query && b.subCode == 2)) return "configuration handler";
+  if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
+  if (op == 31 && !b.query) return "segment editor";
+  if (op == 34) return "segment editor";
+  return "";
+}
+
+// Every header in its short and its long form leads to its own op and sub code: a command
+// whose handler is not in this build says so with those codes and fails; the application's
+// own commands answer.
+TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
+  int checked = 0;
+  for (const TreeBinding& b : ReadTree(kess_language)) {
+    const std::string missing = MissingHandler(b);
+    if (missing.empty()) continue;
+    for (bool longForm : {false, true}) {
+      const std::string command = CommandText(b, kHandle, longForm, 2);
+      EXPECT_EQ(Run(command.c_str()), 1) << command;
+      EXPECT_EQ(answer, "") << command;
+      EXPECT_EQ(NextErrorText(), Unavailable(missing, b.opCode, b.subCode)) << command;
+      EXPECT_EQ(NextErrorText(), "0,\"No error\"") << command;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 2 * (1882 - 8));
+}
+
+struct AnswerCase {
+  const char* message;
+  int status;
+  const char* answer;
+};
+
+TEST_F(KessDispatchTest, TheApplicationAnswersItsOwnCommands) {
+  const AnswerCase cases[] = {
+      {":_GEN:IDN?", 0, "Velmora Technologies,R2340A,0,Rev. 5.69"},
+      {":_GEN:*IDN?", 0, "Velmora Technologies,R2340A,0,Rev. 5.69"},
+      {":_GEN:SYSTEM:RESOURCE?;:_GEN:SYST?", 0, "SYS1;SYS1"},
+      {":_GEN:SYSTEM:ERROR?", 0, "0,\"No error\""},
+      {":_GEN:SYST:CLI:HAND?;:_GEN:SYSTEM:CLIENT?", 0, "\"_GEN\";\"_GEN\""},
+      {":_GEN:SYSTEM:UPDATE?", 0, ""},
+      {":_GEN:SYST:CLI:LOCK;:_GEN:SYSTEM:CLIENT:UNLOCK", 0, ""},
+      {":_GEN:SYSTEM:CLIENT:BLOCK;:_GEN:SYST:CLI:UNL", 0, ""},
+  };
+  for (const AnswerCase& c : cases) {
+    EXPECT_EQ(Run(c.message), c.status) << c.message;
+    EXPECT_EQ(answer, c.answer) << c.message;
+  }
+}
+
+// Queries with and without their optional keywords, with and without a suffix, reach the same
+// binding; a parameter of the connectors alone is no command of a port.
+TEST_F(KessDispatchTest, OptionalKeywordsAndSuffixesSelectTheSameBinding) {
+  struct SameBinding {
+    const char* message;
+    const char* missing;
+    int op;
+    int sub;
+  };
+  const SameBinding cases[] = {
+      {":_GEN:SGEN:GLOB:PER?", "configuration handler", 28, 62},
+      {":_GEN:SGEN:GLOB:PER:VAL?", "configuration handler", 28, 62},
+      {":_GEN:SGEN:PDAT:LIST?", "port-scheme handler", 1, 213},
+      {":_GEN:SGEN:PDAT1:LIST?", "port-scheme handler", 1, 213},
+      {":_GEN:MOD1:CONN1:OUTP? FORC", "firmware-property handler", 25, 28},
+      {":_GEN:CGR1:MOD1:CONN1:OUTP:STAT:VAL? NFOR", "firmware-property handler", 25, 28},
+      {":_GEN:MOD2:CONN3:VOLT:SEM TRUE", "firmware-property handler", 25, 22},
+      {":_GEN:SGEN:PDAT1:TERM2:VOLT:HIGH 0.5", "port-scheme handler", 3, 14},
+  };
+  for (const SameBinding& c : cases) {
+    EXPECT_EQ(Run(c.message), 1) << c.message;
+    EXPECT_EQ(NextErrorText(), Unavailable(c.missing, c.op, c.sub)) << c.message;
+  }
+  EXPECT_EQ(Run(":_GEN:SGEN:PDAT1:VOLT:SEM TRUE"), 1);
+  EXPECT_EQ(ErrorTokens(kHandle), Strings{"PARSER_UNEXPECTED_MNEMONIC"});
+}
+
+// Value-change, range-change and suffix-range forms: the handlers' answers are not in this
+// build; forms that answer nothing succeed; an op code without such a form is refused.
+TEST_F(KessDispatchTest, ValueChangeCommands) {
+  const AnswerCase cases[] = {
+      {":VC:_GEN:SGEN:GLOB:PER", 1, "\"\""},
+      {":RC:_GEN:SGEN:PDAT1:REN", 1, "\"\""},
+      {":SR:_GEN:CGR@:MOD:CONN:OUTP", 1, ""},
+      {":SR:_GEN:SGEN:PDAT@:APP", 0, ""},
+      {":SR:_GEN:SGEN:GLOB:SEQ", 0, ""},
+      {":VC:_GEN:EDIT:SEGM1:CLOS", 1, "\"\""},
+      {":VC:_GEN:MMEM:SETT:LOAD", 1, "\"\""},
+  };
+  for (const AnswerCase& c : cases) {
+    EXPECT_EQ(Run(c.message), c.status) << c.message;
+    EXPECT_EQ(answer, c.answer) << c.message;
+  }
+  EXPECT_EQ(ErrorTokens(kHandle),
+            (Strings{"KESS_FUNCTION_NOT_AVAILABLE", "KESS_FUNCTION_NOT_AVAILABLE",
+                     "KESS_FUNCTION_NOT_AVAILABLE", "KSES_VC_INVALID_FUNTION_OP_CODE",
+                     "KSES_VC_INVALID_FUNTION_OP_CODE"}));
+}
+
+// A message whose set commands go to a handler that is not in this build fails and leaves
+// no transaction open: the next message runs as usual.
+TEST_F(KessDispatchTest, AMessageWithAnUnavailableSetLeavesNoTransactionOpen) {
+  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PER 1E-9;:_GEN:IDN?"), 1);
+  EXPECT_EQ(Run(":_GEN:SYST:CLI:LOCK;:_GEN:IDN?"), 0);
+  EXPECT_EQ(answer, "Velmora Technologies,R2340A,0,Rev. 5.69");
+  EXPECT_EQ(ErrorTokens(kHandle), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
+  EXPECT_EQ(Run(":_GEN:SYST:CLI:UNL"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// testhandlers.h - test doubles of the handlers that plug into the transaction framework
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "basetypes/dstring.h"
+#include "rigmodel/kessconfiguration.h"
+#include "rigmodel/kessschemegeneral.h"
+#include "rigmodel/sequenceparser.h"
+
+// The configuration of the demonstration system: clock group 1 with the clock module CLK1
+// and the data modules GEN1 and ANA1 of four connectors each.
+class DemoConfiguration : public KessConfiguration {
+public:
+  DemoConfiguration();
+
+  unsigned GetEntryCount() const override { return 1; }
+  unsigned GetEntryData(unsigned) const override { return 3; }
+  unsigned GetConnectorCount(unsigned, unsigned module) const override;
+  Dstring GetModuleType(unsigned, unsigned module) const override;
+  Dstring& GetEntryString(unsigned, unsigned index) override;
+  ExState ExecuteItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState CheckItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState SetCommand(int, int, DataParcel&, DataParcel&, ConditionList&) override { return 0; }
+  ExState QueryCommand(int, int, DataParcel&, DataParcel&, DataParcel&,
+                       ConditionList&) override {
+    return 0;
+  }
+
+  void SetMuxSignals(const Dstring& mux, const Dstring& demux) {
+    muxSignal_ = mux;
+    demuxSignal_ = demux;
+  }
+
+  std::vector<Dstring> moduleTypes{"R2350B", "R2318A", "R2318A"};
+
+private:
+  std::vector<Dstring> signals_;
+};
+
+// A scheme that records the terminals it was told to clear.
+class RecordingScheme : public KessSchemeGeneral {
+public:
+  ExState ClearTerminalPin(int listIndex, int port, int terminal, ConditionList&) override;
+  ExState ExecuteItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState CheckItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState SetCommand(int, int, DataParcel&, DataParcel&, ConditionList&) override { return 0; }
+  ExState QueryCommand(int, int, DataParcel&, DataParcel&, DataParcel&,
+                       ConditionList&) override {
+    return 0;
+  }
+
+  std::vector<std::string> cleared;  // "kind,port,terminal"
+};
+
+// A sequence parser whose run preparation answers what the test sets.
+class ScriptedSequenceParser : public SequenceParser {
+public:
+  ExState PrepareRun(ConditionList& conditions) override;
+  ExState ExecuteItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState CheckItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState SetCommand(int, int, DataParcel&, DataParcel&, ConditionList&) override { return 0; }
+  ExState QueryCommand(int, int, DataParcel&, DataParcel&, DataParcel&,
+                       ConditionList&) override {
+    return 0;
+  }
+
+  ExState answer = 0;
+  int preparations = 0;
+};
+
+// Sub codes of the test handler's commands.
+enum TestSubCode : int {
+  kHighLevel = 14,    // [:CGRoup<n>]:MODule<n>:CONNector<n>:HIL <float>
+  kLowLevel = 15,     // ...:LOL <float>
+  kPeriod = 50,       // :SYSTem:PERiod <double>, at the clock module
+  kRefuse = 60,       // :REFuse: refused by its check
+  kFail = 61,         // :FAIL: refused when it executes
+  kContinuous = 62,   // :CONTinuous <0|1>: start or stop continuous running, queued nothing
+  kRestricted = 63,   // :RESTricted: not while the system runs
+  kPause = 64,        // :PAUSe: the system stops while the items execute
+  kDetect = 65,       // :DETect: choose the reference range of the clock input
+  kMeasure = 66,      // :MEASure: the system clock from the clock input
+  kAfterFailure = 67  // :SERious: refused without a condition in its check
+};
+constexpr int kTestOpCode = 25;
+// Configuration commands that give the input clock (the clock step reads them).
+constexpr int kConfigurationOpCode = 28;
+constexpr int kInputFrequency = 13;  // :INPut:FREQuency <double>
+constexpr int kInputPeriod = 12;     // :INPut:PERiod <double>
+
+// The test application's handler: its commands set firmware properties of connectors and of
+// the clock module and raise the context's requests; it records the items it ran.
+class ConnectorHandler : public KessAdmTransActionHdlg {
+public:
+  ExState ExecuteItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState CheckItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState SetCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                     ConditionList& conditions) override;
+  ExState QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                       DataParcel& output, ConditionList& conditions) override;
+  // HIL and LOL have the connector commands of their sub codes.
+  int FindPropertyRow(const Dstring& property, int table, int kind,
+                      const Dstring& suffix) const override;
+
+  std::vector<std::string> log;  // "execute 14", "check 14"
+  bool rowWithoutCommand = false;  // "DATA_MODE" gets a sub code that no command has
+};
