@@ -171,18 +171,11 @@ void ModelCallInProcess(benchmark::State& state) {
 BENCHMARK(ModelCallInProcess)->UseRealTime();
 
 // Commands per second with 1, 8 and 64 clients, each on its own connection and thread.
-void RiglinkCommandsPerSecond(benchmark::State& state) {
-  riglink::VyrInstrument client;
-  ConnectedClient(client, state);
-  Dstring answer;
-  for (auto _ : state) {
-    if (client.Call(kCommand, answer) != 0) {
-      state.SkipWithError("the command failed");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(RiglinkCommandsPerSecond)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
+BENCHMARK(RiglinkIdnRoundTrip)
+    ->Name("RiglinkCommandsPerSecond")
+    ->Threads(1)
+    ->Threads(8)
+    ->Threads(64)
+    ->UseRealTime();
 
 }  // namespace

@@ -17,7 +17,8 @@ function(vyr_library name kind)
 endfunction()
 
 # vyr_tests(<name> SOURCES_DIR <dir> LINKS <lib>...)
-# One GoogleTest program from every .cpp below SOURCES_DIR, registered with CTest.
+# One GoogleTest program from every .cpp below SOURCES_DIR, registered with CTest as one test:
+# a sanitizer process per test case would cost more than the cases themselves.
 function(vyr_tests name)
   if(NOT VYR_BUILD_TESTS)
     return()
@@ -26,7 +27,8 @@ function(vyr_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${name})
 endfunction()
 
 # vyr_bench(<name> SOURCES <file>... LINKS <lib>...)

@@ -2,6 +2,7 @@
 #include "basetypes/genericlist.h"
 
 #include <new>
+#include <utility>
 
 #include "listelement.h"
 #include "slotpool.h"
@@ -30,9 +31,8 @@ unsigned long GenericList::length() const { return count_; }
 void* GenericList::lastElement() const { return tail_->element; }
 
 // Head, cursor and tail are reached directly; other cells by walking forward
-// from the cursor when it lies before them, else from the head. The found
-// cell becomes the cursor, so ascending loops take one step per element.
-ListElement* GenericList::find(unsigned long index) {
+// from the cursor when it lies before them, else from the head.
+ListElement* GenericList::find(unsigned long index) const {
   if (head_ == nullptr || index >= count_) return nullptr;
   if (index == 0) return head_;
   if (cursor_ != nullptr && index == cursorIndex_) return cursor_;
@@ -44,24 +44,17 @@ ListElement* GenericList::find(unsigned long index) {
     cell = cursor_;
   }
   for (; at < index; ++at) cell = cell->next;
-  cursor_ = cell;
-  cursorIndex_ = static_cast<unsigned int>(index);
   return cell;
 }
 
-// The same without moving the cursor.
-ListElement* GenericList::find(unsigned long index) const {
-  if (head_ == nullptr || index >= count_) return nullptr;
-  if (index == 0) return head_;
-  if (cursor_ != nullptr && index == cursorIndex_) return cursor_;
-  if (index == count_ - 1UL) return tail_;
-  unsigned long at = 0;
-  ListElement* cell = head_;
-  if (cursor_ != nullptr && 0 < cursorIndex_ && cursorIndex_ < index) {
-    at = cursorIndex_;
-    cell = cursor_;
+// The same; a cell that had to be walked to becomes the cursor, so ascending
+// loops take one step per element.
+ListElement* GenericList::find(unsigned long index) {
+  ListElement* cell = std::as_const(*this).find(index);
+  if (cell != nullptr && cell != head_ && cell != tail_) {
+    cursor_ = cell;
+    cursorIndex_ = static_cast<unsigned int>(index);
   }
-  for (; at < index; ++at) cell = cell->next;
   return cell;
 }
 

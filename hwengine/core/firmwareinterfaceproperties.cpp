@@ -9,6 +9,14 @@ namespace {
 
 using Access = SignalPropertyAccess;
 
+// Appends the value of that kind of the signal's property, through the session's system.
+ExState ReadOnSystem(SessionTable& table, unsigned short session, Access::ReadKind kind,
+                     const Dstring& property, const Dstring& pin, DataParcel& value) {
+  return OnSystem(table, session, [&](Session& s, System& system) {
+    return Access(system).Read(kind, property, pin, value, s.Conditions());
+  });
+}
+
 }  // namespace
 
 ExState FirmwareInterface::SetSCPIstring(const Dstring& property, const Dstring& pin,
@@ -95,45 +103,34 @@ ExState FirmwareInterface::SetProperty_BypassTransaction(const Dstring& property
 ExState FirmwareInterface::GetProperty(const Dstring& property, const Dstring& pin,
                                        DataParcel& value, int readBack,
                                        unsigned short session) {
-  return OnSystem(*table_, session, [&](Session& s, System& system) {
-    return Access(system).Read(readBack != 0 ? Access::kForcedValue : Access::kCurrentValue,
-                               property, pin, value, s.Conditions());
-  });
+  return ReadOnSystem(*table_, session,
+                      readBack != 0 ? Access::kForcedValue : Access::kCurrentValue, property,
+                      pin, value);
 }
 
 ExState FirmwareInterface::GetNewValueOfProperty(const Dstring& property, const Dstring& pin,
                                                  DataParcel& value, unsigned short session) {
-  return OnSystem(*table_, session, [&](Session& s, System& system) {
-    return Access(system).Read(Access::kNewValue, property, pin, value, s.Conditions());
-  });
+  return ReadOnSystem(*table_, session, Access::kNewValue, property, pin, value);
 }
 
 ExState FirmwareInterface::GetHLimOfProperty(const Dstring& property, const Dstring& pin,
                                              DataParcel& value, unsigned short session) {
-  return OnSystem(*table_, session, [&](Session& s, System& system) {
-    return Access(system).Read(Access::kHighLimit, property, pin, value, s.Conditions());
-  });
+  return ReadOnSystem(*table_, session, Access::kHighLimit, property, pin, value);
 }
 
 ExState FirmwareInterface::GetLLimOfProperty(const Dstring& property, const Dstring& pin,
                                              DataParcel& value, unsigned short session) {
-  return OnSystem(*table_, session, [&](Session& s, System& system) {
-    return Access(system).Read(Access::kLowLimit, property, pin, value, s.Conditions());
-  });
+  return ReadOnSystem(*table_, session, Access::kLowLimit, property, pin, value);
 }
 
 ExState FirmwareInterface::GetHMaxOfProperty(const Dstring& property, const Dstring& pin,
                                              DataParcel& value, unsigned short session) {
-  return OnSystem(*table_, session, [&](Session& s, System& system) {
-    return Access(system).Read(Access::kHighMax, property, pin, value, s.Conditions());
-  });
+  return ReadOnSystem(*table_, session, Access::kHighMax, property, pin, value);
 }
 
 ExState FirmwareInterface::GetLMaxOfProperty(const Dstring& property, const Dstring& pin,
                                              DataParcel& value, unsigned short session) {
-  return OnSystem(*table_, session, [&](Session& s, System& system) {
-    return Access(system).Read(Access::kLowMax, property, pin, value, s.Conditions());
-  });
+  return ReadOnSystem(*table_, session, Access::kLowMax, property, pin, value);
 }
 
 ExState FirmwareInterface::ExistProperty(const Dstring& property, const Dstring& pin,

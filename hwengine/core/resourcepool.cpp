@@ -121,44 +121,38 @@ ExState ResourcePool::ListSystemModNames(DstringList& names, const Dstring& syst
   return found->ListSystemModNames(names, conditions);
 }
 
-ExState ResourcePool::ListSystemModNameInfo(DstringList& info, const Dstring& system,
-                                            const Dstring& module, int session,
-                                            ConditionList& conditions) const {
-  info.length(0);
+ExState ResourcePool::ListOfModule(ModuleListQuery query, DstringList& list,
+                                   const Dstring& system, const Dstring& module, int session,
+                                   ConditionList& conditions) const {
+  list.length(0);
   System* found = nullptr;
   if (ExState refused = AllocatedSystem(system, session, found, kNotAllocated, conditions))
     return refused;
-  return found->ListSystemModNameInfo(info, module, conditions);
+  return (found->*query)(list, module, conditions);
+}
+
+ExState ResourcePool::ListSystemModNameInfo(DstringList& info, const Dstring& system,
+                                            const Dstring& module, int session,
+                                            ConditionList& conditions) const {
+  return ListOfModule(&System::ListSystemModNameInfo, info, system, module, session, conditions);
 }
 
 ExState ResourcePool::ListModulePinNames(DstringList& names, const Dstring& system,
                                          const Dstring& module, int session,
                                          ConditionList& conditions) const {
-  names.length(0);
-  System* found = nullptr;
-  if (ExState refused = AllocatedSystem(system, session, found, kNotAllocated, conditions))
-    return refused;
-  return found->ListModulePinNames(names, module, conditions);
+  return ListOfModule(&System::ListModulePinNames, names, system, module, session, conditions);
 }
 
 ExState ResourcePool::ListModIDStringInfo(DstringList& info, const Dstring& system,
                                           const Dstring& module, int session,
                                           ConditionList& conditions) const {
-  info.length(0);
-  System* found = nullptr;
-  if (ExState refused = AllocatedSystem(system, session, found, kNotAllocated, conditions))
-    return refused;
-  return found->ListModIDStringInfo(info, module, conditions);
+  return ListOfModule(&System::ListModIDStringInfo, info, system, module, session, conditions);
 }
 
 ExState ResourcePool::ListModuleResources(DstringList& names, const Dstring& system,
                                           const Dstring& module, int session,
                                           ConditionList& conditions) const {
-  names.length(0);
-  System* found = nullptr;
-  if (ExState refused = AllocatedSystem(system, session, found, kNotAllocated, conditions))
-    return refused;
-  return found->ListModuleResources(names, module, conditions);
+  return ListOfModule(&System::ListModuleResources, names, system, module, session, conditions);
 }
 
 ExState ResourcePool::ListModuleResourceInfo(DstringList& info, const Dstring& system,

@@ -51,6 +51,13 @@ ExState System::FindBuiltModule(const Dstring& module, Instrument*& instrument,
   return 0;
 }
 
+ExState System::FindBuiltModule(DstringList& answer, const Dstring& module, ModuleInfo*& info,
+                                ConditionList& conditions) const {
+  answer.length(0);
+  Instrument* instrument = nullptr;
+  return FindBuiltModule(module, instrument, info, conditions);
+}
+
 ExState System::ListSystemModNames(DstringList& names, ConditionList& conditions) const {
   names.length(0);
   for (unsigned long i = 0; Instrument* instrument = GetInstrument(i); ++i)
@@ -91,10 +98,8 @@ ExState System::ListSystemModNameInfo(DstringList& info, const Dstring& module,
 
 ExState System::ListModulePinNames(DstringList& names, const Dstring& module,
                                    ConditionList& conditions) const {
-  names.length(0);
-  Instrument* instrument = nullptr;
   ModuleInfo* identity = nullptr;
-  if (ExState refused = FindBuiltModule(module, instrument, identity, conditions)) return refused;
+  if (ExState refused = FindBuiltModule(names, module, identity, conditions)) return refused;
   for (unsigned long n = 1; n <= identity->GetPinCount(); ++n)
     names.append(identity->GetPinName(n));
   return 0;
@@ -102,10 +107,8 @@ ExState System::ListModulePinNames(DstringList& names, const Dstring& module,
 
 ExState System::ListModIDStringInfo(DstringList& info, const Dstring& module,
                                     ConditionList& conditions) const {
-  info.length(0);
-  Instrument* instrument = nullptr;
   ModuleInfo* identity = nullptr;
-  if (ExState refused = FindBuiltModule(module, instrument, identity, conditions)) return refused;
+  if (ExState refused = FindBuiltModule(info, module, identity, conditions)) return refused;
   info.append(identity->GetMaker());
   info.append(identity->GetProduct());
   info.append(identity->GetThirdField());
@@ -119,10 +122,8 @@ ExState System::ListModIDStringInfo(DstringList& info, const Dstring& module,
 
 ExState System::ListModuleResources(DstringList& names, const Dstring& module,
                                     ConditionList& conditions) const {
-  names.length(0);
-  Instrument* instrument = nullptr;
   ModuleInfo* identity = nullptr;
-  if (ExState refused = FindBuiltModule(module, instrument, identity, conditions)) return refused;
+  if (ExState refused = FindBuiltModule(names, module, identity, conditions)) return refused;
   for (unsigned long i = 0; FrontEndGroup* group = identity->GetGroup(i); ++i)
     if (group->GetName().length() != 0) names.append(group->GetName());
   return 0;
@@ -131,10 +132,8 @@ ExState System::ListModuleResources(DstringList& names, const Dstring& module,
 ExState System::ListModuleResourceInfo(DstringList& info, const Dstring& module,
                                        const Dstring& resource,
                                        ConditionList& conditions) const {
-  info.length(0);
-  Instrument* instrument = nullptr;
   ModuleInfo* identity = nullptr;
-  if (ExState refused = FindBuiltModule(module, instrument, identity, conditions)) return refused;
+  if (ExState refused = FindBuiltModule(info, module, identity, conditions)) return refused;
   for (unsigned long i = 0; FrontEndGroup* group = identity->GetGroup(i); ++i) {
     if (group->GetName().length() == 0 || group->GetName() != resource) continue;
     info.append(Dstring(GroupKindName(group->GetGroupKind())));

@@ -150,11 +150,11 @@ std::string DescriptorEntry::Notation() const {
       text += hex;
     }
   }
-  if (definition != 0) text += " =" + std::to_string(definition);
-  if (reference != 0) text += " ^" + std::to_string(reference);
+  if (definition != 0) text.append(" =").append(std::to_string(definition));
+  if (reference != 0) text.append(" ^").append(std::to_string(reference));
   if (firstPin != 0) {
-    text += " [" + std::to_string(firstPin);
-    if (lastPin != firstPin) text += "-" + std::to_string(lastPin);
+    text.append(" [").append(std::to_string(firstPin));
+    if (lastPin != firstPin) text.append("-").append(std::to_string(lastPin));
     text += "]";
   }
   return text;

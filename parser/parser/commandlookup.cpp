@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "nodenotfound.h"
 #include "parser/opcodeindex.h"
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
@@ -44,14 +45,7 @@ ExState ParserClass::Compile(int client, const Dstring& header, ParserApplicatio
     const std::string keyword = UpperCase(at, end);
     ParseTree* optionalChild = nullptr;
     ParseTree* found = node->FindChild(keyword.c_str(), suffixValues, optionalChild);
-    if (!found) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("PARSER_NODE_NOT_FOUND");
-      loader.ConditionArgument(header);
-      loader.ConditionArgument(keyword.c_str());
-      loader.ConditionDone();
-      return 2;
-    }
+    if (!found) return ReportNodeNotFound(conditions, header, keyword.c_str());
     if (first) {
       // The first keyword settles the handle, as in command execution.
       ParserApplication* handleApplication = nullptr;

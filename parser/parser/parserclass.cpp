@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "nodenotfound.h"
 #include "parser/parsetree.h"
 #include "retirednodes.h"
 #include "treelock.h"
@@ -54,25 +55,13 @@ ExState ParserClass::FindRefNode(const char* path, ParseTree* start, ParseTree*&
     const std::string keyword = end ? std::string(rest, end) : std::string(rest);
     ParseTree* optionalChild = nullptr;
     ParseTree* child = out->FindChild(keyword.c_str(), discarded, optionalChild);
-    if (!child) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("PARSER_NODE_NOT_FOUND");
-      loader.ConditionArgument(path);
-      loader.ConditionArgument(keyword.c_str());
-      loader.ConditionDone();
-      return 2;
-    }
+    if (!child) return ReportNodeNotFound(conditions, Dstring(path), keyword.c_str());
     out = child;
     rest = end ? end + 1 : rest + keyword.size();
   }
   if (out) return 0;
   // ".." applied to the root.
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("PARSER_NODE_NOT_FOUND");
-  loader.ConditionArgument(path);
-  loader.ConditionArgument("");
-  loader.ConditionDone();
-  return 2;
+  return ReportNodeNotFound(conditions, Dstring(path), "");
 }
 
 void ParserClass::RemoveNode(ParseTree* node) {

@@ -58,6 +58,13 @@ struct ClientLock::Fields {
     savedState = FREE;
   }
 
+  // A nested lock or block of the holder: keeps the holder and the state in force to return to.
+  void Nest(int tag) {
+    savedHolder = holder;
+    holderTag = tag;
+    savedState = state;
+  }
+
   void Reset() {
     state = FREE;
     savedState = FREE;
@@ -148,9 +155,7 @@ int ClientLock::Lock(int client, int tag, const Dstring& handle) {
     switch (f.state) {
       case LOCKED:
         if (!f.Matches(handle, tag)) return kAnotherClient;
-        f.savedHolder = f.holder;
-        f.holderTag = tag;
-        f.savedState = LOCKED;
+        f.Nest(tag);
         return 1;
       case BLOCKED:
         if (f.holder != handle) {
@@ -158,9 +163,7 @@ int ClientLock::Lock(int client, int tag, const Dstring& handle) {
           continue;
         }
         if (f.TagsClash(tag)) return kAnotherClient;
-        f.savedHolder = f.holder;
-        f.holderTag = tag;
-        f.savedState = BLOCKED;
+        f.Nest(tag);
         return 1;
       default:
         f.Hold(handle, client, tag);
@@ -217,9 +220,7 @@ int ClientLock::Block(int client, int tag, const Dstring& handle) {
         }
         if (f.TagsClash(tag)) return kAnotherClient;
         // A nested block keeps the one hold.
-        f.savedHolder = f.holder;
-        f.holderTag = tag;
-        f.savedState = BLOCKED;
+        f.Nest(tag);
         return 1;
       default:
         f.Hold(handle, client, tag);

@@ -18,88 +18,76 @@ ExState InSession(ConditionList& conditions, Call call) {
   return state;
 }
 
-}  // namespace
-
-ExState KessAdmTransActionHdlg::BeginTransaction(ConditionList& conditions) {
-  return InSession(conditions, [](FirmwareInterface& fw, unsigned short session) {
-    return fw.BeginTransaction(session);
+// Calls the firmware's member with the arguments followed by the context's session.
+template <class... Params, class... Args>
+ExState CallInSession(ConditionList& conditions, ExState (FirmwareInterface::*member)(Params...),
+                      Args&&... args) {
+  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
+    return (fw.*member)(args..., session);
   });
 }
 
+}  // namespace
+
+ExState KessAdmTransActionHdlg::BeginTransaction(ConditionList& conditions) {
+  return CallInSession(conditions, &FirmwareInterface::BeginTransaction);
+}
+
 ExState KessAdmTransActionHdlg::EndTransaction(VcRcMode mode, ConditionList& conditions) {
-  return InSession(conditions, [mode](FirmwareInterface& fw, unsigned short session) {
-    return fw.EndTransaction(mode, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::EndTransaction, mode);
 }
 
 ExState KessAdmTransActionHdlg::SetProperty(const Dstring& property, const Dstring& signal,
                                             DataParcel& value, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.SetProperty(property, signal, value, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::SetProperty, property, signal, value);
 }
 
 ExState KessAdmTransActionHdlg::OverWriteProperty(const Dstring& property, const Dstring& signal,
                                                   DataParcel& value, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.OverWriteProperty(property, signal, value, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::OverWriteProperty, property, signal,
+                       value);
 }
 
 ExState KessAdmTransActionHdlg::GetProperty(const Dstring& property, const Dstring& signal,
                                             DataParcel& value, ConditionList& conditions,
                                             int fromModule) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.GetProperty(property, signal, value, fromModule, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::GetProperty, property, signal, value,
+                       fromModule);
 }
 
 ExState KessAdmTransActionHdlg::GetNewValueOfProperty(const Dstring& property,
                                                       const Dstring& signal, DataParcel& value,
                                                       ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.GetNewValueOfProperty(property, signal, value, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::GetNewValueOfProperty, property, signal,
+                       value);
 }
 
 ExState KessAdmTransActionHdlg::ExistProperty(const Dstring& property, const Dstring& signal,
                                               int& exists, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.ExistProperty(property, signal, exists, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::ExistProperty, property, signal, exists);
 }
 
 ExState KessAdmTransActionHdlg::SetAttribute(const Dstring& property, const Dstring& signal,
                                              Dstring& text, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.SetAttribute(property, signal, text, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::SetAttribute, property, signal, text);
 }
 
 ExState KessAdmTransActionHdlg::GetAttribute(const Dstring& property, const Dstring& signal,
                                              Dstring& text, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.GetAttribute(property, signal, text, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::GetAttribute, property, signal, text);
 }
 
 ExState KessAdmTransActionHdlg::SetSCPIstring(const Dstring& property, const Dstring& signal,
                                               Dstring& text, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.SetSCPIstring(property, signal, text, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::SetSCPIstring, property, signal, text);
 }
 
 ExState KessAdmTransActionHdlg::GetSCPIstringsVC(Dstring& text, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.GetSCPIstringsVC(text, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::GetSCPIstringsVC, text);
 }
 
 ExState KessAdmTransActionHdlg::GetSCPIstringsRC(Dstring& text, ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.GetSCPIstringsRC(text, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::GetSCPIstringsRC, text);
 }
 
 ExState KessAdmTransActionHdlg::GetPropertyLimit(const Dstring& property, const Dstring& signal,
@@ -123,7 +111,6 @@ ExState KessAdmTransActionHdlg::GetSystemInfo(int query, DataParcel& output,
 
 ExState KessConfiguration::GetSystemInfo(int query, DataParcel& input, DataParcel& output,
                                          ConditionList& conditions) {
-  return InSession(conditions, [&](FirmwareInterface& fw, unsigned short session) {
-    return fw.GetSystemInfo(static_cast<SystQueries>(query), input, output, session);
-  });
+  return CallInSession(conditions, &FirmwareInterface::GetSystemInfo,
+                       static_cast<SystQueries>(query), input, output);
 }

@@ -54,9 +54,8 @@ TEST(ApplicationEventTest, UnknownValuesWriteNothing) {
 }
 
 TEST(ApplicationEventTest, EventsLandInTheLogDirectory) {
-  char pattern[] = "/tmp/vyrkess-events-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string logDirectory = std::string(pattern) + "/log";
+  SharedTestDirectory shared;
+  const std::string logDirectory = shared.Path() + "/log";
   ChildOutcome outcome = RunInCleanChild({{"VYRKESSLOGDIR", logDirectory}}, [] {
     LorvoDebug::PutEventIntoApplicationLog(EventLogProductS275x, EventLogInformation,
                                            EventLogCategoryFirst, EventLogIdentifyer0);
@@ -73,7 +72,6 @@ TEST(ApplicationEventTest, EventsLandInTheLogDirectory) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("\tVelmora S275x Series\tInformation\t1\t3\t"), std::string::npos);
   EXPECT_NE(lines[1].find("\tVelmora S275x Series\tError\t2\t3221225479\t"), std::string::npos);
-  std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -10,30 +10,27 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "cleanchild.h"
 
 namespace {
 
-using testing::ExitedWithCode;
 using testing::HasSubstr;
 
-// The trace settings are read once per process, so each dump runs in a fresh
-// copy of this program (threadsafe death-test style) with debug output on and
-// the trace on standard error, each line headed by the trace name.
-[[noreturn]] void RunTraced(void (*dump)()) {
-  for (const char* name : {"LorvoDebug", "LorvoDebugIndent", "VYRKESSDEBUGGEROUTPUT"}) unsetenv(name);
-  setenv("LorvoDebugAll", "1", 1);
-  setenv("LorvoDebugFile", "stderr", 1);
-  setenv("LorvoDebugHeaderFormat", "[%s] ", 1);
-  dump();
-  std::fflush(stderr);
-  std::exit(0);
+// The trace settings are read once per process, so each dump runs in a clean child with debug
+// output on and the trace on standard error, each line headed by the trace name. Gives what the
+// child wrote to standard error.
+std::string TracedDump(void (*dump)()) {
+  ChildOutcome outcome = RunInCleanChild(
+      {{"LorvoDebugAll", "1"}, {"LorvoDebugFile", "stderr"}, {"LorvoDebugHeaderFormat", "[%s] "}},
+      [dump] {
+        dump();
+        return std::string();
+      });
+  EXPECT_TRUE(outcome.exitedNormally);
+  return outcome.standardError;
 }
-
-class DumperTest : public testing::Test {
-protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
 
 Condition MakeCondition(long id, int level, const char* message) {
   Condition condition;
@@ -51,8 +48,8 @@ void DumpThreeConditions() {
   ConditionListDumper().HookOnAndDump(list);
 }
 
-TEST_F(DumperTest, ConditionListDumperWritesOneLinePerCondition) {
-  EXPECT_EXIT(RunTraced(DumpThreeConditions), ExitedWithCode(0),
+TEST(DumperTest, ConditionListDumperWritesOneLinePerCondition) {
+  EXPECT_THAT(TracedDump(DumpThreeConditions),
               HasSubstr("[ConditionListDumper::dump_it_] Nr.|ID |Level  |Message\n"
                         "[ConditionListDumper::dump_it_]   0|1001|WARNING|Switch -Foo is unknown\n"
                         "[ConditionListDumper::dump_it_]   1|  0|FATAL  |Out\n"
@@ -65,9 +62,9 @@ void DumpEmptyAndUnhooked() {
   ConditionListDumper().Dump();
 }
 
-TEST_F(DumperTest, ConditionListDumperTellsAnEmptyListAndAMissingHook) {
-  EXPECT_EXIT(
-      RunTraced(DumpEmptyAndUnhooked), ExitedWithCode(0),
+TEST(DumperTest, ConditionListDumperTellsAnEmptyListAndAMissingHook) {
+  EXPECT_THAT(
+      TracedDump(DumpEmptyAndUnhooked),
       HasSubstr("[ConditionListDumper::dump_it_] No Conditions in List.\n"
                 "[ConditionListDumper::dump_it_] ConditionListDumper: Not hooked up to a Condition List!\n"));
 }
@@ -107,33 +104,34 @@ bool IsItemTrace(const std::string& output) {
   return output.find(expected) != std::string::npos;
 }
 
-TEST_F(DumperTest, DataParcelDumperWritesValueAndTagOfEveryItem) {
-  EXPECT_EXIT(RunTraced(DumpItems), ExitedWithCode(0), testing::Truly(IsItemTrace));
+TEST(DumperTest, DataParcelDumperWritesValueAndTagOfEveryItem) {
+  EXPECT_THAT(TracedDump(DumpItems), testing::Truly(IsItemTrace));
 }
 
 void DumpUnhookedParcel() { DataParcelDumper().Dump(); }
 
-TEST_F(DumperTest, DataParcelDumperTellsAMissingHook) {
-  EXPECT_EXIT(RunTraced(DumpUnhookedParcel), ExitedWithCode(0),
+TEST(DumperTest, DataParcelDumperTellsAMissingHook) {
+  EXPECT_THAT(TracedDump(DumpUnhookedParcel),
               HasSubstr("[DataParcelDumper::dump_it_] DataParcelDumper: Not hooked up to a Parcel!\n"));
 }
 
 void DumpWithoutDebugOutput() {
-  for (const char* name : {"LorvoDebug", "LorvoDebugAll", "VYRKESSDEBUGGEROUTPUT"}) unsetenv(name);
-  setenv("LorvoDebugFile", "stderr", 1);  // where a stray line would show
   std::fputs("begin\n", stderr);
   DumpThreeConditions();
   DumpEmptyAndUnhooked();
   DumpItems();
   DumpUnhookedParcel();
   std::fputs("end\n", stderr);
-  std::fflush(stderr);
-  std::exit(0);
 }
 
-TEST_F(DumperTest, DumpersWriteNothingWhileDebugOutputIsOff) {
-  EXPECT_EXIT(DumpWithoutDebugOutput(), ExitedWithCode(0),
-              testing::ContainsRegex("^begin\naddress [ 0-9A-F]+\nend\n$"));
+TEST(DumperTest, DumpersWriteNothingWhileDebugOutputIsOff) {
+  // The trace would go to standard error, where a stray line would show.
+  ChildOutcome outcome = RunInCleanChild({{"LorvoDebugFile", "stderr"}}, [] {
+    DumpWithoutDebugOutput();
+    return std::string();
+  });
+  EXPECT_TRUE(outcome.exitedNormally);
+  EXPECT_THAT(outcome.standardError, testing::ContainsRegex("^begin\naddress [ 0-9A-F]+\nend\n$"));
 }
 
 }  // namespace

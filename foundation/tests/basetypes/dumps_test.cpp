@@ -1,9 +1,6 @@
 // dumps_test.cpp - debug dumps of strings, items and lists
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,51 +8,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
+#include "cleanchild.h"
 
 namespace {
-
-// Trace settings are read once per process, so the dumps run in a fresh child
-// process (a re-executed test) that inherits the variables set here; the child
-// finds the parent's trace file through ChildFileVariable.
-constexpr char ChildFileVariable[] = "BASETYPES_DUMPTEST_FILE";
-
-class DumpTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    savedStyle_ = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    if (const char* inherited = std::getenv(ChildFileVariable)) {
-      file_ = inherited;
-    } else {
-      char pattern[] = "/tmp/basetypes_dumpXXXXXX";
-      int fd = mkstemp(pattern);
-      ASSERT_GE(fd, 0);
-      close(fd);
-      file_ = pattern;
-      setenv(ChildFileVariable, pattern, 1);
-    }
-    setenv("LorvoDebug", "kk,dstring", 1);
-    setenv("LorvoDebugFile", file_.c_str(), 1);
-    unsetenv("LorvoDebugAll");
-    unsetenv("LorvoDebugIndent");
-    unsetenv("LorvoDebugHeaderFormat");
-  }
-  void TearDown() override {
-    unsetenv("LorvoDebug");
-    unsetenv("LorvoDebugFile");
-    unsetenv(ChildFileVariable);
-    GTEST_FLAG_SET(death_test_style, savedStyle_);
-    std::remove(file_.c_str());
-  }
-  std::string Written() const {
-    std::ifstream in(file_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::string file_;
-  std::string savedStyle_;
-};
 
 void DumpEverything() {
   Dstring("").dump();  // empty strings write nothing
@@ -81,12 +36,23 @@ void DumpEverything() {
   ConditionList conditions;
   conditions.append(Condition{3, WARNING, Dstring("msg")});
   conditions.dump();
-  std::exit(0);
 }
 
-TEST_F(DumpTest, WritesSpecifiedLines) {
-  EXPECT_EXIT(DumpEverything(), ::testing::ExitedWithCode(0), "");
-  std::string text = Written();
+// Trace settings are read once per process, so the dumps run in a clean child that traces
+// into a file of the directory it shares with the test.
+TEST(DumpTest, WritesSpecifiedLines) {
+  SharedTestDirectory shared;
+  const std::string file = shared.Path() + "/trace";
+  ChildOutcome outcome =
+      RunInCleanChild({{"LorvoDebug", "kk,dstring"}, {"LorvoDebugFile", file}}, [] {
+        DumpEverything();
+        return std::string();
+      });
+  EXPECT_TRUE(outcome.exitedNormally);
+  std::ifstream in(file);
+  std::stringstream written;
+  written << in.rdbuf();
+  const std::string text = written.str();
   const char* expected[] = {
       "Class Dstring:strLen_ = 3,  bufferSize_ = 4, refCount_ = 1, str_: = abc\n",
       "Class DataItem:Type: DIintT, Value: -5\n",

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cleanchild.h"
 
@@ -47,10 +47,12 @@ TEST(LorvoDebugTest, ActiveBySpecificationsOfTheEnvironment) {
       {{{"LorvoDebugAll", "1"}}, "1111"},
       {{{"LorvoHwIoDebug", "1"}}, "0000"},
   };
-  for (const Case& c : cases) {
-    ChildOutcome outcome = RunInCleanChild(c.settings, ActiveFlags);
-    ASSERT_TRUE(outcome.exitedNormally);
-    EXPECT_EQ(outcome.result, c.flags) << (c.settings.empty() ? "" : c.settings[0].first);
+  std::vector<ChildOutcome> outcomes;  // all children run before the fatal checks
+  for (const Case& c : cases) outcomes.push_back(RunInCleanChild(c.settings, ActiveFlags));
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const Case& c = cases[i];
+    ASSERT_TRUE(outcomes[i].exitedNormally);
+    EXPECT_EQ(outcomes[i].result, c.flags) << (c.settings.empty() ? "" : c.settings[0].first);
   }
 }
 
@@ -182,7 +184,8 @@ TEST(LorvoDebugTest, DebuggerOutputGetsTheSameLines) {
 }
 
 TEST(LorvoDebugTest, TraceFileSelectsTheStream) {
-  std::string file = std::filesystem::temp_directory_path() / ("lorvo-" + std::to_string(getpid()));
+  SharedTestDirectory shared;
+  const std::string file = shared.Path() + "/trace";
   struct Case {
     std::string setting;
     bool toStdout, toStderr, toFile, failureNote;
@@ -214,7 +217,6 @@ TEST(LorvoDebugTest, TraceFileSelectsTheStream) {
       EXPECT_EQ(content.str().rfind("kept\n", 0), 0u);  // appended
     }
   }
-  std::filesystem::remove(file);
 }
 
 TEST(LorvoDebugTest, SettingsAreLoadedOnce) {

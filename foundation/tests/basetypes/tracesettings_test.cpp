@@ -12,11 +12,14 @@ namespace {
 
 using Specs = std::vector<std::string>;
 
+// "s7": the specification of number 7.
+std::string NumberedSpec(int number) { return std::string("s").append(std::to_string(number)); }
+
 TEST(TraceSpecsTest, CutAtCommas) {
   std::string many;
-  for (int i = 0; i < 60; ++i) many += "s" + std::to_string(i) + ",";
+  for (int i = 0; i < 60; ++i) many += NumberedSpec(i) + ",";
   Specs first49;
-  for (int i = 0; i < 49; ++i) first49.push_back("s" + std::to_string(i));
+  for (int i = 0; i < 49; ++i) first49.push_back(NumberedSpec(i));
   std::string longText = std::string(1040, 'a') + ",bbbbbbbbbbbbbbbbbbbb";  // crosses 1050
 
   struct Case {

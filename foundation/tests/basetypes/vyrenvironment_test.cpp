@@ -165,8 +165,11 @@ TEST(VYREnvironmentTest, BadSwitchesAreReportedAndGoodOnesKept) {
       // The word after a switch is its value even when it looks like a switch.
       {{"-Server", "-Port", "7"}, {{unknown, "7"}}, "2203"},
   };
-  for (const Case& c : cases) {
-    EnvRun run = RunCommandLine({}, c.words);
+  std::vector<EnvRun> runs;  // all children run before the fatal checks
+  for (const Case& c : cases) runs.push_back(RunCommandLine({}, c.words));
+  for (std::size_t caseIndex = 0; caseIndex < runs.size(); ++caseIndex) {
+    const Case& c = cases[caseIndex];
+    const EnvRun& run = runs[caseIndex];
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.result, c.reports.empty() ? 0 : 1) << c.words[0];
     ASSERT_EQ(run.conditions.size(), c.reports.size()) << c.words[0];

@@ -3,32 +3,17 @@
 
 #include "basetypes/buildpaths.h"
 #include "basetypes/helpfile.h"
+#include "sourcecatalogue.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-namespace fs = std::filesystem;
+#include <cctype>
+#include <string>
 
 namespace {
 
-Catalogue ReadCatalogue() {
-  Catalogue catalogue;
-  for (const fs::directory_entry& entry : fs::directory_iterator(VYR_MESSAGES_DIR)) {
-    if (entry.path().extension() != ".msg") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    catalogue.AddFile(entry.path().string(), text.str());
-  }
-  return catalogue;
-}
-
 TEST(BuiltMessageFile, HoldsEveryCatalogueMessage) {
-  const Catalogue catalogue = ReadCatalogue();
+  const Catalogue catalogue = ReadSourceCatalogue();
   ASSERT_TRUE(catalogue.Problems().empty()) << FormatProblem(catalogue.Problems()[0]);
   HelpFile reader;
   ASSERT_EQ(reader.openFile(kVyrBuildMessageFile), 1);

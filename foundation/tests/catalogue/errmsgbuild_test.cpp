@@ -40,8 +40,8 @@ protected:
   // Runs the program; its exit code, and its standard error in errors.
   int Run(const std::vector<fs::path>& files, std::string& errors) {
     std::string command = std::string(ERRMSGBUILD) + " " + (dir_ / "errmsg.bin").string();
-    for (const fs::path& file : files) command += " " + file.string();
-    command += " 2>" + (dir_ / "stderr.txt").string() + " >/dev/null";
+    for (const fs::path& file : files) command.append(" ").append(file.string());
+    command.append(" 2>").append((dir_ / "stderr.txt").string()).append(" >/dev/null");
     const int status = std::system(command.c_str());
     errors = Read(dir_ / "stderr.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,5 +1,6 @@
 // tokenusage_test.cpp - every condition token that the code names is in the message catalogue
 #include "catalogue.h"
+#include "sourcecatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -94,14 +95,7 @@ std::vector<TokenUse> FindTokenUses(const std::string& source) {
 }
 
 std::set<std::string> CatalogueTokens() {
-  Catalogue catalogue;
-  for (const fs::directory_entry& entry : fs::directory_iterator(VYR_MESSAGES_DIR)) {
-    if (entry.path().extension() != ".msg") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    catalogue.AddFile(entry.path().string(), text.str());
-  }
+  const Catalogue catalogue = ReadSourceCatalogue();
   std::set<std::string> tokens;
   for (const CatalogueEntry& entry : catalogue.Entries()) tokens.insert(entry.token);
   return tokens;

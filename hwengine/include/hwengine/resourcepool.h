@@ -100,6 +100,12 @@ private:
   // Query check, then the allocated system of the name; the token when it is not allocated.
   ExState AllocatedSystem(const Dstring& name, int session, System*& system,
                           const char* notAllocatedToken, ConditionList& conditions) const;
+  // A module query of System: the list, the module's name, the conditions.
+  using ModuleListQuery = ExState (System::*)(DstringList&, const Dstring&,
+                                              ConditionList&) const;
+  // Empties the list, then asks the allocated system of the name the query about the module.
+  ExState ListOfModule(ModuleListQuery query, DstringList& list, const Dstring& system,
+                       const Dstring& module, int session, ConditionList& conditions) const;
   // The allocation rules before the build: clock module, serial tester, modules in use.
   ExState CheckAllocation(const Dstring& name, ConditionList& conditions) const;
 

@@ -164,6 +164,9 @@ private:
   // it is none, FWFW_NONE_DYN_NETWROK_NOT_AVAILABLE_ANYMORE when its module was not built.
   ExState FindBuiltModule(const Dstring& module, Instrument*& instrument, ModuleInfo*& info,
                           ConditionList& conditions) const;
+  // Empties the answer, then the same for the queries that need the module's description only.
+  ExState FindBuiltModule(DstringList& answer, const Dstring& module, ModuleInfo*& info,
+                          ConditionList& conditions) const;
 
   Dstring name_;
   ModuleIo* moduleIo_;

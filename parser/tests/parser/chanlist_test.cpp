@@ -65,8 +65,10 @@ TEST_P(ListTest, ParsesEntriesOrReportsTheFault) {
   ChanListBase& list = c.pins ? static_cast<ChanListBase&>(pins) : numbers;
   EXPECT_EQ(list.Expression(Dstring(c.text), conditions), c.state);
   std::string entries;
-  for (list.Reset(); !list.IsDone(); list.Next())
-    entries += (entries.empty() ? "" : ",") + std::string(list.CurrentItem().c_str());
+  for (list.Reset(); !list.IsDone(); list.Next()) {
+    if (!entries.empty()) entries += ',';
+    entries += list.CurrentItem().c_str();
+  }
   EXPECT_EQ(entries, c.entries);
   EXPECT_EQ(Tokens(conditions), c.conditions);
 }

@@ -1,6 +1,7 @@
 // recordingapplication.cpp - test helper: records the parser's calls and answers queries
 #include "recordingapplication.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "conditiontokens.h"
@@ -18,8 +19,9 @@ std::string Join(const std::vector<std::string>& words) {
 
 // "c7 f0 3.1": client, flag, op code and sub code.
 std::string Call(int client, int flag, int opCode, int subCode) {
-  return "c" + std::to_string(client) + " f" + std::to_string(flag) + " " + std::to_string(opCode) +
-         "." + std::to_string(subCode);
+  char call[64];
+  std::snprintf(call, sizeof call, "c%d f%d %d.%d", client, flag, opCode, subCode);
+  return call;
 }
 
 }  // namespace

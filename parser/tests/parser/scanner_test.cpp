@@ -41,16 +41,19 @@ std::string Trace(Scanner& scanner) {
       case ScannerBase::ASTERISK_PROGRAM_MNEMONIC:
       case ScannerBase::UNDERLINE_PROGRAM_MNEMONIC:
       case ScannerBase::PROGRAM_MNEMONIC:
-        trace += std::string("=") + scanner.getMnemonic();
+        trace += '=';
+        trace += scanner.getMnemonic();
         break;
       case ScannerBase::ARBITARY_BLOCK_PROGRAM_DATA:
       case ScannerBase::STRING_PROGRAM_DATA:
       case ScannerBase::EXPRESSION_PROGRAM_DATA:
       case ScannerBase::PIN_NAME:
-        trace += "=" + Bytes(scanner.getDstring());
+        trace += '=';
+        trace += Bytes(scanner.getDstring());
         break;
       case ScannerBase::NON_DECIMAL_NUMERIC_PROGRAM_DATA:
-        trace += "=" + std::to_string(scanner.getUint32());
+        trace += '=';
+        trace += std::to_string(scanner.getUint32());
         break;
       case ScannerBase::DECIMAL_NUMERIC_PROGRAM_DATA:
       case ScannerBase::DECIMAL_NUMERIC_NR1:
@@ -62,7 +65,10 @@ std::string Trace(Scanner& scanner) {
       default:
         break;
     }
-    if (state != 0) trace += "!" + std::to_string(state);
+    if (state != 0) {
+      trace += '!';
+      trace += std::to_string(state);
+    }
     if (state >= 2 || token == ScannerBase::PROGRAM_MESSAGE_TERMINATOR) break;
   }
   return trace;

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,14 +15,20 @@ namespace {
 constexpr int kWriters = 4;
 constexpr int kValuesEach = 25;
 
+// "w2_7": value 7 of writer 2.
+std::string ValueName(int writer, int value) {
+  char name[32];
+  std::snprintf(name, sizeof name, "w%d_%d", writer, value);
+  return name;
+}
+
 // Each writer adds its own values to the same key; a writer that saved a stale copy of the
 // key would drop the values of the others.
 void WriteValues(int writer) {
   Key key;
   if (Key::Create(Hive::CurrentUser, "Shared", key) != Status::Ok) return;
   for (int i = 0; i < kValuesEach; ++i)
-    key.WriteNumber("w" + std::to_string(writer) + "_" + std::to_string(i),
-                    static_cast<std::uint32_t>(i));
+    key.WriteNumber(ValueName(writer, i), static_cast<std::uint32_t>(i));
 }
 
 void ExpectAllValues() {

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "settingsdb/stbytestream.h"
+#include "settingsdbtestsupport.h"
 
 namespace {
-
-std::string ReadAll(STByteStream& stream) {
-  std::string out(stream.length(), '\0');
-  stream.setPointer(STByteStream::kRead, 0);
-  out.resize(stream.get(out.data(), out.size()));
-  return out;
-}
 
 void Put(STByteStream& stream, const std::string& bytes) {
   ASSERT_EQ(stream.put(bytes.data(), bytes.size()), static_cast<std::int64_t>(bytes.size()));

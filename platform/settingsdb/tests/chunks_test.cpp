@@ -21,14 +21,6 @@ std::string Pattern(std::uint64_t size, unsigned seed) {
   return bytes;
 }
 
-std::string Data(STSegment* segment) {
-  STByteStream& stream = segment->GetByteStream();
-  std::string bytes(stream.length(), '\0');
-  stream.setPointer(STByteStream::kRead, 0);
-  stream.get(bytes.data(), bytes.size());
-  return bytes;
-}
-
 // Row ids of the stored chunks of every segment, by chunk number: a chunk
 // that is written again gets a new row id.
 std::map<std::int64_t, std::int64_t> ChunkRows(const std::string& path) {
@@ -58,7 +50,7 @@ protected:
     auto other = base_.OpenAnother();
     STSegment* segment = nullptr;
     if (!other->GetObject("PATTERN", "SET1", segment, 2, 0)) return "<missing>";
-    const std::string bytes = Data(segment);
+    const std::string bytes = ReadAll(segment->GetByteStream());
     other->PassBack(segment);
     return bytes;
   }

@@ -1,6 +1,7 @@
 // concurrency_test.cpp - two interfaces saving and loading on two threads at once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,13 @@ namespace {
 constexpr int kRounds = 40;
 constexpr std::size_t kPatternBytes = 64 * 1024;
 
+// "W1_7": the records of worker 1 in round 7.
+std::string RecordName(int worker, int round) {
+  char name[32];
+  std::snprintf(name, sizeof name, "W%d_%d", worker, round);
+  return name;
+}
+
 // Saves kRounds settings and segments of its own and the shared setting each
 // round, reading each of its own records back; counts what went wrong.
 int Work(STLibClientMgr& manager, int worker) {
@@ -22,7 +30,7 @@ int Work(STLibClientMgr& manager, int worker) {
   if (db.InitDsrIntf("SYSTEM1", conditions) != 0) return 1;
   int failures = 0;
   for (int round = 0; round < kRounds; ++round) {
-    const std::string name = "W" + std::to_string(worker) + "_" + std::to_string(round);
+    const std::string name = RecordName(worker, round);
     const std::string text = name + std::string(1000, static_cast<char>('a' + worker));
     for (const char* setting_name : {name.c_str(), "SHARED"}) {
       STSetting* setting = nullptr;
@@ -62,12 +70,12 @@ TEST(Concurrency, TwoInterfacesOnTwoThreadsKeepEveryRecordIntact) {
 
   for (int worker = 0; worker < 2; ++worker) {
     for (int round = 0; round < kRounds; ++round) {
-      const std::string name = "W" + std::to_string(worker) + "_" + std::to_string(round);
+      const std::string name = RecordName(worker, round);
       STSegment* segment = nullptr;
       ASSERT_TRUE(base.db.GetObject(name.c_str(), "", segment, 2, 0)) << name;
-      std::string bytes(segment->GetByteStream().length(), '\0');
-      segment->GetByteStream().get(bytes.data(), bytes.size());
-      EXPECT_EQ(bytes, std::string(kPatternBytes, static_cast<char>(round))) << name;
+      EXPECT_EQ(ReadAll(segment->GetByteStream()),
+                std::string(kPatternBytes, static_cast<char>(round)))
+          << name;
       base.db.PassBack(segment);
     }
   }

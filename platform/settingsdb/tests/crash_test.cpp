@@ -64,9 +64,7 @@ void ExpectWholeRecords(const std::string& path) {
   STSegment* segment = nullptr;
   ASSERT_TRUE(db.GetObject("PATTERN", "SET1", segment, 2, 0));
   const auto v = static_cast<char>(segment->GetWidth());
-  std::string bytes(segment->GetByteStream().length(), '\0');
-  segment->GetByteStream().get(bytes.data(), bytes.size());
-  EXPECT_EQ(bytes, std::string(kBytes, v));
+  EXPECT_EQ(ReadAll(segment->GetByteStream()), std::string(kBytes, v));
   db.PassBack(segment);
 
   STSetting* setting = nullptr;

@@ -11,14 +11,6 @@
 
 namespace {
 
-std::string Data(STSegment* segment) {
-  STByteStream& stream = segment->GetByteStream();
-  std::string bytes(stream.length(), '\0');
-  stream.setPointer(STByteStream::kRead, 0);
-  stream.get(bytes.data(), bytes.size());
-  return bytes;
-}
-
 // 100 bytes of "a" with 0x00 at 20 and 90 and 0xFF at 99.
 std::string TestBuffer() {
   std::string buffer(100, 'a');
@@ -52,7 +44,7 @@ TEST(Segment, ShapeCodingTypeAndDataReadBackExactly) {
   EXPECT_TRUE(segment->GetCoding() == STCString("01X"));
   EXPECT_EQ(segment->GetCoding_bitsUsed(), 2u);
   EXPECT_EQ(SegGetType(segment), SegTypePrbs);
-  EXPECT_EQ(Data(segment), buffer);
+  EXPECT_EQ(ReadAll(segment->GetByteStream()), buffer);
   fresh->PassBack(segment);
 }
 
@@ -127,7 +119,7 @@ TEST(Segment, SaveObjectAsOverwritesItsTargetAndLeavesTheSource) {
   EXPECT_EQ(base.db.ObjectExists("SOURCE", "", 1), 0);  // only the copy was stored
   auto fresh = base.OpenAnother();
   ASSERT_TRUE(fresh->GetObject("TARGET", "SET2", target, 2, 0));
-  EXPECT_EQ(Data(target), "short");
+  EXPECT_EQ(ReadAll(target->GetByteStream()), "short");
   EXPECT_EQ(target->GetWidth(), 1u);
   EXPECT_EQ(target->NrOfParaEntries(), 0u);
   EXPECT_STREQ(target->GetName().c_str(), "TARGET");

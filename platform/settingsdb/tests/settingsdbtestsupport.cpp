@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "settingsdb/stbytestream.h"
+
 namespace {
 
 std::string MakeTempDir() {
@@ -21,6 +23,13 @@ TempDir::TempDir() : path_(MakeTempDir()) {}
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadAll(STByteStream& stream) {
+  std::string out(stream.length(), '\0');
+  stream.setPointer(STByteStream::kRead, 0);
+  out.resize(stream.get(out.data(), out.size()));
+  return out;
 }
 
 bool HasCondition(const ConditionList& conditions, long tokenId) {

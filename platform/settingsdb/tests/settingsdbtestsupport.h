@@ -9,6 +9,8 @@
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stlibclientmgr.h"
 
+class STByteStream;
+
 // A directory below the system's temporary directory, removed with its contents.
 class TempDir {
 public:
@@ -20,6 +22,9 @@ public:
 private:
   std::string path_;
 };
+
+// Everything in the stream, read from its start.
+std::string ReadAll(STByteStream& stream);
 
 // True when the list holds a condition with that catalogue id.
 bool HasCondition(const ConditionList& conditions, long tokenId);
