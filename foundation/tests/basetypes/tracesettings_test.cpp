@@ -12,7 +12,7 @@ namespace {
 
 using Specs = std::vector<std::string>;
 
-// "s7": the specification of number 7.
+// "s7": the numbered trace entry 7.
 std::string NumberedSpec(int number) { return std::string("s").append(std::to_string(number)); }
 
 TEST(TraceSpecsTest, CutAtCommas) {
