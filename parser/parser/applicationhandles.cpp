@@ -35,7 +35,11 @@ bool ValidHandleName(const Dstring& handle) {
   return last < '0' || last > '9';
 }
 
+// A handle is found by the name it was registered with first: "_GENa" is stored upper-cased
+// like every keyword, and its display form alone tells it from "_GENA".
 ParseTree* FindHandle(ParseTree* root, const Dstring& handle) {
+  for (ParseTree* node = root->FirstChildNode(); node; node = node->NextNode())
+    if (std::strcmp(node->Mnemonic().DisplayForm(), handle.c_str()) == 0) return node;
   DataParcel discarded;
   ParseTree* optionalChild = nullptr;
   return root->FindChild(handle.c_str(), discarded, optionalChild);
@@ -154,7 +158,7 @@ void ParserClass::ClientDied(int client) {
       for (; node; node = node->NextNode()) {
         int owner = 0;
         ParserApplication* candidate = HandleApplication(node, owner);
-        const Dstring candidateName(node->Mnemonic().Name());
+        const Dstring candidateName(node->Mnemonic().DisplayForm());
         if (owner != client) continue;
         bool seen = false;
         for (const Dstring& done : announced) seen = seen || done == candidateName;

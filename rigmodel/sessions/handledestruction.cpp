@@ -13,18 +13,19 @@ ExState VyrInstAndManager::DestroyHandleCommand(int client, const Dstring& handl
                                                 ConditionList& conditions,
                                                 bool tellMeasurementManager) {
   bool shared = false;
-  ExState worst = DestroyHandleEntry(client, handle, shared, conditions);
+  Dstring name = handle;
+  ExState worst = DestroyHandleEntry(client, name, shared, conditions);
   if (worst >= 2) return worst;
   if (shared) {
-    worst = std::max(worst, GetParser()->UnregisterApplicationHandle(client, handle, conditions));
+    worst = std::max(worst, GetParser()->UnregisterApplicationHandle(client, name, conditions));
   } else if (tellMeasurementManager) {
-    worst = std::max(worst, measurementManager_->ReleaseHandle(client, handle, conditions));
+    worst = std::max(worst, measurementManager_->ReleaseHandle(client, name, conditions));
   }
   return worst;
 }
 
 // A shared application only forgets the handle; the last handle takes its application along.
-ExState VyrInstAndManager::DestroyHandleEntry(int client, const Dstring& handle, bool& shared,
+ExState VyrInstAndManager::DestroyHandleEntry(int client, Dstring& handle, bool& shared,
                                               ConditionList& conditions) {
   shared = false;
   ConditionListLoader loader(conditions);
@@ -45,10 +46,9 @@ ExState VyrInstAndManager::DestroyHandleEntry(int client, const Dstring& handle,
     loader.ConditionDone();
     return 2;
   }
-  Dstring name;
   Dstring kind;
   ParserApplication* application = nullptr;
-  handles_->Entry(index, name, kind, application);
+  handles_->Entry(index, handle, kind, application);
   shared = handles_->IsSharedApplication(index);
   handles_->RemoveEntry(index);
   if (shared) {

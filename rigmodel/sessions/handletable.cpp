@@ -22,6 +22,12 @@ private:
   Mutex& mutex_;
 };
 
+Dstring UpperCase(const Dstring& text) {
+  Dstring upper = OwnCopy(text);
+  upper.toUpper();
+  return upper;
+}
+
 ExState NoHandle(ConditionList& conditions) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken("KESS_NO_HANDLE_AVAILABLE");
@@ -128,6 +134,11 @@ std::size_t HandleTable::Find(const Dstring& handle) const {
   Guarded guarded(*guard_);
   for (std::size_t i = 0; i < entries_->entries(); ++i)
     if (At(i).handle == handle) return i;
+  // Handle words reach the meta commands upper-cased by the parser, so "_GENa" arrives as
+  // "_GENA"; when no handle has that exact name, the one that differs only in case is meant.
+  const Dstring upper = UpperCase(handle);
+  for (std::size_t i = 0; i < entries_->entries(); ++i)
+    if (UpperCase(At(i).handle) == upper) return i;
   return kNotFound;
 }
 

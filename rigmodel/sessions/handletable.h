@@ -48,7 +48,9 @@ public:
   int RegisterCallbackWithAll(VyrHostCallback callback) const;
 
   std::size_t Entries() const;
-  std::size_t Find(const Dstring& handle) const;  // exact name; kNotFound when absent
+  // The entry of exactly that name, else the first whose name differs from it only in case;
+  // kNotFound when absent.
+  std::size_t Find(const Dstring& handle) const;
   // Copies of entry index's texts and its application.
   void Entry(std::size_t index, Dstring& handle, Dstring& applicationName,
              ParserApplication*& application) const;

@@ -194,9 +194,10 @@ TEST_F(ClientDiedTest, EveryHandleOfTheClientGoesToThreeApplications) {
   Register("THREE", third, 0);
   Register("MORE", own, 5);
   parser.ClientDied(5);
-  EXPECT_EQ(third.TakeEvents(), (Strings{"S3 Died c5 MINE", "S3 Died c5 MORE"}));
-  EXPECT_EQ(own.TakeEvents(), (Strings{"D Died c5 MINE", "D Died c5 MORE"}));
-  EXPECT_EQ(first.TakeEvents(), (Strings{"S1 Died c5 MINE", "S1 Died c5 MORE"}));
+  // Each handle is announced by the name it was registered with.
+  EXPECT_EQ(third.TakeEvents(), (Strings{"S3 Died c5 Mine", "S3 Died c5 MORE"}));
+  EXPECT_EQ(own.TakeEvents(), (Strings{"D Died c5 Mine", "D Died c5 MORE"}));
+  EXPECT_EQ(first.TakeEvents(), (Strings{"S1 Died c5 Mine", "S1 Died c5 MORE"}));
   EXPECT_TRUE(second.TakeEvents().empty());
 }
 
@@ -224,17 +225,19 @@ TEST_F(ClientDiedTest, WithTwoSharedHandlesAClientWithoutHandlesIsAnnouncedToNob
   EXPECT_EQ(first.TakeEvents(), (Strings{"S1 Died c5 MINE"}));
 }
 
+// An application that releases the client's handle when told it died.
+class ReleasingApplication : public RecordingApplication {
+public:
+  using RecordingApplication::RecordingApplication;
+  void ClientDied(int client, const Dstring& handle) override {
+    RecordingApplication::ClientDied(client, handle);
+    ConditionList conditions;
+    ReleaseHandle(client, handle, conditions);
+  }
+};
+
 TEST_F(ClientDiedTest, HandlesReleasedByTheApplicationsAreGone) {
-  // An application that releases the client's handle when told it died.
-  class Releasing : public RecordingApplication {
-  public:
-    using RecordingApplication::RecordingApplication;
-    void ClientDied(int client, const Dstring& handle) override {
-      RecordingApplication::ClientDied(client, handle);
-      ConditionList conditions;
-      ReleaseHandle(client, handle, conditions);
-    }
-  } releasing(&parser, "R");
+  ReleasingApplication releasing(&parser, "R");
   Register("ONE", first, 0);
   Register("MINE", releasing, 5);
   Register("MORE", releasing, 5);
@@ -244,6 +247,26 @@ TEST_F(ClientDiedTest, HandlesReleasedByTheApplicationsAreGone) {
   EXPECT_EQ(parser.Exists(":MINE"), 0);
   EXPECT_EQ(parser.Exists(":MORE"), 0);
   EXPECT_EQ(parser.Exists(":ONE"), 1);
+}
+
+// "_GENa" and "_GENA" are one keyword to the command scanner but two handles: each is
+// announced, found and withdrawn by its own name.
+TEST_F(ClientDiedTest, HandlesDifferingOnlyInCaseStayApart) {
+  ReleasingApplication releasing(&parser, "R");
+  Register("ONE", first, 0);
+  Register("_GENA", own, 6);
+  Register("_GENa", releasing, 5);
+  Register("_GENaa", releasing, 5);
+  parser.ClientDied(5);
+  EXPECT_EQ(releasing.TakeEvents(),
+            (Strings{"R Died c5 _GENa", "R Release c5 _GENa", "R Died c5 _GENaa",
+                     "R Release c5 _GENaa"}));
+  EXPECT_TRUE(own.TakeEvents().empty());
+  EXPECT_EQ(parser.Exists(":_GENA"), 1) << "the other client's handle stays";
+  EXPECT_EQ(parser.Exists(":_GENAA"), 0);
+  ConditionList conditions;
+  EXPECT_EQ(parser.UnregisterApplicationHandle(6, "_GENA", conditions), 0);
+  EXPECT_EQ(parser.Exists(":_GENA"), 0);
 }
 
 }  // namespace

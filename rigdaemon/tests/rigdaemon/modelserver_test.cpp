@@ -182,4 +182,65 @@ TEST_F(ModelServerTest, ShutdownWaitsForTheRunningCommand) {
   EXPECT_TRUE(server_.Ended());
 }
 
+// Handles of one base name go on with lower-case letters after "Z" ("_FBCa"); the handle
+// words reach the model upper-cased, and a leaving client's handles are found all the same.
+class LowerCaseHandleTest : public ModelServerTest {
+protected:
+  // A riglink client on the server.
+  struct Client {
+    explicit Client(const std::string& address) {
+      connected = instrument.ConnectToServer(Dstring(address.c_str()));
+    }
+    int Call(const std::string& request) { return instrument.Call(Dstring(request.c_str()), answer); }
+
+    riglink::VyrInstrument instrument;
+    Dstring answer;
+    int connected;
+  };
+
+  // Creates handles of base on the demonstration system until the first lower-case name.
+  static std::vector<std::string> CreateUntilLowerCase(Client& client, const std::string& base) {
+    std::vector<std::string> created;
+    const std::string request = ":VYR:INST:HAND:CRE? " + base + ",\"KESS\",\"DEMO\"";
+    while (created.empty() || created.back() != "_" + base + "a") {
+      if (client.Call(request) != 0 || created.size() > 300) {
+        ADD_FAILURE() << "no lower-case name after " << created.size() << " handles";
+        break;
+      }
+      created.emplace_back(client.answer.c_str());
+    }
+    return created;
+  }
+};
+
+TEST_F(LowerCaseHandleTest, ALeavingClientTakesThemAlongAndTheSystemStaysUsable) {
+  {
+    Client leaving(Address());
+    ASSERT_EQ(leaving.connected, 0);
+    EXPECT_GT(CreateUntilLowerCase(leaving, "FBC").size(), 200U);
+    leaving.instrument.DisconnectServer();
+  }
+  EXPECT_TRUE(HandleGoes("_FBC"));
+  Client other(Address());
+  ASSERT_EQ(other.connected, 0);
+  EXPECT_EQ(other.Call(":VYR:INST:RES:USAG? \"DEMO\""), 0);
+  EXPECT_STREQ(other.answer.c_str(), "0");
+  EXPECT_EQ(other.Call(":VYR:INST:HAND:CRE? NEXT,\"KESS\",\"DEMO\""), 0);
+  EXPECT_STREQ(other.answer.c_str(), "_NEXT");
+  EXPECT_EQ(other.Call(":_NEXT:SYST:RES?"), 0);
+  EXPECT_STREQ(other.answer.c_str(), "DEMO");
+  EXPECT_EQ(other.Call(":VYR:INST:HAND:DEST _NEXT"), 0);
+}
+
+TEST_F(LowerCaseHandleTest, TheOwnerDestroysThemByName) {
+  Client owner(Address());
+  ASSERT_EQ(owner.connected, 0);
+  const std::vector<std::string> created = CreateUntilLowerCase(owner, "ABC");
+  for (const std::string& name : created)
+    EXPECT_EQ(owner.Call(":VYR:INST:HAND:DEST " + name), 0) << name;
+  EXPECT_EQ(owner.Call(":VYR:SYST:ERR?"), 0);
+  EXPECT_STREQ(owner.answer.c_str(), "0,\"No error\"");
+  EXPECT_EQ(HandleList().find("_ABC"), std::string::npos);
+}
+
 }  // namespace

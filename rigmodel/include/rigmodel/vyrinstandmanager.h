@@ -86,7 +86,8 @@ private:
                                  const Dstring& applicationName, ConditionList& conditions);
   ExState DestroyHandleCommand(int client, const Dstring& handle, ConditionList& conditions,
                                bool tellMeasurementManager);
-  ExState DestroyHandleEntry(int client, const Dstring& handle, bool& shared,
+  // handle becomes the name as the table holds it, which the parser knows the handle by.
+  ExState DestroyHandleEntry(int client, Dstring& handle, bool& shared,
                              ConditionList& conditions);
   void DestroyAllHandles();
 

@@ -30,6 +30,21 @@ protected:
     Run((std::string(":VYR:INST:RES:USAG? \"") + system + "\"").c_str());
     return answer;
   }
+
+  // Creates handles of base on SYS1 until the naming has gone past "Z" to the lower-case
+  // letters; the names in creation order, the last one "_" + base + "a".
+  Strings CreateUntilLowerCase(const std::string& base, int client = kClient) {
+    Strings created;
+    const std::string lowerCase = "_" + base + "a";
+    while (created.empty() || created.back() != lowerCase) {
+      if (Create(base, "SYS1", "KESS", client) != 0 || created.size() > 300) {
+        ADD_FAILURE() << "no lower-case name after " << created.size() << " handles";
+        break;
+      }
+      created.push_back(answer);
+    }
+    return created;
+  }
 };
 
 TEST_F(HandleTest, NamesAreNormalised) {
@@ -144,6 +159,44 @@ TEST_F(HandleTest, AHandleBelongsToTheClientThatCreatedIt) {
   ASSERT_EQ(Create("GEN"), 0);
   EXPECT_EQ(Run(":_GEN:IDN?", kClient + 1), -21);
   EXPECT_EQ(Run(":_GEN:IDN?"), 0);
+}
+
+// After "Z" the naming goes on with lower-case letters, while the parser hands handle words
+// over upper-cased and knows a dead client's handles by their own names.
+TEST_F(HandleTest, ADyingClientTakesItsLowerCaseHandlesAlong) {
+  const Strings created = CreateUntilLowerCase("FBC");
+  ASSERT_GT(created.size(), 200U);
+  instrument.ClientDied(kClient);
+  constexpr int kOther = kClient + 1;
+  EXPECT_EQ(Run(":VYR:INST:HAND:LIST?", kOther), 0);
+  EXPECT_EQ(answer, "\"VYR\"");
+  EXPECT_EQ(Usage("SYS1"), "0");
+  EXPECT_EQ(Run(":_FBCa:SYST:RES?", kOther), -1);
+  EXPECT_EQ(Create("GEN", "SYS1", "KESS", kOther), 0);
+  EXPECT_EQ(answer, "_GEN");
+  EXPECT_EQ(NextError("VYR", kOther), "0,\"No error\"");
+}
+
+TEST_F(HandleTest, EveryHandleIsDestroyedByItsOwnName) {
+  const Strings created = CreateUntilLowerCase("ABC");
+  for (const std::string& name : created) EXPECT_EQ(Destroy(name), 0) << name;
+  EXPECT_EQ(ErrorTokens("VYR"), Strings{});
+  EXPECT_EQ(Usage("SYS1"), "0");
+  EXPECT_EQ(Run(":_ABCa:SYST:RES?"), -1);
+}
+
+TEST_F(HandleTest, ALowerCaseHandleHoldingASystemTakesASecondName) {
+  const Strings created = CreateUntilLowerCase("ABC");
+  for (std::size_t i = 0; i + 1 < created.size(); ++i) ASSERT_EQ(Destroy(created[i]), 0);
+  ASSERT_EQ(Usage("SYS1"), "1");
+  EXPECT_EQ(Create("TWO"), 0) << "the holder _ABCa is found for the second name";
+  EXPECT_EQ(Run(":_TWO:SYST:RES?"), 0);
+  EXPECT_EQ(answer, "SYS1");
+  EXPECT_EQ(Destroy("_ABCa"), 0);
+  EXPECT_EQ(Run(":_TWO:SYST:RES?"), 0) << "the application stays with its other handle";
+  EXPECT_EQ(ErrorTokens("VYR"), Strings{});
+  EXPECT_EQ(Run(":VYR:INST:HAND:LIST?"), 0);
+  EXPECT_EQ(answer, "\"VYR\",\"_TWO\"");
 }
 
 TEST_F(HandleTest, ErrorsOfAnInstrumentHandleAreReadOnThatHandle) {

@@ -39,7 +39,19 @@ TEST_F(HandleTableTest, HandlesAreListedInCreationOrder) {
   EXPECT_EQ(table.HandleListText(text, conditions), 0);
   EXPECT_EQ(text, "\"VYR\",\"_S275XA\",\"_A\",\"_B\"");
   EXPECT_EQ(table.Find("_B"), 3u);
-  EXPECT_EQ(table.Find("_b"), HandleTable::kNotFound) << "names compare exactly";
+  EXPECT_EQ(table.Find("_C"), HandleTable::kNotFound);
+}
+
+// Handle words arrive upper-cased, so a name differing only in case finds an entry, but an
+// entry of exactly that name comes first.
+TEST_F(HandleTableTest, ANameIsFoundExactlyFirstThenIgnoringCase) {
+  table.AddHandleEntry("_Ca", "KESS", "SYS1", kKess, conditions);
+  EXPECT_EQ(table.Find("_CA"), 4u);
+  EXPECT_EQ(table.Find("_b"), 3u);
+  table.AddHandleEntry("_CA", "KESS", "SYS1", kKess, conditions);
+  EXPECT_EQ(table.Find("_CA"), 5u);
+  EXPECT_EQ(table.Find("_Ca"), 4u);
+  EXPECT_EQ(table.Find("_ca"), 4u) << "the first entry differing only in case";
 }
 
 TEST_F(HandleTableTest, SharingCountsEntriesFromOneOn) {
