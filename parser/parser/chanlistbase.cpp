@@ -88,6 +88,8 @@ ExState ChanListBase::Expression(const Dstring& text, ConditionList& conditions)
     }
     if (token == ScannerBase::COMMA) {
       if (scanner.gettoken(token) >= 2) return 2;
+      // An item must follow every comma: "(@1,)" is refused at its ")".
+      if (token == ScannerBase::PAR_CLOSE) return scanner.reportUnexpectedToken(token);
     } else if (token != ScannerBase::PAR_CLOSE) {
       return scanner.reportUnexpectedToken(token);
     }

@@ -40,6 +40,9 @@ const ListCase kListCases[] = {
     {true, "(@0101001))", "0101001", 2, {"PARSER_UNEXPECTED_TOKEN"}},
     {true, "(@0101001", "0101001", 2, {"PARSER_UNEXPECTED_TOKEN"}},
     {true, "(@0101001,,0101002)", "0101001", 2, {"PARSER_UNEXPECTED_TOKEN"}},
+    {true, "(@0101001,)", "0101001", 2, {"PARSER_UNEXPECTED_TOKEN"}},
+    {true, "(@0101001:0101002,)", "0101001,0101002", 2, {"PARSER_UNEXPECTED_TOKEN"}},
+    {true, "(@,)", "", 2, {"PARSER_UNEXPECTED_TOKEN"}},
     {true, "(@0101001:)", "0101001", 2, {"PARSER_UNEXPECTED_TOKEN"}},
     {true, "(@0101001:0101002:0101003)", "0101001,0101002", 2, {"PARSER_UNEXPECTED_TOKEN"}},
     {true, "@0101001", "", 2, {"PARSER_UNEXPECTED_TOKEN"}},
@@ -53,6 +56,8 @@ const ListCase kListCases[] = {
     {false, "(@99999999999999999999999:0)", "99999999999999999999999", 2,
      {"PARSER_CHANNEL_LIST_TOO_LONG"}},
     {false, "(@1;2)", "1", 2, {"PARSER_UNEXPECTED_CHARACTER"}},
+    {false, "(@1,)", "1", 2, {"PARSER_UNEXPECTED_TOKEN"}},
+    {false, "(@1:2,)", "1,2", 2, {"PARSER_UNEXPECTED_TOKEN"}},
 };
 
 class ListTest : public testing::TestWithParam<ListCase> {};

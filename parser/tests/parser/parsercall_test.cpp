@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basetypes/dataparcel.h"
+#include "parser/chanlist.h"
 #include "parserfixture.h"
 
 namespace {
@@ -284,6 +285,39 @@ TEST_F(CallTest, ThreadContextIsMadeAgainAfterThreadIsTerminating) {
   ParserClass::ThreadIsTerminating();
   EXPECT_EQ(Run("TST:SYST:VERS?"), 0);
   EXPECT_EQ(response, "1.5E+0");
+}
+
+// An application whose DATA:EXPRession takes a channel list of pins, as the firmware takes
+// its pin-list arguments: the expression reaches it as text and is parsed there.
+class PinListApplication : public RecordingApplication {
+public:
+  using RecordingApplication::RecordingApplication;
+  int Set(int client, int, int, int, int, DataParcel&, DataParcel& arguments) override {
+    Dstring text;
+    arguments[0].GetValue(text);
+    ChanList pins;
+    return pins.Expression(text, *ClientErrors(client));
+  }
+};
+
+TEST_F(CallTest, AChannelListParameterNeedsAnEntryAfterEveryComma) {
+  PinListApplication pinLists(&parser, "P");
+  ASSERT_EQ(Add("PIN", pinLists, 0, 0), 0);
+  struct Case {
+    const char* list;
+    int result;
+    Strings tokens;
+  };
+  const Case cases[] = {
+      {"(@0101001,0101002)", 0, {}},
+      {"(@0101001,)", 2, {"PARSER_UNEXPECTED_TOKEN"}},
+      {"(@0101001:0101002,)", 2, {"PARSER_UNEXPECTED_TOKEN"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run((std::string("PIN:DATA:EXPR ") + c.list).c_str()), c.result) << c.list;
+    EXPECT_EQ(pinLists.ErrorTokens(kClient), c.tokens) << c.list;
+    pinLists.ClientErrors(kClient)->length(0);
+  }
 }
 
 }  // namespace
