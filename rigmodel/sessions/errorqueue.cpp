@@ -34,12 +34,16 @@ Dstring DeviceSpecificText(const Condition& condition) {
 
 }  // namespace
 
-Dstring GetErrorText(int code) {
+void AppendClientError(int code, ConditionList& list) {
   const bool known = code <= -1 && code >= -kClientErrorCount;
-  ConditionList scratch;
-  ConditionListLoader loader(scratch);
+  ConditionListLoader loader(list);
   loader.ConditionToken(known ? kClientErrorTokens[-code - 1] : "ERR_WRONG_ERR_CODE");
   loader.ConditionDone();
+}
+
+Dstring GetErrorText(int code) {
+  ConditionList scratch;
+  AppendClientError(code, scratch);
   Dstring text;
   text.sprintf("%ld,\"%s\"", kDeviceSpecificError, DeviceSpecificText(scratch[0]).c_str());
   return text;

@@ -11,8 +11,17 @@
 
 namespace {
 
+constexpr int kNoHandle = -1;           // ERR_NO_HDL
+constexpr int kTooManyHandles = -2;     // ERR_TOO_MANY_HDL
 constexpr int kNoServerConnected = -5;  // ERR_NO_SERV_CONNECTED
 constexpr int kUnknownServerName = -6;  // ERR_UNKNOWN_SERV_NAME
+constexpr int kHandleMisuse = -21;      // ERR_HDL_MISUSE
+
+// The parser's codes for a message whose errors it could give to no application: it named no
+// known handle (garbage included), a second handle, or another client's handle.
+bool ErrorsWentNowhere(int status) {
+  return status == kNoHandle || status == kTooManyHandles || status == kHandleMisuse;
+}
 
 // Withdraws the handles of both applications and destroys them with everything behind them.
 void TearDown(LocalServer& server) {
@@ -80,6 +89,13 @@ int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
   int status = kNoServerConnected;
   if (server_->gate.Enter()) {
     status = server_->parser.Call(client, message, answer);
+    // The parser keeps nothing of such a message; its code goes to the client's queue on the
+    // meta handle, where ":VYR:SYST:ERR?" tells the client why the message failed.
+    if (ErrorsWentNowhere(status)) {
+      ConditionList failure;
+      AppendClientError(status, failure);
+      server_->metaApplication->AppendErrors(client, failure);
+    }
     server_->gate.Leave();
   }
   if (status == 0) {

@@ -7,6 +7,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
+#include "rigmodel/errorqueue.h"
 #include "riglink/vyrinstrument.h"
 #include "rigmodel/vyrinstrument.h"
 #include "rigwire/wireconstants.h"
@@ -117,6 +118,21 @@ TEST_F(ModelServerTest, CrAndEscTravelEscapedInBothDirections) {
   EXPECT_EQ(instrument.Call(":VYR:SYST:ERR?", answer), 0);
   EXPECT_NE(std::string(answer.c_str(), answer.length()).find(":VYR:IDN?\x1b\r;:VYR:BOG"), std::string::npos)
       << answer.c_str();
+}
+
+TEST_F(ModelServerTest, AGarbageRequestLeavesItsFailureInTheErrorQueue) {
+  riglink::VyrInstrument instrument;
+  ASSERT_EQ(instrument.ConnectToServer(Dstring(Address().c_str())), 0);
+  const char garbage[] = "\x01\x02\xff\xfe\x80\x9b\x00garbage\x7f";
+  Dstring request;
+  request.setbin(garbage, sizeof garbage - 1);
+  Dstring answer;
+  EXPECT_EQ(instrument.Call(request, answer), -1);
+  EXPECT_EQ(answer.length(), 0UL);
+  EXPECT_EQ(instrument.Call(":VYR:SYST:ERR?", answer), 0);
+  EXPECT_STREQ(answer.c_str(), GetErrorText(-1).c_str()) << "the model's text of ERR_NO_HDL";
+  EXPECT_EQ(instrument.Call(":VYR:SYST:ERR?", answer), 0);
+  EXPECT_STREQ(answer.c_str(), "0,\"No error\"");
 }
 
 TEST_F(ModelServerTest, SecondRequestBeforeTheAnswerIsAProtocolError) {

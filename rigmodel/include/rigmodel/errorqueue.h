@@ -10,6 +10,10 @@ class Dstring;
 // gives the text of ERR_WRONG_ERR_CODE.
 Dstring GetErrorText(int code);
 
+// Appends the condition of a client error code to list (ERR_WRONG_ERR_CODE for a code
+// without a token of its own).
+void AppendClientError(int code, ConditionList& list);
+
 // Moves the oldest condition of list into output as the answer of SYSTem:ERRor?: item 0 -300
 // and item 1 "Device-specific error;<token id> <message text>", or 0 and "No error" when the
 // list is empty.

@@ -174,7 +174,7 @@ TEST_F(HandleTest, ADyingClientTakesItsLowerCaseHandlesAlong) {
   EXPECT_EQ(Run(":_FBCa:SYST:RES?", kOther), -1);
   EXPECT_EQ(Create("GEN", "SYS1", "KESS", kOther), 0);
   EXPECT_EQ(answer, "_GEN");
-  EXPECT_EQ(NextError("VYR", kOther), "0,\"No error\"");
+  EXPECT_EQ(ErrorTokens("VYR", kOther), Strings{"ERR_NO_HDL"}) << "only the gone handle failed";
 }
 
 TEST_F(HandleTest, EveryHandleIsDestroyedByItsOwnName) {

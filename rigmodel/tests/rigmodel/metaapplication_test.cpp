@@ -86,7 +86,8 @@ TEST_F(MetaTest, ParserErrorsGoToTheQueueOfTheMessagesHandle) {
 
 TEST_F(MetaTest, AMessageOnAnUnknownHandleReachesNoApplication) {
   EXPECT_EQ(Run(":_NONE:IDN?"), -1);
-  EXPECT_EQ(NextError("VYR"), "0,\"No error\"");
+  // The parser's own conditions go nowhere; the code is queued on the meta handle.
+  EXPECT_EQ(ErrorTokens("VYR"), Strings{"ERR_NO_HDL"});
 }
 
 TEST_F(MetaTest, SettingTransferIsRefusedUntilItIsAvailable) {

@@ -104,4 +104,32 @@ TEST_F(InstrumentTest, AnEndingThreadDropsTheClientsMetaErrors) {
   EXPECT_EQ(NextError("VYR"), "0,\"No error\"");
 }
 
+// A message whose errors the parser gives to no application leaves its code on the meta handle.
+TEST_F(InstrumentTest, AMessageThatReachesNoApplicationLeavesItsCodeInTheMetaQueue) {
+  ASSERT_EQ(Connect(), 0);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"SYS1\"", kClient + 1), 0);
+  struct Case {
+    std::string message;
+    int status;
+    const char* reply;  // the answers before the failure
+    const char* token;
+  };
+  const Case cases[] = {
+      {std::string("\x01\x02\xff\xfe\x80garbage\x00\x7f", 14), -1, "", "ERR_NO_HDL"},
+      {":NOSUCH:IDN?", -1, "", "ERR_NO_HDL"},
+      {":VYR:IDN?;:MEAS:NOSUCH?", -2, "Velmora Technologies,Velmora 38655,0,0", "ERR_TOO_MANY_HDL"},
+      {":_GEN:IDN?", -21, "", "ERR_HDL_MISUSE"},
+  };
+  for (const Case& c : cases) {
+    Dstring message;
+    message.setbin(c.message.data(), c.message.size());
+    Dstring reply("unchanged");
+    EXPECT_EQ(instrument.Call(kClient, message, reply), c.status) << c.token;
+    EXPECT_STREQ(reply.c_str(), c.reply) << c.token;
+    EXPECT_EQ(ErrorTokens("VYR"), Strings{c.token});
+  }
+  EXPECT_EQ(Run(":VYR:NOSUCH?"), 1) << "errors an application takes are queued once";
+  EXPECT_EQ(ErrorTokens("VYR"), Strings{"PARSER_UNEXPECTED_MNEMONIC"});
+}
+
 }  // namespace
