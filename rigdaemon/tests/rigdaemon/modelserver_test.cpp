@@ -57,6 +57,14 @@ protected:
 
   std::string Address() const { return "127.0.0.1:" + std::to_string(server_.Port()); }
 
+  // The bytes of a literal, NUL bytes included.
+  template <std::size_t N>
+  static Dstring Bytes(const char (&text)[N]) {
+    Dstring bytes;
+    bytes.setbin(text, N - 1);
+    return bytes;
+  }
+
   static std::string Exchange(RawClient& client, const std::string& request) {
     client.Send(request + "\r");
     return client.ReadFrame();
@@ -110,11 +118,8 @@ TEST_F(ModelServerTest, CrAndEscTravelEscapedInBothDirections) {
 
   riglink::VyrInstrument instrument;
   ASSERT_EQ(instrument.ConnectToServer(Dstring(Address().c_str())), 0);
-  const char text[] = ":VYR:IDN?\x1b\r;:VYR:BOG\x1bUS";
-  Dstring request;
-  request.setbin(text, sizeof text - 1);
   Dstring answer;
-  EXPECT_EQ(instrument.Call(request, answer), 1);
+  EXPECT_EQ(instrument.Call(Bytes(":VYR:IDN?\x1b\r;:VYR:BOG\x1bUS"), answer), 1);
   EXPECT_EQ(instrument.Call(":VYR:SYST:ERR?", answer), 0);
   EXPECT_NE(std::string(answer.c_str(), answer.length()).find(":VYR:IDN?\x1b\r;:VYR:BOG"), std::string::npos)
       << answer.c_str();
@@ -123,11 +128,8 @@ TEST_F(ModelServerTest, CrAndEscTravelEscapedInBothDirections) {
 TEST_F(ModelServerTest, AGarbageRequestLeavesItsFailureInTheErrorQueue) {
   riglink::VyrInstrument instrument;
   ASSERT_EQ(instrument.ConnectToServer(Dstring(Address().c_str())), 0);
-  const char garbage[] = "\x01\x02\xff\xfe\x80\x9b\x00garbage\x7f";
-  Dstring request;
-  request.setbin(garbage, sizeof garbage - 1);
   Dstring answer;
-  EXPECT_EQ(instrument.Call(request, answer), -1);
+  EXPECT_EQ(instrument.Call(Bytes("\x01\x02\xff\xfe\x80\x9b\x00garbage\x7f"), answer), -1);
   EXPECT_EQ(answer.length(), 0UL);
   EXPECT_EQ(instrument.Call(":VYR:SYST:ERR?", answer), 0);
   EXPECT_STREQ(answer.c_str(), GetErrorText(-1).c_str()) << "the model's text of ERR_NO_HDL";
