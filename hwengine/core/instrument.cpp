@@ -21,7 +21,7 @@ bool TypeIsOneOf(const Dstring& type, std::initializer_list<const char*> types) 
   return false;
 }
 
-unsigned long OptionNumber(const Dstring& option) {
+unsigned long OptionSortNumber(const Dstring& option) {
   return std::strtoul(option.c_str() + (option[0] == '#' ? 1 : 0), nullptr, 10);
 }
 
@@ -112,11 +112,11 @@ void Instrument::SetOptions(DstringList& options) {
   std::vector<Dstring> sorted;
   for (unsigned long i = 0; i < options.length(); ++i) sorted.push_back(options[i]);
   std::stable_sort(sorted.begin(), sorted.end(), [](const Dstring& a, const Dstring& b) {
-    return OptionNumber(a) < OptionNumber(b);
+    return OptionSortNumber(a) < OptionSortNumber(b);
   });
   options_ = "";
   for (std::size_t i = 0; i < sorted.size(); ++i)
-    if (i == 0 || OptionNumber(sorted[i]) != OptionNumber(sorted[i - 1])) options_ += sorted[i];
+    if (i == 0 || OptionSortNumber(sorted[i]) != OptionSortNumber(sorted[i - 1])) options_ += sorted[i];
   flags_ |= kOptionsSet;
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned long kPinSelectRegister = 127;
 constexpr unsigned long kCommandRegister = 33;
 constexpr unsigned long kCommandStart = 0x20001;
 constexpr unsigned long kCommandEnd = 0x20002;

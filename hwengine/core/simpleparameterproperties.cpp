@@ -5,6 +5,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "hwengine/instrument.h"
+#include "hwengine/modulecommands.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 #include "typedvalue.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr unsigned long kReadValueCommand = 400;
-constexpr unsigned long kPinSelectRegister = 127;
 constexpr unsigned long kPinSelectTimeOut = 30;
 constexpr unsigned long kModuleReadTimeOut = 30;
 constexpr unsigned long kPinReadTimeOut = 10;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "basetypes/dataitem.h"
+#include "hwengine/modulecommands.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr unsigned long kPinSelectRegister = 127;
 constexpr unsigned long kWriteTimeOut = 30;
 constexpr unsigned long kModuleReady = 1;
 

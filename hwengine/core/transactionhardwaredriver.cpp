@@ -7,6 +7,7 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dstring.h"
 #include "hwengine/instrument.h"
+#include "hwengine/modulecommands.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned long kPinSelectRegister = 127;
 constexpr unsigned long kGroupRegister = 120;
 constexpr unsigned long kWriteTimeOut = 30;
 constexpr unsigned long kModuleReady = 1;

@@ -10,7 +10,6 @@ namespace {
 using P = ParserClass;
 using S = ScannerBase;
 
-ExState Worse(ExState a, ExState b) { return std::max(a, b); }
 
 }  // namespace
 

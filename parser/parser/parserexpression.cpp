@@ -12,7 +12,6 @@ namespace {
 
 using S = ScannerBase;
 
-ExState Worse(ExState a, ExState b) { return std::max(a, b); }
 
 // Integer kinds keep to 32 bits: numbers beyond saturate at the nearest end.
 long RoundToInt32(double x) {

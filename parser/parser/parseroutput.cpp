@@ -9,7 +9,6 @@ namespace {
 
 using S = ScannerBase;
 
-ExState Worse(ExState a, ExState b) { return std::max(a, b); }
 
 bool IsData(S::Token token) {
   switch (token) {

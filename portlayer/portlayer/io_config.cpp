@@ -16,9 +16,6 @@ bool InRange(int index) {
   return index >= 0 && index < IoConfig::kInterfaces;
 }
 
-constexpr int kAvailable = 1;
-constexpr int kUsed = 2;
-
 }  // namespace
 
 IoState RegistryError(IoErrString& errors, const char* text) {

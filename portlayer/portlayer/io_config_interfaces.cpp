@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kAvailable = 1;
-constexpr int kUsed = 2;
 // Resources one hardware scan lists at most.
 constexpr int kMostResources = 2048;
 // A valid configuration names each VXI and GPIB-VXI interface at most once.

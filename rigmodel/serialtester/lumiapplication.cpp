@@ -3,12 +3,7 @@
 
 #include "basetypes/dstring.h"
 #include "parser/parserclass.h"
-
-namespace {
-
-constexpr int kLanguageSetUpFailed = -8;  // ERR_LANGUAGE_SET_UP_FAILED
-
-}  // namespace
+#include "rigmodel/errorqueue.h"
 
 LumiApplication::LumiApplication(FirmwareInterface*, ParserClass* parser, STLibClientMgr*)
     : ParserApplication(parser) {}
@@ -16,7 +11,7 @@ LumiApplication::LumiApplication(FirmwareInterface*, ParserClass* parser, STLibC
 ExState LumiApplication::Startup(int client, const Dstring& handle, const Dstring&,
                                  const Dstring&, int* stateWord, ConditionList& conditions) {
   const ExState state = GetParser()->RegisterApplicationHandle(client, handle, this, 0, conditions);
-  if (state >= 2) *stateWord = kLanguageSetUpFailed;
+  if (state >= 2) *stateWord = kErrLanguageSetUpFailed;
   return state;
 }
 

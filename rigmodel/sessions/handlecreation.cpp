@@ -7,6 +7,7 @@
 #include "basetypes/dstringlist.h"
 #include "handletable.h"
 #include "parser/parserclass.h"
+#include "propertyvalues.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/vyrinstandmanager.h"
 #include "rigmodel/vyrinstkess.h"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr unsigned long kMaxHandleLength = 12;
 constexpr unsigned long kShortenedLength = 4;
-
-ExState Refuse(ConditionList& conditions, const char* token) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionDone();
-  return 2;
-}
 
 ExState RefuseName(ConditionList& conditions, const char* token, const Dstring& name) {
   ConditionListLoader loader(conditions);

@@ -2,6 +2,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "handletable.h"
+#include "propertyvalues.h"
 #include "rigmodel/vyrinstandmanager.h"
 
 namespace {
@@ -10,13 +11,6 @@ const char* const kIdentity = "Velmora Technologies,Velmora 38655,0,0";
 
 // The entries of the INSTrument:LIST? answer, in order.
 const char* const kListedApplications[] = {"KESS", "S275XA"};
-
-ExState Refuse(ConditionList& conditions, const char* token) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionDone();
-  return 2;
-}
 
 // "\"A\",\"B\"": each text in double quotes, comma separated.
 void AppendQuoted(Dstring& list, const char* text) {

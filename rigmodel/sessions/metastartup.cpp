@@ -6,6 +6,7 @@
 #include "handletable.h"
 #include "hwengine/firmwareinterface.h"
 #include "meta_language.h"
+#include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/vyrinstandmanager.h"
 #include "settingsdb/vyrdbinterface.h"
@@ -14,8 +15,6 @@ namespace {
 
 // The application kinds this model creates.
 const char* const kApplicationKinds[] = {"KESS", "S275XA"};
-
-constexpr int kLanguageSetUpFailed = -8;  // ERR_LANGUAGE_SET_UP_FAILED
 
 }  // namespace
 
@@ -26,7 +25,7 @@ ExState VyrInstAndManager::Startup(int client, const Dstring& handle,
   callback_ = nullptr;
   ExState worst = RegisterHandleAndTree(client, handle, meta_language, conditions);
   if (worst >= 2) {
-    *stateWord = kLanguageSetUpFailed;
+    *stateWord = kErrLanguageSetUpFailed;
     return worst;
   }
   worst = std::max(worst, handles_->AddHandleEntry(handle, applicationName, systemName, this,

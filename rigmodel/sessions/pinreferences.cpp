@@ -3,11 +3,11 @@
 #include <string>
 
 #include "basetypes/dataparcel.h"
+#include "connectorname.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
 namespace {
 
-constexpr unsigned long kPinNameLength = 7;  // "%02d%02d%03d"
 
 unsigned long Decimal(const std::string& digits) {
   return static_cast<unsigned long>(std::atoi(digits.c_str()));

@@ -5,6 +5,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
+#include "connectorname.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface.h"
 #include "parser/parserclass.h"
@@ -25,7 +26,6 @@ constexpr int kPulseTerminalOpCode = 4;
 // Sub codes whose commands exist under the connector alone, or not under a data terminal.
 constexpr int kConnectorOnlySubCode = 55;
 constexpr int kNoDataTerminalSubCode = 53;
-constexpr unsigned long kPinNameLength = 7;
 
 DataParcel Numbers(std::initializer_list<unsigned long> values) {
   DataParcel parcel;

@@ -15,7 +15,7 @@ namespace {
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-const char kLines[] =
+const char kHelpLines[] =
     "PLAIN     0 1000 NOTE Plain text\n"
     "ONE_SLOT  1 1001 WARNING Switch @1 is unknown\n"
     "SWAPPED   2 1002 ERROR @2 before @1\n"
@@ -62,7 +62,7 @@ protected:
 TEST_P(HelpFileLookupTest, CutsTheTemplateAtItsSlots) {
   const Lookup& lookup = GetParam();
   HelpFile reader;
-  ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kLines).c_str()), 1);
+  ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kHelpLines).c_str()), 1);
   ASSERT_EQ(reader.find(lookup.token, lookup.given), 1);
   EXPECT_EQ(reader.getTokId(), lookup.id);
   EXPECT_EQ(reader.getLevel(), lookup.level);
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(HelpFileTest, NoteRecordAfterWarningRecordIsNote) {
   HelpFile reader;
-  ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kLines).c_str()), 1);
+  ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kHelpLines).c_str()), 1);
   ASSERT_EQ(reader.find("ONE_SLOT", 1), 1);
   ASSERT_EQ(reader.getLevel(), WARNING);
   ASSERT_EQ(reader.find("PLAIN", 0), 1);
@@ -93,7 +93,7 @@ TEST_F(HelpFileTest, NoteRecordAfterWarningRecordIsNote) {
 
 TEST_F(HelpFileTest, FailedLookupForgetsTheLastRecord) {
   HelpFile reader;
-  ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kLines).c_str()), 1);
+  ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kHelpLines).c_str()), 1);
   ASSERT_EQ(reader.find("SWAPPED", 2), 1);
   CaptureStderr();
   EXPECT_EQ(reader.find("ABSENT", 2), 0);
@@ -227,7 +227,7 @@ TEST_F(HelpFileTest, MissingFileIsTriedOnlyOnce) {
   EXPECT_EQ(reader.openFile(path.c_str()), 0);
   EXPECT_EQ(GetCapturedStderr().rfind("HelpFile::openFile(char*) : fopen() error: ", 0), 0u);
 
-  dir_.WriteCatalogue("placeholder.bin", kLines);
+  dir_.WriteCatalogue("placeholder.bin", kHelpLines);
   CaptureStderr();
   EXPECT_EQ(reader.openFile(path.c_str()), 0);
   EXPECT_EQ(reader.openFile(), 0);
@@ -237,7 +237,7 @@ TEST_F(HelpFileTest, MissingFileIsTriedOnlyOnce) {
 
 TEST_F(HelpFileTest, OpenWithoutPathTakesTheMessageFileSetting) {
   const Dstring saved = VYREnvironment::GetEnv(VYRKESSERRFILE);
-  VYREnvironment::SetEnv(VYRKESSERRFILE, Dstring(dir_.WriteCatalogue("other.bin", kLines).c_str()));
+  VYREnvironment::SetEnv(VYRKESSERRFILE, Dstring(dir_.WriteCatalogue("other.bin", kHelpLines).c_str()));
   HelpFile reader;
   const int opened = reader.openFile();
   VYREnvironment::SetEnv(VYRKESSERRFILE, saved);
@@ -247,7 +247,7 @@ TEST_F(HelpFileTest, OpenWithoutPathTakesTheMessageFileSetting) {
 }
 
 TEST_F(HelpFileTest, CopiesShareTheOpenFile) {
-  const std::string path = dir_.WriteCatalogue("errmsg.bin", kLines);
+  const std::string path = dir_.WriteCatalogue("errmsg.bin", kHelpLines);
   HelpFile copy;
   {
     HelpFile original;

@@ -10,6 +10,9 @@ class HardwareDriver;
 class Instrument;
 class ModuleIo;
 
+// The module register that selects the pin the following register accesses address.
+inline constexpr unsigned long kPinSelectRegister = 127;
+
 // Sends one module command to the module of the driver's first pin: the pin item into
 // register 127, then, once the module accepted the pin (status 1), the command framed by
 // 0x20001 and 0x20002 in register 33, the command itself written in I/O mode 1. The result is

@@ -30,22 +30,22 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class CountingHandler : public PropertyHandler {
+class BuiltHandler : public PropertyHandler {
 public:
-  CountingHandler() : PropertyHandler(0) {}
+  BuiltHandler() : PropertyHandler(0) {}
   ExState Link(ConditionList&) override { return 0; }
   ExState Validate(ConditionList&) override { return 0; }
 };
 
-class CountingDriver : public HardwareDriver {
+class BuiltDriver : public HardwareDriver {
 public:
   ExState Link(ConditionList&) override { return 0; }
   int Execute(ExState&, ConditionList&) override { return 0; }
   int GoAgain(ExState&, ConditionList&) override { return 0; }
 };
 
-PropertyHandler* MakeCountingHandler() { return new CountingHandler; }
-HardwareDriver* MakeCountingDriver() { return new CountingDriver; }
+PropertyHandler* MakeBuiltHandler() { return new BuiltHandler; }
+HardwareDriver* MakeBuiltDriver() { return new BuiltDriver; }
 
 class PropertyNetworkBuilderTest : public ::testing::Test {
 protected:
@@ -153,8 +153,8 @@ TEST_F(PropertyNetworkBuilderTest,
 
 TEST_F(PropertyNetworkBuilderTest, RegisteredFactoriesMakeTheRowsClasses) {
   factories.Add("PropRunStop", &MakeReadOnlyProperty);
-  factories.Add("PropHdlrR2398aSysPeriodMux", &MakeCountingHandler);
-  factories.Add("HwDrvR2350ExtClock", &MakeCountingDriver);
+  factories.Add("PropHdlrR2398aSysPeriodMux", &MakeBuiltHandler);
+  factories.Add("HwDrvR2350ExtClock", &MakeBuiltDriver);
   Instrument& clock = AddInstrument("CLK1", "R2350B");
   ASSERT_EQ(Instantiate(clock, {"FE_R2350"}), 0);
   EXPECT_EQ(PropertyAt(0, "RUN_STOP")->GetKind(), kKindReadOnly);
@@ -178,7 +178,7 @@ TEST_F(PropertyNetworkBuilderTest, RegisteredFactoriesMakeTheRowsClasses) {
 }
 
 TEST_F(PropertyNetworkBuilderTest, SharingKeysMeetOnlyWithinOneInstrument) {
-  factories.Add("PropHdlrR2398aSysPeriodMux", &MakeCountingHandler);
+  factories.Add("PropHdlrR2398aSysPeriodMux", &MakeBuiltHandler);
   ASSERT_EQ(Instantiate(AddInstrument("CLK1", "R2350B"), {"FE_R2350"}), 0);
   ASSERT_EQ(Instantiate(AddInstrument("CLK2", "R2350B"), {"FE_R2350"}), 0);
   EXPECT_NE(AnchorAt(0, "PERIOD")->GetHandler(), AnchorAt(8, "PERIOD")->GetHandler());

@@ -24,7 +24,7 @@ Dstring Bytes(const std::string& bytes) {
   return text;
 }
 
-std::string Text(const Dstring& text) { return std::string(text.c_str(), text.length()); }
+std::string ResponseText(const Dstring& text) { return std::string(text.c_str(), text.length()); }
 
 DataItem Tagged(DataItem item, const char* tag) {
   item.SetTag(Dstring(tag));
@@ -108,7 +108,7 @@ TEST_F(FormatResponseTest, WritesEachValueByItsFormat) {
   for (const Case& c : cases) {
     Dstring response(c.before);
     EXPECT_EQ(Format(c.levels, c.items, response), 0) << c.text;
-    EXPECT_EQ(Text(response), c.text);
+    EXPECT_EQ(ResponseText(response), c.text);
     EXPECT_EQ(context.conditions.length(), 0u) << c.text;
     ParseTree::DeleteNode(root->FirstChildNode());
     context.outputEnded = 0;
@@ -136,7 +136,7 @@ TEST_F(FormatResponseTest, RefusesValuesItCannotWrite) {
     context.conditions.remove();
     Dstring response;
     EXPECT_EQ(Format(c.levels, c.items, response), 2) << c.token;
-    EXPECT_EQ(Text(response), c.text) << c.token;
+    EXPECT_EQ(ResponseText(response), c.text) << c.token;
     EXPECT_EQ(Tokens(context.conditions), Strings{c.token});
     ParseTree::DeleteNode(root->FirstChildNode());
     context.outputEnded = 0;
@@ -148,7 +148,7 @@ TEST_F(FormatResponseTest, NothingFollowsAnIndefiniteBlockInTheSameMessage) {
   EXPECT_EQ(Format({{{P::OUT_ARBITRARY_ASCII, nullptr}}}, {DataItem(Dstring("a"))}, response), 0);
   ParseTree::DeleteNode(root->FirstChildNode());
   EXPECT_EQ(Format({kNr1}, {DataItem(1L)}, response), 2);
-  EXPECT_EQ(Text(response), "a");
+  EXPECT_EQ(ResponseText(response), "a");
   EXPECT_EQ(Tokens(context.conditions), Strings{"PARSER_OUTPUT_ALREADY_ENDED"});
 }
 

@@ -22,31 +22,31 @@ struct ExpressionCase {
   Strings conditions;
 };
 
-const Strings kNone;
+const Strings kNoConditions;
 const Strings kUnexpected{"PARSER_UNEXPECTED_TOKEN"};
 
 const ExpressionCase kExpressions[] = {
-    {"()", 0, "()", kNone},
-    {"(())", 0, "(())", kNone},
-    {"(#H1F)", 0, "(#H1fu)", kNone},
-    {"(1,2.5,#H10)", 0, "(1i,2.5E+0f,#H10u)", kNone},
-    {"(1d,2.5d)", 0, "(1.0E+0d,2.5E+0d)", kNone},
-    {"(2.5i,-2.5I)", 0, "(3i,-3i)", kNone},
-    {"(2.5U4,7u2,3I2,1F,#B101D)", 0, "(#H3u,#H7u,3i,1.0E+0f,5.0E+0d)", kNone},
-    {"(ON,'x','a''b'z,#13abc)", 0, "(ON,\"x\",\"a'b\",abc)", kNone},
-    {"(1,(2,3),4)\n", 0, "(1i,(2i,3i),4i)", kNone},
-    {"(1 ,2 )", 0, "(1i,2i)", kNone},
-    {"(1, 2)", 0, "(1i,2i)", kNone},
-    {"(,1)", 0, "(,1i)", kNone},
-    {"(1,)", 0, "(1i,)", kNone},
-    {"(1 E3)", 0, "(1.0E+3f)", kNone},
-    {"(99999999999,-1U,1E999I)", 0, "(2147483647i,#H0u,2147483647i)", kNone},
+    {"()", 0, "()", kNoConditions},
+    {"(())", 0, "(())", kNoConditions},
+    {"(#H1F)", 0, "(#H1fu)", kNoConditions},
+    {"(1,2.5,#H10)", 0, "(1i,2.5E+0f,#H10u)", kNoConditions},
+    {"(1d,2.5d)", 0, "(1.0E+0d,2.5E+0d)", kNoConditions},
+    {"(2.5i,-2.5I)", 0, "(3i,-3i)", kNoConditions},
+    {"(2.5U4,7u2,3I2,1F,#B101D)", 0, "(#H3u,#H7u,3i,1.0E+0f,5.0E+0d)", kNoConditions},
+    {"(ON,'x','a''b'z,#13abc)", 0, "(ON,\"x\",\"a'b\",abc)", kNoConditions},
+    {"(1,(2,3),4)\n", 0, "(1i,(2i,3i),4i)", kNoConditions},
+    {"(1 ,2 )", 0, "(1i,2i)", kNoConditions},
+    {"(1, 2)", 0, "(1i,2i)", kNoConditions},
+    {"(,1)", 0, "(,1i)", kNoConditions},
+    {"(1,)", 0, "(1i,)", kNoConditions},
+    {"(1 E3)", 0, "(1.0E+3f)", kNoConditions},
+    {"(99999999999,-1U,1E999I)", 0, "(2147483647i,#H0u,2147483647i)", kNoConditions},
     {"( 1)", -1, "()", kUnexpected},
     {"(1,2", -1, "(1i,2i)", kUnexpected},
     {"(1)(2)", -1, "(1i)", kUnexpected},
     {"(5X)", -1, "()", kUnexpected},
     {"(1 2)", -1, "(1i)", kUnexpected},
-    {"(1,,2)", 0, "(1i,,2i)", kNone},
+    {"(1,,2)", 0, "(1i,,2i)", kNoConditions},
     {"1,2", -1, "()", kUnexpected},
     {"", -1, "()", kUnexpected},
     {"(1,(2,x y))", -1, "(1i)", kUnexpected},
@@ -57,7 +57,7 @@ const ExpressionCase kExpressions[] = {
     {"(1)x", -1, "(1i)", kUnexpected},
     {"(1)*", -1, "(1i)", {"PARSER_UNEXPECTED_CHARACTER"}},
     {std::string(64, '(') + std::string(64, ')'), 0,
-     "", kNone},  // written form checked by length only
+     "", kNoConditions},  // written form checked by length only
     {std::string(65, '(') + std::string(65, ')'), -1, "", {"PARSER_NESTING_TOO_DEEP"}},
 };
 

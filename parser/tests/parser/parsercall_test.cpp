@@ -13,12 +13,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-DataParcel Parcel(std::initializer_list<DataItem> items) {
-  DataParcel parcel;
-  for (const DataItem& item : items) parcel.append(item);
-  return parcel;
-}
-
 class CallTest : public ParserFixture {
 protected:
   CallTest() {

@@ -4,12 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "parser/parserclass.h"
 #include "recordingapplication.h"
+
+// A parcel of the items, in order.
+inline DataParcel Parcel(std::initializer_list<DataItem> items) {
+  DataParcel parcel;
+  for (const DataItem& item : items) parcel.append(item);
+  return parcel;
+}
 
 // Application A owns the shared handle "TST"; Add builds further handles.
 class ParserFixture : public ::testing::Test {

@@ -20,23 +20,23 @@ struct ResponseCase {
   Strings conditions;
 };
 
-const Strings kNone;
+const Strings kNoOutputConditions;
 const Strings kUnexpected{"PARSER_UNEXPECTED_TOKEN"};
 
 const ResponseCase kResponses[] = {
-    {"1,2.5,#H1F,'ab'", "0[i:1 d:2.5 u:31 s:ab] 1[]", kNone},
-    {":SOUR:VOLT 5", "0[s::SOUR:VOLT i:5] 1[]", kNone},
-    {"SOUR:VOLT 5", "0[s:SOUR:VOLT i:5] 1[]", kNone},
-    {"*IDN ABC,1", "0[s:*IDN s:ABC i:1] 1[]", kNone},
-    {"sour 1E3", "0[s:SOUR d:1000] 1[]", kNone},
-    {"ON", "0[s:ON] 1[]", kNone},
-    {"ON,OFF", "0[s:ON s:OFF] 1[]", kNone},
-    {"1;2", "0[i:1] 0[i:2] 1[]", kNone},
-    {":A 'x';*RST 1\n", "0[s::A s:x] 0[s:*RST i:1] 1[]", kNone},
-    {"", "0[] 1[]", kNone},
-    {std::string("#14a\0;d", 7), std::string("0[s:a\0;d] 1[]", 13), kNone},
+    {"1,2.5,#H1F,'ab'", "0[i:1 d:2.5 u:31 s:ab] 1[]", kNoOutputConditions},
+    {":SOUR:VOLT 5", "0[s::SOUR:VOLT i:5] 1[]", kNoOutputConditions},
+    {"SOUR:VOLT 5", "0[s:SOUR:VOLT i:5] 1[]", kNoOutputConditions},
+    {"*IDN ABC,1", "0[s:*IDN s:ABC i:1] 1[]", kNoOutputConditions},
+    {"sour 1E3", "0[s:SOUR d:1000] 1[]", kNoOutputConditions},
+    {"ON", "0[s:ON] 1[]", kNoOutputConditions},
+    {"ON,OFF", "0[s:ON s:OFF] 1[]", kNoOutputConditions},
+    {"1;2", "0[i:1] 0[i:2] 1[]", kNoOutputConditions},
+    {":A 'x';*RST 1\n", "0[s::A s:x] 0[s:*RST i:1] 1[]", kNoOutputConditions},
+    {"", "0[] 1[]", kNoOutputConditions},
+    {std::string("#14a\0;d", 7), std::string("0[s:a\0;d] 1[]", 13), kNoOutputConditions},
     {"#0abc", "0[s:abc] 1[]", {"PARSER_NL_MISSING_AT_END"}},
-    {"3000000000.0", "0[d:3000000000] 1[]", kNone},
+    {"3000000000.0", "0[d:3000000000] 1[]", kNoOutputConditions},
     {"3000000000", "-1[]", {"PARSER_RANGE_OVERFLOW"}},
     {"1, 2", "-1[i:1]", kUnexpected},
     {":VOLT5", "-1[s::VOLT5]", kUnexpected},

@@ -13,12 +13,6 @@
 
 namespace {
 
-DataParcel Parcel(std::initializer_list<DataItem> items) {
-  DataParcel parcel;
-  for (const DataItem& item : items) parcel.append(item);
-  return parcel;
-}
-
 // Runs one message on the calling thread, as a client's worker does.
 int CallOn(ParserClass& parser, int client, const char* message, std::string& response) {
   Dstring answer;

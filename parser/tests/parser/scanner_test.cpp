@@ -105,74 +105,74 @@ std::string TraceWith(Kind kind, const Dstring& text, ConditionListLoader& loade
   return "";
 }
 
-const Strings kNone;
+const Strings kNoScannerConditions;
 const Strings kUnexpected{"PARSER_UNEXPECTED_CHARACTER"};
 
 const ScanCase kScanCases[] = {
     // Command scanner: headers and punctuation.
-    {COMMAND, "", "END", kNone},
-    {OUTPUT, "", "END", kNone},
-    {EXPRESSION, "", "END", kNone},
-    {CHANNELS, "", "END", kNone},
-    {COMMAND, "abcdefghijklmnop1,", "MNEMONIC=ABCDEFGHIJKL COMMA END", kNone},
-    {COMMAND, ":SYST:ERR?", "COLON MNEMONIC=SYST COLON MNEMONIC=ERR ? END", kNone},
-    {COMMAND, "*idn?;_x @", "STAR=*IDN ? ; UNDER=_X WS AT END", kNone},
-    {COMMAND, std::string("A\0B", 3), "MNEMONIC=A WS MNEMONIC=B END", kNone},
-    {COMMAND, "\t \x01x", "WS MNEMONIC=X END", kNone},
+    {COMMAND, "", "END", kNoScannerConditions},
+    {OUTPUT, "", "END", kNoScannerConditions},
+    {EXPRESSION, "", "END", kNoScannerConditions},
+    {CHANNELS, "", "END", kNoScannerConditions},
+    {COMMAND, "abcdefghijklmnop1,", "MNEMONIC=ABCDEFGHIJKL COMMA END", kNoScannerConditions},
+    {COMMAND, ":SYST:ERR?", "COLON MNEMONIC=SYST COLON MNEMONIC=ERR ? END", kNoScannerConditions},
+    {COMMAND, "*idn?;_x @", "STAR=*IDN ? ; UNDER=_X WS AT END", kNoScannerConditions},
+    {COMMAND, std::string("A\0B", 3), "MNEMONIC=A WS MNEMONIC=B END", kNoScannerConditions},
+    {COMMAND, "\t \x01x", "WS MNEMONIC=X END", kNoScannerConditions},
     {COMMAND, ")", "END!2", kUnexpected},
     {COMMAND, "\x80", "END!2", kUnexpected},
     {COMMAND, "#x", "END!2", kUnexpected},
     {COMMAND, "#", "END!2", kUnexpected},
     // Decimal numbers.
-    {COMMAND, "1.5 E3", "DEC=1500 END", kNone},
-    {COMMAND, "1.5 ,2", "DEC=1.5 WS COMMA DEC=2 END", kNone},
-    {COMMAND, "1.2.3", "DEC=1.2 DEC=0.3 END", kNone},
-    {COMMAND, "-2.5e-3\n", "DEC=-0.0025 END", kNone},
+    {COMMAND, "1.5 E3", "DEC=1500 END", kNoScannerConditions},
+    {COMMAND, "1.5 ,2", "DEC=1.5 WS COMMA DEC=2 END", kNoScannerConditions},
+    {COMMAND, "1.2.3", "DEC=1.2 DEC=0.3 END", kNoScannerConditions},
+    {COMMAND, "-2.5e-3\n", "DEC=-0.0025 END", kNoScannerConditions},
     {COMMAND, "+.5E+ 2", "DEC=0.5!2", {"PARSER_EXPONENT_MISSING"}},
     {COMMAND, "-", "DEC=0!1 END", {"PARSER_NO_MANTISSA_DIGITS"}},
     {COMMAND, "1E", "DEC=1!2", {"PARSER_EXPONENT_MISSING"}},
     {COMMAND, "1E+", "DEC=1!2", {"PARSER_EXPONENT_MISSING"}},
-    {COMMAND, "1E999", "DEC=inf END", kNone},
-    {COMMAND, "-1E-999", "DEC=-0 END", kNone},
-    {COMMAND, "1" + std::string(150, '0'), "DEC=1e+98 END", kNone},  // 99 characters count
+    {COMMAND, "1E999", "DEC=inf END", kNoScannerConditions},
+    {COMMAND, "-1E-999", "DEC=-0 END", kNoScannerConditions},
+    {COMMAND, "1" + std::string(150, '0'), "DEC=1e+98 END", kNoScannerConditions},  // 99 characters count
     // Non-decimal numbers.
-    {COMMAND, "#HfF", "NONDEC=255 END", kNone},
-    {COMMAND, "#B ", "NONDEC=0 WS END", kNone},
-    {COMMAND, "#q777", "NONDEC=511 END", kNone},
-    {COMMAND, "#b102", "NONDEC=2 DEC=2 END", kNone},
-    {COMMAND, "#H0FFFFFFFF", "NONDEC=4294967295 END", kNone},
+    {COMMAND, "#HfF", "NONDEC=255 END", kNoScannerConditions},
+    {COMMAND, "#B ", "NONDEC=0 WS END", kNoScannerConditions},
+    {COMMAND, "#q777", "NONDEC=511 END", kNoScannerConditions},
+    {COMMAND, "#b102", "NONDEC=2 DEC=2 END", kNoScannerConditions},
+    {COMMAND, "#H0FFFFFFFF", "NONDEC=4294967295 END", kNoScannerConditions},
     {COMMAND, "#H100000000", "NONDEC=0!2", {"PARSER_NON_DECIMAL_OVERFLOW"}},
     {COMMAND, "#Q10000000000", "NONDEC=1073741824!2", {"PARSER_NON_DECIMAL_OVERFLOW"}},
     // Blocks.
-    {COMMAND, "#15hello,", "BLOCK=hello COMMA END", kNone},
-    {COMMAND, std::string("#13\0\n\"", 6), std::string("BLOCK=\0\n\" END", 13), kNone},
-    {COMMAND, "#200,", "BLOCK= COMMA END", kNone},
+    {COMMAND, "#15hello,", "BLOCK=hello COMMA END", kNoScannerConditions},
+    {COMMAND, std::string("#13\0\n\"", 6), std::string("BLOCK=\0\n\" END", 13), kNoScannerConditions},
+    {COMMAND, "#200,", "BLOCK= COMMA END", kNoScannerConditions},
     {COMMAND, "#210abc", "BLOCK=!2", {"PARSER_END_OF_INPUT_UNEXPECTED"}},
     {COMMAND, "#31", "BLOCK=!2", {"PARSER_END_OF_INPUT_UNEXPECTED"}},
     {COMMAND, "#2a5", "BLOCK=!2", {"PARSER_END_OF_INPUT_UNEXPECTED"}},
     {COMMAND, "#9999999999", "BLOCK=!2", {"PARSER_END_OF_INPUT_UNEXPECTED"}},
-    {COMMAND, "#0xyz\n", "BLOCK=xyz END", kNone},
-    {COMMAND, "#0x\nz\n", "BLOCK=x\nz END", kNone},
+    {COMMAND, "#0xyz\n", "BLOCK=xyz END", kNoScannerConditions},
+    {COMMAND, "#0x\nz\n", "BLOCK=x\nz END", kNoScannerConditions},
     {COMMAND, "#0xyz", "BLOCK=xyz!1 END", {"PARSER_NL_MISSING_AT_END"}},
     {COMMAND, "#0", "BLOCK=!1 END", {"PARSER_NL_MISSING_AT_END"}},
     // Strings and expressions.
-    {COMMAND, "'It''s'", "STRING=It's END", kNone},
-    {COMMAND, "\"it's \"\"x\"\"\"", "STRING=it's \"x\" END", kNone},
-    {COMMAND, "''", "STRING= END", kNone},
+    {COMMAND, "'It''s'", "STRING=It's END", kNoScannerConditions},
+    {COMMAND, "\"it's \"\"x\"\"\"", "STRING=it's \"x\" END", kNoScannerConditions},
+    {COMMAND, "''", "STRING= END", kNoScannerConditions},
     {COMMAND, "'abc", "STRING=abc!2", {"PARSER_UNTERMINATED_STRING"}},
     {COMMAND, "'ab''", "STRING=ab'!2", {"PARSER_UNTERMINATED_STRING"}},
-    {COMMAND, "(1,(2,3))", "EXPR=(1,(2,3)) END", kNone},
+    {COMMAND, "(1,(2,3))", "EXPR=(1,(2,3)) END", kNoScannerConditions},
     {COMMAND, "('(')", "EXPR=!2", {"PARSER_EXPRESSION_MISSING_PARANTHESIS"}},  // quotes are plain
     {COMMAND, "(1,(2", "EXPR=!2", {"PARSER_EXPRESSION_MISSING_PARANTHESIS"}},
     // Response scanner.
-    {OUTPUT, "1,2.5,3E2", "NR1=1 COMMA NR2=2.5 COMMA NR3=300 END", kNone},
-    {OUTPUT, "*IDN;:A (1)", "STAR=*IDN ; COLON MNEMONIC=A WS EXPR=(1) END", kNone},
+    {OUTPUT, "1,2.5,3E2", "NR1=1 COMMA NR2=2.5 COMMA NR3=300 END", kNoScannerConditions},
+    {OUTPUT, "*IDN;:A (1)", "STAR=*IDN ; COLON MNEMONIC=A WS EXPR=(1) END", kNoScannerConditions},
     {OUTPUT, "?", "END!2", kUnexpected},
     {OUTPUT, "@", "END!2", kUnexpected},
     // Nested-list scanner.
     {EXPRESSION, "(1,(2.5d,ON),'t')",
-     "( NR1=1 COMMA ( NR2=2.5 MNEMONIC=D COMMA MNEMONIC=ON ) COMMA STRING=t ) END", kNone},
-    {EXPRESSION, "(#H1F,#12ab)", "( NONDEC=31 COMMA BLOCK=ab ) END", kNone},
+     "( NR1=1 COMMA ( NR2=2.5 MNEMONIC=D COMMA MNEMONIC=ON ) COMMA STRING=t ) END", kNoScannerConditions},
+    {EXPRESSION, "(#H1F,#12ab)", "( NONDEC=31 COMMA BLOCK=ab ) END", kNoScannerConditions},
     {EXPRESSION, "*", "END!2", kUnexpected},
     {EXPRESSION, "_", "END!2", kUnexpected},
     {EXPRESSION, ";", "END!2", kUnexpected},
@@ -181,7 +181,7 @@ const ScanCase kScanCases[] = {
     {EXPRESSION, "@", "END!2", kUnexpected},
     // Channel-list scanner.
     {CHANNELS, "(@0101001:0101003,7)\n", "( AT PIN=0101001 COLON PIN=0101003 COMMA PIN=7 ) END",
-     kNone},
+     kNoScannerConditions},
     {CHANNELS, "(@1, 2)", "( AT PIN=1 COMMA END!2", kUnexpected},
     {CHANNELS, "a", "END!2", kUnexpected},
     {CHANNELS, "+1", "END!2", kUnexpected},
@@ -346,7 +346,7 @@ TEST_P(HexTest, TurnsDigitPairsIntoBytes) {
   scanner.gettoken(token);
   EXPECT_EQ(scanner.convertHexBin(), GetParam().state);
   EXPECT_EQ(Bytes(scanner.getDstring()), GetParam().data);
-  EXPECT_EQ(Tokens(conditions), GetParam().state == 0 ? kNone : Strings{"PARSER_HEX_STRING_NOT_VALID"});
+  EXPECT_EQ(Tokens(conditions), GetParam().state == 0 ? kNoScannerConditions : Strings{"PARSER_HEX_STRING_NOT_VALID"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, HexTest, testing::ValuesIn(kHexCases));

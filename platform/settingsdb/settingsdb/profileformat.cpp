@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr char kMark[4] = {'P', 'R', 'O', 'F'};
-constexpr std::uint32_t kVersion = 1;
+constexpr char kProfileMark[4] = {'P', 'R', 'O', 'F'};
+constexpr std::uint32_t kProfileVersion = 1;
 constexpr std::size_t kMinParameter = 8;  // name length and parcel count
 
 }  // namespace
 
 std::string EncodeProfile(const STProfile& profile) {
   const ProfileContent& content = RecordAccess::Content(profile);
-  RecordWriter writer(kMark, kVersion);
+  RecordWriter writer(kProfileMark, kProfileVersion);
   writer.U32(static_cast<std::uint32_t>(content.parameters.size()));
   for (const auto& [name, parcel] : content.parameters) {
     writer.Bytes(name);
@@ -24,7 +24,7 @@ std::string EncodeProfile(const STProfile& profile) {
 }
 
 bool DecodeProfile(const std::string& data, STProfile& profile) {
-  RecordReader reader(data, kMark, kVersion);
+  RecordReader reader(data, kProfileMark, kProfileVersion);
   ProfileContent content;
   std::uint32_t count = 0;
   if (!reader.Count(count, kMinParameter)) return false;

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr char kMark[4] = {'S', 'E', 'G', 'H'};
-constexpr std::uint32_t kVersion = 1;
+constexpr char kSegmentMark[4] = {'S', 'E', 'G', 'H'};
+constexpr std::uint32_t kSegmentVersion = 1;
 constexpr std::size_t kMinParameter = 6;  // name length and the item's two kind bytes
 
 }  // namespace
 
 std::string EncodeSegmentHeader(const STSegment& segment) {
-  RecordWriter writer(kMark, kVersion);
+  RecordWriter writer(kSegmentMark, kSegmentVersion);
   writer.U32(segment.GetWidth());
   writer.U32(segment.GetLength());
   writer.U32(static_cast<std::uint32_t>(segment.GetSemantic()));
@@ -29,7 +29,7 @@ std::string EncodeSegmentHeader(const STSegment& segment) {
 }
 
 bool DecodeSegmentHeader(const std::string& data, STSegment& segment) {
-  RecordReader reader(data, kMark, kVersion);
+  RecordReader reader(data, kSegmentMark, kSegmentVersion);
   std::uint32_t width = 0, length = 0, semantic = 0, type = 0, count = 0;
   std::string coding;
   if (!reader.U32(width) || !reader.U32(length) || !reader.U32(semantic) || !reader.U32(type) ||

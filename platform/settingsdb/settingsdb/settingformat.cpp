@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr char kMark[4] = {'S', 'T', 'N', 'G'};
-constexpr std::uint32_t kVersion = 1;
+constexpr char kSettingMark[4] = {'S', 'T', 'N', 'G'};
+constexpr std::uint32_t kSettingVersion = 1;
 
 // Smallest encodings: a folder (name, item count), a property (name, flags,
 // parcel count) and a list node (parent, name, parcel count).
@@ -53,7 +53,7 @@ bool ReadNodes(RecordReader& reader, SettingContent& content) {
 
 std::string EncodeSetting(const STSetting& setting) {
   const SettingContent& content = RecordAccess::Content(setting);
-  RecordWriter writer(kMark, kVersion);
+  RecordWriter writer(kSettingMark, kSettingVersion);
   writer.U32(static_cast<std::uint32_t>(content.folders.size()));
   for (const SettingFolder& folder : content.folders) {
     writer.Text(folder.name);
@@ -76,7 +76,7 @@ std::string EncodeSetting(const STSetting& setting) {
 }
 
 bool DecodeSetting(const std::string& data, STSetting& setting) {
-  RecordReader reader(data, kMark, kVersion);
+  RecordReader reader(data, kSettingMark, kSettingVersion);
   SettingContent content;
   if (!ReadFolders(reader, content) || !ReadNodes(reader, content) || !reader.Text(content.sequence) ||
       !reader.Finished())

@@ -104,6 +104,10 @@ public:
 private:
   void InitRegistryAccess();
 
+  // States of an entry of the interface tables.
+  static constexpr int kAvailable = 1;
+  static constexpr int kUsed = 2;
+
   int vxi_[kInterfaces];
   int gpibVxi_[kInterfaces];
   bool startUp_[5];

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char kInterfacesKey[] = "Software\\Velmora\\Velmora 38655\\VyrConfig\\Interfaces";
+constexpr char kTransportInterfacesKey[] = "Software\\Velmora\\Velmora 38655\\VyrConfig\\Interfaces";
 constexpr char kNoHardware[] = "FAKE: no module";
 
 // A hardware transport that answers a chosen load state and fails every module operation
@@ -94,7 +94,7 @@ protected:
 
   void Configure(const char* name, std::uint32_t value) {
     registry::Key key;
-    ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine, kInterfacesKey, key),
+    ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine, kTransportInterfacesKey, key),
               registry::Status::Ok);
     ASSERT_EQ(key.WriteNumber(name, value), registry::Status::Ok);
   }

@@ -5,6 +5,9 @@ class ConditionList;
 class DataParcel;
 class Dstring;
 
+// ERR_LANGUAGE_SET_UP_FAILED: an application could not register its handle or build its tree.
+inline constexpr int kErrLanguageSetUpFailed = -8;
+
 // The error-queue form of a client error code (the negative statuses of VyrInstrument::Call):
 // -300,"Device-specific error;<token id> <message text>". A code without a token of its own
 // gives the text of ERR_WRONG_ERR_CODE.
