@@ -129,6 +129,8 @@ void R2350bSequenceGeneration::AddStateReactions(SeqState& state, const BlockIte
       state.Append(std::move(copy));
     }
   }
+  // Transitions up to here are the block's own ways on and their event copies.
+  const size_t ownWays = state.transitions.size();
   for (const React* react : block.reactions) {
     if (react == fallback || react->label.length() == 0) continue;
     const BlockItem* target = FindBlock(react->label);
@@ -151,8 +153,10 @@ void R2350bSequenceGeneration::AddStateReactions(SeqState& state, const BlockIte
   if (!target) return;
   // The default path now leads to the label: the block's own way on is set aside.
   std::vector<const SeqTransition*> replaced;
-  for (const auto& t : state.transitions)
-    if (t->entry && t->kind != 2) replaced.push_back(t.get());
+  for (size_t i = 0; i < ownWays; ++i) {
+    const SeqTransition* t = state.transitions[i].get();
+    if (t->entry && t->kind != 2) replaced.push_back(t);
+  }
   auto jump = std::make_unique<SeqTransition>(*target->entry);
   jump->output.Overlay(ReactionOutput(*fallback, false));
   jump->condition.And(state.condition);
