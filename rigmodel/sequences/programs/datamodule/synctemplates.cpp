@@ -1,0 +1,292 @@
+// synctemplates.cpp - R2396a and R231xa programs: the state graphs of synchronised blocks
+#include <algorithm>
+
+#include "rigmodel/sequences/datasequencergeneration.h"
+#include "sequencerlayout.h"
+#include "sequencerword.h"
+#include "seqinputs.h"
+
+using namespace seqram;
+
+namespace {
+
+// Words of the synchronisation search and handshake that the templates combine.
+struct TemplateWords {
+  SequencerWord base;
+  int dataSource;
+
+  SequencerWord Hold() const { return base; }
+  SequencerWord PctrHold(SequencerWord w) const {
+    w.pctr = 0;
+    w.select[0] = w.select[1] = 0;
+    return w;
+  }
+  // Pctr' : hold while the PRBS plays, else the data source.
+  SequencerWord PctrPrime(SequencerWord w) const {
+    if (dataSource == 2) w.pctr = 0;
+    return w;
+  }
+  SequencerWord Reload(SequencerWord w) const {
+    w.prbsReload = dataSource == 2;
+    return w;
+  }
+};
+
+SequencerWord& Load(SequencerWord& w, int SequencerWord::*counter, uint32_t SequencerWord::*field,
+                    uint32_t value) {
+  w.*counter = SequencerWord::kLoad;
+  w.*field = value;
+  return w;
+}
+SequencerWord LoadActr(SequencerWord w, uint32_t v) {
+  return Load(w, &SequencerWord::actr, &SequencerWord::lowPreload, v);
+}
+SequencerWord LoadLctr(SequencerWord w, uint32_t v) {
+  return Load(w, &SequencerWord::lctr, &SequencerWord::highPreload, v);
+}
+SequencerWord LoadLoop1(SequencerWord w, uint32_t v) {
+  return Load(w, &SequencerWord::lpctr1, &SequencerWord::lowPreload, v);
+}
+SequencerWord LoadLoop2(SequencerWord w, uint32_t v) {
+  return Load(w, &SequencerWord::lpctr2, &SequencerWord::highPreload, v);
+}
+SequencerWord With(SequencerWord w, int SequencerWord::*flag, int value = 1) {
+  w.*flag = value;
+  return w;
+}
+SequencerWord CountLctr(SequencerWord w) { return With(w, &SequencerWord::lctr, SequencerWord::kCount); }
+
+constexpr int SequencerWord::*kHV = &SequencerWord::valid;
+constexpr int SequencerWord::*kHSL = &SequencerWord::startStop;
+constexpr int SequencerWord::*kRST = &SequencerWord::resetErrors;
+constexpr int SequencerWord::*kIDI = &SequencerWord::decodeInstruction;
+constexpr int SequencerWord::*kIRS = &SequencerWord::instructionReset;
+constexpr int SequencerWord::*kUPI = &SequencerWord::hostInterrupt;
+constexpr int SequencerWord::*kFIFO = &SequencerWord::fifoStart;
+
+InputCondition C(int v) { return Code(2, static_cast<uint32_t>(v)); }
+InputCondition C3(int v) { return Code(3, static_cast<uint32_t>(v)); }
+
+// The first multiple of n that is not below the latency plus five.
+uint32_t LeadIn(uint32_t n, uint32_t latency) {
+  uint32_t p = n;
+  while (p < latency + 5) p += n;
+  return p;
+}
+
+}  // namespace
+
+SequencerWord DataSequencerGeneration::TemplateWord(const DataBlockSettings& block) const {
+  SequencerWord word = PlainWord(block);
+  word.errorInhibit = 1;
+  return word;
+}
+
+// Template A, B and C: the states in creation order, all role 1 and condition always; the
+// entry leads to the first, the last plays the block and takes its own instruction.
+namespace {
+
+struct TemplateStates {
+  std::vector<SeqState*> states;
+  SeqState* operator[](int i) const { return states[static_cast<size_t>(i - 1)]; }
+};
+
+}  // namespace
+
+void DataSequencerGeneration::AddTemplateA(const DataBlockSettings& b, int& reportedState) {
+  const TemplateWords w{TemplateWord(b), b.dataSource};
+  const uint32_t n = std::max<uint32_t>(b.length, 2);
+  const uint32_t d = kCountBase - n;
+  const int actr = b.length != 1 && b.dataSource == 1 ? SequencerWord::kCount : SequencerWord::kHold;
+  TemplateStates s;
+  for (int i = 1; i <= 7; ++i) s.states.push_back(NewBlockState(b.number, i == 7, Always(), 0));
+  auto row = [&](int from, const InputCondition& c, const SequencerWord& word, int to) {
+    Add(s[from], c, Word(word), s[to], kPlayInstruction);
+  };
+  const SequencerWord a = With(w.Hold(), &SequencerWord::actr, actr);
+  const SequencerWord restart = LoadLctr(LoadActr(w.Hold(), b.startAddress), d);
+  row(1, Both(LengthRunning(), Present()), CountLctr(a), 1);
+  row(1, Both(LengthDone(), Present()), restart, 2);
+  row(2, Present(), With(CountLctr(a), kUPI, b.firstGenerator), 3);
+  row(3, Both(LengthRunning(), Present()), CountLctr(a), 3);
+  for (int v : {0, 2, 3}) row(3, Both(LengthDone(), C(v)), restart, 3);
+  row(3, Both(LengthDone(), C(1)), With(With(restart, kHSL), kIRS), 4);
+  for (int v : {0, 1, 3}) row(4, Both(LengthRunning(), C(v)), With(CountLctr(a), kHSL), 4);
+  for (int v : {0, 1, 3}) row(4, Both(LengthDone(), C(v)), With(restart, kHSL), 4);
+  row(4, C(2), With(LoadLctr(LoadActr(w.Hold(), b.restartAddress), kHandshakeWait), kIRS), 5);
+  row(5, Both(LengthRunning(), Present()), CountLctr(w.Hold()), 5);
+  for (int v : {0, 1, 3}) row(5, Both(LengthDone(), C(v)), w.Hold(), 5);
+  row(5, Both(LengthDone(), C(2)),
+      With(With(With(LoadActr(w.Hold(), b.restartAddress), kRST), kIDI), kIRS), 6);
+  row(6, Host(0), With(w.Hold(), kIDI), 6);
+  row(6, Host(1), With(With(w.Hold(), kRST), kIDI), 7);
+  row(7, Present(), With(w.Hold(), kIDI), 7);
+  SequencerWord entry = LoadLctr(LoadActr(w.Hold(), b.startAddress), kCountBase - LeadIn(n, b.syncLatency));
+  entry.trigger = b.trigger;
+  entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
+  for (int k = 0; k < 2; ++k) s[1]->transitions[static_cast<size_t>(k)]->entry = 1;
+  reportedState = s[2]->number;
+  currentLast_ = s[7];
+  currentExit_ = Always();
+}
+
+void DataSequencerGeneration::AddTemplateB(const DataBlockSettings& b, int& reportedState) {
+  const TemplateWords w{TemplateWord(b), b.dataSource};
+  const uint32_t n = b.length;
+  TemplateStates s;
+  for (int i = 1; i <= 7; ++i) s.states.push_back(NewBlockState(b.number, i == 7, Always(), 0));
+  auto row = [&](int from, const InputCondition& c, const SequencerWord& word, int to) {
+    Add(s[from], c, Word(word), s[to], kPlayInstruction);
+  };
+  row(1, Both(LengthRunning(), Present()), CountLctr(w.Hold()), 1);
+  row(1, Both(LengthDone(), Present()), LoadActr(w.Hold(), b.startAddress), 2);
+  if (b.syncOrPrbs) row(2, Host(0), With(w.Hold(), kIDI), 2);
+  row(2, b.syncOrPrbs ? Host(1) : Present(), With(w.Hold(), kUPI, b.firstGenerator), 3);
+  for (int v : {0, 2, 3}) row(3, C(v), w.Hold(), 3);
+  row(3, C(1), With(With(w.Hold(), kHSL), kIRS), 4);
+  for (int v : {0, 1}) row(4, C(v), With(w.Hold(), kHSL), 4);
+  row(4, C(3), w.Hold(), 4);
+  row(4, C(2), With(With(LoadLctr(w.Hold(), kHandshakeWait), kRST), kIRS), 5);
+  row(5, Both(LengthRunning(), Present()), CountLctr(w.Hold()), 5);
+  for (int v : {0, 1, 3}) row(5, Both(LengthDone(), C(v)), w.Hold(), 5);
+  row(5, Both(LengthDone(), C(2)), With(With(With(w.Hold(), kRST), kIDI), kIRS), 6);
+  row(6, Host(0), With(w.Hold(), kIDI), 6);
+  row(6, Host(1), With(With(w.Hold(), kRST), kIDI), 7);
+  row(7, Present(), With(w.Hold(), kIDI), 7);
+  SequencerWord entry =
+      LoadLctr(LoadActr(w.Hold(), b.startAddress), kCountBase - LeadIn(n, b.syncLatency));
+  entry.trigger = b.trigger;
+  entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
+  for (int k = 0; k < 2; ++k) s[1]->transitions[static_cast<size_t>(k)]->entry = 1;
+  reportedState = s[2]->number;
+  currentLast_ = s[7];
+  currentExit_ = Always();
+}
+
+// The bit-synchronisation search: the analyzers look for the pattern while the block's data
+// play, then a fixed lead-in of 115 words brings every module to the same word.
+void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& reportedState) {
+  const TemplateWords w{TemplateWord(b), b.dataSource};
+  const long long n = b.length;
+  const long long latency = b.syncLatency;
+  const long long factor = std::max(b.wordFactor, 1);
+  const long long c3 = (factor + 47) / factor;
+  long long w1 = n - latency_ - latency - layout_.searchOffset;
+  while (n > 0 && w1 < 2) w1 += n;
+  long long w2 = n - c3 - 42;
+  while (n > 0 && w2 < 128) w2 += n;
+  const bool secondLoad = layout_.alwaysSecondLoad || factor > 1;
+  const uint32_t d = kCountBase - static_cast<uint32_t>(n);
+  auto base = [](long long count) { return static_cast<uint32_t>(kCountBase - count); };
+
+  // C1 to C16 in creation order, C9 only with the second lead-in load.
+  TemplateStates s;
+  for (int i = 1; i <= 16; ++i)
+    s.states.push_back(i == 9 && !secondLoad ? nullptr
+                                             : NewBlockState(b.number, i == 16, Always(), 0));
+  auto row = [&](int from, const InputCondition& c, const SequencerWord& word, int to) {
+    Add(s[from], c, Word(word), s[to], kPlayInstruction);
+  };
+  const SequencerWord hold = w.Hold();
+  const SequencerWord quiet = With(w.PctrHold(hold), kFIFO, 0);  // Pctr hold, FIFO 0
+  const SequencerWord prime = w.PctrPrime(hold);
+  const uint32_t a1 = b.restartAddress;
+  row(1, Both(LengthRunning(), Present()), CountLctr(hold), 1);
+  row(1, Both(LengthDone(), Present()), LoadActr(quiet, a1), 2);
+  row(2, Present(), With(w.Reload(quiet), kUPI, b.firstGenerator), 3);
+  for (int v : {0, 2, 3}) row(3, C(v), w.Reload(quiet), 3);
+  row(3, C(1), With(With(w.Reload(quiet), kHV), kIRS), 4);
+  row(4, Detect(1), quiet, 4);
+  row(4, Detect(0), quiet, 6);
+  row(6, C3(0), quiet, 6);
+  row(6, C3(1), With(quiet, kIRS), 6);
+  row(6, C(3), quiet, 6);
+  row(6, C(2), With(With(quiet, kRST), kIRS), 5);
+  row(6, C3(4), With(LoadLctr(LoadActr(hold, b.startAddress), d), kHSL), 7);
+  row(6, C3(5), With(With(LoadActr(hold, a1), kHSL), kRST), 7);
+  SequencerWord both = CountLctr(With(hold, &SequencerWord::actr, SequencerWord::kCount));
+  row(7, Both(LengthRunning(), C(0)), With(both, kHSL), 7);
+  row(7, Both(LengthRunning(), C(2)), With(With(CountLctr(LoadActr(hold, a1)), kHSL), kRST), 7);
+  row(7, Both(LengthDone(), C(0)), With(LoadLctr(LoadActr(hold, b.startAddress), d), kHSL), 7);
+  row(7, C(1), With(With(With(w.Reload(LoadActr(quiet, a1)), kHV), kRST), kIRS), 4);
+  row(7, C(3), LoadActr(quiet, a1), 6);
+  row(7, Both(LengthDone(), C(2)), With(LoadLctr(LoadActr(hold, a1), base(w1)), kRST), 8);
+  row(8, Both(LengthRunning(), Present()), CountLctr(hold), 8);
+  row(8, Both(LengthDone(), Present()), With(hold, kIDI), 5);
+  row(5, Host(0), With(With(hold, kIDI), kIRS), 5);
+  const SequencerWord leadIn =
+      With(LoadLctr(LoadLoop1(With(hold, kHV), kHandshakeWait), base(layout_.leadInSecond + c3)),
+           kFIFO, 0);
+  if (secondLoad) {
+    row(5, Host(1), With(LoadLctr(hold, base(layout_.leadInFirst - c3)), kFIFO, 0), 9);
+    row(9, Both(LengthRunning(), Present()), With(CountLctr(hold), kFIFO, 0), 9);
+    row(9, Both(LengthDone(), Present()), leadIn, 10);
+  } else {
+    row(5, Host(1), leadIn, 10);
+  }
+  row(10, Both(LengthRunning(), Present()), With(CountLctr(hold), kFIFO, 0), 10);
+  row(10, Both(LengthDone(), Present()), LoadLctr(hold, base(w2)), 11);
+  row(11, Both(LengthRunning(), Present()), CountLctr(hold), 11);
+  const uint32_t search = base(42 + c3);
+  row(11, Both(Both(LengthDone(), Loop1Running()), C3(0)),
+      With(LoadLctr(With(hold, &SequencerWord::lpctr1, SequencerWord::kCount), search), kHV), 10);
+  const SequencerWord found = w.Reload(LoadLctr(prime, search));
+  const InputCondition doneRunning = Both(LengthDone(), Loop1Running());
+  row(11, Both(doneRunning, Detect(1)), found, 12);
+  for (int v : {2, 3, 1}) row(11, Both(doneRunning, C3(v)), found, 12);
+  row(11, Both(Both(LengthDone(), Loop1Done()), Present()), found, 12);
+  row(12, Both(LengthRunning(), Present()), CountLctr(prime), 12);
+  row(12, Both(LengthDone(), Present()), With(LoadLctr(LoadActr(hold, b.startAddress), d), kHSL),
+      13);
+  for (int v : {0, 1, 3}) row(13, Both(LengthRunning(), C(v)), With(both, kHSL), 13);
+  for (int v : {0, 1, 3})
+    row(13, Both(LengthDone(), C(v)), With(LoadLctr(LoadActr(hold, b.startAddress), d), kHSL), 13);
+  row(13, Both(LengthDone(), C(2)),
+      With(With(LoadLoop2(prime, kCountBase - 1 - static_cast<uint32_t>(n)), kRST), kIRS), 14);
+  row(13, Both(LengthRunning(), C(2)), With(With(LoadLoop2(CountLctr(hold), d), kRST), kIRS), 14);
+  row(14, Both(LengthRunning(), Present()), CountLctr(hold), 14);
+  row(14, Both(Both(LengthDone(), Loop2Running()), Present()),
+      With(prime, &SequencerWord::lpctr2, SequencerWord::kCount), 14);
+  for (int v : {0, 1, 3}) row(14, Both(Both(LengthDone(), Loop2Done()), C(v)), LoadLoop2(prime, d), 14);
+  row(14, Both(Both(LengthDone(), Loop2Done()), C(2)),
+      With(With(With(prime, kRST), kIDI), kIRS), 15);
+  row(15, Host(0), With(prime, kIDI), 15);
+  row(15, Host(1), With(With(prime, kRST), kIDI), 16);
+  row(16, Present(), With(prime, kIDI), 16);
+  SequencerWord entry = LoadLctr(LoadActr(hold, a1), kCountBase - LeadIn(b.length, b.syncLatency));
+  entry.trigger = b.trigger;
+  entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
+  for (int k = 0; k < 2; ++k) s[1]->transitions[static_cast<size_t>(k)]->entry = 1;
+  reportedState = s[2]->number;
+  currentLast_ = s[16];
+  currentExit_ = Always();
+}
+
+// The pre-delay block: an optional delay state before the play state, with plain-block words.
+void DataSequencerGeneration::AddTemplateD(const DataBlockSettings& b) {
+  const uint32_t n = b.length;
+  const uint32_t p = layout_.singleSelect ? b.preDelay[0] : std::max(b.preDelay[0], b.preDelay[1]);
+  SeqState* play = NewBlockState(b.number, 1, LengthDone(), 0);
+  SeqState* delay = p >= 1 ? NewBlockState(b.number, 1, LengthDone(), 0) : nullptr;
+  const SequencerWord plain = PlainWord(b);
+  if (delay) {
+    SequencerWord wait = CountLctr(LoadActr(plain, b.restartAddress));
+    wait.startStop = b.startStop;
+    if (p >= 2) Add(delay, LengthRunning(), Word(wait), delay);
+    SequencerWord on = LoadLctr(LoadActr(plain, b.startAddress), kCountBase - (n - p));
+    on.startStop = b.startStop;
+    Add(delay, p >= 2 ? LengthDone() : Always(), Word(on), play);
+  }
+  SequencerWord entry = LoadLctr(LoadActr(plain, b.restartAddress),
+                                 kCountBase - (p >= 2 ? p : n));
+  entry.seedRun = 1;
+  entry.trigger = b.trigger;
+  entry.startStop = b.startStop;
+  entry_ = MakeEntry(Word(entry), delay ? delay : play, b.labelInstruction);
+  SequencerWord run = CountLctr(plain);
+  run.actr = b.dataSource == 1 ? SequencerWord::kCount : SequencerWord::kHold;
+  run.startStop = b.startStop;
+  Add(play, LengthRunning(), Word(run), play);
+  currentLast_ = play;
+  currentExit_ = LengthDone();
+}
