@@ -3,18 +3,8 @@
 
 #include <cstdio>
 
+#include "appendf.h"
 #include "basetypes/dstring.h"
-
-namespace {
-
-template <typename... Args>
-void Appendf(std::string& out, const char* format, Args... args) {
-  char line[160];
-  std::snprintf(line, sizeof line, format, args...);
-  out += line;
-}
-
-}  // namespace
 
 std::unique_ptr<SeqTransition> SeqTransition::Merge(const SeqTransition& t1,
                                                     const SeqTransition& t2) {

@@ -6,16 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "appendf.h"
 #include "basetypes/conditionlistloader.h"
 
 namespace {
-
-template <typename... Args>
-void Appendf(std::string& out, const char* format, Args... args) {
-  char line[160];
-  std::snprintf(line, sizeof line, format, args...);
-  out += line;
-}
 
 // Reads big-endian words and eight-byte names from an image; a read past the end fails.
 class ImageReader {

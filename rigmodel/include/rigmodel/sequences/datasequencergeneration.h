@@ -118,6 +118,14 @@ private:
   void AddTemplateB(const DataBlockSettings& block, int& reportedState);
   void AddTemplateC(const DataBlockSettings& block, int& reportedState);
   void AddTemplateD(const DataBlockSettings& block);
+  std::vector<SeqState*> NewTemplateStates(int block, int count, int skipped = 0);
+  void Row(const std::vector<SeqState*>& states, int from, const InputCondition& condition,
+           const SequencerWord& word, int to);
+  void AddHandshakeEnd(const std::vector<SeqState*>& states, int x, const SequencerWord& hold);
+  void AddResetWait(const std::vector<SeqState*>& states, const SequencerWord& hold,
+                    const SequencerWord& toHandshake);
+  void EnterTemplate(const DataBlockSettings& block, const std::vector<SeqState*>& states,
+                     SequencerWord entry, uint32_t address, uint32_t length, int& reportedState);
   void ShortFinish(const DataFinishSettings& settings);
   void ResolveBranchesOf(SeqState& state, bool withEndInstruction, int defaultReactions);
   void AddInterruptDecode();

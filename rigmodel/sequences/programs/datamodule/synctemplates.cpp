@@ -82,85 +82,92 @@ SequencerWord DataSequencerGeneration::TemplateWord(const DataBlockSettings& blo
   return word;
 }
 
-// Template A, B and C: the states in creation order, all role 1 and condition always; the
-// entry leads to the first, the last plays the block and takes its own instruction.
-namespace {
+// Templates A, B and C: states 1 to count in creation order (the skipped one not created), all
+// role 1 and condition always, the last one playing the block.
+std::vector<SeqState*> DataSequencerGeneration::NewTemplateStates(int block, int count,
+                                                                  int skipped) {
+  std::vector<SeqState*> states(static_cast<size_t>(count) + 1, nullptr);
+  for (int i = 1; i <= count; ++i)
+    if (i != skipped) states[static_cast<size_t>(i)] = NewBlockState(block, i == count, Always(), 0);
+  return states;
+}
 
-struct TemplateStates {
-  std::vector<SeqState*> states;
-  SeqState* operator[](int i) const { return states[static_cast<size_t>(i - 1)]; }
-};
+void DataSequencerGeneration::Row(const std::vector<SeqState*>& s, int from,
+                                  const InputCondition& condition, const SequencerWord& word,
+                                  int to) {
+  Add(s[static_cast<size_t>(from)], condition, Word(word), s[static_cast<size_t>(to)],
+      kPlayInstruction);
+}
 
-}  // namespace
+// The end of the handshake: state x waits for host instruction 126, resets the error counters
+// and settles in the play state x + 1.
+void DataSequencerGeneration::AddHandshakeEnd(const std::vector<SeqState*>& s, int x,
+                                              const SequencerWord& hold) {
+  Row(s, x, Host(0), With(hold, kIDI), x);
+  Row(s, x, Host(1), With(With(hold, kRST), kIDI), x + 1);
+  Row(s, x + 1, Present(), With(hold, kIDI), x + 1);
+}
+
+// The wait of templates A and B after the error-counter reset was announced (state 5).
+void DataSequencerGeneration::AddResetWait(const std::vector<SeqState*>& s,
+                                           const SequencerWord& hold,
+                                           const SequencerWord& toHandshake) {
+  Row(s, 5, Both(LengthRunning(), Present()), CountLctr(hold), 5);
+  for (int v : {0, 1, 3}) Row(s, 5, Both(LengthDone(), C(v)), hold, 5);
+  Row(s, 5, Both(LengthDone(), C(2)), With(With(With(toHandshake, kRST), kIDI), kIRS), 6);
+  AddHandshakeEnd(s, 6, hold);
+}
+
+// The entry loads the address and the lead-in before the first state; its first two
+// transitions enter the block too. The host is told about state 2.
+void DataSequencerGeneration::EnterTemplate(const DataBlockSettings& b,
+                                            const std::vector<SeqState*>& s, SequencerWord entry,
+                                            uint32_t address, uint32_t length,
+                                            int& reportedState) {
+  entry = LoadLctr(LoadActr(entry, address), kCountBase - LeadIn(length, b.syncLatency));
+  entry.trigger = b.trigger;
+  entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
+  for (int k = 0; k < 2; ++k) s[1]->transitions[static_cast<size_t>(k)]->entry = 1;
+  reportedState = s[2]->number;
+  currentLast_ = s.back();
+  currentExit_ = Always();
+}
 
 void DataSequencerGeneration::AddTemplateA(const DataBlockSettings& b, int& reportedState) {
   const TemplateWords w{TemplateWord(b), b.dataSource};
   const uint32_t n = std::max<uint32_t>(b.length, 2);
   const uint32_t d = kCountBase - n;
   const int actr = b.length != 1 && b.dataSource == 1 ? SequencerWord::kCount : SequencerWord::kHold;
-  TemplateStates s;
-  for (int i = 1; i <= 7; ++i) s.states.push_back(NewBlockState(b.number, i == 7, Always(), 0));
-  auto row = [&](int from, const InputCondition& c, const SequencerWord& word, int to) {
-    Add(s[from], c, Word(word), s[to], kPlayInstruction);
-  };
+  const std::vector<SeqState*> s = NewTemplateStates(b.number, 7);
   const SequencerWord a = With(w.Hold(), &SequencerWord::actr, actr);
   const SequencerWord restart = LoadLctr(LoadActr(w.Hold(), b.startAddress), d);
-  row(1, Both(LengthRunning(), Present()), CountLctr(a), 1);
-  row(1, Both(LengthDone(), Present()), restart, 2);
-  row(2, Present(), With(CountLctr(a), kUPI, b.firstGenerator), 3);
-  row(3, Both(LengthRunning(), Present()), CountLctr(a), 3);
-  for (int v : {0, 2, 3}) row(3, Both(LengthDone(), C(v)), restart, 3);
-  row(3, Both(LengthDone(), C(1)), With(With(restart, kHSL), kIRS), 4);
-  for (int v : {0, 1, 3}) row(4, Both(LengthRunning(), C(v)), With(CountLctr(a), kHSL), 4);
-  for (int v : {0, 1, 3}) row(4, Both(LengthDone(), C(v)), With(restart, kHSL), 4);
-  row(4, C(2), With(LoadLctr(LoadActr(w.Hold(), b.restartAddress), kHandshakeWait), kIRS), 5);
-  row(5, Both(LengthRunning(), Present()), CountLctr(w.Hold()), 5);
-  for (int v : {0, 1, 3}) row(5, Both(LengthDone(), C(v)), w.Hold(), 5);
-  row(5, Both(LengthDone(), C(2)),
-      With(With(With(LoadActr(w.Hold(), b.restartAddress), kRST), kIDI), kIRS), 6);
-  row(6, Host(0), With(w.Hold(), kIDI), 6);
-  row(6, Host(1), With(With(w.Hold(), kRST), kIDI), 7);
-  row(7, Present(), With(w.Hold(), kIDI), 7);
-  SequencerWord entry = LoadLctr(LoadActr(w.Hold(), b.startAddress), kCountBase - LeadIn(n, b.syncLatency));
-  entry.trigger = b.trigger;
-  entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
-  for (int k = 0; k < 2; ++k) s[1]->transitions[static_cast<size_t>(k)]->entry = 1;
-  reportedState = s[2]->number;
-  currentLast_ = s[7];
-  currentExit_ = Always();
+  Row(s, 1, Both(LengthRunning(), Present()), CountLctr(a), 1);
+  Row(s, 1, Both(LengthDone(), Present()), restart, 2);
+  Row(s, 2, Present(), With(CountLctr(a), kUPI, b.firstGenerator), 3);
+  Row(s, 3, Both(LengthRunning(), Present()), CountLctr(a), 3);
+  for (int v : {0, 2, 3}) Row(s, 3, Both(LengthDone(), C(v)), restart, 3);
+  Row(s, 3, Both(LengthDone(), C(1)), With(With(restart, kHSL), kIRS), 4);
+  for (int v : {0, 1, 3}) Row(s, 4, Both(LengthRunning(), C(v)), With(CountLctr(a), kHSL), 4);
+  for (int v : {0, 1, 3}) Row(s, 4, Both(LengthDone(), C(v)), With(restart, kHSL), 4);
+  Row(s, 4, C(2), With(LoadLctr(LoadActr(w.Hold(), b.restartAddress), kHandshakeWait), kIRS), 5);
+  AddResetWait(s, w.Hold(), LoadActr(w.Hold(), b.restartAddress));
+  EnterTemplate(b, s, w.Hold(), b.startAddress, n, reportedState);
 }
 
 void DataSequencerGeneration::AddTemplateB(const DataBlockSettings& b, int& reportedState) {
   const TemplateWords w{TemplateWord(b), b.dataSource};
-  const uint32_t n = b.length;
-  TemplateStates s;
-  for (int i = 1; i <= 7; ++i) s.states.push_back(NewBlockState(b.number, i == 7, Always(), 0));
-  auto row = [&](int from, const InputCondition& c, const SequencerWord& word, int to) {
-    Add(s[from], c, Word(word), s[to], kPlayInstruction);
-  };
-  row(1, Both(LengthRunning(), Present()), CountLctr(w.Hold()), 1);
-  row(1, Both(LengthDone(), Present()), LoadActr(w.Hold(), b.startAddress), 2);
-  if (b.syncOrPrbs) row(2, Host(0), With(w.Hold(), kIDI), 2);
-  row(2, b.syncOrPrbs ? Host(1) : Present(), With(w.Hold(), kUPI, b.firstGenerator), 3);
-  for (int v : {0, 2, 3}) row(3, C(v), w.Hold(), 3);
-  row(3, C(1), With(With(w.Hold(), kHSL), kIRS), 4);
-  for (int v : {0, 1}) row(4, C(v), With(w.Hold(), kHSL), 4);
-  row(4, C(3), w.Hold(), 4);
-  row(4, C(2), With(With(LoadLctr(w.Hold(), kHandshakeWait), kRST), kIRS), 5);
-  row(5, Both(LengthRunning(), Present()), CountLctr(w.Hold()), 5);
-  for (int v : {0, 1, 3}) row(5, Both(LengthDone(), C(v)), w.Hold(), 5);
-  row(5, Both(LengthDone(), C(2)), With(With(With(w.Hold(), kRST), kIDI), kIRS), 6);
-  row(6, Host(0), With(w.Hold(), kIDI), 6);
-  row(6, Host(1), With(With(w.Hold(), kRST), kIDI), 7);
-  row(7, Present(), With(w.Hold(), kIDI), 7);
-  SequencerWord entry =
-      LoadLctr(LoadActr(w.Hold(), b.startAddress), kCountBase - LeadIn(n, b.syncLatency));
-  entry.trigger = b.trigger;
-  entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
-  for (int k = 0; k < 2; ++k) s[1]->transitions[static_cast<size_t>(k)]->entry = 1;
-  reportedState = s[2]->number;
-  currentLast_ = s[7];
-  currentExit_ = Always();
+  const std::vector<SeqState*> s = NewTemplateStates(b.number, 7);
+  Row(s, 1, Both(LengthRunning(), Present()), CountLctr(w.Hold()), 1);
+  Row(s, 1, Both(LengthDone(), Present()), LoadActr(w.Hold(), b.startAddress), 2);
+  if (b.syncOrPrbs) Row(s, 2, Host(0), With(w.Hold(), kIDI), 2);
+  Row(s, 2, b.syncOrPrbs ? Host(1) : Present(), With(w.Hold(), kUPI, b.firstGenerator), 3);
+  for (int v : {0, 2, 3}) Row(s, 3, C(v), w.Hold(), 3);
+  Row(s, 3, C(1), With(With(w.Hold(), kHSL), kIRS), 4);
+  for (int v : {0, 1}) Row(s, 4, C(v), With(w.Hold(), kHSL), 4);
+  Row(s, 4, C(3), w.Hold(), 4);
+  Row(s, 4, C(2), With(With(LoadLctr(w.Hold(), kHandshakeWait), kRST), kIRS), 5);
+  AddResetWait(s, w.Hold(), w.Hold());
+  EnterTemplate(b, s, w.Hold(), b.startAddress, b.length, reportedState);
 }
 
 // The bit-synchronisation search: the analyzers look for the pattern while the block's data
@@ -180,12 +187,9 @@ void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& repo
   auto base = [](long long count) { return static_cast<uint32_t>(kCountBase - count); };
 
   // C1 to C16 in creation order, C9 only with the second lead-in load.
-  TemplateStates s;
-  for (int i = 1; i <= 16; ++i)
-    s.states.push_back(i == 9 && !secondLoad ? nullptr
-                                             : NewBlockState(b.number, i == 16, Always(), 0));
+  const std::vector<SeqState*> s = NewTemplateStates(b.number, 16, secondLoad ? 0 : 9);
   auto row = [&](int from, const InputCondition& c, const SequencerWord& word, int to) {
-    Add(s[from], c, Word(word), s[to], kPlayInstruction);
+    Row(s, from, c, word, to);
   };
   const SequencerWord hold = w.Hold();
   const SequencerWord quiet = With(w.PctrHold(hold), kFIFO, 0);  // Pctr hold, FIFO 0
@@ -250,16 +254,8 @@ void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& repo
   for (int v : {0, 1, 3}) row(14, Both(Both(LengthDone(), Loop2Done()), C(v)), LoadLoop2(prime, d), 14);
   row(14, Both(Both(LengthDone(), Loop2Done()), C(2)),
       With(With(With(prime, kRST), kIDI), kIRS), 15);
-  row(15, Host(0), With(prime, kIDI), 15);
-  row(15, Host(1), With(With(prime, kRST), kIDI), 16);
-  row(16, Present(), With(prime, kIDI), 16);
-  SequencerWord entry = LoadLctr(LoadActr(hold, a1), kCountBase - LeadIn(b.length, b.syncLatency));
-  entry.trigger = b.trigger;
-  entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
-  for (int k = 0; k < 2; ++k) s[1]->transitions[static_cast<size_t>(k)]->entry = 1;
-  reportedState = s[2]->number;
-  currentLast_ = s[16];
-  currentExit_ = Always();
+  AddHandshakeEnd(s, 15, prime);
+  EnterTemplate(b, s, hold, a1, b.length, reportedState);
 }
 
 // The pre-delay block: an optional delay state before the play state, with plain-block words.

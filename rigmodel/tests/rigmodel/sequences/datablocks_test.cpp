@@ -3,29 +3,11 @@
 
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
-#include "rigmodel/sequences/datasequencergeneration.h"
+#include "datablock.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-DataBlockSettings Block(const char* name, int number, uint32_t length, int label = 0) {
-  DataBlockSettings b;
-  b.name = name;
-  b.number = number;
-  b.length = length;
-  b.labelInstruction = label;
-  b.startAddress = 100 * static_cast<uint32_t>(number);
-  return b;
-}
-
-template <typename Generator>
-void AddLinked(Generator& gen, const DataBlockSettings& block, int noCondition = 0) {
-  int reported = 0;
-  gen.BeginBlock();
-  gen.AddBlock(block, reported);
-  gen.LinkBlock(block.name, noCondition);
-}
 
 const InputCondition kLengthDone{511, 0x80, 0x80, 999};
 uint32_t HighPreload(const SeqTransition& t) { return t.output.Field(32, 21); }

@@ -2,27 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "basetypes/conditionlist.h"
-#include "rigmodel/sequences/datasequencergeneration.h"
+#include "datablock.h"
 #include "rigmodel/sequences/seqeventtable.h"
 #include "rigmodel/sequences/seqreact.h"
 
 namespace {
-
-DataBlockSettings Block(const char* name, int number, uint32_t length, int label = 0) {
-  DataBlockSettings b;
-  b.name = name;
-  b.number = number;
-  b.length = length;
-  b.labelInstruction = label;
-  return b;
-}
-
-void AddLinked(DataSequencerGeneration& gen, const DataBlockSettings& block) {
-  int reported = 0;
-  gen.BeginBlock();
-  gen.AddBlock(block, reported);
-  gen.LinkBlock(block.name, 0);
-}
 
 uint32_t Lines(const SeqTransition& t) { return (t.output.value[0] >> 6) & 0xf; }
 
