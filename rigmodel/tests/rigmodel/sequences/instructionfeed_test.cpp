@@ -50,6 +50,23 @@ TEST(InstructionFeed, FeedbackLinesFollowErrorAndFinished) {
   }
 }
 
+TEST(InstructionFeed, MinimisationMergesRepeatedLineTransitions) {
+  SeqEventTable table;
+  ConditionList conditions;
+  int line = -1;
+  table.AddErrorEvent(1, SeqEventTable::kErrorOnAnyPort, 0, {}, line, conditions);
+  R2396aSequenceGeneration gen;
+  gen.StartProgram(1, 1);
+  gen.SetFeedbackLineModes(1, 1, table);
+  gen.DecodeFeedbackLines();
+  ASSERT_EQ(gen.FeedState().transitions.size(), 2u);  // HERROR 0 and 1 show differently
+  gen.DecodeFeedbackLines();  // the same two again: each merges with its twin
+  const auto& feed = gen.FeedState().transitions;
+  ASSERT_EQ(feed.size(), 2u);
+  EXPECT_NE(feed[0]->condition.pattern, feed[1]->condition.pattern);
+  for (const auto& t : feed) EXPECT_EQ(t->condition.care, 1u << 8);
+}
+
 TEST(InstructionFeed, InterruptDecodeGivesTheTemplateCodes) {
   SeqEventTable table;
   ConditionList conditions;

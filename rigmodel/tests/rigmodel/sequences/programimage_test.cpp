@@ -89,6 +89,13 @@ TEST_F(ProgramImage, DumpFileFollowsTheEnvironment) {
   std::string expected;
   gen.DumpProgram(expected, image);
   EXPECT_EQ(content.str(), expected);
+  // A prefix longer than any fixed name buffer still names the whole file.
+  const std::filesystem::path deep = dir / std::string(120, 'd');
+  std::filesystem::create_directories(deep);
+  setenv("VYRKESSSEQFILE", (deep / "prog").c_str(), 1);
+  gen.DumpToFile(2, 0, 3, image);
+  unsetenv("VYRKESSSEQFILE");
+  EXPECT_TRUE(std::filesystem::exists(deep / "prog_3_1_4.txt"));
   std::filesystem::remove_all(dir);
 }
 
