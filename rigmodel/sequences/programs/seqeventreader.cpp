@@ -228,7 +228,10 @@ ExState ReadReactions(const LispListElement& list, const SeqEventReading& readin
 const ThreeStateNibble* ThreeStateDecodeTable(const char* coding) {
   static const struct Table {
     ThreeStateNibble entries[256];
-    explicit Table(const char* code) {
+    explicit Table(const char* given) {
+      // A shorter coding leaves the missing digits undefined.
+      char code[4] = {0, 0, 0, 0};
+      for (int i = 0; i < 4 && given && given[i]; ++i) code[i] = given[i];
       for (int byte = 0; byte < 256; ++byte) {
         ThreeStateNibble& nibble = entries[byte];
         nibble = {0, 0};
