@@ -55,5 +55,7 @@ function(vyr_command_tree target symbol language)
     COMMENT "Generating command tree ${symbol}"
     VERBATIM)
   target_sources(${target} PRIVATE ${out_dir}/${symbol}.cpp ${out_dir}/${symbol}.h)
+  # Every generated tree names its tables alike: each compiles on its own, never in a batch.
+  set_source_files_properties(${out_dir}/${symbol}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_include_directories(${target} PRIVATE ${out_dir})
 endfunction()
