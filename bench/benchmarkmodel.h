@@ -6,10 +6,14 @@
 #include "registry/scopedregistryroot.h"
 #include "rigmodel/vyrinstrument.h"
 
-// An instrument object connected to a model on one offline system DEMO of one clock group,
-// described in a temporary directory that also holds the settings database. One per program.
+// An instrument object connected to a model on two offline systems of one clock group each,
+// DEMO (a clock module and a generator) and LARGE (a clock module and kLargeDataModules
+// data modules with two front ends each, generators and analyzers in turn), described in a
+// temporary directory that also holds the settings database. One per program.
 class BenchmarkModel {
 public:
+  static constexpr int kLargeDataModules = 11;
+
   static BenchmarkModel& Shared();
 
   BenchmarkModel();

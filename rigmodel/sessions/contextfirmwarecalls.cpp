@@ -90,6 +90,20 @@ ExState KessAdmTransActionHdlg::GetSCPIstringsRC(Dstring& text, ConditionList& c
   return CallInSession(conditions, &FirmwareInterface::GetSCPIstringsRC, text);
 }
 
+ExState KessAdmTransActionHdlg::StoreProperties(unsigned short mask, STSetting* setting,
+                                                ConditionList& conditions) {
+  return CallInSession(conditions, &FirmwareInterface::Store, mask, setting);
+}
+
+ExState KessAdmTransActionHdlg::RecallProperties(unsigned short mask, STSetting* setting,
+                                                 ConditionList& conditions) {
+  return CallInSession(conditions, &FirmwareInterface::Recall, mask, setting);
+}
+
+ExState KessAdmTransActionHdlg::ResetSystemProperties(ConditionList& conditions) {
+  return CallInSession(conditions, &FirmwareInterface::ResetSystem);
+}
+
 ExState KessAdmTransActionHdlg::GetPropertyLimit(const Dstring& property, const Dstring& signal,
                                                  int kind, DataParcel& value,
                                                  ConditionList& conditions) {

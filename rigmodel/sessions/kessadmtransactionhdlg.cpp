@@ -13,6 +13,8 @@ ExState KessAdmTransActionHdlg::RecallFromSetting(const Dstring&, STSetting*, Co
 
 ExState KessAdmTransActionHdlg::RegisterScpiStrings(const Dstring&, ConditionList&) { return 0; }
 
+ExState KessAdmTransActionHdlg::StartUp(const Dstring&, ConditionList&) { return 0; }
+
 int KessAdmTransActionHdlg::FindPropertyRow(const Dstring&, int, int, const Dstring&) const {
   return -1;
 }

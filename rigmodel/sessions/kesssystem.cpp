@@ -8,8 +8,8 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface.h"
 #include "hwengine/transactionengine.h"
-#include "kess_language.h"
 #include "owncopy.h"
+#include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
@@ -40,7 +40,10 @@ VyrInstKess::VyrInstKess(int, FirmwareInterface* firmware, ParserClass* parser,
       database_(std::make_unique<KESS_DBInterface>(clientManager)),
       context_(std::make_unique<KessCommandContext>()),
       transactionHandler_(std::make_unique<KessTransActionHdlg>()),
-      firmware_(firmware) {}
+      storeRecall_(std::make_unique<KessAdmStoRcl>()),
+      firmware_(firmware) {
+  handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
+}
 
 VyrInstKess::~VyrInstKess() {
   // A system that the model ran is stopped and cut from its clock before it is freed.
@@ -58,18 +61,6 @@ VyrInstKess::~VyrInstKess() {
   ReleaseSystem();
   if (KessAdmTransActionHdlg::Current() == context_.get())
     KessAdmTransActionHdlg::SetCurrent(nullptr);
-}
-
-ExState VyrInstKess::Startup(int client, const Dstring& handle, const Dstring&,
-                             const Dstring& systemName, int* stateWord,
-                             ConditionList& conditions) {
-  *stateWord = 0;
-  ExState worst = database_->InitDsrIntf(systemName, conditions);
-  if (worst >= 2) return worst;
-  worst = std::max(worst, AllocateSystem(systemName, database_.get(), conditions));
-  if (worst >= 2) return worst;
-  InitCommandContext();
-  return std::max(worst, RegisterHandleAndTree(client, handle, kess_language, conditions));
 }
 
 void VyrInstKess::InitCommandContext() {

@@ -13,6 +13,7 @@
 #include "owncopy.h"
 #include "parser/parserclass.h"
 #include "rigmodel/dirtyflaglist.h"
+#include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kesstransactionhdlg.h"
@@ -46,9 +47,9 @@ int Refuse(ConditionList& conditions, const char* token, int result) {
   return result;
 }
 
-// Set commands that change the instrument's state as the other handles see it: all but the
-// module tests, the power-on report and the profile values of the configuration, and the
-// diagnosis.
+// Set commands that change the instrument's state as the other handles see it, and touch the
+// setting: all but the module tests, the power-on report and the profile values of the
+// configuration, and the diagnosis.
 bool MarksDirtyFlags(int opcode, int subcode) {
   if (opcode == 28 && (subcode == 1 || subcode == 3 || subcode == 4 || subcode == 89))
     return false;
@@ -127,8 +128,10 @@ int VyrInstKess::Set(int client, int flag, int opcode, int subcode, int,
   KessAdmTransActionHdlg::SetCurrent(context_.get());
   if (setCount == 0 && transactionHandler_->Begin(conditions) != 0) return 1;
   ++setCount;
-  if (dirtyFlags_ != nullptr && MarksDirtyFlags(opcode, subcode))
-    dirtyFlags_->Mark(handle, opcode, subcode);
+  if (MarksDirtyFlags(opcode, subcode)) {
+    storeRecall_->SetTouched(1);
+    if (dirtyFlags_ != nullptr) dirtyFlags_->Mark(handle, opcode, subcode);
+  }
   return DispatchSet(opcode, subcode, suffixValues, arguments, conditions);
 }
 
@@ -187,9 +190,10 @@ int VyrInstKess::DispatchQuery(int client, int opcode, int subcode, DataParcel& 
       return 0;
     case kStoreRecallOpCode:
       // TOUChed? answers the touched mark that the store-and-recall handler keeps.
-      if (subcode == kTouchedSubCode)
-        return RefuseUnavailable(HandlerName(KessHandlerGroup::StoreRecall), opcode, subcode,
-                                 conditions);
+      if (subcode == kTouchedSubCode) {
+        output.append(DataItem(static_cast<unsigned long>(storeRecall_->GetTouched())));
+        return 0;
+      }
       break;
     case kFirmwareOpCode: {
       const int result = HandlerQuery(KessHandlerGroup::Firmware, opcode, subcode, suffixValues,

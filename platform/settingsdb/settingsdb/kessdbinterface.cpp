@@ -219,3 +219,21 @@ ExState KESS_DBInterface::ListOfObjectNames(const Dstring& folder, DstringList& 
   if (store_->ListSegments(BytesOf(folder), stored) != Result::Done) return StorageFailure(conditions);
   return ListToCaller(stored, names);
 }
+
+ExState KESS_DBInterface::BeginChanges(ConditionList& conditions) {
+  if (RequireBound(conditions) != 0) return 2;
+  if (changes_ != nullptr) return ReportStorageError(conditions, *db_);
+  auto changes = std::make_unique<SqliteTransaction>(*db_, SqliteTransaction::Kind::Write);
+  if (!changes->Ok()) return StorageFailure(conditions);
+  changes_ = std::move(changes);
+  return 0;
+}
+
+ExState KESS_DBInterface::CommitChanges(ConditionList& conditions) {
+  if (changes_ == nullptr) return RequireBound(conditions) != 0 ? 2 : 0;
+  const bool committed = changes_->Commit();
+  changes_.reset();
+  return committed ? 0 : StorageFailure(conditions);
+}
+
+void KESS_DBInterface::DropChanges() { changes_.reset(); }

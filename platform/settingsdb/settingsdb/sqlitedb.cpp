@@ -108,20 +108,30 @@ bool SqliteStatement::CollectBytes(int column, std::vector<std::string>& values)
 }
 
 SqliteTransaction::SqliteTransaction(SqliteDb& db, Kind kind) : db_(db) {
-  open_ = db_.Exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+  nested_ = db_.IsOpen() && sqlite3_get_autocommit(db_.Handle()) == 0;
+  if (nested_) {
+    open_ = db_.Exec("SAVEPOINT nested");
+  } else {
+    open_ = db_.Exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+  }
 }
 
 SqliteTransaction::~SqliteTransaction() {
   if (!open_) return;
   // The failure that led here is already noted; keep its message.
   const std::string error = db_.Error();
-  db_.Exec("ROLLBACK");
+  if (nested_) {
+    db_.Exec("ROLLBACK TO nested");
+    db_.Exec("RELEASE nested");
+  } else {
+    db_.Exec("ROLLBACK");
+  }
   db_.NoteError(error);
 }
 
 bool SqliteTransaction::Commit() {
   if (!open_) return false;
-  if (!db_.Exec("COMMIT")) return false;  // the destructor rolls back
+  if (!db_.Exec(nested_ ? "RELEASE nested" : "COMMIT")) return false;  // the destructor rolls back
   open_ = false;
   return true;
 }

@@ -70,7 +70,9 @@ private:
   bool failed_ = false;
 };
 
-// BEGIN (reading) or BEGIN IMMEDIATE (writing); rolled back unless committed.
+// BEGIN (reading) or BEGIN IMMEDIATE (writing); rolled back unless committed. Inside a
+// transaction that is already open it is a savepoint of that transaction, so that several
+// changes can be made one transaction by an outer one.
 class SqliteTransaction {
 public:
   enum class Kind { Read, Write };
@@ -85,4 +87,5 @@ public:
 private:
   SqliteDb& db_;
   bool open_ = false;
+  bool nested_ = false;
 };

@@ -8,12 +8,6 @@
 
 namespace {
 
-DataParcel Text(const char* text) {
-  DataParcel parcel;
-  parcel.append(DataItem(Dstring(text)));
-  return parcel;
-}
-
 }  // namespace
 
 TEST(Profile, ParametersAreStoredOnlyBySaveObject) {

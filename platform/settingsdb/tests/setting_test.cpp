@@ -10,12 +10,6 @@
 
 namespace {
 
-DataParcel Text(const char* text) {
-  DataParcel parcel;
-  parcel.append(DataItem(Dstring(text)));
-  return parcel;
-}
-
 std::string FirstText(const DataParcel& parcel) {
   return parcel.length() > 0 ? parcel[0].s().c_str() : "";
 }

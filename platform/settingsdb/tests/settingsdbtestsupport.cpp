@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "basetypes/dataparcel.h"
 #include "settingsdb/stbytestream.h"
 
 namespace {
@@ -19,6 +20,12 @@ std::string MakeTempDir() {
 }  // namespace
 
 TempDir::TempDir() : path_(MakeTempDir()) {}
+
+DataParcel Text(const char* text) {
+  DataParcel parcel;
+  parcel.append(DataItem(Dstring(text)));
+  return parcel;
+}
 
 TempDir::~TempDir() {
   std::error_code ignored;

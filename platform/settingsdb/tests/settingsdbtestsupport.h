@@ -9,6 +9,7 @@
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stlibclientmgr.h"
 
+class DataParcel;
 class STByteStream;
 
 // A directory below the system's temporary directory, removed with its contents.
@@ -22,6 +23,9 @@ public:
 private:
   std::string path_;
 };
+
+// A parcel of one text item.
+DataParcel Text(const char* text);
 
 // Everything in the stream, read from its start.
 std::string ReadAll(STByteStream& stream);

@@ -5,6 +5,7 @@
 
 class Deskew;
 class Diag;
+class DirtyFlagList;
 class DstringList;
 class FirmwareInterface;
 class KESS_DBInterface;
@@ -53,6 +54,15 @@ public:
   virtual ExState RecallFromSetting(const Dstring& handle, STSetting* setting,
                                     ConditionList& conditions);
   virtual ExState RegisterScpiStrings(const Dstring& handle, ConditionList& conditions);
+
+  // The instrument application's start-up prepares each attached handler for the handle, in
+  // its order, with the context current (the configuration discovers the modules, the
+  // diagnosis registers its commands). Gives 0 here.
+  virtual ExState StartUp(const Dstring& handle, ConditionList& conditions);
+  // The application's dirty-flag list, made known at start-up to the handlers that mark
+  // everything after whole-state changes; null before.
+  void SetDirtyFlagList(DirtyFlagList* dirtyFlags) { dirtyFlags_ = dirtyFlags; }
+  DirtyFlagList* GetDirtyFlagList() const { return dirtyFlags_; }
 
   // The row (the sub code of the connector commands, table 0) that sets the property for
   // connectors of the kind and, with a suffix, on that sub-signal; -1 when no row fits. The
@@ -154,6 +164,14 @@ public:
                                   DataParcel& value, ConditionList& conditions);
   static ExState GetSystemInfo(int query, DataParcel& output, ConditionList& conditions);
 
+  // Store and recall: the firmware properties of the categories in mask written into the
+  // setting or set from it in the open transaction, and the whole system's reset state.
+  static ExState StoreProperties(unsigned short mask, STSetting* setting,
+                                 ConditionList& conditions);
+  static ExState RecallProperties(unsigned short mask, STSetting* setting,
+                                  ConditionList& conditions);
+  static ExState ResetSystemProperties(ConditionList& conditions);
+
   // The command texts of the properties the last transaction changed (RC: with the
   // properties linked to them), joined by ";", read in a firmware transaction of their own.
   static ExState QuerySCPIstringsVC(Dstring& text, ConditionList& conditions);
@@ -198,6 +216,7 @@ public:
                               ConditionList& conditions);
 
 private:
+  DirtyFlagList* dirtyFlags_ = nullptr;
   // The firmware's system query 0, asked once per handler: 0 not yet, 1 zero, 2 non-zero.
   int systemKind_ = 0;
 };

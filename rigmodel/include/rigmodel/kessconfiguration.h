@@ -1,6 +1,8 @@
 // kessconfiguration.h - the configuration handler: clock groups, central signals, system queries
 #pragma once
 
+#include <vector>
+
 #include "basetypes/dstring.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
@@ -27,7 +29,32 @@ public:
   Dstring GetMuxSignal() const;
   Dstring GetDemuxSignal() const;
 
+  // The pin name ("%02d%02d%03d") of a connector of the clock-group model.
+  virtual const Dstring* GetConnectorName(unsigned group, unsigned module,
+                                          unsigned connector) = 0;
+
+  // The connectors of R2338A and R2336A front ends, in clock-group, module and connector
+  // order, which the application's start-up collects. Outside the lists the pin reads ""
+  // and the indexes -1.
+  void AppendR2338Connector(const Dstring& pin, int group, int module);
+  void AppendR2336Connector(const Dstring& pin);
+  unsigned GetR2338Count() const;
+  Dstring GetR2338Pin(unsigned index) const;
+  int GetR2338Group(unsigned index) const;
+  int GetR2338Module(unsigned index) const;
+  unsigned GetR2336Count() const;
+  Dstring GetR2336Pin(unsigned index) const;
+
 protected:
   Dstring muxSignal_;
   Dstring demuxSignal_;
+
+private:
+  struct FrontEndConnector {
+    Dstring pin;
+    int group;
+    int module;
+  };
+  std::vector<FrontEndConnector> r2338_;
+  std::vector<Dstring> r2336_;
 };

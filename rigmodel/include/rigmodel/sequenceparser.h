@@ -1,4 +1,4 @@
-// sequenceparser.h - the sequence handler as the run-state sequences call it
+// sequenceparser.h - the sequence handler as the run-state sequences and the port setups call it
 #pragma once
 
 #include "rigmodel/kessadmtransactionhdlg.h"
@@ -10,4 +10,20 @@
 class SequenceParser : public KessAdmTransActionHdlg {
 public:
   virtual ExState PrepareRun(ConditionList& conditions) = 0;
+
+  // What the default port setups and the use-case switches of the instrument application
+  // use. The text becomes the current sequence, which is parsed anew.
+  virtual ExState SetSequenceText(const Dstring& text, ConditionList& conditions) = 0;
+  // Set by the demultiplexer's default port setup.
+  void SetDemuxMode(bool on) { demuxMode_ = on; }
+  bool InDemuxMode() const { return demuxMode_; }
+  // The four demultiplexer words (0 to 3): the predefined-setup lock, rewiring check,
+  // rewiring mode and rewiring usage.
+  enum { kDemuxWords = 4 };
+  unsigned GetDemuxWord(int index) const { return demuxWords_[index]; }
+  void SetDemuxWord(int index, unsigned value) { demuxWords_[index] = value; }
+
+private:
+  bool demuxMode_ = false;
+  unsigned demuxWords_[kDemuxWords] = {0, 0, 2, 0};
 };

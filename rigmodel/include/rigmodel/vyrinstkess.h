@@ -8,6 +8,7 @@
 class DirtyFlagList;
 class FirmwareInterface;
 class KESS_DBInterface;
+class KessAdmStoRcl;
 class KessAdmTransActionHdlg;
 class KessCommandContext;
 class KessTransActionHdlg;
@@ -37,6 +38,7 @@ enum class KessHandlerGroup {
 //   auto* kess = new VyrInstKess(client, &firmware, &parser, &clientManager);
 //   if (kess->Startup(client, "_GEN", "KESS", "SYS1", &state, conditions) >= 2) delete kess;
 // A group without a handler answers each of its commands with KESS_FUNCTION_NOT_AVAILABLE.
+// The application owns the store-and-recall handler; the other handlers are attached.
 class VyrInstKess : public InstPaserApplication {
 public:
   VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* parser,
@@ -73,9 +75,24 @@ public:
   ExState ResetSystem();
 
   // Attach what the subsystems of the handlers supply (not owned); the command context
-  // learns the configuration, scheme and sequence handlers.
+  // learns the configuration, scheme and sequence handlers. The start-up prepares the
+  // handlers attached before it and skips a missing one.
   void SetHandler(KessHandlerGroup group, KessAdmTransActionHdlg* handler);
   void SetDirtyFlagList(DirtyFlagList* dirtyFlags);
+  KessAdmStoRcl& StoreRecall() { return *storeRecall_; }
+
+  // The use case of the multiplexer (R2316A/B) or demultiplexer (R2319A/B) front ends, written
+  // into the first 16 that have it in one firmware transaction; the scheme's multiplexing
+  // mode word and the sequence parser's demultiplexer words follow.
+  ExState SetMuxUseCase(unsigned useCase, ConditionList& conditions);
+  ExState SetDemuxUseCase(unsigned useCase, ConditionList& conditions);
+  // The fixed input port of a multiplexer module in use case MUX, or output port of a
+  // demultiplexer module in use case DMUX, on the first 16 front-end pins that serve it.
+  ExState SetUpDefaultMuxPort(const Dstring& handle, ConditionList& conditions);
+  ExState SetUpDefaultDemuxPort(const Dstring& handle, ConditionList& conditions);
+  // The connectors of R2338A and R2336A front ends into the configuration's lists.
+  ExState CollectR2338Connectors(const Dstring& handle, ConditionList& conditions);
+  ExState CollectR2336Connectors(const Dstring& handle, ConditionList& conditions);
 
 private:
   int CallRequest(RequestMode mode, int client, int flag, int opcode, int subcode,
@@ -93,12 +110,20 @@ private:
   ExState AnswerOpc(DataParcel& output, ConditionList& conditions);
   // The references of the command context: firmware session, system, database, handlers.
   void InitCommandContext();
+  KessAdmTransActionHdlg* Attached(KessHandlerGroup group) const {
+    return handlers_[static_cast<int>(group)];
+  }
+  // Start-up steps after the handle's registration: the handlers, the untitled folder, the
+  // dirty-flag list and the store-and-recall hooks; the worst state.
+  ExState StartHandlers(int client, const Dstring& handle, ConditionList& conditions);
+  void RegisterStoreRecallHandlers();
   // Disconnects and frees what the session holds, then closes it; the close's result.
   ExState ReleaseSystem();
 
   std::unique_ptr<KESS_DBInterface> database_;
   std::unique_ptr<KessCommandContext> context_;
   std::unique_ptr<KessTransActionHdlg> transactionHandler_;
+  std::unique_ptr<KessAdmStoRcl> storeRecall_;
   KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
   DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;

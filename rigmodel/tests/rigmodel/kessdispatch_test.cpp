@@ -12,7 +12,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char* const kHandle = "_GEN";
+const char* const kDispatchHandle = "_GEN";
 
 class KessDispatchTest : public ModelFixture {
 protected:
@@ -22,7 +22,7 @@ protected:
   }
 
   // The text of the next error entry of the handle's queue.
-  std::string NextErrorText() { return NextError(kHandle); }
+  std::string NextErrorText() { return NextError(kDispatchHandle); }
 
   static std::string Unavailable(const std::string& missing, int op, int sub) {
     return "-300,\"Device-specific error;55000 The " + missing +
@@ -35,7 +35,6 @@ protected:
 std::string MissingHandler(const TreeBinding& b) {
   const int op = b.opCode;
   if (op >= 1 && op <= 4) return "port-scheme handler";
-  if (op == 7) return "store-and-recall handler";
   if (op >= 10 && op <= 12) return "sequence parser";
   if (op == 15) return "deskew handler";
   if (op >= 18 && op <= 22) return "diagnosis handler";
@@ -56,7 +55,7 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
     const std::string missing = MissingHandler(b);
     if (missing.empty()) continue;
     for (bool longForm : {false, true}) {
-      const std::string command = CommandText(b, kHandle, longForm, 2);
+      const std::string command = CommandText(b, kDispatchHandle, longForm, 2);
       EXPECT_EQ(Run(command.c_str()), 1) << command;
       EXPECT_EQ(answer, "") << command;
       EXPECT_EQ(NextErrorText(), Unavailable(missing, b.opCode, b.subCode)) << command;
@@ -64,7 +63,7 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
       ++checked;
     }
   }
-  EXPECT_EQ(checked, 2 * (1882 - 8));
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7));  // the application owns the seven setting commands
 }
 
 struct AnswerCase {
@@ -114,7 +113,7 @@ TEST_F(KessDispatchTest, OptionalKeywordsAndSuffixesSelectTheSameBinding) {
     EXPECT_EQ(NextErrorText(), Unavailable(c.missing, c.op, c.sub)) << c.message;
   }
   EXPECT_EQ(Run(":_GEN:SGEN:PDAT1:VOLT:SEM TRUE"), 1);
-  EXPECT_EQ(ErrorTokens(kHandle), Strings{"PARSER_UNEXPECTED_MNEMONIC"});
+  EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"PARSER_UNEXPECTED_MNEMONIC"});
 }
 
 // Value-change, range-change and suffix-range forms: the handlers' answers are not in this
@@ -133,7 +132,7 @@ TEST_F(KessDispatchTest, ValueChangeCommands) {
     EXPECT_EQ(Run(c.message), c.status) << c.message;
     EXPECT_EQ(answer, c.answer) << c.message;
   }
-  EXPECT_EQ(ErrorTokens(kHandle),
+  EXPECT_EQ(ErrorTokens(kDispatchHandle),
             (Strings{"KESS_FUNCTION_NOT_AVAILABLE", "KESS_FUNCTION_NOT_AVAILABLE",
                      "KESS_FUNCTION_NOT_AVAILABLE", "KSES_VC_INVALID_FUNTION_OP_CODE",
                      "KSES_VC_INVALID_FUNTION_OP_CODE"}));
@@ -145,7 +144,7 @@ TEST_F(KessDispatchTest, AMessageWithAnUnavailableSetLeavesNoTransactionOpen) {
   EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PER 1E-9;:_GEN:IDN?"), 1);
   EXPECT_EQ(Run(":_GEN:SYST:CLI:LOCK;:_GEN:IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,R2340A,0,Rev. 5.69");
-  EXPECT_EQ(ErrorTokens(kHandle), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
+  EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
   EXPECT_EQ(Run(":_GEN:SYST:CLI:UNL"), 0);
 }
 

@@ -67,6 +67,7 @@ public:
   unsigned GetConnectorCount(unsigned, unsigned) const override { return 0; }
   Dstring GetModuleType(unsigned, unsigned) const override { return "R2350B"; }
   Dstring& GetEntryString(unsigned, unsigned) override { return clockSignal; }
+  const Dstring* GetConnectorName(unsigned, unsigned, unsigned) override { return nullptr; }
 
   int refusedSet = -1;
   int refusedExecution = -1;

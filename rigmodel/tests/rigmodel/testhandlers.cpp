@@ -3,11 +3,27 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "connectorname.h"
+#include "parser/chanlist.h"
 #include "rigmodel/transactionitem.h"
+
+namespace {
+
+std::string Text(const Dstring& text) { return std::string(text.c_str(), text.length()); }
+
+}  // namespace
 
 DemoConfiguration::DemoConfiguration()
     : signals_{"CLK1:MCLK",    "CLK1:HRLS",     "CLK1:SEQCLK",  "CLK1:INSTRUCTION BUS",
-               "CLK1:TRIG OUT", "CLK1:CLOCK IN", "CLK1:EXT IN", "CLK1:CAL IN"} {}
+               "CLK1:TRIG OUT", "CLK1:CLOCK IN", "CLK1:EXT IN", "CLK1:CAL IN"} {
+  for (unsigned long module = 2; module <= 3; ++module)
+    for (unsigned long k = 1; k <= 4; ++k) pins_.push_back(ConnectorName(1, module, k));
+}
+
+const Dstring* DemoConfiguration::GetConnectorName(unsigned, unsigned module,
+                                                   unsigned connector) {
+  return &pins_[(module - 1) * 4 + connector];
+}
 
 unsigned DemoConfiguration::GetConnectorCount(unsigned, unsigned module) const {
   return module == 0 ? 0 : 4;
@@ -23,6 +39,33 @@ ExState RecordingScheme::ClearTerminalPin(int listIndex, int port, int terminal,
                                           ConditionList&) {
   cleared.push_back(std::to_string(listIndex) + "," + std::to_string(port) + "," +
                     std::to_string(terminal));
+  return 0;
+}
+
+ExState RecordingScheme::AppendPort(int kind, const Dstring& type, const Dstring& name,
+                                    unsigned terminals, int, ConditionList&) {
+  log.push_back("append " + Text(type) + " " + Text(name) + " " + std::to_string(terminals));
+  ++ports[kind == 1 || kind == 3 ? 0 : 1];
+  return 0;
+}
+
+ExState RecordingScheme::ConnectTerminal(int, unsigned port, const Dstring&, const Dstring& pin,
+                                         unsigned terminal, ConditionList&) {
+  log.push_back("connect " + std::to_string(port) + "." + std::to_string(terminal) + " " +
+                Text(pin));
+  return 0;
+}
+
+ExState RecordingScheme::RecordPinList(const ChanList& pins, int, unsigned port,
+                                       unsigned firstTerminal, ConditionList&) {
+  log.push_back("record " + std::to_string(port) + "." + std::to_string(firstTerminal) + " " +
+                Text(pins.asList()));
+  return 0;
+}
+
+ExState RecordingScheme::DeleteAllPorts(ConditionList&) {
+  log.push_back("delete all");
+  ports[0] = ports[1] = 0;
   return 0;
 }
 

@@ -9,9 +9,22 @@
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 
+// A handler of Base whose commands and items do nothing.
+template <class Base>
+class Quiet : public Base {
+public:
+  ExState ExecuteItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState CheckItem(TransActionItem*, ConditionList&) override { return 0; }
+  ExState SetCommand(int, int, DataParcel&, DataParcel&, ConditionList&) override { return 0; }
+  ExState QueryCommand(int, int, DataParcel&, DataParcel&, DataParcel&,
+                       ConditionList&) override {
+    return 0;
+  }
+};
+
 // The configuration of the demonstration system: clock group 1 with the clock module CLK1
 // and the data modules GEN1 and ANA1 of four connectors each.
-class DemoConfiguration : public KessConfiguration {
+class DemoConfiguration : public Quiet<KessConfiguration> {
 public:
   DemoConfiguration();
 
@@ -20,13 +33,7 @@ public:
   unsigned GetConnectorCount(unsigned, unsigned module) const override;
   Dstring GetModuleType(unsigned, unsigned module) const override;
   Dstring& GetEntryString(unsigned, unsigned index) override;
-  ExState ExecuteItem(TransActionItem*, ConditionList&) override { return 0; }
-  ExState CheckItem(TransActionItem*, ConditionList&) override { return 0; }
-  ExState SetCommand(int, int, DataParcel&, DataParcel&, ConditionList&) override { return 0; }
-  ExState QueryCommand(int, int, DataParcel&, DataParcel&, DataParcel&,
-                       ConditionList&) override {
-    return 0;
-  }
+  const Dstring* GetConnectorName(unsigned, unsigned module, unsigned connector) override;
 
   void SetMuxSignals(const Dstring& mux, const Dstring& demux) {
     muxSignal_ = mux;
@@ -37,37 +44,41 @@ public:
 
 private:
   std::vector<Dstring> signals_;
+  std::vector<Dstring> pins_;  // of GEN1, then ANA1
 };
 
-// A scheme that records the terminals it was told to clear.
-class RecordingScheme : public KessSchemeGeneral {
+// A scheme that records the terminals it was told to clear and the ports, connections and
+// pin lists of the default port setups ("append R2313_MUX INPUT_PORT 16",
+// "connect 1.3 0102001", "record 1.1 0102001,0102002", "delete all").
+class RecordingScheme : public Quiet<KessSchemeGeneral> {
 public:
   ExState ClearTerminalPin(int listIndex, int port, int terminal, ConditionList&) override;
-  ExState ExecuteItem(TransActionItem*, ConditionList&) override { return 0; }
-  ExState CheckItem(TransActionItem*, ConditionList&) override { return 0; }
-  ExState SetCommand(int, int, DataParcel&, DataParcel&, ConditionList&) override { return 0; }
-  ExState QueryCommand(int, int, DataParcel&, DataParcel&, DataParcel&,
-                       ConditionList&) override {
-    return 0;
-  }
+  ExState AppendPort(int kind, const Dstring& type, const Dstring& name, unsigned terminals,
+                     int species, ConditionList& conditions) override;
+  unsigned GetPortCount(int listIndex) const override { return ports[listIndex]; }
+  ExState ConnectTerminal(int listIndex, unsigned port, const Dstring& handle, const Dstring& pin,
+                          unsigned terminal, ConditionList& conditions) override;
+  ExState RecordPinList(const ChanList& pins, int listIndex, unsigned port,
+                        unsigned firstTerminal, ConditionList& conditions) override;
+  ExState DeleteAllPorts(ConditionList& conditions) override;
 
   std::vector<std::string> cleared;  // "kind,port,terminal"
+  std::vector<std::string> log;
+  unsigned ports[2] = {0, 0};  // data ports, pulse ports
 };
 
 // A sequence parser whose run preparation answers what the test sets.
-class ScriptedSequenceParser : public SequenceParser {
+class ScriptedSequenceParser : public Quiet<SequenceParser> {
 public:
   ExState PrepareRun(ConditionList& conditions) override;
-  ExState ExecuteItem(TransActionItem*, ConditionList&) override { return 0; }
-  ExState CheckItem(TransActionItem*, ConditionList&) override { return 0; }
-  ExState SetCommand(int, int, DataParcel&, DataParcel&, ConditionList&) override { return 0; }
-  ExState QueryCommand(int, int, DataParcel&, DataParcel&, DataParcel&,
-                       ConditionList&) override {
+  ExState SetSequenceText(const Dstring& text, ConditionList&) override {
+    sequence = text;
     return 0;
   }
 
   ExState answer = 0;
   int preparations = 0;
+  Dstring sequence;
 };
 
 // Sub codes of the test handler's commands.

@@ -14,6 +14,7 @@ class STProfile;
 class STSegment;
 class STSetting;
 class SqliteDb;
+class SqliteTransaction;
 class SystemStore;
 class HandoutTable;
 
@@ -88,6 +89,12 @@ public:
   ExState ListOfObjectNames(DstringList& names, ConditionList& conditions);
   ExState ListOfObjectNames(const Dstring& folder, DstringList& names, ConditionList& conditions);
 
+  // Makes the saves and removals that follow one transaction, up to CommitChanges; without
+  // the commit (DropChanges, or the interface's end) none of them stays. One at a time.
+  ExState BeginChanges(ConditionList& conditions);
+  ExState CommitChanges(ConditionList& conditions);
+  void DropChanges();
+
 private:
   bool Bound() const;
   ExState RequireBound(ConditionList& conditions);
@@ -101,4 +108,5 @@ private:
   std::unique_ptr<SqliteDb> db_;
   std::unique_ptr<SystemStore> store_;
   std::unique_ptr<HandoutTable> handouts_;
+  std::unique_ptr<SqliteTransaction> changes_;  // last: rolled back before the connection goes
 };
