@@ -11,3 +11,5 @@ int VyrInstrumentModel::Call(int client, const Dstring& message, Dstring& answer
 void VyrInstrumentModel::ClientDied(int client) { instrument_.ClientDied(client); }
 
 void VyrInstrumentModel::ThreadIsTerminating(int client) { instrument_.ThreadIsTerminating(client); }
+
+void VyrInstrumentModel::ConnectionGone(int client) { instrument_.ConnectionGone(client); }

@@ -2,6 +2,7 @@
 #include "serverstate.h"
 
 #include "rigserver/bytecount.h"
+#include "rigserver/instrumentmodel.h"
 #include "rigserver/serverlog.h"
 #include "rigwire/wireconstants.h"
 
@@ -144,7 +145,10 @@ void FirmwareServer::State::CloseClient(int id) {
              {DecimalText(client->number), client->hostName.c_str(), FormatByteCount(client->bytesReceived),
               FormatByteCount(client->bytesSent)});
   // A busy worker runs its command to the end; its answer then stops it.
-  if (!client->busy) workers.Stop(id);
+  if (client->busy)
+    model.ConnectionGone(id);
+  else
+    workers.Stop(id);
   clients.Remove(id);
   if (clients.Count() == 0 && !ending) AskAllClientsGone();
 }

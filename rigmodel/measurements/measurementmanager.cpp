@@ -1,23 +1,43 @@
-// measurementmanager.cpp - registration and withdrawal of the handle "MEAS"
+// measurementmanager.cpp - the manager's start-up and teardown, client contexts and its table
 #include "rigmodel/measurementmanager.h"
 
-#include "basetypes/dstring.h"
+#include <algorithm>
+
+#include "../sessions/propertyvalues.h"
+#include "managerstate.h"
+#include "meas_language.h"
+#include "parser/chanlistv2.h"
 #include "parser/parserclass.h"
 
 namespace {
 
 const char* const kHandle = "MEAS";
 constexpr int kLanguageSetUpFailed = -8;  // ERR_LANGUAGE_SET_UP_FAILED
+constexpr unsigned long kFirstHandle = 2;
 
 }  // namespace
 
-MeasurementManager::MeasurementManager(ParserClass* parser) : ParserApplication(parser) {}
+MeasurementManager::MeasurementManager(ParserClass* parser)
+    : ParserApplication(parser), state_(std::make_unique<State>()) {
+  state_->table.reserve(64);
+  state_->contexts.reserve(64);
+}
+
+MeasurementManager::~MeasurementManager() { DestroyAllMeasurements(); }
 
 ExState MeasurementManager::Startup(int client, int* stateWord, ConditionList& conditions) {
-  const ExState state =
-      GetParser()->RegisterApplicationHandle(client, kHandle, this, 0, conditions);
-  if (state >= 2) *stateWord = kLanguageSetUpFailed;
-  return state;
+  *stateWord = 0;
+  state_->handle = kHandle;
+  ExState worst = GetParser()->RegisterApplicationHandle(client, kHandle, this, 0, conditions);
+  if (worst < 2) {
+    worst = std::max(worst, GetParser()->SetRefNode(":MEAS", conditions));
+    if (worst < 2) worst = std::max(worst, MakeDbgen2ParseTree(meas_language, conditions));
+  }
+  if (worst >= 2) {
+    state_->handle = "";
+    *stateWord = kLanguageSetUpFailed;
+  }
+  return std::max(worst, 0);
 }
 
 // The meta application also reports every destroyed instrument handle here; only the model's
@@ -25,25 +45,121 @@ ExState MeasurementManager::Startup(int client, int* stateWord, ConditionList& c
 int MeasurementManager::ReleaseHandle(int client, const Dstring& handle,
                                       ConditionList& conditions) {
   if (client != 0 || (handle != "" && handle != kHandle)) return 0;
-  return GetParser()->UnregisterApplicationHandle(client, kHandle, conditions);
+  const int result = GetParser()->UnregisterApplicationHandle(client, kHandle, conditions);
+  {
+    std::lock_guard<std::mutex> hold(state_->contextLock);
+    state_->contexts.clear();
+  }
+  DestroyAllMeasurements();
+  return result;
 }
 
-// Without measurements the manager keeps nothing per client and answers no command.
-void MeasurementManager::ThreadIsTerminating(int) {}
-void MeasurementManager::ClientDied(int, const Dstring&) {}
-void MeasurementManager::AppendErrors(int, ConditionList&) {}
+MeasurementManager::Context& MeasurementManager::GetContext(int client) {
+  std::lock_guard<std::mutex> hold(state_->contextLock);
+  for (const std::unique_ptr<Context>& context : state_->contexts)
+    if (context->client == client) return *context;
+  state_->contexts.push_back(std::make_unique<Context>(client));
+  return *state_->contexts.back();
+}
+
+void MeasurementManager::ClientGone(int client) {
+  DestroyClientMeasurements(client);
+  std::lock_guard<std::mutex> hold(state_->contextLock);
+  auto& contexts = state_->contexts;
+  contexts.erase(std::remove_if(contexts.begin(), contexts.end(),
+                                [client](const std::unique_ptr<Context>& context) {
+                                  return context->client == client;
+                                }),
+                 contexts.end());
+}
+
+void MeasurementManager::ConnectionGone(int client) {
+  GetContext(client).connectionGone.store(true);
+}
+
+unsigned MeasurementManager::AddMeasurement(Measurement* measurement, int opCode) {
+  std::lock_guard<std::mutex> hold(state_->tableLock);
+  auto& table = state_->table;
+  if (table.size() < kFirstHandle) table.resize(kFirstHandle);
+  std::size_t handle = kFirstHandle;
+  while (handle < table.size() && table[handle].measurement) ++handle;
+  if (handle == table.size()) table.emplace_back();
+  table[handle].measurement.reset(measurement);
+  table[handle].opCode = opCode;
+  return static_cast<unsigned>(handle);
+}
+
+Measurement* MeasurementManager::FindMeasurement(int client, unsigned long handle, int opCode,
+                                                 ConditionList& conditions) {
+  {
+    std::lock_guard<std::mutex> hold(state_->tableLock);
+    const auto& table = state_->table;
+    if (handle < table.size()) {
+      const MeasurementEntry& entry = table[handle];
+      if (entry.measurement && entry.measurement->Client() == client &&
+          (opCode == 0 || entry.opCode == opCode))
+        return entry.measurement.get();
+    }
+  }
+  Refuse(conditions, "KESS_MEAS_SUFFIX_INVALID");
+  return nullptr;
+}
+
+void MeasurementManager::DeleteMeasurement(unsigned long handle) {
+  std::lock_guard<std::mutex> hold(state_->tableLock);
+  if (handle >= state_->table.size()) return;
+  std::unique_ptr<Measurement>& measurement = state_->table[handle].measurement;
+  if (!measurement) return;
+  measurement->StopAndWait();
+  measurement.reset();
+}
+
+void MeasurementManager::DestroyClientMeasurements(int client) {
+  std::lock_guard<std::mutex> hold(state_->tableLock);
+  for (MeasurementEntry& entry : state_->table) {
+    if (!entry.measurement || entry.measurement->Client() != client) continue;
+    entry.measurement->StopAndWait();
+    entry.measurement.reset();
+  }
+}
+
+void MeasurementManager::DestroyAllMeasurements() {
+  std::lock_guard<std::mutex> hold(state_->tableLock);
+  for (MeasurementEntry& entry : state_->table) {
+    if (!entry.measurement) continue;
+    entry.measurement->StopAndWait();
+    entry.measurement.reset();
+  }
+}
+
+void MeasurementManager::CollectRunConditions(int client, ConditionList& queue) {
+  std::lock_guard<std::mutex> hold(state_->tableLock);
+  for (MeasurementEntry& entry : state_->table)
+    if (entry.measurement && entry.measurement->Client() == client)
+      entry.measurement->TakeRunConditions(queue);
+}
+
+int MeasurementManager::CallSR(int client, int, int, int, DataParcel&, Dstring& text) {
+  ChanListV2 handles;
+  {
+    std::lock_guard<std::mutex> hold(state_->tableLock);
+    const auto& table = state_->table;
+    for (std::size_t handle = 0; handle < table.size(); ++handle)
+      if (table[handle].measurement && table[handle].measurement->Client() == client)
+        handles.Append(static_cast<unsigned long>(handle));
+  }
+  text = handles.asExpression();
+  return 0;
+}
+
+void MeasurementManager::ClientDied(int client, const Dstring&) { ClientGone(client); }
+
+void MeasurementManager::AppendErrors(int client, ConditionList& conditions) {
+  GetContext(client).conditions.append(conditions);
+}
+
 ConditionList* MeasurementManager::ClientErrors(int) { return nullptr; }
 unsigned long MeasurementManager::GetAppData() { return 0; }
 void MeasurementManager::SetAppData(unsigned long) {}
-int MeasurementManager::BeginTransaction(int) { return 0; }
-int MeasurementManager::CompleteTransaction(int, const Dstring&) { return 0; }
-void MeasurementManager::AbortTransaction(int) {}
-int MeasurementManager::Set(int, int, int, int, int, DataParcel&, DataParcel&) { return 0; }
-int MeasurementManager::Query(int, int, int, int, int, DataParcel&, DataParcel&, DataParcel&) {
-  return 0;
-}
-int MeasurementManager::CallVC(int, int, int, int, DataParcel&, Dstring&) { return 0; }
-int MeasurementManager::CallRC(int, int, int, int, DataParcel&, Dstring&) { return 0; }
-int MeasurementManager::CallSR(int, int, int, int, DataParcel&, Dstring&) { return 0; }
 void MeasurementManager::ForgetHandle(int, const Dstring&) {}
 void MeasurementManager::ReleaseLock(const Dstring&) {}

@@ -26,13 +26,14 @@ bool ErrorsWentNowhere(int status) {
 // Withdraws the handles of both applications and destroys them with everything behind them.
 void TearDown(LocalServer& server) {
   ConditionList scratch;
-  if (VyrInstAndManager* meta = server.metaApplication.get()) {
-    if (meta->HandleName().length() > 0) meta->ReleaseHandle(0, VyrMetaHandle, scratch);
-    server.metaApplication.reset();
-  }
+  // The measurements go first: their runs still use the instrument applications.
   if (MeasurementManager* measurements = server.measurementManager.get()) {
     measurements->ReleaseHandle(0, "", scratch);
     server.measurementManager.reset();
+  }
+  if (VyrInstAndManager* meta = server.metaApplication.get()) {
+    if (meta->HandleName().length() > 0) meta->ReleaseHandle(0, VyrMetaHandle, scratch);
+    server.metaApplication.reset();
   }
 }
 
@@ -119,11 +120,18 @@ void VyrInstrument::ClientDied(int client) {
   s.gate.Leave();
 }
 
+void VyrInstrument::ConnectionGone(int client) {
+  LocalServer& s = *server_;
+  if (!s.gate.Enter()) return;
+  s.measurementManager->ConnectionGone(client);
+  s.gate.Leave();
+}
+
 void VyrInstrument::ThreadIsTerminating(int client) {
   LocalServer& s = *server_;
   if (!s.gate.Enter()) return;
   ParserClass::ThreadIsTerminating();
-  s.measurementManager->ThreadIsTerminating(client);
+  s.measurementManager->ClientGone(client);
   s.metaApplication->DropErrorList(client);
   s.gate.Leave();
 }

@@ -13,6 +13,7 @@ public:
   int Call(int client, const Dstring& message, Dstring& answer) override;
   void ClientDied(int client) override;
   void ThreadIsTerminating(int client) override;
+  void ConnectionGone(int client) override;
 
 private:
   VyrInstrument& instrument_;

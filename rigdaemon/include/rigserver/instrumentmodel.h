@@ -3,7 +3,7 @@
 
 class Dstring;
 
-// The three model operations the server's workers call; the program puts the in-process
+// The model operations the server calls; the program puts the in-process
 // VyrInstrument behind it. Call runs on the client's worker thread, several clients' calls at
 // once; ClientDied and ThreadIsTerminating run on the worker thread of the client concerned.
 class InstrumentModel {
@@ -17,4 +17,8 @@ public:
   virtual void ClientDied(int client) = 0;
   // The calling worker thread is about to end.
   virtual void ThreadIsTerminating(int client) = 0;
+  // Called on the server's own thread when the client's connection has closed, before the
+  // client's worker cleans up: a command of the client that waits for something that may never
+  // come (the end of an endless measurement run) returns, so that the worker can end.
+  virtual void ConnectionGone(int) {}
 };

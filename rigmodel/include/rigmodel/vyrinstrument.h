@@ -39,6 +39,9 @@ public:
   // Negative statuses are client error codes; positive ones the worst state of the message.
   int Call(int client, const Dstring& message, Dstring& answer);
   void ClientDied(int client);
+  // The server has seen the client's connection close; the client's worker may still be
+  // waiting in a command, which this ends where it waits for a measurement.
+  void ConnectionGone(int client);
   void ThreadIsTerminating(int client);
   int RegisterCallBackFct(VyrHostCallback callback);
   Dstring GetErrMessage(int errorCode);

@@ -1,0 +1,156 @@
+// measurement.h - the base of every measurement kind: systems, run control and system access
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "basetypes/eventobj.h"
+#include "basetypes/exstate.h"
+#include "basetypes/mutex.h"
+
+class ApplicationAccess;
+class DataParcel;
+class MeasurementManager;
+class ParserApplication;
+class ParserClass;
+struct CommItem;
+
+// One measurement that a client created with CREate?. It works on an analyzer system and a
+// generator system (handle texts of instrument applications, possibly the same) and drives them
+// as its client: by command text through the parser, or by commands compiled once and passed
+// to the application directly. GO (Start) locks both systems for the client, stops their
+// continuous run, lets the kind prepare and runs the kind's steps on a thread of its own until
+// the kind is done, is stopped, or a step fails; the thread then stops the systems again, lets
+// the kind judge pass or fail and unlocks the systems.
+//   Measurement* m = factory(client, manager, "DEMO", "DEMO", "DEMO", 0.0f);
+//   if (m->Initialize(conditions) == 0) m->Start(conditions, false);
+class Measurement {
+public:
+  // STATe? words.
+  enum RunStates : int { PROGRAM = 0, RUNNING = 1, FINISHED = 2, ABORTED = 3, ERROR = 4,
+                         SYNCHRONIZING = 5, HALTED = 6 };
+  // Pass/fail verdicts.
+  enum Verdicts : int { FAILED = 0, PASSED = 1, UNKNOWN = 2 };
+
+  Measurement(int client, MeasurementManager& manager, const Dstring& analyzerSystem,
+              const Dstring& generatorSystem, const Dstring& delayedSystem, float delay);
+  // Does not stop a run: the owner stops it first (StopAndWait).
+  virtual ~Measurement();
+  Measurement(const Measurement&) = delete;
+  Measurement& operator=(const Measurement&) = delete;
+
+  // What the kinds supply.
+  virtual ExState QueryMeasurementPossible(DataParcel& suffixes, DataParcel& answer,
+                                           ConditionList& conditions);  // answers 1
+  virtual ExState PrepareRun(bool& needsStart, ConditionList& conditions) = 0;
+  virtual ExState RunStep(bool& done, ConditionList& conditions) = 0;
+  virtual ExState FinishRun(int& passFail, ConditionList& conditions) = 0;
+  virtual ExState Prepare(ConditionList& conditions) = 0;
+  // Binds the systems' applications and compiles the access's commands; a kind's override
+  // calls it first.
+  virtual ExState Initialize(ConditionList& conditions);
+  // The kind's own set and query commands (sub codes of its op code); the base serves none.
+  virtual ExState SetKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
+                                 ConditionList& conditions);
+  virtual ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
+                                   DataParcel& answer, ConditionList& conditions);
+
+  // Run control.
+  ExState Start(ConditionList& conditions, bool noStartStop);  // GO
+  ExState Abort(ConditionList& conditions);                    // ABORt
+  // Asks the run to stop and returns once its thread has ended.
+  void StopAndWait();
+  // "KESS_MEAS_ACTIVE" (2) while a run is active.
+  ExState CheckIdle(ConditionList& conditions) const;
+  ExState StartSystems(bool generatorWasRunning, bool analyzerWasRunning,
+                       ConditionList& conditions);
+  ExState StopSystems(bool generatorWasRunning, bool analyzerWasRunning,
+                      ConditionList& conditions);
+  // OPC?: mode 0 BLOCk waits for the end of the run (answer 1) unless connectionGone turns
+  // true first (answer 0); mode 1 NBLock answers 1 when no run is active; others answer 0.
+  ExState WaitOrPoll(unsigned mode, int& answer, const std::atomic<bool>& connectionGone);
+  bool RunActive() const { return runActive_.load() != 0; }
+  int RunState() const { return runState_.load(); }
+  // After a failed run: moves the run's conditions into queue and returns to PROGram.
+  void TakeRunConditions(ConditionList& queue);
+
+  // DSYStem and DSYStem?.
+  ExState SetDelayedSystem(DataParcel& arguments, ConditionList& conditions);
+  void QueryDelayedSystem(DataParcel& answer) const;
+  float QueryProgress() const;             // -1 until the kind reports progress
+  void SetProgress(float progress);        // kept only within 0 to 1
+  ExState QueryPassed(int& answer, ConditionList& conditions) const;
+  void AppendPeriod(DataParcel& answer) const;
+
+  // The system access: commands to the analyzer or generator system as the owning client.
+  ExState CallSystem(const Dstring& system, const Dstring& command, Dstring& answer,
+                     ConditionList& conditions);
+  ExState SendToSystem(const Dstring& system, const Dstring& command, ConditionList& conditions);
+  ExState CompileSystemCommand(const Dstring& system, const Dstring& command, CommItem& item,
+                               ConditionList& conditions);
+  ExState BeginSystemTransaction(const Dstring& system, ConditionList& conditions);
+  ExState EndSystemTransaction(const Dstring& system, ConditionList& conditions);
+  ExState SetOnSystem(const Dstring& system, const CommItem& item, DataParcel& suffixes,
+                      DataParcel& arguments, ConditionList& conditions, int& state);
+  ExState QueryOnSystem(const Dstring& system, const CommItem& item, DataParcel& suffixes,
+                        DataParcel& arguments, DataParcel& answer, ConditionList& conditions);
+  bool IsSystemOwner() const;
+  void ClaimSystem();
+  // step kinds: 3 trigger, 4 parameters, 5 to 8 capture configuration; others nothing.
+  ExState RunBlockedStep(const Dstring& system, DataParcel& suffixes, DataParcel& arguments,
+                         int stepKind, ConditionList& conditions);
+  ExState RunInTransaction(const Dstring& system, DataParcel& suffixes, DataParcel& arguments,
+                           int stepKind, ConditionList& conditions);
+  ExState ResetSystems(ConditionList& conditions);
+  // The application bound to the analyzer or generator system, or null.
+  ParserApplication* SystemApplication(const Dstring& system) const;
+  // Turns an application's state into the measurement's: negative client codes give
+  // "MEAS_ACCESS_ERROR", positive states move the call's own conditions (from firstNew on)
+  // out of systemConditions; both 2. A state of 0 gives 0.
+  static ExState TakeSystemResult(int state, ConditionList* systemConditions,
+                                  unsigned long firstNew, ConditionList& conditions);
+  ExState UnlockSystems(const Dstring& first, const Dstring& second, ConditionList& conditions);
+
+  int Client() const { return client_; }
+  const Dstring& AnalyzerSystem() const { return analyzerSystem_; }
+  const Dstring& GeneratorSystem() const { return generatorSystem_; }
+  ApplicationAccess& Access() { return *access_; }
+  // The caller mark under which the measurement's commands reach the applications.
+  int CallerTag() const { return callerTag_; }
+
+protected:
+  std::atomic<bool> progressReported_{false};
+  std::atomic<float> ownProgress_{0.0f};
+  int measurementKindCode_ = 0;  // the serial tester's measurement type of the kind
+  double bitPeriod_ = 0.0;
+
+private:
+  ParserClass& Parser() const;
+  ExState RunStepKind(const Dstring& system, DataParcel& arguments, int stepKind,
+                      ConditionList& conditions);
+  ExState TransactionStep(const Dstring& system, bool begin, ConditionList& conditions);
+  // Undoes what a failed GO locked and leaves the measurement idle.
+  ExState FailStart(ExState worst, bool releaseType, ConditionList& conditions);
+  void RunThread(bool generatorWasRunning, bool analyzerWasRunning);
+
+  std::unique_ptr<ApplicationAccess> access_;
+  const int client_;
+  MeasurementManager& manager_;
+  const int callerTag_;
+  ConditionList runConditions_;
+  std::atomic<int> stopRequested_{0};
+  Mutex runLock_;
+  EventObj threadStarted_;
+  EventObj runEnded_;  // set while no run thread is between its start and its end
+  std::atomic<int> runState_{PROGRAM};
+  std::atomic<int> passFail_{UNKNOWN};
+  ParserApplication* analyzerApplication_ = nullptr;
+  ParserApplication* generatorApplication_ = nullptr;
+  Dstring analyzerSystem_;
+  Dstring generatorSystem_;
+  Dstring delayedSystem_;
+  float delay_;
+  std::atomic<int> runActive_{0};
+};
