@@ -1,0 +1,121 @@
+// scriptedmeasurement.cpp - the scripted measurement kind of the measurement tests
+#include "scriptedmeasurement.h"
+
+#include <chrono>
+#include <thread>
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "rigmodel/measurementkinds.h"
+
+void MeasurementScript::Reset() {
+  prepareState = 0;
+  needsStart = false;
+  steps = 1;
+  stepState = 0;
+  stepSleepMs = 0;
+  verdict = 1;
+  progress = -1.0f;
+  stepCommand.clear();
+  stepsRun = 0;
+  created = 0;
+  destroyedWhileRunning = 0;
+  std::lock_guard<std::mutex> hold(seenLock);
+  setSubs.clear();
+  querySubs.clear();
+  last = nullptr;
+}
+
+MeasurementScript& Script() {
+  static MeasurementScript script;
+  return script;
+}
+
+namespace {
+
+Measurement* CreateScripted(int client, MeasurementManager& manager, const Dstring& analyzer,
+                            const Dstring& generator, const Dstring& delayed, float delay) {
+  auto* measurement = new ScriptedMeasurement(client, manager, analyzer, generator, delayed, delay);
+  ++Script().created;
+  std::lock_guard<std::mutex> hold(Script().seenLock);
+  Script().last = measurement;
+  return measurement;
+}
+
+}  // namespace
+
+ScopedScriptedKind::ScopedScriptedKind(int opCode) : opCode_(opCode) {
+  Script().Reset();
+  for (int op = 1; op <= 6; ++op)
+    if (opCode == 0 || op == opCode) RegisterMeasurementFactory(op, &CreateScripted);
+}
+
+ScopedScriptedKind::~ScopedScriptedKind() {
+  for (int op = 1; op <= 6; ++op)
+    if (opCode_ == 0 || op == opCode_) RegisterMeasurementFactory(op, nullptr);
+}
+
+ScriptedMeasurement::~ScriptedMeasurement() {
+  if (RunActive()) ++Script().destroyedWhileRunning;
+}
+
+ExState ScriptedMeasurement::PrepareRun(bool& needsStart, ConditionList& conditions) {
+  stepsDone_ = 0;
+  needsStart = Script().needsStart;
+  const int state = Script().prepareState;
+  if (state >= 2) {
+    ConditionListLoader loader(conditions);
+    loader.ConditionToken("MEAS_PASS_FAIL_UNKNOWN");
+    loader.ConditionDone();
+  }
+  return state;
+}
+
+ExState ScriptedMeasurement::RunStep(bool& done, ConditionList& conditions) {
+  ++Script().stepsRun;
+  ExState worst = Script().stepState;
+  if (worst >= 2) {
+    ConditionListLoader loader(conditions);
+    loader.ConditionToken("MEAS_UNKNOWN_HANDLE");
+    loader.ConditionDone();
+  }
+  if (!Script().stepCommand.empty()) {
+    Dstring answer;
+    const ExState state = CallSystem(AnalyzerSystem(), Script().stepCommand.c_str(), answer,
+                                     conditions);
+    if (state > worst) worst = state;
+  }
+  if (Script().progress >= 0.0f) {
+    progressReported_ = true;
+    SetProgress(Script().progress);
+  }
+  if (Script().stepSleepMs > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(Script().stepSleepMs));
+  const int steps = Script().steps;
+  done = steps >= 0 && ++stepsDone_ >= steps;
+  return worst;
+}
+
+ExState ScriptedMeasurement::FinishRun(int& passFail, ConditionList&) {
+  passFail = Script().verdict;
+  return 0;
+}
+
+ExState ScriptedMeasurement::Prepare(ConditionList& conditions) { return ResetSystems(conditions); }
+
+ExState ScriptedMeasurement::SetKindCommand(int subCode, DataParcel&, DataParcel&,
+                                            ConditionList&) {
+  std::lock_guard<std::mutex> hold(Script().seenLock);
+  Script().setSubs.push_back(subCode);
+  return 0;
+}
+
+ExState ScriptedMeasurement::QueryKindCommand(int subCode, DataParcel&, DataParcel&,
+                                              DataParcel& answer, ConditionList&) {
+  {
+    std::lock_guard<std::mutex> hold(Script().seenLock);
+    Script().querySubs.push_back(subCode);
+  }
+  answer.append(DataItem(static_cast<long>(subCode)));
+  return 0;
+}
