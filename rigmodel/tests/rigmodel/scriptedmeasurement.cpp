@@ -116,6 +116,6 @@ ExState ScriptedMeasurement::QueryKindCommand(int subCode, DataParcel&, DataParc
     std::lock_guard<std::mutex> hold(Script().seenLock);
     Script().querySubs.push_back(subCode);
   }
-  answer.append(DataItem(static_cast<long>(subCode)));
+  answer.append(DataItem(Dstring(std::to_string(subCode).c_str())));
   return 0;
 }

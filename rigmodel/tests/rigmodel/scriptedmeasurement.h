@@ -25,7 +25,7 @@ struct MeasurementScript {
   std::atomic<int> destroyedWhileRunning{0};
   std::mutex seenLock;
   std::vector<int> setSubs;    // sub codes of the kind's set commands
-  std::vector<int> querySubs;  // sub codes of the kind's queries
+  std::vector<int> querySubs;  // sub codes of the kind's queries, answered as text
   Measurement* last = nullptr;  // the most recently created measurement
 
   void Reset();

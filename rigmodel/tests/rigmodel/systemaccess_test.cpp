@@ -359,3 +359,28 @@ TEST(ProcessKind, CommandLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SystemAccessTest, TheDelayedSystemMustBeOneOfTheSystemsExactly) {
+  auto m = Make("SCB");
+  struct Case {
+    const char* system;
+    ExState state;
+  };
+  const Case cases[] = {{"SCB", 0}, {"scb", 2}, {"SCR", 0}, {"SCR ", 2}, {"OTHER", 2}};
+  for (const Case& c : cases) {
+    DataParcel arguments, answer;
+    arguments.append(DataItem(Dstring(c.system)));
+    arguments.append(DataItem(0.5f));
+    EXPECT_EQ(m->SetDelayedSystem(arguments, conditions), c.state) << c.system;
+  }
+  EXPECT_EQ(Tokens(conditions), Strings(3, "MEAS_UNKNOWN_HANDLE"));
+  DataParcel answer;
+  m->QueryDelayedSystem(answer);
+  ASSERT_EQ(answer.length(), 2u);
+  EXPECT_STREQ(answer[0].s().c_str(), "SCR");
+  EXPECT_EQ(answer[1].f(), 0.5f);
+}
+
+}  // namespace
