@@ -1,5 +1,5 @@
 // modelserver_test.cpp - the firmware server with the real instrument model, through riglink and
-// through a raw socket
+// through a raw socket, measurements included
 #include "demodescription.h"
 #include "rawclient.h"
 #include "runningserver.h"
@@ -9,11 +9,15 @@
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/errorqueue.h"
 #include "riglink/vyrinstrument.h"
+#include "rigmodel/measurement.h"
+#include "rigmodel/measurementkinds.h"
 #include "rigmodel/vyrinstrument.h"
 #include "rigwire/wireconstants.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +26,33 @@ namespace {
 
 const char kMetaIdn[] = "Velmora Technologies,Velmora 38655,0,0";
 const char kDemoIdnFrame[] = "  0\tVelmora Technologies,R2340A,0,Rev. 5.69\r";
+
+// A bit error ratio measurement that runs until it is stopped, or one step when told so.
+std::atomic<bool> endless{false};
+
+class StepMeasurement : public Measurement {
+public:
+  using Measurement::Measurement;
+  ExState PrepareRun(bool& needsStart, ConditionList&) override {
+    needsStart = false;
+    return 0;
+  }
+  ExState RunStep(bool& done, ConditionList&) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    done = !endless;
+    return 0;
+  }
+  ExState FinishRun(int& passFail, ConditionList&) override {
+    passFail = PASSED;
+    return 0;
+  }
+  ExState Prepare(ConditionList&) override { return 0; }
+};
+
+Measurement* CreateStepMeasurement(int client, MeasurementManager& manager, const Dstring& analyzer,
+                                   const Dstring& generator, const Dstring& delayed, float delay) {
+  return new StepMeasurement(client, manager, analyzer, generator, delayed, delay);
+}
 
 // The model of the offline demonstration system, built once for the test program from a copy
 // of the demonstration description.
@@ -259,6 +290,62 @@ TEST_F(LowerCaseHandleTest, TheOwnerDestroysThemByName) {
   EXPECT_EQ(owner.Call(":VYR:SYST:ERR?"), 0);
   EXPECT_STREQ(owner.answer.c_str(), "0,\"No error\"");
   EXPECT_EQ(HandleList().find("_ABC"), std::string::npos);
+}
+
+// Measurements of a kind that runs one step, or until it is stopped.
+class MeasurementServerTest : public ModelServerTest {
+protected:
+  void SetUp() override {
+    ModelServerTest::SetUp();
+    endless = false;
+    RegisterMeasurementFactory(4, &CreateStepMeasurement);
+  }
+  void TearDown() override { RegisterMeasurementFactory(4, nullptr); }
+};
+
+TEST_F(MeasurementServerTest, AMeasurementRunsThroughRiglink) {
+  riglink::VyrInstrument client;
+  ASSERT_EQ(client.ConnectToServer(Dstring(Address().c_str())), 0);
+  Dstring answer;
+  ASSERT_EQ(client.Call(":VYR:INST:HAND:CRE? _LINK,\"KESS\",\"DEMO\"", answer), 0);
+  ASSERT_EQ(client.Call(":MEAS:BER:CRE? _LINK", answer), 0);
+  const std::string measurement = std::string(":MEAS:GEN") + answer.c_str();
+  EXPECT_EQ(client.Call((measurement + ":GO NOST").c_str(), answer), 0);
+  EXPECT_EQ(client.Call((measurement + ":OPC?").c_str(), answer), 0);
+  EXPECT_STREQ(answer.c_str(), "1");
+  EXPECT_EQ(client.Call((measurement + ":PASS?").c_str(), answer), 0);
+  EXPECT_STREQ(answer.c_str(), "1");
+  EXPECT_EQ(client.Call((measurement + ":CLOS").c_str(), answer), 0);
+  EXPECT_EQ(client.Call((measurement + ":STAT?").c_str(), answer), 1);
+  EXPECT_EQ(client.Call(":MEAS:SYST:ERR?", answer), 0);
+  EXPECT_EQ(std::string(answer.c_str()).rfind("-300,\"Device-specific error;54001 ", 0), 0u)
+      << answer.c_str();
+}
+
+// The server tells the model that the connection has gone, so the worker's wait for the end
+// of the run ends; its clean-up stops the run, and the run's lock on the system goes with it.
+TEST_F(MeasurementServerTest, AClientThatGoesWhileWaitingForAnEndlessRunIsCleanedUp) {
+  endless = true;
+  RawClient waiter(server_.Port());
+  ASSERT_EQ(Exchange(waiter, ":VYR:INST:HAND:CRE? _MWAITER,\"KESS\",\"DEMO\""), "  0\t_MWAITER\r");
+  const std::string created = Exchange(waiter, ":MEAS:BER:CRE? _MWAITER");
+  ASSERT_EQ(created.rfind("  0\t", 0), 0u) << created;
+  const std::string measurement = ":MEAS:GEN" + created.substr(4, created.size() - 5);
+  ASSERT_EQ(Exchange(waiter, measurement + ":GO NOST"), "  0\t\r");
+  waiter.Send(measurement + ":OPC? BLOC\r");
+  ASSERT_FALSE(waiter.Readable(200));
+  waiter.Kill();
+
+  RawClient other(server_.Port());
+  ASSERT_EQ(Exchange(other, ":VYR:INST:HAND:CRE? _MOTHER,\"KESS\",\"DEMO\""), "  0\t_MOTHER\r");
+  std::string locked;
+  for (int i = 0; i < 500 && locked != "  0\t\r"; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    locked = Exchange(other, ":_MOTHER:SYST:CLI:LOCK");
+  }
+  EXPECT_EQ(locked, "  0\t\r") << "the measurement still holds the system";
+  EXPECT_EQ(Exchange(other, ":_MOTHER:SYST:CLI:UNL"), "  0\t\r");
+  EXPECT_TRUE(HandleGoes("_MWAITER"));
 }
 
 }  // namespace
