@@ -77,6 +77,12 @@ void MeasurementManager::ConnectionGone(int client) {
   GetContext(client).connectionGone.store(true);
 }
 
+void MeasurementManager::AllConnectionsGone() {
+  std::lock_guard<std::mutex> hold(state_->contextLock);
+  for (const std::unique_ptr<Context>& context : state_->contexts)
+    context->connectionGone.store(true);
+}
+
 unsigned MeasurementManager::AddMeasurement(Measurement* measurement, int opCode) {
   std::lock_guard<std::mutex> hold(state_->tableLock);
   auto& table = state_->table;

@@ -79,7 +79,11 @@ int VyrInstrument::DisconnectServer() {
     return 0;
   }
   VyrInstAndManager* meta = s.metaApplication.get();
-  s.gate.CloseAndDrain([meta] { meta->ReleaseAllClientLocks(); });
+  MeasurementManager* measurements = s.measurementManager.get();
+  s.gate.CloseAndDrain([meta, measurements] {
+    meta->ReleaseAllClientLocks();
+    measurements->AllConnectionsGone();
+  });
   TearDown(s);
   s.connectCount = 0;
   return 0;

@@ -30,6 +30,8 @@ public:
   // The server has seen the client's connection close: a wait of the client for the end of a
   // run (OPC? BLOCk) ends, so that its worker can clean up.
   void ConnectionGone(int client);
+  // The same for every client: the model shuts down.
+  void AllConnectionsGone();
   // Adds measurement under the lowest free handle from 2 up for the client of the kind.
   unsigned AddMeasurement(Measurement* measurement, int opCode);
 

@@ -59,11 +59,12 @@ TEST_F(RunTest, GoNoStartStopLocksTheSystemForTheRunAndUnlocksAfterIt) {
   EXPECT_EQ(Ask(":MEAS:GEN2:STAT?"), "RUNN");
   EXPECT_EQ(Ask(":MEAS:GEN2:OPC? NBL"), "0");
   EXPECT_FALSE(OtherCanLock());
+  for (int i = 0; i < 500 && Script().stepsRun < 2; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_GE(Script().stepsRun, 2) << "the run goes on until it is stopped";
   EXPECT_EQ(Run(":MEAS:GEN2:ABOR"), 0);
   EXPECT_EQ(Ask(":MEAS:GEN2:OPC? NBL"), "1");
   EXPECT_NE(Ask(":MEAS:GEN2:STAT?"), "RUNN");
   EXPECT_TRUE(OtherCanLock());
-  EXPECT_GT(Script().stepsRun, 0);
 }
 
 TEST_F(RunTest, GoWhileAnotherClientHoldsTheSystemIsRefusedAndLeavesTheMeasurementIdle) {
@@ -197,6 +198,21 @@ TEST_F(RunTest, OpcBlockEndsWhenTheConnectionGoes) {
   EXPECT_EQ(waited, "0 0");
   EXPECT_EQ(Script().destroyedWhileRunning, 0);
   EXPECT_TRUE(OtherCanLock());
+}
+
+TEST_F(RunTest, TeardownEndsAWaitForAnEndlessRun) {
+  ScriptEndlessRun();
+  ASSERT_EQ(Run(":MEAS:GEN2:GO NOST"), 0);
+  auto worker = std::async(std::launch::async, [&] {
+    Dstring text;
+    instrument.Call(kClient, ":MEAS:GEN2:OPC? BLOC", text);
+  });
+  EXPECT_EQ(worker.wait_for(50ms), std::future_status::timeout);
+  auto teardown = std::async(std::launch::async, [&] { return instrument.DisconnectServer(); });
+  ASSERT_EQ(teardown.wait_for(10s), std::future_status::ready);
+  EXPECT_EQ(teardown.get(), 0);
+  worker.get();
+  EXPECT_EQ(Script().destroyedWhileRunning, 0);
 }
 
 // The run thread keeps sending commands with the measurement's client locks while ABORt,
