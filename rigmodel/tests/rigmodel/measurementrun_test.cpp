@@ -39,7 +39,9 @@ protected:
   // Whether the instrument serves the continuous-run switch that GO and the run's end send.
   bool ContinuousRunServed() {
     const bool served = Run((":" + handle + ":SGEN:GLOB:INIT:CONT?").c_str()) == 0;
-    if (!served) EXPECT_EQ(ErrorTokens(handle.c_str()), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
+    if (!served) {
+      EXPECT_EQ(ErrorTokens(handle.c_str()), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
+    }
     return served;
   }
 
