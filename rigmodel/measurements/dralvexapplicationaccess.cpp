@@ -72,11 +72,17 @@ ExState DralvexApplicationAccess::Set(SetCommand command, const Dstring& system,
   return std::max(state, 0);
 }
 
+ExState DralvexApplicationAccess::Set(SetCommand command, const Dstring& system,
+                                      DataParcel& suffixes, DataParcel& arguments,
+                                      ConditionList& conditions) {
+  int discarded = 0;
+  return Set(command, system, suffixes, arguments, conditions, discarded);
+}
+
 ExState DralvexApplicationAccess::SystemSet(SetCommand command, const Dstring& system,
                                             DataParcel& arguments, ConditionList& conditions) {
   DataParcel suffixes = SystemSuffixes(system);
-  int discarded = 0;
-  return Set(command, system, suffixes, arguments, conditions, discarded);
+  return Set(command, system, suffixes, arguments, conditions);
 }
 
 ExState DralvexApplicationAccess::BlockSystem(const Dstring& system, ConditionList& conditions) {
@@ -119,8 +125,7 @@ ExState DralvexApplicationAccess::SetTermSweepDelay(const Dstring& system, DataP
                                                     ConditionList& conditions, double delay) {
   DataParcel arguments;
   arguments.append(DataItem(static_cast<float>(delay)));
-  int discarded = 0;
-  return Set(SweepDelay, system, suffixes, arguments, conditions, discarded);
+  return Set(SweepDelay, system, suffixes, arguments, conditions);
 }
 
 ExState DralvexApplicationAccess::SetDataTermThreshold(const Dstring& system,
@@ -135,16 +140,14 @@ ExState DralvexApplicationAccess::SetDataTermInvolved(const Dstring& system,
                                                       DataParcel& suffixes,
                                                       DataParcel& arguments,
                                                       ConditionList& conditions) {
-  int discarded = 0;
-  return Set(DataInvolved, system, suffixes, arguments, conditions, discarded);
+  return Set(DataInvolved, system, suffixes, arguments, conditions);
 }
 
 ExState DralvexApplicationAccess::SetPulseTermInvolved(const Dstring& system,
                                                        DataParcel& suffixes,
                                                        DataParcel& arguments,
                                                        ConditionList& conditions) {
-  int discarded = 0;
-  return Set(PulseInvolved, system, suffixes, arguments, conditions, discarded);
+  return Set(PulseInvolved, system, suffixes, arguments, conditions);
 }
 
 ExState DralvexApplicationAccess::PassThrough(Query query, const Dstring& system,

@@ -69,6 +69,9 @@ private:
                     ConditionList& conditions);
   ExState Set(SetCommand command, const Dstring& system, DataParcel& suffixes,
               DataParcel& arguments, ConditionList& conditions, int& applicationState);
+  // The same, the application's own state not wanted.
+  ExState Set(SetCommand command, const Dstring& system, DataParcel& suffixes,
+              DataParcel& arguments, ConditionList& conditions);
 
   CommItem sets_[SetCount];
   CommItem queries_[QueryCount];
