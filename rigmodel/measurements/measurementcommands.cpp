@@ -105,8 +105,10 @@ ExState MeasurementManager::ExecuteSet(Context& context, int opCode, int subCode
       case DSYSTEM:
         return measurement->SetDelayedSystem(arguments, conditions);
       case GO:
-        return measurement->Start(conditions,
-                                  arguments.length() == 1 && arguments[0].u() == 0);
+        // NOSTartstop is the word of index 0 of GO's optional parameter.
+        return measurement->Start(conditions, arguments.length() == 1 &&
+                                                  arguments[0].ValueType() == DIuintT &&
+                                                  arguments[0].u() == 0);
       case PREPARE:
         return measurement->Prepare(conditions);
       default:

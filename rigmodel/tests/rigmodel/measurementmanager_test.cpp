@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dralvexapplicationaccess.h"
@@ -169,6 +170,27 @@ TEST_F(ManagerTest, StateBeforeAnyRun) {
   EXPECT_EQ(Ask(":MEAS:GEN2:PER?"), "0.0E+0");
   EXPECT_EQ(Run(":MEAS:GEN2:PASS?"), 1);
   EXPECT_EQ(MeasErrors(), Strings{"MEAS_PASS_FAIL_UNKNOWN"});
+}
+
+// Clients come, use their MEAS contexts and go on threads of their own at the same time.
+TEST_F(ManagerTest, ContextsOfManyClientsAtOnce) {
+  std::vector<std::thread> clients;
+  std::vector<int> failures(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    clients.emplace_back([this, t, &failures] {
+      for (int i = 0; i < 30; ++i) {
+        const int client = 200 + t * 100 + i;
+        Dstring text;
+        if (instrument.Call(client, ":MEAS:GEN2:STAT?", text) != 1) ++failures[t];
+        if (instrument.Call(client, ":MEAS:SYST:ERR?", text) != 0 ||
+            std::string(text.c_str()).rfind("-300,", 0) != 0)
+          ++failures[t];
+        instrument.ThreadIsTerminating(client);
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 
 }  // namespace
