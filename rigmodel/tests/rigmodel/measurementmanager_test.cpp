@@ -108,9 +108,14 @@ TEST_F(ManagerTest, KindCommandsReachTheKindAndItsFixedAnswersNeedNoMeasurement)
   EXPECT_EQ(Run(":MEAS:BER2:PDAT1:TERM1:MTP?"), 0);
   EXPECT_EQ(answer, "1");
   EXPECT_EQ(Ask(":MEAS:BER2:PDAT1:TERM2:FETC:DATA? 5"), "24");
+  // The optional VALUE node of the fast eye mask's data fetch.
+  ASSERT_EQ(Run((":MEAS:FEM:CRE? " + handle).c_str()), 0);
+  EXPECT_EQ(answer, "3");
+  EXPECT_EQ(Ask(":MEAS:FEM3:PDAT1:TERM1:FETC:DATA? 5"), "21");
+  EXPECT_EQ(Ask(":MEAS:FEM3:PDAT1:TERM1:FETC:DATA:VALUE? 5"), "21");
   std::lock_guard<std::mutex> hold(Script().seenLock);
   EXPECT_EQ(Script().setSubs, std::vector<int>{20});
-  EXPECT_EQ(Script().querySubs, std::vector<int>{24});
+  EXPECT_EQ(Script().querySubs, (std::vector<int>{24, 21, 21}));
 }
 
 TEST_F(ManagerTest, CapabilityAndResolution) {
