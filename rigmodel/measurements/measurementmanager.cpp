@@ -8,11 +8,11 @@
 #include "meas_language.h"
 #include "parser/chanlistv2.h"
 #include "parser/parserclass.h"
+#include "rigmodel/errorqueue.h"
 
 namespace {
 
 const char* const kHandle = "MEAS";
-constexpr int kLanguageSetUpFailed = -8;  // ERR_LANGUAGE_SET_UP_FAILED
 constexpr unsigned long kFirstHandle = 2;
 
 }  // namespace
@@ -35,7 +35,7 @@ ExState MeasurementManager::Startup(int client, int* stateWord, ConditionList& c
   }
   if (worst >= 2) {
     state_->handle = "";
-    *stateWord = kLanguageSetUpFailed;
+    *stateWord = kErrLanguageSetUpFailed;
   }
   return std::max(worst, 0);
 }
