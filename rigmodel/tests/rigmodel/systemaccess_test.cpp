@@ -105,6 +105,18 @@ TEST_F(SystemAccessTest, ATextThatDoesNotCompileStopsTheCompile) {
   EXPECT_EQ(access.QueryItem(D::GeneratorState).opCode, 0) << "nothing after the failure";
 }
 
+// A node on the path of a command that binds nothing would compile to op code 0, sub code 0.
+TEST_F(SystemAccessTest, ANodeWithoutACommandDoesNotCompile) {
+  Strings texts = AccessTexts(":syst:cli:bloc");
+  texts.push_back(":syst:cli:bloc:deeper");
+  ScriptedApplication unbound(&parser, "UNB", texts);
+  ScriptedMeasurement m(kClient, manager, "UNB", "UNB", "UNB", 0.0f);
+  EXPECT_EQ(m.Initialize(conditions), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"MEAS_COMMAND_NOT_BOUND"});
+  EXPECT_NE(std::string(conditions[0].message.c_str()).find(":UNB:syst:cli:bloc"),
+            std::string::npos);
+}
+
 TEST_F(SystemAccessTest, AnUnknownSystemFailsInitialize) {
   ScriptedMeasurement m(kClient, manager, "NOSUCH", "NOSUCH", "NOSUCH", 0.0f);
   EXPECT_EQ(m.Initialize(conditions), 2);
