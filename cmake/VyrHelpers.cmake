@@ -54,8 +54,6 @@ function(vyr_command_tree target symbol language)
     DEPENDS cmdtreegen ${language}
     COMMENT "Generating command tree ${symbol}"
     VERBATIM)
-  # Every generated table file names its arrays alike: each is compiled on its own.
-  set_source_files_properties(${out_dir}/${symbol}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${out_dir}/${symbol}.cpp ${out_dir}/${symbol}.h)
   # Every generated language defines the same table names: two of them cannot share a batch.
   set_source_files_properties(${out_dir}/${symbol}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
