@@ -16,7 +16,7 @@ using Handler = KessAdmTransActionHdlg;
 
 // The generator's first connector as module discovery names it; settings hold the properties
 // of the named signals.
-const char* const kPin = "0102001";
+const char* const kGeneratorPin = "0102001";
 
 // Writes the level through the firmware interface of the application whose command this
 // thread ran last.
@@ -25,7 +25,7 @@ void SetLevel(float level) {
   DataParcel value;
   value.append(DataItem(level));
   ASSERT_LT(Handler::BeginTransaction(conditions), 2);
-  ASSERT_LT(Handler::SetProperty(prName_HIL, kPin, value, conditions), 2);
+  ASSERT_LT(Handler::SetProperty(prName_HIL, kGeneratorPin, value, conditions), 2);
   ASSERT_LT(Handler::EndTransaction(VcRcNewRecord, conditions), 2);
 }
 
@@ -33,7 +33,7 @@ double Level() {
   ConditionList conditions;
   DataParcel value;
   double level = -1;
-  Handler::GetProperty(prName_HIL, kPin, value, conditions);
+  Handler::GetProperty(prName_HIL, kGeneratorPin, value, conditions);
   FirstNumber(value, level);
   return level;
 }
@@ -47,7 +47,7 @@ protected:
     FirmwareInterface& firmware = *Handler::GetFirmwareInterface();
     const unsigned short session = Handler::GetSessionId();
     ASSERT_LT(firmware.BeginTransaction(session), 2);
-    ASSERT_LT(firmware.DefineSignal(kPin, "GEN1:GENERATOR1 Q", session), 2);
+    ASSERT_LT(firmware.DefineSignal(kGeneratorPin, "GEN1:GENERATOR1 Q", session), 2);
     ASSERT_LT(firmware.EndTransaction(VcRcNewRecord, session), 2);
   }
 };
