@@ -13,6 +13,7 @@
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/kesstransactionhdlg.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/vyrinstkess.h"
@@ -34,15 +35,17 @@ bool Contains(const DstringList& names, const Dstring& name) {
 
 }  // namespace
 
-VyrInstKess::VyrInstKess(int, FirmwareInterface* firmware, ParserClass* parser,
+VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* parser,
                          STLibClientMgr* clientManager)
     : InstPaserApplication(parser),
       database_(std::make_unique<KESS_DBInterface>(clientManager)),
       context_(std::make_unique<KessCommandContext>()),
       transactionHandler_(std::make_unique<KessTransActionHdlg>()),
       storeRecall_(std::make_unique<KessAdmStoRcl>()),
+      segmentEditor_(std::make_unique<KessSegEditAdmin>(client)),
       firmware_(firmware) {
   handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::SegmentEditor)] = segmentEditor_.get();
 }
 
 VyrInstKess::~VyrInstKess() {
@@ -71,7 +74,8 @@ void VyrInstKess::InitCommandContext() {
       context_.get(), dynamic_cast<KessSchemeGeneral*>(handler(G::Scheme)),
       dynamic_cast<KessConfiguration*>(handler(G::Configuration)),
       dynamic_cast<SequenceParser*>(handler(G::Sequences)), firmware_, session_, allocatedSystem_,
-      database_.get(), nullptr, nullptr, nullptr);
+      database_.get(), dynamic_cast<KessSegEditAdmin*>(handler(G::SegmentEditor)), nullptr,
+      nullptr);
   KessAdmTransActionHdlg::SetParser(GetParser());
 }
 

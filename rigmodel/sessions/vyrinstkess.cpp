@@ -15,6 +15,7 @@
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kesscommandcontext.h"
+#include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kesstransactionhdlg.h"
 
@@ -293,12 +294,20 @@ int VyrInstKess::CallSR(int client, int flag, int opcode, int subcode, DataParce
   return CallRequest(RequestMode::SuffixRange, client, flag, opcode, subcode, suffixValues);
 }
 
+void VyrInstKess::CloseSegmentEditors(const Dstring& handle) {
+  if (segmentEditor_ == nullptr) return;
+  KessAdmTransActionHdlg::SetCurrent(context_.get());
+  segmentEditor_->CloseEditorsOfHandle(handle);
+}
+
 int VyrInstKess::ReleaseHandle(int client, const Dstring& handle, ConditionList& conditions) {
+  CloseSegmentEditors(handle);
   DropErrorList(client);
   return GetParser()->UnregisterApplicationHandle(client, handle, conditions);
 }
 
 void VyrInstKess::ForgetHandle(int client, const Dstring& handle) {
+  CloseSegmentEditors(handle);
   DropErrorList(client);
   if (dirtyFlags_ != nullptr) dirtyFlags_->Remove(client, handle);
 }

@@ -6,6 +6,7 @@
 #include "basetypes/dstringlist.h"
 #include "basetypes/lorvodebug.h"
 #include "basetypes/meastimer.h"
+#include "clientpeers.h"
 #include "localserver.h"
 #include "rigmodel/errorqueue.h"
 
@@ -116,6 +117,7 @@ int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
 }
 
 void VyrInstrument::ClientDied(int client) {
+  ForgetClientPeerAddress(client);
   LocalServer& s = *server_;
   if (!s.gate.Enter()) return;
   s.parser.ClientDied(client);

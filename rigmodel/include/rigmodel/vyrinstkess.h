@@ -11,6 +11,7 @@ class KESS_DBInterface;
 class KessAdmStoRcl;
 class KessAdmTransActionHdlg;
 class KessCommandContext;
+class KessSegEditAdmin;
 class KessTransActionHdlg;
 class STLibClientMgr;
 enum class RequestMode;
@@ -119,11 +120,14 @@ private:
   void RegisterStoreRecallHandlers();
   // Disconnects and frees what the session holds, then closes it; the close's result.
   ExState ReleaseSystem();
+  // The handle's segment editors go before the handle.
+  void CloseSegmentEditors(const Dstring& handle);
 
   std::unique_ptr<KESS_DBInterface> database_;
   std::unique_ptr<KessCommandContext> context_;
   std::unique_ptr<KessTransActionHdlg> transactionHandler_;
   std::unique_ptr<KessAdmStoRcl> storeRecall_;
+  std::unique_ptr<KessSegEditAdmin> segmentEditor_;  // its editors hold the database's segments
   KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
   DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;

@@ -1,6 +1,8 @@
 // vyrinstrument.h - the instrument client interface as the model serves it in process.
 #pragma once
 
+#include <cstdint>
+
 #include "basetypes/exstate.h"
 
 class ConditionList;
@@ -38,6 +40,9 @@ public:
   int DisconnectServer();
   // Negative statuses are client error codes; positive ones the worst state of the message.
   int Call(int client, const Dstring& message, Dstring& answer);
+  // The server accepted the client from this IPv4 address (network byte order); the
+  // applications the client creates share the clipboard of that host.
+  void ClientConnected(int client, std::uint32_t peerAddress);
   void ClientDied(int client);
   // The server has seen the client's connection close; the client's worker may still be
   // waiting in a command, which this ends where it waits for a measurement.

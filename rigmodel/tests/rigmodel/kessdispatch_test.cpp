@@ -41,8 +41,8 @@ std::string MissingHandler(const TreeBinding& b) {
   if (op == 25) return "firmware-property handler";
   if (op == 28 || (op == 31 && b.query && b.subCode == 2)) return "configuration handler";
   if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
-  if (op == 31 && !b.query) return "segment editor";
-  if (op == 34) return "segment editor";
+  // The segment editor answers its own commands but the pattern searches.
+  if (op == 34 && b.subCode >= 18) return "pattern search";
   return "";
 }
 
@@ -63,7 +63,8 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
       ++checked;
     }
   }
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7));  // the application owns the seven setting commands
+  // The application owns the seven setting commands; the segment editor answers its own.
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17));
 }
 
 struct AnswerCase {

@@ -1,0 +1,60 @@
+// kesssegeditadmin.h - the segment editor: numbered editors on segments of the settings database
+#pragma once
+
+#include <cstdint>
+
+#include "rigmodel/kessadmtransactionhdlg.h"
+
+class CClipboard;
+class Dstring;
+class STSegment;
+class SegSubEdit;
+struct SegEditorCall;
+
+// The transaction handler of the instrument application's EDIT:SEGMent<n> commands (set op
+// code 31, query op code 34). It keeps a table of 500 editors, each an open segment of the
+// settings database owned by the handle that opened it; <n> is the editor's number. Set
+// commands are queued and performed in the check pass at the end of the program message;
+// queries run at once. All applications created from one client host share one clipboard.
+//   KessSegEditAdmin editor(client);
+//   kess->SetHandler(KessHandlerGroup::SegmentEditor, &editor);
+//   ... when a handle goes:  editor.CloseEditorsOfHandle(handle);
+class KessSegEditAdmin : public KessAdmTransActionHdlg {
+public:
+  static constexpr unsigned kEditorCount = 500;
+
+  // Takes the clipboard of the client's host (the peer address the server recorded for the
+  // client); a client without an address gets a clipboard of its own.
+  explicit KessSegEditAdmin(int client);
+  ~KessSegEditAdmin() override;
+  KessSegEditAdmin(const KessSegEditAdmin&) = delete;
+  KessSegEditAdmin& operator=(const KessSegEditAdmin&) = delete;
+
+  ExState ExecuteItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState CheckItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState SetCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                     ConditionList& conditions) override;
+  ExState QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                       DataParcel& output, ConditionList& conditions) override;
+
+  // The editor of a number from 1 to 500; 2 with a condition when out of range or not in use.
+  ExState GetEditor(unsigned long number, SegSubEdit*& editor, ConditionList& conditions);
+  // The lowest editor number open on exactly this name and folder, or 0.
+  unsigned FindEditor(const Dstring& name, const Dstring& folder) const;
+  // A new editor in the lowest free entry: its number, or 0 when all 500 are in use.
+  unsigned AddEditor(const Dstring& owner, STSegment* segment, const Dstring& name,
+                     const Dstring& folder);
+  // Passes back every open of the handle's editors and frees their entries.
+  void CloseEditorsOfHandle(const Dstring& handle);
+
+  CClipboard& Clipboard() { return *clipboard_; }
+
+private:
+  friend struct SegEditorCall;
+
+  // Frees the entry of an editor whose open count reached 0.
+  void RemoveEditor(unsigned number);
+
+  SegSubEdit* editors_[kEditorCount + 1] = {};
+  CClipboard* clipboard_;
+};
