@@ -47,7 +47,7 @@ public:
   KESS_DBInterface* database = nullptr;
   ParserClass* parser = nullptr;
   Dstring clockSignal;  // first central signal of clock group 1; empty until it is built
-  Dstring settingName;  // upper case
+  Dstring settingName{"UNTITLED"};  // upper case; UNTITLED until a setting is named
   KessSegEditAdmin* segmentEditor = nullptr;
   Deskew* deskew = nullptr;
   Diag* diagnostics = nullptr;

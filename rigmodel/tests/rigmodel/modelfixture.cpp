@@ -21,12 +21,14 @@ const char* const ModelFixture::kTwoSystemsInstruments =
     "INSTRUMENT CLK2 = R2350B { CONNECT offline { } }\n"
     "INSTRUMENT GEN2 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n";
 
-ModelFixture::ModelFixture() {
+ModelFixture::ModelFixture() = default;
+
+std::string ModelFixture::CreateModelDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vyrmodel-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-  directory = pattern;
-  VYREnvironment::SetEnv(VYRKESSCFGDIR, directory.c_str());
-  VYREnvironment::SetEnv(VYRKESSDBDIR, directory.c_str());
+  VYREnvironment::SetEnv(VYRKESSCFGDIR, pattern.c_str());
+  VYREnvironment::SetEnv(VYRKESSDBDIR, pattern.c_str());
+  return pattern;
 }
 
 ModelFixture::~ModelFixture() {

@@ -32,10 +32,13 @@ protected:
   std::vector<std::string> ErrorTokens(const char* handle, int client = kClient);
 
   registry::ScopedRegistryRoot registryRoot;
-  std::string directory;
+  // Made, and named in the environment, before the instrument reads its database directory.
+  std::string directory = CreateModelDirectory();
   VyrInstrument instrument;
   std::string answer;
 
 private:
+  static std::string CreateModelDirectory();
+
   bool described_ = false;
 };
