@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr unsigned long kAnswerTrue = 0;
-constexpr unsigned long kAnswerFalse = 1;
+constexpr unsigned long kSegExistsTrue = 0;
+constexpr unsigned long kSegExistsFalse = 1;
 
 // The segment type of a command's word index: PRBS, PRWS, MEMory, SFI5.
 void ApplyCreatedType(STSegment* segment, std::uint64_t word) {
@@ -131,7 +131,7 @@ ExState SegEditorCall::QueryExists(DataItem& answer) {
   ResolvedSegment resolved;
   const ExState state = ResolveSegmentPath(admin, Text(0), resolved, conditions);
   if (state >= 2) return state;
-  answer.SetValue(resolved.path.stored && resolved.exists ? kAnswerTrue : kAnswerFalse);
+  answer.SetValue(resolved.path.stored && resolved.exists ? kSegExistsTrue : kSegExistsFalse);
   return 0;
 }
 

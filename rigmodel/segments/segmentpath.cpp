@@ -18,13 +18,13 @@ ExState RefusePathFolder(const Dstring& folder, ConditionList& conditions) {
   return 2;
 }
 
-bool IsNameCharacter(char c) {
+bool IsSegmentNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
          c == '.' || c == '^' || c == '-' || c == '_';
 }
 
 // True when the database or an open editor has the segment.
-bool SegmentKnown(const KessSegEditAdmin& admin, const Dstring& name, const Dstring& folder) {
+bool SegmentStoredOrOpen(const KessSegEditAdmin& admin, const Dstring& name, const Dstring& folder) {
   KESS_DBInterface* database = KessSegEditAdmin::GetDbInterface();
   return (database != nullptr && database->ObjectExists(name, folder, 1) != 0) ||
          admin.FindEditor(name, folder) != 0;
@@ -67,7 +67,7 @@ ExState CheckSegmentNameSyntax(const Dstring& name, ConditionList& conditions) {
   bool sound = true;
   for (unsigned long i = 0; i < name.length() && sound; ++i) {
     const char c = name[i];
-    sound = i == 0 ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : IsNameCharacter(c);
+    sound = i == 0 ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : IsSegmentNameCharacter(c);
   }
   if (sound) return 0;
   ConditionListLoader loader(conditions);
@@ -123,12 +123,12 @@ ExState ResolveSegmentPath(const KessSegEditAdmin& admin, const Dstring& path,
   const char* prefix = "LocalSegments";
   if (split.folder == "Segments" || split.folder == "LocalSegments") {
     const Dstring setting = KessSegEditAdmin::GetSettingName();
-    resolved.exists = SegmentKnown(admin, split.name, setting);
+    resolved.exists = SegmentStoredOrOpen(admin, split.name, setting);
     if (resolved.exists || split.folder == "LocalSegments") split.folder = setting;
   }
   if (!resolved.exists && split.folder == "Segments") split.folder = Dstring();
   if (!resolved.exists && split.folder.length() == 0) {
-    resolved.exists = SegmentKnown(admin, split.name, split.folder);
+    resolved.exists = SegmentStoredOrOpen(admin, split.name, split.folder);
     prefix = "GlobalSegments";
   }
   resolved.resolvedPath = prefix;
