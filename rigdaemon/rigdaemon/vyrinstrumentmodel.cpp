@@ -13,3 +13,7 @@ void VyrInstrumentModel::ClientDied(int client) { instrument_.ClientDied(client)
 void VyrInstrumentModel::ThreadIsTerminating(int client) { instrument_.ThreadIsTerminating(client); }
 
 void VyrInstrumentModel::ConnectionGone(int client) { instrument_.ConnectionGone(client); }
+
+void VyrInstrumentModel::ClientConnected(int client, std::uint32_t peerAddress) {
+  instrument_.ClientConnected(client, peerAddress);
+}

@@ -44,6 +44,7 @@ void FirmwareServer::State::AcceptClients() {
       close(fd);
       continue;
     }
+    model.ClientConnected(client->id, peer.sin_addr.s_addr);
     const int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (settings.resolveHostNames && client->hostName != "LOCALHOST")

@@ -14,6 +14,7 @@ public:
   void ClientDied(int client) override;
   void ThreadIsTerminating(int client) override;
   void ConnectionGone(int client) override;
+  void ClientConnected(int client, std::uint32_t peerAddress) override;
 
 private:
   VyrInstrument& instrument_;

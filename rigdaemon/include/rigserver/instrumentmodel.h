@@ -1,6 +1,8 @@
 // instrumentmodel.h - what the firmware server asks of the instrument model
 #pragma once
 
+#include <cstdint>
+
 class Dstring;
 
 // The model operations the server calls; the program puts the in-process
@@ -21,4 +23,7 @@ public:
   // client's worker cleans up: a command of the client that waits for something that may never
   // come (the end of an endless measurement run) returns, so that the worker can end.
   virtual void ConnectionGone(int) {}
+  // The server accepted the client from this IPv4 address (network byte order), before its
+  // first request; runs on the socket thread.
+  virtual void ClientConnected(int, std::uint32_t) {}
 };
