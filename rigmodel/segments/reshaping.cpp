@@ -34,15 +34,6 @@ SegRectangle ReshapePart(bool traces, std::uint64_t first, std::uint64_t last,
   return traces ? SegRectangle(first, 0, last, length - 1) : SegRectangle(0, first, width - 1, last);
 }
 
-// A part of the old pattern, packed, and the place it goes to in the new one.
-struct ReshapeMove {
-  std::unique_ptr<unsigned char[]> block;
-  std::uint64_t size = 0;
-  std::uint64_t from = 0;
-  std::uint64_t to = 0;
-  std::uint64_t count = 0;
-};
-
 }  // namespace
 
 ExState SegEditorCall::ReplaceData(std::uint64_t dataSize, std::uint64_t width,
@@ -60,6 +51,29 @@ ExState SegEditorCall::ReplaceData(std::uint64_t dataSize, std::uint64_t width,
   segment->SetLength(static_cast<unsigned int>(length));
   segment->SetWidth(static_cast<unsigned int>(width));
   return 0;
+}
+
+ExState SegEditorCall::MoveParts(ReshapeMove (&moves)[2], bool traces, std::uint64_t width,
+                                 std::uint64_t length, std::uint64_t newWidth,
+                                 std::uint64_t newLength) {
+  STSegment* segment = editor->GetSegment();
+  ExState state = 0;
+  for (ReshapeMove& move : moves) {
+    if (move.count == 0) continue;
+    state = ReadRectangle(segment, ReshapePart(traces, move.from, move.from + move.count - 1,
+                                               width, length),
+                          false, move.block, move.size);
+    if (state >= 2) return state;
+  }
+  const TraceRowLayout layout(newLength, newWidth, segment->GetCoding().length());
+  state = ReplaceData(layout.dataSize, newWidth, newLength, nullptr);
+  for (ReshapeMove& move : moves) {
+    if (state >= 2 || move.count == 0) continue;
+    state = WriteRectangle(segment, ReshapePart(traces, move.to, move.to + move.count - 1,
+                                                newWidth, newLength),
+                           move.block.get(), move.size);
+  }
+  return state;
 }
 
 ExState SegEditorCall::InsertVectorsOrTraces() {
@@ -105,22 +119,7 @@ ExState SegEditorCall::InsertVectorsOrTraces() {
   moves[1].from = moves[1].to = position;
   moves[1].to += count;
   moves[1].count = size - position;
-  for (ReshapeMove& move : moves) {
-    if (move.count == 0) continue;
-    state = ReadRectangle(segment, ReshapePart(traces, move.from, move.from + move.count - 1,
-                                               width, length),
-                          false, move.block, move.size);
-    if (state >= 2) return state;
-  }
-  state = ReplaceData(TraceRowLayout(newLength, newWidth, codingLength).dataSize, newWidth,
-                      newLength, nullptr);
-  for (ReshapeMove& move : moves) {
-    if (state >= 2 || move.count == 0) continue;
-    state = WriteRectangle(segment, ReshapePart(traces, move.to, move.to + move.count - 1,
-                                                newWidth, newLength),
-                           move.block.get(), move.size);
-  }
-  return state;
+  return MoveParts(moves, traces, width, length, newWidth, newLength);
 }
 
 ExState SegEditorCall::DeleteVectorsOrTraces() {
@@ -150,22 +149,10 @@ ExState SegEditorCall::DeleteVectorsOrTraces() {
   moves[1].from = static_cast<std::uint64_t>(lastDeleted + 1);
   moves[1].to = static_cast<std::uint64_t>(position);
   moves[1].count = static_cast<std::uint64_t>(last - lastDeleted);
-  for (ReshapeMove& move : moves) {
-    if (move.count == 0 || length == 0) continue;
-    state = ReadRectangle(segment, ReshapePart(traces, move.from, move.from + move.count - 1,
-                                               width, length),
-                          false, move.block, move.size);
-    if (state >= 2) return state;
-  }
-  const TraceRowLayout layout(newLength, newWidth, segment->GetCoding().length());
-  state = ReplaceData(layout.dataSize, newWidth, newLength, nullptr);
-  for (ReshapeMove& move : moves) {
-    if (state >= 2 || move.count == 0 || length == 0) continue;
-    state = WriteRectangle(segment, ReshapePart(traces, move.to, move.to + move.count - 1,
-                                                newWidth, newLength),
-                           move.block.get(), move.size);
-  }
-  return state;
+  if (length == 0) return ReplaceData(0, newWidth, newLength, nullptr);
+  return MoveParts(moves, traces, static_cast<std::uint64_t>(width),
+                   static_cast<std::uint64_t>(length), static_cast<std::uint64_t>(newWidth),
+                   static_cast<std::uint64_t>(newLength));
 }
 
 ExState SegEditorCall::ConvertCoding() {

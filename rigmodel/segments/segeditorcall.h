@@ -32,6 +32,16 @@ struct PreparedRectangle {
   RectangleSpan span;
 };
 
+// A part of a pattern being reshaped: where it lies (from, count) in the chosen dimension,
+// where it goes (to), and its states, packed, while the data is rebuilt.
+struct ReshapeMove {
+  std::unique_ptr<unsigned char[]> block;
+  std::uint64_t size = 0;
+  std::uint64_t from = 0;
+  std::uint64_t to = 0;
+  std::uint64_t count = 0;
+};
+
 // The work of one command: the node parcel (item 0 the handle, item 1 the editor number), the
 // argument parcel and the caller's conditions. The checks and commands of every part of the
 // editor are its operations; each appends its conditions and returns the command's state.
@@ -101,6 +111,10 @@ struct SegEditorCall {
   // Reshaping.
   ExState ReplaceData(std::uint64_t dataSize, std::uint64_t width, std::uint64_t length,
                       const unsigned char* block);
+  // Reads the parts, rebuilds the data as zero rows of the new shape and writes each part at
+  // its new place.
+  ExState MoveParts(ReshapeMove (&moves)[2], bool traces, std::uint64_t width,
+                    std::uint64_t length, std::uint64_t newWidth, std::uint64_t newLength);
   ExState InsertVectorsOrTraces();
   ExState DeleteVectorsOrTraces();
   ExState ConvertCoding();
