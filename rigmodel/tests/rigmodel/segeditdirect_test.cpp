@@ -20,14 +20,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-DataParcel Arguments(std::initializer_list<DataItem> items) {
+DataParcel SegEditParcel(std::initializer_list<DataItem> items) {
   DataParcel parcel;
   for (const DataItem& item : items) parcel.append(item);
   return parcel;
 }
 
-DataItem U(unsigned long value) { return DataItem(value); }
-DataItem S(const char* text) { return DataItem(Dstring(text)); }
+DataItem SegEditU(unsigned long value) { return DataItem(value); }
+DataItem SegEditS(const char* text) { return DataItem(Dstring(text)); }
 
 // A handler with its own in-memory database, current on the test's thread; editors are added
 // directly, as the pseudo-segment builders add theirs.
@@ -61,7 +61,7 @@ protected:
     return number;
   }
 
-  DataParcel Node(unsigned long number) { return Arguments({S("_T"), U(number)}); }
+  DataParcel Node(unsigned long number) { return SegEditParcel({SegEditS("_T"), SegEditU(number)}); }
 
   // A set command performed as the check pass performs it; its state and tokens.
   std::string Set(int subCode, DataParcel arguments, unsigned long number = 1) {
@@ -92,7 +92,7 @@ protected:
   ConditionList conditions;
 };
 
-struct PseudoCase {
+struct SegEditPseudoCase {
   int subCode;
   std::vector<DataItem> arguments;
 };
@@ -102,31 +102,31 @@ struct PseudoCase {
 TEST_F(SegEditDirectTest, PseudoSegmentsRefuseChanges) {
   ASSERT_EQ(AddEditor("__anaseg__0", "Analyzer"), 1u);
   ASSERT_EQ(AddEditor("GENERATED.1", "Unrolled"), 2u);
-  const PseudoCase changes[] = {
-      {3, {U(0), U(0), U(0), U(7), S("\xFF")}},
-      {4, {S("10")}},
-      {5, {S("A"), S("(1)")}},
-      {6, {U(0)}},
-      {7, {S("A")}},
-      {9, {U(0), U(0)}},
-      {10, {U(0), U(0), U(0), U(7), U(1)}},
-      {11, {U(0), U(0), U(0), U(7)}},
-      {12, {U(0), U(0), U(0), U(7), U(0)}},
-      {13, {U(0), U(0), U(0), U(1)}},
-      {14, {U(0), U(0), U(1)}},
-      {16, {S("10"), S("01")}},
+  const SegEditPseudoCase changes[] = {
+      {3, {SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7), SegEditS("\xFF")}},
+      {4, {SegEditS("10")}},
+      {5, {SegEditS("A"), SegEditS("(1)")}},
+      {6, {SegEditU(0)}},
+      {7, {SegEditS("A")}},
+      {9, {SegEditU(0), SegEditU(0)}},
+      {10, {SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7), SegEditU(1)}},
+      {11, {SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7)}},
+      {12, {SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7), SegEditU(0)}},
+      {13, {SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(1)}},
+      {14, {SegEditU(0), SegEditU(0), SegEditU(1)}},
+      {16, {SegEditS("10"), SegEditS("01")}},
       {17, {}},
-      {18, {U(2)}},
+      {18, {SegEditU(2)}},
   };
-  for (const PseudoCase& c : changes) {
+  for (const SegEditPseudoCase& c : changes) {
     DataParcel arguments;
     for (const DataItem& item : c.arguments) arguments.append(item);
     EXPECT_EQ(Set(c.subCode, arguments, 1), "2 VECTOR_EDITOR_UNKNOWN_ANALYSER_OP") << c.subCode;
     EXPECT_EQ(Set(c.subCode, arguments, 2), "2 VECTOR_EDITOR_UNKNOWN_UNROLLED_OP") << c.subCode;
   }
-  EXPECT_EQ(Query(8, Arguments({S("A")}), 1), "2 VECTOR_EDITOR_UNKNOWN_ANALYSER_OP");
-  EXPECT_EQ(Query(8, Arguments({S("A")}), 2), "2 VECTOR_EDITOR_UNKNOWN_UNROLLED_OP");
-  EXPECT_EQ(Query(2, Arguments({U(0), U(0), U(0), U(7), U(0)}), 2),
+  EXPECT_EQ(Query(8, SegEditParcel({SegEditS("A")}), 1), "2 VECTOR_EDITOR_UNKNOWN_ANALYSER_OP");
+  EXPECT_EQ(Query(8, SegEditParcel({SegEditS("A")}), 2), "2 VECTOR_EDITOR_UNKNOWN_UNROLLED_OP");
+  EXPECT_EQ(Query(2, SegEditParcel({SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7), SegEditU(0)}), 2),
             "2 VECTOR_EDITOR_UNROLLED_SEGM_DISABLED");
 
   // What every kind of editor answers.
@@ -137,8 +137,8 @@ TEST_F(SegEditDirectTest, PseudoSegmentsRefuseChanges) {
     EXPECT_EQ(Query(3, {}, number), "01");
     EXPECT_EQ(Query(4, {}, number), "8");
   }
-  EXPECT_EQ(Query(2, Arguments({U(0), U(0), U(0), U(7), U(0)}), 1), "\xA5");
-  EXPECT_EQ(Set(8, Arguments({U(0), U(0), U(0), U(7)}), 1), "0") << "COPY from an analyzer segment";
+  EXPECT_EQ(Query(2, SegEditParcel({SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7), SegEditU(0)}), 1), "\xA5");
+  EXPECT_EQ(Set(8, SegEditParcel({SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7)}), 1), "0") << "COPY from an analyzer segment";
   EXPECT_EQ(Query(16, {}), "1");
 }
 

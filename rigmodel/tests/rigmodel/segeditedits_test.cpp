@@ -7,7 +7,7 @@ namespace {
 
 class SegEditEditsTest : public SegEditFixture {};
 
-struct EditCase {
+struct SegEditEditCase {
   const char* name;
   const char* rows;      // the whole pattern before, hexadecimal
   const char* command;   // on editor 1
@@ -16,7 +16,7 @@ struct EditCase {
 
 // "01" segments of one trace of 8 vectors or three traces of 8 vectors.
 TEST_F(SegEditEditsTest, FillInvertAndMirrorChangeTheRectangleAlone) {
-  const EditCase cases[] = {
+  const SegEditEditCase cases[] = {
       {"fill with the low bit of 3", "00", ":PATT:MOD:FILL 0,3,0,5,3", "\"1C\""},
       {"fill with 2 clears", "FF", ":PATT:MOD:FILL 0,5,0,3,2", "\"E3\""},
       {"invert inside a byte", "A5", ":PATT:MOD:INV 0,1,0,6", "\"DB\""},
@@ -28,7 +28,7 @@ TEST_F(SegEditEditsTest, FillInvertAndMirrorChangeTheRectangleAlone) {
       {"fill out of range", "00", ":PATT:MOD:FILL 0,0,0,8,1",
        "status 1: VECTOR_EDITOR_VECTOR_RANGE_EXCEEDED"},
   };
-  for (const EditCase& c : cases) {
+  for (const SegEditEditCase& c : cases) {
     const std::string rows = c.rows;
     const unsigned width = static_cast<unsigned>(rows.size() / 2);
     ASSERT_EQ(MakeSegment("E", "01", width, 8, rows), "1") << c.name;
@@ -52,7 +52,7 @@ TEST_F(SegEditEditsTest, PasteClipsTheClipboardAtTheSegmentsEdges) {
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:CLIP?;:_GEN:EDIT:SEGM1:PATT:CLIP:WIDT?;:_GEN:EDIT:SEGM1:PATT:"
                 "CLIP:LENG?;:_GEN:EDIT:SEGM1:PATT:CLIP:COD?"),
             "TRUE;2;10;\"01\"");
-  const EditCase cases[] = {
+  const SegEditEditCase cases[] = {
       {"whole", "00000000", ":PATT:MOD:PAST 0,0", "\"A5C05A40\""},
       {"normal at trace 1, vector 5", "00000000", ":PATT:MOD:PAST 1,5,NORM", "\"00000500\""},
       {"reversed at trace 0", "00000000", ":PATT:MOD:PAST 0,0,RVS", "\"5A400000\""},
@@ -62,7 +62,7 @@ TEST_F(SegEditEditsTest, PasteClipsTheClipboardAtTheSegmentsEdges) {
       {"anchor past the last trace", "FFC0FFC0", ":PATT:MOD:PAST 2,0",
        "status 1: VECTOR_EDITOR_TRACE_RANGE_EXCEEDED"},
   };
-  for (const EditCase& c : cases) {
+  for (const SegEditEditCase& c : cases) {
     ASSERT_EQ(MakeSegment("DST", "01", 2, 10, c.rows), "2") << c.name;
     EXPECT_EQ(Ask(std::string(":EDIT:SEGM2") + c.command + ";:_GEN:EDIT:SEGM2:PATT:DATA? 0,0,1,9,HEX"),
               c.pattern)

@@ -10,7 +10,7 @@ using Strings = std::vector<std::string>;
 class SegEditLifeTest : public SegEditFixture {};
 
 TEST_F(SegEditLifeTest, ASegmentIsWrittenSavedAndFoundAgainAfterARestart) {
-  EXPECT_EQ(Ask(":EDIT:SEGM:CRE? \"LocalSegments/clk1\",MEM"), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM:CRE? \"GlobalSegments/clk1\",MEM"), "1");
   EXPECT_EQ(Edit(":EDIT:SEGM1:PATT:COD \"01\""), 0);
   EXPECT_EQ(Edit(":EDIT:SEGM1:PATT:MOD:INS 0,TRAC,BEF,3;:_GEN:EDIT:SEGM1:PATT:MOD:INS 0,VECT,AFT,10"), 0);
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:WIDT?;:_GEN:EDIT:SEGM1:PATT:LENG?"), "3;10");
@@ -19,22 +19,23 @@ TEST_F(SegEditLifeTest, ASegmentIsWrittenSavedAndFoundAgainAfterARestart) {
   EXPECT_EQ(Pattern(), "\"A5C0FF401200\"") << "bits after the last vector are 0";
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 2,9,0,0,HEX"), "\"A5C0FF401200\"");
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 1,3,1,5"), std::string("#9000000001") + '\xE0');
-  EXPECT_EQ(Ask(":EDIT:SEGM1:RPATH?"), "LocalSegments/clk1");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:RPATH?"), "GlobalSegments/clk1");
   EXPECT_EQ(Edit(":EDIT:SEGM1:SAVE;:_GEN:EDIT:SEGM1:CLOS"), 0);
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:LENG?"), "status 1: VECTOR_EDITOR_INDEX_NOT_IN_USE");
 
+  // The untitled setting's own segments start empty with the model; global ones stay.
   ASSERT_EQ(instrument.DisconnectServer(), 0);
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"SYS1\""), 0);
-  EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"LocalSegments/CLK1\""), "TRUE");
-  EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"GlobalSegments/CLK1\""), "FALS");
-  EXPECT_EQ(Ask(":EDIT:SEGM:RPAT? \"Segments/clk1\""), "LocalSegments/CLK1");
+  EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"GlobalSegments/CLK1\""), "TRUE");
+  EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"LocalSegments/CLK1\""), "FALS");
+  EXPECT_EQ(Ask(":EDIT:SEGM:RPAT? \"Segments/clk1\""), "GlobalSegments/CLK1");
   EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"clk1\""), "1");
   EXPECT_EQ(Pattern(), "\"A5C0FF401200\"");
   EXPECT_EQ(Ask(":EDIT:SEGM1:TYPE?"), "MEM");
 }
 
-struct PathCase {
+struct SegEditPathCase {
   const char* path;
   const char* answer;  // of CREate?, then of RPATh? with the path
   const char* resolved;
@@ -42,7 +43,7 @@ struct PathCase {
 
 // Splitting, name rules and the folders a new segment may go to.
 TEST_F(SegEditLifeTest, CreateSplitsThePathAndChecksTheName) {
-  const PathCase cases[] = {
+  const SegEditPathCase cases[] = {
       {"LocalSegments/clk.a^b-c_d", "1", "LocalSegments/CLK.A^B-C_D"},
       {"GlobalSegments\\g1", "2", "GlobalSegments\\G1"},
       {"LocalSegments/1ABC", "status 1: VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME_DEF", nullptr},
@@ -56,7 +57,7 @@ TEST_F(SegEditLifeTest, CreateSplitsThePathAndChecksTheName) {
       {"Unrolled/Generated.1", "status 1: VECTOR_EDITOR_UNKNOWN_UNROLLED_OP", nullptr},
       {"LocalSegments/", "status 1: VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME", nullptr},
   };
-  for (const PathCase& c : cases) {
+  for (const SegEditPathCase& c : cases) {
     const std::string path = std::string("\"") + c.path + "\"";
     EXPECT_EQ(Ask(":EDIT:SEGM:CRE? " + path + ",MEM"), c.answer) << c.path;
     if (c.resolved != nullptr) {
@@ -72,7 +73,7 @@ TEST_F(SegEditLifeTest, PathsResolveLocalBeforeGlobal) {
   ASSERT_EQ(Ask(":EDIT:SEGM:CRE? \"GlobalSegments/X\",MEM"), "1");
   ASSERT_EQ(Ask(":EDIT:SEGM:CRE? \"GlobalSegments/Y\",PRBS"), "2");
   ASSERT_EQ(Edit(":EDIT:SEGM1:SAVE;:_GEN:EDIT:SEGM2:SAVE;:_GEN:EDIT:SEGM1:CLOS;:_GEN:EDIT:SEGM2:CLOS"), 0);
-  const PathCase onlyGlobal[] = {
+  const SegEditPathCase onlyGlobal[] = {
       {"Segments/x", "TRUE", "GlobalSegments/X"},
       {"x", "TRUE", "GlobalSegments/X"},
       {"Segments\\x", "TRUE", "GlobalSegments\\X"},
@@ -85,7 +86,7 @@ TEST_F(SegEditLifeTest, PathsResolveLocalBeforeGlobal) {
       {"Segments/", "status 1: VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME",
        "status 1: VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME"},
   };
-  for (const PathCase& c : onlyGlobal) {
+  for (const SegEditPathCase& c : onlyGlobal) {
     const std::string path = std::string("\"") + c.path + "\"";
     EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? " + path), c.answer) << c.path;
     EXPECT_EQ(Ask(":EDIT:SEGM:RPAT? " + path), c.resolved) << c.path;
@@ -124,13 +125,13 @@ TEST_F(SegEditLifeTest, EditorsBelongToTheHandleThatOpenedThem) {
   EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"LocalSegments/S\""), "FALS");
 }
 
-struct NumberCase {
+struct SegEditNumberCase {
   const char* query;
   const char* answer;
 };
 
 TEST_F(SegEditLifeTest, EditorNumbersOutsideTheTableOrNotInUseAreRefused) {
-  const NumberCase cases[] = {
+  const SegEditNumberCase cases[] = {
       {":EDIT:SEGM0:PATT:LENG?", "status 1: VECTOR_EDITOR_INDEX_OUT_OF_RANGE"},
       {":EDIT:SEGM501:PATT:LENG?", "status 1: VECTOR_EDITOR_INDEX_OUT_OF_RANGE"},
       {":EDIT:SEGM7:PATT:LENG?", "status 1: VECTOR_EDITOR_INDEX_NOT_IN_USE"},
@@ -138,7 +139,7 @@ TEST_F(SegEditLifeTest, EditorNumbersOutsideTheTableOrNotInUseAreRefused) {
       {":EDIT:SEGM7:PATT:CLIP?;:_GEN:EDIT:SEGM0:PATT:CLIP:WIDT?", "FALS;0"},
       {":EDIT:SEGM7:PATT:CLIP:COD?;:_GEN:EDIT:SEGM7:PATT:CLIP:LENG?", "\"\";0"},
   };
-  for (const NumberCase& c : cases) EXPECT_EQ(Ask(c.query), c.answer) << c.query;
+  for (const SegEditNumberCase& c : cases) EXPECT_EQ(Ask(c.query), c.answer) << c.query;
 }
 
 // The end of a handle passes back every open of its editors without saving them and frees

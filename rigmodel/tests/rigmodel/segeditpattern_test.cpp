@@ -7,7 +7,7 @@ namespace {
 
 class SegEditPatternTest : public SegEditFixture {};
 
-struct RectangleCase {
+struct SegEditRectangleCase {
   const char* query;
   const char* answer;
 };
@@ -17,7 +17,7 @@ TEST_F(SegEditPatternTest, RectanglesAreCheckedAndPutInOrder) {
   ASSERT_EQ(MakeSegment("A", "01", 3, 10, "A5C0FF40123F"), "1");
   ASSERT_EQ(MakeSegment("B", "0 x1", 4, 8, "1B1BE4E4FFFF0000"), "2");
   ASSERT_EQ(Ask(":EDIT:SEGM:CRE? \"LocalSegments/C\",MEM;:_GEN:EDIT:SEGM3:PATT:COD \"01\""), "3");
-  const RectangleCase cases[] = {
+  const SegEditRectangleCase cases[] = {
       {":EDIT:SEGM1:PATT:DATA? 0,0,2,9,HEX", "\"A5C0FF401200\""},
       {":EDIT:SEGM1:PATT:DATA? 2,9,0,0,HEX", "\"A5C0FF401200\""},
       {":EDIT:SEGM1:PATT:DATA? 0,9,2,0,HEX", "\"A5C0FF401200\""},
@@ -32,7 +32,7 @@ TEST_F(SegEditPatternTest, RectanglesAreCheckedAndPutInOrder) {
       {":EDIT:SEGM1:PATT:LENG?;:_GEN:EDIT:SEGM1:PATT:WIDT?;:_GEN:EDIT:SEGM2:PATT:COD?",
        "10;3;\"0 x1\""},
   };
-  for (const RectangleCase& c : cases) EXPECT_EQ(Ask(c.query), c.answer) << c.query;
+  for (const SegEditRectangleCase& c : cases) EXPECT_EQ(Ask(c.query), c.answer) << c.query;
 }
 
 // Only the rectangle's states change, also inside the bytes it shares with other vectors.
@@ -70,14 +70,14 @@ TEST_F(SegEditPatternTest, AnAnswerAboveTheServersLimitIsRefused) {
 
 TEST_F(SegEditPatternTest, TheCodingKeepsItsNumberOfStatesAndComesFromTheList) {
   ASSERT_EQ(MakeSegment("A", "01", 1, 8, "0F"), "1");
-  const RectangleCase cases[] = {
+  const SegEditRectangleCase cases[] = {
       {":EDIT:SEGM1:PATT:COD \"0123\"", "status 1: VECTOR_EDITOR_DIFFERENT_CODING_LENGTH"},
       {":EDIT:SEGM1:PATT:COD \"ab\"", "status 1: VECTOR_EDITOR_CODING_NOT_ALLOWED"},
       {":EDIT:SEGM1:PATT:COD \"10\";:_GEN:EDIT:SEGM1:PATT:COD?", "\"10\""},
       {":EDIT:SEGM1:PATT:DATA? 0,0,0,7,HEX", "\"0F\""},
       {":EDIT:SEGM:CRE? \"LocalSegments/B\",MEM;:_GEN:EDIT:SEGM2:PATT:COD \"0 x1\"", "2"},
   };
-  for (const RectangleCase& c : cases) EXPECT_EQ(Ask(c.query), c.answer) << c.query;
+  for (const SegEditRectangleCase& c : cases) EXPECT_EQ(Ask(c.query), c.answer) << c.query;
 }
 
 }  // namespace

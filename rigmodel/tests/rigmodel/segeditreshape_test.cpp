@@ -7,7 +7,7 @@ namespace {
 
 class SegEditReshapeTest : public SegEditFixture {};
 
-struct ReshapeCase {
+struct SegEditReshapeCase {
   const char* name;
   const char* coding;
   unsigned width;
@@ -20,9 +20,9 @@ struct ReshapeCase {
 
 
 // Runs each case on a fresh segment; a refusal leaves shape and pattern as they were.
-class ReshapeRunner : public SegEditFixture {
+class SegEditReshapeRunner : public SegEditFixture {
 public:
-  void Run(const ReshapeCase& c) {
+  void Run(const SegEditReshapeCase& c) {
     ASSERT_EQ(MakeSegment("R", c.coding, c.width, c.length, c.rows), "1") << c.name;
     if (Edit(std::string(":EDIT:SEGM1") + c.command) == 0) {
       EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:WIDT?") + "," + Ask(":EDIT:SEGM1:PATT:LENG?"), c.shape)
@@ -39,18 +39,18 @@ public:
   }
 };
 
-std::string Refusal(int id, const std::string& text) {
+std::string ReshapeRefusal(int id, const std::string& text) {
   return "-300,\"Device-specific error;" + std::to_string(id) + " " + text + "\"";
 }
 
-class SegEditReshapeTable : public ReshapeRunner {};
+class SegEditReshapeTable : public SegEditReshapeRunner {};
 
 TEST_F(SegEditReshapeTable, InsertAndDelete) {
-  const std::string insertOutOfRange = Refusal(55033, "The insert position lies past the segment's end");
-  const std::string deleteOutOfRange = Refusal(55034, "The range to delete reaches past the segment's end");
-  const std::string tooManyTraces = Refusal(55032, "A segment holds at most 256 traces");
-  const std::string tooManyVectors = Refusal(55031, "A segment holds at most 67108864 vectors");
-  const ReshapeCase cases[] = {
+  const std::string insertOutOfRange = ReshapeRefusal(55033, "The insert position lies past the segment's end");
+  const std::string deleteOutOfRange = ReshapeRefusal(55034, "The range to delete reaches past the segment's end");
+  const std::string tooManyTraces = ReshapeRefusal(55032, "A segment holds at most 256 traces");
+  const std::string tooManyVectors = ReshapeRefusal(55031, "A segment holds at most 67108864 vectors");
+  const SegEditReshapeCase cases[] = {
       {"insert vectors before 2", "01", 2, 4, "C050", ":PATT:MOD:INS 2,VECT,BEF,3", "2,7", "\"C042\""},
       {"insert after the last vector", "01", 2, 4, "C050", ":PATT:MOD:INS 3,VECT,AFT,3", "2,7", "\"C050\""},
       {"insert after past the end", "01", 2, 4, "C050", ":PATT:MOD:INS 4,VECT,AFT,3",
@@ -74,33 +74,33 @@ TEST_F(SegEditReshapeTable, InsertAndDelete) {
       {"delete traces 3 and 2 downwards", "01", 5, 4, "1020304050", ":PATT:MOD:DEL 3,TRAC,2,RVS",
        "3,4", "\"102050\""},
   };
-  for (const ReshapeCase& c : cases) Run(c);
+  for (const SegEditReshapeCase& c : cases) Run(c);
 }
 
 TEST_F(SegEditReshapeTable, ConvertSerializeAndDeserialize) {
-  const std::string inconsistent = Refusal(
+  const std::string inconsistent = ReshapeRefusal(
       55036, "The state map needs one character of the new coding for each state of the old coding");
-  const ReshapeCase cases[] = {
+  const SegEditReshapeCase cases[] = {
       {"convert 1 to 3", "01", 1, 4, "A0", ":PATT:MOD:CONV \"0 x1\",\"01\"", "1,4", "\"CC\""},
       {"convert and swap", "01", 1, 4, "A0", ":PATT:MOD:CONV \"10\",\"01\"", "1,4", "\"50\""},
       {"convert with a short map", "01", 1, 4, "A0", ":PATT:MOD:CONV \"01\",\"0\"", inconsistent, nullptr},
       {"convert to an unknown character", "01", 1, 4, "A0", ":PATT:MOD:CONV \"01\",\"0y\"",
        inconsistent, nullptr},
       {"convert without coding", "01", 1, 4, "A0", ":PATT:MOD:CONV \"\",\"01\"",
-       Refusal(55035, "The conversion needs a new coding"), nullptr},
+       ReshapeRefusal(55035, "The conversion needs a new coding"), nullptr},
       {"serialize", "01", 3, 2, "8040C0", ":PATT:MOD:SER", "1,6", "\"AC\""},
       {"serialize reversed", "01", 3, 2, "8040C0", ":PATT:MOD:SER RVS", "1,6", "\"B8\""},
       {"serialize two-bit states", "0 x1", 2, 2, "D040", ":PATT:MOD:SER", "1,4", "\"D4\""},
       {"deserialize", "01", 1, 6, "AC", ":PATT:MOD:DES 3", "3,2", "\"8040C0\""},
       {"deserialize with phase 1", "01", 1, 6, "AC", ":PATT:MOD:DES 3,1", "3,2", "\"C08040\""},
       {"deserialize 3 of 7", "01", 1, 7, "AC", ":PATT:MOD:DES 3",
-       Refusal(55039, "The segment's length is not a multiple of the width 3"), nullptr},
+       ReshapeRefusal(55039, "The segment's length is not a multiple of the width 3"), nullptr},
       {"deserialize 1", "01", 1, 6, "AC", ":PATT:MOD:DES 1",
-       Refusal(55038, "The width 1 must lie between 2 and 6"), nullptr},
+       ReshapeRefusal(55038, "The width 1 must lie between 2 and 6"), nullptr},
       {"deserialize phase 3", "01", 1, 6, "AC", ":PATT:MOD:DES 3,3",
-       Refusal(55040, "The phase 3 must lie between 0 and 2"), nullptr},
+       ReshapeRefusal(55040, "The phase 3 must lie between 0 and 2"), nullptr},
   };
-  for (const ReshapeCase& c : cases) Run(c);
+  for (const SegEditReshapeCase& c : cases) Run(c);
 }
 
 TEST_F(SegEditReshapeTable, SerializingIsLimitedToTwoToTheTwentySixVectors) {
@@ -110,7 +110,7 @@ TEST_F(SegEditReshapeTable, SerializingIsLimitedToTwoToTheTwentySixVectors) {
             0);
   EXPECT_EQ(Edit(":EDIT:SEGM1:PATT:MOD:SER"), 1);
   EXPECT_EQ(NextError("_GEN"),
-            Refusal(55037, "The serial trace would hold 67108866 vectors; at most 67108864 are allowed"));
+            ReshapeRefusal(55037, "The serial trace would hold 67108866 vectors; at most 67108864 are allowed"));
 }
 
 TEST_F(SegEditReshapeTable, InsertIntoAnEmptySegmentSetsTheDimension) {

@@ -7,14 +7,14 @@ namespace {
 
 class SegEditTypeTest : public SegEditFixture {};
 
-struct TypeCase {
+struct SegEditTypeCase {
   const char* command;
   const char* answer;
 };
 
 TEST_F(SegEditTypeTest, TypeAndParametersAreSetReadAndRemoved) {
   ASSERT_EQ(Ask(":EDIT:SEGM:CRE? \"LocalSegments/T\",PRWS"), "1");
-  const TypeCase cases[] = {
+  const SegEditTypeCase cases[] = {
       {":EDIT:SEGM1:TYPE?", "PRWS"},
       {":EDIT:SEGM1:TYPE MEM;:_GEN:EDIT:SEGM1:TYPE?", "MEM"},
       {":EDIT:SEGM1:TYPE SFI5;:_GEN:EDIT:SEGM1:TYPE?", "SFI5"},
@@ -29,7 +29,7 @@ TEST_F(SegEditTypeTest, TypeAndParametersAreSetReadAndRemoved) {
       {":EDIT:SEGM1:PARA \"\",(1)", "status 1: KESS_ADM_SERIOUS_EXECUTE_ERROR"},
       {":EDIT:SEGM1:TYPE?", "PRBS"},
   };
-  for (const TypeCase& c : cases) EXPECT_EQ(Ask(c.command), c.answer) << c.command;
+  for (const SegEditTypeCase& c : cases) EXPECT_EQ(Ask(c.command), c.answer) << c.command;
 }
 
 TEST_F(SegEditTypeTest, CreateWithSfi5InitialisesTheSegment) {
