@@ -12,6 +12,7 @@
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
+#include "rigmodel/kessfw.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/kesstransactionhdlg.h"
 #include "rigmodel/sequenceparser.h"
@@ -41,8 +42,12 @@ VyrInstKess::VyrInstKess(int, FirmwareInterface* firmware, ParserClass* parser,
       context_(std::make_unique<KessCommandContext>()),
       transactionHandler_(std::make_unique<KessTransActionHdlg>()),
       storeRecall_(std::make_unique<KessAdmStoRcl>()),
+      configuration_(std::make_unique<KessConfiguration>()),
+      connectorHandler_(std::make_unique<KessFw>()),
       firmware_(firmware) {
   handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Configuration)] = configuration_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Firmware)] = connectorHandler_.get();
 }
 
 VyrInstKess::~VyrInstKess() {
