@@ -90,7 +90,8 @@ ExState KessConfiguration::ConnectorInfoText(unsigned group, unsigned module, un
 ExState KessConfiguration::ModuleTypeText(unsigned group, unsigned module, const Dstring& base,
                                           Dstring& type, ConditionList& conditions) {
   type = base;
-  if (type != s2346a && type != s2349a) return 0;
+  if ((type != s2346a && type != s2349a) || GetConnectorCount(group - 1, module - 1) == 0)
+    return 0;
   DataParcel value;
   const ExState state =
       GetProperty(prName_ProdNo, *GetConnectorName(group - 1, module - 1, 0), value, conditions);

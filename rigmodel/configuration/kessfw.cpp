@@ -81,11 +81,19 @@ ExState KessFw::SetCommand(int opCode, int subCode, DataParcel& input, DataParce
 ExState KessFw::CheckAdjustmentLock(int subCode, const DataParcel& input,
                                     ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
-  if (scheme == nullptr || scheme->GetUseCase() == 0) return 0;
+  if (scheme == nullptr || scheme->GetMuxMode() == 0) return 0;
+  // A connector outside the model has no front end to lock; its write fails on its own.
+  const unsigned long group = NumberAt(input, 1);
+  const unsigned long module = NumberAt(input, 2);
+  const unsigned long connector = NumberAt(input, 3);
   KessConfiguration* configuration = GetConfiguration();
+  ConditionList outside;
+  if (configuration == nullptr || configuration->CheckModule(group, module, outside) >= 2 ||
+      configuration->CheckPinSuffix(connector, module, group, outside) >= 2)
+    return 0;
   const Dstring signal = *configuration->GetConnectorName(
-      static_cast<unsigned>(NumberAt(input, 1) - 1), static_cast<unsigned>(NumberAt(input, 2) - 1),
-      static_cast<unsigned>(NumberAt(input, 3) - 1));
+      static_cast<unsigned>(group - 1), static_cast<unsigned>(module - 1),
+      static_cast<unsigned>(connector - 1));
   ExState state = 0;
   bool locked = LockedBy(prNameR2316A_USE_CASE, signal, state, conditions);
   if (state < 2) locked = LockedBy(prNameR2319A_USE_CASE, signal, state, conditions) || locked;

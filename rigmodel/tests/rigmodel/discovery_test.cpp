@@ -253,7 +253,7 @@ TEST_F(DiscoveryTest, AdjustmentsAreLockedByTheUseCase) {
   };
   EXPECT_EQ(execute(54, 1e-9f), 0) << "no use case: the cable delay is written"
                                    << testing::PrintToString(Tokens(conditions));
-  scheme.SetUseCase(1);
+  scheme.SetMuxMode(1);
   EXPECT_EQ(execute(54, 1e-9f), 2);
   EXPECT_EQ(execute(55, 1e-9f), 2);
   ASSERT_EQ(conditions.length(), 2u);
