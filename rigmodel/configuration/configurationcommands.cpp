@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kContinuous = 86;
 constexpr int kInfoFile = 5;
 constexpr int kErrorChecks = 8;
 constexpr int kFirstDiagSet = 78;
@@ -24,11 +23,11 @@ constexpr int kOverProgrammingQuery = 53;
 
 bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
 
-// Set sub codes whose commands come with the self tests, profiles, timing, use case,
-// connector kinds and catalog: not built in this version.
+// Set sub codes whose commands come with the self tests, profiles, timing and continuous run,
+// use case, connector kinds and catalog: not built in this version.
 bool IsLaterSet(int sub) {
   return (sub >= 1 && sub <= 4) || (sub >= 9 && sub <= 46) || (sub >= 48 && sub <= 76) ||
-         sub == 84 || (sub >= 87 && sub <= 90);
+         sub == 84 || (sub >= 86 && sub <= 90);
 }
 
 // Query sub codes of the model and its firmware lists.
@@ -51,15 +50,6 @@ ExState NotAvailable(int opCode, int subCode, ConditionList& conditions) {
 
 ExState KessConfiguration::SetCommand(int opCode, int subCode, DataParcel& input,
                                       DataParcel& side, ConditionList& conditions) {
-  if (subCode == kContinuous) {
-    unsigned long on = 0;
-    if (side.length() > 0) side[0].GetValue(on);
-    if (on == 1)
-      RequestStart();
-    else
-      RequestStop();
-    return 0;
-  }
   if (IsLaterSet(subCode)) return NotAvailable(opCode, subCode, conditions);
   const ExState queued = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
   if (queued >= 2) return queued;

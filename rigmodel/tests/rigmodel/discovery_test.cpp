@@ -313,24 +313,22 @@ TEST_F(DiscoveryTest, ConnectorSetsRaiseTheRequestsOfTheirRows) {
 
 namespace {
 
-// The continuous-run switch queues nothing; unknown sub codes are queued and refused when they
-// execute, unknown query sub codes answer nothing.
+// Unknown set sub codes are queued and refused when they execute, unknown query sub codes
+// answer nothing; the commands of later subsystems are not available.
 TEST_F(DiscoveryTest, ConfigurationSubCodesOutsideItsCommands) {
   ASSERT_TRUE(Start("CK1 GEN1"));
   ASSERT_EQ(configuration.DiscoverModules(kTreeHandle, &parser, conditions), 0);
   DataParcel input;
   input.append(DataItem(Dstring(kTreeHandle)));
   ASSERT_EQ(configuration.Begin(conditions), 0);
-  DataParcel on = One(1ul);
-  EXPECT_EQ(configuration.SetCommand(28, 86, input, on, conditions), 0);
-  EXPECT_EQ(KessAdmTransActionHdlg::QueuedItemCount(), 0u);
-  EXPECT_EQ(context.startRequested, 1);
-  DataParcel off = One(0ul);
-  EXPECT_EQ(configuration.SetCommand(28, 86, input, off, conditions), 0);
-  EXPECT_EQ(context.stopRequested, 2);
   ConditionList aborted;
-  configuration.Abort(aborted);
-
+  for (int sub : {1, 11, 12, 86, 90}) {
+    DataParcel value = One(1ul);
+    ConditionList refused;
+    EXPECT_EQ(configuration.SetCommand(28, sub, input, value, refused), 2) << sub;
+    EXPECT_EQ(Tokens(refused), Strings{"KESS_FUNCTION_NOT_AVAILABLE"}) << sub;
+  }
+  EXPECT_EQ(KessAdmTransActionHdlg::QueuedItemCount(), 0u);
   for (int sub : {0, 6, 7, 47, 77, 85, 91}) {
     DataParcel value = One(1ul);
     EXPECT_EQ(configuration.SetCommand(28, sub, input, value, conditions), 0) << sub;
