@@ -21,7 +21,7 @@ bool HandleReady(benchmark::State& state) {
 }
 
 // A set, which opens the implicit transaction, goes to its handler by op code and, the
-// configuration handler not being in this build, fails; the query after it completes the
+// system timing not being in this build, fails; the query after it completes the
 // transaction and answers, and the error query empties the queue again.
 void BM_SetAndQuery(benchmark::State& state) {
   if (!HandleReady(state)) return;

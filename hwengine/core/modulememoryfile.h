@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basetypes/exstate.h"
+#include "hwengine/confinedfile.h"
 
 class ConditionList;
 class Dstring;
@@ -15,12 +16,6 @@ struct MemoryRequest;
 //   DataRam Word 0 20 0
 //   0102 0304 0506 0708 090a 0b0c 0d0e 0f10
 //   1112 1314
-
-// The path of a client's file name inside the memory-file directory. Absolute names, names
-// with a ".." part and names that lead out of the directory through a link give
-// FW_FILE_OUTSIDE_DIRECTORY, 2.
-ExState ConfineMemoryFile(const Dstring& directory, const Dstring& name, std::string& path,
-                          ConditionList& conditions);
 
 // A memory dump under way: the file is made with its header line when the dump starts, the
 // data follow when the transfer is over, and a dump that did not get every byte is removed.

@@ -1,6 +1,8 @@
 // kessadmtransactionhdlg.cpp - what the handler base gives when a handler adds nothing
 #include "rigmodel/kessadmtransactionhdlg.h"
 
+#include "opcodegroups.h"
+
 TransActionHdlg::~TransActionHdlg() = default;
 
 KessAdmTransActionHdlg::~KessAdmTransActionHdlg() = default;
@@ -15,6 +17,11 @@ ExState KessAdmTransActionHdlg::RegisterScpiStrings(const Dstring&, ConditionLis
 
 ExState KessAdmTransActionHdlg::StartUp(const Dstring&, ConditionList&) { return 0; }
 
-int KessAdmTransActionHdlg::FindPropertyRow(const Dstring&, int, int, const Dstring&) const {
-  return -1;
+ExState KessAdmTransActionHdlg::AnswerRequest(RequestMode mode, int opCode, int subCode,
+                                              DataParcel&, Dstring&, ConditionList& conditions) {
+  const char* request = mode == RequestMode::ValueChange   ? "value-change answer"
+                        : mode == RequestMode::RangeChange ? "range-change answer"
+                                                           : "suffix-range answer";
+  RefuseUnavailable(request, opCode, subCode, conditions);
+  return 2;
 }

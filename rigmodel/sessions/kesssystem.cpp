@@ -12,6 +12,7 @@
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
+#include "rigmodel/kessfw.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/kesstransactionhdlg.h"
@@ -43,9 +44,13 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
       transactionHandler_(std::make_unique<KessTransActionHdlg>()),
       storeRecall_(std::make_unique<KessAdmStoRcl>()),
       segmentEditor_(std::make_unique<KessSegEditAdmin>(client)),
+      configuration_(std::make_unique<KessConfiguration>()),
+      connectorHandler_(std::make_unique<KessFw>()),
       firmware_(firmware) {
   handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
   handlers_[static_cast<int>(KessHandlerGroup::SegmentEditor)] = segmentEditor_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Configuration)] = configuration_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Firmware)] = connectorHandler_.get();
 }
 
 VyrInstKess::~VyrInstKess() {

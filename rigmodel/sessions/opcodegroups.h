@@ -1,6 +1,7 @@
 // opcodegroups.h - which transaction handler serves each op code of the instrument application
 #pragma once
 
+#include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/vyrinstkess.h"
 
 class ConditionList;
@@ -12,7 +13,6 @@ bool QueryGroupOf(int opcode, KessHandlerGroup& group);
 
 // Where a value-change, range-change or suffix-range request of an op code goes.
 enum class RequestTarget { Handler, Nothing, Unknown };
-enum class RequestMode { ValueChange, RangeChange, SuffixRange };
 RequestTarget RequestGroupOf(RequestMode mode, int opcode, KessHandlerGroup& group);
 
 // Appends KESS_FUNCTION_NOT_AVAILABLE naming what is missing; gives 1, the result of a

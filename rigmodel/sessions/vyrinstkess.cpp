@@ -253,7 +253,7 @@ ExState VyrInstKess::AnswerOpc(DataParcel& output, ConditionList& conditions) {
 }
 
 int VyrInstKess::CallRequest(RequestMode mode, int client, int flag, int opcode, int subcode,
-                             DataParcel& suffixValues) {
+                             DataParcel& suffixValues, Dstring& text) {
   const int gate = GateSet(client, flag, opcode, subcode, suffixValues[0].s());
   if (gate != 0) return gate < 0 ? gate : 0;
   KessAdmTransActionHdlg::SetCurrent(context_.get());
@@ -264,8 +264,12 @@ int VyrInstKess::CallRequest(RequestMode mode, int client, int flag, int opcode,
     case RequestTarget::Nothing:
       break;
     case RequestTarget::Handler:
-      // The value-change, range-change and suffix-range answers come with the handlers.
-      result = RefuseUnavailable(HandlerName(group), opcode, subcode, conditions);
+      if (KessAdmTransActionHdlg* handler = handlers_[static_cast<int>(group)])
+        result = handler->AnswerRequest(mode, opcode, subcode, suffixValues, text, conditions) != 0
+                     ? 1
+                     : 0;
+      else
+        result = RefuseUnavailable(HandlerName(group), opcode, subcode, conditions);
       break;
     case RequestTarget::Unknown:
       result = Refuse(conditions,
@@ -280,18 +284,18 @@ int VyrInstKess::CallRequest(RequestMode mode, int client, int flag, int opcode,
 }
 
 int VyrInstKess::CallVC(int client, int flag, int opcode, int subcode, DataParcel& suffixValues,
-                        Dstring&) {
-  return CallRequest(RequestMode::ValueChange, client, flag, opcode, subcode, suffixValues);
+                        Dstring& text) {
+  return CallRequest(RequestMode::ValueChange, client, flag, opcode, subcode, suffixValues, text);
 }
 
 int VyrInstKess::CallRC(int client, int flag, int opcode, int subcode, DataParcel& suffixValues,
-                        Dstring&) {
-  return CallRequest(RequestMode::RangeChange, client, flag, opcode, subcode, suffixValues);
+                        Dstring& text) {
+  return CallRequest(RequestMode::RangeChange, client, flag, opcode, subcode, suffixValues, text);
 }
 
 int VyrInstKess::CallSR(int client, int flag, int opcode, int subcode, DataParcel& suffixValues,
-                        Dstring&) {
-  return CallRequest(RequestMode::SuffixRange, client, flag, opcode, subcode, suffixValues);
+                        Dstring& text) {
+  return CallRequest(RequestMode::SuffixRange, client, flag, opcode, subcode, suffixValues, text);
 }
 
 void VyrInstKess::CloseSegmentEditors(const Dstring& handle) {

@@ -18,6 +18,10 @@ class STSetting;
 class SequenceParser;
 enum VcRcMode : int;
 
+// The parser's requests besides set and query: the texts a set command changed (VC), with
+// the texts linked to them (RC), and the highest number a command's suffix accepts (SR).
+enum class RequestMode { ValueChange, RangeChange, SuffixRange };
+
 // Base of every handler of the instrument application. It runs the implicit transaction of
 // the command context that the calling thread made current: Begin opens it, each accepted set
 // command is queued as a TransActionItem, End executes and checks the items inside one
@@ -54,6 +58,10 @@ public:
   virtual ExState RecallFromSetting(const Dstring& handle, STSetting* setting,
                                     ConditionList& conditions);
   virtual ExState RegisterScpiStrings(const Dstring& handle, ConditionList& conditions);
+  // Answers a VC, RC or SR request of one of the handler's op codes; suffixes holds the
+  // handle and the command's suffix numbers (a text where SR asks). Here: not available.
+  virtual ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
+                                Dstring& text, ConditionList& conditions);
 
   // The instrument application's start-up prepares each attached handler for the handle, in
   // its order, with the context current (the configuration discovers the modules, the
@@ -64,10 +72,20 @@ public:
   void SetDirtyFlagList(DirtyFlagList* dirtyFlags) { dirtyFlags_ = dirtyFlags; }
   DirtyFlagList* GetDirtyFlagList() const { return dirtyFlags_; }
 
-  // The row (the sub code of the connector commands, table 0) that sets the property for
-  // connectors of the kind and, with a suffix, on that sub-signal; -1 when no row fits. The
-  // property tables of the firmware-property commands supply the rows; without them no row
-  // fits.
+  // Property tables: table 0 binds the sub codes of the connector, port and terminal
+  // commands to connector properties, table 1 the configuration's system settings (row r is
+  // set sub code r + 12). A row outside the table has the empty name and no actions.
+  static Dstring& GetPropertyRow(Dstring& name, int row, int table, unsigned& actions,
+                                 int& kind);
+  static unsigned GetPropertyActions(int row, int table);
+  static Dstring& GetStopStartProperty(Dstring& name, int row, int table);
+  static Dstring& GetHaltedProperty(Dstring& name, int row, int table);
+  // Cuts the signal name to its pin id; with action 0x40 appends the sub code's sub-signal
+  // (".CLKOUT", ".AUXOUT") and gives 1.
+  static int AdjustPinName(int subCode, Dstring& pin, unsigned actions);
+  // The first row that names the property for the kind (connector table: a connector-type
+  // mask bit; system table: the signal index) and, with a suffix, on that sub-signal; -1
+  // when no row fits.
   virtual int FindPropertyRow(const Dstring& property, int table, int kind,
                               const Dstring& suffix) const;
 
@@ -176,6 +194,12 @@ public:
   // properties linked to them), joined by ";", read in a firmware transaction of their own.
   static ExState QuerySCPIstringsVC(Dstring& text, ConditionList& conditions);
   static ExState QuerySCPIstringsRC(Dstring& text, ConditionList& conditions);
+  // The VC or RC answer of a set command: the firmware's texts of the last transaction when
+  // the sub code lies in firstSub .. lastSub and the firmware has any, else the command's own
+  // text (suffixes: the handle, then the command's suffix numbers).
+  static ExState ChangedCommandText(RequestMode mode, int opCode, int subCode, int firstSub,
+                                    int lastSub, DataParcel& suffixes, Dstring& text,
+                                    ConditionList& conditions);
   // "a","b","c"; an empty list leaves out as it was.
   static void JoinQuotedList(const DstringList& names, Dstring& out);
   // The command text of op and sub code under the handle in item 0 of header, with the

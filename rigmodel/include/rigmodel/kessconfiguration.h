@@ -1,37 +1,43 @@
-// kessconfiguration.h - the configuration handler: clock groups, central signals, system queries
+// kessconfiguration.h - the configuration handler: clock-group model, discovery, op-28 commands
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "basetypes/dstring.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
-// The handler of the configuration commands. The other handlers read its model of the
+class ClockGrpInfoItem;
+class DataParcel;
+class DstringList;
+
+// The handler of the configuration commands (op code 28) and the owner of the model of the
 // allocated system, which module discovery builds at start-up: the clock groups (from 0),
-// their modules with type texts and connector counts, and per clock group the central signals
-// of its clock module (signal 0 the clock module signal, 5 the clock generator, 6 the
-// start/stop condition source). Indices are not checked. The handler that serves the
-// configuration commands supplies the model.
+// each led by a clock module, their modules with name, type, kind and connector pin names,
+// and per clock group the central signals of its clock module (signal 0 the clock module
+// signal, 5 the clock generator, 6 the start/stop condition source). The accessors take
+// 0-based indices and do not check them; the other handlers read the model through them.
+//   KessConfiguration configuration;
+//   if (configuration.DiscoverModules(handle, parser, conditions) >= 2) return 2;
+//   unsigned modules = configuration.GetEntryData(0);
 class KessConfiguration : public KessAdmTransActionHdlg {
 public:
-  virtual unsigned GetEntryCount() const = 0;  // clock groups
-  virtual unsigned GetEntryData(unsigned group) const = 0;  // modules of the clock group
-  virtual unsigned GetConnectorCount(unsigned group, unsigned module) const = 0;
-  virtual Dstring GetModuleType(unsigned group, unsigned module) const = 0;
-  virtual Dstring& GetEntryString(unsigned group, unsigned index) = 0;
+  KessConfiguration();
+  ~KessConfiguration() override;
 
-  using KessAdmTransActionHdlg::GetSystemInfo;
-  // The firmware's system information query in the current context's session.
-  static ExState GetSystemInfo(int query, DataParcel& input, DataParcel& output,
-                               ConditionList& conditions);
-  // The multiplexer and demultiplexer signals of the default port setups; empty when the
-  // system has none.
-  Dstring GetMuxSignal() const;
-  Dstring GetDemuxSignal() const;
-
-  // The pin name ("%02d%02d%03d") of a connector of the clock-group model.
-  virtual const Dstring* GetConnectorName(unsigned group, unsigned module,
-                                          unsigned connector) = 0;
+  // The model.
+  virtual unsigned GetEntryCount() const;  // clock groups
+  virtual unsigned GetEntryData(unsigned group) const;  // modules of the clock group
+  virtual unsigned GetConnectorCount(unsigned group, unsigned module) const;
+  virtual Dstring GetModuleType(unsigned group, unsigned module) const;
+  virtual Dstring& GetEntryString(unsigned group, unsigned index);
+  // The connector's firmware pin as the firmware names it, "module:pin".
+  virtual const Dstring* GetConnectorName(unsigned group, unsigned module, unsigned connector);
+  Dstring GetModuleName(unsigned group, unsigned module) const;
+  Dstring GetModuleKind(unsigned group, unsigned module) const;
+  unsigned GetSignalCount(unsigned group) const;
+  int HasAnalyzer() const { return hasAnalyzer_; }
+  int HasGenerator() const { return hasGenerator_; }
 
   // The connectors of R2338A and R2336A front ends, in clock-group, module and connector
   // order, which the application's start-up collects. Outside the lists the pin reads ""
@@ -45,11 +51,111 @@ public:
   unsigned GetR2336Count() const;
   Dstring GetR2336Pin(unsigned index) const;
 
+  using KessAdmTransActionHdlg::GetSystemInfo;
+  // The firmware's system information query in the current context's session.
+  static ExState GetSystemInfo(int query, DataParcel& input, DataParcel& output,
+                               ConditionList& conditions);
+  // The multiplexer and demultiplexer signals of the default port setups; empty when the
+  // system has none.
+  Dstring GetMuxSignal() const;
+  Dstring GetDemuxSignal() const;
+
+  // Transaction handler operations of op code 28.
+  ExState ExecuteItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState CheckItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState SetCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                     ConditionList& conditions) override;
+  ExState QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                       DataParcel& output, ConditionList& conditions) override;
+  // Module discovery for the handle (DiscoverModules).
+  ExState StartUp(const Dstring& handle, ConditionList& conditions) override;
+  // VC and RC of op code 28; SR of op codes 25 (connectors) and 28 (clock groups).
+  ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
+                        Dstring& text, ConditionList& conditions) override;
+  ExState ConnectorSuffixRange(DataParcel& suffixes, Dstring& text, ConditionList& conditions);
+  ExState ClockGroupSuffixRange(DataParcel& suffixes, Dstring& text);
+
+  // Module discovery: builds the model from the firmware's module lists, defines every
+  // connector as a signal under its pin id and registers its command texts. Runs once.
+  ExState DiscoverModules(const Dstring& handle, ParserClass* parser, ConditionList& conditions);
+  ExState AddModuleConnectors(const Dstring& handle, ParserClass* parser, unsigned group,
+                              unsigned module, const Dstring& moduleName,
+                              const Dstring& moduleType, const Dstring& moduleKind,
+                              const DstringList& pins, ConditionList& conditions);
+  // 1 an ordinary connector, 2 an auxiliary one (its suffix written), 0 no connector.
+  static int ClassifyAuxConnector(const Dstring& pin, Dstring& suffix);
+  ExState AddClockGroup(unsigned number, const Dstring& moduleName, const Dstring& moduleType,
+                        const DstringList& pins, const Dstring& handle, ParserClass* parser,
+                        ConditionList& conditions);
+  // Appends a module to the last clock group: its ordinary pins, named "module:pin".
+  void AddModule(const DstringList& pins, const Dstring& moduleName, const Dstring& moduleType,
+                 const Dstring& moduleKind);
+  ExState RegisterPinScpiStrings(const Dstring& handle, ParserClass* parser, const Dstring& pin,
+                                 int opCode, unsigned group, unsigned module, unsigned connector,
+                                 ConditionList& conditions);
+  // kindOrIndex: the signal index for the system table; ignored for the connector table.
+  ExState RegisterSignalScpiStrings(const Dstring& handle, ParserClass* parser,
+                                    const Dstring& signal, int opCode, const DataParcel& node,
+                                    int table, int offset, int kindOrIndex,
+                                    ConditionList& conditions);
+  ExState DefineSignal(const Dstring& signal, const Dstring& pinText, ConditionList& conditions);
+
+  // The firmware's lists of the system, each in an administrative transaction of its own.
+  ExState ListModuleNames(DstringList& names, ConditionList& conditions);
+  ExState ListModuleInfo(const Dstring& module, DstringList& info, ConditionList& conditions);
+  ExState ListModulePins(const Dstring& module, DstringList& pins, ConditionList& conditions);
+  ExState ListModuleResources(const Dstring& module, DstringList& names,
+                              ConditionList& conditions);
+  ExState ListModuleResourceInfo(const Dstring& module, const Dstring& resource,
+                                 DstringList& info, ConditionList& conditions);
+  ExState ListModuleIdentity(const Dstring& module, DstringList& info, ConditionList& conditions);
+  ExState ListSignalProperties(const Dstring& signal, DstringList& names,
+                               ConditionList& conditions);
+
+  // Information texts: short when the flag is 1, detailed when 0.
+  ExState ConnectorInfoText(unsigned group, unsigned module, unsigned connector, int shortForm,
+                            Dstring& text, ConditionList& conditions);
+  ExState ModuleInfoText(unsigned group, unsigned module, int shortForm, Dstring& text,
+                         ConditionList& conditions);
+  ExState ClockGroupInfoText(unsigned group, int shortForm, Dstring& text,
+                             ConditionList& conditions);
+  ExState SystemInfoText(int shortForm, Dstring& text, ConditionList& conditions);
+
+  // Suffix checks of the queries (numbers from 1).
+  ExState CheckClockGroupSuffix(unsigned long group, ConditionList& conditions) const;
+  ExState CheckModuleSuffix(unsigned long module, unsigned long group,
+                            ConditionList& conditions) const;
+  ExState CheckPinSuffix(unsigned long connector, unsigned long module, unsigned long group,
+                         ConditionList& conditions) const;
+  ExState CheckModule(unsigned long group, unsigned long module, ConditionList& conditions) const;
+  ExState ResolvePin(const DataParcel& node, Dstring& pin, ConditionList& conditions) const;
+
 protected:
   Dstring muxSignal_;
   Dstring demuxSignal_;
 
 private:
+  ExState QueryModel(int subCode, DataParcel& input, DataParcel& side, DataParcel& output,
+                     ConditionList& conditions);
+  ExState QueryConnector(int subCode, DataParcel& input, DataParcel& output,
+                         ConditionList& conditions);
+  ExState SetDiagProperty(int subCode, DataParcel& side, ConditionList& conditions);
+  ExState GetDiagProperty(int subCode, DataParcel& side, DataParcel& output,
+                          ConditionList& conditions);
+  ExState WriteInfoFile(DataParcel& side, ConditionList& conditions);
+  // The module's type or kind text (base), with the front-end variants of the S2346A and
+  // S2349A told apart by the product number of the module's first pin.
+  ExState ModuleTypeText(unsigned group, unsigned module, const Dstring& base, Dstring& type,
+                         ConditionList& conditions);
+  ExState RegisterRecModeScpiString(ParserClass* parser, const Dstring& handle,
+                                    const Dstring& signal, const Dstring& property,
+                                    ConditionList& conditions);
+  ExState AppendScpiString(const Dstring& property, const Dstring& signal, const Dstring& text,
+                           ConditionList& conditions);
+
+  std::vector<std::unique_ptr<ClockGrpInfoItem>> groups_;
+  int hasAnalyzer_ = 0;
+  int hasGenerator_ = 0;
   struct FrontEndConnector {
     Dstring pin;
     int group;

@@ -11,6 +11,8 @@ class KESS_DBInterface;
 class KessAdmStoRcl;
 class KessAdmTransActionHdlg;
 class KessCommandContext;
+class KessConfiguration;
+class KessFw;
 class KessSegEditAdmin;
 class KessTransActionHdlg;
 class STLibClientMgr;
@@ -97,7 +99,7 @@ public:
 
 private:
   int CallRequest(RequestMode mode, int client, int flag, int opcode, int subcode,
-                  DataParcel& suffixValues);
+                  DataParcel& suffixValues, Dstring& text);
   int DispatchSet(int opcode, int subcode, DataParcel& suffixValues, DataParcel& arguments,
                   ConditionList& conditions);
   int DispatchQuery(int client, int opcode, int subcode, DataParcel& suffixValues,
@@ -128,6 +130,10 @@ private:
   std::unique_ptr<KessTransActionHdlg> transactionHandler_;
   std::unique_ptr<KessAdmStoRcl> storeRecall_;
   std::unique_ptr<KessSegEditAdmin> segmentEditor_;  // its editors hold the database's segments
+  // The configuration (op code 28, the model of clock groups, modules and connectors) and the
+  // connector-property handler (op code 25), owned and attached at construction.
+  std::unique_ptr<KessConfiguration> configuration_;
+  std::unique_ptr<KessFw> connectorHandler_;
   KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
   DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;

@@ -31,15 +31,15 @@ protected:
   }
 };
 
-// What the handler of an op code is called when it answers that it is not in this build.
+// What the handler of an op code is called when it answers that it is not in this build. The
+// configuration (28) and connector-property (25) handlers are built; their commands are
+// checked with the handlers.
 std::string MissingHandler(const TreeBinding& b) {
   const int op = b.opCode;
   if (op >= 1 && op <= 4) return "port-scheme handler";
   if (op >= 10 && op <= 12) return "sequence parser";
   if (op == 15) return "deskew handler";
   if (op >= 18 && op <= 22) return "diagnosis handler";
-  if (op == 25) return "firmware-property handler";
-  if (op == 28 || (op == 31 && b.query && b.subCode == 2)) return "configuration handler";
   if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
   // The segment editor answers its own commands but the pattern searches.
   if (op == 34 && b.subCode >= 18) return "pattern search";
@@ -63,8 +63,9 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
       ++checked;
     }
   }
-  // The application owns the seven setting commands; the segment editor answers its own.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17));
+  // The application owns the seven setting commands; the segment editor answers its own, and 543
+  // bindings of op codes 25 and 28 and OPC? have their handlers.
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543));
 }
 
 struct AnswerCase {
@@ -100,30 +101,27 @@ TEST_F(KessDispatchTest, OptionalKeywordsAndSuffixesSelectTheSameBinding) {
     int sub;
   };
   const SameBinding cases[] = {
-      {":_GEN:SGEN:GLOB:PER?", "configuration handler", 28, 62},
-      {":_GEN:SGEN:GLOB:PER:VAL?", "configuration handler", 28, 62},
+      {":_GEN:SGEN:GLOB:PER?", "configuration command", 28, 62},
+      {":_GEN:SGEN:GLOB:PER:VAL?", "configuration command", 28, 62},
       {":_GEN:SGEN:PDAT:LIST?", "port-scheme handler", 1, 213},
       {":_GEN:SGEN:PDAT1:LIST?", "port-scheme handler", 1, 213},
-      {":_GEN:MOD1:CONN1:OUTP? FORC", "firmware-property handler", 25, 28},
-      {":_GEN:CGR1:MOD1:CONN1:OUTP:STAT:VAL? NFOR", "firmware-property handler", 25, 28},
-      {":_GEN:MOD2:CONN3:VOLT:SEM TRUE", "firmware-property handler", 25, 22},
       {":_GEN:SGEN:PDAT1:TERM2:VOLT:HIGH 0.5", "port-scheme handler", 3, 14},
   };
   for (const SameBinding& c : cases) {
     EXPECT_EQ(Run(c.message), 1) << c.message;
     EXPECT_EQ(NextErrorText(), Unavailable(c.missing, c.op, c.sub)) << c.message;
   }
+  EXPECT_EQ(Run(":_GEN:MOD2:CONN1:OUTP?;:_GEN:CGR1:MOD2:CONN1:OUTP:STAT:VAL? NFOR"), 0);
+  EXPECT_EQ(answer, "OFF;OFF");
   EXPECT_EQ(Run(":_GEN:SGEN:PDAT1:VOLT:SEM TRUE"), 1);
   EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"PARSER_UNEXPECTED_MNEMONIC"});
 }
 
-// Value-change, range-change and suffix-range forms: the handlers' answers are not in this
-// build; forms that answer nothing succeed; an op code without such a form is refused.
+// Value-change, range-change and suffix-range forms: the port scheme's answers are not in
+// this build; forms that answer nothing succeed; an op code without such a form is refused.
 TEST_F(KessDispatchTest, ValueChangeCommands) {
   const AnswerCase cases[] = {
-      {":VC:_GEN:SGEN:GLOB:PER", 1, "\"\""},
       {":RC:_GEN:SGEN:PDAT1:REN", 1, "\"\""},
-      {":SR:_GEN:CGR@:MOD:CONN:OUTP", 1, ""},
       {":SR:_GEN:SGEN:PDAT@:APP", 0, ""},
       {":SR:_GEN:SGEN:GLOB:SEQ", 0, ""},
       {":VC:_GEN:EDIT:SEGM1:CLOS", 1, "\"\""},
@@ -134,8 +132,7 @@ TEST_F(KessDispatchTest, ValueChangeCommands) {
     EXPECT_EQ(answer, c.answer) << c.message;
   }
   EXPECT_EQ(ErrorTokens(kDispatchHandle),
-            (Strings{"KESS_FUNCTION_NOT_AVAILABLE", "KESS_FUNCTION_NOT_AVAILABLE",
-                     "KESS_FUNCTION_NOT_AVAILABLE", "KSES_VC_INVALID_FUNTION_OP_CODE",
+            (Strings{"KESS_FUNCTION_NOT_AVAILABLE", "KSES_VC_INVALID_FUNTION_OP_CODE",
                      "KSES_VC_INVALID_FUNTION_OP_CODE"}));
 }
 

@@ -1,0 +1,103 @@
+// configurationcommands.cpp - op-28 set commands and the dispatch of op-28 queries
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "hwengine/firmwareinterface.h"
+#include "opcodegroups.h"
+#include "parcelnumber.h"
+#include "propertyvalues.h"
+#include "rigmodel/kesscommandcontext.h"
+#include "rigmodel/kessconfiguration.h"
+#include "rigmodel/transactionitem.h"
+#include "sessioncalls.h"
+
+namespace {
+
+constexpr int kInfoFile = 5;
+constexpr int kErrorChecks = 8;
+constexpr int kFirstDiagSet = 78;
+constexpr int kLastDiagSet = 83;
+constexpr int kFirstDiagQuery = 43;
+constexpr int kLastDiagQuery = 48;
+constexpr int kErrorChecksQuery = 49;
+constexpr int kOverProgrammingQuery = 53;
+
+bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
+
+// Set sub codes whose commands come with the self tests, profiles, timing and continuous run,
+// use case, connector kinds and catalog: not built in this version.
+bool IsLaterSet(int sub) {
+  return (sub >= 1 && sub <= 4) || (sub >= 9 && sub <= 46) || (sub >= 48 && sub <= 76) ||
+         sub == 84 || (sub >= 86 && sub <= 90);
+}
+
+// Query sub codes of the model and its firmware lists.
+bool IsModelQuery(int sub) {
+  return (sub >= 1 && sub <= 12) || (sub >= 28 && sub <= 34) || (sub >= 36 && sub <= 42) ||
+         sub == 52;
+}
+
+bool IsLaterQuery(int sub) {
+  return (sub >= 13 && sub <= 27) || sub == 35 || sub == 50 || sub == 51 ||
+         (sub >= 54 && sub <= 96) || (sub >= 98 && sub <= 132);
+}
+
+ExState NotAvailable(int opCode, int subCode, ConditionList& conditions) {
+  RefuseUnavailable("configuration command", opCode, subCode, conditions);
+  return 2;
+}
+
+}  // namespace
+
+ExState KessConfiguration::SetCommand(int opCode, int subCode, DataParcel& input,
+                                      DataParcel& side, ConditionList& conditions) {
+  if (IsLaterSet(subCode)) return NotAvailable(opCode, subCode, conditions);
+  const ExState queued = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
+  if (queued >= 2) return queued;
+  if (subCode >= 7 && subCode <= 84) SetContextFlag();
+  return queued;
+}
+
+ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& conditions) {
+  const int sub = item->subCode;
+  if (sub == kInfoFile) return WriteInfoFile(item->side, conditions);
+  if (sub == kErrorChecks) {
+    unsigned long flag = 0;
+    item->side[0].GetValue(flag);
+    return CallInSession(conditions, &FirmwareInterface::SetErrorCheckFlag,
+                         static_cast<int>(flag));
+  }
+  if (IsDiagSet(sub)) return SetDiagProperty(sub, item->side, conditions);
+  // Any other sub code (the over-programming switch among them) has no set command.
+  if (item->input.length() == 2) {
+    const unsigned long group = NumberAt(item->input, 1);
+    if (group < 1 || group > GetEntryCount())
+      return Refuse(conditions, "KESS_INVALID_CLOCK_GROUP_SUFFIX");
+  }
+  return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
+}
+
+ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& conditions) {
+  const int sub = item->subCode;
+  if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub)) return 0;
+  return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
+}
+
+ExState KessConfiguration::QueryCommand(int opCode, int subCode, DataParcel& input,
+                                        DataParcel& side, DataParcel& output,
+                                        ConditionList& conditions) {
+  if (IsModelQuery(subCode)) return QueryModel(subCode, input, side, output, conditions);
+  if (subCode >= kFirstDiagQuery && subCode <= kLastDiagQuery)
+    return GetDiagProperty(subCode, side, output, conditions);
+  if (subCode == kErrorChecksQuery || subCode == kOverProgrammingQuery) {
+    int flag = 0;
+    const ExState state = CallInSession(conditions,
+                                        subCode == kErrorChecksQuery
+                                            ? &FirmwareInterface::GetErrorCheckFlag
+                                            : &FirmwareInterface::GetOverProgramming,
+                                        flag);
+    if (state < 2) output.append(DataItem(static_cast<unsigned long>(flag != 0 ? 1 : 0)));
+    return state;
+  }
+  if (IsLaterQuery(subCode)) return NotAvailable(opCode, subCode, conditions);
+  return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
+}
