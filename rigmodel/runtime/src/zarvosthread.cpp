@@ -46,9 +46,10 @@ void* ThreadStartRoutine(void* handoffPointer) {
     entry = record->entry;
     argument = record->argument;
     table = record->table;
+    // Notified under the lock: the starter destroys the handoff as soon as it can take it.
     handoff->entryTaken = true;
+    handoff->changed.notify_one();
   }
-  handoff->changed.notify_one();
   entry(argument);
   if (table != nullptr) table->release(table, record);
   return nullptr;
