@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "basetypes/conditionlistloader.h"
 #include "basetypes/confinedpath.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
@@ -71,4 +72,18 @@ bool DriveTable::Resolve(const std::string& drivePath, std::string& file) const 
     return true;
   }
   return ConfinePath(directory, name, file);
+}
+
+ExState DriveTable::ResolveClientFile(const std::string& name, const char* cannotOpenToken, std::string& file,
+                                      ConditionList& conditions) const {
+  const bool namesDrive = name.size() >= 2 && name[1] == ':';
+  const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\');
+  if (!name.empty() && !absolute && Resolve(namesDrive ? name : "C:" + name, file)) return 0;
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(cannotOpenToken);
+  loader.ConditionDone();
+  loader.ConditionToken("KESS_FILE_OUTSIDE_DATA_DIRECTORY");
+  loader.ConditionArgument(Dstring(name.c_str()));
+  loader.ConditionDone();
+  return 2;
 }

@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "basetypes/exstate.h"
+
+class ConditionList;
+
 // The installation's drives: letters that stand for directories. VYRKESSDRIVES lists them as
 // "C=/srv/data;D=/mnt/usb"; without it "C:" is the C directory (VYRKESSCDIR). A path on a
 // drive is "X:" and a name whose parts are separated by "\" or "/"; it never leaves the
@@ -21,6 +25,12 @@ public:
   // the drive itself for an empty name. false, with the path unchanged, when the name leads
   // out of the drive's directory or the path names no drive.
   bool Resolve(const std::string& drivePath, std::string& file) const;
+
+  // A client's file name in the data directory: a drive path as above, or a name relative to
+  // drive C. A name that leads out of it gives cannotOpenToken and
+  // KESS_FILE_OUTSIDE_DATA_DIRECTORY, 2.
+  ExState ResolveClientFile(const std::string& name, const char* cannotOpenToken, std::string& file,
+                            ConditionList& conditions) const;
 
 private:
   std::string directories_[26];
