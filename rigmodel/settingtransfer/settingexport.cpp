@@ -108,6 +108,20 @@ bool SettingExport::ModuleType(int group, int module, std::string& bareType) {
   return true;
 }
 
+bool SettingExport::ForEachModule(const std::function<bool(int, int, const std::string&)>& visit) {
+  int groups = 0;
+  if (!ClockGroups(groups)) return false;
+  for (int g = 1; g <= groups; ++g) {
+    int modules = 0;
+    if (!ModuleCount(g, modules)) return false;
+    for (int m = 1; m <= modules; ++m) {
+      std::string type;
+      if (!ModuleType(g, m, type) || !visit(g, m, type)) return false;
+    }
+  }
+  return true;
+}
+
 ExState SettingExport::Run() {
   if (!Header()) return 1;
   bool completed;
@@ -165,29 +179,15 @@ bool SettingExport::Header() {
 
 bool SettingExport::UseCases(bool write) {
   useCaseFlag_ = false;
-  int groups = 0;
-  if (!ClockGroups(groups)) return false;
-  for (int g = 1; g <= groups; ++g) {
-    int modules = 0;
-    if (!ModuleCount(g, modules)) return false;
-    for (int m = 1; m <= modules; ++m) {
-      std::string type;
-      if (!ModuleType(g, m, type)) return false;
-      if (!IsOneOf(type, {"R2313A", "R2313B", "R2317A", "R2317B"})) continue;
-      std::string useCase;
-      if (!Query(ExportFormat("%s:CGR%d:MOD%d:UCAS?", handle_.c_str(), g, m), useCase)) return false;
-      if (useCase != "FREE") {
-        useCaseFlag_ = true;
-        continue;
-      }
-      useCaseFlag_ = false;
-      if (write && !(Write("// " + type + " locking state") &&
-                     Write(ExportFormat(":CGR%d:MOD%d:UCAS ", g, m) + useCase) && Write(""))) {
-        return false;
-      }
-    }
-  }
-  return true;
+  return ForEachModule([&](int g, int m, const std::string& type) {
+    if (!IsOneOf(type, {"R2313A", "R2313B", "R2317A", "R2317B"})) return true;
+    std::string useCase;
+    if (!Query(ExportFormat("%s:CGR%d:MOD%d:UCAS?", handle_.c_str(), g, m), useCase)) return false;
+    useCaseFlag_ = useCase != "FREE";
+    return useCaseFlag_ || !write ||
+           (Write("// " + type + " locking state") && Write(ExportFormat(":CGR%d:MOD%d:UCAS ", g, m) + useCase) &&
+            Write(""));
+  });
 }
 
 bool SettingExport::PortList(const char* kind, std::vector<std::string>& ports) {
@@ -263,28 +263,19 @@ bool SettingExport::TriggerAndClockGroups() {
                      QueryAndWrite(":SGEN:GLOB:ARM:THR?", ":SGEN:GLOB:ARM:THR ", true) &&
                      QueryAndWrite(":SGEN:GLOB:ARM:TVOL?", ":SGEN:GLOB:ARM:TVOL ", true) && Write("");
   if (!fixed) return false;
-  int groups = 0;
-  if (!ClockGroups(groups)) return false;
-  for (int g = 1; g <= groups; ++g) {
-    int modules = 0;
-    if (!ModuleCount(g, modules)) return false;
-    for (int m = 1; m <= modules; ++m) {
-      std::string type;
-      if (!ModuleType(g, m, type)) return false;
-      const ExportSuffixList* list = FindExportSuffixList('K', "-", type);
-      if (list == nullptr) continue;
-      if (!Write("// Module type: " + type)) return false;
-      for (const std::string& suffix : list->suffixes) {
-        std::string answer;
-        if (!Query(ExportFormat("%s:CGR%d%s?", handle_.c_str(), g, suffix.c_str()), answer) ||
-            !Write(ExportFormat(":CGR%d%s ", g, suffix.c_str()) + answer + ";")) {
-          return false;
-        }
+  return ForEachModule([&](int g, int, const std::string& type) {
+    const ExportSuffixList* list = FindExportSuffixList('K', "-", type);
+    if (list == nullptr) return true;
+    if (!Write("// Module type: " + type)) return false;
+    for (const std::string& suffix : list->suffixes) {
+      std::string answer;
+      if (!Query(ExportFormat("%s:CGR%d%s?", handle_.c_str(), g, suffix.c_str()), answer) ||
+          !Write(ExportFormat(":CGR%d%s ", g, suffix.c_str()) + answer + ";")) {
+        return false;
       }
-      if (!Write("")) return false;
     }
-  }
-  return true;
+    return Write("");
+  });
 }
 
 // The lines of one suffix list: query queryHead + suffix + "?", line lineHead + suffix + " " +
@@ -344,40 +335,33 @@ bool SettingExport::TerminalParameters() {
 bool SettingExport::ConnectorParameters() {
   if (delayMode_ == kDelayCableOnly) return true;
   const char* h = handle_.c_str();
-  int groups = 0;
-  if (!ClockGroups(groups)) return false;
-  for (int g = 1; g <= groups; ++g) {
-    int modules = 0;
-    if (!ModuleCount(g, modules)) return false;
-    for (int m = 1; m <= modules; ++m) {
-      std::string type;
-      int connectors = 0;
-      if (!ModuleType(g, m, type)) return false;
-      if (!HasConnectorLists(type)) continue;
-      if (!Write("// Module type: " + type) || !ConnectorCount(g, m, connectors)) return false;
-      for (int c = 1; c <= connectors; ++c) {
-        std::string connectorType;
-        if (!Query(ExportFormat("%s:CGR%d:MOD%d:CONN%d:TYPE?", h, g, m, c), connectorType)) return false;
-        const std::string bare = StripQuotes(connectorType);
-        if (!Write("// Connector type: " + (bare.empty() ? std::string("EMPTY") : bare))) return false;
-        if (const ExportSuffixList* list = FindExportSuffixList('C', type, bare)) {
-          std::string terminal;
-          if (!Query(ExportFormat("%s:CGR%d:MOD%d:CONN%d:TNAM?", h, g, m, c), terminal)) return false;
-          const bool written =
-              terminal == "\"\""
-                  ? SuffixLines(list->suffixes, ExportFormat("%s:CGR%d:MOD%d:CONN%d", h, g, m, c),
-                                ExportFormat(":CGR%d:MOD%d:CONN%d", g, m, c))
-                  : Write(ExportFormat("// :CGR%d:MOD%d:CONN%d: parameters are already done by terminal: ", g, m, c) +
-                          terminal) &&
-                        Write("");
-          if (!written) return false;
-        } else if (!Write("")) {
-          return false;
-        }
+  return ForEachModule([&](int g, int m, const std::string& type) {
+    int connectors = 0;
+    if (!HasConnectorLists(type)) return true;
+    if (!Write("// Module type: " + type) || !ConnectorCount(g, m, connectors)) return false;
+    for (int c = 1; c <= connectors; ++c) {
+      std::string connectorType;
+      if (!Query(ExportFormat("%s:CGR%d:MOD%d:CONN%d:TYPE?", h, g, m, c), connectorType)) return false;
+      const std::string bare = StripQuotes(connectorType);
+      if (!Write("// Connector type: " + (bare.empty() ? std::string("EMPTY") : bare))) return false;
+      const ExportSuffixList* list = FindExportSuffixList('C', type, bare);
+      if (list == nullptr) {
+        if (!Write("")) return false;
+        continue;
       }
+      std::string terminal;
+      if (!Query(ExportFormat("%s:CGR%d:MOD%d:CONN%d:TNAM?", h, g, m, c), terminal)) return false;
+      const bool written =
+          terminal == "\"\""
+              ? SuffixLines(list->suffixes, ExportFormat("%s:CGR%d:MOD%d:CONN%d", h, g, m, c),
+                            ExportFormat(":CGR%d:MOD%d:CONN%d", g, m, c))
+              : Write(ExportFormat("// :CGR%d:MOD%d:CONN%d: parameters are already done by terminal: ", g, m, c) +
+                      terminal) &&
+                    Write("");
+      if (!written) return false;
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 bool SettingExport::Globals() {
@@ -436,30 +420,22 @@ bool SettingExport::CableDelays() {
   if (delayMode_ == kDelayNoCable || useCaseFlag_) return true;
   if (!Write("// cable delay adjust values")) return false;
   const char* h = handle_.c_str();
-  int groups = 0;
-  if (!ClockGroups(groups)) return false;
-  for (int g = 1; g <= groups; ++g) {
-    int modules = 0;
-    if (!ModuleCount(g, modules)) return false;
-    for (int m = 1; m <= modules; ++m) {
-      std::string type;
-      int connectors = 0;
-      if (!ModuleType(g, m, type)) return false;
-      if (!HasConnectorLists(type) || type == "S2313A") continue;
-      if (!Write("// Module type: " + type) || !ConnectorCount(g, m, connectors)) return false;
-      for (int c = 1; c <= connectors; ++c) {
-        std::string connectorType;
-        if (!Query(ExportFormat("%s:CGR%d:MOD%d:CONN%d:TYPE?", h, g, m, c), connectorType)) return false;
-        const std::string bare = StripQuotes(connectorType);
-        if (bare.empty()) continue;
-        if (!Write("// Connector type: " + bare)) return false;
-        if (FindExportSuffixList('C', type, bare) != nullptr &&
-            !QueryAndWrite(ExportFormat(":CGR%d:MOD%d:CONN%d:CAL:CDEL?", g, m, c),
-                           ExportFormat(":CGR%d:MOD%d:CONN%d:CAL:CDEL", g, m, c), false)) {
-          return false;
-        }
+  return ForEachModule([&](int g, int m, const std::string& type) {
+    int connectors = 0;
+    if (!HasConnectorLists(type) || type == "S2313A") return true;
+    if (!Write("// Module type: " + type) || !ConnectorCount(g, m, connectors)) return false;
+    for (int c = 1; c <= connectors; ++c) {
+      std::string connectorType;
+      if (!Query(ExportFormat("%s:CGR%d:MOD%d:CONN%d:TYPE?", h, g, m, c), connectorType)) return false;
+      const std::string bare = StripQuotes(connectorType);
+      if (bare.empty()) continue;
+      if (!Write("// Connector type: " + bare)) return false;
+      if (FindExportSuffixList('C', type, bare) != nullptr &&
+          !QueryAndWrite(ExportFormat(":CGR%d:MOD%d:CONN%d:CAL:CDEL?", g, m, c),
+                         ExportFormat(":CGR%d:MOD%d:CONN%d:CAL:CDEL", g, m, c), false)) {
+        return false;
       }
     }
-  }
-  return true;
+    return true;
+  });
 }

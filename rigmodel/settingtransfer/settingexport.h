@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ private:
   bool ConnectorCount(int group, int module, int& connectors);
   bool ModuleType(int group, int module, std::string& bareType);
   bool ClockGroups(int& groups);
+  // Calls visit (clock group, module, bare module type) for every module of every clock group;
+  // false as soon as a query or a visit stops.
+  bool ForEachModule(const std::function<bool(int, int, const std::string&)>& visit);
 
   bool Header();
   bool UseCases(bool write);

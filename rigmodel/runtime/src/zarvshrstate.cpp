@@ -17,29 +17,31 @@ constexpr uint32_t kShrMaxMarkLength = 32;
 constexpr char kShrStartMark[] = "ShrStart";
 constexpr char kShrEndMark[] = "ShrEnd";
 
-// A saved action entry is named by its ordinal among all actions of the descriptor.
-uint32_t ShrActionReference(const ZarvShr* queue, const ZarvShrEventEntry* wanted) {
-  if (wanted == &kZarvShrOverflowEntry) return kZarvShrOverflowReference;
-  uint32_t ordinal = 0;
+// A saved action entry is named by its ordinal among all actions of the descriptor, in code
+// and chain order. The action at the ordinal, or the ordinal of the action, whichever is asked.
+const ZarvShrEventEntry* ShrWalkActions(const ZarvShr* queue, const ZarvShrEventEntry* wanted, uint32_t& ordinal) {
+  uint32_t index = 0;
   const ZarvShrDescriptor* descriptor = queue->descriptor;
   for (int16_t code = 0; code < descriptor->codeCount; ++code) {
-    for (const ZarvShrEventEntry* entry = descriptor->codes[code]->first; entry != nullptr; entry = entry->next, ++ordinal) {
-      if (entry == wanted) return ordinal;
+    for (const ZarvShrEventEntry* entry = descriptor->codes[code]->first; entry != nullptr; entry = entry->next, ++index) {
+      if (wanted != nullptr ? entry == wanted : index == ordinal) {
+        ordinal = index;
+        return entry;
+      }
     }
   }
-  return kZarvShrOverflowReference;
+  return nullptr;
+}
+
+uint32_t ShrActionReference(const ZarvShr* queue, const ZarvShrEventEntry* wanted) {
+  uint32_t ordinal = 0;
+  if (wanted == &kZarvShrOverflowEntry || ShrWalkActions(queue, wanted, ordinal) == nullptr) return kZarvShrOverflowReference;
+  return ordinal;
 }
 
 const ZarvShrEventEntry* ShrActionOfReference(const ZarvShr* queue, uint32_t reference) {
   if (reference == kZarvShrOverflowReference) return &kZarvShrOverflowEntry;
-  uint32_t ordinal = 0;
-  const ZarvShrDescriptor* descriptor = queue->descriptor;
-  for (int16_t code = 0; code < descriptor->codeCount; ++code) {
-    for (const ZarvShrEventEntry* entry = descriptor->codes[code]->first; entry != nullptr; entry = entry->next, ++ordinal) {
-      if (ordinal == reference) return entry;
-    }
-  }
-  return nullptr;
+  return ShrWalkActions(queue, nullptr, reference);
 }
 
 int16_t ShrRegisterIndex(const ZarvShrRegisterDef* reg) { return reg != nullptr ? reg->index : int16_t{-1}; }
