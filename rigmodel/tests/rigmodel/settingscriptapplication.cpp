@@ -5,6 +5,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "commandpath.h"
 #include "exportsuffixes.h"
 #include "parser/parserclass.h"
 
@@ -73,22 +74,7 @@ void SettingScriptApplication::Bind(const std::string& generic, const char* word
   std::string text = generic;
   const bool query = text.back() == '?';
   if (query) text.pop_back();
-  std::string path = ":" + handle_;
-  std::string previous;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    const std::size_t end = std::min(text.find(':', at), text.size());
-    const std::string keyword = text.substr(at, end - at);
-    const std::string child = path + ":" + keyword;
-    if (!parser->Exists(child.c_str())) {
-      parser->SetRefNode(path.c_str(), c);
-      parser->AddNode(keyword.c_str(), 0, ScriptSuffixed(keyword, previous) ? 1 : 0, c);
-    }
-    previous = keyword;
-    path = child;
-    at = end + 1;
-  }
-  parser->SetRefNode(path.c_str(), c);
+  AddCommandPath(*parser, ":" + handle_, text, ScriptSuffixed);
   const int opcode = static_cast<int>(generics_.size()) + 1;
   generics_.push_back(generic);
   parser->SetFunction(query ? ParserClass::QUERY_FUNCTION : ParserClass::COMMAND_FUNCTION, this, opcode, 0, 0, c);
