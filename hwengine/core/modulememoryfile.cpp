@@ -5,16 +5,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedpath.h"
 #include "basetypes/dstring.h"
 #include "modulememory.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::size_t kDumpBufferBytes = 5120;
 constexpr std::size_t kBytesPerLine = 16;
@@ -32,42 +30,13 @@ const char* SystemErrorText(const char* otherwise) {
   return errno != 0 ? std::strerror(errno) : otherwise;
 }
 
-// Whether `path` names something at or below `directory`, both made absolute with their
-// links resolved as far as they exist.
-bool LiesBelow(const fs::path& path, const fs::path& directory) {
-  std::error_code error;
-  const fs::path real = fs::weakly_canonical(path, error);
-  if (error) return false;
-  const fs::path realDirectory = fs::weakly_canonical(directory, error);
-  if (error) return false;
-  auto part = real.begin();
-  for (const fs::path& step : realDirectory) {
-    if (step.empty()) continue;  // the empty last part of a directory written with "/"
-    if (part == real.end() || *part != step) return false;
-    ++part;
-  }
-  return true;
-}
-
-bool PlainRelativeName(const fs::path& name) {
-  if (name.empty() || name.has_root_name() || name.has_root_directory()) return false;
-  for (const fs::path& part : name)
-    if (part == "..") return false;
-  return true;
-}
-
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 }  // namespace
 
 ExState ConfineMemoryFile(const Dstring& directory, const Dstring& name, std::string& path,
                           ConditionList& conditions) {
-  const fs::path relative(name.c_str());
-  const fs::path full = fs::path(directory.c_str()) / relative;
-  if (PlainRelativeName(relative) && LiesBelow(full, directory.c_str())) {
-    path = full.string();
-    return 0;
-  }
+  if (ConfinePath(directory.c_str(), name.c_str(), path)) return 0;
   ConditionListLoader loader(conditions);
   loader.ConditionToken("FW_FILE_OUTSIDE_DIRECTORY");
   loader.ConditionArgument(name);

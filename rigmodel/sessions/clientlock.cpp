@@ -25,7 +25,14 @@ std::uint64_t ThisThread() {
 
 constexpr std::uint64_t kNoThread = 0;
 
+// Set while the calling thread runs commands under a lock of its own (ClientLock::NoWaitScope).
+thread_local int noWaitDepth = 0;
+
 }  // namespace
+
+ClientLock::NoWaitScope::NoWaitScope() { ++noWaitDepth; }
+
+ClientLock::NoWaitScope::~NoWaitScope() { --noWaitDepth; }
 
 // Everything lives under one guard. The hold is a record of the thread that owns it and
 // why: for its running command (the thread's hold flag) and/or from BLOCk to UNLock.
@@ -100,6 +107,7 @@ struct ClientLock::Fields {
   int AwaitBlockEnd(std::unique_lock<std::mutex>& lock, int client) {
     if (client == holderClient || (OwnsHold() && blockHold)) return kSameClient;
     if (OwnsHold()) return kAnotherClient;  // the blocker waits for this thread's command
+    if (noWaitDepth > 0) return kAnotherClient;
     const unsigned long ending = blocksEnded;
     changed.wait(lock, [&] { return blocksEnded != ending; });
     return 0;
@@ -136,6 +144,7 @@ int ClientLock::CheckAccess(int client, int tag, const Dstring& handle) {
     case BLOCKED:
       if (f.holder != handle) {
         if (client == f.holderClient) return kSameClient;  // would wait for itself
+        if (noWaitDepth > 0) return kAnotherClient;
         break;  // waits for the blocker's hold below
       }
       if (f.TagsClash(tag)) return kAnotherClient;

@@ -61,7 +61,3 @@ ExState VyrInstAndManager::AnswerHandleList(DataParcel& output, ConditionList& c
   if (state < 2) output.append(DataItem(list));
   return state;
 }
-
-ExState VyrInstAndManager::RefuseSettingTransfer(ConditionList& conditions) {
-  return Refuse(conditions, "KESS_SETTING_TRANSFER_UNAVAILABLE");
-}

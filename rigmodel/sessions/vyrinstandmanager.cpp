@@ -110,8 +110,9 @@ int VyrInstAndManager::Set(int client, int, int opcode, int, int, DataParcel&,
       return DestroyHandleCommand(client, handle, conditions, true);
     }
     case kSetImport:
+      return HandleImportSet(client, arguments, conditions);
     case kSetExport:
-      return RefuseSettingTransfer(conditions);
+      return HandleExportSet(client, arguments, conditions);
     default:
       return 0;
   }
@@ -144,7 +145,7 @@ int VyrInstAndManager::QueryLocked(int client, int opcode, int subcode, DataParc
       PopError(client, output);
       return 0;
     case kQueryExport:
-      return RefuseSettingTransfer(conditions);
+      return HandleExportQuery(client, arguments, output, conditions);
     default:
       return 0;
   }

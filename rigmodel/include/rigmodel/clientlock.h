@@ -45,6 +45,16 @@ public:
   Dstring Holder() const;
   unsigned State() const;
 
+  // While one lives, the calling thread's commands refuse (-19) instead of waiting for another
+  // client's block: that client's next command may need a lock the thread holds.
+  class NoWaitScope {
+  public:
+    NoWaitScope();
+    ~NoWaitScope();
+    NoWaitScope(const NoWaitScope&) = delete;
+    NoWaitScope& operator=(const NoWaitScope&) = delete;
+  };
+
 private:
   struct Fields;
   std::unique_ptr<Fields> fields_;

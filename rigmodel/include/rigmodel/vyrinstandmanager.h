@@ -71,7 +71,15 @@ private:
   ExState AnswerResourceUse(bool count, DataParcel& arguments, DataParcel& output,
                             ConditionList& conditions);
   ExState AnswerHandleList(DataParcel& output, ConditionList& conditions);
-  ExState RefuseSettingTransfer(ConditionList& conditions);
+
+  // Setting export (op codes 3 and 9) and import (op code 2), each inside a client block of
+  // the handle; the file names lie in the data directory.
+  int HandleExportSet(int client, DataParcel& arguments, ConditionList& conditions);
+  int HandleExportQuery(int client, DataParcel& arguments, DataParcel& output, ConditionList& conditions);
+  int HandleImportSet(int client, DataParcel& arguments, ConditionList& conditions);
+  // The application of the handle named exactly by item 0; null, with the condition, when
+  // there is none.
+  ParserApplication* ExactHandleApplication(DataParcel& arguments, Dstring& handle, ConditionList& conditions);
 
   // Handles (creation and destruction).
   ExState CreateHandleCommand(int client, DataParcel& arguments, DataParcel& output,

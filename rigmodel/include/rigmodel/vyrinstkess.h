@@ -83,6 +83,9 @@ public:
   void SetHandler(KessHandlerGroup group, KessAdmTransActionHdlg* handler);
   void SetDirtyFlagList(DirtyFlagList* dirtyFlags);
   KessAdmStoRcl& StoreRecall() { return *storeRecall_; }
+  // Destroys every port of the scheme handler (the setting import after a use case FREE); 0
+  // without a scheme handler.
+  ExState ClearPortLists(ConditionList& conditions);
 
   // The use case of the multiplexer (R2316A/B) or demultiplexer (R2319A/B) front ends, written
   // into the first 16 that have it in one firmware transaction; the scheme's multiplexing

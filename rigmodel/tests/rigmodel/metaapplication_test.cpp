@@ -90,12 +90,12 @@ TEST_F(MetaTest, AMessageOnAnUnknownHandleReachesNoApplication) {
   EXPECT_EQ(ErrorTokens("VYR"), Strings{"ERR_NO_HDL"});
 }
 
-TEST_F(MetaTest, SettingTransferIsRefusedUntilItIsAvailable) {
-  EXPECT_EQ(Run(":VYR:MMEM:SETT:EXP? _GEN"), 2);
-  EXPECT_EQ(Run(":VYR:MMEM:SETT:EXP _GEN,\"file.txt\",NDEL"), 2);
-  EXPECT_EQ(Run(":VYR:MMEM:SETT:IMP _GEN,\"file.txt\""), 2);
-  EXPECT_EQ(ErrorTokens("VYR"),
-            Strings(3, "KESS_SETTING_TRANSFER_UNAVAILABLE"));
+TEST_F(MetaTest, SettingTransferRefusesAHandleThatDoesNotExist) {
+  EXPECT_EQ(Run(":VYR:MMEM:SETT:EXP? _GEN"), 1);
+  EXPECT_EQ(answer, "");
+  EXPECT_EQ(Run(":VYR:MMEM:SETT:EXP _GEN,\"file.txt\",NDEL"), 1);
+  EXPECT_EQ(Run(":VYR:MMEM:SETT:IMP _GEN,\"file.txt\""), 1);
+  EXPECT_EQ(ErrorTokens("VYR"), Strings(3, "KESS_NO_SUCH_HANDLE"));
 }
 
 // The meta command table: query or set, op code, sub code of every header.

@@ -6,6 +6,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "commandpath.h"
 #include "parser/parserclass.h"
 
 namespace {
@@ -41,20 +42,7 @@ ScriptedApplication::ScriptedApplication(ParserClass* parser, const char* handle
     std::string text = Upper(texts[i].substr(0, blank));
     const bool query = !text.empty() && text.back() == '?';
     if (query) text.pop_back();
-    std::string path = ":" + handle_;
-    std::size_t at = text[0] == ':' ? 1 : 0;
-    while (at <= text.size()) {
-      const std::size_t end = std::min(text.find(':', at), text.size());
-      const std::string keyword = text.substr(at, end - at);
-      const std::string child = path + ":" + keyword;
-      if (!parser->Exists(child.c_str())) {
-        parser->SetRefNode(path.c_str(), c);
-        parser->AddNode(keyword.c_str(), 0, 0, c);
-      }
-      path = child;
-      at = end + 1;
-    }
-    parser->SetRefNode(path.c_str(), c);
+    AddCommandPath(*parser, ":" + handle_, text, [](const std::string&, const std::string&) { return false; });
     parser->SetFunction(query ? ParserClass::QUERY_FUNCTION : ParserClass::COMMAND_FUNCTION, this,
                         100 + static_cast<int>(i), 0, 0, c);
     if (query)

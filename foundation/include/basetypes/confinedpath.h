@@ -1,0 +1,9 @@
+// confinedpath.h - the one rule for client file names that must stay inside a directory
+#pragma once
+
+#include <string>
+
+// Sets path to the file that the client's relative name gives inside directory and answers
+// true; answers false, leaving path alone, for an empty or absolute name, a name with a ".."
+// part and a name that leads out of the directory through a link.
+bool ConfinePath(const std::string& directory, const std::string& name, std::string& path);
