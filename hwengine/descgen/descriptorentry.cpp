@@ -114,9 +114,10 @@ bool ParseExtra(const std::string& word, DescriptorEntry& entry, std::vector<std
   }
   if (key == "prop" || key == "hdlr" || key == "drv") {
     if (!IsFactoryName(value)) return reason = "\"" + value + "\" is not a factory name", false;
+    // "none" takes a factory away, so that a table can leave out what its earlier table makes.
     (key == "prop"   ? entry.propertyFactory
      : key == "hdlr" ? entry.handlerFactory
-                     : entry.driverFactory) = value;
+                     : entry.driverFactory) = value == "none" ? "" : value;
     return true;
   }
   if (!ParseInt(value, 0, 0x7FFFFFFF, number))

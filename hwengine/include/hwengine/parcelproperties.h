@@ -18,6 +18,10 @@ public:
 
   const DataParcel& GetValueParcel() const { return value_; }
 
+protected:
+  // The value parcel itself, for subclasses that fill it in place.
+  DataParcel& ValueParcel() { return value_; }
+
 private:
   DataParcel value_;
 };

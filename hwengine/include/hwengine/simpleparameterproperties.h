@@ -42,6 +42,10 @@ public:
   unsigned long GetRegister() const { return register_; }
   const DataItem& GetOfflineValue() const { return offlineValue_; }
 
+protected:
+  // Subclasses that learn the offline value only at link time.
+  void SetOfflineValue(const DataItem& value) { offlineValue_ = value; }
+
 private:
   DataItem offlineValue_;
   unsigned long register_;

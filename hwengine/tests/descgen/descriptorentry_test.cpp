@@ -120,4 +120,16 @@ TEST(DescriptorEntry, TakesTheExtrasThatAreGiven) {
   EXPECT_EQ(entry.propertyFactory, "Constant");
 }
 
+TEST(DescriptorEntry, TheFactoryNameNoneTakesAFactoryAway) {
+  DescriptorEntry entry = Parse("DESKEW_0/f prop=Reader hdlr=Limits drv=Writer");
+  DescriptorEntry changes;
+  std::vector<std::string> keys;
+  std::string reason;
+  ASSERT_TRUE(ParseEntry("DESKEW_0/f hdlr=none drv=none", changes, keys, reason));
+  entry.TakeExtras(changes, keys);
+  EXPECT_EQ(entry.propertyFactory, "Reader");
+  EXPECT_EQ(entry.handlerFactory, "");
+  EXPECT_EQ(entry.driverFactory, "");
+}
+
 }  // namespace

@@ -1,0 +1,62 @@
+// calibrationaccess.cpp - register choice, reads and packing of calibration blocks
+#include "drivers/calibration/calibrationaccess.h"
+
+#include <algorithm>
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "drivers/shared/moduleaccess.h"
+#include "hwengine/enumtables.h"
+#include "hwengine/moduledata.h"
+#include "hwengine/moduleio.h"
+#include "hwengine/property.h"
+
+namespace {
+
+constexpr unsigned long kCentralModuleRuns = 2;
+constexpr unsigned long kBlockTimeOut = 30;
+
+bool CentralModuleRuns(const Property* runStop) {
+  return runStop != nullptr && SequencerControlCode(runStop->NewValue()) == kCentralModuleRuns;
+}
+
+}  // namespace
+
+unsigned long CalReadCommand(const Property* runStop) {
+  return CentralModuleRuns(runStop) ? 403 : 402;
+}
+
+unsigned long CalWriteCommand(const Property* runStop) {
+  return CentralModuleRuns(runStop) ? 385 : 384;
+}
+
+ExState ReadCalBlock(const ModuleAccess& module, bool selectPin, unsigned long command,
+                     unsigned long selector, std::vector<unsigned char>& block,
+                     ConditionList& conditions) {
+  block.clear();
+  ExState worst = 0;
+  if (selectPin) {
+    worst = module.SelectPin(conditions);
+    if (worst >= 2) return worst;
+  }
+  return std::max(worst, module.ReadReply(command, selector, block, kBlockTimeOut, conditions));
+}
+
+ExState PackCalBlock(const DataParcel& table, unsigned dataKind, std::vector<unsigned char>& block,
+                     ConditionList& conditions) {
+  block.assign(ModuleIo::kBlockBytes, 0);
+  int used = 0;
+  const ExState packed = EncodeModuleData(table, block.data(), static_cast<int>(block.size()),
+                                          used, dataKind, conditions);
+  block.resize(packed < 2 ? static_cast<std::size_t>(used) : 0);
+  if (packed >= 2) return packed;
+  if (!block.empty()) return packed;
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FWFW_INVALID_CAL_TABLE");
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState NeedsAnchor(const AnchoredItem& item, ConditionList& conditions) {
+  return item.GetAnchorCount() != 0 ? 0 : StartupError(conditions, kDeepFailure);
+}

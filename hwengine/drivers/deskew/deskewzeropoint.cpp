@@ -1,0 +1,160 @@
+// deskewzeropoint.cpp - reading the zero-point deskew back, and storing it in gigabit front ends
+#include "drivers/deskew/deskewzeropoint.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "drivers/calibration/calibrationaccess.h"
+#include "drivers/shared/moduleaccess.h"
+#include "hwengine/byteorder.h"
+#include "hwengine/moduleio.h"
+
+namespace {
+
+constexpr unsigned long kMainDelay1Table = 36871;
+constexpr unsigned long kMainDelay2Table = 36872;
+constexpr unsigned long kReadTableCommand = 402;
+constexpr unsigned long kWriteTableCommand = 384;
+constexpr unsigned long kTableTimeOut = 30;
+constexpr std::size_t kDeskewOffset = 24;
+constexpr std::size_t kShortestTable = kDeskewOffset + 4;
+constexpr unsigned long kFrameRegister = 33;
+constexpr unsigned long kFrameOpening = 0x20001;
+constexpr unsigned long kStoreCalibration = 0x40003;
+constexpr unsigned long kDelayRegister = 225;
+constexpr unsigned long kRegisterTimeOut = 30;
+constexpr unsigned long kModuleReady = 1;
+constexpr float kDelayStep = 1e-9f;
+
+float FloatAt(const std::vector<unsigned char>& block, std::size_t offset) {
+  if (block.size() < offset + 4) return 0.0f;
+  unsigned word = 0;
+  std::memcpy(&word, block.data() + offset, sizeof word);
+  return BigEndianToFloat(word);
+}
+
+void PutFloatAt(std::vector<unsigned char>& block, std::size_t offset, float value) {
+  unsigned word = 0;
+  std::memcpy(&word, &value, sizeof word);
+  word = SwapBytes32(word);
+  std::memcpy(block.data() + offset, &word, sizeof word);
+}
+
+// Selects the pin and reads the table of the sub-code (403 while the central module runs);
+// appends the float at byte 24 (0 for a shorter answer).
+ExState ReadDeskewFloat(const AnchoredItem& item, const Property* runStop, unsigned long subCode,
+                        DataParcel& value, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(item, conditions); found >= 2) return found;
+  std::vector<unsigned char> block;
+  const ExState read =
+      ReadCalBlock(module, true, CalReadCommand(runStop), subCode, block, conditions);
+  if (read >= 2) return read;
+  value.append(DataItem(FloatAt(block, kDeskewOffset)));
+  return read;
+}
+
+ExState TableTooShort(std::uint32_t tableCode, std::size_t bytes, const Dstring& pin,
+                      ConditionList& conditions) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_ERR_DESKEW_TABLE_TOO_SHORT");
+  loader.ConditionArgument(static_cast<unsigned long>(tableCode));
+  loader.ConditionArgument(static_cast<unsigned long>(bytes));
+  loader.ConditionArgument(pin);
+  loader.ConditionDone();
+  return 2;
+}
+
+}  // namespace
+
+ExState RdPropDeskew0::Link(ConditionList& conditions) {
+  if (const ExState found = GetPropertyAtPin("MAIN_DELAY", mainDelay_, conditions); found >= 2)
+    return found;
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
+}
+
+ExState RdPropDeskew0::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  unsigned long mainDelay = 0;
+  const bool first = mainDelay_ != nullptr && mainDelay_->NewValue().GetValue(mainDelay) == 0 &&
+                     mainDelay == 1;
+  return ReadDeskewFloat(*this, runStop_, first ? kMainDelay1Table : kMainDelay2Table, value,
+                         conditions);
+}
+
+RdPropGigaDeskew0::RdPropGigaDeskew0(const char* name, int dataType, const void* resetValue,
+                                     const char* attribute, int semanticType,
+                                     unsigned short categoryFlags, std::uint32_t tableCode)
+    : Property(name, dataType, resetValue, attribute, semanticType, categoryFlags),
+      tableCode_(tableCode) {}
+
+ExState RdPropGigaDeskew0::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
+}
+
+ExState RdPropGigaDeskew0::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  return ReadDeskewFloat(*this, runStop_, tableCode_, value, conditions);
+}
+
+ExState HwDrvGigaDeskew0::Link(ConditionList& conditions) {
+  if (const ExState found = GetProperty("DESKEW_0", deskew_, conditions); found >= 2)
+    return found;
+  return GetPropertyAtPin("DEL1", delay_, conditions);
+}
+
+int HwDrvGigaDeskew0::Execute(ExState& worst, ConditionList& conditions) {
+  if (deskew_ == nullptr || delay_ == nullptr) {
+    worst = std::max(worst, StartupError(conditions, kDeepFailure));
+    return 0;
+  }
+  if (deskew_->GetValueState() == kStateReset) return 0;
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  unsigned long status = 0;
+  worst = std::max(worst, module.SelectPinWithStatus(status, conditions));
+  if (worst >= 2) return 0;
+  if (status != kModuleReady) return 1;
+  std::vector<unsigned char> table;
+  worst = std::max(worst, module.ReadReply(kReadTableCommand, tableCode_, table, kTableTimeOut,
+                                           conditions));
+  if (worst >= 2) return 0;
+  if (table.size() < kShortestTable) {
+    worst = std::max(worst, TableTooShort(tableCode_, table.size(), GetShortPinName(), conditions));
+    return 0;
+  }
+  PutFloatAt(table, kDeskewOffset, deskew_->NewValue().f());
+  ModuleIo& io = *module.io;
+  Instrument& instrument = *module.instrument;
+  worst = std::max(worst, io.WrCplxDataWithWait(instrument, kWriteTableCommand, tableCode_,
+                                                static_cast<unsigned long>(table.size()),
+                                                table.data(), 0, conditions, kTableTimeOut));
+  if (worst >= 2) return 0;
+  worst = std::max(worst, io.WrDataInRegWithWait(instrument, kFrameRegister,
+                                                 DataItem(kFrameOpening), 0, conditions,
+                                                 kRegisterTimeOut));
+  if (worst >= 2) return 0;
+  worst = std::max(worst, WriteStoreCommand(io, instrument, kStoreCalibration, kRegisterTimeOut,
+                                            conditions));
+  if (worst >= 2) return 0;
+  const float delay = delay_->NewValue().f();
+  const float beside = delay > kDelayStep ? delay - kDelayStep : delay + kDelayStep;
+  for (const float written : {beside, delay}) {
+    worst = std::max(worst, io.WrDataInRegWithWait(instrument, kDelayRegister, DataItem(written),
+                                                   0, conditions, kRegisterTimeOut));
+    if (worst >= 2) break;
+  }
+  return 0;
+}

@@ -1,0 +1,31 @@
+// enumerationfactories.cpp - descriptor-row factories of the enumeration handler and drivers
+#include "drivers/enumerations/enumpropertyhandler.h"
+#include "drivers/enumerations/fabricationcommand.h"
+#include "hwengine/exportednames.h"
+#include "hwengine/factoryregistration.h"
+#include "hwengine/singleparameterdrivers.h"
+
+namespace {
+
+PropertyHandler* MakeFabCmdEnumHandler() {
+  return new EnumPropertyHandler(prName_FAB_CMD, kClockFabricationCommands);
+}
+
+HardwareDriver* MakeClockFabCmdDriver() { return new HwDrvFabCmd(kClockFabricationCommands); }
+
+// The front ends' disconnect mode (register 294) and species state (register 172).
+HardwareDriver* MakeDisconnectModeDriver() {
+  return new PinSingleParameterHardwareDriver(prName_DISCONNECT_MODE, 294, 0);
+}
+
+HardwareDriver* MakeSpeciesStateDriver() {
+  return new PinSingleParameterHardwareDriver(prName_SpeciesState, 172, 0);
+}
+
+const FactoryRegistration kFabCmdEnumHandler("PropHdlrFabCmdEnum", &MakeFabCmdEnumHandler);
+const FactoryRegistration kFabCmdDriver("HwDrvFabCmd", &MakeClockFabCmdDriver);
+const FactoryRegistration kDisconnectModeDriver("DisconnectModeDriver",
+                                                &MakeDisconnectModeDriver);
+const FactoryRegistration kSpeciesStateDriver("SpeciesStateDriver", &MakeSpeciesStateDriver);
+
+}  // namespace

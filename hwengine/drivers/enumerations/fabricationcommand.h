@@ -1,0 +1,28 @@
+// fabricationcommand.h - the driver that sends a fabrication command (".FAB_CMD") to a module
+#pragma once
+
+#include "basetypes/dataitem.h"
+#include "hwengine/hardwaredriver.h"
+
+class Property;
+struct EnumValueRow;
+
+// The fabrication commands of the clock modules: "BURN_CAL_DATA" 0x40003, "CLEAR_EEPROM" 0x40006.
+extern const EnumValueRow kClockFabricationCommands[];
+
+// Maps the new value of ".FAB_CMD" through its command table and sends the command framed on
+// registers 33 and 34: 0x20001 into 33, then (once the module reports ready) 0x40001 and the
+// command into 34 and 0x20002 into 33. A property that was only reset sends nothing.
+class HwDrvFabCmd : public HardwareDriver {
+public:
+  explicit HwDrvFabCmd(const EnumValueRow* commands) : commands_(commands) {}
+
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+
+private:
+  const EnumValueRow* commands_;
+  Property* property_ = nullptr;
+  DataItem command_;
+};

@@ -1,0 +1,132 @@
+// moduleidentity.cpp - read properties of what a module is: BIOS version, messages, board numbers
+#include "drivers/identity/moduleidentity.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "drivers/shared/moduleaccess.h"
+#include "hwengine/modulecommands.h"
+#include "hwengine/moduleio.h"
+#include "hwengine/pin.h"
+
+namespace {
+
+constexpr unsigned long kReadBlockCommand = 402;
+constexpr unsigned long kMessageTimeOut = 1500;
+constexpr unsigned long kIdentityTimeOut = 30;
+constexpr unsigned long kSerialNumberCode = 16;
+constexpr unsigned long kIdNumberCode = 18;
+constexpr unsigned long kStatusOther = 3;
+constexpr unsigned long kLongestSerialNumber = 16;
+
+// Reads the text of the sub-code once and makes it the property's reset, current and new
+// value ("0" for a reply without text); a failed read leaves the value alone.
+ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(property, conditions); found >= 2) return found;
+  std::vector<unsigned char> reply;
+  const ExState read = module.ReadReply(kReadBlockCommand, subCode, reply, kIdentityTimeOut,
+                                        conditions);
+  if (read >= 2) return read;
+  const Dstring text = reply.size() > 4 ? ReplyText(reply) : Dstring("0");
+  return std::max(read, property.SetResetValue(DataItem(text), conditions));
+}
+
+ExState NeedsPin(const AnchoredItem& item, ConditionList& conditions) {
+  Pin* pin = nullptr;
+  return item.GetPin(pin, conditions);
+}
+
+}  // namespace
+
+ExState RdPropR23XXaBiosVersion::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  Dstring version;
+  const ExState read = ReadModuleBiosVersion(*module.instrument, *module.io, version, conditions);
+  if (read < 2) value[0] = DataItem(version);
+  return read;
+}
+
+ExState RdPropR23XXaBiosVersion::Link(ConditionList& conditions) {
+  return NeedsPin(*this, conditions);
+}
+
+ExState RdPropR23XXaRdMsgsFromBios::Link(ConditionList& conditions) {
+  const struct {
+    const char* name;
+    unsigned long first, second;
+    bool wait;
+  } codes[] = {{"BIOS_INFO_MSG", 1, 20, false},
+               {"PON_TEST_MSG", 24, 23, false},
+               {"WAIT_SELF_TEST_MSG", 22, 21, true}};
+  firstCode_ = 22;
+  secondCode_ = 21;
+  wait_ = false;
+  for (const auto& row : codes) {
+    if (GetName() == row.name) {
+      firstCode_ = row.first;
+      secondCode_ = row.second;
+      wait_ = row.wait;
+    }
+  }
+  return NeedsPin(*this, conditions);
+}
+
+ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  unsigned long selector = 0;
+  const bool second = value.length() > 0 && value[0].GetValue(selector) == 0 && selector != 0;
+  const unsigned long code = second ? secondCode_ : firstCode_;
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  if (module.IsOffline()) {
+    value[0] = DataItem(Dstring("Offline"));
+    return 0;
+  }
+  if ((code == 21 || code == 22) && !wait_) {
+    unsigned long status = 0;
+    const ExState state = module.io->RdModStat(*module.instrument, status, conditions);
+    if (state >= 2 || status == kStatusOther) return state;
+  }
+  std::vector<unsigned char> reply;
+  const ExState read = module.ReadReply(kReadBlockCommand, code, reply, kMessageTimeOut, conditions);
+  if (read < 2) value[0] = DataItem(ReplyText(reply));
+  return read;
+}
+
+ExState RdPropR23XXaIdNr::Link(ConditionList& conditions) {
+  return ReadIdentityText(*this, kIdNumberCode, conditions);
+}
+
+ExState RdPropR23XXaSerNr::Link(ConditionList& conditions) {
+  return ReadIdentityText(*this, kSerialNumberCode, conditions);
+}
+
+ExState PropHdlrR23XXaSerNr::Link(ConditionList& conditions) {
+  return GetProperty("SERIAL_NUMBER", serialNumber_, conditions);
+}
+
+ExState PropHdlrR23XXaSerNr::Validate(ConditionList& conditions) {
+  if (serialNumber_ == nullptr) return StartupError(conditions, "SERIAL_NUMBER");
+  const Dstring& text = serialNumber_->NewValue().s();
+  if (text.length() <= kLongestSerialNumber) return 0;
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_ERR_SER_NR_TOO_LONG");
+  loader.ConditionArgument(text);
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState RdPropR232XaPinNr::GetCurrentValue(DataParcel& value, ConditionList&) {
+  value.append(DataItem(pinNumber_));
+  return 0;
+}
+
+ExState RdPropR232XaPinNr::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  const ExState found = GetPin(pin, conditions);
+  if (found < 2) pinNumber_ = static_cast<unsigned long>(pin->GetPinNumber());
+  return found;
+}

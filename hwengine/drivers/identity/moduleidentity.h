@@ -1,0 +1,81 @@
+// moduleidentity.h - read properties of what a module is: BIOS version, messages, board numbers
+#pragma once
+
+#include "hwengine/property.h"
+#include "hwengine/propertyhandler.h"
+#include "hwengine/readonlyproperty.h"
+
+// The module software version, read from the module's identification on every read ("9.99"
+// offline): item 0 of the answer becomes the version text.
+class RdPropR23XXaBiosVersion : public ReadOnlyProperty {
+public:
+  using ReadOnlyProperty::ReadOnlyProperty;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+  // Needs the first pin.
+  ExState Link(ConditionList& conditions) override;
+};
+
+// A message of the module's power-on or self tests, read with a message code chosen by the
+// property name: item 0 of the request selects the second code when it is a non-zero unsigned
+// value, and receives the text ("Offline" for an offline module). The self-test message of
+// a module that reports status 3 is not read, unless the property waits for it.
+class RdPropR23XXaRdMsgsFromBios : public ReadOnlyProperty {
+public:
+  using ReadOnlyProperty::ReadOnlyProperty;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+  // Sets the codes by the property name and needs the first pin.
+  ExState Link(ConditionList& conditions) override;
+
+  unsigned long GetFirstCode() const { return firstCode_; }
+  unsigned long GetSecondCode() const { return secondCode_; }
+  bool GetWaitFlag() const { return wait_; }
+
+private:
+  unsigned long firstCode_ = 22;
+  unsigned long secondCode_ = 21;
+  bool wait_ = false;
+};
+
+// The board identification number, read once at link (sub-code 18): "0" when the module
+// answers no text; a failed read keeps the descriptor row's reset value.
+class RdPropR23XXaIdNr : public ReadOnlyProperty {
+public:
+  using ReadOnlyProperty::ReadOnlyProperty;
+
+  ExState Link(ConditionList& conditions) override;
+};
+
+// The module serial number, read once at link like the identification (sub-code 16). It can
+// be set: HwDrvR23XXaSerNr writes it, PropHdlrR23XXaSerNr checks its length.
+class RdPropR23XXaSerNr : public Property {
+public:
+  using Property::Property;
+
+  ExState Link(ConditionList& conditions) override;
+};
+
+// Refuses a serial number longer than 16 characters (FW_ERR_SER_NR_TOO_LONG).
+class PropHdlrR23XXaSerNr : public PropertyHandler {
+public:
+  PropHdlrR23XXaSerNr() : PropertyHandler(0) {}
+
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* serialNumber_ = nullptr;
+};
+
+// The pin number the module sees for the property's first pin, as an unsigned value.
+class RdPropR232XaPinNr : public Property {
+public:
+  using Property::Property;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+  ExState Link(ConditionList& conditions) override;
+
+private:
+  unsigned long pinNumber_ = 0;
+};

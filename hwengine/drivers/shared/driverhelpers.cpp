@@ -1,0 +1,25 @@
+// driverhelpers.cpp - small numeric helpers that the module drivers share
+#include "drivers/shared/driverhelpers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "basetypes/dataitem.h"
+#include "hwengine/byteorder.h"
+
+bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
+
+float PowF(float base, float exponent) {
+  return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
+}
+
+float SqrtF(float x) { return static_cast<float>(std::sqrt(static_cast<double>(x))); }
+
+double BigEndianToDouble(unsigned firstWord, unsigned secondWord) {
+  const std::uint64_t bits = (static_cast<std::uint64_t>(SwapBytes32(firstWord)) << 32) |
+                             SwapBytes32(secondWord);
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}

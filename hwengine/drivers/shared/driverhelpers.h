@@ -1,0 +1,15 @@
+// driverhelpers.h - small numeric helpers that the module drivers share
+#pragma once
+
+class DataItem;
+
+// True when the two values are not mostly equal (tolerant comparison by the first one's kind).
+bool DataItemsDiffer(const DataItem& a, const DataItem& b);
+// Power and square root computed in double precision and rounded to single precision.
+float PowF(float base, float exponent);
+float SqrtF(float x);
+// The big-endian double whose eight bytes lie in memory as the two words do (first word =
+// bytes 0 to 3):
+//   unsigned words[2];  std::memcpy(words, reply + 8, 8);
+//   double value = BigEndianToDouble(words[0], words[1]);
+double BigEndianToDouble(unsigned firstWord, unsigned secondWord);

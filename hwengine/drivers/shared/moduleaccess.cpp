@@ -1,0 +1,82 @@
+// moduleaccess.cpp - pin selection, module replies and the store command sequence
+#include "drivers/shared/moduleaccess.h"
+
+#include <algorithm>
+
+#include "basetypes/dataitem.h"
+#include "hwengine/anchoreditem.h"
+#include "hwengine/instrument.h"
+#include "hwengine/moduleio.h"
+#include "hwengine/pin.h"
+
+namespace {
+
+constexpr unsigned long kPinSelectRegister = 127;
+constexpr unsigned long kPinSelectTimeOut = 30;
+constexpr unsigned long kFrameRegister = 33;
+constexpr unsigned long kCommandRegister = 34;
+constexpr unsigned long kStoreOpening = 0x40001;
+constexpr unsigned long kFrameClosing = 0x20002;
+constexpr unsigned long kStoreTimeOut = 30;
+constexpr unsigned long kTextOffset = 4;
+
+}  // namespace
+
+ExState ModuleAccess::Find(const AnchoredItem& item, ConditionList& conditions) {
+  if (const ExState found = item.GetPin(pin, conditions); found >= 2) return found;
+  instrument = pin->GetPinInstrument();
+  io = item.GetModuleIo();
+  if (instrument == nullptr || io == nullptr) return StartupError(conditions, kDeepFailure);
+  return 0;
+}
+
+bool ModuleAccess::IsOffline() const { return instrument->GetIoPathToken() == IoPathOffline; }
+
+ExState ModuleAccess::SelectPin(ConditionList& conditions) const {
+  const DataItem number(static_cast<unsigned long>(pin->GetPinNumber()));
+  return io->WrDataInRegWithWait(*instrument, kPinSelectRegister, number, 0, conditions,
+                                 kPinSelectTimeOut);
+}
+
+ExState ModuleAccess::SelectPinWithStatus(unsigned long& status, ConditionList& conditions) const {
+  const DataItem number(static_cast<unsigned long>(pin->GetPinNumber()));
+  return io->WrDataInRegWithError(*instrument, kPinSelectRegister, number, 0, status,
+                                  OtherStatAccepted, conditions);
+}
+
+ExState ModuleAccess::ReadReply(unsigned long command, unsigned long subCode,
+                                std::vector<unsigned char>& reply, unsigned long seconds,
+                                ConditionList& conditions) const {
+  reply.assign(ModuleIo::kBlockBytes, 0);
+  unsigned long length = 0;
+  const ExState result = io->RdCplxDataWithWait(*instrument, command, subCode, length,
+                                                reply.data(), 0, conditions, seconds);
+  reply.resize(result < 2 ? std::min<unsigned long>(length, ModuleIo::kBlockBytes) : 0);
+  return result;
+}
+
+Dstring ReplyText(const std::vector<unsigned char>& reply) {
+  if (reply.size() <= kTextOffset) return Dstring("");
+  const auto begin = reply.begin() + kTextOffset;
+  const auto end = std::find(begin, reply.end(), 0);
+  Dstring text;
+  text.setbin(reinterpret_cast<const char*>(&*begin), static_cast<unsigned long>(end - begin));
+  return text;
+}
+
+ExState WriteStoreCommand(ModuleIo& io, Instrument& instrument, unsigned long command,
+                          unsigned long closingSeconds, ConditionList& conditions) {
+  const struct {
+    unsigned long reg, value, seconds;
+  } steps[] = {{kCommandRegister, kStoreOpening, kStoreTimeOut},
+               {kCommandRegister, command, kStoreTimeOut},
+               {kFrameRegister, kFrameClosing, closingSeconds}};
+  ExState worst = 0;
+  for (const auto& step : steps) {
+    const ExState result = io.WrDataInRegWithWait(instrument, step.reg, DataItem(step.value), 0,
+                                                  conditions, step.seconds);
+    worst = std::max(worst, result);
+    if (result >= 2) break;
+  }
+  return worst;
+}

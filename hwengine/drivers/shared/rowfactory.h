@@ -1,0 +1,20 @@
+// rowfactory.h - descriptor-row factories for classes built from the row values or from nothing
+#pragma once
+
+class Property;
+class PropertyHandler;
+
+// A PropertyFactory for a class whose constructor takes the six row values, optionally
+// followed by fixed arguments:
+//   FactoryRegistration k("RdPropR23XXaIdNr", &MakeRowProperty<RdPropR23XXaIdNr>);
+template <class Made, auto... Fixed>
+Property* MakeRowProperty(const char* name, int dataType, const void* resetValue,
+                          const char* attribute, int semanticType, unsigned short categoryFlags) {
+  return new Made(name, dataType, resetValue, attribute, semanticType, categoryFlags, Fixed...);
+}
+
+// A HandlerFactory for a handler class with a default constructor.
+template <class Made>
+PropertyHandler* MakeRowHandler() {
+  return new Made;
+}
