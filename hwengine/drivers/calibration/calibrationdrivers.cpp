@@ -18,10 +18,6 @@ constexpr unsigned long kModuleWriteCommand = 384;
 constexpr unsigned long kModuleReady = 1;
 constexpr unsigned long kBlockTimeOut = 30;
 
-bool OnlyReset(const ParcelProperty* property) {
-  return property->GetValueState() == kStateReset;
-}
-
 // Selects the pin and, once the module reports ready, writes the packed table with the
 // per-pin command; 1 while the module is not ready.
 int WritePinBlock(const HardwareDriver& driver, const Property* runStop, unsigned long selector,
@@ -85,12 +81,17 @@ ExState PinIndependentCalHwDriver::Link(ConditionList& conditions) {
   return LinkSelector(conditions);
 }
 
-int PinIndependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions) {
+const ParcelProperty* PinIndependentCalHwDriver::PropertyToWrite(ExState& worst,
+                                                                ConditionList& conditions) const {
   if (property_ == nullptr) {
     worst = std::max(worst, StartupError(conditions, kDeepFailure));
-    return 0;
+    return nullptr;
   }
-  if (OnlyReset(property_)) return 0;
+  return property_->GetValueState() == kStateReset ? nullptr : property_;
+}
+
+int PinIndependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions) {
+  if (PropertyToWrite(worst, conditions) == nullptr) return 0;
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) {
     worst = std::max(worst, found);
@@ -119,12 +120,8 @@ ExState PinDependentCalHwDriver::Link(ConditionList& conditions) {
 }
 
 int PinDependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions) {
-  const ParcelProperty* property = GetParcelProperty();
-  if (property == nullptr) {
-    worst = std::max(worst, StartupError(conditions, kDeepFailure));
-    return 0;
-  }
-  if (OnlyReset(property)) return 0;
+  const ParcelProperty* property = PropertyToWrite(worst, conditions);
+  if (property == nullptr) return 0;
   return WritePinBlock(*this, runStop_, GetWriteSelector(), property->GetValueParcel(),
                        GetDataKind(), worst, conditions);
 }
@@ -137,12 +134,8 @@ ExState PinDependentCTabHwDriver::Link(ConditionList& conditions) {
 }
 
 int PinDependentCTabHwDriver::Execute(ExState& worst, ConditionList& conditions) {
-  const ParcelProperty* property = GetParcelProperty();
-  if (property == nullptr) {
-    worst = std::max(worst, StartupError(conditions, kDeepFailure));
-    return 0;
-  }
-  if (OnlyReset(property)) return 0;
+  const ParcelProperty* property = PropertyToWrite(worst, conditions);
+  if (property == nullptr) return 0;
   DataParcel table = property->GetValueParcel();
   if (table.length() < 2 || table[table.length() - 1].ValueType() != DIuintT ||
       table[1].ValueType() != DIuintT) {

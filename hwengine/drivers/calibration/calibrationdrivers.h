@@ -29,7 +29,9 @@ protected:
   // first anchor holds another kind of property.
   ExState LinkParcelProperty(const char* className, ConditionList& conditions);
   ExState LinkSelector(ConditionList& conditions);
-  ParcelProperty* GetParcelProperty() const { return property_; }
+  // The linked property when it holds a table to write: null for a property that was only
+  // reset, and without a linked property (then with the start-up error in `worst`).
+  const ParcelProperty* PropertyToWrite(ExState& worst, ConditionList& conditions) const;
 
 private:
   const CalSelectorRow* table_;

@@ -1,4 +1,4 @@
-// driverfixture.h - helpers for the driver tests: float register words and call modes
+// driverfixture.h - helpers for the driver tests: register words, call modes, module blocks
 #pragma once
 
 #include <cstdint>
@@ -28,4 +28,18 @@ inline std::size_t WriteAttempts(const modulebus::SimModule& module, unsigned lo
   for (const modulebus::Call& call : module.Calls())
     if (call.op == modulebus::Op::WriteRegister && call.reg == reg) ++attempts;
   return attempts;
+}
+
+// The complex writes (command and sub-code, bytes) the module received, oldest first.
+inline std::vector<modulebus::Call> ComplexWrites(const modulebus::SimModule& module) {
+  std::vector<modulebus::Call> calls;
+  for (const modulebus::Call& call : module.Calls())
+    if (call.op == modulebus::Op::WriteComplex) calls.push_back(call);
+  return calls;
+}
+
+// The module answers the next block read of the command and sub-code with the bytes.
+inline void AnswerBlock(modulebus::SimModule& module, unsigned long command, unsigned long subCode,
+                        const std::vector<std::uint8_t>& bytes) {
+  module.OnCommand(command, subCode, {{}, {}, {bytes}, {}});
 }

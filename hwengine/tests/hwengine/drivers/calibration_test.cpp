@@ -7,8 +7,7 @@
 
 #include "../driverfixture.h"
 #include "../networkfixture.h"
-#include "hwengine/moduledata.h"
-#include "hwengine/moduleio.h"
+#include "moduleblocks.h"
 #include "hwengine/pin.h"
 #include "hwengine/propertyanchor.h"
 
@@ -22,15 +21,7 @@ using Strings = std::vector<std::string>;
 
 // A table head (kind 5) as a parcel.
 DataParcel HeadTable(const char* name = "HEAD") {
-  DataParcel p;
-  p.append(DataItem(Dstring(name)));
-  p.append(DataItem(5ul));
-  p.append(DataItem(10ul));
-  p.append(DataItem(1ul));
-  p.append(DataItem(2ul));
-  for (const char* text : {"A", "B", "C", "a longer text", "the last text"})
-    p.append(DataItem(Dstring(text)));
-  return p;
+  return ::HeadTable(name, {"A", "B", "C", "a longer text", "the last text"});
 }
 
 // A list of two floats (kind 4).
@@ -62,24 +53,6 @@ DataParcel IntegerTable(unsigned long kind) {
   return p;
 }
 
-Bytes Packed(const DataParcel& table, unsigned kind) {
-  Bytes block(ModuleIo::kBlockBytes);
-  int used = 0;
-  ConditionList ignored;
-  EXPECT_EQ(EncodeModuleData(table, block.data(), static_cast<int>(block.size()), used, kind,
-                             ignored),
-            0);
-  block.resize(static_cast<std::size_t>(used));
-  return block;
-}
-
-bool Same(const DataParcel& a, const DataParcel& b) {
-  if (a.length() != b.length()) return false;
-  for (unsigned long k = 0; k < a.length(); ++k)
-    if (!(a[k] == b[k])) return false;
-  return true;
-}
-
 DataParcel WithSelector(DataParcel table, unsigned long selector) {
   table.append(DataItem(selector));
   return table;
@@ -102,14 +75,9 @@ protected:
     runStop->SetNewValue(One(Dstring("START_CENTRAL_MODULE")), conditions);
   }
   void Answer(unsigned long command, unsigned long selector, const Bytes& bytes) {
-    module.OnCommand(command, selector, {{}, {}, {bytes}, {}});
+    AnswerBlock(module, command, selector, bytes);
   }
-  std::vector<Call> ComplexWrites() const {
-    std::vector<Call> calls;
-    for (const Call& call : module.Calls())
-      if (call.op == Op::WriteComplex) calls.push_back(call);
-    return calls;
-  }
+  std::vector<Call> ComplexWrites() const { return ::ComplexWrites(module); }
 
   Pin* pin = AddPin("Q", 3);
   Property* runStop = nullptr;
@@ -172,11 +140,16 @@ TEST_F(Calibration, PerPinBlocksSelectThePinAndUse403WhileTheCentralModuleRuns) 
 TEST_F(Calibration, TablesReadTheSelectorOfTheRequestAndTheirKindFromTheBlock) {
   auto* property = Make<PinDependentCTabParcelProperty>("CAL_TABLE", nullptr, nullptr, 0x1000);
   ASSERT_EQ(property->Link(conditions), 0);
-  Answer(402, 0x9007, Packed(FloatList(), 4));
-  DataParcel value = One(0x9007ul);
-  EXPECT_EQ(property->GetCurrentValue(value, conditions), 0);
-  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 3}, {402, 0x9007}, {32, 4}}));
-  EXPECT_TRUE(Same(value, FloatList()));
+  for (bool running : {false, true}) {
+    if (running) CentralModuleRuns();
+    const unsigned long command = running ? 403 : 402;
+    bus.ClearLog();
+    Answer(command, 0x9007, Packed(FloatList(), 4));
+    DataParcel value = One(0x9007ul);
+    EXPECT_EQ(property->GetCurrentValue(value, conditions), 0);
+    EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 3}, {command, 0x9007}, {32, 4}}));
+    EXPECT_TRUE(Same(value, FloatList()));
+  }
   EXPECT_EQ(conditions.length(), 0u);
 }
 
@@ -292,11 +265,17 @@ TEST_F(CalibrationDrivers, TableDriversTakeSelectorAndKindFromTheParcel) {
   ASSERT_EQ(driver->Link(conditions), 0);
   property->SetNewValue(WithSelector(FloatList(), 0x40010219), conditions);
   EXPECT_EQ(driver->Execute(worst, conditions), 0);
+  CentralModuleRuns();
+  EXPECT_EQ(driver->Execute(worst, conditions), 0);
   const std::vector<Call> writes = ComplexWrites();
-  ASSERT_EQ(writes.size(), 1u);
+  ASSERT_EQ(writes.size(), 2u);
   EXPECT_EQ(writes[0].reg, 384u);
-  EXPECT_EQ(writes[0].value, 0x40010219u);
-  EXPECT_EQ(writes[0].data, Packed(FloatList(), 4));
+  EXPECT_EQ(writes[1].reg, 385u);
+  for (const Call& call : writes) {
+    EXPECT_EQ(call.value, 0x40010219u);
+    EXPECT_EQ(call.data, Packed(FloatList(), 4));
+  }
+  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 3}, {127, 3}}));
   EXPECT_EQ(worst, 0);
 }
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "../descriptiondirectory.h"
+#include "../driverfixture.h"
+#include "moduleblocks.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/firmwareinterface.h"
-#include "hwengine/moduledata.h"
-#include "hwengine/moduleio.h"
 #include "hwengine/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
@@ -20,21 +20,12 @@ namespace {
 
 using modulebus::Call;
 using modulebus::Op;
-using Bytes = std::vector<std::uint8_t>;
 
 const Dstring kClock("CLK1:MCLK");
 
 // The calibration head of a board (data kind 5).
 DataParcel BoardHead(const char* name) {
-  DataParcel p;
-  p.append(DataItem(Dstring(name)));
-  p.append(DataItem(5ul));
-  p.append(DataItem(10ul));
-  p.append(DataItem(3ul));
-  p.append(DataItem(4ul));
-  for (const char* text : {"R2350B", "DE00000001", "2026-12-17", "calibrated", "line 2"})
-    p.append(DataItem(Dstring(text)));
-  return p;
+  return HeadTable(name, {"R2350B", "DE00000001", "2026-12-17", "calibrated", "line 2"});
 }
 
 // Timing limits (data kind 3): two unsigned words.
@@ -48,17 +39,6 @@ DataParcel TimingLimits() {
   p.append(DataItem(100000ul));
   p.append(DataItem(2500ul));
   return p;
-}
-
-Bytes Packed(const DataParcel& table, unsigned kind = 5) {
-  Bytes block(ModuleIo::kBlockBytes);
-  int used = 0;
-  ConditionList ignored;
-  EXPECT_EQ(EncodeModuleData(table, block.data(), static_cast<int>(block.size()), used, kind,
-                             ignored),
-            0);
-  block.resize(static_cast<std::size_t>(used));
-  return block;
 }
 
 // The demonstration system DEMO with its clock module CLK1 on the simulated module bus (VXI0,
@@ -97,12 +77,7 @@ protected:
     EXPECT_EQ(firmware.SetProperty(property, kClock, value, session), 0) << Collected();
     return firmware.EndTransaction(VcRcNewRecord, session);
   }
-  std::vector<Call> ComplexWrites() {
-    std::vector<Call> calls;
-    for (const Call& call : clock.Calls())
-      if (call.op == Op::WriteComplex) calls.push_back(call);
-    return calls;
-  }
+  std::vector<Call> ComplexWrites() const { return ::ComplexWrites(clock); }
 
   registry::ScopedRegistryRoot root;
   DescriptionDirectory description;
@@ -133,11 +108,10 @@ TEST_F(CalibrationOnDemo, ASetTableReachesTheModuleAsThePackedBlockOfItsSelector
 
 TEST_F(CalibrationOnDemo, GetPropertyReadsTheModulesBlockIntoAParcel) {
   const DataParcel table = BoardHead("FROM MODULE");
-  clock.OnCommand(402, 0x1000, {{}, {}, {Packed(table)}, {}});
+  AnswerBlock(clock, 402, 0x1000, Packed(table, 5));
   DataParcel value;
   ASSERT_EQ(firmware.GetProperty("BOARD_CAL_HEAD", kClock, value, 0, session), 0) << Collected();
-  ASSERT_EQ(value.length(), table.length());
-  for (unsigned long k = 0; k < table.length(); ++k) EXPECT_TRUE(value[k] == table[k]) << k;
+  EXPECT_TRUE(Same(value, table));
 }
 
 TEST_F(CalibrationOnDemo, ARefusedTableWritesNothingAndLaterCommandsStillGo) {

@@ -37,14 +37,9 @@ protected:
     return property;
   }
   void Answer(unsigned long command, unsigned long selector, const Bytes& bytes) {
-    module.OnCommand(command, selector, {{}, {}, {bytes}, {}});
+    AnswerBlock(module, command, selector, bytes);
   }
-  std::vector<Call> ComplexWrites() const {
-    std::vector<Call> calls;
-    for (const Call& call : module.Calls())
-      if (call.op == Op::WriteComplex) calls.push_back(call);
-    return calls;
-  }
+  std::vector<Call> ComplexWrites() const { return ::ComplexWrites(module); }
 
   Pin* pin = AddPin("0102003", 3);
   ExState worst = 0;

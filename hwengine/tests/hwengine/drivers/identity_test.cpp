@@ -36,7 +36,7 @@ protected:
   }
   // The module answers the block read of the sub-code with the bytes.
   void Answer(unsigned long subCode, const Bytes& bytes) {
-    module.OnCommand(402, subCode, {{}, {}, {bytes}, {}});
+    AnswerBlock(module, 402, subCode, bytes);
   }
   // The sub-codes of the block reads since the log was cleared.
   std::vector<std::uint32_t> BlockReads() const {

@@ -1,0 +1,94 @@
+// descriptorrows_test.cpp - the descriptor rows that name the first group of module drivers
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hwengine/descriptortables.h"
+#include "hwengine/factoryregistry.h"
+
+namespace {
+
+// The row of the name in the front-end table of the key; null when there is none.
+const DescriptorRow* FrontEndRow(const char* key, const char* name) {
+  const DescriptorRow* table = FindFrontEndTable(key);
+  if (table == nullptr) return nullptr;
+  for (const DescriptorRow* row = table + 1; !IsEndRow(*row); ++row)
+    if (std::string(row->name) == name) return row;
+  return nullptr;
+}
+
+std::string Text(const char* factory) { return factory != nullptr ? factory : ""; }
+
+TEST(FirstDriverGroupRows, DeskewClassesFollowTheFrontEndFamily) {
+  struct Case {
+    const char* key;
+    const char* cableLimit;
+    const char* zeroLimit;
+    const char* zeroRead;
+    const char* zeroDriver;
+  } const cases[] = {
+      {"R2390", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropDeskew0", ""},
+      {"R2329", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropDeskew0", ""},
+      {"R2316", "PropHdlrDeskewGigaCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010004",
+       "HwDrvGigaDeskew0_40010004"},
+      {"R2319", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010013",
+       "HwDrvGigaDeskew0_40010013"},
+      {"R23IO_recv", "", "", "RdPropGigaDeskew0_40010013", ""},
+      {"FE_R2385A", "PropHdlrDeskewGigaCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010203",
+       "HwDrvGigaDeskew0_40010203"},
+      {"FE_R2388A", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010303",
+       "HwDrvGigaDeskew0_40010303"},
+      {"FE_R2336", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010103",
+       "HwDrvGigaDeskew0_40010103"},
+      {"FE_S2349A_LUMI", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010e01",
+       "HwDrvGigaDeskew0_40010e01"},
+  };
+  for (const Case& c : cases) {
+    const DescriptorRow* cable = FrontEndRow(c.key, "DESKEW_CABLE");
+    const DescriptorRow* zero = FrontEndRow(c.key, "DESKEW_0");
+    ASSERT_NE(cable, nullptr) << c.key;
+    ASSERT_NE(zero, nullptr) << c.key;
+    EXPECT_EQ(Text(cable->handlerFactory), c.cableLimit) << c.key;
+    EXPECT_EQ(Text(zero->handlerFactory), c.zeroLimit) << c.key;
+    EXPECT_EQ(Text(zero->propertyFactory), c.zeroRead) << c.key;
+    EXPECT_EQ(Text(zero->driverFactory), c.zeroDriver) << c.key;
+  }
+}
+
+TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
+  const char* const families[] = {
+      "RdPropR23XXa", "RdPropR232Xa", "PropRdReadMinPer", "ForceOptionSimpleProperty",
+      "AlwaysReadFromModuleSimpleProperty", "PinIndependentCal", "PinDependentC", "RdPropDeskew0",
+      "RdPropGigaDeskew0", "HwDrvGigaDeskew0", "PropHdlrDeskew", "PropHdlrR23XXaSerNr",
+      "DisconnectModeDriver", "SpeciesStateDriver", "SingleStepsDriver", "HwDrvFabCmd",
+      "PropHdlrFabCmdEnum"};
+  auto ours = [&](const char* factory) {
+    if (factory == nullptr) return false;
+    for (const char* family : families)
+      if (std::string(factory).rfind(family, 0) == 0) return true;
+    return false;
+  };
+  const FactoryRegistry& registry = FactoryRegistry::Global();
+  unsigned long named = 0;
+  auto check = [&](const DescriptorRow* table) {
+    for (const DescriptorRow* row = table + 1; !IsEndRow(*row); ++row) {
+      const struct {
+        const char* factory;
+        bool registered;
+      } factories[] = {{row->propertyFactory, registry.FindProperty(row->propertyFactory) != nullptr},
+                    {row->handlerFactory, registry.FindHandler(row->handlerFactory) != nullptr},
+                    {row->driverFactory, registry.FindDriver(row->driverFactory) != nullptr}};
+      for (const auto& n : factories) {
+        if (!ours(n.factory)) continue;
+        ++named;
+        EXPECT_TRUE(n.registered) << n.factory;
+      }
+    }
+  };
+  for (const RegistryRow* r = kModuleRegistry; r->table != nullptr; ++r) check(r->table);
+  for (const RegistryRow* r = kGroupRegistry; r->table != nullptr; ++r) check(r->table);
+  for (const DescriptorRow* const* t = kFrontEndTables; *t != nullptr; ++t) check(*t);
+  EXPECT_GT(named, 500u);
+}
+
+}  // namespace
