@@ -6,6 +6,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/enumtables.h"
 #include "hwengine/moduledata.h"
 #include "hwengine/moduleio.h"
@@ -13,11 +14,10 @@
 
 namespace {
 
-constexpr unsigned long kCentralModuleRuns = 2;
-constexpr unsigned long kBlockTimeOut = 30;
+constexpr unsigned long kStartCentralModule = 2;
 
 bool CentralModuleRuns(const Property* runStop) {
-  return runStop != nullptr && SequencerControlCode(runStop->NewValue()) == kCentralModuleRuns;
+  return runStop != nullptr && SequencerControlCode(runStop->NewValue()) == kStartCentralModule;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ ExState ReadCalBlock(const ModuleAccess& module, bool selectPin, unsigned long c
     worst = module.SelectPin(conditions);
     if (worst >= 2) return worst;
   }
-  return std::max(worst, module.ReadReply(command, selector, block, kBlockTimeOut, conditions));
+  return std::max(worst, module.ReadReply(command, selector, block, modulereg::kTimeOut, conditions));
 }
 
 ExState PackCalBlock(const DataParcel& table, unsigned dataKind, std::vector<unsigned char>& block,

@@ -8,19 +8,16 @@
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/calibration/calselectortables.h"
 #include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/parcelproperties.h"
 #include "hwengine/propertyanchor.h"
 
 namespace {
 
-constexpr unsigned long kModuleWriteCommand = 384;
-constexpr unsigned long kModuleReady = 1;
-constexpr unsigned long kBlockTimeOut = 30;
-
 // Selects the pin and, once the module reports ready, writes the packed table with the
 // per-pin command; 1 while the module is not ready.
-int WritePinBlock(const HardwareDriver& driver, const Property* runStop, unsigned long selector,
+int WritePinCalBlock(const HardwareDriver& driver, const Property* runStop, unsigned long selector,
                   const DataParcel& table, unsigned dataKind, ExState& worst,
                   ConditionList& conditions) {
   ModuleAccess module;
@@ -32,7 +29,7 @@ int WritePinBlock(const HardwareDriver& driver, const Property* runStop, unsigne
   const ExState selected = module.SelectPinWithStatus(status, conditions);
   worst = std::max(worst, selected);
   if (selected >= 2) return 0;
-  if (status != kModuleReady) return 1;
+  if (status != modulereg::kReady) return 1;
   std::vector<unsigned char> block;
   const ExState packed = PackCalBlock(table, dataKind, block, conditions);
   worst = std::max(worst, packed);
@@ -40,7 +37,7 @@ int WritePinBlock(const HardwareDriver& driver, const Property* runStop, unsigne
   worst = std::max(worst, module.io->WrCplxDataWithWait(
                               *module.instrument, CalWriteCommand(runStop), selector,
                               static_cast<unsigned long>(block.size()), block.data(), 0,
-                              conditions, kBlockTimeOut));
+                              conditions, modulereg::kTimeOut));
   return 0;
 }
 
@@ -103,11 +100,11 @@ int PinIndependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions
   if (packed >= 2) return 0;
   unsigned long status = 0;
   const ExState written = module.io->WrCplxDataWithError(
-      *module.instrument, kModuleWriteCommand, writeSelector_,
+      *module.instrument, modulereg::kWriteBlock, writeSelector_,
       static_cast<unsigned long>(block.size()), block.data(), 0, status, OtherStatAccepted,
       conditions);
   worst = std::max(worst, written);
-  return written < 2 && status != kModuleReady ? 1 : 0;
+  return written < 2 && status != modulereg::kReady ? 1 : 0;
 }
 
 ExState PinDependentCalHwDriver::Link(ConditionList& conditions) {
@@ -122,7 +119,7 @@ ExState PinDependentCalHwDriver::Link(ConditionList& conditions) {
 int PinDependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions) {
   const ParcelProperty* property = PropertyToWrite(worst, conditions);
   if (property == nullptr) return 0;
-  return WritePinBlock(*this, runStop_, GetWriteSelector(), property->GetValueParcel(),
+  return WritePinCalBlock(*this, runStop_, GetWriteSelector(), property->GetValueParcel(),
                        GetDataKind(), worst, conditions);
 }
 
@@ -149,5 +146,5 @@ int PinDependentCTabHwDriver::Execute(ExState& worst, ConditionList& conditions)
   const unsigned long selector = table[table.length() - 1].u();
   const unsigned kind = static_cast<unsigned>(table[1].u());
   table.removeLast();
-  return WritePinBlock(*this, runStop_, selector, table, kind, worst, conditions);
+  return WritePinCalBlock(*this, runStop_, selector, table, kind, worst, conditions);
 }

@@ -9,11 +9,11 @@
 namespace {
 
 template <class Made, const CalSelectorRow* Table>
-HardwareDriver* MakeDriver() {
+HardwareDriver* MakeCalDriver() {
   return new Made(Table);
 }
 
-HardwareDriver* MakeTableDriver() { return new PinDependentCTabHwDriver; }
+HardwareDriver* MakeCalTableDriver() { return new PinDependentCTabHwDriver; }
 
 // The plain class names serve the clock modules (module-wide) and the front ends of the
 // front-end calibration table (per pin); a suffix names the other selector tables.
@@ -21,41 +21,41 @@ const FactoryRegistration kBoardProperty(
     "PinIndependentCalParcelProperty",
     &MakeRowProperty<PinIndependentCalParcelProperty, kBoardCalibration>);
 const FactoryRegistration kBoardDriver(
-    "PinIndependentCalHwDriver", &MakeDriver<PinIndependentCalHwDriver, kBoardCalibration>);
+    "PinIndependentCalHwDriver", &MakeCalDriver<PinIndependentCalHwDriver, kBoardCalibration>);
 const FactoryRegistration kDataModuleProperty(
     "PinIndependentCalParcelProperty_DataModule",
     &MakeRowProperty<PinIndependentCalParcelProperty, kDataModuleBoardCalibration>);
 const FactoryRegistration kDataModuleDriver(
     "PinIndependentCalHwDriver_DataModule",
-    &MakeDriver<PinIndependentCalHwDriver, kDataModuleBoardCalibration>);
+    &MakeCalDriver<PinIndependentCalHwDriver, kDataModuleBoardCalibration>);
 
 const FactoryRegistration kFrontEndProperty(
     "PinDependentCalParcelProperty",
     &MakeRowProperty<PinDependentCalParcelProperty, kFrontEndCalibration>);
 const FactoryRegistration kFrontEndDriver(
-    "PinDependentCalHwDriver", &MakeDriver<PinDependentCalHwDriver, kFrontEndCalibration>);
+    "PinDependentCalHwDriver", &MakeCalDriver<PinDependentCalHwDriver, kFrontEndCalibration>);
 const FactoryRegistration kMeasurementProperty(
     "PinDependentCalParcelProperty_Measurement",
     &MakeRowProperty<PinDependentCalParcelProperty, kMeasurementParameters>);
 const FactoryRegistration kMeasurementDriver(
     "PinDependentCalHwDriver_Measurement",
-    &MakeDriver<PinDependentCalHwDriver, kMeasurementParameters>);
+    &MakeCalDriver<PinDependentCalHwDriver, kMeasurementParameters>);
 const FactoryRegistration kR2316BProperty(
     "PinDependentCalParcelProperty_R2316B",
     &MakeRowProperty<PinDependentCalParcelProperty, kR2316BFamilyCalibration>);
 const FactoryRegistration kR2316BDriver(
     "PinDependentCalHwDriver_R2316B",
-    &MakeDriver<PinDependentCalHwDriver, kR2316BFamilyCalibration>);
+    &MakeCalDriver<PinDependentCalHwDriver, kR2316BFamilyCalibration>);
 const FactoryRegistration kR2311AProperty(
     "PinDependentCalParcelProperty_R2311A",
     &MakeRowProperty<PinDependentCalParcelProperty, kR2311AFamilyCalibration>);
 const FactoryRegistration kR2311ADriver(
     "PinDependentCalHwDriver_R2311A",
-    &MakeDriver<PinDependentCalHwDriver, kR2311AFamilyCalibration>);
+    &MakeCalDriver<PinDependentCalHwDriver, kR2311AFamilyCalibration>);
 
 const FactoryRegistration kTableProperty("PinDependentCTabParcelProperty",
                                          &MakeRowProperty<PinDependentCTabParcelProperty>);
-const FactoryRegistration kTableDriver("PinDependentCTabHwDriver", &MakeTableDriver);
+const FactoryRegistration kTableDriver("PinDependentCTabHwDriver", &MakeCalTableDriver);
 
 const FactoryRegistration kModuleHandler("PinIndependentCalPropHdlr",
                                          &MakeRowHandler<PinIndependentCalPropHdlr>);

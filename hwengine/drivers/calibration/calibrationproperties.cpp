@@ -7,18 +7,18 @@
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/calibration/calselectortables.h"
 #include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/moduledata.h"
 #include "hwengine/moduleio.h"
 
 namespace {
 
-constexpr unsigned long kModuleReadCommand = 402;
 // The error-rate block is read as 64 bytes at least, zero-filled beyond the reply.
 constexpr std::size_t kErrorRateBytes = 64;
 // The table kind is the big-endian word at bytes 16 and 17 of a table block.
 constexpr std::size_t kTableKindOffset = 16;
 
-ExState Unknown(const Dstring& name, ConditionList& conditions) {
+ExState RefuseUnknownCalibration(const Dstring& name, ConditionList& conditions) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken("FW_ERR_UNDEFINED_PROPERTY");
   loader.ConditionArgument(name);
@@ -27,7 +27,7 @@ ExState Unknown(const Dstring& name, ConditionList& conditions) {
 }
 
 // Unpacks the block by the kind into the answer; nothing is appended when that fails.
-ExState UnpackBlock(const std::vector<unsigned char>& block, unsigned kind, DataParcel& value,
+ExState UnpackCalBlock(const std::vector<unsigned char>& block, unsigned kind, DataParcel& value,
                     ConditionList& conditions) {
   return DecodeModuleData(value, block.data(), static_cast<int>(block.size()), kind, conditions);
 }
@@ -43,7 +43,7 @@ PinIndependentCalParcelProperty::PinIndependentCalParcelProperty(
 ExState PinIndependentCalParcelProperty::LinkSelector(ConditionList& conditions) {
   if (const ExState anchored = NeedsAnchor(*this, conditions); anchored >= 2) return anchored;
   const CalSelectorRow* row = FindCalSelector(table_, GetName());
-  if (row == nullptr) return Unknown(GetName(), conditions);
+  if (row == nullptr) return RefuseUnknownCalibration(GetName(), conditions);
   readSelector_ = row->readSelector;
   dataKind_ = row->dataKind;
   linked_ = true;
@@ -57,7 +57,7 @@ ExState PinIndependentCalParcelProperty::Link(ConditionList& conditions) {
 ExState PinIndependentCalParcelProperty::Unpack(const std::vector<unsigned char>& block,
                                                 DataParcel& value,
                                                 ConditionList& conditions) const {
-  return UnpackBlock(block, dataKind_, value, conditions);
+  return UnpackCalBlock(block, dataKind_, value, conditions);
 }
 
 ExState PinIndependentCalParcelProperty::GetCurrentValue(DataParcel& value,
@@ -66,7 +66,7 @@ ExState PinIndependentCalParcelProperty::GetCurrentValue(DataParcel& value,
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   std::vector<unsigned char> block;
   const ExState read =
-      ReadCalBlock(module, false, kModuleReadCommand, readSelector_, block, conditions);
+      ReadCalBlock(module, false, modulereg::kReadBlock, readSelector_, block, conditions);
   if (read >= 2) return read;
   return std::max(read, Unpack(block, value, conditions));
 }
@@ -78,7 +78,7 @@ void PinIndependentCalParcelProperty::Reset() {
   if (!linked_) return;
   const std::vector<unsigned char> zeros(ModuleIo::kBlockBytes, 0);
   ConditionList ignored;
-  UnpackBlock(zeros, dataKind_, ValueParcel(), ignored);
+  UnpackCalBlock(zeros, dataKind_, ValueParcel(), ignored);
 }
 
 ExState PinDependentCalParcelProperty::Link(ConditionList& conditions) {
@@ -137,7 +137,7 @@ ExState PinDependentCTabParcelProperty::GetCurrentValue(DataParcel& value,
   const unsigned kind = (static_cast<unsigned>(block[kTableKindOffset]) << 8) |
                         block[kTableKindOffset + 1];
   DataParcel table;
-  const ExState unpacked = UnpackBlock(block, kind, table, conditions);
+  const ExState unpacked = UnpackCalBlock(block, kind, table, conditions);
   if (unpacked >= 2) return unpacked;
   value.removeLast();
   value.append(table);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr unsigned long kLongestName = 16;
+constexpr unsigned long kLongestTableName = 16;
 
 // What a table cell may hold.
 enum class Cell { Bits16, Float, Integer };
@@ -108,7 +108,7 @@ bool LayoutHolds(const DataParcel& table) {
 
 ExState CheckCalTable(const DataParcel& table, ConditionList& conditions) {
   if (table.length() == 0) return 0;
-  if (table.length() > 2 && IsText(table[0], kLongestName) && table[1].ValueType() == DIuintT &&
+  if (table.length() > 2 && IsText(table[0], kLongestTableName) && table[1].ValueType() == DIuintT &&
       table[2].ValueType() == DIuintT && LayoutHolds(table))
     return 0;
   ConditionListLoader loader(conditions);

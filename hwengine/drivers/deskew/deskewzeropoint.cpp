@@ -9,6 +9,7 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/byteorder.h"
 #include "hwengine/moduleio.h"
 
@@ -16,27 +17,20 @@ namespace {
 
 constexpr unsigned long kMainDelay1Table = 36871;
 constexpr unsigned long kMainDelay2Table = 36872;
-constexpr unsigned long kReadTableCommand = 402;
-constexpr unsigned long kWriteTableCommand = 384;
-constexpr unsigned long kTableTimeOut = 30;
 constexpr std::size_t kDeskewOffset = 24;
 constexpr std::size_t kShortestTable = kDeskewOffset + 4;
-constexpr unsigned long kFrameRegister = 33;
-constexpr unsigned long kFrameOpening = 0x20001;
 constexpr unsigned long kStoreCalibration = 0x40003;
 constexpr unsigned long kDelayRegister = 225;
-constexpr unsigned long kRegisterTimeOut = 30;
-constexpr unsigned long kModuleReady = 1;
 constexpr float kDelayStep = 1e-9f;
 
-float FloatAt(const std::vector<unsigned char>& block, std::size_t offset) {
+float BigEndianFloatAt(const std::vector<unsigned char>& block, std::size_t offset) {
   if (block.size() < offset + 4) return 0.0f;
   unsigned word = 0;
   std::memcpy(&word, block.data() + offset, sizeof word);
   return BigEndianToFloat(word);
 }
 
-void PutFloatAt(std::vector<unsigned char>& block, std::size_t offset, float value) {
+void PutBigEndianFloatAt(std::vector<unsigned char>& block, std::size_t offset, float value) {
   unsigned word = 0;
   std::memcpy(&word, &value, sizeof word);
   word = SwapBytes32(word);
@@ -53,11 +47,11 @@ ExState ReadDeskewFloat(const AnchoredItem& item, const Property* runStop, unsig
   const ExState read =
       ReadCalBlock(module, true, CalReadCommand(runStop), subCode, block, conditions);
   if (read >= 2) return read;
-  value.append(DataItem(FloatAt(block, kDeskewOffset)));
+  value.append(DataItem(BigEndianFloatAt(block, kDeskewOffset)));
   return read;
 }
 
-ExState TableTooShort(std::uint32_t tableCode, std::size_t bytes, const Dstring& pin,
+ExState RefuseShortDeskewTable(std::uint32_t tableCode, std::size_t bytes, const Dstring& pin,
                       ConditionList& conditions) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken("FW_ERR_DESKEW_TABLE_TOO_SHORT");
@@ -126,34 +120,34 @@ int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
   unsigned long status = 0;
   worst = std::max(worst, module.SelectPinWithStatus(status, conditions));
   if (worst >= 2) return 0;
-  if (status != kModuleReady) return 1;
+  if (status != modulereg::kReady) return 1;
   std::vector<unsigned char> table;
-  worst = std::max(worst, module.ReadReply(kReadTableCommand, tableCode_, table, kTableTimeOut,
+  worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, tableCode_, table, modulereg::kTimeOut,
                                            conditions));
   if (worst >= 2) return 0;
   if (table.size() < kShortestTable) {
-    worst = std::max(worst, TableTooShort(tableCode_, table.size(), GetShortPinName(), conditions));
+    worst = std::max(worst, RefuseShortDeskewTable(tableCode_, table.size(), GetShortPinName(), conditions));
     return 0;
   }
-  PutFloatAt(table, kDeskewOffset, deskew_->NewValue().f());
+  PutBigEndianFloatAt(table, kDeskewOffset, deskew_->NewValue().f());
   ModuleIo& io = *module.io;
   Instrument& instrument = *module.instrument;
-  worst = std::max(worst, io.WrCplxDataWithWait(instrument, kWriteTableCommand, tableCode_,
+  worst = std::max(worst, io.WrCplxDataWithWait(instrument, modulereg::kWriteBlock, tableCode_,
                                                 static_cast<unsigned long>(table.size()),
-                                                table.data(), 0, conditions, kTableTimeOut));
+                                                table.data(), 0, conditions, modulereg::kTimeOut));
   if (worst >= 2) return 0;
-  worst = std::max(worst, io.WrDataInRegWithWait(instrument, kFrameRegister,
-                                                 DataItem(kFrameOpening), 0, conditions,
-                                                 kRegisterTimeOut));
+  worst = std::max(worst, io.WrDataInRegWithWait(instrument, modulereg::kFrame,
+                                                 DataItem(modulereg::kFrameOpening), 0, conditions,
+                                                 modulereg::kTimeOut));
   if (worst >= 2) return 0;
-  worst = std::max(worst, WriteStoreCommand(io, instrument, kStoreCalibration, kRegisterTimeOut,
+  worst = std::max(worst, WriteStoreCommand(io, instrument, kStoreCalibration, modulereg::kTimeOut,
                                             conditions));
   if (worst >= 2) return 0;
   const float delay = delay_->NewValue().f();
   const float beside = delay > kDelayStep ? delay - kDelayStep : delay + kDelayStep;
   for (const float written : {beside, delay}) {
     worst = std::max(worst, io.WrDataInRegWithWait(instrument, kDelayRegister, DataItem(written),
-                                                   0, conditions, kRegisterTimeOut));
+                                                   0, conditions, modulereg::kTimeOut));
     if (worst >= 2) break;
   }
   return 0;

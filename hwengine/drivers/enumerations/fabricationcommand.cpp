@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/enumtables.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/moduleio.h"
@@ -11,10 +12,8 @@
 
 namespace {
 
-constexpr unsigned long kFrameRegister = 33;
-constexpr unsigned long kFrameOpening = 0x20001;
-constexpr unsigned long kClosingTimeOut = 90;
-constexpr unsigned long kModuleReady = 1;
+// The fabrication command may take the module a while.
+constexpr unsigned long kFabricationClosingTimeOut = 90;
 
 // The command word of a value: the code of a listed name, or a listed code as it is.
 ExState CommandWord(const DataItem& value, const EnumValueRow* table, DataItem& out,
@@ -54,12 +53,12 @@ int HwDrvFabCmd::GoAgain(ExState& worst, ConditionList& conditions) {
   }
   unsigned long status = 0;
   const ExState opened =
-      module.io->WrDataInRegWithError(*module.instrument, kFrameRegister, DataItem(kFrameOpening),
+      module.io->WrDataInRegWithError(*module.instrument, modulereg::kFrame, DataItem(modulereg::kFrameOpening),
                                       0, status, OtherStatAccepted, conditions);
   worst = std::max(worst, opened);
   if (opened >= 2) return 0;
-  if (status != kModuleReady) return 1;
+  if (status != modulereg::kReady) return 1;
   worst = std::max(worst, WriteStoreCommand(*module.io, *module.instrument, command_.u(),
-                                            kClosingTimeOut, conditions));
+                                            kFabricationClosingTimeOut, conditions));
   return 0;
 }

@@ -7,18 +7,17 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/modulecommands.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 
 namespace {
 
-constexpr unsigned long kReadBlockCommand = 402;
 constexpr unsigned long kMessageTimeOut = 1500;
-constexpr unsigned long kIdentityTimeOut = 30;
 constexpr unsigned long kSerialNumberCode = 16;
 constexpr unsigned long kIdNumberCode = 18;
-constexpr unsigned long kStatusOther = 3;
+constexpr unsigned long kStatusSelfTestRunning = 3;
 constexpr unsigned long kLongestSerialNumber = 16;
 
 // Reads the text of the sub-code once and makes it the property's reset, current and new
@@ -27,14 +26,14 @@ ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionLis
   ModuleAccess module;
   if (const ExState found = module.Find(property, conditions); found >= 2) return found;
   std::vector<unsigned char> reply;
-  const ExState read = module.ReadReply(kReadBlockCommand, subCode, reply, kIdentityTimeOut,
+  const ExState read = module.ReadReply(modulereg::kReadBlock, subCode, reply, modulereg::kTimeOut,
                                         conditions);
   if (read >= 2) return read;
   const Dstring text = reply.size() > 4 ? ReplyText(reply) : Dstring("0");
   return std::max(read, property.SetResetValue(DataItem(text), conditions));
 }
 
-ExState NeedsPin(const AnchoredItem& item, ConditionList& conditions) {
+ExState LinkNeedsPin(const AnchoredItem& item, ConditionList& conditions) {
   Pin* pin = nullptr;
   return item.GetPin(pin, conditions);
 }
@@ -51,7 +50,7 @@ ExState RdPropR23XXaBiosVersion::GetCurrentValue(DataParcel& value, ConditionLis
 }
 
 ExState RdPropR23XXaBiosVersion::Link(ConditionList& conditions) {
-  return NeedsPin(*this, conditions);
+  return LinkNeedsPin(*this, conditions);
 }
 
 ExState RdPropR23XXaRdMsgsFromBios::Link(ConditionList& conditions) {
@@ -72,7 +71,7 @@ ExState RdPropR23XXaRdMsgsFromBios::Link(ConditionList& conditions) {
       wait_ = row.wait;
     }
   }
-  return NeedsPin(*this, conditions);
+  return LinkNeedsPin(*this, conditions);
 }
 
 ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
@@ -88,10 +87,10 @@ ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, Condition
   if ((code == 21 || code == 22) && !wait_) {
     unsigned long status = 0;
     const ExState state = module.io->RdModStat(*module.instrument, status, conditions);
-    if (state >= 2 || status == kStatusOther) return state;
+    if (state >= 2 || status == kStatusSelfTestRunning) return state;
   }
   std::vector<unsigned char> reply;
-  const ExState read = module.ReadReply(kReadBlockCommand, code, reply, kMessageTimeOut, conditions);
+  const ExState read = module.ReadReply(modulereg::kReadBlock, code, reply, kMessageTimeOut, conditions);
   if (read < 2) value[0] = DataItem(ReplyText(reply));
   return read;
 }

@@ -3,6 +3,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/instrument.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
@@ -11,9 +12,7 @@
 namespace {
 
 constexpr unsigned long kRamSizeRegister = 32771;
-constexpr unsigned long kReadValueCommand = 400;
 constexpr unsigned long kMaximumRateRegister = 12;
-constexpr unsigned long kLinkReadTimeOut = 30;
 constexpr unsigned long kReadBackTimeOut = 10;
 constexpr double kFastestSlowFrontEndPeriod = 1e-10;
 
@@ -51,9 +50,9 @@ ExState PropRdReadMinPer::Link(ConditionList& conditions) {
   ExState worst = std::max(found, module.SelectPin(conditions));
   if (worst >= 2) return worst;
   DataItem rate(0.0f);
-  worst = std::max(worst, module.io->RdSimpleDataWithWait(*module.instrument, kReadValueCommand,
+  worst = std::max(worst, module.io->RdSimpleDataWithWait(*module.instrument, modulereg::kReadValue,
                                                           kMaximumRateRegister, rate, 0,
-                                                          conditions, kLinkReadTimeOut));
+                                                          conditions, modulereg::kTimeOut));
   if (worst >= 2 || rate.f() == 0.0f) return worst;
   const double period = 1.0 / static_cast<double>(rate.f());
   worst = std::max(worst, SetResetValue(DataItem(period), conditions));
@@ -107,7 +106,7 @@ ExState ReadBackFromModule(Property& property, unsigned long reg, DataParcel& va
   value.append(property.CurrentValue());
   DataItem& answer = value[value.length() - 1];
   if (const ExState selected = module.SelectPin(conditions); selected >= 2) return selected;
-  const ExState read = module.io->RdSimpleDataWithWait(*module.instrument, kReadValueCommand, reg,
+  const ExState read = module.io->RdSimpleDataWithWait(*module.instrument, modulereg::kReadValue, reg,
                                                        answer, 0, conditions, kReadBackTimeOut);
   if (read >= 2) return read;
   const ExState set = property.SetNewValue(value, conditions);

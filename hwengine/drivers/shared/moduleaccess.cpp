@@ -4,21 +4,16 @@
 #include <algorithm>
 
 #include "basetypes/dataitem.h"
+#include "drivers/shared/moduleregisters.h"
 #include "hwengine/anchoreditem.h"
 #include "hwengine/instrument.h"
+#include "hwengine/modulecommands.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 
 namespace {
 
-constexpr unsigned long kPinSelectRegister = 127;
-constexpr unsigned long kPinSelectTimeOut = 30;
-constexpr unsigned long kFrameRegister = 33;
-constexpr unsigned long kCommandRegister = 34;
-constexpr unsigned long kStoreOpening = 0x40001;
-constexpr unsigned long kFrameClosing = 0x20002;
-constexpr unsigned long kStoreTimeOut = 30;
-constexpr unsigned long kTextOffset = 4;
+constexpr unsigned long kReplyTextOffset = 4;
 
 }  // namespace
 
@@ -35,7 +30,7 @@ bool ModuleAccess::IsOffline() const { return instrument->GetIoPathToken() == Io
 ExState ModuleAccess::SelectPin(ConditionList& conditions) const {
   const DataItem number(static_cast<unsigned long>(pin->GetPinNumber()));
   return io->WrDataInRegWithWait(*instrument, kPinSelectRegister, number, 0, conditions,
-                                 kPinSelectTimeOut);
+                                 modulereg::kTimeOut);
 }
 
 ExState ModuleAccess::SelectPinWithStatus(unsigned long& status, ConditionList& conditions) const {
@@ -56,8 +51,8 @@ ExState ModuleAccess::ReadReply(unsigned long command, unsigned long subCode,
 }
 
 Dstring ReplyText(const std::vector<unsigned char>& reply) {
-  if (reply.size() <= kTextOffset) return Dstring("");
-  const auto begin = reply.begin() + kTextOffset;
+  if (reply.size() <= kReplyTextOffset) return Dstring("");
+  const auto begin = reply.begin() + kReplyTextOffset;
   const auto end = std::find(begin, reply.end(), 0);
   Dstring text;
   text.setbin(reinterpret_cast<const char*>(&*begin), static_cast<unsigned long>(end - begin));
@@ -68,9 +63,9 @@ ExState WriteStoreCommand(ModuleIo& io, Instrument& instrument, unsigned long co
                           unsigned long closingSeconds, ConditionList& conditions) {
   const struct {
     unsigned long reg, value, seconds;
-  } steps[] = {{kCommandRegister, kStoreOpening, kStoreTimeOut},
-               {kCommandRegister, command, kStoreTimeOut},
-               {kFrameRegister, kFrameClosing, closingSeconds}};
+  } steps[] = {{modulereg::kStoreCommand, modulereg::kStoreOpening, modulereg::kTimeOut},
+               {modulereg::kStoreCommand, command, modulereg::kTimeOut},
+               {modulereg::kFrame, modulereg::kFrameClosing, closingSeconds}};
   ExState worst = 0;
   for (const auto& step : steps) {
     const ExState result = io.WrDataInRegWithWait(instrument, step.reg, DataItem(step.value), 0,

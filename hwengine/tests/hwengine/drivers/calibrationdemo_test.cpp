@@ -21,7 +21,7 @@ namespace {
 using modulebus::Call;
 using modulebus::Op;
 
-const Dstring kClock("CLK1:MCLK");
+const Dstring kClockPin("CLK1:MCLK");
 
 // The calibration head of a board (data kind 5).
 DataParcel BoardHead(const char* name) {
@@ -74,7 +74,7 @@ protected:
   }
   ExState Set(const char* property, const DataParcel& value) {
     EXPECT_EQ(firmware.BeginTransaction(session), 0);
-    EXPECT_EQ(firmware.SetProperty(property, kClock, value, session), 0) << Collected();
+    EXPECT_EQ(firmware.SetProperty(property, kClockPin, value, session), 0) << Collected();
     return firmware.EndTransaction(VcRcNewRecord, session);
   }
   std::vector<Call> ComplexWrites() const { return ::ComplexWrites(clock); }
@@ -110,7 +110,7 @@ TEST_F(CalibrationOnDemo, GetPropertyReadsTheModulesBlockIntoAParcel) {
   const DataParcel table = BoardHead("FROM MODULE");
   AnswerBlock(clock, 402, 0x1000, Packed(table, 5));
   DataParcel value;
-  ASSERT_EQ(firmware.GetProperty("BOARD_CAL_HEAD", kClock, value, 0, session), 0) << Collected();
+  ASSERT_EQ(firmware.GetProperty("BOARD_CAL_HEAD", kClockPin, value, 0, session), 0) << Collected();
   EXPECT_TRUE(Same(value, table));
 }
 

@@ -29,9 +29,9 @@ struct Table {
   Table& Floats(unsigned long times) { return Add(DataItem(1.5f), times); }
 };
 
-const DataItem kWord(7ul);
-const DataItem kFloat(1.5f);
-const DataItem kInteger(-70000l);
+const DataItem kWordCell(7ul);
+const DataItem kFloatCell(1.5f);
+const DataItem kIntegerCell(-70000l);
 
 // Kinds 0, 2, 8, 9: n points.
 Table Curve(unsigned long kind, unsigned long n, const DataItem& last) {
@@ -78,29 +78,29 @@ DataParcel Without(Table t) {
 TEST(CheckCalTable, AcceptsEveryKindAtTheEdgesOfItsLayout) {
   const DataParcel valid[] = {
       DataParcel(),
-      Curve(0, 0, kWord).items,
-      Curve(0, 3, kWord).items,
+      Curve(0, 0, kWordCell).items,
+      Curve(0, 3, kWordCell).items,
       Curve(8, 1, DataItem(-32768l)).items,
-      Curve(2, 2, kFloat).items,
-      Curve(9, 2, kInteger).items,
-      Matrix(1, 2, 3, kWord).items,
-      Matrix(7, 0, 0, kWord).items,
+      Curve(2, 2, kFloatCell).items,
+      Curve(9, 2, kIntegerCell).items,
+      Matrix(1, 2, 3, kWordCell).items,
+      Matrix(7, 0, 0, kWordCell).items,
       Matrix(10, 1, 1, DataItem(65535ul)).items,
-      Matrix(6, 2, 1, kFloat).items,
-      Matrix(11, 1, 2, kInteger).items,
-      List(3, 0, kInteger).items,
+      Matrix(6, 2, 1, kFloatCell).items,
+      Matrix(11, 1, 2, kIntegerCell).items,
+      List(3, 0, kIntegerCell).items,
       List(3, 2, DataItem(5ul)).items,
-      List(4, 2, kFloat).items,
+      List(4, 2, kFloatCell).items,
       Head().items,
-      Changed(Curve(0, 2, kWord), 4, DataItem(2ul)),
-      Changed(Matrix(1, 2, 3, kWord), 6, DataItem(3ul)),
+      Changed(Curve(0, 2, kWordCell), 4, DataItem(2ul)),
+      Changed(Matrix(1, 2, 3, kWordCell), 6, DataItem(3ul)),
   };
   for (const DataParcel& table : valid) {
     ConditionList conditions;
     EXPECT_EQ(CheckCalTable(table, conditions), 0) << table.length();
     EXPECT_EQ(conditions.length(), 0u);
   }
-  EXPECT_EQ(Matrix(1, 2, 3, kWord).items.length(), 23u);
+  EXPECT_EQ(Matrix(1, 2, 3, kWordCell).items.length(), 23u);
 }
 
 TEST(CheckCalTable, RefusesEveryBreakOfTheLayout) {
@@ -110,27 +110,27 @@ TEST(CheckCalTable, RefusesEveryBreakOfTheLayout) {
   } cases[] = {
       {"two items", Without(Table(3))},
       {"17-character name", Table(3, "ABCDEFGHIJKLMNOPQ").Add(DataItem(0ul), 2).items},
-      {"signed kind", Changed(List(3, 0, kInteger), 1, DataItem(3l))},
-      {"signed size", Changed(List(3, 0, kInteger), 2, DataItem(0l))},
-      {"unknown kind", Changed(List(3, 0, kInteger), 1, DataItem(12ul))},
-      {"curve one item short", Without(Curve(0, 2, kWord))},
-      {"curve bound above n", Changed(Curve(0, 2, kWord), 4, DataItem(3ul))},
-      {"curve word too large", Changed(Curve(0, 2, kWord), 12, DataItem(65536ul))},
-      {"curve word too small", Changed(Curve(8, 2, kWord), 12, DataItem(-32769l))},
-      {"curve float as word", Changed(Curve(0, 2, kWord), 9, kWord)},
-      {"kind 2 word at the end", Changed(Curve(2, 2, kFloat), 13, kWord)},
-      {"kind 9 float at the end", Changed(Curve(9, 2, kInteger), 13, kFloat)},
-      {"matrix float in the matrix", Changed(Matrix(1, 2, 3, kWord), 22, kFloat)},
-      {"matrix one item short", Without(Matrix(1, 2, 3, kWord))},
-      {"matrix second bound above m", Changed(Matrix(1, 2, 3, kWord), 6, DataItem(4ul))},
-      {"kind 6 word in the matrix", Changed(Matrix(6, 2, 1, kFloat), 16, kWord)},
-      {"list of floats in kind 3", List(3, 1, kFloat).items},
-      {"list of words in kind 4", List(4, 1, kWord).items},
-      {"list bound above n", Changed(List(3, 1, kWord), 4, DataItem(2ul))},
+      {"signed kind", Changed(List(3, 0, kIntegerCell), 1, DataItem(3l))},
+      {"signed size", Changed(List(3, 0, kIntegerCell), 2, DataItem(0l))},
+      {"unknown kind", Changed(List(3, 0, kIntegerCell), 1, DataItem(12ul))},
+      {"curve one item short", Without(Curve(0, 2, kWordCell))},
+      {"curve bound above n", Changed(Curve(0, 2, kWordCell), 4, DataItem(3ul))},
+      {"curve word too large", Changed(Curve(0, 2, kWordCell), 12, DataItem(65536ul))},
+      {"curve word too small", Changed(Curve(8, 2, kWordCell), 12, DataItem(-32769l))},
+      {"curve float as word", Changed(Curve(0, 2, kWordCell), 9, kWordCell)},
+      {"kind 2 word at the end", Changed(Curve(2, 2, kFloatCell), 13, kWordCell)},
+      {"kind 9 float at the end", Changed(Curve(9, 2, kIntegerCell), 13, kFloatCell)},
+      {"matrix float in the matrix", Changed(Matrix(1, 2, 3, kWordCell), 22, kFloatCell)},
+      {"matrix one item short", Without(Matrix(1, 2, 3, kWordCell))},
+      {"matrix second bound above m", Changed(Matrix(1, 2, 3, kWordCell), 6, DataItem(4ul))},
+      {"kind 6 word in the matrix", Changed(Matrix(6, 2, 1, kFloatCell), 16, kWordCell)},
+      {"list of floats in kind 3", List(3, 1, kFloatCell).items},
+      {"list of words in kind 4", List(4, 1, kWordCell).items},
+      {"list bound above n", Changed(List(3, 1, kWordCell), 4, DataItem(2ul))},
       {"head text of 17", Head(17).items},
       {"head long text of 101", Head(16, 101).items},
-      {"head number as text", Changed(Head(), 6, kWord)},
-      {"head one item more", Head().Add(kWord).items},
+      {"head number as text", Changed(Head(), 6, kWordCell)},
+      {"head one item more", Head().Add(kWordCell).items},
   };
   for (const Case& c : cases) {
     ConditionList conditions;

@@ -17,7 +17,7 @@ const DescriptorRow* FrontEndRow(const char* key, const char* name) {
   return nullptr;
 }
 
-std::string Text(const char* factory) { return factory != nullptr ? factory : ""; }
+std::string FactoryText(const char* factory) { return factory != nullptr ? factory : ""; }
 
 TEST(FirstDriverGroupRows, DeskewClassesFollowTheFrontEndFamily) {
   struct Case {
@@ -48,10 +48,10 @@ TEST(FirstDriverGroupRows, DeskewClassesFollowTheFrontEndFamily) {
     const DescriptorRow* zero = FrontEndRow(c.key, "DESKEW_0");
     ASSERT_NE(cable, nullptr) << c.key;
     ASSERT_NE(zero, nullptr) << c.key;
-    EXPECT_EQ(Text(cable->handlerFactory), c.cableLimit) << c.key;
-    EXPECT_EQ(Text(zero->handlerFactory), c.zeroLimit) << c.key;
-    EXPECT_EQ(Text(zero->propertyFactory), c.zeroRead) << c.key;
-    EXPECT_EQ(Text(zero->driverFactory), c.zeroDriver) << c.key;
+    EXPECT_EQ(FactoryText(cable->handlerFactory), c.cableLimit) << c.key;
+    EXPECT_EQ(FactoryText(zero->handlerFactory), c.zeroLimit) << c.key;
+    EXPECT_EQ(FactoryText(zero->propertyFactory), c.zeroRead) << c.key;
+    EXPECT_EQ(FactoryText(zero->driverFactory), c.zeroDriver) << c.key;
   }
 }
 
