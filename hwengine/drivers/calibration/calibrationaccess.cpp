@@ -39,15 +39,16 @@ ExState ReadCalBlock(const ModuleAccess& module, bool selectPin, unsigned long c
     worst = module.SelectPin(conditions);
     if (worst >= 2) return worst;
   }
-  return std::max(worst, module.ReadReply(command, selector, block, modulereg::kTimeOut, conditions));
+  return std::max(worst,
+                  module.ReadReply(command, selector, block, modulereg::kTimeOut, conditions));
 }
 
 ExState PackCalBlock(const DataParcel& table, unsigned dataKind, std::vector<unsigned char>& block,
                      ConditionList& conditions) {
   block.assign(ModuleIo::kBlockBytes, 0);
   int used = 0;
-  const ExState packed = EncodeModuleData(table, block.data(), static_cast<int>(block.size()),
-                                          used, dataKind, conditions);
+  const ExState packed = EncodeModuleData(table, block.data(), static_cast<int>(block.size()), used,
+                                          dataKind, conditions);
   block.resize(packed < 2 ? static_cast<std::size_t>(used) : 0);
   if (packed >= 2) return packed;
   if (!block.empty()) return packed;

@@ -18,8 +18,8 @@ namespace {
 // Selects the pin and, once the module reports ready, writes the packed table with the
 // per-pin command; 1 while the module is not ready.
 int WritePinCalBlock(const HardwareDriver& driver, const Property* runStop, unsigned long selector,
-                  const DataParcel& table, unsigned dataKind, ExState& worst,
-                  ConditionList& conditions) {
+                     const DataParcel& table, unsigned dataKind, ExState& worst,
+                     ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(driver, conditions); found >= 2) {
     worst = std::max(worst, found);
@@ -34,10 +34,10 @@ int WritePinCalBlock(const HardwareDriver& driver, const Property* runStop, unsi
   const ExState packed = PackCalBlock(table, dataKind, block, conditions);
   worst = std::max(worst, packed);
   if (packed >= 2) return 0;
-  worst = std::max(worst, module.io->WrCplxDataWithWait(
-                              *module.instrument, CalWriteCommand(runStop), selector,
-                              static_cast<unsigned long>(block.size()), block.data(), 0,
-                              conditions, modulereg::kTimeOut));
+  worst = std::max(
+      worst, module.io->WrCplxDataWithWait(*module.instrument, CalWriteCommand(runStop), selector,
+                                           static_cast<unsigned long>(block.size()), block.data(),
+                                           0, conditions, modulereg::kTimeOut));
   return 0;
 }
 
@@ -79,7 +79,7 @@ ExState PinIndependentCalHwDriver::Link(ConditionList& conditions) {
 }
 
 const ParcelProperty* PinIndependentCalHwDriver::PropertyToWrite(ExState& worst,
-                                                                ConditionList& conditions) const {
+                                                                 ConditionList& conditions) const {
   if (property_ == nullptr) {
     worst = std::max(worst, StartupError(conditions, kDeepFailure));
     return nullptr;
@@ -99,17 +99,16 @@ int PinIndependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions
   worst = std::max(worst, packed);
   if (packed >= 2) return 0;
   unsigned long status = 0;
-  const ExState written = module.io->WrCplxDataWithError(
-      *module.instrument, modulereg::kWriteBlock, writeSelector_,
-      static_cast<unsigned long>(block.size()), block.data(), 0, status, OtherStatAccepted,
-      conditions);
+  const ExState written =
+      module.io->WrCplxDataWithError(*module.instrument, modulereg::kWriteBlock, writeSelector_,
+                                     static_cast<unsigned long>(block.size()), block.data(), 0,
+                                     status, OtherStatAccepted, conditions);
   worst = std::max(worst, written);
   return written < 2 && status != modulereg::kReady ? 1 : 0;
 }
 
 ExState PinDependentCalHwDriver::Link(ConditionList& conditions) {
-  if (const ExState linked = LinkParcelProperty("PinDependentCalHwDriver", conditions);
-      linked >= 2)
+  if (const ExState linked = LinkParcelProperty("PinDependentCalHwDriver", conditions); linked >= 2)
     return linked;
   if (const ExState found = GetPropertyAtPin("RUN_STOP", runStop_, conditions); found >= 2)
     return found;
@@ -120,12 +119,11 @@ int PinDependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions) 
   const ParcelProperty* property = PropertyToWrite(worst, conditions);
   if (property == nullptr) return 0;
   return WritePinCalBlock(*this, runStop_, GetWriteSelector(), property->GetValueParcel(),
-                       GetDataKind(), worst, conditions);
+                          GetDataKind(), worst, conditions);
 }
 
 ExState PinDependentCTabHwDriver::Link(ConditionList& conditions) {
-  if (const ExState linked = LinkParcelProperty("PinDependentCalHwDriver", conditions);
-      linked >= 2)
+  if (const ExState linked = LinkParcelProperty("PinDependentCalHwDriver", conditions); linked >= 2)
     return linked;
   return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
 }

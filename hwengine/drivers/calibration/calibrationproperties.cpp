@@ -28,15 +28,15 @@ ExState RefuseUnknownCalibration(const Dstring& name, ConditionList& conditions)
 
 // Unpacks the block by the kind into the answer; nothing is appended when that fails.
 ExState UnpackCalBlock(const std::vector<unsigned char>& block, unsigned kind, DataParcel& value,
-                    ConditionList& conditions) {
+                       ConditionList& conditions) {
   return DecodeModuleData(value, block.data(), static_cast<int>(block.size()), kind, conditions);
 }
 
 }  // namespace
 
 PinIndependentCalParcelProperty::PinIndependentCalParcelProperty(
-    const char* name, int dataType, const void* resetValue, const char* attribute,
-    int semanticType, unsigned short categoryFlags, const CalSelectorRow* table)
+    const char* name, int dataType, const void* resetValue, const char* attribute, int semanticType,
+    unsigned short categoryFlags, const CalSelectorRow* table)
     : ParcelProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       table_(table) {}
 
@@ -92,16 +92,18 @@ ExState PinDependentCalParcelProperty::GetCurrentValue(DataParcel& value,
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   std::vector<unsigned char> block;
-  const ExState read = ReadCalBlock(module, true, CalReadCommand(runStop_), GetReadSelector(),
-                                    block, conditions);
+  const ExState read =
+      ReadCalBlock(module, true, CalReadCommand(runStop_), GetReadSelector(), block, conditions);
   if (read >= 2) return read;
   if (GetName() == "ERROR_RATE" && block.size() < kErrorRateBytes) block.resize(kErrorRateBytes, 0);
   return std::max(read, Unpack(block, value, conditions));
 }
 
-PinDependentCTabParcelProperty::PinDependentCTabParcelProperty(
-    const char* name, int dataType, const void* resetValue, const char* attribute,
-    int semanticType, unsigned short categoryFlags)
+PinDependentCTabParcelProperty::PinDependentCTabParcelProperty(const char* name, int dataType,
+                                                               const void* resetValue,
+                                                               const char* attribute,
+                                                               int semanticType,
+                                                               unsigned short categoryFlags)
     : ParcelProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags) {}
 
 ExState PinDependentCTabParcelProperty::Link(ConditionList& conditions) {
@@ -134,8 +136,8 @@ ExState PinDependentCTabParcelProperty::GetCurrentValue(DataParcel& value,
     loader.ConditionDone();
     return 2;
   }
-  const unsigned kind = (static_cast<unsigned>(block[kTableKindOffset]) << 8) |
-                        block[kTableKindOffset + 1];
+  const unsigned kind =
+      (static_cast<unsigned>(block[kTableKindOffset]) << 8) | block[kTableKindOffset + 1];
   DataParcel table;
   const ExState unpacked = UnpackCalBlock(block, kind, table, conditions);
   if (unpacked >= 2) return unpacked;

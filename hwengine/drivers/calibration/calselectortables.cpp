@@ -3,7 +3,7 @@
 
 #include "basetypes/dstring.h"
 
-// board calibration
+// The clock modules and the clock front end, module-wide.
 const CalSelectorRow kBoardCalibration[] = {
     {"BOARD_CAL_HEAD", 0x1000, 0x1000, 5},
     {"CAL_TERM_CLKIN", 0x9000, 0x9000, 0},
@@ -30,7 +30,7 @@ const CalSelectorRow kBoardCalibration[] = {
     {"CAL_TIMING_LIMITS", 0x901D, 0x901D, 3},
     {nullptr, 0, 0, 0}};
 
-// front-end calibration
+// Front ends and the R2396A groups, per pin.
 const CalSelectorRow kFrontEndCalibration[] = {
     {"FRONT_CAL_HEAD", 0x900A, 0x900A, 5},
     {"DELAY1_CAL_TABLE", 0x9003, 0x9003, 0},
@@ -70,7 +70,7 @@ const CalSelectorRow kFrontEndCalibration[] = {
     {"MAINBOARD_DESKEW_DELAY_2_CAL_TABLE", 0x40000041, 0x40000041, 4},
     {nullptr, 0, 0, 0}};
 
-// measurement parameters
+// Measurement parameters of analyzer groups and front ends, per pin.
 const CalSelectorRow kMeasurementParameters[] = {
     {"WAVE_MEASURE_PARAMETERS", 0x8002, 0x8003, 265},
     {"DETECT_WORDS", 0x8005, 0x8008, 1030},
@@ -79,13 +79,13 @@ const CalSelectorRow kMeasurementParameters[] = {
     {"DETECT_ERROR_RATE", 0x0, 0x800A, 1029},
     {nullptr, 0, 0, 0}};
 
-// data-module board calibration
+// The data modules, module-wide.
 const CalSelectorRow kDataModuleBoardCalibration[] = {
     {"BOARD_CAL_HEAD", 0x40000000, 0x40000000, 5},
     {"CAL_ADC", 0x40000001, 0x40000001, 2},
     {nullptr, 0, 0, 0}};
 
-// R2316B, R2319B family
+// The R2316B and R2319B family of front ends, per pin: 0x40010000 plus an offset.
 const CalSelectorRow kR2316BFamilyCalibration[] = {
     {"FRONT_CAL_HEAD", 0x40010000, 0x40010000, 5},
     {"CAL_R2316B_SCLK_ANA_DELAY", 0x40010200, 0x40010200, 8},
@@ -186,7 +186,7 @@ const CalSelectorRow kR2316BFamilyCalibration[] = {
     {"CAL_R2319B_PROTECT_PARAMS", 0x40010321, 0x40010321, 4},
     {nullptr, 0, 0, 0}};
 
-// R2311A, R2314A family
+// The R2311A and R2314A family of front ends, per pin: 0x40010000 plus an offset.
 const CalSelectorRow kR2311AFamilyCalibration[] = {
     {"FRONT_CAL_HEAD", 0x40010000, 0x40010000, 5},
     {"CAL_R2311A_MCLK_ANA_DELAY", 0x40010001, 0x40010001, 8},

@@ -52,8 +52,9 @@ bool Count(const DataItem& item, unsigned long long& value) {
 // A 16-bit item not above the bound (negative values are below every bound).
 bool NotAbove(const DataItem& item, unsigned long long bound) {
   if (!Is16Bit(item)) return false;
-  return item.ValueType() == DIintT ? item.i() < 0 || static_cast<unsigned long long>(item.i()) <= bound
-                                    : item.u() <= bound;
+  return item.ValueType() == DIintT
+             ? item.i() < 0 || static_cast<unsigned long long>(item.i()) <= bound
+             : item.u() <= bound;
 }
 
 // Kinds 0, 2, 8 and 9: n curve points, their values and the last n cells.
@@ -91,10 +92,13 @@ bool HeadHolds(const DataParcel& table) {
 
 bool LayoutHolds(const DataParcel& table) {
   switch (table[1].u()) {
-    case 0: case 8: return CurveHolds(table, Cell::Bits16);
+    case 0:
+    case 8: return CurveHolds(table, Cell::Bits16);
     case 2: return CurveHolds(table, Cell::Float);
     case 9: return CurveHolds(table, Cell::Integer);
-    case 1: case 7: case 10: return MatrixHolds(table, Cell::Bits16);
+    case 1:
+    case 7:
+    case 10: return MatrixHolds(table, Cell::Bits16);
     case 6: return MatrixHolds(table, Cell::Float);
     case 11: return MatrixHolds(table, Cell::Integer);
     case 3: return ListHolds(table, Cell::Integer);
@@ -108,8 +112,8 @@ bool LayoutHolds(const DataParcel& table) {
 
 ExState CheckCalTable(const DataParcel& table, ConditionList& conditions) {
   if (table.length() == 0) return 0;
-  if (table.length() > 2 && IsText(table[0], kLongestTableName) && table[1].ValueType() == DIuintT &&
-      table[2].ValueType() == DIuintT && LayoutHolds(table))
+  if (table.length() > 2 && IsText(table[0], kLongestTableName) &&
+      table[1].ValueType() == DIuintT && table[2].ValueType() == DIuintT && LayoutHolds(table))
     return 0;
   ConditionListLoader loader(conditions);
   loader.ConditionToken("FWFW_INVALID_CAL_TABLE");

@@ -52,7 +52,7 @@ ExState ReadDeskewFloat(const AnchoredItem& item, const Property* runStop, unsig
 }
 
 ExState RefuseShortDeskewTable(std::uint32_t tableCode, std::size_t bytes, const Dstring& pin,
-                      ConditionList& conditions) {
+                               ConditionList& conditions) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken("FW_ERR_DESKEW_TABLE_TOO_SHORT");
   loader.ConditionArgument(static_cast<unsigned long>(tableCode));
@@ -74,8 +74,8 @@ ExState RdPropDeskew0::Link(ConditionList& conditions) {
 
 ExState RdPropDeskew0::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   unsigned long mainDelay = 0;
-  const bool first = mainDelay_ != nullptr && mainDelay_->NewValue().GetValue(mainDelay) == 0 &&
-                     mainDelay == 1;
+  const bool first =
+      mainDelay_ != nullptr && mainDelay_->NewValue().GetValue(mainDelay) == 0 && mainDelay == 1;
   return ReadDeskewFloat(*this, runStop_, first ? kMainDelay1Table : kMainDelay2Table, value,
                          conditions);
 }
@@ -97,8 +97,7 @@ ExState RdPropGigaDeskew0::GetCurrentValue(DataParcel& value, ConditionList& con
 }
 
 ExState HwDrvGigaDeskew0::Link(ConditionList& conditions) {
-  if (const ExState found = GetProperty("DESKEW_0", deskew_, conditions); found >= 2)
-    return found;
+  if (const ExState found = GetProperty("DESKEW_0", deskew_, conditions); found >= 2) return found;
   return GetPropertyAtPin("DEL1", delay_, conditions);
 }
 
@@ -122,11 +121,12 @@ int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
   if (worst >= 2) return 0;
   if (status != modulereg::kReady) return 1;
   std::vector<unsigned char> table;
-  worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, tableCode_, table, modulereg::kTimeOut,
-                                           conditions));
+  worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, tableCode_, table,
+                                           modulereg::kTimeOut, conditions));
   if (worst >= 2) return 0;
   if (table.size() < kShortestTable) {
-    worst = std::max(worst, RefuseShortDeskewTable(tableCode_, table.size(), GetShortPinName(), conditions));
+    worst = std::max(
+        worst, RefuseShortDeskewTable(tableCode_, table.size(), GetShortPinName(), conditions));
     return 0;
   }
   PutBigEndianFloatAt(table, kDeskewOffset, deskew_->NewValue().f());
@@ -140,14 +140,14 @@ int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
                                                  DataItem(modulereg::kFrameOpening), 0, conditions,
                                                  modulereg::kTimeOut));
   if (worst >= 2) return 0;
-  worst = std::max(worst, WriteStoreCommand(io, instrument, kStoreCalibration, modulereg::kTimeOut,
-                                            conditions));
+  worst = std::max(
+      worst, WriteStoreCommand(io, instrument, kStoreCalibration, modulereg::kTimeOut, conditions));
   if (worst >= 2) return 0;
   const float delay = delay_->NewValue().f();
   const float beside = delay > kDelayStep ? delay - kDelayStep : delay + kDelayStep;
   for (const float written : {beside, delay}) {
-    worst = std::max(worst, io.WrDataInRegWithWait(instrument, kDelayRegister, DataItem(written),
-                                                   0, conditions, modulereg::kTimeOut));
+    worst = std::max(worst, io.WrDataInRegWithWait(instrument, kDelayRegister, DataItem(written), 0,
+                                                   conditions, modulereg::kTimeOut));
     if (worst >= 2) break;
   }
   return 0;

@@ -24,8 +24,7 @@ HardwareDriver* MakeSpeciesStateDriver() {
 
 const FactoryRegistration kFabCmdEnumHandler("PropHdlrFabCmdEnum", &MakeFabCmdEnumHandler);
 const FactoryRegistration kFabCmdDriver("HwDrvFabCmd", &MakeClockFabCmdDriver);
-const FactoryRegistration kDisconnectModeDriver("DisconnectModeDriver",
-                                                &MakeDisconnectModeDriver);
+const FactoryRegistration kDisconnectModeDriver("DisconnectModeDriver", &MakeDisconnectModeDriver);
 const FactoryRegistration kSpeciesStateDriver("SpeciesStateDriver", &MakeSpeciesStateDriver);
 
 }  // namespace

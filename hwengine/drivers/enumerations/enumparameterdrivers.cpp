@@ -1,4 +1,4 @@
-// enumparameterdrivers.cpp - single-register drivers that write the listed code of an enumerated value
+// enumparameterdrivers.cpp - single-register drivers that write an enumerated value's code
 #include "drivers/enumerations/enumparameterdrivers.h"
 
 #include "basetypes/dataitem.h"

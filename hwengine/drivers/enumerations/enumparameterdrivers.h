@@ -1,4 +1,4 @@
-// enumparameterdrivers.h - single-register drivers that write the listed code of an enumerated value
+// enumparameterdrivers.h - single-register drivers that write an enumerated value's code
 #pragma once
 
 #include "hwengine/singleparameterdrivers.h"

@@ -1,4 +1,4 @@
-// enumpropertyhandler.cpp - the handler that accepts only the listed names of an enumerated property
+// enumpropertyhandler.cpp - the handler that accepts only an enumeration's listed names
 #include "drivers/enumerations/enumpropertyhandler.h"
 
 #include "hwengine/enumtables.h"

@@ -22,7 +22,8 @@ const FactoryRegistration kMessages("RdPropR23XXaRdMsgsFromBios",
                                     &MakeRowProperty<RdPropR23XXaRdMsgsFromBios>);
 const FactoryRegistration kIdNumber("RdPropR23XXaIdNr", &MakeRowProperty<RdPropR23XXaIdNr>);
 const FactoryRegistration kSerialNumber("RdPropR23XXaSerNr", &MakeRowProperty<RdPropR23XXaSerNr>);
-const FactoryRegistration kSerialNumberHandler("PropHdlrR23XXaSerNr", &MakeRowHandler<PropHdlrR23XXaSerNr>);
+const FactoryRegistration kSerialNumberHandler("PropHdlrR23XXaSerNr",
+                                               &MakeRowHandler<PropHdlrR23XXaSerNr>);
 const FactoryRegistration kPinNumber("RdPropR232XaPinNr", &MakeRowProperty<RdPropR232XaPinNr>);
 const FactoryRegistration kRamSize("RdPropR23XXaRamSize", &MakeRowProperty<RdPropR23XXaRamSize>);
 const FactoryRegistration kMinimumPeriod("PropRdReadMinPer", &MakeRowProperty<PropRdReadMinPer>);

@@ -26,8 +26,8 @@ ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionLis
   ModuleAccess module;
   if (const ExState found = module.Find(property, conditions); found >= 2) return found;
   std::vector<unsigned char> reply;
-  const ExState read = module.ReadReply(modulereg::kReadBlock, subCode, reply, modulereg::kTimeOut,
-                                        conditions);
+  const ExState read =
+      module.ReadReply(modulereg::kReadBlock, subCode, reply, modulereg::kTimeOut, conditions);
   if (read >= 2) return read;
   const Dstring text = reply.size() > 4 ? ReplyText(reply) : Dstring("0");
   return std::max(read, property.SetResetValue(DataItem(text), conditions));
@@ -90,7 +90,8 @@ ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, Condition
     if (state >= 2 || status == kStatusSelfTestRunning) return state;
   }
   std::vector<unsigned char> reply;
-  const ExState read = module.ReadReply(modulereg::kReadBlock, code, reply, kMessageTimeOut, conditions);
+  const ExState read =
+      module.ReadReply(modulereg::kReadBlock, code, reply, kMessageTimeOut, conditions);
   if (read < 2) value[0] = DataItem(ReplyText(reply));
   return read;
 }

@@ -51,8 +51,8 @@ ExState PropRdReadMinPer::Link(ConditionList& conditions) {
   if (worst >= 2) return worst;
   DataItem rate(0.0f);
   worst = std::max(worst, module.io->RdSimpleDataWithWait(*module.instrument, modulereg::kReadValue,
-                                                          kMaximumRateRegister, rate, 0,
-                                                          conditions, modulereg::kTimeOut));
+                                                          kMaximumRateRegister, rate, 0, conditions,
+                                                          modulereg::kTimeOut));
   if (worst >= 2 || rate.f() == 0.0f) return worst;
   const double period = 1.0 / static_cast<double>(rate.f());
   worst = std::max(worst, SetResetValue(DataItem(period), conditions));
@@ -68,9 +68,8 @@ ExState PropRdReadMinPer::Link(ConditionList& conditions) {
 }
 
 ForceOptionSimpleProperty::ForceOptionSimpleProperty(const char* name, int dataType,
-                                                     const void* resetValue,
-                                                     const char* attribute, int semanticType,
-                                                     unsigned short categoryFlags,
+                                                     const void* resetValue, const char* attribute,
+                                                     int semanticType, unsigned short categoryFlags,
                                                      unsigned long reg)
     : Property(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       register_(reg) {}
@@ -81,8 +80,8 @@ ExState ForceOptionSimpleProperty::GetCurrentValueForced(DataParcel& value,
 }
 
 AlwaysReadFromModuleSimpleProperty::AlwaysReadFromModuleSimpleProperty(
-    const char* name, int dataType, const void* resetValue, const char* attribute,
-    int semanticType, unsigned short categoryFlags, unsigned long reg)
+    const char* name, int dataType, const void* resetValue, const char* attribute, int semanticType,
+    unsigned short categoryFlags, unsigned long reg)
     : Property(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       register_(reg) {}
 
@@ -106,8 +105,8 @@ ExState ReadBackFromModule(Property& property, unsigned long reg, DataParcel& va
   value.append(property.CurrentValue());
   DataItem& answer = value[value.length() - 1];
   if (const ExState selected = module.SelectPin(conditions); selected >= 2) return selected;
-  const ExState read = module.io->RdSimpleDataWithWait(*module.instrument, modulereg::kReadValue, reg,
-                                                       answer, 0, conditions, kReadBackTimeOut);
+  const ExState read = module.io->RdSimpleDataWithWait(
+      *module.instrument, modulereg::kReadValue, reg, answer, 0, conditions, kReadBackTimeOut);
   if (read >= 2) return read;
   const ExState set = property.SetNewValue(value, conditions);
   if (set < 2) property.Commit();

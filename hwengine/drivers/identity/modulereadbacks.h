@@ -9,8 +9,8 @@
 // size of its instrument type.
 class RdPropR23XXaRamSize : public PinReadOnlySimpleParameterProperty {
 public:
-  RdPropR23XXaRamSize(const char* name, int dataType, const void* resetValue,
-                      const char* attribute, int semanticType, unsigned short categoryFlags);
+  RdPropR23XXaRamSize(const char* name, int dataType, const void* resetValue, const char* attribute,
+                      int semanticType, unsigned short categoryFlags);
 
   // Sets the offline value by the type of the pin's instrument.
   ExState Link(ConditionList& conditions) override;
@@ -36,8 +36,8 @@ public:
 class ForceOptionSimpleProperty : public Property {
 public:
   ForceOptionSimpleProperty(const char* name, int dataType, const void* resetValue,
-                            const char* attribute, int semanticType,
-                            unsigned short categoryFlags, unsigned long reg);
+                            const char* attribute, int semanticType, unsigned short categoryFlags,
+                            unsigned long reg);
 
   ExState GetCurrentValueForced(DataParcel& value, ConditionList& conditions) override;
 

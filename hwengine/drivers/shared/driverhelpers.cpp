@@ -17,8 +17,8 @@ float PowF(float base, float exponent) {
 float SqrtF(float x) { return static_cast<float>(std::sqrt(static_cast<double>(x))); }
 
 double BigEndianToDouble(unsigned firstWord, unsigned secondWord) {
-  const std::uint64_t bits = (static_cast<std::uint64_t>(SwapBytes32(firstWord)) << 32) |
-                             SwapBytes32(secondWord);
+  const std::uint64_t bits =
+      (static_cast<std::uint64_t>(SwapBytes32(firstWord)) << 32) | SwapBytes32(secondWord);
   double value = 0;
   std::memcpy(&value, &bits, sizeof value);
   return value;

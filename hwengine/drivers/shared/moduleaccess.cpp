@@ -44,8 +44,8 @@ ExState ModuleAccess::ReadReply(unsigned long command, unsigned long subCode,
                                 ConditionList& conditions) const {
   reply.assign(ModuleIo::kBlockBytes, 0);
   unsigned long length = 0;
-  const ExState result = io->RdCplxDataWithWait(*instrument, command, subCode, length,
-                                                reply.data(), 0, conditions, seconds);
+  const ExState result = io->RdCplxDataWithWait(*instrument, command, subCode, length, reply.data(),
+                                                0, conditions, seconds);
   reply.resize(result < 2 ? std::min<unsigned long>(length, ModuleIo::kBlockBytes) : 0);
   return result;
 }

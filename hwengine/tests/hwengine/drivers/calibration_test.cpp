@@ -45,11 +45,11 @@ DataParcel IntegerTable(unsigned long kind) {
   p.append(DataItem(Dstring("INTEGERS")));
   p.append(DataItem(kind));
   p.append(DataItem(0ul));
-  p.append(DataItem(1ul));                                              // n
-  if (matrix) p.append(DataItem(1ul));                                  // m
-  for (int k = 0; k < (matrix ? 4 : 3); ++k) p.append(DataItem(0ul));   // bounds, words
-  for (int k = 0; k < (matrix ? 5 : 4); ++k) p.append(DataItem(0.25f)); // floats
-  p.append(DataItem(-5l));                                              // the integer cell
+  p.append(DataItem(1ul));                                               // n
+  if (matrix) p.append(DataItem(1ul));                                   // m
+  for (int k = 0; k < (matrix ? 4 : 3); ++k) p.append(DataItem(0ul));    // bounds, words
+  for (int k = 0; k < (matrix ? 5 : 4); ++k) p.append(DataItem(0.25f));  // floats
+  p.append(DataItem(-5l));                                               // the integer cell
   return p;
 }
 
@@ -93,8 +93,8 @@ TEST_F(Calibration, ModuleWideBlocksAreReadBySelectorAndUnpackedByKind) {
   } const cases[] = {{"BOARD_CAL_HEAD", 0x1000, HeadTable(), 5},
                      {"CAL_MISC_FLOAT", 0x9006, FloatList(), 4}};
   for (const Case& c : cases) {
-    auto* property = Make<PinIndependentCalParcelProperty>(c.name, nullptr, nullptr, 0x1000,
-                                                           kBoardCalibration);
+    auto* property =
+        Make<PinIndependentCalParcelProperty>(c.name, nullptr, nullptr, 0x1000, kBoardCalibration);
     ASSERT_EQ(property->Link(conditions), 0);
     EXPECT_EQ(property->GetReadSelector(), c.selector);
     EXPECT_EQ(property->GetDataKind(), c.kind);
@@ -114,8 +114,8 @@ TEST_F(Calibration, PropertiesNeedTheirNameInTheSelectorTableAndAnAnchor) {
   auto* unknown = Make<PinIndependentCalParcelProperty>("NOT_A_TABLE", nullptr, nullptr, 0x1000,
                                                         kBoardCalibration);
   EXPECT_EQ(unknown->Link(conditions), 2);
-  auto* loose = new PinDependentCalParcelProperty("FRONT_CAL_HEAD", DIuintT, nullptr, "", 0,
-                                                  0x1000, kFrontEndCalibration);
+  auto* loose = new PinDependentCalParcelProperty("FRONT_CAL_HEAD", DIuintT, nullptr, "", 0, 0x1000,
+                                                  kFrontEndCalibration);
   system.AddProperty(loose);
   EXPECT_EQ(loose->Link(conditions), 2);
   EXPECT_EQ(ConditionTokens(), (Strings{"FW_ERR_UNDEFINED_PROPERTY", "FW_SYSTEM_STARTUP_ERR"}));
@@ -197,8 +197,8 @@ TEST_F(CalibrationHandlers, CheckTheTableAndRefuseKindsWithoutABlockLayout) {
   struct Case {
     DataParcel table;
     ExState result;
-  } const cases[] = {{DataParcel(), 0},       {FloatList(), 0},        {HeadTable(), 0},
-                     {IntegerTable(9), 2},    {IntegerTable(11), 2},   {One(1.0f), 2}};
+  } const cases[] = {{DataParcel(), 0},    {FloatList(), 0},      {HeadTable(), 0},
+                     {IntegerTable(9), 2}, {IntegerTable(11), 2}, {One(1.0f), 2}};
   for (bool table : {false, true}) {
     PropertyHandler* handler = table ? static_cast<PropertyHandler*>(new PinDependentCTabPropHdlr)
                                      : new PinDependentCalPropHdlr;
@@ -208,8 +208,7 @@ TEST_F(CalibrationHandlers, CheckTheTableAndRefuseKindsWithoutABlockLayout) {
       conditions.remove();
       property->SetNewValue(table ? WithSelector(c.table, 0x9007) : c.table, conditions);
       EXPECT_EQ(handler->Validate(conditions), c.result) << c.table.length();
-      EXPECT_EQ(ConditionTokens(),
-                c.result == 0 ? Strings{} : Strings{"FWFW_INVALID_CAL_TABLE"});
+      EXPECT_EQ(ConditionTokens(), c.result == 0 ? Strings{} : Strings{"FWFW_INVALID_CAL_TABLE"});
     }
   }
   EXPECT_EQ(PinIndependentCalPropHdlr().GetLevel(), 0);

@@ -1,4 +1,4 @@
-// calibrationdemo_test.cpp - calibration tables of the demonstration system's clock module, end to end
+// calibrationdemo_test.cpp - the demonstration clock module's calibration tables, end to end
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,7 +53,8 @@ protected:
         "SYSTEM DEMO { COMPONENTS { CLK1 GEN1 ANA1 } }\n",
         "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
         "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n"
-        "INSTRUMENT ANA1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, R2319A } } }\n");
+        "INSTRUMENT ANA1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, R2319A } } "
+        "}\n");
     ASSERT_EQ(firmware.OpenSession(session, "calibration"), 0);
     ASSERT_EQ(firmware.BeginAdminTransaction(session), 0);
     ASSERT_EQ(firmware.ReadSystemConfiguration(description.Prefix().c_str(), session), 0)

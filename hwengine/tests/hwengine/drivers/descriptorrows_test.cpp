@@ -56,12 +56,23 @@ TEST(FirstDriverGroupRows, DeskewClassesFollowTheFrontEndFamily) {
 }
 
 TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
-  const char* const families[] = {
-      "RdPropR23XXa", "RdPropR232Xa", "PropRdReadMinPer", "ForceOptionSimpleProperty",
-      "AlwaysReadFromModuleSimpleProperty", "PinIndependentCal", "PinDependentC", "RdPropDeskew0",
-      "RdPropGigaDeskew0", "HwDrvGigaDeskew0", "PropHdlrDeskew", "PropHdlrR23XXaSerNr",
-      "DisconnectModeDriver", "SpeciesStateDriver", "SingleStepsDriver", "HwDrvFabCmd",
-      "PropHdlrFabCmdEnum"};
+  const char* const families[] = {"RdPropR23XXa",
+                                  "RdPropR232Xa",
+                                  "PropRdReadMinPer",
+                                  "ForceOptionSimpleProperty",
+                                  "AlwaysReadFromModuleSimpleProperty",
+                                  "PinIndependentCal",
+                                  "PinDependentC",
+                                  "RdPropDeskew0",
+                                  "RdPropGigaDeskew0",
+                                  "HwDrvGigaDeskew0",
+                                  "PropHdlrDeskew",
+                                  "PropHdlrR23XXaSerNr",
+                                  "DisconnectModeDriver",
+                                  "SpeciesStateDriver",
+                                  "SingleStepsDriver",
+                                  "HwDrvFabCmd",
+                                  "PropHdlrFabCmdEnum"};
   auto ours = [&](const char* factory) {
     if (factory == nullptr) return false;
     for (const char* family : families)
@@ -75,9 +86,10 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
       const struct {
         const char* factory;
         bool registered;
-      } factories[] = {{row->propertyFactory, registry.FindProperty(row->propertyFactory) != nullptr},
-                    {row->handlerFactory, registry.FindHandler(row->handlerFactory) != nullptr},
-                    {row->driverFactory, registry.FindDriver(row->driverFactory) != nullptr}};
+      } factories[] = {
+          {row->propertyFactory, registry.FindProperty(row->propertyFactory) != nullptr},
+          {row->handlerFactory, registry.FindHandler(row->handlerFactory) != nullptr},
+          {row->driverFactory, registry.FindDriver(row->driverFactory) != nullptr}};
       for (const auto& n : factories) {
         if (!ours(n.factory)) continue;
         ++named;

@@ -125,8 +125,8 @@ TEST_F(Deskew, GigabitReadsTakeTheTableCodeAndAnswer0ForAShortTable) {
   Anchor(deskew, {pin});
   EXPECT_EQ(deskew->GetTableCode(), 0x40010203u);
   ASSERT_EQ(deskew->Link(conditions), 0);
-  for (const auto& [table, expected] : {std::pair{DeskewTable(-2e-10f), -2e-10f},
-                                        std::pair{DeskewTable(1.0f, 27), 0.0f}}) {
+  for (const auto& [table, expected] :
+       {std::pair{DeskewTable(-2e-10f), -2e-10f}, std::pair{DeskewTable(1.0f, 27), 0.0f}}) {
     Answer(402, 0x40010203, table);
     DataParcel value;
     EXPECT_EQ(deskew->GetCurrentValue(value, conditions), 0);
@@ -150,8 +150,9 @@ protected:
   }
   // The register writes of a full run with the delay written last.
   std::vector<RegisterWrite> FullRun(float first, float del) const {
-    return {{127, 3},       {402, 0x40010004}, {32, 4},       {33, 0x20001}, {34, 0x40001},
-            {34, 0x40003},  {33, 0x20002},     {225, Bits(first)}, {225, Bits(del)}};
+    return {{127, 3},      {402, 0x40010004},  {32, 4},
+            {33, 0x20001}, {34, 0x40001},      {34, 0x40003},
+            {33, 0x20002}, {225, Bits(first)}, {225, Bits(del)}};
   }
 
   HwDrvGigaDeskew0* driver = nullptr;

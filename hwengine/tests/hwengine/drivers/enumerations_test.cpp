@@ -22,8 +22,8 @@ class Enumerations : public NetworkFixture {
 protected:
   // A string property of the name at pin 3 with the handler or driver, linked.
   Property* Linked(const char* name, PropertyHandler* handler, HardwareDriver* driver) {
-    Property* property = Anchor(new Property(name, DIstringT, "", "", 0, 0), {AddPin("Q", 3)},
-                                handler, driver);
+    Property* property =
+        Anchor(new Property(name, DIstringT, "", "", 0, 0), {AddPin("Q", 3)}, handler, driver);
     if (handler != nullptr) {
       EXPECT_EQ(handler->Link(conditions), 0);
     }
@@ -84,8 +84,8 @@ TEST_F(Enumerations, DriversWriteTheListedCodeOfANameAndAListedNumberAsItIs) {
   for (const Case& c : cases) {
     for (bool perPin : {false, true}) {
       HardwareDriver* driver =
-          perPin ? static_cast<HardwareDriver*>(new PinEnumParameterHardwareDriver("DATA_MODE", 282,
-                                                                                   kModes, 0))
+          perPin ? static_cast<HardwareDriver*>(
+                       new PinEnumParameterHardwareDriver("DATA_MODE", 282, kModes, 0))
                  : new NoPinEnumParameterHardwareDriver("DATA_MODE", 282, kModes, 0);
       Property* property = Linked("DATA_MODE", nullptr, driver);
       conditions.remove();
@@ -140,7 +140,8 @@ TEST_F(FabricationCommand, TheCommandGoesToRegister34BetweenTheControlWords) {
   struct Case {
     Value value;
     std::uint32_t command;
-  } const cases[] = {{{"CLEAR_EEPROM", 0}, 0x40006}, {{"BURN_CAL_DATA", 0}, 0x40003},
+  } const cases[] = {{{"CLEAR_EEPROM", 0}, 0x40006},
+                     {{"BURN_CAL_DATA", 0}, 0x40003},
                      {{nullptr, 0x40006}, 0x40006}};
   ASSERT_NE(driver, nullptr);
   for (const Case& c : cases) {

@@ -74,11 +74,10 @@ TEST_F(Identity, MessagesReadTheCodeThatTheRequestSelects) {
     std::uint32_t code;
     Bytes reply;
     std::string text;
-  } const cases[] = {
-      {DataParcel(), 1, Reply("BIOS 4.2\0junk"s), "BIOS 4.2"},
-      {One(1ul), 20, Reply("second"), "second"},
-      {One(0ul), 1, Bytes{1, 2, 3, 4}, ""},
-      {One(Dstring("x")), 1, Reply("no zero at the end"), "no zero at the end"}};
+  } const cases[] = {{DataParcel(), 1, Reply("BIOS 4.2\0junk"s), "BIOS 4.2"},
+                     {One(1ul), 20, Reply("second"), "second"},
+                     {One(0ul), 1, Bytes{1, 2, 3, 4}, ""},
+                     {One(Dstring("x")), 1, Reply("no zero at the end"), "no zero at the end"}};
   auto* messages = Make<RdPropR23XXaRdMsgsFromBios>("BIOS_INFO_MSG");
   ASSERT_EQ(messages->Link(conditions), 0);
   for (const Case& c : cases) {
@@ -128,7 +127,8 @@ TEST_F(Identity, IdentificationAndSerialNumbersAreReadAtLink) {
   struct Case {
     Bytes reply;
     std::string value;
-  } const cases[] = {{Reply("DE12345678\0\0"s), "DE12345678"}, {Reply(""), "0"},
+  } const cases[] = {{Reply("DE12345678\0\0"s), "DE12345678"},
+                     {Reply(""), "0"},
                      {Reply("1234567890123456789"), "1234567890123456789"}};
   for (const Case& c : cases) {
     Property* id = Make<RdPropR23XXaIdNr>("BOARD_ID_NUMBER", DIstringT, "0000X00000");
@@ -171,8 +171,7 @@ TEST_F(Identity, SerialNumbersLongerThan16CharactersAreRefused) {
     conditions.remove();
     serial->SetNewValue(One(Dstring(c.text)), conditions);
     EXPECT_EQ(handler->Validate(conditions), c.result) << c.text;
-    EXPECT_EQ(ConditionTokens(),
-              c.result == 0 ? Strings{} : Strings{"FW_ERR_SER_NR_TOO_LONG"});
+    EXPECT_EQ(ConditionTokens(), c.result == 0 ? Strings{} : Strings{"FW_ERR_SER_NR_TOO_LONG"});
   }
 }
 
@@ -240,11 +239,11 @@ TEST_F(MinimumPeriod, IsTheInverseOfTheModulesRateWithTheSlowFrontEndRule) {
     const char* speed;
     double period;
     const char* speedAfter;
-  } const cases[] = {{static_cast<float>(1 / 1.5e-10), "13500", 1 / double(float(1 / 1.5e-10)),
-                      "7000"},
-                     {1e10f, "13500", 1e-10, "13500"},
-                     {2e9f, "6000", 5e-10, "6000"},
-                     {0.0f, "13500", 5e-9, "13500"}};
+  } const cases[] = {
+      {static_cast<float>(1 / 1.5e-10), "13500", 1 / double(float(1 / 1.5e-10)), "7000"},
+      {1e10f, "13500", 1e-10, "13500"},
+      {2e9f, "6000", 5e-10, "6000"},
+      {0.0f, "13500", 5e-9, "13500"}};
   for (const Case& c : cases) {
     EXPECT_EQ(LinkWithRate(c.rate, c.speed), 0);
     EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 3}, {400, 12}, {32, 4}}));

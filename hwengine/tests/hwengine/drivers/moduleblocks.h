@@ -16,9 +16,9 @@ inline std::vector<std::uint8_t> Packed(const DataParcel& table, unsigned kind) 
   std::vector<std::uint8_t> block(ModuleIo::kBlockBytes);
   int used = 0;
   ConditionList ignored;
-  EXPECT_EQ(EncodeModuleData(table, block.data(), static_cast<int>(block.size()), used, kind,
-                             ignored),
-            0);
+  EXPECT_EQ(
+      EncodeModuleData(table, block.data(), static_cast<int>(block.size()), used, kind, ignored),
+      0);
   block.resize(static_cast<std::size_t>(used));
   return block;
 }
