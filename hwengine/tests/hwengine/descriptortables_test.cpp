@@ -156,7 +156,8 @@ TEST(DescriptorTables, TheClockModuleRowsCarryTheirColumns) {
   EXPECT_EQ(RowsNamed(clock, "SMUX").at(0)->categoryFlags, 0x0010);
   EXPECT_EQ(*static_cast<const unsigned*>(RowsNamed(clock, "SMUX").at(0)->resetValue), 4u);
 
-  for (const char* name : {"EXT_CLK_MULT_DER", "EXT_CLK_DIV_DER", "EXT_CLK_PER_DER"})
+  for (const char* name :
+       {"EXT_CLK_MULT_DER", "EXT_CLK_DIV_DER", "EXT_CLK_PER_DER", "SYS_DIV_FAC"})
     EXPECT_EQ(RowsNamed(clock, name).at(0)->driverKey, 1004) << name;
   const DescriptorRow& runStop = *RowsNamed(clock, "RUN_STOP").at(0);
   EXPECT_STREQ(static_cast<const char*>(runStop.resetValue), "STOP_NORMAL_MODULES");

@@ -169,12 +169,14 @@ TEST_F(PropertyNetworkBuilderTest, RegisteredFactoriesMakeTheRowsClasses) {
   EXPECT_EQ(handler->GetAnchorCount(), 7u * 8u);
   EXPECT_EQ(AnchorAt(0, "STST_COND_SRC")->GetHandler(), nullptr);
 
-  // Driver key 1004: one driver, made by the first row, for the three derived rows.
+  // Driver key 1004: one driver, made by the first row, for the three derived rows and the
+  // system divider.
   HardwareDriver* driver = AnchorAt(2, "EXT_CLK_MULT_DER")->GetDriver();
   ASSERT_NE(driver, nullptr);
   EXPECT_EQ(AnchorAt(2, "EXT_CLK_DIV_DER")->GetDriver(), driver);
   EXPECT_EQ(AnchorAt(2, "EXT_CLK_PER_DER")->GetDriver(), driver);
-  EXPECT_EQ(driver->GetAnchorCount(), 3u * 8u);
+  EXPECT_EQ(AnchorAt(2, "SYS_DIV_FAC")->GetDriver(), driver);
+  EXPECT_EQ(driver->GetAnchorCount(), 4u * 8u);
 }
 
 TEST_F(PropertyNetworkBuilderTest, SharingKeysMeetOnlyWithinOneInstrument) {

@@ -11,9 +11,20 @@ using Strings = std::vector<std::string>;
 // The clock generator's properties sit at central signal 5 of clock group 1.
 constexpr const char* kClockIn = "CLK1:CLOCK IN";
 
+// The clock module on the simulated module bus, which answers the frequency it measures.
 class ClockConsistency : public FrameworkFixture {
 protected:
-  void SetUp() override { ASSERT_TRUE(Start()); }
+  void SetUp() override { ASSERT_TRUE(StartWithClockOnBus()); }
+};
+
+// An R2357A clock module, whose clock generator also takes the clock input directly (14).
+class ClockConsistencyR2357 : public FrameworkFixture {
+protected:
+  void SetUp() override {
+    // The offline instruments with an R2357A in place of the R2350B.
+    const std::string offline(kOfflineInstruments);
+    ASSERT_TRUE(Start(("INSTRUMENT CLK1 = R2357A" + offline.substr(offline.find(" {"))).c_str()));
+  }
 };
 
 TEST_F(ClockConsistency, ReferenceDetectionChoosesTheRangeOfTheMeasuredFrequency) {
@@ -30,7 +41,7 @@ TEST_F(ClockConsistency, ReferenceDetectionChoosesTheRangeOfTheMeasuredFrequency
                         {0.0, 1, 0.0, "KESS_NO_SIGNAL_FOUND_AT_CLK_IN"}};
   for (const Case& c : cases) {
     ASSERT_EQ(Commit("CLK_GEN", kClockIn, One(0ul)), 0);
-    ASSERT_EQ(Commit("EXT_FREQ", kClockIn, One(c.measured)), 0);
+    ClockAnswers(static_cast<std::uint32_t>(c.measured));
     EXPECT_EQ(Run(":_T:DET"), c.result) << c.measured;
     EXPECT_DOUBLE_EQ(Value("CLK_GEN", kClockIn), c.clockGenerator) << c.measured;
     EXPECT_EQ(ErrorTokens(), c.token ? Strings{c.token} : Strings{}) << c.measured;
@@ -50,7 +61,8 @@ TEST_F(ClockConsistency, ClockFromInputDerivesFrequencyAndPeriodFromTheQueuedFre
   EXPECT_DOUBLE_EQ(Value("PERIOD", kClockIn), 1e-7);
 }
 
-TEST_F(ClockConsistency, AQueuedPeriodGivesTheInputFrequencyAndTheDirectModeIgnoresTheFactors) {
+TEST_F(ClockConsistencyR2357,
+       AQueuedPeriodGivesTheInputFrequencyAndTheDirectModeIgnoresTheFactors) {
   ASSERT_EQ(Commit("CLK_GEN", kClockIn, One(14ul)), 0);
   ASSERT_EQ(Commit("EXT_CLK_MULT", kClockIn, One(4ul)), 0);
   ASSERT_EQ(Commit("EXT_CLK_DIV", kClockIn, One(2ul)), 0);
@@ -68,7 +80,7 @@ TEST_F(ClockConsistency, WithoutAnInputFrequencyTheTransactionIsRolledBack) {
 
 TEST_F(ClockConsistency, AClockModuleWithoutDetectionRefusesReferenceDetection) {
   ASSERT_EQ(Commit("PRODNO", kClockIn, One(Dstring("R2357A"))), 0);
-  ASSERT_EQ(Commit("EXT_FREQ", kClockIn, One(1000000.0)), 0);
+  ClockAnswers(1000000);
   EXPECT_EQ(Run(":_T:DET"), 1);
   EXPECT_EQ(ErrorTokens(), (Strings{"KESS_NO_SIGNAL_DETECTION_AVAILABLE",
                                     "KESS_NO_SIGNAL_FOUND_AT_CLK_IN"}));

@@ -1,34 +1,15 @@
 // drivertransaction_test.cpp - a module that fails on the bus rolls the whole transaction back
-#include <cstdlib>
-
 #include "frameworkfixture.h"
-#include "hwengine/factoryregistry.h"
-#include "hwengine/singleparameterdrivers.h"
 #include "modulebus/module_bus.h"
 #include "rigmodel/transactionitem.h"
 
 namespace {
 
-// The single-step count of the clock module goes to register 126 when no module driver of
-// the clock module's own takes it.
-HardwareDriver* MakeSingleStepsDriver() {
-  return new NoPinSingleParameterHardwareDriver("SINGLE_STEPS", 126, 0);
-}
-
-// The clock module sits on the simulated module bus (VXI0, logical address 1).
+// The clock module sits on the simulated module bus (VXI0, logical address 1); its
+// single-steps driver writes the steps per system frequency divider into register 258.
 class DriverTransaction : public FrameworkFixture {
 protected:
-  void SetUp() override {
-    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
-    FactoryRegistry::Global().Add("HwDrvR2350aSingleSteps", &MakeSingleStepsDriver);
-    modulebus::Bus::Shared().AddModule({"VXI0", 1, 4095, 698, 0, 0});
-    ASSERT_TRUE(Start(
-        "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } "
-        "}\n"
-        "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n"
-        "INSTRUMENT ANA1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, R2319A } } }\n"));
-  }
-  void TearDown() override { unsetenv("VYRKESSNOBIOSVERSIONCHECKS"); }
+  void SetUp() override { ASSERT_TRUE(StartWithClockOnBus()); }
 
   // One single-step set and the other properties in one message.
   int SetAll(unsigned long steps, const char* period, const char* level) {
@@ -57,7 +38,7 @@ protected:
 TEST_F(DriverTransaction, TheDriverWritesTheCommittedValueToTheModule) {
   EXPECT_EQ(SetAll(3, "2E-8", "1.5"), 0) << testing::PrintToString(ErrorTokens());
   EXPECT_DOUBLE_EQ(Value("SINGLE_STEPS", "CLK1:MCLK"), 3.0);
-  EXPECT_EQ(modulebus::Bus::Shared().Module("VXI0", 1).Register(126), 3u);
+  EXPECT_EQ(modulebus::Bus::Shared().Module("VXI0", 1).Register(258), 3u);
 }
 
 TEST_F(DriverTransaction, ABusFailureOfTheDriverRollsBackEveryPropertyOfTheTransaction) {

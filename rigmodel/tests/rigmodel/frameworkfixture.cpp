@@ -184,11 +184,27 @@ FrameworkFixture::FrameworkFixture() {
 }
 
 FrameworkFixture::~FrameworkFixture() {
+  if (biosChecksOff) unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
   KessAdmTransActionHdlg::SetCurrent(nullptr);
   ParserClass::ThreadIsTerminating();
   firmware.CloseSession(session);
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
+}
+
+bool FrameworkFixture::StartWithClockOnBus() {
+  setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+  biosChecksOff = true;
+  modulebus::Bus::Shared().AddModule({"VXI0", 1, 4095, 698, 0, 0});
+  return Start(
+      "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
+      "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n"
+      "INSTRUMENT ANA1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, R2319A } } }\n");
+}
+
+void FrameworkFixture::ClockAnswers(std::uint32_t word) {
+  // The module hands the value of a simple read back through register 272.
+  modulebus::Bus::Shared().Module("VXI0", 1).SetRegister(272, word);
 }
 
 bool FrameworkFixture::Start(const char* instruments) {

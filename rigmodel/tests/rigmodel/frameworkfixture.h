@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,11 @@ protected:
 
   // Describes, allocates and connects the system; false with the reason as a failure.
   bool Start(const char* instruments = kOfflineInstruments);
+  // The same with the clock module CLK1 on the simulated module bus (VXI0, logical address 1),
+  // where the test scripts what the module answers; the data modules stay offline.
+  bool StartWithClockOnBus();
+  // The word the bus clock module answers to every value read (command 400 or 401).
+  void ClockAnswers(std::uint32_t word);
   // Runs a program message; the answer is kept in answer.
   int Run(const char* message);
   // Sets the properties in one firmware transaction of their own and commits them.
@@ -93,6 +99,7 @@ protected:
   std::vector<std::string> ConditionTokens() const { return Tokens(conditions); }
 
   registry::ScopedRegistryRoot registryRoot;
+  bool biosChecksOff = false;
   std::string directory;
   FirmwareInterface firmware;
   unsigned short session = 0;

@@ -90,8 +90,14 @@ TEST_F(ImplicitTransaction, RestrictedCommandsAreRefusedWhileTheModelRunsTheSyst
   EXPECT_TRUE(Idle());
 }
 
-TEST_F(ImplicitTransaction, CommandsThatNeedASystemNotHaltedAreRefusedWhileItIs) {
-  ASSERT_EQ(Commit("RUN_STATE", "CLK1:MCLK", One(4ul)), 0);
+// The clock module on the simulated module bus, which reports the run state the test scripts.
+class ImplicitTransactionOnBus : public ImplicitTransaction {
+protected:
+  void SetUp() override { ASSERT_TRUE(StartWithClockOnBus()); }
+};
+
+TEST_F(ImplicitTransactionOnBus, CommandsThatNeedASystemNotHaltedAreRefusedWhileItIs) {
+  ClockAnswers(4);  // "RUN_STATE": the system is halted
   app.context.running = 1;
   KessAdmTransActionHdlg::SetCurrent(&app.context);
   ASSERT_EQ(Commit("CONNECT", "0102001", One(0ul)), 0);

@@ -72,7 +72,12 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
                                   "SpeciesStateDriver",
                                   "SingleStepsDriver",
                                   "HwDrvFabCmd",
-                                  "PropHdlrFabCmdEnum"};
+                                  "PropHdlrFabCmdEnum",
+                                  "HwDrvR2350",
+                                  "PropHdlrR2350",
+                                  "RdPropR2350",
+                                  "R2357EnumPropertyHandler",
+                                  "ExtClkPerDerProperty"};
   auto ours = [&](const char* factory) {
     if (factory == nullptr) return false;
     for (const char* family : families)

@@ -1,0 +1,171 @@
+// clockfactories.cpp - descriptor-row factories of the clock module's properties and drivers
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+#include "drivers/clock/clockdrivers.h"
+#include "drivers/clock/clockenumerations.h"
+#include "drivers/clock/clockreadonly.h"
+#include "drivers/clock/r2357enumpropertyhandler.h"
+#include "drivers/enumerations/enumparameterdrivers.h"
+#include "drivers/enumerations/enumpropertyhandler.h"
+#include "drivers/shared/rowfactory.h"
+#include "hwengine/extclkperderproperty.h"
+#include "hwengine/factoryregistration.h"
+#include "hwengine/simpleparameterproperties.h"
+
+namespace {
+
+// An enumerated setting: its handler and driver factory names, property, register, names.
+struct ClockEnumSpec {
+  const char* handlerFactory;
+  const char* driverFactory;
+  const char* property;
+  unsigned long reg;
+  const EnumValueRow* names;
+  bool perPin;
+  int checkMode;
+};
+
+const ClockEnumSpec kClockEnums[] = {
+    {"PropHdlrR2350ClkGenEnum", "HwDrvR2350ClkGen", "CLK_GEN", 256, kClockGenerators, false, 0},
+    {"PropHdlrR2350MasterSlaveEnum", "HwDrvR2350MasterSlave", "MASTER_SLAVE", 259,
+     kMasterSlaveModes, false, 0},
+    {"PropHdlrR2350StStCondEnum", "HwDrvR2350StStCond", "STST_COND", 257, kStartStopConditions,
+     false, 0},
+    {"PropHdlrR2350UsrCmdEnum", "HwDrvR2350UsrCmd", "USR_CMD", 32, kUserCommands, false, 1},
+    {"PropHdlrR2350SeqEvent0Enum", "HwDrvR2350SeqEvent0", "SEQ_EVENT_0", 264, kSequencerEventLevels,
+     true, 0},
+    {"PropHdlrR2350SeqEvent1Enum", "HwDrvR2350SeqEvent1", "SEQ_EVENT_1", 265, kSequencerEventLevels,
+     true, 0},
+    {"PropHdlrR2350EclTrigEnableEnum", "HwDrvR2350EclTrigEnable", "ECL_TRIG_ENABLE", 269,
+     kTriggerLineEnables, true, 0},
+    {"PropHdlrR2350TrigOutStateEnum", "HwDrvR2350TrigOutState", "STATE", 279, kTriggerOutputStates,
+     true, 0},
+    {"PropHdlrR2350CalInEnableEnum", "HwDrvR2350CalInEnable", "ENABLE", 133,
+     kCalibrationInputEnables, true, 0},
+};
+
+// A setting written as it is into one register.
+struct ClockParameterSpec {
+  const char* driverFactory;
+  const char* property;
+  unsigned long reg;
+  bool perPin;
+  int checkMode;
+};
+
+const ClockParameterSpec kClockParameters[] = {
+    {"HwDrvR2350FbEnable", "FB_ENABLE", 280, false, 0},
+    {"HwDrvR2350SeqDivFac", "SEQ_DIV_FAC", 262, false, 0},
+    {"HwDrvR2350MclkDivFac", "MCLK_DIV_FAC", 278, false, 0},
+    {"HwDrvR2350InstrLatency", "INSTRUCTION_LATENCY", 228, true, 0},
+    {"HwDrvR2350ClockInTermVolt", "TERM_VOLT", 128, true, 0},
+    {"HwDrvR2350ExtInThreshold", "THRESHOLD", 129, true, 0},
+    {"HwDrvR2350ExtInTermVolt", "TERM_VOLT", 131, true, 0},
+    {"HwDrvR2350CalInThreshold", "THRESHOLD", 132, true, 0},
+    {"HwDrvR2350CalInTermVolt", "TERM_VOLT", 130, true, 0},
+    {"HwDrvR2350DacAccess", "DAC_ACCESS", 500, false, 1},
+};
+
+// A state read from one module register on every read.
+struct ClockReadSpec {
+  const char* propertyFactory;
+  unsigned long reg;
+};
+
+const ClockReadSpec kClockReads[] = {
+    {"RdPropR2350CalVoltage", 32768},   {"RdPropR2350ExtInState", 32781},
+    {"RdPropR2350ProbeInState", 32782}, {"RdPropR2350ProbeAcDetect", 32783},
+    {"RdPropR2350VxiFrequency", 32784}, {"RdPropR2350GetSysSelfTest", 32778},
+};
+
+template <std::size_t I>
+PropertyHandler* MakeClockEnumHandler() {
+  return new EnumPropertyHandler(kClockEnums[I].property, kClockEnums[I].names);
+}
+
+template <std::size_t I>
+HardwareDriver* MakeClockEnumDriver() {
+  const ClockEnumSpec& s = kClockEnums[I];
+  if (s.perPin) return new PinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
+  return new NoPinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
+}
+
+template <std::size_t I>
+HardwareDriver* MakeClockParameterDriver() {
+  const ClockParameterSpec& s = kClockParameters[I];
+  if (s.perPin) return new PinSingleParameterHardwareDriver(s.property, s.reg, s.checkMode);
+  return new NoPinSingleParameterHardwareDriver(s.property, s.reg, s.checkMode);
+}
+
+// Read without any access offline, where the module's value is taken as 0.
+template <std::size_t I>
+Property* MakeClockReadProperty(const char* name, int dataType, const void* resetValue,
+                                const char* attribute, int semanticType,
+                                unsigned short categoryFlags) {
+  static const unsigned kOfflineZero = 0;
+  return new NoPinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute,
+                                                  semanticType, categoryFlags, kClockReads[I].reg,
+                                                  &kOfflineZero);
+}
+
+template <std::size_t... I>
+bool RegisterClockEnums(std::index_sequence<I...>) {
+  (FactoryRegistration(kClockEnums[I].handlerFactory, &MakeClockEnumHandler<I>), ...);
+  (FactoryRegistration(kClockEnums[I].driverFactory, &MakeClockEnumDriver<I>), ...);
+  return true;
+}
+
+template <std::size_t... I>
+bool RegisterClockParameters(std::index_sequence<I...>) {
+  (FactoryRegistration(kClockParameters[I].driverFactory, &MakeClockParameterDriver<I>), ...);
+  return true;
+}
+
+template <std::size_t... I>
+bool RegisterClockReads(std::index_sequence<I...>) {
+  (FactoryRegistration(kClockReads[I].propertyFactory, &MakeClockReadProperty<I>), ...);
+  return true;
+}
+
+template <class Made>
+HardwareDriver* MakeClockDriver() {
+  return new Made;
+}
+
+template <const TransactionParameterRow* Rows>
+HardwareDriver* MakeClockTransactionDriver() {
+  return new TransactionHardwareDriver(Rows);
+}
+
+const bool kClockEnumsRegistered =
+    RegisterClockEnums(std::make_index_sequence<std::size(kClockEnums)>());
+const bool kClockParametersRegistered =
+    RegisterClockParameters(std::make_index_sequence<std::size(kClockParameters)>());
+const bool kClockReadsRegistered =
+    RegisterClockReads(std::make_index_sequence<std::size(kClockReads)>());
+
+const FactoryRegistration kR2357ClockGenerator("R2357EnumPropertyHandler",
+                                               &MakeRowHandler<R2357EnumPropertyHandler>);
+const FactoryRegistration kStartAutoCal("HwDrvR2350StartAutoCal",
+                                        &MakeClockDriver<HwDrvR2350StartAutoCal>);
+const FactoryRegistration kSingleStepsDivided("HwDrvR2350aSingleSteps",
+                                              &MakeClockDriver<HwDrvR2350aSingleSteps>);
+const FactoryRegistration kSystemSelfTest("HwDrvR2350aSysSelfTest",
+                                          &MakeClockDriver<HwDrvR2350aSysSelfTest>);
+const FactoryRegistration kMasterClock("HwDrvR2350bMclk", &MakeClockDriver<HwDrvR2350bMclk>);
+const FactoryRegistration kTriggerDelFacSrc("HwDrvR2350aTriggerDelFacSrc",
+                                            &MakeClockDriver<HwDrvR2350aTriggerDelFacSrc>);
+const FactoryRegistration kTriggerLevels("HwDrvR2350TriggerLevels",
+                                         &MakeClockTransactionDriver<kTriggerLevelRows>);
+const FactoryRegistration kExternalClock("HwDrvR2350ExtClock",
+                                         &MakeClockTransactionDriver<kExternalClockRows>);
+const FactoryRegistration kPllState("RdPropR2350PLLState", &MakeRowProperty<RdPropR2350PLLState>);
+const FactoryRegistration kRunState("RdPropR2350RunState", &MakeRowProperty<RdPropR2350RunState>);
+const FactoryRegistration kDacAccess("RdPropR2350DacAccess",
+                                     &MakeRowProperty<RdPropR2350DacAccess>);
+const FactoryRegistration kExtFreq("RdPropR2350aExtFreq", &MakeRowProperty<RdPropR2350aExtFreq>);
+const FactoryRegistration kExtClkPerDer("ExtClkPerDerProperty", &MakeExtClkPerDerProperty);
+
+}  // namespace

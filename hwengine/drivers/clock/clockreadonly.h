@@ -1,0 +1,58 @@
+// clockreadonly.h - the clock module's read-only properties: PLL, run state, DAC, clock input
+#pragma once
+
+#include "hwengine/property.h"
+#include "hwengine/readonlyproperty.h"
+
+class Pin;
+
+// The state of the phase-locked loop (register 32831): 0 offline. Its Link, which keeps the
+// first pin, serves other read-only properties that need their pin.
+class RdPropR2350PLLState : public ReadOnlyProperty {
+public:
+  using ReadOnlyProperty::ReadOnlyProperty;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+  ExState Link(ConditionList& conditions) override;
+
+protected:
+  Pin* GetLinkedPin() const { return pin_; }
+
+private:
+  Pin* pin_ = nullptr;
+};
+
+// The sequencer's run state (register 32786, read with command 401 while the central module
+// runs); offline 3 while "RUN_STOP" starts the central module, else 1.
+class RdPropR2350RunState : public ReadOnlyProperty {
+public:
+  using ReadOnlyProperty::ReadOnlyProperty;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+  ExState Link(ConditionList& conditions) override;
+
+private:
+  Property* runStop_ = nullptr;
+  Pin* pin_ = nullptr;
+};
+
+// A DAC of the calibration input: the request's item 0 names the DAC, item 1 receives its
+// value (register 32807 plus the DAC number). The property can be set: its driver writes the
+// new value into register 500.
+class RdPropR2350DacAccess : public Property {
+public:
+  using Property::Property;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+  // Needs the first pin.
+  ExState Link(ConditionList& conditions) override;
+};
+
+// The frequency at the clock input (register 32785, in Hz); a count of 0xFFFFFFFF means the
+// count needs 64 bits, read as 8 big-endian bytes from register 32769. Offline: the reset value.
+class RdPropR2350aExtFreq : public RdPropR2350PLLState {
+public:
+  using RdPropR2350PLLState::RdPropR2350PLLState;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+};
