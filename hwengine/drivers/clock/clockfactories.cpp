@@ -5,6 +5,7 @@
 
 #include "drivers/clock/clockdrivers.h"
 #include "drivers/clock/clockenumerations.h"
+#include "drivers/clock/clockhandlers.h"
 #include "drivers/clock/clockreadonly.h"
 #include "drivers/clock/r2357enumpropertyhandler.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
@@ -166,6 +167,27 @@ const FactoryRegistration kRunState("RdPropR2350RunState", &MakeRowProperty<RdPr
 const FactoryRegistration kDacAccess("RdPropR2350DacAccess",
                                      &MakeRowProperty<RdPropR2350DacAccess>);
 const FactoryRegistration kExtFreq("RdPropR2350aExtFreq", &MakeRowProperty<RdPropR2350aExtFreq>);
+const FactoryRegistration kExtInHandler("PropHdlrR2350aEIn", &MakeRowHandler<PropHdlrR2350aEIn>);
+const FactoryRegistration kClockInHandler("PropHdlrR2350aCinTV",
+                                          &MakeRowHandler<PropHdlrR2350aCinTV>);
+const FactoryRegistration kCalInVoltageHandler("PropHdlrR2350aCaInTV",
+                                               &MakeRowHandler<PropHdlrR2350aCaInTV>);
+const FactoryRegistration kCalInThresholdHandler("PropHdlrR2350aCaInTh",
+                                                 &MakeRowHandler<PropHdlrR2350aCaInTh>);
+const FactoryRegistration kLatencyHandler("PropHdlrR2350aInstrLat",
+                                          &MakeRowHandler<PropHdlrR2350aInstrLat>);
+const FactoryRegistration kCableDelayHandler("PropHdlrRCDelay", &MakeRowHandler<PropHdlrRCDelay>);
+const FactoryRegistration kAttenuationHandler("PropHdlrPATTenuation",
+                                              &MakeRowHandler<PropHdlrPATTenuation>);
+const FactoryRegistration kProbeDelayHandler("PropHdlrPDELay", &MakeRowHandler<PropHdlrPDELay>);
+const FactoryRegistration kMclkDividerHandler("PropHdlrMclkDivFac",
+                                              &MakeRowHandler<PropHdlrMclkDivFac>);
+const FactoryRegistration kDelayOffsetHandler("PropHdlrR23XXaSysDelOffs",
+                                              &MakeRowHandler<PropHdlrR23XXaSysDelOffs>);
+const FactoryRegistration kTriggerLevelHandler("PropHdlrR2398aTriggerLevels",
+                                               &MakeRowHandler<PropHdlrR2398aTriggerLevels>);
+const FactoryRegistration kStartStopHandler("PropHdlrR2398aStStCdSrc",
+                                            &MakeRowHandler<PropHdlrR2398aStStCdSrc>);
 const FactoryRegistration kExtClkPerDer("ExtClkPerDerProperty", &MakeExtClkPerDerProperty);
 
 }  // namespace

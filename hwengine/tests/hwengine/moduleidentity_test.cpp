@@ -34,7 +34,7 @@ Strings Split(const char* text) {
   return split;
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
+std::vector<std::uint8_t> IdentityBytes(const std::string& text) {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
@@ -160,7 +160,9 @@ protected:
   }
 
   // The module answers `id` to the identification command.
-  void Answer(const std::string& id) { module.OnCommand(402, 1, Reaction{{}, {}, {Bytes(id)}, {}}); }
+  void Answer(const std::string& id) {
+    module.OnCommand(402, 1, Reaction{{}, {}, {IdentityBytes(id)}, {}});
+  }
   ExState Read(int useDefault = 0) {
     return pool.ReadInstrumentIdentity("DG1", useDefault, frontEnds, info, conditions);
   }
@@ -326,7 +328,7 @@ TEST_F(ReadIdentityTest, TheSerialTesterFirmwareLooksForTheBootLoaderFirst) {
   ForceLumiFirmwareProcess(1);
   updatedIndex = 99;
   pool.SetStartupChecks(nullptr, RecordUpdate);
-  module.OnCommand(402, 0, Reaction{{}, {}, {Bytes("S2346A BOOT-LOADER 1.0")}, {}});
+  module.OnCommand(402, 0, Reaction{{}, {}, {IdentityBytes("S2346A BOOT-LOADER 1.0")}, {}});
   Answer(kR2318AId);
   EXPECT_EQ(Read(), 0);
   EXPECT_EQ(updatedIndex, 1u);

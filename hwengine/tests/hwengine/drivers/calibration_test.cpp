@@ -16,7 +16,7 @@ namespace {
 using modulebus::Call;
 using modulebus::Op;
 using modulebus::RegisterWrite;
-using Bytes = std::vector<std::uint8_t>;
+using BlockBytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
 
 // A table head (kind 5) as a parcel.
@@ -74,7 +74,7 @@ protected:
   void CentralModuleRuns() {
     runStop->SetNewValue(One(Dstring("START_CENTRAL_MODULE")), conditions);
   }
-  void Answer(unsigned long command, unsigned long selector, const Bytes& bytes) {
+  void Answer(unsigned long command, unsigned long selector, const BlockBytes& bytes) {
     AnswerBlock(module, command, selector, bytes);
   }
   std::vector<Call> ComplexWrites() const { return ::ComplexWrites(module); }
@@ -158,11 +158,11 @@ TEST_F(Calibration, ATableReadWithoutSelectorOrWithoutKindWordAppendsNothing) {
   ASSERT_EQ(property->Link(conditions), 0);
   struct Case {
     DataParcel request;
-    Bytes reply;
+    BlockBytes reply;
     const char* token;
-  } const cases[] = {{DataParcel(), Bytes(), "FWFW_CAL_TABLE_NO_SELECTOR"},
-                     {One(Dstring("DESKEW")), Bytes(), "FWFW_CAL_TABLE_NO_SELECTOR"},
-                     {One(0x9007ul), Bytes(17, 0), "FWFW_CAL_TABLE_REPLY_TOO_SHORT"}};
+  } const cases[] = {{DataParcel(), BlockBytes(), "FWFW_CAL_TABLE_NO_SELECTOR"},
+                     {One(Dstring("DESKEW")), BlockBytes(), "FWFW_CAL_TABLE_NO_SELECTOR"},
+                     {One(0x9007ul), BlockBytes(17, 0), "FWFW_CAL_TABLE_REPLY_TOO_SHORT"}};
   for (const Case& c : cases) {
     conditions.remove();
     if (!c.reply.empty()) Answer(402, 0x9007, c.reply);

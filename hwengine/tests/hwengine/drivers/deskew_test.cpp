@@ -15,12 +15,12 @@ namespace {
 using modulebus::Call;
 using modulebus::Op;
 using modulebus::RegisterWrite;
-using Bytes = std::vector<std::uint8_t>;
+using BlockBytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
 
 // A calibration table of `size` bytes with the big-endian float at byte 24.
-Bytes DeskewTable(float deskew, std::size_t size = 40) {
-  Bytes bytes(size);
+BlockBytes DeskewTable(float deskew, std::size_t size = 40) {
+  BlockBytes bytes(size);
   for (std::size_t k = 0; k < size; ++k) bytes[k] = static_cast<std::uint8_t>(k);
   if (size >= 28) {
     const std::uint32_t word = Bits(deskew);
@@ -36,7 +36,7 @@ protected:
     property->SetNewValue(One(value), conditions);
     return property;
   }
-  void Answer(unsigned long command, unsigned long selector, const Bytes& bytes) {
+  void Answer(unsigned long command, unsigned long selector, const BlockBytes& bytes) {
     AnswerBlock(module, command, selector, bytes);
   }
   std::vector<Call> ComplexWrites() const { return ::ComplexWrites(module); }

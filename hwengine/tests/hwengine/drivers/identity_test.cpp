@@ -16,12 +16,12 @@ using namespace std::string_literals;
 namespace {
 
 using modulebus::RegisterWrite;
-using Bytes = std::vector<std::uint8_t>;
+using BlockBytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
 
 // A module reply: four header bytes, then the text bytes as given.
-Bytes Reply(const std::string& text) {
-  Bytes bytes{0, 0, 0, 0};
+BlockBytes Reply(const std::string& text) {
+  BlockBytes bytes{0, 0, 0, 0};
   bytes.insert(bytes.end(), text.begin(), text.end());
   return bytes;
 }
@@ -35,7 +35,7 @@ protected:
     return property;
   }
   // The module answers the block read of the sub-code with the bytes.
-  void Answer(unsigned long subCode, const Bytes& bytes) {
+  void Answer(unsigned long subCode, const BlockBytes& bytes) {
     AnswerBlock(module, 402, subCode, bytes);
   }
   // The sub-codes of the block reads since the log was cleared.
@@ -72,11 +72,11 @@ TEST_F(Identity, MessagesReadTheCodeThatTheRequestSelects) {
   struct Case {
     DataParcel request;
     std::uint32_t code;
-    Bytes reply;
+    BlockBytes reply;
     std::string text;
   } const cases[] = {{DataParcel(), 1, Reply("BIOS 4.2\0junk"s), "BIOS 4.2"},
                      {One(1ul), 20, Reply("second"), "second"},
-                     {One(0ul), 1, Bytes{1, 2, 3, 4}, ""},
+                     {One(0ul), 1, BlockBytes{1, 2, 3, 4}, ""},
                      {One(Dstring("x")), 1, Reply("no zero at the end"), "no zero at the end"}};
   auto* messages = Make<RdPropR23XXaRdMsgsFromBios>("BIOS_INFO_MSG");
   ASSERT_EQ(messages->Link(conditions), 0);
@@ -125,7 +125,7 @@ TEST_F(Identity, OfflineModulesAnswerWithoutAnyAccess) {
 
 TEST_F(Identity, IdentificationAndSerialNumbersAreReadAtLink) {
   struct Case {
-    Bytes reply;
+    BlockBytes reply;
     std::string value;
   } const cases[] = {{Reply("DE12345678\0\0"s), "DE12345678"},
                      {Reply(""), "0"},
