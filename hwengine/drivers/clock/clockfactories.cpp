@@ -18,7 +18,7 @@
 namespace {
 
 // An enumerated setting: its handler and driver factory names, property, register, names.
-struct ClockEnumSpec {
+struct ClockEnumRow {
   const char* handlerFactory;
   const char* driverFactory;
   const char* property;
@@ -28,7 +28,7 @@ struct ClockEnumSpec {
   int checkMode;
 };
 
-const ClockEnumSpec kClockEnums[] = {
+const ClockEnumRow kClockEnums[] = {
     {"PropHdlrR2350ClkGenEnum", "HwDrvR2350ClkGen", "CLK_GEN", 256, kClockGenerators, false, 0},
     {"PropHdlrR2350MasterSlaveEnum", "HwDrvR2350MasterSlave", "MASTER_SLAVE", 259,
      kMasterSlaveModes, false, 0},
@@ -48,7 +48,7 @@ const ClockEnumSpec kClockEnums[] = {
 };
 
 // A setting written as it is into one register.
-struct ClockParameterSpec {
+struct ClockParameterRow {
   const char* driverFactory;
   const char* property;
   unsigned long reg;
@@ -56,7 +56,7 @@ struct ClockParameterSpec {
   int checkMode;
 };
 
-const ClockParameterSpec kClockParameters[] = {
+const ClockParameterRow kClockParameters[] = {
     {"HwDrvR2350FbEnable", "FB_ENABLE", 280, false, 0},
     {"HwDrvR2350SeqDivFac", "SEQ_DIV_FAC", 262, false, 0},
     {"HwDrvR2350MclkDivFac", "MCLK_DIV_FAC", 278, false, 0},
@@ -70,12 +70,12 @@ const ClockParameterSpec kClockParameters[] = {
 };
 
 // A state read from one module register on every read.
-struct ClockReadSpec {
+struct ClockReadRow {
   const char* propertyFactory;
   unsigned long reg;
 };
 
-const ClockReadSpec kClockReads[] = {
+const ClockReadRow kClockReads[] = {
     {"RdPropR2350CalVoltage", 32768},   {"RdPropR2350ExtInState", 32781},
     {"RdPropR2350ProbeInState", 32782}, {"RdPropR2350ProbeAcDetect", 32783},
     {"RdPropR2350VxiFrequency", 32784}, {"RdPropR2350GetSysSelfTest", 32778},
@@ -88,14 +88,14 @@ PropertyHandler* MakeClockEnumHandler() {
 
 template <std::size_t I>
 HardwareDriver* MakeClockEnumDriver() {
-  const ClockEnumSpec& s = kClockEnums[I];
+  const ClockEnumRow& s = kClockEnums[I];
   if (s.perPin) return new PinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
   return new NoPinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
 }
 
 template <std::size_t I>
 HardwareDriver* MakeClockParameterDriver() {
-  const ClockParameterSpec& s = kClockParameters[I];
+  const ClockParameterRow& s = kClockParameters[I];
   if (s.perPin) return new PinSingleParameterHardwareDriver(s.property, s.reg, s.checkMode);
   return new NoPinSingleParameterHardwareDriver(s.property, s.reg, s.checkMode);
 }

@@ -170,9 +170,8 @@ TEST_F(ConfigurationTest, ConnectorPropertiesAreSetAndReadThroughTheirRows) {
             "1.25E+0");
   EXPECT_EQ(Answer(":VC:_GEN:CGR1:MOD2:CONN1:VOLT:HIGH"), "\":CGR1:MOD2:CONN1:VOLT:HIGH\"");
   EXPECT_EQ(Answer(":_GEN:MOD2:CONN1:OUTP ON;:_GEN:MOD2:CONN1:OUTP? NFOR"), "ON");
-  // FORCe reads the module itself, which no property of the offline modules offers yet: the
-  // firmware's refusal is reported as the connector's.
-  EXPECT_EQ(Refused(":_GEN:MOD2:CONN1:OUTP? FORC"), Strings{"KESS_QUERY_COMMAND_NOT_AVAILABLE"});
+  // FORCe reads the state back from the module; an offline module answers the current value.
+  EXPECT_EQ(Answer(":_GEN:MOD2:CONN1:OUTP? FORC"), "ON");
   EXPECT_NE(Answer(":_GEN:MOD2:CONN1:DCON:SENS? HMAX"), "");
   EXPECT_EQ(Answer(":_GEN:MOD2:CONN1:VOLT:HIGH:ATTR (1,2);:_GEN:MOD2:CONN1:VOLT:HIGH:ATTR?"),
             "(1,2)");

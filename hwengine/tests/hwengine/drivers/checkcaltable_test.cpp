@@ -12,7 +12,7 @@
 
 namespace {
 
-// Builds table parcels of each layout; `cell` makes the item of the kind-specific tail.
+// Builds table parcels of each layout; `cell` makes the items of the kind's own tail.
 struct Table {
   DataParcel items;
 
