@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "slotpool.h"
+#include "dataitempool.h"
 
 namespace {
 
-SlotPool<DataItem> itemPool __attribute__((init_priority(101)));
+SlotPool<DataItem> itemPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks};
 
 // Setting a slot to a kind other than a string empties its old string.
 template <class SlotT>
@@ -90,8 +90,6 @@ DataItem::DataItem(const Dstring& value) : DataItem() { Assign(value_, value); }
 DataItem::DataItem(float value) : DataItem() { Assign(value_, value); }
 DataItem::DataItem(double value) : DataItem() { Assign(value_, value); }
 
-DataItem::DataItem(const DataItem& other) : DataItem() { *this = other; }
-
 DataItem& DataItem::operator=(const DataItem& other) {
   if (this == &other) return *this;
   CopySlot(value_, other.value_);
@@ -100,6 +98,8 @@ DataItem& DataItem::operator=(const DataItem& other) {
 }
 
 DataItem::~DataItem() = default;
+
+SlotPool<DataItem>& DataItemPool() { return itemPool; }
 
 void* DataItem::operator new(std::size_t size) {
   // A derived class of another size cannot live in the pool's slots.
@@ -138,22 +138,6 @@ int DataItem::SetTag(double value) { Assign(tag_, value); return 0; }
 int DataItem::ClearValue() { SetKind(value_, DInullT); return 0; }
 int DataItem::ClearDataItem() { return ClearValue(); }
 int DataItem::ClearTag() { SetKind(tag_, DInullT); return 0; }
-DataItemType DataItem::ValueType() const { return value_.kind; }
-DataItemType DataItem::_discriminator() const { return value_.kind; }
-DataItemType DataItem::TagType() const { return tag_.kind; }
-
-long DataItem::i() const { return value_.number.i; }
-unsigned long DataItem::u() const { return value_.number.u; }
-float DataItem::f() const { return value_.number.f; }
-double DataItem::d() const { return value_.number.d; }
-const Dstring& DataItem::s() const { return value_.string; }
-char DataItem::null() const { return 0; }
-long& DataItem::i() { return value_.number.i; }
-unsigned long& DataItem::u() { return value_.number.u; }
-float& DataItem::f() { return value_.number.f; }
-double& DataItem::d() { return value_.number.d; }
-Dstring& DataItem::s() { return value_.string; }
-
 void DataItem::i(long value) { Assign(value_, value); }
 void DataItem::i(long value, DataItemType) { Assign(value_, value); }
 void DataItem::u(unsigned long value) { Assign(value_, value); }

@@ -5,11 +5,10 @@
 #include <utility>
 
 #include "listelement.h"
-#include "slotpool.h"
 
 namespace {
 
-SlotPool<ListElement> cellPool __attribute__((init_priority(101)));
+SlotPool<ListElement> cellPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks};
 
 ListElement* NewCell(void* element, ListElement* next) {
   return new (cellPool.allocate()) ListElement{element, next};
@@ -18,6 +17,8 @@ ListElement* NewCell(void* element, ListElement* next) {
 void FreeCell(ListElement* cell) { cellPool.release(cell); }
 
 }  // namespace
+
+SlotPool<ListElement>& ListCellPool() { return cellPool; }
 
 GenericList::GenericList()
     : head_(nullptr), tail_(nullptr), cursorIndex_(0), cursor_(nullptr), count_(0) {}
@@ -68,16 +69,42 @@ void* GenericList::operator[](unsigned long index) {
   return cell != nullptr ? cell->element : nullptr;
 }
 
-unsigned long GenericList::append(void* element) {
-  ListElement* cell = NewCell(element, nullptr);
+// Links the chain first ... last of n cells on at the end; the index of first.
+inline unsigned long GenericList::link(ListElement* first, ListElement* last, unsigned long n) {
   if (head_ == nullptr) {
-    head_ = tail_ = cursor_ = cell;
+    head_ = cursor_ = first;
     cursorIndex_ = 0;
   } else {
-    tail_->next = cell;
-    tail_ = cell;
+    tail_->next = first;
   }
-  return count_++;
+  tail_ = last;
+  const unsigned long index = count_;
+  count_ += static_cast<unsigned int>(n);
+  return index;
+}
+
+unsigned long GenericList::append(void* element) {
+  ListElement* cell = NewCell(element, nullptr);
+  return link(cell, cell, 1);
+}
+
+// Each run is chained on its own, then linked on as a whole.
+void GenericList::append(void* const* elements, unsigned long count) {
+  void* cells[RunLength];
+  while (count > 0) {
+    const unsigned long n = count < RunLength ? count : RunLength;
+    cellPool.allocate(cells, n);
+    ListElement* first = new (cells[0]) ListElement{elements[0], nullptr};
+    ListElement* last = first;
+    for (unsigned long k = 1; k < n; ++k) {
+      SlotPool<ListElement>::writeAhead(cells, k, n);
+      last->next = new (cells[k]) ListElement{elements[k], nullptr};
+      last = last->next;
+    }
+    link(first, last, n);
+    elements += n;
+    count -= n;
+  }
 }
 
 void GenericList::insert(void* element, unsigned long index) {

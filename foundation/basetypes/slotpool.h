@@ -2,13 +2,21 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "basetypes/mutex.h"
 
+// Spare blocks of the pools of data items and list cells: room for a parcel
+// of 600,000 values, so that decoding a 1 MB data block of 16-bit words (about
+// 525,000 items) again reuses the memory of the last one.
+constexpr unsigned long ParcelPoolSpareBlocks = 12000;
+
 // Hands out raw storage for one T at a time from blocks of 50 slots. All free
-// slots of all blocks form one doubly linked list; a block is freed as soon as
-// none of its slots is in use. Allocation and release hold the pool's lock,
-// so the pool may be used from any thread.
+// slots of the blocks in use form one doubly linked list. A block none of whose
+// slots is in use is kept as a spare for the next block the pool needs, up to
+// the pool's bound of spare blocks, and freed beyond it (a bound of 0 frees it
+// at once). Allocation and release hold the pool's lock, so the pool may be
+// used from any thread.
 //   static SlotPool<Rep> pool;
 //   Rep* r = new (pool.allocate()) Rep; ... r->~Rep(); pool.release(r);
 template <class T>
@@ -16,19 +24,39 @@ class SlotPool {
 public:
   static constexpr unsigned SlotsPerBlock = 50;
 
-  SlotPool() = default;
-  ~SlotPool() = default;  // blocks still in use outlive the pool by design
+  explicit SlotPool(unsigned long maxSpareBlocks = 0) : maxSpareBlocks_(maxSpareBlocks) {}
+  // Blocks still in use outlive the pool by design; the spares are freed.
+  ~SlotPool() {
+    for (Block* block : spares_) delete block;
+  }
   SlotPool(const SlotPool&) = delete;
   SlotPool& operator=(const SlotPool&) = delete;
 
   void* allocate() {
     lock_.Get();
-    if (freeHead_ == nullptr) addBlock();
-    Slot* slot = freeHead_;
-    unlink(slot);
-    ++slot->block->used;
+    if (freeHead_ == nullptr) chainBlock();
+    void* storage = takeFree();
     lock_.Release();
-    return slot->storage;
+    return storage;
+  }
+
+  // Storage for count objects, into slots[0] ... slots[count - 1], under one
+  // hold of the lock. Whole blocks go out without passing the free list.
+  void allocate(void** slots, unsigned long count) {
+    lock_.Get();
+    unsigned long k = 0;
+    while (k < count) {
+      if (freeHead_ != nullptr) {
+        slots[k++] = takeFree();
+      } else if (count - k >= SlotsPerBlock) {
+        Block* block = takeBlock();
+        block->used = SlotsPerBlock;
+        for (Slot& s : block->slots) slots[k++] = s.storage;
+      } else {
+        chainBlock();
+      }
+    }
+    lock_.Release();
   }
 
   void release(void* object) {
@@ -38,18 +66,30 @@ public:
     lock_.Get();
     pushFront(slot);
     Block* block = slot->block;
-    if (--block->used == 0) {
-      for (Slot& s : block->slots) unlink(&s);
-      delete block;
-      --blockCount_;
-    }
+    if (--block->used == 0) retire(block);
     lock_.Release();
   }
 
-  // Number of blocks currently allocated (for tests and diagnostics).
+  // For loops that fill freshly allocated slots in order: asks for the memory
+  // of the slot about 2 KB ahead of slots[k] (a hint), so that writing it
+  // later does not wait for memory.
+  static void writeAhead(void* const* slots, unsigned long k, unsigned long count) {
+    constexpr unsigned long ahead = 2048 / sizeof(Slot);
+    if (k + ahead < count) __builtin_prefetch(slots[k + ahead], 1);
+  }
+
+  // Blocks with at least one slot in use (for tests and diagnostics).
   unsigned long blockCount() {
     lock_.Get();
     unsigned long n = blockCount_;
+    lock_.Release();
+    return n;
+  }
+
+  // Empty blocks kept for reuse; never more than the bound.
+  unsigned long spareBlockCount() {
+    lock_.Get();
+    unsigned long n = spares_.size();
     lock_.Release();
     return n;
   }
@@ -71,13 +111,45 @@ private:
     Slot slots[SlotsPerBlock];
   };
 
-  void addBlock() {
-    Block* block = new Block;
-    ++blockCount_;
-    for (Slot& s : block->slots) {
-      s.block = block;
-      pushFront(&s);
+  // An empty block, a spare when there is one; counted as in use. The spares
+  // are listed outside the blocks, so taking one does not wait for its memory.
+  Block* takeBlock() {
+    Block* block;
+    if (!spares_.empty()) {
+      block = spares_.back();
+      spares_.pop_back();
+    } else {
+      block = new Block;
+      for (Slot& s : block->slots) s.block = block;
     }
+    ++blockCount_;
+    return block;
+  }
+
+  // Puts all slots of an empty block onto the free list, the first slot at
+  // the head so that single allocations walk the block forward.
+  void chainBlock() {
+    Block* block = takeBlock();
+    for (unsigned k = SlotsPerBlock; k-- > 0;) pushFront(&block->slots[k]);
+  }
+
+  // Takes a block whose last slot came back off the free list; keeps it as a
+  // spare while there is room, else frees it.
+  void retire(Block* block) {
+    for (Slot& s : block->slots) unlink(&s);
+    --blockCount_;
+    if (spares_.size() < maxSpareBlocks_) {
+      spares_.push_back(block);
+    } else {
+      delete block;
+    }
+  }
+
+  void* takeFree() {
+    Slot* slot = freeHead_;
+    unlink(slot);
+    ++slot->block->used;
+    return slot->storage;
   }
 
   void pushFront(Slot* slot) {
@@ -96,6 +168,8 @@ private:
   }
 
   Mutex lock_;
+  const unsigned long maxSpareBlocks_;
   Slot* freeHead_ = nullptr;
+  std::vector<Block*> spares_;
   unsigned long blockCount_ = 0;
 };

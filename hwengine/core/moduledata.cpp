@@ -147,6 +147,53 @@ void WriteText(const DataItem& item, unsigned char* out, std::uint64_t bytes) {
   std::memset(out + copied, 0, bytes - copied);
 }
 
+// Decoded values gather here and go to the parcel a run at a time, so the item
+// and list pools are locked once per run rather than twice per value. The
+// items of the run are reused: a number of the kind an item already holds is
+// written in place, and only a change of kind goes through a setter.
+class ItemRun {
+public:
+  explicit ItemRun(DataParcel& out) : out_(out) {}
+  void Add(const Dstring& text) { Next().s(text); }
+  void Add(unsigned long value) {
+    DataItem& item = Next();
+    if (item.ValueType() == DIuintT)
+      item.u() = value;
+    else
+      item.u(value);
+  }
+  void Add(long value) {
+    DataItem& item = Next();
+    if (item.ValueType() == DIintT)
+      item.i() = value;
+    else
+      item.i(value);
+  }
+  void Add(float value) {
+    DataItem& item = Next();
+    if (item.ValueType() == DIfloatT)
+      item.f() = value;
+    else
+      item.f(value);
+  }
+  void Flush() {
+    out_.append(items_, count_);
+    count_ = 0;
+  }
+
+private:
+  static constexpr unsigned long kLength = DataParcel::RunLength;
+
+  DataItem& Next() {
+    if (count_ == kLength) Flush();
+    return items_[count_++];
+  }
+
+  DataParcel& out_;
+  DataItem items_[kLength];
+  unsigned long count_ = 0;
+};
+
 }  // namespace
 
 ExState EncodeModuleData(const DataParcel& in, unsigned char* block, int capacity,
@@ -221,39 +268,41 @@ ExState DecodeModuleData(DataParcel& out, const unsigned char* block, int length
   const std::uint64_t bytes = layout.Bytes();
   if (bytes > available) return BlockTooShort(conditions, kind, bytes, available);
 
+  ItemRun run(out);
   const unsigned char* in = block;
   for (int f = 0; f < layout.fieldCount; ++f) {
     const ModuleDataField& field = layout.fields[f];
     switch (field.letter) {
       case 'c':
-        out.append(DataItem(Dstring(reinterpret_cast<const char*>(in), field.count)));
+        run.Add(Dstring(reinterpret_cast<const char*>(in), field.count));
         in += field.count;
         break;
       case 's':
         for (std::uint64_t n = 0; n < field.count; ++n, in += 2)
-          out.append(DataItem(static_cast<unsigned long>(Read16(in))));
+          run.Add(static_cast<unsigned long>(Read16(in)));
         break;
       case 'i':
         for (std::uint64_t n = 0; n < field.count; ++n, in += 2)
-          out.append(DataItem(static_cast<long>(static_cast<std::int16_t>(Read16(in)))));
+          run.Add(static_cast<long>(static_cast<std::int16_t>(Read16(in))));
         break;
       case 'u':
         for (std::uint64_t n = 0; n < field.count; ++n, in += 4)
-          out.append(DataItem(static_cast<unsigned long>(Read32(in))));
+          run.Add(static_cast<unsigned long>(Read32(in)));
         break;
       case 'l':
         for (std::uint64_t n = 0; n < field.count; ++n, in += 4)
-          out.append(DataItem(static_cast<long>(static_cast<std::int32_t>(Read32(in)))));
+          run.Add(static_cast<long>(static_cast<std::int32_t>(Read32(in))));
         break;
       case 'f':
         for (std::uint64_t n = 0; n < field.count; ++n, in += 4) {
           const std::uint32_t word = Read32(in);
           float value = 0;
           std::memcpy(&value, &word, sizeof value);
-          out.append(DataItem(value));
+          run.Add(value);
         }
         break;
     }
   }
+  run.Flush();
   return 0;
 }

@@ -28,7 +28,8 @@ public:
   DataItem(const Dstring& value);
   DataItem(float value);
   DataItem(double value);
-  DataItem(const DataItem& other);
+  // Inline, as parcels copy items in long runs.
+  DataItem(const DataItem& other) : value_(FreshCopy(other.value_)), tag_(FreshCopy(other.tag_)) {}
   DataItem& operator=(const DataItem& other);
   ~DataItem();
 
@@ -61,22 +62,24 @@ public:
   int ClearValue();
   int ClearDataItem();  // the same as ClearValue
   int ClearTag();
-  DataItemType ValueType() const;
-  DataItemType _discriminator() const;  // the same as ValueType
-  DataItemType TagType() const;
+  // The kinds and the plain accessors are inline: encoding and decoding
+  // touch every item of long parcels.
+  DataItemType ValueType() const { return value_.kind; }
+  DataItemType _discriminator() const { return value_.kind; }  // the same as ValueType
+  DataItemType TagType() const { return tag_.kind; }
 
   // Plain access to the value; the kind is not checked.
-  long i() const;
-  unsigned long u() const;
-  float f() const;
-  double d() const;
-  const Dstring& s() const;
-  char null() const;  // always 0
-  long& i();
-  unsigned long& u();
-  float& f();
-  double& d();
-  Dstring& s();
+  long i() const { return value_.number.i; }
+  unsigned long u() const { return value_.number.u; }
+  float f() const { return value_.number.f; }
+  double d() const { return value_.number.d; }
+  const Dstring& s() const { return value_.string; }
+  char null() const { return 0; }
+  long& i() { return value_.number.i; }
+  unsigned long& u() { return value_.number.u; }
+  float& f() { return value_.number.f; }
+  double& d() { return value_.number.d; }
+  Dstring& s() { return value_.string; }
 
   // Set the value and its kind; the DataItemType argument is ignored.
   void i(long value);
@@ -112,6 +115,11 @@ private:
     Dstring string;
     DataItemType kind;
   };
+
+  // A copy of a slot for a new item: the string only when the slot holds one.
+  static Slot FreshCopy(const Slot& from) {
+    return Slot{from.number, from.kind == DIstringT ? from.string : Dstring(), from.kind};
+  }
 
   double NumericValue() const;
 

@@ -18,12 +18,18 @@ protected:
   void* operator[](unsigned long index) const;  // null at or past the end
   void* operator[](unsigned long index);        // moves the cursor
   unsigned long append(void* element);          // index of the new element
+  // Appends count elements in order, taking their cells from the pool in runs
+  // of RunLength under one lock each.
+  void append(void* const* elements, unsigned long count);
+  // Five whole pool blocks, so that long runs never split a block.
+  static constexpr unsigned long RunLength = 250;
   void insert(void* element, unsigned long index);
   // Frees cells only; the elements belong to the typed list.
   virtual void remove();
   virtual void remove(unsigned long index);
 
 private:
+  unsigned long link(ListElement* first, ListElement* last, unsigned long n);
   ListElement* find(unsigned long index);        // moves the cursor
   ListElement* find(unsigned long index) const;  // leaves it
 

@@ -173,6 +173,38 @@ TEST(ListCursor, MatchesVectorUnderRandomEdits) {
   EXPECT_EQ(Texts(list), model);
 }
 
+// Runs of items: copies in order after what the parcel held, across run and
+// block boundaries, and the list works as usual afterwards.
+TEST(ParcelRun, AppendsCopiesInOrderAcrossRuns) {
+  struct Case {
+    unsigned long before, count;
+  } cases[] = {{0, 0}, {0, 1}, {3, 0}, {3, DataParcel::RunLength}, {0, DataParcel::RunLength + 1},
+               {2, 3 * DataParcel::RunLength + 17}};
+  for (const Case& c : cases) {
+    DataParcel parcel;
+    for (unsigned long k = 0; k < c.before; ++k) parcel.append(DataItem(-1L - static_cast<long>(k)));
+    std::vector<DataItem> items;
+    for (unsigned long k = 0; k < c.count; ++k) {
+      items.emplace_back(k % 7 == 3 ? DataItem(Dstring(std::to_string(k).c_str())) : DataItem(k));
+      if (k % 5 == 1) items.back().SetTag(static_cast<long>(k));
+    }
+    parcel.append(items.data(), c.count);
+    ASSERT_EQ(parcel.length(), c.before + c.count) << c.count;
+    for (unsigned long k = 0; k < c.before; ++k) EXPECT_EQ(parcel[k].i(), -1L - static_cast<long>(k));
+    for (unsigned long k = 0; k < c.count; ++k) EXPECT_EQ(parcel[c.before + k] == items[k], 1) << k;
+    if (c.count > 3) {
+      parcel[c.before + 3].s() += "!";  // a copy, not the caller's item
+      EXPECT_EQ(items[3].s(), "3");
+    }
+    const unsigned long length = parcel.length();
+    EXPECT_EQ(parcel.append(DataItem(9L)), length);
+    parcel.insert(DataItem(8L), 0);
+    parcel.remove(length + 1);
+    EXPECT_EQ(parcel.length(), length + 1);
+    EXPECT_EQ(parcel[0].i(), 8L);
+  }
+}
+
 TEST(ParcelCompare, NotEqualOperatorMeansMostlyEqual) {
   struct Case {
     std::vector<DataItem> a, b;

@@ -1,4 +1,4 @@
-// slotpool_test.cpp - block bookkeeping and thread safety of the 50-slot pool
+// slotpool_test.cpp - block bookkeeping, spare blocks, runs and thread safety of the 50-slot pool
 #include "../../basetypes/slotpool.h"
 
 #include <gtest/gtest.h>
@@ -52,23 +52,75 @@ TEST(SlotPool, ReleasedSlotIsHandedOutNext) {
   pool.release(second);
 }
 
-TEST(SlotPool, ThreadsShareOnePool) {
-  SlotPool<Payload> pool;
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&pool, t] {
-      std::vector<Payload*> mine;
-      for (int round = 0; round < 200; ++round) {
-        for (int k = 0; k < 30; ++k) mine.push_back(new (pool.allocate()) Payload{1.0 * t, 0, 0});
-        for (Payload* p : mine) {
-          EXPECT_EQ(p->a, 1.0 * t);
-          pool.release(p);
-        }
-        mine.clear();
-      }
-    });
-  for (std::thread& thread : threads) thread.join();
+TEST(SlotPool, EmptiedBlocksAreKeptUpToTheBoundAndReused) {
+  SlotPool<Payload> pool(3);
+  std::vector<void*> slots;
+  for (int k = 0; k < 500; ++k) slots.push_back(pool.allocate());  // ten blocks
+  const std::set<void*> first(slots.begin(), slots.end());
+  EXPECT_EQ(pool.blockCount(), 10u);
+  EXPECT_EQ(pool.spareBlockCount(), 0u);
+  for (int k = 0; k < 50; ++k) pool.release(slots[k]);
+  EXPECT_EQ(pool.blockCount(), 9u);
+  EXPECT_EQ(pool.spareBlockCount(), 1u);
+  for (int k = 50; k < 500; ++k) pool.release(slots[k]);
   EXPECT_EQ(pool.blockCount(), 0u);
+  EXPECT_EQ(pool.spareBlockCount(), 3u);  // the bound, however many blocks were emptied
+
+  // The spares serve the next 150 slots; only the 151st needs a new block.
+  slots.clear();
+  for (int k = 0; k < 150; ++k) slots.push_back(pool.allocate());
+  EXPECT_EQ(pool.spareBlockCount(), 0u);
+  EXPECT_EQ(pool.blockCount(), 3u);
+  for (void* slot : slots) EXPECT_EQ(first.count(slot), 1u);
+  slots.push_back(pool.allocate());
+  EXPECT_EQ(pool.blockCount(), 4u);
+  for (void* slot : slots) pool.release(slot);
+  EXPECT_EQ(pool.spareBlockCount(), 3u);
+}
+
+TEST(SlotPool, RunsHandOutDistinctSlotsAndShareTheFreeList) {
+  SlotPool<Payload> pool;
+  void* single = pool.allocate();  // 49 free slots in the first block
+  std::vector<void*> run(120);
+  pool.allocate(run.data(), run.size());  // 49 free ones, a whole block, 21 of a third
+  EXPECT_EQ(pool.blockCount(), 3u);
+  std::set<void*> distinct(run.begin(), run.end());
+  distinct.insert(single);
+  EXPECT_EQ(distinct.size(), 121u);
+  for (int k = 0; k < 29; ++k) run.push_back(pool.allocate());  // the rest of the third block
+  EXPECT_EQ(pool.blockCount(), 3u);
+  run.push_back(pool.allocate());
+  EXPECT_EQ(pool.blockCount(), 4u);
+  pool.allocate(run.data(), 0);
+  for (void* slot : run) pool.release(slot);
+  pool.release(single);
+  EXPECT_EQ(pool.blockCount(), 0u);
+  EXPECT_EQ(pool.spareBlockCount(), 0u);  // a pool without a bound keeps nothing
+}
+
+TEST(SlotPool, ThreadsShareOnePool) {
+  for (unsigned long bound : {0ul, 2ul}) {
+    SlotPool<Payload> pool(bound);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+      threads.emplace_back([&pool, t] {
+        std::vector<Payload*> mine;
+        for (int round = 0; round < 200; ++round) {
+          for (int k = 0; k < 30; ++k) mine.push_back(new (pool.allocate()) Payload{1.0 * t, 0, 0});
+          void* run[60];
+          pool.allocate(run, 60);
+          for (void* slot : run) mine.push_back(new (slot) Payload{1.0 * t, 0, 0});
+          for (Payload* p : mine) {
+            EXPECT_EQ(p->a, 1.0 * t);
+            pool.release(p);
+          }
+          mine.clear();
+        }
+      });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(pool.blockCount(), 0u);
+    EXPECT_EQ(pool.spareBlockCount(), bound);
+  }
 }
 
 }  // namespace

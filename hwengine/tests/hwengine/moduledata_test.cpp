@@ -93,6 +93,27 @@ TEST_F(ModuleDataTest, SizedLayoutsTakeTheirLengthFromHeaderWordsThreeAndFour) {
   EXPECT_EQ(conditions.length(), 0u);
 }
 
+// A table longer than the decoder's run of items, so later values land on run items that
+// held a value of another kind before; decoding appends after what the parcel held.
+TEST_F(ModuleDataTest, LongTablesDecodeEveryValueWithItsOwnKind) {
+  DataParcel table = Header("LONG TABLE", 8, 20, 15, 3);
+  AppendFloats(table, 20 + 15);
+  AppendWords(table, 20 * 15);
+  ASSERT_GT(table.length(), DataParcel::RunLength);
+  ASSERT_EQ(Encode(table, 1), 0);
+  DataParcel out;
+  out.append(DataItem(Dstring("kept")));
+  ASSERT_EQ(DecodeModuleData(out, block.data(), used, 1, conditions), 0);
+  ASSERT_EQ(out.length(), 1 + table.length());
+  EXPECT_EQ(out[0].s(), "kept");
+  for (unsigned long k = 0; k < table.length(); ++k) {
+    EXPECT_EQ(out[k + 1] == table[k], 1) << k;
+    if (k > 0) {
+      EXPECT_EQ(out[k + 1].s().length(), 0u) << k;
+    }
+  }
+}
+
 TEST_F(ModuleDataTest, FixedLayoutsPackTheirFieldsBigEndian) {
   DataParcel calibration;  // kind 265: f2, u1, l1, f1, l1
   calibration.append(DataItem(1.0f));
