@@ -138,15 +138,22 @@ RecordWriter::RecordWriter(const char mark[4], std::uint32_t version) {
   U32(version);
 }
 
+namespace {
+
+// Appends the low `size` bytes of value, least significant first, in one piece.
+void AppendLittleEndian(std::string& data, std::uint64_t value, std::size_t size) {
+  char bytes[8];
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
+  data.append(bytes, size);
+}
+
+}  // namespace
+
 void RecordWriter::U8(std::uint8_t value) { data_.push_back(static_cast<char>(value)); }
 
-void RecordWriter::U32(std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) U8(static_cast<std::uint8_t>(value >> shift));
-}
+void RecordWriter::U32(std::uint32_t value) { AppendLittleEndian(data_, value, 4); }
 
-void RecordWriter::U64(std::uint64_t value) {
-  for (int shift = 0; shift < 64; shift += 8) U8(static_cast<std::uint8_t>(value >> shift));
-}
+void RecordWriter::U64(std::uint64_t value) { AppendLittleEndian(data_, value, 8); }
 
 void RecordWriter::Bytes(const char* data, std::size_t size) {
   U32(static_cast<std::uint32_t>(size));

@@ -29,8 +29,12 @@ static_assert(kSchemaVersion == 1, "kTables sets user_version 1");
 SchemaResult PrepareSchema(SqliteDb& db, int& found) {
   // Large pages keep a chunk's overflow chain short; the size takes effect
   // only while the file is still empty, before it switches to WAL. An
-  // in-memory database keeps its own journal mode.
-  if (!db.Exec("PRAGMA page_size = 65536") || !db.Exec("PRAGMA journal_mode = WAL") || !db.Exec("PRAGMA synchronous = FULL"))
+  // in-memory database keeps its own journal mode. Every commit is synced to
+  // the WAL; the WAL is copied into the file only when it holds 4096 pages
+  // (256 MiB), so that saving a large segment again and again copies its
+  // pages once per several saves instead of once per save.
+  if (!db.Exec("PRAGMA page_size = 65536") || !db.Exec("PRAGMA journal_mode = WAL") ||
+      !db.Exec("PRAGMA synchronous = FULL") || !db.Exec("PRAGMA wal_autocheckpoint = 4096"))
     return SchemaResult::Failed;
   SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
   if (!transaction.Ok()) return SchemaResult::Failed;
