@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -155,26 +156,13 @@ class ItemRun {
 public:
   explicit ItemRun(DataParcel& out) : out_(out) {}
   void Add(const Dstring& text) { Next().s(text); }
-  void Add(unsigned long value) {
+  template <class Number>
+  void Add(Number value) {
     DataItem& item = Next();
-    if (item.ValueType() == DIuintT)
-      item.u() = value;
+    if (Number* slot = SlotOfKind<Number>(item))
+      *slot = value;
     else
-      item.u(value);
-  }
-  void Add(long value) {
-    DataItem& item = Next();
-    if (item.ValueType() == DIintT)
-      item.i() = value;
-    else
-      item.i(value);
-  }
-  void Add(float value) {
-    DataItem& item = Next();
-    if (item.ValueType() == DIfloatT)
-      item.f() = value;
-    else
-      item.f(value);
+      item.SetValue(value);
   }
   void Flush() {
     out_.append(items_, count_);
@@ -187,6 +175,17 @@ private:
   DataItem& Next() {
     if (count_ == kLength) Flush();
     return items_[count_++];
+  }
+
+  // The item's number when it already holds a Number, else null.
+  template <class Number>
+  static Number* SlotOfKind(DataItem& item) {
+    if constexpr (std::is_same_v<Number, float>)
+      return item.ValueType() == DIfloatT ? &item.f() : nullptr;
+    else if constexpr (std::is_same_v<Number, long>)
+      return item.ValueType() == DIintT ? &item.i() : nullptr;
+    else
+      return item.ValueType() == DIuintT ? &item.u() : nullptr;
   }
 
   DataParcel& out_;
