@@ -9,17 +9,16 @@
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 
 namespace {
 
-// Longer than a loopback round trip, short enough not to matter to an idle client's core.
-constexpr std::chrono::microseconds kSpinTime{50};
-// Workers spinning at once, at most: with many busy clients the processors are better used by
-// the workers that have commands to run.
-const int kMaxSpinning = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 4);
+// About a loopback round trip: a client that goes on sends its next request within it.
+constexpr std::chrono::microseconds kSpinTime{30};
+// One worker spins at a time: with many clients the processors are better used by the workers
+// and clients that have work to do.
+constexpr int kMaxSpinning = 1;
 std::atomic<int> spinning{0};
 
 void CpuRelax() {

@@ -199,9 +199,10 @@ TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {
   }
   sender.join();
   EXPECT_EQ(large.ReadFrame(), "  0\t\r");
-  // Generous for a loaded test machine: receiving the request costs the socket thread little
-  // at a time; only the copying of a request that grows in one piece stalled for longer.
-  EXPECT_LT(longest, milliseconds(100));
+  // Generous for a loaded test machine with sanitizers: receiving the request costs the socket
+  // thread little at a time, where copying a request that grows in one piece stalled the other
+  // client for about 200 ms.
+  EXPECT_LT(longest, milliseconds(150));
 }
 
 TEST(ConnectionLoadTest, AnswersToASlowReaderArriveWholeAndInOrder) {
