@@ -175,12 +175,12 @@ TEST(ConnectionLoadTest, ConnectionsBeyondTheOpenFileLimitWaitWithoutBusyingTheS
   for (int fd : fds) close(fd);
 }
 
-// The longest round trip of another client while one client sends a request of 34 MiB.
+// The longest round trip of another client while one client sends a request of 60 MiB.
 Clock::duration LongestWaitDuringLargeRequest(unsigned short port) {
   RawClient large(port);
   RawClient other(port);
   // The model answers it with nothing.
-  const std::string request = "STATUS 0 " + std::string(34u << 20, 'x') + "\r";
+  const std::string request = "STATUS 0 " + std::string(60u << 20, 'x') + "\r";
   std::atomic<bool> sent{false};
   std::thread sender([&] {
     large.Send(request);
