@@ -1,8 +1,6 @@
 // clienttable.cpp - the connected TCP clients by client id, and the byte totals
 #include "clienttable.h"
 
-#include <unistd.h>
-
 ClientConnection* ClientTable::Add(int fd, std::string address,
                                    const std::function<bool(int)>& idInUse) {
   int id = nextId_;
@@ -15,6 +13,7 @@ ClientConnection* ClientTable::Add(int fd, std::string address,
   connection->id = id;
   connection->number = nextNumber_++;
   connection->fd = fd;
+  connection->answers = std::make_shared<AnswerPath>(fd, totals_.sent);
   connection->address = std::move(address);
   connection->hostName = connection->address == "127.0.0.1" ? "LOCALHOST" : connection->address;
   ClientConnection* added = connection.get();
@@ -30,7 +29,7 @@ ClientConnection* ClientTable::Find(int id) {
 void ClientTable::Remove(int id) {
   const auto found = clients_.find(id);
   if (found == clients_.end()) return;
-  if (found->second->fd >= 0) close(found->second->fd);
+  found->second->answers->Close();
   clients_.erase(found);
 }
 
@@ -43,6 +42,6 @@ std::vector<int> ClientTable::Ids() const {
 
 std::size_t ClientTable::BusyCount() const {
   std::size_t busy = 0;
-  for (const auto& [id, connection] : clients_) busy += connection->busy ? 1 : 0;
+  for (const auto& [id, connection] : clients_) busy += connection->answers->CurrentPhase() == AnswerPath::Phase::Busy ? 1 : 0;
   return busy;
 }

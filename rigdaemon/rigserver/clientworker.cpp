@@ -1,6 +1,7 @@
 // clientworker.cpp - the thread on which one TCP client's commands run
 #include "clientworker.h"
 
+#include "answerpath.h"
 #include "completionqueue.h"
 
 #include "basetypes/dstring.h"
@@ -8,51 +9,88 @@
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
+#include <chrono>
 #include <exception>
 
-ClientWorker::ClientWorker(int clientId, InstrumentModel& model, CompletionQueue& done)
-    : clientId_(clientId), model_(model), done_(done), thread_([this] { Run(); }) {}
+namespace {
+
+// About a loopback round trip: a client that goes on sends its next request within it.
+constexpr std::chrono::microseconds kSpinTime{30};
+// One worker spins at a time: with many clients the processors are better used by the workers
+// and clients that have work to do.
+constexpr int kMaxSpinning = 1;
+std::atomic<int> spinning{0};
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
+
+ClientWorker::ClientWorker(int clientId, std::shared_ptr<AnswerPath> answers, InstrumentModel& model,
+                           CompletionQueue& done)
+    : clientId_(clientId), answers_(std::move(answers)), model_(model), done_(done),
+      thread_([this] { Run(); }) {}
 
 ClientWorker::~ClientWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void ClientWorker::HandOver(std::string request) {
+void ClientWorker::HandOver(RequestBlocks request) {
+  bool sleeping;
   {
     std::lock_guard<std::mutex> hold(lock_);
     slot_ = std::move(request);
+    ready_.store(true, std::memory_order_release);
+    sleeping = sleeping_;
   }
-  wake_.notify_one();
+  if (sleeping) wake_.notify_one();
 }
 
 void ClientWorker::Stop() {
   {
     std::lock_guard<std::mutex> hold(lock_);
     stop_ = true;
+    ready_.store(true, std::memory_order_release);
   }
   wake_.notify_one();
 }
 
 void ClientWorker::Run() {
-  for (;;) {
-    std::optional<std::string> request;
-    {
-      std::unique_lock<std::mutex> hold(lock_);
-      wake_.wait(hold, [this] { return slot_.has_value() || stop_; });
-      // A handed-over request runs even when the stop came with it.
-      request.swap(slot_);
-      if (!request && stop_) break;
-    }
-    if (request && !Execute(*request)) return;
-  }
+  while (std::optional<RequestBlocks> request = Next())
+    if (!Execute(*request)) return;
   model_.ClientDied(clientId_);
   model_.ThreadIsTerminating(clientId_);
   done_.Post({WorkerEvent::Ended, clientId_, {}});
 }
 
-bool ClientWorker::Execute(const std::string& request) {
+std::optional<RequestBlocks> ClientWorker::Next() {
+  SpinBriefly();
+  std::unique_lock<std::mutex> hold(lock_);
+  sleeping_ = true;
+  wake_.wait(hold, [this] { return slot_.has_value() || stop_; });
+  sleeping_ = false;
+  // A handed-over request runs even when the stop came with it.
+  std::optional<RequestBlocks> request;
+  request.swap(slot_);
+  ready_.store(stop_, std::memory_order_relaxed);
+  return request;
+}
+
+void ClientWorker::SpinBriefly() const {
+  if (spinning.fetch_add(1, std::memory_order_relaxed) < kMaxSpinning) {
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    while (!ready_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+      CpuRelax();
+  }
+  spinning.fetch_sub(1, std::memory_order_relaxed);
+}
+
+bool ClientWorker::Execute(RequestBlocks& request) {
   Dstring message;
-  message.setbin(request.data(), request.size());
+  request.MoveInto(message);
   Dstring answer;
   int status = 0;
   try {
@@ -64,14 +102,28 @@ bool ClientWorker::Execute(const std::string& request) {
     DropAfterInternalError("");
     return false;
   }
-  WorkerEvent event{WorkerEvent::Answered, clientId_, {}};
-  event.text.reserve(answer.length() + answer.length() / 8 + 16);
-  rigwire::AppendStatusField(status, event.text);
-  rigwire::AppendEncoded(answer.c_str(), answer.length(), event.text);
-  event.text += rigwire::kCR;
-  event.answerLength = static_cast<std::uint32_t>(answer.length());
-  done_.Post(std::move(event));
+  Answer(status, answer.c_str(), answer.length());
   return true;
+}
+
+void ClientWorker::Answer(int status, const char* text, std::size_t length) {
+  frame_.clear();
+  frame_.reserve(length + length / 8 + 16);
+  rigwire::AppendStatusField(status, frame_);
+  rigwire::AppendEncoded(text, length, frame_);
+  frame_ += rigwire::kCR;
+  int error = 0;
+  switch (answers_->Deliver(frame_, static_cast<std::uint32_t>(length), error)) {
+    case AnswerPath::Outcome::Whole:
+    case AnswerPath::Outcome::Closed:  // the stop follows
+      break;
+    case AnswerPath::Outcome::Waiting:
+      done_.Post({WorkerEvent::AnswerWaiting, clientId_, {}});
+      break;
+    case AnswerPath::Outcome::Failed:
+      done_.Post({WorkerEvent::WriteFailed, clientId_, {}, error});
+      break;
+  }
 }
 
 void ClientWorker::DropAfterInternalError(const char* what) {

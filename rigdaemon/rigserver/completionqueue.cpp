@@ -1,7 +1,7 @@
 // completionqueue.cpp - events of worker and resolver threads, waiting for the socket thread
 #include "completionqueue.h"
 
-#include "wakepipe.h"
+#include "rigserver/socketloop.h"
 
 void CompletionQueue::Post(WorkerEvent event) {
   {

@@ -6,13 +6,13 @@
 #include <mutex>
 #include <vector>
 
-class WakePipe;
+class SocketLoop;
 
-// Other threads Post; the socket thread, woken through the pipe, takes everything at once in
+// Other threads Post; the socket thread, woken through its loop, takes everything at once in
 // the order it was posted.
 class CompletionQueue {
 public:
-  explicit CompletionQueue(const WakePipe& wake) : wake_(wake) {}
+  explicit CompletionQueue(const SocketLoop& wake) : wake_(wake) {}
   CompletionQueue(const CompletionQueue&) = delete;
   CompletionQueue& operator=(const CompletionQueue&) = delete;
 
@@ -20,7 +20,7 @@ public:
   std::vector<WorkerEvent> TakeAll();
 
 private:
-  const WakePipe& wake_;
+  const SocketLoop& wake_;
   std::mutex lock_;
   std::vector<WorkerEvent> events_;
 };

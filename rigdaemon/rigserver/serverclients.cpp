@@ -1,4 +1,4 @@
-// serverclients.cpp - accepting TCP clients, reading their requests, writing answers, closing
+// serverclients.cpp - reading the clients' requests, writing what waits of answers, closing
 #include "serverstate.h"
 
 #include "rigserver/bytecount.h"
@@ -6,12 +6,8 @@
 #include "rigserver/serverlog.h"
 #include "rigwire/wireconstants.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -26,47 +22,24 @@ constexpr int kPiecesPerTurn = 16;
 
 }  // namespace
 
-void FirmwareServer::State::AcceptClients() {
-  for (;;) {
-    sockaddr_in peer{};
-    socklen_t peerLength = sizeof peer;
-    const int fd = accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &peerLength,
-                           SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
+void FirmwareServer::State::ServeClient(ClientConnection& client, std::uint32_t events) {
+  const int id = client.id;
+  if (events & EPOLLOUT) {
+    WriteWaiting(client);
+    if (clients.Find(id) == nullptr) return;
+  }
+  if (!(events & (EPOLLIN | EPOLLHUP | EPOLLERR))) return;
+  switch (client.answers->CurrentPhase()) {
+    case AnswerPath::Phase::Busy:
+      return CheckWhileBusy(client);
+    case AnswerPath::Phase::Writing:
+      // The next request is read once the answer before it has been written whole; a broken
+      // connection shows when writing.
+      if (events & (EPOLLHUP | EPOLLERR)) return WriteWaiting(client);
+      loop.Change(client.fd, EPOLLOUT);
       return;
-    }
-    char address[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
-    ClientConnection* client =
-        clients.Add(fd, address, [this](int id) { return workers.Has(id); });
-    if (client == nullptr) {
-      close(fd);
-      continue;
-    }
-    model.ClientConnected(client->id, peer.sin_addr.s_addr);
-    const int on = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    if (settings.resolveHostNames && client->hostName != "LOCALHOST")
-      resolver.Request(client->id, peer.sin_addr);
-    log.Report("RIGDAEMON_CLIENT_CONNECTED",
-               {DecimalText(client->number), client->address.c_str(), DecimalText(clients.Count())});
-  }
-}
-
-void FirmwareServer::State::ServeClient(int id, short revents) {
-  ClientConnection* client = clients.Find(id);
-  if (client == nullptr) return;
-  if (revents & POLLOUT) {
-    WriteOutput(*client);
-    client = clients.Find(id);
-    if (client == nullptr) return;
-  }
-  if (revents & (POLLIN | POLLHUP | POLLERR)) {
-    if (client->busy)
-      CheckWhileBusy(*client);
-    else
-      ReadRequest(*client);
+    case AnswerPath::Phase::Idle:
+      return ReadRequest(client);
   }
 }
 
@@ -86,17 +59,19 @@ void FirmwareServer::State::ReadRequest(ClientConnection& client) {
     // after the CR of the request are dropped.
     std::size_t decoded = 0;
     client.decoder.Decode(piece, static_cast<std::size_t>(got), piece, decoded);
-    if (client.request.size() + decoded > rigwire::kMaxFrameText) {
+    if (client.request.Size() + decoded > rigwire::kMaxFrameText) {
       log.Report("RIGDAEMON_REQUEST_TOO_LONG", {DecimalText(client.number), client.hostName.c_str(),
                                                 DecimalText(rigwire::kMaxFrameText)});
       return CloseClient(client.id);
     }
-    client.request.append(piece, decoded);
+    client.request.Append(piece, decoded);
     if (client.decoder.Complete()) {
       client.decoder.Reset();
-      client.busy = workers.HandOver(client.id, std::move(client.request));
-      client.request.clear();
-      if (!client.busy) {
+      // Busy before the worker has the request: its answer ends the busy state.
+      client.answers->MarkBusy();
+      const bool handedOver = workers.HandOver(client.id, client.answers, std::move(client.request));
+      client.request = RequestBlocks();
+      if (!handedOver) {
         log.Report("RIGDAEMON_NO_WORKER", {DecimalText(client.number), client.hostName.c_str()});
         CloseClient(client.id);
       }
@@ -115,22 +90,20 @@ void FirmwareServer::State::CheckWhileBusy(ClientConnection& client) {
   CloseClient(client.id);
 }
 
-void FirmwareServer::State::WriteOutput(ClientConnection& client) {
-  while (client.outputWritten < client.output.size()) {
-    const ssize_t sent = send(client.fd, client.output.data() + client.outputWritten,
-                              client.output.size() - client.outputWritten, MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-    if (sent < 0) return CloseAfterSocketError(client, errno);
-    client.outputWritten += static_cast<std::size_t>(sent);
-    client.lastWrite = std::chrono::steady_clock::now();
+void FirmwareServer::State::WriteWaiting(ClientConnection& client) {
+  int error = 0;
+  switch (client.answers->WriteWaiting(error)) {
+    case AnswerPath::Outcome::Whole:
+      // Reading goes on with the next request.
+      loop.Change(client.fd, EPOLLIN);
+      break;
+    case AnswerPath::Outcome::Waiting:
+    case AnswerPath::Outcome::Closed:
+      break;
+    case AnswerPath::Outcome::Failed:
+      CloseAfterSocketError(client, error);
+      break;
   }
-  client.output.clear();
-  client.output.shrink_to_fit();
-  client.outputWritten = 0;
-  client.bytesSent += client.outputAnswerLength;
-  clients.Totals().sent += client.outputAnswerLength;
-  client.outputAnswerLength = 0;
 }
 
 void FirmwareServer::State::CloseAfterSocketError(ClientConnection& client, int error) {
@@ -144,13 +117,15 @@ void FirmwareServer::State::CloseClient(int id) {
   if (client == nullptr) return;
   log.Report("RIGDAEMON_CLIENT_CLOSED",
              {DecimalText(client->number), client->hostName.c_str(), FormatByteCount(client->bytesReceived),
-              FormatByteCount(client->bytesSent)});
-  // A busy worker runs its command to the end; its answer then stops it.
-  if (client->busy)
-    model.ConnectionGone(id);
-  else
-    workers.Stop(id);
+              FormatByteCount(client->answers->BytesSent())});
+  loop.Unwatch(client->fd);
+  // A running command that waits for something that may never come returns; the busy worker
+  // runs its command to the end and drops its answer, then ends.
+  if (client->answers->CurrentPhase() == AnswerPath::Phase::Busy) model.ConnectionGone(id);
+  workers.Stop(id);
   clients.Remove(id);
+  // A descriptor has become free.
+  ResumeAccepting();
   if (clients.Count() == 0 && !ending) AskAllClientsGone();
 }
 

@@ -4,10 +4,14 @@
 #include "rigserver/bytecount.h"
 #include "rigserver/serverlog.h"
 
+#include <algorithm>
+
 namespace {
 
 // An answer that a client does not take for this long does not hold the ending up.
 constexpr std::chrono::seconds kAnswerDrainTime{5};
+// While ending, the loop looks at the remaining clients this often even without events.
+constexpr std::chrono::milliseconds kEndingTick{200};
 
 }  // namespace
 
@@ -23,10 +27,10 @@ void FirmwareServer::State::BeginEnding() {
 void FirmwareServer::State::EndingStep() {
   const auto now = std::chrono::steady_clock::now();
   for (int id : clients.Ids()) {
-    ClientConnection& client = *clients.Find(id);
-    if (client.busy) continue;
-    const bool answerPending = client.outputWritten < client.output.size();
-    if (answerPending && now - client.lastWrite < kAnswerDrainTime) continue;
+    AnswerPath& answers = *clients.Find(id)->answers;
+    const AnswerPath::Phase phase = answers.CurrentPhase();
+    if (phase == AnswerPath::Phase::Busy) continue;
+    if (phase == AnswerPath::Phase::Writing && now - answers.LastWrite() < kAnswerDrainTime) continue;
     CloseClient(id);
   }
   const std::size_t running = clients.BusyCount();
@@ -36,6 +40,17 @@ void FirmwareServer::State::EndingStep() {
 }
 
 bool FirmwareServer::State::Finished() const { return clients.Count() == 0 && workers.Empty(); }
+
+int FirmwareServer::State::TurnTimeoutMs() const {
+  int timeout = ending ? static_cast<int>(kEndingTick.count()) : -1;
+  if (acceptPaused) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        acceptRetryAt - std::chrono::steady_clock::now());
+    const int retry = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count() + 1, 0));
+    timeout = timeout < 0 ? retry : std::min(timeout, retry);
+  }
+  return timeout;
+}
 
 void FirmwareServer::State::ReportClientTable() {
   const ByteTotals& totals = clients.Totals();
@@ -47,6 +62,6 @@ void FirmwareServer::State::ReportClientTable() {
     const ClientConnection& client = *clients.Find(id);
     log.Report("RIGDAEMON_CLIENT_ROW",
                {DecimalText(client.number), client.hostName.c_str(), client.address.c_str(),
-                FormatByteCount(client.bytesReceived), FormatByteCount(client.bytesSent)});
+                FormatByteCount(client.bytesReceived), FormatByteCount(client.answers->BytesSent())});
   }
 }

@@ -1,14 +1,20 @@
-// serverevents.cpp - answers, failures and ends reported by the worker threads
+// serverevents.cpp - answers left waiting, failures and ends reported by the worker threads
 #include "serverstate.h"
 
 #include "rigserver/bytecount.h"
 #include "rigserver/serverlog.h"
 
+#include <sys/epoll.h>
+
 void FirmwareServer::State::TakeWorkerEvents() {
   for (WorkerEvent& event : done.TakeAll()) {
     switch (event.kind) {
-      case WorkerEvent::Answered:
-        OnAnswered(event);
+      case WorkerEvent::AnswerWaiting:
+        OnAnswerWaiting(event.clientId);
+        break;
+      case WorkerEvent::WriteFailed:
+        if (ClientConnection* client = clients.Find(event.clientId))
+          CloseAfterSocketError(*client, event.error);
         break;
       case WorkerEvent::Failed:
         OnFailed(event);
@@ -23,19 +29,9 @@ void FirmwareServer::State::TakeWorkerEvents() {
   }
 }
 
-void FirmwareServer::State::OnAnswered(WorkerEvent& event) {
-  ClientConnection* client = clients.Find(event.clientId);
-  if (client == nullptr) {
-    // The client went while its command ran: no answer, the worker forgets it and ends.
-    workers.Stop(event.clientId);
-    return;
-  }
-  client->busy = false;
-  client->lastWrite = std::chrono::steady_clock::now();
-  client->output = std::move(event.text);
-  client->outputWritten = 0;
-  client->outputAnswerLength = event.answerLength;
-  WriteOutput(*client);
+void FirmwareServer::State::OnAnswerWaiting(int clientId) {
+  // The socket's readiness to write takes the rest; reading waits for it.
+  if (ClientConnection* client = clients.Find(clientId)) loop.Change(client->fd, EPOLLOUT);
 }
 
 void FirmwareServer::State::OnFailed(const WorkerEvent& event) {
@@ -44,8 +40,6 @@ void FirmwareServer::State::OnFailed(const WorkerEvent& event) {
   const Dstring number = client != nullptr ? DecimalText(client->number) : Dstring();
   log.Report("RIGDAEMON_INTERNAL_ERROR",
              {number, client != nullptr ? client->hostName.c_str() : "", event.text.c_str()});
-  if (client == nullptr) return;
   // The worker has already told the model that the client has gone.
-  client->busy = false;
-  CloseClient(event.clientId);
+  if (client != nullptr) CloseClient(event.clientId);
 }

@@ -8,12 +8,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/epoll.h>
+
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-constexpr int kListenBacklog = 5;
+// The system caps the backlog at its own maximum (net.core.somaxconn): a burst of clients waits
+// there for the socket thread instead of being turned away.
+constexpr int kListenBacklog = std::numeric_limits<int>::max();
 // With port 0 the TCP port is the system's choice; when its UDP twin is taken another is tried.
 constexpr int kFreePortAttempts = 20;
 
@@ -58,7 +63,7 @@ bool FirmwareServer::State::OpenSockets() {
     log.Report("RIGDAEMON_LISTEN_ADDRESS_INVALID", {settings.listenAddress.c_str()});
     return false;
   }
-  if (!wake.IsOpen()) {
+  if (!loop.IsOpen()) {
     ReportSocketFailure(log, "RIGDAEMON_LISTEN_SOCKET_FAILED", errno);
     return false;
   }
@@ -73,7 +78,7 @@ bool FirmwareServer::State::OpenSockets() {
     port = BoundPort(listenFd);
     address.sin_port = htons(port);
     discoveryFd = OpenSocket(SOCK_DGRAM, address);
-    if (discoveryFd >= 0) return true;
+    if (discoveryFd >= 0) return WatchListening();
     const int error = errno;
     close(listenFd);
     listenFd = -1;
@@ -86,7 +91,18 @@ bool FirmwareServer::State::OpenSockets() {
   return false;
 }
 
+bool FirmwareServer::State::WatchListening() {
+  if (loop.Watch(listenFd, EPOLLIN, [this](std::uint32_t) { AcceptClients(); }) &&
+      loop.Watch(discoveryFd, EPOLLIN, [this](std::uint32_t) { AnswerDiscovery(); }))
+    return true;
+  ReportSocketFailure(log, "RIGDAEMON_LISTEN_SOCKET_FAILED", errno);
+  CloseListening();
+  return false;
+}
+
 void FirmwareServer::State::CloseListening() {
+  loop.Unwatch(listenFd);
+  loop.Unwatch(discoveryFd);
   if (listenFd >= 0) close(listenFd);
   if (discoveryFd >= 0) close(discoveryFd);
   listenFd = -1;

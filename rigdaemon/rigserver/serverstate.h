@@ -4,13 +4,15 @@
 #include "clienttable.h"
 #include "completionqueue.h"
 #include "hostnameresolver.h"
-#include "wakepipe.h"
 #include "workerpool.h"
 
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serversettings.h"
+#include "rigserver/socketloop.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 
 class InstrumentModel;
 class ServerLog;
@@ -22,14 +24,22 @@ struct FirmwareServer::State {
 
   // serveropen.cpp
   bool OpenSockets();
+  bool WatchListening();
   void CloseListening();
 
-  // serverclients.cpp
+  // serveraccept.cpp
   void AcceptClients();
-  void ServeClient(int id, short revents);
+  // Out of descriptors or memory: the waiting connections stay in the backlog, and the listening
+  // socket rests until a client has gone or a moment has passed.
+  void PauseAccepting(int error);
+  void ResumeAccepting();
+  void ResumeAcceptingWhenDue();
+
+  // serverclients.cpp
+  void ServeClient(ClientConnection& client, std::uint32_t events);
   void ReadRequest(ClientConnection& client);
   void CheckWhileBusy(ClientConnection& client);
-  void WriteOutput(ClientConnection& client);
+  void WriteWaiting(ClientConnection& client);
   // Forgets the client; its worker ends now, or after its running command when busy.
   void CloseClient(int id);
   void CloseAfterSocketError(ClientConnection& client, int error);
@@ -40,7 +50,7 @@ struct FirmwareServer::State {
 
   // serverevents.cpp
   void TakeWorkerEvents();
-  void OnAnswered(WorkerEvent& event);
+  void OnAnswerWaiting(int clientId);
   void OnFailed(const WorkerEvent& event);
 
   // serverending.cpp
@@ -48,18 +58,23 @@ struct FirmwareServer::State {
   void EndingStep();
   bool Finished() const;
   void ReportClientTable();
+  // How long the loop may sleep: without limit unless ending or waiting to accept again.
+  int TurnTimeoutMs() const;
 
   InstrumentModel& model;
   ServerLog& log;
   ServerSettings settings;
-  WakePipe wake;
-  CompletionQueue done{wake};
+  SocketLoop loop;
+  CompletionQueue done{loop};
   WorkerPool workers{model, done};
   HostNameResolver resolver{done};
   ClientTable clients;
   int listenFd = -1;
   int discoveryFd = -1;
   unsigned short port = 0;
+  bool acceptPaused = false;
+  bool acceptPauseReported = false;
+  std::chrono::steady_clock::time_point acceptRetryAt;
   std::atomic<bool> shutdownAsked{false};
   std::atomic<bool> tableAsked{false};
   bool ending = false;

@@ -11,11 +11,12 @@ WorkerPool::~WorkerPool() {
   for (auto& [id, worker] : workers_) worker->Stop();
 }
 
-bool WorkerPool::HandOver(int clientId, std::string request) {
+bool WorkerPool::HandOver(int clientId, const std::shared_ptr<AnswerPath>& answers,
+                          RequestBlocks request) {
   auto found = workers_.find(clientId);
   if (found == workers_.end()) {
     try {
-      found = workers_.emplace(clientId, std::make_unique<ClientWorker>(clientId, model_, done_)).first;
+      found = workers_.emplace(clientId, std::make_unique<ClientWorker>(clientId, answers, model_, done_)).first;
     } catch (const std::system_error&) {
       return false;
     }

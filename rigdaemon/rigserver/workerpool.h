@@ -3,9 +3,10 @@
 
 #include <map>
 #include <memory>
-#include <string>
 
+class AnswerPath;
 class ClientWorker;
+class RequestBlocks;
 class CompletionQueue;
 class InstrumentModel;
 
@@ -20,7 +21,7 @@ public:
 
   // Hands the request to the client's worker, made on the client's first request; false when
   // no thread could be started for it.
-  bool HandOver(int clientId, std::string request);
+  bool HandOver(int clientId, const std::shared_ptr<AnswerPath>& answers, RequestBlocks request);
   bool Has(int clientId) const { return workers_.count(clientId) != 0; }
   // The worker forgets the client and ends; its Ended event follows.
   void Stop(int clientId);

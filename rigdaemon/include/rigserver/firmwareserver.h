@@ -5,6 +5,7 @@
 
 class InstrumentModel;
 class ServerLog;
+class SocketLoop;
 struct ServerSettings;
 
 // Serves the instrument model to TCP clients with the wire protocol and answers discovery
@@ -26,6 +27,9 @@ public:
   unsigned short Port() const;
   // Serves until an ending has been asked for and every running command has been answered.
   void Run();
+  // The loop Run turns. Further transports of the server watch their sockets here (from the
+  // socket thread, or before Run); their watchers run on the socket thread.
+  SocketLoop& Sockets();
 
   // Both may be called from any thread and from a signal handler.
   void RequestShutdown();

@@ -17,8 +17,9 @@ constexpr int kTimeoutSeconds = 10;
 
 }  // namespace
 
-RawClient::RawClient(unsigned short port) {
+RawClient::RawClient(unsigned short port, int receiveBuffer) {
   fd_ = socket(AF_INET, SOCK_STREAM, 0);
+  if (receiveBuffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   timeval timeout{kTimeoutSeconds, 0};
   setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   const int on = 1;

@@ -7,7 +7,9 @@
 // hanging when the server does not answer.
 class RawClient {
 public:
-  explicit RawClient(unsigned short port);
+  // A receiveBuffer above 0 sets the socket's receive buffer before connecting, so that the
+  // server's answers back up as they do for a client that reads slowly.
+  explicit RawClient(unsigned short port, int receiveBuffer = 0);
   ~RawClient();
   RawClient(const RawClient&) = delete;
   RawClient& operator=(const RawClient&) = delete;

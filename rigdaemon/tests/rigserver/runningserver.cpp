@@ -1,6 +1,8 @@
 // runningserver.cpp - a firmware server on a free loopback port, run on its own thread for a test
 #include "runningserver.h"
 
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -69,4 +71,13 @@ bool RunningServer::Shutdown() {
   if (!ended_) return false;
   thread_.join();
   return true;
+}
+
+std::chrono::nanoseconds RunningServer::SocketThreadCpuTime() {
+  clockid_t clock;
+  timespec used{};
+  if (pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 ||
+      clock_gettime(clock, &used) != 0)
+    return std::chrono::nanoseconds::max();
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }

@@ -6,6 +6,7 @@
 #include "rigserver/serversettings.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -33,6 +34,8 @@ public:
   bool Shutdown();
   // True when Run has returned without being asked to end.
   bool Ended() const { return ended_; }
+  // Processor time the socket thread (the one in Run) has used so far.
+  std::chrono::nanoseconds SocketThreadCpuTime();
 
 private:
   std::string logPath_;

@@ -8,8 +8,10 @@
 
 int ScriptedModel::Call(int client, const Dstring& message, Dstring& answer) {
   const std::string text(message.c_str(), message.length());
+  // Copied before the lock: a long request must not hold up the other clients' calls.
+  Record record{client, text, std::this_thread::get_id()};
   std::unique_lock<std::mutex> hold(lock_);
-  calls_.push_back({client, text, std::this_thread::get_id()});
+  calls_.push_back(std::move(record));
   changed_.notify_all();
   if (text.rfind("WAIT", 0) == 0) {
     ++waiting_;

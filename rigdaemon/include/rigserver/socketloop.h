@@ -1,0 +1,49 @@
+// socketloop.h - the socket thread's readiness loop: watched sockets and what to do when they are ready
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Calls, on the one thread that turns it, the function watching each socket that has become
+// ready, in O(ready sockets) per turn. The firmware server's clients, its listening and
+// discovery sockets and any further transport of the server watch their sockets here.
+//   loop.Watch(fd, EPOLLIN, [this](std::uint32_t events) { Accept(); });
+//   while (running) loop.Turn(-1);
+// Watch, Change and Unwatch belong to the loop's thread; Wake may be called from anywhere.
+class SocketLoop {
+public:
+  // Gets the epoll event bits (EPOLLIN, EPOLLOUT, EPOLLHUP, EPOLLERR ...) that are ready.
+  using Ready = std::function<void(std::uint32_t events)>;
+
+  SocketLoop();
+  ~SocketLoop();
+  SocketLoop(const SocketLoop&) = delete;
+  SocketLoop& operator=(const SocketLoop&) = delete;
+
+  bool IsOpen() const { return epollFd_ >= 0 && wakeFd_ >= 0; }
+  // Level-triggered; false (errno set) when the system refuses. A watched socket must be
+  // unwatched before it is closed.
+  bool Watch(int fd, std::uint32_t events, Ready ready);
+  // The events watched for; 0 keeps the socket watched but quiet (errors and hang-ups still come).
+  bool Change(int fd, std::uint32_t events);
+  void Unwatch(int fd);
+  // Waits up to timeoutMs (-1: without limit) for ready sockets or a wake-up and calls the
+  // watchers of what is ready. True when Wake was called since the last turn.
+  bool Turn(int timeoutMs);
+  // Makes the current or the next Turn return; async-signal-safe.
+  void Wake() const;
+
+private:
+  struct Watcher {
+    std::uint32_t generation = 0;
+    bool watched = false;
+    Ready ready;
+  };
+
+  int epollFd_ = -1;
+  int wakeFd_ = -1;
+  // By descriptor; the generation in each event tells a stale event of a closed socket from
+  // one of a new socket that got the same descriptor within the same turn.
+  std::vector<Watcher> watchers_;
+};

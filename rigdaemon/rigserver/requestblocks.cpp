@@ -1,0 +1,30 @@
+// requestblocks.cpp - a request's decoded text as it arrives, in blocks that are not copied to grow
+#include "requestblocks.h"
+
+#include "basetypes/dstring.h"
+
+namespace {
+
+// A block grows in place up to this size; then the next one begins.
+constexpr std::size_t kBlockSize = 1u << 20;
+
+}  // namespace
+
+void RequestBlocks::Append(const char* bytes, std::size_t length) {
+  if (length == 0) return;
+  if (blocks_.empty() || (blocks_.back().size() >= kBlockSize &&
+                          blocks_.back().size() + length > blocks_.back().capacity())) {
+    blocks_.emplace_back();
+    if (blocks_.size() > 1) blocks_.back().reserve(kBlockSize + length);
+  }
+  blocks_.back().append(bytes, length);
+  size_ += length;
+}
+
+void RequestBlocks::MoveInto(Dstring& text) {
+  text.reset();
+  if (!blocks_.empty()) text.setbin(blocks_[0].data(), blocks_[0].size(), size_ + 1);
+  for (std::size_t i = 1; i < blocks_.size(); ++i) text.appendbin(blocks_[i].data(), blocks_[i].size());
+  blocks_.clear();
+  size_ = 0;
+}

@@ -1,0 +1,101 @@
+// socketloop.cpp - the socket thread's readiness loop: watched sockets and what to do when they are ready
+#include "rigserver/socketloop.h"
+
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// Events taken from the system per wait; more ready sockets come in the next turn.
+constexpr int kEventsPerTurn = 256;
+// The wake-up descriptor's events carry this instead of a descriptor and generation.
+constexpr std::uint64_t kWakeToken = ~std::uint64_t{0};
+
+std::uint64_t Token(int fd, std::uint32_t generation) {
+  return (std::uint64_t{generation} << 32) | static_cast<std::uint32_t>(fd);
+}
+
+}  // namespace
+
+SocketLoop::SocketLoop() {
+  epollFd_ = epoll_create1(EPOLL_CLOEXEC);
+  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (epollFd_ < 0 || wakeFd_ < 0) return;
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.u64 = kWakeToken;
+  epoll_ctl(epollFd_, EPOLL_CTL_ADD, wakeFd_, &event);
+}
+
+SocketLoop::~SocketLoop() {
+  if (epollFd_ >= 0) close(epollFd_);
+  if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+bool SocketLoop::Watch(int fd, std::uint32_t events, Ready ready) {
+  if (fd < 0) {
+    errno = EBADF;
+    return false;
+  }
+  if (static_cast<std::size_t>(fd) >= watchers_.size()) watchers_.resize(static_cast<std::size_t>(fd) + 1);
+  Watcher& watcher = watchers_[static_cast<std::size_t>(fd)];
+  epoll_event event{};
+  event.events = events;
+  event.data.u64 = Token(fd, watcher.generation + 1);
+  if (epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &event) != 0) return false;
+  ++watcher.generation;
+  watcher.watched = true;
+  watcher.ready = std::move(ready);
+  return true;
+}
+
+bool SocketLoop::Change(int fd, std::uint32_t events) {
+  if (fd < 0 || static_cast<std::size_t>(fd) >= watchers_.size()) return false;
+  epoll_event event{};
+  event.events = events;
+  event.data.u64 = Token(fd, watchers_[static_cast<std::size_t>(fd)].generation);
+  return epoll_ctl(epollFd_, EPOLL_CTL_MOD, fd, &event) == 0;
+}
+
+void SocketLoop::Unwatch(int fd) {
+  if (fd < 0 || static_cast<std::size_t>(fd) >= watchers_.size()) return;
+  Watcher& watcher = watchers_[static_cast<std::size_t>(fd)];
+  if (!watcher.watched) return;
+  epoll_ctl(epollFd_, EPOLL_CTL_DEL, fd, nullptr);
+  watcher.watched = false;
+  watcher.ready = nullptr;
+}
+
+bool SocketLoop::Turn(int timeoutMs) {
+  epoll_event events[kEventsPerTurn];
+  const int count = epoll_wait(epollFd_, events, kEventsPerTurn, timeoutMs);
+  bool woken = false;
+  for (int i = 0; i < count; ++i) {
+    const std::uint64_t token = events[i].data.u64;
+    if (token == kWakeToken) {
+      std::uint64_t wakes;
+      while (read(wakeFd_, &wakes, sizeof wakes) > 0) {
+      }
+      woken = true;
+      continue;
+    }
+    const std::size_t fd = static_cast<std::uint32_t>(token);
+    if (fd >= watchers_.size()) continue;
+    const Watcher& watcher = watchers_[fd];
+    if (!watcher.watched || Token(static_cast<int>(fd), watcher.generation) != token) continue;
+    // A copy: the call may unwatch the socket, or watch others and move the table.
+    const Ready ready = watcher.ready;
+    ready(events[i].events);
+  }
+  return woken;
+}
+
+void SocketLoop::Wake() const {
+  const std::uint64_t one = 1;
+  // A counter already above zero guarantees the wake-up; nothing to do when the write fails.
+  const ssize_t written = write(wakeFd_, &one, sizeof one);
+  (void)written;
+}

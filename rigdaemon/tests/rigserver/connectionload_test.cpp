@@ -1,0 +1,248 @@
+// connectionload_test.cpp - bursts of connections, idle and waiting ones, large requests, slow readers
+#include "rawclient.h"
+#include "runningserver.h"
+#include "scriptedmodel.h"
+
+#include "rigserver/firmwareserver.h"
+#include "rigserver/serverlog.h"
+#include "rigserver/serversettings.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A loopback socket whose connect has been started but not waited for; -1 when none could be made.
+int StartConnect(unsigned short port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  if (fd < 0) return -1;
+  sockaddr_in server{};
+  server.sin_family = AF_INET;
+  server.sin_port = htons(port);
+  server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 &&
+      errno != EINPROGRESS) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// How many of the sockets have finished their connect within the time.
+int ConnectedWithin(const std::vector<int>& fds, milliseconds time) {
+  const auto deadline = Clock::now() + time;
+  std::vector<bool> connected(fds.size(), false);
+  int count = 0;
+  while (count < static_cast<int>(fds.size()) && Clock::now() < deadline) {
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      if (connected[i]) continue;
+      pollfd entry{fds[i], POLLOUT, 0};
+      int error = 0;
+      socklen_t length = sizeof error;
+      if (poll(&entry, 1, 0) == 1 && getsockopt(fds[i], SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+          error == 0) {
+        connected[i] = true;
+        ++count;
+      }
+    }
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return count;
+}
+
+// One short request and its answer frame on a socket of StartConnect; what arrived when no
+// frame came within five seconds.
+std::string AskOnSocket(int fd, const std::string& request) {
+  send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string frame;
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while ((frame.empty() || frame.back() != '\r') && Clock::now() < deadline) {
+    pollfd entry{fd, POLLIN, 0};
+    if (poll(&entry, 1, 50) != 1) continue;
+    char buffer[256];
+    const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    frame.append(buffer, static_cast<std::size_t>(got));
+  }
+  return frame;
+}
+
+// An open-file limit under which the process can open exactly count more descriptors: the
+// system always gives the lowest free number.
+rlim_t LimitLeavingRoomFor(int count) {
+  std::vector<int> probes;
+  for (int i = 0; i < count; ++i) probes.push_back(dup(STDIN_FILENO));
+  const rlim_t limit = static_cast<rlim_t>(probes.back() + 1);
+  for (int fd : probes) close(fd);
+  return limit;
+}
+
+std::string Answer(const std::string& text) { return "  0\t" + text + "\r"; }
+
+TEST(ConnectionLoadTest, BurstOfConnectionsWaitsInTheBacklogUntilTheServerTakesIt) {
+  // The server is open but does not serve yet, as when its socket thread is busy: a burst of
+  // connections must wait in the listening socket's backlog instead of being turned away.
+  std::FILE* logFile = std::tmpfile();
+  ServerLog log(logFile);
+  ScriptedModel model;
+  FirmwareServer server(model, log);
+  ASSERT_TRUE(server.Open(RunningServer::LoopbackSettings()));
+  constexpr int kBurst = 64;
+  std::vector<int> fds;
+  for (int i = 0; i < kBurst; ++i) fds.push_back(StartConnect(server.Port()));
+  EXPECT_EQ(ConnectedWithin(fds, milliseconds(500)), kBurst);
+
+  std::thread serving([&] { server.Run(); });
+  for (int i = 0; i < kBurst; ++i) {
+    const std::string text = "BURST " + std::to_string(i);
+    EXPECT_EQ(AskOnSocket(fds[i], text + "\r"), Answer(text));
+  }
+  for (int fd : fds) close(fd);
+  server.RequestShutdown();
+  serving.join();
+  std::fclose(logFile);
+}
+
+TEST(ConnectionLoadTest, IdleConnectionsLeaveTheSocketThreadAsleep) {
+  ScriptedModel model;
+  RunningServer server(model);
+  ASSERT_TRUE(server.Opened());
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (int i = 0; i < 100; ++i) {
+    idle.push_back(std::make_unique<RawClient>(server.Port()));
+    const std::string text = "IDLE " + std::to_string(i);
+    idle.back()->Send(text + "\r");
+    ASSERT_EQ(idle.back()->ReadFrame(), Answer(text));
+  }
+  const auto before = server.SocketThreadCpuTime();
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_LT(server.SocketThreadCpuTime() - before, milliseconds(50));
+  RawClient active(server.Port());
+  active.Send("ACTIVE\r");
+  EXPECT_EQ(active.ReadFrame(), Answer("ACTIVE"));
+}
+
+TEST(ConnectionLoadTest, ConnectionsBeyondTheOpenFileLimitWaitWithoutBusyingTheSocketThread) {
+  ScriptedModel model;
+  RunningServer server(model);
+  ASSERT_TRUE(server.Opened());
+  // The client sockets exist before the limit is lowered, so that only the server runs out of
+  // descriptors: it can take four connections, the others wait in its backlog.
+  constexpr int kClients = 16;
+  std::vector<int> fds;
+  for (int i = 0; i < kClients; ++i) fds.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit lowered = saved;
+  lowered.rlim_cur = LimitLeavingRoomFor(4);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(server.Port());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (int fd : fds) connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  std::this_thread::sleep_for(milliseconds(100));
+  const auto before = server.SocketThreadCpuTime();
+  std::this_thread::sleep_for(milliseconds(500));
+  const auto used = server.SocketThreadCpuTime() - before;
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_LT(used, milliseconds(100));
+
+  // With descriptors free again every waiting client is served.
+  for (int i = 0; i < kClients; ++i) {
+    const std::string text = "HELD " + std::to_string(i);
+    EXPECT_EQ(AskOnSocket(fds[i], text + "\r"), Answer(text));
+  }
+  for (int fd : fds) close(fd);
+}
+
+// The longest of the other client's round trips, made while going() holds and at least ten.
+Clock::duration LongestRoundTrip(RawClient& other, const std::function<bool()>& going) {
+  Clock::duration longest{};
+  for (int exchanges = 0; going() || exchanges < 10; ++exchanges) {
+    const auto start = Clock::now();
+    other.Send("OTHER\r");
+    if (other.ReadFrame() != Answer("OTHER")) return Clock::duration::max();
+    longest = std::max(longest, Clock::now() - start);
+  }
+  return longest;
+}
+
+// The longest round trip of another client while one client sends a request of 60 MiB.
+Clock::duration LongestWaitDuringLargeRequest(unsigned short port, RawClient& other) {
+  RawClient large(port);
+  // The model answers it with nothing.
+  const std::string request = "STATUS 0 " + std::string(60u << 20, 'x') + "\r";
+  std::atomic<bool> sent{false};
+  std::thread sender([&] {
+    large.Send(request);
+    sent = true;
+  });
+  const Clock::duration longest = LongestRoundTrip(other, [&] { return !sent; });
+  sender.join();
+  // On a loaded machine the answer may take longer than one read's time-out.
+  std::string answer;
+  for (int read = 0; read < 6 && answer.empty(); ++read) answer = large.ReadFrame();
+  EXPECT_EQ(answer, "  0\t\r");
+  return longest;
+}
+
+TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {
+  ScriptedModel model;
+  RunningServer server(model);
+  ASSERT_TRUE(server.Opened());
+  RawClient other(server.Port());
+  // Copying a request that grows in one piece stalled the other client by about 200 ms in every
+  // run; a loaded test machine stalls it now and then, as its round trips without the large
+  // request show. The best of up to three runs tells the two apart.
+  int quietExchanges = 0;
+  const Clock::duration quiet = LongestRoundTrip(other, [&] { return ++quietExchanges < 200; });
+  const Clock::duration bound = std::max<Clock::duration>(milliseconds(100), 2 * quiet);
+  Clock::duration best = Clock::duration::max();
+  for (int run = 0; run < 3 && best >= bound; ++run)
+    best = std::min(best, LongestWaitDuringLargeRequest(server.Port(), other));
+  EXPECT_LT(best, bound);
+}
+
+TEST(ConnectionLoadTest, AnswersToASlowReaderArriveWholeAndInOrder) {
+  ScriptedModel model;
+  RunningServer server(model);
+  ASSERT_TRUE(server.Opened());
+  // A small receive buffer keeps most of a large answer in the server while the client does
+  // not read; the client asks for the next answer as soon as the first one has begun to arrive.
+  RawClient client(server.Port(), 4096);
+  for (int round = 0; round < 3; ++round) {
+    const std::size_t size = 6000000 + 1000 * static_cast<std::size_t>(round);
+    client.Send("BIG " + std::to_string(size) + "\r");
+    ASSERT_TRUE(client.Readable(5000));
+    const std::string next = "NEXT " + std::to_string(round);
+    client.Send(next + "\r");
+    std::this_thread::sleep_for(milliseconds(50));
+    const std::string first = client.ReadFrame();
+    EXPECT_EQ(first.size(), 4 + size + 1);
+    EXPECT_TRUE(first == Answer(std::string(size, 'b'))) << "round " << round;
+    EXPECT_EQ(client.ReadFrame(), Answer(next));
+  }
+}
+
+}  // namespace
