@@ -130,6 +130,15 @@ public:
   ExState CheckModule(unsigned long group, unsigned long module, ConditionList& conditions) const;
   ExState ResolvePin(const DataParcel& node, Dstring& pin, ConditionList& conditions) const;
 
+  // Profile values of the settings database and the setting-relevant expression
+  // (rigmodel/diagnostics/profilevalues.cpp); side: the command's arguments.
+  ExState SetProfileValue(DataParcel& side, ConditionList& conditions);
+  ExState RemoveProfileValue(DataParcel& side, ConditionList& conditions);
+  ExState QueryProfileValue(DataParcel& side, DataParcel& output, ConditionList& conditions);
+  ExState QueryProfileList(DataParcel& output, ConditionList& conditions);
+  ExState SetSettingRelevantExpression(DataParcel& side, ConditionList& conditions);
+  ExState QuerySettingRelevantExpression(DataParcel& output, ConditionList& conditions);
+
 protected:
   Dstring muxSignal_;
   Dstring demuxSignal_;
