@@ -27,6 +27,11 @@ constexpr int kProfileValueQuery = 22;
 constexpr int kProfileListQuery = 23;
 constexpr int kSettingExpressionQuery = 24;
 
+constexpr int kModuleSelfTest = 1;
+constexpr int kPowerOnStatus = 4;
+constexpr int kQueueRead = 50;
+constexpr int kQueueLength = 51;
+
 bool IsProfileSet(int sub) { return sub == kProfileValue || sub == kProfileRemove; }
 
 bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
@@ -34,7 +39,7 @@ bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
 // Set sub codes whose commands come with the self tests, profiles, timing and continuous run,
 // use case, connector kinds and catalog: not built in this version.
 bool IsLaterSet(int sub) {
-  return (sub >= 1 && sub <= 4) || (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) ||
+  return sub == 2 || sub == 3 || (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) ||
          sub == 84 || (sub >= 86 && sub <= 88);
 }
 
@@ -45,7 +50,7 @@ bool IsModelQuery(int sub) {
 }
 
 bool IsLaterQuery(int sub) {
-  return (sub >= 13 && sub <= 21) || (sub >= 25 && sub <= 27) || sub == 35 || sub == 50 || sub == 51 ||
+  return (sub >= 13 && sub <= 21) || (sub >= 25 && sub <= 27) || sub == 35 ||
          (sub >= 54 && sub <= 96) || (sub >= 98 && sub <= 132);
 }
 
@@ -59,6 +64,7 @@ ExState NotAvailable(int opCode, int subCode, ConditionList& conditions) {
 ExState KessConfiguration::SetCommand(int opCode, int subCode, DataParcel& input,
                                       DataParcel& side, ConditionList& conditions) {
   if (IsLaterSet(subCode)) return NotAvailable(opCode, subCode, conditions);
+  if (subCode == kModuleSelfTest || subCode == kPowerOnStatus) SetContextBit();
   const ExState queued = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
   if (queued >= 2) return queued;
   if (subCode >= 7 && subCode <= 84) SetContextFlag();
@@ -76,7 +82,8 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
   }
   if (IsDiagSet(sub)) return SetDiagProperty(sub, item->side, conditions);
   if (sub == kSettingExpression) return SetSettingRelevantExpression(item->side, conditions);
-  if (IsProfileSet(sub)) return 0;
+  if (IsProfileSet(sub) || sub == kPowerOnStatus) return 0;
+  if (sub == kModuleSelfTest) return RunModuleSelfTest(item->side, conditions);
   // Any other sub code (the over-programming switch among them) has no set command.
   if (item->input.length() == 2) {
     const unsigned long group = NumberAt(item->input, 1);
@@ -88,8 +95,10 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
 
 ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& conditions) {
   const int sub = item->subCode;
-  if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub) || sub == kSettingExpression)
+  if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub) || sub == kSettingExpression ||
+      sub == kModuleSelfTest)
     return 0;
+  if (sub == kPowerOnStatus) return PowerOnStatus(item->side, conditions);
   // Profile values change the database once the firmware part of the message succeeded.
   if (sub == kProfileValue) return SetProfileValue(item->side, conditions);
   if (sub == kProfileRemove) return RemoveProfileValue(item->side, conditions);
@@ -115,6 +124,21 @@ ExState KessConfiguration::QueryCommand(int opCode, int subCode, DataParcel& inp
   if (subCode == kProfileValueQuery) return QueryProfileValue(side, output, conditions);
   if (subCode == kProfileListQuery) return QueryProfileList(output, conditions);
   if (subCode == kSettingExpressionQuery) return QuerySettingRelevantExpression(output, conditions);
+  if (subCode == kQueueLength) {
+    output.append(DataItem(static_cast<unsigned long>(messageQueue_.size())));
+    return 0;
+  }
+  if (subCode == kQueueRead) {
+    Dstring record("()");
+    if (!messageQueue_.empty()) {
+      record = messageQueue_.front();
+      messageQueue_.erase(messageQueue_.begin());
+    }
+    DataItem answer(record);
+    answer.SetTag(Dstring("U"));
+    output.append(answer);
+    return 0;
+  }
   if (IsLaterQuery(subCode)) return NotAvailable(opCode, subCode, conditions);
   return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
 }
