@@ -78,6 +78,20 @@ void AppendReadItems(const DataParcel& value, DataParcel& output) {
   }
 }
 
+// The DAC or ADC reading behind an access property: item 1 of the read, unsigned or real; 0
+// when the read fails.
+ExState AnswerAccessRead(const char* property, const Dstring& pin, const DataParcel& node,
+                         const DataParcel& data, bool withSignal, bool real, DataParcel& output,
+                         ConditionList& conditions) {
+  DataParcel value;
+  const ExState state = ReadWithInput(property, pin, node, data, withSignal, value, conditions);
+  if (real)
+    output.append(DataItem(state < 2 ? RealAt(value, 1) : 0.0));
+  else
+    output.append(DataItem(state < 2 ? DiagNumber(value, 1) : 0ul));
+  return state;
+}
+
 }  // namespace
 
 ExState Diag::QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
@@ -164,13 +178,11 @@ ExState Diag::QueryModule(int subCode, const DataParcel& node, const DataParcel&
   switch (subCode) {
     case 1: return ReadCalibrationTable(pin, data, false, output, conditions);
     case 2:
-      state = ReadWithInput(prName_DirectDacAccess, pin, node, data, true, value, conditions);
-      output.append(DataItem(state < 2 ? DiagNumber(value, 1) : 0ul));
-      return state;
+      return AnswerAccessRead(prName_DirectDacAccess, pin, node, data, true, false, output,
+                              conditions);
     case 5:
-      state = ReadWithInput(prName_DirectAdcAccess, pin, node, data, true, value, conditions);
-      output.append(DataItem(state < 2 ? RealAt(value, 1) : 0.0));
-      return state;
+      return AnswerAccessRead(prName_DirectAdcAccess, pin, node, data, true, true, output,
+                              conditions);
     case 6:
       state = ReadWithInput(prName_DirectAccessAdc, pin, node, data, false, value, conditions);
       output.append(DataItem(state < 2 ? RealAt(value, 0) : 0.0));
@@ -196,13 +208,11 @@ ExState Diag::QueryConnector(int subCode, const DataParcel& node, const DataParc
   switch (subCode) {
     case 2: return ReadCalibrationTable(pin, data, true, output, conditions);
     case 12:
-      state = ReadWithInput(prName_DirectDacAccess, pin, node, data, false, value, conditions);
-      output.append(DataItem(state < 2 ? DiagNumber(value, 1) : 0ul));
-      return state;
+      return AnswerAccessRead(prName_DirectDacAccess, pin, node, data, false, false, output,
+                              conditions);
     case 25:
-      state = ReadWithInput(prName_DirectAdcAccess, pin, node, data, false, value, conditions);
-      output.append(DataItem(state < 2 ? RealAt(value, 1) : 0.0));
-      return state;
+      return AnswerAccessRead(prName_DirectAdcAccess, pin, node, data, false, true, output,
+                              conditions);
     case 24: {
       state = ReadWithInput(prNameR231x_PARAM_CURVE, pin, node, data, false, value, conditions);
       Dstring text;

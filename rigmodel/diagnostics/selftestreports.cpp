@@ -70,6 +70,23 @@ ExState RefuseTimeout(ConditionList& conditions) {
   return 2;
 }
 
+// The test texts of the property and the BIOS texts of the addressed modules, collected and
+// made the message queue's records.
+ExState ReportModuleTexts(KessConfiguration& configuration, const char* property,
+                          unsigned long mode, unsigned long group, unsigned long module,
+                          ConditionList& conditions) {
+  std::vector<Dstring> tests;
+  std::vector<Dstring> bios;
+  ExState state =
+      configuration.CollectModuleMessages(property, mode, group, module, tests, conditions);
+  if (state < 2)
+    Raise(state, configuration.CollectModuleMessages(prName_BIOS_INFO_MSG, mode, group, module,
+                                                     bios, conditions));
+  if (state < 2)
+    Raise(state, configuration.BuildSelfTestRecords(tests, bios, group, module, conditions));
+  return state;
+}
+
 }  // namespace
 
 void KessConfiguration::SetCollectionPause(CollectionPause pause) {
@@ -193,15 +210,8 @@ ExState KessConfiguration::RunModuleSelfTest(const DataParcel& side, ConditionLi
   CallInSession(conditions, &FirmwareInterface::SetIoMode, static_cast<FwIoMode>(1));
   Raise(state, StartModuleSelfTest(group, module, conditions));
   CallInSession(conditions, &FirmwareInterface::SetIoMode, ioMode);
-  std::vector<Dstring> tests;
-  std::vector<Dstring> bios;
   if (state < 2)
-    Raise(state, CollectModuleMessages(prName_SELF_TEST_MSG, mode, group, module, tests,
-                                       conditions));
-  if (state < 2)
-    Raise(state, CollectModuleMessages(prName_BIOS_INFO_MSG, mode, group, module, bios,
-                                       conditions));
-  if (state < 2) Raise(state, BuildSelfTestRecords(tests, bios, group, module, conditions));
+    Raise(state, ReportModuleTexts(*this, prName_SELF_TEST_MSG, mode, group, module, conditions));
   return state;
 }
 
@@ -209,13 +219,5 @@ ExState KessConfiguration::PowerOnStatus(const DataParcel& side, ConditionList& 
   unsigned long mode = 0, group = 0, module = 0;
   ExState state = ParseTestArguments(side, mode, group, module, conditions);
   if (state != 0) return state;
-  std::vector<Dstring> tests;
-  std::vector<Dstring> bios;
-  Raise(state, CollectModuleMessages(prName_PON_TEST_MSG, mode, group, module, tests,
-                                     conditions));
-  if (state < 2)
-    Raise(state, CollectModuleMessages(prName_BIOS_INFO_MSG, mode, group, module, bios,
-                                       conditions));
-  if (state < 2) Raise(state, BuildSelfTestRecords(tests, bios, group, module, conditions));
-  return state;
+  return ReportModuleTexts(*this, prName_PON_TEST_MSG, mode, group, module, conditions);
 }

@@ -3,14 +3,12 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "diagaccess.h"
 #include "diagtables.h"
-#include "modelfixture.h"
+#include "demomodelfixture.h"
 #include "modulebus/module_bus.h"
 
 namespace {
@@ -19,36 +17,17 @@ using Strings = std::vector<std::string>;
 
 constexpr unsigned long kServiceAddress = 24;
 
-std::string DemoFile(const char* name) {
-  std::ifstream in(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The demo system behind _GEN and a service module at logical address 24 of the simulated
 // module bus, which `:DIAGnosis:VXI "VXI0"` makes the service path's interface.
-class DiagnosisTest : public ModelFixture {
+class DiagnosisTest : public DemoModelFixture {
 protected:
   void SetUp() override {
     bus.Reset();
     bus.AddModule({"VXI0", kServiceAddress});
-    Describe(DemoFile("vyrsys.txt"), DemoFile("vyrits.txt"));
-    ASSERT_EQ(Connect(), 0);
-    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+    DemoModelFixture::SetUp();
   }
   void TearDown() override { bus.Reset(); }
 
-  std::string Answer(const std::string& message) {
-    const int status = Run(message.c_str());
-    const std::string text = answer;
-    EXPECT_EQ(status, 0) << message << ": " << testing::PrintToString(ErrorTokens("_GEN"));
-    return text;
-  }
-  Strings Refused(const std::string& message) {
-    EXPECT_EQ(Run(message.c_str()), 1) << message;
-    return ErrorTokens("_GEN");
-  }
   void UseServiceModule() { Answer(":_GEN:DIAG:VXI \"VXI0\""); }
 
   modulebus::Bus& bus = modulebus::Bus::Shared();

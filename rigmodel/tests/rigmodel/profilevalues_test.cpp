@@ -1,43 +1,17 @@
 // profilevalues_test.cpp - profile values and the setting-relevant expression on the demo system
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "modelfixture.h"
+#include "demomodelfixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string DemoDescription(const char* name) {
-  std::ifstream in(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The demo system behind _GEN; the fixture's settings database lives in a temporary folder.
-class ProfileValuesTest : public ModelFixture {
-protected:
-  void SetUp() override {
-    Describe(DemoDescription("vyrsys.txt"), DemoDescription("vyrits.txt"));
-    ASSERT_EQ(Connect(), 0);
-    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
-  }
-  std::string Answer(const std::string& message) {
-    const int status = Run(message.c_str());
-    const std::string text = answer;
-    EXPECT_EQ(status, 0) << message << ": " << testing::PrintToString(ErrorTokens("_GEN"));
-    return text;
-  }
-  Strings Refused(const std::string& message) {
-    EXPECT_EQ(Run(message.c_str()), 1) << message;
-    return ErrorTokens("_GEN");
-  }
-};
+using ProfileValuesTest = DemoModelFixture;
 
 TEST_F(ProfileValuesTest, ValuesAreStoredAsSentListedReadAndRemoved) {
   EXPECT_EQ(Answer(":_GEN:CONF:PROF:LIST?"), "");

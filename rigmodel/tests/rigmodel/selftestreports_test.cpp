@@ -1,12 +1,10 @@
 // selftestreports_test.cpp - module self tests and power-on reports through :SYSTem:MQUeue?
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "modelfixture.h"
+#include "demomodelfixture.h"
 #include "rigmodel/kessconfiguration.h"
 
 namespace {
@@ -16,36 +14,17 @@ using Strings = std::vector<std::string>;
 int collectionPauses = 0;
 void CountCollectionPause() { ++collectionPauses; }
 
-std::string SelfTestDemoFile(const char* name) {
-  std::ifstream in(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The demo system (clock module, generator, analyzer) with the pause between collection
 // passes counted instead of waited for; each module's texts are scripted per test.
-class SelfTestReportsTest : public ModelFixture {
+class SelfTestReportsTest : public DemoModelFixture {
 protected:
   void SetUp() override {
     collectionPauses = 0;
     KessConfiguration::SetCollectionPause(CountCollectionPause);
-    Describe(SelfTestDemoFile("vyrsys.txt"), SelfTestDemoFile("vyrits.txt"));
-    ASSERT_EQ(Connect(), 0);
-    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+    DemoModelFixture::SetUp();
   }
   void TearDown() override { KessConfiguration::SetCollectionPause(nullptr); }
 
-  std::string Answer(const std::string& message) {
-    const int status = Run(message.c_str());
-    const std::string text = answer;
-    EXPECT_EQ(status, 0) << message << ": " << testing::PrintToString(ErrorTokens("_GEN"));
-    return text;
-  }
-  Strings Refused(const std::string& message) {
-    EXPECT_EQ(Run(message.c_str()), 1) << message;
-    return ErrorTokens("_GEN");
-  }
   // Module 1 (the clock module) answers on the clock signal, the others on connector 1.
   void Script(int module, const char* property, const char* text) {
     const char* signal = module == 1 ? "0101999" : module == 2 ? "0102001" : "0103001";
