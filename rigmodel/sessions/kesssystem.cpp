@@ -77,7 +77,7 @@ VyrInstKess::~VyrInstKess() {
 void VyrInstKess::InitCommandContext() {
   using G = KessHandlerGroup;
   auto handler = [&](G group) { return handlers_[static_cast<int>(group)]; };
-  // The segment editor and deskew handlers reach the context with their classes.
+  // The segment editor, deskew and diagnosis handlers reach the context with their classes.
   KessAdmTransActionHdlg::InitContext(
       context_.get(), dynamic_cast<KessSchemeGeneral*>(handler(G::Scheme)),
       dynamic_cast<KessConfiguration*>(handler(G::Configuration)),
