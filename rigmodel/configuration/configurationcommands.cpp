@@ -20,14 +20,27 @@ constexpr int kFirstDiagQuery = 43;
 constexpr int kLastDiagQuery = 48;
 constexpr int kErrorChecksQuery = 49;
 constexpr int kOverProgrammingQuery = 53;
+constexpr int kSettingExpression = 9;
+constexpr int kProfileValue = 89;
+constexpr int kProfileRemove = 90;
+constexpr int kProfileValueQuery = 22;
+constexpr int kProfileListQuery = 23;
+constexpr int kSettingExpressionQuery = 24;
+
+constexpr int kModuleSelfTest = 1;
+constexpr int kPowerOnStatus = 4;
+constexpr int kQueueRead = 50;
+constexpr int kQueueLength = 51;
+
+bool IsProfileSet(int sub) { return sub == kProfileValue || sub == kProfileRemove; }
 
 bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
 
 // Set sub codes whose commands come with the self tests, profiles, timing and continuous run,
 // use case, connector kinds and catalog: not built in this version.
 bool IsLaterSet(int sub) {
-  return (sub >= 1 && sub <= 4) || (sub >= 9 && sub <= 46) || (sub >= 48 && sub <= 76) ||
-         sub == 84 || (sub >= 86 && sub <= 90);
+  return sub == 2 || sub == 3 || (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) ||
+         sub == 84 || (sub >= 86 && sub <= 88);
 }
 
 // Query sub codes of the model and its firmware lists.
@@ -37,7 +50,7 @@ bool IsModelQuery(int sub) {
 }
 
 bool IsLaterQuery(int sub) {
-  return (sub >= 13 && sub <= 27) || sub == 35 || sub == 50 || sub == 51 ||
+  return (sub >= 13 && sub <= 21) || (sub >= 25 && sub <= 27) || sub == 35 ||
          (sub >= 54 && sub <= 96) || (sub >= 98 && sub <= 132);
 }
 
@@ -51,6 +64,7 @@ ExState NotAvailable(int opCode, int subCode, ConditionList& conditions) {
 ExState KessConfiguration::SetCommand(int opCode, int subCode, DataParcel& input,
                                       DataParcel& side, ConditionList& conditions) {
   if (IsLaterSet(subCode)) return NotAvailable(opCode, subCode, conditions);
+  if (subCode == kModuleSelfTest || subCode == kPowerOnStatus) SetContextBit();
   const ExState queued = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
   if (queued >= 2) return queued;
   if (subCode >= 7 && subCode <= 84) SetContextFlag();
@@ -67,6 +81,9 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
                          static_cast<int>(flag));
   }
   if (IsDiagSet(sub)) return SetDiagProperty(sub, item->side, conditions);
+  if (sub == kSettingExpression) return SetSettingRelevantExpression(item->side, conditions);
+  if (IsProfileSet(sub) || sub == kPowerOnStatus) return 0;
+  if (sub == kModuleSelfTest) return RunModuleSelfTest(item->side, conditions);
   // Any other sub code (the over-programming switch among them) has no set command.
   if (item->input.length() == 2) {
     const unsigned long group = NumberAt(item->input, 1);
@@ -78,7 +95,13 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
 
 ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& conditions) {
   const int sub = item->subCode;
-  if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub)) return 0;
+  if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub) || sub == kSettingExpression ||
+      sub == kModuleSelfTest)
+    return 0;
+  if (sub == kPowerOnStatus) return PowerOnStatus(item->side, conditions);
+  // Profile values change the database once the firmware part of the message succeeded.
+  if (sub == kProfileValue) return SetProfileValue(item->side, conditions);
+  if (sub == kProfileRemove) return RemoveProfileValue(item->side, conditions);
   return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
 }
 
@@ -97,6 +120,24 @@ ExState KessConfiguration::QueryCommand(int opCode, int subCode, DataParcel& inp
                                         flag);
     if (state < 2) output.append(DataItem(static_cast<unsigned long>(flag != 0 ? 1 : 0)));
     return state;
+  }
+  if (subCode == kProfileValueQuery) return QueryProfileValue(side, output, conditions);
+  if (subCode == kProfileListQuery) return QueryProfileList(output, conditions);
+  if (subCode == kSettingExpressionQuery) return QuerySettingRelevantExpression(output, conditions);
+  if (subCode == kQueueLength) {
+    output.append(DataItem(static_cast<unsigned long>(messageQueue_.size())));
+    return 0;
+  }
+  if (subCode == kQueueRead) {
+    Dstring record("()");
+    if (!messageQueue_.empty()) {
+      record = messageQueue_.front();
+      messageQueue_.erase(messageQueue_.begin());
+    }
+    DataItem answer(record);
+    answer.SetTag(Dstring("U"));
+    output.append(answer);
+    return 0;
   }
   if (IsLaterQuery(subCode)) return NotAvailable(opCode, subCode, conditions);
   return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");

@@ -9,6 +9,7 @@
 #include "hwengine/firmwareinterface.h"
 #include "hwengine/transactionengine.h"
 #include "owncopy.h"
+#include "rigmodel/diag.h"
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
@@ -46,11 +47,13 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
       segmentEditor_(std::make_unique<KessSegEditAdmin>(client)),
       configuration_(std::make_unique<KessConfiguration>()),
       connectorHandler_(std::make_unique<KessFw>()),
+      diagnostics_(std::make_unique<Diag>()),
       firmware_(firmware) {
   handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
   handlers_[static_cast<int>(KessHandlerGroup::SegmentEditor)] = segmentEditor_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Configuration)] = configuration_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Firmware)] = connectorHandler_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Diagnostics)] = diagnostics_.get();
 }
 
 VyrInstKess::~VyrInstKess() {
@@ -80,7 +83,7 @@ void VyrInstKess::InitCommandContext() {
       dynamic_cast<KessConfiguration*>(handler(G::Configuration)),
       dynamic_cast<SequenceParser*>(handler(G::Sequences)), firmware_, session_, allocatedSystem_,
       database_.get(), dynamic_cast<KessSegEditAdmin*>(handler(G::SegmentEditor)), nullptr,
-      nullptr);
+      dynamic_cast<Diag*>(handler(G::Diagnostics)));
   KessAdmTransActionHdlg::SetParser(GetParser());
 }
 

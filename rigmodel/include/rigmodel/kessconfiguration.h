@@ -130,6 +130,35 @@ public:
   ExState CheckModule(unsigned long group, unsigned long module, ConditionList& conditions) const;
   ExState ResolvePin(const DataParcel& node, Dstring& pin, ConditionList& conditions) const;
 
+  // Profile values of the settings database and the setting-relevant expression
+  // (rigmodel/diagnostics/profilevalues.cpp); side: the command's arguments.
+  ExState SetProfileValue(DataParcel& side, ConditionList& conditions);
+  ExState RemoveProfileValue(DataParcel& side, ConditionList& conditions);
+  ExState QueryProfileValue(DataParcel& side, DataParcel& output, ConditionList& conditions);
+  ExState QueryProfileList(DataParcel& output, ConditionList& conditions);
+  ExState SetSettingRelevantExpression(DataParcel& side, ConditionList& conditions);
+  ExState QuerySettingRelevantExpression(DataParcel& output, ConditionList& conditions);
+
+  // Module self tests and power-on reports as records of the message queue
+  // (rigmodel/diagnostics/selftestreports.cpp). Clock group and module 0: every module.
+  ExState ParseTestArguments(const DataParcel& side, unsigned long& mode, unsigned long& group,
+                             unsigned long& module, ConditionList& conditions);
+  ExState StartModuleSelfTest(unsigned long group, unsigned long module,
+                              ConditionList& conditions);
+  // One text per addressed module, each at its module's place; at most 300 passes, paused
+  // between passes, then FWFW_HWDRIVER_TIMEOUT.
+  ExState CollectModuleMessages(const char* property, unsigned long mode, unsigned long group,
+                                unsigned long module, std::vector<Dstring>& texts,
+                                ConditionList& conditions);
+  ExState BuildSelfTestRecords(const std::vector<Dstring>& tests,
+                               const std::vector<Dstring>& bios, unsigned long group,
+                               unsigned long module, ConditionList& conditions);
+  ExState RunModuleSelfTest(const DataParcel& side, ConditionList& conditions);
+  ExState PowerOnStatus(const DataParcel& side, ConditionList& conditions);
+  // The pause between two collection passes (1 s); tests put a shorter one in.
+  using CollectionPause = void (*)();
+  static void SetCollectionPause(CollectionPause pause);
+
 protected:
   Dstring muxSignal_;
   Dstring demuxSignal_;
@@ -154,6 +183,8 @@ private:
                            ConditionList& conditions);
 
   std::vector<std::unique_ptr<ClockGrpInfoItem>> groups_;
+  // The self-test records; a report replaces them, :SYSTem:MQUeue? takes the oldest.
+  std::vector<Dstring> messageQueue_;
   int hasAnalyzer_ = 0;
   int hasGenerator_ = 0;
   struct FrontEndConnector {

@@ -5,6 +5,7 @@
 
 #include "rigmodel/instpaserapplication.h"
 
+class Diag;
 class DirtyFlagList;
 class FirmwareInterface;
 class KESS_DBInterface;
@@ -137,6 +138,8 @@ private:
   // connector-property handler (op code 25), owned and attached at construction.
   std::unique_ptr<KessConfiguration> configuration_;
   std::unique_ptr<KessFw> connectorHandler_;
+  // The diagnosis (op codes 18 to 22), owned and attached at construction.
+  std::unique_ptr<Diag> diagnostics_;
   KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
   DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;

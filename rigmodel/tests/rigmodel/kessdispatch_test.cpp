@@ -32,14 +32,13 @@ protected:
 };
 
 // What the handler of an op code is called when it answers that it is not in this build. The
-// configuration (28) and connector-property (25) handlers are built; their commands are
-// checked with the handlers.
+// configuration (28), connector-property (25) and diagnosis (18 to 22) handlers are built;
+// their commands are checked with the handlers.
 std::string MissingHandler(const TreeBinding& b) {
   const int op = b.opCode;
   if (op >= 1 && op <= 4) return "port-scheme handler";
   if (op >= 10 && op <= 12) return "sequence parser";
   if (op == 15) return "deskew handler";
-  if (op >= 18 && op <= 22) return "diagnosis handler";
   if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
   // The segment editor answers its own commands but the pattern searches.
   if (op == 34 && b.subCode >= 18) return "pattern search";
@@ -64,8 +63,8 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
     }
   }
   // The application owns the seven setting commands; the segment editor answers its own, and 543
-  // bindings of op codes 25 and 28 and OPC? have their handlers.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543));
+  // bindings of op codes 25 and 28 and OPC? and 75 of the diagnosis have their handlers.
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543 - 75));
 }
 
 struct AnswerCase {

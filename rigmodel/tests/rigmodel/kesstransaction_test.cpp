@@ -209,7 +209,7 @@ TEST_F(KessTransactionTest, SetCommandsMarkTheDirtyFlagsOfTheOtherHandles) {
   EXPECT_EQ(Call(":_T:SGEN:GLOB:PER 1E-9"), 0);
   EXPECT_EQ(Call(":_T:CONF:PROF \"A\",(1)"), 0) << "a profile value changes no setting";
   EXPECT_EQ(Call(":_T:SYST:TEST:MOD DET"), 0) << "nor does a module test";
-  EXPECT_EQ(Call(":_T:DIAG:LADD1:LREG1 5"), 1) << "nor a diagnosis command";
+  EXPECT_EQ(Call(":_T:DIAG:LADD1:LREG1 5"), 0) << "nor a diagnosis command";
   EXPECT_EQ(Call(":_T:MOD1:CONN1:OUTP? NFOR;:_T:MOD1:CONN1:OUTP?"), 0);
   EXPECT_EQ(response, "ON;ON");
   EXPECT_EQ(Call(":_T:MOD1:CONN1:OUTP? FORC"), 0) << "a forced read may change the state";

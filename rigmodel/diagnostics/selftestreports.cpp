@@ -1,0 +1,223 @@
+// selftestreports.cpp - module self tests and power-on reports as records of the message queue
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "basetypes/dstringlist.h"
+#include "connectorname.h"
+#include "hwengine/exportednames.h"
+#include "hwengine/transactionengine.h"
+#include "portlayer/io_types.h"
+#include "propertyvalues.h"
+#include "rigmodel/kessconfiguration.h"
+#include "sessioncalls.h"
+
+namespace {
+
+constexpr unsigned kCollectionPasses = 300;
+constexpr unsigned long kStartSelfTest = 0x10000;
+constexpr unsigned long kTypeField = 1;
+constexpr unsigned long kSlotInfoField = 5;
+constexpr unsigned long kKindField = 6;
+constexpr unsigned long kFrameInfoField = 9;
+
+void PauseOneSecond() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
+
+KessConfiguration::CollectionPause collectionPause = PauseOneSecond;
+
+struct AddressedModule {
+  unsigned long group;
+  unsigned long module;
+};
+
+// The addressed module, or every module of every clock group in order.
+std::vector<AddressedModule> AddressedModules(const KessConfiguration& configuration,
+                                              unsigned long group, unsigned long module) {
+  if (group != 0) return {{group, module}};
+  std::vector<AddressedModule> modules;
+  for (unsigned g = 0; g < configuration.GetEntryCount(); ++g)
+    for (unsigned m = 0; m < configuration.GetEntryData(g); ++m) modules.push_back({g + 1ul, m + 1ul});
+  return modules;
+}
+
+// A module is addressed by its first connector, or by its clock group's first signal.
+Dstring ModuleSignal(KessConfiguration& configuration, const AddressedModule& at) {
+  const auto g = static_cast<unsigned>(at.group - 1);
+  if (configuration.GetConnectorCount(g, static_cast<unsigned>(at.module - 1)) > 0)
+    return ConnectorName(at.group, at.module, 1);
+  return configuration.GetEntryString(g, 0);
+}
+
+Dstring InfoText(const DstringList& info, unsigned long field) {
+  return field < info.length() ? info[field] : Dstring();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+ExState RefuseTimeout(ConditionList& conditions) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FWFW_HWDRIVER_TIMEOUT");
+  loader.ConditionArgument(5ul);
+  loader.ConditionDone();
+  return 2;
+}
+
+// The test texts of the property and the BIOS texts of the addressed modules, collected and
+// made the message queue's records.
+ExState ReportModuleTexts(KessConfiguration& configuration, const char* property,
+                          unsigned long mode, unsigned long group, unsigned long module,
+                          ConditionList& conditions) {
+  std::vector<Dstring> tests;
+  std::vector<Dstring> bios;
+  ExState state =
+      configuration.CollectModuleMessages(property, mode, group, module, tests, conditions);
+  if (state < 2)
+    Raise(state, configuration.CollectModuleMessages(prName_BIOS_INFO_MSG, mode, group, module,
+                                                     bios, conditions));
+  if (state < 2)
+    Raise(state, configuration.BuildSelfTestRecords(tests, bios, group, module, conditions));
+  return state;
+}
+
+}  // namespace
+
+void KessConfiguration::SetCollectionPause(CollectionPause pause) {
+  collectionPause = pause != nullptr ? pause : PauseOneSecond;
+}
+
+ExState KessConfiguration::ParseTestArguments(const DataParcel& side, unsigned long& mode,
+                                              unsigned long& group, unsigned long& module,
+                                              ConditionList& conditions) {
+  if (QueuedItemCount() > 1) return Refuse(conditions, "KESS_ONLY_ONE_CMD_IN_PROGRAM_MSG_ALLOWED");
+  if (side.length() != 1 && side.length() != 3)
+    return Refuse(conditions, "PROP_WRONG_NR_OF_ARGUMENTS");
+  Dstring tag;
+  side[0].GetTag(tag);
+  if (!(tag == Dstring("C") || tag == Dstring("CNN")))
+    return Refuse(conditions, "KESS_PARSER_INVALID_ARGUMENT");
+  side[0].GetValue(mode);
+  group = 0;
+  module = 0;
+  if (side.length() == 3) {
+    side[1].GetValue(group);
+    side[2].GetValue(module);
+    if (group < 1 || group > GetEntryCount())
+      return Refuse(conditions, "KESS_INVALID_CLOCK_GROUP_SUFFIX");
+    if (CheckModuleSuffix(module, group, conditions) >= 2) return 2;
+  }
+  return 0;
+}
+
+ExState KessConfiguration::StartModuleSelfTest(unsigned long group, unsigned long module,
+                                               ConditionList& conditions) {
+  ExState state = BeginTransaction(conditions);
+  if (state >= 2) return state;
+  for (const AddressedModule& at : AddressedModules(*this, group, module)) {
+    DstringList info;
+    Raise(state, ListModuleInfo(GetModuleName(static_cast<unsigned>(at.group - 1),
+                                              static_cast<unsigned>(at.module - 1)),
+                                info, conditions));
+    if (state >= 2) break;
+    DataParcel start = UnsignedParcel(kStartSelfTest);
+    Raise(state, SetProperty(prName_USR_CMD, ModuleSignal(*this, at), start, conditions));
+    if (state >= 2) break;
+  }
+  Raise(state, EndTransaction(VcRcKeepRecord, conditions));
+  return state;
+}
+
+ExState KessConfiguration::CollectModuleMessages(const char* property, unsigned long mode,
+                                                 unsigned long group, unsigned long module,
+                                                 std::vector<Dstring>& texts,
+                                                 ConditionList& conditions) {
+  const std::vector<AddressedModule> modules = AddressedModules(*this, group, module);
+  texts.assign(modules.size(), Dstring());
+  std::vector<bool> answered(modules.size(), false);
+  std::size_t missing = modules.size();
+  ExState state = 0;
+  for (unsigned pass = 1;; ++pass) {
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+      if (answered[i]) continue;
+      DataParcel value = UnsignedParcel(mode);
+      Raise(state, GetProperty(property, ModuleSignal(*this, modules[i]), value, conditions));
+      if (state >= 2) return state;
+      Dstring text;
+      // The read answers after its input item.
+      if (value.length() > 1) value[value.length() - 1].GetValue(text);
+      if (text.length() > 0) {
+        texts[i] = text;
+        answered[i] = true;
+        --missing;
+      }
+    }
+    if (missing > 0 && pass == kCollectionPasses) return RefuseTimeout(conditions);
+    collectionPause();
+    if (missing == 0) return state;
+  }
+}
+
+ExState KessConfiguration::BuildSelfTestRecords(const std::vector<Dstring>& tests,
+                                                const std::vector<Dstring>& bios,
+                                                unsigned long group, unsigned long module,
+                                                ConditionList& conditions) {
+  messageQueue_.clear();
+  const std::vector<AddressedModule> modules = AddressedModules(*this, group, module);
+  ExState state = 0;
+  for (std::size_t i = 0; i < modules.size() && state < 2; ++i) {
+    const auto g = static_cast<unsigned>(modules[i].group - 1);
+    const auto m = static_cast<unsigned>(modules[i].module - 1);
+    DstringList info;
+    Raise(state, ListModuleInfo(GetModuleName(g, m), info, conditions));
+    if (state >= 2) break;
+    std::string biosText = i < bios.size() ? bios[i].c_str() : "";
+    std::string testText = i < tests.size() ? tests[i].c_str() : "";
+    if (group == 0 && biosText == "Offline") testText = "Offline";
+    const bool passed = testText == "Offline" || testText == "No error";
+    Dstring product;
+    Raise(state, ModuleTypeText(modules[i].group, modules[i].module,
+                                InfoText(info, kKindField), product, conditions));
+    if (state >= 2) break;
+    const std::string type = InfoText(info, kTypeField).c_str();
+    if ((type == "S2346A" || type == "S2349A") && std::string(product.c_str()) != InfoText(info, kKindField).c_str()) {
+      biosText = Replaced(biosText, type, product.c_str());
+      testText = Replaced(testText, type, product.c_str());
+    }
+    const std::string record = "(" + std::to_string(modules[i].group) + "," +
+                               std::to_string(modules[i].module) + "," +
+                               InfoText(info, kFrameInfoField).c_str() + "," +
+                               InfoText(info, kSlotInfoField).c_str() + ",'" + product.c_str() +
+                               "','" + (passed ? "Passed" : "Failed") + "','" + biosText +
+                               "','" + testText + "')";
+    messageQueue_.push_back(Dstring(record.c_str()));
+  }
+  return state;
+}
+
+ExState KessConfiguration::RunModuleSelfTest(const DataParcel& side, ConditionList& conditions) {
+  unsigned long mode = 0, group = 0, module = 0;
+  ExState state = ParseTestArguments(side, mode, group, module, conditions);
+  if (state >= 2) return state;
+  FwIoMode ioMode = static_cast<FwIoMode>(1);
+  CallInSession(conditions, &FirmwareInterface::GetIoMode, ioMode);
+  CallInSession(conditions, &FirmwareInterface::SetIoMode, static_cast<FwIoMode>(1));
+  Raise(state, StartModuleSelfTest(group, module, conditions));
+  CallInSession(conditions, &FirmwareInterface::SetIoMode, ioMode);
+  if (state < 2)
+    Raise(state, ReportModuleTexts(*this, prName_SELF_TEST_MSG, mode, group, module, conditions));
+  return state;
+}
+
+ExState KessConfiguration::PowerOnStatus(const DataParcel& side, ConditionList& conditions) {
+  unsigned long mode = 0, group = 0, module = 0;
+  ExState state = ParseTestArguments(side, mode, group, module, conditions);
+  if (state != 0) return state;
+  return ReportModuleTexts(*this, prName_PON_TEST_MSG, mode, group, module, conditions);
+}
