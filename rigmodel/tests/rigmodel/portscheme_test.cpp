@@ -223,4 +223,19 @@ TEST_F(PortSchemeTest, PortPropertiesFanOutAndMerge) {
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL1:TERM4:OUTP ON"), PortStrings{"KESS_PORT_INVALID_TERM_SUFFIX"});
 }
 
+// The port's attribute answer is built from a name, three integers and a real number; a pin
+// whose attribute reads otherwise makes the answer a firmware fault, not a misread.
+TEST_F(PortSchemeTest, AttributeAnswersAreCheckedForTheirKinds) {
+  FitDemoPins();
+  Answer(":_GEN:SGEN:PPUL:APP \"INPUT_PORT\",2");
+  Answer(":_GEN:SGEN:CONN:PPUL1:TERM1 (@0102001,0102002)");
+  Answer(":_GEN:SGEN:PPUL1:PULS:DEL:ATTR (\"x\",1,2,3,4.5d)");
+  EXPECT_EQ(Answer(":_GEN:SGEN:PPUL1:PULS:DEL:ATTR?"), "(\"x\",1,2,3,4.500000d)");
+  Answer(":_GEN:SGEN:PPUL1:TERM1:PULS:DEL:ATTR (1,2)");
+  EXPECT_EQ(Refused(":_GEN:SGEN:PPUL1:PULS:DEL:ATTR?"),
+            PortStrings{"KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"});
+  // The value-change answer of a structural command is the command's own text.
+  EXPECT_EQ(Answer(":VC:_GEN:SGEN:PPUL:APP"), "\":SGEN:PPUL1:APP\"");
+}
+
 }  // namespace
