@@ -3,6 +3,9 @@
 
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
+#include "hwengine/transactionengine.h"
+#include "kessport.h"
+#include "kessterminal.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/vyrinstkess.h"
 #include "storerecallfixture.h"
@@ -10,7 +13,8 @@
 namespace {
 
 // The demo modules with a real port scheme in place of the recording one; the analyzer pins
-// 0103001 and 0103002 serve output ports.
+// 0103001 to 0103003 serve output ports (the first two are the two connectors of one channel,
+// which share their "TERMINAL" text).
 class PortLockTest : public StoreRecallFixture {
 protected:
   void SetUp() override {
@@ -19,7 +23,7 @@ protected:
     kess->SetHandler(KessHandlerGroup::Scheme, &ports);
     DataParcel product;
     product.append(DataItem(Dstring("R2319A")));
-    for (const char* pin : {"0103001", "0103002"}) {
+    for (const char* pin : {"0103001", "0103002", "0103003"}) {
       ASSERT_EQ(Commit("PRODNO", pin, product), 0);
       ASSERT_EQ(Commit("CONNTYPE", pin, Parcel(1ul)), 0);
     }
@@ -97,6 +101,42 @@ TEST_F(PortLockTest, TheSchemeServicesListAndClearThePorts) {
             Strings(2, "KESS_SCHEME_INVALID_PORT_SUFFIX"));
   EXPECT_EQ(ports.DeleteAllPorts(problems), 0);
   EXPECT_EQ(ports.GetPortCount(0) + ports.GetPortCount(1), 0u);
+}
+
+// Sorting by pin puts unconnected terminals first, then the pins in ascending order, and
+// every connected pin's "TERMINAL" text follows its new number.
+TEST_F(PortLockTest, SortingByPinRenumbersTheTerminalTexts) {
+  ASSERT_EQ(Outcome(":_T:SGEN:PDAT:APP \"OUTPUT_PORT\",3"), Strings{"0"});
+  ASSERT_EQ(Outcome(":_T:SGEN:CONN:PDAT1:TERM1 (@0103003);:_T:SGEN:CONN:PDAT1:TERM3 (@0103001)"),
+            Strings{"0"});
+  KessPort& port = *ports.PortAt(0, 1);
+  ConditionList problems;
+  ASSERT_EQ(KessAdmTransActionHdlg::BeginTransaction(problems), 0);
+  EXPECT_EQ(port.SortTerminalsByPin("_T", 0, 1, problems), 0);
+  EXPECT_EQ(KessAdmTransActionHdlg::EndTransaction(VcRcNewRecord, problems), 0);
+  EXPECT_EQ(Tokens(problems), Strings{});
+  const char* names[] = {"T2", "T3", "T1"};
+  const char* pins[] = {"", "0103001", "0103003"};
+  for (unsigned long t = 1; t <= 3; ++t) {
+    EXPECT_STREQ(port.TerminalAt(t)->GetName().c_str(), names[t - 1]);
+    EXPECT_STREQ(port.TerminalAt(t)->GetPin().c_str(), pins[t - 1]);
+  }
+  EXPECT_EQ(port.FindFirstUnconnectedTerminal(), 1u);
+  DataParcel text;
+  ASSERT_EQ(KessAdmTransActionHdlg::GetProperty("TERMINAL", "0103003", text, problems), 0);
+  EXPECT_STREQ(text[0].s().c_str(), "T1,0,1,3");
+
+  // A reorder names the terminals to put first, by their current numbers.
+  const unsigned long order[] = {3, 2};
+  ASSERT_EQ(KessAdmTransActionHdlg::BeginTransaction(problems), 0);
+  EXPECT_EQ(port.ReorderTerminals(2, order, "_T", 0, 1, 0, problems), 0);
+  EXPECT_EQ(KessAdmTransActionHdlg::EndTransaction(VcRcNewRecord, problems), 0);
+  EXPECT_STREQ(port.TerminalAt(1)->GetName().c_str(), "T1");
+  EXPECT_STREQ(port.TerminalAt(2)->GetName().c_str(), "T3");
+  EXPECT_STREQ(port.TerminalAt(3)->GetName().c_str(), "T2");
+  text.length(0);
+  ASSERT_EQ(KessAdmTransActionHdlg::GetProperty("TERMINAL", "0103003", text, problems), 0);
+  EXPECT_STREQ(text[0].s().c_str(), "T1,0,1,1");
 }
 
 }  // namespace
