@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,19 +11,12 @@ namespace {
 
 using PortStrings = std::vector<std::string>;
 
-std::string ReadDemoFile(const char* name) {
-  std::ifstream in(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The offline demonstration system behind the handle _GEN: generator GEN1 (module 2, pins
 // 0102001 and 0102002) and analyzer ANA1 (module 3, pins 0103001 and 0103002).
 class PortSchemeTest : public ModelFixture {
 protected:
   void SetUp() override {
-    Describe(ReadDemoFile("vyrsys.txt"), ReadDemoFile("vyrits.txt"));
+    DescribeDemo();
     ASSERT_EQ(Connect(), 0);
     ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
   }
