@@ -50,6 +50,9 @@ ExState VyrInstKess::StartHandlers(int client, const Dstring& handle, ConditionL
     worst = std::max(worst, Attached(group)->StartUp(handle, conditions));
     if (worst >= 2 && group != G::Diagnostics) return worst;
   }
+  // The scheme starts empty, with every pin free of a terminal.
+  if (Attached(G::Scheme) != nullptr)
+    worst = std::max(worst, Attached(G::Scheme)->RegisterScpiStrings(handle, conditions));
   storeRecall_->RemoveAllObjects(kUntitledSetting);
   if (dirtyFlags_ != nullptr) {
     KessCommandContext& context = *KessAdmTransActionHdlg::Current();

@@ -48,12 +48,14 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
       configuration_(std::make_unique<KessConfiguration>()),
       connectorHandler_(std::make_unique<KessFw>()),
       diagnostics_(std::make_unique<Diag>()),
+      scheme_(std::make_unique<KessSchemeGeneral>()),
       firmware_(firmware) {
   handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
   handlers_[static_cast<int>(KessHandlerGroup::SegmentEditor)] = segmentEditor_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Configuration)] = configuration_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Firmware)] = connectorHandler_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Diagnostics)] = diagnostics_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Scheme)] = scheme_.get();
 }
 
 VyrInstKess::~VyrInstKess() {

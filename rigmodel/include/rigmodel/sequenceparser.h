@@ -14,6 +14,10 @@ public:
   // What the default port setups and the use-case switches of the instrument application
   // use. The text becomes the current sequence, which is parsed anew.
   virtual ExState SetSequenceText(const Dstring& text, ConditionList& conditions) = 0;
+  // The sequence text follows the data ports: a port appended with the number given, and
+  // the port that the queued delete item removes. Nothing here.
+  virtual ExState AddPortToSequence(unsigned, ConditionList&) { return 0; }
+  virtual ExState RemovePortFromSequence(TransActionItem*, ConditionList&) { return 0; }
   // Set by the demultiplexer's default port setup.
   void SetDemuxMode(bool on) { demuxMode_ = on; }
   bool InDemuxMode() const { return demuxMode_; }

@@ -14,6 +14,7 @@ class KessAdmTransActionHdlg;
 class KessCommandContext;
 class KessConfiguration;
 class KessFw;
+class KessSchemeGeneral;
 class KessSegEditAdmin;
 class KessTransActionHdlg;
 class STLibClientMgr;
@@ -42,7 +43,8 @@ enum class KessHandlerGroup {
 //   auto* kess = new VyrInstKess(client, &firmware, &parser, &clientManager);
 //   if (kess->Startup(client, "_GEN", "KESS", "SYS1", &state, conditions) >= 2) delete kess;
 // A group without a handler answers each of its commands with KESS_FUNCTION_NOT_AVAILABLE.
-// The application owns the store-and-recall handler; the other handlers are attached.
+// The application owns the store-and-recall, configuration, connector and port-scheme
+// handlers; the other handlers are attached.
 class VyrInstKess : public InstPaserApplication {
 public:
   VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* parser,
@@ -140,6 +142,8 @@ private:
   std::unique_ptr<KessFw> connectorHandler_;
   // The diagnosis (op codes 18 to 22), owned and attached at construction.
   std::unique_ptr<Diag> diagnostics_;
+  // The port scheme (op codes 1 to 4), owned and attached at construction.
+  std::unique_ptr<KessSchemeGeneral> scheme_;
   KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
   DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;

@@ -27,8 +27,7 @@ std::string ReadFile(const std::string& path) {
 class ConfigurationTest : public ModelFixture {
 protected:
   void SetUp() override {
-    Describe(ReadFile(VYR_DEMO_DESCRIPTION_DIR "/vyrsys.txt"),
-             ReadFile(VYR_DEMO_DESCRIPTION_DIR "/vyrits.txt"));
+    DescribeDemo();
     ASSERT_EQ(Connect(), 0);
     ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
   }

@@ -32,11 +32,11 @@ protected:
 };
 
 // What the handler of an op code is called when it answers that it is not in this build. The
-// configuration (28), connector-property (25) and diagnosis (18 to 22) handlers are built;
+// configuration (28), connector-property (25), diagnosis (18 to 22) and port-scheme (1 to 4)
+// handlers are built;
 // their commands are checked with the handlers.
 std::string MissingHandler(const TreeBinding& b) {
   const int op = b.opCode;
-  if (op >= 1 && op <= 4) return "port-scheme handler";
   if (op >= 10 && op <= 12) return "sequence parser";
   if (op == 15) return "deskew handler";
   if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
@@ -63,8 +63,9 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
     }
   }
   // The application owns the seven setting commands; the segment editor answers its own, and 543
-  // bindings of op codes 25 and 28 and OPC? and 75 of the diagnosis have their handlers.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543 - 75));
+  // bindings of op codes 25 and 28 and OPC?, 75 of the diagnosis and 1144 of op codes 1 to 4
+  // have their handlers.
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543 - 75 - 1144));
 }
 
 struct AnswerCase {
@@ -102,22 +103,27 @@ TEST_F(KessDispatchTest, OptionalKeywordsAndSuffixesSelectTheSameBinding) {
   const SameBinding cases[] = {
       {":_GEN:SGEN:GLOB:PER?", "configuration command", 28, 62},
       {":_GEN:SGEN:GLOB:PER:VAL?", "configuration command", 28, 62},
-      {":_GEN:SGEN:PDAT:LIST?", "port-scheme handler", 1, 213},
-      {":_GEN:SGEN:PDAT1:LIST?", "port-scheme handler", 1, 213},
-      {":_GEN:SGEN:PDAT1:TERM2:VOLT:HIGH 0.5", "port-scheme handler", 3, 14},
   };
   for (const SameBinding& c : cases) {
     EXPECT_EQ(Run(c.message), 1) << c.message;
     EXPECT_EQ(NextErrorText(), Unavailable(c.missing, c.op, c.sub)) << c.message;
   }
+  for (const char* query : {":_GEN:SGEN:PDAT:LIST?", ":_GEN:SGEN:PDAT1:LIST?"}) {
+    EXPECT_EQ(Run(query), 0) << query;
+    EXPECT_EQ(answer, "") << query;
+  }
+  EXPECT_EQ(Run(":_GEN:SGEN:PDAT:NUMB?;:_GEN:SGEN:PDATA1:NUMBER?"), 0);
+  EXPECT_EQ(answer, "0;0");
+  EXPECT_EQ(Run(":_GEN:SGEN:PDAT1:TERM2:VOLT:HIGH 0.5"), 1);
+  EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"KESS_SCHEME_INVALID_PORT_SUFFIX"});
   EXPECT_EQ(Run(":_GEN:MOD2:CONN1:OUTP?;:_GEN:CGR1:MOD2:CONN1:OUTP:STAT:VAL? NFOR"), 0);
   EXPECT_EQ(answer, "OFF;OFF");
   EXPECT_EQ(Run(":_GEN:SGEN:PDAT1:VOLT:SEM TRUE"), 1);
   EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"PARSER_UNEXPECTED_MNEMONIC"});
 }
 
-// Value-change, range-change and suffix-range forms: the port scheme's answers are not in
-// this build; forms that answer nothing succeed; an op code without such a form is refused.
+// Value-change, range-change and suffix-range forms: a port that does not exist is refused;
+// forms that answer nothing succeed; an op code without such a form is refused.
 TEST_F(KessDispatchTest, ValueChangeCommands) {
   const AnswerCase cases[] = {
       {":RC:_GEN:SGEN:PDAT1:REN", 1, "\"\""},
@@ -131,7 +137,7 @@ TEST_F(KessDispatchTest, ValueChangeCommands) {
     EXPECT_EQ(answer, c.answer) << c.message;
   }
   EXPECT_EQ(ErrorTokens(kDispatchHandle),
-            (Strings{"KESS_FUNCTION_NOT_AVAILABLE", "KSES_VC_INVALID_FUNTION_OP_CODE",
+            (Strings{"KESS_SCHEME_INVALID_PORT_SUFFIX", "KSES_VC_INVALID_FUNTION_OP_CODE",
                      "KSES_VC_INVALID_FUNTION_OP_CODE"}));
 }
 

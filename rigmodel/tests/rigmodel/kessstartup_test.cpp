@@ -39,13 +39,13 @@ protected:
   }
 };
 
-// The handlers start in their order, the dirty-flag list is set up and known to the
+// The handlers start in their order (the port scheme, emptied, last), the dirty-flag list is set up and known to the
 // configuration and the sequence parser, and the hooks of a save follow the registration
 // order; the setting is untitled.
 TEST_F(KessStartupTest, TheHandlersStartAndRegisterInTheirOrder) {
   ASSERT_EQ(Start(), 0) << testing::PrintToString(Tokens(startConditions));
   EXPECT_EQ(log, (Strings{"start configuration", "start sequences", "start deskew",
-                          "start diagnostics"}));
+                          "start diagnostics", "reset scheme"}));
   EXPECT_EQ(dirtyFlags.inits, Strings{"init all"});
   EXPECT_EQ(configuration.GetDirtyFlagList(), &dirtyFlags);
   EXPECT_EQ(sequences.GetDirtyFlagList(), &dirtyFlags);
@@ -77,7 +77,7 @@ TEST_F(KessStartupTest, AFailingDiagnosisStillSetsUpTheDirtyFlags) {
   diagnostics.startAnswer = 2;
   EXPECT_EQ(Start(), 2);
   EXPECT_EQ(log, (Strings{"start configuration", "start sequences", "start deskew",
-                          "start diagnostics"}));
+                          "start diagnostics", "reset scheme"}));
   EXPECT_EQ(dirtyFlags.inits, Strings{"init all"});
   EXPECT_EQ(Tokens(startConditions), Strings{"KESS_ADM_SERIOUS_EXECUTE_ERROR"});
 }

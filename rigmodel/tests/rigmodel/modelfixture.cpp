@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
@@ -36,6 +37,16 @@ ModelFixture::~ModelFixture() {
   ParserClass::ThreadIsTerminating();
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
+}
+
+void ModelFixture::DescribeDemo() {
+  const auto read = [](const char* name) {
+    std::ifstream in(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  Describe(read("vyrsys.txt"), read("vyrits.txt"));
 }
 
 void ModelFixture::Describe(const std::string& systems, const std::string& instruments) {

@@ -22,6 +22,8 @@ protected:
   ~ModelFixture() override;
 
   void Describe(const std::string& systems, const std::string& instruments);
+  // The offline demonstration system DEMO of the description files in the repository.
+  void DescribeDemo();
   // ConnectToServer("") after describing the default systems when nothing was described.
   int Connect();
   // Runs message for client; the answer is kept in answer.
