@@ -129,6 +129,13 @@ void MeasurementManager::DestroyClientMeasurements(int client) {
   }
 }
 
+void MeasurementManager::ApplicationGoing(const ParserApplication* application) {
+  std::lock_guard<std::mutex> hold(state_->tableLock);
+  for (MeasurementEntry& entry : state_->table)
+    if (entry.measurement && entry.measurement->UsesApplication(application))
+      entry.measurement->LoseSystems(application);
+}
+
 void MeasurementManager::DestroyAllMeasurements() {
   std::lock_guard<std::mutex> hold(state_->tableLock);
   for (MeasurementEntry& entry : state_->table) {

@@ -34,6 +34,33 @@ ParserApplication* Measurement::SystemApplication(const Dstring& system) const {
   return nullptr;
 }
 
+bool Measurement::UsesApplication(const ParserApplication* application) const {
+  return application != nullptr &&
+         (analyzerApplication_ == application || generatorApplication_ == application);
+}
+
+void Measurement::LoseSystems(const ParserApplication* application) {
+  const bool wasRunning = RunActive();
+  StopAndWait();
+  lostSystem_ = analyzerApplication_ == application ? analyzerSystem_ : generatorSystem_;
+  systemsLost_.store(true);
+  analyzerApplication_ = nullptr;
+  generatorApplication_ = nullptr;
+  if (wasRunning) {
+    CheckSystemsBound(runConditions_);
+    runState_.store(ERROR);
+  }
+}
+
+ExState Measurement::CheckSystemsBound(ConditionList& conditions) const {
+  if (!systemsLost_.load()) return 0;
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("MEAS_SYSTEM_HANDLE_DESTROYED");
+  loader.ConditionArgument(lostSystem_);
+  loader.ConditionDone();
+  return 2;
+}
+
 ExState Measurement::TakeSystemResult(int state, ConditionList* systemConditions,
                                       unsigned long firstNew, ConditionList& conditions) {
   if (state == 0) return 0;
@@ -55,6 +82,8 @@ ExState Measurement::TakeSystemResult(int state, ConditionList* systemConditions
 
 ExState Measurement::CallSystem(const Dstring& system, const Dstring& command, Dstring& answer,
                                 ConditionList& conditions) {
+  // The handle text may by now lead to another application, or to none.
+  if (const ExState lost = CheckSystemsBound(conditions)) return lost;
   ParserApplication* application = SystemApplication(system);
   ConditionList* queue = application ? application->ClientErrors(client_) : nullptr;
   const unsigned long first = LengthOf(queue);
@@ -86,6 +115,7 @@ ExState Measurement::CompileSystemCommand(const Dstring& system, const Dstring& 
 
 ExState Measurement::TransactionStep(const Dstring& system, bool begin,
                                      ConditionList& conditions) {
+  if (const ExState lost = CheckSystemsBound(conditions)) return lost;
   ParserApplication* application = SystemApplication(system);
   if (application == nullptr) return TakeSystemResult(kNoHandle, nullptr, 0, conditions);
   ConditionList* queue = application->ClientErrors(client_);
@@ -106,11 +136,10 @@ ExState Measurement::EndSystemTransaction(const Dstring& system, ConditionList& 
 ExState Measurement::SetOnSystem(const Dstring& system, const CommItem& item,
                                  DataParcel& suffixes, DataParcel& arguments,
                                  ConditionList& conditions, int& state) {
+  state = kNoHandle;
+  if (const ExState lost = CheckSystemsBound(conditions)) return lost;
   ParserApplication* application = SystemApplication(system);
-  if (application == nullptr) {
-    state = kNoHandle;
-    return TakeSystemResult(kNoHandle, nullptr, 0, conditions);
-  }
+  if (application == nullptr) return TakeSystemResult(kNoHandle, nullptr, 0, conditions);
   ConditionList* queue = application->ClientErrors(client_);
   const unsigned long first = LengthOf(queue);
   state = application->Set(client_, callerTag_, item.opCode, item.subCode, item.flags, suffixes,
@@ -121,6 +150,7 @@ ExState Measurement::SetOnSystem(const Dstring& system, const CommItem& item,
 ExState Measurement::QueryOnSystem(const Dstring& system, const CommItem& item,
                                    DataParcel& suffixes, DataParcel& arguments,
                                    DataParcel& answer, ConditionList& conditions) {
+  if (const ExState lost = CheckSystemsBound(conditions)) return lost;
   ParserApplication* application = SystemApplication(system);
   if (application == nullptr) return TakeSystemResult(kNoHandle, nullptr, 0, conditions);
   ConditionList* queue = application->ClientErrors(client_);

@@ -56,6 +56,8 @@ ExState VyrInstAndManager::DestroyHandleEntry(int client, Dstring& handle, bool&
     application->ForgetHandle(client, handle);
     return 0;
   }
+  // Measurements bound to the application let go of it while it still serves their runs.
+  if (measurementManager_ != nullptr) measurementManager_->ApplicationGoing(application);
   const ExState result = application->ReleaseHandle(client, handle, conditions);
   delete application;
   return result;

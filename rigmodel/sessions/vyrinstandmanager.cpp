@@ -59,7 +59,11 @@ VyrInstAndManager::VyrInstAndManager(MeasurementManager* measurementManager,
       database_(std::make_unique<VYR_DBInterface>(clientManager)),
       transactionLock_(std::make_unique<Mutex>()) {}
 
-VyrInstAndManager::~VyrInstAndManager() { DestroyAllHandles(); }
+// The model deletes the measurement manager, and with it every measurement, before this.
+VyrInstAndManager::~VyrInstAndManager() {
+  measurementManager_ = nullptr;
+  DestroyAllHandles();
+}
 
 unsigned long VyrInstAndManager::GetAppData() { return 0; }
 

@@ -106,6 +106,11 @@ public:
   ExState ResetSystems(ConditionList& conditions);
   // The application bound to the analyzer or generator system, or null.
   ParserApplication* SystemApplication(const Dstring& system) const;
+  bool UsesApplication(const ParserApplication* application) const;
+  // The application of a system is about to be deleted: a run is stopped first (its end still
+  // reaches the application) and then ends in ERRor; both bindings go, and every later system
+  // access gives "MEAS_SYSTEM_HANDLE_DESTROYED" (2).
+  void LoseSystems(const ParserApplication* application);
   // Turns an application's state into the measurement's: negative client codes give
   // "MEAS_ACCESS_ERROR", positive states move the call's own conditions (from firstNew on)
   // out of systemConditions; both 2. A state of 0 gives 0.
@@ -134,6 +139,8 @@ private:
   // Undoes what a failed GO locked and leaves the measurement idle.
   ExState FailStart(ExState worst, bool releaseType, ConditionList& conditions);
   void RunThread(bool generatorWasRunning, bool analyzerWasRunning);
+  // "MEAS_SYSTEM_HANDLE_DESTROYED" (2) once LoseSystems has run, else 0.
+  ExState CheckSystemsBound(ConditionList& conditions) const;
 
   std::unique_ptr<ApplicationAccess> access_;
   const int client_;
@@ -148,6 +155,8 @@ private:
   std::atomic<int> passFail_{UNKNOWN};
   ParserApplication* analyzerApplication_ = nullptr;
   ParserApplication* generatorApplication_ = nullptr;
+  std::atomic<bool> systemsLost_{false};
+  Dstring lostSystem_;  // the system whose application went; set before systemsLost_
   Dstring analyzerSystem_;
   Dstring generatorSystem_;
   Dstring delayedSystem_;

@@ -32,6 +32,9 @@ public:
   void ConnectionGone(int client);
   // The same for every client: the model shuts down.
   void AllConnectionsGone();
+  // The meta application is about to delete application: every measurement bound to it stops
+  // its run and drops its systems (Measurement::LoseSystems), so that none keeps using it.
+  void ApplicationGoing(const ParserApplication* application);
   // Adds measurement under the lowest free handle from 2 up for the client of the kind.
   unsigned AddMeasurement(Measurement* measurement, int opCode);
 
