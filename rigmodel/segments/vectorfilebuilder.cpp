@@ -46,10 +46,13 @@ unsigned VectorHexValue(unsigned char c) {
   return 255;
 }
 
-// Codings of one or two characters become "01"; three or four stay when they are the
+// Codings a client may give a segment stay, so that an exported segment comes back as it was.
+// Other codings of one or two characters become "01"; three or four stay when they are the
 // captured-data coding, else become "0 x1" or "0ix1" by their second character.
 std::string NormalisedVectorCoding(const std::string& coding) {
   if (coding.empty()) return coding;
+  for (const char* creatable : SegCodingCreatable)
+    if (coding == creatable) return coding;
   if (coding.size() <= 2) return SegCoding01;
   if (coding.size() <= 4) {
     if (coding == UploadSegCoding0K1R) return coding;
