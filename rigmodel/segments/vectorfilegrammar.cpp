@@ -140,17 +140,17 @@ void VectorFileGrammar::Setting() {
     default:  // ":statePar:"
       if (kind != VectorToken::kOpen) return Report("DB_PARSER_BRACKET_OPEN_EXPECTED"), SkipElement();
       scanner_.Advance();
-      return StateList();
+      return EntryList(&VectorFileGrammar::StateEntry);
   }
   scanner_.Advance();
 }
 
-// One or more entries up to the list's "}".
-void VectorFileGrammar::StateList() {
+// One or more entries, each starting with "{", up to the list's "}".
+void VectorFileGrammar::EntryList(void (VectorFileGrammar::*entry)()) {
   bool first = true;
   for (;;) {
     if (!AtEnd() && scanner_.Kind() == VectorToken::kOpen) {
-      StateEntry();
+      (this->*entry)();
     } else if (!first && !AtEnd() && scanner_.Kind() == VectorToken::kClose) {
       scanner_.Advance();
       return;
@@ -249,7 +249,6 @@ void VectorFileGrammar::Vectors() {
   if (!AtEnd() && scanner_.Kind() == VectorToken::kClose) scanner_.Advance();
 }
 
-// One or more entries up to the list's "}".
 void VectorFileGrammar::Parameters() {
   scanner_.Advance();
   if (AtEnd() || scanner_.Kind() != VectorToken::kOpen) {
@@ -257,22 +256,7 @@ void VectorFileGrammar::Parameters() {
     return SkipElement();
   }
   scanner_.Advance();
-  bool first = true;
-  for (;;) {
-    if (!AtEnd() && scanner_.Kind() == VectorToken::kOpen) {
-      ParameterEntry();
-    } else if (!first && !AtEnd() && scanner_.Kind() == VectorToken::kClose) {
-      scanner_.Advance();
-      return;
-    } else {
-      Report(first || AtEnd() ? "DB_PARSER_BRACKET_OPEN_EXPECTED" : "DB_PARSER_BRACKET_CLOSE_EXPECTED");
-      SkipElement();
-      if (!AtEnd() && scanner_.Kind() == VectorToken::kClose) scanner_.Advance();
-      return;
-    }
-    first = false;
-    if (AtEnd()) return Report("DB_PARSER_UNEXPECTED_EOF");
-  }
+  EntryList(&VectorFileGrammar::ParameterEntry);
 }
 
 void VectorFileGrammar::ParameterEntry() {

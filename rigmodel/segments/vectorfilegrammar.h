@@ -23,7 +23,7 @@ private:
   void SkipElement();
   bool ItemsOfBlock(bool pattern);
   void Setting();
-  void StateList();
+  void EntryList(void (VectorFileGrammar::*entry)());
   void StateEntry();
   void PatternBlock();
   void Vectors();

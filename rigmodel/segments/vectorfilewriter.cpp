@@ -33,6 +33,17 @@ unsigned VectorStateAt(const unsigned char* row, std::uint64_t vector, unsigned 
   return state;
 }
 
+// A number parameter printed as the writer's format gives it; unsigned values as signed
+// decimals.
+template <class Stored, class Printed>
+std::string VectorParameterText(const STSegment* segment, const STCString& name, const char* format) {
+  Stored stored{};
+  segment->GetParameter(name, stored);
+  char text[64];
+  std::snprintf(text, sizeof text, format, static_cast<Printed>(stored));
+  return text;
+}
+
 std::string VectorDateText() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -138,51 +149,37 @@ void VectorFileWriter::WriteParameters(STSegment* segment, ConditionList& condit
   for (std::size_t i = 0; i < count; ++i) {
     const STCString& name = names[i];
     const std::string head = std::string("{ ") + name.c_str() + " ";
-    char value[64];
+    std::string value;
     switch (segment->TypeOfParameter(name)) {
       case STSegment::kText: {
-        STCString text;
-        segment->GetParameter(name, text);
-        Line(head + text.c_str() + " }");
+        STCString parameter;
+        segment->GetParameter(name, parameter);
+        value = parameter.c_str();
         break;
       }
-      case STSegment::kUnsigned: {
-        unsigned long number = 0;
-        segment->GetParameter(name, number);
-        std::snprintf(value, sizeof value, "%dU", static_cast<int>(static_cast<std::uint32_t>(number)));
-        Line(head + value + " }");
+      case STSegment::kUnsigned:
+        value = VectorParameterText<unsigned long, int>(segment, name, "%dU");
         break;
-      }
-      case STSegment::kSigned: {
-        long number = 0;
-        segment->GetParameter(name, number);
-        std::snprintf(value, sizeof value, "%d", static_cast<int>(number));
-        Line(head + value + " }");
+      case STSegment::kSigned:
+        value = VectorParameterText<long, int>(segment, name, "%d");
         break;
-      }
-      case STSegment::kFloat: {
-        float number = 0;
-        segment->GetParameter(name, number);
-        std::snprintf(value, sizeof value, "%fF", static_cast<double>(number));
-        Line(head + value + " }");
+      case STSegment::kFloat:
+        value = VectorParameterText<float, double>(segment, name, "%fF");
         break;
-      }
-      case STSegment::kDouble: {
-        double number = 0;
-        segment->GetParameter(name, number);
-        std::snprintf(value, sizeof value, "%fL", number);
-        Line(head + value + " }");
+      case STSegment::kDouble:
+        value = VectorParameterText<double, double>(segment, name, "%fL");
         break;
-      }
       case STSegment::kNoParameter:
         i = count;
-        break;
+        continue;
       default: {
         ConditionListLoader loader(conditions);
         loader.ConditionToken("DB_VECTOR_EXPORT_UNRECOGNISED_TYPE");
         loader.ConditionDone();
+        continue;
       }
     }
+    Line(head + value + " }");
   }
   Outdent();
   Line("}");
