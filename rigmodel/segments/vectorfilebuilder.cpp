@@ -217,23 +217,15 @@ void VectorFileBuilder::PackRow(const std::string& row, long line, std::uint32_t
       const unsigned char c = static_cast<unsigned char>(row[row.size() - 1 - i]);
       const unsigned value = d.base == 'w' ? symbols_[c] : VectorHexValue(c);
       if (value == 255) {
-        // Reported for each such character; the row is kept for the report's count only.
-        ConditionListLoader loader(conditions_);
-        loader.ConditionToken("DB_PARSER_UNKNOWN_VECTOR");
-        loader.ConditionArgument(line);
-        loader.ConditionDone();
+        // Reported for each such character of the row.
+        ReportError("DB_PARSER_UNKNOWN_VECTOR", line);
         unknown = true;
         continue;
       }
       for (std::uint64_t b = 0; b < perChar; ++b)
         SetVectorRowBit(words, count, i * perChar + b, ((value >> b) & 1u) != 0);
     }
-    if (unknown) {
-      ReleaseSegment();
-      CloseRows();
-      result_ = 2;
-      return;
-    }
+    if (unknown) return;
     const std::uint64_t given = used * perChar / k;
     if (given == 0) return;
     const std::uint64_t left = (given - 1) * k;
