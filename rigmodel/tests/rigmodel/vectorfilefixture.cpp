@@ -20,12 +20,16 @@ void VectorFileFixture::SetUp() {
   tmpDirectory = base / "tmp";
   std::filesystem::create_directories(cDirectory);
   std::filesystem::create_directories(tmpDirectory);
+  savedCDirectory = VYREnvironment::GetEnv(VYRKESSCDIR).c_str();
+  savedTmpDirectory = VYREnvironment::GetEnv(VYRKESSTMPFILE).c_str();
   VYREnvironment::SetEnv(VYRKESSCDIR, cDirectory.c_str());
   VYREnvironment::SetEnv(VYRKESSTMPFILE, tmpDirectory.c_str());
   ASSERT_EQ(database.InitDsrIntf("SYS", conditions), 0);
 }
 
 void VectorFileFixture::TearDown() {
+  VYREnvironment::SetEnv(VYRKESSCDIR, savedCDirectory.c_str());
+  VYREnvironment::SetEnv(VYRKESSTMPFILE, savedTmpDirectory.c_str());
   std::filesystem::remove_all(cDirectory.parent_path());
 }
 

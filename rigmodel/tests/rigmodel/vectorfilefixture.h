@@ -35,6 +35,8 @@ protected:
 
   std::filesystem::path cDirectory;
   std::filesystem::path tmpDirectory;
+  std::string savedCDirectory;  // the process's directories, given back at the end
+  std::string savedTmpDirectory;
   STLibClientMgr manager{Dstring(":memory:")};
   KESS_DBInterface database{&manager};
   ConditionList conditions;
