@@ -1,0 +1,38 @@
+// vectorfilewriter.h - writes segments as vector file text or as a Value Change Dump
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "basetypes/exstate.h"
+
+class ConditionList;
+class STSegment;
+
+// One export: vector file text into a file or into a text (each element after a blank, no
+// line ends), or Value Change Dumps into a file. Codings with a blank symbol write their rows
+// in base h, so that the reader takes every row back.
+//   VectorFileWriter writer(file);
+//   writer.WriteSegment(segment, "NAME", conditions);
+class VectorFileWriter {
+public:
+  explicit VectorFileWriter(std::FILE* file) : file_(file) {}
+  VectorFileWriter() = default;
+
+  void WriteSegment(STSegment* segment, const std::string& name, ConditionList& conditions);
+  // 0, or 2 with a condition for a coding other than "01" or too little memory.
+  ExState WriteDump(STSegment* segment, ConditionList& conditions);
+  const std::string& Text() const { return text_; }
+
+private:
+  void Line(const std::string& line);
+  void Row(const std::string& row);
+  void Indent() { prefix_ += "  "; }
+  void Outdent() { prefix_.resize(prefix_.size() >= 2 ? prefix_.size() - 2 : 0); }
+  void WriteVectors(STSegment* segment);
+  void WriteParameters(STSegment* segment, ConditionList& conditions);
+
+  std::FILE* file_ = nullptr;
+  std::string text_;
+  std::string prefix_;
+};

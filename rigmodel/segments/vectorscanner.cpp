@@ -1,0 +1,258 @@
+// vectorscanner.cpp - tokens of vector file text, read with the lexical contexts of the format
+#include "vectorscanner.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "vectorfilebuilder.h"
+
+namespace {
+
+constexpr std::size_t kVectorScanBlock = 8192;
+constexpr std::size_t kVectorTokenLimit = 8191;
+constexpr std::size_t kVectorIdentifierLimit = 32;
+constexpr unsigned long kVectorIntegerLimit = 2147483647;
+
+struct VectorKeywordText {
+  const char* text;
+  VectorToken kind;
+};
+
+constexpr VectorKeywordText kVectorKeywords[] = {
+    {":vectorVariablesDefinitions:", VectorToken::kVariablesDefinitions},
+    {":paraPatternVar:", VectorToken::kPatternVar},
+    {":base:", VectorToken::kBase},
+    {":stateSet:", VectorToken::kStateSet},
+    {":vectorWidth:", VectorToken::kVectorWidth},
+    {":parameters:", VectorToken::kParameters},
+    {":name:", VectorToken::kName},
+    {":vectors:", VectorToken::kVectors},
+    {":statePar:", VectorToken::kStatePar},
+};
+
+bool VectorAlnum(int c) { return c >= 0 && std::isalnum(c) != 0; }
+bool VectorLetter(int c) { return c >= 0 && std::isalpha(c) != 0; }
+bool VectorDigit(int c) { return c >= '0' && c <= '9'; }
+bool VectorNameChar(int c) { return VectorAlnum(c) || c == '_' || c == '.' || c == '^' || c == '-'; }
+bool VectorEntryNameChar(int c) { return VectorAlnum(c) || c == '_'; }
+
+}  // namespace
+
+bool IsVectorKeyword(VectorToken kind) { return kind <= VectorToken::kStatePar; }
+
+void VectorScanner::SetText(const std::string& text) {
+  buffer_ = text;
+  file_ = nullptr;
+  position_ = 0;
+}
+
+void VectorScanner::SetFile(std::FILE* file) {
+  buffer_.clear();
+  file_ = file;
+  position_ = 0;
+}
+
+int VectorScanner::Peek(std::size_t ahead) {
+  if (position_ + ahead >= buffer_.size() && file_ != nullptr) {
+    buffer_.erase(0, position_);
+    position_ = 0;
+    while (ahead >= buffer_.size()) {
+      char block[kVectorScanBlock];
+      const std::size_t got = std::fread(block, 1, sizeof block, file_);
+      if (got == 0) break;
+      buffer_.append(block, got);
+    }
+  }
+  if (position_ + ahead >= buffer_.size()) return EOF;
+  return static_cast<unsigned char>(buffer_[position_ + ahead]);
+}
+
+int VectorScanner::Take() {
+  const int c = Peek();
+  if (c == EOF) return EOF;
+  ++position_;
+  if (c == '\n') ++line_;
+  return c;
+}
+
+void VectorScanner::SkipBlanksAndComments() {
+  for (;;) {
+    const int c = Peek();
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      Take();
+    } else if (c == '#') {
+      while (Peek() != EOF && Peek() != '\n') Take();
+    } else {
+      return;
+    }
+  }
+}
+
+// Reads a run of member characters, at most one past the token limit so that an endless run
+// does not fill the memory.
+void VectorScanner::ReadRun(bool (*member)(int)) {
+  while (member(Peek()) && text_.size() <= kVectorTokenLimit) text_.push_back(static_cast<char>(Take()));
+}
+
+bool VectorScanner::ReadKeyword() {
+  for (const VectorKeywordText& keyword : kVectorKeywords) {
+    const std::size_t length = std::strlen(keyword.text);
+    std::size_t i = 0;
+    while (i < length && Peek(i) == static_cast<unsigned char>(keyword.text[i])) ++i;
+    if (i != length) continue;
+    for (i = 0; i < length; ++i) Take();
+    kind_ = keyword.kind;
+    text_ = keyword.text;
+    return true;
+  }
+  return false;
+}
+
+// "(" up to the matching ")"; an expression that is not closed runs to the end of the input.
+void VectorScanner::ReadExpression() {
+  int depth = 0;
+  for (int c = Peek(); c != EOF; c = Peek()) {
+    text_.push_back(static_cast<char>(Take()));
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) break;
+  }
+  kind_ = VectorToken::kExpression;
+}
+
+// A double-quoted run of letters, digits and blanks; a quote without that form is a single
+// other character.
+void VectorScanner::ReadQuoted() {
+  std::size_t i = 1;
+  while (VectorAlnum(Peek(i)) || Peek(i) == ' ') {
+    if (i > kVectorTokenLimit + 1) break;
+    ++i;
+  }
+  if (Peek(i) != '"') {
+    text_.push_back(static_cast<char>(Take()));
+    kind_ = VectorToken::kOther;
+    return;
+  }
+  Take();
+  for (std::size_t j = 1; j < i; ++j) text_.push_back(static_cast<char>(Take()));
+  Take();
+  kind_ = VectorToken::kString;
+}
+
+// -?digits(.digits)?[UFL]? not followed by a letter or digit.
+bool VectorScanner::ReadNumber() {
+  std::size_t i = Peek() == '-' ? 1 : 0;
+  const std::size_t digitsStart = i;
+  while (VectorDigit(Peek(i)) && i <= kVectorTokenLimit) ++i;
+  if (i == digitsStart) return false;
+  if (Peek(i) == '.' && VectorDigit(Peek(i + 1))) {
+    ++i;
+    while (VectorDigit(Peek(i)) && i <= kVectorTokenLimit) ++i;
+  }
+  if (Peek(i) == 'U' || Peek(i) == 'F' || Peek(i) == 'L') ++i;
+  if (VectorAlnum(Peek(i)) || Peek(i) == '.') return false;
+  for (std::size_t j = 0; j < i; ++j) text_.push_back(static_cast<char>(Take()));
+  kind_ = VectorToken::kNumber;
+  return true;
+}
+
+// A run of letters and digits (and the name characters where the context reads names).
+void VectorScanner::ClassifyRun() {
+  const bool letter = VectorLetter(Peek());
+  if (context_ == Context::kName && letter) {
+    ReadRun(VectorNameChar);
+    kind_ = VectorToken::kIdentifier;
+  } else if (context_ == Context::kEntryStart && letter) {
+    ReadRun(VectorEntryNameChar);
+    kind_ = VectorToken::kIdentifier;
+  } else if (context_ == Context::kEntryCoding) {
+    ReadRun(VectorAlnum);
+    kind_ = VectorToken::kString;
+  } else if (context_ == Context::kValue && ReadNumber()) {
+    return;
+  } else {
+    ReadRun(VectorAlnum);
+    kind_ = VectorToken::kWord;
+    if (context_ == Context::kWidth &&
+        text_.find_first_not_of("0123456789") == std::string::npos) {
+      kind_ = VectorToken::kInteger;
+    }
+  }
+}
+
+void VectorScanner::CheckLength() {
+  if (kind_ != VectorToken::kExpression && text_.size() > kVectorTokenLimit) {
+    builder_.ReportError("DB_VECTOR_PARSE_NONSYNTAX", tokenLine_,
+                         "a token is longer than 8191 characters");
+    fatal_ = true;
+    kind_ = VectorToken::kEnd;
+    return;
+  }
+  if (kind_ == VectorToken::kIdentifier && text_.size() > kVectorIdentifierLimit) {
+    builder_.ReportError("DB_PARSER_IDENT_TOO_LONG", tokenLine_);
+  }
+  if (kind_ == VectorToken::kInteger) {
+    integer_ = 0;
+    for (const char digit : text_) {
+      integer_ = integer_ * 10 + static_cast<unsigned long>(digit - '0');
+      if (integer_ > kVectorIntegerLimit) break;
+    }
+    if (integer_ > kVectorIntegerLimit) {
+      builder_.ReportError("DB_PARSER_INTEGER_RANGE", tokenLine_);
+      integer_ = kVectorIntegerLimit;
+    }
+  }
+}
+
+void VectorScanner::Advance() {
+  text_.clear();
+  kind_ = VectorToken::kOther;
+  if (fatal_) {
+    kind_ = VectorToken::kEnd;
+    return;
+  }
+  SkipBlanksAndComments();
+  tokenLine_ = line_;
+  const int c = Peek();
+  const Context before = context_;
+  context_ = Context::kGeneral;
+  if (c == EOF) {
+    kind_ = VectorToken::kEnd;
+    return;
+  }
+  if (c == ':' && ReadKeyword()) {
+    if (kind_ == VectorToken::kVectorWidth) context_ = Context::kWidth;
+    if (kind_ == VectorToken::kName || kind_ == VectorToken::kBase || kind_ == VectorToken::kStateSet)
+      context_ = Context::kName;
+    if (kind_ == VectorToken::kStatePar) context_ = Context::kStateParameters;
+    return;
+  }
+  context_ = before;
+  if (c == '{' || c == '}') {
+    text_.push_back(static_cast<char>(Take()));
+    kind_ = c == '{' ? VectorToken::kOpen : VectorToken::kClose;
+    if (c == '{' && before == Context::kStateParameters) context_ = Context::kStateList;
+    else if (c == '{' && before == Context::kStateList) context_ = Context::kEntryStart;
+    else if (c == '}' && before == Context::kEntryEnd) context_ = Context::kStateList;
+    else context_ = Context::kGeneral;
+    return;
+  }
+  if (c == '(') {
+    ReadExpression();
+  } else if (c == '_' && VectorLetter(Peek(1))) {
+    text_.push_back(static_cast<char>(Take()));
+    ReadRun(VectorLetter);
+    kind_ = VectorToken::kParameterName;
+  } else if (c == '"' && before == Context::kEntryCoding) {
+    ReadQuoted();
+  } else if (VectorAlnum(c) || (c == '-' && before == Context::kValue && ReadNumber())) {
+    if (text_.empty()) ClassifyRun();
+  } else {
+    text_.push_back(static_cast<char>(Take()));
+    kind_ = VectorToken::kOther;
+  }
+  CheckLength();
+  if (kind_ == VectorToken::kIdentifier && before == Context::kEntryStart) context_ = Context::kEntryCoding;
+  else if (kind_ == VectorToken::kString) context_ = Context::kEntryEnd;
+  else if (kind_ == VectorToken::kParameterName) context_ = Context::kValue;
+  else context_ = Context::kGeneral;
+}

@@ -1,0 +1,86 @@
+// vectorscanner.h - tokens of vector file text, read with the lexical contexts of the format
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+class VectorFileBuilder;
+
+enum class VectorToken {
+  kVariablesDefinitions,  // ":vectorVariablesDefinitions:"
+  kPatternVar,            // ":paraPatternVar:"
+  kBase,
+  kStateSet,
+  kVectorWidth,
+  kParameters,
+  kName,
+  kVectors,
+  kStatePar,
+  kOpen,
+  kClose,
+  kInteger,
+  kIdentifier,
+  kString,
+  kWord,
+  kParameterName,
+  kExpression,
+  kNumber,  // a parameter's numeric value as the writer prints it: 5U, -3, 1.5F, 2.0L
+  kOther,
+  kEnd,
+};
+
+// True for the nine keywords.
+bool IsVectorKeyword(VectorToken kind);
+
+// Splits vector file text into tokens. The kind of a digit or letter run depends on the tokens
+// before it (the scanner's context): an integer right after ":vectorWidth:", an identifier
+// after ":name:", ":base:", ":stateSet:" and at the start of a state-set entry, a coding string
+// inside an entry, else a word. Reads a file in blocks, or text held in memory. Errors of a
+// token (too long, out of range) go to the builder; a token over 8191 characters ends the
+// input (Fatal()).
+//   VectorScanner scanner(builder);
+//   scanner.SetText(text);
+//   for (scanner.Advance(); scanner.Kind() != VectorToken::kEnd; scanner.Advance()) ...
+class VectorScanner {
+public:
+  explicit VectorScanner(VectorFileBuilder& builder) : builder_(builder) {}
+
+  void SetText(const std::string& text);
+  void SetFile(std::FILE* file);
+
+  // Reads the next token.
+  void Advance();
+  VectorToken Kind() const { return kind_; }
+  const std::string& Text() const { return text_; }
+  unsigned long Integer() const { return integer_; }
+  long Line() const { return tokenLine_; }
+  long CurrentLine() const { return line_; }
+  bool Fatal() const { return fatal_; }
+
+private:
+  enum class Context { kGeneral, kWidth, kName, kStateParameters, kStateList, kEntryStart,
+                       kEntryCoding, kEntryEnd, kValue };
+
+  int Peek(std::size_t ahead = 0);
+  int Take();
+  void SkipBlanksAndComments();
+  void ReadRun(bool (*member)(int));
+  bool ReadKeyword();
+  void ReadExpression();
+  void ReadQuoted();
+  bool ReadNumber();
+  void ClassifyRun();
+  void CheckLength();
+
+  VectorFileBuilder& builder_;
+  std::FILE* file_ = nullptr;
+  std::string buffer_;
+  std::size_t position_ = 0;
+  long line_ = 1;
+  Context context_ = Context::kGeneral;
+  VectorToken kind_ = VectorToken::kEnd;
+  std::string text_;
+  unsigned long integer_ = 0;
+  long tokenLine_ = 1;
+  bool fatal_ = false;
+};
