@@ -4,6 +4,8 @@
 #include "basetypes/dstring.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
+class DataItem;
+
 // A signal of a port of the device under test, connected to at most one module pin. It
 // tells the firmware which terminal a pin serves through the pin's "TERMINAL" text
 // ("name,list,port,terminal"), writes the port's properties to its pin and releases the pin
