@@ -6,7 +6,6 @@
 #include "drivers/clock/clockdrivers.h"
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/clock/clockhandlers.h"
-#include "drivers/clock/sysperiodmux.h"
 #include "drivers/clock/clockreadonly.h"
 #include "drivers/clock/r2357enumpropertyhandler.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
@@ -189,8 +188,6 @@ const FactoryRegistration kTriggerLevelHandler("PropHdlrR2398aTriggerLevels",
                                                &MakeRowHandler<PropHdlrR2398aTriggerLevels>);
 const FactoryRegistration kStartStopHandler("PropHdlrR2398aStStCdSrc",
                                             &MakeRowHandler<PropHdlrR2398aStStCdSrc>);
-const FactoryRegistration kPeriodHandler("PropHdlrR2398aSysPeriodMux",
-                                         &MakeRowHandler<PropHdlrR2398aSysPeriodMux>);
 const FactoryRegistration kExtClkPerDer("ExtClkPerDerProperty", &MakeExtClkPerDerProperty);
 
 }  // namespace
