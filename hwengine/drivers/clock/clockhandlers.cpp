@@ -7,38 +7,18 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "drivers/clock/clockenumerations.h"
+#include "drivers/shared/driverhelpers.h"
 #include "hwengine/enumtables.h"
 #include "hwengine/property.h"
 #include "hwengine/system.h"
 
 namespace {
 
-// The value of a numeric item, whatever its kind.
-double ClockNumber(const DataItem& item) {
-  switch (item.ValueType()) {
-    case DIintT: return static_cast<double>(item.i());
-    case DIuintT: return static_cast<double>(item.u());
-    case DIfloatT: return item.f();
-    case DIdoubleT: return item.d();
-    default: return std::nan("");
-  }
-}
-
 void AddValue(ConditionListLoader& loader, const DataItem& item) {
   if (item.ValueType() == DIuintT)
     loader.ConditionArgument(item.u());
   else
     loader.ConditionArgument(ClockNumber(item));
-}
-
-// The code of an enumerated value: an unsigned value as it is, a name by the table; none (-1)
-// for anything else.
-long EnumCode(const DataItem& value, const EnumValueRow* table) {
-  if (value.ValueType() == DIuintT) return static_cast<long>(value.u());
-  if (value.ValueType() != DIstringT) return -1;
-  for (const EnumValueRow* row = table; row->name != nullptr; ++row)
-    if (value.s() == row->name) return static_cast<long>(row->value);
-  return -1;
 }
 
 ExState ClockRefusal(ConditionList& conditions, const char* token,

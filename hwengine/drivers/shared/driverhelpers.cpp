@@ -7,6 +7,7 @@
 
 #include "basetypes/dataitem.h"
 #include "hwengine/byteorder.h"
+#include "hwengine/enumtables.h"
 
 bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
 
@@ -22,4 +23,22 @@ double BigEndianToDouble(unsigned firstWord, unsigned secondWord) {
   double value = 0;
   std::memcpy(&value, &bits, sizeof value);
   return value;
+}
+
+double ClockNumber(const DataItem& item) {
+  switch (item.ValueType()) {
+    case DIintT: return static_cast<double>(item.i());
+    case DIuintT: return static_cast<double>(item.u());
+    case DIfloatT: return item.f();
+    case DIdoubleT: return item.d();
+    default: return std::nan("");
+  }
+}
+
+long EnumCode(const DataItem& value, const EnumValueRow* table) {
+  if (value.ValueType() == DIuintT) return static_cast<long>(value.u());
+  if (value.ValueType() != DIstringT) return -1;
+  for (const EnumValueRow* row = table; row->name != nullptr; ++row)
+    if (value.s() == row->name) return static_cast<long>(row->value);
+  return -1;
 }

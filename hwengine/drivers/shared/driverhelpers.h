@@ -2,6 +2,7 @@
 #pragma once
 
 class DataItem;
+struct EnumValueRow;
 
 // True when the two values are not mostly equal (tolerant comparison by the first one's kind).
 bool DataItemsDiffer(const DataItem& a, const DataItem& b);
@@ -13,3 +14,8 @@ float SqrtF(float x);
 //   unsigned words[2];  std::memcpy(words, reply + 8, 8);
 //   double value = BigEndianToDouble(words[0], words[1]);
 double BigEndianToDouble(unsigned firstWord, unsigned secondWord);
+// The value of a numeric item, whatever its kind; NaN for a text.
+double ClockNumber(const DataItem& item);
+// The code of an enumerated value: an unsigned value as it is, a name by the table; none (-1)
+// for anything else.
+long EnumCode(const DataItem& value, const EnumValueRow* table);

@@ -80,6 +80,8 @@ public:
   // Handlers: item 0 becomes the new value, state Changed, and the system marks it changed.
   virtual void OverWrite(const DataParcel& value);
   virtual void MarkChanged();
+  // A handler's correction of the new value in place (a rounding): state and change set stay.
+  void CorrectNewValue(const DataItem& item) { newValue_ = item; }
   virtual void Commit();
   virtual void Rollback();
   virtual int GetValueState() const;
