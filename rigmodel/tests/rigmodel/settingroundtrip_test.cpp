@@ -1,6 +1,7 @@
 // settingroundtrip_test.cpp - an exported setting imported into a fresh handle exports the same commands
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
