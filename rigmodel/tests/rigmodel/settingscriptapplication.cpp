@@ -2,6 +2,7 @@
 #include "settingscriptapplication.h"
 
 #include <set>
+#include <sstream>
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
@@ -35,6 +36,28 @@ bool ScriptSuffixed(const std::string& keyword, const std::string& previous) {
   return suffixed.count(keyword) > 0 || (keyword == "CONN" && previous == "MOD");
 }
 
+// The values of a set command written back as a query answers them: numbers in their shortest
+// form, strings quoted, words and expressions as they stand.
+std::string ScriptValues(DataParcel& arguments) {
+  Dstring letters;
+  if (arguments.length() > 0) arguments[0].GetTag(letters);
+  std::ostringstream text;
+  for (unsigned long i = 0; i < arguments.length(); ++i) {
+    DataItem& value = arguments[i];
+    if (i > 0) text << ",";
+    if (value.ValueType() == DIdoubleT) {
+      double number = 0;
+      value.GetValue(number);
+      text << number;
+    } else if (i < letters.length() && letters.c_str()[i] == 'S') {
+      text << '"' << value.s().c_str() << '"';
+    } else {
+      text << value.s().c_str();
+    }
+  }
+  return text.str();
+}
+
 }  // namespace
 
 SettingScriptApplication::SettingScriptApplication(ParserClass* parser, const char* handle)
@@ -66,6 +89,23 @@ SettingScriptApplication::SettingScriptApplication(ParserClass* parser, const ch
 SettingScriptApplication::~SettingScriptApplication() {
   ConditionList c;
   GetParser()->UnregisterApplicationHandle(0, handle_.c_str(), c);
+}
+
+void SettingScriptApplication::RememberSets() {
+  ParserClass* parser = GetParser();
+  ConditionList c;
+  for (const char* query : kScriptQueries) {
+    if (std::string(query) == "SGEN:GLOB:CONN" || std::string(query) == "CGR:MOD:UCAS") continue;  // bound above
+    Bind(query, nullptr);
+    remembering_.insert(static_cast<int>(generics_.size()));
+    parser->AddInputFormat(ParserClass::COMMAND_PARAMETER, ParserClass::IN_DECIMAL, nullptr, ParserClass::DT_DOUBLE, c);
+    parser->AddInputFormat(ParserClass::COMMAND_ALTERNATIVE, ParserClass::IN_STRING, nullptr, ParserClass::DT_STRING, c);
+    parser->AddInputFormat(ParserClass::COMMAND_ALTERNATIVE, ParserClass::IN_CHARACTER, nullptr, ParserClass::DT_STRING, c);
+    parser->AddInputFormat(ParserClass::COMMAND_ALTERNATIVE, ParserClass::IN_EXPRESSION, nullptr,
+                           ParserClass::DT_EXPRESSION, c);
+    parser->AddInputFormat(ParserClass::COMMAND_ALTERNATIVE, ParserClass::IN_OPTIONAL, nullptr, ParserClass::DT_UINT32, c);
+  }
+  Bind("MMEM:SETT:NEW", nullptr);
 }
 
 void SettingScriptApplication::Bind(const std::string& generic, const char* words) {
@@ -129,6 +169,11 @@ int SettingScriptApplication::Answer(int client, const std::string& key, std::st
 int SettingScriptApplication::Set(int client, int, int opcode, int, int, DataParcel& suffixValues,
                                   DataParcel& arguments) {
   std::string text = Concrete(opcode, suffixValues);
+  if (remembering_.count(opcode) > 0) {
+    answers[text + "?"] = ScriptValues(arguments);
+    sets.push_back(text + " " + answers[text + "?"]);
+    return 0;
+  }
   if (arguments.length() > 0) text += " " + std::to_string(arguments[0].u());
   sets.push_back(text);
   auto scripted = states.find(text);

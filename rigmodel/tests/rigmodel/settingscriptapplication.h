@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 // "SGEN:PDAT1:TERM:LIST?"; suffix-range queries "SR:CGR@:MOD1:TYPE?"). A query answers its
 // entry of answers ("" when none) with its entry of states (0 when none; a positive state
 // also queues KESS_WRONG_ARGUMENT for the client). Set commands are recorded as their text,
-// with the index of a character parameter ("SGEN:GLOB:CONN 1").
+// with the index of a character parameter ("SGEN:GLOB:CONN 1"). After RememberSets the
+// queries outside the suffix lists also have set commands that store what they receive as the
+// query's answer, so that an imported script rebuilds what an export wrote.
 class SettingScriptApplication : public ParserApplication {
 public:
   SettingScriptApplication(ParserClass* parser, const char* handle);
@@ -23,6 +26,8 @@ public:
   std::map<std::string, int> states;
   std::vector<std::string> queries;
   std::vector<std::string> sets;
+
+  void RememberSets();
 
   void ClientDied(int, const Dstring&) override {}
   void AppendErrors(int, ConditionList&) override {}
@@ -50,5 +55,6 @@ private:
 
   std::string handle_;
   std::vector<std::string> generics_;
+  std::set<int> remembering_;
   std::map<int, ConditionList> errors_;
 };
