@@ -150,8 +150,8 @@ ExState KessConfiguration::CollectModuleMessages(const char* property, unsigned 
       Raise(state, GetProperty(property, ModuleSignal(*this, modules[i]), value, conditions));
       if (state >= 2) return state;
       Dstring text;
-      // The read answers after its input item.
-      if (value.length() > 1) value[value.length() - 1].GetValue(text);
+      // The text is the parcel's last item: the module driver replaces the mode item with it.
+      if (value.length() > 0 && value[value.length() - 1].GetValue(text) != 0) text = Dstring();
       if (text.length() > 0) {
         texts[i] = text;
         answered[i] = true;

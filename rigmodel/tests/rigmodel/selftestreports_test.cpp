@@ -1,10 +1,13 @@
 // selftestreports_test.cpp - module self tests and power-on reports through :SYSTem:MQUeue?
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "demomodelfixture.h"
+#include "modulebus/module_bus.h"
 #include "rigmodel/kessconfiguration.h"
 
 namespace {
@@ -14,31 +17,72 @@ using Strings = std::vector<std::string>;
 int collectionPauses = 0;
 void CountCollectionPause() { ++collectionPauses; }
 
+// The module texts are read with a block read (command 402) of the text's code: the detailed
+// (DET) or the short (SHOR) form.
+constexpr unsigned long kReadBlock = 402;
+constexpr unsigned long kBiosInfoCode = 1;
+constexpr unsigned long kShortBiosInfoCode = 20;
+constexpr unsigned long kShortSelfTestCode = 21;
+constexpr unsigned long kPowerOnCode = 24;
+constexpr unsigned long kShortPowerOnCode = 23;
+
 // The demo system (clock module, generator, analyzer) with the pause between collection
-// passes counted instead of waited for; each module's texts are scripted per test.
+// passes counted instead of waited for. The clock module and the generator are on the
+// simulated module bus (logical addresses 1 and 2), where each test scripts their texts;
+// the analyzer is on the bus at address 3 too unless the test keeps it offline.
 class SelfTestReportsTest : public DemoModelFixture {
 protected:
   void SetUp() override {
     collectionPauses = 0;
     KessConfiguration::SetCollectionPause(CountCollectionPause);
-    DemoModelFixture::SetUp();
   }
-  void TearDown() override { KessConfiguration::SetCollectionPause(nullptr); }
+  void TearDown() override {
+    KessConfiguration::SetCollectionPause(nullptr);
+    bus.Reset();
+    unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
+  }
 
-  // Module 1 (the clock module) answers on the clock signal, the others on connector 1.
-  void Script(int module, const char* property, const char* text) {
-    const char* signal = module == 1 ? "0101999" : module == 2 ? "0102001" : "0103001";
-    Answer(std::string(":_GEN:DIAG:PROP:STR \"") + property + "\",\"" + signal + "\",\"" +
-           text + "\"");
+  void Start(bool analyzerOnBus = true) {
+    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+    bus.Reset();
+    bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
+    bus.AddModule({"VXI0", 2, 4095, 688, 0, 1});
+    if (analyzerOnBus) bus.AddModule({"VXI0", 3, 4095, 688, 0, 2});
+    const std::string analyzer =
+        analyzerOnBus ? Vxi(3, "FRONTENDS_offline = { R2319A, R2319A }")
+                      : "offline { FRONTENDS_offline = { R2319A, R2319A } }";
+    Describe("SYSTEM DEMO { COMPONENTS { CLK1 GEN1 ANA1 } }\n",
+             "INSTRUMENT CLK1 = R2350B { CONNECT " + Vxi(1, "") + " }\n" +
+                 "INSTRUMENT GEN1 = R2318A { CONNECT " +
+                 Vxi(2, "FRONTENDS_offline = { R2316A, R2316A }") + " }\n" +
+                 "INSTRUMENT ANA1 = R2318A { CONNECT " + analyzer + " }\n");
+    ASSERT_EQ(Connect(), 0);
+    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+  }
+  static std::string Vxi(int address, const std::string& more) {
+    return "vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = " + std::to_string(address) + " " +
+           more + " }";
+  }
+
+  // The module at the logical address answers the read of the text's code with the text.
+  void Script(int module, unsigned long code, const std::string& text) {
+    std::vector<std::uint8_t> reply{0, 0, 0, 0};
+    reply.insert(reply.end(), text.begin(), text.end());
+    reply.push_back(0);
+    bus.Module("VXI0", static_cast<unsigned long>(module))
+        .OnCommand(kReadBlock, code, {{}, {}, {reply}, {}});
   }
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }
+
+  modulebus::Bus& bus = modulebus::Bus::Shared();
 };
 
 TEST_F(SelfTestReportsTest, OneModuleTestQueuesOneRecord) {
-  Script(2, "SELF_TEST_MSG", "No error");
-  Script(2, "BIOS_INFO_MSG", "BIOS 2.1");
+  Start();
+  Script(2, kShortSelfTestCode, "No error");
+  Script(2, kShortBiosInfoCode, "BIOS 2.1");
   Answer(":_GEN:SYST:TEST:MOD SHOR,1,2");
   EXPECT_EQ(Answer(":_GEN:SYST:MQU:LENG?"), "1");
   const std::string record = Answer(":_GEN:SYST:MQU?");
@@ -48,14 +92,13 @@ TEST_F(SelfTestReportsTest, OneModuleTestQueuesOneRecord) {
   EXPECT_EQ(collectionPauses, 2) << "one pass of each text, each followed by the pause";
 }
 
+// The analyzer is offline: it answers "Offline" to both texts without touching the bus.
 TEST_F(SelfTestReportsTest, EveryModuleKeepsItsOwnTextsAndOfflinePasses) {
-  const char* tests[] = {"No error", "DAC 3 broken", "No error"};
-  const char* bios[] = {"BIOS A", "BIOS B", "Offline"};
-  for (int module = 1; module <= 3; ++module) {
-    Script(module, "PON_TEST_MSG", tests[module - 1]);
-    Script(module, "BIOS_INFO_MSG", bios[module - 1]);
-  }
-  Script(3, "PON_TEST_MSG", "Bad");
+  Start(false);
+  Script(1, kPowerOnCode, "No error");
+  Script(1, kBiosInfoCode, "BIOS A");
+  Script(2, kPowerOnCode, "DAC 3 broken");
+  Script(2, kBiosInfoCode, "BIOS B");
   Answer(":_GEN:SYST:PON DET");
   EXPECT_EQ(Answer(":_GEN:SYST:MQU:LENG?"), "3");
   EXPECT_TRUE(EndsWith(Answer(":_GEN:SYST:MQU?"), "'Passed','BIOS A','No error')"));
@@ -65,18 +108,21 @@ TEST_F(SelfTestReportsTest, EveryModuleKeepsItsOwnTextsAndOfflinePasses) {
 }
 
 TEST_F(SelfTestReportsTest, ASilentModuleTimesOutAfterThreeHundredPasses) {
-  Script(2, "PON_TEST_MSG", "No error");
-  Script(2, "BIOS_INFO_MSG", "BIOS B");
+  Start();
+  Script(2, kShortPowerOnCode, "No error");
+  Script(2, kShortBiosInfoCode, "BIOS B");
+  Script(3, kShortPowerOnCode, "");
   Answer(":_GEN:SYST:PON SHOR,1,2");
   ASSERT_EQ(Answer(":_GEN:SYST:MQU:LENG?"), "1");
   collectionPauses = 0;
-  // Module 3 never gives a power-on text: the collection ends after 300 passes.
+  // Module 3 answers its power-on text empty every time: the collection ends after 300 passes.
   EXPECT_EQ(Refused(":_GEN:SYST:PON SHOR,1,3"), Strings{"FWFW_HWDRIVER_TIMEOUT"});
   EXPECT_EQ(collectionPauses, 299);
   EXPECT_EQ(Answer(":_GEN:SYST:MQU:LENG?"), "1") << "the last report stays";
 }
 
 TEST_F(SelfTestReportsTest, TestArgumentsAreChecked) {
+  Start();
   const struct {
     const char* message;
     const char* token;
