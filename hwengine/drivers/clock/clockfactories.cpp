@@ -8,6 +8,7 @@
 #include "drivers/clock/clockhandlers.h"
 #include "drivers/clock/clockreadonly.h"
 #include "drivers/clock/r2357enumpropertyhandler.h"
+#include "drivers/clock/sysperiodmux.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/enumerations/enumpropertyhandler.h"
 #include "drivers/shared/rowfactory.h"
@@ -188,6 +189,8 @@ const FactoryRegistration kTriggerLevelHandler("PropHdlrR2398aTriggerLevels",
                                                &MakeRowHandler<PropHdlrR2398aTriggerLevels>);
 const FactoryRegistration kStartStopHandler("PropHdlrR2398aStStCdSrc",
                                             &MakeRowHandler<PropHdlrR2398aStStCdSrc>);
+const FactoryRegistration kSystemPeriodHandler("PropHdlrR2398aSysPeriodMux",
+                                               &MakeRowHandler<PropHdlrR2398aSysPeriodMux>);
 const FactoryRegistration kExtClkPerDer("ExtClkPerDerProperty", &MakeExtClkPerDerProperty);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/shared/driverhelpers.h"
+#include "hwengine/instrument.h"
 #include "hwengine/powerrounding.h"
 #include "hwengine/property.h"
 #include "hwengine/system.h"
@@ -33,6 +34,9 @@ constexpr unsigned kListedFamilies = 0xFEFF;
 constexpr unsigned kOtherListedFamilies = 0xFCFF;
 constexpr unsigned kWideFamilies = 0x02FD;
 constexpr unsigned kSegResDefaultFamilies = 0xFC19;
+// Listed types that have no bit in the module-type mask: found by their
+// modules.
+constexpr const char *kUnmaskedListedTypes[] = {"R2350B", "R2353A", "S2313A"};
 
 // Puts the value into the property only when it differs from its new value.
 void SetDerived(Property *property, const DataItem &value) {
@@ -63,6 +67,22 @@ unsigned long ClockGeneration(const Property *property) {
   return code < 0
              ? static_cast<unsigned long>(ClockNumber(property->NewValue()))
              : static_cast<unsigned long>(code);
+}
+
+bool HoldsType(const System &system, const char *type) {
+  for (unsigned long i = 0; const Instrument *module = system.GetInstrument(i);
+       ++i)
+    if (module->GetType() == type)
+      return true;
+  return false;
+}
+
+// Of the listed types, the system holds one that is not in the mask.
+bool HoldsUnmaskedListedType(const System &system, const char *except = "") {
+  for (const char *type : kUnmaskedListedTypes)
+    if (Dstring(type) != except && HoldsType(system, type))
+      return true;
+  return false;
 }
 
 bool ProductIs(const Property *product, const char *name) {
@@ -157,9 +177,12 @@ bool PropHdlrR2398aSysPeriodMux::FastClockOnly() const {
   const System *system = GetSystem();
   const bool fastClock =
       ProductIs(product_, "R2353A") || ProductIs(product_, "R2357A") ||
-      (system != nullptr && system->HasModuleFamilies(kFamilyR2357A));
-  return fastClock && (system == nullptr ||
-                       !system->HasModuleFamilies(kOtherListedFamilies));
+      (system != nullptr && (system->HasModuleFamilies(kFamilyR2357A) ||
+                             HoldsType(*system, "R2353A")));
+  return fastClock &&
+         (system == nullptr ||
+          (!system->HasModuleFamilies(kOtherListedFamilies) &&
+           !HoldsUnmaskedListedType(*system, "R2353A")));
 }
 
 ExState PropHdlrR2398aSysPeriodMux::RangeError(ConditionList &conditions,
@@ -210,8 +233,11 @@ ExState PropHdlrR2398aSysPeriodMux::Validate(ConditionList &conditions) {
   unsigned long mux = RoundToPowerOfTwo(Unsigned(mux_));
   mux_->CorrectNewValue(DataItem(mux));
 
+  const bool unmaskedListed =
+      system != nullptr && HoldsUnmaskedListedType(*system);
   const bool anyListed =
-      system != nullptr && system->HasModuleFamilies(kListedFamilies);
+      system != nullptr &&
+      (system->HasModuleFamilies(kListedFamilies) || unmaskedListed);
   double maxPeriod =
       anyListed ? maxMux * 3e-9
       : ProductIs(product_, "R2353A") || ProductIs(product_, "R2357A")
@@ -318,7 +344,7 @@ ExState PropHdlrR2398aSysPeriodMux::Validate(ConditionList &conditions) {
   }
 
   if (anyListed && seqDiv > maxMux &&
-      !system->HasModuleFamilies(kWideFamilies)) {
+      !system->HasModuleFamilies(kWideFamilies) && !unmaskedListed) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("FW_ERR_OUT_OF_SYS_PERIOD_RANGE");
     loader.ConditionArgument(period, "s", 6);

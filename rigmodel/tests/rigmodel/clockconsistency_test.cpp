@@ -66,9 +66,14 @@ TEST_F(ClockConsistencyR2357,
   ASSERT_EQ(Commit("CLK_GEN", kClockIn, One(14ul)), 0);
   ASSERT_EQ(Commit("EXT_CLK_MULT", kClockIn, One(4ul)), 0);
   ASSERT_EQ(Commit("EXT_CLK_DIV", kClockIn, One(2ul)), 0);
-  EXPECT_EQ(Run(":_T:INP:PER 1E-8;:_T:MEAS"), 0) << testing::PrintToString(ErrorTokens());
-  EXPECT_DOUBLE_EQ(Value("LAST_EXT_FREQ", kClockIn), 1e8 / 4 * 2);
-  EXPECT_DOUBLE_EQ(Value("FREQUENCY", kClockIn), 5e7);
+  EXPECT_EQ(Run(":_T:INP:PER 1E-9;:_T:MEAS"), 0) << testing::PrintToString(ErrorTokens());
+  EXPECT_DOUBLE_EQ(Value("LAST_EXT_FREQ", kClockIn), 1e9 / 4 * 2);
+  EXPECT_DOUBLE_EQ(Value("FREQUENCY", kClockIn), 5e8);
+  EXPECT_DOUBLE_EQ(Value("PERIOD", kClockIn), 2e-9);
+  // The direct input takes no system period above 3 ns.
+  EXPECT_EQ(Run(":_T:INP:PER 1E-8;:_T:MEAS"), 1);
+  EXPECT_EQ(ErrorTokens(), Strings{"FW_ERR_SYS_FREQUENCY_RANGE_EXT"});
+  EXPECT_DOUBLE_EQ(Value("FREQUENCY", kClockIn), 5e8);
 }
 
 TEST_F(ClockConsistency, WithoutAnInputFrequencyTheTransactionIsRolledBack) {

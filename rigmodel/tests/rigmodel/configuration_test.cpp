@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basetypes/vyrenvironment.h"
+#include "commandtexts.h"
 #include "modelfixture.h"
 
 namespace {
@@ -81,9 +82,10 @@ TEST_F(ConfigurationTest, ListingsDescribeTheSystemAndItsModules) {
 // that the last transaction changed: at start-up for the clock group's settings, by the USED
 // query for the channel-used flag.
 TEST_F(ConfigurationTest, RegisteredTextsAnswerTheValueChangeRequest) {
-  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:DOUB \"PERIOD\",\"0101999\",2E-8;"
-                   ":VC:_GEN:MOD2:CONN1:VOLT:HIGH"),
-            "\":SGEN:GLOB:PER\"");
+  // The period brings the frequency derived from it.
+  EXPECT_EQ(SortedCommandTexts(Answer(":_GEN:DIAG:PROP:DOUB \"PERIOD\",\"0101999\",2E-8;"
+                                      ":VC:_GEN:MOD2:CONN1:VOLT:HIGH")),
+            (std::vector<std::string>{":SGEN:GLOB:FREQ", ":SGEN:GLOB:PER"}));
   EXPECT_EQ(Answer(":_GEN:CONF:CGR1:MOD2:CONN1:USED?"), "0");
   EXPECT_EQ(Answer(":_GEN:DIAG:PROP:UNS \"CHANNEL_USED\",\"0102001\",1;"
                    ":VC:_GEN:MOD2:CONN1:VOLT:HIGH"),

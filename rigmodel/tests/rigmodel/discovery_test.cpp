@@ -11,6 +11,7 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
+#include "commandtexts.h"
 #include "conditiontokens.h"
 #include "frameworkfixture.h"
 #include "hwengine/firmwareinterface.h"
@@ -164,8 +165,10 @@ TEST_F(DiscoveryTest, ClockModulesBeginGroupsAndAuxiliaryPinsFollowTheirConnecto
   const DataParcel level = One(1.0);
   EXPECT_EQ(TextsOf("HIL", "0102001", level), ":CGR1:MOD2:CONN1:VOLT:HIGH");
   EXPECT_EQ(TextsOf("HIL", "0103001.CLKOUT", level), ":CGR1:MOD3:CONN1:CLOC:VOLT:HIGH");
-  // The period is one for the whole system: both clock groups' texts come back.
-  EXPECT_EQ(TextsOf("PERIOD", "0201999", One(2e-8)), ":SGEN:GLOB:PER;:SGEN:GLOB:PER");
+  // The period is one for the whole system: both clock groups' texts come back, with those of
+  // the frequency that the period handler derives from it.
+  EXPECT_EQ(SortedCommandTexts(TextsOf("PERIOD", "0201999", One(2e-8))),
+            (Strings{":SGEN:GLOB:FREQ", ":SGEN:GLOB:FREQ", ":SGEN:GLOB:PER", ":SGEN:GLOB:PER"}));
   EXPECT_EQ(configuration.HasGenerator(), 1);
   EXPECT_EQ(configuration.HasAnalyzer(), 1);
 }
