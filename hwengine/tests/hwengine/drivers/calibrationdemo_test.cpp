@@ -25,7 +25,7 @@ const Dstring kClockPin("CLK1:MCLK");
 
 // The calibration head of a board (data kind 5).
 DataParcel BoardHead(const char* name) {
-  return HeadTable(name, {"R2350B", "DE00000001", "2026-12-17", "calibrated", "line 2"});
+  return ::HeadTable(name, {"R2350B", "DE00000001", "2026-12-17", "calibrated", "line 2"});
 }
 
 // Timing limits (data kind 3): two unsigned words.

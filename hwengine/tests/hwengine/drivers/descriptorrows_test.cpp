@@ -77,7 +77,9 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
                                   "PropHdlrR2350",
                                   "RdPropR2350",
                                   "R2357EnumPropertyHandler",
-                                  "ExtClkPerDerProperty"};
+                                  "ExtClkPerDerProperty",
+                                  "PropHdlrR2398aSysPeriodMux",
+                                  "RdPropAnalyzerCDR"};
   auto ours = [&](const char* factory) {
     if (factory == nullptr) return false;
     for (const char* family : families)
