@@ -79,7 +79,9 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
                                   "R2357EnumPropertyHandler",
                                   "ExtClkPerDerProperty",
                                   "PropHdlrR2398aSysPeriodMux",
-                                  "RdPropAnalyzerCDR"};
+                                  "RdPropAnalyzerCDR",
+                                  "PinDependentParcelPropertyR2313aMuxDeskewTable",
+                                  "PinDependentPropertyR2313OutpDelSwe"};
   auto ours = [&](const char* factory) {
     if (factory == nullptr) return false;
     for (const char* family : families)
