@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "drivers/clock/cdrsource.h"
 #include "drivers/clock/clockdrivers.h"
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/clock/clockhandlers.h"
@@ -191,6 +192,10 @@ const FactoryRegistration kStartStopHandler("PropHdlrR2398aStStCdSrc",
                                             &MakeRowHandler<PropHdlrR2398aStStCdSrc>);
 const FactoryRegistration kSystemPeriodHandler("PropHdlrR2398aSysPeriodMux",
                                                &MakeRowHandler<PropHdlrR2398aSysPeriodMux>);
+const FactoryRegistration kCdrList("RdPropR2357ACdrList", &MakeRowProperty<RdPropR2357ACdrList>);
+const FactoryRegistration kCdrCurrent("PropHdlrCdrCurrent", &MakeRowHandler<PropHdlrCdrCurrent>);
+const FactoryRegistration kExtFreqDirect("RdPropR2357aExtFreqDirect",
+                                         &MakeRowProperty<RdPropR2357aExtFreqDirect>);
 const FactoryRegistration kExtClkPerDer("ExtClkPerDerProperty", &MakeExtClkPerDerProperty);
 
 }  // namespace

@@ -1,4 +1,5 @@
 // clock_test.cpp - the clock module's drivers and read-only properties on the simulated module bus
+#include "drivers/clock/cdrsource.h"
 #include "drivers/clock/clockdrivers.h"
 #include "drivers/clock/clockreadonly.h"
 #include "drivers/clock/r2357enumpropertyhandler.h"
@@ -111,6 +112,29 @@ TEST_F(ClockModule, TheR2357ClockGeneratorListReplacesTheHighResolutionModes) {
     property->SetNewValue(One(Dstring(c.value)), conditions);
     EXPECT_EQ(handler->Validate(conditions), c.result) << c.value;
   }
+}
+
+TEST_F(ClockModule, TheR2357CdrRowsMakeTheirClasses) {
+  const FactoryRegistry& registry = FactoryRegistry::Global();
+  const struct {
+    const char* factory;
+    bool (*made)(Property*);
+  } properties[] = {
+      {"RdPropR2357ACdrList",
+       [](Property* p) { return dynamic_cast<RdPropR2357ACdrList*>(p) != nullptr; }},
+      {"RdPropR2357aExtFreqDirect",
+       [](Property* p) { return dynamic_cast<RdPropR2357aExtFreqDirect*>(p) != nullptr; }}};
+  for (const auto& c : properties) {
+    Property* made = registry.FindProperty(c.factory)("X", DIstringT, "", "", 0, 0x1000);
+    EXPECT_TRUE(c.made(made)) << c.factory;
+    delete made;
+  }
+  PropertyHandler* handler = registry.FindHandler("PropHdlrCdrCurrent")();
+  ASSERT_NE(dynamic_cast<PropHdlrCdrCurrent*>(handler), nullptr);
+  EXPECT_EQ(handler->GetLevel(), 1);
+  EXPECT_EQ(handler->Link(conditions), 2);
+  Make("CDR_CURRENT", DIstringT, pin, nullptr, handler);
+  EXPECT_EQ(handler->Link(conditions), 0);
 }
 
 TEST_F(ClockModule, SingleRegisterSettingsGoToTheirRegisters) {

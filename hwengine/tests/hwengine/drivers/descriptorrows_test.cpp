@@ -81,7 +81,9 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
                                   "PropHdlrR2398aSysPeriodMux",
                                   "RdPropAnalyzerCDR",
                                   "PinDependentParcelPropertyR2313aMuxDeskewTable",
-                                  "PinDependentPropertyR2313OutpDelSwe"};
+                                  "PinDependentPropertyR2313OutpDelSwe",
+                                  "RdPropR2357",
+                                  "PropHdlrCdrCurrent"};
   auto ours = [&](const char* factory) {
     if (factory == nullptr) return false;
     for (const char* family : families)
