@@ -3,7 +3,6 @@
 
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "hwengine/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
+#include "timedtransaction.h"
 
 namespace {
 
@@ -83,19 +83,13 @@ void EndPeriodTransactionOnTheBusClockModule(benchmark::State& state) {
     return;
   }
   bool longer = false;
-  for (auto _ : state) {
-    longer = !longer;
-    demo.BeginAndSet(longer ? 3e-8 : 2e-8);
-    const auto start = std::chrono::steady_clock::now();
-    const ExState result = demo.End();
-    const auto stop = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-    if (result >= 2) {
-      state.SkipWithError("the transaction failed");
-      break;
-    }
-    demo.ForgetConditions();
-  }
+  TimeTransactionEnds(
+      state,
+      [&] {
+        longer = !longer;
+        demo.BeginAndSet(longer ? 3e-8 : 2e-8);
+      },
+      [&] { return demo.End(); }, [&] { demo.ForgetConditions(); });
 }
 BENCHMARK(EndPeriodTransactionOnTheBusClockModule)
     ->UseManualTime()

@@ -1,7 +1,6 @@
 // hwengine_transaction_bench.cpp - ending a transaction of 100 changed properties offline
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "hwengine/system.h"
 #include "hwengine/transactionengine.h"
 #include "registry/scopedregistryroot.h"
+#include "timedtransaction.h"
 
 namespace {
 
@@ -90,18 +90,9 @@ void EndTransactionOf100ChangedProperties(benchmark::State& state) {
     state.SkipWithError("the demonstration system does not allocate");
     return;
   }
-  for (auto _ : state) {
-    demo.BeginAndSet();
-    const auto start = std::chrono::steady_clock::now();
-    const ExState result = demo.End();
-    const auto stop = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-    if (result >= 2) {
-      state.SkipWithError("the transaction failed");
-      break;
-    }
-    demo.ForgetConditions();
-  }
+  TimeTransactionEnds(
+      state, [&] { demo.BeginAndSet(); }, [&] { return demo.End(); },
+      [&] { demo.ForgetConditions(); });
   state.counters["properties"] = kChanged;
   state.counters["handlers"] = demo.Handlers();
   state.counters["drivers"] = demo.Drivers();
