@@ -10,6 +10,7 @@
 #include "../networkfixture.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
+#include "hwengine/systemdescription.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ struct PeriodCase {
   Derived derived = {};        // new values after Validate
   bool withGlobalDivider = false;
   unsigned long maxMux = 64;
+  // The type of a module the system's description holds (none: no module described).
+  const char *describedModule = nullptr;
 };
 
 class PeriodHandler : public NetworkFixture,
@@ -71,6 +74,14 @@ protected:
     Property *perDer = Make("EXT_CLK_PER_DER", DIuintT, &one);
     perDer->SetLLim(One(1ul), conditions);
     perDer->SetHLim(One(16ul), conditions);
+    if (c.describedModule != nullptr) {
+      auto *clock = new Instrument("CLK1");
+      clock->SetType(c.describedModule, 0);
+      description.AddInstrument(clock);
+      auto *described = new SystemDescription("SYS");
+      described->AddComponent("CLK1");
+      description.AddSystem(described);
+    }
     system.SetModuleTypeMask(c.families);
     system.SetMaxMuxFactor(c.maxMux);
     system.SetErrorCheckFlag(c.checks ? 1 : 0);
@@ -298,6 +309,17 @@ const PeriodCase kPeriodCases[] = {
      "R2350B",
      false,
      "FW_ERR_OUT_OF_SYS_PERIOD_RANGE"},
+    // The clock module types have no bit in the mask: found among the modules.
+    {"SequencerBesideAnR2350BModule",
+     {{"SMUX", DataItem(32ul)}},
+     kFamilyR2318A,
+     "R2350B",
+     false,
+     nullptr,
+     {{"SEQ_DIV_FAC", 128}},
+     false,
+     64,
+     "R2350B"},
     {"ExternalMultiplierRange",
      {{"EXT_CLK_MULT", DataItem(0ul)}},
      kFamilyR2318B,
