@@ -126,6 +126,27 @@ ExState KessSchemeGeneral::DeleteAllPorts(ConditionList&) {
   return 0;
 }
 
+ExState KessSchemeGeneral::StartDeskewScheme(const Dstring& pin, int install,
+                                             ConditionList& conditions) {
+  if (!deskewInstalled_) savedDataPorts_ = std::move(ports_[0]);
+  ports_[0].clear();
+  deskewInstalled_ = true;
+  if (install == 0) return 0;
+  auto port = std::make_unique<KessDataPort>("P_DSKEW", kInputPort, 1, 0);
+  ExState state = port->InsertTerminal("T_DSKEW", 0);
+  if (state < 2) state = port->SetTerminalPin(1, pin, conditions);
+  if (state < 2) ports_[0].push_back(std::move(port));
+  return state;
+}
+
+ExState KessSchemeGeneral::EndDeskewScheme(ConditionList&) {
+  if (!deskewInstalled_) return 0;
+  ports_[0] = std::move(savedDataPorts_);
+  savedDataPorts_.clear();
+  deskewInstalled_ = false;
+  return 0;
+}
+
 ExState KessSchemeGeneral::GetPortBySuffix(unsigned long port, DstringList& pins,
                                            ConditionList& conditions) {
   const KessPort* target = PortAt(0, port);

@@ -56,6 +56,13 @@ public:
                                 unsigned firstTerminal, ConditionList& conditions);
   // Destroys every port of both lists.
   virtual ExState DeleteAllPorts(ConditionList& conditions);
+  // Deskew measures with the data ports put aside: with `install` set, the only data port
+  // is "P_DSKEW" ("INPUT_PORT") whose terminal "T_DSKEW" holds the pin in the model. The end
+  // destroys that port and puts the data ports back. A second start replaces the temporary
+  // port and keeps the ports put aside first; an end without a start changes nothing.
+  ExState StartDeskewScheme(const Dstring& pin, int install, ConditionList& conditions);
+  ExState EndDeskewScheme(ConditionList& conditions);
+  bool IsDeskewSchemeInstalled() const { return deskewInstalled_; }
   // The multiplexing mode word (the use case of the port architecture): 1 after the
   // multiplexer use case, 2 after the demultiplexer use case, else 0. While it is not 0
   // data port 1 is frozen.
@@ -94,6 +101,8 @@ private:
   void ListDataPortsOfType(const char* type, DstringList& numbers) const;
 
   PortList ports_[2];
+  PortList savedDataPorts_;
+  bool deskewInstalled_ = false;
   int nextUid_ = 100;
   int muxMode_ = 0;
   int specialClock_ = 1;

@@ -79,6 +79,18 @@ ExState ScriptedSequenceParser::PrepareRun(ConditionList& conditions) {
   return answer;
 }
 
+ExState ScriptedSequenceParser::AddPortToSequence(unsigned port, ConditionList&) {
+  portHooks.push_back("add " + std::to_string(port));
+  return 0;
+}
+
+ExState ScriptedSequenceParser::RemovePortFromSequence(TransActionItem* item, ConditionList&) {
+  unsigned long port = 0;
+  item->input[1].GetValue(port);
+  portHooks.push_back("remove " + std::to_string(port));
+  return 0;
+}
+
 namespace {
 
 Dstring Pin(const DataParcel& input) {

@@ -75,10 +75,14 @@ public:
     sequence = text;
     return 0;
   }
+  // The port hooks log "add <port>" and "remove <port>".
+  ExState AddPortToSequence(unsigned port, ConditionList&) override;
+  ExState RemovePortFromSequence(TransActionItem* item, ConditionList&) override;
 
   ExState answer = 0;
   int preparations = 0;
   Dstring sequence;
+  std::vector<std::string> portHooks;
 };
 
 // Sub codes of the test handler's commands.
