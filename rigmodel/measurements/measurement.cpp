@@ -7,6 +7,7 @@
 #include "basetypes/dataparcel.h"
 #include "dralvexapplicationaccess.h"
 #include "parser/parserclass.h"
+#include "portlist.h"
 #include "rigmodel/applicationaccess.h"
 #include "rigmodel/measurementmanager.h"
 
@@ -21,6 +22,8 @@ Measurement::Measurement(int client, MeasurementManager& manager, const Dstring&
                          const Dstring& generatorSystem, const Dstring& delayedSystem,
                          float delay)
     : access_(CreateApplicationAccess(*this)),
+      dataPorts_(std::make_unique<PortList>(*this)),
+      pulsePorts_(std::make_unique<PortList>(*this)),
       client_(client),
       manager_(manager),
       callerTag_(nextCallerTag.fetch_add(1)),

@@ -17,11 +17,10 @@ constexpr int kByHandle = 1;  // mask bit: suffix 1 names a measurement
 enum GenericSub : int {
   DSYSTEM = 8, DSYSTEM_QUERY = 9, ABORT = 10, CLOSE = 11, GO = 12, PREPARE = 13,
   ERROR_QUERY = 16, OPC = 17, PROGRESS = 18, CAPABILITY = 19, RESOLUTION = 20, PASSED = 21,
-  STATE = 22, PERIOD = 23
+  STATE = 22, PERIOD = 23, DATA_AVAILABLE = 31, PULSE_DATA_AVAILABLE = 40
 };
 
-// The GENeric codes of the data and pulse port lists: their sets and queries come with the
-// port lists.
+// The GENeric codes of the data and pulse port lists, which the measurement serves.
 bool IsPortListCode(int subCode) {
   return (subCode >= 0 && subCode <= 7) || subCode == 14 || subCode == 15 ||
          (subCode >= 24 && subCode <= 40 && subCode != 32);
@@ -113,7 +112,7 @@ ExState MeasurementManager::ExecuteSet(Context& context, int opCode, int subCode
         return measurement->Prepare(conditions);
       default:
         return IsPortListCode(subCode)
-                   ? RefuseUnavailable("port list command", opCode, subCode, conditions)
+                   ? measurement->SetPortCommand(subCode, suffixes, arguments, conditions)
                    : 0;
     }
   }
@@ -137,7 +136,8 @@ int MeasurementManager::Query(int client, int, int opcode, int subcode, int mask
   }
   const ExState state =
       opcode == kGeneric
-          ? ExecuteGenericQuery(client, context, measurement, subcode, arguments, output)
+          ? ExecuteGenericQuery(client, context, measurement, subcode, suffixValues, arguments,
+                                output)
           : ExecuteKindQuery(client, context, measurement, opcode, subcode, suffixValues,
                              arguments, output);
   return Result(state);
@@ -145,7 +145,8 @@ int MeasurementManager::Query(int client, int, int opcode, int subcode, int mask
 
 ExState MeasurementManager::ExecuteGenericQuery(int client, Context& context,
                                                 Measurement* measurement, int subCode,
-                                                DataParcel& arguments, DataParcel& output) {
+                                                DataParcel& suffixes, DataParcel& arguments,
+                                                DataParcel& output) {
   ConditionList& conditions = context.conditions;
   switch (subCode) {
     case ERROR_QUERY:
@@ -191,9 +192,12 @@ ExState MeasurementManager::ExecuteGenericQuery(int client, Context& context,
     case PERIOD:
       measurement->AppendPeriod(output);
       return 0;
+    case DATA_AVAILABLE:
+    case PULSE_DATA_AVAILABLE:
+      return RefuseUnavailable("terminal data query", kGeneric, subCode, conditions);
     default:
       return IsPortListCode(subCode)
-                 ? RefuseUnavailable("port list query", kGeneric, subCode, conditions)
+                 ? measurement->QueryPortCommand(subCode, suffixes, output, conditions)
                  : 0;
   }
 }

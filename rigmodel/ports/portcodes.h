@@ -6,6 +6,7 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
+#include "propertyvalues.h"
 
 class ConditionList;
 
@@ -37,12 +38,6 @@ inline constexpr const char* kOutputPort = "OUTPUT_PORT";
 // Classes 1 and 3 use the data-port list (0), 2 and 4 the pulse-port list (1).
 inline int ListIndexOfClass(int portClass) { return (portClass - 1) % 2; }
 
-// Item `index` as an unsigned number; 0 past the end or for another kind.
-inline unsigned long SuffixAt(const DataParcel& parcel, unsigned long index) {
-  unsigned long value = 0;
-  if (index < parcel.length()) parcel[index].GetValue(value);
-  return value;
-}
 
 // Connector type 2 (generator output) serves an input port, 1 (analyzer input) an output port.
 bool ConnectorSuitsPortType(unsigned long connectorType, const Dstring& portType);

@@ -13,6 +13,7 @@
 #include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
 
 namespace {

@@ -22,6 +22,12 @@ bool FirstText(const DataParcel& value, Dstring& text) {
   return true;
 }
 
+unsigned long SuffixAt(const DataParcel& parcel, unsigned long index) {
+  unsigned long value = 0;
+  if (index < parcel.length()) parcel[index].GetValue(value);
+  return value;
+}
+
 DataParcel UnsignedParcel(unsigned long value) {
   DataParcel parcel;
   parcel.append(DataItem(value));

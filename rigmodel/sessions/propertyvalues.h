@@ -12,6 +12,8 @@ class Dstring;
 bool FirstNumber(const DataParcel& value, double& number);
 // The text in item 0; false when there is none.
 bool FirstText(const DataParcel& value, Dstring& text);
+// Item `index` as an unsigned number; 0 past the end or for another kind.
+unsigned long SuffixAt(const DataParcel& parcel, unsigned long index);
 // A parcel of one unsigned item.
 DataParcel UnsignedParcel(unsigned long value);
 

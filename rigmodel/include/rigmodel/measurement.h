@@ -15,6 +15,7 @@ class DataParcel;
 class MeasurementManager;
 class ParserApplication;
 class ParserClass;
+class PortList;
 struct CommItem;
 
 // One measurement that a client created with CREate?. It works on an analyzer system and a
@@ -56,6 +57,49 @@ public:
                                  ConditionList& conditions);
   virtual ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                                    DataParcel& answer, ConditionList& conditions);
+  // UPORts took a new kind; the base has nothing to follow up.
+  virtual ExState UsedPortsChanged(ConditionList&) { return 0; }
+
+  // The port lists: the GENeric port and terminal commands (involvement sets, LIST:REFResh,
+  // the list, port and terminal queries) by their sub codes. Suffixes: the measurement's
+  // handle, its number, the port and the terminal.
+  ExState SetPortCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
+                         ConditionList& conditions);
+  ExState QueryPortCommand(int subCode, DataParcel& suffixes, DataParcel& answer,
+                           ConditionList& conditions);
+  // Empties the list and reads it again from the analyzer system (kind 2 pulse ports, else
+  // data ports); a failure leaves it empty.
+  ExState RefreshPortList(int kind, PortList& list, ConditionList& conditions);
+  // Sub code 14 the data list, 15 the pulse list; others nothing.
+  ExState RefreshPortListByCode(int subCode, ConditionList& conditions);
+  // 1 when the ports read afresh equal the list (sub 26 data, 35 pulse), else 0.
+  ExState QueryPortListValid(int subCode, DataParcel& answer, ConditionList& conditions);
+  // UPORts: kind 0 electrical, 1 optical, 2 both, checked against what the kind allows; every
+  // terminal of both lists ends up not involved.
+  ExState SetUsedPorts(unsigned kind, bool electrical, bool optical, bool both,
+                       ConditionList& conditions);
+  ExState ClearInvolvement(PortList& list, int stepKind, ConditionList& conditions);
+  // Whether the used-port kind admits ports of the species (0 electrical, 1 optical).
+  static bool SpeciesAllowed(int usedKind, unsigned species);
+  int UsedPortKind() const { return usedPortKind_.load(); }
+  PortList& DataPorts() { return *dataPorts_; }
+  PortList& PulsePorts() { return *pulsePorts_; }
+
+  // Port discovery and involvement on a system; kind 2 pulse ports, else data ports.
+  ExState ReadPortList(const Dstring& system, int kind, PortList& list, ConditionList& conditions);
+  ExState ReadPorts(const Dstring& system, unsigned count, int kind, PortList& list,
+                    ConditionList& conditions);
+  ExState InvolveTerminal(const Dstring& system, DataParcel& suffixes, DataParcel& arguments,
+                          int kind, PortList& list, ConditionList& conditions);
+  ExState InvolvePort(const Dstring& system, DataParcel& suffixes, DataParcel& arguments,
+                      int kind, PortList& list, ConditionList& conditions);
+  // The thresholds of the involved terminals of the output data ports, as three parallel
+  // lists; and their writing back (every entry values[0] with sameValue).
+  ExState ReadInvolvedThresholds(const Dstring& system, PortList& list, DataParcel& ports,
+                                 DataParcel& terminals, DataParcel& values,
+                                 ConditionList& conditions);
+  ExState WriteThresholds(const Dstring& system, DataParcel& ports, DataParcel& terminals,
+                          DataParcel& values, bool sameValue, ConditionList& conditions);
 
   // Run control.
   ExState Start(ConditionList& conditions, bool noStartStop);  // GO
@@ -142,7 +186,15 @@ private:
   // "MEAS_SYSTEM_HANDLE_DESTROYED" (2) once LoseSystems has run, else 0.
   ExState CheckSystemsBound(ConditionList& conditions) const;
 
+  // The involvement commands' shared checks: the port's species fits the used ports and the
+  // port's terminal count.
+  ExState CheckInvolvedPort(PortList& list, unsigned long port, unsigned long& terminals,
+                            ConditionList& conditions);
+
   std::unique_ptr<ApplicationAccess> access_;
+  std::unique_ptr<PortList> dataPorts_;
+  std::unique_ptr<PortList> pulsePorts_;
+  std::atomic<int> usedPortKind_{0};
   const int client_;
   MeasurementManager& manager_;
   const int callerTag_;

@@ -80,7 +80,8 @@ private:
   ExState ExecuteSet(Context& context, int opCode, int subCode, int mask, DataParcel& suffixes,
                      DataParcel& arguments);
   ExState ExecuteGenericQuery(int client, Context& context, Measurement* measurement,
-                              int subCode, DataParcel& arguments, DataParcel& output);
+                              int subCode, DataParcel& suffixes, DataParcel& arguments,
+                              DataParcel& output);
   ExState ExecuteKindQuery(int client, Context& context, Measurement* measurement, int opCode,
                            int subCode, DataParcel& suffixes, DataParcel& arguments,
                            DataParcel& output);

@@ -151,9 +151,12 @@ TEST_F(ManagerTest, SettingCommandTextAndPortListCommands) {
   EXPECT_EQ(Ask(":VC:MEAS:BER2:MODE"), "\":BER2:MODE\"");
   EXPECT_EQ(Run(":VC:MEAS:BER5:MODE"), 1);
   EXPECT_EQ(MeasErrors(), Strings{"KESS_MEAS_SUFFIX_INVALID"});
+  // The measurement read no ports: the lists are empty.
   EXPECT_EQ(Run(":MEAS:GEN2:PDAT1:TERM1:INV 1"), 1);
-  EXPECT_EQ(Run(":MEAS:GEN2:PDAT:LIST:LENG?"), 1);
-  EXPECT_EQ(MeasErrors(), (Strings{"KESS_FUNCTION_NOT_AVAILABLE", "KESS_FUNCTION_NOT_AVAILABLE"}));
+  EXPECT_EQ(Ask(":MEAS:GEN2:PDAT:LIST:LENG?"), "0");
+  EXPECT_EQ(Run(":MEAS:GEN2:PDAT1:TERM1:DATA:AVA?"), 1);
+  EXPECT_EQ(MeasErrors(),
+            (Strings{"KESS_SCHEME_INVALID_PORT_SUFFIX", "KESS_FUNCTION_NOT_AVAILABLE"}));
 }
 
 TEST_F(ManagerTest, DelayedSystem) {

@@ -1,6 +1,7 @@
 // scriptedmeasurement.cpp - the scripted measurement kind of the measurement tests
 #include "scriptedmeasurement.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -17,6 +18,8 @@ void MeasurementScript::Reset() {
   verdict = 1;
   progress = -1.0f;
   stepCommand.clear();
+  readsPorts = false;
+  bothPortKinds = false;
   stepsRun = 0;
   created = 0;
   destroyedWhileRunning = 0;
@@ -103,11 +106,24 @@ ExState ScriptedMeasurement::FinishRun(int& passFail, ConditionList&) {
 
 ExState ScriptedMeasurement::Prepare(ConditionList& conditions) { return ResetSystems(conditions); }
 
-ExState ScriptedMeasurement::SetKindCommand(int subCode, DataParcel&, DataParcel&,
-                                            ConditionList&) {
-  std::lock_guard<std::mutex> hold(Script().seenLock);
-  Script().setSubs.push_back(subCode);
-  return 0;
+ExState ScriptedMeasurement::Initialize(ConditionList& conditions) {
+  ExState state = Measurement::Initialize(conditions);
+  if (state < 2 && Script().readsPorts) {
+    state = std::max(state, RefreshPortList(1, DataPorts(), conditions));
+    state = std::max(state, RefreshPortList(2, PulsePorts(), conditions));
+  }
+  return state;
+}
+
+ExState ScriptedMeasurement::SetKindCommand(int subCode, DataParcel&, DataParcel& arguments,
+                                            ConditionList& conditions) {
+  {
+    std::lock_guard<std::mutex> hold(Script().seenLock);
+    Script().setSubs.push_back(subCode);
+  }
+  if (subCode != 0) return 0;
+  const unsigned kind = arguments.length() > 0 ? static_cast<unsigned>(arguments[0].u()) : 0;
+  return SetUsedPorts(kind, true, true, Script().bothPortKinds, conditions);
 }
 
 ExState ScriptedMeasurement::QueryKindCommand(int subCode, DataParcel&, DataParcel&,

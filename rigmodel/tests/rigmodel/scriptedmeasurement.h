@@ -19,6 +19,8 @@ struct MeasurementScript {
   std::atomic<int> verdict{1};
   std::atomic<float> progress{-1.0f};  // reported from the first step on when 0 or more
   std::string stepCommand;             // sent to the analyzer system in every step, when set
+  std::atomic<bool> readsPorts{false};  // the initialisation reads both port lists
+  std::atomic<bool> bothPortKinds{false};  // UPORts (sub code 0) may take ALL
 
   std::atomic<int> stepsRun{0};
   std::atomic<int> created{0};
@@ -53,6 +55,7 @@ public:
   ExState RunStep(bool& done, ConditionList& conditions) override;
   ExState FinishRun(int& passFail, ConditionList& conditions) override;
   ExState Prepare(ConditionList& conditions) override;
+  ExState Initialize(ConditionList& conditions) override;
   ExState SetKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                          ConditionList& conditions) override;
   ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,

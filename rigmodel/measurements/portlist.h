@@ -1,0 +1,113 @@
+// portlist.h - the data or pulse ports of a measurement: suffix rules, queries and run walks
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "basetypes/exstate.h"
+
+class ChanList;
+class ConditionList;
+class DataParcel;
+class Dstring;
+class Measurement;
+class MeasPort;
+
+// The ports of one kind (data or pulse) of a measurement's analyzer system, in the
+// instrument's order, and the only way the measurement commands reach ports and terminals.
+// Port suffixes count from 1 and give "KESS_SCHEME_INVALID_PORT_SUFFIX" outside the list; the
+// port checks its terminal suffix. Operations taking 0-based indices expect checked ones.
+//   list.AddPort("DATA", "RX", "OUTPUT_PORT", 0, 1, 100, size);
+//   list.AddTerm(size, 1, "T1", 101, 0, "0103001");
+//   list.QueryPortInvolved(1, answer, conditions, false);
+class PortList {
+public:
+  explicit PortList(Measurement& measurement);
+  virtual ~PortList();
+  PortList(const PortList&) = delete;
+  PortList& operator=(const PortList&) = delete;
+
+  // The involvement commands mark terminals through this.
+  virtual ExState SetTermInvolved(unsigned long port, unsigned long terminal, int value,
+                                  ConditionList& conditions);
+
+  // Appends a port; size and the answer are the number of ports afterwards.
+  int AddPort(const Dstring& kind, const Dstring& name, const Dstring& type, unsigned species,
+              int index, unsigned uid, int& size);
+  // Appends a terminal to the port at a 1-based position; another position does nothing.
+  void AddTerm(unsigned long position, int index, const Dstring& name, unsigned uid,
+               int involved, const Dstring& pin);
+  void Clear();
+  bool Equals(const PortList& other) const;
+  unsigned Count() const { return static_cast<unsigned>(ports_.size()); }
+  // The port of a 1-based suffix, or null.
+  MeasPort* PortAt(unsigned long port) const;
+
+  // The GENeric queries: one item appended to out (QueryPortInvolved: see the .cpp).
+  ExState PortNames(DataParcel& out) const;
+  ExState PortType(unsigned long port, DataParcel& out, ConditionList& conditions) const;
+  ExState PortSpecies(unsigned long port, DataParcel& out, ConditionList& conditions) const;
+  ExState TermCount(unsigned long port, DataParcel& out, ConditionList& conditions) const;
+  ExState TermNames(unsigned long port, DataParcel& out, ConditionList& conditions) const;
+  ExState QueryPortInvolved(unsigned long port, DataParcel& out, ConditionList& conditions,
+                            bool perTerminal) const;
+  ExState QueryTermInvolved(unsigned long port, unsigned long terminal, DataParcel& out,
+                            ConditionList& conditions) const;
+  ExState QueryTermSelected(unsigned long port, unsigned long terminal, int& out,
+                            ConditionList& conditions) const;
+  // 2 without a condition for a bad port.
+  ExState TermPin(unsigned long port, unsigned long terminal, DataParcel& out, Dstring& pin) const;
+  ExState QueryClock(DataParcel& out) const;
+
+  bool CheckPortIndex(unsigned long port, ConditionList& conditions) const;  // 0-based
+  bool CheckPortAndTerm(unsigned long port, unsigned long terminal,
+                        ConditionList& conditions) const;  // 0-based
+  bool IsFourChannel(unsigned long port) const;
+  bool IsTermConnected(unsigned long port, unsigned long terminal) const;
+  // The port's type text, empty for a bad suffix.
+  Dstring PortTypeText(unsigned long port) const;
+  int ConnectedTermCount() const;
+  int InvolvedTermCount() const;
+  // The mean progress of the involved terminals; 0 when none is involved.
+  float AverageProgress() const;
+  void SetProgress(unsigned long port, unsigned long terminal, float progress);  // 0-based
+  void SetAllProgress(float progress);
+  double GetReference(unsigned long port, unsigned long terminal) const;  // 0-based
+  // The first value latched in a run stays.
+  void LatchReference(unsigned long port, unsigned long terminal, double value);  // 0-based
+  int GetMaskPointsMeasured(unsigned long port, unsigned long terminal) const;
+  void SetMaskPointsMeasured(unsigned long port, unsigned long terminal, int count);
+  int SetParameters(const DataParcel& parameters);
+
+  // The first port with a terminal on the pin acts.
+  bool SetStopReachedByPin(const Dstring& pin, int value);
+  bool SetFinishedByPin(const Dstring& pin, int value);
+  bool FindTermByPin(const Dstring& pin, int& port, int& terminal) const;
+  bool GetLastCounts(const Dstring& pin, double counts[4]) const;
+  bool SetLastCounts(const Dstring& pin, const double counts[4]);
+  void ClearLastCounts();
+
+  void ResetTerms(bool visitedOnly);
+  void MarkFirstStep();
+  // The next terminal of this round on a port of the type: its port and terminal suffixes.
+  bool FindPortOfType(const Dstring& type, int& port, int& terminal, DataParcel& pins);
+  ExState RunStep(int runKind, unsigned long port, DataParcel& in, DataParcel& aux,
+                  DataParcel& out, ConditionList& conditions);
+  ExState PrepareRunAll(ConditionList& conditions);
+  ExState FinishRunAll(ConditionList& conditions);
+  bool AllTermsFinished(const Dstring& type) const;
+  bool AllTermsStopReached(const Dstring& type) const;
+  // Marks the terminals of the output ports wired to the channels' pins, and only those.
+  void SelectOutputTerms(ChanList& channels);
+
+  int kind = 0;  // the run kind of the owning measurement (data list only)
+  double alignmentPeriod = 0.0;
+
+private:
+  MeasPort* CheckedPort(unsigned long port, ConditionList& conditions) const;
+  // 0-based indices; null outside.
+  MeasPort* PortOfIndex(unsigned long port) const;
+
+  Measurement& measurement_;
+  std::vector<std::unique_ptr<MeasPort>> ports_;
+};
