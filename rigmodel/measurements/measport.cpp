@@ -6,6 +6,8 @@
 
 #include "../sessions/propertyvalues.h"
 #include "basetypes/conditionlist.h"
+#include "basetypes/dstringlist.h"
+#include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/applicationaccess.h"
 #include "rigmodel/measurement.h"
 
@@ -149,12 +151,11 @@ ExState MeasPort::RunStep(Measurement& measurement, int runKind, DataParcel& in,
 }
 
 ExState MeasPort::TermNameList(DataParcel& out) const {
-  std::string names;
-  for (const auto& term : terms_) {
-    if (!names.empty()) names += ",";
-    names += std::string("\"") + term->name.c_str() + "\"";
-  }
-  out.append(DataItem(Dstring(names.c_str())));
+  DstringList names;
+  for (const auto& term : terms_) names.append(term->name);
+  Dstring joined;
+  KessAdmTransActionHdlg::JoinQuotedList(names, joined);
+  out.append(DataItem(joined));
   return 0;
 }
 

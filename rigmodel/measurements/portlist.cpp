@@ -6,8 +6,10 @@
 #include "../sessions/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/dstringlist.h"
 #include "measport.h"
 #include "parser/chanlist.h"
+#include "rigmodel/kessadmtransactionhdlg.h"
 
 namespace {
 
@@ -60,12 +62,11 @@ bool PortList::Equals(const PortList& other) const {
 }
 
 ExState PortList::PortNames(DataParcel& out) const {
-  std::string names;
-  for (const auto& port : ports_) {
-    if (!names.empty()) names += ",";
-    names += std::string("\"") + port->name.c_str() + "\"";
-  }
-  out.append(DataItem(Dstring(names.c_str())));
+  DstringList names;
+  for (const auto& port : ports_) names.append(port->name);
+  Dstring joined;
+  KessAdmTransActionHdlg::JoinQuotedList(names, joined);
+  out.append(DataItem(joined));
   return 0;
 }
 

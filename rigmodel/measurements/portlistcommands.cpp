@@ -11,8 +11,8 @@ namespace {
 
 // GENeric sub codes of the port lists. The pulse twin of a data query is 9 higher.
 enum PortSub : int {
-  INVOLVE_PORT = 0, PORT_INVOLVED = 1, INVOLVE_TERMINAL = 2, TERMINAL_INVOLVED = 3,
-  INVOLVE_PULSE_PORT = 4, INVOLVE_PULSE_TERMINAL = 6, REFRESH_DATA = 14, REFRESH_PULSE = 15,
+  INVOLVE_PORT = 0, PORT_INVOLVED = 1, TERMINAL_INVOLVED = 3, INVOLVE_PULSE_PORT = 4,
+  INVOLVE_PULSE_TERMINAL = 6, REFRESH_DATA = 14, REFRESH_PULSE = 15,
   LENGTH = 24, NAMES = 25, VALID = 26, TYPE = 27, SPECIES = 28, TERM_NUMBER = 29,
   TERM_NAMES = 30, PULSE_VALID = 35
 };
@@ -81,22 +81,15 @@ ExState Measurement::SetUsedPorts(unsigned kind, bool electrical, bool optical, 
 
 ExState Measurement::SetPortCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                                     ConditionList& conditions) {
-  switch (subCode) {
-    case INVOLVE_PORT:
-      return InvolvePort(analyzerSystem_, suffixes, arguments, kDataKind, *dataPorts_,
-                         conditions);
-    case INVOLVE_TERMINAL:
-      return InvolveTerminal(analyzerSystem_, suffixes, arguments, kDataKind, *dataPorts_,
-                             conditions);
-    case INVOLVE_PULSE_PORT:
-      return InvolvePort(analyzerSystem_, suffixes, arguments, kPulseKind, *pulsePorts_,
-                         conditions);
-    case INVOLVE_PULSE_TERMINAL:
-      return InvolveTerminal(analyzerSystem_, suffixes, arguments, kPulseKind, *pulsePorts_,
-                             conditions);
-    default:
-      return RefreshPortListByCode(subCode, conditions);
-  }
+  // Involvement sets: 0 and 2 data, 4 and 6 pulse; a port for 0 and 4, a terminal else.
+  if (subCode < INVOLVE_PORT || subCode > INVOLVE_PULSE_TERMINAL || subCode % 2 != 0)
+    return RefreshPortListByCode(subCode, conditions);
+  const bool pulse = subCode >= INVOLVE_PULSE_PORT;
+  const int kind = pulse ? kPulseKind : kDataKind;
+  PortList& list = pulse ? *pulsePorts_ : *dataPorts_;
+  return subCode % 4 == INVOLVE_PORT
+             ? InvolvePort(analyzerSystem_, suffixes, arguments, kind, list, conditions)
+             : InvolveTerminal(analyzerSystem_, suffixes, arguments, kind, list, conditions);
 }
 
 ExState Measurement::QueryPortCommand(int subCode, DataParcel& suffixes, DataParcel& answer,
