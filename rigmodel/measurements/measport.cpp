@@ -82,12 +82,16 @@ MeasTerm* MeasPort::TermOfPin(const Dstring& pin) const {
 
 std::unique_ptr<MeasPort> MeasPort::Clone() const {
   auto copy = std::make_unique<MeasPort>(kind, name, type, species, index, uid);
-  copy->pass = pass.load();
-  for (const auto& term : terms_) {
-    copy->AddTerm(term->index, term->uid, term->name, 0, term->connectedTo);
-    copy->terms_.back()->CopyFrom(*term);
-  }
+  CopyInto(*copy);
   return copy;
+}
+
+void MeasPort::CopyInto(MeasPort& copy) const {
+  copy.pass = pass.load();
+  for (const auto& term : terms_) {
+    copy.AddTerm(term->index, term->uid, term->name, 0, term->connectedTo);
+    copy.terms_.back()->CopyFrom(*term);
+  }
 }
 
 void MeasPort::AddTerm(int termIndex, unsigned termUid, const Dstring& termName, int involved,
@@ -227,7 +231,8 @@ bool MeasPort::FindTermByPin(const Dstring& pin, int& portIndex, int& termIndex)
 }
 
 void MeasPort::ClearLastCounts() {
-  for (const auto& term : terms_) std::fill(std::begin(term->lastCounts), std::end(term->lastCounts), 0.0);
+  for (const auto& term : terms_)
+    std::fill(std::begin(term->lastCounts), std::end(term->lastCounts), 0.0);
 }
 
 bool MeasPort::GetLastCounts(const Dstring& pin, double counts[4]) const {

@@ -133,6 +133,8 @@ public:
   std::atomic<int> pass{2};
 
 protected:
+  // A clone's verdict and terminals.
+  void CopyInto(MeasPort& copy) const;
   // The first terminal whose pin is `pin`, or null.
   MeasTerm* TermOfPin(const Dstring& pin) const;
 

@@ -2,19 +2,23 @@
 #include "portlist.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "../sessions/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
+#include "fourchannelport.h"
+#include "hwengine/lumiprocess.h"
 #include "measport.h"
 #include "parser/chanlist.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
+#include "rigmodel/measurement.h"
 
 namespace {
 
 constexpr long kMixedInvolvement = 9999;
-const char* const kOutputPort = "OUTPUT_PORT";
+const char* const kMeasOutputPort = "OUTPUT_PORT";
 
 }  // namespace
 
@@ -40,16 +44,45 @@ ExState PortList::SetTermInvolved(unsigned long port, unsigned long terminal, in
   return found == nullptr ? 2 : found->SetTermInvolved(terminal, value, conditions);
 }
 
+ExState PortList::ReadLastModuleUseCase(Dstring& useCase) {
+  ConditionList dropped;
+  Dstring module;
+  const Dstring& system = measurement_.AnalyzerSystem();
+  ExState state = measurement_.CallSystem(system, "CONF:CGR1:MOD?", module, dropped);
+  if (state >= 2) return state;
+  Dstring query;
+  query.sprintf("CGR1:MOD%s:UCAS?", module.c_str());
+  return measurement_.CallSystem(system, query, useCase, dropped);
+}
+
 int PortList::AddPort(const Dstring& portKind, const Dstring& name, const Dstring& type,
                       unsigned species, int index, unsigned uid, int& size) {
-  ports_.push_back(std::make_unique<MeasPort>(portKind, name, type, species, index, uid));
+  std::unique_ptr<MeasPort> port;
+  Dstring useCase;
+  // A use case that cannot be read leaves port 1 a plain port, so that list position n
+  // stays the instrument's port n.
+  if (index == 1 && IsLumiFirmwareProcess() == 0 && ReadLastModuleUseCase(useCase) < 2 &&
+      useCase == "DMUX") {
+    if (std::getenv("VYRKESS4xGEDL") != nullptr)
+      port = std::make_unique<MeasPort4xG_edl>(portKind, name, type, species, 1, uid);
+    else
+      port = std::make_unique<MeasPort4xG>(portKind, name, type, species, 1, uid);
+  } else {
+    port = std::make_unique<MeasPort>(portKind, name, type, species, index, uid);
+  }
+  ports_.push_back(std::move(port));
   size = static_cast<int>(ports_.size());
   return size;
 }
 
 void PortList::AddTerm(unsigned long position, int index, const Dstring& name, unsigned uid,
                        int involved, const Dstring& pin) {
-  if (MeasPort* port = PortAt(position)) port->AddTerm(index, uid, name, involved, pin);
+  MeasPort* port = PortAt(position);
+  if (port == nullptr) return;
+  if (position == 1 && port->IsFourChannel())
+    port->AddTerm(index, uid, name, 0, index == 1 ? Dstring("0101001") : Dstring());
+  else
+    port->AddTerm(index, uid, name, involved, pin);
 }
 
 void PortList::Clear() { ports_.clear(); }
@@ -284,13 +317,15 @@ ExState PortList::RunStep(int runKind, unsigned long port, DataParcel& in, DataP
 
 ExState PortList::PrepareRunAll(ConditionList& conditions) {
   ExState worst = 0;
-  for (const auto& port : ports_) worst = std::max(worst, port->PrepareRun(measurement_, conditions));
+  for (const auto& port : ports_)
+    worst = std::max(worst, port->PrepareRun(measurement_, conditions));
   return worst;
 }
 
 ExState PortList::FinishRunAll(ConditionList& conditions) {
   ExState worst = 0;
-  for (const auto& port : ports_) worst = std::max(worst, port->FinishRun(measurement_, conditions));
+  for (const auto& port : ports_)
+    worst = std::max(worst, port->FinishRun(measurement_, conditions));
   return worst;
 }
 
@@ -308,12 +343,12 @@ bool PortList::AllTermsStopReached(const Dstring& type) const {
 
 void PortList::SelectOutputTerms(ChanList& channels) {
   for (const auto& port : ports_)
-    if (port->type == kOutputPort) port->ClearSelection();
+    if (port->type == kMeasOutputPort) port->ClearSelection();
   for (channels.Reset(); !channels.IsDone(); channels.Next()) {
     const Dstring pin = channels.CurrentItem();
     bool found = false;
     for (const auto& port : ports_) {
-      if (port->type == kOutputPort) port->SelectTermByPin(pin, found);
+      if (port->type == kMeasOutputPort) port->SelectTermByPin(pin, found);
       if (found) break;
     }
   }

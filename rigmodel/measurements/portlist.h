@@ -31,10 +31,14 @@ public:
   virtual ExState SetTermInvolved(unsigned long port, unsigned long terminal, int value,
                                   ConditionList& conditions);
 
-  // Appends a port; size and the answer are the number of ports afterwards.
+  // Appends a port; size and the answer are the number of ports afterwards. Outside the
+  // serial tester's firmware, the instrument's port 1 is a four-channel port when the last
+  // module of clock group 1 runs as a demultiplexer ("VYRKESS4xGEDL" in the environment
+  // chooses the variant), and a plain port when that cannot be asked.
   int AddPort(const Dstring& kind, const Dstring& name, const Dstring& type, unsigned species,
               int index, unsigned uid, int& size);
-  // Appends a terminal to the port at a 1-based position; another position does nothing.
+  // Appends a terminal to the port at a 1-based position; another position does nothing. On a
+  // four-channel port only terminal 1 is wired, to "0101001", and none is involved.
   void AddTerm(unsigned long position, int index, const Dstring& name, unsigned uid,
                int involved, const Dstring& pin);
   void Clear();
@@ -102,6 +106,10 @@ public:
 
   int kind = 0;  // the run kind of the owning measurement (data list only)
   double alignmentPeriod = 0.0;
+
+protected:
+  // The use case of the last module of clock group 1, asked of the analyzer system.
+  virtual ExState ReadLastModuleUseCase(Dstring& useCase);
 
 private:
   MeasPort* CheckedPort(unsigned long port, ConditionList& conditions) const;

@@ -99,7 +99,8 @@ ExState Measurement::QueryPortCommand(int subCode, DataParcel& suffixes, DataPar
   // Involvement queries: 1 and 3 data, 5 and 7 pulse.
   if (subCode >= PORT_INVOLVED && subCode <= 7 && subCode % 2 == 1) {
     PortList& list = subCode <= TERMINAL_INVOLVED ? *dataPorts_ : *pulsePorts_;
-    if (subCode % 4 == PORT_INVOLVED) return list.QueryPortInvolved(port, answer, conditions, false);
+    if (subCode % 4 == PORT_INVOLVED)
+      return list.QueryPortInvolved(port, answer, conditions, false);
     DataParcel involved;
     const ExState state = list.QueryTermInvolved(port, terminal, involved, conditions);
     if (state < 2) answer.append(involved[0]);
