@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "basetypes/dataparcel.h"
+#include "hwengine/lumiprocess.h"
+#include "lumivaneapplicationaccess.h"
 #include "rigmodel/measurement.h"
 
 namespace {
@@ -42,6 +44,8 @@ DataParcel SystemSuffixes(const Dstring& system) {
 }  // namespace
 
 std::unique_ptr<ApplicationAccess> CreateApplicationAccess(Measurement& measurement) {
+  if (IsLumiFirmwareProcess() != 0)
+    return std::make_unique<LumivaneApplicationAccess>(measurement);
   return std::make_unique<DralvexApplicationAccess>(measurement);
 }
 

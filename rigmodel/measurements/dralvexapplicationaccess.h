@@ -77,6 +77,6 @@ private:
   CommItem queries_[QueryCount];
 };
 
-// The access of a new measurement: the parallel tester's. The serial tester's access comes with
-// the serial tester.
+// The access of a new measurement: the serial tester's inside its firmware program, else the
+// parallel tester's.
 std::unique_ptr<ApplicationAccess> CreateApplicationAccess(Measurement& measurement);

@@ -178,7 +178,7 @@ ExState MeasPort4xG::ReadErrorCounts(Measurement& measurement, double& c1, doubl
     // Groups of five numbers; the first of each is not a count.
     for (unsigned long g = 0; g + 5 <= answer.length(); g += 5) {
       double values[5] = {};
-      for (unsigned long k = 1; k < 5; ++k) answer[g + k].GetValue(values[k]);
+      for (unsigned long k = 1; k < 5; ++k) NumberAt(answer, g + k, values[k]);
       c1 += values[1];
       c2 += values[2];
       c3 += values[3];
@@ -252,7 +252,7 @@ ExState MeasPort4xG::GetDelay(Measurement& measurement, double& value,
 
 double MeasPort4xG::Parameter(unsigned long item) const {
   double value = 0.0;
-  if (item < parameters.length()) parameters[item].GetValue(value);
+  NumberAt(parameters, item, value);
   return value;
 }
 

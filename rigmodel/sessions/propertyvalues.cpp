@@ -4,9 +4,11 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 
-bool FirstNumber(const DataParcel& value, double& number) {
-  if (value.length() == 0) return false;
-  const DataItem& item = value[0];
+bool FirstNumber(const DataParcel& value, double& number) { return NumberAt(value, 0, number); }
+
+bool NumberAt(const DataParcel& value, unsigned long index, double& number) {
+  if (index >= value.length()) return false;
+  const DataItem& item = value[index];
   switch (item.ValueType()) {
     case DIintT: number = static_cast<double>(item.i()); return true;
     case DIuintT: number = static_cast<double>(item.u()); return true;

@@ -10,6 +10,8 @@ class Dstring;
 // The number in item 0 of a read's parcel; false when the parcel is empty or item 0 holds no
 // number.
 bool FirstNumber(const DataParcel& value, double& number);
+// The number in item `index`, whatever its numeric kind; false when there is none.
+bool NumberAt(const DataParcel& value, unsigned long index, double& number);
 // The text in item 0; false when there is none.
 bool FirstText(const DataParcel& value, Dstring& text);
 // Item `index` as an unsigned number; 0 past the end or for another kind.
