@@ -18,6 +18,9 @@
 namespace {
 
 const char* const kPin = "0101001";
+// Connector 1 of the demultiplexer module ("%s": its suffix).
+const char* const kThresholdHeader = "CGR1:MOD%s:CONN1:INP:THR";
+const char* const kDelayHeader = "CGR1:MOD%s:CONN1:INP:DEL:SWE";
 constexpr double kEdgeStep = 0.001f;  // the single-precision step of the edge search
 constexpr double kEdgeRange = 5.0;    // how far an edge search may walk from its start
 constexpr int kCountReads = 100;
@@ -101,9 +104,10 @@ bool MeasPort4xG::AllTermsStopReached() const {
 
 void MeasPort4xG::Pause() { std::this_thread::sleep_for(kCountPause); }
 
-Dstring MeasPort4xG::WithModule(const char* format) const {
+Dstring MeasPort4xG::WithModule(const char* format, const char* tail) const {
   Dstring text;
   text.sprintf(format, moduleSuffix_.c_str());
+  text += tail;
   return text;
 }
 
@@ -132,10 +136,10 @@ ExState MeasPort4xG::PrepareRun(Measurement& measurement, ConditionList& conditi
   ExState worst = Ask(measurement, "CONF:CGR1:MOD?", moduleSuffix_, conditions);
   if (worst >= 2) return worst;
   Dstring answer;
-  ExState state = Ask(measurement, WithModule("CGR1:MOD%s:CONN1:INP:THR?"), answer, conditions);
+  ExState state = Ask(measurement, WithModule(kThresholdHeader, "?"), answer, conditions);
   if (state <= 0) savedThreshold_ = answer;
   Raise(worst, state);
-  state = Ask(measurement, WithModule("CGR1:MOD%s:CONN1:INP:DEL:SWE?"), answer, conditions);
+  state = Ask(measurement, WithModule(kDelayHeader, "?"), answer, conditions);
   if (state <= worst) savedDelay_ = answer;
   Raise(worst, state);
   state = Ask(measurement, "MEAS:ENAB?", answer, conditions);
@@ -147,9 +151,9 @@ ExState MeasPort4xG::PrepareRun(Measurement& measurement, ConditionList& conditi
 }
 
 ExState MeasPort4xG::FinishRun(Measurement& measurement, ConditionList& conditions) {
-  Dstring threshold = WithModule("CGR1:MOD%s:CONN1:INP:THR ");
+  Dstring threshold = WithModule(kThresholdHeader, " ");
   threshold += savedThreshold_;
-  Dstring delay = WithModule("CGR1:MOD%s:CONN1:INP:DEL:SWE ");
+  Dstring delay = WithModule(kDelayHeader, " ");
   delay += savedDelay_;
   ExState worst = Send(measurement, threshold, conditions);
   return Raise(worst, Send(measurement, delay, conditions));
@@ -218,36 +222,39 @@ ExState MeasPort4xG::FindThresholdEdges(Measurement& measurement, double start, 
   return 0;
 }
 
-ExState MeasPort4xG::SetThreshold(Measurement& measurement, double value,
-                                  ConditionList& conditions) {
-  Dstring command = WithModule("CGR1:MOD%s:CONN1:INP:THR ");
+ExState MeasPort4xG::SendSetting(Measurement& measurement, const char* header, double value,
+                                 ConditionList& conditions) {
+  Dstring command = WithModule(header, " ");
   command += Formatted("%g", value);
   return Send(measurement, command, conditions);
+}
+
+ExState MeasPort4xG::AskSetting(Measurement& measurement, const char* header, double& value,
+                                ConditionList& conditions) {
+  Dstring answer;
+  const ExState state = Ask(measurement, WithModule(header, "?"), answer, conditions);
+  if (state < 2) value = std::strtod(answer.c_str(), nullptr);
+  return state;
+}
+
+ExState MeasPort4xG::SetThreshold(Measurement& measurement, double value,
+                                  ConditionList& conditions) {
+  return SendSetting(measurement, kThresholdHeader, value, conditions);
 }
 
 ExState MeasPort4xG::GetThreshold(Measurement& measurement, double& value,
                                   ConditionList& conditions) {
-  Dstring answer;
-  const ExState state = Ask(measurement, WithModule("CGR1:MOD%s:CONN1:INP:THR?"), answer,
-                            conditions);
-  if (state < 2) value = std::strtod(answer.c_str(), nullptr);
-  return state;
+  return AskSetting(measurement, kThresholdHeader, value, conditions);
 }
 
 ExState MeasPort4xG::SetDelay(Measurement& measurement, double value,
                               ConditionList& conditions) {
-  Dstring command = WithModule("CGR1:MOD%s:CONN1:INP:DEL:SWE ");
-  command += Formatted("%g", value);
-  return Send(measurement, command, conditions);
+  return SendSetting(measurement, kDelayHeader, value, conditions);
 }
 
 ExState MeasPort4xG::GetDelay(Measurement& measurement, double& value,
                               ConditionList& conditions) {
-  Dstring answer;
-  const ExState state = Ask(measurement, WithModule("CGR1:MOD%s:CONN1:INP:DEL:SWE?"), answer,
-                            conditions);
-  if (state < 2) value = std::strtod(answer.c_str(), nullptr);
-  return state;
+  return AskSetting(measurement, kDelayHeader, value, conditions);
 }
 
 double MeasPort4xG::Parameter(unsigned long item) const {

@@ -69,11 +69,16 @@ protected:
                                     DataParcel& answer, ConditionList& conditions);
   // The wait between two reads of the counters.
   virtual void Pause();
-  // "%s" replaced by the module suffix.
-  Dstring WithModule(const char* format) const;
+  // "%s" replaced by the module suffix, then the tail.
+  Dstring WithModule(const char* format, const char* tail = "") const;
 
 private:
   using Sums = double[4];
+  // A setting of connector 1 by its header: set to a value, or asked and read as a number.
+  ExState SendSetting(Measurement& measurement, const char* header, double value,
+                      ConditionList& conditions);
+  ExState AskSetting(Measurement& measurement, const char* header, double& value,
+                     ConditionList& conditions);
   // The state of a sweep between calls; a run's first step starts it afresh.
   struct Sweep {
     double position = 0.0;
