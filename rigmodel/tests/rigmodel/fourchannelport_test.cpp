@@ -188,6 +188,31 @@ TEST_F(FourChannelPortTest, FastEyeMaskMeasuresEachMaskPointOnce) {
   EXPECT_EQ(out.length(), 0u);  // no pair left
 }
 
+// Bit error ratio (kind 3): every call answers the sums as they stand; the run's first call
+// clears the terminal's last counts.
+TEST_F(FourChannelPortTest, ErrorCountRunsAnswerTheSums) {
+  const double seen[4] = {5, 5, 5, 5};
+  port.SetLastCounts("0101001", seen);
+  port.firstStep = true;
+  port.increments = {{1000, 3}, {500, 1}};
+  Measurement& m = *Script().last;
+  DataParcel in, aux, out;
+  ConditionList conditions;
+  double counts[4] = {};
+  EXPECT_EQ(port.RunStep(m, 3, in, aux, out, conditions), 0);
+  port.GetLastCounts("0101001", counts);
+  EXPECT_EQ(counts[0], 0.0);
+  ASSERT_EQ(out.length(), 5u);
+  EXPECT_STREQ(out[0].s().c_str(), "0101001");
+  EXPECT_EQ(out[1].d() * 10 + out[2].d(), 10003.0);
+  port.SetLastCounts("0101001", seen);
+  EXPECT_EQ(port.RunStep(m, 3, in, aux, out, conditions), 0);
+  port.GetLastCounts("0101001", counts);
+  EXPECT_EQ(counts[0], 5.0) << "only the run's first call clears them";
+  EXPECT_EQ(out[1].d() * 10 + out[2].d(), 15004.0);
+  EXPECT_FALSE(port.AllTermsFinished());
+}
+
 TEST_F(FourChannelPortTest, CheckSyncNamesTheTerminalsOutOfSync) {
   port.answers["SGEN:PDAT1:TERM3:INP:SYNC?"] = {0, "FAIL"};
   port.answers["SGEN:PDAT1:TERM7:INP:SYNC?"] = {2, "SUCC"};
