@@ -319,6 +319,41 @@ ExState MeasPort4xG::RunStep(Measurement& measurement, int runKind, DataParcel&,
   }
 }
 
+ExState MeasPort4xG::NextSweepValue(Measurement& measurement, bool level, DataParcel& out,
+                                    ConditionList& conditions) {
+  Sweep& s = sweep_;
+  ExState state = 0;
+  if (level) {
+    s.previousThreshold = s.threshold;
+    s.threshold = std::min(s.threshold + s.multiplier * s.step, Parameter(7));
+    state = SetThreshold(measurement, s.threshold, conditions);
+  } else {
+    s.previousPosition = s.position;
+    s.position = std::min(s.position + s.multiplier * s.step, 0.75);
+    state = SetDelay(measurement, s.position, conditions);
+  }
+  if (state < 2) Raise(state, ReadSums(measurement, s.baseline, conditions));
+  if (state >= 2) return Finish(out, state);
+  s.baselinePending = false;
+  return state;
+}
+
+bool MeasPort4xG::MeasuredPoint(Measurement& measurement, int runKind, Sums point,
+                                ExState& state, ConditionList& conditions) {
+  Sums sums;
+  state = ReadSums(measurement, sums, conditions);
+  if (state >= 2 || !StepComplete(sums)) return false;
+  sweep_.baselinePending = true;
+  for (int k = 0; k < 4; ++k) point[k] = sums[k] - sweep_.baseline[k];
+  return KeepPoint(runKind, point);
+}
+
+void MeasPort4xG::EndPoint(DataParcel& out, const Sums point, bool finished) {
+  for (int k = 0; k < 4; ++k) out.append(DataItem(point[k]));
+  out.append(DataItem(1l));
+  if (finished) FinishTermByPin(kPin, 1);
+}
+
 // Output timing (kind 0): delays from -0.75 to 0.75 unit intervals at the present threshold;
 // eye (kind 1): that sweep at every threshold from item 6 to item 7 in steps of item 8.
 ExState MeasPort4xG::DelaySweep(Measurement& measurement, int runKind, DataParcel& out,
@@ -350,27 +385,16 @@ ExState MeasPort4xG::DelaySweep(Measurement& measurement, int runKind, DataParce
   }
   if (s.baselinePending) {
     Head(out, false);
-    s.previousPosition = s.position;
-    s.position = std::min(s.position + s.multiplier * s.step, 0.75);
-    if ((state = SetDelay(measurement, s.position, conditions)) >= 2) return Finish(out, state);
-    if ((state = ReadSums(measurement, s.baseline, conditions)) >= 2) return Finish(out, state);
-    s.baselinePending = false;
-    return state;
+    return NextSweepValue(measurement, false, out, conditions);
   }
-  Sums sums;
-  if ((state = ReadSums(measurement, sums, conditions)) >= 2) return Finish(out, state);
-  if (!StepComplete(sums)) return 0;
-  s.baselinePending = true;
-  const Sums point = {sums[0] - s.baseline[0], sums[1] - s.baseline[1], sums[2] - s.baseline[2],
-                      sums[3] - s.baseline[3]};
-  if (!KeepPoint(runKind, point)) return 0;
+  Sums point;
+  if (!MeasuredPoint(measurement, runKind, point, state, conditions))
+    return state >= 2 ? Finish(out, state) : 0;
   const bool finished = s.position >= 0.75 && (!eye || Parameter(7) <= s.threshold);
   Head(out, finished);
   out.append(DataItem(s.period * s.position));
   if (eye) out.append(DataItem(s.threshold));
-  for (double value : point) out.append(DataItem(value));
-  out.append(DataItem(1l));
-  if (finished) FinishTermByPin(kPin, 1);
+  EndPoint(out, point, finished);
   return 0;
 }
 
@@ -389,28 +413,14 @@ ExState MeasPort4xG::LevelSweep(Measurement& measurement, DataParcel& out,
     if (CheckSync(measurement, conditions) >= 2) return Finish(out, 2);
     return 0;
   }
-  if (s.baselinePending) {
-    s.previousThreshold = s.threshold;
-    s.threshold = std::min(s.threshold + s.multiplier * s.step, Parameter(7));
-    if ((state = SetThreshold(measurement, s.threshold, conditions)) >= 2)
-      return Finish(out, state);
-    if ((state = ReadSums(measurement, s.baseline, conditions)) >= 2) return Finish(out, state);
-    s.baselinePending = false;
-    return state;
-  }
-  Sums sums;
-  if ((state = ReadSums(measurement, sums, conditions)) >= 2) return Finish(out, state);
-  if (!StepComplete(sums)) return 0;
-  s.baselinePending = true;
-  const Sums point = {sums[0] - s.baseline[0], sums[1] - s.baseline[1], sums[2] - s.baseline[2],
-                      sums[3] - s.baseline[3]};
-  if (!KeepPoint(4, point)) return 0;
+  if (s.baselinePending) return NextSweepValue(measurement, true, out, conditions);
+  Sums point;
+  if (!MeasuredPoint(measurement, 4, point, state, conditions))
+    return state >= 2 ? Finish(out, state) : 0;
   const bool finished = Parameter(7) <= s.threshold;
   Head(out, finished);
   out.append(DataItem(s.threshold));
-  for (double value : point) out.append(DataItem(value));
-  out.append(DataItem(1l));
-  if (finished) FinishTermByPin(kPin, 1);
+  EndPoint(out, point, finished);
   return 0;
 }
 
@@ -453,8 +463,9 @@ ExState MeasPort4xG::MaskPoint(Measurement& measurement, DataParcel& out,
   if (!complete) return 0;
   out.append(DataItem(delay));
   out.append(DataItem(threshold));
-  for (int k = 0; k < 4; ++k) out.append(DataItem(sums[k] - s.baseline[k]));
-  out.append(DataItem(1l));
+  const Sums point = {sums[0] - s.baseline[0], sums[1] - s.baseline[1], sums[2] - s.baseline[2],
+                      sums[3] - s.baseline[3]};
+  EndPoint(out, point, false);
   ++s.point;
   return 0;
 }

@@ -103,6 +103,16 @@ private:
   // False when the point is dropped: the sweep variable is back at its previous value.
   bool KeepPoint(int runKind, const Sums point);
   double Parameter(unsigned long item) const;
+  // The sweep variable's next value (the threshold with `level`, else the delay), set, and
+  // the baseline read.
+  ExState NextSweepValue(Measurement& measurement, bool level, DataParcel& out,
+                         ConditionList& conditions);
+  // True with the point (the sums less the baseline) once the step is complete and the point
+  // kept; state holds a failed read.
+  bool MeasuredPoint(Measurement& measurement, int runKind, Sums point, ExState& state,
+                     ConditionList& conditions);
+  // The counts and the point's mark; a finished point finishes the terminal.
+  void EndPoint(DataParcel& out, const Sums point, bool finished);
   ExState DelaySweep(Measurement& measurement, int runKind, DataParcel& out,
                      ConditionList& conditions);
   ExState LevelSweep(Measurement& measurement, DataParcel& out, ConditionList& conditions);
