@@ -60,9 +60,9 @@ int PortList::AddPort(const Dstring& portKind, const Dstring& name, const Dstrin
   std::unique_ptr<MeasPort> port;
   Dstring useCase;
   // A use case that cannot be read leaves port 1 a plain port, so that list position n
-  // stays the instrument's port n.
-  if (index == 1 && IsLumiFirmwareProcess() == 0 && ReadLastModuleUseCase(useCase) < 2 &&
-      useCase == "DMUX") {
+  // stays the instrument's port n. Only a data port sweeps itself.
+  if (index == 1 && portKind == "DATA" && IsLumiFirmwareProcess() == 0 &&
+      ReadLastModuleUseCase(useCase) < 2 && useCase == "DMUX") {
     if (std::getenv("VYRKESS4xGEDL") != nullptr)
       port = std::make_unique<MeasPort4xG_edl>(portKind, name, type, species, 1, uid);
     else

@@ -32,7 +32,7 @@ public:
                                   ConditionList& conditions);
 
   // Appends a port; size and the answer are the number of ports afterwards. Outside the
-  // serial tester's firmware, the instrument's port 1 is a four-channel port when the last
+  // serial tester's firmware, the instrument's data port 1 is a four-channel port when the last
   // module of clock group 1 runs as a demultiplexer ("VYRKESS4xGEDL" in the environment
   // chooses the variant), and a plain port when that cannot be asked.
   int AddPort(const Dstring& kind, const Dstring& name, const Dstring& type, unsigned species,

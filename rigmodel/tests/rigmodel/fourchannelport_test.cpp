@@ -386,17 +386,18 @@ TEST_F(FourChannelPortTest, PortOneFollowsTheDemultiplexerUseCase) {
     bool variant;
     int index;
     const char* port;  // "plain", "4x", "edl"
+    const char* kind = "DATA";
   };
   const Case cases[] = {{"DMUX", 0, false, 1, "4x"},   {"DMUX", 0, true, 1, "edl"},
                         {"FREE", 0, false, 1, "plain"}, {"DMUX", 2, false, 1, "plain"},
-                        {"DMUX", 0, false, 2, "plain"}};
+                        {"DMUX", 0, false, 2, "plain"}, {"DMUX", 0, false, 1, "plain", "PULSE"}};
   for (const Case& c : cases) {
     UseCaseList list(*Script().last);
     list.useCase = c.useCase;
     list.state = c.state;
     if (c.variant) setenv("VYRKESS4xGEDL", "", 1);
     int size = 0;
-    list.AddPort("DATA", "P", "OUTPUT_PORT", 0, c.index, 100, size);
+    list.AddPort(c.kind, "P", "OUTPUT_PORT", 0, c.index, 100, size);
     unsetenv("VYRKESS4xGEDL");
     EXPECT_EQ(size, 1) << c.useCase << c.state;  // never left out
     MeasPort& port = *list.PortAt(1);
@@ -404,7 +405,7 @@ TEST_F(FourChannelPortTest, PortOneFollowsTheDemultiplexerUseCase) {
                              : port.IsFourChannel()                          ? "4x"
                                                                              : "plain";
     EXPECT_EQ(kind, c.port) << c.useCase << " " << c.state << " " << c.index;
-    EXPECT_EQ(list.asked, c.index == 1 ? 1 : 0);
+    EXPECT_EQ(list.asked, c.index == 1 && std::string(c.kind) == "DATA" ? 1 : 0);
     list.AddTerm(1, 1, "T1", 101, 1, "0103001");
     list.AddTerm(1, 2, "T2", 102, 1, "0103002");
     const bool four = std::string(c.port) != "plain";
