@@ -63,10 +63,21 @@ private:
       property->CollectHandlers(helpers);
       property->CollectDrivers(helpers);
       if ((helpers.entries() != 0) != served) continue;
+      DataParcel value;
+      value.append(property->CurrentValue());
+      if (!EndsAlone(*property, value)) continue;
       properties_.push_back(property);
-      values_.emplace_back();
-      values_.back().append(property->CurrentValue());
+      values_.push_back(value);
     }
+  }
+  // Some drivers refuse their offline reset value (a calibration table not loaded yet): only
+  // properties whose own transaction ends are timed.
+  bool EndsAlone(Property& property, const DataParcel& value) {
+    Engine().Begin(kSession);
+    Engine().Set(property, value, TransactionEngine::kSetNewValue, false, conditions_);
+    const bool ended = End() < 2;
+    ForgetConditions();
+    return ended;
   }
   unsigned long Count(void (Property::*collect)(RWSet&) const) const {
     RWSet found;

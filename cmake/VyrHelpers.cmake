@@ -29,8 +29,9 @@ function(vyr_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   if(VYR_SANITIZE)
     # The code under test keeps both sanitizers; the test programs' own code (GoogleTest macros,
-    # fixtures) is checked for memory errors only, which halves its compile time.
-    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+    # fixtures) is compiled without them, a quarter cheaper to compile. AddressSanitizer's allocator
+    # and checks stay linked in, so what the libraries do to the tests' memory is caught.
+    target_compile_options(${name} PRIVATE -fno-sanitize=address,undefined)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${name})
