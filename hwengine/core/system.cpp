@@ -94,11 +94,21 @@ void System::CollectPins(const Dstring& instrumentName, RWOrdered& pins) const {
 
 unsigned long System::FindProperties(const Dstring& name, RWSet& found) const {
   found.clear();
+  RWOrdered named;
+  FindPropertiesByName(name, named);
+  for (unsigned long i = 0; i < named.entries(); ++i) found.insert(named[i]);
+  return found.entries();
+}
+
+unsigned long System::FindPropertiesByName(const Dstring& name, RWOrdered& found) const {
+  unsigned long appended = 0;
   for (unsigned long i = 0; i < properties_.entries(); ++i) {
     auto* property = static_cast<Property*>(properties_[i]);
-    if (property->GetName() == name) found.insert(property);
+    if (property->GetName() != name) continue;
+    found.append(property);
+    ++appended;
   }
-  return found.entries();
+  return appended;
 }
 
 void System::MarkChanged(Property* property) { transactions_->MarkChanged(*property); }

@@ -1,6 +1,7 @@
 // rowfactory.h - descriptor-row factories for classes built from the row values or from nothing
 #pragma once
 
+class HardwareDriver;
 class Property;
 class PropertyHandler;
 
@@ -16,5 +17,11 @@ Property* MakeRowProperty(const char* name, int dataType, const void* resetValue
 // A HandlerFactory for a handler class with a default constructor.
 template <class Made>
 PropertyHandler* MakeRowHandler() {
+  return new Made;
+}
+
+// A DriverFactory for a driver class with a default constructor.
+template <class Made>
+HardwareDriver* MakeDriver() {
   return new Made;
 }

@@ -152,6 +152,8 @@ public:
   void CollectPins(const Dstring& instrumentName, RWOrdered& pins) const;
   // Empties the set, then inserts every property of that name; the number found.
   unsigned long FindProperties(const Dstring& name, RWSet& found) const;
+  // Appends every property of that name in creation order; the number appended.
+  unsigned long FindPropertiesByName(const Dstring& name, RWOrdered& found) const;
 
   // Enters the property into the open transaction's change set unless it is there already.
   void MarkChanged(Property* property);
