@@ -2,11 +2,33 @@
 #include "drivers/common/cacmode.h"
 #include "drivers/common/channelstate.h"
 #include "drivers/common/mastermode.h"
+#include "drivers/common/moduledrivers.h"
 #include "drivers/common/runstop.h"
+#include "drivers/common/transactiondrivers.h"
+#include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/shared/rowfactory.h"
+#include "hwengine/enumtables.h"
 #include "hwengine/factoryregistration.h"
 
 namespace {
+
+const EnumValueRow kFormats[] = {{"NRZ", 0}, {"RZ", 1}, {"R1", 2}, {nullptr, 0}};
+
+HardwareDriver* MakeStateDriver() {
+  return new PinEnumParameterHardwareDriver("STATE", 256, kOnOffStates, 0);
+}
+HardwareDriver* MakeFormatDriver() {
+  return new PinEnumParameterHardwareDriver("FORMat", 258, kFormats, 0);
+}
+HardwareDriver* MakeInToCompareDriver() {
+  return new PinSingleParameterHardwareDriver("IN_TO_COMPARE", 276, 0);
+}
+HardwareDriver* MakePolarityDriver() {
+  return new PinSingleParameterHardwareDriver("POLARITY", 273, 0);
+}
+HardwareDriver* MakeDacAccessDriver() {
+  return new NoPinSingleParameterHardwareDriver("DAC_ACCESS", 500, 1);
+}
 
 const FactoryRegistration kMasterMode("PropTheMasterMode", &MakeRowProperty<PropTheMasterMode>);
 const FactoryRegistration kMasterModeHandler("PropHdlrTheMasterMode",
@@ -15,12 +37,31 @@ const FactoryRegistration kCacMode("PropHdlrCacMode", &MakeRowHandler<PropHdlrCa
 const FactoryRegistration kConnection("PropHdlrConnection", &MakeRowHandler<PropHdlrConnection>);
 const FactoryRegistration kSpeciesState("PropHdlrSpeciesState",
                                         &MakeRowHandler<PropHdlrSpeciesState>);
-const FactoryRegistration kClockState("PropHdlrClockState", &MakeRowHandler<PropHdlrClockState>);
+const FactoryRegistration kClockStateHandler("PropHdlrClockState", &MakeRowHandler<PropHdlrClockState>);
 const FactoryRegistration kDisconnectMode("PropHdlrDisconnectMode",
                                           &MakeRowHandler<PropHdlrDisconnectMode>);
 const FactoryRegistration kMainDelay("PropHdlrR23XXaMainDel", &MakeRowHandler<PropHdlrR23XXaMainDel>);
 const FactoryRegistration kRunStop("PropRunStop", &MakeRowProperty<PropRunStop>);
 const FactoryRegistration kRunStopHandler("PropHdlrR23XXaRs", &MakeRowHandler<PropHdlrR23XXaRs>);
 const FactoryRegistration kRunStopDriver("HwDrvR23XXaRs", &MakeDriver<HwDrvR23XXaRs>);
+const FactoryRegistration kOpc("HwDrvR23XXaOPC", &MakeDriver<HwDrvR23XXaOPC>);
+const FactoryRegistration kSerialNumber("HwDrvR23XXaSerNr", &MakeDriver<HwDrvR23XXaSerNr>);
+const FactoryRegistration kSequenceCompact("HwDrvR23XXaModSeqCompact",
+                                           &MakeDriver<HwDrvR23XXaModSeqCompact>);
+const FactoryRegistration kMainDelayDriver("HwDrvR23XXaMainDel", &MakeDriver<HwDrvR23XXaMainDel>);
+const FactoryRegistration kConnect("HwDrvR23XXaConnect", &MakeDriver<HwDrvR23XXaConnect>);
+const FactoryRegistration kUpdateCplds("HwDrvR23XXUpdateCPLDs", &MakeDriver<HwDrvR23XXUpdateCPLDs>);
+const FactoryRegistration kMuxEtc("HwDrvR23XXaMuxEtc", &MakeDriver<HwDrvR23XXaMuxEtc>);
+const FactoryRegistration kLevelsSlopesCac("HwDrvR232XaLevelsSlopesCac",
+                                           &MakeDriver<HwDrvR232XaLevelsSlopesCac>);
+const FactoryRegistration kLevels("HwDrvR231XaLevels", &MakeDriver<HwDrvR231XaLevels>);
+const FactoryRegistration kAttenuatedLevels("HwDrvR231XaLevelsWithExtAttenuation",
+                                            &MakeDriver<HwDrvR231XaLevelsWithExtAttenuation>);
+const FactoryRegistration kClockState("HwDrvR23XXaCState", &MakeDriver<HwDrvR23XXaCState>);
+const FactoryRegistration kStateDriver("HwDrvR23XXaState", &MakeStateDriver);
+const FactoryRegistration kFormatDriver("HwDrvR23XXaFormat", &MakeFormatDriver);
+const FactoryRegistration kInToCompareDriver("HwDrvR23XXaInToCompare", &MakeInToCompareDriver);
+const FactoryRegistration kPolarityDriver("HwDrvR23XXaPolarity", &MakePolarityDriver);
+const FactoryRegistration kDacAccessDriver("HwDrvR23XXaDacAccess", &MakeDacAccessDriver);
 
 }  // namespace

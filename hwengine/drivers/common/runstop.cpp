@@ -17,7 +17,6 @@ const EnumValueRow kRunStopCommands[] = {
 
 namespace {
 
-constexpr unsigned long kCommandRegister = 32;
 constexpr unsigned long kIndexCount = 8;
 constexpr unsigned long kStepCommand = 11;
 constexpr unsigned long kSlaveCode = 2;
@@ -122,7 +121,7 @@ int HwDrvR23XXaRs::GoAgain(ExState& worst, ConditionList& conditions) {
   }
   unsigned long status = 0;
   if (phase_ == 1) {
-    ExState written = io->WrDataInRegWithError(*instrument, kCommandRegister, command_, 0, status,
+    ExState written = io->WrDataInRegWithError(*instrument, modulereg::kCommand, command_, 0, status,
                                                 OtherStatAccepted, conditions);
     if (written == 1 && io->GetIoMode() == FwIoWaitForDone) written = 2;
     worst = std::max(worst, written);

@@ -18,6 +18,7 @@ const FactoryRegistration kGigaCable("PropHdlrDeskewGigaCable",
                                      &MakeRowHandler<PropHdlrDeskewGigaCable>);
 const FactoryRegistration kZeroPoint("PropHdlrDeskew0", &MakeRowHandler<PropHdlrDeskew0>);
 const FactoryRegistration kZeroPointRead("RdPropDeskew0", &MakeRowProperty<RdPropDeskew0>);
+const FactoryRegistration kZeroPointDriver("HwDrvDeskew0", &MakeDriver<HwDrvDeskew0>);
 
 // One read and one driver factory per customer-deskew table code, named by the code.
 #define VYR_GIGA_DESKEW(code)                                                              \

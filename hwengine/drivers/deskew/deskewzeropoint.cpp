@@ -22,6 +22,9 @@ constexpr std::size_t kShortestTable = kDeskewOffset + 4;
 constexpr unsigned long kStoreCalibration = 0x40003;
 constexpr unsigned long kDelayRegister = 225;
 constexpr float kDelayStep = 1e-9f;
+constexpr unsigned long kDeskewBlocks[] = {0x9007, 0x9008};
+constexpr unsigned long kSecondDelayRegister = 226;
+constexpr unsigned long kStoreClosingSeconds = 10;
 
 float BigEndianFloatAt(const std::vector<unsigned char>& block, std::size_t offset) {
   if (block.size() < offset + 4) return 0.0f;
@@ -147,6 +150,78 @@ int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
   const float beside = delay > kDelayStep ? delay - kDelayStep : delay + kDelayStep;
   for (const float written : {beside, delay}) {
     worst = std::max(worst, io.WrDataInRegWithWait(instrument, kDelayRegister, DataItem(written), 0,
+                                                   conditions, modulereg::kTimeOut));
+    if (worst >= 2) break;
+  }
+  return 0;
+}
+
+ExState HwDrvDeskew0::Link(ConditionList& conditions) {
+  if (const ExState found = GetProperty("DESKEW_0", deskew_, conditions); found >= 2) return found;
+  if (const ExState found = GetPropertyAtPin("DEL1", delay1_, conditions); found >= 2) return found;
+  return GetPropertyAtPin("DEL2", delay2_, conditions);
+}
+
+int HwDrvDeskew0::Execute(ExState& worst, ConditionList& conditions) {
+  if (deskew_ == nullptr || delay1_ == nullptr || delay2_ == nullptr) {
+    worst = std::max(worst, StartupError(conditions, kDeepFailure));
+    return 0;
+  }
+  if (deskew_->GetValueState() == kStateReset) return 0;
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  unsigned long status = 0;
+  worst = std::max(worst, module.SelectPinWithStatus(status, conditions));
+  if (worst >= 2) return 0;
+  if (status != modulereg::kReady) return 1;
+  std::vector<unsigned char> blocks[2];
+  for (int b = 0; b < 2; ++b) {
+    worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, kDeskewBlocks[b], blocks[b],
+                                             modulereg::kTimeOut, conditions));
+    if (worst >= 2) return 0;
+    if (blocks[b].size() < kShortestTable) {
+      worst = std::max(worst, RefuseShortDeskewTable(static_cast<std::uint32_t>(kDeskewBlocks[b]),
+                                                     blocks[b].size(), GetShortPinName(),
+                                                     conditions));
+      return 0;
+    }
+  }
+  ModuleIo& io = *module.io;
+  Instrument& instrument = *module.instrument;
+  for (int b = 0; b < 2; ++b) {
+    PutBigEndianFloatAt(blocks[b], kDeskewOffset, deskew_->NewValue().f());
+    worst = std::max(worst, io.WrCplxDataWithWait(instrument, modulereg::kWriteBlock,
+                                                  kDeskewBlocks[b],
+                                                  static_cast<unsigned long>(blocks[b].size()),
+                                                  blocks[b].data(), 0, conditions,
+                                                  modulereg::kTimeOut));
+    if (worst >= 2) return 0;
+  }
+  worst = std::max(worst, io.WrDataInRegWithWait(instrument, modulereg::kFrame,
+                                                 DataItem(modulereg::kFrameOpening), 0, conditions,
+                                                 modulereg::kTimeOut));
+  if (worst >= 2) return 0;
+  worst = std::max(worst, WriteStoreCommand(io, instrument, kStoreCalibration,
+                                            kStoreClosingSeconds, conditions));
+  if (worst >= 2) return 0;
+  const float first = delay1_->NewValue().f();
+  const float second = delay2_->NewValue().f();
+  const struct {
+    unsigned long reg;
+    float value;
+  } nudges[] = {{kDelayRegister, first + kDelayStep},
+                {kSecondDelayRegister, second + kDelayStep},
+                {kDelayRegister, first},
+                {kSecondDelayRegister, second}};
+  for (const auto& nudge : nudges) {
+    worst = std::max(worst, io.WrDataInRegWithWait(instrument, nudge.reg, DataItem(nudge.value), 0,
                                                    conditions, modulereg::kTimeOut));
     if (worst >= 2) break;
   }

@@ -39,6 +39,23 @@ private:
   Property* runStop_ = nullptr;
 };
 
+// Stores a new "DESKEW_0" of an R2390, R2393, R2329 or R23IO_stim channel: puts it at byte 24
+// of both deskew calibration blocks (sub-codes 0x9007 and 0x9008), writes them back, makes the
+// module store them and nudges "DEL1" and "DEL2" by 1 ns and back so that it takes effect. A
+// block answered shorter than 28 bytes is refused with FW_ERR_DESKEW_TABLE_TOO_SHORT: nothing
+// is written back or stored.
+class HwDrvDeskew0 : public HardwareDriver {
+public:
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+
+private:
+  Property* deskew_ = nullptr;
+  Property* delay1_ = nullptr;
+  Property* delay2_ = nullptr;
+};
+
 // Stores a new "DESKEW_0" of a gigabit front end: reads its customer-deskew table, replaces
 // the float at byte 24, writes the table back and makes the module store it (0x40003 framed
 // on registers 33 and 34), then rewrites "DEL1" into register 225 (first 1 ns beside it) so

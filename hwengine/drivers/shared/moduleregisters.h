@@ -12,6 +12,9 @@ inline constexpr unsigned long kFrameOpening = 0x20001;
 inline constexpr unsigned long kFrameClosing = 0x20002;
 inline constexpr unsigned long kStoreOpening = 0x40001;
 
+// Register 32 takes module commands (run commands, connect, delay modes).
+inline constexpr unsigned long kCommand = 32;
+
 // Module commands: read one value, read a block, write a block.
 inline constexpr unsigned long kReadValue = 400;
 inline constexpr unsigned long kReadBlock = 402;

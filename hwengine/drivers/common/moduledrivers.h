@@ -1,0 +1,84 @@
+// moduledrivers.h - drivers of the rows every module shares: completion, serial number, connect, ...
+#pragma once
+
+#include <vector>
+
+#include "basetypes/dataitem.h"
+#include "hwengine/hardwaredriver.h"
+
+class Pin;
+class Property;
+
+// Waits until the module reports the operation complete ("OPC").
+class HwDrvR23XXaOPC : public HardwareDriver {
+public:
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+};
+
+// Sends "SERIAL_NUMBER" to the module as one block: the text length + 1 as a big-endian word,
+// then the text with its ending zero. A text over 250 characters does not fit the module's
+// 255-byte buffer and is refused with FW_ERR_SER_NR_TOO_LONG; nothing is sent.
+class HwDrvR23XXaSerNr : public HardwareDriver {
+public:
+  static constexpr std::size_t kLongestText = 250;
+
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+
+private:
+  Property* serialNumber_ = nullptr;
+  std::vector<unsigned char> buffer_;
+  unsigned long length_ = 0;
+};
+
+// Sends the text of "SEQUENCE_COMPACT" to the sequencer of the selected pin.
+class HwDrvR23XXaModSeqCompact : public HardwareDriver {
+public:
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+
+private:
+  Property* sequence_ = nullptr;
+};
+
+// Switches the pin to main delay 1 (module command 0x30003) or 2 (0x30004).
+class HwDrvR23XXaMainDel : public HardwareDriver {
+public:
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+
+private:
+  Property* mainDelay_ = nullptr;
+  DataItem pinNumber_;
+  DataItem command_;
+};
+
+// Connects (command 7) or disconnects (8, for the value 0) the module's outputs.
+class HwDrvR23XXaConnect : public HardwareDriver {
+public:
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+
+private:
+  Property* connect_ = nullptr;
+  DataItem command_;
+};
+
+// Makes the module update its firmware logic; the last two steps may take 20 minutes.
+class HwDrvR23XXUpdateCPLDs : public HardwareDriver {
+public:
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override {
+    return Execute(worst, conditions);
+  }
+
+private:
+  Property* update_ = nullptr;
+};
