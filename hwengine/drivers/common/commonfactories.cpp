@@ -1,8 +1,10 @@
 // commonfactories.cpp - descriptor-row factories of the handlers and drivers that modules share
 #include "drivers/common/cacmode.h"
+#include "drivers/common/datamode.h"
 #include "drivers/common/channelstate.h"
 #include "drivers/common/mastermode.h"
 #include "drivers/common/moduledrivers.h"
+#include "drivers/common/multiplierlimits.h"
 #include "drivers/common/runstop.h"
 #include "drivers/common/transactiondrivers.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
@@ -25,6 +27,10 @@ HardwareDriver* MakeInToCompareDriver() {
 }
 HardwareDriver* MakePolarityDriver() {
   return new PinSingleParameterHardwareDriver("POLARITY", 273, 0);
+}
+template <int Variant>
+HardwareDriver* MakeDataModeDriver() {
+  return new HwDrvDataMode(Variant);
 }
 HardwareDriver* MakeDacAccessDriver() {
   return new NoPinSingleParameterHardwareDriver("DAC_ACCESS", 500, 1);
@@ -63,5 +69,14 @@ const FactoryRegistration kFormatDriver("HwDrvR23XXaFormat", &MakeFormatDriver);
 const FactoryRegistration kInToCompareDriver("HwDrvR23XXaInToCompare", &MakeInToCompareDriver);
 const FactoryRegistration kPolarityDriver("HwDrvR23XXaPolarity", &MakePolarityDriver);
 const FactoryRegistration kDacAccessDriver("HwDrvR23XXaDacAccess", &MakeDacAccessDriver);
+
+const FactoryRegistration kMultiplierLimit("MultiplierLimitProperty",
+                                           &MakeRowProperty<MultiplierLimitProperty>);
+const FactoryRegistration kTrigMuxLimit("TrigMuxMultLimitProperty",
+                                        &MakeRowProperty<TrigMuxMultLimitProperty>);
+const FactoryRegistration kDataMode("HwDrvDataMode", &MakeDataModeDriver<0>);
+const FactoryRegistration kDataMode1("HwDrvDataMode_1", &MakeDataModeDriver<1>);
+const FactoryRegistration kDataMode2("HwDrvDataMode_2", &MakeDataModeDriver<2>);
+const FactoryRegistration kDataMode3("HwDrvDataMode_3", &MakeDataModeDriver<3>);
 
 }  // namespace

@@ -1,0 +1,61 @@
+// datamode.cpp - the driver that writes a channel's data mode in its front-end family's coding
+#include "drivers/common/datamode.h"
+
+#include <algorithm>
+
+#include "basetypes/dataitem.h"
+#include "drivers/shared/moduleregisters.h"
+#include "hwengine/enumtables.h"
+#include "hwengine/modulecommands.h"
+#include "hwengine/moduleio.h"
+#include "hwengine/property.h"
+
+namespace {
+
+const EnumValueRow kDataModes[] = {{"DATA", 0}, {"ONES", 1}, {"CLOC", 2}, {nullptr, 0}};
+
+}  // namespace
+
+HwDrvDataMode::HwDrvDataMode(int variant)
+    : PinEnumParameterHardwareDriver("DATA_MODE", 282, kDataModes, 0), variant_(variant) {}
+
+ExState HwDrvDataMode::Link(ConditionList& conditions) {
+  if (const ExState linked = PinEnumParameterHardwareDriver::Link(conditions); linked >= 2)
+    return linked;
+  return GetPropertyAtPin("SIGNAL_PERFORMANCE", signalPerformance_, conditions);
+}
+
+unsigned long HwDrvDataMode::Encode(unsigned long mode) const {
+  switch (variant_) {
+    case 0:
+    case 3: return mode == 1 ? 2 : mode;
+    case 1: return mode == 2 ? 1 : mode;
+    case 2: {
+      if (mode == 0) return 0;
+      const DataItem& fast = signalPerformance_->NewValue();
+      return fast.ValueType() == DIuintT && fast.u() == 1 ? 2 : 1;
+    }
+    default: return mode;
+  }
+}
+
+int HwDrvDataMode::Execute(ExState& worst, ConditionList& conditions) {
+  Instrument* instrument = nullptr;
+  ModuleIo* io = nullptr;
+  if (!BeginWrite(worst, instrument, io, conditions)) return 0;
+  unsigned long status = 0;
+  const ExState selected =
+      io->WrDataInRegWithError(*instrument, kPinSelectRegister,
+                               DataItem(static_cast<unsigned long>(GetPinNumber())), 0, status,
+                               OtherStatAccepted, conditions);
+  worst = std::max(worst, selected);
+  if (selected >= 2) return 0;
+  if (status != modulereg::kReady) return 1;
+  DataItem value;
+  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (value.ValueType() == DIuintT && signalPerformance_ != nullptr)
+    value = DataItem(Encode(value.u()));
+  worst = std::max(worst, io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,
+                                                  modulereg::kTimeOut));
+  return 0;
+}
