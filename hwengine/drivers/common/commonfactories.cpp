@@ -5,6 +5,8 @@
 #include "drivers/common/mastermode.h"
 #include "drivers/common/moduledrivers.h"
 #include "drivers/common/multiplierlimits.h"
+#include "drivers/common/muxcheck.h"
+#include "drivers/common/r2329levels.h"
 #include "drivers/common/runstop.h"
 #include "drivers/common/transactiondrivers.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
@@ -74,6 +76,9 @@ const FactoryRegistration kMultiplierLimit("MultiplierLimitProperty",
                                            &MakeRowProperty<MultiplierLimitProperty>);
 const FactoryRegistration kTrigMuxLimit("TrigMuxMultLimitProperty",
                                         &MakeRowProperty<TrigMuxMultLimitProperty>);
+const FactoryRegistration kMuxCheck("PropHdlrR2308aMux1_2SplsNrThres",
+                                    &MakeRowHandler<PropHdlrR2308aMux1_2SplsNrThres>);
+const FactoryRegistration kR2329Levels("PropHdlrR2308aLevel", &MakeRowHandler<PropHdlrR2308aLevel>);
 const FactoryRegistration kDataMode("HwDrvDataMode", &MakeDataModeDriver<0>);
 const FactoryRegistration kDataMode1("HwDrvDataMode_1", &MakeDataModeDriver<1>);
 const FactoryRegistration kDataMode2("HwDrvDataMode_2", &MakeDataModeDriver<2>);
