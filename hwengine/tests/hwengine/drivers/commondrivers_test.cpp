@@ -12,8 +12,8 @@
 namespace {
 
 using modulebus::RegisterWrite;
-using Writes_ = std::vector<RegisterWrite>;
-using Strings = std::vector<std::string>;
+using DriverWrites = std::vector<RegisterWrite>;
+using DriverTokens = std::vector<std::string>;
 
 class CommonDrivers : public NetworkFixture {
 protected:
@@ -43,7 +43,7 @@ TEST_F(CommonDrivers, RunStopWritesTheCommandOfTheModulesRole) {
     const char* type;
     unsigned long masterSlave;
     DataItem runStop;
-    Writes_ writes;
+    DriverWrites writes;
   } const cases[] = {
       {"R2350B", 1, DataItem(Dstring("START_CENTRAL_MODULE")), {{32, 3}}},
       {"R2350B", 1, DataItem(Dstring("START_NORMAL_MODULES")), {}},
@@ -86,7 +86,7 @@ TEST_F(CommonDrivers, RunStopRepeatsTheCommandAndWaitsForTheModule) {
   module.ScriptStatus({modulebus::kStatusBusy});
   EXPECT_EQ(driver->GoAgain(worst, conditions), 1);
   EXPECT_EQ(driver->GoAgain(worst, conditions), 0);
-  EXPECT_EQ(Writes(), (Writes_{{32, 3}}));
+  EXPECT_EQ(Writes(), (DriverWrites{{32, 3}}));
   EXPECT_EQ(worst, 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(CommonDrivers, ConnectAndMainDelayCommands) {
     HardwareDriver* driver;
     Property* property;
     unsigned long value;
-    Writes_ writes;
+    DriverWrites writes;
   } const cases[] = {
       {connectDriver, connect, 0, {{32, 8}}},
       {connectDriver, connect, 1, {{32, 7}}},
@@ -149,7 +149,7 @@ TEST_F(CommonDrivers, TheSerialNumberGoesAsOneBlockAndAnOverlongOneNotAtAll) {
     } else {
       EXPECT_TRUE(module.Calls().empty());
       EXPECT_EQ(worst, 2);
-      EXPECT_EQ(ConditionTokens(), Strings{"FW_ERR_SER_NR_TOO_LONG"});
+      EXPECT_EQ(ConditionTokens(), DriverTokens{"FW_ERR_SER_NR_TOO_LONG"});
     }
   }
 }
@@ -163,7 +163,7 @@ TEST_F(CommonDrivers, TheFirmwareLogicUpdateWritesItsSequence) {
   EXPECT_TRUE(Writes().empty());
   Set(update, DataItem(1ul));
   EXPECT_EQ(Run(*driver), 0);
-  EXPECT_EQ(Writes(), (Writes_{{33, 0x20001}, {34, 0x40001}, {35, 0x60001}, {35, 0x60005},
+  EXPECT_EQ(Writes(), (DriverWrites{{33, 0x20001}, {34, 0x40001}, {35, 0x60001}, {35, 0x60005},
                                {33, 0x20002}}));
 }
 
@@ -196,9 +196,9 @@ TEST_F(CommonDrivers, ADeskewChangeRewritesBothBlocksStoresThemAndNudgesTheDelay
   EXPECT_EQ(blocks[0].data, DeskewBlock(2e-10f));
   EXPECT_EQ(blocks[1].value, 0x9008u);
   EXPECT_EQ(blocks[1].data, DeskewBlock(2e-10f, 40));
-  const Writes_ writes = Writes();
-  const Writes_ tail(writes.end() - 8, writes.end());
-  EXPECT_EQ(tail, (Writes_{{33, 0x20001}, {34, 0x40001}, {34, 0x40003}, {33, 0x20002},
+  const DriverWrites writes = Writes();
+  const DriverWrites tail(writes.end() - 8, writes.end());
+  EXPECT_EQ(tail, (DriverWrites{{33, 0x20001}, {34, 0x40001}, {34, 0x40003}, {33, 0x20002},
                            {225, Bits(3e-9f + 1e-9f)}, {226, Bits(4e-9f + 1e-9f)},
                            {225, Bits(3e-9f)}, {226, Bits(4e-9f)}}));
 }
@@ -214,7 +214,7 @@ TEST_F(CommonDrivers, AShortDeskewBlockIsRefusedAndNothingIsWrittenBack) {
   AnswerBlock(module, 402, 0x9008, DeskewBlock(1.0f, 27));
   EXPECT_EQ(Run(*driver), 0);
   EXPECT_EQ(worst, 2);
-  EXPECT_EQ(ConditionTokens(), Strings{"FW_ERR_DESKEW_TABLE_TOO_SHORT"});
+  EXPECT_EQ(ConditionTokens(), DriverTokens{"FW_ERR_DESKEW_TABLE_TOO_SHORT"});
   EXPECT_TRUE(ComplexWrites(module).empty());
   EXPECT_EQ(WriteAttempts(module, 33), 0u);
   EXPECT_EQ(WriteAttempts(module, 225), 0u);
@@ -240,10 +240,10 @@ TEST_F(CommonDrivers, AResetDelayModePreparesEveryPinBeforeTheFirstMultiplexerWr
   for (int k = 0; again != 0 && k < 10; ++k) again = driver->GoAgain(worst, conditions);
   EXPECT_EQ(again, 0);
   EXPECT_EQ(worst, 0);
-  const Writes_ writes = Writes();
+  const DriverWrites writes = Writes();
   ASSERT_GE(writes.size(), 6u);
-  EXPECT_EQ(Writes_(writes.begin(), writes.begin() + 4),
-            (Writes_{{127, 3}, {32, 0x10080}, {127, 4}, {32, 0x10080}}));
+  EXPECT_EQ(DriverWrites(writes.begin(), writes.begin() + 4),
+            (DriverWrites{{127, 3}, {32, 0x10080}, {127, 4}, {32, 0x10080}}));
   EXPECT_EQ(writes.back(), (RegisterWrite{260, 4}));
 }
 

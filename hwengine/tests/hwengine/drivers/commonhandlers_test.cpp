@@ -12,7 +12,7 @@
 
 namespace {
 
-using Tokens = std::vector<std::string>;
+using CommonTokens = std::vector<std::string>;
 
 class CommonHandlers : public NetworkFixture {
 protected:
@@ -82,7 +82,7 @@ TEST_F(CommonHandlers, OneMasterStaysMasterAndArmingWithoutOneWarns) {
     Set(master2, DataItem(c.new2));
     Set(runStop, DataItem(Dstring(c.runStop)));
     EXPECT_EQ(Check(*taker), c.result) << c.current1 << c.current2 << c.new1 << c.new2;
-    EXPECT_EQ(ConditionTokens(), c.token ? Tokens{c.token} : Tokens{});
+    EXPECT_EQ(ConditionTokens(), c.token ? CommonTokens{c.token} : CommonTokens{});
     EXPECT_EQ(Check(*twin), 0);
   }
 }
@@ -141,7 +141,7 @@ TEST_F(CacModes, AnR2396AModuleTakesOnlyItsCombinations) {
   for (const Case& c : cases) {
     for (int slot = 0; slot < 4; ++slot) Set(modes[slot], DataItem(c.slots[slot]));
     EXPECT_EQ(Check(*handler), c.token ? 2 : 0) << c.slots[1] << c.slots[3];
-    EXPECT_EQ(ConditionTokens(), c.token ? Tokens{c.token} : Tokens{});
+    EXPECT_EQ(ConditionTokens(), c.token ? CommonTokens{c.token} : CommonTokens{});
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(CacModes, AFrontEndWithoutAModeBlocksItsNeighbour) {
   ASSERT_EQ(handler->Link(conditions), 0);
   Set(modes[1], DataItem(1ul));
   EXPECT_EQ(Check(*handler), 2);
-  EXPECT_EQ(ConditionTokens(), Tokens{"FW_ERR_CAC_MODE_COMBINATIONS"});
+  EXPECT_EQ(ConditionTokens(), CommonTokens{"FW_ERR_CAC_MODE_COMBINATIONS"});
 }
 
 TEST_F(CacModes, OtherModulesAndFrontEndsTakeNoFourPinMode) {
@@ -165,7 +165,7 @@ TEST_F(CacModes, OtherModulesAndFrontEndsTakeNoFourPinMode) {
     for (Property* mode : modes) Set(mode, DataItem(0ul));
     Set(modes[c.slot], DataItem(c.mode));
     EXPECT_EQ(Check(*handler), 2) << c.slot;
-    EXPECT_EQ(ConditionTokens(), Tokens{"FW_ERR_CAC_MODE_4_PIN"});
+    EXPECT_EQ(ConditionTokens(), CommonTokens{"FW_ERR_CAC_MODE_4_PIN"});
   }
   for (Property* mode : modes) Set(mode, DataItem(0ul));
   EXPECT_EQ(Check(*handler), 0);
@@ -224,7 +224,7 @@ TEST_F(Connection, TheChannelCountsAsUsedByTerminalStatesAndCacModes) {
     Set(kind, DataItem(Dstring(c.kind)));
     Set(product, DataItem(Dstring(c.product)));
     EXPECT_EQ(Check(*handler), c.token ? 2 : 0) << c.product << " " << c.terminal;
-    EXPECT_EQ(ConditionTokens(), c.token ? Tokens{c.token} : Tokens{});
+    EXPECT_EQ(ConditionTokens(), c.token ? CommonTokens{c.token} : CommonTokens{});
     EXPECT_EQ(used->NewValue().u(), c.used) << c.product << " " << c.terminal << c.state;
   }
 }
@@ -258,7 +258,7 @@ TEST_F(CommonHandlers, TheSpeciesFollowsTheFrontEndAndStaysWhileConnected) {
     Set(terminal, DataItem(Dstring(c.terminal)));
     Set(speciesState, DataItem(c.requested));
     EXPECT_EQ(Check(*handler), c.token ? 2 : 0) << c.species << c.requested;
-    EXPECT_EQ(ConditionTokens(), c.token ? Tokens{c.token} : Tokens{});
+    EXPECT_EQ(ConditionTokens(), c.token ? CommonTokens{c.token} : CommonTokens{});
     EXPECT_EQ(speciesState->NewValue().u(), c.stored);
   }
   // Nothing is checked while a setting is recalled.
@@ -309,7 +309,7 @@ TEST_F(CommonHandlers, SmallStateChecks) {
     Set(useCase, DataItem(c.useCase));
     Set(c.property, c.value);
     EXPECT_EQ(Check(*c.handler), c.token ? 2 : 0) << c.property->GetName().c_str();
-    EXPECT_EQ(ConditionTokens(), c.token ? Tokens{c.token} : Tokens{});
+    EXPECT_EQ(ConditionTokens(), c.token ? CommonTokens{c.token} : CommonTokens{});
   }
 }
 
