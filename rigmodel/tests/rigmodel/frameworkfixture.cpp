@@ -1,16 +1,13 @@
-// frameworkfixture.cpp - the test application, its system and the recording run-stop handler
+// frameworkfixture.cpp - the test application and its system
 #include "frameworkfixture.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
-#include "hwengine/factoryregistry.h"
 #include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
 #include "hwengine/transactionengine.h"
 #include "modulebus/module_bus.h"
 
@@ -18,44 +15,7 @@ namespace {
 
 constexpr const char* kHandle = "_T";
 
-// Logs every new value of "RUN_STOP" that a transaction checks.
-class RunStopRecorder : public PropertyHandler {
-public:
-  RunStopRecorder() : PropertyHandler(0) {}
-  ExState Link(ConditionList& conditions) override {
-    SetCheckMode(kCheckAlways);
-    return GetProperty("RUN_STOP", runStop_, conditions);
-  }
-  // Other tests' systems may check run-stop values on several threads at once.
-  ExState Validate(ConditionList&) override {
-    const DataItem& value = runStop_->NewValue();
-    std::lock_guard<std::mutex> lock(guard_);
-    RunStopWrites().push_back(value.ValueType() == DIstringT ? value.s().c_str()
-                                                             : std::to_string(value.u()));
-    return 0;
-  }
-
-private:
-  static std::mutex guard_;
-  Property* runStop_ = nullptr;
-};
-
-std::mutex RunStopRecorder::guard_;
-
-PropertyHandler* MakeRunStopRecorder() { return new RunStopRecorder; }
-
 }  // namespace
-
-bool RecordRunStopWrites() {
-  FactoryRegistry& registry = FactoryRegistry::Global();
-  registry.Add("PropHdlrR23XXaRs", &MakeRunStopRecorder);
-  return registry.FindHandler("PropHdlrR23XXaRs") == &MakeRunStopRecorder;
-}
-
-std::vector<std::string>& RunStopWrites() {
-  static std::vector<std::string> writes;
-  return writes;
-}
 
 ExState TestApplication::Leaf(const char* parent, const char* keyword, const char* path,
                               int opCode, int subCode, ParserClass::DataType type, bool query,

@@ -63,11 +63,6 @@ private:
                int subCode, ParserClass::DataType type, bool query, ConditionList& conditions);
 };
 
-// The values that "RUN_STOP" took in transactions, oldest first: a handler that the clock
-// module's run-stop rows get when no module driver provides one. False when one does.
-bool RecordRunStopWrites();
-std::vector<std::string>& RunStopWrites();
-
 // A temporary directory with the description of system "DEMO" (a clock module and two data
 // modules, offline unless the test describes them otherwise), the firmware with the system
 // allocated and connected in one session, the data modules' connectors defined as signals
