@@ -1,6 +1,7 @@
 // commonfactories.cpp - descriptor-row factories of the handlers and drivers that modules share
 #include "drivers/common/cacmode.h"
 #include "drivers/common/datamode.h"
+#include "drivers/common/freqrangecheck.h"
 #include "drivers/common/channelstate.h"
 #include "drivers/common/mastermode.h"
 #include "drivers/common/moduledrivers.h"
@@ -78,6 +79,8 @@ const FactoryRegistration kTrigMuxLimit("TrigMuxMultLimitProperty",
                                         &MakeRowProperty<TrigMuxMultLimitProperty>);
 const FactoryRegistration kMuxCheck("PropHdlrR2308aMux1_2SplsNrThres",
                                     &MakeRowHandler<PropHdlrR2308aMux1_2SplsNrThres>);
+const FactoryRegistration kFrequencyRange("PropHdlrFreqRangeCheck",
+                                          &MakeRowHandler<PropHdlrFreqRangeCheck>);
 const FactoryRegistration kR2329Levels("PropHdlrR2308aLevel", &MakeRowHandler<PropHdlrR2308aLevel>);
 const FactoryRegistration kDataMode("HwDrvDataMode", &MakeDataModeDriver<0>);
 const FactoryRegistration kDataMode1("HwDrvDataMode_1", &MakeDataModeDriver<1>);
