@@ -11,8 +11,9 @@
 
 namespace {
 
-Dstring NewText(const Property& property) {
-  return property.NewValue().ValueType() == DIstringT ? property.NewValue().s() : Dstring("");
+Dstring NewText(const Property* property) {
+  if (property == nullptr || property->NewValue().ValueType() != DIstringT) return Dstring("");
+  return property->NewValue().s();
 }
 
 bool OneOf(const Dstring& text, std::initializer_list<const char*> names) {
@@ -32,15 +33,16 @@ unsigned long NewUnsigned(const Property& property) {
 }
 
 ExState PropHdlrConnection::Link(ConditionList& conditions) {
-  const struct {
-    const char* name;
-    Property** property;
-  } required[] = {{"TERMINAL", &terminal_},  {"STATE", &state_},  {"SPECIES_STATE", &speciesState_},
-                  {"KIND", &kind_},          {"PRODNO", &product_}, {"CHANNEL_USED", &channelUsed_}};
-  for (const auto& entry : required)
-    if (const ExState found = GetPropertyAtPin(entry.name, *entry.property, conditions); found >= 2)
-      return found;
-  AnchorPropertyPair(speciesState_, channelUsed_);
+  if (const ExState found = GetPropertyAtPin("TERMINAL", terminal_, conditions); found >= 2)
+    return found;
+  if (const ExState found = GetPropertyAtPin("CHANNEL_USED", channelUsed_, conditions); found >= 2)
+    return found;
+  // Front ends without states, species or kind count as electrical, off and of no kind.
+  state_ = FindPropertyAtPin("STATE");
+  speciesState_ = FindPropertyAtPin("SPECIES_STATE");
+  kind_ = FindPropertyAtPin("KIND");
+  product_ = FindPropertyAtPin("PRODNO");
+  if (speciesState_ != nullptr) AnchorPropertyPair(speciesState_, channelUsed_);
   clockState_ = FindProperty("CSTATE");
   opticState_ = FindProperty("OPTIC_STATE");
   int slot = 0;
@@ -55,8 +57,9 @@ ExState PropHdlrConnection::Link(ConditionList& conditions) {
 
 unsigned long PropHdlrConnection::StateWithoutTerminal() const {
   // Without an optical state of its own an optical channel counts by its electrical state.
-  if (NewUnsigned(*speciesState_) != 0 && opticState_ != nullptr) return NewUnsigned(*opticState_);
-  const unsigned long state = NewUnsigned(*state_);
+  if (speciesState_ != nullptr && NewUnsigned(*speciesState_) != 0 && opticState_ != nullptr)
+    return NewUnsigned(*opticState_);
+  const unsigned long state = state_ != nullptr ? NewUnsigned(*state_) : 0;
   if (state == 0 && clockState_ != nullptr) return NewUnsigned(*clockState_);
   return state;
 }
@@ -77,11 +80,11 @@ ExState PropHdlrConnection::RefuseStateChange(const Property* state,
 
 ExState PropHdlrConnection::Validate(ConditionList& conditions) {
   if (channelUsed_ == nullptr) return StartupError(conditions, "CHANNEL_USED");
-  const bool connected = NewText(*terminal_).length() != 0;
+  const bool connected = NewText(terminal_).length() != 0;
   unsigned long used = connected ? 1 : StateWithoutTerminal();
   ExState result = 0;
-  const Dstring kind = NewText(*kind_);
-  const Dstring product = NewText(*product_);
+  const Dstring kind = NewText(kind_);
+  const Dstring product = NewText(product_);
   if (kind.length() == 0 || kind == "R2393A" || kind == "R2329A") {
     if (AnyCacMode()) used = 1;
   } else if (OneOf(product, {"FE_S2346A", "FE_S2342A", "FE_S2349A", "FE_S2340A"})) {
@@ -118,7 +121,7 @@ ExState PropHdlrSpeciesState::Validate(ConditionList& conditions) {
     return 0;
   }
   const Dstring pinName = GetShortPinName();
-  if (NewText(*terminal_).length() != 0) {
+  if (NewText(terminal_).length() != 0) {
     const bool wasConnected = terminal_->CurrentValue().ValueType() == DIstringT &&
                               terminal_->CurrentValue().s().length() != 0;
     if (IsBeingChanged(*speciesState_) && wasConnected)

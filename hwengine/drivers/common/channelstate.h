@@ -6,7 +6,9 @@
 class Property;
 
 // Derives "CHANNEL_USED" of a front end from its terminal, its output states and its CAC
-// modes; the clock outputs of the serial tester front ends refuse state changes.
+// modes; the clock outputs of the serial tester front ends refuse state changes. Without an
+// optical state the electrical state counts; a front end without states, species or kind
+// counts as off, electrical and of no kind.
 class PropHdlrConnection : public PropertyHandler {
 public:
   static constexpr int kSlots = 4;

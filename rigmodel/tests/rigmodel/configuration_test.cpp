@@ -87,7 +87,8 @@ TEST_F(ConfigurationTest, RegisteredTextsAnswerTheValueChangeRequest) {
                                       ":VC:_GEN:MOD2:CONN1:VOLT:HIGH")),
             (std::vector<std::string>{":SGEN:GLOB:FREQ", ":SGEN:GLOB:PER"}));
   EXPECT_EQ(Answer(":_GEN:CONF:CGR1:MOD2:CONN1:USED?"), "0");
-  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:UNS \"CHANNEL_USED\",\"0102001\",1;"
+  // Connecting the channel to a terminal makes it used.
+  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:STR \"TERMINAL\",\"0102001\",\"T1,0,1,1\";"
                    ":VC:_GEN:MOD2:CONN1:VOLT:HIGH"),
             "\":CONF:CGR1:MOD2:CONN1:USED?\"");
   EXPECT_EQ(Answer(":_GEN:CONF:CGR1:MOD2:CONN1:USED?"), "1");

@@ -121,7 +121,9 @@ TEST_F(CommonDriversOnDemo, StartingTheCentralModuleRunsTheClockAndWaitsForIt) {
 }
 
 TEST_F(CommonDriversOnDemo, AGroupMultiplexerChangeIsCheckedDerivedAndWritten) {
-  ASSERT_EQ(Set("CHANNEL_USED", kDemoGeneratorPin, One(1ul)), 0) << Collected();
+  // A connected channel counts as used: its multiplexer is no longer adjusted but checked.
+  ASSERT_EQ(Set("TERMINAL", kDemoGeneratorPin, One(Dstring("DATA1"))), 0) << Collected();
+  EXPECT_EQ(Value("CHANNEL_USED", kDemoGeneratorPin), 1.0);
   bus.ClearLog();
   ASSERT_EQ(Set("GAMUX", kDemoGeneratorPin, One(2.0f)), 0) << Collected();
   const double multiplexer = Value("MUX1", kDemoGeneratorPin);

@@ -27,8 +27,8 @@ TEST(FirstDriverGroupRows, DeskewClassesFollowTheFrontEndFamily) {
     const char* zeroRead;
     const char* zeroDriver;
   } const cases[] = {
-      {"R2390", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropDeskew0", ""},
-      {"R2329", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropDeskew0", ""},
+      {"R2390", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropDeskew0", "HwDrvDeskew0"},
+      {"R2329", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropDeskew0", "HwDrvDeskew0"},
       {"R2316", "PropHdlrDeskewGigaCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010004",
        "HwDrvGigaDeskew0_40010004"},
       {"R2319", "PropHdlrDeskewCable", "PropHdlrDeskew0", "RdPropGigaDeskew0_40010013",
