@@ -112,11 +112,8 @@ int HwDrvR23XXaModSeqCompact::Execute(ExState& worst, ConditionList& conditions)
 
 int HwDrvR23XXaModSeqCompact::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (!Access(*this, module, worst, conditions)) return 0;
-  unsigned long status = 0;
-  worst = std::max(worst, module.SelectPinWithStatus(status, conditions));
-  if (worst >= 2) return 0;
-  if (status != modulereg::kReady) return 1;
+  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
+    return answer;
   Dstring text = sequence_->NewValue().s();
   worst = std::max(worst, module.io->WrCplxDataWithWait(
                               *module.instrument, kSequenceCommand, kSequenceRegister,

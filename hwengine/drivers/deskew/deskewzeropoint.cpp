@@ -115,14 +115,8 @@ int HwDrvGigaDeskew0::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
-  unsigned long status = 0;
-  worst = std::max(worst, module.SelectPinWithStatus(status, conditions));
-  if (worst >= 2) return 0;
-  if (status != modulereg::kReady) return 1;
+  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
+    return answer;
   std::vector<unsigned char> table;
   worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, tableCode_, table,
                                            modulereg::kTimeOut, conditions));
@@ -173,14 +167,8 @@ int HwDrvDeskew0::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
-  unsigned long status = 0;
-  worst = std::max(worst, module.SelectPinWithStatus(status, conditions));
-  if (worst >= 2) return 0;
-  if (status != modulereg::kReady) return 1;
+  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
+    return answer;
   std::vector<unsigned char> blocks[2];
   for (int b = 0; b < 2; ++b) {
     worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, kDeskewBlocks[b], blocks[b],

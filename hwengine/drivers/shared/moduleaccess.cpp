@@ -39,6 +39,18 @@ ExState ModuleAccess::SelectPinWithStatus(unsigned long& status, ConditionList& 
                                   OtherStatAccepted, conditions);
 }
 
+int ModuleAccess::FindAndSelectPin(const AnchoredItem& item, ExState& worst,
+                                   ConditionList& conditions) {
+  if (const ExState found = Find(item, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  unsigned long status = 0;
+  worst = std::max(worst, SelectPinWithStatus(status, conditions));
+  if (worst >= 2) return 0;
+  return status == modulereg::kReady ? -1 : 1;
+}
+
 ExState ModuleAccess::ReadReply(unsigned long command, unsigned long subCode,
                                 std::vector<unsigned char>& reply, unsigned long seconds,
                                 ConditionList& conditions) const {

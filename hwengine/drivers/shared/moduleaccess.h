@@ -25,6 +25,10 @@ struct ModuleAccess {
   ExState SelectPin(ConditionList& conditions) const;
   // The same with the module's status (1: ready) instead of a wait.
   ExState SelectPinWithStatus(unsigned long& status, ConditionList& conditions) const;
+  // Finds the item's module and selects its pin for a driver: -1 when the pin is selected and
+  // the driver goes on, else the driver's answer (1: the module is busy, run again; 0: failed,
+  // with `worst` raised).
+  int FindAndSelectPin(const AnchoredItem& item, ExState& worst, ConditionList& conditions);
   // A module reply: command (402, 403, ...) with the sub-code; `reply` becomes the bytes the
   // module answered (empty when the read fails).
   ExState ReadReply(unsigned long command, unsigned long subCode, std::vector<unsigned char>& reply,
