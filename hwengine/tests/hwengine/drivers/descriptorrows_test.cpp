@@ -55,6 +55,36 @@ TEST(FirstDriverGroupRows, DeskewClassesFollowTheFrontEndFamily) {
   }
 }
 
+TEST(FirstDriverGroupRows, SharedRowsNameTheirChecksAndDrivers) {
+  struct Case {
+    const char* key;
+    const char* row;
+    const char* handler;
+    const char* driver;
+  } const cases[] = {
+      {"R2329", "HIL", "PropHdlrR2308aLevel", ""},
+      {"R2329", "CAC_MODE", "PropHdlrCacMode", "HwDrvR232XaLevelsSlopesCac"},
+      {"R2390", "MAIN_DELAY", "PropHdlrR23XXaMainDel", "HwDrvR23XXaMainDel"},
+      {"R23IO_recv", "DESKEW_0", "", ""},
+      {"R2316", "TERMINAL", "PropHdlrConnection", ""},
+      {"R2316", "DISCONNECT_MODE", "PropHdlrDisconnectMode", "DisconnectModeDriver"},
+      {"R2316", "DATA_MODE", "", "HwDrvDataMode"},
+      {"R2316", "HIL", "", "HwDrvR231XaLevels"},
+      {"FE_R2338", "HIL", "", "HwDrvR231XaLevels"},
+      {"FE_R2311", "HIL", "", "HwDrvR231XaLevelsWithExtAttenuation"},
+      {"FE_S2346A", "CSTATE", "", "HwDrvR23XXaCState"},
+      {"FE_S2346A", "RUN_STOP", "", "HwDrvR23XXaRs"},
+      {"FE_S2346A_LUMI", "S2346_LUMI_CONNECT", "", "HwDrvR23XXaConnect"},
+      {"FE_S2349A", "CHECK_FREQ_RANGE", "PropHdlrFreqRangeCheck", ""},
+  };
+  for (const Case& c : cases) {
+    const DescriptorRow* row = FrontEndRow(c.key, c.row);
+    ASSERT_NE(row, nullptr) << c.key << " " << c.row;
+    EXPECT_EQ(FactoryText(row->handlerFactory), c.handler) << c.key << " " << c.row;
+    EXPECT_EQ(FactoryText(row->driverFactory), c.driver) << c.key << " " << c.row;
+  }
+}
+
 TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
   const char* const families[] = {"RdPropR23XXa",
                                   "RdPropR232Xa",
@@ -83,7 +113,25 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
                                   "PinDependentParcelPropertyR2313aMuxDeskewTable",
                                   "PinDependentPropertyR2313OutpDelSwe",
                                   "RdPropR2357",
-                                  "PropHdlrCdrCurrent"};
+                                  "PropHdlrCdrCurrent",
+                                  "HwDrvR23XX",
+                                  "HwDrvR231Xa",
+                                  "HwDrvR232Xa",
+                                  "HwDrvDeskew0",
+                                  "HwDrvDataMode",
+                                  "PropHdlrR2308a",
+                                  "PropHdlrR23XXa",
+                                  "PropHdlrCacMode",
+                                  "PropHdlrConnection",
+                                  "PropHdlrSpeciesState",
+                                  "PropHdlrClockState",
+                                  "PropHdlrDisconnectMode",
+                                  "PropHdlrTheMasterMode",
+                                  "PropHdlrFreqRangeCheck",
+                                  "PropTheMasterMode",
+                                  "PropRunStop",
+                                  "MultiplierLimitProperty",
+                                  "TrigMuxMultLimitProperty"};
   auto ours = [&](const char* factory) {
     if (factory == nullptr) return false;
     for (const char* family : families)
