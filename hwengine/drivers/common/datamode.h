@@ -15,7 +15,6 @@ public:
   ExState Link(ConditionList& conditions) override;
   int Execute(ExState& worst, ConditionList& conditions) override;
 
-  int GetVariant() const { return variant_; }
   // The register word of the mode for this variant.
   unsigned long Encode(unsigned long mode) const;
 

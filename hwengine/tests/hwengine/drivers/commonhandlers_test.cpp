@@ -126,7 +126,13 @@ protected:
 TEST_F(CacModes, AnR2396AModuleTakesOnlyItsCombinations) {
   PropHdlrCacMode* handler =
       Module("R2396A", {"R2393A", "R2393A", "R2393A", "R2393A"}, {true, true, true, true});
+  // A second handler of the module is taken over by the first to link.
+  auto* twin = new PropHdlrCacMode;
+  Property* extra = Uint("CAC_MODE", {AddPin("Q", 9)}, twin);
   ASSERT_EQ(handler->Link(conditions), 0);
+  ASSERT_EQ(twin->Link(conditions), 0);
+  EXPECT_EQ(twin->IsActive(), 0);
+  EXPECT_EQ(extra->GetAnchor(extra->GetAnchorCount() - 1)->GetHandler(), handler);
   struct Case {
     unsigned long slots[4];
     const char* token;
@@ -142,6 +148,7 @@ TEST_F(CacModes, AnR2396AModuleTakesOnlyItsCombinations) {
     for (int slot = 0; slot < 4; ++slot) Set(modes[slot], DataItem(c.slots[slot]));
     EXPECT_EQ(Check(*handler), c.token ? 2 : 0) << c.slots[1] << c.slots[3];
     EXPECT_EQ(ConditionTokens(), c.token ? CommonTokens{c.token} : CommonTokens{});
+    EXPECT_EQ(Check(*twin), 0);
   }
 }
 
