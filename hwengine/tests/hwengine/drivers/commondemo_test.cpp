@@ -75,6 +75,13 @@ protected:
     if (item.ValueType() == DIfloatT) return item.f();
     return -1;
   }
+  Dstring Text(const char* property, const char* pin) {
+    DataParcel value;
+    if (firmware.GetProperty(property, pin, value, 0, session) != 0 || value.length() != 1 ||
+        value[0].ValueType() != DIstringT)
+      return Dstring("");
+    return value[0].s();
+  }
   // The module's calls of one kind after its first write of `value` into `reg`.
   static std::size_t CallsAfterWrite(const modulebus::SimModule& module, unsigned long reg,
                                      std::uint32_t value, Op op) {
@@ -151,6 +158,20 @@ TEST_F(CommonDriversOnDemo, AGroupMultiplexerChangeIsCheckedDerivedAndWritten) {
   EXPECT_TRUE(WritesTo(generator, 260).empty());
   EXPECT_EQ(Value("GAMUX", kDemoGeneratorPin), 4.0);
   EXPECT_EQ(Value("MUX1", kDemoGeneratorPin), 2 * multiplexer);
+}
+
+TEST_F(CommonDriversOnDemo, AFailedTransactionLeavesRunStopAtItsResetValue) {
+  ASSERT_EQ(Set("RUN_STOP", kDemoClockPin, One(Dstring("START_CENTRAL_MODULE"))), 0);
+  EXPECT_EQ(Text("RUN_STOP", kDemoClockPin), Dstring("START_CENTRAL_MODULE"));
+  ASSERT_EQ(Set("TERMINAL", kDemoGeneratorPin, One(Dstring("DATA1"))), 0) << Collected();
+  // The multiplexer of the connected channel is refused, and with it the whole transaction.
+  ASSERT_EQ(firmware.BeginTransaction(session), 0);
+  ASSERT_EQ(firmware.SetProperty("RUN_STOP", kDemoClockPin, One(Dstring("ARM_ALL_MODULES")),
+                                 session),
+            0);
+  ASSERT_EQ(firmware.SetProperty("GAMUX", kDemoGeneratorPin, One(64.0f), session), 0);
+  EXPECT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 2);
+  EXPECT_EQ(Text("RUN_STOP", kDemoClockPin), Dstring("STOP_NORMAL_MODULES"));
 }
 
 }  // namespace
