@@ -31,6 +31,11 @@ constexpr int kModuleSelfTest = 1;
 constexpr int kPowerOnStatus = 4;
 constexpr int kQueueRead = 50;
 constexpr int kQueueLength = 51;
+constexpr int kMmemList = 25;
+constexpr int kMmemInfo = 26;
+constexpr int kSegmentText = 27;
+constexpr int kSegmentLoad = 87;
+constexpr int kSegmentSave = 88;
 
 bool IsProfileSet(int sub) { return sub == kProfileValue || sub == kProfileRemove; }
 
@@ -40,7 +45,7 @@ bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
 // use case, connector kinds and catalog: not built in this version.
 bool IsLaterSet(int sub) {
   return sub == 2 || sub == 3 || (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) ||
-         sub == 84 || (sub >= 86 && sub <= 88);
+         sub == 84 || sub == 86;
 }
 
 // Query sub codes of the model and its firmware lists.
@@ -50,7 +55,7 @@ bool IsModelQuery(int sub) {
 }
 
 bool IsLaterQuery(int sub) {
-  return (sub >= 13 && sub <= 21) || (sub >= 25 && sub <= 27) || sub == 35 ||
+  return (sub >= 13 && sub <= 21) || sub == 35 ||
          (sub >= 54 && sub <= 96) || (sub >= 98 && sub <= 132);
 }
 
@@ -82,7 +87,8 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
   }
   if (IsDiagSet(sub)) return SetDiagProperty(sub, item->side, conditions);
   if (sub == kSettingExpression) return SetSettingRelevantExpression(item->side, conditions);
-  if (IsProfileSet(sub) || sub == kPowerOnStatus) return 0;
+  if (IsProfileSet(sub) || sub == kPowerOnStatus || sub == kSegmentLoad || sub == kSegmentSave)
+    return 0;
   if (sub == kModuleSelfTest) return RunModuleSelfTest(item->side, conditions);
   // Any other sub code (the over-programming switch among them) has no set command.
   if (item->input.length() == 2) {
@@ -102,6 +108,8 @@ ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& condi
   // Profile values change the database once the firmware part of the message succeeded.
   if (sub == kProfileValue) return SetProfileValue(item->side, conditions);
   if (sub == kProfileRemove) return RemoveProfileValue(item->side, conditions);
+  if (sub == kSegmentLoad) return LoadSegment(item->side, conditions);
+  if (sub == kSegmentSave) return SaveSegment(item->side, conditions);
   return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
 }
 
@@ -124,6 +132,9 @@ ExState KessConfiguration::QueryCommand(int opCode, int subCode, DataParcel& inp
   if (subCode == kProfileValueQuery) return QueryProfileValue(side, output, conditions);
   if (subCode == kProfileListQuery) return QueryProfileList(output, conditions);
   if (subCode == kSettingExpressionQuery) return QuerySettingRelevantExpression(output, conditions);
+  if (subCode == kMmemList) return QueryMmemList(side, output, conditions);
+  if (subCode == kMmemInfo) return QueryMmemInfo(side, output, conditions);
+  if (subCode == kSegmentText) return QuerySegmentText(side, output, conditions);
   if (subCode == kQueueLength) {
     output.append(DataItem(static_cast<unsigned long>(messageQueue_.size())));
     return 0;

@@ -1,20 +1,65 @@
-// massmemorydatabase.cpp - the database roots of the mass-memory name space
+// massmemorydatabase.cpp - the database roots of the mass-memory name space and their catalog
 #include <cstdlib>
+#include <string_view>
 
+#include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "basetypes/dstringlist.h"
+#include "opcodegroups.h"
+#include "propertyvalues.h"
 #include "rigmodel/massmemory.h"
+#include "settingsdb/kessdbinterface.h"
 
 namespace {
 
 const char* const kMassMemoryRoots[] = {"Settings", "Segments", "LocalSegments", "GlobalSegments", "Analyzer", "Unrolled"};
 
+constexpr int kConfigurationOpCode = 28;
+constexpr int kListQuery = 25;
+constexpr int kInfoQuery = 26;
+
 bool MassMemoryRootAvailable(const char* root) {
   return std::string_view(root) != "Unrolled" || std::getenv("Unrolled") != nullptr;
 }
 
+// The path after its root and one separator character.
+Dstring RestOfPath(const Dstring& path, const Dstring& root) {
+  if (path.length() <= root.length() + 1) return Dstring();
+  return Dstring(path.c_str() + root.length() + 1);
+}
+
+bool IsEditorRoot(const Dstring& root) { return root == "Analyzer" || root == "Unrolled"; }
+
+// The segment editor keeps no analyzer or unrolled segments in this build.
+ExState RefuseEditorList(const Dstring& root, int subCode, ConditionList& conditions) {
+  RefuseUnavailable(root == "Analyzer" ? "list of analyzer segments" : "list of unrolled segments",
+                    kConfigurationOpCode, subCode, conditions);
+  return 2;
+}
+
+// The names below a database root other than the segment editor's.
+ExState CatalogNames(const Dstring& root, KESS_DBInterface& database, const Dstring& setting,
+                     DstringList& names, ConditionList& conditions) {
+  if (root == "Settings") return database.ListOfObjectNames(names, conditions);
+  if (root == "GlobalSegments") return database.ListOfObjectNames(Dstring(), names, conditions);
+  ExState state = database.ListOfObjectNames(setting, names, conditions);
+  if (root == "LocalSegments" || state != 0) return state;
+  DstringList globals;
+  state = database.ListOfObjectNames(Dstring(), globals, conditions);
+  for (unsigned long i = 0; i < globals.length(); ++i)
+    if (MassMemoryDatabase::ListContains(names, globals[i]) == 0) names.append(globals[i]);
+  return state;
+}
+
+void AppendInfoFields(Dstring& answer, const char* kind, const char* attributes, const char* kindClass) {
+  Dstring fields;
+  fields.sprintf("\"%s\",0,0,\"%s\",\"%s\"", kind, attributes, kindClass);
+  answer += fields;
+}
+
 }  // namespace
 
-Dstring MassMemoryDatabase::RootOf(const Dstring& path) const {
+Dstring MassMemoryDatabase::DatabaseRootOf(const Dstring& path) const {
   const std::string_view text(path.c_str(), path.length());
   for (const char* root : kMassMemoryRoots) {
     const std::string_view name(root);
@@ -24,7 +69,7 @@ Dstring MassMemoryDatabase::RootOf(const Dstring& path) const {
   return "NoDataBaseRoot";
 }
 
-void MassMemoryDatabase::AppendRootList(Dstring& text) const {
+void MassMemoryDatabase::AppendCatalogRoots(Dstring& text) const {
   bool first = true;
   for (const char* root : kMassMemoryRoots) {
     if (!MassMemoryRootAvailable(root)) continue;
@@ -36,12 +81,54 @@ void MassMemoryDatabase::AppendRootList(Dstring& text) const {
   }
 }
 
-ExState MassMemoryDatabase::Catalog(const Dstring&, KESS_DBInterface*, KessSegEditAdmin*, const Dstring&, Dstring&,
-                                    ConditionList&) {
+int MassMemoryDatabase::ListContains(const DstringList& names, const Dstring& text) {
+  for (unsigned long i = 0; i < names.length(); ++i)
+    if (names[i] == text) return 1;
   return 0;
 }
 
-ExState MassMemoryDatabase::Info(const Dstring&, KESS_DBInterface*, KessSegEditAdmin*, const Dstring&, Dstring&,
-                                 ConditionList&) {
+ExState MassMemoryDatabase::ListCatalog(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin*,
+                                        const Dstring& setting, Dstring& answer, ConditionList& conditions) {
+  const Dstring root = DatabaseRootOf(path);
+  if (IsEditorRoot(root)) return RefuseEditorList(root, kListQuery, conditions);
+  DstringList names;
+  if (CatalogNames(root, *database, setting, names, conditions) != 0) return 2;
+  const Dstring rest = RestOfPath(path, root);
+  if (rest.length() != 0) {
+    return Refuse(conditions, ListContains(names, rest) != 0 ? "KESS_MMEM_PATH_COMPONENT_IS_NOT_A_DIRECTORY"
+                                                             : "KESS_MMEM_PATH_COMPONENT_DOES_NOT_EXIST");
+  }
+  for (unsigned long i = 0; i < names.length(); ++i) {
+    if (i > 0) answer += ",";
+    answer += "\"";
+    answer += names[i];
+    answer += "\"";
+  }
+  return 0;
+}
+
+ExState MassMemoryDatabase::CatalogInfo(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin*,
+                                        const Dstring& setting, Dstring& answer, ConditionList& conditions) {
+  const Dstring root = DatabaseRootOf(path);
+  if (path == root) {
+    AppendInfoFields(answer, root == "Analyzer" ? "ANALYZERROOT" : root == "Unrolled" ? "UNROLLEDROOT" : "DBROOT", "", "");
+    return 0;
+  }
+  if (IsEditorRoot(root)) return RefuseEditorList(root, kInfoQuery, conditions);
+  const Dstring name = RestOfPath(path, root);
+  if (root == "Settings") {
+    if (name.length() == 0 || database->ObjectExists(name) == 0)
+      return Refuse(conditions, "KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST");
+    AppendInfoFields(answer, "DBOBJECT", "", "Setting");
+    return 0;
+  }
+  const bool local = name.length() != 0 && database->ObjectExists(name, setting, 1) != 0;
+  const bool global = name.length() != 0 && database->ObjectExists(name, Dstring(), 1) != 0;
+  const char* attributes = nullptr;
+  if (root == "Segments" && (local || global)) attributes = local ? "Local" : "Global";
+  if (root == "LocalSegments" && local) attributes = global ? "Hides Global" : "";
+  if (root == "GlobalSegments" && global) attributes = local ? "Eclipsed" : "";
+  if (attributes == nullptr) return Refuse(conditions, "KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST");
+  AppendInfoFields(answer, "DBOBJECT", attributes, "Segment");
   return 0;
 }

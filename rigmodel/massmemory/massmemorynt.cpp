@@ -109,13 +109,13 @@ ExState MassMemoryNT::Catalog(const Dstring& path, KESS_DBInterface* database, K
   answer = "(";
   ExState result = 0;
   if (path.length() == 0) {
-    databaseSide_.AppendRootList(answer);
+    databaseSide_.AppendCatalogRoots(answer);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       if (drives_.Directory(letter).empty()) continue;
       answer += ",";
       AppendQuotedName(answer, std::string(1, letter) + ":");
     }
-  } else if (databaseSide_.RootOf(path) == "NoDataBaseRoot") {
+  } else if (databaseSide_.DatabaseRootOf(path) == "NoDataBaseRoot") {
     result = CheckDrive(path, conditions);
     std::string directory;
     std::vector<std::string> names;
@@ -131,7 +131,7 @@ ExState MassMemoryNT::Catalog(const Dstring& path, KESS_DBInterface* database, K
       }
     }
   } else {
-    result = databaseSide_.Catalog(path, database, segments, setting, answer, conditions);
+    result = databaseSide_.ListCatalog(path, database, segments, setting, answer, conditions);
   }
   answer += ")";
   return result;
@@ -145,7 +145,7 @@ ExState MassMemoryNT::Info(const Dstring& path, KESS_DBInterface* database, Kess
     answer += "\"\",0,0,\"\",\"\"";
   } else if (path.c_str()[path.length() - 1] == ':') {
     answer += "\"DRIVE\",0,0,\"\",\"\"";
-  } else if (databaseSide_.RootOf(path) == "NoDataBaseRoot") {
+  } else if (databaseSide_.DatabaseRootOf(path) == "NoDataBaseRoot") {
     result = CheckDrive(path, conditions);
     std::string file;
     struct stat status{};
@@ -164,7 +164,7 @@ ExState MassMemoryNT::Info(const Dstring& path, KESS_DBInterface* database, Kess
       answer += fields;
     }
   } else {
-    result = databaseSide_.Info(path, database, segments, setting, answer, conditions);
+    result = databaseSide_.CatalogInfo(path, database, segments, setting, answer, conditions);
   }
   answer += ")";
   return result;

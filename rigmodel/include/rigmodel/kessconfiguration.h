@@ -139,6 +139,15 @@ public:
   ExState SetSettingRelevantExpression(DataParcel& side, ConditionList& conditions);
   ExState QuerySettingRelevantExpression(DataParcel& output, ConditionList& conditions);
 
+  // The :MMEMory catalog and the segment commands (rigmodel/massmemory/mmemcommands.cpp).
+  // CheckSegmentPath: 1 accepted (a "Settings" folder path cut to its last part), 2 refused.
+  static int CheckSegmentPath(Dstring& name);
+  ExState QueryMmemList(const DataParcel& side, DataParcel& output, ConditionList& conditions);
+  ExState QueryMmemInfo(const DataParcel& side, DataParcel& output, ConditionList& conditions);
+  ExState QuerySegmentText(const DataParcel& side, DataParcel& output, ConditionList& conditions);
+  ExState LoadSegment(const DataParcel& side, ConditionList& conditions);
+  ExState SaveSegment(const DataParcel& side, ConditionList& conditions);
+
   // Module self tests and power-on reports as records of the message queue
   // (rigmodel/diagnostics/selftestreports.cpp). Clock group and module 0: every module.
   ExState ParseTestArguments(const DataParcel& side, unsigned long& mode, unsigned long& group,

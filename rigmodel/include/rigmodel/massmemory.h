@@ -6,25 +6,33 @@
 
 class ConditionList;
 class Dstring;
+class DstringList;
 class KESS_DBInterface;
 class KessSegEditAdmin;
 
-// The database side of the mass memory, which the configuration handler serves: paths below a
-// database root. The default answers nothing for the catalog and information of a root.
+// The database side of the mass memory: paths whose first component is a catalog root name
+// settings-database objects. The current setting's folder holds the local segments, the
+// empty folder the global ones.
 class MassMemoryDatabase {
 public:
   virtual ~MassMemoryDatabase() = default;
   // The root name a path begins with ("Settings", "Segments", "LocalSegments",
   // "GlobalSegments", "Analyzer", "Unrolled" when the environment has "Unrolled"), standing
   // alone or followed by "\" or "/"; "NoDataBaseRoot" for every other path.
-  virtual Dstring RootOf(const Dstring& path) const;
+  virtual Dstring DatabaseRootOf(const Dstring& path) const;
   // Appends the root names, each in double quotes, separated by commas.
-  virtual void AppendRootList(Dstring& text) const;
-  // Append the answers of a path below a root between the parentheses.
-  virtual ExState Catalog(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
-                          const Dstring& setting, Dstring& answer, ConditionList& conditions);
-  virtual ExState Info(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
-                       const Dstring& setting, Dstring& answer, ConditionList& conditions);
+  virtual void AppendCatalogRoots(Dstring& text) const;
+  // The quoted names below a root, appended between the parentheses; a path below one of
+  // them is refused (KESS_MMEM_PATH_COMPONENT_IS_NOT_A_DIRECTORY or _DOES_NOT_EXIST).
+  virtual ExState ListCatalog(const Dstring& path, KESS_DBInterface* database,
+                              KessSegEditAdmin* segments, const Dstring& setting,
+                              Dstring& answer, ConditionList& conditions);
+  // The information fields of a root or an object: kind, 0, 0, attributes, class.
+  virtual ExState CatalogInfo(const Dstring& path, KESS_DBInterface* database,
+                              KessSegEditAdmin* segments, const Dstring& setting,
+                              Dstring& answer, ConditionList& conditions);
+  // 1 when an entry equals the text, else 0.
+  static int ListContains(const DstringList& names, const Dstring& text);
 };
 
 // The answers of ":MMEMory:LIST?" (a parenthesised list of quoted names) and

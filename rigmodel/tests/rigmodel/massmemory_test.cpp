@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // The database side: answers "db" and notes the path it was asked for.
 class RecordingDatabaseSide : public MassMemoryDatabase {
 public:
-  ExState Catalog(const Dstring& path, KESS_DBInterface*, KessSegEditAdmin*, const Dstring&, Dstring& answer,
+  ExState ListCatalog(const Dstring& path, KESS_DBInterface*, KessSegEditAdmin*, const Dstring&, Dstring& answer,
                   ConditionList&) override {
     asked = path.c_str();
     answer += "\"db\"";
@@ -127,10 +127,10 @@ TEST_F(MassMemoryTest, PathsBelowADatabaseRootGoToTheDatabaseSide) {
     EXPECT_EQ(database.asked, path);
     EXPECT_STREQ(answer.c_str(), "(\"db\")");
   }
-  EXPECT_EQ(database.RootOf("LocalSegments\\s").c_str(), std::string("LocalSegments"));
-  EXPECT_EQ(database.RootOf("Unrolled").c_str(), std::string("NoDataBaseRoot"));
+  EXPECT_EQ(database.DatabaseRootOf("LocalSegments\\s").c_str(), std::string("LocalSegments"));
+  EXPECT_EQ(database.DatabaseRootOf("Unrolled").c_str(), std::string("NoDataBaseRoot"));
   setenv("Unrolled", "1", 1);
-  EXPECT_EQ(database.RootOf("Unrolled/x").c_str(), std::string("Unrolled"));
+  EXPECT_EQ(database.DatabaseRootOf("Unrolled/x").c_str(), std::string("Unrolled"));
 }
 
 TEST_F(MassMemoryTest, AttributeBitsBecomeLettersInFixedOrder) {
