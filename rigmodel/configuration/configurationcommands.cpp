@@ -31,6 +31,8 @@ constexpr int kModuleSelfTest = 1;
 constexpr int kPowerOnStatus = 4;
 constexpr int kQueueRead = 50;
 constexpr int kQueueLength = 51;
+constexpr int kDatabaseTest = 20;
+constexpr int kPinRuns = 21;
 constexpr int kMmemList = 25;
 constexpr int kMmemInfo = 26;
 constexpr int kSegmentText = 27;
@@ -55,7 +57,7 @@ bool IsModelQuery(int sub) {
 }
 
 bool IsLaterQuery(int sub) {
-  return (sub >= 13 && sub <= 21) || sub == 35 ||
+  return (sub >= 13 && sub <= 19) || sub == 35 ||
          (sub >= 54 && sub <= 96) || (sub >= 98 && sub <= 132);
 }
 
@@ -132,6 +134,8 @@ ExState KessConfiguration::QueryCommand(int opCode, int subCode, DataParcel& inp
   if (subCode == kProfileValueQuery) return QueryProfileValue(side, output, conditions);
   if (subCode == kProfileListQuery) return QueryProfileList(output, conditions);
   if (subCode == kSettingExpressionQuery) return QuerySettingRelevantExpression(output, conditions);
+  if (subCode == kDatabaseTest) return RunSettingsDatabaseTest(side, output, conditions);
+  if (subCode == kPinRuns) return QueryPinRuns(side, output, conditions);
   if (subCode == kMmemList) return QueryMmemList(side, output, conditions);
   if (subCode == kMmemInfo) return QueryMmemInfo(side, output, conditions);
   if (subCode == kSegmentText) return QuerySegmentText(side, output, conditions);

@@ -163,6 +163,7 @@ int VyrInstKess::Query(int client, int flag, int opcode, int subcode, int,
     return 0;
   }
   KessAdmTransActionHdlg::SetCurrent(context_.get());
+  context_->client = client;
   const int result = DispatchQuery(client, opcode, subcode, suffixValues, arguments, output,
                                    *ClientErrors(client));
   ReleaseHold();

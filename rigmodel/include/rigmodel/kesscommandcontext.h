@@ -43,6 +43,7 @@ public:
   SequenceParser* sequenceParser = nullptr;
   FirmwareInterface* firmware = nullptr;
   unsigned short session = 0;
+  int client = 0;  // the client whose query runs
   Dstring systemName;
   KESS_DBInterface* database = nullptr;
   ParserClass* parser = nullptr;

@@ -148,6 +148,11 @@ public:
   ExState LoadSegment(const DataParcel& side, ConditionList& conditions);
   ExState SaveSegment(const DataParcel& side, ConditionList& conditions);
 
+  // :CONFiguratio:PPN? (STARt 0 lists anew, NEXT 1 moves on; one listing per client) and the
+  // settings-database exercises of :CONFiguratio:HHTest? (rigmodel/diagnostics/).
+  ExState QueryPinRuns(DataParcel& side, DataParcel& output, ConditionList& conditions);
+  ExState RunSettingsDatabaseTest(DataParcel& side, DataParcel& output, ConditionList& conditions);
+
   // Module self tests and power-on reports as records of the message queue
   // (rigmodel/diagnostics/selftestreports.cpp). Clock group and module 0: every module.
   ExState ParseTestArguments(const DataParcel& side, unsigned long& mode, unsigned long& group,
