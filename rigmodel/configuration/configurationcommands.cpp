@@ -28,6 +28,7 @@ constexpr int kProfileListQuery = 23;
 constexpr int kSettingExpressionQuery = 24;
 
 constexpr int kModuleSelfTest = 1;
+constexpr int kBiosRevisions = 2;
 constexpr int kPowerOnStatus = 4;
 constexpr int kQueueRead = 50;
 constexpr int kQueueLength = 51;
@@ -46,7 +47,7 @@ bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
 // Set sub codes whose commands come with the self tests, profiles, timing and continuous run,
 // use case, connector kinds and catalog: not built in this version.
 bool IsLaterSet(int sub) {
-  return sub == 2 || sub == 3 || (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) ||
+  return sub == 3 || (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) ||
          sub == 84 || sub == 86;
 }
 
@@ -92,6 +93,7 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
   if (IsProfileSet(sub) || sub == kPowerOnStatus || sub == kSegmentLoad || sub == kSegmentSave)
     return 0;
   if (sub == kModuleSelfTest) return RunModuleSelfTest(item->side, conditions);
+  if (sub == kBiosRevisions) return RunBiosRevisionTest(item->side, conditions);
   // Any other sub code (the over-programming switch among them) has no set command.
   if (item->input.length() == 2) {
     const unsigned long group = NumberAt(item->input, 1);
@@ -104,7 +106,7 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
 ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& conditions) {
   const int sub = item->subCode;
   if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub) || sub == kSettingExpression ||
-      sub == kModuleSelfTest)
+      sub == kModuleSelfTest || sub == kBiosRevisions)
     return 0;
   if (sub == kPowerOnStatus) return PowerOnStatus(item->side, conditions);
   // Profile values change the database once the firmware part of the message succeeded.

@@ -24,6 +24,7 @@ constexpr unsigned long kTypeField = 1;
 constexpr unsigned long kSlotInfoField = 5;
 constexpr unsigned long kKindField = 6;
 constexpr unsigned long kFrameInfoField = 9;
+constexpr int kRequiredBiosQuery = 2;
 
 void PauseOneSecond() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
 
@@ -164,6 +165,25 @@ ExState KessConfiguration::CollectModuleMessages(const char* property, unsigned 
   }
 }
 
+ExState KessConfiguration::ReportHead(unsigned long group, unsigned long module, DstringList& info,
+                                      std::initializer_list<std::string*> texts, std::string& head,
+                                      ConditionList& conditions) {
+  const auto g = static_cast<unsigned>(group - 1);
+  const auto m = static_cast<unsigned>(module - 1);
+  ExState state = ListModuleInfo(GetModuleName(g, m), info, conditions);
+  if (state >= 2) return state;
+  Dstring product;
+  Raise(state, ModuleTypeText(group, module, InfoText(info, kKindField), product, conditions));
+  if (state >= 2) return state;
+  const std::string type = InfoText(info, kTypeField).c_str();
+  if ((type == "S2346A" || type == "S2349A") && std::string(product.c_str()) != InfoText(info, kKindField).c_str()) {
+    for (std::string* text : texts) *text = Replaced(*text, type, product.c_str());
+  }
+  head = "(" + std::to_string(group) + "," + std::to_string(module) + "," + InfoText(info, kFrameInfoField).c_str() +
+         "," + InfoText(info, kSlotInfoField).c_str() + ",'" + product.c_str() + "','";
+  return state;
+}
+
 ExState KessConfiguration::BuildSelfTestRecords(const std::vector<Dstring>& tests,
                                                 const std::vector<Dstring>& bios,
                                                 unsigned long group, unsigned long module,
@@ -172,32 +192,75 @@ ExState KessConfiguration::BuildSelfTestRecords(const std::vector<Dstring>& test
   const std::vector<AddressedModule> modules = AddressedModules(*this, group, module);
   ExState state = 0;
   for (std::size_t i = 0; i < modules.size() && state < 2; ++i) {
-    const auto g = static_cast<unsigned>(modules[i].group - 1);
-    const auto m = static_cast<unsigned>(modules[i].module - 1);
-    DstringList info;
-    Raise(state, ListModuleInfo(GetModuleName(g, m), info, conditions));
-    if (state >= 2) break;
     std::string biosText = i < bios.size() ? bios[i].c_str() : "";
     std::string testText = i < tests.size() ? tests[i].c_str() : "";
     if (group == 0 && biosText == "Offline") testText = "Offline";
     const bool passed = testText == "Offline" || testText == "No error";
-    Dstring product;
-    Raise(state, ModuleTypeText(modules[i].group, modules[i].module,
-                                InfoText(info, kKindField), product, conditions));
+    DstringList info;
+    std::string head;
+    Raise(state, ReportHead(modules[i].group, modules[i].module, info, {&biosText, &testText}, head, conditions));
     if (state >= 2) break;
-    const std::string type = InfoText(info, kTypeField).c_str();
-    if ((type == "S2346A" || type == "S2349A") && std::string(product.c_str()) != InfoText(info, kKindField).c_str()) {
-      biosText = Replaced(biosText, type, product.c_str());
-      testText = Replaced(testText, type, product.c_str());
-    }
-    const std::string record = "(" + std::to_string(modules[i].group) + "," +
-                               std::to_string(modules[i].module) + "," +
-                               InfoText(info, kFrameInfoField).c_str() + "," +
-                               InfoText(info, kSlotInfoField).c_str() + ",'" + product.c_str() +
-                               "','" + (passed ? "Passed" : "Failed") + "','" + biosText +
-                               "','" + testText + "')";
+    const std::string record = head + (passed ? "Passed" : "Failed") + "','" + biosText + "','" + testText + "')";
     messageQueue_.push_back(Dstring(record.c_str()));
   }
+  return state;
+}
+
+ExState KessConfiguration::GetBiosVerdict(const Dstring& type, const Dstring& version, Dstring& verdict,
+                                          Dstring& expected, ConditionList& conditions) {
+  verdict = "BIOS: Not supported module";
+  expected = Dstring();
+  DataParcel input;
+  input.append(DataItem(type));
+  input.append(DataItem(version));
+  DataParcel answer;
+  if (GetSystemInfo(kRequiredBiosQuery, input, answer, conditions) >= 2) return 0;
+  if (answer.length() > 0) answer[0].GetValue(expected);
+  long current = 0;
+  if (answer.length() > 1) answer[1].GetValue(current);
+  verdict = current != 0 ? "BIOS: Update not needed" : "BIOS: Update needed";
+  return 0;
+}
+
+ExState KessConfiguration::BuildBiosRevisionRecords(const std::vector<Dstring>& versions,
+                                                    const std::vector<Dstring>& bios, unsigned long group,
+                                                    unsigned long module, ConditionList& conditions) {
+  messageQueue_.clear();
+  const std::vector<AddressedModule> modules = AddressedModules(*this, group, module);
+  ExState state = 0;
+  for (std::size_t i = 0; i < modules.size() && state < 2; ++i) {
+    std::string biosText = i < bios.size() ? bios[i].c_str() : "";
+    DstringList info;
+    std::string head;
+    Raise(state, ReportHead(modules[i].group, modules[i].module, info, {&biosText}, head, conditions));
+    if (state >= 2) break;
+    Dstring verdict;
+    Dstring expected;
+    GetBiosVerdict(InfoText(info, kTypeField), i < versions.size() ? versions[i] : Dstring(), verdict, expected,
+                   conditions);
+    const std::string record = head + verdict.c_str() + "','" + biosText + "','Expected version: " +
+                               expected.c_str() + "')";
+    messageQueue_.push_back(Dstring(record.c_str()));
+  }
+  return state;
+}
+
+ExState KessConfiguration::RunBiosRevisionTest(const DataParcel& side, ConditionList& conditions) {
+  unsigned long mode = 0, group = 0, module = 0;
+  ExState state = ParseTestArguments(side, mode, group, module, conditions);
+  if (state >= 2) return state;
+  std::vector<Dstring> versions;
+  for (const AddressedModule& at : AddressedModules(*this, group, module)) {
+    DataParcel value;
+    Raise(state, GetProperty(prName_BIOS_VERS, ModuleSignal(*this, at), value, conditions));
+    Dstring version;
+    if (value.length() > 0) value[0].GetValue(version);
+    versions.push_back(version);
+    if (state >= 2) return state;
+  }
+  std::vector<Dstring> bios;
+  Raise(state, CollectModuleMessages(prName_BIOS_INFO_MSG, mode, group, module, bios, conditions));
+  if (state < 2) Raise(state, BuildBiosRevisionRecords(versions, bios, group, module, conditions));
   return state;
 }
 

@@ -1,7 +1,9 @@
 // kessconfiguration.h - the configuration handler: clock-group model, discovery, op-28 commands
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "basetypes/dstring.h"
@@ -168,6 +170,14 @@ public:
                                const std::vector<Dstring>& bios, unsigned long group,
                                unsigned long module, ConditionList& conditions);
   ExState RunModuleSelfTest(const DataParcel& side, ConditionList& conditions);
+  // :SYSTem:TEST:MODule:SREVisions: the BIOS version of every addressed module against the
+  // version its type requires, one record each.
+  ExState RunBiosRevisionTest(const DataParcel& side, ConditionList& conditions);
+  ExState BuildBiosRevisionRecords(const std::vector<Dstring>& versions, const std::vector<Dstring>& bios,
+                                   unsigned long group, unsigned long module, ConditionList& conditions);
+  // "BIOS: Not supported module" with an empty expected version for a type that requires none.
+  ExState GetBiosVerdict(const Dstring& type, const Dstring& version, Dstring& verdict, Dstring& expected,
+                         ConditionList& conditions);
   ExState PowerOnStatus(const DataParcel& side, ConditionList& conditions);
   // The pause between two collection passes (1 s); tests put a shorter one in.
   using CollectionPause = void (*)();
@@ -186,6 +196,10 @@ private:
   ExState GetDiagProperty(int subCode, DataParcel& side, DataParcel& output,
                           ConditionList& conditions);
   ExState WriteInfoFile(DataParcel& side, ConditionList& conditions);
+  // The start of a module's report record, "(group,module,frame,slot,'product','", with the
+  // module's information; the front-end product replaces the module type in the texts.
+  ExState ReportHead(unsigned long group, unsigned long module, DstringList& info,
+                     std::initializer_list<std::string*> texts, std::string& head, ConditionList& conditions);
   // The module's type or kind text (base), with the front-end variants of the S2346A and
   // S2349A told apart by the product number of the module's first pin.
   ExState ModuleTypeText(unsigned group, unsigned module, const Dstring& base, Dstring& type,

@@ -72,6 +72,13 @@ protected:
     bus.Module("VXI0", static_cast<unsigned long>(module))
         .OnCommand(kReadBlock, code, {{}, {}, {reply}, {}});
   }
+  // The module answers the identity read (the detailed BIOS text) with the identity as it
+  // stands: its first four bytes take the place of the reply's header in the BIOS text.
+  void ScriptIdentity(int module, const std::string& version) {
+    const std::string identity = "<V, Module Software Version = " + version + ", B>";
+    bus.Module("VXI0", static_cast<unsigned long>(module))
+        .OnCommand(kReadBlock, kBiosInfoCode, {{}, {}, {std::vector<std::uint8_t>(identity.begin(), identity.end())}, {}});
+  }
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }
@@ -119,6 +126,29 @@ TEST_F(SelfTestReportsTest, ASilentModuleTimesOutAfterThreeHundredPasses) {
   EXPECT_EQ(Refused(":_GEN:SYST:PON SHOR,1,3"), Strings{"FWFW_HWDRIVER_TIMEOUT"});
   EXPECT_EQ(collectionPauses, 299);
   EXPECT_EQ(Answer(":_GEN:SYST:MQU:LENG?"), "1") << "the last report stays";
+}
+
+TEST_F(SelfTestReportsTest, BiosRevisionsAreComparedWithTheRequiredVersions) {
+  Start(false);
+  ScriptIdentity(1, "5.69.3.99");
+  ScriptIdentity(2, "5.69.3.10");
+  Answer(":_GEN:SYST:TEST:MOD:SREV DET");
+  ASSERT_EQ(Answer(":_GEN:SYST:MQU:LENG?"), "3");
+  const std::string clock = Answer(":_GEN:SYST:MQU?");
+  EXPECT_EQ(clock.rfind("(1,1,", 0), 0u) << clock;
+  EXPECT_TRUE(EndsWith(clock, "'BIOS: Update not needed','Module Software Version = 5.69.3.99, B>','Expected version: 5.69.3.98')"))
+      << clock;
+  const std::string generator = Answer(":_GEN:SYST:MQU?");
+  EXPECT_TRUE(EndsWith(generator, "'BIOS: Update needed','Module Software Version = 5.69.3.10, B>','Expected version: 5.69.3.65')"))
+      << generator;
+  const std::string analyzer = Answer(":_GEN:SYST:MQU?");
+  EXPECT_TRUE(EndsWith(analyzer, "','Offline','Expected version: 5.69.3.65')")) << analyzer;
+
+  Script(2, kShortBiosInfoCode, "BIOS B");
+  Answer(":_GEN:SYST:TEST:MOD:SREV SHOR,1,2");
+  EXPECT_EQ(Answer(":_GEN:SYST:MQU:LENG?"), "1");
+  EXPECT_EQ(Answer(":_GEN:SYST:MQU?").rfind("(1,2,", 0), 0u);
+  EXPECT_EQ(Refused(":_GEN:SYST:TEST:MOD:SREV DET,2"), Strings{"PROP_WRONG_NR_OF_ARGUMENTS"});
 }
 
 TEST_F(SelfTestReportsTest, TestArgumentsAreChecked) {
