@@ -29,6 +29,7 @@ constexpr int kSettingExpressionQuery = 24;
 
 constexpr int kModuleSelfTest = 1;
 constexpr int kBiosRevisions = 2;
+constexpr int kGlobalTest = 3;
 constexpr int kPowerOnStatus = 4;
 constexpr int kQueueRead = 50;
 constexpr int kQueueLength = 51;
@@ -44,11 +45,10 @@ bool IsProfileSet(int sub) { return sub == kProfileValue || sub == kProfileRemov
 
 bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
 
-// Set sub codes whose commands come with the self tests, profiles, timing and continuous run,
-// use case, connector kinds and catalog: not built in this version.
+// Set sub codes whose commands come with the timing and continuous run, use case and connector
+// kinds: not built in this version.
 bool IsLaterSet(int sub) {
-  return sub == 3 || (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) ||
-         sub == 84 || sub == 86;
+  return (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) || sub == 84 || sub == 86;
 }
 
 // Query sub codes of the model and its firmware lists.
@@ -72,7 +72,7 @@ ExState NotAvailable(int opCode, int subCode, ConditionList& conditions) {
 ExState KessConfiguration::SetCommand(int opCode, int subCode, DataParcel& input,
                                       DataParcel& side, ConditionList& conditions) {
   if (IsLaterSet(subCode)) return NotAvailable(opCode, subCode, conditions);
-  if (subCode == kModuleSelfTest || subCode == kPowerOnStatus) SetContextBit();
+  if (subCode == kModuleSelfTest || subCode == kGlobalTest || subCode == kPowerOnStatus) SetContextBit();
   const ExState queued = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
   if (queued >= 2) return queued;
   if (subCode >= 7 && subCode <= 84) SetContextFlag();
@@ -94,6 +94,7 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
     return 0;
   if (sub == kModuleSelfTest) return RunModuleSelfTest(item->side, conditions);
   if (sub == kBiosRevisions) return RunBiosRevisionTest(item->side, conditions);
+  if (sub == kGlobalTest) return RunGlobalTest(item->side, conditions);
   // Any other sub code (the over-programming switch among them) has no set command.
   if (item->input.length() == 2) {
     const unsigned long group = NumberAt(item->input, 1);
@@ -106,7 +107,7 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
 ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& conditions) {
   const int sub = item->subCode;
   if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub) || sub == kSettingExpression ||
-      sub == kModuleSelfTest || sub == kBiosRevisions)
+      sub == kModuleSelfTest || sub == kBiosRevisions || sub == kGlobalTest)
     return 0;
   if (sub == kPowerOnStatus) return PowerOnStatus(item->side, conditions);
   // Profile values change the database once the firmware part of the message succeeded.

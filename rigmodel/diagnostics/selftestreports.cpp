@@ -8,9 +8,9 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactionengine.h"
+#include "moduleaddressing.h"
 #include "portlayer/io_types.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
@@ -20,42 +20,11 @@ namespace {
 
 constexpr unsigned kCollectionPasses = 300;
 constexpr unsigned long kStartSelfTest = 0x10000;
-constexpr unsigned long kTypeField = 1;
-constexpr unsigned long kSlotInfoField = 5;
-constexpr unsigned long kKindField = 6;
-constexpr unsigned long kFrameInfoField = 9;
 constexpr int kRequiredBiosQuery = 2;
 
 void PauseOneSecond() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
 
 KessConfiguration::CollectionPause collectionPause = PauseOneSecond;
-
-struct AddressedModule {
-  unsigned long group;
-  unsigned long module;
-};
-
-// The addressed module, or every module of every clock group in order.
-std::vector<AddressedModule> AddressedModules(const KessConfiguration& configuration,
-                                              unsigned long group, unsigned long module) {
-  if (group != 0) return {{group, module}};
-  std::vector<AddressedModule> modules;
-  for (unsigned g = 0; g < configuration.GetEntryCount(); ++g)
-    for (unsigned m = 0; m < configuration.GetEntryData(g); ++m) modules.push_back({g + 1ul, m + 1ul});
-  return modules;
-}
-
-// A module is addressed by its first connector, or by its clock group's first signal.
-Dstring ModuleSignal(KessConfiguration& configuration, const AddressedModule& at) {
-  const auto g = static_cast<unsigned>(at.group - 1);
-  if (configuration.GetConnectorCount(g, static_cast<unsigned>(at.module - 1)) > 0)
-    return ConnectorName(at.group, at.module, 1);
-  return configuration.GetEntryString(g, 0);
-}
-
-Dstring InfoText(const DstringList& info, unsigned long field) {
-  return field < info.length() ? info[field] : Dstring();
-}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -173,14 +142,14 @@ ExState KessConfiguration::ReportHead(unsigned long group, unsigned long module,
   ExState state = ListModuleInfo(GetModuleName(g, m), info, conditions);
   if (state >= 2) return state;
   Dstring product;
-  Raise(state, ModuleTypeText(group, module, InfoText(info, kKindField), product, conditions));
+  Raise(state, ModuleTypeText(group, module, InfoText(info, kModuleKindField), product, conditions));
   if (state >= 2) return state;
-  const std::string type = InfoText(info, kTypeField).c_str();
-  if ((type == "S2346A" || type == "S2349A") && std::string(product.c_str()) != InfoText(info, kKindField).c_str()) {
+  const std::string type = InfoText(info, kModuleTypeField).c_str();
+  if ((type == "S2346A" || type == "S2349A") && std::string(product.c_str()) != InfoText(info, kModuleKindField).c_str()) {
     for (std::string* text : texts) *text = Replaced(*text, type, product.c_str());
   }
-  head = "(" + std::to_string(group) + "," + std::to_string(module) + "," + InfoText(info, kFrameInfoField).c_str() +
-         "," + InfoText(info, kSlotInfoField).c_str() + ",'" + product.c_str() + "','";
+  head = "(" + std::to_string(group) + "," + std::to_string(module) + "," + InfoText(info, kModuleFrameField).c_str() +
+         "," + InfoText(info, kModuleSlotField).c_str() + ",'" + product.c_str() + "','";
   return state;
 }
 
@@ -236,7 +205,7 @@ ExState KessConfiguration::BuildBiosRevisionRecords(const std::vector<Dstring>& 
     if (state >= 2) break;
     Dstring verdict;
     Dstring expected;
-    GetBiosVerdict(InfoText(info, kTypeField), i < versions.size() ? versions[i] : Dstring(), verdict, expected,
+    GetBiosVerdict(InfoText(info, kModuleTypeField), i < versions.size() ? versions[i] : Dstring(), verdict, expected,
                    conditions);
     const std::string record = head + verdict.c_str() + "','" + biosText + "','Expected version: " +
                                expected.c_str() + "')";

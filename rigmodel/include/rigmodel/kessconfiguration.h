@@ -179,6 +179,15 @@ public:
   ExState GetBiosVerdict(const Dstring& type, const Dstring& version, Dstring& verdict, Dstring& expected,
                          ConditionList& conditions);
   ExState PowerOnStatus(const DataParcel& side, ConditionList& conditions);
+  // :SYSTem:TEST:GLOBal (rigmodel/diagnostics/cablingtest.cpp): a gap between the modules of
+  // a frame is reported; without one, the cabling of every module to its clock module and of
+  // the clock modules among each other, one record per module.
+  ExState RunGlobalTest(const DataParcel& side, ConditionList& conditions);
+  ExState CheckSlotGaps(unsigned long mode, bool& gapFound, ConditionList& conditions);
+  ExState CheckCabling(unsigned long mode, ConditionList& conditions);
+  ExState CheckClockModule(unsigned group, std::string& text, ConditionList& conditions);
+  ExState ResetSystemSelfTest(ConditionList& conditions);
+  static unsigned long GetModuleSlotWidth(const Dstring& type);
   // The pause between two collection passes (1 s); tests put a shorter one in.
   using CollectionPause = void (*)();
   static void SetCollectionPause(CollectionPause pause);
