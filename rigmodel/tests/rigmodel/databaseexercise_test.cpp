@@ -10,9 +10,20 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// One exercise with its number, on segment SEGA of setting HHSET, and the verdict it answers.
+struct ExerciseStep {
+  const char* test;
+  unsigned long number;
+  const char* verdict;
+};
+
 // The demo system behind _GEN; its settings database lives in a temporary folder.
 class DatabaseExerciseTest : public DemoModelFixture {
 protected:
+  void RunSteps(const std::vector<ExerciseStep>& steps) {
+    for (const ExerciseStep& step : steps)
+      EXPECT_EQ(Exercise(step.test, step.number), step.verdict) << step.test << " " << step.number;
+  }
   std::string Exercise(const std::string& test, unsigned long number, const char* segment = "SEGA",
                        const char* setting = "HHSET") {
     return Answer(":_GEN:CONF:HHT? " + test + "," + std::to_string(number) + ",\"" + segment + "\",\"" + setting +
@@ -21,11 +32,7 @@ protected:
 };
 
 TEST_F(DatabaseExerciseTest, SegmentExercisesWriteListFindAndRemove) {
-  const struct {
-    const char* test;
-    unsigned long number;
-    const char* verdict;
-  } steps[] = {
+  RunSteps({
       {"T2", 0, "\"No segment names!\""},
       {"T1", 0, "Test passed"},
       {"T1", 1, "Test passed"},  // written and read back
@@ -40,9 +47,7 @@ TEST_F(DatabaseExerciseTest, SegmentExercisesWriteListFindAndRemove) {
       {"T5", 0, "Setting<HHSET>: Segment<SEGA> doesn't exists."},
       {"T14", 0, "This test is not yet implemented."},
       {"T15", 0, "This test is not yet implemented."},
-  };
-  for (const auto& step : steps)
-    EXPECT_EQ(Exercise(step.test, step.number), step.verdict) << step.test << " " << step.number;
+  });
 }
 
 TEST_F(DatabaseExerciseTest, CopiesAboveOneThousandAreRefused) {
@@ -51,11 +56,7 @@ TEST_F(DatabaseExerciseTest, CopiesAboveOneThousandAreRefused) {
 }
 
 TEST_F(DatabaseExerciseTest, SettingAndProfileExercisesStoreWhatTheyReport) {
-  const struct {
-    const char* test;
-    unsigned long number;
-    const char* verdict;
-  } steps[] = {
+  RunSteps({
       {"T7", 0, "Test passed"},
       {"T8", 0, "Test passed"},
       {"T12", 0, "Test passed"},
@@ -65,9 +66,7 @@ TEST_F(DatabaseExerciseTest, SettingAndProfileExercisesStoreWhatTheyReport) {
       {"T9", 1, "Setting exists Test passed"},  // stored, then removed
       {"T2", 1, "\"No segment names!\""},
       {"T11", 0, "Test passed"},
-  };
-  for (const auto& step : steps)
-    EXPECT_EQ(Exercise(step.test, step.number), step.verdict) << step.test << " " << step.number;
+  });
   EXPECT_EQ(Answer(":_GEN:CONF:PROF:LIST?"), "\"Parameter1\"") << "Parameter2 was removed again";
 }
 

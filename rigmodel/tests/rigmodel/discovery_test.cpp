@@ -325,7 +325,7 @@ TEST_F(DiscoveryTest, ConfigurationSubCodesOutsideItsCommands) {
   input.append(DataItem(Dstring(kTreeHandle)));
   ASSERT_EQ(configuration.Begin(conditions), 0);
   ConditionList aborted;
-  for (int sub : {2, 11, 12, 86, 88}) {
+  for (int sub : {10, 11, 12, 84, 86}) {
     DataParcel value = One(1ul);
     ConditionList refused;
     EXPECT_EQ(configuration.SetCommand(28, sub, input, value, refused), 2) << sub;
