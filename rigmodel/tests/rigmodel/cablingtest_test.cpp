@@ -196,6 +196,27 @@ TEST_F(CablingTest, ClockModulesOfTwoGroupsNeedTheQBusAndTheCentralCable) {
   EXPECT_EQ(TestWrites(4), (Words{7, 7, 7, 7, 5, 4, 2, 0, 2, 1, 3, 0, 3, 1, 6}));
 }
 
+// Two clock groups of ten modules each fill frame 1; a 21st module, in slot 30, is beyond the
+// frame's 20 places and stays out of the gap check.
+TEST_F(CablingTest, ModulesBeyondTwentyInAFrameAreLeftOutOfTheGapCheck) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 21; ++i) list.push_back("M" + std::to_string(i));
+    return list;
+  }();
+  std::vector<BusModule> modules;
+  for (unsigned long i = 0; i < names.size(); ++i) {
+    const bool clock = i == 0 || i == 10;
+    modules.push_back({names[i].c_str(), clock ? "R2350B" : "R2318A", i + 1, clock ? kR2350B : kR2318A, 1,
+                       i == 20 ? 30 : i + 1});
+  }
+  Start(modules);
+  for (const BusModule& m : modules) Readings(m.address, m.model == kR2350B ? Words{0x20, 0, 1, 2, 3} : Words{4, 0, 0, 1, 2, 3});
+  const Strings records = Records();
+  ASSERT_EQ(records.size(), 21u);
+  EXPECT_EQ(records.back(), Record(2, 11, 1, 30, "R2318A", "M21", "No error"));
+}
+
 TEST_F(CablingTest, RefusedArgumentsRunNoStep) {
   Start(kOneGroup);
   bus.ClearLog();
