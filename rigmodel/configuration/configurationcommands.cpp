@@ -72,7 +72,8 @@ ExState NotAvailable(int opCode, int subCode, ConditionList& conditions) {
 ExState KessConfiguration::SetCommand(int opCode, int subCode, DataParcel& input,
                                       DataParcel& side, ConditionList& conditions) {
   if (IsLaterSet(subCode)) return NotAvailable(opCode, subCode, conditions);
-  if (subCode == kModuleSelfTest || subCode == kGlobalTest || subCode == kPowerOnStatus) SetContextBit();
+  if (subCode == kModuleSelfTest || subCode == kGlobalTest || subCode == kPowerOnStatus)
+    SetContextBit();
   const ExState queued = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
   if (queued >= 2) return queued;
   if (subCode >= 7 && subCode <= 84) SetContextFlag();

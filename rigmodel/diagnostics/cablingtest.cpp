@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "../configuration/clockgrpinfoitem.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
-#include "../configuration/clockgrpinfoitem.h"
 #include "connectorname.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactionengine.h"
@@ -25,7 +25,8 @@ constexpr unsigned long kReceivingClock = 7;
 const char* const kNoError = "No error";
 const char* const kGapText = "There is no adjacent module. (An empty slot was detected.)";
 const char* const kInvalidClockText = "invalid Clock Module configuration";
-const char* const kQBusText = "needs connection to Q-Bus (flatband cable between central clock modules is missing)";
+const char* const kQBusText =
+    "needs connection to Q-Bus (flatband cable between central clock modules is missing)";
 
 struct SlotEntry {
   unsigned long slot;
@@ -42,7 +43,8 @@ struct FrameRow {
 
 // The modules whose cabling is not tested: they are not on the local bus.
 bool SkipsCabling(const Dstring& type) {
-  return type == "R2313A" || type == "R2313B" || type == "R2317A" || type == "R2317B" || type == "S2313A";
+  return type == "R2313A" || type == "R2313B" || type == "R2317A" || type == "R2317B" ||
+         type == "S2313A";
 }
 
 // One write of the test property on a clock module, a firmware transaction of its own.
@@ -50,7 +52,8 @@ ExState SetSysSelfTest(const Dstring& signal, unsigned long value, ConditionList
   ExState state = KessAdmTransActionHdlg::BeginTransaction(conditions);
   if (state >= 2) return state;
   DataParcel parcel = UnsignedParcel(value);
-  Raise(state, KessAdmTransActionHdlg::SetProperty(prNameR2350_SET_SYS_SELFTEST, signal, parcel, conditions));
+  Raise(state, KessAdmTransActionHdlg::SetProperty(prNameR2350_SET_SYS_SELFTEST, signal, parcel,
+                                                   conditions));
   Raise(state, KessAdmTransActionHdlg::EndTransaction(VcRcKeepRecord, conditions));
   return state;
 }
@@ -62,7 +65,8 @@ ExState GetSysSelfTest(const Dstring& signal, unsigned long& value, ConditionLis
   ExState state = KessAdmTransActionHdlg::BeginTransaction(conditions);
   if (state >= 2) return state;
   DataParcel parcel;
-  Raise(state, KessAdmTransActionHdlg::GetProperty(prName_GET_SYS_SELFTEST, signal, parcel, conditions));
+  Raise(state,
+        KessAdmTransActionHdlg::GetProperty(prName_GET_SYS_SELFTEST, signal, parcel, conditions));
   Raise(state, KessAdmTransActionHdlg::EndTransaction(VcRcKeepRecord, conditions));
   if (state < 2 && parcel.length() == 1) parcel[0].GetValue(value);
   return state;
@@ -85,11 +89,13 @@ const char* SysClkInText(unsigned long code) {
   return "SYS CLK IN definitely the wrong cable used";
 }
 
-ExState CheckLocalBus(const Dstring& clock, const Dstring& module, std::string& text, ConditionList& conditions) {
+ExState CheckLocalBus(const Dstring& clock, const Dstring& module, std::string& text,
+                      ConditionList& conditions) {
   unsigned long code = 0;
   for (unsigned long step = 0; step < 2; ++step) {
     unsigned long seen = 0;
-    if (const ExState state = SetSysSelfTest(clock, step == 0 ? 5 : 4, conditions); state >= 2) return state;
+    if (const ExState state = SetSysSelfTest(clock, step == 0 ? 5 : 4, conditions); state >= 2)
+      return state;
     if (const ExState state = GetSysSelfTest(module, seen, conditions); state >= 2) return state;
     if (seen & kLocalBusBit) code |= 1ul << step;
   }
@@ -100,13 +106,14 @@ ExState CheckLocalBus(const Dstring& clock, const Dstring& module, std::string& 
 // The four patterns on the SYS CLK IN lines: from a clock module to a module of its group
 // (first write 2 or 3, second 0 or 1), or between the central clock modules (10 or 11, then
 // 8 or 9, the receiving clock module switched to listen).
-ExState CheckClockCable(const Dstring& clock, const Dstring& receiver, bool central, std::string& text,
-                        ConditionList& conditions) {
+ExState CheckClockCable(const Dstring& clock, const Dstring& receiver, bool central,
+                        std::string& text, ConditionList& conditions) {
   unsigned long code = 0;
   for (unsigned long k = 0; k < 4; ++k) {
     ExState state = SetSysSelfTest(clock, (central ? 10 : 2) + (k >> 1), conditions);
     if (state < 2) state = SetSysSelfTest(clock, (central ? 8 : 0) + (k & 1), conditions);
-    if (state < 2 && central && !(receiver == clock)) state = SetSysSelfTest(receiver, kReceivingClock, conditions);
+    if (state < 2 && central && !(receiver == clock))
+      state = SetSysSelfTest(receiver, kReceivingClock, conditions);
     unsigned long seen = 0;
     if (state < 2) state = GetSysSelfTest(receiver, seen, conditions);
     if (state >= 2) return state;
@@ -130,7 +137,8 @@ unsigned long KessConfiguration::GetModuleSlotWidth(const Dstring& type) {
   return 1;
 }
 
-ExState KessConfiguration::CheckSlotGaps(unsigned long mode, bool& gapFound, ConditionList& conditions) {
+ExState KessConfiguration::CheckSlotGaps(unsigned long mode, bool& gapFound,
+                                         ConditionList& conditions) {
   gapFound = false;
   std::vector<FrameRow> frames(kFrameRows);
   ExState state = 0;
@@ -141,12 +149,14 @@ ExState KessConfiguration::CheckSlotGaps(unsigned long mode, bool& gapFound, Con
                                 info, conditions));
     if (state >= 2) return state;
     const unsigned long slot = std::strtoul(InfoText(info, kModuleSlotField).c_str(), nullptr, 10);
-    const unsigned long frame = std::strtoul(InfoText(info, kModuleFrameField).c_str(), nullptr, 10);
+    const unsigned long frame =
+        std::strtoul(InfoText(info, kModuleFrameField).c_str(), nullptr, 10);
     // Frames outside the table and modules beyond a frame's slots stay out of the check.
     if (slot == 0 || frame < 1 || frame > kFrameRows) continue;
     FrameRow& row = frames[frame - 1];
     if (row.count == kSlotsPerFrame) continue;
-    row.entries[row.count++] = {slot, at.group, at.module, GetModuleSlotWidth(InfoText(info, kModuleTypeField))};
+    row.entries[row.count++] = {slot, at.group, at.module,
+                                GetModuleSlotWidth(InfoText(info, kModuleTypeField))};
   }
   for (const FrameRow& row : frames) {
     for (unsigned i = 1; i < row.count && state < 2; ++i) {
@@ -154,9 +164,11 @@ ExState KessConfiguration::CheckSlotGaps(unsigned long mode, bool& gapFound, Con
       const SlotEntry& entry = row.entries[i];
       if (entry.slot - before.slot <= before.width) continue;
       std::vector<Dstring> bios;
-      Raise(state, CollectModuleMessages(prName_BIOS_INFO_MSG, mode, entry.group, entry.module, bios, conditions));
+      Raise(state, CollectModuleMessages(prName_BIOS_INFO_MSG, mode, entry.group, entry.module,
+                                         bios, conditions));
       if (state >= 2) break;
-      Raise(state, BuildSelfTestRecords({Dstring(kGapText)}, bios, entry.group, entry.module, conditions));
+      Raise(state,
+            BuildSelfTestRecords({Dstring(kGapText)}, bios, entry.group, entry.module, conditions));
       gapFound = true;
       break;
     }
@@ -165,17 +177,22 @@ ExState KessConfiguration::CheckSlotGaps(unsigned long mode, bool& gapFound, Con
   return state;
 }
 
-ExState KessConfiguration::CheckClockModule(unsigned group, std::string& text, ConditionList& conditions) {
+ExState KessConfiguration::CheckClockModule(unsigned group, std::string& text,
+                                            ConditionList& conditions) {
   text.clear();
   const unsigned groups = GetEntryCount();
-  if (groups == 0 || !IsClockModuleType(GetModuleType(0, 0)) || !IsClockModuleType(GetModuleType(group, 0))) {
+  if (groups == 0 || !IsClockModuleType(GetModuleType(0, 0)) ||
+      !IsClockModuleType(GetModuleType(group, 0))) {
     text = kInvalidClockText;
   } else if (groups > 1) {
     unsigned long seen = 0;
-    if (const ExState state = GetSysSelfTest(GetEntryString(group, 0), seen, conditions); state >= 2) return state;
+    if (const ExState state = GetSysSelfTest(GetEntryString(group, 0), seen, conditions);
+        state >= 2)
+      return state;
     if ((seen & kQBusBit) == 0) text = kQBusText;
     std::string central;
-    const ExState state = CheckClockCable(GetEntryString(0, 0), GetEntryString(group, 0), true, central, conditions);
+    const ExState state =
+        CheckClockCable(GetEntryString(0, 0), GetEntryString(group, 0), true, central, conditions);
     if (state >= 2) return state;
     if (central != kNoError) text = text.empty() ? central : text + "," + central;
   }
@@ -195,8 +212,10 @@ ExState KessConfiguration::CheckCabling(unsigned long mode, ConditionList& condi
       if (!SkipsCabling(GetModuleType(g, m))) {
         const Dstring clock = GetEntryString(g, 0);
         const Dstring module = ModuleSignal(*this, {g + 1ul, m + 1ul});
-        if (const ExState state = CheckLocalBus(clock, module, localBus, conditions); state >= 2) return state;
-        if (const ExState state = CheckClockCable(clock, module, false, clockCable, conditions); state >= 2)
+        if (const ExState state = CheckLocalBus(clock, module, localBus, conditions); state >= 2)
+          return state;
+        if (const ExState state = CheckClockCable(clock, module, false, clockCable, conditions);
+            state >= 2)
           return state;
       }
       texts.push_back(Dstring(JoinedTexts(localBus, clockCable).c_str()));

@@ -10,7 +10,8 @@ std::vector<AddressedModule> AddressedModules(const KessConfiguration& configura
   if (group != 0) return {{group, module}};
   std::vector<AddressedModule> modules;
   for (unsigned g = 0; g < configuration.GetEntryCount(); ++g)
-    for (unsigned m = 0; m < configuration.GetEntryData(g); ++m) modules.push_back({g + 1ul, m + 1ul});
+    for (unsigned m = 0; m < configuration.GetEntryData(g); ++m)
+      modules.push_back({g + 1ul, m + 1ul});
   return modules;
 }
 

@@ -3,10 +3,10 @@
 #include <map>
 #include <mutex>
 
+#include "../configuration/parcelnumber.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/firmwareinterface.h"
-#include "../configuration/parcelnumber.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "sessioncalls.h"
@@ -37,8 +37,8 @@ Dstring PinRunRecord(const DataParcel& runs, unsigned long at) {
   runs[at].GetValue(property);
   runs[at + 1].GetValue(instrument);
   char numbers[96];
-  std::snprintf(numbers, sizeof numbers, ",%lu,%lu,%lu,%lu)", NumberAt(runs, at + 2), NumberAt(runs, at + 3),
-                NumberAt(runs, at + 4), NumberAt(runs, at + 5));
+  std::snprintf(numbers, sizeof numbers, ",%lu,%lu,%lu,%lu)", NumberAt(runs, at + 2),
+                NumberAt(runs, at + 3), NumberAt(runs, at + 4), NumberAt(runs, at + 5));
   Dstring record("(\"");
   record += property;
   record += "\",\"";
@@ -48,11 +48,14 @@ Dstring PinRunRecord(const DataParcel& runs, unsigned long at) {
   return record;
 }
 
-bool HasRecordAt(const PinRunListing& listing) { return listing.cursor + kRecordItems <= listing.runs.length(); }
+bool HasRecordAt(const PinRunListing& listing) {
+  return listing.cursor + kRecordItems <= listing.runs.length();
+}
 
 }  // namespace
 
-ExState KessConfiguration::QueryPinRuns(DataParcel& side, DataParcel& output, ConditionList& conditions) {
+ExState KessConfiguration::QueryPinRuns(DataParcel& side, DataParcel& output,
+                                        ConditionList& conditions) {
   Dstring answer("()");
   ExState state = 0;
   if (side.length() > 0) {

@@ -142,14 +142,17 @@ ExState KessConfiguration::ReportHead(unsigned long group, unsigned long module,
   ExState state = ListModuleInfo(GetModuleName(g, m), info, conditions);
   if (state >= 2) return state;
   Dstring product;
-  Raise(state, ModuleTypeText(group, module, InfoText(info, kModuleKindField), product, conditions));
+  Raise(state,
+        ModuleTypeText(group, module, InfoText(info, kModuleKindField), product, conditions));
   if (state >= 2) return state;
   const std::string type = InfoText(info, kModuleTypeField).c_str();
-  if ((type == "S2346A" || type == "S2349A") && std::string(product.c_str()) != InfoText(info, kModuleKindField).c_str()) {
+  if ((type == "S2346A" || type == "S2349A") &&
+      std::string(product.c_str()) != InfoText(info, kModuleKindField).c_str()) {
     for (std::string* text : texts) *text = Replaced(*text, type, product.c_str());
   }
-  head = "(" + std::to_string(group) + "," + std::to_string(module) + "," + InfoText(info, kModuleFrameField).c_str() +
-         "," + InfoText(info, kModuleSlotField).c_str() + ",'" + product.c_str() + "','";
+  head = "(" + std::to_string(group) + "," + std::to_string(module) + "," +
+         InfoText(info, kModuleFrameField).c_str() + "," +
+         InfoText(info, kModuleSlotField).c_str() + ",'" + product.c_str() + "','";
   return state;
 }
 
@@ -167,16 +170,19 @@ ExState KessConfiguration::BuildSelfTestRecords(const std::vector<Dstring>& test
     const bool passed = testText == "Offline" || testText == "No error";
     DstringList info;
     std::string head;
-    Raise(state, ReportHead(modules[i].group, modules[i].module, info, {&biosText, &testText}, head, conditions));
+    Raise(state, ReportHead(modules[i].group, modules[i].module, info, {&biosText, &testText}, head,
+                            conditions));
     if (state >= 2) break;
-    const std::string record = head + (passed ? "Passed" : "Failed") + "','" + biosText + "','" + testText + "')";
+    const std::string record =
+        head + (passed ? "Passed" : "Failed") + "','" + biosText + "','" + testText + "')";
     messageQueue_.push_back(Dstring(record.c_str()));
   }
   return state;
 }
 
-ExState KessConfiguration::GetBiosVerdict(const Dstring& type, const Dstring& version, Dstring& verdict,
-                                          Dstring& expected, ConditionList& conditions) {
+ExState KessConfiguration::GetBiosVerdict(const Dstring& type, const Dstring& version,
+                                          Dstring& verdict, Dstring& expected,
+                                          ConditionList& conditions) {
   verdict = "BIOS: Not supported module";
   expected = Dstring();
   DataParcel input;
@@ -192,8 +198,9 @@ ExState KessConfiguration::GetBiosVerdict(const Dstring& type, const Dstring& ve
 }
 
 ExState KessConfiguration::BuildBiosRevisionRecords(const std::vector<Dstring>& versions,
-                                                    const std::vector<Dstring>& bios, unsigned long group,
-                                                    unsigned long module, ConditionList& conditions) {
+                                                    const std::vector<Dstring>& bios,
+                                                    unsigned long group, unsigned long module,
+                                                    ConditionList& conditions) {
   messageQueue_.clear();
   const std::vector<AddressedModule> modules = AddressedModules(*this, group, module);
   ExState state = 0;
@@ -201,14 +208,15 @@ ExState KessConfiguration::BuildBiosRevisionRecords(const std::vector<Dstring>& 
     std::string biosText = i < bios.size() ? bios[i].c_str() : "";
     DstringList info;
     std::string head;
-    Raise(state, ReportHead(modules[i].group, modules[i].module, info, {&biosText}, head, conditions));
+    Raise(state,
+          ReportHead(modules[i].group, modules[i].module, info, {&biosText}, head, conditions));
     if (state >= 2) break;
     Dstring verdict;
     Dstring expected;
-    GetBiosVerdict(InfoText(info, kModuleTypeField), i < versions.size() ? versions[i] : Dstring(), verdict, expected,
-                   conditions);
-    const std::string record = head + verdict.c_str() + "','" + biosText + "','Expected version: " +
-                               expected.c_str() + "')";
+    GetBiosVerdict(InfoText(info, kModuleTypeField), i < versions.size() ? versions[i] : Dstring(),
+                   verdict, expected, conditions);
+    const std::string record = head + verdict.c_str() + "','" + biosText +
+                               "','Expected version: " + expected.c_str() + "')";
     messageQueue_.push_back(Dstring(record.c_str()));
   }
   return state;

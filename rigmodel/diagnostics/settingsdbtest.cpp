@@ -154,16 +154,15 @@ std::string DbTestSettingSegmentText(const char* format, const DbTest& t) {
 
 void DbTestRemove(DbTest& t) {
   const bool kept = t.db.RemoveObject(t.segment, t.setting, t.conditions) > 1;
-  t.answer = DbTestSettingSegmentText(kept ? "Setting<%s>: Segment<%s> wasn't deleted."
-                                     : "Setting<%s>: Segment<%s> was deleted.",
-                                t);
+  t.answer = DbTestSettingSegmentText(
+      kept ? "Setting<%s>: Segment<%s> wasn't deleted." : "Setting<%s>: Segment<%s> was deleted.",
+      t);
 }
 
 void DbTestExists(DbTest& t) {
   const bool exists = t.db.ObjectExists(t.segment, t.setting, 1) != 0;
-  t.answer = DbTestSettingSegmentText(exists ? "Setting<%s>: Segment<%s> exists."
-                                       : "Setting<%s>: Segment<%s> doesn't exists.",
-                                t);
+  t.answer = DbTestSettingSegmentText(
+      exists ? "Setting<%s>: Segment<%s> exists." : "Setting<%s>: Segment<%s> doesn't exists.", t);
 }
 
 void DbTestCopies(DbTest& t) {
@@ -223,14 +222,17 @@ void DbTestFolders(DbTest& t) {
     const struct {
       const char* folder;
       const char* properties[3];
-    } folders[] = {{"0101001", {"MCLK", "PER", "WID"}}, {"0101002", {"SEQ", "SEGMENT"}}, {"0101003", {"MUSIK"}}};
+    } folders[] = {{"0101001", {"MCLK", "PER", "WID"}},
+                   {"0101002", {"SEQ", "SEGMENT"}},
+                   {"0101003", {"MUSIK"}}};
     for (const auto& folder : folders) {
       if (setting.AddFolder(folder.folder, t.conditions) != 0) {
         t.Append("AddFolder() failed");
         return false;
       }
       for (const char* property : folder.properties) {
-        if (property != nullptr && setting.AddPropParcel2CurrFolder(property, 255, parcel, t.conditions) != 0) {
+        if (property != nullptr &&
+            setting.AddPropParcel2CurrFolder(property, 255, parcel, t.conditions) != 0) {
           t.Append("AddPropParcel2CurrFolder() failed");
           return false;
         }
@@ -249,8 +251,9 @@ void DbTestFolderRead(DbTest& t) {
     setting.ResetFolder();
     DataParcel parcel;
     setting.GetCurrPropParcel(parcel);
-    std::fprintf(stderr, "NrFolder<%lu> SignalName<%s>NrItems<%lu> PropName<%s> Flags<%d>\n", setting.NrOfFolders(),
-                 setting.GetCurrFolderName().c_str(), setting.CurrFolderLength(), setting.GetCurrPropName().c_str(),
+    std::fprintf(stderr, "NrFolder<%lu> SignalName<%s>NrItems<%lu> PropName<%s> Flags<%d>\n",
+                 setting.NrOfFolders(), setting.GetCurrFolderName().c_str(),
+                 setting.CurrFolderLength(), setting.GetCurrPropName().c_str(),
                  static_cast<int>(setting.GetCurrPropFlags()));
     DataParcelDumper(parcel).Dump();
     return DbTestPassBackVerdict(t, &setting, "PassBack() failed.");
@@ -262,8 +265,9 @@ void DbTestFolderRead(DbTest& t) {
 void DbTestFirmwareTransfer(DbTest& t, STSetting& setting, bool store) {
   ExState state = KessAdmTransActionHdlg::BeginTransaction(t.conditions);
   if (state < 2) {
-    const ExState transfer = CallInSession(t.conditions, store ? &FirmwareInterface::Store : &FirmwareInterface::Recall,
-                                           kStoreCategories, &setting);
+    const ExState transfer =
+        CallInSession(t.conditions, store ? &FirmwareInterface::Store : &FirmwareInterface::Recall,
+                      kStoreCategories, &setting);
     if (Raise(state, transfer) >= 2) t.Append(store ? "Store() failed." : "Recall() failed.");
     Raise(state, KessAdmTransActionHdlg::EndTransaction(VcRcNewRecord, t.conditions));
   }
@@ -282,7 +286,8 @@ void DbTestStoreFirmwareState(DbTest& t) {
       return true;
     }
     t.Append(t.db.ObjectExists(t.setting) != 0 ? "Setting exists " : "Setting doesn't exists ");
-    if (t.number != 0 && t.db.RemoveObject(t.setting, t.conditions) != 0) t.Append("RemoveObject failed ");
+    if (t.number != 0 && t.db.RemoveObject(t.setting, t.conditions) != 0)
+      t.Append("RemoveObject failed ");
     t.Append("Test passed");
     return true;
   });
@@ -291,7 +296,8 @@ void DbTestStoreFirmwareState(DbTest& t) {
 void DbTestRecallFirmwareState(DbTest& t) {
   DbTestWithSetting(t, [&](STSetting& setting) {
     DbTestFirmwareTransfer(t, setting, false);
-    if (setting.SetSequence("I'am a sequence. You know.", t.conditions) != 0) t.Append("SetSequence() failed.");
+    if (setting.SetSequence("I'am a sequence. You know.", t.conditions) != 0)
+      t.Append("SetSequence() failed.");
     if (t.db.SaveObject(&setting, t.conditions, 1) != 0) t.Append("SaveObject() failed.");
     return DbTestPassBackVerdict(t, &setting, "PassBack() failed.");
   });
@@ -380,7 +386,8 @@ void DbTestThreeHandOuts(DbTest& t) {
     }
   }
   for (int i = 0; i < 3; ++i) {
-    if (t.db.PassBack(segments[i]) == 0) t.answer = std::string("PassBack() ") + names[i] + " failed.";
+    if (t.db.PassBack(segments[i]) == 0)
+      t.answer = std::string("PassBack() ") + names[i] + " failed.";
   }
   t.Append("Test passed");
 }
@@ -389,12 +396,24 @@ void DbTestNotImplemented(DbTest& t) { t.answer = "This test is not yet implemen
 
 }  // namespace
 
-ExState KessConfiguration::RunSettingsDatabaseTest(DataParcel& side, DataParcel& output, ConditionList& conditions) {
+ExState KessConfiguration::RunSettingsDatabaseTest(DataParcel& side, DataParcel& output,
+                                                   ConditionList& conditions) {
   using Exercise = void (*)(DbTest&);
-  static const Exercise exercises[] = {DbTestSegmentWriteAndReadBack, DbTestNames,       DbTestSegmentParameters, DbTestRemove,
-                                       DbTestExists,                  DbTestCopies,      DbTestFolders,           DbTestFolderRead,
-                                       DbTestStoreFirmwareState,      DbTestRecallFirmwareState, DbTestProfile,   DbTestLists,
-                                       DbTestThreeHandOuts,           DbTestNotImplemented, DbTestNotImplemented};
+  static const Exercise exercises[] = {DbTestSegmentWriteAndReadBack,
+                                       DbTestNames,
+                                       DbTestSegmentParameters,
+                                       DbTestRemove,
+                                       DbTestExists,
+                                       DbTestCopies,
+                                       DbTestFolders,
+                                       DbTestFolderRead,
+                                       DbTestStoreFirmwareState,
+                                       DbTestRecallFirmwareState,
+                                       DbTestProfile,
+                                       DbTestLists,
+                                       DbTestThreeHandOuts,
+                                       DbTestNotImplemented,
+                                       DbTestNotImplemented};
   unsigned long selector = 0;
   unsigned long number = 0;
   if (side.length() > 0) side[0].GetValue(selector);
@@ -407,7 +426,8 @@ ExState KessConfiguration::RunSettingsDatabaseTest(DataParcel& side, DataParcel&
     RefuseUnavailable("settings database", 28, 20, conditions);
     return 2;
   }
-  DbTest test{*database, number, DbTestTextOf(side, 2), DbTestTextOf(side, 3), conditions, std::string()};
+  DbTest test{*database,  number,       DbTestTextOf(side, 2), DbTestTextOf(side, 3),
+              conditions, std::string()};
   exercises[selector](test);
   output.append(DataItem(Dstring(test.answer.c_str())));
   return 0;

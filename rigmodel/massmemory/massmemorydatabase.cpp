@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const kMassMemoryRoots[] = {"Settings", "Segments", "LocalSegments", "GlobalSegments", "Analyzer", "Unrolled"};
+const char* const kMassMemoryRoots[] = {"Settings",       "Segments", "LocalSegments",
+                                        "GlobalSegments", "Analyzer", "Unrolled"};
 
 constexpr int kConfigurationOpCode = 28;
 constexpr int kListQuery = 25;
@@ -51,7 +52,8 @@ ExState CatalogNames(const Dstring& root, KESS_DBInterface& database, const Dstr
   return state;
 }
 
-void AppendInfoFields(Dstring& answer, const char* kind, const char* attributes, const char* kindClass) {
+void AppendInfoFields(Dstring& answer, const char* kind, const char* attributes,
+                      const char* kindClass) {
   Dstring fields;
   fields.sprintf("\"%s\",0,0,\"%s\",\"%s\"", kind, attributes, kindClass);
   answer += fields;
@@ -64,7 +66,8 @@ Dstring MassMemoryDatabase::DatabaseRootOf(const Dstring& path) const {
   for (const char* root : kMassMemoryRoots) {
     const std::string_view name(root);
     if (!MassMemoryRootAvailable(root) || text.substr(0, name.size()) != name) continue;
-    if (text.size() == name.size() || text[name.size()] == '\\' || text[name.size()] == '/') return root;
+    if (text.size() == name.size() || text[name.size()] == '\\' || text[name.size()] == '/')
+      return root;
   }
   return "NoDataBaseRoot";
 }
@@ -87,16 +90,18 @@ int MassMemoryDatabase::ListContains(const DstringList& names, const Dstring& te
   return 0;
 }
 
-ExState MassMemoryDatabase::ListCatalog(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin*,
-                                        const Dstring& setting, Dstring& answer, ConditionList& conditions) {
+ExState MassMemoryDatabase::ListCatalog(const Dstring& path, KESS_DBInterface* database,
+                                        KessSegEditAdmin*, const Dstring& setting, Dstring& answer,
+                                        ConditionList& conditions) {
   const Dstring root = DatabaseRootOf(path);
   if (IsEditorRoot(root)) return RefuseEditorList(root, kListQuery, conditions);
   DstringList names;
   if (CatalogNames(root, *database, setting, names, conditions) != 0) return 2;
   const Dstring rest = RestOfPath(path, root);
   if (rest.length() != 0) {
-    return Refuse(conditions, ListContains(names, rest) != 0 ? "KESS_MMEM_PATH_COMPONENT_IS_NOT_A_DIRECTORY"
-                                                             : "KESS_MMEM_PATH_COMPONENT_DOES_NOT_EXIST");
+    return Refuse(conditions, ListContains(names, rest) != 0
+                                  ? "KESS_MMEM_PATH_COMPONENT_IS_NOT_A_DIRECTORY"
+                                  : "KESS_MMEM_PATH_COMPONENT_DOES_NOT_EXIST");
   }
   for (unsigned long i = 0; i < names.length(); ++i) {
     if (i > 0) answer += ",";
@@ -107,11 +112,16 @@ ExState MassMemoryDatabase::ListCatalog(const Dstring& path, KESS_DBInterface* d
   return 0;
 }
 
-ExState MassMemoryDatabase::CatalogInfo(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin*,
-                                        const Dstring& setting, Dstring& answer, ConditionList& conditions) {
+ExState MassMemoryDatabase::CatalogInfo(const Dstring& path, KESS_DBInterface* database,
+                                        KessSegEditAdmin*, const Dstring& setting, Dstring& answer,
+                                        ConditionList& conditions) {
   const Dstring root = DatabaseRootOf(path);
   if (path == root) {
-    AppendInfoFields(answer, root == "Analyzer" ? "ANALYZERROOT" : root == "Unrolled" ? "UNROLLEDROOT" : "DBROOT", "", "");
+    AppendInfoFields(answer,
+                     root == "Analyzer"   ? "ANALYZERROOT"
+                     : root == "Unrolled" ? "UNROLLEDROOT"
+                                          : "DBROOT",
+                     "", "");
     return 0;
   }
   if (IsEditorRoot(root)) return RefuseEditorList(root, kInfoQuery, conditions);

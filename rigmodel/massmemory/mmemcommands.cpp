@@ -42,9 +42,9 @@ ExState Browse(MassMemoryCall call, const char* initial, const DataParcel& side,
     MassMemoryDatabase catalog;
     MassMemoryNT memory(catalog, DriveTable::FromSettings());
     Dstring text;
-    const ExState state = (memory.*call)(path, KessAdmTransActionHdlg::GetDbInterface(),
-                                         KessAdmTransActionHdlg::GetSegmentEditor(),
-                                         KessAdmTransActionHdlg::GetSettingName(), text, conditions);
+    const ExState state = (memory.*call)(
+        path, KessAdmTransActionHdlg::GetDbInterface(), KessAdmTransActionHdlg::GetSegmentEditor(),
+        KessAdmTransActionHdlg::GetSettingName(), text, conditions);
     if (state >= 2) return state;
     answer = text;
   }
@@ -86,9 +86,9 @@ ExState KessConfiguration::QuerySegmentText(const DataParcel& side, DataParcel& 
   const Dstring original = folder;
   if (CheckSegmentPath(folder) != 1) return RefuseSegmentName(original, conditions);
   Dstring text;
-  const ExState state = VectorParser().ExportVectors(Dstring(), conditions, GetDbInterface(), text, 1,
-                                                     GetSegmentEditor(), Upper(folder),
-                                                     Upper(side.length() > 1 ? TextAt(side, 1) : Dstring()));
+  const ExState state = VectorParser().ExportVectors(
+      Dstring(), conditions, GetDbInterface(), text, 1, GetSegmentEditor(), Upper(folder),
+      Upper(side.length() > 1 ? TextAt(side, 1) : Dstring()));
   if (state >= 2) return state;
   output.append(DataItem(Dstring(("(" + std::string(text.c_str(), text.length()) + ")").c_str())));
   return state;
@@ -99,7 +99,8 @@ ExState KessConfiguration::LoadSegment(const DataParcel& side, ConditionList& co
   unsigned long number = 1;
   Dstring name;
   if (side.length() == 3) {
-    if (kinds == "ESS" || kinds == "SSS") return Refuse(conditions, "KESS_INVALID_PARAMETER_COMBINATION");
+    if (kinds == "ESS" || kinds == "SSS")
+      return Refuse(conditions, "KESS_INVALID_PARAMETER_COMBINATION");
     side[1].GetValue(number);
     name = TextAt(side, 2);
   } else if (side.length() == 2) {
@@ -115,8 +116,8 @@ ExState KessConfiguration::LoadSegment(const DataParcel& side, ConditionList& co
   SetSequenceChanged();
   const Dstring source = TextAt(side, 0);
   if (!kinds.empty() && kinds[0] == 'S') {
-    return VectorParser().ParseVectorsFromFile(source, conditions, GetDbInterface(), static_cast<int>(number),
-                                               name, GetSettingName());
+    return VectorParser().ParseVectorsFromFile(source, conditions, GetDbInterface(),
+                                               static_cast<int>(number), name, GetSettingName());
   }
   std::string text(source.c_str(), source.length());
   if (!text.empty()) text.front() = ' ';
@@ -147,8 +148,10 @@ ExState KessConfiguration::SaveSegment(const DataParcel& side, ConditionList& co
     if (split) return RefuseSegmentName(folderName, conditions);
     name = TextAt(side, 2).c_str();
   }
-  if (CheckSegmentPath(folderName) != 1) return RefuseSegmentName(Dstring(folder.c_str()), conditions);
+  if (CheckSegmentPath(folderName) != 1)
+    return RefuseSegmentName(Dstring(folder.c_str()), conditions);
   Dstring scratch;
-  return VectorParser().ExportVectors(fileName, conditions, GetDbInterface(), scratch, 0, GetSegmentEditor(),
-                                      Upper(folderName), Upper(Dstring(name.c_str())));
+  return VectorParser().ExportVectors(fileName, conditions, GetDbInterface(), scratch, 0,
+                                      GetSegmentEditor(), Upper(folderName),
+                                      Upper(Dstring(name.c_str())));
 }

@@ -173,11 +173,12 @@ public:
   // :SYSTem:TEST:MODule:SREVisions: the BIOS version of every addressed module against the
   // version its type requires, one record each.
   ExState RunBiosRevisionTest(const DataParcel& side, ConditionList& conditions);
-  ExState BuildBiosRevisionRecords(const std::vector<Dstring>& versions, const std::vector<Dstring>& bios,
-                                   unsigned long group, unsigned long module, ConditionList& conditions);
+  ExState BuildBiosRevisionRecords(const std::vector<Dstring>& versions,
+                                   const std::vector<Dstring>& bios, unsigned long group,
+                                   unsigned long module, ConditionList& conditions);
   // "BIOS: Not supported module" with an empty expected version for a type that requires none.
-  ExState GetBiosVerdict(const Dstring& type, const Dstring& version, Dstring& verdict, Dstring& expected,
-                         ConditionList& conditions);
+  ExState GetBiosVerdict(const Dstring& type, const Dstring& version, Dstring& verdict,
+                         Dstring& expected, ConditionList& conditions);
   ExState PowerOnStatus(const DataParcel& side, ConditionList& conditions);
   // :SYSTem:TEST:GLOBal (rigmodel/diagnostics/cablingtest.cpp): a gap between the modules of
   // a frame is reported; without one, the cabling of every module to its clock module and of
@@ -208,7 +209,8 @@ private:
   // The start of a module's report record, "(group,module,frame,slot,'product','", with the
   // module's information; the front-end product replaces the module type in the texts.
   ExState ReportHead(unsigned long group, unsigned long module, DstringList& info,
-                     std::initializer_list<std::string*> texts, std::string& head, ConditionList& conditions);
+                     std::initializer_list<std::string*> texts, std::string& head,
+                     ConditionList& conditions);
   // The module's type or kind text (base), with the front-end variants of the S2346A and
   // S2349A told apart by the product number of the module's first pin.
   ExState ModuleTypeText(unsigned group, unsigned module, const Dstring& base, Dstring& type,

@@ -39,7 +39,7 @@ constexpr unsigned long kR2357A = 716;
 constexpr unsigned long kR2318A = 688;
 
 class CablingTest : public ModelFixture {
-protected:
+ protected:
   void SetUp() override { KessConfiguration::SetCollectionPause(SkipCollectionPause); }
   void TearDown() override {
     KessConfiguration::SetCollectionPause(nullptr);
@@ -56,11 +56,13 @@ protected:
     std::string instruments;
     for (const BusModule& m : modules) {
       components += std::string(" ") + m.name;
-      const std::string frontEnds = std::string(m.type) == "R2318A" ? "FRONTENDS_offline = { R2316A, R2316A } " : "";
+      const std::string frontEnds =
+          std::string(m.type) == "R2318A" ? "FRONTENDS_offline = { R2316A, R2316A } " : "";
       bus.AddModule({"VXI0", m.address, m.slot, m.model, 0, 0});
-      instruments += std::string("INSTRUMENT ") + m.name + " = " + m.type +
-                     " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = " + std::to_string(m.address) +
-                     " FRAME = " + std::to_string(m.frame) + " " + frontEnds + "} }\n";
+      instruments +=
+          std::string("INSTRUMENT ") + m.name + " = " + m.type +
+          " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = " + std::to_string(m.address) +
+          " FRAME = " + std::to_string(m.frame) + " " + frontEnds + "} }\n";
     }
     Describe("SYSTEM TEST { COMPONENTS {" + components + " } }\n", instruments);
     ASSERT_EQ(Connect(), 0);
@@ -92,12 +94,12 @@ protected:
     for (Run(":_T:SYST:MQU?"); answer != "()"; Run(":_T:SYST:MQU?")) records.push_back(answer);
     return records;
   }
-  static std::string Record(int group, int module, int frame, int slot, const char* product, const char* name,
-                            const std::string& text) {
+  static std::string Record(int group, int module, int frame, int slot, const char* product,
+                            const char* name, const std::string& text) {
     const bool passed = text == "No error";
-    return "(" + std::to_string(group) + "," + std::to_string(module) + "," + std::to_string(frame) + "," +
-           std::to_string(slot) + ",'" + product + "','" + (passed ? "Passed" : "Failed") + "','BIOS " + name +
-           "','" + text + "')";
+    return "(" + std::to_string(group) + "," + std::to_string(module) + "," +
+           std::to_string(frame) + "," + std::to_string(slot) + ",'" + product + "','" +
+           (passed ? "Passed" : "Failed") + "','BIOS " + name + "','" + text + "')";
   }
 
   modulebus::Bus& bus = modulebus::Bus::Shared();
@@ -115,12 +117,21 @@ TEST_F(CablingTest, ReadingsOfEachModuleGiveItsCablingText) {
     const char* analyzerText;
   } cases[] = {
       {{4, 0, 0, 1, 2, 3}, {4, 0, 0, 2, 1, 3}, "No error", "SYS CLK IN cable cross wired"},
-      {{0, 4, 0, 0, 0, 0}, {4, 4, 0, 1, 2, 3}, "Local bus inverted,SYS CLK IN cable not connected",
+      {{0, 4, 0, 0, 0, 0},
+       {4, 4, 0, 1, 2, 3},
+       "Local bus inverted,SYS CLK IN cable not connected",
        "Local Bus not terminated"},
-      {{0, 0, 1, 0, 1, 0}, {4, 0, 0, 0, 2, 2}, "Local Bus not connected,SYS CLK IN (MCLK) cross wired",
+      {{0, 0, 1, 0, 1, 0},
+       {4, 0, 0, 0, 2, 2},
+       "Local Bus not connected,SYS CLK IN (MCLK) cross wired",
        "SYS CLK IN (MCLK) not connected"},
-      {{4, 0, 1, 1, 1, 1}, {4, 0, 2, 2, 1, 1}, "SYS CLK IN (HRLS) not connected", "SYS CLK IN (HRLS) cross wired"},
-      {{4, 0, 3, 3, 3, 3}, {4, 0, 0, 1, 2, 0}, "SYS CLK IN definitely the wrong cable used",
+      {{4, 0, 1, 1, 1, 1},
+       {4, 0, 2, 2, 1, 1},
+       "SYS CLK IN (HRLS) not connected",
+       "SYS CLK IN (HRLS) cross wired"},
+      {{4, 0, 3, 3, 3, 3},
+       {4, 0, 0, 1, 2, 0},
+       "SYS CLK IN definitely the wrong cable used",
        "SYS CLK IN definitely the wrong cable used"},
   };
   Start(kOneGroup);
@@ -159,22 +170,30 @@ TEST_P(CablingGapTest, AGapInAFrameIsReportedInsteadOfTheCabling) {
     return;
   }
   const BusModule& gap = c.modules[c.gapModule - 1];
-  EXPECT_EQ(records, Strings{Record(1, c.gapModule, static_cast<int>(gap.frame), static_cast<int>(gap.slot),
-                                    gap.type, gap.name, "There is no adjacent module. (An empty slot was detected.)")});
+  EXPECT_EQ(records, Strings{Record(1, c.gapModule, static_cast<int>(gap.frame),
+                                    static_cast<int>(gap.slot), gap.type, gap.name,
+                                    "There is no adjacent module. (An empty slot was detected.)")});
   EXPECT_EQ(TestWrites(1), Words{6}) << "no cabling step, only the end of the test";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, CablingGapTest,
     ::testing::Values(
-        GapCase{"slots 1, 2, 4", {kOneGroup[0], kOneGroup[1], {"ANA1", "R2318A", 3, kR2318A, 1, 4}}, 3},
+        GapCase{
+            "slots 1, 2, 4", {kOneGroup[0], kOneGroup[1], {"ANA1", "R2318A", 3, kR2318A, 1, 4}}, 3},
         GapCase{"slot 5 before slot 3",
-                {{"CLK1", "R2350B", 1, kR2350B, 1, 4}, {"GEN1", "R2318A", 2, kR2318A, 1, 5}, kOneGroup[2]}, 3},
+                {{"CLK1", "R2350B", 1, kR2350B, 1, 4},
+                 {"GEN1", "R2318A", 2, kR2318A, 1, 5},
+                 kOneGroup[2]},
+                3},
         GapCase{"a two-slot clock module",
-                {{"CLK1", "R2357A", 1, kR2357A, 1, 1}, {"GEN1", "R2318A", 2, kR2318A, 1, 3}}, 0},
+                {{"CLK1", "R2357A", 1, kR2357A, 1, 1}, {"GEN1", "R2318A", 2, kR2318A, 1, 3}},
+                0},
         GapCase{"one module per frame", {kOneGroup[0], {"GEN1", "R2318A", 2, kR2318A, 2, 7}}, 0},
         // A frame outside the table is left out: slots 1 and 3 remain in frame 1.
-        GapCase{"frame 31 left out", {kOneGroup[0], {"GEN1", "R2318A", 2, kR2318A, 31, 2}, kOneGroup[2]}, 3}));
+        GapCase{"frame 31 left out",
+                {kOneGroup[0], {"GEN1", "R2318A", 2, kR2318A, 31, 2}, kOneGroup[2]},
+                3}));
 
 TEST_F(CablingTest, ClockModulesOfTwoGroupsNeedTheQBusAndTheCentralCable) {
   Start({{"CLK1", "R2350B", 1, kR2350B, 1, 1},
@@ -186,12 +205,14 @@ TEST_F(CablingTest, ClockModulesOfTwoGroupsNeedTheQBusAndTheCentralCable) {
   Readings(2, {4, 0, 0, 1, 2, 3});
   Readings(4, {0, 0, 2, 1, 3});
   Readings(5, {4, 0, 0, 1, 2, 3});
-  EXPECT_EQ(Records(), (Strings{Record(1, 1, 1, 1, "R2350B", "CLK1", "No error"),
-                                Record(1, 2, 1, 2, "R2318A", "GEN1", "No error"),
-                                Record(2, 1, 1, 3, "R2350B", "CLK2",
-                                       "needs connection to Q-Bus (flatband cable between central clock modules "
-                                       "is missing),SYS CLK IN cable cross wired"),
-                                Record(2, 2, 1, 4, "R2318A", "GEN2", "No error")}));
+  EXPECT_EQ(
+      Records(),
+      (Strings{Record(1, 1, 1, 1, "R2350B", "CLK1", "No error"),
+               Record(1, 2, 1, 2, "R2318A", "GEN1", "No error"),
+               Record(2, 1, 1, 3, "R2350B", "CLK2",
+                      "needs connection to Q-Bus (flatband cable between central clock modules "
+                      "is missing),SYS CLK IN cable cross wired"),
+               Record(2, 2, 1, 4, "R2318A", "GEN2", "No error")}));
   // The central cable: 10 or 11, then 8 or 9, on the first clock module; the second listens.
   EXPECT_EQ(TestWrites(4), (Words{7, 7, 7, 7, 5, 4, 2, 0, 2, 1, 3, 0, 3, 1, 6}));
 }
@@ -207,11 +228,12 @@ TEST_F(CablingTest, ModulesBeyondTwentyInAFrameAreLeftOutOfTheGapCheck) {
   std::vector<BusModule> modules;
   for (unsigned long i = 0; i < names.size(); ++i) {
     const bool clock = i == 0 || i == 10;
-    modules.push_back({names[i].c_str(), clock ? "R2350B" : "R2318A", i + 1, clock ? kR2350B : kR2318A, 1,
-                       i == 20 ? 30 : i + 1});
+    modules.push_back({names[i].c_str(), clock ? "R2350B" : "R2318A", i + 1,
+                       clock ? kR2350B : kR2318A, 1, i == 20 ? 30 : i + 1});
   }
   Start(modules);
-  for (const BusModule& m : modules) Readings(m.address, m.model == kR2350B ? Words{0x20, 0, 1, 2, 3} : Words{4, 0, 0, 1, 2, 3});
+  for (const BusModule& m : modules)
+    Readings(m.address, m.model == kR2350B ? Words{0x20, 0, 1, 2, 3} : Words{4, 0, 0, 1, 2, 3});
   const Strings records = Records();
   ASSERT_EQ(records.size(), 21u);
   EXPECT_EQ(records.back(), Record(2, 11, 1, 30, "R2318A", "M21", "No error"));

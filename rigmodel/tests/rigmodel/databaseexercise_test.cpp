@@ -19,15 +19,15 @@ struct ExerciseStep {
 
 // The demo system behind _GEN; its settings database lives in a temporary folder.
 class DatabaseExerciseTest : public DemoModelFixture {
-protected:
+ protected:
   void RunSteps(const std::vector<ExerciseStep>& steps) {
     for (const ExerciseStep& step : steps)
       EXPECT_EQ(Exercise(step.test, step.number), step.verdict) << step.test << " " << step.number;
   }
   std::string Exercise(const std::string& test, unsigned long number, const char* segment = "SEGA",
                        const char* setting = "HHSET") {
-    return Answer(":_GEN:CONF:HHT? " + test + "," + std::to_string(number) + ",\"" + segment + "\",\"" + setting +
-                  "\",\"unused\"");
+    return Answer(":_GEN:CONF:HHT? " + test + "," + std::to_string(number) + ",\"" + segment +
+                  "\",\"" + setting + "\",\"unused\"");
   }
 };
 
@@ -51,7 +51,8 @@ TEST_F(DatabaseExerciseTest, SegmentExercisesWriteListFindAndRemove) {
 }
 
 TEST_F(DatabaseExerciseTest, CopiesAboveOneThousandAreRefused) {
-  EXPECT_EQ(Refused(":_GEN:CONF:HHT? T6,1001,\"SEGA\",\"HHSET\",\"\""), Strings{"KESS_HHTEST_TOO_MANY_COPIES"});
+  EXPECT_EQ(Refused(":_GEN:CONF:HHT? T6,1001,\"SEGA\",\"HHSET\",\"\""),
+            Strings{"KESS_HHTEST_TOO_MANY_COPIES"});
   EXPECT_EQ(Exercise("T2", 0), "\"No segment names!\"") << "nothing was copied";
 }
 

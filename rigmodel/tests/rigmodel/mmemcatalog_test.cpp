@@ -19,14 +19,15 @@ using Strings = std::vector<std::string>;
 // A vector file of one pattern segment per name.
 std::string VectorFile(const Strings& names) {
   std::string text = ":vectorVariablesDefinitions: {\n";
-  for (const std::string& name : names) text += " :paraPatternVar: {\n  :name: " + name + "\n  :vectors: { 10 01 }\n }\n";
+  for (const std::string& name : names)
+    text += " :paraPatternVar: {\n  :name: " + name + "\n  :vectors: { 10 01 }\n }\n";
   return text + "}\n";
 }
 
 // The demo system behind _GEN with a C directory of its own. The current setting UNTITLED
 // holds the segments LOC and BOTH, the global folder BOTH and GLOB.
 class MmemCatalogTest : public DemoModelFixture {
-protected:
+ protected:
   void SetUp() override {
     DemoModelFixture::SetUp();
     savedCDirectory = VYREnvironment::GetEnv(VYRKESSCDIR).c_str();
@@ -78,7 +79,8 @@ TEST_F(MmemCatalogTest, ListShowsRootsDrivesAndDatabaseObjects) {
   EXPECT_EQ(Answer(":_GEN:MMEM:LIST?"), "(\"\")") << "no path: the empty answer";
   setenv("Unrolled", "", 1);
   EXPECT_EQ(Answer(":_GEN:MMEM:LIST? \"\""),
-            "(\"Settings\",\"Segments\",\"LocalSegments\",\"GlobalSegments\",\"Analyzer\",\"Unrolled\",\"C:\")");
+            "(\"Settings\",\"Segments\",\"LocalSegments\",\"GlobalSegments\",\"Analyzer\","
+            "\"Unrolled\",\"C:\")");
 }
 
 TEST_F(MmemCatalogTest, ListBelowAnObjectOrOfTheEditorListsIsRefused) {
@@ -95,7 +97,8 @@ TEST_F(MmemCatalogTest, ListBelowAnObjectOrOfTheEditorListsIsRefused) {
       {"Analyzer", "KESS_FUNCTION_NOT_AVAILABLE"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Refused(std::string(":_GEN:MMEM:LIST? \"") + c.path + "\""), Strings{c.token}) << c.path;
+    EXPECT_EQ(Refused(std::string(":_GEN:MMEM:LIST? \"") + c.path + "\""), Strings{c.token})
+        << c.path;
   }
 }
 
@@ -118,7 +121,8 @@ TEST_F(MmemCatalogTest, InformationTellsKindsAndWhichSegmentHidesWhich) {
   for (const auto& c : cases)
     EXPECT_EQ(Answer(std::string(":_GEN:MMEM:INF? \"") + c.path + "\""), c.answer) << c.path;
   EXPECT_EQ(Answer(":_GEN:MMEM:INF?"), "(\"\",0,0,\"\",\"\")");
-  for (const char* path : {"Settings/NONE", "LocalSegments/GLOB", "GlobalSegments/LOC", "Segments/NONE"})
+  for (const char* path :
+       {"Settings/NONE", "LocalSegments/GLOB", "GlobalSegments/LOC", "Segments/NONE"})
     EXPECT_EQ(Refused(std::string(":_GEN:MMEM:INF? \"") + path + "\""),
               Strings{"KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST"})
         << path;
@@ -132,12 +136,16 @@ TEST_F(MmemCatalogTest, SegmentNamesAndLoadArgumentsAreChecked) {
     const char* command;
     const char* token;  // nullptr: accepted
   } cases[] = {
-      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"1ABC\"", "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
-      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"A-B\"", "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
-      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"Folder\\\\UNTITLED\"", "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
+      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"1ABC\"",
+       "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
+      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"A-B\"",
+       "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
+      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"Folder\\\\UNTITLED\"",
+       "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
       {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"Settings\\\\UNTITLED\"", nullptr},
       {":_GEN:MMEM:SEGM:LOAD \"local.vec\",1,\"untitled\"", nullptr},
-      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"UNTITLED\",\"X\"", "KESS_INVALID_PARAMETER_COMBINATION"},
+      {":_GEN:MMEM:SEGM:LOAD \"local.vec\",\"UNTITLED\",\"X\"",
+       "KESS_INVALID_PARAMETER_COMBINATION"},
       {":_GEN:MMEM:SEGM:GET? \"9X\"", "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
       {":_GEN:MMEM:SEGM:SAVE \"x.vec\",\"UNTITLED/LOC\",\"LOC\"",
        "KESS_SPECIFIED_PATH_NOT_SUPPORTED_OR_NAME_INVALID"},
@@ -174,9 +182,12 @@ TEST_F(MmemCatalogTest, SaveWritesVectorFilesInsideTheCDirectoryOnly) {
   fs::create_symlink(fs::path(directory) / "outside", cDirectory / "link");
   const std::string outside = (fs::path(directory) / "outside" / "x.vec").string();
   for (const std::string& name : {std::string("../x.vec"), outside, std::string("link/x.vec")}) {
-    EXPECT_EQ(Refused(":_GEN:MMEM:SEGM:SAVE \"" + name + "\",\"UNTITLED\""), Strings{"FW_FILE_OUTSIDE_DIRECTORY"})
+    EXPECT_EQ(Refused(":_GEN:MMEM:SEGM:SAVE \"" + name + "\",\"UNTITLED\""),
+              Strings{"FW_FILE_OUTSIDE_DIRECTORY"})
         << name;
-    EXPECT_EQ(Refused(":_GEN:MMEM:SEGM:LOAD \"" + name + "\""), Strings{"FW_FILE_OUTSIDE_DIRECTORY"}) << name;
+    EXPECT_EQ(Refused(":_GEN:MMEM:SEGM:LOAD \"" + name + "\""),
+              Strings{"FW_FILE_OUTSIDE_DIRECTORY"})
+        << name;
   }
   EXPECT_TRUE(fs::is_empty(fs::path(directory) / "outside"));
 }

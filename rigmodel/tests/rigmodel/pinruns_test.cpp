@@ -11,17 +11,19 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class PinRunsTest : public DemoModelFixture {
-protected:
+ protected:
   static constexpr int kOtherClient = 12;
 
   std::string Query(const char* argument, int client = kClient, const char* handle = "_GEN") {
-    EXPECT_EQ(Run((std::string(":") + handle + ":CONF:PPN? " + argument).c_str(), client), 0) << argument;
+    EXPECT_EQ(Run((std::string(":") + handle + ":CONF:PPN? " + argument).c_str(), client), 0)
+        << argument;
     return answer;
   }
   // Every record of one STARt and the NEXT queries up to "()".
   Strings Listing() {
     Strings records;
-    for (std::string record = Query("STAR"); record != "()" && records.size() < 1000; record = Query("NEXT"))
+    for (std::string record = Query("STAR"); record != "()" && records.size() < 1000;
+         record = Query("NEXT"))
       records.push_back(record);
     return records;
   }
@@ -31,8 +33,7 @@ TEST_F(PinRunsTest, StartAndNextWalkTheRunsOnce) {
   EXPECT_EQ(Query("NEXT"), "()") << "nothing listed yet";
   const Strings records = Listing();
   ASSERT_GE(records.size(), 3u);
-  for (const std::string& record : records)
-    EXPECT_EQ(record.rfind("(\"", 0), 0u) << record;
+  for (const std::string& record : records) EXPECT_EQ(record.rfind("(\"", 0), 0u) << record;
   EXPECT_EQ(Query("NEXT"), "()") << "after the last record the listing is empty";
   EXPECT_EQ(Query("STAR"), records[0]);
   EXPECT_EQ(Query("STAR"), records[0]) << "a second STARt lists anew";
