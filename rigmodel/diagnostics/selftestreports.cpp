@@ -135,7 +135,7 @@ ExState KessConfiguration::CollectModuleMessages(const char* property, unsigned 
 }
 
 ExState KessConfiguration::ReportHead(unsigned long group, unsigned long module, DstringList& info,
-                                      std::initializer_list<std::string*> texts, std::string& head,
+                                      std::vector<std::string>& texts, std::string& head,
                                       ConditionList& conditions) {
   const auto g = static_cast<unsigned>(group - 1);
   const auto m = static_cast<unsigned>(module - 1);
@@ -148,7 +148,7 @@ ExState KessConfiguration::ReportHead(unsigned long group, unsigned long module,
   const std::string type = InfoText(info, kModuleTypeField).c_str();
   if ((type == "S2346A" || type == "S2349A") &&
       std::string(product.c_str()) != InfoText(info, kModuleKindField).c_str()) {
-    for (std::string* text : texts) *text = Replaced(*text, type, product.c_str());
+    for (std::string& text : texts) text = Replaced(text, type, product.c_str());
   }
   head = "(" + std::to_string(group) + "," + std::to_string(module) + "," +
          InfoText(info, kModuleFrameField).c_str() + "," +
@@ -156,28 +156,39 @@ ExState KessConfiguration::ReportHead(unsigned long group, unsigned long module,
   return state;
 }
 
-ExState KessConfiguration::BuildSelfTestRecords(const std::vector<Dstring>& tests,
-                                                const std::vector<Dstring>& bios,
-                                                unsigned long group, unsigned long module,
-                                                ConditionList& conditions) {
+template <class Texts, class Tail>
+ExState KessConfiguration::QueueModuleRecords(unsigned long group, unsigned long module,
+                                              Texts texts, Tail tail, ConditionList& conditions) {
   messageQueue_.clear();
   const std::vector<AddressedModule> modules = AddressedModules(*this, group, module);
   ExState state = 0;
   for (std::size_t i = 0; i < modules.size() && state < 2; ++i) {
+    std::vector<std::string> moduleTexts = texts(i);
+    DstringList info;
+    std::string head;
+    Raise(state, ReportHead(modules[i].group, modules[i].module, info, moduleTexts, head,
+                            conditions));
+    if (state >= 2) break;
+    messageQueue_.push_back(Dstring((head + tail(i, info, moduleTexts)).c_str()));
+  }
+  return state;
+}
+
+ExState KessConfiguration::BuildSelfTestRecords(const std::vector<Dstring>& tests,
+                                                const std::vector<Dstring>& bios,
+                                                unsigned long group, unsigned long module,
+                                                ConditionList& conditions) {
+  const auto texts = [&](std::size_t i) {
     std::string biosText = i < bios.size() ? bios[i].c_str() : "";
     std::string testText = i < tests.size() ? tests[i].c_str() : "";
     if (group == 0 && biosText == "Offline") testText = "Offline";
-    const bool passed = testText == "Offline" || testText == "No error";
-    DstringList info;
-    std::string head;
-    Raise(state, ReportHead(modules[i].group, modules[i].module, info, {&biosText, &testText}, head,
-                            conditions));
-    if (state >= 2) break;
-    const std::string record =
-        head + (passed ? "Passed" : "Failed") + "','" + biosText + "','" + testText + "')";
-    messageQueue_.push_back(Dstring(record.c_str()));
-  }
-  return state;
+    return std::vector<std::string>{biosText, testText};
+  };
+  const auto tail = [](std::size_t, const DstringList&, const std::vector<std::string>& t) {
+    const bool passed = t[1] == "Offline" || t[1] == "No error";
+    return std::string(passed ? "Passed" : "Failed") + "','" + t[0] + "','" + t[1] + "')";
+  };
+  return QueueModuleRecords(group, module, texts, tail, conditions);
 }
 
 ExState KessConfiguration::GetBiosVerdict(const Dstring& type, const Dstring& version,
@@ -201,25 +212,19 @@ ExState KessConfiguration::BuildBiosRevisionRecords(const std::vector<Dstring>& 
                                                     const std::vector<Dstring>& bios,
                                                     unsigned long group, unsigned long module,
                                                     ConditionList& conditions) {
-  messageQueue_.clear();
-  const std::vector<AddressedModule> modules = AddressedModules(*this, group, module);
-  ExState state = 0;
-  for (std::size_t i = 0; i < modules.size() && state < 2; ++i) {
-    std::string biosText = i < bios.size() ? bios[i].c_str() : "";
-    DstringList info;
-    std::string head;
-    Raise(state,
-          ReportHead(modules[i].group, modules[i].module, info, {&biosText}, head, conditions));
-    if (state >= 2) break;
+  const auto texts = [&](std::size_t i) {
+    return std::vector<std::string>{i < bios.size() ? bios[i].c_str() : ""};
+  };
+  const auto tail = [&](std::size_t i, const DstringList& info,
+                        const std::vector<std::string>& t) {
     Dstring verdict;
     Dstring expected;
     GetBiosVerdict(InfoText(info, kModuleTypeField), i < versions.size() ? versions[i] : Dstring(),
                    verdict, expected, conditions);
-    const std::string record = head + verdict.c_str() + "','" + biosText +
-                               "','Expected version: " + expected.c_str() + "')";
-    messageQueue_.push_back(Dstring(record.c_str()));
-  }
-  return state;
+    return std::string(verdict.c_str()) + "','" + t[0] + "','Expected version: " +
+           expected.c_str() + "')";
+  };
+  return QueueModuleRecords(group, module, texts, tail, conditions);
 }
 
 ExState KessConfiguration::RunBiosRevisionTest(const DataParcel& side, ConditionList& conditions) {

@@ -1,7 +1,6 @@
 // kessconfiguration.h - the configuration handler: clock-group model, discovery, op-28 commands
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,8 +208,13 @@ private:
   // The start of a module's report record, "(group,module,frame,slot,'product','", with the
   // module's information; the front-end product replaces the module type in the texts.
   ExState ReportHead(unsigned long group, unsigned long module, DstringList& info,
-                     std::initializer_list<std::string*> texts, std::string& head,
+                     std::vector<std::string>& texts, std::string& head,
                      ConditionList& conditions);
+  // Replaces the message queue with one record per addressed module: its head, then what
+  // tail(index, information, texts) makes of the texts(index) of the module.
+  template <class Texts, class Tail>
+  ExState QueueModuleRecords(unsigned long group, unsigned long module, Texts texts, Tail tail,
+                             ConditionList& conditions);
   // The module's type or kind text (base), with the front-end variants of the S2346A and
   // S2349A told apart by the product number of the module's first pin.
   ExState ModuleTypeText(unsigned group, unsigned module, const Dstring& base, Dstring& type,
