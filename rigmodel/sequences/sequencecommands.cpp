@@ -84,7 +84,11 @@ ExState SequenceParser::ExecuteSequenceItem(TransActionItem* item, ConditionList
     case kPortControl: {
       const Dstring* signal = EventSignal();
       if (signal == nullptr) return 0;
+      // The event word is unsigned; the command reads an integer.
       DataParcel value = item->side;
+      long number = 0;
+      if (value.length() > 0 && value[0].GetValue(number) == 0 && number >= 0)
+        value[0].SetValue(static_cast<unsigned long>(number));
       if (value.length() > 0) value[0].SetTag(Dstring(""));
       return SetProperty(kEventProperty, *signal, value, conditions);
     }

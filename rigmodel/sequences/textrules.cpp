@@ -145,6 +145,25 @@ void SequenceParser::BeginWalk(float version) {
   hints_->length(0);
 }
 
+ExState SequenceParser::WalkSequence(WalkState& walk, ConditionList& conditions) {
+  if (ParseSequenceIfEmpty(conditions) >= 2) return 2;
+  const LispList& frame = *parsedSequence_;
+  if (frame.length() != kFrameElements || !frame[1].isAtom() || !frame[2].isList())
+    return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", 0u);
+  double version = 0;
+  SeqNumber(frame[0], version);
+  BeginWalk(static_cast<float>(version));
+  Dstring name;
+  const DataItem& atom = frame[1].getDI();
+  if (atom.ValueType() != DInullT && atom.GetValue(name) != 0)
+    return SeqRefuse(conditions, "SEQ_LABEL", blockNumber_);
+  const ExState checked = CheckLabel(name, conditions);
+  if (checked >= 2) return checked;
+  walk.label = name;
+  walk.enclosingLevel = loopLevel_;
+  return CheckItemList(*frame[2].getList(), walk, conditions);
+}
+
 ExState SequenceParser::CheckLabel(const Dstring& label, ConditionList& conditions) {
   if (version_ == 1.0f || label.length() == 0) return 0;
   for (unsigned long i = 0; i < label.length(); ++i) {

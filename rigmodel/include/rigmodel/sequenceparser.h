@@ -105,8 +105,8 @@ public:
   // The walk's dispatch of one item: SEQ and LOOPn here, BLOCK to the block hook.
   ExState CheckItemList(const LispList& list, WalkState& walk, ConditionList& conditions);
   ExState CollectSyncSegments(const LispList& item, DstringList& names, unsigned& blockLength);
-  // Starts a walk of the parsed sequence: labels, counters and hints emptied.
-  void BeginWalk(float version);
+  // Walks the sequence text from its name through every item: labels, SEQ items and loops.
+  ExState WalkSequence(WalkState& walk, ConditionList& conditions);
 
   // Small segments.
   // False for a zero operand or a multiple beyond 64 bits.
@@ -234,6 +234,8 @@ private:
   void WriteDefaultTexts(unsigned factor);
   Dstring DefaultEvents() const;
   // Texts.
+  // Starts a walk of the parsed sequence: labels, counters and hints emptied.
+  void BeginWalk(float version);
   void EmptyParsedLists();
   ExState ParseSequenceIfEmpty(ConditionList& conditions);
   ExState ParseEventsIfEmpty(ConditionList& conditions);
