@@ -71,6 +71,9 @@ ClockGroupInfo& SequenceParser::AppendModuleSet() {
 
 ExState SequenceParser::BuildModuleSets(ConditionList& conditions) {
   SetSequenceChanged();
+  // The sets describe the modules present now: the central clock is looked for afresh.
+  loopLevel_ = 0;
+  centralClock_ = 0;
   hasDataModules_ = hasR2311Group_ = 0;
   moduleSets_.clear();
   analyzerSync_.clear();
@@ -246,12 +249,18 @@ Dstring SequenceParser::DefaultEvents() const {
   return text;
 }
 
-void SequenceParser::WriteDefaultTexts(unsigned factor) {
-  eventsText_ = DefaultEvents();
+Dstring SequenceParser::DefaultSequence(unsigned loopLevel, unsigned factor) {
   // A factor of 0 reads as 1.
   factor = std::max(factor, 1u);
   const unsigned block = kDefaultBlock % factor == 0 ? kDefaultBlock : 2 * factor;
-  sequenceText_.sprintf("(3.0,'',(LOOP%u,0,INF,'00',(BLOCK,0,%u,0,'00',())))", loopLevel_, block);
+  Dstring text;
+  text.sprintf("(3.0,'',(LOOP%u,0,INF,'00',(BLOCK,0,%u,0,'00',())))", loopLevel, block);
+  return text;
+}
+
+void SequenceParser::WriteDefaultTexts(unsigned factor) {
+  eventsText_ = DefaultEvents();
+  sequenceText_ = DefaultSequence(loopLevel_, factor);
 }
 
 void SequenceParser::RecheckAnalyzerSettings() {

@@ -82,6 +82,9 @@ public:
   ClockGroupInfo& ModuleSet(unsigned group) { return *moduleSets_[group]; }
   // A clock group's set appended (the compile's tests build their sets with it).
   ClockGroupInfo& AppendModuleSet();
+  // The start sequence: one block in the infinite loop, 80 vectors long when 80 is a multiple
+  // of the multiplexer factor, else twice the factor.
+  static Dstring DefaultSequence(unsigned loopLevel, unsigned factor);
   ExState QuerySyncValue(DataParcel& output, ConditionList& conditions);
   ExState QueryAnalyzerList(DataParcel& output, ConditionList& conditions);
   ExState ApplyMeasurementParameters(const DataParcel& values, ConditionList& conditions);
