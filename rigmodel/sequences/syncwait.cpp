@@ -42,11 +42,10 @@ ExState SequenceParser::WaitForSynchronisation(const Dstring& handle, ConditionL
       return SeqRefuse(conditions, "SEQ_SYNCHRONISATION_TIMEOUT", kTimeoutSeconds);
     }
     sleep_(kPoll);
-    DataParcel runState;
-    const ExState read = GetProperty(prNameRunState, clock, runState, conditions);
-    if (read != 0) return read;
     double state = 0;
-    if (FirstNumber(runState, state) && state == kRunStopped) break;
+    const ExState read = ReadRunState(clock, state, conditions);
+    if (read != 0) return read;
+    if (state == kRunStopped) break;
     bool synchronised = true;
     for (const AnalyzerSyncItem& entry : analyzerSync_) {
       if (entry.participating == 0) continue;
@@ -65,6 +64,14 @@ ExState SequenceParser::WaitForSynchronisation(const Dstring& handle, ConditionL
   }
   sleep_(kSettle);
   return CycleRunStop(conditions);
+}
+
+ExState SequenceParser::ReadRunState(const Dstring& clock, double& state,
+                                     ConditionList& conditions) {
+  DataParcel value;
+  const ExState read = GetProperty(prNameRunState, clock, value, conditions);
+  if (!FirstNumber(value, state)) state = 0;
+  return read;
 }
 
 unsigned SequenceParser::FirstErrorFreeTerminal(const Dstring& counts) {

@@ -191,6 +191,8 @@ public:
   ConditionList& HintConditions() { return *hints_; }
 
 protected:
+  // The clock module's run state at the clock group's system signal.
+  virtual ExState ReadRunState(const Dstring& clock, double& state, ConditionList& conditions);
   // The error counts of terminals 1 .. terminals of the data port as the port scheme answers
   // them; not part of this build (KESS_FUNCTION_NOT_AVAILABLE, 2).
   virtual ExState FetchErrorCounts(unsigned port, const Dstring& channels, Dstring& answer,
