@@ -10,8 +10,11 @@
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
 #include "demomodelfixture.h"
+#include "sequencefixture.h"
 #include "hwengine/firmwareinterface.h"
 #include "hwengine/transactionengine.h"
+#include "parser/lisplist.h"
+#include "parser/parserexpression.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/sequenceparser.h"
 #include "sequencerules.h"
@@ -25,23 +28,8 @@ const char* const kDefaultSequence = "(3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,0,'0
 
 std::string SequenceSet(const std::string& text) { return ":_GEN:SGEN:GLOB:SEQ " + text; }
 
-// The demo system (a central clock module, a generator and an analyzer that can synchronise)
-// behind _GEN, with its sequence parser at hand once a command made its context current.
-class SequenceCommandsTest : public DemoModelFixture {
+class SequenceCommandsTest : public SequenceFixture {
 protected:
-  void SetUp() override {
-    DemoModelFixture::SetUp();
-    Answer(":_GEN:SGEN:GLOB:SEQ:LLEV?");
-    parser = Handler::GetSequenceParser();
-    ASSERT_NE(parser, nullptr);
-  }
-
-  // The first token of a refused message.
-  std::string FirstRefusal(const std::string& message) {
-    const Strings tokens = Refused(message);
-    return tokens.empty() ? std::string() : tokens.front();
-  }
-
   void AppendDataPorts(int count) {
     for (int i = 0; i < count; ++i) Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
   }
@@ -54,8 +42,6 @@ protected:
     EXPECT_EQ(firmware->SetErrorCheckFlag(flag, session), 0);
     ASSERT_EQ(firmware->EndTransaction(VcRcKeepRecord, session), 0);
   }
-
-  SequenceParser* parser = nullptr;
 };
 
 TEST_F(SequenceCommandsTest, StartUpWritesTheDefaultTextsForTheCentralClockModule) {
@@ -204,6 +190,38 @@ TEST_F(SequenceCommandsTest, LabelsSeqItemsAndLoopsFollowTheirRules) {
       EXPECT_EQ(Tokens(conditions), Strings{c.token}) << c.text;
     }
   }
+}
+
+TEST_F(SequenceCommandsTest, TheSegmentsOfSyncBlocksAreCollected) {
+  AppendDataPorts(2);
+  Answer(SequenceSet("(3.0,'',(LOOP5,0,INF,'00',(SEQ,(BLOCK,0,80,0,'00',SYNC,A1,0,0,A2,0,0),'',"
+                     "(LOOP4,0,2,'00',(BLOCK,0,96,0,'00',SYNC,B1,0,0,B2,0,0)),'',"
+                     "(BLOCK,0,64,0,'00',(),C1,0,0,C2,0,0))))"));
+  ConditionList conditions;
+  SequenceParser::WalkState walk;
+  ASSERT_EQ(parser->WalkSequence(walk, conditions), 0);
+  LispList parsed;
+  Dstring text = Answer(":_GEN:SGEN:GLOB:SEQ?").c_str();
+  ParserExpression reader(text, conditions);
+  ASSERT_EQ(reader.Parse(parsed), 0);
+  DstringList names;
+  unsigned length = 0;
+  EXPECT_EQ(parser->CollectSyncSegments(*parsed[2].getList(), names, length), 0);
+  ASSERT_EQ(names.length(), 4u);
+  EXPECT_EQ(names[0], "A1");
+  EXPECT_EQ(names[3], "B2");
+  EXPECT_EQ(length, 96u) << "the last SYNC block's length";
+  LispList other;
+  other.append(DataItem(Dstring("JUMP")));
+  EXPECT_EQ(parser->CollectSyncSegments(other, names, length), 2);
+}
+
+TEST_F(SequenceCommandsTest, TheAnalyzerListNamesTheParticipatingConnectors) {
+  parser->AnalyzerSyncList().push_back({1, 3, 1, 1, 1, 1, 0});
+  parser->AnalyzerSyncList().push_back({1, 3, 2, 1, 2, 0, 0});
+  parser->AnalyzerSyncList().push_back({1, 3, 4, 2, 1, 1, 0});
+  EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SYNC:ALIS?"), "(@0103001,0103004)");
+  EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SYNC?"), "FALS") << "no delay sweep on the demo analyzer";
 }
 
 TEST_F(SequenceCommandsTest, RefusalsOfTheWalkNameTheirValues) {

@@ -9,7 +9,7 @@
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactionengine.h"
-#include "demomodelfixture.h"
+#include "sequencefixture.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequenceparser.h"
@@ -48,15 +48,8 @@ private:
   std::vector<Strings> groups_;
 };
 
-class SequenceModulesTest : public DemoModelFixture {
+class SequenceModulesTest : public SequenceFixture {
 protected:
-  void SetUp() override {
-    DemoModelFixture::SetUp();
-    Answer(":_GEN:SGEN:GLOB:SEQ:LLEV?");
-    parser = Handler::GetSequenceParser();
-    ASSERT_NE(parser, nullptr);
-  }
-
   // The tokens of a rebuild of the module sets over the rearranged clock groups.
   Strings Rebuild(std::vector<Strings> groups) {
     KessConfiguration* demo = Handler::Current()->configuration;
@@ -73,8 +66,6 @@ protected:
     setting.SetSequence(text.c_str(), conditions);
     return parser->RecallFromSetting("_GEN", &setting, conditions);
   }
-
-  SequenceParser* parser = nullptr;
 };
 
 TEST_F(SequenceModulesTest, ModuleOrderFaultsAreAllReportedInOnePass) {
@@ -116,14 +107,8 @@ TEST_F(SequenceModulesTest, TheDefaultBlockFitsTheMultiplexerFactor) {
     EXPECT_STREQ(SequenceParser::DefaultSequence(5, c.factor).c_str(), c.text) << c.factor;
 
   // Through the clock module's factor.
+  Commit(prNameR23XX_SYS_MUX, Handler::GetConfiguration()->GetEntryString(0, 0), 32);
   ConditionList conditions;
-  DataParcel factor;
-  factor.append(DataItem(32ul));
-  ASSERT_EQ(Handler::BeginTransaction(conditions), 0);
-  ASSERT_EQ(Handler::SetProperty(prNameR23XX_SYS_MUX, Handler::GetConfiguration()->GetEntryString(0, 0),
-                                 factor, conditions), 0) << testing::PrintToString(Tokens(conditions));
-  ASSERT_EQ(Handler::EndTransaction(VcRcNewRecord, conditions), 0)
-      << testing::PrintToString(Tokens(conditions));
   ASSERT_EQ(parser->BuildModuleSets(conditions), 0) << testing::PrintToString(Tokens(conditions));
   EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SEQ?"), cases[1].text);
 }

@@ -11,7 +11,7 @@
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactionengine.h"
-#include "demomodelfixture.h"
+#include "sequencefixture.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "sequencerules.h"
@@ -37,13 +37,10 @@ public:
   std::vector<SeqBlockFacts> checked;
 };
 
-class SequenceRulesTest : public DemoModelFixture {
+class SequenceRulesTest : public SequenceFixture {
 protected:
   void SetUp() override {
-    DemoModelFixture::SetUp();
-    Answer(":_GEN:SGEN:GLOB:SEQ:LLEV?");
-    parser = Handler::GetSequenceParser();
-    ASSERT_NE(parser, nullptr);
+    SequenceFixture::SetUp();
     parser->SetMuxFactor(4);
     parser->SetBlockNumber(7);
   }
@@ -54,8 +51,6 @@ protected:
     EXPECT_EQ(state, conditions.length() == 0 ? 0 : 2);
     return Tokens(conditions);
   }
-
-  SequenceParser* parser = nullptr;
 };
 
 SequenceParser::BlockRuleInput Block(unsigned length, unsigned level1 = 0) {
@@ -477,17 +472,6 @@ TEST(ErrorCounts, TheFirstTerminalWhoseFirstCountIsZero) {
     EXPECT_EQ(SequenceParser::FirstErrorFreeTerminal(c.counts), c.terminal) << c.counts;
 }
 
-// Writes a firmware property in a transaction of the handle's session.
-void Commit(const char* property, const Dstring& signal, unsigned long value) {
-  ConditionList conditions;
-  DataParcel parcel;
-  parcel.append(DataItem(value));
-  ASSERT_EQ(Handler::BeginTransaction(conditions), 0);
-  ASSERT_EQ(Handler::SetProperty(property, signal, parcel, conditions), 0)
-      << testing::PrintToString(Tokens(conditions));
-  ASSERT_EQ(Handler::EndTransaction(VcRcNewRecord, conditions), 0);
-}
-
 TEST_F(SequenceRulesTest, TheWaitForSynchronisationEndsWhenTheRunStops) {
   std::vector<long> sleeps;
   parser->SetSleeper([&](std::chrono::milliseconds pause) { sleeps.push_back(pause.count()); });
@@ -522,7 +506,7 @@ TEST_F(SequenceRulesTest, TheWaitForSynchronisationGivesUpAfterAMinute) {
   EXPECT_EQ(sleeps.back(), 10);
 
   // Once the analyzer reports synchronisation the wait settles and ends.
-  Commit(prName_Synchronized, "0103001", 1);
+  SequenceFixture::Commit(prName_Synchronized, "0103001", 1);
   sleeps.clear();
   conditions.length(0);
   EXPECT_LT(running.WaitForSynchronisation("_GEN", conditions), 2)
