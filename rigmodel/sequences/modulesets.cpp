@@ -400,12 +400,6 @@ ExState SequenceParser::ApplyMeasurementParameters(const DataParcel& values,
       }
     }
   }
-  ExState worst = 0;
-  for (const auto& set : moduleSets_) {
-    for (unsigned m = 0; m < set->Count(); ++m) {
-      Raise(worst, set->At(m).ApplyMeasurementParameters(values, conditions));
-      if (worst >= 2) break;
-    }
-  }
-  return worst;
+  return ForEachModule(
+      [&](R23xxInfo& info) { return info.ApplyMeasurementParameters(values, conditions); });
 }

@@ -98,14 +98,7 @@ ExState SequenceParser::ExecuteSequenceItem(TransActionItem* item, ConditionList
 }
 
 ExState SequenceParser::TriggerMeasurement(ConditionList& conditions) {
-  ExState worst = 0;
-  for (const auto& set : moduleSets_) {
-    for (unsigned m = 0; m < set->Count(); ++m) {
-      Raise(worst, set->At(m).TriggerMeasurement(conditions));
-      if (worst >= 2) break;
-    }
-  }
-  return worst;
+  return ForEachModule([&](R23xxInfo& info) { return info.TriggerMeasurement(conditions); });
 }
 
 ExState SequenceParser::CheckItem(TransActionItem* item, ConditionList& conditions) {

@@ -151,8 +151,10 @@ ExState SequenceParser::RecallFromSetting(const Dstring&, STSetting* setting,
   if (result < 2 && groups[3].length() != 0) {
     DataParcel values;
     ParserExpression reader(groups[3], conditions);
-    if (reader.Parse(values) != 0 || values.length() == 0) {
+    if (reader.Parse(values) != 0) {
       Raise(result, 2);
+    } else if (values.length() == 0) {
+      return SeqRefuse(conditions, "SEQ_IMPORT_ERROR");
     } else {
       // The outputs table holds seven stages: a longer tree cannot be recalled.
       const unsigned stages = StoredUnsigned(values[0]);

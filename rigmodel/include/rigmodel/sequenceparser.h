@@ -88,6 +88,11 @@ public:
   ExState QuerySyncValue(DataParcel& output, ConditionList& conditions);
   ExState QueryAnalyzerList(DataParcel& output, ConditionList& conditions);
   ExState ApplyMeasurementParameters(const DataParcel& values, ConditionList& conditions);
+  // The end of a compile: programs, small segments, segments with the pseudo segments
+  // "__NULL__" and "__PCLR__" of the current setting, synchronisation settings and waiting
+  // measurement parameters go to the modules.
+  ExState Download(ConditionList& conditions);
+  ExState ExpandSegments(ConditionList& conditions);
   // One analyzer connector of the last compiled sequence (all numbers 1-based).
   struct AnalyzerSyncItem {
     unsigned group, module, connector, port, terminal, participating, polarity;
@@ -224,6 +229,12 @@ private:
   ExState QueryStageOutputs(const DataParcel& input, DataParcel& output,
                             ConditionList& conditions);
   ExState LoadDiagnosticSequence(const TransActionItem& item, ConditionList& conditions);
+  // Runs the step on every module in clock-group and module order; within a clock group the
+  // loop stops at a result of 2 or more. The worst result.
+  ExState ForEachModule(const std::function<ExState(R23xxInfo&)>& step);
+  // The same inside one firmware transaction, committed.
+  ExState ForEachModuleInTransaction(const std::function<ExState(R23xxInfo&)>& step,
+                                     ConditionList& conditions);
   ExState TriggerMeasurement(ConditionList& conditions);
   // Store and recall.
   void ResetSynchronisation();

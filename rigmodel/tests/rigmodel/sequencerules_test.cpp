@@ -15,7 +15,9 @@
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "sequencerules.h"
+#include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
+#include "settingsdb/segfunctions.h"
 #include "settingsdb/stcstring.h"
 #include "settingsdb/stsegment.h"
 
@@ -35,6 +37,43 @@ public:
     return 0;
   }
   std::vector<SeqBlockFacts> checked;
+};
+
+// A module that keeps what the download hands it; its program download answers `program`.
+class DownloadRecorder : public R23xxInfo {
+public:
+  DownloadRecorder() : R23xxInfo(kKindR2318a, "0103001", 0, 2) {}
+  ExState DownloadProgram(ConditionList&) override {
+    log.push_back("program");
+    return program;
+  }
+  ExState DownloadSegments(const Dstring& setting, ConditionList&) override {
+    KESS_DBInterface* database = KessAdmTransActionHdlg::GetDbInterface();
+    STSegment* empty = nullptr;
+    STSegment* clear = nullptr;
+    if (database->LookForObject("__NULL__", setting, empty) != 0) {
+      log.push_back("null " + std::to_string(empty->GetWidth()) + " " +
+                    std::to_string(empty->GetLength()) + " " + empty->GetCoding().c_str());
+      database->PassBack(empty);
+    }
+    if (database->LookForObject("__PCLR__", setting, clear) != 0) {
+      STCString polynom;
+      clear->GetParameter(SegPolynomS, polynom);
+      log.push_back("clear " + std::to_string(SegGetType(clear)) + " " + polynom.c_str());
+      database->PassBack(clear);
+    }
+    return 0;
+  }
+  ExState DownloadSynchronisation(unsigned mode, float ber, float, ConditionList&) override {
+    log.push_back("sync " + std::to_string(mode) + " " + std::to_string(ber > 0.9e-6f && ber < 1.1e-6f));
+    return 0;
+  }
+  ExState ApplyMeasurementParameters(const DataParcel& values, ConditionList&) override {
+    log.push_back("parameters " + std::to_string(values.length()));
+    return 0;
+  }
+  ExState program = 0;
+  Strings log;
 };
 
 class SequenceRulesTest : public SequenceFixture {
@@ -136,6 +175,36 @@ TEST_F(SequenceRulesTest, ModulesReceiveTheBlockWithItsTriggersAndUnit) {
   EXPECT_FALSE(second.triggered);
 }
 
+TEST_F(SequenceRulesTest, TheDownloadHandsProgramsSegmentsAndSettingsToTheModules) {
+  auto recorder = std::make_unique<DownloadRecorder>();
+  DownloadRecorder& module = *recorder;
+  parser->AppendModuleSet().Append(std::move(recorder));
+  DataParcel parameters;
+  parameters.append(DataItem(1ul));
+  parameters.append(DataItem(2ul));
+  ConditionList conditions;
+  // The sequence changed since start-up: the parameters wait for the download.
+  ASSERT_EQ(parser->ApplyMeasurementParameters(parameters, conditions), 0);
+  EXPECT_EQ(module.log, Strings{});
+  parser->SetSyncUsed(1);
+  ASSERT_EQ(parser->Download(conditions), 0) << testing::PrintToString(Tokens(conditions));
+  EXPECT_EQ(module.log, (Strings{"program", "null 1 0 01", "clear 2 ('2^5-1')", "sync 3 1",
+                                 "parameters 2"}));
+  EXPECT_EQ(Handler::GetDbInterface()->ObjectExists("__NULL__", Handler::GetSettingName(), 1), 0)
+      << "the pseudo segments are not stored";
+
+  // The parameters went with the download; a failing program download stops it.
+  module.log.clear();
+  module.program = 2;
+  parser->SetSyncUsed(0);
+  EXPECT_EQ(parser->Download(conditions), 2);
+  EXPECT_EQ(module.log, Strings{"program"});
+  module.program = 0;
+  module.log.clear();
+  EXPECT_EQ(parser->Download(conditions), 0);
+  EXPECT_EQ(module.log.back(), "sync 0 1") << "no synchronisation, no parameters";
+}
+
 TEST_F(SequenceRulesTest, HintsCollectedOnTheWalkFailTheBlockThatNeedsExpansion) {
   parser->SetSmallSegments(true);
   Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ,(LOOP4,0,2,'00',"
@@ -188,7 +257,9 @@ TEST(SmallSegmentArithmetic, LeastCommonMultipleDividesFirstAndRefusesOverflow) 
   for (const auto& c : cases) {
     unsigned long long multiple = 0;
     EXPECT_EQ(SequenceParser::LeastCommonMultiple(c.a, c.b, multiple), c.fits) << c.a << "," << c.b;
-    if (c.fits) EXPECT_EQ(multiple, c.multiple) << c.a << "," << c.b;
+    if (c.fits) {
+      EXPECT_EQ(multiple, c.multiple) << c.a << "," << c.b;
+    }
   }
 }
 

@@ -93,6 +93,13 @@ public:
   virtual ExState RecordExpansion(unsigned, int, unsigned long, unsigned long, ConditionList&) {
     return 0;
   }
+  // The download at the end of a compile: the programs, the segments of the setting (with
+  // the pseudo segments in place), the expanded small segments, and the synchronisation
+  // settings (mode code 0 when the sequence does not synchronise).
+  virtual ExState DownloadProgram(ConditionList&) { return 0; }
+  virtual ExState DownloadSegments(const Dstring&, ConditionList&) { return 0; }
+  virtual ExState WriteExpandedSegments(const Dstring&, ConditionList&) { return 0; }
+  virtual ExState DownloadSynchronisation(unsigned, float, float, ConditionList&) { return 0; }
   // A diagnostic sequencer program from a file already confined to the log directory.
   virtual ExState LoadDiagnosticProgram(unsigned, const Dstring&, ConditionList&) { return 0; }
 
