@@ -352,6 +352,11 @@ TEST_F(SequenceCommandsTest, SwitchesAndThePortControlReachTheirState) {
   EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SEQ:PCON?"), "1") << "written to the clock module's event";
 }
 
+TEST_F(SequenceCommandsTest, RequestsAnswerTheCommandsOwnText) {
+  EXPECT_EQ(Answer(":VC:_GEN:SGEN:GLOB:SYNC:BERT"), "\":SGEN:GLOB:SYNC:BERT\"");
+  EXPECT_EQ(Answer(":RC:_GEN:SGEN:PDAT2:DMUX:STAG3:OUT"), "\":SGEN:PDAT2:DMUX:STAG3:OUT\"");
+}
+
 TEST_F(SequenceCommandsTest, ForceMustBeAloneAndWaitsForTheCompile) {
   EXPECT_EQ(FirstRefusal(":_GEN:SGEN:GLOB:SEQ:SSEG ON;:_GEN:SGEN:GLOB:SEQ:FORC HARD"),
             "KESS_ONLY_ONE_CMD_IN_PROGRAM_MSG_ALLOWED");

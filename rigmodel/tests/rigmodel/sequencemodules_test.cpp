@@ -166,6 +166,7 @@ TEST_F(SequenceModulesTest, RecallReadsOlderTextsAndRefusesBrokenOnes) {
   } refused[] = {
       {sequence + kEvents + five + rewiring + "x", "SEQ_IMPORT_ERROR"},
       {sequence + kEvents + five + "((8,2,2,2,2,2,2,2,2))", "SEQ_IMPORT_ERROR"},
+      {sequence + kEvents + five + "()", "SEQ_IMPORT_ERROR"},
       {"(4.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,0,'00',())))" + std::string(kEvents),
        "SEQ_VERSION_ERROR"},
   };
