@@ -114,3 +114,21 @@ ExState SequenceParser::ApplyBlockRule(const BlockRuleInput& block, ConditionLis
     return SeqRefuse(conditions, "SEQ_SYNC_NO_PARTICIPATING_ANALYZER", blockNumber_);
   return 0;
 }
+
+ExState SequenceParser::EndLoopPass(unsigned level, unsigned count, ConditionList& conditions) {
+  ExState worst = 0;
+  for (const auto& set : moduleSets_) {
+    for (unsigned m = 0; m < set->Count() && worst < 2; ++m) {
+      R23xxInfo& info = set->At(m);
+      if (IsClockKind(info.Kind())) {
+        if (count != 1) Raise(worst, info.CloseClockLoop(level, loopLevel_, conditions));
+      } else if (info.Kind() == kKindR2396a || IsPlainDataKind(info.Kind())) {
+        if (level == 1 && count != 1) Raise(worst, info.CloseLevel1Loop(conditions));
+        else if (level == 2 && count == kInfiniteCount) Raise(worst, info.CloseInfiniteLoop(conditions));
+        else if (level >= 2 && count != 1)
+          Raise(worst, info.CloseCountedLoop(level, loopLevel_, conditions));
+      }
+    }
+  }
+  return worst;
+}

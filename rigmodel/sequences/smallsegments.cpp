@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "basetypes/conditionlist.h"
+#include "rigmodel/sequences/moduleinfo.h"
 #include "sequencerules.h"
 
 namespace {
@@ -112,10 +113,11 @@ ExState SequenceParser::CheckAfterSyncBlock(const SegmentTriple& triple, bool& a
   return 0;
 }
 
-ExState SequenceParser::ComputeUsedVectors(unsigned connectorFactor,
+ExState SequenceParser::ComputeUsedVectors(const R23xxInfo& module, unsigned connector,
                                            unsigned long long expanded,
                                            unsigned long long block, UsedVectors& used,
                                            ConditionList& conditions) const {
+  const unsigned connectorFactor = module.ConnectorMuxFactor(connector);
   // A ratio of 0 or an empty block would make the searches below endless.
   if (connectorFactor == 0 || muxFactor_ == 0 || block == 0)
     return RefuseExpansion(conditions, "SMALL_SEGMENTS__MULTIPLEXING_RATIO_ZERO", blockNumber_);
@@ -124,30 +126,32 @@ ExState SequenceParser::ComputeUsedVectors(unsigned connectorFactor,
   used.numerator = block * connectorFactor;
   used.denominator = muxFactor_;
   used.repeats = expanded / block;
+  used.connectorFactor = connectorFactor;
   return 0;
 }
 
-ExState SequenceParser::CheckUsedVectors(unsigned port, unsigned connectorFactor,
-                                         unsigned modeCode, bool memorySegment,
-                                         const UsedVectors& used,
+ExState SequenceParser::CheckUsedVectors(unsigned port, unsigned modeCode, bool memorySegment,
+                                         const UsedVectors& used, R23xxInfo& module,
+                                         unsigned connector, int terminalOffset,
                                          ConditionList& conditions) const {
-  if (!memorySegment || connectorFactor == 0 || used.denominator == 0) return 0;
+  const unsigned long long factor = used.connectorFactor;
+  if (!memorySegment || factor == 0 || used.denominator == 0) return 0;
   const double vectors = static_cast<double>(used.numerator) / used.denominator;
   if (used.numerator % used.denominator != 0) {
     // V ÷ ratio = V × system ÷ connector is whole for the multiples of this step.
-    const unsigned long long step =
-        connectorFactor / GreatestCommonDivisor(connectorFactor, used.denominator);
+    const unsigned long long step = factor / GreatestCommonDivisor(factor, used.denominator);
     const unsigned long long rounded = (used.numerator + used.denominator - 1) / used.denominator;
     const unsigned long long whole = (rounded + step - 1) / step * step;
-    const double original = static_cast<double>(whole) * used.denominator / connectorFactor;
+    const double original = static_cast<double>(whole) * used.denominator / factor;
     return RefuseExpansion(conditions, "SMALL_SEGMENTS__USED_VECTORS_NOT_INTEGER", blockNumber_,
                            port, vectors, original);
   }
   if (syncUsed_ != 0 && IsBlockSyncCode(modeCode) && vectors < kSyncMinimumVectors) {
-    const unsigned long long minimum =
-        (kSyncMinimumVectors * used.denominator + connectorFactor - 1) / connectorFactor;
+    const unsigned long long minimum = (kSyncMinimumVectors * used.denominator + factor - 1) / factor;
     return RefuseExpansion(conditions, "SMALL_SEGMENTS__ON_SYNC_BLOCK_MINIMUM_VECTORS_REQUIRED",
                            blockNumber_, port, vectors, static_cast<unsigned long>(minimum));
   }
-  return 0;
+  return module.RecordExpansion(connector, terminalOffset,
+                                static_cast<unsigned long>(used.numerator / used.denominator),
+                                static_cast<unsigned long>(used.repeats), conditions);
 }

@@ -292,6 +292,8 @@ ExState SequenceParser::CheckLoop(const LispList& list, WalkState& walk,
   walk.afterSync = body.afterSync;
   for (unsigned long i = 0; i < body.referenced.length(); ++i)
     if (!Contains(walk.referenced, body.referenced[i])) walk.referenced.append(body.referenced[i]);
+  const ExState closed = EndLoopPass(level, body.loopCounts[level - 1], conditions);
+  if (closed >= 2) return closed;
   walk.lastLevel = level;
   if (level == 1) ++level1Loops_;
   else if (!infinite && level <= 4) ++countedLoops_;

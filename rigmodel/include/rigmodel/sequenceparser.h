@@ -102,6 +102,8 @@ public:
   // Block rules of the compile.
   struct BlockRuleInput;
   ExState ApplyBlockRule(const BlockRuleInput& block, ConditionList& conditions);
+  // The modules close the loop of the level that ended (count 268435455: infinite).
+  ExState EndLoopPass(unsigned level, unsigned count, ConditionList& conditions);
 
   // Text rules.
   ExState CheckSequenceText(const Dstring& text, ConditionList& conditions);
@@ -126,19 +128,22 @@ public:
   struct SegmentTriple;
   ExState CheckAfterSyncBlock(const SegmentTriple& triple, bool& afterSync,
                               ConditionList& conditions);
-  // U and R of a connector: used vectors = block × ratio, repeats = expanded ÷ block, with
-  // ratio = connector factor ÷ system factor kept as the two factors.
+  // U and R of a connector: used vectors U = block × ratio and repeats R = expanded ÷ block,
+  // with ratio = the connector's multiplexing factor ÷ the system's, kept as the two factors.
   struct UsedVectors {
-    unsigned long long numerator;  // block length × connector factor
+    unsigned long long numerator;    // block length × connector factor
     unsigned long long denominator;  // system factor
     unsigned long long repeats;      // expanded ÷ block
+    unsigned connectorFactor;
   };
-  ExState ComputeUsedVectors(unsigned connectorFactor, unsigned long long expanded,
-                             unsigned long long block, UsedVectors& used,
-                             ConditionList& conditions) const;
-  ExState CheckUsedVectors(unsigned port, unsigned connectorFactor, unsigned modeCode,
-                           bool memorySegment, const UsedVectors& used,
-                           ConditionList& conditions) const;
+  ExState ComputeUsedVectors(const R23xxInfo& module, unsigned connector,
+                             unsigned long long expanded, unsigned long long block,
+                             UsedVectors& used, ConditionList& conditions) const;
+  // Whole used vectors, enough of them in a synchronised block; then the module records the
+  // expansion of the connector (terminal offset: connector minus the terminal's step index).
+  ExState CheckUsedVectors(unsigned port, unsigned modeCode, bool memorySegment,
+                           const UsedVectors& used, R23xxInfo& module, unsigned connector,
+                           int terminalOffset, ConditionList& conditions) const;
 
   // Synchronisation parameters and the demultiplexer tree.
   unsigned StageCount() const { return settings_.stageCount; }

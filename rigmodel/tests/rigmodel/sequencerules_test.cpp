@@ -205,6 +205,39 @@ TEST_F(SequenceRulesTest, TheDownloadHandsProgramsSegmentsAndSettingsToTheModule
   EXPECT_EQ(module.log.back(), "sync 0 1") << "no synchronisation, no parameters";
 }
 
+// A module that logs the loops it is told to close.
+class LoopRecorder : public R23xxInfo {
+public:
+  LoopRecorder(int kind, Strings& log) : R23xxInfo(kind, "0101001", 1, 0), log(log) {}
+  ExState CloseInfiniteLoop(ConditionList&) override { return Log("infinite"); }
+  ExState CloseClockLoop(unsigned level, unsigned infinite, ConditionList&) override {
+    return Log("clock " + std::to_string(level) + " " + std::to_string(infinite));
+  }
+  ExState CloseLevel1Loop(ConditionList&) override { return Log("data 1"); }
+  ExState CloseCountedLoop(unsigned level, unsigned infinite, ConditionList&) override {
+    return Log("data " + std::to_string(level) + " " + std::to_string(infinite));
+  }
+  ExState Log(const std::string& line) {
+    log.push_back(line);
+    return 0;
+  }
+  Strings& log;
+};
+
+TEST_F(SequenceRulesTest, TheModulesCloseTheLoopsThatEnd) {
+  Strings log;
+  ClockGroupInfo& set = parser->AppendModuleSet();
+  set.Append(std::make_unique<LoopRecorder>(kKindR2350b, log));
+  set.Append(std::make_unique<LoopRecorder>(kKindR2318a, log));
+  Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ,(LOOP4,0,3,'00',(LOOP1,0,2,'00',"
+         "(BLOCK,0,80,0,'00',()))),'',(LOOP3,0,1,'00',(BLOCK,0,80,0,'00',())))))");
+  SequenceParser::WalkState walk;
+  ConditionList conditions;
+  ASSERT_EQ(parser->WalkSequence(walk, conditions), 0) << testing::PrintToString(Tokens(conditions));
+  // Level 1 (2 passes), level 4 (3 passes), level 3 (once: nothing), level 5 (infinite).
+  EXPECT_EQ(log, (Strings{"clock 1 5", "data 1", "clock 4 5", "data 4 5", "clock 5 5", "data 5 5"}));
+}
+
 TEST_F(SequenceRulesTest, HintsCollectedOnTheWalkFailTheBlockThatNeedsExpansion) {
   parser->SetSmallSegments(true);
   Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ,(LOOP4,0,2,'00',"
@@ -280,6 +313,21 @@ TEST_F(SequenceRulesTest, TheExpandedBlockMustFitTheSequencerCounter) {
   }
 }
 
+// A data module whose connectors run at the factor given and that keeps its expansions.
+class ExpandingModule : public R23xxInfo {
+public:
+  explicit ExpandingModule(unsigned factor) : R23xxInfo(kKindR2318a, "0103001", 0, 2), factor(factor) {}
+  unsigned ConnectorMuxFactor(unsigned) const override { return factor; }
+  ExState RecordExpansion(unsigned connector, int offset, unsigned long used, unsigned long repeats,
+                          ConditionList&) override {
+    recorded.push_back(std::to_string(connector) + " " + std::to_string(offset) + " " +
+                       std::to_string(used) + " " + std::to_string(repeats));
+    return 0;
+  }
+  unsigned factor;
+  Strings recorded;
+};
+
 TEST_F(SequenceRulesTest, UsedVectorsAreWholeAndEnoughForSynchronisation) {
   parser->SetMuxFactor(16);
   parser->SetSmallSegments(true);
@@ -289,11 +337,11 @@ TEST_F(SequenceRulesTest, UsedVectorsAreWholeAndEnoughForSynchronisation) {
     unsigned long long block;
     unsigned modeCode;
     int syncUsed;
-    const char* message;  // null: accepted
+    const char* message;  // null: accepted and recorded
   } cases[] = {
       {"half the factor", 8, 25, 0, 0,
        "Block 7, port 2: 12.5 used vectors are not whole; a block of 26 vectors would be"},
-      {"a third of the factor", 16, 25, 0, 0, nullptr},
+      {"the system's factor", 16, 25, 0, 0, nullptr},
       {"few vectors in a synchronised block", 16, 20, 3, 1,
        "Block 7, port 2: 20 used vectors are too few for synchronisation; the block needs 25"},
       {"few vectors, a quarter factor", 4, 80, 2, 1,
@@ -302,22 +350,26 @@ TEST_F(SequenceRulesTest, UsedVectorsAreWholeAndEnoughForSynchronisation) {
   };
   for (const auto& c : cases) {
     parser->SetSyncUsed(c.syncUsed);
+    ExpandingModule module(c.connectorFactor);
     SequenceParser::UsedVectors used{};
     ConditionList conditions;
-    ASSERT_EQ(parser->ComputeUsedVectors(c.connectorFactor, c.block * 4, c.block, used, conditions), 0);
+    ASSERT_EQ(parser->ComputeUsedVectors(module, 3, c.block * 4, c.block, used, conditions), 0);
     EXPECT_EQ(used.repeats, 4u) << c.what;
-    const ExState state = parser->CheckUsedVectors(2, c.connectorFactor, c.modeCode, true, used, conditions);
+    const ExState state = parser->CheckUsedVectors(2, c.modeCode, true, used, module, 3, 1, conditions);
     if (c.message == nullptr) {
       EXPECT_EQ(state, 0) << c.what;
+      EXPECT_EQ(module.recorded, Strings{"3 1 " + std::to_string(c.block) + " 4"}) << c.what;
     } else {
       ASSERT_EQ(conditions.length(), 2u) << c.what;
       EXPECT_STREQ(conditions[0].message.c_str(), c.message) << c.what;
+      EXPECT_EQ(module.recorded, Strings{}) << c.what;
     }
   }
   // A ratio of 0 would search for ever.
+  ExpandingModule unknown(0);
   SequenceParser::UsedVectors used{};
   ConditionList conditions;
-  EXPECT_EQ(parser->ComputeUsedVectors(0, 100, 25, used, conditions), 2);
+  EXPECT_EQ(parser->ComputeUsedVectors(unknown, 1, 100, 25, used, conditions), 2);
   EXPECT_EQ(Tokens(conditions), (Strings{"SMALL_SEGMENTS__MULTIPLEXING_RATIO_ZERO",
                                          "SMALL_SEGMENTS__ERROR_RESOLVING_HINT"}));
 }

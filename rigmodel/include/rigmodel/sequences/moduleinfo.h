@@ -82,6 +82,11 @@ public:
   }
   virtual ExState WriteBlock(const SeqBlockFacts&, ConditionList&) { return 0; }
   virtual ExState CloseInfiniteLoop(ConditionList&) { return 0; }
+  // The end of a loop of the walk: a clock module closes any loop that runs more than once;
+  // a data module closes a level-1 loop, or a counted loop of level 2 or above.
+  virtual ExState CloseClockLoop(unsigned, unsigned, ConditionList&) { return 0; }
+  virtual ExState CloseLevel1Loop(ConditionList&) { return 0; }
+  virtual ExState CloseCountedLoop(unsigned, unsigned, ConditionList&) { return 0; }
   // Clock modules: record a block; the level whose infinite loop the block closes, or 0.
   virtual ExState RecordClockBlock(const SeqBlockFacts&, int, ConditionList&) {
     return 0;
