@@ -23,7 +23,6 @@ constexpr unsigned kDefaultStopLatency = 22;
 constexpr unsigned kDataStopLatency = 45;
 constexpr unsigned kInstructionSignal = 4;
 constexpr unsigned kStartStopSignal = 6;
-constexpr unsigned kEventSignal = 3;
 constexpr unsigned long kMasterFeedback = 65535;
 constexpr unsigned long kSlaveFeedback = 63;
 constexpr unsigned kDefaultBlock = 80;
@@ -51,13 +50,7 @@ int KindOfType(const Dstring& type) {
 // The R2311A group: data modules with their own synchronisation behaviour.
 bool InR2311Group(int kind) { return kind >= kKindR2311a && kind <= kKindS2349a && kind != 8; }
 
-Dstring PinOf(unsigned group, unsigned module, unsigned connector) {
-  Dstring pin;
-  pin.sprintf("%02u%02u%03u", group + 1, module + 1, connector);
-  return pin;
-}
-
-unsigned long NumberOf(const DataParcel& value, unsigned long fallback) {
+unsigned long ParcelNumber(const DataParcel& value, unsigned long fallback) {
   double number = 0;
   return FirstNumber(value, number) ? static_cast<unsigned long>(number) : fallback;
 }
@@ -105,7 +98,7 @@ ExState SequenceParser::BuildModuleSets(ConditionList& conditions) {
 ExState SequenceParser::AddModule(unsigned group, unsigned module, ConditionList& conditions) {
   KessConfiguration& configuration = *GetConfiguration();
   const int kind = KindOfType(configuration.GetModuleType(group, module));
-  const Dstring pin = PinOf(group, module, 1);
+  const Dstring pin = SeqPinName(group + 1, module + 1, 1);
   ClockGroupInfo& set = *moduleSets_.back();
   if (IsClockKind(kind)) {
     centralClock_ = 1;
@@ -124,7 +117,7 @@ ExState SequenceParser::AddModule(unsigned group, unsigned module, ConditionList
     if (worst >= 2) return worst;
     DataParcel second;
     Raise(worst, GetProperty(prName_NrOfCons,
-                             PinOf(group, module, static_cast<unsigned>(NumberOf(first, 0)) + 1),
+                             SeqPinName(group + 1, module + 1, static_cast<unsigned>(ParcelNumber(first, 0)) + 1),
                              second, conditions));
     if (worst >= 2) return worst;
   }
@@ -154,7 +147,7 @@ ExState SequenceParser::FindRecModeConnector(unsigned group, unsigned module, bo
   if (wanted.length() != 0 && syncAvailable_ != 0) return 0;
   const unsigned connectors = GetConfiguration()->GetConnectorCount(group, module);
   for (unsigned c = 1; c <= connectors; ++c) {
-    const Dstring pin = PinOf(group, module, c);
+    const Dstring pin = SeqPinName(group + 1, module + 1, c);
     int exists = 0;
     const ExState state = ExistProperty(prNameR2322_KESS_REC_MODE, pin, exists, conditions);
     if (state >= 2) return state;
@@ -208,7 +201,7 @@ ExState SequenceParser::ProgramClockModule(unsigned group, unsigned module, unsi
     centralClock_ = 1;
     DataParcel factor;
     Raise(worst, GetProperty(prNameR23XX_SYS_MUX, system, factor, conditions));
-    textFactor = static_cast<unsigned>(NumberOf(factor, textFactor));
+    textFactor = static_cast<unsigned>(ParcelNumber(factor, textFactor));
     set(prNameR2350_CLK_MODE, system, moduleSets_.size() > 1 ? 1 : 0);
     set(prNameTheMaster, system, 1);
     set(prNameR2350_FB_ENABLE, system, kMasterFeedback);
@@ -268,21 +261,21 @@ void SequenceParser::RecheckAnalyzerSettings() {
   if (syncUsed_ != 0 && sweepAnalyzerPin_.length() != 0) {
     DataParcel value;
     GetProperty(prName_REC_DEL_SWEEP_AVA, sweepAnalyzerPin_, value, discarded);
-    const unsigned long sweep = NumberOf(value, 0);
+    const unsigned long sweep = ParcelNumber(value, 0);
     if (sweep == 0 && delaySweep_ != 0) SetSequenceChanged();
     delaySweep_ = sweep;
   }
   if (systemPin_.length() == 0) return;
   DataParcel factor;
   GetNewValueOfProperty(prNameR23XX_SYS_MUX, systemPin_, factor, discarded);
-  if (NumberOf(factor, muxFactor_) != muxFactor_) SetSequenceChanged();
+  if (ParcelNumber(factor, muxFactor_) != muxFactor_) SetSequenceChanged();
 }
 
 ExState SequenceParser::PrepareCompile(ConditionList& conditions) {
   DataParcel factor;
   ExState worst = GetProperty(prNameR23XX_SYS_MUX, systemPin_, factor, conditions);
   if (worst >= 2) return worst;
-  muxFactor_ = static_cast<unsigned>(NumberOf(factor, muxFactor_));
+  muxFactor_ = static_cast<unsigned>(ParcelNumber(factor, muxFactor_));
   DataParcel period;
   if (Raise(worst, GetProperty(prNameR23XX_SYS_PERIOD, systemPin_, period, conditions)) >= 2)
     return worst;
@@ -315,7 +308,7 @@ ExState SequenceParser::PrepareCompile(ConditionList& conditions) {
       if (Raise(worst, GetProperty(prName_REC_DEL_SWEEP_AVA, sweepAnalyzerPin_, sweep,
                                    conditions)) >= 2)
         return worst;
-      delaySweep_ = NumberOf(sweep, 0);
+      delaySweep_ = ParcelNumber(sweep, 0);
     }
   }
   bool startStop = false;
@@ -325,7 +318,7 @@ ExState SequenceParser::PrepareCompile(ConditionList& conditions) {
                                  GetConfiguration()->GetEntryString(0, kStartStopSignal), source,
                                  conditions)) >= 2)
       return worst;
-    startStop = NumberOf(source, 0) == kStartStopFromInput;
+    startStop = ParcelNumber(source, 0) == kStartStopFromInput;
   }
   const bool wave = hasR2311Group_ != 0 && receiveMode_ != paramKessRecModeWave;
   const ExState begun = BeginTransaction(conditions);
@@ -355,7 +348,7 @@ ExState SequenceParser::QuerySyncValue(DataParcel& output, ConditionList& condit
           output.append(DataItem(0ul));
           return state;
         }
-        if (exists != 0 && NumberOf(value, 0) == 1) {
+        if (exists != 0 && ParcelNumber(value, 0) == 1) {
           output.append(DataItem(1ul));
           return state;
         }

@@ -16,9 +16,8 @@ enum MeasurementSub : int { kParameters = 0, kTrigger = 1, kEnable = 2 };
 
 constexpr unsigned long kHard = 1;
 const char* const kEventProperty = "SEQ_EVENT_0";
-constexpr unsigned kEventSignal = 3;
 
-Dstring TextArgument(const DataParcel& values) {
+Dstring SequenceTextOf(const DataParcel& values) {
   Dstring text;
   if (values.length() > 0) values[0].GetValue(text);
   return text;
@@ -49,7 +48,7 @@ ExState SequenceParser::SetCommand(int opCode, int subCode, DataParcel& input, D
   if (opCode == kSequenceOp) {
     if (subCode == kPortControl) {
       SetContextFlag();
-    } else if (subCode != kSeqText || TextArgument(side) != sequenceText_) {
+    } else if (subCode != kSeqText || SequenceTextOf(side) != sequenceText_) {
       SetContextBit();
       if (subCode == kDiagnosticProgram) SetContextFlag();
     }
@@ -76,7 +75,7 @@ ExState SequenceParser::ExecuteItem(TransActionItem* item, ConditionList& condit
 
 ExState SequenceParser::ExecuteSequenceItem(TransActionItem* item, ConditionList& conditions) {
   switch (item->subCode) {
-    case kSeqText: return CheckSequenceText(TextArgument(item->side), conditions);
+    case kSeqText: return CheckSequenceText(SequenceTextOf(item->side), conditions);
     case kForce:
       if (QueuedItemCount() > 1)
         return SeqRefuse(conditions, "KESS_ONLY_ONE_CMD_IN_PROGRAM_MSG_ALLOWED");
@@ -111,7 +110,7 @@ ExState SequenceParser::CheckSequenceItem(TransActionItem* item, ConditionList& 
   switch (item->subCode) {
     case kSeqText:
       // The execute pass left this text parsed in the cache.
-      sequenceText_ = TextArgument(item->side);
+      sequenceText_ = SequenceTextOf(item->side);
       SetSequenceChanged();
       return 0;
     case kForce: {
@@ -122,7 +121,7 @@ ExState SequenceParser::CheckSequenceItem(TransActionItem* item, ConditionList& 
       return compiled;
     }
     case kEvents:
-      eventsText_ = TextArgument(item->side);
+      eventsText_ = SequenceTextOf(item->side);
       parsedEvents_->clear();
       SetSequenceChanged();
       return 0;

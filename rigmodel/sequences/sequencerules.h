@@ -34,6 +34,16 @@ inline int DemuxWordOf(int subCode) {
                                        : SequenceParser::kRewiringCheck;
 }
 
+// The clock group's signal that carries the event output.
+inline constexpr unsigned kEventSignal = 3;
+
+// The pin name of a connector: clock group, module and connector, all 1-based.
+inline Dstring SeqPinName(unsigned group, unsigned module, unsigned connector) {
+  Dstring pin;
+  pin.sprintf("%02u%02u%03u", group, module, connector);
+  return pin;
+}
+
 // Loop levels run from 5 (outermost) to 1; tables are indexed by level - 1.
 inline constexpr int kLoopLevels = 5;
 inline constexpr unsigned kInfiniteCount = 268435455;

@@ -21,12 +21,6 @@ constexpr milliseconds kSettle{200};
 constexpr unsigned long kTimeoutSeconds = 60;
 constexpr unsigned long kMaxPolls = kTimeoutSeconds * 1000 / 10;
 
-Dstring PinOf(unsigned group, unsigned module, unsigned connector) {
-  Dstring pin;
-  pin.sprintf("%02u%02u%03u", group, module, connector);
-  return pin;
-}
-
 }  // namespace
 
 ExState SequenceParser::WaitForSynchronisation(const Dstring& handle, ConditionList& conditions) {
@@ -51,7 +45,7 @@ ExState SequenceParser::WaitForSynchronisation(const Dstring& handle, ConditionL
       if (entry.participating == 0) continue;
       DataParcel value;
       const ExState answer = GetProperty(prName_Synchronized,
-                                         PinOf(entry.group, entry.module, entry.connector),
+                                         SeqPinName(entry.group, entry.module, entry.connector),
                                          value, conditions);
       if (answer >= 2) return answer;
       double flag = 0;

@@ -92,7 +92,7 @@ protected:
   }
 };
 
-SequenceParser::BlockRuleInput Block(unsigned length, unsigned level1 = 0) {
+SequenceParser::BlockRuleInput LoopBlock(unsigned length, unsigned level1 = 0) {
   SequenceParser::BlockRuleInput block;
   block.length = length;
   block.loopCounts[0] = level1;
@@ -102,13 +102,13 @@ SequenceParser::BlockRuleInput Block(unsigned length, unsigned level1 = 0) {
 
 TEST_F(SequenceRulesTest, BlockLengthsFitTheSynchronisationUnits) {
   auto counted = [](unsigned length, unsigned level2, unsigned level3) {
-    SequenceParser::BlockRuleInput block = Block(length);
+    SequenceParser::BlockRuleInput block = LoopBlock(length);
     block.loopCounts[1] = level2;
     block.loopCounts[2] = level3;
     return block;
   };
   auto synchronised = [](unsigned length, bool memory, unsigned period) {
-    SequenceParser::BlockRuleInput block = Block(length);
+    SequenceParser::BlockRuleInput block = LoopBlock(length);
     block.modeCode = 3;
     block.memory = memory;
     block.memoryPrbsPeriod = period;
@@ -119,8 +119,8 @@ TEST_F(SequenceRulesTest, BlockLengthsFitTheSynchronisationUnits) {
     SequenceParser::BlockRuleInput block;
     Strings tokens;
   } cases[] = {
-      {"1024 units in 1025 passes", Block(1024, 1025), {"SEQ_SU_CTR_OVERFLOW"}},
-      {"1024 units in 1024 passes", Block(1024, 1024), {}},
+      {"1024 units in 1025 passes", LoopBlock(1024, 1025), {"SEQ_SU_CTR_OVERFLOW"}},
+      {"1024 units in 1024 passes", LoopBlock(1024, 1024), {}},
       {"two counted loops need 4", counted(3, 2, 2), {"SEQ_LOOP_SU_LENGTH"}},
       {"two counted loops, 4 units", counted(4, 2, 2), {}},
       {"one counted loop needs 2", counted(1, 2, 0), {"SEQ_LOOP_SU_LENGTH"}},
@@ -147,7 +147,7 @@ TEST_F(SequenceRulesTest, ModulesReceiveTheBlockWithItsTriggersAndUnit) {
   ParticipatingAnalyzer& seen = *analyzer;
   parser->AppendModuleSet().Append(std::move(analyzer));
 
-  SequenceParser::BlockRuleInput block = Block(64, 3);
+  SequenceParser::BlockRuleInput block = LoopBlock(64, 3);
   block.firstBlock = true;
   block.modeCode = 3;
   block.trigger = true;
