@@ -77,7 +77,10 @@ TEST_F(SequenceModulesTest, ModuleOrderFaultsAreAllReportedInOnePass) {
       {{{"R2350B", "R2318A", "R2318A"}}, {}, "5"},
       {{{"R2313A", "R2350B", "R2318A"}}, {"SEQ_DATAMOD_0", "SEQ_CLKMOD_NOT_0"}, "0"},
       {{{"R2350B", "R2313A", "R2350B"}}, {"SEQ_CLKMOD_NOT_0"}, "5"},
-      {{{"R2313A"}, {"R2350B"}}, {"SEQ_DATAMOD_0", "SEQ_CENTRAL_SLAVE_COMBO"}, "0"},
+      // The second group's clock module is the demo's own, which the firmware keeps master.
+      {{{"R2313A"}, {"R2350B"}},
+       {"SEQ_DATAMOD_0", "SEQ_CENTRAL_SLAVE_COMBO", "FW_ERR_MASTER_SLAVE_CHANGED"},
+       "0"},
       {{{"R2350B", "R2318A"}, {"R2350B"}}, {}, "5"},
   };
   for (const auto& c : cases) {
