@@ -49,6 +49,7 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
       connectorHandler_(std::make_unique<KessFw>()),
       diagnostics_(std::make_unique<Diag>()),
       scheme_(std::make_unique<KessSchemeGeneral>()),
+      sequences_(std::make_unique<SequenceParser>()),
       firmware_(firmware) {
   handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
   handlers_[static_cast<int>(KessHandlerGroup::SegmentEditor)] = segmentEditor_.get();
@@ -56,6 +57,7 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
   handlers_[static_cast<int>(KessHandlerGroup::Firmware)] = connectorHandler_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Diagnostics)] = diagnostics_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Scheme)] = scheme_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Sequences)] = sequences_.get();
 }
 
 VyrInstKess::~VyrInstKess() {

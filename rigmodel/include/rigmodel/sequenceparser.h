@@ -1,33 +1,311 @@
-// sequenceparser.h - the sequence handler as the run-state sequences and the port setups call it
+// sequenceparser.h - the handler of the sequence, synchronisation and measurement commands
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "basetypes/dstringlist.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
-// The handler of the sequence commands. Before the model starts the system it prepares the
-// run: it checks the clock source against the modules that need a special one, rewires the
-// demultiplexers when rewiring is in use and compiles the sequence when it changed. A state
-// of 2 or more stops the start; the handler that serves the sequence commands supplies it.
+class ClockGroupInfo;
+class LispList;
+class LispListElement;
+class R23xxInfo;
+class STSegment;
+struct SeqBlockFacts;
+
+// The handler of op codes 10 (sequence), 11 (synchronisation) and 12 (sequencer measurement).
+// It keeps the sequence and events texts, checks the sequence text when it is set, keeps the
+// synchronisation, rewiring, small-segment and measurement settings, stores all of it in a
+// setting and recalls it, and builds the module sets (one ClockGroupInfo per clock group) at
+// start-up and reset, programming the clock modules as master and slaves. The rules of the
+// compile (blocks, loops, labels, small segments, the demultiplexer tree) live here too.
+//   SequenceParser parser;
+//   application.SetHandler(KessHandlerGroup::Sequences, &parser);
 class SequenceParser : public KessAdmTransActionHdlg {
 public:
-  virtual ExState PrepareRun(ConditionList& conditions) = 0;
+  SequenceParser();
+  ~SequenceParser() override;
 
-  // What the default port setups and the use-case switches of the instrument application
-  // use. The text becomes the current sequence, which is parsed anew.
-  virtual ExState SetSequenceText(const Dstring& text, ConditionList& conditions) = 0;
-  // The sequence text follows the data ports: a port appended with the number given, and
-  // the port that the queued delete item removes. Nothing here.
-  virtual ExState AddPortToSequence(unsigned, ConditionList&) { return 0; }
-  virtual ExState RemovePortFromSequence(TransActionItem*, ConditionList&) { return 0; }
+  ExState ExecuteItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState CheckItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState SetCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                     ConditionList& conditions) override;
+  ExState QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                       DataParcel& output, ConditionList& conditions) override;
+  ExState StoreToSetting(STSetting* setting, ConditionList& conditions) override;
+  ExState RecallFromSetting(const Dstring& handle, STSetting* setting,
+                            ConditionList& conditions) override;
+  // Back to the start settings; the module sets are built again.
+  ExState RegisterScpiStrings(const Dstring& handle, ConditionList& conditions) override;
+  // Start-up: the module sets.
+  ExState StartUp(const Dstring& handle, ConditionList& conditions) override;
+  // VC and RC answer the command's own text.
+  ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
+                        Dstring& text, ConditionList& conditions) override;
+
+  // Before the model starts the system: nothing to prepare yet (0).
+  virtual ExState PrepareRun(ConditionList& conditions);
+  // The compile of FORCe; not part of this build (KESS_FUNCTION_NOT_AVAILABLE, 2).
+  virtual ExState Compile(ConditionList& conditions);
+
+  // What other handlers call. The setters replace the text(s), empty the parsed cache and
+  // mark the sequence changed.
+  virtual ExState SetSequenceText(const Dstring& text, ConditionList& conditions);
+  void SetSequenceAndEvents(const Dstring& sequence, const Dstring& events);
+  void GetSequenceAndEvents(Dstring& sequence, Dstring& events) const;
+  unsigned GetLoopLevel() const { return loopLevel_; }
+  // The sequence text follows the data ports: a port appended (the new data-port count), and
+  // the port that the queued delete item removes.
+  virtual ExState AddPortToSequence(unsigned count, ConditionList& conditions);
+  virtual ExState RemovePortFromSequence(TransActionItem* item, ConditionList& conditions);
+  // After a change of the system clock: marks the sequence changed when the delay sweep went
+  // away or the multiplexer factor changes.
+  void RecheckAnalyzerSettings();
+
   // Set by the demultiplexer's default port setup.
   void SetDemuxMode(bool on) { demuxMode_ = on; }
   bool InDemuxMode() const { return demuxMode_; }
   // The four demultiplexer words (0 to 3): the predefined-setup lock, rewiring check,
   // rewiring mode and rewiring usage.
-  enum { kDemuxWords = 4 };
-  unsigned GetDemuxWord(int index) const { return demuxWords_[index]; }
-  void SetDemuxWord(int index, unsigned value) { demuxWords_[index] = value; }
+  enum { kSetupLock = 0, kRewiringCheck = 1, kRewiringMode = 2, kRewiringUsage = 3, kDemuxWords = 4 };
+  unsigned GetDemuxWord(int index) const { return settings_.demuxWords[index]; }
+  void SetDemuxWord(int index, unsigned value) { settings_.demuxWords[index] = value; }
+
+  // Module sets.
+  ExState BuildModuleSets(ConditionList& conditions);
+  virtual ExState PrepareCompile(ConditionList& conditions);
+  unsigned ModuleSetCount() const { return static_cast<unsigned>(moduleSets_.size()); }
+  ClockGroupInfo& ModuleSet(unsigned group) { return *moduleSets_[group]; }
+  // A clock group's set appended (the compile's tests build their sets with it).
+  ClockGroupInfo& AppendModuleSet();
+  // The start sequence: one block in the infinite loop, 80 vectors long when 80 is a multiple
+  // of the multiplexer factor, else twice the factor.
+  static Dstring DefaultSequence(unsigned loopLevel, unsigned factor);
+  ExState QuerySyncValue(DataParcel& output, ConditionList& conditions);
+  ExState QueryAnalyzerList(DataParcel& output, ConditionList& conditions);
+  ExState ApplyMeasurementParameters(const DataParcel& values, ConditionList& conditions);
+  // The end of a compile: programs, small segments, segments with the pseudo segments
+  // "__NULL__" and "__PCLR__" of the current setting, synchronisation settings and waiting
+  // measurement parameters go to the modules.
+  ExState Download(ConditionList& conditions);
+  ExState ExpandSegments(ConditionList& conditions);
+  // One analyzer connector of the last compiled sequence (all numbers 1-based).
+  struct AnalyzerSyncItem {
+    unsigned group, module, connector, port, terminal, participating, polarity;
+  };
+  std::vector<AnalyzerSyncItem>& AnalyzerSyncList() { return analyzerSync_; }
+
+  // Block rules of the compile.
+  struct BlockRuleInput;
+  ExState ApplyBlockRule(const BlockRuleInput& block, ConditionList& conditions);
+  // The modules close the loop of the level that ended (count 268435455: infinite).
+  ExState EndLoopPass(unsigned level, unsigned count, ConditionList& conditions);
+
+  // Text rules.
+  ExState CheckSequenceText(const Dstring& text, ConditionList& conditions);
+  ExState CheckBlockSegments(float version, const LispList& list, ConditionList& conditions);
+  ExState CheckLabel(const Dstring& label, ConditionList& conditions);
+  struct WalkState;
+  ExState CheckSeqItem(const LispList& list, WalkState& walk, ConditionList& conditions);
+  ExState CheckLoop(const LispList& list, WalkState& walk, ConditionList& conditions);
+  // The walk's dispatch of one item: SEQ and LOOPn here, BLOCK to the block hook.
+  ExState CheckItemList(const LispList& list, WalkState& walk, ConditionList& conditions);
+  ExState CollectSyncSegments(const LispList& item, DstringList& names, unsigned& blockLength);
+  // Walks the sequence text from its name through every item: labels, SEQ items and loops.
+  ExState WalkSequence(WalkState& walk, ConditionList& conditions);
+
+  // Small segments.
+  // False for a zero operand or a multiple beyond 64 bits.
+  static bool LeastCommonMultiple(unsigned long long a, unsigned long long b,
+                                  unsigned long long& result);
+  ExState PublishHints(ConditionList& conditions);
+  ExState CheckExpansionCondition(int loopKind, ConditionList& conditions);
+  ExState CheckSequencerCounter(unsigned long long expandedLength, ConditionList& conditions);
+  struct SegmentTriple;
+  ExState CheckAfterSyncBlock(const SegmentTriple& triple, bool& afterSync,
+                              ConditionList& conditions);
+  // U and R of a connector: used vectors U = block × ratio and repeats R = expanded ÷ block,
+  // with ratio = the connector's multiplexing factor ÷ the system's, kept as the two factors.
+  struct UsedVectors {
+    unsigned long long numerator;    // block length × connector factor
+    unsigned long long denominator;  // system factor
+    unsigned long long repeats;      // expanded ÷ block
+    unsigned connectorFactor;
+  };
+  ExState ComputeUsedVectors(const R23xxInfo& module, unsigned connector,
+                             unsigned long long expanded, unsigned long long block,
+                             UsedVectors& used, ConditionList& conditions) const;
+  // Whole used vectors, enough of them in a synchronised block; then the module records the
+  // expansion of the connector (terminal offset: connector minus the terminal's step index).
+  ExState CheckUsedVectors(unsigned port, unsigned modeCode, bool memorySegment,
+                           const UsedVectors& used, R23xxInfo& module, unsigned connector,
+                           int terminalOffset, ConditionList& conditions) const;
+
+  // Synchronisation parameters and the demultiplexer tree.
+  unsigned StageCount() const { return settings_.stageCount; }
+  unsigned StageOutputs(unsigned stage) const { return settings_.outputs[stage - 1]; }
+  // The demultiplexer tree: o(k) outputs per stage, S(k) units in the subtree of a stage-k
+  // unit, and the selected output (1-based) of every unit in depth-first order.
+  struct Selection {
+    std::vector<unsigned> outputs;   // by stage index
+    std::vector<unsigned> sizes;     // by stage index
+    std::vector<unsigned> selected;  // by unit index
+    unsigned long steps = 0;
+  };
+  // False with REWIRING_TREE_INVALID for a tree whose outputs product is not the terminal
+  // count, stages outside 1 to 7, outputs outside 2 to 128, or more than 128 terminals.
+  static ExState InitSelection(const unsigned* outputs, unsigned stages, unsigned terminals,
+                               Selection& selection, ConditionList& conditions);
+  // One odometer step of the selections (the first sets every unit to 1); false once unit 1
+  // carried, after every combination was passed once.
+  static bool AdvanceSelection(Selection& selection);
+  // The physical position (1-based) of every terminal 1 .. W under the current selections.
+  static ExState RouteTerminals(const Selection& selection, unsigned terminals,
+                                std::vector<unsigned>& positions, ConditionList& conditions);
+  // Runs the system until every participating analyzer synchronised or the run stopped; the
+  // sleeps go through the seam, and after the time-out the run is stopped with
+  // SEQ_SYNCHRONISATION_TIMEOUT.
+  ExState WaitForSynchronisation(const Dstring& handle, ConditionList& conditions);
+  using Sleeper = std::function<void(std::chrono::milliseconds)>;
+  void SetSleeper(Sleeper sleeper) { sleep_ = std::move(sleeper); }
+  // The first terminal 1 .. n of the data port whose error count reads 0; 0 when none.
+  ExState FindFirstErrorFreeTerminal(unsigned port, unsigned& terminal,
+                                     ConditionList& conditions);
+  // The terminal of an error-count answer (two numbers per terminal) whose first number is
+  // the first 0; 0 when none.
+  static unsigned FirstErrorFreeTerminal(const Dstring& counts);
+  // The row's first 48 bits (repeated) and care mask, most significant bit first.
+  static ExState ReadSegmentRow(STSegment& segment, unsigned long row,
+                                std::vector<unsigned char>& bits,
+                                std::vector<unsigned char>& mask, ConditionList& conditions);
+  static ExState CopySegmentRow(STSegment& source, unsigned long sourceRow,
+                                STSegment& target, unsigned long targetRow,
+                                ConditionList& conditions);
+
+  // The settings a test or another handler reads.
+  int SyncAvailable() const { return syncAvailable_; }
+  int SyncUsed() const { return syncUsed_; }
+  unsigned ModeCode() const { return settings_.modeCode; }
+  bool CentralClock() const { return centralClock_ != 0; }
+  const Dstring& SyncAnalyzerPin() const { return syncAnalyzerPin_; }
+  unsigned MuxFactor() const { return muxFactor_; }
+  void SetSmallSegments(bool on) { smallSegments_ = on; }
+  void SetSyncUsed(int used) { syncUsed_ = used; }
+  void SetMuxFactor(unsigned factor) { muxFactor_ = factor; }
+  unsigned BlockNumber() const { return blockNumber_; }
+  void SetBlockNumber(unsigned number) { blockNumber_ = number; }
+  ConditionList& HintConditions() { return *hints_; }
+
+protected:
+  // The clock module's run state at the clock group's system signal.
+  virtual ExState ReadRunState(const Dstring& clock, double& state, ConditionList& conditions);
+  // The error counts of terminals 1 .. terminals of the data port as the port scheme answers
+  // them; not part of this build (KESS_FUNCTION_NOT_AVAILABLE, 2).
+  virtual ExState FetchErrorCounts(unsigned port, const Dstring& channels, Dstring& answer,
+                                   ConditionList& conditions);
 
 private:
+  // What a store keeps besides the texts, and a reset puts back (the lock excepted).
+  struct Settings {
+    float berThreshold = 1e-6f;
+    unsigned autoPhaseAlign = 1;
+    float phaseAccuracy = 0.2f;
+    unsigned autoPolaritySelect = 0;
+    unsigned modeCode = 3;
+    unsigned demuxWords[kDemuxWords] = {0, 0, 2, 0};
+    unsigned stageCount = 1;
+    unsigned outputs[7] = {16, 0, 0, 0, 0, 0, 0};
+  };
+
+  // Commands.
+  ExState ExecuteSequenceItem(TransActionItem* item, ConditionList& conditions);
+  ExState CheckSequenceItem(TransActionItem* item, ConditionList& conditions);
+  ExState ExecuteSyncItem(TransActionItem* item, ConditionList& conditions);
+  ExState CheckSyncItem(TransActionItem* item, ConditionList& conditions);
+  ExState CheckRewiringItem(int subCode, const DataParcel& input, unsigned long value,
+                            ConditionList& conditions);
+  ExState QuerySequence(int subCode, DataParcel& input, DataParcel& output,
+                        ConditionList& conditions);
+  ExState QuerySync(int subCode, DataParcel& output, ConditionList& conditions);
+  ExState QueryStageOutputs(const DataParcel& input, DataParcel& output,
+                            ConditionList& conditions);
+  ExState LoadDiagnosticSequence(const TransActionItem& item, ConditionList& conditions);
+  // Runs the step on every module in clock-group and module order; within a clock group the
+  // loop stops at a result of 2 or more. The worst result.
+  ExState ForEachModule(const std::function<ExState(R23xxInfo&)>& step);
+  // The same inside one firmware transaction, committed.
+  ExState ForEachModuleInTransaction(const std::function<ExState(R23xxInfo&)>& step,
+                                     ConditionList& conditions);
+  ExState TriggerMeasurement(ConditionList& conditions);
+  // Store and recall.
+  void ResetSynchronisation();
+  // Module sets.
+  ExState AddModule(unsigned group, unsigned module, ConditionList& conditions);
+  ExState FindRecModeConnector(unsigned group, unsigned module, bool sweep,
+                               ConditionList& conditions);
+  // textFactor: the factor of clock group 1, for the default sequence.
+  ExState ProgramModules(unsigned& textFactor, ConditionList& conditions);
+  ExState ProgramClockModule(unsigned group, unsigned module, unsigned& textFactor,
+                             ConditionList& conditions);
+  ExState ProgramDataModule(const R23xxInfo& info, ConditionList& conditions);
+  void WriteDefaultTexts(unsigned factor);
+  Dstring DefaultEvents() const;
+  // Texts.
+  // Starts a walk of the parsed sequence: labels, counters and hints emptied.
+  void BeginWalk(float version);
+  void EmptyParsedLists();
+  ExState ParseSequenceIfEmpty(ConditionList& conditions);
+  ExState ParseEventsIfEmpty(ConditionList& conditions);
+
+  // Small segments and hints.
+  bool smallSegments_ = false;
+  std::unique_ptr<ConditionList> hints_;
+  DstringList afterSyncNames_;
+  unsigned afterSyncLength_ = 0;
+  std::set<unsigned> prbsPeriods_;
+  // Measurement.
+  bool measurementEnabled_ = false;
+  std::unique_ptr<DataParcel> measurementParameters_;
+  std::vector<AnalyzerSyncItem> analyzerSync_;
+  // Modules.
+  int hasDataModules_ = 0;
+  int hasR2311Group_ = 0;
+  int syncAvailable_ = 0;
+  int syncUsed_ = 0;
+  // Synchronisation and rewiring settings.
+  Settings settings_;
+  // Walk.
+  unsigned blockNumber_ = 0;
+  unsigned level1Loops_ = 0;
+  unsigned countedLoops_ = 0;
+  std::unique_ptr<LispList> parsedSequence_;
+  std::unique_ptr<LispList> parsedEvents_;
+  Dstring receiveMode_;
+  Dstring wavePin_;
+  float version_ = 0;
+  unsigned loopLevel_ = 0;
+  Dstring sequenceText_;
+  Dstring eventsText_;
+  unsigned syncUnits_ = 0;
+  std::vector<std::unique_ptr<ClockGroupInfo>> moduleSets_;
+  Dstring syncAnalyzerPin_;
+  Dstring sweepAnalyzerPin_;
+  unsigned long delaySweep_ = 0;
+  Dstring systemPin_;
+  int centralClock_ = 0;
+  unsigned muxFactor_ = 1;
+  double systemPeriod_ = 100000000.0;
+  unsigned stopLatencyBase_ = 22;
+  unsigned instructionLength_ = 0;
+  unsigned instructionReserve_ = 0;
+  DstringList labels_;
+  // Rewiring.
+  int downloadSwitch_ = 1;
   bool demuxMode_ = false;
-  unsigned demuxWords_[kDemuxWords] = {0, 0, 2, 0};
+  bool rewiringRun_ = false;
+  Sleeper sleep_;
 };

@@ -18,6 +18,7 @@ class KessSchemeGeneral;
 class KessSegEditAdmin;
 class KessTransActionHdlg;
 class STLibClientMgr;
+class SequenceParser;
 enum class RequestMode;
 
 // The groups of op codes that one transaction handler serves.
@@ -43,8 +44,8 @@ enum class KessHandlerGroup {
 //   auto* kess = new VyrInstKess(client, &firmware, &parser, &clientManager);
 //   if (kess->Startup(client, "_GEN", "KESS", "SYS1", &state, conditions) >= 2) delete kess;
 // A group without a handler answers each of its commands with KESS_FUNCTION_NOT_AVAILABLE.
-// The application owns the store-and-recall, configuration, connector and port-scheme
-// handlers; the other handlers are attached.
+// The application owns the store-and-recall, configuration, connector, port-scheme and
+// sequence handlers; the other handlers are attached.
 class VyrInstKess : public InstPaserApplication {
 public:
   VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* parser,
@@ -144,6 +145,8 @@ private:
   std::unique_ptr<Diag> diagnostics_;
   // The port scheme (op codes 1 to 4), owned and attached at construction.
   std::unique_ptr<KessSchemeGeneral> scheme_;
+  // The sequence parser (op codes 10 to 12), owned and attached at construction.
+  std::unique_ptr<SequenceParser> sequences_;
   KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
   DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;

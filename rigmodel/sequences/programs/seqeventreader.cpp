@@ -3,6 +3,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "basetypes/conditionlistloader.h"
 #include "parser/lisplist.h"
@@ -226,22 +229,27 @@ ExState ReadReactions(const LispListElement& list, const SeqEventReading& readin
 }
 
 const ThreeStateNibble* ThreeStateDecodeTable(const char* coding) {
-  static const struct Table {
+  struct Table {
     ThreeStateNibble entries[256];
-    explicit Table(const char* given) {
-      // A shorter coding leaves the missing digits undefined.
-      char code[4] = {0, 0, 0, 0};
-      for (int i = 0; i < 4 && given && given[i]; ++i) code[i] = given[i];
-      for (int byte = 0; byte < 256; ++byte) {
-        ThreeStateNibble& nibble = entries[byte];
-        nibble = {0, 0};
-        for (int digit = 0; digit < 4; ++digit) {
-          const char c = code[(byte >> (2 * digit)) & 3];
-          if (c == '1') nibble.value |= static_cast<unsigned char>(1u << digit);
-          if (c == '1' || c == '0') nibble.mask |= static_cast<unsigned char>(1u << digit);
-        }
+  };
+  // A shorter coding leaves the missing digits undefined.
+  std::string code(4, '\0');
+  for (int i = 0; i < 4 && coding && coding[i]; ++i) code[i] = coding[i];
+  // One table per coding, kept for the life of the process.
+  static std::mutex lock;
+  static std::map<std::string, Table> tables;
+  const std::lock_guard<std::mutex> guard(lock);
+  auto [at, added] = tables.try_emplace(code);
+  if (added) {
+    for (int byte = 0; byte < 256; ++byte) {
+      ThreeStateNibble& nibble = at->second.entries[byte];
+      nibble = {0, 0};
+      for (int digit = 0; digit < 4; ++digit) {
+        const char c = code[(byte >> (2 * digit)) & 3];
+        if (c == '1') nibble.value |= static_cast<unsigned char>(1u << digit);
+        if (c == '1' || c == '0') nibble.mask |= static_cast<unsigned char>(1u << digit);
       }
     }
-  } table(coding);
-  return table.entries;
+  }
+  return at->second.entries;
 }

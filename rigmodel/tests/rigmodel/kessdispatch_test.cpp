@@ -32,12 +32,13 @@ protected:
 };
 
 // What the handler of an op code is called when it answers that it is not in this build. The
-// configuration (28), connector-property (25), diagnosis (18 to 22) and port-scheme (1 to 4)
-// handlers are built;
-// their commands are checked with the handlers.
+// configuration (28), connector-property (25), diagnosis (18 to 22), port-scheme (1 to 4) and
+// sequence (10 to 12) handlers are built; their commands are checked with the handlers. The
+// sequence parser has no compile and no segment list yet.
 std::string MissingHandler(const TreeBinding& b) {
   const int op = b.opCode;
-  if (op >= 10 && op <= 12) return "sequence parser";
+  if (op == 10 && b.subCode == 2 && !b.query) return "sequence compile";
+  if (op == 10 && b.subCode == 3 && b.query) return "sequence segment list";
   if (op == 15) return "deskew handler";
   if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
   // The segment editor answers its own commands but the pattern searches.
@@ -63,9 +64,9 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
     }
   }
   // The application owns the seven setting commands; the segment editor answers its own, and 543
-  // bindings of op codes 25 and 28 and OPC?, 75 of the diagnosis and 1144 of op codes 1 to 4
-  // have their handlers.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543 - 75 - 1144));
+  // bindings of op codes 25 and 28 and OPC?, 75 of the diagnosis, 1144 of op codes 1 to 4 and
+  // 40 of op codes 10 to 12 have their handlers.
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543 - 75 - 1144 - 40));
 }
 
 struct AnswerCase {

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedMessage{"HandlerRefusesASet", ":_T:SGEN:GLOB:PER 1E-9;:_T:SGEN:GLOB:MUX 3",
                       {"set 28.12", "set 28.14", "execute 28.12", "check 28.12"},
                       {"KESS_ADM_SERIOUS_EXECUTE_ERROR"}},
-        FailedMessage{"UnavailableHandler", ":_T:SGEN:GLOB:PER 1E-9;:_T:SGEN:GLOB:SEQ:FORC HARD",
+        FailedMessage{"UnavailableHandler", ":_T:SGEN:GLOB:PER 1E-9;:_T:MOD1:CONN1:CAL:ZDEL:MEAS",
                       {"set 28.12", "execute 28.12", "check 28.12"},
                       {"KESS_FUNCTION_NOT_AVAILABLE"}},
         FailedMessage{"ExecutionFails", ":_T:SGEN:GLOB:PER 1E-9;:_T:SGEN:GLOB:DOFF 0",

@@ -45,5 +45,5 @@ struct ThreeStateNibble {
   unsigned char value;
   unsigned char mask;
 };
-// The table of all 256 bytes, built once from the coding of the first call.
+// The table of all 256 bytes for the coding, built on its first use and kept.
 const ThreeStateNibble* ThreeStateDecodeTable(const char* coding);

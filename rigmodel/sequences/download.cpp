@@ -1,0 +1,111 @@
+// download.cpp - the end of a compile: programs, segments and settings go to the modules
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "hwengine/transactionengine.h"
+#include "propertyvalues.h"
+#include "rigmodel/sequences/moduleinfo.h"
+#include "sequencerules.h"
+#include "settingsdb/kessdbinterface.h"
+#include "settingsdb/segconstants.h"
+#include "settingsdb/segfunctions.h"
+#include "settingsdb/stcstring.h"
+#include "settingsdb/stsegment.h"
+
+namespace {
+
+const char* const kNullSegment = "__NULL__";
+const char* const kClearSegment = "__PCLR__";
+constexpr int kForWriting = 1;
+constexpr int kPrbsSegmentType = 2;
+
+// The pseudo segments that the programs name: an empty one, and a PRBS that clears.
+struct PseudoSegments {
+  explicit PseudoSegments(KESS_DBInterface* database) : database(database) {}
+  ~PseudoSegments() {
+    for (STSegment* segment : {empty, clear})
+      if (segment != nullptr) database->PassBack(segment);
+  }
+  PseudoSegments(const PseudoSegments&) = delete;
+  PseudoSegments& operator=(const PseudoSegments&) = delete;
+
+  ExState Fetch(const Dstring& setting, ConditionList& conditions) {
+    for (auto [name, segment] : {std::pair{kNullSegment, &empty}, std::pair{kClearSegment, &clear}}) {
+      if (database == nullptr ||
+          database->GetObject(name, setting, *segment, kForWriting, 0) == 0) {
+        *segment = nullptr;
+        return SeqRefuse(conditions, "SEQ_NULL_CREATION", name);
+      }
+      (*segment)->SetSemantic(1);
+      (*segment)->SetWidth(1);
+      (*segment)->SetLength(0);
+      (*segment)->SetCoding(STCString(SegCoding01));
+    }
+    SegSetType(clear, kPrbsSegmentType);
+    clear->SetParameter(SegRotatingS, "()");
+    clear->SetParameter(SegPolynomS, "('2^5-1')");
+    clear->SetParameter(SegPRxSTypeS, "(PURE)");
+    clear->SetParameter(SegPRxSLogicS, "(NORMAL)");
+    return 0;
+  }
+
+  KESS_DBInterface* database;
+  STSegment* empty = nullptr;
+  STSegment* clear = nullptr;
+};
+
+}  // namespace
+
+ExState SequenceParser::ForEachModule(const std::function<ExState(R23xxInfo&)>& step) {
+  ExState worst = 0;
+  for (const auto& set : moduleSets_) {
+    for (unsigned m = 0; m < set->Count(); ++m)
+      if (Raise(worst, step(set->At(m))) >= 2) break;
+  }
+  return worst;
+}
+
+ExState SequenceParser::ForEachModuleInTransaction(
+    const std::function<ExState(R23xxInfo&)>& step, ConditionList& conditions) {
+  ExState worst = BeginTransaction(conditions);
+  if (worst >= 2) return worst;
+  Raise(worst, ForEachModule(step));
+  return Raise(worst, EndTransaction(VcRcNewRecord, conditions));
+}
+
+ExState SequenceParser::ExpandSegments(ConditionList& conditions) {
+  if (!smallSegments_) return 0;
+  const Dstring setting = GetSettingName();
+  return ForEachModule(
+      [&](R23xxInfo& info) { return info.WriteExpandedSegments(setting, conditions); });
+}
+
+ExState SequenceParser::Download(ConditionList& conditions) {
+  ExState worst = ForEachModuleInTransaction(
+      [&](R23xxInfo& info) { return info.DownloadProgram(conditions); }, conditions);
+  if (worst >= 2) return worst;
+  Raise(worst, ExpandSegments(conditions));
+  const Dstring setting = GetSettingName();
+  {
+    PseudoSegments pseudo(GetDbInterface());
+    Raise(worst, pseudo.Fetch(setting, conditions));
+    if (worst < 2)
+      Raise(worst, ForEachModuleInTransaction(
+                       [&](R23xxInfo& info) { return info.DownloadSegments(setting, conditions); },
+                       conditions));
+  }
+  if (worst >= 2) return worst;
+  const unsigned mode = syncUsed_ != 0 ? settings_.modeCode : 0;
+  Raise(worst, ForEachModuleInTransaction(
+                   [&](R23xxInfo& info) {
+                     ExState state = info.DownloadSynchronisation(mode, settings_.berThreshold,
+                                                                  settings_.phaseAccuracy,
+                                                                  conditions);
+                     if (state < 2 && measurementParameters_->length() != 0)
+                       Raise(state, info.ApplyMeasurementParameters(*measurementParameters_,
+                                                                    conditions));
+                     return state;
+                   },
+                   conditions));
+  *measurementParameters_ = DataParcel();
+  return worst;
+}

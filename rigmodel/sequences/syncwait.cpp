@@ -1,0 +1,107 @@
+// syncwait.cpp - running until the analyzers synchronise, and the first error-free terminal
+#include <cstdlib>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "hwengine/exportednames.h"
+#include "propertyvalues.h"
+#include "rigmodel/kessconfiguration.h"
+#include "rigmodel/kessschemegeneral.h"
+#include "sequencerules.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr unsigned long kRunForSynchronisation = 4;
+constexpr double kRunStopped = 3;
+constexpr milliseconds kPoll{10};
+constexpr milliseconds kSettle{200};
+// The wait gives up after a minute of polls.
+constexpr unsigned long kTimeoutSeconds = 60;
+constexpr unsigned long kMaxPolls = kTimeoutSeconds * 1000 / 10;
+
+}  // namespace
+
+ExState SequenceParser::WaitForSynchronisation(const Dstring& handle, ConditionList& conditions) {
+  const ExState started = SetRunStop(handle, kRunForSynchronisation, conditions);
+  if (started != 0) return started;
+  KessConfiguration* configuration = GetConfiguration();
+  const Dstring clock = configuration != nullptr && configuration->GetEntryCount() > 0
+                            ? configuration->GetEntryString(0, 0)
+                            : Dstring();
+  for (unsigned long poll = 0;; ++poll) {
+    if (poll == kMaxPolls) {
+      CycleRunStop(conditions);
+      return SeqRefuse(conditions, "SEQ_SYNCHRONISATION_TIMEOUT", kTimeoutSeconds);
+    }
+    sleep_(kPoll);
+    double state = 0;
+    const ExState read = ReadRunState(clock, state, conditions);
+    if (read != 0) return read;
+    if (state == kRunStopped) break;
+    bool synchronised = true;
+    for (const AnalyzerSyncItem& entry : analyzerSync_) {
+      if (entry.participating == 0) continue;
+      DataParcel value;
+      const ExState answer = GetProperty(prName_Synchronized,
+                                         SeqPinName(entry.group, entry.module, entry.connector),
+                                         value, conditions);
+      if (answer >= 2) return answer;
+      double flag = 0;
+      if (!FirstNumber(value, flag) || flag == 0) {
+        synchronised = false;
+        break;
+      }
+    }
+    if (synchronised) break;
+  }
+  sleep_(kSettle);
+  return CycleRunStop(conditions);
+}
+
+ExState SequenceParser::ReadRunState(const Dstring& clock, double& state,
+                                     ConditionList& conditions) {
+  DataParcel value;
+  const ExState read = GetProperty(prNameRunState, clock, value, conditions);
+  if (!FirstNumber(value, state)) state = 0;
+  return read;
+}
+
+unsigned SequenceParser::FirstErrorFreeTerminal(const Dstring& counts) {
+  const char* at = counts.c_str();
+  for (unsigned terminal = 1; at != nullptr && *at != '\0'; ++terminal) {
+    char* end = nullptr;
+    const double first = std::strtod(at, &end);
+    if (end == at) return 0;
+    if (first == 0) return terminal;
+    // Past the comma after the first number and past the second number's comma.
+    for (int comma = 0; comma < 2 && *end != '\0'; ++end)
+      if (*end == ',') ++comma;
+    at = end;
+  }
+  return 0;
+}
+
+ExState SequenceParser::FindFirstErrorFreeTerminal(unsigned port, unsigned& terminal,
+                                                   ConditionList& conditions) {
+  terminal = 0;
+  KessSchemeGeneral* scheme = GetSchemeHandler();
+  const KessPort* found = scheme != nullptr ? scheme->PortAt(0, port) : nullptr;
+  if (found == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+  DstringList pins;
+  const ExState listed = scheme->GetPortBySuffix(port, pins, conditions);
+  if (listed >= 2) return listed;
+  Dstring channels;
+  channels.sprintf("(@1:%lu)", pins.length());
+  Dstring answer;
+  const ExState fetched = FetchErrorCounts(port, channels, answer, conditions);
+  if (fetched >= 2) return fetched;
+  terminal = FirstErrorFreeTerminal(answer);
+  return fetched;
+}
+
+ExState SequenceParser::FetchErrorCounts(unsigned, const Dstring&, Dstring&,
+                                         ConditionList& conditions) {
+  return SeqRefuse(conditions, "KESS_FUNCTION_NOT_AVAILABLE", "error counts", kSequenceOp, 0);
+}
