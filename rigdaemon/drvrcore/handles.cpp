@@ -60,16 +60,18 @@ int CoreHandleOpenComplete(CoreHandle* h, ConnectionCallback callback, void* con
     h->callbackContext = context;
     status = callback(h, 1, context);
   }
-  {
-    std::lock_guard<std::mutex> hold(h->lock);
-    h->state &= ~core::kOpening;
-    h->changed.notify_all();
-  }
   if (status != 0) {
     status = CoreReportError(h, status, core::opOpen, 0, "MODULE_OPENCOMPLETE");
+    CoreHandleOpened(h);
     core::CloseHandle(h);
   }
   return status;
+}
+
+void CoreHandleOpened(CoreHandle* h) {
+  std::lock_guard<std::mutex> hold(h->lock);
+  h->state &= ~core::kOpening;
+  h->changed.notify_all();
 }
 
 namespace core {

@@ -200,6 +200,7 @@ DriverHandle* telsock_open_connection(SocketLoop& loop, ZarvMemOps* allocator, C
   c->openingOnLoop = false;
   WatchReading(*c);
   if (telnet) result = TelnetOfferEcho(h, true);
+  CoreHandleOpened(h);
   if (status != nullptr) *status = result;
   return h;
 }

@@ -22,8 +22,8 @@ void OnOption(TelsockConnection& c, unsigned char verb, unsigned char option) {
         Answer(c, DONT, option);
       } else if (!h->peerOptions[option]) {
         h->peerOptions[option] = 1;
-        Answer(c, DO, option);
         if (option == kEcho) h->ourOptions[kEcho] = 0;  // the peer echoes
+        Answer(c, DO, option);
       }
       return;
     case WONT:
@@ -31,8 +31,8 @@ void OnOption(TelsockConnection& c, unsigned char verb, unsigned char option) {
         Answer(c, DONT, option);
       } else if (h->peerOptions[option]) {
         h->peerOptions[option] = 0;
-        Answer(c, DONT, option);
         if (option == kEcho) h->ourOptions[kEcho] = 1;
+        Answer(c, DONT, option);
       }
       return;
     case DO:

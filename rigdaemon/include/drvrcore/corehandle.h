@@ -124,6 +124,8 @@ CoreHandle* CoreHandleNew(ZarvMemOps* allocator, int connectionType, std::size_t
 // Calls the connection callback with event 1; on a failure closes the handle and returns the
 // status (the handle is gone then).
 int CoreHandleOpenComplete(CoreHandle* handle, ConnectionCallback callback, void* context);
+// Ends the open action: a close waits for it, so that the transport may finish its part.
+void CoreHandleOpened(CoreHandle* handle);
 // True while the handle is open (also during its close).
 bool CoreHandleIsLive(const DriverHandle* handle);
 
