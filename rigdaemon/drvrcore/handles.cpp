@@ -45,6 +45,7 @@ CoreHandle* CoreHandleNew(ZarvMemOps* allocator, int connectionType, std::size_t
     return nullptr;
   }
   h->state = core::kOpening;
+  h->openerThread = std::this_thread::get_id();
   {
     std::lock_guard<std::mutex> hold(tableLock);
     LiveHandles().insert(h);

@@ -51,6 +51,8 @@ int LockOperations(CoreHandle* h, int locks, int op, Held& held) {
 int Enter(CoreHandle* h, int locks, int op, Held& held) {
   if (!CoreHandleIsLive(h)) return DRV_INVALID_HANDLE;
   held = Held(h->lock);
+  // A session that starts from the connection callback uses the link once it is whole.
+  while ((h->state & kOpening) && h->openerThread != std::this_thread::get_id()) h->changed.wait(held);
   while (h->state & kRefuseEntry) {
     if ((h->state & kResetting) == 0 || (h->state & (kClosed | kClosing | kEofTerminated)) != 0)
       return StateStatus(h->state, false);

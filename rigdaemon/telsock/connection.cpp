@@ -191,6 +191,9 @@ DriverHandle* telsock_open_connection(SocketLoop& loop, ZarvMemOps* allocator, C
   h->ringDrained = RingDrained;
   h->hostName = hostName != nullptr ? hostName : "";
   h->ipAddress = ipAddress != nullptr ? ipAddress : "";
+  // The link is whole before its session may use it: watched, and on telnet the echo offered.
+  WatchReading(*c);
+  const int offered = telnet ? TelnetOfferEcho(h, true) : 0;
   c->openingOnLoop = true;
   result = CoreHandleOpenComplete(h, callback, context);
   if (result != 0) {
@@ -198,10 +201,8 @@ DriverHandle* telsock_open_connection(SocketLoop& loop, ZarvMemOps* allocator, C
     return nullptr;
   }
   c->openingOnLoop = false;
-  WatchReading(*c);
-  if (telnet) result = TelnetOfferEcho(h, true);
   CoreHandleOpened(h);
-  if (status != nullptr) *status = result;
+  if (status != nullptr) *status = offered;
   return h;
 }
 

@@ -60,6 +60,7 @@ struct CoreHandle : DriverHandle {
   std::condition_variable changed;
   int operationOwner[3] = {0, 0, 0};  // input, output, control: the operation id, 0 free
   std::thread::id inputThread;        // the thread of the running input operation
+  std::thread::id openerThread;       // others wait until the open is complete
 
   std::uint32_t signature = kSignature;
   ConnectionCallback callback = nullptr;
