@@ -71,7 +71,6 @@ void Read(TelsockConnection& c) {
   bool gone = false;
   bool full = false;
   bool emptyAtEnd = false;
-  std::string echo;
   {
     std::lock_guard<std::mutex> ring(h->ringLock);
     if (!c.staged.empty()) CommitStaged(h, c);
@@ -87,7 +86,8 @@ void Read(TelsockConnection& c) {
         if (h->connectionType == kTelnetConnection) {
           kept = TelnetFilter(c, span, kept, interrupts, ends);
           const bool echoing = h->ourOptions[kEchoOption] != 0;
-          if (echoing && !h->echoSuppressed) echo.assign(reinterpret_cast<char*>(span), kept);
+          // The echo leaves before the reader can see the line, so it precedes the answer.
+          if (echoing && !h->echoSuppressed) LoopSend(c, reinterpret_cast<char*>(span), kept);
           if (echoing) {
             const std::string typed(reinterpret_cast<char*>(span), kept);
             EditLines(h, c, reinterpret_cast<const unsigned char*>(typed.data()), typed.size());
@@ -104,7 +104,6 @@ void Read(TelsockConnection& c) {
       }
     }
   }
-  if (!echo.empty()) LoopSend(c, echo.data(), echo.size());
   for (; interrupts > 0; --interrupts) CoreReportDeviceClear(h);
   if (full) StopReading(c);  // the reader's progress watches the socket again
   if (gone) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kTimeoutSeconds = 10;
+constexpr int kLineClientTimeoutSeconds = 10;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ LineClient::LineClient(int port, const char* from) {
     inet_pton(AF_INET, from, &local.sin_addr);
     bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local);
   }
-  timeval timeout{kTimeoutSeconds, 0};
+  timeval timeout{kLineClientTimeoutSeconds, 0};
   setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   const int on = 1;
   setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
