@@ -2,6 +2,7 @@
 #include "coreinternal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -10,6 +11,22 @@ namespace {
 
 // While it waits for input, the reader looks at the link this often.
 constexpr std::chrono::milliseconds kInputStep{500};
+// About a loopback round trip: a client that goes on sends its next request within it, and a
+// reader that takes it from the socket itself saves the socket thread's hand-over.
+constexpr std::chrono::microseconds kPullTime{40};
+// One reader pulls at a time: with many connections the processors are better used elsewhere.
+std::atomic<int> pulling{0};
+
+// Looks for input on the socket for a moment before the reader goes to sleep; ringLock held.
+void PullBriefly(CoreHandle* h) {
+  if (h->ops == nullptr || h->ops->pull == nullptr) return;
+  if (pulling.fetch_add(1, std::memory_order_relaxed) == 0) {
+    const auto until = std::chrono::steady_clock::now() + kPullTime;
+    while (h->fill == 0 && !h->ops->pull(h) && std::chrono::steady_clock::now() < until) {
+    }
+  }
+  pulling.fetch_sub(1, std::memory_order_relaxed);
+}
 
 void ReleaseChunk(CoreHandle* h) {
   bool wasFull;
@@ -34,6 +51,7 @@ int FetchChunk(CoreHandle* h, Held& held) {
   {
     std::unique_lock<std::mutex> ring(h->ringLock);
     ++h->activity;
+    if (h->fill == 0) PullBriefly(h);
     while (h->fill == 0) {
       if (h->disconnected || h->peerClosed) {
         status = DRV_DISCONNECT;

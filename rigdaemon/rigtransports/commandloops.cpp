@@ -196,6 +196,7 @@ private:
       }
     }
     if (command_.length() + length > kMaxMessageBytes) return false;
+    command_.prealloc(length);
     while (length > 0) {
       const long got = table_.getBlock(link_, piece_.data(), static_cast<long>(std::min<unsigned long>(length, kBlockPiece)));
       if (got <= 0) break;

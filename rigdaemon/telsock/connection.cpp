@@ -158,8 +158,24 @@ int CloseTransport(CoreHandle* h) {
   return 0;
 }
 
+// Raw sockets only: telnet input passes the filter and the echo on the socket thread.
+bool Pull(CoreHandle* h) {
+  TelsockConnection& c = *static_cast<TelsockConnection*>(h->transport);
+  if (c.gone || h->peerClosed || !c.staged.empty()) return false;
+  std::size_t room = 0;
+  unsigned char* span = CoreRingFreeSpan(h, room);
+  if (room == 0) return false;
+  const ssize_t got = recv(c.fd, span, room, MSG_DONTWAIT);
+  if (got <= 0) return false;  // the end of the stream and errors are the socket thread's
+  h->bytesReceived += static_cast<std::uint64_t>(got);
+  CoreRingCommit(h, static_cast<std::size_t>(got));
+  return true;
+}
+
 const TransportOps kSocketOps = {socket_write, ControlPortNumber, ControlLine, TelnetOfferEcho, WakeWriter,
-                                 CloseTransport};
+                                 CloseTransport, nullptr};
+const TransportOps kRawSocketOps = {socket_write, ControlPortNumber, ControlLine, TelnetOfferEcho, WakeWriter,
+                                    CloseTransport, Pull};
 
 }  // namespace
 
@@ -186,7 +202,7 @@ DriverHandle* telsock_open_connection(SocketLoop& loop, ZarvMemOps* allocator, C
   }
   c->handle = h;
   h->transport = c;
-  h->ops = &kSocketOps;
+  h->ops = telnet ? &kSocketOps : &kRawSocketOps;
   h->ringDrained = RingDrained;
   h->hostName = hostName != nullptr ? hostName : "";
   h->ipAddress = ipAddress != nullptr ? ipAddress : "";

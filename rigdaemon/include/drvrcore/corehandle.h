@@ -34,6 +34,9 @@ struct TransportOps {
   void (*wakeWriter)(CoreHandle* handle);
   // Closes the sockets once nobody is inside the driver; the handle is freed afterwards.
   int (*close)(CoreHandle* handle);
+  // With ringLock held: reads what the socket holds now into the ring, without waiting; true
+  // when bytes came. None for transports whose input must pass the socket thread.
+  bool (*pull)(CoreHandle* handle);
 };
 
 // Flags of the telnet options 0 to 7, ours and the peer's.
