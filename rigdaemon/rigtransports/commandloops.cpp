@@ -12,6 +12,7 @@ namespace {
 
 constexpr unsigned long kCommandReserve = 65534;
 constexpr long kBlockPiece = 65535;
+constexpr unsigned long kBlockReserveLimit = 4ul * 1024 * 1024;
 
 class CommandLoop {
 public:
@@ -196,7 +197,8 @@ private:
       }
     }
     if (command_.length() + length > kMaxMessageBytes) return false;
-    command_.prealloc(length);
+    // Room for the block ahead, but no more than a bounded guess: the length is the client's word.
+    command_.prealloc(std::min(length, kBlockReserveLimit));
     while (length > 0) {
       const long got = table_.getBlock(link_, piece_.data(), static_cast<long>(std::min<unsigned long>(length, kBlockPiece)));
       if (got <= 0) break;
