@@ -16,8 +16,8 @@ constexpr unsigned long kBlockReserveLimit = 4ul * 1024 * 1024;
 
 class CommandLoop {
 public:
-  CommandLoop(DriverHandle* link, InstrumentModel& model, int clientId, bool device)
-      : link_(link), table_(*link->table), model_(model), clientId_(clientId), device_(device) {
+  CommandLoop(DriverHandle* link, InstrumentModel& model, int clientId, bool device, unsigned long maxBytes)
+      : link_(link), table_(*link->table), model_(model), clientId_(clientId), device_(device), maxBytes_(maxBytes) {
     command_.prealloc(kCommandReserve);
     piece_.resize(kBlockPiece);
   }
@@ -98,7 +98,7 @@ private:
       }
       return;
     }
-    if (command_.length() >= kMaxMessageBytes) {
+    if (command_.length() >= maxBytes_) {
       tooLong_ = true;
       command_.reset();
       return;
@@ -196,7 +196,7 @@ private:
         length = length * 10 + static_cast<unsigned long>(digit - '0');
       }
     }
-    if (command_.length() + length > kMaxMessageBytes) return false;
+    if (command_.length() + length > maxBytes_) return false;
     // Room for the block ahead, but no more than a bounded guess: the length is the client's word.
     command_.prealloc(std::min(length, kBlockReserveLimit));
     while (length > 0) {
@@ -214,6 +214,7 @@ private:
   InstrumentModel& model_;
   const int clientId_;
   const bool device_;
+  const unsigned long maxBytes_;
   Dstring command_;
   Dstring answer_;
   bool querySeen_ = false;
@@ -223,10 +224,10 @@ private:
 
 }  // namespace
 
-LoopEnd RunSocketLoop(DriverHandle* link, InstrumentModel& model, int clientId) {
-  return CommandLoop(link, model, clientId, false).Run();
+LoopEnd RunSocketLoop(DriverHandle* link, InstrumentModel& model, int clientId, unsigned long maxMessageBytes) {
+  return CommandLoop(link, model, clientId, false, maxMessageBytes).Run();
 }
 
-LoopEnd RunDeviceLoop(DriverHandle* link, InstrumentModel& model, int clientId) {
-  return CommandLoop(link, model, clientId, true).Run();
+LoopEnd RunDeviceLoop(DriverHandle* link, InstrumentModel& model, int clientId, unsigned long maxMessageBytes) {
+  return CommandLoop(link, model, clientId, true, maxMessageBytes).Run();
 }

@@ -16,6 +16,9 @@ enum class LoopEnd { LinkGone, RequestTooLong };
 
 // Raw socket and telnet connections: a line feed (or an END event) ends a message; answers are
 // written with an END, no status. Tells the model that the client has gone before it returns.
-LoopEnd RunSocketLoop(DriverHandle* link, InstrumentModel& model, int clientId);
+// maxMessageBytes is the cap (a smaller one for tests).
+LoopEnd RunSocketLoop(DriverHandle* link, InstrumentModel& model, int clientId,
+                      unsigned long maxMessageBytes = kMaxMessageBytes);
 // Device links: a message ends at a line feed followed by data or by nothing, or at an event.
-LoopEnd RunDeviceLoop(DriverHandle* link, InstrumentModel& model, int clientId);
+LoopEnd RunDeviceLoop(DriverHandle* link, InstrumentModel& model, int clientId,
+                      unsigned long maxMessageBytes = kMaxMessageBytes);

@@ -73,3 +73,27 @@ TEST(DeviceLoopTest, HangupTellsTheModelTheClientHasGone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SocketLoopCapTest, OverlongLineIsRefusedWhileTheNextLineRuns) {
+  ScriptedModel model;
+  FakeDeviceLink link;
+  link.FeedBytes("0123456789ABCDEFGHIJ\nQ?\n");
+  link.FeedCode(LEX_EOF);
+  EXPECT_EQ(RunSocketLoop(link.Link(), model, kGpibId, 16), LoopEnd::LinkGone);
+  EXPECT_EQ(link.WaitForOutput("Q?\n<END>"), std::string(kTooMuchDataAnswer) + "<END>Q?\n<END>");
+  ASSERT_EQ(model.Calls().size(), 1u);
+  EXPECT_EQ(model.Calls()[0].message, "Q?\n");
+}
+
+TEST(SocketLoopCapTest, BlockBeyondTheCapEndsTheLoop) {
+  ScriptedModel model;
+  FakeDeviceLink link;
+  link.FeedBytes("D #220");
+  EXPECT_EQ(RunSocketLoop(link.Link(), model, kGpibId, 16), LoopEnd::RequestTooLong);
+  EXPECT_TRUE(model.Calls().empty());
+  EXPECT_EQ(model.Died().size(), 1u);
+}
+
+}  // namespace
