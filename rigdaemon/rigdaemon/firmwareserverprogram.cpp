@@ -1,6 +1,7 @@
 // firmwareserverprogram.cpp - the firmware server program from start-up to its end
 #include "rigdaemon/firmwareserverprogram.h"
 
+#include "hostcallback.h"
 #include "servesignals.h"
 
 #include "basetypes/conditionlist.h"
@@ -16,6 +17,7 @@
 #include "rigserver/serverlog.h"
 #include "rigserver/serversettings.h"
 #include "rigserver/startuperrors.h"
+#include "rigtransports/transportset.h"
 #include "rigwire/portnumber.h"
 
 #include <cstdio>
@@ -60,7 +62,8 @@ ProgramNames NamesOfThisProcess() {
 }
 
 // Serves the connected model until the ending; the exit code.
-int Serve(InstrumentModel& model, ServerSettings settings, const ProgramNames& names, ServerLog& log) {
+int Serve(VyrInstrument& instrument, InstrumentModel& model, ServerSettings settings, const ProgramNames& names,
+          ServerLog& log) {
   const Dstring& portSetting = VYREnvironment::GetEnv(VYRKESSPORT);
   if (!rigwire::ParsePortNumber(portSetting.c_str(), settings.port)) {
     log.Report("RIGDAEMON_PORT_INVALID", {names.product, "VYRKESSPORT", portSetting});
@@ -68,11 +71,17 @@ int Serve(InstrumentModel& model, ServerSettings settings, const ProgramNames& n
   }
   FirmwareServer server(model, log);
   if (!server.Open(settings)) return 1;
+  TransportSet transports(model, log, VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str());
+  transports.Open(server.Sockets(), ReadRemoteAccess(), settings.listenAddress);
+  server.OnClientTable([&transports] { transports.ReportClients(); });
+  HostCallbackRegistration callback(transports);
+  instrument.RegisterCallBackFct(ServerCallBackFct);
   ServeSignals signals(server);
   log.Report("RIGDAEMON_LISTENING",
              {names.title, settings.listenAddress.empty() ? "0.0.0.0" : settings.listenAddress.c_str(),
               DecimalText(server.Port())});
   server.Run();
+  transports.Close(server.Sockets());
   log.Report("RIGDAEMON_ENDED", {names.title});
   return 0;
 }
@@ -97,7 +106,7 @@ int RunFirmwareServerProgram(int argc, char** argv) {
   if (connected == 1)
     log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, StartupErrorListing(model)});
   else
-    exitCode = Serve(model, settings, names, log);
+    exitCode = Serve(instrument, model, settings, names, log);
   instrument.DisconnectServer();
   return exitCode;
 }

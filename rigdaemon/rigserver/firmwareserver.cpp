@@ -32,6 +32,8 @@ void FirmwareServer::RequestClientTable() {
   state_->loop.Wake();
 }
 
+void FirmwareServer::OnClientTable(std::function<void()> report) { state_->clientTableExtra = std::move(report); }
+
 void FirmwareServer::Run() {
   State& s = *state_;
   bool woken = true;

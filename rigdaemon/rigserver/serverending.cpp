@@ -64,4 +64,5 @@ void FirmwareServer::State::ReportClientTable() {
                {DecimalText(client.number), client.hostName.c_str(), client.address.c_str(),
                 FormatByteCount(client.bytesReceived), FormatByteCount(client.answers->BytesSent())});
   }
+  if (clientTableExtra) clientTableExtra();
 }

@@ -79,4 +79,5 @@ struct FirmwareServer::State {
   std::atomic<bool> tableAsked{false};
   bool ending = false;
   std::size_t reportedWaiting = 0;
+  std::function<void()> clientTableExtra;
 };

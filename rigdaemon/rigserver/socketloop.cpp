@@ -80,6 +80,7 @@ bool SocketLoop::Turn(int timeoutMs) {
       while (read(wakeFd_, &wakes, sizeof wakes) > 0) {
       }
       woken = true;
+      RunPosted();
       continue;
     }
     const std::size_t fd = static_cast<std::uint32_t>(token);
@@ -98,4 +99,21 @@ void SocketLoop::Wake() const {
   // A counter already above zero guarantees the wake-up; nothing to do when the write fails.
   const ssize_t written = write(wakeFd_, &one, sizeof one);
   (void)written;
+}
+
+void SocketLoop::Post(std::function<void()> task) {
+  {
+    std::lock_guard<std::mutex> hold(postedLock_);
+    posted_.push_back(std::move(task));
+  }
+  Wake();
+}
+
+void SocketLoop::RunPosted() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard<std::mutex> hold(postedLock_);
+    tasks.swap(posted_);
+  }
+  for (const std::function<void()>& task : tasks) task();
 }

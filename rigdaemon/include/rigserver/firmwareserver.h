@@ -1,6 +1,7 @@
 // firmwareserver.h - the firmware server's TCP clients, workers and discovery on one socket thread
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class InstrumentModel;
@@ -34,6 +35,9 @@ public:
   // Both may be called from any thread and from a signal handler.
   void RequestShutdown();
   void RequestClientTable();  // writes the client table with its byte counters to the log
+  // Called on the socket thread after the client table has been written, so that further
+  // transports add their clients to it.
+  void OnClientTable(std::function<void()> report);
 
 private:
   struct State;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 // Calls, on the one thread that turns it, the function watching each socket that has become
@@ -33,6 +34,8 @@ public:
   bool Turn(int timeoutMs);
   // Makes the current or the next Turn return; async-signal-safe.
   void Wake() const;
+  // Runs task on the loop's thread in the next Turn, in the order posted; from any thread.
+  void Post(std::function<void()> task);
 
 private:
   struct Watcher {
@@ -41,7 +44,11 @@ private:
     Ready ready;
   };
 
+  void RunPosted();
+
   int epollFd_ = -1;
+  std::mutex postedLock_;
+  std::vector<std::function<void()>> posted_;
   int wakeFd_ = -1;
   // By descriptor; the generation in each event tells a stale event of a closed socket from
   // one of a new socket that got the same descriptor within the same turn.

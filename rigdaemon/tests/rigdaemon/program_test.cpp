@@ -1,8 +1,11 @@
 // program_test.cpp - the rigdaemon program: start-up checks, serving, signals and its ending
 #include "daemonprocess.h"
 #include "demodescription.h"
+#include "lineclient.h"
+#include "rawclient.h"
 
 #include "basetypes/dstring.h"
+#include "portlayer/io_config.h"
 #include "registry/scopedregistryroot.h"
 #include "riglink/vyrinstrument.h"
 
@@ -14,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -123,3 +128,77 @@ TEST_F(ProgramTest, SecondServerEndsAtOnce) {
 }
 
 }  // namespace
+
+// The raw socket and telnet servers that the registry switches on, beside the TCP clients.
+class TransportProgramTest : public ProgramTest {
+protected:
+  void SetUp() override {
+    socketPort_ = FreePort();
+    telnetPort_ = FreePort();
+    IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, 11, socketPort_, telnetPort_, 0, 1, 1, 1);
+  }
+  std::vector<std::string> TransportEnvironment(unsigned short port) const {
+    std::vector<std::string> environment = Environment(port);
+    environment.push_back("VYRKESSLOGDIR=" + demo_.Directory());
+    return environment;
+  }
+  static std::string Exchange(RawClient& client, const std::string& request) {
+    client.Send(request + "\r");
+    return client.ReadFrame();
+  }
+
+  unsigned short socketPort_ = 0;
+  unsigned short telnetPort_ = 0;
+};
+
+TEST_F(TransportProgramTest, ServesRawSocketTelnetAndTcpClientsAtOnce) {
+  const unsigned short port = FreePort();
+  DaemonProcess daemon({"-Listen", "127.0.0.1"}, TransportEnvironment(port));
+  ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+  LineClient raw(socketPort_);
+  LineClient telnet(telnetPort_);
+  RawClient tcp(port);
+  ASSERT_TRUE(raw.Connected() && telnet.Connected() && tcp.Connected());
+  raw.Send(":VYR:IDN?\n");
+  EXPECT_EQ(raw.ReadUntil("\n"), "Velmora Technologies,Velmora 38655,0,0\n");
+  telnet.ReadUntil("SCPI> ");
+  telnet.Send(":VYR:IDN?\r\n");
+  EXPECT_EQ(telnet.ReadUntil("SCPI> "), ":VYR:IDN?\r\nVelmora Technologies,Velmora 38655,0,0\r\nSCPI> ");
+  EXPECT_EQ(Exchange(tcp, ":VYR:IDN?"), "  0\tVelmora Technologies,Velmora 38655,0,0\r");
+  raw.Send(":VYR:IDN?;:VYR:IDN?\n");
+  EXPECT_EQ(raw.ReadUntil("\n"), "Velmora Technologies,Velmora 38655,0,0;Velmora Technologies,Velmora 38655,0,0\n");
+
+  daemon.Signal(SIGUSR1);
+  EXPECT_TRUE(daemon.WaitForOutput("Socket client 2097153: Hostname 127.0.0.1, IP-Address 127.0.0.1")) << daemon.Output();
+  EXPECT_TRUE(daemon.WaitForOutput("Telnet client 5242881: Hostname 127.0.0.1")) << daemon.Output();
+  daemon.Signal(SIGTERM);
+  EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+  std::ifstream file(demo_.Directory() + "/inet.log");
+  std::ostringstream log;
+  log << file.rdbuf();
+  EXPECT_NE(log.str().find("<SocksServ   : inet_open_sockets_server() started: Port<" + std::to_string(socketPort_) + "> >\r\n"),
+            std::string::npos)
+      << log.str();
+  EXPECT_NE(log.str().find("<TelScksServ : Connect: ConnectType<3>, IP-Addr<127.0.0.1> Hostname<127.0.0.1>>\r\n"),
+            std::string::npos);
+}
+
+TEST_F(TransportProgramTest, BlockOfADisconnectedSocketClientIsReleased) {
+  const unsigned short port = FreePort();
+  DaemonProcess daemon({"-Listen", "127.0.0.1"}, TransportEnvironment(port));
+  ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+  RawClient waiter(port);
+  ASSERT_EQ(Exchange(waiter, ":VYR:INST:HAND:CRE? _WAITER,\"KESS\",\"DEMO\""), "  0\t_WAITER\r");
+  {
+    LineClient blocker(socketPort_);
+    blocker.Send(":VYR:INST:HAND:CRE? _BLOCKER,\"KESS\",\"DEMO\"\n");
+    ASSERT_EQ(blocker.ReadUntil("\n"), "_BLOCKER\n");
+    blocker.Send(":_BLOCKER:SYST:CLI:BLOC\n:VYR:IDN?\n");
+    ASSERT_EQ(blocker.ReadUntil("\n"), "Velmora Technologies,Velmora 38655,0,0\n");
+    waiter.Send(":_WAITER:IDN?\r");
+    ASSERT_FALSE(waiter.Readable(300));  // held by the block
+  }
+  EXPECT_NE(waiter.ReadFrame().find("Velmora"), std::string::npos);
+  daemon.Signal(SIGTERM);
+  EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+}

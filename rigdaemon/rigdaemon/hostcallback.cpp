@@ -1,0 +1,42 @@
+// hostcallback.cpp - the host callback through which the model reaches the server's transports
+#include "hostcallback.h"
+
+#include "basetypes/dataparcel.h"
+#include "portlayer/io_config.h"
+#include "rigtransports/transportset.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace {
+
+std::atomic<TransportSet*> servedTransports{nullptr};
+
+}  // namespace
+
+HostCallbackRegistration::HostCallbackRegistration(TransportSet& transports) { servedTransports = &transports; }
+
+HostCallbackRegistration::~HostCallbackRegistration() { servedTransports = nullptr; }
+
+int ServerCallBackFct(unsigned long request, DataParcel& data, ConditionList&) {
+  unsigned long value = 0;
+  switch (request) {
+    case 16:
+      data[0] = DataItem(static_cast<unsigned long>(IoConfig().GetGpibAddr()));
+      break;
+    case 17:
+      if (data.length() > 0 && data[0].GetValue(value) == 0) IoConfig().WriteGpibAddr(static_cast<int>(value));
+      break;
+    case 18: {
+      long clientId = 0;
+      if (data.length() == 0 || data[0].GetValue(clientId) != 0) break;
+      TransportSet* transports = servedTransports.load();
+      DriverHandle* link = transports != nullptr ? transports->ClientIdToTransport(static_cast<int>(clientId)) : nullptr;
+      data[0] = DataItem(static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(link)));
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,228 @@
+// connection.cpp - opening a connection, reading it on the loop into the ring, closing it
+#include "connection.h"
+
+#include "telsock/telsock.h"
+
+#include "rigserver/socketloop.h"
+
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned char kEchoOption = 1;
+
+void Read(TelsockConnection& c);
+
+void WatchReading(TelsockConnection& c) {
+  if (c.watched || c.gone) return;
+  c.watched = c.loop.Watch(c.fd, EPOLLIN | EPOLLRDHUP, [&c](std::uint32_t) { Read(c); });
+}
+
+void StopReading(TelsockConnection& c) {
+  if (!c.watched) return;
+  c.loop.Unwatch(c.fd);
+  c.watched = false;
+}
+
+// Moves staged echo-mode text into the ring as far as it has room; ringLock held.
+void CommitStaged(CoreHandle* h, TelsockConnection& c) {
+  std::size_t done = 0;
+  while (done < c.staged.size()) {
+    std::size_t room = 0;
+    unsigned char* span = CoreRingFreeSpan(h, room);
+    if (room == 0) break;
+    const std::size_t piece = std::min(room, c.staged.size() - done);
+    std::memcpy(span, c.staged.data() + done, piece);
+    CoreRingCommit(h, piece);
+    done += piece;
+  }
+  c.staged.erase(0, done);
+}
+
+// Echo mode: the reader sees whole lines; backspace edits the line being typed.
+void EditLines(CoreHandle* h, TelsockConnection& c, const unsigned char* bytes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned char byte = bytes[i];
+    if (byte == '\r') continue;
+    if (byte == 0x08 && !c.line.empty() && c.line.back() != 0x08) {
+      c.line.pop_back();
+      continue;
+    }
+    c.line += static_cast<char>(byte);
+    // A line as long as the ring is let through, so that the reader is never locked out.
+    if (byte == '\n' || c.line.size() >= h->ring.size()) {
+      c.staged += c.line;
+      c.line.clear();
+    }
+  }
+  CommitStaged(h, c);
+}
+
+void Read(TelsockConnection& c) {
+  CoreHandle* h = c.handle;
+  int interrupts = 0;
+  int ends = 0;
+  bool gone = false;
+  bool full = false;
+  bool emptyAtEnd = false;
+  {
+    std::lock_guard<std::mutex> ring(h->ringLock);
+    if (!c.staged.empty()) CommitStaged(h, c);
+    std::size_t room = 0;
+    unsigned char* span = CoreRingFreeSpan(h, room);
+    if (room == 0 || !c.staged.empty()) {
+      full = true;
+    } else {
+      const ssize_t got = recv(c.fd, span, room, 0);
+      if (got > 0) {
+        h->bytesReceived += static_cast<std::uint64_t>(got);
+        std::size_t kept = static_cast<std::size_t>(got);
+        if (h->connectionType == kTelnetConnection) {
+          kept = TelnetFilter(c, span, kept, interrupts, ends);
+          const bool echoing = h->ourOptions[kEchoOption] != 0;
+          // The echo leaves before the reader can see the line, so it precedes the answer.
+          if (echoing && !h->echoSuppressed) LoopSend(c, reinterpret_cast<char*>(span), kept);
+          if (echoing) {
+            const std::string typed(reinterpret_cast<char*>(span), kept);
+            EditLines(h, c, reinterpret_cast<const unsigned char*>(typed.data()), typed.size());
+            kept = 0;
+          }
+        }
+        if (kept > 0) CoreRingCommit(h, kept);
+        ++h->activity;
+      } else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        gone = true;
+        h->peerClosed = true;
+        h->ringChanged.notify_all();
+        emptyAtEnd = h->fill == 0 || got < 0;
+      }
+    }
+  }
+  for (; interrupts > 0; --interrupts) CoreReportDeviceClear(h);
+  if (full) StopReading(c);  // the reader's progress watches the socket again
+  if (gone) {
+    c.gone = true;
+    StopReading(c);
+    // Input still waiting is read first; the reader makes the disconnect when it runs dry.
+    if (emptyAtEnd) CoreDisconnect(h);
+  } else if (ends > 0) {
+    c.gone = true;
+    StopReading(c);
+    h->disconnected = true;
+    CoreDisconnect(h);
+  }
+}
+
+// The reader took input from a full ring: read the socket again, on the loop's thread.
+void RingDrained(CoreHandle* h) {
+  TelsockConnection* c = static_cast<TelsockConnection*>(h->transport);
+  c->loop.Post([c] { WatchReading(*c); });
+}
+
+void WakeWriter(CoreHandle* h) {
+  const std::uint64_t one = 1;
+  const ssize_t written = write(static_cast<TelsockConnection*>(h->transport)->wakeFd, &one, sizeof one);
+  (void)written;
+}
+
+// The loop's part of a close: no more watching, sockets shut and closed.
+void CloseOnLoop(TelsockConnection& c) {
+  StopReading(c);
+  CloseControl(c);
+  shutdown(c.fd, SHUT_RDWR);
+  close(c.fd);
+  std::lock_guard<std::mutex> hold(c.closeLock);
+  c.closed = true;
+  c.closeDone.notify_all();
+}
+
+int CloseTransport(CoreHandle* h) {
+  TelsockConnection* c = static_cast<TelsockConnection*>(h->transport);
+  if (c->openingOnLoop)
+    CloseOnLoop(*c);  // the open failed: already on the loop's thread
+  else
+    c->loop.Post([c] { CloseOnLoop(*c); });
+  {
+    std::unique_lock<std::mutex> hold(c->closeLock);
+    c->closeDone.wait(hold, [c] { return c->closed; });
+  }
+  close(c->wakeFd);
+  delete c;
+  h->transport = nullptr;
+  return 0;
+}
+
+// Raw sockets only: telnet input passes the filter and the echo on the socket thread.
+bool Pull(CoreHandle* h) {
+  TelsockConnection& c = *static_cast<TelsockConnection*>(h->transport);
+  if (c.gone || h->peerClosed || !c.staged.empty()) return false;
+  std::size_t room = 0;
+  unsigned char* span = CoreRingFreeSpan(h, room);
+  if (room == 0) return false;
+  const ssize_t got = recv(c.fd, span, room, MSG_DONTWAIT);
+  if (got <= 0) return false;  // the end of the stream and errors are the socket thread's
+  h->bytesReceived += static_cast<std::uint64_t>(got);
+  CoreRingCommit(h, static_cast<std::size_t>(got));
+  return true;
+}
+
+const TransportOps kSocketOps = {socket_write, ControlPortNumber, ControlLine, TelnetOfferEcho, WakeWriter,
+                                 CloseTransport, nullptr};
+const TransportOps kRawSocketOps = {socket_write, ControlPortNumber, ControlLine, TelnetOfferEcho, WakeWriter,
+                                    CloseTransport, Pull};
+
+}  // namespace
+
+DriverHandle* telsock_open_connection(SocketLoop& loop, ZarvMemOps* allocator, ConnectionCallback callback,
+                                      void* context, bool telnet, int socket, const char* hostName,
+                                      const char* ipAddress, int bufferSize, int* status) {
+  int result = 0;
+  const std::size_t size = bufferSize > 0 ? static_cast<std::size_t>(bufferSize) : kDefaultSocketBufferSize;
+  CoreHandle* h = CoreHandleNew(allocator, telnet ? kTelnetConnection : kRawSocketConnection, size, result);
+  TelsockConnection* c = h != nullptr ? new TelsockConnection(loop, socket) : nullptr;
+  if (c != nullptr) c->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (h == nullptr || c == nullptr || c->wakeFd < 0) {
+    if (c != nullptr) {
+      if (c->wakeFd >= 0) close(c->wakeFd);
+      delete c;
+    }
+    close(socket);
+    if (h != nullptr) {
+      h->state = 0;
+      h->table->close(h);
+    }
+    if (status != nullptr) *status = result != 0 ? result : DRV_NO_RESOURCES;
+    return nullptr;
+  }
+  c->handle = h;
+  h->transport = c;
+  h->ops = telnet ? &kSocketOps : &kRawSocketOps;
+  h->ringDrained = RingDrained;
+  h->hostName = hostName != nullptr ? hostName : "";
+  h->ipAddress = ipAddress != nullptr ? ipAddress : "";
+  // The link is whole before its session may use it: watched, and on telnet the echo offered.
+  WatchReading(*c);
+  const int offered = telnet ? TelnetOfferEcho(h, true) : 0;
+  c->openingOnLoop = true;
+  result = CoreHandleOpenComplete(h, callback, context);
+  if (result != 0) {
+    if (status != nullptr) *status = result;
+    return nullptr;
+  }
+  c->openingOnLoop = false;
+  CoreHandleOpened(h);
+  if (status != nullptr) *status = offered;
+  return h;
+}
+
+void telsock_byte_counts(DriverHandle* handle, std::uint64_t& received, std::uint64_t& sent) {
+  const CoreHandle* h = static_cast<const CoreHandle*>(handle);
+  received = h->bytesReceived;
+  sent = h->bytesSent;
+}

@@ -1,0 +1,107 @@
+// control_test.cpp - status and control items, notifications and the raw socket's control port
+#include "linkfixture.h"
+
+#include "drvrcore/corehandle.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace {
+
+TEST(ControlTest, UnsupportedItemsReportTheirOperation) {
+  struct Case {
+    bool control;
+    int item;
+    const char* report;
+  } cases[] = {
+      {true, ioc_set_address, "ERROR 8,operation not supported; Operation: ioc_set_address"},
+      {true, 17, "ERROR 8,operation not supported; Operation: control"},
+      {true, ioc_cmd_extension, "ERROR 8,operation not supported; Operation: ioc_cmd_extension"},
+      {false, ios_get_address, "ERROR 8,operation not supported; Operation: ios_get_address"},
+      {false, 13, "ERROR 8,operation not supported; Operation: status"},
+      {false, ios_telnet_prompt, "ERROR 8,operation not supported; Operation: ios_telnet_prompt"},
+  };
+  for (const Case& c : cases) {
+    LinkFixture f(false);
+    int status = 0;
+    if (c.control) {
+      EXPECT_EQ(f.Control(c.item), 0);
+    } else {
+      f.Status(c.item, &status);
+      EXPECT_EQ(status, -DRV_NOT_SUPPORTED);
+    }
+    EXPECT_NE(f.Errors().find(c.report), std::string::npos) << c.item << ": " << f.Errors();
+  }
+}
+
+TEST(ControlTest, StatusItemsDescribeTheConnection) {
+  LinkFixture raw(false);
+  EXPECT_EQ(raw.Status(ios_connection_type), kRawSocketConnection);
+  EXPECT_STREQ(reinterpret_cast<const char*>(raw.Status(ios_ipaddr)), "127.0.0.1");
+  raw.Control(ioc_set_userptr, 1234);
+  EXPECT_EQ(raw.Status(ios_get_userptr), 1234);
+  const std::intptr_t port = raw.Status(ios_sockets_portno);
+  EXPECT_GE(port, 5000);
+  EXPECT_LE(port, 5100);
+  EXPECT_EQ(raw.Status(ios_sockets_portno), port);
+
+  LinkFixture telnet(true);
+  int status = 0;
+  EXPECT_EQ(telnet.Status(ios_connection_type), kTelnetConnection);
+  EXPECT_EQ(telnet.Status(ios_sockets_portno, &status), 0);
+  EXPECT_EQ(status, -DRV_NOT_SUPPORTED);
+}
+
+TEST(ControlTest, RegistrationKnowsThreeNotificationsAndOneModule) {
+  LinkFixture f(false);
+  EXPECT_EQ(CoreRegisterFunction(f.Link(), "Bogus", nullptr, nullptr), -DRV_PARAMETER);
+  void* argument = nullptr;
+  EXPECT_NE(CoreGetFunction(f.Link(), "ErrorNotify", &argument), nullptr);
+  EXPECT_NE(argument, nullptr);
+  EXPECT_EQ(CoreRegisterHandle(f.Link(), "drvrcore", 77), 0);
+  EXPECT_EQ(CoreGetHandle(f.Link(), "drvrcore"), 77);
+  EXPECT_EQ(CoreGetHandle(f.Link(), "other"), 0);
+  EXPECT_EQ(f.Table().open(), nullptr);
+}
+
+TEST(ControlTest, CloseTwiceAndStatusAfterCloseAreInvalid) {
+  LinkFixture f(false);
+  DriverHandle* link = f.Link();
+  const DriverEntryTable& table = f.Table();
+  EXPECT_EQ(f.CloseLink(), 0);
+  EXPECT_EQ(table.close(link), -DRV_INVALID_HANDLE);
+  DriverRequest request{ios_connection_type, 0};
+  EXPECT_EQ(table.status(link, &request), -DRV_INVALID_HANDLE);
+  EXPECT_EQ(table.getChar(link), LEX_EOF);
+}
+
+TEST(ControlTest, ControlConnectionClearsOnAWholeDclLineAndCarriesServiceRequests) {
+  LinkFixture f(false);
+  const int port = static_cast<int>(f.Status(ios_sockets_portno));
+  LineClient control(port);
+  ASSERT_TRUE(control.Connected());
+  LineClient second(port);
+  EXPECT_TRUE(second.WaitForClose());  // one control connection at a time
+
+  control.Send("hello\nxdcl\n\n");
+  EXPECT_EQ(control.Read(3), "\n\n\n");
+  control.Send("dcl\n");
+  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);
+  f.Control(ioc_release_error);
+  EXPECT_EQ(control.ReadUntil("\n"), "DCL\n");
+
+  f.Table().spollEnSet(f.Link(), 16);
+  f.Table().putBlock(f.Link(), "1", 1);
+  EXPECT_EQ(control.ReadUntil("\n"), "SRQ +80\n");
+}
+
+TEST(ControlTest, ControlConnectionFromAnotherAddressIsRefused) {
+  LinkFixture f(false);
+  const int port = static_cast<int>(f.Status(ios_sockets_portno));
+  LineClient stranger(port, "127.0.0.2");  // from another address
+  ASSERT_TRUE(stranger.Connected());
+  EXPECT_TRUE(stranger.WaitForClose());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// transports_test.cpp - raw socket and telnet clients of the server, beside its TCP clients
+#include "transportserver.h"
+
+#include "lineclient.h"
+#include "rawclient.h"
+
+#include "rigtransports/clientids.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+const std::string kOffers("\xFF\xFB\x01\xFF\xFB\x03", 6);
+
+TEST(TransportsTest, RawSocketAnswersEachQueryAsOneLineWithoutStatus) {
+  TransportServer server;
+  LineClient client(server.SocketPort());
+  // An empty line runs nothing; a query without an answer still gets its line end.
+  client.Send("\nQ1?\nSTATUS 0?\n");
+  EXPECT_EQ(client.ReadUntil("\n"), "Q1?\n");
+  EXPECT_EQ(client.ReadUntil("\n"), "\n");  // the model's echo ends in the line feed it got
+  EXPECT_EQ(client.ReadUntil("\n"), "\n");
+  // Several commands in one line are one program message; a block is read whole, line feeds and all.
+  client.Send("A;B?;C\n#15a\nb?c?\n");
+  EXPECT_EQ(client.Read(7), "A;B?;C\n");
+  EXPECT_EQ(client.Read(1), "\n");
+  EXPECT_EQ(client.Read(10), "#15a\nb?c?\n");
+  std::vector<std::string> messages;
+  for (const ScriptedModel::Record& call : server.Model().Calls()) messages.push_back(call.message);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Q1?\n", "STATUS 0?\n", "A;B?;C\n", "#15a\nb?c?\n"}));
+  EXPECT_EQ(TransportTypeOfClient(server.Model().Calls()[0].client), kSocketClient);
+}
+
+TEST(TransportsTest, TelnetGreetsPromptsAfterEachAnswerAndEndsOnCtrlD) {
+  TransportServer server;
+  LineClient client(server.TelnetPort());
+  EXPECT_EQ(client.Read(kOffers.size()), kOffers);
+  const std::string greeting = client.ReadUntil("SCPI> ");
+  EXPECT_TRUE(std::regex_match(greeting, std::regex("\r\nWelcome to Velmora BERT instrument at .+\r\nSCPI> ")))
+      << greeting;
+  client.Send("X?\r\n");
+  // The echo, then the answer (its own line feed and the end make one line end), then the prompt.
+  EXPECT_EQ(client.ReadUntil("SCPI> "), "X?\r\nX?\r\nSCPI> ");
+  client.Send(std::string("Y?\r\0", 4));
+  EXPECT_EQ(client.ReadUntil("SCPI> "), "Y?\r\nY?\r\nSCPI> ");
+  client.Send("\x04");
+  EXPECT_TRUE(client.WaitForClose());
+  ASSERT_TRUE(server.Model().WaitUntil([&] { return !server.Model().Died().empty(); }));
+  EXPECT_EQ(TransportTypeOfClient(server.Model().Died()[0].client), kTelnetClient);
+}
+
+TEST(TransportsTest, ClosingMidCommandNeverTouchesANewerClient) {
+  TransportServer server;
+  ScriptedModel& model = server.Model();
+  int first = 0;
+  {
+    LineClient gone(server.SocketPort());
+    gone.Send("WAIT\n");
+    ASSERT_TRUE(model.WaitUntil([&] { return model.Waiting() == 1; }));
+    first = model.Calls()[0].client;
+  }
+  LineClient next(server.SocketPort());
+  next.Send("N?\n");
+  EXPECT_EQ(next.ReadUntil("\n"), "N?\n");
+  const int second = model.Calls()[1].client;
+  EXPECT_NE(second, first);
+  model.Release();
+  ASSERT_TRUE(model.WaitUntil([&] { return !model.Died().empty(); }));
+  for (const ScriptedModel::Record& died : model.Died()) EXPECT_EQ(died.client, first);
+  next.Send("M?\n");
+  EXPECT_EQ(next.ReadUntil("\n\n"), "\nM?\n\n");
+}
+
+TEST(TransportsTest, AClientThatDoesNotReadStallsNobody) {
+  TransportServer server;
+  LineClient idle(server.SocketPort());
+  idle.Send("BIG 30000000\n");
+  ASSERT_TRUE(server.Model().WaitUntil([&] { return !server.Model().Calls().empty(); }));
+  LineClient other(server.SocketPort());
+  other.Send("O?\n");
+  EXPECT_EQ(other.ReadUntil("\n"), "O?\n");
+  LineClient telnet(server.TelnetPort());
+  telnet.Send("T?\r\n");
+  const std::string answer = telnet.ReadUntil("T?\r\nSCPI> ");
+  EXPECT_EQ(answer.substr(answer.size() - 10), "T?\r\nSCPI> ") << answer;
+  RawClient tcp(server.Port());
+  tcp.Send("P?\r");
+  EXPECT_NE(tcp.ReadFrame().find("0\tP?\r"), std::string::npos);
+}
+
+TEST(TransportsTest, BlockLongerThanTheCapClosesTheConnection) {
+  TransportServer server;
+  LineClient client(server.SocketPort());
+  client.Send("DATA #9999999999");
+  EXPECT_TRUE(client.WaitForClose());
+  EXPECT_TRUE(server.WaitForLog("sent a request longer than the transports accept"));
+  EXPECT_TRUE(server.Model().Calls().empty());
+}
+
+TEST(TransportsTest, TransportLogAndClientTableShowTheTransportClients) {
+  TransportServer server;
+  LineClient raw(server.SocketPort());
+  raw.Send("R?\n");
+  EXPECT_EQ(raw.ReadUntil("\n"), "R?\n");
+  server.AskForClientTable();
+  EXPECT_TRUE(server.WaitForLog("Socket client 2097153: Hostname 127.0.0.1, IP-Address 127.0.0.1, Bytes Received: 3, "
+                                "Bytes Sent: 4"))
+      << server.Log();
+  raw.Close();
+  EXPECT_TRUE(server.WaitForLog("Socket client 2097153 disconnected"));
+  const std::string log = server.InetLog();
+  const char* expected[] = {
+      "<SocksServ   : SocketServer<1> SocketSrvPortNr<0>>",
+      "<TelNetServ  : TelnetServer<1> TelnetSrvPortNr<0>>",
+      "<TelScksServ : Connect: ConnectType<2>, IP-Addr<127.0.0.1> Hostname<127.0.0.1>>",
+      "<TelScksServ : Disonnect: ConnectType<2>, IP-Addr<127.0.0.1> Hostname<127.0.0.1>>",
+      "<GpibCardDrv : m_GpibPciDrv<0>>",
+  };
+  for (const char* line : expected) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  const std::regex format(R"([A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\d \d\d:\d\d:\d\d \d{4}  <[^\r\n]*>\r\n)");
+  std::size_t lines = 0;
+  for (std::sregex_iterator it(log.begin(), log.end(), format), end; it != end; ++it) ++lines;
+  EXPECT_EQ(lines, static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n'))) << log;
+}
+
+}  // namespace

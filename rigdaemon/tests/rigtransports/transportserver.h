@@ -1,0 +1,41 @@
+// transportserver.h - a firmware server with its raw socket and telnet servers on free ports
+#pragma once
+
+#include "scriptedmodel.h"
+
+#include "rigserver/firmwareserver.h"
+#include "rigserver/serverlog.h"
+#include "rigtransports/transportset.h"
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+// The scripted model served on 127.0.0.1: TCP clients on Port(), raw socket and telnet clients
+// on SocketPort() and TelnetPort(). The log and inet.log go to a temporary directory.
+class TransportServer {
+public:
+  TransportServer();
+  ~TransportServer();
+  TransportServer(const TransportServer&) = delete;
+  TransportServer& operator=(const TransportServer&) = delete;
+
+  ScriptedModel& Model() { return model_; }
+  unsigned short Port() const { return server_.Port(); }
+  int SocketPort() const { return transports_.SocketPort(); }
+  int TelnetPort() const { return transports_.TelnetPort(); }
+  std::string InetLog() const;
+  std::string Log() const;
+  // Waits up to ten seconds until the server log holds text.
+  bool WaitForLog(const std::string& text) const;
+  void AskForClientTable() { server_.RequestClientTable(); }
+
+private:
+  std::string directory_;
+  ScriptedModel model_;
+  std::FILE* logFile_;
+  ServerLog log_;
+  FirmwareServer server_;
+  TransportSet transports_;
+  std::thread thread_;
+};
