@@ -104,8 +104,7 @@ TEST(TransportsTest, TransportLogAndClientTableShowTheTransportClients) {
   LineClient raw(server.SocketPort());
   raw.Send("R?\n");
   EXPECT_EQ(raw.ReadUntil("\n"), "R?\n");
-  server.AskForClientTable();
-  EXPECT_TRUE(server.WaitForLog("Socket client 2097153: Hostname 127.0.0.1, IP-Address 127.0.0.1, Bytes Received: 3, "
+  EXPECT_TRUE(server.WaitForClientTable("Socket client 2097153: Hostname 127.0.0.1, IP-Address 127.0.0.1, Bytes Received: 3, "
                                 "Bytes Sent: 4"))
       << server.Log();
   raw.Close();

@@ -58,6 +58,15 @@ std::string TransportServer::InetLog() const { return ReadFile(directory_ + "/in
 
 std::string TransportServer::Log() const { return ReadFile(directory_ + "/server.log"); }
 
+bool TransportServer::WaitForClientTable(const std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (AskForClientTable(); Log().find(text) == std::string::npos; AskForClientTable()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 bool TransportServer::WaitForLog(const std::string& text) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (Log().find(text) == std::string::npos) {

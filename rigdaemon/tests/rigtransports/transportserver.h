@@ -29,6 +29,9 @@ public:
   // Waits up to ten seconds until the server log holds text.
   bool WaitForLog(const std::string& text) const;
   void AskForClientTable() { server_.RequestClientTable(); }
+  // Asks for the client table until it shows the text: a byte is counted once its write returned,
+  // which may be after the client has read it.
+  bool WaitForClientTable(const std::string& text);
 
 private:
   std::string directory_;
