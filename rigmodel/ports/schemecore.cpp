@@ -177,7 +177,12 @@ void KessSchemeGeneral::ListInputDataPorts(DstringList& numbers) const {
 ExState KessSchemeGeneral::RegisterScpiStrings(const Dstring& handle,
                                                ConditionList& conditions) {
   KessConfiguration* configuration = GetConfiguration();
-  ExState worst = BeginTransaction(conditions);
+  // A reset to the untitled setting runs this inside its own open transaction (Begin answers 3):
+  // the walk then belongs to that transaction, which the reset ends.
+  const ExState begun = BeginTransaction(conditions);
+  const bool ownTransaction = begun < 2;
+  if (!ownTransaction && begun != 3) return begun;
+  ExState worst = ownTransaction ? begun : 0;
   for (unsigned g = 0; configuration != nullptr && g < configuration->GetEntryCount() && worst < 2;
        ++g)
     for (unsigned m = 0; m < configuration->GetEntryData(g) && worst < 2; ++m)
@@ -193,7 +198,7 @@ ExState KessSchemeGeneral::RegisterScpiStrings(const Dstring& handle,
         if (worst < 2)
           Raise(worst, SetScpiStringsOfPin(handle, Dstring(), pin, 0, 0, 0, conditions));
       }
-  Raise(worst, EndTransaction(VcRcNewRecord, conditions));
+  if (ownTransaction) Raise(worst, EndTransaction(VcRcNewRecord, conditions));
   for (PortList& list : ports_) list.clear();
   return worst;
 }
