@@ -2,6 +2,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "pseudosegmentpaths.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "segeditorcall.h"
 #include "segmentpath.h"
@@ -127,11 +128,19 @@ ExState SegEditorCall::DeleteSegment() {
   return KessSegEditAdmin::GetDbInterface()->RemoveObject(split.name, split.folder, conditions);
 }
 
+// Pseudo segments count whether or not the unrolled folder is switched on.
 ExState SegEditorCall::QueryExists(DataItem& answer) {
+  const Dstring path = Text(0);
+  PseudoSegmentPath analyzer;
+  PseudoSegmentPath unrolled;
+  ExState state = ClassifyAnalyzerPath(path, analyzer, conditions);
+  if (state < 2) state = ClassifyUnrolledPath(path, unrolled, conditions);
   ResolvedSegment resolved;
-  const ExState state = ResolveSegmentPath(admin, Text(0), resolved, conditions);
+  if (state < 2) state = ResolveSegmentPath(admin, path, resolved, conditions);
   if (state >= 2) return state;
-  answer.SetValue(resolved.path.stored && resolved.exists ? kSegExistsTrue : kSegExistsFalse);
+  const bool exists =
+      analyzer.exists || unrolled.exists || (resolved.path.stored && resolved.exists);
+  answer.SetValue(exists ? kSegExistsTrue : kSegExistsFalse);
   return 0;
 }
 

@@ -38,6 +38,7 @@ public:
   int running = 0;          // the model started the system; kept across transactions
   int sequenceChanged = 0;  // kept across transactions; the sequence parser clears it
   unsigned restrictions = 0;  // bit 0 refused while running, bit 1 refused while halted
+  int memorySwitch = 0;  // 1 while the analyzer memory is switched away from the user's data
   KessSchemeGeneral* schemeHandler = nullptr;
   KessConfiguration* configuration = nullptr;
   SequenceParser* sequenceParser = nullptr;

@@ -7,6 +7,7 @@
 
 class CClipboard;
 class Dstring;
+class DstringList;
 class STSegment;
 class SegSubEdit;
 struct SegEditorCall;
@@ -48,6 +49,11 @@ public:
   void CloseEditorsOfHandle(const Dstring& handle);
 
   CClipboard& Clipboard() { return *clipboard_; }
+
+  // The pseudo segments that exist now, as the mass-memory catalog lists them under the roots
+  // "Analyzer" and "Unrolled" ("Capture.1", "Generated.2", ...); 0, or 2 with conditions.
+  ExState ListAnalyzerSegments(DstringList& names, ConditionList& conditions);
+  ExState ListUnrolledSegments(DstringList& names, ConditionList& conditions);
 
 private:
   friend struct SegEditorCall;
