@@ -14,6 +14,7 @@ class Dstring;
 class KessSegEditAdmin;
 class STSegment;
 class SegSubEdit;
+struct PseudoSegmentPath;
 
 // Longest answer text the firmware server sends; a longer one would cost the client its
 // connection, so the editor refuses to build it.
@@ -72,6 +73,8 @@ struct SegEditorCall {
   // Paths and editor life.
   ExState CreateSegment(DataItem& answer);
   ExState OpenSegment(DataItem& answer);
+  ExState OpenAnalyzerSegment(const Dstring& path, const PseudoSegmentPath& classified,
+                              DataItem& answer);
   ExState CloseEditor();
   ExState SaveSegment();
   ExState DeleteSegment();

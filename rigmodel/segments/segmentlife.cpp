@@ -1,4 +1,7 @@
 // segmentlife.cpp - creating, opening, closing, saving, deleting and testing segments by path
+#include <atomic>
+
+#include "analyzersegment.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
@@ -68,12 +71,51 @@ ExState SegEditorCall::CreateSegment(DataItem& answer) {
   return 0;
 }
 
+namespace {
+
+// A fresh scratch segment of the folder under the next name of the counter.
+STSegment* ScratchSegment(const char* format, std::atomic<unsigned>& counter, const char* folder,
+                          Dstring& name) {
+  name.sprintf(format, counter.fetch_add(1));
+  STSegment* segment = nullptr;
+  return KessSegEditAdmin::GetDbInterface()->GetObject(name, folder, segment, 1, 0) == 0
+             ? nullptr
+             : segment;
+}
+
+std::atomic<unsigned> analyzerSegmentCounter{0};
+
+}  // namespace
+
+ExState SegEditorCall::OpenAnalyzerSegment(const Dstring& path, const PseudoSegmentPath& classified,
+                                           DataItem& answer) {
+  Dstring name;
+  STSegment* segment = ScratchSegment("__anaseg__%u", analyzerSegmentCounter, "Analyzer", name);
+  if (segment == nullptr) return Refuse("VECTOR_EDITOR_INTERNAL_ERROR");
+  // Without the word LOAD a connector whose error flag is 0 shows no errors unread.
+  const bool useErrorFlag = !HasArgument(1);
+  ExState state = BuildAnalyzerSegment(classified.port, classified.kind, segment, conditions,
+                                       useErrorFlag);
+  if (state >= 2) {
+    KessSegEditAdmin::GetDbInterface()->PassBack(segment);
+    return state;
+  }
+  SegSetType(segment, SegTypeMemory);
+  unsigned taken = 0;
+  state = TakeEditor(segment, name, "Analyzer", path, path, taken);
+  if (state < 2) answer.SetValue(static_cast<unsigned long>(taken));
+  return state;
+}
+
 ExState SegEditorCall::OpenSegment(DataItem& answer) {
   const Dstring path = Text(0);
-  ResolvedSegment resolved;
-  ExState state = ResolveSegmentPath(admin, path, resolved, conditions);
+  PseudoSegmentPath analyzer;
+  ExState state = ClassifyAnalyzerPath(path, analyzer, conditions);
   if (state >= 2) return state;
-  // Analyzer and unrolled paths name no captured or unrolled data in this build.
+  if (analyzer.exists) return OpenAnalyzerSegment(path, analyzer, answer);
+  ResolvedSegment resolved;
+  state = ResolveSegmentPath(admin, path, resolved, conditions);
+  if (state >= 2) return state;
   STSegment* segment = nullptr;
   if (!resolved.path.stored || !resolved.exists ||
       KessSegEditAdmin::GetDbInterface()->GetObject(resolved.path.name, resolved.path.folder,
@@ -151,8 +193,16 @@ ExState SegEditorCall::QueryResolvedPath(DataItem& answer) {
     if (state < 2) answer.SetValue(editor->GetClientPath());
     return state;
   }
+  const Dstring path = Text(0);
+  PseudoSegmentPath analyzer;
+  ExState state = ClassifyAnalyzerPath(path, analyzer, conditions);
+  if (state >= 2) return state;
+  if (analyzer.exists) {
+    answer.SetValue(path);
+    return 0;
+  }
   ResolvedSegment resolved;
-  const ExState state = ResolveSegmentPath(admin, Text(0), resolved, conditions);
+  state = ResolveSegmentPath(admin, path, resolved, conditions);
   if (state >= 2) return state;
   if (!resolved.path.stored || !resolved.exists) return Refuse("VECTOR_EDITOR_NO_SUCH_SEGMENT");
   answer.SetValue(resolved.resolvedPath);

@@ -4,11 +4,15 @@
 #include <mutex>
 #include <string>
 
+#include <strings.h>
+
+#include "analyzersegment.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/confinedfile.h"
+#include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/vectorparser.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsegment.h"
@@ -46,6 +50,30 @@ ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file,
   return 0;
 }
 
+// The analyzer's pseudo segment of the name (any case) built into a scratch segment; the name
+// becomes the one written, with "_" for the "." before the port.
+ExState TakeAnalyzerSegment(KESS_DBInterface* db, const DstringList& available, Dstring& name,
+                            STSegment*& segment, ConditionList& conditions) {
+  const Dstring* found = nullptr;
+  for (unsigned long i = 0; i < available.length() && found == nullptr; ++i)
+    if (strcasecmp(available[i].c_str(), name.c_str()) == 0) found = &available[i];
+  if (found == nullptr) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &name);
+  Dstring path("Analyzer/");
+  path += *found;
+  PseudoSegmentPath classified;
+  if (ClassifyAnalyzerPath(path, classified, conditions) >= 2) return 2;
+  if (db->GetObject(".", "", segment, 1, 0) == 0)
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SEGMENT_HANDLE", &name);
+  if (BuildAnalyzerSegment(classified.port, classified.kind, segment, conditions, true) >= 2) {
+    db->PassBack(segment);
+    return 2;
+  }
+  std::string written(found->c_str(), found->length());
+  written[written.find('.')] = '_';
+  name = Dstring(written.c_str());
+  return 0;
+}
+
 bool EndsWithVcd(const Dstring& fileName) {
   const std::string name(fileName.c_str(), fileName.length());
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".vcd") == 0;
@@ -55,14 +83,18 @@ bool EndsWithVcd(const Dstring& fileName) {
 
 ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& conditions,
                                     KESS_DBInterface* db, Dstring& text, unsigned long toText,
-                                    KessSegEditAdmin* /*admin*/, const Dstring& folder,
+                                    KessSegEditAdmin* admin, const Dstring& folder,
                                     const Dstring& segmentName) {
   const std::lock_guard<std::recursive_mutex> lock(VectorFileLock());
-  if (folder == "Analyzer" || folder == "ANALYZER")
-    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_ANALYZER_SEGMENTS");
+  const bool analyzer = folder == "Analyzer" || folder == "ANALYZER";
+  DstringList available;
+  if (analyzer && (admin == nullptr || admin->ListAnalyzerSegments(available, conditions) >= 2))
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
   DstringList names;
   if (segmentName.length() != 0) {
     names.append(segmentName);
+  } else if (analyzer) {
+    names = available;
   } else if (db->ListOfObjectNames(folder, names, conditions) != 0) {
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
   }
@@ -75,12 +107,15 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
   VectorFileWriter writer(file.get());
   ExState result = 0;
   for (unsigned long i = 0; i < names.length(); ++i) {
-    const Dstring& name = names[i];
+    Dstring name = names[i];
     STSegment* segment = nullptr;
-    if (db->ObjectExists(name, folder, 1) == 0)
+    if (analyzer) {
+      if (TakeAnalyzerSegment(db, available, name, segment, conditions) >= 2) return 2;
+    } else if (db->ObjectExists(name, folder, 1) == 0) {
       return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &name);
-    if (db->GetObject(name, folder, segment, 1, 0) == 0)
+    } else if (db->GetObject(name, folder, segment, 1, 0) == 0) {
       return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SEGMENT_HANDLE", &name);
+    }
     if (dump)
       result = writer.WriteDump(segment, conditions);
     else

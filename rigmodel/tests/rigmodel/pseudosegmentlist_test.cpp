@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "basetypes/dstringlist.h"
+#include "capturescript.h"
 #include "frameworkfixture.h"
 #include "parser/chanlist.h"
 #include "pseudosegmentpaths.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/kesssegeditadmin.h"
+#include "rigmodel/vectorparser.h"
+#include "settingsdb/kessdbinterface.h"
+#include "settingsdb/stlibclientmgr.h"
 
 namespace {
 
@@ -126,6 +130,35 @@ TEST_F(PseudoSegmentListTest, PathsNameAKindAndABoundedPort) {
   EXPECT_EQ(Classified("Analyzer/Capture.2"), "none");
   EXPECT_EQ(Classified("Unrolled/ErrMem.2"), "none");
   EXPECT_EQ(Classified("Unrolled/Expected.3"), "kind 1 port 3");
+}
+
+// The captured data goes out as vector text under the name with "_" for ".", from a scratch
+// segment that the export builds; names that are no analyzer segment now are refused.
+TEST_F(PseudoSegmentListTest, AnalyzerSegmentsExportFromTheCapturedData) {
+  CaptureScript script;
+  Mode("0103001", "CAPT");
+  script.captured["0103001"] = {4, 1, std::string("\x90", 1)};
+  STLibClientMgr manager{Dstring(":memory:")};
+  KESS_DBInterface database{&manager};
+  ASSERT_EQ(database.InitDsrIntf("SYS", conditions), 0);
+  Dstring text;
+  ASSERT_EQ(VectorParser().ExportVectors("", conditions, &database, text, 1, &editor, "ANALYZER",
+                                         "capture.2"),
+            0);
+  EXPECT_NE(std::string(text.c_str()).find(":name: Capture_2"), std::string::npos) << text.c_str();
+  // Trace 1 (no connector) at the left, trace 0 at the right.
+  EXPECT_NE(std::string(text.c_str()).find(":vectors: { 01 00 00 01 }"), std::string::npos)
+      << text.c_str();
+  Dstring folder;
+  ASSERT_EQ(VectorParser().ExportVectors("", conditions, &database, folder, 1, &editor,
+                                         "Analyzer", ""),
+            0);
+  EXPECT_NE(std::string(folder.c_str()).find(":name: Capture_3"), std::string::npos);
+  conditions.remove();
+  EXPECT_EQ(VectorParser().ExportVectors("", conditions, &database, text, 1, &editor, "Analyzer",
+                                         "Compare.2"),
+            2);
+  EXPECT_EQ(ConditionTokens(), Strings{"DB_VECTOR_EXPORT_NO_SUCH_SEGMENT"});
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SegEditLifeTest, PathsResolveLocalBeforeGlobal) {
       {"GlobalSegments/Z", "FALS", "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT"},
       {"Analyzer/Capture.1", "FALS", "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT"},
       {"Analyzer/Data1", "status 1: VECTOR_EDITOR_UNKNOWN_ANALYSER_OP",
-       "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT"},
+       "status 1: VECTOR_EDITOR_UNKNOWN_ANALYSER_OP"},
       {"Unrolled/Generated.1", "FALS", "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT"},
       {"Other/x", "status 1: VECTOR_EDITOR_ERROR_IN_SEGMENT_PATH",
        "status 1: VECTOR_EDITOR_ERROR_IN_SEGMENT_PATH"},
@@ -100,7 +100,8 @@ TEST_F(SegEditLifeTest, PathsResolveLocalBeforeGlobal) {
   EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"GlobalSegments/X\""), "2");
   EXPECT_EQ(Ask(":EDIT:SEGM2:RPAT?;:_GEN:EDIT:SEGM1:RPAT?"), "GlobalSegments/X;LocalSegments/X");
   EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Segments/Y\";:_GEN:EDIT:SEGM3:TYPE?"), "3;PRBS");
-  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Analyzer/Data1\""), "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT");
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Analyzer/Capture.1\""), "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT");
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Analyzer/Data1\""), "status 1: VECTOR_EDITOR_UNKNOWN_ANALYSER_OP");
   EXPECT_EQ(Ask(":EDIT:SEGM9:RPAT?"), "status 1: VECTOR_EDITOR_INDEX_NOT_IN_USE");
 }
 

@@ -129,7 +129,7 @@ TEST_F(VectorFileWriterTest, ExportKeepsTheFormerFileAsBackupInsideTheCDirectory
   EXPECT_EQ(Export("../out.vec", "A"), "2 FW_FILE_OUTSIDE_DIRECTORY");
   EXPECT_EQ(Export("", "A"), "2 DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR");
   EXPECT_EQ(Export("x.vec", "MISSING"), "2 DB_VECTOR_EXPORT_NO_SUCH_SEGMENT");
-  EXPECT_EQ(Export("x.vec", "A", "Analyzer"), "2 DB_VECTOR_EXPORT_NO_ANALYZER_SEGMENTS");
+  EXPECT_EQ(Export("x.vec", "A", "Analyzer"), "2 DB_VECTOR_EXPORT_ERROR") << "no segment editor";
 }
 
 // A small reader of dumps: the value changes per time, "#t" followed by "vn<i>" lines.
