@@ -14,6 +14,8 @@ class Dstring;
 class KessSegEditAdmin;
 class STSegment;
 class SegSubEdit;
+class LispList;
+struct TraceBlocks;
 struct PseudoSegmentPath;
 
 // Longest answer text the firmware server sends; a longer one would cost the client its
@@ -100,6 +102,15 @@ struct SegEditorCall {
                    std::uint64_t value);
   ExState CutToDataSize(STSegment* segment);
   ExState QueryPatternData(DataItem& answer);
+  // The pattern of the traces firstTrace to lastTrace that the pieces of the unrolled
+  // sequence make (state runs, pieces of segments, loops, joined sequences) in the coding.
+  ExState BuildUnrolledPattern(const LispList& items, std::uint64_t firstTrace,
+                               std::uint64_t lastTrace, const Dstring& coding,
+                               const Dstring& receiveMode, TraceBlocks& out);
+  // The vectors first to first + count - 1 of the traces of a stored segment, in the coding.
+  ExState ReadSegmentPiece(const Dstring& name, std::uint64_t firstTrace,
+                           std::uint64_t lastTrace, std::uint64_t first, std::uint64_t count,
+                           const Dstring& coding, TraceBlocks& out);
   ExState WritePatternData();
   ExState SetCoding();
 
