@@ -7,6 +7,7 @@
 #include "parser/lisplist.h"
 #include "patternlayout.h"
 #include "rigmodel/kesssegeditadmin.h"
+#include "rigmodel/sequences/unrolledsequence.h"
 #include "segeditorcall.h"
 #include "segmentpath.h"
 #include "settingsdb/kessdbinterface.h"
@@ -28,13 +29,6 @@ std::uint64_t CountOf(const LispListElement& element) {
   if (atom.ValueType() == DIintT && atom.i() > 0) return static_cast<std::uint64_t>(atom.i());
   if (atom.ValueType() == DIdoubleT && atom.d() > 0) return static_cast<std::uint64_t>(atom.d());
   return 0;
-}
-
-// A state keyword carries the tag 1; anything else names a segment, with its quotes.
-bool IsStateWord(const DataItem& atom) {
-  unsigned long tag = 0;
-  long signedTag = 0;
-  return atom.GetTag(tag) == 0 ? tag == 1 : atom.GetTag(signedTag) == 0 && signedTag == 1;
 }
 
 Dstring Unquoted(const Dstring& text) {
@@ -90,7 +84,7 @@ ExState SegEditorCall::BuildUnrolledPattern(const LispList& items, std::uint64_t
     const DataItem& element = items[1].getDI();
     const std::uint64_t first = CountOf(items[2]);
     const std::uint64_t count = CountOf(items[3]);
-    if (IsStateWord(element))
+    if (IsStateWordAtom(element))
       return FillStateRun(element.s(), traces, count, BitsPerState(coding.length()), receiveMode,
                           out, conditions);
     return ReadSegmentPiece(Unquoted(element.s()), firstTrace, lastTrace, first, count, coding, out);
