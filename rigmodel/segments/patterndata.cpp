@@ -119,8 +119,6 @@ ExState SegEditorCall::CutToDataSize(STSegment* segment) {
 ExState SegEditorCall::QueryPatternData(DataItem& answer) {
   ExState state = OpenEditor();
   if (state >= 2) return state;
-  // Unrolled paths name no unrolled data in this build.
-  if (editor->GetFolder() == "Unrolled") return Refuse("VECTOR_EDITOR_UNROLLED_SEGM_DISABLED");
   const SegRectangle rectangle = Corners(0);
   const bool hex = Number(4, kPatternBinFormat) == kPatternHexFormat;
   std::unique_ptr<PreparedRectangle> prepared;
@@ -132,8 +130,12 @@ ExState SegEditorCall::QueryPatternData(DataItem& answer) {
     return RefuseWithSizes(conditions, "VECTOR_EDITOR_ANSWER_TOO_LARGE", text,
                            kSegEditMaxAnswerText);
   std::unique_ptr<unsigned char[]> block;
-  std::uint64_t blockSize = 0;
-  state = ReadRectangle(editor->GetSegment(), rectangle, false, block, blockSize);
+  std::uint64_t blockSize = size;
+  // An unrolled segment holds no data: it is built from the sequence on each read.
+  if (editor->GetFolder() == "Unrolled")
+    state = ReadUnrolledRectangle(rectangle, block);
+  else
+    state = ReadRectangle(editor->GetSegment(), rectangle, false, block, blockSize);
   if (state >= 2) return state;
   Dstring bytes;
   bytes.setbin(reinterpret_cast<const char*>(block.get()), static_cast<unsigned long>(blockSize));

@@ -84,6 +84,8 @@ void AppendPseudoName(DstringList& names, const char* word, unsigned long port) 
 
 }  // namespace
 
+bool UnrolledFolderSwitchedOn() { return std::getenv("Unrolled") != nullptr; }
+
 bool MemorySwitched() {
   const KessCommandContext* context = KessAdmTransActionHdlg::Current();
   return context != nullptr && context->memorySwitch != 0;

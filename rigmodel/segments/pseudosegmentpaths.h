@@ -30,5 +30,7 @@ ExState ClassifyUnrolledPath(const Dstring& path, PseudoSegmentPath& classified,
 ExState FirstPortPin(unsigned long port, Dstring& pin, ConditionList& conditions);
 // The receive mode of an analyzer pin; the firmware's state.
 ExState ReadReceiveMode(const Dstring& pin, Dstring& mode, ConditionList& conditions);
+// True while the environment variable Unrolled is set (any value).
+bool UnrolledFolderSwitchedOn();
 // True while the analyzer memory is switched away from the user's data.
 bool MemorySwitched();

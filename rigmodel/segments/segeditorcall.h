@@ -77,6 +77,11 @@ struct SegEditorCall {
   ExState OpenSegment(DataItem& answer);
   ExState OpenAnalyzerSegment(const Dstring& path, const PseudoSegmentPath& classified,
                               DataItem& answer);
+  ExState OpenUnrolledSegment(const Dstring& path, const PseudoSegmentPath& classified,
+                              DataItem& answer);
+  // The rectangle of the editor's unrolled segment in packed form, built from the sequence.
+  ExState ReadUnrolledRectangle(const SegRectangle& rectangle,
+                                std::unique_ptr<unsigned char[]>& block);
   ExState CloseEditor();
   ExState SaveSegment();
   ExState DeleteSegment();

@@ -113,6 +113,12 @@ ExState SegEditorCall::OpenSegment(DataItem& answer) {
   ExState state = ClassifyAnalyzerPath(path, analyzer, conditions);
   if (state >= 2) return state;
   if (analyzer.exists) return OpenAnalyzerSegment(path, analyzer, answer);
+  if (UnrolledFolderSwitchedOn()) {
+    PseudoSegmentPath unrolled;
+    state = ClassifyUnrolledPath(path, unrolled, conditions);
+    if (state >= 2) return state;
+    if (unrolled.exists) return OpenUnrolledSegment(path, unrolled, answer);
+  }
   ResolvedSegment resolved;
   state = ResolveSegmentPath(admin, path, resolved, conditions);
   if (state >= 2) return state;
@@ -197,7 +203,10 @@ ExState SegEditorCall::QueryResolvedPath(DataItem& answer) {
   PseudoSegmentPath analyzer;
   ExState state = ClassifyAnalyzerPath(path, analyzer, conditions);
   if (state >= 2) return state;
-  if (analyzer.exists) {
+  PseudoSegmentPath unrolled;
+  if (state < 2 && UnrolledFolderSwitchedOn()) state = ClassifyUnrolledPath(path, unrolled, conditions);
+  if (state >= 2) return state;
+  if (analyzer.exists || unrolled.exists) {
     answer.SetValue(path);
     return 0;
   }

@@ -287,10 +287,11 @@ ExState UnrollPortSequence(const Dstring& sequenceText, const UnrollPort& port,
 
 ExState GetPortSequenceLength(const Dstring& sequenceText, const UnrollPort& port, double& total,
                               ConditionList& conditions) {
-  // A capturing analyzer has only captured data; its length is that of any other kind.
+  // The length is the same for every data kind; an analyzer is measured with a kind its
+  // receive mode has and that refuses no state word.
   const UnrolledDataKind kind = port.receiveMode.length() == 0 ? UnrolledDataKind::Generated
-                                : port.receiveMode == "CAPT"   ? UnrolledDataKind::Capture
-                                                               : UnrolledDataKind::Expected;
+                                : port.receiveMode == "ECO"    ? UnrolledDataKind::Expected
+                                                               : UnrolledDataKind::Capture;
   LispList discarded;
   return UnrollPortSequence(sequenceText, port, kind, 0, kEndlessSequenceLength, total,
                             discarded, conditions);

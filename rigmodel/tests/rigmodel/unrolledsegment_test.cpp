@@ -1,0 +1,108 @@
+// unrolledsegment_test.cpp - unrolled pseudo segments opened and read on the demo instrument
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "modelfixture.h"
+#include "rigmodel/sequences/unrolledsequence.h"
+
+namespace {
+
+// The sequence the tests' instrument holds: the one port expects SEGA, then PAUSE forever.
+std::string testSequence;
+
+ExState TestSequenceText(Dstring& text, ConditionList&) {
+  text = testSequence.c_str();
+  return 0;
+}
+
+// The demo system with data port 1 an analyzer port of two terminals on 0103001 and 0103002
+// in receive mode ECO; the global segment SEGA holds two traces of eight vectors, 0xA5 and
+// 0x3C. The offline demo discovers no generator connector, so its scheme has no generator
+// port.
+class UnrolledSegmentTest : public ModelFixture {
+protected:
+  void SetUp() override {
+    DescribeDemo();
+    ASSERT_EQ(Connect(), 0);
+    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+    for (const char* pin : {"0103001", "0103002"})
+      ASSERT_EQ(Ask(std::string(":DIAG:PROP:STR \"PRODNO\",\"") + pin +
+                    "\",\"R2319A\";:_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"" + pin + "\",1"),
+                "");
+    ASSERT_EQ(Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",2,\"RX\""), "");
+    ASSERT_EQ(Ask(":SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)"), "");
+    Mode("ECO");
+    ASSERT_EQ(Ask(":EDIT:SEGM:CRE? \"GlobalSegments/SEGA\",MEM"), "1");
+    ASSERT_EQ(Ask(":EDIT:SEGM1:PATT:COD \"01\""), "");
+    ASSERT_EQ(Ask(":EDIT:SEGM1:PATT:MOD:INS 0,TRAC,BEF,2;:_GEN:EDIT:SEGM1:PATT:MOD:INS 0,VECT,BEF,8"), "");
+    ASSERT_EQ(Ask(":EDIT:SEGM1:PATT:DATA 0,0,1,7,\"A53C\";:_GEN:EDIT:SEGM1:SAVE;:_GEN:EDIT:SEGM1:CLOS"), "");
+    testSequence =
+        "(3.0,'',(SEQ,(BLOCK,0,8,0,'00',SYNC,'SEGA',0,0),'',"
+        "(LOOP5,0,INF,'00',(BLOCK,0,4,0,'00',(),PAUSE,0,0))))";
+    CurrentSequenceTextSource() = TestSequenceText;
+    setenv("Unrolled", "1", 1);
+  }
+  void TearDown() override {
+    unsetenv("Unrolled");
+    CurrentSequenceTextSource() = saved;
+  }
+  std::string Ask(const std::string& query) {
+    const int status = Run((":_GEN" + query).c_str());
+    if (status == 0) return answer;
+    std::string failed = "status " + std::to_string(status) + ":";
+    for (const std::string& token : ErrorTokens("_GEN")) failed += " " + token;
+    return failed;
+  }
+  void Mode(const char* mode) {
+    ASSERT_EQ(Ask(std::string(":DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"") + mode + "\""), "");
+  }
+
+  SequenceTextSource saved = CurrentSequenceTextSource();
+};
+
+// SEGA's "01" states keep their characters in "0 x1" (1 is state 3); PAUSE in receive mode
+// ECO is state 2. The sequence never ends.
+TEST_F(UnrolledSegmentTest, ExpectedSegmentUnrollsTheSequence) {
+  EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"Unrolled/Expected.1\""), "TRUE");
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:WIDT?;:_GEN:EDIT:SEGM1:PATT:LENG?;:_GEN:EDIT:SEGM1:PATT:COD?"),
+            "2;2147483646;\"0 x1\"");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,0,1,11,HEX"), "\"CC33AA0FF0AA\"");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,6,0,9,HEX"), "\"3A\"");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,0,1,2147483645,HEX"),
+            "status 1: VECTOR_EDITOR_ANSWER_TOO_LARGE");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA 0,0,0,0,\"00\""), "status 1: VECTOR_EDITOR_UNKNOWN_UNROLLED_OP");
+  // One editor for the expected segment of a port, found again.
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM:RPAT? \"Unrolled/Expected.1\""), "Unrolled/Expected.1");
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Capture.1\""), "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT");
+}
+
+// In ECAP the captured data is unrolled into a new segment at each open; PAUSE has no
+// expected data there.
+TEST_F(UnrolledSegmentTest, CaptureSegmentsAreNewAtEachOpen) {
+  Mode("ECAP");
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Capture.1\""), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Capture.1\""), "2");
+  EXPECT_EQ(Ask(":EDIT:SEGM2:PATT:DATA? 0,6,0,9,HEX"), "\"35\"") << "PAUSE is state 1";
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "3");
+  EXPECT_EQ(Ask(":EDIT:SEGM3:PATT:DATA? 0,6,0,9,HEX"), "status 1: SEQ_UNROLLED_NO_PAUSE");
+}
+
+TEST_F(UnrolledSegmentTest, TheFolderNeedsItsEnvironmentVariable) {
+  unsetenv("Unrolled");
+  EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"Unrolled/Expected.1\""), "TRUE");
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT");
+  setenv("Unrolled", "", 1);
+  ASSERT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1");
+  // A sequence the reader refuses is the read's refusal; a changed mode is no longer data.
+  testSequence = "(2.0,'',(BLOCK,0,8,0,'00',((E1,'L',0,'00')),'SEGA',0,0))";
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,0,0,3,HEX"), "status 1: SEQ_UNROLL_NO_BRANCH_ALLOWED");
+  Mode("CAPT");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,0,0,3,HEX"), "status 1: VECTOR_EDITOR_UNROLLED_SEGM_DISABLED");
+}
+
+}  // namespace
