@@ -6,7 +6,6 @@
 #include "basetypes/dataparcel.h"
 #include "clientpeers.h"
 #include "clipboard.h"
-#include "opcodegroups.h"
 #include "rigmodel/transactionitem.h"
 #include "segeditorcall.h"
 #include "segsubedit.h"
@@ -55,14 +54,13 @@ ExState KessSegEditAdmin::CheckItem(TransActionItem* item, ConditionList& condit
   return call.Perform(item->subCode);
 }
 
-ExState KessSegEditAdmin::QueryCommand(int opCode, int subCode, DataParcel& input,
+ExState KessSegEditAdmin::QueryCommand(int /*opCode*/, int subCode, DataParcel& input,
                                        DataParcel& side, DataParcel& output,
                                        ConditionList& conditions) {
   SegEditorCall call(*this, input, side, conditions);
   if (subCode < 1 || subCode > kSegEditLastQuerySubCode || subCode == kSegEditCopyQuerySubCode)
     return call.Refuse("VECTOR_EDITOR_INVALID_FUNCTION_SUBCODE");
-  if (subCode >= kSegEditFirstSearchSubCode)
-    return RefuseUnavailable("pattern search", opCode, subCode, conditions) != 0 ? 2 : 0;
+  if (subCode >= kSegEditFirstSearchSubCode) return call.Search(subCode, output);
   DataItem answer;
   const ExState state = call.Answer(subCode, answer);
   if (state < 2) output.append(answer);

@@ -140,6 +140,13 @@ struct SegEditorCall {
   ExState SerializeTraces();
   ExState DeserializeTrace();
 
+  // Searches (sub codes 18 to 23): two answers, a position or -1, -1.
+  ExState Search(int subCode, DataParcel& output);
+  ExState FindPattern(int subCode, std::int64_t& group, std::int64_t& vector);
+  ExState FindError(int subCode, std::int64_t& trace, std::int64_t& vector);
+  // A signed argument.
+  std::int64_t Signed(unsigned long index) const;
+
   // Type and parameters.
   ExState SetType();
   ExState QueryType(DataItem& answer);

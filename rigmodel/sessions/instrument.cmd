@@ -921,12 +921,12 @@ $SEGMENT:PATTern:CLIPboard:CODing?                           34  14  -> quoted
 $SEGMENT:PATTern:CLIPboard:LENGth?                           34  15  -> nr1
 $SEGMENT:PATTern:CLIPboard:WIDTh?                            34  16  -> nr1
 $SEGMENT:RPATh?                                              34  17  $STRING|omit -> $TEXT
-$SEGMENT:PATTern:[ERRor]:PREVious?                           34  18  $INT, $INT, $NR -> nr1, nr1
-$SEGMENT:PATTern:[ERRor]:NEXT?                               34  19  $INT, $INT, $NR -> nr1, nr1
-$SEGMENT:PATTern:[ERRor]:FIRSt?                              34  20  $NR -> nr1, nr1
-$SEGMENT:PATTern:FIND:PREVious?                              34  21  $INT, $INT, $STRING, $VT, $NR -> nr1, nr1
-$SEGMENT:PATTern:FIND:NEXT?                                  34  22  $INT, $INT, $STRING, $VT, $NR -> nr1, nr1
-$SEGMENT:PATTern:FIND:FIRSt?                                 34  23  $STRING, $VT, $NR -> nr1, nr1
+$SEGMENT:PATTern:[ERRor]:PREVious?                           34  18  $INT, $INT, $NR|omit -> nr1, nr1
+$SEGMENT:PATTern:[ERRor]:NEXT?                               34  19  $INT, $INT, $NR|omit -> nr1, nr1
+$SEGMENT:PATTern:[ERRor]:FIRSt?                              34  20  $NR|omit -> nr1, nr1
+$SEGMENT:PATTern:FIND:PREVious?                              34  21  $INT, $INT, $STRING, $VT, $NR|omit -> nr1, nr1
+$SEGMENT:PATTern:FIND:NEXT?                                  34  22  $INT, $INT, $STRING, $VT, $NR|omit -> nr1, nr1
+$SEGMENT:PATTern:FIND:FIRSt?                                 34  23  $STRING, $VT, $NR|omit -> nr1, nr1
 
 SYSTem:ERRor?                                                37   0  -> nr1, quoted
 SYSTem:CLIent:LOCK                                           37   1

@@ -110,4 +110,34 @@ TEST_F(AnalyzerSegmentTest, CompareAndErrorMemoryFollowTheErrorFlag) {
   EXPECT_EQ(Opened("Analyzer/ErrMem.1", ",LOAD"), "3;6;\"01\": \"0060FC\"");
 }
 
+// The compare segment of three traces by six vectors has errors at trace 1, vectors 1 and 2.
+TEST_F(AnalyzerSegmentTest, ErrorSearchesWalkTheCompareCodes) {
+  Mode("ECAP");
+  script.captured["0103001"] = {6, 1, std::string("\xB4", 1)};
+  script.captured["0103002"] = {6, 1, std::string("\x48", 1)};
+  script.errors["0103001"] = {6, 1, std::string("\x60", 1)};
+  ASSERT_EQ(Ask(":EDIT:SEGM:OPEN? \"Analyzer/Compare.1\""), "1");
+  const struct {
+    const char* query;
+    const char* answer;
+  } cases[] = {
+      {"ERR:FIRS?", "1,1"},
+      {"FIRS? RVS", "1,1"},
+      {"NEXT? 1,1", "1,2"},
+      {"NEXT? 1,2", "-1,-1"},
+      {"PREV? 1,2", "1,1"},
+      {"PREV? 0,1", "-1,-1"},
+      {"ERR:NEXT? 0,0,RVS", "1,1"},
+      {"NEXT? 2,5", "-1,-1"},
+      {"NEXT? 0,5,RVS", "-1,-1"},
+      {"PREV? 2,2,RVS", "1,1"},
+      {"NEXT? 3,0", "status 1: VECTOR_EDITOR_INVALID_SEARCH_POINT"},
+      {"PREV? 0,-1", "status 1: VECTOR_EDITOR_INVALID_SEARCH_POINT"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Ask(std::string(":EDIT:SEGM1:PATT:") + c.query), c.answer) << c.query;
+  ASSERT_EQ(Ask(":EDIT:SEGM:OPEN? \"Analyzer/Capture.1\""), "2");
+  EXPECT_EQ(Ask(":EDIT:SEGM2:PATT:ERR:FIRS?"), "status 1: VECTOR_EDITOR_INCORRECT_BIT_STATES");
+}
+
 }  // namespace

@@ -16,10 +16,10 @@ namespace {
 
 TEST(InstrumentTree, TotalsAreThoseOfTheInstrumentLanguage) {
   const CommandTreeTables& t = kess_language;
-  EXPECT_EQ(t.steps, 9300);
+  EXPECT_EQ(t.steps, 9306);
   EXPECT_EQ(t.nodes, 1716);
   EXPECT_EQ(t.bindings, 1882);
-  EXPECT_EQ(t.inputFormatCount, 1286);
+  EXPECT_EQ(t.inputFormatCount, 1292);
   EXPECT_EQ(t.outputFormatCount, 984);
   EXPECT_EQ(static_cast<int>(std::strlen(t.operations)), t.steps);
 

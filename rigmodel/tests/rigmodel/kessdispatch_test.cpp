@@ -41,8 +41,6 @@ std::string MissingHandler(const TreeBinding& b) {
   if (op == 10 && b.subCode == 3 && b.query) return "sequence segment list";
   if (op == 15) return "deskew handler";
   if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
-  // The segment editor answers its own commands but the pattern searches.
-  if (op == 34 && b.subCode >= 18) return "pattern search";
   return "";
 }
 
@@ -66,7 +64,7 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
   // The application owns the seven setting commands; the segment editor answers its own, and 543
   // bindings of op codes 25 and 28 and OPC?, 75 of the diagnosis, 1144 of op codes 1 to 4 and
   // 40 of op codes 10 to 12 have their handlers.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 17 - 543 - 75 - 1144 - 40));
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 23 - 543 - 75 - 1144 - 40));
 }
 
 struct AnswerCase {

@@ -189,7 +189,7 @@ TEST_F(SegEditDirectTest, SubCodesOutsideTheTablesAreRefused) {
   for (int subCode : {0, 10, 24}) {
     EXPECT_EQ(Query(subCode, {}), "2 VECTOR_EDITOR_INVALID_FUNCTION_SUBCODE") << subCode;
   }
-  EXPECT_EQ(Query(18, {}), "2 KESS_FUNCTION_NOT_AVAILABLE") << "the searches are not built";
+  EXPECT_EQ(Query(18, {}), "2 VECTOR_EDITOR_INDEX_NOT_IN_USE") << "a search needs an open editor";
 }
 
 TEST(SegSubEditTest, ReleaseOpenNeverGoesBelowZero) {
