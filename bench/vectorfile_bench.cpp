@@ -1,0 +1,211 @@
+// vectorfile_bench.cpp - vector file import, export and dump against plain file I/O; unrolled patterns
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
+#include "parser/lisplist.h"
+#include "rigmodel/kesscommandcontext.h"
+#include "rigmodel/kesssegeditadmin.h"
+#include "rigmodel/sequences/unrolledsequence.h"
+#include "rigmodel/vectorparser.h"
+#include "segeditorcall.h"
+#include "settingsdb/kessdbinterface.h"
+#include "settingsdb/stlibclientmgr.h"
+#include "settingsdb/stsegment.h"
+#include "unrolledpattern.h"
+
+namespace {
+
+constexpr unsigned long kVectors = 1ul << 20;
+
+// The C and temporary directories of the benchmarks, and an in-memory database.
+struct VectorBenchFiles {
+  VectorBenchFiles() {
+    directory = std::filesystem::temp_directory_path() / ("vectorbench_" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    VYREnvironment::SetEnv(VYRKESSCDIR, directory.c_str());
+    VYREnvironment::SetEnv(VYRKESSTMPFILE, directory.c_str());
+    database.InitDsrIntf("BENCH", conditions);
+  }
+  ~VectorBenchFiles() { std::filesystem::remove_all(directory); }
+  static VectorBenchFiles& Shared() {
+    static VectorBenchFiles files;
+    return files;
+  }
+  // A vector file of one segment: traces traces (a multiple of 4) by kVectors hexadecimal rows.
+  std::string VectorFile(unsigned traces) {
+    const std::string name = "import" + std::to_string(traces) + ".vec";
+    const std::filesystem::path path = directory / name;
+    if (std::filesystem::exists(path)) return name;
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fprintf(file, ":vectorVariablesDefinitions: {\n :paraPatternVar: {\n  :name: IMPORT\n"
+                       "  :base: h\n  :vectorWidth: %u\n  :vectors: {\n", traces);
+    std::string row(traces / 4, '0');
+    for (unsigned long v = 0; v < kVectors; ++v) {
+      for (char& c : row) c = "0123456789ABCDEF"[(v * 7 + static_cast<unsigned long>(&c - row.data())) % 16];
+      std::fputs(row.c_str(), file);
+      std::fputc('\n', file);
+    }
+    std::fputs("  }\n }\n}\n", file);
+    std::fclose(file);
+    return name;
+  }
+
+  std::filesystem::path directory;
+  STLibClientMgr manager{Dstring(":memory:")};
+  KESS_DBInterface database{&manager};
+  ConditionList conditions;
+};
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+void BM_ImportVectorFile(benchmark::State& state) {
+  VectorBenchFiles& files = VectorBenchFiles::Shared();
+  const auto traces = static_cast<unsigned>(state.range(0));
+  const std::string name = files.VectorFile(traces);
+  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name));
+  for (auto _ : state) {
+    files.conditions.remove();
+    if (VectorParser().ParseVectorsFromFile(name.c_str(), files.conditions, &files.database, 1, "",
+                                            "") != 0)
+      state.SkipWithError("import refused");
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["segment_MiB"] = static_cast<double>(traces) * kVectors / 8 / (1 << 20);
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakKilobytes()) / 1024;
+}
+BENCHMARK(BM_ImportVectorFile)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The floor the import is measured against: every line of the same file read once.
+void BM_RawLineScan(benchmark::State& state) {
+  VectorBenchFiles& files = VectorBenchFiles::Shared();
+  const std::filesystem::path path = files.directory / files.VectorFile(static_cast<unsigned>(state.range(0)));
+  std::vector<char> line(1 << 16);
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    unsigned long lines = 0;
+    while (std::fgets(line.data(), static_cast<int>(line.size()), file) != nullptr) ++lines;
+    std::fclose(file);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_RawLineScan)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// A stored segment of 64 "01" traces by kVectors vectors for the writers.
+void StoreExportSegment(VectorBenchFiles& files) {
+  static const bool stored = [&files] {
+    STSegment* segment = nullptr;
+    files.database.GetObject("WIDE", "", segment, 1, 0);
+    segment->SetWidth(64);
+    segment->SetLength(static_cast<unsigned>(kVectors));
+    segment->SetCoding("01");
+    std::vector<unsigned char> rows(64 * kVectors / 8);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<unsigned char>(i * 37);
+    segment->GetByteStream().put(rows.data(), rows.size());
+    files.database.SaveObject(segment, files.conditions);
+    files.database.PassBack(segment);
+    return true;
+  }();
+  benchmark::DoNotOptimize(stored);
+}
+
+void BM_ExportVectorFile(benchmark::State& state) {
+  VectorBenchFiles& files = VectorBenchFiles::Shared();
+  StoreExportSegment(files);
+  const char* name = state.range(0) == 0 ? "export.vec" : "export.vcd";
+  Dstring unused;
+  for (auto _ : state) {
+    files.conditions.remove();
+    if (VectorParser().ExportVectors(name, files.conditions, &files.database, unused, 0, nullptr,
+                                     "", "WIDE") != 0)
+      state.SkipWithError("export refused");
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name)));
+  state.SetLabel(state.range(0) == 0 ? "vector file" : "value change dump");
+}
+BENCHMARK(BM_ExportVectorFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor of the writers: the bytes the vector file export wrote, written in one go.
+void BM_WriteSameBytes(benchmark::State& state) {
+  VectorBenchFiles& files = VectorBenchFiles::Shared();
+  const char* name = state.range(0) == 0 ? "export.vec" : "export.vcd";
+  const std::uintmax_t size = std::filesystem::exists(files.directory / name)
+                                  ? std::filesystem::file_size(files.directory / name)
+                                  : 64 * kVectors;
+  const std::vector<char> bytes(size, '0');
+  const std::filesystem::path path = files.directory / "plain.out";
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_WriteSameBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A sequence of n blocks of 64 vectors alternating a state word and SEGA, unrolled for one
+// port and built into the pattern of its 4 traces.
+void BM_UnrolledPattern(benchmark::State& state) {
+  VectorBenchFiles& files = VectorBenchFiles::Shared();
+  static KessCommandContext context;
+  static KessSegEditAdmin editor{-1};
+  KessAdmTransActionHdlg::InitContext(&context, nullptr, nullptr, nullptr, nullptr, 0, "BENCH",
+                                      &files.database, &editor, nullptr, nullptr);
+  static const bool stored = [&files] {
+    STSegment* segment = nullptr;
+    files.database.GetObject("SEGA", "", segment, 1, 0);
+    segment->SetWidth(4);
+    segment->SetLength(64);
+    segment->SetCoding("01");
+    const std::vector<unsigned char> rows(32, 0xA5);
+    segment->GetByteStream().put(rows.data(), rows.size());
+    files.database.SaveObject(segment, files.conditions);
+    files.database.PassBack(segment);
+    return true;
+  }();
+  benchmark::DoNotOptimize(stored);
+  const auto blocks = static_cast<unsigned long>(state.range(0));
+  std::string text = "(2.0,'',(SEQ";
+  for (unsigned long b = 0; b < blocks; ++b)
+    text += b % 2 == 0 ? ",(BLOCK,0,64,0,'00',(),PAUSE1,0,0),''" : ",(BLOCK,0,64,0,'00',(),'SEGA',0,0),''";
+  text.resize(text.size() - 3);
+  text += "))";
+  UnrollPort port;
+  port.count = 1;
+  const double last = static_cast<double>(blocks * 64 - 1);
+  for (auto _ : state) {
+    ConditionList conditions;
+    LispList pieces;
+    double total = 0;
+    DataParcel node;
+    DataParcel side;
+    SegEditorCall call(editor, node, side, conditions);
+    TraceBlocks rows;
+    if (UnrollPortSequence(Dstring(text.c_str()), port, UnrolledDataKind::Generated, 0, last,
+                           total, pieces, conditions) != 0 ||
+        call.BuildUnrolledPattern(pieces, 0, 3, "01", "", rows) != 0)
+      state.SkipWithError("unroll refused");
+    benchmark::DoNotOptimize(rows.rows.get());
+  }
+  state.SetComplexityN(static_cast<std::int64_t>(blocks));
+  KessAdmTransActionHdlg::SetCurrent(nullptr);
+}
+BENCHMARK(BM_UnrolledPattern)->RangeMultiplier(4)->Range(625, 10000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,62 @@
+// vectorfile_fuzz.cpp - libFuzzer target: vector text imported, and what was stored exported again
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "basetypes/dstringlist.h"
+#include "basetypes/vyrenvironment.h"
+#include "rigmodel/vectorparser.h"
+#include "settingsdb/kessdbinterface.h"
+#include "settingsdb/stlibclientmgr.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// One in-memory database for the whole run, and a temporary directory for the rows.
+KESS_DBInterface& FuzzDatabase() {
+  static STLibClientMgr manager{Dstring(":memory:")};
+  static KESS_DBInterface database{&manager};
+  static const bool ready = [] {
+    std::string directory = "/tmp/vectorfile_fuzz_XXXXXX";
+    Check(mkdtemp(directory.data()) != nullptr);
+    VYREnvironment::SetEnv(VYRKESSTMPFILE, directory.c_str());
+    ConditionList conditions;
+    return database.InitDsrIntf("FUZZ", conditions) == 0;
+  }();
+  Check(ready);
+  return database;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  KESS_DBInterface& database = FuzzDatabase();
+  ConditionList conditions;
+  database.RemoveObject("FUZZ", conditions);
+  conditions.remove();
+  Dstring text;
+  text.setbin(reinterpret_cast<const char*>(data), size);
+  const ExState imported =
+      VectorParser().ParseVectorsFromString(text, conditions, &database, 1, "FUZZ", "FUZZ");
+  Check(imported == 0 || imported == 2);
+  Check(imported == 0 || conditions.length() > 0);
+  // Whatever the import stored exports as text, and that text imports again.
+  Dstring exported;
+  ConditionList exportConditions;
+  const ExState written = VectorParser().ExportVectors("", exportConditions, &database, exported,
+                                                       1, nullptr, "FUZZ", "");
+  if (written != 0 || exported.length() == 0) return 0;
+  ConditionList again;
+  database.RemoveObject("FUZZ", again);
+  again.remove();
+  Check(VectorParser().ParseVectorsFromString(exported, again, &database, 1, "FUZZ", "FUZZ") == 0);
+  return 0;
+}
