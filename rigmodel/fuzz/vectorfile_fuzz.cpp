@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -16,8 +17,10 @@
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
+void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "vectorfile_fuzz: %s\n", what);
+  std::abort();
 }
 
 // One in-memory database for the whole run, and a temporary directory for the rows.
@@ -26,12 +29,12 @@ KESS_DBInterface& FuzzDatabase() {
   static KESS_DBInterface database{&manager};
   static const bool ready = [] {
     std::string directory = "/tmp/vectorfile_fuzz_XXXXXX";
-    Check(mkdtemp(directory.data()) != nullptr);
+    Check(mkdtemp(directory.data()) != nullptr, "no temporary directory");
     VYREnvironment::SetEnv(VYRKESSTMPFILE, directory.c_str());
     ConditionList conditions;
     return database.InitDsrIntf("FUZZ", conditions) == 0;
   }();
-  Check(ready);
+  Check(ready, "no database");
   return database;
 }
 
@@ -46,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   text.setbin(reinterpret_cast<const char*>(data), size);
   const ExState imported =
       VectorParser().ParseVectorsFromString(text, conditions, &database, 1, "FUZZ", "FUZZ");
-  Check(imported == 0 || imported == 2);
-  Check(imported == 0 || conditions.length() > 0);
+  Check(imported == 0 || imported == 2, "the import gave another state");
+  Check(imported == 0 || conditions.length() > 0, "a refused import without a condition");
   // Whatever the import stored exports as text, and that text imports again.
   Dstring exported;
   ConditionList exportConditions;
@@ -57,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ConditionList again;
   database.RemoveObject("FUZZ", again);
   again.remove();
-  Check(VectorParser().ParseVectorsFromString(exported, again, &database, 1, "FUZZ", "FUZZ") == 0);
+  const ExState reimported =
+      VectorParser().ParseVectorsFromString(exported, again, &database, 1, "FUZZ", "FUZZ");
+  if (reimported != 0) std::fprintf(stderr, "%s\n%s\n", exported.c_str(), again[0].message.c_str());
+  Check(reimported == 0,
+        "the exported text does not import again");
   return 0;
 }

@@ -166,23 +166,34 @@ ExState ClassifyUnrolledPath(const Dstring& path, PseudoSegmentPath& classified,
   return state;
 }
 
-ExState KessSegEditAdmin::ListAnalyzerSegments(DstringList& names, ConditionList& conditions) {
-  KessSchemeGeneral* scheme = GetSchemeHandler();
-  if (MemorySwitched() || scheme == nullptr) return 0;
+namespace {
+
+// Calls list for each analyzer port with a connector, in scheme order, with its receive mode.
+template <class List>
+ExState ForEachAnalyzerPort(KessSchemeGeneral& scheme, ConditionList& conditions, List list) {
   DstringList ports;
-  scheme->ListOutputDataPorts(ports);
+  scheme.ListOutputDataPorts(ports);
   for (unsigned long i = 0; i < ports.length(); ++i) {
     const unsigned long port = std::strtoul(ports[i].c_str(), nullptr, 10);
     bool pinFound = false;
     Dstring mode;
     const ExState state = PortReceiveMode(port, pinFound, mode, conditions);
     if (state >= 2) return state;
-    if (!pinFound) continue;
+    if (pinFound) list(port, mode);
+  }
+  return 0;
+}
+
+}  // namespace
+
+ExState KessSegEditAdmin::ListAnalyzerSegments(DstringList& names, ConditionList& conditions) {
+  KessSchemeGeneral* scheme = GetSchemeHandler();
+  if (MemorySwitched() || scheme == nullptr) return 0;
+  return ForEachAnalyzerPort(*scheme, conditions, [&names](unsigned long port, const Dstring& mode) {
     if (mode == paramKessRecModeCapt) AppendPseudoName(names, "Capture", port);
     if (IsErrorCaptureMode(mode))
       for (const char* word : {"Capture", "ErrMem", "Compare"}) AppendPseudoName(names, word, port);
-  }
-  return 0;
+  });
 }
 
 ExState KessSegEditAdmin::ListUnrolledSegments(DstringList& names, ConditionList& conditions) {
@@ -197,16 +208,9 @@ ExState KessSegEditAdmin::ListUnrolledSegments(DstringList& names, ConditionList
     if (state >= 2) return state;
     if (pin.length() != 0) AppendPseudoName(names, "Generated", port);
   }
-  ports.remove();
-  scheme->ListOutputDataPorts(ports);
   const bool switched = MemorySwitched();
-  for (unsigned long i = 0; i < ports.length(); ++i) {
-    const unsigned long port = std::strtoul(ports[i].c_str(), nullptr, 10);
-    bool pinFound = false;
-    Dstring mode;
-    const ExState state = PortReceiveMode(port, pinFound, mode, conditions);
-    if (state >= 2) return state;
-    if (!pinFound) continue;
+  return ForEachAnalyzerPort(*scheme, conditions, [&names, switched](unsigned long port,
+                                                                     const Dstring& mode) {
     if (mode == paramKessRecModeCapt && !switched) AppendPseudoName(names, "Capture", port);
     if (mode == paramKessRecModeEco) AppendPseudoName(names, "Expected", port);
     if (IsErrorCaptureMode(mode)) {
@@ -214,6 +218,5 @@ ExState KessSegEditAdmin::ListUnrolledSegments(DstringList& names, ConditionList
         for (const char* word : {"Capture", "Compare", "ErrMem"}) AppendPseudoName(names, word, port);
       AppendPseudoName(names, "Expected", port);
     }
-  }
-  return 0;
+  });
 }

@@ -109,14 +109,17 @@ bool VectorScanner::ReadKeyword() {
 }
 
 // "(" up to the matching ")"; an expression that is not closed runs to the end of the input.
+// A parameter's text cannot hold a NUL byte: an expression with one is no value.
 void VectorScanner::ReadExpression() {
   int depth = 0;
+  bool nul = false;
   for (int c = Peek(); c != EOF; c = Peek()) {
     text_.push_back(static_cast<char>(Take()));
+    nul = nul || c == '\0';
     if (c == '(') ++depth;
     if (c == ')' && --depth == 0) break;
   }
-  kind_ = VectorToken::kExpression;
+  kind_ = nul ? VectorToken::kOther : VectorToken::kExpression;
 }
 
 // A double-quoted run of letters, digits and blanks; a quote without that form is a single

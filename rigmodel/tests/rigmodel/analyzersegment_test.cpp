@@ -5,35 +5,20 @@
 
 #include "analyzersegment.h"
 #include "capturescript.h"
-#include "modelfixture.h"
+#include "demohandlefixture.h"
 
 namespace {
 
 // The demo system with data port 1, an analyzer port of three terminals: terminal 1 without
 // a connector, terminals 2 and 3 on the analyzer connectors 0103001 and 0103002.
-class AnalyzerSegmentTest : public ModelFixture {
+class AnalyzerSegmentTest : public DemoHandleFixture {
 protected:
   void SetUp() override {
-    DescribeDemo();
-    ASSERT_EQ(Connect(), 0);
-    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
-    for (const char* pin : {"0103001", "0103002"})
-      ASSERT_EQ(Ask(std::string(":DIAG:PROP:STR \"PRODNO\",\"") + pin +
-                    "\",\"R2319A\";:_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"" + pin + "\",1"),
-                "");
+    DemoHandleFixture::SetUp();
+    FitAnalyzerPins({"0103001", "0103002"});
     ASSERT_EQ(Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",3,\"RX\""), "");
     ASSERT_EQ(Ask(":SGEN:CONN:PDAT1:TERM2 (@0103001,0103002)"), "");
     Mode("CAPT");
-  }
-  std::string Ask(const std::string& query) {
-    const int status = Run((":_GEN" + query).c_str());
-    if (status == 0) return answer;
-    std::string failed = "status " + std::to_string(status) + ":";
-    for (const std::string& token : ErrorTokens("_GEN")) failed += " " + token;
-    return failed;
-  }
-  void Mode(const char* mode) {
-    ASSERT_EQ(Ask(std::string(":DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"") + mode + "\""), "");
   }
   // Opens the path; "width,length,coding: hex rows" of the whole pattern, or the failure.
   std::string Opened(const std::string& path, const char* load = "") {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
-#include "modelfixture.h"
+#include "demohandlefixture.h"
 #include "rigmodel/sequences/unrolledsequence.h"
 
 namespace {
@@ -22,16 +22,11 @@ ExState TestSequenceText(Dstring& text, ConditionList&) {
 // in receive mode ECO; the global segment SEGA holds two traces of eight vectors, 0xA5 and
 // 0x3C. The offline demo discovers no generator connector, so its scheme has no generator
 // port.
-class UnrolledSegmentTest : public ModelFixture {
+class UnrolledSegmentTest : public DemoHandleFixture {
 protected:
   void SetUp() override {
-    DescribeDemo();
-    ASSERT_EQ(Connect(), 0);
-    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
-    for (const char* pin : {"0103001", "0103002"})
-      ASSERT_EQ(Ask(std::string(":DIAG:PROP:STR \"PRODNO\",\"") + pin +
-                    "\",\"R2319A\";:_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"" + pin + "\",1"),
-                "");
+    DemoHandleFixture::SetUp();
+    FitAnalyzerPins({"0103001", "0103002"});
     ASSERT_EQ(Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",2,\"RX\""), "");
     ASSERT_EQ(Ask(":SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)"), "");
     Mode("ECO");
@@ -48,16 +43,6 @@ protected:
   void TearDown() override {
     unsetenv("Unrolled");
     CurrentSequenceTextSource() = saved;
-  }
-  std::string Ask(const std::string& query) {
-    const int status = Run((":_GEN" + query).c_str());
-    if (status == 0) return answer;
-    std::string failed = "status " + std::to_string(status) + ":";
-    for (const std::string& token : ErrorTokens("_GEN")) failed += " " + token;
-    return failed;
-  }
-  void Mode(const char* mode) {
-    ASSERT_EQ(Ask(std::string(":DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"") + mode + "\""), "");
   }
 
   SequenceTextSource saved = CurrentSequenceTextSource();

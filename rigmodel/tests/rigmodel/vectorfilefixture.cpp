@@ -41,8 +41,9 @@ std::string VectorFileFixture::Outcome(ExState result) {
 
 std::string VectorFileFixture::Import(const std::string& text) {
   conditions.remove();
-  return Outcome(VectorParser().ParseVectorsFromString(Dstring(text.c_str()), conditions,
-                                                       &database, 1, "SET", "SET"));
+  Dstring input;  // NUL bytes included
+  input.setbin(text.data(), static_cast<unsigned long>(text.size()));
+  return Outcome(VectorParser().ParseVectorsFromString(input, conditions, &database, 1, "SET", "SET"));
 }
 
 std::string VectorFileFixture::Stored(const std::string& name, const std::string& folder) {

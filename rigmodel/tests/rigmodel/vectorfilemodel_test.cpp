@@ -6,7 +6,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
-#include "modelfixture.h"
+#include "demohandlefixture.h"
 #include "rigmodel/vectorparser.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stlibclientmgr.h"
@@ -15,24 +15,15 @@ namespace {
 
 // The demo system with the handle _GEN; the test reaches the instrument's settings database
 // as the mass-memory commands do, with a database interface of its own on the same files.
-class VectorFileModelTest : public ModelFixture {
+class VectorFileModelTest : public DemoHandleFixture {
 protected:
   void SetUp() override {
-    DescribeDemo();
-    ASSERT_EQ(Connect(), 0);
-    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+    DemoHandleFixture::SetUp();
     ASSERT_EQ(database.InitDsrIntf("DEMO", conditions), 0);
     savedTmpDirectory = VYREnvironment::GetEnv(VYRKESSTMPFILE).c_str();
     VYREnvironment::SetEnv(VYRKESSTMPFILE, directory.c_str());
   }
   void TearDown() override { VYREnvironment::SetEnv(VYRKESSTMPFILE, savedTmpDirectory.c_str()); }
-  std::string Ask(const std::string& query) {
-    const int status = Run((":_GEN" + query).c_str());
-    if (status == 0) return answer;
-    std::string failed = "status " + std::to_string(status) + ":";
-    for (const std::string& token : ErrorTokens("_GEN")) failed += " " + token;
-    return failed;
-  }
 
   STLibClientMgr manager;
   KESS_DBInterface database{&manager};

@@ -168,6 +168,10 @@ TEST_F(VectorFileReaderTest, EachPlaceReportsItsConditionAndKeepsEarlierSegments
       {"parameter without expression", ":vectorVariablesDefinitions: {" + good +
        ":paraPatternVar: { :name: B :parameters: { {_A abc} } } }",
        "2 DB_PARSER_EXPRESSION", "line 2", "GOOD"},
+      // A stored text would end at the NUL, and its export would not read back.
+      {"parameter text with a NUL byte", ":vectorVariablesDefinitions: {" + good +
+       ":paraPatternVar: { :name: B :parameters: { {_A (\"2^" + std::string(1, '\0') +
+       "1\")} } } }", "2 DB_PARSER_EXPRESSION", "line 2", "GOOD"},
       {"unknown state characters, each once", ":vectorVariablesDefinitions: {" + good +
        ":paraPatternVar: { :name: B :vectors: {\n0a2\n 33 } } }",
        "2 DB_PARSER_UNKNOWN_VECTOR DB_PARSER_UNKNOWN_VECTOR", "line 3", "GOOD"},
