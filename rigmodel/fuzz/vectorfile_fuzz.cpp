@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -51,12 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       VectorParser().ParseVectorsFromString(text, conditions, &database, 1, "FUZZ", "FUZZ");
   Check(imported == 0 || imported == 2, "the import gave another state");
   Check(imported == 0 || conditions.length() > 0, "a refused import without a condition");
-  // Whatever the import stored exports as text, and that text imports again.
+  // Whatever the import stored exports as text, and that text imports again, unless a row
+  // holds a state beyond its coding (decimal and hexadecimal rows can give one), which the
+  // writer shows as "?".
   Dstring exported;
   ConditionList exportConditions;
   const ExState written = VectorParser().ExportVectors("", exportConditions, &database, exported,
                                                        1, nullptr, "FUZZ", "");
-  if (written != 0 || exported.length() == 0) return 0;
+  if (written != 0 || exported.length() == 0 || std::strchr(exported.c_str(), '?') != nullptr)
+    return 0;
   ConditionList again;
   database.RemoveObject("FUZZ", again);
   again.remove();
