@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -222,8 +223,9 @@ void VectorFileBuilder::PackRow(const std::string& row, long line, std::uint32_t
         unknown = true;
         continue;
       }
-      for (std::uint64_t b = 0; b < perChar; ++b)
-        SetVectorRowBit(words, count, i * perChar + b, ((value >> b) & 1u) != 0);
+      // The row starts cleared: only the set bits are written.
+      for (unsigned bits = value; bits != 0; bits &= bits - 1)
+        SetVectorRowBit(words, count, i * perChar + static_cast<unsigned>(__builtin_ctz(bits)), true);
     }
     if (unknown) return;
     const std::uint64_t given = used * perChar / k;
@@ -274,21 +276,37 @@ void VectorFileBuilder::EndVectors() {
   const std::uint64_t total = width * rowBytes;
   if (rowCount_ > 0xFFFFFFFFu || total > STByteStream::kMaxLength)
     return ReportError("DB_PARSER_OUT_OF_MEM");
+  // The rows are read 64 at a time and transposed into a small block of trace bytes first:
+  // trace rows lie a power of two apart, and scattering bits straight into them would make
+  // every store miss the cache.
+  constexpr std::uint64_t kChunk = 64;
+  const std::uint64_t chunkBytes = kChunk * k / 8;
   std::unique_ptr<unsigned char[]> traces(new (std::nothrow) unsigned char[total]());
-  std::unique_ptr<std::uint32_t[]> words(new (std::nothrow) std::uint32_t[wordsPerRow_]);
-  if (!traces || !words) return ReportError("DB_PARSER_OUT_OF_MEM");
+  std::unique_ptr<std::uint32_t[]> words(new (std::nothrow) std::uint32_t[kChunk * wordsPerRow_]);
+  std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[width * chunkBytes]);
+  if (!traces || !words || !block) return ReportError("DB_PARSER_OUT_OF_MEM");
   if (std::fseek(rows_, 0, SEEK_SET) != 0) return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-  for (std::uint64_t v = 0; v < rowCount_; ++v) {
-    if (std::fread(words.get(), sizeof(std::uint32_t), wordsPerRow_, rows_) != wordsPerRow_)
+  for (std::uint64_t first = 0; first < rowCount_; first += kChunk) {
+    const std::uint64_t rows = std::min(kChunk, rowCount_ - first);
+    if (std::fread(words.get(), sizeof(std::uint32_t), rows * wordsPerRow_, rows_) != rows * wordsPerRow_)
       return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-    for (std::uint64_t t = 0; t < width; ++t) {
-      unsigned char* trace = traces.get() + t * rowBytes;
-      for (std::uint64_t b = 0; b < k; ++b) {
-        if (!VectorRowBit(words.get(), wordsPerRow_, t * k + (k - 1 - b))) continue;
-        const std::uint64_t position = v * k + b;
-        trace[position / 8] |= static_cast<unsigned char>(0x80u >> (position % 8));
+    std::memset(block.get(), 0, width * chunkBytes);
+    for (std::uint64_t r = 0; r < rows; ++r) {
+      const std::uint32_t* row = words.get() + r * wordsPerRow_;
+      // Only the set bits are placed: bit p of the row is bit k - 1 - p % k of trace p / k.
+      for (std::size_t w = 0; w < wordsPerRow_; ++w) {
+        for (std::uint32_t word = row[w]; word != 0; word &= word - 1) {
+          const std::uint64_t p = (wordsPerRow_ - 1 - w) * 32 + static_cast<unsigned>(__builtin_ctz(word));
+          const std::uint64_t t = p / k;
+          if (t >= width) continue;
+          const std::uint64_t position = r * k + (k - 1 - p % k);
+          block[t * chunkBytes + position / 8] |= static_cast<unsigned char>(0x80u >> (position % 8));
+        }
       }
     }
+    const std::uint64_t bytes = (rows * k + 7) / 8;
+    for (std::uint64_t t = 0; t < width; ++t)
+      std::memcpy(traces.get() + t * rowBytes + first * k / 8, block.get() + t * chunkBytes, bytes);
   }
   CloseRows();
   STByteStream& stream = segment_->GetByteStream();

@@ -1,7 +1,7 @@
 // vectorscanner.cpp - tokens of vector file text, read with the lexical contexts of the format
 #include "vectorscanner.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstring>
 
 #include "vectorfilebuilder.h"
@@ -30,9 +30,10 @@ constexpr VectorKeywordText kVectorKeywords[] = {
     {":statePar:", VectorToken::kStatePar},
 };
 
-bool VectorAlnum(int c) { return c >= 0 && std::isalnum(c) != 0; }
-bool VectorLetter(int c) { return c >= 0 && std::isalpha(c) != 0; }
+// ASCII classes, whatever the locale says: every row character passes here.
+bool VectorLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool VectorDigit(int c) { return c >= '0' && c <= '9'; }
+bool VectorAlnum(int c) { return VectorLetter(c) || VectorDigit(c); }
 bool VectorNameChar(int c) { return VectorAlnum(c) || c == '_' || c == '.' || c == '^' || c == '-'; }
 bool VectorEntryNameChar(int c) { return VectorAlnum(c) || c == '_'; }
 
@@ -91,7 +92,16 @@ void VectorScanner::SkipBlanksAndComments() {
 // Reads a run of member characters, at most one past the token limit so that an endless run
 // does not fill the memory.
 void VectorScanner::ReadRun(bool (*member)(int)) {
-  while (member(Peek()) && text_.size() <= kVectorTokenLimit) text_.push_back(static_cast<char>(Take()));
+  // Whole stretches of the buffer at once; no member character is a line end.
+  while (text_.size() <= kVectorTokenLimit && Peek() != EOF) {
+    const std::size_t room = kVectorTokenLimit + 1 - text_.size();
+    const std::size_t limit = std::min(buffer_.size(), position_ + room);
+    std::size_t end = position_;
+    while (end < limit && member(static_cast<unsigned char>(buffer_[end]))) ++end;
+    text_.append(buffer_, position_, end - position_);
+    position_ = end;
+    if (end < buffer_.size()) return;
+  }
 }
 
 bool VectorScanner::ReadKeyword() {
