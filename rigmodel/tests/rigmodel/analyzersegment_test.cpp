@@ -14,7 +14,7 @@ namespace {
 class AnalyzerSegmentTest : public DemoHandleFixture {
 protected:
   void SetUp() override {
-    DemoHandleFixture::SetUp();
+    DemoModelFixture::SetUp();
     FitAnalyzerPins({"0103001", "0103002"});
     ASSERT_EQ(Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",3,\"RX\""), "");
     ASSERT_EQ(Ask(":SGEN:CONN:PDAT1:TERM2 (@0103001,0103002)"), "");

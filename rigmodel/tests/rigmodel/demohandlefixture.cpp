@@ -1,11 +1,5 @@
-// demohandlefixture.cpp - test helper: the demo instrument with one handle and analyzer pins
+// demohandlefixture.cpp - test helper: the demo instrument's handle with analyzer pins and modes
 #include "demohandlefixture.h"
-
-void DemoHandleFixture::SetUp() {
-  DescribeDemo();
-  ASSERT_EQ(Connect(), 0);
-  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
-}
 
 std::string DemoHandleFixture::Ask(const std::string& query) {
   const int status = Run((":_GEN" + query).c_str());

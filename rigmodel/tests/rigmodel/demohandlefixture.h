@@ -1,16 +1,15 @@
-// demohandlefixture.h - test helper: the demo instrument with one handle and analyzer pins
+// demohandlefixture.h - test helper: the demo instrument's handle with analyzer pins and modes
 #pragma once
 
 #include <initializer_list>
 #include <string>
 
-#include "modelfixture.h"
+#include "demomodelfixture.h"
 
-// The offline demo system DEMO with the handle _GEN; commands are written without the handle.
-class DemoHandleFixture : public ModelFixture {
+// The demo system behind the handle _GEN; commands are written without the handle, and a
+// refusal is part of the answer.
+class DemoHandleFixture : public DemoModelFixture {
 protected:
-  void SetUp() override;
-
   // The answer of the command under _GEN, or "status N: tokens" when it failed.
   std::string Ask(const std::string& query);
   // The offline modules carry no front ends: the pins become analyzer inputs.

@@ -25,7 +25,7 @@ ExState TestSequenceText(Dstring& text, ConditionList&) {
 class UnrolledSegmentTest : public DemoHandleFixture {
 protected:
   void SetUp() override {
-    DemoHandleFixture::SetUp();
+    DemoModelFixture::SetUp();
     FitAnalyzerPins({"0103001", "0103002"});
     ASSERT_EQ(Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",2,\"RX\""), "");
     ASSERT_EQ(Ask(":SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)"), "");

@@ -18,7 +18,7 @@ namespace {
 class VectorFileModelTest : public DemoHandleFixture {
 protected:
   void SetUp() override {
-    DemoHandleFixture::SetUp();
+    DemoModelFixture::SetUp();
     ASSERT_EQ(database.InitDsrIntf("DEMO", conditions), 0);
     savedTmpDirectory = VYREnvironment::GetEnv(VYRKESSTMPFILE).c_str();
     VYREnvironment::SetEnv(VYRKESSTMPFILE, directory.c_str());
