@@ -8,6 +8,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
+#include "rigmodel/sequenceparser.h"
 
 namespace {
 
@@ -234,14 +235,21 @@ bool KindFitsMode(UnrolledDataKind kind, const Dstring& mode) {
   return false;
 }
 
-ExState NotInstalled(Dstring&, ConditionList& conditions) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("KESS_FUNCTION_NOT_AVAILABLE");
-  loader.ConditionArgument("sequence text");
-  loader.ConditionArgument(10ul);
-  loader.ConditionArgument(0ul);
-  loader.ConditionDone();
-  return 2;
+// The sequence text of the calling thread's instrument, as its sequence handler holds it.
+ExState HandlerSequenceText(Dstring& text, ConditionList& conditions) {
+  const SequenceParser* parser = KessAdmTransActionHdlg::GetSequenceParser();
+  if (parser == nullptr) {
+    ConditionListLoader loader(conditions);
+    loader.ConditionToken("KESS_FUNCTION_NOT_AVAILABLE");
+    loader.ConditionArgument("sequence text");
+    loader.ConditionArgument(10ul);
+    loader.ConditionArgument(0ul);
+    loader.ConditionDone();
+    return 2;
+  }
+  Dstring events;
+  parser->GetSequenceAndEvents(text, events);
+  return 0;
 }
 
 }  // namespace
@@ -304,6 +312,6 @@ bool IsStateWordAtom(const DataItem& atom) {
 }
 
 SequenceTextSource& CurrentSequenceTextSource() {
-  static SequenceTextSource source = NotInstalled;
+  static SequenceTextSource source = HandlerSequenceText;
   return source;
 }

@@ -90,4 +90,13 @@ TEST_F(UnrolledSegmentTest, TheFolderNeedsItsEnvironmentVariable) {
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,0,0,3,HEX"), "status 1: VECTOR_EDITOR_UNROLLED_SEGM_DISABLED");
 }
 
+// Without a source of its own the reader takes the sequence the instrument holds.
+TEST_F(UnrolledSegmentTest, TheInstrumentsSequenceIsUnrolled) {
+  CurrentSequenceTextSource() = saved;
+  ASSERT_EQ(Ask(":SGEN:GLOB:SEQ (2.0,'',(LOOP1,0,3,'00',(BLOCK,0,4,0,'00',(),'SEGA',0,0)))"), "");
+  ASSERT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:LENG?;:_GEN:EDIT:SEGM1:PATT:DATA? 0,0,0,11,HEX"),
+            "12;\"CCCCCC\"");
+}
+
 }  // namespace

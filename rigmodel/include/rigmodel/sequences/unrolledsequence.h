@@ -44,8 +44,8 @@ ExState GetPortSequenceLength(const Dstring& sequenceText, const UnrollPort& por
 // quoted segment name.
 bool IsStateWordAtom(const DataItem& atom);
 
-// Where the unrolled segments find the current sequence text of the calling thread's
-// instrument: the sequence handler installs its reader here. Until one is installed the text
-// is refused with KESS_FUNCTION_NOT_AVAILABLE.
+// Where the unrolled segments find the current sequence text: by default the sequence
+// handler of the calling thread's instrument (KESS_FUNCTION_NOT_AVAILABLE without one); tests
+// put a source of their own in its place.
 using SequenceTextSource = ExState (*)(Dstring& text, ConditionList& conditions);
 SequenceTextSource& CurrentSequenceTextSource();
