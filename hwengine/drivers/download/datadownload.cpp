@@ -1,0 +1,105 @@
+// datadownload.cpp - the driver that downloads pattern data ("DATA") into a data module
+#include "drivers/download/datadownload.h"
+
+#include <algorithm>
+
+#include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
+#include "hwengine/moduleio.h"
+#include "hwengine/parcelproperties.h"
+#include "settingsdb/kessdbinterface.h"
+
+namespace {
+
+constexpr char kDataProperty[] = "DATA";
+constexpr char kSettingsDatabase[] = "settings database";
+constexpr unsigned long kDownloadCommand = 96;
+constexpr unsigned long kMoreBuffersFollow = 1;
+constexpr unsigned long kLastBuffer = 3;
+constexpr unsigned long kLaterTransfer = 2;
+
+}  // namespace
+
+HwDrvR23x8aDataDownload::HwDrvR23x8aDataDownload() = default;
+// Segments still open go with the settings database, which owns what it hands out.
+HwDrvR23x8aDataDownload::~HwDrvR23x8aDataDownload() = default;
+
+ExState HwDrvR23x8aDataDownload::Link(ConditionList& conditions) {
+  Property* property = nullptr;
+  if (const ExState found = GetProperty(kDataProperty, property, conditions); found >= 2)
+    return found;
+  data_ = dynamic_cast<ParcelProperty*>(property);
+  return data_ != nullptr ? 0 : StartupError(conditions, kDataProperty);
+}
+
+int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) {
+  buffer_.clear();
+  KESS_DBInterface* database = GetSegmentDatabase();
+  if (data_ == nullptr || database == nullptr) {
+    worst = std::max(worst, StartupError(conditions, data_ == nullptr ? kDataProperty
+                                                                       : kSettingsDatabase));
+    return 0;
+  }
+  const ExState handedBack = packer_.HandBack(*database, true, conditions);
+  packer_.Clear();
+  transferMode_ = 0;
+  if (handedBack >= 2) {
+    worst = std::max(worst, handedBack);
+    return 0;
+  }
+  const ExState read = packer_.Load(data_->GetValueParcel(), conditions);
+  worst = std::max(worst, read);
+  if (read >= 2) return 0;
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvR23x8aDataDownload::GoAgain(ExState& worst, ConditionList& conditions) {
+  KESS_DBInterface* database = GetSegmentDatabase();
+  if (database == nullptr) {
+    worst = std::max(worst, StartupError(conditions, kSettingsDatabase));
+    return 0;
+  }
+  if (const ExState handedBack = packer_.HandBack(*database, false, conditions);
+      handedBack >= 2) {
+    worst = std::max(worst, handedBack);
+    return 0;
+  }
+  if (packer_.Complete() && buffer_.empty()) {
+    packer_.Clear();
+    return 0;
+  }
+  if (buffer_.empty()) {
+    const ExState packed = packer_.Pack(*database, buffer_, conditions);
+    worst = std::max(worst, packed);
+    if (packed >= 2) {
+      buffer_.clear();
+      return 0;
+    }
+  }
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  unsigned long status = 0;
+  const ExState sent = module.io->WrCplxDataWithError(
+      *module.instrument, kDownloadCommand, packer_.Complete() ? kLastBuffer : kMoreBuffersFollow,
+      static_cast<unsigned long>(buffer_.size()), buffer_.data(), transferMode_, status,
+      transferMode_ == 0 ? OtherStatAccepted : OtherStatIsError, conditions);
+  worst = std::max(worst, sent);
+  if (sent >= 2) return 0;
+  if (status != modulereg::kReady) return 1;
+  transferMode_ = kLaterTransfer;
+  buffer_.clear();
+  if (packer_.Complete()) {
+    transferMode_ = 0;
+    return 1;
+  }
+  const ExState packed = packer_.Pack(*database, buffer_, conditions);
+  worst = std::max(worst, packed);
+  if (packed >= 2) {
+    buffer_.clear();
+    return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,11 @@
+// downloadfactories.cpp - descriptor-row factory of the data download driver
+#include "drivers/download/datadownload.h"
+#include "hwengine/factoryregistration.h"
+
+namespace {
+
+HardwareDriver* MakeDataDownload() { return new HwDrvR23x8aDataDownload(); }
+
+const FactoryRegistration kDataDownload("HwDrvR23x8aDataDownload", &MakeDataDownload);
+
+}  // namespace
