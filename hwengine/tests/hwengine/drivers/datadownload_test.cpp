@@ -5,19 +5,14 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "../descriptiondirectory.h"
 #include "../driverfixture.h"
+#include "demoonbus.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/transactionengine.h"
-#include "modulebus/module_bus.h"
-#include "registry/scopedregistryroot.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"
@@ -28,7 +23,7 @@ namespace {
 
 using modulebus::Call;
 
-const Dstring kGeneratorPin("GEN1:GENERATOR1 Q");
+constexpr char kGeneratorPin[] = "DATA1:GENERATOR1 Q";
 constexpr char kContext[] = "MYSETTING";
 constexpr std::size_t kBufferHeader = 32;
 
@@ -77,59 +72,27 @@ DataParcel DownloadList(const std::vector<Record>& records) {
   return list;
 }
 
-// The demonstration system DEMO with its generator module GEN1 on the simulated module bus
-// (VXI0, logical address 2) and a settings database in a temporary file that holds the
+// DEMO on the simulated bus with a settings database in a temporary file that holds the
 // segments of the setting kContext.
-class DataDownloadOnDemo : public ::testing::Test {
+class DataDownloadOnDemo : public DemoOnBus {
 protected:
   DataDownloadOnDemo()
       : path(::testing::TempDir() + "download_" + std::to_string(getpid()) + ".sqlite3"),
         manager(Dstring(path.c_str())),
         database(&manager) {}
+  ~DataDownloadOnDemo() override { std::remove(path.c_str()); }
 
   void SetUp() override {
-    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
     ConditionList conditions;
     ASSERT_EQ(database.InitDsrIntf("DEMO", conditions), 0);
-    bus.Reset();
-    bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
-    bus.AddModule({"VXI0", 2, 4095, 688, 0, 0});
-    description.Describe(
-        "SYSTEM DEMO { COMPONENTS { CLK1 GEN1 } }\n",
-        "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
-        "INSTRUMENT GEN1 = R2318A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } "
-        "}\n");
-    ASSERT_EQ(firmware.OpenSession(session, "download"), 0);
-    ASSERT_EQ(firmware.BeginAdminTransaction(session), 0);
-    ASSERT_EQ(firmware.ReadSystemConfiguration(description.Prefix().c_str(), session), 0)
-        << Collected();
-    ASSERT_EQ(firmware.AllocateSystemDynamic("DEMO", &database, session), 0) << Collected();
-    ASSERT_EQ(firmware.EndAdminTransaction(session), 0);
-    ASSERT_EQ(firmware.ConnectSystem("DEMO", session), 0) << Collected();
-    bus.ClearLog();
-  }
-  void TearDown() override {
-    unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
-    std::remove(path.c_str());
+    Build(&database);
   }
 
-  std::string Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    std::string text;
-    for (const std::string& token : Tokens(list)) text += token + " ";
-    return text;
-  }
   ExState Download(const std::vector<Record>& records) {
     return Download(DownloadList(records));
   }
-  ExState Download(const DataParcel& list) {
-    bus.ClearLog();
-    EXPECT_EQ(firmware.BeginTransaction(session), 0);
-    EXPECT_EQ(firmware.SetProperty("DATA", kGeneratorPin, list, session), 0) << Collected();
-    return firmware.EndTransaction(VcRcNewRecord, session);
-  }
-  std::vector<Call> Buffers() const { return ::ComplexWrites(generator); }
+  ExState Download(const DataParcel& list) { return Set("DATA", kGeneratorPin, list); }
+  std::vector<Call> Buffers() const { return ::ComplexWrites(module); }
 
   // Stores a data segment of `rows` rows of `length` symbols in the coding; its bytes count
   // up from `first`.
@@ -161,12 +124,6 @@ protected:
   std::string path;
   STLibClientMgr manager;
   KESS_DBInterface database;
-  registry::ScopedRegistryRoot root;
-  DescriptionDirectory description;
-  modulebus::Bus& bus = modulebus::Bus::Shared();
-  modulebus::SimModule generator{bus, "VXI0", 2};
-  FirmwareInterface firmware;
-  unsigned short session = 0;
 };
 
 TEST_F(DataDownloadOnDemo, ASixteenSymbolRecordGoesInOneBufferWithOneDataBlock) {

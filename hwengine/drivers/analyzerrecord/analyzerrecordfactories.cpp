@@ -1,0 +1,14 @@
+// analyzerrecordfactories.cpp - descriptor-row factories of the analyzer record properties
+#include "drivers/analyzerrecord/recorddata.h"
+#include "drivers/shared/rowfactory.h"
+#include "hwengine/factoryregistration.h"
+
+namespace {
+
+const FactoryRegistration kCapturedData("RdPropR2322aRecCaptData",
+                                        &MakeRowProperty<RdPropR2322aRecData, 0u>);
+const FactoryRegistration kErrorMemory("RdPropR2322aRecErrorMem",
+                                       &MakeRowProperty<RdPropR2322aRecData, 1u>);
+const FactoryRegistration kErrorFlag("RdPropR2322ErrFlag", &MakeRowProperty<RdPropR2322ErrFlag>);
+
+}  // namespace

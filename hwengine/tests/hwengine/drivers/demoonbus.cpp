@@ -1,0 +1,46 @@
+// demoonbus.cpp - test fixture: system DEMO with a clock and one data module on the simulated bus
+#include "demoonbus.h"
+
+#include <cstdlib>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "conditiontokens.h"
+#include "hwengine/transactionengine.h"
+
+DemoOnBus::DemoOnBus() { setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1); }
+
+DemoOnBus::~DemoOnBus() { unsetenv("VYRKESSNOBIOSVERSIONCHECKS"); }
+
+void DemoOnBus::Build(KESS_DBInterface* database) {
+  bus.Reset();
+  bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
+  bus.AddModule({"VXI0", 2, 4095, 688, 0, 0});
+  description.Describe(
+      "SYSTEM DEMO { COMPONENTS { CLK1 DATA1 } }\n",
+      "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
+      "INSTRUMENT DATA1 = R2318A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }\n");
+  ASSERT_EQ(firmware.OpenSession(session, "demo on bus"), 0);
+  ASSERT_EQ(firmware.BeginAdminTransaction(session), 0);
+  ASSERT_EQ(firmware.ReadSystemConfiguration(description.Prefix().c_str(), session), 0)
+      << Collected();
+  ASSERT_EQ(firmware.AllocateSystemDynamic("DEMO", database, session), 0) << Collected();
+  ASSERT_EQ(firmware.EndAdminTransaction(session), 0);
+  ASSERT_EQ(firmware.ConnectSystem("DEMO", session), 0) << Collected();
+  bus.ClearLog();
+}
+
+std::string DemoOnBus::Collected() {
+  ConditionList list;
+  firmware.GetConditionList(list, session);
+  std::string text;
+  for (const std::string& token : Tokens(list)) text += token + " ";
+  return text;
+}
+
+ExState DemoOnBus::Set(const char* property, const char* pin, const DataParcel& value) {
+  bus.ClearLog();
+  EXPECT_EQ(firmware.BeginTransaction(session), 0);
+  EXPECT_EQ(firmware.SetProperty(property, pin, value, session), 0) << Collected();
+  return firmware.EndTransaction(VcRcNewRecord, session);
+}

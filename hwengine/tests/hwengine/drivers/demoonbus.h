@@ -1,0 +1,38 @@
+// demoonbus.h - test fixture: system DEMO with a clock and one data module on the simulated bus
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../descriptiondirectory.h"
+#include "hwengine/firmwareinterface.h"
+#include "modulebus/module_bus.h"
+#include "registry/scopedregistryroot.h"
+
+class DataParcel;
+class KESS_DBInterface;
+
+// The system DEMO of the clock module CLK1 (VXI0, logical address 1) and the R2318A data module
+// DATA1 (VXI0, logical address 2, its standard generator and analyzer front ends), both on the
+// simulated module bus, allocated with the given settings database and connected by one
+// session.
+class DemoOnBus : public ::testing::Test {
+protected:
+  DemoOnBus();
+  ~DemoOnBus() override;
+
+  // Allocates the system; call it from SetUp.
+  void Build(KESS_DBInterface* database);
+  // The tokens of the conditions the session collected (and clears them).
+  std::string Collected();
+  // Sets the property at the pin in one transaction; the transaction's result.
+  ExState Set(const char* property, const char* pin, const DataParcel& value);
+
+  registry::ScopedRegistryRoot root;
+  DescriptionDirectory description;
+  modulebus::Bus& bus = modulebus::Bus::Shared();
+  modulebus::SimModule module{bus, "VXI0", 2};
+  FirmwareInterface firmware;
+  unsigned short session = 0;
+};

@@ -1,0 +1,180 @@
+// recorddata_test.cpp - captured data, error memory and error flag read from an analyzer module
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../driverfixture.h"
+#include "basetypes/dataparcel.h"
+#include "demoonbus.h"
+
+namespace {
+
+using modulebus::Call;
+using modulebus::Op;
+
+constexpr char kAnalyzerPin[] = "DATA1:ANALYZER1 IN";
+constexpr std::size_t kReplyHeader = 92;
+
+std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  if (offset + 4 > bytes.size()) return 0xDEADBEEF;
+  return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 |
+         std::uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
+}
+
+// A memory reply: the 92-byte header (byte count at 40) and data bytes counting up from first.
+std::vector<std::uint8_t> Reply(std::size_t dataBytes, std::uint8_t first) {
+  std::vector<std::uint8_t> reply(kReplyHeader + dataBytes, 0);
+  const auto total = static_cast<std::uint32_t>(reply.size());
+  for (std::size_t k = 0; k < 4; ++k) reply[40 + k] = static_cast<std::uint8_t>(total >> (24 - 8 * k));
+  for (std::size_t i = 0; i < dataBytes; ++i)
+    reply[kReplyHeader + i] = static_cast<std::uint8_t>(first + i);
+  return reply;
+}
+
+DataParcel One(const DataItem& item) {
+  DataParcel parcel;
+  parcel.append(item);
+  return parcel;
+}
+
+class RecordDataOnDemo : public DemoOnBus {
+protected:
+  void SetUp() override { Build(nullptr); }
+
+  void SetWidth(unsigned long bits) {
+    ASSERT_EQ(Set("MUX1", kAnalyzerPin, One(DataItem(bits))), 0) << Collected();
+  }
+  // The recorded word count the module answers to its count read.
+  void Recorded(std::uint32_t words) { module.SetRegister(272, words); }
+  ExState Read(const char* property, DataParcel& value) {
+    bus.ClearLog();
+    return firmware.GetProperty(property, kAnalyzerPin, value, 0, session);
+  }
+  std::vector<Call> Requests() const { return ::ComplexWrites(module); }
+};
+
+TEST_F(RecordDataOnDemo, ACaptureOfOneHundredFourBitWordsComesInOneChunkOfFiftyBytes) {
+  SetWidth(4);
+  Recorded(100);
+  module.ScriptBlock(Reply(50, 0x30));
+  DataParcel value;
+  ASSERT_EQ(Read("REC_CAPT_DATA", value), 0) << Collected();
+  ASSERT_EQ(value.length(), 3u);
+  EXPECT_EQ(value[0].u(), 400u);
+  EXPECT_EQ(value[1].u(), 1u);
+  ASSERT_EQ(value[2].s().length(), 50u);
+  EXPECT_EQ(static_cast<std::uint8_t>(value[2].s()[0]), 0x30);
+  EXPECT_EQ(static_cast<std::uint8_t>(value[2].s()[49]), 0x30 + 49);
+  const std::vector<Call> requests = Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].reg, 98u);
+  EXPECT_EQ(requests[0].word, 0u);
+  const std::vector<std::uint8_t>& block = requests[0].data;
+  ASSERT_EQ(block.size(), 92u);
+  struct Word {
+    std::size_t offset;
+    std::uint32_t value;
+  } const words[] = {{0, 0x12345678}, {4, 1}, {8, 1},   {12, 92},  {32, 0},
+                     {36, 60},        {40, 0}, {44, 3}, {52, 100}, {56, 0}, {60, 4}};  // pin 3: ANALYZER1 IN
+  for (const Word& word : words) EXPECT_EQ(WordAt(block, word.offset), word.value) << word.offset;
+  EXPECT_EQ(module.Register(98), 2u);
+}
+
+TEST_F(RecordDataOnDemo, AWideCaptureIsReadInChunksThatFollowEachOther) {
+  // 1000-bit words: 490 words fill a chunk.
+  SetWidth(1000);
+  Recorded(1000);
+  const std::size_t chunkWords[] = {490, 490, 20};
+  for (std::size_t i = 0; i < 3; ++i)
+    module.ScriptBlock(Reply(chunkWords[i] * 125, static_cast<std::uint8_t>(i + 1)));
+  DataParcel value;
+  ASSERT_EQ(Read("REC_CAPT_DATA", value), 0) << Collected();
+  ASSERT_EQ(value.length(), 3u);
+  EXPECT_EQ(value[0].u(), 1000000u);
+  EXPECT_EQ(value[2].s().length(), 125000u);
+  EXPECT_EQ(static_cast<std::uint8_t>(value[2].s()[490 * 125]), 2);
+  const std::vector<Call> requests = Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  const std::uint32_t firsts[] = {0, 490, 980};
+  const unsigned long transfers[] = {0, 2, 2};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(WordAt(requests[i].data, 52), chunkWords[i]) << "chunk " << i;
+    EXPECT_EQ(WordAt(requests[i].data, 56), firsts[i]) << "chunk " << i;
+    EXPECT_EQ(requests[i].word, transfers[i]) << "chunk " << i;
+  }
+}
+
+TEST_F(RecordDataOnDemo, ErrorMemoryOfAnErrorCaptureStartsBeforeTheStop) {
+  SetWidth(8);
+  ASSERT_EQ(Set("KESS_REC_MODE", kAnalyzerPin, One(DataItem(Dstring("ECAP")))), 0)
+      << Collected();
+  Recorded(16);
+  module.ScriptBlock(Reply(16, 0));
+  DataParcel value;
+  ASSERT_EQ(Read("REC_ERROR_MEM", value), 0) << Collected();
+  const std::vector<Call> requests = Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(WordAt(requests[0].data, 32), 5u);
+  EXPECT_EQ(static_cast<std::int32_t>(WordAt(requests[0].data, 56)), -16);
+}
+
+TEST_F(RecordDataOnDemo, TheCallersRequestSetsTheCountAndWhetherToTransfer) {
+  SetWidth(8);
+  struct Case {
+    unsigned long mode;
+    unsigned long bits;
+    std::size_t items;       // answered after the request's three
+    std::size_t transfers;
+    bool countRead;
+  } const cases[] = {{1, 64, 3, 1, false}, {0, 64, 2, 0, true}};
+  for (const Case& c : cases) {
+    Recorded(4);
+    if (c.transfers > 0) module.ScriptBlock(Reply(c.bits / 8, 0));
+    DataParcel value;
+    value.append(DataItem(Dstring("REC_CAPT_DATA")));
+    value.append(DataItem(c.mode));
+    value.append(DataItem(c.bits));
+    ASSERT_EQ(Read("REC_CAPT_DATA", value), 0) << Collected();
+    ASSERT_EQ(value.length(), 3u + c.items) << "mode " << c.mode;
+    EXPECT_EQ(value[3].u(), c.countRead ? 32u : c.bits) << "mode " << c.mode;
+    EXPECT_EQ(Requests().size(), c.transfers) << "mode " << c.mode;
+  }
+}
+
+TEST_F(RecordDataOnDemo, ImpossibleWidthsAndOversizedAnswersAreRefusedBeforeAnyTransfer) {
+  struct Case {
+    unsigned long width;
+    std::uint32_t recorded;
+    const char* token;
+    bool moduleAsked;
+  } const cases[] = {{0, 10, "FW_ERR_CAPTURE_WIDTH", false},
+                     {490785, 10, "FW_ERR_CAPTURE_WIDTH", false},
+                     {32, 0x01000001, "FW_ERR_CAPTURE_TOO_LARGE", true}};
+  for (const Case& c : cases) {
+    SetWidth(c.width);
+    Recorded(c.recorded);
+    DataParcel value;
+    EXPECT_EQ(Read("REC_CAPT_DATA", value), 2) << c.width;
+    const std::string tokens = Collected();
+    EXPECT_NE(tokens.find(c.token), std::string::npos) << tokens;
+    EXPECT_TRUE(Requests().empty()) << c.width;
+    EXPECT_EQ(!module.Calls().empty(), c.moduleAsked) << c.width;
+  }
+}
+
+TEST_F(RecordDataOnDemo, TheErrorFlagIsReadFromTheSelectedPin) {
+  module.SetRegister(272, 1);
+  DataParcel value;
+  ASSERT_EQ(Read("REC_ERR_FLAG", value), 0) << Collected();
+  ASSERT_EQ(value.length(), 1u);
+  EXPECT_EQ(value[0].u(), 1u);
+  const std::vector<std::uint32_t> expected = {127, 400};
+  std::vector<std::uint32_t> registers;
+  for (const Call& call : module.Calls())
+    if (call.op == Op::WriteRegister && call.reg != 32) registers.push_back(call.reg);
+  EXPECT_EQ(registers, expected);
+}
+
+}  // namespace
