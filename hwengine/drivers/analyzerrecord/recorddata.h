@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hwengine/parcelproperties.h"
+#include "hwengine/readonlyproperty.h"
 
 // "REC_CAPT_DATA" (memory kind 0) and "REC_ERROR_MEM" (memory kind 1): reads the words the
 // analyzer recorded, MUX1 bits each, in chunks of one transfer buffer. The caller's parcel may
