@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "basetypes/conditionlistloader.h"
+#include "drivers/shared/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/enumtables.h"
@@ -55,15 +55,6 @@ std::uint64_t WordsPerChunk(std::uint64_t width) {
 
 std::uint64_t BytesOf(std::uint64_t words, std::uint64_t width) { return (words * width + 7) / 8; }
 
-template <typename... Arguments>
-ExState Refuse(const char* token, ConditionList& conditions, const Arguments&... arguments) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  (loader.ConditionArgument(arguments), ...);
-  loader.ConditionDone();
-  return 2;
-}
-
 // Reads `count` words of `width` bits from word `start` on, chunk by chunk, into `data`.
 ExState TransferMemory(const ModuleAccess& module, bool errorMemory, std::uint64_t width,
                        std::uint64_t count, std::int64_t start, Dstring& data,
@@ -99,7 +90,7 @@ ExState TransferMemory(const ModuleAccess& module, bool errorMemory, std::uint64
     const std::uint64_t wanted = BytesOf(words, width);
     const std::uint64_t got = std::min<std::uint64_t>(length, reply.size());
     if (got < kReplyDataOffset + wanted)
-      return Refuse("FW_ERR_CAPTURE_REPLY_SHORT", conditions, static_cast<unsigned long>(got),
+      return ReportCondition(conditions, "FW_ERR_CAPTURE_REPLY_SHORT", static_cast<unsigned long>(got),
                     static_cast<unsigned long>(kReplyDataOffset + wanted));
     bytes.insert(bytes.end(), reply.begin() + kReplyDataOffset,
                  reply.begin() + static_cast<std::ptrdiff_t>(kReplyDataOffset + wanted));
@@ -131,7 +122,7 @@ ExState RdPropR2322aRecData::GetCurrentValue(DataParcel& value, ConditionList& c
   const std::uint64_t width = width_->NewValue().u();
   // A width of 0 has no words, one above a chunk's bits no chunk to carry it.
   if (width == 0 || width > kBitsPerChunk)
-    return Refuse("FW_ERR_CAPTURE_WIDTH", conditions, static_cast<unsigned long>(width),
+    return ReportCondition(conditions, "FW_ERR_CAPTURE_WIDTH", static_cast<unsigned long>(width),
                   static_cast<unsigned long>(kBitsPerChunk), ConditionPinName());
   unsigned long mode = kReadRecorded;
   std::uint64_t count = 0;
@@ -163,7 +154,7 @@ ExState RdPropR2322aRecData::GetCurrentValue(DataParcel& value, ConditionList& c
   const std::int64_t start =
       recMode == "ECAP" || recMode == "CCAP" ? -static_cast<std::int64_t>(count) : 0;
   if (BytesOf(count, width) > kLargestAnswer)
-    return Refuse("FW_ERR_CAPTURE_TOO_LARGE", conditions,
+    return ReportCondition(conditions, "FW_ERR_CAPTURE_TOO_LARGE",
                   static_cast<unsigned long>(BytesOf(count, width)),
                   static_cast<unsigned long>(kLargestAnswer));
   value.append(DataItem(static_cast<unsigned long>(width * count)));

@@ -33,6 +33,8 @@ ExState HwDrvR23x8aDataDownload::Link(ConditionList& conditions) {
 }
 
 int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) {
+  // A reset empties the list: there is nothing to download.
+  if (data_ != nullptr && data_->GetValueState() == kStateReset) return 0;
   buffer_.clear();
   KESS_DBInterface* database = GetSegmentDatabase();
   if (data_ == nullptr || database == nullptr) {

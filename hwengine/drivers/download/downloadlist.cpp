@@ -1,23 +1,15 @@
 // downloadlist.cpp - reading a download list ("DATA") into its context name and records
 #include "drivers/download/downloadlist.h"
 
-#include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "drivers/download/downloadrecord.h"
+#include "drivers/shared/conditionreport.h"
 
 namespace {
 
 constexpr unsigned long kEntryItems = 8;
 // The widest data block header that still leaves an empty buffer room for it.
 constexpr unsigned long kLargestBlockHeader = 61440 - 32;
-
-template <typename... Arguments>
-void Refuse(const char* token, ConditionList& conditions, const Arguments&... arguments) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  (loader.ConditionArgument(arguments), ...);
-  loader.ConditionDone();
-}
 
 // Reads the list's items one after the other, checking each one's kind.
 class ListReader {
@@ -28,7 +20,7 @@ public:
   // Non-zero when the list holds `count` more items; else the shortage is reported.
   bool Holds(unsigned long count) {
     if (next_ + count <= list_.length()) return true;
-    Refuse("FW_DOWNLOAD_LIST_TOO_SHORT", conditions_, next_ + count - 1);
+    ReportCondition(conditions_, "FW_DOWNLOAD_LIST_TOO_SHORT", next_ + count - 1);
     return false;
   }
   bool Text(Dstring& value) {
@@ -54,7 +46,7 @@ public:
 
 private:
   bool WrongKind() {
-    Refuse("FW_DOWNLOAD_LIST_ITEM_KIND", conditions_, next_);
+    ReportCondition(conditions_, "FW_DOWNLOAD_LIST_ITEM_KIND", next_);
     return false;
   }
 
@@ -67,7 +59,7 @@ bool ReadEntry(ListReader& reader, BiosSegForModule& record, ConditionList& cond
   unsigned long channel = 0;
   if (!reader.Holds(kEntryItems) || !reader.Number(channel)) return false;
   if (channel >= BiosSegForModule::kSlots) {
-    Refuse("FW_DOWNLOAD_CHANNEL_RANGE", conditions, record.name, channel);
+    ReportCondition(conditions, "FW_DOWNLOAD_CHANNEL_RANGE", record.name, channel);
     return false;
   }
   DownloadChannel& slot = record.slots[channel];
@@ -76,7 +68,7 @@ bool ReadEntry(ListReader& reader, BiosSegForModule& record, ConditionList& cond
       !reader.Number(slot.parameter) || !reader.Text(slot.segmentName))
     return false;
   if (slot.symbolsPerStep == 0) {
-    Refuse("FW_DOWNLOAD_ZERO_SYMBOLS", conditions, record.name, channel);
+    ReportCondition(conditions, "FW_DOWNLOAD_ZERO_SYMBOLS", record.name, channel);
     return false;
   }
   return true;
@@ -88,7 +80,7 @@ bool ReadRecord(ListReader& reader, BiosSegForModule& record, ConditionList& con
       !reader.Number(entries))
     return false;
   if (DataBlockHeaderSize(record.name) > kLargestBlockHeader) {
-    Refuse("FW_DOWNLOAD_RECORD_NAME_TOO_LONG", conditions, record.name);
+    ReportCondition(conditions, "FW_DOWNLOAD_RECORD_NAME_TOO_LONG", record.name);
     return false;
   }
   for (unsigned long entry = 0; entry < entries; ++entry)

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <limits>
 
-#include "basetypes/conditionlistloader.h"
 #include "drivers/download/downloadlist.h"
 #include "drivers/download/downloadrecord.h"
+#include "drivers/shared/conditionreport.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"
@@ -191,15 +191,6 @@ std::size_t WriteDataBlock(const BiosSegForModule& record, const DownloadChannel
   return header + RoundUp4(bytes);
 }
 
-void Report(const char* token, ConditionList& conditions, const Dstring& first,
-            const Dstring* second = nullptr) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionArgument(first);
-  if (second != nullptr) loader.ConditionArgument(*second);
-  loader.ConditionDone();
-}
-
 }  // namespace
 
 DownloadPacker::DownloadPacker() = default;
@@ -224,7 +215,7 @@ ExState DownloadPacker::OpenSegments(KESS_DBInterface& database, BiosSegForModul
     if (slot.segment != nullptr || slot.segmentName.length() == 0) continue;
     if (database.LookForObject(slot.segmentName, context_, slot.segment) == 0) {
       slot.segment = nullptr;
-      Report("FW_COULD_NOT_OPEN_SEGMENT", conditions, slot.segmentName, &context_);
+      ReportCondition(conditions, "FW_COULD_NOT_OPEN_SEGMENT", slot.segmentName, context_);
       return 2;
     }
     slot.pending = true;
@@ -284,8 +275,7 @@ ExState DownloadPacker::ChooseChunk(const BiosSegForModule& record, std::size_t 
   // what fits, so that no buffer ever goes out empty.
   if (tooSmall && blocks > 0) return 1;
   if (tooSmall && room < grain) {
-    Report("FW_DOWNLOAD_NO_ROOM", conditions, record.name);
-    return 2;
+    return ReportCondition(conditions, "FW_DOWNLOAD_NO_ROOM", record.name);
   }
   steps = room >= 0 && remaining <= static_cast<std::uint64_t>(room)
               ? remaining
@@ -296,8 +286,7 @@ ExState DownloadPacker::ChooseChunk(const BiosSegForModule& record, std::size_t 
   if (used + BytesOfChunk(record, steps) <= kBufferSize && (steps > 0 || remaining == 0))
     return 0;
   if (blocks > 0) return 1;
-  Report("FW_DOWNLOAD_NO_ROOM", conditions, record.name);
-  return 2;
+  return ReportCondition(conditions, "FW_DOWNLOAD_NO_ROOM", record.name);
 }
 
 std::size_t DownloadPacker::WriteChunk(BiosSegForModule& record, std::uint64_t steps,
@@ -368,8 +357,8 @@ ExState DownloadPacker::HandBack(KESS_DBInterface& database, bool all,
     for (DownloadChannel& slot : records_[index]->slots) {
       if (slot.segment == nullptr) continue;
       if (database.PassBack(slot.segment) == 0) {
-        Report("FW_CAN_NOT_CLOSE_SEGMENT", conditions, slot.segmentName, &context_);
-        result = 2;
+        result = ReportCondition(conditions, "FW_CAN_NOT_CLOSE_SEGMENT", slot.segmentName,
+                                 context_);
       }
       slot.segment = nullptr;
       slot.pending = false;

@@ -14,6 +14,13 @@ inline std::uint32_t Bits(float value) {
   return word;
 }
 
+// The big-endian word at the offset of a block; 0xDEADBEEF past its end.
+inline std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  if (offset + 4 > bytes.size()) return 0xDEADBEEF;
+  return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 |
+         std::uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
+}
+
 // The access word (the driver's mode argument) of every register write of the module.
 inline std::vector<unsigned long> WriteModes(const modulebus::SimModule& module) {
   std::vector<unsigned long> modes;

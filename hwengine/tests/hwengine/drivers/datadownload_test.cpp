@@ -27,12 +27,6 @@ constexpr char kGeneratorPin[] = "DATA1:GENERATOR1 Q";
 constexpr char kContext[] = "MYSETTING";
 constexpr std::size_t kBufferHeader = 32;
 
-std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-  if (offset + 4 > bytes.size()) return 0xDEADBEEF;
-  return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 |
-         std::uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
-}
-
 std::string TextAt(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t size) {
   if (offset + size > bytes.size()) return "<beyond the buffer>";
   return std::string(bytes.begin() + offset, bytes.begin() + offset + size);

@@ -20,12 +20,6 @@ using modulebus::Op;
 constexpr char kAnalyzerPin[] = "DATA1:ANALYZER1 IN";
 constexpr std::size_t kReplyHeader = 92;
 
-std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-  if (offset + 4 > bytes.size()) return 0xDEADBEEF;
-  return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 |
-         std::uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
-}
-
 // A memory reply: the 92-byte header (byte count at 40) and data bytes counting up from first.
 std::vector<std::uint8_t> Reply(std::size_t dataBytes, std::uint8_t first) {
   std::vector<std::uint8_t> reply(kReplyHeader + dataBytes, 0);
