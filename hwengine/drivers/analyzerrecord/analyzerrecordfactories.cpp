@@ -1,5 +1,6 @@
-// analyzerrecordfactories.cpp - descriptor-row factories of the analyzer record properties
+// analyzerrecordfactories.cpp - descriptor-row factories of the analyzer record classes
 #include "drivers/analyzerrecord/recorddata.h"
+#include "drivers/analyzerrecord/recordmode.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
 
@@ -10,5 +11,11 @@ const FactoryRegistration kCapturedData("RdPropR2322aRecCaptData",
 const FactoryRegistration kErrorMemory("RdPropR2322aRecErrorMem",
                                        &MakeRowProperty<RdPropR2322aRecData, 1u>);
 const FactoryRegistration kErrorFlag("RdPropR2322ErrFlag", &MakeRowProperty<RdPropR2322ErrFlag>);
+
+HardwareDriver* MakeRecordModeDriver() { return new HwDrvR2322aRecModeCnt(); }
+
+const FactoryRegistration kRecordModeDriver("HwDrvR2322aRecModeCnt", &MakeRecordModeDriver);
+const FactoryRegistration kResetErrorCount("PropHdlrR2322aResetErrCnt",
+                                           &MakeRowHandler<PropHdlrR2322aResetErrCnt>);
 
 }  // namespace

@@ -157,6 +157,37 @@ TEST_F(RecordDataOnDemo, TheErrorFlagIsReadFromTheSelectedPin) {
   EXPECT_EQ(registers, expected);
 }
 
+TEST_F(RecordDataOnDemo, RecordModesReachTheirRegisterAsHardwareModes) {
+  struct Case {
+    const char* mode;
+    ExState result;
+    std::uint32_t hardware;
+  } const cases[] = {{"WAVE_FORM", 0, 6},
+                     {"START_IMM_STOP_X_TRIGGER", 0, 9},
+                     {"ERROR_RATE", 0, 256},
+                     {"STOP_X_BEGIN", 0, 0},
+                     {"SOMETIMES", 2, 0}};
+  for (const Case& c : cases) {
+    module.SetRegister(263, 0xFFFF);
+    EXPECT_EQ(Set("REC_MODE", kAnalyzerPin, One(Dstring(c.mode))), c.result) << c.mode;
+    const std::string tokens = Collected();
+    if (c.result == 0) {
+      EXPECT_EQ(module.Register(263), c.hardware) << c.mode;
+    } else {
+      EXPECT_NE(tokens.find("FW_ERR_UNDEFINED_PROPERTY"), std::string::npos) << tokens;
+    }
+  }
+  EXPECT_EQ(Set("REC_COUNT", kAnalyzerPin, One(65535ul)), 0) << Collected();
+  EXPECT_EQ(module.Register(264), 65535u);
+}
+
+TEST_F(RecordDataOnDemo, ResettingTheErrorRateSendsTheResetUserCommand) {
+  ASSERT_EQ(Set("ERROR_RATE_RESET", kAnalyzerPin, One(1ul)), 0) << Collected();
+  DataParcel command;
+  ASSERT_EQ(firmware.GetNewValueOfProperty("USR_CMD", kAnalyzerPin, command, session), 0);
+  EXPECT_EQ(command[0].s(), Dstring("RESET_ERROR_COUNT"));
+}
+
 // The record properties on a bare pin, so that any width and run/stop state can be given.
 class RecordPropertiesAtPin : public NetworkFixture {
 protected:

@@ -1,0 +1,30 @@
+// recordmode.h - the analyzer's hardware record mode and count, and its error counter reset
+#pragma once
+
+#include "hwengine/propertyhandler.h"
+#include "hwengine/transactionhardwaredriver.h"
+
+class Property;
+
+// Writes "REC_MODE" (register 263, its name mapped to the hardware mode) and "REC_COUNT"
+// (register 264) of each analyzer pin in one frame.
+class HwDrvR2322aRecModeCnt : public TransactionHardwareDriver {
+public:
+  HwDrvR2322aRecModeCnt();
+
+  // "STOP_X_BEGIN" 0 ... "ERROR_RATE" 256.
+  ExState MapEnum(Property& property, DataItem& out, ConditionList& conditions) override;
+};
+
+// Resetting the error rate ("ERROR_RATE_RESET") sends the pin's user command
+// "RESET_ERROR_COUNT" with the same transaction, where the front end has one.
+class PropHdlrR2322aResetErrCnt : public PropertyHandler {
+public:
+  PropHdlrR2322aResetErrCnt() : PropertyHandler(1) {}
+
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* userCommand_ = nullptr;
+};
