@@ -11,6 +11,8 @@ const FactoryRegistration kCapturedData("RdPropR2322aRecCaptData",
 const FactoryRegistration kErrorMemory("RdPropR2322aRecErrorMem",
                                        &MakeRowProperty<RdPropR2322aRecData, 1u>);
 const FactoryRegistration kErrorFlag("RdPropR2322ErrFlag", &MakeRowProperty<RdPropR2322ErrFlag>);
+const FactoryRegistration kWaveResult("RdPropR23XXaWaveResult",
+                                      &MakeRowProperty<RdPropR23XXaWaveResult>);
 
 HardwareDriver* MakeRecordModeDriver() { return new HwDrvR2322aRecModeCnt(); }
 

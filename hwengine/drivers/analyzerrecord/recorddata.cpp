@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "drivers/shared/conditionreport.h"
@@ -34,6 +35,8 @@ constexpr std::uint64_t kBitsPerChunk = 490784;
 constexpr std::uint32_t kRequestMagic = 0x12345678;
 constexpr std::uint32_t kErrorMemoryCode = 5;
 constexpr std::uint32_t kRequestKind = 60;
+constexpr unsigned long kWaveResultCode = 32772;
+constexpr unsigned long kWaveResultTimeOut = 90;
 // The firmware server answers at most this many bytes.
 constexpr std::uint64_t kLargestAnswer = std::uint64_t{64} << 20;
 
@@ -185,4 +188,24 @@ ExState RdPropR2322ErrFlag::GetCurrentValue(DataParcel& value, ConditionList& co
                                 running ? kReadValueWhileRunning : modulereg::kReadValue,
                                 kErrorFlagCode, value[value.length() - 1], 0, conditions,
                                 modulereg::kTimeOut));
+}
+
+ExState RdPropR23XXaWaveResult::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  ExState worst = module.SelectPin(conditions);
+  if (worst >= 2) return worst;
+  std::vector<unsigned char> reply;
+  worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, kWaveResultCode, reply,
+                                           kWaveResultTimeOut, conditions));
+  if (worst >= 2) return worst;
+  for (std::size_t word = 0; word + 4 <= reply.size(); word += 4) {
+    std::swap(reply[word], reply[word + 3]);
+    std::swap(reply[word + 1], reply[word + 2]);
+  }
+  Dstring samples;
+  samples.setbin(reinterpret_cast<const char*>(reply.data()),
+                 static_cast<unsigned long>(reply.size()));
+  value.append(DataItem(samples));
+  return worst;
 }

@@ -25,6 +25,15 @@ private:
   Property* recMode_ = nullptr;  // KESS_REC_MODE
 };
 
+// "WAVE_PLOT_RESULT": the sampled waveform of the pin, its 32-bit words in host order as a
+// binary string.
+class RdPropR23XXaWaveResult : public Property {
+public:
+  using Property::Property;
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+};
+
 // "REC_ERR_FLAG": the analyzer's error flag, read while the sequencer runs or stands.
 class RdPropR2322ErrFlag : public ReadOnlyProperty {
 public:

@@ -188,6 +188,16 @@ TEST_F(RecordDataOnDemo, ResettingTheErrorRateSendsTheResetUserCommand) {
   EXPECT_EQ(command[0].s(), Dstring("RESET_ERROR_COUNT"));
 }
 
+TEST_F(RecordDataOnDemo, TheWaveformResultTurnsWholeWordsToHostOrder) {
+  AnswerBlock(module, 402, 32772, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  DataParcel value;
+  ASSERT_EQ(Read("WAVE_PLOT_RESULT", value), 0) << Collected();
+  ASSERT_EQ(value.length(), 1u);
+  EXPECT_EQ(std::string(value[0].s().c_str(), value[0].s().length()),
+            std::string("\x04\x03\x02\x01\x08\x07\x06\x05\x09"));
+  EXPECT_EQ(WriteAttempts(module, 127), 1u);
+}
+
 // The record properties on a bare pin, so that any width and run/stop state can be given.
 class RecordPropertiesAtPin : public NetworkFixture {
 protected:
