@@ -214,14 +214,19 @@ TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {
   RawClient other(server.Port());
   // Copying a request that grows in one piece stalled the other client by about 200 ms in every
   // run; a loaded test machine stalls it now and then, as its round trips without the large
-  // request show. The best of up to three runs tells the two apart.
-  int quietExchanges = 0;
-  const Clock::duration quiet = LongestRoundTrip(other, [&] { return ++quietExchanges < 200; });
-  const Clock::duration bound = std::max<Clock::duration>(milliseconds(100), 2 * quiet);
-  Clock::duration best = Clock::duration::max();
-  for (int run = 0; run < 3 && best >= bound; ++run)
-    best = std::min(best, LongestWaitDuringLargeRequest(server.Port(), other));
-  EXPECT_LT(best, bound);
+  // request show. Each of up to five runs is judged against the round trips measured just
+  // before it, so that a change of the machine's load between the two does not decide.
+  bool passed = false;
+  Clock::duration stall{}, bound{};
+  for (int run = 0; run < 5 && !passed; ++run) {
+    int quietExchanges = 0;
+    const Clock::duration quiet = LongestRoundTrip(other, [&] { return ++quietExchanges < 200; });
+    bound = std::max<Clock::duration>(milliseconds(100), 2 * quiet);
+    stall = LongestWaitDuringLargeRequest(server.Port(), other);
+    passed = stall < bound;
+  }
+  EXPECT_TRUE(passed) << "stalled " << std::chrono::duration_cast<milliseconds>(stall).count()
+                      << " ms, bound " << std::chrono::duration_cast<milliseconds>(bound).count() << " ms";
 }
 
 TEST(ConnectionLoadTest, AnswersToASlowReaderArriveWholeAndInOrder) {
