@@ -225,8 +225,9 @@ TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {
     stall = LongestWaitDuringLargeRequest(server.Port(), other);
     passed = stall < bound;
   }
-  EXPECT_TRUE(passed) << "stalled " << std::chrono::duration_cast<milliseconds>(stall).count()
-                      << " ms, bound " << std::chrono::duration_cast<milliseconds>(bound).count() << " ms";
+  using std::chrono::duration_cast;
+  EXPECT_TRUE(passed) << "stalled " << duration_cast<milliseconds>(stall).count() << " ms, bound "
+                      << duration_cast<milliseconds>(bound).count() << " ms";
 }
 
 TEST(ConnectionLoadTest, AnswersToASlowReaderArriveWholeAndInOrder) {
