@@ -7,6 +7,7 @@
 #include "propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
+#include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
 #include "sessioncalls.h"
 
@@ -27,6 +28,24 @@ constexpr int kProfileValueQuery = 22;
 constexpr int kProfileListQuery = 23;
 constexpr int kSettingExpressionQuery = 24;
 
+constexpr int kFrequencyCheck = 10;
+constexpr int kUseCase = 11;
+constexpr int kSpeciesSet = 84;
+constexpr int kFirstMeasurementQuery = 13;
+constexpr int kLastMeasurementQuery = 19;
+constexpr int kUseCaseQuery = 35;
+constexpr int kLockStateQuery = 56;
+constexpr int kContinuous = 86;
+constexpr int kFrequencyCheckQuery = 54;
+constexpr int kContinuousQuery = 55;
+constexpr int kRunStateQuery = 57;
+constexpr int kAnyErrorQuery = 58;
+constexpr int kPrbsRangeQuery = 59;
+constexpr int kArmSourcesQuery = 60;
+constexpr int kCdrListQuery = 61;
+constexpr int kFirstSystemQuery = 62;
+constexpr int kLastSystemQuery = 132;
+
 constexpr int kModuleSelfTest = 1;
 constexpr int kBiosRevisions = 2;
 constexpr int kGlobalTest = 3;
@@ -45,38 +64,32 @@ bool IsProfileSet(int sub) { return sub == kProfileValue || sub == kProfileRemov
 
 bool IsDiagSet(int sub) { return sub >= kFirstDiagSet && sub <= kLastDiagSet; }
 
-// Set sub codes whose commands come with the timing and continuous run, use case and connector
-// kinds: not built in this version.
-bool IsLaterSet(int sub) {
-  return (sub >= 10 && sub <= 46) || (sub >= 48 && sub <= 76) || sub == 84 || sub == 86;
-}
-
 // Query sub codes of the model and its firmware lists.
 bool IsModelQuery(int sub) {
   return (sub >= 1 && sub <= 12) || (sub >= 28 && sub <= 34) || (sub >= 36 && sub <= 42) ||
          sub == 52;
 }
 
-bool IsLaterQuery(int sub) {
-  return (sub >= 13 && sub <= 19) || sub == 35 ||
-         (sub >= 54 && sub <= 96) || (sub >= 98 && sub <= 132);
-}
-
-ExState NotAvailable(int opCode, int subCode, ConditionList& conditions) {
-  RefuseUnavailable("configuration command", opCode, subCode, conditions);
-  return 2;
-}
-
 }  // namespace
 
 ExState KessConfiguration::SetCommand(int opCode, int subCode, DataParcel& input,
                                       DataParcel& side, ConditionList& conditions) {
-  if (IsLaterSet(subCode)) return NotAvailable(opCode, subCode, conditions);
-  if (subCode == kModuleSelfTest || subCode == kGlobalTest || subCode == kPowerOnStatus)
+  if (subCode == kContinuous) {
+    unsigned long on = 0;
+    if (side.length() > 0) side[0].GetValue(on);
+    if (on == 1)
+      RequestStart();
+    else
+      RequestStop();
+    return 0;
+  }
+  if (subCode == kModuleSelfTest || subCode == kGlobalTest || subCode == kPowerOnStatus ||
+      subCode == kUseCase)
     SetContextBit();
   const ExState queued = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
   if (queued >= 2) return queued;
   if (subCode >= 7 && subCode <= 84) SetContextFlag();
+  RaiseSystemSetFlags(subCode);
   return queued;
 }
 
@@ -89,6 +102,15 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
     return CallInSession(conditions, &FirmwareInterface::SetErrorCheckFlag,
                          static_cast<int>(flag));
   }
+  if (sub == kFrequencyCheck) {
+    unsigned long flag = 0;
+    item->side[0].GetValue(flag);
+    return CallInSession(conditions, &FirmwareInterface::SetFrequencyCheck,
+                         static_cast<int>(flag));
+  }
+  if (IsSystemSetting(sub)) return ExecuteSystemSetting(item, conditions);
+  if (sub == kUseCase) return ExecuteUseCase(item, conditions);
+  if (sub == kSpeciesSet) return SetConnectorSpecies(item, conditions);
   if (IsDiagSet(sub)) return SetDiagProperty(sub, item->side, conditions);
   if (sub == kSettingExpression) return SetSettingRelevantExpression(item->side, conditions);
   if (IsProfileSet(sub) || sub == kPowerOnStatus || sub == kSegmentLoad || sub == kSegmentSave)
@@ -108,8 +130,11 @@ ExState KessConfiguration::ExecuteItem(TransActionItem* item, ConditionList& con
 ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& conditions) {
   const int sub = item->subCode;
   if (sub == kInfoFile || sub == kErrorChecks || IsDiagSet(sub) || sub == kSettingExpression ||
-      sub == kModuleSelfTest || sub == kBiosRevisions || sub == kGlobalTest)
+      sub == kModuleSelfTest || sub == kBiosRevisions || sub == kGlobalTest ||
+      sub == kFrequencyCheck || sub == kSpeciesSet)
     return 0;
+  if (sub == kUseCase) return CheckUseCase(item, conditions);
+  if (IsSystemSetting(sub)) return CheckSystemSetting(item, conditions);
   if (sub == kPowerOnStatus) return PowerOnStatus(item->side, conditions);
   // Profile values change the database once the firmware part of the message succeeded.
   if (sub == kProfileValue) return SetProfileValue(item->side, conditions);
@@ -119,7 +144,7 @@ ExState KessConfiguration::CheckItem(TransActionItem* item, ConditionList& condi
   return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
 }
 
-ExState KessConfiguration::QueryCommand(int opCode, int subCode, DataParcel& input,
+ExState KessConfiguration::QueryCommand(int, int subCode, DataParcel& input,
                                         DataParcel& side, DataParcel& output,
                                         ConditionList& conditions) {
   if (IsModelQuery(subCode)) return QueryModel(subCode, input, side, output, conditions);
@@ -158,6 +183,23 @@ ExState KessConfiguration::QueryCommand(int opCode, int subCode, DataParcel& inp
     output.append(answer);
     return 0;
   }
-  if (IsLaterQuery(subCode)) return NotAvailable(opCode, subCode, conditions);
+  if (subCode == kFrequencyCheckQuery || subCode == kContinuousQuery || subCode == kRunStateQuery)
+    return QuerySystemSwitch(subCode, output, conditions);
+  if (subCode == kUseCaseQuery) return QueryUseCase(input, output, conditions);
+  if (subCode >= kFirstMeasurementQuery && subCode <= kLastMeasurementQuery)
+    return QueryMeasurementData(subCode, input, side, output, conditions);
+  if (subCode == kLockStateQuery) return QueryLockState(output, conditions);
+  if (subCode == kAnyErrorQuery) {
+    unsigned long flag = 0;
+    KessSchemeGeneral* scheme = GetSchemeHandler();
+    const ExState state = scheme != nullptr ? scheme->AnyDataPortError(flag, conditions) : 0;
+    if (state < 2) output.append(DataItem(flag));
+    return state;
+  }
+  if (subCode == kPrbsRangeQuery) return QueryPrbsRange(side, output, conditions);
+  if (subCode == kArmSourcesQuery) return QueryArmSources(output, conditions);
+  if (subCode == kCdrListQuery) return QueryCdrList(output, conditions);
+  if (subCode >= kFirstSystemQuery && subCode <= kLastSystemQuery && subCode != 97)
+    return QuerySystemSetting(subCode, input, side, output, conditions);
   return Refuse(conditions, "KESS_CFG_INVALID_FUNCTION_SUBCODE");
 }

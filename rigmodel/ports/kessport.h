@@ -66,6 +66,19 @@ public:
   ExState SyncPortMux(const Dstring& pin, ConditionList& conditions);
   void ResetMuxCache() { muxCache_ = DataItem(0.0f); }
 
+  // Error counts of the terminals, "%1.13e" texts: compared bits and errors per selected
+  // terminal, or their sums for PSUM; input: empty, PSUM or a channel list of terminal numbers.
+  // otherModes: receive modes other than ECO, CAPT and WAV count all failures.
+  ExState FetchErrorCounts(DataParcel& input, Dstring& answer, int otherModes,
+                           ConditionList& conditions);
+  ExState FetchTerminalErrorCounts(unsigned long suffix, Dstring& answer,
+                                   ConditionList& conditions);
+  ExState ResetErrorCounts(DataParcel& input, ConditionList& conditions);
+  // The flag is left alone for a port without terminals.
+  ExState AnyTerminalError(unsigned long& flag, ConditionList& conditions);
+  ExState FetchTerminalErrorFlag(unsigned long suffix, unsigned long& flag,
+                                 ConditionList& conditions);
+
 private:
   ExState FanOutSet(int opCode, int subCode, DataParcel& input, DataParcel& side,
                     ConditionList& conditions);
@@ -74,6 +87,9 @@ private:
   ExState CheckDualFrontEnd(int& allowed, const Dstring& pin, int listIndex, int port,
                             ConditionList& conditions);
   ExState CheckAppendLimits(const TransActionItem* item, ConditionList& conditions) const;
+  // The pins of the terminals a channel list names, in its order.
+  ExState SelectTerminals(const DataParcel& input, std::vector<Dstring>& pins,
+                          ConditionList& conditions) const;
 
   Dstring name_;
   int number_;

@@ -48,6 +48,10 @@ public:
   static ExState ResetPinFormat(const Dstring& pin, int listIndex, ConditionList& conditions);
   ExState ReadModuleId(Dstring& text, ConditionList& conditions) const;
   ExState ReadMeasType(DataItem& type, ConditionList& conditions) const;
+  // Compared bits and errors of the pin in receive mode ECO ("%1.13e" each; 0 unconnected).
+  ExState ReadErrorCounts(Dstring& first, Dstring& second, ConditionList& conditions) const;
+  ExState ResetErrorCounts(ConditionList& conditions) const;
+  ExState ReadErrorFlag(unsigned long& flag, ConditionList& conditions) const;
 
   const Dstring& GetName() const { return name_; }
   void SetName(const Dstring& name) { name_ = name; }

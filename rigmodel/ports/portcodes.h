@@ -39,6 +39,14 @@ inline constexpr const char* kOutputPort = "OUTPUT_PORT";
 inline int ListIndexOfClass(int portClass) { return (portClass - 1) % 2; }
 
 
+// Whether command argument `index` was an enumeration word: the parser tags argument 0 with
+// one format letter per argument, "C" for a word.
+inline bool IsWordArgument(const DataParcel& arguments, unsigned long index) {
+  Dstring letters;
+  if (arguments.length() == 0 || arguments[0].GetTag(letters) != 0) return false;
+  return index < letters.length() && letters.c_str()[index] == 'C';
+}
+
 // Connector type 2 (generator output) serves an input port, 1 (analyzer input) an output port.
 bool ConnectorSuitsPortType(unsigned long connectorType, const Dstring& portType);
 // While the use case of the port architecture is not FREE, data port 1 is frozen.

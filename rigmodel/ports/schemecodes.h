@@ -12,8 +12,5 @@ constexpr int kSchemeErrorCountReset = 261;
 constexpr int kSchemeAppendPort = 263;
 constexpr int kSchemeLastSub = 263;
 
-// What answers KESS_FUNCTION_NOT_AVAILABLE in this build.
-inline constexpr const char* kRecorderAndCounts = "error recorder and error counts";
-
 // The port types that the configuration allows for a port class, in order.
 void AllowedPortTypes(int portClass, DstringList& types);

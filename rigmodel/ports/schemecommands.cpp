@@ -38,9 +38,8 @@ PortAppendValues ReadPortAppend(const DataParcel& values) {
   return read;
 }
 
-bool IsRecorderOrErrorCount(int subCode) {
-  return (subCode >= kSchemeRecorderFirst && subCode <= kSchemeRecorderLast) ||
-         subCode == kSchemeErrorCountReset;
+bool IsRecorderSub(int subCode) {
+  return subCode >= kSchemeRecorderFirst && subCode <= kSchemeRecorderLast;
 }
 
 }  // namespace
@@ -66,15 +65,12 @@ ExState KessSchemeGeneral::SetCommand(int opCode, int subCode, DataParcel& input
 
 ExState KessSchemeGeneral::QueueSchemeItem(int opCode, int subCode, DataParcel& input,
                                            DataParcel& side, ConditionList& conditions) {
-  if (IsRecorderOrErrorCount(subCode)) {
-    RefuseUnavailable(kRecorderAndCounts, opCode, subCode, conditions);
-    return 2;
-  }
   const ExState state = QueueTransActionItem(0, opCode, subCode, input, side, this, conditions);
   if (state >= 2) return state;
   if (subCode <= kSchemeErrorCountReset) SetContextFlag();
-  SetContextBit();
-  if (subCode == kSchemeConnect || subCode == kSchemeDeletePort || subCode == kSchemeAppendPort)
+  if (subCode != kSchemeErrorCountReset) SetContextBit();
+  if (subCode == kSchemeConnect || subCode == kSchemeDeletePort || subCode == kSchemeAppendPort ||
+      IsRecorderSub(subCode))
     SetSequenceChanged();
   return state;
 }
@@ -84,7 +80,13 @@ ExState KessSchemeGeneral::ExecuteItem(TransActionItem* item, ConditionList& con
     case kSchemeAppendPort: return ExecuteAppend(item, conditions);
     case kSchemeDeletePort: return ExecuteDelete(item, conditions);
     case kSchemeConnect: return ExecuteConnect(item, conditions);
+    case kSchemeErrorCountReset: {
+      KessPort* port = PortAt(0, SuffixAt(item->input, 1));
+      if (port == nullptr) return Refuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+      return port->GetType() == kOutputPort ? port->ResetErrorCounts(item->side, conditions) : 0;
+    }
     default:
+      if (IsRecorderSub(item->subCode)) return ExecuteRecorder(item, conditions);
       if (PortAt(ListIndexOfClass(item->opCode), SuffixAt(item->input, 1)) == nullptr)
         return Refuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
       return Refuse(conditions, "KESS_SCHEME_INVALID_FUNCTION_SUBCODE");
@@ -108,7 +110,10 @@ ExState KessSchemeGeneral::CheckItem(TransActionItem* item, ConditionList& condi
     }
     case kSchemeDeletePort: return CheckDelete(item, conditions);
     case kSchemeConnect: return CheckConnect(item, conditions);
+    case kSchemeErrorCountReset: return 0;
     default:
+      if (IsRecorderSub(item->subCode))
+        return item->opCode == 1 ? 0 : Refuse(conditions, "KESS_SCHEME_UNKNOWN_PORT_CLASS");
       if (PortAt(ListIndexOfClass(item->opCode), SuffixAt(item->input, 1)) == nullptr)
         return Refuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
       return Refuse(conditions, "KESS_SCHEME_INVALID_FUNCTION_SUBCODE");

@@ -25,7 +25,8 @@ enum SchemeQuery : int {
   kPortSpecies = 220,
   kAllowedTypes = 221,
   kFirstCountQuery = 222,
-  kLastCountQuery = 226,
+  kLastCountQuery = 225,
+  kRecorderQuery = 226,
   kTerminalNames = 227,
   kTerminalCount = 228,
   kTerminalName = 229,
@@ -88,10 +89,9 @@ ExState KessSchemeGeneral::AnswerSchemeQuery(int opCode, int subCode, DataParcel
     default:
       break;
   }
-  if (subCode >= kFirstCountQuery && subCode <= kLastCountQuery) {
-    RefuseUnavailable(kRecorderAndCounts, opCode, subCode, conditions);
-    return 2;
-  }
+  if (subCode == kRecorderQuery) return QueryRecorder(output, conditions);
+  if (subCode >= kFirstCountQuery && subCode <= kLastCountQuery)
+    return AnswerErrorCountQuery(subCode, input, side, output, conditions);
   if (subCode >= kFirstConnectionQuery)
     return AnswerConnectionQuery(opCode, subCode, input, side, output, conditions);
   KessPort* port = PortAt(listIndex, SuffixAt(input, 1));

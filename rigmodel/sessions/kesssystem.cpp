@@ -10,6 +10,7 @@
 #include "hwengine/transactionengine.h"
 #include "owncopy.h"
 #include "rigmodel/diag.h"
+#include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
@@ -50,6 +51,8 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
       diagnostics_(std::make_unique<Diag>()),
       scheme_(std::make_unique<KessSchemeGeneral>()),
       sequences_(std::make_unique<SequenceParser>()),
+      ownDirtyFlags_(std::make_unique<DirtyFlagList>()),
+      dirtyFlags_(ownDirtyFlags_.get()),
       firmware_(firmware) {
   handlers_[static_cast<int>(KessHandlerGroup::StoreRecall)] = storeRecall_.get();
   handlers_[static_cast<int>(KessHandlerGroup::SegmentEditor)] = segmentEditor_.get();

@@ -9,6 +9,7 @@
 #include "rigmodel/kessadmtransactionhdlg.h"
 
 class ClockGrpInfoItem;
+class DataItem;
 class DataParcel;
 class DstringList;
 
@@ -60,6 +61,48 @@ public:
   // system has none.
   Dstring GetMuxSignal() const;
   Dstring GetDemuxSignal() const;
+
+  // The run state that the dirty-flag poll saw last (1 at start).
+  void SetLastRunState(unsigned long state) { lastRunState_ = state; }
+  // While the system runs: whether the firmware's run state differs from the last one seen,
+  // which it then becomes. Not running: no change.
+  ExState RunStateChanged(int& changed, ConditionList& conditions);
+
+  // The system settings of the clock groups' signals (sub codes 12 to 46 values, 48 to 76
+  // attribute texts; queries 62 to 96 and 98 to 132), through the system property table.
+  static bool IsSystemSetting(int subCode);
+  static void RaiseSystemSetFlags(int subCode);
+  ExState ExecuteSystemSetting(TransActionItem* item, ConditionList& conditions);
+  ExState CheckSystemSetting(TransActionItem* item, ConditionList& conditions);
+  ExState QuerySystemSetting(int subCode, DataParcel& input, DataParcel& side,
+                             DataParcel& output, ConditionList& conditions);
+  // Queries 54, 55 and 57: frequency check, continuous running, run state.
+  ExState QuerySystemSwitch(int subCode, DataParcel& output, ConditionList& conditions);
+  // The measured clock input frequency; refused while the system runs or without a signal.
+  ExState DetectClockFrequency(const Dstring& property, unsigned group, int signalIndex,
+                               DataItem& answer, ConditionList& conditions);
+  ExState QueryPrbsRange(DataParcel& side, DataParcel& output, ConditionList& conditions);
+  ExState QueryArmSources(DataParcel& output, ConditionList& conditions);
+  ExState QueryCdrList(DataParcel& output, ConditionList& conditions);
+  // The 0-based clock group of a node parcel: item 1 when it holds two items, else group 0.
+  ExState ClockGroupOf(const DataParcel& node, unsigned& group, ConditionList& conditions) const;
+  // The clock group's signal of a table row's kind; empty when the group has no such signal.
+  Dstring RowSignal(unsigned group, int kind);
+
+  // Use case of a module (set 11, query 35): the firmware writes when the item executes, the
+  // scheme's use case and the sequence parser's words when it is checked.
+  ExState ModuleRoleOf(unsigned long group, unsigned long module, int& role,
+                       ConditionList& conditions);
+  ExState ExecuteUseCase(TransActionItem* item, ConditionList& conditions);
+  ExState CheckUseCase(TransActionItem* item, ConditionList& conditions);
+  ExState QueryUseCase(DataParcel& input, DataParcel& output, ConditionList& conditions);
+  // Queries 13 to 19: error counts, data streams, error memory and threshold of a connector.
+  ExState QueryMeasurementData(int subCode, DataParcel& input, DataParcel& side,
+                               DataParcel& output, ConditionList& conditions);
+  // The clock, clock-and-data-recovery and front-end clock lock states, and their answer.
+  ExState RefreshLockState(ConditionList& conditions);
+  ExState QueryLockState(DataParcel& output, ConditionList& conditions);
+  ExState SetConnectorSpecies(TransActionItem* item, ConditionList& conditions);
 
   // Transaction handler operations of op code 28.
   ExState ExecuteItem(TransActionItem* item, ConditionList& conditions) override;
@@ -237,4 +280,10 @@ private:
   };
   std::vector<FrontEndConnector> r2338_;
   std::vector<Dstring> r2336_;
+  unsigned long lastRunState_ = 1;
+  unsigned long clockPllState_ = 0;
+  unsigned long cdrPllState_ = 0;
+  int frontEndClockFlag_ = 0;
+  std::vector<Dstring> frontEndClockSignals_;  // collected once
+  bool frontEndSignalsCollected_ = false;
 };

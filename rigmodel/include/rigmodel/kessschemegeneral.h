@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "basetypes/dstring.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
 class ChanList;
@@ -28,6 +29,11 @@ public:
                        DataParcel& output, ConditionList& conditions) override;
   // Every pin's "TERMINAL" emptied with only its connector commands registered; no ports.
   ExState RegisterScpiStrings(const Dstring& handle, ConditionList& conditions) override;
+  // The scheme under the setting's root item "Ports", and back; a recall replaces the whole
+  // scheme, or changes nothing when the stored scheme is malformed.
+  ExState StoreToSetting(STSetting* setting, ConditionList& conditions) override;
+  ExState RecallFromSetting(const Dstring& handle, STSetting* setting,
+                            ConditionList& conditions) override;
   // VC and RC answers; SR answers nothing.
   ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
                         Dstring& text, ConditionList& conditions) override;
@@ -80,6 +86,14 @@ public:
   void ListOutputDataPorts(DstringList& numbers) const;
   void ListInputDataPorts(DstringList& numbers) const;
   unsigned TotalTerminalCount() const;
+  // Error counts of data port `port` when it is an output port (nothing otherwise), and
+  // whether any output data port saw an error.
+  ExState FetchDataPortErrorCounts(unsigned long port, DataParcel& input, Dstring& answer,
+                                   int otherModes, ConditionList& conditions);
+  ExState AnyDataPortError(unsigned long& flag, ConditionList& conditions);
+  // The analyzer pin whose receive mode the error counts follow: the sequence parser's, or
+  // without one the first connector with a receive recorder; empty when there is none.
+  Dstring ReferenceAnalyzerPin(ConditionList& conditions);
   // The terminals that the appends queued before `upTo` in the open message add: to the one
   // port, or with no port to the whole scheme.
   unsigned QueuedTerminalGrowth(const TransActionItem* upTo,
@@ -99,6 +113,13 @@ private:
   ExState AnswerConnectionQuery(int opCode, int subCode, DataParcel& input, DataParcel& side,
                                 DataParcel& output, ConditionList& conditions);
   void ListDataPortsOfType(const char* type, DstringList& numbers) const;
+  // The receive recorder mode of every analyzer input (sub codes 256 to 260) and its query.
+  ExState ExecuteRecorder(TransActionItem* item, ConditionList& conditions);
+  ExState DefaultCaptureDepth(unsigned long& depth, ConditionList& conditions);
+  ExState FindRecorder(bool& found, DataParcel (&values)[4], ConditionList& conditions);
+  ExState QueryRecorder(DataParcel& output, ConditionList& conditions);
+  ExState AnswerErrorCountQuery(int subCode, DataParcel& input, DataParcel& side,
+                                DataParcel& output, ConditionList& conditions);
 
   PortList ports_[2];
   PortList savedDataPorts_;
@@ -106,4 +127,8 @@ private:
   int nextUid_ = 100;
   int muxMode_ = 0;
   int specialClock_ = 1;
+  // The analyzer input that answers the recorder query: empty until found, then its pin id,
+  // or "NO_ANANYZER_FOUND".
+  Dstring analyzerPin_;
+  int fixedCaptureDepth_ = 0;  // no command sets it
 };

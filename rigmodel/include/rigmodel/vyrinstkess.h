@@ -148,6 +148,8 @@ private:
   // The sequence parser (op codes 10 to 12), owned and attached at construction.
   std::unique_ptr<SequenceParser> sequences_;
   KessAdmTransActionHdlg* handlers_[static_cast<int>(KessHandlerGroup::Count)] = {};
+  // The application's own dirty-flag list; a test may attach another in its place.
+  std::unique_ptr<DirtyFlagList> ownDirtyFlags_;
   DirtyFlagList* dirtyFlags_ = nullptr;
   FirmwareInterface* firmware_;
   unsigned short session_ = 0;

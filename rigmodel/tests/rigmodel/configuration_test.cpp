@@ -130,7 +130,7 @@ TEST_F(ConfigurationTest, SuffixesOutsideTheModelAreRefused) {
       {":_GEN:CONF:CGR3:MOD1?", "KESS_INVALID_CLOCK_GROUP_SUFFIX"},
       {":_GEN:CONF:CGR1:MOD4:CONN1?", "KESS_CFG_INVALID_MODULE_SUFFIX"},
       {":_GEN:CONF:CGR1:MOD2:CONN3:TYPE?", "KESS_CFG_INVALID_PIN_SUFFIX"},
-      {":_GEN:SGEN:GLOB:PER?", "KESS_FUNCTION_NOT_AVAILABLE"},  // timing comes later
+      {":_GEN:CGR2:SOUR:TRIG:DEL?", "KESS_INVALID_CLOCK_GROUP_SUFFIX"},
   };
   for (const auto& c : cases) EXPECT_EQ(Refused(c.message), Strings{c.token}) << c.message;
 }

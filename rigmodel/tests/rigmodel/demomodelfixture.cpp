@@ -32,3 +32,17 @@ std::vector<std::string> DemoModelFixture::Refused(const std::string& message) {
   EXPECT_EQ(Run(message.c_str()), 1) << message;
   return ErrorTokens("_GEN");
 }
+
+void DemoModelFixture::FitDemoPins() {
+  const struct {
+    const char* pin;
+    const char* product;
+    int type;
+  } pins[] = {{"0102001", "R2316A", 2},
+              {"0102002", "R2316A", 2},
+              {"0103001", "R2319A", 1},
+              {"0103002", "R2319A", 1}};
+  for (const auto& p : pins)
+    Answer(std::string(":_GEN:DIAG:PROP:STR \"PRODNO\",\"") + p.pin + "\",\"" + p.product +
+           "\";:_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"" + p.pin + "\"," + std::to_string(p.type));
+}

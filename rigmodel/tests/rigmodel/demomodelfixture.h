@@ -16,4 +16,7 @@ protected:
   std::string Answer(const std::string& message);
   // Runs a message that must fail; the tokens of the handle's errors.
   std::vector<std::string> Refused(const std::string& message);
+  // The offline modules carry no front ends: the generator pins become R2316A generator
+  // outputs, the analyzer pins R2319A analyzer inputs.
+  void FitDemoPins();
 };

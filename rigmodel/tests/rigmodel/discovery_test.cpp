@@ -317,7 +317,7 @@ TEST_F(DiscoveryTest, ConnectorSetsRaiseTheRequestsOfTheirRows) {
 namespace {
 
 // Unknown set sub codes are queued and refused when they execute, unknown query sub codes
-// answer nothing; the commands of later subsystems are not available.
+// answer nothing.
 TEST_F(DiscoveryTest, ConfigurationSubCodesOutsideItsCommands) {
   ASSERT_TRUE(Start("CK1 GEN1"));
   ASSERT_EQ(configuration.DiscoverModules(kTreeHandle, &parser, conditions), 0);
@@ -325,13 +325,6 @@ TEST_F(DiscoveryTest, ConfigurationSubCodesOutsideItsCommands) {
   input.append(DataItem(Dstring(kTreeHandle)));
   ASSERT_EQ(configuration.Begin(conditions), 0);
   ConditionList aborted;
-  for (int sub : {10, 11, 12, 84, 86}) {
-    DataParcel value = One(1ul);
-    ConditionList refused;
-    EXPECT_EQ(configuration.SetCommand(28, sub, input, value, refused), 2) << sub;
-    EXPECT_EQ(Tokens(refused), Strings{"KESS_FUNCTION_NOT_AVAILABLE"}) << sub;
-  }
-  EXPECT_EQ(KessAdmTransActionHdlg::QueuedItemCount(), 0u);
   for (int sub : {0, 6, 7, 47, 77, 85, 91}) {
     DataParcel value = One(1ul);
     EXPECT_EQ(configuration.SetCommand(28, sub, input, value, conditions), 0) << sub;

@@ -40,7 +40,6 @@ std::string MissingHandler(const TreeBinding& b) {
   if (op == 10 && b.subCode == 2 && !b.query) return "sequence compile";
   if (op == 10 && b.subCode == 3 && b.query) return "sequence segment list";
   if (op == 15) return "deskew handler";
-  if (op == 31 && b.query && b.subCode == 3) return "dirty-flag list";
   return "";
 }
 
@@ -61,10 +60,10 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
       ++checked;
     }
   }
-  // The application owns the seven setting commands; the segment editor answers its own, and 543
-  // bindings of op codes 25 and 28 and OPC?, 75 of the diagnosis, 1144 of op codes 1 to 4 and
-  // 40 of op codes 10 to 12 have their handlers.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 18 - 23 - 543 - 75 - 1144 - 40));
+  // The application owns the seven setting commands and the dirty-flag list; the segment
+  // editor answers its own, and 543 bindings of op codes 25 and 28 and OPC?, 75 of the
+  // diagnosis, 1144 of op codes 1 to 4 and 40 of op codes 10 to 12 have their handlers.
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 1 - 18 - 23 - 543 - 75 - 1144 - 40));
 }
 
 struct AnswerCase {
@@ -93,20 +92,11 @@ TEST_F(KessDispatchTest, TheApplicationAnswersItsOwnCommands) {
 // Queries with and without their optional keywords, with and without a suffix, reach the same
 // binding; a parameter of the connectors alone is no command of a port.
 TEST_F(KessDispatchTest, OptionalKeywordsAndSuffixesSelectTheSameBinding) {
-  struct SameBinding {
-    const char* message;
-    const char* missing;
-    int op;
-    int sub;
-  };
-  const SameBinding cases[] = {
-      {":_GEN:SGEN:GLOB:PER?", "configuration command", 28, 62},
-      {":_GEN:SGEN:GLOB:PER:VAL?", "configuration command", 28, 62},
-  };
-  for (const SameBinding& c : cases) {
-    EXPECT_EQ(Run(c.message), 1) << c.message;
-    EXPECT_EQ(NextErrorText(), Unavailable(c.missing, c.op, c.sub)) << c.message;
-  }
+  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PER?"), 0);
+  const std::string period = answer;
+  EXPECT_NE(period, "");
+  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PER:VAL?"), 0);
+  EXPECT_EQ(answer, period);
   for (const char* query : {":_GEN:SGEN:PDAT:LIST?", ":_GEN:SGEN:PDAT1:LIST?"}) {
     EXPECT_EQ(Run(query), 0) << query;
     EXPECT_EQ(answer, "") << query;
@@ -143,7 +133,7 @@ TEST_F(KessDispatchTest, ValueChangeCommands) {
 // A message whose set commands go to a handler that is not in this build fails and leaves
 // no transaction open: the next message runs as usual.
 TEST_F(KessDispatchTest, AMessageWithAnUnavailableSetLeavesNoTransactionOpen) {
-  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PER 1E-9;:_GEN:IDN?"), 1);
+  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:SEQ:FORC;:_GEN:IDN?"), 1);
   EXPECT_EQ(Run(":_GEN:SYST:CLI:LOCK;:_GEN:IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,R2340A,0,Rev. 5.69");
   EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});

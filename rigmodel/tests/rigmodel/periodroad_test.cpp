@@ -166,20 +166,20 @@ TEST_F(PeriodRoad, TheSameSettingAsACommandReachesTheSameRegisters) {
   EXPECT_DOUBLE_EQ(Value("MCLK_PER", kClock), 1.875e-9);
 }
 
-// The instrument's own period command waits for the configuration handler.
+// The instrument's own period command writes the period of the clock group's system signal.
 class InstrumentPeriod : public ModelFixture {};
 
-TEST_F(InstrumentPeriod, ThePeriodCommandOfTheInstrumentTreeIsNotAvailableYet) {
+TEST_F(InstrumentPeriod, ThePeriodCommandOfTheInstrumentTreeWritesThePeriod) {
   DescribeDemo();
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
   const char* const query = ":_GEN:DIAG:PROP:DOUB? \"PERIOD\",\"0101999\"";
   ASSERT_EQ(Run(query), 0);
-  const std::string before = answer;
-  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PER 2E-8"), 1);
-  EXPECT_EQ(ErrorTokens("_GEN"), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
+  EXPECT_NE(answer, "2.0E-8");
+  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PER 2E-8"), 0);
+  EXPECT_EQ(ErrorTokens("_GEN"), Strings{});
   ASSERT_EQ(Run(query), 0);
-  EXPECT_EQ(answer, before);
+  EXPECT_EQ(answer, "2.0E-8");
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(PortSchemeTest, AppendedPortsAnswerTheirListsNamesAndIdentifiers) {
       {":_GEN:SGEN:PDAT3:NAME?", "KESS_SCHEME_INVALID_PORT_SUFFIX"},
       {":_GEN:SGEN:PDAT:MID? 99", "KESS_SCHEME_INVALID_UID"},
       {":_GEN:SGEN:PDAT1:TERM3:NAME?", "KESS_INVALID_TERM_SUFFIX"},
-      {":_GEN:SGEN:PDAT:FETC?", "KESS_FUNCTION_NOT_AVAILABLE"},
+      {":_GEN:SGEN:PDAT:FETC?", "KESS_WRONG_ANALYZER_MODE_FOR_ERROR_BIT_REQUEST"},
   };
   for (const auto& r : refusals) EXPECT_EQ(Refused(r.message), PortStrings{r.token}) << r.message;
   EXPECT_EQ(Answer(":_GEN:SGEN:PDAT:NUMB?"), "2");

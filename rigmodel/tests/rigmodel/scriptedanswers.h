@@ -1,0 +1,15 @@
+// scriptedanswers.h - test helper: analyzer properties whose answers the test scripts
+#pragma once
+
+#include <string>
+
+#include "basetypes/dataparcel.h"
+
+// The rows of "EXTENDED_ERROR_RATE" (the analyzer module) and "ERROR_RATE" (its receivers)
+// become read-only properties that answer what the test scripts for the signal, and count
+// their reads. Register before the system is built; a signal without a script answers one
+// unsigned 0.
+bool RegisterScriptedAnswers();
+void ScriptAnswer(const std::string& property, const std::string& signal, const DataParcel& value);
+int ScriptedReads(const std::string& property);
+void ClearScriptedAnswers();
