@@ -102,7 +102,7 @@ void AbortInput(CoreHandle* h, int code, bool wait, Held& held) {
   h->state |= kInputAborted;
   h->inputAbort = code;
   {
-    std::lock_guard<std::mutex> ring(h->ringLock);
+    std::lock_guard<CoreMutex> ring(h->ringLock);
     h->ringChanged.notify_all();
   }
   if (!wait) return;
@@ -140,7 +140,7 @@ void DiscardInput(CoreHandle* h, bool drain, Held& held) {
   h->chunkSize = 0;
   bool wasFull;
   {
-    std::unique_lock<std::mutex> ring(h->ringLock);
+    std::unique_lock<CoreMutex> ring(h->ringLock);
     wasFull = h->fill == h->ring.size();
     h->readPos = h->writePos = h->fill = 0;
     if (drain) {
