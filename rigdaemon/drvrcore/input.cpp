@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 // While it waits for input, the reader looks at the link this often.
-constexpr std::chrono::milliseconds kInputStep{500};
+constexpr long kInputStepMs = 500;
 // About a loopback round trip: a client that goes on sends its next request within it, and a
 // reader that takes it from the socket itself saves the socket thread's hand-over.
 constexpr std::chrono::microseconds kPullTime{40};
@@ -61,7 +61,7 @@ int FetchChunk(CoreHandle* h, Held& held) {
         status = h->inputAbort;
         break;
       }
-      h->ringChanged.wait_for(ring, kInputStep);
+      h->ringChanged.WaitFor(ring, kInputStepMs);
     }
     if (status == 0 && h->inputAbort != 0 && h->inputAbort != DRV_DISCONNECT) status = h->inputAbort;
     if (status == 0) {

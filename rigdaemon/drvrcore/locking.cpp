@@ -1,8 +1,6 @@
 // locking.cpp - entering and leaving the driver, operation locks, driver actions, aborts, discards
 #include "coreinternal.h"
 
-#include <chrono>
-
 namespace core {
 namespace {
 
@@ -150,7 +148,7 @@ void DiscardInput(CoreHandle* h, bool drain, Held& held) {
       int quiet = 0;
       for (int poll = 0; poll < 100 && quiet < 7 && !h->peerClosed; ++poll) {
         const std::uint64_t before = h->bytesReceived;
-        h->ringChanged.wait_for(ring, std::chrono::milliseconds(100));
+        h->ringChanged.WaitFor(ring, 100);
         quiet = h->bytesReceived == before ? quiet + 1 : 0;
         wasFull = wasFull || h->fill == h->ring.size();
         h->readPos = h->writePos = h->fill = 0;
