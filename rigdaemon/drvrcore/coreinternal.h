@@ -7,7 +7,7 @@
 
 namespace core {
 
-using Held = std::unique_lock<std::mutex>;
+using Held = std::unique_lock<CoreMutex>;
 
 // State word bits.
 inline constexpr std::uint32_t kClosed = 0x1;

@@ -35,10 +35,16 @@ CoreHandle* CoreHandleNew(ZarvMemOps* allocator, int connectionType, std::size_t
   h->getChar = h->table->getChar;
   h->allocator = allocator;
   h->connectionType = connectionType;
+  bool made = h->lock.Create(h) == DRV_OK && h->ringLock.Create(h) == DRV_OK;
   try {
     h->output.resize(bufferSize + 1);
     h->ring.resize(bufferSize);
   } catch (const std::bad_alloc&) {
+    made = false;
+  }
+  if (!made) {
+    h->ringLock.Close();
+    h->lock.Close();
     h->~CoreHandle();
     allocator->release(allocator, memory);
     status = CoreReportError(nullptr, DRV_NO_RESOURCES, core::opOpen, 0, "telsock_open_connection::malloc");
@@ -70,7 +76,7 @@ int CoreHandleOpenComplete(CoreHandle* h, ConnectionCallback callback, void* con
 }
 
 void CoreHandleOpened(CoreHandle* h) {
-  std::lock_guard<std::mutex> hold(h->lock);
+  std::lock_guard<CoreMutex> hold(h->lock);
   h->state &= ~core::kOpening;
   h->changed.notify_all();
 }
@@ -86,6 +92,8 @@ void FreeHandle(CoreHandle* h) {
   ZarvMemOps* allocator = h->allocator;
   h->state = kClosed;
   h->signature = 0;
+  h->ringLock.Close();
+  h->lock.Close();
   h->~CoreHandle();
   allocator->release(allocator, h);
 }

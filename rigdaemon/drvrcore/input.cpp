@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 // While it waits for input, the reader looks at the link this often.
-constexpr std::chrono::milliseconds kInputStep{500};
+constexpr long kInputStepMs = 500;
 // About a loopback round trip: a client that goes on sends its next request within it, and a
 // reader that takes it from the socket itself saves the socket thread's hand-over.
 constexpr std::chrono::microseconds kPullTime{40};
@@ -31,7 +31,7 @@ void PullBriefly(CoreHandle* h) {
 void ReleaseChunk(CoreHandle* h) {
   bool wasFull;
   {
-    std::lock_guard<std::mutex> ring(h->ringLock);
+    std::lock_guard<CoreMutex> ring(h->ringLock);
     wasFull = h->fill == h->ring.size();
     h->readPos = (h->readPos + h->chunkSize) % h->ring.size();
     h->fill -= h->chunkSize;
@@ -49,7 +49,7 @@ int FetchChunk(CoreHandle* h, Held& held) {
   held.unlock();
   int status = 0;
   {
-    std::unique_lock<std::mutex> ring(h->ringLock);
+    std::unique_lock<CoreMutex> ring(h->ringLock);
     ++h->activity;
     if (h->fill == 0) PullBriefly(h);
     while (h->fill == 0) {
@@ -61,7 +61,7 @@ int FetchChunk(CoreHandle* h, Held& held) {
         status = h->inputAbort;
         break;
       }
-      h->ringChanged.wait_for(ring, kInputStep);
+      h->ringChanged.WaitFor(ring, kInputStepMs);
     }
     if (status == 0 && h->inputAbort != 0 && h->inputAbort != DRV_DISCONNECT) status = h->inputAbort;
     if (status == 0) {
@@ -212,7 +212,7 @@ long GetBlock(DriverHandle* link, char* buffer, long maximum) {
 std::size_t InputCount(CoreHandle* h) {
   std::size_t count;
   {
-    std::lock_guard<std::mutex> ring(h->ringLock);
+    std::lock_guard<CoreMutex> ring(h->ringLock);
     count = h->fill - (h->chunkSize - h->chunkLeft);
   }
   if (h->ungetFlags & 1) ++count;

@@ -1,8 +1,6 @@
 // locking.cpp - entering and leaving the driver, operation locks, driver actions, aborts, discards
 #include "coreinternal.h"
 
-#include <chrono>
-
 namespace core {
 namespace {
 
@@ -102,7 +100,7 @@ void AbortInput(CoreHandle* h, int code, bool wait, Held& held) {
   h->state |= kInputAborted;
   h->inputAbort = code;
   {
-    std::lock_guard<std::mutex> ring(h->ringLock);
+    std::lock_guard<CoreMutex> ring(h->ringLock);
     h->ringChanged.notify_all();
   }
   if (!wait) return;
@@ -140,7 +138,7 @@ void DiscardInput(CoreHandle* h, bool drain, Held& held) {
   h->chunkSize = 0;
   bool wasFull;
   {
-    std::unique_lock<std::mutex> ring(h->ringLock);
+    std::unique_lock<CoreMutex> ring(h->ringLock);
     wasFull = h->fill == h->ring.size();
     h->readPos = h->writePos = h->fill = 0;
     if (drain) {
@@ -150,7 +148,7 @@ void DiscardInput(CoreHandle* h, bool drain, Held& held) {
       int quiet = 0;
       for (int poll = 0; poll < 100 && quiet < 7 && !h->peerClosed; ++poll) {
         const std::uint64_t before = h->bytesReceived;
-        h->ringChanged.wait_for(ring, std::chrono::milliseconds(100));
+        h->ringChanged.WaitFor(ring, 100);
         quiet = h->bytesReceived == before ? quiet + 1 : 0;
         wasFull = wasFull || h->fill == h->ring.size();
         h->readPos = h->writePos = h->fill = 0;

@@ -72,7 +72,7 @@ int Status(DriverHandle* link, DriverRequest* request) {
     return CoreReportError(h, DRV_NOT_SUPPORTED, op, 0, "status");
   {
     // The type and the user pointer still answer after an EOF terminate.
-    std::lock_guard<std::mutex> hold(h->lock);
+    std::lock_guard<CoreMutex> hold(h->lock);
     const std::uint32_t blocking = h->state & kRefuseEntry;
     if ((item == ios_connection_type || item == ios_get_userptr) && blocking == kEofTerminated)
       return Answer(h, *request);

@@ -72,7 +72,7 @@ void Read(TelsockConnection& c) {
   bool full = false;
   bool emptyAtEnd = false;
   {
-    std::lock_guard<std::mutex> ring(h->ringLock);
+    std::lock_guard<CoreMutex> ring(h->ringLock);
     if (!c.staged.empty()) CommitStaged(h, c);
     std::size_t room = 0;
     unsigned char* span = CoreRingFreeSpan(h, room);

@@ -33,7 +33,7 @@ bool SendNow(TelsockConnection& c, const char*& bytes, std::size_t& length, int&
 void Gone(CoreHandle* h, TelsockConnection& c) {
   h->disconnected = true;
   {
-    std::lock_guard<std::mutex> ring(h->ringLock);
+    std::lock_guard<CoreMutex> ring(h->ringLock);
     h->ringChanged.notify_all();
   }
   c.loop.Post([h] { CoreDisconnect(h); });

@@ -74,7 +74,16 @@ void MeasurementManager::ClientGone(int client) {
 }
 
 void MeasurementManager::ConnectionGone(int client) {
-  GetContext(client).connectionGone.store(true);
+  // Called from the connection's thread while the client's own thread may end and free its
+  // context: the flag is set with the context list locked.
+  std::lock_guard<std::mutex> hold(state_->contextLock);
+  for (const std::unique_ptr<Context>& context : state_->contexts)
+    if (context->client == client) {
+      context->connectionGone.store(true);
+      return;
+    }
+  state_->contexts.push_back(std::make_unique<Context>(client));
+  state_->contexts.back()->connectionGone.store(true);
 }
 
 void MeasurementManager::AllConnectionsGone() {

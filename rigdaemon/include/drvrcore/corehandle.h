@@ -4,7 +4,6 @@
 #include "drvrcore/drivercodes.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -14,6 +13,8 @@
 
 struct ZarvMemOps;
 struct CoreHandle;
+struct InetMutex;
+struct InetSemaphore;
 
 // Called with event 1 when a connection has been opened and 0 when it is disconnected; its
 // result is the open's status.
@@ -39,6 +40,37 @@ struct TransportOps {
   bool (*pull)(CoreHandle* handle);
 };
 
+// The handle lock: a mutex of the operating-system layer, taken through the core's checked
+// calls with a time-out of an hour. A wait that runs out is reported and made again, since no
+// step of the core may go on without the lock.
+class CoreMutex {
+ public:
+  // Status 0, or 9 when the mutex cannot be made.
+  int Create(CoreHandle* owner);
+  // Takes the lock once more, so that a holder finishes, and closes it.
+  void Close();
+  void lock();
+  void unlock();
+
+ private:
+  CoreHandle* owner_ = nullptr;
+  InetMutex* mutex_ = nullptr;
+};
+
+// A condition of a handle on the layer's semaphores: each waiting thread waits on a semaphore
+// of its own, and a notice releases every thread that waits at that moment. Wait and notify
+// with the condition's lock held; a waiter looks again at what it waits for after every wake.
+class CoreCondition {
+ public:
+  void wait(std::unique_lock<CoreMutex>& held) { WaitFor(held, -1); }
+  // A negative time-out waits without limit; false when the time ran out first.
+  bool WaitFor(std::unique_lock<CoreMutex>& held, long timeoutMs);
+  void notify_all();
+
+ private:
+  std::vector<InetSemaphore*> waiters_;
+};
+
 // Flags of the telnet options 0 to 7, ours and the peer's.
 inline constexpr int kTelnetOptions = 8;
 
@@ -59,8 +91,8 @@ struct CoreHandle : DriverHandle {
   bool disconnectReported = false;
 
   // The handle lock and the one condition on which every wait of the core is made.
-  std::mutex lock;
-  std::condition_variable changed;
+  CoreMutex lock;
+  CoreCondition changed;
   int operationOwner[3] = {0, 0, 0};  // input, output, control: the operation id, 0 free
   std::thread::id inputThread;        // the thread of the running input operation
   std::thread::id openerThread;       // others wait until the open is complete
@@ -108,8 +140,8 @@ struct CoreHandle : DriverHandle {
 
   // Input ring, guarded by ringLock; the socket thread writes into the free part, the reader
   // takes its chunk from the read position.
-  std::mutex ringLock;
-  std::condition_variable ringChanged;
+  CoreMutex ringLock;
+  CoreCondition ringChanged;
   std::vector<unsigned char> ring;
   std::size_t readPos = 0;
   std::size_t writePos = 0;
