@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "drivers/common/conditionreport.h"
-#include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/instrument.h"
@@ -28,6 +27,13 @@ void PutWord16(std::vector<unsigned char>& block, unsigned long word) {
   block.push_back(static_cast<unsigned char>(word & 0xff));
 }
 
+// The unsigned value of an instruction item; a text or another kind counts 0.
+unsigned long WordOf(const DataItem& item) {
+  if (item.ValueType() == DIuintT) return item.u();
+  if (item.ValueType() == DIintT) return static_cast<unsigned long>(item.i());
+  return 0;
+}
+
 }  // namespace
 
 std::vector<unsigned char> sequencerblock::Encode(const DataParcel& words) {
@@ -35,7 +41,7 @@ std::vector<unsigned char> sequencerblock::Encode(const DataParcel& words) {
   block.reserve(kWordBytes * (words.length() + 1));
   PutWord16(block, words.length());
   for (unsigned long k = 0; k < words.length(); ++k)
-    PutWord16(block, static_cast<unsigned long>(ClockNumber(words[k])));
+    PutWord16(block, WordOf(words[k]));
   return block;
 }
 
