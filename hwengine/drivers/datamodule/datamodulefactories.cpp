@@ -7,8 +7,7 @@
 #include "drivers/datamodule/ibustermination.h"
 #include "drivers/datamodule/sequencerinstructions.h"
 #include "drivers/datamodule/waveplotready.h"
-#include "drivers/enumerations/enumparameterdrivers.h"
-#include "drivers/enumerations/enumpropertyhandler.h"
+#include "drivers/shared/enumsettingrows.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
 #include "hwengine/simpleparameterproperties.h"
@@ -22,19 +21,7 @@ const EnumValueRow kTerminations[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
 const EnumValueRow kDataModes[] = {{"DATA", 0}, {"ONES", 1}, {"CLOC", 2}, {nullptr, 0}};
 const EnumValueRow kDelayModes[] = {{"NORMAL_DEL", 0}, {"ANACTD_DEL", 1}, {nullptr, 0}};
 
-// An enumerated data-module setting: its handler and (when it has one) driver factory names,
-// property, register and names.
-struct DataModuleEnumRow {
-  const char* handlerFactory;
-  const char* driverFactory;
-  const char* property;
-  unsigned long reg;
-  const EnumValueRow* names;
-  bool perPin;
-  int checkMode;
-};
-
-const DataModuleEnumRow kDataModuleEnums[] = {
+const EnumSettingRow kDataModuleEnums[] = {
     {"PropHdlrR2308aFormatEnum", "HwDrvR2308aFormat", "FORMAT", 258, kFormats, true, 0},
     {"PropHdlrR2308aErrRateModeEnum", "HwDrvR2308aErrRateMode", "ERR_RATE_MODE", 286,
      kErrorRateModes, true, 0},
@@ -68,18 +55,6 @@ const DataModuleReadRow kDataModuleReads[] = {
 };
 
 template <std::size_t I>
-PropertyHandler* MakeEnumHandler() {
-  return new EnumPropertyHandler(kDataModuleEnums[I].property, kDataModuleEnums[I].names);
-}
-
-template <std::size_t I>
-HardwareDriver* MakeEnumDriver() {
-  const DataModuleEnumRow& s = kDataModuleEnums[I];
-  if (s.perPin) return new PinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
-  return new NoPinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
-}
-
-template <std::size_t I>
 Property* MakeReadProperty(const char* name, int dataType, const void* resetValue,
                            const char* attribute, int semanticType, unsigned short categoryFlags) {
   const DataModuleReadRow& s = kDataModuleReads[I];
@@ -91,23 +66,13 @@ Property* MakeReadProperty(const char* name, int dataType, const void* resetValu
 }
 
 template <std::size_t... I>
-bool RegisterEnums(std::index_sequence<I...>) {
-  (FactoryRegistration(kDataModuleEnums[I].handlerFactory, &MakeEnumHandler<I>), ...);
-  ((kDataModuleEnums[I].driverFactory != nullptr
-        ? (void)FactoryRegistration(kDataModuleEnums[I].driverFactory, &MakeEnumDriver<I>)
-        : (void)0),
-   ...);
-  return true;
-}
-
-template <std::size_t... I>
 bool RegisterReads(std::index_sequence<I...>) {
   (FactoryRegistration(kDataModuleReads[I].propertyFactory, &MakeReadProperty<I>), ...);
   return true;
 }
 
 const bool kEnumsRegistered =
-    RegisterEnums(std::make_index_sequence<std::size(kDataModuleEnums)>());
+    RegisterEnumSettings<kDataModuleEnums>(std::make_index_sequence<std::size(kDataModuleEnums)>());
 const bool kReadsRegistered =
     RegisterReads(std::make_index_sequence<std::size(kDataModuleReads)>());
 
