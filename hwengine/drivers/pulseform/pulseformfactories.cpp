@@ -1,4 +1,5 @@
-// pulseformfactories.cpp - descriptor-row factory of the generator channels' pulse-form handler
+// pulseformfactories.cpp - descriptor-row factories of the generator channels' pulse form and width
+#include "drivers/pulseform/gigawidth.h"
 #include "drivers/pulseform/pulseform.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
@@ -6,5 +7,6 @@
 namespace {
 
 const FactoryRegistration kPulseForm("PropHdlrPulseForm", &MakeRowHandler<PropHdlrPulseForm>);
+const FactoryRegistration kGigaWidth("RdGigaWidth", &MakeRowProperty<RdGigaWidth>);
 
 }  // namespace

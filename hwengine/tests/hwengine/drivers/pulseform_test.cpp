@@ -1,4 +1,5 @@
 // pulseform_test.cpp - the pulse-form handler: locks, transition times, delay, width, limits, hardware delays
+#include "drivers/pulseform/gigawidth.h"
 #include "drivers/pulseform/pulseform.h"
 
 #include <cmath>
@@ -261,6 +262,30 @@ TEST_F(PulseForm, R2393TransitionTimesAreCoupledAndChecked) {
     } else {
       EXPECT_EQ(result, 0);
     }
+  }
+}
+
+TEST_F(PulseForm, TheGigabitWidthFollowsPeriodMultiplexerAndDutyCycle) {
+  pin = AddPin("Q", ++pins);
+  auto* gigaWidth = new RdGigaWidth("WIDTh", DIfloatT, nullptr, "", 0, 0);
+  Anchor(gigaWidth, {pin});
+  Property* duty = Make("DCYCle", DIfloatT, 40.0f);
+  Make("PULSE_HOLD", DIuintT, 0ul);
+  Make("PERIOD", DIdoubleT, kPeriod);
+  Property* gamux = Make("GAMUX", DIfloatT, 2.0f);
+  ASSERT_EQ(gigaWidth->Link(conditions), 0);
+  struct Case {
+    float gamux, dutyCycle;
+    float width;
+  } const cases[] = {{2.0f, 40.0f, 2e-9f}, {1.0f, 50.0f, 5e-9f}, {4.0f, 50.0f, 1.25e-9f}};
+  for (const Case& c : cases) {
+    Set(gamux, DataItem(c.gamux));
+    Set(duty, DataItem(c.dutyCycle));
+    EXPECT_EQ(gigaWidth->SetNewValue(One(1.0f), conditions), 0);  // taken and ignored
+    DataParcel value;
+    ASSERT_EQ(gigaWidth->GetCurrentValue(value, conditions), 0);
+    ASSERT_EQ(value.length(), 1u);
+    EXPECT_FLOAT_EQ(value[0].f(), c.width) << c.gamux << " " << c.dutyCycle;
   }
 }
 
