@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "drivers/common/conditionreport.h"
+#include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/instrument.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
-#include "hwengine/propertyanchor.h"
 
 namespace {
 
@@ -83,11 +83,7 @@ ExState HwDrvR2308aSeqIntr::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
   pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
-  const PropertyAnchor* first = GetAnchor(0);
-  Property* property = first != nullptr ? first->GetProperty() : nullptr;
-  instructions_ = property != nullptr && property->GetKind() == kKindParcel
-                      ? dynamic_cast<ParcelProperty*>(property)
-                      : nullptr;
+  instructions_ = FirstAnchoredParcel(*this);
   if (instructions_ == nullptr)
     return StartupError(conditions, "Very deep error, wrong property instance HwDrvR2308aSeqIntr");
   return 0;

@@ -13,7 +13,6 @@
 #include "hwengine/modulecommands.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
-#include "hwengine/propertyanchor.h"
 
 namespace {
 
@@ -31,15 +30,6 @@ unsigned long Whole(const DataItem& item) {
   if (item.ValueType() == DIintT) return static_cast<unsigned long>(item.i());
   const double value = ClockNumber(item);
   return std::isfinite(value) && value >= 0 ? static_cast<unsigned long>(value) : 0;
-}
-
-// The first anchored property as a parcel property; null when it is none.
-ParcelProperty* FirstParcel(const AnchoredItem& item) {
-  const PropertyAnchor* anchor = item.GetAnchor(0);
-  Property* property = anchor != nullptr ? anchor->GetProperty() : nullptr;
-  return property != nullptr && property->GetKind() == kKindParcel
-             ? dynamic_cast<ParcelProperty*>(property)
-             : nullptr;
 }
 
 void PutBigEndian(std::vector<unsigned char>& block, std::size_t at, const void* value,
@@ -90,7 +80,7 @@ int HwDrvR231xStartAutoCalFE::GoAgain(ExState& worst, ConditionList& conditions)
 ExState HwDrvDirectAccessDac::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  access_ = FirstParcel(*this);
+  access_ = FirstAnchoredParcel(*this);
   return access_ != nullptr ? 0 : StartupError(conditions, "DIRECT_ACCESS_DAC");
 }
 
@@ -198,7 +188,7 @@ std::vector<unsigned char> HwDrvNPointParams::Encode(const DataParcel& items) {
 ExState HwDrvNPointParams::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  params_ = FirstParcel(*this);
+  params_ = FirstAnchoredParcel(*this);
   return params_ != nullptr ? 0 : StartupError(conditions, "NPointParams");
 }
 

@@ -58,7 +58,8 @@ TEST_F(FrontEndMaintenance, TheAutomaticCalibrationSendsTheCommandOfItsValue) {
   ASSERT_EQ(driver->Link(conditions), 0);
   EXPECT_EQ(driver->GetTimeOut(), 86400.0);
   const struct {
-    unsigned long value, command;
+    unsigned long value;
+    std::uint32_t command;
   } cases[] = {{1, 0x30007}, {2, 0x10125}, {3, 0x30008}, {0, 0x30005}, {7, 0x30005}};
   for (const auto& c : cases) {
     Fresh();
@@ -116,8 +117,11 @@ TEST_F(FrontEndMaintenance, RawReadsTakeTheirRequestAndAnswerTheValue) {
     EXPECT_EQ(result, 0) << c.adc;
     EXPECT_EQ(Writes().front(), c.writes.front()) << c.adc;
     ASSERT_EQ(c.request.length(), 1u);
-    if (c.adc) EXPECT_EQ(c.request[0].f(), 1.5f);
-    else EXPECT_EQ(c.request[0].u(), 77u);
+    if (c.adc) {
+      EXPECT_EQ(c.request[0].f(), 1.5f);
+    } else {
+      EXPECT_EQ(c.request[0].u(), 77u);
+    }
   }
 }
 
@@ -206,9 +210,10 @@ TEST_F(FrontEndMaintenance, TheNPointBlockHoldsUpTo32PairsAndNeedsItsHead) {
               (std::vector<std::uint8_t>{0x3f, 0xf0, 0, 0, 0, 0, 0, 0}));  // 1.0
     EXPECT_EQ(block[27], (items - 4) / 2) << items;                        // the pair count
     EXPECT_EQ(block[31], 9u);
-    if (items >= 6)  // the first pair: 4.0f, 5.0f
+    if (items >= 6) {  // the first pair: 4.0f, 5.0f
       EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 32, block.begin() + 40),
                 (std::vector<std::uint8_t>{0x40, 0x80, 0, 0, 0x40, 0xa0, 0, 0}));
+    }
   }
 }
 
