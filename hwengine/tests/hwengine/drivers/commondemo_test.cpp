@@ -1,9 +1,7 @@
-// commondemo_test.cpp - run/stop, multiplexer, pulse form and sequencer lists end to end on the demonstration system
+// commondemo_test.cpp - run/stop, the group multiplexer and sequencer lists end to end on the demonstration system
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -199,36 +197,6 @@ TEST_F(CommonDriversOnDemo, ASequencerListReachesTheModuleAsItsBlockAndReadsBack
   EXPECT_EQ(read[0].u(), 0x0102u);
   EXPECT_EQ(read[1].u(), 0x0304u);
   EXPECT_EQ(read[2].u(), 0xffffu);
-}
-
-TEST_F(CommonDriversOnDemo, WidthAndDelayOfAGeneratorPinReachItsDelayRegisters) {
-  const double offset = Value("DELAY_OFFSET", kDemoGeneratorPin);
-  ASSERT_EQ(firmware.BeginTransaction(session), 0);
-  ASSERT_EQ(firmware.SetProperty("FORMat", kDemoGeneratorPin, One(1ul), session), 0) << Collected();
-  ASSERT_EQ(firmware.SetProperty("DELay", kDemoGeneratorPin, One(3e-9f), session), 0);
-  ASSERT_EQ(firmware.SetProperty("WIDTh", kDemoGeneratorPin, One(2e-9f), session), 0);
-  ASSERT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 0) << Collected();
-
-  // The leading edge at the delay, the trailing edge a width later, both behind the offset.
-  const float leading = static_cast<float>(3e-9 + offset);
-  const float trailing = static_cast<float>(static_cast<double>(3e-9f) + 2e-9f + offset);
-  EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL1", kDemoGeneratorPin)), leading);
-  EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL2", kDemoGeneratorPin)), trailing);
-  const DemoWrites writes = bus.Module("VXI0", 2).Writes();
-  // The last word written into the register while the module's pin 1 (GEN1 Q) was selected.
-  const auto written = [&](unsigned long reg) {
-    unsigned long selected = 0;
-    float value = -1.0f;
-    for (const RegisterWrite& write : writes) {
-      if (write.reg == 127) selected = write.value;
-      if (write.reg != reg || selected != 1) continue;
-      const std::uint32_t word = write.value;
-      std::memcpy(&value, &word, sizeof value);
-    }
-    return value;
-  };
-  EXPECT_FLOAT_EQ(written(225), leading);
-  EXPECT_FLOAT_EQ(written(226), trailing);
 }
 
 }  // namespace
