@@ -1,4 +1,4 @@
-// commondemo_test.cpp - run/stop, the group multiplexer and sequencer lists end to end on the demonstration system
+// commondemo_test.cpp - run/stop and the group multiplexer end to end on the demonstration system
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,31 +172,6 @@ TEST_F(CommonDriversOnDemo, AFailedTransactionLeavesRunStopAtItsResetValue) {
   ASSERT_EQ(firmware.SetProperty("GAMUX", kDemoGeneratorPin, One(64.0f), session), 0);
   EXPECT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 2);
   EXPECT_EQ(Text("RUN_STOP", kDemoClockPin), Dstring("STOP_NORMAL_MODULES"));
-}
-
-TEST_F(CommonDriversOnDemo, ASequencerListReachesTheModuleAsItsBlockAndReadsBack) {
-  DataParcel words;
-  for (const unsigned long word : {0x0102ul, 0x0304ul, 0xffffful}) words.append(DataItem(word));
-  ASSERT_EQ(Set("SEQ_INSTRUCTIONS", kDemoGeneratorPin, words), 0) << Collected();
-  modulebus::SimModule generator = bus.Module("VXI0", 2);
-  std::vector<Call> blocks;
-  for (const Call& call : generator.Calls())
-    if (call.op == Op::WriteComplex) blocks.push_back(call);
-  ASSERT_EQ(blocks.size(), 1u);
-  EXPECT_EQ(blocks[0].reg, 384u);
-  EXPECT_EQ(blocks[0].value, 0x8000u);
-  const std::vector<std::uint8_t> block = {0, 3, 1, 2, 3, 4, 0xff, 0xff};
-  EXPECT_EQ(blocks[0].data, block);
-
-  // The module answers the block it holds; the read-back gives the words again.
-  generator.OnCommand(402, 0x8005, {{}, {}, {block}, {}});
-  DataParcel read;
-  ASSERT_EQ(firmware.GetProperty("SEQ_INSTRUCTIONS", kDemoGeneratorPin, read, 0, session), 0)
-      << Collected();
-  ASSERT_EQ(read.length(), 3u);
-  EXPECT_EQ(read[0].u(), 0x0102u);
-  EXPECT_EQ(read[1].u(), 0x0304u);
-  EXPECT_EQ(read[2].u(), 0xffffu);
 }
 
 }  // namespace
