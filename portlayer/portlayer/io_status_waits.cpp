@@ -2,7 +2,7 @@
 #include "portlayer/io.h"
 
 #include "io_internal.h"
-#include "io_wait.h"
+#include "portlayer/io_wait.h"
 #include "portlayer/io_err_string.h"
 
 IoState Io::LockHandleWithWait(IoPathToken token, void* handle, const char** message,

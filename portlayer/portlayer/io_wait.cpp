@@ -1,5 +1,5 @@
 // io_wait.cpp - deadlines and pauses of the I/O layer's wait-and-retry loops
-#include "io_wait.h"
+#include "portlayer/io_wait.h"
 
 #include "portlayer/io.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "io_internal.h"
-#include "io_wait.h"
+#include "portlayer/io_wait.h"
 #include "portlayer/io.h"
 #include "portlayer/io_err_string.h"
 

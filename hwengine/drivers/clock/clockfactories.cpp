@@ -12,6 +12,7 @@
 #include "drivers/clock/sysperiodmux.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/enumerations/enumpropertyhandler.h"
+#include "drivers/shared/enumsettingrows.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/extclkperderproperty.h"
 #include "hwengine/factoryregistration.h"
@@ -19,18 +20,7 @@
 
 namespace {
 
-// An enumerated setting: its handler and driver factory names, property, register, names.
-struct ClockEnumRow {
-  const char* handlerFactory;
-  const char* driverFactory;
-  const char* property;
-  unsigned long reg;
-  const EnumValueRow* names;
-  bool perPin;
-  int checkMode;
-};
-
-const ClockEnumRow kClockEnums[] = {
+const EnumSettingRow kClockEnums[] = {
     {"PropHdlrR2350ClkGenEnum", "HwDrvR2350ClkGen", "CLK_GEN", 256, kClockGenerators, false, 0},
     {"PropHdlrR2350MasterSlaveEnum", "HwDrvR2350MasterSlave", "MASTER_SLAVE", 259,
      kMasterSlaveModes, false, 0},
@@ -84,18 +74,6 @@ const ClockReadRow kClockReads[] = {
 };
 
 template <std::size_t I>
-PropertyHandler* MakeClockEnumHandler() {
-  return new EnumPropertyHandler(kClockEnums[I].property, kClockEnums[I].names);
-}
-
-template <std::size_t I>
-HardwareDriver* MakeClockEnumDriver() {
-  const ClockEnumRow& s = kClockEnums[I];
-  if (s.perPin) return new PinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
-  return new NoPinEnumParameterHardwareDriver(s.property, s.reg, s.names, s.checkMode);
-}
-
-template <std::size_t I>
 HardwareDriver* MakeClockParameterDriver() {
   const ClockParameterRow& s = kClockParameters[I];
   if (s.perPin) return new PinSingleParameterHardwareDriver(s.property, s.reg, s.checkMode);
@@ -111,13 +89,6 @@ Property* MakeClockReadProperty(const char* name, int dataType, const void* rese
   return new NoPinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute,
                                                   semanticType, categoryFlags, kClockReads[I].reg,
                                                   &kOfflineZero);
-}
-
-template <std::size_t... I>
-bool RegisterClockEnums(std::index_sequence<I...>) {
-  (FactoryRegistration(kClockEnums[I].handlerFactory, &MakeClockEnumHandler<I>), ...);
-  (FactoryRegistration(kClockEnums[I].driverFactory, &MakeClockEnumDriver<I>), ...);
-  return true;
 }
 
 template <std::size_t... I>
@@ -143,7 +114,7 @@ HardwareDriver* MakeClockTransactionDriver() {
 }
 
 const bool kClockEnumsRegistered =
-    RegisterClockEnums(std::make_index_sequence<std::size(kClockEnums)>());
+    RegisterEnumSettings<kClockEnums>(std::make_index_sequence<std::size(kClockEnums)>());
 const bool kClockParametersRegistered =
     RegisterClockParameters(std::make_index_sequence<std::size(kClockParameters)>());
 const bool kClockReadsRegistered =

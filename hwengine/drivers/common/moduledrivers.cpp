@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned long kSerialNumberRegister = 16;
 constexpr std::size_t kSerialNumberBuffer = 255;
 constexpr unsigned long kSequenceCommand = 100;
 constexpr unsigned long kSequenceRegister = 3;
@@ -67,7 +66,7 @@ int HwDrvR23XXaOPC::GoAgain(ExState& worst, ConditionList& conditions) {
 ExState HwDrvR23XXaSerNr::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  return GetProperty("SERIAL_NUMBER", serialNumber_, conditions);
+  return GetProperty(property_, serialNumber_, conditions);
 }
 
 int HwDrvR23XXaSerNr::Execute(ExState& worst, ConditionList& conditions) {
@@ -89,11 +88,19 @@ int HwDrvR23XXaSerNr::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR23XXaSerNr::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (buffer_.empty() || !Access(*this, module, worst, conditions)) return 0;
+  if (buffer_.empty()) return 0;
+  if (selectsPin_) {
+    if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0) {
+      if (answer == 0) buffer_.clear();
+      return answer;
+    }
+  } else if (!Access(*this, module, worst, conditions)) {
+    return 0;
+  }
   unsigned long status = 0;
   const ExState written = module.io->WrCplxDataWithError(
-      *module.instrument, modulereg::kWriteBlock, kSerialNumberRegister, length_, buffer_.data(), 0,
-      status, OtherStatAccepted, conditions);
+      *module.instrument, modulereg::kWriteBlock, subCode_, length_, buffer_.data(), 0, status,
+      OtherStatAccepted, conditions);
   const int again = AgainUntilReady(written, status, worst);
   if (again == 0) buffer_.clear();
   return again;

@@ -24,11 +24,21 @@ class HwDrvR23XXaSerNr : public HardwareDriver {
 public:
   static constexpr std::size_t kLongestText = 250;
 
+  HwDrvR23XXaSerNr() : HwDrvR23XXaSerNr("SERIAL_NUMBER", 16, false) {}
+
   ExState Link(ConditionList& conditions) override;
   int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
+protected:
+  // Another serial number row, block sub-code and whether the pin is selected first.
+  HwDrvR23XXaSerNr(const char* property, unsigned long subCode, bool selectsPin)
+      : property_(property), subCode_(subCode), selectsPin_(selectsPin) {}
+
 private:
+  const char* property_;
+  unsigned long subCode_;
+  bool selectsPin_;
   Property* serialNumber_ = nullptr;
   std::vector<unsigned char> buffer_;
   unsigned long length_ = 0;

@@ -17,17 +17,24 @@ namespace {
 constexpr unsigned long kMessageTimeOut = 1500;
 constexpr unsigned long kSerialNumberCode = 16;
 constexpr unsigned long kIdNumberCode = 18;
+constexpr unsigned long kFrontEndSerialNumberCode = 17;
+constexpr unsigned long kFrontEndIdNumberCode = 19;
 constexpr unsigned long kStatusSelfTestRunning = 3;
 constexpr unsigned long kLongestSerialNumber = 16;
 
 // Reads the text of the sub-code once and makes it the property's reset, current and new
 // value ("0" for a reply without text); a failed read leaves the value alone.
-ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions) {
+// Reads the text once at link; a front end's pin is selected first.
+ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions,
+                         bool selectPin = false) {
   ModuleAccess module;
   if (const ExState found = module.Find(property, conditions); found >= 2) return found;
+  ExState selected = 0;
+  if (selectPin && (selected = module.SelectPin(conditions)) >= 2) return selected;
   std::vector<unsigned char> reply;
-  const ExState read =
-      module.ReadReply(modulereg::kReadBlock, subCode, reply, modulereg::kTimeOut, conditions);
+  const ExState read = std::max(
+      selected,
+      module.ReadReply(modulereg::kReadBlock, subCode, reply, modulereg::kTimeOut, conditions));
   if (read >= 2) return read;
   const Dstring text = reply.size() > 4 ? ReplyText(reply) : Dstring("0");
   return std::max(read, property.SetResetValue(DataItem(text), conditions));
@@ -104,12 +111,20 @@ ExState RdPropR23XXaSerNr::Link(ConditionList& conditions) {
   return ReadIdentityText(*this, kSerialNumberCode, conditions);
 }
 
+ExState RdPropFrontEndIdNr::Link(ConditionList& conditions) {
+  return ReadIdentityText(*this, kFrontEndIdNumberCode, conditions, true);
+}
+
+ExState RdPropFrontEndSerNr::Link(ConditionList& conditions) {
+  return ReadIdentityText(*this, kFrontEndSerialNumberCode, conditions, true);
+}
+
 ExState PropHdlrR23XXaSerNr::Link(ConditionList& conditions) {
-  return GetProperty("SERIAL_NUMBER", serialNumber_, conditions);
+  return GetProperty(property_, serialNumber_, conditions);
 }
 
 ExState PropHdlrR23XXaSerNr::Validate(ConditionList& conditions) {
-  if (serialNumber_ == nullptr) return StartupError(conditions, "SERIAL_NUMBER");
+  if (serialNumber_ == nullptr) return StartupError(conditions, property_);
   const Dstring& text = serialNumber_->NewValue().s();
   if (text.length() <= kLongestSerialNumber) return 0;
   ConditionListLoader loader(conditions);

@@ -56,16 +56,40 @@ public:
   ExState Link(ConditionList& conditions) override;
 };
 
+// The front end's identification (sub-code 19) and serial number (sub-code 17), read at link
+// like the module's after selecting the pin.
+class RdPropFrontEndIdNr : public ReadOnlyProperty {
+public:
+  using ReadOnlyProperty::ReadOnlyProperty;
+
+  ExState Link(ConditionList& conditions) override;
+};
+
+class RdPropFrontEndSerNr : public Property {
+public:
+  using Property::Property;
+
+  ExState Link(ConditionList& conditions) override;
+};
+
 // Refuses a serial number longer than 16 characters (FW_ERR_SER_NR_TOO_LONG).
 class PropHdlrR23XXaSerNr : public PropertyHandler {
 public:
-  PropHdlrR23XXaSerNr() : PropertyHandler(0) {}
+  explicit PropHdlrR23XXaSerNr(const char* property = "SERIAL_NUMBER")
+      : PropertyHandler(0), property_(property) {}
 
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
 private:
+  const char* property_;
   Property* serialNumber_ = nullptr;
+};
+
+// The same check of "SERIAL_NUMBER_FE".
+class PropHdlrFrontEndSerNr : public PropHdlrR23XXaSerNr {
+public:
+  PropHdlrFrontEndSerNr() : PropHdlrR23XXaSerNr("SERIAL_NUMBER_FE") {}
 };
 
 // The pin number the module sees for the property's first pin, as an unsigned value.

@@ -8,6 +8,8 @@
 #include "basetypes/dataitem.h"
 #include "hwengine/byteorder.h"
 #include "hwengine/enumtables.h"
+#include "hwengine/parcelproperties.h"
+#include "hwengine/propertyanchor.h"
 
 bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
 
@@ -41,4 +43,12 @@ long EnumCode(const DataItem& value, const EnumValueRow* table) {
   for (const EnumValueRow* row = table; row->name != nullptr; ++row)
     if (value.s() == row->name) return static_cast<long>(row->value);
   return -1;
+}
+
+ParcelProperty* FirstAnchoredParcel(const AnchoredItem& item) {
+  const PropertyAnchor* anchor = item.GetAnchor(0);
+  Property* property = anchor != nullptr ? anchor->GetProperty() : nullptr;
+  return property != nullptr && property->GetKind() == kKindParcel
+             ? dynamic_cast<ParcelProperty*>(property)
+             : nullptr;
 }

@@ -1,7 +1,9 @@
 // driverhelpers.h - small numeric helpers that the module drivers share
 #pragma once
 
+class AnchoredItem;
 class DataItem;
+class ParcelProperty;
 struct EnumValueRow;
 
 // True when the two values are not mostly equal (tolerant comparison by the first one's kind).
@@ -19,3 +21,5 @@ double ClockNumber(const DataItem& item);
 // The code of an enumerated value: an unsigned value as it is, a name by the table; none (-1)
 // for anything else.
 long EnumCode(const DataItem& value, const EnumValueRow* table);
+// The property of the item's first anchor when it is a parcel property; null otherwise.
+ParcelProperty* FirstAnchoredParcel(const AnchoredItem& item);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../portlayer/portlayer/io_wait.h"
+#include "portlayer/io_wait.h"
 #include "basetypes/dataitem.h"
 #include "networkfixture.h"
 

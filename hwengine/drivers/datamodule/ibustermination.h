@@ -1,0 +1,14 @@
+// ibustermination.h - the read-back of a module's instruction-bus termination
+#pragma once
+
+#include "hwengine/property.h"
+
+// "IBUS_TERM": its current value is read from module register 0 (command 400); offline it is
+// the stored value. Setting it goes through its enumeration handler and driver.
+class PropIbusTerm : public Property {
+public:
+  using Property::Property;
+
+  ExState Link(ConditionList& conditions) override;
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+};

@@ -1,0 +1,220 @@
+// frontendmaintenance.cpp - front-end calibration start, direct DAC/ADC access, both states, N-point block
+#include "drivers/frontend/frontendmaintenance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "basetypes/dataparcel.h"
+#include "drivers/common/conditionreport.h"
+#include "drivers/shared/driverhelpers.h"
+#include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
+#include "hwengine/modulecommands.h"
+#include "hwengine/moduleio.h"
+#include "hwengine/pin.h"
+
+namespace {
+
+constexpr double kAutoCalibrationSeconds = 86400;
+constexpr unsigned long kDacWriteRegister = 505;
+constexpr unsigned long kDacReadRegister = 504;
+constexpr unsigned long kAdcReadRegister = 497;
+constexpr unsigned long kStateRegister = 256;
+constexpr unsigned long kNPointSubCode = 32786;
+constexpr std::size_t kNPointBytes = 288;
+
+// The unsigned value of a numeric item; a text counts 0.
+unsigned long Whole(const DataItem& item) {
+  if (item.ValueType() == DIuintT) return item.u();
+  if (item.ValueType() == DIintT) return static_cast<unsigned long>(item.i());
+  const double value = ClockNumber(item);
+  return std::isfinite(value) && value >= 0 ? static_cast<unsigned long>(value) : 0;
+}
+
+void PutBigEndian(std::vector<unsigned char>& block, std::size_t at, const void* value,
+                  std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(value);
+  for (std::size_t k = 0; k < size; ++k) block[at + k] = bytes[size - 1 - k];
+}
+
+}  // namespace
+
+unsigned long HwDrvR231xStartAutoCalFE::CommandOf(unsigned long value) {
+  switch (value) {
+    case 1: return 0x30007;
+    case 2: return 0x10125;
+    case 3: return 0x30008;
+    default: return 0x30005;
+  }
+}
+
+ExState HwDrvR231xStartAutoCalFE::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  SetTimeOut(kAutoCalibrationSeconds);
+  return GetProperty("START_AUTO_CAL_FE", start_, conditions);
+}
+
+int HwDrvR231xStartAutoCalFE::Execute(ExState& worst, ConditionList& conditions) {
+  if (start_ == nullptr) return 0;
+  command_ = DataItem(CommandOf(Whole(start_->NewValue())));
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvR231xStartAutoCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
+  if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  unsigned long status = 0;
+  const ExState sent =
+      ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
+  worst = std::max(worst, sent);
+  return sent < 2 && status != modulereg::kReady ? 1 : 0;
+}
+
+ExState HwDrvDirectAccessDac::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  access_ = FirstAnchoredParcel(*this);
+  return access_ != nullptr ? 0 : StartupError(conditions, "DIRECT_ACCESS_DAC");
+}
+
+int HwDrvDirectAccessDac::Execute(ExState& worst, ConditionList& conditions) {
+  if (access_ == nullptr || access_->GetValueState() == kStateReset) return 0;
+  const DataParcel& items = access_->GetValueParcel();
+  if (items.length() < 3) {
+    worst = std::max(worst, Report(conditions, 2, "FW_ERR_DIRECT_ACCESS_REQUEST",
+                                   access_->GetName(), items.length(), 3ul));
+    return 0;
+  }
+  const unsigned long word = ((Whole(items[0]) << 24) | ((Whole(items[1]) << 16) & 0xFFFFFF) |
+                              (Whole(items[2]) & 0xFFFF)) &
+                             0xFFFFFFFFul;
+  word_ = DataItem(word);
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvDirectAccessDac::GoAgain(ExState& worst, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  unsigned long status = 0;
+  const ExState written = module.io->WrDataInRegWithError(
+      *module.instrument, kDacWriteRegister, word_, 0, status, OtherStatAccepted, conditions);
+  worst = std::max(worst, written);
+  return written < 2 && status != modulereg::kReady ? 1 : 0;
+}
+
+RdParcelPropDirectAccess::RdParcelPropDirectAccess(const char* name, int dataType,
+                                                   const void* resetValue, const char* attribute,
+                                                   int semanticType, unsigned short categoryFlags,
+                                                   bool adc)
+    : ParcelProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
+      adc_(adc) {}
+
+ExState RdParcelPropDirectAccess::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  const unsigned long needed = adc_ ? 1 : 2;
+  if (value.length() < needed)
+    return Report(conditions, 2, "FW_ERR_DIRECT_ACCESS_REQUEST", GetName(), value.length(), needed);
+  const unsigned long subCode =
+      adc_ ? Whole(value[0]) : ((Whole(value[0]) & 0xFF) << 8) | (Whole(value[1]) & 0xFF);
+  value.remove();
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  DataItem answer = adc_ ? DataItem(0.0f) : DataItem(0ul);
+  const ExState read = module.io->RdSimpleDataWithWait(
+      *module.instrument, adc_ ? kAdcReadRegister : kDacReadRegister, subCode, answer, 0,
+      conditions, modulereg::kTimeOut);
+  if (read < 2) value.append(answer);
+  return read;
+}
+
+ExState HwDrvR2394aBothStates::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  return GetProperty("STATE", state_, conditions);
+}
+
+int HwDrvR2394aBothStates::Execute(ExState& worst, ConditionList& conditions) {
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvR2394aBothStates::GoAgain(ExState& worst, ConditionList& conditions) {
+  if (state_ == nullptr) return 0;
+  ModuleAccess module;
+  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
+    return answer;
+  const DataItem next(static_cast<unsigned long>(module.pin->GetPinNumber() + 1));
+  const struct {
+    unsigned long reg;
+    const DataItem& value;
+  } writes[] = {{kStateRegister, state_->NewValue()},
+                {kPinSelectRegister, next},
+                {kStateRegister, state_->NewValue()}};
+  for (const auto& write : writes) {
+    const ExState written = module.io->WrDataInRegWithWait(*module.instrument, write.reg,
+                                                           write.value, 0, conditions,
+                                                           modulereg::kTimeOut);
+    worst = std::max(worst, written);
+    if (written >= 2) break;
+  }
+  return 0;
+}
+
+std::vector<unsigned char> HwDrvNPointParams::Encode(const DataParcel& items) {
+  std::vector<unsigned char> block(kNPointBytes, 0);
+  for (unsigned long k = 0; k < 3; ++k) {
+    const double value = ClockNumber(items[k]);
+    PutBigEndian(block, 8 * k, &value, sizeof value);
+  }
+  const unsigned pairs = static_cast<unsigned>((items.length() - kFewestItems) / 2);
+  PutBigEndian(block, 24, &pairs, sizeof pairs);
+  const unsigned word = static_cast<unsigned>(Whole(items[3]));
+  PutBigEndian(block, 28, &word, sizeof word);
+  for (unsigned k = 0; k < 2 * pairs; ++k) {
+    const float value = static_cast<float>(ClockNumber(items[kFewestItems + k]));
+    PutBigEndian(block, 32 + 4 * k, &value, sizeof value);
+  }
+  return block;
+}
+
+ExState HwDrvNPointParams::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  params_ = FirstAnchoredParcel(*this);
+  return params_ != nullptr ? 0 : StartupError(conditions, "NPointParams");
+}
+
+int HwDrvNPointParams::Execute(ExState& worst, ConditionList& conditions) {
+  if (params_ == nullptr || params_->GetValueState() == kStateReset) return 0;
+  const DataParcel& items = params_->GetValueParcel();
+  if (items.length() < kFewestItems || items.length() > kMostItems) {
+    worst = std::max(worst, Report(conditions, 2, "FW_ERR_NPOINT_PARAMS_COUNT", items.length(),
+                                   kFewestItems, kMostItems));
+    return 0;
+  }
+  block_ = Encode(items);
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvNPointParams::GoAgain(ExState& worst, ConditionList& conditions) {
+  if (block_.empty()) return 0;
+  ModuleAccess module;
+  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0) {
+    if (answer == 0) block_.clear();
+    return answer;
+  }
+  worst = std::max(worst, module.io->WrCplxDataWithWait(
+                              *module.instrument, modulereg::kWriteBlock, kNPointSubCode,
+                              static_cast<unsigned long>(block_.size()), block_.data(), 0,
+                              conditions, modulereg::kTimeOut));
+  block_.clear();
+  return 0;
+}
