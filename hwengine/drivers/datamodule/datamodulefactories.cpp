@@ -9,6 +9,7 @@
 #include "drivers/datamodule/waveplotready.h"
 #include "drivers/shared/enumsettingrows.h"
 #include "drivers/shared/rowfactory.h"
+#include "hwengine/enumtables.h"
 #include "hwengine/factoryregistration.h"
 #include "hwengine/simpleparameterproperties.h"
 

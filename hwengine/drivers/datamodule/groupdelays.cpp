@@ -8,6 +8,7 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "hwengine/modulecommands.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
