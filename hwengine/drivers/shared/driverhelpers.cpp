@@ -8,6 +8,7 @@
 #include "basetypes/dataitem.h"
 #include "hwengine/byteorder.h"
 #include "hwengine/enumtables.h"
+#include "hwengine/property.h"
 
 bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
 
@@ -42,3 +43,9 @@ long EnumCode(const DataItem& value, const EnumValueRow* table) {
     if (value.s() == row->name) return static_cast<long>(row->value);
   return -1;
 }
+
+double NewNumber(const Property* property) {
+  return property != nullptr ? ClockNumber(property->NewValue()) : 0.0;
+}
+
+bool StateChanged(const Property* property) { return property->GetValueState() == kStateChanged; }
