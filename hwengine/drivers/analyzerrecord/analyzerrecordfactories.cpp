@@ -1,4 +1,5 @@
 // analyzerrecordfactories.cpp - descriptor-row factories of the analyzer record classes
+#include "drivers/analyzerrecord/analyzerreadbacks.h"
 #include "drivers/analyzerrecord/recorddata.h"
 #include "drivers/analyzerrecord/recordmode.h"
 #include "drivers/shared/rowfactory.h"
@@ -19,5 +20,9 @@ HardwareDriver* MakeRecordModeDriver() { return new HwDrvR2322aRecModeCnt(); }
 const FactoryRegistration kRecordModeDriver("HwDrvR2322aRecModeCnt", &MakeRecordModeDriver);
 const FactoryRegistration kResetErrorCount("PropHdlrR2322aResetErrCnt",
                                            &MakeRowHandler<PropHdlrR2322aResetErrCnt>);
+const FactoryRegistration kActualDelay("RdPropR231xActDelay",
+                                       &MakeRowProperty<RdPropR231xActDelay>);
+const FactoryRegistration kMaxMuxDegraded("RdPropR2322MaxMuxDegraded",
+                                          &MakeRowProperty<RdPropR2322MaxMuxDegraded>);
 
 }  // namespace

@@ -17,10 +17,6 @@ constexpr double kCdrSlack = 0.001;
 constexpr unsigned long kExternalWithoutPll = 14;
 constexpr unsigned long kRecoveredClock = 2;
 
-double NewNumber(const Property* property) { return ClockNumber(property->NewValue()); }
-
-bool Changed(const Property* property) { return property->GetValueState() == kStateChanged; }
-
 }  // namespace
 
 ExState PropHdlrFreqRangeCheck::Link(ConditionList& conditions) {
@@ -59,8 +55,8 @@ ExState PropHdlrFreqRangeCheck::Validate(ConditionList& conditions) {
   if (GetErrorCheckFlag() == 0 || GetFrequencyCheck() == 0) return 0;
   if (period_ == nullptr) return StartupError(conditions, "PERIOD");
   const bool frequencyFirst =
-      Changed(frequency_) &&
-      (!Changed(period_) || frequency_->GetChangeStamp() < period_->GetChangeStamp());
+      StateChanged(frequency_) &&
+      (!StateChanged(period_) || frequency_->GetChangeStamp() < period_->GetChangeStamp());
   const double frequency = NewNumber(frequency_);
   const double period = frequencyFirst ? (frequency != 0 ? 1.0 / frequency : 0.0)
                                        : NewNumber(period_);

@@ -13,10 +13,6 @@ constexpr double kHighestTriggerMux = 16.0;
 constexpr double kLowestTriggerMux = 1.0 / 1024.0;
 constexpr double kTriggerDividerRange = 65536.0;
 
-double NewNumber(const Property* property) {
-  return property != nullptr ? ClockNumber(property->NewValue()) : 0.0;
-}
-
 // The rounded quotient; a divisor of 0 gives 0 rather than an infinite limit.
 double RoundedRatio(double dividend, double divisor) {
   if (divisor == 0.0) return 0.0;

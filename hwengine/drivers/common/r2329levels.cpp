@@ -6,6 +6,7 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
+#include "drivers/shared/driverhelpers.h"
 #include "hwengine/property.h"
 
 namespace {
@@ -25,12 +26,10 @@ float NewFloat(const Property* property) {
   return value.ValueType() == DIfloatT ? value.f() : 0.0f;
 }
 
-bool Changed(const Property* property) { return property->GetValueState() == kStateChanged; }
-
 // Whether `first` was set in this transaction before `second` (or `second` was not set).
 bool SetFirst(const Property* first, const Property* second) {
-  return Changed(first) &&
-         (!Changed(second) || second->GetChangeStamp() > first->GetChangeStamp());
+  return StateChanged(first) &&
+         (!StateChanged(second) || second->GetChangeStamp() > first->GetChangeStamp());
 }
 
 void OverWriteFloat(Property* property, float value) {
@@ -66,7 +65,7 @@ ExState PropHdlrR2308aLevel::CoupleTermination(float& termination,
       return Report(conditions, 2, "FW_ERR_TERM_RESIST_RANGE", differential, 20.0, pinName);
     return 0;
   }
-  if (Changed(termResist_))
+  if (StateChanged(termResist_))
     OverWriteFloat(diffResist_, termination < 0 ? -1.0f : 2 * termination);
   if (termination >= 0 && termination <= 10)
     return Report(conditions, 2, "FW_ERR_TERM_RESIST_RANGE", termination, 10.0, pinName);

@@ -10,6 +10,7 @@
 #include "hwengine/enumtables.h"
 #include "hwengine/parcelproperties.h"
 #include "hwengine/propertyanchor.h"
+#include "hwengine/property.h"
 
 bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
 
@@ -52,3 +53,8 @@ ParcelProperty* FirstAnchoredParcel(const AnchoredItem& item) {
              ? dynamic_cast<ParcelProperty*>(property)
              : nullptr;
 }
+double NewNumber(const Property* property) {
+  return property != nullptr ? ClockNumber(property->NewValue()) : 0.0;
+}
+
+bool StateChanged(const Property* property) { return property->GetValueState() == kStateChanged; }

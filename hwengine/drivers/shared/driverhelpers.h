@@ -4,6 +4,7 @@
 class AnchoredItem;
 class DataItem;
 class ParcelProperty;
+class Property;
 struct EnumValueRow;
 
 // True when the two values are not mostly equal (tolerant comparison by the first one's kind).
@@ -18,6 +19,10 @@ float SqrtF(float x);
 double BigEndianToDouble(unsigned firstWord, unsigned secondWord);
 // The value of a numeric item, whatever its kind; NaN for a text.
 double ClockNumber(const DataItem& item);
+// ClockNumber of the property's new value; 0 without a property.
+double NewNumber(const Property* property);
+// Whether the property's value state is Changed.
+bool StateChanged(const Property* property);
 // The code of an enumerated value: an unsigned value as it is, a name by the table; none (-1)
 // for anything else.
 long EnumCode(const DataItem& value, const EnumValueRow* table);
