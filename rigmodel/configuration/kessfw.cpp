@@ -78,7 +78,7 @@ ExState KessFw::SetCommand(int opCode, int subCode, DataParcel& input, DataParce
   return state;
 }
 
-ExState KessFw::CheckAdjustmentLock(int subCode, const DataParcel& input,
+ExState KessFw::CheckAdjustmentLock(bool cable, const DataParcel& input,
                                     ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
   if (scheme == nullptr || scheme->GetMuxMode() == 0) return 0;
@@ -100,7 +100,7 @@ ExState KessFw::CheckAdjustmentLock(int subCode, const DataParcel& input,
   if (state >= 2) return state;
   if (!locked) return state;
   return Refuse(conditions, "FWFW_LOCKED_PROPERTY",
-                Dstring(subCode == kCableDelay ? "cable adjustments" : "zero adjustments"));
+                Dstring(cable ? "cable adjustments" : "zero adjustments"));
 }
 
 ExState KessFw::CheckMuxChange(const Dstring& pin, const DataParcel& value,
@@ -129,7 +129,7 @@ ExState KessFw::ExecuteItem(TransActionItem* item, ConditionList& conditions) {
   if (!InRange(sub)) return VerySerious(conditions);
   ExState state = 0;
   if (sub == kCableDelay || sub == kZeroDelay) {
-    state = CheckAdjustmentLock(sub, item->input, conditions);
+    state = CheckAdjustmentLock(sub == kCableDelay, item->input, conditions);
     if (state >= 2) return state;
   }
   if (item->side.length() == 0) item->side.append(DataItem());

@@ -11,10 +11,6 @@ namespace {
 constexpr int kFirstSystemSub = 12;
 constexpr int kLastSystemSub = 47;
 
-bool AsksHere(const DataParcel& suffixes, unsigned long index) {
-  return index < suffixes.length() && suffixes[index].ValueType() == DIstringT;
-}
-
 }  // namespace
 
 ExState KessAdmTransActionHdlg::ChangedCommandText(RequestMode mode, int opCode, int subCode,
@@ -49,14 +45,14 @@ ExState KessConfiguration::ConnectorSuffixRange(DataParcel& suffixes, Dstring& t
                                                 ConditionList& conditions) {
   if (suffixes.length() < 3)
     return Refuse(conditions, "KESS_SR_INTERNAL_ERROR_THAT_SHOULD_NEVER_HAPPEN");
-  if (AsksHere(suffixes, 1)) {
+  if (AsksSuffixRange(suffixes, 1)) {
     text.sprintf("%02u", GetEntryCount());
     return 0;
   }
   const unsigned long group = NumberAt(suffixes, 1);
   if (group == 0 || group > GetEntryCount())
     return Refuse(conditions, "KESS_CFG_INVALID_CLOCK_GROUP_SUFFIX");
-  if (AsksHere(suffixes, 2)) {
+  if (AsksSuffixRange(suffixes, 2)) {
     text.sprintf("%02u", GetEntryData(group - 1));
     return 0;
   }
@@ -68,6 +64,6 @@ ExState KessConfiguration::ConnectorSuffixRange(DataParcel& suffixes, Dstring& t
 }
 
 ExState KessConfiguration::ClockGroupSuffixRange(DataParcel& suffixes, Dstring& text) {
-  if (suffixes.length() > 1 && AsksHere(suffixes, 1)) text.sprintf("%02u", GetEntryCount());
+  if (suffixes.length() > 1 && AsksSuffixRange(suffixes, 1)) text.sprintf("%02u", GetEntryCount());
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "hwengine/firmwareinterface.h"
 #include "hwengine/transactionengine.h"
 #include "owncopy.h"
+#include "rigmodel/deskew.h"
 #include "rigmodel/diag.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessadmstorcl.h"
@@ -49,6 +50,7 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
       configuration_(std::make_unique<KessConfiguration>()),
       connectorHandler_(std::make_unique<KessFw>()),
       diagnostics_(std::make_unique<Diag>()),
+      deskew_(std::make_unique<Deskew>(this)),
       scheme_(std::make_unique<KessSchemeGeneral>()),
       sequences_(std::make_unique<SequenceParser>()),
       ownDirtyFlags_(std::make_unique<DirtyFlagList>()),
@@ -59,6 +61,7 @@ VyrInstKess::VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* p
   handlers_[static_cast<int>(KessHandlerGroup::Configuration)] = configuration_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Firmware)] = connectorHandler_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Diagnostics)] = diagnostics_.get();
+  handlers_[static_cast<int>(KessHandlerGroup::Deskew)] = deskew_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Scheme)] = scheme_.get();
   handlers_[static_cast<int>(KessHandlerGroup::Sequences)] = sequences_.get();
 }
@@ -89,7 +92,8 @@ void VyrInstKess::InitCommandContext() {
       context_.get(), dynamic_cast<KessSchemeGeneral*>(handler(G::Scheme)),
       dynamic_cast<KessConfiguration*>(handler(G::Configuration)),
       dynamic_cast<SequenceParser*>(handler(G::Sequences)), firmware_, session_, allocatedSystem_,
-      database_.get(), dynamic_cast<KessSegEditAdmin*>(handler(G::SegmentEditor)), nullptr,
+      database_.get(), dynamic_cast<KessSegEditAdmin*>(handler(G::SegmentEditor)),
+      dynamic_cast<Deskew*>(handler(G::Deskew)),
       dynamic_cast<Diag*>(handler(G::Diagnostics)));
   KessAdmTransActionHdlg::SetParser(GetParser());
 }

@@ -30,6 +30,10 @@ unsigned long SuffixAt(const DataParcel& parcel, unsigned long index) {
   return value;
 }
 
+bool AsksSuffixRange(const DataParcel& suffixes, unsigned long index) {
+  return index < suffixes.length() && suffixes[index].ValueType() == DIstringT;
+}
+
 DataParcel UnsignedParcel(unsigned long value) {
   DataParcel parcel;
   parcel.append(DataItem(value));

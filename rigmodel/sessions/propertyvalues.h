@@ -16,6 +16,8 @@ bool NumberAt(const DataParcel& value, unsigned long index, double& number);
 bool FirstText(const DataParcel& value, Dstring& text);
 // Item `index` as an unsigned number; 0 past the end or for another kind.
 unsigned long SuffixAt(const DataParcel& parcel, unsigned long index);
+// A suffix-range request asks at this level: the suffix holds a text instead of a number.
+bool AsksSuffixRange(const DataParcel& suffixes, unsigned long index);
 // A parcel of one unsigned item.
 DataParcel UnsignedParcel(unsigned long value);
 

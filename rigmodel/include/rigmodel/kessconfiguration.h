@@ -37,7 +37,7 @@ public:
   virtual const Dstring* GetConnectorName(unsigned group, unsigned module, unsigned connector);
   Dstring GetModuleName(unsigned group, unsigned module) const;
   Dstring GetModuleKind(unsigned group, unsigned module) const;
-  unsigned GetSignalCount(unsigned group) const;
+  virtual unsigned GetSignalCount(unsigned group) const;
   int HasAnalyzer() const { return hasAnalyzer_; }
   int HasGenerator() const { return hasGenerator_; }
 

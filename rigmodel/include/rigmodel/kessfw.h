@@ -19,9 +19,12 @@ public:
   ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
                         Dstring& text, ConditionList& conditions) override;
 
+  // Refuses the cable (or zero) adjustments of the connector (input: handle, clock group,
+  // module, connector) while a use case locks them; the deskew measurements share the rule.
+  static ExState CheckAdjustmentLock(bool cable, const DataParcel& input,
+                                     ConditionList& conditions);
+
 private:
-  // Refuses the cable and zero adjustments while a use case locks them.
-  ExState CheckAdjustmentLock(int subCode, const DataParcel& input, ConditionList& conditions);
   // Refuses a new multiplexer factor on a connector whose terminal belongs to a data port.
   ExState CheckMuxChange(const Dstring& pin, const DataParcel& value, ConditionList& conditions);
 };

@@ -5,6 +5,7 @@
 
 #include "rigmodel/instpaserapplication.h"
 
+class Deskew;
 class Diag;
 class DirtyFlagList;
 class FirmwareInterface;
@@ -44,8 +45,8 @@ enum class KessHandlerGroup {
 //   auto* kess = new VyrInstKess(client, &firmware, &parser, &clientManager);
 //   if (kess->Startup(client, "_GEN", "KESS", "SYS1", &state, conditions) >= 2) delete kess;
 // A group without a handler answers each of its commands with KESS_FUNCTION_NOT_AVAILABLE.
-// The application owns the store-and-recall, configuration, connector, port-scheme and
-// sequence handlers; the other handlers are attached.
+// The application owns the store-and-recall, configuration, connector, port-scheme, deskew,
+// diagnosis and sequence handlers; the other handlers are attached.
 class VyrInstKess : public InstPaserApplication {
 public:
   VyrInstKess(int client, FirmwareInterface* firmware, ParserClass* parser,
@@ -143,6 +144,8 @@ private:
   std::unique_ptr<KessFw> connectorHandler_;
   // The diagnosis (op codes 18 to 22), owned and attached at construction.
   std::unique_ptr<Diag> diagnostics_;
+  // The deskew handler (op code 15), owned and attached at construction.
+  std::unique_ptr<Deskew> deskew_;
   // The port scheme (op codes 1 to 4), owned and attached at construction.
   std::unique_ptr<KessSchemeGeneral> scheme_;
   // The sequence parser (op codes 10 to 12), owned and attached at construction.

@@ -76,6 +76,7 @@ public:
   unsigned GetConnectorCount(unsigned, unsigned module) const override;
   Dstring GetModuleType(unsigned, unsigned module) const override;
   Dstring& GetEntryString(unsigned, unsigned index) override;
+  unsigned GetSignalCount(unsigned) const override { return 8; }  // "CLK:MCLK" and seven pins
   const Dstring* GetConnectorName(unsigned, unsigned module, unsigned connector) override;
   ExState StartUp(const Dstring& handle, ConditionList& conditions) override;
   // A reset finds the same again.

@@ -33,12 +33,18 @@ public:
   unsigned GetConnectorCount(unsigned, unsigned module) const override;
   Dstring GetModuleType(unsigned, unsigned module) const override;
   Dstring& GetEntryString(unsigned, unsigned index) override;
+  unsigned GetSignalCount(unsigned) const override {
+    return static_cast<unsigned>(signals_.size());
+  }
   const Dstring* GetConnectorName(unsigned, unsigned module, unsigned connector) override;
 
   void SetMuxSignals(const Dstring& mux, const Dstring& demux) {
     muxSignal_ = mux;
     demuxSignal_ = demux;
   }
+
+  // A clock module without its calibration input.
+  void DropLastSignal() { signals_.pop_back(); }
 
   std::vector<Dstring> moduleTypes{"R2350B", "R2318A", "R2318A"};
 

@@ -1,0 +1,81 @@
+// deskew.h - the deskew handler: connector delay measurements and the global
+// calibration
+#pragma once
+
+#include <vector>
+
+#include "basetypes/dstring.h"
+#include "rigmodel/kessadmtransactionhdlg.h"
+
+class VyrInstKess;
+
+// The handler of op code 15: the system-wide calibration settings under
+// `:SGENeral:GLOBal:CALibration` (reference-channel delay, reference channel,
+// probe use, attenuation and delay, self calibration), which live on clock
+// group 1's first clock-module signal, the zero- and cable-delay measurements
+// of a connector and `:DIAGnosis:WAVeplot?`. The measurements change module
+// settings through SaveAndSetProperty and put every one back with
+// RestoreSavedProperties.
+//   Deskew deskew(&application);
+//   application.SetHandler(KessHandlerGroup::Deskew, &deskew);
+class Deskew : public KessAdmTransActionHdlg {
+public:
+  explicit Deskew(VyrInstKess* application);
+  ~Deskew() override;
+
+  ExState ExecuteItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState CheckItem(TransActionItem* item, ConditionList& conditions) override;
+  ExState SetCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                     ConditionList& conditions) override;
+  ExState QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
+                       DataParcel& output, ConditionList& conditions) override;
+  // After a reset to the untitled setting: the clock module is checked again.
+  ExState RegisterScpiStrings(const Dstring& handle, ConditionList& conditions) override;
+  ExState StartUp(const Dstring& handle, ConditionList& conditions) override;
+  // VC and RC: the command text (the measurements as the connector's deskew
+  // values); SR: the suffix counts of the measurement commands.
+  ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
+                        Dstring& text, ConditionList& conditions) override;
+
+  // Keeps clock group 1's clock module product and, for a supported one, its
+  // calibration input (signal 7) as the reference signal;
+  // DESKEW_UNSUPPORTED_CLOCK_MODULE otherwise.
+  ExState CheckClockModule(ConditionList& conditions);
+  const Dstring& ClockModuleProduct() const { return clockModuleProduct_; }
+  const Dstring& ReferenceSignal() const { return referenceSignal_; }
+  void SetApplication(VyrInstKess* application) { application_ = application; }
+
+  // Reads the property's value, writes the new one and keeps the old one for
+  // the restore; with known 0 a property the signal lacks is left alone.
+  ExState SaveAndSetProperty(int known, const Dstring& name, const Dstring& signal,
+                             DataParcel& value, ConditionList& conditions);
+  // The same, keeping oldValue for the restore instead of a read.
+  ExState SaveGivenAndSetProperty(int known, const Dstring& name, const Dstring& signal,
+                                  DataParcel& value, const DataParcel& oldValue,
+                                  ConditionList& conditions);
+  // Writes every kept value back, first saved first, in one firmware
+  // transaction, going on after failures; the list is empty afterwards.
+  ExState RestoreSavedProperties(ConditionList& conditions);
+  unsigned SavedPropertyCount() const;
+
+private:
+  struct SavedProperty;
+
+  ExState AnswerSelfAvailable(DataParcel& output, ConditionList& conditions);
+  ExState StartSelfCalibration(DataParcel arguments, ConditionList& conditions);
+  // The measured connector's suffixes, the one-command rule and the adjustment
+  // lock.
+  ExState CheckMeasurement(int subCode, const DataParcel& suffixes, ConditionList& conditions);
+  ExState CheckConnectorSuffixes(const DataParcel& suffixes, ConditionList& conditions);
+  ExState CheckAdjustmentLock(int subCode, const DataParcel& suffixes, ConditionList& conditions);
+  ExState SuffixRange(int subCode, DataParcel& suffixes, Dstring& text, ConditionList& conditions);
+  // Clock group 1's first clock-module signal, which carries the calibration
+  // settings.
+  Dstring SystemSignal() const;
+
+  std::vector<SavedProperty> saved_;
+  Dstring clockModuleProduct_;
+  Dstring referenceSignal_;
+  Dstring handle_;
+  VyrInstKess* application_;
+};
