@@ -16,12 +16,13 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A data module that counts the blocks the compile registers.
+// A data module that counts the blocks the compile registers and synchronises in every
+// synchronised one.
 class CountingInfo : public R23xxInfo {
 public:
   explicit CountingInfo(int& blocks) : R23xxInfo(kKindR2318a, "0199001", 0, 98), blocks_(blocks) {}
-  ExState CheckBlock(const SeqBlockFacts&, bool& participates, ConditionList&) override {
-    participates = false;
+  ExState CheckBlock(const SeqBlockFacts& facts, bool& participates, ConditionList&) override {
+    participates = facts.modeCode != 0;
     ++blocks_;
     return 0;
   }
@@ -62,6 +63,108 @@ TEST_F(SequenceCompileTest, SoftCompilesOnlyAChangedSequenceAndHardAlways) {
          Block("()", "") + ")))");
   Answer(":_GEN:SGEN:GLOB:SEQ:FORC SOFT");
   EXPECT_EQ(blocks, 4) << "a changed text compiles on SOFT";
+}
+
+// Ten unused events behind the version, event 6 used under the name E6.
+std::string EventsWithE6(const std::string& version = "3.0") {
+  std::string text = "(" + version;
+  for (int i = 1; i <= 10; ++i)
+    text += i == 6 ? ",('E6',1,(('x','xxxxxxxx','xx',IGNORE)))" : ",(,0,(('x','xxxxxxxx','xx',IGNORE)))";
+  return text + ")";
+}
+
+std::string InLoop5(const std::string& item) {
+  return "(3.0,'',(LOOP5,0,INF,'00'," + item + "))";
+}
+
+TEST_F(SequenceCompileTest, TextRulesOfTheCompileAsTable) {
+  ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ:EVEN " + EventsWithE6()).c_str()), 0);
+  const struct {
+    std::string text;
+    Strings tokens;
+  } cases[] = {
+      {InLoop5(Block("()", "")), {}},
+      {"(3,'',(LOOP5,0,INF,'00'," + Block("()", "") + "))", {"SEQ_VERSION_ERROR"}},
+      {InLoop5(Block("()", "", 0)), {"SEQ_LOOP_VECTORS"}},
+      {InLoop5("(BLOCK,0,80.0,0,'00',())"), {"SEQ_LOOP_VECTORS"}},
+      {InLoop5("(BLOCK,2,80,0,'00',())"), {"SEQ_TRIGGER"}},
+      {InLoop5("(BLOCK,0,80,2,'00',())"), {"SEQ_WAVE_TRIGGER"}},
+      {InLoop5("(BLOCK,0,80,0,'12',())"), {"SEQ_VXI_TRIGGERS"}},
+      {InLoop5("(LOOP1,0,3,'00',(BLOCK,1,80,0,'00',()))"), {"SEQ_TRIGGER_LOOP_1"}},
+      {InLoop5("(LOOP1,0,3,'00',(BLOCK,0,80,0,'01',()))"), {"SEQ_VXI_TRIGGER_LOOP_1"}},
+      {InLoop5("(BLOCK,0,80,0,'00','SYNC')"), {"SEQ_REACT_EXPRESSIONS"}},
+      {"(2.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,0,'00',SYNC)))", {"SEQ_REACT_EXPRESSIONS"}},
+      {InLoop5("(BLOCK,0,80,0,'00',SYNC)"), {}},
+      {InLoop5("(LOOP2,0,3,'00',(BLOCK,0,80,0,'00',SYNC))"),
+       {"SEQ_SYNC_COUNTED_LOOP_START_OR_WITHIN_LOOP1"}},
+      {InLoop5("(LOOP1,0,3,'00',(BLOCK,0,80,0,'00',(('E6','',0,'00'))))"), {}},
+      {InLoop5("(LOOP1,0,3,'00',(BLOCK,0,80,0,'00',(('DEFAULT','',0,'00'))))"),
+       {"SEQ_DEFERRED_LOOP1_CONFLICT"}},
+      {InLoop5("(BLOCK,0,80,0,'00',(('NONE','',0,'00')))"), {"SEQ_REACT_EVENT"}},
+      {InLoop5("(BLOCK,0,80,0,'00',(('E6','END',0,'00')))"), {}},
+      {InLoop5("(SEQ,(BLOCK,0,80,0,'00',(('E6','END',0,'00'))),'',"
+               "(BLOCK,0,80,0,'00',(('E6','X',0,'00'))))"),
+       {"SEQ_UNRESOLVED_LABELS"}},
+      {InLoop5("(SEQ,(BLOCK,0,80,0,'00',(('E6','LATER',0,'00'))),'LATER',"
+               "(BLOCK,0,80,0,'00',()))"),
+       {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Compile(c.text), c.tokens) << c.text;
+}
+
+TEST_F(SequenceCompileTest, UnresolvedTargetsAreNamedInTheOrderOfTheirFirstUse) {
+  ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ:EVEN " + EventsWithE6()).c_str()), 0);
+  ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ " +
+                 InLoop5("(SEQ,(BLOCK,0,80,0,'00',(('E6','END',0,'00'))),'',"
+                         "(BLOCK,0,80,0,'00',(('E6','X',0,'00'))))")).c_str()), 0);
+  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:SEQ:FORC"), 1);
+  EXPECT_NE(NextError("_GEN").find("labels it does not define: END, X\""), std::string::npos);
+}
+
+TEST_F(SequenceCompileTest, FastBitSynchronisationOnlyWatchesLoop1) {
+  Answer(":_GEN:SGEN:GLOB:SYNC:SMOD FBSY");
+  EXPECT_EQ(Compile(InLoop5("(LOOP2,0,3,'00',(BLOCK,0,80,0,'00',SYNC))")), Strings{});
+  EXPECT_EQ(Compile(InLoop5("(LOOP1,0,3,'00',(BLOCK,0,80,0,'00',SYNC))")),
+            Strings{"SEQ_FAST_BITSYNC_COUNTED_LOOP_WITHIN_LOOP1"});
+}
+
+TEST_F(SequenceCompileTest, EventsTextRulesAsTable) {
+  const struct {
+    std::string events;
+    Strings tokens;
+  } cases[] = {
+      {EventsWithE6(), {}},
+      {EventsWithE6("2.0"), {}},
+      {EventsWithE6("3"), {"SEQ_EVENTS_VERSION_ERROR"}},
+      {EventsWithE6("1.0"), {"SEQ_EVENTS_VERSION_ERROR"}},
+      {"(3.0,(,0,(('x','xxxxxxxx','xx',IGNORE))))", {"SEQ_EVENTS_SYNTAX_ERROR"}},
+      {"()", {"SEQ_EVENTS_SYNTAX_ERROR"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ:EVEN " + c.events).c_str()), 0) << c.events;
+    EXPECT_EQ(Run(":_GEN:SGEN:GLOB:SEQ:FORC"), c.tokens.empty() ? 0 : 1) << c.events;
+    EXPECT_EQ(ErrorTokens("_GEN"), c.tokens) << c.events;
+  }
+}
+
+TEST_F(SequenceCompileTest, SixtyBlocksFitButNotInsideALoop1) {
+  std::string blocks = "(SEQ";
+  for (int i = 0; i < 60; ++i) blocks += std::string(i == 0 ? "," : ",'',") + Block("()", "");
+  blocks += ")";
+  EXPECT_EQ(Compile(InLoop5(blocks)), Strings{});
+  EXPECT_EQ(Compile(InLoop5("(LOOP1,0,2,'00'," + blocks + ")")), Strings{"SEQ_LOOPS_BLOCKS_1"});
+}
+
+TEST_F(SequenceCompileTest, AFailedCompileKeepsTheTextAndTheChangedMark) {
+  const std::string text = InLoop5(Block("()", "", 0));
+  EXPECT_EQ(Compile(text), Strings{"SEQ_LOOP_VECTORS"});
+  EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SEQ?"), text);
+  EXPECT_TRUE(parser->AnalyzerSyncList().empty());
+  EXPECT_EQ(Refused(":_GEN:SGEN:GLOB:SEQ:FORC SOFT"), Strings{"SEQ_LOOP_VECTORS"})
+      << "still marked changed: SOFT compiles again";
+  const int before = blocks;
+  EXPECT_EQ(Compile(InLoop5(Block("()", ""))), Strings{});
+  EXPECT_EQ(blocks, before + 1);
 }
 
 }  // namespace
