@@ -168,3 +168,70 @@ TEST_F(SequenceCompileTest, AFailedCompileKeepsTheTextAndTheChangedMark) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two analyzer ports of two terminals in receive mode ECO; terminal 1 of port 1 connected to
+// analyzer connector 1 (the offline analyzer gets a front end for it).
+class SequenceSegmentsTest : public SequenceCompileTest {
+protected:
+  void SetUp() override {
+    SequenceCompileTest::SetUp();
+    Answer(":_GEN:DIAG:PROP:STR \"PRODNO\",\"0103001\",\"R2319A\";"
+           ":_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"0103001\",1");
+    Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") +
+           parser->SyncAnalyzerPin().c_str() + "\",\"ECO\"");
+    Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2;:_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
+    Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
+    Answer(":_GEN:EDIT:SEGM:CRE? \"LocalSegments/S\",MEM");
+    Answer(":_GEN:EDIT:SEGM1:SAVE;:_GEN:EDIT:SEGM1:CLOS");
+  }
+  static std::string Text(const std::string& entries) {
+    return InLoop5("(BLOCK,0,80,0,'00',()," + entries + ")");
+  }
+};
+
+TEST_F(SequenceSegmentsTest, SegmentEntriesAsTable) {
+  const struct {
+    std::string entries;
+    Strings tokens;
+  } cases[] = {
+      {"'S',0,0,PAUSE,0,0", {}},
+      {"PAUSE,1,0,EXPECTED0,2,0", {}},
+      {"'S',0,0,'MISSING',0,0", {"SEQ_SEGMENT_DOES_NOT_EXIST"}},
+      {"'S',0,0,'PAUSE',0,0", {"SEQ_SEGMENT_DOES_NOT_EXIST"}},
+      {"PAUSE,0,0,PAUSE0,0,0", {"SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE"}},
+      {"PAUSE,3,0,PAUSE,0,0", {"SEQ_INVALID_FILL_MODE"}},
+      {"PAUSE,0.0,0,PAUSE,0,0", {"SEQ_SEGMENT"}},
+      {"PAUSE,0,1,PAUSE,0,0", {"SEQ_INVALID_ATTACH_MODE"}},
+      {"PAUSE,0,(0),PAUSE,0,0", {"SEQ_SYNTAX_ERROR"}},
+      {"(S),0,0,PAUSE,0,0", {"SEQ_SYNTAX_ERROR"}},
+      {"7,0,0,PAUSE,0,0", {"SEQ_SEGMENT"}},
+      {"PAUSE,0,0", {"SEQ_SEGMENTS_PORTS"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Compile(Text(c.entries)), c.tokens) << c.entries;
+}
+
+TEST_F(SequenceSegmentsTest, EverySegmentHandedOutGoesBack) {
+  EXPECT_EQ(Compile(Text("'S',0,0,'S',0,0")), Strings{});
+  EXPECT_EQ(Compile(Text("'S',0,0,'MISSING',0,0")), Strings{"SEQ_SEGMENT_DOES_NOT_EXIST"});
+  KESS_DBInterface* database = KessAdmTransActionHdlg::GetDbInterface();
+  STSegment* segment = nullptr;
+  ASSERT_EQ(database->LookForObject("S", KessAdmTransActionHdlg::GetSettingName(), segment), 1);
+  EXPECT_NE(database->PassBack(reinterpret_cast<STItem*>(segment)), 0);
+  EXPECT_EQ(database->PassBack(reinterpret_cast<STItem*>(segment)), 0)
+      << "the compiles kept no hand-out of their own";
+}
+
+TEST_F(SequenceSegmentsTest, TheSyncListNamesTheConnectedAnalyzerTerminals) {
+  EXPECT_EQ(Compile(Text("PAUSE,0,0,PAUSE,0,0")), Strings{});
+  ASSERT_EQ(parser->AnalyzerSyncList().size(), 1u);
+  const SequenceParser::AnalyzerSyncItem& item = parser->AnalyzerSyncList()[0];
+  EXPECT_EQ((std::vector<unsigned>{item.group, item.module, item.connector, item.port,
+                                   item.terminal}),
+            (std::vector<unsigned>{1, 3, 1, 1, 1}));
+  EXPECT_EQ(Compile(Text("PAUSE,0,0,PAUSE0,0,0")), Strings{"SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE"});
+  EXPECT_TRUE(parser->AnalyzerSyncList().empty()) << "a failed compile leaves the list empty";
+}
+
+}  // namespace
