@@ -235,3 +235,31 @@ TEST_F(SequenceSegmentsTest, TheSyncListNamesTheConnectedAnalyzerTerminals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SequenceSegmentsTest, KeywordsFollowTheReceiveMode) {
+  const struct {
+    const char* mode;
+    const char* word;
+    Strings tokens;
+  } cases[] = {
+      {"ECO", "EXPECTED1", {}},
+      {"ECO", "DONTCARE", {"SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE"}},
+      {"ECAP", "DONTCARE", {}},
+      {"CCAP", "DONTCARE", {}},
+      {"CCAP", "ACQUIRE", {"SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE"}},
+      {"CAPT", "ACQUIRE", {}},
+      {"CAPT", "EXPECTED0", {"SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE"}},
+      {"CAPT", "'S'", {"SEQ_SEGMENT_IN_ACQUISITION"}},
+      {"ECAP", "'S'", {}},
+  };
+  for (const auto& c : cases) {
+    Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") +
+           parser->SyncAnalyzerPin().c_str() + "\",\"" + c.mode + "\"");
+    EXPECT_EQ(Compile(Text(std::string("PAUSE,0,0,") + c.word + ",0,0")), c.tokens)
+        << c.mode << " " << c.word;
+  }
+}
+
+}  // namespace
