@@ -137,11 +137,6 @@ ExState SequenceParser::CheckSequenceItem(TransActionItem* item, ConditionList& 
   }
 }
 
-ExState SequenceParser::Compile(ConditionList& conditions) {
-  return SeqRefuse(conditions, "KESS_FUNCTION_NOT_AVAILABLE", "sequence compile", kSequenceOp,
-                   static_cast<int>(kForce));
-}
-
 ExState SequenceParser::PrepareRun(ConditionList&) { return 0; }
 
 ExState SequenceParser::QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel&,

@@ -6,7 +6,7 @@
 #include "parser/parserexpression.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
-#include "sequencerules.h"
+#include "compilerun.h"
 
 namespace {
 
@@ -95,9 +95,9 @@ ExState SequenceParser::CheckSequenceText(const Dstring& text, ConditionList& co
       !frame[2].isList())
     return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
   double version = 0;
-  if (!SeqNumber(frame[0], version)) version = 0;
+  const bool real = SeqVersion(frame[0], version);
   const float single = static_cast<float>(version);
-  if (single != 1.0f && single != 2.0f && single != 3.0f)
+  if (!real || (single != 1.0f && single != 2.0f && single != 3.0f))
     return SeqRefuse(conditions, "SEQ_VERSION_ERROR", version);
   version_ = single;
   const ExState segments = CheckBlockSegments(single, *frame[2].getList(), conditions);

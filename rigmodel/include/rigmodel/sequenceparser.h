@@ -49,7 +49,9 @@ public:
 
   // Before the model starts the system: nothing to prepare yet (0).
   virtual ExState PrepareRun(ConditionList& conditions);
-  // The compile of FORCe; not part of this build (KESS_FUNCTION_NOT_AVAILABLE, 2).
+  // The compile of FORCe, run preparation and rewiring: both texts read with every rule,
+  // each block checked and registered; the opened segments go back to the database and, on
+  // success, the analyzer sync list is rebuilt (a failure leaves it empty).
   virtual ExState Compile(ConditionList& conditions);
 
   // What other handlers call. The setters replace the text(s), empty the parsed cache and
@@ -110,6 +112,20 @@ public:
   ExState CheckBlockSegments(float version, const LispList& list, ConditionList& conditions);
   ExState CheckLabel(const Dstring& label, ConditionList& conditions);
   struct WalkState;
+  // What one compile keeps: events, reactions, opened segments, counters.
+  struct CompileRun;
+  ExState CheckEventsText(ConditionList& conditions);
+  ExState ParseBlock(CompileRun& run, const LispList& list, WalkState& walk,
+                     ConditionList& conditions);
+  ExState ReadEvents(CompileRun& run, ConditionList& conditions);
+  // The segment entries of a block after its head: one per port, each checked and a named
+  // segment handed out by the database.
+  ExState CheckSegmentEntries(CompileRun& run, const LispList& list, unsigned long head,
+                              unsigned block, ConditionList& conditions);
+  // Undefined goto targets, the receive-mode WAV rules and the block and loop limits.
+  ExState CheckWholeText(CompileRun& run, const WalkState& walk, ConditionList& conditions);
+  // One item per connected terminal of every analyzer port, in port and terminal order.
+  void RebuildAnalyzerSyncList();
   ExState CheckSeqItem(const LispList& list, WalkState& walk, ConditionList& conditions);
   ExState CheckLoop(const LispList& list, WalkState& walk, ConditionList& conditions);
   // The walk's dispatch of one item: SEQ and LOOPn here, BLOCK to the block hook.

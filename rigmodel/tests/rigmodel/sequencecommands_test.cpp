@@ -361,7 +361,7 @@ TEST_F(SequenceCommandsTest, ForceMustBeAloneAndWaitsForTheCompile) {
   EXPECT_EQ(FirstRefusal(":_GEN:SGEN:GLOB:SEQ:SSEG ON;:_GEN:SGEN:GLOB:SEQ:FORC HARD"),
             "KESS_ONLY_ONE_CMD_IN_PROGRAM_MSG_ALLOWED");
   EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SEQ:SSEG?"), "OFF") << "the message changed nothing";
-  EXPECT_EQ(FirstRefusal(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), "KESS_FUNCTION_NOT_AVAILABLE");
+  EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), "");
 }
 
 // The program file of :DIAGnosis...:SEQuence comes from the client: the suffixes are checked

@@ -1,0 +1,46 @@
+// compilerun.h - what one compile of the sequence keeps while it reads the texts
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "rigmodel/sequences/seqeventreader.h"
+#include "rigmodel/sequences/seqeventtable.h"
+#include "rigmodel/sequences/seqreact.h"
+#include "sequencerules.h"
+
+class KESS_DBInterface;
+class STSegment;
+
+// The compile's own data: the event table and its reading, the reactions of every block, the
+// segments handed out by the settings database (all passed back when the run ends) and the
+// counters of the whole text.
+struct SequenceParser::CompileRun {
+  explicit CompileRun(KESS_DBInterface* database) : database(database) {}
+  ~CompileRun();
+  CompileRun(const CompileRun&) = delete;
+  CompileRun& operator=(const CompileRun&) = delete;
+
+  KESS_DBInterface* database;
+  std::vector<STSegment*> opened;
+  SeqEventEntries events;
+  SeqEventReading reading;
+  SeqEventTable lines;
+  std::vector<std::unique_ptr<React>> reactions;
+  unsigned measurementStarts = 0;
+  bool branches = false;
+  bool firstBlock = true;
+};
+
+// The type text of an analyzer port.
+inline constexpr const char* kAnalyzerPortType = "OUTPUT_PORT";
+
+// Strict kinds of the text format: a real number (not a whole one), a whole number (not a
+// real one), and a text written in quotes (not an unquoted word).
+bool SeqReal(const LispListElement& element, double& number);
+// The version element: true for a real number; a whole number or a text gives false with
+// its value (0 for a text) for the refusal.
+bool SeqVersion(const LispListElement& element, double& version);
+bool SeqWhole(const LispListElement& element, long& number);
+bool SeqQuoted(const LispListElement& element);
+bool HasLabel(const DstringList& names, const Dstring& name);
