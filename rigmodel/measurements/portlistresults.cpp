@@ -3,7 +3,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
-#include "basetypes/mutex.h"
+#include "basetypes/mutexhold.h"
 #include "measport.h"
 #include "portlist.h"
 #include "rigmodel/applicationaccess.h"
@@ -27,13 +27,12 @@ ExState PortList::AppendData(unsigned long port, unsigned long terminal, Mutex& 
   if (found == nullptr) return 2;
   const ExState state = found->AppendData(terminal, lock, values, conditions);
   // Taken again so that no fetch sees the offsets half set or the data change under the walk.
-  lock.Get();
+  MutexHold hold(lock);
   if (found->alignState.load() == 3 && found->AllTermsHaveData(0)) {
     found->AlignOffsets(alignmentPeriod.load());
     found->SetReleased(0, 1);
     found->alignState = 1;
   }
-  lock.Release();
   return state;
 }
 

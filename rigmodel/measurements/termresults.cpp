@@ -5,22 +5,10 @@
 #include "../sessions/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
-#include "basetypes/mutex.h"
+#include "basetypes/mutexhold.h"
 #include "measport.h"
 
 namespace {
-
-// Holds the result lock for one operation.
-class ResultHold {
-public:
-  explicit ResultHold(Mutex& lock) : lock_(lock) { lock_.Get(); }
-  ~ResultHold() { lock_.Release(); }
-  ResultHold(const ResultHold&) = delete;
-  ResultHold& operator=(const ResultHold&) = delete;
-
-private:
-  Mutex& lock_;
-};
 
 enum PassSub : int { TERM_PASSED = 25, POINT_PASSED = 26 };
 
@@ -96,7 +84,7 @@ unsigned long ValuesPerPoint(int runKind) {
 
 ExState MeasPort::DataPointCount(int runKind, unsigned long terminal, Mutex& lock,
                                  DataParcel& out, ConditionList& conditions) const {
-  ResultHold hold(lock);
+  MutexHold hold(lock);
   const MeasTerm* term = TermAt(terminal);
   if (term == nullptr) return Refuse(conditions, "KESS_INVALID_TERM_SUFFIX");
   out[0] = DataItem(term->data.length() / ValuesPerPoint(runKind));
@@ -105,7 +93,7 @@ ExState MeasPort::DataPointCount(int runKind, unsigned long terminal, Mutex& loc
 
 ExState MeasPort::AppendData(unsigned long terminal, Mutex& lock, const DataParcel& values,
                              ConditionList& conditions) {
-  ResultHold hold(lock);
+  MutexHold hold(lock);
   MeasTerm* term = TermAt(terminal);
   if (term == nullptr) return Refuse(conditions, "KESS_INVALID_TERM_SUFFIX");
   term->data.append(values);
@@ -115,7 +103,7 @@ ExState MeasPort::AppendData(unsigned long terminal, Mutex& lock, const DataParc
 ExState MeasPort::AppendMaskData(unsigned long terminal, Mutex& lock, double maxRatio,
                                  int errorLimitOn, double maxErrors, const DataParcel& values,
                                  ConditionList& conditions) {
-  ResultHold hold(lock);
+  MutexHold hold(lock);
   MeasTerm* term = TermAt(terminal);
   if (term == nullptr) return Refuse(conditions, "KESS_INVALID_TERM_SUFFIX");
   term->data.append(values);
@@ -133,7 +121,7 @@ ExState MeasPort::AppendMaskData(unsigned long terminal, Mutex& lock, double max
 ExState MeasPort::FetchData(unsigned long terminal, int runKind, unsigned long maxPoints,
                             Mutex& lock, int running, DataParcel& out, ConditionList& conditions,
                             bool relative, unsigned long answerLimit) {
-  ResultHold hold(lock);
+  MutexHold hold(lock);
   out.length(0);
   out[0] = DataItem(Dstring(""));
   const unsigned long perPoint = ValuesPerPoint(runKind);

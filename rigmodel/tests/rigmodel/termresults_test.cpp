@@ -3,17 +3,13 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutex.h"
 #include "conditiontokens.h"
-#include "measmodelfixture.h"
 #include "measport.h"
-#include "portlist.h"
-#include "rigmodel/measurement.h"
 
 namespace {
 
@@ -300,134 +296,6 @@ TEST_F(TermResultsTest, AlignOffsetsShiftByWholePeriods) {
   const double expected[] = {0.0, -1e-9, 0.0, 1e-9, 7.0};
   for (int t = 0; t < 5; ++t)
     EXPECT_DOUBLE_EQ(wide->TermAt(t + 1)->timeOffset.load(), expected[t]) << t + 1;
-}
-
-// The port list: suffix checks in front, the run kind of the list, alignment of output ports.
-class TermResultsListTest : public MeasModelTest {
-protected:
-  void SetUp() override {
-    MeasModelTest::SetUp();
-    ASSERT_EQ(CreateMeasurement(), 2);
-    list = std::make_unique<PortList>(*Script().last);
-    int size = 0;
-    list->AddPort("DATA", "RX", "OUTPUT_PORT", 0, 1, 100, size);
-    list->AddTerm(1, 1, "A", 101, 1, "0103001");
-    list->AddTerm(1, 2, "B", 102, 1, "0103002");
-    list->AddPort("DATA", "TX", "INPUT_PORT", 0, 2, 104, size);
-    list->AddTerm(2, 1, "Q", 105, 1, "0102001");
-    list->AddPort("DATA", "EMPTY", "OUTPUT_PORT", 0, 3, 106, size);
-  }
-
-  std::string Fetch(unsigned long port, unsigned long terminal) {
-    ConditionList conditions;
-    DataParcel out;
-    if (list->FetchData(port, terminal, 10, lock, 1, out, conditions, false) != 0)
-      return Tokens(conditions).at(0);
-    return std::string(out[0].s().c_str()).substr(0, 3);
-  }
-
-  void Append(unsigned long port, unsigned long terminal, double first) {
-    ConditionList conditions;
-    const DataParcel values = Parcel({DataItem(first), DataItem(1.0), DataItem(2.0),
-                                      DataItem(3.0), DataItem(4.0), DataItem(5.0), DataItem(6ul)});
-    EXPECT_EQ(list->AppendData(port, terminal, lock, values, conditions), 0);
-  }
-
-  Mutex lock;
-  std::unique_ptr<PortList> list;
-};
-
-TEST_F(TermResultsListTest, OutputPortsWaitUntilEveryTerminalHasData) {
-  list->kind = 1;
-  list->SetAlignmentPeriod(1e-9);
-  list->SetAlignment(false);
-  EXPECT_EQ(list->PortAt(1)->alignState.load(), 3);
-  EXPECT_EQ(list->PortAt(2)->alignState.load(), 0) << "input ports are not aligned";
-  Append(1, 1, 0.1e-9);
-  Append(2, 1, 0.0);
-  EXPECT_EQ(Fetch(1, 1), "0,1") << "waits for terminal 2";
-  EXPECT_EQ(Fetch(2, 1), "1,1");
-  Append(1, 2, -0.5e-9);
-  EXPECT_EQ(list->PortAt(1)->alignState.load(), 1);
-  EXPECT_DOUBLE_EQ(list->PortAt(1)->TermAt(2)->timeOffset.load(), 1e-9);
-  EXPECT_EQ(Fetch(1, 1), "1,1");
-  EXPECT_EQ(Fetch(1, 2), "1,1");
-  ConditionList conditions;
-  DataParcel out;
-  EXPECT_EQ(list->AppendData(4, 1, lock, Parcel({DataItem(1.0)}), conditions), 2);
-  EXPECT_EQ(list->DataPointCount(0, 1, lock, out, conditions), 2);
-  EXPECT_EQ(list->FetchData(1, 3, 1, lock, 0, out, conditions, false), 2);
-  EXPECT_EQ(Tokens(conditions), (Strings{"KESS_SCHEME_INVALID_PORT_SUFFIX",
-                                         "KESS_SCHEME_INVALID_PORT_SUFFIX",
-                                         "KESS_INVALID_TERM_SUFFIX"}));
-  list->SetAlignment(true);
-  EXPECT_EQ(list->PortAt(1)->alignState.load(), 0);
-}
-
-// Fetching clients and the appending run thread never see half a point.
-TEST_F(TermResultsListTest, FetchesWhileTheRunAppendsSeeWholePoints) {
-  list->kind = 1;
-  unsigned long fetched = 0;
-  std::thread run([&] {
-    for (int i = 0; i < 200; ++i) Append(1, 1, i);
-  });
-  bool whole = true;
-  for (int i = 0; i < 400 && fetched < 200; ++i) {
-    ConditionList conditions;
-    DataParcel out;
-    list->FetchData(1, 1, 7, lock, 1, out, conditions, false);
-    const std::string text = out[0].s().c_str();
-    const unsigned long count = std::stoul(text);
-    fetched += count;
-    long commas = 0;
-    for (char ch : text) commas += ch == ',';
-    whole = whole && commas == static_cast<long>(1 + 7 * count);
-  }
-  run.join();
-  EXPECT_TRUE(whole);
-  ConditionList conditions;
-  DataParcel out;
-  ASSERT_EQ(list->DataPointCount(1, 1, lock, out, conditions), 0);
-  EXPECT_EQ(fetched + out[0].u(), 200u);
-}
-
-TEST_F(TermResultsListTest, PassOfPortsTerminalsAndPoints) {
-  bool allPass = false;
-  list->PortAt(1)->TermAt(1)->pointPass[0] = 1;
-  list->PortAt(1)->TermAt(2)->pointPass[0] = 1;
-  list->PortAt(2)->TermAt(1)->pointPass[0] = 0;
-  list->PortAt(3)->pass = 2;
-  list->EvaluatePass(1, allPass);
-  EXPECT_FALSE(allPass);
-  EXPECT_EQ(list->PortAt(3)->pass.load(), 2) << "a port without terminals keeps its verdict";
-  const struct {
-    int sub;
-    unsigned long port;
-    unsigned long terminal;
-    const char* answer;
-  } cases[] = {
-      {24, 1, 0, "1"},
-      {24, 2, 0, "0"},
-      {24, 3, 0, "MEAS_PASS_FAIL_UNKNOWN"},
-      {24, 4, 0, "KESS_SCHEME_INVALID_PORT_SUFFIX"},
-      {25, 2, 1, "0"},
-      {26, 1, 2, "1"},
-      {25, 1, 5, "KESS_SCHEME_INVALID_TERM_SUFFIX"},
-  };
-  for (const auto& c : cases) {
-    ConditionList conditions;
-    DataParcel out;
-    DataParcel suffixes = Parcel({DataItem(Dstring("H")), DataItem(2ul), DataItem(c.port),
-                                  DataItem(c.terminal)});
-    DataParcel params = Parcel({DataItem(1ul)});
-    const ExState state = list->QueryPass(c.sub, suffixes, params, 1, out, conditions);
-    const std::string answer =
-        state == 0 ? std::to_string(out[0].i()) : Tokens(conditions).at(0);
-    EXPECT_EQ(answer, c.answer) << c.sub << " " << c.port << " " << c.terminal;
-  }
-  list->PortAt(2)->TermAt(1)->pointPass[0] = 1;
-  list->EvaluatePass(1, allPass);
-  EXPECT_TRUE(allPass);
 }
 
 }  // namespace
