@@ -11,11 +11,18 @@
 
 class ConditionList;
 class Measurement;
+class Mutex;
+
+// The values of one stored point of a run kind (7 eye and bit error ratio, 10 fast eye mask,
+// else 6).
+unsigned long ValuesPerPoint(int runKind);
+// A fetch answer stays below the firmware server's 64 MiB answer limit.
+constexpr unsigned long kFetchAnswerLimit = 60ul << 20;
 
 // One terminal of a measurement port: what the instrument reported (index, identifier, name,
-// pin) and the run state of the terminal. The run thread writes the flags and the progress
-// while client threads read them, so those are atomic; the data stays under the
-// measurement's result lock.
+// pin) and the run state of the terminal. The run thread writes the flags, the progress, the
+// time offset and the verdicts while client threads read them, so those are atomic; the data
+// stays under the measurement's result lock.
 struct MeasTerm {
   static constexpr int kMaskPoints = 32;
   static constexpr int kDominantFrequencies = 64;
@@ -37,14 +44,14 @@ struct MeasTerm {
   std::atomic<int> stopReached{0};
   std::atomic<int> selected{0};
   std::atomic<int> released{1};
-  double timeOffset = 0.0;
+  std::atomic<double> timeOffset{0.0};
   double reference = 0.0;
   bool referenceSet = false;
   std::atomic<float> progress{0.0f};
   int pointCursor = 0;
   int maskPointsMeasured = 0;
-  int pointPass[kMaskPoints];
-  int pass = 2;
+  std::atomic<int> pointPass[kMaskPoints];
+  std::atomic<int> pass{2};
   double lastCounts[4] = {0.0, 0.0, 0.0, 0.0};
   int sampleCount = 0;
   double frequencyResolution = 0.0;
@@ -117,6 +124,32 @@ public:
   ExState TermPin(unsigned long terminal, DataParcel& out, Dstring& pin) const;
   bool Equals(const MeasPort& other) const;
 
+  // Terminal results. Every operation on `Data` holds `lock` (the measurement's result lock)
+  // throughout. Terminal suffixes count from 1 ("KESS_INVALID_TERM_SUFFIX").
+  // out[0]: the whole points stored.
+  ExState DataPointCount(int runKind, unsigned long terminal, Mutex& lock, DataParcel& out,
+                         ConditionList& conditions) const;
+  ExState AppendData(unsigned long terminal, Mutex& lock, const DataParcel& values,
+                     ConditionList& conditions);
+  // Appends fast eye mask points and judges each whole new point into the next of the
+  // terminal's 32 verdicts; points past the 32nd are stored but not judged.
+  ExState AppendMaskData(unsigned long terminal, Mutex& lock, double maxRatio, int errorLimitOn,
+                         double maxErrors, const DataParcel& values, ConditionList& conditions);
+  // out[0] = "count,more" and the oldest points' texts, which are consumed. The points are cut
+  // so the text stays within answerLimit; "more" then tells the client to fetch again.
+  ExState FetchData(unsigned long terminal, int runKind, unsigned long maxPoints, Mutex& lock,
+                    int running, DataParcel& out, ConditionList& conditions, bool relative,
+                    unsigned long answerLimit = kFetchAnswerLimit);
+  // The port's and the involved terminals' verdicts over the first pointCount mask points;
+  // true when none failed.
+  bool EvaluatePass(int pointCount);
+  // PASSed? of a terminal (sub 25) or of one of its mask points (sub 26, params[0] from 1).
+  ExState QueryTermPass(int subCode, unsigned long terminal, DataParcel& params, int pointCount,
+                        DataParcel& out, ConditionList& conditions) const;
+  // The first involved, connected terminal with data is the reference; later ones are shifted
+  // by one period where their first value lies more than half a period away.
+  void AlignOffsets(double period);
+
   // A terminal of a 1-based suffix, or null.
   MeasTerm* TermAt(unsigned long terminal) const;
   unsigned TermCount() const { return static_cast<unsigned>(terms_.size()); }
@@ -129,7 +162,7 @@ public:
   const unsigned species;
   const int index;
   const unsigned uid;
-  int alignState = 0;
+  std::atomic<int> alignState{0};  // 0 off, 3 waiting for every terminal's data, 1 aligned
   std::atomic<int> pass{2};
 
 protected:

@@ -4,6 +4,7 @@
 #include "../sessions/opcodegroups.h"
 #include "../sessions/propertyvalues.h"
 #include "managerstate.h"
+#include "portlist.h"
 #include "parser/parserclass.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/measurementkinds.h"
@@ -193,8 +194,12 @@ ExState MeasurementManager::ExecuteGenericQuery(int client, Context& context,
       measurement->AppendPeriod(output);
       return 0;
     case DATA_AVAILABLE:
-    case PULSE_DATA_AVAILABLE:
-      return RefuseUnavailable("terminal data query", kGeneric, subCode, conditions);
+    case PULSE_DATA_AVAILABLE: {
+      PortList& list =
+          subCode == DATA_AVAILABLE ? measurement->DataPorts() : measurement->PulsePorts();
+      return list.DataPointCount(SuffixAt(suffixes, 2), SuffixAt(suffixes, 3),
+                                 measurement->ResultLock(), output, conditions);
+    }
     default:
       return IsPortListCode(subCode)
                  ? measurement->QueryPortCommand(subCode, suffixes, output, conditions)

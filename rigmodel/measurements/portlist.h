@@ -1,6 +1,7 @@
 // portlist.h - the data or pulse ports of a measurement: suffix rules, queries and run walks
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ class DataParcel;
 class Dstring;
 class Measurement;
 class MeasPort;
+class Mutex;
 
 // The ports of one kind (data or pulse) of a measurement's analyzer system, in the
 // instrument's order, and the only way the measurement commands reach ports and terminals.
@@ -104,8 +106,34 @@ public:
   // Marks the terminals of the output ports wired to the channels' pins, and only those.
   void SelectOutputTerms(ChanList& channels);
 
-  int kind = 0;  // the run kind of the owning measurement (data list only)
-  double alignmentPeriod = 0.0;
+  // Terminal results on 1-based port and terminal suffixes; see MeasPort. AppendData then
+  // releases a waiting output port once all its terminals have data.
+  ExState DataPointCount(unsigned long port, unsigned long terminal, Mutex& lock,
+                         DataParcel& out, ConditionList& conditions) const;
+  ExState AppendData(unsigned long port, unsigned long terminal, Mutex& lock,
+                     const DataParcel& values, ConditionList& conditions);
+  ExState AppendMaskData(unsigned long port, unsigned long terminal, Mutex& lock,
+                         double maxRatio, int errorLimitOn, double maxErrors,
+                         const DataParcel& values, ConditionList& conditions);
+  ExState FetchData(unsigned long port, unsigned long terminal, unsigned long maxPoints,
+                    Mutex& lock, int running, DataParcel& out, ConditionList& conditions,
+                    bool relative);
+  // allPass turns false when a port with terminals fails.
+  void EvaluatePass(int pointCount, bool& allPass);
+  // FEMask PASSed? of a port (sub 24), a terminal (25) or a mask point (26); suffixes[2] is
+  // the port, suffixes[3] the terminal. Answers are appended to out.
+  ExState QueryPass(int subCode, DataParcel& suffixes, DataParcel& params, int pointCount,
+                    DataParcel& out, ConditionList& conditions) const;
+  // MTPossible?: out[0] = 1 when the terminal's module can measure.
+  ExState QueryMeasurementPossible(Measurement& measurement, const Dstring& system,
+                                   unsigned long port, unsigned long terminal, DataParcel& out,
+                                   ConditionList& conditions) const;
+  // Output ports: off stops aligning, otherwise their data waits until every terminal has some.
+  void SetAlignment(bool off);
+  void SetAlignmentPeriod(double period) { alignmentPeriod = period; }
+
+  std::atomic<int> kind{0};  // the run kind of the owning measurement (data list only)
+  std::atomic<double> alignmentPeriod{0.0};
 
 protected:
   // The use case of the last module of clock group 1, asked of the analyzer system.

@@ -3,24 +3,12 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstringlist.h"
-#include "basetypes/mutex.h"
+#include "basetypes/mutexhold.h"
 #include "containers/rwordered.h"
 #include "parser/parserapplication.h"
 #include "vyrhdlitem.h"
 
 namespace {
-
-// Holds the table's guard for one operation.
-class Guarded {
-public:
-  explicit Guarded(Mutex& mutex) : mutex_(mutex) { mutex_.Get(); }
-  ~Guarded() { mutex_.Release(); }
-  Guarded(const Guarded&) = delete;
-  Guarded& operator=(const Guarded&) = delete;
-
-private:
-  Mutex& mutex_;
-};
 
 Dstring UpperCase(const Dstring& text) {
   Dstring upper = OwnCopy(text);
@@ -53,13 +41,13 @@ ExState HandleTable::AddHandleEntry(const Dstring& handle, const Dstring& applic
                                     const Dstring& systemName, ParserApplication* application,
                                     ConditionList&) {
   auto* entry = new VyrHdlItem(handle, applicationName, systemName, application);
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   entries_->append(entry);
   return 0;
 }
 
 ExState HandleTable::HandleListText(Dstring& text, ConditionList& conditions) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   if (entries_->isEmpty()) return NoHandle(conditions);
   Dstring list;
   for (std::size_t i = 0; i < entries_->entries(); ++i) {
@@ -73,14 +61,14 @@ ExState HandleTable::HandleListText(Dstring& text, ConditionList& conditions) co
 }
 
 ExState HandleTable::HandleNames(DstringList& names, ConditionList& conditions) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   if (entries_->isEmpty()) return NoHandle(conditions);
   for (std::size_t i = 0; i < entries_->entries(); ++i) names.append(OwnCopy(At(i).handle));
   return 0;
 }
 
 bool HandleTable::IsSharedApplication(std::size_t index) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   const ParserApplication* application = At(index).application;
   for (std::size_t i = 1; i < entries_->entries(); ++i)
     if (i != index && At(i).application == application) return true;
@@ -90,7 +78,7 @@ bool HandleTable::IsSharedApplication(std::size_t index) const {
 ExState HandleTable::FindSystemHolder(const Dstring& applicationName, const Dstring& systemName,
                                       Dstring& handle, ParserApplication*& application,
                                       ConditionList& conditions) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   for (std::size_t i = 0; i < entries_->entries(); ++i) {
     const VyrHdlItem& entry = At(i);
     if (entry.systemName != systemName) continue;
@@ -110,7 +98,7 @@ ExState HandleTable::FindSystemHolder(const Dstring& applicationName, const Dstr
 bool HandleTable::IsSystemUsed(const Dstring& systemName) const { return SystemUsage(systemName) > 0; }
 
 unsigned long HandleTable::SystemUsage(const Dstring& systemName) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   unsigned long count = 0;
   for (std::size_t i = 0; i < entries_->entries(); ++i)
     if (At(i).systemName == systemName) ++count;
@@ -126,12 +114,12 @@ int HandleTable::RegisterCallbackWithAll(VyrHostCallback callback) const {
 }
 
 std::size_t HandleTable::Entries() const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   return entries_->entries();
 }
 
 std::size_t HandleTable::Find(const Dstring& handle) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   for (std::size_t i = 0; i < entries_->entries(); ++i)
     if (At(i).handle == handle) return i;
   // Handle words reach the meta commands upper-cased by the parser, so "_GENa" arrives as
@@ -144,7 +132,7 @@ std::size_t HandleTable::Find(const Dstring& handle) const {
 
 void HandleTable::Entry(std::size_t index, Dstring& handle, Dstring& applicationName,
                         ParserApplication*& application) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   const VyrHdlItem& entry = At(index);
   handle = OwnCopy(entry.handle);
   applicationName = OwnCopy(entry.applicationName);
@@ -152,12 +140,12 @@ void HandleTable::Entry(std::size_t index, Dstring& handle, Dstring& application
 }
 
 void HandleTable::RemoveEntry(std::size_t index) {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   delete entries_->removeAt(index);
 }
 
 void HandleTable::ForEachApplication(
     const std::function<void(ParserApplication*)>& visit) const {
-  Guarded guarded(*guard_);
+  MutexHold guarded(*guard_);
   for (std::size_t i = 1; i < entries_->entries(); ++i) visit(At(i).application);
 }

@@ -168,6 +168,8 @@ public:
   ApplicationAccess& Access() { return *access_; }
   // The caller mark under which the measurement's commands reach the applications.
   int CallerTag() const { return callerTag_; }
+  // Guards the terminals' stored results between the run thread and fetching clients.
+  Mutex& ResultLock() { return resultLock_; }
 
 protected:
   std::atomic<bool> progressReported_{false};
@@ -201,6 +203,7 @@ private:
   ConditionList runConditions_;
   std::atomic<int> stopRequested_{0};
   Mutex runLock_;
+  Mutex resultLock_;
   EventObj threadStarted_;
   EventObj runEnded_;  // set while no run thread is between its start and its end
   std::atomic<int> runState_{PROGRAM};

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/mutex.h"
 #include "conditiontokens.h"
 #include "measmodelfixture.h"
 #include "measport.h"
@@ -426,6 +428,123 @@ TEST_F(PortListTest, EqualsAndClear) {
   EXPECT_EQ(list->Count(), 0u);
   PortList empty(*Script().last);
   EXPECT_TRUE(empty.Equals(*list));
+}
+
+// Terminal results through the list: a point of the eye kind, appended with its first value.
+void AppendEyePoint(PortList& list, unsigned long port, unsigned long terminal, Mutex& lock,
+                    double first) {
+  DataParcel values;
+  values.append(DataItem(first));
+  for (double v : {1.0, 2.0, 3.0, 4.0, 5.0}) values.append(DataItem(v));
+  values.append(DataItem(6ul));
+  ConditionList conditions;
+  EXPECT_EQ(list.AppendData(port, terminal, lock, values, conditions), 0);
+}
+
+// The header of a fetch of up to 10 points, or the refusal's first token.
+std::string FetchHeader(PortList& list, unsigned long port, unsigned long terminal, Mutex& lock) {
+  ConditionList conditions;
+  DataParcel out;
+  if (list.FetchData(port, terminal, 10, lock, 1, out, conditions, false) != 0)
+    return Tokens(conditions).at(0);
+  return std::string(out[0].s().c_str()).substr(0, 3);
+}
+
+TEST_F(PortListTest, OutputPortsKeepTheirDataUntilEveryTerminalHasSome) {
+  Mutex lock;
+  list->kind = 1;
+  list->SetAlignmentPeriod(1e-9);
+  list->SetAlignment(false);
+  EXPECT_EQ(list->PortAt(1)->alignState.load(), 3);
+  EXPECT_EQ(list->PortAt(2)->alignState.load(), 0) << "input ports are not aligned";
+  AppendEyePoint(*list, 1, 1, lock, 0.1e-9);
+  AppendEyePoint(*list, 2, 1, lock, 0.0);
+  EXPECT_EQ(FetchHeader(*list, 1, 1, lock), "0,1") << "waits for terminal 3";
+  EXPECT_EQ(FetchHeader(*list, 2, 1, lock), "1,1");
+  AppendEyePoint(*list, 1, 3, lock, -0.5e-9);
+  EXPECT_EQ(list->PortAt(1)->alignState.load(), 1);
+  EXPECT_DOUBLE_EQ(list->PortAt(1)->TermAt(3)->timeOffset.load(), 1e-9);
+  EXPECT_EQ(FetchHeader(*list, 1, 1, lock), "1,1");
+  EXPECT_EQ(FetchHeader(*list, 1, 3, lock), "1,1");
+  EXPECT_EQ(FetchHeader(*list, 1, 2, lock), "KESS_TERM_NOT_TAKE_PART");
+  EXPECT_EQ(FetchHeader(*list, 1, 4, lock), "KESS_INVALID_TERM_SUFFIX");
+  EXPECT_EQ(FetchHeader(*list, 4, 1, lock), "KESS_SCHEME_INVALID_PORT_SUFFIX");
+  ConditionList conditions;
+  DataParcel out;
+  EXPECT_EQ(list->AppendData(0, 1, lock, out, conditions), 2);
+  EXPECT_EQ(list->DataPointCount(4, 1, lock, out, conditions), 2);
+  EXPECT_EQ(Tokens(conditions), (Strings{"KESS_SCHEME_INVALID_PORT_SUFFIX",
+                                         "KESS_SCHEME_INVALID_PORT_SUFFIX"}));
+  list->SetAlignment(true);
+  EXPECT_EQ(list->PortAt(1)->alignState.load(), 0);
+}
+
+// Fetching clients and the appending run thread never see half a point.
+TEST_F(PortListTest, FetchesWhileTheRunAppendsSeeWholePoints) {
+  Mutex lock;
+  list->kind = 1;
+  unsigned long fetched = 0;
+  std::thread run([&] {
+    for (int i = 0; i < 200; ++i) AppendEyePoint(*list, 1, 1, lock, i);
+  });
+  bool whole = true;
+  for (int i = 0; i < 400 && fetched < 200; ++i) {
+    ConditionList conditions;
+    DataParcel out;
+    list->FetchData(1, 1, 7, lock, 1, out, conditions, false);
+    const std::string text = out[0].s().c_str();
+    const unsigned long count = std::stoul(text);
+    fetched += count;
+    long commas = 0;
+    for (char ch : text) commas += ch == ',';
+    whole = whole && commas == static_cast<long>(1 + 7 * count);
+  }
+  run.join();
+  EXPECT_TRUE(whole);
+  ConditionList conditions;
+  DataParcel out;
+  ASSERT_EQ(list->DataPointCount(1, 1, lock, out, conditions), 0);
+  EXPECT_EQ(fetched + out[0].u(), 200u);
+}
+
+TEST_F(PortListTest, PassOfPortsTerminalsAndPoints) {
+  bool allPass = false;
+  list->PortAt(1)->TermAt(1)->pointPass[0] = 1;
+  list->PortAt(1)->TermAt(3)->pointPass[0] = 1;
+  list->PortAt(2)->TermAt(1)->pointPass[0] = 0;
+  list->EvaluatePass(1, allPass);
+  EXPECT_FALSE(allPass);
+  EXPECT_EQ(list->PortAt(3)->pass.load(), 2) << "a port without terminals keeps its verdict";
+  const struct {
+    int sub;
+    unsigned long port;
+    unsigned long terminal;
+    const char* answer;
+  } cases[] = {
+      {24, 1, 0, "1"},
+      {24, 2, 0, "0"},
+      {24, 3, 0, "MEAS_PASS_FAIL_UNKNOWN"},
+      {24, 4, 0, "KESS_SCHEME_INVALID_PORT_SUFFIX"},
+      {25, 2, 1, "0"},
+      {25, 1, 2, "MEAS_PASS_FAIL_UNKNOWN"},  // not involved: never judged
+      {26, 1, 3, "1"},
+      {25, 1, 5, "KESS_SCHEME_INVALID_TERM_SUFFIX"},
+  };
+  for (const auto& c : cases) {
+    ConditionList conditions;
+    DataParcel out;
+    DataParcel suffixes;
+    for (unsigned long suffix : {0ul, 2ul, c.port, c.terminal}) suffixes.append(DataItem(suffix));
+    DataParcel params;
+    params.append(DataItem(1ul));
+    const ExState state = list->QueryPass(c.sub, suffixes, params, 1, out, conditions);
+    const std::string answer =
+        state == 0 ? std::to_string(out[0].i()) : Tokens(conditions).at(0);
+    EXPECT_EQ(answer, c.answer) << c.sub << " " << c.port << " " << c.terminal;
+  }
+  list->PortAt(2)->TermAt(1)->pointPass[0] = 1;
+  list->EvaluatePass(1, allPass);
+  EXPECT_TRUE(allPass);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(ManagerTest, SettingCommandTextAndPortListCommands) {
   EXPECT_EQ(Ask(":MEAS:GEN2:PDAT:LIST:LENG?"), "0");
   EXPECT_EQ(Run(":MEAS:GEN2:PDAT1:TERM1:DATA:AVA?"), 1);
   EXPECT_EQ(MeasErrors(),
-            (Strings{"KESS_SCHEME_INVALID_PORT_SUFFIX", "KESS_FUNCTION_NOT_AVAILABLE"}));
+            (Strings{"KESS_SCHEME_INVALID_PORT_SUFFIX", "KESS_SCHEME_INVALID_PORT_SUFFIX"}));
 }
 
 TEST_F(ManagerTest, DelayedSystem) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "measmodelfixture.h"
@@ -103,6 +104,55 @@ TEST_F(MeasurementPortsTest, TheListsAnswerWhatTheInstrumentReported) {
   ASSERT_FALSE(other.empty());
   EXPECT_EQ(Run((":" + other + ":SGEN:PDAT:NUMB?").c_str(), kOther), 0);
   EXPECT_EQ(answer, "2");
+}
+
+// DATA:AVAilable? counts the whole points stored on a terminal of the data or pulse list.
+TEST_F(MeasurementPortsTest, DataAvailableCountsTheStoredPoints) {
+  ASSERT_EQ(CreateMeasurement(), 2);
+  Measurement& measurement = *Script().last;
+  DataParcel values;
+  for (int i = 0; i < 13; ++i) values.append(DataItem(1.0 * i));
+  ConditionList conditions;
+  ASSERT_EQ(measurement.DataPorts().AppendData(1, 3, measurement.ResultLock(), values,
+                                               conditions), 0);
+  const ListQuery cases[] = {
+      {":MEAS:GEN2:PDAT1:TERM3:DATA:AVA?", "2"},
+      {":MEAS:GEN2:PDAT1:TERM1:DATA:AVA?", "0"},
+      {":MEAS:GEN2:PPUL1:TERM2:DATA:AVA?", "0"},
+  };
+  for (const ListQuery& c : cases) EXPECT_EQ(Ask(c.query), c.answer) << c.query;
+  EXPECT_EQ(Outcome(":MEAS:GEN2:PDAT1:TERM4:DATA:AVA?"),
+            (Strings{"1", "KESS_INVALID_TERM_SUFFIX"}));
+  EXPECT_EQ(Outcome(":MEAS:GEN2:PPUL2:TERM1:DATA:AVA?"),
+            (Strings{"1", "KESS_SCHEME_INVALID_PORT_SUFFIX"}));
+}
+
+// MTPossible? asks the instrument about the module behind a connected terminal.
+TEST_F(MeasurementPortsTest, MeasurementPossibleOnAConnectedTerminal) {
+  ASSERT_EQ(CreateMeasurement(), 2);
+  Measurement& measurement = *Script().last;
+  // The demo answers the module's product text, which holds no number: bit 0 reads 0.
+  ASSERT_EQ(Ask(":" + handle + ":SGEN:PDAT1:TERM1:MTYP?"), "\"R2319A\"");
+  const std::string possible = "0";
+  const struct {
+    unsigned long port;
+    unsigned long terminal;
+    std::string answer;  // the answer or the refusal's token
+  } cases[] = {
+      {1, 1, possible},
+      {1, 2, "KESS_TERMINAL_NOT_CONNECTED"},
+      {1, 4, "KESS_SCHEME_INVALID_TERM_SUFFIX"},
+      {3, 1, "KESS_SCHEME_INVALID_PORT_SUFFIX"},
+  };
+  for (const auto& c : cases) {
+    ConditionList conditions;
+    DataParcel out;
+    const ExState state = measurement.DataPorts().QueryMeasurementPossible(
+        measurement, measurement.AnalyzerSystem(), c.port, c.terminal, out, conditions);
+    const std::string answer =
+        state < 2 ? std::to_string(out[0].u()) : Tokens(conditions).at(0);
+    EXPECT_EQ(answer, c.answer) << c.port << " " << c.terminal;
+  }
 }
 
 TEST_F(MeasurementPortsTest, InvolvementFollowsTheUsedPorts) {
