@@ -133,7 +133,7 @@ TEST_F(KessDispatchTest, ValueChangeCommands) {
 // A message whose set commands go to a handler that is not in this build fails and leaves
 // no transaction open: the next message runs as usual.
 TEST_F(KessDispatchTest, AMessageWithAnUnavailableSetLeavesNoTransactionOpen) {
-  EXPECT_EQ(Run(":_GEN:SGEN:GLOB:CAL:RCD 1.0;:_GEN:IDN?"), 1);
+  EXPECT_EQ(Run(":_GEN:MOD2:CONN1:CAL:ZDEL:MEAS"), 1);
   EXPECT_EQ(Run(":_GEN:SYST:CLI:LOCK;:_GEN:IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,R2340A,0,Rev. 5.69");
   EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
