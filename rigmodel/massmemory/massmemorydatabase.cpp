@@ -5,8 +5,8 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
-#include "opcodegroups.h"
 #include "propertyvalues.h"
+#include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/massmemory.h"
 #include "settingsdb/kessdbinterface.h"
 
@@ -14,10 +14,6 @@ namespace {
 
 const char* const kMassMemoryRoots[] = {"Settings",       "Segments", "LocalSegments",
                                         "GlobalSegments", "Analyzer", "Unrolled"};
-
-constexpr int kConfigurationOpCode = 28;
-constexpr int kListQuery = 25;
-constexpr int kInfoQuery = 26;
 
 bool MassMemoryRootAvailable(const char* root) {
   return std::string_view(root) != "Unrolled" || std::getenv("Unrolled") != nullptr;
@@ -31,11 +27,12 @@ Dstring RestOfPath(const Dstring& path, const Dstring& root) {
 
 bool IsEditorRoot(const Dstring& root) { return root == "Analyzer" || root == "Unrolled"; }
 
-// The segment editor keeps no analyzer or unrolled segments in this build.
-ExState RefuseEditorList(const Dstring& root, int subCode, ConditionList& conditions) {
-  RefuseUnavailable(root == "Analyzer" ? "list of analyzer segments" : "list of unrolled segments",
-                    kConfigurationOpCode, subCode, conditions);
-  return 2;
+// The segment editor's analyzer or unrolled segments; none without a segment editor.
+ExState EditorNames(const Dstring& root, KessSegEditAdmin* editor, DstringList& names,
+                    ConditionList& conditions) {
+  if (editor == nullptr) return 0;
+  return root == "Analyzer" ? editor->ListAnalyzerSegments(names, conditions)
+                            : editor->ListUnrolledSegments(names, conditions);
 }
 
 // The names below a database root other than the segment editor's.
@@ -91,12 +88,13 @@ int MassMemoryDatabase::ListContains(const DstringList& names, const Dstring& te
 }
 
 ExState MassMemoryDatabase::ListCatalog(const Dstring& path, KESS_DBInterface* database,
-                                        KessSegEditAdmin*, const Dstring& setting, Dstring& answer,
-                                        ConditionList& conditions) {
+                                        KessSegEditAdmin* editor, const Dstring& setting,
+                                        Dstring& answer, ConditionList& conditions) {
   const Dstring root = DatabaseRootOf(path);
-  if (IsEditorRoot(root)) return RefuseEditorList(root, kListQuery, conditions);
   DstringList names;
-  if (CatalogNames(root, *database, setting, names, conditions) != 0) return 2;
+  const ExState listed = IsEditorRoot(root) ? EditorNames(root, editor, names, conditions)
+                                            : CatalogNames(root, *database, setting, names, conditions);
+  if (listed != 0) return 2;
   const Dstring rest = RestOfPath(path, root);
   if (rest.length() != 0) {
     return Refuse(conditions, ListContains(names, rest) != 0
@@ -113,8 +111,8 @@ ExState MassMemoryDatabase::ListCatalog(const Dstring& path, KESS_DBInterface* d
 }
 
 ExState MassMemoryDatabase::CatalogInfo(const Dstring& path, KESS_DBInterface* database,
-                                        KessSegEditAdmin*, const Dstring& setting, Dstring& answer,
-                                        ConditionList& conditions) {
+                                        KessSegEditAdmin* editor, const Dstring& setting,
+                                        Dstring& answer, ConditionList& conditions) {
   const Dstring root = DatabaseRootOf(path);
   if (path == root) {
     AppendInfoFields(answer,
@@ -124,8 +122,18 @@ ExState MassMemoryDatabase::CatalogInfo(const Dstring& path, KESS_DBInterface* d
                      "", "");
     return 0;
   }
-  if (IsEditorRoot(root)) return RefuseEditorList(root, kInfoQuery, conditions);
   const Dstring name = RestOfPath(path, root);
+  if (IsEditorRoot(root)) {
+    DstringList names;
+    const ExState listed = EditorNames(root, editor, names, conditions);
+    if (listed != 0) return listed;
+    const bool analyzer = root == "Analyzer";
+    if (ListContains(names, name) == 0)
+      return Refuse(conditions, analyzer ? "KESS_MMEM_ANALYZER_SEGMENT_DOES_NOT_EXIST"
+                                         : "KESS_MMEM_UNROLLED_SEGMENT_DOES_NOT_EXIST");
+    AppendInfoFields(answer, analyzer ? "ANALYZEROBJECT" : "UNROLLEDOBJECT", "", "Segment");
+    return 0;
+  }
   if (root == "Settings") {
     if (name.length() == 0 || database->ObjectExists(name) == 0)
       return Refuse(conditions, "KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST");

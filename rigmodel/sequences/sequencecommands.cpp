@@ -139,23 +139,22 @@ ExState SequenceParser::CheckSequenceItem(TransActionItem* item, ConditionList& 
 
 ExState SequenceParser::PrepareRun(ConditionList&) { return 0; }
 
-ExState SequenceParser::QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel&,
-                                     DataParcel& output, ConditionList& conditions) {
-  if (opCode == kSequenceOp) return QuerySequence(subCode, input, output, conditions);
+ExState SequenceParser::QueryCommand(int opCode, int subCode, DataParcel& input,
+                                     DataParcel& values, DataParcel& output,
+                                     ConditionList& conditions) {
+  if (opCode == kSequenceOp) return QuerySequence(subCode, input, values, output, conditions);
   if (opCode == kSyncOp) return QuerySync(subCode, output, conditions);
   if (opCode == kMeasurementOp && subCode == kParameters)
     output.append(DataItem(measurementEnabled_ ? 1ul : 0ul));
   return 0;
 }
 
-ExState SequenceParser::QuerySequence(int subCode, DataParcel& input, DataParcel& output,
-                                      ConditionList& conditions) {
+ExState SequenceParser::QuerySequence(int subCode, DataParcel& input, const DataParcel& values,
+                                      DataParcel& output, ConditionList& conditions) {
   switch (subCode) {
     case kSeqText: output.append(DataItem(sequenceText_)); return 0;
     case kLoopLevel: output.append(DataItem(static_cast<unsigned long>(loopLevel_))); return 0;
-    case kSegmentList:
-      return SeqRefuse(conditions, "KESS_FUNCTION_NOT_AVAILABLE", "sequence segment list",
-                       kSequenceOp, subCode);
+    case kSegmentList: return QuerySegmentList(values, output, conditions);
     case kEvents: output.append(DataItem(eventsText_)); return 0;
     case kPortControl: {
       const Dstring* signal = EventSignal();

@@ -244,11 +244,14 @@ private:
   ExState CheckSyncItem(TransActionItem* item, ConditionList& conditions);
   ExState CheckRewiringItem(int subCode, const DataParcel& input, unsigned long value,
                             ConditionList& conditions);
-  ExState QuerySequence(int subCode, DataParcel& input, DataParcel& output,
-                        ConditionList& conditions);
+  ExState QuerySequence(int subCode, DataParcel& input, const DataParcel& values,
+                        DataParcel& output, ConditionList& conditions);
   ExState QuerySync(int subCode, DataParcel& output, ConditionList& conditions);
   ExState QueryStageOutputs(const DataParcel& input, DataParcel& output,
                             ConditionList& conditions);
+  // The pieces of the sequence one port plays over a range, as expression text (port number
+  // from 1, data kind, first and last vector in the values).
+  ExState QuerySegmentList(const DataParcel& values, DataParcel& output, ConditionList& conditions);
   ExState LoadDiagnosticSequence(const TransActionItem& item, ConditionList& conditions);
   // Runs the step on every module in clock-group and module order; within a clock group the
   // loop stops at a result of 2 or more. The worst result.

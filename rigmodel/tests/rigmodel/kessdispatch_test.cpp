@@ -34,10 +34,9 @@ protected:
 // What the handler of an op code is called when it answers that it is not in this build. The
 // configuration (28), connector-property (25), diagnosis (18 to 22), port-scheme (1 to 4),
 // sequence (10 to 12) and deskew (15) handlers are built; their commands are checked with the
-// handlers. The sequence parser has no segment list yet, the deskew handler no waveform.
+// handlers. The deskew handler has no waveform yet.
 std::string MissingHandler(const TreeBinding& b) {
   const int op = b.opCode;
-  if (op == 10 && b.subCode == 3 && b.query) return "sequence segment list";
   if (op == 15 && b.subCode == 8 && b.query) return "waveform acquisition";
   return "";
 }
@@ -61,9 +60,9 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
   }
   // The application owns the seven setting commands and the dirty-flag list; the segment
   // editor answers its own, and 543 bindings of op codes 25 and 28 and OPC?, 75 of the
-  // diagnosis, 1144 of op codes 1 to 4, 41 of op codes 10 to 12 and 20 of op code 15 have
+  // diagnosis, 1144 of op codes 1 to 4, 42 of op codes 10 to 12 and 20 of op code 15 have
   // their handlers.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 1 - 18 - 23 - 543 - 75 - 1144 - 41 - 20));
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 1 - 18 - 23 - 543 - 75 - 1144 - 42 - 20));
 }
 
 struct AnswerCase {

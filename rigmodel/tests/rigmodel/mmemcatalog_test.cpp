@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "basetypes/vyrenvironment.h"
-#include "demomodelfixture.h"
+#include "demohandlefixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string VectorFile(const Strings& names) {
 
 // The demo system behind _GEN with a C directory of its own. The current setting UNTITLED
 // holds the segments LOC and BOTH, the global folder BOTH and GLOB.
-class MmemCatalogTest : public DemoModelFixture {
+class MmemCatalogTest : public DemoHandleFixture {
  protected:
   void SetUp() override {
     DemoModelFixture::SetUp();
@@ -94,7 +94,7 @@ TEST_F(MmemCatalogTest, ListBelowAnObjectOrOfTheEditorListsIsRefused) {
       {"LocalSegments/GLOB", "KESS_MMEM_PATH_COMPONENT_DOES_NOT_EXIST"},
       {"Segments/GLOB", "KESS_MMEM_PATH_COMPONENT_IS_NOT_A_DIRECTORY"},
       {"SettingsX", "KESS_MMEM_PATH_COMPONENT_DOES_NOT_EXIST"},  // a file system path
-      {"Analyzer", "KESS_FUNCTION_NOT_AVAILABLE"},
+      {"Analyzer/Capture.1", "KESS_MMEM_PATH_COMPONENT_DOES_NOT_EXIST"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Refused(std::string(":_GEN:MMEM:LIST? \"") + c.path + "\""), Strings{c.token})
@@ -128,7 +128,43 @@ TEST_F(MmemCatalogTest, InformationTellsKindsAndWhichSegmentHidesWhich) {
         << path;
   setenv("Unrolled", "1", 1);
   EXPECT_EQ(Answer(":_GEN:MMEM:INF? \"Unrolled\""), "(\"UNROLLEDROOT\",0,0,\"\",\"\")");
-  EXPECT_EQ(Refused(":_GEN:MMEM:INF? \"Unrolled/X\""), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
+  EXPECT_EQ(Refused(":_GEN:MMEM:INF? \"Unrolled/X\""),
+            Strings{"KESS_MMEM_UNROLLED_SEGMENT_DOES_NOT_EXIST"});
+}
+
+// Below the roots Analyzer and Unrolled the segment editor's pseudo segments of the moment:
+// data port 1 an analyzer port on 0103001 and 0103002.
+TEST_F(MmemCatalogTest, EditorRootsListThePseudoSegmentsOfTheReceiveMode) {
+  EXPECT_EQ(Answer(":_GEN:MMEM:LIST? \"Analyzer\""), "()") << "no analyzer port yet";
+  FitAnalyzerPins({"0103001", "0103002"});
+  ASSERT_EQ(Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",2,\"RX\""), "");
+  ASSERT_EQ(Ask(":SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)"), "");
+  setenv("Unrolled", "1", 1);
+  const struct {
+    const char* mode;
+    const char* analyzer;
+    const char* unrolled;
+  } cases[] = {
+      {"CAPT", "(\"Capture.1\")", "(\"Capture.1\")"},
+      {"ECO", "()", "(\"Expected.1\")"},
+      {"ECAP", "(\"Capture.1\",\"ErrMem.1\",\"Compare.1\")",
+       "(\"Capture.1\",\"Compare.1\",\"ErrMem.1\",\"Expected.1\")"},
+  };
+  for (const auto& c : cases) {
+    Mode(c.mode);
+    EXPECT_EQ(Answer(":_GEN:MMEM:LIST? \"Analyzer\""), c.analyzer) << c.mode;
+    EXPECT_EQ(Answer(":_GEN:MMEM:LIST? \"Unrolled/\""), c.unrolled) << c.mode;
+  }
+  EXPECT_EQ(Answer(":_GEN:MMEM:INF? \"Analyzer/ErrMem.1\""),
+            "(\"ANALYZEROBJECT\",0,0,\"\",\"Segment\")");
+  EXPECT_EQ(Answer(":_GEN:MMEM:INF? \"Unrolled\\Expected.1\""),
+            "(\"UNROLLEDOBJECT\",0,0,\"\",\"Segment\")");
+  EXPECT_EQ(Refused(":_GEN:MMEM:INF? \"Analyzer/Capture.2\""),
+            Strings{"KESS_MMEM_ANALYZER_SEGMENT_DOES_NOT_EXIST"});
+  EXPECT_EQ(Refused(":_GEN:MMEM:INF? \"Unrolled/Generated.1\""),
+            Strings{"KESS_MMEM_UNROLLED_SEGMENT_DOES_NOT_EXIST"});
+  EXPECT_EQ(Refused(":_GEN:MMEM:LIST? \"Analyzer/Capture.1\""),
+            Strings{"KESS_MMEM_PATH_COMPONENT_IS_NOT_A_DIRECTORY"});
 }
 
 TEST_F(MmemCatalogTest, SegmentNamesAndLoadArgumentsAreChecked) {

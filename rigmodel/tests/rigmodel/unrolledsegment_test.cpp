@@ -100,3 +100,37 @@ TEST_F(UnrolledSegmentTest, TheInstrumentsSequenceIsUnrolled) {
 }
 
 }  // namespace
+
+// SLISt? answers the pieces of the instrument's sequence that the port plays over a range;
+// the kind must fit the port's receive mode.
+TEST_F(UnrolledSegmentTest, SegmentListQueryAnswersThePortsPieces) {
+  ASSERT_EQ(Ask(":SGEN:GLOB:SEQ (2.0,'',(LOOP1,0,10,'00',(BLOCK,0,100,0,'00',(),'SEGA',0,0)))"), "");
+  struct ListCase {
+    const char* mode;
+    const char* query;
+    const char* answer;
+  };
+  const ListCase cases[] = {
+      {"ECO", ":SGEN:GLOB:SEQ:SLIS? 1,EXP,250,499",
+       "(\"SEQ\",(\"NAME\",\"SEGA\",#H32u,#H32u),(\"LOOP\",#H2u,(\"NAME\",\"SEGA\",#H0u,#H64u)))"},
+      {"ECO", ":SGEN:GLOB:SEQ:SLIS? 1,EXP,30,49", "(\"SEQ\",(\"NAME\",\"SEGA\",#H1eu,#H14u))"},
+      {"ECO", ":SGEN:GLOB:SEQ:SLIS? 1,EXP,2000,2100", "()"},
+      {"ECO", ":SGEN:GLOB:SEQ:SLIS? 1,GEN,0,9", "status 1: SEQ_PARAMETERS"},
+      {"ECO", ":SGEN:GLOB:SEQ:SLIS? 2,EXP,0,9", "status 1: SEQ_PARAMETERS"},
+      {"ECO", ":SGEN:GLOB:SEQ:SLIS? 0,EXP,0,9", "status 1: SEQ_PARAMETERS"},
+      {"ECO", ":SGEN:GLOB:SEQ:SLIS? 1,EXP,10,5", "status 1: SEQ_PARAMETERS"},
+      {"CAPT", ":SGEN:GLOB:SEQ:SLIS? 1,CAPT,0,149",
+       "(\"SEQ\",(\"LOOP\",#H1u,(\"NAME\",\"SEGA\",#H0u,#H64u)),(\"NAME\",\"SEGA\",#H0u,#H32u))"},
+      {"CAPT", ":SGEN:GLOB:SEQ:SLIS? 1,EXP,0,9", "status 1: SEQ_PARAMETERS"},
+  };
+  for (const ListCase& c : cases) {
+    Mode(c.mode);
+    EXPECT_EQ(Ask(c.query), c.answer) << c.mode << " " << c.query;
+  }
+  // A state word keeps its form; version 3.0 is read like 2.0.
+  ASSERT_EQ(Ask(":SGEN:GLOB:SEQ (3.0,'',(BLOCK,0,8,0,'00',SYNC,PAUSE0,0,0))"), "");
+  Mode("ECO");
+  EXPECT_EQ(Ask(":SGEN:GLOB:SEQ:SLIS? 1,EXP,2,3"), "(\"NAME\",PAUSE0,#H2u,#H2u)");
+  ASSERT_EQ(Ask(":SGEN:GLOB:SEQ (2.0,'',(BLOCK,0,8,0,'00',((E1,'L',0,'00')),'SEGA',0,0))"), "");
+  EXPECT_EQ(Ask(":SGEN:GLOB:SEQ:SLIS? 1,EXP,0,3"), "status 1: SEQ_UNROLL_NO_BRANCH_ALLOWED");
+}
