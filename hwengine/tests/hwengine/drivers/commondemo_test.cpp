@@ -2,17 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "../descriptiondirectory.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
+#include "demoonbus.h"
 #include "hwengine/firmwareinterface.h"
 #include "modulebus/module_bus.h"
-#include "registry/scopedregistryroot.h"
 
 namespace {
 
@@ -28,44 +26,14 @@ const char* const kDemoGeneratorPin = "GEN1:GENERATOR1 Q";
 // DEMO with the clock module CLK1 (logical address 1) and the generator module GEN1 (an
 // R2318A with a generator and an analyzer front end, logical address 2) on the simulated
 // module bus, allocated and connected by one session.
-class CommonDriversOnDemo : public ::testing::Test {
+class CommonDriversOnDemo : public DemoOnBus {
 protected:
-  void SetUp() override {
-    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
-    bus.Reset();
-    bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
-    bus.AddModule({"VXI0", 2, 4095, 688, 0, 1});
-    description.Describe(
-        "SYSTEM DEMO { COMPONENTS { CLK1 GEN1 } }\n",
-        "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
-        "INSTRUMENT GEN1 = R2318A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }\n");
-    ASSERT_EQ(firmware.OpenSession(session, "common"), 0);
-    ASSERT_EQ(firmware.BeginAdminTransaction(session), 0);
-    ASSERT_EQ(firmware.ReadSystemConfiguration(description.Prefix().c_str(), session), 0)
-        << Collected();
-    ASSERT_EQ(firmware.AllocateSystemDynamic("DEMO", session), 0) << Collected();
-    ASSERT_EQ(firmware.EndAdminTransaction(session), 0);
-    ASSERT_EQ(firmware.ConnectSystem("DEMO", session), 0) << Collected();
-    bus.ClearLog();
-  }
-  void TearDown() override { unsetenv("VYRKESSNOBIOSVERSIONCHECKS"); }
+  void SetUp() override { Build(nullptr, "GEN1"); }
 
-  std::string Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    std::string text;
-    for (const std::string& token : Tokens(list)) text += token + " ";
-    return text;
-  }
   DemoTokens CollectedTokens() {
     ConditionList list;
     firmware.GetConditionList(list, session);
     return Tokens(list);
-  }
-  ExState Set(const char* property, const char* pin, const DataParcel& value) {
-    EXPECT_EQ(firmware.BeginTransaction(session), 0);
-    EXPECT_EQ(firmware.SetProperty(property, pin, value, session), 0) << Collected();
-    return firmware.EndTransaction(VcRcNewRecord, session);
   }
   double Value(const char* property, const char* pin) {
     DataParcel value;
@@ -99,13 +67,7 @@ protected:
     return found;
   }
 
-  registry::ScopedRegistryRoot registryRoot;
-  modulebus::Bus& bus = modulebus::Bus::Shared();
-  modulebus::SimModule clock{bus, "VXI0", 1};
-  modulebus::SimModule generator{bus, "VXI0", 2};
-  DescriptionDirectory description;
-  FirmwareInterface firmware;
-  unsigned short session = 0;
+  modulebus::SimModule& generator = module;
 };
 
 TEST_F(CommonDriversOnDemo, StartingTheCentralModuleRunsTheClockAndWaitsForIt) {

@@ -13,8 +13,8 @@
 class DataParcel;
 class KESS_DBInterface;
 
-// The system DEMO of the clock module CLK1 (VXI0, logical address 1) and the R2318A data module
-// DATA1 (VXI0, logical address 2, its standard generator and analyzer front ends), both on the
+// The system DEMO of the clock module CLK1 (VXI0, logical address 1) and an R2318A data module
+// (VXI0, logical address 2, its standard generator and analyzer front ends), both on the
 // simulated module bus, allocated with the given settings database and connected by one
 // session.
 class DemoOnBus : public ::testing::Test {
@@ -22,8 +22,8 @@ protected:
   DemoOnBus();
   ~DemoOnBus() override;
 
-  // Allocates the system; call it from SetUp.
-  void Build(KESS_DBInterface* database);
+  // Allocates the system with the data module named `dataModule`; call it from SetUp.
+  void Build(KESS_DBInterface* database, const std::string& dataModule = "DATA1");
   // The tokens of the conditions the session collected (and clears them).
   std::string Collected();
   // Sets the property at the pin in one transaction; the transaction's result.
@@ -32,6 +32,7 @@ protected:
   registry::ScopedRegistryRoot root;
   DescriptionDirectory description;
   modulebus::Bus& bus = modulebus::Bus::Shared();
+  modulebus::SimModule clock{bus, "VXI0", 1};
   modulebus::SimModule module{bus, "VXI0", 2};
   FirmwareInterface firmware;
   unsigned short session = 0;
