@@ -26,12 +26,6 @@ bool IsVxiCode(const Dstring& code) {
   return code == "00" || code == "01" || code == "10" || code == "11";
 }
 
-bool HasName(const DstringList& names, const Dstring& name) {
-  for (unsigned long i = 0; i < names.length(); ++i)
-    if (names[i] == name) return true;
-  return false;
-}
-
 void RemoveName(DstringList& names, const Dstring& name) {
   for (unsigned long i = names.length(); i-- > 0;)
     if (names[i] == name) names.remove(i);
@@ -172,7 +166,7 @@ ExState SequenceParser::CheckLabel(const Dstring& label, ConditionList& conditio
       return SeqRefuse(conditions, "SEQ_LABEL_CHARACTERS", blockNumber_, label);
   }
   if (label == "END") return SeqRefuse(conditions, "SEQ_RESERVED_LABEL", blockNumber_, label);
-  if (HasName(labels_, label))
+  if (HasLabel(labels_, label))
     return SeqRefuse(conditions, "SEQ_DUPLICATE_LABEL", blockNumber_, label);
   labels_.append(label);
   return 0;
@@ -291,7 +285,7 @@ ExState SequenceParser::CheckLoop(const LispList& list, WalkState& walk,
 
   walk.afterSync = body.afterSync;
   for (unsigned long i = 0; i < body.referenced.length(); ++i)
-    if (!HasName(walk.referenced, body.referenced[i])) walk.referenced.append(body.referenced[i]);
+    if (!HasLabel(walk.referenced, body.referenced[i])) walk.referenced.append(body.referenced[i]);
   const ExState closed = EndLoopPass(level, body.loopCounts[level - 1], conditions);
   if (closed >= 2) return closed;
   walk.lastLevel = level;
