@@ -16,6 +16,22 @@ function(vyr_library name kind)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
+# vyr_test_headers()
+# Precompiles GoogleTest and the standard headers the tests use most, once for every test program:
+# parsing them again in each batch of test files was a fifth of the tests' compile time.
+function(vyr_test_headers)
+  add_library(vyr_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_headers.cpp)
+  target_link_libraries(vyr_test_headers PRIVATE GTest::gtest)
+  # Compiled as the test programs are, or the compiler would not use the precompiled file.
+  set_target_properties(vyr_test_headers PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(vyr_test_headers PRIVATE -fPIE)
+  target_precompile_headers(vyr_test_headers PRIVATE
+    <gtest/gtest.h> <string> <vector> <filesystem> <fstream> <sstream> <thread>)
+  if(VYR_SANITIZE)
+    target_compile_options(vyr_test_headers PRIVATE -fno-sanitize=address,undefined)
+  endif()
+endfunction()
+
 # vyr_tests(<name> SOURCES_DIR <dir> LINKS <lib>...)
 # One GoogleTest program from every .cpp below SOURCES_DIR, registered with CTest as one test:
 # a sanitizer process per test case would cost more than the cases themselves.
@@ -33,6 +49,7 @@ function(vyr_tests name)
     # and checks stay linked in, so what the libraries do to the tests' memory is caught.
     target_compile_options(${name} PRIVATE -fno-sanitize=address,undefined)
   endif()
+  target_precompile_headers(${name} REUSE_FROM vyr_test_headers)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${name})
 endfunction()
