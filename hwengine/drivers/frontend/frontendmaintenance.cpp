@@ -17,6 +17,8 @@
 namespace {
 
 constexpr double kAutoCalibrationSeconds = 86400;
+constexpr double kSelfCalibrationSeconds = 1800;
+constexpr unsigned long kSelfCalibrationCommand = 0x10120;
 constexpr unsigned long kDacWriteRegister = 505;
 constexpr unsigned long kDacReadRegister = 504;
 constexpr unsigned long kAdcReadRegister = 497;
@@ -75,6 +77,46 @@ int HwDrvR231xStartAutoCalFE::GoAgain(ExState& worst, ConditionList& conditions)
       ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
   worst = std::max(worst, sent);
   return sent < 2 && status != modulereg::kReady ? 1 : 0;
+}
+
+ExState HwDrvR231xStartSelfCalFE::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  SetTimeOut(kSelfCalibrationSeconds);
+  return GetPropertyAtPin("START_SELF_CAL_FE", start_, conditions);
+}
+
+int HwDrvR231xStartSelfCalFE::Execute(ExState& worst, ConditionList& conditions) {
+  started_ = false;
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvR231xStartSelfCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
+  if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  const FwIoMode previous = module.io->GetIoMode();
+  module.io->SetIoMode(FwIoReturnAtOnce);
+  unsigned long status = 0;
+  int again = 0;
+  if (!started_) {
+    const ExState written = module.io->WrDataInRegWithError(
+        *module.instrument, modulereg::kCommand, DataItem(kSelfCalibrationCommand), 0, status,
+        OtherStatAccepted, conditions);
+    worst = std::max(worst, written);
+    started_ = written < 2 && status == modulereg::kReady;
+    again = written < 2 ? 1 : 0;
+  } else {
+    const ExState waited = module.io->WaitForExpStatWithError(*module.instrument, 0, status,
+                                                              OtherStatAccepted, conditions);
+    worst = std::max(worst, waited);
+    again = waited < 2 && status != modulereg::kReady ? 1 : 0;
+  }
+  module.io->SetIoMode(previous);
+  return again;
 }
 
 ExState HwDrvDirectAccessDac::Link(ConditionList& conditions) {
