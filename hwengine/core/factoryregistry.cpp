@@ -35,6 +35,13 @@ bool FactoryRegistry::Add(const char* name, DriverFactory factory) {
   return AddFactory(drivers_, name, factory);
 }
 
+PropertyFactory FactoryRegistry::Replace(const char* name, PropertyFactory factory) {
+  PropertyFactory& entry = properties_[name];
+  const PropertyFactory replaced = entry;
+  entry = factory;
+  return replaced;
+}
+
 PropertyFactory FactoryRegistry::FindProperty(const char* name) const {
   return FindFactory(properties_, name);
 }

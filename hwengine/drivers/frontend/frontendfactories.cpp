@@ -1,11 +1,59 @@
 // frontendfactories.cpp - descriptor-row factories of the front ends' maintenance access
+#include <cstdint>
+
+#include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/frontend/frontendmaintenance.h"
+#include "drivers/frontend/frontendreads.h"
 #include "drivers/identity/moduleidentity.h"
 #include "drivers/shared/rowfactory.h"
+#include "hwengine/enumtables.h"
 #include "hwengine/factoryregistration.h"
+#include "hwengine/simpleparameterproperties.h"
+#include "hwengine/singleparameterdrivers.h"
 
 namespace {
 
+constexpr unsigned long kCalModeRegister = 498;
+constexpr unsigned long kFeedbackRegister = 288;
+constexpr unsigned long kSynchronizedRegister = 41513;
+constexpr unsigned long kSyncPhaseOffsetRegister = 41514;
+
+const EnumValueRow kFeedbackSwitch[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
+
+HardwareDriver* MakeCalModeDriver() {
+  return new PinSingleParameterHardwareDriver("CAL_MODE", kCalModeRegister, 1);
+}
+
+HardwareDriver* MakeFeedbackDriver() {
+  return new PinEnumParameterHardwareDriver("REC_FB", kFeedbackRegister, kFeedbackSwitch, 0);
+}
+
+// An offline front end counts as synchronised.
+Property* MakeSynchronized(const char* name, int dataType, const void* resetValue,
+                           const char* attribute, int semanticType, unsigned short categoryFlags) {
+  static const std::uint32_t kOfflineSynchronized = 1;
+  return new PinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute,
+                                                semanticType, categoryFlags,
+                                                kSynchronizedRegister, &kOfflineSynchronized);
+}
+
+Property* MakeSyncPhaseOffset(const char* name, int dataType, const void* resetValue,
+                              const char* attribute, int semanticType,
+                              unsigned short categoryFlags) {
+  return new PinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute,
+                                                semanticType, categoryFlags,
+                                                kSyncPhaseOffsetRegister);
+}
+
+const FactoryRegistration kSelfCal("HwDrvR231xStartSelfCalFE",
+                                   &MakeDriver<HwDrvR231xStartSelfCalFE>);
+const FactoryRegistration kCalMode("HwDrvR231xCalMode", &MakeCalModeDriver);
+const FactoryRegistration kFeedback("HwDrvR231xRecFb", &MakeFeedbackDriver);
+const FactoryRegistration kDacAccess("RdPropR23XXaDacAccess",
+                                     &MakeRowProperty<RdPropR23XXaDacAccess>);
+const FactoryRegistration kCurve("RdPropR231xCurve", &MakeRowProperty<RdPropR231xCurve>);
+const FactoryRegistration kSynchronized("RdPropR231xSynchronized", &MakeSynchronized);
+const FactoryRegistration kSyncPhaseOffset("RdPropR231xSyncPhaseOffset", &MakeSyncPhaseOffset);
 const FactoryRegistration kAutoCal("HwDrvR231xStartAutoCalFE",
                                    &MakeDriver<HwDrvR231xStartAutoCalFE>);
 const FactoryRegistration kDacWrite("HwDrvDirectAccessDac", &MakeDriver<HwDrvDirectAccessDac>);

@@ -17,26 +17,14 @@
 namespace {
 
 constexpr double kAutoCalibrationSeconds = 86400;
+constexpr double kSelfCalibrationSeconds = 1800;
+constexpr unsigned long kSelfCalibrationCommand = 0x10120;
 constexpr unsigned long kDacWriteRegister = 505;
 constexpr unsigned long kDacReadRegister = 504;
 constexpr unsigned long kAdcReadRegister = 497;
 constexpr unsigned long kStateRegister = 256;
 constexpr unsigned long kNPointSubCode = 32786;
 constexpr std::size_t kNPointBytes = 288;
-
-// The unsigned value of a numeric item; a text counts 0.
-unsigned long Whole(const DataItem& item) {
-  if (item.ValueType() == DIuintT) return item.u();
-  if (item.ValueType() == DIintT) return static_cast<unsigned long>(item.i());
-  const double value = ClockNumber(item);
-  return std::isfinite(value) && value >= 0 ? static_cast<unsigned long>(value) : 0;
-}
-
-void PutBigEndian(std::vector<unsigned char>& block, std::size_t at, const void* value,
-                  std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(value);
-  for (std::size_t k = 0; k < size; ++k) block[at + k] = bytes[size - 1 - k];
-}
 
 }  // namespace
 
@@ -59,7 +47,7 @@ ExState HwDrvR231xStartAutoCalFE::Link(ConditionList& conditions) {
 
 int HwDrvR231xStartAutoCalFE::Execute(ExState& worst, ConditionList& conditions) {
   if (start_ == nullptr) return 0;
-  command_ = DataItem(CommandOf(Whole(start_->NewValue())));
+  command_ = DataItem(CommandOf(WholeNumber(start_->NewValue())));
   return GoAgain(worst, conditions);
 }
 
@@ -77,6 +65,46 @@ int HwDrvR231xStartAutoCalFE::GoAgain(ExState& worst, ConditionList& conditions)
   return sent < 2 && status != modulereg::kReady ? 1 : 0;
 }
 
+ExState HwDrvR231xStartSelfCalFE::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  SetTimeOut(kSelfCalibrationSeconds);
+  return GetPropertyAtPin("START_SELF_CAL_FE", start_, conditions);
+}
+
+int HwDrvR231xStartSelfCalFE::Execute(ExState& worst, ConditionList& conditions) {
+  started_ = false;
+  return GoAgain(worst, conditions);
+}
+
+int HwDrvR231xStartSelfCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
+  if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) {
+    worst = std::max(worst, found);
+    return 0;
+  }
+  const FwIoMode previous = module.io->GetIoMode();
+  module.io->SetIoMode(FwIoReturnAtOnce);
+  unsigned long status = 0;
+  int again = 0;
+  if (!started_) {
+    const ExState written = module.io->WrDataInRegWithError(
+        *module.instrument, modulereg::kCommand, DataItem(kSelfCalibrationCommand), 0, status,
+        OtherStatAccepted, conditions);
+    worst = std::max(worst, written);
+    started_ = written < 2 && status == modulereg::kReady;
+    again = written < 2 ? 1 : 0;
+  } else {
+    const ExState waited = module.io->WaitForExpStatWithError(*module.instrument, 0, status,
+                                                              OtherStatAccepted, conditions);
+    worst = std::max(worst, waited);
+    again = waited < 2 && status != modulereg::kReady ? 1 : 0;
+  }
+  module.io->SetIoMode(previous);
+  return again;
+}
+
 ExState HwDrvDirectAccessDac::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
@@ -92,9 +120,10 @@ int HwDrvDirectAccessDac::Execute(ExState& worst, ConditionList& conditions) {
                                    access_->GetName(), items.length(), 3ul));
     return 0;
   }
-  const unsigned long word = ((Whole(items[0]) << 24) | ((Whole(items[1]) << 16) & 0xFFFFFF) |
-                              (Whole(items[2]) & 0xFFFF)) &
-                             0xFFFFFFFFul;
+  const unsigned long word =
+      ((WholeNumber(items[0]) << 24) | ((WholeNumber(items[1]) << 16) & 0xFFFFFF) |
+       (WholeNumber(items[2]) & 0xFFFF)) &
+      0xFFFFFFFFul;
   word_ = DataItem(word);
   return GoAgain(worst, conditions);
 }
@@ -124,7 +153,8 @@ ExState RdParcelPropDirectAccess::GetCurrentValue(DataParcel& value, ConditionLi
   if (value.length() < needed)
     return Report(conditions, 2, "FW_ERR_DIRECT_ACCESS_REQUEST", GetName(), value.length(), needed);
   const unsigned long subCode =
-      adc_ ? Whole(value[0]) : ((Whole(value[0]) & 0xFF) << 8) | (Whole(value[1]) & 0xFF);
+      adc_ ? WholeNumber(value[0])
+           : ((WholeNumber(value[0]) & 0xFF) << 8) | (WholeNumber(value[1]) & 0xFF);
   value.remove();
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
@@ -172,15 +202,15 @@ std::vector<unsigned char> HwDrvNPointParams::Encode(const DataParcel& items) {
   std::vector<unsigned char> block(kNPointBytes, 0);
   for (unsigned long k = 0; k < 3; ++k) {
     const double value = ClockNumber(items[k]);
-    PutBigEndian(block, 8 * k, &value, sizeof value);
+    PutBigEndian(block.data() + 8 * k, &value, sizeof value);
   }
   const unsigned pairs = static_cast<unsigned>((items.length() - kFewestItems) / 2);
-  PutBigEndian(block, 24, &pairs, sizeof pairs);
-  const unsigned word = static_cast<unsigned>(Whole(items[3]));
-  PutBigEndian(block, 28, &word, sizeof word);
+  PutBigEndian(block.data() + 24, &pairs, sizeof pairs);
+  const unsigned word = static_cast<unsigned>(WholeNumber(items[3]));
+  PutBigEndian(block.data() + 28, &word, sizeof word);
   for (unsigned k = 0; k < 2 * pairs; ++k) {
     const float value = static_cast<float>(ClockNumber(items[kFewestItems + k]));
-    PutBigEndian(block, 32 + 4 * k, &value, sizeof value);
+    PutBigEndian(block.data() + 32 + 4 * k, &value, sizeof value);
   }
   return block;
 }

@@ -23,6 +23,20 @@ private:
   DataItem command_;
 };
 
+// Starts the self calibration of the front ends of a module: 0x10120 into the command register
+// (checked write, repeated until the module takes it), then the wait for the module's expected
+// status. The transfers return at once while the driver runs; it may take half an hour.
+class HwDrvR231xStartSelfCalFE : public HardwareDriver {
+public:
+  ExState Link(ConditionList& conditions) override;
+  int Execute(ExState& worst, ConditionList& conditions) override;
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
+
+private:
+  Property* start_ = nullptr;
+  bool started_ = false;
+};
+
 // Writes the raw DAC word of "DIRECT_ACCESS_DAC" (items d0, d1, d2) to register 505:
 // (d0 << 24) | ((d1 << 16) & 0xFFFFFF) | (d2 & 0xFFFF). A parcel of fewer than three items is
 // refused with FW_ERR_DIRECT_ACCESS_REQUEST.

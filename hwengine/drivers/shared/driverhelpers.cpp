@@ -38,6 +38,18 @@ double ClockNumber(const DataItem& item) {
   }
 }
 
+unsigned long WholeNumber(const DataItem& item) {
+  if (item.ValueType() == DIuintT) return item.u();
+  if (item.ValueType() == DIintT) return static_cast<unsigned long>(item.i());
+  const double value = ClockNumber(item);
+  return std::isfinite(value) && value >= 0 ? static_cast<unsigned long>(value) : 0;
+}
+
+void PutBigEndian(unsigned char* at, const void* value, unsigned long size) {
+  const auto* bytes = static_cast<const unsigned char*>(value);
+  for (unsigned long k = 0; k < size; ++k) at[k] = bytes[size - 1 - k];
+}
+
 long EnumCode(const DataItem& value, const EnumValueRow* table) {
   if (value.ValueType() == DIuintT) return static_cast<long>(value.u());
   if (value.ValueType() != DIstringT) return -1;

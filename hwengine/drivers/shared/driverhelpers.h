@@ -19,6 +19,12 @@ float SqrtF(float x);
 double BigEndianToDouble(unsigned firstWord, unsigned secondWord);
 // The value of a numeric item, whatever its kind; NaN for a text.
 double ClockNumber(const DataItem& item);
+// The unsigned value of a numeric item (an int as its bit pattern, a negative or non-finite
+// number 0); a text counts 0.
+unsigned long WholeNumber(const DataItem& item);
+// Writes the value's `size` bytes big-endian from `at` (the value as it lies in memory):
+//   const float x = 1.5f;  PutBigEndian(block.data() + 36, &x, sizeof x);
+void PutBigEndian(unsigned char* at, const void* value, unsigned long size);
 // ClockNumber of the property's new value; 0 without a property.
 double NewNumber(const Property* property);
 // Whether the property's value state is Changed.

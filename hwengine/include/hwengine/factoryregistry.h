@@ -20,6 +20,10 @@ public:
   bool Add(const char* name, HandlerFactory factory);
   bool Add(const char* name, DriverFactory factory);
 
+  // Puts the property factory in the name's place and answers the one it replaced (null when
+  // none): a test stands a scripted property in for a module's one this way.
+  PropertyFactory Replace(const char* name, PropertyFactory factory);
+
   // Null for a null or unregistered name.
   PropertyFactory FindProperty(const char* name) const;
   HandlerFactory FindHandler(const char* name) const;

@@ -43,6 +43,13 @@ TEST(FactoryRegistry, ANameKeepsItsFirstFactory) {
   EXPECT_EQ(registry.FindHandler("PropHdlrTest"), &MakeNoHandler);
 }
 
+TEST(FactoryRegistry, AReplacedPropertyFactoryStandsInAndTheOldOneIsAnswered) {
+  FactoryRegistry registry;
+  EXPECT_EQ(registry.Replace("PropTest", &MakeParcelProperty), nullptr);
+  EXPECT_EQ(registry.Replace("PropTest", &MakeReadOnlyProperty), &MakeParcelProperty);
+  EXPECT_EQ(registry.FindProperty("PropTest"), &MakeReadOnlyProperty);
+}
+
 TEST(FactoryRegistry, TheCoreFactoriesAreRegisteredWhenTheLibraryLoads) {
   const FactoryRegistry& global = FactoryRegistry::Global();
   EXPECT_EQ(global.FindProperty("ReadOnlyProperty"), &MakeReadOnlyProperty);

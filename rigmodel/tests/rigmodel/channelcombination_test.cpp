@@ -139,10 +139,12 @@ TEST_F(ChannelCombination, APartnerLeavingACombinationGetsItsDefaultsBack) {
     const char* frontEnd;
     double format;
   };
-  const Case cases[] = {{"FE_R2316A", 1.0}, {"FE_S2346A", 3.0}};
+  // R1 (2) stands for a format the partner was given; an R2316A partner goes back to RZ.
+  const Case cases[] = {{"FE_R2316A", 1.0}, {"FE_S2346A", 2.0}};
   for (const Case& c : cases) {
     FrontEnd("0102003", c.frontEnd);
-    ASSERT_EQ(Commit("FORMat", "0102003", One(3ul)), 0);
+    ASSERT_EQ(Commit("FORMat", "0102003", One(2ul)), 0)
+        << testing::PrintToString(ConditionTokens());
     ASSERT_EQ(Commit("SIGNAL_PERFORMANCE", "0102003", One(1ul)), 0);
     EXPECT_EQ(InTransaction([&] { return Handler::ResetCacPartner("0102003", conditions); }), 0);
     EXPECT_DOUBLE_EQ(Value("FORMat", "0102003"), c.format) << c.frontEnd;

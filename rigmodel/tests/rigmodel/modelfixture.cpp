@@ -1,6 +1,7 @@
 // modelfixture.cpp - temporary directories, description files and commands of the model tests
 #include "modelfixture.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
+#include "modulebus/module_bus.h"
 #include "parser/parserclass.h"
 
 const char* const ModelFixture::kTwoSystems =
@@ -87,4 +89,14 @@ std::vector<std::string> ModelFixture::ErrorTokens(const char* handle, int clien
     entries.append(condition);
   }
   return Tokens(entries);
+}
+
+void ModelFixture::AnswerSequencerList(unsigned long address) {
+  constexpr unsigned long kReadBlock = 402;
+  constexpr unsigned long kSequencerListCode = 0x8005;
+  constexpr std::uint8_t kWords = 16;
+  std::vector<std::uint8_t> list(2 + 2 * kWords, 0);
+  list[1] = kWords;
+  modulebus::Bus::Shared().Module("VXI0", address).OnCommand(kReadBlock, kSequencerListCode,
+                                                             {{}, {}, {list}, {}});
 }

@@ -32,6 +32,10 @@ protected:
   std::string NextError(const char* handle, int client = kClient);
   // Reads the client's queue on handle until "No error": the catalogue token of each entry.
   std::vector<std::string> ErrorTokens(const char* handle, int client = kClient);
+  // The data module at the logical address of the simulated bus answers the read of its
+  // sequencer instruction list as a module does: with the list it holds, 16 zero words. The
+  // model reads that list when it starts.
+  static void AnswerSequencerList(unsigned long address);
 
   registry::ScopedRegistryRoot registryRoot;
   // Made, and named in the environment, before the instrument reads its database directory.

@@ -55,9 +55,9 @@ Property* MakeScriptedAnswer(const char* name, int dataType, const void* resetVa
 
 bool RegisterScriptedAnswers() {
   FactoryRegistry& registry = FactoryRegistry::Global();
-  registry.Add("RdPropR2322ExtErrRate", &MakeScriptedAnswer);
+  registry.Replace("RdPropExtBer", &MakeScriptedAnswer);
   registry.Add("RdPropR2322ErrRate", &MakeScriptedAnswer);
-  return registry.FindProperty("RdPropR2322ExtErrRate") == &MakeScriptedAnswer &&
+  return registry.FindProperty("RdPropExtBer") == &MakeScriptedAnswer &&
          registry.FindProperty("RdPropR2322ErrRate") == &MakeScriptedAnswer;
 }
 

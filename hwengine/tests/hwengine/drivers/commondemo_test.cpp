@@ -1,7 +1,9 @@
-// commondemo_test.cpp - run/stop and the group multiplexer end to end on the demonstration system
+// commondemo_test.cpp - run/stop, multiplexer, pulse form and sequencer lists end to end on the demonstration system
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,60 @@ TEST_F(CommonDriversOnDemo, AFailedTransactionLeavesRunStopAtItsResetValue) {
   ASSERT_EQ(firmware.SetProperty("GAMUX", kDemoGeneratorPin, One(64.0f), session), 0);
   EXPECT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 2);
   EXPECT_EQ(Text("RUN_STOP", kDemoClockPin), Dstring("STOP_NORMAL_MODULES"));
+}
+
+TEST_F(CommonDriversOnDemo, ASequencerListReachesTheModuleAsItsBlockAndReadsBack) {
+  DataParcel words;
+  for (const unsigned long word : {0x0102ul, 0x0304ul, 0xffffful}) words.append(DataItem(word));
+  ASSERT_EQ(Set("SEQ_INSTRUCTIONS", kDemoGeneratorPin, words), 0) << Collected();
+  std::vector<Call> blocks;
+  for (const Call& call : generator.Calls())
+    if (call.op == Op::WriteComplex) blocks.push_back(call);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].reg, 384u);
+  EXPECT_EQ(blocks[0].value, 0x8000u);
+  const std::vector<std::uint8_t> block = {0, 3, 1, 2, 3, 4, 0xff, 0xff};
+  EXPECT_EQ(blocks[0].data, block);
+
+  // The module answers the block it holds; the read-back gives the words again.
+  generator.OnCommand(402, 0x8005, {{}, {}, {block}, {}});
+  DataParcel read;
+  ASSERT_EQ(firmware.GetProperty("SEQ_INSTRUCTIONS", kDemoGeneratorPin, read, 0, session), 0)
+      << Collected();
+  ASSERT_EQ(read.length(), 3u);
+  EXPECT_EQ(read[0].u(), 0x0102u);
+  EXPECT_EQ(read[1].u(), 0x0304u);
+  EXPECT_EQ(read[2].u(), 0xffffu);
+}
+
+TEST_F(CommonDriversOnDemo, WidthAndDelayOfAGeneratorPinReachItsDelayRegisters) {
+  const double offset = Value("DELAY_OFFSET", kDemoGeneratorPin);
+  ASSERT_EQ(firmware.BeginTransaction(session), 0);
+  ASSERT_EQ(firmware.SetProperty("FORMat", kDemoGeneratorPin, One(1ul), session), 0) << Collected();
+  ASSERT_EQ(firmware.SetProperty("DELay", kDemoGeneratorPin, One(3e-9f), session), 0);
+  ASSERT_EQ(firmware.SetProperty("WIDTh", kDemoGeneratorPin, One(2e-9f), session), 0);
+  ASSERT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 0) << Collected();
+
+  // The leading edge at the delay, the trailing edge a width later, both behind the offset.
+  const float leading = static_cast<float>(3e-9 + offset);
+  const float trailing = static_cast<float>(static_cast<double>(3e-9f) + 2e-9f + offset);
+  EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL1", kDemoGeneratorPin)), leading);
+  EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL2", kDemoGeneratorPin)), trailing);
+  // The last word written into the register while the module's pin 1 (GEN1 Q) was selected.
+  const DemoWrites writes = generator.Writes();
+  const auto written = [&](unsigned long reg) {
+    unsigned long selected = 0;
+    float value = -1.0f;
+    for (const RegisterWrite& write : writes) {
+      if (write.reg == 127) selected = write.value;
+      if (write.reg != reg || selected != 1) continue;
+      const std::uint32_t word = write.value;
+      std::memcpy(&value, &word, sizeof value);
+    }
+    return value;
+  };
+  EXPECT_FLOAT_EQ(written(225), leading);
+  EXPECT_FLOAT_EQ(written(226), trailing);
 }
 
 }  // namespace

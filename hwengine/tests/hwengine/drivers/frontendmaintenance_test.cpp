@@ -1,11 +1,14 @@
-// frontendmaintenance_test.cpp - front-end calibration start, raw access, serial numbers, both states, N-point block
+// frontendmaintenance_test.cpp - front-end calibration start, raw access, serial numbers, both states, N-point block, curves, sync reads
 #include "drivers/frontend/frontendmaintenance.h"
+#include "drivers/frontend/frontendreads.h"
 #include "drivers/identity/moduleidentity.h"
 
 #include <cstdint>
 
 #include "../driverfixture.h"
 #include "../networkfixture.h"
+#include "hwengine/factoryregistry.h"
+#include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
 
@@ -213,6 +216,155 @@ TEST_F(FrontEndMaintenance, TheNPointBlockHoldsUpTo32PairsAndNeedsItsHead) {
     if (items >= 6) {  // the first pair: 4.0f, 5.0f
       EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 32, block.begin() + 40),
                 (std::vector<std::uint8_t>{0x40, 0x80, 0, 0, 0x40, 0xa0, 0, 0}));
+    }
+  }
+}
+
+TEST_F(FrontEndMaintenance, TheSelfCalibrationIsWrittenUntilTakenThenAwaited) {
+  auto* driver = new HwDrvR231xStartSelfCalFE;
+  Property* start = Make(Plain("START_SELF_CAL_FE", DIuintT), driver);
+  ASSERT_EQ(driver->Link(conditions), 0);
+  EXPECT_EQ(driver->GetTimeOut(), 1800.0);
+  const FwIoMode mode = io.GetIoMode();
+  Set(start, One(1ul));
+  module.ScriptRegisterStatus(32, {modulebus::kStatusBusy});
+  EXPECT_EQ(driver->Execute(worst, conditions), 1);   // not taken
+  EXPECT_EQ(driver->GoAgain(worst, conditions), 1);   // taken, now the wait
+  module.ScriptStatus({modulebus::kStatusBusy});
+  EXPECT_EQ(driver->GoAgain(worst, conditions), 1);
+  EXPECT_EQ(driver->GoAgain(worst, conditions), 0);
+  EXPECT_EQ(WriteAttempts(module, 32), 2u);
+  EXPECT_EQ(Writes(), (Writes_{{32, 0x10120}}));
+  EXPECT_EQ(worst, 0);
+  EXPECT_EQ(io.GetIoMode(), mode) << "the I/O mode is restored after each call";
+
+  // A new start writes the command again; nothing set, nothing written.
+  Fresh();
+  EXPECT_EQ(Run(*driver), 0);
+  EXPECT_EQ(Writes(), (Writes_{{32, 0x10120}}));
+  start->Reset();
+  Fresh();
+  EXPECT_EQ(Run(*driver), 0);
+  EXPECT_TRUE(module.Calls().empty());
+}
+
+TEST_F(FrontEndMaintenance, CalibrationModeAndFeedbackGoToTheirRegisters) {
+  struct Case {
+    const char* factory;
+    const char* property;
+    DataItem value;
+    RegisterWrite last;
+  } const cases[] = {{"HwDrvR231xCalMode", "CAL_MODE", DataItem(5ul), {498, 5}},
+                     {"HwDrvR231xRecFb", "REC_FB", DataItem(Dstring("ON")), {288, 1}},
+                     {"HwDrvR231xRecFb", "REC_FB", DataItem(Dstring("OFF")), {288, 0}},
+                     {"HwDrvR231xRecFb", "REC_FB", DataItem(1ul), {288, 1}}};
+  for (const Case& c : cases) {
+    Fresh();
+    DriverFactory factory = FactoryRegistry::Global().FindDriver(c.factory);
+    ASSERT_NE(factory, nullptr) << c.factory;
+    HardwareDriver* driver = factory();
+    Property* property = Make(Plain(c.property, c.value.ValueType()), driver);
+    ASSERT_EQ(driver->Link(conditions), 0) << c.factory;
+    Set(property, One(c.value));
+    EXPECT_EQ(Run(*driver), 0);
+    ASSERT_FALSE(Writes().empty()) << c.factory;
+    EXPECT_EQ(Writes().back(), c.last) << c.factory;
+    EXPECT_EQ(worst, 0) << c.factory;
+  }
+}
+
+TEST_F(FrontEndMaintenance, TheDacWordIsReadForTheRequestedDac) {
+  auto* read = new RdPropR23XXaDacAccess("DAC_ACCESS", DIuintT, nullptr, "", 0, 0);
+  Anchor(read, {pin});
+  ASSERT_EQ(read->Link(conditions), 0);
+  module.ScriptReads(272, {77});
+  DataParcel request = One(4ul);
+  EXPECT_EQ(read->GetCurrentValue(request, conditions), 0);
+  EXPECT_EQ(Writes(), (Writes_{{127, 3}, {400, 36879}, {32, 4}}));
+  ASSERT_EQ(request.length(), 2u);
+  EXPECT_EQ(request[0].u(), 4u);
+  EXPECT_EQ(request[1].u(), 77u);
+
+  Fresh();
+  DataParcel none;
+  EXPECT_EQ(read->GetCurrentValue(none, conditions), 2);
+  EXPECT_TRUE(module.Calls().empty());
+  EXPECT_EQ(ConditionTokens(), TokenList{"FW_ERR_DIRECT_ACCESS_REQUEST"});
+}
+
+TEST_F(FrontEndMaintenance, TheParameterCurveIsReadByItsSelector) {
+  auto* curve = new RdPropR231xCurve("PARAM_CURVE", DIstringT, "", "", 0, 0);
+  Anchor(curve, {pin});
+  ASSERT_EQ(curve->Link(conditions), 0);
+  const std::vector<std::uint8_t> text = {0, 0, 0, 6, 'C', 'U', 'R', 'V', 'E', 0};
+  struct Case {
+    DataParcel request;
+    unsigned long subCode;
+    std::vector<std::uint8_t> reply;
+    const char* expected;
+  } cases[] = {{DataParcel(), 65542, text, "CURVE"},
+               {One(2ul), 65543, text, "CURVE"},
+               {One(0ul), 65542, text, "CURVE"},
+               {Items({1ul, 2ul}), 65542, text, "CURVE"},
+               {DataParcel(), 65542, {0, 0, 0, 0}, ""}};
+  for (Case& c : cases) {
+    Fresh();
+    AnswerBlock(module, 402, c.subCode, c.reply);
+    EXPECT_EQ(curve->GetCurrentValue(c.request, conditions), 0) << c.subCode;
+    EXPECT_EQ(Writes(), (Writes_{{127, 3}, {402, static_cast<std::uint32_t>(c.subCode)}, {32, 4}}));
+    ASSERT_EQ(c.request.length(), 1u);
+    EXPECT_EQ(c.request[0].s(), Dstring(c.expected));
+    AnswerBlock(module, 402, c.subCode, {});
+  }
+}
+
+TEST_F(FrontEndMaintenance, SynchronisationReadBacksComeFromTheirRegisters) {
+  struct Case {
+    const char* factory;
+    const char* property;
+    int dataType;
+    std::uint32_t word;
+    unsigned long reg;
+  } const cases[] = {{"RdPropR231xSynchronized", "SYNCHRONIZED", DIuintT, 0, 41513},
+                     {"RdPropR231xSyncPhaseOffset", "SYNC_PHASE_OFFSET", DIfloatT, Bits(0.25f),
+                      41514}};
+  const float resetOffset = 0.5f;
+  for (const Case& c : cases) {
+    Fresh();
+    PropertyFactory factory = FactoryRegistry::Global().FindProperty(c.factory);
+    ASSERT_NE(factory, nullptr) << c.factory;
+    Property* read = Anchor(factory(c.property, c.dataType, c.dataType == DIfloatT ? &resetOffset
+                                                                                   : nullptr,
+                                    "", 0, 0),
+                            {pin});
+    ASSERT_EQ(read->Link(conditions), 0);
+    module.ScriptReads(272, {c.word});
+    DataParcel online;
+    EXPECT_EQ(read->GetCurrentValue(online, conditions), 0) << c.factory;
+    EXPECT_EQ(Writes(), (Writes_{{127, 3}, {400, static_cast<std::uint32_t>(c.reg)}, {32, 4}}));
+    ASSERT_EQ(online.length(), 1u);
+    if (c.dataType == DIfloatT) {
+      EXPECT_EQ(online[0].f(), 0.25f);
+    } else {
+      EXPECT_EQ(online[0].u(), 0u);
+    }
+  }
+  // Offline a front end counts as synchronised at its reset phase offset.
+  instrument.SetIoPathToken(IoPathOffline, 1);
+  for (const Case& c : cases) {
+    Fresh();
+    Property* read = Anchor(FactoryRegistry::Global().FindProperty(c.factory)(
+                                c.property, c.dataType,
+                                c.dataType == DIfloatT ? &resetOffset : nullptr, "", 0, 0),
+                            {pin});
+    DataParcel offline;
+    EXPECT_EQ(read->GetCurrentValue(offline, conditions), 0);
+    EXPECT_TRUE(module.Calls().empty());
+    ASSERT_EQ(offline.length(), 1u);
+    if (c.dataType == DIfloatT) {
+      EXPECT_EQ(offline[0].f(), resetOffset);
+    } else {
+      EXPECT_EQ(offline[0].u(), 1u);
     }
   }
 }

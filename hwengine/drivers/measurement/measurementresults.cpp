@@ -1,0 +1,188 @@
+// measurementresults.cpp - bit error counts and timing, level and eye-diagram streams read back from the analyzer
+#include "drivers/measurement/measurementresults.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "basetypes/dataparcel.h"
+#include "basetypes/u_int64.h"
+#include "drivers/common/instrumentpins.h"
+#include "drivers/shared/moduleaccess.h"
+#include "drivers/shared/moduleregisters.h"
+#include "hwengine/moduleio.h"
+#include "hwengine/pin.h"
+
+namespace {
+
+constexpr unsigned long kExtendedErrorRateCode = 131072;
+constexpr std::size_t kErrorEntryBytes = 36;
+constexpr unsigned long kStreamCode = 32785;
+constexpr std::size_t kStreamHeadBytes = 64;
+constexpr std::size_t kStreamCountOffset = 8;
+constexpr unsigned long kFirstStatusRegister = 300;
+constexpr unsigned long kLastStatusRegister = 307;
+constexpr std::time_t kFullReadSeconds = 2;
+
+// Status flags of a stream.
+constexpr unsigned long kFlagData = 0x1;
+constexpr unsigned long kFlagPartA = 0x2;
+constexpr unsigned long kFlagPartB = 0x4;
+constexpr unsigned long kFlagPending = 0x8;
+
+std::uint32_t WordAt(const std::vector<unsigned char>& bytes, std::size_t at) {
+  return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+         std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+float FloatAt(const std::vector<unsigned char>& bytes, std::size_t at) {
+  const std::uint32_t word = WordAt(bytes, at);
+  float value = 0;
+  std::memcpy(&value, &word, sizeof value);
+  return value;
+}
+
+u_int64 CounterAt(const std::vector<unsigned char>& bytes, std::size_t at) {
+  return u_int64(WordAt(bytes, at), WordAt(bytes, at + 4));
+}
+
+// The four counters A, B, C, D from `at` as the items A + B, C + D, C, D.
+void AppendCounts(const std::vector<unsigned char>& bytes, std::size_t at, DataParcel& value) {
+  const u_int64 a = CounterAt(bytes, at);
+  const u_int64 b = CounterAt(bytes, at + 8);
+  const u_int64 c = CounterAt(bytes, at + 16);
+  const u_int64 d = CounterAt(bytes, at + 24);
+  value.append(DataItem(static_cast<double>(a + b)));
+  value.append(DataItem(static_cast<double>(c + d)));
+  value.append(DataItem(static_cast<double>(c)));
+  value.append(DataItem(static_cast<double>(d)));
+}
+
+}  // namespace
+
+ExState RdPropExtBer::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  pins_ = AnchorPins(*this);
+  return 0;
+}
+
+ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  if (module.IsOffline()) {
+    for (const Pin* pin : pins_) {
+      value.append(DataItem(pin->GetSignalName()));
+      for (int k = 0; k < 4; ++k) value.append(DataItem(0.0));
+    }
+    return 0;
+  }
+  std::vector<unsigned char> reply;
+  const ExState read = module.ReadReply(modulereg::kReadBlock, kExtendedErrorRateCode, reply,
+                                        modulereg::kTimeOut, conditions);
+  if (read >= 2 || reply.size() < 4) return read;
+  const std::size_t answered = (reply.size() - 4) / kErrorEntryBytes;
+  const std::size_t entries = std::min<std::size_t>(WordAt(reply, 0), answered);
+  for (std::size_t i = 0; i < entries; ++i) {
+    const std::size_t at = 4 + kErrorEntryBytes * i;
+    const std::uint32_t index = WordAt(reply, at);
+    if (index < 1 || index > pins_.size()) continue;
+    value.append(DataItem(pins_[index - 1]->GetSignalName()));
+    AppendCounts(reply, at + 4, value);
+  }
+  return read;
+}
+
+RdPropOTimDataStream::RdPropOTimDataStream(const char* name, int dataType,
+                                           const void* resetValue, const char* attribute,
+                                           int semanticType, unsigned short categoryFlags)
+    : RdPropOTimDataStream(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                           1) {}
+
+RdPropOTimDataStream::RdPropOTimDataStream(const char* name, int dataType,
+                                           const void* resetValue, const char* attribute,
+                                           int semanticType, unsigned short categoryFlags,
+                                           unsigned axes)
+    : ReadOnlyParcelProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
+      axes_(axes) {}
+
+RdPropEyeDiagramDataStream::RdPropEyeDiagramDataStream(const char* name, int dataType,
+                                                       const void* resetValue,
+                                                       const char* attribute, int semanticType,
+                                                       unsigned short categoryFlags)
+    : RdPropOTimDataStream(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                           2) {}
+
+ExState RdPropOTimDataStream::Link(ConditionList& conditions) { return GetPin(pin_, conditions); }
+
+ExState RdPropOTimDataStream::ReadFlags(unsigned long& flags, ConditionList& conditions) const {
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  flags = 0;
+  const unsigned long pinNumber = static_cast<unsigned long>(pin_->GetPinNumber());
+  for (unsigned long reg = kFirstStatusRegister; reg <= kLastStatusRegister; ++reg) {
+    DataItem word(0ul);
+    const ExState read = module.io->RdDataOutRegWithWait(*module.instrument, reg, word, 0,
+                                                         conditions, modulereg::kTimeOut);
+    if (read >= 2) return read;
+    if (((word.u() >> 24) & 0xFF) == pinNumber) {
+      flags = word.u() & 0xFF;
+      return read;
+    }
+  }
+  return 0;
+}
+
+void RdPropOTimDataStream::AppendRecords(const std::vector<unsigned char>& reply,
+                                         DataParcel& value) const {
+  if (reply.size() < kStreamHeadBytes) return;
+  const std::size_t recordBytes = 4 * axes_ + 32 + 4;
+  const std::size_t answered = (reply.size() - kStreamHeadBytes) / recordBytes;
+  const std::size_t records = std::min<std::size_t>(WordAt(reply, kStreamCountOffset), answered);
+  if (records == 0) return;
+  value.append(DataItem(pin_->GetSignalName()));
+  value.append(DataItem(0ul));
+  for (std::size_t r = 0; r < records; ++r) {
+    const std::size_t at = kStreamHeadBytes + recordBytes * r;
+    for (unsigned k = 0; k < axes_; ++k)
+      value.append(DataItem(static_cast<double>(FloatAt(reply, at + 4 * k))));
+    AppendCounts(reply, at + 4 * axes_, value);
+    value.append(DataItem(static_cast<unsigned long>(WordAt(reply, at + 4 * axes_ + 32))));
+  }
+}
+
+ExState RdPropOTimDataStream::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  value.remove();
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  const std::time_t now = std::time(nullptr);
+  const bool due = now - lastRead_ >= kFullReadSeconds;
+  if (due) lastRead_ = now;
+  if (module.IsOffline()) {
+    value.append(DataItem(pin_->GetSignalName()));
+    value.append(DataItem(1ul));
+    for (unsigned k = 1; k <= axes_ + 4; ++k) value.append(DataItem(static_cast<double>(k)));
+    value.append(DataItem(1ul));
+    return 0;
+  }
+  ExState worst = module.SelectPin(conditions);
+  if (worst >= 2) return worst;
+  unsigned long flags = 0;
+  const ExState searched = ReadFlags(flags, conditions);
+  worst = std::max(worst, searched);
+  if (searched >= 2) return worst;
+  const bool data = (flags & kFlagData) != 0;
+  const bool pending = (flags & kFlagPending) != 0;
+  const bool part = (flags & (kFlagPartA | kFlagPartB)) != 0;
+  if ((data && (pending || due)) || (!pending && part)) {
+    std::vector<unsigned char> reply;
+    const ExState read = module.ReadReply(modulereg::kReadBlock, kStreamCode, reply,
+                                          modulereg::kTimeOut, conditions);
+    worst = std::max(worst, read);
+    if (read < 2) AppendRecords(reply, value);
+    return worst;
+  }
+  value.append(DataItem(pin_->GetSignalName()));
+  value.append(DataItem(pending ? 1ul : 0ul));
+  return worst;
+}

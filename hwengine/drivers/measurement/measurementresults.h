@@ -1,0 +1,60 @@
+// measurementresults.h - bit error counts and timing, level and eye-diagram streams read back from the analyzer
+#pragma once
+
+#include <ctime>
+#include <vector>
+
+#include "hwengine/parcelproperties.h"
+
+class Pin;
+
+// "EXTENDED_ERROR_RATE": per pin of the property's signal (by pin number) five items: the pin's
+// signal name, compared bits (A + B), errors of all kinds (C + D), then C and D. The module
+// answers entries of a 1-based pin index and four 64-bit counters; an entry beyond the bytes
+// answered or with an index outside the pin list is skipped. Offline every count is 0.
+class RdPropExtBer : public ReadOnlyParcelProperty {
+public:
+  using ReadOnlyParcelProperty::ReadOnlyParcelProperty;
+
+  ExState Link(ConditionList& conditions) override;
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+
+private:
+  std::vector<Pin*> pins_;
+};
+
+// "OTIM_DATA_STREAM" and "OLEV_DATA_STREAM": the records the analyzer holds for the pin, read
+// when its status flags say so (or, for a pending stream, when the last full read is at least
+// 2 s old): the pin's signal name, 0, then per record x, A + B, C + D, C, D and k. Without a
+// read: the signal name and 1 while the stream is pending, else 0.
+class RdPropOTimDataStream : public ReadOnlyParcelProperty {
+public:
+  RdPropOTimDataStream(const char* name, int dataType, const void* resetValue,
+                       const char* attribute, int semanticType, unsigned short categoryFlags);
+
+  ExState Link(ConditionList& conditions) override;
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+
+protected:
+  // A record with `axes` leading floats (1: x; 2: x and y).
+  RdPropOTimDataStream(const char* name, int dataType, const void* resetValue,
+                       const char* attribute, int semanticType, unsigned short categoryFlags,
+                       unsigned axes);
+
+private:
+  // The status flags of the pin in registers 300 to 307; 0 when none names the pin.
+  ExState ReadFlags(unsigned long& flags, ConditionList& conditions) const;
+  void AppendRecords(const std::vector<unsigned char>& reply, DataParcel& value) const;
+
+  unsigned axes_;
+  Pin* pin_ = nullptr;
+  std::time_t lastRead_ = 0;
+};
+
+// "EYE_DIAGRAM_DATA_STREAM": as the timing stream, with records of x and y.
+class RdPropEyeDiagramDataStream : public RdPropOTimDataStream {
+public:
+  RdPropEyeDiagramDataStream(const char* name, int dataType, const void* resetValue,
+                             const char* attribute, int semanticType,
+                             unsigned short categoryFlags);
+};
