@@ -32,14 +32,16 @@ function(vyr_test_headers)
   endif()
 endfunction()
 
-# vyr_tests(<name> SOURCES_DIR <dir> LINKS <lib>...)
-# One GoogleTest program from every .cpp below SOURCES_DIR, registered with CTest as one test:
-# a sanitizer process per test case would cost more than the cases themselves.
+# vyr_tests(<name> SOURCES_DIR <dir> [SHARDS <n>] LINKS <lib>...)
+# One GoogleTest program from every .cpp below SOURCES_DIR, registered with CTest as one test, or
+# as n tests each running its share of the cases (GoogleTest's sharding) so that a long program
+# runs on several cores and stays within the per-test time limit. A sanitizer process per test
+# case would cost more than the cases themselves.
 function(vyr_tests name)
   if(NOT VYR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "SOURCES_DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCES_DIR;SHARDS" "LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -50,8 +52,17 @@ function(vyr_tests name)
     target_compile_options(${name} PRIVATE -fno-sanitize=address,undefined)
   endif()
   target_precompile_headers(${name} REUSE_FROM vyr_test_headers)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS ${name})
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${name})
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name})
+    set_tests_properties(${name}_${shard} PROPERTIES LABELS ${name}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # vyr_bench(<name> SOURCES <file>... LINKS <lib>...)
