@@ -85,6 +85,13 @@ TEST(FirstDriverGroupRows, SharedRowsNameTheirChecksAndDrivers) {
       {"FE_S2349A", "REC_DEL_SWEEP", "PropHdlrR2319aRecSweepDel", ""},
       {"R2319", "REC_DEL_SWEEP_DER", "", "HwDrvR2319aRecSweepDelDer"},
       {"R2319", "DETECT_ENABLE", "", "HwDrvR2319aDetectEnable"},
+      {"R2390", "REC_DEL_SWEEP_AVA", "PropHdlrR2390aDelSweepAva", ""},
+      {"R2390", "KESS_TERM_VOLT", "PropHdlrR2394aRecKessTerm", "HwDrvR2319aRecKessTerm"},
+      {"R23IO_recv", "KESS_TERM_VOLT", "PropHdlrR2394aRecKessTerm", "HwDrvR2319aRecKessTerm"},
+      {"R2390", "KESS_LOTHRESHOLD", "PropHdlrR2394aRecKessHiLoThres", ""},
+      {"R2390", "REC_DEL_SWEEP", "PropHdlrR2319aRecSweepDel", ""},
+      {"R2393", "HIL", "PropHdlrR2393aLevel", ""},
+      {"R23IO_stim", "HIL", "PropHdlrR2393aLevel", ""},
   };
   for (const Case& c : cases) {
     const DescriptorRow* row = FrontEndRow(c.key, c.row);
@@ -132,6 +139,10 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
                                   "PropHdlrR2316a",
                                   "PropHdlrR2319a",
                                   "HwDrvR2319a",
+                                  "PropHdlrR2390a",
+                                  "RdPropR2390a",
+                                  "PropHdlrR2393a",
+                                  "PropHdlrR2394a",
                                   "PropHdlrR23XXa",
                                   "PropHdlrCacMode",
                                   "PropHdlrConnection",
