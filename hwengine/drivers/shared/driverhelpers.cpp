@@ -104,3 +104,7 @@ ExState GetPropertiesAtPin(const AnchoredItem& item, std::initializer_list<Prope
       return found;
   return 0;
 }
+
+Dstring TextOf(const DataItem& item) {
+  return item.ValueType() == DIstringT ? item.s() : Dstring("");
+}

@@ -8,6 +8,7 @@
 class AnchoredItem;
 class ConditionList;
 class DataItem;
+class Dstring;
 class ParcelProperty;
 class Property;
 struct EnumValueRow;
@@ -39,6 +40,8 @@ bool StateChanged(const Property* property);
 long EnumCode(const DataItem& value, const EnumValueRow* table);
 // The property of the item's first anchor when it is a parcel property; null otherwise.
 ParcelProperty* FirstAnchoredParcel(const AnchoredItem& item);
+// The text of a string item; "" for other kinds.
+Dstring TextOf(const DataItem& item);
 // The float new value of the property; 0 for other kinds.
 float NewFloat(const Property* property);
 // Overwrites the property's new value with the item, as handlers derive values.

@@ -92,6 +92,9 @@ TEST(FirstDriverGroupRows, SharedRowsNameTheirChecksAndDrivers) {
       {"R2390", "REC_DEL_SWEEP", "PropHdlrR2319aRecSweepDel", ""},
       {"R2393", "HIL", "PropHdlrR2393aLevel", ""},
       {"R23IO_stim", "HIL", "PropHdlrR2393aLevel", ""},
+      {"R2390", "REC_DEL_VALUE", "PropHdlrR2322aRecDelay", ""},
+      {"R2319", "REC_DEL_VALUE", "PropHdlrR2322aRecDelay", ""},
+      {"FE_R2336", "REC_DEL_VALUE", "PropHdlrR2322aRecDelay", ""},
   };
   for (const Case& c : cases) {
     const DescriptorRow* row = FrontEndRow(c.key, c.row);
@@ -143,6 +146,7 @@ TEST(FirstDriverGroupRows, EveryFactoryTheRowsNameIsRegistered) {
                                   "RdPropR2390a",
                                   "PropHdlrR2393a",
                                   "PropHdlrR2394a",
+                                  "PropHdlrR2322a",
                                   "PropHdlrR23XXa",
                                   "PropHdlrCacMode",
                                   "PropHdlrConnection",
