@@ -1,4 +1,4 @@
-// kessrecordmode.cpp - the user's record mode of an analyzer channel turned into hardware mode and count
+// kessrecordmode.cpp - an analyzer channel's record mode turned into hardware mode and count
 #include "drivers/analyzerrecord/kessrecordmode.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// kessrecordmode.h - the user's record mode of an analyzer channel turned into hardware mode and count
+// kessrecordmode.h - an analyzer channel's record mode turned into hardware mode and count
 #pragma once
 
 #include "hwengine/propertyhandler.h"

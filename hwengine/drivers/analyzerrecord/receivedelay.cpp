@@ -1,4 +1,4 @@
-// receivedelay.cpp - the receive delay of one or two analyzer front ends turned into hardware delays
+// receivedelay.cpp - the receive delay of one or two analyzer front ends as hardware delays
 #include "drivers/analyzerrecord/receivedelay.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// receivedelay.h - the receive delay of one or two analyzer front ends turned into hardware delays
+// receivedelay.h - the receive delay of one or two analyzer front ends as hardware delays
 #pragma once
 
 #include "hwengine/propertyhandler.h"

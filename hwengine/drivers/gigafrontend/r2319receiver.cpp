@@ -7,6 +7,7 @@
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
+#include "drivers/shared/receivernetwork.h"
 #include "hwengine/property.h"
 
 namespace {
@@ -29,18 +30,8 @@ bool NearInputRange(double range) {
 
 ExState PropHdlrR2319aRecKESSTerm::Link(ConditionList& conditions) {
   SetCheckMode(kCheckAlways);
-  return GetOwnProperties(*this,
-                          {{"KESS_TERM_VOLT", &termVoltage_},
-                           {"KESS_TERM_RESIST", &termResist_},
-                           {"DIFF_RESIST", &diffResist_},
-                           {"TERM_CONFIG", &termConfig_},
-                           {"KESS_SERIAL_RESIST", &serialResist_},
-                           {"KESS_THRESHOLD", &threshold_},
-                           {"KESS_INP_TYPE", &inputType_},
-                           {"KESS_INP_MODE", &inputMode_},
-                           {"KESS_INP_RANGE", &inputRange_},
-                           {"POLARITY", &polarity_},
-                           {"KESS_LOTHRESHOLD", &lowThreshold_}},
+  if (const ExState found = rows_.Link(*this, conditions); found >= 2) return found;
+  return GetOwnProperties(*this, {{"POLARITY", &polarity_}, {"KESS_LOTHRESHOLD", &lowThreshold_}},
                           conditions);
 }
 
@@ -51,7 +42,7 @@ bool PropHdlrR2319aRecKESSTerm::LockedByUseCase() const {
 
 ExState PropHdlrR2319aRecKESSTerm::Validate(ConditionList& conditions) {
   if (LockedByUseCase()) return Report(conditions, 2, "FWFW_LOCKED_PROPERTY", "levels");
-  const double range = NewNumber(inputRange_);
+  const double range = NewNumber(rows_.inputRange);
   double low = -1.05;
   double high = 2.05;
   if (InRange(range, 0.9, 1.1)) {
@@ -61,21 +52,14 @@ ExState PropHdlrR2319aRecKESSTerm::Validate(ConditionList& conditions) {
     low = -0.05;
     high = 3.05;
   }
-  const double threshold = NewNumber(threshold_);
-  double lowThreshold = threshold;
+  double lowThreshold = NewNumber(rows_.threshold);
   double thresholdLow = low;
   double thresholdHigh = high;
-  if (NewUnsigned(*termConfig_) == 0) {
-    const double serial = NewNumber(serialResist_);
-    const double termination = NewNumber(termResist_);
-    // Without a termination the divider and the window at the pin have no value.
-    if (termination == 0 || serial + termination == 0)
-      return Report(conditions, 2, "FW_ERR_REC_TERMRES_NOT_50", termination, GetShortPinName());
-    const double divided = serial * NewNumber(termVoltage_) / (serial + termination);
-    lowThreshold = threshold * termination / (serial + termination) + divided;
-    thresholdLow = (serial + termination) * (low - divided) / termination;
-    thresholdHigh = (serial + termination) * (high - divided) / termination;
-  }
+  if (NewUnsigned(*rows_.termConfig) == 0)
+    if (const ExState divided = DivideThreshold(rows_.Network(), lowThreshold, thresholdLow,
+                                                thresholdHigh, GetShortPinName(), conditions);
+        divided >= 2)
+      return divided;
   OverWriteItem(lowThreshold_, DataItem(static_cast<float>(lowThreshold)));
   if (GetErrorCheckFlag() == 0) return 0;
   return CheckSettings(low, high, thresholdLow, thresholdHigh, conditions);
@@ -85,32 +69,27 @@ ExState PropHdlrR2319aRecKESSTerm::CheckSettings(double low, double high, double
                                                  double thresholdHigh,
                                                  ConditionList& conditions) const {
   const Dstring pinName = GetShortPinName();
-  const bool withMode = NewUnsigned(*inputMode_) != 0;
+  const bool withMode = NewUnsigned(*rows_.inputMode) != 0;
   if (NewUnsigned(*polarity_) != 0)
     return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE", "Polarity", pinName);
-  const double voltage = NewNumber(termVoltage_);
-  if ((withMode || NewUnsigned(*termConfig_) == 0) &&
+  const double voltage = NewNumber(rows_.termVoltage);
+  if ((withMode || NewUnsigned(*rows_.termConfig) == 0) &&
       !InRange(voltage, low - kWindowSlack, high + kWindowSlack))
     return Report(conditions, 2, "FW_ERR_REC_TERMV_OUT_OF_RANGE", Volts{voltage}, Volts{low},
                   Volts{high}, pinName);
-  const double serial = NewNumber(serialResist_);
-  if (!InRange(serial, 0, 1000))
-    return Report(conditions, 2, "FW_ERR_REC_SERIAL_OUT_OF_RANGE", serial, 0.0, 1000.0, pinName);
-  const double termination = NewNumber(termResist_);
-  if (!InRange(termination, 49.9, 50.1))
-    return Report(conditions, 2, "FW_ERR_REC_TERMRES_NOT_50", termination, pinName);
-  const double differential = NewNumber(diffResist_);
-  if (!InRange(differential, 99.9, 100.1))
-    return Report(conditions, 2, "FW_ERR_REC_DIFFTERMRES_NOT_100", differential, pinName);
-  const double threshold = NewNumber(threshold_);
-  if ((withMode || NewUnsigned(*inputType_) != 0) &&
+  if (const ExState checked =
+          CheckReceiverResistors(rows_.Network(), NewNumber(rows_.diffResist), pinName, conditions);
+      checked >= 2)
+    return checked;
+  const double threshold = NewNumber(rows_.threshold);
+  if ((withMode || NewUnsigned(*rows_.inputType) != 0) &&
       !InRange(threshold, thresholdLow - kWindowSlack, thresholdHigh + kWindowSlack))
     return Report(conditions, 2, "FW_ERR_REC_THRES_OUT_OF_RANGE", Volts{threshold},
                   Volts{thresholdLow}, Volts{thresholdHigh}, pinName);
-  const double range = NewNumber(inputRange_);
+  const double range = NewNumber(rows_.inputRange);
   if (!NearInputRange(range))
     return Report(conditions, 2, "FW_ERR_REC_GIGA_INPUT_RANGE", range, pinName);
-  inputRange_->CorrectNewValue(DataItem(static_cast<float>(std::floor(range + 0.2))));
+  rows_.inputRange->CorrectNewValue(DataItem(static_cast<float>(std::floor(range + 0.2))));
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // r2319receiver.h - termination, thresholds and input range of the R2319 and R2310 receivers
 #pragma once
 
+#include "drivers/shared/receivernetwork.h"
 #include "hwengine/propertyhandler.h"
 #include "hwengine/transactionhardwaredriver.h"
 
@@ -24,15 +25,7 @@ private:
   ExState CheckSettings(double low, double high, double thresholdLow, double thresholdHigh,
                         ConditionList& conditions) const;
 
-  Property* termVoltage_ = nullptr;
-  Property* termResist_ = nullptr;
-  Property* diffResist_ = nullptr;
-  Property* termConfig_ = nullptr;
-  Property* serialResist_ = nullptr;
-  Property* threshold_ = nullptr;
-  Property* inputType_ = nullptr;
-  Property* inputMode_ = nullptr;
-  Property* inputRange_ = nullptr;
+  ReceiverRows rows_;
   Property* polarity_ = nullptr;
   Property* lowThreshold_ = nullptr;
 };

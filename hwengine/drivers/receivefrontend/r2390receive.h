@@ -1,6 +1,7 @@
 // r2390receive.h - the receive front end's delay sweep availability, termination and thresholds
 #pragma once
 
+#include "drivers/shared/receivernetwork.h"
 #include "hwengine/propertyhandler.h"
 #include "hwengine/readonlyproperty.h"
 
@@ -46,15 +47,7 @@ private:
   // The checks against the input window [low, high] seen at the pin.
   ExState CheckSettings(float low, float high, ConditionList& conditions) const;
 
-  Property* termVoltage_ = nullptr;
-  Property* termResist_ = nullptr;
-  Property* diffResist_ = nullptr;
-  Property* termConfig_ = nullptr;
-  Property* serialResist_ = nullptr;
-  Property* threshold_ = nullptr;
-  Property* inputType_ = nullptr;
-  Property* inputMode_ = nullptr;
-  Property* inputRange_ = nullptr;
+  ReceiverRows rows_;
   Property* lowThreshold_ = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// recsweepdelayhandler.h - the receive delay-sweep handler that receiver front-end handlers build on
+// recsweepdelayhandler.h - the receive delay-sweep handler that receiver handlers build on
 #pragma once
 
 #include "hwengine/propertyhandler.h"

@@ -50,7 +50,8 @@ protected:
       wave.append(DataItem(-0.1f));
       wave.append(DataItem(0.1f));
       for (unsigned long word : {1ul, 4ul, 1ul, 1ul}) wave.append(DataItem(word));
-      ASSERT_EQ(Commit("KESS_REC_WAVE_PARS", pin, wave), 0) << testing::PrintToString(ConditionTokens());
+      ASSERT_EQ(Commit("KESS_REC_WAVE_PARS", pin, wave), 0)
+          << testing::PrintToString(ConditionTokens());
     }
     ASSERT_EQ(Commit("KESS_REC_MODE", pin, One(Dstring(mode))), 0)
         << mode << testing::PrintToString(ConditionTokens());

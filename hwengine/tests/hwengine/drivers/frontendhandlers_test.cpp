@@ -1,4 +1,4 @@
-// frontendhandlers_test.cpp - the receive and stimulus front ends' sweep, termination and level checks
+// frontendhandlers_test.cpp - receive and stimulus front ends: sweep, termination, levels
 #include "drivers/receivefrontend/r2390receive.h"
 #include "drivers/stimulusfrontend/r2393levels.h"
 
@@ -65,32 +65,19 @@ TEST_F(SweepAvailability, AMissingClockPropertyFailsTheLink) {
   EXPECT_EQ(ConditionTokens(), FrontEndTokens{"FW_SYSTEM_STARTUP_ERR"});
 }
 
-class ReceiveTermination : public PinHandlerFixture {
+class ReceiveTermination : public ReceiverFixture {
 protected:
   ReceiveTermination() {
-    voltage = Make("KESS_TERM_VOLT", DIfloatT, 0.0f, handler);
-    termination = Make("KESS_TERM_RESIST", DIfloatT, 50.0f, handler);
-    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
-    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
-    serial = Make("KESS_SERIAL_RESIST", DIfloatT, 0.0f, handler);
-    threshold = Make("KESS_THRESHOLD", DIfloatT, 0.0f, handler);
-    type = Make("KESS_INP_TYPE", DIuintT, 0u, handler);
-    mode = Make("KESS_INP_MODE", DIuintT, 0u, handler);
-    range = Make("KESS_INP_RANGE", DIfloatT, 3.0f, handler);
+    AddReceiverRows(handler, 3.0f);
     lowThreshold = Make("KESS_LOTHRESHOLD", DIfloatT, 0.0f, lowCheck);
     EXPECT_EQ(handler->Link(conditions), 0);
     EXPECT_EQ(lowCheck->Link(conditions), 0);
   }
-  void HoldDefaults() {
-    for (Property* p : {voltage, termination, differential, config, serial, threshold, type, mode,
-                        range, lowThreshold})
-      Hold(p, p->ResetValue());
-  }
+  void HoldDefaults() { HoldReceiverDefaults({lowThreshold}); }
 
   PropHdlrR2394aRecKessTerm* handler = new PropHdlrR2394aRecKessTerm;
   PropHdlrR2394aRecKessHiLoThres* lowCheck = new PropHdlrR2394aRecKessHiLoThres;
-  Property *voltage, *termination, *differential, *config, *serial, *threshold, *type, *mode,
-      *range, *lowThreshold;
+  Property* lowThreshold;
 };
 
 TEST_F(ReceiveTermination, TheThresholdIsDerivedThenTheSettingsCheckedInOrder) {

@@ -127,31 +127,18 @@ TEST_F(R2316Levels, AFixedUseCaseLocksTheLevels) {
   EXPECT_EQ(ConditionTokens(), GigaTokens{"FWFW_LOCKED_PROPERTY"});
 }
 
-class R2319Receiver : public PinHandlerFixture {
+class R2319Receiver : public ReceiverFixture {
 protected:
   R2319Receiver() {
-    voltage = Make("KESS_TERM_VOLT", DIfloatT, 0.0f, handler);
-    termination = Make("KESS_TERM_RESIST", DIfloatT, 50.0f, handler);
-    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
-    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
-    serial = Make("KESS_SERIAL_RESIST", DIfloatT, 0.0f, handler);
-    threshold = Make("KESS_THRESHOLD", DIfloatT, 0.0f, handler);
-    type = Make("KESS_INP_TYPE", DIuintT, 0u, handler);
-    mode = Make("KESS_INP_MODE", DIuintT, 0u, handler);
-    range = Make("KESS_INP_RANGE", DIfloatT, 2.0f, handler);
+    AddReceiverRows(handler, 2.0f);
     polarity = Make("POLARITY", DIuintT, 0u, handler);
     lowThreshold = Make("KESS_LOTHRESHOLD", DIfloatT, 0.0f, handler);
     EXPECT_EQ(handler->Link(conditions), 0);
   }
-  void HoldDefaults() {
-    for (Property* p : {voltage, termination, differential, config, serial, threshold, type, mode,
-                        range, polarity, lowThreshold})
-      Hold(p, p->ResetValue());
-  }
+  void HoldDefaults() { HoldReceiverDefaults({polarity, lowThreshold}); }
 
   PropHdlrR2319aRecKESSTerm* handler = new PropHdlrR2319aRecKESSTerm;
-  Property *voltage, *termination, *differential, *config, *serial, *threshold, *type, *mode,
-      *range, *polarity, *lowThreshold;
+  Property *polarity, *lowThreshold;
 };
 
 TEST_F(R2319Receiver, TheThresholdFollowsTheDividerAndTheSettingsAreChecked) {

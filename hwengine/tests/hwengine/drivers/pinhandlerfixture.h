@@ -7,6 +7,8 @@
 #include "hwengine/system.h"
 #include "hwengine/transactionengine.h"
 
+#include <vector>
+
 // Properties at one pin with error checking on; sets stamp their order like a transaction.
 class PinHandlerFixture : public NetworkFixture {
 protected:
@@ -43,4 +45,31 @@ protected:
   }
 
   Pin* pin = AddPin("IN", 1);
+};
+
+// The termination, serial resistor, threshold and input rows of a receiver input at the pin.
+class ReceiverFixture : public PinHandlerFixture {
+protected:
+  void AddReceiverRows(PropertyHandler* handler, float range) {
+    voltage = Make("KESS_TERM_VOLT", DIfloatT, 0.0f, handler);
+    termination = Make("KESS_TERM_RESIST", DIfloatT, 50.0f, handler);
+    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
+    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
+    serial = Make("KESS_SERIAL_RESIST", DIfloatT, 0.0f, handler);
+    threshold = Make("KESS_THRESHOLD", DIfloatT, 0.0f, handler);
+    type = Make("KESS_INP_TYPE", DIuintT, 0u, handler);
+    mode = Make("KESS_INP_MODE", DIuintT, 0u, handler);
+    this->range = Make("KESS_INP_RANGE", DIfloatT, range, handler);
+  }
+  // Every row as the module holds its reset value, with `extra` rows.
+  void HoldReceiverDefaults(std::initializer_list<Property*> extra) {
+    std::vector<Property*> rows = {voltage, termination, differential, config, serial,
+                                   threshold, type,    mode,         range};
+    rows.insert(rows.end(), extra);
+    for (Property* p : rows) Hold(p, p->ResetValue());
+  }
+
+  Property *voltage = nullptr, *termination = nullptr, *differential = nullptr, *config = nullptr,
+           *serial = nullptr, *threshold = nullptr, *type = nullptr, *mode = nullptr,
+           *range = nullptr;
 };

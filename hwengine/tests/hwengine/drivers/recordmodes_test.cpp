@@ -31,8 +31,8 @@ protected:
     species = Make("SPECIES_STATE", DIuintT, 0u);
     EXPECT_EQ(handler->Link(conditions), 0);
   }
-  void Wave(const char* pinList, float low, float high, unsigned long samples,
-            unsigned long side, int items = 7) {
+  void Wave(const char* pinList, float low, float high, unsigned long samples, unsigned long side,
+            int items = 7) {
     DataParcel parameters;
     parameters.append(DataItem(Dstring(pinList)));
     parameters.append(DataItem(low));
@@ -41,7 +41,8 @@ protected:
     parameters.append(DataItem(samples));
     parameters.append(DataItem(1ul));
     parameters.append(DataItem(side));
-    while (static_cast<int>(parameters.length()) > items) parameters.remove(parameters.length() - 1);
+    while (static_cast<int>(parameters.length()) > items)
+      parameters.remove(parameters.length() - 1);
     ConditionList ignored;
     ASSERT_EQ(wave->SetNewValue(parameters, ignored), 0);
   }
@@ -137,8 +138,8 @@ TEST_F(RecordModes, AWaveformSamplesTheNamedPinWithinItsLimits) {
       {"(@0102001)", 1e-4f, 1e-3f, 16, 0, 4, 1, "FE_R2388A", 7, nullptr, 6, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.pins) + " " + std::to_string(c.high) + " " +
-                 std::to_string(c.smux) + " " + c.product + " " + std::to_string(c.items));
+    SCOPED_TRACE(std::string(c.pins) + " " + std::to_string(c.high) + " " + std::to_string(c.smux) +
+                 " " + c.product + " " + std::to_string(c.items));
     Hold(hardwareMode, DataItem(0ul));
     Hold(hardwareCount, DataItem(0ul));
     Hold(systemMux, DataItem(c.smux));
@@ -222,9 +223,9 @@ TEST_F(ReceiveDelays, TheRangeFollowsTheFrontEnd) {
     ExState result;
   } const cases[] = {
       // R2319A: 200 master periods of 1 ns less the 1 ns offset, 199 ns.
-      {"R2319A", 1.98e-7f, 0},  {"R2319A", 2e-7f, 2},    {"R2310B", 2e-7f, 0},
-      {"R2310B", 4e-7f, 2},     {"FE_S2349A", 6e-8f, 0}, {"FE_S2349A", 7e-8f, 2},
-      {"R2390A", 1.9e-6f, 0},   {"R2390A", -1e-9f, 0},   {"R2390A", -1.2e-9f, 2},
+      {"R2319A", 1.98e-7f, 0}, {"R2319A", 2e-7f, 2},    {"R2310B", 2e-7f, 0},
+      {"R2310B", 4e-7f, 2},    {"FE_S2349A", 6e-8f, 0}, {"FE_S2349A", 7e-8f, 2},
+      {"R2390A", 1.9e-6f, 0},  {"R2390A", -1e-9f, 0},   {"R2390A", -1.2e-9f, 2},
   };
   for (const Case& c : cases) {
     ConditionList ignored;
