@@ -1,5 +1,7 @@
 // analyzerrecordfactories.cpp - descriptor-row factories of the analyzer record classes
 #include "drivers/analyzerrecord/analyzerreadbacks.h"
+#include "drivers/analyzerrecord/kessrecordmode.h"
+#include "drivers/analyzerrecord/receivedelay.h"
 #include "drivers/analyzerrecord/recorddata.h"
 #include "drivers/analyzerrecord/recordmode.h"
 #include "drivers/shared/rowfactory.h"
@@ -24,5 +26,10 @@ const FactoryRegistration kActualDelay("RdPropR231xActDelay",
                                        &MakeRowProperty<RdPropR231xActDelay>);
 const FactoryRegistration kMaxMuxDegraded("RdPropR2322MaxMuxDegraded",
                                           &MakeRowProperty<RdPropR2322MaxMuxDegraded>);
+
+const FactoryRegistration kKessRecordMode("PropHdlrR2322aKessRecMode",
+                                          &MakeRowHandler<PropHdlrR2322aKessRecMode>);
+const FactoryRegistration kReceiveDelay("PropHdlrR2322aRecDelay",
+                                        &MakeRowHandler<PropHdlrR2322aRecDelay>);
 
 }  // namespace

@@ -47,12 +47,6 @@ void SetDerived(Property *property, const DataItem &value) {
   property->OverWrite(parcel);
 }
 
-void OverWriteItem(Property *property, const DataItem &value) {
-  DataParcel parcel;
-  parcel.append(value);
-  property->OverWrite(parcel);
-}
-
 unsigned long Unsigned(const Property *property) {
   const double value = ClockNumber(property->NewValue());
   if (!(value > 0))

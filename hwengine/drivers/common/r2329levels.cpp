@@ -21,52 +21,33 @@ constexpr float kHighestSource = 6.20001f;
 constexpr float kResistorLoad = 0.72f;
 constexpr float kTransistorLoad = 0.46f;
 
-float NewFloat(const Property* property) {
-  const DataItem& value = property->NewValue();
-  return value.ValueType() == DIfloatT ? value.f() : 0.0f;
-}
-
-// Whether `first` was set in this transaction before `second` (or `second` was not set).
-bool SetFirst(const Property* first, const Property* second) {
-  return StateChanged(first) &&
-         (!StateChanged(second) || second->GetChangeStamp() > first->GetChangeStamp());
-}
-
-void OverWriteFloat(Property* property, float value) {
-  DataParcel parcel;
-  parcel.append(DataItem(value));
-  property->OverWrite(parcel);
-}
-
 }  // namespace
 
 ExState PropHdlrR2308aLevel::Link(ConditionList& conditions) {
-  const struct {
-    const char* name;
-    Property** property;
-  } own[] = {{"HIL", &high_},          {"LOL", &low_},
-             {"TERM_VOLT", &termVoltage_}, {"TERM_RESIST", &termResist_},
-             {"DIFF_RESIST", &diffResist_}, {"TERM_CONFIG", &termConfig_}};
-  for (const auto& entry : own)
-    if (const ExState found = GetProperty(entry.name, *entry.property, conditions); found >= 2)
-      return found;
-  return 0;
+  return GetOwnProperties(*this,
+                          {{"HIL", &high_},
+                           {"LOL", &low_},
+                           {"TERM_VOLT", &termVoltage_},
+                           {"TERM_RESIST", &termResist_},
+                           {"DIFF_RESIST", &diffResist_},
+                           {"TERM_CONFIG", &termConfig_}},
+                          conditions);
 }
 
 ExState PropHdlrR2308aLevel::CoupleTermination(float& termination,
                                                ConditionList& conditions) const {
   const Dstring pinName = GetShortPinName();
   termination = NewFloat(termResist_);
-  if (!SetFirst(termResist_, diffResist_) && SetFirst(diffResist_, termResist_)) {
+  if (!SetBefore(termResist_, diffResist_) && SetBefore(diffResist_, termResist_)) {
     const float differential = NewFloat(diffResist_);
     termination = differential < 0 ? -1.0f : differential / 2;
-    OverWriteFloat(termResist_, termination);
+    OverWriteItem(termResist_, DataItem(termination));
     if (differential >= 0 && differential <= 20)
       return Report(conditions, 2, "FW_ERR_TERM_RESIST_RANGE", differential, 20.0, pinName);
     return 0;
   }
   if (StateChanged(termResist_))
-    OverWriteFloat(diffResist_, termination < 0 ? -1.0f : 2 * termination);
+    OverWriteItem(diffResist_, DataItem(termination < 0 ? -1.0f : 2 * termination));
   if (termination >= 0 && termination <= 10)
     return Report(conditions, 2, "FW_ERR_TERM_RESIST_RANGE", termination, 10.0, pinName);
   return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 #include "hwengine/byteorder.h"
 #include "hwengine/enumtables.h"
 #include "hwengine/parcelproperties.h"
@@ -70,3 +71,40 @@ double NewNumber(const Property* property) {
 }
 
 bool StateChanged(const Property* property) { return property->GetValueState() == kStateChanged; }
+
+float NewFloat(const Property* property) {
+  const DataItem& value = property->NewValue();
+  return value.ValueType() == DIfloatT ? value.f() : 0.0f;
+}
+
+void OverWriteItem(Property* property, const DataItem& item) {
+  DataParcel parcel;
+  parcel.append(item);
+  property->OverWrite(parcel);
+}
+
+bool SetBefore(const Property* first, const Property* second) {
+  return StateChanged(first) &&
+         (!StateChanged(second) || second->GetChangeStamp() > first->GetChangeStamp());
+}
+
+ExState GetOwnProperties(const AnchoredItem& item, std::initializer_list<PropertySlot> slots,
+                         ConditionList& conditions) {
+  for (const PropertySlot& slot : slots)
+    if (const ExState found = item.GetProperty(slot.name, *slot.property, conditions); found >= 2)
+      return found;
+  return 0;
+}
+
+ExState GetPropertiesAtPin(const AnchoredItem& item, std::initializer_list<PropertySlot> slots,
+                           ConditionList& conditions) {
+  for (const PropertySlot& slot : slots)
+    if (const ExState found = item.GetPropertyAtPin(slot.name, *slot.property, conditions);
+        found >= 2)
+      return found;
+  return 0;
+}
+
+Dstring TextOf(const DataItem& item) {
+  return item.ValueType() == DIstringT ? item.s() : Dstring("");
+}

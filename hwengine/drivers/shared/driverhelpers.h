@@ -1,8 +1,14 @@
 // driverhelpers.h - small numeric helpers that the module drivers share
 #pragma once
 
+#include <initializer_list>
+
+#include "basetypes/exstate.h"
+
 class AnchoredItem;
+class ConditionList;
 class DataItem;
+class Dstring;
 class ParcelProperty;
 class Property;
 struct EnumValueRow;
@@ -34,3 +40,25 @@ bool StateChanged(const Property* property);
 long EnumCode(const DataItem& value, const EnumValueRow* table);
 // The property of the item's first anchor when it is a parcel property; null otherwise.
 ParcelProperty* FirstAnchoredParcel(const AnchoredItem& item);
+// The text of a string item; "" for other kinds.
+Dstring TextOf(const DataItem& item);
+// The float new value of the property; 0 for other kinds.
+float NewFloat(const Property* property);
+// Overwrites the property's new value with the item, as handlers derive values.
+void OverWriteItem(Property* property, const DataItem& item);
+// Whether low <= value <= high.
+inline bool InRange(double value, double low, double high) { return value >= low && value <= high; }
+// Whether `first` was set in this transaction before `second`, or `second` was not set.
+bool SetBefore(const Property* first, const Property* second);
+
+// One property a handler links by name, and where the lookup puts it.
+struct PropertySlot {
+  const char* name;
+  Property** property;
+};
+// Looks the properties up in order among the item's own anchors (GetOwnProperties) or at its
+// pins (GetPropertiesAtPin); the first one missing ends the lookup with its start-up error.
+ExState GetOwnProperties(const AnchoredItem& item, std::initializer_list<PropertySlot> slots,
+                         ConditionList& conditions);
+ExState GetPropertiesAtPin(const AnchoredItem& item, std::initializer_list<PropertySlot> slots,
+                           ConditionList& conditions);

@@ -82,6 +82,9 @@ public:
   virtual void MarkChanged();
   // A handler's correction of the new value in place (a rounding): state and change set stay.
   void CorrectNewValue(const DataItem& item) { newValue_ = item; }
+  // A handler's record of what the module holds, kept beside a value it derived: the current
+  // value alone changes.
+  void CorrectCurrentValue(const DataItem& item) { currentValue_ = item; }
   virtual void Commit();
   virtual void Rollback();
   virtual int GetValueState() const;

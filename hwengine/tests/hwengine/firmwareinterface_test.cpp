@@ -171,13 +171,13 @@ TEST_F(Firmware, TheFirstValueOfATransactionWinsUnlessOverwritten) {
   ASSERT_EQ(firmware.ConnectSystem("DEMO", first), 0);
   ASSERT_EQ(firmware.BeginTransaction(first), 0);
   EXPECT_EQ(firmware.SetProperty("HIL", kOut, One(1.0f), first), 0);
-  EXPECT_EQ(firmware.SetProperty("HIL", kOut, One(2.0f), first), 0);
+  EXPECT_EQ(firmware.SetProperty("HIL", kOut, One(1.5f), first), 0);
   EXPECT_FLOAT_EQ(Value("HIL", kOut, first, true), 1.0f);
-  EXPECT_EQ(firmware.OverWriteProperty("HIL", kOut, One(3.0f), first), 0);
-  EXPECT_FLOAT_EQ(Value("HIL", kOut, first, true), 3.0f);
+  EXPECT_EQ(firmware.OverWriteProperty("HIL", kOut, One(1.75f), first), 0);
+  EXPECT_FLOAT_EQ(Value("HIL", kOut, first, true), 1.75f);
   EXPECT_TRUE(Collected(first).empty());
   EXPECT_EQ(firmware.EndTransaction(VcRcNewRecord, first), 0);
-  EXPECT_FLOAT_EQ(Value("HIL", kOut, first), 3.0f);
+  EXPECT_FLOAT_EQ(Value("HIL", kOut, first), 1.75f);
 }
 
 TEST_F(Firmware, ClosingASessionEndsWhatItHolds) {

@@ -30,6 +30,13 @@ protected:
   void FrontEnd(const char* pin, const char* type = "FE_R2316A") {
     ASSERT_EQ(Commit("PRODNO", pin, One(Dstring(type))), 0) << pin;
   }
+  // The demonstration generator's front ends take no channel add: the walk over partners is
+  // tested with the firmware's hardware checks off.
+  void ChecksOff() {
+    ASSERT_EQ(firmware.BeginTransaction(session), 0);
+    EXPECT_EQ(firmware.SetErrorCheckFlag(0, session), 0);
+    ASSERT_EQ(firmware.EndTransaction(VcRcKeepRecord, session), 0);
+  }
   ExState InTransaction(const std::function<ExState()>& step) {
     ExState state = Handler::BeginTransaction(conditions);
     state = std::max(state, step());
@@ -82,6 +89,7 @@ TEST_F(ChannelCombination, TheSecondConnectorOfATwoConnectorChannelIsNoHead) {
 TEST_F(ChannelCombination, PinsInsideACombinedGroupOfAnR2396AAreBlocked) {
   app.configuration.moduleTypes[1] = "R2396A";
   for (const char* pin : {"0102004", "0102003", "0102002", "0102001"}) FrontEnd(pin);
+  ChecksOff();
   ASSERT_EQ(Commit("CONNTYPE", "0102004", One(2ul)), 0);
   ASSERT_EQ(Commit("CAC_MODE", "0102004", One(1ul)), 0);
   struct Case {
@@ -168,6 +176,7 @@ TEST_F(ChannelCombination, ANewModeCopiesTheHeadsSettingsToItsPartners) {
 
 TEST_F(ChannelCombination, ASetOnACombiningPinReachesItsPartners) {
   FrontEnd("0102004");
+  ChecksOff();
   ASSERT_EQ(Commit("CONNTYPE", "0102004", One(2ul)), 0);
   ASSERT_EQ(Commit("CAC_MODE", "0102004", One(1ul)), 0);
   EXPECT_EQ(InTransaction([&] {
@@ -175,7 +184,7 @@ TEST_F(ChannelCombination, ASetOnACombiningPinReachesItsPartners) {
             }),
             0);
   EXPECT_DOUBLE_EQ(Value("HIL", "0102003"), 1.5);
-  EXPECT_DOUBLE_EQ(Value("HIL", "0102002"), 0.0);
+  EXPECT_DOUBLE_EQ(Value("HIL", "0102002"), 1.0);  // its reset value
 }
 
 TEST_F(ChannelCombination, PartnersOfANewModeLoseTheirPortTerminals) {

@@ -80,7 +80,7 @@ TEST_F(ClockConsistency, WithoutAnInputFrequencyTheTransactionIsRolledBack) {
   ASSERT_EQ(Commit("CLK_GEN", kClockIn, One(6ul)), 0);
   EXPECT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 2;:_T:MEAS"), 1);
   EXPECT_EQ(ErrorTokens(), Strings{"KESS_NO_SIGNAL_FOUND_AT_CLK_IN"});
-  EXPECT_DOUBLE_EQ(Value("HIL", "0102001"), 0.0);
+  EXPECT_DOUBLE_EQ(Value("HIL", "0102001"), 1.0);  // its reset value
 }
 
 TEST_F(ClockConsistency, AClockModuleWithoutDetectionRefusesReferenceDetection) {

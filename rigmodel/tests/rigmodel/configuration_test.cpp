@@ -161,9 +161,9 @@ TEST_F(ConfigurationTest, SystemSwitchesAndTheRefusedOverProgrammingSet) {
   EXPECT_EQ(Answer(":_GEN:SYST:CHEC ON;:_GEN:SYST:CHEC?"), "ON");
   EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:OPR?"), "TRUE");
   // Queued, refused when executed: the whole message's transaction is aborted.
-  EXPECT_EQ(Refused(":_GEN:DIAG:PROP:FLO \"HIL\",\"0102001\",2.5;:_GEN:SGEN:GLOB:OPR TRUE"),
+  EXPECT_EQ(Refused(":_GEN:DIAG:PROP:FLO \"HIL\",\"0102001\",1.5;:_GEN:SGEN:GLOB:OPR TRUE"),
             Strings{"KESS_CFG_INVALID_FUNCTION_SUBCODE"});
-  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:FLO? \"HIL\",\"0102001\""), "0.0E+0");
+  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:FLO? \"HIL\",\"0102001\""), "1.0E+0");
   EXPECT_EQ(Answer(":_GEN:*OPC?"), "1");
 }
 

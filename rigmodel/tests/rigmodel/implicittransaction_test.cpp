@@ -18,6 +18,8 @@ protected:
   double Level(const char* property = "HIL", const char* pin = "0102001") {
     return Value(property, pin);
   }
+  // The high level of the generator's first front end before any set.
+  static constexpr double kResetLevel = 1.0;
   bool Idle() const {
     return app.context.items.entries() == 0 && app.context.transactionOpen == 0 &&
            app.context.firmwareTransaction == 0;
@@ -34,16 +36,16 @@ TEST_F(ImplicitTransaction, SetsAreQueuedThenExecutedAndCheckedInOneFirmwareTran
 }
 
 TEST_F(ImplicitTransaction, AQueryRunsAfterTheSetsBeforeItAreCommitted) {
-  EXPECT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 2.5;:_T:CGR1:MOD2:CONN1:HIL?"), 0)
+  EXPECT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 1.25;:_T:CGR1:MOD2:CONN1:HIL?"), 0)
       << testing::PrintToString(ErrorTokens());
-  EXPECT_DOUBLE_EQ(std::atof(answer.c_str()), 2.5);
+  EXPECT_DOUBLE_EQ(std::atof(answer.c_str()), 1.25);
 }
 
 TEST_F(ImplicitTransaction, ACheckFailureRollsBackEveryPropertyOfTheTransaction) {
   ASSERT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 1"), 0);
   const double period = Value("PERIOD", "CLK1:MCLK");
   app.handler.log.clear();
-  EXPECT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 3;:_T:CGR1:MOD2:CONN2:LOL 0.5;:_T:SYST:PER 3E-8;"
+  EXPECT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 1.75;:_T:CGR1:MOD2:CONN2:LOL 0.5;:_T:SYST:PER 3E-8;"
                 ":_T:REF"),
             1);
   EXPECT_EQ(ErrorTokens(), Strings{"KESS_INVALID_HANDLE"});
@@ -58,10 +60,10 @@ TEST_F(ImplicitTransaction, ACheckFailureRollsBackEveryPropertyOfTheTransaction)
 
 TEST_F(ImplicitTransaction, AnExecutionFailureLetsTheOtherItemsRunThenRollsBack) {
   const double period = Value("PERIOD", "CLK1:MCLK");
-  EXPECT_EQ(Run(":_T:FAIL;:_T:CGR1:MOD2:CONN1:HIL 4;:_T:SYST:PER 4E-8"), 1);
+  EXPECT_EQ(Run(":_T:FAIL;:_T:CGR1:MOD2:CONN1:HIL 1.6;:_T:SYST:PER 4E-8"), 1);
   EXPECT_EQ(app.handler.log, (Strings{"execute 61", "execute 14", "execute 50"}));
   EXPECT_EQ(ErrorTokens(), Strings{"KESS_WRONG_NR_OF_ARGUMENTS"});
-  EXPECT_DOUBLE_EQ(Level(), 0.0);
+  EXPECT_DOUBLE_EQ(Level(), kResetLevel);
   EXPECT_DOUBLE_EQ(Value("PERIOD", "CLK1:MCLK"), period);
 }
 
@@ -73,11 +75,11 @@ TEST_F(ImplicitTransaction, ARefusalWithoutAConditionIsReportedAsASeriousError) 
 TEST_F(ImplicitTransaction, AParserErrorAbortsTheMessageWithoutExecutingItsSets) {
   EXPECT_NE(Run(":_T:CGR1:MOD2:CONN1:HIL 5;:_T:SYST:PER 5E-8;:_T:NOSUCH 1"), 0);
   EXPECT_TRUE(app.handler.log.empty());
-  EXPECT_DOUBLE_EQ(Level(), 0.0);
+  EXPECT_DOUBLE_EQ(Level(), kResetLevel);
   EXPECT_TRUE(Idle());
   // The next message starts afresh.
-  EXPECT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 6"), 0);
-  EXPECT_DOUBLE_EQ(Level(), 6.0);
+  EXPECT_EQ(Run(":_T:CGR1:MOD2:CONN1:HIL 1.75"), 0);
+  EXPECT_DOUBLE_EQ(Level(), 1.75);
 }
 
 TEST_F(ImplicitTransaction, RestrictedCommandsAreRefusedWhileTheModelRunsTheSystem) {
@@ -85,7 +87,7 @@ TEST_F(ImplicitTransaction, RestrictedCommandsAreRefusedWhileTheModelRunsTheSyst
   EXPECT_EQ(Run(":_T:REST;:_T:CGR1:MOD2:CONN1:HIL 7"), 1);
   EXPECT_EQ(ErrorTokens(), Strings{"KESS_ADM_INVALID_COMMAND_IN_RUN_STATE"});
   EXPECT_TRUE(app.handler.log.empty());
-  EXPECT_DOUBLE_EQ(Level(), 0.0);
+  EXPECT_DOUBLE_EQ(Level(), kResetLevel);
   EXPECT_EQ(app.context.running, 1);
   EXPECT_TRUE(Idle());
 }

@@ -91,6 +91,8 @@ TEST_F(PortSchemeTest, AppendedPortsAnswerTheirListsNamesAndIdentifiers) {
       {":_GEN:SGEN:PDAT1:TERM3:NAME?", "KESS_INVALID_TERM_SUFFIX"},
       {":_GEN:SGEN:PDAT:FETC?", "KESS_WRONG_ANALYZER_MODE_FOR_ERROR_BIT_REQUEST"},
   };
+  // Error counts need the error-counting record mode: a capturing analyzer refuses them.
+  Answer(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"CAPT\"");
   for (const auto& r : refusals) EXPECT_EQ(Refused(r.message), PortStrings{r.token}) << r.message;
   EXPECT_EQ(Answer(":_GEN:SGEN:PDAT:NUMB?"), "2");
 }

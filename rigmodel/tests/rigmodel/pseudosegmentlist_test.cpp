@@ -40,8 +40,21 @@ protected:
     pins.Append(pin, nullptr);
     ASSERT_EQ(scheme.RecordPinList(pins, 0, port, terminal, conditions), 0);
   }
+  // A waveform takes its seven parameters first: the sampled pin, two thresholds, mode word,
+  // samples, a second mode word and the threshold side. The demo analyzer's multiplexer is
+  // above what its own pin samples, so the neighbouring input is sampled.
   void Mode(const char* pin, const char* mode) {
-    ASSERT_EQ(Commit("KESS_REC_MODE", pin, One(Dstring(mode))), 0) << mode;
+    if (std::string(mode) == "WAV") {
+      DataParcel wave;
+      wave.append(DataItem(Dstring("(@0103002)")));
+      wave.append(DataItem(-0.1f));
+      wave.append(DataItem(0.1f));
+      for (unsigned long word : {1ul, 4ul, 1ul, 1ul}) wave.append(DataItem(word));
+      ASSERT_EQ(Commit("KESS_REC_WAVE_PARS", pin, wave), 0)
+          << testing::PrintToString(ConditionTokens());
+    }
+    ASSERT_EQ(Commit("KESS_REC_MODE", pin, One(Dstring(mode))), 0)
+        << mode << testing::PrintToString(ConditionTokens());
   }
   Strings Listed(bool unrolled) {
     DstringList names;

@@ -1,0 +1,29 @@
+// recsweepdelayhandler.h - the receive delay-sweep handler that receiver handlers build on
+#pragma once
+
+#include "hwengine/propertyhandler.h"
+
+class Property;
+
+// Turns "REC_DEL_SWEEP" (unit intervals, -1 to 1 while error checking is on) into the delay
+// "REC_DEL_SWEEP_DER" of one channel period at the pin's multiplexer, and marks the actual
+// delay "REC_DEL_ACT" changed. A period, frequency or multiplexer change brings it in again.
+// Front ends with other sweep rules derive from it and replace Link and Validate:
+//   class PropHdlrOtherSweep : public PropHdlrR2319aRecSweepDel {
+//     ExState Validate(ConditionList& c) override;  // uses sweep_, period_, ...
+//   };
+class PropHdlrR2319aRecSweepDel : public PropertyHandler {
+public:
+  PropHdlrR2319aRecSweepDel() : PropertyHandler(0) {}
+
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+protected:
+  Property* sweep_ = nullptr;         // REC_DEL_SWEEP
+  Property* period_ = nullptr;        // PERIOD
+  Property* frequency_ = nullptr;     // FREQUENCY
+  Property* multiplexer_ = nullptr;   // GAMUX
+  Property* derivedDelay_ = nullptr;  // REC_DEL_SWEEP_DER
+  Property* actualDelay_ = nullptr;   // REC_DEL_ACT
+};

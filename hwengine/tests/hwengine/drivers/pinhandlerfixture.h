@@ -1,0 +1,75 @@
+// pinhandlerfixture.h - test fixture: one pin of the network fixture with handler properties on it
+#pragma once
+
+#include "../networkfixture.h"
+#include "hwengine/property.h"
+#include "hwengine/propertyhandler.h"
+#include "hwengine/system.h"
+#include "hwengine/transactionengine.h"
+
+#include <vector>
+
+// Properties at one pin with error checking on; sets stamp their order like a transaction.
+class PinHandlerFixture : public NetworkFixture {
+protected:
+  PinHandlerFixture() { system.SetErrorCheckFlag(1); }
+
+  template <class T>
+  Property* Make(const char* name, int dataType, T reset, PropertyHandler* handler = nullptr) {
+    return Anchor(new Property(name, dataType, &reset, "", 0, 0), {pin}, handler);
+  }
+  Property* Text(const char* name, const char* reset, PropertyHandler* handler = nullptr) {
+    return Anchor(new Property(name, DIstringT, reset, "", 0, 0), {pin}, handler);
+  }
+  // A new value in the open transaction, later than every earlier set.
+  void Set(Property* property, const DataItem& value) {
+    ConditionList ignored;
+    ASSERT_EQ(system.GetTransactions().Set(*property, One(value), TransactionEngine::kSetNewValue,
+                                           true, ignored),
+              0)
+        << property->GetName().c_str();
+  }
+  // The value as the module holds it, outside any transaction.
+  void Hold(Property* property, const DataItem& value) {
+    Set(property, value);
+    property->Commit();
+  }
+  ExState Validate(PropertyHandler& handler) {
+    conditions.remove();
+    return handler.Validate(conditions);
+  }
+  // Opens a transaction: only properties set or marked from now on count as changed in it.
+  void Begin() { ASSERT_EQ(system.GetTransactions().Begin(1), 0); }
+  bool MarkedChanged(Property* property) {
+    return system.GetTransactions().IsChangedInTransaction(*property);
+  }
+
+  Pin* pin = AddPin("IN", 1);
+};
+
+// The termination, serial resistor, threshold and input rows of a receiver input at the pin.
+class ReceiverFixture : public PinHandlerFixture {
+protected:
+  void AddReceiverRows(PropertyHandler* handler, float range) {
+    voltage = Make("KESS_TERM_VOLT", DIfloatT, 0.0f, handler);
+    termination = Make("KESS_TERM_RESIST", DIfloatT, 50.0f, handler);
+    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
+    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
+    serial = Make("KESS_SERIAL_RESIST", DIfloatT, 0.0f, handler);
+    threshold = Make("KESS_THRESHOLD", DIfloatT, 0.0f, handler);
+    type = Make("KESS_INP_TYPE", DIuintT, 0u, handler);
+    mode = Make("KESS_INP_MODE", DIuintT, 0u, handler);
+    this->range = Make("KESS_INP_RANGE", DIfloatT, range, handler);
+  }
+  // Every row as the module holds its reset value, with `extra` rows.
+  void HoldReceiverDefaults(std::initializer_list<Property*> extra) {
+    std::vector<Property*> rows = {voltage, termination, differential, config, serial,
+                                   threshold, type,    mode,         range};
+    rows.insert(rows.end(), extra);
+    for (Property* p : rows) Hold(p, p->ResetValue());
+  }
+
+  Property *voltage = nullptr, *termination = nullptr, *differential = nullptr, *config = nullptr,
+           *serial = nullptr, *threshold = nullptr, *type = nullptr, *mode = nullptr,
+           *range = nullptr;
+};
