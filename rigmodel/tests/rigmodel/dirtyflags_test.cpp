@@ -14,6 +14,7 @@
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequenceparser.h"
+#include "scriptedanswers.h"
 
 namespace {
 
@@ -109,10 +110,26 @@ TEST_F(DirtyFlagsTest, ARemovedHandleAnswersNothingAndIsNoLongerMarked) {
 
 // While the system runs, a query names the delay texts of the synchronised inputs that take
 // part, and the polarity texts of those that select one; a changed run state names all.
-TEST_F(DirtyFlagsTest, RunningQueriesNameTheSynchronisedAnalyzerInputs) {
+class SynchronisedInputsTest : public DirtyFlagsTest {
+protected:
+  void SetUp() override {
+    ClearScriptedAnswers();
+    DirtyFlagsTest::SetUp();
+  }
+  void TearDown() override {
+    DirtyFlagsTest::TearDown();
+    ClearScriptedAnswers();
+  }
+  ScriptedFactory synchronised{"RdPropR231xSynchronized"};  // 0 unless scripted
+};
+
+TEST_F(SynchronisedInputsTest, RunningQueriesNameTheSynchronisedAnalyzerInputs) {
   using Handler = KessAdmTransActionHdlg;
   FlagsOfGen();
-  Run(":_GEN:DIAG:PROP:UNS \"SYNCHRONIZED\",\"0103001\",1;:_GEN:SGEN:GLOB:INIT:CONT ON");
+  DataParcel yes;
+  yes.append(DataItem(1ul));
+  ScriptAnswer("SYNCHRONIZED", "0103001", yes);
+  Run(":_GEN:SGEN:GLOB:INIT:CONT ON");
   SequenceParser* sequences = Handler::GetSequenceParser();
   sequences->AnalyzerSyncList() = {{1, 3, 1, 1, 1, 1, 0}, {1, 3, 2, 2, 4, 1, 1}, {1, 3, 2, 3, 1, 0, 1}};
   DirtyFlagList list;

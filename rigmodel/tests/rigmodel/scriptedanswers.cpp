@@ -61,6 +61,11 @@ bool RegisterScriptedAnswers() {
          registry.FindProperty("RdPropR2322ErrRate") == &MakeScriptedAnswer;
 }
 
+ScriptedFactory::ScriptedFactory(const char* factory)
+    : factory_(factory), replaced_(FactoryRegistry::Global().Replace(factory, &MakeScriptedAnswer)) {}
+
+ScriptedFactory::~ScriptedFactory() { FactoryRegistry::Global().Replace(factory_, replaced_); }
+
 void ScriptAnswer(const std::string& property, const std::string& signal, const DataParcel& value) {
   AnswerScript& script = TheAnswerScript();
   std::lock_guard<std::mutex> hold(script.lock);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basetypes/dataparcel.h"
+#include "hwengine/factoryregistry.h"
 
 // The rows of "EXTENDED_ERROR_RATE" (the analyzer module) and "ERROR_RATE" (its receivers)
 // become read-only properties that answer what the test scripts for the signal, and count
@@ -13,3 +14,17 @@ bool RegisterScriptedAnswers();
 void ScriptAnswer(const std::string& property, const std::string& signal, const DataParcel& value);
 int ScriptedReads(const std::string& property);
 void ClearScriptedAnswers();
+
+// While it lives, the named property factory of a module's rows makes scripted answers instead
+// (construct it before the system is built); the module's factory is back afterwards.
+class ScriptedFactory {
+public:
+  explicit ScriptedFactory(const char* factory);
+  ~ScriptedFactory();
+  ScriptedFactory(const ScriptedFactory&) = delete;
+  ScriptedFactory& operator=(const ScriptedFactory&) = delete;
+
+private:
+  const char* factory_;
+  PropertyFactory replaced_;
+};

@@ -11,6 +11,7 @@
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactionengine.h"
+#include "scriptedanswers.h"
 #include "sequencefixture.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/moduleinfo.h"
@@ -615,8 +616,22 @@ protected:
   }
 };
 
+// The analyzer inputs' synchronised flags answer what the test scripts: 0 unless scripted.
+class SynchronisationWaitTest : public SequenceRulesTest {
+protected:
+  void SetUp() override {
+    ClearScriptedAnswers();
+    SequenceRulesTest::SetUp();
+  }
+  void TearDown() override {
+    SequenceRulesTest::TearDown();
+    ClearScriptedAnswers();
+  }
+  ScriptedFactory synchronised{"RdPropR231xSynchronized"};
+};
+
 // The analyzer never synchronises: the wait gives up after a minute of polls and stops the run.
-TEST_F(SequenceRulesTest, TheWaitForSynchronisationGivesUpAfterAMinute) {
+TEST_F(SynchronisationWaitTest, TheWaitGivesUpAfterAMinute) {
   RunningClockParser running;
   std::vector<long> sleeps;
   running.SetSleeper([&](std::chrono::milliseconds pause) { sleeps.push_back(pause.count()); });
@@ -629,7 +644,9 @@ TEST_F(SequenceRulesTest, TheWaitForSynchronisationGivesUpAfterAMinute) {
   EXPECT_EQ(sleeps.back(), 10);
 
   // Once the analyzer reports synchronisation the wait settles and ends.
-  SequenceFixture::Commit(prName_Synchronized, "0103001", 1);
+  DataParcel synchronised;
+  synchronised.append(DataItem(1ul));
+  ScriptAnswer(prName_Synchronized, "0103001", synchronised);
   sleeps.clear();
   conditions.length(0);
   EXPECT_LT(running.WaitForSynchronisation("_GEN", conditions), 2)
