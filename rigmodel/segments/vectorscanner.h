@@ -64,7 +64,8 @@ private:
   int Peek(std::size_t ahead = 0);
   int Take();
   void SkipBlanksAndComments();
-  void ReadRun(bool (*member)(int));
+  // classes: a mask of the character classes that belong to the run.
+  void ReadRun(unsigned classes);
   bool ReadKeyword();
   void ReadExpression();
   void ReadQuoted();

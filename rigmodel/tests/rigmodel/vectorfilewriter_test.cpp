@@ -13,6 +13,7 @@
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stcstring.h"
 #include "settingsdb/stsegment.h"
+#include "patternlayout.h"
 #include "vectorfilefixture.h"
 
 namespace {
@@ -216,6 +217,50 @@ TEST_F(VectorFileWriterTest, EveryCreatableCodingComesBackFromItsExport) {
                                                           &database, 1, "SET", "SET")),
               "0");
     EXPECT_EQ(Stored(name) + Parameters(name), before);
+  }
+}
+
+struct VectorLargeCase {
+  const char* coding;
+  unsigned width;
+  unsigned length;
+  bool text;  // exported to a text and imported from it, else through a file
+};
+
+// Sizes past the 64-vector and 64-trace steps of the export and the import, and past the
+// import's first block (which then waits in the temporary file), for one, two and three bits.
+TEST_F(VectorFileWriterTest, LongAndWideSegmentsComeBackFromTheirExport) {
+  const VectorLargeCase cases[] = {
+      {"01", 1000, 9000, false}, {"10", 1, 200, true},       {"0 x1", 130, 3001, false},
+      {"0ix1", 65, 1000, true},  {"01z lhx", 1024, 2100, false},
+  };
+  std::uint32_t seed = 12345;
+  for (const VectorLargeCase& c : cases) {
+    SCOPED_TRACE(c.coding);
+    const unsigned bits = BitsPerState(std::string(c.coding).size());
+    std::vector<unsigned char> rows(c.width * ((std::uint64_t{c.length} * bits + 7) / 8));
+    for (unsigned char& byte : rows) {
+      seed = seed * 1103515245u + 12345u;
+      byte = static_cast<unsigned char>(seed >> 16);
+    }
+    Store("BIG", c.coding, c.width, c.length, rows);
+    const std::string before = Stored("BIG");
+    Dstring text;
+    EXPECT_EQ(c.text ? ExportText("BIG", text) : Export("big.vec", "BIG"), "0");
+    const std::string exported = c.text ? std::string(text.c_str()) : Read("big.vec");
+    if (std::string(c.coding).find(' ') == std::string::npos) {
+      // Rows as the fixture reads them from the pattern, trace W-1 at the left.
+      std::string shown;
+      std::istringstream lines(exported.substr(exported.find('{', exported.find(":vectors:")) + 1));
+      for (std::string row; lines >> row && row != "}";) shown += " " + row;
+      EXPECT_EQ(before.substr(before.find(':') + 1), shown);
+    }
+    ASSERT_EQ(database.RemoveObject("BIG", "SET", conditions), 0);
+    EXPECT_EQ(c.text ? Import(exported)
+                     : Outcome(VectorParser().ParseVectorsFromFile("big.vec", conditions, &database,
+                                                                   1, "SET", "SET")),
+              "0");
+    EXPECT_EQ(Stored("BIG"), before);
   }
 }
 
