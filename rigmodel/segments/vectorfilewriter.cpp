@@ -20,8 +20,6 @@ namespace {
 
 // Trace bytes read from the segment before they become vector rows.
 constexpr std::uint64_t kVectorReadBlockBytes = std::uint64_t{1} << 20;
-// Text collected before it goes to the file.
-constexpr std::size_t kVectorWriteBytes = std::size_t{1} << 17;
 
 // Reads a segment's trace rows a block of vectors at a time (no copy of the whole pattern) and
 // hands its vectors out as vector rows, 64 at a time.
@@ -39,7 +37,6 @@ public:
     rows_.reset(new (std::nothrow) std::uint64_t[64 * shape.words]);
   }
   bool Ok() const { return block_ && rows_; }
-  std::size_t Words() const { return shape_.words; }
 
   // The rows of the 64 vectors from first (a multiple of 64) on; those past the end are 0.
   const std::uint64_t* Rows(std::uint64_t first) {
@@ -135,11 +132,6 @@ std::string VectorDumpTime(std::uint64_t time) {
 
 }  // namespace
 
-void VectorFileWriter::Emit(const char* text, std::size_t size) {
-  out_.append(text, size);
-  if (file_ != nullptr && out_.size() >= kVectorWriteBytes) Flush();
-}
-
 void VectorFileWriter::Flush() {
   if (file_ != nullptr && !out_.empty()) std::fwrite(out_.data(), 1, out_.size(), file_);
   if (file_ != nullptr) out_.clear();
@@ -204,13 +196,13 @@ void VectorFileWriter::WriteVectors(STSegment* segment) {
   const std::unique_ptr<VectorCharOctets> octets(
       bits == 1 && !hex ? new VectorCharOctets(coding[0], coding[1]) : nullptr);
   std::string row;
+  // Without bits every state is the coding's only one.
+  if (bits == 0) row.assign(hex ? 0 : width, coding[0]);
   for (std::uint64_t first = 0; first < length; first += 64) {
     const std::uint64_t* rows = bits == 0 ? nullptr : source.Rows(first);
     const std::uint64_t count = std::min<std::uint64_t>(64, length - first);
     for (std::uint64_t r = 0; r < count; ++r) {
-      // Without bits every state is the coding's only one.
-      if (bits == 0) row.assign(hex ? 0 : width, coding[0]);
-      else FormatVectorRow(shape, coding, hex, octets.get(), rows + r * shape.words, row);
+      if (bits != 0) FormatVectorRow(shape, coding, hex, octets.get(), rows + r * shape.words, row);
       Row(row);
     }
   }

@@ -25,7 +25,11 @@ public:
   const std::string& Text() const { return out_; }
 
 private:
-  void Emit(const char* text, std::size_t size);
+  // Inline: a dump emits a few bytes for every change of a trace.
+  void Emit(const char* text, std::size_t size) {
+    out_.append(text, size);
+    if (file_ != nullptr && out_.size() >= kWriteBytes) Flush();
+  }
   void Emit(const std::string& text) { Emit(text.data(), text.size()); }
   void Flush();
   void Line(const std::string& line);
@@ -34,6 +38,9 @@ private:
   void Outdent() { prefix_.resize(prefix_.size() >= 2 ? prefix_.size() - 2 : 0); }
   void WriteVectors(STSegment* segment);
   void WriteParameters(STSegment* segment, ConditionList& conditions);
+
+  // Text collected before it goes to the file.
+  static constexpr std::size_t kWriteBytes = std::size_t{1} << 17;
 
   std::FILE* file_ = nullptr;
   std::string out_;  // the whole text, or what the file has not received yet

@@ -14,10 +14,13 @@ namespace {
 void TransposeVectorBits(std::uint64_t a[64]) {
   std::uint64_t mask = 0x00000000FFFFFFFFull;
   for (unsigned j = 32; j != 0; j >>= 1, mask ^= mask << j) {
-    for (unsigned r = 0; r < 64; r = ((r | j) + 1) & ~j) {
-      const std::uint64_t swap = ((a[r] >> j) ^ a[r | j]) & mask;
-      a[r | j] ^= swap;
-      a[r] ^= swap << j;
+    // Rows r and r + j of each tile of 2j rows; the inner run is contiguous, so it vectorises.
+    for (unsigned tile = 0; tile < 64; tile += 2 * j) {
+      for (unsigned r = tile; r < tile + j; ++r) {
+        const std::uint64_t swap = ((a[r] >> j) ^ a[r + j]) & mask;
+        a[r + j] ^= swap;
+        a[r] ^= swap << j;
+      }
     }
   }
 }

@@ -78,28 +78,19 @@ void VectorScanner::SetFile(std::FILE* file) {
   position_ = 0;
 }
 
-int VectorScanner::Peek(std::size_t ahead) {
-  if (position_ + ahead >= buffer_.size() && file_ != nullptr) {
-    buffer_.erase(0, position_);
-    position_ = 0;
-    while (ahead >= buffer_.size()) {
-      const std::size_t held = buffer_.size();
-      buffer_.resize(held + kVectorScanBlock);
-      const std::size_t got = std::fread(&buffer_[held], 1, kVectorScanBlock, file_);
-      buffer_.resize(held + got);
-      if (got == 0) break;
-    }
+// Keeps the unread part of the buffer and appends blocks of the file until it holds the
+// character ahead of the position, or the file ends.
+void VectorScanner::Refill(std::size_t ahead) {
+  if (file_ == nullptr) return;
+  buffer_.erase(0, position_);
+  position_ = 0;
+  while (ahead >= buffer_.size()) {
+    const std::size_t held = buffer_.size();
+    buffer_.resize(held + kVectorScanBlock);
+    const std::size_t got = std::fread(&buffer_[held], 1, kVectorScanBlock, file_);
+    buffer_.resize(held + got);
+    if (got == 0) break;
   }
-  if (position_ + ahead >= buffer_.size()) return EOF;
-  return static_cast<unsigned char>(buffer_[position_ + ahead]);
-}
-
-int VectorScanner::Take() {
-  const int c = Peek();
-  if (c == EOF) return EOF;
-  ++position_;
-  if (c == '\n') ++line_;
-  return c;
 }
 
 void VectorScanner::SkipBlanksAndComments() {
