@@ -89,6 +89,29 @@ void BM_ImportVectorFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportVectorFile)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The database's part of an import of the same file, done without reading it: the segment
+// fetched with its former rows, the new rows written over them and saved.
+void BM_ImportDatabaseShare(benchmark::State& state) {
+  VectorBenchFiles& files = VectorBenchFiles::Shared();
+  const auto traces = static_cast<unsigned>(state.range(0));
+  const std::string name = files.VectorFile(traces);
+  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name));
+  const std::vector<unsigned char> rows(traces * kVectors / 8, 0x5A);
+  for (auto _ : state) {
+    files.conditions.remove();
+    STSegment* segment = nullptr;
+    files.database.GetObject("IMPORT", "", segment, 1, 0);
+    STByteStream& stream = segment->GetByteStream();
+    stream.setPointer(STByteStream::kWrite, 0);
+    stream.put(rows.data(), rows.size());
+    stream.truncate(rows.size());
+    if (files.database.SaveObject(segment, files.conditions) != 0) state.SkipWithError("save refused");
+    files.database.PassBack(segment);
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_ImportDatabaseShare)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // The floor the import is measured against: every line of the same file read once.
 void BM_RawLineScan(benchmark::State& state) {
   VectorBenchFiles& files = VectorBenchFiles::Shared();

@@ -13,14 +13,17 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/vyrenvironment.h"
+#include "patternlayout.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stsegment.h"
+#include "vectorrowbits.h"
 
 namespace {
 
 constexpr unsigned long kVectorFileMaxWidth = 1024;
-constexpr std::size_t kVectorRowStackWords = 1024;
+// Trace bytes a block of the import holds before it goes to the temporary file.
+constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
 
 unsigned VectorCodingBits(std::size_t length) {
   unsigned bits = 1;
@@ -28,23 +31,94 @@ unsigned VectorCodingBits(std::size_t length) {
   return bits;
 }
 
-// Bit p of a word row counts from bit 0 of the last word upwards.
-void SetVectorRowBit(std::uint32_t* words, std::size_t count, std::uint64_t p, bool on) {
-  if (p >= count * 32) return;
-  std::uint32_t& word = words[count - 1 - p / 32];
-  const std::uint32_t mask = std::uint32_t{1} << (p % 32);
-  word = on ? (word | mask) : (word & ~mask);
+struct VectorHexValues {
+  constexpr VectorHexValues() : values() {
+    for (unsigned char& value : values) value = 255;
+    for (unsigned c = 0; c < 10; ++c) values['0' + c] = static_cast<unsigned char>(c);
+    for (unsigned c = 0; c < 6; ++c) {
+      values['A' + c] = static_cast<unsigned char>(10 + c);
+      values['a' + c] = static_cast<unsigned char>(10 + c);
+    }
+  }
+  unsigned char values[256];
+};
+// The value of each hexadecimal digit; 255 for other characters.
+constexpr VectorHexValues kVectorHexValues;
+
+// Packs chars characters ending at end (moved past them), the rightmost first, into a word
+// from bit 0 up, PerChar bits each; unknown becomes nonzero for a character without a value
+// (255 in values).
+template <unsigned PerChar>
+std::uint64_t PackVectorWord(const unsigned char*& end, unsigned chars, const unsigned char* values,
+                             unsigned& unknown) {
+  std::uint64_t word = 0;
+  for (unsigned j = 0; j < chars; ++j) {
+    const unsigned value = values[*--end];
+    unknown |= value == 255 ? 1u : 0u;
+    word |= std::uint64_t{value} << (j * PerChar);
+  }
+  return word;
 }
 
-bool VectorRowBit(const std::uint32_t* words, std::size_t count, std::uint64_t p) {
-  return ((words[count - 1 - p / 32] >> (p % 32)) & 1u) != 0;
+// Packs count characters ending at end, word after word; false when a character has no
+// value.
+template <unsigned PerChar>
+bool PackVectorChars(const unsigned char* end, std::size_t count, const unsigned char* values,
+                     std::uint64_t* words, std::size_t wordCount) {
+  constexpr unsigned kPerWord = 64 / PerChar;
+  unsigned unknown = 0;
+  for (std::size_t w = 0; count != 0 && w < wordCount; ++w) {
+    // A whole word has a fixed count, so that its loop unrolls.
+    const unsigned chars = static_cast<unsigned>(std::min<std::size_t>(count, kPerWord));
+    words[w] = chars == kPerWord ? PackVectorWord<PerChar>(end, kPerWord, values, unknown)
+                                 : PackVectorWord<PerChar>(end, chars, values, unknown);
+    count -= chars;
+  }
+  return unknown == 0;
 }
 
-unsigned VectorHexValue(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 255;
+// The same for a number of bits per character that does not divide 64: characters straddle
+// words.
+bool PackVectorCharsAcrossWords(const unsigned char* end, std::size_t count, unsigned perChar,
+                                const unsigned char* values, std::uint64_t* words,
+                                std::size_t wordCount) {
+  unsigned unknown = 0;
+  std::uint64_t word = 0;
+  unsigned fill = 0;
+  std::size_t w = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned value = values[*--end];
+    unknown |= value == 255 ? 1u : 0u;
+    word |= std::uint64_t{value} << fill;
+    fill += perChar;
+    if (fill >= 64) {
+      if (w < wordCount) words[w] = word;
+      ++w;
+      fill -= 64;
+      word = fill != 0 ? std::uint64_t{value} >> (perChar - fill) : 0;
+    }
+  }
+  if (fill != 0 && w < wordCount) words[w] = word;
+  return unknown == 0;
+}
+
+bool PackedVectorBit(const std::uint64_t* words, std::uint64_t p) {
+  return ((words[p / 64] >> (p % 64)) & 1u) != 0;
+}
+
+void SetPackedVectorBit(std::uint64_t* words, std::uint64_t p, bool on) {
+  const std::uint64_t mask = std::uint64_t{1} << (p % 64);
+  words[p / 64] = on ? (words[p / 64] | mask) : (words[p / 64] & ~mask);
+}
+
+// Sets the bits from first up to (not including) last.
+void SetPackedVectorBits(std::uint64_t* words, std::uint64_t first, std::uint64_t last) {
+  for (std::uint64_t p = first; p < last;) {
+    const unsigned bit = static_cast<unsigned>(p % 64);
+    const std::uint64_t n = std::min<std::uint64_t>(64 - bit, last - p);
+    words[p / 64] |= (n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+    p += n;
+  }
 }
 
 // Codings a client may give a segment stay, so that an exported segment comes back as it was.
@@ -91,9 +165,12 @@ void VectorFileBuilder::ReleaseSegment() {
   segment_ = nullptr;
 }
 
+// Drops the rows of the section: the temporary file and the buffers.
 void VectorFileBuilder::CloseRows() {
   if (rows_ != nullptr) std::fclose(rows_);
   rows_ = nullptr;
+  batch_.reset();
+  block_.reset();
 }
 
 void VectorFileBuilder::FillSymbolTable(const std::string& coding) {
@@ -178,13 +255,12 @@ void VectorFileBuilder::OpenSegment(const std::string& name) {
   }
 }
 
-// The rows go to an unnamed file: created exclusively in the temporary directory and removed
-// at once, so nothing is left behind on any path.
+// The blocks go to an unnamed file: created exclusively in the temporary directory and
+// removed at once, so nothing is left behind on any path.
 void VectorFileBuilder::BeginVectors() {
   if (Failed()) return;
   CloseRows();
   rowCount_ = 0;
-  wordsPerRow_ = 0;
   const Dstring& directory = VYREnvironment::GetEnv(VYRKESSTMPFILE);
   if (directory.length() == 0) return ReportError("DB_PARSER_UNDEFINED_TMPFILE_PATH");
   std::string path = std::string(directory.c_str()) + "/vectorrowsXXXXXX";
@@ -198,43 +274,125 @@ void VectorFileBuilder::BeginVectors() {
   }
 }
 
-void VectorFileBuilder::PackRow(const std::string& row, long line, std::uint32_t* words,
-                                std::size_t count) {
+// One condition for each character of the row that is no state.
+void VectorFileBuilder::ReportUnknownStates(const std::string& row, std::size_t used,
+                                            const unsigned char* values, long line) {
+  for (std::size_t i = 0; i < used; ++i)
+    if (values[static_cast<unsigned char>(row[row.size() - 1 - i])] == 255)
+      ReportError("DB_PARSER_UNKNOWN_VECTOR", line);
+}
+
+// A row that gives fewer states than the width repeats its leftmost whole state up to it.
+void VectorFileBuilder::ExtendLeftmostState(std::uint64_t given, std::uint64_t* words) const {
   const Defaults& d = defaults_[context_];
   const std::uint64_t k = d.bits;
+  if (given == 0 || given >= d.width) return;
+  const std::uint64_t left = (given - 1) * k;
+  if (k == 1) {
+    // The characters filled exactly the bits below given.
+    if (PackedVectorBit(words, left)) SetPackedVectorBits(words, given, d.width);
+    return;
+  }
+  for (std::uint64_t state = given; state < d.width; ++state)
+    for (std::uint64_t b = 0; b < k; ++b)
+      SetPackedVectorBit(words, state * k + b, PackedVectorBit(words, left + b));
+}
+
+// Packs whole characters into the row's words, the rightmost character in the lowest bits.
+bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t* words) {
+  const Defaults& d = defaults_[context_];
+  const std::uint64_t k = d.bits;
+  const std::uint64_t rowBits = d.width * k;
+  std::fill(words, words + wordsPerRow_, 0);
   if (d.base == 'd') {
     std::uint32_t value = 0;
     for (const char c : row) {
-      if (c < '0' || c > '9') return ReportError("DB_PARSER_UNKNOWN_VECTOR", line);
+      if (c < '0' || c > '9') {
+        ReportError("DB_PARSER_UNKNOWN_VECTOR", line);
+        return false;
+      }
       value = value * 10 + static_cast<std::uint32_t>(c - '0');
     }
-    for (std::uint64_t p = 0; p < 32; ++p) SetVectorRowBit(words, count, p, ((value >> p) & 1u) != 0);
+    words[0] = value;
   } else {
-    const std::uint64_t perChar = d.base == 'w' ? k : 4;
-    const std::uint64_t needed = (d.width * k + perChar - 1) / perChar;
+    const unsigned perChar = d.base == 'w' ? static_cast<unsigned>(k) : 4;
+    const std::uint64_t needed = (rowBits + perChar - 1) / perChar;
     const std::size_t used = static_cast<std::size_t>(std::min<std::uint64_t>(needed, row.size()));
-    bool unknown = false;
-    for (std::size_t i = 0; i < used; ++i) {
-      const unsigned char c = static_cast<unsigned char>(row[row.size() - 1 - i]);
-      const unsigned value = d.base == 'w' ? symbols_[c] : VectorHexValue(c);
-      if (value == 255) {
-        // Reported for each such character of the row.
-        ReportError("DB_PARSER_UNKNOWN_VECTOR", line);
-        unknown = true;
-        continue;
-      }
-      // The row starts cleared: only the set bits are written.
-      for (unsigned bits = value; bits != 0; bits &= bits - 1)
-        SetVectorRowBit(words, count, i * perChar + static_cast<unsigned>(__builtin_ctz(bits)), true);
+    const unsigned char* values = d.base == 'w' ? symbols_ : kVectorHexValues.values;
+    const auto* end = reinterpret_cast<const unsigned char*>(row.data() + row.size());
+    bool known = false;
+    switch (perChar) {
+      case 1: known = PackVectorChars<1>(end, used, values, words, wordsPerRow_); break;
+      case 2: known = PackVectorChars<2>(end, used, values, words, wordsPerRow_); break;
+      case 4: known = PackVectorChars<4>(end, used, values, words, wordsPerRow_); break;
+      case 8: known = PackVectorChars<8>(end, used, values, words, wordsPerRow_); break;
+      default: known = PackVectorCharsAcrossWords(end, used, perChar, values, words, wordsPerRow_);
     }
-    if (unknown) return;
-    const std::uint64_t given = used * perChar / k;
-    if (given == 0) return;
-    const std::uint64_t left = (given - 1) * k;
-    for (std::uint64_t state = given; state < d.width; ++state)
-      for (std::uint64_t b = 0; b < k; ++b)
-        SetVectorRowBit(words, count, state * k + b, VectorRowBit(words, count, left + b));
+    if (!known) {
+      ReportUnknownStates(row, used, values, line);
+      return false;
+    }
+    ExtendLeftmostState(used * perChar / k, words);
   }
+  // Bits past the last trace (of the leftmost digit, or of a decimal) are dropped.
+  if (rowBits % 64 != 0) words[wordsPerRow_ - 1] &= (std::uint64_t{1} << (rowBits % 64)) - 1;
+  return true;
+}
+
+// The buffers of a section, once its width is known: one batch of rows and a first block of
+// one batch per trace.
+bool VectorFileBuilder::StartRows() {
+  const Defaults& d = defaults_[context_];
+  wordsPerRow_ = static_cast<std::size_t>((d.width * d.bits + 63) / 64);
+  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]);
+  batchRows_ = 0;
+  blockVectors_ = 64;
+  blockBatches_ = 0;
+  storedBlocks_ = 0;
+  block_.reset(new (std::nothrow) unsigned char[d.width * 8 * d.bits]);
+  if (batch_ && block_) return true;
+  ReportError("DB_PARSER_OUT_OF_MEM");
+  return false;
+}
+
+// Room for one more batch in the block: the first block doubles up to its size limit; a full
+// block after that goes to the temporary file, so every stored block is alike.
+bool VectorFileBuilder::MakeBlockRoom() {
+  if (blockBatches_ * 64 < blockVectors_) return true;
+  const Defaults& d = defaults_[context_];
+  const std::uint64_t piece = blockVectors_ * d.bits / 8;
+  if (storedBlocks_ == 0 && d.width * piece * 2 <= kVectorBlockBytes) {
+    std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[d.width * piece * 2]);
+    if (!larger) {
+      ReportError("DB_PARSER_OUT_OF_MEM");
+      return false;
+    }
+    for (std::uint64_t t = 0; t < d.width; ++t)
+      std::memcpy(larger.get() + t * piece * 2, block_.get() + t * piece, piece);
+    block_ = std::move(larger);
+    blockVectors_ *= 2;
+    return true;
+  }
+  if (std::fwrite(block_.get(), 1, d.width * piece, rows_) != d.width * piece) {
+    ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+    return false;
+  }
+  ++storedBlocks_;
+  blockBatches_ = 0;
+  return true;
+}
+
+// Turns the batch into trace bytes of the block; rows missing from a last batch are 0.
+bool VectorFileBuilder::FlushBatch() {
+  if (!MakeBlockRoom()) return false;
+  const Defaults& d = defaults_[context_];
+  std::fill(batch_.get() + std::size_t{batchRows_} * wordsPerRow_, batch_.get() + 64 * wordsPerRow_, 0);
+  const std::uint64_t piece = blockVectors_ * d.bits / 8;
+  VectorRowsToTraceBytes(VectorRowShape(d.width, d.bits), batch_.get(),
+                         block_.get() + blockBatches_ * 8 * d.bits, piece);
+  ++blockBatches_;
+  batchRows_ = 0;
+  return true;
 }
 
 void VectorFileBuilder::AddVector(const std::string& row, long line) {
@@ -246,73 +404,58 @@ void VectorFileBuilder::AddVector(const std::string& row, long line) {
     if (d.width == 0) return ReportError("DB_PARSER_VECTOR_WIDTH_ZERO");
     if (d.width > kVectorFileMaxWidth) return ReportError("DB_PARSER_VECTOR_TOO_LONG", line);
   }
-  wordsPerRow_ = (d.width * d.bits + 31) / 32;
-  std::uint32_t fixed[kVectorRowStackWords];
-  std::unique_ptr<std::uint32_t[]> allocated;
-  std::uint32_t* words = fixed;
-  if (wordsPerRow_ > kVectorRowStackWords) {
-    allocated.reset(new (std::nothrow) std::uint32_t[wordsPerRow_]);
-    if (!allocated) return ReportError("DB_PARSER_OUT_OF_MEM");
-    words = allocated.get();
-  }
-  std::memset(words, 0, wordsPerRow_ * sizeof(std::uint32_t));
-  PackRow(row, line, words, wordsPerRow_);
-  if (Failed()) return;
-  if (std::fwrite(words, sizeof(std::uint32_t), wordsPerRow_, rows_) != wordsPerRow_)
-    return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+  if (!batch_ && !StartRows()) return;
+  if (!PackRow(row, line, batch_.get() + std::size_t{batchRows_} * wordsPerRow_)) return;
   ++rowCount_;
+  if (++batchRows_ == 64) FlushBatch();
 }
 
-// Transposes the word rows into trace rows: trace 0 first, each row the states of every vector
-// from the most significant bit of its first byte.
+// The block's trace bytes into the trace rows of the segment: block index covers the vectors
+// from index * blockVectors_ on.
+bool VectorFileBuilder::PutBlock(const unsigned char* block, std::uint64_t index,
+                                 std::uint64_t rowBytes) {
+  const Defaults& d = defaults_[context_];
+  const std::uint64_t piece = blockVectors_ * d.bits / 8;
+  const std::uint64_t offset = index * piece;
+  const std::uint64_t bytes = std::min(piece, rowBytes - offset);
+  STByteStream& stream = segment_->GetByteStream();
+  for (std::uint64_t t = 0; t < d.width; ++t) {
+    if (!WriteStreamSpan(stream, t * rowBytes + offset, bytes, block + t * piece)) {
+      ReportError("DB_PARSER_OUT_OF_MEM");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The blocks become the trace rows: trace 0 first, each row the states of every vector from
+// the most significant bit of its first byte.
 void VectorFileBuilder::EndVectors() {
   noVectors_ = false;
   if (Failed() || rows_ == nullptr) return;
   if (rowCount_ == 0) return CloseRows();
+  if (batchRows_ != 0 && !FlushBatch()) return;
   const Defaults& d = defaults_[context_];
   const std::uint64_t width = d.width;
-  const std::uint64_t k = d.bits;
-  const std::uint64_t rowBytes = (rowCount_ * k + 7) / 8;
-  const std::uint64_t total = width * rowBytes;
-  if (rowCount_ > 0xFFFFFFFFu || total > STByteStream::kMaxLength)
+  const std::uint64_t rowBytes = (rowCount_ * d.bits + 7) / 8;
+  if (rowCount_ > 0xFFFFFFFFu || width * rowBytes > STByteStream::kMaxLength)
     return ReportError("DB_PARSER_OUT_OF_MEM");
-  // The rows are read 64 at a time and transposed into a small block of trace bytes first:
-  // trace rows lie a power of two apart, and scattering bits straight into them would make
-  // every store miss the cache.
-  constexpr std::uint64_t kChunk = 64;
-  const std::uint64_t chunkBytes = kChunk * k / 8;
-  std::unique_ptr<unsigned char[]> traces(new (std::nothrow) unsigned char[total]());
-  std::unique_ptr<std::uint32_t[]> words(new (std::nothrow) std::uint32_t[kChunk * wordsPerRow_]);
-  std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[width * chunkBytes]);
-  if (!traces || !words || !block) return ReportError("DB_PARSER_OUT_OF_MEM");
-  if (std::fseek(rows_, 0, SEEK_SET) != 0) return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-  for (std::uint64_t first = 0; first < rowCount_; first += kChunk) {
-    const std::uint64_t rows = std::min(kChunk, rowCount_ - first);
-    if (std::fread(words.get(), sizeof(std::uint32_t), rows * wordsPerRow_, rows_) != rows * wordsPerRow_)
-      return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-    std::memset(block.get(), 0, width * chunkBytes);
-    for (std::uint64_t r = 0; r < rows; ++r) {
-      const std::uint32_t* row = words.get() + r * wordsPerRow_;
-      // Only the set bits are placed: bit p of the row is bit k - 1 - p % k of trace p / k.
-      for (std::size_t w = 0; w < wordsPerRow_; ++w) {
-        for (std::uint32_t word = row[w]; word != 0; word &= word - 1) {
-          const std::uint64_t p = (wordsPerRow_ - 1 - w) * 32 + static_cast<unsigned>(__builtin_ctz(word));
-          const std::uint64_t t = p / k;
-          if (t >= width) continue;
-          const std::uint64_t position = r * k + (k - 1 - p % k);
-          block[t * chunkBytes + position / 8] |= static_cast<unsigned char>(0x80u >> (position % 8));
-        }
-      }
+  if (storedBlocks_ != 0) {
+    const std::uint64_t blockBytes = width * blockVectors_ * d.bits / 8;
+    const std::unique_ptr<unsigned char[]> stored(new (std::nothrow) unsigned char[blockBytes]);
+    if (!stored) return ReportError("DB_PARSER_OUT_OF_MEM");
+    if (std::fseek(rows_, 0, SEEK_SET) != 0) return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+    for (std::uint64_t index = 0; index < storedBlocks_; ++index) {
+      if (std::fread(stored.get(), 1, blockBytes, rows_) != blockBytes)
+        return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+      if (!PutBlock(stored.get(), index, rowBytes)) return;
     }
-    const std::uint64_t bytes = (rows * k + 7) / 8;
-    for (std::uint64_t t = 0; t < width; ++t)
-      std::memcpy(traces.get() + t * rowBytes + first * k / 8, block.get() + t * chunkBytes, bytes);
   }
+  if (!PutBlock(block_.get(), storedBlocks_, rowBytes)) return;
+  // Every byte of the new rows is written over the segment's former data, whose memory serves
+  // again; what lies past them goes.
+  segment_->GetByteStream().truncate(width * rowBytes);
   CloseRows();
-  STByteStream& stream = segment_->GetByteStream();
-  stream.reset();
-  if (total != 0 && stream.put(traces.get(), total) != static_cast<std::int64_t>(total))
-    return ReportError("DB_PARSER_OUT_OF_MEM");
   segment_->SetWidth(static_cast<unsigned>(width));
   segment_->SetLength(static_cast<unsigned>(rowCount_));
   segment_->SetCoding(STCString(d.coding.c_str()));

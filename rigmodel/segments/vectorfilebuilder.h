@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ class STSegment;
 
 // The actions of the vector file grammar for one import: state sets, base, width and coding
 // per context (0 directly in a definition block, 1 in a pattern block), the segment being
-// built and its vector rows. Rows are packed into fixed-width word rows as they come and kept
-// in an anonymous temporary file until their section ends, then transposed into the segment's
-// trace rows. Every error goes through ReportError; after one the builder does nothing more.
+// built and its vector rows. Rows are packed as they come and turned, 64 at a time, into a
+// block of trace bytes; full blocks wait in an anonymous temporary file, so that the import
+// holds little more than the segment itself. When the section ends, the blocks go into the
+// segment's trace rows. Every error goes through ReportError; after one the builder does
+// nothing more.
 class VectorFileBuilder {
 public:
   VectorFileBuilder(KESS_DBInterface* db, const Dstring& settingName, int saveMode,
@@ -61,7 +64,14 @@ private:
 
   bool Failed() const { return result_ >= 2; }
   void FillSymbolTable(const std::string& coding);
-  void PackRow(const std::string& row, long line, std::uint32_t* words, std::size_t count);
+  bool PackRow(const std::string& row, long line, std::uint64_t* words);
+  void ReportUnknownStates(const std::string& row, std::size_t used, const unsigned char* values,
+                           long line);
+  void ExtendLeftmostState(std::uint64_t given, std::uint64_t* words) const;
+  bool StartRows();
+  bool FlushBatch();
+  bool MakeBlockRoom();
+  bool PutBlock(const unsigned char* block, std::uint64_t index, std::uint64_t rowBytes);
   void ReleaseSegment();
   void CloseRows();
 
@@ -76,8 +86,15 @@ private:
   Defaults defaults_[2];
   unsigned char symbols_[256];
   STSegment* segment_ = nullptr;
-  std::FILE* rows_ = nullptr;
+  std::FILE* rows_ = nullptr;  // the full blocks of the section
   std::uint64_t rowCount_ = 0;
   std::size_t wordsPerRow_ = 0;
+  std::unique_ptr<std::uint64_t[]> batch_;  // up to 64 packed rows
+  unsigned batchRows_ = 0;
+  // Trace bytes of blockVectors_ vectors per trace, trace after trace; blockBatches_ batches in.
+  std::unique_ptr<unsigned char[]> block_;
+  std::uint64_t blockVectors_ = 0;
+  std::uint64_t blockBatches_ = 0;
+  std::uint64_t storedBlocks_ = 0;  // blocks in the temporary file
   bool noVectors_ = false;  // a pattern block whose first ":vectors:" section has not ended
 };

@@ -11,7 +11,7 @@ class STSegment;
 
 // One export: vector file text into a file or into a text (each element after a blank, no
 // line ends), or Value Change Dumps into a file. Codings with a blank symbol write their rows
-// in base h, so that the reader takes every row back.
+// in base h, so that the reader takes every row back. A file gets its text in large writes.
 //   VectorFileWriter writer(file);
 //   writer.WriteSegment(segment, "NAME", conditions);
 class VectorFileWriter {
@@ -22,9 +22,16 @@ public:
   void WriteSegment(STSegment* segment, const std::string& name, ConditionList& conditions);
   // 0, or 2 with a condition for a coding other than "01" or too little memory.
   ExState WriteDump(STSegment* segment, ConditionList& conditions);
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return out_; }
 
 private:
+  // Inline: a dump emits a few bytes for every change of a trace.
+  void Emit(const char* text, std::size_t size) {
+    out_.append(text, size);
+    if (file_ != nullptr && out_.size() >= kWriteBytes) Flush();
+  }
+  void Emit(const std::string& text) { Emit(text.data(), text.size()); }
+  void Flush();
   void Line(const std::string& line);
   void Row(const std::string& row);
   void Indent() { prefix_ += "  "; }
@@ -32,7 +39,10 @@ private:
   void WriteVectors(STSegment* segment);
   void WriteParameters(STSegment* segment, ConditionList& conditions);
 
+  // Text collected before it goes to the file.
+  static constexpr std::size_t kWriteBytes = std::size_t{1} << 17;
+
   std::FILE* file_ = nullptr;
-  std::string text_;
+  std::string out_;  // the whole text, or what the file has not received yet
   std::string prefix_;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kVectorScanBlock = 8192;
+constexpr std::size_t kVectorScanBlock = std::size_t{1} << 16;
 constexpr std::size_t kVectorTokenLimit = 8191;
 constexpr std::size_t kVectorIdentifierLimit = 32;
 constexpr unsigned long kVectorIntegerLimit = 2147483647;
@@ -30,12 +30,37 @@ constexpr VectorKeywordText kVectorKeywords[] = {
     {":statePar:", VectorToken::kStatePar},
 };
 
-// ASCII classes, whatever the locale says: every row character passes here.
-bool VectorLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool VectorDigit(int c) { return c >= '0' && c <= '9'; }
-bool VectorAlnum(int c) { return VectorLetter(c) || VectorDigit(c); }
-bool VectorNameChar(int c) { return VectorAlnum(c) || c == '_' || c == '.' || c == '^' || c == '-'; }
-bool VectorEntryNameChar(int c) { return VectorAlnum(c) || c == '_'; }
+// Character classes of the format, ASCII whatever the locale says: every row character
+// passes here, so a run is read with one table look-up per character.
+enum VectorCharClass : unsigned {
+  kVectorLetter = 1,
+  kVectorDigit = 2,
+  kVectorUnderscore = 4,
+  kVectorNameMark = 8,  // '.', '^' and '-', which names may hold besides
+};
+constexpr unsigned kVectorAlnum = kVectorLetter | kVectorDigit;
+constexpr unsigned kVectorEntryNameChar = kVectorAlnum | kVectorUnderscore;
+constexpr unsigned kVectorNameChar = kVectorEntryNameChar | kVectorNameMark;
+
+struct VectorCharClasses {
+  constexpr VectorCharClasses() : of() {
+    for (unsigned c = 'A'; c <= 'Z'; ++c) of[c] = kVectorLetter;
+    for (unsigned c = 'a'; c <= 'z'; ++c) of[c] = kVectorLetter;
+    for (unsigned c = '0'; c <= '9'; ++c) of[c] = kVectorDigit;
+    of[static_cast<unsigned char>('_')] = kVectorUnderscore;
+    for (const char c : {'.', '^', '-'}) of[static_cast<unsigned char>(c)] = kVectorNameMark;
+  }
+  unsigned char of[256];
+};
+constexpr VectorCharClasses kVectorCharClasses;
+
+// c is a character (0 to 255) or EOF.
+bool VectorCharIs(int c, unsigned classes) {
+  return c >= 0 && (kVectorCharClasses.of[c] & classes) != 0;
+}
+bool VectorLetter(int c) { return VectorCharIs(c, kVectorLetter); }
+bool VectorDigit(int c) { return VectorCharIs(c, kVectorDigit); }
+bool VectorAlnum(int c) { return VectorCharIs(c, kVectorAlnum); }
 
 }  // namespace
 
@@ -53,36 +78,31 @@ void VectorScanner::SetFile(std::FILE* file) {
   position_ = 0;
 }
 
-int VectorScanner::Peek(std::size_t ahead) {
-  if (position_ + ahead >= buffer_.size() && file_ != nullptr) {
-    buffer_.erase(0, position_);
-    position_ = 0;
-    while (ahead >= buffer_.size()) {
-      char block[kVectorScanBlock];
-      const std::size_t got = std::fread(block, 1, sizeof block, file_);
-      if (got == 0) break;
-      buffer_.append(block, got);
-    }
+// Keeps the unread part of the buffer and appends blocks of the file until it holds the
+// character ahead of the position, or the file ends.
+void VectorScanner::Refill(std::size_t ahead) {
+  if (file_ == nullptr) return;
+  buffer_.erase(0, position_);
+  position_ = 0;
+  while (ahead >= buffer_.size()) {
+    const std::size_t held = buffer_.size();
+    buffer_.resize(held + kVectorScanBlock);
+    const std::size_t got = std::fread(&buffer_[held], 1, kVectorScanBlock, file_);
+    buffer_.resize(held + got);
+    if (got == 0) break;
   }
-  if (position_ + ahead >= buffer_.size()) return EOF;
-  return static_cast<unsigned char>(buffer_[position_ + ahead]);
-}
-
-int VectorScanner::Take() {
-  const int c = Peek();
-  if (c == EOF) return EOF;
-  ++position_;
-  if (c == '\n') ++line_;
-  return c;
 }
 
 void VectorScanner::SkipBlanksAndComments() {
   for (;;) {
     const int c = Peek();
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      Take();
+    if (c == '\n') {
+      ++line_;
+      ++position_;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      ++position_;
     } else if (c == '#') {
-      while (Peek() != EOF && Peek() != '\n') Take();
+      while (Peek() != EOF && Peek() != '\n') ++position_;
     } else {
       return;
     }
@@ -91,13 +111,14 @@ void VectorScanner::SkipBlanksAndComments() {
 
 // Reads a run of member characters, at most one past the token limit so that an endless run
 // does not fill the memory.
-void VectorScanner::ReadRun(bool (*member)(int)) {
+void VectorScanner::ReadRun(unsigned classes) {
   // Whole stretches of the buffer at once; no member character is a line end.
   while (text_.size() <= kVectorTokenLimit && Peek() != EOF) {
     const std::size_t room = kVectorTokenLimit + 1 - text_.size();
     const std::size_t limit = std::min(buffer_.size(), position_ + room);
+    const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
     std::size_t end = position_;
-    while (end < limit && member(static_cast<unsigned char>(buffer_[end]))) ++end;
+    while (end < limit && (kVectorCharClasses.of[data[end]] & classes) != 0) ++end;
     text_.append(buffer_, position_, end - position_);
     position_ = end;
     if (end < buffer_.size()) return;
@@ -172,18 +193,18 @@ bool VectorScanner::ReadNumber() {
 void VectorScanner::ClassifyRun() {
   const bool letter = VectorLetter(Peek());
   if (context_ == Context::kName && letter) {
-    ReadRun(VectorNameChar);
+    ReadRun(kVectorNameChar);
     kind_ = VectorToken::kIdentifier;
   } else if (context_ == Context::kEntryStart && letter) {
-    ReadRun(VectorEntryNameChar);
+    ReadRun(kVectorEntryNameChar);
     kind_ = VectorToken::kIdentifier;
   } else if (context_ == Context::kEntryCoding) {
-    ReadRun(VectorAlnum);
+    ReadRun(kVectorAlnum);
     kind_ = VectorToken::kString;
   } else if (context_ == Context::kValue && ReadNumber()) {
     return;
   } else {
-    ReadRun(VectorAlnum);
+    ReadRun(kVectorAlnum);
     kind_ = VectorToken::kWord;
     if (context_ == Context::kWidth &&
         text_.find_first_not_of("0123456789") == std::string::npos) {
@@ -253,7 +274,7 @@ void VectorScanner::Advance() {
     ReadExpression();
   } else if (c == '_' && VectorLetter(Peek(1))) {
     text_.push_back(static_cast<char>(Take()));
-    ReadRun(VectorLetter);
+    ReadRun(kVectorLetter);
     kind_ = VectorToken::kParameterName;
   } else if (c == '"' && before == Context::kEntryCoding) {
     ReadQuoted();

@@ -61,10 +61,23 @@ private:
   enum class Context { kGeneral, kWidth, kName, kStateParameters, kStateList, kEntryStart,
                        kEntryCoding, kEntryEnd, kValue };
 
-  int Peek(std::size_t ahead = 0);
-  int Take();
+  // The character ahead of the position, or EOF. Inline: it runs for nearly every character.
+  int Peek(std::size_t ahead = 0) {
+    if (position_ + ahead >= buffer_.size()) Refill(ahead);
+    if (position_ + ahead >= buffer_.size()) return EOF;
+    return static_cast<unsigned char>(buffer_[position_ + ahead]);
+  }
+  int Take() {
+    const int c = Peek();
+    if (c == EOF) return EOF;
+    ++position_;
+    if (c == '\n') ++line_;
+    return c;
+  }
+  void Refill(std::size_t ahead);
   void SkipBlanksAndComments();
-  void ReadRun(bool (*member)(int));
+  // classes: a mask of the character classes that belong to the run.
+  void ReadRun(unsigned classes);
   bool ReadKeyword();
   void ReadExpression();
   void ReadQuoted();

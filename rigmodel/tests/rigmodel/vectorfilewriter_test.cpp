@@ -13,6 +13,7 @@
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stcstring.h"
 #include "settingsdb/stsegment.h"
+#include "patternlayout.h"
 #include "vectorfilefixture.h"
 
 namespace {
@@ -216,6 +217,73 @@ TEST_F(VectorFileWriterTest, EveryCreatableCodingComesBackFromItsExport) {
                                                           &database, 1, "SET", "SET")),
               "0");
     EXPECT_EQ(Stored(name) + Parameters(name), before);
+  }
+}
+
+struct VectorLargeCase {
+  const char* coding;
+  unsigned width;
+  unsigned length;
+  bool text;  // exported to a text and imported from it, else through a file
+};
+
+// The segment's pattern data as stored.
+std::vector<unsigned char> VectorPattern(KESS_DBInterface& database, const char* name) {
+  STSegment* segment = nullptr;
+  if (database.GetObject(name, "SET", segment, 2, 0) == 0) return {};
+  STByteStream& stream = segment->GetByteStream();
+  std::vector<unsigned char> bytes(stream.length());
+  stream.setPointer(STByteStream::kRead, 0);
+  stream.get(bytes.data(), bytes.size());
+  database.PassBack(segment);
+  return bytes;
+}
+
+// Sizes past the 64-vector and 64-trace steps of the export and the import, for one, two and
+// three bits; the last one past the import's first block (which then waits in the temporary
+// file) and past the export's first block of trace rows. The smaller ones are also compared
+// row by row with the pattern as the fixture reads it.
+TEST_F(VectorFileWriterTest, LongAndWideSegmentsComeBackFromTheirExport) {
+  const VectorLargeCase cases[] = {
+      {"01", 1, 200, true},       {"10", 130, 700, true},     {"0 x1", 130, 701, false},
+      {"0ix1", 65, 1000, true},   {"01", 300, 3000, false},   {"01z lhx", 1000, 2800, false},
+  };
+  std::uint32_t seed = 12345;
+  for (const VectorLargeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.coding) + " " + std::to_string(c.width));
+    const unsigned bits = BitsPerState(std::string(c.coding).size());
+    const std::uint64_t rowBytes = (std::uint64_t{c.length} * bits + 7) / 8;
+    std::vector<unsigned char> rows(c.width * rowBytes);
+    for (unsigned char& byte : rows) {
+      seed = seed * 1103515245u + 12345u;
+      byte = static_cast<unsigned char>(seed >> 16);
+    }
+    // Bits past the last vector are 0 in an imported pattern.
+    const unsigned tail = static_cast<unsigned>(std::uint64_t{c.length} * bits % 8);
+    for (unsigned t = 0; tail != 0 && t < c.width; ++t)
+      rows[(t + 1) * rowBytes - 1] &= static_cast<unsigned char>(0xFF00u >> tail);
+    Store("BIG", c.coding, c.width, c.length, rows);
+    const bool shown = std::uint64_t{c.width} * c.length <= 100000;
+    const std::string before = shown ? Stored("BIG") : "";
+    Dstring text;
+    EXPECT_EQ(c.text ? ExportText("BIG", text) : Export("big.vec", "BIG"), "0");
+    const std::string exported = c.text ? std::string(text.c_str()) : Read("big.vec");
+    if (shown && std::string(c.coding).find(' ') == std::string::npos) {
+      // Rows as the fixture reads them from the pattern, trace W-1 at the left.
+      std::string written;
+      std::istringstream lines(exported.substr(exported.find('{', exported.find(":vectors:")) + 1));
+      for (std::string row; lines >> row && row != "}";) written += " " + row;
+      EXPECT_EQ(before.substr(before.find(':') + 1), written);
+    }
+    ASSERT_EQ(database.RemoveObject("BIG", "SET", conditions), 0);
+    EXPECT_EQ(c.text ? Import(exported)
+                     : Outcome(VectorParser().ParseVectorsFromFile("big.vec", conditions, &database,
+                                                                   1, "SET", "SET")),
+              "0");
+    EXPECT_TRUE(VectorPattern(database, "BIG") == rows);
+    if (shown) {
+      EXPECT_EQ(Stored("BIG"), before);
+    }
   }
 }
 
