@@ -94,12 +94,12 @@ ExState SequenceParser::ApplyBlockRule(const BlockRuleInput& block, ConditionLis
   for (const auto& set : moduleSets_) {
     for (unsigned m = 0; m < set->Count(); ++m) {
       R23xxInfo& info = set->At(m);
-      if (IsClockKind(info.Kind())) {
+      if (IsClockKind(info.GetModuleKind())) {
         const ExState state = info.RecordClockBlock(facts, infiniteLevel, conditions);
         if (state != 0) return state;
         continue;
       }
-      if (info.Kind() != kKindR2396a && !IsPlainDataKind(info.Kind())) continue;
+      if (info.GetModuleKind() != kKindR2396a && !IsPlainDataKind(info.GetModuleKind())) continue;
       bool participates = false;
       ExState state = info.CheckBlock(facts, participates, conditions);
       if (state != 0) return state;
@@ -120,9 +120,9 @@ ExState SequenceParser::EndLoopPass(unsigned level, unsigned count, ConditionLis
   for (const auto& set : moduleSets_) {
     for (unsigned m = 0; m < set->Count() && worst < 2; ++m) {
       R23xxInfo& info = set->At(m);
-      if (IsClockKind(info.Kind())) {
+      if (IsClockKind(info.GetModuleKind())) {
         if (count != 1) Raise(worst, info.CloseClockLoop(level, loopLevel_, conditions));
-      } else if (info.Kind() == kKindR2396a || IsPlainDataKind(info.Kind())) {
+      } else if (info.GetModuleKind() == kKindR2396a || IsPlainDataKind(info.GetModuleKind())) {
         if (level == 1 && count != 1) Raise(worst, info.CloseLevel1Loop(conditions));
         else if (level == 2 && count == kInfiniteCount) Raise(worst, info.CloseInfiniteLoop(conditions));
         else if (level >= 2 && count != 1)

@@ -39,7 +39,7 @@ ExState SequenceParser::LoadDiagnosticSequence(const TransActionItem& item,
       ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), text, path, conditions);
   if (confined >= 2) return confined;
   if (!std::ifstream(path).is_open()) return SeqRefuse(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", text);
-  return moduleSets_[group - 1]->At(static_cast<unsigned>(module - 1))
-      .LoadDiagnosticProgram(static_cast<unsigned>(connector == 0 ? 0 : connector - 1),
-                             Dstring(path.c_str()), conditions);
+  return moduleSets_[group - 1]->DownloadDiagnosticFile(
+      static_cast<unsigned>(module - 1), static_cast<unsigned>(connector == 0 ? 0 : connector - 1),
+      Dstring(path.c_str()), ContextFirmware(), conditions);
 }

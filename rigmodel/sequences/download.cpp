@@ -3,7 +3,7 @@
 #include "basetypes/dataparcel.h"
 #include "hwengine/transactionengine.h"
 #include "propertyvalues.h"
-#include "rigmodel/sequences/moduleinfo.h"
+#include "rigmodel/sequences/datamoduleinfo.h"
 #include "sequencerules.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
@@ -72,37 +72,45 @@ ExState SequenceParser::ForEachModuleInTransaction(
   return Raise(worst, EndTransaction(VcRcNewRecord, conditions));
 }
 
-ExState SequenceParser::ExpandSegments(ConditionList& conditions) {
-  if (!smallSegments_) return 0;
+ExState SequenceParser::ExpandSegments(std::vector<STSegment*>& opened, ConditionList& conditions) {
+  KESS_DBInterface* database = GetDbInterface();
+  if (!smallSegments_ || database == nullptr) return 0;
   const Dstring setting = GetSettingName();
-  return ForEachModule(
-      [&](R23xxInfo& info) { return info.WriteExpandedSegments(setting, conditions); });
+  return ForEachModule([&](R23xxInfo& info) {
+    return info.ExpandSmallSegments(*database, setting, opened, conditions);
+  });
 }
 
+// The passes of the download, each in its own firmware transaction: the modules prepare,
+// the symbol data (after the small segments are expanded) and then the programs with the
+// synchronisation settings and any waiting measurement parameters.
 ExState SequenceParser::Download(ConditionList& conditions) {
+  const SeqFirmware fw = ContextFirmware();
   ExState worst = ForEachModuleInTransaction(
-      [&](R23xxInfo& info) { return info.DownloadProgram(conditions); }, conditions);
+      [&](R23xxInfo& info) { return info.PrepareDownload(fw, conditions); }, conditions);
   if (worst >= 2) return worst;
-  Raise(worst, ExpandSegments(conditions));
   const Dstring setting = GetSettingName();
+  std::vector<STSegment*> expanded;
   {
     PseudoSegments pseudo(GetDbInterface());
     Raise(worst, pseudo.Fetch(setting, conditions));
+    if (worst < 2) Raise(worst, ExpandSegments(expanded, conditions));
     if (worst < 2)
       Raise(worst, ForEachModuleInTransaction(
-                       [&](R23xxInfo& info) { return info.DownloadSegments(setting, conditions); },
+                       [&](R23xxInfo& info) { return info.DownloadData(setting, fw, conditions); },
                        conditions));
   }
+  for (STSegment* segment : expanded) GetDbInterface()->PassBack(segment);
   if (worst >= 2) return worst;
   const unsigned mode = syncUsed_ != 0 ? settings_.modeCode : 0;
   Raise(worst, ForEachModuleInTransaction(
                    [&](R23xxInfo& info) {
-                     ExState state = info.DownloadSynchronisation(mode, settings_.berThreshold,
-                                                                  settings_.phaseAccuracy,
-                                                                  conditions);
+                     ExState state = info.DownloadProgram(syncUsed_, R23x8aInfo::kNoWaveConnector,
+                                                          mode, settings_.berThreshold,
+                                                          settings_.phaseAccuracy, fw, conditions);
                      if (state < 2 && measurementParameters_->length() != 0)
-                       Raise(state, info.ApplyMeasurementParameters(*measurementParameters_,
-                                                                    conditions));
+                       Raise(state, info.SetMeasurementParameters(*measurementParameters_, fw,
+                                                                  conditions));
                      return state;
                    },
                    conditions));

@@ -12,7 +12,7 @@
 #include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
-#include "rigmodel/sequences/moduleinfo.h"
+#include "rigmodel/sequences/generatorinfos.h"
 #include "sequencerules.h"
 
 namespace {
@@ -29,24 +29,6 @@ constexpr unsigned kDefaultBlock = 80;
 constexpr unsigned kShortestLatency = 4;
 constexpr unsigned long kStartStopFromInput = 2;
 
-struct ModuleType {
-  const char* type;
-  int kind;
-};
-
-// Module type text to info kind; any type not listed has no sequencer data.
-constexpr ModuleType kModuleTypes[] = {
-    {"R2350B", kKindR2350b}, {"R2353A", kKindR2353a}, {"R2357A", kKindR2353a},
-    {"R2318A", kKindR2318a}, {"R2318B", kKindR2318b}, {"R2311A", 5},  {"R2314A", 6},
-    {"R2385A", 7},           {"R2388A", 8},           {"R2338A", 9},  {"R2336A", 10},
-    {"S2346A", 11},          {"S2349A", kKindS2349a}, {"R2396A", kKindR2396a}};
-
-int KindOfType(const Dstring& type) {
-  for (const ModuleType& entry : kModuleTypes)
-    if (type == entry.type) return entry.kind;
-  return kKindNoData;
-}
-
 // The R2311A group: data modules with their own synchronisation behaviour.
 bool InR2311Group(int kind) { return kind >= kKindR2311a && kind <= kKindS2349a && kind != 8; }
 
@@ -56,6 +38,11 @@ unsigned long ParcelNumber(const DataParcel& value, unsigned long fallback) {
 }
 
 }  // namespace
+
+SeqFirmware ContextFirmware() {
+  return SeqFirmware{*KessAdmTransActionHdlg::GetFirmwareInterface(),
+                     KessAdmTransActionHdlg::GetSessionId()};
+}
 
 ClockGroupInfo& SequenceParser::AppendModuleSet() {
   moduleSets_.push_back(std::make_unique<ClockGroupInfo>());
@@ -97,31 +84,40 @@ ExState SequenceParser::BuildModuleSets(ConditionList& conditions) {
 
 ExState SequenceParser::AddModule(unsigned group, unsigned module, ConditionList& conditions) {
   KessConfiguration& configuration = *GetConfiguration();
-  const int kind = KindOfType(configuration.GetModuleType(group, module));
+  const Dstring type = configuration.GetModuleType(group, module);
+  const int kind = ModuleKindOfType(type);
   const Dstring pin = SeqPinName(group + 1, module + 1, 1);
   ClockGroupInfo& set = *moduleSets_.back();
+  const unsigned connectors = configuration.GetConnectorCount(group, module);
   if (IsClockKind(kind)) {
     centralClock_ = 1;
-    set.Append(std::make_unique<R23xxInfo>(kind, configuration.GetEntryString(group, 0), group,
-                                           module));
+    set.Append(MakeModuleInfo(type, configuration.GetEntryString(group, 0), group, module,
+                              connectors, connectors, conditions));
     return 0;
   }
   if (kind == kKindNoData) {
-    set.Append(std::make_unique<R231xNoDataInfo>(pin, group, module));
-    return set.At(set.Count() - 1).Initialise(conditions);
+    set.Append(MakeModuleInfo(type, pin, group, module, 0, 0, conditions));
+    return 0;
   }
   ExState worst = 0;
+  // The R2396A's port groups split after its first two front ends.
+  unsigned split = connectors;
   if (kind == kKindR2396a) {
     DataParcel first;
     Raise(worst, GetProperty(prName_NrOfCons, pin, first, conditions));
     if (worst >= 2) return worst;
+    const unsigned firstSize = static_cast<unsigned>(ParcelNumber(first, 0));
     DataParcel second;
-    Raise(worst, GetProperty(prName_NrOfCons,
-                             SeqPinName(group + 1, module + 1, static_cast<unsigned>(ParcelNumber(first, 0)) + 1),
+    Raise(worst, GetProperty(prName_NrOfCons, SeqPinName(group + 1, module + 1, firstSize + 1),
                              second, conditions));
     if (worst >= 2) return worst;
+    split = firstSize + static_cast<unsigned>(ParcelNumber(second, 0));
   }
-  set.Append(std::make_unique<R23xxInfo>(kind, pin, group, module));
+  std::unique_ptr<R23xxInfo> info =
+      MakeModuleInfo(type, pin, group, module, connectors, split, conditions);
+  if (!info) return 2;
+  auto& data = static_cast<R23x8aInfo&>(*info);
+  set.Append(std::move(info));
   Raise(worst, FindRecModeConnector(group, module, kind == kKindR2396a, conditions));
   if (worst >= 2) return worst;
   if (kind != kKindR2396a) {
@@ -134,8 +130,8 @@ ExState SequenceParser::AddModule(unsigned group, unsigned module, ConditionList
   if (worst >= 2) return worst;
   instructionLength_ =
       std::max(instructionLength_, static_cast<unsigned>(instructions.length()));
-  Raise(worst, set.At(set.Count() - 1).Initialise(conditions));
-  if (kind == 11 || kind == kKindS2349a) instructionReserve_ = 2;
+  Raise(worst, data.ReadConnectorSetup(ContextFirmware(), conditions));
+  if (kind == kKindS2346a || kind == kKindS2349a) instructionReserve_ = 2;
   return worst;
 }
 
@@ -167,7 +163,7 @@ ExState SequenceParser::ProgramModules(unsigned& textFactor, ConditionList& cond
   for (unsigned g = 0; g < moduleSets_.size(); ++g) {
     const ClockGroupInfo& set = *moduleSets_[g];
     for (unsigned m = 0; m < set.Count(); ++m) {
-      const int kind = set.At(m).Kind();
+      const int kind = set.At(m).GetModuleKind();
       if (IsClockKind(kind)) {
         Raise(worst, ProgramClockModule(g, m, textFactor, conditions));
       } else if (m == 0) {
@@ -218,11 +214,11 @@ ExState SequenceParser::ProgramClockModule(unsigned group, unsigned module, unsi
 }
 
 ExState SequenceParser::ProgramDataModule(const R23xxInfo& info, ConditionList& conditions) {
-  if (info.Kind() != kKindR2396a && centralClock_ == 0)
+  if (info.GetModuleKind() != kKindR2396a && centralClock_ == 0)
     return SeqRefuse(conditions, "SEQ_GIGA_NOT_CONTROLED_BY_CENTRAL");
-  const Dstring& pin = info.ResourceName();
+  const Dstring& pin = info.Name();
   ExState worst = 0;
-  if (info.Kind() == kKindR2396a) {
+  if (info.GetModuleKind() == kKindR2396a) {
     DataParcel terminate = UnsignedParcel(1);
     if (Raise(worst, SetProperty(prNameR23x8_ECL_TRIG_TERM, pin, terminate, conditions)) >= 2)
       return worst;
@@ -324,9 +320,9 @@ ExState SequenceParser::PrepareCompile(ConditionList& conditions) {
   const ExState begun = BeginTransaction(conditions);
   if (begun >= 2 && begun != 3) return Raise(worst, begun);
   for (const auto& set : moduleSets_)
-    Raise(worst, set->Prepare(muxFactor_, instructionLength_ - std::min(instructionLength_,
-                                                                        instructionReserve_),
-                              startStop, wave, conditions));
+    Raise(worst, set->ReadSetupAll(muxFactor_, instructionLength_ - std::min(instructionLength_,
+                                                                             instructionReserve_),
+                                   startStop, wave, ContextFirmware(), conditions));
   if (begun != 3) Raise(worst, EndTransaction(VcRcNewRecord, conditions));
   return worst;
 }
@@ -389,10 +385,12 @@ ExState SequenceParser::ApplyMeasurementParameters(const DataParcel& values,
         const unsigned long module = numbers[1].u() - 1;
         const unsigned connector = static_cast<unsigned>(numbers[2].u());
         if (group < moduleSets_.size() && module < moduleSets_[group]->Count())
-          moduleSets_[group]->At(module).SetConnectorInvolved(connector, terminal->GetInvolved());
+          moduleSets_[group]->At(module).SetConnectorMeasured(connector - 1,
+                                                              terminal->GetInvolved() != 0);
       }
     }
   }
-  return ForEachModule(
-      [&](R23xxInfo& info) { return info.ApplyMeasurementParameters(values, conditions); });
+  return ForEachModule([&](R23xxInfo& info) {
+    return info.SetMeasurementParameters(values, ContextFirmware(), conditions);
+  });
 }

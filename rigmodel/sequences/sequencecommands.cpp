@@ -97,7 +97,8 @@ ExState SequenceParser::ExecuteSequenceItem(TransActionItem* item, ConditionList
 }
 
 ExState SequenceParser::TriggerMeasurement(ConditionList& conditions) {
-  return ForEachModule([&](R23xxInfo& info) { return info.TriggerMeasurement(conditions); });
+  return ForEachModule(
+      [&](R23xxInfo& info) { return info.TriggerMeasurement(ContextFirmware(), conditions); });
 }
 
 ExState SequenceParser::CheckItem(TransActionItem* item, ConditionList& conditions) {

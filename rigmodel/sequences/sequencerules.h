@@ -97,6 +97,10 @@ struct SequenceParser::SegmentTriple {
   bool lastTriple = false;
 };
 
+struct SeqFirmware;
+// The firmware and session of the current command context, for the module infos.
+SeqFirmware ContextFirmware();
+
 // Appends the token with its arguments in the template's order and gives 2.
 template <class... Args>
 ExState SeqRefuse(ConditionList& conditions, const char* token, const Args&... args) {

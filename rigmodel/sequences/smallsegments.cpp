@@ -3,6 +3,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "rigmodel/sequences/moduleinfo.h"
+#include "rigmodel/sequences/symboltable.h"
 #include "sequencerules.h"
 
 namespace {
@@ -117,7 +118,7 @@ ExState SequenceParser::ComputeUsedVectors(const R23xxInfo& module, unsigned con
                                            unsigned long long expanded,
                                            unsigned long long block, UsedVectors& used,
                                            ConditionList& conditions) const {
-  const unsigned connectorFactor = module.ConnectorMuxFactor(connector);
+  const unsigned connectorFactor = module.GetConnectorMux(connector);
   // A ratio of 0 or an empty block would make the searches below endless.
   if (connectorFactor == 0 || muxFactor_ == 0 || block == 0)
     return RefuseExpansion(conditions, "SMALL_SEGMENTS__MULTIPLEXING_RATIO_ZERO", blockNumber_);
@@ -132,8 +133,7 @@ ExState SequenceParser::ComputeUsedVectors(const R23xxInfo& module, unsigned con
 
 ExState SequenceParser::CheckUsedVectors(unsigned port, unsigned modeCode, bool memorySegment,
                                          const UsedVectors& used, R23xxInfo& module,
-                                         unsigned connector, int terminalOffset,
-                                         ConditionList& conditions) const {
+                                         unsigned connector, ConditionList& conditions) const {
   const unsigned long long factor = used.connectorFactor;
   if (!memorySegment || factor == 0 || used.denominator == 0) return 0;
   const double vectors = static_cast<double>(used.numerator) / used.denominator;
@@ -151,7 +151,8 @@ ExState SequenceParser::CheckUsedVectors(unsigned port, unsigned modeCode, bool 
     return RefuseExpansion(conditions, "SMALL_SEGMENTS__ON_SYNC_BLOCK_MINIMUM_VECTORS_REQUIRED",
                            blockNumber_, port, vectors, static_cast<unsigned long>(minimum));
   }
-  return module.RecordExpansion(connector, terminalOffset,
-                                static_cast<unsigned long>(used.numerator / used.denominator),
-                                static_cast<unsigned long>(used.repeats), conditions);
+  module.MarkSmallSegment(connector, kFillSmallSegment, 1,
+                          static_cast<unsigned long>(used.numerator / used.denominator),
+                          static_cast<unsigned long>(used.repeats));
+  return 0;
 }

@@ -90,11 +90,12 @@ public:
   ExState QuerySyncValue(DataParcel& output, ConditionList& conditions);
   ExState QueryAnalyzerList(DataParcel& output, ConditionList& conditions);
   ExState ApplyMeasurementParameters(const DataParcel& values, ConditionList& conditions);
-  // The end of a compile: programs, small segments, segments with the pseudo segments
-  // "__NULL__" and "__PCLR__" of the current setting, synchronisation settings and waiting
-  // measurement parameters go to the modules.
+  // The end of a compile: the pseudo segments "__NULL__" and "__PCLR__" of the current
+  // setting, expanded small segments, symbol data, programs with the synchronisation
+  // settings and waiting measurement parameters go to the modules.
   ExState Download(ConditionList& conditions);
-  ExState ExpandSegments(ConditionList& conditions);
+  // Each expanded small segment handed out is appended to opened.
+  ExState ExpandSegments(std::vector<STSegment*>& opened, ConditionList& conditions);
   // One analyzer connector of the last compiled sequence (all numbers 1-based).
   struct AnalyzerSyncItem {
     unsigned group, module, connector, port, terminal, participating, polarity;
@@ -155,11 +156,11 @@ public:
   ExState ComputeUsedVectors(const R23xxInfo& module, unsigned connector,
                              unsigned long long expanded, unsigned long long block,
                              UsedVectors& used, ConditionList& conditions) const;
-  // Whole used vectors, enough of them in a synchronised block; then the module records the
-  // expansion of the connector (terminal offset: connector minus the terminal's step index).
+  // Whole used vectors, enough of them in a synchronised block; then the module marks the
+  // connector's entry as a small segment to expand (0-based connector).
   ExState CheckUsedVectors(unsigned port, unsigned modeCode, bool memorySegment,
                            const UsedVectors& used, R23xxInfo& module, unsigned connector,
-                           int terminalOffset, ConditionList& conditions) const;
+                           ConditionList& conditions) const;
 
   // Synchronisation parameters and the demultiplexer tree.
   unsigned StageCount() const { return settings_.stageCount; }

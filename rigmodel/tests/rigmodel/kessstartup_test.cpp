@@ -59,6 +59,12 @@ TEST_F(KessStartupTest, TheHandlersStartAndRegisterInTheirOrder) {
 }
 
 TEST_F(KessStartupTest, AMissingHandlerIsSkipped) {
+  // The instrument's own sequence parser sets up the modules: its R2318A infos serve at most
+  // two connectors.
+  std::vector<ModuleSpec> modules = DemoModules();
+  for (ModuleSpec& module : modules)
+    if (module.pins.size() > 2) module.pins.resize(2);
+  Describe(modules);
   ASSERT_EQ(Start(false), 0) << testing::PrintToString(Tokens(startConditions));
   EXPECT_EQ(log, Strings{"start configuration"});
   EXPECT_EQ(SaveLog(), Strings{"configuration"});
@@ -103,6 +109,13 @@ TEST_F(KessStartupTest, ASettingsDatabaseFailureFailsTheStartUp) {
   EXPECT_FALSE(startConditions.length() == 0);
   EXPECT_EQ(log, Strings{});
   EXPECT_TRUE(SystemIsFree());
+}
+
+// An R2318A whose front ends give it four connectors does not fit the two port groups of its
+// sequencing info: the set-up is refused with a condition naming the module.
+TEST_F(KessStartupTest, AnR231xModuleOfMoreThanTwoConnectorsIsRefused) {
+  EXPECT_EQ(Start(false), 2);
+  EXPECT_EQ(Tokens(startConditions), Strings{"SEQ_MODULE_TOO_MANY_CONNECTORS"});
 }
 
 // The connectors whose front end reads R2338A or R2336A go into the configuration's lists,

@@ -239,6 +239,10 @@ TEST_F(SequenceCommandsTest, RefusalsOfTheWalkNameTheirValues) {
 }
 
 TEST_F(SequenceCommandsTest, SynchronisationParametersKeepTheirRanges) {
+  // The analyzer's connectors are analyzer inputs: its R2318A cannot select the polarity.
+  FitDemoPins();
+  ConditionList rebuilt;
+  ASSERT_EQ(parser->BuildModuleSets(rebuilt), 0);
   SetErrorCheck(0);
   Answer(":_GEN:SGEN:GLOB:SYNC:BERT 0.001");
   EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SYNC:BERT?"), "1.0E-3") << "only the lower limit holds";

@@ -8,7 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "rigmodel/sequenceparser.h"
-#include "rigmodel/sequences/moduleinfo.h"
+#include "recordinginfo.h"
 #include "sequencefixture.h"
 #include "settingsdb/kessdbinterface.h"
 
@@ -18,9 +18,9 @@ using Strings = std::vector<std::string>;
 
 // A data module that counts the blocks the compile registers and synchronises in every
 // synchronised one.
-class CountingInfo : public R23xxInfo {
+class CountingInfo : public RecordingInfo {
 public:
-  explicit CountingInfo(int& blocks) : R23xxInfo(kKindR2318a, "0199001", 0, 98), blocks_(blocks) {}
+  explicit CountingInfo(int& blocks) : RecordingInfo(kKindR2318a, "0199001", 0, 98), blocks_(blocks) {}
   ExState CheckBlock(const SeqBlockFacts& facts, bool& participates, ConditionList&) override {
     participates = facts.modeCode != 0;
     ++blocks_;

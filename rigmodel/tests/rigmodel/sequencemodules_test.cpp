@@ -92,8 +92,8 @@ TEST_F(SequenceModulesTest, ModuleOrderFaultsAreAllReportedInOnePass) {
   }
   EXPECT_EQ(Rebuild({{"R2350B", "R2318A", "R2318A"}}), Strings{});
   EXPECT_EQ(parser->ModuleSetCount(), 1u);
-  EXPECT_EQ(parser->ModuleSet(0).At(2).Kind(), kKindR2318a);
-  EXPECT_EQ(parser->ModuleSet(0).At(2).ResourceName(), "0103001");
+  EXPECT_EQ(parser->ModuleSet(0).At(2).GetModuleKind(), kKindR2318a);
+  EXPECT_EQ(parser->ModuleSet(0).At(2).Name(), "0103001");
 }
 
 TEST_F(SequenceModulesTest, TheDefaultBlockFitsTheMultiplexerFactor) {

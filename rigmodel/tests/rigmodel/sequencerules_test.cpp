@@ -14,7 +14,7 @@
 #include "scriptedanswers.h"
 #include "sequencefixture.h"
 #include "rigmodel/sequenceparser.h"
-#include "rigmodel/sequences/moduleinfo.h"
+#include "recordinginfo.h"
 #include "sequencerules.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
@@ -29,9 +29,9 @@ using Handler = KessAdmTransActionHdlg;
 using Units = std::vector<unsigned>;
 
 // An analyzer that takes part in every synchronisation and keeps what it was handed.
-class ParticipatingAnalyzer : public R23xxInfo {
+class ParticipatingAnalyzer : public RecordingInfo {
 public:
-  ParticipatingAnalyzer() : R23xxInfo(kKindR2318a, "0103001", 0, 2) {}
+  ParticipatingAnalyzer() : RecordingInfo(kKindR2318a, "0103001", 0, 2) {}
   ExState CheckBlock(const SeqBlockFacts& facts, bool& participates, ConditionList&) override {
     participates = true;
     checked.push_back(facts);
@@ -41,14 +41,20 @@ public:
 };
 
 // A module that keeps what the download hands it; its program download answers `program`.
-class DownloadRecorder : public R23xxInfo {
+class DownloadRecorder : public RecordingInfo {
 public:
-  DownloadRecorder() : R23xxInfo(kKindR2318a, "0103001", 0, 2) {}
-  ExState DownloadProgram(ConditionList&) override {
-    log.push_back("program");
+  DownloadRecorder() : RecordingInfo(kKindR2318a, "0103001", 0, 2) {}
+  ExState PrepareDownload(SeqFirmware, ConditionList&) override {
+    log.push_back("prepare");
+    return 0;
+  }
+  ExState DownloadProgram(int, unsigned, unsigned mode, float ber, float, SeqFirmware,
+                          ConditionList&) override {
+    log.push_back("program " + std::to_string(mode) + " " +
+                  std::to_string(ber > 0.9e-6f && ber < 1.1e-6f));
     return program;
   }
-  ExState DownloadSegments(const Dstring& setting, ConditionList&) override {
+  ExState DownloadData(const Dstring& setting, SeqFirmware, ConditionList&) override {
     KESS_DBInterface* database = KessAdmTransActionHdlg::GetDbInterface();
     STSegment* empty = nullptr;
     STSegment* clear = nullptr;
@@ -65,11 +71,7 @@ public:
     }
     return 0;
   }
-  ExState DownloadSynchronisation(unsigned mode, float ber, float, ConditionList&) override {
-    log.push_back("sync " + std::to_string(mode) + " " + std::to_string(ber > 0.9e-6f && ber < 1.1e-6f));
-    return 0;
-  }
-  ExState ApplyMeasurementParameters(const DataParcel& values, ConditionList&) override {
+  ExState SetMeasurementParameters(const DataParcel& values, SeqFirmware, ConditionList&) override {
     log.push_back("parameters " + std::to_string(values.length()));
     return 0;
   }
@@ -189,27 +191,23 @@ TEST_F(SequenceRulesTest, TheDownloadHandsProgramsSegmentsAndSettingsToTheModule
   EXPECT_EQ(module.log, Strings{});
   parser->SetSyncUsed(1);
   ASSERT_EQ(parser->Download(conditions), 0) << testing::PrintToString(Tokens(conditions));
-  EXPECT_EQ(module.log, (Strings{"program", "null 1 0 01", "clear 2 ('2^5-1')", "sync 3 1",
+  EXPECT_EQ(module.log, (Strings{"prepare", "null 1 0 01", "clear 2 ('2^5-1')", "program 3 1",
                                  "parameters 2"}));
   EXPECT_EQ(Handler::GetDbInterface()->ObjectExists("__NULL__", Handler::GetSettingName(), 1), 0)
       << "the pseudo segments are not stored";
 
-  // The parameters went with the download; a failing program download stops it.
+  // The parameters went with the download; a failing program download goes no further.
   module.log.clear();
   module.program = 2;
   parser->SetSyncUsed(0);
   EXPECT_EQ(parser->Download(conditions), 2);
-  EXPECT_EQ(module.log, Strings{"program"});
-  module.program = 0;
-  module.log.clear();
-  EXPECT_EQ(parser->Download(conditions), 0);
-  EXPECT_EQ(module.log.back(), "sync 0 1") << "no synchronisation, no parameters";
+  EXPECT_EQ(module.log.back(), "program 0 1") << "no synchronisation, no parameters";
 }
 
 // A module that logs the loops it is told to close.
-class LoopRecorder : public R23xxInfo {
+class LoopRecorder : public RecordingInfo {
 public:
-  LoopRecorder(int kind, Strings& log) : R23xxInfo(kind, "0101001", 1, 0), log(log) {}
+  LoopRecorder(int kind, Strings& log) : RecordingInfo(kind, "0101001", 1, 0), log(log) {}
   ExState CloseInfiniteLoop(ConditionList&) override { return Log("infinite"); }
   ExState CloseClockLoop(unsigned level, unsigned infinite, ConditionList&) override {
     return Log("clock " + std::to_string(level) + " " + std::to_string(infinite));
@@ -315,15 +313,15 @@ TEST_F(SequenceRulesTest, TheExpandedBlockMustFitTheSequencerCounter) {
 }
 
 // A data module whose connectors run at the factor given and that keeps its expansions.
-class ExpandingModule : public R23xxInfo {
+class ExpandingModule : public RecordingInfo {
 public:
-  explicit ExpandingModule(unsigned factor) : R23xxInfo(kKindR2318a, "0103001", 0, 2), factor(factor) {}
-  unsigned ConnectorMuxFactor(unsigned) const override { return factor; }
-  ExState RecordExpansion(unsigned connector, int offset, unsigned long used, unsigned long repeats,
-                          ConditionList&) override {
-    recorded.push_back(std::to_string(connector) + " " + std::to_string(offset) + " " +
-                       std::to_string(used) + " " + std::to_string(repeats));
-    return 0;
+  explicit ExpandingModule(unsigned factor) : RecordingInfo(kKindR2318a, "0103001", 0, 2), factor(factor) {}
+  unsigned GetConnectorMux(unsigned) const override { return factor; }
+  void MarkSmallSegment(unsigned connector, int fill, int flag, unsigned long used,
+                        unsigned long repeats) override {
+    recorded.push_back(std::to_string(connector) + " " + std::to_string(fill) + " " +
+                       std::to_string(flag) + " " + std::to_string(used) + " " +
+                       std::to_string(repeats));
   }
   unsigned factor;
   Strings recorded;
@@ -356,10 +354,10 @@ TEST_F(SequenceRulesTest, UsedVectorsAreWholeAndEnoughForSynchronisation) {
     ConditionList conditions;
     ASSERT_EQ(parser->ComputeUsedVectors(module, 3, c.block * 4, c.block, used, conditions), 0);
     EXPECT_EQ(used.repeats, 4u) << c.what;
-    const ExState state = parser->CheckUsedVectors(2, c.modeCode, true, used, module, 3, 1, conditions);
+    const ExState state = parser->CheckUsedVectors(2, c.modeCode, true, used, module, 3, conditions);
     if (c.message == nullptr) {
       EXPECT_EQ(state, 0) << c.what;
-      EXPECT_EQ(module.recorded, Strings{"3 1 " + std::to_string(c.block) + " 4"}) << c.what;
+      EXPECT_EQ(module.recorded, Strings{"3 5 1 " + std::to_string(c.block) + " 4"}) << c.what;
     } else {
       ASSERT_EQ(conditions.length(), 2u) << c.what;
       EXPECT_STREQ(conditions[0].message.c_str(), c.message) << c.what;

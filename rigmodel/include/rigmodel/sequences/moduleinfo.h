@@ -9,9 +9,15 @@
 
 class ConditionList;
 class DataParcel;
+class FirmwareInterface;
+class KESS_DBInterface;
+class SeqEventTable;
+class STSegment;
+struct SeqBlockEmission;
+struct SeqSequenceEnd;
 
-// Kinds of module sequencing infos: data modules 0, 1 and 5 to 12, the R2396A analyzer family
-// 2, the clock modules 3 and 4, and 13 for a module without sequencer data.
+// Kinds of module sequencing infos, the answer of GetModuleKind: data modules 0, 1 and 5 to
+// 12, the R2396A 2, the clock modules 3 and 4, and 13 for a module without sequencer data.
 enum SeqModuleKind : int {
   kKindR2318a = 0,
   kKindR2318b = 1,
@@ -19,6 +25,12 @@ enum SeqModuleKind : int {
   kKindR2350b = 3,
   kKindR2353a = 4,
   kKindR2311a = 5,
+  kKindR2314a = 6,
+  kKindR2385a = 7,
+  kKindR2388a = 8,
+  kKindR2338a = 9,
+  kKindR2336a = 10,
+  kKindS2346a = 11,
   kKindS2349a = 12,
   kKindNoData = 13
 };
@@ -49,95 +61,142 @@ struct SeqBlockFacts {
   int loopVxi[5][2] = {};
 };
 
-// One module's sequencing info: its kind, resource name (the pin of connector 1, or the clock
-// group's system pin for a clock module) and indices. The sequence parser calls the operations
-// below while it builds the module sets, checks blocks and handles synchronisation; the base
-// gives the answers of a module without sequencer data, and each module family overrides what
-// it does.
+// The firmware calls of an info go to one session of one firmware interface.
+struct SeqFirmware {
+  FirmwareInterface& firmware;
+  unsigned short session;
+};
+
+// One module's sequencing info while a sequence compiles: it reads what the sequence
+// generation needs of its module from the firmware, files the symbols of each block, checks
+// the module's limits, drives its sequencer program generators and downloads the results as
+// firmware properties. The name is the clock group's name for a clock module and the pin of
+// connector 1 for a data module; indices are 0-based. Per sequence the parser calls
+// ReadSetup, InitSymbols, per block BeginBlock, SetConnectorEntry and the forwarders, then
+// FinishSymbols, CheckMemory, the download passes and Reset.
 class R23xxInfo {
 public:
-  R23xxInfo(int kind, const Dstring& resource, unsigned group, unsigned module)
-      : kind_(kind), resource_(resource), group_(group), module_(module) {}
-  virtual ~R23xxInfo() = default;
+  R23xxInfo(const Dstring& name, unsigned group, unsigned module)
+      : name_(name), group_(group), module_(module) {}
+  virtual ~R23xxInfo();
   R23xxInfo(const R23xxInfo&) = delete;
   R23xxInfo& operator=(const R23xxInfo&) = delete;
 
-  int Kind() const { return kind_; }
-  const Dstring& ResourceName() const { return resource_; }
+  const Dstring& Name() const { return name_; }
   unsigned GroupIndex() const { return group_; }
   unsigned ModuleIndex() const { return module_; }
 
-  virtual ExState Initialise(ConditionList&) { return 0; }
-  // Before a compile: the system's multiplexer factor, the usable instruction length, whether
-  // start and stop come from the condition input, and whether the wave flag holds.
-  virtual ExState Prepare(unsigned, unsigned, bool, bool, ConditionList&) { return 0; }
-  // The connector's multiplexing factor (1-based connector); 0 when unknown.
-  virtual unsigned ConnectorMuxFactor(unsigned) const { return 0; }
-  virtual bool SupportsAutoPolaritySelect() const { return IsClockKind(kind_); }
-  // Data modules: check and record a block; participates tells whether the module takes part
-  // in the block's synchronisation.
+  virtual int GetModuleKind() const = 0;
+  // Before a sequence: the system's multiplexer factor, the sequencer step count, whether
+  // start and stop come from the clock-data source, and the analyzer's receive flag.
+  virtual ExState ReadSetup(unsigned muxFactor, unsigned steps, bool clockSource, bool receive,
+                            SeqFirmware fw, ConditionList& conditions) = 0;
+  // The connector's multiplexer factor (0-based connector); 0 when unknown.
+  virtual unsigned GetConnectorMux(unsigned) const { return 0; }
+  virtual void Reset() = 0;
+  virtual void InitSymbols() {}
+  virtual void BeginBlock(unsigned) {}
+  // What one connector plays in the current block (fill modes as the symbols keep them).
+  virtual void SetConnectorEntry(unsigned, int, int, int, int, int, const Dstring&, STSegment*,
+                                 const Dstring&) {}
+  virtual void FinishSymbols() {}
+  // The small segments of the symbols expanded into segments of the folder; each segment the
+  // database hands out is appended to opened for the parser to pass back.
+  virtual ExState ExpandSmallSegments(KESS_DBInterface&, const Dstring&,
+                                      std::vector<STSegment*>&, ConditionList&) {
+    return 0;
+  }
+  virtual ExState CheckMemory(unsigned muxFactor, ConditionList& conditions) = 0;
+  // The programs: analyzer-sync flag, waveform connector (999 for none), synchronisation
+  // mode (0: none), BER threshold and phase accuracy.
+  virtual ExState DownloadProgram(int analyzerSync, unsigned waveConnector, unsigned mode,
+                                  float berThreshold, float accuracy, SeqFirmware fw,
+                                  ConditionList& conditions) = 0;
+  virtual ExState PrepareDownload(SeqFirmware, ConditionList&) { return 0; }
+  virtual ExState DownloadData(const Dstring& sequenceName, SeqFirmware fw,
+                               ConditionList& conditions) = 0;
+  virtual bool SupportsSfi5(unsigned) const { return false; }
+  virtual bool CanFastBitSync(unsigned, unsigned, bool) const { return false; }
+  virtual unsigned GetBitSyncClocks(unsigned, unsigned, bool hardwarePrbs, unsigned) const {
+    return hardwarePrbs ? 31 : 0;
+  }
+  virtual bool SupportsAutoPolaritySelect() const { return true; }
+  virtual ExState SetMeasurementParameters(const DataParcel&, SeqFirmware, ConditionList&) {
+    return 0;
+  }
+  virtual ExState TriggerMeasurement(SeqFirmware, ConditionList&) { return 0; }
+
+  // The parser's steps that reach the sequencer program generators; a module without
+  // generators ignores them.
+  virtual void BeginSequence(int) {}
+  virtual void CloseBlock() {}
+  // The block's sequencer states; a refusal (2) leaves the synchronisation data as it was.
+  virtual ExState EmitBlock(const SeqBlockEmission&, ConditionList&) { return 0; }
+  virtual void MarkInfiniteLoop2() {}
+  virtual void RecordBlockLabel(const Dstring&, int) {}
+  // The end of a LOOPn with its count (268435455: endless) in a sequence of loopLevels levels.
+  virtual void EndLoop(unsigned, unsigned, unsigned) {}
+  virtual ExState DefineEvent(int, const Dstring&, const Dstring&, const Dstring&, int, int,
+                              ConditionList&) {
+    return 0;
+  }
+  virtual void PrepareSequenceEnd(int, const SeqEventTable&) {}
+  virtual void SetEventSource(unsigned, int) {}
+  virtual ExState EndSequence(const SeqSequenceEnd&, ConditionList&) { return 0; }
+
+  // Compile-side seams of the block rule, kept until the walk hands blocks over through the
+  // operations above.
   virtual ExState CheckBlock(const SeqBlockFacts&, bool& participates, ConditionList&) {
     participates = false;
     return 0;
   }
   virtual ExState WriteBlock(const SeqBlockFacts&, ConditionList&) { return 0; }
   virtual ExState CloseInfiniteLoop(ConditionList&) { return 0; }
-  // The end of a loop of the walk: a clock module closes any loop that runs more than once;
-  // a data module closes a level-1 loop, or a counted loop of level 2 or above.
   virtual ExState CloseClockLoop(unsigned, unsigned, ConditionList&) { return 0; }
   virtual ExState CloseLevel1Loop(ConditionList&) { return 0; }
   virtual ExState CloseCountedLoop(unsigned, unsigned, ConditionList&) { return 0; }
-  // Clock modules: record a block; the level whose infinite loop the block closes, or 0.
-  virtual ExState RecordClockBlock(const SeqBlockFacts&, int, ConditionList&) {
-    return 0;
-  }
-  virtual void SetConnectorInvolved(unsigned, unsigned long) {}
-  virtual ExState ApplyMeasurementParameters(const DataParcel&, ConditionList&) { return 0; }
-  virtual ExState TriggerMeasurement(ConditionList&) { return 0; }
-  // A used-vector expansion of a connector: terminal offset, U and R as whole numbers.
-  virtual ExState RecordExpansion(unsigned, int, unsigned long, unsigned long, ConditionList&) {
-    return 0;
-  }
-  // The download at the end of a compile: the programs, the segments of the setting (with
-  // the pseudo segments in place), the expanded small segments, and the synchronisation
-  // settings (mode code 0 when the sequence does not synchronise).
-  virtual ExState DownloadProgram(ConditionList&) { return 0; }
-  virtual ExState DownloadSegments(const Dstring&, ConditionList&) { return 0; }
-  virtual ExState WriteExpandedSegments(const Dstring&, ConditionList&) { return 0; }
-  virtual ExState DownloadSynchronisation(unsigned, float, float, ConditionList&) { return 0; }
-  // A diagnostic sequencer program from a file already confined to the log directory.
-  virtual ExState LoadDiagnosticProgram(unsigned, const Dstring&, ConditionList&) { return 0; }
+  virtual ExState RecordClockBlock(const SeqBlockFacts&, int, ConditionList&) { return 0; }
+  // Small segments: the connector's entry gets the fill mode, the current symbol the
+  // small-segment flag and its vectors used and repetitions.
+  virtual void MarkSmallSegment(unsigned, int, int, unsigned long, unsigned long) {}
+  virtual void SetConnectorMeasured(unsigned, int) {}
+
+  // A diagnostic sequencer program of hexadecimal words read from the file and set as the
+  // program of the module (module 0) or of the connector.
+  ExState LoadDiagnosticProgram(unsigned connector, const Dstring& file, SeqFirmware fw,
+                                ConditionList& conditions);
+  // A firmware write of one value; a failure copies the session's conditions.
+  ExState SetValue(const char* property, const Dstring& signal, const DataParcel& value,
+                   SeqFirmware fw, ConditionList& conditions) const;
+  // The pin name of a connector of this module (0-based connector).
+  Dstring ConnectorPin(unsigned connector) const;
 
 private:
-  int kind_;
-  Dstring resource_;
+  Dstring name_;
   unsigned group_;
   unsigned module_;
 };
 
-// The info of a module without sequencer data.
-class R231xNoDataInfo : public R23xxInfo {
-public:
-  R231xNoDataInfo(const Dstring& resource, unsigned group, unsigned module)
-      : R23xxInfo(kKindNoData, resource, group, module) {}
-};
-
-// The module infos of one clock group, in module order.
+// The module infos of one clock group, in module order; it owns them.
 class ClockGroupInfo {
 public:
-  void Append(std::unique_ptr<R23xxInfo> info) { modules_.push_back(std::move(info)); }
+  ClockGroupInfo();
+  ~ClockGroupInfo();
+  ClockGroupInfo(const ClockGroupInfo&) = delete;
+  ClockGroupInfo& operator=(const ClockGroupInfo&) = delete;
+
+  void Append(std::unique_ptr<R23xxInfo> info);
   unsigned Count() const { return static_cast<unsigned>(modules_.size()); }
   R23xxInfo& At(unsigned index) const { return *modules_[index]; }
-  // Prepares every module for a compile; the worst state.
-  ExState Prepare(unsigned factor, unsigned instructions, bool startStop, bool wave,
-                  ConditionList& conditions) {
-    ExState worst = 0;
-    for (const auto& module : modules_) {
-      const ExState state = module->Prepare(factor, instructions, startStop, wave, conditions);
-      if (state > worst) worst = state;
-    }
-    return worst;
-  }
+
+  void ResetAll();
+  // ReadSetup on every info; the worst state, stopping once it exceeds 1.
+  ExState ReadSetupAll(unsigned muxFactor, unsigned steps, bool clockSource, bool receive,
+                       SeqFirmware fw, ConditionList& conditions);
+  void InitSymbolsAll();
+  void FinishSymbolsAll();
+  ExState DownloadDiagnosticFile(unsigned module, unsigned connector, const Dstring& file,
+                                 SeqFirmware fw, ConditionList& conditions);
 
 private:
   std::vector<std::unique_ptr<R23xxInfo>> modules_;
