@@ -167,12 +167,17 @@ ExState GeneratorHostingInfo::DownloadCompact(unsigned, float berThreshold, floa
   for (unsigned g = 0; g < portGroups_; ++g)
     Raise(worst, DownloadGroupProgram(g, *generators_[g], fw, conditions));
   if (syncData_.length() == 0) return worst;
+  return Raise(worst, SetValue(prName_UniBackSyncParams, ConnectorPin(0),
+                               SyncParameters(berThreshold, accuracy), fw, conditions));
+}
+
+DataParcel GeneratorHostingInfo::SyncParameters(float berThreshold, float accuracy) const {
   DataParcel value;
   for (unsigned long number : {0ul, 3ul, 2ul, 1ul}) value.append(DataItem(number));
   for (float number : {berThreshold, berThreshold, -0.75f, 0.75f, accuracy, 0.0f, 0.0f, 0.0f})
     value.append(DataItem(number));
   for (unsigned long i = 0; i < syncData_.length(); ++i) value.append(syncData_[i]);
-  return Raise(worst, SetValue(prName_UniBackSyncParams, ConnectorPin(0), value, fw, conditions));
+  return value;
 }
 
 R231xaInfo::R231xaInfo(const Dstring& name, unsigned group, unsigned module, unsigned connectors,

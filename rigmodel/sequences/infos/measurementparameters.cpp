@@ -30,25 +30,33 @@ DataItem FloatAt(const DataParcel& p, unsigned long index) {
 
 }  // namespace
 
+DataParcel R23x8aInfo::PointParameters(const DataParcel& p) {
+  DataParcel points;
+  for (unsigned long i = 2; i <= 4; ++i) points.append(DataItem(DoubleAt(p, i)));
+  points.append(DataItem(UnsignedAt(p, 1)));
+  for (unsigned long i = kFirstPointItem; i < p.length(); ++i) points.append(FloatAt(p, i));
+  return points;
+}
+
 ExState R23x8aInfo::SetMeasurementParameters(const DataParcel& p, SeqFirmware fw,
                                              ConditionList& conditions) {
-  ExState worst = SetUniBackParameters(p, fw, conditions);
-  if (worst >= 2 || UnsignedAt(p, 0) != kPointMeasurement) return worst;
-  for (unsigned g = 0; g < portGroups_; ++g) {
-    for (unsigned c = first_[g]; c < end_[g]; ++c) {
-      if (connectors_[c].measured == 0) continue;
-      DataParcel points;
-      for (unsigned long i = 2; i <= 4; ++i) points.append(DataItem(DoubleAt(p, i)));
-      points.append(DataItem(UnsignedAt(p, 1)));
-      for (unsigned long i = kFirstPointItem; i < p.length(); ++i) points.append(FloatAt(p, i));
-      Raise(worst, SetValue(prName_NPointParams, ConnectorPin(c), points, fw, conditions));
-    }
-  }
+  DataParcel value;
+  ExState worst = BuildMeasurementParameters(p, value, conditions);
+  if (worst >= 2 || value.length() == 0) return worst;
+  if (Raise(worst, SetValue(prName_UniBackMeasParams, Name(), value, fw, conditions)) >= 2 ||
+      UnsignedAt(p, 0) != kPointMeasurement)
+    return worst;
+  const DataParcel points = PointParameters(p);
+  for (unsigned g = 0; g < portGroups_; ++g)
+    for (unsigned c = first_[g]; c < end_[g]; ++c)
+      if (connectors_[c].measured != 0)
+        Raise(worst, SetValue(prName_NPointParams, ConnectorPin(c), points, fw, conditions));
   return worst;
 }
 
-ExState R23x8aInfo::SetUniBackParameters(const DataParcel& p, SeqFirmware fw,
-                                         ConditionList& conditions) {
+ExState R23x8aInfo::BuildMeasurementParameters(const DataParcel& p, DataParcel& value,
+                                               ConditionList& conditions) {
+  value = DataParcel();
   std::vector<unsigned> pins[2];
   bool anyReceiver = false;
   for (unsigned g = 0; g < portGroups_; ++g) {
@@ -66,7 +74,6 @@ ExState R23x8aInfo::SetUniBackParameters(const DataParcel& p, SeqFirmware fw,
       return SeqRefuse(conditions, "SEQ_MEAS_TOO_MANY_PINS", GroupIndex() + 1, ModuleIndex() + 1,
                        g + 1, static_cast<unsigned long>(pins[g].size()), kMaxPinFields);
 
-  DataParcel value;
   for (int i = 0; i < 4; ++i) value.append(DataItem(0ul));
   value.append(DataItem(1e-6f));
   value.append(DataItem(0.0f));
@@ -83,7 +90,7 @@ ExState R23x8aInfo::SetUniBackParameters(const DataParcel& p, SeqFirmware fw,
     value.append(DataItem(UnsignedAt(p, 0)));
     value.append(DataItem(UnsignedAt(p, 1)));
   }
-  return SetValue(prName_UniBackMeasParams, Name(), value, fw, conditions);
+  return 0;
 }
 
 ExState R23x8aInfo::TriggerMeasurement(SeqFirmware fw, ConditionList& conditions) {

@@ -54,6 +54,13 @@ public:
   ExState SetMeasurementParameters(const DataParcel& parameters, SeqFirmware fw,
                                    ConditionList& conditions) override;
   ExState TriggerMeasurement(SeqFirmware fw, ConditionList& conditions) override;
+  // The UniBackMeasParams parcel of the measured receivers, numbering the triggers of the
+  // port groups that have any; empty for a module without receivers. 2 with a condition when
+  // a group has more measured receivers than pin fields.
+  ExState BuildMeasurementParameters(const DataParcel& p, DataParcel& value,
+                                     ConditionList& conditions);
+  // The NPointParams parcel of each measured receiver.
+  static DataParcel PointParameters(const DataParcel& p);
   void SetConnectorMeasured(unsigned connector, int flag) override;
 
   // The generators' programs with the symbol names, and the synchronisation data.
@@ -137,8 +144,6 @@ protected:
   bool AppendSymbolNames(unsigned group, Dstring& image, ConditionList& conditions) const;
   ExState DownloadGroupProgram(unsigned group, DataSequencerGeneration& generator,
                                SeqFirmware fw, ConditionList& conditions) const;
-  // Sets the measurement parameters of the port groups' measured receiving connectors.
-  ExState SetUniBackParameters(const DataParcel& p, SeqFirmware fw, ConditionList& conditions);
 
   std::vector<Connector> connectors_;
   PortGroup groups_[2];

@@ -66,6 +66,8 @@ public:
   ExState EndSequence(const SeqSequenceEnd& end, ConditionList& conditions) override;
 
   const DataParcel& SyncData() const { return syncData_; }
+  // The UniBackSyncParams parcel: its header and the synchronisation data.
+  DataParcel SyncParameters(float berThreshold, float accuracy) const;
   DataSequencerGeneration& Generator(unsigned group) { return *generators_[group]; }
   // The timing triple of a synchronising group: block length in words, BER threshold and
   // smallest bit ratio.
