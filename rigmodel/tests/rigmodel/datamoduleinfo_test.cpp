@@ -18,15 +18,15 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-using Numbers = std::vector<double>;
+using MeasNumbers = std::vector<double>;
 using Handler = KessAdmTransActionHdlg;
 
 // Every item of a committed property as a number (texts as -1); empty when unreadable.
-Numbers ReadAll(const char* property, const Dstring& signal) {
+MeasNumbers ReadCommittedItems(const char* property, const Dstring& signal) {
   DataParcel value;
   ConditionList conditions;
   if (Handler::GetProperty(property, signal, value, conditions) != 0) return {};
-  Numbers numbers;
+  MeasNumbers numbers;
   for (unsigned long i = 0; i < value.length(); ++i) {
     double number = -1;
     NumberAt(value, i, number);
@@ -35,8 +35,8 @@ Numbers ReadAll(const char* property, const Dstring& signal) {
   return numbers;
 }
 
-double ReadOne(const char* property, const Dstring& signal) {
-  const Numbers all = ReadAll(property, signal);
+double ReadCommittedNumber(const char* property, const Dstring& signal) {
+  const MeasNumbers all = ReadCommittedItems(property, signal);
   return all.empty() ? -1 : all.front();
 }
 
@@ -71,17 +71,17 @@ protected:
 TEST_F(DataModuleInfoTest, ALoneReceiverFeedsItselfBackAndMemoryFollowsTheModuleKind) {
   Answer(":_GEN:DIAG:PROP:UNS \"REC_FB\",\"0103001\",0;:_GEN:DIAG:PROP:UNS \"REC_FB\",\"0103002\",0");
   Rebuild({1, 1, 1, 2});
-  EXPECT_EQ(ReadOne(prNameR2322_KESS_REC_FB, "0103001"), 1) << "a one-connector front end";
-  EXPECT_EQ(ReadOne(prNameR2322_KESS_REC_FB, "0103002"), 0) << "a two-connector front end";
+  EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103001"), 1) << "a one-connector front end";
+  EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103002"), 0) << "a two-connector front end";
   R23x8aInfo& analyzer = Analyzer();
   EXPECT_EQ(analyzer.ConnectorType(0), R23x8aInfo::kReceivingType);
   EXPECT_EQ(Generator().ConnectorType(0), 2u);
   // An R2318A's group memory is its connector's data memory in eighths.
   for (unsigned g = 0; g < 2; ++g)
     EXPECT_EQ(analyzer.MemorySize(g),
-              static_cast<unsigned>(ReadOne(prNameR2329_RAM_SIZE, SeqPinName(1, 3, g + 1))) / 8)
+              static_cast<unsigned>(ReadCommittedNumber(prNameR2329_RAM_SIZE, SeqPinName(1, 3, g + 1))) / 8)
         << g;
-  EXPECT_EQ(analyzer.BiosPin(1), static_cast<unsigned>(ReadOne(prName_BiosPin, "0103002")));
+  EXPECT_EQ(analyzer.BiosPin(1), static_cast<unsigned>(ReadCommittedNumber(prName_BiosPin, "0103002")));
 }
 
 TEST_F(DataModuleInfoTest, ReadSetupTakesMultiplexerAndReceiveModeAndPrepareSendsTheUserCommand) {
@@ -92,12 +92,12 @@ TEST_F(DataModuleInfoTest, ReadSetupTakesMultiplexerAndReceiveModeAndPrepareSend
             }),
             0)
       << testing::PrintToString(Tokens(conditions));
-  EXPECT_EQ(analyzer.GetConnectorMux(0), static_cast<unsigned>(ReadOne(prNameR2329_MUX1, "0103001")));
+  EXPECT_EQ(analyzer.GetConnectorMux(0), static_cast<unsigned>(ReadCommittedNumber(prNameR2329_MUX1, "0103001")));
   EXPECT_NE(analyzer.ReceiveMode(0).length(), 0u);
   EXPECT_EQ(analyzer.GetConnectorMux(7), 0u) << "no such connector";
-  EXPECT_EQ(ReadOne(prNameSingleSteps, "0103001"), 15) << "start and stop from the clock-data source";
+  EXPECT_EQ(ReadCommittedNumber(prNameSingleSteps, "0103001"), 15) << "start and stop from the clock-data source";
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return analyzer.PrepareDownload(fw, conditions); }), 0);
-  EXPECT_EQ(ReadOne(prName_USR_CMD, "0103001"), 65666);
+  EXPECT_EQ(ReadCommittedNumber(prName_USR_CMD, "0103001"), 65666);
   analyzer.Reset();
   EXPECT_EQ(analyzer.ReceiveMode(0).length(), 0u);
   EXPECT_EQ(analyzer.GetConnectorMux(0), 0u);
@@ -116,7 +116,7 @@ TEST_F(DataModuleInfoTest, FrontEndsFollowTheirSizesUpToFour) {
 
 // The parameters of a measurement: p[0] kind, p[1] unsigned, p[2] to p[4] doubles, p[5] to
 // p[10] floats and from p[11] the points.
-DataParcel Parameters(unsigned long kind) {
+DataParcel MeasurementParcel(unsigned long kind) {
   DataParcel p;
   p.append(DataItem(kind));
   p.append(DataItem(7ul));
@@ -125,8 +125,8 @@ DataParcel Parameters(unsigned long kind) {
   return p;
 }
 
-Numbers AllOf(const DataParcel& value) {
-  Numbers numbers;
+MeasNumbers MeasValues(const DataParcel& value) {
+  MeasNumbers numbers;
   for (unsigned long i = 0; i < value.length(); ++i) {
     double number = -1;
     NumberAt(value, i, number);
@@ -138,27 +138,27 @@ Numbers AllOf(const DataParcel& value) {
 TEST_F(DataModuleInfoTest, MeasurementParametersNameTheMeasuredReceiversPerGroup) {
   Rebuild({1, 1, 1, 1});
   R23x8aInfo& analyzer = Analyzer();
-  const double pin1 = ReadOne(prName_BiosPin, "0103001");
-  const double pin2 = ReadOne(prName_BiosPin, "0103002");
+  const double pin1 = ReadCommittedNumber(prName_BiosPin, "0103001");
+  const double pin2 = ReadCommittedNumber(prName_BiosPin, "0103002");
   analyzer.SetConnectorMeasured(0, 1);
   analyzer.SetConnectorMeasured(1, 1);
   DataParcel value;
-  ASSERT_EQ(analyzer.BuildMeasurementParameters(Parameters(4), value, conditions), 0);
+  ASSERT_EQ(analyzer.BuildMeasurementParameters(MeasurementParcel(4), value, conditions), 0);
   // The header, then one block per port group with pins (one connector each).
-  EXPECT_EQ(AllOf(value), (Numbers{0, 0, 0, 0, 1e-6f, 0, 9, 10, 5, 6, 7, 8,  //
+  EXPECT_EQ(MeasValues(value), (MeasNumbers{0, 0, 0, 0, 1e-6f, 0, 9, 10, 5, 6, 7, 8,  //
                                    2.5, 3.5, 4.5, 1, pin1, 0, 0, 0, 1, 4, 7,    //
                                    2.5, 3.5, 4.5, 1, pin2, 0, 0, 0, 2, 4, 7}));
-  EXPECT_EQ(AllOf(R23x8aInfo::PointParameters(Parameters(9))), (Numbers{2.5, 3.5, 4.5, 7, 11, 12}));
+  EXPECT_EQ(MeasValues(R23x8aInfo::PointParameters(MeasurementParcel(9))), (MeasNumbers{2.5, 3.5, 4.5, 7, 11, 12}));
   // Only the second group measured: its block is the only one, numbered 1.
   analyzer.SetConnectorMeasured(0, 0);
-  ASSERT_EQ(analyzer.BuildMeasurementParameters(Parameters(4), value, conditions), 0);
+  ASSERT_EQ(analyzer.BuildMeasurementParameters(MeasurementParcel(4), value, conditions), 0);
   EXPECT_EQ(value.length(), 23u);
   EXPECT_EQ(analyzer.TriggerNumber(0), 0u);
   EXPECT_EQ(analyzer.TriggerNumber(1), 1u);
   // A generator without receivers sends nothing.
-  ASSERT_EQ(Generator().BuildMeasurementParameters(Parameters(9), value, conditions), 0);
+  ASSERT_EQ(Generator().BuildMeasurementParameters(MeasurementParcel(9), value, conditions), 0);
   EXPECT_EQ(value.length(), 0u);
-  EXPECT_EQ(Generator().SetMeasurementParameters(Parameters(9), ContextFirmware(), conditions), 0);
+  EXPECT_EQ(Generator().SetMeasurementParameters(MeasurementParcel(9), ContextFirmware(), conditions), 0);
 }
 
 TEST_F(DataModuleInfoTest, TriggersGoInTransactionsOfTheirOwnFromTheSecondOn) {
@@ -166,14 +166,14 @@ TEST_F(DataModuleInfoTest, TriggersGoInTransactionsOfTheirOwnFromTheSecondOn) {
   R23x8aInfo& analyzer = Analyzer();
   DataParcel value;
   for (unsigned c : {0u, 1u}) analyzer.SetConnectorMeasured(c, 1);
-  ASSERT_EQ(analyzer.BuildMeasurementParameters(Parameters(4), value, conditions), 0);
+  ASSERT_EQ(analyzer.BuildMeasurementParameters(MeasurementParcel(4), value, conditions), 0);
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return analyzer.TriggerMeasurement(fw, conditions); }), 0)
       << testing::PrintToString(Tokens(conditions));
-  EXPECT_EQ(ReadOne(prName_UniBackTriggerMeas, "0103001"), 2) << "the second trigger committed last";
+  EXPECT_EQ(ReadCommittedNumber(prName_UniBackTriggerMeas, "0103001"), 2) << "the second trigger committed last";
   analyzer.SetConnectorMeasured(1, 0);
-  ASSERT_EQ(analyzer.BuildMeasurementParameters(Parameters(4), value, conditions), 0);
+  ASSERT_EQ(analyzer.BuildMeasurementParameters(MeasurementParcel(4), value, conditions), 0);
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return analyzer.TriggerMeasurement(fw, conditions); }), 0);
-  EXPECT_EQ(ReadOne(prName_UniBackTriggerMeas, "0103001"), 1);
+  EXPECT_EQ(ReadCommittedNumber(prName_UniBackTriggerMeas, "0103001"), 1);
 }
 
 // An R2396A whose first port group holds five measured analyzer inputs.
@@ -191,7 +191,7 @@ TEST(MeasurementPins, AGroupOfMoreThanFourMeasuredReceiversIsRefusedWhole) {
   FiveReceivers module;
   DataParcel value;
   ConditionList conditions;
-  EXPECT_EQ(module.BuildMeasurementParameters(Parameters(4), value, conditions), 2);
+  EXPECT_EQ(module.BuildMeasurementParameters(MeasurementParcel(4), value, conditions), 2);
   EXPECT_EQ(Tokens(conditions), Strings{"SEQ_MEAS_TOO_MANY_PINS"});
   EXPECT_STREQ(conditions[0].message.c_str(),
                "Clock group 1, module 2, port group 1: 5 measured analyzer connectors, more than 4");
@@ -215,21 +215,21 @@ TEST_F(DataModuleInfoTest, TheProgramDownloadSetsTheFeedbackOfPairedReceivers) {
             }),
             0)
       << testing::PrintToString(Tokens(conditions));
-  if (!ccap) EXPECT_EQ(ReadOne(prNameR2322_KESS_REC_FB, "0103001"), 7) << "no synchronisation";
+  if (!ccap) EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103001"), 7) << "no synchronisation";
   analyzer.SetConnectorUsed(1);
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) {
               return analyzer.DownloadProgram(1, R23x8aInfo::kNoWaveConnector, 0, 1e-6f, 0.2f, fw,
                                               conditions);
             }),
             0);
-  EXPECT_EQ(ReadOne(prNameR2322_KESS_REC_FB, "0103001"), 0);
-  EXPECT_EQ(ReadOne(prNameR2322_KESS_REC_FB, "0103002"), 1);
+  EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103001"), 0);
+  EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103002"), 1);
   // The waveform connector counts as used.
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) {
               return analyzer.DownloadProgram(0, 0, 0, 1e-6f, 0.2f, fw, conditions);
             }),
             0);
-  EXPECT_EQ(ReadOne(prNameR2322_KESS_REC_FB, "0103001"), 1);
+  EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103001"), 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using Bytes = std::vector<unsigned char>;
 using Handler = KessAdmTransActionHdlg;
 
 // The committed value of a property as its first number (-1 when unreadable).
-double ReadNumber(const char* property, const Dstring& signal) {
+double CommittedNumber(const char* property, const Dstring& signal) {
   DataParcel value;
   ConditionList conditions;
   double number = -1;
@@ -34,7 +34,7 @@ double ReadNumber(const char* property, const Dstring& signal) {
   return number;
 }
 
-Bytes ReadBytes(const char* property, const Dstring& signal) {
+Bytes CommittedBytes(const char* property, const Dstring& signal) {
   DataParcel value;
   ConditionList conditions;
   Dstring text;
@@ -76,8 +76,8 @@ TEST_F(ModuleInfoTest, TheClockModuleSetsItsStepsAndOnlyTheFirstGroupItsReceiveC
                           conditions),
             0)
       << testing::PrintToString(Tokens(conditions));
-  EXPECT_EQ(ReadNumber(prNameSingleSteps, signal), (10 + 5) * 4);
-  const double first = ReadNumber(prName_USR_CMD, signal);
+  EXPECT_EQ(CommittedNumber(prNameSingleSteps, signal), (10 + 5) * 4);
+  const double first = CommittedNumber(prName_USR_CMD, signal);
   EXPECT_EQ(first, 65555);
 
   // The same module seen in clock group 2: SINGLE_STEPS only.
@@ -85,8 +85,8 @@ TEST_F(ModuleInfoTest, TheClockModuleSetsItsStepsAndOnlyTheFirstGroupItsReceiveC
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return second.ReadSetup(2, 3, false, false, fw, conditions); },
                           conditions),
             0);
-  EXPECT_EQ(ReadNumber(prNameSingleSteps, signal), (3 + 5) * 2);
-  EXPECT_EQ(ReadNumber(prName_USR_CMD, signal), first) << "no receive command from a second group";
+  EXPECT_EQ(CommittedNumber(prNameSingleSteps, signal), (3 + 5) * 2);
+  EXPECT_EQ(CommittedNumber(prName_USR_CMD, signal), first) << "no receive command from a second group";
 }
 
 TEST_F(ModuleInfoTest, ReadSetupAllOfAnEmptyGroupWritesNothing) {
@@ -170,7 +170,7 @@ TEST_F(DiagnosticProgramTest, HexadecimalWordsBecomeTheProgramOfTheModuleOrConne
     std::ofstream(logs / "p.seq") << c.text;
     Answer(c.message);
     const Dstring signal = c.signal != nullptr ? Dstring(c.signal) : parser->ModuleSet(0).At(0).Name();
-    EXPECT_EQ(ReadBytes(prNameR23XX_SEQ_COMPACT, signal), c.program) << c.what;
+    EXPECT_EQ(CommittedBytes(prNameR23XX_SEQ_COMPACT, signal), c.program) << c.what;
   }
 }
 

@@ -40,14 +40,14 @@ public:
 };
 
 // One block: every connector of the list plays the segment name with the trace index given.
-void PlayBlock(R23x8aInfo& module, unsigned words, const std::vector<unsigned>& connectors,
+void PlaySymbolBlock(R23x8aInfo& module, unsigned words, const std::vector<unsigned>& connectors,
                const char* name, int trace = 0, int attach = 0) {
   module.BeginBlock(words);
   for (unsigned c : connectors)
     module.SetConnectorEntry(c, 1, trace, 4, 0, attach, name, nullptr, "");
 }
 
-std::string Describe(const SeqConnectorEntry& entry) {
+std::string EntryText(const SeqConnectorEntry& entry) {
   return std::to_string(entry.fill) + " " + entry.name.c_str() + " " + entry.state.c_str();
 }
 
@@ -70,37 +70,37 @@ TEST(SymbolTable, TheFixedSymbolsFollowTheReceiveMode) {
   module.SetReceiveMode(3, "ECAP");
   module.InitSymbols();
   for (unsigned g = 0; g < 2; ++g) ASSERT_EQ(module.Symbols(g).size(), 2u) << g;
-  EXPECT_EQ(Describe(module.Symbols(0)[0].entries[0]), "1 _Prbs ");
+  EXPECT_EQ(EntryText(module.Symbols(0)[0].entries[0]), "1 _Prbs ");
   EXPECT_EQ(module.Symbols(0)[0].length, 0u);
-  const Strings defaults = {Describe(module.Symbols(0)[1].entries[0]),
-                            Describe(module.Symbols(0)[1].entries[1]),
-                            Describe(module.Symbols(1)[1].entries[2]),
-                            Describe(module.Symbols(1)[1].entries[3])};
+  const Strings defaults = {EntryText(module.Symbols(0)[1].entries[0]),
+                            EntryText(module.Symbols(0)[1].entries[1]),
+                            EntryText(module.Symbols(1)[1].entries[2]),
+                            EntryText(module.Symbols(1)[1].entries[3])};
   EXPECT_EQ(defaults, (Strings{"1 __NULL__ ", "2 __NULL__ ", "1 __NULL__ CAPTNOCAPT", "4 __NULL__ "}));
   // A block's defaults leave the capture name empty.
   module.BeginBlock(8);
-  EXPECT_EQ(Describe(module.CurrentSymbol(1).entries[2]), "1  CAPTNOCAPT");
+  EXPECT_EQ(EntryText(module.CurrentSymbol(1).entries[2]), "1  CAPTNOCAPT");
 }
 
 TEST(SymbolTable, EqualBlocksShareASymbolOfTheLongerLength) {
   BareR2396a module(4, 2);
   module.InitSymbols();
   const int memory[2] = {1, 1};
-  PlayBlock(module, 40, {0, 1}, "A", 0);
+  PlaySymbolBlock(module, 40, {0, 1}, "A", 0);
   module.FileSymbols(memory);
   EXPECT_EQ(module.CurrentSymbolIndex(0), 2u);
-  PlayBlock(module, 64, {0, 1}, "A", 3);  // other trace indexes only
+  PlaySymbolBlock(module, 64, {0, 1}, "A", 3);  // other trace indexes only
   module.FileSymbols(memory);
   EXPECT_EQ(module.CurrentSymbolIndex(0), 2u);
   EXPECT_EQ(module.Symbols(0)[2].length, 64u);
-  PlayBlock(module, 8, {0, 1}, "B");
+  PlaySymbolBlock(module, 8, {0, 1}, "B");
   module.FileSymbols(memory);
   EXPECT_EQ(module.CurrentSymbolIndex(0), 3u);
   EXPECT_EQ(module.CurrentSymbolIndex(1), 1u) << "group 1 played its defaults";
   EXPECT_EQ(module.Symbols(1).size(), 2u);
   // The same small segment with other counts is a symbol of its own.
   for (unsigned long vectors : {3ul, 5ul, 3ul}) {
-    PlayBlock(module, 8, {0}, "S");
+    PlaySymbolBlock(module, 8, {0}, "S");
     module.MarkSmallSegment(0, kFillSmallSegment, 1, vectors, 4);
     module.FileSymbols(memory);
   }
@@ -112,7 +112,7 @@ TEST(SymbolTable, StreamedPatternsKeepOneSymbolAndTheOtherGroupGetsTheClearPatte
   module.InitSymbols();
   const int streamed[2] = {2, 3};
   for (int block = 0; block < 2; ++block) {
-    PlayBlock(module, 127, {0}, "PRBS7");
+    PlaySymbolBlock(module, 127, {0}, "PRBS7");
     module.FileSymbols(streamed);
     EXPECT_EQ(module.CurrentSymbolIndex(0), 0u);
   }
@@ -121,7 +121,7 @@ TEST(SymbolTable, StreamedPatternsKeepOneSymbolAndTheOtherGroupGetsTheClearPatte
   EXPECT_EQ(module.Symbols(0).size(), 3u) << "no clear pattern after a streamed one";
   EXPECT_EQ(module.ReservedWords(0), 0u);
   ASSERT_EQ(module.Symbols(1).size(), 3u);
-  EXPECT_EQ(Describe(module.Symbols(1)[2].entries[2]), "1 __PCLR__ ");
+  EXPECT_EQ(EntryText(module.Symbols(1)[2].entries[2]), "1 __PCLR__ ");
   EXPECT_EQ(module.Symbols(1)[2].streamed, 1);
   EXPECT_EQ(module.ReservedWords(1), 31u);
 }
@@ -151,7 +151,7 @@ TEST(SymbolTable, MemoryOverflowIsGivenInBitsOfTheSystem) {
   module.SetMemory(1, 1020);  // its defaults play as long as the longest block, 989 words
   module.InitSymbols();  // lengths 0 and 1
   const int memory[2] = {1, 1};
-  PlayBlock(module, 989, {0}, "A");
+  PlaySymbolBlock(module, 989, {0}, "A");
   module.FileSymbols(memory);
   module.FinishSymbols();  // 31 reserved words for the clear pattern
   ConditionList conditions;
@@ -189,7 +189,7 @@ protected:
   ConditionList conditions;
 };
 
-Strings TextsOf(const DataParcel& value) {
+Strings ItemTexts(const DataParcel& value) {
   Strings texts;
   for (unsigned long i = 0; i < value.length(); ++i) {
     Dstring text;
@@ -216,10 +216,10 @@ TEST_F(SymbolDownloadTest, DataSendsTheClearPatternThenTheDefaultsButNeverSymbol
                                   Strings{"_PrbsN", "1", "1", pin, mux, "0", "1", "4", "0", "0", "__NULL__"}})
       expected.insert(expected.end(), symbol.begin(), symbol.end());
   }
-  EXPECT_EQ(TextsOf(data), expected);
+  EXPECT_EQ(ItemTexts(data), expected);
   DataParcel enable;
   ASSERT_EQ(Handler::GetProperty(prNameR2308_DETECT_ENABLE, "0103002", enable, conditions), 0);
-  EXPECT_EQ(TextsOf(enable), Strings{"0"}) << "a receiver without detect words";
+  EXPECT_EQ(ItemTexts(enable), Strings{"0"}) << "a receiver without detect words";
 }
 
 TEST_F(SymbolDownloadTest, TheProgramCarriesTheSymbolNamesInEightBytes) {
@@ -228,7 +228,7 @@ TEST_F(SymbolDownloadTest, TheProgramCarriesTheSymbolNamesInEightBytes) {
   generator.BeginSequence(0);
   generator.InitSymbols();
   const int memory[2] = {1, 1};
-  PlayBlock(generator, 80, {0, 1}, "A");
+  PlaySymbolBlock(generator, 80, {0, 1}, "A");
   generator.FileSymbols(memory);
   generator.CloseBlock();
   SeqBlockEmission block;
@@ -259,7 +259,7 @@ TEST_F(SymbolDownloadTest, MoreSymbolsThanEightByteNamesHoldAreRefused) {
   generator.InitSymbols();
   const int memory[2] = {1, 1};
   for (int block = 0; block < 9999; ++block) {
-    PlayBlock(generator, 1, {0}, "A", 0, block);
+    PlaySymbolBlock(generator, 1, {0}, "A", 0, block);
     generator.FileSymbols(memory);
   }
   ASSERT_EQ(generator.Symbols(0).size(), 10001u);
@@ -307,7 +307,7 @@ protected:
   ConditionList conditions;
 };
 
-void Shape(STSegment& segment, unsigned width, unsigned length, const Bytes& bytes) {
+void ShapeSmallSegment(STSegment& segment, unsigned width, unsigned length, const Bytes& bytes) {
   segment.SetCoding(STCString(SegCoding01));
   segment.SetSemantic(1);
   segment.SetWidth(width);
@@ -328,7 +328,7 @@ TEST_F(ExpansionTest, TheFirstVectorsOfEachTraceRepeat) {
   };
   for (const auto& c : cases) {
     STSegment segment;
-    Shape(segment, c.width, c.length, c.input);
+    ShapeSmallSegment(segment, c.width, c.length, c.input);
     ASSERT_EQ(Expand(segment, c.v, c.r), 0) << c.what << testing::PrintToString(Tokens(conditions));
     const SeqConnectorEntry& entry = module.Symbols(0)[2].entries[0];
     EXPECT_EQ(entry.name, Dstring("S___EXPANDED_SmallSEGment_VEC") + std::to_string(c.v).c_str() +
@@ -342,8 +342,8 @@ TEST_F(ExpansionTest, TheFirstVectorsOfEachTraceRepeat) {
   EXPECT_EQ(opened.size(), 2u) << "each hand-out goes back to the caller";
 }
 
-const std::string kLongName(300, 'F');
-const char* const kLongFolder = kLongName.c_str();
+const std::string kOverlongFolderName(300, 'F');
+const char* const kOverlongFolder = kOverlongFolderName.c_str();
 
 TEST_F(ExpansionTest, CountsThatMakeNoSegmentAreRefusedAndNothingIsUsed) {
   const struct {
@@ -357,11 +357,11 @@ TEST_F(ExpansionTest, CountsThatMakeNoSegmentAreRefusedAndNothingIsUsed) {
       {"no vectors", 1, 8, 0, 2, nullptr, "SEQ_SMALL_SEGMENT_TOO_LARGE"},
       {"a length beyond 32 bits", 1, 8, 8, 1ul << 30, nullptr, "SEQ_SMALL_SEGMENT_TOO_LARGE"},
       {"rows beyond the database's stream", 17, 8, 8, 1ul << 28, nullptr, "SEQ_SMALL_SEGMENT_TOO_LARGE"},
-      {"a folder the database refuses", 1, 8, 3, 4, kLongFolder, "SEQ_SMALL_SEGMENT_NOT_CREATED"},
+      {"a folder the database refuses", 1, 8, 3, 4, kOverlongFolder, "SEQ_SMALL_SEGMENT_NOT_CREATED"},
   };
   for (const auto& c : cases) {
     STSegment segment;
-    Shape(segment, c.width, c.length, Bytes(c.width, 0xFF));
+    ShapeSmallSegment(segment, c.width, c.length, Bytes(c.width, 0xFF));
     conditions = ConditionList();
     EXPECT_EQ(Expand(segment, c.v, c.r, c.folder), 2) << c.what;
     EXPECT_EQ(Tokens(conditions), Strings{c.token}) << c.what;
