@@ -9,6 +9,7 @@
 #include "rigmodel/sequences/symboltable.h"
 
 class DataSequencerGeneration;
+struct SeqBlockCheck;
 
 // The common base of the data modules' infos. It mirrors per connector the firmware
 // properties the sequence generation depends on, divides the connectors into at most two
@@ -67,6 +68,12 @@ public:
   virtual ExState DownloadCompact(unsigned mode, float berThreshold, float accuracy,
                                   SeqFirmware fw, ConditionList& conditions) = 0;
   virtual ExState CheckGenerators(ConditionList& conditions) = 0;
+
+  // Checks what the current symbol of every port group plays in the block, finds the groups'
+  // symbol kinds and activity and, when the block synchronises, which connectors take part
+  // and what they synchronise on. 2 with a condition at the first fault.
+  using R23xxInfo::CheckBlock;
+  ExState CheckBlock(SeqBlockCheck& block, ConditionList& conditions);
 
   void SetConnectorUsed(unsigned connector) { connectors_[connector].used = 1; }
   int UsesRotatingMemory(unsigned connector) const;
@@ -133,6 +140,15 @@ protected:
     unsigned trigger = 0;
   };
 
+  ExState CheckGroupBlock(unsigned group, SeqBlockCheck& block, ConditionList& conditions);
+  // idle is cleared once a receiver of the group plays data or an expected state.
+  ExState CheckSegmentEntry(unsigned group, unsigned connector, SeqBlockCheck& block, bool& idle,
+                            ConditionList& conditions);
+  ExState CheckPrbsEntry(unsigned group, unsigned connector, SeqBlockCheck& block,
+                         ConditionList& conditions);
+  ExState CheckStateEntry(unsigned group, unsigned connector, SeqBlockCheck& block, bool& idle,
+                          ConditionList& conditions);
+  ExState CheckGroupSync(unsigned group, SeqBlockCheck& block, ConditionList& conditions);
   unsigned GroupOf(unsigned connector) const { return connector < end_[0] ? 0 : 1; }
   void SetDefaultEntry(unsigned group, unsigned connector, int captureNull);
   void FileSymbol(unsigned group, int kind);
