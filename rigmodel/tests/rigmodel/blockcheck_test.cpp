@@ -195,7 +195,9 @@ TEST(BlockCheck, AMemoryPrbsOnAnR2318aCannotBitSynchronise) {
     SeqBlockCheck block = Context(mode);
     ConditionList conditions;
     EXPECT_EQ(module.CheckBlock(block, conditions), mode == 1 ? 0 : 2) << mode;
-    if (mode != 1) EXPECT_EQ(Tokens(conditions), Strings{"SEQ_BIT_SYNC_MEM_PRBS_NOT_POSSIBLE"});
+    if (mode != 1) {
+      EXPECT_EQ(Tokens(conditions), Strings{"SEQ_BIT_SYNC_MEM_PRBS_NOT_POSSIBLE"});
+    }
   }
 }
 

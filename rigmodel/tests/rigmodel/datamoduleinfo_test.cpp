@@ -12,7 +12,7 @@
 #include "propertyvalues.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/generatorinfos.h"
-#include "sequencefixture.h"
+#include "infofixture.h"
 #include "sequencerules.h"
 
 namespace {
@@ -26,13 +26,7 @@ MeasNumbers ReadCommittedItems(const char* property, const Dstring& signal) {
   DataParcel value;
   ConditionList conditions;
   if (Handler::GetProperty(property, signal, value, conditions) != 0) return {};
-  MeasNumbers numbers;
-  for (unsigned long i = 0; i < value.length(); ++i) {
-    double number = -1;
-    NumberAt(value, i, number);
-    numbers.push_back(number);
-  }
-  return numbers;
+  return ParcelNumbers(value);
 }
 
 double ReadCommittedNumber(const char* property, const Dstring& signal) {
@@ -41,7 +35,7 @@ double ReadCommittedNumber(const char* property, const Dstring& signal) {
 }
 
 // The demo with analyzer inputs on ANA1 and the front-end sizes given (generator first).
-class DataModuleInfoTest : public SequenceFixture {
+class DataModuleInfoTest : public InfoFixture {
 protected:
   void Rebuild(const std::vector<unsigned>& sizes) {
     FitDemoPins();
@@ -56,16 +50,6 @@ protected:
   }
   R23x8aInfo& Generator() { return dynamic_cast<R23x8aInfo&>(parser->ModuleSet(0).At(1)); }
   R23x8aInfo& Analyzer() { return dynamic_cast<R23x8aInfo&>(parser->ModuleSet(0).At(2)); }
-
-  template <class Steps>
-  ExState InTransaction(Steps steps) {
-    EXPECT_EQ(Handler::BeginTransaction(conditions), 0);
-    const ExState state = steps(ContextFirmware());
-    EXPECT_EQ(Handler::EndTransaction(VcRcNewRecord, conditions), 0);
-    return state;
-  }
-
-  ConditionList conditions;
 };
 
 TEST_F(DataModuleInfoTest, ALoneReceiverFeedsItselfBackAndMemoryFollowsTheModuleKind) {
@@ -125,16 +109,6 @@ DataParcel MeasurementParcel(unsigned long kind) {
   return p;
 }
 
-MeasNumbers MeasValues(const DataParcel& value) {
-  MeasNumbers numbers;
-  for (unsigned long i = 0; i < value.length(); ++i) {
-    double number = -1;
-    NumberAt(value, i, number);
-    numbers.push_back(number);
-  }
-  return numbers;
-}
-
 TEST_F(DataModuleInfoTest, MeasurementParametersNameTheMeasuredReceiversPerGroup) {
   Rebuild({1, 1, 1, 1});
   R23x8aInfo& analyzer = Analyzer();
@@ -145,10 +119,10 @@ TEST_F(DataModuleInfoTest, MeasurementParametersNameTheMeasuredReceiversPerGroup
   DataParcel value;
   ASSERT_EQ(analyzer.BuildMeasurementParameters(MeasurementParcel(4), value, conditions), 0);
   // The header, then one block per port group with pins (one connector each).
-  EXPECT_EQ(MeasValues(value), (MeasNumbers{0, 0, 0, 0, 1e-6f, 0, 9, 10, 5, 6, 7, 8,  //
+  EXPECT_EQ(ParcelNumbers(value), (MeasNumbers{0, 0, 0, 0, 1e-6f, 0, 9, 10, 5, 6, 7, 8,  //
                                    2.5, 3.5, 4.5, 1, pin1, 0, 0, 0, 1, 4, 7,    //
                                    2.5, 3.5, 4.5, 1, pin2, 0, 0, 0, 2, 4, 7}));
-  EXPECT_EQ(MeasValues(R23x8aInfo::PointParameters(MeasurementParcel(9))), (MeasNumbers{2.5, 3.5, 4.5, 7, 11, 12}));
+  EXPECT_EQ(ParcelNumbers(R23x8aInfo::PointParameters(MeasurementParcel(9))), (MeasNumbers{2.5, 3.5, 4.5, 7, 11, 12}));
   // Only the second group measured: its block is the only one, numbered 1.
   analyzer.SetConnectorMeasured(0, 0);
   ASSERT_EQ(analyzer.BuildMeasurementParameters(MeasurementParcel(4), value, conditions), 0);
@@ -208,14 +182,13 @@ TEST_F(DataModuleInfoTest, TheProgramDownloadSetsTheFeedbackOfPairedReceivers) {
             }),
             0);
   Answer(":_GEN:DIAG:PROP:UNS \"REC_FB\",\"0103001\",7;:_GEN:DIAG:PROP:UNS \"REC_FB\",\"0103002\",7");
-  const bool ccap = analyzer.ReceiveMode(0) == paramKessRecModeCcap;
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) {
               return analyzer.DownloadProgram(0, R23x8aInfo::kNoWaveConnector, 0, 1e-6f, 0.2f, fw,
                                               conditions);
             }),
             0)
       << testing::PrintToString(Tokens(conditions));
-  if (!ccap) EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103001"), 7) << "no synchronisation";
+  EXPECT_EQ(ReadCommittedNumber(prNameR2322_KESS_REC_FB, "0103001"), 7) << "no synchronisation";
   analyzer.SetConnectorUsed(1);
   ASSERT_EQ(InTransaction([&](SeqFirmware fw) {
               return analyzer.DownloadProgram(1, R23x8aInfo::kNoWaveConnector, 0, 1e-6f, 0.2f, fw,

@@ -7,7 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "propertyvalues.h"
+#include "infofixture.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "rigmodel/sequences/seqemission.h"
 
@@ -15,16 +15,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using SyncNumbers = std::vector<double>;
-
-SyncNumbers SyncValues(const DataParcel& value) {
-  SyncNumbers numbers;
-  for (unsigned long i = 0; i < value.length(); ++i) {
-    double number = -1;
-    NumberAt(value, i, number);
-    numbers.push_back(number);
-  }
-  return numbers;
-}
 
 std::unique_ptr<R23xxInfo> MakeInfoOf(const char* type, unsigned connectors = 2) {
   ConditionList conditions;
@@ -148,7 +138,7 @@ TEST(SyncData, AnR2318aSendsABlockPerGroupTheOthersOneForAll) {
   const float ber = 0.0001f;
   const double h = static_cast<double>(ber) * 1000000;
   const double first = h / ber, third = h + 1;
-  const SyncNumbers perGroup = SyncValues(a.SyncData());
+  const SyncNumbers perGroup = ParcelNumbers(a.SyncData());
   ASSERT_EQ(perGroup.size(), 22u);
   EXPECT_EQ(SyncNumbers(perGroup.begin() + 3, perGroup.begin() + 11),
             (SyncNumbers{1, 11, 0, 0, 0, perGroup[8], 4, 65536}));
@@ -157,7 +147,7 @@ TEST(SyncData, AnR2318aSendsABlockPerGroupTheOthersOneForAll) {
   EXPECT_DOUBLE_EQ(perGroup[0], first);
   EXPECT_DOUBLE_EQ(perGroup[1], h / ber / 0.5 + 2 * 100 * 4);
   EXPECT_DOUBLE_EQ(perGroup[12], h / ber / 0.5 + 2 * 100 * 2);
-  const SyncNumbers together = SyncValues(b.SyncData());
+  const SyncNumbers together = ParcelNumbers(b.SyncData());
   ASSERT_EQ(together.size(), 11u);
   EXPECT_DOUBLE_EQ(together[1], h / ber / 0.5 + 2 * 100 * 4) << "the larger timing";
   EXPECT_DOUBLE_EQ(together[2], third);
@@ -181,7 +171,7 @@ TEST(SyncData, ModeCodesFollowTheHardwarePrbs) {
     block.hardwarePrbs[0] = c.hardware;
     ConditionList conditions;
     ASSERT_EQ(module.EmitBlock(block, conditions), 0);
-    const SyncNumbers data = SyncValues(module.SyncData());
+    const SyncNumbers data = ParcelNumbers(module.SyncData());
     ASSERT_EQ(data.size(), 11u) << c.mode;
     EXPECT_EQ(data[9], c.code) << "mode " << c.mode << " hardware " << c.hardware;
   }
@@ -190,7 +180,7 @@ TEST(SyncData, ModeCodesFollowTheHardwarePrbs) {
 TEST(SyncData, TheSyncParametersHeaderPrecedesTheData) {
   Bare<R231xModelInfo> module(kKindR2318b, "0102001", 0, 1, 1);
   module.Reset();
-  EXPECT_EQ(SyncValues(module.SyncParameters(0.001f, 0.2f)),
+  EXPECT_EQ(ParcelNumbers(module.SyncParameters(0.001f, 0.2f)),
             (SyncNumbers{0, 3, 2, 1, 0.001f, 0.001f, -0.75, 0.75, 0.2f, 0, 0, 0}));
   module.SetConnector(0, 4, 11);
   ConditionList conditions;

@@ -15,7 +15,7 @@
 #include "propertyvalues.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/generatorinfos.h"
-#include "sequencefixture.h"
+#include "infofixture.h"
 #include "sequencerules.h"
 
 namespace {
@@ -44,17 +44,7 @@ Bytes CommittedBytes(const char* property, const Dstring& signal) {
   return Bytes(text.c_str(), text.c_str() + text.length());
 }
 
-class ModuleInfoTest : public SequenceFixture {
-protected:
-  // Runs the steps in one firmware transaction of the handle's session, committed.
-  template <class Steps>
-  ExState InTransaction(Steps steps, ConditionList& conditions) {
-    EXPECT_EQ(Handler::BeginTransaction(conditions), 0);
-    const ExState state = steps(ContextFirmware());
-    EXPECT_EQ(Handler::EndTransaction(VcRcNewRecord, conditions), 0);
-    return state;
-  }
-};
+using ModuleInfoTest = InfoFixture;
 
 TEST_F(ModuleInfoTest, TheDemoModulesGetTheirInfosInModuleOrder) {
   ClockGroupInfo& set = parser->ModuleSet(0);
@@ -71,9 +61,7 @@ TEST_F(ModuleInfoTest, TheDemoModulesGetTheirInfosInModuleOrder) {
 TEST_F(ModuleInfoTest, TheClockModuleSetsItsStepsAndOnlyTheFirstGroupItsReceiveCommand) {
   R23xxInfo& clock = parser->ModuleSet(0).At(0);
   const Dstring signal = clock.Name();
-  ConditionList conditions;
-  ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return clock.ReadSetup(4, 10, false, true, fw, conditions); },
-                          conditions),
+  ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return clock.ReadSetup(4, 10, false, true, fw, conditions); }),
             0)
       << testing::PrintToString(Tokens(conditions));
   EXPECT_EQ(CommittedNumber(prNameSingleSteps, signal), (10 + 5) * 4);
@@ -82,8 +70,7 @@ TEST_F(ModuleInfoTest, TheClockModuleSetsItsStepsAndOnlyTheFirstGroupItsReceiveC
 
   // The same module seen in clock group 2: SINGLE_STEPS only.
   ClockModuleInfo second(kKindR2350b, signal, 1, 0);
-  ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return second.ReadSetup(2, 3, false, false, fw, conditions); },
-                          conditions),
+  ASSERT_EQ(InTransaction([&](SeqFirmware fw) { return second.ReadSetup(2, 3, false, false, fw, conditions); }),
             0);
   EXPECT_EQ(CommittedNumber(prNameSingleSteps, signal), (3 + 5) * 2);
   EXPECT_EQ(CommittedNumber(prName_USR_CMD, signal), first) << "no receive command from a second group";

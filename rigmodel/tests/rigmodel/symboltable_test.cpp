@@ -14,7 +14,7 @@
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "rigmodel/sequences/seqemission.h"
-#include "sequencefixture.h"
+#include "infofixture.h"
 #include "sequencerules.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
@@ -165,10 +165,10 @@ TEST(SymbolTable, MemoryOverflowIsGivenInBitsOfTheSystem) {
 }
 
 // The demo's modules with analyzer inputs in receive mode ECAP.
-class SymbolDownloadTest : public SequenceFixture {
+class SymbolDownloadTest : public InfoFixture {
 protected:
   void SetUp() override {
-    SequenceFixture::SetUp();
+    InfoFixture::SetUp();
     FitDemoPins();
     for (const char* pin : {"0103001", "0103002"})
       Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") + pin + "\",\"ECAP\"");
@@ -178,15 +178,7 @@ protected:
               }),
               0);
   }
-  template <class Steps>
-  ExState InTransaction(Steps steps) {
-    EXPECT_EQ(Handler::BeginTransaction(conditions), 0);
-    const ExState state = steps(ContextFirmware());
-    EXPECT_EQ(Handler::EndTransaction(VcRcNewRecord, conditions), 0);
-    return state;
-  }
   R23x8aInfo& Module(unsigned m) { return dynamic_cast<R23x8aInfo&>(parser->ModuleSet(0).At(m)); }
-  ConditionList conditions;
 };
 
 Strings ItemTexts(const DataParcel& value) {
