@@ -165,6 +165,8 @@ public:
   // program of the module (module 0) or of the connector.
   ExState LoadDiagnosticProgram(unsigned connector, const Dstring& file, SeqFirmware fw,
                                 ConditionList& conditions);
+
+protected:
   // A firmware write of one value; a failure copies the session's conditions.
   ExState SetValue(const char* property, const Dstring& signal, const DataParcel& value,
                    SeqFirmware fw, ConditionList& conditions) const;
