@@ -135,6 +135,23 @@ TEST_F(DataModuleInfoTest, MeasurementParametersNameTheMeasuredReceiversPerGroup
   EXPECT_EQ(Generator().SetMeasurementParameters(MeasurementParcel(9), ContextFirmware(), conditions), 0);
 }
 
+// Kind 9 (N points): the module's parameters and each measured receiver's points.
+TEST_F(DataModuleInfoTest, MeasurementParametersReachTheModuleAndItsMeasuredReceivers) {
+  Rebuild({1, 1, 1, 1});
+  R23x8aInfo& analyzer = Analyzer();
+  for (unsigned c : {0u, 1u}) analyzer.SetConnectorMeasured(c, 1);
+  DataParcel expected;
+  ASSERT_EQ(analyzer.BuildMeasurementParameters(MeasurementParcel(9), expected, conditions), 0);
+  ASSERT_EQ(InTransaction([&](SeqFirmware fw) {
+              return analyzer.SetMeasurementParameters(MeasurementParcel(9), fw, conditions);
+            }),
+            0)
+      << testing::PrintToString(Tokens(conditions));
+  EXPECT_EQ(ReadCommittedItems(prName_UniBackMeasParams, "0103001"), ParcelNumbers(expected));
+  for (const char* pin : {"0103001", "0103002"})
+    EXPECT_EQ(ReadCommittedItems(prName_NPointParams, pin), (MeasNumbers{2.5, 3.5, 4.5, 7, 11, 12})) << pin;
+}
+
 TEST_F(DataModuleInfoTest, TriggersGoInTransactionsOfTheirOwnFromTheSecondOn) {
   Rebuild({1, 1, 1, 1});
   R23x8aInfo& analyzer = Analyzer();
