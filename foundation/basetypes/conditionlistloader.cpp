@@ -10,7 +10,8 @@ namespace {
 // The process-wide reader keeps a lookup's results until the next lookup, so
 // opening it and one message's lookup-to-join span run under this lock.
 Mutex& MessageLock() {
-  static Mutex lock;
+  // Never destroyed, as the reader it guards.
+  static Mutex& lock = *new Mutex;
   return lock;
 }
 

@@ -182,6 +182,7 @@ long HelpFile::getTokId() const { return tokId_; }
 int HelpFile::getNrArgs() const { return nrArgs_; }
 
 HelpFile& processHelpFile() {
-  static HelpFile reader;
+  // Never destroyed: threads that still report conditions while the process exits use it.
+  static HelpFile& reader = *new HelpFile;
   return reader;
 }

@@ -17,9 +17,11 @@ constexpr std::chrono::microseconds kPullTime{40};
 // One reader pulls at a time: with many connections the processors are better used elsewhere.
 std::atomic<int> pulling{0};
 
+bool Pulls(const CoreHandle* h) { return h->ops != nullptr && h->ops->pull != nullptr; }
+
 // Looks for input on the socket for a moment before the reader goes to sleep; ringLock held.
 void PullBriefly(CoreHandle* h) {
-  if (h->ops == nullptr || h->ops->pull == nullptr) return;
+  if (!Pulls(h)) return;
   if (pulling.fetch_add(1, std::memory_order_relaxed) == 0) {
     const auto until = std::chrono::steady_clock::now() + kPullTime;
     while (h->fill == 0 && !h->ops->pull(h) && std::chrono::steady_clock::now() < until) {
@@ -28,17 +30,33 @@ void PullBriefly(CoreHandle* h) {
   pulling.fetch_sub(1, std::memory_order_relaxed);
 }
 
+// A transport that lets the reader pull refills the ring from the reader while the socket has
+// bytes (a long block streams without the socket thread); the socket thread reads again only
+// when the reader is about to sleep.
 void ReleaseChunk(CoreHandle* h) {
-  bool wasFull;
+  bool drained = false;
   {
     std::lock_guard<CoreMutex> ring(h->ringLock);
-    wasFull = h->fill == h->ring.size();
+    if (h->fill == h->ring.size() && h->ringDrained != nullptr) {
+      if (Pulls(h))
+        h->drainOwed = true;
+      else
+        drained = true;
+    }
     h->readPos = (h->readPos + h->chunkSize) % h->ring.size();
     h->fill -= h->chunkSize;
     ++h->activity;
   }
   h->chunkSize = h->chunkLeft = 0;
-  if (wasFull && h->ringDrained != nullptr) h->ringDrained(h);
+  if (drained) h->ringDrained(h);
+}
+
+// The reader drained a full ring: it reads the socket itself while it has bytes, and hands
+// reading back to the socket thread when it runs dry. ringLock held.
+void RefillOrSettle(CoreHandle* h) {
+  if (!h->drainOwed || h->ops->pull(h)) return;
+  h->drainOwed = false;
+  h->ringDrained(h);
 }
 
 // Waits for input and makes the contiguous part at the read position the reader's chunk; 0,
@@ -51,6 +69,7 @@ int FetchChunk(CoreHandle* h, Held& held) {
   {
     std::unique_lock<CoreMutex> ring(h->ringLock);
     ++h->activity;
+    if (h->fill == 0) RefillOrSettle(h);
     if (h->fill == 0) PullBriefly(h);
     while (h->fill == 0) {
       if (h->disconnected || h->peerClosed) {

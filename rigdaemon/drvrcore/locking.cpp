@@ -139,7 +139,9 @@ void DiscardInput(CoreHandle* h, bool drain, Held& held) {
   bool wasFull;
   {
     std::unique_lock<CoreMutex> ring(h->ringLock);
-    wasFull = h->fill == h->ring.size();
+    // A drain the reader still owed the transport is made now as well.
+    wasFull = h->fill == h->ring.size() || h->drainOwed;
+    h->drainOwed = false;
     h->readPos = h->writePos = h->fill = 0;
     if (drain) {
       // What the client sent before it saw the clear is dropped too: wait until it has been

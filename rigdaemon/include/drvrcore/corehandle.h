@@ -36,7 +36,8 @@ struct TransportOps {
   // Closes the sockets once nobody is inside the driver; the handle is freed afterwards.
   int (*close)(CoreHandle* handle);
   // With ringLock held: reads what the socket holds now into the ring, without waiting; true
-  // when bytes came. None for transports whose input must pass the socket thread.
+  // when bytes came: the reader looks for a moment before it sleeps, and streams a long input
+  // after it drained a full ring. None for transports whose input must pass the socket thread.
   bool (*pull)(CoreHandle* handle);
 };
 
@@ -149,6 +150,7 @@ struct CoreHandle : DriverHandle {
   std::uint64_t activity = 0;
   bool peerClosed = false;  // the socket thread saw the end of the stream
   void (*ringDrained)(CoreHandle*) = nullptr;  // room again after the ring was full
+  bool drainOwed = false;  // the ring was drained from full, ringDrained not yet called
 
   std::atomic<std::uint64_t> bytesReceived{0};
   std::atomic<std::uint64_t> bytesSent{0};

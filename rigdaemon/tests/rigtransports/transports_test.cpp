@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 namespace {
 
@@ -88,6 +90,26 @@ TEST(TransportsTest, AClientThatDoesNotReadStallsNobody) {
   RawClient tcp(server.Port());
   tcp.Send("P?\r");
   EXPECT_NE(tcp.ReadFrame().find("0\tP?\r"), std::string::npos);
+}
+
+TEST(TransportsTest, RawSocketBlockManyTimesTheInputRingArrivesWholeAndReadingGoesOn) {
+  TransportServer server;
+  LineClient client(server.SocketPort());
+  std::string block(3 << 20, '\0');
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>('a' + i % 23);
+  const std::string message = "DATA #7" + std::to_string(block.size()) + block + "\n";
+  // The reader runs dry mid-block, and again after the block, before the next query comes.
+  client.Send(message.substr(0, 100000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  client.Send(message.substr(100000));
+  EXPECT_TRUE(client.Read(message.size()) == message);
+  EXPECT_EQ(client.Read(1), "\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  client.Send("Q?\n");
+  EXPECT_EQ(client.ReadUntil("\n"), "Q?\n");
+  const std::vector<ScriptedModel::Record> calls = server.Model().Calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[0].message == message);
 }
 
 TEST(TransportsTest, BlockLongerThanTheCapClosesTheConnection) {
