@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace core {
 namespace {
@@ -12,22 +13,27 @@ namespace {
 // While it waits for input, the reader looks at the link this often.
 constexpr long kInputStepMs = 500;
 // About a loopback round trip: a client that goes on sends its next request within it, and a
-// reader that takes it from the socket itself saves the socket thread's hand-over.
-constexpr std::chrono::microseconds kPullTime{40};
-// One reader pulls at a time: with many connections the processors are better used elsewhere.
-std::atomic<int> pulling{0};
+// reader that has not gone to sleep takes it without the cost of being woken.
+constexpr std::chrono::microseconds kSpinTime{40};
+// One reader spins at a time: with many connections the processors are better used elsewhere.
+std::atomic<int> spinning{0};
 
 bool Pulls(const CoreHandle* h) { return h->ops != nullptr && h->ops->pull != nullptr; }
 
-// Looks for input on the socket for a moment before the reader goes to sleep; ringLock held.
-void PullBriefly(CoreHandle* h) {
+// Looks for the socket thread's next commit for a moment before the reader goes to sleep,
+// without the ring lock and without waking anyone. It yields while it looks: on a busy machine
+// the socket thread and the client need the processor more.
+void SpinBriefly(CoreHandle* h, std::unique_lock<CoreMutex>& ring) {
   if (!Pulls(h)) return;
-  if (pulling.fetch_add(1, std::memory_order_relaxed) == 0) {
-    const auto until = std::chrono::steady_clock::now() + kPullTime;
-    while (h->fill == 0 && !h->ops->pull(h) && std::chrono::steady_clock::now() < until) {
-    }
+  if (spinning.fetch_add(1, std::memory_order_relaxed) == 0) {
+    const std::uint64_t seen = h->commits.load(std::memory_order_acquire);
+    ring.unlock();
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    while (h->commits.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+      std::this_thread::yield();
+    ring.lock();
   }
-  pulling.fetch_sub(1, std::memory_order_relaxed);
+  spinning.fetch_sub(1, std::memory_order_relaxed);
 }
 
 // A transport that lets the reader pull refills the ring from the reader while the socket has
@@ -70,7 +76,7 @@ int FetchChunk(CoreHandle* h, Held& held) {
     std::unique_lock<CoreMutex> ring(h->ringLock);
     ++h->activity;
     if (h->fill == 0) RefillOrSettle(h);
-    if (h->fill == 0) PullBriefly(h);
+    if (h->fill == 0) SpinBriefly(h, ring);
     while (h->fill == 0) {
       if (h->disconnected || h->peerClosed) {
         status = DRV_DISCONNECT;
@@ -258,5 +264,6 @@ unsigned char* CoreRingFreeSpan(CoreHandle* h, std::size_t& room) {
 void CoreRingCommit(CoreHandle* h, std::size_t count) {
   h->writePos = (h->writePos + count) % h->ring.size();
   h->fill += count;
+  h->commits.fetch_add(1, std::memory_order_release);
   h->ringChanged.notify_all();
 }

@@ -36,8 +36,9 @@ struct TransportOps {
   // Closes the sockets once nobody is inside the driver; the handle is freed afterwards.
   int (*close)(CoreHandle* handle);
   // With ringLock held: reads what the socket holds now into the ring, without waiting; true
-  // when bytes came: the reader looks for a moment before it sleeps, and streams a long input
-  // after it drained a full ring. None for transports whose input must pass the socket thread.
+  // when bytes came. The reader streams a long input with it after it drained a full ring, and
+  // waits a moment without sleeping on a link that has it. None for transports whose input
+  // must pass the socket thread.
   bool (*pull)(CoreHandle* handle);
 };
 
@@ -151,6 +152,7 @@ struct CoreHandle : DriverHandle {
   bool peerClosed = false;  // the socket thread saw the end of the stream
   void (*ringDrained)(CoreHandle*) = nullptr;  // room again after the ring was full
   bool drainOwed = false;  // the ring was drained from full, ringDrained not yet called
+  std::atomic<std::uint64_t> commits{0};  // counts CoreRingCommit, for a reader that spins
 
   std::atomic<std::uint64_t> bytesReceived{0};
   std::atomic<std::uint64_t> bytesSent{0};
