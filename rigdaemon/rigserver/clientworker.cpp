@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <exception>
+#include <thread>
 
 namespace {
 
@@ -20,12 +21,6 @@ constexpr std::chrono::microseconds kSpinTime{30};
 // and clients that have work to do.
 constexpr int kMaxSpinning = 1;
 std::atomic<int> spinning{0};
-
-void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
 
 }  // namespace
 
@@ -83,7 +78,7 @@ void ClientWorker::SpinBriefly() const {
   if (spinning.fetch_add(1, std::memory_order_relaxed) < kMaxSpinning) {
     const auto until = std::chrono::steady_clock::now() + kSpinTime;
     while (!ready_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
-      CpuRelax();
+      std::this_thread::yield();
   }
   spinning.fetch_sub(1, std::memory_order_relaxed);
 }

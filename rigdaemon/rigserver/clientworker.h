@@ -39,7 +39,8 @@ private:
   std::optional<RequestBlocks> Next();
   // Looks for a request without sleeping for a moment after a command: a client that goes on
   // sends its next request within about a network round trip, and a thread that has not gone
-  // to sleep takes it without the cost of being woken.
+  // to sleep takes it without the cost of being woken. It yields while it looks, so that on a
+  // busy machine the clients and the socket thread keep the processors.
   void SpinBriefly() const;
   bool Execute(RequestBlocks& request);  // false after an internal error
   void Answer(int status, const char* text, std::size_t length);
