@@ -101,19 +101,14 @@ ExState Deskew::ExecuteItem(TransActionItem* item, ConditionList& conditions) {
   return KessAdmTransActionHdlg::SetProperty(property, SystemSignal(), arguments, conditions);
 }
 
-ExState Deskew::CheckItem(TransActionItem* item, ConditionList& conditions) {
-  if (!code::IsMeasurement(item->subCode)) return 0;
-  // The measurement procedures on the connectors are not part of this build.
-  RefuseUnavailable("connector delay measurement", kDeskewOpCode, item->subCode, conditions);
-  return 2;
-}
-
 ExState Deskew::QueryCommand(int, int subCode, DataParcel&, DataParcel&, DataParcel& output,
                              ConditionList& conditions) {
   if (subCode == code::kSelfAvailableQuery) return AnswerSelfAvailable(output, conditions);
   if (subCode == code::kWavePlotQuery) {
-    RefuseUnavailable("waveform acquisition", kDeskewOpCode, subCode, conditions);
-    return 2;
+    Dstring text;
+    const ExState state = WavePlot(text, conditions);
+    if (state < 2) output[0] = DataItem(text);
+    return state;
   }
   const char* property = QueryProperty(subCode);
   if (property == nullptr) return 0;
@@ -133,6 +128,13 @@ ExState Deskew::AnswerSelfAvailable(DataParcel& output, ConditionList& condition
   double value = 0.0;
   output.append(DataItem(FirstNumber(answer, value) && value != 0.0 ? 1ul : 0ul));
   return state;
+}
+
+// The analyzer connector's measurement is not part of this build.
+ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long, unsigned long, unsigned long,
+                                         ConditionList& conditions) {
+  RefuseUnavailable("analyzer connector delay measurement", kDeskewOpCode, mode, conditions);
+  return 2;
 }
 
 ExState Deskew::StartUp(const Dstring&, ConditionList& conditions) {

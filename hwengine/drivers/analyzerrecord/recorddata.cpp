@@ -13,6 +13,7 @@
 #include "hwengine/enumtables.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
+#include "hwengine/simulatedinputs.h"
 
 namespace {
 
@@ -193,6 +194,7 @@ ExState RdPropR2322ErrFlag::GetCurrentValue(DataParcel& value, ConditionList& co
 ExState RdPropR23XXaWaveResult::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  if (module.IsOffline() && simulatedinputs::ReadWaveResult(*this, value)) return 0;
   ExState worst = module.SelectPin(conditions);
   if (worst >= 2) return worst;
   std::vector<unsigned char> reply;
