@@ -17,7 +17,6 @@ namespace {
 
 namespace code = deskewcode;
 
-constexpr int kDeskewOpCode = 15;
 // The clock module's connectors: its calibration input is the eighth.
 constexpr unsigned kCalibrationInputSignal = 7;
 
@@ -128,13 +127,6 @@ ExState Deskew::AnswerSelfAvailable(DataParcel& output, ConditionList& condition
   double value = 0.0;
   output.append(DataItem(FirstNumber(answer, value) && value != 0.0 ? 1ul : 0ul));
   return state;
-}
-
-// The analyzer connector's measurement is not part of this build.
-ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long, unsigned long, unsigned long,
-                                         ConditionList& conditions) {
-  RefuseUnavailable("analyzer connector delay measurement", kDeskewOpCode, mode, conditions);
-  return 2;
 }
 
 ExState Deskew::StartUp(const Dstring&, ConditionList& conditions) {

@@ -101,7 +101,7 @@ ExState DeskewSetup::Restore() {
   KessSchemeGeneral* scheme = KessAdmTransActionHdlg::GetSchemeHandler();
   if (schemeStarted_ && scheme != nullptr) Raise(worst, scheme->EndDeskewScheme(conditions_));
   Raise(worst, deskew_.RestoreSavedProperties(conditions_));
-  if (opticalKept_ && Raise(worst, deskew_.Begin(conditions_)) < 2) {
+  if (opticalKept_ && !deskewstep::Failed(worst, deskew_.Begin(conditions_))) {
     const char* const names[] = {prName_PowerUnit, prName_Method};
     for (unsigned long i = 0; i < 2 && i < opticalValues_.length(); ++i) {
       DataParcel value;

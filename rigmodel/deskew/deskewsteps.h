@@ -10,6 +10,12 @@ class Deskew;
 
 namespace deskewstep {
 
+// Signals of clock group 1's list: the clock signal and the sequencer's.
+inline constexpr unsigned kClockSignal = 4;
+inline constexpr unsigned kSequencerSignal = 5;
+// Below this rate an S234x front end runs at half its largest multiplexer.
+inline constexpr double kFullMuxRate = 10666600000.0;
+
 // The number in item `index` of the property's value; 0.0 when it holds none. The read's state.
 ExState ReadNumber(const char* property, const Dstring& signal, double& value,
                    ConditionList& conditions, unsigned long index = 0);
@@ -22,6 +28,13 @@ bool Exists(const char* property, const Dstring& signal, ExState& worst,
 DataParcel FloatValue(double value);
 DataParcel DoubleValue(double value);
 DataParcel UnsignedValue(unsigned long value);
+
+// Raises worst to the state and tells whether this state itself is a failure: a transaction
+// begun or ended is judged by its own state, not by earlier errors of the run.
+inline bool Failed(ExState& worst, ExState state) {
+  if (state > worst) worst = state;
+  return state >= 2;
+}
 
 // To the picosecond: floor(x * 1e12 + 0.5) * 1e-12.
 float RoundToPicoseconds(double seconds);

@@ -17,12 +17,7 @@ namespace {
 
 using namespace deskewstep;
 
-// Signals of clock group 1's list: the clock signal and the sequencer's.
-constexpr unsigned kClockSignal = 4;
-constexpr unsigned kSequencerSignal = 5;
 constexpr int kSamples = 100;
-// Below this rate an S234x front end runs at half its largest multiplexer.
-constexpr double kFullMuxRate = 10666600000.0;
 
 bool IsFastS2346(const Dstring& frontEnd) {
   return frontEnd == "FE_S2346A" || frontEnd == "FE_S2342A";
@@ -59,14 +54,14 @@ ExState Deskew::SampleProbeState(const Dstring& signal, float deskew, int& count
   if (worst >= 2) return worst;
   DataParcel value = FloatValue(deskew);
   Raise(worst, SetProperty(prName_DeskewCable, signal, value, conditions));
-  if (Raise(worst, End(VcRcKeepRecord, conditions)) >= 2) return worst;
+  if (Failed(worst, End(VcRcKeepRecord, conditions))) return worst;
   if (!noStopStart) {
     if (Raise(worst, StartRun(conditions)) >= 2) return worst;
   } else {
-    if (Raise(worst, Begin(conditions)) >= 2) return worst;
+    if (Failed(worst, Begin(conditions))) return worst;
     DataParcel complete = UnsignedValue(0);
     Raise(worst, SetProperty(prName_OPC, signal, complete, conditions));
-    if (Raise(worst, End(VcRcKeepRecord, conditions)) >= 2) return worst;
+    if (Failed(worst, End(VcRcKeepRecord, conditions))) return worst;
   }
   for (int i = 0; i < samples; ++i) {
     double state = 0.0;
@@ -121,7 +116,7 @@ ExState Deskew::MeasureGeneratorConnector(int mode, unsigned long group, unsigne
 
   // From the set-up transaction on, everything changed is put back on every way out.
   DeskewSetup setup(*this, conditions);
-  if (Raise(worst, Begin(conditions)) >= 2) return worst;
+  if (Failed(worst, Begin(conditions))) return worst;
   for (unsigned g = 1; g <= configuration->GetEntryCount(); ++g)
     for (unsigned m = 1; m <= configuration->GetEntryData(g - 1); ++m)
       for (unsigned c = 1; c <= configuration->GetConnectorCount(g - 1, m - 1); ++c) {
@@ -216,9 +211,12 @@ ExState Deskew::MeasureGeneratorConnector(int mode, unsigned long group, unsigne
       probeDelay = static_cast<float>(delay);
       if (probeUse == 1.0) calTermVoltage = 0.0f;
     }
+    // Refused inside the set-up transaction: it ends before everything is put back.
     if (Raise(worst, RequireNonZero(attenuation, prName_PATTenuation, referenceSignal_,
-                                    conditions)) >= 2)
+                                    conditions)) >= 2) {
+      End(VcRcKeepRecord, conditions);
       return worst;
+    }
     const double swing = std::fabs(high - low) / attenuation;
     if (swing < 0.2) {
       const double widen = (0.2 - swing) / 2 * attenuation;
@@ -336,13 +334,13 @@ ExState Deskew::MeasureGeneratorConnector(int mode, unsigned long group, unsigne
     }
     Raise(worst, SaveAndSetProperty(1, prNameR23XX_CONNECT, pin, on, conditions));
   }
-  if (Raise(worst, End(VcRcKeepRecord, conditions)) >= 2) return worst;
+  if (Failed(worst, End(VcRcKeepRecord, conditions))) return worst;
 
   // Step 15: the measured output on.
-  if (Raise(worst, Begin(conditions)) >= 2) return worst;
+  if (Failed(worst, Begin(conditions))) return worst;
   DataParcel on = UnsignedValue(1);
   Raise(worst, SetProperty(prName_STATE, pin, on, conditions));
-  if (Raise(worst, End(VcRcKeepRecord, conditions)) >= 2) return worst;
+  if (Failed(worst, End(VcRcKeepRecord, conditions))) return worst;
 
   // Step 16: the port scheme and the square wave.
   if (KessSchemeGeneral* scheme = GetSchemeHandler()) {

@@ -75,13 +75,14 @@ ExState Deskew::AcquireWaveform(const Dstring& pin, float low, float high, unsig
   parameters.append(DataItem(stepTime));
   parameters.append(DataItem(0l));
 
+  // Every way out of the sweep, a refused step transaction too, puts the delays back.
   for (unsigned long i = 0; i < steps;) {
-    if (Raise(worst, Begin(conditions)) >= 2) return worst;
+    if (Failed(worst, Begin(conditions))) break;
     DataParcel delay = FloatValue(start + static_cast<float>(i) * stepTime);
     Raise(worst, SetProperty(swept, pin, delay, conditions));
     parameters[5] = DataItem(static_cast<long>(i) - static_cast<long>(steps));
     Raise(worst, SetProperty(prNameR2322_WAVE_MEAS, pin, parameters, conditions));
-    if (Raise(worst, End(VcRcKeepRecord, conditions)) >= 2) return worst;
+    if (Failed(worst, End(VcRcKeepRecord, conditions))) break;
 
     if (Raise(worst, StartRun(conditions)) >= 2) break;
     DataParcel ready;
@@ -108,7 +109,7 @@ ExState Deskew::AcquireWaveform(const Dstring& pin, float low, float high, unsig
     i += whole;
   }
 
-  if (Raise(worst, Begin(conditions)) >= 2) return worst;
+  if (Failed(worst, Begin(conditions))) return worst;
   DataParcel firstValue = FloatValue(d1);
   Raise(worst, SetProperty(first, pin, firstValue, conditions));
   if (hasSecond) {

@@ -192,9 +192,9 @@ ExState RdPropR2322ErrFlag::GetCurrentValue(DataParcel& value, ConditionList& co
 }
 
 ExState RdPropR23XXaWaveResult::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  if (simulatedinputs::ReadWaveResult(*this, value)) return 0;
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
-  if (module.IsOffline() && simulatedinputs::ReadWaveResult(*this, value)) return 0;
   ExState worst = module.SelectPin(conditions);
   if (worst >= 2) return worst;
   std::vector<unsigned char> reply;

@@ -14,7 +14,6 @@
 #include "drivers/enumerations/enumpropertyhandler.h"
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/enumsettingrows.h"
-#include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/extclkperderproperty.h"
 #include "hwengine/factoryregistration.h"
@@ -94,20 +93,19 @@ Property* MakeClockReadProperty(const char* name, int dataType, const void* rese
                                                   &kOfflineZero);
 }
 
-// The calibration input's state: offline, the simulated input answers when it has an edge.
+// The calibration input's state; while the simulated input has an edge, it answers instead.
 class RdPropR2350ProbeInState : public NoPinReadOnlySimpleParameterProperty {
 public:
   static constexpr unsigned long kRegister = 32782;
+  static constexpr unsigned kOfflineLow = 0;
   RdPropR2350ProbeInState(const char* name, int dataType, const void* resetValue,
                           const char* attribute, int semanticType, unsigned short categoryFlags)
       : NoPinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute, semanticType,
-                                             categoryFlags, kRegister) {}
+                                             categoryFlags, kRegister, &kOfflineLow) {}
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override {
-    ModuleAccess module;
     unsigned long level = 0;
-    if (module.Find(*this, conditions) < 2 && module.IsOffline() &&
-        simulatedinputs::ReadCalibrationInput(*this, level)) {
+    if (simulatedinputs::ReadCalibrationInput(*this, level)) {
       value.append(DataItem(level));
       return 0;
     }

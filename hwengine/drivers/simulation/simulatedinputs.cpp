@@ -104,7 +104,7 @@ bool ReadWaveResult(const AnchoredItem& recorder, DataParcel& value) {
   double remaining = 1.0;
   DataParcel items;
   ConditionList ignored;
-  if (parameters != nullptr && parameters->GetNewValue(items, ignored) < 2 &&
+  if (parameters != nullptr && parameters->GetCurrentValue(items, ignored) < 2 &&
       items.length() > 5) {
     stepTime = Number(items[4]);
     remaining = -Number(items[5]);

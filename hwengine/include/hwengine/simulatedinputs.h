@@ -6,10 +6,11 @@ class AnchoredItem;
 class DataParcel;
 
 // Without module hardware the clock module's calibration input and the analyzers' wave
-// recorders of offline modules see one simulated pulse: low before `delay`, high from it for
-// `width` seconds, low after. The calibration input looks at the cable deskew of the output
-// that is switched on; the recorder at its own connector's cable deskew plus its swept
-// sampling delay. Without an edge both answer as offline modules always did.
+// recorders see one simulated pulse: low before `delay`, high from it for `width` seconds, low
+// after. The calibration input looks at the cable deskew of the output that is switched on;
+// the recorder at its own connector's cable deskew plus its swept sampling delay. While an
+// edge is set these answers replace the modules' (offline or on the simulated module bus);
+// without one the modules answer as always.
 //   simulatedinputs::SetEdge(1.5e-9, 1e-8);
 //   ... a deskew measurement runs ...
 //   simulatedinputs::ClearEdge();
@@ -21,7 +22,7 @@ void ClearEdge();
 // shorter than one step.
 void SetStepsPerResult(unsigned long steps);
 
-// The offline answers; false without an edge.
+// The simulated answers; false without an edge.
 bool ReadCalibrationInput(const AnchoredItem& input, unsigned long& level);
 bool ReadWaveResult(const AnchoredItem& recorder, DataParcel& value);
 

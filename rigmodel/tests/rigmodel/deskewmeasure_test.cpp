@@ -1,123 +1,175 @@
-// deskewmeasure_test.cpp - delay measurements of a generator connector on the demo system
-// with its generator on the simulated module bus and the simulated calibration input
+// deskewmeasure_test.cpp - zero and cable delay measurements of generator and analyzer
+// connectors on the demo system, with the simulated calibration input and wave recorder
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "deskewbusfixture.h"
 #include "hwengine/simulatedinputs.h"
-#include "modelfixture.h"
-#include "modulebus/module_bus.h"
 #include "rigmodel/deskew.h"
-#include "rigmodel/kesscommandcontext.h"
-#include "rigmodel/kessadmtransactionhdlg.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-// The demo system with the generator GEN1 on the bus (so that it is measured; the clock and
-// analyzer modules stay offline) and the generator pin 0102001 a generator output.
-class DeskewMeasureTest : public ModelFixture {
-protected:
-  void SetUp() override {
-    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
-    modulebus::Bus::Shared().Reset();
-    modulebus::Bus::Shared().AddModule({"VXI0", 2, 4095, 688, 0, 0});
-    Describe("SYSTEM DEMO { COMPONENTS { CLK1 GEN1 ANA1 } }\n",
-             "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
-             "INSTRUMENT GEN1 = R2318A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 "
-             "FRONTENDS_offline = { R2316A, R2316A } } }\n"
-             "INSTRUMENT ANA1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, R2319A } "
-             "} }\n");
-    ASSERT_EQ(Connect(), 0);
-    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
-    Ask(":_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"0102001\",2");
-  }
-  void TearDown() override {
-    simulatedinputs::ClearEdge();
-    unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
-  }
+constexpr std::size_t kGeneratorCable = 4;
+constexpr std::size_t kAnalyzerCable = 5;
 
-  // The answer, or "status N: tokens" when the message failed.
-  std::string Ask(const std::string& message) {
-    const int status = Run(message.c_str());
-    if (status == 0) return answer;
-    std::string failed = "status " + std::to_string(status) + ":";
-    for (const std::string& token : ErrorTokens("_GEN")) failed += " " + token;
-    return failed;
-  }
-  std::string Property(const char* kind, const char* name, const char* signal) {
-    return Ask(std::string(":_GEN:DIAG:PROP:") + kind + "? \"" + name + "\",\"" + signal + "\"");
-  }
-  // What the measurement changes and must put back: the sequence texts, the port scheme and
-  // the module settings it saves.
-  Strings Snapshot() {
-    Strings values = {Ask(":_GEN:SGEN:GLOB:SEQ?"), Ask(":_GEN:SGEN:GLOB:SEQ:EVEN?")};
-    const struct {
-      const char* kind;
-      const char* name;
-      const char* signal;
-    } properties[] = {
-        {"UNS", "STATE", "0102001"},       {"UNS", "STATE", "0102002"},
-        {"FLO", "DESKEW_CABLE", "0102001"}, {"FLO", "DESKEW_0", "0102001"},
-        {"FLO", "LOL", "0102001"},         {"FLO", "HIL", "0102001"},
-        {"FLO", "TERM_VOLT", "0102001"},   {"FLO", "GAMUX", "0102001"},
-        {"UNS", "SMUX", "0102001"},
-        {"UNS", "SPECIES_STATE", "0102001"}, {"UNS", "CONNECT", "0102001"},
-        {"UNS", "ENABLE", "CLK1:CAL IN"},
-        {"FLO", "THRESHOLD", "CLK1:CAL IN"}, {"FLO", "TERM_VOLT", "CLK1:CAL IN"},
-    };
-    for (const auto& p : properties) values.push_back(Property(p.kind, p.name, p.signal));
-    return values;
-  }
-  Deskew& Handler() { return *KessAdmTransActionHdlg::Current()->deskew; }
-};
+using DeskewMeasureTest = DeskewBusFixture;
+
+bool WholePicoseconds(double seconds) {
+  const double ps = seconds * 1e12;
+  return std::fabs(ps - std::round(ps)) < 1e-3;
+}
 
 // The cable deskew becomes the delay at which the calibration input flips, to the picosecond;
 // everything else comes back.
-TEST_F(DeskewMeasureTest, CableMeasurementWritesTheEdgeAndPutsEverythingBack) {
+TEST_F(DeskewMeasureTest, GeneratorCableDelayIsTheEdgeAndEverythingElseComesBack) {
   const Strings before = Snapshot();
   for (double edge : {3.5e-9, -1.234e-9}) {
     simulatedinputs::SetEdge(edge, 1.0);
     EXPECT_EQ(Ask(":_GEN:MOD2:CONN1:CAL:CDEL:MEAS"), "") << edge;
     Strings after = Snapshot();
-    EXPECT_EQ(after[4], edge > 0 ? "3.5E-9" : "-1.234E-9");
-    after[4] = before[4];  // the cable deskew is the result
+    EXPECT_EQ(after[kGeneratorCable], edge > 0 ? "3.5E-9" : "-1.234E-9");
+    after[kGeneratorCable] = before[kGeneratorCable];
     EXPECT_EQ(after, before);
   }
 }
 
-// A refusal of any transaction of the run still puts back every setting, the scheme and the
-// sequence.
-TEST_F(DeskewMeasureTest, AFailedTransactionAnywhereStillRestoresEverything) {
-  simulatedinputs::SetEdge(3.5e-9, 1.0);
+// The zero deskew moves from its stored value by the delay found, to the picosecond; the cable
+// deskew, zero during the search, comes back.
+TEST_F(DeskewMeasureTest, GeneratorZeroDelayMovesTheStoredZeroDeskew) {
+  AnswerZeroDeskew(generator, 3e-9f);
+  SetProperty("FLO", "DESKEW_CABLE", "0102001", "2E-9");
   const Strings before = Snapshot();
-  for (unsigned step : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 20u, 60u}) {
-    Handler().FailTransactionStep(step);
-    const std::string outcome = Ask(":_GEN:MOD2:CONN1:CAL:CDEL:MEAS");
-    Handler().FailTransactionStep(0);
-    EXPECT_NE(outcome.find("DESKEW_TRANSACTION_REFUSED"), std::string::npos) << step;
+  simulatedinputs::SetEdge(1.2345678e-9, 1.0);
+  EXPECT_EQ(Ask(":_GEN:MOD2:CONN1:CAL:ZDEL:MEAS"), "");
+  const float written = WrittenZeroDeskew(generator);
+  EXPECT_NEAR(written, 3e-9 - 1.2345678e-9, 1.5e-12);
+  EXPECT_TRUE(WholePicoseconds(written)) << written;
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// A glitch instead of an edge fails the verification: the cable deskew is written as 0, the
+// zero deskew is written back unchanged.
+TEST_F(DeskewMeasureTest, GeneratorWithoutACleanEdgeGivesSignalNotFound) {
+  SetProperty("FLO", "DESKEW_CABLE", "0102001", "2E-9");
+  simulatedinputs::SetEdge(0.0, 0.5e-9);
+  EXPECT_EQ(Ask(":_GEN:MOD2:CONN1:CAL:CDEL:MEAS"), "status 1: DESKEW_SIGNAL_NOT_FOUND");
+  EXPECT_EQ(Property("FLO", "DESKEW_CABLE", "0102001"), "0.0E+0");
+  AnswerZeroDeskew(generator, 2.5e-9f);
+  EXPECT_EQ(Ask(":_GEN:MOD2:CONN1:CAL:ZDEL:MEAS"), "status 1: DESKEW_SIGNAL_NOT_FOUND");
+  EXPECT_FLOAT_EQ(WrittenZeroDeskew(generator), 2.5e-9f);
+}
+
+// The analyzer sweeps from -25 ns; its edge position maps onto four reference periods. With
+// the trigger output as reference and with a generator as reference the cable deskew is the
+// position found; the zero deskew is the stored one plus it.
+TEST_F(DeskewMeasureTest, AnalyzerDelaysFollowTheRisingEdgeOfTheWaveform) {
+  simulatedinputs::SetStepsPerResult(100000);
+  const Strings before = Snapshot();
+  // Cable: 40 ns period, 80000 steps of 0.5 ps, four periods over them: 2 ps an index.
+  for (const char* reference : {"TRIG", "(@0102001)"}) {
+    Ask(std::string(":_GEN:SGEN:GLOB:CAL:RCH ") + reference);
+    const Strings referenced = Snapshot();
+    simulatedinputs::SetEdge(-2e-8, 1.0);
+    EXPECT_EQ(Ask(":_GEN:MOD3:CONN2:CAL:CDEL:MEAS"), "") << reference;
+    EXPECT_NEAR(Number("FLO", "DESKEW_CABLE", "0103002"), -5e-9, 3e-12) << reference;
     Strings after = Snapshot();
-    after[4] = before[4];
-    EXPECT_EQ(after, before) << step;
+    after[kAnalyzerCable] = referenced[kAnalyzerCable];
+    EXPECT_EQ(after, referenced) << reference;
+  }
+  // Zero against the trigger: 25 ns period (the master clock follows it), 50000 steps of
+  // 0.5 ps, 2 ps an index.
+  Ask(":_GEN:SGEN:GLOB:CAL:RCH TRIG");
+  AnswerZeroDeskew(analyzer, 0.0f);
+  simulatedinputs::SetEdge(-1.85e-8, 1.0);
+  const Strings zeroBefore = Snapshot();
+  EXPECT_EQ(Ask(":_GEN:MOD3:CONN2:CAL:ZDEL:MEAS"), "");
+  EXPECT_NEAR(WrittenZeroDeskew(analyzer), 1e-9, 3e-12);
+  EXPECT_TRUE(WholePicoseconds(WrittenZeroDeskew(analyzer)));
+  EXPECT_EQ(Snapshot(), zeroBefore);
+  (void)before;
+}
+
+TEST_F(DeskewMeasureTest, AnalyzerWithoutAnEdgeInTheSweepGivesSignalNotFound) {
+  simulatedinputs::SetStepsPerResult(100000);
+  Ask(":_GEN:SGEN:GLOB:CAL:RCH TRIG");
+  SetProperty("FLO", "DESKEW_CABLE", "0103002", "1E-9");
+  simulatedinputs::SetEdge(1e-6, 1.0);
+  EXPECT_EQ(Ask(":_GEN:MOD3:CONN2:CAL:CDEL:MEAS"), "status 1: DESKEW_SIGNAL_NOT_FOUND");
+  EXPECT_EQ(Property("FLO", "DESKEW_CABLE", "0103002"), "0.0E+0");
+}
+
+// A refusal of any transaction of the run, or of the waveform sweep, still puts back every
+// setting, the scheme and the sequence.
+TEST_F(DeskewMeasureTest, AFailedTransactionAnywhereStillRestoresEverything) {
+  simulatedinputs::SetStepsPerResult(100000);
+  Ask(":_GEN:SGEN:GLOB:CAL:RCH TRIG");
+  const struct {
+    const char* message;
+    std::size_t result;
+    std::vector<unsigned> steps;
+  } runs[] = {
+      {":_GEN:MOD2:CONN1:CAL:CDEL:MEAS", kGeneratorCable, {1, 2, 3, 4, 5, 6, 7, 20, 60}},
+      {":_GEN:MOD3:CONN2:CAL:CDEL:MEAS", kAnalyzerCable, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+  };
+  simulatedinputs::SetEdge(-2e-8, 1.0);
+  for (const auto& run : runs) {
+    const Strings before = Snapshot();
+    for (unsigned step : run.steps) {
+      Handler().FailTransactionStep(step);
+      const std::string outcome = Ask(run.message);
+      Handler().FailTransactionStep(0);
+      EXPECT_NE(outcome.find("DESKEW_TRANSACTION_REFUSED"), std::string::npos)
+          << run.message << " " << step << ": " << outcome;
+      Strings after = Snapshot();
+      after[run.result] = before[run.result];
+      EXPECT_EQ(after, before) << run.message << " " << step;
+    }
   }
 }
 
-// An optical output measured electrically gets its own species state back; a refused front
-// end changes nothing.
-TEST_F(DeskewMeasureTest, SpeciesStateAndRefusalsLeaveTheSettings) {
-  Ask(":_GEN:DIAG:PROP:UNS \"SPECIES_STATE\",\"0102001\",1");
+// An optical output measured electrically gets its own species state back.
+TEST_F(DeskewMeasureTest, GeneratorSpeciesStateComesBackAsRead) {
+  SetProperty("UNS", "SPECIES_STATE", "0102001", "1");
   simulatedinputs::SetEdge(3.5e-9, 1.0);
   EXPECT_EQ(Ask(":_GEN:MOD2:CONN1:CAL:CDEL:MEAS"), "");
   EXPECT_EQ(Property("UNS", "SPECIES_STATE", "0102001"), "1");
+}
 
-  const Strings probed = Snapshot();
-
-  Ask(":_GEN:DIAG:PROP:STR \"PRODNO\",\"0102001\",\"FE_R2313B\"");
-  EXPECT_EQ(Ask(":_GEN:MOD2:CONN1:CAL:ZDEL:MEAS"), "status 1: DESKEW_UNSUPPORTED_CONNECTOR");
-  EXPECT_EQ(Snapshot(), probed);
+// Refusals before anything runs, and a multiplexer of 0 from the firmware, change nothing.
+TEST_F(DeskewMeasureTest, RefusalsLeaveEverySetting) {
+  Ask(":_GEN:SGEN:GLOB:CAL:RCH (@0102001)");
+  const Strings before = Snapshot();
+  const struct {
+    const char* kind;
+    const char* property;
+    const char* signal;
+    const char* value;
+    const char* message;
+    const char* outcome;
+  } cases[] = {
+      {"STR", "PRODNO", "0102001", "\"FE_R2313B\"", ":_GEN:MOD2:CONN1:CAL:ZDEL:MEAS",
+       "status 1: DESKEW_UNSUPPORTED_CONNECTOR"},
+      {"STR", "PRODNO", "0103002", "\"FE_R2317\"", ":_GEN:MOD3:CONN2:CAL:CDEL:MEAS",
+       "status 1: DESKEW_UNSUPPORTED_CONNECTOR"},
+      {"UNS", "MAX_MUX", "0103002", "0", ":_GEN:MOD3:CONN2:CAL:CDEL:MEAS",
+       "status 1: DESKEW_ZERO_FIRMWARE_VALUE"},
+      {"UNS", "SPECIES_STATE", "0102001", "1", ":_GEN:MOD3:CONN2:CAL:ZDEL:MEAS",
+       "status 1: DESKEW_ZERO_ADJUST_ONLY_IN_ELECTRICAL_MODE"},
+      {"UNS", "SPECIES_STATE", "0102001", "1", ":_GEN:MOD3:CONN2:CAL:CDEL:MEAS",
+       "status 1: DESKEW_CABLE_ADJUST_ONLY_FOR_SAME_SPECIES"},
+  };
+  for (const auto& c : cases) {
+    const std::string old = Property(c.kind, c.property, c.signal);
+    SetProperty(c.kind, c.property, c.signal, c.value);
+    EXPECT_EQ(Ask(c.message), c.outcome) << c.property;
+    SetProperty(c.kind, c.property, c.signal, old.c_str());
+    EXPECT_EQ(Snapshot(), before) << c.property;
+  }
 }
 
 }  // namespace
