@@ -145,14 +145,7 @@ ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long group, unsigned
   const bool isDifferential = singleOrDiff == 2.0;
   if (frontEnd == "FE_R2317" || frontEnd == "FE_R2317B")
     return Raise(worst, Refuse(conditions, "DESKEW_UNSUPPORTED_CONNECTOR"));
-  bool systemHasS234x = false;
-  for (unsigned g = 0; g < configuration->GetEntryCount() && !systemHasS234x; ++g)
-    for (unsigned m = 0; m < configuration->GetEntryData(g) && !systemHasS234x; ++m)
-      for (unsigned c = 0; c < configuration->GetConnectorCount(g, m) && !systemHasS234x; ++c) {
-        Dstring type;
-        ReadText(prName_ProdNo, ConnectorName(g + 1, m + 1, c + 1), type, conditions);
-        systemHasS234x = IsS234x(type);
-      }
+  const bool systemHasS234x = SystemHasS234x(conditions);
   bool fastCable = false;
   if (mode == 1 && IsS2349(frontEnd)) {
     fastCable = true;
@@ -327,22 +320,12 @@ ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long group, unsigned
         const Dstring q = ConnectorName(g, m, c);
         Dstring type;
         Raise(worst, ReadText(prName_ProdNo, q, type, conditions));
-        if (q != pin && q != refPin && !fastCable) {
-          double lo = 0.0;
-          double hi = 0.0;
-          Raise(worst, ReadNumber(prName_MinMux, q, lo, conditions));
-          Raise(worst, ReadNumber(prName_MaxMux, q, hi, conditions));
-          const double scaled = static_cast<double>(periodFactor) * lo;
-          DataParcel multiplier = FloatValue(scaled <= hi ? scaled : lo);
-          Raise(worst, SaveAndSetProperty(1, prNameR23XX_GA_MUX_MULT, q, multiplier, conditions));
-        }
+        if (q != pin && q != refPin && !fastCable)
+          Raise(worst, ScaleMultiplier(q, periodFactor, conditions));
         if (IsPassiveFrontEnd(type)) continue;
         DataParcel off = UnsignedValue(0);
         DataParcel zero = FloatValue(0.0);
-        if (!IsS234x(type)) {
-          Raise(worst, SaveAndSetProperty(0, prName_STATE, q, off, conditions));
-          Raise(worst, SaveAndSetProperty(0, prName_CSTATE, q, off, conditions));
-        }
+        Raise(worst, SwitchOffOutputs(q, type, conditions));
         Raise(worst, SaveAndSetProperty(0, prName_OPT_STATE, q, off, conditions));
         if (g == refGroup && m == refModule)
           Raise(worst, SaveAndSetProperty(0, prName_CAC_MODE, q, off, conditions));
@@ -361,18 +344,7 @@ ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long group, unsigned
         parameters.append(DataItem(1ul));
         Raise(worst, SaveAndSetProperty(0, prNameR2322_KESS_REC_WAVE_PARS, q, parameters,
                                         conditions));
-        Raise(worst, SaveAndSetProperty(0, prName_DEL_TIME, q, zero, conditions));
-        Raise(worst, SaveAndSetProperty(0, prName_DEL_CYCLES, q, zero, conditions));
-        double connectors = 0.0;
-        Raise(worst, ReadNumber(prName_NrOfCons, q, connectors, conditions));
-        if (connectors == 1.0) {
-          DataParcel duty = FloatValue(50.0);
-          DataParcel hold = UnsignedValue(1);
-          Raise(worst, SaveAndSetProperty(0, prName_DCYCle, q, duty, conditions));
-          Raise(worst, SaveAndSetProperty(0, prName_PULSE_HOLD, q, hold, conditions));
-        }
-        Raise(worst, SaveAndSetProperty(0, prNameR2322_REC_DEL_TIME, q, zero, conditions));
-        Raise(worst, SaveAndSetProperty(0, prNameR2322_REC_DEL_CYCLES, q, zero, conditions));
+        Raise(worst, ClearConnectorDelays(q, conditions));
         Raise(worst, SaveAndSetProperty(0, prNameR2322_REC_DEL_SWEEP, q, zero, conditions));
       }
 
@@ -468,16 +440,7 @@ ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long group, unsigned
       Raise(worst, SaveAndSetProperty(1, prName_PULSE_HOLD, refPin, hold, conditions));
       Raise(worst, SaveAndSetProperty(1, prName_DCYCle, refPin, fifty, conditions));
     }
-    if (!fastCable) {
-      double lo = 0.0;
-      double hi = 0.0;
-      Raise(worst, ReadNumber(prName_MinMux, refPin, lo, conditions));
-      Raise(worst, ReadNumber(prName_MaxMux, refPin, hi, conditions));
-      const double scaled = static_cast<double>(periodFactor) * lo;
-      DataParcel multiplier = FloatValue(scaled <= hi ? scaled : lo);
-      Raise(worst, SaveAndSetProperty(1, prNameR23XX_GA_MUX_MULT, refPin, multiplier,
-                                      conditions));
-    }
+    if (!fastCable) Raise(worst, ScaleMultiplier(refPin, periodFactor, conditions));
     Raise(worst, SaveAndSetProperty(0, prName_DelCtrl_STATE, refPin, zero, conditions));
   }
 

@@ -5,10 +5,12 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
+#include "connectorname.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactionengine.h"
 #include "propertyvalues.h"
 #include "rigmodel/deskew.h"
+#include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 
@@ -59,6 +61,18 @@ float RoundToPicoseconds(double seconds) {
 bool IsS234x(const Dstring& frontEnd) {
   return frontEnd == "FE_S2346A" || frontEnd == "FE_S2342A" || frontEnd == "FE_S2349A" ||
          frontEnd == "FE_S2340A";
+}
+
+bool SystemHasS234x(ConditionList& conditions) {
+  KessConfiguration* configuration = KessAdmTransActionHdlg::GetConfiguration();
+  for (unsigned g = 0; configuration != nullptr && g < configuration->GetEntryCount(); ++g)
+    for (unsigned m = 0; m < configuration->GetEntryData(g); ++m)
+      for (unsigned c = 0; c < configuration->GetConnectorCount(g, m); ++c) {
+        Dstring type;
+        ReadText(prName_ProdNo, ConnectorName(g + 1, m + 1, c + 1), type, conditions);
+        if (IsS234x(type)) return true;
+      }
+  return false;
 }
 
 bool IsPassiveFrontEnd(const Dstring& frontEnd) {

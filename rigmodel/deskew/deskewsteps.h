@@ -40,6 +40,8 @@ inline bool Failed(ExState& worst, ExState state) {
 float RoundToPicoseconds(double seconds);
 
 bool IsS234x(const Dstring& frontEnd);
+// Any connector of the system has an S234x front end.
+bool SystemHasS234x(ConditionList& conditions);
 // A front end that a deskew measurement leaves alone: no outputs to switch off.
 bool IsPassiveFrontEnd(const Dstring& frontEnd);
 

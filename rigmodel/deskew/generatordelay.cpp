@@ -1,6 +1,7 @@
 // generatordelay.cpp - the delay measurement of a generator connector: its square wave on the
 // clock module's calibration input, the cable deskew moved until the input flips
 #include <cmath>
+#include <utility>
 
 #include "basetypes/conditionlist.h"
 #include "connectorname.h"
@@ -96,14 +97,7 @@ ExState Deskew::MeasureGeneratorConnector(int mode, unsigned long group, unsigne
   if (IsUnsupportedGenerator(frontEnd))
     return Raise(worst, Refuse(conditions, "DESKEW_UNSUPPORTED_CONNECTOR"));
   const bool targetIsS2346 = IsFastS2346(frontEnd);
-  bool systemHasS234x = false;
-  for (unsigned g = 0; g < configuration->GetEntryCount() && !systemHasS234x; ++g)
-    for (unsigned m = 0; m < configuration->GetEntryData(g) && !systemHasS234x; ++m)
-      for (unsigned c = 0; c < configuration->GetConnectorCount(g, m) && !systemHasS234x; ++c) {
-        Dstring type;
-        ReadText(prName_ProdNo, ConnectorName(g + 1, m + 1, c + 1), type, conditions);
-        systemHasS234x = IsS234x(type);
-      }
+  const bool systemHasS234x = SystemHasS234x(conditions);
   double stopStart = 0.0;
   if (Raise(worst, ReadNumber(prName_StopStartOnDelChange, pin, stopStart, conditions)) >= 2)
     return worst;
@@ -142,25 +136,10 @@ ExState Deskew::MeasureGeneratorConnector(int mode, unsigned long group, unsigne
         }
         if (IsPassiveFrontEnd(type)) continue;
         DataParcel off = UnsignedValue(0);
-        if (!IsS234x(type)) {
-          Raise(worst, SaveAndSetProperty(0, prName_STATE, q, off, conditions));
-          Raise(worst, SaveAndSetProperty(0, prName_CSTATE, q, off, conditions));
-        }
+        Raise(worst, SwitchOffOutputs(q, type, conditions));
         if (g == group && m == module)
           Raise(worst, SaveAndSetProperty(0, prName_CAC_MODE, q, off, conditions));
-        DataParcel zero = FloatValue(0.0);
-        Raise(worst, SaveAndSetProperty(0, prName_DEL_TIME, q, zero, conditions));
-        Raise(worst, SaveAndSetProperty(0, prName_DEL_CYCLES, q, zero, conditions));
-        double connectors = 0.0;
-        Raise(worst, ReadNumber(prName_NrOfCons, q, connectors, conditions));
-        if (connectors == 1.0) {
-          DataParcel duty = FloatValue(50.0);
-          DataParcel hold = UnsignedValue(1);
-          Raise(worst, SaveAndSetProperty(0, prName_DCYCle, q, duty, conditions));
-          Raise(worst, SaveAndSetProperty(0, prName_PULSE_HOLD, q, hold, conditions));
-        }
-        Raise(worst, SaveAndSetProperty(0, prNameR2322_REC_DEL_TIME, q, zero, conditions));
-        Raise(worst, SaveAndSetProperty(0, prNameR2322_REC_DEL_CYCLES, q, zero, conditions));
+        Raise(worst, ClearConnectorDelays(q, conditions));
         Raise(worst, SaveAndSetProperty(0, prName_DelCtrl_STATE, q, off, conditions));
       }
 
@@ -361,35 +340,29 @@ ExState Deskew::MeasureGeneratorConnector(int mode, unsigned long group, unsigne
     parser->SetSequenceAndEvents(sequence, events);
   }
 
-  // Steps 17 and 18: the search.
-  ExState state = worst;
+  // Steps 17 and 18: the search, with a state of its own: warnings of the set-up do not stop
+  // it.
+  ExState state = 0;
   if (run.noStopStart) Raise(state, StartRun(conditions));
   if (state < 2) {
     int count = 0;
-    float a = lo;
-    float b = hi;
-    while (b - a > 1e-12f && state == 0) {
-      const float x = (a + b) / 2;
-      const ExState sample = SampleProbeState(pin, x, count, kSamples, run.noStopStart, conditions);
-      if (sample > 0) {
-        state = sample;
-        break;
+    // Halves [a, b] while the state stays 0; a point where every sample read `full` moves
+    // the end that `fullMovesLow` names, any other point the opposite end.
+    auto bisect = [&](float a, float b, int full, bool fullMovesLow) {
+      while (b - a > 1e-12f && state == 0) {
+        const float x = (a + b) / 2;
+        const ExState sample =
+            SampleProbeState(pin, x, count, kSamples, run.noStopStart, conditions);
+        if (sample > 0) {
+          state = sample;
+          break;
+        }
+        ((count == full) == fullMovesLow ? a : b) = x;
       }
-      (count == -kSamples ? a : b) = x;
-    }
-    const float t1 = a;
-    a = t1;
-    b = hi;
-    while (b - a > 1e-12f && state == 0) {
-      const float x = (a + b) / 2;
-      const ExState sample = SampleProbeState(pin, x, count, kSamples, run.noStopStart, conditions);
-      if (sample > 0) {
-        state = sample;
-        break;
-      }
-      (count == kSamples ? b : a) = x;
-    }
-    const float t2 = b;
+      return std::make_pair(a, b);
+    };
+    const float t1 = bisect(lo, hi, -kSamples, true).first;
+    const float t2 = bisect(t1, hi, kSamples, false).second;
     if (state == 0 && t2 - t1 < 1e-8f) {
       int best = 1000;
       ExState scan = 0;

@@ -93,6 +93,15 @@ private:
   // `samples` times; count goes up for each high and down for each low reading.
   ExState SampleProbeState(const Dstring& signal, float deskew, int& count, int samples,
                            bool noStopStart, ConditionList& conditions);
+  // Outputs off, except on S234x front ends, which keep theirs; each saved when it exists.
+  ExState SwitchOffOutputs(const Dstring& pin, const Dstring& frontEnd, ConditionList& conditions);
+  // The connector's pulse and recorder delays to 0, a single output at 50 % duty cycle with
+  // its pulse held; each saved when the connector has it.
+  ExState ClearConnectorDelays(const Dstring& pin, ConditionList& conditions);
+  // The group multiplier of a connector beside the measurement: its least multiplier times
+  // the factor the period grew by, while its largest allows that.
+  ExState ScaleMultiplier(const Dstring& pin, unsigned long periodFactor,
+                          ConditionList& conditions);
   // Starts the system for the measurement with the rewiring usage off meanwhile.
   ExState StartRun(ConditionList& conditions);
   // The new zero or cable deskew, in a transaction of its own.
