@@ -19,6 +19,7 @@ struct Edge {
   double delay = 0.0;
   double width = 0.0;
   unsigned long stepsPerResult = 1;
+  bool ready = true;
 };
 
 std::mutex edgeLock;
@@ -75,6 +76,18 @@ void ClearEdge() {
 void SetStepsPerResult(unsigned long steps) {
   std::lock_guard<std::mutex> hold(edgeLock);
   edge.stepsPerResult = steps;
+}
+
+void SetRecorderReady(bool ready) {
+  std::lock_guard<std::mutex> hold(edgeLock);
+  edge.ready = ready;
+}
+
+bool ReadWaveReady(unsigned long& ready) {
+  const Edge pulse = CurrentEdge();
+  if (!pulse.set) return false;
+  ready = pulse.ready ? 1 : 0;
+  return true;
 }
 
 bool ReadCalibrationInput(const AnchoredItem& input, unsigned long& level) {

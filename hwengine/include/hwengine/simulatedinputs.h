@@ -18,12 +18,15 @@ namespace simulatedinputs {
 
 void SetEdge(double delay, double width);
 void ClearEdge();
+// Whether the recorders report their result ready (yes at the start and after ClearEdge).
+void SetRecorderReady(bool ready);
 // Whole steps in each wave result (1 at the start and after ClearEdge); 0 makes a result
 // shorter than one step.
 void SetStepsPerResult(unsigned long steps);
 
 // The simulated answers; false without an edge.
 bool ReadCalibrationInput(const AnchoredItem& input, unsigned long& level);
+bool ReadWaveReady(unsigned long& ready);
 bool ReadWaveResult(const AnchoredItem& recorder, DataParcel& value);
 
 }  // namespace simulatedinputs

@@ -27,6 +27,8 @@ void DeskewBusFixture::SetUp() {
   bus.Reset();
   bus.AddModule({"VXI0", 2, 4095, 688, 0, 0});
   bus.AddModule({"VXI0", 3, 4095, 688, 0, 0});
+  AnswerSequencerList(2);
+  AnswerSequencerList(3);
   AnswerZeroDeskew(generator, 0.0f);
   AnswerZeroDeskew(analyzer, 0.0f);
   Describe("SYSTEM DEMO { COMPONENTS { CLK1 GEN1 ANA1 } }\n",
@@ -43,7 +45,6 @@ void DeskewBusFixture::SetUp() {
   SetProperty("UNS", "MUX1", "0103002", "1");
   SetProperty("UNS", "REC_COUNT", "0103002", "1");
   SetProperty("FLO", "KESS_TERM_RESIST", "0103002", "50");
-  SetProperty("UNS", "WAVE_PLOT_READY", "0103002", "1");
 }
 
 void DeskewBusFixture::TearDown() {

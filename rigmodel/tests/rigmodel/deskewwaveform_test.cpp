@@ -66,13 +66,13 @@ TEST_F(DeskewWaveformTest, TheArrayHoldsAllStepsOfEachSampleInTurnAndTheDelaysCo
 TEST_F(DeskewWaveformTest, ASweepEndsEarlyWithWhatItHas) {
   SetProperty("FLO", "DELAY2", "0103002", "1E-9");
   simulatedinputs::SetEdge(-1.0, 2.0);
-  SetProperty("UNS", "WAVE_PLOT_READY", "0103002", "0");
+  simulatedinputs::SetRecorderReady(false);
   ASSERT_EQ(Acquire(4), 0);
   ASSERT_EQ(count, 4u);
   EXPECT_EQ(std::vector<float>(values.get(), values.get() + 4), std::vector<float>(4, 0.0f));
   EXPECT_EQ(Property("FLO", "DELAY2", "0103002"), "1.0E-9");
 
-  SetProperty("UNS", "WAVE_PLOT_READY", "0103002", "1");
+  simulatedinputs::SetRecorderReady(true);
   simulatedinputs::SetStepsPerResult(0);
   ASSERT_EQ(Acquire(4), 0);
   EXPECT_EQ(std::vector<float>(values.get(), values.get() + 4), std::vector<float>(4, 0.0f));
