@@ -17,7 +17,6 @@ namespace {
 
 namespace code = deskewcode;
 
-constexpr int kDeskewOpCode = 15;
 // The clock module's connectors: its calibration input is the eighth.
 constexpr unsigned kCalibrationInputSignal = 7;
 
@@ -101,19 +100,14 @@ ExState Deskew::ExecuteItem(TransActionItem* item, ConditionList& conditions) {
   return KessAdmTransActionHdlg::SetProperty(property, SystemSignal(), arguments, conditions);
 }
 
-ExState Deskew::CheckItem(TransActionItem* item, ConditionList& conditions) {
-  if (!code::IsMeasurement(item->subCode)) return 0;
-  // The measurement procedures on the connectors are not part of this build.
-  RefuseUnavailable("connector delay measurement", kDeskewOpCode, item->subCode, conditions);
-  return 2;
-}
-
 ExState Deskew::QueryCommand(int, int subCode, DataParcel&, DataParcel&, DataParcel& output,
                              ConditionList& conditions) {
   if (subCode == code::kSelfAvailableQuery) return AnswerSelfAvailable(output, conditions);
   if (subCode == code::kWavePlotQuery) {
-    RefuseUnavailable("waveform acquisition", kDeskewOpCode, subCode, conditions);
-    return 2;
+    Dstring text;
+    const ExState state = WavePlot(text, conditions);
+    if (state < 2) output[0] = DataItem(text);
+    return state;
   }
   const char* property = QueryProperty(subCode);
   if (property == nullptr) return 0;

@@ -13,6 +13,7 @@
 #include "hwengine/enumtables.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
+#include "hwengine/simulatedinputs.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ ExState RdPropR2322ErrFlag::GetCurrentValue(DataParcel& value, ConditionList& co
 }
 
 ExState RdPropR23XXaWaveResult::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  if (simulatedinputs::ReadWaveResult(*this, value)) return 0;
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   ExState worst = module.SelectPin(conditions);

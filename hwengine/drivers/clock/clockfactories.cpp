@@ -12,11 +12,13 @@
 #include "drivers/clock/sysperiodmux.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/enumerations/enumpropertyhandler.h"
+#include "basetypes/dataparcel.h"
 #include "drivers/shared/enumsettingrows.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/extclkperderproperty.h"
 #include "hwengine/factoryregistration.h"
 #include "hwengine/simpleparameterproperties.h"
+#include "hwengine/simulatedinputs.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ struct ClockReadRow {
 
 const ClockReadRow kClockReads[] = {
     {"RdPropR2350CalVoltage", 32768},   {"RdPropR2350ExtInState", 32781},
-    {"RdPropR2350ProbeInState", 32782}, {"RdPropR2350ProbeAcDetect", 32783},
+    {"RdPropR2350ProbeAcDetect", 32783},
     {"RdPropR2350VxiFrequency", 32784}, {"RdPropR2350GetSysSelfTest", 32778},
 };
 
@@ -90,6 +92,26 @@ Property* MakeClockReadProperty(const char* name, int dataType, const void* rese
                                                   semanticType, categoryFlags, kClockReads[I].reg,
                                                   &kOfflineZero);
 }
+
+// The calibration input's state; while the simulated input has an edge, it answers instead.
+class RdPropR2350ProbeInState : public NoPinReadOnlySimpleParameterProperty {
+public:
+  static constexpr unsigned long kRegister = 32782;
+  static constexpr unsigned kOfflineLow = 0;
+  RdPropR2350ProbeInState(const char* name, int dataType, const void* resetValue,
+                          const char* attribute, int semanticType, unsigned short categoryFlags)
+      : NoPinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute, semanticType,
+                                             categoryFlags, kRegister, &kOfflineLow) {}
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override {
+    unsigned long level = 0;
+    if (simulatedinputs::ReadCalibrationInput(*this, level)) {
+      value.append(DataItem(level));
+      return 0;
+    }
+    return NoPinReadOnlySimpleParameterProperty::GetCurrentValue(value, conditions);
+  }
+};
 
 template <std::size_t... I>
 bool RegisterClockParameters(std::index_sequence<I...>) {
@@ -135,6 +157,8 @@ const FactoryRegistration kTriggerLevels("HwDrvR2350TriggerLevels",
                                          &MakeClockTransactionDriver<kTriggerLevelRows>);
 const FactoryRegistration kExternalClock("HwDrvR2350ExtClock",
                                          &MakeClockTransactionDriver<kExternalClockRows>);
+const FactoryRegistration kProbeInState("RdPropR2350ProbeInState",
+                                        &MakeRowProperty<RdPropR2350ProbeInState>);
 const FactoryRegistration kPllState("RdPropR2350PLLState", &MakeRowProperty<RdPropR2350PLLState>);
 const FactoryRegistration kRunState("RdPropR2350RunState", &MakeRowProperty<RdPropR2350RunState>);
 const FactoryRegistration kDacAccess("RdPropR2350DacAccess",

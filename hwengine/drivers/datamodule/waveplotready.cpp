@@ -10,6 +10,7 @@
 #include "hwengine/instrument.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
+#include "hwengine/simulatedinputs.h"
 #include "portlayer/io_wait.h"
 
 namespace {
@@ -32,6 +33,10 @@ ExState RdPropR2308aWaveRdy::Link(ConditionList& conditions) {
 }
 
 ExState RdPropR2308aWaveRdy::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  if (unsigned long ready = 0; simulatedinputs::ReadWaveReady(ready)) {
+    value.append(DataItem(ready));
+    return 0;
+  }
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   if (runStop_ == nullptr || !CentralModuleRuns(runStop_->NewValue()))

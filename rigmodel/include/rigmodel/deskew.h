@@ -58,8 +58,54 @@ public:
   ExState RestoreSavedProperties(ConditionList& conditions);
   unsigned SavedPropertyCount() const;
 
+  // The firmware transactions of the measurements and the waveform sweep. For tests of the
+  // restore: FailTransactionStep(n) makes the n-th begin or end from now on (counted from 1)
+  // fail after it did its work, as a firmware refusal would; 0 switches it off.
+  ExState Begin(ConditionList& conditions);
+  ExState End(VcRcMode mode, ConditionList& conditions);
+  void FailTransactionStep(unsigned step) {
+    failStep_ = step;
+    transactionSteps_ = 0;
+  }
+
+  // Sweeps the analyzer connector's sampling delay over `steps` steps and collects the
+  // recorder's results: `count` = steps x MUX1 x REC_COUNT floats, sample k of step j at
+  // j + steps * k. The array belongs to the caller (delete[]), also after a failure.
+  ExState AcquireWaveform(const Dstring& pin, float low, float high, unsigned long mode1,
+                          unsigned long steps, long mode2, unsigned long& count, float*& array,
+                          ConditionList& conditions);
+  // The answer of :DIAGnosis:WAVeplot?: "(v,v,...)" of the synchronisation analyzer's stored
+  // wave settings.
+  ExState WavePlot(Dstring& text, ConditionList& conditions);
+
 private:
   struct SavedProperty;
+  struct GeneratorRun;
+
+  // The zero (mode 0) or cable (mode 1) delay of connector (group, module, connector).
+  ExState MeasureDelay(int mode, unsigned long group, unsigned long module,
+                       unsigned long connector, ConditionList& conditions);
+  ExState MeasureGeneratorConnector(int mode, unsigned long group, unsigned long module,
+                                    unsigned long connector, ConditionList& conditions);
+  ExState MeasureAnalyzerConnector(int mode, unsigned long group, unsigned long module,
+                                   unsigned long connector, ConditionList& conditions);
+  // One point of the generator search: the cable deskew set, the calibration input read
+  // `samples` times; count goes up for each high and down for each low reading.
+  ExState SampleProbeState(const Dstring& signal, float deskew, int& count, int samples,
+                           bool noStopStart, ConditionList& conditions);
+  // Outputs off, except on S234x front ends, which keep theirs; each saved when it exists.
+  ExState SwitchOffOutputs(const Dstring& pin, const Dstring& frontEnd, ConditionList& conditions);
+  // The connector's pulse and recorder delays to 0, a single output at 50 % duty cycle with
+  // its pulse held; each saved when the connector has it.
+  ExState ClearConnectorDelays(const Dstring& pin, ConditionList& conditions);
+  // The group multiplier of a connector beside the measurement: its least multiplier times
+  // the factor the period grew by, while its largest allows that.
+  ExState ScaleMultiplier(const Dstring& pin, unsigned long periodFactor,
+                          ConditionList& conditions);
+  // Starts the system for the measurement with the rewiring usage off meanwhile.
+  ExState StartRun(ConditionList& conditions);
+  // The new zero or cable deskew, in a transaction of its own.
+  ExState WriteResult(int mode, const Dstring& pin, double result, ConditionList& conditions);
 
   ExState AnswerSelfAvailable(DataParcel& output, ConditionList& conditions);
   ExState StartSelfCalibration(DataParcel arguments, ConditionList& conditions);
@@ -78,4 +124,6 @@ private:
   Dstring referenceSignal_;
   Dstring handle_;
   VyrInstKess* application_;
+  unsigned failStep_ = 0;
+  unsigned transactionSteps_ = 0;
 };

@@ -102,6 +102,18 @@ TEST_F(DeskewTest, MeasurementsAreRefusedBeforeTheyRun) {
   }
 }
 
+// The demo's modules are offline: a measurement of their connectors is accepted and measures
+// nothing.
+TEST_F(DeskewTest, ConnectorsOfOfflineModulesAreNotMeasured) {
+  Answer(":_GEN:DIAG:PROP:FLO \"DESKEW_CABLE\",\"0102001\",1E-9");
+  const std::string sequence = Answer(":_GEN:SGEN:GLOB:SEQ?");
+  for (const char* message : {":_GEN:MOD2:CONN1:CAL:ZDEL:MEAS", ":_GEN:MOD3:CONN1:CAL:CDEL:MEAS",
+                              ":_GEN:MOD2:CONN1:CAL:CDEL:MEAS"})
+    EXPECT_EQ(Answer(message), "") << message;
+  EXPECT_EQ(Property("FLO", "DESKEW_CABLE", "\"0102001\""), "1.0E-9");
+  EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SEQ?"), sequence);
+}
+
 TEST_F(DeskewTest, RequestsAnswerSuffixCountsAndCommandTexts) {
   const struct {
     const char* message;

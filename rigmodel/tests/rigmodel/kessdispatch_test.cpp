@@ -34,12 +34,8 @@ protected:
 // What the handler of an op code is called when it answers that it is not in this build. The
 // configuration (28), connector-property (25), diagnosis (18 to 22), port-scheme (1 to 4),
 // sequence (10 to 12) and deskew (15) handlers are built; their commands are checked with the
-// handlers. The deskew handler has no waveform yet.
-std::string MissingHandler(const TreeBinding& b) {
-  const int op = b.opCode;
-  if (op == 15 && b.subCode == 8 && b.query) return "waveform acquisition";
-  return "";
-}
+// handlers, so no binding names a missing one.
+std::string MissingHandler(const TreeBinding&) { return ""; }
 
 // Every header in its short and its long form leads to its own op and sub code: a command
 // whose handler is not in this build says so with those codes and fails; the application's
@@ -60,9 +56,9 @@ TEST_F(KessDispatchTest, EveryHeaderReachesItsOpCodeByShortAndLongForm) {
   }
   // The application owns the seven setting commands and the dirty-flag list; the segment
   // editor answers its own, and 543 bindings of op codes 25 and 28 and OPC?, 75 of the
-  // diagnosis, 1144 of op codes 1 to 4, 42 of op codes 10 to 12 and 20 of op code 15 have
+  // diagnosis, 1144 of op codes 1 to 4, 42 of op codes 10 to 12 and 21 of op code 15 have
   // their handlers.
-  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 1 - 18 - 23 - 543 - 75 - 1144 - 42 - 20));
+  EXPECT_EQ(checked, 2 * (1882 - 8 - 7 - 1 - 18 - 23 - 543 - 75 - 1144 - 42 - 21));
 }
 
 struct AnswerCase {
@@ -129,13 +125,13 @@ TEST_F(KessDispatchTest, ValueChangeCommands) {
                      "KSES_VC_INVALID_FUNTION_OP_CODE"}));
 }
 
-// A message whose set commands go to a handler that is not in this build fails and leaves
-// no transaction open: the next message runs as usual.
-TEST_F(KessDispatchTest, AMessageWithAnUnavailableSetLeavesNoTransactionOpen) {
-  EXPECT_EQ(Run(":_GEN:MOD2:CONN1:CAL:ZDEL:MEAS"), 1);
+// A message whose set command its handler refuses fails and leaves no transaction open: the
+// next message runs as usual.
+TEST_F(KessDispatchTest, AMessageWithARefusedSetLeavesNoTransactionOpen) {
+  EXPECT_EQ(Run(":_GEN:MOD2:CONN3:CAL:ZDEL:MEAS"), 1);
   EXPECT_EQ(Run(":_GEN:SYST:CLI:LOCK;:_GEN:IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,R2340A,0,Rev. 5.69");
-  EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
+  EXPECT_EQ(ErrorTokens(kDispatchHandle), Strings{"KESS_CFG_INVALID_PIN_SUFFIX"});
   EXPECT_EQ(Run(":_GEN:SYST:CLI:UNL"), 0);
 }
 
