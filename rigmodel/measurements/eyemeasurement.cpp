@@ -50,10 +50,8 @@ public:
 
   ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                            DataParcel& answer, ConditionList& conditions) override {
+    if (AnswerSharedQuery(subCode, answer)) return 0;
     switch (subCode) {
-      case UPORTS + 1: AnswerWord(answer, static_cast<unsigned>(UsedPortKind())); return 0;
-      case MCBITS + 1: AnswerNumber(answer, comparedBits_); return 0;
-      case MERROR + 1: AnswerNumber(answer, errorBits_); return 0;
       case MERROR_MODE + 1: AnswerWord(answer, errorBitsMode_); return 0;
       case TRESOLUTION + 1: AnswerNumber(answer, timingResolution_); return 0;
       case TRESOLUTION_TYPE + 1: AnswerWord(answer, timingResolutionType_); return 0;

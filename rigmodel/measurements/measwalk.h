@@ -7,6 +7,7 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/exstate.h"
 
+class ApplicationAccess;
 class ConditionList;
 class PortList;
 
@@ -28,6 +29,12 @@ ExState RefuseWithArguments(ConditionList& conditions, const char* token,
   loader.ConditionDone();
   return 2;
 }
+
+// One query of the terminal {system, port, terminal} through the access; the answer replaces
+// `answer`'s items.
+ExState AskTerminal(ApplicationAccess& access, int query, const Dstring& system,
+                    unsigned long port, unsigned long terminal, DataParcel& answer,
+                    ConditionList& conditions);
 
 // Whether port i is an output port.
 bool IsOutputPort(const PortList& list, unsigned long port);

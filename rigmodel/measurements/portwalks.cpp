@@ -14,6 +14,18 @@ namespace {
 
 using Query = ApplicationAccess::Query;
 
+// Refuses a terminal with the token and the names of its port and of the terminal.
+ExState RefuseNamingTerminal(ApplicationAccess& access, bool pulse, const Dstring& system,
+                             unsigned long port, unsigned long terminal, const char* token,
+                             ConditionList& conditions) {
+  DataParcel portName, termName;
+  AskTerminal(access, pulse ? Query::PulsePortName : Query::DataPortName, system, port, terminal,
+              portName, conditions);
+  AskTerminal(access, pulse ? Query::PulseTermName : Query::DataTermName, system, port, terminal,
+              termName, conditions);
+  return RefuseWithArguments(conditions, token, TextOf(portName), TextOf(termName));
+}
+
 }  // namespace
 
 DataParcel Suffixes(const Dstring& system, std::initializer_list<unsigned long> numbers) {
@@ -32,6 +44,16 @@ Dstring TextOf(const DataParcel& answer) {
 double NumberIn(const DataParcel& answer, unsigned long index) {
   double number = 0.0;
   return NumberAt(answer, index, number) ? number : 0.0;
+}
+
+ExState AskTerminal(ApplicationAccess& access, int query, const Dstring& system,
+                    unsigned long port, unsigned long terminal, DataParcel& answer,
+                    ConditionList& conditions) {
+  DataParcel suffixes = Suffixes(system, {port, terminal});
+  DataParcel arguments;
+  answer.length(0);
+  return access.PassThrough(static_cast<Query>(query), system, suffixes, arguments, answer,
+                            conditions);
 }
 
 bool IsOutputPort(const PortList& list, unsigned long port) {
@@ -74,10 +96,9 @@ ExState Measurement::ReadBitPeriod(const Dstring& system, PortList& list,
     for (unsigned long j = 1; j <= port.TermCount(); ++j) {
       if (!port.IsTermConnected(j)) continue;
       if (!includeUninvolved && port.TermAt(j)->involved.load() == 0) continue;
-      DataParcel terminal = Suffixes(system, {i, j});
       DataParcel mux;
-      const ExState state = access_->PassThrough(ApplicationAccess::DataPortMux, system,
-                                                 terminal, arguments, mux, conditions);
+      const ExState state =
+          AskTerminal(*access_, Query::DataPortMux, system, i, j, mux, conditions);
       worst = std::max(worst, state);
       const double ratio = static_cast<float>(NumberIn(mux));
       if (state < 2 && ratio != 0.0) period /= ratio;
@@ -94,10 +115,9 @@ ExState Measurement::CheckPortFrequencies(const Dstring& system, PortList& list,
   double first = 0.0;
   return WalkInvolvedOutputTerms(list, conditions, [&](unsigned long i, unsigned long j,
                                                        bool&) -> ExState {
-    DataParcel suffixes = Suffixes(system, {i, j});
-    DataParcel arguments, mux;
-    const ExState state = access_->PassThrough(pulse ? Query::PulsePortMux : Query::DataPortMux,
-                                               system, suffixes, arguments, mux, conditions);
+    DataParcel mux;
+    const ExState state = AskTerminal(*access_, pulse ? Query::PulsePortMux : Query::DataPortMux,
+                                      system, i, j, mux, conditions);
     if (state >= 2) return state;
     const double ratio = NumberIn(mux);
     if (!haveFirst) {
@@ -106,13 +126,8 @@ ExState Measurement::CheckPortFrequencies(const Dstring& system, PortList& list,
       return state;
     }
     if (ratio == first) return state;
-    DataParcel portName, termName;
-    access_->PassThrough(pulse ? Query::PulsePortName : Query::DataPortName, system, suffixes,
-                         arguments, portName, conditions);
-    access_->PassThrough(pulse ? Query::PulseTermName : Query::DataTermName, system, suffixes,
-                         arguments, termName, conditions);
-    return RefuseWithArguments(conditions, "MEAS_INCONSISTENCY_FREQUENCY_AT_PORTS",
-                               TextOf(portName), TextOf(termName));
+    return RefuseNamingTerminal(*access_, pulse, system, i, j,
+                                "MEAS_INCONSISTENCY_FREQUENCY_AT_PORTS", conditions);
   });
 }
 
@@ -121,16 +136,13 @@ ExState Measurement::CheckSweepDelays(const Dstring& system, PortList& list,
   const bool serialTester = IsLumiFirmwareProcess() != 0;
   return WalkInvolvedOutputTerms(list, conditions, [&](unsigned long i, unsigned long j,
                                                        bool&) -> ExState {
-    DataParcel suffixes = Suffixes(system, {i, j});
-    DataParcel arguments, available;
-    ExState state = access_->PassThrough(Query::DataTermSweepAvailable, system, suffixes,
-                                         arguments, available, conditions);
-    if (state >= 2 || NumberIn(available) == 0.0) return state;
-    DataParcel delay;
-    if (access_->PassThrough(Query::DataTermSweepDelay, system, suffixes, arguments, delay,
-                             conditions) >= 2)
+    DataParcel answer;
+    const ExState state = AskTerminal(*access_, Query::DataTermSweepAvailable, system, i, j,
+                                      answer, conditions);
+    if (state >= 2 || NumberIn(answer) == 0.0) return state;
+    if (AskTerminal(*access_, Query::DataTermSweepDelay, system, i, j, answer, conditions) >= 2)
       return RefuseWithArguments(conditions, "MEAS_FW_SWEEP_DEL_NOT_AVAILABLE", i, j);
-    if (!serialTester && NumberIn(delay) != 0.0)
+    if (!serialTester && NumberIn(answer) != 0.0)
       return RefuseWithArguments(conditions, "MEAS_FW_SWEEP_DEL_NOT_ZERO", i, j);
     return state;
   });
@@ -140,15 +152,15 @@ ExState Measurement::SetSweepDelays(const Dstring& system, PortList& list, doubl
                                     ConditionList& conditions) {
   return WalkInvolvedOutputTerms(list, conditions, [&](unsigned long i, unsigned long j,
                                                        bool&) -> ExState {
-    DataParcel suffixes = Suffixes(system, {i, j});
-    DataParcel arguments, available;
-    ExState state = access_->PassThrough(Query::DataTermSweepAvailable, system, suffixes,
-                                         arguments, available, conditions);
+    DataParcel available;
+    ExState state = AskTerminal(*access_, Query::DataTermSweepAvailable, system, i, j,
+                                available, conditions);
     if (state >= 2) return state;
     if (NumberIn(available) == 0.0)
       return RefuseWithArguments(conditions, "MEAS_FW_SWEEP_DEL_NOT_AVAILABLE", i, j);
     state = std::max(state, BeginSystemTransaction(system, conditions));
     if (state >= 2) return state;
+    DataParcel suffixes = Suffixes(system, {i, j});
     state = std::max(state, access_->SetTermSweepDelay(system, suffixes, conditions, delay));
     return std::max(state, EndSystemTransaction(system, conditions));
   });
@@ -174,10 +186,9 @@ ExState Measurement::ReadFirstThreshold(const Dstring& system, PortList& list,
     for (unsigned long j = 1; j <= port.TermCount(); ++j) {
       if (!port.IsTermConnected(j)) continue;
       if (!includeUninvolved && port.TermAt(j)->involved.load() == 0) continue;
-      DataParcel suffixes = Suffixes(system, {i, j});
-      DataParcel arguments, answer;
-      const ExState state = access_->PassThrough(Query::DataTermThreshold, system, suffixes,
-                                                 arguments, answer, conditions);
+      DataParcel answer;
+      const ExState state =
+          AskTerminal(*access_, Query::DataTermThreshold, system, i, j, answer, conditions);
       worst = std::max(worst, state);
       if (state < 2) {
         threshold = static_cast<float>(NumberIn(answer));
@@ -227,20 +238,15 @@ ExState Measurement::CheckFrontEndModeForEye(const Dstring& system, PortList& li
       stop = true;
       return state;
     }
-    DataParcel suffixes = Suffixes(system, {i, j});
     for (const Query query : {Query::DataTermInputMode, Query::DataTermInputType}) {
       DataParcel answer;
-      state = std::max(state, access_->PassThrough(query, system, suffixes, arguments, answer,
-                                                   conditions));
+      state = std::max(state, AskTerminal(*access_, query, system, i, j, answer, conditions));
       if (state >= 2) return state;
       const double mode = NumberIn(answer);
       if (mode == 1.0 || mode == 2.0) return state;
     }
-    DataParcel portName, termName;
-    access_->PassThrough(Query::DataPortName, system, suffixes, arguments, portName, conditions);
-    access_->PassThrough(Query::DataTermName, system, suffixes, arguments, termName, conditions);
-    return RefuseWithArguments(conditions, "MEAS_WRONG_FRONT_END_MODE_FOR_EYE_DIAGRAM",
-                               TextOf(portName), TextOf(termName));
+    return RefuseNamingTerminal(*access_, false, system, i, j,
+                                "MEAS_WRONG_FRONT_END_MODE_FOR_EYE_DIAGRAM", conditions);
   });
 }
 
@@ -267,10 +273,9 @@ ExState Measurement::QueryAllOutputTermsInSync(const Dstring& system, bool& inSy
     int selected = 0;
     ExState state = list.QueryTermSelected(i, j, selected, conditions);
     if (state >= 2 || selected == 0) return state;
-    DataParcel suffixes = Suffixes(system, {i, j});
-    DataParcel arguments, answer;
-    state = std::max(state, access_->PassThrough(Query::DataTermSync, system, suffixes,
-                                                 arguments, answer, conditions));
+    DataParcel answer;
+    state = std::max(state, AskTerminal(*access_, Query::DataTermSync, system, i, j, answer,
+                                        conditions));
     if (state < 2 && NumberIn(answer) == 0.0) {
       inSync = false;
       stop = true;

@@ -71,6 +71,8 @@ protected:
                        ConditionList& conditions);
   ExState StoreUnchecked(unsigned& member, DataParcel& arguments);
   void MarkParametersChanged() { parametersChanged_.store(true); }
+  // UPORts?, MCBits? and MERRor? (sub codes 1, 3 and 5 of every sweep kind); false for others.
+  bool AnswerSharedQuery(int subCode, DataParcel& answer) const;
   // A kind query's answer.
   static void AnswerNumber(DataParcel& answer, double value);
   static void AnswerWord(DataParcel& answer, unsigned value);

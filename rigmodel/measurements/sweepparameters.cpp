@@ -122,6 +122,15 @@ ExState SweepMeasurement::StoreUnchecked(unsigned& member, DataParcel& arguments
   return 0;
 }
 
+bool SweepMeasurement::AnswerSharedQuery(int subCode, DataParcel& answer) const {
+  switch (subCode) {
+    case 1: AnswerWord(answer, static_cast<unsigned>(UsedPortKind())); return true;
+    case 3: AnswerNumber(answer, comparedBits_); return true;
+    case 5: AnswerNumber(answer, errorBits_); return true;
+    default: return false;
+  }
+}
+
 void SweepMeasurement::AnswerNumber(DataParcel& answer, double value) {
   answer.append(DataItem(value));
 }

@@ -22,24 +22,12 @@ using Strings = std::vector<std::string>;
 using D = DralvexApplicationAccess;
 constexpr int kClient = 7;
 
-Strings AccessTexts() {
-  Strings texts;
-  auto add = [&](const std::string& text) {
-    for (const std::string& t : texts)
-      if (t == text) return;
-    texts.push_back(text);
-  };
-  for (int i = 0; i < D::SetCount; ++i) add(D::SetText(static_cast<D::SetCommand>(i)));
-  for (int i = 0; i < D::QueryCount; ++i) add(D::QueryText(static_cast<D::Query>(i)));
-  return texts;
-}
-
 // A measurement on the recording application SCR with data port 1 "RX" (output: terminal 1
 // involved on 0103001, terminal 2 unconnected, terminal 3 involved on 0103002) and data port 2
 // "TX" (input: one involved terminal).
 class PortWalkTest : public ::testing::Test {
 protected:
-  PortWalkTest() : manager(&parser), scr(&parser, "SCR", AccessTexts()) {
+  PortWalkTest() : manager(&parser), scr(&parser, "SCR", ParallelAccessTexts()) {
     m = std::make_unique<ScriptedMeasurement>(kClient, manager, "SCR", "SCR", "SCR", 0.0f);
     EXPECT_EQ(m->Initialize(conditions), 0);
     PortList& list = m->DataPorts();
@@ -102,7 +90,9 @@ TEST_F(PortWalkTest, ProgramPollsFollowTheAnalyzersProgramState) {
     const ExState pollState = fresh->PollProgramState("SCR", running, poll);
     EXPECT_EQ(pollState, c.pollState) << c.answer;
     EXPECT_EQ(running, c.running) << c.answer;
-    if (c.pollState < 2) EXPECT_EQ(fresh->RunState(), c.pollRunState) << c.answer;
+    if (c.pollState < 2) {
+      EXPECT_EQ(fresh->RunState(), c.pollRunState) << c.answer;
+    }
     EXPECT_EQ(Tokens(poll).empty(), c.pollState < 2) << c.answer;
   }
 }

@@ -58,6 +58,8 @@ TEST_F(SweepMainRoadTest, AnEyeRunGoesOnUntilTheAnalyzerReportsTheTerminalFinish
   EXPECT_EQ(Meas("MEAS:EYE" + std::to_string(eye) + ":PAR:MCB 5"),
             "status 1: KESS_MEAS_ACTIVE");
   // The records so far can be fetched while the run goes on: "more" stays 1.
+  for (int i = 0; i < 1000 && Meas(g + ":PDAT1:TERM1:DATA:AVA?") == "0"; ++i) {
+  }
   const std::string running = Meas("MEAS:EYE" + std::to_string(eye) + ":PDAT1:TERM1:FETC:DATA? 1");
   EXPECT_EQ(running.substr(0, 4), "1,1,") << running;
   ClearScriptedAnswers();
@@ -89,16 +91,16 @@ TEST_F(SweepMainRoadTest, AFastEyeMaskRunJudgesPortTerminalAndPoints) {
 }
 
 TEST_F(SweepMainRoadTest, AMaskTerminalIsDoneOnceEveryPointIsMeasured) {
-  // The analyzer never reports the terminal finished; four records, then two more.
-  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 4));
+  // The analyzer never reports the terminal finished; it delivers three records a pass.
+  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 3));
   const int mask = Create("FEM");
   const std::string g = "MEAS:GEN" + std::to_string(mask);
   const std::string f = "MEAS:FEM" + std::to_string(mask);
   MeasOk(g + ":PDAT1:TERM1:INV 1");
   MeasOk(g + ":GO");
-  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 2));
   EXPECT_EQ(Meas(g + ":OPC?"), "1");
   EXPECT_EQ(Meas(g + ":PDAT1:TERM1:DATA:AVA?"), "6");
+  EXPECT_EQ(Meas(f + ":PDAT1:TERM1:POIN:PASS? 6"), "0");
 }
 
 TEST_F(SweepMainRoadTest, RecordsPastTheThirtySecondMaskPointAreDropped) {
