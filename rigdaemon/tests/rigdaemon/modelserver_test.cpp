@@ -13,7 +13,6 @@
 #include "rigmodel/measurementkinds.h"
 #include "rigmodel/vyrinstrument.h"
 #include "rigwire/wireconstants.h"
-#include "scriptedanswers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +23,6 @@
 #include <vector>
 
 namespace {
-
-// The demo's analyzer streams answer as offline modules do, also before their own property
-// exists; registered before the shared model is built.
-const bool eyeStreamStandIn = RegisterEyeStreamStandIn();
 
 const char kMetaIdn[] = "Velmora Technologies,Velmora 38655,0,0";
 const char kDemoIdnFrame[] = "  0\tVelmora Technologies,R2340A,0,Rev. 5.69\r";
@@ -359,7 +354,6 @@ class EyeServerTest : public ModelServerTest {
 protected:
   void SetUp() override {
     ModelServerTest::SetUp();
-    ASSERT_TRUE(eyeStreamStandIn);
     ASSERT_EQ(client.ConnectToServer(Dstring(Address().c_str())), 0);
     ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _EYE,\"KESS\",\"DEMO\""), "_EYE");
     product = Ask(":_EYE:DIAG:PROP:STR? \"PRODNO\",\"0103001\"");

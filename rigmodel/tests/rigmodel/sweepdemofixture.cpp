@@ -6,7 +6,6 @@
 #include "scriptedanswers.h"
 
 void SweepDemoFixture::SetUp() {
-  ASSERT_TRUE(RegisterEyeStreamStandIn());
   ClearScriptedAnswers();
   DemoModelFixture::SetUp();
   FitDemoPins();

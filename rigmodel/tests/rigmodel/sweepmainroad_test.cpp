@@ -1,7 +1,9 @@
 // sweepmainroad_test.cpp - eye and fast eye mask measurements run on the offline demo system
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "basetypes/dataparcel.h"
 #include "scriptedanswers.h"
@@ -26,6 +28,7 @@ DataParcel Records(unsigned long finished, int n) {
 }
 
 using SweepMainRoadTest = SweepDemoFixture;
+using SweepScriptedRunTest = ScriptedStreamFixture;
 
 TEST_F(SweepMainRoadTest, AnEyeRunFetchesTheOfflineRecordOnce) {
   const int eye = Create("EYE");
@@ -46,7 +49,7 @@ TEST_F(SweepMainRoadTest, AnEyeRunFetchesTheOfflineRecordOnce) {
   EXPECT_EQ(Meas(e + ":PAR:TABS?"), "1") << "the demo's synchronisation is not used";
 }
 
-TEST_F(SweepMainRoadTest, AnEyeRunGoesOnUntilTheAnalyzerReportsTheTerminalFinished) {
+TEST_F(SweepScriptedRunTest, AnEyeRunGoesOnUntilTheAnalyzerReportsTheTerminalFinished) {
   ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 1));
   const int eye = Create("EYE");
   const std::string g = "MEAS:GEN" + std::to_string(eye);
@@ -58,11 +61,11 @@ TEST_F(SweepMainRoadTest, AnEyeRunGoesOnUntilTheAnalyzerReportsTheTerminalFinish
   EXPECT_EQ(Meas("MEAS:EYE" + std::to_string(eye) + ":PAR:MCB 5"),
             "status 1: KESS_MEAS_ACTIVE");
   // The records so far can be fetched while the run goes on: "more" stays 1.
-  for (int i = 0; i < 1000 && Meas(g + ":PDAT1:TERM1:DATA:AVA?") == "0"; ++i) {
-  }
+  for (int i = 0; i < 2000 && Meas(g + ":PDAT1:TERM1:DATA:AVA?") == "0"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const std::string running = Meas("MEAS:EYE" + std::to_string(eye) + ":PDAT1:TERM1:FETC:DATA? 1");
   EXPECT_EQ(running.substr(0, 4), "1,1,") << running;
-  ClearScriptedAnswers();
+  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(1, 1));
   EXPECT_EQ(Meas(g + ":OPC?"), "1");
   EXPECT_EQ(Meas(g + ":STAT?"), "PROG");
   EXPECT_EQ(Meas(g + ":PROG?"), "1.0E+0");
@@ -90,7 +93,7 @@ TEST_F(SweepMainRoadTest, AFastEyeMaskRunJudgesPortTerminalAndPoints) {
   EXPECT_EQ(Meas(f + ":PDAT1:TERM1:POIN:PASS? 1"), "0");
 }
 
-TEST_F(SweepMainRoadTest, AMaskTerminalIsDoneOnceEveryPointIsMeasured) {
+TEST_F(SweepScriptedRunTest, AMaskTerminalIsDoneOnceEveryPointIsMeasured) {
   // The analyzer never reports the terminal finished; it delivers three records a pass.
   ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 3));
   const int mask = Create("FEM");
@@ -103,7 +106,7 @@ TEST_F(SweepMainRoadTest, AMaskTerminalIsDoneOnceEveryPointIsMeasured) {
   EXPECT_EQ(Meas(f + ":PDAT1:TERM1:POIN:PASS? 6"), "0");
 }
 
-TEST_F(SweepMainRoadTest, RecordsPastTheThirtySecondMaskPointAreDropped) {
+TEST_F(SweepScriptedRunTest, RecordsPastTheThirtySecondMaskPointAreDropped) {
   ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(1, 34));
   const int mask = Create("FEM");
   const std::string g = "MEAS:GEN" + std::to_string(mask);

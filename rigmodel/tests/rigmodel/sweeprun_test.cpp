@@ -1,7 +1,9 @@
 // sweeprun_test.cpp - the sampling passes of a sweep run: delay offsets, progress, terminal passes
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "basetypes/dataparcel.h"
 #include "scriptedanswers.h"
@@ -19,7 +21,7 @@ DataParcel EyeRecord(const char* pin, unsigned long finished, double delay, doub
   return record;
 }
 
-class SweepRunTest : public SweepDemoFixture {
+class SweepRunTest : public ScriptedStreamFixture {
 protected:
   // An eye measurement with terminal 1 involved; its GENeric and EYE prefixes.
   void CreateEye() {
@@ -33,7 +35,10 @@ protected:
   // The answer of the query once it differs from `before` (the run thread is slower).
   std::string Changed(const std::string& query, const std::string& before) {
     std::string now = Meas(query);
-    for (int i = 0; i < 1000 && now == before; ++i) now = Meas(query);
+    for (int i = 0; i < 2000 && now == before; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      now = Meas(query);
+    }
     return now;
   }
 
@@ -75,14 +80,17 @@ TEST_F(SweepRunTest, PassesGoOnOverTheTerminalsUntilAllHaveFinished) {
   Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2,\"RX2\"");
   Answer(":_GEN:SGEN:CONN:PDAT2:TERM2 (@0103002)");
   Answer(":_GEN:SGEN:PDAT2:TERM2:INP:MODE SNOR");
+  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", EyeRecord("0103001", 1, 1e-9, 0.0));
   ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103002", EyeRecord("0103002", 0, 1e-9, 0.0));
   CreateEye();
   MeasOk(g + ":PDAT2:TERM2:INV 1");
   MeasOk(g + ":GO");
   // Terminal 1 finished with its first record; terminal 2 keeps delivering pass after pass.
   std::string available = "0";
-  for (int i = 0; i < 500 && std::stoi(available) < 3; ++i)
+  for (int i = 0; i < 2000 && std::stoi(available) < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     available = Meas(g + ":PDAT2:TERM2:DATA:AVA?");
+  }
   EXPECT_GE(std::stoi(available), 3);
   EXPECT_EQ(Meas(g + ":STAT?"), "RUNN");
   ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103002", EyeRecord("0103002", 1, 1e-9, 0.0));
