@@ -11,10 +11,6 @@
 // their reads. Register before the system is built; a signal without a script answers one
 // unsigned 0.
 bool RegisterScriptedAnswers();
-// Until the modules' eye diagram stream has its own property, "EYE_DIAGRAM_DATA_STREAM"
-// answers what the test scripts, else what an offline module delivers: the pin, 1 (finished),
-// 1.0 to 6.0 and 1. True when the stream has a property of its own or the stand-in.
-bool RegisterEyeStreamStandIn();
 void ScriptAnswer(const std::string& property, const std::string& signal, const DataParcel& value);
 int ScriptedReads(const std::string& property);
 void ClearScriptedAnswers();

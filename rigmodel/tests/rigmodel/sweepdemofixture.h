@@ -29,7 +29,7 @@ protected:
 class ScriptedStreamFixture : public SweepDemoFixture {
 protected:
   void SetUp() override {
-    standIn_ = std::make_unique<ScopedEyeStreamScript>();
+    standIn_ = std::make_unique<ScriptedFactory>("RdPropEyeDiagramDataStream");
     SweepDemoFixture::SetUp();
   }
   void TearDown() override {
@@ -38,5 +38,5 @@ protected:
   }
 
 private:
-  std::unique_ptr<ScopedEyeStreamScript> standIn_;
+  std::unique_ptr<ScriptedFactory> standIn_;
 };
