@@ -93,9 +93,13 @@ void Measurement::QueryDelayedSystem(DataParcel& answer) const {
 
 float Measurement::QueryProgress() const {
   if (!progressReported_.load()) return -1.0f;
-  // The port lists' share of the progress comes with the port lists; until then the kind's
-  // own progress is the whole of it.
-  return std::clamp(ownProgress_.load(), 0.0f, 1.0f);
+  const float weight = progressWeight_.load();
+  float progress = ownProgress_.load();
+  if (weight <= 0.0f)
+    progress = dataPorts_->AverageProgress();
+  else if (weight < 1.0f)
+    progress = dataPorts_->AverageProgress() * (1.0f - weight) + progress * weight;
+  return std::clamp(progress, 0.0f, 1.0f);
 }
 
 void Measurement::SetProgress(float progress) {

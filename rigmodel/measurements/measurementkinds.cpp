@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "basetypes/dstring.h"
+#include "sweepkinds.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ constexpr MeasurementKind kKinds[] = {
 };
 constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
-// Registered at start-up or by tests while other threads may create measurements.
-std::atomic<MeasurementFactory> factories[kKindCount + 1];
+// Replaced by tests while other threads may create measurements.
+std::atomic<MeasurementFactory> factories[kKindCount + 1] = {
+    nullptr, nullptr, &CreateEyeMeasurement, &CreateFEMaskMeasurement, nullptr, nullptr, nullptr};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "measport.h"
+#include "measwalk.h"
 #include "portlist.h"
 #include "rigmodel/applicationaccess.h"
 #include "rigmodel/measurement.h"
@@ -33,20 +34,6 @@ const PortQueries kPulseQueries = {
     ApplicationAccess::PulseTermConnection};
 
 const PortQueries& QueriesOf(int kind) { return kind == 2 ? kPulseQueries : kDataQueries; }
-
-// [system, numbers...]
-DataParcel Suffixes(const Dstring& system, std::initializer_list<unsigned long> numbers) {
-  DataParcel suffixes;
-  suffixes.append(DataItem(system));
-  for (unsigned long number : numbers) suffixes.append(DataItem(number));
-  return suffixes;
-}
-
-Dstring TextOf(const DataParcel& answer) {
-  Dstring text;
-  FirstText(answer, text);
-  return text;
-}
 
 unsigned long NumberOf(const DataParcel& answer) { return SuffixAt(answer, 0); }
 

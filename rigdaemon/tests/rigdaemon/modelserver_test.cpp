@@ -348,4 +348,59 @@ TEST_F(MeasurementServerTest, AClientThatGoesWhileWaitingForAnEndlessRunIsCleane
   EXPECT_TRUE(HandleGoes("_MWAITER"));
 }
 
+// An eye measurement through riglink on the demo's analyzer input 0103001, which the test
+// turns into an R2319A input of a data port of its own and gives back afterwards.
+class EyeServerTest : public ModelServerTest {
+protected:
+  void SetUp() override {
+    ModelServerTest::SetUp();
+    ASSERT_EQ(client.ConnectToServer(Dstring(Address().c_str())), 0);
+    ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _EYE,\"KESS\",\"DEMO\""), "_EYE");
+    product = Ask(":_EYE:DIAG:PROP:STR? \"PRODNO\",\"0103001\"");
+    type = Ask(":_EYE:DIAG:PROP:UNS? \"CONNTYPE\",\"0103001\"");
+    ASSERT_EQ(Ask(":_EYE:DIAG:PROP:STR \"PRODNO\",\"0103001\",\"R2319A\";"
+                  ":_EYE:DIAG:PROP:UNS \"CONNTYPE\",\"0103001\",1"), "");
+    ASSERT_EQ(Ask(":_EYE:SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"EYERX\""), "");
+    port = Ask(":_EYE:SGEN:PDAT:NUMB?");
+    ASSERT_EQ(Ask(":_EYE:SGEN:CONN:PDAT" + port + ":TERM1 (@0103001)"), "");
+    ASSERT_EQ(Ask(":_EYE:SGEN:PDAT" + port + ":TERM1:INP:MODE SNOR"), "");
+  }
+  void TearDown() override {
+    Ask(":_EYE:SGEN:PDAT" + port + ":TERM1:INP:MODE DIFF");
+    Ask(":_EYE:SGEN:CONN:PDAT" + port + ":TERM1:REM");
+    Ask(":_EYE:SGEN:PDAT" + port + ":DEL");
+    Ask(":_EYE:DIAG:PROP:STR \"PRODNO\",\"0103001\"," + product);
+    Ask(":_EYE:DIAG:PROP:UNS \"CONNTYPE\",\"0103001\"," + type);
+    Ask(":VYR:INST:HAND:DEL _EYE");
+  }
+  // The answer, or "status N" when the call failed.
+  std::string Ask(const std::string& request) {
+    Dstring answer;
+    const int status = client.Call(Dstring(request.c_str()), answer);
+    return status == 0 ? std::string(answer.c_str()) : "status " + std::to_string(status);
+  }
+
+  riglink::VyrInstrument client;
+  std::string product;
+  std::string type;
+  std::string port;
+};
+
+TEST_F(EyeServerTest, AnEyeMeasurementRunsAndFetchesThroughRiglink) {
+  const std::string number = Ask(":MEAS:EYE:CRE? _EYE");
+  ASSERT_EQ(number.rfind("status", 0), std::string::npos);
+  const std::string g = ":MEAS:GEN" + number;
+  const std::string e = ":MEAS:EYE" + number;
+  EXPECT_EQ(Ask(g + ":PDAT" + port + ":TERM1:INV 1"), "");
+  EXPECT_EQ(Ask(g + ":GO"), "");
+  EXPECT_EQ(Ask(g + ":OPC?"), "1");
+  EXPECT_EQ(Ask(g + ":STAT?"), "PROG");
+  EXPECT_EQ(Ask(g + ":PROG?"), "1.0E+0");
+  EXPECT_EQ(Ask(e + ":PDAT" + port + ":TERM1:FETC:DATA? 10"),
+            "1,0,1.000000000000e+00,2.000000000000e+00,3.000000000000e+00,4.000000000000e+00,"
+            "5.000000000000e+00,6.000000000000e+00,1");
+  EXPECT_EQ(Ask(e + ":PDAT" + port + ":TERM1:FETC:DATA? 10"), "0,0");
+  EXPECT_EQ(Ask(g + ":CLOS"), "");
+}
+
 }  // namespace

@@ -101,6 +101,46 @@ public:
   ExState WriteThresholds(const Dstring& system, DataParcel& ports, DataParcel& terminals,
                           DataParcel& values, bool sameValue, ConditionList& conditions);
 
+  // Walks over the terminals of a port list and polls of the analyzer system's program and
+  // synchronisation state, shared by the kinds' checks and runs. Ports and terminals count
+  // from 1; an output port has the type "OUTPUT_PORT". Each stops at its first state of 2.
+  // The instrument learns the involvement of every terminal of every port.
+  ExState WriteInvolvement(const Dstring& system, PortList& list, ConditionList& conditions);
+  // The system period divided by the multiplexer ratio of the first connected output terminal
+  // (involved unless includeUninvolved).
+  ExState ReadBitPeriod(const Dstring& system, PortList& list, bool includeUninvolved,
+                        double& period, ConditionList& conditions);
+  // Every involved output terminal reports one multiplexer ratio; kind 2 asks pulse ports.
+  ExState CheckPortFrequencies(const Dstring& system, PortList& list, int kind,
+                               ConditionList& conditions);
+  ExState CheckSweepDelays(const Dstring& system, PortList& list, ConditionList& conditions);
+  ExState SetSweepDelays(const Dstring& system, PortList& list, double delay,
+                         ConditionList& conditions);
+  ExState CheckInvolvedTerminals(PortList& list, ConditionList& conditions);
+  // The input threshold of the first connected output terminal of the used species.
+  ExState ReadFirstThreshold(const Dstring& system, PortList& list, bool includeUninvolved,
+                             double& threshold, bool& found, ConditionList& conditions);
+  // Whether the analyzer takes both values as thresholds of the involved output terminals
+  // (relative: added to each terminal's present one); the present ones are written back.
+  ExState TryThresholds(const Dstring& system, PortList& list, double first, double second,
+                        bool relative, ConditionList& conditions);
+  ExState CheckFrontEndModeForEye(const Dstring& system, PortList& list,
+                                  ConditionList& conditions);
+  // Selects the output terminals that the synchronisation aligns.
+  ExState ReadSyncAlignment(const Dstring& system, PortList& list, ConditionList& conditions);
+  ExState QueryAllOutputTermsInSync(const Dstring& system, bool& inSync,
+                                    ConditionList& conditions);
+  // The absolute-timing flag: 0 only while the analyzer's synchronisation is available, used
+  // and in mode 0.
+  ExState QueryTimingAbsolute(ConditionList& conditions);
+  ExState CheckProgramState(const Dstring& system, ConditionList& conditions);
+  ExState PollProgramState(const Dstring& system, bool& running, ConditionList& conditions);
+  ExState PollSynchronisation(const Dstring& system, bool& mayMeasure,
+                              ConditionList& conditions);
+  // Adds the offset to the first value of every record of `stride` values.
+  static void AddTimeOffset(float offset, DataParcel& values, unsigned stride);
+  int TimingAbsolute() const { return timingAbsolute_.load(); }
+
   // Run control.
   ExState Start(ConditionList& conditions, bool noStartStop);  // GO
   ExState Abort(ConditionList& conditions);                    // ABORt
@@ -172,8 +212,13 @@ public:
   Mutex& ResultLock() { return resultLock_; }
 
 protected:
+  void SetRunState(int state) { runState_.store(state); }
+
   std::atomic<bool> progressReported_{false};
+  std::atomic<int> timingAbsolute_{1};
   std::atomic<float> ownProgress_{0.0f};
+  // The share of the own progress in PROGress?, the rest being the data ports' mean progress.
+  std::atomic<float> progressWeight_{1.0f};
   int measurementKindCode_ = 0;  // the serial tester's measurement type of the kind
   double bitPeriod_ = 0.0;
 

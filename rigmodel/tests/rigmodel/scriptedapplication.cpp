@@ -3,16 +3,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "commandpath.h"
+#include "dralvexapplicationaccess.h"
 #include "parser/parserclass.h"
 
 namespace {
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Shortest(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
   return text;
 }
 
@@ -23,6 +31,7 @@ std::string ParcelText(DataParcel& parcel) {
     const DataItem& item = parcel[i];
     if (item.ValueType() == DIstringT) text += item.s().c_str();
     else if (item.ValueType() == DIfloatT) text += std::to_string(item.f());
+    else if (item.ValueType() == DIdoubleT) text += Shortest(item.d());
     else text += std::to_string(item.u());
   }
   return text + "]";
@@ -109,4 +118,15 @@ int ScriptedApplication::Query(int client, int flag, int opcode, int, int,
                                          : DataItem(static_cast<unsigned long>(answer->second)));
   return Record(client, "Query " + std::to_string(opcode) + " " + ParcelText(suffixValues),
                 opcode);
+}
+
+std::vector<std::string> ParallelAccessTexts() {
+  using D = DralvexApplicationAccess;
+  std::vector<std::string> texts;
+  auto add = [&](const std::string& text) {
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+  };
+  for (int i = 0; i < D::SetCount; ++i) add(D::SetText(static_cast<D::SetCommand>(i)));
+  for (int i = 0; i < D::QueryCount; ++i) add(D::QueryText(static_cast<D::Query>(i)));
+  return texts;
 }

@@ -60,3 +60,6 @@ private:
   std::mutex lock_;
   unsigned long appData_ = 0;
 };
+
+// Every command text of the parallel tester's measurement access, once each.
+std::vector<std::string> ParallelAccessTexts();

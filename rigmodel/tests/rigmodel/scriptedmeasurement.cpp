@@ -50,12 +50,12 @@ Measurement* CreateScripted(int client, MeasurementManager& manager, const Dstri
 ScopedScriptedKind::ScopedScriptedKind(int opCode) : opCode_(opCode) {
   Script().Reset();
   for (int op = 1; op <= 6; ++op)
-    if (opCode == 0 || op == opCode) RegisterMeasurementFactory(op, &CreateScripted);
+    if (opCode == 0 || op == opCode) replaced_[op] = RegisterMeasurementFactory(op, &CreateScripted);
 }
 
 ScopedScriptedKind::~ScopedScriptedKind() {
   for (int op = 1; op <= 6; ++op)
-    if (opCode_ == 0 || op == opCode_) RegisterMeasurementFactory(op, nullptr);
+    if (opCode_ == 0 || op == opCode_) RegisterMeasurementFactory(op, replaced_[op]);
 }
 
 ScriptedMeasurement::~ScriptedMeasurement() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rigmodel/measurement.h"
+#include "rigmodel/measurementkinds.h"
 
 // What the scripted kind does and what it saw. One script serves every scripted measurement
 // of a test; Reset returns it to a run of one clean step that passes.
@@ -35,7 +36,8 @@ struct MeasurementScript {
 
 MeasurementScript& Script();
 
-// Registers the scripted kind under op code (every op code 1 to 6 when 0) and removes it again.
+// Registers the scripted kind under op code (every op code 1 to 6 when 0) and gives the kinds
+// their own factories back at the end.
 class ScopedScriptedKind {
 public:
   explicit ScopedScriptedKind(int opCode = 0);
@@ -43,6 +45,7 @@ public:
 
 private:
   int opCode_;
+  MeasurementFactory replaced_[7] = {};  // the kinds' own factories, given back at the end
 };
 
 // The scripted kind itself, for tests that build a measurement without the manager's CREate?.

@@ -1,0 +1,101 @@
+// sweepmeasurement.h - the common run of the measurements whose analyzer firmware sweeps
+#pragma once
+
+#include <atomic>
+
+#include "rigmodel/measurement.h"
+
+// A measurement whose analyzer firmware sweeps the sampling point of every involved output
+// terminal: the run downloads one parameter block, waits for the generator and the
+// synchronisation, triggers the firmware and then fetches each terminal's records in passes
+// until every terminal has finished. A kind supplies its shape, its parameter checks, its
+// block and its progress rule; it may replace how a step's records are stored.
+//   class EyeMeasurement : public SweepMeasurement { ... };
+//   EyeMeasurement eye(client, manager, "H1", "H1", "H1", 0.0f);  // Initialize, then GO
+class SweepMeasurement : public Measurement {
+public:
+  // What a kind fixes.
+  struct Shape {
+    int kindCode;            // the serial tester's measurement type
+    int listKind;            // the port list's run kind
+    unsigned recordValues;   // values per delivered record
+    bool waitsBeforeCheck;   // 20 ms before each sampling step's state check
+    bool addsDelayOffset;    // the terminal's input delay is added to each record's first value
+    bool readsTimingAbsolute;
+    bool alignsPorts;        // output ports wait for every terminal's data, then align
+  };
+
+  SweepMeasurement(int client, MeasurementManager& manager, const Dstring& analyzerSystem,
+                   const Dstring& generatorSystem, const Dstring& delayedSystem, float delay,
+                   const Shape& shape);
+
+  ExState PrepareRun(bool& needsGenerator, ConditionList& conditions) override;
+  ExState RunStep(bool& done, ConditionList& conditions) override;
+  ExState FinishRun(int& passFail, ConditionList& conditions) override;
+  ExState Initialize(ConditionList& conditions) override;
+  ExState Prepare(ConditionList& conditions) override;
+  ExState QueryMeasurementPossible(DataParcel& suffixes, DataParcel& answer,
+                                   ConditionList& conditions) override;
+  // Sends the block unless nothing changed since this measurement last claimed the analyzer.
+  ExState DownloadParameters(ConditionList& conditions);
+
+protected:
+  // The checks before a run; 2 keeps the run from starting.
+  virtual ExState CheckParameters(ConditionList& conditions) = 0;
+  virtual ExState BuildParameterBlock(DataParcel& block, ConditionList& conditions) = 0;
+  // The progress of a terminal after a step whose records are given (offset already added).
+  virtual float TerminalProgress(unsigned long port, unsigned long terminal,
+                                 const DataParcel& records) = 0;
+  // Stores one step's records of a terminal (port and terminal from 1).
+  virtual ExState StoreRecords(unsigned long port, unsigned long terminal, const Dstring& pin,
+                               float offset, DataParcel& records, ConditionList& conditions);
+  // Whether every port keeps a copy of the downloaded block.
+  virtual bool PortsKeepBlock() { return true; }
+
+  // The checks that the eye-like kinds share after their own: the multiplexer ratios, the
+  // sweep delays and the front ends' input modes.
+  ExState CheckPortsForSweep(ConditionList& conditions);
+  // The items of the block that every sweep kind shares: code, options, the bit counts.
+  void AppendBlockHead(DataParcel& block, unsigned long code, unsigned long options) const;
+  // The delay step in unit intervals.
+  double DelayStepInUnitIntervals() const;
+
+  // The shared parameter rules: every accepted set stores the value and marks the parameters
+  // changed; a refused one returns 2 and leaves the member.
+  ExState SetSweepUsedPorts(DataParcel& arguments, ConditionList& conditions);
+  ExState SetBitCount(double& member, DataParcel& arguments, const char* token,
+                      ConditionList& conditions);
+  ExState SetTimingResolution(DataParcel& arguments, ConditionList& conditions);
+  enum ThresholdRule : int { RESOLUTION, HIGH, LOW };
+  ExState SetThreshold(double& member, ThresholdRule rule, DataParcel& arguments,
+                       ConditionList& conditions);
+  ExState StoreUnchecked(unsigned& member, DataParcel& arguments);
+  void MarkParametersChanged() { parametersChanged_.store(true); }
+  // UPORts?, MCBits? and MERRor? (sub codes 1, 3 and 5 of every sweep kind); false for others.
+  bool AnswerSharedQuery(int subCode, DataParcel& answer) const;
+  // A kind query's answer.
+  static void AnswerNumber(DataParcel& answer, double value);
+  static void AnswerWord(DataParcel& answer, unsigned value);
+  // FETC:DATA? of a terminal; relative gives the values relative to the terminal's first.
+  ExState FetchTerminalData(DataParcel& suffixes, DataParcel& arguments, DataParcel& answer,
+                            bool relative, ConditionList& conditions);
+
+  double comparedBits_ = 1000000.0;
+  double errorBits_ = 1000.0;
+  unsigned errorBitsMode_ = 1;
+  double timingResolution_ = 0.01;
+  unsigned timingResolutionType_ = 1;  // 0 TIME, 1 UINTerval
+  unsigned fixedTimingStep_ = 0;
+  double thresholdResolution_ = 0.1;
+  double thresholdHigh_ = 0.5;
+  double thresholdLow_ = -0.5;
+
+private:
+  // The synchronisation phase of a step; true when the step goes on sampling.
+  bool SyncStep(bool& done, ExState& state, ConditionList& conditions);
+
+  const Shape shape_;
+  std::atomic<bool> parametersChanged_{true};
+  bool syncPhase_ = false;
+  bool firstStepPending_ = false;
+};

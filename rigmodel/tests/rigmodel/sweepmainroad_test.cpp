@@ -1,0 +1,126 @@
+// sweepmainroad_test.cpp - eye and fast eye mask measurements run on the offline demo system
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "basetypes/dataparcel.h"
+#include "scriptedanswers.h"
+#include "sweepdemofixture.h"
+
+namespace {
+
+const char* const kOfflineEyeRecord =
+    "1,0,1.000000000000e+00,2.000000000000e+00,3.000000000000e+00,4.000000000000e+00,"
+    "5.000000000000e+00,6.000000000000e+00,1";
+
+// An eye stream answer of the pin with the finished flag and n records whose values count up.
+DataParcel Records(unsigned long finished, int n) {
+  DataParcel records;
+  records.append(DataItem(Dstring("0103001")));
+  records.append(DataItem(finished));
+  for (int r = 0; r < n; ++r) {
+    for (double v = 1.0; v <= 6.0; v += 1.0) records.append(DataItem(v));
+    records.append(DataItem(1ul));
+  }
+  return records;
+}
+
+using SweepMainRoadTest = SweepDemoFixture;
+using SweepScriptedRunTest = ScriptedStreamFixture;
+
+TEST_F(SweepMainRoadTest, AnEyeRunFetchesTheOfflineRecordOnce) {
+  const int eye = Create("EYE");
+  ASSERT_GT(eye, 0);
+  const std::string g = "MEAS:GEN" + std::to_string(eye);
+  const std::string e = "MEAS:EYE" + std::to_string(eye);
+  MeasOk(g + ":PDAT1:TERM1:INV 1");
+  EXPECT_EQ(Meas(g + ":STAT?"), "PROG");
+  EXPECT_EQ(Meas(g + ":PROG?"), "0.0E+0");
+  MeasOk(g + ":GO");
+  EXPECT_EQ(Meas(g + ":OPC?"), "1");
+  EXPECT_EQ(Meas(g + ":STAT?"), "PROG");
+  EXPECT_EQ(Meas(g + ":PROG?"), "1.0E+0");
+  EXPECT_EQ(Meas(g + ":PDAT1:TERM1:DATA:AVA?"), "1");
+  EXPECT_EQ(Meas(e + ":PDAT1:TERM1:FETC:DATA? 10"), kOfflineEyeRecord);
+  EXPECT_EQ(Meas(e + ":PDAT1:TERM1:FETC:DATA? 10"), "0,0");
+  EXPECT_EQ(Meas(g + ":PASS?"), "status 1: MEAS_PASS_FAIL_UNKNOWN");
+  EXPECT_EQ(Meas(e + ":PAR:TABS?"), "1") << "the demo's synchronisation is not used";
+}
+
+TEST_F(SweepScriptedRunTest, AnEyeRunGoesOnUntilTheAnalyzerReportsTheTerminalFinished) {
+  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 1));
+  const int eye = Create("EYE");
+  const std::string g = "MEAS:GEN" + std::to_string(eye);
+  MeasOk(g + ":PDAT1:TERM1:INV 1");
+  MeasOk(g + ":GO");
+  EXPECT_EQ(Meas(g + ":STAT?"), "RUNN");
+  EXPECT_EQ(Meas(g + ":OPC? NBL"), "0");
+  EXPECT_EQ(Meas(g + ":PROG?").rfind("status", 0), std::string::npos);
+  EXPECT_EQ(Meas("MEAS:EYE" + std::to_string(eye) + ":PAR:MCB 5"),
+            "status 1: KESS_MEAS_ACTIVE");
+  // The records so far can be fetched while the run goes on: "more" stays 1.
+  for (int i = 0; i < 2000 && Meas(g + ":PDAT1:TERM1:DATA:AVA?") == "0"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::string running = Meas("MEAS:EYE" + std::to_string(eye) + ":PDAT1:TERM1:FETC:DATA? 1");
+  EXPECT_EQ(running.substr(0, 4), "1,1,") << running;
+  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(1, 1));
+  EXPECT_EQ(Meas(g + ":OPC?"), "1");
+  EXPECT_EQ(Meas(g + ":STAT?"), "PROG");
+  EXPECT_EQ(Meas(g + ":PROG?"), "1.0E+0");
+}
+
+TEST_F(SweepMainRoadTest, AFastEyeMaskRunJudgesPortTerminalAndPoints) {
+  const int mask = Create("FEM");
+  ASSERT_GT(mask, 0);
+  const std::string g = "MEAS:GEN" + std::to_string(mask);
+  const std::string f = "MEAS:FEM" + std::to_string(mask);
+  MeasOk(g + ":PDAT1:TERM1:INV 1");
+  EXPECT_EQ(Meas(f + ":PDAT1:PASS?"), "status 1: MEAS_PASS_FAIL_UNKNOWN");
+  MeasOk(g + ":GO");
+  EXPECT_EQ(Meas(g + ":OPC?"), "1");
+  EXPECT_EQ(Meas(g + ":STAT?"), "PROG");
+  EXPECT_EQ(Meas(g + ":PROG?"), "1.0E+0");
+  // The record of mask point 1 (-0.4 unit intervals of 2.5 ns, threshold 0): 3 errors in 2
+  // bits fail the criterion.
+  EXPECT_EQ(Meas(f + ":PDAT1:TERM1:FETC:DATA:REL? 10"),
+            std::string(kOfflineEyeRecord) + ",-1.000000000000e-09,0.000000000000e+00,0");
+  EXPECT_EQ(Meas(f + ":PDAT1:TERM1:FETC:DATA? 10"), "0,0");
+  EXPECT_EQ(Meas(g + ":PASS?"), "0");
+  EXPECT_EQ(Meas(f + ":PDAT1:PASS?"), "0");
+  EXPECT_EQ(Meas(f + ":PDAT1:TERM1:PASS?"), "0");
+  EXPECT_EQ(Meas(f + ":PDAT1:TERM1:POIN:PASS? 1"), "0");
+}
+
+TEST_F(SweepScriptedRunTest, AMaskTerminalIsDoneOnceEveryPointIsMeasured) {
+  // The analyzer never reports the terminal finished; it delivers three records a pass.
+  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 3));
+  const int mask = Create("FEM");
+  const std::string g = "MEAS:GEN" + std::to_string(mask);
+  const std::string f = "MEAS:FEM" + std::to_string(mask);
+  MeasOk(g + ":PDAT1:TERM1:INV 1");
+  MeasOk(g + ":GO");
+  EXPECT_EQ(Meas(g + ":OPC?"), "1");
+  EXPECT_EQ(Meas(g + ":PDAT1:TERM1:DATA:AVA?"), "6");
+  EXPECT_EQ(Meas(f + ":PDAT1:TERM1:POIN:PASS? 6"), "0");
+}
+
+TEST_F(SweepScriptedRunTest, RecordsPastTheThirtySecondMaskPointAreDropped) {
+  ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(1, 34));
+  const int mask = Create("FEM");
+  const std::string g = "MEAS:GEN" + std::to_string(mask);
+  const std::string f = "MEAS:FEM" + std::to_string(mask);
+  MeasOk(f + ":PAR:POIN:NUMB 32");
+  MeasOk(f + ":PAR:POIN 32,0.5,0.25");
+  MeasOk(g + ":PDAT1:TERM1:INV 1");
+  MeasOk(g + ":GO");
+  EXPECT_EQ(Meas(g + ":OPC?"), "1");
+  EXPECT_EQ(Meas(g + ":PDAT1:TERM1:DATA:AVA?"), "32");
+  const std::string all = Meas(f + ":PDAT1:TERM1:FETC:DATA:REL? 40");
+  EXPECT_EQ(all.substr(0, 5), "32,0,");
+  EXPECT_NE(all.find(",1.250000000000e-09,2.500000000000e-01,0"), std::string::npos)
+      << "point 32 carries its own delay and threshold";
+}
+
+}  // namespace
