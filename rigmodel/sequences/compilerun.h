@@ -32,9 +32,6 @@ struct SequenceParser::CompileRun {
   bool firstBlock = true;
 };
 
-// The type text of an analyzer port.
-inline constexpr const char* kAnalyzerPortType = "OUTPUT_PORT";
-
 // Strict kinds of the text format: a real number (not a whole one), a whole number (not a
 // real one), and a text written in quotes (not an unquoted word).
 bool SeqReal(const LispListElement& element, double& number);

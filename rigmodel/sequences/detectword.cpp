@@ -56,42 +56,47 @@ std::vector<unsigned> ReadStates(STSegment& segment, unsigned trace, unsigned co
 
 // The word of a memory segment's trace, preset by the fill mode; the word's first repeat.
 unsigned MemoryWord(const DetectWordRequest& r, std::vector<unsigned char>& value,
-                   std::vector<unsigned char>& mask, unsigned& counted) {
+                    std::vector<unsigned char>& mask, unsigned& counted) {
   STSegment& segment = *r.segment;
   const unsigned bits = r.wordBits + kDetectWordBits;
   value.assign((bits + 7) / 8, 0);
   mask.assign((bits + 7) / 8, 0xFF);
   if (r.fillMode == kFillOnes) std::fill(value.begin(), value.end(), 0xFF);
   if (r.fillMode == kFillAlternating) std::fill(value.begin(), value.end(), 0xAA);
-  const unsigned length = segment.GetLength();
-  const unsigned played = std::min(r.wordBits, length);
-  const unsigned beyond = r.wordBits - played;
-  if (segment.GetWidth() != 0 && IsOneBitCoding(segment)) {
-    const std::vector<unsigned> states = ReadStates(segment, r.traceIndex, played);
-    for (unsigned i = 0; i < played; ++i) SetBit(value.data(), i, states[i] != 0);
-    counted = r.wordBits;
-  } else if (segment.GetWidth() != 0 && IsTwoBitCoding(segment)) {
-    const std::vector<unsigned> states = ReadStates(segment, r.traceIndex, played);
-    unsigned significant = 0;
-    for (unsigned i = 0; i < played; ++i) {
-      const char c = CodingCharacter(segment, states[i]);
-      const bool care = c == '0' || c == '1';
-      SetBit(value.data(), i, c == '1');
-      SetBit(mask.data(), i, care);
-      significant += care ? 1 : 0;
-    }
-    counted = significant + beyond;
-  }
-  // A word shorter than the detect word repeats; so do its positions that are not compared.
-  for (unsigned p = r.wordBits; p < kDetectWordBits && r.wordBits != 0; ++p) {
-    SetBit(value.data(), p, (value[(p - r.wordBits) / 8] >> (7 - (p - r.wordBits) % 8)) & 1);
-    SetBit(mask.data(), p, (mask[(p - r.wordBits) / 8] >> (7 - (p - r.wordBits) % 8)) & 1);
-  }
+  const unsigned played = std::min(r.wordBits, segment.GetLength());
+  unsigned cared = 0;
+  if (ReadTraceBits(segment, r.traceIndex, played, value.data(), mask.data(), cared))
+    counted = cared + (r.wordBits - played);
+  RepeatToWord(r.wordBits, value.data(), mask.data());
   return FindWordRepeat(value.data(), mask.data(), value.data(), mask.data(), r.wordBits,
                         r.skipUniqueness);
 }
 
 }  // namespace
+
+bool ReadTraceBits(STSegment& segment, unsigned trace, unsigned count, unsigned char* value,
+                   unsigned char* mask, unsigned& cared) {
+  const bool oneBit = IsOneBitCoding(segment);
+  if (segment.GetWidth() == 0 || (!oneBit && !IsTwoBitCoding(segment))) return false;
+  const std::vector<unsigned> states = ReadStates(segment, trace, count);
+  cared = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const char c = oneBit ? (states[i] != 0 ? '1' : '0') : CodingCharacter(segment, states[i]);
+    const bool care = c == '0' || c == '1';
+    SetBit(value, i, c == '1');
+    SetBit(mask, i, care);
+    cared += care ? 1 : 0;
+  }
+  return true;
+}
+
+void RepeatToWord(unsigned bits, unsigned char* value, unsigned char* mask) {
+  auto bit = [](const unsigned char* b, unsigned i) { return ((b[i / 8] >> (7 - i % 8)) & 1) != 0; };
+  for (unsigned p = bits; p < kDetectWordBits && bits != 0; ++p) {
+    SetBit(value, p, bit(value, p - bits));
+    SetBit(mask, p, bit(mask, p - bits));
+  }
+}
 
 ExState MakeDetectWord(const DetectWordRequest& r, DataParcel& parcel, unsigned& counted,
                        PrbsCache& cache, ConditionList& conditions) {

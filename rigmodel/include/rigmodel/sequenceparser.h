@@ -47,7 +47,8 @@ public:
   ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
                         Dstring& text, ConditionList& conditions) override;
 
-  // Before the model starts the system: nothing to prepare yet (0).
+  // Before the model starts the system: the special-clock rules of the front ends, the
+  // demultiplexer rewiring when it is in use, and the compile of a changed sequence.
   virtual ExState PrepareRun(ConditionList& conditions);
   // The compile of FORCe, run preparation and rewiring: both texts read with every rule,
   // each block checked and registered; the opened segments go back to the database and, on
@@ -185,7 +186,24 @@ public:
   // Runs the system until every participating analyzer synchronised or the run stopped; the
   // sleeps go through the seam, and after the time-out the run is stopped with
   // SEQ_SYNCHRONISATION_TIMEOUT.
-  ExState WaitForSynchronisation(const Dstring& handle, ConditionList& conditions);
+  virtual ExState WaitForSynchronisation(const Dstring& handle, ConditionList& conditions);
+
+  // Demultiplexer rewiring: the terminals of every analyzer port of the first SYNC block are
+  // put in the order in which the demultiplexer tree delivers the traces, by trace detection,
+  // by trying the orders the tree allows (round trip), or the one and then the other. The
+  // user's sequence text is put back in every outcome and marked changed.
+  ExState Rewire(ConditionList& conditions);
+  // One port (from 1) with the first SYNC block's segment names, one per port, and the last
+  // SYNC block's length; success tells whether the port's terminals now line up.
+  ExState RewireRoundTrip(unsigned port, DstringList& names, unsigned blockLength, bool& success,
+                          ConditionList& conditions);
+  ExState RewireTraceDetect(unsigned port, DstringList& names, unsigned blockLength,
+                            bool& success, ConditionList& conditions);
+  // The detect sequence (a SYNC block, then the same block in the endless loop) with one
+  // entry per port into the sequence text, compiled.
+  ExState BuildDetectSequence(unsigned blockLength, const DstringList& names,
+                              ConditionList& conditions);
+  bool RewiringInProgress() const { return rewiringRun_; }
   using Sleeper = std::function<void(std::chrono::milliseconds)>;
   void SetSleeper(Sleeper sleeper) { sleep_ = std::move(sleeper); }
   // The first terminal 1 .. n of the data port whose error count reads 0; 0 when none.
@@ -220,9 +238,12 @@ protected:
   // The clock module's run state at the clock group's system signal.
   virtual ExState ReadRunState(const Dstring& clock, double& state, ConditionList& conditions);
   // The error counts of terminals 1 .. terminals of the data port as the port scheme answers
-  // them; not part of this build (KESS_FUNCTION_NOT_AVAILABLE, 2).
+  // them.
   virtual ExState FetchErrorCounts(unsigned port, const Dstring& channels, Dstring& answer,
                                    ConditionList& conditions);
+  // The firmware's module information of the system's first module (its third entry tells
+  // an offline system).
+  virtual ExState ReadFirstModuleInfo(DstringList& info, ConditionList& conditions);
 
 private:
   // What a store keeps besides the texts, and a reset puts back (the lock excepted).
@@ -260,6 +281,19 @@ private:
   ExState ForEachModuleInTransaction(const std::function<ExState(R23xxInfo&)>& step,
                                      ConditionList& conditions);
   ExState TriggerMeasurement(ConditionList& conditions);
+  // Run preparation: the front ends' special-clock rules; the state of the last read.
+  ExState CheckSpecialClocks(ExState& lastRead, ConditionList& conditions);
+  // Rewiring: one analyzer port by the configured mode.
+  ExState RewirePort(unsigned port, DstringList& names, unsigned blockLength,
+                     ConditionList& conditions);
+  // The stage outputs as a structure check of a port of `terminals` terminals: refused with
+  // REWIRING_DEMUX_STRUCTURE_DISSENTS_PORTWIDTH when they do not multiply to it, or for a
+  // port wider than the rewiring tables.
+  ExState CheckPortStructure(unsigned port, unsigned terminals, ConditionList& conditions) const;
+  // The port's terminals put back in pin order, then (order not null) into that order, each
+  // in its own firmware transaction.
+  ExState ArrangeTerminals(unsigned port, const std::vector<unsigned long>* order,
+                           ConditionList& conditions);
   // Store and recall.
   void ResetSynchronisation();
   // Module sets.

@@ -61,6 +61,15 @@ struct PrbsCache {
   int kind = 0, logic = 0;
 };
 
+// The first `count` states of a trace (taken modulo the width) as value and care bits from
+// bit 0 on: a one-bit coding "01" reads its bits, a two-bit coding translates each state
+// through the segment's own coding text ("0", "1", any other character not compared); cared
+// is the number of care bits. False, nothing written, for other codings or no traces.
+bool ReadTraceBits(STSegment& segment, unsigned trace, unsigned count, unsigned char* value,
+                   unsigned char* mask, unsigned& cared);
+// Repeats the first `bits` value and care bits up to the detect word's 48.
+void RepeatToWord(unsigned bits, unsigned char* value, unsigned char* mask);
+
 // The detect word of one connector into its detect words parcel (four unsigned items: value
 // bits 0-15 and 16-47, then mask bits likewise); counted := the bits that take part. A state
 // keyword other than PAUSE, a word that recurs in the played pattern, a PRBS block length that
