@@ -61,12 +61,12 @@ ExState SequenceParser::ArrangeTerminals(unsigned port, const std::vector<unsign
   if (target == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
   ExState state = BeginTransaction(conditions);
   if (state != 0) return state;
-  state = target->SortTerminalsByPin("", kDataPorts, static_cast<int>(port), conditions);
+  state = target->SortTerminalsByPin(handle_, kDataPorts, static_cast<int>(port), conditions);
   Raise(state, EndTransaction(VcRcNewRecord, conditions));
   if (state != 0 || order == nullptr) return state;
   state = BeginTransaction(conditions);
   if (state != 0) return state;
-  state = target->ReorderTerminals(static_cast<unsigned>(order->size()), order->data(), "",
+  state = target->ReorderTerminals(static_cast<unsigned>(order->size()), order->data(), handle_,
                                    kDataPorts, static_cast<int>(port), 0, conditions);
   Raise(state, EndTransaction(VcRcNewRecord, conditions));
   return state;
@@ -195,7 +195,7 @@ ExState SequenceParser::RewireRoundTrip(unsigned port, DstringList& names, unsig
   unsigned failed = 0;
   ExState state = 0;
   for (;;) {
-    if ((state = WaitForSynchronisation("", conditions)) != 0) break;
+    if ((state = WaitForSynchronisation(handle_, conditions)) != 0) break;
     if ((state = FindFirstErrorFreeTerminal(port, failed, conditions)) != 0 || failed == 0) break;
     if (!AdvanceSelection(selection)) break;
     std::vector<unsigned> positions;

@@ -180,7 +180,7 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
         }
       if ((state = records.SaveCopyChanges(conditions)) != 0) return state;
       if ((state = BuildDetectSequence(blockLength, names, conditions)) != 0) return state;
-      if ((state = WaitForSynchronisation("", conditions)) != 0) return state;
+      if ((state = WaitForSynchronisation(handle_, conditions)) != 0) return state;
       Dstring counts;
       Dstring channels;
       channels.sprintf("(@1:%u)", n);
@@ -249,7 +249,7 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
   if (check || automatic) {
     unsigned failed = 0;
     if ((state = BuildDetectSequence(blockLength, names, conditions)) != 0 ||
-        (state = WaitForSynchronisation("", conditions)) != 0 ||
+        (state = WaitForSynchronisation(handle_, conditions)) != 0 ||
         (state = FindFirstErrorFreeTerminal(port, failed, conditions)) != 0)
       return state;
     if (failed != 0)

@@ -356,7 +356,11 @@ private:
   unsigned instructionLength_ = 0;
   unsigned instructionReserve_ = 0;
   DstringList labels_;
-  // Rewiring.
+  // Rewiring; the terminals it reorders rebuild their command texts under the handle.
+  void RememberHandle(const Dstring& handle) {
+    if (handle.length() != 0) handle_ = handle;
+  }
+  Dstring handle_;
   int downloadSwitch_ = 1;
   bool demuxMode_ = false;
   bool rewiringRun_ = false;
