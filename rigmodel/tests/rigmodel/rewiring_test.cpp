@@ -95,7 +95,7 @@ protected:
   }
 };
 
-// The demo analyzer's two connectors on one analyzer port, a segment "S" of two traces in
+// The demo analyzer's connectors on one analyzer port, a segment "S" of two traces in
 // the setting, a sequence that synchronises on it, and rewiring set up for one stage of two
 // outputs. The device delivers trace 1 on the second connector and trace 2 on the first.
 class RewiringTest : public SequenceFixture {
@@ -105,9 +105,12 @@ protected:
     FitDemoPins();
     Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") +
            parser->SyncAnalyzerPin().c_str() + "\",\"ECO\"");
-    Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
-    Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001);:_GEN:SGEN:CONN:PDAT1:TERM2 (@0103002)");
-    StoreSegment("S", {0xF0, 0x0F});
+    for (const std::string& pin : pins)
+      Answer(":_GEN:DIAG:PROP:STR \"PRODNO\",\"" + pin + "\",\"R2319A\";"
+             ":_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"" + pin + "\",1");
+    Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\"," + std::to_string(pins.size()));
+    ConnectInPinOrder();
+    StoreSegment("S", std::vector<unsigned char>(kTraceBytes, kTraceBytes + pins.size()));
     Answer(":_GEN:SGEN:PDAT1:DMUX:STAG 1;:_GEN:SGEN:PDAT1:DMUX:STAG1:OUT 2");
     Answer(":_GEN:SGEN:GLOB:SYNC:REW ON");
     Answer(":_GEN:SGEN:GLOB:SEQ " + kUserText);
@@ -130,6 +133,13 @@ protected:
     ConditionList conditions;
     ASSERT_EQ(database->SaveObject(segment, conditions), 0);
     database->PassBack(reinterpret_cast<STItem*>(segment));
+  }
+  // Terminal t on the t-th analyzer connector.
+  void ConnectInPinOrder() {
+    Answer(":_GEN:SGEN:CONN:PDAT1:REM");
+    for (unsigned t = 1; t <= pins.size(); ++t)
+      Answer(":_GEN:SGEN:CONN:PDAT1:TERM" + std::to_string(t) + " (@" + pins[t - 1] + ")");
+    ASSERT_EQ(Pins(), pins);
   }
   static bool Stored(const char* name) {
     return Handler::GetDbInterface()->ObjectExists(name, Handler::GetSettingName(), 1) != 0;
@@ -164,6 +174,8 @@ protected:
     return pins;
   }
 
+  static constexpr unsigned char kTraceBytes[] = {0xF0, 0x0F, 0xCC, 0x36};
+  Strings pins = {"0103001", "0103002"};  // of the port's terminals, in pin order
   const std::string kUserText = "(3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,0,'00',SYNC,'S',0,0)))";
   DeviceParser device;
 };
@@ -173,10 +185,7 @@ TEST_F(RewiringTest, EachModeFindsTheOrderAndPutsTheUsersTextBack) {
     Answer(std::string(":_GEN:SGEN:GLOB:SYNC:RMOD ") + mode);
     for (const char* check : {"OFF", "ON"}) {
       Answer(std::string(":_GEN:SGEN:GLOB:SYNC:RCH ") + check);
-      Answer(":_GEN:SGEN:CONN:PDAT1:REM");
-      Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
-      Answer(":_GEN:SGEN:CONN:PDAT1:TERM2 (@0103002)");
-      ASSERT_EQ(Pins(), (Strings{"0103001", "0103002"}));
+      ConnectInPinOrder();
       Strings tokens;
       EXPECT_EQ(Rewire(tokens), 0) << mode << " " << check;
       EXPECT_EQ(tokens, Strings{}) << mode << " " << check;
@@ -328,6 +337,54 @@ TEST_F(RewiringTest, PortsWiderThanTheTablesAreRefused) {
               "The demultiplexer stages deliver 200 lines, port 2 has 200 terminals");
   }
   EXPECT_EQ(device.runs, 0);
+}
+
+// The demo system with a second analyzer: four receivers behind a tree of two stages of two
+// outputs. Every order the tree allows is found by both methods.
+class RewiringTreeTest : public RewiringTest {
+protected:
+  RewiringTreeTest() {
+    pins = {"0103001", "0103002", "0104001", "0104002"};
+  }
+  std::string DemoDescription(const char* file) const override {
+    std::string text = RewiringTest::DemoDescription(file);
+    if (std::string(file) == "vyrsys.txt") {
+      const std::string last = "ANA1";
+      return text.replace(text.rfind(last), last.size(), "ANA1 ANA2");
+    }
+    return text + "INSTRUMENT ANA2 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, "
+                  "R2319A } } }\n";
+  }
+};
+
+TEST_F(RewiringTreeTest, EveryOrderOfTheTreeIsFound) {
+  Answer(":_GEN:SGEN:PDAT1:DMUX:STAG 2;:_GEN:SGEN:PDAT1:DMUX:STAG1:OUT 2;"
+         ":_GEN:SGEN:PDAT1:DMUX:STAG2:OUT 2;:_GEN:SGEN:GLOB:SYNC:RCH ON");
+  const unsigned outputs[] = {2, 2};
+  SequenceParser::Selection selection;
+  ConditionList conditions;
+  ASSERT_EQ(SequenceParser::InitSelection(outputs, 2, 4, selection, conditions), 0);
+  while (SequenceParser::AdvanceSelection(selection)) {
+    std::vector<unsigned> positions;
+    ASSERT_EQ(SequenceParser::RouteTerminals(selection, 4, positions, conditions), 0);
+    // Trace t reaches the connector at the position the tree routes it to.
+    Strings expected;
+    device.arrives.clear();
+    for (unsigned t = 1; t <= 4; ++t) {
+      const std::string& pin = pins[positions[t - 1] - 1];
+      device.arrives[pin] = t;
+      expected.push_back(pin);
+    }
+    for (const char* mode : {"TDET", "TRO"}) {
+      Answer(std::string(":_GEN:SGEN:GLOB:SYNC:RMOD ") + mode);
+      ConnectInPinOrder();
+      Strings tokens;
+      EXPECT_EQ(Rewire(tokens), 0) << mode << " " << testing::PrintToString(expected);
+      EXPECT_EQ(tokens, Strings{}) << mode << " " << testing::PrintToString(expected);
+      EXPECT_EQ(Pins(), expected) << mode;
+      EXPECT_FALSE(Stored("S1"));
+    }
+  }
 }
 
 }  // namespace
