@@ -1,69 +1,33 @@
 // runpreparation_test.cpp - before a run: special clock sources for front ends, compile of a change
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
-#include "hwengine/firmwareinterface.h"
-#include "modelfixture.h"
-#include "parser/parserclass.h"
-#include "rigmodel/kessconfiguration.h"
+#include "frontendfixture.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
-#include "rigmodel/vyrinstkess.h"
-#include "settingsdb/stlibclientmgr.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-// The configuration of a system whose front ends the test names.
-class FrontEndConfiguration : public KessConfiguration {
-public:
-  void SetFrontEnds(const char* mux, const char* demux) {
-    muxSignal_ = mux;
-    demuxSignal_ = demux;
-  }
-};
-
 // An instrument application behind _T on a clock module, two R2317A front-end modules (whose
 // connectors 0102001 and 0103001 stand in for every front end the rules read) and an analyzer.
-class RunPreparationTest : public ModelFixture {
+class RunPreparationTest : public FrontEndFixture {
 protected:
   void SetUp() override {
-    setenv("VYRKESSNOCHECKS", "1", 1);
-    Describe("SYSTEM S { COMPONENTS { CLK SW SW2 A1 } }\n",
-             "INSTRUMENT CLK = R2350B { CONNECT offline { } }\n"
-             "INSTRUMENT SW = R2317A { CONNECT offline { } }\n"
-             "INSTRUMENT SW2 = R2317A { CONNECT offline { } }\n"
-             "INSTRUMENT A1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A } } }\n");
-    unsigned short session = 0;
-    ASSERT_LT(firmware.OpenSession(session, ""), 2);
-    firmware.BeginAdminTransaction(session);
-    ASSERT_LT(firmware.ReadSystemConfiguration("", session), 2);
-    firmware.EndAdminTransaction(session);
-    firmware.CloseSession(session);
-    kess = std::make_unique<VyrInstKess>(kClient, &firmware, &parser, &clientManager);
-    kess->SetHandler(KessHandlerGroup::Configuration, &configuration);
-    int state = 0;
-    ConditionList conditions;
-    ASSERT_LT(kess->Startup(kClient, "_T", "KESS", "S", &state, conditions), 2)
-        << testing::PrintToString(Tokens(conditions));
+    StartSystem("CLK SW SW2 A1",
+                "INSTRUMENT CLK = R2350B { CONNECT offline { } }\n"
+                "INSTRUMENT SW = R2317A { CONNECT offline { } }\n"
+                "INSTRUMENT SW2 = R2317A { CONNECT offline { } }\n"
+                "INSTRUMENT A1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A } } }\n");
     Set("SGEN:GLOB:SEQ:FORC HARD");
   }
-  void TearDown() override {
-    ConditionList conditions;
-    kess->ReleaseHandle(kClient, "_T", conditions);
-    kess.reset();
-    unsetenv("VYRKESSNOCHECKS");
-  }
   void Set(const std::string& command) {
-    Dstring text;
-    ASSERT_EQ(parser.Call(kClient, (":_T:" + command).c_str(), text), 0) << command;
+    ASSERT_EQ(Call((":_T:" + command).c_str()), 0) << command;
   }
   void SetNumber(const char* property, const std::string& pin, int value) {
     Set(std::string("DIAG:PROP:UNS \"") + property + "\",\"" + pin + "\"," + std::to_string(value));
@@ -83,12 +47,6 @@ protected:
     return prepared;
   }
   std::string ClockPin() { return configuration.GetEntryString(0, 0).c_str(); }
-
-  FrontEndConfiguration configuration;
-  ParserClass parser;
-  FirmwareInterface firmware;
-  STLibClientMgr clientManager;
-  std::unique_ptr<VyrInstKess> kess;
 };
 
 TEST_F(RunPreparationTest, R2317AndR2313FrontEndsAsTable) {
