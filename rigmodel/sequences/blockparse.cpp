@@ -6,7 +6,10 @@
 #include "parser/lisplist.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "basetypes/dataparcel.h"
 #include "settingsdb/kessdbinterface.h"
+#include "settingsdb/segfunctions.h"
+#include "settingsdb/stsegment.h"
 
 namespace {
 
@@ -37,6 +40,19 @@ bool KeywordAccepted(const Dstring& portType, const Dstring& receiveMode, const 
     return OneOf(word, {"EXPECTED0", "EXPECTED1", "DONTCARE", "PAUSE"});
   if (receiveMode == paramKessRecModeCapt) return OneOf(word, {"ACQUIRE", "PAUSE"});
   return false;
+}
+
+// The connector-group size of a connector: the connector count of its front end, one when the
+// firmware knows none.
+unsigned ConnectorGroupSizeOfFirmware(unsigned group, unsigned module, unsigned index) {
+  ConditionList ignored;
+  DataParcel count;
+  double value = 0;
+  if (KessAdmTransActionHdlg::GetProperty(prName_NrOfCons, SeqPinName(group, module, index + 1),
+                                          count, ignored) >= 2 ||
+      !FirstNumber(count, value) || value < 1)
+    return 1;
+  return static_cast<unsigned>(value);
 }
 
 }  // namespace
@@ -164,10 +180,20 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
       return SeqRefuse(conditions, "SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE", b, name);
     if (quoted && type == kAnalyzerPortType && receiveMode_ == paramKessRecModeCapt)
       return SeqRefuse(conditions, "SEQ_SEGMENT_IN_ACQUISITION", b, name);
+    const PortInfo& record = run.ports[p - 1];
+    if (quoted && opened->GetSemantic() == 1 && fill == 0 &&
+        record.TotalWidth() > opened->GetWidth())
+      return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_NARROW", b, name, setting, record.TotalWidth(),
+                       opened->GetWidth());
     long attach = -1;
     if (list[at + 2].isList()) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
     if (!SeqWhole(list[at + 2], attach)) return SeqRefuse(conditions, "SEQ_SEGMENT", b);
     if (attach != 0) return SeqRefuse(conditions, "SEQ_INVALID_ATTACH_MODE", b, attach);
+    std::vector<ConnectorAssignment> connectors;
+    const bool prws = quoted && SegGetType(opened) == SegTypePrws;
+    if (AssignConnectors(record, p, prws, ConnectorGroupSizeOfFirmware, b, connectors,
+                         conditions) >= 2)
+      return 2;
   }
   return 0;
 }

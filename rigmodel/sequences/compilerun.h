@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "rigmodel/sequences/portinfo.h"
 #include "rigmodel/sequences/seqeventreader.h"
 #include "rigmodel/sequences/seqeventtable.h"
 #include "rigmodel/sequences/seqreact.h"
@@ -27,6 +28,7 @@ struct SequenceParser::CompileRun {
   SeqEventReading reading;
   SeqEventTable lines;
   std::vector<std::unique_ptr<React>> reactions;
+  std::vector<PortInfo> ports;
   unsigned measurementStarts = 0;
   bool branches = false;
   bool firstBlock = true;

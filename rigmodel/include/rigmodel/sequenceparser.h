@@ -13,6 +13,7 @@
 class ClockGroupInfo;
 class LispList;
 class LispListElement;
+class PortInfo;
 class R23xxInfo;
 class STSegment;
 struct SeqBlockFacts;
@@ -127,6 +128,24 @@ public:
   ExState CheckWholeText(CompileRun& run, const WalkState& walk, ConditionList& conditions);
   // One item per connected terminal of every analyzer port, in port and terminal order.
   void RebuildAnalyzerSyncList();
+  // One record per data port: where its terminals lead and how many traces each carries (one
+  // on an analyzer port, else by the connector's CAC mode).
+  void BuildPortRecords(CompileRun& run);
+  // One connector a segment entry plays on: clock group and module (from 1), the module's
+  // connector index (from 0), the port (from 1), the trace within the port and the width.
+  struct ConnectorAssignment {
+    unsigned group, module, connector, port, trace, width;
+  };
+  // The connector-group size that a module keeps for one of its connectors (group and
+  // module from 1, connector index from 0).
+  using ConnectorGroupSize = std::function<unsigned(unsigned, unsigned, unsigned)>;
+  // The connectors of one port's entry in a block, terminal by terminal (a PRWS segment in
+  // passes over the terminals' traces); a PRWS port whose terminals carry different trace
+  // counts, or a trace that would fall before the module's first connector, is refused.
+  static ExState AssignConnectors(const PortInfo& port, unsigned portNumber, bool prws,
+                                  const ConnectorGroupSize& groupSize, unsigned block,
+                                  std::vector<ConnectorAssignment>& entries,
+                                  ConditionList& conditions);
   ExState CheckSeqItem(const LispList& list, WalkState& walk, ConditionList& conditions);
   ExState CheckLoop(const LispList& list, WalkState& walk, ConditionList& conditions);
   // The walk's dispatch of one item: SEQ and LOOPn here, BLOCK to the block hook.
