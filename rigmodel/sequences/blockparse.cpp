@@ -6,6 +6,7 @@
 #include "parser/lisplist.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "rigmodel/sequences/moduleinfo.h"
 #include "basetypes/dataparcel.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segfunctions.h"
@@ -135,7 +136,8 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
     if (receiveMode_ == paramKessRecModeWave && !walk.insideInfinite)
       return SeqRefuse(conditions, "SEQ_WAVE_NO_INF_LOOP", b);
   }
-  const ExState entries = CheckSegmentEntries(run, list, head, b, conditions);
+  const ExState entries =
+      CheckSegmentEntries(run, list, head, b, static_cast<unsigned long>(length), conditions);
   if (entries >= 2) return entries;
 
   const ExState registered = ApplyBlockRule(rule, conditions);
@@ -150,7 +152,7 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
 }
 
 ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& list,
-                                            unsigned long head, unsigned b,
+                                            unsigned long head, unsigned b, unsigned long length,
                                             ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
   const unsigned ports = scheme != nullptr ? scheme->GetPortCount(0) : 0;
@@ -189,11 +191,43 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
     if (list[at + 2].isList()) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
     if (!SeqWhole(list[at + 2], attach)) return SeqRefuse(conditions, "SEQ_SEGMENT", b);
     if (attach != 0) return SeqRefuse(conditions, "SEQ_INVALID_ATTACH_MODE", b, attach);
+    if (quoted && opened->GetSemantic() == 1 && SegGetRotating(opened) != 0 && fill == 0 &&
+        CheckRotatingLength(record, *opened, name, b, length, conditions) >= 2)
+      return 2;
     std::vector<ConnectorAssignment> connectors;
     const bool prws = quoted && SegGetType(opened) == SegTypePrws;
     if (AssignConnectors(record, p, prws, ConnectorGroupSizeOfFirmware, b, connectors,
                          conditions) >= 2)
       return 2;
+  }
+  return 0;
+}
+
+ExState SequenceParser::CheckRotatingLength(const PortInfo& port, const STSegment& segment,
+                                            const Dstring& name, unsigned b,
+                                            unsigned long length, ConditionList& conditions) {
+  const unsigned factor = muxFactor_ == 0 ? 1 : muxFactor_;
+  const unsigned long words = length / factor;
+  const unsigned long segmentLength = segment.GetLength();
+  if (length % factor != 0) {
+    if (segmentLength >= length) return 0;
+    return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(), segmentLength,
+                     length);
+  }
+  for (unsigned t = 0; t < port.ConnectedCount(); ++t) {
+    if (!port.IsConnected(t)) continue;
+    int group = 0, module = 0, connector = 0;
+    port.GetPinNumbers(t, group, module, connector);
+    unsigned mux = 0;
+    if (group >= 1 && static_cast<unsigned>(group) <= moduleSets_.size() && module >= 1 &&
+        static_cast<unsigned>(module) <= moduleSets_[group - 1]->Count())
+      mux = moduleSets_[group - 1]->At(static_cast<unsigned>(module) - 1).ConnectorMuxFactor(
+          static_cast<unsigned>(connector));
+    // A connector whose factor is not known plays one vector per word.
+    if (mux == 0) mux = 1;
+    if (segmentLength / mux < words)
+      return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(),
+                       segmentLength, mux * words);
   }
   return 0;
 }

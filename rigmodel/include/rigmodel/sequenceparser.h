@@ -120,10 +120,15 @@ public:
   ExState ParseBlock(CompileRun& run, const LispList& list, WalkState& walk,
                      ConditionList& conditions);
   ExState ReadEvents(CompileRun& run, ConditionList& conditions);
-  // The segment entries of a block after its head: one per port, each checked and a named
-  // segment handed out by the database.
+  // The segment entries of a block of `length` vectors after its head: one per port, each
+  // checked and a named segment handed out by the database.
   ExState CheckSegmentEntries(CompileRun& run, const LispList& list, unsigned long head,
-                              unsigned block, ConditionList& conditions);
+                              unsigned block, unsigned long length, ConditionList& conditions);
+  // A rotating pattern segment played without fill mode must hold the block: with the
+  // connector's multiplexer factor m, its length divided by m at least the block's words (a
+  // block to be expanded: its length at least the block's).
+  ExState CheckRotatingLength(const PortInfo& port, const STSegment& segment, const Dstring& name,
+                              unsigned block, unsigned long length, ConditionList& conditions);
   // Undefined goto targets, the receive-mode WAV rules and the block and loop limits.
   ExState CheckWholeText(CompileRun& run, const WalkState& walk, ConditionList& conditions);
   // One item per connected terminal of every analyzer port, in port and terminal order.

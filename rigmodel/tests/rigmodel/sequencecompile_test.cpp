@@ -285,17 +285,19 @@ protected:
     Store("N", SegTypeMemory);
     Store("W", SegTypePrws);
   }
-  static void Store(const char* name, int type) {
+  static void Store(const char* name, int type, unsigned length = 80, bool rotating = false) {
     KESS_DBInterface* database = KessAdmTransActionHdlg::GetDbInterface();
     STSegment* segment = nullptr;
     ASSERT_NE(database->GetObject(name, KessAdmTransActionHdlg::GetSettingName(), segment, 1, 0), 0);
     segment->SetWidth(1);
-    segment->SetLength(80);
+    segment->SetLength(length);
     segment->SetCoding(STCString(SegCoding01));
     segment->SetSemantic(type == SegTypeMemory ? 1 : 2);
     SegSetType(segment, type);
     segment->SetParameter(SegPolynomS, STCString("2^7-1"));
-    const std::vector<unsigned char> trace(10, 0x5A);
+    if (rotating) segment->SetParameter(SegRotatingS, STCString("ON"));
+    else segment->RemParameter(SegRotatingS);
+    const std::vector<unsigned char> trace((length + 7) / 8, 0x5A);
     segment->GetByteStream().put(trace.data(), trace.size());
     ConditionList conditions;
     ASSERT_EQ(database->SaveObject(segment, conditions), 0);
@@ -322,6 +324,35 @@ TEST_F(NarrowSegmentTest, APatternSegmentCoversThePortUnlessAFillModePlaysTheRes
   Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
   EXPECT_EQ(Compile(Text("'N',0,0")), Strings{})
       << "the width counts the terminals up to the last connected one";
+}
+
+// The compile reads the demo's multiplexer factor 16: a block of 80 vectors is 5 words, and a
+// connector whose factor is not known plays one vector per word.
+TEST_F(NarrowSegmentTest, ARotatingSegmentHoldsTheBlock) {
+  Answer(":_GEN:SGEN:CONN:PDAT1:REM");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
+  const struct {
+    unsigned length;
+    bool rotating;
+    int fill;
+    Strings tokens;
+  } cases[] = {
+      {4, true, 0, {"SEQ_SEGMENT_TOO_SHORT"}},
+      {5, true, 0, {}},
+      {4, true, 1, {}},
+      {4, false, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Store("R", SegTypeMemory, c.length, c.rotating);
+    EXPECT_EQ(Compile(Text("'R'," + std::to_string(c.fill) + ",0")), c.tokens)
+        << c.length << " " << c.rotating << " " << c.fill;
+  }
+  Store("R", SegTypeMemory, 4, true);
+  ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ " + Text("'R',0,0")).c_str()), 0);
+  EXPECT_NE(Run(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), 0);
+  const std::string error = NextError("_GEN");
+  EXPECT_NE(error.find("has 4 vectors, the block needs 5"), std::string::npos) << error;
+  ErrorTokens("_GEN");
 }
 
 TEST(ConnectorAssignment, EntriesPerTerminalTraceAsTable) {
