@@ -6,7 +6,11 @@
 #include "parser/lisplist.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "rigmodel/sequences/moduleinfo.h"
+#include "basetypes/dataparcel.h"
 #include "settingsdb/kessdbinterface.h"
+#include "settingsdb/segfunctions.h"
+#include "settingsdb/stsegment.h"
 
 namespace {
 
@@ -37,6 +41,19 @@ bool KeywordAccepted(const Dstring& portType, const Dstring& receiveMode, const 
     return OneOf(word, {"EXPECTED0", "EXPECTED1", "DONTCARE", "PAUSE"});
   if (receiveMode == paramKessRecModeCapt) return OneOf(word, {"ACQUIRE", "PAUSE"});
   return false;
+}
+
+// The connector-group size of a connector: the connector count of its front end, one when the
+// firmware knows none.
+unsigned ConnectorGroupSizeOfFirmware(unsigned group, unsigned module, unsigned index) {
+  ConditionList ignored;
+  DataParcel count;
+  double value = 0;
+  if (KessAdmTransActionHdlg::GetProperty(prName_NrOfCons, SeqPinName(group, module, index + 1),
+                                          count, ignored) >= 2 ||
+      !FirstNumber(count, value) || value < 1)
+    return 1;
+  return static_cast<unsigned>(value);
 }
 
 }  // namespace
@@ -119,7 +136,8 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
     if (receiveMode_ == paramKessRecModeWave && !walk.insideInfinite)
       return SeqRefuse(conditions, "SEQ_WAVE_NO_INF_LOOP", b);
   }
-  const ExState entries = CheckSegmentEntries(run, list, head, b, conditions);
+  const ExState entries =
+      CheckSegmentEntries(run, list, head, b, static_cast<unsigned long>(length), conditions);
   if (entries >= 2) return entries;
 
   const ExState registered = ApplyBlockRule(rule, conditions);
@@ -134,7 +152,7 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
 }
 
 ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& list,
-                                            unsigned long head, unsigned b,
+                                            unsigned long head, unsigned b, unsigned long length,
                                             ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
   const unsigned ports = scheme != nullptr ? scheme->GetPortCount(0) : 0;
@@ -164,10 +182,52 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
       return SeqRefuse(conditions, "SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE", b, name);
     if (quoted && type == kAnalyzerPortType && receiveMode_ == paramKessRecModeCapt)
       return SeqRefuse(conditions, "SEQ_SEGMENT_IN_ACQUISITION", b, name);
+    const PortInfo& record = run.ports[p - 1];
+    if (quoted && opened->GetSemantic() == 1 && fill == 0 &&
+        record.TotalWidth() > opened->GetWidth())
+      return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_NARROW", b, name, setting, record.TotalWidth(),
+                       opened->GetWidth());
     long attach = -1;
     if (list[at + 2].isList()) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
     if (!SeqWhole(list[at + 2], attach)) return SeqRefuse(conditions, "SEQ_SEGMENT", b);
     if (attach != 0) return SeqRefuse(conditions, "SEQ_INVALID_ATTACH_MODE", b, attach);
+    if (quoted && opened->GetSemantic() == 1 && SegGetRotating(opened) != 0 && fill == 0 &&
+        CheckRotatingLength(record, *opened, name, b, length, conditions) >= 2)
+      return 2;
+    std::vector<ConnectorAssignment> connectors;
+    const bool prws = quoted && SegGetType(opened) == SegTypePrws;
+    if (AssignConnectors(record, p, prws, ConnectorGroupSizeOfFirmware, b, connectors,
+                         conditions) >= 2)
+      return 2;
+  }
+  return 0;
+}
+
+ExState SequenceParser::CheckRotatingLength(const PortInfo& port, const STSegment& segment,
+                                            const Dstring& name, unsigned b,
+                                            unsigned long length, ConditionList& conditions) {
+  const unsigned factor = muxFactor_ == 0 ? 1 : muxFactor_;
+  const unsigned long words = length / factor;
+  const unsigned long segmentLength = segment.GetLength();
+  if (length % factor != 0) {
+    if (segmentLength >= length) return 0;
+    return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(), segmentLength,
+                     length);
+  }
+  for (unsigned t = 0; t < port.ConnectedCount(); ++t) {
+    if (!port.IsConnected(t)) continue;
+    int group = 0, module = 0, connector = 0;
+    port.GetPinNumbers(t, group, module, connector);
+    unsigned mux = 0;
+    if (group >= 1 && static_cast<unsigned>(group) <= moduleSets_.size() && module >= 1 &&
+        static_cast<unsigned>(module) <= moduleSets_[group - 1]->Count())
+      mux = moduleSets_[group - 1]->At(static_cast<unsigned>(module) - 1).GetConnectorMux(
+          static_cast<unsigned>(connector) - 1);
+    // A connector whose factor is not known plays one vector per word.
+    if (mux == 0) mux = 1;
+    if (segmentLength / mux < words)
+      return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(),
+                       segmentLength, mux * words);
   }
   return 0;
 }

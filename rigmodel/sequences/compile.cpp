@@ -103,6 +103,7 @@ ExState SequenceParser::Compile(ConditionList& conditions) {
     return SeqRefuse(conditions, "SEQ_VERSION_ERROR", version);
 
   CompileRun run(GetDbInterface());
+  BuildPortRecords(run);
   ExState worst = PrepareCompile(conditions);
   if (worst < 2) Raise(worst, ReadEvents(run, conditions));
   WalkState walk;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "rigmodel/sequences/portinfo.h"
 #include "rigmodel/sequences/seqeventreader.h"
 #include "rigmodel/sequences/seqeventtable.h"
 #include "rigmodel/sequences/seqreact.h"
@@ -27,13 +28,11 @@ struct SequenceParser::CompileRun {
   SeqEventReading reading;
   SeqEventTable lines;
   std::vector<std::unique_ptr<React>> reactions;
+  std::vector<PortInfo> ports;
   unsigned measurementStarts = 0;
   bool branches = false;
   bool firstBlock = true;
 };
-
-// The type text of an analyzer port.
-inline constexpr const char* kAnalyzerPortType = "OUTPUT_PORT";
 
 // Strict kinds of the text format: a real number (not a whole one), a whole number (not a
 // real one), and a text written in quotes (not an unquoted word).

@@ -1,14 +1,31 @@
 // detectwords.cpp - repeat search and bit helpers of the analyzers' detect words
 #include "rigmodel/sequences/detectwords.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr unsigned kWordBytes = kDetectWordBits / 8;
-// A word shifted by up to 7 bits spans seven bytes.
-constexpr unsigned kShiftedBytes = kWordBytes + 1;
+// A word at any of the eight bit positions of a byte lies within the eight bytes from it.
+constexpr std::size_t kWindowBytes = 8;
+
+// Eight bytes from p as one number, the first byte most significant.
+std::uint64_t LoadWindow(const unsigned char* p) {
+  std::uint64_t window = 0;
+  std::memcpy(&window, p, sizeof window);
+  if constexpr (std::endian::native == std::endian::little) window = __builtin_bswap64(window);
+  return window;
+}
+
+// The 48 bits of a detect word as the low bits of a number.
+std::uint64_t LoadWord(const unsigned char* bits) {
+  std::uint64_t word = 0;
+  for (unsigned i = 0; i < kWordBytes; ++i) word = (word << 8) | bits[i];
+  return word;
+}
 
 bool GetBit(const unsigned char* bits, std::size_t index) {
   return (bits[index / 8] >> (7 - index % 8)) & 1;
@@ -32,37 +49,35 @@ unsigned FindWordRepeat(const unsigned char* wordValue, const unsigned char* wor
                         const unsigned char* patternValue, const unsigned char* patternMask,
                         unsigned patternBits, bool skip) {
   if (skip || patternBits == 0) return 0;
-  const std::size_t patternBytes = (patternBits + 7) / 8;
-  // The pattern's own bytes, then room for the word behind its last bit and for the seven
-  // bytes that the last offset compares.
-  const std::size_t bytes = patternBytes + kShiftedBytes + 1;
-  std::vector<unsigned char> value(bytes, 0), mask(bytes, 0);
-  std::memcpy(value.data(), patternValue, patternBytes);
-  std::memcpy(mask.data(), patternMask, patternBytes);
+  // Windows of eight bytes are read straight from the pattern while they lie within its whole
+  // bytes; the rest comes from an own copy of the last bytes with the word behind the
+  // pattern's last bit (the pattern is circular) and room for the last window.
+  const std::size_t wholeBytes = patternBits / 8;
+  const std::size_t tailStart = wholeBytes > kWindowBytes ? wholeBytes - kWindowBytes : 0;
+  const unsigned tailBits = static_cast<unsigned>(patternBits - 8 * tailStart);
+  const std::size_t tailBytes = (tailBits + kDetectWordBits + 7) / 8 + kWindowBytes;
+  std::vector<unsigned char> tailValue(tailBytes, 0), tailMask(tailBytes, 0);
+  const std::size_t copied = (patternBits + 7) / 8 - tailStart;
+  std::memcpy(tailValue.data(), patternValue + tailStart, copied);
+  std::memcpy(tailMask.data(), patternMask + tailStart, copied);
   for (unsigned i = 0; i < kDetectWordBits; ++i) {
-    SetBit(value.data(), patternBits + i, GetBit(wordValue, i));
-    SetBit(mask.data(), patternBits + i, GetBit(wordMask, i));
+    SetBit(tailValue.data(), tailBits + i, GetBit(wordValue, i));
+    SetBit(tailMask.data(), tailBits + i, GetBit(wordMask, i));
   }
-  unsigned best = patternBits;
-  for (unsigned shift = 0; shift < 8 && shift < best; ++shift) {
-    unsigned char shiftedValue[kShiftedBytes] = {};
-    unsigned char shiftedMask[kShiftedBytes] = {};
-    for (unsigned i = 0; i < kDetectWordBits; ++i) {
-      const bool care = GetBit(wordMask, i);
-      SetBit(shiftedMask, i + shift, care);
-      SetBit(shiftedValue, i + shift, care && GetBit(wordValue, i));
-    }
-    for (std::size_t j = shift == 0 ? 1 : 0; j < patternBytes && 8 * j + shift < best; ++j) {
-      bool match = true;
-      for (unsigned k = 0; k < kShiftedBytes && match; ++k)
-        match = (value[j + k] & mask[j + k] & shiftedMask[k]) == shiftedValue[k];
-      if (match) {
-        best = static_cast<unsigned>(8 * j + shift);
-        break;
-      }
+  const std::uint64_t care = LoadWord(wordMask);
+  const std::uint64_t word = LoadWord(wordValue) & care;
+  // Every position p = 8j + s from 1 on, in order: the first match is the smallest.
+  for (std::size_t j = 0; 8 * j < patternBits; ++j) {
+    const std::uint64_t window =
+        j < tailStart ? LoadWindow(patternValue + j) & LoadWindow(patternMask + j)
+                      : LoadWindow(tailValue.data() + (j - tailStart)) &
+                            LoadWindow(tailMask.data() + (j - tailStart));
+    for (unsigned shift = j == 0 ? 1 : 0; shift < 8; ++shift) {
+      if (8 * j + shift >= patternBits) return 0;
+      if (((window >> (16 - shift)) & care) == word) return static_cast<unsigned>(8 * j + shift);
     }
   }
-  return best < patternBits ? best : 0;
+  return 0;
 }
 
 unsigned CompareDetectWords(const unsigned char* wordValue, const unsigned char* wordMask,

@@ -138,8 +138,6 @@ ExState SequenceParser::CheckSequenceItem(TransActionItem* item, ConditionList& 
   }
 }
 
-ExState SequenceParser::PrepareRun(ConditionList&) { return 0; }
-
 ExState SequenceParser::QueryCommand(int opCode, int subCode, DataParcel& input,
                                      DataParcel& values, DataParcel& output,
                                      ConditionList& conditions) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstringlist.h"
@@ -33,6 +34,9 @@ inline int DemuxWordOf(int subCode) {
          : subCode == kRewiringModeSub ? SequenceParser::kRewiringMode
                                        : SequenceParser::kRewiringCheck;
 }
+
+// The type text of an analyzer port.
+inline constexpr const char* kAnalyzerPortType = "OUTPUT_PORT";
 
 // The clock group's signal that carries the event output.
 inline constexpr unsigned kEventSignal = 3;
@@ -110,6 +114,10 @@ ExState SeqRefuse(ConditionList& conditions, const char* token, const Args&... a
   loader.ConditionDone();
   return 2;
 }
+
+// The first number of each terminal's pair in an error-count answer, up to the first entry
+// that is no number.
+std::vector<double> FirstCountPerTerminal(const Dstring& counts);
 
 // Element access of parsed sequence lists.
 bool SeqIsWord(const LispListElement& element, const char* word);

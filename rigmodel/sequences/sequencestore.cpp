@@ -114,8 +114,9 @@ void SequenceParser::ResetSynchronisation() {
 
 // Recall: the four groups are read into copies; nothing is stored until every group and the
 // sequence text passed.
-ExState SequenceParser::RecallFromSetting(const Dstring&, STSetting* setting,
+ExState SequenceParser::RecallFromSetting(const Dstring& handle, STSetting* setting,
                                           ConditionList& conditions) {
+  RememberHandle(handle);
   SetSequenceChanged();
   EmptyParsedLists();
   Dstring text;
@@ -183,6 +184,7 @@ ExState SequenceParser::RegisterScpiStrings(const Dstring&, ConditionList& condi
   return BuildModuleSets(conditions);
 }
 
-ExState SequenceParser::StartUp(const Dstring&, ConditionList& conditions) {
+ExState SequenceParser::StartUp(const Dstring& handle, ConditionList& conditions) {
+  RememberHandle(handle);
   return BuildModuleSets(conditions);
 }

@@ -68,18 +68,26 @@ ExState SequenceParser::ReadRunState(const Dstring& clock, double& state,
   return read;
 }
 
-unsigned SequenceParser::FirstErrorFreeTerminal(const Dstring& counts) {
+std::vector<double> FirstCountPerTerminal(const Dstring& counts) {
+  std::vector<double> firsts;
   const char* at = counts.c_str();
-  for (unsigned terminal = 1; at != nullptr && *at != '\0'; ++terminal) {
+  while (at != nullptr && *at != '\0') {
     char* end = nullptr;
     const double first = std::strtod(at, &end);
-    if (end == at) return 0;
-    if (first == 0) return terminal;
+    if (end == at) break;
+    firsts.push_back(first);
     // Past the comma after the first number and past the second number's comma.
     for (int comma = 0; comma < 2 && *end != '\0'; ++end)
       if (*end == ',') ++comma;
     at = end;
   }
+  return firsts;
+}
+
+unsigned SequenceParser::FirstErrorFreeTerminal(const Dstring& counts) {
+  const std::vector<double> firsts = FirstCountPerTerminal(counts);
+  for (unsigned t = 0; t < firsts.size(); ++t)
+    if (firsts[t] == 0) return t + 1;
   return 0;
 }
 
@@ -101,7 +109,11 @@ ExState SequenceParser::FindFirstErrorFreeTerminal(unsigned port, unsigned& term
   return fetched;
 }
 
-ExState SequenceParser::FetchErrorCounts(unsigned, const Dstring&, Dstring&,
+ExState SequenceParser::FetchErrorCounts(unsigned port, const Dstring&, Dstring& answer,
                                          ConditionList& conditions) {
-  return SeqRefuse(conditions, "KESS_FUNCTION_NOT_AVAILABLE", "error counts", kSequenceOp, 0);
+  // No channel list selects every terminal of the port, as "(@1:n)" does.
+  KessSchemeGeneral* scheme = GetSchemeHandler();
+  if (scheme == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+  DataParcel everyTerminal;
+  return scheme->FetchDataPortErrorCounts(port, everyTerminal, answer, 0, conditions);
 }

@@ -13,6 +13,7 @@
 class ClockGroupInfo;
 class LispList;
 class LispListElement;
+class PortInfo;
 class R23xxInfo;
 class STSegment;
 struct SeqBlockFacts;
@@ -47,7 +48,8 @@ public:
   ExState AnswerRequest(RequestMode mode, int opCode, int subCode, DataParcel& suffixes,
                         Dstring& text, ConditionList& conditions) override;
 
-  // Before the model starts the system: nothing to prepare yet (0).
+  // Before the model starts the system: the special-clock rules of the front ends, the
+  // demultiplexer rewiring when it is in use, and the compile of a changed sequence.
   virtual ExState PrepareRun(ConditionList& conditions);
   // The compile of FORCe, run preparation and rewiring: both texts read with every rule,
   // each block checked and registered; the opened segments go back to the database and, on
@@ -119,14 +121,37 @@ public:
   ExState ParseBlock(CompileRun& run, const LispList& list, WalkState& walk,
                      ConditionList& conditions);
   ExState ReadEvents(CompileRun& run, ConditionList& conditions);
-  // The segment entries of a block after its head: one per port, each checked and a named
-  // segment handed out by the database.
+  // The segment entries of a block of `length` vectors after its head: one per port, each
+  // checked and a named segment handed out by the database.
   ExState CheckSegmentEntries(CompileRun& run, const LispList& list, unsigned long head,
-                              unsigned block, ConditionList& conditions);
+                              unsigned block, unsigned long length, ConditionList& conditions);
+  // A rotating pattern segment played without fill mode must hold the block: with the
+  // connector's multiplexer factor m, its length divided by m at least the block's words (a
+  // block to be expanded: its length at least the block's).
+  ExState CheckRotatingLength(const PortInfo& port, const STSegment& segment, const Dstring& name,
+                              unsigned block, unsigned long length, ConditionList& conditions);
   // Undefined goto targets, the receive-mode WAV rules and the block and loop limits.
   ExState CheckWholeText(CompileRun& run, const WalkState& walk, ConditionList& conditions);
   // One item per connected terminal of every analyzer port, in port and terminal order.
   void RebuildAnalyzerSyncList();
+  // One record per data port: where its terminals lead and how many traces each carries (one
+  // on an analyzer port, else by the connector's CAC mode).
+  void BuildPortRecords(CompileRun& run);
+  // One connector a segment entry plays on: clock group and module (from 1), the module's
+  // connector index (from 0), the port (from 1), the trace within the port and the width.
+  struct ConnectorAssignment {
+    unsigned group, module, connector, port, trace, width;
+  };
+  // The connector-group size that a module keeps for one of its connectors (group and
+  // module from 1, connector index from 0).
+  using ConnectorGroupSize = std::function<unsigned(unsigned, unsigned, unsigned)>;
+  // The connectors of one port's entry in a block, terminal by terminal (a PRWS segment in
+  // passes over the terminals' traces); a PRWS port whose terminals carry different trace
+  // counts, or a trace that would fall before the module's first connector, is refused.
+  static ExState AssignConnectors(const PortInfo& port, unsigned portNumber, bool prws,
+                                  const ConnectorGroupSize& groupSize, unsigned block,
+                                  std::vector<ConnectorAssignment>& entries,
+                                  ConditionList& conditions);
   ExState CheckSeqItem(const LispList& list, WalkState& walk, ConditionList& conditions);
   ExState CheckLoop(const LispList& list, WalkState& walk, ConditionList& conditions);
   // The walk's dispatch of one item: SEQ and LOOPn here, BLOCK to the block hook.
@@ -186,7 +211,24 @@ public:
   // Runs the system until every participating analyzer synchronised or the run stopped; the
   // sleeps go through the seam, and after the time-out the run is stopped with
   // SEQ_SYNCHRONISATION_TIMEOUT.
-  ExState WaitForSynchronisation(const Dstring& handle, ConditionList& conditions);
+  virtual ExState WaitForSynchronisation(const Dstring& handle, ConditionList& conditions);
+
+  // Demultiplexer rewiring: the terminals of every analyzer port of the first SYNC block are
+  // put in the order in which the demultiplexer tree delivers the traces, by trace detection,
+  // by trying the orders the tree allows (round trip), or the one and then the other. The
+  // user's sequence text is put back in every outcome and marked changed.
+  ExState Rewire(ConditionList& conditions);
+  // One port (from 1) with the first SYNC block's segment names, one per port, and the last
+  // SYNC block's length; success tells whether the port's terminals now line up.
+  ExState RewireRoundTrip(unsigned port, DstringList& names, unsigned blockLength, bool& success,
+                          ConditionList& conditions);
+  ExState RewireTraceDetect(unsigned port, DstringList& names, unsigned blockLength,
+                            bool& success, ConditionList& conditions);
+  // The detect sequence (a SYNC block, then the same block in the endless loop) with one
+  // entry per port into the sequence text, compiled.
+  ExState BuildDetectSequence(unsigned blockLength, const DstringList& names,
+                              ConditionList& conditions);
+  bool RewiringInProgress() const { return rewiringRun_; }
   using Sleeper = std::function<void(std::chrono::milliseconds)>;
   void SetSleeper(Sleeper sleeper) { sleep_ = std::move(sleeper); }
   // The first terminal 1 .. n of the data port whose error count reads 0; 0 when none.
@@ -221,9 +263,12 @@ protected:
   // The clock module's run state at the clock group's system signal.
   virtual ExState ReadRunState(const Dstring& clock, double& state, ConditionList& conditions);
   // The error counts of terminals 1 .. terminals of the data port as the port scheme answers
-  // them; not part of this build (KESS_FUNCTION_NOT_AVAILABLE, 2).
+  // them.
   virtual ExState FetchErrorCounts(unsigned port, const Dstring& channels, Dstring& answer,
                                    ConditionList& conditions);
+  // The firmware's module information of the system's first module (its third entry tells
+  // an offline system).
+  virtual ExState ReadFirstModuleInfo(DstringList& info, ConditionList& conditions);
 
 private:
   // What a store keeps besides the texts, and a reset puts back (the lock excepted).
@@ -261,6 +306,19 @@ private:
   ExState ForEachModuleInTransaction(const std::function<ExState(R23xxInfo&)>& step,
                                      ConditionList& conditions);
   ExState TriggerMeasurement(ConditionList& conditions);
+  // Run preparation: the front ends' special-clock rules; the state of the last read.
+  ExState CheckSpecialClocks(ExState& lastRead, ConditionList& conditions);
+  // Rewiring: one analyzer port by the configured mode.
+  ExState RewirePort(unsigned port, DstringList& names, unsigned blockLength,
+                     ConditionList& conditions);
+  // The stage outputs as a structure check of a port of `terminals` terminals: refused with
+  // REWIRING_DEMUX_STRUCTURE_DISSENTS_PORTWIDTH when they do not multiply to it, or for a
+  // port wider than the rewiring tables.
+  ExState CheckPortStructure(unsigned port, unsigned terminals, ConditionList& conditions) const;
+  // The port's terminals put back in pin order, then (order not null) into that order, each
+  // in its own firmware transaction.
+  ExState ArrangeTerminals(unsigned port, const std::vector<unsigned long>* order,
+                           ConditionList& conditions);
   // Store and recall.
   void ResetSynchronisation();
   // Module sets.
@@ -323,7 +381,11 @@ private:
   unsigned instructionLength_ = 0;
   unsigned instructionReserve_ = 0;
   DstringList labels_;
-  // Rewiring.
+  // Rewiring; the terminals it reorders rebuild their command texts under the handle.
+  void RememberHandle(const Dstring& handle) {
+    if (handle.length() != 0) handle_ = handle;
+  }
+  Dstring handle_;
   int downloadSwitch_ = 1;
   bool demuxMode_ = false;
   bool rewiringRun_ = false;

@@ -1,78 +1,26 @@
 // cdrclock_test.cpp - clock measurement while a clock and data recovery feeds the system clock
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "basetypes/conditionlist.h"
-#include "conditiontokens.h"
-#include "hwengine/firmwareinterface.h"
-#include "modelfixture.h"
-#include "parser/parserclass.h"
-#include "rigmodel/kessconfiguration.h"
-#include "rigmodel/vyrinstkess.h"
-#include "settingsdb/stlibclientmgr.h"
+#include "frontendfixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-// The configuration of a system whose clock comes from the recovery module's first connector.
-class CdrConfiguration : public KessConfiguration {
-public:
-  void FeedSystemClockFrom(const char* pin) { demuxSignal_ = pin; }
-};
-
 // An instrument application behind _T on a system of a clock module, an R2317A recovery
-// module and an analyzer, with the configuration above.
-class CdrClockTest : public ModelFixture {
+// module that feeds the system clock from its first connector, and an analyzer.
+class CdrClockTest : public FrontEndFixture {
 protected:
   void SetUp() override {
-    setenv("VYRKESSNOCHECKS", "1", 1);
-    Describe("SYSTEM S { COMPONENTS { CLK SW A1 } }\n",
-             "INSTRUMENT CLK = R2350B { CONNECT offline { } }\n"
-             "INSTRUMENT SW = R2317A { CONNECT offline { } }\n"
-             "INSTRUMENT A1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A } } }\n");
-    unsigned short session = 0;
-    ASSERT_LT(firmware.OpenSession(session, ""), 2);
-    firmware.BeginAdminTransaction(session);
-    ASSERT_LT(firmware.ReadSystemConfiguration("", session), 2);
-    firmware.EndAdminTransaction(session);
-    firmware.CloseSession(session);
-    kess = std::make_unique<VyrInstKess>(kClient, &firmware, &parser, &clientManager);
-    kess->SetHandler(KessHandlerGroup::Configuration, &configuration);
-    int state = 0;
-    ConditionList conditions;
-    ASSERT_LT(kess->Startup(kClient, "_T", "KESS", "S", &state, conditions), 2)
-        << testing::PrintToString(Tokens(conditions));
-    configuration.FeedSystemClockFrom("0102001");
+    StartSystem("CLK SW A1",
+                "INSTRUMENT CLK = R2350B { CONNECT offline { } }\n"
+                "INSTRUMENT SW = R2317A { CONNECT offline { } }\n"
+                "INSTRUMENT A1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A } } }\n");
+    configuration.SetFrontEnds("", "0102001");
   }
-  void TearDown() override {
-    ConditionList conditions;
-    kess->ReleaseHandle(kClient, "_T", conditions);
-    kess.reset();
-    unsetenv("VYRKESSNOCHECKS");
-  }
-  int Call(const char* message) {
-    Dstring text;
-    const int status = parser.Call(kClient, message, text);
-    response.assign(text.c_str(), text.length());
-    return status;
-  }
-  Strings Errors() {
-    const Strings tokens = Tokens(*kess->ClientErrors(kClient));
-    *kess->ClientErrors(kClient) = ConditionList();
-    return tokens;
-  }
-
-  CdrConfiguration configuration;
-  ParserClass parser;
-  FirmwareInterface firmware;
-  STLibClientMgr clientManager;
-  std::unique_ptr<VyrInstKess> kess;
-  std::string response;
 };
 
 TEST_F(CdrClockTest, MeasuringThroughTheExternalInputNeedsTheRecoveryClockInput) {

@@ -16,9 +16,13 @@ std::string DemoDescriptionFile(const char* name) {
 }  // namespace
 
 void DemoModelFixture::SetUp() {
-  Describe(DemoDescriptionFile("vyrsys.txt"), DemoDescriptionFile("vyrits.txt"));
+  Describe(DemoDescription("vyrsys.txt"), DemoDescription("vyrits.txt"));
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+}
+
+std::string DemoModelFixture::DemoDescription(const char* file) const {
+  return DemoDescriptionFile(file);
 }
 
 std::string DemoModelFixture::Answer(const std::string& message) {

@@ -12,6 +12,9 @@
 class DemoModelFixture : public ModelFixture {
 protected:
   void SetUp() override;
+  // The text of a description file of the demonstration system ("vyrsys.txt", "vyrits.txt");
+  // a fixture may change the system it describes.
+  virtual std::string DemoDescription(const char* file) const;
   // The message's answer; a failure shows the handle's errors.
   std::string Answer(const std::string& message);
   // Runs a message that must fail; the tokens of the handle's errors.

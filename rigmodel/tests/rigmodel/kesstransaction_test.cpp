@@ -114,13 +114,7 @@ class KessTransactionTest : public ModelFixture {
 protected:
   void SetUp() override {
     Describe(kTwoSystems, kTwoSystemsInstruments);
-    unsigned short session = 0;
-    ASSERT_LT(firmware.OpenSession(session, ""), 2);
-    firmware.BeginAdminTransaction(session);
-    ASSERT_LT(firmware.ReadSystemConfiguration("", session), 2);
-    firmware.EndAdminTransaction(session);
-    firmware.CloseSession(session);
-
+    ASSERT_TRUE(ReadSystems(firmware));
     kess = std::make_unique<VyrInstKess>(kClient, &firmware, &parser, &clientManager);
     int state = 0;
     ConditionList conditions;

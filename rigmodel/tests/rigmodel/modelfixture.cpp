@@ -11,6 +11,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
+#include "hwengine/firmwareinterface.h"
 #include "modulebus/module_bus.h"
 #include "parser/parserclass.h"
 
@@ -49,6 +50,17 @@ void ModelFixture::DescribeDemo() {
     return text.str();
   };
   Describe(read("vyrsys.txt"), read("vyrits.txt"));
+}
+
+::testing::AssertionResult ModelFixture::ReadSystems(FirmwareInterface& firmware) {
+  unsigned short session = 0;
+  if (firmware.OpenSession(session, "") >= 2) return ::testing::AssertionFailure() << "no session";
+  firmware.BeginAdminTransaction(session);
+  const ExState state = firmware.ReadSystemConfiguration("", session);
+  firmware.EndAdminTransaction(session);
+  firmware.CloseSession(session);
+  if (state >= 2) return ::testing::AssertionFailure() << "the systems were not read";
+  return ::testing::AssertionSuccess();
 }
 
 void ModelFixture::Describe(const std::string& systems, const std::string& instruments) {

@@ -9,6 +9,8 @@
 #include "registry/scopedregistryroot.h"
 #include "rigmodel/vyrinstrument.h"
 
+class FirmwareInterface;
+
 // A temporary configuration directory (description files) and database directory, a fresh
 // registry, and an instrument object connected to them. Each test describes its systems
 // before Connect; the default is two systems SYS1 and SYS2 of one clock group each.
@@ -24,6 +26,8 @@ protected:
   void Describe(const std::string& systems, const std::string& instruments);
   // The offline demonstration system DEMO of the description files in the repository.
   void DescribeDemo();
+  // Reads the described systems into the firmware, as the server does at its start.
+  static ::testing::AssertionResult ReadSystems(FirmwareInterface& firmware);
   // ConnectToServer("") after describing the default systems when nothing was described.
   int Connect();
   // Runs message for client; the answer is kept in answer.

@@ -10,7 +10,11 @@
 #include "rigmodel/sequenceparser.h"
 #include "recordinginfo.h"
 #include "sequencefixture.h"
+#include "rigmodel/sequences/portinfo.h"
 #include "settingsdb/kessdbinterface.h"
+#include "settingsdb/segconstants.h"
+#include "settingsdb/segfunctions.h"
+#include "settingsdb/stsegment.h"
 
 namespace {
 
@@ -259,6 +263,152 @@ TEST_F(SequenceSegmentsTest, KeywordsFollowTheReceiveMode) {
            parser->SyncAnalyzerPin().c_str() + "\",\"" + c.mode + "\"");
     EXPECT_EQ(Compile(Text(std::string("PAUSE,0,0,") + c.word + ",0,0")), c.tokens)
         << c.mode << " " << c.word;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An analyzer port on both analyzer connectors in receive mode ECO and a segment of one trace,
+// "N" (pattern data) or "W" (a PRWS), stored in the setting.
+class NarrowSegmentTest : public SequenceCompileTest {
+protected:
+  void SetUp() override {
+    SequenceCompileTest::SetUp();
+    FitDemoPins();
+    Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") +
+           parser->SyncAnalyzerPin().c_str() + "\",\"ECO\"");
+    Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
+    Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
+    Answer(":_GEN:SGEN:CONN:PDAT1:TERM2 (@0103002)");
+    Store("N", SegTypeMemory);
+    Store("W", SegTypePrws);
+  }
+  static void Store(const char* name, int type, unsigned length = 80, bool rotating = false) {
+    KESS_DBInterface* database = KessAdmTransActionHdlg::GetDbInterface();
+    STSegment* segment = nullptr;
+    ASSERT_NE(database->GetObject(name, KessAdmTransActionHdlg::GetSettingName(), segment, 1, 0), 0);
+    segment->SetWidth(1);
+    segment->SetLength(length);
+    segment->SetCoding(STCString(SegCoding01));
+    segment->SetSemantic(type == SegTypeMemory ? 1 : 2);
+    SegSetType(segment, type);
+    segment->SetParameter(SegPolynomS, STCString("2^7-1"));
+    if (rotating) segment->SetParameter(SegRotatingS, STCString("ON"));
+    else segment->RemParameter(SegRotatingS);
+    const std::vector<unsigned char> trace((length + 7) / 8, 0x5A);
+    segment->GetByteStream().put(trace.data(), trace.size());
+    ConditionList conditions;
+    ASSERT_EQ(database->SaveObject(segment, conditions), 0);
+    database->PassBack(reinterpret_cast<STItem*>(segment));
+  }
+  static std::string Text(const std::string& entry) {
+    return InLoop5("(BLOCK,0,80,0,'00',()," + entry + ")");
+  }
+};
+
+TEST_F(NarrowSegmentTest, APatternSegmentCoversThePortUnlessAFillModePlaysTheRest) {
+  // Two terminals of one trace each, one trace in the segment.
+  ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ " + Text("'N',0,0")).c_str()), 0);
+  EXPECT_NE(Run(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), 0);
+  const std::string error = NextError("_GEN");
+  EXPECT_NE(error.find("segment \"\"N\"\" of setting \"\"UNTITLED\"\" has 1 traces, the port is 2 "
+                       "wide"),
+            std::string::npos)
+      << error;
+  ErrorTokens("_GEN");
+  EXPECT_EQ(Compile(Text("'N',1,0")), Strings{}) << "a fill mode plays the missing traces";
+  EXPECT_EQ(Compile(Text("'W',0,0")), Strings{}) << "PRWS data is no pattern data";
+  Answer(":_GEN:SGEN:CONN:PDAT1:REM");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
+  EXPECT_EQ(Compile(Text("'N',0,0")), Strings{})
+      << "the width counts the terminals up to the last connected one";
+}
+
+// The compile reads the demo's multiplexer factor 16: a block of 80 vectors is 5 words, and a
+// connector whose factor is not known plays one vector per word.
+TEST_F(NarrowSegmentTest, ARotatingSegmentHoldsTheBlock) {
+  Answer(":_GEN:SGEN:CONN:PDAT1:REM");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
+  const struct {
+    unsigned length;
+    bool rotating;
+    int fill;
+    Strings tokens;
+  } cases[] = {
+      {4, true, 0, {"SEQ_SEGMENT_TOO_SHORT"}},
+      {5, true, 0, {}},
+      {4, true, 1, {}},
+      {4, false, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Store("R", SegTypeMemory, c.length, c.rotating);
+    EXPECT_EQ(Compile(Text("'R'," + std::to_string(c.fill) + ",0")), c.tokens)
+        << c.length << " " << c.rotating << " " << c.fill;
+  }
+  Store("R", SegTypeMemory, 4, true);
+  ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ " + Text("'R',0,0")).c_str()), 0);
+  EXPECT_NE(Run(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), 0);
+  const std::string error = NextError("_GEN");
+  EXPECT_NE(error.find("has 4 vectors, the block needs 5"), std::string::npos) << error;
+  ErrorTokens("_GEN");
+}
+
+TEST(ConnectorAssignment, EntriesPerTerminalTraceAsTable) {
+  using Assignment = SequenceParser::ConnectorAssignment;
+  struct Terminal {
+    const char* pin;
+    int traces;
+  };
+  const struct {
+    const char* what;
+    std::vector<Terminal> terminals;
+    bool prws;
+    unsigned groupSize;
+    Strings tokens;
+    std::vector<std::vector<unsigned>> entries;  // connector index, trace, width
+  } cases[] = {
+      {"one trace each, an open terminal between",
+       {{"0102003", 1}, {"", 0}, {"0102005", 2}, {"", 0}}, false, 1, {},
+       {{2, 0, 4}, {4, 2, 4}, {3, 3, 4}}},
+      {"the second trace one connector group further down", {{"0102005", 2}}, false, 2, {},
+       {{4, 0, 2}, {2, 1, 2}}},
+      {"PRWS in passes over the terminals", {{"0102003", 2}, {"0102004", 2}}, true, 1, {},
+       {{2, 0, 4}, {3, 1, 4}, {1, 2, 4}, {2, 3, 4}}},
+      {"PRWS over an open terminal", {{"0102003", 1}, {"", 0}, {"0102006", 1}}, true, 1, {},
+       {{2, 0, 3}, {5, 2, 3}}},
+      {"PRWS on terminals of one and two traces", {{"0102003", 1}, {"0102004", 2}}, true, 1,
+       {"SEQ_PRWS_CAC_CONFLICT"}, {}},
+      {"traces before connector 1", {{"0102001", 2}}, false, 1,
+       {"SEQ_CONNECTOR_INDEX_BEYOND_MODULE"}, {}},
+      {"PRWS traces before connector 1", {{"0102002", 2}, {"0102001", 2}}, true, 1,
+       {"SEQ_CONNECTOR_INDEX_BEYOND_MODULE"}, {}},
+      {"no terminal connected", {{"", 0}}, false, 1, {}, {}},
+  };
+  for (const auto& c : cases) {
+    PortInfo port(static_cast<unsigned>(c.terminals.size()), "INPUT_PORT");
+    for (unsigned t = 0; t < c.terminals.size(); ++t) {
+      port.SetTerminalPin(t, c.terminals[t].pin);
+      port.SetTerminalWidth(t, c.terminals[t].traces);
+    }
+    std::vector<Assignment> entries;
+    ConditionList conditions;
+    const ExState state = SequenceParser::AssignConnectors(
+        port, 3, c.prws, [&](unsigned, unsigned, unsigned) { return c.groupSize; }, 7, entries,
+        conditions);
+    EXPECT_EQ(state, c.tokens.empty() ? 0 : 2) << c.what;
+    EXPECT_EQ(Tokens(conditions), c.tokens) << c.what;
+    std::vector<std::vector<unsigned>> found;
+    for (const Assignment& a : entries) {
+      EXPECT_EQ(a.group, 1u);
+      EXPECT_EQ(a.module, 2u);
+      EXPECT_EQ(a.port, 3u);
+      found.push_back({a.connector, a.trace, a.width});
+    }
+    if (c.tokens.empty()) {
+      EXPECT_EQ(found, c.entries) << c.what;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "dralvexapplicationaccess.h"
 #include "parser/parserclass.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using D = DralvexApplicationAccess;
-constexpr int kClient = 7;
+constexpr int kSweepClient = 7;
 
 // Sweep measurements on the recording application SCR, which reports no ports and a system
 // period of 2 (seconds, for round numbers).
@@ -32,7 +33,7 @@ protected:
   ~SweepBlockTest() override { ParserClass::ThreadIsTerminating(); }
 
   std::unique_ptr<Measurement> Make(MeasurementFactory factory) {
-    std::unique_ptr<Measurement> m(factory(kClient, manager, "SCR", "SCR", "SCR", 0.0f));
+    std::unique_ptr<Measurement> m(factory(kSweepClient, manager, "SCR", "SCR", "SCR", 0.0f));
     EXPECT_EQ(m->Initialize(conditions), 0) << testing::PrintToString(Tokens(conditions));
     return m;
   }

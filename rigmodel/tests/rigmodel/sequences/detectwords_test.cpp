@@ -1,6 +1,7 @@
 // detectwords_test.cpp - detect-word repeat search and bit helpers
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,53 @@ TEST(DetectWords, ThePatternIsNotWrittenTo) {
   const Bytes word = FromText("111111110000000011111111000000001111111100000000");
   EXPECT_EQ(FindWordRepeat(word.data(), mask.data(), pattern.data(), mask.data(), 48, false), 0u);
   EXPECT_EQ(pattern, before);
+}
+
+// The definition, bit by bit: the first position p from 1 below the pattern's length where
+// every word bit that the word's mask keeps equals the circular pattern's bit, a pattern bit
+// its mask leaves out reading 0 (the word itself continues the pattern behind its end).
+unsigned RepeatByDefinition(const Bytes& word, const Bytes& wordMask, const Bytes& value,
+                            const Bytes& mask, unsigned bits) {
+  auto bit = [](const Bytes& b, std::size_t i) { return (b[i / 8] >> (7 - i % 8)) & 1; };
+  for (unsigned p = 1; p < bits; ++p) {
+    bool match = true;
+    for (unsigned i = 0; i < kDetectWordBits && match; ++i) {
+      const unsigned at = p + i;
+      const int v = at < bits ? bit(value, at) : bit(word, at - bits);
+      const int m = at < bits ? bit(mask, at) : bit(wordMask, at - bits);
+      match = bit(wordMask, i) == 0 || (v & m) == bit(word, i);
+    }
+    if (match) return p;
+  }
+  return 0;
+}
+
+TEST(DetectWords, LongPatternsAgreeWithTheBitByBitDefinition) {
+  std::mt19937 random(11);
+  for (unsigned bits : {50u, 71u, 72u, 73u, 127u, 200u, 333u, 1024u}) {
+    for (int round = 0; round < 20; ++round) {
+      // Sparse ones and a planted copy of the word make repeats likely somewhere.
+      Bytes value((bits + 7) / 8), mask((bits + 7) / 8, 0xFF);
+      for (unsigned i = 0; i < bits; ++i) SetBit(value.data(), i, random() % 5 == 0);
+      for (unsigned i = 0; i < bits; ++i)
+        if (random() % 17 == 0) SetBit(mask.data(), i, false);
+      Bytes word(6), wordMask(6, 0xFF);
+      const unsigned from = static_cast<unsigned>(random() % bits);
+      for (unsigned i = 0; i < kDetectWordBits; ++i) {
+        const unsigned at = (from + i) % bits;
+        SetBit(word.data(), i, (value[at / 8] >> (7 - at % 8)) & 1);
+        if (random() % 13 == 0) SetBit(wordMask.data(), i, false);
+      }
+      if (round % 2 == 1) {
+        const unsigned to = static_cast<unsigned>(random() % bits);
+        for (unsigned i = 0; i < kDetectWordBits && to + i < bits; ++i)
+          SetBit(value.data(), to + i, (word[i / 8] >> (7 - i % 8)) & 1);
+      }
+      EXPECT_EQ(FindWordRepeat(word.data(), wordMask.data(), value.data(), mask.data(), bits, false),
+                RepeatByDefinition(word, wordMask, value, mask, bits))
+          << bits << " bits, round " << round;
+    }
+  }
 }
 
 TEST(DetectWords, CompareReportsEqualWordsFirst) {

@@ -1,0 +1,96 @@
+// connectorentries.cpp - the port records of a compile and the connectors a block's entry plays on
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "compilerun.h"
+#include "hwengine/exportednames.h"
+#include "kessport.h"
+#include "propertyvalues.h"
+#include "rigmodel/kessschemegeneral.h"
+
+namespace {
+
+constexpr int kDataPorts = 0;
+
+// The traces a generator terminal carries by its connector's CAC mode.
+int TracesOfCacMode(double mode) {
+  if (mode == 1 || mode == 2) return 2;
+  if (mode == 3) return 4;
+  return 1;
+}
+
+}  // namespace
+
+void SequenceParser::BuildPortRecords(CompileRun& run) {
+  run.ports.clear();
+  KessSchemeGeneral* scheme = GetSchemeHandler();
+  if (scheme == nullptr) return;
+  ConditionList ignored;
+  for (unsigned p = 1; p <= scheme->GetPortCount(kDataPorts); ++p) {
+    const KessPort* port = scheme->PortAt(kDataPorts, p);
+    PortInfo record(port->GetTerminalCount(), port->GetType());
+    const bool analyzer = port->GetType() == kAnalyzerPortType;
+    for (unsigned t = 0; t < port->GetTerminalCount(); ++t) {
+      Dstring pin;
+      port->GetTerminalPin(t + 1, pin, ignored);
+      record.SetTerminalPin(t, pin);
+      int traces = 1;
+      DataParcel mode;
+      double value = 0;
+      // A connector without the CAC mode carries one trace.
+      if (!analyzer && record.IsConnected(t) &&
+          GetProperty(prName_CAC_MODE, pin, mode, ignored) < 2 && FirstNumber(mode, value))
+        traces = TracesOfCacMode(value);
+      record.SetTerminalWidth(t, traces);
+    }
+    run.ports.push_back(std::move(record));
+  }
+}
+
+ExState SequenceParser::AssignConnectors(const PortInfo& port, unsigned portNumber, bool prws,
+                                         const ConnectorGroupSize& groupSize, unsigned block,
+                                         std::vector<ConnectorAssignment>& entries,
+                                         ConditionList& conditions) {
+  entries.clear();
+  const unsigned terminals = port.ConnectedCount();
+  int group = 0, module = 0, connector = 0;
+  auto refuseBeyond = [&](unsigned terminal) {
+    return SeqRefuse(conditions, "SEQ_CONNECTOR_INDEX_BEYOND_MODULE", block, portNumber,
+                     terminal + 1);
+  };
+  unsigned trace = 0;
+  if (prws) {
+    const int product = port.UniformWidthProduct();
+    if (product == -1) return SeqRefuse(conditions, "SEQ_PRWS_CAC_CONFLICT", block, portNumber);
+    const unsigned width = static_cast<unsigned>(product);
+    const int traces = terminals == 0 ? 0 : product / static_cast<int>(terminals);
+    for (int pass = 0; pass < traces; ++pass)
+      for (unsigned t = 0; t < terminals; ++t, ++trace) {
+        if (!port.IsConnected(t) || port.GetWidth(t) <= pass) continue;
+        port.GetPinNumbers(t, group, module, connector);
+        const int index = connector - 1 - pass;
+        if (index < 0) return refuseBeyond(t);
+        entries.push_back({static_cast<unsigned>(group), static_cast<unsigned>(module),
+                           static_cast<unsigned>(index), portNumber, trace, width});
+      }
+    return 0;
+  }
+  const unsigned width = port.TotalWidth();
+  for (unsigned t = 0; t < terminals; ++t) {
+    if (!port.IsConnected(t)) {
+      ++trace;
+      continue;
+    }
+    port.GetPinNumbers(t, group, module, connector);
+    int distance = 1;
+    for (int i = 0; i < port.GetWidth(t); ++i, ++trace) {
+      const int index = connector - distance;
+      if (index < 0) return refuseBeyond(t);
+      entries.push_back({static_cast<unsigned>(group), static_cast<unsigned>(module),
+                         static_cast<unsigned>(index), portNumber, trace, width});
+      distance += static_cast<int>(groupSize(static_cast<unsigned>(group),
+                                             static_cast<unsigned>(module),
+                                             static_cast<unsigned>(index)));
+    }
+  }
+  return 0;
+}
