@@ -67,7 +67,8 @@ ExState LumiFirmwareAccess::EndTransaction(ConditionList& conditions, int mode) 
 ExState LumiFirmwareAccess::GetProperty(const Dstring& name, const Dstring& signal,
                                         DataParcel& value, ConditionList& conditions, int mode) {
   MutexHold hold(mutex_);
-  if (mode == 0) return Collect(firmware_->GetProperty(name, signal, value, 0, session_), conditions);
+  if (mode == 0)
+    return Collect(firmware_->GetProperty(name, signal, value, 0, session_), conditions);
   if (mode == 1)
     return Collect(firmware_->GetNewValueOfProperty(name, signal, value, session_), conditions);
   return 0;

@@ -22,7 +22,7 @@ struct LumiFirmwareAccess::Module {
 
 namespace {
 
-constexpr unsigned long kRunValue = 0, kStopValue = 1, kArmValue = 4;
+constexpr unsigned long kRunStopGo = 0, kRunStopHalt = 1, kRunStopArm = 4;
 
 bool NameIsOneOf(const Dstring& name, const char* a, const char* b = nullptr) {
   return name == a || (b != nullptr && name == b);
@@ -93,13 +93,15 @@ ExState LumiFirmwareAccess::StopModule(int kind, ConditionList& conditions) {
   const char* port = generator ? "PG Data Out" : "ED Data In";
   ExState result = 0;
   if (runState == kRunning) {
-    result = SetPropertyItemBypass(prNameR2350_RUN_STOP, port, DataItem(kStopValue), conditions);
+    const DataItem halt(kRunStopHalt);
+    result = SetPropertyItemBypass(prNameR2350_RUN_STOP, port, halt, conditions);
+    // A stop that fails once is tried again and counts as a warning: the module is stopped.
     if (result >= 2) {
-      SetPropertyItemBypass(prNameR2350_RUN_STOP, port, DataItem(kStopValue), conditions);
+      SetPropertyItemBypass(prNameR2350_RUN_STOP, port, halt, conditions);
       result = 1;
     }
   }
-  if (result < 2) runState = kStopped;
+  runState = kStopped;
   ++(generator ? generatorStopDepth_ : analyzerStopDepth_);
   if (!generator) analyzerStopFlag_ = 1;
   return result;
@@ -153,10 +155,10 @@ ExState LumiFirmwareAccess::StartProcedure(const Module& module, ConditionList& 
   }
   if (!failed) {
     ConditionList runConditions;
-    ExState run = SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kArmValue),
-                                        runConditions);
+    ExState run = SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort,
+                                        DataItem(kRunStopArm), runConditions);
     if (run < 2)
-      run = SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kRunValue),
+      run = SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kRunStopGo),
                                   runConditions);
     if (run < 2) {
       module.runState = kRunning;
@@ -166,7 +168,7 @@ ExState LumiFirmwareAccess::StartProcedure(const Module& module, ConditionList& 
         result = Worse(result, 1);
       }
       failed = true;
-      SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kStopValue), scratch);
+      SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kRunStopHalt), scratch);
     }
   }
   if (failed && happenings_ != nullptr) happenings_->ReportHappening(module.failureHappening);

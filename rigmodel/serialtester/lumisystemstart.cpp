@@ -2,23 +2,17 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
-#include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dstringlist.h"
 #include "basetypes/mutexhold.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface.h"
 #include "hwengine/transactionengine.h"
+#include "propertyvalues.h"
 #include "rigmodel/lumifirmwareaccess.h"
 
 namespace {
 
-
-void AppendLumiToken(ConditionList& conditions, const char* token) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionDone();
-}
 
 bool NamesHold(const DstringList& names, const Dstring& name) {
   for (unsigned long i = 0; i < names.length(); ++i)
@@ -65,7 +59,7 @@ ExState LumiFirmwareAccess::ConnectSystem(KESS_DBInterface* database,
                                           ConditionList& conditions) {
   ExState state = firmware_->OpenSession(session_, "");
   if (state >= 2) {
-    AppendLumiToken(conditions, "KESS_FW_START_UP_ERROR_OPEN_SESSION_FAILED");
+    Refuse(conditions, "KESS_FW_START_UP_ERROR_OPEN_SESSION_FAILED");
     return state;
   }
   state = Worse(state, firmware_->BeginAdminTransaction(session_));
@@ -73,11 +67,9 @@ ExState LumiFirmwareAccess::ConnectSystem(KESS_DBInterface* database,
     DstringList freeSystems;
     state = Worse(state, firmware_->ListFreeSystems(freeSystems, session_));
     if (freeSystems.length() == 0) {
-      AppendLumiToken(conditions, "KESS_NO_FREE_RESOURCE_AVAILABLE");
-      state = Worse(state, 2);
+      state = Worse(state, Refuse(conditions, "KESS_NO_FREE_RESOURCE_AVAILABLE"));
     } else if (!NamesHold(freeSystems, kSystemName)) {
-      AppendLumiToken(conditions, "KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC");
-      state = Worse(state, 2);
+      state = Worse(state, Refuse(conditions, "KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC"));
     } else {
       const ExState allocated = firmware_->AllocateSystemDynamic(kSystemName, database, session_);
       state = Worse(state, allocated);
@@ -100,7 +92,7 @@ void LumiFirmwareAccess::CloseSession(ConditionList& conditions) {
     systemAllocated_ = 0;
   }
   if (firmware_->CloseSession(session_) > 2)
-    AppendLumiToken(conditions, "KESS_FW_START_UP_ERROR_CLOSE_SESSION_FAILED");
+    Refuse(conditions, "KESS_FW_START_UP_ERROR_CLOSE_SESSION_FAILED");
 }
 
 ExState LumiFirmwareAccess::HardReset(ConditionList& conditions) {

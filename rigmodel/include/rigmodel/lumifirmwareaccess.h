@@ -1,4 +1,4 @@
-// lumifirmwareaccess.h - the serial tester's session on the firmware core and its module run control
+// lumifirmwareaccess.h - the serial tester's firmware session and its module run control
 #pragma once
 
 #include "basetypes/dstring.h"

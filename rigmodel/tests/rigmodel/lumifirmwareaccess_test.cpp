@@ -1,4 +1,4 @@
-// lumifirmwareaccess_test.cpp - the serial tester's firmware session on the offline serial tester system
+// lumifirmwareaccess_test.cpp - the serial tester's firmware access on its offline system
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,7 +83,8 @@ TEST_F(LumiFirmwareAccessTest, AllocationWithoutAnyFreeSystemIsRefused) {
 TEST_F(LumiFirmwareAccessTest, ConnectorsAnswerUnderTheirUserNames) {
   Connect();
   EXPECT_TRUE(access.SystemAllocated());
-  for (const char* name : {"PG Data Out", "PG Data Out Complement", "PG Clock Out", "PG Clock Out Complement", "PG AUX In", "PG Error Add",
+  for (const char* name : {"PG Data Out", "PG Data Out Complement", "PG Clock Out",
+                           "PG Clock Out Complement", "PG AUX In", "PG Error Add",
                            "PG Trigger Out", "PG Delay Control In", "PG 10MHz Ref In",
                            "ED Data In", "ED Data In Complement", "ED AUX Out", "ED Error Out",
                            "ED Trigger Out", "ED Clock In"}) {
