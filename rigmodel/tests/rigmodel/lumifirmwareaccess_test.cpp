@@ -1,0 +1,213 @@
+// lumifirmwareaccess_test.cpp - the serial tester's firmware access on its offline system
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataitem.h"
+#include "conditiontokens.h"
+#include "hwengine/exportednames.h"
+#include "hwengine/firmwareinterface.h"
+#include "modelfixture.h"
+#include "rigmodel/lumifirmwareaccess.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Access = LumiFirmwareAccess;
+
+const char* const kGenerator = "INSTRUMENT S2758A_GEN = S2346A { CONNECT offline { "
+                               "FRONTENDS_offline = { FE_S2346A_LUMI } } }\n";
+const char* const kAnalyzer = "INSTRUMENT S2758A_ANA = S2349A { CONNECT offline { "
+                              "FRONTENDS_offline = { FE_S2349A_LUMI } } }\n";
+
+class RecordedHappenings : public LumiHappeningSink {
+public:
+  void ReportHappening(int happening) override { reported.push_back(happening); }
+  std::vector<int> reported;
+};
+
+// One firmware core on the test's description files and the serial tester's access to it.
+class LumiFirmwareAccessTest : public ModelFixture {
+protected:
+  LumiFirmwareAccessTest() { setenv("VYRKESSNOCHECKS", "1", 1); }
+  ~LumiFirmwareAccessTest() override { unsetenv("VYRKESSNOCHECKS"); }
+
+  // Reads the description of one system with the modules given, in a session of the test.
+  void Read(const std::string& system, const std::string& components,
+            const std::string& instruments) {
+    Describe("SYSTEM " + system + " { COMPONENTS { " + components + " } }\n", instruments);
+    ASSERT_LT(firmware.OpenSession(session, ""), 2);
+    firmware.BeginAdminTransaction(session);
+    ASSERT_LT(firmware.ReadSystemConfiguration("", session), 2);
+    firmware.EndAdminTransaction(session);
+  }
+  // The serial tester system of both modules, connected and its connectors named.
+  void Connect(const std::string& components = "S2758A_GEN S2758A_ANA") {
+    Read("S275XA", components, std::string(kGenerator) + kAnalyzer);
+    ASSERT_LT(access.ConnectSystem(nullptr, conditions), 2) << Tokens(conditions)[0];
+    ASSERT_LT(access.DefineConnectorNames(conditions), 2) << Tokens(conditions)[0];
+  }
+  void Commit(const char* property, const char* signal, const DataItem& value) {
+    ASSERT_LT(access.SetPropertyItemCommitted(property, signal, value, conditions), 2)
+        << property << " " << Tokens(conditions)[0];
+  }
+
+  FirmwareInterface firmware;
+  unsigned short session = 0;
+  RecordedHappenings happenings;
+  Access access{&firmware, &happenings};
+  ConditionList conditions;
+};
+
+TEST_F(LumiFirmwareAccessTest, AllocationNamesWhyTheSerialTesterSystemIsNotFree) {
+  Read("OTHER", "S2758A_GEN", kGenerator);
+  EXPECT_EQ(access.AllocateSystem(nullptr, conditions), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC"});
+  EXPECT_FALSE(access.SystemAllocated());
+  EXPECT_EQ(access.MasterSignal(), "NoMasterFound");
+}
+
+TEST_F(LumiFirmwareAccessTest, AllocationWithoutAnyFreeSystemIsRefused) {
+  Read("S275XA", "S2758A_GEN", kGenerator);
+  firmware.BeginAdminTransaction(session);
+  ASSERT_LT(firmware.AllocateSystemDynamic("S275XA", session), 2);
+  firmware.EndAdminTransaction(session);
+  EXPECT_EQ(access.AllocateSystem(nullptr, conditions), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"KESS_NO_FREE_RESOURCE_AVAILABLE"});
+  EXPECT_FALSE(access.SystemAllocated());
+}
+
+TEST_F(LumiFirmwareAccessTest, ConnectorsAnswerUnderTheirUserNames) {
+  Connect();
+  EXPECT_TRUE(access.SystemAllocated());
+  for (const char* name : {"PG Data Out", "PG Data Out Complement", "PG Clock Out",
+                           "PG Clock Out Complement", "PG AUX In", "PG Error Add",
+                           "PG Trigger Out", "PG Delay Control In", "PG 10MHz Ref In",
+                           "ED Data In", "ED Data In Complement", "ED AUX Out", "ED Error Out",
+                           "ED Trigger Out", "ED Clock In"}) {
+    DataItem value;
+    EXPECT_LT(access.GetPropertyItem(prNameR2350_RUN_STOP, name, value, conditions), 2) << name;
+  }
+}
+
+TEST(LumiConnectorNames, TheFirstContainedFirmwareNameGivesTheUserName) {
+  const struct {
+    const char* signal;
+    const char* userName;
+  } cases[] = {{"S2758A_GEN:GENERATOR1 Q", "PG Data Out"},
+               {"S2758A_GEN:GENERATOR1 ~Q", "PG Data Out Complement"},
+               {"S2758A_GEN:GENERATOR1 .~CLKOUT", "PG Clock Out Complement"},
+               {"S2758A_ANA:ANALYZER1 ~IN", "ED Data In Complement"},
+               {"S2758A_ANA:ANALYZER1 .CLOCKIN", "ED Clock In"},
+               {"S2758A_ANA:ANALYZER1 .AUXIN", nullptr}};
+  for (const auto& c : cases) {
+    const char* name = Access::UserNameOf(c.signal);
+    EXPECT_EQ(std::string(name != nullptr ? name : "-"),
+              std::string(c.userName != nullptr ? c.userName : "-"))
+        << c.signal;
+  }
+}
+
+TEST(LumiClockCheck, TheClockMustRunWithinATenthOfAPercentOfTheData) {
+  const struct {
+    double clock;
+    bool matches;
+  } cases[] = {{1.0005e9, true}, {0.9995e9, true}, {1.002e9, false}, {0.998e9, false},
+               {0.0, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Access::ClockMatches(c.clock, 1e9), c.matches) << c.clock;
+}
+
+TEST_F(LumiFirmwareAccessTest, PresenceFollowsTheModuleNames) {
+  Connect();
+  const struct {
+    int kind;
+    int result;
+  } cases[] = {{2, 2}, {3, 3}, {4, 0}, {5, 5}, {6, 6}, {7, 0}, {8, 9}, {9, 9}, {10, 0}, {1, 0}};
+  for (const auto& c : cases) {
+    int result = -1;
+    EXPECT_LT(access.ModulePresence(c.kind, result, conditions), 2);
+    EXPECT_EQ(result, c.result) << "kind " << c.kind;
+  }
+}
+
+TEST_F(LumiFirmwareAccessTest, AnAbsentGeneratorIsNeitherPresentNorStopped) {
+  Connect("S2758A_ANA");
+  int result = -1;
+  access.ModulePresence(Access::kGenerator, result, conditions);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(access.StopModule(Access::kGenerator, conditions), 0);
+  EXPECT_EQ(access.StopDepth(Access::kGenerator), 0);
+  EXPECT_EQ(access.RunState(Access::kGenerator), Access::kNotStarted);
+}
+
+// Brings a module to running: the first restart after a stop starts it.
+void StartRunning(Access& access, int kind, ConditionList& conditions) {
+  access.StopModule(kind, conditions);
+  ASSERT_LT(access.RestartModule(kind, conditions), 2);
+  ASSERT_EQ(access.RunState(kind), Access::kRunning);
+}
+
+TEST_F(LumiFirmwareAccessTest, OnlyTheOutermostRestartStartsANestedStop) {
+  Connect();
+  for (const auto& [kind, port] : {std::pair{Access::kGenerator, "PG Data Out"},
+                                   std::pair{Access::kAnalyzer, "ED Data In"}}) {
+    if (kind == Access::kAnalyzer) {
+      // The analyzer checks its clock input unless its recovery runs.
+      Commit(prNameS2349_LUMI_CDR_MODE, port, DataItem(1ul));
+    }
+    StartRunning(access, kind, conditions);
+    access.StopModule(kind, conditions);
+    access.StopModule(kind, conditions);
+    EXPECT_EQ(access.RunState(kind), Access::kStopped) << port;
+    EXPECT_EQ(access.StopDepth(kind), 2) << port;
+    access.RestartModule(kind, conditions);
+    EXPECT_EQ(access.RunState(kind), Access::kStopped) << port;
+    access.RestartModule(kind, conditions);
+    EXPECT_EQ(access.RunState(kind), Access::kRunning) << port;
+    EXPECT_EQ(access.StopDepth(kind), 0) << port;
+  }
+  EXPECT_EQ(access.AnalyzerStopFlag(), 1);
+  EXPECT_TRUE(happenings.reported.empty());
+}
+
+// A restart without a stop before it must not leave later stop and restart pairs stopped.
+TEST_F(LumiFirmwareAccessTest, ALoneRestartKeepsTheStopDepthAtZero) {
+  Connect();
+  StartRunning(access, Access::kGenerator, conditions);
+  access.RestartModule(Access::kGenerator, conditions);
+  EXPECT_EQ(access.StopDepth(Access::kGenerator), 0);
+  access.StopModule(Access::kGenerator, conditions);
+  access.RestartModule(Access::kGenerator, conditions);
+  EXPECT_EQ(access.RunState(Access::kGenerator), Access::kRunning);
+  EXPECT_EQ(access.StopDepth(Access::kGenerator), 0);
+}
+
+// A frequency the firmware refuses leaves the module stopped and reports the failed restart.
+TEST_F(LumiFirmwareAccessTest, ARefusedRestartFrequencyLeavesTheModuleStopped) {
+  Connect();
+  const struct {
+    int kind;
+    const char* port;
+    const char* modeProperty;
+    unsigned long checkedMode;
+    int happening;
+  } cases[] = {{Access::kGenerator, "PG Data Out", prNameS2346_LUMI_CLOCK_MODE, 1, 122},
+               {Access::kAnalyzer, "ED Data In", prNameS2349_LUMI_CDR_MODE, 0, 120}};
+  for (const auto& c : cases) {
+    Commit(c.modeProperty, c.port, DataItem(c.checkedMode));
+    happenings.reported.clear();
+    access.StopModule(c.kind, conditions);
+    bool failed = false;
+    access.StartModule(c.kind, conditions, 1e15, failed);
+    EXPECT_TRUE(failed) << c.port;
+    EXPECT_EQ(access.RunState(c.kind), Access::kStopped) << c.port;
+    EXPECT_EQ(happenings.reported, std::vector<int>{c.happening}) << c.port;
+    EXPECT_EQ(access.StopDepth(c.kind), 0) << c.port;
+  }
+}
+
+}  // namespace
