@@ -327,7 +327,8 @@ TEST_F(NarrowSegmentTest, APatternSegmentCoversThePortUnlessAFillModePlaysTheRes
 }
 
 // The compile reads the demo's multiplexer factor 16: a block of 80 vectors is 5 words, and a
-// connector whose factor is not known plays one vector per word.
+// rotating segment without fill plays 16 of its vectors per word on the analyzer's connector,
+// so it must hold 80 of them.
 TEST_F(NarrowSegmentTest, ARotatingSegmentHoldsTheBlock) {
   Answer(":_GEN:SGEN:CONN:PDAT1:REM");
   Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
@@ -337,8 +338,8 @@ TEST_F(NarrowSegmentTest, ARotatingSegmentHoldsTheBlock) {
     int fill;
     Strings tokens;
   } cases[] = {
-      {4, true, 0, {"SEQ_SEGMENT_TOO_SHORT"}},
-      {5, true, 0, {}},
+      {79, true, 0, {"SEQ_SEGMENT_TOO_SHORT"}},
+      {80, true, 0, {}},
       {4, true, 1, {}},
       {4, false, 0, {}},
   };
@@ -347,11 +348,11 @@ TEST_F(NarrowSegmentTest, ARotatingSegmentHoldsTheBlock) {
     EXPECT_EQ(Compile(Text("'R'," + std::to_string(c.fill) + ",0")), c.tokens)
         << c.length << " " << c.rotating << " " << c.fill;
   }
-  Store("R", SegTypeMemory, 4, true);
+  Store("R", SegTypeMemory, 79, true);
   ASSERT_EQ(Run((":_GEN:SGEN:GLOB:SEQ " + Text("'R',0,0")).c_str()), 0);
   EXPECT_NE(Run(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), 0);
   const std::string error = NextError("_GEN");
-  EXPECT_NE(error.find("has 4 vectors, the block needs 5"), std::string::npos) << error;
+  EXPECT_NE(error.find("has 79 vectors, the block needs 80"), std::string::npos) << error;
   ErrorTokens("_GEN");
 }
 
