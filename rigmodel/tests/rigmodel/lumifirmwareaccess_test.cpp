@@ -44,10 +44,11 @@ protected:
     ASSERT_LT(firmware.ReadSystemConfiguration("", session), 2);
     firmware.EndAdminTransaction(session);
   }
-  // The serial tester system of both modules, connected and its connectors named.
+  // The serial tester system of both modules, started with its hard reset and its connectors
+  // named.
   void Connect(const std::string& components = "S2758A_GEN S2758A_ANA") {
     Read("S275XA", components, std::string(kGenerator) + kAnalyzer);
-    ASSERT_LT(access.ConnectSystem(nullptr, conditions), 2) << Tokens(conditions)[0];
+    ASSERT_LT(access.AllocateSystem(nullptr, conditions), 2) << Tokens(conditions)[0];
     ASSERT_LT(access.DefineConnectorNames(conditions), 2) << Tokens(conditions)[0];
   }
   void Commit(const char* property, const char* signal, const DataItem& value) {
@@ -92,6 +93,38 @@ TEST_F(LumiFirmwareAccessTest, ConnectorsAnswerUnderTheirUserNames) {
     EXPECT_LT(access.GetPropertyItem(prNameR2350_RUN_STOP, name, value, conditions), 2) << name;
   }
 }
+
+// The serial tester has no clock module: its own clock rows give the multiplexer check a system
+// multiplexer and a bit rate, so the hard reset and a bit-rate write pass it, whichever modules
+// the system holds.
+class LumiHardResetTest : public LumiFirmwareAccessTest,
+                          public testing::WithParamInterface<const char*> {};
+
+TEST_P(LumiHardResetTest, StartsEachModuleWithItsMultiplexerAndTakesABitRate) {
+  Connect(GetParam());
+  EXPECT_TRUE(access.SystemAllocated());
+  const std::string components(GetParam());
+  for (const auto& [module, port] : {std::pair{"GEN", "PG Data Out"},
+                                     std::pair{"ANA", "ED Data In"}}) {
+    if (components.find(module) == std::string::npos) continue;
+    DataItem factor, mux, systemMux, frequency;
+    EXPECT_LT(access.GetPropertyItem(prNameR23XX_GA_MUX_MULT, port, factor, conditions), 2);
+    EXPECT_LT(access.GetPropertyItem(prNameR2329_MUX1, port, mux, conditions), 2);
+    EXPECT_LT(access.GetPropertyItem(prNameR23XX_SYS_MUX, port, systemMux, conditions), 2);
+    EXPECT_FLOAT_EQ(factor.f(), 1.0f) << port;
+    EXPECT_EQ(systemMux.u(), 512u) << port;
+    EXPECT_EQ(mux.u(), 512u) << port;
+    Commit(prNameR23XX_SYS_FREQUENCY, port, DataItem(1e10));
+    EXPECT_LT(access.GetPropertyItem(prNameR23XX_SYS_FREQUENCY, port, frequency, conditions), 2);
+    EXPECT_DOUBLE_EQ(frequency.d(), 1e10) << port;
+    // A channel in use keeps the factor: the reset multiplexer lies within the front end's range.
+    Commit(prName_Used, port, DataItem(1ul));
+    Commit(prNameR23XX_SYS_FREQUENCY, port, DataItem(2.48832e9));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialTesterSystems, LumiHardResetTest,
+                         testing::Values("S2758A_GEN", "S2758A_ANA", "S2758A_GEN S2758A_ANA"));
 
 TEST(LumiConnectorNames, TheFirstContainedFirmwareNameGivesTheUserName) {
   const struct {
@@ -186,8 +219,9 @@ TEST_F(LumiFirmwareAccessTest, ALoneRestartKeepsTheStopDepthAtZero) {
   EXPECT_EQ(access.StopDepth(Access::kGenerator), 0);
 }
 
-// A frequency the firmware refuses leaves the module stopped and reports the failed restart.
-TEST_F(LumiFirmwareAccessTest, ARefusedRestartFrequencyLeavesTheModuleStopped) {
+// A checked restart whose clock port does not run at the data rate (offline the clock ports
+// read 0) leaves the module stopped and reports the failed restart.
+TEST_F(LumiFirmwareAccessTest, ARefusedRestartLeavesTheModuleStopped) {
   Connect();
   const struct {
     int kind;
@@ -202,7 +236,7 @@ TEST_F(LumiFirmwareAccessTest, ARefusedRestartFrequencyLeavesTheModuleStopped) {
     happenings.reported.clear();
     access.StopModule(c.kind, conditions);
     bool failed = false;
-    access.StartModule(c.kind, conditions, 1e15, failed);
+    access.StartModule(c.kind, conditions, -1.0, failed);
     EXPECT_TRUE(failed) << c.port;
     EXPECT_EQ(access.RunState(c.kind), Access::kStopped) << c.port;
     EXPECT_EQ(happenings.reported, std::vector<int>{c.happening}) << c.port;
