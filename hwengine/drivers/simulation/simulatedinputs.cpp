@@ -109,8 +109,15 @@ bool ReadCalibrationInput(const AnchoredItem& input, unsigned long& level) {
 bool ReadWaveResult(const AnchoredItem& recorder, DataParcel& value) {
   const Edge pulse = CurrentEdge();
   if (!pulse.set) return false;
-  const double samples = Number(recorder.FindPropertyAtPin("MUX1")) *
-                         Number(recorder.FindPropertyAtPin("REC_COUNT"));
+  const double mux = Number(recorder.FindPropertyAtPin("MUX1"));
+  const double samples = mux * Number(recorder.FindPropertyAtPin("REC_COUNT"));
+  // The samples of one step are successive bits of the recorded words: sample k lies k bit
+  // times after sample 0, a bit time being the sequencer period over the multiplexer.
+  const Property* masterPeriod = recorder.FindPropertyAtPin("MCLK_PER");
+  const double bitTime = mux > 0 ? Number(recorder.FindPropertyAtPin("SEQ_DIV_FAC")) *
+                                       (masterPeriod != nullptr ? Number(masterPeriod) : 1.5e-9) /
+                                       mux
+                                 : 0.0;
   // Item 4 of the wave parameters is the step time, item 5 minus the steps still to come.
   Property* parameters = recorder.FindPropertyAtPin("WAVE_MEASURE_PARAMETERS");
   double stepTime = 0.0;
@@ -122,15 +129,21 @@ bool ReadWaveResult(const AnchoredItem& recorder, DataParcel& value) {
     stepTime = Number(items[4]);
     remaining = -Number(items[5]);
   }
-  const double start = Number(recorder.FindPropertyAtPin("DESKEW_CABLE")) +
-                       Number(SweptDelay(recorder));
+  // A connector with a receive delay keeps its cable deskew inside the sampling delay already.
+  const double cable = recorder.FindPropertyAtPin("REC_DEL_VALUE") != nullptr
+                           ? 0.0
+                           : Number(recorder.FindPropertyAtPin("DESKEW_CABLE"));
+  const double start = cable + Number(SweptDelay(recorder));
   const unsigned long steps = static_cast<double>(pulse.stepsPerResult) < remaining
                                   ? pulse.stepsPerResult
                                   : static_cast<unsigned long>(remaining);
   std::vector<float> levels;
   for (unsigned long j = 0; j < steps; ++j)
     for (unsigned long k = 0; k < static_cast<unsigned long>(samples); ++k)
-      levels.push_back(High(pulse, start + static_cast<double>(j) * stepTime) ? 1.0f : 0.0f);
+      levels.push_back(High(pulse, start + static_cast<double>(j) * stepTime +
+                                       static_cast<double>(k) * bitTime)
+                           ? 1.0f
+                           : 0.0f);
   // A result shorter than one step: half a sample.
   if (steps == 0) levels.push_back(0.0f);
   Dstring bytes;

@@ -8,9 +8,10 @@ class DataParcel;
 // Without module hardware the clock module's calibration input and the analyzers' wave
 // recorders see one simulated pulse: low before `delay`, high from it for `width` seconds, low
 // after. The calibration input looks at the cable deskew of the output that is switched on;
-// the recorder at its own connector's cable deskew plus its swept sampling delay. While an
-// edge is set these answers replace the modules' (offline or on the simulated module bus);
-// without one the modules answer as always.
+// the recorder at its swept sampling delay (plus its connector's cable deskew where no receive
+// delay holds it already), each further sample of a step one bit time (sequencer period over
+// MUX1) later. While an edge is set these answers replace the modules' (offline or on the
+// simulated module bus); without one the modules answer as always.
 //   simulatedinputs::SetEdge(1.5e-9, 1e-8);
 //   ... a deskew measurement runs ...
 //   simulatedinputs::ClearEdge();

@@ -41,7 +41,9 @@ void DeskewBusFixture::SetUp() {
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
   SetProperty("UNS", "CONNTYPE", "0102001", "2");
   SetProperty("UNS", "CONNTYPE", "0103002", "1");
+  SetProperty("STR", "PRODNO", "0103002", "\"R2319B\"");
   SetProperty("UNS", "MAX_MUX", "0103002", "1");
+  SetProperty("FLO", "GAMUX", "0103002", "0.0625");
   SetProperty("UNS", "MUX1", "0103002", "1");
   SetProperty("UNS", "REC_COUNT", "0103002", "1");
   SetProperty("FLO", "KESS_TERM_RESIST", "0103002", "50");

@@ -13,7 +13,9 @@ class Deskew;
 // The demo system behind _GEN with the clock module offline and GEN1 (logical address 2) and
 // ANA1 (3) on the bus, each with its standard front ends: connector 1 a generator output,
 // connector 2 an analyzer input. The measured pins are typed: 0102001 a generator, 0103002 an
-// analyzer with one sample per step (MUX1 1, REC_COUNT 1), terminated with 50 ohms. Both modules answer their zero-deskew tables with 0 until told otherwise.
+// R2319B analyzer with one sample per step (group multiplexer 1, so MUX1 1; REC_COUNT 1),
+// terminated with 50 ohms. Both modules answer their zero-deskew tables with 0 until told
+// otherwise.
 class DeskewBusFixture : public ModelFixture {
 protected:
   void SetUp() override;

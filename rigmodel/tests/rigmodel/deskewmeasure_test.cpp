@@ -16,6 +16,7 @@ using Strings = std::vector<std::string>;
 
 constexpr std::size_t kGeneratorCable = 4;
 constexpr std::size_t kAnalyzerCable = 5;
+constexpr std::size_t kAnalyzerDelay = 17;
 
 using DeskewMeasureTest = DeskewBusFixture;
 
@@ -64,29 +65,32 @@ TEST_F(DeskewMeasureTest, GeneratorWithoutACleanEdgeGivesSignalNotFound) {
   EXPECT_FLOAT_EQ(WrittenZeroDeskew(generator), 2.5e-9f);
 }
 
-// The analyzer sweeps from -25 ns; its edge position maps onto four reference periods. With
-// the trigger output as reference and with a generator as reference the cable deskew is the
-// position found; the zero deskew is the stored one plus it. Off until the fixture's analyzer
-// keeps one sample a step: the analyzer rows now derive MUX1 from the group multiplier (4).
-TEST_F(DeskewMeasureTest, DISABLED_AnalyzerDelaysFollowTheRisingEdgeOfTheWaveform) {
+// The analyzer sweeps from -25 ns over four reference periods: four samples a step, each a
+// period after the one before. With the trigger output as reference and with a generator as
+// reference the cable deskew is the edge position found; the zero deskew is the stored one
+// plus it.
+TEST_F(DeskewMeasureTest, AnalyzerDelaysFollowTheRisingEdgeOfTheWaveform) {
   simulatedinputs::SetStepsPerResult(100000);
   const Strings before = Snapshot();
-  // Cable: 40 ns period, 80000 steps of 0.5 ps, four periods over them: 2 ps an index.
+  // Cable: 40 ns period, 80000 steps of 0.5 ps, four samples a step: 0.5 ps an index.
   for (const char* reference : {"TRIG", "(@0102001)"}) {
     Ask(std::string(":_GEN:SGEN:GLOB:CAL:RCH ") + reference);
     const Strings referenced = Snapshot();
-    simulatedinputs::SetEdge(-2e-8, 1.0);
+    simulatedinputs::SetEdge(-5e-9, 1.0);
     EXPECT_EQ(Ask(":_GEN:MOD3:CONN2:CAL:CDEL:MEAS"), "") << reference;
     EXPECT_NEAR(Number("FLO", "DESKEW_CABLE", "0103002"), -5e-9, 3e-12) << reference;
+    // The receive delay follows the new cable deskew.
+    EXPECT_NEAR(Number("FLO", "DELAY2", "0103002"), -5e-9, 3e-12) << reference;
     Strings after = Snapshot();
     after[kAnalyzerCable] = referenced[kAnalyzerCable];
+    after[kAnalyzerDelay] = referenced[kAnalyzerDelay];
     EXPECT_EQ(after, referenced) << reference;
   }
   // Zero against the trigger: 25 ns period (the master clock follows it), 50000 steps of
-  // 0.5 ps, 2 ps an index.
+  // 0.5 ps, four samples a step: 0.5 ps an index.
   Ask(":_GEN:SGEN:GLOB:CAL:RCH TRIG");
   AnswerZeroDeskew(analyzer, 0.0f);
-  simulatedinputs::SetEdge(-1.85e-8, 1.0);
+  simulatedinputs::SetEdge(1e-9, 1.0);
   const Strings zeroBefore = Snapshot();
   EXPECT_EQ(Ask(":_GEN:MOD3:CONN2:CAL:ZDEL:MEAS"), "");
   EXPECT_NEAR(WrittenZeroDeskew(analyzer), 1e-9, 3e-12);
@@ -105,17 +109,20 @@ TEST_F(DeskewMeasureTest, AnalyzerWithoutAnEdgeInTheSweepGivesSignalNotFound) {
 }
 
 // A refusal of any transaction of the run, or of the waveform sweep, still puts back every
-// setting, the scheme and the sequence.
+// setting, the scheme and the sequence; only the result and, for the analyzer, the receive
+// delay that follows it may change.
 TEST_F(DeskewMeasureTest, AFailedTransactionAnywhereStillRestoresEverything) {
   simulatedinputs::SetStepsPerResult(100000);
   Ask(":_GEN:SGEN:GLOB:CAL:RCH TRIG");
   const struct {
     const char* message;
-    std::size_t result;
+    std::vector<std::size_t> results;
     std::vector<unsigned> steps;
   } runs[] = {
-      {":_GEN:MOD2:CONN1:CAL:CDEL:MEAS", kGeneratorCable, {1, 2, 3, 4, 5, 6, 7, 20, 60}},
-      {":_GEN:MOD3:CONN2:CAL:CDEL:MEAS", kAnalyzerCable, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {":_GEN:MOD2:CONN1:CAL:CDEL:MEAS", {kGeneratorCable}, {1, 2, 3, 4, 5, 6, 7, 20, 60}},
+      {":_GEN:MOD3:CONN2:CAL:CDEL:MEAS",
+       {kAnalyzerCable, kAnalyzerDelay},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
   };
   simulatedinputs::SetEdge(-2e-8, 1.0);
   for (const auto& run : runs) {
@@ -127,7 +134,7 @@ TEST_F(DeskewMeasureTest, AFailedTransactionAnywhereStillRestoresEverything) {
       EXPECT_NE(outcome.find("DESKEW_TRANSACTION_REFUSED"), std::string::npos)
           << run.message << " " << step << ": " << outcome;
       Strings after = Snapshot();
-      after[run.result] = before[run.result];
+      for (std::size_t result : run.results) after[result] = before[result];
       EXPECT_EQ(after, before) << run.message << " " << step;
     }
   }

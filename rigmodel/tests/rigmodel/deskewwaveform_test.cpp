@@ -36,20 +36,22 @@ protected:
 };
 
 // Eight samples a step (MUX1 4, two records), five steps of 2 ns from the second delay's
-// 1 ns: the edge at 4.5 ns is high from step 2 on in every sample. Results of two steps advance
-// the sweep by two; the delays come back.
+// 1 ns, each sample one 10 ns bit after the one before: in this order the array is the
+// waveform from 1 ns in 2 ns steps, and the edge at 34.5 ns is high from element 17 on.
+// Results of two steps advance the sweep by two; the delays come back.
 TEST_F(DeskewWaveformTest, TheArrayHoldsAllStepsOfEachSampleInTurnAndTheDelaysComeBack) {
   SetProperty("UNS", "MUX1", "0103002", "4");
   SetProperty("UNS", "REC_COUNT", "0103002", "2");
   SetProperty("FLO", "DELAY1", "0103002", "3E-9");
   SetProperty("FLO", "DELAY2", "0103002", "1E-9");
-  simulatedinputs::SetEdge(4.5e-9, 1.0);
+  simulatedinputs::SetEdge(34.5e-9, 1.0);
   simulatedinputs::SetStepsPerResult(2);
   ASSERT_EQ(Acquire(5), 0) << testing::PrintToString(Tokens(conditions));
   ASSERT_EQ(count, 40u);
   for (unsigned long k = 0; k < 8; ++k)
     for (unsigned long j = 0; j < 5; ++j)
-      EXPECT_EQ(values[j + 5 * k], j >= 2 ? 1.0f : 0.0f) << "sample " << k << " step " << j;
+      EXPECT_EQ(values[j + 5 * k], j + 5 * k >= 17 ? 1.0f : 0.0f)
+          << "sample " << k << " step " << j;
   DataParcel parameters;
   ASSERT_EQ(KessAdmTransActionHdlg::GetProperty("WAVE_MEASURE_PARAMETERS", "0103002",
                                                 parameters, conditions),
@@ -100,14 +102,18 @@ TEST_F(DeskewWaveformTest, ZeroOrHugeSizesAreRefused) {
   }
 }
 
-// The query sweeps the connector of the stored wave settings and answers its values. Off until
-// the fixture matches the analyzer rows' new receive-mode and multiplier handlers.
-TEST_F(DeskewWaveformTest, DISABLED_WavePlotAnswersTheStoredSweep) {
+// The query sweeps the connector of the stored wave settings and answers its values. The
+// wave mode needs its settings, and a sequence that says where the measurement starts.
+TEST_F(DeskewWaveformTest, WavePlotAnswersTheStoredSweep) {
   simulatedinputs::SetEdge(2e-8, 1.0);
   EXPECT_EQ(Ask(":_GEN:DIAG:WAV?"),
             "status 1: DESKEW_WAVE_WRONG_MEASUREMENT_MODE DESKEW_WAVE_NO_ARGS");
-  SetProperty("STR", "KESS_REC_MODE", "0102002", "\"WAV\"");
-  EXPECT_EQ(Ask(":_GEN:DIAG:WAV?"), "status 1: DESKEW_WAVE_NO_ARGS");
+  // The analyzer refuses the wave mode without its seven settings: nothing changes.
+  EXPECT_EQ(Ask(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"0102002\",\"WAV\""),
+            "status 1: FWFW_WRONG_NUMBER_OF_ITEMS");
+  EXPECT_EQ(Ask(":_GEN:DIAG:WAV?"),
+            "status 1: DESKEW_WAVE_WRONG_MEASUREMENT_MODE DESKEW_WAVE_NO_ARGS");
+  ASSERT_EQ(Ask(":_GEN:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,1,'00',())))"), "");
 
   // One sample, one step: no comma. Three steps of 13.3 ns from 0: high from the third.
   EXPECT_EQ(Ask(":_GEN:SGEN:GLOB:CONF:WAV (@0103002),0.1,0.2,1,1,1"), "");
