@@ -136,13 +136,19 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
     if (receiveMode_ == paramKessRecModeWave && !walk.insideInfinite)
       return SeqRefuse(conditions, "SEQ_WAVE_NO_INF_LOOP", b);
   }
-  const ExState entries =
-      CheckSegmentEntries(run, list, head, b, static_cast<unsigned long>(length), conditions);
+  std::vector<PortEntry> ports;
+  const ExState entries = CheckSegmentEntries(run, list, head, b,
+                                              static_cast<unsigned long>(length), ports, conditions);
   if (entries >= 2) return entries;
 
+  HandOverBlock(ports, static_cast<unsigned>(length) / factor, rule);
+  CloseBlockOnModules();
   const ExState registered = ApplyBlockRule(rule, conditions);
   if (registered >= 2) return registered;
   run.firstBlock = false;
+  // Inside a repeating LOOP1 only the block that starts its body reacts to events.
+  RecordBlockLabelOnModules(walk.label,
+                            repeatingLoop1 && !walk.firstBlock ? 0 : (centralClock_ != 0 ? 1 : 0));
   for (int level = 1; level < kLoopLevels; ++level) {
     walk.loopCounts[level] = 0;
     walk.loopTriggers[level] = 0;
@@ -153,6 +159,7 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
 
 ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& list,
                                             unsigned long head, unsigned b, unsigned long length,
+                                            std::vector<PortEntry>& entries,
                                             ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
   const unsigned ports = scheme != nullptr ? scheme->GetPortCount(0) : 0;
@@ -187,6 +194,9 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
         record.TotalWidth() > opened->GetWidth())
       return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_NARROW", b, name, setting, record.TotalWidth(),
                        opened->GetWidth());
+    if (quoted && SegGetType(opened) == SegTypeSfi5 &&
+        CheckSfi5Terminals(record, name, p, b, conditions) >= 2)
+      return 2;
     long attach = -1;
     if (list[at + 2].isList()) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
     if (!SeqWhole(list[at + 2], attach)) return SeqRefuse(conditions, "SEQ_SEGMENT", b);
@@ -194,11 +204,17 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
     if (quoted && opened->GetSemantic() == 1 && SegGetRotating(opened) != 0 && fill == 0 &&
         CheckRotatingLength(record, *opened, name, b, length, conditions) >= 2)
       return 2;
-    std::vector<ConnectorAssignment> connectors;
+    PortEntry entry;
+    entry.port = &record;
+    entry.segment = opened;
+    (quoted ? entry.name : entry.keyword) = name;
+    entry.fill = static_cast<int>(fill);
+    entry.attach = static_cast<int>(attach);
     const bool prws = quoted && SegGetType(opened) == SegTypePrws;
-    if (AssignConnectors(record, p, prws, ConnectorGroupSizeOfFirmware, b, connectors,
+    if (AssignConnectors(record, p, prws, ConnectorGroupSizeOfFirmware, b, entry.connectors,
                          conditions) >= 2)
       return 2;
+    entries.push_back(std::move(entry));
   }
   return 0;
 }
@@ -218,16 +234,28 @@ ExState SequenceParser::CheckRotatingLength(const PortInfo& port, const STSegmen
     if (!port.IsConnected(t)) continue;
     int group = 0, module = 0, connector = 0;
     port.GetPinNumbers(t, group, module, connector);
-    unsigned mux = 0;
-    if (group >= 1 && static_cast<unsigned>(group) <= moduleSets_.size() && module >= 1 &&
-        static_cast<unsigned>(module) <= moduleSets_[group - 1]->Count())
-      mux = moduleSets_[group - 1]->At(static_cast<unsigned>(module) - 1).GetConnectorMux(
-          static_cast<unsigned>(connector) - 1);
+    const R23xxInfo* info = ModuleInfoAt(group, module);
+    unsigned mux = info != nullptr ? info->GetConnectorMux(static_cast<unsigned>(connector) - 1) : 0;
     // A connector whose factor is not known plays one vector per word.
     if (mux == 0) mux = 1;
     if (segmentLength / mux < words)
       return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(),
                        segmentLength, mux * words);
+  }
+  return 0;
+}
+
+ExState SequenceParser::CheckSfi5Terminals(const PortInfo& port, const Dstring& name,
+                                           unsigned portNumber, unsigned b,
+                                           ConditionList& conditions) {
+  for (unsigned t = 0; t < port.ConnectedCount(); ++t) {
+    if (!port.IsConnected(t)) continue;
+    int group = 0, module = 0, connector = 0;
+    port.GetPinNumbers(t, group, module, connector);
+    const R23xxInfo* info = ModuleInfoAt(group, module);
+    if (info == nullptr || connector < 1 || !info->SupportsSfi5(static_cast<unsigned>(connector) - 1))
+      return SeqRefuse(conditions, "SEQ_SFI5_SEGMENT_NOT_POSSIBLE_ON_TERMINAL", b, name, portNumber,
+                       static_cast<unsigned>(connector));
   }
   return 0;
 }

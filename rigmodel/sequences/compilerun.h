@@ -34,6 +34,18 @@ struct SequenceParser::CompileRun {
   bool firstBlock = true;
 };
 
+// One port's entry of a block: the segment (null for a keyword) with its name, or the
+// keyword, the fill and attach modes and the connectors it plays on.
+struct SequenceParser::PortEntry {
+  const PortInfo* port = nullptr;
+  Dstring name;
+  STSegment* segment = nullptr;
+  Dstring keyword;
+  int fill = 0;
+  int attach = 0;
+  std::vector<ConnectorAssignment> connectors;
+};
+
 // Strict kinds of the text format: a real number (not a whole one), a whole number (not a
 // real one), and a text written in quotes (not an unquoted word).
 bool SeqReal(const LispListElement& element, double& number);

@@ -123,8 +123,23 @@ public:
   ExState ReadEvents(CompileRun& run, ConditionList& conditions);
   // The segment entries of a block of `length` vectors after its head: one per port, each
   // checked and a named segment handed out by the database.
+  // What one port plays in a block: the port record, its connectors and the entry.
+  struct PortEntry;
   ExState CheckSegmentEntries(CompileRun& run, const LispList& list, unsigned long head,
-                              unsigned block, unsigned long length, ConditionList& conditions);
+                              unsigned block, unsigned long length, std::vector<PortEntry>& ports,
+                              ConditionList& conditions);
+  // Every connected terminal of the port must be able to play the SFI-5 segment.
+  ExState CheckSfi5Terminals(const PortInfo& port, const Dstring& name, unsigned portNumber,
+                             unsigned block, ConditionList& conditions);
+  // The module info of a clock group's module (both from 1); null when there is none.
+  R23xxInfo* ModuleInfoAt(int group, int module) const;
+  // Every module begins a block of that many words and gets the connector entries of every
+  // port; a data module marks the connectors used and files the periods of the block's
+  // segments into the block's small-segments records.
+  void HandOverBlock(const std::vector<PortEntry>& ports, unsigned words, BlockRuleInput& rule);
+  // Every module closes the block, or records its label with the reaction flag.
+  void CloseBlockOnModules();
+  void RecordBlockLabelOnModules(const Dstring& label, int reactionFlag);
   // A rotating pattern segment played without fill mode must hold the block: with the
   // connector's multiplexer factor m, its length divided by m at least the block's words (a
   // block to be expanded: its length at least the block's).
