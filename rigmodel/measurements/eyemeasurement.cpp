@@ -94,14 +94,14 @@ protected:
     ExState worst = CheckInvolvedTerminals(DataPorts(), conditions);
     if (worst >= 2) return worst;
     if (!(thresholdHigh_ > thresholdLow_))
-      return RefuseWithArguments(conditions, "MEAS_LOW_HIGH_THRESHOLD_VALUE", thresholdHigh_,
-                                 thresholdLow_);
+      return ReportCondition(conditions, "MEAS_LOW_HIGH_THRESHOLD_VALUE", thresholdHigh_,
+                             thresholdLow_);
     if (thresholdHigh_ - thresholdLow_ > kWidestRange)
-      return RefuseWithArguments(conditions, "MEAS_AMPL_BIG_THRESHOLD_VALUE", thresholdHigh_,
-                                 thresholdLow_);
+      return ReportCondition(conditions, "MEAS_AMPL_BIG_THRESHOLD_VALUE", thresholdHigh_,
+                             thresholdLow_);
     if (timingResolutionType_ == 1 && bitPeriod_ * timingResolution_ < kFinestTimeStep)
-      return RefuseWithArguments(conditions, "MEAS_UINTV_SMALL_TIM_RESOLUTION_VALUE",
-                                 timingResolution_);
+      return ReportCondition(conditions, "MEAS_UINTV_SMALL_TIM_RESOLUTION_VALUE",
+                             timingResolution_);
     worst = std::max(worst, TryThresholds(AnalyzerSystem(), DataPorts(), thresholdHigh_,
                                           thresholdLow_, false, conditions));
     if (worst >= 2) return worst;

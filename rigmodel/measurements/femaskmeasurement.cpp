@@ -256,8 +256,8 @@ private:
     if (thresholdType_ == PERCENT) {
       for (unsigned k = 0; k < pointCount_; ++k)
         if (!(thresholds[k] >= 0.0 && thresholds[k] <= 100.0))
-          return RefuseWithArguments(conditions, "MEAS_FEMASK_PERCENTAGE_VALUE_OUT_OF_RANGE",
-                                     static_cast<unsigned long>(k + 1), thresholds[k]);
+          return ReportCondition(conditions, "MEAS_FEMASK_PERCENTAGE_VALUE_OUT_OF_RANGE",
+                                 static_cast<unsigned long>(k + 1), thresholds[k]);
     } else {
       const auto [lowest, highest] = std::minmax_element(thresholds, thresholds + pointCount_);
       const ExState state = TryThresholds(AnalyzerSystem(), DataPorts(), *highest, *lowest,
@@ -269,8 +269,8 @@ private:
                                    : bitPeriod_ != 0.0      ? pointDelay_[k] / bitPeriod_
                                                             : INFINITY;
       if (std::fabs(static_cast<float>(unitIntervals)) > 1.0f)
-        return RefuseWithArguments(conditions, "MEAS_FEMASK_DELAY_VALUE_OUT_OF_RANGE",
-                                   static_cast<unsigned long>(k + 1), pointDelay_[k]);
+        return ReportCondition(conditions, "MEAS_FEMASK_DELAY_VALUE_OUT_OF_RANGE",
+                               static_cast<unsigned long>(k + 1), pointDelay_[k]);
     }
     return 0;
   }

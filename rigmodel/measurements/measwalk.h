@@ -19,17 +19,6 @@ Dstring TextOf(const DataParcel& answer);
 // The number in item `index` whatever its numeric kind, 0 when there is none.
 double NumberIn(const DataParcel& answer, unsigned long index = 0);
 
-// Appends the token's condition with the arguments in order and gives 2.
-template <typename... Arguments>
-ExState RefuseWithArguments(ConditionList& conditions, const char* token,
-                            const Arguments&... arguments) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  (loader.ConditionArgument(arguments), ...);
-  loader.ConditionDone();
-  return 2;
-}
-
 // One query of the terminal {system, port, terminal} through the access; the answer replaces
 // `answer`'s items.
 ExState AskTerminal(ApplicationAccess& access, int query, const Dstring& system,

@@ -23,7 +23,7 @@ ExState RefuseNamingTerminal(ApplicationAccess& access, bool pulse, const Dstrin
               portName, conditions);
   AskTerminal(access, pulse ? Query::PulseTermName : Query::DataTermName, system, port, terminal,
               termName, conditions);
-  return RefuseWithArguments(conditions, token, TextOf(portName), TextOf(termName));
+  return ReportCondition(conditions, token, TextOf(portName), TextOf(termName));
 }
 
 }  // namespace
@@ -141,9 +141,9 @@ ExState Measurement::CheckSweepDelays(const Dstring& system, PortList& list,
                                       answer, conditions);
     if (state >= 2 || NumberIn(answer) == 0.0) return state;
     if (AskTerminal(*access_, Query::DataTermSweepDelay, system, i, j, answer, conditions) >= 2)
-      return RefuseWithArguments(conditions, "MEAS_FW_SWEEP_DEL_NOT_AVAILABLE", i, j);
+      return ReportCondition(conditions, "MEAS_FW_SWEEP_DEL_NOT_AVAILABLE", i, j);
     if (!serialTester && NumberIn(answer) != 0.0)
-      return RefuseWithArguments(conditions, "MEAS_FW_SWEEP_DEL_NOT_ZERO", i, j);
+      return ReportCondition(conditions, "MEAS_FW_SWEEP_DEL_NOT_ZERO", i, j);
     return state;
   });
 }
@@ -157,7 +157,7 @@ ExState Measurement::SetSweepDelays(const Dstring& system, PortList& list, doubl
                                 available, conditions);
     if (state >= 2) return state;
     if (NumberIn(available) == 0.0)
-      return RefuseWithArguments(conditions, "MEAS_FW_SWEEP_DEL_NOT_AVAILABLE", i, j);
+      return ReportCondition(conditions, "MEAS_FW_SWEEP_DEL_NOT_AVAILABLE", i, j);
     state = std::max(state, BeginSystemTransaction(system, conditions));
     if (state >= 2) return state;
     DataParcel suffixes = Suffixes(system, {i, j});

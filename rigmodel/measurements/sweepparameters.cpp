@@ -81,7 +81,7 @@ ExState SweepMeasurement::SetBitCount(double& member, DataParcel& arguments, con
                                       ConditionList& conditions) {
   const double value = NumberIn(arguments, 0);
   if (!(value >= 1.0 && value <= kMaxBits))
-    return RefuseWithArguments(conditions, token, value);
+    return ReportCondition(conditions, token, value);
   member = value;
   MarkParametersChanged();
   return 0;
@@ -90,11 +90,11 @@ ExState SweepMeasurement::SetBitCount(double& member, DataParcel& arguments, con
 ExState SweepMeasurement::SetTimingResolution(DataParcel& arguments, ConditionList& conditions) {
   const double value = NumberIn(arguments, 0);
   if (!(value > 0.0))
-    return RefuseWithArguments(conditions, "MEAS_NEGATIVE_TIM_RESOLUTION_VALUE", value);
+    return ReportCondition(conditions, "MEAS_NEGATIVE_TIM_RESOLUTION_VALUE", value);
   if (timingResolutionType_ == 1 && value > kMaxUnitIntervalStep)
-    return RefuseWithArguments(conditions, "MEAS_UPPER_LIMIT_TIM_RESOLUTION_VALUE", value);
+    return ReportCondition(conditions, "MEAS_UPPER_LIMIT_TIM_RESOLUTION_VALUE", value);
   if (timingResolutionType_ != 1 && (value < kMinTimeStep || value > kMaxTimeStep))
-    return RefuseWithArguments(conditions, "MEAS_LIMIT_TIM_RESOLUTION_VALUE", value);
+    return ReportCondition(conditions, "MEAS_LIMIT_TIM_RESOLUTION_VALUE", value);
   timingResolution_ = value;
   MarkParametersChanged();
   return 0;
@@ -109,8 +109,8 @@ ExState SweepMeasurement::SetThreshold(double& member, ThresholdRule rule, DataP
   const Limits& limits = optical ? row.optical : row.electrical;
   const double value = NumberIn(arguments, 0);
   if (!(value >= limits.low && value <= limits.high))
-    return RefuseWithArguments(conditions, row.token, LevelText(value, optical),
-                               LevelText(limits.low, optical), LevelText(limits.high, optical));
+    return ReportCondition(conditions, row.token, LevelText(value, optical),
+                           LevelText(limits.low, optical), LevelText(limits.high, optical));
   member = value;
   MarkParametersChanged();
   return 0;

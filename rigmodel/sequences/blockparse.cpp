@@ -66,19 +66,20 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
   const bool v1 = version_ == 1.0f;
   const unsigned long head = v1 ? kHeadV1 : kHead;
   if (list.length() < head || (list.length() - head) % 3 != 0)
-    return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
+    return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", b);
   const unsigned loop1 = walk.loopCounts[0];
   const bool repeatingLoop1 = loop1 > 1 && loop1 != kInfiniteCount;
   long trigger = -1;
   if (!SeqWhole(list[1], trigger) || (trigger != 0 && trigger != 1))
-    return SeqRefuse(conditions, "SEQ_TRIGGER", b);
+    return ReportCondition(conditions, "SEQ_TRIGGER", b);
   if (loopLevel_ == 5 && repeatingLoop1 && trigger == 1)
-    return SeqRefuse(conditions, "SEQ_TRIGGER_LOOP_1", b);
+    return ReportCondition(conditions, "SEQ_TRIGGER_LOOP_1", b);
   long length = 0;
-  if (!SeqWhole(list[2], length) || length < 1) return SeqRefuse(conditions, "SEQ_LOOP_VECTORS", b);
+  if (!SeqWhole(list[2], length) || length < 1) return ReportCondition(conditions,
+                                                                       "SEQ_LOOP_VECTORS", b);
   const unsigned factor = muxFactor_ == 0 ? 1 : muxFactor_;
   if (static_cast<unsigned long>(length) % factor != 0 && !smallSegments_)
-    return SeqRefuse(conditions, "SEQ_VECTORS_MUX", b, length, factor);
+    return ReportCondition(conditions, "SEQ_VECTORS_MUX", b, length, factor);
 
   BlockRuleInput rule;
   rule.label = walk.label;
@@ -97,33 +98,34 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
   } else {
     long start = -1;
     if (!SeqWhole(list[3], start) || (start != 0 && start != 1))
-      return SeqRefuse(conditions, "SEQ_WAVE_TRIGGER", b);
+      return ReportCondition(conditions, "SEQ_WAVE_TRIGGER", b);
     rule.measurementStart = start == 1;
     Dstring code;
-    if (!SeqText(list[4], code) || !IsCode(code)) return SeqRefuse(conditions, "SEQ_VXI_TRIGGERS", b);
+    if (!SeqText(list[4], code) || !IsCode(code)) return ReportCondition(conditions,
+                                                                         "SEQ_VXI_TRIGGERS", b);
     if (loopLevel_ == 5 && repeatingLoop1 && !(code == "00"))
-      return SeqRefuse(conditions, "SEQ_VXI_TRIGGER_LOOP_1", b);
+      return ReportCondition(conditions, "SEQ_VXI_TRIGGER_LOOP_1", b);
     rule.vxi[0] = code[1] == '1';
     rule.vxi[1] = code[0] == '1';
     const LispListElement& options = list[5];
     if (version_ == 3.0f && options.isAtom() && !SeqQuoted(options) && SeqIsWord(options, "SYNC")) {
-      if (syncAvailable_ == 0) return SeqRefuse(conditions, "SEQ_SYNC_NOT_AVAILABLE", b);
+      if (syncAvailable_ == 0) return ReportCondition(conditions, "SEQ_SYNC_NOT_AVAILABLE", b);
       if (static_cast<int>(settings_.modeCode) == kFastBitSync) {
         if (!RepeatsNot(loop1))
-          return SeqRefuse(conditions, "SEQ_FAST_BITSYNC_COUNTED_LOOP_WITHIN_LOOP1", b);
+          return ReportCondition(conditions, "SEQ_FAST_BITSYNC_COUNTED_LOOP_WITHIN_LOOP1", b);
       } else {
         for (unsigned level = 1; level < loopLevel_; ++level)
           if (!RepeatsNot(walk.loopCounts[level - 1]))
-            return SeqRefuse(conditions, "SEQ_SYNC_COUNTED_LOOP_START_OR_WITHIN_LOOP1", b);
+            return ReportCondition(conditions, "SEQ_SYNC_COUNTED_LOOP_START_OR_WITHIN_LOOP1", b);
       }
       rule.modeCode = settings_.modeCode;
     } else {
-      if (!options.isList()) return SeqRefuse(conditions, "SEQ_REACT_EXPRESSIONS", b);
+      if (!options.isList()) return ReportCondition(conditions, "SEQ_REACT_EXPRESSIONS", b);
       run.reading.blockCounter = static_cast<int>(b);
       if (ReadReactions(options, run.reading, reactions, run.reactions, conditions) >= 2) return 2;
       for (const React* react : reactions) {
         if (loop1 != 0 && react->event->number <= kLastDeferredEvent)
-          return SeqRefuse(conditions, "SEQ_DEFERRED_LOOP1_CONFLICT", b);
+          return ReportCondition(conditions, "SEQ_DEFERRED_LOOP1_CONFLICT", b);
         if (react->label.length() == 0) continue;
         run.branches = true;
         if (!HasLabel(walk.defined, react->label) && !HasLabel(walk.referenced, react->label))
@@ -134,7 +136,7 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
   if (rule.measurementStart) {
     ++run.measurementStarts;
     if (receiveMode_ == paramKessRecModeWave && !walk.insideInfinite)
-      return SeqRefuse(conditions, "SEQ_WAVE_NO_INF_LOOP", b);
+      return ReportCondition(conditions, "SEQ_WAVE_NO_INF_LOOP", b);
   }
   std::vector<PortEntry> ports;
   const ExState entries = CheckSegmentEntries(run, list, head, b,
@@ -164,43 +166,43 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
   KessSchemeGeneral* scheme = GetSchemeHandler();
   const unsigned ports = scheme != nullptr ? scheme->GetPortCount(0) : 0;
   const unsigned long found = (list.length() - head) / 3;
-  if (found != ports) return SeqRefuse(conditions, "SEQ_SEGMENTS_PORTS", b, ports, found);
+  if (found != ports) return ReportCondition(conditions, "SEQ_SEGMENTS_PORTS", b, ports, found);
   const Dstring setting = GetSettingName();
   for (unsigned p = 1; p <= ports; ++p) {
     const unsigned long at = head + 3 * (p - 1);
     const LispListElement& segment = list[at];
-    if (segment.isList()) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
+    if (segment.isList()) return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", b);
     Dstring name;
     if (segment.getDI().ValueType() != DIstringT || !SeqText(segment, name))
-      return SeqRefuse(conditions, "SEQ_SEGMENT", b);
+      return ReportCondition(conditions, "SEQ_SEGMENT", b);
     const bool quoted = SeqQuoted(segment);
     STSegment* opened = nullptr;
     if (quoted) {
       if (run.database == nullptr || run.database->LookForObject(name, setting, opened) == 0)
-        return SeqRefuse(conditions, "SEQ_SEGMENT_DOES_NOT_EXIST", b, name, setting);
+        return ReportCondition(conditions, "SEQ_SEGMENT_DOES_NOT_EXIST", b, name, setting);
       run.opened.push_back(opened);
     }
     long fill = -1;
-    if (list[at + 1].isList()) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
-    if (!SeqWhole(list[at + 1], fill)) return SeqRefuse(conditions, "SEQ_SEGMENT", b);
-    if (fill < 0 || fill > 2) return SeqRefuse(conditions, "SEQ_INVALID_FILL_MODE", b, fill);
+    if (list[at + 1].isList()) return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", b);
+    if (!SeqWhole(list[at + 1], fill)) return ReportCondition(conditions, "SEQ_SEGMENT", b);
+    if (fill < 0 || fill > 2) return ReportCondition(conditions, "SEQ_INVALID_FILL_MODE", b, fill);
     const Dstring& type = scheme->PortAt(0, p)->GetType();
     if (!quoted && !KeywordAccepted(type, receiveMode_, name))
-      return SeqRefuse(conditions, "SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE", b, name);
+      return ReportCondition(conditions, "SEQ_KEYWORD_NOT_KNOWN_OR_NOT_AVAILABLE", b, name);
     if (quoted && type == kAnalyzerPortType && receiveMode_ == paramKessRecModeCapt)
-      return SeqRefuse(conditions, "SEQ_SEGMENT_IN_ACQUISITION", b, name);
+      return ReportCondition(conditions, "SEQ_SEGMENT_IN_ACQUISITION", b, name);
     const PortInfo& record = run.ports[p - 1];
     if (quoted && opened->GetSemantic() == 1 && fill == 0 &&
         record.TotalWidth() > opened->GetWidth())
-      return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_NARROW", b, name, setting, record.TotalWidth(),
-                       opened->GetWidth());
+      return ReportCondition(conditions, "SEQ_SEGMENT_TOO_NARROW", b, name, setting,
+                             record.TotalWidth(), opened->GetWidth());
     if (quoted && SegGetType(opened) == SegTypeSfi5 &&
         CheckSfi5Terminals(record, name, p, b, conditions) >= 2)
       return 2;
     long attach = -1;
-    if (list[at + 2].isList()) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", b);
-    if (!SeqWhole(list[at + 2], attach)) return SeqRefuse(conditions, "SEQ_SEGMENT", b);
-    if (attach != 0) return SeqRefuse(conditions, "SEQ_INVALID_ATTACH_MODE", b, attach);
+    if (list[at + 2].isList()) return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", b);
+    if (!SeqWhole(list[at + 2], attach)) return ReportCondition(conditions, "SEQ_SEGMENT", b);
+    if (attach != 0) return ReportCondition(conditions, "SEQ_INVALID_ATTACH_MODE", b, attach);
     if (quoted && opened->GetSemantic() == 1 && SegGetRotating(opened) != 0 && fill == 0 &&
         CheckRotatingLength(record, *opened, name, b, length, conditions) >= 2)
       return 2;
@@ -227,8 +229,8 @@ ExState SequenceParser::CheckRotatingLength(const PortInfo& port, const STSegmen
   const unsigned long segmentLength = segment.GetLength();
   if (length % factor != 0) {
     if (segmentLength >= length) return 0;
-    return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(), segmentLength,
-                     length);
+    return ReportCondition(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(),
+                           segmentLength, length);
   }
   for (unsigned t = 0; t < port.ConnectedCount(); ++t) {
     if (!port.IsConnected(t)) continue;
@@ -239,8 +241,8 @@ ExState SequenceParser::CheckRotatingLength(const PortInfo& port, const STSegmen
     // A connector whose factor is not known plays one vector per word.
     if (mux == 0) mux = 1;
     if (segmentLength / mux < words)
-      return SeqRefuse(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(),
-                       segmentLength, mux * words);
+      return ReportCondition(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(),
+                             segmentLength, mux * words);
   }
   return 0;
 }
@@ -254,8 +256,8 @@ ExState SequenceParser::CheckSfi5Terminals(const PortInfo& port, const Dstring& 
     port.GetPinNumbers(t, group, module, connector);
     const R23xxInfo* info = ModuleInfoAt(group, module);
     if (info == nullptr || connector < 1 || !info->SupportsSfi5(static_cast<unsigned>(connector) - 1))
-      return SeqRefuse(conditions, "SEQ_SFI5_SEGMENT_NOT_POSSIBLE_ON_TERMINAL", b, name, portNumber,
-                       static_cast<unsigned>(connector));
+      return ReportCondition(conditions, "SEQ_SFI5_SEGMENT_NOT_POSSIBLE_ON_TERMINAL", b, name,
+                             portNumber, static_cast<unsigned>(connector));
   }
   return 0;
 }

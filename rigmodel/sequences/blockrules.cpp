@@ -56,8 +56,9 @@ ExState SequenceParser::ApplyBlockRule(const BlockRuleInput& block, ConditionLis
     }
     if (block.firstBlock || !inLevel1 || level1 == 1) facts.unitNumber = ++syncUnits_;
     if (total > kMaxUnitLength)
-      return SeqRefuse(conditions, "SEQ_SU_CTR_OVERFLOW", blockNumber_, static_cast<double>(total),
-                       static_cast<unsigned long>(kMaxUnitLength));
+      return ReportCondition(conditions, "SEQ_SU_CTR_OVERFLOW", blockNumber_,
+                             static_cast<double>(total),
+                             static_cast<unsigned long>(kMaxUnitLength));
     unsigned counted = 0;
     for (int level = 1; level <= 3; ++level)
       if (block.loopCounts[level] > 1) ++counted;
@@ -65,23 +66,24 @@ ExState SequenceParser::ApplyBlockRule(const BlockRuleInput& block, ConditionLis
     if (total < minimum) {
       const unsigned long long length = inLevel1 ? total / level1 : total;
       const unsigned long long least = inLevel1 ? (minimum + level1 - 1) / level1 : minimum;
-      return SeqRefuse(conditions, "SEQ_LOOP_SU_LENGTH", blockNumber_,
-                       static_cast<unsigned long>(length * muxFactor_),
-                       static_cast<unsigned long>(least * muxFactor_));
+      return ReportCondition(conditions, "SEQ_LOOP_SU_LENGTH", blockNumber_,
+                             static_cast<unsigned long>(length * muxFactor_),
+                             static_cast<unsigned long>(least * muxFactor_));
     }
     if (IsBlockSyncCode(block.modeCode)) {
       const unsigned long long vectors = static_cast<unsigned long long>(block.length) * muxFactor_;
       ExState worst = 0;
       if (block.memoryPrbsPeriod != 0 && block.memory)
-        Raise(worst, SeqRefuse(conditions, "SEQ_SYNC_MEM_MEMPRBS_CONFLICT", blockNumber_));
+        Raise(worst, ReportCondition(conditions, "SEQ_SYNC_MEM_MEMPRBS_CONFLICT", blockNumber_));
       if (block.memoryPrbsPeriod == 1)
-        Raise(worst, SeqRefuse(conditions, "SEQ_SYNC_MEMPRBS_MEMPRBS_CONFLICT", blockNumber_));
+        Raise(worst, ReportCondition(conditions, "SEQ_SYNC_MEMPRBS_MEMPRBS_CONFLICT",
+                                     blockNumber_));
       if (block.memoryPrbsPeriod > 1 && vectors % block.memoryPrbsPeriod != 0)
-        Raise(worst, SeqRefuse(conditions, "SEQ_SYNC_MEM_PRBS_BLOCKLENGTH", blockNumber_,
-                               static_cast<unsigned long>(vectors), block.memoryPrbsPeriod));
+        Raise(worst, ReportCondition(conditions, "SEQ_SYNC_MEM_PRBS_BLOCKLENGTH", blockNumber_,
+                                     static_cast<unsigned long>(vectors), block.memoryPrbsPeriod));
       if (block.memory && !smallSegments_ && block.length < kSyncMinimumUnits)
-        return SeqRefuse(conditions, "SEQ_SYNC_MIN_BLOCK_LENGTH", blockNumber_,
-                         static_cast<unsigned long>(vectors), kSyncMinimumUnits * muxFactor_);
+        return ReportCondition(conditions, "SEQ_SYNC_MIN_BLOCK_LENGTH", blockNumber_,
+                               static_cast<unsigned long>(vectors), kSyncMinimumUnits * muxFactor_);
       if (worst >= 2) return worst;
     }
   }
@@ -111,7 +113,7 @@ ExState SequenceParser::ApplyBlockRule(const BlockRuleInput& block, ConditionLis
     }
   }
   if (block.modeCode != 0 && !anyParticipates)
-    return SeqRefuse(conditions, "SEQ_SYNC_NO_PARTICIPATING_ANALYZER", blockNumber_);
+    return ReportCondition(conditions, "SEQ_SYNC_NO_PARTICIPATING_ANALYZER", blockNumber_);
   return 0;
 }
 

@@ -75,14 +75,14 @@ ExState SequenceParser::CheckEventsText(ConditionList& conditions) {
   if (ParseEventsIfEmpty(conditions) >= 2) return 2;
   const LispList& events = *parsedEvents_;
   if (centralClock_ == 0) {
-    if (events.length() != 0) return SeqRefuse(conditions, "SEQ_EVENTS_SYNTAX_ERROR", 0);
+    if (events.length() != 0) return ReportCondition(conditions, "SEQ_EVENTS_SYNTAX_ERROR", 0);
     return 0;
   }
   if (events.length() != kEventsElements || !events[0].isAtom())
-    return SeqRefuse(conditions, "SEQ_EVENTS_SYNTAX_ERROR", 0);
+    return ReportCondition(conditions, "SEQ_EVENTS_SYNTAX_ERROR", 0);
   double version = 0;
   if (!SeqVersion(events[0], version) || (version != 2.0 && version != 3.0))
-    return SeqRefuse(conditions, "SEQ_EVENTS_VERSION_ERROR", version);
+    return ReportCondition(conditions, "SEQ_EVENTS_VERSION_ERROR", version);
   return 0;
 }
 
@@ -97,10 +97,10 @@ ExState SequenceParser::Compile(ConditionList& conditions) {
   if (ParseSequenceIfEmpty(conditions) >= 2) return 2;
   const LispList& frame = *parsedSequence_;
   if (frame.length() != 3 || !frame[0].isAtom() || !frame[1].isAtom() || !frame[2].isList())
-    return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
+    return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
   double version = 0;
   if (!SeqVersion(frame[0], version) || (version != 1.0 && version != 2.0 && version != 3.0))
-    return SeqRefuse(conditions, "SEQ_VERSION_ERROR", version);
+    return ReportCondition(conditions, "SEQ_VERSION_ERROR", version);
 
   CompileRun run(GetDbInterface());
   BuildPortRecords(run);
@@ -157,18 +157,18 @@ ExState SequenceParser::CheckWholeText(CompileRun& run, const WalkState& walk,
       if (i > 0) joined += ", ";
       joined += undefined[i];
     }
-    return SeqRefuse(conditions, "SEQ_UNRESOLVED_LABELS", joined);
+    return ReportCondition(conditions, "SEQ_UNRESOLVED_LABELS", joined);
   }
   if (receiveMode_ == paramKessRecModeWave) {
-    if (run.measurementStarts != 1) return SeqRefuse(conditions, "SEQ_WAVE_DONT_KNOW_WHERE");
-    if (run.branches) return SeqRefuse(conditions, "SEQ_WAVE_BRANCHES");
+    if (run.measurementStarts != 1) return ReportCondition(conditions, "SEQ_WAVE_DONT_KNOW_WHERE");
+    if (run.branches) return ReportCondition(conditions, "SEQ_WAVE_BRANCHES");
   }
   if (blockNumber_ + level1Loops_ > kMaxBlocksAndLoops)
-    return SeqRefuse(conditions, "SEQ_LOOPS_BLOCKS_1", blockNumber_ + level1Loops_,
-                     kMaxBlocksAndLoops);
+    return ReportCondition(conditions, "SEQ_LOOPS_BLOCKS_1", blockNumber_ + level1Loops_,
+                           kMaxBlocksAndLoops);
   if (blockNumber_ + countedLoops_ > kMaxBlocksAndLoops)
-    return SeqRefuse(conditions, "SEQ_LOOPS_BLOCKS_234", blockNumber_ + countedLoops_,
-                     kMaxBlocksAndLoops);
+    return ReportCondition(conditions, "SEQ_LOOPS_BLOCKS_234", blockNumber_ + countedLoops_,
+                           kMaxBlocksAndLoops);
   return 0;
 }
 

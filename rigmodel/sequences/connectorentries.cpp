@@ -54,13 +54,14 @@ ExState SequenceParser::AssignConnectors(const PortInfo& port, unsigned portNumb
   const unsigned terminals = port.ConnectedCount();
   int group = 0, module = 0, connector = 0;
   auto refuseBeyond = [&](unsigned terminal) {
-    return SeqRefuse(conditions, "SEQ_CONNECTOR_INDEX_BEYOND_MODULE", block, portNumber,
-                     terminal + 1);
+    return ReportCondition(conditions, "SEQ_CONNECTOR_INDEX_BEYOND_MODULE", block, portNumber,
+                           terminal + 1);
   };
   unsigned trace = 0;
   if (prws) {
     const int product = port.UniformWidthProduct();
-    if (product == -1) return SeqRefuse(conditions, "SEQ_PRWS_CAC_CONFLICT", block, portNumber);
+    if (product == -1) return ReportCondition(conditions, "SEQ_PRWS_CAC_CONFLICT", block,
+                                              portNumber);
     const unsigned width = static_cast<unsigned>(product);
     const int traces = terminals == 0 ? 0 : product / static_cast<int>(terminals);
     for (int pass = 0; pass < traces; ++pass)

@@ -38,7 +38,7 @@ ExState SequenceParser::InitSelection(const unsigned* outputs, unsigned stages,
     valid = valid && product <= kMaxRoutedTerminals;
   }
   if (!valid || product != terminals)
-    return SeqRefuse(conditions, "REWIRING_TREE_INVALID", stages, terminals);
+    return ReportCondition(conditions, "REWIRING_TREE_INVALID", stages, terminals);
   selection.outputs.assign(outputs, outputs + stages);
   selection.sizes.assign(stages, 1);
   for (unsigned k = stages - 1; k-- > 0;)
@@ -73,7 +73,7 @@ ExState SequenceParser::RouteTerminals(const Selection& selection, unsigned term
     for (unsigned k = 0; k < stages; ++k) {
       path[k] = unit;
       if (current[unit] < 1 || current[unit] > selection.outputs[k])
-        return SeqRefuse(conditions, "REWIRING_TREE_INVALID", stages, terminals);
+        return ReportCondition(conditions, "REWIRING_TREE_INVALID", stages, terminals);
       if (k + 1 < stages) unit += 1 + (current[unit] - 1) * checked.sizes[k + 1];
     }
     table[static_cast<std::size_t>(unit) * kMaxTreeOutputs + current[unit] - 1] =

@@ -101,7 +101,8 @@ void RepeatToWord(unsigned bits, unsigned char* value, unsigned char* mask) {
 ExState MakeDetectWord(const DetectWordRequest& r, DataParcel& parcel, unsigned& counted,
                        PrbsCache& cache, ConditionList& conditions) {
   if (r.stateText.length() != 0 && !(r.stateText == "PAUSE"))
-    return SeqRefuse(conditions, "SEQ_SYNC_KEYWORD_NOT_SUPPORTED", r.blockNumber, r.stateText);
+    return ReportCondition(conditions, "SEQ_SYNC_KEYWORD_NOT_SUPPORTED", r.blockNumber,
+                           r.stateText);
   if (r.stateText == "PAUSE") return 0;
   if (r.hardwarePrbs) {
     counted = r.wordBits;
@@ -116,12 +117,12 @@ ExState MakeDetectWord(const DetectWordRequest& r, DataParcel& parcel, unsigned&
     const unsigned long degree = SegGetPolynom(r.segment);
     const unsigned long limit = SegGetPRxSType(r.segment) == kKindMarks ? kMaxMarkedDegree : kMaxDegree;
     if (degree < 1 || degree > limit)
-      return SeqRefuse(conditions, "SEQ_SYNC_PRBS_NOT_DETECTABLE", r.blockNumber, r.segmentName,
-                       degree);
+      return ReportCondition(conditions, "SEQ_SYNC_PRBS_NOT_DETECTABLE", r.blockNumber,
+                             r.segmentName, degree);
     const unsigned long period = (1ul << degree) - 1;
     if (r.blockBits % period != 0)
-      return SeqRefuse(conditions, "SEQ_SYNC_MEM_PRBS_BLOCKLENGTH", r.blockNumber, r.blockBits,
-                       period);
+      return ReportCondition(conditions, "SEQ_SYNC_MEM_PRBS_BLOCKLENGTH", r.blockNumber,
+                             r.blockBits, period);
     value.assign(kDetectWordBits / 8, 0);
     mask.assign(kDetectWordBits / 8, 0);
     const bool prws = type == SegTypePrws;
@@ -130,12 +131,12 @@ ExState MakeDetectWord(const DetectWordRequest& r, DataParcel& parcel, unsigned&
     if (r.skipUniqueness) repeat = 0;
     counted = r.wordBits;
   } else {
-    return SeqRefuse(conditions, "SEQ_SYNC_DETECT_SEGMENT_UNUSABLE", r.blockNumber, r.segmentName,
-                     type);
+    return ReportCondition(conditions, "SEQ_SYNC_DETECT_SEGMENT_UNUSABLE", r.blockNumber,
+                           r.segmentName, type);
   }
   if (repeat != 0)
-    return SeqRefuse(conditions, "SEQ_SYNC_DETECT_NOT_UNIQUE", r.blockNumber, kDetectWordBits,
-                     r.segmentName, repeat);
+    return ReportCondition(conditions, "SEQ_SYNC_DETECT_NOT_UNIQUE", r.blockNumber, kDetectWordBits,
+                           r.segmentName, repeat);
   for (const std::vector<unsigned char>* bits : {&value, &mask}) {
     parcel.append(DataItem(static_cast<unsigned long>(BitsToNumber(bits->data(), 0, 15))));
     parcel.append(DataItem(static_cast<unsigned long>(BitsToNumber(bits->data(), 16, 31))));

@@ -21,14 +21,14 @@ ExState SequenceParser::LoadDiagnosticSequence(const TransActionItem& item,
   KessConfiguration* configuration = GetConfiguration();
   const unsigned groups = configuration != nullptr ? configuration->GetEntryCount() : 0;
   if (group == 0 || group > groups || group > moduleSets_.size())
-    return SeqRefuse(conditions, "KESS_INVALID_CLOCK_GROUP_SUFFIX");
+    return ReportCondition(conditions, "KESS_INVALID_CLOCK_GROUP_SUFFIX");
   if (module == 0 || module > configuration->GetEntryData(group - 1) ||
       module > moduleSets_[group - 1]->Count())
-    return SeqRefuse(conditions, "KESS_CFG_INVALID_MODULE_SUFFIX");
+    return ReportCondition(conditions, "KESS_CFG_INVALID_MODULE_SUFFIX");
   // The clock module takes any connector suffix.
   if (module != 1 && (connector == 0 || connector > configuration->GetConnectorCount(
                                                         group - 1, module - 1)))
-    return SeqRefuse(conditions, "KESS_CFG_INVALID_PIN_SUFFIX");
+    return ReportCondition(conditions, "KESS_CFG_INVALID_PIN_SUFFIX");
 
   DataItem name = item.side.length() > 0 ? item.side[0] : DataItem(Dstring());
   name.SetTag(Dstring(""));
@@ -38,7 +38,8 @@ ExState SequenceParser::LoadDiagnosticSequence(const TransActionItem& item,
   const ExState confined =
       ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), text, path, conditions);
   if (confined >= 2) return confined;
-  if (!std::ifstream(path).is_open()) return SeqRefuse(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", text);
+  if (!std::ifstream(path).is_open()) return ReportCondition(conditions,
+                                                             "SEQ_DIAG_FILE_OPEN_FAILED", text);
   return moduleSets_[group - 1]->DownloadDiagnosticFile(
       static_cast<unsigned>(module - 1), static_cast<unsigned>(connector == 0 ? 0 : connector - 1),
       Dstring(path.c_str()), ContextFirmware(), conditions);

@@ -33,7 +33,7 @@ struct PseudoSegments {
       if (database == nullptr ||
           database->GetObject(name, setting, *segment, kForWriting, 0) == 0) {
         *segment = nullptr;
-        return SeqRefuse(conditions, "SEQ_NULL_CREATION", name);
+        return ReportCondition(conditions, "SEQ_NULL_CREATION", name);
       }
       (*segment)->SetSemantic(1);
       (*segment)->SetWidth(1);

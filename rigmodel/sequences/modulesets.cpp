@@ -167,7 +167,7 @@ ExState SequenceParser::ProgramModules(unsigned& textFactor, ConditionList& cond
       if (IsClockKind(kind)) {
         Raise(worst, ProgramClockModule(g, m, textFactor, conditions));
       } else if (m == 0) {
-        Raise(worst, SeqRefuse(conditions, "SEQ_DATAMOD_0"));
+        Raise(worst, ReportCondition(conditions, "SEQ_DATAMOD_0"));
       } else if (kind == kKindR2396a || IsPlainDataKind(kind)) {
         Raise(worst, ProgramDataModule(set.At(m), conditions));
       }
@@ -179,7 +179,7 @@ ExState SequenceParser::ProgramModules(unsigned& textFactor, ConditionList& cond
 
 ExState SequenceParser::ProgramClockModule(unsigned group, unsigned module, unsigned& textFactor,
                                            ConditionList& conditions) {
-  if (module != 0) return SeqRefuse(conditions, "SEQ_CLKMOD_NOT_0");
+  if (module != 0) return ReportCondition(conditions, "SEQ_CLKMOD_NOT_0");
   KessConfiguration& configuration = *GetConfiguration();
   const Dstring& system = configuration.GetEntryString(group, 0);
   ExState worst = 0;
@@ -191,7 +191,7 @@ ExState SequenceParser::ProgramClockModule(unsigned group, unsigned module, unsi
     set(prNameR2350_CLK_MODE, system, 2);
     set(prNameTheMaster, system, 0);
     set(prNameR2350_FB_ENABLE, system, kSlaveFeedback);
-    if (loopLevel_ != 5) Raise(worst, SeqRefuse(conditions, "SEQ_CENTRAL_SLAVE_COMBO"));
+    if (loopLevel_ != 5) Raise(worst, ReportCondition(conditions, "SEQ_CENTRAL_SLAVE_COMBO"));
   } else {
     loopLevel_ = 5;
     centralClock_ = 1;
@@ -215,7 +215,7 @@ ExState SequenceParser::ProgramClockModule(unsigned group, unsigned module, unsi
 
 ExState SequenceParser::ProgramDataModule(const R23xxInfo& info, ConditionList& conditions) {
   if (info.GetModuleKind() != kKindR2396a && centralClock_ == 0)
-    return SeqRefuse(conditions, "SEQ_GIGA_NOT_CONTROLED_BY_CENTRAL");
+    return ReportCondition(conditions, "SEQ_GIGA_NOT_CONTROLED_BY_CENTRAL");
   const Dstring& pin = info.Name();
   ExState worst = 0;
   if (info.GetModuleKind() == kKindR2396a) {
@@ -284,7 +284,7 @@ ExState SequenceParser::PrepareCompile(ConditionList& conditions) {
     Dstring text(paramKessRecModeEco);
     FirstText(mode, text);
     if (text != paramKessRecModeEco && text != paramKessRecModeWave && centralClock_ == 0)
-      return SeqRefuse(conditions, "SEQ_CENTRAL_NEEDED_FOR_RECEIVE", text);
+      return ReportCondition(conditions, "SEQ_CENTRAL_NEEDED_FOR_RECEIVE", text);
     if (text == paramKessRecModeWave) {
       DataParcel wave;
       Raise(worst, GetProperty(prNameR2322_KESS_REC_WAVE_PARS, syncAnalyzerPin_, wave, conditions));
@@ -377,7 +377,8 @@ ExState SequenceParser::ApplyMeasurementParameters(const DataParcel& values,
       const KessPort* port = scheme->PortAt(0, p);
       for (unsigned t = 1; t <= port->GetTerminalCount(); ++t) {
         const KessTerminal* terminal = port->TerminalAt(t);
-        if (terminal == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+        if (terminal == nullptr) return ReportCondition(conditions,
+                                                        "KESS_SCHEME_INVALID_PORT_SUFFIX");
         DataParcel numbers;
         SplitPinName(terminal->GetPin(), numbers);
         if (numbers.length() != 3) continue;  // not connected

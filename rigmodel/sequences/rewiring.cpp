@@ -49,8 +49,8 @@ ExState SequenceParser::CheckPortStructure(unsigned port, unsigned terminals,
     if (product > kMaxRewiredTerminals) break;
   }
   if (product != terminals || terminals > kMaxRewiredTerminals)
-    return SeqRefuse(conditions, "REWIRING_DEMUX_STRUCTURE_DISSENTS_PORTWIDTH", product, terminals,
-                     port);
+    return ReportCondition(conditions, "REWIRING_DEMUX_STRUCTURE_DISSENTS_PORTWIDTH", product,
+                           terminals, port);
   return 0;
 }
 
@@ -58,7 +58,7 @@ ExState SequenceParser::ArrangeTerminals(unsigned port, const std::vector<unsign
                                          ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
   KessPort* target = scheme != nullptr ? scheme->PortAt(kDataPorts, port) : nullptr;
-  if (target == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+  if (target == nullptr) return ReportCondition(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
   ExState state = BeginTransaction(conditions);
   if (state != 0) return state;
   state = target->SortTerminalsByPin(handle_, kDataPorts, static_cast<int>(port), conditions);
@@ -104,17 +104,18 @@ ExState SequenceParser::BuildDetectSequence(unsigned blockLength, const DstringL
 
 ExState SequenceParser::Rewire(ConditionList& conditions) {
   if (settings_.stageCount < 1 || settings_.stageCount > kMaxStages)
-    return SeqRefuse(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", settings_.stageCount,
-                     kMaxStages);
+    return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", settings_.stageCount,
+                           kMaxStages);
   for (unsigned k = 0; k < settings_.stageCount; ++k)
     if (settings_.outputs[k] == 0)
-      return SeqRefuse(conditions, "REWIRING_DEMUX_OUTPUTS_NOT_DEFINED", k, 0u);
+      return ReportCondition(conditions, "REWIRING_DEMUX_OUTPUTS_NOT_DEFINED", k, 0u);
   if (syncUsed_ == 0) return 0;
   KessSchemeGeneral* scheme = GetSchemeHandler();
   bool anyAnalyzerPort = false;
   for (unsigned p = 1; scheme != nullptr && p <= scheme->GetPortCount(kDataPorts); ++p)
     anyAnalyzerPort = anyAnalyzerPort || scheme->PortAt(kDataPorts, p)->GetType() == kAnalyzerPortType;
-  if (!anyAnalyzerPort) return SeqRefuse(conditions, "REWIRING_NEED_AT_LEAST_ONE_OUTPUT_PORT");
+  if (!anyAnalyzerPort) return ReportCondition(conditions,
+                                               "REWIRING_NEED_AT_LEAST_ONE_OUTPUT_PORT");
   DstringList info;
   const ExState asked = ReadFirstModuleInfo(info, conditions);
   if (asked != 0) return asked;
@@ -135,7 +136,7 @@ ExState SequenceParser::Rewire(ConditionList& conditions) {
   ExState worst = 0;
   double version = 0;
   if (frame.length() != 3 || !frame[2].isList() || !SeqNumber(frame[0], version)) {
-    worst = SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", 0u);
+    worst = ReportCondition(conditions, "SEQ_SYNTAX_ERROR", 0u);
   } else {
     version_ = static_cast<float>(version);
     worst = CollectSyncSegments(*frame[2].getList(), names, blockLength);
@@ -149,7 +150,7 @@ ExState SequenceParser::Rewire(ConditionList& conditions) {
     const KessPort* port = scheme->PortAt(kDataPorts, p);
     if (port->GetType() == "INPUT_PORT" || port->GetTerminalCount() == 1) continue;
     if (const unsigned open = port->FindFirstUnconnectedTerminal(); open != 0) {
-      Raise(worst, SeqRefuse(conditions, "REWIRING_NEED_ALL_TERMINALS_CONNECTED", p, open));
+      Raise(worst, ReportCondition(conditions, "REWIRING_NEED_ALL_TERMINALS_CONNECTED", p, open));
       break;
     }
     if (p > names.length()) continue;
@@ -176,7 +177,7 @@ ExState SequenceParser::RewirePort(unsigned port, DstringList& names, unsigned b
   if (mode == kModeRoundTrip || (mode == kModeAutomatic && !success))
     Raise(worst, RewireRoundTrip(port, names, blockLength, success, conditions));
   if (!success && mode == kModeAutomatic && settings_.demuxWords[kRewiringCheck] != 0)
-    Raise(worst, SeqRefuse(conditions, "REWIRING_AUTOMATIC_FAILED", port));
+    Raise(worst, ReportCondition(conditions, "REWIRING_AUTOMATIC_FAILED", port));
   return worst;
 }
 
@@ -185,7 +186,7 @@ ExState SequenceParser::RewireRoundTrip(unsigned port, DstringList& names, unsig
   success = false;
   KessSchemeGeneral* scheme = GetSchemeHandler();
   const KessPort* target = scheme != nullptr ? scheme->PortAt(kDataPorts, port) : nullptr;
-  if (target == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+  if (target == nullptr) return ReportCondition(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
   const unsigned terminals = target->GetTerminalCount();
   if (CheckPortStructure(port, terminals, conditions) >= 2) return 2;
   Selection selection;
@@ -207,7 +208,7 @@ ExState SequenceParser::RewireRoundTrip(unsigned port, DstringList& names, unsig
   }
   if (state != 0) return state;
   if (failed != 0 && settings_.demuxWords[kRewiringCheck] != 0)
-    return SeqRefuse(conditions, "REWIRING_ROUNDTRIP_TERMINAL_FAILED", port, failed);
+    return ReportCondition(conditions, "REWIRING_ROUNDTRIP_TERMINAL_FAILED", port, failed);
   success = failed == 0;
   return 0;
 }

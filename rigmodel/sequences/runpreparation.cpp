@@ -37,7 +37,7 @@ ExState SequenceParser::CheckSpecialClocks(ExState& lastRead, ConditionList& con
     double source = 0;
     lastRead = ReadNumber(prNameR2350_CLK_GEN, clock, source, conditions);
     if (lastRead >= 2) return lastRead;
-    return source <= kLastOrdinarySource ? SeqRefuse(conditions, token, module) : 0;
+    return source <= kLastOrdinarySource ? ReportCondition(conditions, token, module) : 0;
   };
   // Reads a front end's external clock input; in use, the clock source must be special.
   auto requireSpecialForInput = [&](const Dstring& pin, const Dstring& module) -> ExState {

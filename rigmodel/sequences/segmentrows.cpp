@@ -31,8 +31,9 @@ void SetBit(std::vector<unsigned char>& bytes, unsigned bit, bool value) {
 }
 
 ExState RefuseEmpty(const STSegment& segment, ConditionList& conditions) {
-  return SeqRefuse(conditions, "SEQ_SEGMENT_ROW_EMPTY", static_cast<unsigned long>(segment.GetWidth()),
-                   static_cast<unsigned long>(segment.GetLength()));
+  return ReportCondition(conditions, "SEQ_SEGMENT_ROW_EMPTY",
+                         static_cast<unsigned long>(segment.GetWidth()),
+                         static_cast<unsigned long>(segment.GetLength()));
 }
 
 }  // namespace

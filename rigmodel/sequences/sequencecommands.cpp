@@ -78,7 +78,7 @@ ExState SequenceParser::ExecuteSequenceItem(TransActionItem* item, ConditionList
     case kSeqText: return CheckSequenceText(SequenceTextOf(item->side), conditions);
     case kForce:
       if (QueuedItemCount() > 1)
-        return SeqRefuse(conditions, "KESS_ONLY_ONE_CMD_IN_PROGRAM_MSG_ALLOWED");
+        return ReportCondition(conditions, "KESS_ONLY_ONE_CMD_IN_PROGRAM_MSG_ALLOWED");
       return 0;
     case kPortControl: {
       const Dstring* signal = EventSignal();

@@ -105,16 +105,6 @@ struct SeqFirmware;
 // The firmware and session of the current command context, for the module infos.
 SeqFirmware ContextFirmware();
 
-// Appends the token with its arguments in the template's order and gives 2.
-template <class... Args>
-ExState SeqRefuse(ConditionList& conditions, const char* token, const Args&... args) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  (loader.ConditionArgument(args), ...);
-  loader.ConditionDone();
-  return 2;
-}
-
 // The first number of each terminal's pair in an error-count answer, up to the first entry
 // that is no number.
 std::vector<double> FirstCountPerTerminal(const Dstring& counts);

@@ -155,19 +155,19 @@ ExState SequenceParser::RecallFromSetting(const Dstring& handle, STSetting* sett
     if (reader.Parse(values) != 0) {
       Raise(result, 2);
     } else if (values.length() == 0) {
-      return SeqRefuse(conditions, "SEQ_IMPORT_ERROR");
+      return ReportCondition(conditions, "SEQ_IMPORT_ERROR");
     } else {
       // The outputs table holds seven stages: a longer tree cannot be recalled.
       const unsigned stages = StoredUnsigned(values[0]);
       if (stages < 1 || stages > kOutputsTable)
-        return SeqRefuse(conditions, "SEQ_IMPORT_ERROR");
+        return ReportCondition(conditions, "SEQ_IMPORT_ERROR");
       recalled.stageCount = stages;
       for (unsigned s = 0; s < stages; ++s)
         recalled.outputs[s] = s + 1 < values.length() ? StoredUnsigned(values[s + 1]) : 0;
     }
   }
   if (result >= 2) return result;
-  if (used < text.length()) return SeqRefuse(conditions, "SEQ_IMPORT_ERROR");
+  if (used < text.length()) return ReportCondition(conditions, "SEQ_IMPORT_ERROR");
   Raise(result, CheckSequenceText(groups[0], conditions));
   if (result >= 2) return result;
   sequenceText_ = groups[0];

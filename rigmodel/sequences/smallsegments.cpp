@@ -15,8 +15,8 @@ const char* const kDoNotVerify = "DO_NOT_VERIFY";
 // Every refusal of the expansion carries the resolving hint after its own condition.
 template <class... Args>
 ExState RefuseExpansion(ConditionList& conditions, const char* token, const Args&... args) {
-  SeqRefuse(conditions, token, args...);
-  return SeqRefuse(conditions, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
+  ReportCondition(conditions, token, args...);
+  return ReportCondition(conditions, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
 }
 
 unsigned long long GreatestCommonDivisor(unsigned long long a, unsigned long long b) {

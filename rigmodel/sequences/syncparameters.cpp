@@ -36,7 +36,7 @@ unsigned long FlagArgument(const DataParcel& values) {
 }
 
 ExState Locked(ConditionList& conditions, const char* feature) {
-  return SeqRefuse(conditions, "FWFW_LOCKED_PROPERTY", feature);
+  return ReportCondition(conditions, "FWFW_LOCKED_PROPERTY", feature);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ ExState SequenceParser::ExecuteSyncItem(TransActionItem* item, ConditionList& co
       if (state >= 2) return state;
       const double value = RealArgument(item->side);
       if ((errorCheck != 0 && value > kBerHigh) || value < kBerLow)
-        return SeqRefuse(conditions, "KESS_SYNC_BERT_RANGE", value, static_cast<double>(kBerHigh),
-                         static_cast<double>(kBerLow));
+        return ReportCondition(conditions, "KESS_SYNC_BERT_RANGE", value,
+                               static_cast<double>(kBerHigh), static_cast<double>(kBerLow));
       return 0;
     }
     case kSyncMode:
@@ -66,8 +66,9 @@ ExState SequenceParser::ExecuteSyncItem(TransActionItem* item, ConditionList& co
     case kPhaseAccuracy: {
       const double value = RealArgument(item->side);
       if (value > kAccuracyHigh || value < kAccuracyLow)
-        return SeqRefuse(conditions, "KESS_SYNC_PACC_RANGE", value,
-                         static_cast<double>(kAccuracyLow), static_cast<double>(kAccuracyHigh));
+        return ReportCondition(conditions, "KESS_SYNC_PACC_RANGE", value,
+                               static_cast<double>(kAccuracyLow),
+                               static_cast<double>(kAccuracyHigh));
       return 0;
     }
     case kPolaritySelect:
@@ -80,8 +81,8 @@ ExState SequenceParser::ExecuteSyncItem(TransActionItem* item, ConditionList& co
       for (const auto& set : moduleSets_)
         for (unsigned m = 0; m < set->Count(); ++m)
           if (!set->At(m).SupportsAutoPolaritySelect())
-            return SeqRefuse(conditions,
-                             "SEQ_AUTO_POLARITY_SELECT_NOT_SUPPORTED_BY_ALL_ANALYZERS");
+            return ReportCondition(conditions,
+                                   "SEQ_AUTO_POLARITY_SELECT_NOT_SUPPORTED_BY_ALL_ANALYZERS");
       return 0;
     default: return 0;
   }
@@ -123,7 +124,7 @@ ExState SequenceParser::CheckRewiringItem(int subCode, const DataParcel& input,
     case kStagesSub:
       if (locked && value != settings_.stageCount) return Locked(conditions, "rewiring feature (stages count)");
       if (value < 1 || value > kMaxStages)
-        return SeqRefuse(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", value, kMaxStages);
+        return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", value, kMaxStages);
       settings_.stageCount = static_cast<unsigned>(value);
       return 0;
     case kStageOutputsSub: {
@@ -134,11 +135,13 @@ ExState SequenceParser::CheckRewiringItem(int subCode, const DataParcel& input,
       if (locked && value != stored)
         return Locked(conditions, "rewiring feature (outputs per stages count)");
       if (stage > settings_.stageCount)
-        return SeqRefuse(conditions, "REWIRING_DEMUX_STAGE_NOT_DEFINED", stage, settings_.stageCount);
-      if (stage == 0) return SeqRefuse(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", 0, kMaxStages);
+        return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_NOT_DEFINED", stage,
+                               settings_.stageCount);
+      if (stage == 0) return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", 0,
+                                             kMaxStages);
       if (value < kMinOutputs || value > kMaxOutputs)
-        return SeqRefuse(conditions, "REWIRING_DEMUX_OUTPUTS_OUT_OF_RANGE", stage, value,
-                         kMaxOutputs);
+        return ReportCondition(conditions, "REWIRING_DEMUX_OUTPUTS_OUT_OF_RANGE", stage, value,
+                               kMaxOutputs);
       settings_.outputs[stage - 1] = static_cast<unsigned>(value);
       return 0;
     }
@@ -151,8 +154,10 @@ ExState SequenceParser::QueryStageOutputs(const DataParcel& input, DataParcel& o
   unsigned long stage = 0;
   if (input.length() > 2) input[2].GetValue(stage);
   if (stage > settings_.stageCount)
-    return SeqRefuse(conditions, "REWIRING_DEMUX_STAGE_NOT_DEFINED", stage, settings_.stageCount);
-  if (stage == 0) return SeqRefuse(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", 0, kMaxStages);
+    return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_NOT_DEFINED", stage,
+                           settings_.stageCount);
+  if (stage == 0) return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", 0,
+                                         kMaxStages);
   Dstring text;
   text.sprintf("%u", settings_.outputs[stage - 1]);
   output.append(DataItem(text));

@@ -33,7 +33,7 @@ ExState SequenceParser::WaitForSynchronisation(const Dstring& handle, ConditionL
   for (unsigned long poll = 0;; ++poll) {
     if (poll == kMaxPolls) {
       CycleRunStop(conditions);
-      return SeqRefuse(conditions, "SEQ_SYNCHRONISATION_TIMEOUT", kTimeoutSeconds);
+      return ReportCondition(conditions, "SEQ_SYNCHRONISATION_TIMEOUT", kTimeoutSeconds);
     }
     sleep_(kPoll);
     double state = 0;
@@ -96,7 +96,7 @@ ExState SequenceParser::FindFirstErrorFreeTerminal(unsigned port, unsigned& term
   terminal = 0;
   KessSchemeGeneral* scheme = GetSchemeHandler();
   const KessPort* found = scheme != nullptr ? scheme->PortAt(0, port) : nullptr;
-  if (found == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+  if (found == nullptr) return ReportCondition(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
   DstringList pins;
   const ExState listed = scheme->GetPortBySuffix(port, pins, conditions);
   if (listed >= 2) return listed;
@@ -113,7 +113,7 @@ ExState SequenceParser::FetchErrorCounts(unsigned port, const Dstring&, Dstring&
                                          ConditionList& conditions) {
   // No channel list selects every terminal of the port, as "(@1:n)" does.
   KessSchemeGeneral* scheme = GetSchemeHandler();
-  if (scheme == nullptr) return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+  if (scheme == nullptr) return ReportCondition(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
   DataParcel everyTerminal;
   return scheme->FetchDataPortErrorCounts(port, everyTerminal, answer, 0, conditions);
 }

@@ -87,18 +87,18 @@ ExState SequenceParser::CheckSequenceText(const Dstring& text, ConditionList& co
   const LispList& frame = *parsedSequence_;
   if (frame.length() != kFrameElements || !frame[0].isAtom() || !frame[1].isAtom() ||
       !frame[2].isList())
-    return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
+    return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
   double version = 0;
   const bool real = SeqVersion(frame[0], version);
   const float single = static_cast<float>(version);
   if (!real || (single != 1.0f && single != 2.0f && single != 3.0f))
-    return SeqRefuse(conditions, "SEQ_VERSION_ERROR", version);
+    return ReportCondition(conditions, "SEQ_VERSION_ERROR", version);
   version_ = single;
   const ExState segments = CheckBlockSegments(single, *frame[2].getList(), conditions);
   if (segments >= 2) return segments;
   const unsigned long used = static_cast<unsigned long>(DataPortCount()) * blockNumber_;
   if (used > kMaxSegments)
-    return SeqRefuse(conditions, "SEQ_TOO_MANY_SEGMENTS_USED", used, kMaxSegments);
+    return ReportCondition(conditions, "SEQ_TOO_MANY_SEGMENTS_USED", used, kMaxSegments);
   return segments;
 }
 
@@ -117,13 +117,14 @@ ExState SequenceParser::CheckBlockSegments(float version, const LispList& list,
   const unsigned head = version == 1.0f ? kBlockHeadV1 : kBlockHead;
   if (list.length() != head + 3 * ports) {
     const unsigned long found = list.length() > head ? (list.length() - head) / 3 : 0;
-    return SeqRefuse(conditions, "SEQ_SEGMENTS_PORTS", blockNumber_, ports, found);
+    return ReportCondition(conditions, "SEQ_SEGMENTS_PORTS", blockNumber_, ports, found);
   }
   if (version == 3.0f && list.length() > kOptionsElement && list[kOptionsElement].isAtom()) {
     long tag = 0;
     const DataItem& options = list[kOptionsElement].getDI();
     if (options.GetTag(tag) == 0 && tag == 1 && SeqIsWord(list[kOptionsElement], "SYNC")) {
-      if (syncAvailable_ == 0) return SeqRefuse(conditions, "SEQ_SYNC_NOT_AVAILABLE", blockNumber_);
+      if (syncAvailable_ == 0) return ReportCondition(conditions, "SEQ_SYNC_NOT_AVAILABLE",
+                                                      blockNumber_);
       syncUsed_ = 1;
     }
   }
@@ -143,14 +144,14 @@ ExState SequenceParser::WalkSequence(WalkState& walk, ConditionList& conditions)
   if (ParseSequenceIfEmpty(conditions) >= 2) return 2;
   const LispList& frame = *parsedSequence_;
   if (frame.length() != kFrameElements || !frame[1].isAtom() || !frame[2].isList())
-    return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", 0u);
+    return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", 0u);
   double version = 0;
   SeqNumber(frame[0], version);
   BeginWalk(static_cast<float>(version));
   Dstring name;
   const DataItem& atom = frame[1].getDI();
   if (atom.ValueType() != DInullT && atom.GetValue(name) != 0)
-    return SeqRefuse(conditions, "SEQ_LABEL", blockNumber_);
+    return ReportCondition(conditions, "SEQ_LABEL", blockNumber_);
   const ExState checked = CheckLabel(name, conditions);
   if (checked >= 2) return checked;
   walk.label = name;
@@ -163,11 +164,11 @@ ExState SequenceParser::CheckLabel(const Dstring& label, ConditionList& conditio
   for (unsigned long i = 0; i < label.length(); ++i) {
     const unsigned char c = static_cast<unsigned char>(label[i]);
     if (!(std::isalpha(c) || c == '_' || (i > 0 && std::isdigit(c))))
-      return SeqRefuse(conditions, "SEQ_LABEL_CHARACTERS", blockNumber_, label);
+      return ReportCondition(conditions, "SEQ_LABEL_CHARACTERS", blockNumber_, label);
   }
-  if (label == "END") return SeqRefuse(conditions, "SEQ_RESERVED_LABEL", blockNumber_, label);
+  if (label == "END") return ReportCondition(conditions, "SEQ_RESERVED_LABEL", blockNumber_, label);
   if (HasLabel(labels_, label))
-    return SeqRefuse(conditions, "SEQ_DUPLICATE_LABEL", blockNumber_, label);
+    return ReportCondition(conditions, "SEQ_DUPLICATE_LABEL", blockNumber_, label);
   labels_.append(label);
   return 0;
 }
@@ -183,23 +184,24 @@ ExState SequenceParser::CheckItemList(const LispList& list, WalkState& walk,
   if (word == "SEQ") return CheckSeqItem(list, walk, conditions);
   if (word.length() == 5 && word.Left(4) == "LOOP" && word[4] >= '1' && word[4] <= '5')
     return CheckLoop(list, walk, conditions);
-  if (word.length() == 0) return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
-  return SeqRefuse(conditions, "SEQ_UNEXPECTED_TOKEN", blockNumber_, word);
+  if (word.length() == 0) return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
+  return ReportCondition(conditions, "SEQ_UNEXPECTED_TOKEN", blockNumber_, word);
 }
 
 ExState SequenceParser::CheckSeqItem(const LispList& list, WalkState& walk,
                                      ConditionList& conditions) {
   if (list.length() % 2 != 0 || list.length() < 2 || !list[1].isList())
-    return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
+    return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
   if (smallSegments_) {
     if (walk.loopKind != kNoLoop) {
-      SeqRefuse(*hints_, "SMALL_SEGMENTS__NO_EXPANSION_ON_LOOPS_EXCEEDING_ONE_BLOCK");
-      SeqRefuse(*hints_, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
+      ReportCondition(*hints_, "SMALL_SEGMENTS__NO_EXPANSION_ON_LOOPS_EXCEEDING_ONE_BLOCK");
+      ReportCondition(*hints_, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
     }
     if (walk.afterSync) {
-      SeqRefuse(conditions, "SMALL_SEGMENTS__AFTER_SYNC_BLOCK_INFINITE_LOOP_OVER_ONE_BLOCK_REQUIRED",
-                blockNumber_ - 1);
-      return SeqRefuse(conditions, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
+      ReportCondition(conditions,
+                      "SMALL_SEGMENTS__AFTER_SYNC_BLOCK_INFINITE_LOOP_OVER_ONE_BLOCK_REQUIRED",
+                      blockNumber_ - 1);
+      return ReportCondition(conditions, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
     }
   }
   const bool firstBlock = walk.firstBlock;
@@ -210,10 +212,10 @@ ExState SequenceParser::CheckSeqItem(const LispList& list, WalkState& walk,
       label = outerLabel;
     } else {
       if (!list[i - 1].isAtom() || !list[i].isList())
-        return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
+        return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
       const DataItem& atom = list[i - 1].getDI();
       if (atom.ValueType() != DInullT && atom.GetValue(label) != 0)
-        return SeqRefuse(conditions, "SEQ_LABEL", blockNumber_);
+        return ReportCondition(conditions, "SEQ_LABEL", blockNumber_);
       const ExState checked = CheckLabel(label, conditions);
       if (checked >= 2) return checked;
     }
@@ -235,35 +237,35 @@ ExState SequenceParser::CheckLoop(const LispList& list, WalkState& walk,
                                   ConditionList& conditions) {
   const unsigned level = static_cast<unsigned>(SeqKeyword(list)[4] - '0');
   if (level > walk.enclosingLevel)
-    return SeqRefuse(conditions, "SEQ_LOOP_NESTING", blockNumber_, level);
+    return ReportCondition(conditions, "SEQ_LOOP_NESTING", blockNumber_, level);
   const unsigned long elements = version_ == 1.0f ? 4 : 5;
   if (list.length() != elements || !list[elements - 1].isList())
-    return SeqRefuse(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
+    return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", blockNumber_);
   double trigger = -1;
   if (!SeqNumber(list[1], trigger) || (trigger != 0 && trigger != 1))
-    return SeqRefuse(conditions, "SEQ_TRIGGER", blockNumber_);
+    return ReportCondition(conditions, "SEQ_TRIGGER", blockNumber_);
   if (loopLevel_ == 5 && level == 1 && trigger == 1)
-    return SeqRefuse(conditions, "SEQ_TRIGGER_LOOP_1", blockNumber_);
+    return ReportCondition(conditions, "SEQ_TRIGGER_LOOP_1", blockNumber_);
 
   const bool infinite = list[2].isList() || SeqIsWord(list[2], "INF");
   double count = 0;
   if (!infinite) {
     SeqNumber(list[2], count);
     if (count != std::floor(count) || count < 1 || count > kMaxLoopCount)
-      return SeqRefuse(conditions, "SEQ_LOOP_ITERATIONS", blockNumber_,
-                       static_cast<long>(count), 1, kMaxLoopCount);
+      return ReportCondition(conditions, "SEQ_LOOP_ITERATIONS", blockNumber_,
+                             static_cast<long>(count), 1, kMaxLoopCount);
     if (level == loopLevel_)
-      return SeqRefuse(conditions, "SEQ_LOOP_LEVEL_NOT_INF", blockNumber_, level);
+      return ReportCondition(conditions, "SEQ_LOOP_LEVEL_NOT_INF", blockNumber_, level);
   } else if (level != loopLevel_) {
-    return SeqRefuse(conditions, "SEQ_LOOP_LEVEL_INF", blockNumber_, level, loopLevel_);
+    return ReportCondition(conditions, "SEQ_LOOP_LEVEL_INF", blockNumber_, level, loopLevel_);
   }
 
   Dstring code("00");
   if (version_ != 1.0f) {
     if (!SeqText(list[3], code) || !IsVxiCode(code))
-      return SeqRefuse(conditions, "SEQ_VXI_TRIGGERS", blockNumber_);
+      return ReportCondition(conditions, "SEQ_VXI_TRIGGERS", blockNumber_);
     if (loopLevel_ == 5 && level == 1 && count > 1 && !(code == "00"))
-      return SeqRefuse(conditions, "SEQ_VXI_TRIGGER_LOOP_1", blockNumber_);
+      return ReportCondition(conditions, "SEQ_VXI_TRIGGER_LOOP_1", blockNumber_);
   }
 
   WalkState body = walk;
@@ -273,8 +275,8 @@ ExState SequenceParser::CheckLoop(const LispList& list, WalkState& walk,
   body.loopVxi[level - 1][1] = code[0] == '1';
   if (level == 1 && count != 1 && !infinite) body.firstBlock = true;
   if (smallSegments_ && walk.loopKind != kNoLoop) {
-    SeqRefuse(*hints_, "SMALL_SEGMENTS__NO_EXPANSION_ON_NESTED_LOOPS");
-    SeqRefuse(*hints_, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
+    ReportCondition(*hints_, "SMALL_SEGMENTS__NO_EXPANSION_ON_NESTED_LOOPS");
+    ReportCondition(*hints_, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT");
   }
   body.loopKind = infinite ? kInfiniteLoop : kCountedLoop;
   body.insideInfinite = walk.insideInfinite || infinite;

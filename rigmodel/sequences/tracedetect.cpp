@@ -79,12 +79,12 @@ public:
       copyName_ = candidate;
       if (database_->GetObject(copyName_, setting_, copy_, 1, 0) == 0) {
         copy_ = nullptr;
-        return SeqRefuse(conditions, "SEQ_SEGMENT_DOES_NOT_EXIST", 0u, copyName_, setting_);
+        return ReportCondition(conditions, "SEQ_SEGMENT_DOES_NOT_EXIST", 0u, copyName_, setting_);
       }
       names_[port_ - 1] = copyName_;
       return 0;
     }
-    return SeqRefuse(conditions, "REWIRING_WORKING_COPY_NOT_SAVED", name_, kWorkingCopyNames);
+    return ReportCondition(conditions, "REWIRING_WORKING_COPY_NOT_SAVED", name_, kWorkingCopyNames);
   }
   ExState SaveCopyChanges(ConditionList& conditions) {
     return database_->SaveObject(copy_, conditions);
@@ -119,7 +119,7 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
   KessSchemeGeneral* scheme = GetSchemeHandler();
   const KessPort* target = scheme != nullptr ? scheme->PortAt(kDataPorts, port) : nullptr;
   if (target == nullptr || port > names.length())
-    return SeqRefuse(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
+    return ReportCondition(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
   const unsigned n = target->GetTerminalCount();
   if (CheckPortStructure(port, n, conditions) >= 2) return 2;
   const unsigned stages = settings_.stageCount;
@@ -141,8 +141,8 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
                                                 kDetectWordBits, equal, false);
       if (equal == 0 && shift == 0) continue;
       if (check || !automatic)
-        return SeqRefuse(conditions, "REWIRING_TRACE_DETECT_TRACES_NOT_UNIQUE", port, records.Name(),
-                         i, k, shift);
+        return ReportCondition(conditions, "REWIRING_TRACE_DETECT_TRACES_NOT_UNIQUE", port,
+                               records.Name(), i, k, shift);
       return 0;
     }
   }
@@ -194,8 +194,8 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
         if ((x > 0 && copied[x - 1] == trace) || detectedOn(trace) < n) continue;
         if (n < trace + groups[j]) {
           if (check)
-            return SeqRefuse(conditions, "REWIRING_TRACE_DETECT_SEARCHED_TRACE_NOT_FOUND", port,
-                             records.Name(), trace);
+            return ReportCondition(conditions, "REWIRING_TRACE_DETECT_SEARCHED_TRACE_NOT_FOUND",
+                                   port, records.Name(), trace);
           return 0;
         }
         std::replace(expected[j].begin(), expected[j].end(), trace, trace + groups[j]);
@@ -244,7 +244,8 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
       if ((state = RouteTerminals(selection, n, positions, conditions)) != 0) return state;
       allowed = std::equal(positions.begin(), positions.end(), order.begin());
     }
-    if (!allowed) return check ? SeqRefuse(conditions, "REWIRING_TRACE_DETECT_DEMUX_FAILURE", port) : 0;
+    if (!allowed) return check ? ReportCondition(conditions, "REWIRING_TRACE_DETECT_DEMUX_FAILURE",
+                                                 port) : 0;
   }
   if (check || automatic) {
     unsigned failed = 0;
@@ -253,8 +254,8 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
         (state = FindFirstErrorFreeTerminal(port, failed, conditions)) != 0)
       return state;
     if (failed != 0)
-      return check ? SeqRefuse(conditions, "REWIRING_TRACE_DETECT_NOT_EVERY_TRACE_DETECTED", port,
-                               failed)
+      return check ? ReportCondition(conditions, "REWIRING_TRACE_DETECT_NOT_EVERY_TRACE_DETECTED",
+                                     port, failed)
                    : 0;
   }
   success = true;

@@ -4,6 +4,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
+#include "basetypes/exstate.h"
 
 // Reports conditions without writing message texts in code: the caller names a
 // token of the message catalogue (foundation/messages/*.msg) and passes the
@@ -61,3 +62,16 @@ private:
   DstringList arguments_;
   Condition condition_;
 };
+
+// Appends the catalogue token's condition with the arguments in order and answers 2, so that a
+// refusal reads as one statement:
+//   return ReportCondition(conditions, "FW_ERR_CAPTURE_WIDTH", width, limit, pinName);
+template <typename... Arguments>
+ExState ReportCondition(ConditionList& conditions, const char* token,
+                        const Arguments&... arguments) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  (loader.ConditionArgument(arguments), ...);
+  loader.ConditionDone();
+  return 2;
+}

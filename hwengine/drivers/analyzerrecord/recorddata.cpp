@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "drivers/shared/conditionreport.h"
+#include "basetypes/conditionlistloader.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/enumtables.h"

@@ -3,7 +3,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "drivers/download/downloadrecord.h"
-#include "drivers/shared/conditionreport.h"
+#include "basetypes/conditionlistloader.h"
 
 namespace {
 

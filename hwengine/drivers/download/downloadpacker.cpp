@@ -7,7 +7,7 @@
 
 #include "drivers/download/downloadlist.h"
 #include "drivers/download/downloadrecord.h"
-#include "drivers/shared/conditionreport.h"
+#include "basetypes/conditionlistloader.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"

@@ -84,17 +84,18 @@ ExState R23x8aInfo::CheckBlock(SeqBlockCheck& block, ConditionList& conditions) 
     if (block.takesPart[g] == 0) continue;
     if (syncKind == 0) syncKind = block.symbolKind[g];
     else if (block.symbolKind[g] != syncKind)
-      return SeqRefuse(conditions, "SEQ_SYNC_KIND_ON_MODULE_NOT_UNIQUE", block.block, G, M);
+      return ReportCondition(conditions, "SEQ_SYNC_KIND_ON_MODULE_NOT_UNIQUE", block.block, G, M);
     if (block.mode != kFastBitSyncMode) continue;
     const unsigned c = first_[g];
     const unsigned f = GetFrontEndIndex(c);
     const bool hardware = block.hardwarePrbs[f] != 0;
     if (!CanFastBitSync(GetConnectorMux(c), block.width[f], hardware))
-      return SeqRefuse(conditions, "SEQ_FAST_BITSYNC_NOT_POSSIBLE", block.block, G, M);
+      return ReportCondition(conditions, "SEQ_FAST_BITSYNC_NOT_POSSIBLE", block.block, G, M);
     const unsigned clocks = GetBitSyncClocks(GetConnectorMux(c), block.width[f], hardware, block.degree[f]);
     if (clocks + 1 >= block.words)
-      return SeqRefuse(conditions, "SEQ_FAST_BITSYNC_NOT_POSSIBLE_NOT_ENOUGH_SEQ_CLKS", block.block, G,
-                       M, static_cast<unsigned long>(clocks + 2) * block.systemMux);
+      return ReportCondition(conditions, "SEQ_FAST_BITSYNC_NOT_POSSIBLE_NOT_ENOUGH_SEQ_CLKS",
+                             block.block, G, M,
+                             static_cast<unsigned long>(clocks + 2) * block.systemMux);
   }
   return 0;
 }
@@ -113,8 +114,8 @@ ExState R23x8aInfo::CheckGroupBlock(unsigned g, SeqBlockCheck& block, ConditionL
     block.hardwarePrbs[f] = 0;
     if (connectors_[c].receiveMode == paramKessRecModeWave) {
       if (!SetActivity(block.activity[g], kActiveAnalyzers))
-        return SeqRefuse(conditions, "SEQ_ANA_ACTIVE_PASSIVE", block.block, GroupIndex() + 1,
-                         ModuleIndex() + 1);
+        return ReportCondition(conditions, "SEQ_ANA_ACTIVE_PASSIVE", block.block, GroupIndex() + 1,
+                               ModuleIndex() + 1);
       entry = SeqConnectorEntry{0, 0, 1, kFillDontCare, 0, kNullSegmentName, nullptr, ""};
       continue;
     }
@@ -156,12 +157,12 @@ ExState R23x8aInfo::CheckSegmentEntry(unsigned g, unsigned c, SeqBlockCheck& blo
   const int type = SegGetType(entry.segment);
   int& kind = block.symbolKind[g];
   if (type < SegTypeMemory || type > SegTypeSfi5)
-    return SeqRefuse(conditions, "SEQ_SEG_SEMANTIC_UNKNOWN", block.block, entry.name);
+    return ReportCondition(conditions, "SEQ_SEG_SEMANTIC_UNKNOWN", block.block, entry.name);
   if (mode.length() != 0) idle = false;
   STSegment& segment = *entry.segment;
   if (type == SegTypeMemory) {
     if (segment.GetSemantic() != 1)
-      return SeqRefuse(conditions, "SEQ_MEMORY_NO_MEMORY", block.block, entry.name);
+      return ReportCondition(conditions, "SEQ_MEMORY_NO_MEMORY", block.block, entry.name);
     const STCString& coding = segment.GetCoding();
     const Dstring codingText(coding.c_str());
     const unsigned long digits = coding.length();
@@ -170,28 +171,29 @@ ExState R23x8aInfo::CheckSegmentEntry(unsigned g, unsigned c, SeqBlockCheck& blo
                            mode == paramKessRecModeCcap;
     if (!known || (mode.length() == 0 && digits != 2 && digits != 7) || mode == paramKessRecModeCapt ||
         (expecting && digits >= 4 && mux == connector.maxMux && connector.maxMuxDegraded != 0))
-      return SeqRefuse(conditions, "SEQ_MEMORY_CODING", block.block, entry.name, codingText);
+      return ReportCondition(conditions, "SEQ_MEMORY_CODING", block.block, entry.name, codingText);
     const int own = SegGetRotating(&segment) != 0 ? kRotatingMemorySymbol : kStreamedPatternSymbol;
     if (kind == 0) kind = own;
-    else if (kind != own) return SeqRefuse(conditions, "SEQ_SEQ_CONFLICT", block.block, G, M);
+    else if (kind != own) return ReportCondition(conditions, "SEQ_SEQ_CONFLICT", block.block, G, M);
     if (own == kStreamedPatternSymbol) {
       if (!KeepConnectorText(connector.softwarePrbs, entry.name))
-        return SeqRefuse(conditions, "SEQ_PRBS_OR_ALGO_CONFLICT", block.block, entry.name,
-                         connector.softwarePrbs);
+        return ReportCondition(conditions, "SEQ_PRBS_OR_ALGO_CONFLICT", block.block, entry.name,
+                               connector.softwarePrbs);
       if (mux == 0 || segment.GetLength() % mux != 0)
-        return SeqRefuse(conditions, "SEQ_ROTATING_LENGTH_MULTIPLE_MUX", block.block, entry.name);
+        return ReportCondition(conditions, "SEQ_ROTATING_LENGTH_MULTIPLE_MUX", block.block,
+                               entry.name);
       groups_[g].reserved = groups_[g].current.length = segment.GetLength() / mux;
     }
   } else {
     if (segment.GetSemantic() != 2)
-      return SeqRefuse(conditions, "SEQ_NO_MEMORY_MEMORY", block.block, entry.name);
+      return ReportCondition(conditions, "SEQ_NO_MEMORY_MEMORY", block.block, entry.name);
     if (CheckPrbsEntry(g, c, block, conditions) >= 2) return 2;
   }
   // A receiver that compares the data is active.
   const bool compares = mode == paramKessRecModeEcap || mode == paramKessRecModeCcap ||
                         (mode == paramKessRecModeEco && (mux == connector.maxMux || connector.maxMuxDegraded == 0));
   if (compares && !SetActivity(block.activity[g], kActiveAnalyzers))
-    return SeqRefuse(conditions, "SEQ_ANA_ACTIVE_PASSIVE", block.block, G, M);
+    return ReportCondition(conditions, "SEQ_ANA_ACTIVE_PASSIVE", block.block, G, M);
   return 0;
 }
 
@@ -208,26 +210,32 @@ ExState R23x8aInfo::CheckPrbsEntry(unsigned g, unsigned c, SeqBlockCheck& block,
   block.degree[f] = n;
   if (HardwarePrbsPossible(segment)) {
     if (!KeepConnectorText(connector.hardwarePrbs, entry.name))
-      return SeqRefuse(conditions, "SEQ_HW_PRBS_CONFLICT", block.block, entry.name, connector.hardwarePrbs);
+      return ReportCondition(conditions, "SEQ_HW_PRBS_CONFLICT", block.block, entry.name,
+                             connector.hardwarePrbs);
     if (n < 1 || (n > 15 && n != 23 && n != 31))
-      return SeqRefuse(conditions, "SEQ_HW_PRBS_POLYNOM_RANGE", block.block, entry.name, n);
+      return ReportCondition(conditions, "SEQ_HW_PRBS_POLYNOM_RANGE", block.block, entry.name, n);
     if (type == SegTypeSfi5) {
       const unsigned port = static_cast<unsigned>(entry.port);
       if (n != 7 && n != 11 && n != 15 && n != 23 && n != 31)
-        return SeqRefuse(conditions, "SEQ_SFI5_UNSUPPORTED_POLYNOM", block.block, entry.name);
+        return ReportCondition(conditions, "SEQ_SFI5_UNSUPPORTED_POLYNOM", block.block, entry.name);
       if (width != 1 && width != 17)
-        return SeqRefuse(conditions, "SEQ_SFI5_UNSUPPORTED_PORT_WIDTH", block.block, entry.name, port, width);
+        return ReportCondition(conditions, "SEQ_SFI5_UNSUPPORTED_PORT_WIDTH", block.block,
+                               entry.name, port, width);
       const STCString framing = SegGetFramingBytes(&segment);
       const STCString header = SegGetExpHeader(&segment);
       if (framing.length() != kSfi5HeaderDigits || header.length() != kSfi5HeaderDigits)
-        return SeqRefuse(conditions, "SEQ_SFI5_UNSUPPORTED_HEADER_WIDTH", block.block, entry.name, port);
+        return ReportCondition(conditions, "SEQ_SFI5_UNSUPPORTED_HEADER_WIDTH", block.block,
+                               entry.name, port);
       if (!OnlyBinaryDigits(framing) || !OnlyBinaryDigits(header))
-        return SeqRefuse(conditions, "SEQ_SFI5_HEADER_INVALID_DATA", block.block, entry.name, port);
+        return ReportCondition(conditions, "SEQ_SFI5_HEADER_INVALID_DATA", block.block, entry.name,
+                               port);
       if (block.mode == kFastBitSyncMode)
-        return SeqRefuse(conditions, "SEQ_SFI5_CANNOT_DO_FAST_BITSYNC", block.block, entry.name, port);
+        return ReportCondition(conditions, "SEQ_SFI5_CANNOT_DO_FAST_BITSYNC", block.block,
+                               entry.name, port);
     }
     if (type == SegTypePrws && ForbiddenPrws(n, static_cast<unsigned>(width)))
-      return SeqRefuse(conditions, "SEQ_HW_PWBS_POLYNOM_WIDTH_COMBINATION", block.block, entry.name, n, width);
+      return ReportCondition(conditions, "SEQ_HW_PWBS_POLYNOM_WIDTH_COMBINATION", block.block,
+                             entry.name, n, width);
     // The data symbol plays nothing here: the hardware PRBS symbol plays the saved entry.
     SaveHardwarePrbsEntry(c, entry);
     block.hardwarePrbs[f] = 1;
@@ -237,38 +245,44 @@ ExState R23x8aInfo::CheckPrbsEntry(unsigned g, unsigned c, SeqBlockCheck& block,
   }
   const int prbsKind = SegGetPRxSType(&segment);
   if (GetModuleKind() == kKindR2318a && prbsKind != 1 && (block.mode == 2 || block.mode == 3))
-    return SeqRefuse(conditions, "SEQ_BIT_SYNC_MEM_PRBS_NOT_POSSIBLE", block.block, G, M);
+    return ReportCondition(conditions, "SEQ_BIT_SYNC_MEM_PRBS_NOT_POSSIBLE", block.block, G, M);
   if (type == SegTypeSfi5)
-    return SeqRefuse(conditions, "SEQ_SFI5_MUST_USE_HARDWARE_PRWS", block.block, entry.name);
+    return ReportCondition(conditions, "SEQ_SFI5_MUST_USE_HARDWARE_PRWS", block.block, entry.name);
   if (!KeepConnectorText(connector.softwarePrbs, entry.name))
-    return SeqRefuse(conditions, "SEQ_PRBS_OR_ALGO_CONFLICT", block.block, entry.name, connector.softwarePrbs);
-  if (n < 1 || n > 15) return SeqRefuse(conditions, "SEQ_PRBS_POLYNOM_RANGE", block.block, entry.name, n);
+    return ReportCondition(conditions, "SEQ_PRBS_OR_ALGO_CONFLICT", block.block, entry.name,
+                           connector.softwarePrbs);
+  if (n < 1 || n > 15) return ReportCondition(conditions, "SEQ_PRBS_POLYNOM_RANGE", block.block,
+                                              entry.name, n);
   const unsigned long period = (1ul << n) - 1;
   unsigned& reserved = groups_[g].reserved;
   if (reserved == 0) reserved = static_cast<unsigned>(period);
   else if (reserved != period)
-    return SeqRefuse(conditions, "SEQ_PRBS_POLYNOM_MISMATCH_OR_ALGO_LENGTH", block.block, entry.name,
-                     period * connector.mux, static_cast<unsigned long>(reserved) * connector.mux, G, M);
+    return ReportCondition(conditions, "SEQ_PRBS_POLYNOM_MISMATCH_OR_ALGO_LENGTH", block.block,
+                           entry.name, period * connector.mux,
+                           static_cast<unsigned long>(reserved) * connector.mux, G, M);
   groups_[g].current.length = reserved;
-  if (prbsKind == 0) return SeqRefuse(conditions, "SEQ_PRBS_TYPE_UNKNOWN", block.block, entry.name);
+  if (prbsKind == 0) return ReportCondition(conditions, "SEQ_PRBS_TYPE_UNKNOWN", block.block,
+                                            entry.name);
   if (prbsKind == 2) {
     const unsigned long used = type == SegTypePrws ? kDetectWordLength * width : kDetectWordLength;
     const unsigned long available = period > used ? period - used : 0;
     const unsigned long errors = SegGetPRxSErrValue(&segment);
     if (errors > available)
-      return SeqRefuse(conditions, "SEQ_PRBS_NO_ERRORS", block.block, entry.name, errors, available);
+      return ReportCondition(conditions, "SEQ_PRBS_NO_ERRORS", block.block, entry.name, errors,
+                             available);
   }
   if (prbsKind == 4) {
     unsigned long zeros = 0, ones = 0;
     SegGetPRxSExtendedRun(&segment, zeros, ones);
     const unsigned long limit = period - n - 1;
     if (zeros > limit || ones > limit)
-      return SeqRefuse(conditions, "SEQ_PRBS_ZEROS_OR_ONES", block.block, entry.name,
-                       zeros != 0 ? zeros : ones, limit);
+      return ReportCondition(conditions, "SEQ_PRBS_ZEROS_OR_ONES", block.block, entry.name,
+                             zeros != 0 ? zeros : ones, limit);
   }
   int& kind = block.symbolKind[g];
   if (kind == 0) kind = kStreamedPatternSymbol;
-  else if (kind != kStreamedPatternSymbol) return SeqRefuse(conditions, "SEQ_SEQ_CONFLICT", block.block, G, M);
+  else if (kind != kStreamedPatternSymbol) return ReportCondition(conditions, "SEQ_SEQ_CONFLICT",
+                                                                  block.block, G, M);
   return 0;
 }
 
@@ -289,7 +303,8 @@ ExState R23x8aInfo::CheckStateEntry(unsigned g, unsigned c, SeqBlockCheck& block
     entry.name = kNullSegmentName;
     if (mode.length() != 0 && state != "PAUSE") idle = false;
     if (kind != kRotatingMemorySymbol && kind != kNoDataBlockSymbol && !KeepConnectorText(connector.softwarePrbs, state))
-      return SeqRefuse(conditions, "SEQ_PRBS_OR_ALGO_CONFLICT", block.block, state, connector.softwarePrbs);
+      return ReportCondition(conditions, "SEQ_PRBS_OR_ALGO_CONFLICT", block.block, state,
+                             connector.softwarePrbs);
   } else if ((state == "ACQUIRE" || state == "PAUSE" || state == "CAPTNOCAPT") && kind == kNoDataBlockSymbol) {
     entry.name = kNullSegmentName;
     entry.fill = kFillLow;
@@ -304,7 +319,8 @@ ExState R23x8aInfo::CheckStateEntry(unsigned g, unsigned c, SeqBlockCheck& block
   else if ((state == "EXPECTED0" || state == "EXPECTED1") && compares) wanted = kActiveAnalyzers;
   else if (state == "PAUSE") wanted = kPassiveAnalyzers;
   if (wanted != 0 && !SetActivity(block.activity[g], wanted))
-    return SeqRefuse(conditions, "SEQ_ANA_ACTIVE_PASSIVE", block.block, GroupIndex() + 1, ModuleIndex() + 1);
+    return ReportCondition(conditions, "SEQ_ANA_ACTIVE_PASSIVE", block.block, GroupIndex() + 1,
+                           ModuleIndex() + 1);
   return 0;
 }
 
@@ -324,12 +340,12 @@ ExState R23x8aInfo::CheckGroupSync(unsigned g, SeqBlockCheck& block, ConditionLi
       port = entry.port;
       firstConnector = c;
     } else if (entry.port != port) {
-      return SeqRefuse(conditions, "SEQ_SYNC_CONNECTORS_NOT_IN_SAME_PORT", block.block, G, M,
-                       firstConnector + 1, c + 1);
+      return ReportCondition(conditions, "SEQ_SYNC_CONNECTORS_NOT_IN_SAME_PORT", block.block, G, M,
+                             firstConnector + 1, c + 1);
     }
     if (connector.delaySweep == 0 && block.mode != kFastBitSyncMode)
-      return SeqRefuse(conditions, "SEQ_SYNC_PORT_CURRENTLY_UNAVAILABLE", block.block,
-                       static_cast<unsigned long>(entry.port));
+      return ReportCondition(conditions, "SEQ_SYNC_PORT_CURRENTLY_UNAVAILABLE", block.block,
+                             static_cast<unsigned long>(entry.port));
     block.takesPart[g] = 1;
     const unsigned long played = connector.mux * length;
     const int hardware = block.hardwarePrbs[GetFrontEndIndex(c)];
@@ -338,7 +354,7 @@ ExState R23x8aInfo::CheckGroupSync(unsigned g, SeqBlockCheck& block, ConditionLi
       if (block.countBits) bits = block.countBits(static_cast<unsigned>(played), hardware, entry);
     } else {
       if (connector.syncSegment.length() != 0 || connector.syncState.length() != 0)
-        return SeqRefuse(conditions, "SEQ_SYNC_SEG_CONFLICTS_WITH_ALREADY_USED", block.block);
+        return ReportCondition(conditions, "SEQ_SYNC_SEG_CONFLICTS_WITH_ALREADY_USED", block.block);
       connector.syncSegment = entry.name;
       connector.syncState = entry.state;
       if (block.mode == kFastBitSyncMode) {
@@ -352,8 +368,8 @@ ExState R23x8aInfo::CheckGroupSync(unsigned g, SeqBlockCheck& block, ConditionLi
       }
     }
     if (bits == 0)
-      return SeqRefuse(conditions, "SEQ_SYNC_NO_BITS", block.block,
-                       entry.state.length() != 0 ? entry.state : entry.name);
+      return ReportCondition(conditions, "SEQ_SYNC_NO_BITS", block.block,
+                             entry.state.length() != 0 ? entry.state : entry.name);
     block.smallestRatio = std::min(block.smallestRatio, static_cast<double>(bits) / played);
     if (block.mode != kFastBitSyncMode) {
       for (int event : {5, 1, block.mode != 1 && block.syncFlag != 0 ? 6 : 0})

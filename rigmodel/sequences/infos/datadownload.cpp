@@ -64,8 +64,8 @@ bool R23x8aInfo::AppendSymbolNames(unsigned group, Dstring& image, ConditionList
   for (unsigned i = 0; i < symbols.size(); ++i) {
     const Dstring name = SymbolName(symbols[i], i);
     if (name.length() > kNameBytes) {
-      SeqRefuse(conditions, "SEQ_TOO_MANY_SYMBOLS", GroupIndex() + 1, ModuleIndex() + 1,
-                static_cast<unsigned long>(count));
+      ReportCondition(conditions, "SEQ_TOO_MANY_SYMBOLS", GroupIndex() + 1, ModuleIndex() + 1,
+                      static_cast<unsigned long>(count));
       return false;
     }
     char bytes[kNameBytes] = {};

@@ -92,8 +92,9 @@ ExState GeneratorHostingInfo::EmitBlock(const SeqBlockEmission& block, Condition
       std::vector<unsigned> groupPins;
       for (unsigned k = c; k < end_[g]; ++k) groupPins.push_back(connectors_[k].biosPin);
       if (groupPins.size() > kMaxPinFields)
-        return SeqRefuse(conditions, "SEQ_SYNC_TOO_MANY_PINS", GroupIndex() + 1, ModuleIndex() + 1,
-                         g + 1, static_cast<unsigned long>(groupPins.size()), kMaxPinFields);
+        return ReportCondition(conditions, "SEQ_SYNC_TOO_MANY_PINS", GroupIndex() + 1,
+                               ModuleIndex() + 1, g + 1,
+                               static_cast<unsigned long>(groupPins.size()), kMaxPinFields);
       for (double t : timing) data.append(DataItem(t));
       AppendPins(data, groupPins);
       for (unsigned long number : {static_cast<unsigned long>(value), mode, polarity})
@@ -104,8 +105,9 @@ ExState GeneratorHostingInfo::EmitBlock(const SeqBlockEmission& block, Condition
     for (unsigned k = c; k < end_[g]; ++k)
       if (connectors_[k].used != 0) pins.push_back(connectors_[k].biosPin);
     if (pins.size() > kMaxPinFields)
-      return SeqRefuse(conditions, "SEQ_SYNC_TOO_MANY_PINS", GroupIndex() + 1, ModuleIndex() + 1,
-                       g + 1, static_cast<unsigned long>(pins.size()), kMaxPinFields);
+      return ReportCondition(conditions, "SEQ_SYNC_TOO_MANY_PINS", GroupIndex() + 1,
+                             ModuleIndex() + 1, g + 1, static_cast<unsigned long>(pins.size()),
+                             kMaxPinFields);
     lastValue = static_cast<unsigned long>(value);
     lastMode = mode;
   }

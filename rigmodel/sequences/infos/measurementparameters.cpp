@@ -71,8 +71,9 @@ ExState R23x8aInfo::BuildMeasurementParameters(const DataParcel& p, DataParcel& 
   // The block has four pin fields: a group of more measured receivers is refused whole.
   for (unsigned g = 0; g < portGroups_; ++g)
     if (pins[g].size() > kMaxPinFields)
-      return SeqRefuse(conditions, "SEQ_MEAS_TOO_MANY_PINS", GroupIndex() + 1, ModuleIndex() + 1,
-                       g + 1, static_cast<unsigned long>(pins[g].size()), kMaxPinFields);
+      return ReportCondition(conditions, "SEQ_MEAS_TOO_MANY_PINS", GroupIndex() + 1,
+                             ModuleIndex() + 1, g + 1, static_cast<unsigned long>(pins[g].size()),
+                             kMaxPinFields);
 
   for (int i = 0; i < 4; ++i) value.append(DataItem(0ul));
   value.append(DataItem(1e-6f));

@@ -110,8 +110,8 @@ std::unique_ptr<R23xxInfo> MakeModuleInfo(const Dstring& type, const Dstring& na
   if (kind == kKindNoData) return std::make_unique<R231xNoDataInfo>(name, group, module);
   // The R231x infos keep two port groups of one connector each.
   if (connectors > R231xaInfo::kMaxConnectors) {
-    SeqRefuse(conditions, "SEQ_MODULE_TOO_MANY_CONNECTORS", group + 1, module + 1, type, connectors,
-              R231xaInfo::kMaxConnectors);
+    ReportCondition(conditions, "SEQ_MODULE_TOO_MANY_CONNECTORS", group + 1, module + 1, type,
+                    connectors, R231xaInfo::kMaxConnectors);
     return nullptr;
   }
   return std::make_unique<R231xModelInfo>(kind, name, group, module, connectors);

@@ -56,14 +56,15 @@ ExState R23xxInfo::SetValue(const char* property, const Dstring& signal, const D
 ExState R23xxInfo::LoadDiagnosticProgram(unsigned connector, const Dstring& file, SeqFirmware fw,
                                          ConditionList& conditions) {
   std::ifstream in(file.c_str());
-  if (!in.is_open()) return SeqRefuse(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", file);
+  if (!in.is_open()) return ReportCondition(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", file);
   Dstring program;
   std::string line;
   // Lines are read whole, however long, so a long line never splits a word in two.
   while (std::getline(in, line)) {
     std::string tooLong;
     if (!ReadWords(line, program, tooLong))
-      return SeqRefuse(conditions, "SEQ_DIAG_FILE_WORD_TOO_LONG", file, Dstring(tooLong.c_str()));
+      return ReportCondition(conditions, "SEQ_DIAG_FILE_WORD_TOO_LONG", file,
+                             Dstring(tooLong.c_str()));
   }
   const Dstring signal = module_ == 0 ? name_ : ConnectorPin(connector);
   DataParcel value;

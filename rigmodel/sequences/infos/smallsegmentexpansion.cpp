@@ -73,8 +73,8 @@ ExState R23x8aInfo::ExpandSmallSegments(KESS_DBInterface& database, const Dstrin
         if (entry.segment == nullptr || entry.fill != kFillSmallSegment) continue;
         Expansion shape{};
         if (!Measure(*entry.segment, symbol.vectorsUsed, symbol.repetitions, shape))
-          return SeqRefuse(conditions, "SEQ_SMALL_SEGMENT_TOO_LARGE", entry.name,
-                           symbol.vectorsUsed, symbol.repetitions);
+          return ReportCondition(conditions, "SEQ_SMALL_SEGMENT_TOO_LARGE", entry.name,
+                                 symbol.vectorsUsed, symbol.repetitions);
         Dstring name = entry.name;
         name += kExpandedSuffix;
         Dstring counts;
@@ -82,7 +82,7 @@ ExState R23x8aInfo::ExpandSmallSegments(KESS_DBInterface& database, const Dstrin
         name += counts;
         STSegment* expanded = nullptr;
         if (database.GetObject(name, folder, expanded, kCreateExpanded, 0) == 0 || expanded == nullptr)
-          return SeqRefuse(conditions, "SEQ_SMALL_SEGMENT_NOT_CREATED", name);
+          return ReportCondition(conditions, "SEQ_SMALL_SEGMENT_NOT_CREATED", name);
         opened.push_back(expanded);
         expanded->SetLength(static_cast<unsigned int>(shape.total));
         expanded->SetWidth(static_cast<unsigned int>(shape.width));

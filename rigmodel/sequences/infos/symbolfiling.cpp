@@ -182,9 +182,9 @@ ExState R23x8aInfo::CheckMemory(unsigned muxFactor, ConditionList& conditions) {
       if (symbol.streamed == 0) sum += symbol.length;
     const unsigned long long needed = sum + groups_[g].reserved;
     if (groups_[g].memory < needed)
-      return SeqRefuse(conditions, "SEQ_DATA_MEMORY_OVERFLOW",
-                       static_cast<unsigned long>(muxFactor * (needed - groups_[g].memory)),
-                       GroupIndex() + 1, ModuleIndex() + 1);
+      return ReportCondition(conditions, "SEQ_DATA_MEMORY_OVERFLOW",
+                             static_cast<unsigned long>(muxFactor * (needed - groups_[g].memory)),
+                             GroupIndex() + 1, ModuleIndex() + 1);
   }
   return CheckGenerators(conditions);
 }
