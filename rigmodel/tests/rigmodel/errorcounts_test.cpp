@@ -39,7 +39,6 @@ std::string Counts(std::initializer_list<double> values) {
 class ErrorCountsTest : public DemoModelFixture {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(RegisterScriptedAnswers());
     ClearScriptedAnswers();
     DemoModelFixture::SetUp();
     FitDemoPins();
@@ -55,6 +54,8 @@ protected:
     DemoModelFixture::TearDown();
     ClearScriptedAnswers();
   }
+  ScriptedFactory moduleCounts{"RdPropExtBer"};
+  ScriptedFactory receiverCounts{"RdPropR2322ErrRate"};
 };
 
 TEST_F(ErrorCountsTest, CountsOfSelectedTerminalsFollowTheRateMode) {

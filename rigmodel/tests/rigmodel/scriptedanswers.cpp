@@ -53,14 +53,6 @@ Property* MakeScriptedAnswer(const char* name, int dataType, const void* resetVa
 
 }  // namespace
 
-bool RegisterScriptedAnswers() {
-  FactoryRegistry& registry = FactoryRegistry::Global();
-  registry.Replace("RdPropExtBer", &MakeScriptedAnswer);
-  registry.Add("RdPropR2322ErrRate", &MakeScriptedAnswer);
-  return registry.FindProperty("RdPropExtBer") == &MakeScriptedAnswer &&
-         registry.FindProperty("RdPropR2322ErrRate") == &MakeScriptedAnswer;
-}
-
 ScriptedFactory::ScriptedFactory(const char* factory)
     : factory_(factory), replaced_(FactoryRegistry::Global().Replace(factory, &MakeScriptedAnswer)) {}
 

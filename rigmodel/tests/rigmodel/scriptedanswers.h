@@ -6,11 +6,8 @@
 #include "basetypes/dataparcel.h"
 #include "hwengine/factoryregistry.h"
 
-// The rows of "EXTENDED_ERROR_RATE" (the analyzer module) and "ERROR_RATE" (its receivers)
-// become read-only properties that answer what the test scripts for the signal, and count
-// their reads. Register before the system is built; a signal without a script answers one
-// unsigned 0.
-bool RegisterScriptedAnswers();
+// Scripted properties (see ScriptedFactory) answer what the test scripts for their property and
+// signal, and count their reads; a signal without a script answers one unsigned 0.
 void ScriptAnswer(const std::string& property, const std::string& signal, const DataParcel& value);
 int ScriptedReads(const std::string& property);
 void ClearScriptedAnswers();
