@@ -43,6 +43,7 @@ protected:
     const DataItem& item = value[0];
     if (item.ValueType() == DIuintT) return static_cast<double>(item.u());
     if (item.ValueType() == DIfloatT) return item.f();
+    if (item.ValueType() == DIdoubleT) return item.d();
     return -1;
   }
   Dstring Text(const char* property, const char* pin) {
@@ -67,6 +68,20 @@ protected:
     for (const RegisterWrite& write : module.Writes())
       if (write.reg == reg) found.push_back(write);
     return found;
+  }
+  // The last float written into a generator register while the module's pin 1 (GEN1 Q) was
+  // selected, or kNotWritten.
+  static constexpr float kNotWritten = -1.0f;
+  float LastFloatWritten(unsigned long reg) const {
+    unsigned long selected = 0;
+    float value = kNotWritten;
+    for (const RegisterWrite& write : module.Writes()) {
+      if (write.reg == 127) selected = write.value;
+      if (write.reg != reg || selected != 1) continue;
+      const std::uint32_t word = write.value;
+      std::memcpy(&value, &word, sizeof value);
+    }
+    return value;
   }
 
   modulebus::SimModule& generator = module;
@@ -162,34 +177,47 @@ TEST_F(CommonDriversOnDemo, ASequencerListReachesTheModuleAsItsBlockAndReadsBack
   EXPECT_EQ(read[2].u(), 0xffffu);
 }
 
-TEST_F(CommonDriversOnDemo, WidthAndDelayOfAGeneratorPinReachItsDelayRegisters) {
+TEST_F(CommonDriversOnDemo, DelayAndDutyCycleOfAGigabitGeneratorPinReachItsDelayRegisters) {
   const double offset = Value("DELAY_OFFSET", kDemoGeneratorPin);
+  const double channelPeriod = Value("PERIOD", kDemoGeneratorPin) / Value("GAMUX", kDemoGeneratorPin);
+  ASSERT_GT(channelPeriod, 0.0);
   ASSERT_EQ(firmware.BeginTransaction(session), 0);
   ASSERT_EQ(firmware.SetProperty("FORMat", kDemoGeneratorPin, One(1ul), session), 0) << Collected();
   ASSERT_EQ(firmware.SetProperty("DELay", kDemoGeneratorPin, One(3e-9f), session), 0);
-  ASSERT_EQ(firmware.SetProperty("WIDTh", kDemoGeneratorPin, One(2e-9f), session), 0);
+  ASSERT_EQ(firmware.SetProperty("DCYCle", kDemoGeneratorPin, One(25.0f), session), 0);
   ASSERT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 0) << Collected();
 
+  // The R2316A's width follows the duty cycle of its channel period.
+  const float width = static_cast<float>(channelPeriod * 25.0 / 100);
+  EXPECT_FLOAT_EQ(static_cast<float>(Value("WIDTh", kDemoGeneratorPin)), width);
   // The leading edge at the delay, the trailing edge a width later, both behind the offset.
   const float leading = static_cast<float>(3e-9 + offset);
-  const float trailing = static_cast<float>(static_cast<double>(3e-9f) + 2e-9f + offset);
+  const float trailing = static_cast<float>(static_cast<double>(3e-9f) + width + offset);
   EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL1", kDemoGeneratorPin)), leading);
   EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL2", kDemoGeneratorPin)), trailing);
-  // The last word written into the register while the module's pin 1 (GEN1 Q) was selected.
-  const DemoWrites writes = generator.Writes();
-  const auto written = [&](unsigned long reg) {
-    unsigned long selected = 0;
-    float value = -1.0f;
-    for (const RegisterWrite& write : writes) {
-      if (write.reg == 127) selected = write.value;
-      if (write.reg != reg || selected != 1) continue;
-      const std::uint32_t word = write.value;
-      std::memcpy(&value, &word, sizeof value);
-    }
-    return value;
-  };
-  EXPECT_FLOAT_EQ(written(225), leading);
-  EXPECT_FLOAT_EQ(written(226), trailing);
+  EXPECT_FLOAT_EQ(LastFloatWritten(225), leading);
+  EXPECT_FLOAT_EQ(LastFloatWritten(226), trailing);
+}
+
+TEST_F(CommonDriversOnDemo, AWidthSetOnAGigabitGeneratorPinIsTakenAndChangesNothing) {
+  ASSERT_EQ(firmware.BeginTransaction(session), 0);
+  ASSERT_EQ(firmware.SetProperty("FORMat", kDemoGeneratorPin, One(1ul), session), 0) << Collected();
+  ASSERT_EQ(firmware.SetProperty("DCYCle", kDemoGeneratorPin, One(25.0f), session), 0);
+  ASSERT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 0) << Collected();
+  const double width = Value("WIDTh", kDemoGeneratorPin);
+  const double trailing = Value("DEL2", kDemoGeneratorPin);
+  ASSERT_GT(width, 0.0);
+
+  bus.ClearLog();
+  ASSERT_EQ(Set("WIDTh", kDemoGeneratorPin, One(static_cast<float>(width * 2))), 0) << Collected();
+  EXPECT_EQ(Value("WIDTh", kDemoGeneratorPin), width);
+  EXPECT_EQ(Value("DCYCle", kDemoGeneratorPin), 25.0);
+  EXPECT_EQ(Value("DEL2", kDemoGeneratorPin), trailing);
+  // The trailing-edge register, if written again, gets the same edge.
+  const float rewritten = LastFloatWritten(226);
+  if (rewritten != kNotWritten) {
+    EXPECT_FLOAT_EQ(rewritten, static_cast<float>(trailing));
+  }
 }
 
 }  // namespace
