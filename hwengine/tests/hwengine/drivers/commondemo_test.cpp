@@ -220,4 +220,28 @@ TEST_F(CommonDriversOnDemo, AWidthSetOnAGigabitGeneratorPinIsTakenAndChangesNoth
   }
 }
 
+// DEMO whose data module is an R2396A with its four R2393A front ends: a width set there is
+// the width of the pulse.
+class WidthOnAnR2396A : public CommonDriversOnDemo {
+protected:
+  void SetUp() override { Build(nullptr, "GEN1", "R2396A", 705); }
+};
+
+TEST_F(WidthOnAnR2396A, AWidthAndADelaySetOnAGeneratorPinReachItsDelayRegisters) {
+  const double offset = Value("DELAY_OFFSET", kDemoGeneratorPin);
+  ASSERT_EQ(firmware.BeginTransaction(session), 0);
+  ASSERT_EQ(firmware.SetProperty("FORMat", kDemoGeneratorPin, One(1ul), session), 0) << Collected();
+  ASSERT_EQ(firmware.SetProperty("DELay", kDemoGeneratorPin, One(3e-9f), session), 0);
+  ASSERT_EQ(firmware.SetProperty("WIDTh", kDemoGeneratorPin, One(2e-9f), session), 0);
+  ASSERT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 0) << Collected();
+
+  const float leading = static_cast<float>(3e-9 + offset);
+  const float trailing = static_cast<float>(static_cast<double>(3e-9f) + 2e-9f + offset);
+  EXPECT_FLOAT_EQ(static_cast<float>(Value("WIDTh", kDemoGeneratorPin)), 2e-9f);
+  EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL1", kDemoGeneratorPin)), leading);
+  EXPECT_FLOAT_EQ(static_cast<float>(Value("DEL2", kDemoGeneratorPin)), trailing);
+  EXPECT_FLOAT_EQ(LastFloatWritten(225), leading);
+  EXPECT_FLOAT_EQ(LastFloatWritten(226), trailing);
+}
+
 }  // namespace

@@ -22,8 +22,10 @@ protected:
   DemoOnBus();
   ~DemoOnBus() override;
 
-  // Allocates the system with the data module named `dataModule`; call it from SetUp.
-  void Build(KESS_DBInterface* database, const std::string& dataModule = "DATA1");
+  // Allocates the system with the data module named `dataModule` of the given type and bus
+  // model code; call it from SetUp.
+  void Build(KESS_DBInterface* database, const std::string& dataModule = "DATA1",
+             const std::string& dataType = "R2318A", unsigned modelCode = 688);
   // The tokens of the conditions the session collected (and clears them).
   std::string Collected();
   // Sets the property at the pin in one transaction; the transaction's result.
