@@ -10,6 +10,7 @@
 #include "hwengine/byteorder.h"
 #include "hwengine/enumtables.h"
 #include "hwengine/parcelproperties.h"
+#include "hwengine/powerrounding.h"
 #include "hwengine/propertyanchor.h"
 #include "hwengine/property.h"
 
@@ -68,6 +69,16 @@ ParcelProperty* FirstAnchoredParcel(const AnchoredItem& item) {
 }
 double NewNumber(const Property* property) {
   return property != nullptr ? ClockNumber(property->NewValue()) : 0.0;
+}
+
+double CurrentNumber(const Property* property) {
+  return property != nullptr ? ClockNumber(property->CurrentValue()) : 0.0;
+}
+
+float MuxFactor(const Property* gamux) {
+  if (gamux == nullptr) return 1.0f;
+  const float factor = RoundedMuxMult(static_cast<float>(ClockNumber(gamux->NewValue())));
+  return factor > 0.0f ? factor : 1.0f;
 }
 
 bool StateChanged(const Property* property) { return property->GetValueState() == kStateChanged; }
