@@ -1,8 +1,11 @@
-// multiplexerfactories.cpp - descriptor-row factories of the multiplexer module's properties
+// multiplexerfactories.cpp - descriptor-row factories of the multiplexer and demultiplexer modules
+#include "drivers/multiplexer/muxclocks.h"
 #include "drivers/multiplexer/muxdeskewtable.h"
+#include "drivers/multiplexer/muxlevels.h"
 #include "drivers/multiplexer/outputdelaysweep.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
+#include "hwengine/multiplexerlevels.h"
 
 namespace {
 
@@ -11,5 +14,31 @@ const FactoryRegistration kMuxDeskewTable(
     &MakeRowProperty<PinDependentParcelPropertyR2313aMuxDeskewTable>);
 const FactoryRegistration kOutputDelaySweep("PinDependentPropertyR2313OutpDelSwe",
                                             &MakeRowProperty<PinDependentPropertyR2313OutpDelSwe>);
+
+const FactoryRegistration kExtClockInput("HwDrvR2313a_17aExtClkInput",
+                                         &MakeDriver<HwDrvR2313a_17aExtClkInput>);
+const FactoryRegistration kExtClockInputHandler("PropHdlrR2313a_17aExtClkInput",
+                                                &MakeRowHandler<PropHdlrR2313a_17aExtClkInput>);
+const FactoryRegistration kClockOutput("HwDrvR2313aClkOutput", &MakeDriver<HwDrvR2313aClkOutput>);
+const FactoryRegistration kClockOutputHandler("PropHdlrR2313aClkOutput",
+                                              &MakeRowHandler<PropHdlrR2313aClkOutput>);
+const FactoryRegistration kMasterClock("HwDrvR2313a_17aMclk", &MakeDriver<HwDrvR2313a_17aMclk>);
+const FactoryRegistration kPllState("RdPropR2313a_17aPLLState",
+                                    &MakeRowProperty<RdPropR2313a_17aPLLState>);
+const FactoryRegistration kDelayOffsetLock("PropHdlrR2313a17aSysDelOffs",
+                                           &MakeRowHandler<PropHdlrR2313a17aSysDelOffs>);
+
+const FactoryRegistration kAmplitudeAvailable("RdPropR2313aAmplAvail",
+                                              &MakeRowProperty<RdPropR2313aAmplAvail>);
+const FactoryRegistration kOffsetAvailable("RdPropR2313aOffsAvail",
+                                           &MakeRowProperty<RdPropR2313aOffsAvail>);
+const FactoryRegistration kAmplitudeOffset("PropHdlrR2313aAmplOffset",
+                                           &MakeRowHandler<PropHdlrR2313aAmplOffset>);
+const FactoryRegistration kAttenuator("PropHdlrR2313aExtAttenuator",
+                                      &MakeRowHandler<PropHdlrR2313aExtAttenuator>);
+const FactoryRegistration kLevelDriver("HwDrvR2313aLevels", &MakeMuxLevelDriver);
+const FactoryRegistration kAttenuatorDriver("HwDrvR2313aExtAttenuator", &MakeMuxAttenuatorDriver);
+const FactoryRegistration kOffsetEnableDriver("HwDrvR2313aOffsetEnable",
+                                              &MakeMuxOffsetEnableDriver);
 
 }  // namespace
