@@ -1,4 +1,4 @@
-// extclkperderproperty.cpp - descriptor-row factory of the "EXT_CLK_PER_DER" property
+// extclkperderproperty.cpp - descriptor-row factories of the "EXT_CLK_PER_DER" property
 #include "hwengine/extclkperderproperty.h"
 
 #include "basetypes/conditionlist.h"
@@ -9,12 +9,11 @@ namespace {
 
 constexpr unsigned long kLowestDivider = 1;
 constexpr unsigned long kHighestDivider = 16;
+constexpr unsigned long kHighestR2357Divider = 32;
 
-}  // namespace
-
-Property* MakeExtClkPerDerProperty(const char* name, int dataType, const void* resetValue,
-                                   const char* attribute, int semanticType,
-                                   unsigned short categoryFlags) {
+Property* MakeDividerProperty(const char* name, int dataType, const void* resetValue,
+                              const char* attribute, int semanticType,
+                              unsigned short categoryFlags, unsigned long highest) {
   Property* property =
       new Property(name, dataType, resetValue, attribute, semanticType, categoryFlags);
   ConditionList ignored;  // an unsigned row takes both limits
@@ -22,7 +21,23 @@ Property* MakeExtClkPerDerProperty(const char* name, int dataType, const void* r
   low.append(DataItem(kLowestDivider));
   property->SetLLim(low, ignored);
   DataParcel high;
-  high.append(DataItem(kHighestDivider));
+  high.append(DataItem(highest));
   property->SetHLim(high, ignored);
   return property;
+}
+
+}  // namespace
+
+Property* MakeExtClkPerDerProperty(const char* name, int dataType, const void* resetValue,
+                                   const char* attribute, int semanticType,
+                                   unsigned short categoryFlags) {
+  return MakeDividerProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                             kHighestDivider);
+}
+
+Property* MakeR2357ExtClkPerDerProperty(const char* name, int dataType, const void* resetValue,
+                                        const char* attribute, int semanticType,
+                                        unsigned short categoryFlags) {
+  return MakeDividerProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                             kHighestR2357Divider);
 }

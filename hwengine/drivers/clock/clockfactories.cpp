@@ -192,5 +192,7 @@ const FactoryRegistration kCdrCurrent("PropHdlrCdrCurrent", &MakeRowHandler<Prop
 const FactoryRegistration kExtFreqDirect("RdPropR2357aExtFreqDirect",
                                          &MakeRowProperty<RdPropR2357aExtFreqDirect>);
 const FactoryRegistration kExtClkPerDer("ExtClkPerDerProperty", &MakeExtClkPerDerProperty);
+const FactoryRegistration kR2357ExtClkPerDer("R2357ExtClkPerDerProperty",
+                                             &MakeR2357ExtClkPerDerProperty);
 
 }  // namespace

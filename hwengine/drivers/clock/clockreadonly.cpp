@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "basetypes/dataparcel.h"
+#include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/enumtables.h"
@@ -24,6 +25,7 @@ constexpr unsigned long kDacRegisterBase = 32807;
 constexpr unsigned long kExtFreqRegister = 32785;
 constexpr unsigned long kExtFreqWideRegister = 32769;
 constexpr unsigned long kExtFreqNeedsWideRead = 0xFFFFFFFF;
+constexpr unsigned long kWideCountBytes = 8;
 
 // Reads one value of the module into the item (command 400 or the given one).
 ExState ReadClockValue(const ModuleAccess& module, unsigned long reg, DataItem& item,
@@ -82,27 +84,35 @@ ExState RdPropR2350DacAccess::GetCurrentValue(DataParcel& value, ConditionList& 
   return ReadClockValue(module, kDacRegisterBase + dac, value[1], conditions);
 }
 
-ExState RdPropR2350aExtFreq::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+ExState ReadClockInputFrequency(const Property& property, unsigned long narrowRequest,
+                                unsigned long wideRequest, DataParcel& value,
+                                ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  if (const ExState found = module.Find(property, conditions); found >= 2) return found;
   if (module.IsOffline()) {
-    value.append(ResetValue());
+    value.append(property.ResetValue());
     return 0;
   }
   DataItem count(0ul);
-  ExState worst = ReadClockValue(module, kExtFreqRegister, count, conditions);
+  ExState worst = ReadClockValue(module, narrowRequest, count, conditions);
   if (worst >= 2) return worst;
   double frequency = static_cast<double>(count.u());
   if (count.u() == kExtFreqNeedsWideRead) {
     std::vector<unsigned char> wide;
-    worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, kExtFreqWideRegister, wide,
+    worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, wideRequest, wide,
                                              modulereg::kTimeOut, conditions));
     if (worst >= 2) return worst;
+    if (wide.size() < kWideCountBytes)
+      return Report(conditions, 2, "FW_MODULE_DATA_TOO_SHORT", wideRequest, kWideCountBytes,
+                    static_cast<unsigned long>(wide.size()));
     unsigned long long wideCount = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-      wideCount = (wideCount << 8) | (k < wide.size() ? wide[k] : 0);
+    for (std::size_t k = 0; k < kWideCountBytes; ++k) wideCount = (wideCount << 8) | wide[k];
     frequency = static_cast<double>(wideCount);
   }
   value.append(DataItem(frequency));
   return worst;
+}
+
+ExState RdPropR2350aExtFreq::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  return ReadClockInputFrequency(*this, kExtFreqRegister, kExtFreqWideRegister, value, conditions);
 }

@@ -48,8 +48,14 @@ public:
   ExState Link(ConditionList& conditions) override;
 };
 
-// The frequency at the clock input (register 32785, in Hz); a count of 0xFFFFFFFF means the
-// count needs 64 bits, read as 8 big-endian bytes from register 32769. Offline: the reset value.
+// Appends the frequency in Hz that the module counts at its clock input: a count of
+// 0xFFFFFFFF at the narrow request means it needs 64 bits, read as 8 big-endian bytes from the
+// wide request; a shorter block is FW_MODULE_DATA_TOO_SHORT. Offline the property's reset value.
+ExState ReadClockInputFrequency(const Property& property, unsigned long narrowRequest,
+                                unsigned long wideRequest, DataParcel& value,
+                                ConditionList& conditions);
+
+// The frequency at the clock input (registers 32785 and 32769).
 class RdPropR2350aExtFreq : public RdPropR2350PLLState {
 public:
   using RdPropR2350PLLState::RdPropR2350PLLState;

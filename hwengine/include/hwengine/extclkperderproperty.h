@@ -1,4 +1,4 @@
-// extclkperderproperty.h - descriptor-row factory of the "EXT_CLK_PER_DER" property
+// extclkperderproperty.h - descriptor-row factories of the "EXT_CLK_PER_DER" property
 #pragma once
 
 class Property;
@@ -9,3 +9,7 @@ class Property;
 Property* MakeExtClkPerDerProperty(const char* name, int dataType, const void* resetValue,
                                    const char* attribute, int semanticType,
                                    unsigned short categoryFlags);
+// The same with the limits 1 and 32 of the R2357A clock module.
+Property* MakeR2357ExtClkPerDerProperty(const char* name, int dataType, const void* resetValue,
+                                        const char* attribute, int semanticType,
+                                        unsigned short categoryFlags);

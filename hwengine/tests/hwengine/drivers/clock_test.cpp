@@ -99,6 +99,9 @@ TEST_F(ClockModule, EnumeratedSettingsAreCheckedAndWrittenAsTheirCodes) {
 TEST_F(ClockModule, TheR2357ClockGeneratorListReplacesTheHighResolutionModes) {
   auto* handler = new R2357EnumPropertyHandler;
   Property* property = Make("CLK_GEN", DIstringT, pin, nullptr, handler);
+  EXPECT_EQ(handler->Link(conditions), 2);  // needs the start/stop and CDR sources
+  Make("STST_COND_SRC", DIuintT, pin);
+  Make("CDR_CURRENT", DIstringT, pin)->SetNewValue(One(Dstring("0102001")), conditions);
   ASSERT_EQ(handler->Link(conditions), 0);
   struct Case {
     const char* value;
@@ -134,6 +137,8 @@ TEST_F(ClockModule, TheR2357CdrRowsMakeTheirClasses) {
   EXPECT_EQ(handler->GetLevel(), 1);
   EXPECT_EQ(handler->Link(conditions), 2);
   Make("CDR_CURRENT", DIstringT, pin, nullptr, handler);
+  EXPECT_EQ(handler->Link(conditions), 2);  // needs the list, the clock mode and its divider
+  for (const char* name : {"CDR_LIST", "CLK_GEN", "MCLK_INT_PART"}) Make(name, DIuintT, pin);
   EXPECT_EQ(handler->Link(conditions), 0);
 }
 
