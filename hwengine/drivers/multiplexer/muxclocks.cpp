@@ -158,8 +158,9 @@ ExState RdPropR2313a_17aPLLState::Link(ConditionList& conditions) {
 ExState RdPropR2313a_17aPLLState::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  // Offline the value the property holds answers: its reset value 0 unless a test set it.
+  if (module.IsOffline()) return Property::GetCurrentValue(value, conditions);
   value.append(DataItem(0ul));
-  if (module.IsOffline()) return 0;
   return module.io->RdSimpleDataWithWait(*module.instrument, modulereg::kReadValue,
                                          kPllStateRequest, value[value.length() - 1], 0,
                                          conditions, modulereg::kTimeOut);

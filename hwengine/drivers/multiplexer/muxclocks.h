@@ -74,7 +74,8 @@ public:
   PropHdlrR2313a_17aExtClkInput() : PropHdlrLinkOnly("EXT_CLOCK_INPUT") {}
 };
 
-// "PLL_STATE" of the module (not of a pin): register 400, request 0x803F; 0 offline.
+// "PLL_STATE" of the module (not of a pin): register 400, request 0x803F; offline the value
+// the property holds (0 from its reset).
 class RdPropR2313a_17aPLLState : public Property {
 public:
   using Property::Property;
