@@ -1,8 +1,9 @@
 // multiplexerfactories.cpp - descriptor-row factories of the multiplexer and demultiplexer modules
 #include "drivers/multiplexer/muxclocks.h"
-#include "drivers/multiplexer/muxdeskewtable.h"
+#include "drivers/multiplexer/muxdeskewdrivers.h"
+#include "hwengine/muxdeskewtable.h"
 #include "drivers/multiplexer/muxlevels.h"
-#include "drivers/multiplexer/outputdelaysweep.h"
+#include "hwengine/outputdelaysweep.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
 #include "hwengine/multiplexerlevels.h"
@@ -14,6 +15,20 @@ const FactoryRegistration kMuxDeskewTable(
     &MakeRowProperty<PinDependentParcelPropertyR2313aMuxDeskewTable>);
 const FactoryRegistration kOutputDelaySweep("PinDependentPropertyR2313OutpDelSwe",
                                             &MakeRowProperty<PinDependentPropertyR2313OutpDelSwe>);
+const FactoryRegistration kOutputDelaySweepProm(
+    "PinDependentPropertyR2313OutpDelSweProm",
+    &MakeRowProperty<PinDependentPropertyR2313OutpDelSweProm>);
+const FactoryRegistration kDeskewTableHandler("PropHdlrR2313aMuxDeskewTable",
+                                              &MakeRowHandler<PropHdlrR2313aMuxDeskewTable>);
+const FactoryRegistration kDeskewTableDriver("HwDrvR2313aMuxDeskewTable",
+                                             &MakeDriver<HwDrvR2313aMuxDeskewTable>);
+const FactoryRegistration kSweepHandler("PropHdlrR2313aOutpDelSwe",
+                                        &MakeRowHandler<PropHdlrR2313aOutpDelSwe>);
+const FactoryRegistration kSweepModeHandler("PropHdlrR2313aOutDelSweepMode",
+                                            &MakeRowHandler<PropHdlrR2313aOutDelSweepMode>);
+const FactoryRegistration kSweepDriver("HwDrvR2313aOutpDelSwe", &MakeDriver<HwDrvR2313aOutpDelSwe>);
+const FactoryRegistration kSweepPromDriver("HwDrvR2313aOutpDelSweProm",
+                                           &MakeDriver<HwDrvR2313aOutpDelSweProm>);
 
 const FactoryRegistration kExtClockInput("HwDrvR2313a_17aExtClkInput",
                                          &MakeDriver<HwDrvR2313a_17aExtClkInput>);

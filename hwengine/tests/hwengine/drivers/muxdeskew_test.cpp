@@ -1,6 +1,6 @@
 // muxdeskew_test.cpp - the multiplexer's deskew tables and output delay sweep values
-#include "drivers/multiplexer/muxdeskewtable.h"
-#include "drivers/multiplexer/outputdelaysweep.h"
+#include "hwengine/muxdeskewtable.h"
+#include "hwengine/outputdelaysweep.h"
 
 #include <limits>
 #include <vector>
@@ -54,7 +54,7 @@ TEST_F(MuxDeskew, InterpolatesThroughThePointsAndExtrapolatesAtBothEnds) {
       {"on a point", Table(6, {1, 2, 3, 10, 20, 40}), nullptr, 2.0, 20},
       {"above the last point", Table(6, {1, 2, 3, 10, 20, 40}), nullptr, 4.0, 60},
       {"scaled by the multiplexer", Table(6, {1, 2, 3, 10, 20, 40}), &four, 10.0, 30},
-      {"multiplexer factor 0", Table(6, {1, 2, 3, 10, 20, 40}), &zero, 10.0, 0},
+      {"multiplexer factor 0 counts as 1", Table(6, {1, 2, 3, 10, 20, 40}), &zero, 10.0, 180},
       {"falling abscissas", Table(4, {3, 1, 40, 10}), nullptr, 2.0, 25},
       {"equal abscissas", Table(4, {1, 1, 10, 10.5f}), nullptr, 0.5, 0.5 / 1e-20 * 0.5 - 0.5 / 1e-20},
       {"one point", Table(2, {1, 10}), nullptr, 5.0, 0},
