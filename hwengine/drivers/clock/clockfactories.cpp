@@ -144,6 +144,13 @@ const bool kClockReadsRegistered =
 
 const FactoryRegistration kR2357ClockGenerator("R2357EnumPropertyHandler",
                                                &MakeRowHandler<R2357EnumPropertyHandler>);
+// The R2357A writes its own clock generator names, the CDR clock among them.
+HardwareDriver* MakeR2357ClockGeneratorDriver() {
+  return new NoPinEnumParameterHardwareDriver("CLK_GEN", kClockEnums[0].reg, kR2357ClockGenerators,
+                                              kClockEnums[0].checkMode);
+}
+const FactoryRegistration kR2357ClockGeneratorDriver("HwDrvR2357ClkGen",
+                                                     &MakeR2357ClockGeneratorDriver);
 const FactoryRegistration kStartAutoCal("HwDrvR2350StartAutoCal",
                                         &MakeClockDriver<HwDrvR2350StartAutoCal>);
 const FactoryRegistration kSingleStepsDivided("HwDrvR2350aSingleSteps",
