@@ -28,20 +28,6 @@ bool OnlyReset(const Property* property) {
   return property != nullptr && property->GetValueState() == kStateReset;
 }
 
-// The module access of the driver; raises `worst` and answers false without one.
-bool Access(const HardwareDriver& driver, ModuleAccess& module, ExState& worst,
-            ConditionList& conditions) {
-  const ExState found = module.Find(driver, conditions);
-  worst = std::max(worst, found);
-  return found < 2;
-}
-
-// Raises `worst` by the result and answers whether the driver runs again: while the result
-// stays below 2 and the module has not reported ready.
-int AgainUntilReady(ExState result, unsigned long status, ExState& worst) {
-  worst = std::max(worst, result);
-  return result < 2 && status != modulereg::kReady ? 1 : 0;
-}
 
 }  // namespace
 
@@ -56,7 +42,7 @@ int HwDrvR23XXaOPC::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR23XXaOPC::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (!Access(*this, module, worst, conditions)) return 0;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState waited =
       module.io->WaitForExpStatWithError(*module.instrument, 0, status, OtherStatAccepted, conditions);
@@ -94,7 +80,7 @@ int HwDrvR23XXaSerNr::GoAgain(ExState& worst, ConditionList& conditions) {
       if (answer == 0) buffer_.clear();
       return answer;
     }
-  } else if (!Access(*this, module, worst, conditions)) {
+  } else if (!module.FindForDriver(*this, worst, conditions)) {
     return 0;
   }
   unsigned long status = 0;
@@ -145,7 +131,7 @@ int HwDrvR23XXaMainDel::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR23XXaMainDel::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (!Access(*this, module, worst, conditions)) return 0;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState sent =
       ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
@@ -168,7 +154,7 @@ int HwDrvR23XXaConnect::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR23XXaConnect::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (!Access(*this, module, worst, conditions)) return 0;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState written = module.io->WrDataInRegWithError(*module.instrument, modulereg::kCommand,
                                                           command_, 0, status, OtherStatAccepted,
@@ -183,7 +169,7 @@ ExState HwDrvR23XXUpdateCPLDs::Link(ConditionList& conditions) {
 int HwDrvR23XXUpdateCPLDs::Execute(ExState& worst, ConditionList& conditions) {
   if (update_ == nullptr || OnlyReset(update_)) return 0;
   ModuleAccess module;
-  if (!Access(*this, module, worst, conditions)) return 0;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   const struct {
     unsigned long reg, value, seconds;
   } steps[] = {{modulereg::kFrame, modulereg::kFrameOpening, modulereg::kTimeOut},

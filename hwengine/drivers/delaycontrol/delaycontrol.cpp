@@ -65,7 +65,7 @@ ExState PropHdlrR2316bDelCtrlState::Link(ConditionList& conditions) {
 }
 
 ExState PropHdlrR2316bDelCtrlState::Validate(ConditionList& conditions) {
-  const bool changed = DataItemsDiffer(state_->NewValue(), state_->CurrentValue());
+  const bool changed = !HeldUnchanged(state_);
   if (useCase_ != nullptr && NewNumber(useCase_) == 1.0 && changed)
     return Report(conditions, 2, "FWFW_LOCKED_PROPERTY", Dstring("delay control"));
   if (changed) path_.Recompute();
@@ -98,7 +98,7 @@ ExState PropHdlrR2316bDelCtrlSens::Validate(ConditionList& conditions) {
                     lowest, highest);
   }
   deviation_->MarkChanged();
-  if (DataItemsDiffer(sensitivity_->NewValue(), sensitivity_->CurrentValue()) &&
+  if (!HeldUnchanged(sensitivity_) &&
       NewNumber(state_) == 1.0)
     path_.Recompute();
   return 0;

@@ -28,10 +28,6 @@ bool Listed(const Dstring& type, const char* const* types) {
   return false;
 }
 
-bool Unchanged(const Property* property) {
-  return !DataItemsDiffer(property->NewValue(), property->CurrentValue());
-}
-
 }  // namespace
 
 RdPropR2317Feature::RdPropR2317Feature(const char* name, int dataType, const void* resetValue,
@@ -101,7 +97,7 @@ ExState PropHdlrR2317aAdjustment::Link(ConditionList&) {
 }
 
 ExState PropHdlrR2317aAdjustment::Validate(ConditionList& conditions) {
-  if (adjusted_ == nullptr || Unchanged(adjusted_)) return 0;
+  if (adjusted_ == nullptr || HeldUnchanged(adjusted_)) return 0;
   if (availability_ != nullptr && WholeNumber(availability_->CurrentValue()) == 0)
     return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE",
                   Dstring(rule_.featureName), GetShortPinName());
@@ -128,7 +124,7 @@ ExState PropHdlrR2317aRecSweepDel::Link(ConditionList& conditions) {
 }
 
 ExState PropHdlrR2317aRecSweepDel::Validate(ConditionList& conditions) {
-  if (!Unchanged(sweep_) && WholeNumber(available_->NewValue()) == 0)
+  if (!HeldUnchanged(sweep_) && WholeNumber(available_->NewValue()) == 0)
     return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE",
                   Dstring("Sampling Phase Adjustment"), GetShortPinName());
   const double s = NewNumber(sweep_);

@@ -38,17 +38,8 @@ int WriteTaken(const ModuleAccess& module, unsigned long reg, unsigned long word
   unsigned long status = 0;
   const ExState written = module.io->WrDataInRegWithError(*module.instrument, reg, DataItem(word),
                                                           0, status, OtherStatAccepted, conditions);
-  worst = std::max(worst, written);
-  if (written >= 2) return 0;
-  return status == modulereg::kReady ? -1 : 1;
-}
-
-// The module access of the driver; raises `worst` and answers false without one.
-bool FindModule(const HardwareDriver& driver, ModuleAccess& module, ExState& worst,
-                ConditionList& conditions) {
-  const ExState found = module.Find(driver, conditions);
-  worst = std::max(worst, found);
-  return found < 2;
+  if (AgainUntilReady(written, status, worst) != 0) return 1;
+  return written >= 2 ? 0 : -1;
 }
 
 }  // namespace
@@ -63,7 +54,7 @@ int HwDrvR2313a_17aExtClkInput::Execute(ExState& worst, ConditionList& condition
 
 int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (!FindModule(*this, module, worst, conditions)) return 0;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   const unsigned long input = WholeNumber(input_->NewValue());
   if (const int taken = WriteTaken(module, kClockInputRegister, input != 0 ? 1 : 0, worst,
                                    conditions);
@@ -87,7 +78,7 @@ int HwDrvR2313aClkOutput::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR2313aClkOutput::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (!FindModule(*this, module, worst, conditions)) return 0;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   const bool on = WholeNumber(output_->NewValue()) != 0;
   return std::max(WriteTaken(module, kClockOutputRegister, on ? kClockOutputOn : kClockOutputOff,
                              worst, conditions),
@@ -121,7 +112,7 @@ int HwDrvR2313a_17aMclk::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR2313a_17aMclk::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (!FindModule(*this, module, worst, conditions)) return 0;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   if (bracket_ == 0) {
     const int taken = WriteTaken(module, kUpdateRegister, 1, worst, conditions);
     if (taken == 0) return 0;
@@ -176,7 +167,7 @@ ExState PropHdlrR2313a17aSysDelOffs::Link(ConditionList&) {
 ExState PropHdlrR2313a17aSysDelOffs::Validate(ConditionList& conditions) {
   if (offset_ == nullptr) return 0;
   const Property* useCase = analyzerUseCase_ != nullptr ? analyzerUseCase_ : generatorUseCase_;
-  if (NewNumber(useCase) == 0.0 || !DataItemsDiffer(offset_->NewValue(), offset_->CurrentValue()))
+  if (NewNumber(useCase) == 0.0 || HeldUnchanged(offset_))
     return 0;
   return Report(conditions, 2, "FWFW_LOCKED_PROPERTY", Dstring("delay offset"));
 }

@@ -40,11 +40,6 @@ float BigEndianFloatAt(const std::vector<unsigned char>& block, unsigned long at
   return BigEndianToFloat(word);
 }
 
-// Whether the property's new value is mostly equal to its current one; true without one.
-bool HeldUnchanged(const Property* property) {
-  return property == nullptr || !DataItemsDiffer(property->NewValue(), property->CurrentValue());
-}
-
 const TransactionParameterRow kLevelRows[] = {
     {137, "AMPLITUDE", 0}, {138, "OFFSET", 0}, {0, nullptr, 0}};
 const TransactionParameterRow kAttenuatorRows[] = {{141, "OUT_EXTERNAL_ATTENUATOR", 0},

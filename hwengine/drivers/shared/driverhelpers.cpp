@@ -16,6 +16,10 @@
 
 bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
 
+bool HeldUnchanged(const Property* property) {
+  return property == nullptr || !DataItemsDiffer(property->NewValue(), property->CurrentValue());
+}
+
 float PowF(float base, float exponent) {
   return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }

@@ -15,6 +15,8 @@ struct EnumValueRow;
 
 // True when the two values are not mostly equal (tolerant comparison by the first one's kind).
 bool DataItemsDiffer(const DataItem& a, const DataItem& b);
+// Whether the property's new value is mostly equal to its committed one; true without one.
+bool HeldUnchanged(const Property* property);
 // Power and square root computed in double precision and rounded to single precision.
 float PowF(float base, float exponent);
 float SqrtF(float x);

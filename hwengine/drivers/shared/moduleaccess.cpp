@@ -39,6 +39,18 @@ ExState ModuleAccess::SelectPinWithStatus(unsigned long& status, ConditionList& 
                                   OtherStatAccepted, conditions);
 }
 
+bool ModuleAccess::FindForDriver(const AnchoredItem& driver, ExState& worst,
+                                 ConditionList& conditions) {
+  const ExState found = Find(driver, conditions);
+  worst = std::max(worst, found);
+  return found < 2;
+}
+
+int AgainUntilReady(ExState result, unsigned long status, ExState& worst) {
+  worst = std::max(worst, result);
+  return result < 2 && status != modulereg::kReady ? 1 : 0;
+}
+
 int ModuleAccess::FindAndSelectPin(const AnchoredItem& item, ExState& worst,
                                    ConditionList& conditions) {
   if (const ExState found = Find(item, conditions); found >= 2) {

@@ -25,6 +25,8 @@ struct ModuleAccess {
   ExState SelectPin(ConditionList& conditions) const;
   // The same with the module's status (1: ready) instead of a wait.
   ExState SelectPinWithStatus(unsigned long& status, ConditionList& conditions) const;
+  // Finds the driver's module; raises `worst` and answers false without one.
+  bool FindForDriver(const AnchoredItem& driver, ExState& worst, ConditionList& conditions);
   // Finds the item's module and selects its pin for a driver: -1 when the pin is selected and
   // the driver goes on, else the driver's answer (1: the module is busy, run again; 0: failed,
   // with `worst` raised).
@@ -34,6 +36,10 @@ struct ModuleAccess {
   ExState ReadReply(unsigned long command, unsigned long subCode, std::vector<unsigned char>& reply,
                     unsigned long seconds, ConditionList& conditions) const;
 };
+
+// Raises `worst` by the result of a write with status read-back and answers whether the driver
+// runs again: while the result stays below 2 and the module has not reported ready.
+int AgainUntilReady(ExState result, unsigned long status, ExState& worst);
 
 // The text of a module reply: from byte 4 up to the first zero byte or the end of the reply;
 // empty when the reply holds no more than 4 bytes.
