@@ -64,8 +64,8 @@ int LumiApplication::FailWith(int errorHappening) {
 }
 
 // Op codes 1 to 4 go to the module that serves the pin; 5 to 11 to their own worker.
-LumiTransActionAware* LumiApplication::Route(int client, const LumiTransActionItem& item,
-                                             bool query, ConditionList& conditions) {
+LumiTransActionAware* LumiApplication::Route(const LumiTransActionItem& item, bool query,
+                                             ConditionList& conditions) {
   const unsigned op = item.opCode;
   if (op >= 5 && op <= 11) return workers_[op];
   if (op < 1 || op > 4) return nullptr;
@@ -87,7 +87,6 @@ LumiTransActionAware* LumiApplication::Route(int client, const LumiTransActionIt
       break;
   }
   if (slot != 0) return workers_[slot];
-  (void)client;
   const Dstring command = GetParser()->ConstructCommand(HandleOf(item.header), static_cast<int>(op),
                                                         item.subCode, item.header, query ? 1 : 0);
   ReportCondition(conditions, "LUMI_APP_WORKER__KEYWORD_PINNUMBER_COMBINATION_NOT_SUPPORTED",
@@ -127,7 +126,7 @@ int LumiApplication::Set(int client, int flag, int opcode, int subcode, int mask
   item.mask = mask;
   item.header = suffixValues;
   item.parameters = arguments;
-  LumiTransActionAware* worker = Route(client, item, false, conditions);
+  LumiTransActionAware* worker = Route(item, false, conditions);
   if (worker == nullptr) return FailWith(kDeviceError);
   if (worker->Enqueue(client, item, conditions) != 0) return FailWith(kDeviceError);
   return 0;
@@ -151,7 +150,7 @@ int LumiApplication::Query(int client, int flag, int opcode, int subcode, int,
     item.subCode = subcode;
     item.header = suffixValues;
     item.parameters = arguments;
-    LumiTransActionAware* worker = Route(client, item, true, conditions);
+    LumiTransActionAware* worker = Route(item, true, conditions);
     state = worker != nullptr ? worker->Query(item, output, conditions) : 2;
   }
   const ExState end = EndCommand();
@@ -193,9 +192,10 @@ int LumiApplication::CompleteTransaction(int client, const Dstring&) {
   if (worst < 2 && (queue_->OwnedBy(client) || queue_->Items().empty()))
     worst = std::max(worst, RunQueue(conditions, begun));
   const bool ran = worst < 2;
+  std::vector<int> stopped;
   if (ran) {
     clients_->CommitOthers(client);
-    worst = std::max(worst, StopRequestedModules(conditions));
+    worst = std::max(worst, StopRequestedModules(stopped, conditions));
   } else {
     clients_->DiscardOthers(client);
   }
@@ -203,7 +203,7 @@ int LumiApplication::CompleteTransaction(int client, const Dstring&) {
     worst = std::max(worst, worst < 2 ? access_.EndTransaction(conditions, 0)
                                       : access_.AbortTransaction(conditions));
   }
-  if (ran) worst = std::max(worst, RestartRequestedModules(conditions));
+  if (ran) worst = std::max(worst, RestartStoppedModules(stopped, conditions));
   if (analyzerPresent_) worst = std::max(worst, SynchroniseAnalyzer(conditions));
   queue_->Release(client);
   transactionFlag_ = false;
@@ -227,7 +227,8 @@ ExState LumiApplication::EndCommand() {
   return 0;
 }
 
-ExState LumiApplication::StopRequestedModules(ConditionList& conditions) {
+// Stops the analyzer, then the generator, when the transaction asks for it; stopped lists them.
+ExState LumiApplication::StopRequestedModules(std::vector<int>& stopped, ConditionList& conditions) {
   ExState worst = 0;
   for (int kind : {LumiFirmwareAccess::kAnalyzer, LumiFirmwareAccess::kGenerator}) {
     const bool present = kind == LumiFirmwareAccess::kAnalyzer ? analyzerPresent_ : generatorPresent_;
@@ -236,22 +237,20 @@ ExState LumiApplication::StopRequestedModules(ConditionList& conditions) {
     worst = std::max(worst, access_.GetPropertyUInt(prNameLUMI_RUN_STOP_REQUEST,
                                                     LumiFirmwareAccess::UserPortOf(kind), request,
                                                     conditions, 1));
-    if (request != 0) worst = std::max(worst, access_.StopModule(kind, conditions));
+    if (request == 0) continue;
+    worst = std::max(worst, access_.StopModule(kind, conditions));
+    stopped.push_back(kind);
   }
   return worst;
 }
 
-ExState LumiApplication::RestartRequestedModules(ConditionList& conditions) {
+// Restarts what was stopped, the generator first, and withdraws both requests.
+ExState LumiApplication::RestartStoppedModules(const std::vector<int>& stopped,
+                                               ConditionList& conditions) {
   ExState worst = 0;
-  for (int kind : {LumiFirmwareAccess::kGenerator, LumiFirmwareAccess::kAnalyzer}) {
-    const bool present = kind == LumiFirmwareAccess::kAnalyzer ? analyzerPresent_ : generatorPresent_;
-    if (!present) continue;
-    unsigned long request = 0;
-    worst = std::max(worst, access_.GetPropertyUInt(prNameLUMI_RUN_STOP_REQUEST,
-                                                    LumiFirmwareAccess::UserPortOf(kind), request,
-                                                    conditions, 0));
-    if (request != 0) worst = std::max(worst, access_.RestartModule(kind, conditions));
-  }
+  for (int kind : {LumiFirmwareAccess::kGenerator, LumiFirmwareAccess::kAnalyzer})
+    if (std::find(stopped.begin(), stopped.end(), kind) != stopped.end())
+      worst = std::max(worst, access_.RestartModule(kind, conditions));
   return std::max(worst, ClearRunStopRequests(conditions));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "rigmodel/instpaserapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
@@ -129,11 +130,11 @@ private:
   ExState RegisterTree(int client, const Dstring& handle, ConditionList& conditions);
   ExState StartWorkers(ConditionList& conditions);
   // The worker of an op code (and pin for 1 to 4), or null with the pin condition added.
-  LumiTransActionAware* Route(int client, const LumiTransActionItem& item, bool query,
+  LumiTransActionAware* Route(const LumiTransActionItem& item, bool query,
                               ConditionList& conditions);
   ExState RunQueue(ConditionList& conditions, bool begun);
-  ExState StopRequestedModules(ConditionList& conditions);
-  ExState RestartRequestedModules(ConditionList& conditions);
+  ExState StopRequestedModules(std::vector<int>& stopped, ConditionList& conditions);
+  ExState RestartStoppedModules(const std::vector<int>& stopped, ConditionList& conditions);
   ExState SynchroniseAnalyzer(ConditionList& conditions);
   // Clears the fetch-restart flag and gives up the calling thread's hold.
   ExState EndCommand();

@@ -11,6 +11,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "conditiontokens.h"
+#include "hwengine/exportednames.h"
 #include "lumifixture.h"
 #include "lumiinterfacelock.h"
 
@@ -263,6 +264,46 @@ TEST_F(LumiLockTest, TheInterfaceLockHolderWorksOnWhileOthersWait) {
   EXPECT_EQ(Call(kA, ":_A:SYST:INT:UNL"), 0);
   ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(waiting.get(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Reads the generator's run-stop request and stop depth while its item is checked.
+class RunStopProbe : public LumiTransActionAware {
+public:
+  using LumiTransActionAware::LumiTransActionAware;
+  ExState Query(LumiTransActionItem&, DataParcel&, ConditionList&) override { return 0; }
+  ExState Check(LumiTransActionItem&, ConditionList& conditions) override {
+    FirmwareAccess().GetPropertyUInt(prNameLUMI_RUN_STOP_REQUEST, "PG Data Out", requestSeen,
+                                     conditions, 1);
+    depthSeen = FirmwareAccess().StopDepth(LumiFirmwareAccess::kGenerator);
+    return 0;
+  }
+  ExState Execute(LumiTransActionItem&, ConditionList&) override { return 0; }
+  unsigned long requestSeen = 99;
+  int depthSeen = -1;
+};
+
+class LumiRunStopTest : public LumiFixture {};
+
+TEST_F(LumiRunStopTest, AFrequencyCommandStopsTheGeneratorAroundItsTransaction) {
+  ASSERT_TRUE(Start());
+  RunStopProbe probe(lumi.get());
+  lumi->PlugWorker(LumiApplication::kGeneratorSlot, &probe);
+  LumiFirmwareAccess& access = lumi->FirmwareAccess();
+  EXPECT_EQ(Call(kA, ":_A:SOUR:FREQ 2.5E9"), 0) << ::testing::PrintToString(TakeErrors(kA));
+  EXPECT_EQ(probe.requestSeen, 2u) << "the set command asked for the stop";
+  EXPECT_EQ(probe.depthSeen, 0) << "the stop comes after the items ran";
+  unsigned long request = 99;
+  ConditionList conditions;
+  EXPECT_LT(access.GetPropertyUInt(prNameLUMI_RUN_STOP_REQUEST, "PG Data Out", request, conditions), 2);
+  EXPECT_EQ(request, 0u) << "the request is withdrawn after the restart";
+  EXPECT_EQ(access.StopDepth(LumiFirmwareAccess::kGenerator), 0);
+  EXPECT_EQ(access.RunState(LumiFirmwareAccess::kGenerator), LumiFirmwareAccess::kRunning)
+      << "stopped for the commit, then restarted";
+  lumi.reset();
 }
 
 }  // namespace
