@@ -10,6 +10,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "lumifixture.h"
@@ -157,6 +158,30 @@ TEST_F(LumiRoutingTest, DirtyListsTellOtherClientsWhatChangedAfterTheCommit) {
   EXPECT_EQ(answer, "\"ALL\"");
   EXPECT_EQ(Call(kB, ":_B:DLIST?"), 0);
   EXPECT_EQ(answer, "\"\"");
+}
+
+TEST_F(LumiRoutingTest, AMessageWithASyntaxErrorRunsNoneOfItsCommands) {
+  EXPECT_EQ(Call(kA, ":_A:SOUR:PATT:EADD:RATE 0.5;:_A:NOSUCH 1"), 1);
+  EXPECT_TRUE(log.empty()) << "the queued item was dropped";
+  EXPECT_EQ(Call(kB, ":_B:DLIST?"), 0);
+  EXPECT_EQ(answer, "\"\"") << "and marked nothing for the others";
+  EXPECT_EQ(Call(kA, ":_A:SOUR:PATT:EADD:RATE 0.5"), 0);
+  EXPECT_EQ(log.size(), 3u) << "the next message has a queue of its own";
+}
+
+TEST_F(LumiRoutingTest, CouplingsAndSuffixRangesAreRefusedAfterTheLockCheck) {
+  DataParcel header;
+  header.append(DataItem(Dstring("_A")));
+  Dstring text;
+  EXPECT_EQ(lumi->CallVC(kA, 0, 1, 14, header, text), 1);
+  EXPECT_EQ(lumi->CallRC(kA, 0, 1, 14, header, text), 1);
+  EXPECT_EQ(lumi->CallSR(kA, 0, 1, 14, header, text), 1);
+  EXPECT_EQ(TakeErrors(kA), (Strings{"LUMI_APP_FRAME__NO_SUPPORT_FOR_VALUE_COUPLING",
+                                     "LUMI_APP_FRAME__NO_SUPPORT_FOR_RANGE_COUPLING",
+                                     "LUMI_APP_FRAME__NO_SUPPORT_FOR_SUFFIX_RANGE"}));
+  EXPECT_EQ(Call(kB, ":_B:SYST:CLI:LOCK"), 0);
+  EXPECT_EQ(lumi->CallVC(kA, 0, 1, 14, header, text), -19);
+  EXPECT_EQ(Call(kB, ":_B:SYST:CLI:UNL"), 0);
 }
 
 TEST_F(LumiRoutingTest, WorkersWithoutAnImplementationRefuseTheirCommands) {
