@@ -1,6 +1,7 @@
 // lumistatus_test.cpp - the serial tester's status registers, happenings, *IDN? and *OPT?
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "hwengine/exportednames.h"
 #include "lumifixture.h"
 #include "portcable/usbdll.h"
+#include "zarvrt/zarvshr.h"
 
 namespace {
 
@@ -146,6 +148,46 @@ TEST_F(LumiStatusTest, IdentificationNamesModelRevisionAndSerialNumber) {
   commit(prName_ProdNo, "PG Data Out", DataItem(Dstring("FE_S2346A")));
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,S2756B,0,NoVersion") << "another generator product";
+}
+
+// The status byte and service request enable of a client's stream in the host program.
+struct HostStream {
+  ZarvStatusHolder holder{};
+  uint8_t statusByte = 0;
+  uint8_t enable = 0;
+};
+HostStream hostStream;
+
+HostStream* StreamOf(ZarvStatusHolder* self) { return reinterpret_cast<HostStream*>(self); }
+const ZarvStatusHolderOps kHostStreamOps = {
+    {},
+    [](ZarvStatusHolder* self, uint8_t mask) { StreamOf(self)->statusByte |= mask; },
+    [](ZarvStatusHolder* self, uint8_t mask) { StreamOf(self)->statusByte &= ~mask; },
+    [](ZarvStatusHolder* self) { return StreamOf(self)->statusByte; },
+    [](ZarvStatusHolder* self, uint8_t mask) { StreamOf(self)->enable = mask; },
+    [](ZarvStatusHolder* self) { return StreamOf(self)->enable; }};
+
+ExState StreamHost(unsigned long request, DataParcel& data, ConditionList&) {
+  if (request == 18)
+    data[0] = DataItem(static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(&hostStream.holder)));
+  return 0;
+}
+
+TEST_F(LumiStatusTest, AClientWithAHostStreamKeepsItsStatusByteThere) {
+  hostStream = HostStream{};
+  hostStream.holder.ops = &kHostStreamOps;
+  lumi->RegisterCallBackFct(StreamHost);
+  constexpr int kC = 23;
+  ConditionList conditions;
+  ASSERT_LT(parser.RegisterAlterApplicationHandle(kC, "_S275XA", "_C", conditions), 2);
+  lumi->AddHandle(kC, "_C");
+  EXPECT_EQ(Call(kC, ":_C:*SRE 16"), 0);
+  EXPECT_EQ(hostStream.enable, 16);
+  EXPECT_EQ(Call(kC, ":_C:*ESE 128;:_C:*ESR?"), 0);
+  EXPECT_EQ(answer, "128");
+  lumi->Report(94);
+  EXPECT_EQ(hostStream.statusByte & 32, 32) << "the summary of the event status";
+  EXPECT_EQ(Register(kC, ":_C:*STB?") & 32u, 32u);
 }
 
 // The modules present decide *OPT?, SYSTem:INSTrument:TYPE? and whether there is a beeper.

@@ -12,6 +12,7 @@
 #include "conditiontokens.h"
 #include "lumifixture.h"
 #include "lumisystem.h"
+#include "registry/registry.h"
 #include "soundhost/csoundhost.h"
 
 namespace {
@@ -137,6 +138,19 @@ TEST_F(LumiSoundFolderTest, ASoundFolderThatCannotBeMadeStopsTheStart) {
       << started.message();
   Dstring text;
   EXPECT_EQ(parser.Call(kA, ":_S275XA:*IDN?", text), -1) << "no handle leads to it";
+}
+
+TEST_F(LumiSoundFolderTest, AWindowsServerDirectoryGoesThroughTheDriveTable) {
+  std::filesystem::create_directories(directory + "/drive_c");
+  setenv("VYRKESSDRIVES", ("C=" + directory + "/drive_c").c_str(), 1);
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
+  key.WriteText("FirmwareServerPath", "C:\\Server\\Lumi");
+  const ::testing::AssertionResult started = Start();
+  unsetenv("VYRKESSDRIVES");
+  ASSERT_TRUE(started);
+  EXPECT_EQ(lumi->System().AudioServer().Directory(), directory + "/drive_c/Server/Lumi/sound");
+  EXPECT_TRUE(std::filesystem::is_directory(directory + "/drive_c/Server/Lumi/sound"));
 }
 
 }  // namespace
