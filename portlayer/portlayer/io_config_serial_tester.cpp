@@ -1,6 +1,7 @@
 // io_config_serial_tester.cpp - serial tester directories, USB flag, run mode, overheat word
 #include "portlayer/io_config.h"
 
+#include "basetypes/vyrenvironment.h"
 #include "config_registry.h"
 
 #include <string>
@@ -27,11 +28,11 @@ IoState IoConfig::Read_Lumivane_SettingDirectory(char* directory) {
   return ReadDirectory("UserSettingPath", "c:\\Setting", directory);
 }
 
+// Without a stored path the installation's base directory, so that the server's "sound" folder
+// lies beside the default database directory "db".
 IoState IoConfig::Read_Lumivane_FirmwareServerDirectory(char* directory) {
-  return ReadDirectory(
-      "FirmwareServerPath",
-      "C:\\Documents and Settings\\All Users\\Application Data\\Velmora\\S2758A\\FirmwareServer",
-      directory);
+  return ReadDirectory("FirmwareServerPath", VYREnvironment::GetEnv(VYRKESSBASEDIR).c_str(),
+                       directory);
 }
 
 IoState IoConfig::Lumivane_UsbAvailable(int& available) {

@@ -85,12 +85,16 @@ int LumiFirmwareAccess::StopDepth(int kind) const {
   return 0;
 }
 
+const char* LumiFirmwareAccess::UserPortOf(int kind) {
+  return kind == kGenerator ? "PG Data Out" : "ED Data In";
+}
+
 ExState LumiFirmwareAccess::StopModule(int kind, ConditionList& conditions) {
   if ((kind != kGenerator && kind != kAnalyzer) || !Present(kind)) return 0;
   MutexHold hold(mutex_);
   const bool generator = kind == kGenerator;
   int& runState = generator ? generatorRunState_ : analyzerRunState_;
-  const char* port = generator ? "PG Data Out" : "ED Data In";
+  const char* port = UserPortOf(kind);
   ExState result = 0;
   if (runState == kRunning) {
     const DataItem halt(kRunStopHalt);

@@ -1,6 +1,7 @@
 // io_config_test.cpp - the I/O configuration in the registry
 #include "portlayer/io_config.h"
 
+#include "basetypes/vyrenvironment.h"
 #include "io_test_support.h"
 
 #include "registry/registry.h"
@@ -311,9 +312,11 @@ TEST_F(IoConfigTest, SerialTesterSettings) {
   config.Read_Lumivane_SettingDirectory(directory);
   EXPECT_STREQ(directory, "/data/settings");
   config.Read_Lumivane_FirmwareServerDirectory(directory);
-  EXPECT_STREQ(directory,
-               "C:\\Documents and Settings\\All Users\\Application "
-               "Data\\Velmora\\S2758A\\FirmwareServer");
+  EXPECT_STREQ(directory, VYREnvironment::GetEnv(VYRKESSBASEDIR).c_str())
+      << "the installation's base directory";
+  Key(kSerialTesterKey).WriteText("FirmwareServerPath", "/srv/server");
+  config.Read_Lumivane_FirmwareServerDirectory(directory);
+  EXPECT_STREQ(directory, "/srv/server");
 
   struct Case {
     const char* runMode;

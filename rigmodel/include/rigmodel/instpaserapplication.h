@@ -55,6 +55,8 @@ public:
   const Dstring& HandleName() const { return handleName_; }
 
 protected:
+  // The client lock, for applications whose lock commands have op codes of their own.
+  ClientLock& Lock() { return *lock_; }
   // Registers handle for this application, makes it the reference node and replays tables
   // below it; on success handle becomes the application's handle name, on failure the handle
   // is withdrawn again. The worst state.

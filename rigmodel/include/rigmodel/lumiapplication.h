@@ -1,29 +1,60 @@
-// lumiapplication.h - the serial tester application as the instrument model's start-up needs it
+// lumiapplication.h - the serial tester application: lock, routing, transactions, client records
 #pragma once
 
-#include "parser/parserapplication.h"
+#include <memory>
+#include <vector>
+
+#include "rigmodel/instpaserapplication.h"
+#include "rigmodel/lumifirmwareaccess.h"
 #include "rigmodel/vyrinstrument.h"
 
 class FirmwareInterface;
+class KESS_DBInterface;
+class LumiClientTable;
+class LumiInterfaceLock;
+class LumiStatus;
+class LumiSystem;
+class LumiTransActionAware;
+class LumiTransActionQueue;
+struct LumiTransActionItem;
 class STLibClientMgr;
+struct ZarvShr;
 
 // The one application behind every serial tester handle: the meta application creates it when
 // the system description holds exactly the system "S275XA", and every client's serial tester
-// handle becomes a second name of "_S275XA". This build registers the shared handle and keeps
-// the host callback: the serial tester's commands, its client records and its lock come with
-// the serial tester subsystem, which fills these operations.
+// handle becomes a second name of "_S275XA". A command passes the client lock, is routed by
+// op code (and for SOURce, OUTPut, INPut and SENSe by the pin) to a worker, and set commands
+// run at the end of the program message in one firmware transaction. Each client has its error
+// list, its dirty list (DLIst?) and its status registers, fed by reported happenings.
 //   LumiApplication lumi(&firmware, &parser, &clientManager);
 //   lumi.Startup(0, "_S275XA", "S275XA", "S275XA", &state, conditions);
-class LumiApplication : public ParserApplication {
+//   parser.Call(client, ":_S275XA:*IDN?", answer);
+class LumiApplication : public InstPaserApplication, private LumiHappeningSink {
 public:
+  // Worker slots: the op codes 5 to 11 name their own slot; the modules take op codes 1 to 4.
+  enum WorkerSlot : int {
+    kGeneratorSlot = 1,
+    kAnalyzerSlot = 2,
+    kFetchSlot = 5,
+    kMassMemorySlot = 6,
+    kStatusSlot = 7,
+    kSystemSlot = 8,
+    kTestSlot = 9,
+    kDiagnosticSlot = 10,
+    kSettingSlot = 11,
+    kSlotCount = 12
+  };
+
   LumiApplication(FirmwareInterface* firmware, ParserClass* parser,
                   STLibClientMgr* clientManager);
+  ~LumiApplication() override;
 
-  // Registers the shared handle; on failure the state word becomes -8.
+  // Builds the tree under handle, binds the database, allocates and starts the system; on a
+  // tree that cannot be built the state word becomes -8.
   ExState Startup(int client, const Dstring& handle, const Dstring& applicationName,
-                  const Dstring& systemName, int* stateWord, ConditionList& conditions);
-  // Records a client's handle, already a second name of the shared one.
-  void AddHandle(int client, const Dstring& handle);
+                  const Dstring& systemName, int* stateWord, ConditionList& conditions) override;
+  // A client's handle became a second name of the shared one: the client gets its record.
+  void AddHandle(int client, const Dstring& handle) override;
 
   void ClientDied(int client, const Dstring& handle) override;
   void AppendErrors(int client, ConditionList& conditions) override;
@@ -44,11 +75,90 @@ public:
   int CallSR(int client, int flag, int opcode, int subcode, DataParcel& suffixValues,
              Dstring& text) override;
   int RegisterCallBackFct(VyrHostCallback callback) override;
-  // The last serial tester handle goes: withdraws it from the parser.
+  // The last serial tester handle goes: withdraws it, stores the setting, stops the modules.
   int ReleaseHandle(int client, const Dstring& handle, ConditionList& conditions) override;
+  // One of the client's handles goes while others remain: the client's record goes.
   void ForgetHandle(int client, const Dstring& handle) override;
-  void ReleaseLock(const Dstring& name) override;
+
+  // Puts a worker into a slot (not owned); later workers replace the start-up ones.
+  void PlugWorker(WorkerSlot slot, LumiTransActionAware* worker);
+  // Queues an item for worker on behalf of client.
+  void Enqueue(int client, LumiTransActionAware* worker, const LumiTransActionItem& item,
+               bool uncounted);
+
+  // Reports a happening to every client's status registers.
+  void Report(int code);
+  // Happening 31, after SYSTem:ERRor? emptied a list.
+  void ReportErrorQueueEmpty();
+  // The status registers of client; null when the client has no record.
+  ZarvShr* StatusQueue(int client);
+  // Empties every client's error list (before a recall or reset).
+  void ClearConditionLists();
+  // The client whose command runs now (commands of all clients are serialised).
+  int CurrentClient() const { return currentClient_; }
+  // A set command of the running message asked for a firmware transaction.
+  bool TransactionOpen() const { return transactionFlag_; }
+
+  // *WAI and *OPC?: a running measurement must end before the command ends. *OPC: operation
+  // complete (happening 80) once every module is idle. Without measurement workers no module
+  // is ever busy.
+  void RequestMeasurementStop();
+  void RequestFetchStop();
+
+  bool GeneratorPresent() const { return generatorPresent_; }
+  bool AnalyzerPresent() const { return analyzerPresent_; }
+  LumiFirmwareAccess& FirmwareAccess() { return access_; }
+  LumiInterfaceLock& InterfaceLock() { return *interfaceLock_; }
+  LumiSystem& System() { return *system_; }
+
+  // Kind 2 generator, 5 analyzer: writes the run-stop request past the transaction; nonzero
+  // stops the module before the transaction's execution and restarts it afterwards.
+  ExState SetRunStopRequest(int kind, unsigned long value, ConditionList& conditions);
+  ExState ClearRunStopRequests(ConditionList& conditions);
+
+  // The host callback: GPIB address (16 read, 17 write) and the client's status stream (18).
+  ExState SetGpibAddress(unsigned long address, ConditionList& conditions);
+  ExState GetGpibAddress(unsigned long& address, ConditionList& conditions);
+  void* GetClientStream(int client);
+
+  // What the system worker asks of the application without reaching into it.
+  Dstring HeaderList(ConditionList& conditions);
 
 private:
+  void ReportHappening(int happening) override { Report(happening); }
+
+  ExState RegisterTree(int client, const Dstring& handle, ConditionList& conditions);
+  ExState StartWorkers(ConditionList& conditions);
+  // The worker of an op code (and pin for 1 to 4), or null with the pin condition added.
+  LumiTransActionAware* Route(const LumiTransActionItem& item, bool query,
+                              ConditionList& conditions);
+  ExState RunQueue(ConditionList& conditions, bool begun);
+  ExState StopRequestedModules(std::vector<int>& stopped, ConditionList& conditions);
+  ExState RestartStoppedModules(const std::vector<int>& stopped, ConditionList& conditions);
+  ExState SynchroniseAnalyzer(ConditionList& conditions);
+  // Clears the fetch-restart flag and gives up the calling thread's hold.
+  ExState EndCommand();
+  int FailWith(int errorHappening);
+  int Unsupported(int client, int flag, const DataParcel& suffixValues, const char* token);
+  // Admits a command through the client lock; while another client holds the firmware
+  // session (SYSTem:INTerface:LOCK) the command waits here without the lock's hold.
+  int Admit(int client, int flag, const Dstring& handle);
+  ExState CallHost(unsigned long code, DataParcel& data, ConditionList& conditions);
+
+  unsigned long applicationValue_ = 0;
+  std::unique_ptr<KESS_DBInterface> database_;
+  bool transactionFlag_ = false;
+  LumiFirmwareAccess access_;
+  std::unique_ptr<LumiClientTable> clients_;
+  std::unique_ptr<LumiTransActionQueue> queue_;
+  std::unique_ptr<LumiInterfaceLock> interfaceLock_;
+  std::unique_ptr<LumiTransActionAware> unavailable_;
+  std::unique_ptr<LumiStatus> status_;
+  std::unique_ptr<LumiSystem> system_;
+  LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;
+  bool fetchRestart_ = false;
+  int currentClient_ = 0;
+  bool generatorPresent_ = false;
+  bool analyzerPresent_ = false;
 };

@@ -113,10 +113,14 @@ public:
   // The allocation without the hard reset.
   ExState ConnectSystem(KESS_DBInterface* database, ConditionList& conditions);
   ExState DefineConnectorNames(ConditionList& conditions);
+  // Gives the system back and closes the session (a start that failed after the allocation).
+  void CloseSession(ConditionList& conditions);
   ExState HardReset(ConditionList& conditions);
 
   // The user name of a firmware signal, nullptr for a signal without one.
   static const char* UserNameOf(const Dstring& signal);
+  // The data connector's user name of a module kind: "PG Data Out" (2) or "ED Data In" (5).
+  static const char* UserPortOf(int kind);
   // Whether a clock runs within 0.1 % of the data frequency.
   static bool ClockMatches(double clock, double data);
 
@@ -125,6 +129,8 @@ public:
   bool SystemAllocated() const { return systemAllocated_ != 0; }
   const Dstring& MasterSignal() const { return masterSignal_; }
   unsigned short Session() const { return session_; }
+  // The lock of the session, for work that must not interleave with a transaction.
+  Mutex& SessionMutex() { return mutex_; }
 
 private:
   struct Module;
@@ -132,7 +138,6 @@ private:
   ExState Collect(ExState state, ConditionList& conditions);
   ExState CommitOne(const Dstring& name, const Dstring& signal, const DataParcel& value,
                     ConditionList& conditions, int mode);
-  void CloseSession(ConditionList& conditions);
   ExState StoreOrRecall(bool store, STSetting* setting, ConditionList& conditions);
   ExState StartProcedure(const Module& module, ConditionList& conditions, double frequency,
                          bool& failed);

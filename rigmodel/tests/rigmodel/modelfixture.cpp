@@ -14,6 +14,7 @@
 #include "hwengine/firmwareinterface.h"
 #include "modulebus/module_bus.h"
 #include "parser/parserclass.h"
+#include "registry/registry.h"
 
 const char* const ModelFixture::kTwoSystems =
     "SYSTEM SYS1 { COMPONENTS { CLK1 GEN1 } }\n"
@@ -25,7 +26,12 @@ const char* const ModelFixture::kTwoSystemsInstruments =
     "INSTRUMENT CLK2 = R2350B { CONNECT offline { } }\n"
     "INSTRUMENT GEN2 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n";
 
-ModelFixture::ModelFixture() = default;
+// The serial tester's server directory (its sound folder) lies in the test's directory too.
+ModelFixture::ModelFixture() {
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
+  key.WriteText("FirmwareServerPath", directory);
+}
 
 std::string ModelFixture::CreateModelDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vyrmodel-XXXXXX").string();

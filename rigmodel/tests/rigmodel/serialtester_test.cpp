@@ -27,7 +27,8 @@ TEST_F(SerialTesterTest, ASerialTesterDescriptionStartsTheSharedHandle) {
   EXPECT_EQ(Run(":VYR:INST:HAND:CRE? LK,\"KESS\",\"S275XA\""), 0) << "the system decides";
   EXPECT_EQ(Run(":VYR:INST:RES:USAG? \"S275XA\""), 0);
   EXPECT_EQ(answer, "3");
-  EXPECT_EQ(Run(":_LT:IDN?"), 1) << "the alias leads to the serial tester, whose tree is its own";
+  EXPECT_EQ(Run(":_LT:*IDN?"), 0) << "the alias leads to the serial tester, whose tree is its own";
+  EXPECT_EQ(answer.rfind("Velmora Technologies,S275", 0), 0u) << answer;
   EXPECT_EQ(Run(":VYR:INST:HAND:DEST _LT"), 0);
   instrument.ClientDied(kClient);
   EXPECT_EQ(Run(":VYR:INST:HAND:LIST?"), 0);
