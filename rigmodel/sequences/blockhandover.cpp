@@ -18,6 +18,18 @@ R23xxInfo* SequenceParser::ModuleInfoAt(int group, int module) const {
   return &moduleSets_[group - 1]->At(static_cast<unsigned>(module) - 1);
 }
 
+R23x8aInfo* SequenceParser::DataModuleOfTerminal(const PortInfo& port, unsigned t,
+                                                 unsigned& index) const {
+  if (!port.IsConnected(t)) return nullptr;
+  int group = 0, module = 0, connector = 0;
+  port.GetPinNumbers(t, group, module, connector);
+  auto* data = dynamic_cast<R23x8aInfo*>(ModuleInfoAt(group, module));
+  if (data == nullptr || connector < 1 || static_cast<unsigned>(connector) > data->ConnectorCount())
+    return nullptr;
+  index = static_cast<unsigned>(connector) - 1;
+  return data;
+}
+
 ExState SequenceParser::HandOverBlock(std::vector<PortEntry>& ports, unsigned words, unsigned b,
                                       unsigned modeCode, const SmallSegmentBlock& small,
                                       BlockRuleInput& rule, ConditionList& conditions) {
@@ -33,14 +45,9 @@ ExState SequenceParser::HandOverBlock(std::vector<PortEntry>& ports, unsigned wo
     const bool prws = entry.segment != nullptr && SegGetType(entry.segment) == SegTypePrws;
     if (AssignConnectors(port, p, prws, groupSize, b, entry.connectors, conditions) >= 2) return 2;
     for (unsigned t = 0; t < port.ConnectedCount(); ++t) {
-      if (!port.IsConnected(t)) continue;
-      int group = 0, module = 0, connector = 0;
-      port.GetPinNumbers(t, group, module, connector);
-      auto* data = dynamic_cast<R23x8aInfo*>(ModuleInfoAt(group, module));
-      if (data == nullptr || connector < 1 ||
-          static_cast<unsigned>(connector) > data->ConnectorCount())
-        continue;
-      const unsigned index = static_cast<unsigned>(connector) - 1;
+      unsigned index = 0;
+      R23x8aInfo* data = DataModuleOfTerminal(port, t, index);
+      if (data == nullptr) continue;
       data->SetConnectorUsed(index);
       if (entry.segment == nullptr) continue;
       int type = 0;

@@ -20,16 +20,12 @@ void SequenceParser::NoteSmallSegment(const PortInfo& port, STSegment& segment, 
     return;
   const unsigned factor = muxFactor_ == 0 ? 1 : muxFactor_;
   for (unsigned t = 0; t < port.ConnectedCount(); ++t) {
-    if (!port.IsConnected(t)) continue;
-    int group = 0, module = 0, connector = 0;
-    port.GetPinNumbers(t, group, module, connector);
-    auto* data = dynamic_cast<R23x8aInfo*>(ModuleInfoAt(group, module));
-    if (data == nullptr || connector < 1 ||
-        static_cast<unsigned>(connector) > data->ConnectorCount())
-      continue;
+    unsigned index = 0;
+    const R23x8aInfo* data = DataModuleOfTerminal(port, t, index);
+    if (data == nullptr) continue;
     int type = 0;
     unsigned period = 0;
-    data->CheckPrbsPeriod(static_cast<unsigned>(connector) - 1, segment, type, period);
+    data->CheckPrbsPeriod(index, segment, type, period);
     if (type == kMemorySegment && small.length < kSyncMinimumFactors * factor) {
       small.expand = true;
       small.doubling = true;

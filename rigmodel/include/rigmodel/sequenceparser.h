@@ -4,7 +4,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "basetypes/dstringlist.h"
@@ -14,6 +13,7 @@ class ClockGroupInfo;
 class LispList;
 class LispListElement;
 class PortInfo;
+class R23x8aInfo;
 class R23xxInfo;
 class STSegment;
 struct SeqBlockEmission;
@@ -159,6 +159,9 @@ public:
                              unsigned block, ConditionList& conditions);
   // The module info of a clock group's module (both from 1); null when there is none.
   R23xxInfo* ModuleInfoAt(int group, int module) const;
+  // The data module's info of a port's connected terminal t, with the connector index (from
+  // 0); null when the terminal leads to no data module's connector.
+  R23x8aInfo* DataModuleOfTerminal(const PortInfo& port, unsigned t, unsigned& index) const;
   // Every module begins a block of that many words and gets the connector entries of every
   // port; a data module marks the connectors used and files the periods of the block's
   // segments into the block's small-segments records; an expanded block's memory segments
