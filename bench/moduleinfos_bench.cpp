@@ -1,12 +1,14 @@
-// moduleinfos_bench.cpp - the module infos' share of a maximal sequence on an R2350B and eleven R2318A
+// moduleinfos_bench.cpp - compile of a maximal sequence on an R2350B and eleven R2318A, and the module infos' share
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "benchmarkmodel.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
+#include "rigmodel/vyrinstrument.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "rigmodel/sequences/seqemission.h"
@@ -43,11 +45,18 @@ SequenceParser* LargeParser() {
       segment->SetWidth(3);
       segment->SetLength(256);
       segment->SetCoding(STCString(SegCoding01));
+      segment->SetParameter(SegRotatingS, "()");
       SegSetType(segment, 1);
     }
     return KessAdmTransActionHdlg::GetSequenceParser();
   }();
   return parser;
+}
+
+// What failed, with the first condition's text.
+std::string Failure(const char* what, const ConditionList& conditions) {
+  return std::string(what) + " failed: " +
+         (conditions.length() != 0 ? conditions[0].message.c_str() : "");
 }
 
 template <class Step>
@@ -139,12 +148,72 @@ void BM_InfoDownload(benchmark::State& state) {
   GeneratePrograms(*parser, conditions);
   for (auto _ : state) {
     ConditionList downloaded;
-    if (parser->Download(downloaded) >= 2) {
-      const std::string reason = "the download failed: " + std::string(downloaded.length() != 0 ? downloaded[0].message.c_str() : "");
-      return state.SkipWithError(reason.c_str());
-    }
+    if (parser->Download(downloaded) >= 2)
+      return state.SkipWithError(Failure("the download", downloaded).c_str());
   }
 }
 BENCHMARK(BM_InfoDownload)->Unit(benchmark::kMillisecond);
+
+// The maximal text on eight analyzer ports of one terminal: 57 blocks of 16 words, each playing the five segments in turn, inside LOOP1 to LOOP4 of two passes and
+// the endless LOOP5 (57 blocks and 3 counted loops make the 60 the compile allows).
+// Empty, or the command the system refused.
+std::string SetMaximalText(SequenceParser& parser) {
+  static const std::string refused = []() -> std::string {
+    Dstring answer;
+    VyrInstrument& instrument = BenchmarkModel::Shared().instrument();
+    for (int port = 1; port <= kPorts; ++port) {
+      // Port p on connector (p - 1) % 2 + 1 of the analyzer modules D2, D4, D6 and D8;
+      // offline modules carry no front ends: the pins become R2319A receivers.
+      char pin[8];
+      std::snprintf(pin, sizeof pin, "01%02d00%d", 3 + 2 * ((port - 1) / 2), (port - 1) % 2 + 1);
+      const std::string receiver = std::string(":_L:DIAG:PROP:STR \"PRODNO\",\"") + pin +
+                                   "\",\"R2319A\";:_L:DIAG:PROP:UNS \"CONNTYPE\",\"" + pin +
+                                   "\",1";
+      const std::string append = ":_L:SGEN:PDAT:APP \"OUTPUT_PORT\",1";
+      const std::string connect =
+          ":_L:SGEN:CONN:PDAT" + std::to_string(port) + ":TERM1 (@" + pin + ")";
+      for (const std::string& command : {receiver, append, connect})
+        if (instrument.Call(kClient, command.c_str(), answer) != 0) return command;
+    }
+    return {};
+  }();
+  if (!refused.empty()) return refused;
+  // The module sets built again see the receivers.
+  ConditionList conditions;
+  if (parser.BuildModuleSets(conditions) >= 2) return Failure("the module sets", conditions);
+  std::string blocks = "(SEQ";
+  for (int block = 0; block < kBlocks - 3; ++block) {
+    blocks += block == 0 ? "," : ",'',";
+    blocks += "(BLOCK,0,256,0,'00',()";
+    for (int port = 0; port < kPorts; ++port)
+      blocks += ",'S" + std::to_string((block + port) % 5) + "',0,0";
+    blocks += ")";
+  }
+  blocks += ")";
+  std::string text = blocks;
+  for (int level = 1; level < kLoopLevels; ++level)
+    text = "(LOOP" + std::to_string(level) + ",0,2,'00'," + text + ")";
+  text = "(3.0,'',(LOOP5,0,INF,'00'," + text + "))";
+  Dstring sequence, events;
+  parser.GetSequenceAndEvents(sequence, events);
+  parser.SetSequenceAndEvents(text.c_str(), events);
+  return {};
+}
+
+// The whole compile of FORCe: parse and block rules, symbols, generators, memory checks and
+// the download in its three firmware transactions.
+void BM_MaximalCompile(benchmark::State& state) {
+  SequenceParser* parser = LargeParser();
+  if (parser == nullptr) return state.SkipWithError("the LARGE system did not start");
+  const std::string refused = SetMaximalText(*parser);
+  if (!refused.empty()) return state.SkipWithError(("refused: " + refused).c_str());
+  for (auto _ : state) {
+    ConditionList conditions;
+    if (parser->Compile(conditions) >= 2)
+      return state.SkipWithError(Failure("the compile", conditions).c_str());
+  }
+  state.counters["blocks"] = parser->BlockNumber();
+}
+BENCHMARK(BM_MaximalCompile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

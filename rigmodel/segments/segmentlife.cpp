@@ -19,12 +19,15 @@ namespace {
 constexpr unsigned long kSegExistsTrue = 0;
 constexpr unsigned long kSegExistsFalse = 1;
 
-// The segment type of a command's word index: PRBS, PRWS, MEMory, SFI5.
+// The segment type of a command's word index: PRBS, PRWS, MEMory, SFI5. A memory segment
+// holds pattern data, the others are algorithmic: the compile refuses a segment whose
+// semantic does not fit its type.
 void ApplyCreatedType(STSegment* segment, std::uint64_t word) {
   if (word == 0) SegSetType(segment, SegTypePrbs);
   if (word == 1) SegSetType(segment, SegTypePrws);
   if (word == 2) SegSetType(segment, SegTypeMemory);
   if (word == 3) SegInitSFI5(segment);
+  if (word <= 3) segment->SetSemantic(word == 2 ? 1 : 2);
 }
 
 }  // namespace

@@ -43,19 +43,6 @@ bool KeywordAccepted(const Dstring& portType, const Dstring& receiveMode, const 
   return false;
 }
 
-// The connector-group size of a connector: the connector count of its front end, one when the
-// firmware knows none.
-unsigned ConnectorGroupSizeOfFirmware(unsigned group, unsigned module, unsigned index) {
-  ConditionList ignored;
-  DataParcel count;
-  double value = 0;
-  if (KessAdmTransActionHdlg::GetProperty(prName_NrOfCons, SeqPinName(group, module, index + 1),
-                                          count, ignored) >= 2 ||
-      !FirstNumber(count, value) || value < 1)
-    return 1;
-  return static_cast<unsigned>(value);
-}
-
 }  // namespace
 
 ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkState& walk,
@@ -139,11 +126,21 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
       return ReportCondition(conditions, "SEQ_WAVE_NO_INF_LOOP", b);
   }
   std::vector<PortEntry> ports;
-  const ExState entries = CheckSegmentEntries(run, list, head, b,
-                                              static_cast<unsigned long>(length), ports, conditions);
+  SmallSegmentBlock small;
+  small.length = static_cast<unsigned long long>(length);
+  small.expand = smallSegments_ && small.length % factor != 0;
+  const ExState entries = CheckSegmentEntries(run, list, head, b, rule.modeCode, small, ports,
+                                              conditions);
   if (entries >= 2) return entries;
+  small.expanded = small.length;
+  if (small.expand && CheckSmallSegmentBlock(walk, rule.modeCode, small, conditions) >= 2) return 2;
+  rule.length = static_cast<unsigned>(small.expanded / factor);
+  if (CheckEntriesAfterExpansion(ports, walk, rule.modeCode, small, b, conditions) >= 2) return 2;
 
-  HandOverBlock(ports, static_cast<unsigned>(length) / factor, rule);
+  rule.reactions = reactions;
+  rule.events = &run.lines;
+  rule.cache = &run.cache;
+  if (HandOverBlock(ports, rule.length, b, rule.modeCode, small, rule, conditions) >= 2) return 2;
   CloseBlockOnModules();
   const ExState registered = ApplyBlockRule(rule, conditions);
   if (registered >= 2) return registered;
@@ -160,7 +157,8 @@ ExState SequenceParser::ParseBlock(CompileRun& run, const LispList& list, WalkSt
 }
 
 ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& list,
-                                            unsigned long head, unsigned b, unsigned long length,
+                                            unsigned long head, unsigned b, unsigned modeCode,
+                                            SmallSegmentBlock& small,
                                             std::vector<PortEntry>& entries,
                                             ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
@@ -181,6 +179,7 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
       if (run.database == nullptr || run.database->LookForObject(name, setting, opened) == 0)
         return ReportCondition(conditions, "SEQ_SEGMENT_DOES_NOT_EXIST", b, name, setting);
       run.opened.push_back(opened);
+      NoteSmallSegment(run.ports[p - 1], *opened, modeCode, small);
     }
     long fill = -1;
     if (list[at + 1].isList()) return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", b);
@@ -203,19 +202,12 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
     if (list[at + 2].isList()) return ReportCondition(conditions, "SEQ_SYNTAX_ERROR", b);
     if (!SeqWhole(list[at + 2], attach)) return ReportCondition(conditions, "SEQ_SEGMENT", b);
     if (attach != 0) return ReportCondition(conditions, "SEQ_INVALID_ATTACH_MODE", b, attach);
-    if (quoted && opened->GetSemantic() == 1 && SegGetRotating(opened) != 0 && fill == 0 &&
-        CheckRotatingLength(record, *opened, name, b, length, conditions) >= 2)
-      return 2;
     PortEntry entry;
     entry.port = &record;
     entry.segment = opened;
     (quoted ? entry.name : entry.keyword) = name;
     entry.fill = static_cast<int>(fill);
     entry.attach = static_cast<int>(attach);
-    const bool prws = quoted && SegGetType(opened) == SegTypePrws;
-    if (AssignConnectors(record, p, prws, ConnectorGroupSizeOfFirmware, b, entry.connectors,
-                         conditions) >= 2)
-      return 2;
     entries.push_back(std::move(entry));
   }
   return 0;
@@ -223,11 +215,12 @@ ExState SequenceParser::CheckSegmentEntries(CompileRun& run, const LispList& lis
 
 ExState SequenceParser::CheckRotatingLength(const PortInfo& port, const STSegment& segment,
                                             const Dstring& name, unsigned b,
-                                            unsigned long length, ConditionList& conditions) {
+                                            unsigned long length, bool expand,
+                                            ConditionList& conditions) {
   const unsigned factor = muxFactor_ == 0 ? 1 : muxFactor_;
   const unsigned long words = length / factor;
   const unsigned long segmentLength = segment.GetLength();
-  if (length % factor != 0) {
+  if (expand) {
     if (segmentLength >= length) return 0;
     return ReportCondition(conditions, "SEQ_SEGMENT_TOO_SHORT", b, name, GetSettingName(),
                            segmentLength, length);

@@ -1,9 +1,14 @@
-// blockrules.cpp - the synchronisation rules of one block and its hand-over to the modules
+// blockrules.cpp - the synchronisation rules of one block, its check on the modules and its emission
 #include <algorithm>
 
 #include "basetypes/conditionlist.h"
 #include "propertyvalues.h"
+#include "rigmodel/sequences/detectwords.h"
 #include "rigmodel/sequences/moduleinfo.h"
+#include "rigmodel/sequences/seqblockcheck.h"
+#include "rigmodel/sequences/seqemission.h"
+#include "rigmodel/sequences/seqeventtable.h"
+#include "rigmodel/sequences/symboltable.h"
 #include "sequencerules.h"
 
 namespace {
@@ -22,39 +27,77 @@ bool Propagate(bool flag, const unsigned (&counts)[kLoopLevels], int (&marks)[kL
   return flag;
 }
 
+// The kinds that check a block's data, and those that take part in the per-block steps at
+// all; modules without sequencer data take none.
+bool ChecksBlocks(int kind) { return kind == kKindR2396a || IsPlainDataKind(kind); }
+bool TakesBlocks(int kind) { return IsClockKind(kind) || ChecksBlocks(kind); }
+
+// The generators' block settings from what the rule found. The clock counts the block's
+// whole length with the loops of levels 2 to 4 that begin with it (index = level); the data
+// sequencers play the block's words and mark where those loops start.
+void FillGeneratorSettings(SeqBlockEmission& e, const Dstring& label, unsigned number,
+                           unsigned stopLatency, bool dataSync, unsigned loopLevels,
+                           const std::vector<const React*>& reactions) {
+  ClockBlockSettings& clock = e.clock;
+  clock.name = label;
+  clock.number = static_cast<int>(number);
+  clock.stopLatency = stopLatency;
+  clock.dataSync = dataSync ? 1 : 0;
+  clock.syncMode = static_cast<int>(e.mode);
+  clock.instruction = static_cast<int>(e.unit);
+  clock.length = e.totalLength;
+  clock.loopCount[1] = e.firstLoopCount;
+  clock.trigger[1] = e.triggered ? 1 : 0;
+  clock.reactions = reactions;
+  for (int line = 0; line < 2; ++line) clock.ecl[1][line] = e.vxi[line];
+  for (int level = 2; level <= 4; ++level) {
+    clock.loopCount[level] = e.loopCounts[level - 1];
+    clock.trigger[level] = e.loopTriggers[level - 1];
+    for (int line = 0; line < 2; ++line) clock.ecl[level][line] = e.loopVxi[level - 1][line];
+  }
+  DataBlockSettings& data = e.data;
+  data.syncOrPrbs = dataSync ? 1 : 0;
+  data.syncType = static_cast<int>(e.mode);
+  data.number = static_cast<int>(number);
+  data.name = label;
+  data.syncLatency = stopLatency;
+  data.trigger = e.triggered ? 1 : 0;
+  data.labelInstruction = static_cast<int>(e.unit);
+  data.length = e.blockWords;
+  data.outermostLevel = static_cast<int>(loopLevels);
+  for (int level = 2; level <= kLoopLevels; ++level)
+    data.loopStart[level] = e.loopCounts[level - 1] > 1 ? 1 : 0;
+  data.reactions = reactions;
+}
+
 }  // namespace
 
 ExState SequenceParser::ApplyBlockRule(const BlockRuleInput& block, ConditionList& conditions) {
-  SeqBlockFacts facts;
-  facts.label = block.label;
-  facts.blockNumber = blockNumber_;
-  facts.muxFactor = muxFactor_;
-  facts.length = block.length;
-  facts.modeCode = block.modeCode;
-  facts.stopLatencyBase = stopLatencyBase_;
-  facts.memoryOrPrbs = block.memory || block.memoryPrbsPeriod != 0;
-  facts.measurementStart = block.measurementStart;
-  facts.rewiringRun = rewiringRun_;
+  SeqBlockEmission e;
+  e.mode = block.modeCode;
+  e.blockWords = block.length;
+  e.berThreshold = settings_.berThreshold;
+  e.autoPolarity = static_cast<int>(settings_.autoPolaritySelect);
   for (int level = 0; level < kLoopLevels; ++level) {
-    facts.loopCounts[level] = block.loopCounts[level];
-    facts.loopTriggers[level] = block.loopTriggers[level];
-    facts.loopVxi[level][0] = block.loopVxi[level][0];
-    facts.loopVxi[level][1] = block.loopVxi[level][1];
+    e.loopCounts[level] = block.loopCounts[level];
+    e.loopTriggers[level] = block.loopTriggers[level];
+    e.loopVxi[level][0] = block.loopVxi[level][0];
+    e.loopVxi[level][1] = block.loopVxi[level][1];
   }
-  facts.triggered = Propagate(block.trigger, block.loopCounts, facts.loopTriggers);
+  e.triggered = Propagate(block.trigger, block.loopCounts, e.loopTriggers);
 
   const unsigned long long level1 = block.loopCounts[0];
   const bool inLevel1 = level1 != 0;
   const unsigned long long total = inLevel1 ? block.length * level1 : block.length;
-  facts.totalLength = static_cast<unsigned>(std::min<unsigned long long>(total, ~0u));
+  e.totalLength = static_cast<unsigned>(std::min<unsigned long long>(total, ~0u));
   if (centralClock_ != 0) {
     for (int digit = 0; digit < 2; ++digit) {
       int marks[kLoopLevels];
-      for (int level = 0; level < kLoopLevels; ++level) marks[level] = facts.loopVxi[level][digit];
-      facts.vxi[digit] = Propagate(block.vxi[digit] != 0, block.loopCounts, marks);
-      for (int level = 0; level < kLoopLevels; ++level) facts.loopVxi[level][digit] = marks[level];
+      for (int level = 0; level < kLoopLevels; ++level) marks[level] = e.loopVxi[level][digit];
+      e.vxi[digit] = Propagate(block.vxi[digit] != 0, block.loopCounts, marks);
+      for (int level = 0; level < kLoopLevels; ++level) e.loopVxi[level][digit] = marks[level];
     }
-    if (block.firstBlock || !inLevel1 || level1 == 1) facts.unitNumber = ++syncUnits_;
+    if (block.firstBlock || !inLevel1 || level1 == 1) e.unit = ++syncUnits_;
     if (total > kMaxUnitLength)
       return ReportCondition(conditions, "SEQ_SU_CTR_OVERFLOW", blockNumber_,
                              static_cast<double>(total),
@@ -88,49 +131,106 @@ ExState SequenceParser::ApplyBlockRule(const BlockRuleInput& block, ConditionLis
     }
   }
 
-  facts.firstLoopCount = block.firstBlock && level1 != 1 ? block.loopCounts[0] : 0;
+  e.firstLoopCount = block.firstBlock && level1 != 1 ? block.loopCounts[0] : 0;
   const int infiniteLevel = block.loopCounts[4] == kInfiniteCount                         ? 5
                             : block.loopCounts[1] == kInfiniteCount && loopLevel_ == 2 ? 2
                                                                                         : 0;
+  if (infiniteLevel != 0) {
+    e.clockMark = true;
+    e.markTrigger = e.loopTriggers[infiniteLevel - 1];
+    e.markEcl[0] = e.loopVxi[infiniteLevel - 1][0];
+    e.markEcl[1] = e.loopVxi[infiniteLevel - 1][1];
+  }
+  FillGeneratorSettings(e, block.label, blockNumber_, stopLatencyBase_,
+                        block.memory || block.memoryPrbsPeriod != 0, loopLevel_, block.reactions);
+  return CheckAndEmitBlock(block, e, conditions);
+}
+
+ExState SequenceParser::CheckAndEmitBlock(const BlockRuleInput& block, SeqBlockEmission& e,
+                                          ConditionList& conditions) {
+  // Every data module checks what its port groups play and files the block's symbols; then
+  // every module's generators emit the block with what the checks found.
+  SeqEventTable ownEvents;
+  PrbsCache ownCache;
+  SeqEventTable* events = block.events != nullptr ? block.events : &ownEvents;
+  PrbsCache& cache = block.cache != nullptr ? *block.cache : ownCache;
+  const unsigned b = blockNumber_;
+  std::vector<SeqBlockCheck> checks;
   bool anyParticipates = false;
   for (const auto& set : moduleSets_) {
     for (unsigned m = 0; m < set->Count(); ++m) {
       R23xxInfo& info = set->At(m);
-      if (IsClockKind(info.GetModuleKind())) {
-        const ExState state = info.RecordClockBlock(facts, infiniteLevel, conditions);
-        if (state != 0) return state;
-        continue;
-      }
-      if (info.GetModuleKind() != kKindR2396a && !IsPlainDataKind(info.GetModuleKind())) continue;
-      bool participates = false;
-      ExState state = info.CheckBlock(facts, participates, conditions);
-      if (state != 0) return state;
-      anyParticipates = anyParticipates || participates;
-      state = info.WriteBlock(facts, conditions);
-      if (state == 0 && block.loopCounts[1] == kInfiniteCount)
-        state = info.CloseInfiniteLoop(conditions);
-      if (state != 0) return state;
+      if (!ChecksBlocks(info.GetModuleKind())) continue;
+      SeqBlockCheck check;
+      check.block = b;
+      check.systemMux = muxFactor_;
+      check.words = block.length;
+      check.syncFlag = block.modeCode != 0 ? 1 : 0;
+      check.mode = block.modeCode;
+      check.events = events;
+      check.smallestRatio = e.smallestRatio;
+      check.countBits = [](unsigned bits, int hardwarePrbs, const SeqConnectorEntry& entry) {
+        unsigned count = 0;
+        CountSignificantBits(bits, hardwarePrbs != 0, static_cast<unsigned>(entry.trace),
+                             entry.segment, entry.state, count);
+        return count;
+      };
+      // The detect sequences of a rewiring play the user's segment only to find its traces:
+      // their detect words need not be unique.
+      const bool skipUniqueness = rewiringRun_;
+      check.makeDetectWord = [b, &cache, skipUniqueness](unsigned blockBits, unsigned wordBits, int hardwarePrbs,
+                                         const SeqConnectorEntry& entry, DataParcel& words,
+                                         unsigned& counted, ConditionList& refusals) {
+        DetectWordRequest request;
+        request.blockNumber = b;
+        request.blockBits = blockBits;
+        request.wordBits = wordBits;
+        request.hardwarePrbs = hardwarePrbs != 0;
+        request.traceIndex = static_cast<unsigned>(entry.trace);
+        request.portWidth = entry.width > 0 ? static_cast<unsigned>(entry.width) : 1;
+        request.fillMode = entry.fill;
+        request.segmentName = entry.name;
+        request.segment = entry.segment;
+        request.stateText = entry.state;
+        request.skipUniqueness = skipUniqueness;
+        return MakeDetectWord(request, words, counted, cache, refusals);
+      };
+      const ExState state = info.CheckBlock(check, conditions);
+      if (state >= 2) return state;
+      anyParticipates = anyParticipates || check.takesPart[0] != 0 || check.takesPart[1] != 0;
+      e.smallestRatio = check.smallestRatio;
+      info.FileSymbols(check.symbolKind);
+      checks.push_back(std::move(check));
     }
   }
   if (block.modeCode != 0 && !anyParticipates)
     return ReportCondition(conditions, "SEQ_SYNC_NO_PARTICIPATING_ANALYZER", blockNumber_);
+  auto checked = checks.begin();
+  for (const auto& set : moduleSets_) {
+    for (unsigned m = 0; m < set->Count(); ++m) {
+      R23xxInfo& info = set->At(m);
+      if (!TakesBlocks(info.GetModuleKind())) continue;
+      if (ChecksBlocks(info.GetModuleKind())) {
+        const SeqBlockCheck& check = *checked++;
+        std::copy(std::begin(check.takesPart), std::end(check.takesPart), e.takesPart);
+        std::copy(std::begin(check.hardwarePrbs), std::end(check.hardwarePrbs), e.hardwarePrbs);
+        std::copy(std::begin(check.degree), std::end(check.degree), e.degree);
+        std::copy(std::begin(check.width), std::end(check.width), e.width);
+      }
+      const ExState state = info.EmitBlock(e, conditions);
+      if (state >= 2) return state;
+      if (!IsClockKind(info.GetModuleKind()) && block.loopCounts[1] == kInfiniteCount)
+        info.MarkInfiniteLoop2();
+    }
+  }
   return 0;
 }
 
-ExState SequenceParser::EndLoopPass(unsigned level, unsigned count, ConditionList& conditions) {
-  ExState worst = 0;
-  for (const auto& set : moduleSets_) {
-    for (unsigned m = 0; m < set->Count() && worst < 2; ++m) {
-      R23xxInfo& info = set->At(m);
-      if (IsClockKind(info.GetModuleKind())) {
-        if (count != 1) Raise(worst, info.CloseClockLoop(level, loopLevel_, conditions));
-      } else if (info.GetModuleKind() == kKindR2396a || IsPlainDataKind(info.GetModuleKind())) {
-        if (level == 1 && count != 1) Raise(worst, info.CloseLevel1Loop(conditions));
-        else if (level == 2 && count == kInfiniteCount) Raise(worst, info.CloseInfiniteLoop(conditions));
-        else if (level >= 2 && count != 1)
-          Raise(worst, info.CloseCountedLoop(level, loopLevel_, conditions));
-      }
-    }
-  }
-  return worst;
+ExState SequenceParser::EndLoopPass(unsigned level, unsigned count, ConditionList&) {
+  // A loop played once leaves nothing to close.
+  if (count == 1) return 0;
+  for (const auto& set : moduleSets_)
+    for (unsigned m = 0; m < set->Count(); ++m)
+      if (TakesBlocks(set->At(m).GetModuleKind())) set->At(m).EndLoop(level, count, loopLevel_);
+  return 0;
 }

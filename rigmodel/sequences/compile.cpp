@@ -104,7 +104,11 @@ ExState SequenceParser::Compile(ConditionList& conditions) {
 
   CompileRun run(GetDbInterface());
   BuildPortRecords(run);
+  // Each compile starts from clean infos; they keep what the last one found for the
+  // measurement commands that follow it.
+  for (const auto& set : moduleSets_) set->ResetAll();
   ExState worst = PrepareCompile(conditions);
+  if (worst < 2) BeginSequenceOnModules(run);
   if (worst < 2) Raise(worst, ReadEvents(run, conditions));
   WalkState walk;
   walk.block = [&](const LispList& list, WalkState& state, ConditionList& list_conditions) {
@@ -112,6 +116,7 @@ ExState SequenceParser::Compile(ConditionList& conditions) {
   };
   if (worst < 2) Raise(worst, WalkSequence(walk, conditions));
   if (worst < 2) Raise(worst, CheckWholeText(run, walk, conditions));
+  if (worst < 2) Raise(worst, EndSequenceOnModules(run, conditions));
   if (worst < 2 && downloadSwitch_ != 0) Raise(worst, Download(conditions));
   if (worst < 2) RebuildAnalyzerSyncList();
   else analyzerSync_.clear();

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "rigmodel/sequences/detectwords.h"
 #include "rigmodel/sequences/portinfo.h"
 #include "rigmodel/sequences/seqeventreader.h"
 #include "rigmodel/sequences/seqeventtable.h"
@@ -29,6 +31,7 @@ struct SequenceParser::CompileRun {
   SeqEventTable lines;
   std::vector<std::unique_ptr<React>> reactions;
   std::vector<PortInfo> ports;
+  PrbsCache cache;
   unsigned measurementStarts = 0;
   bool branches = false;
   bool firstBlock = true;
@@ -44,6 +47,17 @@ struct SequenceParser::PortEntry {
   int fill = 0;
   int attach = 0;
   std::vector<ConnectorAssignment> connectors;
+};
+
+// What small-segments mode decides for one block: whether it is expanded, whether a memory
+// segment of a synchronised block asks for doubling, the distinct PRBS periods of its
+// analyzer segments, and its length in vectors before and after the expansion.
+struct SequenceParser::SmallSegmentBlock {
+  bool expand = false;
+  bool doubling = false;
+  std::set<unsigned> periods;
+  unsigned long long length = 0;
+  unsigned long long expanded = 0;
 };
 
 // Strict kinds of the text format: a real number (not a whole one), a whole number (not a

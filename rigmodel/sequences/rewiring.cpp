@@ -3,8 +3,10 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "hwengine/transactionengine.h"
 #include "kessport.h"
 #include "parser/lisplist.h"
+#include "propertyvalues.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"

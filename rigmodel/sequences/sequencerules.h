@@ -9,6 +9,10 @@
 #include "parser/lisplist.h"
 #include "rigmodel/sequenceparser.h"
 
+struct PrbsCache;
+struct React;
+class SeqEventTable;
+
 inline constexpr int kSequenceOp = 10;
 inline constexpr int kSyncOp = 11;
 inline constexpr int kMeasurementOp = 12;
@@ -87,6 +91,10 @@ struct SequenceParser::BlockRuleInput {
   unsigned loopCounts[kLoopLevels] = {};
   int loopTriggers[kLoopLevels] = {};
   int loopVxi[kLoopLevels][2] = {};
+  std::vector<const React*> reactions;
+  // The compile's event table and PRBS cache; a block checked on its own uses its own.
+  SeqEventTable* events = nullptr;
+  PrbsCache* cache = nullptr;
 };
 
 // One segment triple of a block, for the rules after a synchronised block.

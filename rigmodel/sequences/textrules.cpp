@@ -135,6 +135,7 @@ void SequenceParser::BeginWalk(float version) {
   version_ = version;
   labels_.length(0);
   blockNumber_ = 0;
+  syncUnits_ = 0;
   level1Loops_ = 0;
   countedLoops_ = 0;
   hints_->length(0);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "basetypes/dstringlist.h"
@@ -14,9 +13,10 @@ class ClockGroupInfo;
 class LispList;
 class LispListElement;
 class PortInfo;
+class R23x8aInfo;
 class R23xxInfo;
 class STSegment;
-struct SeqBlockFacts;
+struct SeqBlockEmission;
 
 // The handler of op codes 10 (sequence), 11 (synchronisation) and 12 (sequencer measurement).
 // It keeps the sequence and events texts, checks the sequence text when it is set, keeps the
@@ -107,6 +107,10 @@ public:
   // Block rules of the compile.
   struct BlockRuleInput;
   ExState ApplyBlockRule(const BlockRuleInput& block, ConditionList& conditions);
+  // Every data module checks the block and files its symbols; then every module's generators
+  // emit it. The block is refused when it synchronises and no analyzer takes part.
+  ExState CheckAndEmitBlock(const BlockRuleInput& block, SeqBlockEmission& emission,
+                            ConditionList& conditions);
   // The modules close the loop of the level that ended (count 268435455: infinite).
   ExState EndLoopPass(unsigned level, unsigned count, ConditionList& conditions);
 
@@ -121,22 +125,57 @@ public:
   ExState ParseBlock(CompileRun& run, const LispList& list, WalkState& walk,
                      ConditionList& conditions);
   ExState ReadEvents(CompileRun& run, ConditionList& conditions);
-  // The segment entries of a block of `length` vectors after its head: one per port, each
-  // checked and a named segment handed out by the database.
+  // What small-segments mode decides for one block.
+  struct SmallSegmentBlock;
+  // The segment entries of a block after its head: one per port, each checked, a named
+  // segment handed out by the database and noted for small segments.
   // What one port plays in a block: the port record, its connectors and the entry.
   struct PortEntry;
   ExState CheckSegmentEntries(CompileRun& run, const LispList& list, unsigned long head,
-                              unsigned block, unsigned long length, std::vector<PortEntry>& ports,
-                              ConditionList& conditions);
+                              unsigned block, unsigned modeCode, SmallSegmentBlock& small,
+                              std::vector<PortEntry>& ports, ConditionList& conditions);
+  // In small-segments mode with a synchronised text and a block-synchronisation block, the
+  // analyzer connectors of the port look at the segment: a memory segment in a block shorter
+  // than 32 multiplexer units asks for doubling, a software PRBS period joins the block's
+  // periods; either marks the block for expansion.
+  void NoteSmallSegment(const PortInfo& port, STSegment& segment, unsigned modeCode,
+                        SmallSegmentBlock& small);
+  // A block marked for expansion: the expansion condition, the hints of the walk, the
+  // expanded length and the sequencer counter, in this order.
+  ExState CheckSmallSegmentBlock(const WalkState& walk, unsigned modeCode,
+                                 SmallSegmentBlock& small, ConditionList& conditions);
+  // The expanded length: the least common multiple of the block length and the multiplexer
+  // factor, in a synchronised block times every PRBS period and doubled up to 32 factors
+  // where a memory segment asks; beyond 4294967295 refused.
+  ExState ExpandBlockLength(unsigned modeCode, SmallSegmentBlock& small,
+                            ConditionList& conditions) const;
+  // The rules after a synchronised block for every entry, and the length of rotating
+  // segments played without fill mode.
+  ExState CheckEntriesAfterExpansion(const std::vector<PortEntry>& ports, WalkState& walk,
+                                     unsigned modeCode, const SmallSegmentBlock& small,
+                                     unsigned block, ConditionList& conditions);
   // Every connected terminal of the port must be able to play the SFI-5 segment.
   ExState CheckSfi5Terminals(const PortInfo& port, const Dstring& name, unsigned portNumber,
                              unsigned block, ConditionList& conditions);
   // The module info of a clock group's module (both from 1); null when there is none.
   R23xxInfo* ModuleInfoAt(int group, int module) const;
+  // The data module's info of a port's connected terminal t, with the connector index (from
+  // 0); null when the terminal leads to no data module's connector.
+  R23x8aInfo* DataModuleOfTerminal(const PortInfo& port, unsigned t, unsigned& index) const;
   // Every module begins a block of that many words and gets the connector entries of every
   // port; a data module marks the connectors used and files the periods of the block's
-  // segments into the block's small-segments records.
-  void HandOverBlock(const std::vector<PortEntry>& ports, unsigned words, BlockRuleInput& rule);
+  // segments into the block's small-segments records; an expanded block's memory segments
+  // get their used vectors. A PRWS port whose terminals carry different trace counts, or a
+  // trace before the module's first connector, refuses the block.
+  ExState HandOverBlock(std::vector<PortEntry>& ports, unsigned words, unsigned block,
+                        unsigned modeCode, const SmallSegmentBlock& small, BlockRuleInput& rule,
+                        ConditionList& conditions);
+  // The modules' generators begin a sequence and the data modules their symbols; the clock
+  // modules take the events' feedback entries.
+  void BeginSequenceOnModules(CompileRun& run);
+  // The generators close their programs (the clock modules first: they number the
+  // instructions), the symbols are finished and every module checks its memory.
+  ExState EndSequenceOnModules(CompileRun& run, ConditionList& conditions);
   // Every module closes the block, or records its label with the reaction flag.
   void CloseBlockOnModules();
   void RecordBlockLabelOnModules(const Dstring& label, int reactionFlag);
@@ -144,7 +183,8 @@ public:
   // connector's multiplexer factor m, its length divided by m at least the block's words (a
   // block to be expanded: its length at least the block's).
   ExState CheckRotatingLength(const PortInfo& port, const STSegment& segment, const Dstring& name,
-                              unsigned block, unsigned long length, ConditionList& conditions);
+                              unsigned block, unsigned long length, bool expand,
+                              ConditionList& conditions);
   // Undefined goto targets, the receive-mode WAV rules and the block and loop limits.
   ExState CheckWholeText(CompileRun& run, const WalkState& walk, ConditionList& conditions);
   // One item per connected terminal of every analyzer port, in port and terminal order.
@@ -359,7 +399,6 @@ private:
   std::unique_ptr<ConditionList> hints_;
   DstringList afterSyncNames_;
   unsigned afterSyncLength_ = 0;
-  std::set<unsigned> prbsPeriods_;
   // Measurement.
   bool measurementEnabled_ = false;
   std::unique_ptr<DataParcel> measurementParameters_;

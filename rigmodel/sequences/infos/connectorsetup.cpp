@@ -139,6 +139,12 @@ unsigned R23x8aInfo::GetConnectorMux(unsigned connector) const {
   return connector < connectors_.size() ? connectors_[connector].mux : 0;
 }
 
+unsigned R23x8aInfo::GetConnectorGroupSize(unsigned connector) const {
+  // A size of 0 would hand every trace of a terminal to the same connector.
+  if (connector >= connectors_.size() || connectors_[connector].frontEndSize == 0) return 1;
+  return connectors_[connector].frontEndSize;
+}
+
 void R23x8aInfo::Reset() {
   for (PortGroup& group : groups_) {
     group.symbols.clear();

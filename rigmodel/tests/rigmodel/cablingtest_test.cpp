@@ -59,7 +59,7 @@ class CablingTest : public ModelFixture {
       const std::string frontEnds =
           std::string(m.type) == "R2318A" ? "FRONTENDS_offline = { R2316A, R2316A } " : "";
       bus.AddModule({"VXI0", m.address, m.slot, m.model, 0, 0});
-      AnswerSequencerList(m.address);
+      AnswerDataModuleReads(m.address);
       instruments +=
           std::string("INSTRUMENT ") + m.name + " = " + m.type +
           " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = " + std::to_string(m.address) +

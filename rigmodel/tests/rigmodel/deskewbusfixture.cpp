@@ -27,8 +27,8 @@ void DeskewBusFixture::SetUp() {
   bus.Reset();
   bus.AddModule({"VXI0", 2, 4095, 688, 0, 0});
   bus.AddModule({"VXI0", 3, 4095, 688, 0, 0});
-  AnswerSequencerList(2);
-  AnswerSequencerList(3);
+  AnswerDataModuleReads(2);
+  AnswerDataModuleReads(3);
   AnswerZeroDeskew(generator, 0.0f);
   AnswerZeroDeskew(analyzer, 0.0f);
   Describe("SYSTEM DEMO { COMPONENTS { CLK1 GEN1 ANA1 } }\n",

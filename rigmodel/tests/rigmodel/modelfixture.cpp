@@ -109,12 +109,17 @@ std::vector<std::string> ModelFixture::ErrorTokens(const char* handle, int clien
   return Tokens(entries);
 }
 
-void ModelFixture::AnswerSequencerList(unsigned long address) {
+void ModelFixture::AnswerDataModuleReads(unsigned long address) {
   constexpr unsigned long kReadBlock = 402;
   constexpr unsigned long kSequencerListCode = 0x8005;
   constexpr std::uint8_t kWords = 16;
   std::vector<std::uint8_t> list(2 + 2 * kWords, 0);
   list[1] = kWords;
-  modulebus::Bus::Shared().Module("VXI0", address).OnCommand(kReadBlock, kSequencerListCode,
-                                                             {{}, {}, {list}, {}});
+  constexpr unsigned long kReadValue = 400;
+  constexpr unsigned long kDataMemoryCode = 32771;
+  constexpr unsigned long kValueRegister = 272;
+  constexpr std::uint32_t kDataMemoryWords = 1048576;
+  modulebus::SimModule module = modulebus::Bus::Shared().Module("VXI0", address);
+  module.OnCommand(kReadBlock, kSequencerListCode, {{}, {}, {list}, {}});
+  module.OnCommand(kReadValue, kDataMemoryCode, {{}, {{kValueRegister, kDataMemoryWords}}, {}, {}});
 }

@@ -36,10 +36,11 @@ protected:
   std::string NextError(const char* handle, int client = kClient);
   // Reads the client's queue on handle until "No error": the catalogue token of each entry.
   std::vector<std::string> ErrorTokens(const char* handle, int client = kClient);
-  // The data module at the logical address of the simulated bus answers the read of its
-  // sequencer instruction list as a module does: with the list it holds, 16 zero words. The
-  // model reads that list when it starts.
-  static void AnswerSequencerList(unsigned long address);
+  // The data module at the logical address of the simulated bus answers the reads the model
+  // makes of it as a module does: its sequencer instruction list with the 16 zero words it
+  // holds (read when the model starts) and its data memory of 1,048,576 words (read by every
+  // compile).
+  static void AnswerDataModuleReads(unsigned long address);
 
   registry::ScopedRegistryRoot registryRoot;
   // Made, and named in the environment, before the instrument reads its database directory.

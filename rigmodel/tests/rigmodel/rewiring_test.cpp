@@ -10,12 +10,14 @@
 #include "conditiontokens.h"
 #include "kessport.h"
 #include "recordinginfo.h"
+#include "rigmodel/sequences/seqblockcheck.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "sequencefixture.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
+#include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"
 #include "settingsdb/stsetting.h"
 
@@ -24,7 +26,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using Handler = KessAdmTransActionHdlg;
 
-constexpr unsigned kLength = 80;
+constexpr unsigned kLength = 512;
 
 // The bytes of one trace of a one-bit segment.
 std::vector<unsigned char> TraceBytes(STSegment& segment, unsigned trace) {
@@ -38,8 +40,8 @@ std::vector<unsigned char> TraceBytes(STSegment& segment, unsigned trace) {
 class SynchronisingInfo : public RecordingInfo {
 public:
   SynchronisingInfo() : RecordingInfo(kKindR2318a, "0199001", 0, 98) {}
-  ExState CheckBlock(const SeqBlockFacts& facts, bool& participates, ConditionList&) override {
-    participates = facts.modeCode != 0;
+  ExState CheckBlock(SeqBlockCheck& check, ConditionList&) override {
+    check.takesPart[0] = check.mode != 0;
     return 0;
   }
 };
@@ -96,7 +98,7 @@ protected:
   }
 };
 
-// The demo analyzer's connectors on one analyzer port, a segment "S" of two traces in
+// The demo analyzer's connectors (with their receive delay sweep) on one analyzer port, a segment "S" of two traces in
 // the setting, a sequence that synchronises on it, and rewiring set up for one stage of two
 // outputs. The device delivers trace 1 on the second connector and trace 2 on the first.
 class RewiringTest : public SequenceFixture {
@@ -108,7 +110,8 @@ protected:
            parser->SyncAnalyzerPin().c_str() + "\",\"ECO\"");
     for (const std::string& pin : pins)
       Answer(":_GEN:DIAG:PROP:STR \"PRODNO\",\"" + pin + "\",\"R2319A\";"
-             ":_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"" + pin + "\",1");
+             ":_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"" + pin + "\",1;"
+             ":_GEN:DIAG:PROP:UNS \"REC_DEL_SWEEP_AVA\",\"" + pin + "\",1");
     Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\"," + std::to_string(pins.size()));
     ConnectInPinOrder();
     StoreSegment("S", std::vector<unsigned char>(kTraceBytes, kTraceBytes + pins.size()));
@@ -117,7 +120,8 @@ protected:
     Answer(":_GEN:SGEN:GLOB:SEQ " + kUserText);
     device.arrives = {{"0103001", 2}, {"0103002", 1}};
   }
-  // A one-bit memory segment of two traces, each 80 vectors of the byte given.
+  // A one-bit memory segment of one trace per byte given: kLength pseudo-random vectors
+  // seeded by the byte, so that equal bytes give equal traces and no detect word repeats.
   static void StoreSegment(const char* name, std::vector<unsigned char> traceBytes,
                            int semantic = 1) {
     KESS_DBInterface* database = Handler::GetDbInterface();
@@ -127,8 +131,19 @@ protected:
     segment->SetLength(kLength);
     segment->SetCoding(STCString(SegCoding01));
     segment->SetSemantic(semantic);
+    SegSetType(segment, semantic == 1 ? SegTypeMemory : SegTypePrbs);
+    if (semantic != 1) {
+      segment->SetParameter(SegPolynomS, STCString("('2^7-1')"));
+      segment->SetParameter(SegPRxSTypeS, STCString("(PURE)"));
+    }
     for (unsigned char byte : traceBytes) {
-      const std::vector<unsigned char> trace(kLength / 8, byte);
+      std::vector<unsigned char> trace(kLength / 8, 0);
+      unsigned state = (byte * 0x0101u) ^ 0x5555u;
+      for (unsigned char& out : trace)
+        for (int bit = 0; bit < 8; ++bit) {
+          state = (state >> 1) ^ ((state & 1u) != 0 ? 0xB400u : 0u);
+          out = static_cast<unsigned char>((out << 1) | (state & 1u));
+        }
       segment->GetByteStream().put(trace.data(), trace.size());
     }
     ConditionList conditions;
@@ -177,7 +192,7 @@ protected:
 
   static constexpr unsigned char kTraceBytes[] = {0xF0, 0x0F, 0xCC, 0x36};
   Strings pins = {"0103001", "0103002"};  // of the port's terminals, in pin order
-  const std::string kUserText = "(3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,0,'00',SYNC,'S',0,0)))";
+  const std::string kUserText = "(3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,512,0,'00',SYNC,'S',0,0)))";
   DeviceParser device;
 };
 
@@ -307,7 +322,7 @@ TEST_F(RewiringTest, NothingToRewire) {
   StoreSegment("S", {0xF0, 0x0F}, 2);
   EXPECT_EQ(Rewire(tokens), 0) << "a segment that is no pattern data";
   StoreSegment("S", {0xF0, 0x0F});
-  Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,0,'00',(),'S',0,0)))");
+  Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,512,0,'00',(),'S',0,0)))");
   EXPECT_EQ(Rewire(tokens), 0) << "no SYNC block";
   EXPECT_EQ(tokens, Strings{});
   EXPECT_EQ(device.runs, 0);
@@ -328,8 +343,8 @@ TEST_F(RewiringTest, PortsWiderThanTheTablesAreRefused) {
   for (bool roundTrip : {true, false}) {
     ConditionList conditions;
     bool success = true;
-    const ExState state = roundTrip ? device.RewireRoundTrip(2, names, 80, success, conditions)
-                                    : device.RewireTraceDetect(2, names, 80, success, conditions);
+    const ExState state = roundTrip ? device.RewireRoundTrip(2, names, kLength, success, conditions)
+                                    : device.RewireTraceDetect(2, names, kLength, success, conditions);
     EXPECT_EQ(state, 2);
     EXPECT_FALSE(success);
     EXPECT_EQ(Tokens(conditions), Strings{"REWIRING_DEMUX_STRUCTURE_DISSENTS_PORTWIDTH"});

@@ -48,7 +48,7 @@ protected:
     bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
     bus.AddModule({"VXI0", 2, 4095, 688, 0, 1});
     if (analyzerOnBus) bus.AddModule({"VXI0", 3, 4095, 688, 0, 2});
-    for (const unsigned long module : {2ul, 3ul}) AnswerSequencerList(module);
+    for (const unsigned long module : {2ul, 3ul}) AnswerDataModuleReads(module);
     const std::string analyzer =
         analyzerOnBus ? Vxi(3, "FRONTENDS_offline = { R2319A, R2319A }")
                       : "offline { FRONTENDS_offline = { R2319A, R2319A } }";

@@ -9,6 +9,7 @@
 #include "conditiontokens.h"
 #include "rigmodel/sequenceparser.h"
 #include "recordinginfo.h"
+#include "rigmodel/sequences/seqblockcheck.h"
 #include "sequencefixture.h"
 #include "rigmodel/sequences/portinfo.h"
 #include "settingsdb/kessdbinterface.h"
@@ -25,8 +26,8 @@ using Strings = std::vector<std::string>;
 class CountingInfo : public RecordingInfo {
 public:
   explicit CountingInfo(int& blocks) : RecordingInfo(kKindR2318a, "0199001", 0, 98), blocks_(blocks) {}
-  ExState CheckBlock(const SeqBlockFacts& facts, bool& participates, ConditionList&) override {
-    participates = facts.modeCode != 0;
+  ExState CheckBlock(SeqBlockCheck& check, ConditionList&) override {
+    check.takesPart[0] = check.mode != 0;
     ++blocks_;
     return 0;
   }
@@ -188,6 +189,8 @@ protected:
     Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2;:_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
     Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
     Answer(":_GEN:EDIT:SEGM:CRE? \"LocalSegments/S\",MEM");
+    Answer(":_GEN:EDIT:SEGM1:PATT:COD \"01\";:_GEN:EDIT:SEGM1:PATT:MOD:INS 0,TRAC,BEF,2;"
+           ":_GEN:EDIT:SEGM1:PATT:MOD:INS 0,VECT,BEF,80");
     Answer(":_GEN:EDIT:SEGM1:SAVE;:_GEN:EDIT:SEGM1:CLOS");
   }
   static std::string Text(const std::string& entries) {
@@ -341,7 +344,7 @@ TEST_F(NarrowSegmentTest, ARotatingSegmentHoldsTheBlock) {
       {79, true, 0, {"SEQ_SEGMENT_TOO_SHORT"}},
       {80, true, 0, {}},
       {4, true, 1, {}},
-      {4, false, 0, {}},
+      {16, false, 0, {}},  // streamed: a whole number of words, shorter than the block
   };
   for (const auto& c : cases) {
     Store("R", SegTypeMemory, c.length, c.rotating);

@@ -14,6 +14,8 @@
 #include "scriptedanswers.h"
 #include "sequencefixture.h"
 #include "rigmodel/sequenceparser.h"
+#include "rigmodel/sequences/seqblockcheck.h"
+#include "rigmodel/sequences/seqemission.h"
 #include "recordinginfo.h"
 #include "sequencerules.h"
 #include "settingsdb/kessdbinterface.h"
@@ -32,12 +34,15 @@ using Units = std::vector<unsigned>;
 class ParticipatingAnalyzer : public RecordingInfo {
 public:
   ParticipatingAnalyzer() : RecordingInfo(kKindR2318a, "0103001", 0, 2) {}
-  ExState CheckBlock(const SeqBlockFacts& facts, bool& participates, ConditionList&) override {
-    participates = true;
-    checked.push_back(facts);
+  ExState CheckBlock(SeqBlockCheck& check, ConditionList&) override {
+    check.takesPart[0] = 1;
     return 0;
   }
-  std::vector<SeqBlockFacts> checked;
+  ExState EmitBlock(const SeqBlockEmission& block, ConditionList&) override {
+    checked.push_back(block);
+    return 0;
+  }
+  std::vector<SeqBlockEmission> checked;
 };
 
 // A module that keeps what the download hands it; its program download answers `program`.
@@ -163,8 +168,8 @@ TEST_F(SequenceRulesTest, ModulesReceiveTheBlockWithItsTriggersAndUnit) {
   EXPECT_EQ(BlockRule(block), Strings{});
 
   ASSERT_EQ(seen.checked.size(), 2u);
-  const SeqBlockFacts& first = seen.checked[0];
-  EXPECT_EQ(first.unitNumber, 1u) << "the first block of a level-1 loop begins a unit";
+  const SeqBlockEmission& first = seen.checked[0];
+  EXPECT_EQ(first.unit, 1u) << "the first block of a level-1 loop begins a unit";
   EXPECT_EQ(first.firstLoopCount, 3u);
   EXPECT_EQ(first.totalLength, 192u);
   EXPECT_TRUE(first.triggered);
@@ -172,8 +177,17 @@ TEST_F(SequenceRulesTest, ModulesReceiveTheBlockWithItsTriggersAndUnit) {
   EXPECT_EQ(first.loopTriggers[2], 0) << "no loop at level 3";
   EXPECT_EQ(first.vxi[1], 1);
   EXPECT_EQ(first.loopVxi[1][1], 1);
-  const SeqBlockFacts& second = seen.checked[1];
-  EXPECT_EQ(second.unitNumber, 0u) << "it belongs to the unit of the loop's first block";
+  EXPECT_EQ(first.clock.instruction, 1);
+  EXPECT_EQ(first.clock.length, 192u) << "the clock counts the whole LOOP1";
+  EXPECT_EQ(first.clock.loopCount[2], 2u) << "the LOOP2 begins with the block";
+  EXPECT_EQ(first.clock.trigger[1], 1);
+  EXPECT_EQ(first.clock.trigger[2], 1);
+  EXPECT_EQ(first.data.length, 64u);
+  EXPECT_EQ(first.data.loopStart[2], 1);
+  EXPECT_TRUE(first.clockMark) << "the block begins the endless LOOP5";
+  EXPECT_EQ(first.takesPart[0], 1);
+  const SeqBlockEmission& second = seen.checked[1];
+  EXPECT_EQ(second.unit, 0u) << "it belongs to the unit of the loop's first block";
   EXPECT_EQ(second.firstLoopCount, 0u);
   EXPECT_FALSE(second.triggered);
 }
@@ -208,17 +222,12 @@ TEST_F(SequenceRulesTest, TheDownloadHandsProgramsSegmentsAndSettingsToTheModule
 class LoopRecorder : public RecordingInfo {
 public:
   LoopRecorder(int kind, Strings& log) : RecordingInfo(kind, "0101001", 1, 0), log(log) {}
-  ExState CloseInfiniteLoop(ConditionList&) override { return Log("infinite"); }
-  ExState CloseClockLoop(unsigned level, unsigned infinite, ConditionList&) override {
-    return Log("clock " + std::to_string(level) + " " + std::to_string(infinite));
-  }
-  ExState CloseLevel1Loop(ConditionList&) override { return Log("data 1"); }
-  ExState CloseCountedLoop(unsigned level, unsigned infinite, ConditionList&) override {
-    return Log("data " + std::to_string(level) + " " + std::to_string(infinite));
-  }
-  ExState Log(const std::string& line) {
-    log.push_back(line);
-    return 0;
+  void EndLoop(unsigned level, unsigned count, unsigned levels) override {
+    const std::string of = std::to_string(level) + " " + std::to_string(levels);
+    if (IsClockKind(GetModuleKind())) log.push_back("clock " + of);
+    else if (level == 1) log.push_back("data 1");
+    else if (level == 2 && count == kInfiniteCount) log.push_back("infinite");
+    else log.push_back("data " + of);
   }
   Strings& log;
 };

@@ -31,6 +31,8 @@ public:
   ExState ReadSetup(unsigned muxFactor, unsigned steps, bool clockSource, bool receive,
                     SeqFirmware fw, ConditionList& conditions) override;
   unsigned GetConnectorMux(unsigned connector) const override;
+  // The connector's front-end size, at least 1.
+  unsigned GetConnectorGroupSize(unsigned connector) const override;
   void Reset() override;
   void InitSymbols() override;
   void BeginBlock(unsigned words) override;
@@ -41,7 +43,7 @@ public:
                         unsigned long repetitions) override;
   // Files the current symbol of every group with the block's symbol kind of that group
   // (1 rotating memory, 2 streamed, 3 no data).
-  void FileSymbols(const int (&kinds)[2]);
+  void FileSymbols(const int (&kinds)[2]) override;
   void FinishSymbols() override;
   ExState ExpandSmallSegments(KESS_DBInterface& database, const Dstring& folder,
                               std::vector<STSegment*>& opened, ConditionList& conditions) override;
@@ -72,10 +74,9 @@ public:
   // Checks what the current symbol of every port group plays in the block, finds the groups'
   // symbol kinds and activity and, when the block synchronises, which connectors take part
   // and what they synchronise on. 2 with a condition at the first fault.
-  using R23xxInfo::CheckBlock;
-  ExState CheckBlock(SeqBlockCheck& block, ConditionList& conditions);
+  ExState CheckBlock(SeqBlockCheck& block, ConditionList& conditions) override;
 
-  void SetConnectorUsed(unsigned connector) { connectors_[connector].used = 1; }
+  virtual void SetConnectorUsed(unsigned connector) { connectors_[connector].used = 1; }
   int UsesRotatingMemory(unsigned connector) const;
   unsigned GetFrontEndIndex(unsigned connector) const;
   // The first connector of the connector's front end.
@@ -86,7 +87,8 @@ public:
   // Whether the module's hardware generates the PRBS segment itself: a pure PRBS, and with
   // the narrow capability only of the degrees 7, 10, 11, 15, 23 and 31.
   bool HardwarePrbsPossible(const STSegment& segment) const;
-  void CheckPrbsPeriod(unsigned connector, STSegment& segment, int& type, unsigned& period) const;
+  virtual void CheckPrbsPeriod(unsigned connector, STSegment& segment, int& type,
+                               unsigned& period) const;
 
   unsigned ConnectorCount() const { return static_cast<unsigned>(connectors_.size()); }
   unsigned PortGroupCount() const { return portGroups_; }

@@ -13,6 +13,7 @@ class FirmwareInterface;
 class KESS_DBInterface;
 class SeqEventTable;
 class STSegment;
+struct SeqBlockCheck;
 struct SeqBlockEmission;
 struct SeqSequenceEnd;
 
@@ -39,27 +40,6 @@ inline bool IsClockKind(int kind) { return kind == kKindR2350b || kind == kKindR
 inline bool IsPlainDataKind(int kind) {
   return kind == kKindR2318a || kind == kKindR2318b || (kind >= kKindR2311a && kind <= kKindS2349a);
 }
-
-// What the block rule hands each module for one block.
-struct SeqBlockFacts {
-  Dstring label;
-  unsigned blockNumber = 0;
-  unsigned muxFactor = 1;
-  unsigned length = 0;          // in multiplexer units
-  unsigned totalLength = 0;     // length times the level-1 count inside a level-1 loop
-  unsigned modeCode = 0;        // 0 for a block that is not synchronised
-  unsigned unitNumber = 0;
-  unsigned firstLoopCount = 0;  // level-1 count of a first block, else 0
-  unsigned stopLatencyBase = 22;
-  bool memoryOrPrbs = false;
-  bool triggered = false;
-  bool measurementStart = false;
-  bool rewiringRun = false;
-  int vxi[2] = {0, 0};
-  unsigned loopCounts[5] = {0, 0, 0, 0, 0};
-  int loopTriggers[5] = {0, 0, 0, 0, 0};
-  int loopVxi[5][2] = {};
-};
 
 // The firmware calls of an info go to one session of one firmware interface.
 struct SeqFirmware {
@@ -93,12 +73,19 @@ public:
                             SeqFirmware fw, ConditionList& conditions) = 0;
   // The connector's multiplexer factor (0-based connector); 0 when unknown.
   virtual unsigned GetConnectorMux(unsigned) const { return 0; }
+  // The size of the connector's group (its front end): the distance to the connector that
+  // carries the terminal's next trace.
+  virtual unsigned GetConnectorGroupSize(unsigned) const { return 1; }
   virtual void Reset() = 0;
   virtual void InitSymbols() {}
   virtual void BeginBlock(unsigned) {}
   // What one connector plays in the current block (fill modes as the symbols keep them).
   virtual void SetConnectorEntry(unsigned, int, int, int, int, int, const Dstring&, STSegment*,
                                  const Dstring&) {}
+  // The block's check of what the module plays and how its analyzers synchronise, and the
+  // filing of its symbols with the kinds found; a module without data has neither.
+  virtual ExState CheckBlock(SeqBlockCheck&, ConditionList&) { return 0; }
+  virtual void FileSymbols(const int (&)[2]) {}
   virtual void FinishSymbols() {}
   // The small segments of the symbols expanded into segments of the folder; each segment the
   // database hands out is appended to opened for the parser to pass back.
@@ -144,18 +131,6 @@ public:
   virtual void SetEventSource(unsigned, int) {}
   virtual ExState EndSequence(const SeqSequenceEnd&, ConditionList&) { return 0; }
 
-  // Compile-side seams of the block rule, kept until the walk hands blocks over through the
-  // operations above.
-  virtual ExState CheckBlock(const SeqBlockFacts&, bool& participates, ConditionList&) {
-    participates = false;
-    return 0;
-  }
-  virtual ExState WriteBlock(const SeqBlockFacts&, ConditionList&) { return 0; }
-  virtual ExState CloseInfiniteLoop(ConditionList&) { return 0; }
-  virtual ExState CloseClockLoop(unsigned, unsigned, ConditionList&) { return 0; }
-  virtual ExState CloseLevel1Loop(ConditionList&) { return 0; }
-  virtual ExState CloseCountedLoop(unsigned, unsigned, ConditionList&) { return 0; }
-  virtual ExState RecordClockBlock(const SeqBlockFacts&, int, ConditionList&) { return 0; }
   // Small segments: the connector's entry gets the fill mode, the current symbol the
   // small-segment flag and its vectors used and repetitions.
   virtual void MarkSmallSegment(unsigned, int, int, unsigned long, unsigned long) {}

@@ -9,6 +9,18 @@
 // part in the synchronisation, its bit-sync clocks); the rest describes the block's
 // synchronisation as the block checks found it.
 struct SeqBlockEmission {
+  // What the block rule found: the block's synchronisation unit (0 when it plays in the unit
+  // of its LOOP1's first block), the LOOP1 count of that first block, the length the clock
+  // module counts (the whole LOOP1 inside one), whether a trigger reaches the block, and the
+  // loop state of levels 1 to 5 with the marks the block's flags set on the loops around it.
+  unsigned unit = 0;
+  unsigned firstLoopCount = 0;
+  unsigned totalLength = 0;
+  bool triggered = false;
+  int vxi[2] = {0, 0};
+  unsigned loopCounts[5] = {0, 0, 0, 0, 0};
+  int loopTriggers[5] = {0, 0, 0, 0, 0};
+  int loopVxi[5][2] = {};
   ClockBlockSettings clock;
   // The clock module's mark of an endless loop that ends with this block.
   bool clockMark = false;
