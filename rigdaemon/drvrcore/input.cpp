@@ -20,18 +20,19 @@ std::atomic<int> spinning{0};
 
 bool Pulls(const CoreHandle* h) { return h->ops != nullptr && h->ops->pull != nullptr; }
 
-// Looks for the socket thread's next commit for a moment before the reader goes to sleep,
-// without the ring lock and without waking anyone. It yields while it looks: on a busy machine
-// the socket thread and the client need the processor more.
+// Looks for the next request for a moment before the reader goes to sleep, reading the socket
+// itself: a client that goes on sends it within about a loopback round trip, and a reader that
+// takes it from the socket neither waits for the socket thread nor has to be woken. It yields
+// between looks: on a busy machine the socket thread and the client need the processor more.
 void SpinBriefly(CoreHandle* h, std::unique_lock<CoreMutex>& ring) {
   if (!Pulls(h)) return;
   if (spinning.fetch_add(1, std::memory_order_relaxed) == 0) {
-    const std::uint64_t seen = h->commits.load(std::memory_order_acquire);
-    ring.unlock();
     const auto until = std::chrono::steady_clock::now() + kSpinTime;
-    while (h->commits.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+    while (h->fill == 0 && !h->ops->pull(h) && std::chrono::steady_clock::now() < until) {
+      ring.unlock();
       std::this_thread::yield();
-    ring.lock();
+      ring.lock();
+    }
   }
   spinning.fetch_sub(1, std::memory_order_relaxed);
 }
@@ -264,6 +265,5 @@ unsigned char* CoreRingFreeSpan(CoreHandle* h, std::size_t& room) {
 void CoreRingCommit(CoreHandle* h, std::size_t count) {
   h->writePos = (h->writePos + count) % h->ring.size();
   h->fill += count;
-  h->commits.fetch_add(1, std::memory_order_release);
   h->ringChanged.notify_all();
 }

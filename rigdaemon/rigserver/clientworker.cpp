@@ -33,15 +33,38 @@ ClientWorker::~ClientWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void ClientWorker::HandOver(RequestBlocks request) {
-  bool sleeping;
-  {
-    std::lock_guard<std::mutex> hold(lock_);
-    slot_ = std::move(request);
-    ready_.store(true, std::memory_order_release);
-    sleeping = sleeping_;
+bool ClientWorker::HandOver(RequestBlocks request) {
+  std::lock_guard<std::mutex> hold(lock_);
+  slot_ = std::move(request);
+  ready_.store(true, std::memory_order_release);
+  return sleeping_;
+}
+
+void ClientWorker::WakeFirst(Sleepers sleepers) {
+  for (std::size_t i = 0; i < sleepers.size(); ++i) {
+    ClientWorker& worker = *sleepers[i];
+    bool asleep;
+    {
+      std::lock_guard<std::mutex> hold(worker.lock_);
+      // One that has woken by itself in the meantime is not relied on: it may be running a long
+      // command by now.
+      asleep = worker.sleeping_;
+      if (asleep)
+        worker.relay_.assign(std::make_move_iterator(sleepers.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                             std::make_move_iterator(sleepers.end()));
+    }
+    worker.wake_.notify_one();
+    if (asleep) return;
   }
-  if (sleeping) wake_.notify_one();
+}
+
+void ClientWorker::PassOn(Sleepers relay) {
+  if (relay.empty()) return;
+  const auto middle = relay.begin() + static_cast<std::ptrdiff_t>(relay.size() / 2);
+  Sleepers second(std::make_move_iterator(middle), std::make_move_iterator(relay.end()));
+  relay.erase(middle, relay.end());
+  WakeFirst(std::move(second));
+  WakeFirst(std::move(relay));
 }
 
 void ClientWorker::Stop() {
@@ -63,14 +86,19 @@ void ClientWorker::Run() {
 
 std::optional<RequestBlocks> ClientWorker::Next() {
   SpinBriefly();
-  std::unique_lock<std::mutex> hold(lock_);
-  sleeping_ = true;
-  wake_.wait(hold, [this] { return slot_.has_value() || stop_; });
-  sleeping_ = false;
-  // A handed-over request runs even when the stop came with it.
   std::optional<RequestBlocks> request;
-  request.swap(slot_);
-  ready_.store(stop_, std::memory_order_relaxed);
+  Sleepers relay;
+  {
+    std::unique_lock<std::mutex> hold(lock_);
+    sleeping_ = true;
+    wake_.wait(hold, [this] { return slot_.has_value() || stop_; });
+    sleeping_ = false;
+    relay.swap(relay_);
+    // A handed-over request runs even when the stop came with it.
+    request.swap(slot_);
+    ready_.store(stop_, std::memory_order_relaxed);
+  }
+  PassOn(std::move(relay));
   return request;
 }
 

@@ -49,5 +49,6 @@ void FirmwareServer::Run() {
     }
     s.ResumeAcceptingWhenDue();
     woken = s.loop.Turn(s.TurnTimeoutMs());
+    s.workers.WakeHandedOver();
   }
 }

@@ -4,6 +4,7 @@
 #include "clientworker.h"
 
 #include <system_error>
+#include <utility>
 
 WorkerPool::WorkerPool(InstrumentModel& model, CompletionQueue& done) : model_(model), done_(done) {}
 
@@ -16,13 +17,17 @@ bool WorkerPool::HandOver(int clientId, const std::shared_ptr<AnswerPath>& answe
   auto found = workers_.find(clientId);
   if (found == workers_.end()) {
     try {
-      found = workers_.emplace(clientId, std::make_unique<ClientWorker>(clientId, answers, model_, done_)).first;
+      found = workers_.emplace(clientId, std::make_shared<ClientWorker>(clientId, answers, model_, done_)).first;
     } catch (const std::system_error&) {
       return false;
     }
   }
-  found->second->HandOver(std::move(request));
+  if (found->second->HandOver(std::move(request))) sleepers_.push_back(found->second);
   return true;
+}
+
+void WorkerPool::WakeHandedOver() {
+  if (!sleepers_.empty()) ClientWorker::WakeFirst(std::exchange(sleepers_, {}));
 }
 
 void WorkerPool::Stop(int clientId) {

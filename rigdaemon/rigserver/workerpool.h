@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class AnswerPath;
 class ClientWorker;
@@ -20,8 +21,11 @@ public:
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // Hands the request to the client's worker, made on the client's first request; false when
-  // no thread could be started for it.
+  // no thread could be started for it. A sleeping worker is woken by WakeHandedOver.
   bool HandOver(int clientId, const std::shared_ptr<AnswerPath>& answers, RequestBlocks request);
+  // Wakes the sleeping workers handed a request since the last call: the socket thread calls
+  // it once per turn and wakes one of them, which wakes the others.
+  void WakeHandedOver();
   bool Has(int clientId) const { return workers_.count(clientId) != 0; }
   // The worker forgets the client and ends; its Ended event follows.
   void Stop(int clientId);
@@ -32,5 +36,7 @@ public:
 private:
   InstrumentModel& model_;
   CompletionQueue& done_;
-  std::map<int, std::unique_ptr<ClientWorker>> workers_;
+  // Shared with the relays of waking workers, which may hold a worker a moment longer.
+  std::map<int, std::shared_ptr<ClientWorker>> workers_;
+  std::vector<std::shared_ptr<ClientWorker>> sleepers_;
 };

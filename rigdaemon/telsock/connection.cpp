@@ -161,7 +161,8 @@ int CloseTransport(CoreHandle* h) {
 // Raw sockets only: telnet input passes the filter and the echo on the socket thread.
 bool Pull(CoreHandle* h) {
   TelsockConnection& c = *static_cast<TelsockConnection*>(h->transport);
-  if (c.gone || h->peerClosed || !c.staged.empty()) return false;
+  // The end of the stream is the socket thread's to see; it sets peerClosed under ringLock.
+  if (h->peerClosed) return false;
   std::size_t room = 0;
   unsigned char* span = CoreRingFreeSpan(h, room);
   if (room == 0) return false;

@@ -152,7 +152,6 @@ struct CoreHandle : DriverHandle {
   bool peerClosed = false;  // the socket thread saw the end of the stream
   void (*ringDrained)(CoreHandle*) = nullptr;  // room again after the ring was full
   bool drainOwed = false;  // the ring was drained from full, ringDrained not yet called
-  std::atomic<std::uint64_t> commits{0};  // counts CoreRingCommit, for a reader that spins
 
   std::atomic<std::uint64_t> bytesReceived{0};
   std::atomic<std::uint64_t> bytesSent{0};

@@ -25,6 +25,7 @@ int ScriptedModel::Call(int client, const Dstring& message, Dstring& answer) {
   if (text.rfind("STATUS ", 0) == 0) return std::atoi(text.c_str() + 7);
   if (text == "THROW") throw std::runtime_error("scripted failure");
   if (text.rfind("BIG ", 0) == 0) {
+    hold.unlock();  // a large answer is made without holding up the other clients' calls
     const std::string big(std::strtoul(text.c_str() + 4, nullptr, 10), 'b');
     answer.setbin(big.data(), big.size());
     return 0;
