@@ -25,7 +25,7 @@ constexpr unsigned long kVectorFileMaxWidth = 1024;
 // Trace bytes a block of the import holds before it goes to the temporary file.
 constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
 // Bytes of parked blocks read back at a time.
-constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{4} << 20;
+constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{1} << 20;
 
 unsigned VectorCodingBits(std::size_t length) {
   unsigned bits = 1;
