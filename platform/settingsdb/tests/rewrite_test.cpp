@@ -25,14 +25,7 @@ protected:
     base_.db.PassBack(segment);
   }
   // "width W: data" of the stored segment, read through another connection.
-  std::string Stored() {
-    auto other = base_.OpenAnother();
-    STSegment* segment = nullptr;
-    if (!other->GetObject("PATTERN", "SET1", segment, 2, 0)) return "missing";
-    const std::string text = Shown(*segment);
-    other->PassBack(segment);
-    return text;
-  }
+  std::string Stored() { return base_.ShowStored("PATTERN", "SET1", Shown).value_or("missing"); }
   static std::string Shown(STSegment& segment) {
     return "width " + std::to_string(segment.GetWidth()) + ": " + ReadAll(segment.GetByteStream());
   }
