@@ -90,7 +90,7 @@ void BM_ImportVectorFile(benchmark::State& state) {
 BENCHMARK(BM_ImportVectorFile)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The database's part of an import of the same file, done without reading it: the segment
-// fetched with its former rows, the new rows written over them and saved.
+// handed out for rewriting, the new rows written and saved.
 void BM_ImportDatabaseShare(benchmark::State& state) {
   VectorBenchFiles& files = VectorBenchFiles::Shared();
   const auto traces = static_cast<unsigned>(state.range(0));
@@ -100,11 +100,10 @@ void BM_ImportDatabaseShare(benchmark::State& state) {
   for (auto _ : state) {
     files.conditions.remove();
     STSegment* segment = nullptr;
-    files.database.GetObject("IMPORT", "", segment, 1, 0);
+    files.database.GetObjectForRewrite("IMPORT", "", segment);
     STByteStream& stream = segment->GetByteStream();
-    stream.setPointer(STByteStream::kWrite, 0);
+    stream.reserve(rows.size());
     stream.put(rows.data(), rows.size());
-    stream.truncate(rows.size());
     if (files.database.SaveObject(segment, files.conditions) != 0) state.SkipWithError("save refused");
     files.database.PassBack(segment);
   }

@@ -24,6 +24,8 @@ namespace {
 constexpr unsigned long kVectorFileMaxWidth = 1024;
 // Trace bytes a block of the import holds before it goes to the temporary file.
 constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
+// Bytes of parked blocks read back at a time.
+constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{1} << 20;
 
 unsigned VectorCodingBits(std::size_t length) {
   unsigned bits = 1;
@@ -134,6 +136,11 @@ std::string NormalisedVectorCoding(const std::string& coding) {
     return coding[1] == ' ' ? SegCoding0_x1 : SegCoding0ix1;
   }
   return coding;
+}
+
+// Puts count bytes at the stream's write position; false when it cannot grow so far.
+bool PutRowBytes(STByteStream& stream, const unsigned char* bytes, std::uint64_t count) {
+  return stream.put(bytes, count) == static_cast<std::int64_t>(count);
 }
 
 }  // namespace
@@ -249,7 +256,9 @@ void VectorFileBuilder::OpenSegment(const std::string& name) {
   for (const char c : name)
     if (c != '"') plain.push_back(c);
   ReleaseSegment();
-  if (db_->GetObject(Dstring(plain.c_str()), settingName_, segment_, 1, 0) == 0) {
+  // The rows replace the segment's pattern data whole: its former rows are not loaded, and
+  // nothing of it changes unless the save succeeds.
+  if (db_->GetObjectForRewrite(Dstring(plain.c_str()), settingName_, segment_) == 0) {
     segment_ = nullptr;
     ReportError("DB_PARSER_NO_SEGMENT_HANDLE");
   }
@@ -410,19 +419,51 @@ void VectorFileBuilder::AddVector(const std::string& row, long line) {
   if (++batchRows_ == 64) FlushBatch();
 }
 
-// The block's trace bytes into the trace rows of the segment: block index covers the vectors
-// from index * blockVectors_ on.
-bool VectorFileBuilder::PutBlock(const unsigned char* block, std::uint64_t index,
-                                 std::uint64_t rowBytes) {
+// The trace rows go into the stream one after the other, trace 0 first, so that the stream
+// only appends. A trace row is its piece of every parked block, then its piece of the block
+// in memory; the parked pieces of a group of traces are read back together.
+bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
-  const std::uint64_t offset = index * piece;
-  const std::uint64_t bytes = std::min(piece, rowBytes - offset);
-  STByteStream& stream = segment_->GetByteStream();
-  for (std::uint64_t t = 0; t < d.width; ++t) {
-    if (!WriteStreamSpan(stream, t * rowBytes + offset, bytes, block + t * piece)) {
+  const std::uint64_t blockBytes = d.width * piece;
+  const std::uint64_t lastBytes = rowBytes - storedBlocks_ * piece;
+  // Traces whose rows fit the buffer together; a longer row is read some blocks at a time.
+  const std::uint64_t group = std::clamp<std::uint64_t>(kVectorReadBackBytes / rowBytes, 1, d.width);
+  const std::uint64_t batch = std::max<std::uint64_t>(1, group > 1 ? storedBlocks_ : kVectorReadBackBytes / piece);
+  std::unique_ptr<unsigned char[]> buffer;
+  if (storedBlocks_ != 0) {
+    buffer.reset(new (std::nothrow) unsigned char[group * piece * std::min(batch, storedBlocks_)]);
+    if (!buffer) {
       ReportError("DB_PARSER_OUT_OF_MEM");
       return false;
+    }
+  }
+  STByteStream& stream = segment_->GetByteStream();
+  stream.reserve(d.width * rowBytes);
+  stream.setPointer(STByteStream::kWrite, 0);
+  for (std::uint64_t first = 0; first < d.width; first += group) {
+    const std::uint64_t traces = std::min(group, d.width - first);
+    const std::uint64_t run = traces * piece;  // the group's bytes in one parked block
+    for (std::uint64_t from = 0; from < storedBlocks_ || from == 0; from += batch) {
+      const std::uint64_t blocks = std::min(batch, storedBlocks_ - from);
+      for (std::uint64_t b = 0; b < blocks; ++b) {
+        if (std::fseek(rows_, static_cast<long>((from + b) * blockBytes + first * piece), SEEK_SET) != 0 ||
+            std::fread(buffer.get() + b * run, 1, run, rows_) != run) {
+          ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+          return false;
+        }
+      }
+      const bool lastBatch = from + blocks == storedBlocks_;
+      for (std::uint64_t t = 0; t < traces; ++t) {
+        bool put = true;
+        for (std::uint64_t b = 0; b < blocks && put; ++b)
+          put = PutRowBytes(stream, buffer.get() + b * run + t * piece, piece);
+        if (put && lastBatch) put = PutRowBytes(stream, block_.get() + (first + t) * piece, lastBytes);
+        if (!put) {
+          ReportError("DB_PARSER_OUT_OF_MEM");
+          return false;
+        }
+      }
     }
   }
   return true;
@@ -440,20 +481,8 @@ void VectorFileBuilder::EndVectors() {
   const std::uint64_t rowBytes = (rowCount_ * d.bits + 7) / 8;
   if (rowCount_ > 0xFFFFFFFFu || width * rowBytes > STByteStream::kMaxLength)
     return ReportError("DB_PARSER_OUT_OF_MEM");
-  if (storedBlocks_ != 0) {
-    const std::uint64_t blockBytes = width * blockVectors_ * d.bits / 8;
-    const std::unique_ptr<unsigned char[]> stored(new (std::nothrow) unsigned char[blockBytes]);
-    if (!stored) return ReportError("DB_PARSER_OUT_OF_MEM");
-    if (std::fseek(rows_, 0, SEEK_SET) != 0) return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-    for (std::uint64_t index = 0; index < storedBlocks_; ++index) {
-      if (std::fread(stored.get(), 1, blockBytes, rows_) != blockBytes)
-        return ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-      if (!PutBlock(stored.get(), index, rowBytes)) return;
-    }
-  }
-  if (!PutBlock(block_.get(), storedBlocks_, rowBytes)) return;
-  // Every byte of the new rows is written over the segment's former data, whose memory serves
-  // again; what lies past them goes.
+  if (!WriteTraceRows(rowBytes)) return;
+  // A former section of the same pattern block may have left longer rows.
   segment_->GetByteStream().truncate(width * rowBytes);
   CloseRows();
   segment_->SetWidth(static_cast<unsigned>(width));

@@ -71,7 +71,7 @@ private:
   bool StartRows();
   bool FlushBatch();
   bool MakeBlockRoom();
-  bool PutBlock(const unsigned char* block, std::uint64_t index, std::uint64_t rowBytes);
+  bool WriteTraceRows(std::uint64_t rowBytes);
   void ReleaseSegment();
   void CloseRows();
 

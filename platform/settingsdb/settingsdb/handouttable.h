@@ -10,20 +10,24 @@ class STItem;
 
 // Owns every handed-out record until its last reference is passed back. A
 // record is found by its kind, folder and name (a live record wins over the
-// stored one), or by its address.
+// stored one), or by its address. Rewrite records are private: each has its
+// own entry and none is found by its name.
 class HandoutTable {
 public:
-  enum class Kind { Setting, Segment, Profile };
+  enum class Kind { Setting, Segment, Profile, Rewrite };
 
   HandoutTable();
   ~HandoutTable();
 
   // The live record of that key with one more reference, or null.
   STItem* Acquire(Kind kind, const std::string& folder, const std::string& name);
+  // The live record of that key as it is, or null.
+  STItem* Find(Kind kind, const std::string& folder, const std::string& name);
   // Takes ownership of a new record with one reference.
   STItem* Add(Kind kind, const std::string& folder, const std::string& name, std::unique_ptr<STItem> item);
-  // True when item is a record of this table.
+  // True when item is a record of this table (of that kind).
   bool Holds(const STItem* item) const;
+  bool Holds(const STItem* item, Kind kind) const;
   // Drops one reference (destroying the record at the last); false for an
   // address that is not in the table.
   bool Release(const STItem* item);
@@ -34,7 +38,8 @@ private:
     std::unique_ptr<STItem> item;
     unsigned long references = 0;
   };
-  std::map<Key, Entry>::iterator FindByAddress(const STItem* item);
+  // The shared record of that key; rewrite records are never found this way.
+  std::multimap<Key, Entry>::iterator FindShared(Kind kind, const std::string& folder, const std::string& name);
 
-  std::map<Key, Entry> entries_;
+  std::multimap<Key, Entry> entries_;
 };

@@ -83,7 +83,7 @@ int KESS_DBInterface::HandOutSegment(const Dstring& name, const Dstring& folder,
     return 1;
   }
   auto fresh = std::make_unique<STSegment>();
-  const Result loaded = store_->LoadSegment(folderKey, nameKey, *fresh);
+  const Result loaded = store_->LoadSegment(folderKey, nameKey, *fresh, true);
   if (loaded == Result::Failed || (loaded == Result::Missing && !create)) return 0;
   if (loaded == Result::Missing) fresh->Clear();  // a partly decoded row leaves nothing behind
   RecordAccess::Name(*fresh, name, folder);
@@ -97,6 +97,20 @@ int KESS_DBInterface::GetObject(const Dstring& name, const Dstring& folder, STSe
   if (!Bound() || !IsObjectName(name) || !IsFolderName(folder) || (mode != kModeWrite && mode != kModeRead))
     return 0;
   return HandOutSegment(name, folder, segment, mode == kModeWrite);
+}
+
+int KESS_DBInterface::GetObjectForRewrite(const Dstring& name, const Dstring& folder, STSegment*& segment) {
+  segment = nullptr;
+  if (!Bound() || !IsObjectName(name) || !IsFolderName(folder)) return 0;
+  const std::string folderKey = BytesOf(folder);
+  const std::string nameKey = BytesOf(name);
+  auto fresh = std::make_unique<STSegment>();
+  const Result loaded = store_->LoadSegment(folderKey, nameKey, *fresh, false);
+  if (loaded == Result::Failed) return 0;
+  if (loaded == Result::Missing) fresh->Clear();
+  RecordAccess::Name(*fresh, name, folder);
+  segment = static_cast<STSegment*>(handouts_->Add(HandoutKind::Rewrite, folderKey, nameKey, std::move(fresh)));
+  return 1;
 }
 
 int KESS_DBInterface::GetObject(STProfile*& profile) {
@@ -167,9 +181,17 @@ ExState KESS_DBInterface::StoreSegment(STSegment* segment, const Dstring& name, 
     return ReportObjectTooLarge(conditions, name, segment->GetWidth(), segment->GetLength(),
                                 STByteStream::kMaxLength);
   const bool asOrigin = name == segment->GetName() && folder == segment->GetFolder();
-  if (store_->SaveSegment(BytesOf(folder), BytesOf(name), *segment, asOrigin) != Result::Done)
+  const bool rewrite = handouts_->Holds(segment, HandoutKind::Rewrite);
+  const bool keepData = rewrite && asOrigin && segment->GetByteStream().length() == 0;
+  if (store_->SaveSegment(BytesOf(folder), BytesOf(name), *segment, asOrigin, keepData) != Result::Done)
     return StorageFailure(conditions);
+  if (rewrite && asOrigin) UpdateLiveSegment(*segment, !keepData);
   return 0;
+}
+
+void KESS_DBInterface::UpdateLiveSegment(const STSegment& saved, bool dataReplaced) {
+  STItem* live = handouts_->Find(HandoutKind::Segment, BytesOf(saved.GetFolder()), BytesOf(saved.GetName()));
+  if (live != nullptr) RecordAccess::TakeSaved(static_cast<STSegment&>(*live), saved, dataReplaced);
 }
 
 ExState KESS_DBInterface::RemoveObject(const Dstring& name, ConditionList& conditions) {

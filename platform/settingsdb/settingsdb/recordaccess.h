@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "segmentparameters.h"
 #include "settingsdb/stbytestream.h"
 #include "settingsdb/stitem.h"
 #include "settingsdb/stprofile.h"
@@ -36,6 +37,20 @@ public:
   static void SetType(STSegment& segment, int type) { segment.type_ = type; }
   static SegmentParameters& Parameters(STSegment& segment) { return *segment.parameters_; }
   static const SegmentParameters& Parameters(const STSegment& segment) { return *segment.parameters_; }
+
+  // A live segment takes a saved copy of its row: header and parameters, the
+  // pattern data too when the save replaced it (else its own data, changed or
+  // not, still stands on the stored data), and the stored row's generation.
+  static void TakeSaved(STSegment& live, const STSegment& saved, bool dataReplaced) {
+    live.width_ = saved.width_;
+    live.length_ = saved.length_;
+    live.semantic_ = saved.semantic_;
+    live.type_ = saved.type_;
+    live.coding_ = saved.coding_;
+    *live.parameters_ = *saved.parameters_;
+    if (dataReplaced) live.data_ = saved.data_;
+    SetStored(live, saved.storedId_, saved.storedGeneration_);
+  }
 
   // Chunks of a byte stream.
   static std::size_t ChunkCount(const STByteStream& stream) { return stream.chunks_.size(); }

@@ -27,7 +27,8 @@ bool LoadChunks(SqliteDb& db, std::int64_t segmentId, std::uint64_t dataLength, 
 
 }  // namespace
 
-Result SystemStore::LoadSegment(const std::string& folder, const std::string& name, STSegment& segment) {
+Result SystemStore::LoadSegment(const std::string& folder, const std::string& name, STSegment& segment,
+                                bool withData) {
   SqliteTransaction transaction(db_, SqliteTransaction::Kind::Read);
   if (!transaction.Ok()) return Result::Failed;
   SqliteStatement query(db_,
@@ -43,7 +44,7 @@ Result SystemStore::LoadSegment(const std::string& folder, const std::string& na
   if (!DecodeSegmentHeader(query.ColumnBytes(3), segment)) return Result::Missing;
   query.Reset();
   bool failed = false;
-  if (!LoadChunks(db_, id, dataLength, segment.GetByteStream(), failed))
+  if (withData && !LoadChunks(db_, id, dataLength, segment.GetByteStream(), failed))
     return failed ? Result::Failed : Result::Missing;
   RecordAccess::SetStored(segment, id, generation);
   return transaction.Commit() ? Result::Done : Result::Failed;
@@ -69,13 +70,15 @@ Result SystemStore::WriteChunks(std::int64_t segmentId, const STSegment& segment
 }
 
 Result SystemStore::SaveSegment(const std::string& folder, const std::string& name, STSegment& segment,
-                                bool asOrigin) {
+                                bool asOrigin, bool keepData) {
   SqliteTransaction transaction(db_, SqliteTransaction::Kind::Write);
   if (!transaction.Ok()) return Result::Failed;
   const std::string header = EncodeSegmentHeader(segment);
-  const auto dataLength = static_cast<std::int64_t>(segment.GetByteStream().length());
+  auto dataLength = static_cast<std::int64_t>(segment.GetByteStream().length());
 
-  SqliteStatement query(db_, "SELECT id, generation FROM segments WHERE system = ?1 AND folder = ?2 AND name = ?3");
+  SqliteStatement query(db_,
+                        "SELECT id, generation, data_length FROM segments"
+                        " WHERE system = ?1 AND folder = ?2 AND name = ?3");
   query.BindInt(1, system_);
   query.BindBlob(2, folder);
   query.BindBlob(3, name);
@@ -87,6 +90,7 @@ Result SystemStore::SaveSegment(const std::string& folder, const std::string& na
     generation = query.ColumnInt(1) + 1;
     onlyChanged = asOrigin && id == RecordAccess::StoredId(segment) &&
                   query.ColumnInt(1) == RecordAccess::StoredGeneration(segment);
+    if (keepData) dataLength = query.ColumnInt(2);
     query.Reset();
     SqliteStatement update(db_, "UPDATE segments SET generation = ?2, data_length = ?3, header = ?4 WHERE id = ?1");
     update.BindInt(1, id);
@@ -107,10 +111,11 @@ Result SystemStore::SaveSegment(const std::string& folder, const std::string& na
     if (!insert.Run()) return Result::Failed;
     id = db_.LastInsertId();
   }
-  if (WriteChunks(id, segment, onlyChanged) != Result::Done || !transaction.Commit()) return Result::Failed;
+  if ((!keepData && WriteChunks(id, segment, onlyChanged) != Result::Done) || !transaction.Commit())
+    return Result::Failed;
   if (asOrigin) {
     RecordAccess::SetStored(segment, id, generation);
-    RecordAccess::MarkClean(segment.GetByteStream());
+    if (!keepData) RecordAccess::MarkClean(segment.GetByteStream());
   }
   return Result::Done;
 }

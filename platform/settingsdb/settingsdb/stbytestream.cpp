@@ -46,28 +46,56 @@ void STByteStream::GrowTo(std::uint64_t newLength) {
   length_ = newLength;
 }
 
+// Bytes past the end go straight into the chunks: nothing is zeroed only to be overwritten.
+void STByteStream::Append(const unsigned char* data, std::uint64_t count) {
+  for (std::uint64_t done = 0; done < count;) {
+    if (length_ % kChunkSize == 0) {
+      chunks_.emplace_back();
+      dirty_.push_back(true);
+    }
+    Chunk& chunk = chunks_.back();
+    const std::uint64_t piece = std::min(count - done, kChunkSize - chunk.size());
+    if (chunk.capacity() < chunk.size() + piece) {
+      // The announced length, else doubling: a chunk written in small pieces moves rarely.
+      const std::uint64_t start = length_ - chunk.size();
+      const std::uint64_t announced = reserved_ > start ? reserved_ - start : 0;
+      const std::uint64_t doubled = 2 * static_cast<std::uint64_t>(chunk.capacity());
+      chunk.reserve(std::min(kChunkSize, std::max({chunk.size() + piece, announced, doubled})));
+    }
+    chunk.insert(chunk.end(), data + done, data + done + piece);
+    dirty_.back() = true;
+    done += piece;
+    length_ += piece;
+  }
+}
+
 std::int64_t STByteStream::put(const void* data, std::uint64_t count) {
   if (count > kMaxLength || writePos_ > kMaxLength - count) return -1;
   if (count == 0) return 0;
-  const std::uint64_t end = writePos_ + count;
-  if (end > length_) GrowTo(end);
+  if (writePos_ > length_) GrowTo(writePos_);
   const auto* in = static_cast<const unsigned char*>(data);
-  for (std::uint64_t done = 0; done < count;) {
+  const std::uint64_t inside = std::min(count, length_ - writePos_);
+  for (std::uint64_t done = 0; done < inside;) {
     const std::uint64_t chunk = writePos_ / kChunkSize;
     const std::uint64_t offset = writePos_ % kChunkSize;
-    const std::uint64_t piece = std::min(count - done, kChunkSize - offset);
+    const std::uint64_t piece = std::min(inside - done, kChunkSize - offset);
     std::memcpy(chunks_[chunk].data() + offset, in + done, piece);
     dirty_[chunk] = true;
     done += piece;
     writePos_ += piece;
   }
+  Append(in + inside, count - inside);
+  writePos_ += count - inside;
   return static_cast<std::int64_t>(count);
 }
+
+void STByteStream::reserve(std::uint64_t length) { reserved_ = std::min(length, kMaxLength); }
 
 void STByteStream::reset() {
   chunks_.clear();
   dirty_.clear();
   length_ = 0;
+  reserved_ = 0;
   readPos_ = 0;
   writePos_ = 0;
 }

@@ -35,13 +35,16 @@ public:
   Result LoadProfile(STProfile& profile);  // Missing: none stored (or undecodable)
   Result SaveProfile(const std::string& record);
 
-  // Segments. LoadSegment fills a fresh segment and notes the stored row.
+  // Segments. LoadSegment fills a fresh segment and notes the stored row;
+  // without withData its pattern data stays unloaded and its stream empty.
   // SaveSegment writes the segment as folder/name; when that is the row the
   // segment came from and nobody has rewritten it since, only the changed
   // chunks are written. asOrigin: the target is the segment's own name, so the
-  // segment now stands for the written row.
-  Result LoadSegment(const std::string& folder, const std::string& name, STSegment& segment);
-  Result SaveSegment(const std::string& folder, const std::string& name, STSegment& segment, bool asOrigin);
+  // segment now stands for the written row. keepData: the row keeps its stored
+  // pattern data and only the header is written.
+  Result LoadSegment(const std::string& folder, const std::string& name, STSegment& segment, bool withData);
+  Result SaveSegment(const std::string& folder, const std::string& name, STSegment& segment, bool asOrigin,
+                     bool keepData);
   Result RemoveSegment(const std::string& folder, const std::string& name);
   Result SegmentExists(const std::string& folder, const std::string& name);
   Result ListSegments(const std::string& folder, std::vector<std::string>& names);

@@ -121,3 +121,35 @@ TEST(ByteStream, DataSpanningChunkBoundariesReadsBackInOtherPieces) {
   }
   EXPECT_EQ(back, bytes);
 }
+
+TEST(ByteStream, AnnouncedLengthsAndStraddlingPutsKeepEveryByte) {
+  const std::uint64_t total = STByteStream::kChunkSize * 5 / 2;
+  std::vector<unsigned char> bytes(total);
+  for (std::uint64_t i = 0; i < total; ++i) bytes[i] = PatternByte(i);
+  const struct {
+    std::uint64_t piece;
+    std::uint64_t announced;  // 0: no reserve
+  } cases[] = {{4096, 0}, {4096, total}, {4096, total / 3}, {300000, total * 2}, {total, total}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.piece) + " " + std::to_string(c.announced));
+    STByteStream stream;
+    Put(stream, "old");
+    if (c.announced != 0) stream.reserve(c.announced);
+    EXPECT_EQ(ReadAll(stream), "old");  // announcing changes nothing
+    ASSERT_EQ(stream.setPointer(STByteStream::kWrite, 0), 0);
+    for (std::uint64_t done = 0; done < total;) {
+      const std::uint64_t piece = std::min(c.piece, total - done);
+      ASSERT_EQ(stream.put(bytes.data() + done, piece), static_cast<std::int64_t>(piece));
+      done += piece;
+    }
+    // One put over the end of the data and past it, across a chunk boundary.
+    const std::uint64_t from = total - 10;
+    const std::vector<unsigned char> tail(STByteStream::kChunkSize, 0xEE);
+    ASSERT_EQ(stream.setPointer(STByteStream::kWrite, from), 0);
+    ASSERT_EQ(stream.put(tail.data(), tail.size()), static_cast<std::int64_t>(tail.size()));
+    std::vector<unsigned char> expected(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(from));
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    ASSERT_EQ(stream.length(), expected.size());
+    EXPECT_TRUE(ReadAll(stream) == std::string(expected.begin(), expected.end()));
+  }
+}

@@ -47,12 +47,8 @@ protected:
     base_.db.PassBack(segment);
   }
   std::string LoadFresh() {
-    auto other = base_.OpenAnother();
-    STSegment* segment = nullptr;
-    if (!other->GetObject("PATTERN", "SET1", segment, 2, 0)) return "<missing>";
-    const std::string bytes = ReadAll(segment->GetByteStream());
-    other->PassBack(segment);
-    return bytes;
+    return base_.ShowStored("PATTERN", "SET1", [](STSegment& segment) { return ReadAll(segment.GetByteStream()); })
+        .value_or("<missing>");
   }
   std::string Path() const { return base_.manager.DatabasePath(); }
 

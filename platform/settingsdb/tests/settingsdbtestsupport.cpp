@@ -8,6 +8,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "settingsdb/stbytestream.h"
+#include "settingsdb/stsegment.h"
 
 namespace {
 
@@ -55,4 +56,14 @@ std::unique_ptr<KESS_DBInterface> SystemDatabase::OpenAnother(const char* system
   ConditionList ignored;
   if (other->InitDsrIntf(system, ignored) != 0) throw std::runtime_error("cannot bind another interface");
   return other;
+}
+
+std::optional<std::string> SystemDatabase::ShowStored(const char* name, const char* folder,
+                                                      const std::function<std::string(STSegment&)>& show) {
+  auto other = OpenAnother();
+  STSegment* segment = nullptr;
+  if (!other->GetObject(name, folder, segment, 2, 0)) return std::nullopt;
+  const std::string text = show(*segment);
+  other->PassBack(segment);
+  return text;
 }

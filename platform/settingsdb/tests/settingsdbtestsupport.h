@@ -1,7 +1,9 @@
 // settingsdbtestsupport.h - temporary database files and condition checks for the settings database tests
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -11,6 +13,7 @@
 
 class DataParcel;
 class STByteStream;
+class STSegment;
 
 // A directory below the system's temporary directory, removed with its contents.
 class TempDir {
@@ -52,6 +55,11 @@ public:
   explicit SystemDatabase(const char* system = "SYSTEM1");
   // Another interface on the same file, bound to system.
   std::unique_ptr<KESS_DBInterface> OpenAnother(const char* system = "SYSTEM1");
+
+  // What show makes of the stored segment, read through another interface; nothing when the
+  // segment is not stored.
+  std::optional<std::string> ShowStored(const char* name, const char* folder,
+                                        const std::function<std::string(STSegment&)>& show);
 
   TempDir dir;
   STLibClientMgr manager;

@@ -242,3 +242,36 @@ TEST_F(VectorFileReaderTest, MissingTemporaryDirectoryStoresNothing) {
 }
 
 }  // namespace
+
+// An import that fails inside a pattern block changes neither the stored segment nor one that
+// is open (handed out) meanwhile; one that succeeds shows in the open segment too.
+TEST_F(VectorFileReaderTest, AFailedImportLeavesTheOpenAndTheStoredSegmentAsTheyWere) {
+  ASSERT_EQ(Import(VectorReaderBlock(":vectors: { 0011 }\n:parameters: { {_A (1)} }")), "0");
+  const std::string before = "width 4 length 1 coding 01 semantic 1: 0011";
+  ASSERT_EQ(Stored("S"), before);
+  STSegment* open = nullptr;
+  ASSERT_TRUE(database.GetObject("S", "SET", open, 1, 0));
+  const struct {
+    const char* title;
+    const char* body;
+    const char* outcome;
+  } cases[] = {
+      {"parameter error after the rows", ":vectors: { 10 01 }\n:parameters: { {B (1)} }",
+       "2 DB_PARSER_INVALID_PARAMETER_TYPE"},
+      {"rows not closed", ":vectors: { 10 01\n:parameters: { {_A (2)} }", "2 DB_PARSER_BRACKET_CLOSE_EXPECTED"},
+      {"unknown state in a late row", ":parameters: { {_A (3)} }\n:vectors: { 10 01 10 0z }",
+       "2 DB_PARSER_UNKNOWN_VECTOR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(Import(VectorReaderBlock(c.body)), c.outcome);
+    EXPECT_EQ(Stored("S"), before);  // the open segment answers for the name
+    STCString text;
+    EXPECT_EQ(open->GetParameter("_A", text), 0);
+    EXPECT_STREQ(text.c_str(), "(1)");
+  }
+  ASSERT_EQ(Import(VectorReaderBlock(":vectors: { 10 01 }")), "0");
+  EXPECT_EQ(Stored("S"), "width 2 length 2 coding 01 semantic 1: 10 01");
+  database.PassBack(open);
+  EXPECT_EQ(Stored("S"), "width 2 length 2 coding 01 semantic 1: 10 01");
+}

@@ -59,6 +59,15 @@ public:
   // A segment of a folder, with the same modes; flag is not used. Non-zero on
   // success.
   int GetObject(const Dstring& name, const Dstring& folder, STSegment*& segment, int mode, int flag);
+  // A segment of a folder for a caller that writes its pattern data whole (an
+  // import): a private record with the stored shape, coding, semantic, type and
+  // parameters (an empty segment when none is stored) whose pattern data is not
+  // loaded, so its byte stream starts empty. Nothing stored or handed out
+  // changes until SaveObject stores it under its name; the byte stream then
+  // replaces the stored pattern data, or, while it is still empty, the stored
+  // pattern data stays. A live hand-out of the name then takes the saved
+  // record. Non-zero on success.
+  int GetObjectForRewrite(const Dstring& name, const Dstring& folder, STSegment*& segment);
   // The system's profile (empty when none is stored). Non-zero on success.
   int GetObject(STProfile*& profile);
   // Finds a segment for playing: the folder's segment (handed out or stored),
@@ -101,6 +110,8 @@ private:
   ExState StorageFailure(ConditionList& conditions);
   // Hands out the live segment of (name, folder) or loads the stored one.
   int HandOutSegment(const Dstring& name, const Dstring& folder, STSegment*& segment, bool create);
+  // A saved rewrite record's contents go to the live hand-out of its name.
+  void UpdateLiveSegment(const STSegment& saved, bool dataReplaced);
   ExState StoreSegment(STSegment* segment, const Dstring& name, const Dstring& folder,
                        ConditionList& conditions);
 

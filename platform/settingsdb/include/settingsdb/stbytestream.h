@@ -7,7 +7,8 @@
 // The byte stream of a segment's pattern data, with separate read and write
 // positions. put overwrites from the write position and grows the stream past
 // its end (a gap between the end and the write position reads as zero bytes);
-// truncate cuts the stream. The data lives in chunks of kChunkSize bytes so that
+// truncate cuts the stream. A writer that knows the final length reserves it
+// first, so that the stream grows in place as it is written. The data lives in chunks of kChunkSize bytes so that
 // streams above 1 GiB work and a save writes only the chunks that changed.
 //   STByteStream& data = segment->GetByteStream();
 //   data.setPointer(STByteStream::kWrite, rowOffset);
@@ -30,6 +31,9 @@ public:
   // Writes count bytes at the write position and advances it; returns count,
   // or -1 without a change when the stream would exceed kMaxLength.
   std::int64_t put(const void* data, std::uint64_t count);
+  // Announces the length the stream is about to be written to, without
+  // changing its contents, so that chunks grow to their final size at once.
+  void reserve(std::uint64_t length);
   // Empties the stream; both positions go to 0.
   void reset();
   // Cuts the stream to newLength bytes when it is longer; positions past the
@@ -43,10 +47,12 @@ private:
   using Chunk = std::vector<unsigned char>;
 
   void GrowTo(std::uint64_t newLength);
+  void Append(const unsigned char* data, std::uint64_t count);
 
   std::vector<Chunk> chunks_;
   std::vector<bool> dirty_;  // per chunk: changed since the last load or save
   std::uint64_t length_ = 0;
+  std::uint64_t reserved_ = 0;  // the length announced by reserve
   std::uint64_t readPos_ = 0;
   std::uint64_t writePos_ = 0;
 };
