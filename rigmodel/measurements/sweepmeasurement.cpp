@@ -173,7 +173,7 @@ ExState SweepMeasurement::RunStep(bool& done, ConditionList& conditions) {
                                                  suffixes, arguments, answer, conditions));
     offset = static_cast<float>(NumberIn(answer));
   }
-  if (state >= 2) {
+  if (state >= 2 && !shape_.keepsRecordsOnStop) {
     done = true;
     return state;
   }
@@ -191,7 +191,7 @@ ExState SweepMeasurement::StoreRecords(unsigned long port, unsigned long termina
   if (shape_.addsDelayOffset) AddTimeOffset(offset, records, shape_.recordValues);
   list.LatchReference(port - 1, terminal - 1, NumberIn(records, 0));
   const ExState state = list.AppendData(port, terminal, ResultLock(), records, conditions);
-  list.SetProgress(port - 1, terminal - 1, TerminalProgress(port, terminal, records));
+  if (state < 2) list.SetProgress(port - 1, terminal - 1, TerminalProgress(port, terminal, records));
   return state;
 }
 

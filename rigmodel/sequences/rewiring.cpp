@@ -3,7 +3,9 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "hwengine/transactionengine.h"
 #include "kessport.h"
+#include "propertyvalues.h"
 #include "parser/lisplist.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessconfiguration.h"

@@ -213,6 +213,8 @@ public:
 
 protected:
   void SetRunState(int state) { runState_.store(state); }
+  // The used-port kind a new measurement of the kind starts with.
+  void PresetUsedPortKind(int kind) { usedPortKind_.store(kind); }
 
   std::atomic<bool> progressReported_{false};
   std::atomic<int> timingAbsolute_{1};

@@ -110,12 +110,25 @@ int ScriptedApplication::Set(int client, int flag, int opcode, int, int,
                 opcode);
 }
 
+void ScriptedApplication::AnswerParcel(int opCode, const DataParcel& items) {
+  std::lock_guard<std::mutex> hold(lock_);
+  parcels_[opCode] = items;
+}
+
 int ScriptedApplication::Query(int client, int flag, int opcode, int, int,
                                DataParcel& suffixValues, DataParcel&, DataParcel& output) {
   lastFlag = flag;
-  const auto answer = answers_.find(opcode);
-  output.append(answer == answers_.end() ? DataItem(static_cast<long>(opcode))
-                                         : DataItem(static_cast<unsigned long>(answer->second)));
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    const auto parcel = parcels_.find(opcode);
+    const auto answer = answers_.find(opcode);
+    if (parcel != parcels_.end())
+      for (unsigned long k = 0; k < parcel->second.length(); ++k) output.append(parcel->second[k]);
+    else
+      output.append(answer == answers_.end()
+                        ? DataItem(static_cast<long>(opcode))
+                        : DataItem(static_cast<unsigned long>(answer->second)));
+  }
   return Record(client, "Query " + std::to_string(opcode) + " " + ParcelText(suffixValues),
                 opcode);
 }

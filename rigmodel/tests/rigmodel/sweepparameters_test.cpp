@@ -45,6 +45,20 @@ TEST_F(SweepParametersTest, ANewEyeAnswersItsDefaultsAroundThePresentThreshold) 
                  {":PAR:THR:RANG:HIGH?", "7.000000029802E-1"}});
 }
 
+TEST_F(SweepParametersTest, UportsReadsThePortsAgainForTheThresholdDefaults) {
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1:REM");
+  const int eye = Create("EYE");
+  const std::string e = "MEAS:EYE" + std::to_string(eye);
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:HIGH?"), "5.0E-1") << "no connected terminal to ask";
+  // Connected after the eye was created: only the ports read afresh know it.
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
+  Answer(":_GEN:SGEN:PDAT1:TERM1:INP:THR 0.2");
+  MeasOk(e + ":UPOR ELEC");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:HIGH?"), "7.000000029802E-1");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:LOW?"), "-2.999999970198E-1");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RES?"), "1.0E-1");
+}
+
 TEST_F(SweepParametersTest, ANewMaskAnswersItsDefaultMask) {
   Expect("FEM", {{":PAR:MCB?", "1.0E+6"},
                  {":PAR:MERR?", "1.0E+6"},
