@@ -20,7 +20,8 @@ constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
 // Replaced by tests while other threads may create measurements.
 std::atomic<MeasurementFactory> factories[kKindCount + 1] = {
-    nullptr, nullptr, &CreateEyeMeasurement, &CreateFEMaskMeasurement, nullptr, nullptr, nullptr};
+    nullptr, &CreateOutputTimingMeasurement, &CreateEyeMeasurement, &CreateFEMaskMeasurement,
+    nullptr, &CreateOutpLevelMeasurement, nullptr};
 
 }  // namespace
 

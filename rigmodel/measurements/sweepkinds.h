@@ -1,10 +1,14 @@
-// sweepkinds.h - the factories of the eye and fast eye mask measurements
+// sweepkinds.h - the factories of the measurement kinds
 #pragma once
 
 class Dstring;
 class Measurement;
 class MeasurementManager;
 
+Measurement* CreateOutputTimingMeasurement(int client, MeasurementManager& manager,
+                                           const Dstring& analyzerSystem,
+                                           const Dstring& generatorSystem,
+                                           const Dstring& delayedSystem, float delay);
 Measurement* CreateEyeMeasurement(int client, MeasurementManager& manager,
                                   const Dstring& analyzerSystem, const Dstring& generatorSystem,
                                   const Dstring& delayedSystem, float delay);
@@ -12,3 +16,7 @@ Measurement* CreateFEMaskMeasurement(int client, MeasurementManager& manager,
                                      const Dstring& analyzerSystem,
                                      const Dstring& generatorSystem,
                                      const Dstring& delayedSystem, float delay);
+Measurement* CreateOutpLevelMeasurement(int client, MeasurementManager& manager,
+                                        const Dstring& analyzerSystem,
+                                        const Dstring& generatorSystem,
+                                        const Dstring& delayedSystem, float delay);

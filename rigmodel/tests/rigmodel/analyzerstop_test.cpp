@@ -68,7 +68,8 @@ protected:
     record.append(DataItem(Dstring("0101001")));
     record.append(DataItem(1ul));
     for (unsigned long k = 0; k < values; ++k) record.append(DataItem(0.25 * static_cast<double>(k)));
-    scr.AnswerParcel(Op(L::EyeFetch), record);
+    for (L::Command fetch : {L::EyeFetch, L::OutputLevelFetch, L::OutputTimingFetch})
+      scr.AnswerParcel(Op(fetch), record);
   }
 
   // Builds the kind, involves the terminal and runs GO to its end; the run's conditions.
@@ -112,6 +113,8 @@ struct StopCase {
 
 const StopCase kStopCases[] = {
     {"eye", &CreateEyeMeasurement, 7, 0},
+    {"output timing", &CreateOutputTimingMeasurement, 6, 0},
+    {"output level", &CreateOutpLevelMeasurement, 6, 1},
 };
 
 TEST_F(SerialSweepTest, AFinishedTerminalEndsTheRunWhileTheAnalyzerRuns) {
@@ -123,7 +126,7 @@ TEST_F(SerialSweepTest, AFinishedTerminalEndsTheRunWhileTheAnalyzerRuns) {
   }
 }
 
-TEST_F(SerialSweepTest, AnAnalyzerStopEndsTheRunAndDropsTheStepsRecords) {
+TEST_F(SerialSweepTest, AnAnalyzerStopEndsTheRunAndOnlyTheLevelKeepsTheStepsRecords) {
   scr.Answer(Op(L::StopFlagQuery), 1);
   for (const StopCase& c : kStopCases) {
     ScriptRecord(c.values);

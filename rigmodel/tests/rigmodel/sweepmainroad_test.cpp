@@ -49,6 +49,27 @@ TEST_F(SweepMainRoadTest, AnEyeRunFetchesTheOfflineRecordOnce) {
   EXPECT_EQ(Meas(e + ":PAR:TABS?"), "1") << "the demo's synchronisation is not used";
 }
 
+TEST_F(SweepMainRoadTest, TimingAndLevelRunsFetchTheOfflineRecordInTheirFormats) {
+  // Both kinds' offline records count 1 to 5 and end with the unsigned 1.
+  const char* const record =
+      "1,0,1.000000000000e+00,2.000000000000e+00,3.000000000000e+00,4.000000000000e+00,"
+      "5.000000000000e+00,1";
+  for (const char* kind : {"OTIM", "OLEV"}) {
+    const int number = Create(kind);
+    ASSERT_GT(number, 0) << kind;
+    const std::string g = "MEAS:GEN" + std::to_string(number);
+    const std::string k = std::string("MEAS:") + kind + std::to_string(number);
+    MeasOk(g + ":PDAT1:TERM1:INV 1");
+    MeasOk(g + ":GO");
+    EXPECT_EQ(Meas(g + ":OPC?"), "1") << kind;
+    EXPECT_EQ(Meas(g + ":STAT?"), "PROG") << kind;
+    EXPECT_EQ(Meas(g + ":PROG?"), "1.0E+0") << kind;
+    EXPECT_EQ(Meas(k + ":PDAT1:TERM1:FETC:DATA? 10"), record) << kind;
+    EXPECT_EQ(Meas(k + ":PDAT1:TERM1:FETC:DATA? 10"), "0,0") << kind;
+    MeasOk(g + ":CLOS");
+  }
+}
+
 TEST_F(SweepScriptedRunTest, AnEyeRunGoesOnUntilTheAnalyzerReportsTheTerminalFinished) {
   ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 1));
   const int eye = Create("EYE");

@@ -83,6 +83,51 @@ TEST_F(SweepParametersTest, ANewMaskAnswersItsDefaultMask) {
                  {":PAR:POIN? 3", "-1.6E-1,2.5E-4"}});
 }
 
+TEST_F(SweepParametersTest, ANewOutputTimingAnswersItsDefaults) {
+  Expect("OTIM", {{":UPOR?", "ALL"},
+                  {":PAR:MCB?", "1.0E+6"},
+                  {":PAR:MERR?", "1.0E+3"},
+                  {":PAR:MERR:MODE?", "ENAB"},
+                  {":PAR:TRES?", "1.0E-2"},
+                  {":PAR:TRES:TYPE?", "UINT"},
+                  {":PAR:TRES:STEP:FIX?", "0"},
+                  {":PAR:TABS?", "1"},
+                  {":CAP?", "TRUE,TRUE,TRUE"},
+                  {":PDAT1:CLOC 1,2", ""},
+                  {":PDAT1:CLOC?", "0,0"},
+                  {":PAR:MCB 0.5", "status 1: MEAS_MAX_COMPARED_BITS_VALUE"},
+                  {":PAR:TRES 0.26", "status 1: MEAS_UPPER_LIMIT_TIM_RESOLUTION_VALUE"},
+                  {":PAR:TRES:TYPE TIME", ""},
+                  {":PAR:TRES 1e-13", ""},
+                  {":PAR:TRES?", "1.0E-13"},
+                  {":UPOR ELEC", ""},
+                  {":UPOR ALL", ""},
+                  {":UPOR?", "ALL"}});
+}
+
+TEST_F(SweepParametersTest, ANewOutputLevelAnswersItsDefaultsAroundThePresentThreshold) {
+  Answer(":_GEN:SGEN:PDAT1:TERM1:INP:THR 0.2");
+  Expect("OLEV", {{":UPOR?", "ELEC"},
+                  {":PAR:MCB?", "1.0E+6"},
+                  {":PAR:MERR?", "1.0E+3"},
+                  {":PAR:MERR:MODE?", "ENAB"},
+                  {":PAR:THR:STEP:FIX?", "0"},
+                  {":PAR:THR:RANG:HIGH?", "7.000000029802E-1"},
+                  {":PAR:THR:RANG:LOW?", "-2.999999970198E-1"},
+                  // A hundred steps, not the eye's ten.
+                  {":PAR:THR:RES?", "1.0E-2"},
+                  {":CAP?", "TRUE,TRUE,FALS"},
+                  {":UPOR ALL", "status 1: MEAS_UPORTS_INVALID"},
+                  {":UPOR OPT", ""},
+                  {":PAR:THR:RANG:LOW?", "0.0E+0"},
+                  {":PAR:THR:RANG:HIGH?", "1.0E-3"},
+                  {":PAR:THR:RES?", "1.0E-5"},
+                  {":PAR:THR:RANG:HIGH 8", ""},
+                  {":PAR:THR:RANG:HIGH 11", "status 1: MEAS_THRESHOLD_HIGH_OUT_OF_RANGE"},
+                  {":PAR:THR:STEP:FIX 5", ""},
+                  {":PAR:THR:STEP:FIX?", "5"}});
+}
+
 TEST_F(SweepParametersTest, TheSharedRangeRulesRefuseAndKeepTheValue) {
   Expect("EYE", {{":PAR:MCB 0.5", "status 1: MEAS_MAX_COMPARED_BITS_VALUE"},
                  {":PAR:MCB 1", ""},
@@ -158,6 +203,9 @@ TEST_F(SweepParametersTest, GoRefusesParametersTheRunCannotUse) {
       {"FEM", {":PAR:POIN 4,-1.01,0"}, "MEAS_FEMASK_DELAY_VALUE_OUT_OF_RANGE"},
       {"FEM", {":PAR:TRES:TYPE TIME", ":PAR:POIN 1,3.75e-9,0"},
        "MEAS_FEMASK_DELAY_VALUE_OUT_OF_RANGE"},
+      {"OLEV", {":PAR:THR:RANG:HIGH 4", ":PAR:THR:RANG:LOW -2"}, "MEAS_AMPL_BIG_THRESHOLD_VALUE"},
+      {"OLEV", {":PAR:THR:RANG:LOW 0.5"}, "MEAS_LOW_HIGH_THRESHOLD_VALUE"},
+      {"OTIM", {":PAR:TRES 1e-5"}, "MEAS_UINTV_SMALL_TIM_RESOLUTION_VALUE"},
   };
   for (const GoRefusal& c : cases) {
     const int number = Create(c.kind);
