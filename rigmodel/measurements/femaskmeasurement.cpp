@@ -8,7 +8,7 @@
 #include "measwalk.h"
 #include "portlist.h"
 #include "rigmodel/applicationaccess.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 #include "sweepmeasurement.h"
 
 namespace {

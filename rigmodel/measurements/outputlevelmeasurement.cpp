@@ -4,7 +4,7 @@
 #include "basetypes/conditionlist.h"
 #include "measwalk.h"
 #include "portlist.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 #include "sweepmeasurement.h"
 
 namespace {

@@ -207,11 +207,3 @@ ExState SweepMeasurement::QueryMeasurementPossible(DataParcel& suffixes, DataPar
   return DataPorts().QueryMeasurementPossible(*this, AnalyzerSystem(), SuffixAt(suffixes, 2),
                                               SuffixAt(suffixes, 3), answer, conditions);
 }
-
-ExState SweepMeasurement::FetchTerminalData(DataParcel& suffixes, DataParcel& arguments,
-                                            DataParcel& answer, bool relative,
-                                            ConditionList& conditions) {
-  const unsigned long maxPoints = SuffixAt(arguments, 0);
-  return DataPorts().FetchData(SuffixAt(suffixes, 2), SuffixAt(suffixes, 3), maxPoints,
-                               ResultLock(), RunActive() ? 1 : 0, answer, conditions, relative);
-}

@@ -92,12 +92,6 @@ protected:
   void MarkParametersChanged() { parametersChanged_.store(true); }
   // UPORts?, MCBits? and MERRor? (sub codes 1, 3 and 5 of every sweep kind); false for others.
   bool AnswerSharedQuery(int subCode, DataParcel& answer) const;
-  // A kind query's answer.
-  static void AnswerNumber(DataParcel& answer, double value);
-  static void AnswerWord(DataParcel& answer, unsigned value);
-  // FETC:DATA? of a terminal; relative gives the values relative to the terminal's first.
-  ExState FetchTerminalData(DataParcel& suffixes, DataParcel& arguments, DataParcel& answer,
-                            bool relative, ConditionList& conditions);
 
   double comparedBits_ = 1000000.0;
   double errorBits_ = 1000.0;

@@ -194,11 +194,3 @@ bool SweepMeasurement::AnswerSharedQuery(int subCode, DataParcel& answer) const 
     default: return false;
   }
 }
-
-void SweepMeasurement::AnswerNumber(DataParcel& answer, double value) {
-  answer.append(DataItem(value));
-}
-
-void SweepMeasurement::AnswerWord(DataParcel& answer, unsigned value) {
-  answer.append(DataItem(static_cast<unsigned long>(value)));
-}

@@ -215,6 +215,14 @@ protected:
   void SetRunState(int state) { runState_.store(state); }
   // The used-port kind a new measurement of the kind starts with.
   void PresetUsedPortKind(int kind) { usedPortKind_.store(kind); }
+  bool StopRequested() const { return stopRequested_.load() != 0; }
+  // A kind query's answer.
+  static void AnswerNumber(DataParcel& answer, double value);
+  static void AnswerWord(DataParcel& answer, unsigned value);
+  // FETC:DATA? of a data terminal (suffixes: handle, number, port, terminal; the argument the
+  // most points to answer); relative adds the mask point values.
+  ExState FetchTerminalData(DataParcel& suffixes, DataParcel& arguments, DataParcel& answer,
+                            bool relative, ConditionList& conditions);
 
   std::atomic<bool> progressReported_{false};
   std::atomic<int> timingAbsolute_{1};

@@ -18,7 +18,7 @@
 #include "rigmodel/measurement.h"
 #include "rigmodel/measurementmanager.h"
 #include "scriptedapplication.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 
 namespace {
 
@@ -104,21 +104,21 @@ protected:
 };
 
 // A kind, its record length and the points it keeps of a step when the analyzer stopped.
-struct StopCase {
+struct AnalyzerStopCase {
   const char* kind;
   Factory factory;
   unsigned long values;
   unsigned long keptOnStop;
 };
 
-const StopCase kStopCases[] = {
+const AnalyzerStopCase kStopCases[] = {
     {"eye", &CreateEyeMeasurement, 7, 0},
     {"output timing", &CreateOutputTimingMeasurement, 6, 0},
     {"output level", &CreateOutpLevelMeasurement, 6, 1},
 };
 
 TEST_F(SerialSweepTest, AFinishedTerminalEndsTheRunWhileTheAnalyzerRuns) {
-  for (const StopCase& c : kStopCases) {
+  for (const AnalyzerStopCase& c : kStopCases) {
     ScriptRecord(c.values);
     EXPECT_EQ(Run(c.factory), Strings{}) << c.kind;
     EXPECT_EQ(endState, Measurement::PROGRAM) << c.kind;
@@ -128,7 +128,7 @@ TEST_F(SerialSweepTest, AFinishedTerminalEndsTheRunWhileTheAnalyzerRuns) {
 
 TEST_F(SerialSweepTest, AnAnalyzerStopEndsTheRunAndOnlyTheLevelKeepsTheStepsRecords) {
   scr.Answer(Op(L::StopFlagQuery), 1);
-  for (const StopCase& c : kStopCases) {
+  for (const AnalyzerStopCase& c : kStopCases) {
     ScriptRecord(c.values);
     EXPECT_EQ(Run(c.factory), Strings{"MEAS_INTERRUPTED_BECAUSE_OF_ANALYZER_STOP"}) << c.kind;
     EXPECT_EQ(endState, Measurement::ERROR) << c.kind;

@@ -14,7 +14,7 @@
 #include "rigmodel/measurementkinds.h"
 #include "rigmodel/measurementmanager.h"
 #include "scriptedapplication.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 
 namespace {
 

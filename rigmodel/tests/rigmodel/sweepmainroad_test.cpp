@@ -70,6 +70,34 @@ TEST_F(SweepMainRoadTest, TimingAndLevelRunsFetchTheOfflineRecordInTheirFormats)
   }
 }
 
+TEST_F(SweepMainRoadTest, ABitErrorRatioRunEndsAtItsTimeLimitOrWhenAborted) {
+  const int ber = Create("BER");
+  ASSERT_GT(ber, 0);
+  const std::string g = "MEAS:GEN" + std::to_string(ber);
+  const std::string b = "MEAS:BER" + std::to_string(ber);
+  MeasOk(g + ":PDAT1:TERM1:INV 1");
+  MeasOk(b + ":PAR:SING:MTIM 0.5");
+  MeasOk(b + ":PAR:SING:MTIM:MODE ENAB");
+  MeasOk(g + ":GO");
+  EXPECT_EQ(Meas(g + ":OPC?"), "1");
+  EXPECT_EQ(Meas(g + ":STAT?"), "PROG");
+  // One reading one second after the start; offline every count is 0.
+  const std::string fetched = Meas(b + ":PDAT1:TERM1:FETC:DATA? 10");
+  ASSERT_EQ(fetched.substr(0, 6), "1,0,1,") << fetched;
+  EXPECT_EQ(fetched.substr(fetched.find(',', 6)),
+            ",0,0.000000000000e+00,0.000000000000e+00,0.000000000000e+00,0.000000000000e+00")
+      << fetched;
+  EXPECT_EQ(Meas(b + ":PDAT1:TERM1:FETC:DATA? 10"), "0,0");
+
+  MeasOk(b + ":MODE REP");
+  MeasOk(g + ":GO");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(Meas(g + ":STAT?"), "RUNN");
+  MeasOk(g + ":ABOR");
+  EXPECT_EQ(Meas(g + ":STAT?"), "PROG");
+  EXPECT_EQ(Meas(g + ":OPC? NBL"), "1");
+}
+
 TEST_F(SweepScriptedRunTest, AnEyeRunGoesOnUntilTheAnalyzerReportsTheTerminalFinished) {
   ScriptAnswer("EYE_DIAGRAM_DATA_STREAM", "0103001", Records(0, 1));
   const int eye = Create("EYE");

@@ -1,4 +1,4 @@
-// sweepparameters_test.cpp - eye and fast eye mask parameters: defaults, range rules, run checks
+// sweepparameters_test.cpp - the measurement kinds' parameters: defaults, range rules, run checks
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,6 +126,40 @@ TEST_F(SweepParametersTest, ANewOutputLevelAnswersItsDefaultsAroundThePresentThr
                   {":PAR:THR:RANG:HIGH 11", "status 1: MEAS_THRESHOLD_HIGH_OUT_OF_RANGE"},
                   {":PAR:THR:STEP:FIX 5", ""},
                   {":PAR:THR:STEP:FIX?", "5"}});
+}
+
+TEST_F(SweepParametersTest, ANewBitErrorRatioMeasurementAnswersItsDefaultsAndRules) {
+  const int ber = Create("BER");
+  EXPECT_EQ(Meas("MEAS:GEN" + std::to_string(ber) + ":PROG?"), "-1.0E+0");
+  Expect("BER", {{":MODE?", "SING"},
+                 {":UPOR?", "ALL"},
+                 {":PAR:SING:MCB?", "1.0E+6"},
+                 {":PAR:SING:MCB:MODE?", "DIS"},
+                 {":PAR:SING:MERR?", "1.0E+3"},
+                 {":PAR:SING:MERR:MODE?", "DIS"},
+                 {":PAR:SING:MTIM?", "6.0E+1"},
+                 {":PAR:SING:MTIM:MODE?", "DIS"},
+                 {":PAR:REP:MTIM?", "5.0E+0"},
+                 {":PAR:REP:RESY?", "1.0E-6"},
+                 {":PAR:REP:RESY:MODE?", "DIS"},
+                 {":CAP?", "TRUE,TRUE,TRUE"},
+                 {":PAR:SING:MCB 0", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MCB 2e18", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MCB 1e18", ""},
+                 {":PAR:SING:MERR -1", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MTIM 0", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MTIM 1e30", ""},
+                 {":PAR:REP:MTIM 0", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:REP:RESY 0", ""},
+                 {":PAR:REP:RESY 1", ""},
+                 {":PAR:REP:RESY 1.5", "status 1: MEAS_BER_INVALID_RESYNC_THRESHOLD"},
+                 {":PAR:REP:RESY?", "1.0E+0"},
+                 {":MODE REP", ""},
+                 {":MODE?", "REP"},
+                 {":UPOR OPT", ""},
+                 {":UPOR?", "OPT"}});
+  ASSERT_EQ(Run("MEAS:BER2:PAR:REP:MTIM -2"), 1);
+  EXPECT_NE(NextMeasError().find("measurement interval"), std::string::npos);
 }
 
 TEST_F(SweepParametersTest, TheSharedRangeRulesRefuseAndKeepTheValue) {

@@ -1,4 +1,4 @@
-// sweepkinds.h - the factories of the measurement kinds
+// kindfactories.h - the factories of the measurement kinds
 #pragma once
 
 class Dstring;
@@ -20,3 +20,6 @@ Measurement* CreateOutpLevelMeasurement(int client, MeasurementManager& manager,
                                         const Dstring& analyzerSystem,
                                         const Dstring& generatorSystem,
                                         const Dstring& delayedSystem, float delay);
+Measurement* CreateBerMeasurement(int client, MeasurementManager& manager,
+                                  const Dstring& analyzerSystem, const Dstring& generatorSystem,
+                                  const Dstring& delayedSystem, float delay);
