@@ -12,12 +12,12 @@
 
 namespace {
 
-const char* const kOutputPort = "OUTPUT_PORT";
+const char* const kBerOutputPort = "OUTPUT_PORT";
 constexpr int kBerListKind = 3;
-constexpr int kDataList = 0;
-constexpr int kBothKinds = 2;
+constexpr int kBerDataList = 0;
+constexpr int kBerBothKinds = 2;
 constexpr unsigned long kReadingValues = 5;  // pin, compared bits, three error counters
-constexpr double kMaxCount = 1e18;
+constexpr double kBerMaxCount = 1e18;
 constexpr double kLimitGrace = 0.9;       // seconds past the time limit
 constexpr double kSingleInterval = 1.0;   // seconds between SINGle readings
 constexpr double kSleepSlice = 0.05;
@@ -31,12 +31,12 @@ BerMeasurement::BerMeasurement(int client, MeasurementManager& manager,
                                std::unique_ptr<RunClock> clock)
     : Measurement(client, manager, analyzerSystem, generatorSystem, delayedSystem, delay),
       clock_(std::move(clock)) {
-  PresetUsedPortKind(kBothKinds);
+  PresetUsedPortKind(kBerBothKinds);
 }
 
 ExState BerMeasurement::Initialize(ConditionList& conditions) {
   ExState state = Measurement::Initialize(conditions);
-  if (state == 0) state = RefreshPortList(kDataList, DataPorts(), conditions);
+  if (state == 0) state = RefreshPortList(kBerDataList, DataPorts(), conditions);
   if (state == 0) state = UsedPortsChanged(conditions);
   if (state < 2) DataPorts().kind = kBerListKind;
   return state;
@@ -47,7 +47,7 @@ ExState BerMeasurement::Prepare(ConditionList& conditions) { return ResetSystems
 ExState BerMeasurement::SetPositive(double& member, DataParcel& arguments, const char* what,
                                     bool upToMaxCount, ConditionList& conditions) {
   const double value = NumberIn(arguments, 0);
-  if (!(value > 0.0) || (upToMaxCount && !(value <= kMaxCount)))
+  if (!(value > 0.0) || (upToMaxCount && !(value <= kBerMaxCount)))
     return ReportCondition(conditions, "MEAS_BER_NEGATIVE_PARAMETER_VALUE", Dstring(what));
   member = value;
   return 0;
@@ -184,7 +184,7 @@ ExState BerMeasurement::RunStep(bool& done, ConditionList& conditions) {
   DataParcel suffixes = Suffixes(system, {});
   int port = 0;
   int terminal = 0;
-  if (!list.FindPortOfType(kOutputPort, port, terminal, suffixes))
+  if (!list.FindPortOfType(kBerOutputPort, port, terminal, suffixes))
     return std::max(state, EndInterval(done, conditions));
   suffixes.remove(suffixes.length() - 1);  // every connector of the module at once
   const double elapsed = Elapsed(runTimer_);
@@ -269,7 +269,7 @@ ExState BerMeasurement::EndInterval(bool& done, ConditionList& conditions) {
   PortList& list = DataPorts();
   ExState state = 0;
   if (berMode_ == SINGLE) {
-    if (list.AllTermsStopReached(kOutputPort)) done = true;
+    if (list.AllTermsStopReached(kBerOutputPort)) done = true;
   } else if (resyncRequested_ || freshInterval_) {
     state = StopSystems(false, false, conditions);
     state = std::max(state, StartSystems(false, false, conditions));

@@ -23,3 +23,7 @@ Measurement* CreateOutpLevelMeasurement(int client, MeasurementManager& manager,
 Measurement* CreateBerMeasurement(int client, MeasurementManager& manager,
                                   const Dstring& analyzerSystem, const Dstring& generatorSystem,
                                   const Dstring& delayedSystem, float delay);
+Measurement* CreateSJitterMeasurement(int client, MeasurementManager& manager,
+                                      const Dstring& analyzerSystem,
+                                      const Dstring& generatorSystem,
+                                      const Dstring& delayedSystem, float delay);

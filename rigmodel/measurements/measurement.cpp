@@ -58,6 +58,19 @@ void Measurement::AnswerWord(DataParcel& answer, unsigned value) {
   answer.append(DataItem(static_cast<unsigned long>(value)));
 }
 
+ExState Measurement::QueryDataAvailable(bool pulse, DataParcel& suffixes, DataParcel& answer,
+                                        ConditionList& conditions) {
+  const PortList& list = pulse ? *pulsePorts_ : *dataPorts_;
+  return list.DataPointCount(SuffixAt(suffixes, 2), SuffixAt(suffixes, 3), resultLock_, answer,
+                             conditions);
+}
+
+ExState Measurement::QueryDataTermPossible(DataParcel& suffixes, DataParcel& answer,
+                                           ConditionList& conditions) {
+  return dataPorts_->QueryMeasurementPossible(*this, analyzerSystem_, SuffixAt(suffixes, 2),
+                                              SuffixAt(suffixes, 3), answer, conditions);
+}
+
 ExState Measurement::FetchTerminalData(DataParcel& suffixes, DataParcel& arguments,
                                        DataParcel& answer, bool relative,
                                        ConditionList& conditions) {

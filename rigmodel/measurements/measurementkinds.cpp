@@ -21,7 +21,7 @@ constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 // Replaced by tests while other threads may create measurements.
 std::atomic<MeasurementFactory> factories[kKindCount + 1] = {
     nullptr, &CreateOutputTimingMeasurement, &CreateEyeMeasurement, &CreateFEMaskMeasurement,
-    &CreateBerMeasurement, &CreateOutpLevelMeasurement, nullptr};
+    &CreateBerMeasurement, &CreateOutpLevelMeasurement, &CreateSJitterMeasurement};
 
 }  // namespace
 

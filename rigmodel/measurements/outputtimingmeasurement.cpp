@@ -11,7 +11,7 @@ namespace {
 
 const SweepMeasurement::Shape kTimingShape = {1, 0, 6, true, true, true, true};
 constexpr unsigned long kTimingCode = 5;
-constexpr int kBothKinds = 2;
+constexpr int kTimingBothKinds = 2;
 
 // Edge positions and jitter of every involved output terminal: the firmware sweeps the
 // sampling delay over the bit; electrical and optical ports may be measured together.
@@ -25,7 +25,7 @@ public:
   OutputTimingMeasurement(int client, MeasurementManager& manager, const Dstring& analyzer,
                           const Dstring& generator, const Dstring& delayed, float delay)
       : SweepMeasurement(client, manager, analyzer, generator, delayed, delay, kTimingShape) {
-    PresetUsedPortKind(kBothKinds);
+    PresetUsedPortKind(kTimingBothKinds);
   }
 
   ExState SetKindCommand(int subCode, DataParcel&, DataParcel& arguments,

@@ -204,6 +204,5 @@ ExState SweepMeasurement::FinishRun(int&, ConditionList& conditions) {
 
 ExState SweepMeasurement::QueryMeasurementPossible(DataParcel& suffixes, DataParcel& answer,
                                                    ConditionList& conditions) {
-  return DataPorts().QueryMeasurementPossible(*this, AnalyzerSystem(), SuffixAt(suffixes, 2),
-                                              SuffixAt(suffixes, 3), answer, conditions);
+  return QueryDataTermPossible(suffixes, answer, conditions);
 }

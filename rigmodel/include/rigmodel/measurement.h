@@ -59,6 +59,10 @@ public:
                                    DataParcel& answer, ConditionList& conditions);
   // UPORts took a new kind; the base has nothing to follow up.
   virtual ExState UsedPortsChanged(ConditionList&) { return 0; }
+  // DATA:AVAilable? of a data or pulse terminal (suffixes: handle, number, port, terminal):
+  // the points stored.
+  virtual ExState QueryDataAvailable(bool pulse, DataParcel& suffixes, DataParcel& answer,
+                                     ConditionList& conditions);
 
   // The port lists: the GENeric port and terminal commands (involvement sets, LIST:REFResh,
   // the list, port and terminal queries) by their sub codes. Suffixes: the measurement's
@@ -219,6 +223,9 @@ protected:
   // A kind query's answer.
   static void AnswerNumber(DataParcel& answer, double value);
   static void AnswerWord(DataParcel& answer, unsigned value);
+  // MTPossible? of a data terminal: whether its module can measure.
+  ExState QueryDataTermPossible(DataParcel& suffixes, DataParcel& answer,
+                                ConditionList& conditions);
   // FETC:DATA? of a data terminal (suffixes: handle, number, port, terminal; the argument the
   // most points to answer); relative adds the mask point values.
   ExState FetchTerminalData(DataParcel& suffixes, DataParcel& arguments, DataParcel& answer,

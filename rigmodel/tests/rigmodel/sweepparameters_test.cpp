@@ -162,6 +162,39 @@ TEST_F(SweepParametersTest, ANewBitErrorRatioMeasurementAnswersItsDefaultsAndRul
   EXPECT_NE(NextMeasError().find("measurement interval"), std::string::npos);
 }
 
+TEST_F(SweepParametersTest, ANewSpectralJitterMeasurementAnswersItsDefaultsAndRules) {
+  Expect("SJIT", {{":PAR:DOFF?", "-5.0E-1"},
+                  {":PAR:ADEP?", "131072"},
+                  {":PAR:FFTW?", "Uniform"},
+                  {":PAR:AMOD?", "ENAB"},
+                  {":UPOR?", "ALL"},
+                  {":PAR:WLIS?", "Uniform,Hanning,Hamming,Blackman"},
+                  {":CAP?", "TRUE,TRUE,TRUE"},
+                  {":PAR:ADEP 16383", "status 1: MEAS_SJITTER_VALUE_OUT_OF_RANGE"},
+                  {":PAR:ADEP 33554433", "status 1: MEAS_SJITTER_VALUE_OUT_OF_RANGE"},
+                  {":PAR:ADEP 16384", ""},
+                  {":PAR:ADEP?", "16384"},
+                  {":PAR:ADEP 33554432", ""},
+                  {":PAR:ADEP?", "33554432"},
+                  {":PAR:ADEP 20000", ""},
+                  {":PAR:ADEP?", "16384"},
+                  {":PAR:ADEP 100000", ""},
+                  {":PAR:ADEP?", "65536"},
+                  {":PAR:FFTW \"hanning\"", "status 1: MEAS_SJITTER_ILLEGAL_FFT_WINDOW"},
+                  {":PAR:FFTW \"Hanning\"", ""},
+                  {":PAR:FFTW?", "Hanning"},
+                  {":PAR:DOFF 0.75", ""},
+                  {":PAR:DOFF -0.75", ""},
+                  {":PAR:DOFF 0.8", "status 1: MEAS_SJITTER_VALUE_OUT_OF_RANGE"},
+                  {":PAR:DOFF?", "-7.5E-1"},
+                  {":PAR:AMOD DIS", ""},
+                  {":PAR:AMOD?", "DIS"}});
+  const std::string j = "MEAS:SJIT" + std::to_string(Create("SJIT"));
+  ASSERT_EQ(Run((j + ":PAR:FFTW \"Welch\"").c_str()), 1);
+  const std::string error = NextMeasError();
+  EXPECT_NE(error.find("Welch"), std::string::npos) << error;
+}
+
 TEST_F(SweepParametersTest, TheSharedRangeRulesRefuseAndKeepTheValue) {
   Expect("EYE", {{":PAR:MCB 0.5", "status 1: MEAS_MAX_COMPARED_BITS_VALUE"},
                  {":PAR:MCB 1", ""},
