@@ -26,13 +26,12 @@ void Weigh(float samples[], unsigned n, Weight weight) {
     samples[i] = static_cast<float>(samples[i] * weight(step * i));
 }
 
-// cos and sin of 2 pi j / n for j below n / 2, stored in single precision.
-bool Twiddles(unsigned n, std::unique_ptr<float[]>& cosines, std::unique_ptr<float[]>& sines) {
-  const unsigned half = n / 2;
-  cosines.reset(new (std::nothrow) float[half]);
-  sines.reset(new (std::nothrow) float[half]);
-  if (!cosines || !sines) return false;
-  const double step = 2.0 * std::numbers::pi / n;
+// cos and sin of 2 pi j / block for j below block / 2: computed in double precision (directly
+// every kTwiddleRun entries, rotated on in between) and stored in single precision, in order,
+// so that the butterflies read them one after the other.
+void StageTwiddles(unsigned block, float cosines[], float sines[]) {
+  const unsigned half = block / 2;
+  const double step = 2.0 * std::numbers::pi / block;
   const double stepCos = std::cos(step);
   const double stepSin = std::sin(step);
   for (unsigned start = 0; start < half; start += kTwiddleRun) {
@@ -47,25 +46,21 @@ bool Twiddles(unsigned n, std::unique_ptr<float[]>& cosines, std::unique_ptr<flo
       c = next;
     }
   }
-  return true;
 }
 
-// The butterflies of blocks of size `block` within [first, first + span), twiddle j of the
-// block being entry j x (n / block) of the tables.
+// The butterflies of blocks of size `block` within [first, first + span); twiddle j of a
+// block is cosines[j] + i sines[j].
 void Butterflies(float re[], float im[], unsigned first, unsigned span, unsigned block,
-                 unsigned n, const float cosines[], const float sines[]) {
+                 const float* __restrict cosines, const float* __restrict sines) {
   const unsigned half = block / 2;
-  const unsigned stride = n / block;
   for (unsigned group = first; group < first + span; group += block) {
-    float* const reLow = re + group;
-    float* const imLow = im + group;
-    float* const reHigh = reLow + half;
-    float* const imHigh = imLow + half;
+    float* __restrict reLow = re + group;
+    float* __restrict imLow = im + group;
+    float* __restrict reHigh = reLow + half;
+    float* __restrict imHigh = imLow + half;
     for (unsigned j = 0; j < half; ++j) {
-      const float wr = cosines[j * stride];
-      const float wi = sines[j * stride];
-      const float tr = wr * reHigh[j] - wi * imHigh[j];
-      const float ti = wr * imHigh[j] + wi * reHigh[j];
+      const float tr = cosines[j] * reHigh[j] - sines[j] * imHigh[j];
+      const float ti = cosines[j] * imHigh[j] + sines[j] * reHigh[j];
       reHigh[j] = reLow[j] - tr;
       imHigh[j] = imLow[j] - ti;
       reLow[j] += tr;
@@ -122,8 +117,17 @@ ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], flo
   if (realIn == nullptr || realOut == nullptr || imagOut == nullptr ||
       Log2OfPowerOfTwo(n, bits) >= 2 || (n & (n - 1)) != 0)
     return 2;
-  std::unique_ptr<float[]> cosines, sines;
-  if (!Twiddles(n, cosines, sines)) return 2;
+  // The stages within a cache block keep their twiddles side by side (stage b from entry
+  // b / 2 - 1 on); a larger stage computes its own into the second pair of tables.
+  const unsigned cached = std::min(n, kCacheBlock);
+  const unsigned largest = n > cached ? n / 2 : 1;
+  std::unique_ptr<float[]> cachedCos(new (std::nothrow) float[cached]);
+  std::unique_ptr<float[]> cachedSin(new (std::nothrow) float[cached]);
+  std::unique_ptr<float[]> stageCos(new (std::nothrow) float[largest]);
+  std::unique_ptr<float[]> stageSin(new (std::nothrow) float[largest]);
+  if (!cachedCos || !cachedSin || !stageCos || !stageSin) return 2;
+  for (unsigned block = 2; block <= cached; block *= 2)
+    StageTwiddles(block, cachedCos.get() + block / 2 - 1, cachedSin.get() + block / 2 - 1);
   // The outputs receive the inputs in bit-reversed order; the reversed index is counted on.
   unsigned reversed = 0;
   for (unsigned i = 0; i < n; ++i) {
@@ -136,12 +140,14 @@ ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], flo
     }
     reversed |= bit;
   }
-  const unsigned cached = std::min(n, kCacheBlock);
   for (unsigned first = 0; first < n; first += cached)
     for (unsigned block = 2; block <= cached; block *= 2)
-      Butterflies(realOut, imagOut, first, cached, block, n, cosines.get(), sines.get());
-  for (unsigned block = cached * 2; block <= n; block *= 2)
-    Butterflies(realOut, imagOut, 0, n, block, n, cosines.get(), sines.get());
+      Butterflies(realOut, imagOut, first, cached, block, cachedCos.get() + block / 2 - 1,
+                  cachedSin.get() + block / 2 - 1);
+  for (unsigned block = cached * 2; block <= n; block *= 2) {
+    StageTwiddles(block, stageCos.get(), stageSin.get());
+    Butterflies(realOut, imagOut, 0, n, block, stageCos.get(), stageSin.get());
+  }
   return 0;
 }
 

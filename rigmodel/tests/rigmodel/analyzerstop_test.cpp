@@ -26,16 +26,7 @@ using Strings = std::vector<std::string>;
 using L = LumivaneApplicationAccess;
 using Factory = Measurement* (*)(int, MeasurementManager&, const Dstring&, const Dstring&,
                                  const Dstring&, float);
-constexpr int kClient = 9;
-
-Strings SerialTesterTexts() {
-  Strings texts;
-  for (int i = 0; i < L::CommandCount; ++i) {
-    const std::string text = L::Text(static_cast<L::Command>(i));
-    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
-  }
-  return texts;
-}
+constexpr int kStopClient = 9;
 
 // A sweep measurement in the serial tester's program on the scripted tester "SCR" (generator
 // side "SCB"): a 10 GHz clock, the threshold 0, no other measurement type running, and the
@@ -74,7 +65,7 @@ protected:
 
   // Builds the kind, involves the terminal and runs GO to its end; the run's conditions.
   Strings Run(Factory factory) {
-    measurement.reset(factory(kClient, manager, "SCR", "SCB", "SCR", 0.0f));
+    measurement.reset(factory(kStopClient, manager, "SCR", "SCB", "SCR", 0.0f));
     EXPECT_EQ(measurement->Initialize(conditions), 0) << testing::PrintToString(Tokens(conditions));
     measurement->DataPorts().SetTermInvolved(1, 1, 1, conditions);
     EXPECT_EQ(measurement->Start(conditions, false), 0)

@@ -37,17 +37,11 @@ private:
   std::atomic<double>& now_;
 };
 
-std::vector<std::string> BerTexts() {
-  std::vector<std::string> texts = ParallelAccessTexts();
-  texts.push_back(":sgen:glob:init:cont OFF ON");
-  return texts;
-}
-
 // A bit error ratio measurement on the scripted analyzer SCR, whose output port "RX" has
 // terminal 1 on 0103001; the generator runs, without synchronisation.
 class BerRunTest : public ::testing::Test {
 protected:
-  BerRunTest() : manager(&parser), scr(&parser, "SCR", BerTexts()) {
+  BerRunTest() : manager(&parser), scr(&parser, "SCR", ParallelRunTexts()) {
     scr.Answer(Query(D::DataPortCount), 0);
     scr.Answer(Query(D::GeneratorState), 3);
     scr.Answer(Query(D::SyncAvailable), 0);

@@ -9,6 +9,7 @@
 #include "basetypes/dataparcel.h"
 #include "commandpath.h"
 #include "dralvexapplicationaccess.h"
+#include "lumivaneapplicationaccess.h"
 #include "parser/parserclass.h"
 
 namespace {
@@ -141,5 +142,21 @@ std::vector<std::string> ParallelAccessTexts() {
   };
   for (int i = 0; i < D::SetCount; ++i) add(D::SetText(static_cast<D::SetCommand>(i)));
   for (int i = 0; i < D::QueryCount; ++i) add(D::QueryText(static_cast<D::Query>(i)));
+  return texts;
+}
+
+std::vector<std::string> ParallelRunTexts() {
+  std::vector<std::string> texts = ParallelAccessTexts();
+  texts.push_back(":sgen:glob:init:cont OFF ON");
+  return texts;
+}
+
+std::vector<std::string> SerialTesterTexts() {
+  using L = LumivaneApplicationAccess;
+  std::vector<std::string> texts;
+  for (int i = 0; i < L::CommandCount; ++i) {
+    const std::string text = L::Text(static_cast<L::Command>(i));
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+  }
   return texts;
 }

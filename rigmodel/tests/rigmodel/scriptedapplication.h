@@ -68,5 +68,9 @@ private:
   unsigned long appData_ = 0;
 };
 
-// Every command text of the parallel tester's measurement access, once each.
+// Every command text of the parallel tester's measurement access, once each; with the
+// generator's continuous run switch, which runs start and stop the systems with.
 std::vector<std::string> ParallelAccessTexts();
+std::vector<std::string> ParallelRunTexts();
+// Every command text of the serial tester's measurement access, once each.
+std::vector<std::string> SerialTesterTexts();

@@ -48,12 +48,6 @@ private:
   bool& stopped_;
 };
 
-std::vector<std::string> JitterTexts() {
-  std::vector<std::string> texts = ParallelAccessTexts();
-  texts.push_back(":sgen:glob:init:cont OFF ON");
-  return texts;
-}
-
 DataParcel One(const DataItem& item) {
   DataParcel parcel;
   parcel.append(item);
@@ -64,7 +58,7 @@ DataParcel One(const DataItem& item) {
 // analyzer in error counting (ECO), output port "RX" with terminal 1 on 0103001 involved.
 class SJitterRunTest : public ::testing::Test {
 protected:
-  SJitterRunTest() : manager(&parser), scr(&parser, "SCR", JitterTexts()) {
+  SJitterRunTest() : manager(&parser), scr(&parser, "SCR", ParallelRunTexts()) {
     scr.Answer(Query(D::DataPortCount), 0);
     scr.AnswerParcel(Query(D::SystemPeriod), One(DataItem(1e-8)));
     scr.Answer(Query(D::DataPortMux), 1);
