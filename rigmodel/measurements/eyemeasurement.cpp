@@ -4,15 +4,13 @@
 #include "basetypes/conditionlist.h"
 #include "measwalk.h"
 #include "portlist.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 #include "sweepmeasurement.h"
 
 namespace {
 
 const SweepMeasurement::Shape kEyeShape = {3, 1, 7, false, true, true, true};
 constexpr unsigned long kEyeCode = 6;
-constexpr double kWidestRange = 5.001;
-constexpr double kFinestTimeStep = 1e-13;
 
 // The eye diagram of every involved output terminal: delay sweeps over the bit at every
 // threshold from low to high.
@@ -31,7 +29,7 @@ public:
   ExState SetKindCommand(int subCode, DataParcel&, DataParcel& arguments,
                          ConditionList& conditions) override {
     switch (subCode) {
-      case UPORTS: return SetSweepUsedPorts(arguments, conditions);
+      case UPORTS: return SetUsedPortsAndReread(arguments, conditions);
       case MCBITS:
         return SetBitCount(comparedBits_, arguments, "MEAS_MAX_COMPARED_BITS_VALUE", conditions);
       case MERROR:
@@ -65,63 +63,44 @@ public:
     }
   }
 
+  // UPORts: the ports are read afresh, so the new defaults follow the instrument's present
+  // ports and connections.
+  ExState SetUsedPortsAndReread(DataParcel& arguments, ConditionList& conditions) {
+    ExState state = SetSweepUsedPorts(arguments, conditions);
+    if (state >= 2) return state;
+    state = std::max(state, RefreshPortList(0, DataPorts(), conditions));
+    if (state < 2) state = std::max(state, UsedPortsChanged(conditions));
+    return state;
+  }
+
   // New threshold defaults around the present threshold of the used kind of port.
   ExState UsedPortsChanged(ConditionList& conditions) override {
-    double threshold = 0.0;
-    bool found = false;
-    const ExState state =
-        ReadFirstThreshold(AnalyzerSystem(), DataPorts(), true, threshold, found, conditions);
-    found = found && state < 2;
-    switch (UsedPortKind()) {
-      case 0:
-        thresholdLow_ = found ? threshold - 0.5 : -0.5;
-        thresholdHigh_ = found ? threshold + 0.5 : 0.5;
-        break;
-      case 1:
-        found = found && threshold > 0.0;
-        thresholdLow_ = found ? threshold / 2 : 0.0;
-        thresholdHigh_ = found ? threshold * 2 : 0.001;
-        break;
-      default:
-        return 2;
-    }
-    thresholdResolution_ = (thresholdHigh_ - thresholdLow_) / 10;
-    return state;
+    return SetThresholdDefaults(2.0, 10.0, conditions);
   }
 
 protected:
   ExState CheckParameters(ConditionList& conditions) override {
     ExState worst = CheckInvolvedTerminals(DataPorts(), conditions);
     if (worst >= 2) return worst;
-    if (!(thresholdHigh_ > thresholdLow_))
-      return ReportCondition(conditions, "MEAS_LOW_HIGH_THRESHOLD_VALUE", thresholdHigh_,
-                             thresholdLow_);
-    if (thresholdHigh_ - thresholdLow_ > kWidestRange)
-      return ReportCondition(conditions, "MEAS_AMPL_BIG_THRESHOLD_VALUE", thresholdHigh_,
-                             thresholdLow_);
-    if (timingResolutionType_ == 1 && bitPeriod_ * timingResolution_ < kFinestTimeStep)
-      return ReportCondition(conditions, "MEAS_UINTV_SMALL_TIM_RESOLUTION_VALUE",
-                             timingResolution_);
-    worst = std::max(worst, TryThresholds(AnalyzerSystem(), DataPorts(), thresholdHigh_,
-                                          thresholdLow_, false, conditions));
-    if (worst >= 2) return worst;
-    return std::max(worst, CheckPortsForSweep(conditions));
+    worst = std::max(worst, CheckThresholdSpan(true, conditions));
+    if (worst < 2) worst = std::max(worst, CheckTimeStep(conditions));
+    if (worst < 2) worst = std::max(worst, TryThresholdRange(conditions));
+    if (worst < 2) worst = std::max(worst, CheckPortsForSweep(true, true, conditions));
+    return worst;
   }
 
   ExState BuildParameterBlock(DataParcel& block, ConditionList&) override {
     AppendBlockHead(block, kEyeCode, fixedTimingStep_ != 0 ? 1 : 0);
-    for (const double value : {DelayStepInUnitIntervals(), thresholdLow_, thresholdHigh_,
-                               thresholdResolution_, -0.75, 0.75, 0.0, 0.0})
-      block.append(DataItem(static_cast<float>(value)));
+    AppendBlockTail(block, DelayStepInUnitIntervals(), thresholdLow_, thresholdHigh_,
+                    thresholdResolution_);
     return 0;
   }
 
   // The thresholds done plus the share of the delay sweep at the last record's threshold.
   float TerminalProgress(unsigned long port, unsigned long terminal,
                          const DataParcel& records) override {
-    const unsigned long last = records.length() - std::min(records.length(), 7ul);
-    const float lastDelay = static_cast<float>(NumberIn(records, last));
-    const float lastThreshold = static_cast<float>(NumberIn(records, last + 1));
+    const float lastDelay = static_cast<float>(LastRecordValue(records, 7));
+    const float lastThreshold = static_cast<float>(LastRecordValue(records, 7, 1));
     const float reference = static_cast<float>(DataPorts().GetReference(port - 1, terminal - 1));
     const float low = static_cast<float>(thresholdLow_);
     const float step = static_cast<float>(thresholdResolution_);

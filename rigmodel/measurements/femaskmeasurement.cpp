@@ -8,7 +8,7 @@
 #include "measwalk.h"
 #include "portlist.h"
 #include "rigmodel/applicationaccess.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 #include "sweepmeasurement.h"
 
 namespace {
@@ -151,7 +151,7 @@ protected:
     if (worst >= 2) return worst;
     worst = std::max(worst, CheckMask(conditions));
     if (worst >= 2) return worst;
-    return std::max(worst, CheckPortsForSweep(conditions));
+    return std::max(worst, CheckPortsForSweep(true, true, conditions));
   }
 
   ExState BuildParameterBlock(DataParcel& block, ConditionList& conditions) override {

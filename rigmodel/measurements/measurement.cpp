@@ -50,6 +50,35 @@ ExState Measurement::QueryKindCommand(int, DataParcel&, DataParcel&, DataParcel&
   return 0;
 }
 
+void Measurement::AnswerNumber(DataParcel& answer, double value) {
+  answer.append(DataItem(value));
+}
+
+void Measurement::AnswerWord(DataParcel& answer, unsigned value) {
+  answer.append(DataItem(static_cast<unsigned long>(value)));
+}
+
+ExState Measurement::QueryDataAvailable(bool pulse, DataParcel& suffixes, DataParcel& answer,
+                                        ConditionList& conditions) {
+  const PortList& list = pulse ? *pulsePorts_ : *dataPorts_;
+  return list.DataPointCount(SuffixAt(suffixes, 2), SuffixAt(suffixes, 3), resultLock_, answer,
+                             conditions);
+}
+
+ExState Measurement::QueryDataTermPossible(DataParcel& suffixes, DataParcel& answer,
+                                           ConditionList& conditions) {
+  return dataPorts_->QueryMeasurementPossible(*this, analyzerSystem_, SuffixAt(suffixes, 2),
+                                              SuffixAt(suffixes, 3), answer, conditions);
+}
+
+ExState Measurement::FetchTerminalData(DataParcel& suffixes, DataParcel& arguments,
+                                       DataParcel& answer, bool relative,
+                                       ConditionList& conditions) {
+  const unsigned long maxPoints = SuffixAt(arguments, 0);
+  return dataPorts_->FetchData(SuffixAt(suffixes, 2), SuffixAt(suffixes, 3), maxPoints,
+                               resultLock_, RunActive() ? 1 : 0, answer, conditions, relative);
+}
+
 ExState Measurement::Initialize(ConditionList& conditions) {
   int opCode = 0, subCode = 0, flags = 0;
   DataParcel scratch;

@@ -194,12 +194,9 @@ ExState MeasurementManager::ExecuteGenericQuery(int client, Context& context,
       measurement->AppendPeriod(output);
       return 0;
     case DATA_AVAILABLE:
-    case PULSE_DATA_AVAILABLE: {
-      PortList& list =
-          subCode == DATA_AVAILABLE ? measurement->DataPorts() : measurement->PulsePorts();
-      return list.DataPointCount(SuffixAt(suffixes, 2), SuffixAt(suffixes, 3),
-                                 measurement->ResultLock(), output, conditions);
-    }
+    case PULSE_DATA_AVAILABLE:
+      return measurement->QueryDataAvailable(subCode == PULSE_DATA_AVAILABLE, suffixes, output,
+                                             conditions);
     default:
       return IsPortListCode(subCode)
                  ? measurement->QueryPortCommand(subCode, suffixes, output, conditions)

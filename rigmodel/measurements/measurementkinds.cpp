@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "basetypes/dstring.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 
 // Replaced by tests while other threads may create measurements.
 std::atomic<MeasurementFactory> factories[kKindCount + 1] = {
-    nullptr, nullptr, &CreateEyeMeasurement, &CreateFEMaskMeasurement, nullptr, nullptr, nullptr};
+    nullptr, &CreateOutputTimingMeasurement, &CreateEyeMeasurement, &CreateFEMaskMeasurement,
+    &CreateBerMeasurement, &CreateOutpLevelMeasurement, &CreateSJitterMeasurement};
 
 }  // namespace
 

@@ -13,6 +13,7 @@ class DataParcel;
 class Dstring;
 class Measurement;
 class MeasPort;
+struct MeasTerm;
 class Mutex;
 
 // The ports of one kind (data or pulse) of a measurement's analyzer system, in the
@@ -132,6 +133,35 @@ public:
   void SetAlignment(bool off);
   void SetAlignmentPeriod(double period) { alignmentPeriod = period; }
 
+  // The spectral jitter result of a terminal, on 0-based indices that CheckPortAndTerm passed;
+  // stored by the run thread and read by fetching clients under the measurement's result lock.
+  // The terminal takes over the arrays.
+  void SetJitterSummary(unsigned long port, unsigned long terminal, float powerMin,
+                        float powerMax, double powerTotal);
+  double GetPowerMin(unsigned long port, unsigned long terminal) const;
+  double GetPowerMax(unsigned long port, unsigned long terminal) const;
+  double GetPowerTotal(unsigned long port, unsigned long terminal) const;
+  void SetJitterBer(unsigned long port, unsigned long terminal, double ber);
+  double GetJitterBer(unsigned long port, unsigned long terminal) const;
+  void SetSampleCount(unsigned long port, unsigned long terminal, unsigned count);
+  unsigned GetSampleCount(unsigned long port, unsigned long terminal) const;
+  void SetFrequencyResolution(unsigned long port, unsigned long terminal, double resolution);
+  double GetFrequencyResolution(unsigned long port, unsigned long terminal) const;
+  void SetSamples(unsigned long port, unsigned long terminal, std::unique_ptr<float[]> samples);
+  void SetDominantFrequencies(unsigned long port, unsigned long terminal,
+                              std::unique_ptr<float[]> frequencies,
+                              std::unique_ptr<float[]> powers);
+  // The frequency moved onto the sample grid (bins 1 to count - 1) and the fixed second value.
+  void SnapFrequency(unsigned long port, unsigned long terminal, double frequency,
+                     double& snapped, double& second) const;
+  // Samples start to start + count - 1: sub code 15 as text, 16 as little-endian floats.
+  ExState FetchSamples(unsigned long port, unsigned long terminal, unsigned long start,
+                       unsigned long count, DataParcel& out, ConditionList& conditions,
+                       int subCode) const;
+  // The first count dominant frequencies with their powers (count at most 64).
+  void FetchDominantFrequencies(unsigned long port, unsigned long terminal, unsigned count,
+                                DataParcel& out) const;
+
   std::atomic<int> kind{0};  // the run kind of the owning measurement (data list only)
   std::atomic<double> alignmentPeriod{0.0};
 
@@ -143,6 +173,7 @@ private:
   MeasPort* CheckedPort(unsigned long port, ConditionList& conditions) const;
   // 0-based indices; null outside.
   MeasPort* PortOfIndex(unsigned long port) const;
+  MeasTerm* TermOfIndex(unsigned long port, unsigned long terminal) const;
 
   Measurement& measurement_;
   std::vector<std::unique_ptr<MeasPort>> ports_;

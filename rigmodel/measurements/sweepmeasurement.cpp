@@ -173,7 +173,7 @@ ExState SweepMeasurement::RunStep(bool& done, ConditionList& conditions) {
                                                  suffixes, arguments, answer, conditions));
     offset = static_cast<float>(NumberIn(answer));
   }
-  if (state >= 2) {
+  if (state >= 2 && !shape_.keepsRecordsOnStop) {
     done = true;
     return state;
   }
@@ -191,7 +191,7 @@ ExState SweepMeasurement::StoreRecords(unsigned long port, unsigned long termina
   if (shape_.addsDelayOffset) AddTimeOffset(offset, records, shape_.recordValues);
   list.LatchReference(port - 1, terminal - 1, NumberIn(records, 0));
   const ExState state = list.AppendData(port, terminal, ResultLock(), records, conditions);
-  list.SetProgress(port - 1, terminal - 1, TerminalProgress(port, terminal, records));
+  if (state < 2) list.SetProgress(port - 1, terminal - 1, TerminalProgress(port, terminal, records));
   return state;
 }
 
@@ -204,14 +204,5 @@ ExState SweepMeasurement::FinishRun(int&, ConditionList& conditions) {
 
 ExState SweepMeasurement::QueryMeasurementPossible(DataParcel& suffixes, DataParcel& answer,
                                                    ConditionList& conditions) {
-  return DataPorts().QueryMeasurementPossible(*this, AnalyzerSystem(), SuffixAt(suffixes, 2),
-                                              SuffixAt(suffixes, 3), answer, conditions);
-}
-
-ExState SweepMeasurement::FetchTerminalData(DataParcel& suffixes, DataParcel& arguments,
-                                            DataParcel& answer, bool relative,
-                                            ConditionList& conditions) {
-  const unsigned long maxPoints = SuffixAt(arguments, 0);
-  return DataPorts().FetchData(SuffixAt(suffixes, 2), SuffixAt(suffixes, 3), maxPoints,
-                               ResultLock(), RunActive() ? 1 : 0, answer, conditions, relative);
+  return QueryDataTermPossible(suffixes, answer, conditions);
 }

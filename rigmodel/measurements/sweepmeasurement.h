@@ -23,6 +23,7 @@ public:
     bool addsDelayOffset;    // the terminal's input delay is added to each record's first value
     bool readsTimingAbsolute;
     bool alignsPorts;        // output ports wait for every terminal's data, then align
+    bool keepsRecordsOnStop = false;  // a step's records are stored even after an analyzer stop
   };
 
   SweepMeasurement(int client, MeasurementManager& manager, const Dstring& analyzerSystem,
@@ -52,17 +53,35 @@ protected:
   // Whether every port keeps a copy of the downloaded block.
   virtual bool PortsKeepBlock() { return true; }
 
-  // The checks that the eye-like kinds share after their own: the multiplexer ratios, the
-  // sweep delays and the front ends' input modes.
-  ExState CheckPortsForSweep(ConditionList& conditions);
-  // The items of the block that every sweep kind shares: code, options, the bit counts.
+  // The port checks that the kinds share after their own: the multiplexer ratios, then the
+  // sweep delays and the front ends' input modes where the kind needs them.
+  ExState CheckPortsForSweep(bool sweepDelays, bool frontEnds, ConditionList& conditions);
+  // A threshold sweep needs high above low, and on electrical ports (on every port with
+  // anyPort) no more than 5.001 between them.
+  ExState CheckThresholdSpan(bool anyPort, ConditionList& conditions) const;
+  // A delay step in unit intervals must be at least 0.1 ps long.
+  ExState CheckTimeStep(ConditionList& conditions) const;
+  // Whether the analyzer takes both ends of the threshold sweep.
+  ExState TryThresholdRange(ConditionList& conditions);
+  // Threshold defaults around the present threshold t of the used kind of port: t -/+ 0.5 on
+  // electrical ports, t divided and multiplied by opticalFactor on optical ones; the
+  // resolution is the range in `steps` steps.
+  ExState SetThresholdDefaults(double opticalFactor, double steps, ConditionList& conditions);
+  // The items of the block that every sweep kind shares: code, options, the bit counts; and
+  // the rest: delay step, the threshold sweep, the delay bounds, two empty items.
   void AppendBlockHead(DataParcel& block, unsigned long code, unsigned long options) const;
+  void AppendBlockTail(DataParcel& block, double delayStep, double low, double high,
+                       double resolution) const;
   // The delay step in unit intervals.
   double DelayStepInUnitIntervals() const;
+  // Value `index` of the last record of a step whose records have `values` values each.
+  static double LastRecordValue(const DataParcel& records, unsigned long values,
+                                unsigned long index = 0);
 
   // The shared parameter rules: every accepted set stores the value and marks the parameters
   // changed; a refused one returns 2 and leaves the member.
-  ExState SetSweepUsedPorts(DataParcel& arguments, ConditionList& conditions);
+  ExState SetSweepUsedPorts(DataParcel& arguments, ConditionList& conditions,
+                            bool bothAllowed = false);
   ExState SetBitCount(double& member, DataParcel& arguments, const char* token,
                       ConditionList& conditions);
   ExState SetTimingResolution(DataParcel& arguments, ConditionList& conditions);
@@ -73,12 +92,6 @@ protected:
   void MarkParametersChanged() { parametersChanged_.store(true); }
   // UPORts?, MCBits? and MERRor? (sub codes 1, 3 and 5 of every sweep kind); false for others.
   bool AnswerSharedQuery(int subCode, DataParcel& answer) const;
-  // A kind query's answer.
-  static void AnswerNumber(DataParcel& answer, double value);
-  static void AnswerWord(DataParcel& answer, unsigned value);
-  // FETC:DATA? of a terminal; relative gives the values relative to the terminal's first.
-  ExState FetchTerminalData(DataParcel& suffixes, DataParcel& arguments, DataParcel& answer,
-                            bool relative, ConditionList& conditions);
 
   double comparedBits_ = 1000000.0;
   double errorBits_ = 1000.0;
@@ -89,6 +102,7 @@ protected:
   double thresholdResolution_ = 0.1;
   double thresholdHigh_ = 0.5;
   double thresholdLow_ = -0.5;
+  unsigned fixedThresholdStep_ = 0;
 
 private:
   // The synchronisation phase of a step; true when the step goes on sampling.

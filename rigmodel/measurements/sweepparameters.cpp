@@ -16,6 +16,7 @@ constexpr double kMinTimeStep = 1e-13;
 constexpr double kMaxTimeStep = 4.8e-8;
 constexpr int kElectrical = 0;
 constexpr int kOptical = 1;
+constexpr double kWidestThresholdRange = 5.001;
 
 // The limits of a threshold rule on one kind of port.
 struct Limits {
@@ -57,12 +58,74 @@ void SweepMeasurement::AppendBlockHead(DataParcel& block, unsigned long code,
   block.append(DataItem(errorBitsMode_ == 1 ? errorBits_ : comparedBits_));
 }
 
-ExState SweepMeasurement::CheckPortsForSweep(ConditionList& conditions) {
+void SweepMeasurement::AppendBlockTail(DataParcel& block, double delayStep, double low,
+                                       double high, double resolution) const {
+  for (const double value : {delayStep, low, high, resolution, -0.75, 0.75, 0.0, 0.0})
+    block.append(DataItem(static_cast<float>(value)));
+}
+
+ExState SweepMeasurement::CheckPortsForSweep(bool sweepDelays, bool frontEnds,
+                                             ConditionList& conditions) {
   const Dstring& system = AnalyzerSystem();
   ExState worst = CheckPortFrequencies(system, DataPorts(), 0, conditions);
-  if (worst < 2) worst = std::max(worst, CheckSweepDelays(system, DataPorts(), conditions));
-  if (worst < 2) worst = std::max(worst, CheckFrontEndModeForEye(system, DataPorts(), conditions));
+  if (worst < 2 && sweepDelays)
+    worst = std::max(worst, CheckSweepDelays(system, DataPorts(), conditions));
+  if (worst < 2 && frontEnds)
+    worst = std::max(worst, CheckFrontEndModeForEye(system, DataPorts(), conditions));
   return worst;
+}
+
+ExState SweepMeasurement::CheckThresholdSpan(bool anyPort, ConditionList& conditions) const {
+  if (!(thresholdHigh_ > thresholdLow_))
+    return ReportCondition(conditions, "MEAS_LOW_HIGH_THRESHOLD_VALUE", thresholdHigh_,
+                           thresholdLow_);
+  if ((anyPort || UsedPortKind() == kElectrical) &&
+      thresholdHigh_ - thresholdLow_ > kWidestThresholdRange)
+    return ReportCondition(conditions, "MEAS_AMPL_BIG_THRESHOLD_VALUE", thresholdHigh_,
+                           thresholdLow_);
+  return 0;
+}
+
+ExState SweepMeasurement::CheckTimeStep(ConditionList& conditions) const {
+  if (timingResolutionType_ == 1 && bitPeriod_ * timingResolution_ < kMinTimeStep)
+    return ReportCondition(conditions, "MEAS_UINTV_SMALL_TIM_RESOLUTION_VALUE",
+                           timingResolution_);
+  return 0;
+}
+
+ExState SweepMeasurement::TryThresholdRange(ConditionList& conditions) {
+  return TryThresholds(AnalyzerSystem(), DataPorts(), thresholdHigh_, thresholdLow_, false,
+                       conditions);
+}
+
+ExState SweepMeasurement::SetThresholdDefaults(double opticalFactor, double steps,
+                                               ConditionList& conditions) {
+  double threshold = 0.0;
+  bool found = false;
+  const ExState state =
+      ReadFirstThreshold(AnalyzerSystem(), DataPorts(), true, threshold, found, conditions);
+  found = found && state < 2;
+  switch (UsedPortKind()) {
+    case kElectrical:
+      thresholdLow_ = found ? threshold - 0.5 : -0.5;
+      thresholdHigh_ = found ? threshold + 0.5 : 0.5;
+      break;
+    case kOptical:
+      found = found && threshold > 0.0;
+      thresholdLow_ = found ? threshold / opticalFactor : 0.0;
+      thresholdHigh_ = found ? threshold * opticalFactor : 0.001;
+      break;
+    default:
+      return 2;
+  }
+  thresholdResolution_ = (thresholdHigh_ - thresholdLow_) / steps;
+  return state;
+}
+
+double SweepMeasurement::LastRecordValue(const DataParcel& records, unsigned long values,
+                                         unsigned long index) {
+  const unsigned long last = records.length() - std::min(records.length(), values);
+  return NumberIn(records, last + index);
 }
 
 double SweepMeasurement::DelayStepInUnitIntervals() const {
@@ -70,9 +133,10 @@ double SweepMeasurement::DelayStepInUnitIntervals() const {
   return bitPeriod_ != 0.0 ? timingResolution_ / bitPeriod_ : 0.0;
 }
 
-ExState SweepMeasurement::SetSweepUsedPorts(DataParcel& arguments, ConditionList& conditions) {
-  const ExState state =
-      SetUsedPorts(static_cast<unsigned>(SuffixAt(arguments, 0)), true, true, false, conditions);
+ExState SweepMeasurement::SetSweepUsedPorts(DataParcel& arguments, ConditionList& conditions,
+                                            bool bothAllowed) {
+  const ExState state = SetUsedPorts(static_cast<unsigned>(SuffixAt(arguments, 0)), true, true,
+                                     bothAllowed, conditions);
   if (state < 2) MarkParametersChanged();
   return state;
 }
@@ -129,12 +193,4 @@ bool SweepMeasurement::AnswerSharedQuery(int subCode, DataParcel& answer) const 
     case 5: AnswerNumber(answer, errorBits_); return true;
     default: return false;
   }
-}
-
-void SweepMeasurement::AnswerNumber(DataParcel& answer, double value) {
-  answer.append(DataItem(value));
-}
-
-void SweepMeasurement::AnswerWord(DataParcel& answer, unsigned value) {
-  answer.append(DataItem(static_cast<unsigned long>(value)));
 }

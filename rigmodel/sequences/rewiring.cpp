@@ -5,6 +5,7 @@
 #include "basetypes/dataparcel.h"
 #include "hwengine/transactionengine.h"
 #include "kessport.h"
+#include "propertyvalues.h"
 #include "parser/lisplist.h"
 #include "propertyvalues.h"
 #include "rigmodel/dirtyflaglist.h"

@@ -59,6 +59,10 @@ public:
                                    DataParcel& answer, ConditionList& conditions);
   // UPORts took a new kind; the base has nothing to follow up.
   virtual ExState UsedPortsChanged(ConditionList&) { return 0; }
+  // DATA:AVAilable? of a data or pulse terminal (suffixes: handle, number, port, terminal):
+  // the points stored.
+  virtual ExState QueryDataAvailable(bool pulse, DataParcel& suffixes, DataParcel& answer,
+                                     ConditionList& conditions);
 
   // The port lists: the GENeric port and terminal commands (involvement sets, LIST:REFResh,
   // the list, port and terminal queries) by their sub codes. Suffixes: the measurement's
@@ -213,6 +217,19 @@ public:
 
 protected:
   void SetRunState(int state) { runState_.store(state); }
+  // The used-port kind a new measurement of the kind starts with.
+  void PresetUsedPortKind(int kind) { usedPortKind_.store(kind); }
+  bool StopRequested() const { return stopRequested_.load() != 0; }
+  // A kind query's answer.
+  static void AnswerNumber(DataParcel& answer, double value);
+  static void AnswerWord(DataParcel& answer, unsigned value);
+  // MTPossible? of a data terminal: whether its module can measure.
+  ExState QueryDataTermPossible(DataParcel& suffixes, DataParcel& answer,
+                                ConditionList& conditions);
+  // FETC:DATA? of a data terminal (suffixes: handle, number, port, terminal; the argument the
+  // most points to answer); relative adds the mask point values.
+  ExState FetchTerminalData(DataParcel& suffixes, DataParcel& arguments, DataParcel& answer,
+                            bool relative, ConditionList& conditions);
 
   std::atomic<bool> progressReported_{false};
   std::atomic<int> timingAbsolute_{1};

@@ -22,16 +22,6 @@ using Strings = std::vector<std::string>;
 using L = LumivaneApplicationAccess;
 constexpr int kClient = 9;
 
-// Every command text of the serial tester's access, once.
-Strings SerialTesterTexts() {
-  Strings texts;
-  for (int i = 0; i < L::CommandCount; ++i) {
-    const std::string text = L::Text(static_cast<L::Command>(i));
-    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
-  }
-  return texts;
-}
-
 std::string ItemText(const DataItem& item) {
   switch (item.ValueType()) {
     case DIstringT: return std::string("\"") + item.s().c_str() + "\"";

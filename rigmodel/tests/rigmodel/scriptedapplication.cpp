@@ -9,6 +9,7 @@
 #include "basetypes/dataparcel.h"
 #include "commandpath.h"
 #include "dralvexapplicationaccess.h"
+#include "lumivaneapplicationaccess.h"
 #include "parser/parserclass.h"
 
 namespace {
@@ -110,12 +111,25 @@ int ScriptedApplication::Set(int client, int flag, int opcode, int, int,
                 opcode);
 }
 
+void ScriptedApplication::AnswerParcel(int opCode, const DataParcel& items) {
+  std::lock_guard<std::mutex> hold(lock_);
+  parcels_[opCode] = items;
+}
+
 int ScriptedApplication::Query(int client, int flag, int opcode, int, int,
                                DataParcel& suffixValues, DataParcel&, DataParcel& output) {
   lastFlag = flag;
-  const auto answer = answers_.find(opcode);
-  output.append(answer == answers_.end() ? DataItem(static_cast<long>(opcode))
-                                         : DataItem(static_cast<unsigned long>(answer->second)));
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    const auto parcel = parcels_.find(opcode);
+    const auto answer = answers_.find(opcode);
+    if (parcel != parcels_.end())
+      for (unsigned long k = 0; k < parcel->second.length(); ++k) output.append(parcel->second[k]);
+    else
+      output.append(answer == answers_.end()
+                        ? DataItem(static_cast<long>(opcode))
+                        : DataItem(static_cast<unsigned long>(answer->second)));
+  }
   return Record(client, "Query " + std::to_string(opcode) + " " + ParcelText(suffixValues),
                 opcode);
 }
@@ -128,5 +142,21 @@ std::vector<std::string> ParallelAccessTexts() {
   };
   for (int i = 0; i < D::SetCount; ++i) add(D::SetText(static_cast<D::SetCommand>(i)));
   for (int i = 0; i < D::QueryCount; ++i) add(D::QueryText(static_cast<D::Query>(i)));
+  return texts;
+}
+
+std::vector<std::string> ParallelRunTexts() {
+  std::vector<std::string> texts = ParallelAccessTexts();
+  texts.push_back(":sgen:glob:init:cont OFF ON");
+  return texts;
+}
+
+std::vector<std::string> SerialTesterTexts() {
+  using L = LumivaneApplicationAccess;
+  std::vector<std::string> texts;
+  for (int i = 0; i < L::CommandCount; ++i) {
+    const std::string text = L::Text(static_cast<L::Command>(i));
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+  }
   return texts;
 }

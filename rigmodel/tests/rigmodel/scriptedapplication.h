@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
 #include "parser/parserapplication.h"
 
 // An application under its own handle whose tree binds one command per given text (":a:b?"
@@ -24,7 +25,12 @@ public:
   std::vector<std::string> TakeCalls();
   void Script(int opCode, int state) { states_[opCode] = state; }
   // The value a query of the op code answers (an enumeration index for a query with words).
-  void Answer(int opCode, unsigned long value) { answers_[opCode] = value; }
+  void Answer(int opCode, unsigned long value) {
+    std::lock_guard<std::mutex> hold(lock_);
+    answers_[opCode] = value;
+  }
+  // The whole answer of a query of the op code, in place of the single value.
+  void AnswerParcel(int opCode, const DataParcel& items);
   // The op code bound to a text of the constructor.
   int OpCodeOf(const std::string& text) const;
   int lastFlag = 0;
@@ -55,11 +61,16 @@ private:
   std::vector<std::string> texts_;
   std::map<int, int> states_;
   std::map<int, unsigned long> answers_;
+  std::map<int, DataParcel> parcels_;
   std::map<int, ConditionList> errors_;
   std::vector<std::string> calls_;
   std::mutex lock_;
   unsigned long appData_ = 0;
 };
 
-// Every command text of the parallel tester's measurement access, once each.
+// Every command text of the parallel tester's measurement access, once each; with the
+// generator's continuous run switch, which runs start and stop the systems with.
 std::vector<std::string> ParallelAccessTexts();
+std::vector<std::string> ParallelRunTexts();
+// Every command text of the serial tester's measurement access, once each.
+std::vector<std::string> SerialTesterTexts();

@@ -14,7 +14,7 @@
 #include "rigmodel/measurementkinds.h"
 #include "rigmodel/measurementmanager.h"
 #include "scriptedapplication.h"
-#include "sweepkinds.h"
+#include "kindfactories.h"
 
 namespace {
 
@@ -86,6 +86,25 @@ TEST_F(SweepBlockTest, EachKindSendsItsBlockOnlyWhenItChanged) {
   ASSERT_EQ(percent.size(), 1u);
   EXPECT_EQ(percent[0].substr(0, 8), "[9,6144,");
   EXPECT_NE(percent[0].find("-0.400000,0.500000,0.400000,0.500000]"), std::string::npos);
+}
+
+TEST_F(SweepBlockTest, TimingAndLevelBlocksCarryTheirOwnSweep) {
+  auto timing = Make(&CreateOutputTimingMeasurement);
+  scr.TakeCalls();
+  ASSERT_EQ(Set(*timing, 10, DataItem(1ul), conditions), 0);  // a fixed delay step
+  EXPECT_EQ(timing->Prepare(conditions), 0);
+  // Code 5, the delay step only: no threshold sweep.
+  EXPECT_EQ(Blocks(), Strings{"[5,1,1e+06,1e+06,1000,0.010000,0.000000,0.000000,0.000000,"
+                              "-0.750000,0.750000,0.000000,0.000000]"});
+
+  auto level = Make(&CreateOutpLevelMeasurement);
+  scr.TakeCalls();
+  ASSERT_EQ(Set(*level, 6, DataItem(0ul), conditions), 0);   // the errors unused
+  ASSERT_EQ(Set(*level, 10, DataItem(5ul), conditions), 0);  // a fixed threshold step
+  EXPECT_EQ(level->Prepare(conditions), 0);
+  // Code 12, the fixed threshold step, no delay step, the thresholds in a hundred steps.
+  EXPECT_EQ(Blocks(), Strings{"[12,8192,1e+06,1e+06,1e+06,0.000000,-0.500000,0.500000,0.010000,"
+                              "-0.750000,0.750000,0.000000,0.000000]"});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// sweepparameters_test.cpp - eye and fast eye mask parameters: defaults, range rules, run checks
+// sweepparameters_test.cpp - the measurement kinds' parameters: defaults, range rules, run checks
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +45,20 @@ TEST_F(SweepParametersTest, ANewEyeAnswersItsDefaultsAroundThePresentThreshold) 
                  {":PAR:THR:RANG:HIGH?", "7.000000029802E-1"}});
 }
 
+TEST_F(SweepParametersTest, UportsReadsThePortsAgainForTheThresholdDefaults) {
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1:REM");
+  const int eye = Create("EYE");
+  const std::string e = "MEAS:EYE" + std::to_string(eye);
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:HIGH?"), "5.0E-1") << "no connected terminal to ask";
+  // Connected after the eye was created: only the ports read afresh know it.
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
+  Answer(":_GEN:SGEN:PDAT1:TERM1:INP:THR 0.2");
+  MeasOk(e + ":UPOR ELEC");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:HIGH?"), "7.000000029802E-1");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:LOW?"), "-2.999999970198E-1");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RES?"), "1.0E-1");
+}
+
 TEST_F(SweepParametersTest, ANewMaskAnswersItsDefaultMask) {
   Expect("FEM", {{":PAR:MCB?", "1.0E+6"},
                  {":PAR:MERR?", "1.0E+6"},
@@ -67,6 +81,118 @@ TEST_F(SweepParametersTest, ANewMaskAnswersItsDefaultMask) {
                  {":PAR:POIN? 3", "-1.6E-1,1.0E-3"},
                  {":PAR:THR:TYPE OFFS", ""},
                  {":PAR:POIN? 3", "-1.6E-1,2.5E-4"}});
+}
+
+TEST_F(SweepParametersTest, ANewOutputTimingAnswersItsDefaults) {
+  Expect("OTIM", {{":UPOR?", "ALL"},
+                  {":PAR:MCB?", "1.0E+6"},
+                  {":PAR:MERR?", "1.0E+3"},
+                  {":PAR:MERR:MODE?", "ENAB"},
+                  {":PAR:TRES?", "1.0E-2"},
+                  {":PAR:TRES:TYPE?", "UINT"},
+                  {":PAR:TRES:STEP:FIX?", "0"},
+                  {":PAR:TABS?", "1"},
+                  {":CAP?", "TRUE,TRUE,TRUE"},
+                  {":PDAT1:CLOC 1,2", ""},
+                  {":PDAT1:CLOC?", "0,0"},
+                  {":PAR:MCB 0.5", "status 1: MEAS_MAX_COMPARED_BITS_VALUE"},
+                  {":PAR:TRES 0.26", "status 1: MEAS_UPPER_LIMIT_TIM_RESOLUTION_VALUE"},
+                  {":PAR:TRES:TYPE TIME", ""},
+                  {":PAR:TRES 1e-13", ""},
+                  {":PAR:TRES?", "1.0E-13"},
+                  {":UPOR ELEC", ""},
+                  {":UPOR ALL", ""},
+                  {":UPOR?", "ALL"}});
+}
+
+TEST_F(SweepParametersTest, ANewOutputLevelAnswersItsDefaultsAroundThePresentThreshold) {
+  Answer(":_GEN:SGEN:PDAT1:TERM1:INP:THR 0.2");
+  Expect("OLEV", {{":UPOR?", "ELEC"},
+                  {":PAR:MCB?", "1.0E+6"},
+                  {":PAR:MERR?", "1.0E+3"},
+                  {":PAR:MERR:MODE?", "ENAB"},
+                  {":PAR:THR:STEP:FIX?", "0"},
+                  {":PAR:THR:RANG:HIGH?", "7.000000029802E-1"},
+                  {":PAR:THR:RANG:LOW?", "-2.999999970198E-1"},
+                  // A hundred steps, not the eye's ten.
+                  {":PAR:THR:RES?", "1.0E-2"},
+                  {":CAP?", "TRUE,TRUE,FALS"},
+                  {":UPOR ALL", "status 1: MEAS_UPORTS_INVALID"},
+                  {":UPOR OPT", ""},
+                  {":PAR:THR:RANG:LOW?", "0.0E+0"},
+                  {":PAR:THR:RANG:HIGH?", "1.0E-3"},
+                  {":PAR:THR:RES?", "1.0E-5"},
+                  {":PAR:THR:RANG:HIGH 8", ""},
+                  {":PAR:THR:RANG:HIGH 11", "status 1: MEAS_THRESHOLD_HIGH_OUT_OF_RANGE"},
+                  {":PAR:THR:STEP:FIX 5", ""},
+                  {":PAR:THR:STEP:FIX?", "5"}});
+}
+
+TEST_F(SweepParametersTest, ANewBitErrorRatioMeasurementAnswersItsDefaultsAndRules) {
+  const int ber = Create("BER");
+  EXPECT_EQ(Meas("MEAS:GEN" + std::to_string(ber) + ":PROG?"), "-1.0E+0");
+  Expect("BER", {{":MODE?", "SING"},
+                 {":UPOR?", "ALL"},
+                 {":PAR:SING:MCB?", "1.0E+6"},
+                 {":PAR:SING:MCB:MODE?", "DIS"},
+                 {":PAR:SING:MERR?", "1.0E+3"},
+                 {":PAR:SING:MERR:MODE?", "DIS"},
+                 {":PAR:SING:MTIM?", "6.0E+1"},
+                 {":PAR:SING:MTIM:MODE?", "DIS"},
+                 {":PAR:REP:MTIM?", "5.0E+0"},
+                 {":PAR:REP:RESY?", "1.0E-6"},
+                 {":PAR:REP:RESY:MODE?", "DIS"},
+                 {":CAP?", "TRUE,TRUE,TRUE"},
+                 {":PAR:SING:MCB 0", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MCB 2e18", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MCB 1e18", ""},
+                 {":PAR:SING:MERR -1", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MTIM 0", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:SING:MTIM 1e30", ""},
+                 {":PAR:REP:MTIM 0", "status 1: MEAS_BER_NEGATIVE_PARAMETER_VALUE"},
+                 {":PAR:REP:RESY 0", ""},
+                 {":PAR:REP:RESY 1", ""},
+                 {":PAR:REP:RESY 1.5", "status 1: MEAS_BER_INVALID_RESYNC_THRESHOLD"},
+                 {":PAR:REP:RESY?", "1.0E+0"},
+                 {":MODE REP", ""},
+                 {":MODE?", "REP"},
+                 {":UPOR OPT", ""},
+                 {":UPOR?", "OPT"}});
+  ASSERT_EQ(Run("MEAS:BER2:PAR:REP:MTIM -2"), 1);
+  EXPECT_NE(NextMeasError().find("measurement interval"), std::string::npos);
+}
+
+TEST_F(SweepParametersTest, ANewSpectralJitterMeasurementAnswersItsDefaultsAndRules) {
+  Expect("SJIT", {{":PAR:DOFF?", "-5.0E-1"},
+                  {":PAR:ADEP?", "131072"},
+                  {":PAR:FFTW?", "Uniform"},
+                  {":PAR:AMOD?", "ENAB"},
+                  {":UPOR?", "ALL"},
+                  {":PAR:WLIS?", "Uniform,Hanning,Hamming,Blackman"},
+                  {":CAP?", "TRUE,TRUE,TRUE"},
+                  {":PAR:ADEP 16383", "status 1: MEAS_SJITTER_VALUE_OUT_OF_RANGE"},
+                  {":PAR:ADEP 33554433", "status 1: MEAS_SJITTER_VALUE_OUT_OF_RANGE"},
+                  {":PAR:ADEP 16384", ""},
+                  {":PAR:ADEP?", "16384"},
+                  {":PAR:ADEP 33554432", ""},
+                  {":PAR:ADEP?", "33554432"},
+                  {":PAR:ADEP 20000", ""},
+                  {":PAR:ADEP?", "16384"},
+                  {":PAR:ADEP 100000", ""},
+                  {":PAR:ADEP?", "65536"},
+                  {":PAR:FFTW \"hanning\"", "status 1: MEAS_SJITTER_ILLEGAL_FFT_WINDOW"},
+                  {":PAR:FFTW \"Hanning\"", ""},
+                  {":PAR:FFTW?", "Hanning"},
+                  {":PAR:DOFF 0.75", ""},
+                  {":PAR:DOFF -0.75", ""},
+                  {":PAR:DOFF 0.8", "status 1: MEAS_SJITTER_VALUE_OUT_OF_RANGE"},
+                  {":PAR:DOFF?", "-7.5E-1"},
+                  {":PAR:AMOD DIS", ""},
+                  {":PAR:AMOD?", "DIS"}});
+  const std::string j = "MEAS:SJIT" + std::to_string(Create("SJIT"));
+  ASSERT_EQ(Run((j + ":PAR:FFTW \"Welch\"").c_str()), 1);
+  const std::string error = NextMeasError();
+  EXPECT_NE(error.find("Welch"), std::string::npos) << error;
 }
 
 TEST_F(SweepParametersTest, TheSharedRangeRulesRefuseAndKeepTheValue) {
@@ -144,6 +270,9 @@ TEST_F(SweepParametersTest, GoRefusesParametersTheRunCannotUse) {
       {"FEM", {":PAR:POIN 4,-1.01,0"}, "MEAS_FEMASK_DELAY_VALUE_OUT_OF_RANGE"},
       {"FEM", {":PAR:TRES:TYPE TIME", ":PAR:POIN 1,3.75e-9,0"},
        "MEAS_FEMASK_DELAY_VALUE_OUT_OF_RANGE"},
+      {"OLEV", {":PAR:THR:RANG:HIGH 4", ":PAR:THR:RANG:LOW -2"}, "MEAS_AMPL_BIG_THRESHOLD_VALUE"},
+      {"OLEV", {":PAR:THR:RANG:LOW 0.5"}, "MEAS_LOW_HIGH_THRESHOLD_VALUE"},
+      {"OTIM", {":PAR:TRES 1e-5"}, "MEAS_UINTV_SMALL_TIM_RESOLUTION_VALUE"},
   };
   for (const GoRefusal& c : cases) {
     const int number = Create(c.kind);

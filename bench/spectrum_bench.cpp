@@ -1,0 +1,65 @@
+// spectrum_bench.cpp - the jitter transform against FFTW, and a terminal's whole analysis
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <memory>
+#include <random>
+
+#include "basetypes/dstring.h"
+#include "jitterspectrum.h"
+
+namespace {
+
+void Capture(float samples[], unsigned n) {
+  std::mt19937 random(7);
+  for (unsigned i = 0; i < n; ++i) samples[i] = (random() & 1u) != 0 ? 1.0f : -1.0f;
+}
+
+void BM_TransformFft(benchmark::State& state) {
+  const unsigned n = 1u << state.range(0);
+  std::unique_ptr<float[]> in(new float[n]), re(new float[n]), im(new float[n]);
+  Capture(in.get(), n);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TransformFft(n, in.get(), nullptr, re.get(), im.get()));
+    benchmark::ClobberMemory();
+  }
+}
+
+// FFTW's single-precision plan for the same real input (the plan made beforehand).
+void BM_FftwSinglePrecision(benchmark::State& state) {
+  const unsigned n = 1u << state.range(0);
+  float* in = fftwf_alloc_real(n);
+  fftwf_complex* out = fftwf_alloc_complex(n / 2 + 1);
+  fftwf_plan plan = fftwf_plan_dft_r2c_1d(static_cast<int>(n), in, out, FFTW_ESTIMATE);
+  Capture(in, n);
+  for (auto _ : state) {
+    fftwf_execute(plan);
+    benchmark::ClobberMemory();
+  }
+  fftwf_destroy_plan(plan);
+  fftwf_free(out);
+  fftwf_free(in);
+}
+
+// A terminal's analysis on the first difference of an impulse, whose power rises with the
+// frequency: every bin enters the dominant list at its head, the list's worst case.
+void BM_AnalysisOfAnAscendingSpectrum(benchmark::State& state) {
+  const unsigned n = 1u << state.range(0);
+  std::unique_ptr<float[]> samples(new float[n]);
+  const Dstring window("Uniform");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::fill(samples.get(), samples.get() + n, 0.0f);
+    samples[0] = 1.0f;
+    samples[1] = -1.0f;
+    JitterSpectrum spectrum;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(AnalyseJitterSamples(samples.get(), n, window, 1.0, spectrum));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TransformFft)->DenseRange(14, 25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FftwSinglePrecision)->DenseRange(14, 25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisOfAnAscendingSpectrum)->DenseRange(14, 25)->Unit(benchmark::kMillisecond);
