@@ -5,12 +5,6 @@
 #include "rigmodel/sequences/moduleinfo.h"
 #include "settingsdb/segfunctions.h"
 
-namespace {
-
-constexpr int kMemorySegment = 1;
-
-}  // namespace
-
 R23xxInfo* SequenceParser::ModuleInfoAt(int group, int module) const {
   if (group < 1 || static_cast<unsigned>(group) > moduleSets_.size() || module < 1 ||
       static_cast<unsigned>(module) > moduleSets_[group - 1]->Count())

@@ -9,7 +9,6 @@ namespace {
 
 constexpr unsigned long long kSyncMinimumFactors = 32;
 constexpr double kCounterLimit = 4294967295.0;
-constexpr int kMemorySegment = 1;
 
 }  // namespace
 

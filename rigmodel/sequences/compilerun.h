@@ -15,6 +15,9 @@
 class KESS_DBInterface;
 class STSegment;
 
+// The type of a segment that the data module plays from its memory.
+constexpr int kMemorySegment = 1;
+
 // The compile's own data: the event table and its reading, the reactions of every block, the
 // segments handed out by the settings database (all passed back when the run ends) and the
 // counters of the whole text.
