@@ -1,0 +1,21 @@
+// generatorlevelsfactories.cpp - descriptor-row factories of the generator front ends' level and crossing handlers
+#include "drivers/generatorlevels/correctedlevels.h"
+#include "drivers/generatorlevels/crossingwindow.h"
+#include "drivers/generatorlevels/s2346alevels.h"
+#include "drivers/shared/rowfactory.h"
+#include "hwengine/factoryregistration.h"
+
+namespace {
+
+// The data outputs (pins 1 and 2) reach 3 V, the clock outputs (pins 3 and 4) 2.8 V.
+PropertyHandler* MakeS2346aDataLevel() { return new PropHdlrS2346aLevel(3.0f); }
+PropertyHandler* MakeS2346aClockLevel() { return new PropHdlrS2346aLevel(2.8f); }
+PropertyHandler* MakeS2346aCrossing() { return new CrossingWindowHandler(10, 90); }
+
+const FactoryRegistration kR2316bLevel("PropHdlrR2316bLevel", &MakeRowHandler<PropHdlrR2316bLevel>);
+const FactoryRegistration kR2311aLevel("PropHdlrR2311aLevel", &MakeRowHandler<PropHdlrR2311aLevel>);
+const FactoryRegistration kS2346aLevel("PropHdlrS2346aLevel", &MakeS2346aDataLevel);
+const FactoryRegistration kS2346aClockLevel("PropHdlrS2346aLevel_ClockOut", &MakeS2346aClockLevel);
+const FactoryRegistration kS2346aCrossing("PropHdlrS2346aCrossing", &MakeS2346aCrossing);
+
+}  // namespace
