@@ -23,13 +23,13 @@ void HoldCorrectionFactors(Property* offset, Property* amplitude, const Property
   if (NewUnsigned(*hold) != 1) return;
   const bool offsetTouched = CorrectionTouched(offset);
   const bool amplitudeTouched = CorrectionTouched(amplitude);
+  // Equal factors stay as they are: copying one into the other would only mark it changed.
+  if (NewFloat(offset) == NewFloat(amplitude)) return;
   bool offsetIsSource = true;
   if (offsetTouched && amplitudeTouched)
     offsetIsSource = offset->GetChangeStamp() <= amplitude->GetChangeStamp();
   else if (amplitudeTouched)
     offsetIsSource = false;
-  else if (!offsetTouched && NewFloat(offset) == NewFloat(amplitude))
-    return;
   if (offsetIsSource)
     OverWriteItem(amplitude, DataItem(NewFloat(offset)));
   else

@@ -17,7 +17,7 @@ struct CorrectedLevels {
 
 // With the hold switch at 1 the two correction factors stay equal: the one touched (changed
 // or reset) first is copied into the other; when neither is touched and they differ, the
-// offset factor wins.
+// offset factor wins. Equal factors are left alone.
 void HoldCorrectionFactors(Property* offset, Property* amplitude, const Property* hold);
 
 // The corrected levels of `high` and `low` into the termination voltage `term`, for the

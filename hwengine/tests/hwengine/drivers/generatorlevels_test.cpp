@@ -136,6 +136,14 @@ TEST_F(R2316bLevels, TheCurrentLimitBlamesWhatWasSetFirst) {
 }
 
 TEST_F(R2316bLevels, HeldCorrectionFactorsFollowTheOneSetFirst) {
+  // Equal factors are left alone, even when both come from a reset.
+  HoldDefaults();
+  offsetFactor->Reset();
+  amplitudeFactor->Reset();
+  Set(high, DataItem(1.0f));
+  EXPECT_EQ(Validate(*handler), 0);
+  EXPECT_FALSE(MarkedChanged(amplitudeFactor));
+
   HoldDefaults();
   Set(amplitudeFactor, DataItem(0.9f));
   EXPECT_EQ(Validate(*handler), 0);
