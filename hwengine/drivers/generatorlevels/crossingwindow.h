@@ -15,8 +15,10 @@ public:
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
+protected:
+  Property* crossing_ = nullptr;
+
 private:
   float lowest_;
   float highest_;
-  Property* crossing_ = nullptr;
 };

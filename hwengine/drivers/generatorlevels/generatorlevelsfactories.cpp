@@ -1,6 +1,7 @@
 // generatorlevelsfactories.cpp - descriptor-row factories of the generator front ends' level and crossing handlers
 #include "drivers/generatorlevels/correctedlevels.h"
 #include "drivers/generatorlevels/crossingwindow.h"
+#include "drivers/generatorlevels/r2316bsignal.h"
 #include "drivers/generatorlevels/s2346alevels.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
@@ -20,6 +21,12 @@ const FactoryRegistration kGeneratorS2346aLevel("PropHdlrS2346aLevel", &MakeS234
 const FactoryRegistration kGeneratorS2346aClockLevel("PropHdlrS2346aLevel_ClockOut", &MakeS2346aClockLevel);
 const FactoryRegistration kGeneratorS2346aCrossing("PropHdlrS2346aCrossing", &MakeS2346aCrossing);
 
+const FactoryRegistration kGeneratorR2316bCrossing("PropHdlrR2316bCrossing",
+                                                   &MakeRowHandler<PropHdlrR2316bCrossing>);
+const FactoryRegistration kGeneratorR2316bPolarity("PropHdlrR2316bPolarity",
+                                                   &MakeRowHandler<PropHdlrR2316bPolarity>);
+const FactoryRegistration kGeneratorR2316bSignalPerf("PropHdlrR2316bSignalPerf",
+                                                     &MakeRowHandler<PropHdlrR2316bSignalPerf>);
 const FactoryRegistration kGeneratorCrossingDriver("HwDrvR2316bCrossing", &MakeCrossingDriver);
 
 }  // namespace

@@ -1,4 +1,5 @@
 // serialfrontendfactories.cpp - descriptor-row factories of the S2346A and S2349A front ends' register drivers and read-backs
+#include "drivers/serialfrontend/gensweepdelay.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
 #include "hwengine/simpleparameterproperties.h"
@@ -56,6 +57,8 @@ Property* MakeReadBack(const char* name, int dataType, const void* resetValue,
                                                 semanticType, categoryFlags, Request, Offline);
 }
 
+const FactoryRegistration kSerialSweepDelay("PropHdlrGenSweepDel",
+                                            &MakeRowHandler<PropHdlrGenSweepDel>);
 const FactoryRegistration kSerialSweepMode("HwDrvS2346aGenDelSweepMode",
                                            &MakePinRegisterDriver<kSweepMode>);
 const FactoryRegistration kSerialLumiDelayMode("HwDrvS2346LumiDelayMode",

@@ -11,6 +11,7 @@
 #include "../networkfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/dstring.h"
 #include "conditiontokens.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/firmwareinterface.h"
@@ -221,6 +222,32 @@ TEST_F(FrontEndsEndToEnd, TheS2346aLevelPairFollowsTheSetOrder) {
   EXPECT_EQ(levels, (EndToEndWrites{{128, FloatBits(0.8f)}, {129, FloatBits(0.0f)}}));
   EXPECT_EQ(SetAll({{"CROSsing", kS2346aPin, One(95.0f)}}), 2);
   EXPECT_EQ(Collected(), "FW_ERR_XPOINT_OUT_OFF_RANGE ");
+}
+
+TEST_F(FrontEndsEndToEnd, TheR2316bDataModeFollowsTheSignalPath) {
+  Build("FRONTS", kFronts, true);
+  ASSERT_EQ(SetAll({{"DATA_MODE", kR2316bPin, One(Dstring("ONES"))}}), 0) << Collected();
+  EXPECT_EQ(WritesOf(2, {282}), (EndToEndWrites{{282, 1}}));
+  ASSERT_EQ(SetAll({{"SIGNAL_PERFORMANCE", kR2316bPin, One(1ul)}}), 0) << Collected();
+  EXPECT_EQ(WritesOf(2, {282}), (EndToEndWrites{{282, 2}}));
+  // The crossing is fixed on the high-performance path.
+  EXPECT_EQ(SetAll({{"CROSsing", kR2316bPin, One(60.0f)}}), 2);
+  EXPECT_EQ(Collected(), "FWFW_SIGNAL_PERFORMANCE_HIGH ");
+  ASSERT_EQ(SetAll({{"SIGNAL_PERFORMANCE", kR2316bPin, One(0ul)}}), 0) << Collected();
+  ASSERT_EQ(SetAll({{"CROSsing", kR2316bPin, One(60.0f)}}), 0) << Collected();
+  EXPECT_EQ(WritesOf(2, {135}), (EndToEndWrites{{135, FloatBits(60.0f)}}));
+}
+
+TEST_F(FrontEndsEndToEnd, TheClockOutputSweepIsDerivedInSeconds) {
+  Build("SERIAL", kSerial, true);
+  const char* clockOut = "SGN1:GENERATOR1 .CLKOUT";
+  ASSERT_EQ(SetAll({{"PERIOD", "CLK2:MCLK", One(1e-9)}}), 0) << Collected();
+  ASSERT_EQ(SetAll({{"GEN_DEL_SWEEP", clockOut, One(0.5f)}}), 0) << Collected();
+  const float derived = Committed("GEN_DEL_SWEEP_DERIVED", clockOut).f();
+  EXPECT_GT(derived, 0.0f);
+  EXPECT_LE(derived, 1.6129032e-9f);
+  EXPECT_EQ(SetAll({{"GEN_DEL_SWEEP", clockOut, One(1.5f)}}), 2);
+  EXPECT_EQ(Collected(), "FW_ERR_REC_DEL_SWEEP_RANGE ");
 }
 
 TEST_F(FrontEndsEndToEnd, TheSameSystemOfflineWritesNothing) {

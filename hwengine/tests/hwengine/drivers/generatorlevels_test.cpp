@@ -14,14 +14,6 @@ namespace {
 using LevelTokens = std::vector<std::string>;
 constexpr float kAsHeld = NAN;  // a case leaves the property as held
 
-// Every later set counts as changed in a transaction of its own.
-void NewTransaction(System& system) {
-  TransactionEngine& engine = system.GetTransactions();
-  ConditionList ignored;
-  if (engine.GetOwner() != TransactionEngine::kNoOwner) engine.Abort(engine.GetOwner(), ignored);
-  ASSERT_EQ(engine.Begin(1), 0);
-}
-
 std::string Message(const ConditionList& conditions) {
   return conditions.length() == 0 ? std::string() : std::string(conditions[0].message.c_str());
 }
@@ -46,7 +38,7 @@ protected:
     for (Property* p : {high, low, voltage, single, differential, config, offsetFactor,
                         amplitudeFactor, hold, cacMode})
       Hold(p, p->ResetValue());
-    NewTransaction(system);
+    NewTransaction();
   }
   // Sets the values given (kAsHeld leaves one) in the order HIL, LOL, TERM_VOLT.
   void SetLevels(float h, float l, float v) {
@@ -123,7 +115,7 @@ TEST_F(R2316bLevels, TheCurrentLimitBlamesWhatWasSetFirst) {
     if (std::string(c.order) == "T") {
       Hold(high, DataItem(2.6f));
       Hold(low, DataItem(0.6f));
-      NewTransaction(system);
+      NewTransaction();
     }
     for (const char* step = c.order; *step != '\0'; ++step) {
       if (*step == 'T') Set(voltage, DataItem(-1.0f));
@@ -188,7 +180,7 @@ TEST_F(R2316bLevels, TheTwoTerminationResistancesStayCoupled) {
   EXPECT_EQ(ConditionTokens(), LevelTokens{"FW_ERR_REC_TERMRES_NOT_50"});
   HoldDefaults();
   Hold(single, DataItem(49.0f));
-  NewTransaction(system);
+  NewTransaction();
   Set(differential, DataItem(100.0f));
   EXPECT_EQ(Validate(*handler), 0);
   EXPECT_FLOAT_EQ(single->NewValue().f(), 50.0f);
@@ -198,13 +190,13 @@ TEST_F(R2316bLevels, AFixedUseCaseLocksTheFiveLevelRows) {
   Property* useCase = Make("R2316B_USE_CASE", DIuintT, 0u);
   HoldDefaults();
   Hold(useCase, DataItem(1ul));
-  NewTransaction(system);
+  NewTransaction();
   Set(high, DataItem(1.0f));
   EXPECT_EQ(Validate(*handler), 2);
   EXPECT_EQ(Message(conditions), "Locked by the use case of the port architecture: levels");
   HoldDefaults();
   Hold(useCase, DataItem(1ul));
-  NewTransaction(system);
+  NewTransaction();
   Set(offsetFactor, DataItem(1.2f));
   EXPECT_EQ(Validate(*handler), 2);
   EXPECT_EQ(ConditionTokens(), LevelTokens{"FW_ERR_OFFSET_CORRECTION_FACTOR_OUT_OF_RANGE"});
@@ -219,7 +211,7 @@ TEST_F(R2316bLevels, NewLevelsOnTheHighPerformancePathMarkTheDelay) {
   for (unsigned long path : {0ul, 1ul}) {
     HoldDefaults();
     Hold(performance, DataItem(path));
-    NewTransaction(system);
+    NewTransaction();
     Set(high, DataItem(1.0f));
     EXPECT_EQ(Validate(*handler), 0);
     for (Property* timing : {delay, cycles, time})
@@ -292,7 +284,7 @@ protected:
     Hold(low, DataItem(l));
     Hold(amplitude, DataItem(h - l));
     Hold(offset, DataItem((h + l) / 2));
-    NewTransaction(system);
+    NewTransaction();
   }
 
   PropHdlrS2346aLevel* handler;
