@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr float kLowestLevel = -2.0f;
-constexpr float kHighestAmplitude = 1.8f;
+constexpr float kS2346aLowestLevel = -2.0f;
+constexpr float kS2346aHighestAmplitude = 1.8f;
 constexpr float kHighestAboveTermination = 2.35f;
 constexpr float kTerminationSpan = 3.0f;
 
@@ -101,21 +101,21 @@ ExState PropHdlrS2346aLevel::Validate(ConditionList& conditions) {
       coupled >= 2)
     return coupled;
   if (std::fabs(levels.amplitude) > 0.0001f &&
-      !InRange(levels.amplitude, -0.0001f, kHighestAmplitude + 0.0001f))
+      !InRange(levels.amplitude, -0.0001f, kS2346aHighestAmplitude + 0.0001f))
     return Report(conditions, 2, "FW_ERR_AMP_RANGE", Volts{levels.amplitude}, Volts{0},
-                  Volts{kHighestAmplitude}, pinName);
-  if (!InRange(levels.high, kLowestLevel - 0.0001f, highest_ + 0.0001f))
-    return Report(conditions, 2, "FW_ERR_HIL_RANGE", Volts{levels.high}, Volts{kLowestLevel},
+                  Volts{kS2346aHighestAmplitude}, pinName);
+  if (!InRange(levels.high, kS2346aLowestLevel - 0.0001f, highest_ + 0.0001f))
+    return Report(conditions, 2, "FW_ERR_HIL_RANGE", Volts{levels.high}, Volts{kS2346aLowestLevel},
                   Volts{highest_}, pinName);
   const float vtc = levels.termVoltage;
   if (vtc < 0 && levels.high > vtc && levels.high - vtc > kHighestAboveTermination)
-    return Report(conditions, 2, "FW_ERR_HIL_RANGE", Volts{levels.high}, Volts{kLowestLevel},
+    return Report(conditions, 2, "FW_ERR_HIL_RANGE", Volts{levels.high}, Volts{kS2346aLowestLevel},
                   Volts{vtc + kHighestAboveTermination}, pinName);
-  if (!InRange(levels.low, kLowestLevel - 0.0001f, highest_ + 0.0001f))
-    return Report(conditions, 2, "FW_ERR_LOL_RANGE", Volts{levels.low}, Volts{kLowestLevel},
+  if (!InRange(levels.low, kS2346aLowestLevel - 0.0001f, highest_ + 0.0001f))
+    return Report(conditions, 2, "FW_ERR_LOL_RANGE", Volts{levels.low}, Volts{kS2346aLowestLevel},
                   Volts{highest_}, pinName);
-  float lowest = kLowestLevel;
-  if (levels.high - vtc > kTerminationSpan && levels.high - kTerminationSpan > kLowestLevel)
+  float lowest = kS2346aLowestLevel;
+  if (levels.high - vtc > kTerminationSpan && levels.high - kTerminationSpan > kS2346aLowestLevel)
     lowest = levels.high - kTerminationSpan;
   float highestTerm = kTerminationSpan;
   if (vtc - levels.low > kTerminationSpan && levels.low + kTerminationSpan < kTerminationSpan)

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kLowestThresholdEntered = -20.0;
 constexpr double kHighestThresholdEntered = 4.0;
-constexpr double kThresholdSlack = 1e-12;
+constexpr double kOpticThresholdSlack = 1e-12;
 constexpr double kThresholdMilliwatts = 1000.0;
 constexpr double kLowestThresholdDbm = -15.0;
 constexpr double kHighestThresholdDbm = 3.0;
@@ -72,8 +72,8 @@ ExState PropHdlrR2388aAvPThreshold::Validate(ConditionList& conditions) {
           ->SetAttribute(threshold_->GetAttribute());
     level.UpdatePower(inWatts, threshold_->GetValueState() == kStateReset);
     const double watts = level.Watts();
-    if (GetErrorCheckFlag() != 0 && (watts > HighestReceiverPower() + kThresholdSlack ||
-                                     watts < LowestReceiverPower() - kThresholdSlack)) {
+    if (GetErrorCheckFlag() != 0 && (watts > HighestReceiverPower() + kOpticThresholdSlack ||
+                                     watts < LowestReceiverPower() - kOpticThresholdSlack)) {
       if (inWatts)
         return Report(conditions, 2, "FW_ERR_AVP_THRESHOLD", watts * kThresholdMilliwatts, "mW",
                       LowestReceiverPower() * kThresholdMilliwatts,

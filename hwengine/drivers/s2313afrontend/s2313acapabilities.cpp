@@ -22,8 +22,8 @@ constexpr unsigned long kCapabilityBytes = 24;
 constexpr unsigned long kCapabilityBits = 7;
 constexpr unsigned long kAmplitudeWindow = 8;
 constexpr unsigned long kOffsetWindow = 16;
-constexpr float kLowestAmplitude = 0.5f;
-constexpr float kHighestAmplitude = 2.5f;
+constexpr float kS2313aLowestAmplitude = 0.5f;
+constexpr float kS2313aHighestAmplitude = 2.5f;
 
 float BlockFloat(const std::vector<unsigned char>& block, unsigned long at) {
   unsigned word = 0;
@@ -41,8 +41,8 @@ S2313aCapabilityProperty::S2313aCapabilityProperty(const char* name, int dataTyp
     : ReadOnlyProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       capability_(capability),
       available_(capability == kAmplitude),
-      minimum_(capability == kAmplitude ? kLowestAmplitude : 0.0f),
-      maximum_(capability == kAmplitude ? kHighestAmplitude : 1.0f) {}
+      minimum_(capability == kAmplitude ? kS2313aLowestAmplitude : 0.0f),
+      maximum_(capability == kAmplitude ? kS2313aHighestAmplitude : 1.0f) {}
 
 ExState S2313aCapabilityProperty::Link(ConditionList& conditions) {
   ModuleAccess module;
@@ -85,8 +85,8 @@ void S2313aCapabilityProperty::Limits(float attenuation, float& lowest, float& h
   lowest = minimum_;
   highest = maximum_;
   if (capability_ == kAmplitude) {
-    lowest = std::max(lowest, kLowestAmplitude);
-    highest = std::min(highest, kHighestAmplitude);
+    lowest = std::max(lowest, kS2313aLowestAmplitude);
+    highest = std::min(highest, kS2313aHighestAmplitude);
   }
   const float factor = static_cast<float>(std::pow(10.0, attenuation / 20.0));
   lowest /= factor;

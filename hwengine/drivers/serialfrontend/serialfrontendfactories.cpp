@@ -1,6 +1,8 @@
 // serialfrontendfactories.cpp - descriptor-row factories of the S2346A and S2349A front ends' register drivers and read-backs
+#include "drivers/identity/modulereadbacks.h"
 #include "drivers/serialfrontend/gensweepdelay.h"
 #include "drivers/shared/rowfactory.h"
+#include "hwengine/delaycontrolproperties.h"
 #include "hwengine/factoryregistration.h"
 #include "hwengine/simpleparameterproperties.h"
 #include "hwengine/singleparameterdrivers.h"
@@ -48,7 +50,7 @@ HardwareDriver* MakeTriggerOutputDriver() {
 constexpr unsigned long kClockStateRequest = 37130;
 constexpr unsigned long kRevisionRequest = 37136;
 constexpr unsigned long kCdrStateRequest = 37129;
-constexpr unsigned long kOfflineZero = 0;
+constexpr unsigned long kSerialOfflineZero = 0;
 
 template <unsigned long Request, const unsigned long* Offline>
 Property* MakeReadBack(const char* name, int dataType, const void* resetValue,
@@ -57,6 +59,21 @@ Property* MakeReadBack(const char* name, int dataType, const void* resetValue,
                                                 semanticType, categoryFlags, Request, Offline);
 }
 
+// The S2346A's delay control: sensitivity up to 4.4e-10 s/V over a range of 2.2e-10 s, its
+// state read back from the module.
+constexpr float kS2346aMostSensitivity = 4.4e-10f;
+constexpr float kS2346aDelayRange = 2.2e-10f;
+constexpr unsigned long kDelayControlStateRequest = 41197;
+
+const FactoryRegistration kSerialSensitivity(
+    "DelCtrlSensitivityProperty_S2346A",
+    &MakeRowProperty<DelCtrlSensitivityProperty, kS2346aMostSensitivity>);
+const FactoryRegistration kSerialDeviation(
+    "DelCtrlDeviationLimitProperty_S2346A",
+    &MakeRowProperty<DelCtrlDeviationLimitProperty, kS2346aDelayRange>);
+const FactoryRegistration kSerialDelayControlState(
+    "ForceOptionSimpleProperty_DelCtrlState",
+    &MakeRowProperty<ForceOptionSimpleProperty, kDelayControlStateRequest>);
 const FactoryRegistration kSerialSweepDelay("PropHdlrGenSweepDel",
                                             &MakeRowHandler<PropHdlrGenSweepDel>);
 const FactoryRegistration kSerialSweepMode("HwDrvS2346aGenDelSweepMode",
@@ -80,10 +97,10 @@ const FactoryRegistration kSerialDcTracking("HwDrvS2349DcTracking",
 const FactoryRegistration kSerialTriggerOutput("HwDrvS2346LumiTriggerOutput",
                                                &MakeTriggerOutputDriver);
 const FactoryRegistration kSerialClockState(
-    "RdPropFrontendClockState", &MakeReadBack<kClockStateRequest, &kOfflineZero>);
+    "RdPropFrontendClockState", &MakeReadBack<kClockStateRequest, &kSerialOfflineZero>);
 const FactoryRegistration kSerialRevision("RdProp13GRevisionState",
                                           &MakeReadBack<kRevisionRequest, nullptr>);
 const FactoryRegistration kSerialCdrState("RdPropCdrState",
-                                          &MakeReadBack<kCdrStateRequest, &kOfflineZero>);
+                                          &MakeReadBack<kCdrStateRequest, &kSerialOfflineZero>);
 
 }  // namespace

@@ -250,6 +250,19 @@ TEST_F(FrontEndsEndToEnd, TheClockOutputSweepIsDerivedInSeconds) {
   EXPECT_EQ(Collected(), "FW_ERR_REC_DEL_SWEEP_RANGE ");
 }
 
+TEST_F(FrontEndsEndToEnd, TheS2346aDelayControlHasItsOwnLimits) {
+  Build("SERIAL", kSerial, true);
+  EXPECT_EQ(SetAll({{"DelCtrl_SENSitivity", kS2346aPin, One(4.5e-10f)}}), 2);
+  EXPECT_EQ(Collected(), "FW_ERR_DelCtrl_SENS_NOT_IN_RANGE ");
+  ASSERT_EQ(SetAll({{"DelCtrl_SENSitivity", kS2346aPin, One(4e-10f)}}), 0) << Collected();
+  EXPECT_NEAR(Committed("DelCtrl_DEViation", kS2346aPin).f(), 2e-10f, 1e-16f);
+  EXPECT_EQ(Committed("SIGNAL_PERFORMANCE", kS2346aPin).u(), 0u);
+  ASSERT_EQ(firmware.BeginTransaction(session), 0);
+  EXPECT_EQ(firmware.SetProperty("SIGNAL_PERFORMANCE", kS2346aPin, One(1ul), session), 2);
+  EXPECT_EQ(Collected(), "FWFW_READ_ONLY_PROPERTY ");
+  EXPECT_EQ(firmware.AbortTransaction(session), 0);
+}
+
 TEST_F(FrontEndsEndToEnd, TheSameSystemOfflineWritesNothing) {
   Build("FRONTS", kFronts, false);
   ASSERT_EQ(SetAll({{"HIL", kR2316bPin, One(1.0f)},
