@@ -189,6 +189,13 @@ TEST_F(FrontEndsEndToEnd, TheOpticalUnitSwitchReexpressesTheLevelsWithoutChangin
   EXPECT_EQ(Committed("POWER_UNIT", kTransmitterPin).u(), 0u);
 }
 
+TEST_F(FrontEndsEndToEnd, TheOpticalOutputStateIsWrittenByName) {
+  Build("FRONTS", kFronts, true);
+  ASSERT_EQ(SetAll({{"OPTIC_STATE", kTransmitterPin, One(Dstring("ON"))}}), 0) << Collected();
+  EXPECT_EQ(WritesOf(3, {175}), (EndToEndWrites{{175, 1}}));
+  EXPECT_EQ(SetAll({{"OPTIC_STATE", kReceiverPin, One(Dstring("HALF"))}}), 2);
+}
+
 TEST_F(FrontEndsEndToEnd, TheReceiverTakesItsThresholdInWattsAndSnapsTheWavelength) {
   Build("FRONTS", kFronts, true);
   ASSERT_EQ(SetAll({{"AVERAGE_POWER_THRESHOLD", kReceiverPin, One(-5.0)}}), 0) << Collected();
