@@ -7,7 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "drivers/common/conditionreport.h"
-#include "drivers/optical/opticpower.h"
+#include "hwengine/opticpower.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/parcelproperties.h"
 #include "hwengine/pin.h"

@@ -4,10 +4,9 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/common/instrumentpins.h"
+#include "drivers/shared/driverhelpers.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
-#include "hwengine/system.h"
-#include "hwengine/transactionengine.h"
 
 namespace {
 
@@ -112,8 +111,7 @@ ExState PropHdlrSpeciesState::Link(ConditionList& conditions) {
 
 ExState PropHdlrSpeciesState::Validate(ConditionList& conditions) {
   if (speciesState_ == nullptr) return StartupError(conditions, "SPECIES_STATE");
-  System* system = GetSystem();
-  if (system != nullptr && system->GetTransactions().GetRecallMark() != 0) return 0;
+  if (IsRecalling(*this)) return 0;
   if (speciesState_->GetValueState() == kStateReset) return 0;
   const unsigned long requested = NewUnsigned(*speciesState_);
   if (requested == 2 || requested == 3) {

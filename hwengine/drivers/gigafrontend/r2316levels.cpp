@@ -6,6 +6,7 @@
 #include "basetypes/dataitem.h"
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
+#include "drivers/generatorlevels/levelrules.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/property.h"
 
@@ -42,22 +43,6 @@ bool PropHdlrR2316aLevel::LockedByUseCase() const {
   for (const Property* level : {high_, low_, termVoltage_, termResist_, diffResist_})
     if (IsBeingChanged(*level)) return true;
   return false;
-}
-
-ExState PropHdlrR2316aLevel::CoupleTermination(ConditionList& conditions) const {
-  const Dstring pinName = GetShortPinName();
-  if (!SetBefore(termResist_, diffResist_) && SetBefore(diffResist_, termResist_)) {
-    const float differential = NewFloat(diffResist_);
-    OverWriteItem(termResist_, DataItem(differential / 2));
-    if (!InRange(differential, 99.499f, 100.501f))
-      return Report(conditions, 2, "FW_ERR_REC_DIFFTERMRES_NOT_100", differential, pinName);
-    return 0;
-  }
-  const float termination = NewFloat(termResist_);
-  if (StateChanged(termResist_)) OverWriteItem(diffResist_, DataItem(2 * termination));
-  if (!InRange(termination, 49.499f, 50.501f))
-    return Report(conditions, 2, "FW_ERR_REC_TERMRES_NOT_50", termination, pinName);
-  return 0;
 }
 
 ExState PropHdlrR2316aLevel::CheckDifferential(float high, float low,
@@ -111,7 +96,9 @@ ExState PropHdlrR2316aLevel::Validate(ConditionList& conditions) {
   if (LockedByUseCase()) return Report(conditions, 2, "FWFW_LOCKED_PROPERTY", "levels");
   if (NewUnsigned(*cacMode_) != 0)
     return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE", "Channel Add", pinName);
-  if (const ExState coupled = CoupleTermination(conditions); coupled >= 2) return coupled;
+  if (const ExState coupled = CoupleTermination(termResist_, diffResist_, pinName, conditions);
+      coupled >= 2)
+    return coupled;
   const float voltage = NewFloat(termVoltage_);
   if (!InRange(voltage, -5.0f, 5.0f))
     return Report(conditions, 2, "FW_ERR_TERM_RANGE", Volts{voltage}, Volts{-5}, Volts{5},

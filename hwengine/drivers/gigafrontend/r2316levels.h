@@ -18,7 +18,6 @@ public:
 
 private:
   bool LockedByUseCase() const;
-  ExState CoupleTermination(ConditionList& conditions) const;
   ExState CheckDifferential(float high, float low, ConditionList& conditions) const;
   ExState CheckSingleEnded(float high, float low, ConditionList& conditions) const;
 

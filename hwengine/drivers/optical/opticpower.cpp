@@ -1,5 +1,5 @@
 // opticpower.cpp - the power window of the optical receivers
-#include "drivers/optical/opticpower.h"
+#include "hwengine/opticpower.h"
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/cpower.h"
@@ -20,9 +20,12 @@ double Watts(double dBm) {
 
 }  // namespace
 
+double LowestReceiverPower() { return Watts(kLowestDbm); }
+double HighestReceiverPower() { return Watts(kHighestDbm); }
+
 ExState CheckOpticPower(float power, const Dstring& text, ConditionList& conditions) {
-  const double low = Watts(kLowestDbm);
-  const double high = Watts(kHighestDbm);
+  const double low = LowestReceiverPower();
+  const double high = HighestReceiverPower();
   const double watts = power;
   // Written as "inside" so that a power that is no number falls outside.
   if (watts >= low - kSlackWatts && watts <= high + kSlackWatts) return 0;

@@ -11,8 +11,10 @@
 #include "hwengine/enumtables.h"
 #include "hwengine/parcelproperties.h"
 #include "hwengine/powerrounding.h"
-#include "hwengine/propertyanchor.h"
 #include "hwengine/property.h"
+#include "hwengine/propertyanchor.h"
+#include "hwengine/system.h"
+#include "hwengine/transactionengine.h"
 
 bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
 
@@ -96,6 +98,11 @@ void OverWriteItem(Property* property, const DataItem& item) {
   DataParcel parcel;
   parcel.append(item);
   property->OverWrite(parcel);
+}
+
+bool IsRecalling(const AnchoredItem& item) {
+  System* system = item.GetSystem();
+  return system != nullptr && system->GetTransactions().GetRecallMark() != 0;
 }
 
 bool SetBefore(const Property* first, const Property* second) {

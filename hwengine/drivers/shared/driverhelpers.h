@@ -53,6 +53,8 @@ Dstring TextOf(const DataItem& item);
 float NewFloat(const Property* property);
 // Overwrites the property's new value with the item, as handlers derive values.
 void OverWriteItem(Property* property, const DataItem& item);
+// Whether the system of the item's pin is recalling stored settings (false without a pin).
+bool IsRecalling(const AnchoredItem& item);
 // Whether low <= value <= high.
 inline bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 // Whether `first` was set in this transaction before `second`, or `second` was not set.

@@ -1,5 +1,5 @@
 // opticpower_test.cpp - the optical receivers' power window
-#include "drivers/optical/opticpower.h"
+#include "hwengine/opticpower.h"
 
 #include <gtest/gtest.h>
 

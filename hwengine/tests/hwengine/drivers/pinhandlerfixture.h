@@ -40,6 +40,13 @@ protected:
   }
   // Opens a transaction: only properties set or marked from now on count as changed in it.
   void Begin() { ASSERT_EQ(system.GetTransactions().Begin(1), 0); }
+  // The same after dropping the transaction a test opened before.
+  void NewTransaction() {
+    TransactionEngine& engine = system.GetTransactions();
+    ConditionList ignored;
+    if (engine.GetOwner() != TransactionEngine::kNoOwner) engine.Abort(engine.GetOwner(), ignored);
+    Begin();
+  }
   bool MarkedChanged(Property* property) {
     return system.GetTransactions().IsChangedInTransaction(*property);
   }

@@ -1,0 +1,45 @@
+// s2313afactories.cpp - descriptor-row factories of the S2313A front end
+#include "drivers/generatorlevels/crossingwindow.h"
+#include "drivers/s2313afrontend/s2313acapabilities.h"
+#include "drivers/s2313afrontend/s2313ahandlers.h"
+#include "drivers/shared/rowfactory.h"
+#include "hwengine/factoryregistration.h"
+#include "hwengine/transactionhardwaredriver.h"
+
+namespace {
+
+const TransactionParameterRow kS2313aLevelRows[] = {{137, "AMPLITUDE", 0},
+                                                    {138, "OFFSET", 0},
+                                                    {141, "OUT_EXTERNAL_ATTENUATOR", 0},
+                                                    {0, nullptr, 0}};
+const TransactionParameterRow kS2313aOffsetEnableRows[] = {{140, "OFFSET_ENABLE", 0},
+                                                           {0, nullptr, 0}};
+const TransactionParameterRow kS2313aSingleEndedRows[] = {{142, "SINGLE_ENDED_MODE_ENABLE", 0},
+                                                          {0, nullptr, 0}};
+
+template <const TransactionParameterRow* Rows>
+HardwareDriver* MakeS2313aDriver() {
+  return new TransactionHardwareDriver(Rows);
+}
+PropertyHandler* MakeS2313aCrossing() { return new CrossingWindowHandler(40, 60); }
+
+const FactoryRegistration kS2313aAmplitudeAvailable("RdPropS2313aAmplAvail",
+                                                    &MakeRowProperty<RdPropS2313aAmplAvail>);
+const FactoryRegistration kS2313aOffsetAvailable("RdPropS2313aOffsAvail",
+                                                 &MakeRowProperty<RdPropS2313aOffsAvail>);
+const FactoryRegistration kS2313aSingleEndedAvailable("RdPropS2313aSE_Avail",
+                                                      &MakeRowProperty<RdPropS2313aSE_Avail>);
+const FactoryRegistration kS2313aAmplOffset("PropHdlrS2313aAmplOffset",
+                                            &MakeRowHandler<PropHdlrS2313aAmplOffset>);
+const FactoryRegistration kS2313aAttenuator("PropHdlrS2313aExtAttenuator",
+                                            &MakeRowHandler<PropHdlrS2313aExtAttenuator>);
+const FactoryRegistration kS2313aSingleEnded("PropHdlrS2313aSE_Mode",
+                                             &MakeRowHandler<PropHdlrS2313aSE_Mode>);
+const FactoryRegistration kS2313aCrossing("PropHdlrS2313aCrossing", &MakeS2313aCrossing);
+const FactoryRegistration kS2313aLevels("HwDrvS2313aLevels", &MakeS2313aDriver<kS2313aLevelRows>);
+const FactoryRegistration kS2313aOffsetEnable("HwDrvS2313aOffsetEnable",
+                                              &MakeS2313aDriver<kS2313aOffsetEnableRows>);
+const FactoryRegistration kS2313aSingleEndedDriver("HwDrvS2313aSingleEnded",
+                                                   &MakeS2313aDriver<kS2313aSingleEndedRows>);
+
+}  // namespace

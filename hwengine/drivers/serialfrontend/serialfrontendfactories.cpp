@@ -1,0 +1,106 @@
+// serialfrontendfactories.cpp - descriptor-row factories of the S2346A and S2349A front ends' register drivers and read-backs
+#include "drivers/identity/modulereadbacks.h"
+#include "drivers/serialfrontend/gensweepdelay.h"
+#include "drivers/shared/rowfactory.h"
+#include "hwengine/delaycontrolproperties.h"
+#include "hwengine/factoryregistration.h"
+#include "hwengine/simpleparameterproperties.h"
+#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/transactionhardwaredriver.h"
+
+namespace {
+
+// One property written into one module register after its pin is selected.
+struct PinRegister {
+  const char* property;
+  unsigned long reg;
+  int checkMode;
+};
+
+constexpr PinRegister kSweepMode{"GEN_DEL_SWEEP_MODE", 314, 0};
+constexpr PinRegister kLumiDelayMode{"S2346_LUMI_DELAY_MODE", 314, 0};
+constexpr PinRegister kLumiDelayOut{"S2346_LUMI_DELAY_OUT", 235, 0};
+constexpr PinRegister kErrorInsertionMode{"S2346_LUMI_ERROR_INSERTION_MODE_HW", 310, 0};
+constexpr PinRegister kErrorInsertionRate{"S2346_LUMI_ERROR_INSERTION_RATE_HW", 311, 0};
+// A reset alternate-pattern half is not written.
+constexpr PinRegister kAlternateHalf{"LUMI_PATTERN_APCHANGE_IBHALF_OUT", 275, 1};
+constexpr PinRegister kOutputBlanking{"LUMI_OUTPUT_BLANKING_STATE", 305, 0};
+constexpr PinRegister kAuxOutMode{"S2349_AUX_OUT_MODE", 304, 0};
+constexpr PinRegister kDcTracking{"S2349_DC_TRACKING_STATE", 313, 0};
+
+template <const PinRegister& Row>
+HardwareDriver* MakePinRegisterDriver() {
+  return new PinSingleParameterHardwareDriver(Row.property, Row.reg, Row.checkMode);
+}
+
+// The trigger output's mode, period, divider and bit position, written together.
+const TransactionParameterRow kTriggerOutputRows[] = {
+    {303, "S2346_LUMI_TRIGGER_MODE_OUT", 0},
+    {301, "S2346_LUMI_TRIGGER_PERIOD", 0},
+    {4, "S2346_LUMI_TRIGGER_DIVIDER_OUT", 0},
+    {300, "S2346_LUMI_TRIGGER_BITPOSITION_OUT", 0},
+    {0, nullptr, 0}};
+
+HardwareDriver* MakeTriggerOutputDriver() {
+  return new TransactionHardwareDriver(kTriggerOutputRows);
+}
+
+// Read-backs by request code; the clock and CDR states answer 0 offline, the revision its
+// reset value.
+constexpr unsigned long kClockStateRequest = 37130;
+constexpr unsigned long kRevisionRequest = 37136;
+constexpr unsigned long kCdrStateRequest = 37129;
+constexpr unsigned long kSerialOfflineZero = 0;
+
+template <unsigned long Request, const unsigned long* Offline>
+Property* MakeReadBack(const char* name, int dataType, const void* resetValue,
+                       const char* attribute, int semanticType, unsigned short categoryFlags) {
+  return new PinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute,
+                                                semanticType, categoryFlags, Request, Offline);
+}
+
+// The S2346A's delay control: sensitivity up to 4.4e-10 s/V over a range of 2.2e-10 s, its
+// state read back from the module.
+constexpr float kS2346aMostSensitivity = 4.4e-10f;
+constexpr float kS2346aDelayRange = 2.2e-10f;
+constexpr unsigned long kDelayControlStateRequest = 41197;
+
+const FactoryRegistration kSerialSensitivity(
+    "DelCtrlSensitivityProperty_S2346A",
+    &MakeRowProperty<DelCtrlSensitivityProperty, kS2346aMostSensitivity>);
+const FactoryRegistration kSerialDeviation(
+    "DelCtrlDeviationLimitProperty_S2346A",
+    &MakeRowProperty<DelCtrlDeviationLimitProperty, kS2346aDelayRange>);
+const FactoryRegistration kSerialDelayControlState(
+    "ForceOptionSimpleProperty_DelCtrlState",
+    &MakeRowProperty<ForceOptionSimpleProperty, kDelayControlStateRequest>);
+const FactoryRegistration kSerialSweepDelay("PropHdlrGenSweepDel",
+                                            &MakeRowHandler<PropHdlrGenSweepDel>);
+const FactoryRegistration kSerialSweepMode("HwDrvS2346aGenDelSweepMode",
+                                           &MakePinRegisterDriver<kSweepMode>);
+const FactoryRegistration kSerialLumiDelayMode("HwDrvS2346LumiDelayMode",
+                                               &MakePinRegisterDriver<kLumiDelayMode>);
+const FactoryRegistration kSerialLumiDelayOut("HwDrvS2346LumiDelayOut",
+                                              &MakePinRegisterDriver<kLumiDelayOut>);
+const FactoryRegistration kSerialErrorInsertionMode(
+    "HwDrvS2346LumiErrorInsertionModeHw", &MakePinRegisterDriver<kErrorInsertionMode>);
+const FactoryRegistration kSerialErrorInsertionRate(
+    "HwDrvS2346LumiErrorInsertionRateHw", &MakePinRegisterDriver<kErrorInsertionRate>);
+const FactoryRegistration kSerialAlternateHalf("HwDrvLumiApChangeIbHalfOut",
+                                               &MakePinRegisterDriver<kAlternateHalf>);
+const FactoryRegistration kSerialOutputBlanking("HwDrvLumiOutputBlanking",
+                                                &MakePinRegisterDriver<kOutputBlanking>);
+const FactoryRegistration kSerialAuxOutMode("HwDrvS2349AuxOutMode",
+                                            &MakePinRegisterDriver<kAuxOutMode>);
+const FactoryRegistration kSerialDcTracking("HwDrvS2349DcTracking",
+                                            &MakePinRegisterDriver<kDcTracking>);
+const FactoryRegistration kSerialTriggerOutput("HwDrvS2346LumiTriggerOutput",
+                                               &MakeTriggerOutputDriver);
+const FactoryRegistration kSerialClockState(
+    "RdPropFrontendClockState", &MakeReadBack<kClockStateRequest, &kSerialOfflineZero>);
+const FactoryRegistration kSerialRevision("RdProp13GRevisionState",
+                                          &MakeReadBack<kRevisionRequest, nullptr>);
+const FactoryRegistration kSerialCdrState("RdPropCdrState",
+                                          &MakeReadBack<kCdrStateRequest, &kSerialOfflineZero>);
+
+}  // namespace
