@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dstringlist.h"
 #include "commandtreewalk.h"
