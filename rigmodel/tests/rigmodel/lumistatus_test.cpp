@@ -7,9 +7,11 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
 #include "lumifixture.h"
 #include "portcable/usbdll.h"
+#include "scriptedanswers.h"
 #include "zarvrt/zarvshr.h"
 
 namespace {
@@ -123,7 +125,15 @@ TEST_F(LumiStatusTest, CommonCommandsAnswerAndTheOperationCompletes) {
   EXPECT_EQ(Register(kA, ":_A:*ESE?"), 60u);
 }
 
-TEST_F(LumiStatusTest, IdentificationNamesModelRevisionAndSerialNumber) {
+// The front ends' revision states are read from the modules: here they answer what the test
+// scripts.
+class LumiIdentityTest : public LumiStatusTest {
+protected:
+  void TearDown() override { ClearScriptedAnswers(); }
+  ScriptedFactory revisions{"RdProp13GRevisionState"};
+};
+
+TEST_F(LumiIdentityTest, IdentificationNamesModelRevisionAndSerialNumber) {
   ConditionList conditions;
   const auto commit = [&](const char* property, const char* port, const DataItem& value) {
     ASSERT_LT(lumi->FirmwareAccess().SetPropertyItemCommitted(property, port, value, conditions), 2)
@@ -139,10 +149,12 @@ TEST_F(LumiStatusTest, IdentificationNamesModelRevisionAndSerialNumber) {
   UsbDLL().iWriteSnum("");
   EXPECT_EQ(answer, "Velmora Technologies,S2758A,DE43100042,NoVersion");
 
-  commit(prNameS234xRevState, "PG Data Out", DataItem(66ul));
+  DataParcel revisionB;
+  revisionB.append(DataItem(66ul));
+  ScriptAnswer(prNameS234xRevState, "PG Data Out", revisionB);
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,S2758A,0,NoVersion") << "the analyzer is of revision A";
-  commit(prNameS234xRevState, "ED Data In", DataItem(66ul));
+  ScriptAnswer(prNameS234xRevState, "ED Data In", revisionB);
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,S2758B,0,NoVersion") << "both modules of revision B";
   commit(prName_ProdNo, "PG Data Out", DataItem(Dstring("FE_S2346A")));
