@@ -188,22 +188,26 @@ Clock::duration LongestRoundTrip(RawClient& other, const std::function<bool()>& 
   return longest;
 }
 
-// The longest round trip of another client while one client sends a request of 60 MiB.
-Clock::duration LongestWaitDuringLargeRequest(unsigned short port, RawClient& other) {
-  RawClient large(port);
-  // The model answers it with nothing.
-  const std::string request = "STATUS 0 " + std::string(60u << 20, 'x') + "\r";
+constexpr std::size_t kLargeVolume = 60u << 20;
+
+// The longest round trip of another client while one client sends 60 MiB to the server, in
+// `pieces` requests that the model answers with nothing.
+Clock::duration LongestWaitDuringUpload(unsigned short port, RawClient& other, std::size_t pieces) {
+  RawClient uploader(port);
+  const std::string request = "STATUS 0 " + std::string(kLargeVolume / pieces, 'x') + "\r";
   std::atomic<bool> sent{false};
   std::thread sender([&] {
-    large.Send(request);
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+      uploader.Send(request);
+      // On a loaded machine the answer may take longer than one read's time-out.
+      std::string answer;
+      for (int read = 0; read < 6 && answer.empty(); ++read) answer = uploader.ReadFrame();
+      EXPECT_EQ(answer, "  0\t\r") << "piece " << piece;
+    }
     sent = true;
   });
   const Clock::duration longest = LongestRoundTrip(other, [&] { return !sent; });
   sender.join();
-  // On a loaded machine the answer may take longer than one read's time-out.
-  std::string answer;
-  for (int read = 0; read < 6 && answer.empty(); ++read) answer = large.ReadFrame();
-  EXPECT_EQ(answer, "  0\t\r");
   return longest;
 }
 
@@ -213,16 +217,15 @@ TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {
   ASSERT_TRUE(server.Opened());
   RawClient other(server.Port());
   // Copying a request that grows in one piece stalled the other client by about 200 ms in every
-  // run; a loaded test machine stalls it now and then, as its round trips without the large
-  // request show. Each of up to five runs is judged against the round trips measured just
-  // before it, so that a change of the machine's load between the two does not decide.
+  // run. The same 60 MiB sent as 60 requests of 1 MiB, which never grow large, loads the server
+  // and the machine alike: each run judges the one large request against such an upload just
+  // before it, so that the machine's load decides neither. Up to five runs.
   bool passed = false;
   Clock::duration stall{}, bound{};
   for (int run = 0; run < 5 && !passed; ++run) {
-    int quietExchanges = 0;
-    const Clock::duration quiet = LongestRoundTrip(other, [&] { return ++quietExchanges < 200; });
-    bound = std::max<Clock::duration>(milliseconds(100), 2 * quiet);
-    stall = LongestWaitDuringLargeRequest(server.Port(), other);
+    const Clock::duration control = LongestWaitDuringUpload(server.Port(), other, 60);
+    bound = std::max<Clock::duration>(milliseconds(100), 2 * control);
+    stall = LongestWaitDuringUpload(server.Port(), other, 1);
     passed = stall < bound;
   }
   using std::chrono::duration_cast;
