@@ -77,6 +77,11 @@ ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditio
     }
     return 0;
   }
+  return AppendModuleErrorCounts(module, pins_, value, conditions);
+}
+
+ExState AppendModuleErrorCounts(const ModuleAccess& module, const std::vector<Pin*>& pins,
+                                DataParcel& value, ConditionList& conditions) {
   std::vector<unsigned char> reply;
   const ExState read = module.ReadReply(modulereg::kReadBlock, kExtendedErrorRateCode, reply,
                                         modulereg::kTimeOut, conditions);
@@ -86,8 +91,8 @@ ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditio
   for (std::size_t i = 0; i < entries; ++i) {
     const std::size_t at = 4 + kErrorEntryBytes * i;
     const std::uint32_t index = WordAt(reply, at);
-    if (index < 1 || index > pins_.size()) continue;
-    value.append(DataItem(pins_[index - 1]->GetSignalName()));
+    if (index < 1 || index > pins.size()) continue;
+    value.append(DataItem(pins[index - 1]->GetSignalName()));
     AppendCounts(reply, at + 4, value);
   }
   return read;

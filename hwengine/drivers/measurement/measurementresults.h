@@ -7,6 +7,13 @@
 #include "hwengine/parcelproperties.h"
 
 class Pin;
+struct ModuleAccess;
+
+// The module's error counter block (register 402, code 0x20000) as "EXTENDED_ERROR_RATE"
+// answers it: per entry the name of the pin at its 1-based index, A + B, C + D, C and D.
+// Entries beyond the bytes read or with an index outside the pins are skipped.
+ExState AppendModuleErrorCounts(const ModuleAccess& module, const std::vector<Pin*>& pins,
+                                DataParcel& value, ConditionList& conditions);
 
 // "EXTENDED_ERROR_RATE": per pin of the property's signal (by pin number) five items: the pin's
 // signal name, compared bits (A + B), errors of all kinds (C + D), then C and D. The module

@@ -87,6 +87,10 @@ float MuxFactor(const Property* gamux) {
   return factor > 0.0f ? factor : 1.0f;
 }
 
+unsigned long NewWhole(const Property* property) {
+  return property != nullptr ? WholeNumber(property->NewValue()) : 0;
+}
+
 bool StateChanged(const Property* property) { return property->GetValueState() == kStateChanged; }
 
 float NewFloat(const Property* property) {

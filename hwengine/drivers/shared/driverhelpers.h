@@ -40,6 +40,8 @@ double CurrentNumber(const Property* property);
 // RoundedMuxMult of the multiplexer factor's new value; 1 without the property or where the
 // rounding gives 0, so that a period divided by it stays a number.
 float MuxFactor(const Property* gamux);
+// WholeNumber of the property's new value; 0 without a property.
+unsigned long NewWhole(const Property* property);
 // Whether the property's value state is Changed.
 bool StateChanged(const Property* property);
 // The code of an enumerated value: an unsigned value as it is, a name by the table; none (-1)
