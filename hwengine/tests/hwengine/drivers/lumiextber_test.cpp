@@ -9,22 +9,11 @@
 #include "../driverfixture.h"
 #include "../networkfixture.h"
 #include "hwengine/property.h"
-#include "serialtestersystem.h"
+#include "fakelumisimulation.h"
 
 namespace {
 
-std::atomic<std::uint64_t> ticks{5000};
-std::uint64_t Ticks() { return ticks.load(); }
-int NoJitter() { return 0; }
-
-// Stands the clock and a random source of 0 in for the simulation while a test runs.
-struct FakeSimulationSources {
-  FakeSimulationSources() {
-    SetLumiSimulationSources(&Ticks, &NoJitter);
-    RestartLumiSimulation();
-  }
-  ~FakeSimulationSources() { SetLumiSimulationSources(nullptr, nullptr); }
-};
+std::atomic<std::uint64_t>& ticks = FakeLumiSimulation::ticks;
 
 // The analyzer's own rows at pin IN of an offline module, at 1 Gbit/s with its threshold in the
 // middle of the ±0.5 V that stand in for a missing generator.
@@ -51,7 +40,7 @@ protected:
     property->Commit();
   }
 
-  FakeSimulationSources sources;
+  FakeLumiSimulation sources;
   Pin* other = AddPin("~IN", 2);
   Pin* in = AddPin("IN", 1);
   Property* threshold = nullptr;

@@ -8,23 +8,18 @@
 #include <thread>
 #include <vector>
 
+#include "fakelumisimulation.h"
+
 namespace {
 
-std::atomic<std::uint64_t> fakeTicks{1000};
-std::atomic<int> fakeRandom{0};
-
-std::uint64_t FakeTicks() { return fakeTicks.load(); }
-int FakeRandom() { return fakeRandom.load(); }
+std::atomic<std::uint64_t>& fakeTicks = FakeLumiSimulation::ticks;
+std::atomic<int>& fakeRandom = FakeLumiSimulation::random;
 
 // An analyzer at 1 Gbit/s fed by a generator at the same rate, levels 0 V and 1 V, input window
 // up to 1 V, threshold at the eye's middle; the simulation starts at tick 1000.
 class LumiSimulation : public ::testing::Test {
 protected:
   LumiSimulation() {
-    SetLumiSimulationSources(&FakeTicks, &FakeRandom);
-    fakeTicks = 1000;
-    fakeRandom = 0;
-    RestartLumiSimulation();
     model.analyzerRate = model.generatorRate = 1e9;
     model.high = 1.0;
     model.low = 0.0;
@@ -32,14 +27,13 @@ protected:
     model.inputType = 1;
     model.threshold = 0.5;
   }
-  ~LumiSimulation() override { SetLumiSimulationSources(nullptr, nullptr); }
-
   LumiSimulationStep Step() { return RunLumiSimulation(model, offset, pending); }
   LumiSimulationStep StepAt(std::uint64_t tick) {
     fakeTicks = tick;
     return Step();
   }
 
+  FakeLumiSimulation sources;
   LumiSignalModel model;
   std::atomic<float> offset{0.0f};
   std::atomic<unsigned long> pending{0};
