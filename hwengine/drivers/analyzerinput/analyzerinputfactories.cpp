@@ -1,10 +1,22 @@
 // analyzerinputfactories.cpp - descriptor-row factories of the analyzer input properties
 #include "drivers/analyzerinput/analyzercdr.h"
+#include "drivers/analyzerinput/kesstermination.h"
+#include "drivers/analyzerinput/startdelaysweep.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
 
 namespace {
 
 const FactoryRegistration kCdrRanges("RdPropAnalyzerCDR", &MakeRowProperty<RdPropAnalyzerCDR>);
+const FactoryRegistration kR2319bTermination("PropHdlrR2319bRecKESSTerm",
+                                             &MakeRowHandler<PropHdlrR2319bRecKESSTerm>);
+const FactoryRegistration kR2314aTermination("PropHdlrR2314aRecKESSTerm",
+                                             &MakeRowHandler<PropHdlrR2314aRecKESSTerm>);
+const FactoryRegistration kTableADriver("HwDrvR2314aRecKessTerm",
+                                        &MakeDriver<HwDrvR2314aRecKessTerm>);
+const FactoryRegistration kTableBDriver("HwDrvR2319bRecKessTerm",
+                                        &MakeDriver<HwDrvR2319bRecKessTerm>);
+const FactoryRegistration kSweepDelay("PropHdlrR2319bRecSweepDel",
+                                      &MakeRowHandler<PropHdlrR2319bRecSweepDel>);
 
 }  // namespace

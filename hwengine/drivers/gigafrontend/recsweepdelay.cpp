@@ -32,13 +32,19 @@ ExState PropHdlrR2319aRecSweepDel::Link(ConditionList& conditions) {
 
 ExState PropHdlrR2319aRecSweepDel::Validate(ConditionList& conditions) {
   const double sweep = NewNumber(sweep_);
-  if ((sweep < -kLargestSweep || sweep > kLargestSweep) && GetErrorCheckFlag() != 0) {
-    return Report(conditions, 2, "FW_ERR_REC_DEL_SWEEP_RANGE", Measured{-kLargestSweep, "ui", 3},
-                  Measured{kLargestSweep, "ui", 3}, Measured{sweep, "ui", 3}, GetShortPinName());
-  }
-  const double bit =
-      NewNumber(period_) / RoundedMuxMult(static_cast<float>(NewNumber(multiplexer_)));
-  OverWriteItem(derivedDelay_, DataItem(static_cast<float>(bit * sweep)));
+  if (const ExState checked = CheckSweepRange(sweep, conditions); checked >= 2) return checked;
+  DeriveSweepDelay(NewNumber(period_) / RoundedMuxMult(static_cast<float>(NewNumber(multiplexer_))),
+                   sweep);
   actualDelay_->MarkChanged();
   return 0;
+}
+
+ExState PropHdlrR2319aRecSweepDel::CheckSweepRange(double sweep, ConditionList& conditions) const {
+  if ((sweep >= -kLargestSweep && sweep <= kLargestSweep) || GetErrorCheckFlag() == 0) return 0;
+  return Report(conditions, 2, "FW_ERR_REC_DEL_SWEEP_RANGE", Measured{-kLargestSweep, "ui", 3},
+                Measured{kLargestSweep, "ui", 3}, Measured{sweep, "ui", 3}, GetShortPinName());
+}
+
+void PropHdlrR2319aRecSweepDel::DeriveSweepDelay(double cycle, double sweep) {
+  OverWriteItem(derivedDelay_, DataItem(static_cast<float>(cycle * sweep)));
 }

@@ -28,13 +28,13 @@ constexpr float kWindowHeight = 2.0f;  // V between the input window's edges
 
 using Item = LumiStatusItem;
 
-std::uint32_t WordAt(const std::vector<unsigned char>& block, std::size_t at) {
+std::uint32_t StatusWordAt(const std::vector<unsigned char>& block, std::size_t at) {
   std::uint32_t word = 0;
   for (std::size_t k = 0; k < 4; ++k) word = word << 8 | block[at + k];
   return word;
 }
 
-void PutWord(std::vector<unsigned char>& block, std::size_t at, std::uint32_t word) {
+void PutStatusWord(std::vector<unsigned char>& block, std::size_t at, std::uint32_t word) {
   for (std::size_t k = 0; k < 4; ++k) block[at + k] = static_cast<unsigned char>(word >> (24 - 8 * k));
 }
 
@@ -49,39 +49,39 @@ std::size_t BlockSize(const std::vector<Item>& layout) {
   return size;
 }
 
-std::vector<unsigned char> Encode(const std::vector<Item>& layout,
+std::vector<unsigned char> EncodeStatus(const std::vector<Item>& layout,
                                   const std::vector<std::uint64_t>& values) {
   std::vector<unsigned char> block(BlockSize(layout), 0);
   for (std::size_t k = 0; k < layout.size() && k < values.size(); ++k) {
     const Item& item = layout[k];
     const std::uint64_t bits = values[k];
     if (item.kind == Item::kDouble || item.kind == Item::kCounter) {
-      PutWord(block, item.offset, static_cast<std::uint32_t>(bits >> 32));
-      PutWord(block, item.kind == Item::kDouble ? item.offset + 4 : item.lowOffset,
+      PutStatusWord(block, item.offset, static_cast<std::uint32_t>(bits >> 32));
+      PutStatusWord(block, item.kind == Item::kDouble ? item.offset + 4 : item.lowOffset,
               static_cast<std::uint32_t>(bits));
     } else {
-      PutWord(block, item.offset, static_cast<std::uint32_t>(bits));
+      PutStatusWord(block, item.offset, static_cast<std::uint32_t>(bits));
     }
   }
   return block;
 }
 
-void Decode(const std::vector<Item>& layout, const std::vector<unsigned char>& block,
+void DecodeStatus(const std::vector<Item>& layout, const std::vector<unsigned char>& block,
             DataParcel& value) {
   for (const Item& item : layout) {
-    const std::uint32_t word = WordAt(block, item.offset);
+    const std::uint32_t word = StatusWordAt(block, item.offset);
     switch (item.kind) {
       case Item::kUnsigned: value.append(DataItem(static_cast<unsigned long>(word))); break;
       case Item::kSigned: value.append(DataItem(static_cast<long>(static_cast<std::int32_t>(word)))); break;
       case Item::kFloat: value.append(DataItem(std::bit_cast<float>(word))); break;
       case Item::kDouble: {
-        const std::uint64_t bits = std::uint64_t{word} << 32 | WordAt(block, item.offset + 4);
+        const std::uint64_t bits = std::uint64_t{word} << 32 | StatusWordAt(block, item.offset + 4);
         value.append(DataItem(std::bit_cast<double>(bits)));
         break;
       }
       case Item::kCounter:
         value.append(DataItem(static_cast<double>(word) * 4294967296.0 +
-                              static_cast<double>(WordAt(block, item.lowOffset))));
+                              static_cast<double>(StatusWordAt(block, item.lowOffset))));
         break;
     }
   }
@@ -124,8 +124,8 @@ ExState LumiStatusQuery::GetCurrentValue(DataParcel& value, ConditionList& condi
                      static_cast<unsigned long>(BlockSize(layout)),
                      static_cast<unsigned long>(block.size()));
   }
-  if (module.IsOffline() || state >= 2) block = Encode(layout, OfflineItems());
-  Decode(layout, block, value);
+  if (module.IsOffline() || state >= 2) block = EncodeStatus(layout, OfflineItems());
+  DecodeStatus(layout, block, value);
   return state;
 }
 
@@ -217,7 +217,7 @@ ExState RdPropLumiAnalyzerFrequency::GetCurrentValue(DataParcel& value, Conditio
     return Report(conditions, 2, "FW_MODULE_DATA_TOO_SHORT", kAnalyzerStatusCode,
                   static_cast<unsigned long>(ItemEnd(rate)),
                   static_cast<unsigned long>(block.size()));
-  Decode({rate}, block, value);
+  DecodeStatus({rate}, block, value);
   return read;
 }
 

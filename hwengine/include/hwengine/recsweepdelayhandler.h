@@ -20,6 +20,11 @@ public:
   ExState Validate(ConditionList& conditions) override;
 
 protected:
+  // With error checking on, a sweep beyond one unit interval either way: its condition and 2.
+  ExState CheckSweepRange(double sweep, ConditionList& conditions) const;
+  // "REC_DEL_SWEEP_DER" becomes the sweep in seconds at the cycle period.
+  void DeriveSweepDelay(double cycle, double sweep);
+
   Property* sweep_ = nullptr;         // REC_DEL_SWEEP
   Property* period_ = nullptr;        // PERIOD
   Property* frequency_ = nullptr;     // FREQUENCY

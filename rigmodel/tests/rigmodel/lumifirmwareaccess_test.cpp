@@ -223,6 +223,9 @@ TEST_F(LumiFirmwareAccessTest, ALoneRestartKeepsTheStopDepthAtZero) {
 // read 0) leaves the module stopped and reports the failed restart.
 TEST_F(LumiFirmwareAccessTest, ARefusedRestartLeavesTheModuleStopped) {
   Connect();
+  // Offline the analyzer's clock input sees the generator's rate: at 10 Gbit/s it misses the
+  // analyzer's 2.48832 Gbit/s.
+  Commit(prNameR23XX_SYS_PERIOD, "PG Data Out", DataItem(1e-10));
   const struct {
     int kind;
     const char* port;

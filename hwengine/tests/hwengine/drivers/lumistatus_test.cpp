@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../driverfixture.h"
+#include "../networkfixture.h"
 #include "fakelumisimulation.h"
 #include "hwengine/transactionengine.h"
 #include "serialtestersystem.h"
@@ -15,13 +16,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put(Bytes& block, std::size_t at, std::uint32_t word) {
+void PutStatus(Bytes& block, std::size_t at, std::uint32_t word) {
   for (std::size_t k = 0; k < 4; ++k) block[at + k] = static_cast<std::uint8_t>(word >> (24 - 8 * k));
 }
-void PutDouble(Bytes& block, std::size_t at, double value) {
+void PutStatusDouble(Bytes& block, std::size_t at, double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  Put(block, at, static_cast<std::uint32_t>(bits >> 32));
-  Put(block, at + 4, static_cast<std::uint32_t>(bits));
+  PutStatus(block, at, static_cast<std::uint32_t>(bits >> 32));
+  PutStatus(block, at + 4, static_cast<std::uint32_t>(bits));
 }
 
 // The serial tester system offline, the simulation on a clock that stands still.
@@ -109,12 +110,12 @@ protected:
 
 TEST_F(LumiStatusOnBus, TheAnalyzerStatusComesFromItsBlockAndAShortBlockFromTheSimulation) {
   Bytes block(180, 0);
-  for (std::size_t at = 68; at < 180; at += 4) Put(block, at, static_cast<std::uint32_t>(at));
-  Put(block, 0, 7);
-  Put(block, 4, 0xFFFFFFFF);
-  PutDouble(block, 24, 9.95e9);
-  Put(block, 100, 1);  // ones: high word first
-  Put(block, 144, 2);  // item 24: high word behind its low word at 132
+  for (std::size_t at = 68; at < 180; at += 4) PutStatus(block, at, static_cast<std::uint32_t>(at));
+  PutStatus(block, 0, 7);
+  PutStatus(block, 4, 0xFFFFFFFF);
+  PutStatusDouble(block, 24, 9.95e9);
+  PutStatus(block, 100, 1);  // ones: high word first
+  PutStatus(block, 144, 2);  // item 24: high word behind its low word at 132
   AnswerBlock(analyzer, 402, 0x9002, block);
   DataParcel status;
   ASSERT_EQ(Get("S234x_LUMI_QUERY", kAnalyzerPin, status), 0) << Collected();
@@ -138,12 +139,12 @@ TEST_F(LumiStatusOnBus, TheAnalyzerStatusComesFromItsBlockAndAShortBlockFromTheS
 
 TEST_F(LumiStatusOnBus, TheErrorCountersComeFromTheModulesCounterBlock) {
   Bytes block(4 + 36, 0);
-  Put(block, 0, 1);
-  Put(block, 4, 7);
-  Put(block, 12, 1000);  // A
-  Put(block, 20, 24);    // B
-  Put(block, 28, 3);     // C
-  Put(block, 36, 4);     // D
+  PutStatus(block, 0, 1);
+  PutStatus(block, 4, 7);
+  PutStatus(block, 12, 1000);  // A
+  PutStatus(block, 20, 24);    // B
+  PutStatus(block, 28, 3);     // C
+  PutStatus(block, 36, 4);     // D
   AnswerBlock(analyzer, 402, 0x20000, block);
   DataParcel counts;
   ASSERT_EQ(Get("EXTENDED_ERROR_RATE", kAnalyzerPin, counts), 0) << Collected();
@@ -154,7 +155,7 @@ TEST_F(LumiStatusOnBus, TheErrorCountersComeFromTheModulesCounterBlock) {
 
 TEST_F(LumiStatusOnBus, TheRateIsReadWithoutSelectingAPin) {
   Bytes block(32, 0);
-  PutDouble(block, 24, 1.25e10);
+  PutStatusDouble(block, 24, 1.25e10);
   AnswerBlock(analyzer, 402, 0x9002, block);
   DataParcel rate;
   ASSERT_EQ(Get("FREQUENCY", "ANA:ANALYZER1 .CLOCKIN", rate), 0) << Collected();
