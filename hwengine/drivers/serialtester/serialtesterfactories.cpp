@@ -1,4 +1,5 @@
 // serialtesterfactories.cpp - descriptor-row factories of the serial tester's properties, handlers and drivers
+#include "drivers/serialtester/lumifrequency.h"
 #include "drivers/serialtester/lumistatus.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
@@ -18,5 +19,12 @@ const FactoryRegistration kThresholdValues("RdPropLumiAnalyzerThrValueSet",
 const FactoryRegistration kDelayValues("RdPropLumiAnalyzerDelValueSet",
                                        &MakeRowProperty<RdPropLumiAnalyzerDelValueSet>);
 const FactoryRegistration kReadyState("RdCheckReadyState", &MakeRowProperty<RdCheckReadyState>);
+const FactoryRegistration kRate("PropHdlrLumiFrequency", &MakeRowHandler<PropHdlrLumiFrequency>);
+const FactoryRegistration kRateTest("PropHdlrLumiFrequencyTest",
+                                    &MakeRowHandler<PropHdlrLumiFrequencyTest>);
+const FactoryRegistration kSystemFrequency("PropertyLumiSysFrequency",
+                                           &MakeRowProperty<PropertyLumiSysFrequency>);
+const FactoryRegistration kClockOutputFrequency("RdPropR2346LumiFrequency",
+                                                &MakeRowProperty<RdPropR2346LumiFrequency>);
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface.h"
 #include "modelfixture.h"
+#include "modulebus/module_bus.h"
 #include "rigmodel/lumifirmwareaccess.h"
 
 namespace {
@@ -221,20 +224,18 @@ TEST_F(LumiFirmwareAccessTest, ALoneRestartKeepsTheStopDepthAtZero) {
 
 // A checked restart whose clock port does not run at the data rate (offline the clock ports
 // read 0) leaves the module stopped and reports the failed restart.
-TEST_F(LumiFirmwareAccessTest, ARefusedRestartLeavesTheModuleStopped) {
-  Connect();
-  // Offline the analyzer's clock input sees the generator's rate: at 10 Gbit/s it misses the
-  // analyzer's 2.48832 Gbit/s.
-  Commit(prNameR23XX_SYS_PERIOD, "PG Data Out", DataItem(1e-10));
-  const struct {
+// A restart whose clock misses the data rate is refused: the module stays stopped and the
+// happening reports it.
+class LumiRefusedRestartTest : public LumiFirmwareAccessTest {
+protected:
+  struct Case {
     int kind;
     const char* port;
     const char* modeProperty;
     unsigned long checkedMode;
     int happening;
-  } cases[] = {{Access::kGenerator, "PG Data Out", prNameS2346_LUMI_CLOCK_MODE, 1, 122},
-               {Access::kAnalyzer, "ED Data In", prNameS2349_LUMI_CDR_MODE, 0, 120}};
-  for (const auto& c : cases) {
+  };
+  void ExpectRefused(const Case& c) {
     Commit(c.modeProperty, c.port, DataItem(c.checkedMode));
     happenings.reported.clear();
     access.StopModule(c.kind, conditions);
@@ -245,6 +246,45 @@ TEST_F(LumiFirmwareAccessTest, ARefusedRestartLeavesTheModuleStopped) {
     EXPECT_EQ(happenings.reported, std::vector<int>{c.happening}) << c.port;
     EXPECT_EQ(access.StopDepth(c.kind), 0) << c.port;
   }
+};
+
+TEST_F(LumiRefusedRestartTest, TheAnalyzersClockInputSeesAnotherRate) {
+  Connect();
+  // Offline the analyzer's clock input sees the generator's rate: at 10 Gbit/s it misses the
+  // analyzer's 2.48832 Gbit/s.
+  Commit(prNameR23XX_SYS_PERIOD, "PG Data Out", DataItem(1e-10));
+  ExpectRefused({Access::kAnalyzer, "ED Data In", prNameS2349_LUMI_CDR_MODE, 0, 120});
+}
+
+TEST_F(LumiRefusedRestartTest, TheGeneratorsClockOutputRunsAtAnotherRate) {
+  // Offline the clock outputs follow the bit rate; on the bus the module reports 1 GHz.
+  setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+  modulebus::Bus& bus = modulebus::Bus::Shared();
+  bus.Reset();
+  bus.AddModule({"VXI0", 5, 4095, 754, 0, 0});
+  const std::string id = "<VELMORA TECHNOLOGIES, S2346A,00, <>, \"\",Module Software Version = "
+                         "0.00, Boot Loader Version = 0.0,<FE_S2346A_LUMI,00, <>, \"\">>";
+  bus.Module("VXI0", 5).OnCommand(402, 1,
+                                  {{}, {}, {std::vector<std::uint8_t>(id.begin(), id.end())}, {}});
+  Read("S275XA", "S2758A_GEN",
+       "INSTRUMENT S2758A_GEN = S2346A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" "
+       "VXI_LA = 5 } }\n");
+  ASSERT_LT(access.AllocateSystem(nullptr, conditions), 2)
+      << testing::PrintToString(Tokens(conditions));
+  ASSERT_LT(access.DefineConnectorNames(conditions), 2) << Tokens(conditions)[0];
+  // Its status names the data rate it runs at, 2.48832 Gbit/s.
+  std::vector<std::uint8_t> status(48, 0);
+  const double rate = 2.48832e9;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &rate, sizeof bits);
+  for (int k = 0; k < 8; ++k) status[32 + k] = static_cast<std::uint8_t>(bits >> (56 - 8 * k));
+  bus.Module("VXI0", 5).OnCommand(402, 0x9001, {{}, {}, {status}, {}});
+  const float clock = 1e9f;
+  std::uint32_t word = 0;
+  std::memcpy(&word, &clock, sizeof word);
+  bus.Module("VXI0", 5).SetRegister(272, word);
+  ExpectRefused({Access::kGenerator, "PG Data Out", prNameS2346_LUMI_CLOCK_MODE, 1, 122});
+  unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
 }
 
 }  // namespace
