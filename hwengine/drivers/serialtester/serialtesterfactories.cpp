@@ -1,5 +1,6 @@
 // serialtesterfactories.cpp - descriptor-row factories of the serial tester's properties, handlers and drivers
 #include "drivers/serialtester/lumifrequency.h"
+#include "drivers/serialtester/lumilevels.h"
 #include "drivers/serialtester/lumistatus.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
@@ -26,5 +27,14 @@ const FactoryRegistration kSystemFrequency("PropertyLumiSysFrequency",
                                            &MakeRowProperty<PropertyLumiSysFrequency>);
 const FactoryRegistration kClockOutputFrequency("RdPropR2346LumiFrequency",
                                                 &MakeRowProperty<RdPropR2346LumiFrequency>);
+const FactoryRegistration kPredefinedLevel("PropPredefinedLevel",
+                                           &MakeRowProperty<PropPredefinedLevel>);
+const FactoryRegistration kPredefinedLevelHandler("PropHdlrLumiPredefinedLevel",
+                                                  &MakeRowHandler<PropHdlrLumiPredefinedLevel>);
+const FactoryRegistration kAttenuation("PropHdlrLumiAttenuation",
+                                       &MakeRowHandler<PropHdlrLumiAttenuation>);
+const FactoryRegistration kDelay("PropHdlrLumiDelay", &MakeRowHandler<PropHdlrLumiDelay>);
+const FactoryRegistration kInvertedTracking("PropHdlrLumiInvOutTrack",
+                                            &MakeRowHandler<PropHdlrLumiInvOutTrack>);
 
 }  // namespace

@@ -1,0 +1,75 @@
+// lumilevels.h - the serial tester generator's level sets, attenuation, delay and output tracking
+#pragma once
+
+#include "hwengine/propertyhandler.h"
+#include "hwengine/property.h"
+
+// "S2346_LUMI_PREDEFINED_LEVEL": reads back the index of the level set that "HIL", "LOL" and
+// "TERM_VOLT" hold exactly, or 3 (user-defined) for any other levels.
+class PropPredefinedLevel : public Property {
+public:
+  using Property::Property;
+
+  ExState Link(ConditionList& conditions) override;
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+
+private:
+  Property* high_ = nullptr;
+  Property* low_ = nullptr;
+  Property* termination_ = nullptr;
+};
+
+// Writes the levels of the chosen set into "HIL", "LOL" and "TERM_VOLT"; set 3 keeps them.
+class PropHdlrLumiPredefinedLevel : public PropertyHandler {
+public:
+  PropHdlrLumiPredefinedLevel() : PropertyHandler(1) {}
+
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* level_ = nullptr;
+  Property* high_ = nullptr;
+  Property* low_ = nullptr;
+  Property* termination_ = nullptr;
+};
+
+// "S2346_LUMI_ATTENUATION" (0 to 40 dB) becomes the offset and amplitude correction factors.
+class PropHdlrLumiAttenuation : public PropertyHandler {
+public:
+  PropHdlrLumiAttenuation() : PropertyHandler(1) {}
+
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* attenuation_ = nullptr;
+  Property* offsetCorrection_ = nullptr;
+  Property* amplitudeCorrection_ = nullptr;
+  Property* correctionHold_ = nullptr;
+};
+
+// "S2346_LUMI_DELAY" (±750 ps) becomes the delay the module takes, counted from -750 ps.
+class PropHdlrLumiDelay : public PropertyHandler {
+public:
+  PropHdlrLumiDelay() : PropertyHandler(1) {}
+
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* delay_ = nullptr;
+  Property* delayOut_ = nullptr;
+};
+
+// "S2346_LUMI_INVOUT_TRACK": the inverted output may not stop tracking while checks are on.
+class PropHdlrLumiInvOutTrack : public PropertyHandler {
+public:
+  PropHdlrLumiInvOutTrack() : PropertyHandler(0) {}
+
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* tracking_ = nullptr;
+};
