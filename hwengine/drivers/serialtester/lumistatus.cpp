@@ -102,7 +102,7 @@ RdPropLumiExtBer* FindLumiSimulation(const AnchoredItem& item) {
   return dynamic_cast<RdPropLumiExtBer*>(item.FindPropertyAtPin("EXTENDED_ERROR_RATE"));
 }
 
-ExState LumiStatusQuery::Link(ConditionList& conditions) {
+ExState LumiPinParcel::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   return std::max<ExState>(GetPin(pin, conditions), 0);
 }

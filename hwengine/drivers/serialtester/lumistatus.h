@@ -19,15 +19,22 @@ struct LumiStatusItem {
   std::size_t lowOffset = 0;
 };
 
-// "S234x_LUMI_QUERY": the module's whole status block as a list of items. Online the pin is
-// selected and register 402 read with the block's code; offline, after a failed read or for a
-// block shorter than its layout, the items take the offline values (the failure's state and
-// condition stay).
-class LumiStatusQuery : public ReadOnlyParcelProperty {
+// A read-only parcel of a serial tester module that is bound to its pin at link time.
+class LumiPinParcel : public ReadOnlyParcelProperty {
 public:
   using ReadOnlyParcelProperty::ReadOnlyParcelProperty;
 
   ExState Link(ConditionList& conditions) override;
+};
+
+// "S234x_LUMI_QUERY": the module's whole status block as a list of items. Online the pin is
+// selected and register 402 read with the block's code; offline, after a failed read or for a
+// block shorter than its layout, the items take the offline values (the failure's state and
+// condition stay).
+class LumiStatusQuery : public LumiPinParcel {
+public:
+  using LumiPinParcel::LumiPinParcel;
+
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 
 protected:

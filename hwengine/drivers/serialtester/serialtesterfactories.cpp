@@ -1,5 +1,6 @@
 // serialtesterfactories.cpp - descriptor-row factories of the serial tester's properties, handlers and drivers
 #include "drivers/serialtester/lumifrequency.h"
+#include "drivers/serialtester/lumiidentity.h"
 #include "drivers/serialtester/lumilevels.h"
 #include "drivers/serialtester/lumistatus.h"
 #include "drivers/shared/rowfactory.h"
@@ -36,5 +37,8 @@ const FactoryRegistration kAttenuation("PropHdlrLumiAttenuation",
 const FactoryRegistration kDelay("PropHdlrLumiDelay", &MakeRowHandler<PropHdlrLumiDelay>);
 const FactoryRegistration kInvertedTracking("PropHdlrLumiInvOutTrack",
                                             &MakeRowHandler<PropHdlrLumiInvOutTrack>);
+const FactoryRegistration kProductNumber("RdPropLumiProdNo", &MakeRowProperty<RdPropLumiProdNo>);
+const FactoryRegistration kMessageLog("RdPropLumiReadMessageLog",
+                                      &MakeRowProperty<RdPropLumiReadMessageLog>);
 
 }  // namespace

@@ -38,6 +38,7 @@ void SerialTesterSystem::Build(bool onBus) {
     bus.AddModule({"VXI0", 6, 4095, 755, 0, 0});
     generator.OnCommand(402, 1, {{}, {}, {Identity("S2346A", "FE_S2346A_LUMI")}, {}});
     analyzer.OnCommand(402, 1, {{}, {}, {Identity("S2349A", "FE_S2349A_LUMI")}, {}});
+    ScriptModules();
   }
   description.Describe("SYSTEM S275XA { COMPONENTS { GEN ANA } }\n",
                        Module("GEN", "S2346A", "FE_S2346A_LUMI", onBus, 5) +

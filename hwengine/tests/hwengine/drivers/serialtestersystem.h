@@ -24,6 +24,8 @@ protected:
 
   // Builds the system; call it from the test or SetUp. `onBus` puts both modules on the bus.
   void Build(bool onBus);
+  // Scripts the modules' answers to the reads of the allocation; called by Build on the bus.
+  virtual void ScriptModules() {}
   // The tokens of the conditions the session collected (and clears them).
   std::string Collected();
   // Sets the property at the signal in one transaction; the transaction's result.
