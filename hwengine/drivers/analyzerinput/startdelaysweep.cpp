@@ -4,7 +4,6 @@
 #include "basetypes/dataitem.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/powerrounding.h"
 #include "hwengine/property.h"
 
 namespace {
@@ -34,8 +33,7 @@ ExState PropHdlrR2319bRecSweepDel::Link(ConditionList& conditions) {
 ExState PropHdlrR2319bRecSweepDel::Validate(ConditionList& conditions) {
   const double sweep = NewNumber(sweep_);
   if (const ExState checked = CheckSweepRange(sweep, conditions); checked >= 2) return checked;
-  const float factor = RoundedMuxMult(static_cast<float>(NewNumber(multiplexer_)));
-  const double cycle = NewNumber(period_) / (factor > 0 ? factor : 1.0f);
+  const double cycle = NewNumber(period_) / MuxFactor(multiplexer_);
   DeriveSweepDelay(cycle, sweep);
   ExState result = 0;
   if (cycle > kLongCycle) {

@@ -8,6 +8,7 @@
 
 #include "../driverfixture.h"
 #include "../networkfixture.h"
+#include "hwengine/pin.h"
 #include "hwengine/property.h"
 #include "fakelumisimulation.h"
 
