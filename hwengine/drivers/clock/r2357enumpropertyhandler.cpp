@@ -11,7 +11,7 @@ namespace {
 // Clock generator codes by what they ask of the other settings.
 bool IsUnsupportedReference(long code) { return code >= 2 && code <= 4; }
 bool NeedsSequencerStart(long code) { return code == 0 || code == 1 || code == 5; }
-constexpr long kCdrClock = 15;
+constexpr long kCdrClockCode = 15;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ ExState R2357EnumPropertyHandler::Validate(ConditionList& conditions) {
     return checked;
   if (NeedsSequencerStart(code) && NewNumber(startStopSource_) != 0.0)
     return Report(conditions, 2, "FW_ERR_ARM_SRC_MODE_R2357A");
-  if (code == kCdrClock && TextOf(cdrSource_->NewValue()).length() == 0)
+  if (code == kCdrClockCode && TextOf(cdrSource_->NewValue()).length() == 0)
     return Report(conditions, 2, "FWFW_NO_CDR_SOURCE_IN_CDR_MODE");
   return 0;
 }

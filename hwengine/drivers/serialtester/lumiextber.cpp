@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 #include "containers/rwordered.h"
 #include "drivers/common/instrumentpins.h"
 #include "drivers/measurement/measurementresults.h"

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"

@@ -11,6 +11,8 @@
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "demoonbus.h"
+#include "../networkfixture.h"
+#include "hwengine/transactionengine.h"
 #include "hwengine/firmwareinterface.h"
 #include "modulebus/module_bus.h"
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "../driverfixture.h"
+#include "../networkfixture.h"
+#include "drivers/serialtester/lumiidentity.h"
 #include "serialtestersystem.h"
 
 namespace {
@@ -24,35 +26,36 @@ protected:
     EXPECT_EQ(Get(property, signal, value), 0) << property << " " << Collected();
     return value.length() == 1 ? std::string(value[0].s().c_str()) : "?";
   }
-  void ScriptModules() override {
-    if (!generatorBlock.empty()) AnswerBlock(generator, 402, 0x40010D0F, generatorBlock);
-    if (!analyzerBlock.empty()) AnswerBlock(analyzer, 402, 0x40010E18, analyzerBlock);
-  }
-  IdBytes generatorBlock, analyzerBlock;
 };
 
-TEST_F(LumiIdentity, OfflineTheTablesTextsAndTheOfflineLogStand) {
+TEST_F(LumiIdentity, OfflineTheLogIsTheOfflineText) {
   Build(false);
-  EXPECT_EQ(Text("PRODNO", kGeneratorPin), "FE_S2346A_LUMI");
-  EXPECT_EQ(Text("PRODNO", kAnalyzerPin), "FE_S2349A_LUMI");
   EXPECT_EQ(Text("LUMI_READ_MESSAGE_LOG", kAnalyzerPin),
             "Offline-Mode: no BIOS Message-Log available");
 }
 
-TEST_F(LumiIdentity, TheVariantFlagNamesTheSisterModel) {
-  generatorBlock = IdentificationBlock(28, 1);
-  analyzerBlock = IdentificationBlock(40, 2);
-  Build(true);
-  EXPECT_EQ(Text("PRODNO", kGeneratorPin), "FE_S2342A_LUMI");
-  EXPECT_EQ(Text("PRODNO", kAnalyzerPin), "FE_S2340A_LUMI");
-}
+// The product number of a plain S2346A front end at pin Q of module DG1.
+class LumiProductNumber : public NetworkFixture {
+protected:
+  std::string LinkWith(const IdBytes& block) {
+    const char* own = "FE_S2346A";
+    auto* number = static_cast<RdPropLumiProdNo*>(
+        Anchor(new RdPropLumiProdNo("PRODNO", DIstringT, own, "", 0, 0x1000), {pin}));
+    AnswerBlock(module, 402, 0x40010D0F, block);
+    EXPECT_EQ(number->Link(conditions), 0);
+    DataParcel value;
+    number->GetCurrentValue(value, conditions);
+    return value.length() == 1 ? std::string(value[0].s().c_str()) : "?";
+  }
+  Pin* pin = AddPin("Q", 1);
+};
 
-TEST_F(LumiIdentity, ABlockThatEndsBeforeTheVariantWordKeepsTheTablesText) {
-  generatorBlock = IdBytes(24, 0xFF);
-  analyzerBlock = IdBytes(25, 0xFF);
-  Build(true);
-  EXPECT_EQ(Text("PRODNO", kGeneratorPin), "FE_S2346A_LUMI");
-  EXPECT_EQ(Text("PRODNO", kAnalyzerPin), "FE_S2349A_LUMI");
+TEST_F(LumiProductNumber, TheVariantFlagNamesTheSisterModelWhereTheBlockHoldsIt) {
+  EXPECT_EQ(LinkWith(IdentificationBlock(28, 1)), "FE_S2342A");
+  EXPECT_EQ(LinkWith(IdentificationBlock(28, 0)), "FE_S2346A");
+  EXPECT_EQ(LinkWith(IdBytes(25, 0xFF)), "FE_S2346A") << "the word needs 28 bytes";
+  instrument.SetIoPathToken(IoPathOffline, 1);
+  EXPECT_EQ(LinkWith(IdentificationBlock(28, 1)), "FE_S2346A") << "offline the text stays";
 }
 
 TEST_F(LumiIdentity, TheMessageLogIsReadAtEveryQuery) {

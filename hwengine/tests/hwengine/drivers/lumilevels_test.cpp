@@ -1,4 +1,5 @@
 // lumilevels_test.cpp - the serial tester generator's level sets, attenuation, delay and tracking
+#include <cmath>
 #include <string>
 
 #include "../networkfixture.h"
@@ -40,14 +41,14 @@ TEST_F(LumiLevels, ALevelSetWritesItsLevelsAndReadsBackUntilALevelChanges) {
 }
 
 TEST_F(LumiLevels, AttenuationBecomesTheCorrectionFactors) {
-  ASSERT_EQ(Set("S2346_LUMI_ATTENUATION", kGeneratorPin, One(40.0f)), 0) << Collected();
-  EXPECT_FLOAT_EQ(Float("OFFSET_CORRECTION"), 0.01f);
-  EXPECT_FLOAT_EQ(Float("AMPLITUDE_CORRECTION"), 0.01f);
+  ASSERT_EQ(Set("S2346_LUMI_ATTENUATION", kGeneratorPin, One(6.0f)), 0) << Collected();
+  EXPECT_FLOAT_EQ(Float("OFFSET_CORRECTION"), static_cast<float>(std::pow(10.0, -0.3)));
+  EXPECT_FLOAT_EQ(Float("AMPLITUDE_CORRECTION"), static_cast<float>(std::pow(10.0, -0.3)));
   for (const float refused : {40.5f, -1.0f}) {
     EXPECT_EQ(Set("S2346_LUMI_ATTENUATION", kGeneratorPin, One(refused)), 2) << refused;
     EXPECT_EQ(Collected(), "FW_ERR_ATTENUATION_OUT_OF_RANGE ") << refused;
   }
-  EXPECT_FLOAT_EQ(Float("AMPLITUDE_CORRECTION"), 0.01f);
+  EXPECT_FLOAT_EQ(Float("AMPLITUDE_CORRECTION"), static_cast<float>(std::pow(10.0, -0.3)));
 }
 
 TEST_F(LumiLevels, TheDelayCountsFromMinus750Picoseconds) {
