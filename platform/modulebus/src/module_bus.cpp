@@ -171,7 +171,7 @@ int Bus::ReadBlock(void* handle, unsigned long& count, void* buffer, unsigned lo
   if (status != kStatusBusy && !module->blocks.empty()) {
     std::vector<std::uint8_t>& block = module->blocks.front();
     count = static_cast<unsigned long>(std::min(block.size(), kMaxBlockBytes));
-    std::memcpy(buffer, block.data(), count);
+    if (count != 0) std::memcpy(buffer, block.data(), count);
     call.data.assign(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
     module->blocks.pop_front();
   }

@@ -129,6 +129,20 @@ TEST_F(ModuleBusTest, CommandQueuesItsReactionAfterTheCommandItself) {
   EXPECT_EQ(Read(handle, 272, status), 77u);
 }
 
+TEST_F(ModuleBusTest, AnEmptyScriptedBlockReadsAsNoBytes) {
+  void* handle = OpenModule();
+  Reaction reaction;
+  reaction.blocks = {{}};
+  module.OnCommand(400, 0x8092, reaction);
+  unsigned long status = 0;
+  Write(handle, 400, 0x8092, status);
+  unsigned char buffer[4] = {7, 7, 7, 7};
+  unsigned long count = 99;
+  ASSERT_EQ(bus.ReadBlock(handle, count, buffer, 1, status, &message), 0);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(buffer[0], 7);
+}
+
 TEST_F(ModuleBusTest, ComplexWriteIsLoggedAndFiresItsCommand) {
   void* handle = OpenModule();
   Reaction reaction;
