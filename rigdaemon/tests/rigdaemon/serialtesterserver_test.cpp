@@ -87,8 +87,8 @@ TEST_F(SerialTesterServerTest, EachConnectionHasItsOwnQueueRegistersAndDirtyList
   auto b = Client("LB");
   EXPECT_NE(Exchange(*a, ":VYR:INST:HAND:LIST?").find("\"_S275XA\""), std::string::npos);
 
-  // The offline front ends report no product number, which names the other model.
-  EXPECT_EQ(Exchange(*a, ":_LA:*IDN?"), "  0\tVelmora Technologies,S2756A,0,NoVersion\r");
+  // The offline generator keeps its table's product number, FE_S2346A_LUMI.
+  EXPECT_EQ(Exchange(*a, ":_LA:*IDN?"), "  0\tVelmora Technologies,S2758A,0,NoVersion\r");
   EXPECT_EQ(Exchange(*b, ":_LB:*OPT?"), "  0\tUHF,UHJ\r");
   EXPECT_EQ(Exchange(*a, ":_LA:SYST:INST?"), "  0\tBOTH\r");
 

@@ -125,39 +125,42 @@ TEST_F(LumiStatusTest, CommonCommandsAnswerAndTheOperationCompletes) {
   EXPECT_EQ(Register(kA, ":_A:*ESE?"), 60u);
 }
 
-// The front ends' revision states are read from the modules: here they answer what the test
-// scripts.
-class LumiIdentityTest : public LumiStatusTest {
-protected:
-  void TearDown() override { ClearScriptedAnswers(); }
-  ScriptedFactory revisions{"RdProp13GRevisionState"};
-};
-
-TEST_F(LumiIdentityTest, IdentificationNamesModelRevisionAndSerialNumber) {
-  ConditionList conditions;
-  const auto commit = [&](const char* property, const char* port, const DataItem& value) {
-    ASSERT_LT(lumi->FirmwareAccess().SetPropertyItemCommitted(property, port, value, conditions), 2)
-        << property;
-  };
+TEST_F(LumiStatusTest, TheOfflineSystemNamesTheModelOfItsTablesProducts) {
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
-  // The offline front ends report neither a product number nor a revision state.
-  EXPECT_EQ(answer, "Velmora Technologies,S2756A,0,NoVersion");
-
-  commit(prName_ProdNo, "PG Data Out", DataItem(Dstring("FE_S2346A_LUMI")));
+  EXPECT_EQ(answer, "Velmora Technologies,S2758A,0,NoVersion");
   ASSERT_EQ(UsbDLL().iWriteSnum("DE43100042"), 0);
   EXPECT_EQ(Call(kA, ":_A:IDN?"), 0) << "the asterisk may be left out";
   UsbDLL().iWriteSnum("");
   EXPECT_EQ(answer, "Velmora Technologies,S2758A,DE43100042,NoVersion");
+}
 
-  DataParcel revisionB;
-  revisionB.append(DataItem(66ul));
-  ScriptAnswer(prNameS234xRevState, "PG Data Out", revisionB);
+// The front ends' product numbers and revision states are read from the modules: here they
+// answer what the test scripts.
+class LumiIdentityTest : public LumiStatusTest {
+protected:
+  void TearDown() override { ClearScriptedAnswers(); }
+  static void Script(const char* property, const char* port, const DataItem& value) {
+    DataParcel parcel;
+    parcel.append(value);
+    ScriptAnswer(property, port, parcel);
+  }
+  ScriptedFactory products{"RdPropLumiProdNo"};
+  ScriptedFactory revisions{"RdProp13GRevisionState"};
+};
+
+TEST_F(LumiIdentityTest, IdentificationNamesModelAndRevision) {
+  Script(prName_ProdNo, "PG Data Out", DataItem(Dstring("FE_S2346A_LUMI")));
+  Script(prName_ProdNo, "ED Data In", DataItem(Dstring("FE_S2349A_LUMI")));
+  EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
+  EXPECT_EQ(answer, "Velmora Technologies,S2758A,0,NoVersion");
+
+  Script(prNameS234xRevState, "PG Data Out", DataItem(66ul));
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,S2758A,0,NoVersion") << "the analyzer is of revision A";
-  ScriptAnswer(prNameS234xRevState, "ED Data In", revisionB);
+  Script(prNameS234xRevState, "ED Data In", DataItem(66ul));
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,S2758B,0,NoVersion") << "both modules of revision B";
-  commit(prName_ProdNo, "PG Data Out", DataItem(Dstring("FE_S2346A")));
+  Script(prName_ProdNo, "PG Data Out", DataItem(Dstring("FE_S2346A")));
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,S2756B,0,NoVersion") << "another generator product";
 }
