@@ -1,5 +1,5 @@
 // analyzercdr.cpp - the CDR range list read from the S2349A front end
-#include "drivers/analyzerinput/analyzercdr.h"
+#include "hwengine/analyzercdr.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 // analyzerinputfactories.cpp - descriptor-row factories of the analyzer input properties
-#include "drivers/analyzerinput/analyzercdr.h"
+#include "hwengine/analyzercdr.h"
 #include "drivers/analyzerinput/kesstermination.h"
 #include "drivers/analyzerinput/s2349termination.h"
 #include "drivers/analyzerinput/startdelaysweep.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "drivers/analyzerinput/analyzercdr.h"
+#include "hwengine/analyzercdr.h"
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"

@@ -6,7 +6,7 @@
 
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
-#include "drivers/analyzerinput/analyzercdr.h"
+#include "hwengine/analyzercdr.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/instrument.h"

@@ -1,5 +1,5 @@
 // analyzercdr_test.cpp - the CDR range list read from the analyzer front end at link time
-#include "drivers/analyzerinput/analyzercdr.h"
+#include "hwengine/analyzercdr.h"
 
 #include <cstdint>
 #include <vector>
