@@ -59,6 +59,19 @@ CorrectedLevels CorrectedLevelHandler::HoldAndCorrect() {
                        NewFloat(amplitudeCorrection_));
 }
 
+ExState CorrectedLevelHandler::CheckSharedRules(const Dstring& pinName, ConditionList& conditions) {
+  if (NewUnsigned(*cacMode_) != 0)
+    return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE", "Channel Add", pinName);
+  if (const ExState factors = CheckCorrectionFactors(
+          NewFloat(offsetCorrection_), NewFloat(amplitudeCorrection_), pinName, conditions);
+      factors >= 2)
+    return factors;
+  if (const ExState coupled = CoupleTermination(termResist_, diffResist_, pinName, conditions);
+      coupled >= 2)
+    return coupled;
+  return 0;
+}
+
 ExState PropHdlrR2316bLevel::Link(ConditionList& conditions) {
   if (const ExState linked = CorrectedLevelHandler::Link(conditions); linked >= 2) return linked;
   signalPerformance_ = FindPropertyAtPin("SIGNAL_PERFORMANCE");
@@ -80,15 +93,7 @@ ExState PropHdlrR2316bLevel::Validate(ConditionList& conditions) {
   const Dstring pinName = GetShortPinName();
   if (LockedByUseCase()) return Report(conditions, 2, "FWFW_LOCKED_PROPERTY", "levels");
   const CorrectedLevels levels = HoldAndCorrect();
-  if (NewUnsigned(*cacMode_) != 0)
-    return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE", "Channel Add", pinName);
-  if (const ExState factors = CheckCorrectionFactors(
-          NewFloat(offsetCorrection_), NewFloat(amplitudeCorrection_), pinName, conditions);
-      factors >= 2)
-    return factors;
-  if (const ExState coupled = CoupleTermination(termResist_, diffResist_, pinName, conditions);
-      coupled >= 2)
-    return coupled;
+  if (const ExState shared = CheckSharedRules(pinName, conditions); shared >= 2) return shared;
   if (!InRange(levels.termVoltage, -2.1f, 3.5f))
     return Report(conditions, 2, "FW_ERR_TERM_RANGE", Volts{levels.termVoltage}, Volts{-2.1},
                   Volts{3.5}, pinName);
@@ -192,15 +197,7 @@ void PropHdlrR2316bLevel::RemarkDelay(const CorrectedLevels& levels) {
 ExState PropHdlrR2311aLevel::Validate(ConditionList& conditions) {
   const Dstring pinName = GetShortPinName();
   const CorrectedLevels levels = HoldAndCorrect();
-  if (NewUnsigned(*cacMode_) != 0)
-    return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE", "Channel Add", pinName);
-  if (const ExState factors = CheckCorrectionFactors(
-          NewFloat(offsetCorrection_), NewFloat(amplitudeCorrection_), pinName, conditions);
-      factors >= 2)
-    return factors;
-  if (const ExState coupled = CoupleTermination(termResist_, diffResist_, pinName, conditions);
-      coupled >= 2)
-    return coupled;
+  if (const ExState shared = CheckSharedRules(pinName, conditions); shared >= 2) return shared;
   if (!InRange(levels.amplitude, 0.0499f, 2.0001f))
     return Report(conditions, 2, "FW_ERR_AMP_RANGE", Volts{levels.amplitude}, Volts{0.05},
                   Volts{2}, pinName);

@@ -20,6 +20,9 @@ protected:
   // level when "TERM_CONFIG" is 1).
   CorrectedLevels HoldAndCorrect();
   bool TerminatedToMiddle() const;
+  // The rules every such front end shares before its own limits: no channel add, the
+  // correction factors within their range, the two termination resistances coupled.
+  ExState CheckSharedRules(const Dstring& pinName, ConditionList& conditions);
 
   Property* high_ = nullptr;
   Property* low_ = nullptr;
