@@ -1,6 +1,7 @@
 // serialfrontendfactories.cpp - descriptor-row factories of the S2346A and S2349A front ends' register drivers and read-backs
 #include "drivers/identity/modulereadbacks.h"
 #include "drivers/serialfrontend/gensweepdelay.h"
+#include "drivers/serialfrontend/patternhandlers.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/delaycontrolproperties.h"
 #include "hwengine/factoryregistration.h"
@@ -76,6 +77,16 @@ const FactoryRegistration kSerialDelayControlState(
     &MakeRowProperty<ForceOptionSimpleProperty, kDelayControlStateRequest>);
 const FactoryRegistration kSerialSweepDelay("PropHdlrGenSweepDel",
                                             &MakeRowHandler<PropHdlrGenSweepDel>);
+const FactoryRegistration kSerialMarkDensity("PropHdlrLumiPatternMarkDensity",
+                                             &MakeRowHandler<PropHdlrLumiPatternMarkDensity>);
+const FactoryRegistration kSerialZeroRun("PropHdlrLumiPatternZeroRun",
+                                         &MakeRowHandler<PropHdlrLumiPatternZeroRun>);
+const FactoryRegistration kSerialPatternChanged("PropHdlrLumiPatternChanged",
+                                                &MakeRowHandler<PropHdlrLumiPatternChanged>);
+const FactoryRegistration kSerialUpat0Flag("PropHdlrLumiPatternUpat0Flag",
+                                           &MakeRowHandler<PropHdlrLumiPatternUpat0Flag>);
+const FactoryRegistration kSerialMemoryLength("PropHdlrLumiPatternMemoryLength",
+                                              &MakeRowHandler<PropHdlrLumiPatternMemoryLength>);
 const FactoryRegistration kSerialSweepMode("HwDrvS2346aGenDelSweepMode",
                                            &MakePinRegisterDriver<kSweepMode>);
 const FactoryRegistration kSerialLumiDelayMode("HwDrvS2346LumiDelayMode",

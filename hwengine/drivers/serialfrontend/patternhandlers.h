@@ -1,0 +1,96 @@
+// patternhandlers.h - the serial tester's pattern settings kept in range, and their reload and restart requests
+#pragma once
+
+#include "hwengine/propertyhandler.h"
+
+#include <cstdint>
+
+class Property;
+
+// Request values of "LUMI_PATTERN_CHANGED_FLAG" and "LUMI_RUN_STOP_REQUEST" that the pattern
+// handlers raise for the serial tester application.
+inline constexpr unsigned long kLumiReloadPattern = 1;
+inline constexpr unsigned long kLumiRestartRun = 1;
+
+// A new mark density asks for a pattern reload and a restart, unless a pattern of another
+// family is selected in the same transaction.
+class PropHdlrLumiPatternMarkDensity : public PropertyHandler {
+public:
+  PropHdlrLumiPatternMarkDensity() : PropertyHandler(2) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* markDensity_ = nullptr;
+  Property* patternSelect_ = nullptr;
+  Property* runStop_ = nullptr;
+  Property* changed_ = nullptr;
+};
+
+// Keeps the zero run of a zero-substitution pattern between n and 2^n-1 (0 means n, all ones
+// means 2^n-1) and asks for a reload and restart when it changes.
+class PropHdlrLumiPatternZeroRun : public PropertyHandler {
+public:
+  PropHdlrLumiPatternZeroRun() : PropertyHandler(2) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* zeroRun_ = nullptr;
+  Property* patternSelect_ = nullptr;
+  Property* runStop_ = nullptr;
+  Property* changed_ = nullptr;
+};
+
+// A raised pattern-changed flag asks for a restart.
+class PropHdlrLumiPatternChanged : public PropertyHandler {
+public:
+  PropHdlrLumiPatternChanged() : PropertyHandler(0) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* changed_ = nullptr;
+  Property* runStop_ = nullptr;
+};
+
+// A raised user-pattern flag asks for a reload and a restart.
+class PropHdlrLumiPatternUpat0Flag : public PropertyHandler {
+public:
+  PropHdlrLumiPatternUpat0Flag() : PropertyHandler(2) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* flag_ = nullptr;
+  Property* changed_ = nullptr;
+  Property* runStop_ = nullptr;
+};
+
+// Fits the user-pattern memory length so that the pattern, repeated, fills whole 512-bit words
+// of the pattern memory (shared by one or two pattern halves).
+class PropHdlrLumiPatternMemoryLength : public PropertyHandler {
+public:
+  PropHdlrLumiPatternMemoryLength() : PropertyHandler(2) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+  struct Fit {
+    std::int64_t length;
+    std::int64_t repetitions;
+  };
+  struct Bracket {
+    std::int64_t below;
+    std::int64_t above;
+  };
+  // How often a pattern of `length` bits is repeated to fill whole words; 0 when it cannot be.
+  static std::int64_t CountRepetitions(std::int64_t halves, std::int64_t length);
+  // The nearest lengths below and above `length` that fill whole words.
+  static Bracket BracketLength(std::int64_t halves, std::int64_t length);
+  // The effective length for a requested one, with its repetition count.
+  static Fit FitLength(std::int64_t halves, std::int64_t length);
+
+private:
+  Property* memoryLength_ = nullptr;
+  Property* alternate_ = nullptr;
+};
