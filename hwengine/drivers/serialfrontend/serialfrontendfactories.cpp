@@ -2,6 +2,7 @@
 #include "drivers/identity/modulereadbacks.h"
 #include "drivers/serialfrontend/gensweepdelay.h"
 #include "drivers/serialfrontend/patternhandlers.h"
+#include "drivers/serialfrontend/triggerhandlers.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/delaycontrolproperties.h"
 #include "hwengine/factoryregistration.h"
@@ -87,6 +88,12 @@ const FactoryRegistration kSerialUpat0Flag("PropHdlrLumiPatternUpat0Flag",
                                            &MakeRowHandler<PropHdlrLumiPatternUpat0Flag>);
 const FactoryRegistration kSerialMemoryLength("PropHdlrLumiPatternMemoryLength",
                                               &MakeRowHandler<PropHdlrLumiPatternMemoryLength>);
+const FactoryRegistration kSerialTriggerMode("PropHdlrLumiTriggerMode",
+                                             &MakeRowHandler<PropHdlrLumiTriggerMode>);
+const FactoryRegistration kSerialTriggerPeriod("PropHdlrLumiTriggerPeriod",
+                                               &MakeRowHandler<PropHdlrLumiTriggerPeriod>);
+const FactoryRegistration kSerialTriggerDivider(
+    "PropHdlrLumiTriggerSubrateDivider", &MakeRowHandler<PropHdlrLumiTriggerSubrateDivider>);
 const FactoryRegistration kSerialSweepMode("HwDrvS2346aGenDelSweepMode",
                                            &MakePinRegisterDriver<kSweepMode>);
 const FactoryRegistration kSerialLumiDelayMode("HwDrvS2346LumiDelayMode",

@@ -2,21 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
-#include "../descriptiondirectory.h"
-#include "../networkfixture.h"
-#include "basetypes/conditionlist.h"
-#include "basetypes/dataparcel.h"
-#include "conditiontokens.h"
 #include "drivers/serialfrontend/patternfamily.h"
 #include "drivers/serialfrontend/patternhandlers.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/lumiprocess.h"
-#include "modulebus/module_bus.h"
-#include "registry/scopedregistryroot.h"
+#include "serialtestersettings.h"
 
 namespace {
 
@@ -82,95 +71,13 @@ TEST(SerialPatternMemoryLength, CountAgreesWithTryingEveryRepetitionCount) {
           << halves << " halves, " << length;
 }
 
-struct Module {
-  const char* name;
-  const char* type;
-  unsigned long address;
-  const char* offlineFrontEnds;
-};
-
-// A serial tester system of a generator and an analyzer, both offline, connected by one session
-// of the serial tester's firmware process and reset.
-class SerialPatternSystem : public ::testing::Test {
+class SerialPatternSystem : public SerialTesterSettings {
 protected:
-  SerialPatternSystem() {
-    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
-    ForceLumiFirmwareProcess(1);
-    bus.Reset();
-    description.Describe(
-        "SYSTEM S275XA { COMPONENTS { LGN1 LAN1 } }\n",
-        "INSTRUMENT LGN1 = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A_LUMI } } }\n"
-        "INSTRUMENT LAN1 = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A_LUMI } } }\n");
-    EXPECT_EQ(firmware.OpenSession(session, "pattern"), 0);
-    EXPECT_EQ(firmware.BeginAdminTransaction(session), 0);
-    EXPECT_EQ(firmware.ReadSystemConfiguration(description.Prefix().c_str(), session), 0)
-        << Collected();
-    setenv("VYRKESSNOCHECKS", "1", 1);
-    EXPECT_EQ(firmware.AllocateSystemDynamic("S275XA", nullptr, session), 0) << Collected();
-    unsetenv("VYRKESSNOCHECKS");
-    EXPECT_EQ(firmware.EndAdminTransaction(session), 0);
-    EXPECT_EQ(firmware.ConnectSystem("S275XA", session), 0) << Collected();
-    EXPECT_EQ(firmware.BeginTransaction(session), 0);
-    EXPECT_EQ(firmware.ResetSystem(session), 0) << Collected();
-    EXPECT_EQ(firmware.EndTransaction(VcRcNewRecord, session), 0) << Collected();
-    ClearRequests(kGenerator);
-    ClearRequests(kAnalyzer);
-  }
-  ~SerialPatternSystem() override {
-    ForceLumiFirmwareProcess(-1);
-    unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
-  }
-
-  std::string Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    std::string text;
-    for (const std::string& token : Tokens(list)) text += token + " ";
-    return text;
-  }
-  struct Setting {
-    const char* property;
-    const char* pin;
-    unsigned long value;
-  };
-  ExState SetAll(const std::vector<Setting>& settings) {
-    EXPECT_EQ(firmware.BeginTransaction(session), 0);
-    for (const Setting& s : settings)
-      EXPECT_EQ(firmware.SetProperty(s.property, s.pin, One(s.value), session), 0)
-          << s.property << " " << Collected();
-    return firmware.EndTransaction(VcRcNewRecord, session);
-  }
-  unsigned long Committed(const char* property, const char* pin) {
-    DataParcel value;
-    EXPECT_EQ(firmware.GetProperty(property, pin, value, 0, session), 0) << property;
-    return value.length() == 1 ? value[0].u() : 99999;
-  }
-  // The application reads both request words and clears them.
-  void ClearRequests(const char* pin) {
-    ASSERT_EQ(SetAll({{"LUMI_PATTERN_CHANGED_FLAG", pin, 0}, {"LUMI_RUN_STOP_REQUEST", pin, 0}}),
-              0)
-        << Collected();
-  }
-  struct Requests {
-    unsigned long changed;
-    unsigned long runStop;
-    bool operator==(const Requests&) const = default;
-  };
-  Requests RequestsOf(const char* pin) {
-    return {Committed("LUMI_PATTERN_CHANGED_FLAG", pin), Committed("LUMI_RUN_STOP_REQUEST", pin)};
-  }
-
-  static constexpr const char* kGenerator = "LGN1:GENERATOR1 Q";
-  static constexpr const char* kAnalyzer = "LAN1:ANALYZER1 IN";
-  registry::ScopedRegistryRoot root;
-  DescriptionDirectory description;
-  modulebus::Bus& bus = modulebus::Bus::Shared();
-  FirmwareInterface firmware;
-  unsigned short session = 0;
+  void SetUp() override { BuildReset(false); }
 };
 
 TEST_F(SerialPatternSystem, TheResetValuesAreThoseOfTheTables) {
-  for (const char* pin : {kGenerator, kAnalyzer}) {
+  for (const char* pin : {kGeneratorPin, kAnalyzerPin}) {
     EXPECT_EQ(Committed("LUMI_PATTERN_SELECT", pin), 4u) << pin;
     EXPECT_EQ(Committed("LUMI_PATTERN_MARK_DENSITY", pin), 2u) << pin;
     EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", pin), 13u) << pin;
@@ -193,13 +100,13 @@ TEST_F(SerialPatternSystem, SettingsRaiseTheirRequestsOnEitherModule) {
       // On a PRBS pattern the zero run is taken as it is and still asks for a reload.
       {"LUMI_PATTERN_ZERO_RUN", 500, {1, 1}},
   };
-  for (const char* pin : {kGenerator, kAnalyzer})
+  for (const char* pin : {kGeneratorPin, kAnalyzerPin})
     for (const Case& c : cases) {
       ASSERT_EQ(SetAll({{c.property, pin, c.value}}), 0) << Collected();
       EXPECT_EQ(RequestsOf(pin), c.requests) << pin << " " << c.property << " " << c.value;
       ClearRequests(pin);
     }
-  EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", kGenerator), 500u);
+  EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", kGeneratorPin), 500u);
 }
 
 TEST_F(SerialPatternSystem, ZeroRunsOfZeroSubstitutionStayInsideTheirExponentsRange) {
@@ -208,31 +115,34 @@ TEST_F(SerialPatternSystem, ZeroRunsOfZeroSubstitutionStayInsideTheirExponentsRa
     unsigned long kept;
   } const cases[] = {{0, 7}, {4294967295ul, 127}, {200, 127}, {5, 7}, {64, 64}};
   for (const Case& c : cases) {
-    ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGenerator, 12},
-                      {"LUMI_PATTERN_ZERO_RUN", kGenerator, c.requested}}),
+    ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 12},
+                      {"LUMI_PATTERN_ZERO_RUN", kGeneratorPin, c.requested}}),
               0)
         << Collected();
-    EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", kGenerator), c.kept) << c.requested;
+    EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", kGeneratorPin), c.kept) << c.requested;
   }
   // Selecting a zero-substitution pattern alone brings the committed run into range.
-  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGenerator, 0},
-                    {"LUMI_PATTERN_ZERO_RUN", kGenerator, 3000}}),
+  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 0},
+                    {"LUMI_PATTERN_ZERO_RUN", kGeneratorPin, 3000}}),
             0);
-  ClearRequests(kGenerator);
-  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGenerator, 13}}), 0) << Collected();
-  EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", kGenerator), 1023u);
-  EXPECT_EQ(RequestsOf(kGenerator), (Requests{1, 1}));
+  ClearRequests(kGeneratorPin);
+  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 13}}), 0) << Collected();
+  EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", kGeneratorPin), 1023u);
+  // The new pattern's trigger period asks the generator's restart after the zero run's.
+  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 2}));
 }
 
 TEST_F(SerialPatternSystem, AMarkDensityWithAnotherFamilySelectedAsksNothing) {
-  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGenerator, 0},
-                    {"LUMI_PATTERN_MARK_DENSITY", kGenerator, 6}}),
+  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 0},
+                    {"LUMI_PATTERN_MARK_DENSITY", kGeneratorPin, 6}}),
             0);
-  EXPECT_EQ(RequestsOf(kGenerator), (Requests{0, 0}));
-  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGenerator, 24},
-                    {"LUMI_PATTERN_MARK_DENSITY", kGenerator, 3}}),
+  // Only the new pattern's trigger period asks for the generator's restart.
+  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{0, 2}));
+  ClearRequests(kGeneratorPin);
+  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 24},
+                    {"LUMI_PATTERN_MARK_DENSITY", kGeneratorPin, 3}}),
             0);
-  EXPECT_EQ(RequestsOf(kGenerator), (Requests{1, 1}));
+  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 2}));
 }
 
 TEST_F(SerialPatternSystem, MemoryLengthsAreFittedAcrossBothHalves) {
@@ -242,7 +152,7 @@ TEST_F(SerialPatternSystem, MemoryLengthsAreFittedAcrossBothHalves) {
     unsigned long kept;
   } const cases[] = {{0, 65537, 65536}, {0, 1000, 1000}, {0, 0, 1}, {1, 32769, 32768},
                      {4294967295ul, 65539, 65538}};
-  for (const char* pin : {kGenerator, kAnalyzer})
+  for (const char* pin : {kGeneratorPin, kAnalyzerPin})
     for (const Case& c : cases) {
       ASSERT_EQ(SetAll({{"LUMI_PATTERN_ALTERNATE_FLAG", pin, c.alternate},
                         {"LUMI_PATTERN_MEMORY_LENGTH", pin, c.requested}}),

@@ -1,0 +1,178 @@
+// triggerhandlers.cpp - the serial tester's trigger output: hardware mode, pattern period and subrate divider
+#include "drivers/serialfrontend/triggerhandlers.h"
+
+#include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
+#include "basetypes/dstring.h"
+#include "drivers/common/conditionreport.h"
+#include "drivers/serialfrontend/patternfamily.h"
+#include "drivers/shared/driverhelpers.h"
+#include "hwengine/instrument.h"
+#include "hwengine/pin.h"
+#include "hwengine/property.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr unsigned long kGeneratorRequest = 2;
+constexpr unsigned long kAnalyzerRequest = 3;
+constexpr unsigned long kDividedClockWord = 3;
+constexpr unsigned long kLongestPeriod = 2147483647;
+constexpr unsigned long kLongListRevision = 66;
+
+const std::vector<unsigned long> kGeneratorLongList = {2, 4, 8, 10, 16, 20, 32, 40, 64, 128};
+const std::vector<unsigned long> kGeneratorShortList = {2, 4, 10, 20, 40, 64, 128};
+const std::vector<unsigned long> kAnalyzerList = {4, 8, 16, 32, 40, 64, 128};
+
+unsigned long NewWord(const Property* property) {
+  return property != nullptr ? WholeNumber(property->NewValue()) : 0;
+}
+unsigned long CommittedWord(const Property* property) {
+  return property != nullptr ? WholeNumber(property->CurrentValue()) : 0;
+}
+
+// The product number tells a generator from an analyzer; where it holds no text, the module's
+// type does.
+bool IsGenerator(const PropertyHandler& handler, ConditionList& conditions) {
+  const Property* productNumber = handler.FindPropertyAtPin("PRODNO");
+  const Dstring text = productNumber != nullptr ? TextOf(productNumber->NewValue()) : Dstring();
+  if (text.length() != 0) return text == "FE_S2346A_LUMI" || text == "FE_S2342A_LUMI";
+  Pin* pin = nullptr;
+  if (handler.GetPin(pin, conditions) != 0 || pin->GetPinInstrument() == nullptr) return false;
+  const Dstring& type = pin->GetPinInstrument()->GetType();
+  return type == "S2346A" || type == "S2342A";
+}
+
+// Overwrites the value and raises the request; both only where the module has them.
+void Pass(Property* property, unsigned long value, Property* runStop, unsigned long request) {
+  if (property != nullptr) OverWriteItem(property, DataItem(value));
+  if (runStop != nullptr) OverWriteItem(runStop, DataItem(request));
+}
+
+std::string ListText(const std::vector<unsigned long>& list) {
+  std::string text;
+  for (unsigned long d : list) text += (text.empty() ? "" : ",") + std::to_string(d);
+  return text;
+}
+
+}  // namespace
+
+unsigned long LumiTriggerRequestCode(const PropertyHandler& handler, ConditionList& conditions) {
+  return IsGenerator(handler, conditions) ? kGeneratorRequest : kAnalyzerRequest;
+}
+
+ExState PropHdlrLumiTriggerMode::Link(ConditionList& conditions) {
+  SetCheckMode(kCheckAlways);
+  alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
+  mode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
+  modeOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE_OUT");
+  alternateTrigger_ = FindPropertyAtPin("LUMI_TRIGGER_APATTERN");
+  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+  requestCode_ = LumiTriggerRequestCode(*this, conditions);
+  if (mode_ != nullptr && alternateTrigger_ != nullptr)
+    AnchorPropertyPair(mode_, alternateTrigger_);
+  return 0;
+}
+
+ExState PropHdlrLumiTriggerMode::Validate(ConditionList&) {
+  if (mode_ == nullptr) return 0;
+  unsigned long word = CommittedWord(modeOut_);
+  const unsigned long mode = NewWord(mode_);
+  if (mode == 0) {
+    word = kDividedClockWord;
+  } else if (mode == 1) {
+    // With an alternating pattern the alternate-pattern trigger chooses; other values keep it.
+    const unsigned long trigger = NewWord(alternateTrigger_);
+    if (NewWord(alternate_) != 1)
+      word = 2;
+    else if (trigger <= 1)
+      word = trigger + 1;
+  }
+  if (word != CommittedWord(modeOut_)) Pass(modeOut_, word, runStop_, requestCode_);
+  return 0;
+}
+
+ExState PropHdlrLumiTriggerPeriod::Link(ConditionList& conditions) {
+  SetCheckMode(kCheckAlways);
+  modeOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE_OUT");
+  period_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_PERIOD");
+  memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
+  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
+  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+  requestCode_ = LumiTriggerRequestCode(*this, conditions);
+  if (period_ == nullptr) return 0;
+  for (Property* trigger : {memoryLength_, modeOut_, patternSelect_})
+    if (trigger != nullptr) AnchorPropertyPair(period_, trigger);
+  return 0;
+}
+
+ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
+  if (period_ == nullptr) return 0;
+  const LumiPolynomial pattern =
+      patternSelect_ != nullptr ? LumiPatternTypeToPolynomial(NewWord(patternSelect_))
+                                : LumiPolynomial{kLumiNoPattern, -1};
+  unsigned long long period = CommittedWord(period_);
+  switch (pattern.family) {
+    case kLumiPrbs:
+      period = (1ull << pattern.value) - 1;
+      break;
+    case kLumiPrbn:
+    case kLumiZeroSubstitution:
+    case kLumiMarkDensity:
+      period = 1ull << pattern.value;
+      break;
+    case kLumiUserPattern:
+    case kLumiSequence:
+      period = NewWord(memoryLength_);
+      break;
+    case kLumiNoPattern:
+      break;
+  }
+  if (period < 1 || period > kLongestPeriod)
+    return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__PERIOD_OUT_OF_RANGE",
+                  static_cast<unsigned long>(period));
+  if (period != CommittedWord(period_))
+    Pass(period_, static_cast<unsigned long>(period), runStop_, requestCode_);
+  return 0;
+}
+
+ExState PropHdlrLumiTriggerSubrateDivider::Link(ConditionList& conditions) {
+  SetCheckMode(kCheckAlways);
+  modeOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE_OUT");
+  divider_ = FindProperty("S2346_LUMI_TRIGGER_DIVIDER");
+  dividerOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_DIVIDER_OUT");
+  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+  requestCode_ = LumiTriggerRequestCode(*this, conditions);
+  if (divider_ != nullptr && modeOut_ != nullptr) AnchorPropertyPair(divider_, modeOut_);
+  if (requestCode_ == kGeneratorRequest)
+    revision_ = FindPropertyAtPin("13G_Revision_State");
+  else
+    dividers_ = kAnalyzerList;
+  return 0;
+}
+
+ExState PropHdlrLumiTriggerSubrateDivider::ResolveList(ConditionList& conditions) {
+  if (!dividers_.empty()) return 0;
+  DataParcel revision;
+  ExState read = 0;
+  if (revision_ != nullptr) read = revision_->GetCurrentValue(revision, conditions);
+  if (read > 1) return read;
+  const bool longList = revision.length() == 1 && WholeNumber(revision[0]) == kLongListRevision;
+  dividers_ = longList ? kGeneratorLongList : kGeneratorShortList;
+  return read;
+}
+
+ExState PropHdlrLumiTriggerSubrateDivider::Validate(ConditionList& conditions) {
+  if (divider_ == nullptr) return 0;
+  const ExState resolved = ResolveList(conditions);
+  if (resolved > 1) return resolved;
+  const unsigned long divider = NewWord(divider_);
+  if (std::find(dividers_.begin(), dividers_.end(), divider) == dividers_.end())
+    return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__SUBRATE_DIVIDER_OUT_OF_RANGE", divider,
+                  Dstring(ListText(dividers_).c_str()));
+  if (divider != NewWord(dividerOut_) && NewWord(modeOut_) == kDividedClockWord)
+    Pass(dividerOut_, divider, runStop_, requestCode_);
+  return resolved;
+}
