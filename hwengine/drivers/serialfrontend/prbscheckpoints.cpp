@@ -3,6 +3,7 @@
 
 #include "portlayer/io_config.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <mutex>
@@ -38,6 +39,7 @@ PrbsCheckpoints ReadPrbsCheckpoints(std::istream& file) {
     return {};
   const std::uint64_t pairs = ((std::uint64_t{1} << table.exponent) - 1) / table.step + 1;
   if (pairs > kMaxCheckpoints) return {};
+  table.positions.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(pairs, 1u << 18)));
   std::uint32_t key = 0;
   std::uint32_t position = 0;
   for (std::uint64_t i = 0; i < pairs && file >> key >> position; ++i)

@@ -3,15 +3,16 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
-// Window values of the 2^31-1 sequence at every `step`-th bit, with their bit positions.
+// Window values of the 2^31-1 sequence at every `step`-th bit, with their bit positions (hashed:
+// the search looks one up at every bit it runs).
 struct PrbsCheckpoints {
   std::uint32_t exponent = 0;
   std::uint32_t step = 0;
-  std::map<std::uint32_t, std::uint32_t> positions;
+  std::unordered_map<std::uint32_t, std::uint32_t> positions;
 };
 
 // Reads a permutation file: tokens up to "PERMUTATIONS", a word and the exponent, a word and
