@@ -1,8 +1,9 @@
-// hwengine_prbs_bench.cpp - PRBS word positions by stepping and by checkpoints, and the table load
+// hwengine_serialtester_bench.cpp - PRBS word positions, the checkpoint table load and memory-length fitting
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "drivers/serialfrontend/patternhandlers.h"
 #include "drivers/serialfrontend/prbscheckpoints.h"
 #include "hwengine/prbswordlocator.h"
 #include "registry/scopedregistryroot.h"
@@ -44,5 +45,13 @@ void BM_LoadPermutationFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadPermutationFile)->Unit(benchmark::kMillisecond);
+
+// Lengths that fit at once, that need the bracket, and the reset length 0.
+void BM_FitMemoryLength(benchmark::State& state) {
+  const std::int64_t length = state.range(0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(PropHdlrLumiPatternMemoryLength::FitLength(1, length));
+}
+BENCHMARK(BM_FitMemoryLength)->Arg(0)->Arg(1)->Arg(1000)->Arg(65537)->Arg(33554431);
 
 }  // namespace

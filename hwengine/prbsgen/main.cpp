@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint32_t kExponent = 31;
 constexpr std::uint32_t kPeriod = 0x7FFFFFFFu;
-constexpr std::uint32_t kDefaultStep = 32768;
+constexpr std::uint32_t kDefaultStep = 16384;
 
 bool ParseStep(const char* text, std::uint32_t& step) {
   char* end = nullptr;

@@ -145,4 +145,26 @@ TEST_F(SerialTriggerSystem, TheDividerIsPassedOnOnlyInDividedClockMode) {
   EXPECT_EQ(Committed("LUMI_RUN_STOP_REQUEST", kGeneratorPin), 2u);
 }
 
+// On the bus: a new pattern raises the request words, and the trigger-output driver writes the
+// new period with the mode, divider and bit position in one frame.
+class SerialTesterOnBus : public SerialTesterSettings {
+protected:
+  void SetUp() override { BuildReset(true); }
+};
+
+TEST_F(SerialTesterOnBus, APatternChangeRaisesTheRequestsAndWritesTheTriggerOutputInOneFrame) {
+  ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 24},
+                    {"LUMI_PATTERN_MARK_DENSITY", kGeneratorPin, 3}}),
+            0)
+      << Collected();
+  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 2}));
+  std::vector<modulebus::RegisterWrite> frame;
+  for (const modulebus::RegisterWrite& write : generator.Writes())
+    if (write.reg == 127 || write.reg == 120 || write.reg == 303 || write.reg == 301 ||
+        write.reg == 4 || write.reg == 300)
+      frame.push_back(write);
+  EXPECT_EQ(frame, (std::vector<modulebus::RegisterWrite>{
+                       {127, 7}, {120, 1}, {303, 3}, {301, 128}, {4, 2}, {300, 0}, {120, 0}}));
+}
+
 }  // namespace
