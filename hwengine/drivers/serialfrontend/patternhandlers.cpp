@@ -2,7 +2,7 @@
 #include "drivers/serialfrontend/patternhandlers.h"
 
 #include "basetypes/dataitem.h"
-#include "drivers/serialfrontend/patternfamily.h"
+#include "drivers/serialfrontend/lumiwords.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/property.h"
 
@@ -14,20 +14,14 @@ namespace {
 constexpr std::int64_t kMemoryBits = 33554432;
 constexpr std::int64_t kWordBits = 512;
 
-unsigned long NewWord(const Property* property) { return WholeNumber(property->NewValue()); }
-
-bool ChangedTo(const Property* property, bool nonZero) {
-  return property != nullptr && StateChanged(property) && (NewWord(property) != 0) == nonZero;
+// Whether the flag was set to a value other than 0 in this transaction.
+bool Raised(const Property* flag) {
+  return flag != nullptr && StateChanged(flag) && NewWord(flag) != 0;
 }
 
 // Raises a request word; a module without it has nobody to ask.
 void Raise(Property* request, unsigned long value) {
   if (request != nullptr) OverWriteItem(request, DataItem(value));
-}
-
-LumiPolynomial NewPattern(const Property* patternSelect) {
-  return patternSelect != nullptr ? LumiPatternTypeToPolynomial(NewWord(patternSelect))
-                                  : LumiPolynomial{kLumiNoPattern, -1};
 }
 
 // True when the pattern select changed in this transaction to a family other than `family`.
@@ -85,7 +79,7 @@ ExState PropHdlrLumiPatternZeroRun::Validate(ConditionList&) {
     else
       run = std::clamp(run, shortest, longest);
   }
-  if (WholeNumber(zeroRun_->CurrentValue()) != run) {
+  if (CommittedWord(zeroRun_) != run) {
     OverWriteItem(zeroRun_, DataItem(run));
     Raise(changed_, kLumiReloadPattern);
     Raise(runStop_, kLumiRestartRun);
@@ -102,7 +96,7 @@ ExState PropHdlrLumiPatternChanged::Link(ConditionList&) {
 }
 
 ExState PropHdlrLumiPatternChanged::Validate(ConditionList&) {
-  if (ChangedTo(changed_, true)) Raise(runStop_, kLumiRestartRun);
+  if (Raised(changed_)) Raise(runStop_, kLumiRestartRun);
   return 0;
 }
 
@@ -115,7 +109,7 @@ ExState PropHdlrLumiPatternUpat0Flag::Link(ConditionList&) {
 }
 
 ExState PropHdlrLumiPatternUpat0Flag::Validate(ConditionList&) {
-  if (ChangedTo(flag_, true)) {
+  if (Raised(flag_)) {
     Raise(changed_, kLumiReloadPattern);
     Raise(runStop_, kLumiRestartRun);
   }
@@ -131,11 +125,10 @@ ExState PropHdlrLumiPatternMemoryLength::Link(ConditionList&) {
 
 ExState PropHdlrLumiPatternMemoryLength::Validate(ConditionList&) {
   if (memoryLength_ == nullptr) return 0;
-  const std::int64_t halves =
-      (alternate_ != nullptr ? static_cast<std::int64_t>(NewWord(alternate_)) : 0) + 1;
+  const std::int64_t halves = static_cast<std::int64_t>(NewWord(alternate_)) + 1;
   const std::int64_t requested = static_cast<std::int32_t>(NewWord(memoryLength_));
   const Fit fit = FitLength(halves, requested);
-  if (WholeNumber(memoryLength_->CurrentValue()) != static_cast<unsigned long>(fit.length))
+  if (CommittedWord(memoryLength_) != static_cast<unsigned long>(fit.length))
     OverWriteItem(memoryLength_, DataItem(static_cast<unsigned long>(fit.length)));
   return 0;
 }

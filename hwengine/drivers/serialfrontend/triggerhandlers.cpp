@@ -5,7 +5,7 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "drivers/common/conditionreport.h"
-#include "drivers/serialfrontend/patternfamily.h"
+#include "drivers/serialfrontend/lumiwords.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/instrument.h"
 #include "hwengine/pin.h"
@@ -25,13 +25,6 @@ constexpr unsigned long kLongListRevision = 66;
 const std::vector<unsigned long> kGeneratorLongList = {2, 4, 8, 10, 16, 20, 32, 40, 64, 128};
 const std::vector<unsigned long> kGeneratorShortList = {2, 4, 10, 20, 40, 64, 128};
 const std::vector<unsigned long> kAnalyzerList = {4, 8, 16, 32, 40, 64, 128};
-
-unsigned long NewWord(const Property* property) {
-  return property != nullptr ? WholeNumber(property->NewValue()) : 0;
-}
-unsigned long CommittedWord(const Property* property) {
-  return property != nullptr ? WholeNumber(property->CurrentValue()) : 0;
-}
 
 // The product number tells a generator from an analyzer; where it holds no text, the module's
 // type does.
@@ -110,9 +103,7 @@ ExState PropHdlrLumiTriggerPeriod::Link(ConditionList& conditions) {
 
 ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
   if (period_ == nullptr) return 0;
-  const LumiPolynomial pattern =
-      patternSelect_ != nullptr ? LumiPatternTypeToPolynomial(NewWord(patternSelect_))
-                                : LumiPolynomial{kLumiNoPattern, -1};
+  const LumiPolynomial pattern = NewPattern(patternSelect_);
   unsigned long long period = CommittedWord(period_);
   switch (pattern.family) {
     case kLumiPrbs:
