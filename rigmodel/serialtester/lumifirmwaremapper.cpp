@@ -9,6 +9,7 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
+#include "lumiitemnumber.h"
 #include "lumimappertables.h"
 #include "parser/parserexpression.h"
 #include "rigmodel/lumifirmwareaccess.h"
@@ -48,19 +49,9 @@ constexpr unsigned long kAbortMeasurement = 131070;
 // Item of the module status record that holds the measured threshold.
 constexpr unsigned long kThresholdItem = 7;
 
-double MappedNumber(const DataItem& item) {
-  switch (item.ValueType()) {
-    case DIintT: return static_cast<double>(item.i());
-    case DIuintT: return static_cast<double>(item.u());
-    case DIfloatT: return item.f();
-    case DIdoubleT: return item.d();
-    default: return 0.0;
-  }
-}
-
-long MappedSigned(const DataItem& item) { return static_cast<long>(MappedNumber(item)); }
+long MappedSigned(const DataItem& item) { return static_cast<long>(LumiItemNumber(item)); }
 unsigned long MappedUnsigned(const DataItem& item) {
-  return static_cast<unsigned long>(std::max(0.0, MappedNumber(item)));
+  return static_cast<unsigned long>(std::max(0.0, LumiItemNumber(item)));
 }
 
 bool ParcelHas(const DataParcel& parcel, unsigned long index) { return parcel.length() > index; }
@@ -157,7 +148,7 @@ ExState LumiFirmwareMapper::Query(LumiTransActionItem& item, DataParcel& answer,
                                                conditions);
       float threshold = 0.0f;
       if (!MapFailed(state) && ParcelHas(record, kThresholdItem))
-        threshold = static_cast<float>(MappedNumber(record[kThresholdItem]));
+        threshold = static_cast<float>(LumiItemNumber(record[kThresholdItem]));
       answer.append(DataItem(threshold));
       return state;
     }
@@ -183,7 +174,7 @@ ExState LumiFirmwareMapper::QueryFrequencyLimit(unsigned long which, const Dstri
   DataItem period;
   const ExState state = FirmwareAccess().GetPropertyItem(
       which == 0 ? prName_MaxPeriod : prName_MinPeriod, connector, period, conditions);
-  const double seconds = MappedNumber(period);
+  const double seconds = LumiItemNumber(period);
   if (!MapFailed(state) && seconds > 0.0) answer.append(DataItem(1.0 / seconds));
   return state;
 }
@@ -260,7 +251,7 @@ ExState LumiFirmwareMapper::Execute(LumiTransActionItem&, ConditionList&) { retu
 
 ExState LumiFirmwareMapper::ContinueRun(int kind, const DataParcel& parameters,
                                         ConditionList& conditions) {
-  const bool resume = ParcelHas(parameters, 0) && MappedNumber(parameters[0]) != 0.0;
+  const bool resume = ParcelHas(parameters, 0) && LumiItemNumber(parameters[0]) != 0.0;
   return resume ? FirmwareAccess().RestartModule(kind, conditions)
                 : FirmwareAccess().StopModule(kind, conditions);
 }
@@ -279,8 +270,8 @@ ExState LumiFirmwareMapper::WriteMeasurementParameters(const LumiTransActionItem
   if (p.length() < kMeasurementParameterCount)
     return ReportCondition(conditions, "LUMI_APP_MAPPER__TOO_FEW_MEASUREMENT_PARAMETERS",
                            p.length(), kMeasurementParameterCount);
-  auto single = [&p](unsigned long index) { return DataItem(static_cast<float>(MappedNumber(p[index]))); };
-  auto twice = [&p](unsigned long index) { return DataItem(MappedNumber(p[index])); };
+  auto single = [&p](unsigned long index) { return DataItem(static_cast<float>(LumiItemNumber(p[index]))); };
+  auto twice = [&p](unsigned long index) { return DataItem(LumiItemNumber(p[index])); };
   DataParcel block;
   for (int index = 0; index < 4; ++index) block.append(DataItem(0UL));
   block.append(DataItem(1e-6f));

@@ -8,6 +8,7 @@
 #include "basetypes/mutexhold.h"
 #include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
+#include "lumiitemnumber.h"
 #include "lumimodule.h"
 #include "lumiresulttable.h"
 #include "portlayer/io_config.h"
@@ -35,16 +36,6 @@ constexpr int kDelayControlOn = 109, kDelayControlOff = 108, kTemperatureChanged
 constexpr unsigned long kTemperatureRepeats = 5, kShutdownCountdown = 30;
 constexpr long kLowError = 3, kHighError = 4;
 constexpr unsigned long kExternalClock = 1;
-
-double ItemNumber(const DataItem& item) {
-  switch (item.ValueType()) {
-    case DIintT: return static_cast<double>(item.i());
-    case DIuintT: return static_cast<double>(item.u());
-    case DIfloatT: return item.f();
-    case DIdoubleT: return item.d();
-    default: return 0.0;
-  }
-}
 
 long TemperatureCode(double entry) {
   for (long code = 1; code <= kHighError; ++code)
@@ -92,7 +83,7 @@ ExState LumiGenerator::Poll(LumiResultTable& table, ConditionList& conditions) {
   worst = std::max(worst, FirmwareAccess().GetPropertyUInt(prNameR234x_LUMI_SYS_FREQUENCY_LOW,
                                                            kDataOut, low, conditions));
   table.SetValue(kRow, kFrequencyLowEntry, static_cast<double>(low), false);
-  lastFrequency_ = ItemNumber(status_[kFrequencyItem]);
+  lastFrequency_ = LumiItemNumber(status_[kFrequencyItem]);
   table.Unlock();
   return worst;
 }
@@ -107,12 +98,12 @@ ExState LumiGenerator::ReadStatus(LumiResultTable& table, ConditionList& conditi
   status_ = DataParcel();
   for (unsigned long index = 0; index < kStatusItems; ++index)
     status_.append(DataItem(state < 2 && read.length() > index ? read[index] : DataItem(0L)));
-  if (state < 2) table.SetValue(kRow, kFrequencyEntry, ItemNumber(status_[kFrequencyItem]), false);
+  if (state < 2) table.SetValue(kRow, kFrequencyEntry, LumiItemNumber(status_[kFrequencyItem]), false);
   return state;
 }
 
 ExState LumiGenerator::WatchDelayControl(LumiResultTable& table, ConditionList& conditions) {
-  const long input = static_cast<long>(ItemNumber(status_[kDelayControlItem]));
+  const long input = static_cast<long>(LumiItemNumber(status_[kDelayControlItem]));
   long shown = static_cast<long>(table.GetValue(kRow, kDelayControlEntry));
   ExState state = 0;
   if (input == 1 && shown != 1) {
@@ -140,7 +131,7 @@ void LumiGenerator::TemperatureStateHandler(LumiResultTable& table) {
   Temperature& t = temperature_;
   const long shown = TemperatureCode(table.GetValue(kRow, kTemperatureEntry));
   const long measured =
-      t.fromStatus ? static_cast<long>(ItemNumber(status_[kTemperatureItem])) : shown;
+      t.fromStatus ? static_cast<long>(LumiItemNumber(status_[kTemperatureItem])) : shown;
   t.repeats = measured == t.lastState ? t.repeats + 1 : 0;
   t.lastState = measured;
   if (t.repeats >= kTemperatureRepeats && measured != shown) {
@@ -170,13 +161,13 @@ void LumiGenerator::TemperatureStateHandler(LumiResultTable& table) {
 
 ExState LumiGenerator::WatchClock(LumiResultTable& table, ConditionList& conditions) {
   LumiFirmwareAccess& access = FirmwareAccess();
-  const bool lost = ItemNumber(status_[kClockLossA]) != 0 || ItemNumber(status_[kClockLossB]) != 0;
+  const bool lost = LumiItemNumber(status_[kClockLossA]) != 0 || LumiItemNumber(status_[kClockLossB]) != 0;
   table.SetValue(kRow, kClockLossEntry, lost ? 1.0 : 0.0, false);
   Application()->Report(lost ? kClockLost : kClockPresent);
   const bool running = access.RunState(LumiFirmwareAccess::kGenerator) == LumiFirmwareAccess::kRunning;
   if (!lost && running) return 0;
   ExState worst = access.StopModule(LumiFirmwareAccess::kGenerator, conditions);
-  const double frequency = ItemNumber(status_[kFrequencyItem]);
+  const double frequency = LumiItemNumber(status_[kFrequencyItem]);
   bool suppress = false;
   unsigned long mode = 0;
   const ExState modeRead = access.GetPropertyUInt(prNameS2346_LUMI_CLOCK_MODE, kDataOut, mode,

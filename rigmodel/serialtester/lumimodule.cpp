@@ -119,7 +119,10 @@ ExState LumiModule::InitModule(int kind, LumiDelayControl* delayControl,
                                                            conditions));
   if (worst >= 2) return worst;
   mapper_ = std::make_unique<LumiFirmwareMapper>(Application(), kind, delayControl);
-  return std::max(worst, mapper_->Init(conditions));
+  worst = std::max(worst, mapper_->Init(conditions));
+  if (worst >= 2) return worst;
+  trigger_ = std::make_unique<LumiTriggerOutput>(Application(), kind);
+  return std::max(worst, trigger_->Init(conditions));
 }
 
 ExState LumiModule::Refuse(const char* token, int kind, const LumiTransActionItem& item,
@@ -149,9 +152,10 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     if (rows[row].pin != pin) continue;
     pinListed = true;
     if (rows[row].query != query || !ListsSubCode(rows[row].subCodes, item.subCode)) continue;
-    // Only the mapper is built; the other workers' commands are not available yet.
-    target = rows[row].target == kMapper ? static_cast<LumiTransActionAware*>(mapper_.get())
-                                         : unavailable_.get();
+    // Workers not built yet leave their commands not available.
+    target = unavailable_.get();
+    if (rows[row].target == kMapper) target = mapper_.get();
+    if (rows[row].target == kTrigger) target = trigger_.get();
     uncounted = rows[row].target == kSequencer && !query && item.subCode == kSequencerSet;
     return 0;
   }

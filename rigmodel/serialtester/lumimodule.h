@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lumifirmwaremapper.h"
+#include "lumitriggeroutput.h"
 #include "rigmodel/lumitransaction.h"
 
 class LumiResultTable;
@@ -36,6 +37,7 @@ public:
   int ModuleKind() const { return moduleKind_; }
   int SystemKind() const { return systemKind_; }
   LumiFirmwareMapper* Mapper() const { return mapper_.get(); }
+  LumiTriggerOutput* TriggerOutput() const { return trigger_.get(); }
 
 protected:
   // Asks the firmware whether the module of kind is present; when it is, sets up the workers.
@@ -53,6 +55,7 @@ private:
   int moduleKind_ = 0;
   int systemKind_ = 0;
   std::unique_ptr<LumiFirmwareMapper> mapper_;
+  std::unique_ptr<LumiTriggerOutput> trigger_;
   std::unique_ptr<LumiTransActionAware> unavailable_;
 };
 

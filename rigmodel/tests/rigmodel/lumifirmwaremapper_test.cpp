@@ -12,6 +12,7 @@
 #include "hwengine/exportednames.h"
 #include "lumifirmwaremapper.h"
 #include "lumifixture.h"
+#include "lumiitemnumber.h"
 #include "lumimappertables.h"
 
 namespace {
@@ -44,16 +45,6 @@ DataParcel Read(LumiApplication& lumi, const char* property, const char* connect
   EXPECT_LT(lumi.FirmwareAccess().GetProperty(property, connector, value, conditions), 2)
       << property << " on " << connector;
   return value;
-}
-
-double Number(const DataItem& item) {
-  switch (item.ValueType()) {
-    case DIintT: return static_cast<double>(item.i());
-    case DIuintT: return static_cast<double>(item.u());
-    case DIfloatT: return item.f();
-    case DIdoubleT: return item.d();
-    default: return -1.0;
-  }
 }
 
 TEST(LumiMapperTables, TablesHoldTheirRowsAndEveryOtherKindHasNone) {
@@ -122,8 +113,8 @@ TEST_F(LumiMapperTest, SpecialQueriesAnswerTheirOwnForms) {
 }
 
 TEST_F(LumiMapperTest, FrequencyLimitsAreTheReciprocalsOfThePeriodLimits) {
-  const double longest = Number(Read(*lumi, prName_MaxPeriod, "PG Data Out")[0]);
-  const double shortest = Number(Read(*lumi, prName_MinPeriod, "PG Data Out")[0]);
+  const double longest = LumiItemNumber(Read(*lumi, prName_MaxPeriod, "PG Data Out")[0]);
+  const double shortest = LumiItemNumber(Read(*lumi, prName_MinPeriod, "PG Data Out")[0]);
   ASSERT_GT(longest, shortest);
   ASSERT_GT(shortest, 0.0);
   EXPECT_EQ(Call(kA, ":_A:SOUR:FREQ? MIN"), 0);
@@ -132,13 +123,13 @@ TEST_F(LumiMapperTest, FrequencyLimitsAreTheReciprocalsOfThePeriodLimits) {
   EXPECT_NEAR(std::stod(answer), 1.0 / shortest, 1e-5 / shortest);
   // Without a limit the frequency itself is read.
   EXPECT_EQ(Call(kA, ":_A:SOUR:FREQ?"), 0);
-  EXPECT_NEAR(std::stod(answer), Number(Read(*lumi, prNameR23XX_SYS_FREQUENCY, "PG Data Out")[0]),
+  EXPECT_NEAR(std::stod(answer), LumiItemNumber(Read(*lumi, prNameR23XX_SYS_FREQUENCY, "PG Data Out")[0]),
               1e3);
 }
 
 TEST_F(LumiMapperTest, SetValuesReadBackThroughTheFirmwareProperties) {
   EXPECT_EQ(Call(kA, ":_A:SOUR:VOLT 0.5"), 0);
-  EXPECT_FLOAT_EQ(static_cast<float>(Number(Read(*lumi, prName_AMPLITUDE, "PG Data Out")[0])),
+  EXPECT_FLOAT_EQ(static_cast<float>(LumiItemNumber(Read(*lumi, prName_AMPLITUDE, "PG Data Out")[0])),
                   0.5f);
   EXPECT_EQ(Call(kA, ":_A:SOUR:VOLT?"), 0);
   EXPECT_EQ(answer, "5.0E-1");
@@ -152,7 +143,7 @@ TEST_F(LumiMapperTest, BlockModesReadBackAsWords) {
   const char* const words[] = {"0", "1", "BLOC", "BEAD", "WPAT"};
   for (unsigned long mode = 0; mode < 5; ++mode) {
     EXPECT_EQ(Call(kA, ":_A:SENS:BLOC " + std::to_string(mode)), 0) << mode;
-    EXPECT_EQ(Number(Read(*lumi, prNameLUMI_ERRORDETECT_BLOCK, "ED Data In")[0]), mode);
+    EXPECT_EQ(LumiItemNumber(Read(*lumi, prNameLUMI_ERRORDETECT_BLOCK, "ED Data In")[0]), mode);
     EXPECT_EQ(Call(kA, ":_A:SENS:BLOC?"), 0);
     EXPECT_EQ(answer, words[mode]);
   }
@@ -170,7 +161,7 @@ TEST_F(LumiMapperTest, OutputStateIsTheInverseOfTheExternalClockMode) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Call(kA, c.command), 0) << c.command;
-    EXPECT_EQ(Number(Read(*lumi, prNameS2346_LUMI_CLOCK_MODE, "PG Data Out")[0]), c.clockMode);
+    EXPECT_EQ(LumiItemNumber(Read(*lumi, prNameS2346_LUMI_CLOCK_MODE, "PG Data Out")[0]), c.clockMode);
     EXPECT_EQ(Call(kA, ":_A:SOUR9:OUTP?"), 0);
     EXPECT_EQ(answer, c.state) << c.command;
   }
@@ -189,7 +180,7 @@ TEST_F(LumiMapperTest, DelayControlStateIsKeptAsTheGeneratorsRequest) {
   EXPECT_EQ(Call(kA, ":_A:SOUR:PM 1"), 0);
   EXPECT_EQ(delayControl.request, 1);
   EXPECT_FALSE(delayControl.acknowledged);
-  EXPECT_EQ(Number(Read(*lumi, prName_DelCtrl_STATE, "PG Data Out")[0]), 1.0);
+  EXPECT_EQ(LumiItemNumber(Read(*lumi, prName_DelCtrl_STATE, "PG Data Out")[0]), 1.0);
 }
 
 TEST_F(LumiMapperTest, ContinueStopsAndRestartsItsModule) {
@@ -220,7 +211,7 @@ TEST_F(LumiMapperTest, MeasurementParametersFillTheBlockAndNPointValues) {
   const double expected[] = {0, 0, 0, 0, 1e-6, 0, 10, 11, 6, 7, 8, 9,
                              3, 4, 5, 1, 1, 0, 0, 0, 1, 9, 2};
   for (unsigned long index = 0; index < 23; ++index)
-    EXPECT_NEAR(Number(block[index]), expected[index], 1e-9) << index;
+    EXPECT_NEAR(LumiItemNumber(block[index]), expected[index], 1e-9) << index;
   EXPECT_EQ(block[21].ValueType(), DIuintT);
   EXPECT_EQ(block[12].ValueType(), DIdoubleT);
   EXPECT_EQ(block[6].ValueType(), DIfloatT);
@@ -228,7 +219,7 @@ TEST_F(LumiMapperTest, MeasurementParametersFillTheBlockAndNPointValues) {
   const double pointValues[] = {3, 4, 5, 2, 12, 13};
   ASSERT_EQ(points.length(), 6u);
   for (unsigned long index = 0; index < 6; ++index)
-    EXPECT_EQ(Number(points[index]), pointValues[index]) << index;
+    EXPECT_EQ(LumiItemNumber(points[index]), pointValues[index]) << index;
 }
 
 TEST_F(LumiMapperTest, TooFewMeasurementParametersAreRefusedAndNothingIsWritten) {
@@ -239,7 +230,7 @@ TEST_F(LumiMapperTest, TooFewMeasurementParametersAreRefusedAndNothingIsWritten)
   DataParcel after = Read(*lumi, prName_UniBackMeasParams, "ED Data In");
   ASSERT_EQ(after.length(), before.length());
   for (unsigned long index = 0; index < after.length(); ++index)
-    EXPECT_EQ(Number(after[index]), Number(before[index])) << index;
+    EXPECT_EQ(LumiItemNumber(after[index]), LumiItemNumber(before[index])) << index;
 }
 
 TEST_F(LumiMapperTest, ErrorMemoryDataNeedsItsItemInTheFirmwareAnswer) {
