@@ -95,7 +95,7 @@ TEST(LumiMapperTables, TablesHoldTheirRowsAndEveryOtherKindHasNone) {
   EXPECT_EQ(conditions.length(), 0u);
 }
 
-TEST_F(LumiMapperTest, SpecialQueriesAnswerTheirOwnForms) {
+TEST_F(LumiMapperTest, XoverLimitsAndThresholdQuestionAnswerWithoutTheModule) {
   struct Case {
     const char* query;
     const char* answer;
