@@ -128,7 +128,7 @@ int LumiApplication::Set(int client, int flag, int opcode, int subcode, int mask
   item.parameters = arguments;
   LumiTransActionAware* worker = Route(item, false, conditions);
   if (worker == nullptr) return FailWith(kDeviceError);
-  if (worker->Enqueue(client, item, conditions) != 0) return FailWith(kDeviceError);
+  if (worker->RouteSet(client, item, conditions) != 0) return FailWith(kDeviceError);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "lumiclienttable.h"
 #include "lumihappenings.h"
 #include "lumiinterfacelock.h"
+#include "lumimodule.h"
 #include "lumistatus.h"
 #include "lumistatusmodel.h"
 #include "lumisystem.h"
@@ -41,8 +42,12 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       interfaceLock_(new LumiInterfaceLock(access_.SessionMutex())),
       unavailable_(new LumiUnavailableWorker(this)),
       status_(new LumiStatus(this)),
-      system_(new LumiSystem(this)) {
+      system_(new LumiSystem(this)),
+      generator_(new LumiGenerator(this)),
+      analyzer_(new LumiAnalyzer(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
+  workers_[kGeneratorSlot] = generator_.get();
+  workers_[kAnalyzerSlot] = analyzer_.get();
   workers_[kStatusSlot] = status_.get();
   workers_[kSystemSlot] = system_.get();
 }
@@ -119,6 +124,10 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
   analyzerPresent_ = presence == LumiFirmwareAccess::kAnalyzer;
   if (worst >= 2) return worst;
   worst = std::max(worst, system_->Startup(conditions));
+  if (worst >= 2) return worst;
+  worst = std::max(worst, generator_->InitGenerator(conditions));
+  if (worst >= 2) return worst;
+  worst = std::max(worst, analyzer_->InitAnalyzer(conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, ClearRunStopRequests(conditions));
   if (worst >= 2 || !analyzerPresent_) return worst;

@@ -7,6 +7,7 @@
 #include "basetypes/mutexhold.h"
 #include "hwengine/firmwareinterface.h"
 #include "hwengine/transactionengine.h"
+#include "lumiitemnumber.h"
 
 namespace {
 
@@ -17,19 +18,6 @@ DataParcel ParcelOfItem(const DataItem& item) {
   DataParcel parcel;
   parcel.append(item);
   return parcel;
-}
-
-double ItemNumber(const DataItem& item) {
-  switch (item.ValueType()) {
-    case DIuintT: return static_cast<double>(item.u());
-    case DIfloatT: return item.f();
-    case DIdoubleT: return item.d();
-    default: {
-      long value = 0;
-      item.GetValue(value);
-      return static_cast<double>(value);
-    }
-  }
 }
 
 }  // namespace
@@ -90,7 +78,7 @@ ExState LumiFirmwareAccess::GetPropertyUInt(const Dstring& name, const Dstring& 
                                             int mode) {
   DataItem item;
   const ExState state = GetPropertyItem(name, signal, item, conditions, mode);
-  if (state < 2) value = static_cast<unsigned long>(ItemNumber(item));
+  if (state < 2) value = static_cast<unsigned long>(LumiItemNumber(item));
   return state;
 }
 
@@ -98,7 +86,7 @@ ExState LumiFirmwareAccess::GetPropertyFloat(const Dstring& name, const Dstring&
                                              float& value, ConditionList& conditions, int mode) {
   DataItem item;
   const ExState state = GetPropertyItem(name, signal, item, conditions, mode);
-  if (state < 2) value = static_cast<float>(ItemNumber(item));
+  if (state < 2) value = static_cast<float>(LumiItemNumber(item));
   return state;
 }
 
@@ -107,7 +95,7 @@ ExState LumiFirmwareAccess::GetPropertyDouble(const Dstring& name, const Dstring
                                               int mode) {
   DataItem item;
   const ExState state = GetPropertyItem(name, signal, item, conditions, mode);
-  if (state < 2) value = ItemNumber(item);
+  if (state < 2) value = LumiItemNumber(item);
   return state;
 }
 

@@ -14,6 +14,11 @@ ExState LumiTransActionAware::Enqueue(int client, const LumiTransActionItem& ite
   return 0;
 }
 
+ExState LumiTransActionAware::RouteSet(int client, const LumiTransActionItem& item,
+                                       ConditionList& conditions) {
+  return Enqueue(client, item, conditions);
+}
+
 LumiFirmwareAccess& LumiTransActionAware::FirmwareAccess() const {
   return application_->FirmwareAccess();
 }

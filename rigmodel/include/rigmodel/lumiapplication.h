@@ -10,7 +10,9 @@
 
 class FirmwareInterface;
 class KESS_DBInterface;
+class LumiAnalyzer;
 class LumiClientTable;
+class LumiGenerator;
 class LumiInterfaceLock;
 class LumiStatus;
 class LumiSystem;
@@ -110,6 +112,9 @@ public:
   LumiFirmwareAccess& FirmwareAccess() { return access_; }
   LumiInterfaceLock& InterfaceLock() { return *interfaceLock_; }
   LumiSystem& System() { return *system_; }
+  // The module objects; each answers for an absent module with its own condition.
+  LumiGenerator& Generator() { return *generator_; }
+  LumiAnalyzer& Analyzer() { return *analyzer_; }
 
   // Kind 2 generator, 5 analyzer: writes the run-stop request past the transaction; nonzero
   // stops the module before the transaction's execution and restarts it afterwards.
@@ -155,6 +160,8 @@ private:
   std::unique_ptr<LumiTransActionAware> unavailable_;
   std::unique_ptr<LumiStatus> status_;
   std::unique_ptr<LumiSystem> system_;
+  std::unique_ptr<LumiGenerator> generator_;
+  std::unique_ptr<LumiAnalyzer> analyzer_;
   LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;
   bool fetchRestart_ = false;

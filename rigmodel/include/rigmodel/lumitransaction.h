@@ -43,6 +43,9 @@ public:
   virtual ExState Store(STSetting* setting, ConditionList& conditions);
   virtual ExState Recall(STSetting* setting, ConditionList& conditions);
   virtual ExState Reset(ConditionList& conditions);
+  // Where the application sends a set command routed here; a worker queues it for itself, a
+  // module passes it on to one of its workers.
+  virtual ExState RouteSet(int client, const LumiTransActionItem& item, ConditionList& conditions);
 
   // Queues a copy of item for this worker; an uncounted item does not count for the rule
   // that some commands must stand alone in their message.

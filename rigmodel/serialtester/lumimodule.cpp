@@ -1,0 +1,200 @@
+// lumimodule.cpp - the serial tester modules' set-up and routing of commands by pin and sub code
+#include "lumimodule.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
+#include "lumiunavailable.h"
+#include "parser/parserclass.h"
+#include "rigmodel/lumiapplication.h"
+#include "rigmodel/lumifirmwareaccess.h"
+
+namespace {
+
+// The module kind that asks for the system kind.
+constexpr int kSystemKindQuery = 8;
+// The analyzer's sequencer command, queued without counting for the one-command rule.
+constexpr int kSequencerSet = 101;
+
+struct RouteRow {
+  unsigned long pin;
+  bool query;
+  LumiModule::Target target;
+  const char* subCodes;  // "10-15,34": single codes and ranges
+};
+
+using T = LumiModule;
+constexpr RouteRow kGeneratorRoutes[] = {
+    {1, true, T::kMapper, "10-15,34,36-40,60-66"},
+    {1, true, T::kPattern, "16-19,21-26,28-32"},
+    {1, false, T::kMapper, "9-15,34-40,59-66"},
+    {1, false, T::kPattern, "16-19,21-24,26,28-32"},
+    {2, true, T::kMapper, "36-40,43-46,60-63"},
+    {2, false, T::kMapper, "35-40,60-63"},
+    {3, true, T::kTrigger, "48,50-58"},
+    {3, false, T::kTrigger, "48,49,51-55,58"},
+    {6, true, T::kMapper, "43-45,122"},
+    {6, false, T::kMapper, "122"},
+    {9, true, T::kMapper, "43-45,47"},
+    {9, false, T::kMapper, "43-45,47"},
+    {10, true, T::kMapper, "36-42,60-63"},
+    {10, false, T::kMapper, "35-42,60-63"},
+    {11, true, T::kMapper, "36-42,60-63"},
+    {11, false, T::kMapper, "35-42,60-63"},
+};
+
+constexpr RouteRow kAnalyzerRoutes[] = {
+    {1, true, T::kPattern, "16-26,28-32"},
+    {1, true, T::kMapper, "43-46,60,61,63,65-68,81,83,85-87,110,111,114,115,123-126,130-132"},
+    {1, true, T::kEyeAlign, "69-80,109,112,113"},
+    {1, true, T::kErrorLocation, "82,84"},
+    {1, true, T::kMeasurement, "88-100"},
+    {1, true, T::kSequencer, "101-108"},
+    {1, false, T::kPattern, "16-24,26,28-32"},
+    {1, false, T::kMapper, "43-45,60,61,63,65-68,83,85-87,110,111,114,115,127-130,133"},
+    {1, false, T::kEyeAlign, "69,70,73-77,79,80,109,112,113"},
+    {1, false, T::kErrorLocation, "81"},
+    {1, false, T::kMeasurement, "88-93,95-100"},
+    {1, false, T::kSequencer, "101"},
+    {2, true, T::kMapper, "43-45,63,116-121"},
+    {2, false, T::kMapper, "63,116,117,119-121"},
+    {7, true, T::kTrigger, "48,50"},
+    {7, false, T::kTrigger, "48,49"},
+    {10, true, T::kMapper, "60,61"},
+    {10, false, T::kMapper, "60,61"},
+};
+
+bool ListsSubCode(const char* list, int subCode) {
+  while (*list != '\0') {
+    char* end = nullptr;
+    const long first = std::strtol(list, &end, 10);
+    long last = first;
+    if (*end == '-') last = std::strtol(end + 1, &end, 10);
+    if (subCode >= first && subCode <= last) return true;
+    list = *end == ',' ? end + 1 : end;
+  }
+  return false;
+}
+
+const char* ModuleWord(int kind) {
+  if (kind == LumiFirmwareAccess::kGenerator) return "generator";
+  if (kind == LumiFirmwareAccess::kAnalyzer) return "analyzer";
+  return "";
+}
+
+const char* OperationKeyword(unsigned opCode) {
+  static const char* const kKeywords[] = {"", ":SOURce", ":OUTPut", ":INPut", ":SENSe"};
+  return opCode < std::size(kKeywords) ? kKeywords[opCode] : "";
+}
+
+unsigned long ItemPin(const LumiTransActionItem& item) {
+  unsigned long pin = 1;
+  if (item.header.length() > 1) item.header[1].GetValue(pin);
+  return pin;
+}
+
+}  // namespace
+
+LumiModule::LumiModule(LumiApplication* application)
+    : LumiTransActionAware(application), unavailable_(new LumiUnavailableWorker(application)) {}
+
+LumiModule::~LumiModule() = default;
+
+ExState LumiModule::InitModule(int kind, LumiDelayControl* delayControl,
+                               ConditionList& conditions) {
+  expectedKind_ = kind;
+  int presence = 0;
+  ExState worst = FirmwareAccess().ModulePresence(kind, presence, conditions);
+  if (presence != kind) {
+    moduleKind_ = 1;
+    return worst;
+  }
+  moduleKind_ = kind;
+  worst = std::max(worst, FirmwareAccess().ModulePresence(kSystemKindQuery, systemKind_,
+                                                           conditions));
+  if (worst >= 2) return worst;
+  mapper_ = std::make_unique<LumiFirmwareMapper>(Application(), kind, delayControl);
+  worst = std::max(worst, mapper_->Init(conditions));
+  if (worst >= 2) return worst;
+  trigger_ = std::make_unique<LumiTriggerOutput>(Application(), kind);
+  return std::max(worst, trigger_->Init(conditions));
+}
+
+ExState LumiModule::Refuse(const char* token, int kind, const LumiTransActionItem& item,
+                           bool query, ConditionList& conditions) {
+  Dstring handle;
+  if (item.header.length() > 0) item.header[0].GetValue(handle);
+  const Dstring command = Application()->GetParser()->ConstructCommand(
+      handle, static_cast<int>(item.opCode), item.subCode, item.header, query ? 1 : 0);
+  return ReportCondition(conditions, token, command, ModuleWord(kind), query ? "query" : "command",
+                         OperationKeyword(item.opCode), ItemPin(item));
+}
+
+ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
+                           LumiTransActionAware*& target, bool& uncounted,
+                           ConditionList& conditions) {
+  target = nullptr;
+  uncounted = false;
+  if (moduleKind_ != expectedKind_ || moduleKind_ < 2)
+    return Refuse("LUMI_APP_WORKER__COMMAND_FOR_NONEXISTENT_MODULE_TYPE", expectedKind_, item,
+                  query, conditions);
+  const bool generator = moduleKind_ == LumiFirmwareAccess::kGenerator;
+  const RouteRow* rows = generator ? kGeneratorRoutes : kAnalyzerRoutes;
+  const std::size_t count = generator ? std::size(kGeneratorRoutes) : std::size(kAnalyzerRoutes);
+  const unsigned long pin = ItemPin(item);
+  bool pinListed = false;
+  for (std::size_t row = 0; row < count; ++row) {
+    if (rows[row].pin != pin) continue;
+    pinListed = true;
+    if (rows[row].query != query || !ListsSubCode(rows[row].subCodes, item.subCode)) continue;
+    // Workers not built yet leave their commands not available.
+    target = unavailable_.get();
+    if (rows[row].target == kMapper) target = mapper_.get();
+    if (rows[row].target == kTrigger) target = trigger_.get();
+    uncounted = rows[row].target == kSequencer && !query && item.subCode == kSequencerSet;
+    return 0;
+  }
+  if (!pinListed) return 0;
+  return Refuse("LUMI_APP_WORKER__KEYWORD_PINNUMBER_SUBKEYWORD_COMBINATION_NOT_SUPPORTED",
+                moduleKind_, item, query, conditions);
+}
+
+ExState LumiModule::Query(LumiTransActionItem& item, DataParcel& answer,
+                          ConditionList& conditions) {
+  LumiTransActionAware* target = nullptr;
+  bool uncounted = false;
+  const ExState state = Select(item, true, target, uncounted, conditions);
+  if (state >= 2 || target == nullptr) return state;
+  return target->Query(item, answer, conditions);
+}
+
+ExState LumiModule::RouteSet(int client, const LumiTransActionItem& item,
+                             ConditionList& conditions) {
+  LumiTransActionAware* target = nullptr;
+  bool uncounted = false;
+  const ExState state = Select(item, false, target, uncounted, conditions);
+  if (state >= 2 || target == nullptr) return state;
+  return target->Enqueue(client, item, conditions, uncounted);
+}
+
+ExState LumiModule::Check(LumiTransActionItem&, ConditionList&) { return 0; }
+ExState LumiModule::Execute(LumiTransActionItem&, ConditionList&) { return 0; }
+
+LumiAnalyzer::LumiAnalyzer(LumiApplication* application) : LumiModule(application) {}
+
+ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
+  return InitModule(LumiFirmwareAccess::kAnalyzer, nullptr, conditions);
+}
+
+// The measurement, which takes a step per poll and is busy while it runs, is not built yet.
+ExState LumiAnalyzer::Poll(LumiResultTable&, ConditionList&) { return 0; }
+
+ExState LumiAnalyzer::IsBusy(bool& busy, ConditionList&) {
+  busy = false;
+  return 0;
+}
