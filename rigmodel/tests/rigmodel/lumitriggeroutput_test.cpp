@@ -56,7 +56,7 @@ TEST_F(LumiTriggerOutputTest, SettingsReadBackOnBothTriggerOutputs) {
   const Case cases[] = {
       {":_A:SOUR3:TRIG PATT", ":_A:SOUR3:TRIG?", "PATT", prNameS2346_LUMI_TRIGGER_MODE,
        "PG Trigger Out"},
-      {":_A:SOUR3:TRIG:DCDR 8", ":_A:SOUR3:TRIG:CTDR?", "8",
+      {":_A:SOUR3:TRIG:DCDR 10", ":_A:SOUR3:TRIG:CTDR?", "10",
        prNameS2346_LUMI_TRIGGER_SUBRATE_DIVIDER, "PG Trigger Out"},
       {":_A:SOUR3:TRIG:APAT ABCH", ":_A:SOUR3:TRIG:APAT?", "ABCH", prNameLUMI_TRIGGER_APATTERN,
        "PG Trigger Out"},
