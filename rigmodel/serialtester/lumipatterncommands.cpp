@@ -121,7 +121,7 @@ ExState LumiPattern::CheckUserPatternNumber(int k, ConditionList& conditions) {
     return 0;
   }
   const std::string file = UserPatternFileName(userFolder_, k);
-  if (!std::unique_ptr<UserPattern>(new UserPattern)->patternExist(file.c_str()))
+  if (!UserPattern().patternExist(file.c_str()))
     return ReportPatternError(PtrnOpenFail, conditions);
   return 0;
 }
