@@ -7,9 +7,9 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "hwengine/exportednames.h"
+#include "lumifolders.h"
 #include "lumiinterfacelock.h"
 #include "portlayer/io_config.h"
-#include "rigmodel/drivetable.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
 #include "soundhost/csoundhost.h"
@@ -39,16 +39,6 @@ ExState BeeperNotAvailable(ConditionList& conditions) {
   return ReportCondition(conditions, "LUMI_APP_AUDIO_SERVER_BEEPER_NOT_AVAILABLE");
 }
 
-// The sound folder below the firmware server directory; a drive path ("C:\...") goes through
-// the installation's drive table.
-std::string SoundDirectory(const std::string& serverDirectory) {
-  std::string directory = serverDirectory;
-  std::string resolved;
-  if (DriveTable::FromSettings().Resolve(directory, resolved)) directory = resolved;
-  if (directory.empty() || (directory.back() != '/' && directory.back() != '\\')) directory += '/';
-  return directory + "sound";
-}
-
 }  // namespace
 
 LumiSystem::LumiSystem(LumiApplication* application)
@@ -59,7 +49,7 @@ LumiSystem::~LumiSystem() = default;
 ExState LumiSystem::Startup(ConditionList& conditions) {
   char directory[1024] = {};
   IoConfig().Read_Lumivane_FirmwareServerDirectory(directory);
-  if (audio_->Init(SoundDirectory(directory).c_str()) == 1)
+  if (audio_->Init((LumiFolder(directory) + "sound").c_str()) == 1)
     return ReportCondition(conditions, "LUMI_APP_AUDIO_SERVER_INIT_ERROR");
   return 0;
 }

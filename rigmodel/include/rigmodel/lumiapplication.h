@@ -110,6 +110,8 @@ public:
   bool GeneratorPresent() const { return generatorPresent_; }
   bool AnalyzerPresent() const { return analyzerPresent_; }
   LumiFirmwareAccess& FirmwareAccess() { return access_; }
+  // The settings database of the system, where the module segments live.
+  KESS_DBInterface& Database() { return *database_; }
   LumiInterfaceLock& InterfaceLock() { return *interfaceLock_; }
   LumiSystem& System() { return *system_; }
   // The module objects; each answers for an absent module with its own condition.

@@ -1,0 +1,95 @@
+// factorypatterns_test.cpp - the factory pattern files written at build time
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "seqbank/userpattern.h"
+
+namespace {
+
+const std::string kFolder = VYR_FACTORY_PATTERN_FOLDER;
+
+std::vector<int> Bits(const std::string& name) {
+  UserPattern pattern;
+  pattern.openPattern((kFolder + "/" + name).c_str());
+  std::uint32_t length = 0;
+  pattern.getPatternLength(length);
+  std::string text(length + 1, '\0');
+  pattern.getData(0, 0, 1, length, text.data());
+  std::vector<int> bits(length);
+  for (std::uint32_t i = 0; i < length; ++i) bits[i] = text[i] - '0';
+  return bits;
+}
+
+// Length in bits and density of a file, counted on its packed bytes.
+std::pair<std::uint32_t, double> LengthAndDensity(const std::string& name) {
+  UserPattern pattern;
+  pattern.openPattern((kFolder + "/" + name).c_str());
+  std::uint32_t length = 0;
+  pattern.getPatternLength(length);
+  std::string bytes((length + 7) / 8 + 1, '\0');
+  pattern.getData(0, 0, 2, (length + 7) / 8, bytes.data());
+  double ones = 0;
+  for (char byte : bytes) ones += __builtin_popcount(static_cast<unsigned char>(byte));
+  return {length, ones / length};
+}
+
+TEST(FactoryPatterns, EveryFileIsThereWithItsName) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kFolder))
+    if (entry.path().extension() == ".ptrn") ++files;
+  EXPECT_EQ(files, 31) << "DefaultPattern.ptrn and five densities of six polynomials";
+  EXPECT_TRUE(std::filesystem::exists(kFolder + "/DefaultPattern.ptrn"));
+  EXPECT_TRUE(std::filesystem::exists(kFolder + "/PRBS13_6-8.ptrn"));
+}
+
+// The "_1-2" file of x^n + x^k (+ ...) + 1 holds one period of s[i+n] = s[i] ^ s[i+n-k] ^ ...
+struct PrbsCase {
+  int n;
+  std::vector<int> terms;
+};
+
+TEST(FactoryPatterns, HalfDensityFilesArePlainPrbsPeriods) {
+  const PrbsCase cases[] = {{7, {6}}, {10, {7}}, {11, {9}}, {13, {12, 2, 1}}, {15, {14}}, {23, {18}}};
+  for (const PrbsCase& c : cases) {
+    SCOPED_TRACE(c.n);
+    const std::vector<int> bits = Bits("PRBS" + std::to_string(c.n) + "_1-2.ptrn");
+    const std::size_t period = (std::size_t{1} << c.n) - 1;
+    ASSERT_EQ(bits.size(), period);
+    std::size_t ones = 0, broken = 0;
+    for (std::size_t i = 0; i < period; ++i) {
+      ones += bits[i];
+      int next = bits[i];
+      for (int k : c.terms) next ^= bits[(i + c.n - k) % period];
+      broken += next != bits[(i + c.n) % period];
+    }
+    EXPECT_EQ(broken, 0u);
+    EXPECT_EQ(ones, std::size_t{1} << (c.n - 1)) << "a maximal sequence has 2^(n-1) ones";
+  }
+  EXPECT_EQ(Bits("DefaultPattern.ptrn"), Bits("PRBS7_1-2.ptrn"));
+}
+
+TEST(FactoryPatterns, EachMarkDensityLiesInItsInterval) {
+  struct Interval {
+    const char* suffix;
+    double low, high;
+  };
+  const Interval intervals[] = {{"1-8", 0.12, 0.13}, {"2-8", 0.245, 0.255}, {"1-2", 0.495, 0.505},
+                                {"6-8", 0.745, 0.755}, {"7-8", 0.87, 0.88}};
+  for (int n : {7, 10, 11, 13, 15, 23}) {
+    const std::size_t period = (std::size_t{1} << n) - 1;
+    for (const Interval& interval : intervals) {
+      const std::string name = "PRBS" + std::to_string(n) + "_" + interval.suffix + ".ptrn";
+      SCOPED_TRACE(name);
+      const auto [length, density] = LengthAndDensity(name);
+      EXPECT_EQ(length, period);
+      EXPECT_GT(density, interval.low);
+      EXPECT_LT(density, interval.high);
+    }
+  }
+}
+
+}  // namespace
