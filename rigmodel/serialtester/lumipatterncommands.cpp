@@ -11,7 +11,7 @@
 
 namespace {
 
-enum SubCode : int {
+enum PatternSubCode : int {
   kFormat = 16,
   kDensity = 17,
   kSelect = 18,

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum SubCode : int {
+enum SystemSubCode : int {
   kBeeperMode = 261,
   kBeeperState = 262,
   kBeeperThreshold = 263,
