@@ -37,7 +37,7 @@ int HwDrvDelCtrl::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (const int selected = module.FindAndSelectPin(*this, worst, conditions); selected >= 0)
     return selected;
-  const unsigned long source = NewNumber(state_) != 0.0 ? WholeNumber(source_->NewValue()) : 0;
+  const unsigned long source = NewNumber(state_) != 0.0 ? NewWhole(source_) : 0;
   worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, kDelayControlRegister,
                                                          DataItem(source), 0, conditions,
                                                          modulereg::kTimeOut));

@@ -16,7 +16,7 @@ constexpr std::int64_t kWordBits = 512;
 
 // Whether the flag was set to a value other than 0 in this transaction.
 bool Raised(const Property* flag) {
-  return flag != nullptr && StateChanged(flag) && NewWord(flag) != 0;
+  return flag != nullptr && StateChanged(flag) && NewWhole(flag) != 0;
 }
 
 // Raises a request word; a module without it has nobody to ask.
@@ -68,7 +68,7 @@ ExState PropHdlrLumiPatternZeroRun::Link(ConditionList&) {
 ExState PropHdlrLumiPatternZeroRun::Validate(ConditionList&) {
   if (zeroRun_ == nullptr || OtherFamilySelected(patternSelect_, kLumiZeroSubstitution)) return 0;
   const LumiPolynomial pattern = NewPattern(patternSelect_);
-  unsigned long run = NewWord(zeroRun_);
+  unsigned long run = NewWhole(zeroRun_);
   if (pattern.family == kLumiZeroSubstitution) {
     const unsigned long shortest = static_cast<unsigned long>(pattern.value);
     const unsigned long longest = (1ul << shortest) - 1;
@@ -79,12 +79,12 @@ ExState PropHdlrLumiPatternZeroRun::Validate(ConditionList&) {
     else
       run = std::clamp(run, shortest, longest);
   }
-  if (CommittedWord(zeroRun_) != run) {
+  if (CurrentWhole(zeroRun_) != run) {
     OverWriteItem(zeroRun_, DataItem(run));
     Raise(changed_, kLumiReloadPattern);
     Raise(runStop_, kLumiRestartRun);
   }
-  if (NewWord(zeroRun_) != run) zeroRun_->CorrectNewValue(DataItem(run));
+  if (NewWhole(zeroRun_) != run) zeroRun_->CorrectNewValue(DataItem(run));
   return 0;
 }
 
@@ -125,10 +125,10 @@ ExState PropHdlrLumiPatternMemoryLength::Link(ConditionList&) {
 
 ExState PropHdlrLumiPatternMemoryLength::Validate(ConditionList&) {
   if (memoryLength_ == nullptr) return 0;
-  const std::int64_t halves = static_cast<std::int64_t>(NewWord(alternate_)) + 1;
-  const std::int64_t requested = static_cast<std::int32_t>(NewWord(memoryLength_));
+  const std::int64_t halves = static_cast<std::int64_t>(NewWhole(alternate_)) + 1;
+  const std::int64_t requested = static_cast<std::int32_t>(NewWhole(memoryLength_));
   const Fit fit = FitLength(halves, requested);
-  if (CommittedWord(memoryLength_) != static_cast<unsigned long>(fit.length))
+  if (CurrentWhole(memoryLength_) != static_cast<unsigned long>(fit.length))
     OverWriteItem(memoryLength_, DataItem(static_cast<unsigned long>(fit.length)));
   return 0;
 }

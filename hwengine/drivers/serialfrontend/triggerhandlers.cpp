@@ -71,19 +71,19 @@ ExState PropHdlrLumiTriggerMode::Link(ConditionList& conditions) {
 
 ExState PropHdlrLumiTriggerMode::Validate(ConditionList&) {
   if (mode_ == nullptr) return 0;
-  unsigned long word = CommittedWord(modeOut_);
-  const unsigned long mode = NewWord(mode_);
+  unsigned long word = CurrentWhole(modeOut_);
+  const unsigned long mode = NewWhole(mode_);
   if (mode == 0) {
     word = kDividedClockWord;
   } else if (mode == 1) {
     // With an alternating pattern the alternate-pattern trigger chooses; other values keep it.
-    const unsigned long trigger = NewWord(alternateTrigger_);
-    if (NewWord(alternate_) != 1)
+    const unsigned long trigger = NewWhole(alternateTrigger_);
+    if (NewWhole(alternate_) != 1)
       word = 2;
     else if (trigger <= 1)
       word = trigger + 1;
   }
-  if (word != CommittedWord(modeOut_)) Pass(modeOut_, word, runStop_, requestCode_);
+  if (word != CurrentWhole(modeOut_)) Pass(modeOut_, word, runStop_, requestCode_);
   return 0;
 }
 
@@ -104,7 +104,7 @@ ExState PropHdlrLumiTriggerPeriod::Link(ConditionList& conditions) {
 ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
   if (period_ == nullptr) return 0;
   const LumiPolynomial pattern = NewPattern(patternSelect_);
-  unsigned long long period = CommittedWord(period_);
+  unsigned long long period = CurrentWhole(period_);
   switch (pattern.family) {
     case kLumiPrbs:
       period = (1ull << pattern.value) - 1;
@@ -116,7 +116,7 @@ ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
       break;
     case kLumiUserPattern:
     case kLumiSequence:
-      period = NewWord(memoryLength_);
+      period = NewWhole(memoryLength_);
       break;
     case kLumiNoPattern:
       break;
@@ -124,7 +124,7 @@ ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
   if (period < 1 || period > kLongestPeriod)
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__PERIOD_OUT_OF_RANGE",
                   static_cast<unsigned long>(period));
-  if (period != CommittedWord(period_))
+  if (period != CurrentWhole(period_))
     Pass(period_, static_cast<unsigned long>(period), runStop_, requestCode_);
   return 0;
 }
@@ -159,11 +159,11 @@ ExState PropHdlrLumiTriggerSubrateDivider::Validate(ConditionList& conditions) {
   if (divider_ == nullptr) return 0;
   const ExState resolved = ResolveList(conditions);
   if (resolved > 1) return resolved;
-  const unsigned long divider = NewWord(divider_);
+  const unsigned long divider = NewWhole(divider_);
   if (std::find(dividers_.begin(), dividers_.end(), divider) == dividers_.end())
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__SUBRATE_DIVIDER_OUT_OF_RANGE", divider,
                   Dstring(ListText(dividers_).c_str()));
-  if (divider != NewWord(dividerOut_) && NewWord(modeOut_) == kDividedClockWord)
+  if (divider != NewWhole(dividerOut_) && NewWhole(modeOut_) == kDividedClockWord)
     Pass(dividerOut_, divider, runStop_, requestCode_);
   return resolved;
 }

@@ -91,6 +91,10 @@ unsigned long NewWhole(const Property* property) {
   return property != nullptr ? WholeNumber(property->NewValue()) : 0;
 }
 
+unsigned long CurrentWhole(const Property* property) {
+  return property != nullptr ? WholeNumber(property->CurrentValue()) : 0;
+}
+
 bool StateChanged(const Property* property) { return property->GetValueState() == kStateChanged; }
 
 float NewFloat(const Property* property) {

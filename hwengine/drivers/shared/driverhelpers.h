@@ -42,6 +42,8 @@ double CurrentNumber(const Property* property);
 float MuxFactor(const Property* gamux);
 // WholeNumber of the property's new value; 0 without a property.
 unsigned long NewWhole(const Property* property);
+// WholeNumber of the property's committed value; 0 without a property.
+unsigned long CurrentWhole(const Property* property);
 // Whether the property's value state is Changed.
 bool StateChanged(const Property* property);
 // The code of an enumerated value: an unsigned value as it is, a name by the table; none (-1)
