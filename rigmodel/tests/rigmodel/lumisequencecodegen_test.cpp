@@ -1,5 +1,6 @@
 // lumisequencecodegen_test.cpp - serial tester sequencer programs, state by state, word by word
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -420,44 +421,49 @@ std::string Hex(const Words& w) {
   return text;
 }
 
-// The update holds S2 (its own counting transition, then the entry) and the program's states.
-void ExpectUpdate(const LumiSequenceCodeGen& gen, const Dstring& output, const Program& p) {
-  const Image image = ReadImage(output);
-  ASSERT_TRUE(image.complete);
-  EXPECT_EQ(image.header, "87654322");
-  ASSERT_EQ(image.blocks.size(), 1u);
-  EXPECT_EQ(image.blocks[0].name, "SEQUENCE");
-  const std::vector<ImageState>& states = image.blocks[0].states;
-  ASSERT_EQ(states.size(), p.states.size() + 1);
-  EXPECT_EQ(gen.StateCount(), static_cast<int>(p.states.size()) + 3);
-
-  std::vector<StateRow> expectedStates = {{2, 1, 0, 0}};
-  expectedStates.insert(expectedStates.end(), p.states.begin(), p.states.end());
-  std::vector<Row> rows = {{2, kNotTc, 2, Cnt3()}};
-  for (Row row : p.rows) {
-    row.word.flags |= p.common;
-    rows.push_back(row);
-  }
+// Compares one image block with the expected states and, in order, their transitions.
+void ExpectBlock(const LumiSequenceCodeGen& gen, const ImageBlock& block,
+                 const std::vector<StateRow>& expectedStates, const std::vector<Row>& rows) {
+  EXPECT_EQ(block.name, "SEQUENCE");
+  ASSERT_EQ(block.states.size(), expectedStates.size());
   size_t nextRow = 0;
-  for (size_t i = 0; i < states.size(); ++i) {
+  for (size_t i = 0; i < block.states.size(); ++i) {
     const StateRow& e = expectedStates[i];
+    const ImageState& state = block.states[i];
     SCOPED_TRACE("state S" + std::to_string(e.number));
-    EXPECT_EQ(states[i].number, e.number);
-    EXPECT_EQ(Hex(states[i].defaults), Hex(StateWords(e.defaultNext)));
+    EXPECT_EQ(state.number, e.number);
+    EXPECT_EQ(Hex(state.defaults), Hex(StateWords(e.defaultNext)));
     EXPECT_EQ(gen.StateKind(e.number), e.kind);
     EXPECT_EQ(gen.State(e.number).block, e.block);
-    for (size_t k = 0; k < states[i].transitions.size(); ++k, ++nextRow) {
+    for (size_t k = 0; k < state.transitions.size(); ++k, ++nextRow) {
       SCOPED_TRACE("transition " + std::to_string(k));
       ASSERT_LT(nextRow, rows.size());
       const Row& row = rows[nextRow];
       EXPECT_EQ(row.from, e.number);
-      const ImageTransition& t = states[i].transitions[k];
+      const ImageTransition& t = state.transitions[k];
       EXPECT_EQ(t.care, row.cond.care);
       EXPECT_EQ(t.value, row.cond.value);
       EXPECT_EQ(Hex(t.words), Hex(TransitionWords(row.word, row.next)));
     }
   }
   EXPECT_EQ(nextRow, rows.size());
+}
+
+// The update holds S2 (its own counting transition, then the entry) and the program's states.
+void ExpectUpdate(const LumiSequenceCodeGen& gen, const Dstring& output, const Program& p) {
+  const Image image = ReadImage(output);
+  ASSERT_TRUE(image.complete);
+  EXPECT_EQ(image.header, "87654322");
+  ASSERT_EQ(image.blocks.size(), 1u);
+  EXPECT_EQ(gen.StateCount(), static_cast<int>(p.states.size()) + 3);
+  std::vector<StateRow> states = {{2, 1, 0, 0}};
+  states.insert(states.end(), p.states.begin(), p.states.end());
+  std::vector<Row> rows = {{2, kNotTc, 2, Cnt3()}};
+  for (Row row : p.rows) {
+    row.word.flags |= p.common;
+    rows.push_back(row);
+  }
+  ExpectBlock(gen, image.blocks[0], states, rows);
 }
 
 struct ProgramCase {
@@ -509,6 +515,174 @@ TEST(LumiSequenceCodeGen, EveryProgramTableAsStatesAndWords) {
     c.build(gen, output);
     ExpectUpdate(gen, output, c.expected);
   }
+}
+
+TEST(LumiSequenceCodeGen, FullProgramHoldsTheStartPartAndTheInstFeedTable) {
+  for (uint32_t s : {0u, 4u}) {
+    SCOPED_TRACE("s = " + std::to_string(s));
+    LumiSequenceCodeGen gen;
+    Dstring output;
+    const Image image = ReadImage(gen.BuildInitialProgram(output, static_cast<int>(s)));
+    ASSERT_TRUE(image.complete);
+    EXPECT_EQ(image.header, "87654322");
+    ASSERT_EQ(image.blocks.size(), 2u);
+    ExpectBlock(gen, image.blocks[0], {{0, 1, 0, 127}, {1, 1, 0, 1}, {2, 1, 0, 0}},
+                {{0, kAlways, 1, Ld1(s, kInstReset)},
+                 {1, kAlways, 2, Ld3(0xFFFFD)},
+                 {2, kNotTc, 2, Cnt3()}});
+
+    const ImageBlock& feed = image.blocks[1];
+    EXPECT_EQ(feed.name, "INSTFEED");
+    ASSERT_EQ(feed.states.size(), 1u);
+    EXPECT_EQ(feed.states[0].number, 0);
+    EXPECT_EQ(Hex(feed.states[0].defaults), Hex(Words{}));
+    const std::vector<ImageTransition>& t = feed.states[0].transitions;
+    ASSERT_EQ(t.size(), 32u);
+    // Order: HFINISHED, then HDETECT, then the command, then AUX-IN, each counting up.
+    for (uint32_t i = 0; i < 32; ++i) {
+      const uint32_t finished = i >> 4, detect = (i >> 3) & 1, command = (i >> 1) & 3,
+                     aux = i & 1;
+      SCOPED_TRACE("feed transition " + std::to_string(i));
+      EXPECT_EQ(t[i].care, 0x6c20u);
+      EXPECT_EQ(t[i].value, (finished << 11) | (detect << 10) | (command << 13) | (aux << 5));
+      EXPECT_EQ(Hex(t[i].words), Hex(Words{0, 0, 0, command | aux << 2 | detect << 3 |
+                                                         finished << 4}));
+    }
+    // Command 3, HDETECT 1, HFINISHED 0, AUX-IN 1: instruction 0b01111.
+    EXPECT_EQ(t[15].value, 0x6420u);
+    EXPECT_EQ(t[15].words[3], 0x0fu);
+  }
+}
+
+TEST(LumiSequenceCodeGen, UpdatesReplaceThePreviousBlockAndKeepTheStartPart) {
+  LumiSequenceCodeGen gen;
+  Dstring initial, first, again, afterAnalyzer, rebuilt;
+  gen.BuildInitialProgram(initial, 0);
+  const std::string gmem = [&] {
+    Dstring d;
+    gen.GenMemoryProgram(d, 40, 2, 1);
+    return std::string(d.c_str(), d.length());
+  }();
+  gen.GenMemoryProgram(again, 40, 2, 1);
+  EXPECT_EQ(std::string(again.c_str(), again.length()), gmem) << "identical repeated updates";
+
+  gen.AnaMemoryProgram(afterAnalyzer, 40, 2, 0);
+  EXPECT_EQ(gen.StateCount(), 15);
+  EXPECT_EQ(gen.StateKind(14), 9);
+  gen.GenMemoryProgram(first, 40, 2, 1);
+  EXPECT_EQ(std::string(first.c_str(), first.length()), gmem) << "the larger block is gone";
+  EXPECT_EQ(gen.StateCount(), 4);
+  for (int number : {4, 9, 14}) EXPECT_EQ(gen.StateKind(number), 0) << number;
+
+  // A new initial program drops the block and builds the INSTFEED table once, not twice.
+  gen.BuildInitialProgram(rebuilt, 0);
+  EXPECT_EQ(std::string(rebuilt.c_str(), rebuilt.length()),
+            std::string(initial.c_str(), initial.length()));
+  EXPECT_EQ(gen.FeedState().transitions.size(), 32u);
+}
+
+TEST(LumiSequenceCodeGen, StateKindsOfTheMemoryPattern) {
+  LumiSequenceCodeGen gen;
+  Dstring output;
+  gen.BuildInitialProgram(output, 0);
+  gen.AnaMemoryProgram(output, 64, 2, 0);
+  const int kinds[] = {1, 1, 1, 2, 4, 4, 4, 4, 4, 5, 6, 7, 7, 8, 9, 0};
+  for (int number = 0; number < 16; ++number)
+    EXPECT_EQ(gen.StateKind(number), kinds[number]) << number;
+  for (int outside : {-1, 255, 256, 100000}) EXPECT_EQ(gen.StateKind(outside), 0) << outside;
+}
+
+// The sequencer always builds the initial program first; a program asked for before it still
+// gets the start part it enters from.
+TEST(LumiSequenceCodeGen, ProgramBeforeTheInitialOneGetsTheStartPart) {
+  LumiSequenceCodeGen fresh, initialised;
+  Dstring early, normal;
+  fresh.GenMemoryProgram(early, 9, 2, 1);
+  initialised.BuildInitialProgram(normal, 0);
+  initialised.GenMemoryProgram(normal, 9, 2, 1);
+  EXPECT_EQ(std::string(early.c_str(), early.length()),
+            std::string(normal.c_str(), normal.length()));
+  ExpectUpdate(fresh, early, Gmem(9, 2, 1));
+}
+
+TEST(LumiSequenceCodeGen, DumpsNameTheRamsAndTheInstFeedState) {
+  LumiSequenceCodeGen gen;
+  Dstring full;
+  gen.BuildInitialProgram(full, 0);
+  std::string dump;
+  gen.DumpProgram(dump, full);
+  EXPECT_EQ(dump.rfind("# Instruction Decode and Feedback RAM input definitions:\n"
+                       "# 0 - 4 Instruction from VXI Bus (not used)\n",
+                       0),
+            0u);
+  const char* const parts[] = {
+      "# 13-14 uP interrupt (1:0) (cleared via Sequencer)\n"
+      "#    15 uP inputs for Lumivane (not automatically cleared)\n\n"
+      "# Instruction Decode and Feedback RAM output definitions:\n",
+      "#  6- 9 VXI Feedback Lines\n# 10-11 ECL Trigger Lines \n\n# R231xa Sequencer RAM input",
+      "#  9-15 States, so marked not used here...\n\n# R231xa Sequencer RAM output definitions\n"
+      "# 20..00: SEQPRLOAD(20:0)\n",
+      "#     70: Increment Bad Burst Counter \n#     71: \n# 74..72: SEQHSEEDLRUN(2:0)\n"
+      "#     75: TRIGGER_OUT (was SEQHSEEDLRUN(3))\n# 79..76: SEQHLOAD(3:0) (4:1)\n\n# Ctr Usage:\n",
+      "is GP CNT 3 loadable together with Loop 1 Counter\n\n\n# header: 87654322\n",
+      "\n\t# block 0 SEQUENCE\n",
+      "\n\t# block 1 INSTFEED\n",
+  };
+  for (const char* part : parts) EXPECT_NE(dump.find(part), std::string::npos) << part;
+  EXPECT_NE(dump.find(" # goto 1\n"), std::string::npos);
+
+  Dstring update;
+  gen.GenMemoryProgram(update, 12, 2, 1);
+  std::string conditions;
+  gen.DumpInputConditions(conditions);
+  EXPECT_NE(conditions.find("State 3, Block 1:\n"), std::string::npos);
+  const size_t feed = conditions.find("INSTFEED\nState 0, Block 0:\n");
+  ASSERT_NE(feed, std::string::npos);
+  int gotos = 0;
+  for (size_t at = conditions.find("GOTO 0,", feed); at != std::string::npos;
+       at = conditions.find("GOTO 0,", at + 1))
+    ++gotos;
+  EXPECT_EQ(gotos, 32);
+}
+
+TEST(LumiSequenceCodeGen, DumpFileNamesCountFromOne) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("lumiseqdump_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  LumiSequenceCodeGen gen;
+  Dstring initial, pattern;
+  gen.BuildInitialProgram(initial, 0);
+  gen.GenMemoryProgram(pattern, 12, 2, 1);
+  struct Case {
+    int program, module;
+    const Dstring* image;
+    const char* file;
+  };
+  const Case cases[] = {
+      {0, 0, &initial, "seq_1_1_1.txt"},
+      {1, 0, &pattern, "seq_2_1_1.txt"},
+      {0, 1, &initial, "seq_1_1_2.txt"},
+      {1, 1, &pattern, "seq_2_1_2.txt"},
+  };
+  unsetenv("VYRKESSSEQFILE");
+  gen.DumpToFile(0, 0, 0, initial);
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no setting, no file";
+  setenv("VYRKESSSEQFILE", (folder / "seq").c_str(), 1);
+  for (const Case& c : cases) gen.DumpToFile(c.program, 0, c.module, *c.image);
+  unsetenv("VYRKESSSEQFILE");
+  for (const Case& c : cases) {
+    std::ifstream file(folder / c.file);
+    ASSERT_TRUE(file) << c.file;
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string expected;
+    gen.DumpProgram(expected, *c.image);
+    EXPECT_EQ(text.str(), expected) << c.file;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            4);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace lumicodegen_test
