@@ -44,7 +44,7 @@ LumiSequenceCodeGen::Segment LumiSequenceCodeGen::AddSegmentState(int t, bool mu
   }
   result.entry.condition = lumiseq::Always();
   result.entry.output = entryWord;
-  result.entry.output.SetField(lumiseq::kNextState, lumiseq::kNextStateWidth,
+  result.entry.output.SetField(seqram::kNextState, seqram::kNextStateWidth,
                                static_cast<uint32_t>(result.state->number));
   result.entry.target = result.state;
   return result;

@@ -9,7 +9,7 @@ LumiSequenceCodeGen::LumiSequenceCodeGen() : startCondition_(lumiseq::Always()) 
   feed_.number = 0;
   feed_.block = 0;
   feed_.output = lumiseq::FeedDefaultWord();
-  feed_.condition = InputCondition::Always(lumiseq::kFeedInputs);
+  feed_.condition = InputCondition::Always(lumiseq::kInstFeedInputs);
 }
 
 LumiSequenceCodeGen::~LumiSequenceCodeGen() = default;
@@ -25,7 +25,7 @@ void LumiSequenceCodeGen::BuildStartPart(int s) {
   ClearProgram();
   std::fill(std::begin(kinds_), std::end(kinds_), 0);
   feed_.transitions.clear();
-  SeqState* s0 = AddState(kStartPartKind, lumiseq::kNoState, 0);
+  SeqState* s0 = AddState(kStartPartKind, seqram::kNoState, 0);
   SeqState* s1 = AddState(kStartPartKind, 1, 0);
   SeqState* s2 = AddState(kStartPartKind, 0, 0);
   TransitionWord first;
@@ -47,8 +47,11 @@ void LumiSequenceCodeGen::BuildStartPart(int s) {
 // One transition for every combination of HFINISHED, HDETECT, the command and AUX-IN, each
 // passing them on to the sequencer's instruction inputs.
 void LumiSequenceCodeGen::BuildInstFeed() {
-  using namespace lumiseq;
-  const uint32_t care = (1u << kFeedFinished) | (1u << kFeedDetect) | (3u << kFeedCommand) |
+  using lumiseq::kFeedAuxIn;
+  using seqram::kFeedDetect;
+  using seqram::kFeedFinished;
+  using seqram::kFeedInterrupt;
+  const uint32_t care = (1u << kFeedFinished) | (1u << kFeedDetect) | (3u << kFeedInterrupt) |
                         (1u << kFeedAuxIn);
   for (uint32_t finished = 0; finished < 2; ++finished)
     for (uint32_t detect = 0; detect < 2; ++detect)
@@ -56,9 +59,9 @@ void LumiSequenceCodeGen::BuildInstFeed() {
         for (uint32_t aux = 0; aux < 2; ++aux) {
           auto t = std::make_unique<SeqTransition>();
           t->condition = InputCondition::Field(
-              kFeedInputs, care,
+              lumiseq::kInstFeedInputs, care,
               (finished << kFeedFinished) | (detect << kFeedDetect) |
-                  (command << kFeedCommand) | (aux << kFeedAuxIn));
+                  (command << kFeedInterrupt) | (aux << kFeedAuxIn));
           t->output = feed_.output;
           t->output.SetField(0, 2, command);
           t->output.SetField(2, 1, aux);
@@ -99,7 +102,7 @@ SeqTransition& LumiSequenceCodeGen::AddTransition(SeqState* from, const InputCon
   auto t = std::make_unique<SeqTransition>();
   t->condition = condition;
   t->output = word;
-  t->output.SetField(lumiseq::kNextState, lumiseq::kNextStateWidth,
+  t->output.SetField(seqram::kNextState, seqram::kNextStateWidth,
                      static_cast<uint32_t>(target->number));
   t->target = target;
   return from->Append(std::move(t));

@@ -3,53 +3,44 @@
 
 #include <cstdint>
 
+#include "programs/datamodule/sequencerlayout.h"
+#include "programs/datamodule/sequencerword.h"
 #include "rigmodel/sequences/inputcondition.h"
 #include "rigmodel/sequences/outputpattern.h"
 
+// The serial tester runs the R231xa sequencer RAM (bit layout in seqram) with inputs and
+// output bits of its own.
 namespace lumiseq {
 
-// Sequencer RAM inputs.
-constexpr uint32_t kSequencerInputs = 511;
-constexpr int kAuxInput = 2;       // generator: alternate pattern, analyzer: burst sync
+// Sequencer RAM inputs: 0-1 the command, then the INSTFEED block's feedback.
+constexpr int kAuxInput = 2;  // generator: alternate pattern, analyzer: burst sync
 constexpr int kDetectInput = 3;
 constexpr int kFinishedInput = 4;
-constexpr int kLengthDoneInput = 7;  // terminal count of the length counter C3
 
-// Instruction decode and feedback (INSTFEED) RAM inputs.
-constexpr uint32_t kFeedInputs = 0xffff;
+// Instruction decode and feedback (INSTFEED) RAM inputs besides seqram's.
+constexpr uint32_t kInstFeedInputs = 0xffff;  // all sixteen, the microprocessor inputs too
 constexpr int kFeedAuxIn = 5;
-constexpr int kFeedDetect = 10;
-constexpr int kFeedFinished = 11;
-constexpr int kFeedCommand = 13;  // two bits
-
-// Sequencer RAM output word.
-constexpr int kLowPreload = 0;  // SEQPRLOAD(20:0), load value of C1 and C2
-constexpr int kPreloadWidth = 21;
-constexpr int kNextState = 21;  // SEQSTATES(6:0)
-constexpr int kNextStateWidth = 7;
-constexpr int kHighPreload = 32;  // SEQPRLOAD(41:21), load value of C3 and C4
-constexpr int kNoState = 127;
-
-// The length counter C3 reaches its terminal count after n words when loaded with
-// kLengthBase - n.
-constexpr uint32_t kLengthBase = 0x100002;
 
 // Sequencer RAM conditions; they combine with Both.
-inline InputCondition Always() { return InputCondition::Always(kSequencerInputs); }
+inline InputCondition Always() { return InputCondition::Always(seqram::kSequencerInputs); }
 inline InputCondition Tc(int v) {
-  return InputCondition::Bit(kSequencerInputs, kLengthDoneInput, v);
+  return InputCondition::Bit(seqram::kSequencerInputs, seqram::kLengthDone, v);
 }
-inline InputCondition Aux(int v) { return InputCondition::Bit(kSequencerInputs, kAuxInput, v); }
+inline InputCondition Aux(int v) {
+  return InputCondition::Bit(seqram::kSequencerInputs, kAuxInput, v);
+}
 inline InputCondition Detect(int v) {
-  return InputCondition::Bit(kSequencerInputs, kDetectInput, v);
+  return InputCondition::Bit(seqram::kSequencerInputs, kDetectInput, v);
 }
 inline InputCondition Finished(int v) {
-  return InputCondition::Bit(kSequencerInputs, kFinishedInput, v);
+  return InputCondition::Bit(seqram::kSequencerInputs, kFinishedInput, v);
 }
 // The command from the INSTFEED block: both bits, or one of them.
-inline InputCondition Command(uint32_t v) { return InputCondition::Field(kSequencerInputs, 3, v); }
+inline InputCondition Command(uint32_t v) {
+  return InputCondition::Field(seqram::kSequencerInputs, 3, v);
+}
 inline InputCondition CommandBit(int bit, int v) {
-  return InputCondition::Bit(kSequencerInputs, bit, v);
+  return InputCondition::Bit(seqram::kSequencerInputs, bit, v);
 }
 inline InputCondition Both(InputCondition a, const InputCondition& b) {
   a.And(b);
@@ -64,7 +55,12 @@ inline InputCondition Both(InputCondition a, const InputCondition& b) {
 //   w.lowLoad = segment;
 //   OutputPattern word = w.Build();
 struct TransitionWord {
-  enum Counter { kLoad = 0, kHold = 1, kCount = 2 };
+  // The counter modes of the data modules' words, so that their counter bits are set alike.
+  enum Counter {
+    kLoad = SequencerWord::kLoad,
+    kHold = SequencerWord::kHold,
+    kCount = SequencerWord::kCount
+  };
 
   int c1 = kHold;  // address counter
   uint32_t lowLoad = 0;
@@ -91,8 +87,8 @@ struct SegmentRun {
   uint32_t segment = 0;
   uint32_t words = 0;
 
-  // w with C1 := segment and C3 := kLengthBase - words; a one-word segment loads C3 as a
-  // two-word one, since kLengthBase - 1 lies past the terminal count.
+  // w with C1 := segment and C3 := seqram::kCountBase - words; a one-word segment loads C3 as a
+  // two-word one, since kCountBase - 1 lies past the terminal count 0x100000.
   TransitionWord Reload(TransitionWord w) const;
   // w with C1 and C3 counting; a one-word segment loads C1 with the segment instead.
   TransitionWord Step(TransitionWord w) const;

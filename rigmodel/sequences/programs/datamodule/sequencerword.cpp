@@ -5,8 +5,6 @@
 
 using namespace seqram;
 
-namespace {
-
 void PutCounter(OutputPattern& word, int mode, int loadBit, int enableBit) {
   if (mode != SequencerWord::kLoad && mode != SequencerWord::kHold &&
       mode != SequencerWord::kCount)
@@ -14,8 +12,6 @@ void PutCounter(OutputPattern& word, int mode, int loadBit, int enableBit) {
   word.SetBit(loadBit, mode == SequencerWord::kLoad);
   word.SetBit(enableBit, mode != SequencerWord::kHold);
 }
-
-}  // namespace
 
 OutputPattern SequencerWord::Build(const SequencerLayout& layout) const {
   OutputPattern word;

@@ -42,6 +42,9 @@ struct SequencerWord {
   OutputPattern Build(const SequencerLayout& layout) const;
 };
 
+// A counter's load and enable bits for the modes kLoad, kHold and kCount; any other mode
+// leaves both undefined. The serial tester's sequencer words share it.
+void PutCounter(OutputPattern& word, int mode, int loadBit, int enableBit);
 // The default output of a new state: every field but the preloads, RESET ERRCTRS and FIFO
 // START, inactive, with the next state n.
 OutputPattern IdleWord(const SequencerLayout& layout, int next);
