@@ -75,7 +75,9 @@ void LumiSequenceCodeGen::BuildInstFeed() {
 // A program built before the initial one gets the start part the sequencer would have built.
 void LumiSequenceCodeGen::ResetToStartPart() {
   if (!startState_) BuildStartPart(0);
-  auto inStartPart = [this](const SeqState* state) { return StateKind(state->number) == 1; };
+  auto inStartPart = [this](const SeqState* state) {
+    return StateKind(state->number) == kStartPartKind;
+  };
   for (auto& state : states_) {
     if (!inStartPart(state.get())) continue;
     std::erase_if(state->transitions,

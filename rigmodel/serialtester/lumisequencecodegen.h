@@ -27,7 +27,8 @@ public:
   Dstring& BuildInitialProgram(Dstring& output, int s);
 
   // Generator programs, emitted as updates. n is the segment length in words, segments are
-  // name positions and t is the trigger flag of the first segment's transitions.
+  // name positions, and t (0 or 1) is TRIGGER_OUT on the transitions that play segment A;
+  // the change to segment B always triggers.
   Dstring& GenPrbsProgram(Dstring& output, int s);
   Dstring& GenMemoryProgram(Dstring& output, uint32_t n, int segment, int t);
   Dstring& GenAlternateProgram(Dstring& output, int t, uint32_t n, int segmentA, int segmentB);
