@@ -46,6 +46,10 @@ protected:
     registry::Key key;
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("FirmwareServerPath", directory_);
+    // The modules' pattern workers start from the factory default pattern.
+    std::filesystem::create_directories(directory_ + "/data");
+    std::filesystem::copy_file(std::string(VYR_FACTORY_PATTERN_FOLDER) + "/DefaultPattern.ptrn",
+                               directory_ + "/data/DefaultPattern.ptrn");
     setenv("VYRKESSNOCHECKS", "1", 1);
   }
   ~SerialTesterServerTest() override {

@@ -35,7 +35,7 @@ protected:
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("UserPatternPath", userFolder);
     fs::create_directories(dataFolder);
-    for (const char* name : {"DefaultPattern.ptrn", "PRBS7_1-2.ptrn", "PRBS10_1-2.ptrn", "PRBS7_1-8.ptrn",
+    for (const char* name : {"PRBS7_1-2.ptrn", "PRBS10_1-2.ptrn", "PRBS7_1-8.ptrn",
                              "PRBS7_2-8.ptrn"})
       fs::copy_file(fs::path(VYR_FACTORY_PATTERN_FOLDER) / name, dataFolder + name);
     ASSERT_TRUE(Start());
@@ -137,6 +137,8 @@ TEST_F(LumiPatternTest, TheLibraryErrorCodesHaveTheirConditions) {
 
 TEST_F(LumiPatternTest, SelectingTheSelectedPrbsSetsNothingWhileUserPatternsAlwaysReload) {
   EXPECT_EQ(Ask("SOUR:PATT?"), "PRBS23");
+  ConditionList removed;
+  ASSERT_LT(lumi->Database().RemoveObject("GEN_PATA", "S275XA", removed), 2);
   Run("SOUR:PATT PRBS23");
   EXPECT_EQ(Segment("GEN_PATA"), "missing") << "nothing loaded";
   Run("SOUR:PATT PRBS7");
