@@ -143,7 +143,9 @@ ExState LumiSequencer::Check(LumiTransActionItem&, ConditionList&) { return 0; }
 ExState LumiSequencer::Execute(LumiTransActionItem&, ConditionList&) { return 0; }
 
 ExState LumiSequencer::Refresh(LumiTransActionItem&, ConditionList& conditions) {
-  return ReadPatternState(conditions);
+  const ExState state = ReadPatternState(conditions);
+  if (state < 2 && patternChanged_) regenerate_ = 1;
+  return state;
 }
 
 ExState LumiSequencer::Reset(ConditionList&) {

@@ -301,6 +301,15 @@ TEST_F(LumiPatternTest, ZeroSubstitutionWritesItsRunOrRefusesAShortOne) {
   EXPECT_NE(bits.find("1" + std::string(12, '0') + "1"), std::string::npos);
   EXPECT_EQ(bits.find(std::string(13, '0')), std::string::npos);
 
+  // While a zero substitution pattern is selected the firmware keeps the run within n and
+  // 2^n - 1: a run of 3 becomes 7, the pattern's own shortest run, and is played as such.
+  Run("SOUR:PATT:ZSUB:ZRUN 3");
+  EXPECT_EQ(Property(prNameLUMI_PATTERN_ZERO_RUN), 7u);
+  const std::string shortest = Segment("GEN_PATA").substr(2);
+  EXPECT_EQ(shortest.substr(20, 9), "100000001") << "the first run of seven, closed by a one";
+  Run("SOUR:PATT:ZSUB:ZRUN 1000");
+  EXPECT_EQ(Property(prNameLUMI_PATTERN_ZERO_RUN), 127u);
+
 }
 
 TEST_F(LumiPatternTest, ResetStoreAndRecall) {
