@@ -1,7 +1,9 @@
 // lumisequencer_test.cpp - the sequencers: roll-out, program choice, download description, detect word
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstdint>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "lumifixture.h"
 #include "lumiprogramsource.h"
 #include "lumisequencer.h"
+#include "modulebus/module_bus.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stsegment.h"
@@ -111,6 +114,13 @@ protected:
     ASSERT_LT(db.SaveObject(segment, conditions, 1), 2);
     db.PassBack(segment);
   }
+  // Both modules select the pattern and hold bits as their pattern segment.
+  void SelectOnBoth(unsigned long select, const std::string& bits) {
+    SetProperty(prNameLUMI_PATTERN_SELECT, "PG Data Out", select);
+    SetProperty(prNameLUMI_PATTERN_SELECT, "ED Data In", select);
+    StorePattern("GEN_PATA", bits);
+    StorePattern("ANA_PATA", bits);
+  }
   // A stored segment's length and its bits as text ("01" codings) or 2-bit words.
   std::string SegmentBits(const char* name, unsigned& length) {
     KESS_DBInterface& db = lumi->Database();
@@ -159,7 +169,7 @@ TEST_F(LumiSequencerTest, InitWritesTheInitialProgramAndItsNames) {
   EXPECT_TRUE(lumi->Database().ObjectExists("_PrbsN_GENERATOR", "S275XA", 1));
 }
 
-TEST_F(LumiSequencerTest, PatternClassComesFromThePatternSelect) {
+TEST(LumiSequencerClass, PatternClassComesFromThePatternSelect) {
   const struct {
     int select, cls;
   } cases[] = {{0, 2}, {5, 2}, {6, 1}, {35, 1}, {36, 0}, {62, 0}};
@@ -168,10 +178,7 @@ TEST_F(LumiSequencerTest, PatternClassComesFromThePatternSelect) {
 
 TEST_F(LumiSequencerTest, HardwarePatternBuildsThePrbsProgramWithoutRollOut) {
   MakeSequencers();
-  SetProperty(prNameLUMI_PATTERN_SELECT, "PG Data Out", 5);
-  SetProperty(prNameLUMI_PATTERN_SELECT, "ED Data In", 5);
-  StorePattern("GEN_PATA", "1011");
-  StorePattern("ANA_PATA", "1011");
+  SelectOnBoth(5, "1011");
   ConditionList conditions;
   EXPECT_LT(generator->Generate(1, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
   EXPECT_LT(analyzer->Generate(1, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
@@ -219,10 +226,7 @@ TEST_F(LumiSequencerTest, UserPatternRollsOutToTheMultiplexer) {
 
 TEST_F(LumiSequencerTest, EmptyPatternIsRefusedWithTheRollOutCondition) {
   MakeSequencers();
-  SetProperty(prNameLUMI_PATTERN_SELECT, "PG Data Out", 36);
-  SetProperty(prNameLUMI_PATTERN_SELECT, "ED Data In", 36);
-  StorePattern("GEN_PATA", "");
-  StorePattern("ANA_PATA", "");
+  SelectOnBoth(36, "");
   for (LumiSequencer* sequencer : {static_cast<LumiSequencer*>(generator.get()), static_cast<LumiSequencer*>(analyzer.get())}) {
     ConditionList conditions;
     EXPECT_EQ(Generate(*sequencer, conditions), 2);
@@ -362,6 +366,80 @@ TEST_F(LumiSequencerTest, RecallNeedsTheEntryOfTheSameSystemKind) {
   STSetting empty;
   EXPECT_EQ(analyzer->Recall(&empty, conditions), 2);
   EXPECT_EQ(Tokens(conditions), (Strings{"LUMI_APP_WORKER_SEQ__SETTING_FILE", "LUMI_APP_WORKER_SEQ__SETTING_FILE"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Both modules on the simulated module bus, identifying as the serial tester's generator (5)
+// and analyzer (6).
+class LumiSequencerBusTest : public LumiFixture {
+protected:
+  void SetUp() override {
+    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+    bus.Reset();
+    for (auto [address, product, frontEnd] : {std::tuple{5ul, "S2346A", "FE_S2346A_LUMI"},
+                                              std::tuple{6ul, "S2349A", "FE_S2349A_LUMI"}}) {
+      bus.AddModule({"VXI0", address, 4095, 754, 0, 0});
+      const std::string id = std::string("<VELMORA TECHNOLOGIES, ") + product +
+                             ",00, <>, \"\",Module Software Version = 0.00, Boot Loader Version = "
+                             "0.0,<" + frontEnd + ",00, <>, \"\">>";
+      bus.Module("VXI0", address).OnCommand(402, 1, {{}, {}, {std::vector<std::uint8_t>(id.begin(), id.end())}, {}});
+    }
+    ASSERT_TRUE(Start("S2758A_GEN S2758A_ANA",
+                      "INSTRUMENT S2758A_GEN = S2346A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 5 } }\n"
+                      "INSTRUMENT S2758A_ANA = S2349A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 6 } }\n"));
+  }
+  void TearDown() override {
+    lumi.reset();
+    unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
+  }
+  // The complex writes of one module since the log was cleared, as "command:data".
+  std::vector<std::pair<unsigned long, std::string>> ComplexWrites(unsigned long address) {
+    std::vector<std::pair<unsigned long, std::string>> writes;
+    for (const modulebus::Call& call : bus.Log())
+      if (call.op == modulebus::Op::WriteComplex && call.address == address)
+        writes.emplace_back(call.reg, std::string(call.data.begin(), call.data.end()));
+    return writes;
+  }
+  static std::string Names(std::initializer_list<std::string> names) {
+    std::string text{'\0', '\0', '\0', static_cast<char>(names.size())};
+    for (const std::string& name : names) text += name + std::string(8 - name.size(), '\0');
+    return text;
+  }
+
+  modulebus::Bus& bus = modulebus::Bus::Shared();
+};
+
+// The segment download (command 96) and then the program with its name list (command 100)
+// reach the module whose pattern changed, and only that one.
+TEST_F(LumiSequencerBusTest, APatternChangeWritesDownloadAndProgramToItsModule) {
+  constexpr unsigned long kDownload = 96, kProgram = 100;
+  const struct {
+    const char* command;
+    unsigned long changed, unchanged;
+    std::string names;
+  } cases[] = {
+      {":_A:SOUR:PATT PRBS7", 5, 6, Names({"_PrbsN", "_Prbs", "_Prbs"})},
+      {":_A:SENS:PATT PRBS15", 6, 5, Names({"_PrbsN", "_Prbs", "_Prbs", "ANA_COMP"})},
+  };
+  for (const auto& c : cases) {
+    bus.ClearLog();
+    ASSERT_EQ(Call(kA, c.command), 0) << ::testing::PrintToString(TakeErrors(kA));
+    const auto writes = ComplexWrites(c.changed);
+    ASSERT_EQ(writes.size(), 2u) << c.command;
+    EXPECT_EQ(writes[0].first, kDownload) << c.command;
+    EXPECT_EQ(writes[1].first, kProgram) << c.command;
+    const std::string& program = writes[1].second;
+    ASSERT_GE(program.size(), c.names.size());
+    EXPECT_EQ(program.substr(program.size() - c.names.size()), c.names) << c.command;
+    EXPECT_TRUE(ComplexWrites(c.unchanged).empty()) << c.command;
+
+    bus.ClearLog();
+    ASSERT_EQ(Call(kA, c.command), 0);
+    EXPECT_TRUE(ComplexWrites(c.changed).empty()) << c.command << " again changes nothing";
+  }
 }
 
 }  // namespace
