@@ -1,28 +1,47 @@
-// lumiprogramsource.cpp - the program source the sequencers use until the code generator is linked in
+// lumiprogramsource.cpp - the sequencers' program source: the serial tester's code generator
 #include "lumiprogramsource.h"
 
 #include "basetypes/dstring.h"
+#include "lumisequencecodegen.h"
 
 namespace {
 
-// Builds no program: every image is empty, so the module keeps the sequencer program it has.
-// The serial tester's code generator takes its place behind MakeLumiProgramSource.
-class NoProgramSource : public LumiProgramSource {
+class CodeGenProgramSource : public LumiProgramSource {
 public:
-  void BuildInitialProgram(Dstring& output, int) override { output.length(0); }
-  void GenPrbsProgram(Dstring& output, int) override { output.length(0); }
-  void GenMemoryProgram(Dstring& output, std::uint32_t, int, int) override { output.length(0); }
-  void GenAlternateProgram(Dstring& output, int, std::uint32_t, int, int) override { output.length(0); }
-  void GenSwitchedByCommandProgram(Dstring& output, int, std::uint32_t, int, int) override { output.length(0); }
-  void GenSwitchedByAuxProgram(Dstring& output, int, std::uint32_t, int, int) override { output.length(0); }
-  void GenAuxLevelProgram(Dstring& output, int, std::uint32_t, int, int) override { output.length(0); }
-  void AnaPrbsProgram(Dstring& output, int, int) override { output.length(0); }
-  void AnaPrbsBurstProgram(Dstring& output, int, int) override { output.length(0); }
-  void AnaMemoryProgram(Dstring& output, std::uint32_t, int, int) override { output.length(0); }
-  void AnaMemoryBurstProgram(Dstring& output, std::uint32_t, int, int) override { output.length(0); }
-  void Dump(int, int, const Dstring&) override {}
+  void BuildInitialProgram(Dstring& o, int s) override { generator_.BuildInitialProgram(o, s); }
+  void GenPrbsProgram(Dstring& o, int s) override { generator_.GenPrbsProgram(o, s); }
+  void GenMemoryProgram(Dstring& o, std::uint32_t n, int segment, int t) override {
+    generator_.GenMemoryProgram(o, n, segment, t);
+  }
+  void GenAlternateProgram(Dstring& o, int t, std::uint32_t n, int a, int b) override {
+    generator_.GenAlternateProgram(o, t, n, a, b);
+  }
+  void GenSwitchedByCommandProgram(Dstring& o, int t, std::uint32_t n, int a, int b) override {
+    generator_.GenSwitchedByCommandProgram(o, t, n, a, b);
+  }
+  void GenSwitchedByAuxProgram(Dstring& o, int t, std::uint32_t n, int a, int b) override {
+    generator_.GenSwitchedByAuxProgram(o, t, n, a, b);
+  }
+  void GenAuxLevelProgram(Dstring& o, int t, std::uint32_t n, int a, int b) override {
+    generator_.GenAuxLevelProgram(o, t, n, a, b);
+  }
+  void AnaPrbsProgram(Dstring& o, int a, int b) override { generator_.AnaPrbsProgram(o, a, b); }
+  void AnaPrbsBurstProgram(Dstring& o, int a, int b) override { generator_.AnaPrbsBurstProgram(o, a, b); }
+  void AnaMemoryProgram(Dstring& o, std::uint32_t n, int segment, int s) override {
+    generator_.AnaMemoryProgram(o, n, segment, s);
+  }
+  void AnaMemoryBurstProgram(Dstring& o, std::uint32_t n, int segment, int s) override {
+    generator_.AnaMemoryBurstProgram(o, n, segment, s);
+  }
+  // The dump file ends in _<program + 1>_1_<module + 1>.txt.
+  void Dump(int program, int module, const Dstring& image) override {
+    generator_.DumpToFile(program, 0, module, image);
+  }
+
+private:
+  LumiSequenceCodeGen generator_;
 };
 
 }  // namespace
 
-std::unique_ptr<LumiProgramSource> MakeLumiProgramSource() { return std::make_unique<NoProgramSource>(); }
+std::unique_ptr<LumiProgramSource> MakeLumiProgramSource() { return std::make_unique<CodeGenProgramSource>(); }

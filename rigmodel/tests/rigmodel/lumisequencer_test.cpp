@@ -432,7 +432,8 @@ TEST_F(LumiSequencerBusTest, APatternChangeWritesDownloadAndProgramToItsModule) 
     EXPECT_EQ(writes[0].first, kDownload) << c.command;
     EXPECT_EQ(writes[1].first, kProgram) << c.command;
     const std::string& program = writes[1].second;
-    ASSERT_GE(program.size(), c.names.size());
+    ASSERT_GE(program.size(), c.names.size() + 8);
+    EXPECT_EQ(program.substr(0, 8), "87654322") << "the code generator's program image";
     EXPECT_EQ(program.substr(program.size() - c.names.size()), c.names) << c.command;
     EXPECT_TRUE(ComplexWrites(c.unchanged).empty()) << c.command;
 
