@@ -19,7 +19,7 @@ class STSegment;
 // fit the data multiplexer, a program is built for it, and the writes WriteUserCommand,
 // WriteData and WriteProgram (run by the application in its own transactions) bring the
 // user command, the segment download description and the program to the module.
-//   LumiSequencerGenerator sequencer(&application, systemKind);
+//   LumiSequencerGenerator sequencer(&application, systemKind, MakeLumiProgramSource());
 //   sequencer.Init(conditions);
 //   sequencer.Generate(0, conditions);   // after each transaction
 class LumiSequencer : public LumiTransActionAware {
