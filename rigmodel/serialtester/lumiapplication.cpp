@@ -203,6 +203,7 @@ int LumiApplication::CompleteTransaction(int client, const Dstring&) {
     worst = std::max(worst, worst < 2 ? access_.EndTransaction(conditions, 0)
                                       : access_.AbortTransaction(conditions));
   }
+  if (worst < 2) worst = std::max(worst, UpdateSequencers(0, conditions));
   if (ran) worst = std::max(worst, RestartStoppedModules(stopped, conditions));
   if (analyzerPresent_) worst = std::max(worst, SynchroniseAnalyzer(conditions));
   queue_->Release(client);

@@ -129,6 +129,9 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
   if (worst >= 2) return worst;
   worst = std::max(worst, analyzer_->InitAnalyzer(conditions));
   if (worst >= 2) return worst;
+  worst = std::max(worst, PreparePatternWorkers(conditions));
+  if (worst < 2) worst = std::max(worst, UpdateSequencers(1, conditions));
+  if (worst >= 2) return worst;
   worst = std::max(worst, ClearRunStopRequests(conditions));
   if (worst >= 2 || !analyzerPresent_) return worst;
   const char* port = LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer);

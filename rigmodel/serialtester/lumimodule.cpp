@@ -9,6 +9,9 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
+#include "lumipattern.h"
+#include "lumiprogramsource.h"
+#include "lumisequencer.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/lumiapplication.h"
@@ -121,8 +124,21 @@ ExState LumiModule::InitModule(int kind, LumiDelayControl* delayControl,
   mapper_ = std::make_unique<LumiFirmwareMapper>(Application(), kind, delayControl);
   worst = std::max(worst, mapper_->Init(conditions));
   if (worst >= 2) return worst;
+  pattern_ = std::make_unique<LumiPattern>(Application(), kind);
+  worst = std::max(worst, pattern_->Init(conditions));
+  if (worst >= 2) return worst;
   trigger_ = std::make_unique<LumiTriggerOutput>(Application(), kind);
-  return std::max(worst, trigger_->Init(conditions));
+  worst = std::max(worst, trigger_->Init(conditions));
+  if (worst >= 2) return worst;
+  if (kind == LumiFirmwareAccess::kGenerator)
+    sequencer_ = std::make_unique<LumiSequencerGenerator>(Application(), systemKind_, MakeLumiProgramSource());
+  else
+    sequencer_ = std::make_unique<LumiSequencerAnalyzer>(Application(), systemKind_, MakeLumiProgramSource());
+  return std::max(worst, sequencer_->Init(conditions));
+}
+
+ExState LumiModule::ForwardPatternTracking(int flag, ConditionList& conditions) {
+  return pattern_ ? pattern_->TrackToAnalyzer(flag, conditions) : 0;
 }
 
 ExState LumiModule::Refuse(const char* token, int kind, const LumiTransActionItem& item,
@@ -156,7 +172,10 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     target = unavailable_.get();
     if (rows[row].target == kMapper) target = mapper_.get();
     if (rows[row].target == kTrigger) target = trigger_.get();
+    if (rows[row].target == kPattern) target = pattern_.get();
+    if (rows[row].target == kSequencer) target = sequencer_.get();
     uncounted = rows[row].target == kSequencer && !query && item.subCode == kSequencerSet;
+    if (uncounted) sequencer_->ClearRegenerate();
     return 0;
   }
   if (!pinListed) return 0;

@@ -7,7 +7,9 @@
 #include "lumitriggeroutput.h"
 #include "rigmodel/lumitransaction.h"
 
+class LumiPattern;
 class LumiResultTable;
+class LumiSequencer;
 
 // A module is the target of SOURce, OUTPut, INPut and SENSe: it routes each command by pin and
 // sub code to the worker that carries it out and refuses combinations it does not support.
@@ -38,6 +40,12 @@ public:
   int SystemKind() const { return systemKind_; }
   LumiFirmwareMapper* Mapper() const { return mapper_.get(); }
   LumiTriggerOutput* TriggerOutput() const { return trigger_.get(); }
+  // Null while the module is absent.
+  LumiPattern* Pattern() const { return pattern_.get(); }
+  LumiSequencer* Sequencer() const { return sequencer_.get(); }
+  // The pattern tracking command: a generator with a nonzero flag copies its pattern segment
+  // to the analyzer.
+  ExState ForwardPatternTracking(int flag, ConditionList& conditions);
 
 protected:
   // Asks the firmware whether the module of kind is present; when it is, sets up the workers.
@@ -56,6 +64,8 @@ private:
   int systemKind_ = 0;
   std::unique_ptr<LumiFirmwareMapper> mapper_;
   std::unique_ptr<LumiTriggerOutput> trigger_;
+  std::unique_ptr<LumiPattern> pattern_;
+  std::unique_ptr<LumiSequencer> sequencer_;
   std::unique_ptr<LumiTransActionAware> unavailable_;
 };
 

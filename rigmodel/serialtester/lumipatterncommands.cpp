@@ -4,6 +4,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "hwengine/exportednames.h"
+#include "lumimodule.h"
 #include "lumipattern.h"
 #include "lumipatternaccess.h"
 #include "lumipatterntypes.h"
@@ -362,8 +363,7 @@ ExState LumiPattern::Execute(LumiTransActionItem& item, ConditionList& condition
     case kZeroRun:
       return family != kPatternZeroSubstitution || zeroRunUnchanged_ ? 0 : LoadCurrent(conditions);
     case kTrack: {
-      LumiPattern* generator = kind_ == kGeneratorKind ? this : partner_;
-      if (generator != nullptr && Application()->GeneratorPresent()) generator->TrackToAnalyzer(track_, conditions);
+      if (Application()->GeneratorPresent()) Application()->Generator().ForwardPatternTracking(track_, conditions);
       return 0;
     }
     case kFileData:

@@ -46,6 +46,12 @@ protected:
     registry::Key key;
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("FirmwareServerPath", directory_);
+    key.WriteText("UserPatternPath", directory_ + "/patterns");
+    // The factory pattern files, from which the modules' pattern workers start.
+    std::filesystem::create_directories(directory_ + "/data");
+    for (const auto& file : std::filesystem::directory_iterator(VYR_FACTORY_PATTERN_FOLDER))
+      if (file.path().extension() == ".ptrn")
+        std::filesystem::copy_file(file.path(), directory_ + "/data/" + file.path().filename().string());
     setenv("VYRKESSNOCHECKS", "1", 1);
   }
   ~SerialTesterServerTest() override {
@@ -135,6 +141,40 @@ TEST_F(SerialTesterServerTest, AClientDyingWithTheInterfaceLockStopsNobody) {
   ASSERT_TRUE(other->Readable(10000));
   EXPECT_EQ(other->ReadFrame(), "  0\t\r");
   EXPECT_EQ(Exchange(*other, ":_LD:SYST:BEEP:STAT?"), "  0\t0\r");
+}
+
+// The pattern commands through the server: selections, a user pattern's length, label and
+// packed data, and the refusals of a bad number, a name without ".ptrn", UPATtern0 while a
+// PRBS plays and a name leaving the user pattern folder (each naming its message id).
+TEST_F(SerialTesterServerTest, PatternSelectionsAndUserPatternsGoThroughTheServer) {
+  auto a = Client("LP");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT?"), "  0\tPRBS23\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT PRBS7;:_LP:SOUR:PATT?"), "  0\tPRBS7\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT MDENSITY10;:_LP:SOUR:PATT?"), "  0\tMDEN10\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT:UPAT2:LENG 16;:_LP:SOUR:PATT:UPAT2:LAB \"mine\""), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT:FORM PACK,4;:_LP:SOUR:PATT:UPAT2:DATA #14A5F0"), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT:UPAT2:LENG?"), "  0\t16\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT:UPAT2:LAB?"), "  0\tmine\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT:UPAT2:DATA?"), "  0\t#9000000004A5F0\r");
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT UPAT2;:_LP:SOUR:PATT?"), "  0\tUPAT\r") << "a user pattern";
+
+  const struct {
+    const char* command;
+    const char* id;
+  } refusals[] = {
+      {":_LP:SOUR:PATT:UPAT13:LENG 5", "57821"},
+      {":_LP:SOUR:PATT FIL,\"mine.txt\"", "57817"},
+      {":_LP:SOUR:PATT FIL,\"../UPAT1.ptrn\"", "57800"},
+      {":_LP:SOUR:PATT PRBS7", nullptr},
+      {":_LP:SOUR:PATT:UPAT0:DATA #11F", "57822"},
+  };
+  for (const auto& r : refusals) {
+    EXPECT_EQ(Exchange(*a, r.command), r.id == nullptr ? "  0\t\r" : "  1\t\r") << r.command;
+    if (r.id == nullptr) continue;
+    const std::string error = Exchange(*a, ":_LP:SYST:ERR?");
+    EXPECT_NE(error.find(std::string(";") + r.id + " "), std::string::npos) << r.command << ": " << error;
+  }
+  EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT?"), "  0\tPRBS7\r");
 }
 
 }  // namespace

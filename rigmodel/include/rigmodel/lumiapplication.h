@@ -128,6 +128,11 @@ public:
   ExState GetGpibAddress(unsigned long& address, ConditionList& conditions);
   void* GetClientStream(int client);
 
+  // Brings a changed pattern to both modules' sequencers: each prepares its program (start 1:
+  // the first programs after start-up), then the user commands, the detect word, the segment
+  // downloads and the programs are written, each step in a transaction of its own.
+  ExState UpdateSequencers(int start, ConditionList& conditions);
+
   // What the system worker asks of the application without reaching into it.
   Dstring HeaderList(ConditionList& conditions);
 
@@ -136,6 +141,9 @@ private:
 
   ExState RegisterTree(int client, const Dstring& handle, ConditionList& conditions);
   ExState StartWorkers(ConditionList& conditions);
+  // The pattern workers of generator and analyzer follow each other while tracking; each
+  // loads its module's selected pattern.
+  ExState PreparePatternWorkers(ConditionList& conditions);
   // The worker of an op code (and pin for 1 to 4), or null with the pin condition added.
   LumiTransActionAware* Route(const LumiTransActionItem& item, bool query,
                               ConditionList& conditions);

@@ -57,8 +57,10 @@ LumiFixture::~LumiFixture() {
   unsetenv("VYRKESSNOCHECKS");
 }
 
-::testing::AssertionResult LumiFixture::Start(const std::string& components) {
-  Describe("SYSTEM S275XA { COMPONENTS { " + components + " } }\n", kLumiInstruments);
+::testing::AssertionResult LumiFixture::Start(const std::string& components,
+                                              const std::string& instruments) {
+  Describe("SYSTEM S275XA { COMPONENTS { " + components + " } }\n",
+           instruments.empty() ? kLumiInstruments : instruments);
   if (auto read = ReadSystems(firmware); !read) return read;
   lumi = std::make_unique<LumiApplication>(&firmware, &parser, &manager);
   ConditionList conditions;

@@ -47,7 +47,9 @@ protected:
   LumiFixture();
   ~LumiFixture() override;
 
-  ::testing::AssertionResult Start(const std::string& components = "S2758A_GEN S2758A_ANA");
+  // instruments: the instrument descriptions, offline when empty.
+  ::testing::AssertionResult Start(const std::string& components = "S2758A_GEN S2758A_ANA",
+                                   const std::string& instruments = "");
   // Runs message for client through the parser; the answer is kept in answer.
   int Call(int client, const std::string& message);
   // The catalogue tokens of the client's error list, which is emptied.

@@ -43,8 +43,10 @@ TEST_F(LumiModuleRoutingTest, CommandsReachTheWorkerOfTheirPinAndSubCode) {
        "LUMI_APP_WORKER__KEYWORD_PINNUMBER_SUBKEYWORD_COMBINATION_NOT_SUPPORTED"},
       {":_A:SOUR9:FREQ?", 0, nullptr},
       {":_A:OUTP8:DATA:XOV 50", 0, nullptr},  // the analyzer has no row for pin 8
-      {":_A:SOUR:PATT:MDEN 0.5", 1, "KESS_FUNCTION_NOT_AVAILABLE"},  // pattern worker
-      {":_A:SENS:PATT:MDEN?", 1, "KESS_FUNCTION_NOT_AVAILABLE"},
+      {":_A:SOUR:PATT:MDEN 0.5", 0, nullptr},  // pattern worker
+      {":_A:SENS:PATT:MDEN?", 0, nullptr},
+      {":_A:SENS:SYNC:DWOR:TOUT 5000", 0, nullptr},  // sequencer
+      {":_A:SENS:EYE:ACEN?", 1, "KESS_FUNCTION_NOT_AVAILABLE"},  // eye alignment
       {":_A:SENS:FETC:DTHR?", 0, nullptr},
       {":_A:SENS2:BLOC?", 1,
        "LUMI_APP_WORKER__KEYWORD_PINNUMBER_SUBKEYWORD_COMBINATION_NOT_SUPPORTED"},
@@ -61,6 +63,8 @@ TEST_F(LumiModuleRoutingTest, CommandsReachTheWorkerOfTheirPinAndSubCode) {
                                                      conditions),
             2);
   EXPECT_FLOAT_EQ(static_cast<float>(amplitude), 0.4f);
+  EXPECT_EQ(Call(kA, ":_A:SENS:SYNC:DWOR:TOUT?"), 0);
+  EXPECT_EQ(answer, "5000") << "the analyzer's sequencer keeps the time-out";
 }
 
 TEST_F(LumiModuleRoutingTest, AQueryOfAnUnlistedPinAnswersNothing) {

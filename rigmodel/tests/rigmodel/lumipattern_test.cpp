@@ -35,7 +35,7 @@ protected:
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("UserPatternPath", userFolder);
     fs::create_directories(dataFolder);
-    for (const char* name : {"DefaultPattern.ptrn", "PRBS7_1-2.ptrn", "PRBS10_1-2.ptrn", "PRBS7_1-8.ptrn",
+    for (const char* name : {"PRBS7_1-2.ptrn", "PRBS10_1-2.ptrn", "PRBS7_1-8.ptrn",
                              "PRBS7_2-8.ptrn"})
       fs::copy_file(fs::path(VYR_FACTORY_PATTERN_FOLDER) / name, dataFolder + name);
     ASSERT_TRUE(Start());
@@ -137,6 +137,8 @@ TEST_F(LumiPatternTest, TheLibraryErrorCodesHaveTheirConditions) {
 
 TEST_F(LumiPatternTest, SelectingTheSelectedPrbsSetsNothingWhileUserPatternsAlwaysReload) {
   EXPECT_EQ(Ask("SOUR:PATT?"), "PRBS23");
+  ConditionList removed;
+  ASSERT_LT(lumi->Database().RemoveObject("GEN_PATA", "S275XA", removed), 2);
   Run("SOUR:PATT PRBS23");
   EXPECT_EQ(Segment("GEN_PATA"), "missing") << "nothing loaded";
   Run("SOUR:PATT PRBS7");
@@ -298,6 +300,15 @@ TEST_F(LumiPatternTest, ZeroSubstitutionWritesItsRunOrRefusesAShortOne) {
   const std::string bits = Segment("GEN_PATA").substr(2);
   EXPECT_NE(bits.find("1" + std::string(12, '0') + "1"), std::string::npos);
   EXPECT_EQ(bits.find(std::string(13, '0')), std::string::npos);
+
+  // While a zero substitution pattern is selected the firmware keeps the run within n and
+  // 2^n - 1: a run of 3 becomes 7, the pattern's own shortest run, and is played as such.
+  Run("SOUR:PATT:ZSUB:ZRUN 3");
+  EXPECT_EQ(Property(prNameLUMI_PATTERN_ZERO_RUN), 7u);
+  const std::string shortest = Segment("GEN_PATA").substr(2);
+  EXPECT_EQ(shortest.substr(20, 9), "100000001") << "the first run of seven, closed by a one";
+  Run("SOUR:PATT:ZSUB:ZRUN 1000");
+  EXPECT_EQ(Property(prNameLUMI_PATTERN_ZERO_RUN), 127u);
 
 }
 

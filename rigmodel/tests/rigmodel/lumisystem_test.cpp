@@ -146,6 +146,8 @@ TEST_F(LumiSoundFolderTest, AWindowsServerDirectoryGoesThroughTheDriveTable) {
   registry::Key key;
   registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
   key.WriteText("FirmwareServerPath", "C:\\Server\\Lumi");
+  std::filesystem::create_directories(directory + "/drive_c/Server/Lumi");
+  std::filesystem::copy(directory + "/data", directory + "/drive_c/Server/Lumi/data");
   const ::testing::AssertionResult started = Start();
   unsetenv("VYRKESSDRIVES");
   ASSERT_TRUE(started);

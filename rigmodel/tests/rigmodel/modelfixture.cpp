@@ -38,6 +38,11 @@ std::string ModelFixture::CreateModelDirectory() {
   if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
   VYREnvironment::SetEnv(VYRKESSCFGDIR, pattern.c_str());
   VYREnvironment::SetEnv(VYRKESSDBDIR, pattern.c_str());
+  // A serial tester's modules start from the factory default pattern of the data folder.
+  const std::filesystem::path data = std::filesystem::path(pattern) / "data";
+  std::filesystem::create_directories(data);
+  std::filesystem::copy_file(std::filesystem::path(VYR_FACTORY_PATTERN_FOLDER) / "DefaultPattern.ptrn",
+                             data / "DefaultPattern.ptrn");
   return pattern;
 }
 
