@@ -1,4 +1,7 @@
 // serialanalyzerfactories.cpp - descriptor-row factories of the serial tester analyzer's detector, sync, gate and threshold rules
+#include "drivers/serialanalyzer/analyzerstates.h"
+#include "drivers/serialanalyzer/dctracking.h"
+#include "drivers/serialanalyzer/decisionthreshold.h"
 #include "drivers/serialanalyzer/errordetector.h"
 #include "drivers/serialanalyzer/measurementsettings.h"
 #include "drivers/serialanalyzer/synchandlers.h"
@@ -14,6 +17,7 @@ constexpr PinRegisterRow kErrorOutMode{"S2349_LUMI_ERROR_OUT_MODE", 308, 0};
 constexpr PinRegisterRow kSyncEvent{"SYNC_EVENT", 275, 1};
 constexpr PinRegisterRow kSyncThreshold{"SYNC_THRESHOLD_OUT", 312, 1};
 constexpr PinRegisterRow kBerThreshold{"S2349_LUMI_BER_THRESHOLD", 312, 0};
+constexpr PinRegisterRow kAutoThreshold{"LUMI_VOLT_ZOTHRESHOLD_AUTO", 313, 0};
 
 // The analyzer's trigger output: mode, period and divider, written together.
 const TransactionParameterRow kAnalyzerTriggerRows[] = {
@@ -61,5 +65,18 @@ const FactoryRegistration kSyncThresholdDriver("HwDrvLumiSyncThresholdOut",
 const FactoryRegistration kBerThresholdDriver("HwDrvS2349LumiBerThreshold",
                                               &MakePinRegisterRowDriver<kBerThreshold>);
 const FactoryRegistration kGatingDriver("HwDrvS2349LumiGating", &MakeGatingDriver);
+const FactoryRegistration kTrackingHandler("PropHdlrLumiCdrDcTracking",
+                                           &MakeRowHandler<PropHdlrLumiCdrDcTracking>);
+const FactoryRegistration kAutoThresholdHandler("PropHdlrVoltZothAuto",
+                                                &MakeRowHandler<PropHdlrVoltZothAuto>);
+const FactoryRegistration kSweepHandler("PropHdlrDelSweep", &MakeRowHandler<PropHdlrDelSweep>);
+const FactoryRegistration kAutoThresholdDriver("HwDrvLumiVoltZothAuto",
+                                               &MakePinRegisterRowDriver<kAutoThreshold>);
+const FactoryRegistration kTrackingMeasure("PropertyLumiCdrDcTrackingMeasure",
+                                           &MakeRowProperty<PropertyLumiCdrDcTrackingMeasure>);
+const FactoryRegistration kCdrRangeText("RdPropLumiAnalyzerCDR",
+                                        &MakeRowProperty<RdPropLumiAnalyzerCDR>);
+const FactoryRegistration kEyeAlignment("PropertyEyeAlignmentStatus",
+                                        &MakeRowProperty<PropertyEyeAlignmentStatus>);
 
 }  // namespace

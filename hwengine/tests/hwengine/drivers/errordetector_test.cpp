@@ -11,7 +11,7 @@
 #include "drivers/serialanalyzer/errordetector.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/property.h"
-#include "serialtestersettings.h"
+#include "serialanalyzersettings.h"
 
 namespace {
 
@@ -196,15 +196,9 @@ TEST_F(ErrorDetectorHandler, AnEmptyMemoryKeepsStartAndAddressAtZeroAndTheBlockA
   EXPECT_EQ(conditions.length(), 0u);
 }
 
-class ErrorDetectorOnBus : public SerialTesterSettings {
+class ErrorDetectorOnBus : public SerialAnalyzerSettings {
 protected:
   void SetUp() override { BuildReset(true); }
-  std::vector<modulebus::RegisterWrite> AnalyzerWrites(std::initializer_list<unsigned long> regs) {
-    std::vector<modulebus::RegisterWrite> kept;
-    for (const modulebus::RegisterWrite& write : analyzer.Writes())
-      if (std::find(regs.begin(), regs.end(), write.reg) != regs.end()) kept.push_back(write);
-    return kept;
-  }
 };
 
 TEST_F(ErrorDetectorOnBus, TheOutputsReachTheirRegisters) {

@@ -10,52 +10,11 @@
 #include <vector>
 
 #include "../descriptiondirectory.h"
-#include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "drivers/serialanalyzer/measurementsettings.h"
-#include "drivers/shared/driverhelpers.h"
-#include "serialtestersettings.h"
+#include "serialanalyzersettings.h"
 
 namespace {
-
-// One value of any kind at the analyzer's first input.
-struct Value {
-  const char* property;
-  DataItem item;
-};
-
-class SerialAnalyzerSettings : public SerialTesterSettings {
-protected:
-  void SetUp() override { BuildReset(false); }
-
-  // Sets the values in one transaction; the result, with the tokens and messages of the
-  // conditions in `tokens` and `messages`.
-  ExState SetValues(std::initializer_list<Value> values) {
-    EXPECT_EQ(firmware.BeginTransaction(session), 0);
-    for (const Value& v : values) {
-      DataParcel parcel;
-      parcel.append(v.item);
-      EXPECT_EQ(firmware.SetProperty(v.property, kAnalyzerPin, parcel, session), 0)
-          << v.property << " " << Collected();
-    }
-    const ExState result = firmware.EndTransaction(VcRcNewRecord, session);
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    tokens = Tokens(list);
-    messages.clear();
-    for (unsigned long i = 0; i < list.length(); ++i)
-      messages.push_back(static_cast<const ConditionList&>(list)[i].message.c_str());
-    return result;
-  }
-  double CommittedNumber(const char* property) {
-    DataParcel value;
-    EXPECT_EQ(Get(property, kAnalyzerPin, value), 0) << property;
-    return value.length() == 1 ? ClockNumber(value[0]) : -99999.0;
-  }
-
-  std::vector<std::string> tokens;
-  std::vector<std::string> messages;
-};
 
 TEST_F(SerialAnalyzerSettings, TheSyncThresholdIsADecadeGivenExactly) {
   struct Case {
@@ -129,7 +88,7 @@ TEST_F(SerialAnalyzerSettings, BurstModeCannotStartWhileAnotherMeasurementRuns) 
 
 TEST_F(SerialAnalyzerSettings, TheGateStaysInsideItsLimitsAndReportsEveryBreach) {
   struct Case {
-    std::initializer_list<Value> values;
+    std::vector<AnalyzerValue> values;
     std::vector<std::string> refusals;
   } const cases[] = {
       {{{"ACCU_GATE_PERIOD_TIME", DataItem(8639999.0f)}}, {}},
@@ -234,12 +193,6 @@ TEST(SerialAnalyzerLogFileName, ADriveLetterCStandsForTheDataDirectory) {
 class SerialAnalyzerOnBus : public SerialAnalyzerSettings {
 protected:
   void SetUp() override { BuildReset(true); }
-  std::vector<modulebus::RegisterWrite> AnalyzerWrites(std::initializer_list<unsigned long> regs) {
-    std::vector<modulebus::RegisterWrite> kept;
-    for (const modulebus::RegisterWrite& write : analyzer.Writes())
-      if (std::find(regs.begin(), regs.end(), write.reg) != regs.end()) kept.push_back(write);
-    return kept;
-  }
 };
 
 TEST_F(SerialAnalyzerOnBus, SyncThresholdsAndGatingReachTheirRegisters) {
