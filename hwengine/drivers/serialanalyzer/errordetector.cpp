@@ -26,15 +26,6 @@ DetectorMode ModeOfBlockSelection(unsigned long block) {
   return kWholePattern;
 }
 
-// Whether the handler's detection mode is `mode` with a memory-based pattern (a user pattern
-// or a sequence) selected: only those have a memory length to keep addresses inside.
-bool MemoryPatternIn(DetectorMode mode, const Property* modeProperty,
-                     const Property* patternSelect) {
-  if (modeProperty == nullptr || NewWhole(modeProperty) != mode) return false;
-  const LumiPatternFamily family = NewPattern(patternSelect).family;
-  return family == kLumiUserPattern || family == kLumiSequence;
-}
-
 // The new value as the module's signed 32-bit word.
 std::int64_t Signed(const Property* property) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(NewWhole(property)));
@@ -88,26 +79,39 @@ ExState PropHdlrLumiErrordetectMode::Validate(ConditionList&) {
   return 0;
 }
 
-ExState PropHdlrLumiErrordetectBlockValues::Link(ConditionList&) {
+void LumiDetectorMemoryHandler::LinkMemory(Property* kept,
+                                           std::initializer_list<const char*> alsoAnchored) {
   mode_ = FindPropertyAtPin("LUMI_ERRORDETECT_MODE");
   patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
   memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
-  start_ = FindPropertyAtPin("LUMI_ERRORDETECT_BLOCK_START");
-  length_ = FindPropertyAtPin("LUMI_ERRORDETECT_BLOCK_BLENGTH");
   requests_.Find(*this);
-  if (start_ != nullptr) {
-    for (const char* name :
-         {"LUMI_ERRORDETECT_BLOCK", "LUMI_PATTERN_MEMORY_LENGTH", "LUMI_PATTERN_UPAT0_FLAG"})
-      if (Property* other = FindPropertyAtPin(name)) AnchorPropertyPair(start_, other);
+  if (kept != nullptr) {
+    for (Property* other : {memoryLength_, FindPropertyAtPin("LUMI_PATTERN_UPAT0_FLAG")})
+      if (other != nullptr) AnchorPropertyPair(kept, other);
+    for (const char* name : alsoAnchored)
+      if (Property* other = FindPropertyAtPin(name)) AnchorPropertyPair(kept, other);
   }
   SetCheckMode(kCheckAlways);
+}
+
+bool LumiDetectorMemoryHandler::MemoryPatternIn(unsigned long mode) const {
+  if (mode_ == nullptr || NewWhole(mode_) != mode) return false;
+  const LumiPatternFamily family = NewPattern(patternSelect_).family;
+  return family == kLumiUserPattern || family == kLumiSequence;
+}
+
+std::int64_t LumiDetectorMemoryHandler::MemoryLength() const { return Signed(memoryLength_); }
+
+ExState PropHdlrLumiErrordetectBlockValues::Link(ConditionList&) {
+  start_ = FindPropertyAtPin("LUMI_ERRORDETECT_BLOCK_START");
+  length_ = FindPropertyAtPin("LUMI_ERRORDETECT_BLOCK_BLENGTH");
+  LinkMemory(start_, {"LUMI_ERRORDETECT_BLOCK"});
   return 0;
 }
 
 ExState PropHdlrLumiErrordetectBlockValues::Validate(ConditionList&) {
-  if (start_ == nullptr || length_ == nullptr || !MemoryPatternIn(kBlock, mode_, patternSelect_))
-    return 0;
-  const std::int64_t length = Signed(memoryLength_);
+  if (start_ == nullptr || length_ == nullptr || !MemoryPatternIn(kBlock)) return 0;
+  const std::int64_t length = MemoryLength();
   ClampInto(start_, 0, std::max<std::int64_t>(length - 1, 0));
   // A block of the whole memory is written again as it stands, which asks for a new start too.
   const std::int64_t blockLength = Signed(length_);
@@ -119,23 +123,14 @@ ExState PropHdlrLumiErrordetectBlockValues::Validate(ConditionList&) {
 }
 
 ExState PropHdlrLumiErrordetectBitErrorAddress::Link(ConditionList&) {
-  mode_ = FindPropertyAtPin("LUMI_ERRORDETECT_MODE");
-  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
   address_ = FindPropertyAtPin("LUMI_ERRORDETECT_ELOCATION_BEADDRESS");
-  requests_.Find(*this);
-  if (address_ != nullptr) {
-    for (const char* name : {"LUMI_PATTERN_MEMORY_LENGTH", "LUMI_PATTERN_UPAT0_FLAG"})
-      if (Property* other = FindPropertyAtPin(name)) AnchorPropertyPair(address_, other);
-  }
-  SetCheckMode(kCheckAlways);
+  LinkMemory(address_, {});
   return 0;
 }
 
 ExState PropHdlrLumiErrordetectBitErrorAddress::Validate(ConditionList&) {
-  if (address_ == nullptr || !MemoryPatternIn(kBitAddress, mode_, patternSelect_)) return 0;
-  const bool clamped =
-      ClampInto(address_, 0, std::max<std::int64_t>(Signed(memoryLength_) - 1, 0));
+  if (address_ == nullptr || !MemoryPatternIn(kBitAddress)) return 0;
+  const bool clamped = ClampInto(address_, 0, std::max<std::int64_t>(MemoryLength() - 1, 0));
   if (clamped || StateChanged(address_)) requests_.Raise();
   return 0;
 }

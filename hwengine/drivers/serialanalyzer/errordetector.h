@@ -1,6 +1,9 @@
 // errordetector.h - the analyzer's error-detection mode, block and bit address kept inside the pattern memory
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "hwengine/propertyhandler.h"
 
 class Property;
@@ -30,36 +33,48 @@ private:
   DetectorRequests requests_;
 };
 
-// Keeps the detection block of a user pattern or sequence inside the pattern memory: the start
-// below the memory length, the length between 1 and the memory length.
-class PropHdlrLumiErrordetectBlockValues : public PropertyHandler {
-public:
-  PropHdlrLumiErrordetectBlockValues() : PropertyHandler(0) {}
-  ExState Link(ConditionList& conditions) override;
-  ExState Validate(ConditionList& conditions) override;
+// What the block and bit-address handlers share: the detection mode, the selected pattern and
+// its memory length, and the requests they raise.
+class LumiDetectorMemoryHandler : public PropertyHandler {
+protected:
+  LumiDetectorMemoryHandler() : PropertyHandler(0) {}
+  // Finds the shared properties; `kept` is anchored with the memory length, the user-pattern
+  // flag and the further named properties, so that a change of any of them runs the handler.
+  void LinkMemory(Property* kept, std::initializer_list<const char*> alsoAnchored);
+  // Whether the new mode is `mode` and a memory-based pattern (user pattern or sequence) is
+  // selected: only those have a memory length to keep addresses inside.
+  bool MemoryPatternIn(unsigned long mode) const;
+  // The new memory length as the module's signed word.
+  std::int64_t MemoryLength() const;
+
+  DetectorRequests requests_;
 
 private:
   Property* mode_ = nullptr;
   Property* patternSelect_ = nullptr;
   Property* memoryLength_ = nullptr;
+};
+
+// Keeps the detection block of a user pattern or sequence inside the pattern memory: the start
+// below the memory length, the length between 1 and the memory length.
+class PropHdlrLumiErrordetectBlockValues : public LumiDetectorMemoryHandler {
+public:
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
   Property* start_ = nullptr;
   Property* length_ = nullptr;
-  DetectorRequests requests_;
 };
 
 // Keeps the single bit error address of a user pattern or sequence below the memory length.
-class PropHdlrLumiErrordetectBitErrorAddress : public PropertyHandler {
+class PropHdlrLumiErrordetectBitErrorAddress : public LumiDetectorMemoryHandler {
 public:
-  PropHdlrLumiErrordetectBitErrorAddress() : PropertyHandler(0) {}
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
 private:
-  Property* mode_ = nullptr;
-  Property* patternSelect_ = nullptr;
-  Property* memoryLength_ = nullptr;
   Property* address_ = nullptr;
-  DetectorRequests requests_;
 };
 
 // Passes the user's auxiliary output mode "S2349_AUX_OUT_MODE_" on to the auxiliary output
