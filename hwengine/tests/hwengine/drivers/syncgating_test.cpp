@@ -12,6 +12,7 @@
 #include "../descriptiondirectory.h"
 #include "basetypes/vyrenvironment.h"
 #include "drivers/serialanalyzer/measurementsettings.h"
+#include "fakelumisimulation.h"
 #include "serialanalyzersettings.h"
 
 namespace {
@@ -64,6 +65,33 @@ TEST_F(SerialAnalyzerSettings, BurstSynchronisationGatesTheCompareAndCountsAsThe
   EXPECT_EQ(Committed("LUMI_PATTERN_CHANGED_FLAG", kAnalyzerPin), 3u);
   ClearRequests(kAnalyzerPin);
   EXPECT_EQ(SetValues({{"SYNC_EVENT", DataItem(1ul)}}), 0) << Collected();
+}
+
+// Offline the simulation stands for the module: a sync event synchronises it.
+class SerialAnalyzerSimulated : public SerialAnalyzerSettings {
+protected:
+  // Compared and errored bits over the next 100 ms.
+  std::pair<double, double> CountOver100Ms() {
+    DataParcel before;
+    EXPECT_EQ(Get("EXTENDED_ERROR_RATE", kAnalyzerPin, before), 0) << Collected();
+    FakeLumiSimulation::ticks += 100;
+    DataParcel after;
+    EXPECT_EQ(Get("EXTENDED_ERROR_RATE", kAnalyzerPin, after), 0) << Collected();
+    EXPECT_GE(after.length(), 3u);
+    if (after.length() < 3 || before.length() < 3) return {0.0, 0.0};
+    return {after[1].d() - before[1].d(), after[2].d() - before[2].d()};
+  }
+  FakeLumiSimulation sources;
+};
+
+TEST_F(SerialAnalyzerSimulated, ASyncEventSynchronisesTheSimulatedAnalyzer) {
+  const auto [compared, errored] = CountOver100Ms();
+  ASSERT_GT(compared, 0.0);
+  EXPECT_NEAR(errored / compared, 0.5, 0.01) << "not synchronised";
+  ASSERT_EQ(SetValues({{"SYNC_EVENT", DataItem(1ul)}}), 0) << Collected();
+  const auto [comparedAfter, erroredAfter] = CountOver100Ms();
+  EXPECT_GT(comparedAfter, 0.0);
+  EXPECT_EQ(erroredAfter, 0.0);
 }
 
 TEST_F(SerialAnalyzerSettings, BurstModeCannotStartWhileAnotherMeasurementRuns) {
