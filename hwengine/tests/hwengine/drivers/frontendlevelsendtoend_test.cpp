@@ -15,6 +15,7 @@
 #include "conditiontokens.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/firmwareinterface.h"
+#include "hwengine/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
 

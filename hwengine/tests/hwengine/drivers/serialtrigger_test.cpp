@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../networkfixture.h"
 #include "drivers/serialfrontend/triggerhandlers.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/property.h"

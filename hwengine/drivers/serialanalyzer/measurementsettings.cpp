@@ -1,0 +1,111 @@
+// measurementsettings.cpp - the accumulation gate, its log file and the eye threshold checked before a measurement uses them
+#include "drivers/serialanalyzer/measurementsettings.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataitem.h"
+#include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
+#include "drivers/common/conditionreport.h"
+#include "drivers/shared/driverhelpers.h"
+#include "hwengine/confinedfile.h"
+#include "hwengine/property.h"
+
+namespace {
+
+constexpr double kLongestGateSeconds = 8639999.0;  // 99 days 23:59:59
+constexpr double kFewestGateBits = 1e7;
+
+// Whether an existing file can be written, or a missing one could be created: the file is
+// opened for appending without creating it and closed at once.
+bool Writable(const std::string& path) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+  if (file >= 0) {
+    ::close(file);
+    return true;
+  }
+  if (errno != ENOENT) return false;
+  const std::filesystem::path directory = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  return std::filesystem::is_directory(directory, error) &&
+         ::access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+ExState RefuseLogFile(ConditionList& conditions) {
+  return Report(conditions, 2, "LUMI_PPN_WRONG_LOGG_FILE_CANNOT_CREATE_OR_WRITE");
+}
+
+}  // namespace
+
+ExState PropHdlrLumiGate::Link(ConditionList&) {
+  logThreshold_ = FindProperty("ACCU_LOGG_THRESHOLD");
+  bits_ = FindProperty("ACCU_GATE_PERIOD_BITS");
+  time_ = FindProperty("ACCU_GATE_PERIOD_TIME");
+  errors_ = FindProperty("ACCU_GATE_PERIOD_ERRORS");
+  return 0;
+}
+
+ExState PropHdlrLumiGate::Validate(ConditionList& conditions) {
+  ExState result = 0;
+  if (logThreshold_ != nullptr) {
+    const double threshold = NewNumber(logThreshold_);
+    if (!(threshold >= 0.0 && threshold < 1.0))
+      result = Report(conditions, 2, "LUMI_PPN__GATE_LOGG_THRESHOLD", "0 .. <1");
+  }
+  if (bits_ != nullptr && !(NewNumber(bits_) >= kFewestGateBits))
+    result = Report(conditions, 2, "LUMI_PPN__GATE_PER_BITS_LIMITS", "1E7 ..");
+  if (time_ != nullptr) {
+    const double seconds = NewNumber(time_);
+    if (!(seconds > 0.0 && seconds <= kLongestGateSeconds))
+      result = Report(conditions, 2, "LUMI_PPN__GATE_PER_TIME_LIMITS",
+                      "99 days, 23 hours, 59 minutes and 59 seconds");
+  }
+  if (errors_ != nullptr && !(NewNumber(errors_) > 0.0))
+    result = Report(conditions, 2, "LUMI_PPN__GATE_PER_ERRORS_LIMITS", "0 ..");
+  return result;
+}
+
+std::string PropHdlrLoggFileName::DataDirectoryName(const Dstring& name) {
+  std::string text(name.c_str(), name.length());
+  const bool onDataDrive = text.size() >= 2 && text[1] == ':' && (text[0] == 'C' || text[0] == 'c');
+  if (onDataDrive) text.erase(0, 2);
+  for (char& c : text)
+    if (c == '\\') c = '/';
+  if (onDataDrive) text.erase(0, text.find_first_not_of('/'));
+  return text;
+}
+
+ExState PropHdlrLoggFileName::Link(ConditionList&) {
+  fileName_ = FindProperty("ACCU_LOGG_FILENAME");
+  return 0;
+}
+
+ExState PropHdlrLoggFileName::Validate(ConditionList& conditions) {
+  if (fileName_ == nullptr || fileName_->GetValueState() == kStateReset) return 0;
+  const Dstring name(DataDirectoryName(TextOf(fileName_->NewValue())).c_str());
+  std::string path;
+  ConditionList outside;
+  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), name, path, outside) != 0) {
+    RefuseLogFile(conditions);
+    conditions.append(outside);
+    return 2;
+  }
+  return Writable(path) ? 0 : RefuseLogFile(conditions);
+}
+
+ExState PropHdlrLumiEyeThreshold::Link(ConditionList&) {
+  threshold_ = FindProperty("LUMI_EYE_THRESHOLD");
+  return 0;
+}
+
+ExState PropHdlrLumiEyeThreshold::Validate(ConditionList& conditions) {
+  if (threshold_ == nullptr) return 0;
+  const double threshold = NewFloat(threshold_);
+  if (threshold > 0.0 && threshold < 1.0) return 0;
+  return Report(conditions, 2, "LUMI_PPN__EYE__THRESHOLD", threshold, "0..1");
+}

@@ -1,0 +1,53 @@
+// measurementsettings.h - the accumulation gate, its log file and the eye threshold checked before a measurement uses them
+#pragma once
+
+#include <string>
+
+#include "hwengine/propertyhandler.h"
+
+class Dstring;
+class Property;
+
+// The accumulation gate in bits, time or errors and the logging threshold; every value out of
+// its limits is reported.
+class PropHdlrLumiGate : public PropertyHandler {
+public:
+  PropHdlrLumiGate() : PropertyHandler(0) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* logThreshold_ = nullptr;
+  Property* bits_ = nullptr;
+  Property* time_ = nullptr;
+  Property* errors_ = nullptr;
+};
+
+// The accumulation log file named by the client lies in the data directory and can be written:
+// an existing file is opened for appending and closed again, a missing one needs a writable
+// directory. Nothing is created or truncated here, as the check may still be rolled back.
+class PropHdlrLoggFileName : public PropertyHandler {
+public:
+  PropHdlrLoggFileName() : PropertyHandler(0) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+  // The name relative to the data directory: a leading "C:" drive stands for the directory
+  // itself, backslashes separate folders. Another drive letter is no drive here and stays part
+  // of the name.
+  static std::string DataDirectoryName(const Dstring& name);
+
+private:
+  Property* fileName_ = nullptr;
+};
+
+// The eye threshold is a bit error ratio between 0 and 1, both excluded.
+class PropHdlrLumiEyeThreshold : public PropertyHandler {
+public:
+  PropHdlrLumiEyeThreshold() : PropertyHandler(0) {}
+  ExState Link(ConditionList& conditions) override;
+  ExState Validate(ConditionList& conditions) override;
+
+private:
+  Property* threshold_ = nullptr;
+};

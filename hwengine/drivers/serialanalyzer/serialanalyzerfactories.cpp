@@ -1,0 +1,82 @@
+// serialanalyzerfactories.cpp - descriptor-row factories of the serial tester analyzer's detector, sync, gate and threshold rules
+#include "drivers/serialanalyzer/analyzerstates.h"
+#include "drivers/serialanalyzer/dctracking.h"
+#include "drivers/serialanalyzer/decisionthreshold.h"
+#include "drivers/serialanalyzer/errordetector.h"
+#include "drivers/serialanalyzer/measurementsettings.h"
+#include "drivers/serialanalyzer/synchandlers.h"
+#include "drivers/shared/pinregisterfactory.h"
+#include "drivers/shared/rowfactory.h"
+#include "hwengine/factoryregistration.h"
+#include "hwengine/transactionhardwaredriver.h"
+
+namespace {
+
+constexpr PinRegisterRow kErrorOutMode{"S2349_LUMI_ERROR_OUT_MODE", 308, 0};
+// A reset neither starts a synchronisation nor rewrites the sync threshold.
+constexpr PinRegisterRow kSyncEvent{"SYNC_EVENT", 275, 1};
+constexpr PinRegisterRow kSyncThreshold{"SYNC_THRESHOLD_OUT", 312, 1};
+constexpr PinRegisterRow kBerThreshold{"S2349_LUMI_BER_THRESHOLD", 312, 0};
+constexpr PinRegisterRow kAutoThreshold{"LUMI_VOLT_ZOTHRESHOLD_AUTO", 313, 0};
+
+// The analyzer's trigger output: mode, period and divider, written together.
+const TransactionParameterRow kAnalyzerTriggerRows[] = {
+    {303, "S2346_LUMI_TRIGGER_MODE_OUT", 0},
+    {301, "S2346_LUMI_TRIGGER_PERIOD", 0},
+    {4, "S2346_LUMI_TRIGGER_DIVIDER_OUT", 0},
+    {0, nullptr, 0}};
+
+HardwareDriver* MakeAnalyzerTriggerDriver() {
+  return new TransactionHardwareDriver(kAnalyzerTriggerRows);
+}
+
+// Compare gating and burst synchronisation, written together.
+const TransactionParameterRow kGatingRows[] = {
+    {306, "S2349_LUMI__COMPARE_GATING_STATE", 0}, {307, "ACCU_GATE_BURST", 0}, {0, nullptr, 0}};
+
+HardwareDriver* MakeGatingDriver() { return new TransactionHardwareDriver(kGatingRows); }
+
+const FactoryRegistration kDetectMode("PropHdlrLumiErrordetectMode",
+                                      &MakeRowHandler<PropHdlrLumiErrordetectMode>);
+const FactoryRegistration kDetectBlock("PropHdlrLumiErrordetectBlockValues",
+                                       &MakeRowHandler<PropHdlrLumiErrordetectBlockValues>);
+const FactoryRegistration kDetectAddress("PropHdlrLumiErrordetectBitErrorAddress",
+                                         &MakeRowHandler<PropHdlrLumiErrordetectBitErrorAddress>);
+const FactoryRegistration kAuxMode("PropHdlrAuxMode", &MakeRowHandler<PropHdlrAuxMode>);
+const FactoryRegistration kErrorOut("HwDrvS2349LumiErrorOutMode",
+                                    &MakePinRegisterRowDriver<kErrorOutMode>);
+const FactoryRegistration kAnalyzerTrigger("HwDrvS2349LumiTriggerOutput",
+                                           &MakeAnalyzerTriggerDriver);
+const FactoryRegistration kSyncEventHandler("PropHdlrLumiSyncEvent",
+                                            &MakeRowHandler<PropHdlrLumiSyncEvent>);
+const FactoryRegistration kSyncThresholdHandler("PropHdlrLumiSyncThreshold",
+                                                &MakeRowHandler<PropHdlrLumiSyncThreshold>);
+const FactoryRegistration kGatingHandler("PropHdlrS2349LumiGatingAndBursting",
+                                         &MakeRowHandler<PropHdlrS2349LumiGatingAndBursting>);
+const FactoryRegistration kGateHandler("PropHdlrLumiGate", &MakeRowHandler<PropHdlrLumiGate>);
+const FactoryRegistration kLogFileHandler("PropHdlrLoggFileName",
+                                          &MakeRowHandler<PropHdlrLoggFileName>);
+const FactoryRegistration kEyeThresholdHandler("PropHdlrLumiEyeThreshold",
+                                               &MakeRowHandler<PropHdlrLumiEyeThreshold>);
+const FactoryRegistration kSyncEventDriver("HwDrvLumiSyncEvent",
+                                           &MakePinRegisterRowDriver<kSyncEvent>);
+const FactoryRegistration kSyncThresholdDriver("HwDrvLumiSyncThresholdOut",
+                                               &MakePinRegisterRowDriver<kSyncThreshold>);
+const FactoryRegistration kBerThresholdDriver("HwDrvS2349LumiBerThreshold",
+                                              &MakePinRegisterRowDriver<kBerThreshold>);
+const FactoryRegistration kGatingDriver("HwDrvS2349LumiGating", &MakeGatingDriver);
+const FactoryRegistration kTrackingHandler("PropHdlrLumiCdrDcTracking",
+                                           &MakeRowHandler<PropHdlrLumiCdrDcTracking>);
+const FactoryRegistration kAutoThresholdHandler("PropHdlrVoltZothAuto",
+                                                &MakeRowHandler<PropHdlrVoltZothAuto>);
+const FactoryRegistration kSweepHandler("PropHdlrDelSweep", &MakeRowHandler<PropHdlrDelSweep>);
+const FactoryRegistration kAutoThresholdDriver("HwDrvLumiVoltZothAuto",
+                                               &MakePinRegisterRowDriver<kAutoThreshold>);
+const FactoryRegistration kTrackingMeasure("PropertyLumiCdrDcTrackingMeasure",
+                                           &MakeRowProperty<PropertyLumiCdrDcTrackingMeasure>);
+const FactoryRegistration kCdrRangeText("RdPropLumiAnalyzerCDR",
+                                        &MakeRowProperty<RdPropLumiAnalyzerCDR>);
+const FactoryRegistration kEyeAlignment("PropertyEyeAlignmentStatus",
+                                        &MakeRowProperty<PropertyEyeAlignmentStatus>);
+
+}  // namespace
