@@ -46,6 +46,7 @@ protected:
     registry::Key key;
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("FirmwareServerPath", directory_);
+    key.WriteText("UserSettingPath", directory_ + "/settings");
     setenv("VYRKESSNOCHECKS", "1", 1);
   }
   ~SerialTesterServerTest() override {
@@ -135,6 +136,62 @@ TEST_F(SerialTesterServerTest, AClientDyingWithTheInterfaceLockStopsNobody) {
   ASSERT_TRUE(other->Readable(10000));
   EXPECT_EQ(other->ReadFrame(), "  0\t\r");
   EXPECT_EQ(Exchange(*other, ":_LD:SYST:BEEP:STAT?"), "  0\t0\r");
+}
+
+TEST_F(SerialTesterServerTest, CommandsAreRoutedByConnectorAndSubCode) {
+  auto a = Client("LA");
+  struct Case {
+    const char* request;
+    const char* frame;  // the answer frame; an empty frame is only checked for its state
+    const char* error;  // the start of the queued error, or nullptr for none
+  };
+  const Case cases[] = {
+      {":_LA:SOUR:VOLT 0.5", "  0\t\r", nullptr},
+      {":_LA:SOUR1:VOLT?", "  0\t5.0E-1\r", nullptr},
+      {":_LA:SYST:INST:TYPE?", "  0\tBOTH\r", nullptr},
+      {":_LA:SOUR5:VOLT 0.5", "  1\t\r", "-300,\"Device-specific error;57002 "},
+      {":_LA:SOUR2:FREQ?", "", nullptr},
+      {":_LA:SOUR2:FREQ 1E9", "  1\t\r", "-300,\"Device-specific error;57403 "},
+      {":_LA:OUTP8 ON", "  0\t\r", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    const std::string frame = Exchange(*a, c.request);
+    if (*c.frame != '\0') {
+      EXPECT_EQ(frame, c.frame);
+    } else {
+      EXPECT_EQ(frame.rfind("  0\t", 0), 0u) << frame;
+      EXPECT_GT(frame.size(), 5u) << "answered";
+    }
+    const std::string error = Exchange(*a, ":_LA:SYST:ERR?");
+    EXPECT_EQ(error.rfind(std::string("  0\t") + (c.error != nullptr ? c.error : "0,\"No error\""), 0), 0u)
+        << error;
+  }
+}
+
+TEST_F(SerialTesterServerTest, SlotsKeepAChangedSettingAndResetsTellTheOtherClients) {
+  auto a = Client("LA");
+  auto b = Client("LB");
+  const std::string initial = Exchange(*a, ":_LA:SOUR:VOLT?");
+  EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.5"), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:*SAV 2"), "  0\t\r");
+  EXPECT_TRUE(std::filesystem::is_regular_file(directory_ + "/settings/SettingSlot2.sett"));
+  EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.8"), "  0\t\r");
+  EXPECT_NE(Exchange(*b, ":_LB:DLIST?").find(":SOUR1:VOLT"), std::string::npos);
+  EXPECT_EQ(Exchange(*a, ":_LA:*RCL 2"), "  0\t\r");
+  EXPECT_EQ(Exchange(*b, ":_LB:SOUR:VOLT?"), "  0\t5.0E-1\r");
+  EXPECT_EQ(Exchange(*b, ":_LB:DLIST?"), "  0\t\"ALL\"\r") << "a recall changes everything";
+
+  EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.6;:_LA:*RST"), "  1\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:SYST:ERR?").rfind("  0\t-300,\"Device-specific error;50402 ", 0), 0u);
+  EXPECT_EQ(Exchange(*b, ":_LB:SOUR:VOLT?"), "  0\t5.0E-1\r") << "nothing of the refused message ran";
+  EXPECT_EQ(Exchange(*b, ":_LB:DLIST?"), "  0\t\"\"\r");
+
+  EXPECT_EQ(Exchange(*a, ":_LA:*RST"), "  0\t\r");
+  EXPECT_EQ(Exchange(*b, ":_LB:SOUR:VOLT?"), initial);
+  EXPECT_EQ(Exchange(*b, ":_LB:DLIST?"), "  0\t\"ALL\"\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:*RCL 10"), "  1\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:SYST:ERR?").rfind("  0\t-300,\"Device-specific error;57404 ", 0), 0u);
 }
 
 }  // namespace
