@@ -322,6 +322,27 @@ TEST_F(LumiSettingTest, APowerOnRecallWithoutARecordStartsFromTheResetStateSilen
   EXPECT_EQ(TakeErrors(kB), Strings{});
   EXPECT_EQ(Amplitude(), initial);
   EXPECT_EQ(TakeCalls(), (Strings{"first reset", "second reset"}));
+
+  // A reset that fails too says why the start failed.
+  second.refused = "reset";
+  EXPECT_EQ(lumi->Settings().PowerOnRecall(conditions), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"KESS_CFG_INVALID_FUNCTION_SUBCODE"});
+}
+
+TEST_F(LumiSettingTest, ASlotPathLongerThan260CharactersIsRefused) {
+  // The directory alone takes more than 260 characters.
+  const std::string deep = directory + "/" + std::string(240, 'd') + "/";
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
+  key.WriteText("UserSettingPath", deep);
+  for (const char* command : {"*SAV 1", "*RCL 1"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(Call(kA, std::string(":_A:") + command), 1);
+    EXPECT_EQ(TakeErrors(kA), Strings{"KESS_STO_RCL_UNKNOWN_SETTING_NAME"});
+  }
+  EXPECT_EQ(Call(kA, ":_A:*SAV \"short.sett\""), 1);
+  EXPECT_EQ(TakeErrors(kA), Strings{"LUMI_APP_WORKER_SEQ__SETTING_FILE"});
+  EXPECT_FALSE(fs::exists(deep + "short.sett"));
 }
 
 }  // namespace
