@@ -50,10 +50,8 @@ bool SlotNumber(const LumiTransActionItem& item, unsigned long& slot) {
 LumiSettingMgr::LumiSettingMgr(LumiApplication* application, KESS_DBInterface* database)
     : LumiTransActionAware(application), database_(database) {}
 
-LumiSettingMgr::~LumiSettingMgr() {
-  participants_.clear();
-  patterns_.clear();
-}
+// The participants are not owned: they go with their own owners.
+LumiSettingMgr::~LumiSettingMgr() = default;
 
 void LumiSettingMgr::RegisterParticipant(LumiTransActionAware* worker) {
   participants_.push_back(worker);
