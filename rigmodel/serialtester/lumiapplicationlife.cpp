@@ -14,6 +14,7 @@
 #include "lumimodule.h"
 #include "lumistatus.h"
 #include "lumistatusmodel.h"
+#include "lumisettingmgr.h"
 #include "lumisystem.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
@@ -36,6 +37,7 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
                                  STLibClientMgr* clientManager)
     : InstPaserApplication(parser),
       database_(new KESS_DBInterface(clientManager)),
+      settings_(new LumiSettingMgr(this, database_.get())),
       access_(firmware, this),
       clients_(new LumiClientTable),
       queue_(new LumiTransActionQueue),
@@ -50,6 +52,7 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
   workers_[kAnalyzerSlot] = analyzer_.get();
   workers_[kStatusSlot] = status_.get();
   workers_[kSystemSlot] = system_.get();
+  workers_[kSettingSlot] = settings_.get();
 }
 
 LumiApplication::~LumiApplication() = default;
@@ -103,6 +106,8 @@ ExState LumiApplication::Startup(int client, const Dstring& handle, const Dstrin
   if (worst < 2) {
     worst = std::max(worst, access_.DefineConnectorNames(conditions));
     if (worst < 2) worst = std::max(worst, StartWorkers(conditions));
+    if (worst < 2) worst = std::max(worst, settings_->PowerOnRecall(conditions));
+    if (worst < 2) worst = std::max(worst, settings_->SaveCurrentSetting(conditions));
     if (worst >= 2) access_.CloseSession(conditions);
   }
   // A failed start leaves no handle that leads to the application the caller deletes.
@@ -174,6 +179,7 @@ int LumiApplication::ReleaseHandle(int client, const Dstring& handle, ConditionL
   ExState worst = GetParser()->UnregisterApplicationHandle(client, handle, conditions);
   if (worst >= 2) return worst;
   clients_->Remove(client);
+  worst = std::max(worst, settings_->SaveOnRelease(conditions));
   worst = std::max(worst, access_.StopModule(LumiFirmwareAccess::kAnalyzer, conditions));
   return std::max(worst, access_.StopModule(LumiFirmwareAccess::kGenerator, conditions));
 }

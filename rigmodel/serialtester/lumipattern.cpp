@@ -10,6 +10,7 @@
 #include "lumifolders.h"
 #include "lumipatternaccess.h"
 #include "lumipatterntypes.h"
+#include "lumisettingmgr.h"
 #include "portlayer/io_config.h"
 #include "rigmodel/lumiapplication.h"
 
@@ -42,6 +43,7 @@ ExState LumiPattern::ReportPatternError(int code, ConditionList& conditions) {
 }
 
 ExState LumiPattern::Init(ConditionList& conditions) {
+  Application()->Settings().RegisterPatternParticipant(this);
   pattern_ = std::make_unique<UserPattern>();
   char directory[IoConfig::kTextBytes] = {};
   IoConfig().Read_Lumivane_PatternDirectory(directory);

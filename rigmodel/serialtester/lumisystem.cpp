@@ -9,6 +9,7 @@
 #include "hwengine/exportednames.h"
 #include "lumifolders.h"
 #include "lumiinterfacelock.h"
+#include "lumisettingmgr.h"
 #include "portlayer/io_config.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
@@ -51,6 +52,7 @@ ExState LumiSystem::Startup(ConditionList& conditions) {
   IoConfig().Read_Lumivane_FirmwareServerDirectory(directory);
   if (audio_->Init((LumiFolder(directory) + "sound").c_str()) == 1)
     return ReportCondition(conditions, "LUMI_APP_AUDIO_SERVER_INIT_ERROR");
+  Application()->Settings().RegisterParticipant(this);
   return 0;
 }
 

@@ -12,6 +12,9 @@ class STSetting;
 // it was.
 std::string EncodeSetting(const STSetting& setting);
 bool DecodeSetting(const std::string& data, STSetting& setting);
+// A setting as its two record files: the list tree with the sequence text, and the folders.
+void EncodeSettingParts(const STSetting& setting, std::string& lists, std::string& folders);
+bool DecodeSettingParts(const std::string& lists, const std::string& folders, STSetting& setting);
 
 std::string EncodeProfile(const STProfile& profile);
 bool DecodeProfile(const std::string& data, STProfile& profile);

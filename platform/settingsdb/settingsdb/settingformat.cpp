@@ -8,6 +8,10 @@ namespace {
 
 constexpr char kSettingMark[4] = {'S', 'T', 'N', 'G'};
 constexpr std::uint32_t kSettingVersion = 1;
+// The two record files: the named lists with the sequence text, and the property folders.
+constexpr char kListsMark[4] = {'S', 'T', 'L', 'S'};
+constexpr char kFoldersMark[4] = {'S', 'T', 'P', 'F'};
+constexpr std::uint32_t kPartVersion = 1;
 
 // Smallest encodings: a folder (name, item count), a property (name, flags,
 // parcel count) and a list node (parent, name, parcel count).
@@ -49,11 +53,7 @@ bool ReadNodes(RecordReader& reader, SettingContent& content) {
   return true;
 }
 
-}  // namespace
-
-std::string EncodeSetting(const STSetting& setting) {
-  const SettingContent& content = RecordAccess::Content(setting);
-  RecordWriter writer(kSettingMark, kSettingVersion);
+void WriteFolders(RecordWriter& writer, const SettingContent& content) {
   writer.U32(static_cast<std::uint32_t>(content.folders.size()));
   for (const SettingFolder& folder : content.folders) {
     writer.Text(folder.name);
@@ -64,6 +64,10 @@ std::string EncodeSetting(const STSetting& setting) {
       writer.Parcel(property.parcel);
     }
   }
+}
+
+// The list tree, then the sequence text.
+void WriteNodes(RecordWriter& writer, const SettingContent& content) {
   writer.U32(static_cast<std::uint32_t>(content.nodes.size() - 1));
   for (std::size_t id = 1; id < content.nodes.size(); ++id) {
     const ListNode& node = content.nodes[id];
@@ -72,6 +76,15 @@ std::string EncodeSetting(const STSetting& setting) {
     writer.Parcel(node.value);
   }
   writer.Text(content.sequence);
+}
+
+}  // namespace
+
+std::string EncodeSetting(const STSetting& setting) {
+  const SettingContent& content = RecordAccess::Content(setting);
+  RecordWriter writer(kSettingMark, kSettingVersion);
+  WriteFolders(writer, content);
+  WriteNodes(writer, content);
   return writer.Data();
 }
 
@@ -81,6 +94,27 @@ bool DecodeSetting(const std::string& data, STSetting& setting) {
   if (!ReadFolders(reader, content) || !ReadNodes(reader, content) || !reader.Text(content.sequence) ||
       !reader.Finished())
     return false;
+  RecordAccess::Content(setting) = std::move(content);
+  return true;
+}
+
+void EncodeSettingParts(const STSetting& setting, std::string& lists, std::string& folders) {
+  const SettingContent& content = RecordAccess::Content(setting);
+  RecordWriter listWriter(kListsMark, kPartVersion);
+  WriteNodes(listWriter, content);
+  lists = listWriter.Data();
+  RecordWriter folderWriter(kFoldersMark, kPartVersion);
+  WriteFolders(folderWriter, content);
+  folders = folderWriter.Data();
+}
+
+bool DecodeSettingParts(const std::string& lists, const std::string& folders, STSetting& setting) {
+  SettingContent content;
+  RecordReader listReader(lists, kListsMark, kPartVersion);
+  if (!ReadNodes(listReader, content) || !listReader.Text(content.sequence) || !listReader.Finished())
+    return false;
+  RecordReader folderReader(folders, kFoldersMark, kPartVersion);
+  if (!ReadFolders(folderReader, content) || !folderReader.Finished()) return false;
   RecordAccess::Content(setting) = std::move(content);
   return true;
 }

@@ -74,3 +74,12 @@ int ReportUnknownObject(ConditionList& conditions) {
   loader.ConditionDone();
   return 2;
 }
+
+int ReportRecordFile(ConditionList& conditions, const std::string& path, const char* reason) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("SETTINGSDB_STORAGE_ERROR");
+  loader.ConditionArgument(path.c_str());
+  loader.ConditionArgument(reason);
+  loader.ConditionDone();
+  return 2;
+}

@@ -18,3 +18,5 @@ int ReportObjectTooLarge(ConditionList& conditions, const Dstring& name, unsigne
                          unsigned int length, std::uint64_t limit);
 int ReportNotBound(ConditionList& conditions);
 int ReportUnknownObject(ConditionList& conditions);
+// A record file that cannot be read, written or decoded.
+int ReportRecordFile(ConditionList& conditions, const std::string& path, const char* reason);

@@ -5,6 +5,7 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/vyrenvironment.h"
+#include "modulebus/module_bus.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
@@ -14,6 +15,7 @@
 
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,6 +54,7 @@ protected:
     for (const auto& file : std::filesystem::directory_iterator(VYR_FACTORY_PATTERN_FOLDER))
       if (file.path().extension() == ".ptrn")
         std::filesystem::copy_file(file.path(), directory_ + "/data/" + file.path().filename().string());
+    key.WriteText("UserSettingPath", directory_ + "/settings");
     setenv("VYRKESSNOCHECKS", "1", 1);
   }
   ~SerialTesterServerTest() override {
@@ -175,6 +178,119 @@ TEST_F(SerialTesterServerTest, PatternSelectionsAndUserPatternsGoThroughTheServe
     EXPECT_NE(error.find(std::string(";") + r.id + " "), std::string::npos) << r.command << ": " << error;
   }
   EXPECT_EQ(Exchange(*a, ":_LP:SOUR:PATT?"), "  0\tPRBS7\r");
+}
+
+TEST_F(SerialTesterServerTest, CommandsAreRoutedByConnectorAndSubCode) {
+  auto a = Client("LA");
+  struct Case {
+    const char* request;
+    const char* frame;  // the answer frame; an empty frame is only checked for its state
+    const char* error;  // the start of the queued error, or nullptr for none
+  };
+  const Case cases[] = {
+      {":_LA:SOUR:VOLT 0.5", "  0\t\r", nullptr},
+      {":_LA:SOUR1:VOLT?", "  0\t5.0E-1\r", nullptr},
+      {":_LA:SYST:INST:TYPE?", "  0\tBOTH\r", nullptr},
+      {":_LA:SOUR5:VOLT 0.5", "  1\t\r", "-300,\"Device-specific error;57002 "},
+      {":_LA:SOUR2:FREQ?", "", nullptr},
+      {":_LA:SOUR2:FREQ 1E9", "  1\t\r", "-300,\"Device-specific error;57403 "},
+      {":_LA:OUTP8 ON", "  0\t\r", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    const std::string frame = Exchange(*a, c.request);
+    if (*c.frame != '\0') {
+      EXPECT_EQ(frame, c.frame);
+    } else {
+      EXPECT_EQ(frame.rfind("  0\t", 0), 0u) << frame;
+      EXPECT_GT(frame.size(), 5u) << "answered";
+    }
+    const std::string error = Exchange(*a, ":_LA:SYST:ERR?");
+    EXPECT_EQ(error.rfind(std::string("  0\t") + (c.error != nullptr ? c.error : "0,\"No error\""), 0), 0u)
+        << error;
+  }
+}
+
+TEST_F(SerialTesterServerTest, SlotsKeepAChangedSettingAndResetsTellTheOtherClients) {
+  auto a = Client("LA");
+  auto b = Client("LB");
+  const std::string initial = Exchange(*a, ":_LA:SOUR:VOLT?");
+  EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.5"), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:*SAV 2"), "  0\t\r");
+  EXPECT_TRUE(std::filesystem::is_regular_file(directory_ + "/settings/SettingSlot2.sett"));
+  EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.8"), "  0\t\r");
+  EXPECT_NE(Exchange(*b, ":_LB:DLIST?").find(":SOUR1:VOLT"), std::string::npos);
+  EXPECT_EQ(Exchange(*a, ":_LA:*RCL 2"), "  0\t\r");
+  EXPECT_EQ(Exchange(*b, ":_LB:SOUR:VOLT?"), "  0\t5.0E-1\r");
+  EXPECT_EQ(Exchange(*b, ":_LB:DLIST?"), "  0\t\"ALL\"\r") << "a recall changes everything";
+
+  EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.6;:_LA:*RST"), "  1\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:SYST:ERR?").rfind("  0\t-300,\"Device-specific error;50402 ", 0), 0u);
+  EXPECT_EQ(Exchange(*b, ":_LB:SOUR:VOLT?"), "  0\t5.0E-1\r") << "nothing of the refused message ran";
+  EXPECT_EQ(Exchange(*b, ":_LB:DLIST?"), "  0\t\"\"\r");
+
+  EXPECT_EQ(Exchange(*a, ":_LA:*RST"), "  0\t\r");
+  EXPECT_EQ(Exchange(*b, ":_LB:SOUR:VOLT?"), initial);
+  EXPECT_EQ(Exchange(*b, ":_LB:DLIST?"), "  0\t\"ALL\"\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:*RCL 10"), "  1\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:SYST:ERR?").rfind("  0\t-300,\"Device-specific error;57404 ", 0), 0u);
+}
+
+// The same instruments as modules on the simulated module bus: the generator at logical
+// address 5, the analyzer at 6, each answering the identity read of the allocation.
+class SerialTesterBusServerTest : public SerialTesterServerTest {
+protected:
+  SerialTesterBusServerTest() {
+    setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+    bus_.Reset();
+    bus_.AddModule({"VXI0", 5, 4095, 754, 0, 0});
+    bus_.AddModule({"VXI0", 6, 4095, 755, 0, 0});
+    generator_.OnCommand(402, 1, {{}, {}, {Identity("S2346A", "FE_S2346A_LUMI")}, {}});
+    analyzer_.OnCommand(402, 1, {{}, {}, {Identity("S2349A", "FE_S2349A_LUMI")}, {}});
+    std::ofstream(directory_ + "/vyrits.txt")
+        << "INSTRUMENT S2758A_GEN = S2346A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 5 } }\n"
+           "INSTRUMENT S2758A_ANA = S2349A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 6 } }\n";
+  }
+  ~SerialTesterBusServerTest() override { unsetenv("VYRKESSNOBIOSVERSIONCHECKS"); }
+
+  static std::vector<std::uint8_t> Identity(const char* product, const char* frontEnd) {
+    const std::string text = std::string("<VELMORA TECHNOLOGIES, ") + product +
+                             ",00, <>, \"\",Module Software Version = 0.00, Boot Loader Version = "
+                             "0.0,<" + frontEnd + ",00, <>, \"\">>";
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  }
+
+  modulebus::Bus& bus_ = modulebus::Bus::Shared();
+  modulebus::SimModule generator_{bus_, "VXI0", 5};
+  modulebus::SimModule analyzer_{bus_, "VXI0", 6};
+};
+
+TEST_F(SerialTesterBusServerTest, AGeneratorSettingReachesTheGeneratorsRegisters) {
+  auto a = Client("LA");
+  EXPECT_EQ(Exchange(*a, ":_LA:SYST:INST?"), "  0\tBOTH\r");
+  bus_.ClearLog();
+  EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.5"), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_LA:SYST:ERR?"), "  0\t0,\"No error\"\r");
+  const std::vector<modulebus::RegisterWrite> generatorWrites = generator_.Writes();
+  EXPECT_EQ(analyzer_.Writes(), std::vector<modulebus::RegisterWrite>{});
+  // The amplitude becomes the output's high and low level, written as floats between the
+  // module's update frame (127, then 120 on and off).
+  const float high = std::stof(Exchange(*a, ":_LA:SOUR:VOLT:HIGH?").substr(4));
+  const float low = std::stof(Exchange(*a, ":_LA:SOUR:VOLT:LOW?").substr(4));
+  EXPECT_FLOAT_EQ(high - low, 0.5f);
+  ASSERT_EQ(generatorWrites.size(), 5u);
+  const unsigned long registers[] = {127, 120, 128, 129, 120};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(generatorWrites[i].reg, registers[i]) << i;
+  EXPECT_EQ(generatorWrites[0].value, 1u);
+  EXPECT_EQ(generatorWrites[1].value, 1u);
+  EXPECT_EQ(generatorWrites[4].value, 0u);
+  const auto level = [](const modulebus::RegisterWrite& write) {
+    float value = 0;
+    std::memcpy(&value, &write.value, sizeof value);
+    return value;
+  };
+  EXPECT_NEAR(level(generatorWrites[2]), high, 1e-6);
+  EXPECT_NEAR(level(generatorWrites[3]), low, 1e-6);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ class LumiAnalyzer;
 class LumiClientTable;
 class LumiGenerator;
 class LumiInterfaceLock;
+class LumiSettingMgr;
 class LumiStatus;
 class LumiSystem;
 class LumiTransActionAware;
@@ -114,6 +115,8 @@ public:
   KESS_DBInterface& Database() { return *database_; }
   LumiInterfaceLock& InterfaceLock() { return *interfaceLock_; }
   LumiSystem& System() { return *system_; }
+  // The worker of *SAV, *RCL and *RST, with which workers register their own setting parts.
+  LumiSettingMgr& Settings() { return *settings_; }
   // The module objects; each answers for an absent module with its own condition.
   LumiGenerator& Generator() { return *generator_; }
   LumiAnalyzer& Analyzer() { return *analyzer_; }
@@ -162,6 +165,8 @@ private:
 
   unsigned long applicationValue_ = 0;
   std::unique_ptr<KESS_DBInterface> database_;
+  // Before the workers, which may still name it as they go.
+  std::unique_ptr<LumiSettingMgr> settings_;
   bool transactionFlag_ = false;
   LumiFirmwareAccess access_;
   std::unique_ptr<LumiClientTable> clients_;

@@ -214,6 +214,44 @@ TEST_F(LumiGeneratorPollTest, ClockLossStopsTheGeneratorUntilTheClockReturnsWith
   }
 }
 
+TEST_F(LumiGeneratorPollTest, PollHappeningsReachEveryClientsConditionRegisters) {
+  // QUEStionable bit 6 the delay control input's fault (108 sets, 109 clears), bit 4 a
+  // temperature state (114), bit 5 the CLOSe summary; CLOSe bit 1 the clock loss (122, 123).
+  struct Step {
+    const char* command;  // sent before the polls, or nullptr
+    long delayInput, clockLoss, temperature;
+    int polls;
+    unsigned questionable, close;
+  };
+  const Step steps[] = {
+      {":_A:SOUR:PM 1", 1, 0, 0, 1, 0, 0},
+      {nullptr, 2, 0, 0, 1, 64, 0},
+      {":_A:SOUR:PM 1", 1, 0, 0, 1, 0, 0},
+      {nullptr, 0, 1, 0, 1, 32, 2},
+      // The CLOSe summary follows CLOSe's latched event, which nobody has read.
+      {nullptr, 0, 0, 0, 1, 32, 0},
+      {nullptr, 0, 0, 2, 5, 32, 0},
+      {nullptr, 0, 0, 2, 1, 48, 0},  // adopted on the sixth equal poll
+  };
+  const auto condition = [&](int client, const std::string& query) {
+    EXPECT_EQ(Call(client, query), 0) << query;
+    return static_cast<unsigned>(std::stoul(answer));
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "input " << step.delayInput << " loss " << step.clockLoss
+                                      << " temperature " << step.temperature);
+    if (step.command != nullptr) {
+      ASSERT_EQ(Call(kA, step.command), 0) << step.command;
+    }
+    generator->Script(1e9, step.temperature, step.delayInput, step.clockLoss);
+    for (int poll = 0; poll < step.polls; ++poll) Poll();
+    for (auto [client, handle] : {std::pair{kA, ":_A"}, std::pair{kB, ":_B"}}) {
+      EXPECT_EQ(condition(client, std::string(handle) + ":STAT:QUES:COND?"), step.questionable) << handle;
+      EXPECT_EQ(condition(client, std::string(handle) + ":STAT:CLOS:COND?"), step.close) << handle;
+    }
+  }
+}
+
 class LumiTemperatureTest : public LumiGeneratorPollTest {
 protected:
   void SetUp() override {

@@ -12,6 +12,7 @@
 #include "hwengine/exportednames.h"
 #include "lumifixture.h"
 #include "lumipattern.h"
+#include "lumisettingmgr.h"
 #include "registry/registry.h"
 #include "seqbank/userpattern.h"
 #include "settingsdb/kessdbinterface.h"
@@ -331,6 +332,24 @@ TEST_F(LumiPatternTest, ResetStoreAndRecall) {
   EXPECT_LT(generator->Recall(nullptr, conditions), 2);
   generator->PatternObject()->getPatternLength(length);
   EXPECT_EQ(length, 3u) << "the saved current pattern is back";
+}
+
+TEST_F(LumiPatternTest, ThePatternWorkersTakePartInTheSettingsCommands) {
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
+  key.WriteText("UserSettingPath", directory + "/settings");
+  Run("SOUR:PATT UPAT2");
+  Run("SOUR:PATT:FORM PACK,1;:_A:SOUR:PATT:UPAT0:DATA #13" "101");
+  Run("*SAV 1");
+  EXPECT_FALSE(fs::exists(dataFolder + "UPAT0_PG.ptrn")) << "a slot save asks for no pattern store";
+  ConditionList conditions;
+  EXPECT_LT(lumi->Settings().SaveOnRelease(conditions), 2) << ::testing::PrintToString(Tokens(conditions));
+  EXPECT_EQ(FileBits(dataFolder + "UPAT0_PG.ptrn"), "101");
+  Run("*RST");
+  EXPECT_EQ(Segment("GEN_PATA"), "2:2^23-1");
+  std::uint32_t length = 0;
+  generator->PatternObject()->getPatternLength(length);
+  EXPECT_EQ(length, 127u) << "the default pattern";
 }
 
 }  // namespace

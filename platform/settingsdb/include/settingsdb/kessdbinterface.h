@@ -98,6 +98,14 @@ public:
   ExState ListOfObjectNames(DstringList& names, ConditionList& conditions);
   ExState ListOfObjectNames(const Dstring& folder, DstringList& names, ConditionList& conditions);
 
+  // Record files: the stored setting name as the two files "Data" (its lists and sequence
+  // text) and "Prop" (its property folders) in folder, each replaced whole.
+  ExState ExportSettingFiles(const Dstring& name, const Dstring& folder, ConditionList& conditions);
+  // Reads both files of folder and decodes them; only when both are sound they are stored as
+  // the setting name in one transaction, and a live hand-out of the name takes them. Files
+  // that are missing or not record files change nothing.
+  ExState ImportSettingFiles(const Dstring& name, const Dstring& folder, ConditionList& conditions);
+
   // Makes the saves and removals that follow one transaction, up to CommitChanges; without
   // the commit (DropChanges, or the interface's end) none of them stays. One at a time.
   ExState BeginChanges(ConditionList& conditions);
