@@ -19,15 +19,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using MeasNumbers = std::vector<double>;
-using Handler = KessAdmTransActionHdlg;
-
-// Every item of a committed property as a number (texts as -1); empty when unreadable.
-MeasNumbers ReadCommittedItems(const char* property, const Dstring& signal) {
-  DataParcel value;
-  ConditionList conditions;
-  if (Handler::GetProperty(property, signal, value, conditions) != 0) return {};
-  return ParcelNumbers(value);
-}
 
 double ReadCommittedNumber(const char* property, const Dstring& signal) {
   const MeasNumbers all = ReadCommittedItems(property, signal);

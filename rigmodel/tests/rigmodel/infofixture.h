@@ -24,6 +24,15 @@ inline std::vector<double> ParcelNumbers(const DataParcel& value) {
   return numbers;
 }
 
+// Every item of a committed firmware property as a number (texts as -1); empty when
+// unreadable.
+inline std::vector<double> ReadCommittedItems(const char* property, const Dstring& signal) {
+  DataParcel value;
+  ConditionList conditions;
+  if (KessAdmTransActionHdlg::GetProperty(property, signal, value, conditions) != 0) return {};
+  return ParcelNumbers(value);
+}
+
 // The demo system whose module infos a test drives in firmware transactions of the handle's
 // session.
 class InfoFixture : public SequenceFixture {
