@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "basetypes/conditionlist.h"
-#include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "infofixture.h"
 #include "rigmodel/sequenceparser.h"
@@ -26,12 +24,7 @@ class CompileConnectorsTest : public InfoFixture {
 protected:
   void SetUp() override {
     InfoFixture::SetUp();
-    FitDemoPins();
-    for (const char* pin : {"0103001", "0103002"})
-      Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") + pin + "\",\"ECAP\"");
-    for (const char* pin : {"0102001", "0102002", "0103001", "0103002"})
-      Answer(std::string(":_GEN:DIAG:PROP:UNS \"NR_OF_CONNECTORS\",\"") + pin + "\",1");
-    ASSERT_EQ(parser->BuildModuleSets(conditions), 0) << testing::PrintToString(Tokens(conditions));
+    RebuildWithEcapInputs({1, 1, 1, 1});
     Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",3,\"RX\"");
     Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
     Answer(":_GEN:SGEN:CONN:PDAT1:TERM3 (@0103002)");
