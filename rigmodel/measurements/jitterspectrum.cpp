@@ -1,4 +1,4 @@
-// jitterspectrum.cpp - windows, the radix-2 transform and the power spectrum of a capture
+// jitterspectrum.cpp - windows, bit helpers and the power spectrum of a capture
 #include "jitterspectrum.h"
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 #include <numbers>
-#include <vector>
 
 #include "basetypes/dstring.h"
 
@@ -14,59 +13,11 @@ const char* const kJitterWindowList = "Uniform,Hanning,Hamming,Blackman";
 
 namespace {
 
-// Butterfly stages up to this block size run block by block, while the block stays in cache.
-constexpr unsigned kCacheBlock = 4096;
-// Twiddle factors between two directly computed ones are rotated on in double precision.
-constexpr unsigned kTwiddleRun = 64;
-
 template <typename Weight>
 void Weigh(float samples[], unsigned n, Weight weight) {
   const double step = 2.0 * std::numbers::pi / n;
   for (unsigned i = 0; i < n; ++i)
     samples[i] = static_cast<float>(samples[i] * weight(step * i));
-}
-
-// cos and sin of 2 pi j / block for j below block / 2: computed in double precision (directly
-// every kTwiddleRun entries, rotated on in between) and stored in single precision, in order,
-// so that the butterflies read them one after the other.
-void StageTwiddles(unsigned block, float cosines[], float sines[]) {
-  const unsigned half = block / 2;
-  const double step = 2.0 * std::numbers::pi / block;
-  const double stepCos = std::cos(step);
-  const double stepSin = std::sin(step);
-  for (unsigned start = 0; start < half; start += kTwiddleRun) {
-    double c = std::cos(step * start);
-    double s = std::sin(step * start);
-    const unsigned end = std::min(half, start + kTwiddleRun);
-    for (unsigned j = start; j < end; ++j) {
-      cosines[j] = static_cast<float>(c);
-      sines[j] = static_cast<float>(s);
-      const double next = c * stepCos - s * stepSin;
-      s = s * stepCos + c * stepSin;
-      c = next;
-    }
-  }
-}
-
-// The butterflies of blocks of size `block` within [first, first + span); twiddle j of a
-// block is cosines[j] + i sines[j].
-void Butterflies(float re[], float im[], unsigned first, unsigned span, unsigned block,
-                 const float* __restrict cosines, const float* __restrict sines) {
-  const unsigned half = block / 2;
-  for (unsigned group = first; group < first + span; group += block) {
-    float* __restrict reLow = re + group;
-    float* __restrict imLow = im + group;
-    float* __restrict reHigh = reLow + half;
-    float* __restrict imHigh = imLow + half;
-    for (unsigned j = 0; j < half; ++j) {
-      const float tr = cosines[j] * reHigh[j] - sines[j] * imHigh[j];
-      const float ti = cosines[j] * imHigh[j] + sines[j] * reHigh[j];
-      reHigh[j] = reLow[j] - tr;
-      imHigh[j] = imLow[j] - ti;
-      reLow[j] += tr;
-      imLow[j] += ti;
-    }
-  }
 }
 
 }  // namespace
@@ -109,46 +60,6 @@ ExState Log2OfPowerOfTwo(unsigned value, unsigned& k) {
 
 unsigned LargestPowerOfTwo(unsigned value) {
   return value == 0 ? 0 : 1u << (31 - __builtin_clz(value));
-}
-
-ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], float realOut[],
-                     float imagOut[]) {
-  unsigned bits = 0;
-  if (realIn == nullptr || realOut == nullptr || imagOut == nullptr ||
-      Log2OfPowerOfTwo(n, bits) >= 2 || (n & (n - 1)) != 0)
-    return 2;
-  // The stages within a cache block keep their twiddles side by side (stage b from entry
-  // b / 2 - 1 on); a larger stage computes its own into the second pair of tables.
-  const unsigned cached = std::min(n, kCacheBlock);
-  const unsigned largest = n > cached ? n / 2 : 1;
-  std::unique_ptr<float[]> cachedCos(new (std::nothrow) float[cached]);
-  std::unique_ptr<float[]> cachedSin(new (std::nothrow) float[cached]);
-  std::unique_ptr<float[]> stageCos(new (std::nothrow) float[largest]);
-  std::unique_ptr<float[]> stageSin(new (std::nothrow) float[largest]);
-  if (!cachedCos || !cachedSin || !stageCos || !stageSin) return 2;
-  for (unsigned block = 2; block <= cached; block *= 2)
-    StageTwiddles(block, cachedCos.get() + block / 2 - 1, cachedSin.get() + block / 2 - 1);
-  // The outputs receive the inputs in bit-reversed order; the reversed index is counted on.
-  unsigned reversed = 0;
-  for (unsigned i = 0; i < n; ++i) {
-    realOut[reversed] = realIn[i];
-    imagOut[reversed] = imagIn != nullptr ? imagIn[i] : 0.0f;
-    unsigned bit = n >> 1;
-    while ((reversed & bit) != 0) {
-      reversed ^= bit;
-      bit >>= 1;
-    }
-    reversed |= bit;
-  }
-  for (unsigned first = 0; first < n; first += cached)
-    for (unsigned block = 2; block <= cached; block *= 2)
-      Butterflies(realOut, imagOut, first, cached, block, cachedCos.get() + block / 2 - 1,
-                  cachedSin.get() + block / 2 - 1);
-  for (unsigned block = cached * 2; block <= n; block *= 2) {
-    StageTwiddles(block, stageCos.get(), stageSin.get());
-    Butterflies(realOut, imagOut, 0, n, block, stageCos.get(), stageSin.get());
-  }
-  return 0;
 }
 
 void InsertDominantFrequency(float frequencies[], float powers[], float frequency, float power) {

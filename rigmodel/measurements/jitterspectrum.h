@@ -25,9 +25,11 @@ ExState Log2OfPowerOfTwo(unsigned value, unsigned& k);
 // The largest power of two not above value; 0 for 0.
 unsigned LargestPowerOfTwo(unsigned value);
 
-// X[k] = sum over n of x[n] e^(+2 pi i k n / N), unscaled, radix 2 in decimation in time. The
-// twiddle factors are computed in double precision. 2, with the outputs untouched, when N is
-// below 2 or no power of two or an array other than imagIn (0 when absent) is missing.
+// X[k] = sum over n of x[n] e^(+2 pi i k n / N) for every k below N, unscaled: radix-4
+// decimation in frequency, real samples (imagIn 0) through a transform of half the length. The
+// twiddle factors are computed in double precision. The outputs must not overlap the inputs.
+// 2, with the outputs untouched, when N is below 2 or no power of two or an array other than
+// imagIn (0 when absent) is missing, or when memory for complex input runs out.
 ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], float realOut[],
                      float imagOut[]);
 

@@ -103,10 +103,10 @@ ExState SequenceParser::Compile(ConditionList& conditions) {
     return ReportCondition(conditions, "SEQ_VERSION_ERROR", version);
 
   CompileRun run(GetDbInterface());
-  BuildPortRecords(run);
   // Each compile starts from clean infos; they keep what the last one found for the
-  // measurement commands that follow it.
+  // measurement commands that follow it, the measured connectors among it.
   for (const auto& set : moduleSets_) set->ResetAll();
+  BuildPortRecords(run);
   ExState worst = PrepareCompile(conditions);
   if (worst < 2) BeginSequenceOnModules(run);
   if (worst < 2) Raise(worst, ReadEvents(run, conditions));

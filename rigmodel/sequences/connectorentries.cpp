@@ -1,9 +1,10 @@
-// connectorentries.cpp - the port records of a compile and the connectors a block's entry plays on
+// connectorentries.cpp - the port records of a compile, the connectors they mark and those a block plays on
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "compilerun.h"
 #include "hwengine/exportednames.h"
 #include "kessport.h"
+#include "kessterminal.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 
@@ -33,6 +34,13 @@ void SequenceParser::BuildPortRecords(CompileRun& run) {
       Dstring pin;
       port->GetTerminalPin(t + 1, pin, ignored);
       record.SetTerminalPin(t, pin);
+      if (record.IsConnected(t)) {
+        int group = 0, module = 0, connector = 0;
+        record.GetPinNumbers(t, group, module, connector);
+        const KessTerminal* terminal = port->TerminalAt(t + 1);
+        MarkConnectorMeasured(group, module, connector,
+                              terminal != nullptr ? terminal->GetInvolved() : 0);
+      }
       int traces = 1;
       DataParcel mode;
       double value = 0;
@@ -43,6 +51,30 @@ void SequenceParser::BuildPortRecords(CompileRun& run) {
       record.SetTerminalWidth(t, traces);
     }
     run.ports.push_back(std::move(record));
+  }
+}
+
+void SequenceParser::MarkConnectorMeasured(int group, int module, int connector,
+                                           unsigned long involved) {
+  R23xxInfo* info = ModuleInfoAt(group, module);
+  if (info != nullptr && connector >= 1)
+    info->SetConnectorMeasured(static_cast<unsigned>(connector) - 1, involved != 0);
+}
+
+void SequenceParser::MarkEventSources(const CompileRun& run, R23xxInfo& info) {
+  for (int line = 0; line < SeqEventTable::kEntries; ++line) {
+    if (run.lines.Kind(line) != SeqEventTable::kErrorOnPort) continue;
+    // The line's value is the watched port's index.
+    const auto index = static_cast<unsigned>(run.lines.Value(line));
+    if (index >= run.ports.size()) continue;
+    const PortInfo& port = run.ports[index];
+    for (unsigned t = 0; t < port.TerminalCount(); ++t) {
+      if (!port.IsConnected(t)) continue;
+      int group = 0, module = 0, connector = 0;
+      port.GetPinNumbers(t, group, module, connector);
+      if (connector >= 1 && ModuleInfoAt(group, module) == &info)
+        info.SetEventSource(static_cast<unsigned>(connector) - 1, line);
+    }
   }
 }
 

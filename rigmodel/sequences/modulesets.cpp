@@ -9,6 +9,7 @@
 #include "kessterminal.h"
 #include "parser/chanlist.h"
 #include "parser/lisplist.h"
+#include "parser/parserexpression.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
@@ -18,6 +19,20 @@
 namespace {
 
 using Handler = KessAdmTransActionHdlg;
+
+// The list of :MEASurement:PARameters: a message brings it as one expression text, read here
+// into its numbers; a parcel of numbers is taken as it is.
+ExState ReadParameterList(const DataParcel& values, DataParcel& numbers,
+                          ConditionList& conditions) {
+  if (values.length() != 1 || values[0].ValueType() != DIstringT) {
+    numbers = values;
+    return 0;
+  }
+  Dstring text;
+  values[0].GetValue(text);
+  ParserExpression reader(text, conditions);
+  return reader.Parse(numbers) == 0 ? 0 : 2;
+}
 
 constexpr unsigned kDefaultStopLatency = 22;
 constexpr unsigned kDataStopLatency = 45;
@@ -367,8 +382,10 @@ ExState SequenceParser::QueryAnalyzerList(DataParcel& output, ConditionList&) {
 // Parameters that arrive while the sequence changed wait for the next download.
 ExState SequenceParser::ApplyMeasurementParameters(const DataParcel& values,
                                                    ConditionList& conditions) {
+  DataParcel numbers;
+  if (ReadParameterList(values, numbers, conditions) >= 2) return 2;
   if (IsSequenceChanged() != 0) {
-    *measurementParameters_ = values;
+    *measurementParameters_ = numbers;
     return 0;
   }
   *measurementParameters_ = DataParcel();
@@ -382,16 +399,12 @@ ExState SequenceParser::ApplyMeasurementParameters(const DataParcel& values,
         DataParcel numbers;
         SplitPinName(terminal->GetPin(), numbers);
         if (numbers.length() != 3) continue;  // not connected
-        const unsigned long group = numbers[0].u() - 1;
-        const unsigned long module = numbers[1].u() - 1;
-        const unsigned connector = static_cast<unsigned>(numbers[2].u());
-        if (group < moduleSets_.size() && module < moduleSets_[group]->Count())
-          moduleSets_[group]->At(module).SetConnectorMeasured(connector - 1,
-                                                              terminal->GetInvolved() != 0);
+        MarkConnectorMeasured(static_cast<int>(numbers[0].u()), static_cast<int>(numbers[1].u()),
+                              static_cast<int>(numbers[2].u()), terminal->GetInvolved());
       }
     }
   }
   return ForEachModule([&](R23xxInfo& info) {
-    return info.SetMeasurementParameters(values, ContextFirmware(), conditions);
+    return info.SetMeasurementParameters(numbers, ContextFirmware(), conditions);
   });
 }

@@ -52,7 +52,10 @@ ExState SequenceParser::EndSequenceOnModules(CompileRun& run, ConditionList& con
         R23xxInfo& info = set->At(m);
         const int kind = info.GetModuleKind();
         if (!TakesSteps(kind) || IsClockKind(kind) != clocks) continue;
-        if (!clocks && centralClock_ != 0) info.PrepareSequenceEnd(receive, run.lines);
+        if (!clocks && centralClock_ != 0) {
+          info.PrepareSequenceEnd(receive, run.lines);
+          MarkEventSources(run, info);
+        }
         Raise(worst, info.EndSequence(end, conditions));
       }
     }

@@ -174,7 +174,8 @@ public:
   // modules take the events' feedback entries.
   void BeginSequenceOnModules(CompileRun& run);
   // The generators close their programs (the clock modules first: they number the
-  // instructions), the symbols are finished and every module checks its memory.
+  // instructions; the data modules take their feedback lines and event sources before), the
+  // symbols are finished and every module checks its memory.
   ExState EndSequenceOnModules(CompileRun& run, ConditionList& conditions);
   // Every module closes the block, or records its label with the reaction flag.
   void CloseBlockOnModules();
@@ -190,8 +191,15 @@ public:
   // One item per connected terminal of every analyzer port, in port and terminal order.
   void RebuildAnalyzerSyncList();
   // One record per data port: where its terminals lead and how many traces each carries (one
-  // on an analyzer port, else by the connector's CAC mode).
+  // on an analyzer port, else by the connector's CAC mode); each connected terminal marks its
+  // connector measured when the terminal is involved in the measurement.
   void BuildPortRecords(CompileRun& run);
+  // The measured flag of a connector (group, module and connector from 1) on its module's
+  // info: set when the terminal on it is involved; nothing when no info holds the connector.
+  void MarkConnectorMeasured(int group, int module, int connector, unsigned long involved);
+  // The error lines of the event table that watch one port make the module's generators that
+  // hold that port's connected terminals the lines' event sources.
+  void MarkEventSources(const CompileRun& run, R23xxInfo& info);
   // One connector a segment entry plays on: clock group and module (from 1), the module's
   // connector index (from 0), the port (from 1), the trace within the port and the width.
   struct ConnectorAssignment {

@@ -19,15 +19,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using MeasNumbers = std::vector<double>;
-using Handler = KessAdmTransActionHdlg;
-
-// Every item of a committed property as a number (texts as -1); empty when unreadable.
-MeasNumbers ReadCommittedItems(const char* property, const Dstring& signal) {
-  DataParcel value;
-  ConditionList conditions;
-  if (Handler::GetProperty(property, signal, value, conditions) != 0) return {};
-  return ParcelNumbers(value);
-}
 
 double ReadCommittedNumber(const char* property, const Dstring& signal) {
   const MeasNumbers all = ReadCommittedItems(property, signal);
@@ -37,17 +28,7 @@ double ReadCommittedNumber(const char* property, const Dstring& signal) {
 // The demo with analyzer inputs on ANA1 and the front-end sizes given (generator first).
 class DataModuleInfoTest : public InfoFixture {
 protected:
-  void Rebuild(const std::vector<unsigned>& sizes) {
-    FitDemoPins();
-    for (const char* pin : {"0103001", "0103002"})
-      Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") + pin + "\",\"ECAP\"");
-    const char* pins[] = {"0102001", "0102002", "0103001", "0103002"};
-    for (unsigned i = 0; i < sizes.size(); ++i)
-      Answer(std::string(":_GEN:DIAG:PROP:UNS \"NR_OF_CONNECTORS\",\"") + pins[i] + "\"," +
-             std::to_string(sizes[i]));
-    ConditionList conditions;
-    ASSERT_EQ(parser->BuildModuleSets(conditions), 0) << testing::PrintToString(Tokens(conditions));
-  }
+  void Rebuild(const std::vector<unsigned>& sizes) { RebuildWithEcapInputs(sizes); }
   R23x8aInfo& Generator() { return dynamic_cast<R23x8aInfo&>(parser->ModuleSet(0).At(1)); }
   R23x8aInfo& Analyzer() { return dynamic_cast<R23x8aInfo&>(parser->ModuleSet(0).At(2)); }
 };

@@ -169,10 +169,7 @@ class SymbolDownloadTest : public InfoFixture {
 protected:
   void SetUp() override {
     InfoFixture::SetUp();
-    FitDemoPins();
-    for (const char* pin : {"0103001", "0103002"})
-      Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"") + pin + "\",\"ECAP\"");
-    ASSERT_EQ(parser->BuildModuleSets(conditions), 0);
+    RebuildWithEcapInputs({});
     ASSERT_EQ(InTransaction([&](SeqFirmware fw) {
                 return parser->ModuleSet(0).ReadSetupAll(4, 10, false, false, fw, conditions);
               }),

@@ -7,6 +7,7 @@
 #include <string>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "basetypes/dstring.h"
 #include "jitterspectrum.h"
@@ -64,6 +65,48 @@ TEST(FftwAgreementTest, ThePowerSpectrumAgreesWithinTenPpmUpToTwoToTheTwentyFive
     std::snprintf(text, sizeof text, "%.3e", error);
     RecordProperty("rms_2^" + std::to_string(log2), text);
   }
+}
+
+// sqrt(sum |X - Y|^2 / sum |Y|^2) over every bin, Y from FFTW's complex transform in double
+// precision with the positive exponent.
+double RelativeRmsErrorOfEveryBin(unsigned n, bool complexInput) {
+  std::mt19937 random(n);
+  std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+  std::vector<float> real(n), imag(n), re(n), im(n);
+  for (unsigned i = 0; i < n; ++i) {
+    real[i] = value(random);
+    imag[i] = complexInput ? value(random) : 0.0f;
+  }
+  EXPECT_EQ(TransformFft(n, real.data(), complexInput ? imag.data() : nullptr, re.data(),
+                         im.data()),
+            0);
+  fftw_complex* reference = fftw_alloc_complex(n);
+  fftw_plan plan = fftw_plan_dft_1d(static_cast<int>(n), reference, reference, FFTW_BACKWARD,
+                                    FFTW_ESTIMATE);
+  for (unsigned i = 0; i < n; ++i) {
+    reference[i][0] = real[i];
+    reference[i][1] = imag[i];
+  }
+  fftw_execute(plan);
+  double difference = 0.0, total = 0.0;
+  for (unsigned k = 0; k < n; ++k) {
+    const double dRe = re[k] - reference[k][0];
+    const double dIm = im[k] - reference[k][1];
+    difference += dRe * dRe + dIm * dIm;
+    total += reference[k][0] * reference[k][0] + reference[k][1] * reference[k][1];
+  }
+  fftw_destroy_plan(plan);
+  fftw_free(reference);
+  return std::sqrt(difference / total);
+}
+
+TEST(FftwAgreementTest, EveryBinAgreesForRealAndComplexInputAcrossTheStageSizes) {
+  // From lengths whose stages all run in cache to lengths with one to three stages over the
+  // whole array, odd and even powers of two.
+  for (unsigned log2 = 10; log2 <= 21; ++log2)
+    for (bool complexInput : {false, true})
+      EXPECT_LT(RelativeRmsErrorOfEveryBin(1u << log2, complexInput), 1e-6)
+          << "N = 2^" << log2 << (complexInput ? " complex" : " real");
 }
 
 }  // namespace

@@ -68,13 +68,25 @@ TEST(JitterSpectrumTest, TheTransformRefusesWhatItCannotTake) {
 }
 
 TEST(JitterSpectrumTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
-  for (unsigned n : {2u, 4u, 8u, 64u}) {
-    std::vector<float> real(n), imag(n), re(n), im(n);
+  // Real samples take the half-length road (every bin, the mirrored upper half included);
+  // complex ones the full-length one. 2 and 4 are the shortest of each road, 32 and 128 end
+  // on a radix-2 and on a radix-4 stage.
+  const struct {
+    unsigned n;
+    bool complexInput;
+  } cases[] = {{2, true},  {4, true},   {8, true},   {64, true},  {128, true},
+               {2, false}, {4, false},  {8, false},  {16, false}, {32, false},
+               {64, false}, {128, false}, {1024, false}};
+  for (const auto& c : cases) {
+    const unsigned n = c.n;
+    std::vector<float> real(n), imag(n), re(n, 7.0f), im(n, 7.0f);
     for (unsigned i = 0; i < n; ++i) {
       real[i] = static_cast<float>(std::sin(0.7 * i) + 0.1 * i);
-      imag[i] = static_cast<float>(std::cos(1.3 * i));
+      imag[i] = c.complexInput ? static_cast<float>(std::cos(1.3 * i)) : 0.0f;
     }
-    ASSERT_EQ(TransformFft(n, real.data(), imag.data(), re.data(), im.data()), 0);
+    ASSERT_EQ(TransformFft(n, real.data(), c.complexInput ? imag.data() : nullptr, re.data(),
+                           im.data()),
+              0);
     for (unsigned k = 0; k < n; ++k) {
       double sumRe = 0.0, sumIm = 0.0;
       for (unsigned j = 0; j < n; ++j) {
@@ -82,8 +94,8 @@ TEST(JitterSpectrumTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
         sumRe += real[j] * std::cos(a) - imag[j] * std::sin(a);
         sumIm += real[j] * std::sin(a) + imag[j] * std::cos(a);
       }
-      EXPECT_NEAR(re[k], sumRe, 1e-4 * n) << n << " " << k;
-      EXPECT_NEAR(im[k], sumIm, 1e-4 * n) << n << " " << k;
+      EXPECT_NEAR(re[k], sumRe, 1e-4 * n) << n << (c.complexInput ? " complex " : " real ") << k;
+      EXPECT_NEAR(im[k], sumIm, 1e-4 * n) << n << (c.complexInput ? " complex " : " real ") << k;
     }
   }
 }
