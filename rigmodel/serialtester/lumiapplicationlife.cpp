@@ -17,6 +17,7 @@
 #include "lumisystem.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
+#include "rigmodel/clientlock.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumitransaction.h"
