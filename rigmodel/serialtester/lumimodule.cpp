@@ -9,6 +9,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
+#include "lumieyealign.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/lumiapplication.h"
@@ -122,7 +123,10 @@ ExState LumiModule::InitModule(int kind, LumiDelayControl* delayControl,
   worst = std::max(worst, mapper_->Init(conditions));
   if (worst >= 2) return worst;
   trigger_ = std::make_unique<LumiTriggerOutput>(Application(), kind);
-  return std::max(worst, trigger_->Init(conditions));
+  worst = std::max(worst, trigger_->Init(conditions));
+  if (kind == LumiFirmwareAccess::kAnalyzer)
+    eyeAlign_ = std::make_unique<LumiEyeAlign>(Application());
+  return worst;
 }
 
 ExState LumiModule::Refuse(const char* token, int kind, const LumiTransActionItem& item,
@@ -156,6 +160,7 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     target = unavailable_.get();
     if (rows[row].target == kMapper) target = mapper_.get();
     if (rows[row].target == kTrigger) target = trigger_.get();
+    if (rows[row].target == kEyeAlign && eyeAlign_) target = eyeAlign_.get();
     uncounted = rows[row].target == kSequencer && !query && item.subCode == kSequencerSet;
     return 0;
   }

@@ -7,6 +7,7 @@
 #include "lumitriggeroutput.h"
 #include "rigmodel/lumitransaction.h"
 
+class LumiEyeAlign;
 class LumiResultTable;
 
 // A module is the target of SOURce, OUTPut, INPut and SENSe: it routes each command by pin and
@@ -38,6 +39,8 @@ public:
   int SystemKind() const { return systemKind_; }
   LumiFirmwareMapper* Mapper() const { return mapper_.get(); }
   LumiTriggerOutput* TriggerOutput() const { return trigger_.get(); }
+  // The analyzer's eye alignment worker; null on a generator or an absent module.
+  LumiEyeAlign* EyeAlign() const { return eyeAlign_.get(); }
 
 protected:
   // Asks the firmware whether the module of kind is present; when it is, sets up the workers.
@@ -56,6 +59,7 @@ private:
   int systemKind_ = 0;
   std::unique_ptr<LumiFirmwareMapper> mapper_;
   std::unique_ptr<LumiTriggerOutput> trigger_;
+  std::unique_ptr<LumiEyeAlign> eyeAlign_;
   std::unique_ptr<LumiTransActionAware> unavailable_;
 };
 

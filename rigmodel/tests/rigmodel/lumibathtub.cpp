@@ -71,6 +71,8 @@ ExState BathtubAnalyzer::Read(const char* property, DataParcel& value,
     for (double item : {0.0, bits_, errors_}) value.append(DataItem(item));
   } else if (name == prNameS2349_LUMI_SYNC_STATE) {
     value.append(DataItem(syncState));
+  } else if (numbers.count(name) != 0) {
+    value.append(DataItem(numbers.at(name)));
   } else {
     return Refuse(property, conditions);
   }
@@ -86,6 +88,7 @@ ExState BathtubAnalyzer::Write(const char* property, const DataItem& value, Cond
   if (name == prName_Polarity) polarity = static_cast<unsigned long>(number);
   if (name == prNameLUMI_VOLT_ZOTHRESHOLD_AUTO) autoThreshold = static_cast<unsigned long>(number);
   if (name == prNameS2349_LUMI_SYNC_STATE) syncState = static_cast<unsigned long>(number);
+  if (numbers.count(name) != 0) numbers[name] = number;
   return 0;
 }
 

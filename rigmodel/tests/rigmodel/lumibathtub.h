@@ -42,6 +42,8 @@ public:
   // Counters stand still between these clock readings.
   unsigned long stuckFrom = 0, stuckUntil = 0;
   double bitsPerRead = 1e7;
+  // Further properties the analyzer answers, by name; writes of them land here too.
+  std::map<std::string, double> numbers;
   // Reads of this property fail with state 2.
   std::string failing;
 
