@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr const char* kPrefix = "ACenter Alignment:";
-constexpr int kStartHappening = 144, kEndHappening = 145;
-enum Phase : int { kFirstBisection, kScan, kBisection };
+constexpr const char* kACenterPrefix = "ACenter Alignment:";
+constexpr int kACenterStartHappening = 144, kACenterEndHappening = 145;
+enum ACenterPhase : int { kACenterFirstBisection, kACenterScan, kACenterBisection };
 
 }  // namespace
 
 ExState ACenterAlignment::Start(int loggingState, const std::string& logFile,
                                 ConditionList& conditions) {
-  port_->Report(kStartHappening);
+  port_->Report(kACenterStartHappening);
   ExState worst = ReadThresholdValues(conditions);
   if (worst >= 2) return worst;
   slope_ = kUpperSlope;
@@ -29,7 +29,7 @@ ExState ACenterAlignment::Step(int& done, ConditionList& conditions) {
   int passDone = 0;
   ExState worst = MeasureNextPoint(0, passDone, conditions);
   if (passDone != 0 && worst <= 2) {
-    if (phase_ == kFirstBisection) {
+    if (phase_ == kACenterFirstBisection) {
       int ended = 0;
       worst = std::max(worst, BisectThreshold(ended));
       if (ended != 0 && resultState_ != kSuccess) {
@@ -40,28 +40,28 @@ ExState ACenterAlignment::Step(int& done, ConditionList& conditions) {
         points_[0].resync = 1;
         points_[0].state = 2;
         ResetScan();
-        phase_ = kScan;
+        phase_ = kACenterScan;
       } else {
         done = ended;
-        phase_ = kBisection;
+        phase_ = kACenterBisection;
       }
-    } else if (phase_ == kScan) {
+    } else if (phase_ == kACenterScan) {
       bool exhausted = false, found = false;
       worst = std::max(worst, ScanThreshold(exhausted, found, conditions));
-      if (found) phase_ = kFirstBisection;
+      if (found) phase_ = kACenterFirstBisection;
       if (exhausted) {
-        worst = std::max(worst, FailWithoutPoints(kPrefix, conditions));
+        worst = std::max(worst, FailWithoutPoints(kACenterPrefix, conditions));
         done = 1;
       }
     } else {
       worst = std::max(worst, BisectThreshold(done));
       Pattern pattern = kMixed;
       if (done != 0) worst = std::max(worst, CheckMonotonous(pattern, conditions));
-      if (pattern != kMixed) Fail(MonotonousMessage(kPrefix, pattern));
+      if (pattern != kMixed) Fail(MonotonousMessage(kACenterPrefix, pattern));
     }
   }
   if (worst > 2) {
-    eyeHeight_ = 9.91e37;
+    eyeHeight_ = kNotAvailable;
     Fail(FirmwareErrorMessage("ACenter Alignment: "));
     done = 1;
   }
@@ -74,8 +74,8 @@ ExState ACenterAlignment::Finish(ConditionList& conditions) {
   worst = std::max(worst, SetEyeHeight(eyeHeight_, conditions));
   if (autoThreshold_ != 0 && !success) worst = std::max(worst, SetAutoThreshold(1, conditions));
   worst = std::max(worst, RestoreSync(conditions));
-  port_->Report(kEndHappening);
+  port_->Report(kACenterEndHappening);
   return worst;
 }
 
-void ACenterAlignment::Abort() { port_->Report(kEndHappening); }
+void ACenterAlignment::Abort() { port_->Report(kACenterEndHappening); }

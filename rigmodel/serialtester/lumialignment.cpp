@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kNotAvailable = 9.91e37;
-constexpr double kThresholdStep = 0.01;
 constexpr unsigned long kZeroBitWait = 200;
 constexpr double kErrorsPerPoint = 100;
 constexpr int kBisectionPoints = 3;

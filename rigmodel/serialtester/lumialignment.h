@@ -21,11 +21,13 @@ class LumiAlignment {
 public:
   static constexpr int kPointCount = 32;
   static constexpr int kSuccess = 0, kAborted = 1, kFailed = 2;
+  static constexpr double kNotAvailable = 9.91e37;
+  static constexpr double kThresholdStep = 0.01;
 
   struct Point {
     double threshold = 0;
     double delay = 0;
-    double ber = 9.91e37;  // not available until measured
+    double ber = kNotAvailable;  // until measured
     int state = 0;  // 0 unused, 1 measured, 2 to be measured, 3 being measured
     double startBits = 0;
     double startErrors = 0;

@@ -9,6 +9,7 @@
 #include "hwengine/exportednames.h"
 #include "lumi_language.h"
 #include "lumiclienttable.h"
+#include "lumidiagnostic.h"
 #include "lumihappenings.h"
 #include "lumiinterfacelock.h"
 #include "lumimodule.h"
@@ -45,12 +46,14 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       status_(new LumiStatus(this)),
       system_(new LumiSystem(this)),
       generator_(new LumiGenerator(this)),
-      analyzer_(new LumiAnalyzer(this)) {
+      analyzer_(new LumiAnalyzer(this)),
+      diagnostic_(new LumiDiagnostic(this, system_.get())) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
   workers_[kGeneratorSlot] = generator_.get();
   workers_[kAnalyzerSlot] = analyzer_.get();
   workers_[kStatusSlot] = status_.get();
   workers_[kSystemSlot] = system_.get();
+  workers_[kDiagnosticSlot] = diagnostic_.get();
 }
 
 LumiApplication::~LumiApplication() = default;
@@ -131,6 +134,7 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
   worst = std::max(worst, analyzer_->InitAnalyzer(conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, ClearRunStopRequests(conditions));
+  if (worst < 2) worst = std::max(worst, diagnostic_->CollectModules(conditions));
   if (worst >= 2 || !analyzerPresent_) return worst;
   const char* port = LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer);
   worst = std::max(worst, access_.SetPropertyItemCommitted(prNameR2322_KESS_REC_MODE, port,

@@ -6,18 +6,16 @@
 
 namespace {
 
-constexpr const char* kPrefix = "Auto Alignment:";
-constexpr int kStartHappening = 146, kEndHappening = 147;
-constexpr double kNotAvailable = 9.91e37;
-constexpr double kThresholdStep = 0.01;
-enum Phase : int { kSearch, kSearchAgain, kBisection, kSweep, kProbing, kFineSweeps,
-                   kFinalBisection };
+constexpr const char* kAutoPrefix = "Auto Alignment:";
+constexpr int kAutoStartHappening = 146, kAutoEndHappening = 147;
+enum AutoPhase : int { kAutoSearch, kAutoSearchAgain, kAutoBisection, kAutoSweep, kAutoProbing, kAutoFineSweeps,
+                   kAutoFinalBisection };
 
 }  // namespace
 
 ExState BothCenterAlignment::Start(int loggingState, const std::string& logFile,
                                    ConditionList& conditions) {
-  port_->Report(kStartHappening);
+  port_->Report(kAutoStartHappening);
   ExState worst = ReadThresholdValues(conditions);
   if (worst >= 2) return worst;
   worst = std::max(worst, ReadDelayValues(conditions));
@@ -60,13 +58,13 @@ ExState BothCenterAlignment::SearchStartPoint(int& done, ConditionList& conditio
       slope_ = kUpperSlope;
       InitBisection(upperLimit_, startThreshold_, (startThreshold_ + upperLimit_) / 2,
                     point.delay);
-      phase_ = kBisection;
+      phase_ = kAutoBisection;
       return worst;
     }
     (direction_ == 1 ? upperEnd_ : lowerEnd_) = 1;
-  } else if (phase_ == kSearch) {
+  } else if (phase_ == kAutoSearch) {
     RemeasureAll(startThreshold_);
-    phase_ = kSearchAgain;
+    phase_ = kAutoSearchAgain;
     return worst;
   } else if (polarity_ == startPolarity_) {
     // An inverted data input shows its eye only with the other polarity.
@@ -78,7 +76,7 @@ ExState BothCenterAlignment::SearchStartPoint(int& done, ConditionList& conditio
   }
   double candidate = startThreshold_;
   if (!NextScanCandidate(scanBase_, kThresholdStep, lowerLimit_, upperLimit_, candidate)) {
-    worst = std::max(worst, FailWithoutPoints(kPrefix, conditions));
+    worst = std::max(worst, FailWithoutPoints(kAutoPrefix, conditions));
     done = 1;
     return worst;
   }
@@ -90,10 +88,10 @@ ExState BothCenterAlignment::AutoStep(int& done, ConditionList& conditions) {
   ExState worst = 0;
   int ended = 0;
   switch (phase_) {
-    case kSearch:
-    case kSearchAgain:
+    case kAutoSearch:
+    case kAutoSearchAgain:
       return SearchStartPoint(done, conditions);
-    case kBisection:
+    case kAutoBisection:
       worst = BisectThreshold(ended);
       if (ended == 0) return worst;
       if (resultState_ != kSuccess) {
@@ -103,29 +101,29 @@ ExState BothCenterAlignment::AutoStep(int& done, ConditionList& conditions) {
       GoOn();
       startThreshold_ = thresholdCentre_;
       StartCoarseSweep(startThreshold_);
-      phase_ = kSweep;
+      phase_ = kAutoSweep;
       return worst;
-    case kSweep: {
+    case kAutoSweep: {
       int fall = 0, rise = 0;
       FindEdges(fall, rise);
       if (fall != 0 && rise != 0) {
-        phase_ = kFineSweeps;
+        phase_ = kAutoFineSweeps;
         return RefineEdges(done);
       }
       PrepareProbe(fall, rise);
       ResetScan();
-      phase_ = kProbing;
+      phase_ = kAutoProbing;
       return worst;
     }
-    case kProbing:
+    case kAutoProbing:
       if (points_[1].state != 0) {
         bool found = false;
         worst = HasGoodPoint(found, conditions);
         if (worst < 2 && found) {
           StartCoarseSweep(thresholdCentre_);
-          phase_ = kSweep;
+          phase_ = kAutoSweep;
         } else {
-          Fail(MissingPointsMessage(kPrefix));
+          Fail(MissingPointsMessage(kAutoPrefix));
           done = 1;
         }
       } else {
@@ -135,11 +133,11 @@ ExState BothCenterAlignment::AutoStep(int& done, ConditionList& conditions) {
           Fail(MissingPointsMessage("TCenter Alignment:"));
           done = 1;
         } else if (found) {
-          phase_ = kSweep;
+          phase_ = kAutoSweep;
         }
       }
       return worst;
-    case kFineSweeps:
+    case kAutoFineSweeps:
       worst = RefineEdges(ended);
       if (ended == 0) return worst;
       if (resultState_ != kSuccess) {
@@ -150,7 +148,7 @@ ExState BothCenterAlignment::AutoStep(int& done, ConditionList& conditions) {
       slope_ = kUpperSlope;
       InitBisection(upperLimit_, startThreshold_, (upperLimit_ + startThreshold_) / 2,
                     delayCentre_);
-      phase_ = kFinalBisection;
+      phase_ = kAutoFinalBisection;
       return worst;
     default:
       return BisectThreshold(done);
@@ -173,8 +171,8 @@ ExState BothCenterAlignment::Finish(ConditionList& conditions) {
     worst = std::max(worst, SetEyeWidth(kNotAvailable, conditions));
   }
   worst = std::max(worst, RestoreSync(conditions));
-  port_->Report(kEndHappening);
+  port_->Report(kAutoEndHappening);
   return worst;
 }
 
-void BothCenterAlignment::Abort() { port_->Report(kEndHappening); }
+void BothCenterAlignment::Abort() { port_->Report(kAutoEndHappening); }

@@ -21,13 +21,13 @@
 
 namespace {
 
-enum Sub : int {
+enum EyeSub : int {
   kSubThresholdCentre = 69, kSubAuto = 70, kSubMessage = 71, kSubHeight = 72,
   kSubQuickAuto = 73, kSubQuickThreshold = 74, kSubQuickDelay = 75, kSubDelayCentre = 76,
   kSubEyeThreshold = 77, kSubWidth = 78, kSubLogState = 79, kSubLogFile = 80,
   kSubThreshold = 109, kSubAutoThreshold = 112, kSubDiffThreshold = 113
 };
-enum Kind : int { kNone, kThresholdKind, kDelayKind, kBothKind };
+enum EyeRequestKind : int { kNone, kThresholdKind, kDelayKind, kBothKind };
 
 const char* const kStateTexts[] = {"CS_SUCCESSFUL", "CS_ABORTED", "CS_FAILED",
                                    "CS_01THRESHOLD_INPROGRESS", "CS_CLOCKTODATA_ALIGN_INPROGRESS",
@@ -70,10 +70,6 @@ int InProgressState(int kind) {
 }
 
 bool Requested(unsigned long mode) { return mode == 1 || mode == 2; }
-
-unsigned long FirstNumber(const DataParcel& parameters) {
-  return parameters.length() > 0 ? static_cast<unsigned long>(LumiItemNumber(parameters[0])) : 0;
-}
 
 // The alignment data log lies in the log directory, as the accumulation log does.
 std::string LogPath(const Dstring& name) {
@@ -136,7 +132,7 @@ ExState LumiEyeAlign::Check(LumiTransActionItem& item, ConditionList& conditions
   if (const char* property = PropertyOf(item.subCode))
     return FirmwareAccess().SetProperty(property, port_, parameters, conditions);
   MutexHold hold(mutex_);
-  if (item.subCode == kSubLogState) logState_ = FirstNumber(parameters) != 0 ? 1 : 0;
+  if (item.subCode == kSubLogState) logState_ = LumiParcelNumber(parameters, 0) != 0 ? 1 : 0;
   if (item.subCode == kSubLogFile) {
     Dstring name;
     if (parameters.length() > 0) parameters[0].GetValue(name);
@@ -156,7 +152,7 @@ ExState LumiEyeAlign::Refresh(LumiTransActionItem&, ConditionList& conditions) {
 ExState LumiEyeAlign::Execute(LumiTransActionItem& item, ConditionList& conditions) {
   const int kind = RequestKind(item.subCode);
   if (kind == kNone) return 0;
-  const unsigned long mode = FirstNumber(item.parameters);
+  const unsigned long mode = LumiParcelNumber(item.parameters, 0);
   MutexHold hold(mutex_);
   if (requestedKind_ == kNone) {
     requestedKind_ = kind;
@@ -192,7 +188,7 @@ ExState LumiEyeAlign::CanStart(bool& canStart, Dstring& reason, ConditionList& c
   DataParcel running;
   ExState worst = alignmentPort_->Read(prNameLUMI_MEASUREMENTS_RUNNING, running, conditions);
   if (worst >= 2) return worst;
-  const unsigned long measurement = FirstNumber(running);
+  const unsigned long measurement = LumiParcelNumber(running, 0);
   if (measurement != 0) {
     const char* name = measurement < std::size(kMeasurementNames) ? kMeasurementNames[measurement]
                                                                   : "Unknown Measurement";
@@ -203,7 +199,7 @@ ExState LumiEyeAlign::CanStart(bool& canStart, Dstring& reason, ConditionList& c
   worst = std::max(worst, alignmentPort_->Read(prNameR234x_LUMI_SYS_FREQUENCY_LOW, low,
                                                conditions));
   if (worst >= 2) return worst;
-  if (FirstNumber(low) != 0 && (state_ == kDelayInProgress || state_ == kAutoInProgress)) {
+  if (LumiParcelNumber(low, 0) != 0 && (state_ == kDelayInProgress || state_ == kAutoInProgress)) {
     reason = "The alignment process cannot start! \n"
              "Reason: error detectors frequency below 620 Mbit/s. \n"
              "Auto-Alignment and Data-Center not supported in this range. \n"

@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr const char* kPrefix = "TCenter Alignment:";
-constexpr int kStartHappening = 142, kEndHappening = 143;
-enum Phase : int { kCoarseSweep, kProbing, kFineSweeps };
+constexpr const char* kTCenterPrefix = "TCenter Alignment:";
+constexpr int kTCenterStartHappening = 142, kTCenterEndHappening = 143;
+enum TCenterPhase : int { kTCenterCoarseSweep, kTCenterProbing, kTCenterFineSweeps };
 
 }  // namespace
 
 ExState TCenterAlignment::Start(int loggingState, const std::string& logFile,
                                 ConditionList& conditions) {
-  port_->Report(kStartHappening);
+  port_->Report(kTCenterStartHappening);
   ExState worst = ReadDelayValues(conditions);
   if (worst >= 2) return worst;
   startDelay_ = delayCentre_;
@@ -28,34 +28,34 @@ ExState TCenterAlignment::Step(int& done, ConditionList& conditions) {
   int passDone = 0;
   ExState worst = MeasureNextPoint(1, passDone, conditions);
   if (passDone != 0 && worst < 2) {
-    if (phase_ == kCoarseSweep) {
+    if (phase_ == kTCenterCoarseSweep) {
       int fall = 0, rise = 0;
       FindEdges(fall, rise);
       if (fall != 0 && rise != 0) {
         worst = std::max(worst, RefineEdges(done));
-        phase_ = kFineSweeps;
+        phase_ = kTCenterFineSweeps;
       } else {
         PrepareProbe(fall, rise);
         ResetScan();
-        phase_ = kProbing;
+        phase_ = kTCenterProbing;
       }
-    } else if (phase_ == kProbing && points_[1].state == 0) {
+    } else if (phase_ == kTCenterProbing && points_[1].state == 0) {
       bool exhausted = false, found = false;
       worst = std::max(worst, ProbeDelay(exhausted, found, conditions));
       if (exhausted) {
-        Fail(MissingPointsMessage(kPrefix));
+        Fail(MissingPointsMessage(kTCenterPrefix));
         done = 1;
       } else if (found) {
-        phase_ = kCoarseSweep;
+        phase_ = kTCenterCoarseSweep;
       }
-    } else if (phase_ == kProbing) {
+    } else if (phase_ == kTCenterProbing) {
       bool found = false;
       worst = std::max(worst, HasGoodPoint(found, conditions));
       if (found) {
         StartCoarseSweep(thresholdCentre_);
-        phase_ = kCoarseSweep;
+        phase_ = kTCenterCoarseSweep;
       } else {
-        worst = std::max(worst, FailWithoutPoints(kPrefix, conditions));
+        worst = std::max(worst, FailWithoutPoints(kTCenterPrefix, conditions));
         done = 1;
       }
     } else {
@@ -74,8 +74,8 @@ ExState TCenterAlignment::Finish(ConditionList& conditions) {
   ExState worst = SetDelay(success ? delayCentre_ : startDelay_, conditions);
   worst = std::max(worst, SetEyeWidth(eyeWidth_, conditions));
   worst = std::max(worst, RestoreSync(conditions));
-  port_->Report(kEndHappening);
+  port_->Report(kTCenterEndHappening);
   return worst;
 }
 
-void TCenterAlignment::Abort() { port_->Report(kEndHappening); }
+void TCenterAlignment::Abort() { port_->Report(kTCenterEndHappening); }

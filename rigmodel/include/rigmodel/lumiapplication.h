@@ -12,6 +12,7 @@ class FirmwareInterface;
 class KESS_DBInterface;
 class LumiAnalyzer;
 class LumiClientTable;
+class LumiDiagnostic;
 class LumiGenerator;
 class LumiInterfaceLock;
 class LumiStatus;
@@ -117,6 +118,7 @@ public:
   // The module objects; each answers for an absent module with its own condition.
   LumiGenerator& Generator() { return *generator_; }
   LumiAnalyzer& Analyzer() { return *analyzer_; }
+  LumiDiagnostic& Diagnostic() { return *diagnostic_; }
 
   // Kind 2 generator, 5 analyzer: writes the run-stop request past the transaction; nonzero
   // stops the module before the transaction's execution and restarts it afterwards.
@@ -164,6 +166,7 @@ private:
   std::unique_ptr<LumiSystem> system_;
   std::unique_ptr<LumiGenerator> generator_;
   std::unique_ptr<LumiAnalyzer> analyzer_;
+  std::unique_ptr<LumiDiagnostic> diagnostic_;
   LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;
   bool fetchRestart_ = false;
