@@ -12,6 +12,7 @@
 #include "lumidiagnostic.h"
 #include "lumihappenings.h"
 #include "lumiinterfacelock.h"
+#include "lumimassmemory.h"
 #include "lumimodule.h"
 #include "lumistatus.h"
 #include "lumistatusmodel.h"
@@ -47,13 +48,15 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       system_(new LumiSystem(this)),
       generator_(new LumiGenerator(this)),
       analyzer_(new LumiAnalyzer(this)),
-      diagnostic_(new LumiDiagnostic(this, system_.get())) {
+      diagnostic_(new LumiDiagnostic(this, system_.get())),
+      massMemory_(new LumiMassMemory(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
   workers_[kGeneratorSlot] = generator_.get();
   workers_[kAnalyzerSlot] = analyzer_.get();
   workers_[kStatusSlot] = status_.get();
   workers_[kSystemSlot] = system_.get();
   workers_[kDiagnosticSlot] = diagnostic_.get();
+  workers_[kMassMemorySlot] = massMemory_.get();
 }
 
 LumiApplication::~LumiApplication() = default;

@@ -15,6 +15,7 @@ class LumiClientTable;
 class LumiDiagnostic;
 class LumiGenerator;
 class LumiInterfaceLock;
+class LumiMassMemory;
 class LumiStatus;
 class LumiSystem;
 class LumiTransActionAware;
@@ -167,6 +168,7 @@ private:
   std::unique_ptr<LumiGenerator> generator_;
   std::unique_ptr<LumiAnalyzer> analyzer_;
   std::unique_ptr<LumiDiagnostic> diagnostic_;
+  std::unique_ptr<LumiMassMemory> massMemory_;
   LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;
   bool fetchRestart_ = false;
