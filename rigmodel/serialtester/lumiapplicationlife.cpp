@@ -17,6 +17,7 @@
 #include "lumistatus.h"
 #include "lumistatusmodel.h"
 #include "lumisystem.h"
+#include "lumitest.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/clientlock.h"
@@ -49,7 +50,8 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       generator_(new LumiGenerator(this)),
       analyzer_(new LumiAnalyzer(this)),
       diagnostic_(new LumiDiagnostic(this, system_.get())),
-      massMemory_(new LumiMassMemory(this)) {
+      massMemory_(new LumiMassMemory(this)),
+      test_(new LumiTest(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
   workers_[kGeneratorSlot] = generator_.get();
   workers_[kAnalyzerSlot] = analyzer_.get();
@@ -57,6 +59,7 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
   workers_[kSystemSlot] = system_.get();
   workers_[kDiagnosticSlot] = diagnostic_.get();
   workers_[kMassMemorySlot] = massMemory_.get();
+  workers_[kTestSlot] = test_.get();
 }
 
 LumiApplication::~LumiApplication() = default;
@@ -137,6 +140,7 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
   worst = std::max(worst, analyzer_->InitAnalyzer(conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, ClearRunStopRequests(conditions));
+  if (worst < 2) worst = std::max(worst, test_->ReadOverheatState(conditions));
   if (worst < 2) worst = std::max(worst, diagnostic_->CollectModules(conditions));
   if (worst >= 2 || !analyzerPresent_) return worst;
   const char* port = LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer);

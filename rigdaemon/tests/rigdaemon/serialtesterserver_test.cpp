@@ -161,6 +161,10 @@ TEST_F(SerialTesterServerTest, ServiceCommandsPassTheDiagnosticGate) {
   EXPECT_EQ(Exchange(*a, ":_SA:SENS:EYE:ACEN?"), "  0\tCS_ABORTED\r");
   EXPECT_EQ(Exchange(*a, ":_SA:SENS:EYE:ALIG:MESS?"), "  0\tSuccessful\r");
   EXPECT_EQ(Exchange(*a, ":_SA:MMEM:CAT?"), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:TEST:MESS? PGEN,EDC"),
+            "  0\t\"Please start selftest first!\",\"Please start calibration first!\"\r");
+  const std::string selfTest = Exchange(*a, ":_SA:*TST?");
+  EXPECT_TRUE(selfTest == "  0\t0\r" || selfTest == "  0\t1\r") << selfTest;
 }
 
 // With the modules on the simulated bus, a register write in firmware mode reaches the module.

@@ -18,6 +18,7 @@ class LumiInterfaceLock;
 class LumiMassMemory;
 class LumiStatus;
 class LumiSystem;
+class LumiTest;
 class LumiTransActionAware;
 class LumiTransActionQueue;
 struct LumiTransActionItem;
@@ -169,6 +170,7 @@ private:
   std::unique_ptr<LumiAnalyzer> analyzer_;
   std::unique_ptr<LumiDiagnostic> diagnostic_;
   std::unique_ptr<LumiMassMemory> massMemory_;
+  std::unique_ptr<LumiTest> test_;
   LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;
   bool fetchRestart_ = false;
