@@ -9,15 +9,19 @@
 #include "hwengine/exportednames.h"
 #include "lumi_language.h"
 #include "lumiclienttable.h"
+#include "lumidiagnostic.h"
 #include "lumihappenings.h"
 #include "lumiinterfacelock.h"
+#include "lumimassmemory.h"
 #include "lumimodule.h"
 #include "lumistatus.h"
 #include "lumistatusmodel.h"
 #include "lumisettingmgr.h"
 #include "lumisystem.h"
+#include "lumitest.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
+#include "rigmodel/clientlock.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumitransaction.h"
@@ -46,13 +50,19 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       status_(new LumiStatus(this)),
       system_(new LumiSystem(this)),
       generator_(new LumiGenerator(this)),
-      analyzer_(new LumiAnalyzer(this)) {
+      analyzer_(new LumiAnalyzer(this)),
+      diagnostic_(new LumiDiagnostic(this, system_.get())),
+      massMemory_(new LumiMassMemory(this)),
+      test_(new LumiTest(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
   workers_[kGeneratorSlot] = generator_.get();
   workers_[kAnalyzerSlot] = analyzer_.get();
   workers_[kStatusSlot] = status_.get();
   workers_[kSystemSlot] = system_.get();
   workers_[kSettingSlot] = settings_.get();
+  workers_[kDiagnosticSlot] = diagnostic_.get();
+  workers_[kMassMemorySlot] = massMemory_.get();
+  workers_[kTestSlot] = test_.get();
 }
 
 LumiApplication::~LumiApplication() = default;
@@ -138,6 +148,8 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
   if (worst < 2) worst = std::max(worst, UpdateSequencers(1, conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, ClearRunStopRequests(conditions));
+  if (worst < 2) worst = std::max(worst, test_->ReadOverheatState(conditions));
+  if (worst < 2) worst = std::max(worst, diagnostic_->CollectModules(conditions));
   if (worst >= 2 || !analyzerPresent_) return worst;
   const char* port = LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer);
   worst = std::max(worst, access_.SetPropertyItemCommitted(prNameR2322_KESS_REC_MODE, port,

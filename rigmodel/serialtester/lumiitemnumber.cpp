@@ -2,6 +2,7 @@
 #include "lumiitemnumber.h"
 
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 
 double LumiItemNumber(const DataItem& item) {
   switch (item.ValueType()) {
@@ -11,4 +12,16 @@ double LumiItemNumber(const DataItem& item) {
     case DIdoubleT: return item.d();
     default: return 0.0;
   }
+}
+
+unsigned long LumiParcelNumber(const DataParcel& parcel, unsigned long index,
+                               unsigned long otherwise) {
+  return index < parcel.length() ? static_cast<unsigned long>(LumiItemNumber(parcel[index]))
+                                 : otherwise;
+}
+
+Dstring LumiParcelText(const DataParcel& parcel, unsigned long index) {
+  Dstring text;
+  if (index < parcel.length()) parcel[index].GetValue(text);
+  return text;
 }

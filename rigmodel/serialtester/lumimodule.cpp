@@ -12,6 +12,7 @@
 #include "lumipattern.h"
 #include "lumiprogramsource.h"
 #include "lumisequencer.h"
+#include "lumieyealign.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/lumiapplication.h"
@@ -134,7 +135,11 @@ ExState LumiModule::InitModule(int kind, LumiDelayControl* delayControl,
     sequencer_ = std::make_unique<LumiSequencerGenerator>(Application(), systemKind_, MakeLumiProgramSource());
   else
     sequencer_ = std::make_unique<LumiSequencerAnalyzer>(Application(), systemKind_, MakeLumiProgramSource());
-  return std::max(worst, sequencer_->Init(conditions));
+  worst = std::max(worst, sequencer_->Init(conditions));
+  if (worst >= 2) return worst;
+  if (kind == LumiFirmwareAccess::kAnalyzer)
+    eyeAlign_ = std::make_unique<LumiEyeAlign>(Application());
+  return worst;
 }
 
 ExState LumiModule::ForwardPatternTracking(int flag, ConditionList& conditions) {
@@ -174,6 +179,7 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     if (rows[row].target == kTrigger) target = trigger_.get();
     if (rows[row].target == kPattern) target = pattern_.get();
     if (rows[row].target == kSequencer) target = sequencer_.get();
+    if (rows[row].target == kEyeAlign && eyeAlign_) target = eyeAlign_.get();
     uncounted = rows[row].target == kSequencer && !query && item.subCode == kSequencerSet;
     if (uncounted) sequencer_->ClearRegenerate();
     return 0;

@@ -8,6 +8,7 @@
 #include "rigmodel/lumitransaction.h"
 
 class LumiPattern;
+class LumiEyeAlign;
 class LumiResultTable;
 class LumiSequencer;
 
@@ -46,6 +47,8 @@ public:
   // The pattern tracking command: a generator with a nonzero flag copies its pattern segment
   // to the analyzer.
   ExState ForwardPatternTracking(int flag, ConditionList& conditions);
+  // The analyzer's eye alignment worker; null on a generator or an absent module.
+  LumiEyeAlign* EyeAlign() const { return eyeAlign_.get(); }
 
 protected:
   // Asks the firmware whether the module of kind is present; when it is, sets up the workers.
@@ -66,6 +69,7 @@ private:
   std::unique_ptr<LumiTriggerOutput> trigger_;
   std::unique_ptr<LumiPattern> pattern_;
   std::unique_ptr<LumiSequencer> sequencer_;
+  std::unique_ptr<LumiEyeAlign> eyeAlign_;
   std::unique_ptr<LumiTransActionAware> unavailable_;
 };
 

@@ -7,6 +7,7 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/mutexhold.h"
 #include "hwengine/exportednames.h"
+#include "lumidiagnostic.h"
 #include "lumistatusmodel.h"
 #include "portcable/usbdll.h"
 #include "rigmodel/lumiapplication.h"
@@ -180,6 +181,9 @@ ExState LumiStatus::Query(LumiTransActionItem& item, DataParcel& answer,
 
 Dstring LumiStatus::Identification(ConditionList& conditions) {
   LumiApplication& application = *Application();
+  // Service staff may set the identification the instrument answers (DIAGnostic:FAKed:IDN).
+  const Dstring faked = application.Diagnostic().FakedIdentification();
+  if (faked.length() > 0) return faked;
   LumiFirmwareAccess& access = FirmwareAccess();
   const bool generator = application.GeneratorPresent();
   const bool analyzer = application.AnalyzerPresent();

@@ -7,6 +7,7 @@
 #include "basetypes/vyrenvironment.h"
 #include "modulebus/module_bus.h"
 #include "registry/registry.h"
+#include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/vyrinstrument.h"
@@ -291,6 +292,60 @@ TEST_F(SerialTesterBusServerTest, AGeneratorSettingReachesTheGeneratorsRegisters
   };
   EXPECT_NEAR(level(generatorWrites[2]), high, 1e-6);
   EXPECT_NEAR(level(generatorWrites[3]), low, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The service side of the serial tester: diagnostics, alignment and mass memory.
+TEST_F(SerialTesterServerTest, ServiceCommandsPassTheDiagnosticGate) {
+  auto a = Client("SA");
+  EXPECT_EQ(Exchange(*a, ":_SA:DIAG:CMOD?"), "  0\tNORM\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:DIAG:INF:LADD?"), "  1\t\r") << "refused in normal mode";
+  EXPECT_NE(Exchange(*a, ":_SA:SYST:ERR?").find("DIAGnostic"), std::string::npos);
+  EXPECT_EQ(Exchange(*a, ":_SA:DIAG:CMOD DIAG"), "  0\t\r");
+  const std::string addresses = Exchange(*a, ":_SA:DIAG:INF:LADD?");
+  ASSERT_EQ(addresses.rfind("  0\t", 0), 0u) << addresses;
+  EXPECT_NE(addresses.find(','), std::string::npos) << "both modules: " << addresses;
+  EXPECT_EQ(Exchange(*a, ":_SA:DIAG:KCOD?"), "  0\t00\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:DIAG:RPG?"), "  0\t00,00,00,00,00,00,00,00\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:DIAG:MOD9:INF:CNAM?"), "  1\t\r");
+  EXPECT_NE(Exchange(*a, ":_SA:SYST:ERR?").find("module suffix"), std::string::npos);
+  EXPECT_EQ(Exchange(*a, ":_SA:DIAG:ACC:STOP \"../capture.txt\",32"), "  1\t\r");
+  EXPECT_NE(Exchange(*a, ":_SA:SYST:ERR?").find("capture.txt"), std::string::npos);
+  EXPECT_EQ(Exchange(*a, ":_SA:SENS:EYE:ACEN?"), "  0\tCS_ABORTED\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:SENS:EYE:ALIG:MESS?"), "  0\tSuccessful\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:MMEM:CAT?"), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:TEST:MESS? PGEN,EDC"),
+            "  0\t\"Please start selftest first!\",\"Please start calibration first!\"\r");
+  const std::string selfTest = Exchange(*a, ":_SA:*TST?");
+  EXPECT_TRUE(selfTest == "  0\t0\r" || selfTest == "  0\t1\r") << selfTest;
+}
+
+// With the modules on the simulated bus, a register write in firmware mode reaches the module.
+TEST_F(SerialTesterServerTest, AFirmwareRegisterWriteReachesTheModuleOnTheBus) {
+  auto a = Client("SB");
+  EXPECT_EQ(Exchange(*a, ":_SB:DIAG:CMOD DIAG"), "  0\t\r");
+  const std::string addresses = Exchange(*a, ":_SB:DIAG:INF:LADD?");
+  ASSERT_EQ(addresses.rfind("  0\t", 0), 0u) << addresses;
+  const unsigned long address = std::stoul(addresses.substr(4));
+  modulebus::Bus& bus = modulebus::Bus::Shared();
+  bus.Reset();
+  bus.AddModule({"VXI0", address});
+  // The offline system has no bus path of its own: direct access is pointed at the bus.
+  EXPECT_EQ(Exchange(*a, ":_SB:DIAG:VXI \"VXI0\""), "  0\t\r");
+  EXPECT_EQ(Exchange(*a, ":_SB:DIAG:MOD1:REG 16,5"), "  0\t\r");
+  bool written = false;
+  for (const modulebus::Call& call : bus.Log())
+    written = written || (call.op == modulebus::Op::WriteRegister && call.address == address &&
+                          call.reg == 16 && call.value == 5);
+  std::string calls;
+  for (const modulebus::Call& call : bus.Log())
+    calls += std::to_string(static_cast<int>(call.op)) + "@" + std::to_string(call.address) + ":" +
+             std::to_string(call.reg) + "=" + std::to_string(call.value) + " ";
+  EXPECT_TRUE(written) << calls << Exchange(*a, ":_SB:SYST:ERR?");
+  bus.Reset();
 }
 
 }  // namespace

@@ -12,11 +12,14 @@ class FirmwareInterface;
 class KESS_DBInterface;
 class LumiAnalyzer;
 class LumiClientTable;
+class LumiDiagnostic;
 class LumiGenerator;
 class LumiInterfaceLock;
 class LumiSettingMgr;
+class LumiMassMemory;
 class LumiStatus;
 class LumiSystem;
+class LumiTest;
 class LumiTransActionAware;
 class LumiTransActionQueue;
 struct LumiTransActionItem;
@@ -120,6 +123,7 @@ public:
   // The module objects; each answers for an absent module with its own condition.
   LumiGenerator& Generator() { return *generator_; }
   LumiAnalyzer& Analyzer() { return *analyzer_; }
+  LumiDiagnostic& Diagnostic() { return *diagnostic_; }
 
   // Kind 2 generator, 5 analyzer: writes the run-stop request past the transaction; nonzero
   // stops the module before the transaction's execution and restarts it afterwards.
@@ -177,6 +181,9 @@ private:
   std::unique_ptr<LumiSystem> system_;
   std::unique_ptr<LumiGenerator> generator_;
   std::unique_ptr<LumiAnalyzer> analyzer_;
+  std::unique_ptr<LumiDiagnostic> diagnostic_;
+  std::unique_ptr<LumiMassMemory> massMemory_;
+  std::unique_ptr<LumiTest> test_;
   LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;
   bool fetchRestart_ = false;
