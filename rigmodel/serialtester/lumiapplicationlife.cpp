@@ -9,6 +9,7 @@
 #include "hwengine/exportednames.h"
 #include "lumi_language.h"
 #include "lumiclienttable.h"
+#include "lumifetch.h"
 #include "lumihappenings.h"
 #include "lumiinterfacelock.h"
 #include "lumimodule.h"
@@ -43,6 +44,7 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       unavailable_(new LumiUnavailableWorker(this)),
       status_(new LumiStatus(this)),
       system_(new LumiSystem(this)),
+      fetch_(new LumiFetch(this)),
       generator_(new LumiGenerator(this)),
       analyzer_(new LumiAnalyzer(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
@@ -50,6 +52,7 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
   workers_[kAnalyzerSlot] = analyzer_.get();
   workers_[kStatusSlot] = status_.get();
   workers_[kSystemSlot] = system_.get();
+  workers_[kFetchSlot] = fetch_.get();
 }
 
 LumiApplication::~LumiApplication() = default;
@@ -129,6 +132,7 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
   if (worst >= 2) return worst;
   worst = std::max(worst, analyzer_->InitAnalyzer(conditions));
   if (worst >= 2) return worst;
+  worst = std::max(worst, fetch_->StartThread(conditions));
   worst = std::max(worst, ClearRunStopRequests(conditions));
   if (worst >= 2 || !analyzerPresent_) return worst;
   const char* port = LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer);
@@ -200,9 +204,18 @@ void LumiApplication::ClearConditionLists() {
   for (int client : clients_->Clients()) ClientErrors(client)->length(0);
 }
 
-void LumiApplication::RequestMeasurementStop() { fetchRestart_ = true; }
+void LumiApplication::RequestMeasurementStop() {
+  fetchRestart_ = true;
+  generator_->RequestStop();
+  analyzer_->RequestStop();
+}
 
-void LumiApplication::RequestFetchStop() { Report(kOperationComplete); }
+// The fetch thread reports operation complete once every module is idle.
+void LumiApplication::RequestFetchStop() {
+  fetch_->RequestIdleWait();
+  generator_->RequestStop();
+  analyzer_->RequestStop();
+}
 
 Dstring LumiApplication::HeaderList(ConditionList& conditions) {
   const Dstring path = Dstring(":") + LumiMetaHandle;
