@@ -84,3 +84,9 @@ void LumiSocketList::Broadcast(LumiResultTable& table) {
   MutexHold hold(mutex_);
   for (const auto& connection : connections_) connection->socket.Send(record, size);
 }
+
+std::size_t LumiSocketList::OpenConnections() {
+  MutexHold hold(mutex_);
+  return static_cast<std::size_t>(std::count_if(connections_.begin(), connections_.end(),
+                                                [](const auto& c) { return c->socket.Connected(); }));
+}

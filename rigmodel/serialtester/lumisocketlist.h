@@ -1,6 +1,8 @@
 // lumisocketlist.h - the result stream's connections, each fed one result record per fetch round
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
   // "host,port" of every connection joined by ";".
   ExState ListConnections(Dstring& text);
   void Broadcast(LumiResultTable& table);
+  // Connections in the list that a send error or a lagging peer has not closed.
+  std::size_t OpenConnections();
 
 private:
   struct Connection;
