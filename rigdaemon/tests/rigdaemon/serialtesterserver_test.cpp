@@ -12,8 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -135,6 +143,101 @@ TEST_F(SerialTesterServerTest, AClientDyingWithTheInterfaceLockStopsNobody) {
   ASSERT_TRUE(other->Readable(10000));
   EXPECT_EQ(other->ReadFrame(), "  0\t\r");
   EXPECT_EQ(Exchange(*other, ":_LD:SYST:BEEP:STAT?"), "  0\t0\r");
+}
+
+// A listener of the test's own for the result stream, on an ephemeral loopback port.
+class StreamListener {
+public:
+  StreamListener() {
+    handle_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(handle_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(handle_, 4);
+    socklen_t length = sizeof(address);
+    getsockname(handle_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~StreamListener() {
+    if (peer_ >= 0) close(peer_);
+    close(handle_);
+  }
+  unsigned Port() const { return port_; }
+  void Accept() { peer_ = accept(handle_, nullptr, nullptr); }
+  // Exactly size bytes, fewer when the stream ends or stays silent for two seconds.
+  std::string Read(std::size_t size) {
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() < size) {
+      pollfd wait{peer_, POLLIN, 0};
+      if (poll(&wait, 1, 2000) <= 0) break;
+      const ssize_t got = recv(peer_, buffer, std::min(sizeof(buffer), size - bytes.size()), 0);
+      if (got <= 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+  }
+
+private:
+  int handle_ = -1;
+  int peer_ = -1;
+  unsigned port_ = 0;
+};
+
+double Number(const std::string& frame) {
+  const std::size_t tab = frame.find('\t');
+  return tab == std::string::npos ? -1 : std::stod(frame.substr(tab + 1));
+}
+
+TEST_F(SerialTesterServerTest, TheGateAccumulatesCountsAndTheStreamSendsWholeRecords) {
+  auto a = Client("LA");
+  EXPECT_EQ(Exchange(*a, ":_LA:SENS:GATE:MODE REP;:_LA:SENS:GATE:PER 1;:_LA:SENS:GATE ON"),
+            "  0\t\r");
+  double bits = 0, previousBits = 0;
+  for (int wait = 0; wait < 40 && previousBits <= 0; ++wait) {
+    usleep(100000);
+    const double now = Number(Exchange(*a, ":_LA:FETC:BCO?"));
+    EXPECT_GE(now, 0);
+    bits = std::max(bits, now);
+    previousBits = Number(Exchange(*a, ":_LA:PFET:BCO?"));
+  }
+  EXPECT_GT(bits, 0) << "the current period's bits grow";
+  EXPECT_GT(previousBits, 0) << "a finished repetitive period is held in PFETch";
+  EXPECT_GE(Number(Exchange(*a, ":_LA:PFET:ECO?")), 0);
+
+  const std::string data = Exchange(*a, ":_LA:FETC:MEAS?");
+  ASSERT_EQ(data.rfind("  0\t", 0), 0u) << data;
+  const std::string numbers = data.substr(4, data.size() - 5);
+  EXPECT_EQ(std::count(numbers.begin(), numbers.end(), ',') +
+                std::count(numbers.begin(), numbers.end(), ';') + 1, 105);
+
+  StreamListener listener;
+  const std::string target = "\"127.0.0.1\"," + std::to_string(listener.Port());
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:CONN " + target), "  0\t\r");
+  listener.Accept();
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:CONN?"),
+            "  0\t127.0.0.1," + std::to_string(listener.Port()) + "\r");
+  double lastRound = -1;
+  for (int record = 0; record < 3; ++record) {
+    const std::string bytes = listener.Read(844);
+    ASSERT_EQ(bytes.size(), 844u);
+    std::uint32_t marker = 0;
+    double round = 0;
+    std::memcpy(&marker, bytes.data(), 4);
+    std::memcpy(&round, bytes.data() + 4, 8);
+    EXPECT_EQ(marker, 987654321u);
+    EXPECT_GT(round, lastRound) << "one record per round, in order";
+    lastRound = round;
+  }
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:DISC " + target), "  0\t\r");
+  std::string rest = listener.Read(1 << 20);
+  ASSERT_GE(rest.size(), 4u);
+  EXPECT_EQ(rest.size() % 844, 4u) << "whole records, then the close marker";
+  std::uint32_t close = 0;
+  std::memcpy(&close, rest.data() + rest.size() - 4, 4);
+  EXPECT_EQ(close, 123456789u);
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:CONN?"), "  0\t\r");
 }
 
 }  // namespace
