@@ -12,13 +12,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "basetypes/osthread.h"
 
 namespace {
 
 // The kernel keeps at most this much for a peer; the rest waits in the connection's queue.
 constexpr int kSendBufferBytes = 32 * 1024;
-constexpr float kSettleMs = 200;
 
 // A text beginning with a digit is a dotted address; a name takes its first IPv4 address.
 bool ResolveStreamHost(const std::string& host, in_addr& address) {
@@ -71,8 +69,6 @@ int LumiLanSocket::Connect(const std::string& host, unsigned port, int timeoutMs
   }
   handle_ = handle;
   queued_.clear();
-  // The peer gets a moment to take the connection before the first record.
-  PortableSleepMS(kSettleMs);
   return 0;
 }
 

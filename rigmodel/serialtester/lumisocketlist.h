@@ -24,7 +24,7 @@ class LumiResultTable;
 class LumiSocketList {
 public:
   // At most this many connections, connected or not, stand in the list.
-  static constexpr std::size_t kMaxConnections = 16;
+  static constexpr std::size_t kMaxConnections = 64;
   static constexpr int kConnectTimeoutMs = 3000;
   static constexpr std::uint32_t kCloseMarker = 123456789;
   static constexpr float kClosePauseMs = 100;
