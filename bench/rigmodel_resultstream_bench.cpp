@@ -1,8 +1,6 @@
 // rigmodel_resultstream_bench.cpp - one fetch round's result record to 64 stream connections
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "loopbackpeer.h"
 #include "lumiresulttable.h"
 #include "lumisocketlist.h"
 
@@ -30,17 +29,11 @@ static void BM_FetchRoundTo64Sinks(benchmark::State& state) {
   std::vector<int> peers;
   LumiSocketList list;
   for (int sink = 0; sink < kSinks; ++sink) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(listener, 1);
-    socklen_t length = sizeof(address);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    unsigned long port = 0;
+    const int listener = ListenOnLoopback(port, 1);
     listeners.push_back(listener);
     ConditionList conditions;
-    if (list.Connect("127.0.0.1", ntohs(address.sin_port), conditions) != 0) {
+    if (list.Connect("127.0.0.1", port, conditions) != 0) {
       state.SkipWithError("a sink cannot be connected");
       return;
     }

@@ -1,4 +1,5 @@
 // serialtesterserver_test.cpp - the serial tester through the firmware server on its offline system
+#include "loopbackpeer.h"
 #include "rawclient.h"
 #include "runningserver.h"
 
@@ -12,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -148,41 +146,19 @@ TEST_F(SerialTesterServerTest, AClientDyingWithTheInterfaceLockStopsNobody) {
 // A listener of the test's own for the result stream, on an ephemeral loopback port.
 class StreamListener {
 public:
-  StreamListener() {
-    handle_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(handle_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(handle_, 4);
-    socklen_t length = sizeof(address);
-    getsockname(handle_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
+  StreamListener() { handle_ = ListenOnLoopback(port_, 4); }
   ~StreamListener() {
     if (peer_ >= 0) close(peer_);
     close(handle_);
   }
-  unsigned Port() const { return port_; }
+  unsigned long Port() const { return port_; }
   void Accept() { peer_ = accept(handle_, nullptr, nullptr); }
-  // Exactly size bytes, fewer when the stream ends or stays silent for two seconds.
-  std::string Read(std::size_t size) {
-    std::string bytes;
-    char buffer[4096];
-    while (bytes.size() < size) {
-      pollfd wait{peer_, POLLIN, 0};
-      if (poll(&wait, 1, 2000) <= 0) break;
-      const ssize_t got = recv(peer_, buffer, std::min(sizeof(buffer), size - bytes.size()), 0);
-      if (got <= 0) break;
-      bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
-  }
+  std::string Read(std::size_t size) { return ReadExactly(peer_, size, 2000); }
 
 private:
   int handle_ = -1;
   int peer_ = -1;
-  unsigned port_ = 0;
+  unsigned long port_ = 0;
 };
 
 double Number(const std::string& frame) {

@@ -88,6 +88,8 @@ TEST_F(LumiFetchTest, PollsStayOnMultiplesOfThePeriod) {
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:LOOP:AWAK " + std::to_string(c.period)), 0);
+    // The command woke the stopped thread, which only resets its wait: let it do so first.
+    PortableSleepMS(50);
     ticks = {c.start, c.end};
     tickIndex = 0;
     fetch().SetTickClock(ScriptedClock);

@@ -1,9 +1,6 @@
 // lumisocketlist_test.cpp - the result stream: connections, whole records, lagging and lost peers
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +15,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "conditiontokens.h"
+#include "loopbackpeer.h"
 #include "lumiresulttable.h"
 #include "lumisocketlist.h"
 
@@ -30,19 +28,7 @@ constexpr std::size_t kRecord = LumiResultTable::kRecordSize;
 // does not read fall behind quickly.
 class Listener {
 public:
-  explicit Listener(int receiveBuffer = 0) {
-    handle_ = socket(AF_INET, SOCK_STREAM, 0);
-    if (receiveBuffer > 0)
-      setsockopt(handle_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(handle_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(handle_, 32);
-    socklen_t length = sizeof(address);
-    getsockname(handle_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
+  explicit Listener(int receiveBuffer = 0) { handle_ = ListenOnLoopback(port_, 32, receiveBuffer); }
   ~Listener() {
     for (int peer : peers_) close(peer);
     if (handle_ >= 0) close(handle_);
@@ -64,27 +50,17 @@ private:
   std::vector<int> peers_;
 };
 
-// Reads exactly size bytes within a second; fewer when the peer closes first.
-std::vector<unsigned char> Read(int peer, std::size_t size) {
-  std::vector<unsigned char> bytes;
-  unsigned char buffer[4096];
-  while (bytes.size() < size) {
-    pollfd wait{peer, POLLIN, 0};
-    if (poll(&wait, 1, 1000) <= 0) break;
-    const ssize_t got = recv(peer, buffer, std::min(sizeof(buffer), size - bytes.size()), 0);
-    if (got <= 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  }
-  return bytes;
-}
+using Bytes = std::string;
 
-std::uint32_t Word(const std::vector<unsigned char>& bytes, std::size_t offset = 0) {
+Bytes Read(int peer, std::size_t size) { return ReadExactly(peer, size); }
+
+std::uint32_t Word(const Bytes& bytes, std::size_t offset = 0) {
   std::uint32_t word = 0;
   std::memcpy(&word, bytes.data() + offset, sizeof(word));
   return word;
 }
 
-double Round(const std::vector<unsigned char>& record) {
+double Round(const Bytes& record) {
   double value = 0;
   std::memcpy(&value, record.data() + 4, sizeof(value));
   return value;
@@ -121,13 +97,13 @@ TEST_F(LumiSocketListTest, EachRoundSendsOneWholeRecordUntilTheCloseMarker) {
   EXPECT_EQ(List(), "127.0.0.1," + std::to_string(listener.Port()));
   for (unsigned long round = 0; round < 3; ++round) Round(round);
   for (unsigned long round = 0; round < 3; ++round) {
-    const std::vector<unsigned char> record = Read(peer, kRecord);
+    const Bytes record = Read(peer, kRecord);
     ASSERT_EQ(record.size(), kRecord);
     EXPECT_EQ(Word(record), 987654321u);
     EXPECT_EQ(::Round(record), static_cast<double>(round));
   }
   EXPECT_EQ(sockets.Disconnect("127.0.0.1", listener.Port()), 0);
-  const std::vector<unsigned char> marker = Read(peer, 8);
+  const Bytes marker = Read(peer, 8);
   ASSERT_EQ(marker.size(), 4u) << "the marker, then the end of the stream";
   EXPECT_EQ(Word(marker), 123456789u);
   EXPECT_EQ(List(), "");
@@ -139,7 +115,7 @@ TEST_F(LumiSocketListTest, ReconnectingToTheSameHostAndPortClosesTheOldConnectio
   const int first = listener.Accept();
   ASSERT_EQ(Connect(listener.Port()), 0);
   const int second = listener.Accept();
-  const std::vector<unsigned char> marker = Read(first, 8);
+  const Bytes marker = Read(first, 8);
   ASSERT_EQ(marker.size(), 4u);
   EXPECT_EQ(Word(marker), 123456789u);
   EXPECT_EQ(List(), "127.0.0.1," + std::to_string(listener.Port()));
@@ -184,7 +160,7 @@ TEST_F(LumiSocketListTest, ASlowReaderGetsWholeRecordsInOrder) {
   for (unsigned long round = 0; round < 30; ++round) {
     Round(round);
     if (round % 3 == 0) {
-      const std::vector<unsigned char> record = Read(peer, kRecord);
+      const Bytes record = Read(peer, kRecord);
       ASSERT_EQ(record.size(), kRecord);
       EXPECT_EQ(Word(record), 987654321u);
       EXPECT_EQ(::Round(record), static_cast<double>(round / 3));
@@ -209,7 +185,7 @@ TEST_F(LumiSocketListTest, AStalledPeerIsClosedWithoutHoldingUpTheRounds) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
   EXPECT_EQ(sockets.OpenConnections(), 1u) << "after " << round << " rounds";
   Round(round);
-  const std::vector<unsigned char> record = Read(peer, kRecord);
+  const Bytes record = Read(peer, kRecord);
   ASSERT_EQ(record.size(), kRecord);
   EXPECT_EQ(::Round(record), static_cast<double>(round)) << "the reader keeps up";
 }
