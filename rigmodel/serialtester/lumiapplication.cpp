@@ -7,10 +7,13 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
 #include "lumiclienttable.h"
+#include "lumifetch.h"
 #include "lumihappenings.h"
 #include "lumiinterfacelock.h"
+#include "lumimodule.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/clientlock.h"
@@ -206,6 +209,7 @@ int LumiApplication::CompleteTransaction(int client, const Dstring&) {
   if (worst < 2) worst = std::max(worst, UpdateSequencers(0, conditions));
   if (ran) worst = std::max(worst, RestartStoppedModules(stopped, conditions));
   if (analyzerPresent_) worst = std::max(worst, SynchroniseAnalyzer(conditions));
+  if (worst < 2) fetch_->Wake();
   queue_->Release(client);
   transactionFlag_ = false;
   int result = 0;
@@ -222,10 +226,24 @@ void LumiApplication::AbortTransaction(int client) {
 }
 
 ExState LumiApplication::EndCommand() {
+  const bool wait = fetchRestart_;
   fetchRestart_ = false;
   Lock().ReleaseHold();
-  // The measurement stop wait belongs to the modules, which report no running measurement yet.
-  return 0;
+  return wait ? WaitForMeasurementStop() : 0;
+}
+
+// Polls the modules every 100 ms until neither is busy or one of them fails.
+ExState LumiApplication::WaitForMeasurementStop() {
+  if (!generatorPresent_ && !analyzerPresent_) return 0;
+  ConditionList& conditions = *ClientErrors(currentClient_);
+  ExState worst = 0;
+  for (;;) {
+    bool busy = false;
+    if (generatorPresent_) worst = std::max(worst, generator_->IsBusy(busy, conditions));
+    if (!busy && analyzerPresent_) worst = std::max(worst, analyzer_->IsBusy(busy, conditions));
+    if (!busy || worst >= 2) return worst;
+    PortableSleepMS(100);
+  }
 }
 
 // Stops the analyzer, then the generator, when the transaction asks for it; stopped lists them.

@@ -10,6 +10,7 @@
 #include "lumi_language.h"
 #include "lumiclienttable.h"
 #include "lumidiagnostic.h"
+#include "lumifetch.h"
 #include "lumihappenings.h"
 #include "lumiinterfacelock.h"
 #include "lumimassmemory.h"
@@ -49,6 +50,7 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       unavailable_(new LumiUnavailableWorker(this)),
       status_(new LumiStatus(this)),
       system_(new LumiSystem(this)),
+      fetch_(new LumiFetch(this)),
       generator_(new LumiGenerator(this)),
       analyzer_(new LumiAnalyzer(this)),
       diagnostic_(new LumiDiagnostic(this, system_.get())),
@@ -63,6 +65,7 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
   workers_[kDiagnosticSlot] = diagnostic_.get();
   workers_[kMassMemorySlot] = massMemory_.get();
   workers_[kTestSlot] = test_.get();
+  workers_[kFetchSlot] = fetch_.get();
 }
 
 LumiApplication::~LumiApplication() = default;
@@ -147,6 +150,7 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
   worst = std::max(worst, PreparePatternWorkers(conditions));
   if (worst < 2) worst = std::max(worst, UpdateSequencers(1, conditions));
   if (worst >= 2) return worst;
+  worst = std::max(worst, fetch_->StartThread(conditions));
   worst = std::max(worst, ClearRunStopRequests(conditions));
   if (worst < 2) worst = std::max(worst, test_->ReadOverheatState(conditions));
   if (worst < 2) worst = std::max(worst, diagnostic_->CollectModules(conditions));
@@ -221,9 +225,18 @@ void LumiApplication::ClearConditionLists() {
   for (int client : clients_->Clients()) ClientErrors(client)->length(0);
 }
 
-void LumiApplication::RequestMeasurementStop() { fetchRestart_ = true; }
+void LumiApplication::RequestMeasurementStop() {
+  fetchRestart_ = true;
+  generator_->RequestStop();
+  analyzer_->RequestStop();
+}
 
-void LumiApplication::RequestFetchStop() { Report(kOperationComplete); }
+// The fetch thread reports operation complete once every module is idle.
+void LumiApplication::RequestFetchStop() {
+  fetch_->RequestIdleWait();
+  generator_->RequestStop();
+  analyzer_->RequestStop();
+}
 
 Dstring LumiApplication::HeaderList(ConditionList& conditions) {
   const Dstring path = Dstring(":") + LumiMetaHandle;

@@ -4,14 +4,12 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
-#include "basetypes/lorvodebug.h"
 #include "basetypes/mutexhold.h"
-#include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
+#include "lumifetch.h"
 #include "lumiitemnumber.h"
 #include "lumimodule.h"
 #include "lumiresulttable.h"
-#include "portlayer/io_config.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
 
@@ -24,44 +22,27 @@ constexpr int kRow = LumiResultTable::kMomentary;
 constexpr unsigned long kStatusItems = 11;
 constexpr unsigned long kClockLossA = 2, kClockLossB = 5, kFrequencyItem = 8,
                         kTemperatureItem = 9, kDelayControlItem = 10;
-constexpr int kFrequencyLowEntry = 5, kDelayControlEntry = 17, kTemperatureEntry = 25,
-              kFrequencyEntry = 30, kClockLossEntry = 34;
+constexpr int kFrequencyLowEntry = 5, kDelayControlEntry = 17, kFrequencyEntry = 30,
+              kClockLossEntry = 34;
 
 // Happenings reported to the clients' status registers.
 constexpr int kDelayControlOn = 109, kDelayControlOff = 108, kTemperatureChanged = 114,
               kClockLost = 122, kClockPresent = 123;
 
-// A new temperature state is adopted on the sixth equal poll; an error state powers the host
-// off after this many polls.
-constexpr unsigned long kTemperatureRepeats = 5, kShutdownCountdown = 30;
-constexpr long kLowError = 3, kHighError = 4;
 constexpr unsigned long kExternalClock = 1;
-
-long TemperatureCode(double entry) {
-  for (long code = 1; code <= kHighError; ++code)
-    if (entry == static_cast<double>(code)) return code;
-  return 0;
-}
-
-// Event type and identifier per temperature state 0 OK, 1 LOWWARN, 2 HIGHWARN, 3 LOWERROR,
-// 4 HIGHERROR.
-struct TemperatureEvent {
-  EventLogTypes type;
-  EventLogIdentifyer identifier;
-};
-constexpr TemperatureEvent kTemperatureEvents[] = {
-    {EventLogInformation, EventLogIdentifyer0}, {EventLogWarning, EventLogIdentifyer3},
-    {EventLogWarning, EventLogIdentifyer1},     {EventLogError, EventLogIdentifyer4},
-    {EventLogError, EventLogIdentifyer2},
-};
 
 }  // namespace
 
 LumiGenerator::LumiGenerator(LumiApplication* application)
     : LumiModule(application), lastFrequency_(9.91e37) {}
 
+LumiGenerator::~LumiGenerator() { Application()->Fetch().Unregister(this); }
+
 ExState LumiGenerator::InitGenerator(ConditionList& conditions) {
-  return InitModule(LumiFirmwareAccess::kGenerator, &delayControl_, conditions);
+  const ExState state = InitModule(LumiFirmwareAccess::kGenerator, &delayControl_, conditions);
+  if (state < 2 && ModuleKind() == LumiFirmwareAccess::kGenerator)
+    Application()->Fetch().RegisterGenerator(this);
+  return state;
 }
 
 ExState LumiGenerator::IsBusy(bool& busy, ConditionList& conditions) {
@@ -77,7 +58,8 @@ ExState LumiGenerator::Poll(LumiResultTable& table, ConditionList& conditions) {
   table.Lock();
   ExState worst = ReadStatus(table, conditions);
   worst = std::max(worst, WatchDelayControl(table, conditions));
-  TemperatureStateHandler(table);
+  if (temperature_.Handle(table, static_cast<long>(LumiItemNumber(status_[kTemperatureItem]))))
+    Application()->Report(kTemperatureChanged);
   worst = std::max(worst, WatchClock(table, conditions));
   unsigned long low = 0;
   worst = std::max(worst, FirmwareAccess().GetPropertyUInt(prNameR234x_LUMI_SYS_FREQUENCY_LOW,
@@ -124,39 +106,6 @@ ExState LumiGenerator::WatchDelayControl(LumiResultTable& table, ConditionList& 
   }
   table.SetValue(kRow, kDelayControlEntry, static_cast<double>(shown), false);
   return state;
-}
-
-void LumiGenerator::TemperatureStateHandler(LumiResultTable& table) {
-  LorvoDebug trace("LumiGenerator::TemperatureStateHandler ", "Lumivane,OverheatProtection");
-  Temperature& t = temperature_;
-  const long shown = TemperatureCode(table.GetValue(kRow, kTemperatureEntry));
-  const long measured =
-      t.fromStatus ? static_cast<long>(LumiItemNumber(status_[kTemperatureItem])) : shown;
-  t.repeats = measured == t.lastState ? t.repeats + 1 : 0;
-  t.lastState = measured;
-  if (t.repeats >= kTemperatureRepeats && measured != shown) {
-    table.SetValue(kRow, kTemperatureEntry, static_cast<double>(measured), false);
-    t.eventPending = true;
-    t.repeats = 0;
-  }
-  if (t.eventPending && measured >= 0 && measured <= kHighError) {
-    const TemperatureEvent& event = kTemperatureEvents[measured];
-    LorvoDebug::PutEventIntoApplicationLog(EventLogProductS275x, event.type,
-                                           EventLogCategoryFirst, event.identifier);
-    if (measured != 0) Application()->Report(kTemperatureChanged);
-    if (measured == kLowError || measured == kHighError) {
-      IoConfig().Write_Lumivane_TemperatureShutdown(1);
-      if (t.shutdownEnabled) t.shutdownPending = true;
-    }
-  }
-  if (t.shutdownPending) {
-    unsigned long hardware = 0;
-    IoConfig().Read_Lumivane_RunMode(hardware);
-    // The request goes through the OS layer's hook, which only logs unless it is enabled.
-    if (hardware == 1 && t.countdown >= kShutdownCountdown) PortableOperationSystemShutdown();
-    ++t.countdown;
-  }
-  t.eventPending = false;
 }
 
 ExState LumiGenerator::WatchClock(LumiResultTable& table, ConditionList& conditions) {

@@ -13,6 +13,8 @@
 #include "lumiprogramsource.h"
 #include "lumisequencer.h"
 #include "lumieyealign.h"
+#include "lumifetch.h"
+#include "lumimeasurement.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/lumiapplication.h"
@@ -175,6 +177,7 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     if (rows[row].query != query || !ListsSubCode(rows[row].subCodes, item.subCode)) continue;
     // Workers not built yet leave their commands not available.
     target = unavailable_.get();
+    if (LumiTransActionAware* own = Worker(rows[row].target)) target = own;
     if (rows[row].target == kMapper) target = mapper_.get();
     if (rows[row].target == kTrigger) target = trigger_.get();
     if (rows[row].target == kPattern) target = pattern_.get();
@@ -212,14 +215,35 @@ ExState LumiModule::Execute(LumiTransActionItem&, ConditionList&) { return 0; }
 
 LumiAnalyzer::LumiAnalyzer(LumiApplication* application) : LumiModule(application) {}
 
+// No fetch cycle may reach the measurement once it goes.
+LumiAnalyzer::~LumiAnalyzer() { Application()->Fetch().Unregister(this); }
+
 ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
-  return InitModule(LumiFirmwareAccess::kAnalyzer, nullptr, conditions);
+  ExState worst = InitModule(LumiFirmwareAccess::kAnalyzer, nullptr, conditions);
+  if (worst >= 2 || ModuleKind() != LumiFirmwareAccess::kAnalyzer) return worst;
+  measurement_ = std::make_unique<LumiMeasurement>(Application());
+  worst = std::max(worst, measurement_->Initialise(conditions));
+  if (worst < 2) Application()->Fetch().RegisterAnalyzer(this);
+  return worst;
 }
 
-// The measurement, which takes a step per poll and is busy while it runs, is not built yet.
-ExState LumiAnalyzer::Poll(LumiResultTable&, ConditionList&) { return 0; }
+ExState LumiAnalyzer::Poll(LumiResultTable& table, ConditionList& conditions) {
+  return measurement_ != nullptr ? measurement_->Step(table, conditions) : 0;
+}
 
-ExState LumiAnalyzer::IsBusy(bool& busy, ConditionList&) {
+ExState LumiAnalyzer::IsBusy(bool& busy, ConditionList& conditions) {
   busy = false;
-  return 0;
+  return measurement_ != nullptr ? measurement_->IsBusy(busy, conditions) : 0;
+}
+
+void LumiAnalyzer::RequestStop() {
+  if (measurement_ != nullptr) measurement_->RequestStop();
+}
+
+LumiOverheat* LumiAnalyzer::Overheat() {
+  return measurement_ != nullptr ? &measurement_->Overheat() : nullptr;
+}
+
+LumiTransActionAware* LumiAnalyzer::Worker(Target target) {
+  return target == kMeasurement ? measurement_.get() : nullptr;
 }

@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "lumifirmwaremapper.h"
+#include "lumioverheat.h"
 #include "lumitriggeroutput.h"
 #include "rigmodel/lumitransaction.h"
 
 class LumiPattern;
 class LumiEyeAlign;
+class LumiMeasurement;
 class LumiResultTable;
 class LumiSequencer;
 
@@ -36,6 +38,8 @@ public:
   virtual ExState Poll(LumiResultTable& table, ConditionList& conditions) = 0;
   virtual ExState IsBusy(bool& busy, ConditionList& conditions) = 0;
   virtual void RequestStop() {}
+  // The module's overheat protection, which FETCh:MEASured:TEMPerature reaches; null without.
+  virtual LumiOverheat* Overheat() { return nullptr; }
 
   int ModuleKind() const { return moduleKind_; }
   int SystemKind() const { return systemKind_; }
@@ -53,6 +57,8 @@ public:
 protected:
   // Asks the firmware whether the module of kind is present; when it is, sets up the workers.
   ExState InitModule(int kind, LumiDelayControl* delayControl, ConditionList& conditions);
+  // A worker of the module's own for a routing target; null leaves the common choice.
+  virtual LumiTransActionAware* Worker(Target) { return nullptr; }
 
 private:
   // The worker for a command, null when the module has no row for its pin (accepted without
@@ -77,22 +83,16 @@ private:
 class LumiGenerator : public LumiModule {
 public:
   explicit LumiGenerator(LumiApplication* application);
+  ~LumiGenerator() override;
 
   ExState InitGenerator(ConditionList& conditions);
   ExState Poll(LumiResultTable& table, ConditionList& conditions) override;
   ExState IsBusy(bool& busy, ConditionList& conditions) override;
+  LumiOverheat* Overheat() override { return &temperature_; }
 
   // Set by FETCh:MEASured:TEMPerature: the state is taken from the status record (source 1) or
   // the result table (0); shutdown 1 lets an error state power the host off.
-  struct Temperature {
-    unsigned long repeats = 0;
-    long lastState = 0;
-    bool eventPending = false;
-    bool fromStatus = true;
-    bool shutdownEnabled = true;
-    bool shutdownPending = false;
-    unsigned long countdown = 0;
-  };
+  using Temperature = LumiOverheat;
   Temperature& TemperatureState() { return temperature_; }
   LumiDelayControl& DelayControl() { return delayControl_; }
 
@@ -103,21 +103,31 @@ protected:
 private:
   ExState ReadStatus(LumiResultTable& table, ConditionList& conditions);
   ExState WatchDelayControl(LumiResultTable& table, ConditionList& conditions);
-  void TemperatureStateHandler(LumiResultTable& table);
   ExState WatchClock(LumiResultTable& table, ConditionList& conditions);
 
   DataParcel status_;
   LumiDelayControl delayControl_;
   double lastFrequency_;
-  Temperature temperature_;
+  Temperature temperature_{LumiOverheat::kGeneratorRule};
 };
 
 // The error detector; its poll, busy state and stop request belong to its measurement.
 class LumiAnalyzer : public LumiModule {
 public:
   explicit LumiAnalyzer(LumiApplication* application);
+  ~LumiAnalyzer() override;
 
   ExState InitAnalyzer(ConditionList& conditions);
   ExState Poll(LumiResultTable& table, ConditionList& conditions) override;
   ExState IsBusy(bool& busy, ConditionList& conditions) override;
+  void RequestStop() override;
+  LumiOverheat* Overheat() override;
+  // Null while the analyzer is absent.
+  LumiMeasurement* Measurement() const { return measurement_.get(); }
+
+protected:
+  LumiTransActionAware* Worker(Target target) override;
+
+private:
+  std::unique_ptr<LumiMeasurement> measurement_;
 };

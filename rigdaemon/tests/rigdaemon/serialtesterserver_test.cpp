@@ -1,4 +1,5 @@
 // serialtesterserver_test.cpp - the serial tester through the firmware server on its offline system
+#include "loopbackpeer.h"
 #include "rawclient.h"
 #include "runningserver.h"
 
@@ -15,7 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +351,77 @@ TEST_F(SerialTesterServerTest, AFirmwareRegisterWriteReachesTheModuleOnTheBus) {
              std::to_string(call.reg) + "=" + std::to_string(call.value) + " ";
   EXPECT_TRUE(written) << calls << Exchange(*a, ":_SB:SYST:ERR?");
   bus.Reset();
+// A listener of the test's own for the result stream, on an ephemeral loopback port.
+class StreamListener {
+public:
+  StreamListener() { handle_ = ListenOnLoopback(port_, 4); }
+  ~StreamListener() {
+    if (peer_ >= 0) close(peer_);
+    close(handle_);
+  }
+  unsigned long Port() const { return port_; }
+  void Accept() { peer_ = accept(handle_, nullptr, nullptr); }
+  std::string Read(std::size_t size) { return ReadExactly(peer_, size, 2000); }
+
+private:
+  int handle_ = -1;
+  int peer_ = -1;
+  unsigned long port_ = 0;
+};
+
+double Number(const std::string& frame) {
+  const std::size_t tab = frame.find('\t');
+  return tab == std::string::npos ? -1 : std::stod(frame.substr(tab + 1));
+}
+
+TEST_F(SerialTesterServerTest, TheGateAccumulatesCountsAndTheStreamSendsWholeRecords) {
+  auto a = Client("LA");
+  EXPECT_EQ(Exchange(*a, ":_LA:SENS:GATE:MODE REP;:_LA:SENS:GATE:PER 1;:_LA:SENS:GATE ON"),
+            "  0\t\r");
+  double bits = 0, previousBits = 0;
+  for (int wait = 0; wait < 40 && previousBits <= 0; ++wait) {
+    usleep(100000);
+    const double now = Number(Exchange(*a, ":_LA:FETC:BCO?"));
+    EXPECT_GE(now, 0);
+    bits = std::max(bits, now);
+    previousBits = Number(Exchange(*a, ":_LA:PFET:BCO?"));
+  }
+  EXPECT_GT(bits, 0) << "the current period's bits grow";
+  EXPECT_GT(previousBits, 0) << "a finished repetitive period is held in PFETch";
+  EXPECT_GE(Number(Exchange(*a, ":_LA:PFET:ECO?")), 0);
+
+  const std::string data = Exchange(*a, ":_LA:FETC:MEAS?");
+  ASSERT_EQ(data.rfind("  0\t", 0), 0u) << data;
+  const std::string numbers = data.substr(4, data.size() - 5);
+  EXPECT_EQ(std::count(numbers.begin(), numbers.end(), ',') +
+                std::count(numbers.begin(), numbers.end(), ';') + 1, 105);
+
+  StreamListener listener;
+  const std::string target = "\"127.0.0.1\"," + std::to_string(listener.Port());
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:CONN " + target), "  0\t\r");
+  listener.Accept();
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:CONN?"),
+            "  0\t127.0.0.1," + std::to_string(listener.Port()) + "\r");
+  double lastRound = -1;
+  for (int record = 0; record < 3; ++record) {
+    const std::string bytes = listener.Read(844);
+    ASSERT_EQ(bytes.size(), 844u);
+    std::uint32_t marker = 0;
+    double round = 0;
+    std::memcpy(&marker, bytes.data(), 4);
+    std::memcpy(&round, bytes.data() + 4, 8);
+    EXPECT_EQ(marker, 987654321u);
+    EXPECT_GT(round, lastRound) << "one record per round, in order";
+    lastRound = round;
+  }
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:DISC " + target), "  0\t\r");
+  std::string rest = listener.Read(1 << 20);
+  ASSERT_GE(rest.size(), 4u);
+  EXPECT_EQ(rest.size() % 844, 4u) << "whole records, then the close marker";
+  std::uint32_t close = 0;
+  std::memcpy(&close, rest.data() + rest.size() - 4, 4);
+  EXPECT_EQ(close, 123456789u);
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:SOCK:CONN?"), "  0\t\r");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ class KESS_DBInterface;
 class LumiAnalyzer;
 class LumiClientTable;
 class LumiDiagnostic;
+class LumiFetch;
 class LumiGenerator;
 class LumiInterfaceLock;
 class LumiSettingMgr;
@@ -124,6 +125,8 @@ public:
   LumiGenerator& Generator() { return *generator_; }
   LumiAnalyzer& Analyzer() { return *analyzer_; }
   LumiDiagnostic& Diagnostic() { return *diagnostic_; }
+  // The fetch worker: its thread, the shared result table and the result stream.
+  LumiFetch& Fetch() { return *fetch_; }
 
   // Kind 2 generator, 5 analyzer: writes the run-stop request past the transaction; nonzero
   // stops the module before the transaction's execution and restarts it afterwards.
@@ -158,8 +161,10 @@ private:
   ExState StopRequestedModules(std::vector<int>& stopped, ConditionList& conditions);
   ExState RestartStoppedModules(const std::vector<int>& stopped, ConditionList& conditions);
   ExState SynchroniseAnalyzer(ConditionList& conditions);
-  // Clears the fetch-restart flag and gives up the calling thread's hold.
+  // Clears the fetch-restart flag, gives up the calling thread's hold and, when a measurement
+  // stop was requested, waits until the modules are idle.
   ExState EndCommand();
+  ExState WaitForMeasurementStop();
   int FailWith(int errorHappening);
   int Unsupported(int client, int flag, const DataParcel& suffixValues, const char* token);
   // Admits a command through the client lock; while another client holds the firmware
@@ -179,6 +184,8 @@ private:
   std::unique_ptr<LumiTransActionAware> unavailable_;
   std::unique_ptr<LumiStatus> status_;
   std::unique_ptr<LumiSystem> system_;
+  // Declared before the modules, which unregister from it as they go.
+  std::unique_ptr<LumiFetch> fetch_;
   std::unique_ptr<LumiGenerator> generator_;
   std::unique_ptr<LumiAnalyzer> analyzer_;
   std::unique_ptr<LumiDiagnostic> diagnostic_;

@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
 #include "lumifixture.h"
 #include "portcable/usbdll.h"
@@ -118,7 +119,13 @@ TEST_F(LumiStatusTest, CommonCommandsAnswerAndTheOperationCompletes) {
   EXPECT_EQ(Register(kA, ":_A:*OPC?"), 1u);
   EXPECT_EQ(Call(kA, ":_A:*ESR?"), 0);
   EXPECT_EQ(Call(kA, ":_A:*OPC"), 0);
-  EXPECT_EQ(Register(kA, ":_A:*ESR?") & 1u, 1u) << "no module is busy: complete at once";
+  // The fetch thread reports completion in its next cycle, the modules being idle.
+  unsigned long esr = 0;
+  for (int round = 0; round < 50 && (esr & 1u) == 0; ++round) {
+    PortableSleepMS(50);
+    esr |= Register(kA, ":_A:*ESR?");
+  }
+  EXPECT_EQ(esr & 1u, 1u) << "no module is busy: complete in the next cycle";
   EXPECT_EQ(Call(kA, ":_A:*WAI"), 0);
   EXPECT_EQ(Call(kA, ":_A:*SRE 48;:_A:*ESE 60"), 0);
   EXPECT_EQ(Register(kA, ":_A:*SRE?"), 48u);

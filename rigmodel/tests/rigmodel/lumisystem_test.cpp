@@ -9,6 +9,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/osthread.h"
 #include "conditiontokens.h"
 #include "lumifixture.h"
 #include "lumisystem.h"
@@ -119,6 +120,9 @@ TEST_F(LumiSystemTest, TheGpibAddressGoesThroughTheHostProgram) {
 }
 
 TEST_F(LumiSystemTest, TheAnalyzerStopFlagIsTheFirmwareAccesss) {
+  // The fetch cycles stop and start the analyzer themselves; they pause here.
+  EXPECT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
+  PortableSleepMS(300);
   EXPECT_EQ(Call(kA, ":_A:SYST:MEAS:EDET:SFL ON"), 0);
   EXPECT_EQ(lumi->FirmwareAccess().AnalyzerStopFlag(), 1);
   EXPECT_EQ(Call(kA, ":_A:SYST:MEAS:EDET:SFL?"), 0);
