@@ -351,6 +351,8 @@ TEST_F(SerialTesterServerTest, AFirmwareRegisterWriteReachesTheModuleOnTheBus) {
              std::to_string(call.reg) + "=" + std::to_string(call.value) + " ";
   EXPECT_TRUE(written) << calls << Exchange(*a, ":_SB:SYST:ERR?");
   bus.Reset();
+}
+
 // A listener of the test's own for the result stream, on an ephemeral loopback port.
 class StreamListener {
 public:
