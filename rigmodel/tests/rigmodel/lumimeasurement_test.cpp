@@ -22,6 +22,12 @@ namespace {
 using Strings = std::vector<std::string>;
 constexpr int kMomentary = LumiResultTable::kMomentary;
 constexpr double kNA = LumiResultTable::kNotAvailable;
+// The analyzer takes sync thresholds in decades up to 1E-1.
+constexpr float kHighestSyncThreshold = 1e-1f;
+// A manual gate has no limit; its time row still has to hold a valid one.
+constexpr double kAnyTimeLimit = 1;
+// The smallest bit limit a gate takes.
+constexpr double kLeastBitLimit = 1e7;
 
 unsigned long fakeTick = 0;
 unsigned long FakeClock() { return fakeTick; }
@@ -118,7 +124,7 @@ protected:
 };
 
 TEST_F(LumiMeasurementTest, MomentaryValuesAreTheLastCyclesCountsAlsoWithTheGateOff) {
-  Write(prNameS2349_LUMI_SYNC_THRESHOLD, DataItem(1.0f));
+  Write(prNameS2349_LUMI_SYNC_THRESHOLD, DataItem(kHighestSyncThreshold));
   Reload();
   measurement->Add(500, 500, 1, 3);
   Cycle();
@@ -140,7 +146,7 @@ TEST_F(LumiMeasurementTest, MomentaryValuesAreTheLastCyclesCountsAlsoWithTheGate
 }
 
 TEST_F(LumiMeasurementTest, ALowerBitCounterMakesEveryDifferenceTheCurrentValue) {
-  Write(prNameS2349_LUMI_SYNC_THRESHOLD, DataItem(1.0f));
+  Write(prNameS2349_LUMI_SYNC_THRESHOLD, DataItem(kHighestSyncThreshold));
   Reload();
   measurement->Add(5000, 5000, 10, 10);
   Cycle();
@@ -153,7 +159,7 @@ TEST_F(LumiMeasurementTest, ALowerBitCounterMakesEveryDifferenceTheCurrentValue)
 }
 
 TEST_F(LumiMeasurementTest, DataLossFollowsTheFirstMatchingRule) {
-  Write(prNameS2349_LUMI_SYNC_THRESHOLD, DataItem(1.0f));
+  Write(prNameS2349_LUMI_SYNC_THRESHOLD, DataItem(kHighestSyncThreshold));
   Reload();
   struct Case {
     double ones, zeros, erroredOnes, erroredZeros;
@@ -180,18 +186,24 @@ TEST_F(LumiMeasurementTest, ARatioAboveTheSyncThresholdResynchronisesOnceThenSki
   Write(prNameS2349_LUMI_SYNC_THRESHOLD, DataItem(0.01f));
   Write(prNameS2349_LUMI_SYNC_STATE, DataItem(1ul));
   Reload();
-  Gate(0, 0, 0);
+  Gate(0, 0, kAnyTimeLimit);
   Cycle();  // starts the period
+  // Whether the sync event was raised; a raised one is cleared (only then: with burst gating
+  // on the event cannot be written at all).
+  const auto takeEvent = [&] {
+    ConditionList conditions;
+    unsigned long event = 0;
+    lumi->FirmwareAccess().GetPropertyUInt(prNameS2349_LUMI_SYNC_EVENT, "ED Data In", event, conditions);
+    if (event == 1) Write(prNameS2349_LUMI_SYNC_EVENT, DataItem(0ul));
+    return event == 1;
+  };
+  takeEvent();
   const auto resyncs = [&] {
     std::vector<bool> seen;
     for (int cycle = 0; cycle < 3; ++cycle) {
       measurement->Add(500, 500, 50, 50);
-      Write(prNameS2349_LUMI_SYNC_EVENT, DataItem(0ul));
       Cycle();
-      ConditionList conditions;
-      unsigned long event = 0;
-      lumi->FirmwareAccess().GetPropertyUInt(prNameS2349_LUMI_SYNC_EVENT, "ED Data In", event, conditions);
-      seen.push_back(event == 1);
+      seen.push_back(takeEvent());
       EXPECT_EQ(Momentary(33), 1.0);
     }
     return seen;
@@ -205,7 +217,7 @@ TEST_F(LumiMeasurementTest, ARatioAboveTheSyncThresholdResynchronisesOnceThenSki
 }
 
 TEST_F(LumiMeasurementTest, AManualPeriodCountsProgressRoundAndWraps) {
-  Gate(0, 0, 0);
+  Gate(0, 0, kAnyTimeLimit);
   Cycle();
   EXPECT_TRUE(measurement->PeriodRunning());
   for (int cycle = 1; cycle <= 101; ++cycle) {
@@ -245,21 +257,22 @@ TEST_F(LumiMeasurementTest, ASingleTimeGateEndsInTheFirstCycleAtTheLimitAndSwitc
 }
 
 TEST_F(LumiMeasurementTest, ARepetitivePeriodEndsAtItsLimitAndTheNextStartsAfterIt) {
-  Gate(2, 2, 3000);
+  const double half = kLeastBitLimit / 2;
+  Gate(2, 2, 3 * kLeastBitLimit);
   Cycle();
   for (int cycle = 0; cycle < 3; ++cycle) {
-    measurement->Add(500, 500);
+    measurement->Add(half, half);
     Cycle();
   }
   EXPECT_EQ(GateState(), 1u) << "a repetitive gate stays on";
-  EXPECT_EQ(Current(19), 3000.0);
+  EXPECT_EQ(Current(19), 3 * kLeastBitLimit);
   EXPECT_EQ(Current(3), 100.0);
   Cycle();  // the next period starts
-  EXPECT_EQ(Previous(19), 3000.0);
+  EXPECT_EQ(Previous(19), 3 * kLeastBitLimit);
   EXPECT_EQ(Current(19), 0.0);
-  measurement->Add(500, 500);
+  measurement->Add(half, half);
   Cycle();
-  EXPECT_EQ(Current(19), 1000.0);
+  EXPECT_EQ(Current(19), kLeastBitLimit);
 }
 
 TEST_F(LumiMeasurementTest, AnErrorGateCountsErrorsTowardsItsLimit) {
@@ -277,7 +290,7 @@ TEST_F(LumiMeasurementTest, AnErrorGateCountsErrorsTowardsItsLimit) {
 
 TEST_F(LumiMeasurementTest, BurstsSumUpAndAnAmbiguousDetectWordGivesState1000) {
   Write(prNameS2349_LUMI_GATE_BURST, DataItem(1ul));
-  Gate(0, 0, 0);
+  Gate(0, 0, kAnyTimeLimit);
   Cycle();
   measurement->item[24] += 10;
   measurement->item[25] += 2;
@@ -314,7 +327,7 @@ TEST_F(LumiMeasurementTest, BurstsSumUpAndAnAmbiguousDetectWordGivesState1000) {
 }
 
 TEST_F(LumiMeasurementTest, AFailedStatusReadSkipsTheCycleButRefreshesTheFrequencyLowFlag) {
-  Gate(0, 0, 0);
+  Gate(0, 0, kAnyTimeLimit);
   Cycle();
   measurement->failRead = true;
   shared.SetValue(kMomentary, 4, 7, true);
@@ -354,7 +367,7 @@ TEST_F(LumiMeasurementCommandTest, SetsThatChangeThePeriodAreRefusedWhileTheGate
       {":_A:SENS:GATE:PER:BIT 1E9", true}, {":_A:SENS:GATE:PER:ERR 10", true},
       {":_A:SENS:GATE:PER 5", true},       {":_A:SENS:LOGG ON", true},
       {":_A:SENS:LOGG:FIL \"x.log\"", true}, {":_A:SENS:LOGG:THR 0.01", true},
-      {":_A:SENS:GATE:BURS ON", false},    {":_A:SENS:SYNC:THR 0.2", false},
+      {":_A:SENS:GATE:BURS ON", false},    {":_A:SENS:SYNC:THR 0.01", false},
       {":_A:SENS:SYNC ON", false},
   };
   for (const Case& c : cases) {
