@@ -215,6 +215,9 @@ TEST_F(LumiGeneratorPollTest, ClockLossStopsTheGeneratorUntilTheClockReturnsWith
 }
 
 TEST_F(LumiGeneratorPollTest, PollHappeningsReachEveryClientsConditionRegisters) {
+  // The polls are driven here; the application's own cycles would poll the analyzer too,
+  // which runs unsynchronised from start-up and raises its questionable sync bit.
+  ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
   // QUEStionable bit 6 the delay control input's fault (108 sets, 109 clears), bit 4 a
   // temperature state (114), bit 5 the CLOSe summary; CLOSe bit 1 the clock loss (122, 123).
   struct Step {

@@ -53,6 +53,9 @@ TEST_F(LumiStatusTest, TheErrorQueueBitFollowsTheClientsList) {
 }
 
 TEST_F(LumiStatusTest, HappeningsSetTheirRegisterBitsAndSummariesReachTheStatusByte) {
+  // The application's own cycles stay out of the way of the happenings reported here: the
+  // simulated analyzer runs unsynchronised from start-up and would raise its sync bit.
+  ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
   struct Case {
     int code;
     const char* eventQuery;
