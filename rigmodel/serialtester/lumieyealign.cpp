@@ -291,3 +291,8 @@ ExState LumiEyeAlign::Step(bool& running, int* restartAccumulation, bool clockLo
   running = strategy_ != nullptr;
   return worst;
 }
+
+ExState LumiEyeAlign::CycleStep(Context& context, ConditionList& conditions) {
+  return Step(context.alignmentRunning, &context.restart, context.clockLoss, context.dataLoss,
+              conditions);
+}

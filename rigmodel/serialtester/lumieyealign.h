@@ -5,6 +5,7 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/mutex.h"
+#include "lumicyclestep.h"
 #include "rigmodel/lumitransaction.h"
 
 class LumiAlignment;
@@ -12,9 +13,10 @@ class LumiAlignmentPort;
 
 // Carries the EYE commands and the receiver threshold commands. A request (threshold centre,
 // delay centre or both) is taken by Execute and started by the next fetch cycle, which then
-// steps the running strategy for at most 140 ms per cycle, so the cycle keeps its period:
-//   eyeAlign.Step(running, &restartAccumulation, clockLoss, dataLoss, conditions);
-class LumiEyeAlign : public LumiTransActionAware {
+// steps the running strategy for at most 140 ms per cycle, so the cycle keeps its period; the
+// analyzer plugs it into its measurement's cycle:
+//   measurement.PlugCycleStep(LumiMeasurement::kAlignmentStep, &eyeAlign);
+class LumiEyeAlign : public LumiTransActionAware, public LumiCycleStep {
 public:
   enum State : int { kSuccessful, kAborted, kFailed, kThresholdInProgress, kDelayInProgress,
                      kAutoInProgress };
@@ -35,6 +37,7 @@ public:
   // accumulation restart flag doubles as the strategy's done flag.
   ExState Step(bool& running, int* restartAccumulation, bool clockLoss, bool dataLoss,
                ConditionList& conditions);
+  ExState CycleStep(Context& context, ConditionList& conditions) override;
 
   static const char* StateText(int state);
   int StateIndex();

@@ -7,25 +7,12 @@
 #include "basetypes/dstring.h"
 #include "basetypes/mutex.h"
 #include "lumiaccumulationlog.h"
+#include "lumicyclestep.h"
 #include "lumig821.h"
 #include "lumioverheat.h"
 #include "lumiresulttable.h"
 #include "lumitickclock.h"
 #include "rigmodel/lumitransaction.h"
-
-// A step that runs inside every measurement cycle, under the firmware access and measurement
-// mutexes, after the momentary values: the eye alignment and the error location plug in here.
-class LumiCycleStep {
-public:
-  struct Context {
-    const DataParcel& status;  // this cycle's analyzer status record
-    bool clockLoss;
-    bool& alignmentRunning;    // set by the alignment while it runs
-    int& restart;              // set to start a new period in the next cycle
-  };
-  virtual ~LumiCycleStep() = default;
-  virtual ExState CycleStep(Context& context, ConditionList& conditions) = 0;
-};
 
 // The error detector's accumulation: once per fetch cycle Step reads the analyzer's status
 // record, writes the momentary row of the shared table and, while the gate is on, accumulates

@@ -124,7 +124,7 @@ void LumiMeasurement::FollowCounters() {
 }
 
 ExState LumiMeasurement::RunCycleSteps(bool& alignmentRunning, ConditionList& conditions) {
-  LumiCycleStep::Context context{status_, clockLoss_, alignmentRunning, restart_};
+  LumiCycleStep::Context context{status_, clockLoss_, dataLoss_, alignmentRunning, restart_};
   ExState worst = 0;
   if (steps_[kAlignmentStep] != nullptr)
     worst = std::max(worst, steps_[kAlignmentStep]->CycleStep(context, conditions));

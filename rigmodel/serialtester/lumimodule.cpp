@@ -223,6 +223,8 @@ ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
   if (worst >= 2 || ModuleKind() != LumiFirmwareAccess::kAnalyzer) return worst;
   measurement_ = std::make_unique<LumiMeasurement>(Application());
   worst = std::max(worst, measurement_->Initialise(conditions));
+  // An alignment request is started and advanced by the measurement's cycles.
+  measurement_->PlugCycleStep(LumiMeasurement::kAlignmentStep, EyeAlign());
   if (worst < 2) Application()->Fetch().RegisterAnalyzer(this);
   return worst;
 }

@@ -7,6 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/osthread.h"
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
@@ -278,6 +279,28 @@ TEST_F(LumiEyeAlignCommandTest, EyeCommandsReachTheWorkerAndTheAnalyzer) {
                                                     threshold, conditions), 2);
   EXPECT_FLOAT_EQ(threshold, 1e-7f);
   EXPECT_FLOAT_EQ(lumi->Analyzer().EyeAlign()->EyeThreshold(), 1e-7f);
+}
+
+TEST_F(LumiEyeAlignCommandTest, ARequestIsStartedAndFinishedByTheFetchCycles) {
+  // The first cycle takes the start-up's pending period restart, which would end an alignment
+  // at once; *OPC completes in that cycle.
+  ASSERT_EQ(Call(kA, ":_A:*ESR?;:_A:*OPC"), 0);
+  unsigned long esr = 0;
+  for (int round = 0; round < 100 && (esr & 1u) == 0; ++round) {
+    PortableSleepMS(50);
+    ASSERT_EQ(Call(kA, ":_A:*ESR?"), 0);
+    esr |= std::stoul(answer);
+  }
+  ASSERT_EQ(esr & 1u, 1u) << "no fetch cycle ran";
+  ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN ON"), 0);
+  ASSERT_EQ(TakeErrors(kA), Strings{});
+  std::string state = "CS_01THRESHOLD_INPROGRESS";
+  for (int round = 0; round < 300 && state == "CS_01THRESHOLD_INPROGRESS"; ++round) {
+    PortableSleepMS(50);
+    ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN?"), 0);
+    state = answer;
+  }
+  EXPECT_EQ(state, "CS_SUCCESSFUL") << "no fetch cycle ran the alignment";
 }
 
 }  // namespace

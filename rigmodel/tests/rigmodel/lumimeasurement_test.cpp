@@ -178,7 +178,9 @@ TEST_F(LumiMeasurementTest, DataLossFollowsTheFirstMatchingRule) {
     measurement->Add(c.ones, c.zeros, c.erroredOnes, c.erroredZeros);
     Cycle();
     EXPECT_EQ(Momentary(31), c.loss) << c.ones << "/" << c.zeros << "/" << c.erroredOnes;
-    if (c.loss == 1) EXPECT_EQ(Momentary(1), kNA) << "a lost cycle has no ratio";
+    if (c.loss == 1) {
+      EXPECT_EQ(Momentary(1), kNA) << "a lost cycle has no ratio";
+    }
   }
 }
 
