@@ -139,11 +139,13 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
                                                  conditions));
   analyzerPresent_ = presence == LumiFirmwareAccess::kAnalyzer;
   if (worst >= 2) return worst;
-  worst = std::max(worst, system_->Startup(conditions));
-  if (worst >= 2) return worst;
+  // The workers join the setting's participants as they start: the modules' workers first,
+  // then the system.
   worst = std::max(worst, generator_->InitGenerator(conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, analyzer_->InitAnalyzer(conditions));
+  if (worst >= 2) return worst;
+  worst = std::max(worst, system_->Startup(conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, PreparePatternWorkers(conditions));
   if (worst >= 2) return worst;

@@ -139,8 +139,10 @@ ExState LumiModule::InitModule(int kind, LumiDelayControl* delayControl,
     sequencer_ = std::make_unique<LumiSequencerAnalyzer>(Application(), systemKind_, MakeLumiProgramSource());
   worst = std::max(worst, sequencer_->Init(conditions));
   if (worst >= 2) return worst;
-  if (kind == LumiFirmwareAccess::kAnalyzer)
+  if (kind == LumiFirmwareAccess::kAnalyzer) {
     eyeAlign_ = std::make_unique<LumiEyeAlign>(Application());
+    eyeAlign_->Init();
+  }
   return worst;
 }
 
