@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "basetypes/dataparcel.h"
+#include "hwengine/transactionengine.h"
 #include "serialtestersystem.h"
 
 // The serial tester system after a reset, with both modules' request words cleared, and helpers

@@ -6,6 +6,7 @@
 
 #include "drivers/serialfrontend/triggerhandlers.h"
 #include "drivers/shared/driverhelpers.h"
+#include "../networkfixture.h"
 #include "hwengine/property.h"
 #include "serialtestersettings.h"
 
