@@ -1,21 +1,31 @@
 // serialtesterfactories.cpp - descriptor-row factories of the serial tester's trigger position, alternate pattern, tracking and error insertion
+#include "drivers/serialfrontend/alternatepatternhandlers.h"
 #include "drivers/serialfrontend/bitpositionhandlers.h"
+#include "drivers/serialfrontend/patterntrack.h"
 #include "drivers/serialfrontend/triggerwordproperties.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/factoryregistration.h"
 
 namespace {
 
-const FactoryRegistration kTriggerBitposition(
+const FactoryRegistration kRowOfTriggerBitposition(
     "PropertyLumiTriggerBitposition", &MakeRowProperty<PropertyLumiTriggerBitposition>);
-const FactoryRegistration kTriggerPrbsWord("PropertyLumiTriggerPrbsNbit",
+const FactoryRegistration kRowOfTriggerPrbsWord("PropertyLumiTriggerPrbsNbit",
                                            &MakeRowProperty<PropertyLumiTriggerPrbsNbit>);
-const FactoryRegistration kTriggerPrediction(
+const FactoryRegistration kRowOfTriggerPrediction(
     "PropertyLumiTriggerPrbsNbitPrediction",
     &MakeRowProperty<PropertyLumiTriggerPrbsNbitPrediction>);
-const FactoryRegistration kTriggerBitpositionCheck(
+const FactoryRegistration kRowOfTriggerBitpositionCheck(
     "PropHdlrLumiTriggerBitposition", &MakeRowHandler<PropHdlrLumiTriggerBitposition>);
-const FactoryRegistration kTriggerBitpositionOut(
+const FactoryRegistration kRowOfTriggerBitpositionOut(
     "PropHdlrLumiTriggerBitpositionOut", &MakeRowHandler<PropHdlrLumiTriggerBitpositionOut>);
+const FactoryRegistration kRowOfSequencerDirty("PropHdlrLumiSequencerDirty",
+                                          &MakeRowHandler<PropHdlrLumiSequencerDirty>);
+const FactoryRegistration kRowOfInsertBHalf("PropHdlrLumiPatternApchangeIbhalf",
+                                       &MakeRowHandler<PropHdlrLumiPatternApchangeIbhalf>);
+const FactoryRegistration kRowOfOutputBlanking("PropHdlrLumiOutputBlankingState",
+                                          &MakeRowHandler<PropHdlrLumiOutputBlankingState>);
+const FactoryRegistration kRowOfPatternTrack("PropHdlrLumiPatternTrack",
+                                        &MakeRowHandler<PropHdlrLumiPatternTrack>);
 
 }  // namespace

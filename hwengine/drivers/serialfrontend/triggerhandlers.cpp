@@ -30,7 +30,7 @@ const std::vector<unsigned long> kAnalyzerList = {4, 8, 16, 32, 40, 64, 128};
 bool IsGenerator(const PropertyHandler& handler, ConditionList& conditions) {
   const Property* productNumber = handler.FindPropertyAtPin("PRODNO");
   const Dstring text = productNumber != nullptr ? TextOf(productNumber->NewValue()) : Dstring();
-  if (text.length() != 0) return text == "FE_S2346A_LUMI" || text == "FE_S2342A_LUMI";
+  if (text.length() != 0) return LumiModuleKindOf(text) == kLumiGenerator;
   Pin* pin = nullptr;
   if (handler.GetPin(pin, conditions) != 0 || pin->GetPinInstrument() == nullptr) return false;
   const Dstring& type = pin->GetPinInstrument()->GetType();
