@@ -1,6 +1,7 @@
 // serialtesterfactories.cpp - descriptor-row factories of the serial tester's trigger position, alternate pattern, tracking and error insertion
 #include "drivers/serialfrontend/alternatepatternhandlers.h"
 #include "drivers/serialfrontend/bitpositionhandlers.h"
+#include "drivers/serialfrontend/errorinsertionhandlers.h"
 #include "drivers/serialfrontend/patterntrack.h"
 #include "drivers/serialfrontend/triggerwordproperties.h"
 #include "drivers/shared/rowfactory.h"
@@ -27,5 +28,9 @@ const FactoryRegistration kRowOfOutputBlanking("PropHdlrLumiOutputBlankingState"
                                           &MakeRowHandler<PropHdlrLumiOutputBlankingState>);
 const FactoryRegistration kRowOfPatternTrack("PropHdlrLumiPatternTrack",
                                         &MakeRowHandler<PropHdlrLumiPatternTrack>);
+const FactoryRegistration kRowOfErrorInsertionMode(
+    "PropHdlrLumiErrorInsertionMode", &MakeRowHandler<PropHdlrLumiErrorInsertionMode>);
+const FactoryRegistration kRowOfErrorInsertionRate(
+    "PropHdlrLumiErrorInsertionRate", &MakeRowHandler<PropHdlrLumiErrorInsertionRate>);
 
 }  // namespace

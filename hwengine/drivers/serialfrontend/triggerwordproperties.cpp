@@ -23,7 +23,7 @@ ExState CheckLumiPrbsWord(const DataParcel& word, unsigned long firstBit,
                   Dstring("7, 10, 11, 15, 23, 31"));
   if (word.length() != n + firstBit)
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__PRBS_NBIT_PATTERN_INVALID", n,
-                  word.length() - firstBit);
+                  word.length() > firstBit ? word.length() - firstBit : 0);
   if (AllOnes(static_cast<std::uint32_t>(n), TriggerWordToNumber(word, firstBit)))
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__PRBS_NBIT_PATTERN_PURE_ONES");
   return 0;

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char* kMode = "LUMI_PATTERN_APCHANGE_MODE";
-constexpr const char* kSelect = "LUMI_PATTERN_APCHANGE_SELECT";
-constexpr const char* kSource = "LUMI_PATTERN_APCHANGE_SOURCE";
+constexpr const char* kAlternateMode = "LUMI_PATTERN_APCHANGE_MODE";
+constexpr const char* kAlternateSelect = "LUMI_PATTERN_APCHANGE_SELECT";
+constexpr const char* kAlternateSource = "LUMI_PATTERN_APCHANGE_SOURCE";
 constexpr const char* kAlternate = "LUMI_PATTERN_ALTERNATE_FLAG";
 constexpr const char* kInsertB = "LUMI_PATTERN_APCHANGE_IBHALF";
 constexpr const char* kInsertBOut = "LUMI_PATTERN_APCHANGE_IBHALF_OUT";
@@ -56,28 +56,28 @@ TEST_F(SerialAlternateSystem, SwitchingChangesOfAnAlternatingPatternRebuildTheSe
     Setting change;
     Requests requests;
   } const cases[] = {
-      {1, 0, 1, {kMode, kGeneratorPin, 2}, untouched},
-      {1, 0, 1, {kMode, kGeneratorPin, 1}, rebuilt},
-      {1, 1, 1, {kMode, kGeneratorPin, 3}, untouched},
-      {1, 3, 1, {kMode, kGeneratorPin, 0}, rebuilt},
-      {1, 9, 1, {kMode, kGeneratorPin, 0}, untouched},  // an unknown mode adds nothing
-      {1, 0, 0, {kSource, kGeneratorPin, 1}, rebuilt},
-      {1, 0, 1, {kSource, kGeneratorPin, 2}, untouched},
-      {1, 0, 2, {kSource, kGeneratorPin, 0}, rebuilt},
-      {1, 0, 1, {kSelect, kGeneratorPin, 1}, rebuilt},
-      {1, 2, 2, {kSelect, kGeneratorPin, 1}, rebuilt},
-      {1, 1, 1, {kSelect, kGeneratorPin, 1}, untouched},  // one-shot: the selection waits
-      {1, 0, 0, {kSelect, kGeneratorPin, 1}, untouched},
+      {1, 0, 1, {kAlternateMode, kGeneratorPin, 2}, untouched},
+      {1, 0, 1, {kAlternateMode, kGeneratorPin, 1}, rebuilt},
+      {1, 1, 1, {kAlternateMode, kGeneratorPin, 3}, untouched},
+      {1, 3, 1, {kAlternateMode, kGeneratorPin, 0}, rebuilt},
+      {1, 9, 1, {kAlternateMode, kGeneratorPin, 0}, untouched},  // an unknown mode adds nothing
+      {1, 0, 0, {kAlternateSource, kGeneratorPin, 1}, rebuilt},
+      {1, 0, 1, {kAlternateSource, kGeneratorPin, 2}, untouched},
+      {1, 0, 2, {kAlternateSource, kGeneratorPin, 0}, rebuilt},
+      {1, 0, 1, {kAlternateSelect, kGeneratorPin, 1}, rebuilt},
+      {1, 2, 2, {kAlternateSelect, kGeneratorPin, 1}, rebuilt},
+      {1, 1, 1, {kAlternateSelect, kGeneratorPin, 1}, untouched},  // one-shot: the selection waits
+      {1, 0, 0, {kAlternateSelect, kGeneratorPin, 1}, untouched},
       {1, 0, 1, {"LUMI_TRIGGER_APATTERN", kGeneratorTrigger, 1}, rebuilt},
       {1, 0, 1, {"S2346_LUMI_TRIGGER_MODE", kGeneratorTrigger, 1}, rebuilt},
-      {0, 0, 1, {kMode, kGeneratorPin, 1}, untouched},  // no alternating pattern
+      {0, 0, 1, {kAlternateMode, kGeneratorPin, 1}, untouched},  // no alternating pattern
       {0, 0, 1, {"LUMI_TRIGGER_APATTERN", kGeneratorTrigger, 1}, untouched},
   };
   for (const Case& c : cases) {
     Start({{kAlternate, kGeneratorPin, c.alternate},
-           {kMode, kGeneratorPin, c.mode},
-           {kSource, kGeneratorPin, c.source},
-           {kSelect, kGeneratorPin, 0},
+           {kAlternateMode, kGeneratorPin, c.mode},
+           {kAlternateSource, kGeneratorPin, c.source},
+           {kAlternateSelect, kGeneratorPin, 0},
            {"LUMI_TRIGGER_APATTERN", kGeneratorTrigger, 0},
            {"S2346_LUMI_TRIGGER_MODE", kGeneratorTrigger, 0}});
     ASSERT_EQ(SetAll({c.change}), 0) << Collected();
@@ -87,8 +87,8 @@ TEST_F(SerialAlternateSystem, SwitchingChangesOfAnAlternatingPatternRebuildTheSe
 }
 
 TEST_F(SerialAlternateSystem, ClearingTheChangedFlagNeverRebuilds) {
-  Start({{kAlternate, kGeneratorPin, 1}, {kMode, kGeneratorPin, 0}});
-  ASSERT_EQ(SetAll({{kMode, kGeneratorPin, 1}, {"LUMI_PATTERN_CHANGED_FLAG", kGeneratorPin, 0}}),
+  Start({{kAlternate, kGeneratorPin, 1}, {kAlternateMode, kGeneratorPin, 0}});
+  ASSERT_EQ(SetAll({{kAlternateMode, kGeneratorPin, 1}, {"LUMI_PATTERN_CHANGED_FLAG", kGeneratorPin, 0}}),
             0)
       << Collected();
   EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{0, 0}));
@@ -109,8 +109,8 @@ TEST_F(SerialAlternateSystem, TheBHalfIsInsertedOnlyFromAnInternalOneShotAlterna
   };
   for (const Case& c : cases) {
     Start({{kAlternate, kGeneratorPin, c.alternate},
-           {kMode, kGeneratorPin, c.mode},
-           {kSource, kGeneratorPin, c.source}});
+           {kAlternateMode, kGeneratorPin, c.mode},
+           {kAlternateSource, kGeneratorPin, c.source}});
     EXPECT_EQ(SetAll({{kInsertB, kGeneratorPin, 1}}), c.token == nullptr ? 0 : 2);
     const std::vector<std::string> tokens = TakeTokens();
     EXPECT_EQ(tokens, c.token == nullptr ? std::vector<std::string>{}
@@ -125,7 +125,7 @@ TEST_F(SerialAlternateSystem, OnlySourceTwoBlanksTheOutput) {
     unsigned long blanking;
   } const cases[] = {{2, 1}, {1, 0}, {2, 1}, {0, 0}, {3, 0}};
   for (const Case& c : cases) {
-    ASSERT_EQ(SetAll({{kSource, kGeneratorPin, c.source}}), 0) << Collected();
+    ASSERT_EQ(SetAll({{kAlternateSource, kGeneratorPin, c.source}}), 0) << Collected();
     EXPECT_EQ(Committed(kBlanking, kGeneratorPin), c.blanking) << c.source;
   }
 }
@@ -178,9 +178,9 @@ protected:
 };
 
 TEST_F(SerialAlternateOnBus, BlankingAndTheBHalfReachTheirRegisters) {
-  Start({{kAlternate, kGeneratorPin, 1}, {kMode, kGeneratorPin, 1}, {kSource, kGeneratorPin, 1}});
+  Start({{kAlternate, kGeneratorPin, 1}, {kAlternateMode, kGeneratorPin, 1}, {kAlternateSource, kGeneratorPin, 1}});
   bus.ClearLog();
-  ASSERT_EQ(SetAll({{kSource, kGeneratorPin, 2}, {kInsertB, kGeneratorPin, 1}}), 0) << Collected();
+  ASSERT_EQ(SetAll({{kAlternateSource, kGeneratorPin, 2}, {kInsertB, kGeneratorPin, 1}}), 0) << Collected();
   std::vector<modulebus::RegisterWrite> written;
   for (const modulebus::RegisterWrite& write : generator.Writes())
     if (write.reg == 275 || write.reg == 305) written.push_back(write);

@@ -337,12 +337,13 @@ TEST_F(SerialBitPosition, RefusedPredictionsComeBackEmpty) {
       {shortRequest, "LUMI_PPN__TRIG_OUT__PRBS_NBIT_PATTERN_INVALID"},
       {badExponent, "LUMI_PPN__TRIG_OUT__POLYNOM_EXPONENT_INVALID"},
       {Lumi({3}), "LUMI_PPN__TRIG_OUT__POLYNOM_EXPONENT_INVALID"},
+      {Lumi({3, 7}), "LUMI_PPN__TRIG_OUT__PRBS_NBIT_PATTERN_INVALID"},
   };
   for (const Case& c : cases) {
     DataParcel request = c.request;
     EXPECT_EQ(firmware.GetProperty(kPrediction, kGeneratorTrigger, request, 0, session), 2);
     EXPECT_EQ(request.length(), 0u) << c.token;
-    EXPECT_FALSE(TakeConditions().second.empty()) << c.token;
+    EXPECT_EQ(TakeConditions().first, std::vector<std::string>{c.token});
   }
 }
 
