@@ -433,6 +433,8 @@ TEST_F(LumiSequencerBusTest, APatternChangeWritesDownloadAndProgramToItsModule) 
       {":_A:SOUR:PATT PRBS7", 5, 6, Names({"_PrbsN", "_Prbs", "_Prbs"})},
       {":_A:SENS:PATT PRBS15", 6, 5, Names({"_PrbsN", "_Prbs", "_Prbs", "ANA_COMP"})},
   };
+  // Tracking (on after a reset) would carry each change to the other module as well.
+  ASSERT_EQ(Call(kA, ":_A:SENS:PATT:TRAC OFF"), 0) << ::testing::PrintToString(TakeErrors(kA));
   for (const auto& c : cases) {
     bus.ClearLog();
     ASSERT_EQ(Call(kA, c.command), 0) << ::testing::PrintToString(TakeErrors(kA));
