@@ -36,6 +36,18 @@ ExState ParcelProperty_RollbackProof::GetCurrentValue(DataParcel& value, Conditi
   return 0;
 }
 
+void ParcelProperty_RollbackProof::OverWrite(const DataParcel& value) {
+  value_ = value;
+  SetValueState(kStateChanged);
+  MarkChanged();
+}
+
+void ParcelProperty_RollbackProof::AdoptResetParcel(const DataParcel& parcel) {
+  reset_ = parcel;
+  value_.append(parcel);
+  committed_.append(parcel);
+}
+
 void ParcelProperty_RollbackProof::Commit() {
   if (StoredValueState() == kStateUnchanged) return;
   committed_ = value_;

@@ -4,6 +4,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "containers/rwset.h"
+#include "containers/rwsetiterator.h"
 #include "hwengine/pin.h"
 #include "hwengine/system.h"
 #include "typedvalue.h"
@@ -183,6 +184,16 @@ unsigned long Property::FindSystemItems(const Dstring& name, RWSet& found) const
   if (system != nullptr) return system->FindProperties(name, found);
   found.clear();
   return 0;
+}
+
+Property* Property::FindNamesake() const {
+  RWSet found;
+  FindSystemItems(GetName(), found);
+  const Instrument* own = GetInstrument();
+  RWSetIterator next(found);
+  while (auto* other = static_cast<Property*>(next()))
+    if (other != this && other->GetInstrument() != own) return other;
+  return nullptr;
 }
 
 Dstring Property::ConditionPinName() const {

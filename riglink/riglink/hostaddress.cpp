@@ -4,6 +4,7 @@
 #include "socketerror.h"
 
 #include "rigwire/cataloguetext.h"
+#include "rigwire/hostresolve.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -15,16 +16,7 @@
 namespace riglink {
 
 bool ResolveHostAddress(const Dstring& host, in_addr& address) {
-  const char first = host[0];
-  if (first >= '0' && first <= '9') return inet_pton(AF_INET, host.c_str(), &address) == 1;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return false;
-  address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-  freeaddrinfo(found);
-  return true;
+  return rigwire::ResolveIpv4Host(host.c_str(), address);
 }
 
 bool LocalHostAddress(in_addr& address, Dstring& errorText) {

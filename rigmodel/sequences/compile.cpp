@@ -106,8 +106,8 @@ ExState SequenceParser::Compile(ConditionList& conditions) {
   // Each compile starts from clean infos; they keep what the last one found for the
   // measurement commands that follow it, the measured connectors among it.
   for (const auto& set : moduleSets_) set->ResetAll();
-  BuildPortRecords(run);
-  ExState worst = PrepareCompile(conditions);
+  ExState worst = BuildPortRecords(run, conditions);
+  if (worst < 2) Raise(worst, PrepareCompile(conditions));
   if (worst < 2) BeginSequenceOnModules(run);
   if (worst < 2) Raise(worst, ReadEvents(run, conditions));
   WalkState walk;

@@ -1,4 +1,6 @@
 // connectorentries.cpp - the port records of a compile, the connectors they mark and those a block plays on
+#include <algorithm>
+
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "compilerun.h"
@@ -21,18 +23,19 @@ int TracesOfCacMode(double mode) {
 
 }  // namespace
 
-void SequenceParser::BuildPortRecords(CompileRun& run) {
+ExState SequenceParser::BuildPortRecords(CompileRun& run, ConditionList& conditions) {
   run.ports.clear();
   KessSchemeGeneral* scheme = GetSchemeHandler();
-  if (scheme == nullptr) return;
-  ConditionList ignored;
+  if (scheme == nullptr) return 0;
+  ExState worst = 0;
   for (unsigned p = 1; p <= scheme->GetPortCount(kDataPorts); ++p) {
     const KessPort* port = scheme->PortAt(kDataPorts, p);
     PortInfo record(port->GetTerminalCount(), port->GetType());
     const bool analyzer = port->GetType() == kAnalyzerPortType;
     for (unsigned t = 0; t < port->GetTerminalCount(); ++t) {
       Dstring pin;
-      port->GetTerminalPin(t + 1, pin, ignored);
+      worst = std::max(worst, port->GetTerminalPin(t + 1, pin, conditions));
+      if (worst >= 2) return worst;
       record.SetTerminalPin(t, pin);
       if (record.IsConnected(t)) {
         int group = 0, module = 0, connector = 0;
@@ -42,16 +45,24 @@ void SequenceParser::BuildPortRecords(CompileRun& run) {
                               terminal != nullptr ? terminal->GetInvolved() : 0);
       }
       int traces = 1;
-      DataParcel mode;
-      double value = 0;
-      // A connector without the CAC mode carries one trace.
-      if (!analyzer && record.IsConnected(t) &&
-          GetProperty(prName_CAC_MODE, pin, mode, ignored) < 2 && FirstNumber(mode, value))
-        traces = TracesOfCacMode(value);
+      // A connector without the CAC mode carries one trace; a read that fails ends the compile.
+      if (!analyzer && record.IsConnected(t)) {
+        int exists = 0;
+        worst = std::max(worst, ExistProperty(prName_CAC_MODE, pin, exists, conditions));
+        if (worst >= 2) return worst;
+        DataParcel mode;
+        double value = 0;
+        if (exists != 0) {
+          worst = std::max(worst, GetProperty(prName_CAC_MODE, pin, mode, conditions));
+          if (worst >= 2) return worst;
+          if (FirstNumber(mode, value)) traces = TracesOfCacMode(value);
+        }
+      }
       record.SetTerminalWidth(t, traces);
     }
     run.ports.push_back(std::move(record));
   }
+  return worst;
 }
 
 void SequenceParser::MarkConnectorMeasured(int group, int module, int connector,

@@ -119,8 +119,6 @@ ExState LumiApplication::Startup(int client, const Dstring& handle, const Dstrin
   if (worst < 2) {
     worst = std::max(worst, access_.DefineConnectorNames(conditions));
     if (worst < 2) worst = std::max(worst, StartWorkers(conditions));
-    if (worst < 2) worst = std::max(worst, settings_->PowerOnRecall(conditions));
-    if (worst < 2) worst = std::max(worst, settings_->SaveCurrentSetting(conditions));
     if (worst >= 2) access_.CloseSession(conditions);
   }
   // A failed start leaves no handle that leads to the application the caller deletes.
@@ -141,19 +139,25 @@ ExState LumiApplication::StartWorkers(ConditionList& conditions) {
                                                  conditions));
   analyzerPresent_ = presence == LumiFirmwareAccess::kAnalyzer;
   if (worst >= 2) return worst;
-  worst = std::max(worst, system_->Startup(conditions));
-  if (worst >= 2) return worst;
+  // The workers join the setting's participants as they start: the modules' workers first,
+  // then the system.
   worst = std::max(worst, generator_->InitGenerator(conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, analyzer_->InitAnalyzer(conditions));
   if (worst >= 2) return worst;
+  worst = std::max(worst, system_->Startup(conditions));
+  if (worst >= 2) return worst;
   worst = std::max(worst, PreparePatternWorkers(conditions));
-  if (worst < 2) worst = std::max(worst, UpdateSequencers(1, conditions));
   if (worst >= 2) return worst;
   worst = std::max(worst, fetch_->StartThread(conditions));
-  worst = std::max(worst, ClearRunStopRequests(conditions));
   if (worst < 2) worst = std::max(worst, test_->ReadOverheatState(conditions));
   if (worst < 2) worst = std::max(worst, diagnostic_->CollectModules(conditions));
+  // The recalled (or reset) setting is what the sequencers' first programs must play.
+  if (worst < 2) worst = std::max(worst, settings_->PowerOnRecall(conditions));
+  if (worst < 2) worst = std::max(worst, UpdateSequencers(1, conditions));
+  if (worst >= 2) return worst;
+  worst = std::max(worst, ClearRunStopRequests(conditions));
+  if (worst < 2) worst = std::max(worst, settings_->SaveCurrentSetting(conditions));
   if (worst >= 2 || !analyzerPresent_) return worst;
   const char* port = LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer);
   worst = std::max(worst, access_.SetPropertyItemCommitted(prNameR2322_KESS_REC_MODE, port,

@@ -17,6 +17,8 @@
 #include "lumialignment.h"
 #include "lumialignmentport.h"
 #include "lumiitemnumber.h"
+#include "lumisettingmgr.h"
+#include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
 
 namespace {
@@ -163,6 +165,8 @@ ExState LumiEyeAlign::Execute(LumiTransActionItem& item, ConditionList& conditio
   if (Requested(mode)) state_ = InProgressState(kind);
   return 0;
 }
+
+void LumiEyeAlign::Init() { Application()->Settings().RegisterParticipant(this); }
 
 ExState LumiEyeAlign::Recall(STSetting*, ConditionList& conditions) { return Reset(conditions); }
 

@@ -26,6 +26,9 @@ public:
   LumiEyeAlign(LumiApplication* application, LumiAlignmentPort* port = nullptr);
   ~LumiEyeAlign() override;
 
+  // Joins the setting's participants, whose reset and recall stop a running alignment.
+  void Init();
+
   ExState Query(LumiTransActionItem& item, DataParcel& answer, ConditionList& conditions) override;
   ExState Check(LumiTransActionItem& item, ConditionList& conditions) override;
   ExState Refresh(LumiTransActionItem& item, ConditionList& conditions) override;

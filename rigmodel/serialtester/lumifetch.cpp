@@ -206,6 +206,7 @@ ExState LumiFetch::Check(LumiTransActionItem& item, ConditionList& conditions) {
 }
 
 ExState LumiFetch::Execute(LumiTransActionItem& item, ConditionList&) {
+  MutexHold session(FirmwareAccess().SessionMutex());
   if (item.subCode == kStop) loopEnabled_ = false;
   if (item.subCode == kStart) loopEnabled_ = true;
   if (item.subCode == kLoopState) loopEnabled_ = Parameter(item.parameters, 0, 0) != 0;

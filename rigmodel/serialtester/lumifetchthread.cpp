@@ -37,7 +37,11 @@ void LumiFetch::Run() {
   while (!stop_) {
     wake_.Wait(nextWait_);
     wake_.Reset();
-    if (stop_ || !loopEnabled_) {
+    if (stop_) break;
+    // Decided under the firmware access mutex, which a loop stop takes too: once the stop has
+    // completed no cycle is running and none starts.
+    MutexHold session(FirmwareAccess().SessionMutex());
+    if (!loopEnabled_) {
       nextWait_ = period_.load();
       continue;
     }

@@ -1,11 +1,11 @@
 // lumilansocket.cpp - one outgoing TCP connection of the serial tester's result stream
 #include "lumilansocket.h"
 
-#include <arpa/inet.h>
+#include "rigwire/hostresolve.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -17,20 +17,6 @@ namespace {
 
 // The kernel keeps at most this much for a peer; the rest waits in the connection's queue.
 constexpr int kSendBufferBytes = 32 * 1024;
-
-// A text beginning with a digit is a dotted address; a name takes its first IPv4 address.
-bool ResolveStreamHost(const std::string& host, in_addr& address) {
-  if (!host.empty() && host[0] >= '0' && host[0] <= '9')
-    return inet_pton(AF_INET, host.c_str(), &address) == 1;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return false;
-  address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-  freeaddrinfo(found);
-  return true;
-}
 
 // Connects the non-blocking socket within timeoutMs; 0 or an error number.
 int ConnectStreamWithin(int handle, const sockaddr_in& peer, int timeoutMs) {
@@ -53,7 +39,7 @@ LumiLanSocket::~LumiLanSocket() { Close(); }
 int LumiLanSocket::Connect(const std::string& host, unsigned port, int timeoutMs) {
   if (Connected()) return -2;
   in_addr address{};
-  if (port > 65535 || !ResolveStreamHost(host, address)) return -1;
+  if (port > 65535 || !rigwire::ResolveIpv4Host(host.c_str(), address)) return -1;
   const int handle = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
   if (handle < 0) return -1;
   const int one = 1, buffer = kSendBufferBytes;

@@ -139,8 +139,10 @@ ExState LumiModule::InitModule(int kind, LumiDelayControl* delayControl,
     sequencer_ = std::make_unique<LumiSequencerAnalyzer>(Application(), systemKind_, MakeLumiProgramSource());
   worst = std::max(worst, sequencer_->Init(conditions));
   if (worst >= 2) return worst;
-  if (kind == LumiFirmwareAccess::kAnalyzer)
+  if (kind == LumiFirmwareAccess::kAnalyzer) {
     eyeAlign_ = std::make_unique<LumiEyeAlign>(Application());
+    eyeAlign_->Init();
+  }
   return worst;
 }
 
@@ -176,20 +178,27 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     pinListed = true;
     if (rows[row].query != query || !ListsSubCode(rows[row].subCodes, item.subCode)) continue;
     // Workers not built yet leave their commands not available.
-    target = unavailable_.get();
-    if (LumiTransActionAware* own = Worker(rows[row].target)) target = own;
-    if (rows[row].target == kMapper) target = mapper_.get();
-    if (rows[row].target == kTrigger) target = trigger_.get();
-    if (rows[row].target == kPattern) target = pattern_.get();
-    if (rows[row].target == kSequencer) target = sequencer_.get();
-    if (rows[row].target == kEyeAlign && eyeAlign_) target = eyeAlign_.get();
-    uncounted = rows[row].target == kSequencer && !query && item.subCode == kSequencerSet;
+    target = Worker(rows[row].target);
+    if (target == nullptr) target = unavailable_.get();
+    uncounted = rows[row].target == kSequencer && sequencer_ && !query &&
+                item.subCode == kSequencerSet;
     if (uncounted) sequencer_->ClearRegenerate();
     return 0;
   }
   if (!pinListed) return 0;
   return Refuse("LUMI_APP_WORKER__KEYWORD_PINNUMBER_SUBKEYWORD_COMBINATION_NOT_SUPPORTED",
                 moduleKind_, item, query, conditions);
+}
+
+LumiTransActionAware* LumiModule::Worker(Target target) {
+  switch (target) {
+    case kMapper: return mapper_.get();
+    case kTrigger: return trigger_.get();
+    case kPattern: return pattern_.get();
+    case kSequencer: return sequencer_.get();
+    case kEyeAlign: return eyeAlign_.get();
+    default: return nullptr;
+  }
 }
 
 ExState LumiModule::Query(LumiTransActionItem& item, DataParcel& answer,
@@ -247,5 +256,5 @@ LumiOverheat* LumiAnalyzer::Overheat() {
 }
 
 LumiTransActionAware* LumiAnalyzer::Worker(Target target) {
-  return target == kMeasurement ? measurement_.get() : nullptr;
+  return target == kMeasurement ? measurement_.get() : LumiModule::Worker(target);
 }

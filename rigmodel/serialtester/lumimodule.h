@@ -57,8 +57,8 @@ public:
 protected:
   // Asks the firmware whether the module of kind is present; when it is, sets up the workers.
   ExState InitModule(int kind, LumiDelayControl* delayControl, ConditionList& conditions);
-  // A worker of the module's own for a routing target; null leaves the common choice.
-  virtual LumiTransActionAware* Worker(Target) { return nullptr; }
+  // The worker that serves a routing target; null while it is not built.
+  virtual LumiTransActionAware* Worker(Target target);
 
 private:
   // The worker for a command, null when the module has no row for its pin (accepted without

@@ -9,6 +9,7 @@
 #include "hwengine/exportednames.h"
 #include "lumipatternbits.h"
 #include "lumiprogramsource.h"
+#include "lumisettingmgr.h"
 #include "rigmodel/lumiapplication.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
@@ -89,6 +90,7 @@ ExState LumiSequencer::Init(ConditionList& conditions) {
   ExState worst = std::max<ExState>(
       FirmwareAccess().GetPropertyUInt(prNameR23XX_SYS_MUX, connector_, mux, conditions), 0);
   multiplexer_ = static_cast<long>(mux);
+  Application()->Settings().RegisterParticipant(this);
   // The shared PRBS segment that every program's second name refers to.
   KESS_DBInterface& database = Database();
   if (!database.ObjectExists(kSharedPrbs, kSequencerSystem, 1)) {

@@ -1,6 +1,9 @@
 // patternfamily.cpp - the serial tester's pattern types grouped into families with their exponent or slot
 #include "drivers/serialfrontend/patternfamily.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr long kPrbsExponents[] = {7, 10, 11, 15, 23, 31};
@@ -19,4 +22,14 @@ LumiPolynomial LumiPatternTypeToPolynomial(unsigned long patternType) {
   if (t <= 61) return {kLumiUserPattern, static_cast<long>(t - 49)};
   if (t == 62) return {kLumiSequence, 0};
   return {kLumiNoPattern, -1};
+}
+
+bool IsLumiPrbsExponent(unsigned long n) {
+  return std::find(std::begin(kPrbsExponents), std::end(kPrbsExponents), static_cast<long>(n)) !=
+         std::end(kPrbsExponents);
+}
+
+bool IsLumiPatternExponent(unsigned long n) {
+  return std::find(std::begin(kPatternExponents), std::end(kPatternExponents),
+                   static_cast<long>(n)) != std::end(kPatternExponents);
 }

@@ -19,3 +19,8 @@ struct LumiPolynomial {
 
 // The family of a pattern type and its exponent (families 1 to 4) or user slot (family 5).
 LumiPolynomial LumiPatternTypeToPolynomial(unsigned long patternType);
+
+// Whether n is the exponent of a PRBS 2^n-1 pattern (7, 10, 11, 15, 23, 31).
+bool IsLumiPrbsExponent(unsigned long n);
+// Whether n is the exponent of a 2^n pattern (7, 10, 11, 13, 15, 23).
+bool IsLumiPatternExponent(unsigned long n);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr unsigned long kGeneratorRequest = 2;
 constexpr unsigned long kAnalyzerRequest = 3;
-constexpr unsigned long kDividedClockWord = 3;
 constexpr unsigned long kLongestPeriod = 2147483647;
 constexpr unsigned long kLongListRevision = 66;
 
@@ -31,7 +30,7 @@ const std::vector<unsigned long> kAnalyzerList = {4, 8, 16, 32, 40, 64, 128};
 bool IsGenerator(const PropertyHandler& handler, ConditionList& conditions) {
   const Property* productNumber = handler.FindPropertyAtPin("PRODNO");
   const Dstring text = productNumber != nullptr ? TextOf(productNumber->NewValue()) : Dstring();
-  if (text.length() != 0) return text == "FE_S2346A_LUMI" || text == "FE_S2342A_LUMI";
+  if (text.length() != 0) return LumiModuleKindOf(text) == kLumiGenerator;
   Pin* pin = nullptr;
   if (handler.GetPin(pin, conditions) != 0 || pin->GetPinInstrument() == nullptr) return false;
   const Dstring& type = pin->GetPinInstrument()->GetType();
@@ -74,7 +73,7 @@ ExState PropHdlrLumiTriggerMode::Validate(ConditionList&) {
   unsigned long word = CurrentWhole(modeOut_);
   const unsigned long mode = NewWhole(mode_);
   if (mode == 0) {
-    word = kDividedClockWord;
+    word = kLumiDividedClockWord;
   } else if (mode == 1) {
     // With an alternating pattern the alternate-pattern trigger chooses; other values keep it.
     const unsigned long trigger = NewWhole(alternateTrigger_);
@@ -163,7 +162,7 @@ ExState PropHdlrLumiTriggerSubrateDivider::Validate(ConditionList& conditions) {
   if (std::find(dividers_.begin(), dividers_.end(), divider) == dividers_.end())
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__SUBRATE_DIVIDER_OUT_OF_RANGE", divider,
                   Dstring(ListText(dividers_).c_str()));
-  if (divider != NewWhole(dividerOut_) && NewWhole(modeOut_) == kDividedClockWord)
+  if (divider != NewWhole(dividerOut_) && NewWhole(modeOut_) == kLumiDividedClockWord)
     Pass(dividerOut_, divider, runStop_, requestCode_);
   return resolved;
 }

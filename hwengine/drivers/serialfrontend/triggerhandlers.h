@@ -7,6 +7,9 @@
 
 class Property;
 
+// The hardware trigger mode word of divided-clock mode.
+inline constexpr unsigned long kLumiDividedClockWord = 3;
+
 // The run/stop request word the handler's trigger output raises: 2 on a generator, 3 on an
 // analyzer.
 unsigned long LumiTriggerRequestCode(const PropertyHandler& handler, ConditionList& conditions);

@@ -95,7 +95,9 @@ unsigned long CurrentWhole(const Property* property) {
   return property != nullptr ? WholeNumber(property->CurrentValue()) : 0;
 }
 
-bool StateChanged(const Property* property) { return property->GetValueState() == kStateChanged; }
+bool StateChanged(const Property* property) {
+  return property != nullptr && property->GetValueState() == kStateChanged;
+}
 
 float NewFloat(const Property* property) {
   const DataItem& value = property->NewValue();

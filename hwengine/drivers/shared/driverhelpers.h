@@ -44,7 +44,7 @@ float MuxFactor(const Property* gamux);
 unsigned long NewWhole(const Property* property);
 // WholeNumber of the property's committed value; 0 without a property.
 unsigned long CurrentWhole(const Property* property);
-// Whether the property's value state is Changed.
+// Whether the property's value state is Changed; false without a property.
 bool StateChanged(const Property* property);
 // The code of an enumerated value: an unsigned value as it is, a name by the table; none (-1)
 // for anything else.

@@ -44,6 +44,14 @@ public:
 
   const DataParcel& GetValueParcel() const { return value_; }
   const DataParcel& GetCommittedParcel() const { return committed_; }
+  // Handlers: the parcel becomes the new value, state Changed, and the system marks it
+  // changed, so that commit and rollback take it with the transaction.
+  void OverWrite(const DataParcel& value) override;
+
+protected:
+  // The parcel becomes the reset parcel and is appended to the new and committed parcels, as a
+  // subclass's Link gives the property its value.
+  void AdoptResetParcel(const DataParcel& parcel);
 
 private:
   DataParcel value_;

@@ -115,6 +115,8 @@ public:
   void CopyFrom(const Property& other);
   // Every property of that name in the system of the first pin; 0 without anchors.
   unsigned long FindSystemItems(const Dstring& name, RWSet& found) const;
+  // A property of the same name on another module of the system; null without one.
+  Property* FindNamesake() const;
   unsigned long GetChangeStamp() const { return changeStamp_; }
   void SetChangeStamp(unsigned long stamp) { changeStamp_ = stamp; }
 

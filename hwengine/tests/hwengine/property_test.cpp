@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "containers/rwset.h"
+#include "hwengine/instrument.h"
 #include "hwengine/pin.h"
 #include "networkfixture.h"
 
@@ -246,6 +247,19 @@ TEST_F(PropertyInNetwork, FindSystemItemsCountsEveryPropertyOfTheName) {
   Property lonely("PERIOD", DIfloatT, nullptr, "", 0, 0);
   EXPECT_EQ(lonely.FindSystemItems("PERIOD", found), 0u);
   EXPECT_EQ(found.entries(), 0u);
+}
+
+TEST_F(PropertyInNetwork, ANamesakeLivesOnAnotherModule) {
+  Instrument other{"DG2"};
+  Property* own = FloatProperty("PERIOD", {AddPin("Q", 1)});
+  FloatProperty("PERIOD", {AddPin("~Q", 2)});  // the same module's second one is no namesake
+  EXPECT_EQ(own->FindNamesake(), nullptr);
+  Property* namesake = FloatProperty("PERIOD", {AddPin("IN", 1, &other)});
+  FloatProperty("OTHER", {AddPin("~IN", 2, &other)});
+  EXPECT_EQ(own->FindNamesake(), namesake);
+  EXPECT_EQ(namesake->FindNamesake()->GetInstrument(), &instrument);
+  Property lonely("PERIOD", DIfloatT, nullptr, "", 0, 0);
+  EXPECT_EQ(lonely.FindNamesake(), nullptr);
 }
 
 }  // namespace

@@ -274,6 +274,8 @@ protected:
 TEST_F(SerialTesterBusServerTest, AGeneratorSettingReachesTheGeneratorsRegisters) {
   auto a = Client("LA");
   EXPECT_EQ(Exchange(*a, ":_LA:SYST:INST?"), "  0\tBOTH\r");
+  // The fetch loop's status reads would come between the setting's writes.
+  EXPECT_EQ(Exchange(*a, ":_LA:FETC:MEAS:LOOP:STAT OFF"), "  0\t\r");
   bus_.ClearLog();
   EXPECT_EQ(Exchange(*a, ":_LA:SOUR:VOLT 0.5"), "  0\t\r");
   EXPECT_EQ(Exchange(*a, ":_LA:SYST:ERR?"), "  0\t0,\"No error\"\r");

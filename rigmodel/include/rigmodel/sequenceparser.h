@@ -192,8 +192,9 @@ public:
   void RebuildAnalyzerSyncList();
   // One record per data port: where its terminals lead and how many traces each carries (one
   // on an analyzer port, else by the connector's CAC mode); each connected terminal marks its
-  // connector measured when the terminal is involved in the measurement.
-  void BuildPortRecords(CompileRun& run);
+  // connector measured when the terminal is involved in the measurement. A pin or CAC mode read
+  // that fails ends the compile with its state.
+  ExState BuildPortRecords(CompileRun& run, ConditionList& conditions);
   // The measured flag of a connector (group, module and connector from 1) on its module's
   // info: set when the terminal on it is involved; nothing when no info holds the connector.
   void MarkConnectorMeasured(int group, int module, int connector, unsigned long involved);

@@ -186,6 +186,7 @@ TEST_F(LumiRoutingTest, CouplingsAndSuffixRangesAreRefusedAfterTheLockCheck) {
 
 TEST_F(LumiRoutingTest, WorkersWithoutAnImplementationRefuseTheirCommands) {
   lumi->PlugWorker(LumiApplication::kGeneratorSlot, nullptr);
+  lumi->PlugWorker(LumiApplication::kTestSlot, nullptr);
   EXPECT_EQ(Call(kA, ":_A:SOUR:PATT:EADD:RATE 0.5"), 1);
   EXPECT_EQ(TakeErrors(kA), Strings{"KESS_FUNCTION_NOT_AVAILABLE"});
   EXPECT_EQ(Call(kA, ":_A:TEST:EXEC? ALL,ALL,ALL,ALL,ALL"), 1);

@@ -46,7 +46,8 @@ TEST_F(LumiModuleRoutingTest, CommandsReachTheWorkerOfTheirPinAndSubCode) {
       {":_A:SOUR:PATT:MDEN 0.5", 0, nullptr},  // pattern worker
       {":_A:SENS:PATT:MDEN?", 0, nullptr},
       {":_A:SENS:SYNC:DWOR:TOUT 5000", 0, nullptr},  // sequencer
-      {":_A:SENS:EYE:ACEN?", 1, "KESS_FUNCTION_NOT_AVAILABLE"},  // eye alignment
+      {":_A:SENS:EYE:ACEN?", 0, nullptr},  // eye alignment
+      {":_A:SENS:ELOC:ECO?", 1, "KESS_FUNCTION_NOT_AVAILABLE"},  // error location, not built
       {":_A:SENS:FETC:DTHR?", 0, nullptr},
       {":_A:SENS2:BLOC?", 1,
        "LUMI_APP_WORKER__KEYWORD_PINNUMBER_SUBKEYWORD_COMBINATION_NOT_SUPPORTED"},

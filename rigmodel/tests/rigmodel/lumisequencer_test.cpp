@@ -114,10 +114,16 @@ protected:
     ASSERT_LT(db.SaveObject(segment, conditions, 1), 2);
     db.PassBack(segment);
   }
-  // Both modules select the pattern and hold bits as their pattern segment.
-  void SelectOnBoth(unsigned long select, const std::string& bits) {
-    SetProperty(prNameLUMI_PATTERN_SELECT, "PG Data Out", select);
-    SetProperty(prNameLUMI_PATTERN_SELECT, "ED Data In", select);
+  // Selects a pattern on one port as a client does: a memory pattern's length first, since its
+  // trigger period follows that length and a zero period is refused.
+  void SelectPattern(const char* port, unsigned long select, unsigned long memoryLength) {
+    SetProperty(prNameLUMI_PATTERN_MEMORY_LENGTH, port, memoryLength);
+    SetProperty(prNameLUMI_PATTERN_SELECT, port, select);
+  }
+  // Both modules select the pattern, of memoryLength bits, and hold bits as their pattern segment.
+  void SelectOnBoth(unsigned long select, const std::string& bits, unsigned long memoryLength) {
+    SelectPattern("PG Data Out", select, memoryLength);
+    SelectPattern("ED Data In", select, memoryLength);
     StorePattern("GEN_PATA", bits);
     StorePattern("ANA_PATA", bits);
   }
@@ -178,7 +184,7 @@ TEST(LumiSequencerClass, PatternClassComesFromThePatternSelect) {
 
 TEST_F(LumiSequencerTest, HardwarePatternBuildsThePrbsProgramWithoutRollOut) {
   MakeSequencers();
-  SelectOnBoth(5, "1011");
+  SelectOnBoth(5, "1011", 4);
   ConditionList conditions;
   EXPECT_LT(generator->Generate(1, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
   EXPECT_LT(analyzer->Generate(1, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
@@ -205,7 +211,7 @@ TEST_F(LumiSequencerTest, HardwarePatternBuildsThePrbsProgramWithoutRollOut) {
 
 TEST_F(LumiSequencerTest, UserPatternRollsOutToTheMultiplexer) {
   MakeSequencers();
-  SetProperty(prNameLUMI_PATTERN_SELECT, "PG Data Out", 36);
+  SelectPattern("PG Data Out", 36, 3);
   StorePattern("GEN_PATA", "101");
   ConditionList conditions;
   ASSERT_LT(Generate(*generator, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
@@ -226,7 +232,8 @@ TEST_F(LumiSequencerTest, UserPatternRollsOutToTheMultiplexer) {
 
 TEST_F(LumiSequencerTest, EmptyPatternIsRefusedWithTheRollOutCondition) {
   MakeSequencers();
-  SelectOnBoth(36, "");
+  // Selected while the pattern had bits; its segment has been emptied since.
+  SelectOnBoth(36, "", 3);
   for (LumiSequencer* sequencer : {static_cast<LumiSequencer*>(generator.get()), static_cast<LumiSequencer*>(analyzer.get())}) {
     ConditionList conditions;
     EXPECT_EQ(Generate(*sequencer, conditions), 2);
@@ -237,7 +244,7 @@ TEST_F(LumiSequencerTest, EmptyPatternIsRefusedWithTheRollOutCondition) {
 
 TEST_F(LumiSequencerTest, AlternateSettingsChooseTheGeneratorProgram) {
   MakeSequencers();
-  SetProperty(prNameLUMI_PATTERN_SELECT, "PG Data Out", 36);
+  SelectPattern("PG Data Out", 36, 4);
   SetProperty(prNameLUMI_PATTERN_ALTERNATE_FLAG, "PG Data Out", 1);
   StorePattern("GEN_PATA", "1100");
   StorePattern("GEN_PATB", "1010");
@@ -275,11 +282,11 @@ TEST_F(LumiSequencerTest, AlternateSettingsChooseTheGeneratorProgram) {
 
 TEST_F(LumiSequencerTest, AnalyzerFindsTheDetectWordAndRotatesThePattern) {
   MakeSequencers();
-  SetProperty(prNameLUMI_PATTERN_SELECT, "ED Data In", 36);
   // Two copies of a 64-bit pattern and a distinct tail: the first unique word starts late.
   std::string half;
   for (int i = 0; i < 64; ++i) half += (i * 7 % 11) < 5 ? '1' : '0';
   const std::string pattern = half + half + "0000000000111111111100000";
+  SelectPattern("ED Data In", 36, pattern.size());
   StorePattern("ANA_PATA", pattern);
   ConditionList conditions;
   ASSERT_LT(Generate(*analyzer, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
@@ -301,21 +308,23 @@ TEST_F(LumiSequencerTest, AnalyzerFindsTheDetectWordAndRotatesThePattern) {
 
 TEST_F(LumiSequencerTest, ExpectedDataReplacesThePatternInSingleBitAndBlockModes) {
   MakeSequencers();
-  SetProperty(prNameLUMI_PATTERN_SELECT, "ED Data In", 36);
   const std::string pattern = "1101000111";  // shorter than a word: no rotation
+  SelectPattern("ED Data In", 36, pattern.size());
+  // The mode follows the user's block selection: 0 the whole pattern, 3 a bit address, 2 a block.
   struct Case {
-    unsigned long mode, address, start, length;
+    unsigned long block, mode, address, start, length;
     std::string words;  // one 2-bit word per pattern bit, first period only
   };
   const Case cases[] = {
-      {0, 0, 0, 1, "1101000111"},
-      {1, 3, 0, 1, "10101011101010101010"},
-      {2, 0, 8, 4, "11111010101010101111"},
-      {2, 0, 2, 0, "10101010101010101010"},
+      {0, 0, 0, 0, 1, "1101000111"},
+      {3, 1, 3, 0, 1, "10101011101010101010"},
+      {2, 2, 0, 8, 4, "11111010101010101111"},
+      {2, 2, 0, 2, 0, "10100010101010101010"},  // a zero block length is kept as one bit
   };
   for (const Case& c : cases) {
     StorePattern("ANA_PATA", pattern);
-    SetProperty(prNameLUMI_ERRORDETECT_MODE, "ED Data In", c.mode);
+    SetProperty(prNameLUMI_ERRORDETECT_BLOCK, "ED Data In", c.block);
+    EXPECT_EQ(Property(prNameLUMI_ERRORDETECT_MODE, "ED Data In"), c.mode) << "block " << c.block;
     SetProperty(prNameLUMI_ERRORDETECT_ELOCATION_BEADDRESS, "ED Data In", c.address);
     SetProperty(prNameLUMI_ERRORDETECT_BLOCK_START, "ED Data In", c.start);
     SetProperty(prNameLUMI_ERRORDETECT_BLOCK_BLENGTH, "ED Data In", c.length);
@@ -424,6 +433,8 @@ TEST_F(LumiSequencerBusTest, APatternChangeWritesDownloadAndProgramToItsModule) 
       {":_A:SOUR:PATT PRBS7", 5, 6, Names({"_PrbsN", "_Prbs", "_Prbs"})},
       {":_A:SENS:PATT PRBS15", 6, 5, Names({"_PrbsN", "_Prbs", "_Prbs", "ANA_COMP"})},
   };
+  // Tracking (on after a reset) would carry each change to the other module as well.
+  ASSERT_EQ(Call(kA, ":_A:SENS:PATT:TRAC OFF"), 0) << ::testing::PrintToString(TakeErrors(kA));
   for (const auto& c : cases) {
     bus.ClearLog();
     ASSERT_EQ(Call(kA, c.command), 0) << ::testing::PrintToString(TakeErrors(kA));

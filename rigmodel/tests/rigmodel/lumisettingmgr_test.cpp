@@ -13,7 +13,11 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
+#include "hwengine/exportednames.h"
+#include "lumieyealign.h"
 #include "lumifixture.h"
+#include "lumimodule.h"
+#include "lumisequencer.h"
 #include "lumisettingmgr.h"
 #include "registry/registry.h"
 #include "settingsdb/kessdbinterface.h"
@@ -267,6 +271,61 @@ TEST_F(LumiSettingTest, ResetsReturnToTheDefaultsAndCallEveryParticipantInOrder)
     EXPECT_EQ(lumi->FirmwareAccess().StopDepth(LumiFirmwareAccess::kAnalyzer), 0);
   }
   EXPECT_EQ(SettingFiles(), 0u) << "*RCL 0 reads no file";
+}
+
+// *RST, *RCL 0 and *RCL of a slot reach the eye alignment, which takes the threshold that the
+// reset or recalled setting holds (no EYE command in between reads it).
+TEST_F(LumiSettingTest, ResetAndRecallReachTheEyeAlignment) {
+  const auto firmwareThreshold = [&] {
+    ConditionList conditions;
+    float threshold = 0;
+    EXPECT_LT(lumi->FirmwareAccess().GetPropertyFloat(prNameLUMI_EYE_THRESHOLD, "ED Data In",
+                                                      threshold, conditions), 2);
+    return threshold;
+  };
+  const float initial = firmwareThreshold();
+  Run("SENS:EYE:THR 1E-7");
+  Run("*SAV 3");
+  const struct {
+    const char* command;
+    float threshold;
+  } cases[] = {{"*RST", initial}, {"*RCL 3", 1e-7f}, {"*RCL 0", initial}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Run("SENS:EYE:THR 1E-5");
+    Run("SENS:EYE:LOGG OFF");  // a command of the worker reads the threshold before it runs
+    ASSERT_FLOAT_EQ(lumi->Analyzer().EyeAlign()->EyeThreshold(), 1e-5f);
+    Run(c.command);
+    EXPECT_FLOAT_EQ(firmwareThreshold(), c.threshold);
+    EXPECT_FLOAT_EQ(lumi->Analyzer().EyeAlign()->EyeThreshold(), c.threshold);
+  }
+}
+
+// What *RST, *RCL 0 and *RCL of the current setting carry out makes both sequencers play their
+// pattern again; the recall finds the entries their store added.
+TEST_F(LumiSettingTest, ResetAndRecallMakeBothSequencersRegenerate) {
+  LumiSettingMgr& settings = lumi->Settings();
+  ConditionList conditions;
+  ASSERT_EQ(settings.SaveCurrentSetting(conditions), 0) << ::testing::PrintToString(Tokens(conditions));
+  const struct {
+    const char* name;
+    std::function<ExState()> run;
+  } cases[] = {
+      {"reset", [&] { return settings.ResetSetting(conditions); }},
+      {"factory reset", [&] { return settings.FactoryReset(conditions); }},
+      {"recall", [&] { return settings.RecallCurrentSetting(conditions); }},
+  };
+  LumiSequencer* sequencers[] = {lumi->Generator().Sequencer(), lumi->Analyzer().Sequencer()};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (LumiSequencer* sequencer : sequencers) {
+      ASSERT_NE(sequencer, nullptr);
+      sequencer->ClearRegenerate();
+    }
+    EXPECT_LT(c.run(), 2);
+    EXPECT_EQ(Tokens(conditions), Strings{});
+    for (LumiSequencer* sequencer : sequencers) EXPECT_TRUE(sequencer->Regenerating());
+  }
 }
 
 TEST_F(LumiSettingTest, AParticipantThatFailsStopsTheOnesAfterIt) {

@@ -76,12 +76,20 @@ TEST_F(LumiTriggerOutputTest, SettingsReadBackOnBothTriggerOutputs) {
 }
 
 TEST_F(LumiTriggerOutputTest, PredictionsPutTheCommandItemsAndDirectionBeforeTheBits) {
-  // The offline module answers the request itself: after the handle, the pin, the PRBS suffix
-  // and the direction come the bits.
-  for (const char* query :
-       {":_A:SOUR3:TRIG:PRBS:FORW? 1,0,1,1", ":_A:SOUR3:TRIG:PRBS:BACK? 1,0,1,1"}) {
-    EXPECT_EQ(Call(kA, query), 0) << query;
-    EXPECT_EQ(answer.rfind("1,0,1,1", 0), 0u) << query << ": " << answer;
+  // The handle, the pin and the PRBS suffix (the exponent) come before the direction and the
+  // bits; the firmware answers the word one bit later or earlier in the sequence.
+  struct Case {
+    const char* query;
+    const char* kept;  // the request's bits that the answer keeps
+    std::size_t at;    // where the answer holds them
+  } const cases[] = {
+      {":_A:SOUR3:TRIG:PRBS7:FORW? 1,0,1,1,0,0,0", "0,1,1,0,0,0,", 0},
+      {":_A:SOUR3:TRIG:PRBS7:BACK? 1,0,1,1,0,0,0", ",1,0,1,1,0,0", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Call(kA, c.query), 0) << c.query;
+    EXPECT_EQ(answer.size(), 13u) << c.query << ": " << answer;
+    EXPECT_EQ(answer.find(c.kept), c.at) << c.query << ": " << answer;
   }
   EXPECT_EQ(TakeErrors(kA), Strings{});
 }

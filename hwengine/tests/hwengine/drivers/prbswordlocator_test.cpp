@@ -1,6 +1,7 @@
 // prbswordlocator_test.cpp - PRBS stepping both ways, word positions and the permutation file
 #include "drivers/serialfrontend/prbscheckpoints.h"
 #include "hwengine/prbswordlocator.h"
+#include "prbsserverdirectory.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 
@@ -42,16 +43,8 @@ class PrbsCheckpointFixture : public ::testing::Test {
   void SetUp() override { ForgetPrbsCheckpoints(); }
   void TearDown() override { ForgetPrbsCheckpoints(); }
 
-  void UseServerDirectory(const std::string& directory) {
-    registry::Key key;
-    ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key),
-              registry::Status::Ok);
-    ASSERT_EQ(key.WriteText("FirmwareServerPath", directory), registry::Status::Ok);
-  }
-  void UseBuiltFile() {
-    UseServerDirectory(
-        std::filesystem::path(VYR_PRBS_PERMUTATION_FILE).parent_path().parent_path().string());
-  }
+  void UseServerDirectory(const std::string& directory) { UsePrbsServerDirectory(directory); }
+  void UseBuiltFile() { UsePrbsServerDirectory(BuiltPrbsServerDirectory()); }
 
   registry::ScopedRegistryRoot root;
 };

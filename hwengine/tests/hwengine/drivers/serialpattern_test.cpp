@@ -100,6 +100,11 @@ TEST_F(SerialPatternSystem, SettingsRaiseTheirRequestsOnEitherModule) {
       // On a PRBS pattern the zero run is taken as it is and still asks for a reload.
       {"LUMI_PATTERN_ZERO_RUN", 500, {1, 1}},
   };
+  // Each module on its own: tracking would pass the generator's settings on.
+  ASSERT_EQ(
+      SetAll({{"LUMI_PATTERN_TRACK", kGeneratorPin, 0}, {"LUMI_PATTERN_TRACK", kAnalyzerPin, 0}}),
+      0)
+      << Collected();
   for (const char* pin : {kGeneratorPin, kAnalyzerPin})
     for (const Case& c : cases) {
       ASSERT_EQ(SetAll({{c.property, pin, c.value}}), 0) << Collected();

@@ -7,6 +7,7 @@
 #include "../networkfixture.h"
 #include "drivers/serialfrontend/triggerhandlers.h"
 #include "drivers/shared/driverhelpers.h"
+#include "../networkfixture.h"
 #include "hwengine/property.h"
 #include "serialtestersettings.h"
 
@@ -43,8 +44,13 @@ TEST_F(SerialTriggerSystem, TriggerModesBecomeHardwareWordsAndAskTheModulesResta
           << Collected();
       EXPECT_EQ(Committed("S2346_LUMI_TRIGGER_MODE_OUT", triggerPin), c.word)
           << pin << " mode " << c.mode << " alternate " << c.alternate;
-      EXPECT_EQ(Committed("LUMI_RUN_STOP_REQUEST", pin), before != c.word ? request : 0ul)
+      // On the generator an alternating pattern's new trigger also rebuilds the sequencer, and
+      // its changed flag asks for a restart.
+      const bool rebuilt = pin == kGeneratorPin && c.alternate == 1;
+      EXPECT_EQ(Committed("LUMI_RUN_STOP_REQUEST", pin),
+                rebuilt ? 1ul : before != c.word ? request : 0ul)
           << pin << " mode " << c.mode;
+      EXPECT_EQ(Committed("LUMI_PATTERN_CHANGED_FLAG", pin), rebuilt ? 2ul : 0ul) << pin;
       ClearRequests(pin);
     }
   }
