@@ -43,7 +43,10 @@ std::vector<std::string> AnalyzerPins() {
 // one read. Gives the number of terminals, 0 on failure.
 unsigned CountsReady(benchmark::State& state) {
   static const unsigned terminals = [] {
-    if (!RegisterScriptedAnswers() || !BenchmarkModel::Shared().connected() ||
+    // The analyzers' counts are scripted for the rest of the program, before the model is built.
+    static const ScriptedFactory moduleCounts{"RdPropExtBer"};
+    static const ScriptedFactory receiverCounts{"RdPropR2322ErrRate"};
+    if (!BenchmarkModel::Shared().connected() ||
         !Call(kCountsClient, ":VYR:INST:HAND:CRE? E,\"KESS\",\"LARGE\""))
       return 0u;
     const std::vector<std::string> pins = AnalyzerPins();
