@@ -45,7 +45,10 @@ void Pass(Property* property, unsigned long value, Property* runStop, unsigned l
 
 std::string ListText(const std::vector<unsigned long>& list) {
   std::string text;
-  for (unsigned long d : list) text += (text.empty() ? "" : ",") + std::to_string(d);
+  for (unsigned long d : list) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(d);
+  }
   return text;
 }
 
