@@ -12,8 +12,10 @@
 #include "lumipattern.h"
 #include "lumiprogramsource.h"
 #include "lumisequencer.h"
+#include "lumierrorlocation.h"
 #include "lumieyealign.h"
 #include "lumifetch.h"
+#include "lumilocationport.h"
 #include "lumimeasurement.h"
 #include "lumiunavailable.h"
 #include "parser/parserclass.h"
@@ -234,6 +236,11 @@ ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
   worst = std::max(worst, measurement_->Initialise(conditions));
   // An alignment request is started and advanced by the measurement's cycles.
   measurement_->PlugCycleStep(LumiMeasurement::kAlignmentStep, EyeAlign());
+  if (worst >= 2) return worst;
+  errorLocation_ = std::make_unique<LumiErrorLocation>(
+      Application(), std::make_unique<LumiFirmwareLocationPort>(Application(), Sequencer()));
+  worst = std::max(worst, errorLocation_->Initialise(measurement_.get(), conditions));
+  measurement_->PlugCycleStep(LumiMeasurement::kLocationStep, errorLocation_.get());
   if (worst < 2) Application()->Fetch().RegisterAnalyzer(this);
   return worst;
 }
@@ -256,5 +263,6 @@ LumiOverheat* LumiAnalyzer::Overheat() {
 }
 
 LumiTransActionAware* LumiAnalyzer::Worker(Target target) {
+  if (target == kErrorLocation) return errorLocation_.get();
   return target == kMeasurement ? measurement_.get() : LumiModule::Worker(target);
 }

@@ -9,6 +9,7 @@
 #include "rigmodel/lumitransaction.h"
 
 class LumiPattern;
+class LumiErrorLocation;
 class LumiEyeAlign;
 class LumiMeasurement;
 class LumiResultTable;
@@ -130,4 +131,6 @@ protected:
 
 private:
   std::unique_ptr<LumiMeasurement> measurement_;
+  // Plugged into the measurement's cycle, so it goes first.
+  std::unique_ptr<LumiErrorLocation> errorLocation_;
 };

@@ -37,6 +37,7 @@ public:
   void Dump(int program, int module, const Dstring& image) override {
     generator_.DumpToFile(program, 0, module, image);
   }
+  int StateKind(int number) const override { return generator_.StateKind(number); }
 
 private:
   LumiSequenceCodeGen generator_;

@@ -26,6 +26,9 @@ public:
   // Writes the dump file of the program image (when dumps are switched on): program 0 for the
   // initial program, 1 for a pattern program; module 0 generator, 1 analyzer.
   virtual void Dump(int program, int module, const Dstring& image) = 0;
+  // The kind the last program gives to a state number; a source that builds no program
+  // states knows none (0).
+  virtual int StateKind(int) const { return 0; }
 };
 
 // The serial tester's code generator behind the interface.

@@ -55,6 +55,8 @@ LumiSequencer::LumiSequencer(LumiApplication* application, int moduleKind, int s
 
 LumiSequencer::~LumiSequencer() { ReleaseSegments(); }
 
+int LumiSequencer::StateKind(int number) const { return programs_->StateKind(number); }
+
 bool LumiSequencer::IsGenerator() const { return moduleKind_ == LumiFirmwareAccess::kGenerator; }
 
 KESS_DBInterface& LumiSequencer::Database() const { return Application()->Database(); }

@@ -58,6 +58,8 @@ public:
   const DataParcel& Description() const { return description_; }
   const Dstring& Program() const { return program_; }
   const char* Connector() const { return connector_; }
+  // The kind the module's program gives to the sequencer state number it reports.
+  int StateKind(int number) const;
 
 protected:
   // Segment positions: pattern A, pattern B, target A, target B.

@@ -47,7 +47,7 @@ TEST_F(LumiModuleRoutingTest, CommandsReachTheWorkerOfTheirPinAndSubCode) {
       {":_A:SENS:PATT:MDEN?", 0, nullptr},
       {":_A:SENS:SYNC:DWOR:TOUT 5000", 0, nullptr},  // sequencer
       {":_A:SENS:EYE:ACEN?", 0, nullptr},  // eye alignment
-      {":_A:SENS:ELOC:ECO?", 1, "KESS_FUNCTION_NOT_AVAILABLE"},  // error location, not built
+      {":_A:SENS:ELOC:ECO?", 0, nullptr},  // error location
       {":_A:SENS:FETC:DTHR?", 0, nullptr},
       {":_A:SENS2:BLOC?", 1,
        "LUMI_APP_WORKER__KEYWORD_PINNUMBER_SUBKEYWORD_COMBINATION_NOT_SUPPORTED"},
