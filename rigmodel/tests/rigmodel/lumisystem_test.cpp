@@ -78,6 +78,8 @@ TEST_F(LumiSystemTest, TheBeeperSoundsItsModeOnlyWhileItIsOn) {
 }
 
 TEST_F(LumiSystemTest, BeepsAndAlarmTestsPlayTonesThenTheBeepersMode) {
+  // The fetch cycles report their own error ratios to the alarm: only the test's count here.
+  ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
   ConditionList conditions;
   EXPECT_EQ(Call(kA, ":_A:SYST:BEEP:MODE BER"), 0);
   EXPECT_EQ(lumi->System().ManualBeep(440, 100, 2, conditions), 0);
