@@ -323,6 +323,12 @@ TEST_F(SerialTesterServerTest, ServiceCommandsPassTheDiagnosticGate) {
   EXPECT_NE(Exchange(*a, ":_SA:SYST:ERR?").find("capture.txt"), std::string::npos);
   EXPECT_EQ(Exchange(*a, ":_SA:SENS:EYE:ACEN?"), "  0\tCS_ABORTED\r");
   EXPECT_EQ(Exchange(*a, ":_SA:SENS:EYE:ALIG:MESS?"), "  0\tSuccessful\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:SENS:ELOC:VERB?"), "  0\tELOC__NOT_STARTED_YET\r");
+  EXPECT_EQ(Exchange(*a, ":_SA:SENS:ELOC ONCE"), "  1\t\r") << "a PRBS plays: no memory pattern";
+  std::string refusals;
+  for (int i = 0; i < 4; ++i) refusals += Exchange(*a, ":_SA:SYST:ERR?");
+  EXPECT_NE(refusals.find(";58614 "), std::string::npos) << refusals;
+  EXPECT_EQ(Exchange(*a, ":_SA:SENS:ELOC:VERB?"), "  0\tELOC__NOT_STARTED_YET\r");
   EXPECT_EQ(Exchange(*a, ":_SA:MMEM:CAT?"), "  0\t\r");
   EXPECT_EQ(Exchange(*a, ":_SA:TEST:MESS? PGEN,EDC"),
             "  0\t\"Please start selftest first!\",\"Please start calibration first!\"\r");
