@@ -12,6 +12,7 @@
 #include "lumipattern.h"
 #include "lumiprogramsource.h"
 #include "lumisequencer.h"
+#include "lumisettingmgr.h"
 #include "lumierrorlocation.h"
 #include "lumieyealign.h"
 #include "lumifetch.h"
@@ -233,6 +234,8 @@ ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
   ExState worst = InitModule(LumiFirmwareAccess::kAnalyzer, nullptr, conditions);
   if (worst >= 2 || ModuleKind() != LumiFirmwareAccess::kAnalyzer) return worst;
   measurement_ = std::make_unique<LumiMeasurement>(Application());
+  // *RST and *RCL make the measurement reload its gate and sync settings and start anew.
+  Application()->Settings().RegisterParticipant(measurement_.get());
   worst = std::max(worst, measurement_->Initialise(conditions));
   // An alignment request is started and advanced by the measurement's cycles.
   measurement_->PlugCycleStep(LumiMeasurement::kAlignmentStep, EyeAlign());

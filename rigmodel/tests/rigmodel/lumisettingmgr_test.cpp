@@ -15,7 +15,9 @@
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "lumieyealign.h"
+#include "lumifetch.h"
 #include "lumifixture.h"
+#include "lumimeasurement.h"
 #include "lumimodule.h"
 #include "lumisequencer.h"
 #include "lumisettingmgr.h"
@@ -325,6 +327,24 @@ TEST_F(LumiSettingTest, ResetAndRecallMakeBothSequencersRegenerate) {
     EXPECT_LT(c.run(), 2);
     EXPECT_EQ(Tokens(conditions), Strings{});
     for (LumiSequencer* sequencer : sequencers) EXPECT_TRUE(sequencer->Regenerating());
+  }
+}
+
+// The accumulated error measurement takes part: *RST and a recall of a setting with the gate
+// off make it reload its settings, so the next cycle runs no period.
+TEST_F(LumiSettingTest, ResetAndRecallReachTheMeasurement) {
+  Run("FETC:MEAS:STOP");
+  Run("*SAV 4");
+  LumiMeasurement* measurement = lumi->Analyzer().Measurement();
+  ASSERT_NE(measurement, nullptr);
+  for (const char* command : {"*RST", "*RCL 4"}) {
+    SCOPED_TRACE(command);
+    Run("SENS:GATE ON");
+    lumi->Fetch().RunCycle();
+    ASSERT_TRUE(measurement->PeriodRunning());
+    Run(command);
+    lumi->Fetch().RunCycle();
+    EXPECT_FALSE(measurement->PeriodRunning());
   }
 }
 
