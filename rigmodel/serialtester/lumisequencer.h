@@ -172,7 +172,7 @@ private:
 
   DataParcel detectWord_;
   LumiDetectWord search_;
-  // How far this round's pattern A was rotated to start with its detect word.
+  // How far the stored pattern A is rotated from the user's pattern to start with its detect word.
   std::uint64_t rotation_ = 0;
   unsigned long timeOut_ = kDefaultTimeOutMs;
   unsigned long errorDetectMode_ = 0, locationAddress_ = 0, blockStart_ = 0, blockLength_ = 1;

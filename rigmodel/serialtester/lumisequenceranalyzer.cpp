@@ -23,6 +23,9 @@ constexpr char kExpected[] = "EDA";
 constexpr int kDataPosition = 2;
 constexpr int kPrbsPositions[] = {3, 0};
 constexpr unsigned long kLongestTimeOutMs = 86400000;
+// How far the stored pattern A is rotated from the user's pattern. The mark lives in the segment,
+// so a fresh load, which clears the segment, starts again from the user's start.
+constexpr char kRotationParameter[] = "_DetectWordRotation";
 
 enum SubCode : int { kTimeOut = 101, kTimeOccurred, kBudget, kElapsed, kEvaluated, kPassed,
                      kOccurrences, kOffset };
@@ -103,6 +106,9 @@ ExState LumiSequencerAnalyzer::FindDetectWord(ConditionList& conditions) {
   STSegment& pattern = *segments_[kPatA];
   const std::uint64_t bits = std::uint64_t{pattern.GetLength()} * pattern.GetCoding_bitsUsed();
   const std::vector<std::uint8_t> data = ReadBits(pattern, bits);
+  unsigned long stored = 0;
+  if (pattern.GetParameter(STCString(kRotationParameter), stored) != 0 || stored >= bits) stored = 0;
+  rotation_ = stored;
   const LumiDetectWord found = FindLumiDetectWord(data.data(), bits, timeOut_, PortableGetTickCount);
   if (found.occurrences == 0) return 0;
   unsigned long numbers[4];
@@ -121,8 +127,9 @@ ExState LumiSequencerAnalyzer::FindDetectWord(ConditionList& conditions) {
     STByteStream& stream = pattern.GetByteStream();
     stream.setPointer(STByteStream::kWrite, 0);
     stream.put(rotated.data(), rotated.size());
+    rotation_ = (rotation_ + found.offset) % bits;
+    pattern.SetParameter(STCString(kRotationParameter), static_cast<unsigned long>(rotation_));
     state = std::max(state, Database().SaveObject(&pattern, conditions, 1));
-    rotation_ = found.offset;
   }
   LumiFirmwareAccess& access = FirmwareAccess();
   state = std::max(state, std::max<ExState>(access.SetPropertyItemCommitted(

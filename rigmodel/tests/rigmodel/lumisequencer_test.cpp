@@ -336,6 +336,66 @@ TEST_F(LumiSequencerTest, ExpectedDataReplacesThePatternInSingleBitAndBlockModes
   }
 }
 
+// The stored pattern stays rotated to its detect word; a later regeneration without a new
+// load, forced or after a recall, must still count the error address from the user's start.
+TEST_F(LumiSequencerTest, ExpectedDataKeepsTheUserBitWhenTheRotatedPatternIsRegenerated) {
+  MakeSequencers();
+  std::string half;
+  for (int i = 0; i < 64; ++i) half += (i * 7 % 11) < 5 ? '1' : '0';
+  const std::string pattern = half + half + "0000000000111111111100000";
+  const std::size_t n = pattern.size();
+  constexpr unsigned long kAddress = 5;
+  SelectPattern("ED Data In", 36, n);
+  StorePattern("ANA_PATA", pattern);
+  SetProperty(prNameLUMI_ERRORDETECT_BLOCK, "ED Data In", 3);
+  SetProperty(prNameLUMI_ERRORDETECT_ELOCATION_BEADDRESS, "ED Data In", kAddress);
+  // The one marked word of the first period: its position in the stored pattern and its value.
+  const auto marked = [&](std::size_t& position) {
+    unsigned length = 0;
+    const std::string target = SegmentBits("ANA_ATAR", length);
+    std::string word = "none";
+    for (std::size_t i = 0; i < n && 2 * i + 2 <= target.size(); ++i) {
+      if (target.compare(2 * i, 2, "10") == 0) continue;
+      EXPECT_EQ(word, "none") << "a second marked word at " << i;
+      position = i;
+      word = target.substr(2 * i, 2);
+    }
+    return word;
+  };
+  ConditionList conditions;
+  ASSERT_LT(Generate(*analyzer, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
+  const std::size_t offset = analyzer->Search().offset;
+  ASSERT_GT(offset, kAddress) << "the detect word must lie behind the address";
+  const std::size_t expected = (kAddress + n - offset) % n;
+  const std::string value = pattern[kAddress] == '1' ? "11" : "00";
+  std::size_t position = n;
+  EXPECT_EQ(marked(position), value);
+  EXPECT_EQ(position, expected) << "first generation";
+
+  ASSERT_LT(Generate(*analyzer, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
+  position = n;
+  EXPECT_EQ(marked(position), value);
+  EXPECT_EQ(position, expected) << "regenerated without a new load";
+
+  STSetting stored;
+  ASSERT_LT(analyzer->Store(&stored, conditions), 2);
+  analyzer->ClearRegenerate();
+  ASSERT_LT(analyzer->Recall(&stored, conditions), 2);
+  ASSERT_TRUE(analyzer->Regenerating());
+  ASSERT_LT(analyzer->Generate(0, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
+  analyzer->ReleaseSegments();
+  position = n;
+  EXPECT_EQ(marked(position), value);
+  EXPECT_EQ(position, expected) << "regenerated after a recall";
+
+  // A new load of the same user pattern starts the rotation again from its start.
+  StorePattern("ANA_PATA", pattern);
+  ASSERT_LT(Generate(*analyzer, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
+  position = n;
+  EXPECT_EQ(marked(position), value);
+  EXPECT_EQ(position, expected) << "loaded anew";
+}
+
 TEST_F(LumiSequencerTest, DetectWordTimeOutTakesValuesBelowOneDay) {
   MakeSequencers();
   const struct {
