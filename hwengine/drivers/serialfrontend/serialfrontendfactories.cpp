@@ -3,37 +3,25 @@
 #include "drivers/serialfrontend/gensweepdelay.h"
 #include "drivers/serialfrontend/patternhandlers.h"
 #include "drivers/serialfrontend/triggerhandlers.h"
+#include "drivers/shared/pinregisterfactory.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/delaycontrolproperties.h"
 #include "hwengine/factoryregistration.h"
 #include "hwengine/simpleparameterproperties.h"
-#include "hwengine/singleparameterdrivers.h"
 #include "hwengine/transactionhardwaredriver.h"
 
 namespace {
 
-// One property written into one module register after its pin is selected.
-struct PinRegister {
-  const char* property;
-  unsigned long reg;
-  int checkMode;
-};
-
-constexpr PinRegister kSweepMode{"GEN_DEL_SWEEP_MODE", 314, 0};
-constexpr PinRegister kLumiDelayMode{"S2346_LUMI_DELAY_MODE", 314, 0};
-constexpr PinRegister kLumiDelayOut{"S2346_LUMI_DELAY_OUT", 235, 0};
-constexpr PinRegister kErrorInsertionMode{"S2346_LUMI_ERROR_INSERTION_MODE_HW", 310, 0};
-constexpr PinRegister kErrorInsertionRate{"S2346_LUMI_ERROR_INSERTION_RATE_HW", 311, 0};
+constexpr PinRegisterRow kSweepMode{"GEN_DEL_SWEEP_MODE", 314, 0};
+constexpr PinRegisterRow kLumiDelayMode{"S2346_LUMI_DELAY_MODE", 314, 0};
+constexpr PinRegisterRow kLumiDelayOut{"S2346_LUMI_DELAY_OUT", 235, 0};
+constexpr PinRegisterRow kErrorInsertionMode{"S2346_LUMI_ERROR_INSERTION_MODE_HW", 310, 0};
+constexpr PinRegisterRow kErrorInsertionRate{"S2346_LUMI_ERROR_INSERTION_RATE_HW", 311, 0};
 // A reset alternate-pattern half is not written.
-constexpr PinRegister kAlternateHalf{"LUMI_PATTERN_APCHANGE_IBHALF_OUT", 275, 1};
-constexpr PinRegister kOutputBlanking{"LUMI_OUTPUT_BLANKING_STATE", 305, 0};
-constexpr PinRegister kAuxOutMode{"S2349_AUX_OUT_MODE", 304, 0};
-constexpr PinRegister kDcTracking{"S2349_DC_TRACKING_STATE", 313, 0};
-
-template <const PinRegister& Row>
-HardwareDriver* MakePinRegisterDriver() {
-  return new PinSingleParameterHardwareDriver(Row.property, Row.reg, Row.checkMode);
-}
+constexpr PinRegisterRow kAlternateHalf{"LUMI_PATTERN_APCHANGE_IBHALF_OUT", 275, 1};
+constexpr PinRegisterRow kOutputBlanking{"LUMI_OUTPUT_BLANKING_STATE", 305, 0};
+constexpr PinRegisterRow kAuxOutMode{"S2349_AUX_OUT_MODE", 304, 0};
+constexpr PinRegisterRow kDcTracking{"S2349_DC_TRACKING_STATE", 313, 0};
 
 // The trigger output's mode, period, divider and bit position, written together.
 const TransactionParameterRow kTriggerOutputRows[] = {
@@ -95,23 +83,23 @@ const FactoryRegistration kSerialTriggerPeriod("PropHdlrLumiTriggerPeriod",
 const FactoryRegistration kSerialTriggerDivider(
     "PropHdlrLumiTriggerSubrateDivider", &MakeRowHandler<PropHdlrLumiTriggerSubrateDivider>);
 const FactoryRegistration kSerialSweepMode("HwDrvS2346aGenDelSweepMode",
-                                           &MakePinRegisterDriver<kSweepMode>);
+                                           &MakePinRegisterRowDriver<kSweepMode>);
 const FactoryRegistration kSerialLumiDelayMode("HwDrvS2346LumiDelayMode",
-                                               &MakePinRegisterDriver<kLumiDelayMode>);
+                                               &MakePinRegisterRowDriver<kLumiDelayMode>);
 const FactoryRegistration kSerialLumiDelayOut("HwDrvS2346LumiDelayOut",
-                                              &MakePinRegisterDriver<kLumiDelayOut>);
+                                              &MakePinRegisterRowDriver<kLumiDelayOut>);
 const FactoryRegistration kSerialErrorInsertionMode(
-    "HwDrvS2346LumiErrorInsertionModeHw", &MakePinRegisterDriver<kErrorInsertionMode>);
+    "HwDrvS2346LumiErrorInsertionModeHw", &MakePinRegisterRowDriver<kErrorInsertionMode>);
 const FactoryRegistration kSerialErrorInsertionRate(
-    "HwDrvS2346LumiErrorInsertionRateHw", &MakePinRegisterDriver<kErrorInsertionRate>);
+    "HwDrvS2346LumiErrorInsertionRateHw", &MakePinRegisterRowDriver<kErrorInsertionRate>);
 const FactoryRegistration kSerialAlternateHalf("HwDrvLumiApChangeIbHalfOut",
-                                               &MakePinRegisterDriver<kAlternateHalf>);
+                                               &MakePinRegisterRowDriver<kAlternateHalf>);
 const FactoryRegistration kSerialOutputBlanking("HwDrvLumiOutputBlanking",
-                                                &MakePinRegisterDriver<kOutputBlanking>);
+                                                &MakePinRegisterRowDriver<kOutputBlanking>);
 const FactoryRegistration kSerialAuxOutMode("HwDrvS2349AuxOutMode",
-                                            &MakePinRegisterDriver<kAuxOutMode>);
+                                            &MakePinRegisterRowDriver<kAuxOutMode>);
 const FactoryRegistration kSerialDcTracking("HwDrvS2349DcTracking",
-                                            &MakePinRegisterDriver<kDcTracking>);
+                                            &MakePinRegisterRowDriver<kDcTracking>);
 const FactoryRegistration kSerialTriggerOutput("HwDrvS2346LumiTriggerOutput",
                                                &MakeTriggerOutputDriver);
 const FactoryRegistration kSerialClockState(
