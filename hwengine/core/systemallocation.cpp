@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kSerialTesterSystem[] = "S275XA";
 
-void Report(ConditionList& conditions, const char* token, const Dstring& first,
+void ReportSystems(ConditionList& conditions, const char* token, const Dstring& first,
             const Dstring* second = nullptr) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken(token);
@@ -38,7 +38,7 @@ ExState ResourcePool::ReadSystemConfiguration(const Dstring& directory, int sess
   bool allocated = false;
   for (const Entry& entry : entries_) {
     if (entry.system == nullptr) continue;
-    Report(conditions, "FWFW_SYSTEMS_ALLOCATED", entry.name);
+    ReportSystems(conditions, "FWFW_SYSTEMS_ALLOCATED", entry.name);
     allocated = true;
   }
   if (allocated) return 2;
@@ -67,7 +67,7 @@ ExState ResourcePool::CheckAllocation(const Dstring& name, ConditionList& condit
       fits = fits && instrument->IsSecondClockModule();
   }
   if (!fits) {
-    Report(conditions,
+    ReportSystems(conditions,
            serialTester ? "LUMI_PPN__SYSTEM_REQUIREMENTS_NOT_MATCHED" : "FW_SYSTEM_HAS_NO_CLOCK",
            name);
     return 2;
@@ -77,7 +77,7 @@ ExState ResourcePool::CheckAllocation(const Dstring& name, ConditionList& condit
     for (unsigned long i = 0; const Instrument* mine = description_->FindComponent(name, i); ++i) {
       for (unsigned long j = 0; const Instrument* used = entry.system->GetInstrument(j); ++j) {
         if (mine->GetName() != used->GetName()) continue;
-        Report(conditions, "FW_MODULE_IN_USE", name, &entry.name);
+        ReportSystems(conditions, "FW_MODULE_IN_USE", name, &entry.name);
         return 2;
       }
     }
@@ -92,7 +92,7 @@ ExState ResourcePool::AllocateSystemDynamic(const Dstring& name, int session,
   const std::size_t index = FindEntry(name, conditions);
   if (index == entries_.size()) return 2;
   if (entries_[index].system != nullptr) {
-    Report(conditions, "FWFW_SYSTEM_ALREADY_ALLOCATED", name);
+    ReportSystems(conditions, "FWFW_SYSTEM_ALREADY_ALLOCATED", name);
     return 2;
   }
   if (ExState refused = CheckAllocation(name, conditions)) return refused;
@@ -110,7 +110,7 @@ ExState ResourcePool::FreeSystem(const Dstring& name, int session, ConditionList
   const std::size_t index = FindEntry(name, conditions);
   if (index == entries_.size()) return 2;
   if (entries_[index].system == nullptr) {
-    Report(conditions, "FWFW_NOT_AN_ALLOCATED_SYSTEM", name);
+    ReportSystems(conditions, "FWFW_NOT_AN_ALLOCATED_SYSTEM", name);
     return 2;
   }
   entries_[index].system.reset();

@@ -8,7 +8,7 @@
 
 namespace {
 
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char ExponentToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Writes the C exponent form with the given digits after the point, then
 // cuts trailing zeros of the mantissa (one digit after the point stays) and
@@ -20,7 +20,7 @@ void AppendNr3(Dstring& text, double value, int digits) {
   char* end = written.ptr;
   char* exponent = static_cast<char*>(std::memchr(buffer, 'e', static_cast<std::size_t>(end - buffer)));
   if (!exponent) {  // infinity or not a number, written as the C formatter does
-    for (char* p = buffer; p < end; ++p) *p = ToUpper(*p);
+    for (char* p = buffer; p < end; ++p) *p = ExponentToUpper(*p);
     text.appendbin(buffer, static_cast<unsigned long>(end - buffer));
     return;
   }

@@ -18,7 +18,7 @@ using S = ScannerBase;
 using C = CommandContext;
 
 // Bytes of the message shown before the column in reports.
-constexpr unsigned long kContextLength = 20;
+constexpr unsigned long kMessageContextLength = 20;
 
 // A negative value beats one of 0 or more, and the lower of two negative
 // values stays; of two values of 0 or more the higher stays.
@@ -334,7 +334,7 @@ ExState ProgramMessage::ReportAtKeyword() {
   CommandContext& c = context_;
   c.loader.ConditionArgument(c.scanner.getMnemonic());
   c.loader.ConditionArgument(c.scanner.getColumn());
-  c.loader.ConditionArgument(c.scanner.getStringBeforeColumn(kContextLength));
+  c.loader.ConditionArgument(c.scanner.getStringBeforeColumn(kMessageContextLength));
   c.loader.ConditionDone();
   return 2;
 }
@@ -342,7 +342,7 @@ ExState ProgramMessage::ReportAtKeyword() {
 ExState ProgramMessage::ReportAtColumn() {
   CommandContext& c = context_;
   c.loader.ConditionArgument(c.scanner.getColumn());
-  c.loader.ConditionArgument(c.scanner.getStringBeforeColumn(kContextLength));
+  c.loader.ConditionArgument(c.scanner.getStringBeforeColumn(kMessageContextLength));
   c.loader.ConditionDone();
   return 2;
 }

@@ -43,7 +43,7 @@ const char* QueryProperty(int subCode) {
   return subCode >= 0 && subCode < 8 ? names[subCode] : nullptr;
 }
 
-bool IsAttributeSet(int subCode) {
+bool IsDeskewAttributeSet(int subCode) {
   return subCode == code::kRcDelayAttribute || subCode == code::kAttenuationAttribute ||
          subCode == code::kProbeDelayAttribute;
 }
@@ -87,7 +87,7 @@ ExState Deskew::ExecuteItem(TransActionItem* item, ConditionList& conditions) {
   if (subCode == code::kSelfCalibration) return StartSelfCalibration(arguments, conditions);
   const char* property = PropertyOfSet(subCode);
   if (property == nullptr) return 0;
-  if (IsAttributeSet(subCode)) {
+  if (IsDeskewAttributeSet(subCode)) {
     Dstring text;
     FirstText(arguments, text);
     return SetAttribute(property, SystemSignal(), text, conditions);

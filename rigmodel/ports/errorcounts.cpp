@@ -51,7 +51,7 @@ ExState WrongResponse(ConditionList& conditions) {
   return Refuse(conditions, "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW");
 }
 
-bool NumberOf(const DataItem& item, double& number) {
+bool NumberInItem(const DataItem& item, double& number) {
   switch (item.ValueType()) {
     case DIintT: number = static_cast<double>(item.i()); return true;
     case DIuintT: number = static_cast<double>(item.u()); return true;
@@ -71,14 +71,14 @@ ExState SpreadErrorGroups(const DataParcel& answer, unsigned long rateMode,
     double counts[4];
     if (answer[g].ValueType() != DIstringT) return WrongResponse(conditions);
     for (int k = 0; k < 4; ++k)
-      if (!NumberOf(answer[g + 1 + static_cast<unsigned long>(k)], counts[k]))
+      if (!NumberInItem(answer[g + 1 + static_cast<unsigned long>(k)], counts[k]))
         return WrongResponse(conditions);
   }
   for (unsigned long g = 0; g < answer.length(); g += kErrorGroupSize) {
     Dstring pin;
     answer[g].GetValue(pin);
     double counts[4];
-    for (int k = 0; k < 4; ++k) NumberOf(answer[g + 1 + static_cast<unsigned long>(k)], counts[k]);
+    for (int k = 0; k < 4; ++k) NumberInItem(answer[g + 1 + static_cast<unsigned long>(k)], counts[k]);
     // Groups give the errors of rate modes 2, 0 and 1, in that order.
     const double errors = rateMode == 2 ? counts[1] : rateMode == 0 ? counts[2]
                         : rateMode == 1 ? counts[3] : 0.0;
@@ -252,7 +252,7 @@ ExState KessTerminal::ReadErrorCounts(Dstring& first, Dstring& second,
   double words[4];
   if (rate.length() != 4) return WrongResponse(conditions);
   for (unsigned long k = 0; k < 4; ++k)
-    if (!NumberOf(rate[k], words[k]) || words[k] < 0.0) return WrongResponse(conditions);
+    if (!NumberInItem(rate[k], words[k]) || words[k] < 0.0) return WrongResponse(conditions);
   first = CountText(words[0] * kTwoToThe32 + words[1]);
   second = CountText(words[2] * kTwoToThe32 + words[3]);
   return state;

@@ -16,7 +16,7 @@ constexpr float kBerHigh = 0.0001f;
 constexpr float kBerLow = 1e-9f;
 constexpr float kAccuracyLow = 0.01f;
 constexpr float kAccuracyHigh = 0.2f;
-constexpr unsigned kMaxStages = 7;
+constexpr unsigned kMaxSyncStages = 7;
 constexpr unsigned kMinOutputs = 2;
 constexpr unsigned kMaxOutputs = 128;
 
@@ -123,22 +123,22 @@ ExState SequenceParser::CheckRewiringItem(int subCode, const DataParcel& input,
       return 0;
     case kStagesSub:
       if (locked && value != settings_.stageCount) return Locked(conditions, "rewiring feature (stages count)");
-      if (value < 1 || value > kMaxStages)
-        return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", value, kMaxStages);
+      if (value < 1 || value > kMaxSyncStages)
+        return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", value, kMaxSyncStages);
       settings_.stageCount = static_cast<unsigned>(value);
       return 0;
     case kStageOutputsSub: {
       unsigned long stage = 0;
       if (input.length() > 2) input[2].GetValue(stage);
       const unsigned long stored = stage == 0 ? settings_.stageCount
-                                   : stage <= kMaxStages ? settings_.outputs[stage - 1] : value;
+                                   : stage <= kMaxSyncStages ? settings_.outputs[stage - 1] : value;
       if (locked && value != stored)
         return Locked(conditions, "rewiring feature (outputs per stages count)");
       if (stage > settings_.stageCount)
         return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_NOT_DEFINED", stage,
                                settings_.stageCount);
       if (stage == 0) return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", 0,
-                                             kMaxStages);
+                                             kMaxSyncStages);
       if (value < kMinOutputs || value > kMaxOutputs)
         return ReportCondition(conditions, "REWIRING_DEMUX_OUTPUTS_OUT_OF_RANGE", stage, value,
                                kMaxOutputs);
@@ -157,7 +157,7 @@ ExState SequenceParser::QueryStageOutputs(const DataParcel& input, DataParcel& o
     return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_NOT_DEFINED", stage,
                            settings_.stageCount);
   if (stage == 0) return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", 0,
-                                         kMaxStages);
+                                         kMaxSyncStages);
   Dstring text;
   text.sprintf("%u", settings_.outputs[stage - 1]);
   output.append(DataItem(text));

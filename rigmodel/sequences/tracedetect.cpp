@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kDataPorts = 0;
-constexpr unsigned kModeAutomatic = 0;
+constexpr int kTraceDataPorts = 0;
+constexpr unsigned kTraceModeAutomatic = 0;
 constexpr unsigned kWordBytes = kDetectWordBits / 8;
 // Working copies are named after the segment with a number; this many numbers are tried.
 constexpr unsigned kWorkingCopyNames = 1000;
@@ -117,14 +117,14 @@ ExState SequenceParser::RewireTraceDetect(unsigned port, DstringList& names, uns
                                           bool& success, ConditionList& conditions) {
   success = false;
   KessSchemeGeneral* scheme = GetSchemeHandler();
-  const KessPort* target = scheme != nullptr ? scheme->PortAt(kDataPorts, port) : nullptr;
+  const KessPort* target = scheme != nullptr ? scheme->PortAt(kTraceDataPorts, port) : nullptr;
   if (target == nullptr || port > names.length())
     return ReportCondition(conditions, "KESS_SCHEME_INVALID_PORT_SUFFIX");
   const unsigned n = target->GetTerminalCount();
   if (CheckPortStructure(port, n, conditions) >= 2) return 2;
   const unsigned stages = settings_.stageCount;
   const bool check = settings_.demuxWords[kRewiringCheck] != 0;
-  const bool automatic = settings_.demuxWords[kRewiringMode] == kModeAutomatic;
+  const bool automatic = settings_.demuxWords[kRewiringMode] == kTraceModeAutomatic;
   DetectionRecords records(GetDbInterface(), GetSettingName(), names, port);
   if (!records.Open()) return 0;
   STSegment& segment = records.Segment();

@@ -31,7 +31,7 @@ void AppendToken(ConditionList& conditions, const char* token) {
   loader.ConditionDone();
 }
 
-bool Contains(const DstringList& names, const Dstring& name) {
+bool ContainsSystem(const DstringList& names, const Dstring& name) {
   for (unsigned long i = 0; i < names.length(); ++i)
     if (names[i] == name) return true;
   return false;
@@ -113,7 +113,7 @@ ExState VyrInstKess::AllocateSystem(const Dstring& systemName, KESS_DBInterface*
     if (freeSystems.length() == 0) {
       AppendToken(conditions, "KESS_NO_FREE_RESOURCE_AVAILABLE");
       worst = std::max(worst, 2);
-    } else if (!Contains(freeSystems, systemName)) {
+    } else if (!ContainsSystem(freeSystems, systemName)) {
       AppendToken(conditions, "KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC");
       worst = std::max(worst, 2);
     } else {

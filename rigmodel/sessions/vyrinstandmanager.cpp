@@ -28,7 +28,7 @@ constexpr int kQueryHandles = 7;
 constexpr int kQueryError = 8;
 constexpr int kQueryExport = 9;
 
-void AppendToken(ConditionList& conditions, const char* token) {
+void AppendManagerToken(ConditionList& conditions, const char* token) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken(token);
   loader.ConditionDone();
@@ -72,7 +72,7 @@ void VyrInstAndManager::SetAppData(unsigned long) {}
 int VyrInstAndManager::BeginTransaction(int client) {
   transactionLock_->Get();
   if (inTransaction_) {
-    AppendToken(*ClientErrors(client), "KESS_INTERNAL_TRANSACTION");
+    AppendManagerToken(*ClientErrors(client), "KESS_INTERNAL_TRANSACTION");
     return 1;
   }
   inTransaction_ = 1;
@@ -84,7 +84,7 @@ int VyrInstAndManager::CompleteTransaction(int client, const Dstring&) {
   if (inTransaction_) {
     inTransaction_ = 0;
   } else {
-    AppendToken(*ClientErrors(client), "KESS_INTERNAL_TRANSACTION");
+    AppendManagerToken(*ClientErrors(client), "KESS_INTERNAL_TRANSACTION");
     result = 1;
   }
   transactionLock_->Release();
@@ -104,11 +104,11 @@ int VyrInstAndManager::Set(int client, int, int opcode, int, int, DataParcel&,
     case kSetDestroyHandle: {
       Dstring handle;
       if (arguments.length() != 1) {
-        AppendToken(conditions, "KESS_WRONG_NR_OF_ARGUMENTS");
+        AppendManagerToken(conditions, "KESS_WRONG_NR_OF_ARGUMENTS");
         return 2;
       }
       if (arguments[0].GetValue(handle) != 0) {
-        AppendToken(conditions, "KESS_INTERNAL_PARCEL_ERROR");
+        AppendManagerToken(conditions, "KESS_INTERNAL_PARCEL_ERROR");
         return 2;
       }
       return DestroyHandleCommand(client, handle, conditions, true);

@@ -33,7 +33,7 @@ constexpr int kResourceSubCode = 4;
 constexpr int kTouchedSubCode = 2;        // MMEMory:SETTing:TOUChed?
 constexpr unsigned long kForcedRead = 5;  // FORCe of a firmware-property query
 
-const char* const kIdentity = "Velmora Technologies,R2340A,0,Rev. 5.69";
+const char* const kKessIdentity = "Velmora Technologies,R2340A,0,Rev. 5.69";
 const char* const kDirtyFlagsName = "dirty-flag list";
 
 // One implicit transaction per thread, whichever instrument application it runs in, and the
@@ -224,7 +224,7 @@ int VyrInstKess::HandlerQuery(KessHandlerGroup group, int opcode, int subcode,
 
 ExState VyrInstKess::AnswerIdnOpc(int subcode, DataParcel& output, ConditionList& conditions) {
   if (subcode == kIdentitySubCode) {
-    output.append(DataItem(Dstring(kIdentity)));
+    output.append(DataItem(Dstring(kKessIdentity)));
     return 0;
   }
   if (subcode == kOperationCompleteSubCode) return AnswerOpc(output, conditions);

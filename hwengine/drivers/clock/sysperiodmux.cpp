@@ -79,7 +79,7 @@ bool HoldsUnmaskedListedType(const System &system, const char *except = "") {
   return false;
 }
 
-bool ProductIs(const Property *product, const char *name) {
+bool ProductPropertyIs(const Property *product, const char *name) {
   return product->NewValue().ValueType() == DIstringT &&
          product->NewValue().s() == name;
 }
@@ -170,7 +170,7 @@ ExState PropHdlrR2398aSysPeriodMux::Link(ConditionList &conditions) {
 bool PropHdlrR2398aSysPeriodMux::FastClockOnly() const {
   const System *system = GetSystem();
   const bool fastClock =
-      ProductIs(product_, "R2353A") || ProductIs(product_, "R2357A") ||
+      ProductPropertyIs(product_, "R2353A") || ProductPropertyIs(product_, "R2357A") ||
       (system != nullptr && (system->HasModuleFamilies(kFamilyR2357A) ||
                              HoldsType(*system, "R2353A")));
   return fastClock &&
@@ -208,7 +208,7 @@ ExState PropHdlrR2398aSysPeriodMux::Validate(ConditionList &conditions) {
       system != nullptr ? system->GetMaxMuxFactor() : 0;
   const bool checksOn = GetErrorCheckFlag() != 0 && GetFrequencyCheck() != 0;
   const unsigned long trigSource = Unsigned(trigSource_);
-  if (trigSource == 3 && ProductIs(product_, "R2350B")) {
+  if (trigSource == 3 && ProductPropertyIs(product_, "R2350B")) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("FW_SYS_MCALIBRATION_NOT_SUPPORTED");
     loader.ConditionArgument(product_->NewValue().s());
@@ -234,7 +234,7 @@ ExState PropHdlrR2398aSysPeriodMux::Validate(ConditionList &conditions) {
       (system->HasModuleFamilies(kListedFamilies) || unmaskedListed);
   double maxPeriod =
       anyListed ? maxMux * 3e-9
-      : ProductIs(product_, "R2353A") || ProductIs(product_, "R2357A")
+      : ProductPropertyIs(product_, "R2353A") || ProductPropertyIs(product_, "R2357A")
           ? 3e-9 * 2000
           : 3e-9 * 512000;
   if (anyListed && ClockGeneration(clockGen_) == kClkGenExtern &&

@@ -15,7 +15,7 @@ namespace {
 constexpr double kPeriodSlack = 1e-15;
 constexpr double kCdrSlack = 0.001;
 constexpr unsigned long kExternalWithoutPll = 14;
-constexpr unsigned long kRecoveredClock = 2;
+constexpr unsigned long kRangeRecoveredClock = 2;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ ExState PropHdlrFreqRangeCheck::Validate(ConditionList& conditions) {
       multiplier > 1)
     worst = std::max(worst,
                      Report(conditions, 2, "FW_CHANNEL_FREQ_VS_EXT_FREQ", multiplier, pinName));
-  if (clockSource_ != nullptr && NewUnsigned(*clockSource_) == kRecoveredClock &&
+  if (clockSource_ != nullptr && NewUnsigned(*clockSource_) == kRangeRecoveredClock &&
       channelPeriod > 0) {
     if (const ExState ranges = CheckCdrRanges(1.0 / channelPeriod, conditions); ranges >= 2)
       return ranges;

@@ -25,7 +25,7 @@ DelayForm FormOf(const Property* performance) {
   return NewNumber(performance) == 1.0 ? DelayForm::kComputed : DelayForm::kStored;
 }
 
-void Answer(DataParcel& value, const DataItem& item) {
+void AnswerItem(DataParcel& value, const DataItem& item) {
   value.length(0);
   value.append(item);
 }
@@ -72,7 +72,7 @@ ExState PropR2316bDelayCycles::GetCurrentValue(DataParcel& value, ConditionList&
   // A period of 0 leaves no cycle to count in.
   double cycles = std::isfinite(x) ? std::fmod(x, 1.0) : 0.0;
   if (cycles < 0.0) cycles += 1.0;
-  Answer(value, DataItem(static_cast<float>(cycles)));
+  AnswerItem(value, DataItem(static_cast<float>(cycles)));
   return read;
 }
 
@@ -93,7 +93,7 @@ ExState PropR2316bDelay::GetCurrentValue(DataParcel& value, ConditionList& condi
   const ExState read = cycles_->GetCurrentValue(scratch, conditions);
   if (read > 1) return read;
   const float cycles = scratch.length() > 0 ? static_cast<float>(ClockNumber(scratch[0])) : 0.0f;
-  Answer(value, DataItem(cycles * CurrentNumber(period_) / MuxFactor(gamux_)));
+  AnswerItem(value, DataItem(cycles * CurrentNumber(period_) / MuxFactor(gamux_)));
   return read;
 }
 
@@ -106,6 +106,6 @@ ExState PropR2316bDelayTime::GetCurrentValue(DataParcel& value, ConditionList& c
   const DelayForm form = FormOf(performance_);
   if (form == DelayForm::kNone) return 0;
   if (form == DelayForm::kStored) return Property::GetCurrentValue(value, conditions);
-  Answer(value, DataItem(0.0f));
+  AnswerItem(value, DataItem(0.0f));
   return 0;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr float kNoOffset = 1.1920929e-7f;
-constexpr float kHighestAttenuation = 120.0002f;
+constexpr float kS2313aHighestAttenuation = 120.0002f;
 
 // The capability property of that name at the item's pin; FW_SYSTEM_STARTUP_ERR and null
 // when there is none of that class.
@@ -89,9 +89,9 @@ ExState PropHdlrS2313aExtAttenuator::Link(ConditionList&) {
 ExState PropHdlrS2313aExtAttenuator::Validate(ConditionList& conditions) {
   if (attenuator_ == nullptr) return 0;
   const float attenuation = NewFloat(attenuator_);
-  if (InRange(attenuation, 0, kHighestAttenuation) || NearlyUnchanged(attenuator_)) return 0;
+  if (InRange(attenuation, 0, kS2313aHighestAttenuation) || NearlyUnchanged(attenuator_)) return 0;
   return Report(conditions, 2, "FW_ERR_GENERAL_RANGE_VIOLATION", "external attenuator",
-                attenuation, 0, kHighestAttenuation, GetShortPinName());
+                attenuation, 0, kS2313aHighestAttenuation, GetShortPinName());
 }
 
 ExState PropHdlrS2313aSE_Mode::Link(ConditionList& conditions) {

@@ -69,7 +69,7 @@ const FactoryRegistration kTrackingHandler("PropHdlrLumiCdrDcTracking",
                                            &MakeRowHandler<PropHdlrLumiCdrDcTracking>);
 const FactoryRegistration kAutoThresholdHandler("PropHdlrVoltZothAuto",
                                                 &MakeRowHandler<PropHdlrVoltZothAuto>);
-const FactoryRegistration kSweepHandler("PropHdlrDelSweep", &MakeRowHandler<PropHdlrDelSweep>);
+const FactoryRegistration kDelaySweepHandler("PropHdlrDelSweep", &MakeRowHandler<PropHdlrDelSweep>);
 const FactoryRegistration kAutoThresholdDriver("HwDrvLumiVoltZothAuto",
                                                &MakePinRegisterRowDriver<kAutoThreshold>);
 const FactoryRegistration kTrackingMeasure("PropertyLumiCdrDcTrackingMeasure",

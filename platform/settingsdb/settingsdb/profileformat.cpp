@@ -8,7 +8,7 @@ namespace {
 
 constexpr char kProfileMark[4] = {'P', 'R', 'O', 'F'};
 constexpr std::uint32_t kProfileVersion = 1;
-constexpr std::size_t kMinParameter = 8;  // name length and parcel count
+constexpr std::size_t kMinProfileParameter = 8;  // name length and parcel count
 
 }  // namespace
 
@@ -27,7 +27,7 @@ bool DecodeProfile(const std::string& data, STProfile& profile) {
   RecordReader reader(data, kProfileMark, kProfileVersion);
   ProfileContent content;
   std::uint32_t count = 0;
-  if (!reader.Count(count, kMinParameter)) return false;
+  if (!reader.Count(count, kMinProfileParameter)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string name;
     if (!reader.Bytes(name) || !reader.Parcel(content.parameters[name])) return false;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr char kSegmentMark[4] = {'S', 'E', 'G', 'H'};
 constexpr std::uint32_t kSegmentVersion = 1;
-constexpr std::size_t kMinParameter = 6;  // name length and the item's two kind bytes
+constexpr std::size_t kMinSegmentParameter = 6;  // name length and the item's two kind bytes
 
 }  // namespace
 
@@ -33,7 +33,7 @@ bool DecodeSegmentHeader(const std::string& data, STSegment& segment) {
   std::uint32_t width = 0, length = 0, semantic = 0, type = 0, count = 0;
   std::string coding;
   if (!reader.U32(width) || !reader.U32(length) || !reader.U32(semantic) || !reader.U32(type) ||
-      !reader.Bytes(coding) || !reader.Count(count, kMinParameter))
+      !reader.Bytes(coding) || !reader.Count(count, kMinSegmentParameter))
     return false;
   SegmentParameters parameters;
   for (std::uint32_t i = 0; i < count; ++i) {

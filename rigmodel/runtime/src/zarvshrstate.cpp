@@ -100,7 +100,7 @@ int16_t ShrRestoreRegister(ZarvShr* queue, ZarvStream* source) {
   return kZarvOk;
 }
 
-int16_t ShrRestoreEntry(ZarvShr* queue, ZarvStream* source) {
+int16_t ShrRestoreOneEntry(ZarvShr* queue, ZarvStream* source) {
   const uint32_t ordinal = source->read32(source);
   if (ordinal > static_cast<uint32_t>(queue->writeIndex)) return kZarvBadArgument;
   const ZarvShrEventEntry* entry = ShrActionOfReference(queue, source->read32(source));
@@ -151,7 +151,7 @@ int16_t ShrRestoreRecords(ZarvShr* queue, ZarvStream* source, uint32_t flags) {
         queue->writeIndex = static_cast<int16_t>(count - 1);
       }
     } else if (tag == kShrTagQueueEntry && entries) {
-      result = ShrRestoreEntry(queue, source);
+      result = ShrRestoreOneEntry(queue, source);
     } else if (tag == kShrTagEnd) {
       if (!ShrReadMark(source, kShrEndMark)) result = kZarvBadArgument;
     } else {
