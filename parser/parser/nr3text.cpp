@@ -8,7 +8,9 @@
 
 namespace {
 
-char ExponentToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char ExponentToUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Writes the C exponent form with the given digits after the point, then
 // cuts trailing zeros of the mantissa (one digit after the point stays) and

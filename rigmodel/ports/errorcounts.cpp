@@ -78,7 +78,8 @@ ExState SpreadErrorGroups(const DataParcel& answer, unsigned long rateMode,
     Dstring pin;
     answer[g].GetValue(pin);
     double counts[4];
-    for (int k = 0; k < 4; ++k) NumberInItem(answer[g + 1 + static_cast<unsigned long>(k)], counts[k]);
+    for (int k = 0; k < 4; ++k)
+      NumberInItem(answer[g + 1 + static_cast<unsigned long>(k)], counts[k]);
     // Groups give the errors of rate modes 2, 0 and 1, in that order.
     const double errors = rateMode == 2 ? counts[1] : rateMode == 0 ? counts[2]
                         : rateMode == 1 ? counts[3] : 0.0;

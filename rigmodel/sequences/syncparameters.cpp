@@ -124,7 +124,8 @@ ExState SequenceParser::CheckRewiringItem(int subCode, const DataParcel& input,
     case kStagesSub:
       if (locked && value != settings_.stageCount) return Locked(conditions, "rewiring feature (stages count)");
       if (value < 1 || value > kMaxSyncStages)
-        return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", value, kMaxSyncStages);
+        return ReportCondition(conditions, "REWIRING_DEMUX_STAGE_OUT_OF_RANGE", value,
+                               kMaxSyncStages);
       settings_.stageCount = static_cast<unsigned>(value);
       return 0;
     case kStageOutputsSub: {
