@@ -28,7 +28,7 @@ enum : int {
   kBurstState = 136, kPreviousBurstState = 170, kBurstDutyCycle = 137, kPreviousDutyCycle = 171,
   kSocketConnect = 204, kSocketDisconnect = 205, kTemperatureState = 206,
   kTemperatureSource = 207, kTemperatureShutdown = 208, kMeasuredData = 209, kStop = 210,
-  kStart = 211, kCountersTotal = 212, kLoopState = 213, kLoopTime = 214, kLoopWait = 215,
+  kFetchStart = 211, kCountersTotal = 212, kLoopState = 213, kLoopTime = 214, kLoopWait = 215,
   kLoopTicks = 216, kLoopAwake = 217, kLoopBios = 218, kLoopError = 219
 };
 
@@ -208,7 +208,7 @@ ExState LumiFetch::Check(LumiTransActionItem& item, ConditionList& conditions) {
 ExState LumiFetch::Execute(LumiTransActionItem& item, ConditionList&) {
   MutexHold session(FirmwareAccess().SessionMutex());
   if (item.subCode == kStop) loopEnabled_ = false;
-  if (item.subCode == kStart) loopEnabled_ = true;
+  if (item.subCode == kFetchStart) loopEnabled_ = true;
   if (item.subCode == kLoopState) loopEnabled_ = Parameter(item.parameters, 0, 0) != 0;
   return 0;
 }
