@@ -1,6 +1,7 @@
 // recordcodec.cpp - versioned binary encoding of records: numbers, byte strings, data items, parcels
 #include "recordcodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -135,14 +136,27 @@ bool ReadSlot(RecordReader& reader, SlotImage& image) {
 
 RecordWriter::RecordWriter(const char mark[4], std::uint32_t version, std::string buffer)
     : data_(std::move(buffer)) {
-  data_.clear();
-  data_.append(mark, kMarkSize);
+  data_.resize(data_.capacity());
+  std::memcpy(Room(kMarkSize), mark, kMarkSize);
+  used_ = kMarkSize;
   U32(version);
+}
+
+void RecordWriter::Grow(std::size_t size) {
+  data_.resize(std::max(used_ + size, 2 * data_.size()));
+}
+
+std::string RecordWriter::Take() {
+  data_.resize(used_);
+  used_ = 0;
+  return std::move(data_);
 }
 
 void RecordWriter::Bytes(const char* data, std::size_t size) {
   U32(static_cast<std::uint32_t>(size));
-  data_.append(data, size);
+  if (size == 0) return;
+  std::memcpy(Room(size), data, size);
+  used_ += size;
 }
 
 void RecordWriter::Text(const Dstring& text) { Bytes(text.c_str(), text.length()); }

@@ -20,7 +20,7 @@ public:
   RecordWriter(const char mark[4], std::uint32_t version, std::string buffer = std::string());
 
   // Inline: a setting record appends a few numbers for each of its many items.
-  void U8(std::uint8_t value) { data_.push_back(static_cast<char>(value)); }
+  void U8(std::uint8_t value) { AppendLittleEndian(value, 1); }
   void U32(std::uint32_t value) { AppendLittleEndian(value, 4); }
   void U64(std::uint64_t value) { AppendLittleEndian(value, 8); }
   void Bytes(const char* data, std::size_t size);
@@ -30,17 +30,25 @@ public:
   void Parcel(const DataParcel& parcel);
 
   // The record written; the writer is empty afterwards.
-  std::string Take() { return std::move(data_); }
+  std::string Take();
 
 private:
-  // Appends the low `size` bytes of value, least significant first, in one piece.
+  // Room for size more bytes after the written ones; the bytes there are
+  // stored directly, so small fields cost no call into the string.
+  char* Room(std::size_t size) {
+    if (data_.size() - used_ < size) Grow(size);
+    return data_.data() + used_;
+  }
+  void Grow(std::size_t size);
+  // Appends the low `size` bytes of value, least significant first.
   void AppendLittleEndian(std::uint64_t value, std::size_t size) {
-    char bytes[8];
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
-    data_.append(bytes, size);
+    char* out = Room(size);
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<char>(value >> (8 * i));
+    used_ += size;
   }
 
-  std::string data_;
+  std::string data_;  // holds the record in its first used_ bytes
+  std::size_t used_ = 0;
 };
 
 // Reads what RecordWriter wrote. Every read checks the remaining bytes; after
