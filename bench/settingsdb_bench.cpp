@@ -85,12 +85,15 @@ double PlainFileSeconds(const std::string& path, const std::string& bytes) {
   return best;
 }
 
-// Runs body once per iteration, sets the byte rate and the ratio of the mean
-// iteration time to the plain file write of the same bytes.
-template <class Body>
-void Measure(benchmark::State& state, std::size_t bytes, double plainSeconds, Body body) {
+// Runs prepare (untimed) and body once per iteration, sets the byte rate and
+// the ratio of the mean body time to the plain file write of the same bytes.
+template <class Prepare, class Body>
+void Measure(benchmark::State& state, std::size_t bytes, double plainSeconds, Prepare prepare, Body body) {
   double total = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     body();
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -98,6 +101,9 @@ void Measure(benchmark::State& state, std::size_t bytes, double plainSeconds, Bo
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["x_plain_fsync"] = total / static_cast<double>(state.iterations()) / plainSeconds;
 }
+
+// Nothing to do before a timed iteration.
+void NoPreparation() {}
 
 void FillSegment(STSegment* segment, const std::string& bytes) {
   segment->SetWidth(1);
@@ -107,28 +113,32 @@ void FillSegment(STSegment* segment, const std::string& bytes) {
   segment->GetByteStream().put(bytes.data(), bytes.size());
 }
 
-void FillSetting(STSetting* setting, ConditionList& conditions) {
+// Every property's first value depends on round, so that settings filled in
+// different rounds differ in every part of their stored record.
+void FillSetting(STSetting* setting, ConditionList& conditions, int round = 0) {
   setting->Clear();
   DataParcel parcel;
   parcel.append(DataItem(1.25e-9));
   parcel.append(DataItem(Dstring("attribute text")));
   for (int p = 0; p < kProperties; ++p) {
     if (p % 20 == 0) setting->AddFolder(("01010" + std::to_string(p / 20)).c_str(), conditions);
-    parcel[0].d(p * 1e-12);
+    parcel[0].d(p * 1e-12 + round * 1e-3);
     setting->AddPropParcel2CurrFolder(("PROPERTY_" + std::to_string(p % 20)).c_str(), 0x10, parcel, conditions);
   }
 }
 
 void SegmentSave(benchmark::State& state) {
   BenchDatabase base;
-  const std::string bytes(kSegmentBytes, '\x5a');
-  const double plain = PlainFileSeconds(base.File("plain.bin"), bytes);
+  // Two patterns saved in turn, so that every save changes every byte.
+  const std::string patterns[2] = {std::string(kSegmentBytes, '\x5a'), std::string(kSegmentBytes, '\xa5')};
+  const double plain = PlainFileSeconds(base.File("plain.bin"), patterns[0]);
   STSegment* segment = nullptr;
   base.Db().GetObject("SEGMENT", "", segment, 1, 0);
-  FillSegment(segment, bytes);  // the first save also grows the file: keep it out of the figures
+  FillSegment(segment, patterns[1]);  // the first save also grows the file: keep it out of the figures
   base.Db().SaveObject(segment, base.Conditions(), 1);
-  Measure(state, bytes.size(), plain, [&] {
-    FillSegment(segment, bytes);  // every chunk changed, so every chunk is written
+  std::size_t round = 0;
+  Measure(state, kSegmentBytes, plain, NoPreparation, [&] {
+    FillSegment(segment, patterns[round++ % 2]);  // every chunk changed, so every chunk is written
     if (base.Db().SaveObject(segment, base.Conditions(), 1) != 0) state.SkipWithError("save failed");
   });
   base.Db().PassBack(segment);
@@ -143,7 +153,7 @@ void SegmentLoad(benchmark::State& state) {
   FillSegment(segment, bytes);
   base.Db().SaveObject(segment, base.Conditions(), 1);
   base.Db().PassBack(segment);
-  Measure(state, bytes.size(), plain, [&] {
+  Measure(state, bytes.size(), plain, NoPreparation, [&] {
     if (!base.Db().GetObject("SEGMENT", "", segment, 2, 0)) state.SkipWithError("load failed");
     base.Db().PassBack(segment);
   });
@@ -157,7 +167,10 @@ void SettingSave(benchmark::State& state) {
   base.Db().SaveObject(setting, base.Conditions(), 1);
   const std::size_t recordBytes = base.SettingRecordBytes("SETTING");
   const double plain = PlainFileSeconds(base.File("plain.bin"), std::string(recordBytes, 'r'));
-  Measure(state, recordBytes, plain, [&] {
+  int round = 0;
+  // Each save stores changed values, as a user saves a changed setting.
+  const auto changeValues = [&] { FillSetting(setting, base.Conditions(), ++round); };
+  Measure(state, recordBytes, plain, changeValues, [&] {
     if (base.Db().SaveObject(setting, base.Conditions(), 1) != 0) state.SkipWithError("save failed");
   });
   state.counters["properties"] = kProperties;
@@ -173,7 +186,7 @@ void SettingLoad(benchmark::State& state) {
   base.Db().PassBack(setting);
   const std::size_t recordBytes = base.SettingRecordBytes("SETTING");
   const double plain = PlainFileSeconds(base.File("plain.bin"), std::string(recordBytes, 'r'));
-  Measure(state, recordBytes, plain, [&] {
+  Measure(state, recordBytes, plain, NoPreparation, [&] {
     if (!base.Db().GetObject("SETTING", setting, 2)) state.SkipWithError("load failed");
     base.Db().PassBack(setting);
   });

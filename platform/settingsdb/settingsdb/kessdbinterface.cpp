@@ -147,7 +147,7 @@ ExState KESS_DBInterface::StorageFailure(ConditionList& conditions) {
 ExState KESS_DBInterface::SaveObject(STSetting* setting, ConditionList& conditions, int /*mode*/) {
   if (RequireBound(conditions) != 0) return 2;
   if (!handouts_->Holds(setting)) return ReportUnknownObject(conditions);
-  if (store_->SaveSetting(BytesOf(setting->GetName()), EncodeSetting(*setting)) != Result::Done)
+  if (store_->SaveSetting(BytesOf(setting->GetName()), *setting) != Result::Done)
     return StorageFailure(conditions);
   return 0;
 }

@@ -20,7 +20,7 @@ std::string EncodeProfile(const STProfile& profile) {
     writer.Bytes(name);
     writer.Parcel(parcel);
   }
-  return writer.Data();
+  return writer.Take();
 }
 
 bool DecodeProfile(const std::string& data, STProfile& profile) {

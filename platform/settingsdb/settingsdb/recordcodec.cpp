@@ -1,6 +1,7 @@
 // recordcodec.cpp - versioned binary encoding of records: numbers, byte strings, data items, parcels
 #include "recordcodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -19,28 +20,30 @@ struct SlotImage {
   Dstring text;
 };
 
-SlotImage ValueImage(const DataItem& item) {
-  SlotImage image;
-  image.kind = item.ValueType();
-  switch (image.kind) {
-    case DIintT: image.bits = static_cast<std::uint64_t>(item.i()); break;
-    case DIuintT: image.bits = item.u(); break;
-    case DIfloatT: {
-      const float f = item.f();
-      std::uint32_t bits = 0;
-      std::memcpy(&bits, &f, sizeof bits);
-      image.bits = bits;
-      break;
-    }
-    case DIdoubleT: {
-      const double d = item.d();
-      std::memcpy(&image.bits, &d, sizeof d);
-      break;
-    }
-    case DIstringT: image.text = item.s(); break;
-    default: break;
+std::uint64_t FloatBits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+std::uint64_t DoubleBits(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// Writes the value slot straight from the item, without copying its string.
+void WriteValue(RecordWriter& writer, const DataItem& item) {
+  const DataItemType kind = item.ValueType();
+  writer.U8(static_cast<std::uint8_t>(kind));
+  switch (kind) {
+    case DIintT: writer.U64(static_cast<std::uint64_t>(item.i())); break;
+    case DIuintT: writer.U64(item.u()); break;
+    case DIfloatT: writer.U64(FloatBits(item.f())); break;
+    case DIdoubleT: writer.U64(DoubleBits(item.d())); break;
+    case DIstringT: writer.Text(item.s()); break;
+    case DInullT: break;
   }
-  return image;
 }
 
 SlotImage TagImage(const DataItem& item) {
@@ -62,15 +65,13 @@ SlotImage TagImage(const DataItem& item) {
     case DIfloatT: {
       float value = 0;
       item.GetTag(value);
-      std::uint32_t bits = 0;
-      std::memcpy(&bits, &value, sizeof bits);
-      image.bits = bits;
+      image.bits = FloatBits(value);
       break;
     }
     case DIdoubleT: {
       double value = 0;
       item.GetTag(value);
-      std::memcpy(&image.bits, &value, sizeof value);
+      image.bits = DoubleBits(value);
       break;
     }
     case DIstringT: item.GetTag(image.text); break;
@@ -133,38 +134,40 @@ bool ReadSlot(RecordReader& reader, SlotImage& image) {
 
 }  // namespace
 
-RecordWriter::RecordWriter(const char mark[4], std::uint32_t version) {
-  data_.append(mark, kMarkSize);
+RecordWriter::RecordWriter(const char mark[4], std::uint32_t version, std::string buffer)
+    : data_(std::move(buffer)) {
+  data_.resize(data_.capacity());
+  std::memcpy(Room(kMarkSize), mark, kMarkSize);
+  used_ = kMarkSize;
   U32(version);
 }
 
-namespace {
-
-// Appends the low `size` bytes of value, least significant first, in one piece.
-void AppendLittleEndian(std::string& data, std::uint64_t value, std::size_t size) {
-  char bytes[8];
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
-  data.append(bytes, size);
+void RecordWriter::Grow(std::size_t size) {
+  data_.resize(std::max(used_ + size, 2 * data_.size()));
 }
 
-}  // namespace
-
-void RecordWriter::U8(std::uint8_t value) { data_.push_back(static_cast<char>(value)); }
-
-void RecordWriter::U32(std::uint32_t value) { AppendLittleEndian(data_, value, 4); }
-
-void RecordWriter::U64(std::uint64_t value) { AppendLittleEndian(data_, value, 8); }
+std::string RecordWriter::Take() {
+  data_.resize(used_);
+  used_ = 0;
+  return std::move(data_);
+}
 
 void RecordWriter::Bytes(const char* data, std::size_t size) {
   U32(static_cast<std::uint32_t>(size));
-  data_.append(data, size);
+  if (size == 0) return;
+  std::memcpy(Room(size), data, size);
+  used_ += size;
 }
 
 void RecordWriter::Text(const Dstring& text) { Bytes(text.c_str(), text.length()); }
 
 void RecordWriter::Item(const DataItem& item) {
-  WriteSlot(*this, ValueImage(item));
-  WriteSlot(*this, TagImage(item));
+  WriteValue(*this, item);
+  // Most items carry no tag: its kind byte alone, without building a slot image.
+  if (item.TagType() == DInullT)
+    U8(DInullT);
+  else
+    WriteSlot(*this, TagImage(item));
 }
 
 void RecordWriter::Parcel(const DataParcel& parcel) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class DataItem;
 class DataParcel;
@@ -15,21 +16,39 @@ class Dstring;
 // bit patterns, NaN payloads included), so a record reads back identically.
 class RecordWriter {
 public:
-  RecordWriter(const char mark[4], std::uint32_t version);
+  // buffer: storage to write into; its bytes are dropped, its capacity is used.
+  RecordWriter(const char mark[4], std::uint32_t version, std::string buffer = std::string());
 
-  void U8(std::uint8_t value);
-  void U32(std::uint32_t value);
-  void U64(std::uint64_t value);
+  // Inline: a setting record appends a few numbers for each of its many items.
+  void U8(std::uint8_t value) { AppendLittleEndian(value, 1); }
+  void U32(std::uint32_t value) { AppendLittleEndian(value, 4); }
+  void U64(std::uint64_t value) { AppendLittleEndian(value, 8); }
   void Bytes(const char* data, std::size_t size);
   void Bytes(const std::string& bytes) { Bytes(bytes.data(), bytes.size()); }
   void Text(const Dstring& text);
   void Item(const DataItem& item);
   void Parcel(const DataParcel& parcel);
 
-  const std::string& Data() const { return data_; }
+  // The record written; the writer is empty afterwards.
+  std::string Take();
 
 private:
-  std::string data_;
+  // Room for size more bytes after the written ones; the bytes there are
+  // stored directly, so small fields cost no call into the string.
+  char* Room(std::size_t size) {
+    if (data_.size() - used_ < size) Grow(size);
+    return data_.data() + used_;
+  }
+  void Grow(std::size_t size);
+  // Appends the low `size` bytes of value, least significant first.
+  void AppendLittleEndian(std::uint64_t value, std::size_t size) {
+    char* out = Room(size);
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<char>(value >> (8 * i));
+    used_ += size;
+  }
+
+  std::string data_;  // holds the record in its first used_ bytes
+  std::size_t used_ = 0;
 };
 
 // Reads what RecordWriter wrote. Every read checks the remaining bytes; after

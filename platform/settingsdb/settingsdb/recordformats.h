@@ -9,8 +9,8 @@ class STSetting;
 
 // Each record is stored as a versioned encoding (see RecordWriter). A decoder
 // fills the record only when the whole encoding is sound; false leaves it as
-// it was.
-std::string EncodeSetting(const STSetting& setting);
+// it was. EncodeSetting replaces the bytes of record and reuses its capacity.
+void EncodeSetting(const STSetting& setting, std::string& record);
 bool DecodeSetting(const std::string& data, STSetting& setting);
 // A setting as its two record files: the list tree with the sequence text, and the folders.
 void EncodeSettingParts(const STSetting& setting, std::string& lists, std::string& folders);

@@ -2,6 +2,7 @@
 #include "schema.h"
 
 #include "sqlitedb.h"
+#include "walcheckpoint.h"
 
 namespace {
 
@@ -30,12 +31,11 @@ SchemaResult PrepareSchema(SqliteDb& db, int& found) {
   // Large pages keep a chunk's overflow chain short; the size takes effect
   // only while the file is still empty, before it switches to WAL. An
   // in-memory database keeps its own journal mode. Every commit is synced to
-  // the WAL; the WAL is copied into the file only when it holds 4096 pages
-  // (256 MiB), so that saving a large segment again and again copies its
-  // pages once per several saves instead of once per save.
+  // the WAL; when the WAL is copied into the file, InstallWalCheckpoints says.
   if (!db.Exec("PRAGMA page_size = 65536") || !db.Exec("PRAGMA journal_mode = WAL") ||
-      !db.Exec("PRAGMA synchronous = FULL") || !db.Exec("PRAGMA wal_autocheckpoint = 4096"))
+      !db.Exec("PRAGMA synchronous = FULL"))
     return SchemaResult::Failed;
+  InstallWalCheckpoints(db);
   SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
   if (!transaction.Ok()) return SchemaResult::Failed;
   SqliteStatement query(db, "PRAGMA user_version");

@@ -25,7 +25,7 @@ std::string EncodeSegmentHeader(const STSegment& segment) {
     writer.Bytes(name.data(), name.length());
     writer.Item(value);
   }
-  return writer.Data();
+  return writer.Take();
 }
 
 bool DecodeSegmentHeader(const std::string& data, STSegment& segment) {

@@ -53,7 +53,11 @@ Result SystemStore::LoadSegment(const std::string& folder, const std::string& na
 Result SystemStore::WriteChunks(std::int64_t segmentId, const STSegment& segment, bool onlyChanged) {
   const STByteStream& stream = segment.GetByteStream();
   const std::size_t count = RecordAccess::ChunkCount(stream);
-  SqliteStatement write(db_, "INSERT OR REPLACE INTO segment_chunks(segment, chunk, data) VALUES(?1, ?2, ?3)");
+  // Updated in place like a setting record: a chunk of unchanged size keeps its
+  // pages and only those whose bytes changed are written.
+  SqliteStatement write(db_,
+                        "INSERT INTO segment_chunks(segment, chunk, data) VALUES(?1, ?2, ?3)"
+                        " ON CONFLICT(segment, chunk) DO UPDATE SET data = excluded.data");
   for (std::size_t chunk = 0; chunk < count; ++chunk) {
     if (onlyChanged && !RecordAccess::ChunkDirty(stream, chunk)) continue;
     const std::vector<unsigned char>& data = RecordAccess::Chunk(stream, chunk);

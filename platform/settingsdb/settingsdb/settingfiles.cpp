@@ -85,7 +85,7 @@ ExState KESS_DBInterface::ImportSettingFiles(const Dstring& name, const Dstring&
   STSetting imported;
   if (!DecodeSettingParts(lists, folders, imported))
     return ReportRecordFile(conditions, listsPath, "the two record files do not hold a setting");
-  if (store_->SaveSetting(BytesOf(name), EncodeSetting(imported)) != Result::Done)
+  if (store_->SaveSetting(BytesOf(name), imported) != Result::Done)
     return StorageFailure(conditions);
   if (STItem* live = handouts_->Find(HandoutTable::Kind::Setting, "", BytesOf(name))) {
     RecordAccess::Content(static_cast<STSetting&>(*live)) = RecordAccess::Content(imported);

@@ -80,12 +80,12 @@ void WriteNodes(RecordWriter& writer, const SettingContent& content) {
 
 }  // namespace
 
-std::string EncodeSetting(const STSetting& setting) {
+void EncodeSetting(const STSetting& setting, std::string& record) {
   const SettingContent& content = RecordAccess::Content(setting);
-  RecordWriter writer(kSettingMark, kSettingVersion);
+  RecordWriter writer(kSettingMark, kSettingVersion, std::move(record));
   WriteFolders(writer, content);
   WriteNodes(writer, content);
-  return writer.Data();
+  record = writer.Take();
 }
 
 bool DecodeSetting(const std::string& data, STSetting& setting) {
@@ -102,10 +102,10 @@ void EncodeSettingParts(const STSetting& setting, std::string& lists, std::strin
   const SettingContent& content = RecordAccess::Content(setting);
   RecordWriter listWriter(kListsMark, kPartVersion);
   WriteNodes(listWriter, content);
-  lists = listWriter.Data();
+  lists = listWriter.Take();
   RecordWriter folderWriter(kFoldersMark, kPartVersion);
   WriteFolders(folderWriter, content);
-  folders = folderWriter.Data();
+  folders = folderWriter.Take();
 }
 
 bool DecodeSettingParts(const std::string& lists, const std::string& folders, STSetting& setting) {

@@ -3,12 +3,19 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 // A writer waits this long for another connection's write transaction.
 constexpr int kBusyTimeoutMs = 60000;
+// More distinct statements than the stores use; beyond it they are finalized.
+constexpr std::size_t kMaxKept = 32;
 }  // namespace
 
-SqliteDb::~SqliteDb() { sqlite3_close_v2(db_); }
+SqliteDb::~SqliteDb() {
+  for (sqlite3_stmt* statement : kept_) sqlite3_finalize(statement);
+  sqlite3_close_v2(db_);
+}
 
 bool SqliteDb::Open(const std::string& path) {
   path_ = path;
@@ -32,21 +39,47 @@ bool SqliteDb::Exec(const char* sql) {
   return false;
 }
 
+bool SqliteDb::Run(const char* sql) {
+  SqliteStatement statement(*this, sql);
+  return statement.Run();
+}
+
+sqlite3_stmt* SqliteDb::Prepare(const char* sql) {
+  for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
+    if (std::strcmp(sqlite3_sql(*kept), sql) != 0) continue;
+    sqlite3_stmt* statement = *kept;
+    kept_.erase(kept);
+    return statement;
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK)
+    return statement;
+  NoteError();
+  sqlite3_finalize(statement);
+  return nullptr;
+}
+
+void SqliteDb::GiveBack(sqlite3_stmt* statement) {
+  if (statement == nullptr) return;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (kept_.size() < kMaxKept)
+    kept_.push_back(statement);
+  else
+    sqlite3_finalize(statement);
+}
+
 std::int64_t SqliteDb::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int SqliteDb::Changes() const { return sqlite3_changes(db_); }
 
 void SqliteDb::NoteError() { error_ = sqlite3_errmsg(db_); }
 
-SqliteStatement::SqliteStatement(SqliteDb& db, const char* sql) : db_(db) {
-  if (sqlite3_prepare_v2(db.Handle(), sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-    db_.NoteError();
-    stmt_ = nullptr;
-    failed_ = true;
-  }
+SqliteStatement::SqliteStatement(SqliteDb& db, const char* sql) : db_(db), stmt_(db.Prepare(sql)) {
+  failed_ = stmt_ == nullptr;
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() { db_.GiveBack(stmt_); }
 
 void SqliteStatement::BindInt(int index, std::int64_t value) {
   if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) {
@@ -110,9 +143,9 @@ bool SqliteStatement::CollectBytes(int column, std::vector<std::string>& values)
 SqliteTransaction::SqliteTransaction(SqliteDb& db, Kind kind) : db_(db) {
   nested_ = db_.IsOpen() && sqlite3_get_autocommit(db_.Handle()) == 0;
   if (nested_) {
-    open_ = db_.Exec("SAVEPOINT nested");
+    open_ = db_.Run("SAVEPOINT nested");
   } else {
-    open_ = db_.Exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    open_ = db_.Run(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
   }
 }
 
@@ -131,7 +164,7 @@ SqliteTransaction::~SqliteTransaction() {
 
 bool SqliteTransaction::Commit() {
   if (!open_) return false;
-  if (!db_.Exec(nested_ ? "RELEASE nested" : "COMMIT")) return false;  // the destructor rolls back
+  if (!db_.Run(nested_ ? "RELEASE nested" : "COMMIT")) return false;  // the destructor rolls back
   open_ = false;
   return true;
 }

@@ -23,6 +23,8 @@ public:
   bool IsOpen() const { return db_ != nullptr; }
   const std::string& Path() const { return path_; }
   bool Exec(const char* sql);
+  // Runs one statement through the kept prepared statements (see Prepare).
+  bool Run(const char* sql);
   std::int64_t LastInsertId() const;
   int Changes() const;
 
@@ -31,13 +33,22 @@ public:
   void NoteError(const std::string& message) { error_ = message; }
   sqlite3* Handle() { return db_; }
 
+  // A prepared statement of sql, a kept one when one is free, else a new one;
+  // nullptr on a failure (noted). Preparing costs more than running the few
+  // statements of a small save, so statements come back with GiveBack and are
+  // kept for the next user of the same text.
+  sqlite3_stmt* Prepare(const char* sql);
+  void GiveBack(sqlite3_stmt* statement);
+
 private:
   sqlite3* db_ = nullptr;
+  std::vector<sqlite3_stmt*> kept_;  // reset and unbound, ready for reuse
   std::string path_;
   std::string error_;
 };
 
-// A prepared statement; binding indexes start at 1, columns at 0.
+// A prepared statement, taken from and given back to the connection's kept
+// ones; binding indexes start at 1, columns at 0.
 class SqliteStatement {
 public:
   SqliteStatement(SqliteDb& db, const char* sql);

@@ -6,6 +6,17 @@
 
 using Result = SystemStore::Result;
 
+namespace {
+
+// An existing row is updated rather than replaced: a record of unchanged size
+// is then overwritten in its own pages, and only the pages whose bytes changed
+// are written, instead of freeing and rewriting every page of it.
+constexpr char kUpsertSetting[] =
+    "INSERT INTO settings(system, name, record) VALUES(?1, ?2, ?3)"
+    " ON CONFLICT(system, name) DO UPDATE SET record = excluded.record";
+
+}  // namespace
+
 Result SystemStore::Bind(SqliteDb& db, const std::string& systemName, std::int64_t& system) {
   SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
   SqliteStatement insert(db, "INSERT OR IGNORE INTO systems(name) VALUES(?1)");
@@ -26,12 +37,13 @@ Result SystemStore::LoadSetting(const std::string& name, STSetting& setting) {
   return DecodeSetting(query.ColumnBytes(0), setting) ? Result::Done : Result::Missing;
 }
 
-Result SystemStore::SaveSetting(const std::string& name, const std::string& record) {
+Result SystemStore::SaveSetting(const std::string& name, const STSetting& setting) {
+  EncodeSetting(setting, settingRecord_);
   SqliteTransaction transaction(db_, SqliteTransaction::Kind::Write);
-  SqliteStatement write(db_, "INSERT OR REPLACE INTO settings(system, name, record) VALUES(?1, ?2, ?3)");
+  SqliteStatement write(db_, kUpsertSetting);
   write.BindInt(1, system_);
   write.BindBlob(2, name);
-  write.BindBlob(3, record);
+  write.BindBlob(3, settingRecord_);
   if (!transaction.Ok() || !write.Run()) return Result::Failed;
   write.Reset();
   return transaction.Commit() ? Result::Done : Result::Failed;

@@ -26,7 +26,7 @@ public:
   // decoded; RemoveSetting removes the folder's segments with it and gives
   // Missing when there was neither.
   Result LoadSetting(const std::string& name, STSetting& setting);
-  Result SaveSetting(const std::string& name, const std::string& record);
+  Result SaveSetting(const std::string& name, const STSetting& setting);
   Result RemoveSetting(const std::string& name);
   // Done when a setting of that name or a segment in that folder is stored.
   Result SettingOrFolderExists(const std::string& name);
@@ -55,4 +55,7 @@ private:
 
   SqliteDb& db_;
   std::int64_t system_;
+  // The last setting record encoded: a large record's memory is reused by the
+  // next save instead of being allocated and faulted in anew.
+  std::string settingRecord_;
 };

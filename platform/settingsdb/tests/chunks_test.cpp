@@ -21,8 +21,7 @@ std::string Pattern(std::uint64_t size, unsigned seed) {
   return bytes;
 }
 
-// Row ids of the stored chunks of every segment, by chunk number: a chunk
-// that is written again gets a new row id.
+// Row ids of the stored chunks of every segment, by chunk number.
 std::map<std::int64_t, std::int64_t> ChunkRows(const std::string& path) {
   sqlite3* db = nullptr;
   std::map<std::int64_t, std::int64_t> rows;
@@ -35,6 +34,42 @@ std::map<std::int64_t, std::int64_t> ChunkRows(const std::string& path) {
   sqlite3_close(db);
   return rows;
 }
+
+// From its creation on, counts the writes of each chunk number: triggers in
+// the database file note every chunk row inserted or updated.
+class ChunkWriteLog {
+public:
+  explicit ChunkWriteLog(const std::string& path) : path_(path) {
+    Run("CREATE TABLE chunk_writes(chunk INTEGER NOT NULL);"
+        "CREATE TRIGGER chunk_inserted AFTER INSERT ON segment_chunks"
+        " BEGIN INSERT INTO chunk_writes VALUES(NEW.chunk); END;"
+        "CREATE TRIGGER chunk_updated AFTER UPDATE ON segment_chunks"
+        " BEGIN INSERT INTO chunk_writes VALUES(NEW.chunk); END;");
+  }
+  std::map<std::int64_t, std::int64_t> Counts() const {
+    std::map<std::int64_t, std::int64_t> counts;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* query = nullptr;
+      sqlite3_prepare_v2(db, "SELECT chunk, count(*) FROM chunk_writes GROUP BY chunk", -1, &query, nullptr);
+      while (sqlite3_step(query) == SQLITE_ROW)
+        counts[sqlite3_column_int64(query, 0)] = sqlite3_column_int64(query, 1);
+      sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return counts;
+  }
+
+private:
+  void Run(const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+
+  std::string path_;
+};
 
 class ChunkFixture : public ::testing::Test {
 protected:
@@ -81,8 +116,8 @@ TEST_F(ChunkFixture, ShrinkingDropsTheTrailingChunks) {
 TEST_F(ChunkFixture, ChangingOneChunkRewritesOnlyThatChunk) {
   std::string bytes = Pattern(kChunk * 7 / 2, 2);
   Store(bytes);
-  const auto before = ChunkRows(Path());
-  ASSERT_EQ(before.size(), 4u);
+  ASSERT_EQ(ChunkRows(Path()).size(), 4u);
+  const ChunkWriteLog writes(Path());
 
   STSegment* segment = nullptr;
   ASSERT_TRUE(base_.db.GetObject("PATTERN", "SET1", segment, 2, 0));
@@ -91,16 +126,13 @@ TEST_F(ChunkFixture, ChangingOneChunkRewritesOnlyThatChunk) {
   segment->GetByteStream().put("CHANGED", 7);
   ASSERT_EQ(base_.db.SaveObject(segment, base_.conditions, 1), 0);
   bytes.replace(at, 7, "CHANGED");
-  const auto after = ChunkRows(Path());
-  EXPECT_EQ(after.at(0), before.at(0));
-  EXPECT_EQ(after.at(1), before.at(1));
-  EXPECT_NE(after.at(2), before.at(2));
-  EXPECT_EQ(after.at(3), before.at(3));
+  const std::map<std::int64_t, std::int64_t> onlyChunkTwo{{2, 1}};
+  EXPECT_EQ(writes.Counts(), onlyChunkTwo);
   EXPECT_EQ(LoadFresh(), bytes);
 
   // A second save of the same hand-out without changes writes no chunk.
   ASSERT_EQ(base_.db.SaveObject(segment, base_.conditions, 1), 0);
-  EXPECT_EQ(ChunkRows(Path()), after);
+  EXPECT_EQ(writes.Counts(), onlyChunkTwo);
   base_.db.PassBack(segment);
 }
 

@@ -199,3 +199,25 @@ TEST_F(SettingFixture, ClearEmptiesFoldersListsAndSequence) {
   EXPECT_EQ(loaded->GetSequence(sequence, base_.conditions), 0);
   EXPECT_EQ(sequence.length(), 0u);
 }
+
+TEST_F(SettingFixture, EachSaveOfALiveSettingReadsBackWhateverItsSizeChange) {
+  // First save, same size with other bytes (written in place), larger, smaller, tiny.
+  const struct {
+    std::size_t length;
+    char fill;
+  } saves[] = {{300000, 'a'}, {300000, 'b'}, {700000, 'c'}, {120000, 'd'}, {3, 'e'}};
+  STSetting* setting = Create("GROWING");
+  for (const auto& save : saves) {
+    const std::string text(save.length, save.fill);
+    setting->SetSequence(text.c_str(), base_.conditions);
+    ASSERT_EQ(base_.db.SaveObject(setting, base_.conditions, 1), 0);
+    auto other = base_.OpenAnother();
+    STSetting* loaded = nullptr;
+    ASSERT_TRUE(other->GetObject("GROWING", loaded, 2));
+    Dstring sequence;
+    loaded->GetSequence(sequence, base_.conditions);
+    EXPECT_EQ(std::string(sequence.c_str(), sequence.length()), text) << save.length << save.fill;
+    other->PassBack(loaded);
+  }
+  base_.db.PassBack(setting);
+}
