@@ -17,6 +17,7 @@
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stsegment.h"
+#include "vectorcharwords.h"
 #include "vectorrowbits.h"
 
 namespace {
@@ -77,6 +78,21 @@ bool PackVectorChars(const unsigned char* end, std::size_t count, const unsigned
     count -= chars;
   }
   return unknown == 0;
+}
+
+// Packs count hexadecimal digits ending at end like PackVectorChars<4>, sixteen digits to a
+// word at once.
+bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* words,
+                   std::size_t wordCount) {
+  std::size_t w = 0;
+  for (; count >= 16 && w < wordCount; ++w, count -= 16, end -= 16) {
+    std::uint32_t high = 0;
+    std::uint32_t low = 0;
+    if (!vectorchars::HexDigitsValue(end - 16, high) || !vectorchars::HexDigitsValue(end - 8, low))
+      return false;
+    words[w] = (std::uint64_t{high} << 32) | low;
+  }
+  return PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w);
 }
 
 // The same for a number of bits per character that does not divide 64: characters straddle
@@ -333,7 +349,10 @@ bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t
     switch (perChar) {
       case 1: known = PackVectorChars<1>(end, used, values, words, wordsPerRow_); break;
       case 2: known = PackVectorChars<2>(end, used, values, words, wordsPerRow_); break;
-      case 4: known = PackVectorChars<4>(end, used, values, words, wordsPerRow_); break;
+      case 4:
+        known = d.base == 'h' ? PackHexDigits(end, used, words, wordsPerRow_)
+                              : PackVectorChars<4>(end, used, values, words, wordsPerRow_);
+        break;
       case 8: known = PackVectorChars<8>(end, used, values, words, wordsPerRow_); break;
       default: known = PackVectorCharsAcrossWords(end, used, perChar, values, words, wordsPerRow_);
     }

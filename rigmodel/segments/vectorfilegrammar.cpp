@@ -234,7 +234,9 @@ void VectorFileGrammar::Vectors() {
   builder_.BeginVectors();
   bool any = false;
   while (!AtEnd() && scanner_.Kind() == VectorToken::kWord) {
-    builder_.AddVector(scanner_.Text(), scanner_.Line());
+    do {
+      builder_.AddVector(scanner_.Text(), scanner_.Line());
+    } while (scanner_.AdvanceToNextWord());
     any = true;
     scanner_.Advance();
   }

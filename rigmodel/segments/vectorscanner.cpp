@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vectorcharwords.h"
 #include "vectorfilebuilder.h"
 
 namespace {
@@ -118,6 +119,9 @@ void VectorScanner::ReadRun(unsigned classes) {
     const std::size_t limit = std::min(buffer_.size(), position_ + room);
     const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
     std::size_t end = position_;
+    if ((classes & kVectorAlnum) == kVectorAlnum) {
+      while (end + 8 <= limit && vectorchars::AllLettersOrDigits(data + end)) end += 8;
+    }
     while (end < limit && (kVectorCharClasses.of[data[end]] & classes) != 0) ++end;
     text_.append(buffer_, position_, end - position_);
     position_ = end;
@@ -235,6 +239,30 @@ void VectorScanner::CheckLength() {
       integer_ = kVectorIntegerLimit;
     }
   }
+}
+
+bool VectorScanner::AdvanceToNextWord() {
+  if (kind_ != VectorToken::kWord || context_ != Context::kGeneral) return false;
+  const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
+  const std::size_t size = buffer_.size();
+  std::size_t start = position_;
+  long lines = 0;
+  for (; start < size && (data[start] == '\n' || data[start] == ' ' || data[start] == '\t' || data[start] == '\r');
+       ++start) {
+    lines += data[start] == '\n' ? 1 : 0;
+  }
+  if (start == size || !VectorAlnum(data[start])) return false;
+  std::size_t end = start + 1;
+  const std::size_t limit = std::min(size, start + kVectorTokenLimit + 1);
+  while (end + 8 <= limit && vectorchars::AllLettersOrDigits(data + end)) end += 8;
+  while (end < limit && VectorAlnum(data[end])) ++end;
+  // A run that reaches the buffer's end may go on in the file; one over the limit is an error.
+  if (end == size || end - start > kVectorTokenLimit) return false;
+  text_.assign(buffer_, start, end - start);
+  position_ = end;
+  line_ += lines;
+  tokenLine_ = line_;
+  return true;
 }
 
 void VectorScanner::Advance() {

@@ -50,6 +50,10 @@ public:
 
   // Reads the next token.
   void Advance();
+  // After a word, reads the next token as Advance does when it is another word that ends
+  // inside the buffer and only blanks and line ends stand between: the rows of a vectors
+  // section, read without the general path. False, with nothing read, otherwise.
+  bool AdvanceToNextWord();
   VectorToken Kind() const { return kind_; }
   const std::string& Text() const { return text_; }
   unsigned long Integer() const { return integer_; }
