@@ -154,6 +154,13 @@ std::string NormalisedVectorCoding(const std::string& coding) {
   return coding;
 }
 
+using LargeBytes = std::unique_ptr<unsigned char[], LargeBufferDeleter>;
+
+// Empty when there is no memory.
+LargeBytes AllocateLargeBytes(std::uint64_t bytes) {
+  return LargeBytes(static_cast<unsigned char*>(AllocateLargeBuffer(bytes)), LargeBufferDeleter{bytes});
+}
+
 // Puts count bytes at the stream's write position; false when it cannot grow so far.
 bool PutRowBytes(STByteStream& stream, const unsigned char* bytes, std::uint64_t count) {
   return stream.put(bytes, count) == static_cast<std::int64_t>(count);
@@ -341,8 +348,7 @@ bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t
     words[0] = value;
   } else {
     const unsigned perChar = d.base == 'w' ? static_cast<unsigned>(k) : 4;
-    const std::uint64_t needed = (rowBits + perChar - 1) / perChar;
-    const std::size_t used = static_cast<std::size_t>(std::min<std::uint64_t>(needed, row.size()));
+    const std::size_t used = static_cast<std::size_t>(std::min<std::uint64_t>(rowChars_, row.size()));
     const unsigned char* values = d.base == 'w' ? symbols_ : kVectorHexValues.values;
     const auto* end = reinterpret_cast<const unsigned char*>(row.data() + row.size());
     bool known = false;
@@ -360,7 +366,8 @@ bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t
       ReportUnknownStates(row, used, values, line);
       return false;
     }
-    ExtendLeftmostState(used * perChar / k, words);
+    // A row of all its characters gives every state.
+    if (used < rowChars_) ExtendLeftmostState(used * perChar / k, words);
   }
   // Bits past the last trace (of the leftmost digit, or of a decimal) are dropped.
   if (rowBits % 64 != 0) words[wordsPerRow_ - 1] &= (std::uint64_t{1} << (rowBits % 64)) - 1;
@@ -372,12 +379,14 @@ bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t
 bool VectorFileBuilder::StartRows() {
   const Defaults& d = defaults_[context_];
   wordsPerRow_ = static_cast<std::size_t>((d.width * d.bits + 63) / 64);
+  const unsigned perChar = d.base == 'w' ? d.bits : 4;
+  rowChars_ = (d.width * d.bits + perChar - 1) / perChar;
   batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]);
   batchRows_ = 0;
   blockVectors_ = 64;
   blockBatches_ = 0;
   storedBlocks_ = 0;
-  block_.reset(new (std::nothrow) unsigned char[d.width * 8 * d.bits]);
+  block_ = AllocateLargeBytes(d.width * 8 * d.bits);
   if (batch_ && block_) return true;
   ReportError("DB_PARSER_OUT_OF_MEM");
   return false;
@@ -390,7 +399,7 @@ bool VectorFileBuilder::MakeBlockRoom() {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   if (storedBlocks_ == 0 && d.width * piece * 2 <= kVectorBlockBytes) {
-    std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[d.width * piece * 2]);
+    LargeBytes larger = AllocateLargeBytes(d.width * piece * 2);
     if (!larger) {
       ReportError("DB_PARSER_OUT_OF_MEM");
       return false;
@@ -449,9 +458,9 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
   // Traces whose rows fit the buffer together; a longer row is read some blocks at a time.
   const std::uint64_t group = std::clamp<std::uint64_t>(kVectorReadBackBytes / rowBytes, 1, d.width);
   const std::uint64_t batch = std::max<std::uint64_t>(1, group > 1 ? storedBlocks_ : kVectorReadBackBytes / piece);
-  std::unique_ptr<unsigned char[]> buffer;
+  LargeBytes buffer;
   if (storedBlocks_ != 0) {
-    buffer.reset(new (std::nothrow) unsigned char[group * piece * std::min(batch, storedBlocks_)]);
+    buffer = AllocateLargeBytes(group * piece * std::min(batch, storedBlocks_));
     if (!buffer) {
       ReportError("DB_PARSER_OUT_OF_MEM");
       return false;

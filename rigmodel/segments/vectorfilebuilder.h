@@ -9,6 +9,7 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
+#include "basetypes/largebuffer.h"
 
 class ConditionList;
 class KESS_DBInterface;
@@ -89,10 +90,13 @@ private:
   std::FILE* rows_ = nullptr;  // the full blocks of the section
   std::uint64_t rowCount_ = 0;
   std::size_t wordsPerRow_ = 0;
+  std::uint64_t rowChars_ = 0;  // the characters that fill a row in base w or h
   std::unique_ptr<std::uint64_t[]> batch_;  // up to 64 packed rows
   unsigned batchRows_ = 0;
   // Trace bytes of blockVectors_ vectors per trace, trace after trace; blockBatches_ batches in.
-  std::unique_ptr<unsigned char[]> block_;
+  // On huge pages: each batch writes a little into every trace's piece, which would otherwise
+  // touch as many small pages.
+  std::unique_ptr<unsigned char[], LargeBufferDeleter> block_;
   std::uint64_t blockVectors_ = 0;
   std::uint64_t blockBatches_ = 0;
   std::uint64_t storedBlocks_ = 0;  // blocks in the temporary file

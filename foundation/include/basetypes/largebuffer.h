@@ -16,6 +16,13 @@ void* AllocateLargeBuffer(std::size_t bytes) noexcept;
 // Releases a block of AllocateLargeBuffer; bytes is the size it was asked with.
 void FreeLargeBuffer(void* block, std::size_t bytes) noexcept;
 
+// Frees a block of the size it was asked with: std::unique_ptr<unsigned char[], LargeBufferDeleter>
+// owns a block as (block, LargeBufferDeleter{bytes}).
+struct LargeBufferDeleter {
+  std::size_t bytes = 0;
+  void operator()(void* block) const noexcept { FreeLargeBuffer(block, bytes); }
+};
+
 // The same memory for standard containers: std::vector<unsigned char, LargeBufferAllocator<unsigned char>>.
 template <class T>
 struct LargeBufferAllocator {

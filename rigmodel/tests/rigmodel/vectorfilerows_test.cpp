@@ -126,22 +126,24 @@ TEST_F(VectorFileRowsTest, ARowOverTheTokenLimitEndsTheImportOnItsLine) {
   EXPECT_NE(Message(0).find("line 17"), std::string::npos) << Message(0);
 }
 
-// A file far larger than the reader's block gives the same segment as the same text.
-TEST_F(VectorFileRowsTest, RowsAcrossTheFilesBlocksReadAsText) {
+// A file far larger than the reader's block, of more rows than the import holds in memory,
+// stores every row, read from the file or from text.
+TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) {
+  constexpr unsigned kRows = 17000;  // 1024 traces: two blocks of 8192 vectors and a part
   std::string rows;
-  for (unsigned v = 0; v < 6000; ++v) {
-    std::string row(64, '0');
-    for (unsigned i = 0; i < row.size(); ++i) row[i] = "0123456789abcdef"[(v * 7 + i * 3) % 16];
+  std::string expected = "width 1024 length " + std::to_string(kRows) + " coding 01 semantic 1:";
+  for (unsigned v = 0; v < kRows; ++v) {
+    std::string row(256, '0');
+    for (unsigned i = 0; i < row.size(); ++i) row[i] = "0123456789abcdef"[(v * 7 + i * i * 3) % 16];
     rows += (v % 3 == 0 ? "  " : "") + row + (v % 5 == 0 ? "\r\n" : "\n");
+    expected += " " + VectorBinaryOf(row);
   }
   const std::string text = VectorRowsBlock("  :base: h", rows);
-  ASSERT_GT(text.size(), std::size_t{3} << 16);
   std::ofstream(cDirectory / "rows.vec") << text;
   EXPECT_EQ(Outcome(VectorParser().ParseVectorsFromFile("rows.vec", conditions, &database, 1, "", "SET")), "0");
-  const std::string fromFile = Stored("S", "");
-  EXPECT_EQ(fromFile.substr(0, 40), "width 256 length 6000 coding 01 semantic");
+  EXPECT_TRUE(Stored("S", "") == expected);
   EXPECT_EQ(Import(text), "0");
-  EXPECT_EQ(Stored("S"), fromFile);
+  EXPECT_TRUE(Stored("S") == expected);
 }
 
 }  // namespace
