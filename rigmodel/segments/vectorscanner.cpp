@@ -252,7 +252,7 @@ bool VectorScanner::AdvanceToNextWord() {
     lines += data[start] == '\n' ? 1 : 0;
   }
   if (start == size || !VectorAlnum(data[start])) return false;
-  std::size_t end = start + 1;
+  std::size_t end = start;
   const std::size_t limit = std::min(size, start + kVectorTokenLimit + 1);
   while (end + 8 <= limit && vectorchars::AllLettersOrDigits(data + end)) end += 8;
   while (end < limit && VectorAlnum(data[end])) ++end;
