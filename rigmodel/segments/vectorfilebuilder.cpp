@@ -307,7 +307,7 @@ void VectorFileBuilder::BeginVectors() {
 }
 
 // One condition for each character of the row that is no state.
-void VectorFileBuilder::ReportUnknownStates(const std::string& row, std::size_t used,
+void VectorFileBuilder::ReportUnknownStates(std::string_view row, std::size_t used,
                                             const unsigned char* values, long line) {
   for (std::size_t i = 0; i < used; ++i)
     if (values[static_cast<unsigned char>(row[row.size() - 1 - i])] == 255)
@@ -331,7 +331,7 @@ void VectorFileBuilder::ExtendLeftmostState(std::uint64_t given, std::uint64_t* 
 }
 
 // Packs whole characters into the row's words, the rightmost character in the lowest bits.
-bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t* words) {
+bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* words) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t k = d.bits;
   const std::uint64_t rowBits = d.width * k;
@@ -432,7 +432,7 @@ bool VectorFileBuilder::FlushBatch() {
   return true;
 }
 
-void VectorFileBuilder::AddVector(const std::string& row, long line) {
+void VectorFileBuilder::AddVector(std::string_view row, long line) {
   if (Failed() || rows_ == nullptr) return;
   Defaults& d = defaults_[context_];
   if (d.width == 0) {

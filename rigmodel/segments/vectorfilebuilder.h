@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basetypes/dstring.h"
@@ -39,7 +40,7 @@ public:
   void SetContext(int context);
   void OpenSegment(const std::string& name);
   void BeginVectors();
-  void AddVector(const std::string& row, long line);
+  void AddVector(std::string_view row, long line);
   void EndVectors();
   // A parameter's text (an expression) or a number in the writer's form: 5U, -3, 1.5F, 2.0L.
   void SetParameter(const std::string& name, const std::string& value, bool number, long line);
@@ -65,8 +66,8 @@ private:
 
   bool Failed() const { return result_ >= 2; }
   void FillSymbolTable(const std::string& coding);
-  bool PackRow(const std::string& row, long line, std::uint64_t* words);
-  void ReportUnknownStates(const std::string& row, std::size_t used, const unsigned char* values,
+  bool PackRow(std::string_view row, long line, std::uint64_t* words);
+  void ReportUnknownStates(std::string_view row, std::size_t used, const unsigned char* values,
                            long line);
   void ExtendLeftmostState(std::uint64_t given, std::uint64_t* words) const;
   bool StartRows();

@@ -264,7 +264,8 @@ bool VectorScanner::AdvanceToNextWord() {
   const std::size_t end = VectorRunEnd(data, start, limit, kVectorAlnum);
   // A run that reaches the buffer's end may go on in the file; one over the limit is an error.
   if (end == size || end - start > kVectorTokenLimit) return false;
-  text_.assign(buffer_, start, end - start);
+  word_ = std::string_view(buffer_).substr(start, end - start);
+  wordInBuffer_ = true;
   position_ = end;
   line_ += lines;
   tokenLine_ = line_;
@@ -273,6 +274,7 @@ bool VectorScanner::AdvanceToNextWord() {
 
 void VectorScanner::Advance() {
   text_.clear();
+  wordInBuffer_ = false;
   kind_ = VectorToken::kOther;
   if (fatal_) {
     kind_ = VectorToken::kEnd;
