@@ -330,12 +330,12 @@ void VectorFileBuilder::ExtendLeftmostState(std::uint64_t given, std::uint64_t* 
       SetPackedVectorBit(words, state * k + b, PackedVectorBit(words, left + b));
 }
 
-// Packs whole characters into the row's words, the rightmost character in the lowest bits.
+// Packs whole characters into the row's words (zero, as every row of the batch starts), the
+// rightmost character in the lowest bits.
 bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* words) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t k = d.bits;
   const std::uint64_t rowBits = d.width * k;
-  std::fill(words, words + wordsPerRow_, 0);
   if (d.base == 'd') {
     std::uint32_t value = 0;
     for (const char c : row) {
@@ -381,7 +381,7 @@ bool VectorFileBuilder::StartRows() {
   wordsPerRow_ = static_cast<std::size_t>((d.width * d.bits + 63) / 64);
   const unsigned perChar = d.base == 'w' ? d.bits : 4;
   rowChars_ = (d.width * d.bits + perChar - 1) / perChar;
-  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]);
+  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]());
   batchRows_ = 0;
   blockVectors_ = 64;
   blockBatches_ = 0;
@@ -423,10 +423,11 @@ bool VectorFileBuilder::MakeBlockRoom() {
 bool VectorFileBuilder::FlushBatch() {
   if (!MakeBlockRoom()) return false;
   const Defaults& d = defaults_[context_];
-  std::fill(batch_.get() + std::size_t{batchRows_} * wordsPerRow_, batch_.get() + 64 * wordsPerRow_, 0);
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   VectorRowsToTraceBytes(VectorRowShape(d.width, d.bits), batch_.get(),
                          block_.get() + blockBatches_ * 8 * d.bits, piece);
+  // The next rows start zero, and rows missing from a last batch stay so.
+  std::fill(batch_.get(), batch_.get() + 64 * wordsPerRow_, 0);
   ++blockBatches_;
   batchRows_ = 0;
   return true;
