@@ -17,6 +17,7 @@
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stsegment.h"
+#include "vectorcharwords.h"
 #include "vectorrowbits.h"
 
 namespace {
@@ -79,6 +80,21 @@ bool PackVectorChars(const unsigned char* end, std::size_t count, const unsigned
   return unknown == 0;
 }
 
+// Packs count hexadecimal digits ending at end like PackVectorChars<4>, sixteen digits to a
+// word at once.
+bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* words,
+                   std::size_t wordCount) {
+  std::size_t w = 0;
+  for (; count >= 16 && w < wordCount; ++w, count -= 16, end -= 16) {
+    std::uint32_t high = 0;
+    std::uint32_t low = 0;
+    if (!vectorchars::HexDigitsValue(end - 16, high) || !vectorchars::HexDigitsValue(end - 8, low))
+      return false;
+    words[w] = (std::uint64_t{high} << 32) | low;
+  }
+  return PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w);
+}
+
 // The same for a number of bits per character that does not divide 64: characters straddle
 // words.
 bool PackVectorCharsAcrossWords(const unsigned char* end, std::size_t count, unsigned perChar,
@@ -136,6 +152,13 @@ std::string NormalisedVectorCoding(const std::string& coding) {
     return coding[1] == ' ' ? SegCoding0_x1 : SegCoding0ix1;
   }
   return coding;
+}
+
+using LargeBytes = std::unique_ptr<unsigned char[], LargeBufferDeleter>;
+
+// Empty when there is no memory.
+LargeBytes AllocateLargeBytes(std::uint64_t bytes) {
+  return LargeBytes(static_cast<unsigned char*>(AllocateLargeBuffer(bytes)), LargeBufferDeleter{bytes});
 }
 
 // Puts count bytes at the stream's write position; false when it cannot grow so far.
@@ -284,7 +307,7 @@ void VectorFileBuilder::BeginVectors() {
 }
 
 // One condition for each character of the row that is no state.
-void VectorFileBuilder::ReportUnknownStates(const std::string& row, std::size_t used,
+void VectorFileBuilder::ReportUnknownStates(std::string_view row, std::size_t used,
                                             const unsigned char* values, long line) {
   for (std::size_t i = 0; i < used; ++i)
     if (values[static_cast<unsigned char>(row[row.size() - 1 - i])] == 255)
@@ -307,12 +330,12 @@ void VectorFileBuilder::ExtendLeftmostState(std::uint64_t given, std::uint64_t* 
       SetPackedVectorBit(words, state * k + b, PackedVectorBit(words, left + b));
 }
 
-// Packs whole characters into the row's words, the rightmost character in the lowest bits.
-bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t* words) {
+// Packs whole characters into the row's words (zero, as every row of the batch starts), the
+// rightmost character in the lowest bits.
+bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* words) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t k = d.bits;
   const std::uint64_t rowBits = d.width * k;
-  std::fill(words, words + wordsPerRow_, 0);
   if (d.base == 'd') {
     std::uint32_t value = 0;
     for (const char c : row) {
@@ -325,15 +348,17 @@ bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t
     words[0] = value;
   } else {
     const unsigned perChar = d.base == 'w' ? static_cast<unsigned>(k) : 4;
-    const std::uint64_t needed = (rowBits + perChar - 1) / perChar;
-    const std::size_t used = static_cast<std::size_t>(std::min<std::uint64_t>(needed, row.size()));
+    const std::size_t used = static_cast<std::size_t>(std::min<std::uint64_t>(rowChars_, row.size()));
     const unsigned char* values = d.base == 'w' ? symbols_ : kVectorHexValues.values;
     const auto* end = reinterpret_cast<const unsigned char*>(row.data() + row.size());
     bool known = false;
     switch (perChar) {
       case 1: known = PackVectorChars<1>(end, used, values, words, wordsPerRow_); break;
       case 2: known = PackVectorChars<2>(end, used, values, words, wordsPerRow_); break;
-      case 4: known = PackVectorChars<4>(end, used, values, words, wordsPerRow_); break;
+      case 4:
+        known = d.base == 'h' ? PackHexDigits(end, used, words, wordsPerRow_)
+                              : PackVectorChars<4>(end, used, values, words, wordsPerRow_);
+        break;
       case 8: known = PackVectorChars<8>(end, used, values, words, wordsPerRow_); break;
       default: known = PackVectorCharsAcrossWords(end, used, perChar, values, words, wordsPerRow_);
     }
@@ -341,7 +366,8 @@ bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t
       ReportUnknownStates(row, used, values, line);
       return false;
     }
-    ExtendLeftmostState(used * perChar / k, words);
+    // A row of all its characters gives every state.
+    if (used < rowChars_) ExtendLeftmostState(used * perChar / k, words);
   }
   // Bits past the last trace (of the leftmost digit, or of a decimal) are dropped.
   if (rowBits % 64 != 0) words[wordsPerRow_ - 1] &= (std::uint64_t{1} << (rowBits % 64)) - 1;
@@ -353,12 +379,14 @@ bool VectorFileBuilder::PackRow(const std::string& row, long line, std::uint64_t
 bool VectorFileBuilder::StartRows() {
   const Defaults& d = defaults_[context_];
   wordsPerRow_ = static_cast<std::size_t>((d.width * d.bits + 63) / 64);
-  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]);
+  const unsigned perChar = d.base == 'w' ? d.bits : 4;
+  rowChars_ = (d.width * d.bits + perChar - 1) / perChar;
+  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]());
   batchRows_ = 0;
   blockVectors_ = 64;
   blockBatches_ = 0;
   storedBlocks_ = 0;
-  block_.reset(new (std::nothrow) unsigned char[d.width * 8 * d.bits]);
+  block_ = AllocateLargeBytes(d.width * 8 * d.bits);
   if (batch_ && block_) return true;
   ReportError("DB_PARSER_OUT_OF_MEM");
   return false;
@@ -371,7 +399,7 @@ bool VectorFileBuilder::MakeBlockRoom() {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   if (storedBlocks_ == 0 && d.width * piece * 2 <= kVectorBlockBytes) {
-    std::unique_ptr<unsigned char[]> larger(new (std::nothrow) unsigned char[d.width * piece * 2]);
+    LargeBytes larger = AllocateLargeBytes(d.width * piece * 2);
     if (!larger) {
       ReportError("DB_PARSER_OUT_OF_MEM");
       return false;
@@ -395,16 +423,17 @@ bool VectorFileBuilder::MakeBlockRoom() {
 bool VectorFileBuilder::FlushBatch() {
   if (!MakeBlockRoom()) return false;
   const Defaults& d = defaults_[context_];
-  std::fill(batch_.get() + std::size_t{batchRows_} * wordsPerRow_, batch_.get() + 64 * wordsPerRow_, 0);
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   VectorRowsToTraceBytes(VectorRowShape(d.width, d.bits), batch_.get(),
                          block_.get() + blockBatches_ * 8 * d.bits, piece);
+  // The next rows start zero, and rows missing from a last batch stay so.
+  std::fill(batch_.get(), batch_.get() + 64 * wordsPerRow_, 0);
   ++blockBatches_;
   batchRows_ = 0;
   return true;
 }
 
-void VectorFileBuilder::AddVector(const std::string& row, long line) {
+void VectorFileBuilder::AddVector(std::string_view row, long line) {
   if (Failed() || rows_ == nullptr) return;
   Defaults& d = defaults_[context_];
   if (d.width == 0) {
@@ -430,9 +459,9 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
   // Traces whose rows fit the buffer together; a longer row is read some blocks at a time.
   const std::uint64_t group = std::clamp<std::uint64_t>(kVectorReadBackBytes / rowBytes, 1, d.width);
   const std::uint64_t batch = std::max<std::uint64_t>(1, group > 1 ? storedBlocks_ : kVectorReadBackBytes / piece);
-  std::unique_ptr<unsigned char[]> buffer;
+  LargeBytes buffer;
   if (storedBlocks_ != 0) {
-    buffer.reset(new (std::nothrow) unsigned char[group * piece * std::min(batch, storedBlocks_)]);
+    buffer = AllocateLargeBytes(group * piece * std::min(batch, storedBlocks_));
     if (!buffer) {
       ReportError("DB_PARSER_OUT_OF_MEM");
       return false;

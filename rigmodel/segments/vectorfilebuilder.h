@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
+#include "basetypes/largebuffer.h"
 
 class ConditionList;
 class KESS_DBInterface;
@@ -38,7 +40,7 @@ public:
   void SetContext(int context);
   void OpenSegment(const std::string& name);
   void BeginVectors();
-  void AddVector(const std::string& row, long line);
+  void AddVector(std::string_view row, long line);
   void EndVectors();
   // A parameter's text (an expression) or a number in the writer's form: 5U, -3, 1.5F, 2.0L.
   void SetParameter(const std::string& name, const std::string& value, bool number, long line);
@@ -64,8 +66,8 @@ private:
 
   bool Failed() const { return result_ >= 2; }
   void FillSymbolTable(const std::string& coding);
-  bool PackRow(const std::string& row, long line, std::uint64_t* words);
-  void ReportUnknownStates(const std::string& row, std::size_t used, const unsigned char* values,
+  bool PackRow(std::string_view row, long line, std::uint64_t* words);
+  void ReportUnknownStates(std::string_view row, std::size_t used, const unsigned char* values,
                            long line);
   void ExtendLeftmostState(std::uint64_t given, std::uint64_t* words) const;
   bool StartRows();
@@ -89,10 +91,13 @@ private:
   std::FILE* rows_ = nullptr;  // the full blocks of the section
   std::uint64_t rowCount_ = 0;
   std::size_t wordsPerRow_ = 0;
+  std::uint64_t rowChars_ = 0;  // the characters that fill a row in base w or h
   std::unique_ptr<std::uint64_t[]> batch_;  // up to 64 packed rows
   unsigned batchRows_ = 0;
   // Trace bytes of blockVectors_ vectors per trace, trace after trace; blockBatches_ batches in.
-  std::unique_ptr<unsigned char[]> block_;
+  // On huge pages: each batch writes a little into every trace's piece, which would otherwise
+  // touch as many small pages.
+  std::unique_ptr<unsigned char[], LargeBufferDeleter> block_;
   std::uint64_t blockVectors_ = 0;
   std::uint64_t blockBatches_ = 0;
   std::uint64_t storedBlocks_ = 0;  // blocks in the temporary file

@@ -128,7 +128,7 @@ void VectorFileGrammar::Setting() {
       break;
     case VectorToken::kStateSet:
       if (kind != VectorToken::kIdentifier) return Report("DB_PARSER_INVALID_IDENT"), SkipElement();
-      builder_.SelectStateSet(scanner_.Text(), line);
+      builder_.SelectStateSet(std::string(scanner_.Text()), line);
       break;
     case VectorToken::kBase:
       if (kind != VectorToken::kIdentifier) return Report("DB_PARSER_INVALID_BASETYPE"), SkipElement();
@@ -176,7 +176,7 @@ void VectorFileGrammar::StateEntry() {
     if (!AtEnd() && scanner_.Kind() == VectorToken::kClose) scanner_.Advance();
     return;
   }
-  const std::string name = scanner_.Text();
+  const std::string name(scanner_.Text());
   scanner_.Advance();
   if (AtEnd() || scanner_.Kind() != VectorToken::kString) {
     // A brace right after the name is read where the coding belongs.
@@ -185,7 +185,7 @@ void VectorFileGrammar::StateEntry() {
     if (!AtEnd() && scanner_.Kind() == VectorToken::kClose) scanner_.Advance();
     return;
   }
-  const std::string coding = scanner_.Text();
+  const std::string coding(scanner_.Text());
   scanner_.Advance();
   if (AtEnd() || scanner_.Kind() != VectorToken::kClose) {
     Report("DB_PARSER_BRACKET_CLOSE_EXPECTED");
@@ -209,7 +209,7 @@ void VectorFileGrammar::PatternBlock() {
   if (!AtEnd() && scanner_.Kind() == VectorToken::kName) {
     scanner_.Advance();
     if (!AtEnd() && scanner_.Kind() == VectorToken::kIdentifier) {
-      builder_.OpenSegment(scanner_.Text());
+      builder_.OpenSegment(std::string(scanner_.Text()));
       scanner_.Advance();
     } else {
       Report("DB_PARSER_INVALID_IDENT");
@@ -234,7 +234,9 @@ void VectorFileGrammar::Vectors() {
   builder_.BeginVectors();
   bool any = false;
   while (!AtEnd() && scanner_.Kind() == VectorToken::kWord) {
-    builder_.AddVector(scanner_.Text(), scanner_.Line());
+    do {
+      builder_.AddVector(scanner_.Text(), scanner_.Line());
+    } while (scanner_.AdvanceToNextWord());
     any = true;
     scanner_.Advance();
   }

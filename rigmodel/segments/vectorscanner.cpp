@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vectorcharwords.h"
 #include "vectorfilebuilder.h"
 
 namespace {
@@ -37,6 +38,7 @@ enum VectorCharClass : unsigned {
   kVectorDigit = 2,
   kVectorUnderscore = 4,
   kVectorNameMark = 8,  // '.', '^' and '-', which names may hold besides
+  kVectorBlank = 16,    // blanks and line ends between tokens
 };
 constexpr unsigned kVectorAlnum = kVectorLetter | kVectorDigit;
 constexpr unsigned kVectorEntryNameChar = kVectorAlnum | kVectorUnderscore;
@@ -49,12 +51,25 @@ struct VectorCharClasses {
     for (unsigned c = '0'; c <= '9'; ++c) of[c] = kVectorDigit;
     of[static_cast<unsigned char>('_')] = kVectorUnderscore;
     for (const char c : {'.', '^', '-'}) of[static_cast<unsigned char>(c)] = kVectorNameMark;
+    for (const char c : {' ', '\t', '\r', '\n'}) of[static_cast<unsigned char>(c)] = kVectorBlank;
   }
   unsigned char of[256];
 };
 constexpr VectorCharClasses kVectorCharClasses;
 
 // c is a character (0 to 255) or EOF.
+// Where the run of member characters from position on ends, at limit at the latest; letters
+// and digits are taken eight at a time where the classes hold both.
+std::size_t VectorRunEnd(const unsigned char* data, std::size_t position, std::size_t limit,
+                         unsigned classes) {
+  std::size_t end = position;
+  if ((classes & kVectorAlnum) == kVectorAlnum) {
+    while (end + 8 <= limit && vectorchars::AllLettersOrDigits(data + end)) end += 8;
+  }
+  while (end < limit && (kVectorCharClasses.of[data[end]] & classes) != 0) ++end;
+  return end;
+}
+
 bool VectorCharIs(int c, unsigned classes) {
   return c >= 0 && (kVectorCharClasses.of[c] & classes) != 0;
 }
@@ -116,9 +131,8 @@ void VectorScanner::ReadRun(unsigned classes) {
   while (text_.size() <= kVectorTokenLimit && Peek() != EOF) {
     const std::size_t room = kVectorTokenLimit + 1 - text_.size();
     const std::size_t limit = std::min(buffer_.size(), position_ + room);
-    const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
-    std::size_t end = position_;
-    while (end < limit && (kVectorCharClasses.of[data[end]] & classes) != 0) ++end;
+    const std::size_t end =
+        VectorRunEnd(reinterpret_cast<const unsigned char*>(buffer_.data()), position_, limit, classes);
     text_.append(buffer_, position_, end - position_);
     position_ = end;
     if (end < buffer_.size()) return;
@@ -237,8 +251,30 @@ void VectorScanner::CheckLength() {
   }
 }
 
+bool VectorScanner::AdvanceToNextWord() {
+  if (kind_ != VectorToken::kWord || context_ != Context::kGeneral) return false;
+  const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
+  const std::size_t size = buffer_.size();
+  std::size_t start = position_;
+  long lines = 0;
+  for (; start < size && (kVectorCharClasses.of[data[start]] & kVectorBlank) != 0; ++start)
+    lines += data[start] == '\n' ? 1 : 0;
+  if (start == size || !VectorAlnum(data[start])) return false;
+  const std::size_t limit = std::min(size, start + kVectorTokenLimit + 1);
+  const std::size_t end = VectorRunEnd(data, start, limit, kVectorAlnum);
+  // A run that reaches the buffer's end may go on in the file; one over the limit is an error.
+  if (end == size || end - start > kVectorTokenLimit) return false;
+  word_ = std::string_view(buffer_).substr(start, end - start);
+  wordInBuffer_ = true;
+  position_ = end;
+  line_ += lines;
+  tokenLine_ = line_;
+  return true;
+}
+
 void VectorScanner::Advance() {
   text_.clear();
+  wordInBuffer_ = false;
   kind_ = VectorToken::kOther;
   if (fatal_) {
     kind_ = VectorToken::kEnd;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 class VectorFileBuilder;
 
@@ -50,8 +51,13 @@ public:
 
   // Reads the next token.
   void Advance();
+  // After a word, reads the next token as Advance does when it is another word that ends
+  // inside the buffer and only blanks and line ends stand between: the rows of a vectors
+  // section, read without the general path. False, with nothing read, otherwise.
+  bool AdvanceToNextWord();
   VectorToken Kind() const { return kind_; }
-  const std::string& Text() const { return text_; }
+  // The token's characters, valid until the next read.
+  std::string_view Text() const { return wordInBuffer_ ? word_ : std::string_view(text_); }
   unsigned long Integer() const { return integer_; }
   long Line() const { return tokenLine_; }
   long CurrentLine() const { return line_; }
@@ -93,6 +99,8 @@ private:
   Context context_ = Context::kGeneral;
   VectorToken kind_ = VectorToken::kEnd;
   std::string text_;
+  std::string_view word_;     // a word read by AdvanceToNextWord, in the buffer
+  bool wordInBuffer_ = false;  // Text() is word_ rather than text_
   unsigned long integer_ = 0;
   long tokenLine_ = 1;
   bool fatal_ = false;

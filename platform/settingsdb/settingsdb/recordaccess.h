@@ -54,7 +54,7 @@ public:
 
   // Chunks of a byte stream.
   static std::size_t ChunkCount(const STByteStream& stream) { return stream.chunks_.size(); }
-  static const std::vector<unsigned char>& Chunk(const STByteStream& stream, std::size_t index) {
+  static const STByteStream::Chunk& Chunk(const STByteStream& stream, std::size_t index) {
     return stream.chunks_[index];
   }
   static bool ChunkDirty(const STByteStream& stream, std::size_t index) { return stream.dirty_[index]; }

@@ -60,7 +60,7 @@ Result SystemStore::WriteChunks(std::int64_t segmentId, const STSegment& segment
                         " ON CONFLICT(segment, chunk) DO UPDATE SET data = excluded.data");
   for (std::size_t chunk = 0; chunk < count; ++chunk) {
     if (onlyChanged && !RecordAccess::ChunkDirty(stream, chunk)) continue;
-    const std::vector<unsigned char>& data = RecordAccess::Chunk(stream, chunk);
+    const auto& data = RecordAccess::Chunk(stream, chunk);
     write.BindInt(1, segmentId);
     write.BindInt(2, static_cast<std::int64_t>(chunk));
     write.BindBlob(3, data.data(), data.size());

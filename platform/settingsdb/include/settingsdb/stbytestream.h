@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "basetypes/largebuffer.h"
+
 // The byte stream of a segment's pattern data, with separate read and write
 // positions. put overwrites from the write position and grows the stream past
 // its end (a gap between the end and the write position reads as zero bytes);
 // truncate cuts the stream. A writer that knows the final length reserves it
 // first, so that the stream grows in place as it is written. The data lives in chunks of kChunkSize bytes so that
-// streams above 1 GiB work and a save writes only the chunks that changed.
+// streams above 1 GiB work and a save writes only the chunks that changed. Whole chunks live on
+// huge pages, so that a large stream's memory is mapped quickly.
 //   STByteStream& data = segment->GetByteStream();
 //   data.setPointer(STByteStream::kWrite, rowOffset);
 //   data.put(row, rowSize);
@@ -44,7 +47,7 @@ public:
 private:
   friend class RecordAccess;
 
-  using Chunk = std::vector<unsigned char>;
+  using Chunk = std::vector<unsigned char, LargeBufferAllocator<unsigned char>>;
 
   void GrowTo(std::uint64_t newLength);
   void Append(const unsigned char* data, std::uint64_t count);
