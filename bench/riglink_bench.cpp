@@ -96,6 +96,9 @@ void ConnectedClient(riglink::VyrInstrument& client, benchmark::State& state) {
 
 // One ":VYR:IDN?" and its answer through riglink, per iteration.
 void RiglinkIdnRoundTrip(benchmark::State& state) {
+  // The server sets the environment up before any client reads it: the threads of a first
+  // multi-client run would otherwise read it while it is being written.
+  ModelServer::Shared();
   riglink::VyrInstrument client;
   ConnectedClient(client, state);
   Dstring answer;
