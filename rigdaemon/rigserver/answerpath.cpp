@@ -45,6 +45,14 @@ AnswerPath::Phase AnswerPath::CurrentPhase() {
   return phase_;
 }
 
+ssize_t AnswerPath::PeekWhileBusy() {
+  std::lock_guard<std::mutex> hold(lock_);
+  errno = 0;
+  if (phase_ != Phase::Busy) return -1;
+  char next;
+  return recv(fd_, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+}
+
 AnswerPath::Outcome AnswerPath::Deliver(std::string& frame, std::uint32_t answerLength, int& error) {
   std::lock_guard<std::mutex> hold(lock_);
   if (closed_) {

@@ -56,6 +56,10 @@ public:
   // closed (the request is dropped).
   bool MarkBusy();
   Phase CurrentPhase();
+  // Socket thread, on an event while a request may be with the worker: peeks at the next byte
+  // (recv's result and errno) while holding the phase, so that no answer can go out, and no
+  // next request be sent after it, in between. None (errno 0, -1) when not busy any more.
+  ssize_t PeekWhileBusy();
   // Worker: the encoded answer frame of the request; the request ends here (not busy any more)
   // before a byte of the answer can reach the client. answerLength counts for Bytes Sent once
   // the frame has been written. frame is left empty or as it was, for reuse.

@@ -68,9 +68,8 @@ void FirmwareServer::State::RefuseTooLong(ClientConnection& client) {
 }
 
 void FirmwareServer::State::CheckWhileBusy(ClientConnection& client) {
-  char next;
-  const ssize_t got = recv(client.fd, &next, 1, MSG_PEEK | MSG_DONTWAIT);
-  if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+  const ssize_t got = client.answers->PeekWhileBusy();
+  if (got < 0 && (errno == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
   if (got < 0) return CloseAfterSocketError(client, errno);
   if (got > 0)
     log.Report("RIGDAEMON_PROTOCOL_ERROR", {DecimalText(client.number), client.hostName.c_str()});
