@@ -12,6 +12,13 @@
 #include <climits>
 #include <exception>
 
+namespace {
+
+// The largest request or answer whose buffer a worker keeps for the next command.
+constexpr unsigned long kKeptText = 64 * 1024;
+
+}  // namespace
+
 ClientWorker::ClientWorker(int clientId, std::shared_ptr<AnswerPath> answers, InstrumentModel& model,
                            CompletionQueue& done)
     : clientId_(clientId), answers_(std::move(answers)), model_(model), done_(done),
@@ -119,12 +126,11 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
 }
 
 bool ClientWorker::Execute(RequestBlocks& request) {
-  Dstring message;
-  request.MoveInto(message);
-  Dstring answer;
+  request.MoveInto(message_);
+  answer_.reset();
   int status = 0;
   try {
-    status = model_.Call(clientId_, message, answer);
+    status = model_.Call(clientId_, message_, answer_);
   } catch (const std::exception& error) {
     DropAfterInternalError(error.what());
     return false;
@@ -132,7 +138,10 @@ bool ClientWorker::Execute(RequestBlocks& request) {
     DropAfterInternalError("");
     return false;
   }
-  Answer(status, answer.c_str(), answer.length());
+  Answer(status, answer_.c_str(), answer_.length());
+  // The buffers of large requests and answers go.
+  if (message_.length() > kKeptText) message_ = Dstring();
+  if (answer_.length() > kKeptText) answer_ = Dstring();
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include "requestblocks.h"
 #include "requestreader.h"
 
+#include "basetypes/dstring.h"
+
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -67,6 +69,10 @@ private:
   bool sleeping_ = false;
   Sleepers relay_;  // to be woken by this worker as soon as it wakes
   RequestReader reader_;
-  std::string frame_;  // the encoded answer, its buffer reused
+  // The request, its answer and the encoded answer frame: their buffers are reused, so that a
+  // command allocates no string of its own.
+  Dstring message_;
+  Dstring answer_;
+  std::string frame_;
   std::thread thread_;
 };
