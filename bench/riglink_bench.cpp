@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
@@ -160,6 +161,90 @@ void RawTcpPingPong(benchmark::State& state) {
   close(listener);
 }
 BENCHMARK(RawTcpPingPong)->UseRealTime();
+
+// Answers every request frame on a connection with a frame of the answer's size, one blocking
+// thread per connection: what the machine allows many clients without any server in between.
+class EchoServer {
+public:
+  explicit EchoServer(std::size_t replySize) : reply_(replySize - 1, 'a') {
+    reply_ += '\r';
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(listener_, 128);
+    socklen_t length = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    address_ = address;
+    acceptor_ = std::thread([this] { Accept(); });
+  }
+  ~EchoServer() {
+    shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (std::thread& echo : echoes_) echo.join();
+    close(listener_);
+  }
+  // A connected socket; the caller closes it, which ends its echo thread.
+  int Connect() const {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    connect(fd, reinterpret_cast<const sockaddr*>(&address_), sizeof address_);
+    return fd;
+  }
+
+private:
+  void Accept() {
+    for (;;) {
+      const int peer = accept(listener_, nullptr, nullptr);
+      if (peer < 0) return;
+      echoes_.emplace_back([this, peer] { Echo(peer); });
+    }
+  }
+  void Echo(int peer) const {
+    const int on = 1;
+    setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    char buffer[8192];
+    ssize_t got;
+    while ((got = recv(peer, buffer, sizeof buffer, 0)) > 0)
+      if (buffer[got - 1] == '\r') send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    close(peer);
+  }
+
+  std::string reply_;
+  int listener_ = -1;
+  sockaddr_in address_{};
+  std::thread acceptor_;
+  std::vector<std::thread> echoes_;  // of the acceptor's thread until it has ended
+};
+
+// Request and answer frames of the round trip's sizes over plain loopback TCP connections, one
+// per client thread, each answered by an echo thread of its own: the ceiling of the commands per
+// second below.
+void RawTcpEchoPerSecond(benchmark::State& state) {
+  ModelServer& server = ModelServer::Shared();
+  if (!server.Ready()) {
+    state.SkipWithError("the firmware server with the model did not start");
+    return;
+  }
+  static EchoServer echo(server.AnswerFrameSize());
+  const std::string request = std::string(kCommand) + "\r";
+  const int fd = echo.Connect();
+  char buffer[8192];
+  for (auto _ : state) {
+    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::size_t received = 0;
+    while (received < server.AnswerFrameSize()) {
+      const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      received += static_cast<std::size_t>(got);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  close(fd);
+}
+BENCHMARK(RawTcpEchoPerSecond)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
 
 // The model's own share of a round trip: ":VYR:IDN?" called in process, without the server.
 void ModelCallInProcess(benchmark::State& state) {
