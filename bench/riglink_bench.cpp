@@ -113,6 +113,56 @@ void RiglinkIdnRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(RiglinkIdnRoundTrip)->UseRealTime();
 
+// A listening loopback socket on a free port, whose address is given back.
+int LoopbackListener(sockaddr_in& address, int backlog) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  address = sockaddr_in{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  listen(listener, backlog);
+  socklen_t length = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  return listener;
+}
+
+int ConnectWithoutDelay(const sockaddr_in& address) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const int on = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  return fd;
+}
+
+// Answers each request frame that arrives on peer with reply, until the peer closes.
+void EchoFrames(int peer, const std::string& reply) {
+  const int on = 1;
+  setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  char buffer[8192];
+  ssize_t got;
+  while ((got = recv(peer, buffer, sizeof buffer, 0)) > 0)
+    if (buffer[got - 1] == '\r') send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+  close(peer);
+}
+
+// Per iteration: the request frame out, a reply of replySize bytes back.
+void PingPong(int fd, std::size_t replySize, benchmark::State& state) {
+  const std::string request = std::string(kCommand) + "\r";
+  char buffer[8192];
+  for (auto _ : state) {
+    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::size_t received = 0;
+    while (received < replySize) {
+      const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      received += static_cast<std::size_t>(got);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+std::string ReplyFrame(std::size_t size) { return std::string(size - 1, 'a') + "\r"; }
+
 // The same request and answer sizes over a plain loopback TCP connection to an echo thread
 // that answers each request frame with a frame of the answer's size: the transport's own cost.
 void RawTcpPingPong(benchmark::State& state) {
@@ -121,102 +171,44 @@ void RawTcpPingPong(benchmark::State& state) {
     state.SkipWithError("the firmware server with the model did not start");
     return;
   }
-  const std::string request = std::string(kCommand) + "\r";
-  const std::string reply = std::string(server.AnswerFrameSize() - 1, 'a') + "\r";
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  listen(listener, 1);
-  socklen_t length = sizeof address;
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-  std::thread echo([&] {
-    const int peer = accept(listener, nullptr, nullptr);
-    const int on = 1;
-    setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    char buffer[8192];
-    ssize_t got;
-    while ((got = recv(peer, buffer, sizeof buffer, 0)) > 0)
-      if (buffer[got - 1] == '\r') send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
-    close(peer);
-  });
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  const int on = 1;
-  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  char buffer[8192];
-  for (auto _ : state) {
-    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::size_t received = 0;
-    while (received < reply.size()) {
-      const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-      if (got <= 0) break;
-      received += static_cast<std::size_t>(got);
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  const std::string reply = ReplyFrame(server.AnswerFrameSize());
+  sockaddr_in address;
+  const int listener = LoopbackListener(address, 1);
+  std::thread echo([&] { EchoFrames(accept(listener, nullptr, nullptr), reply); });
+  const int fd = ConnectWithoutDelay(address);
+  PingPong(fd, reply.size(), state);
   close(fd);
   echo.join();
   close(listener);
 }
 BENCHMARK(RawTcpPingPong)->UseRealTime();
 
-// Answers every request frame on a connection with a frame of the answer's size, one blocking
-// thread per connection: what the machine allows many clients without any server in between.
+// Echo threads, one per connection, for many clients at once.
 class EchoServer {
 public:
-  explicit EchoServer(std::size_t replySize) : reply_(replySize - 1, 'a') {
-    reply_ += '\r';
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    listen(listener_, 128);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    address_ = address;
-    acceptor_ = std::thread([this] { Accept(); });
-  }
+  explicit EchoServer(std::size_t replySize)
+      : reply_(ReplyFrame(replySize)), listener_(LoopbackListener(address_, 128)),
+        acceptor_([this] { Accept(); }) {}
   ~EchoServer() {
     shutdown(listener_, SHUT_RDWR);
     acceptor_.join();
     for (std::thread& echo : echoes_) echo.join();
     close(listener_);
   }
-  // A connected socket; the caller closes it, which ends its echo thread.
-  int Connect() const {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    connect(fd, reinterpret_cast<const sockaddr*>(&address_), sizeof address_);
-    return fd;
-  }
+  // The caller closes the connection, which ends its echo thread.
+  int Connect() const { return ConnectWithoutDelay(address_); }
 
 private:
   void Accept() {
-    for (;;) {
-      const int peer = accept(listener_, nullptr, nullptr);
-      if (peer < 0) return;
-      echoes_.emplace_back([this, peer] { Echo(peer); });
-    }
-  }
-  void Echo(int peer) const {
-    const int on = 1;
-    setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    char buffer[8192];
-    ssize_t got;
-    while ((got = recv(peer, buffer, sizeof buffer, 0)) > 0)
-      if (buffer[got - 1] == '\r') send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-    close(peer);
+    for (int peer; (peer = accept(listener_, nullptr, nullptr)) >= 0;)
+      echoes_.emplace_back([this, peer] { EchoFrames(peer, reply_); });
   }
 
-  std::string reply_;
-  int listener_ = -1;
-  sockaddr_in address_{};
+  const std::string reply_;
+  sockaddr_in address_;
+  const int listener_;
   std::thread acceptor_;
-  std::vector<std::thread> echoes_;  // of the acceptor's thread until it has ended
+  std::vector<std::thread> echoes_;  // the acceptor's until it has ended
 };
 
 // Request and answer frames of the round trip's sizes over plain loopback TCP connections, one
@@ -229,19 +221,8 @@ void RawTcpEchoPerSecond(benchmark::State& state) {
     return;
   }
   static EchoServer echo(server.AnswerFrameSize());
-  const std::string request = std::string(kCommand) + "\r";
   const int fd = echo.Connect();
-  char buffer[8192];
-  for (auto _ : state) {
-    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::size_t received = 0;
-    while (received < server.AnswerFrameSize()) {
-      const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-      if (got <= 0) break;
-      received += static_cast<std::size_t>(got);
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  PingPong(fd, server.AnswerFrameSize(), state);
   close(fd);
 }
 BENCHMARK(RawTcpEchoPerSecond)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
