@@ -1,36 +1,79 @@
-// answerpath.cpp - a client's socket as its worker and the socket thread share it: busy flag and answers
+// answerpath.cpp - a client's socket as its worker and the socket thread share it: phase, answers, counters
 #include "answerpath.h"
 
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-void AnswerPath::MarkBusy() {
+namespace {
+
+std::uint32_t WatchedEvents(AnswerPath::Phase phase) {
+  switch (phase) {
+    case AnswerPath::Phase::Idle:
+    case AnswerPath::Phase::Busy:
+      return EPOLLIN;
+    case AnswerPath::Phase::Writing:
+      return EPOLLOUT;
+    case AnswerPath::Phase::Listening:
+      break;
+  }
+  // Errors and hang-ups still come.
+  return 0;
+}
+
+}  // namespace
+
+AnswerPath::~AnswerPath() { close(fd_); }
+
+void AnswerPath::Watch(SocketInterest interest) {
   std::lock_guard<std::mutex> hold(lock_);
-  busy_ = true;
+  interest_ = interest;
+  watched_ = WatchedEvents(phase_);
+}
+
+bool AnswerPath::MarkBusy() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (closed_) return false;
+  Enter(Phase::Busy);
+  return true;
 }
 
 AnswerPath::Phase AnswerPath::CurrentPhase() {
   std::lock_guard<std::mutex> hold(lock_);
-  if (busy_) return Phase::Busy;
-  return written_ < waiting_.size() ? Phase::Writing : Phase::Idle;
+  return phase_;
+}
+
+ssize_t AnswerPath::PeekWhileBusy() {
+  std::lock_guard<std::mutex> hold(lock_);
+  errno = 0;
+  if (phase_ != Phase::Busy) return -1;
+  char next;
+  return recv(fd_, &next, 1, MSG_PEEK | MSG_DONTWAIT);
 }
 
 AnswerPath::Outcome AnswerPath::Deliver(std::string& frame, std::uint32_t answerLength, int& error) {
   std::lock_guard<std::mutex> hold(lock_);
-  busy_ = false;
-  if (fd_ < 0) return Outcome::Closed;
+  if (closed_) {
+    phase_ = Phase::Idle;
+    return Outcome::Closed;
+  }
   if (written_ < waiting_.size()) {
     // Behind an earlier answer still being written: in order, by the socket thread.
     waiting_.append(frame);
     waitingAnswerLength_ += answerLength;
+    Enter(Phase::Writing);
     return Outcome::Waiting;
   }
+  // The socket thread stops watching for the next request before the client can send it.
+  Enter(interest_.IsSet() ? Phase::Listening : Phase::Idle);
   waiting_.swap(frame);
   written_ = 0;
   waitingAnswerLength_ = answerLength;
   const Outcome outcome = Flush(error);
+  if (outcome == Outcome::Waiting) Enter(Phase::Writing);
+  if (outcome == Outcome::Failed) Enter(Phase::Idle);
   // The frame's buffer back to the worker when it went out whole.
   if (outcome == Outcome::Whole) waiting_.swap(frame);
   frame.clear();
@@ -39,11 +82,13 @@ AnswerPath::Outcome AnswerPath::Deliver(std::string& frame, std::uint32_t answer
 
 AnswerPath::Outcome AnswerPath::WriteWaiting(int& error) {
   std::lock_guard<std::mutex> hold(lock_);
-  if (fd_ < 0) return Outcome::Closed;
+  if (closed_) return Outcome::Closed;
   const Outcome outcome = Flush(error);
   if (outcome == Outcome::Whole) {
     std::string().swap(waiting_);
     written_ = 0;
+    // Reading goes on with the next request.
+    if (phase_ == Phase::Writing) Enter(Phase::Idle);
   }
   return outcome;
 }
@@ -62,19 +107,43 @@ AnswerPath::Outcome AnswerPath::Flush(int& error) {
     lastWrite_ = std::chrono::steady_clock::now();
   }
   bytesSent_ += waitingAnswerLength_;
-  totalSent_ += waitingAnswerLength_;
+  totals_.sent += waitingAnswerLength_;
   waitingAnswerLength_ = 0;
   written_ = 0;
   waiting_.clear();
   return Outcome::Whole;
 }
 
-void AnswerPath::Close() {
+void AnswerPath::Enter(Phase phase) {
+  phase_ = phase;
+  const std::uint32_t events = WatchedEvents(phase);
+  if (!interest_.IsSet() || events == watched_) return;
+  interest_.Change(events);
+  watched_ = events;
+}
+
+ssize_t AnswerPath::Receive(char* buffer, std::size_t size, int flags) {
+  const ssize_t got = recv(fd_, buffer, size, flags);
+  if (got > 0) {
+    bytesReceived_ += static_cast<std::uint32_t>(got);
+    totals_.received += static_cast<std::uint32_t>(got);
+  }
+  return got;
+}
+
+bool AnswerPath::Close() {
   std::lock_guard<std::mutex> hold(lock_);
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
+  if (closed_) return false;
+  closed_ = true;
+  shutdown(fd_, SHUT_RDWR);
   std::string().swap(waiting_);
   written_ = 0;
+  return phase_ == Phase::Busy;
+}
+
+bool AnswerPath::IsClosed() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return closed_;
 }
 
 std::chrono::steady_clock::time_point AnswerPath::LastWrite() {

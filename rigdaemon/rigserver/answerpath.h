@@ -1,5 +1,9 @@
-// answerpath.h - a client's socket as its worker and the socket thread share it: busy flag and answers
+// answerpath.h - a client's socket as its worker and the socket thread share it: phase, answers, counters
 #pragma once
+
+#include "rigserver/socketloop.h"
+
+#include <sys/types.h>
 
 #include <atomic>
 #include <chrono>
@@ -7,11 +11,23 @@
 #include <mutex>
 #include <string>
 
+// Sums over all TCP clients since start; 32-bit counters that wrap. Whoever reads or writes a
+// client's socket adds to them.
+struct ByteTotals {
+  std::atomic<std::uint32_t> received{0};
+  std::atomic<std::uint32_t> sent{0};
+  std::uint32_t Total() const { return received + sent; }
+};
+
 // The worker writes each answer straight to the socket when nothing of an earlier answer is
 // still waiting there; what the socket does not take at once waits here, in order, for the socket
-// thread to write when the socket is ready again. Closing the socket goes through here too, so
-// that a worker never writes to a descriptor that has been closed and perhaps given to another
-// client.
+// thread to write when the socket is ready again. Once the socket is watched, the worker also
+// reads the request that follows an answer that went out whole: the client's next request then
+// wakes the worker itself, without the socket thread between them. The phase says who reads, and
+// the socket's watched events follow it, so that the socket thread hears only of what is its to
+// do: the request after a waiting answer, a second request or a hang-up while a command runs, a
+// broken connection. The descriptor stays open as long as the path lives, so that a worker never
+// reads or writes a descriptor that has been given to another client.
 class AnswerPath {
 public:
   enum class Outcome {
@@ -21,43 +37,63 @@ public:
     Failed,   // the socket refused with the error
   };
 
-  AnswerPath(int fd, std::atomic<std::uint32_t>& totalSent) : fd_(fd), totalSent_(totalSent) {}
-  ~AnswerPath() { Close(); }
+  enum class Phase {
+    Idle,       // the socket thread reads the next request
+    Busy,       // a request is with the worker
+    Writing,    // an answer waits for the socket; the next request is read once it has gone
+    Listening,  // the worker reads the next request itself
+  };
+
+  AnswerPath(int fd, ByteTotals& totals) : fd_(fd), totals_(totals) {}
+  ~AnswerPath();  // closes the descriptor
   AnswerPath(const AnswerPath&) = delete;
   AnswerPath& operator=(const AnswerPath&) = delete;
 
-  enum class Phase {
-    Idle,     // ready for the next request
-    Busy,     // a request is with the worker
-    Writing,  // an answer waits for the socket; the next request is read once it has gone
-  };
-
-  // Socket thread: a request has been handed to the worker.
-  void MarkBusy();
+  // Socket thread, once it watches the socket for reading: from now on the watched events follow
+  // the phase, and answers that go out whole leave the path Listening.
+  void Watch(SocketInterest interest);
+  // The reader of a complete request hands it to the worker; false when the connection has been
+  // closed (the request is dropped).
+  bool MarkBusy();
   Phase CurrentPhase();
+  // Socket thread, on an event while a request may be with the worker: peeks at the next byte
+  // (recv's result and errno) while holding the phase, so that no answer can go out, and no
+  // next request be sent after it, in between. None (errno 0, -1) when not busy any more.
+  ssize_t PeekWhileBusy();
   // Worker: the encoded answer frame of the request; the request ends here (not busy any more)
   // before a byte of the answer can reach the client. answerLength counts for Bytes Sent once
   // the frame has been written. frame is left empty or as it was, for reuse.
   Outcome Deliver(std::string& frame, std::uint32_t answerLength, int& error);
   // Socket thread: writes what waits, when the socket is ready for it.
   Outcome WriteWaiting(int& error);
-  // Closes the socket; answers delivered later are dropped.
-  void Close();
+  // The reader of the phase: receives from the socket (recv's result and errno), counting what
+  // arrives.
+  ssize_t Receive(char* buffer, std::size_t size, int flags);
+  // Ends the connection: the client sees it closed, a worker waiting in Receive returns, answers
+  // delivered later are dropped. True when a request was with the worker.
+  bool Close();
+  bool IsClosed();
 
+  std::uint32_t BytesReceived() const { return bytesReceived_; }
   std::uint32_t BytesSent() const { return bytesSent_; }
   std::chrono::steady_clock::time_point LastWrite();
 
 private:
-  // Writes the waiting bytes; with the lock held.
+  // Both with the lock held.
   Outcome Flush(int& error);
+  void Enter(Phase phase);
 
   std::mutex lock_;
-  int fd_;
-  bool busy_ = false;
+  const int fd_;
+  bool closed_ = false;
+  Phase phase_ = Phase::Idle;
+  SocketInterest interest_;
+  std::uint32_t watched_ = 0;  // the events asked of the socket loop
   std::string waiting_;
   std::size_t written_ = 0;
   std::uint32_t waitingAnswerLength_ = 0;
   std::chrono::steady_clock::time_point lastWrite_;
+  std::atomic<std::uint32_t> bytesReceived_{0};
   std::atomic<std::uint32_t> bytesSent_{0};
-  std::atomic<std::uint32_t>& totalSent_;
+  ByteTotals& totals_;
 };

@@ -13,7 +13,7 @@ ClientConnection* ClientTable::Add(int fd, std::string address,
   connection->id = id;
   connection->number = nextNumber_++;
   connection->fd = fd;
-  connection->answers = std::make_shared<AnswerPath>(fd, totals_.sent);
+  connection->answers = std::make_shared<AnswerPath>(fd, totals_);
   connection->address = std::move(address);
   connection->hostName = connection->address == "127.0.0.1" ? "LOCALHOST" : connection->address;
   ClientConnection* added = connection.get();

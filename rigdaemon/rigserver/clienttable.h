@@ -18,7 +18,8 @@ public:
   // which ids other state still holds.
   ClientConnection* Add(int fd, std::string address, const std::function<bool(int)>& idInUse);
   ClientConnection* Find(int id);
-  // Closes the connection's socket and forgets it.
+  // Closes the connection (its descriptor goes with the last holder of its answer path) and
+  // forgets it.
   void Remove(int id);
   std::vector<int> Ids() const;
   std::size_t Count() const { return clients_.size(); }

@@ -9,18 +9,13 @@
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
-#include <chrono>
+#include <climits>
 #include <exception>
-#include <thread>
 
 namespace {
 
-// About a loopback round trip: a client that goes on sends its next request within it.
-constexpr std::chrono::microseconds kSpinTime{30};
-// One worker spins at a time: with many clients the processors are better used by the workers
-// and clients that have work to do.
-constexpr int kMaxSpinning = 1;
-std::atomic<int> spinning{0};
+// The largest request or answer whose buffer a worker keeps for the next command.
+constexpr unsigned long kKeptText = 64 * 1024;
 
 }  // namespace
 
@@ -36,7 +31,6 @@ ClientWorker::~ClientWorker() {
 bool ClientWorker::HandOver(RequestBlocks request) {
   std::lock_guard<std::mutex> hold(lock_);
   slot_ = std::move(request);
-  ready_.store(true, std::memory_order_release);
   return sleeping_;
 }
 
@@ -71,21 +65,26 @@ void ClientWorker::Stop() {
   {
     std::lock_guard<std::mutex> hold(lock_);
     stop_ = true;
-    ready_.store(true, std::memory_order_release);
   }
   wake_.notify_one();
+  // Ends a wait for the next request in the socket.
+  answers_->Close();
 }
 
 void ClientWorker::Run() {
-  while (std::optional<RequestBlocks> request = Next())
+  std::optional<RequestBlocks> request = Next();
+  while (request) {
     if (!Execute(*request)) return;
+    request.reset();
+    if (answers_->CurrentPhase() == AnswerPath::Phase::Listening) request = ReadNext();
+    if (!request) request = Next();
+  }
   model_.ClientDied(clientId_);
   model_.ThreadIsTerminating(clientId_);
   done_.Post({WorkerEvent::Ended, clientId_, {}});
 }
 
 std::optional<RequestBlocks> ClientWorker::Next() {
-  SpinBriefly();
   std::optional<RequestBlocks> request;
   Sleepers relay;
   {
@@ -96,28 +95,42 @@ std::optional<RequestBlocks> ClientWorker::Next() {
     relay.swap(relay_);
     // A handed-over request runs even when the stop came with it.
     request.swap(slot_);
-    ready_.store(stop_, std::memory_order_relaxed);
   }
   PassOn(std::move(relay));
   return request;
 }
 
-void ClientWorker::SpinBriefly() const {
-  if (spinning.fetch_add(1, std::memory_order_relaxed) < kMaxSpinning) {
-    const auto until = std::chrono::steady_clock::now() + kSpinTime;
-    while (!ready_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
-      std::this_thread::yield();
+std::optional<RequestBlocks> ClientWorker::ReadNext() {
+  int error = 0;
+  RequestReader::Result result;
+  do {
+    result = reader_.Read(*answers_, 0, INT_MAX, error);
+  } while (result == RequestReader::Result::Partial);
+  if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.Take();
+  if (answers_->IsClosed()) return std::nullopt;
+  switch (result) {
+    case RequestReader::Result::Closed:
+      done_.Post({WorkerEvent::ClientLeft, clientId_, {}});
+      break;
+    case RequestReader::Result::Failed:
+      done_.Post({WorkerEvent::SocketFailed, clientId_, {}, error});
+      break;
+    case RequestReader::Result::TooLong:
+      done_.Post({WorkerEvent::RequestTooLong, clientId_, {}});
+      break;
+    case RequestReader::Result::Complete:
+    case RequestReader::Result::Partial:
+      break;
   }
-  spinning.fetch_sub(1, std::memory_order_relaxed);
+  return std::nullopt;
 }
 
 bool ClientWorker::Execute(RequestBlocks& request) {
-  Dstring message;
-  request.MoveInto(message);
-  Dstring answer;
+  request.MoveInto(message_);
+  answer_.reset();
   int status = 0;
   try {
-    status = model_.Call(clientId_, message, answer);
+    status = model_.Call(clientId_, message_, answer_);
   } catch (const std::exception& error) {
     DropAfterInternalError(error.what());
     return false;
@@ -125,7 +138,10 @@ bool ClientWorker::Execute(RequestBlocks& request) {
     DropAfterInternalError("");
     return false;
   }
-  Answer(status, answer.c_str(), answer.length());
+  Answer(status, answer_.c_str(), answer_.length());
+  // The buffers of large requests and answers go.
+  if (message_.length() > kKeptText) message_ = Dstring();
+  if (answer_.length() > kKeptText) answer_ = Dstring();
   return true;
 }
 
@@ -138,13 +154,11 @@ void ClientWorker::Answer(int status, const char* text, std::size_t length) {
   int error = 0;
   switch (answers_->Deliver(frame_, static_cast<std::uint32_t>(length), error)) {
     case AnswerPath::Outcome::Whole:
-    case AnswerPath::Outcome::Closed:  // the stop follows
-      break;
-    case AnswerPath::Outcome::Waiting:
-      done_.Post({WorkerEvent::AnswerWaiting, clientId_, {}});
+    case AnswerPath::Outcome::Waiting:  // the socket thread writes the rest
+    case AnswerPath::Outcome::Closed:   // the stop follows
       break;
     case AnswerPath::Outcome::Failed:
-      done_.Post({WorkerEvent::WriteFailed, clientId_, {}, error});
+      done_.Post({WorkerEvent::SocketFailed, clientId_, {}, error});
       break;
   }
 }

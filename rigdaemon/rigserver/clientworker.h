@@ -2,8 +2,10 @@
 #pragma once
 
 #include "requestblocks.h"
+#include "requestreader.h"
 
-#include <atomic>
+#include "basetypes/dstring.h"
+
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,11 +18,12 @@ class AnswerPath;
 class CompletionQueue;
 class InstrumentModel;
 
-// One per client that has sent a complete request: runs each handed-over request through the
-// model, in order, and writes the answer through the client's answer path, posting only what the
-// socket thread must act on (an answer left waiting for the socket, a failed write). Stopping
-// makes the thread tell the model that the client has gone and that the thread ends, then post
-// Ended. An exception out of the model is an internal error: the worker drops the client (the
+// One per client that has sent a complete request: runs each request through the model, in
+// order, and writes the answer through the client's answer path. After an answer that went out
+// whole on a watched socket it reads the client's next request itself; other requests are handed
+// over by the socket thread. It posts only what the socket thread must act on (a failed socket,
+// a client that left or sent too long a request). Stopping closes the answer path and makes the
+// thread tell the model that the client has gone and that the thread ends, then post Ended. An exception out of the model is an internal error: the worker drops the client (the
 // internal error dialog's default answer, "Proceed Others"), posts Failed with the error's text
 // and ends.
 class ClientWorker {
@@ -44,15 +47,13 @@ public:
 
 private:
   void Run();
-  // Waits for the next request; none when the worker is to stop.
+  // Waits for the next request handed over; none when the worker is to stop.
   std::optional<RequestBlocks> Next();
+  // Reads the client's next request from its socket, when the answer path is Listening; none
+  // when the connection has ended (posted unless it was closed from here).
+  std::optional<RequestBlocks> ReadNext();
   // Wakes the workers this one was handed when it was woken.
   static void PassOn(Sleepers relay);
-  // Looks for a request without sleeping for a moment after a command: a client that goes on
-  // sends its next request within about a network round trip, and a thread that has not gone
-  // to sleep takes it without the cost of being woken. It yields while it looks, so that on a
-  // busy machine the clients and the socket thread keep the processors.
-  void SpinBriefly() const;
   bool Execute(RequestBlocks& request);  // false after an internal error
   void Answer(int status, const char* text, std::size_t length);
   void DropAfterInternalError(const char* what);
@@ -67,7 +68,11 @@ private:
   bool stop_ = false;
   bool sleeping_ = false;
   Sleepers relay_;  // to be woken by this worker as soon as it wakes
-  std::atomic<bool> ready_{false};  // a request or the stop is there
-  std::string frame_;               // the encoded answer, its buffer reused
+  RequestReader reader_;
+  // The request, its answer and the encoded answer frame: their buffers are reused, so that a
+  // command allocates no string of its own.
+  Dstring message_;
+  Dstring answer_;
+  std::string frame_;
   std::thread thread_;
 };

@@ -22,9 +22,10 @@ void RequestBlocks::Append(const char* bytes, std::size_t length) {
 }
 
 void RequestBlocks::MoveInto(Dstring& text) {
+  // An own buffer of text that is large enough takes the request without a new one.
   text.reset();
-  if (!blocks_.empty()) text.setbin(blocks_[0].data(), blocks_[0].size(), size_ + 1);
-  for (std::size_t i = 1; i < blocks_.size(); ++i) text.appendbin(blocks_[i].data(), blocks_[i].size());
+  if (size_ > 0) text.prealloc(size_);
+  for (const std::string& block : blocks_) text.appendbin(block.data(), block.size());
   blocks_.clear();
   size_ = 0;
 }

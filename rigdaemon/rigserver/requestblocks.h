@@ -13,7 +13,7 @@ class RequestBlocks {
 public:
   void Append(const char* bytes, std::size_t length);
   std::size_t Size() const { return size_; }
-  // Joins the blocks into text and empties this.
+  // Joins the blocks into text, in text's own buffer when it is large enough, and empties this.
   void MoveInto(Dstring& text);
 
 private:

@@ -27,8 +27,9 @@ void FirmwareServer::State::AcceptClients() {
   for (;;) {
     sockaddr_in peer{};
     socklen_t peerLength = sizeof peer;
-    const int fd = accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &peerLength,
-                           SOCK_NONBLOCK | SOCK_CLOEXEC);
+    // Blocking, so that a worker can wait in recv for its client's next request; the socket
+    // thread reads and writes it without waiting.
+    const int fd = accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &peerLength, SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) PauseAccepting(errno);
@@ -49,6 +50,7 @@ void FirmwareServer::State::AcceptClients() {
       PauseAccepting(error);
       return;
     }
+    client->answers->Watch(loop.Interest(fd));
     model.ClientConnected(client->id, peer.sin_addr.s_addr);
     const int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

@@ -62,7 +62,7 @@ void FirmwareServer::State::ReportClientTable() {
     const ClientConnection& client = *clients.Find(id);
     log.Report("RIGDAEMON_CLIENT_ROW",
                {DecimalText(client.number), client.hostName.c_str(), client.address.c_str(),
-                FormatByteCount(client.bytesReceived), FormatByteCount(client.answers->BytesSent())});
+                FormatByteCount(client.answers->BytesReceived()), FormatByteCount(client.answers->BytesSent())});
   }
   if (clientTableExtra) clientTableExtra();
 }

@@ -1,20 +1,21 @@
-// serverevents.cpp - answers left waiting, failures and ends reported by the worker threads
+// serverevents.cpp - failures, leaving clients and ends reported by the worker threads
 #include "serverstate.h"
 
 #include "rigserver/bytecount.h"
 #include "rigserver/serverlog.h"
 
-#include <sys/epoll.h>
-
 void FirmwareServer::State::TakeWorkerEvents() {
   for (WorkerEvent& event : done.TakeAll()) {
     switch (event.kind) {
-      case WorkerEvent::AnswerWaiting:
-        OnAnswerWaiting(event.clientId);
-        break;
-      case WorkerEvent::WriteFailed:
+      case WorkerEvent::SocketFailed:
         if (ClientConnection* client = clients.Find(event.clientId))
           CloseAfterSocketError(*client, event.error);
+        break;
+      case WorkerEvent::ClientLeft:
+        CloseClient(event.clientId);
+        break;
+      case WorkerEvent::RequestTooLong:
+        if (ClientConnection* client = clients.Find(event.clientId)) RefuseTooLong(*client);
         break;
       case WorkerEvent::Failed:
         OnFailed(event);
@@ -27,11 +28,6 @@ void FirmwareServer::State::TakeWorkerEvents() {
         break;
     }
   }
-}
-
-void FirmwareServer::State::OnAnswerWaiting(int clientId) {
-  // The socket's readiness to write takes the rest; reading waits for it.
-  if (ClientConnection* client = clients.Find(clientId)) loop.Change(client->fd, EPOLLOUT);
 }
 
 void FirmwareServer::State::OnFailed(const WorkerEvent& event) {

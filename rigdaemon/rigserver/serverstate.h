@@ -38,7 +38,9 @@ struct FirmwareServer::State {
   // serverclients.cpp
   void ServeClient(ClientConnection& client, std::uint32_t events);
   void ReadRequest(ClientConnection& client);
+  void RefuseTooLong(ClientConnection& client);
   void CheckWhileBusy(ClientConnection& client);
+  void CloseAfterHangUp(ClientConnection& client);
   void WriteWaiting(ClientConnection& client);
   // Forgets the client; its worker ends now, or after its running command when busy.
   void CloseClient(int id);
@@ -50,7 +52,6 @@ struct FirmwareServer::State {
 
   // serverevents.cpp
   void TakeWorkerEvents();
-  void OnAnswerWaiting(int clientId);
   void OnFailed(const WorkerEvent& event);
 
   // serverending.cpp

@@ -52,12 +52,18 @@ bool SocketLoop::Watch(int fd, std::uint32_t events, Ready ready) {
   return true;
 }
 
-bool SocketLoop::Change(int fd, std::uint32_t events) {
-  if (fd < 0 || static_cast<std::size_t>(fd) >= watchers_.size()) return false;
+bool SocketInterest::Change(std::uint32_t events) const {
   epoll_event event{};
   event.events = events;
-  event.data.u64 = Token(fd, watchers_[static_cast<std::size_t>(fd)].generation);
-  return epoll_ctl(epollFd_, EPOLL_CTL_MOD, fd, &event) == 0;
+  event.data.u64 = token_;
+  return epollFd_ >= 0 && epoll_ctl(epollFd_, EPOLL_CTL_MOD, fd_, &event) == 0;
+}
+
+bool SocketLoop::Change(int fd, std::uint32_t events) { return Interest(fd).Change(events); }
+
+SocketInterest SocketLoop::Interest(int fd) const {
+  if (fd < 0 || static_cast<std::size_t>(fd) >= watchers_.size()) return {};
+  return {epollFd_, fd, Token(fd, watchers_[static_cast<std::size_t>(fd)].generation)};
 }
 
 void SocketLoop::Unwatch(int fd) {

@@ -5,8 +5,9 @@
 
 struct WorkerEvent {
   enum Kind {
-    AnswerWaiting,  // part of the client's answer waits for its socket to take it
-    WriteFailed,    // writing the answer failed with error
+    SocketFailed,    // reading the next request or writing the answer failed with error
+    ClientLeft,      // the client closed the connection while its worker read the next request
+    RequestTooLong,  // the request the worker read exceeds the frame limit
     Failed,         // the command raised an internal error; the worker has forgotten the client and ended
     Ended,          // the worker was stopped, has forgotten the client and ended
     HostNamed,      // text holds the looked-up host name of the client

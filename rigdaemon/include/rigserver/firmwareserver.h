@@ -10,8 +10,9 @@ class SocketLoop;
 struct ServerSettings;
 
 // Serves the instrument model to TCP clients with the wire protocol and answers discovery
-// datagrams on the same port. Run's thread owns every socket; each client's commands run in
-// order on a worker thread of its own.
+// datagrams on the same port. Run's thread accepts and watches every socket; each client's
+// commands run in order on a worker thread of its own, which reads the request that follows an
+// answer itself.
 //   FirmwareServer server(model, log);
 //   if (!server.Open(settings)) return 1;
 //   server.Run();  // until RequestShutdown and the last running command has finished

@@ -6,6 +6,22 @@
 #include <mutex>
 #include <vector>
 
+// The watched events of one socket, changeable from any thread (the system's watch list takes
+// changes from several threads) as long as the socket stays open; the holder keeps its changes
+// in order. A change after the loop has unwatched the socket is refused and harmless.
+class SocketInterest {
+public:
+  SocketInterest() = default;
+  SocketInterest(int epollFd, int fd, std::uint64_t token) : epollFd_(epollFd), fd_(fd), token_(token) {}
+  bool IsSet() const { return epollFd_ >= 0; }
+  bool Change(std::uint32_t events) const;
+
+private:
+  int epollFd_ = -1;
+  int fd_ = -1;
+  std::uint64_t token_ = 0;
+};
+
 // Calls, on the one thread that turns it, the function watching each socket that has become
 // ready, in O(ready sockets) per turn. The firmware server's clients, its listening and
 // discovery sockets and any further transport of the server watch their sockets here.
@@ -28,6 +44,8 @@ public:
   bool Watch(int fd, std::uint32_t events, Ready ready);
   // The events watched for; 0 keeps the socket watched but quiet (errors and hang-ups still come).
   bool Change(int fd, std::uint32_t events);
+  // The handle that changes a watched socket's events from another thread.
+  SocketInterest Interest(int fd) const;
   void Unwatch(int fd);
   // Waits up to timeoutMs (-1: without limit) for ready sockets or a wake-up and calls the
   // watchers of what is ready. True when Wake was called since the last turn.

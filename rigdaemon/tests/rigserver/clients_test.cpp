@@ -161,4 +161,65 @@ TEST_F(ClientsTest, RequestLongerThanTheLimitIsRefusedAndTheConnectionClosed) {
   EXPECT_TRUE(model_.Calls().empty());
 }
 
+// After its first answer a client's worker reads the client's requests itself; the rules of the
+// connection hold for those requests as for the first one.
+class ClientsAfterAnAnswerTest : public ClientsTest {
+protected:
+  void SetUp() override {
+    ClientsTest::SetUp();
+    client_.Send("HELLO\r");
+    ASSERT_EQ(client_.ReadFrame(), "  0\tHELLO\r");
+    id_ = ClientOf("HELLO");
+  }
+  std::size_t Count(const std::string& text) const {
+    const std::string log = server_.Log();
+    std::size_t count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+
+  RawClient client_{server_.Port()};
+  int id_ = -1;
+};
+
+TEST_F(ClientsAfterAnAnswerTest, SecondRequestBeforeTheAnswerClosesTheConnection) {
+  client_.Send("WAIT FIRST\r");
+  ASSERT_TRUE(model_.WaitUntil([&] { return model_.Waiting() == 1; }));
+  client_.Send("SECOND\r");
+  EXPECT_TRUE(client_.WaitForClose());
+  EXPECT_TRUE(server_.WaitForLog("Got new command while the previous command is still processed."));
+  model_.Release();
+  EXPECT_TRUE(DiedOnce(id_));
+  EXPECT_EQ(ClientOf("SECOND"), -1);
+}
+
+TEST_F(ClientsAfterAnAnswerTest, ClientKilledMidCommandIsForgottenAfterTheCommand) {
+  client_.Send("WAIT DOOMED\r");
+  ASSERT_TRUE(model_.WaitUntil([&] { return model_.Waiting() == 1; }));
+  client_.Kill();
+  ASSERT_TRUE(server_.WaitForLog("Client 0 (LOCALHOST) closed"));
+  EXPECT_TRUE(model_.Died().empty());
+  model_.Release();
+  EXPECT_TRUE(DiedOnce(id_));
+}
+
+TEST_F(ClientsAfterAnAnswerTest, ClientKilledWhileItsWorkerWaitsIsClosedOnce) {
+  client_.Kill();
+  ASSERT_TRUE(server_.WaitForLog("Client 0 (LOCALHOST) closed"));
+  EXPECT_TRUE(DiedOnce(id_));
+  RawClient next(server_.Port());
+  next.Send("NEXT\r");
+  EXPECT_EQ(next.ReadFrame(), "  0\tNEXT\r");
+  EXPECT_EQ(Count("Client 0 (LOCALHOST) closed"), 1u);
+}
+
+TEST_F(ClientsAfterAnAnswerTest, RequestLongerThanTheLimitIsRefusedAndTheConnectionClosed) {
+  const std::string chunk(1 << 20, 'x');
+  for (int i = 0; i < 65; ++i) client_.Send(chunk);
+  EXPECT_TRUE(client_.WaitForClose());
+  EXPECT_TRUE(server_.WaitForLog("sent a request longer than 67108864 bytes"));
+  EXPECT_EQ(model_.Calls().size(), 1u);
+  EXPECT_TRUE(DiedOnce(id_));
+}
+
 }  // namespace

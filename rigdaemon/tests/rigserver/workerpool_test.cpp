@@ -13,7 +13,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -39,7 +38,7 @@ protected:
       int ends[2];
       ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
       farEnds_.push_back(ends[1]);
-      answers_.push_back(std::make_shared<AnswerPath>(ends[0], sent_));
+      answers_.push_back(std::make_shared<AnswerPath>(ends[0], totals_));
       ASSERT_TRUE(pool_.HandOver(client, answers_.back(), Request("FIRST " + std::to_string(client))));
     }
     pool_.WakeHandedOver();
@@ -57,7 +56,7 @@ protected:
   ScriptedModel model_;
   SocketLoop loop_;
   CompletionQueue done_{loop_};
-  std::atomic<std::uint32_t> sent_{0};
+  ByteTotals totals_;
   std::vector<std::shared_ptr<AnswerPath>> answers_;
   std::vector<int> farEnds_;
   WorkerPool pool_{model_, done_};  // last: its workers end before what they use goes

@@ -1,0 +1,31 @@
+// requestreader.h - a request read from a client's socket piece by piece and decoded as it arrives
+#pragma once
+
+#include "requestblocks.h"
+
+#include "rigwire/framecodec.h"
+
+class AnswerPath;
+
+// Reads one request after the other; the socket thread reads a client's requests with one reader
+// and the client's worker with another, taking turns by whole requests as the answer path's phase
+// says. Bytes after the CR of a request are dropped.
+class RequestReader {
+public:
+  enum class Result {
+    Complete,  // Take gives the request
+    Partial,   // nothing more to read now, or the pieces allowed have been read
+    Closed,    // the client has closed the connection
+    Failed,    // the socket failed with the error
+    TooLong,   // the request exceeds the frame limit
+  };
+
+  // Reads at most maxPieces pieces; flags go to each recv (MSG_DONTWAIT, or 0 to wait for them).
+  Result Read(AnswerPath& socket, int flags, int maxPieces, int& error);
+  // The complete request; the reader starts on the next one.
+  RequestBlocks Take();
+
+private:
+  rigwire::FrameDecoder decoder_;
+  RequestBlocks request_;
+};
