@@ -42,8 +42,10 @@ struct VectorBenchFiles {
     return files;
   }
   // A vector file of one segment: traces traces (a multiple of 4) by kVectors hexadecimal rows.
-  std::string VectorFile(unsigned traces) {
-    const std::string name = "import" + std::to_string(traces) + ".vec";
+  // Variants 0 and 1 differ in every digit, so importing them in turn changes every stored byte.
+  std::string VectorFile(unsigned traces, unsigned variant = 0) {
+    const std::string name =
+        "import" + std::to_string(traces) + "_" + std::to_string(variant) + ".vec";
     const std::filesystem::path path = directory / name;
     if (std::filesystem::exists(path)) return name;
     std::FILE* file = std::fopen(path.c_str(), "w");
@@ -51,7 +53,10 @@ struct VectorBenchFiles {
                        "  :base: h\n  :vectorWidth: %u\n  :vectors: {\n", traces);
     std::string row(traces / 4, '0');
     for (unsigned long v = 0; v < kVectors; ++v) {
-      for (char& c : row) c = "0123456789ABCDEF"[(v * 7 + static_cast<unsigned long>(&c - row.data())) % 16];
+      for (char& c : row) {
+        const auto trace = static_cast<unsigned long>(&c - row.data());
+        c = "0123456789ABCDEF"[(v * 7 + variant + trace) % 16];
+      }
       std::fputs(row.c_str(), file);
       std::fputc('\n', file);
     }
@@ -75,12 +80,15 @@ long PeakKilobytes() {
 void BM_ImportVectorFile(benchmark::State& state) {
   VectorBenchFiles& files = VectorBenchFiles::Shared();
   const auto traces = static_cast<unsigned>(state.range(0));
-  const std::string name = files.VectorFile(traces);
-  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name));
+  // Two files in turn: each import replaces every stored byte, as importing new data does.
+  const std::string names[2] = {files.VectorFile(traces, 0), files.VectorFile(traces, 1)};
+  const auto bytes =
+      static_cast<std::int64_t>(std::filesystem::file_size(files.directory / names[0]));
+  unsigned turn = 0;
   for (auto _ : state) {
     files.conditions.remove();
-    if (VectorParser().ParseVectorsFromFile(name.c_str(), files.conditions, &files.database, 1, "",
-                                            "") != 0)
+    if (VectorParser().ParseVectorsFromFile(names[turn++ % 2].c_str(), files.conditions,
+                                            &files.database, 1, "", "") != 0)
       state.SkipWithError("import refused");
   }
   state.SetBytesProcessed(state.iterations() * bytes);
@@ -96,8 +104,13 @@ void BM_ImportDatabaseShare(benchmark::State& state) {
   const auto traces = static_cast<unsigned>(state.range(0));
   const std::string name = files.VectorFile(traces);
   const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name));
-  const std::vector<unsigned char> rows(traces * kVectors / 8, 0x5A);
+  // Two row sets in turn, so that each save replaces every stored byte.
+  const std::size_t size = traces * kVectors / 8;
+  const std::vector<unsigned char> rowSets[2] = {std::vector<unsigned char>(size, 0x5A),
+                                                 std::vector<unsigned char>(size, 0xA5)};
+  unsigned turn = 0;
   for (auto _ : state) {
+    const std::vector<unsigned char>& rows = rowSets[turn++ % 2];
     files.conditions.remove();
     STSegment* segment = nullptr;
     files.database.GetObjectForRewrite("IMPORT", "", segment);

@@ -76,6 +76,9 @@ function(vyr_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  # g++ 12 at -O2 reports overlaps that cannot happen in inlined std::string concatenations
+  # ("literal" + std::string); the benchmarks build their command texts that way.
+  target_compile_options(${name} PRIVATE -Wno-restrict)
 endfunction()
 
 # vyr_command_tree(<target> <symbol> <language file>)
