@@ -244,6 +244,9 @@ protected:
 };
 
 TEST_F(LumiEyeAlignCommandTest, EyeCommandsReachTheWorkerAndTheAnalyzer) {
+  // No fetch cycle may take up or end the request between ACEN ON and the query after it.
+  ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
+  PortableSleepMS(250);  // a cycle that had begun ends
   struct Case {
     const char* command;
     int status;
