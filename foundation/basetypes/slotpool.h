@@ -16,7 +16,8 @@ constexpr unsigned long ParcelPoolSpareBlocks = 12000;
 // slots is in use is kept as a spare for the next block the pool needs, up to
 // the pool's bound of spare blocks, and freed beyond it (a bound of 0 frees it
 // at once). Allocation and release hold the pool's lock, so the pool may be
-// used from any thread.
+// used from any thread; a block is created and freed outside the lock, so that
+// other threads do not wait for the memory allocator.
 //   static SlotPool<Rep> pool;
 //   Rep* r = new (pool.allocate()) Rep; ... r->~Rep(); pool.release(r);
 template <class T>
@@ -34,9 +35,19 @@ public:
 
   void* allocate() {
     lock_.Get();
-    if (freeHead_ == nullptr) chainBlock();
+    Block* fresh = nullptr;
+    if (freeHead_ == nullptr && spares_.empty()) {
+      lock_.Release();
+      fresh = newBlock();
+      lock_.Get();
+    }
+    if (freeHead_ == nullptr) {
+      chainBlock(fresh);
+      fresh = nullptr;
+    }
     void* storage = takeFree();
     lock_.Release();
+    delete fresh;  // another thread released slots while the block was made
     return storage;
   }
 
@@ -53,7 +64,7 @@ public:
         block->used = SlotsPerBlock;
         for (Slot& s : block->slots) slots[k++] = s.storage;
       } else {
-        chainBlock();
+        chainBlock(nullptr);
       }
     }
     lock_.Release();
@@ -66,8 +77,9 @@ public:
     lock_.Get();
     pushFront(slot);
     Block* block = slot->block;
-    if (--block->used == 0) retire(block);
+    Block* freed = --block->used == 0 ? retire(block) : nullptr;
     lock_.Release();
+    delete freed;
   }
 
   // For loops that fill freshly allocated slots in order: asks for the memory
@@ -111,38 +123,47 @@ private:
     Slot slots[SlotsPerBlock];
   };
 
-  // An empty block, a spare when there is one; counted as in use. The spares
-  // are listed outside the blocks, so taking one does not wait for its memory.
-  Block* takeBlock() {
+  // An empty block, fresh when given, else a spare when there is one; counted
+  // as in use. The spares are listed outside the blocks, so taking one does not
+  // wait for its memory.
+  Block* takeBlock(Block* fresh = nullptr) {
     Block* block;
-    if (!spares_.empty()) {
+    if (fresh != nullptr) {
+      block = fresh;
+    } else if (!spares_.empty()) {
       block = spares_.back();
       spares_.pop_back();
     } else {
-      block = new Block;
-      for (Slot& s : block->slots) s.block = block;
+      block = newBlock();
     }
     ++blockCount_;
     return block;
   }
 
-  // Puts all slots of an empty block onto the free list, the first slot at
-  // the head so that single allocations walk the block forward.
-  void chainBlock() {
-    Block* block = takeBlock();
+  static Block* newBlock() {
+    Block* block = new Block;
+    for (Slot& s : block->slots) s.block = block;
+    return block;
+  }
+
+  // Puts all slots of an empty block (fresh when given) onto the free list,
+  // the first slot at the head so that single allocations walk the block forward.
+  void chainBlock(Block* fresh) {
+    Block* block = takeBlock(fresh);
     for (unsigned k = SlotsPerBlock; k-- > 0;) pushFront(&block->slots[k]);
   }
 
   // Takes a block whose last slot came back off the free list; keeps it as a
-  // spare while there is room, else frees it.
-  void retire(Block* block) {
+  // spare while there is room, else gives it back for the caller to free once
+  // it no longer holds the lock.
+  Block* retire(Block* block) {
     for (Slot& s : block->slots) unlink(&s);
     --blockCount_;
     if (spares_.size() < maxSpareBlocks_) {
       spares_.push_back(block);
-    } else {
-      delete block;
+      return nullptr;
     }
+    return block;
   }
 
   void* takeFree() {

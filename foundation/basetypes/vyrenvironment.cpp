@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <mutex>
 
 #include "basetypes/buildpaths.h"
 #include "basetypes/lorvodebug.h"
@@ -12,6 +13,8 @@ Dstring VYREnvironment::itsEnvTable[VYREnvVarCount];
 int VYREnvironment::isInitialized = 0;
 
 namespace {
+
+std::once_flag firstUse;
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -46,13 +49,16 @@ Dstring BaseDirectory() {
 
 }  // namespace
 
+// Several threads may ask first at once: one computes the table, the others wait for it.
 const Dstring& VYREnvironment::GetEnv(VYREnvVar index) {
-  if (!isInitialized) Init();
+  std::call_once(firstUse, [] {
+    if (!isInitialized) Init();
+  });
   return itsEnvTable[index];
 }
 
 void VYREnvironment::SetEnv(VYREnvVar index, const Dstring& value) {
-  if (!isInitialized) Init();
+  GetEnv(index);
   itsEnvTable[index] = value;
 }
 

@@ -34,7 +34,8 @@ enum OperationMode : int { OperationModeEnvironment = 0, OperationModeRegistry =
 // else from its default; relative directories lie below the base directory, which defaults
 // to the directory that holds the build's bin directory.
 //   const Dstring& messages = VYREnvironment::GetEnv(VYRKESSERRFILE);
-// Set up once at start, before other threads exist.
+// Init and SetEnv are called at start, before other threads exist; the first GetEnv may come
+// from several threads at once.
 class VYREnvironment {
 public:
   // The setting; the table is computed on first use.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "basetypes/buildpaths.h"
@@ -195,6 +197,29 @@ TEST(VYREnvironmentTest, SetEnvLastsUntilTheNextInit) {
     return seen;
   });
   EXPECT_EQ(outcome.result, "4000,customer,2203");
+}
+
+// Threads of a client program may read the table first at the same moment: each must see it
+// computed whole, not an entry another thread is still writing or has not written yet.
+TEST(VYREnvironmentTest, FirstReadsFromManyThreadsSeeTheWholeTable) {
+  ChildOutcome outcome = RunInCleanChild({{"VYRKESSPORT", "2301"}}, [] {
+    constexpr int kThreads = 16;
+    std::atomic<int> waiting{kThreads};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < kThreads; ++t)
+      readers.emplace_back([&] {
+        for (--waiting; waiting.load() > 0;) {
+        }
+        if (std::string(VYREnvironment::GetEnv(VYRKESSPORT).c_str()) != "2301" ||
+            std::string(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str()) != kBase + "/log")
+          ++wrong;
+      });
+    for (std::thread& reader : readers) reader.join();
+    return std::to_string(wrong.load());
+  });
+  ASSERT_TRUE(outcome.exitedNormally);
+  EXPECT_EQ(outcome.result, "0");
 }
 
 TEST(VYREnvironmentTest, DumpTracesTheTable) {
