@@ -22,9 +22,8 @@ void AppendQuoted(Dstring& list, const char* text) {
 
 }  // namespace
 
-ExState VyrInstAndManager::AnswerIdentity(int subcode, DataParcel& output,
-                                          ConditionList& conditions) {
-  if (subcode != 1) return Refuse(conditions, "KSES_INVALID_FUNTION_SUB_OP_CODE");
+ExState VyrInstAndManager::AnswerIdentity(int client, int subcode, DataParcel& output) {
+  if (subcode != 1) return Refuse(*ClientErrors(client), "KSES_INVALID_FUNTION_SUB_OP_CODE");
   output.append(DataItem(Dstring(kIdentity)));
   return 0;
 }

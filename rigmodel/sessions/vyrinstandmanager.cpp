@@ -124,6 +124,10 @@ int VyrInstAndManager::Set(int client, int, int opcode, int, int, DataParcel&,
 
 int VyrInstAndManager::Query(int client, int, int opcode, int subcode, int, DataParcel&,
                              DataParcel& arguments, DataParcel& output) {
+  // The identity and the application list are constants, so they need not wait for another
+  // client's transaction.
+  if (opcode == kQueryIdentity) return AnswerIdentity(client, subcode, output);
+  if (opcode == kQueryApplications) return AnswerApplicationList(output);
   TransactionScope scope(*transactionLock_);
   return QueryLocked(client, opcode, subcode, arguments, output, *ClientErrors(client));
 }
@@ -131,10 +135,6 @@ int VyrInstAndManager::Query(int client, int, int opcode, int subcode, int, Data
 int VyrInstAndManager::QueryLocked(int client, int opcode, int subcode, DataParcel& arguments,
                                    DataParcel& output, ConditionList& conditions) {
   switch (opcode) {
-    case kQueryIdentity:
-      return AnswerIdentity(subcode, output, conditions);
-    case kQueryApplications:
-      return AnswerApplicationList(output);
     case kQueryResources:
       return AnswerResourceList(output, conditions);
     case kQueryResourceUsed:

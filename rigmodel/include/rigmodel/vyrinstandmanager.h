@@ -18,7 +18,7 @@ class VYR_DBInterface;
 // from the system description and the application kinds it can create ("KESS", "S275XA"),
 // and owns the handle table with the applications behind the handles. One transaction lock
 // serialises its commands: a message's set commands hold it from the first set to the
-// message's end, every query while it runs.
+// message's end, every query but the constant ones while it runs.
 //   VyrInstAndManager meta(&measurements, &firmware, &parser, &clientManager);
 //   int state = 0;
 //   meta.Startup(0, "VYR", "VYR_META_INSTRUMENT", "VYR_META_SYSTEM", &state, conditions);
@@ -65,7 +65,8 @@ private:
 
   int QueryLocked(int client, int opcode, int subcode, DataParcel& arguments,
                   DataParcel& output, ConditionList& conditions);
-  ExState AnswerIdentity(int subcode, DataParcel& output, ConditionList& conditions);
+  // The identity and the application list are constants, answered without the transaction lock.
+  ExState AnswerIdentity(int client, int subcode, DataParcel& output);
   ExState AnswerApplicationList(DataParcel& output);
   ExState AnswerResourceList(DataParcel& output, ConditionList& conditions);
   ExState AnswerResourceUse(bool count, DataParcel& arguments, DataParcel& output,
