@@ -129,10 +129,10 @@ int VyrInstAndManager::Query(int client, int, int opcode, int subcode, int, Data
   if (opcode == kQueryIdentity) return AnswerIdentity(client, subcode, output);
   if (opcode == kQueryApplications) return AnswerApplicationList(output);
   TransactionScope scope(*transactionLock_);
-  return QueryLocked(client, opcode, subcode, arguments, output, *ClientErrors(client));
+  return QueryLocked(client, opcode, arguments, output, *ClientErrors(client));
 }
 
-int VyrInstAndManager::QueryLocked(int client, int opcode, int subcode, DataParcel& arguments,
+int VyrInstAndManager::QueryLocked(int client, int opcode, DataParcel& arguments,
                                    DataParcel& output, ConditionList& conditions) {
   switch (opcode) {
     case kQueryResources:

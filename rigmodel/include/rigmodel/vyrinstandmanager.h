@@ -63,7 +63,7 @@ public:
 private:
   class TransactionScope;
 
-  int QueryLocked(int client, int opcode, int subcode, DataParcel& arguments,
+  int QueryLocked(int client, int opcode, DataParcel& arguments,
                   DataParcel& output, ConditionList& conditions);
   // The identity and the application list are constants, answered without the transaction lock.
   ExState AnswerIdentity(int client, int subcode, DataParcel& output);
