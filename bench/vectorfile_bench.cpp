@@ -11,6 +11,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
+#include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
 #include "parser/lisplist.h"
 #include "rigmodel/kesscommandcontext.h"
@@ -30,6 +31,7 @@ constexpr unsigned long kVectors = 1ul << 20;
 // The C and temporary directories of the benchmarks, and an in-memory database.
 struct VectorBenchFiles {
   VectorBenchFiles() {
+    KeepFreedHeapForReuse(std::size_t{256} << 20);  // as the firmware server does
     directory = std::filesystem::temp_directory_path() / ("vectorbench_" + std::to_string(getpid()));
     std::filesystem::create_directories(directory);
     VYREnvironment::SetEnv(VYRKESSCDIR, directory.c_str());

@@ -6,6 +6,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/lumiprocess.h"
 #include "procwatch/process_info.h"
@@ -20,12 +21,15 @@
 #include "rigtransports/transportset.h"
 #include "rigwire/portnumber.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
 const char kProgramName[] = "rigdaemon";
+// Freed heap the server keeps for its next import or save rather than faulting it in again.
+constexpr std::size_t kReusedHeapBytes = std::size_t{256} << 20;
 
 // Takes the command line; false after logging what is wrong with it.
 bool ReadCommandLine(int argc, char** argv, ServerSettings& settings, ServerLog& log) {
@@ -89,6 +93,7 @@ int Serve(VyrInstrument& instrument, InstrumentModel& model, ServerSettings sett
 }  // namespace
 
 int RunFirmwareServerProgram(int argc, char** argv) {
+  KeepFreedHeapForReuse(kReusedHeapBytes);
   ServerLog log(stderr);
   ServerSettings settings;
   if (!ReadCommandLine(argc, argv, settings, log) || !RegisterProcess(log)) return 1;

@@ -28,6 +28,11 @@ constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
 // Bytes of parked blocks read back at a time.
 constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{1} << 20;
 
+// The distance between two traces' pieces in a block. Pieces are powers of two: end to end,
+// the word a batch writes into every trace would fall into the same few cache sets, and each
+// write would evict another; a cache line between pieces spreads them over the cache.
+std::uint64_t PieceStride(std::uint64_t piece) { return piece + 64; }
+
 unsigned VectorCodingBits(std::size_t length) {
   unsigned bits = 1;
   while ((std::size_t{1} << bits) < length) ++bits;
@@ -156,8 +161,12 @@ std::string NormalisedVectorCoding(const std::string& coding) {
 
 using LargeBytes = std::unique_ptr<unsigned char[], LargeBufferDeleter>;
 
-// Empty when there is no memory.
+// Empty when there is no memory. A block over half a huge page takes whole huge pages: a
+// block of a full-sized piece per trace and the gaps between is a little over 1 MiB, and its
+// part beyond the last whole huge page would otherwise fault in 4 KiB at a time.
 LargeBytes AllocateLargeBytes(std::uint64_t bytes) {
+  constexpr std::uint64_t kHugePageBytes = std::uint64_t{2} << 20;
+  if (bytes > kHugePageBytes / 2) bytes = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
   return LargeBytes(static_cast<unsigned char*>(AllocateLargeBuffer(bytes)), LargeBufferDeleter{bytes});
 }
 
@@ -386,7 +395,7 @@ bool VectorFileBuilder::StartRows() {
   blockVectors_ = 64;
   blockBatches_ = 0;
   storedBlocks_ = 0;
-  block_ = AllocateLargeBytes(d.width * 8 * d.bits);
+  block_ = AllocateLargeBytes(d.width * PieceStride(8 * d.bits));
   if (batch_ && block_) return true;
   ReportError("DB_PARSER_OUT_OF_MEM");
   return false;
@@ -399,18 +408,19 @@ bool VectorFileBuilder::MakeBlockRoom() {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   if (storedBlocks_ == 0 && d.width * piece * 2 <= kVectorBlockBytes) {
-    LargeBytes larger = AllocateLargeBytes(d.width * piece * 2);
+    LargeBytes larger = AllocateLargeBytes(d.width * PieceStride(piece * 2));
     if (!larger) {
       ReportError("DB_PARSER_OUT_OF_MEM");
       return false;
     }
     for (std::uint64_t t = 0; t < d.width; ++t)
-      std::memcpy(larger.get() + t * piece * 2, block_.get() + t * piece, piece);
+      std::memcpy(larger.get() + t * PieceStride(piece * 2), block_.get() + t * PieceStride(piece), piece);
     block_ = std::move(larger);
     blockVectors_ *= 2;
     return true;
   }
-  if (std::fwrite(block_.get(), 1, d.width * piece, rows_) != d.width * piece) {
+  const std::uint64_t blockBytes = d.width * PieceStride(piece);
+  if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) {
     ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
     return false;
   }
@@ -425,7 +435,7 @@ bool VectorFileBuilder::FlushBatch() {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   VectorRowsToTraceBytes(VectorRowShape(d.width, d.bits), batch_.get(),
-                         block_.get() + blockBatches_ * 8 * d.bits, piece);
+                         block_.get() + blockBatches_ * 8 * d.bits, PieceStride(piece));
   // The next rows start zero, and rows missing from a last batch stay so.
   std::fill(batch_.get(), batch_.get() + 64 * wordsPerRow_, 0);
   ++blockBatches_;
@@ -454,14 +464,15 @@ void VectorFileBuilder::AddVector(std::string_view row, long line) {
 bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
-  const std::uint64_t blockBytes = d.width * piece;
+  const std::uint64_t stride = PieceStride(piece);
+  const std::uint64_t blockBytes = d.width * stride;
   const std::uint64_t lastBytes = rowBytes - storedBlocks_ * piece;
   // Traces whose rows fit the buffer together; a longer row is read some blocks at a time.
   const std::uint64_t group = std::clamp<std::uint64_t>(kVectorReadBackBytes / rowBytes, 1, d.width);
   const std::uint64_t batch = std::max<std::uint64_t>(1, group > 1 ? storedBlocks_ : kVectorReadBackBytes / piece);
   LargeBytes buffer;
   if (storedBlocks_ != 0) {
-    buffer = AllocateLargeBytes(group * piece * std::min(batch, storedBlocks_));
+    buffer = AllocateLargeBytes(group * stride * std::min(batch, storedBlocks_));
     if (!buffer) {
       ReportError("DB_PARSER_OUT_OF_MEM");
       return false;
@@ -472,11 +483,11 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
   stream.setPointer(STByteStream::kWrite, 0);
   for (std::uint64_t first = 0; first < d.width; first += group) {
     const std::uint64_t traces = std::min(group, d.width - first);
-    const std::uint64_t run = traces * piece;  // the group's bytes in one parked block
+    const std::uint64_t run = traces * stride;  // the group's bytes in one parked block
     for (std::uint64_t from = 0; from < storedBlocks_ || from == 0; from += batch) {
       const std::uint64_t blocks = std::min(batch, storedBlocks_ - from);
       for (std::uint64_t b = 0; b < blocks; ++b) {
-        if (std::fseek(rows_, static_cast<long>((from + b) * blockBytes + first * piece), SEEK_SET) != 0 ||
+        if (std::fseek(rows_, static_cast<long>((from + b) * blockBytes + first * stride), SEEK_SET) != 0 ||
             std::fread(buffer.get() + b * run, 1, run, rows_) != run) {
           ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
           return false;
@@ -486,8 +497,8 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
       for (std::uint64_t t = 0; t < traces; ++t) {
         bool put = true;
         for (std::uint64_t b = 0; b < blocks && put; ++b)
-          put = PutRowBytes(stream, buffer.get() + b * run + t * piece, piece);
-        if (put && lastBatch) put = PutRowBytes(stream, block_.get() + (first + t) * piece, lastBytes);
+          put = PutRowBytes(stream, buffer.get() + b * run + t * stride, piece);
+        if (put && lastBatch) put = PutRowBytes(stream, block_.get() + (first + t) * stride, lastBytes);
         if (!put) {
           ReportError("DB_PARSER_OUT_OF_MEM");
           return false;

@@ -2,38 +2,51 @@
 #include "vectorrowbits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "patternlayout.h"
 
 namespace {
 
-// Transposes a 64 x 64 bit matrix in place: bit c of a[r] trades places with bit r of a[c].
-// The off-diagonal halves of ever smaller tiles swap, six passes of word operations instead
-// of 4096 single bits.
-void TransposeVectorBits(std::uint64_t a[64]) {
-  std::uint64_t mask = 0x00000000FFFFFFFFull;
-  for (unsigned j = 32; j != 0; j >>= 1, mask ^= mask << j) {
-    // Rows r and r + j of each tile of 2j rows; the inner run is contiguous, so it vectorises.
-    for (unsigned tile = 0; tile < 64; tile += 2 * j) {
-      for (unsigned r = tile; r < tile + j; ++r) {
-        const std::uint64_t swap = ((a[r] >> j) ^ a[r + j]) & mask;
-        a[r + j] ^= swap;
-        a[r] ^= swap << j;
-      }
+// One pass of the transposition: in each tile of 2J rows, the high J bits of rows r and the
+// low J bits of rows r + J (selected by mask) trade places. J is a constant, so that the loops
+// unroll and vectorise with fixed shifts.
+template <unsigned J>
+void SwapTileHalves(std::uint64_t a[64], std::uint64_t mask) {
+  for (unsigned tile = 0; tile < 64; tile += 2 * J) {
+    for (unsigned r = tile; r < tile + J; ++r) {
+      const std::uint64_t swap = ((a[r] >> J) ^ a[r + J]) & mask;
+      a[r + J] ^= swap;
+      a[r] ^= swap << J;
     }
   }
 }
 
-// Eight trace bytes as one word, the first byte lowest: bit o then holds vector o ^ 7.
+// Transposes a 64 x 64 bit matrix in place: bit c of a[r] trades places with bit r of a[c].
+// The off-diagonal halves of ever smaller tiles swap, six passes of word operations instead
+// of 4096 single bits.
+void TransposeVectorBits(std::uint64_t a[64]) {
+  SwapTileHalves<32>(a, 0x00000000FFFFFFFFull);
+  SwapTileHalves<16>(a, 0x0000FFFF0000FFFFull);
+  SwapTileHalves<8>(a, 0x00FF00FF00FF00FFull);
+  SwapTileHalves<4>(a, 0x0F0F0F0F0F0F0F0Full);
+  SwapTileHalves<2>(a, 0x3333333333333333ull);
+  SwapTileHalves<1>(a, 0x5555555555555555ull);
+}
+
+// Eight trace bytes as one word, the first byte lowest: bit o then holds vector o ^ 7. Copied
+// whole: byte by byte, the compiler keeps eight separate loads or stores.
 std::uint64_t LoadTraceWord(const unsigned char* bytes) {
   std::uint64_t word = 0;
-  for (unsigned i = 0; i < 8; ++i) word |= std::uint64_t{bytes[i]} << (8 * i);
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
 }
 
 void StoreTraceWord(unsigned char* bytes, std::uint64_t word) {
-  for (unsigned i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  std::memcpy(bytes, &word, sizeof word);
 }
 
 }  // namespace
