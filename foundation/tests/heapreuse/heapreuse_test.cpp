@@ -26,12 +26,12 @@ std::size_t FreeTopAfterWorkingSet() {
 }
 
 TEST(HeapReuse, FreedBlocksStayInTheHeapUpToTheBound) {
-  if (!KeepFreedHeapForReuse(256 * kMiB)) GTEST_SKIP() << "the allocator is not the C library's";
+  ASSERT_TRUE(KeepFreedHeapForReuse(256 * kMiB));
   EXPECT_GE(FreeTopAfterWorkingSet(), kWorkingSetBytes);
 }
 
 TEST(HeapReuse, FreedBlocksBeyondTheBoundGoBackToTheKernel) {
-  if (!KeepFreedHeapForReuse(16 * kMiB)) GTEST_SKIP() << "the allocator is not the C library's";
+  ASSERT_TRUE(KeepFreedHeapForReuse(16 * kMiB));
   EXPECT_LE(FreeTopAfterWorkingSet(), 16 * kMiB);
   KeepFreedHeapForReuse(256 * kMiB);
 }
