@@ -9,13 +9,23 @@
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <exception>
+
+#include <sys/socket.h>
 
 namespace {
 
 // The largest request or answer whose buffer a worker keeps for the next command.
 constexpr unsigned long kKeptText = 64 * 1024;
+// A worker looks for its client's next request this long before it sleeps in recv: a client
+// that answers at once then costs no sleep and wake-up. Only a few workers look at a time, so
+// that many busy clients do not spend the cores on it.
+constexpr auto kLookForNext = std::chrono::microseconds(30);
+constexpr int kLookingWorkers = 2;
+std::atomic<int> lookingWorkers{0};
 
 }  // namespace
 
@@ -100,12 +110,24 @@ std::optional<RequestBlocks> ClientWorker::Next() {
   return request;
 }
 
-std::optional<RequestBlocks> ClientWorker::ReadNext() {
-  int error = 0;
+RequestReader::Result ClientWorker::LookForNext(int& error) {
+  if (lookingWorkers.fetch_add(1, std::memory_order_relaxed) >= kLookingWorkers) {
+    lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
+    return RequestReader::Result::Partial;
+  }
+  const auto until = std::chrono::steady_clock::now() + kLookForNext;
   RequestReader::Result result;
   do {
-    result = reader_.Read(*answers_, 0, INT_MAX, error);
-  } while (result == RequestReader::Result::Partial);
+    result = reader_.Read(*answers_, MSG_DONTWAIT, INT_MAX, error);
+  } while (result == RequestReader::Result::Partial && std::chrono::steady_clock::now() < until);
+  lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
+  return result;
+}
+
+std::optional<RequestBlocks> ClientWorker::ReadNext() {
+  int error = 0;
+  RequestReader::Result result = LookForNext(error);
+  while (result == RequestReader::Result::Partial) result = reader_.Read(*answers_, 0, INT_MAX, error);
   if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.Take();
   if (answers_->IsClosed()) return std::nullopt;
   switch (result) {

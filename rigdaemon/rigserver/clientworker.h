@@ -52,6 +52,9 @@ private:
   // Reads the client's next request from its socket, when the answer path is Listening; none
   // when the connection has ended (posted unless it was closed from here).
   std::optional<RequestBlocks> ReadNext();
+  // Reads without waiting for a short while, when few other workers do so; Partial when no whole
+  // request came.
+  RequestReader::Result LookForNext(int& error);
   // Wakes the workers this one was handed when it was woken.
   static void PassOn(Sleepers relay);
   bool Execute(RequestBlocks& request);  // false after an internal error
