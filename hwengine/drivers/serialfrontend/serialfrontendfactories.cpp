@@ -57,10 +57,10 @@ constexpr unsigned long kDelayControlStateRequest = 41197;
 
 const FactoryRegistration kSerialSensitivity(
     "DelCtrlSensitivityProperty_S2346A",
-    &MakeRowProperty<DelCtrlSensitivityProperty, kS2346aMostSensitivity>);
+    &MakeRowPropertyWithFloat<DelCtrlSensitivityProperty, &kS2346aMostSensitivity>);
 const FactoryRegistration kSerialDeviation(
     "DelCtrlDeviationLimitProperty_S2346A",
-    &MakeRowProperty<DelCtrlDeviationLimitProperty, kS2346aDelayRange>);
+    &MakeRowPropertyWithFloat<DelCtrlDeviationLimitProperty, &kS2346aDelayRange>);
 const FactoryRegistration kSerialDelayControlState(
     "ForceOptionSimpleProperty_DelCtrlState",
     &MakeRowProperty<ForceOptionSimpleProperty, kDelayControlStateRequest>);

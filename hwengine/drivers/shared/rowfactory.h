@@ -14,6 +14,16 @@ Property* MakeRowProperty(const char* name, int dataType, const void* resetValue
   return new Made(name, dataType, resetValue, attribute, semanticType, categoryFlags, Fixed...);
 }
 
+// As MakeRowProperty, with one fixed float given by its address: not every compiler takes a float
+// as a template argument.
+//   FactoryRegistration k("X", &MakeRowPropertyWithFloat<X, &kValue>);
+template <class Made, const float* Fixed>
+Property* MakeRowPropertyWithFloat(const char* name, int dataType, const void* resetValue,
+                                   const char* attribute, int semanticType,
+                                   unsigned short categoryFlags) {
+  return new Made(name, dataType, resetValue, attribute, semanticType, categoryFlags, *Fixed);
+}
+
 // A HandlerFactory for a handler class with a default constructor.
 template <class Made>
 PropertyHandler* MakeRowHandler() {
