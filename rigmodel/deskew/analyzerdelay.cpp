@@ -10,6 +10,7 @@
 #include "hwengine/transactionengine.h"
 #include "parser/chanlist.h"
 #include "propertyvalues.h"
+#include "savedproperty.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"

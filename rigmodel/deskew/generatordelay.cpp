@@ -9,6 +9,7 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/transactionengine.h"
 #include "propertyvalues.h"
+#include "savedproperty.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
