@@ -15,10 +15,10 @@ constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 constexpr std::size_t kHalfHugePageBytes = kHugePageBytes / 2;
 // Smaller blocks are not worth a share of a huge page.
 constexpr std::size_t kSmallestSharedBytes = kHalfHugePageBytes / 2;
-constexpr std::size_t kSmallPageBytes = 4096;
 
+// Whole huge pages: a part beyond the last one would fault in 4 KiB at a time.
 std::size_t MappedBytes(std::size_t bytes) {
-  return (bytes + kSmallPageBytes - 1) / kSmallPageBytes * kSmallPageBytes;
+  return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
 }
 
 // Maps bytes at a 2 MiB boundary: more is mapped and the ends beyond are given back.

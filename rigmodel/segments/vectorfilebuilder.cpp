@@ -161,12 +161,8 @@ std::string NormalisedVectorCoding(const std::string& coding) {
 
 using LargeBytes = std::unique_ptr<unsigned char[], LargeBufferDeleter>;
 
-// Empty when there is no memory. A block over half a huge page takes whole huge pages: a
-// block of a full-sized piece per trace and the gaps between is a little over 1 MiB, and its
-// part beyond the last whole huge page would otherwise fault in 4 KiB at a time.
+// Empty when there is no memory.
 LargeBytes AllocateLargeBytes(std::uint64_t bytes) {
-  constexpr std::uint64_t kHugePageBytes = std::uint64_t{2} << 20;
-  if (bytes > kHugePageBytes / 2) bytes = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
   return LargeBytes(static_cast<unsigned char*>(AllocateLargeBuffer(bytes)), LargeBufferDeleter{bytes});
 }
 

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <new>
 
-// Blocks of half a huge page (1 MiB) and more come straight from the kernel, 2 MiB-aligned and
-// marked for transparent huge pages, so that their first write maps 2 MiB at a time rather
-// than 4 KiB: on a virtual machine each small page fault costs microseconds. Two blocks of up
+// Blocks of half a huge page (1 MiB) and more come straight from the kernel, 2 MiB-aligned,
+// whole huge pages long and marked for transparent huge pages, so that their first write maps
+// 2 MiB at a time rather than 4 KiB: on a virtual machine each small page fault costs
+// microseconds. Two blocks of up
 // to half a huge page share one; smaller blocks come from operator new. A block is all zero
 // bytes only when it came from the kernel, so callers must not rely on its contents.
 //   void* rows = AllocateLargeBuffer(bytes);   // nullptr without memory
