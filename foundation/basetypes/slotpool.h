@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "basetypes/mutex.h"
+#include "shortlock.h"
 
 // Spare blocks of the pools of data items and list cells: room for a parcel
 // of 600,000 values, so that decoding a 1 MB data block of 16-bit words (about
@@ -34,19 +34,19 @@ public:
   SlotPool& operator=(const SlotPool&) = delete;
 
   void* allocate() {
-    lock_.Get();
+    lock_.lock();
     Block* fresh = nullptr;
     if (freeHead_ == nullptr && spares_.empty()) {
-      lock_.Release();
+      lock_.unlock();
       fresh = newBlock();
-      lock_.Get();
+      lock_.lock();
     }
     if (freeHead_ == nullptr) {
       chainBlock(fresh);
       fresh = nullptr;
     }
     void* storage = takeFree();
-    lock_.Release();
+    lock_.unlock();
     delete fresh;  // another thread released slots while the block was made
     return storage;
   }
@@ -54,7 +54,7 @@ public:
   // Storage for count objects, into slots[0] ... slots[count - 1], under one
   // hold of the lock. Whole blocks go out without passing the free list.
   void allocate(void** slots, unsigned long count) {
-    lock_.Get();
+    lock_.lock();
     unsigned long k = 0;
     while (k < count) {
       if (freeHead_ != nullptr) {
@@ -67,18 +67,18 @@ public:
         chainBlock(nullptr);
       }
     }
-    lock_.Release();
+    lock_.unlock();
   }
 
   void release(void* object) {
     if (object == nullptr) return;
     // The storage is the first member of a slot, so the addresses agree.
     Slot* slot = reinterpret_cast<Slot*>(object);
-    lock_.Get();
+    lock_.lock();
     pushFront(slot);
     Block* block = slot->block;
     Block* freed = --block->used == 0 ? retire(block) : nullptr;
-    lock_.Release();
+    lock_.unlock();
     delete freed;
   }
 
@@ -92,17 +92,17 @@ public:
 
   // Blocks with at least one slot in use (for tests and diagnostics).
   unsigned long blockCount() {
-    lock_.Get();
+    lock_.lock();
     unsigned long n = blockCount_;
-    lock_.Release();
+    lock_.unlock();
     return n;
   }
 
   // Empty blocks kept for reuse; never more than the bound.
   unsigned long spareBlockCount() {
-    lock_.Get();
+    lock_.lock();
     unsigned long n = spares_.size();
-    lock_.Release();
+    lock_.unlock();
     return n;
   }
 
@@ -188,7 +188,7 @@ private:
     if (slot->links.next != nullptr) slot->links.next->links.prev = slot->links.prev;
   }
 
-  Mutex lock_;
+  ShortLock lock_;
   const unsigned long maxSpareBlocks_;
   Slot* freeHead_ = nullptr;
   std::vector<Block*> spares_;

@@ -9,6 +9,7 @@
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -26,6 +27,10 @@ constexpr unsigned long kKeptText = 64 * 1024;
 constexpr auto kLookForNext = std::chrono::microseconds(30);
 constexpr int kLookingWorkers = 2;
 std::atomic<int> lookingWorkers{0};
+// After looks that found nothing (a slow client, or cores taken by many busy clients) a worker
+// skips looking for 1, 3, 7 ... up to this many requests, so that under load it no longer spends
+// the cores it would share with other workers; a look that finds the request starts over.
+constexpr unsigned kMostSkippedLooks = 255;
 
 }  // namespace
 
@@ -111,6 +116,10 @@ std::optional<RequestBlocks> ClientWorker::Next() {
 }
 
 RequestReader::Result ClientWorker::LookForNext(int& error) {
+  if (looksToSkip_ > 0) {
+    --looksToSkip_;
+    return RequestReader::Result::Partial;
+  }
   if (lookingWorkers.fetch_add(1, std::memory_order_relaxed) >= kLookingWorkers) {
     lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
     return RequestReader::Result::Partial;
@@ -121,6 +130,10 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
     result = reader_.Read(*answers_, MSG_DONTWAIT, INT_MAX, error);
   } while (result == RequestReader::Result::Partial && std::chrono::steady_clock::now() < until);
   lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
+  if (result == RequestReader::Result::Partial)
+    skippedAfterMiss_ = looksToSkip_ = std::min(2 * skippedAfterMiss_ + 1, kMostSkippedLooks);
+  else
+    skippedAfterMiss_ = 0;
   return result;
 }
 

@@ -52,8 +52,8 @@ private:
   // Reads the client's next request from its socket, when the answer path is Listening; none
   // when the connection has ended (posted unless it was closed from here).
   std::optional<RequestBlocks> ReadNext();
-  // Reads without waiting for a short while, when few other workers do so; Partial when no whole
-  // request came.
+  // Reads without waiting for a short while, when few other workers do so and this worker's
+  // recent looks were not in vain; Partial when no whole request came.
   RequestReader::Result LookForNext(int& error);
   // Wakes the workers this one was handed when it was woken.
   static void PassOn(Sleepers relay);
@@ -72,6 +72,8 @@ private:
   bool sleeping_ = false;
   Sleepers relay_;  // to be woken by this worker as soon as it wakes
   RequestReader reader_;
+  unsigned looksToSkip_ = 0;       // requests still to be read without looking first
+  unsigned skippedAfterMiss_ = 0;  // looks skipped after the last look that found nothing
   // The request, its answer and the encoded answer frame: their buffers are reused, so that a
   // command allocates no string of its own.
   Dstring message_;
