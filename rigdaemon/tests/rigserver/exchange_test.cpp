@@ -90,6 +90,26 @@ TEST_F(ExchangeTest, EveryRequestOfOneClientRunsOnTheSameThreadInOrder) {
   EXPECT_NE(calls[0].thread, std::this_thread::get_id());
 }
 
+// A worker reads its client's next request itself: at once when the client answers quickly,
+// else (after looks that found nothing) by waiting in the socket. Whichever way, every request
+// runs once, whole, in order, also one split across a pause.
+TEST_F(ExchangeTest, RequestsAfterPausesOrAtOnceAreAllAnsweredInOrder) {
+  RawClient client(server_.Port());
+  const int pausesMs[] = {0, 3, 0, 0, 3, 3, 3, 3, 0, 0, 0, 3, 0};
+  int n = 0;
+  for (int pause : pausesMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    const std::string request = "R" + std::to_string(n++);
+    client.Send(request.substr(0, 1));
+    if (pause != 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    client.Send(request.substr(1) + "\r");
+    EXPECT_EQ(client.ReadFrame(), "  0\t" + request + "\r");
+  }
+  const auto calls = model_.Calls();
+  ASSERT_EQ(calls.size(), std::size(pausesMs));
+  for (std::size_t k = 0; k < calls.size(); ++k) EXPECT_EQ(calls[k].message, "R" + std::to_string(k));
+}
+
 TEST_F(ExchangeTest, LargeAnswerArrivesWhole) {
   RawClient client(server_.Port());
   client.Send("BIG 3000000\r");
