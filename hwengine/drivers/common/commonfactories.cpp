@@ -17,13 +17,11 @@
 
 namespace {
 
-const EnumValueRow kFormats[] = {{"NRZ", 0}, {"RZ", 1}, {"R1", 2}, {nullptr, 0}};
-
 HardwareDriver* MakeStateDriver() {
   return new PinEnumParameterHardwareDriver("STATE", 256, kOnOffStates, 0);
 }
 HardwareDriver* MakeFormatDriver() {
-  return new PinEnumParameterHardwareDriver("FORMat", 258, kFormats, 0);
+  return new PinEnumParameterHardwareDriver("FORMat", 258, kSignalFormats, 0);
 }
 HardwareDriver* MakeInToCompareDriver() {
   return new PinSingleParameterHardwareDriver("IN_TO_COMPARE", 276, 0);

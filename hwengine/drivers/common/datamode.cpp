@@ -10,11 +10,7 @@
 #include "hwengine/moduleio.h"
 #include "hwengine/property.h"
 
-namespace {
-
 const EnumValueRow kDataModes[] = {{"DATA", 0}, {"ONES", 1}, {"CLOC", 2}, {nullptr, 0}};
-
-}  // namespace
 
 HwDrvDataMode::HwDrvDataMode(int variant)
     : PinEnumParameterHardwareDriver("DATA_MODE", 282, kDataModes, 0), variant_(variant) {}

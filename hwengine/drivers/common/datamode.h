@@ -22,3 +22,6 @@ private:
   int variant_;
   Property* signalPerformance_ = nullptr;
 };
+
+// "DATA" 0, "ONES" 1, "CLOC" 2.
+extern const EnumValueRow kDataModes[];

@@ -15,6 +15,7 @@
 #include "hwengine/propertyanchor.h"
 
 const EnumValueRow kOnOffStates[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
+const EnumValueRow kSignalFormats[] = {{"NRZ", 0}, {"RZ", 1}, {"R1", 2}, {nullptr, 0}};
 
 namespace {
 

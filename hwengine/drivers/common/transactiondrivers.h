@@ -58,3 +58,5 @@ public:
 
 // "ON" 1, "OFF" 0.
 extern const EnumValueRow kOnOffStates[];
+// A data pin's "FORMAT": "NRZ" 0, "RZ" 1, "R1" 2.
+extern const EnumValueRow kSignalFormats[];

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "drivers/clock/clockenumerations.h"
+#include "drivers/common/datamode.h"
+#include "drivers/common/transactiondrivers.h"
 #include "drivers/datamodule/groupdelays.h"
 #include "drivers/datamodule/ibustermination.h"
 #include "drivers/datamodule/sequencerinstructions.h"
@@ -15,22 +17,19 @@
 
 namespace {
 
-const EnumValueRow kDataModuleFormats[] = {{"NRZ", 0}, {"RZ", 1}, {"R1", 2}, {nullptr, 0}};
 const EnumValueRow kErrorRateModes[] = {
     {"ERR_RATE_EXP_0", 0}, {"ERR_RATE_EXP_1", 1}, {"ERR_RATE_EXP_ALL", 2}, {nullptr, 0}};
-const EnumValueRow kTerminations[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
-const EnumValueRow kDataModuleDataModes[] = {{"DATA", 0}, {"ONES", 1}, {"CLOC", 2}, {nullptr, 0}};
 const EnumValueRow kDelayModes[] = {{"NORMAL_DEL", 0}, {"ANACTD_DEL", 1}, {nullptr, 0}};
 
 const EnumSettingRow kDataModuleEnums[] = {
-    {"PropHdlrR2308aFormatEnum", "HwDrvR2308aFormat", "FORMAT", 258, kDataModuleFormats, true, 0},
+    {"PropHdlrR2308aFormatEnum", "HwDrvR2308aFormat", "FORMAT", 258, kSignalFormats, true, 0},
     {"PropHdlrR2308aErrRateModeEnum", "HwDrvR2308aErrRateMode", "ERR_RATE_MODE", 286,
      kErrorRateModes, true, 0},
-    {"PropHdlrR2308aEclTrigTermEnum", "HwDrvR2308aEclTrigTerm", "ECL_TRIG_TERM", 1, kTerminations,
+    {"PropHdlrR2308aEclTrigTermEnum", "HwDrvR2308aEclTrigTerm", "ECL_TRIG_TERM", 1, kOnOffStates,
      false, 0},
-    {"PropHdlrR2308aIbusTermEnum", "HwDrvR2308aIbusTerm", "IBUS_TERM", 0, kTerminations, false, 1},
+    {"PropHdlrR2308aIbusTermEnum", "HwDrvR2308aIbusTerm", "IBUS_TERM", 0, kOnOffStates, false, 1},
     {"PropHdlrR2308aUsrCmdEnum", "HwDrvR2308aUsrCmd", "USR_CMD", 32, kUserCommands, true, 1},
-    {"PropHdlrR2308aDataModeEnum", nullptr, "DATA_MODE", 0, kDataModuleDataModes, true, 0},
+    {"PropHdlrR2308aDataModeEnum", nullptr, "DATA_MODE", 0, kDataModes, true, 0},
     {"PropHdlrR2308aDelayModeEnum", nullptr, "DELAY_MODE", 0, kDelayModes, true, 0},
 };
 

@@ -1,6 +1,7 @@
 // frontendfactories.cpp - descriptor-row factories of the front ends' maintenance access
 #include <cstdint>
 
+#include "drivers/common/transactiondrivers.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/frontend/frontendmaintenance.h"
 #include "drivers/frontend/frontendreads.h"
@@ -18,14 +19,12 @@ constexpr unsigned long kFeedbackRegister = 288;
 constexpr unsigned long kSynchronizedRegister = 41513;
 constexpr unsigned long kSyncPhaseOffsetRegister = 41514;
 
-const EnumValueRow kFeedbackSwitch[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
-
 HardwareDriver* MakeCalModeDriver() {
   return new PinSingleParameterHardwareDriver("CAL_MODE", kCalModeRegister, 1);
 }
 
 HardwareDriver* MakeFeedbackDriver() {
-  return new PinEnumParameterHardwareDriver("REC_FB", kFeedbackRegister, kFeedbackSwitch, 0);
+  return new PinEnumParameterHardwareDriver("REC_FB", kFeedbackRegister, kOnOffStates, 0);
 }
 
 // An offline front end counts as synchronised.
