@@ -45,9 +45,6 @@ function(vyr_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # Test files declare fixtures and helpers freely; in larger batches a name met twice once
-  # silently changed which overload a test called.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 8)
   if(VYR_SANITIZE)
     # The code under test keeps both sanitizers; the test programs' own code (GoogleTest macros,
     # fixtures) is compiled without them, a quarter cheaper to compile. AddressSanitizer's allocator

@@ -6,6 +6,7 @@
 
 #include "../sessions/propertyvalues.h"
 #include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutexhold.h"
 #include "measport.h"

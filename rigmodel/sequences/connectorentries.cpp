@@ -9,6 +9,7 @@
 #include "kessterminal.h"
 #include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "rigmodel/sequences/moduleinfo.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // sequenceends.cpp - the modules' generators and symbols at the start and end of a compiled sequence
 #include "basetypes/conditionlist.h"
 #include "compilerun.h"
+#include "hwengine/exportednames.h"
 #include "propertyvalues.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "rigmodel/sequences/seqemission.h"

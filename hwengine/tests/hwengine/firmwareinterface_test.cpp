@@ -10,6 +10,7 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
+#include "oneitemparcel.h"
 #include "hwengine/directmoduleaccess.h"
 #include "hwengine/transactionengine.h"
 #include "modulebus/module_bus.h"
@@ -23,12 +24,6 @@ using Strings = std::vector<std::string>;
 
 const Dstring kOut("GEN1:GENERATOR1 Q");
 const Dstring kOutBar("GEN1:GENERATOR1 ~Q");
-
-DataParcel One(float value) {
-  DataParcel parcel;
-  parcel.append(DataItem(value));
-  return parcel;
-}
 
 // The firmware interface with the shipped offline demonstration system DEMO allocated by
 // session `first`, which also holds `second`; both can connect.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dstringtexts.h"
+
 namespace {
 
 FrontEnd* MakeFrontEnd(const char* type, std::initializer_list<const char*> pins) {
@@ -16,12 +18,6 @@ FrontEnd* MakeFrontEnd(const char* type, std::initializer_list<const char*> pins
   unsigned long i = 0;
   for (const char* pin : pins) frontEnd->SetPinName(i++, pin);
   return frontEnd;
-}
-
-std::vector<std::string> Texts(const DstringList& list) {
-  std::vector<std::string> texts;
-  for (unsigned long i = 0; i < list.length(); ++i) texts.push_back(list[i].c_str());
-  return texts;
 }
 
 TEST(FrontEndGroups, KindsAndTheirClassTexts) {

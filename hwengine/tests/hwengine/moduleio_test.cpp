@@ -25,14 +25,14 @@ using Strings = std::vector<std::string>;
 
 // A clock that moves one second on every reading, so that the 90 s waits end after a few
 // polls.
-std::uint64_t SecondPerReading() {
+std::uint64_t SecondPerClockReading() {
   static std::uint64_t now = 0;
   return now += 1000;
 }
 
 class FakeWaitClock {
 public:
-  FakeWaitClock() : previous_(SetWaitClock(SecondPerReading)) {}
+  FakeWaitClock() : previous_(SetWaitClock(SecondPerClockReading)) {}
   ~FakeWaitClock() { SetWaitClock(previous_); }
 
 private:

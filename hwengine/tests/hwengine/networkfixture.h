@@ -10,6 +10,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
+#include "oneitemparcel.h"
 #include "hwengine/descriptionpool.h"
 #include "hwengine/instrument.h"
 #include "hwengine/moduleio.h"
@@ -55,11 +56,3 @@ protected:
 private:
   std::vector<const void*> owned_;
 };
-
-// A parcel of one item.
-template <class T>
-DataParcel One(const T& value) {
-  DataParcel parcel;
-  parcel.append(DataItem(value));
-  return parcel;
-}

@@ -20,12 +20,6 @@ ExState PoolFixture::Allocate(const char* system) {
   return pool.AllocateSystemDynamic(system, kSession, conditions);
 }
 
-std::vector<std::string> PoolFixture::Texts(const DstringList& list) {
-  std::vector<std::string> texts;
-  for (unsigned long i = 0; i < list.length(); ++i) texts.push_back(list[i].c_str());
-  return texts;
-}
-
 std::string OfflineInstrument(const std::string& name, const std::string& type,
                               const std::string& frontEnds) {
   std::string statement = "INSTRUMENT " + name + " = " + type + " { CONNECT offline { ";

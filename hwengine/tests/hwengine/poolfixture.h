@@ -10,6 +10,7 @@
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
 #include "descriptiondirectory.h"
+#include "dstringtexts.h"
 #include "hwengine/resourcepool.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
@@ -29,7 +30,6 @@ protected:
   std::vector<std::string> ConditionTokens() const { return Tokens(conditions); }
   // The tokens as one text, for failure messages.
   std::string Why() const { return ::testing::PrintToString(ConditionTokens()); }
-  static std::vector<std::string> Texts(const DstringList& list);
 
   registry::ScopedRegistryRoot root;
   modulebus::Bus& bus = modulebus::Bus::Shared();

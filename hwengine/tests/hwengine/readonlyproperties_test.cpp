@@ -9,7 +9,7 @@
 
 namespace {
 
-DataParcel Items(std::initializer_list<unsigned long> values) {
+DataParcel NumberParcel(std::initializer_list<unsigned long> values) {
   DataParcel parcel;
   for (unsigned long value : values) parcel.append(DataItem(value));
   return parcel;
@@ -48,9 +48,9 @@ TEST(ParcelProperty, TakesTheWholeParcelAndEmptiesOnReset) {
   std::unique_ptr<Property> property(MakeParcelProperty("CAL_TABLE", DIuintT, nullptr, "", 0, 0x1000));
   ASSERT_EQ(property->GetKind(), kKindParcel);
   ConditionList conditions;
-  EXPECT_EQ(property->SetNewValue(Items({1, 2, 3}), conditions), 0);
+  EXPECT_EQ(property->SetNewValue(NumberParcel({1, 2, 3}), conditions), 0);
   EXPECT_EQ(property->GetValueState(), kStateChanged);
-  DataParcel value = Items({9});
+  DataParcel value = NumberParcel({9});
   EXPECT_EQ(property->GetCurrentValue(value, conditions), 0);
   ASSERT_EQ(value.length(), 3u);
   EXPECT_EQ(value[2].u(), 3ul);
@@ -68,10 +68,10 @@ TEST(ParcelProperty, RollbackProofRestoresTheCommittedParcel) {
   ParcelProperty_RollbackProof property("TABLE", DIuintT, &ignored, "", 0, 0);
   EXPECT_EQ(property.GetDataType(), DInullT);
   ConditionList conditions;
-  property.SetNewValue(Items({1, 2}), conditions);
+  property.SetNewValue(NumberParcel({1, 2}), conditions);
   property.Commit();
   EXPECT_EQ(property.GetValueState(), kStateUnchanged);
-  property.SetNewValue(Items({7}), conditions);
+  property.SetNewValue(NumberParcel({7}), conditions);
   property.Rollback();
   EXPECT_EQ(property.GetValueState(), kStateUnchanged);
   DataParcel value;
@@ -89,7 +89,7 @@ class FixedReadOnlyParcel : public ReadOnlyParcelProperty {
 public:
   using ReadOnlyParcelProperty::ReadOnlyParcelProperty;
   ExState GetCurrentValue(DataParcel& value, ConditionList&) override {
-    value = Items({4, 5});
+    value = NumberParcel({4, 5});
     return 0;
   }
 };
@@ -97,7 +97,7 @@ public:
 TEST(ReadOnlyParcelProperty, RefusesEverySet) {
   FixedReadOnlyParcel property("SEQ_STATE", DInullT, nullptr, "", 0, 0x1000);
   ConditionList conditions;
-  EXPECT_EQ(property.SetNewValue(Items({4, 5}), conditions), 2);
+  EXPECT_EQ(property.SetNewValue(NumberParcel({4, 5}), conditions), 2);
   EXPECT_EQ(Tokens(conditions), std::vector<std::string>{"FWFW_READ_ONLY_PARCEL_PROPERTY"});
   property.Reset();
   EXPECT_EQ(property.GetValueState(), kStateReadOnly);

@@ -3,6 +3,7 @@
 
 #include "basetypes/dstringlist.h"
 #include "describedsystemfixture.h"
+#include "dstringtexts.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
 #include "hwengine/signaltable.h"
@@ -11,12 +12,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-Strings Texts(const DstringList& list) {
-  Strings texts;
-  for (unsigned long i = 0; i < list.length(); ++i) texts.emplace_back(list[i].c_str());
-  return texts;
-}
 
 // Pins DG1:Q and DG1:R with the float properties PERIOD and DELAY at Q and LEVEL at R.
 class SignalAccess : public DescribedSystemFixture {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "basetypes/dstring.h"
+#include "dstringtexts.h"
 #include "parser/formatcursors.h"
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
@@ -23,8 +24,6 @@ protected:
   ParseTree* node = new ParseTree(root, "NODE", 0, 0);
 };
 
-std::string Text(const Dstring& text) { return std::string(text.c_str(), text.length()); }
-
 }  // namespace
 
 TEST(UniqueProgramMnemonicList, WordsAreDefinedLikeKeywords) {
@@ -36,8 +35,8 @@ TEST(UniqueProgramMnemonicList, WordsAreDefinedLikeKeywords) {
   EXPECT_EQ(words.IndexOf("FAL"), -1);
   EXPECT_STREQ(words.WordAt(2), "MAYB");
   EXPECT_EQ(words.WordAt(3), nullptr);
-  EXPECT_EQ(Text(words.AsText()), "(FALS,TRUE,MAYB)");
-  EXPECT_EQ(Text(UniqueProgramMnemonicList(nullptr).AsText()), "()");
+  EXPECT_EQ(BytesOf(words.AsText()), "(FALS,TRUE,MAYB)");
+  EXPECT_EQ(BytesOf(UniqueProgramMnemonicList(nullptr).AsText()), "()");
   EXPECT_EQ(WordCount("FALSe  TRUE\tMAYBe"), 3);
   EXPECT_EQ(WordCount(nullptr), 0);
   EXPECT_EQ(WordCount("  "), 0);
@@ -72,7 +71,7 @@ TEST_F(FormatTest, LaterParametersHangBelowTheFirstAlternative) {
   const InputFormat* character = head->FirstAlternative();
   EXPECT_EQ(character->FirstAlternative()->DataType(), P::DT_DOUBLE);
   EXPECT_EQ(character->NextAlternative()->FirstAlternative(), nullptr);
-  EXPECT_EQ(Text(FormatSummary(head)), "C(ON,OFF)|N,N");
+  EXPECT_EQ(BytesOf(FormatSummary(head)), "C(ON,OFF)|N,N");
   EXPECT_EQ(node->QueryParameters(), nullptr);
 
   // A match of the second alternative goes on with the second parameter.
@@ -85,7 +84,7 @@ TEST_F(FormatTest, LaterParametersHangBelowTheFirstAlternative) {
   EXPECT_EQ(NextInputFormat(0, P::IN_DECIMAL, nullptr, words, letters), P::DT_DOUBLE);
   EXPECT_EQ(MoreParametersRequired(0), 0);
   EXPECT_EQ(NextInputFormatKind(0, P::IN_DECIMAL, letters), 0);  // nothing beyond the last
-  EXPECT_EQ(Text(letters), "NN");
+  EXPECT_EQ(BytesOf(letters), "NN");
 }
 
 TEST_F(FormatTest, CharacterDataGivesTheWordIndex) {
@@ -101,7 +100,7 @@ TEST_F(FormatTest, CharacterDataGivesTheWordIndex) {
     long index = 99;
     EXPECT_EQ(NextInputFormat(1, P::IN_CHARACTER, c.word, index, letters), P::DT_UINT32);
     EXPECT_EQ(index, c.index) << c.word;
-    EXPECT_EQ(Text(letters), "C");
+    EXPECT_EQ(BytesOf(letters), "C");
   }
   Dstring letters;
   StartFormats(node);
@@ -113,7 +112,7 @@ TEST_F(FormatTest, AParameterThatMayBeLeftOutIsSkipped) {
   node->AddInputFormat(P::COMMAND_PARAMETER, P::IN_CHARACTER, P::DT_UINT32, "A B C");
   node->AddInputFormat(P::COMMAND_ALTERNATIVE, P::IN_OPTIONAL, 0, nullptr);
   node->AddInputFormat(P::COMMAND_PARAMETER, P::IN_STRING, P::DT_STRING, nullptr);
-  EXPECT_EQ(Text(FormatSummary(node->CommandParameters())), "N,C(A,B,C)|O,S");
+  EXPECT_EQ(BytesOf(FormatSummary(node->CommandParameters())), "N,C(A,B,C)|O,S");
 
   StartFormats(node);
   Dstring letters;
@@ -121,7 +120,7 @@ TEST_F(FormatTest, AParameterThatMayBeLeftOutIsSkipped) {
   EXPECT_EQ(NextInputFormatKind(0, P::IN_DECIMAL, letters), P::DT_INT32);
   EXPECT_EQ(MoreParametersRequired(0), 0);
   EXPECT_EQ(NextInputFormatKind(0, P::IN_STRING, letters), P::DT_STRING);
-  EXPECT_EQ(Text(letters), "NS");
+  EXPECT_EQ(BytesOf(letters), "NS");
 
   // A failed lookup keeps the skip over the optional parameter.
   StartFormats(node);
@@ -136,7 +135,7 @@ TEST_F(FormatTest, ResponseValuesAndTheirAlternatives) {
   node->AddOutputFormat(P::QUERY_PARAMETER, P::OUT_NR1, nullptr);
   node->AddOutputFormat(P::COMMAND_PARAMETER, P::OUT_QUOTED_STRING, nullptr);
   EXPECT_EQ(node->ResponseFormats()->Format(), P::OUT_NR1);  // the head
-  EXPECT_EQ(Text(FormatSummary(node->ResponseFormats())), "3|C(ON,OFF),1|Q");
+  EXPECT_EQ(BytesOf(FormatSummary(node->ResponseFormats())), "3|C(ON,OFF),1|Q");
 
   struct Step {
     char letter;
@@ -168,8 +167,8 @@ TEST_F(FormatTest, AnAlternativeBeforeAnyParameterStartsTheFirst) {
   node->AddInputFormat(P::QUERY_ALTERNATIVE, P::IN_DECIMAL, P::DT_INT32, nullptr);
   node->AddInputFormat(P::QUERY_ALTERNATIVE, P::IN_STRING, P::DT_STRING, nullptr);
   node->AddOutputFormat(P::QUERY_ALTERNATIVE, P::OUT_NR1, nullptr);
-  EXPECT_EQ(Text(FormatSummary(node->QueryParameters())), "N|S");
-  EXPECT_EQ(Text(FormatSummary(node->ResponseFormats())), "1");
+  EXPECT_EQ(BytesOf(FormatSummary(node->QueryParameters())), "N|S");
+  EXPECT_EQ(BytesOf(FormatSummary(node->ResponseFormats())), "1");
 }
 
 TEST_F(FormatTest, AListContinuesAtItsLastLevelAfterTheCursorsWereReset) {
@@ -179,8 +178,8 @@ TEST_F(FormatTest, AListContinuesAtItsLastLevelAfterTheCursorsWereReset) {
   other->AddInputFormat(P::COMMAND_PARAMETER, P::IN_BLOCK, P::DT_BINARY, nullptr);
   node->AddInputFormat(P::COMMAND_ALTERNATIVE, P::IN_CHARACTER, P::DT_STRING, "X");
   node->AddInputFormat(P::COMMAND_PARAMETER, P::IN_DECIMAL, P::DT_DOUBLE, nullptr);
-  EXPECT_EQ(Text(FormatSummary(node->CommandParameters())), "N,S|C(X),N");
-  EXPECT_EQ(Text(FormatSummary(other->CommandParameters())), "B");
+  EXPECT_EQ(BytesOf(FormatSummary(node->CommandParameters())), "N,S|C(X),N");
+  EXPECT_EQ(BytesOf(FormatSummary(other->CommandParameters())), "B");
 }
 
 TEST_F(FormatTest, UnknownParameterTypesAddNothing) {
@@ -189,7 +188,7 @@ TEST_F(FormatTest, UnknownParameterTypesAddNothing) {
   EXPECT_EQ(node->CommandParameters(), nullptr);
   EXPECT_EQ(node->QueryParameters(), nullptr);
   EXPECT_TRUE(node->AddInputFormat(P::QUERY_PARAMETER, 9, P::DT_INT32, nullptr));
-  EXPECT_EQ(Text(FormatSummary(node->QueryParameters())), "?");
+  EXPECT_EQ(BytesOf(FormatSummary(node->QueryParameters())), "?");
 }
 
 TEST_F(FormatTest, DeletingANodeClearsTheThreadsCursors) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conditiontokens.h"
+#include "dstringtexts.h"
 #include "parser/commandcontext.h"
 #include "parser/formatcursors.h"
 #include "parser/parserclass.h"
@@ -17,12 +18,6 @@ using P = ParserClass;
 using Strings = std::vector<std::string>;
 // The alternatives of one response value: format and words.
 using Level = std::vector<std::pair<int, const char*>>;
-
-Dstring Bytes(const std::string& bytes) {
-  Dstring text;
-  text.setbin(bytes.data(), bytes.size());
-  return text;
-}
 
 std::string ResponseText(const Dstring& text) { return std::string(text.c_str(), text.length()); }
 
@@ -84,13 +79,13 @@ TEST_F(FormatResponseTest, WritesEachValueByItsFormat) {
       {{kNr1, kNr1}, {DataItem(1L), DataItem(2L)}, "7", "7;1,2"},
       {{kOnOff}, {DataItem(9999UL)}, "", "CLAS"},
       {{kOnOff, kOnOff}, {DataItem(5UL), DataItem(0UL)}, "", ",ON"},
-      {{{{P::OUT_DEFINITE_BLOCK, nullptr}}}, {DataItem(Bytes(std::string("he\0lo", 5)))}, "",
+      {{{{P::OUT_DEFINITE_BLOCK, nullptr}}}, {DataItem(DstringOf(std::string("he\0lo", 5)))}, "",
        std::string("#9000000005he\0lo", 16)},
       {{{{P::OUT_QUOTED_STRING, nullptr}}}, {DataItem(Dstring("He said \"hi\""))}, "",
        "\"He said \"\"hi\"\"\""},
-      {{{{P::OUT_QUOTED_STRING, nullptr}}}, {DataItem(Bytes(std::string("ab\0cd", 5)))}, "",
+      {{{{P::OUT_QUOTED_STRING, nullptr}}}, {DataItem(DstringOf(std::string("ab\0cd", 5)))}, "",
        "\"ab\""},
-      {{{{P::OUT_HEX_STRING, nullptr}}}, {DataItem(Bytes(std::string("\0\xff\x10", 3)))}, "",
+      {{{{P::OUT_HEX_STRING, nullptr}}}, {DataItem(DstringOf(std::string("\0\xff\x10", 3)))}, "",
        "\"00FF10\""},
       {{{{P::OUT_UNQUOTED_STRING, nullptr}}}, {DataItem(Dstring("a\"b"))}, "", "a\"b"},
       {{{{P::OUT_INDEFINITE_BLOCK, nullptr}}}, {DataItem(Dstring("xyz"))}, "", "#0xyz"},

@@ -23,7 +23,7 @@ struct ExpressionCase {
 };
 
 const Strings kNoConditions;
-const Strings kUnexpected{"PARSER_UNEXPECTED_TOKEN"};
+const Strings kUnexpectedListToken{"PARSER_UNEXPECTED_TOKEN"};
 
 const ExpressionCase kExpressions[] = {
     {"()", 0, "()", kNoConditions},
@@ -41,20 +41,20 @@ const ExpressionCase kExpressions[] = {
     {"(1,)", 0, "(1i,)", kNoConditions},
     {"(1 E3)", 0, "(1.0E+3f)", kNoConditions},
     {"(99999999999,-1U,1E999I)", 0, "(2147483647i,#H0u,2147483647i)", kNoConditions},
-    {"( 1)", -1, "()", kUnexpected},
-    {"(1,2", -1, "(1i,2i)", kUnexpected},
-    {"(1)(2)", -1, "(1i)", kUnexpected},
-    {"(5X)", -1, "()", kUnexpected},
-    {"(1 2)", -1, "(1i)", kUnexpected},
+    {"( 1)", -1, "()", kUnexpectedListToken},
+    {"(1,2", -1, "(1i,2i)", kUnexpectedListToken},
+    {"(1)(2)", -1, "(1i)", kUnexpectedListToken},
+    {"(5X)", -1, "()", kUnexpectedListToken},
+    {"(1 2)", -1, "(1i)", kUnexpectedListToken},
     {"(1,,2)", 0, "(1i,,2i)", kNoConditions},
-    {"1,2", -1, "()", kUnexpected},
-    {"", -1, "()", kUnexpected},
-    {"(1,(2,x y))", -1, "(1i)", kUnexpected},
+    {"1,2", -1, "()", kUnexpectedListToken},
+    {"", -1, "()", kUnexpectedListToken},
+    {"(1,(2,x y))", -1, "(1i)", kUnexpectedListToken},
     {"(1;2)", -1, "()", {"PARSER_UNEXPECTED_CHARACTER"}},
     {"('ab)", -1, "()", {"PARSER_UNTERMINATED_STRING"}},
     {"(#H1FFFFFFFF)", -1, "()", {"PARSER_NON_DECIMAL_OVERFLOW"}},
     {"(#0ab", -1, "(ab)", {"PARSER_NL_MISSING_AT_END", "PARSER_UNEXPECTED_TOKEN"}},
-    {"(1)x", -1, "(1i)", kUnexpected},
+    {"(1)x", -1, "(1i)", kUnexpectedListToken},
     {"(1)*", -1, "(1i)", {"PARSER_UNEXPECTED_CHARACTER"}},
     {std::string(64, '(') + std::string(64, ')'), 0,
      "", kNoConditions},  // written form checked by length only

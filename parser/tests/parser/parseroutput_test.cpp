@@ -21,7 +21,7 @@ struct ResponseCase {
 };
 
 const Strings kNoOutputConditions;
-const Strings kUnexpected{"PARSER_UNEXPECTED_TOKEN"};
+const Strings kUnexpectedOutputToken{"PARSER_UNEXPECTED_TOKEN"};
 
 const ResponseCase kResponses[] = {
     {"1,2.5,#H1F,'ab'", "0[i:1 d:2.5 u:31 s:ab] 1[]", kNoOutputConditions},
@@ -38,14 +38,14 @@ const ResponseCase kResponses[] = {
     {"#0abc", "0[s:abc] 1[]", {"PARSER_NL_MISSING_AT_END"}},
     {"3000000000.0", "0[d:3000000000] 1[]", kNoOutputConditions},
     {"3000000000", "-1[]", {"PARSER_RANGE_OVERFLOW"}},
-    {"1, 2", "-1[i:1]", kUnexpected},
-    {":VOLT5", "-1[s::VOLT5]", kUnexpected},
-    {"_X 1", "-1[s:]", kUnexpected},
-    {"*IDN:X 1", "-1[s:*IDN]", kUnexpected},
-    {":A:", "-1[s::A:]", kUnexpected},
-    {":A 1,,2", "-1[s::A i:1]", kUnexpected},
-    {"(1)", "-1[]", kUnexpected},
-    {";", "-1[]", kUnexpected},
+    {"1, 2", "-1[i:1]", kUnexpectedOutputToken},
+    {":VOLT5", "-1[s::VOLT5]", kUnexpectedOutputToken},
+    {"_X 1", "-1[s:]", kUnexpectedOutputToken},
+    {"*IDN:X 1", "-1[s:*IDN]", kUnexpectedOutputToken},
+    {":A:", "-1[s::A:]", kUnexpectedOutputToken},
+    {":A 1,,2", "-1[s::A i:1]", kUnexpectedOutputToken},
+    {"(1)", "-1[]", kUnexpectedOutputToken},
+    {";", "-1[]", kUnexpectedOutputToken},
     {"1?", "-1[i:1]", {"PARSER_UNEXPECTED_CHARACTER"}},
     {"'ab", "-1[]", {"PARSER_UNTERMINATED_STRING"}},
     {"1E", "-1[]", {"PARSER_EXPONENT_MISSING"}},

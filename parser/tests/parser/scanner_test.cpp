@@ -8,19 +8,12 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "conditiontokens.h"
+#include "dstringtexts.h"
 #include "parser/scanners.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-Dstring Text(const std::string& bytes) {
-  Dstring text;
-  text.setbin(bytes.data(), bytes.size());
-  return text;
-}
-
-std::string Bytes(const Dstring& text) { return std::string(text.c_str(), text.length()); }
 
 const char* const kShortNames[] = {"END", "BLOCK", "WS",  "STRING", "NONDEC", "DEC", "STAR",
                                    "?",   "COLON", "COMMA", ";",   "MNEMONIC", "EXPR", "UNDER",
@@ -49,7 +42,7 @@ std::string Trace(Scanner& scanner) {
       case ScannerBase::EXPRESSION_PROGRAM_DATA:
       case ScannerBase::PIN_NAME:
         trace += '=';
-        trace += Bytes(scanner.getDstring());
+        trace += BytesOf(scanner.getDstring());
         break;
       case ScannerBase::NON_DECIMAL_NUMERIC_PROGRAM_DATA:
         trace += '=';
@@ -106,7 +99,7 @@ std::string TraceWith(Kind kind, const Dstring& text, ConditionListLoader& loade
 }
 
 const Strings kNoScannerConditions;
-const Strings kUnexpected{"PARSER_UNEXPECTED_CHARACTER"};
+const Strings kUnexpectedCharacter{"PARSER_UNEXPECTED_CHARACTER"};
 
 const ScanCase kScanCases[] = {
     // Command scanner: headers and punctuation.
@@ -119,10 +112,10 @@ const ScanCase kScanCases[] = {
     {COMMAND, "*idn?;_x @", "STAR=*IDN ? ; UNDER=_X WS AT END", kNoScannerConditions},
     {COMMAND, std::string("A\0B", 3), "MNEMONIC=A WS MNEMONIC=B END", kNoScannerConditions},
     {COMMAND, "\t \x01x", "WS MNEMONIC=X END", kNoScannerConditions},
-    {COMMAND, ")", "END!2", kUnexpected},
-    {COMMAND, "\x80", "END!2", kUnexpected},
-    {COMMAND, "#x", "END!2", kUnexpected},
-    {COMMAND, "#", "END!2", kUnexpected},
+    {COMMAND, ")", "END!2", kUnexpectedCharacter},
+    {COMMAND, "\x80", "END!2", kUnexpectedCharacter},
+    {COMMAND, "#x", "END!2", kUnexpectedCharacter},
+    {COMMAND, "#", "END!2", kUnexpectedCharacter},
     // Decimal numbers.
     {COMMAND, "1.5 E3", "DEC=1500 END", kNoScannerConditions},
     {COMMAND, "1.5 ,2", "DEC=1.5 WS COMMA DEC=2 END", kNoScannerConditions},
@@ -167,36 +160,36 @@ const ScanCase kScanCases[] = {
     // Response scanner.
     {OUTPUT, "1,2.5,3E2", "NR1=1 COMMA NR2=2.5 COMMA NR3=300 END", kNoScannerConditions},
     {OUTPUT, "*IDN;:A (1)", "STAR=*IDN ; COLON MNEMONIC=A WS EXPR=(1) END", kNoScannerConditions},
-    {OUTPUT, "?", "END!2", kUnexpected},
-    {OUTPUT, "@", "END!2", kUnexpected},
+    {OUTPUT, "?", "END!2", kUnexpectedCharacter},
+    {OUTPUT, "@", "END!2", kUnexpectedCharacter},
     // Nested-list scanner.
     {EXPRESSION, "(1,(2.5d,ON),'t')",
      "( NR1=1 COMMA ( NR2=2.5 MNEMONIC=D COMMA MNEMONIC=ON ) COMMA STRING=t ) END", kNoScannerConditions},
     {EXPRESSION, "(#H1F,#12ab)", "( NONDEC=31 COMMA BLOCK=ab ) END", kNoScannerConditions},
-    {EXPRESSION, "*", "END!2", kUnexpected},
-    {EXPRESSION, "_", "END!2", kUnexpected},
-    {EXPRESSION, ";", "END!2", kUnexpected},
-    {EXPRESSION, ":", "END!2", kUnexpected},
-    {EXPRESSION, "?", "END!2", kUnexpected},
-    {EXPRESSION, "@", "END!2", kUnexpected},
+    {EXPRESSION, "*", "END!2", kUnexpectedCharacter},
+    {EXPRESSION, "_", "END!2", kUnexpectedCharacter},
+    {EXPRESSION, ";", "END!2", kUnexpectedCharacter},
+    {EXPRESSION, ":", "END!2", kUnexpectedCharacter},
+    {EXPRESSION, "?", "END!2", kUnexpectedCharacter},
+    {EXPRESSION, "@", "END!2", kUnexpectedCharacter},
     // Channel-list scanner.
     {CHANNELS, "(@0101001:0101003,7)\n", "( AT PIN=0101001 COLON PIN=0101003 COMMA PIN=7 ) END",
      kNoScannerConditions},
-    {CHANNELS, "(@1, 2)", "( AT PIN=1 COMMA END!2", kUnexpected},
-    {CHANNELS, "a", "END!2", kUnexpected},
-    {CHANNELS, "+1", "END!2", kUnexpected},
-    {CHANNELS, ".", "END!2", kUnexpected},
-    {CHANNELS, "'x'", "END!2", kUnexpected},
-    {CHANNELS, "#H1", "END!2", kUnexpected},
-    {CHANNELS, "*", "END!2", kUnexpected},
-    {CHANNELS, ";", "END!2", kUnexpected},
+    {CHANNELS, "(@1, 2)", "( AT PIN=1 COMMA END!2", kUnexpectedCharacter},
+    {CHANNELS, "a", "END!2", kUnexpectedCharacter},
+    {CHANNELS, "+1", "END!2", kUnexpectedCharacter},
+    {CHANNELS, ".", "END!2", kUnexpectedCharacter},
+    {CHANNELS, "'x'", "END!2", kUnexpectedCharacter},
+    {CHANNELS, "#H1", "END!2", kUnexpectedCharacter},
+    {CHANNELS, "*", "END!2", kUnexpectedCharacter},
+    {CHANNELS, ";", "END!2", kUnexpectedCharacter},
 };
 
 class ScanTest : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScanTest, GivesTokensValuesAndConditions) {
   const ScanCase& scan = GetParam();
-  const Dstring text = Text(scan.text);
+  const Dstring text = DstringOf(scan.text);
   ConditionList conditions;
   ConditionListLoader loader(conditions);
   EXPECT_EQ(TraceWith(scan.kind, text, loader), scan.trace);
@@ -345,7 +338,7 @@ TEST_P(HexTest, TurnsDigitPairsIntoBytes) {
   ScannerBase::Token token;
   scanner.gettoken(token);
   EXPECT_EQ(scanner.convertHexBin(), GetParam().state);
-  EXPECT_EQ(Bytes(scanner.getDstring()), GetParam().data);
+  EXPECT_EQ(BytesOf(scanner.getDstring()), GetParam().data);
   EXPECT_EQ(Tokens(conditions), GetParam().state == 0 ? kNoScannerConditions : Strings{"PARSER_HEX_STRING_NOT_VALID"});
 }
 

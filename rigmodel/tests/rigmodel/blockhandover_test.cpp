@@ -53,7 +53,7 @@ private:
   Strings& log_;
 };
 
-std::string Block(int length) {
+std::string BlockOf(int length) {
   return "(BLOCK,0," + std::to_string(length) + ",0,'00',())";
 }
 
@@ -74,10 +74,10 @@ protected:
 // The demo system has a central clock module: its blocks react to events, except the later
 // blocks of a repeating LOOP1 body.
 TEST_F(BlockHandOverTest, EveryBlockBeginsClosesAndRecordsItsLabelInOrder) {
-  Compile("(3.0,'A',(LOOP5,0,INF,'00',(SEQ," + Block(80) + ",'B'," + Block(160) + ")))");
+  Compile("(3.0,'A',(LOOP5,0,INF,'00',(SEQ," + BlockOf(80) + ",'B'," + BlockOf(160) + ")))");
   EXPECT_EQ(log, (Strings{"begin 5", "close", "label A 1", "begin 10", "close", "label B 1"}));
-  Compile("(3.0,'A',(LOOP5,0,INF,'00',(LOOP1,0,3,'00',(SEQ," + Block(80) + ",'B'," +
-          Block(80) + "))))");
+  Compile("(3.0,'A',(LOOP5,0,INF,'00',(LOOP1,0,3,'00',(SEQ," + BlockOf(80) + ",'B'," +
+          BlockOf(80) + "))))");
   EXPECT_EQ(log, (Strings{"begin 5", "close", "label A 1", "begin 5", "close", "label B 0"}));
 }
 
@@ -324,20 +324,20 @@ TEST_F(BlockHandOverTest, ExpandedMemoryEntriesGetTheirUsedVectors) {
 // endless loop is expanded to 400 vectors, 25 words; elsewhere it is refused with the hint.
 TEST_F(BlockHandOverTest, SmallSegmentsModeExpandsTheBlockOrRefusesIt) {
   Answer(":_GEN:SGEN:GLOB:SEQ:SSEG ON");
-  Compile("(3.0,'A',(LOOP5,0,INF,'00'," + Block(100) + "))");
+  Compile("(3.0,'A',(LOOP5,0,INF,'00'," + BlockOf(100) + "))");
   EXPECT_EQ(log, (Strings{"begin 25", "close", "label A 1"}));
   const struct {
     std::string text;
     Strings tokens;
   } cases[] = {
-      {"(3.0,'A',(LOOP5,0,INF,'00',(LOOP4,0,2,'00'," + Block(100) + ")))",
+      {"(3.0,'A',(LOOP5,0,INF,'00',(LOOP4,0,2,'00'," + BlockOf(100) + ")))",
        {"SMALL_SEGMENTS__EXPANSION_CONDITION_NOT_MET", "SMALL_SEGMENTS__ERROR_RESOLVING_HINT"}},
-      {"(3.0,'A',(LOOP5,0,INF,'00',(SEQ,(LOOP4,0,2,'00'," + Block(80) + "),''," + Block(100) +
+      {"(3.0,'A',(LOOP5,0,INF,'00',(SEQ,(LOOP4,0,2,'00'," + BlockOf(80) + "),''," + BlockOf(100) +
            ")))",
        {"SMALL_SEGMENTS__NO_EXPANSION_ON_LOOPS_EXCEEDING_ONE_BLOCK",
         "SMALL_SEGMENTS__ERROR_RESOLVING_HINT", "SMALL_SEGMENTS__NO_EXPANSION_ON_NESTED_LOOPS",
         "SMALL_SEGMENTS__ERROR_RESOLVING_HINT"}},
-      {"(3.0,'A',(LOOP5,0,INF,'00'," + Block(1048577) + "))",
+      {"(3.0,'A',(LOOP5,0,INF,'00'," + BlockOf(1048577) + "))",
        {"SMALL_SEGMENTS__SEQUENCER_COUNTER_EXPIRED", "SMALL_SEGMENTS__ERROR_RESOLVING_HINT"}},
   };
   for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basetypes/dstringlist.h"
+#include "dstringtexts.h"
 #include "frameworkfixture.h"
 #include "hwengine/transactionengine.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
@@ -12,12 +13,6 @@ namespace {
 
 using Handler = KessAdmTransActionHdlg;
 using Strings = std::vector<std::string>;
-
-Strings Texts(const DstringList& list) {
-  Strings texts;
-  for (unsigned long i = 0; i < list.length(); ++i) texts.emplace_back(list[i].c_str());
-  return texts;
-}
 
 // GEN1 is module 2 of clock group 1 with the connectors 0102001 to 0102004, single-connector
 // channels unless a test says otherwise.

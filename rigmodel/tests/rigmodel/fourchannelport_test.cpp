@@ -66,7 +66,7 @@ protected:
 
 using ScriptedPort = Scripted<MeasPort4xG>;
 
-DataParcel Block(const std::vector<double>& items) {
+DataParcel BlockParcel(const std::vector<double>& items) {
   DataParcel block;
   for (double item : items) block.append(DataItem(item));
   return block;
@@ -125,7 +125,7 @@ protected:
 // Items of a sweep block: 1 options, 2 compared bits, 4 errors, 5 delay step, 6 to 8 the
 // threshold range and step.
 DataParcel SweepBlock(double delayStep, double low = 0.0, double high = 0.0, double step = 0.0) {
-  return Block({0, 0, 100, 0, 100, delayStep, low, high, step});
+  return BlockParcel({0, 0, 100, 0, 100, delayStep, low, high, step});
 }
 
 TEST_F(FourChannelPortTest, OutputTimingWidensItsStepWhileTheRatioHolds) {
@@ -176,7 +176,7 @@ TEST_F(FourChannelPortTest, EyeSweepsTheDelaysAtEachThreshold) {
 // The mask points start at item 11, after the delay window, one measured pair per mask point.
 TEST_F(FourChannelPortTest, FastEyeMaskMeasuresEachMaskPointOnce) {
   const DataParcel block =
-      Block({0, 0, 100, 0, 100, 0, 0, 0, 0, -0.75, 0.75, 0.1, 0.2, -0.1, 0.3});
+      BlockParcel({0, 0, 100, 0, 100, 0, 0, 0, 0, -0.75, 0.75, 0.1, 0.2, -0.1, 0.3});
   const Strings points = Sweep(2, block, 2, 2);
   EXPECT_EQ(points, (Strings{"0.1 0.2 1000 0 0 0 1", "end -0.1 0.3 1000 0 0 0 1"}));
   EXPECT_EQ(port.sent, (Strings{"CGR1:MOD3:CONN1:INP:THR 0.2", "CGR1:MOD3:CONN1:INP:DEL:SWE 0.1",

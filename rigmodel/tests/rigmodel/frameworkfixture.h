@@ -10,6 +10,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
+#include "oneitemparcel.h"
 #include "hwengine/firmwareinterface.h"
 #include "parser/parserapplication.h"
 #include "parser/parserclass.h"
@@ -103,10 +104,3 @@ protected:
   ConditionList conditions;
   std::string answer;
 };
-
-template <class T>
-DataParcel One(const T& value) {
-  DataParcel parcel;
-  parcel.append(DataItem(value));
-  return parcel;
-}

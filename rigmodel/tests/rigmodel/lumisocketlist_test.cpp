@@ -50,17 +50,17 @@ private:
   std::vector<int> peers_;
 };
 
-using Bytes = std::string;
+using RecordBytes = std::string;
 
-Bytes Read(int peer, std::size_t size) { return ReadExactly(peer, size); }
+RecordBytes Read(int peer, std::size_t size) { return ReadExactly(peer, size); }
 
-std::uint32_t Word(const Bytes& bytes, std::size_t offset = 0) {
+std::uint32_t Word(const RecordBytes& bytes, std::size_t offset = 0) {
   std::uint32_t word = 0;
   std::memcpy(&word, bytes.data() + offset, sizeof(word));
   return word;
 }
 
-double Round(const Bytes& record) {
+double Round(const RecordBytes& record) {
   double value = 0;
   std::memcpy(&value, record.data() + 4, sizeof(value));
   return value;
@@ -97,13 +97,13 @@ TEST_F(LumiSocketListTest, EachRoundSendsOneWholeRecordUntilTheCloseMarker) {
   EXPECT_EQ(List(), "127.0.0.1," + std::to_string(listener.Port()));
   for (unsigned long round = 0; round < 3; ++round) Round(round);
   for (unsigned long round = 0; round < 3; ++round) {
-    const Bytes record = Read(peer, kRecord);
+    const RecordBytes record = Read(peer, kRecord);
     ASSERT_EQ(record.size(), kRecord);
     EXPECT_EQ(Word(record), 987654321u);
     EXPECT_EQ(::Round(record), static_cast<double>(round));
   }
   EXPECT_EQ(sockets.Disconnect("127.0.0.1", listener.Port()), 0);
-  const Bytes marker = Read(peer, 8);
+  const RecordBytes marker = Read(peer, 8);
   ASSERT_EQ(marker.size(), 4u) << "the marker, then the end of the stream";
   EXPECT_EQ(Word(marker), 123456789u);
   EXPECT_EQ(List(), "");
@@ -115,7 +115,7 @@ TEST_F(LumiSocketListTest, ReconnectingToTheSameHostAndPortClosesTheOldConnectio
   const int first = listener.Accept();
   ASSERT_EQ(Connect(listener.Port()), 0);
   const int second = listener.Accept();
-  const Bytes marker = Read(first, 8);
+  const RecordBytes marker = Read(first, 8);
   ASSERT_EQ(marker.size(), 4u);
   EXPECT_EQ(Word(marker), 123456789u);
   EXPECT_EQ(List(), "127.0.0.1," + std::to_string(listener.Port()));
@@ -160,7 +160,7 @@ TEST_F(LumiSocketListTest, ASlowReaderGetsWholeRecordsInOrder) {
   for (unsigned long round = 0; round < 30; ++round) {
     Round(round);
     if (round % 3 == 0) {
-      const Bytes record = Read(peer, kRecord);
+      const RecordBytes record = Read(peer, kRecord);
       ASSERT_EQ(record.size(), kRecord);
       EXPECT_EQ(Word(record), 987654321u);
       EXPECT_EQ(::Round(record), static_cast<double>(round / 3));
@@ -185,7 +185,7 @@ TEST_F(LumiSocketListTest, AStalledPeerIsClosedWithoutHoldingUpTheRounds) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
   EXPECT_EQ(sockets.OpenConnections(), 1u) << "after " << round << " rounds";
   Round(round);
-  const Bytes record = Read(peer, kRecord);
+  const RecordBytes record = Read(peer, kRecord);
   ASSERT_EQ(record.size(), kRecord);
   EXPECT_EQ(::Round(record), static_cast<double>(round)) << "the reader keeps up";
 }

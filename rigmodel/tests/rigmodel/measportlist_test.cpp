@@ -20,7 +20,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::vector<unsigned long> Numbers(const DataParcel& parcel) {
+std::vector<unsigned long> PortNumbers(const DataParcel& parcel) {
   std::vector<unsigned long> numbers;
   for (unsigned long i = 0; i < parcel.length(); ++i) numbers.push_back(parcel[i].u());
   return numbers;
@@ -46,7 +46,7 @@ TEST(MeasPortTest, ParsePinReadsThreeDecimalFields) {
   for (const auto& c : cases) {
     DataParcel numbers;
     ParsePin(c.pin, numbers);
-    EXPECT_EQ(Numbers(numbers), c.numbers) << c.pin;
+    EXPECT_EQ(PortNumbers(numbers), c.numbers) << c.pin;
   }
 }
 
@@ -67,7 +67,7 @@ TEST(MeasPortTest, RoundsOfNextTermToMeasure) {
       if (step.handed) {
         EXPECT_EQ(terminal, step.terminal);
       }
-      EXPECT_EQ(Numbers(pins), step.pins);
+      EXPECT_EQ(PortNumbers(pins), step.pins);
     }
   };
   expect({{true, 1, {1, 3, 1}}, {true, 3, {2, 3, 11}}, {false, 0, {}}});
@@ -246,7 +246,7 @@ TEST(MeasPortTest, PinWalksAndSuffixChecks) {
   Dstring pin;
   DataParcel numbers;
   EXPECT_EQ(port->TermPin(3, numbers, pin), 0);
-  EXPECT_EQ(Numbers(numbers), (std::vector<unsigned long>{2, 3, 11}));
+  EXPECT_EQ(PortNumbers(numbers), (std::vector<unsigned long>{2, 3, 11}));
   EXPECT_EQ(port->TermPin(9, numbers, pin), 2);
 
   // Release and data waits concern the involved, wired terminals only.

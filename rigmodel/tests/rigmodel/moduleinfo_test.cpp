@@ -34,7 +34,7 @@ double CommittedNumber(const char* property, const Dstring& signal) {
   return number;
 }
 
-Bytes CommittedBytes(const char* property, const Dstring& signal) {
+Bytes CommittedByteVector(const char* property, const Dstring& signal) {
   DataParcel value;
   ConditionList conditions;
   Dstring text;
@@ -157,7 +157,7 @@ TEST_F(DiagnosticProgramTest, HexadecimalWordsBecomeTheProgramOfTheModuleOrConne
     std::ofstream(logs / "p.seq") << c.text;
     Answer(c.message);
     const Dstring signal = c.signal != nullptr ? Dstring(c.signal) : parser->ModuleSet(0).At(0).Name();
-    EXPECT_EQ(CommittedBytes(prNameR23XX_SEQ_COMPACT, signal), c.program) << c.what;
+    EXPECT_EQ(CommittedByteVector(prNameR23XX_SEQ_COMPACT, signal), c.program) << c.what;
   }
 }
 

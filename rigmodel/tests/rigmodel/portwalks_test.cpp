@@ -20,7 +20,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using D = DralvexApplicationAccess;
-constexpr int kClient = 7;
+constexpr int kWalker = 7;
 
 // A measurement on the recording application SCR with data port 1 "RX" (output: terminal 1
 // involved on 0103001, terminal 2 unconnected, terminal 3 involved on 0103002) and data port 2
@@ -28,7 +28,7 @@ constexpr int kClient = 7;
 class PortWalkTest : public ::testing::Test {
 protected:
   PortWalkTest() : manager(&parser), scr(&parser, "SCR", ParallelAccessTexts()) {
-    m = std::make_unique<ScriptedMeasurement>(kClient, manager, "SCR", "SCR", "SCR", 0.0f);
+    m = std::make_unique<ScriptedMeasurement>(kWalker, manager, "SCR", "SCR", "SCR", 0.0f);
     EXPECT_EQ(m->Initialize(conditions), 0);
     PortList& list = m->DataPorts();
     int size = 0;
@@ -78,7 +78,7 @@ TEST_F(PortWalkTest, ProgramPollsFollowTheAnalyzersProgramState) {
       {2, 0, {}, M::PROGRAM, 0, true, M::PROGRAM},
   };
   for (const ProgramStateCase& c : cases) {
-    auto fresh = std::make_unique<ScriptedMeasurement>(kClient, manager, "SCR", "SCR", "SCR", 0.0f);
+    auto fresh = std::make_unique<ScriptedMeasurement>(kWalker, manager, "SCR", "SCR", "SCR", 0.0f);
     ASSERT_EQ(fresh->Initialize(conditions), 0);
     Answer(D::GeneratorState, c.answer);
     ConditionList check;

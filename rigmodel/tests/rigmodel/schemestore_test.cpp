@@ -31,8 +31,8 @@ DataParcel Values(std::initializer_list<DataItem> items) {
   return parcel;
 }
 
-DataItem U(unsigned long value) { return DataItem(value); }
-DataItem S(const char* text) { return DataItem(Dstring(text)); }
+DataItem Num(unsigned long value) { return DataItem(value); }
+DataItem Str(const char* text) { return DataItem(Dstring(text)); }
 
 void AddNodes(STSetting& setting, const std::vector<Node>& nodes, ConditionList& conditions) {
   for (const Node& node : nodes) {
@@ -117,18 +117,18 @@ TEST_F(SchemeStoreTest, AnEmptySchemeRecallsEmptyAndFreesEveryPin) {
 // check on.
 TEST_F(SchemeStoreTest, ARecalledUseCaseLocksThePortArchitecture) {
   const std::vector<Node> tree = {
-      {"OTHER", Values({U(3)}), {}},
+      {"OTHER", Values({Num(3)}), {}},
       {"Ports",
-       Values({U(1)}),
+       Values({Num(1)}),
        {{"DATA",
          {},
          {{"D",
-           Values({U(5), S("OUTPUT_PORT"), U(300), U(0)}),
-           {{"IN", Values({S("0103001"), U(301)}), {}},
-            {"GONE", Values({S("0109009"), U(302)}), {}},
-            {"OPEN", Values({S("")}), {}}}}}},
+           Values({Num(5), Str("OUTPUT_PORT"), Num(300), Num(0)}),
+           {{"IN", Values({Str("0103001"), Num(301)}), {}},
+            {"GONE", Values({Str("0109009"), Num(302)}), {}},
+            {"OPEN", Values({Str("")}), {}}}}}},
         {"PULSE", {}, {}},
-        {"NOTES", Values({S("ignored")}), {}}}},
+        {"NOTES", Values({Str("ignored")}), {}}}},
   };
   ConditionList conditions;
   EXPECT_EQ(RecallTree(tree, conditions), 0);
@@ -152,7 +152,7 @@ TEST_F(SchemeStoreTest, TheSpecialClockFlagTravelsWithTheScheme) {
   Answer(":_GEN:MMEM:SETT:LOAD \"NOCLOCK\"");
   EXPECT_EQ(Handler::GetSchemeHandler()->GetSpecialClock(), 0);
   ConditionList conditions;
-  EXPECT_EQ(RecallTree({{"Ports", Values({U(0), U(1)}), {}}}, conditions), 0);
+  EXPECT_EQ(RecallTree({{"Ports", Values({Num(0), Num(1)}), {}}}, conditions), 0);
   EXPECT_EQ(Handler::GetSchemeHandler()->GetSpecialClock(), 1);
 }
 
@@ -160,23 +160,25 @@ TEST_F(SchemeStoreTest, TheSpecialClockFlagTravelsWithTheScheme) {
 TEST_F(SchemeStoreTest, AMalformedSettingLeavesTheSchemeAsItWas) {
   auto port = [](DataParcel value, std::vector<Node> terminals) {
     return std::vector<Node>{
-        {"Ports", Values({U(0)}), {{"DATA", {}, {{"D", std::move(value), std::move(terminals)}}}}}};
+        {"Ports",
+         Values({Num(0)}),
+         {{"DATA", {}, {{"D", std::move(value), std::move(terminals)}}}}}};
   };
-  const DataParcel good = Values({U(1), S("OUTPUT_PORT"), U(1), U(0)});
+  const DataParcel good = Values({Num(1), Str("OUTPUT_PORT"), Num(1), Num(0)});
   const struct {
     const char* name;
     std::vector<Node> tree;
   } cases[] = {
-      {"use case is text", {{"Ports", Values({S("MUX")}), {}}}},
-      {"use case out of range", {{"Ports", Values({U(3)}), {}}}},
-      {"special clock is text", {{"Ports", Values({U(0), S("x")}), {}}}},
-      {"port value too short", port(Values({U(1)}), {})},
-      {"port type is a number", port(Values({U(1), U(2)}), {})},
-      {"port identifier is text", port(Values({U(1), S("OUTPUT_PORT"), S("id")}), {})},
-      {"terminal pin is a number", port(good, {{"T", Values({U(103001)}), {}}})},
+      {"use case is text", {{"Ports", Values({Str("MUX")}), {}}}},
+      {"use case out of range", {{"Ports", Values({Num(3)}), {}}}},
+      {"special clock is text", {{"Ports", Values({Num(0), Str("x")}), {}}}},
+      {"port value too short", port(Values({Num(1)}), {})},
+      {"port type is a number", port(Values({Num(1), Num(2)}), {})},
+      {"port identifier is text", port(Values({Num(1), Str("OUTPUT_PORT"), Str("id")}), {})},
+      {"terminal pin is a number", port(good, {{"T", Values({Num(103001)}), {}}})},
       {"terminal without value", port(good, {{"T", {}, {}}})},
-      {"terminal with three items", port(good, {{"T", Values({S(""), U(1), U(2)}), {}}})},
-      {"terminal identifier is text", port(good, {{"T", Values({S(""), S("1")}), {}}})},
+      {"terminal with three items", port(good, {{"T", Values({Str(""), Num(1), Num(2)}), {}}})},
+      {"terminal identifier is text", port(good, {{"T", Values({Str(""), Str("1")}), {}}})},
   };
   const std::string before = Scheme();
   for (const auto& c : cases) {

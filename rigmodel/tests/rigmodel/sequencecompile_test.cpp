@@ -36,7 +36,7 @@ private:
   int& blocks_;
 };
 
-std::string Block(const std::string& options, const std::string& entries, int length = 80) {
+std::string BlockText(const std::string& options, const std::string& entries, int length = 80) {
   return "(BLOCK,0," + std::to_string(length) + ",0,'00'," + options + entries + ")";
 }
 
@@ -64,8 +64,8 @@ TEST_F(SequenceCompileTest, SoftCompilesOnlyAChangedSequenceAndHardAlways) {
   EXPECT_EQ(blocks, 1) << "nothing changed: nothing compiled";
   Answer(":_GEN:SGEN:GLOB:SEQ:FORC HARD");
   EXPECT_EQ(blocks, 2);
-  Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'A',(SEQ," + Block("()", "") + ",'B',(LOOP5,0,INF,'00'," +
-         Block("()", "") + ")))");
+  Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'A',(SEQ," + BlockText("()", "") + ",'B',(LOOP5,0,INF,'00'," +
+         BlockText("()", "") + ")))");
   Answer(":_GEN:SGEN:GLOB:SEQ:FORC SOFT");
   EXPECT_EQ(blocks, 4) << "a changed text compiles on SOFT";
 }
@@ -88,9 +88,9 @@ TEST_F(SequenceCompileTest, TextRulesOfTheCompileAsTable) {
     std::string text;
     Strings tokens;
   } cases[] = {
-      {InLoop5(Block("()", "")), {}},
-      {"(3,'',(LOOP5,0,INF,'00'," + Block("()", "") + "))", {"SEQ_VERSION_ERROR"}},
-      {InLoop5(Block("()", "", 0)), {"SEQ_LOOP_VECTORS"}},
+      {InLoop5(BlockText("()", "")), {}},
+      {"(3,'',(LOOP5,0,INF,'00'," + BlockText("()", "") + "))", {"SEQ_VERSION_ERROR"}},
+      {InLoop5(BlockText("()", "", 0)), {"SEQ_LOOP_VECTORS"}},
       {InLoop5("(BLOCK,0,80.0,0,'00',())"), {"SEQ_LOOP_VECTORS"}},
       {InLoop5("(BLOCK,2,80,0,'00',())"), {"SEQ_TRIGGER"}},
       {InLoop5("(BLOCK,0,80,2,'00',())"), {"SEQ_WAVE_TRIGGER"}},
@@ -154,21 +154,21 @@ TEST_F(SequenceCompileTest, EventsTextRulesAsTable) {
 
 TEST_F(SequenceCompileTest, SixtyBlocksFitButNotInsideALoop1) {
   std::string blocks = "(SEQ";
-  for (int i = 0; i < 60; ++i) blocks += std::string(i == 0 ? "," : ",'',") + Block("()", "");
+  for (int i = 0; i < 60; ++i) blocks += std::string(i == 0 ? "," : ",'',") + BlockText("()", "");
   blocks += ")";
   EXPECT_EQ(Compile(InLoop5(blocks)), Strings{});
   EXPECT_EQ(Compile(InLoop5("(LOOP1,0,2,'00'," + blocks + ")")), Strings{"SEQ_LOOPS_BLOCKS_1"});
 }
 
 TEST_F(SequenceCompileTest, AFailedCompileKeepsTheTextAndTheChangedMark) {
-  const std::string text = InLoop5(Block("()", "", 0));
+  const std::string text = InLoop5(BlockText("()", "", 0));
   EXPECT_EQ(Compile(text), Strings{"SEQ_LOOP_VECTORS"});
   EXPECT_EQ(Answer(":_GEN:SGEN:GLOB:SEQ?"), text);
   EXPECT_TRUE(parser->AnalyzerSyncList().empty());
   EXPECT_EQ(Refused(":_GEN:SGEN:GLOB:SEQ:FORC SOFT"), Strings{"SEQ_LOOP_VECTORS"})
       << "still marked changed: SOFT compiles again";
   const int before = blocks;
-  EXPECT_EQ(Compile(InLoop5(Block("()", ""))), Strings{});
+  EXPECT_EQ(Compile(InLoop5(BlockText("()", ""))), Strings{});
   EXPECT_EQ(blocks, before + 1);
 }
 

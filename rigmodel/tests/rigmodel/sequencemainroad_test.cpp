@@ -42,7 +42,7 @@ std::string CommittedBytes(const char* property, const Dstring& signal) {
 }
 
 // The texts among a parcel's items.
-Strings Texts(const DataParcel& value) {
+Strings ParcelTexts(const DataParcel& value) {
   Strings texts;
   for (unsigned long i = 0; i < value.length(); ++i) {
     Dstring text;
@@ -155,7 +155,7 @@ TEST_F(SequenceMainRoadTest, TheCompiledSequenceReachesEveryModule) {
   const std::string tail = SymbolTail(Info(2), 1);
   ASSERT_GT(image.size(), tail.size());
   EXPECT_EQ(image.substr(image.size() - tail.size()), tail) << "the receiver's own program";
-  const Strings data = Texts(Committed(prNameR23x8_DATA, "0103001"));
+  const Strings data = ParcelTexts(Committed(prNameR23x8_DATA, "0103001"));
   EXPECT_NE(std::find(data.begin(), data.end(), "M"), data.end()) << testing::PrintToString(data);
   EXPECT_EQ(ParcelNumbers(Committed(prNameR2308_DETECT_ENABLE, kAnalyzer)), std::vector<double>{0});
   for (const char* file : {"seq_1_1_1.txt", "seq_1_2_1.txt", "seq_1_3_1.txt"})

@@ -12,6 +12,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
+#include "oneitemparcel.h"
 #include "dralvexapplicationaccess.h"
 #include "measwalk.h"
 #include "parser/parserclass.h"
@@ -47,12 +48,6 @@ private:
   Measurement*& measurement_;
   bool& stopped_;
 };
-
-DataParcel One(const DataItem& item) {
-  DataParcel parcel;
-  parcel.append(item);
-  return parcel;
-}
 
 // A spectral jitter measurement on the scripted analyzer SCR: a bit period of 10 ns, the
 // analyzer in error counting (ECO), output port "RX" with terminal 1 on 0103001 involved.

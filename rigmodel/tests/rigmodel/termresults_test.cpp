@@ -45,7 +45,7 @@ std::unique_ptr<MeasPort> OutputPort() {
   return port;
 }
 
-std::string Text(const DataParcel& out) {
+std::string ParcelText(const DataParcel& out) {
   return out.length() > 0 ? std::string(out[0].s().c_str(), out[0].s().length()) : "<none>";
 }
 
@@ -62,10 +62,10 @@ protected:
     if (state != 0) {
       std::string refused = "refused";
       for (const std::string& token : Tokens(conditions)) refused += " " + token;
-      EXPECT_EQ(Text(out), "") << "a refused fetch answers an empty text";
+      EXPECT_EQ(ParcelText(out), "") << "a refused fetch answers an empty text";
       return refused;
     }
-    return Text(out);
+    return ParcelText(out);
   }
 
   void Append(unsigned long terminal, const DataParcel& values) {

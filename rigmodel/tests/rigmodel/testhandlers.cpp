@@ -4,14 +4,9 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "connectorname.h"
+#include "dstringtexts.h"
 #include "parser/chanlist.h"
 #include "rigmodel/transactionitem.h"
-
-namespace {
-
-std::string Text(const Dstring& text) { return std::string(text.c_str(), text.length()); }
-
-}  // namespace
 
 DemoConfiguration::DemoConfiguration()
     : signals_{"CLK1:MCLK",    "CLK1:HRLS",     "CLK1:SEQCLK",  "CLK1:INSTRUCTION BUS",
@@ -44,7 +39,7 @@ ExState RecordingScheme::ClearTerminalPin(int listIndex, int port, int terminal,
 
 ExState RecordingScheme::AppendPort(int kind, const Dstring& type, const Dstring& name,
                                     unsigned terminals, int, ConditionList&) {
-  log.push_back("append " + Text(type) + " " + Text(name) + " " + std::to_string(terminals));
+  log.push_back("append " + BytesOf(type) + " " + BytesOf(name) + " " + std::to_string(terminals));
   ++ports[kind == 1 || kind == 3 ? 0 : 1];
   return 0;
 }
@@ -52,14 +47,14 @@ ExState RecordingScheme::AppendPort(int kind, const Dstring& type, const Dstring
 ExState RecordingScheme::ConnectTerminal(int, unsigned port, const Dstring&, const Dstring& pin,
                                          unsigned terminal, ConditionList&) {
   log.push_back("connect " + std::to_string(port) + "." + std::to_string(terminal) + " " +
-                Text(pin));
+                BytesOf(pin));
   return 0;
 }
 
 ExState RecordingScheme::RecordPinList(const ChanList& pins, int, unsigned port,
                                        unsigned firstTerminal, ConditionList&) {
   log.push_back("record " + std::to_string(port) + "." + std::to_string(firstTerminal) + " " +
-                Text(pins.asList()));
+                BytesOf(pins.asList()));
   return 0;
 }
 

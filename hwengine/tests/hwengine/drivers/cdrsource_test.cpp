@@ -5,6 +5,7 @@
 #include "../driverfixture.h"
 #include "hwengine/extclkperderproperty.h"
 #include "hwengine/factoryregistry.h"
+#include "hwengine/pin.h"
 #include "hwengine/propertyanchor.h"
 #include "hwengine/readonlyproperty.h"
 #include "pinhandlerfixture.h"

@@ -14,6 +14,7 @@
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/firmwareinterface.h"
+#include "hwengine/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "conditiontokens.h"
 #include "serialtestersettings.h"
 
 namespace {

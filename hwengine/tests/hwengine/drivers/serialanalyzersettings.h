@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "conditiontokens.h"
 #include "drivers/shared/driverhelpers.h"
 #include "serialtestersettings.h"
 

@@ -7,10 +7,9 @@
 #include <sstream>
 
 #include "clockprogram.h"
+#include "dstringtexts.h"
 
 namespace {
-
-std::string Text(const Dstring& image) { return std::string(image.c_str(), image.length()); }
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -29,7 +28,7 @@ protected:
 };
 
 TEST_F(ProgramImage, ClockImageHoldsTheSequencerAndFeedbackBlocks) {
-  const std::string bytes = Text(image);
+  const std::string bytes = BytesOf(image);
   EXPECT_EQ(bytes.substr(0, 8), "87654322");
   EXPECT_EQ(bytes.substr(8, 4), std::string("\0\0\0\2", 4));
   EXPECT_EQ(bytes.substr(12, 8), "SEQUENCE");
