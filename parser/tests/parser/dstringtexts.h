@@ -6,6 +6,7 @@
 
 #include "basetypes/dstringlist.h"
 
+// The list's texts, in order.
 inline std::vector<std::string> Texts(const DstringList& list) {
   std::vector<std::string> texts;
   for (unsigned long i = 0; i < list.length(); ++i) texts.emplace_back(list[i].c_str());
