@@ -8,7 +8,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
-#include "hwengine/lumiprocess.h"
+#include "hwengine/firmwareinterface/lumiprocess.h"
 #include "procwatch/process_info.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/vyrinstrument.h"

@@ -4,7 +4,7 @@
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 
 bool IsClockModuleType(const Dstring& type) {

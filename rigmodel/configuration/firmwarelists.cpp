@@ -1,9 +1,9 @@
 // firmwarelists.cpp - the configuration's firmware lists, signal definitions and SCPI texts
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstringlist.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "hwengine/transactions/transactionengine.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 

@@ -7,9 +7,9 @@
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
 #include "commandcodes.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 
 namespace {

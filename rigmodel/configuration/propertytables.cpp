@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "basetypes/dstring.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 

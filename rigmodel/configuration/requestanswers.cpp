@@ -3,7 +3,7 @@
 #include "basetypes/dataparcel.h"
 #include "commandcodes.h"
 #include "parcelnumber.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
 #include "commandcodes.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
 #include "parser/parserclass.h"
 #include "propertytables.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 
 namespace {

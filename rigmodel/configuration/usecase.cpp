@@ -3,10 +3,10 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
 #include "parcelnumber.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"

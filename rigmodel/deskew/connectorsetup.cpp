@@ -2,7 +2,7 @@
 #include "basetypes/conditionlist.h"
 #include "deskewsteps.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/deskew.h"
 
 using namespace deskewstep;

@@ -1,6 +1,6 @@
 // transactions.cpp - the deskew procedures' firmware transactions, with a failure seam for tests
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/deskew.h"
 
 ExState Deskew::Begin(ConditionList& conditions) {

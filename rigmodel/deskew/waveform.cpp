@@ -6,9 +6,9 @@
 #include "basetypes/conditionlist.h"
 #include "deskewsteps.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "parser/chanlist.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/sequenceparser.h"
 

@@ -6,7 +6,7 @@
 #include "hwengine/exportednames.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 
 unsigned long DiagNumber(const DataParcel& parcel, unsigned long index) {

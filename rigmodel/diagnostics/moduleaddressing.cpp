@@ -2,7 +2,7 @@
 #include "moduleaddressing.h"
 
 #include "basetypes/dstringlist.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "rigmodel/kessconfiguration.h"
 
 std::vector<AddressedModule> AddressedModules(const KessConfiguration& configuration,

@@ -4,7 +4,7 @@
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stprofile.h"

@@ -5,7 +5,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/massmemory.h"
 #include "settingsdb/kessdbinterface.h"

@@ -10,7 +10,7 @@
 #include "kessterminal.h"
 #include "parser/chanlist.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "hwengine/exportednames.h"
 #include "kessterminal.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
 

@@ -7,7 +7,7 @@
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
 

@@ -5,7 +5,7 @@
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"

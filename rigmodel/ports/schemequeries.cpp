@@ -4,9 +4,9 @@
 #include "basetypes/dstringlist.h"
 #include "kessport.h"
 #include "kessterminal.h"
-#include "opcodegroups.h"
+#include "sessions/instrument/opcodegroups.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "schemecodes.h"
 

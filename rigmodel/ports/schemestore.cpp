@@ -8,7 +8,7 @@
 #include "kessport.h"
 #include "kessterminal.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "settingsdb/stsetting.h"
 

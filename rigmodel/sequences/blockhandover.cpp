@@ -1,6 +1,6 @@
 // blockhandover.cpp - a block's words and connector entries handed to the module infos
 #include "compilerun.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "settingsdb/segfunctions.h"

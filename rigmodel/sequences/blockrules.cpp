@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "basetypes/conditionlist.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/detectwords.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "rigmodel/sequences/seqblockcheck.h"

@@ -7,7 +7,7 @@
 #include "hwengine/exportednames.h"
 #include "kessport.h"
 #include "kessterminal.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequences/moduleinfo.h"
 

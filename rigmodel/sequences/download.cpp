@@ -1,8 +1,8 @@
 // download.cpp - the end of a compile: programs, segments and settings go to the modules
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
 #include "sequencerules.h"
 #include "settingsdb/kessdbinterface.h"

@@ -4,7 +4,7 @@
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
 #include "parser/lisplist.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/unrolledsequence.h"

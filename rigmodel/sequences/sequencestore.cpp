@@ -5,7 +5,7 @@
 #include "basetypes/dataparcel.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "sequencerules.h"
 #include "settingsdb/stsetting.h"

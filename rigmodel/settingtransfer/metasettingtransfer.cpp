@@ -6,7 +6,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "handletable.h"
+#include "sessions/meta/handletable.h"
 #include "nestedcall.h"
 #include "parser/parserapplication.h"
 #include "rigmodel/drivetable.h"

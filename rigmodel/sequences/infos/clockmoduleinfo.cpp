@@ -2,7 +2,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "rigmodel/sequences/seqemission.h"
 #include "sequencerules.h"

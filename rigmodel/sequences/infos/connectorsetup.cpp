@@ -3,9 +3,9 @@
 
 #include "basetypes/conditionlist.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "hwengine/transactions/transactionengine.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
 
 namespace {

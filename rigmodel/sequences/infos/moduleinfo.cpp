@@ -8,8 +8,8 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/firmwareinterface.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "sequencerules.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "dstringtexts.h"
 #include "parser/chanlist.h"
 #include "rigmodel/transactionitem.h"
