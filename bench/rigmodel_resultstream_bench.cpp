@@ -14,8 +14,8 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "loopbackpeer.h"
-#include "serialtester/modules/resulttable.h"
 #include "serialtester/fetch/socketlist.h"
+#include "serialtester/modules/resulttable.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "rigmodel/sequences/unrolledsequence.h"
 #include "rigmodel/vectorparser.h"
 #include "segments/editor/segeditorcall.h"
+#include "segments/pseudosegments/unrolledpattern.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stlibclientmgr.h"
 #include "settingsdb/stsegment.h"
-#include "segments/pseudosegments/unrolledpattern.h"
 
 namespace {
 

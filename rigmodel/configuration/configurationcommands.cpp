@@ -2,13 +2,13 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
-#include "sessions/instrument/opcodegroups.h"
 #include "parcelnumber.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/opcodegroups.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "sessions/instrument/sessioncalls.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/moduleio/confinedfile.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 // The file name comes from a client: it is confined to the log directory before anything is
 // built or written.

@@ -3,11 +3,11 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "sessions/instrument/sessioncalls.h"
 
 namespace {

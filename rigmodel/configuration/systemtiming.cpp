@@ -6,10 +6,10 @@
 #include "hwengine/exportednames.h"
 #include "parcelnumber.h"
 #include "propertytables.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "sessions/instrument/sessioncalls.h"
 
 namespace {

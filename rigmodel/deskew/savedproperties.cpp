@@ -2,8 +2,8 @@
 // back
 #include "basetypes/conditionlist.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "savedproperty.h"
+#include "sessions/instrument/propertyvalues.h"
 
 ExState Deskew::SaveAndSetProperty(int known, const Dstring& name, const Dstring& signal,
                                    DataParcel& value, ConditionList& conditions) {

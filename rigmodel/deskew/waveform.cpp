@@ -8,9 +8,9 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "parser/chanlist.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/sequenceparser.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "basetypes/dataparcel.h"
 #include "diagaccess.h"
 #include "diagtables.h"
-#include "hwengine/moduleio/directmoduleaccess.h"
 #include "hwengine/exportednames.h"
+#include "hwengine/moduleio/directmoduleaccess.h"
 #include "portlayer/io_types.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/diag.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "sessions/instrument/sessioncalls.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "hwengine/transactions/transactionengine.h"
 #include "moduleaddressing.h"
 #include "portlayer/io_types.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "sessions/instrument/sessioncalls.h"
 
 namespace {

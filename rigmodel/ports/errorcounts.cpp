@@ -11,10 +11,10 @@
 #include "kessterminal.h"
 #include "parser/chanlistv2.h"
 #include "portcodes.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "sessions/instrument/sessioncalls.h"
 
 namespace {

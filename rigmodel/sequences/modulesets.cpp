@@ -10,11 +10,11 @@
 #include "parser/chanlist.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

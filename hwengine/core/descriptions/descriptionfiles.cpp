@@ -7,8 +7,8 @@
 #include "basetypes/conditionlistloader.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
-#include "hwengine/firmwareinterface/lumiprocess.h"
 #include "hwengine/descriptions/systemdescription.h"
+#include "hwengine/firmwareinterface/lumiprocess.h"
 
 #include <algorithm>
 #include <fstream>

@@ -31,7 +31,8 @@ constexpr PathKeyword kPaths[] = {{"vxi_rb_direct", IoPathVxiRbDirect},
 class InstrumentsFileParser : public DescriptionParser {
 public:
   InstrumentsFileParser(std::string_view text, DescriptionPool& pool, ConditionList& conditions)
-      : DescriptionParser(text, true, "FW_CFG_ITS_SYNTAX", kInstrumentKeywords, conditions), pool_(pool) {}
+      : DescriptionParser(text, true, "FW_CFG_ITS_SYNTAX", kInstrumentKeywords, conditions),
+        pool_(pool) {}
 
   ExState Parse();
 

@@ -5,9 +5,9 @@
 #include "basetypes/dstring.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
+#include "hwengine/descriptions/systemdescription.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/moduleio/moduleupdatehooks.h"
-#include "hwengine/descriptions/systemdescription.h"
 #include "portlayer/io_config.h"
 #include "portlayer/io_err_string.h"
 

@@ -14,7 +14,8 @@ constexpr std::string_view kSystemKeywords[] = {"SYSTEM", "COMPONENTS"};
 class SystemsFileParser : public DescriptionParser {
 public:
   SystemsFileParser(std::string_view text, DescriptionPool& pool, ConditionList& conditions)
-      : DescriptionParser(text, false, "FW_CFG_SYS_SYNTAX", kSystemKeywords, conditions), pool_(pool) {}
+      : DescriptionParser(text, false, "FW_CFG_SYS_SYNTAX", kSystemKeywords, conditions),
+        pool_(pool) {}
 
   ExState Parse();
 

@@ -2,8 +2,8 @@
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 
 #include "basetypes/dstring.h"
-#include "hwengine/systems/resourcepool.h"
 #include "core/firmwareinterface/sessiontable.h"
+#include "hwengine/systems/resourcepool.h"
 
 FirmwareInterface::FirmwareInterface() : table_(std::make_unique<SessionTable>()) {}
 

@@ -1,9 +1,9 @@
 // firmwareinterfaceproperties.cpp - property values, limits and texts through the sessions
 #include "basetypes/dstring.h"
+#include "core/firmwareinterface/sessiontable.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/signalpropertyaccess.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "core/firmwareinterface/sessiontable.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // firmwareinterfacetransactions.cpp - transactions, signals, system settings, store and recall
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstring.h"
-#include "hwengine/moduleio/directmoduleaccess.h"
+#include "core/firmwareinterface/sessiontable.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "hwengine/moduleio/directmoduleaccess.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/systems/system.h"
 #include "hwengine/transactions/signalpropertyaccess.h"
 #include "hwengine/transactions/storerecall.h"
-#include "hwengine/systems/system.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "core/firmwareinterface/sessiontable.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
 #include "basetypes/mutex.h"
+#include "core/firmwareinterface/session.h"
 #include "hwengine/moduleio/directmoduleaccess.h"
 #include "hwengine/systems/resourcepool.h"
-#include "core/firmwareinterface/session.h"
 
 // The slots of the open sessions, numbered 0 to 99. The lock is held only while a slot is
 // looked up, opened or closed; a session's own work runs without it.

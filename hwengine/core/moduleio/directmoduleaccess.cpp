@@ -10,11 +10,11 @@
 #include "basetypes/mutex.h"
 #include "basetypes/osthread.h"
 #include "basetypes/vyrenvironment.h"
+#include "core/moduleio/modulememory.h"
+#include "core/moduleio/modulememoryfile.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/moduleio.h"
-#include "core/moduleio/modulememory.h"
-#include "core/moduleio/modulememoryfile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "basetypes/dataitem.h"
 #include "basetypes/dstring.h"
-#include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 #include "portlayer/bios_version.h"
 
 #include <algorithm>

@@ -7,11 +7,11 @@
 #include "basetypes/dstringlist.h"
 #include "containers/rwordered.h"
 #include "core/descriptions/defaultidstrings.h"
-#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "hwengine/moduleio/moduleinfo.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/systems/frontendgroups.h"
 
 #include <algorithm>
 #include <cstring>
@@ -168,9 +168,9 @@ ExState DescriptionPool::ReadModuleIdString(Instrument& instrument, Dstring& id,
   }
   length = 0;
   buffer[0] = '\0';
-  worst = std::max(worst, io.RdCplxDataWithWait(instrument, kIdentificationCommand, kIdentificationString,
-                                                length, buffer.get(), 0, conditions,
-                                                kIdentificationSeconds));
+  worst = std::max(
+      worst, io.RdCplxDataWithWait(instrument, kIdentificationCommand, kIdentificationString,
+                                   length, buffer.get(), 0, conditions, kIdentificationSeconds));
   if (worst >= 2) return worst;
   length = std::min(length, ModuleIo::kBlockBytes);
   buffer[length] = '\0';

@@ -5,9 +5,9 @@
 #include "basetypes/dataparcel.h"
 #include "containers/rwset.h"
 #include "containers/rwsetiterator.h"
+#include "core/objectmodel/typedvalue.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/systems/system.h"
-#include "core/objectmodel/typedvalue.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "basetypes/dataparcel.h"
+#include "core/objectmodel/typedvalue.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/modulecommands.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/pin.h"
-#include "core/objectmodel/typedvalue.h"
 
 namespace {
 

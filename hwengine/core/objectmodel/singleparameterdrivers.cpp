@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "basetypes/dataitem.h"
+#include "core/objectmodel/registervalue.h"
 #include "hwengine/moduleio/modulecommands.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
-#include "core/objectmodel/registervalue.h"
 
 SingleParameterHardwareDriver::SingleParameterHardwareDriver(const Dstring& propertyName,
                                                              unsigned long reg, int checkMode)

@@ -6,6 +6,7 @@
 
 #include "basetypes/dataitem.h"
 #include "basetypes/dstring.h"
+#include "core/objectmodel/registervalue.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/modulecommands.h"
 #include "hwengine/moduleio/moduleio.h"
@@ -13,7 +14,6 @@
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyanchor.h"
 #include "hwengine/systems/system.h"
-#include "core/objectmodel/registervalue.h"
 
 namespace {
 

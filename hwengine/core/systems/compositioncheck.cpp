@@ -5,9 +5,9 @@
 #include "core/systems/modulefrontends.h"
 
 #include "basetypes/conditionlistloader.h"
-#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/moduleinfo.h"
+#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/systems/system.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "core/systems/modulefrontends.h"
 
 #include "basetypes/conditionlistloader.h"
-#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "hwengine/moduleio/moduleinfo.h"
+#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/systems/system.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // modulefrontends.cpp - collecting the front ends of a module's groups
 #include "core/systems/modulefrontends.h"
 
-#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/moduleio/moduleinfo.h"
+#include "hwengine/systems/frontendgroups.h"
 
 std::vector<const FrontEnd*> FrontEndsOf(const ModuleInfo& module) {
   std::vector<const FrontEnd*> frontEnds;

@@ -5,13 +5,13 @@
 #include <map>
 
 #include "basetypes/conditionlistloader.h"
-#include "core/descriptions/combinedtable.h"
 #include "containers/rwordered.h"
+#include "core/descriptions/combinedtable.h"
 #include "core/systems/frontendgrouping.h"
 #include "hwengine/descriptions/descriptionpool.h"
+#include "hwengine/descriptions/instrument.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
-#include "hwengine/descriptions/instrument.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyanchor.h"

@@ -50,7 +50,8 @@ ExState ResourcePool::EndAdminTransaction(int session, ConditionList& conditions
 ExState ResourcePool::AdminCheck(int session, ConditionList& conditions) const {
   const int owner = adminOwner_.load();
   if (owner == session && owner != -1) return 0;
-  return ReportCondition(conditions, owner == -1 ? "FWFW_NO_ADM_TRANSACTION" : "FWFW_WRONG_ADM_TRANSACTION");
+  return ReportCondition(conditions,
+                         owner == -1 ? "FWFW_NO_ADM_TRANSACTION" : "FWFW_WRONG_ADM_TRANSACTION");
 }
 
 ExState ResourcePool::QueryCheck(int session, ConditionList& conditions) const {

@@ -2,10 +2,10 @@
 #include "hwengine/systems/system.h"
 
 #include "hwengine/descriptions/descriptionpool.h"
-#include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/moduleinfo.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyanchor.h"

@@ -3,8 +3,8 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/objectmodel/property.h"
 #include "hwengine/moduleio/startupchecks.h"
+#include "hwengine/objectmodel/property.h"
 #include "portlayer/bios_version.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstringlist.h"
-#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/moduleinfo.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/systems/frontendgroups.h"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@
 #include "containers/rwsetiterator.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
-#include "hwengine/transactions/signaltable.h"
 #include "hwengine/systems/system.h"
+#include "hwengine/transactions/signaltable.h"
 #include "hwengine/transactions/transactionengine.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyanchor.h"
-#include "hwengine/transactions/signalpropertyaccess.h"
 #include "hwengine/systems/system.h"
+#include "hwengine/transactions/signalpropertyaccess.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "settingsdb/stsetting.h"
 

@@ -7,9 +7,9 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/moduleio/moduledata.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/property.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/modulecommands.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 

@@ -8,8 +8,8 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/pin.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "basetypes/dataitem.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/moduleio/modulecommands.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/property.h"
 
 const EnumValueRow kDataModes[] = {{"DATA", 0}, {"ONES", 1}, {"CLOC", 2}, {nullptr, 0}};

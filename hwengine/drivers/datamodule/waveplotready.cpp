@@ -8,9 +8,9 @@
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/simulatedinputs.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/pin.h"
-#include "hwengine/drivers/simulatedinputs.h"
 #include "portlayer/io_wait.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "drivers/delaycontrol/delaycontrol.h"
 #include "drivers/shared/rowfactory.h"
 #include "hwengine/drivers/delaycontrolproperties.h"
-#include "hwengine/objectmodel/factoryregistration.h"
 #include "hwengine/drivers/frontenddelayproperties.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 #include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // demuxfrontend.h - the demultiplexer front end's features and the checks of its adjustments
 #pragma once
 
-#include "hwengine/objectmodel/readonlyproperty.h"
 #include "hwengine/drivers/recsweepdelayhandler.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 class Pin;
 

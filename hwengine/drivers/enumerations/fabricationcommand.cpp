@@ -5,9 +5,9 @@
 
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/property.h"
 
 namespace {

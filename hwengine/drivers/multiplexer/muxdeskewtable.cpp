@@ -9,8 +9,8 @@
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
-#include "hwengine/objectmodel/anchoreditem.h"
 #include "hwengine/moduleio/moduledata.h"
+#include "hwengine/objectmodel/anchoreditem.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio/byteorder.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/drivers/multiplexerlevels.h"
+#include "hwengine/moduleio/byteorder.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/transactionhardwaredriver.h"
 

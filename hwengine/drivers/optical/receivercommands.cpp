@@ -13,10 +13,10 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio/byteorder.h"
 #include "hwengine/descriptions/instrument.h"
-#include "hwengine/moduleio/moduleio.h"
 #include "hwengine/drivers/opticpower.h"
+#include "hwengine/moduleio/byteorder.h"
+#include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 

@@ -10,8 +10,8 @@
 #include "drivers/serialfrontend/triggerwordproperties.h"
 #include "drivers/serialfrontend/triggerwords.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/objectmodel/parcelproperties.h"
 #include "hwengine/drivers/prbswordlocator.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 #include "hwengine/objectmodel/property.h"
 
 namespace {

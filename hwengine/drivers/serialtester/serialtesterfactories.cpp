@@ -4,8 +4,8 @@
 #include "drivers/serialtester/lumilevels.h"
 #include "drivers/serialtester/lumistatus.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/objectmodel/factoryregistration.h"
 #include "hwengine/drivers/lumiextber.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

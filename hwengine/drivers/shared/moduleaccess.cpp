@@ -5,10 +5,10 @@
 
 #include "basetypes/dataitem.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/objectmodel/anchoreditem.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/modulecommands.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/anchoreditem.h"
 #include "hwengine/objectmodel/pin.h"
 
 namespace {

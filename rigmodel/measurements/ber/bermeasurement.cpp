@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/osthread.h"
 #include "measurements/manager/kindfactories.h"
 #include "measurements/ports/measwalk.h"
 #include "measurements/ports/portlist.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "rigmodel/measurement.h"
 #include "measurements/manager/runclock.h"
+#include "rigmodel/measurement.h"
 
 // Reads the error counters of every involved output terminal once per interval while the
 // generator runs and keeps one record per terminal and reading: the bits and errors counted

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "rigmodel/measurement.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ const char* RunningTypeName(unsigned long type) {
   return type >= 1 && type <= 7 ? kNames[type - 1] : "Unknown Measurement";
 }
 
-DataParcel Suffixes(const Dstring& system, bool numbered) {
+DataParcel TesterSuffixes(const Dstring& system, bool numbered) {
   DataParcel suffixes;
   suffixes.append(DataItem(system));
   if (numbered) suffixes.append(DataItem(1ul));
@@ -149,7 +149,7 @@ ExState LumivaneApplicationAccess::Send(Command command, const Dstring& system,
 ExState LumivaneApplicationAccess::SendTo(Command command, const Dstring& system, bool numbered,
                                           DataParcel arguments, bool transaction,
                                           ConditionList& conditions) {
-  DataParcel suffixes = Suffixes(system, numbered);
+  DataParcel suffixes = TesterSuffixes(system, numbered);
   return Send(command, system, suffixes, arguments, transaction, conditions);
 }
 
@@ -163,7 +163,7 @@ ExState LumivaneApplicationAccess::Ask(Command command, const Dstring& system,
 ExState LumivaneApplicationAccess::AskNumber(Command command, unsigned long& value,
                                              ConditionList& conditions) {
   const Dstring& system = measurement_.AnalyzerSystem();
-  DataParcel suffixes = Suffixes(system, true), arguments, answer;
+  DataParcel suffixes = TesterSuffixes(system, true), arguments, answer;
   const ExState state = Ask(command, system, suffixes, arguments, answer, conditions);
   double number = 0.0;
   value = state < 2 && FirstNumber(answer, number) ? static_cast<unsigned long>(number) : 0;
@@ -179,7 +179,7 @@ ExState LumivaneApplicationAccess::PassThrough(Query query, const Dstring& syste
     return 0;
   }
   if (query == SystemPeriod) {
-    DataParcel own = Suffixes(system, false);
+    DataParcel own = TesterSuffixes(system, false);
     own.append(DataItem(2ul));
     const ExState state = Ask(Frequency, system, own, arguments, answer, conditions);
     double frequency = 0.0;
@@ -238,7 +238,7 @@ ExState LumivaneApplicationAccess::SetAnalyzerStopFlag(const Dstring& system, un
 
 ExState LumivaneApplicationAccess::QueryAnalyzerStopFlag(const Dstring& system, unsigned& value,
                                                          ConditionList& conditions) {
-  DataParcel suffixes = Suffixes(system, false), arguments, answer;
+  DataParcel suffixes = TesterSuffixes(system, false), arguments, answer;
   const ExState state = Ask(StopFlagQuery, system, suffixes, arguments, answer, conditions);
   if (state < 2) value = static_cast<unsigned>(SuffixAt(answer, 0));
   return state;

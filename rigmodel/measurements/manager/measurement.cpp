@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/dataparcel.h"
 #include "measurements/manager/dralvexapplicationaccess.h"
-#include "parser/parserclass.h"
 #include "measurements/ports/portlist.h"
+#include "parser/parserclass.h"
 #include "rigmodel/applicationaccess.h"
 #include "rigmodel/measurementmanager.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "sessions/instrument/propertyvalues.h"
-#include "measurements/manager/managerstate.h"
 #include "meas_language.h"
+#include "measurements/manager/managerstate.h"
 #include "parser/chanlistv2.h"
 #include "parser/parserclass.h"
 #include "rigmodel/errorqueue.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

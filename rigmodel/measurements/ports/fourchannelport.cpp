@@ -10,10 +10,10 @@
 #include <string>
 #include <thread>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "rigmodel/applicationaccess.h"
 #include "rigmodel/measurement.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

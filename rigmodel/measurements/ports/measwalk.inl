@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "measurements/ports/portlist.h"
+#include "sessions/instrument/propertyvalues.h"
 
 template <typename Visit>
 ExState WalkInvolvedOutputTerms(const PortList& list, ConditionList& conditions, Visit visit) {

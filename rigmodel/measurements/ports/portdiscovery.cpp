@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "measurements/ports/measport.h"
@@ -10,6 +9,7 @@
 #include "measurements/ports/portlist.h"
 #include "rigmodel/applicationaccess.h"
 #include "rigmodel/measurement.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
-#include "measurements/ports/fourchannelport.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
+#include "measurements/ports/fourchannelport.h"
 #include "measurements/ports/measport.h"
 #include "parser/chanlist.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/measurement.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // portlistcommands.cpp - the GENeric port commands of a measurement and its used ports
 #include <algorithm>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "measurements/ports/portlist.h"
 #include "rigmodel/measurement.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

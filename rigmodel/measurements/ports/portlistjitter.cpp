@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
@@ -12,6 +11,7 @@
 #include "measurements/ports/measport.h"
 #include "measurements/ports/portlist.h"
 #include "rigmodel/measurement.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

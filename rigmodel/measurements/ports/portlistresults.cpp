@@ -1,5 +1,4 @@
 // portlistresults.cpp - terminal results by port suffix, time alignment and pass verdicts
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
@@ -8,6 +7,7 @@
 #include "measurements/ports/portlist.h"
 #include "rigmodel/applicationaccess.h"
 #include "rigmodel/measurement.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <string>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/mutexhold.h"
 #include "measurements/ports/measport.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

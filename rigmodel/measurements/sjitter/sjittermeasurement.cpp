@@ -7,15 +7,15 @@
 #include <new>
 #include <random>
 
-#include "sessions/instrument/propertyvalues.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/osthread.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
-#include "measurements/sjitter/jitterspectrum.h"
 #include "measurements/manager/kindfactories.h"
 #include "measurements/ports/measwalk.h"
 #include "measurements/ports/portlist.h"
+#include "measurements/sjitter/jitterspectrum.h"
 #include "rigmodel/applicationaccess.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

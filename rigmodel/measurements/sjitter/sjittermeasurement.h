@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "basetypes/dstring.h"
-#include "rigmodel/measurement.h"
 #include "measurements/manager/runclock.h"
+#include "rigmodel/measurement.h"
 
 // Puts the sampling point of every involved output terminal at a fixed offset near the edge
 // of the eye, lets the analyzer capture the compare result of each received bit while the

@@ -5,8 +5,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "segments/editor/clipboard.h"
 #include "rigmodel/kesssegeditadmin.h"
+#include "segments/editor/clipboard.h"
 #include "segments/editor/segeditorcall.h"
 #include "segments/editor/segsubedit.h"
 #include "settingsdb/stsegment.h"

@@ -1,15 +1,15 @@
 // segmentlife.cpp - creating, opening, closing, saving, deleting and testing segments by path
 #include <atomic>
 
-#include "segments/pseudosegments/analyzersegment.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "segments/pseudosegments/pseudosegmentpaths.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "segments/editor/segeditorcall.h"
 #include "segments/editor/segmentpath.h"
 #include "segments/editor/segsubedit.h"
+#include "segments/pseudosegments/analyzersegment.h"
+#include "segments/pseudosegments/pseudosegmentpaths.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"

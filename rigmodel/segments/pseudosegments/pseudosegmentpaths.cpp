@@ -9,10 +9,10 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/kesssegeditadmin.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

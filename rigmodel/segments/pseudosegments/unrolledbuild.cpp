@@ -5,14 +5,14 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "parser/lisplist.h"
-#include "segments/editor/patternlayout.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/sequences/unrolledsequence.h"
+#include "segments/editor/patternlayout.h"
 #include "segments/editor/segeditorcall.h"
 #include "segments/editor/segmentpath.h"
+#include "segments/pseudosegments/unrolledpattern.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsegment.h"
-#include "segments/pseudosegments/unrolledpattern.h"
 
 namespace {
 

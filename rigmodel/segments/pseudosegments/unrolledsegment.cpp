@@ -8,18 +8,18 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "parser/lisplist.h"
-#include "segments/editor/patternlayout.h"
-#include "segments/pseudosegments/pseudosegmentpaths.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/sequences/unrolledsequence.h"
+#include "segments/editor/patternlayout.h"
 #include "segments/editor/segeditorcall.h"
 #include "segments/editor/segsubedit.h"
+#include "segments/pseudosegments/pseudosegmentpaths.h"
+#include "segments/pseudosegments/unrolledpattern.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"
-#include "segments/pseudosegments/unrolledpattern.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/vyrenvironment.h"
 #include "segments/editor/patternlayout.h"
+#include "segments/vectorfiles/vectorcharwords.h"
+#include "segments/vectorfiles/vectorrowbits.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stsegment.h"
-#include "segments/vectorfiles/vectorcharwords.h"
-#include "segments/vectorfiles/vectorrowbits.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <strings.h>
 
-#include "segments/pseudosegments/analyzersegment.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
@@ -14,10 +13,11 @@
 #include "hwengine/moduleio/confinedfile.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/vectorparser.h"
-#include "settingsdb/kessdbinterface.h"
-#include "settingsdb/stsegment.h"
+#include "segments/pseudosegments/analyzersegment.h"
 #include "segments/vectorfiles/vectorfilelock.h"
 #include "segments/vectorfiles/vectorfilewriter.h"
+#include "settingsdb/kessdbinterface.h"
+#include "settingsdb/stsegment.h"
 
 namespace {
 

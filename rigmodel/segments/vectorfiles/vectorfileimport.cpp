@@ -10,11 +10,11 @@
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/moduleio/confinedfile.h"
 #include "rigmodel/vectorparser.h"
-#include "settingsdb/kessdbinterface.h"
 #include "segments/vectorfiles/vectorfilebuilder.h"
 #include "segments/vectorfiles/vectorfilegrammar.h"
 #include "segments/vectorfiles/vectorfilelock.h"
 #include "segments/vectorfiles/vectorscanner.h"
+#include "settingsdb/kessdbinterface.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "segments/editor/patternlayout.h"
+#include "segments/vectorfiles/vectorrowbits.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stcstring.h"
 #include "settingsdb/stsegment.h"
-#include "segments/vectorfiles/vectorrowbits.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

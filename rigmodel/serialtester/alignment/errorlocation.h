@@ -7,8 +7,8 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/mutex.h"
-#include "serialtester/fetch/cyclestep.h"
 #include "rigmodel/lumitransaction.h"
+#include "serialtester/fetch/cyclestep.h"
 
 class LumiLocationPort;
 class LumiMeasurement;

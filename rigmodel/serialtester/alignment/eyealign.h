@@ -5,8 +5,8 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/mutex.h"
-#include "serialtester/fetch/cyclestep.h"
 #include "rigmodel/lumitransaction.h"
+#include "serialtester/fetch/cyclestep.h"
 
 class LumiAlignment;
 class LumiAlignmentPort;

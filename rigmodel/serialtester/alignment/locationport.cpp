@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "basetypes/dataparcel.h"
-#include "serialtester/frame/folders.h"
-#include "serialtester/sequencer/sequencer.h"
 #include "portlayer/io_config.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/frame/folders.h"
+#include "serialtester/sequencer/sequencer.h"
 
 namespace {
 

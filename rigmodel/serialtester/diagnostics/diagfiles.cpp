@@ -9,11 +9,11 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/mutexhold.h"
 #include "basetypes/vyrenvironment.h"
-#include "hwengine/moduleio/confinedfile.h"
 #include "hwengine/exportednames.h"
+#include "hwengine/moduleio/confinedfile.h"
+#include "rigmodel/lumifirmwareaccess.h"
 #include "serialtester/diagnostics/diagnostic.h"
 #include "serialtester/firmware/itemnumber.h"
-#include "rigmodel/lumifirmwareaccess.h"
 
 namespace {
 

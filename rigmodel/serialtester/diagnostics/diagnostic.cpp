@@ -11,17 +11,17 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dstringlist.h"
 #include "basetypes/mutexhold.h"
-#include "hwengine/moduleio/directmoduleaccess.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
-#include "serialtester/firmware/itemnumber.h"
-#include "serialtester/frame/system.h"
+#include "hwengine/moduleio/directmoduleaccess.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
 #include "portcable/usbdll.h"
 #include "portlayer/io_config.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/firmware/itemnumber.h"
+#include "serialtester/frame/system.h"
 
 namespace {
 

@@ -69,10 +69,10 @@ private:
   ExState CheckModule(LumiTransActionItem& item, ConditionList& conditions);
   ExState ExecuteModule(LumiTransActionItem& item, ConditionList& conditions);
 
-  // Front panel (lumidiagpanel.cpp).
+  // Front panel (diagpanel.cpp).
   ExState SetLeds(unsigned long suffix, unsigned long mode, ConditionList& conditions);
   ExState ReadPanel(int subCode, DataParcel& answer, ConditionList& conditions);
-  // USB transport (lumidiagusb.cpp).
+  // USB transport (diagusb.cpp).
   ExState UsbLoopTest(const DataParcel& parameters, DataParcel& answer,
                       ConditionList& conditions);
   ExState UsbRegister(bool write, const DataParcel& parameters, DataParcel& answer,
@@ -83,7 +83,7 @@ private:
   ExState DirectAccess(int subCode, bool write, unsigned long suffix,
                        const DataParcel& parameters, DataParcel& answer,
                        ConditionList& conditions);
-  // Files (lumidiagfiles.cpp).
+  // Files (diagfiles.cpp).
   ExState CaptureErrors(const DataParcel& parameters, ConditionList& conditions);
   ExState DownloadSequence(const Dstring& connector, const DataParcel& parameters,
                            ConditionList& conditions);

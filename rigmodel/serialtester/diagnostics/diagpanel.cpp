@@ -4,8 +4,8 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
-#include "serialtester/diagnostics/diagnostic.h"
 #include "lumipanel/lumipanel.h"
+#include "serialtester/diagnostics/diagnostic.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/mutexhold.h"
 #include "hwengine/moduleio/directmoduleaccess.h"
-#include "serialtester/diagnostics/diagnostic.h"
-#include "serialtester/firmware/itemnumber.h"
 #include "portcable/usbdll.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/diagnostics/diagnostic.h"
+#include "serialtester/firmware/itemnumber.h"
 
 namespace {
 

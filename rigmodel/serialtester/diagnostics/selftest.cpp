@@ -9,10 +9,10 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutexhold.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/firmware/itemnumber.h"
 #include "portlayer/io_config.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/firmware/itemnumber.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "basetypes/mutexhold.h"
 #include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/firmware/itemnumber.h"
-#include "serialtester/modules/module.h"
-#include "serialtester/fetch/socketlist.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/fetch/socketlist.h"
+#include "serialtester/firmware/itemnumber.h"
+#include "serialtester/modules/module.h"
 
 namespace {
 

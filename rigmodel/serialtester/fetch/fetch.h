@@ -7,9 +7,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/eventobj.h"
 #include "basetypes/mutex.h"
-#include "serialtester/modules/resulttable.h"
-#include "serialtester/fetch/tickclock.h"
 #include "rigmodel/lumitransaction.h"
+#include "serialtester/fetch/tickclock.h"
+#include "serialtester/modules/resulttable.h"
 
 class LumiModule;
 class LumiSocketList;

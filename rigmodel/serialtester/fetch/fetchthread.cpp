@@ -3,12 +3,12 @@
 
 #include "basetypes/mutexhold.h"
 #include "basetypes/osthread.h"
-#include "serialtester/fetch/fetch.h"
-#include "serialtester/frame/happenings.h"
-#include "serialtester/modules/module.h"
-#include "serialtester/fetch/socketlist.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/fetch/fetch.h"
+#include "serialtester/fetch/socketlist.h"
+#include "serialtester/frame/happenings.h"
+#include "serialtester/modules/module.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "basetypes/mutexhold.h"
 #include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/fetch/fetch.h"
-#include "serialtester/firmware/itemnumber.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/fetch/fetch.h"
+#include "serialtester/firmware/itemnumber.h"
 
 namespace {
 

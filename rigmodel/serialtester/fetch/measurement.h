@@ -6,13 +6,13 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/mutex.h"
+#include "rigmodel/lumitransaction.h"
 #include "serialtester/fetch/accumulationlog.h"
 #include "serialtester/fetch/cyclestep.h"
 #include "serialtester/fetch/g821.h"
+#include "serialtester/fetch/tickclock.h"
 #include "serialtester/modules/overheat.h"
 #include "serialtester/modules/resulttable.h"
-#include "serialtester/fetch/tickclock.h"
-#include "rigmodel/lumitransaction.h"
 
 // The error detector's accumulation: once per fetch cycle Step reads the analyzer's status
 // record, writes the momentary row of the shared table and, while the gate is on, accumulates

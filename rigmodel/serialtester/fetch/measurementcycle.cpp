@@ -8,12 +8,12 @@
 #include "basetypes/mutexhold.h"
 #include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/fetch/fetch.h"
-#include "serialtester/firmware/itemnumber.h"
-#include "serialtester/fetch/measurement.h"
-#include "serialtester/frame/system.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/fetch/fetch.h"
+#include "serialtester/fetch/measurement.h"
+#include "serialtester/firmware/itemnumber.h"
+#include "serialtester/frame/system.h"
 
 namespace {
 

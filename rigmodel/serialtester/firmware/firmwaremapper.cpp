@@ -9,10 +9,10 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/firmware/itemnumber.h"
-#include "serialtester/firmware/mappertables.h"
 #include "parser/parserexpression.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/firmware/itemnumber.h"
+#include "serialtester/firmware/mappertables.h"
 
 namespace {
 

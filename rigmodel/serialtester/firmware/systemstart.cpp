@@ -8,8 +8,8 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

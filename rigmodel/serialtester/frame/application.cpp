@@ -9,15 +9,15 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/frame/clienttable.h"
-#include "serialtester/fetch/fetch.h"
-#include "serialtester/frame/happenings.h"
-#include "serialtester/frame/interfacelock.h"
-#include "serialtester/modules/module.h"
-#include "serialtester/frame/unavailable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/clientlock.h"
 #include "rigmodel/lumitransaction.h"
+#include "serialtester/fetch/fetch.h"
+#include "serialtester/frame/clienttable.h"
+#include "serialtester/frame/happenings.h"
+#include "serialtester/frame/interfacelock.h"
+#include "serialtester/frame/unavailable.h"
+#include "serialtester/modules/module.h"
 
 namespace {
 

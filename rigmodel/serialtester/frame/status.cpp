@@ -7,10 +7,10 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/mutexhold.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/diagnostics/diagnostic.h"
-#include "serialtester/frame/statusmodel.h"
 #include "portcable/usbdll.h"
 #include "rigmodel/lumiapplication.h"
+#include "serialtester/diagnostics/diagnostic.h"
+#include "serialtester/frame/statusmodel.h"
 #include "zarvrt/zarvshr.h"
 
 namespace {

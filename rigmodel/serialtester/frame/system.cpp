@@ -7,12 +7,12 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/frame/folders.h"
-#include "serialtester/frame/interfacelock.h"
-#include "serialtester/settings/settingmgr.h"
 #include "portlayer/io_config.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
+#include "serialtester/frame/folders.h"
+#include "serialtester/frame/interfacelock.h"
+#include "serialtester/settings/settingmgr.h"
 #include "soundhost/csoundhost.h"
 
 namespace {

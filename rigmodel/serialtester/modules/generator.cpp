@@ -6,12 +6,12 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutexhold.h"
 #include "hwengine/exportednames.h"
+#include "rigmodel/lumiapplication.h"
+#include "rigmodel/lumifirmwareaccess.h"
 #include "serialtester/fetch/fetch.h"
 #include "serialtester/firmware/itemnumber.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/modules/resulttable.h"
-#include "rigmodel/lumiapplication.h"
-#include "rigmodel/lumifirmwareaccess.h"
 
 namespace {
 

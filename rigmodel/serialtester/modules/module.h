@@ -3,10 +3,10 @@
 
 #include <memory>
 
+#include "rigmodel/lumitransaction.h"
 #include "serialtester/firmware/firmwaremapper.h"
 #include "serialtester/modules/overheat.h"
 #include "serialtester/modules/triggeroutput.h"
-#include "rigmodel/lumitransaction.h"
 
 class LumiPattern;
 class LumiErrorLocation;

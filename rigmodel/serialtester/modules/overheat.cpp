@@ -3,8 +3,8 @@
 
 #include "basetypes/lorvodebug.h"
 #include "basetypes/osthread.h"
-#include "serialtester/modules/resulttable.h"
 #include "portlayer/io_config.h"
+#include "serialtester/modules/resulttable.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/firmware/itemnumber.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "serialtester/firmware/itemnumber.h"
 
 namespace {
 

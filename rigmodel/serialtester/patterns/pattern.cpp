@@ -7,12 +7,12 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "hwengine/exportednames.h"
+#include "portlayer/io_config.h"
+#include "rigmodel/lumiapplication.h"
 #include "serialtester/frame/folders.h"
 #include "serialtester/patterns/patternaccess.h"
 #include "serialtester/patterns/patterntypes.h"
 #include "serialtester/settings/settingmgr.h"
-#include "portlayer/io_config.h"
-#include "rigmodel/lumiapplication.h"
 
 namespace {
 

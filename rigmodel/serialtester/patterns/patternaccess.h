@@ -5,8 +5,8 @@
 #include <string>
 
 #include "basetypes/exstate.h"
-#include "serialtester/patterns/pattern.h"
 #include "seqbank/userpattern.h"
+#include "serialtester/patterns/pattern.h"
 
 class ConditionList;
 

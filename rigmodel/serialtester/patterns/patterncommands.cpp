@@ -4,11 +4,11 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "hwengine/exportednames.h"
+#include "rigmodel/lumiapplication.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/patterns/pattern.h"
 #include "serialtester/patterns/patternaccess.h"
 #include "serialtester/patterns/patterntypes.h"
-#include "rigmodel/lumiapplication.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "basetypes/conditionlistloader.h"
+#include "rigmodel/lumiapplication.h"
 #include "serialtester/patterns/pattern.h"
 #include "serialtester/patterns/patternaccess.h"
 #include "serialtester/patterns/patterntypes.h"
 #include "serialtester/patterns/zerorun.h"
-#include "rigmodel/lumiapplication.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "serialtester/sequencer/sequencerword.h"
 #include "rigmodel/sequences/sequencegeneration.h"
+#include "serialtester/sequencer/sequencerword.h"
 
 // Builds a serial tester module's sequencer program: a fixed start part (states S0 to S2) and
 // the INSTFEED table once, then per pattern one program block that replaces the previous one.

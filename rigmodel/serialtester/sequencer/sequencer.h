@@ -7,8 +7,8 @@
 
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
-#include "serialtester/sequencer/detectword.h"
 #include "rigmodel/lumitransaction.h"
+#include "serialtester/sequencer/detectword.h"
 
 class KESS_DBInterface;
 class LumiProgramSource;

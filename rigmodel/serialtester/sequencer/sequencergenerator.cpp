@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "hwengine/exportednames.h"
+#include "rigmodel/lumifirmwareaccess.h"
 #include "serialtester/sequencer/programsource.h"
 #include "serialtester/sequencer/sequencer.h"
-#include "rigmodel/lumifirmwareaccess.h"
 #include "settingsdb/segconstants.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // sequencerupdate.cpp - the application's update of both modules' sequencers
 #include <algorithm>
 
+#include "rigmodel/lumiapplication.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/patterns/pattern.h"
 #include "serialtester/sequencer/sequencer.h"
-#include "rigmodel/lumiapplication.h"
 
 ExState LumiApplication::PreparePatternWorkers(ConditionList& conditions) {
   LumiPattern* generator = generator_->Pattern();

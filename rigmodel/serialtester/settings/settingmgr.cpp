@@ -9,8 +9,8 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutexhold.h"
-#include "serialtester/patterns/pattern.h"
 #include "rigmodel/lumiapplication.h"
+#include "serialtester/patterns/pattern.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsetting.h"
 

@@ -1,11 +1,11 @@
 // channelcombination.cpp - partner pins of a combining pin and what their combination changes
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
-#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <functional>
 
 #include "basetypes/dataparcel.h"
-#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "parser/chanlist.h"
-#include "sessions/instrument/pinwalk.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/instrument/pinwalk.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/instrument/pinwalk.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/instrument/pinwalk.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/vyrinstkess.h"
-#include "settingsdb/kessdbinterface.h"
 #include "sessions/settings/storerecallcodes.h"
+#include "settingsdb/kessdbinterface.h"
 
 // The first step that gives 2 or more ends the start-up with its result; the meta application
 // then destroys the application, which gives the system back. A settings database that cannot

@@ -8,7 +8,6 @@
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/meta/owncopy.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/diag.h"
 #include "rigmodel/dirtyflaglist.h"
@@ -21,6 +20,7 @@
 #include "rigmodel/kesstransactionhdlg.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/meta/owncopy.h"
 #include "settingsdb/kessdbinterface.h"
 
 namespace {

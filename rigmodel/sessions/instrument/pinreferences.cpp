@@ -3,8 +3,8 @@
 #include <string>
 
 #include "basetypes/dataparcel.h"
-#include "sessions/instrument/connectorname.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
+#include "sessions/instrument/connectorname.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
-#include "sessions/meta/handletable.h"
 #include "parser/parserclass.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/vyrinstandmanager.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/meta/handletable.h"
 
 namespace {
 

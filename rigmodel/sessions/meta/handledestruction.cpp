@@ -4,10 +4,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstringlist.h"
-#include "sessions/meta/handletable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/measurementmanager.h"
 #include "rigmodel/vyrinstandmanager.h"
+#include "sessions/meta/handletable.h"
 
 ExState VyrInstAndManager::DestroyHandleCommand(int client, const Dstring& handle,
                                                 ConditionList& conditions,

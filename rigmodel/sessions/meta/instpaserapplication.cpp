@@ -6,10 +6,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/mutex.h"
 #include "containers/rwordered.h"
-#include "sessions/meta/owncopy.h"
 #include "parser/parserclass.h"
 #include "rigmodel/clientlock.h"
 #include "rigmodel/errorqueue.h"
+#include "sessions/meta/owncopy.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "sessions/meta/commandgate.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "parser/parserclass.h"
 #include "rigmodel/measurementmanager.h"
 #include "rigmodel/vyrinstandmanager.h"
+#include "sessions/meta/commandgate.h"
 #include "settingsdb/stlibclientmgr.h"
 
 // One command parser shared by all applications, one firmware interface, one settings-database

@@ -1,9 +1,9 @@
 // metaqueries.cpp - the meta application's answers: identity, applications, resources, handles
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "sessions/meta/handletable.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/vyrinstandmanager.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/meta/handletable.h"
 
 namespace {
 

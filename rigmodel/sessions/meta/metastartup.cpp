@@ -3,12 +3,12 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
-#include "sessions/meta/handletable.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "meta_language.h"
 #include "rigmodel/errorqueue.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/vyrinstandmanager.h"
+#include "sessions/meta/handletable.h"
 #include "settingsdb/vyrdbinterface.h"
 
 namespace {

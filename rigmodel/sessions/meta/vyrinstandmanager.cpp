@@ -5,9 +5,9 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutex.h"
-#include "sessions/meta/handletable.h"
 #include "parser/parserclass.h"
 #include "rigmodel/measurementmanager.h"
+#include "sessions/meta/handletable.h"
 #include "settingsdb/vyrdbinterface.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "basetypes/dstringlist.h"
 #include "basetypes/lorvodebug.h"
 #include "basetypes/meastimer.h"
+#include "rigmodel/errorqueue.h"
 #include "segments/editor/clientpeers.h"
 #include "sessions/meta/localserver.h"
-#include "rigmodel/errorqueue.h"
 
 namespace {
 

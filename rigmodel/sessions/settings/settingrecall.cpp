@@ -1,18 +1,18 @@
 // settingrecall.cpp - loading a setting and starting a new one, with the fallback to untitled
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "sessions/instrument/centralsignals.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/instrument/centralsignals.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/settings/storerecallcodes.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsetting.h"
-#include "sessions/settings/storerecallcodes.h"
 
 namespace {
 

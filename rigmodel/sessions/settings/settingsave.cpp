@@ -1,13 +1,13 @@
 // settingsave.cpp - saving a setting: the firmware store, the handlers' hooks and its folder
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstringlist.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/settings/storerecallcodes.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsegment.h"
 #include "settingsdb/stsetting.h"
-#include "sessions/settings/storerecallcodes.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "basetypes/dataparcel.h"
 #include "containers/rwcregexp.h"
 #include "containers/rwcstring.h"
-#include "sessions/meta/owncopy.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessadmstorcl.h"
 #include "rigmodel/transactionitem.h"
-#include "settingsdb/kessdbinterface.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/meta/owncopy.h"
 #include "sessions/settings/storerecallcodes.h"
+#include "settingsdb/kessdbinterface.h"
 
 namespace {
 

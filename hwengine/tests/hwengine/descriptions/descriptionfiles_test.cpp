@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../descriptiondirectory.h"
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
-#include "../descriptiondirectory.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"

@@ -7,15 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "../descriptiondirectory.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
-#include "../descriptiondirectory.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
-#include "hwengine/moduleio/moduleio.h"
 #include "hwengine/descriptions/systemdescription.h"
+#include "hwengine/moduleio/moduleio.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
 

@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "../networkfixture.h"
 #include "hwengine/objectmodel/extclkperderproperty.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
-#include "../networkfixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "conditiontokens.h"
+#include "hwengine/descriptions/terminalnameparser.h"
 #include "hwengine/moduleio/byteorder.h"
 #include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/powerrounding.h"
-#include "hwengine/descriptions/terminalnameparser.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "../networkfixture.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstringlist.h"
 #include "containers/rwordered.h"
 #include "hwengine/descriptions/descriptionpool.h"
-#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "hwengine/moduleio/moduleinfo.h"
-#include "../networkfixture.h"
+#include "hwengine/systems/frontendgroups.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../descriptiondirectory.h"
+#include "../networkfixture.h"
 #include "basetypes/vyrenvironment.h"
 #include "containers/rwordered.h"
-#include "../descriptiondirectory.h"
 #include "hwengine/descriptions/descriptionfiles.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "hwengine/moduleio/moduleinfo.h"
 #include "hwengine/moduleio/moduleupdatehooks.h"
-#include "../networkfixture.h"
 #include "portlayer/io_config.h"
 #include "portlayer/io_err_string.h"
 #include "registry/registry.h"

@@ -1,12 +1,12 @@
 // anchoreditem_test.cpp - pins, anchors and the lookups of network items
 #include "hwengine/objectmodel/anchoreditem.h"
 
+#include "../networkfixture.h"
 #include "containers/rwset.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyanchor.h"
 #include "hwengine/objectmodel/propertyhandler.h"
-#include "../networkfixture.h"
 
 namespace {
 

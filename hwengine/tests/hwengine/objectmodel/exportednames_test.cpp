@@ -1,6 +1,6 @@
 // exportednames_test.cpp - the exported name constants: counts per family and telling texts
-#include "hwengine/objectmodel/exportedname.h"
 #include "hwengine/exportednames.h"
+#include "hwengine/objectmodel/exportedname.h"
 
 #include <gtest/gtest.h>
 

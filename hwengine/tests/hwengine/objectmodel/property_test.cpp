@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "../networkfixture.h"
 #include "containers/rwset.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/objectmodel/pin.h"
-#include "../networkfixture.h"
 
 namespace {
 

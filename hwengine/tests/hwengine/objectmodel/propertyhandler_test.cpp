@@ -1,10 +1,10 @@
 // propertyhandler_test.cpp - when handlers validate, and anchoring property pairs to them
 #include "hwengine/objectmodel/propertyhandler.h"
 
+#include "../networkfixture.h"
 #include "containers/rwset.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
-#include "../networkfixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "hwengine/objectmodel/pin.h"
 #include "../networkfixture.h"
+#include "hwengine/objectmodel/pin.h"
 
 namespace {
 

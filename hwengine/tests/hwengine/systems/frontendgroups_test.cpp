@@ -1,6 +1,6 @@
 // frontendgroups_test.cpp - module identity, front ends, their groups and pins
-#include "hwengine/systems/frontendgroups.h"
 #include "hwengine/moduleio/moduleinfo.h"
+#include "hwengine/systems/frontendgroups.h"
 
 #include <gtest/gtest.h>
 

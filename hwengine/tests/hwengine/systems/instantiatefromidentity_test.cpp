@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../networkfixture.h"
 #include "hwengine/descriptions/descriptionpool.h"
-#include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/moduleio/moduleinfo.h"
+#include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/systems/propertynetworkbuilder.h"
-#include "../networkfixture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "../poolfixture.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/systems/system.h"
-#include "../poolfixture.h"
 
 namespace {
 

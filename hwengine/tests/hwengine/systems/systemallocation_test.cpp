@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../poolfixture.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
@@ -12,7 +13,6 @@
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/systems/system.h"
-#include "../poolfixture.h"
 
 namespace {
 

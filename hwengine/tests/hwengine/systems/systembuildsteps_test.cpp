@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../networkfixture.h"
+#include "../poolfixture.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
-#include "../networkfixture.h"
-#include "../poolfixture.h"
 
 namespace {
 

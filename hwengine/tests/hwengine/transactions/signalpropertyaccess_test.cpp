@@ -1,13 +1,13 @@
 // signalpropertyaccess_test.cpp - properties by signal name: sets, reads, texts and signal names
 #include "hwengine/transactions/signalpropertyaccess.h"
 
-#include "basetypes/dstringlist.h"
 #include "../describedsystemfixture.h"
+#include "../transactiondoubles.h"
+#include "basetypes/dstringlist.h"
 #include "dstringtexts.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/transactions/signaltable.h"
-#include "../transactiondoubles.h"
 
 namespace {
 

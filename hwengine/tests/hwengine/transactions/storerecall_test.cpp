@@ -1,8 +1,8 @@
 // storerecall_test.cpp - property values to settings folders and back, with filters and mappings
 #include "hwengine/transactions/storerecall.h"
 
-#include "basetypes/dataparcel.h"
 #include "../describedsystemfixture.h"
+#include "basetypes/dataparcel.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/transactions/signalpropertyaccess.h"

@@ -3,12 +3,12 @@
 
 #include <climits>
 
-#include "containers/rwset.h"
 #include "../describedsystemfixture.h"
+#include "../transactiondoubles.h"
+#include "containers/rwset.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/singleparameterdrivers.h"
-#include "../transactiondoubles.h"
 
 namespace {
 

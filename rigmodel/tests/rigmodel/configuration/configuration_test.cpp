@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "basetypes/vyrenvironment.h"
 #include "../commandtexts.h"
 #include "../modelfixture.h"
+#include "basetypes/vyrenvironment.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "../demomodelfixture.h"
+#include "../scriptedanswers.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "../demomodelfixture.h"
 #include "parser/parserclass.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequenceparser.h"
-#include "../scriptedanswers.h"
 
 namespace {
 

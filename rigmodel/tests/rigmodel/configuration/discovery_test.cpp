@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../commandtexts.h"
+#include "../frameworkfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
-#include "../commandtexts.h"
 #include "conditiontokens.h"
-#include "../frameworkfixture.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "kess_language.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../frameworkfixture.h"
-#include "hwengine/transactions/transactionengine.h"
 #include "../modelfixture.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "modulebus/module_bus.h"
 
 namespace {

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "../demomodelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "../demomodelfixture.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "../demomodelfixture.h"
+#include "../testhandlers.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "../demomodelfixture.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessschemegeneral.h"
-#include "../testhandlers.h"
 
 namespace {
 

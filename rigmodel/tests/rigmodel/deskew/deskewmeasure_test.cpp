@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "deskewbusfixture.h"
+#include "../deskewbusfixture.h"
 #include "hwengine/drivers/simulatedinputs.h"
 #include "rigmodel/deskew.h"
 

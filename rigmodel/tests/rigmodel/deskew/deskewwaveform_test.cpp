@@ -9,7 +9,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "deskewbusfixture.h"
+#include "../deskewbusfixture.h"
 #include "hwengine/drivers/simulatedinputs.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessadmtransactionhdlg.h"

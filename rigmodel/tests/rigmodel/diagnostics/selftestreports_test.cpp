@@ -78,7 +78,8 @@ protected:
   void ScriptIdentity(int module, const std::string& version) {
     const std::string identity = "<V, Module Software Version = " + version + ", B>";
     bus.Module("VXI0", static_cast<unsigned long>(module))
-        .OnCommand(kReportReadBlock, kReportBiosInfoCode, {{}, {}, {std::vector<std::uint8_t>(identity.begin(), identity.end())}, {}});
+        .OnCommand(kReportReadBlock, kReportBiosInfoCode,
+                   {{}, {}, {std::vector<std::uint8_t>(identity.begin(), identity.end())}, {}});
   }
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;

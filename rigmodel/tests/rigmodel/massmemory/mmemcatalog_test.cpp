@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "basetypes/vyrenvironment.h"
 #include "../demohandlefixture.h"
+#include "basetypes/vyrenvironment.h"
 
 namespace {
 

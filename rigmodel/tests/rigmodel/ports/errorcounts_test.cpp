@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "basetypes/dataparcel.h"
 #include "../demomodelfixture.h"
 #include "../scriptedanswers.h"
+#include "basetypes/dataparcel.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // portlock_test.cpp - the port scheme on described modules: the architecture lock, channels and deskew
 #include <gtest/gtest.h>
 
+#include "../storerecallfixture.h"
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
 #include "hwengine/transactions/transactionengine.h"
@@ -8,7 +9,6 @@
 #include "kessterminal.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/vyrinstkess.h"
-#include "../sessions/settings/storerecallfixture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "../demomodelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "../demomodelfixture.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessschemegeneral.h"

@@ -10,10 +10,10 @@
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "sequencefixture.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 // Every item of a parcel as a number; an item without one reads -1.
 inline std::vector<double> ParcelNumbers(const DataParcel& value) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "../frontendfixture.h"
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
-#include "../frontendfixture.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 

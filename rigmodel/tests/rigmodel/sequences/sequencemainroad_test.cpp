@@ -12,7 +12,7 @@
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "../deskew/deskewbusfixture.h"
+#include "../deskewbusfixture.h"
 #include "infofixture.h"
 #include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/sequenceparser.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "../modelfixture.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "parser/parserclass.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumitransaction.h"

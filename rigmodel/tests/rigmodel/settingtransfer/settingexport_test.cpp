@@ -9,13 +9,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../settingscriptapplication.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "conditiontokens.h"
 #include "parser/parserclass.h"
 #include "settingexport.h"
 #include "settingimport.h"
-#include "../settingscriptapplication.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "../storerecallfixture.h"
 #include "basetypes/conditionlist.h"
 #include "rigmodel/vyrinstkess.h"
 #include "settingimport.h"
-#include "../sessions/settings/storerecallfixture.h"
 
 TEST_F(StoreRecallFixture, ImportedUseCaseFreeEmptiesTheSchemePortsOnlyFromAFile) {
   ASSERT_EQ(Start(), 0);

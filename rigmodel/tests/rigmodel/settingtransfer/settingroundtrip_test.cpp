@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../settingscriptapplication.h"
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "parser/parserclass.h"
 #include "rigmodel/drivetable.h"
 #include "settingexport.h"
 #include "settingimport.h"
-#include "../settingscriptapplication.h"
 
 namespace {
 

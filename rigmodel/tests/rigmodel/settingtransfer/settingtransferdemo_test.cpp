@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "../measurements/measmodelfixture.h"
+#include "../measmodelfixture.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "drivers/clock/r2357enumpropertyhandler.h"
 
 #include "../../driverfixture.h"
+#include "../pinhandlerfixture.h"
 #include "hwengine/objectmodel/extclkperderproperty.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/propertyanchor.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
-#include "../pinhandlerfixture.h"
 
 namespace {
 

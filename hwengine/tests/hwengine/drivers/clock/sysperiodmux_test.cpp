@@ -8,9 +8,9 @@
 #include <string>
 
 #include "../../networkfixture.h"
+#include "hwengine/descriptions/systemdescription.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
-#include "hwengine/descriptions/systemdescription.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "../../driverfixture.h"
 #include "../../networkfixture.h"
-#include "basetypes/dataparcel.h"
 #include "../demoonbus.h"
+#include "basetypes/dataparcel.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "drivers/analyzerrecord/kessrecordmode.h"
 #include "drivers/analyzerrecord/receivedelay.h"
 
+#include "../pinhandlerfixture.h"
 #include "hwengine/objectmodel/parcelproperties.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/propertyanchor.h"
-#include "../pinhandlerfixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "drivers/demultiplexer/demuxfrontend.h"
 
 #include "../../driverfixture.h"
-#include "hwengine/objectmodel/factoryregistry.h"
 #include "../pinhandlerfixture.h"
+#include "hwengine/objectmodel/factoryregistry.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "hwengine/objectmodel/propertyanchor.h"
 #include "../pinhandlerfixture.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "../../driverfixture.h"
 #include "../../networkfixture.h"
-#include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 

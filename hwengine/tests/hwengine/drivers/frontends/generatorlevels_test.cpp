@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "basetypes/conditionlist.h"
 #include "../pinhandlerfixture.h"
+#include "basetypes/conditionlist.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "basetypes/conditionlist.h"
 #include "../pinhandlerfixture.h"
+#include "basetypes/conditionlist.h"
 
 namespace {
 

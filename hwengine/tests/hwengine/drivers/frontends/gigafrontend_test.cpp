@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "../../driverfixture.h"
+#include "../pinhandlerfixture.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/propertyanchor.h"
-#include "../pinhandlerfixture.h"
 
 namespace {
 

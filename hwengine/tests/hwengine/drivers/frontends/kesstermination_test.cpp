@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "drivers/analyzerinput/startdelaysweep.h"
 #include "../pinhandlerfixture.h"
+#include "drivers/analyzerinput/startdelaysweep.h"
 
 namespace {
 

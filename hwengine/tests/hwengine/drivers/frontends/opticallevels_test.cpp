@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
+#include "../pinhandlerfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstringlist.h"
-#include "../pinhandlerfixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "drivers/optical/receivercommands.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
+#include "../../driverfixture.h"
 #include "../../networkfixture.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/objectmodel/pin.h"
@@ -17,12 +17,6 @@ using ReceiverWrites = std::vector<RegisterWrite>;
 using ReceiverTokens = std::vector<std::string>;
 
 constexpr unsigned long kBusy = 0;
-
-std::uint32_t Bits(float value) {
-  std::uint32_t word = 0;
-  std::memcpy(&word, &value, sizeof word);
-  return word;
-}
 
 // The module's measure answer: error word, then high and low level, each big-endian.
 std::vector<std::uint8_t> MeasureAnswer(std::uint32_t error, float high, float low) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "../pinhandlerfixture.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
-#include "../pinhandlerfixture.h"
 
 namespace {
 

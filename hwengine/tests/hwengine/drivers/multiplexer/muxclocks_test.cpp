@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "../../driverfixture.h"
-#include "hwengine/objectmodel/factoryregistry.h"
 #include "../pinhandlerfixture.h"
+#include "hwengine/objectmodel/factoryregistry.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "hwengine/drivers/multiplexerlevels.h"
 
 #include "../../driverfixture.h"
+#include "../pinhandlerfixture.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
-#include "../pinhandlerfixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "hwengine/drivers/outputdelaysweep.h"
 
 #include "../../driverfixture.h"
-#include "hwengine/objectmodel/hardwaredriver.h"
 #include "../moduleblocks.h"
 #include "../pinhandlerfixture.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../pinhandlerfixture.h"
 #include "basetypes/conditionlist.h"
 #include "drivers/serialfrontend/bitpositionhandlers.h"
 #include "drivers/serialfrontend/prbscheckpoints.h"
 #include "drivers/serialfrontend/triggerwordproperties.h"
 #include "drivers/serialfrontend/triggerwords.h"
 #include "hwengine/drivers/prbsshiftregister.h"
-#include "../pinhandlerfixture.h"
 #include "prbsserverdirectory.h"
 #include "serialtestersettings.h"
 

@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "../../scriptedapplication.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "measurements/ber/bermeasurement.h"
 #include "conditiontokens.h"
+#include "measurements/ber/bermeasurement.h"
 #include "measurements/manager/dralvexapplicationaccess.h"
-#include "parser/parserclass.h"
 #include "measurements/ports/portlist.h"
+#include "parser/parserclass.h"
 #include "rigmodel/measurementmanager.h"
-#include "../../scriptedapplication.h"
 
 namespace {
 

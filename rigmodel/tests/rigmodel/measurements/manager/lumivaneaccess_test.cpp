@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../../scriptedapplication.h"
+#include "../scriptedmeasurement.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
@@ -13,8 +15,6 @@
 #include "measurements/manager/lumivaneapplicationaccess.h"
 #include "parser/parserclass.h"
 #include "rigmodel/measurementmanager.h"
-#include "../../scriptedapplication.h"
-#include "../scriptedmeasurement.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "../measmodelfixture.h"
+#include "../../measmodelfixture.h"
 
 namespace {
 

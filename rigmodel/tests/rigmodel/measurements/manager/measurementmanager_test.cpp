@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "../../measmodelfixture.h"
 #include "measurements/manager/dralvexapplicationaccess.h"
-#include "../measmodelfixture.h"
 #include "rigmodel/measurementkinds.h"
 
 namespace {

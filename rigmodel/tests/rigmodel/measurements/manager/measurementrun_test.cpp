@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "../../measmodelfixture.h"
 #include "basetypes/dstring.h"
-#include "../measmodelfixture.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "../../scriptedapplication.h"
+#include "../scriptedmeasurement.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "measurements/manager/dralvexapplicationaccess.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
+#include "measurements/manager/dralvexapplicationaccess.h"
 #include "parser/parserclass.h"
 #include "rigmodel/commitem.h"
 #include "rigmodel/measurementmanager.h"
-#include "../../scriptedapplication.h"
-#include "../scriptedmeasurement.h"
 
 namespace {
 

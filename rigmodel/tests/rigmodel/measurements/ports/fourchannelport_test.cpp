@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "../../measmodelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "measurements/ports/fourchannelport.h"
-#include "../measmodelfixture.h"
 #include "measurements/ports/portlist.h"
 
 namespace {

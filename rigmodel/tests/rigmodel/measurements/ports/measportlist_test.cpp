@@ -7,14 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "../../measmodelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutex.h"
 #include "conditiontokens.h"
-#include "../measmodelfixture.h"
 #include "measurements/ports/measport.h"
-#include "parser/chanlist.h"
 #include "measurements/ports/portlist.h"
+#include "parser/chanlist.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "../../measmodelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "../measmodelfixture.h"
 #include "measurements/ports/measport.h"
 #include "measurements/ports/portlist.h"
 #include "rigmodel/measurement.h"

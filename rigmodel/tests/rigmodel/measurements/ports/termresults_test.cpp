@@ -45,7 +45,7 @@ std::unique_ptr<MeasPort> OutputPort() {
   return port;
 }
 
-std::string ParcelText(const DataParcel& out) {
+std::string AnswerText(const DataParcel& out) {
   return out.length() > 0 ? std::string(out[0].s().c_str(), out[0].s().length()) : "<none>";
 }
 
@@ -62,10 +62,10 @@ protected:
     if (state != 0) {
       std::string refused = "refused";
       for (const std::string& token : Tokens(conditions)) refused += " " + token;
-      EXPECT_EQ(ParcelText(out), "") << "a refused fetch answers an empty text";
+      EXPECT_EQ(AnswerText(out), "") << "a refused fetch answers an empty text";
       return refused;
     }
-    return ParcelText(out);
+    return AnswerText(out);
   }
 
   void Append(unsigned long terminal, const DataParcel& values) {

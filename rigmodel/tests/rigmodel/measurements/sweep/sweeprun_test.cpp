@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "basetypes/dataparcel.h"
 #include "../../scriptedanswers.h"
+#include "basetypes/dataparcel.h"
 #include "sweepdemofixture.h"
 
 namespace {

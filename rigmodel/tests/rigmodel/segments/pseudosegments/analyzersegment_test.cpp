@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "segments/pseudosegments/analyzersegment.h"
-#include "capturescript.h"
 #include "../../demohandlefixture.h"
+#include "capturescript.h"
+#include "segments/pseudosegments/analyzersegment.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "segments/pseudosegments/analyzersegment.h"
 #include "basetypes/dataparcel.h"
+#include "segments/pseudosegments/analyzersegment.h"
 
 namespace {
 

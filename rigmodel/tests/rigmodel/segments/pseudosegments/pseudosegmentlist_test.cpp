@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "../../frameworkfixture.h"
 #include "basetypes/dstringlist.h"
 #include "capturescript.h"
-#include "../../frameworkfixture.h"
 #include "parser/chanlist.h"
-#include "segments/pseudosegments/pseudosegmentpaths.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/vectorparser.h"
+#include "segments/pseudosegments/pseudosegmentpaths.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stlibclientmgr.h"
 

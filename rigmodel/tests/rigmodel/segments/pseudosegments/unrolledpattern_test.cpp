@@ -12,11 +12,11 @@
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "segments/editor/segeditorcall.h"
+#include "segments/pseudosegments/unrolledpattern.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segfunctions.h"
 #include "settingsdb/stlibclientmgr.h"
 #include "settingsdb/stsegment.h"
-#include "segments/pseudosegments/unrolledpattern.h"
 
 namespace {
 

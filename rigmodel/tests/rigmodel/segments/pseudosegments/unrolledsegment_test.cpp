@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "basetypes/conditionlist.h"
 #include "../../demohandlefixture.h"
+#include "basetypes/conditionlist.h"
 #include "rigmodel/sequences/unrolledsequence.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "../../demohandlefixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
-#include "../../demohandlefixture.h"
 #include "rigmodel/vectorparser.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stlibclientmgr.h"

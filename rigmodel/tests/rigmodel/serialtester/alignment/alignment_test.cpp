@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "bathtub.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "serialtester/alignment/alignment.h"
-#include "bathtub.h"
 
 namespace {
 

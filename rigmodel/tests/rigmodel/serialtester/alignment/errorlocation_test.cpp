@@ -13,15 +13,15 @@
 
 #include <unistd.h>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/alignment/errorlocation.h"
-#include "../fixture.h"
-#include "serialtester/alignment/locationport.h"
 #include "seqbank/userpattern.h"
+#include "serialtester/alignment/errorlocation.h"
+#include "serialtester/alignment/locationport.h"
 
 // Named, so that its helpers cannot meet those of other tests built in one unit.
 namespace errorlocationtest {

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/osthread.h"
 #include "basetypes/vyrenvironment.h"
+#include "bathtub.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "bathtub.h"
 #include "serialtester/alignment/eyealign.h"
-#include "../fixture.h"
 #include "serialtester/modules/module.h"
 
 namespace {

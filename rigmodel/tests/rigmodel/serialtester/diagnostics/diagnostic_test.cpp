@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/exportednames.h"
-#include "serialtester/diagnostics/diagnostic.h"
-#include "../fixture.h"
 #include "lumipanel/lumipanel.h"
 #include "portcable/usbdll.h"
 #include "portcable/usbsimulation.h"
+#include "serialtester/diagnostics/diagnostic.h"
 
 namespace {
 

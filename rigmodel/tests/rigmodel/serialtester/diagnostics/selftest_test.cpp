@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlistloader.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
-#include "serialtester/diagnostics/selftest.h"
 #include "portlayer/io_config.h"
+#include "serialtester/diagnostics/selftest.h"
 
 namespace {
 

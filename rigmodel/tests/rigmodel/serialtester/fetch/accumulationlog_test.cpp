@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
 #include "serialtester/fetch/accumulationlog.h"
-#include "../fixture.h"
 #include "serialtester/modules/resulttable.h"
 
 namespace {

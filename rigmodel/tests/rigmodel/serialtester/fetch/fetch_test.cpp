@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/osthread.h"
 #include "conditiontokens.h"
 #include "serialtester/fetch/fetch.h"
-#include "../fixture.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/modules/resulttable.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
@@ -13,7 +14,6 @@
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
 #include "serialtester/fetch/measurement.h"
 #include "serialtester/modules/resulttable.h"
 

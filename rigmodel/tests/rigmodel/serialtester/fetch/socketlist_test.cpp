@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "../../loopbackpeer.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "conditiontokens.h"
-#include "../../loopbackpeer.h"
-#include "serialtester/modules/resulttable.h"
 #include "serialtester/fetch/socketlist.h"
+#include "serialtester/modules/resulttable.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ private:
 
 using RecordBytes = std::string;
 
-RecordBytes Read(int peer, std::size_t size) { return ReadExactly(peer, size); }
+RecordBytes ReadRecord(int peer, std::size_t size) { return ReadExactly(peer, size); }
 
 std::uint32_t Word(const RecordBytes& bytes, std::size_t offset = 0) {
   std::uint32_t word = 0;
@@ -97,13 +97,13 @@ TEST_F(LumiSocketListTest, EachRoundSendsOneWholeRecordUntilTheCloseMarker) {
   EXPECT_EQ(List(), "127.0.0.1," + std::to_string(listener.Port()));
   for (unsigned long round = 0; round < 3; ++round) Round(round);
   for (unsigned long round = 0; round < 3; ++round) {
-    const RecordBytes record = Read(peer, kRecord);
+    const RecordBytes record = ReadRecord(peer, kRecord);
     ASSERT_EQ(record.size(), kRecord);
     EXPECT_EQ(Word(record), 987654321u);
     EXPECT_EQ(::Round(record), static_cast<double>(round));
   }
   EXPECT_EQ(sockets.Disconnect("127.0.0.1", listener.Port()), 0);
-  const RecordBytes marker = Read(peer, 8);
+  const RecordBytes marker = ReadRecord(peer, 8);
   ASSERT_EQ(marker.size(), 4u) << "the marker, then the end of the stream";
   EXPECT_EQ(Word(marker), 123456789u);
   EXPECT_EQ(List(), "");
@@ -115,7 +115,7 @@ TEST_F(LumiSocketListTest, ReconnectingToTheSameHostAndPortClosesTheOldConnectio
   const int first = listener.Accept();
   ASSERT_EQ(Connect(listener.Port()), 0);
   const int second = listener.Accept();
-  const RecordBytes marker = Read(first, 8);
+  const RecordBytes marker = ReadRecord(first, 8);
   ASSERT_EQ(marker.size(), 4u);
   EXPECT_EQ(Word(marker), 123456789u);
   EXPECT_EQ(List(), "127.0.0.1," + std::to_string(listener.Port()));
@@ -124,7 +124,7 @@ TEST_F(LumiSocketListTest, ReconnectingToTheSameHostAndPortClosesTheOldConnectio
   EXPECT_EQ(List(), "127.0.0.1," + std::to_string(listener.Port()) + ";localhost," +
                         std::to_string(listener.Port()));
   Round(5);
-  EXPECT_EQ(Read(second, kRecord).size(), kRecord);
+  EXPECT_EQ(ReadRecord(second, kRecord).size(), kRecord);
 }
 
 TEST_F(LumiSocketListTest, ARefusedPortAddsNoEntry) {
@@ -160,7 +160,7 @@ TEST_F(LumiSocketListTest, ASlowReaderGetsWholeRecordsInOrder) {
   for (unsigned long round = 0; round < 30; ++round) {
     Round(round);
     if (round % 3 == 0) {
-      const RecordBytes record = Read(peer, kRecord);
+      const RecordBytes record = ReadRecord(peer, kRecord);
       ASSERT_EQ(record.size(), kRecord);
       EXPECT_EQ(Word(record), 987654321u);
       EXPECT_EQ(::Round(record), static_cast<double>(round / 3));
@@ -180,12 +180,12 @@ TEST_F(LumiSocketListTest, AStalledPeerIsClosedWithoutHoldingUpTheRounds) {
   unsigned long round = 0;
   for (; round < 5000 && sockets.OpenConnections() == 2; ++round) {
     Round(round);
-    Read(peer, kRecord);
+    ReadRecord(peer, kRecord);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
   EXPECT_EQ(sockets.OpenConnections(), 1u) << "after " << round << " rounds";
   Round(round);
-  const RecordBytes record = Read(peer, kRecord);
+  const RecordBytes record = ReadRecord(peer, kRecord);
   ASSERT_EQ(record.size(), kRecord);
   EXPECT_EQ(::Round(record), static_cast<double>(round)) << "the reader keeps up";
 }

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../../modelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
-#include "../../modelfixture.h"
 #include "modulebus/module_bus.h"
 #include "rigmodel/lumifirmwareaccess.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "serialtester/firmware/firmwaremapper.h"
-#include "../fixture.h"
 #include "serialtester/firmware/itemnumber.h"
 #include "serialtester/firmware/mappertables.h"
 

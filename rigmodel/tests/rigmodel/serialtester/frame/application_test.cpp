@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
 #include "serialtester/frame/interfacelock.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "../../scriptedanswers.h"
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
 #include "portcable/usbdll.h"
-#include "../../scriptedanswers.h"
 #include "zarvrt/zarvshr.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/osthread.h"
 #include "conditiontokens.h"
-#include "../fixture.h"
-#include "serialtester/frame/system.h"
 #include "registry/registry.h"
+#include "serialtester/frame/system.h"
 #include "soundhost/csoundhost.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../../commandtreewalk.h"
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dstringlist.h"
-#include "../../commandtreewalk.h"
 #include "lumi_language.h"
-#include "../fixture.h"
 #include "parser/commandtreetables.h"
 
 namespace {

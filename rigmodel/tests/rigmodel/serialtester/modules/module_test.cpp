@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
@@ -17,11 +18,10 @@
 #include "conditiontokens.h"
 #include "eventlog/eventlog.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
-#include "serialtester/modules/module.h"
-#include "serialtester/modules/resulttable.h"
 #include "portlayer/io_config.h"
 #include "registry/registry.h"
+#include "serialtester/modules/module.h"
+#include "serialtester/modules/resulttable.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ using Table = LumiResultTable;
 bool BurstEntry(int index) { return index >= 4 && index <= 7; }
 
 // Every entry holds a value that names its row and index.
-void Fill(Table& table) {
+void FillRows(Table& table) {
   for (int row = 0; row < Table::kRows; ++row)
     for (int index = 0; index < Table::kEntries; ++index)
       table.SetValue(row, index, row * 100 + index, true);
@@ -25,7 +25,7 @@ void Fill(Table& table) {
 
 TEST(LumiResultTable, ResetLeavesZerosTheMarkerAndUnavailableBurstEntries) {
   Table table;
-  Fill(table);
+  FillRows(table);
   table.Reset();
   unsigned char record[Table::kRecordSize];
   std::size_t size = 0;
@@ -43,7 +43,7 @@ TEST(LumiResultTable, ResetLeavesZerosTheMarkerAndUnavailableBurstEntries) {
 
 TEST(LumiResultTable, BeginPeriodMakesTheEndedRowThePreviousOne) {
   Table table;
-  Fill(table);
+  FillRows(table);
   table.BeginPeriod();
   for (int index = 0; index < Table::kEntries; ++index) {
     EXPECT_EQ(table.GetValue(Table::kPrevious, index), index) << "the ended row 0";
@@ -55,7 +55,7 @@ TEST(LumiResultTable, BeginPeriodMakesTheEndedRowThePreviousOne) {
 
 TEST(LumiResultTable, IndexesOutsideTheRowsChangeNothingAndReadNotAvailable) {
   Table table;
-  Fill(table);
+  FillRows(table);
   table.SetValue(0, 35, 1.0, true);
   table.SetValue(3, 0, 1.0, false);
   table.SetValue(-1, 0, 1.0, true);
@@ -69,7 +69,7 @@ TEST(LumiResultTable, IndexesOutsideTheRowsChangeNothingAndReadNotAvailable) {
 
 TEST(LumiResultTable, FetchSubsNameTheirEntries) {
   Table table;
-  Fill(table);
+  FillRows(table);
   struct Case {
     int subCode;
     float value;  // row * 100 + index, or 0
@@ -91,7 +91,7 @@ TEST(LumiResultTable, FetchSubsNameTheirEntries) {
 
 TEST(LumiResultTable, RoundCounterAndPublishFillTheirRows) {
   Table source, shared;
-  Fill(source);
+  FillRows(source);
   shared.SetValue(Table::kMomentary, 30, 2.5e9, true);
   shared.Publish(source);
   shared.SetRoundCounter(42);
@@ -105,7 +105,7 @@ TEST(LumiResultTable, RoundCounterAndPublishFillTheirRows) {
 
 TEST(LumiResultTable, RecordHoldsTheMarkerAndTheRowsInOrder) {
   Table table;
-  Fill(table);
+  FillRows(table);
   table.BeginPeriod();  // the record follows the rows, not the buffers
   std::vector<unsigned char> record(Table::kRecordSize + 8, 0xEE);
   std::size_t size = 0;
@@ -122,7 +122,7 @@ TEST(LumiResultTable, RecordHoldsTheMarkerAndTheRowsInOrder) {
 
 TEST(LumiResultTable, TextHoldsOneHundredAndFiveNumbersInThreeRows) {
   Table table;
-  Fill(table);
+  FillRows(table);
   Dstring text;
   table.FormatText(text);
   std::stringstream rows(std::string(text.c_str()));

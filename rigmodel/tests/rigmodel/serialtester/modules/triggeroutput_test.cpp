@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
 #include "serialtester/modules/triggeroutput.h"
 
 namespace {

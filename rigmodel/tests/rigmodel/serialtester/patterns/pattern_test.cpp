@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
-#include "serialtester/patterns/pattern.h"
-#include "serialtester/settings/settingmgr.h"
 #include "registry/registry.h"
 #include "seqbank/userpattern.h"
+#include "serialtester/patterns/pattern.h"
+#include "serialtester/settings/settingmgr.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"

@@ -7,9 +7,9 @@
 
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
+#include "serialtester/patterns/patternbits.h"
 #include "serialtester/sequencer/detectword.h"
 #include "serialtester/sequencer/expecteddata.h"
-#include "serialtester/patterns/patternbits.h"
 
 namespace {
 

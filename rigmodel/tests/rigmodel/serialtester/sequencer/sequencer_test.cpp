@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
-#include "../fixture.h"
+#include "modulebus/module_bus.h"
 #include "serialtester/sequencer/programsource.h"
 #include "serialtester/sequencer/sequencer.h"
-#include "modulebus/module_bus.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stsegment.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../fixture.h"
 #include "arcvault/arcvault.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
@@ -14,14 +15,13 @@
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
+#include "registry/registry.h"
 #include "serialtester/alignment/eyealign.h"
 #include "serialtester/fetch/fetch.h"
-#include "../fixture.h"
 #include "serialtester/fetch/measurement.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/sequencer/sequencer.h"
 #include "serialtester/settings/settingmgr.h"
-#include "registry/registry.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsetting.h"
 

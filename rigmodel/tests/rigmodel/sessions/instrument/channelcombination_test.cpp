@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "../../frameworkfixture.h"
 #include "basetypes/dstringlist.h"
 #include "dstringtexts.h"
-#include "../../frameworkfixture.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 

@@ -1,11 +1,11 @@
 // defaultportsetups_test.cpp - the fixed ports of multiplexer and demultiplexer modules in use
 #include <gtest/gtest.h>
 
+#include "../../storerecallfixture.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/vyrinstkess.h"
-#include "../settings/storerecallfixture.h"
 
 namespace {
 

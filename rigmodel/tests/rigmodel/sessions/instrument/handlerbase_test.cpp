@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "../../frameworkfixture.h"
 #include "basetypes/dstringlist.h"
 #include "containers/rwordered.h"
-#include "../../frameworkfixture.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/rwdstring.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../../commandtreewalk.h"
-#include "kess_language.h"
 #include "../../modelfixture.h"
+#include "kess_language.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // kessstartup_test.cpp - the instrument application's start-up order and its failures
 #include <gtest/gtest.h>
 
+#include "../../storerecallfixture.h"
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
@@ -8,7 +9,6 @@
 #include "rigmodel/vyrinstkess.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsegment.h"
-#include "../settings/storerecallfixture.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../modelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
@@ -12,7 +13,6 @@
 #include "conditiontokens.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "../../modelfixture.h"
 #include "parser/parserclass.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kesscommandcontext.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "basetypes/dstring.h"
 #include "../../modelfixture.h"
+#include "basetypes/dstring.h"
 #include "parser/parserclass.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "meta_language.h"
 #include "../../modelfixture.h"
+#include "meta_language.h"
 #include "parser/commandtreetables.h"
 
 namespace {

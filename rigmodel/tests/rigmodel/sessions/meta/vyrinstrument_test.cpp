@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../../modelfixture.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
-#include "../../modelfixture.h"
 #include "rigmodel/errorqueue.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../measurements/measmodelfixture.h"
+#include "../../measmodelfixture.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // settingsthroughinstrument_test.cpp - save and load of settings through the instrument object
 #include <gtest/gtest.h>
 
+#include "../../modelfixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
-#include "../../modelfixture.h"
-#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

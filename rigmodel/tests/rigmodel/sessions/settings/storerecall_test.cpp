@@ -11,7 +11,7 @@
 #include "rigmodel/transactionitem.h"
 #include "rigmodel/vyrinstkess.h"
 #include "settingsdb/kessdbinterface.h"
-#include "storerecallfixture.h"
+#include "../../storerecallfixture.h"
 
 namespace {
 

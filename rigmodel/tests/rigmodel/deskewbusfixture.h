@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../modelfixture.h"
+#include "modelfixture.h"
 #include "modulebus/module_bus.h"
 
 class Deskew;

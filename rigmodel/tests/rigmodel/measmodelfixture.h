@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../modelfixture.h"
-#include "scriptedmeasurement.h"
+#include "modelfixture.h"
+#include "measurements/scriptedmeasurement.h"
 
 // The demonstration system DEMO, an instrument handle on it for the client and the scripted
 // measurement kind under every kind's op code.

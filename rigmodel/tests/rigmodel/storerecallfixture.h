@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "testhandlers.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
@@ -15,7 +16,6 @@
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessconfiguration.h"
 #include "settingsdb/stlibclientmgr.h"
-#include "../../testhandlers.h"
 
 class VyrInstKess;
 using Strings = std::vector<std::string>;
