@@ -215,7 +215,8 @@ ExState LumiEyeAlign::CanStart(bool& canStart, Dstring& reason, ConditionList& c
   return worst;
 }
 
-ExState LumiEyeAlign::StartRequest(bool clockLoss, ConditionList& conditions) {
+ExState LumiEyeAlign::StartRequest(bool clockLoss, int* restartAccumulation,
+                                   ConditionList& conditions) {
   ExState worst = 0;
   if (strategy_) {
     worst = strategy_->Finish(conditions);
@@ -251,6 +252,10 @@ ExState LumiEyeAlign::StartRequest(bool clockLoss, ConditionList& conditions) {
         state_ = kFailed;
         message_ = "An error occured while alignment. Use \":syst:err?\" to get a more detailed "
                    "error message.";
+      } else {
+        // A restart already pending (start-up, *RST, *RCL, a changed setting) would end the
+        // alignment at its first step; the alignment's end asks for the restart again.
+        *restartAccumulation = 0;
       }
     }
   }
@@ -290,7 +295,7 @@ ExState LumiEyeAlign::Step(bool& running, int* restartAccumulation, bool clockLo
   MutexHold hold(mutex_);
   const unsigned long cycleStart = alignmentPort_->Tick();
   ExState worst = 0;
-  if (requestedKind_ != kNone) worst = StartRequest(clockLoss, conditions);
+  if (requestedKind_ != kNone) worst = StartRequest(clockLoss, restartAccumulation, conditions);
   else if (strategy_) worst = AdvanceStrategy(cycleStart, restartAccumulation, conditions);
   running = strategy_ != nullptr;
   return worst;
