@@ -73,10 +73,13 @@ int InProgressState(int kind) {
 
 bool Requested(unsigned long mode) { return mode == 1 || mode == 2; }
 
-// The alignment data log lies in the log directory, as the accumulation log does.
+// The alignment data log lies in the log directory, as the other diagnostics files do; "C:"
+// stands for that directory, so the default "c:\\align.txt" is its "align.txt".
+std::string LogDirectoryName(const Dstring& name) { return DriveCRelativeName(name.c_str()); }
+
 std::string LogPath(const Dstring& name) {
   std::string path;
-  if (!ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), name.c_str(), path))
+  if (!ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), LogDirectoryName(name), path))
     path.clear();
   return path;
 }
@@ -139,8 +142,8 @@ ExState LumiEyeAlign::Check(LumiTransActionItem& item, ConditionList& conditions
     Dstring name;
     if (parameters.length() > 0) parameters[0].GetValue(name);
     std::string path;
-    const ExState state =
-        ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, path, conditions);
+    const ExState state = ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR),
+                                            Dstring(LogDirectoryName(name).c_str()), path, conditions);
     if (state >= 2) return state;
     logFile_ = name;
   }

@@ -1,6 +1,7 @@
 // lumieyealign_test.cpp - eye alignment requests, refusals, resets and the cycle budget
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,16 @@ protected:
     VYREnvironment::SetEnv(VYRKESSLOGDIR, savedLogs.c_str());
     lumi.reset();
   }
+  // The threshold centring's state once the fetch cycles have ended it.
+  std::string ThresholdCentringResult() {
+    std::string state = "CS_01THRESHOLD_INPROGRESS";
+    for (int round = 0; round < 300 && state == "CS_01THRESHOLD_INPROGRESS"; ++round) {
+      PortableSleepMS(50);
+      EXPECT_EQ(Call(kA, ":_A:SENS:EYE:ACEN?"), 0);
+      state = answer;
+    }
+    return state;
+  }
   std::string savedLogs;
 };
 
@@ -304,14 +315,21 @@ TEST_F(LumiEyeAlignCommandTest, ARequestIsStartedAndFinishedByTheFetchCycles) {
     }
     ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN ON"), 0) << before;
     ASSERT_EQ(TakeErrors(kA), Strings{}) << before;
-    std::string state = "CS_01THRESHOLD_INPROGRESS";
-    for (int round = 0; round < 300 && state == "CS_01THRESHOLD_INPROGRESS"; ++round) {
-      PortableSleepMS(50);
-      ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN?"), 0);
-      state = answer;
-    }
-    EXPECT_EQ(state, "CS_SUCCESSFUL") << before;
+    EXPECT_EQ(ThresholdCentringResult(), "CS_SUCCESSFUL") << before;
   }
+}
+
+// The default data log name "c:\\align.txt" names "align.txt" of the log directory.
+TEST_F(LumiEyeAlignCommandTest, TheDefaultDataLogIsWrittenIntoTheLogDirectory) {
+  ASSERT_EQ(Call(kA, ":_A:SENS:EYE:LOGG:STAT ON"), 0);
+  ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN ON"), 0);
+  ASSERT_EQ(ThresholdCentringResult(), "CS_SUCCESSFUL");
+  std::ifstream log(directory + "/align.txt");
+  std::string first, type;
+  std::getline(log, first);
+  std::getline(log, type);
+  EXPECT_EQ(first, "// Alignment data logging file");
+  EXPECT_EQ(type, "// Type: ACenter");
 }
 
 }  // namespace
