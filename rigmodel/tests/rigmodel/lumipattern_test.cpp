@@ -189,6 +189,13 @@ TEST_F(LumiPatternTest, FileNamesMustEndInPtrnAndStayInTheUserFolder) {
   Refuse("SOUR:PATT:UFIL:LENG \"../../outside.ptrn\",8", "LUMI_PATTERN_OPEN_FAIL");
   Refuse("SOUR:PATT:UFIL:DATA A,\"../outside.ptrn\",#11F", "LUMI_PATTERN_OPEN_FAIL");
   EXPECT_FALSE(fs::exists(directory + "/outside.ptrn"));
+  // A link inside the folder that leads out of it leads nowhere.
+  fs::create_directories(directory + "/elsewhere");
+  fs::create_directory_symlink(directory + "/elsewhere", userFolder + "out");
+  Refuse("SOUR:PATT:UFIL:DATA A,\"out/linked.ptrn\",#11F", "LUMI_PATTERN_OPEN_FAIL");
+  fs::copy_file(userFolder + "UPAT1.ptrn", directory + "/elsewhere/there.ptrn");
+  Refuse("SOUR:PATT FIL,\"out\\there.ptrn\"", "LUMI_PATTERN_OPEN_FAIL");
+  EXPECT_FALSE(fs::exists(directory + "/elsewhere/linked.ptrn"));
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 4u) << "nothing was selected";
   Run("SOUR:PATT FIL,\"UPAT2.ptrn\"");
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 62u);
