@@ -142,8 +142,9 @@ ExState LumiEyeAlign::Check(LumiTransActionItem& item, ConditionList& conditions
     Dstring name;
     if (parameters.length() > 0) parameters[0].GetValue(name);
     std::string path;
-    const ExState state = ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR),
-                                            Dstring(LogDirectoryName(name).c_str()), path, conditions);
+    const Dstring inside(LogDirectoryName(name).c_str());
+    const ExState state =
+        ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), inside, path, conditions);
     if (state >= 2) return state;
     logFile_ = name;
   }

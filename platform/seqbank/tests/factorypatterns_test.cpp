@@ -95,7 +95,7 @@ TEST(FactoryPatterns, HalfDensityFilesAreThePrbsWithItsRunOfNZeros) {
   }
   const std::vector<int> standard = Bits("DefaultPattern.ptrn");
   EXPECT_EQ(standard.size(), 127u);
-  EXPECT_TRUE(FollowsThePolynomial(standard, cases[0])) << "the default pattern is one PRBS7 period";
+  EXPECT_TRUE(FollowsThePolynomial(standard, cases[0])) << "the default pattern: a PRBS7 period";
 }
 
 TEST(FactoryPatterns, EachMarkDensityLiesInItsInterval) {

@@ -171,9 +171,9 @@ TEST(LumiAlignment, AnEyeReachingPastTheSweepRangeEndsNamingTheMissingEdge) {
     ConditionList conditions;
     ASSERT_TRUE(RunToEnd(*alignment, conditions)) << c.name;
     EXPECT_EQ(alignment->ResultState(), LumiAlignment::kFailed) << c.name;
-    EXPECT_NE(std::string(alignment->Message().c_str()).find(std::string("the ") + c.edge + " edge"),
-              std::string::npos)
-        << c.name << ": " << alignment->Message().c_str();
+    const std::string message = alignment->Message().c_str();
+    EXPECT_NE(message.find(std::string("the ") + c.edge + " edge"), std::string::npos)
+        << c.name << ": " << message;
     EXPECT_EQ(alignment->EyeWidth(), kNotAvailable) << c.name;
     EXPECT_NEAR(analyzer.delay, 0.4, 1e-6) << c.name << ": the delay from before";
   }
