@@ -1,6 +1,7 @@
 // factorypatterns_test.cpp - the factory pattern files written at build time
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
