@@ -7,3 +7,8 @@
 // true; answers false, leaving path alone, for an empty or absolute name, a name with a ".."
 // part and a name that leads out of the directory through a link.
 bool ConfinePath(const std::string& directory, const std::string& name, std::string& path);
+
+// A client's name written for the drive "C:" as the name relative to the directory that stands
+// for that drive: "C:\\logs\\a.txt" gives "logs/a.txt". Backslashes separate folders in any
+// name; another drive letter is no drive here and stays part of the name ("D:/a.txt").
+std::string DriveCRelativeName(const std::string& name);

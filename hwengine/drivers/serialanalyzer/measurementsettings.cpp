@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/confinedpath.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
@@ -70,16 +71,6 @@ ExState PropHdlrLumiGate::Validate(ConditionList& conditions) {
   return result;
 }
 
-std::string PropHdlrLoggFileName::DataDirectoryName(const Dstring& name) {
-  std::string text(name.c_str(), name.length());
-  const bool onDataDrive = text.size() >= 2 && text[1] == ':' && (text[0] == 'C' || text[0] == 'c');
-  if (onDataDrive) text.erase(0, 2);
-  for (char& c : text)
-    if (c == '\\') c = '/';
-  if (onDataDrive) text.erase(0, text.find_first_not_of('/'));
-  return text;
-}
-
 ExState PropHdlrLoggFileName::Link(ConditionList&) {
   fileName_ = FindProperty("ACCU_LOGG_FILENAME");
   return 0;
@@ -87,7 +78,8 @@ ExState PropHdlrLoggFileName::Link(ConditionList&) {
 
 ExState PropHdlrLoggFileName::Validate(ConditionList& conditions) {
   if (fileName_ == nullptr || fileName_->GetValueState() == kStateReset) return 0;
-  const Dstring name(DataDirectoryName(TextOf(fileName_->NewValue())).c_str());
+  // "C:" stands for the data directory.
+  const Dstring name(DriveCRelativeName(TextOf(fileName_->NewValue()).c_str()).c_str());
   std::string path;
   ConditionList outside;
   if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), name, path, outside) != 0) {

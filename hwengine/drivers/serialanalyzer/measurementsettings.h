@@ -32,11 +32,6 @@ public:
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
-  // The name relative to the data directory: a leading "C:" drive stands for the directory
-  // itself, backslashes separate folders. Another drive letter is no drive here and stays part
-  // of the name.
-  static std::string DataDirectoryName(const Dstring& name);
-
 private:
   Property* fileName_ = nullptr;
 };

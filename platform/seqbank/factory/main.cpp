@@ -1,9 +1,13 @@
 // main.cpp - ptrnfactory: writes the factory pattern files (PRBS and mark density variants)
 //
 //   ptrnfactory OUTPUT_FOLDER
-// writes DefaultPattern.ptrn and PRBSn_d.ptrn for each polynomial n and density d; the "_1-2"
-// file is the plain PRBS, the others AND two or three successive PRBS bits (1/4, 1/8) or
-// invert those (3/4, 7/8), which keeps the length and brings the density near its target.
+// writes DefaultPattern.ptrn (one PRBS7 period) and PRBSn_d.ptrn for each polynomial n and
+// density d. These files serve the 2^n patterns (PRBN, zero substitution, mark density), so
+// they are 2^n bits long: the PRBS period with one more zero in its run of n - 1 zeros, in
+// which every n-bit word occurs once, n zeros in a row too. The "_1-2" file is that sequence,
+// the others AND two or three successive bits of it (1/4, 1/8) or invert those (3/4, 7/8),
+// which gives each density exactly.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -46,9 +50,24 @@ std::vector<std::uint8_t> Prbs(const Polynomial& p) {
   return state == mask ? bits : std::vector<std::uint8_t>{};
 }
 
+// The period with one more zero in its only run of n - 1 zeros; empty when there is none.
+std::vector<std::uint8_t> WithRunOfNZeros(std::vector<std::uint8_t> bits, int n) {
+  const std::size_t period = bits.size();
+  const std::size_t run = static_cast<std::size_t>(n - 1);
+  for (std::size_t start = 0; start < period; ++start) {
+    std::size_t zeros = 0;
+    while (zeros < run && bits[(start + zeros) % period] == 0) ++zeros;
+    if (zeros == run) {
+      bits.insert(bits.begin() + static_cast<std::ptrdiff_t>(start), 0);
+      return bits;
+    }
+  }
+  return {};
+}
+
 struct Density {
   const char* suffix;
-  int andedBits;  // 1 keeps the PRBS
+  int andedBits;  // 1 keeps the sequence
   bool inverted;
 };
 
@@ -87,11 +106,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "ptrnfactory: polynomial of PRBS%d is not maximal\n", p.exponent);
       return 1;
     }
+    const std::vector<std::uint8_t> base = WithRunOfNZeros(prbs, p.exponent);
     for (const Density& d : kDensities) {
-      std::vector<std::uint8_t> bits(prbs.size());
-      for (std::size_t i = 0; i < prbs.size(); ++i) {
+      std::vector<std::uint8_t> bits(base.size());
+      for (std::size_t i = 0; i < base.size(); ++i) {
         std::uint8_t bit = 1;
-        for (int k = 0; k < d.andedBits; ++k) bit &= prbs[(i + k) % prbs.size()];
+        for (int k = 0; k < d.andedBits; ++k) bit &= base[(i + k) % base.size()];
         bits[i] = d.inverted ? !bit : bit;
       }
       const std::string name = "PRBS" + std::to_string(p.exponent) + "_" + d.suffix;

@@ -1,6 +1,7 @@
 // factorypatterns_test.cpp - the factory pattern files written at build time
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -48,30 +49,54 @@ TEST(FactoryPatterns, EveryFileIsThereWithItsName) {
   EXPECT_TRUE(std::filesystem::exists(kFolder + "/PRBS13_6-8.ptrn"));
 }
 
-// The "_1-2" file of x^n + x^k (+ ...) + 1 holds one period of s[i+n] = s[i] ^ s[i+n-k] ^ ...
+// s[i+n] = s[i] ^ s[i+n-k] ^ ... holds all round a period of x^n + x^k (+ ...) + 1.
 struct PrbsCase {
   int n;
   std::vector<int> terms;
 };
 
-TEST(FactoryPatterns, HalfDensityFilesArePlainPrbsPeriods) {
+bool FollowsThePolynomial(const std::vector<int>& bits, const PrbsCase& c) {
+  const std::size_t period = bits.size();
+  for (std::size_t i = 0; i < period; ++i) {
+    int next = bits[i];
+    for (int k : c.terms) next ^= bits[(i + c.n - k) % period];
+    if (next != bits[(i + c.n) % period]) return false;
+  }
+  return true;
+}
+
+// The files of the 2^n patterns are 2^n bits long and hold every n-bit word once, so the zero
+// substitution finds its run of n zeros; without one zero of that run they are the PRBS period.
+TEST(FactoryPatterns, HalfDensityFilesAreThePrbsWithItsRunOfNZeros) {
   const PrbsCase cases[] = {{7, {6}}, {10, {7}}, {11, {9}}, {13, {12, 2, 1}}, {15, {14}}, {23, {18}}};
   for (const PrbsCase& c : cases) {
     SCOPED_TRACE(c.n);
-    const std::vector<int> bits = Bits("PRBS" + std::to_string(c.n) + "_1-2.ptrn");
-    const std::size_t period = (std::size_t{1} << c.n) - 1;
-    ASSERT_EQ(bits.size(), period);
-    std::size_t ones = 0, broken = 0;
-    for (std::size_t i = 0; i < period; ++i) {
-      ones += bits[i];
-      int next = bits[i];
-      for (int k : c.terms) next ^= bits[(i + c.n - k) % period];
-      broken += next != bits[(i + c.n) % period];
+    std::vector<int> bits = Bits("PRBS" + std::to_string(c.n) + "_1-2.ptrn");
+    const std::size_t length = std::size_t{1} << c.n;
+    ASSERT_EQ(bits.size(), length);
+    std::vector<bool> seen(length);
+    std::size_t word = 0, repeated = 0;
+    for (std::size_t i = 0; i < length + c.n - 1; ++i) {
+      word = ((word << 1) | static_cast<std::size_t>(bits[i % length])) & (length - 1);
+      if (i + 1 < static_cast<std::size_t>(c.n)) continue;
+      repeated += seen[word];
+      seen[word] = true;
     }
-    EXPECT_EQ(broken, 0u);
-    EXPECT_EQ(ones, std::size_t{1} << (c.n - 1)) << "a maximal sequence has 2^(n-1) ones";
+    EXPECT_EQ(repeated, 0u) << "every n-bit word once";
+    const auto zerosFrom = [&](std::size_t at) {
+      for (int k = 0; k < c.n; ++k)
+        if (bits[(at + static_cast<std::size_t>(k)) % length] != 0) return false;
+      return true;
+    };
+    std::size_t run = 0;
+    while (run < length && !zerosFrom(run)) ++run;
+    ASSERT_LT(run, length) << "n zeros in a row";
+    bits.erase(bits.begin() + static_cast<std::ptrdiff_t>(run));
+    EXPECT_TRUE(FollowsThePolynomial(bits, c));
   }
-  EXPECT_EQ(Bits("DefaultPattern.ptrn"), Bits("PRBS7_1-2.ptrn"));
+  const std::vector<int> standard = Bits("DefaultPattern.ptrn");
+  EXPECT_EQ(standard.size(), 127u);
+  EXPECT_TRUE(FollowsThePolynomial(standard, cases[0])) << "the default pattern: a PRBS7 period";
 }
 
 TEST(FactoryPatterns, EachMarkDensityLiesInItsInterval) {
@@ -82,12 +107,12 @@ TEST(FactoryPatterns, EachMarkDensityLiesInItsInterval) {
   const Interval intervals[] = {{"1-8", 0.12, 0.13}, {"2-8", 0.245, 0.255}, {"1-2", 0.495, 0.505},
                                 {"6-8", 0.745, 0.755}, {"7-8", 0.87, 0.88}};
   for (int n : {7, 10, 11, 13, 15, 23}) {
-    const std::size_t period = (std::size_t{1} << n) - 1;
+    const std::size_t expectedLength = std::size_t{1} << n;
     for (const Interval& interval : intervals) {
       const std::string name = "PRBS" + std::to_string(n) + "_" + interval.suffix + ".ptrn";
       SCOPED_TRACE(name);
       const auto [length, density] = LengthAndDensity(name);
-      EXPECT_EQ(length, period);
+      EXPECT_EQ(length, expectedLength);
       EXPECT_GT(density, interval.low);
       EXPECT_LT(density, interval.high);
     }

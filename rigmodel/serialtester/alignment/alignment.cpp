@@ -368,10 +368,7 @@ ExState LumiAlignment::RefineEdges(int& done) {
     return 0;
   }
   eyeWidth_ = kNotAvailable;
-  text.sprintf("TCenter Alignment: Finding a crossover of the defined bit error rate eye "
-               "threshold <%e> and the %s edge of the bit error rate bathtub failed",
-               eyeThreshold_, falling ? "falling" : "rising");
-  Fail(text);
+  Fail(EdgeMessage(falling));
   done = 1;
   return 0;
 }
@@ -398,6 +395,23 @@ void LumiAlignment::PrepareProbe(int fall, int rise) {
   RemeasureAll(thresholdCentre_);
 }
 
+bool LumiAlignment::StartProbing(int fall, int rise, int& done) {
+  if (sweepRestarted_) {
+    eyeWidth_ = kNotAvailable;
+    Fail(EdgeMessage(fall == 0));
+    done = 1;
+    return false;
+  }
+  PrepareProbe(fall, rise);
+  ResetScan();
+  return true;
+}
+
+void LumiAlignment::RestartCoarseSweep() {
+  sweepRestarted_ = true;
+  StartCoarseSweep(thresholdCentre_);
+}
+
 ExState LumiAlignment::ProbeDelay(bool& exhausted, bool& found, ConditionList& conditions) {
   exhausted = false;
   found = false;
@@ -407,7 +421,7 @@ ExState LumiAlignment::ProbeDelay(bool& exhausted, bool& found, ConditionList& c
     bool stuck = false;
     worst = CheckCounting(stuck, conditions);
     if (!stuck && worst < 2) {
-      StartCoarseSweep(thresholdCentre_);
+      RestartCoarseSweep();
       found = true;
       return worst;
     }
@@ -451,6 +465,14 @@ Dstring LumiAlignment::MissingPointsMessage(const char* prefix) const {
   Dstring text;
   text.sprintf("%s No measured points with a bit error rate below the defined bit error rate "
                "eye threshold <%e> found.", prefix, eyeThreshold_);
+  return text;
+}
+
+Dstring LumiAlignment::EdgeMessage(bool falling) const {
+  Dstring text;
+  text.sprintf("TCenter Alignment: Finding a crossover of the defined bit error rate eye "
+               "threshold <%e> and the %s edge of the bit error rate bathtub failed",
+               eyeThreshold_, falling ? "falling" : "rising");
   return text;
 }
 

@@ -77,7 +77,13 @@ protected:
   void FineRange(int kind, int index, double& start, double& step) const;
   ExState RefineEdges(int& done);
   void PrepareProbe(int fall, int rise);
+  // After a coarse sweep without both edges: prepares the probe and answers true; after a sweep
+  // that a probe had restarted, fails naming the missing edge and answers false (the range
+  // would show the same edges again, and probing would go on for ever).
+  bool StartProbing(int fall, int rise, int& done);
   ExState ProbeDelay(bool& exhausted, bool& found, ConditionList& conditions);
+  // The coarse sweep again at the threshold centre, once a probe found a point inside the eye.
+  void RestartCoarseSweep();
   void ResetScan();
   // The next candidate around base alternately up and down by step within [low, high];
   // false when both ends have been reached.
@@ -109,6 +115,8 @@ protected:
   Dstring MonotonousMessage(const char* prefix, Pattern pattern) const;
   Dstring MissingPointsMessage(const char* prefix) const;
   Dstring FirmwareErrorMessage(const char* prefix) const;
+  // The delay centring's text for a crossing not found on the falling or the rising edge.
+  Dstring EdgeMessage(bool falling) const;
   // The monotonous text when the status record shows one, else the missing points' text.
   ExState FailWithoutPoints(const char* prefix, ConditionList& conditions);
 
@@ -124,6 +132,7 @@ protected:
   unsigned long zeroBitTick_ = 0;
   bool waitingForBits_ = false;
   double probeBaseDelay_ = 0;
+  bool sweepRestarted_ = false;
   Point points_[kPointCount];
   int slope_ = kUpperSlope;
   double eyeHeight_;

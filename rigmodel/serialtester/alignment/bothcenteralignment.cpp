@@ -110,9 +110,7 @@ ExState BothCenterAlignment::AutoStep(int& done, ConditionList& conditions) {
         phase_ = kAutoFineSweeps;
         return RefineEdges(done);
       }
-      PrepareProbe(fall, rise);
-      ResetScan();
-      phase_ = kAutoProbing;
+      if (StartProbing(fall, rise, done)) phase_ = kAutoProbing;
       return worst;
     }
     case kAutoProbing:
@@ -120,7 +118,7 @@ ExState BothCenterAlignment::AutoStep(int& done, ConditionList& conditions) {
         bool found = false;
         worst = HasGoodPoint(found, conditions);
         if (worst < 2 && found) {
-          StartCoarseSweep(thresholdCentre_);
+          RestartCoarseSweep();
           phase_ = kAutoSweep;
         } else {
           Fail(MissingPointsMessage(kAutoPrefix));

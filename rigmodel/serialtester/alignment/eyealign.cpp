@@ -73,10 +73,13 @@ int InProgressState(int kind) {
 
 bool Requested(unsigned long mode) { return mode == 1 || mode == 2; }
 
-// The alignment data log lies in the log directory, as the accumulation log does.
+// The alignment data log lies in the log directory, as the other diagnostics files do; "C:"
+// stands for that directory, so the default "c:\\align.txt" is its "align.txt".
+std::string LogDirectoryName(const Dstring& name) { return DriveCRelativeName(name.c_str()); }
+
 std::string LogPath(const Dstring& name) {
   std::string path;
-  if (!ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), name.c_str(), path))
+  if (!ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), LogDirectoryName(name), path))
     path.clear();
   return path;
 }
@@ -139,8 +142,9 @@ ExState LumiEyeAlign::Check(LumiTransActionItem& item, ConditionList& conditions
     Dstring name;
     if (parameters.length() > 0) parameters[0].GetValue(name);
     std::string path;
+    const Dstring inside(LogDirectoryName(name).c_str());
     const ExState state =
-        ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, path, conditions);
+        ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), inside, path, conditions);
     if (state >= 2) return state;
     logFile_ = name;
   }
@@ -215,7 +219,8 @@ ExState LumiEyeAlign::CanStart(bool& canStart, Dstring& reason, ConditionList& c
   return worst;
 }
 
-ExState LumiEyeAlign::StartRequest(bool clockLoss, ConditionList& conditions) {
+ExState LumiEyeAlign::StartRequest(bool clockLoss, int* restartAccumulation,
+                                   ConditionList& conditions) {
   ExState worst = 0;
   if (strategy_) {
     worst = strategy_->Finish(conditions);
@@ -251,6 +256,10 @@ ExState LumiEyeAlign::StartRequest(bool clockLoss, ConditionList& conditions) {
         state_ = kFailed;
         message_ = "An error occured while alignment. Use \":syst:err?\" to get a more detailed "
                    "error message.";
+      } else {
+        // A restart already pending (start-up, *RST, *RCL, a changed setting) would end the
+        // alignment at its first step; the alignment's end asks for the restart again.
+        *restartAccumulation = 0;
       }
     }
   }
@@ -290,7 +299,7 @@ ExState LumiEyeAlign::Step(bool& running, int* restartAccumulation, bool clockLo
   MutexHold hold(mutex_);
   const unsigned long cycleStart = alignmentPort_->Tick();
   ExState worst = 0;
-  if (requestedKind_ != kNone) worst = StartRequest(clockLoss, conditions);
+  if (requestedKind_ != kNone) worst = StartRequest(clockLoss, restartAccumulation, conditions);
   else if (strategy_) worst = AdvanceStrategy(cycleStart, restartAccumulation, conditions);
   running = strategy_ != nullptr;
   return worst;

@@ -49,7 +49,7 @@ public:
 
 private:
   ExState CanStart(bool& canStart, Dstring& reason, ConditionList& conditions);
-  ExState StartRequest(bool clockLoss, ConditionList& conditions);
+  ExState StartRequest(bool clockLoss, int* restartAccumulation, ConditionList& conditions);
   ExState AdvanceStrategy(unsigned long cycleStart, int* restartAccumulation,
                           ConditionList& conditions);
   ExState ReadEyeThreshold(ConditionList& conditions);

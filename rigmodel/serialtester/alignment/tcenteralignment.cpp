@@ -34,9 +34,7 @@ ExState TCenterAlignment::Step(int& done, ConditionList& conditions) {
       if (fall != 0 && rise != 0) {
         worst = std::max(worst, RefineEdges(done));
         phase_ = kTCenterFineSweeps;
-      } else {
-        PrepareProbe(fall, rise);
-        ResetScan();
+      } else if (StartProbing(fall, rise, done)) {
         phase_ = kTCenterProbing;
       }
     } else if (phase_ == kTCenterProbing && points_[1].state == 0) {
@@ -52,7 +50,7 @@ ExState TCenterAlignment::Step(int& done, ConditionList& conditions) {
       bool found = false;
       worst = std::max(worst, HasGoodPoint(found, conditions));
       if (found) {
-        StartCoarseSweep(thresholdCentre_);
+        RestartCoarseSweep();
         phase_ = kTCenterCoarseSweep;
       } else {
         worst = std::max(worst, FailWithoutPoints(kTCenterPrefix, conditions));

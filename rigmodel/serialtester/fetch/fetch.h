@@ -46,6 +46,8 @@ public:
   void Unregister(LumiModule* module);
   // Operation complete is reported once every registered module is idle.
   void RequestIdleWait() { idleWait_ = true; }
+  // Whether cycles come: the thread runs and the loop is enabled.
+  bool Cycling() const { return threadRunning_ && loopEnabled_ && !stop_; }
 
   ExState Query(LumiTransActionItem& item, DataParcel& answer, ConditionList& conditions) override;
   ExState Check(LumiTransActionItem& item, ConditionList& conditions) override;

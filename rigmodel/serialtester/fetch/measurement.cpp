@@ -146,14 +146,14 @@ ExState LumiMeasurement::ReloadSettings(int mode, ConditionList& conditions) {
 }
 
 // Without the measurement mutex: the flags it reads are atomic.
-ExState LumiMeasurement::IsBusy(bool& busy, ConditionList& conditions) {
-  if (stopRequested_) {
+ExState LumiMeasurement::IsBusy(bool& busy, bool cycling, ConditionList& conditions) {
+  if (cycling && stopRequested_) {
     busy = true;
     return 0;
   }
   unsigned long ready = 0;
   const ExState state = FirmwareAccess().GetPropertyUInt(prName_ModReady, kSensePort, ready, conditions);
-  busy = ready != 1 || periodRunning_ || locationRunning_;
+  busy = ready != 1 || (cycling && (endsByItself_ || locationRunning_));
   return state;
 }
 

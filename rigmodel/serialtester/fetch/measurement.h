@@ -39,7 +39,11 @@ public:
 
   // One fetch cycle; returns the worst state of its firmware work.
   ExState Step(LumiResultTable& shared, ConditionList& conditions);
-  ExState IsBusy(bool& busy, ConditionList& conditions);
+  // Busy while the analyzer is not ready or, as long as fetch cycles come (cycling), until the
+  // next cycle has seen a stop request and while something runs that ends by itself: an
+  // alignment, a SINGle period or a period's last cycle, an error location. A MANual or
+  // REPetitive gate runs until a command ends it and is not waited for.
+  ExState IsBusy(bool& busy, bool cycling, ConditionList& conditions);
   void RequestStop();
 
   // Plugs the per-cycle step of slot kAlignmentStep or kLocationStep (not owned; null removes).
@@ -118,6 +122,8 @@ private:
   std::atomic<bool> periodRunning_{false};
   std::atomic<bool> locationRunning_{false};
   std::atomic<bool> stopRequested_{false};
+  // Set by each cycle: what runs ends by itself (see IsBusy).
+  std::atomic<bool> endsByItself_{false};
   Mutex mutex_;
   LumiOverheat overheat_{LumiOverheat::kAnalyzerRule};
   LumiCycleStep* steps_[2] = {};

@@ -113,6 +113,8 @@ ExState LumiMeasurement::Step(LumiResultTable& shared, ConditionList& conditions
   worst = std::max(worst, FirmwareAccess().GetPropertyUInt(prNameR234x_LUMI_SYS_FREQUENCY_LOW,
                                                            kCyclePort, low, conditions));
   shared.SetValue(kSharedRow, 4, static_cast<double>(low), true);
+  const bool openEnded = GateOn() && settings_.mode != kGateSingle;
+  endsByItself_ = alignmentRunning || (periodRunning_ && !openEnded);
   stopRequested_ = false;
   return worst;
 }

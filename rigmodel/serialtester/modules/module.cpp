@@ -254,7 +254,9 @@ ExState LumiAnalyzer::Poll(LumiResultTable& table, ConditionList& conditions) {
 
 ExState LumiAnalyzer::IsBusy(bool& busy, ConditionList& conditions) {
   busy = false;
-  return measurement_ != nullptr ? measurement_->IsBusy(busy, conditions) : 0;
+  return measurement_ != nullptr
+             ? measurement_->IsBusy(busy, Application()->Fetch().Cycling(), conditions)
+             : 0;
 }
 
 void LumiAnalyzer::RequestStop() {

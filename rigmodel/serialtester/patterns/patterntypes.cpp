@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "basetypes/confinedpath.h"
+
 namespace {
 
 constexpr int kExponents[] = {7, 10, 11, 13, 15, 23};
@@ -80,22 +82,12 @@ float MarkDensityValue(int index) {
 
 bool ResolvePatternFileName(const std::string& userFolder, const std::string& name,
                             std::string& path) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
-    return false;
-  // Every component of the name must stay below the folder: no "..", no empty component.
-  std::size_t begin = 0;
-  while (begin <= name.size()) {
-    std::size_t end = name.find_first_of("/\\", begin);
-    if (end == std::string::npos) end = name.size();
-    const std::string component = name.substr(begin, end - begin);
-    if (component.empty() || component == "..") return false;
-    begin = end + 1;
-  }
+  // A drive name leads to no folder here; backslashes separate folders as slashes do.
+  if (name.find(':') != std::string::npos) return false;
   std::string relative = name;
   for (char& c : relative)
     if (c == '\\') c = '/';
-  path = userFolder + relative;
-  return true;
+  return ConfinePath(userFolder, relative, path);
 }
 
 bool HasPtrnEnding(const std::string& name) {

@@ -43,8 +43,8 @@ std::string PatternFileOfType(const std::string& userFolder, const std::string& 
 int MarkDensityIndex(double density);
 float MarkDensityValue(int index);
 
-// A file name of a command resolved in the user pattern folder; false when it is empty, or
-// absolute, or climbs out of the folder with "..".
+// A file name of a command resolved in the user pattern folder; false when it is empty, names
+// a drive, is absolute, or leads out of the folder with ".." or through a link.
 bool ResolvePatternFileName(const std::string& userFolder, const std::string& name,
                             std::string& path);
 // The name, in upper case, ends with its one ".PTRN".

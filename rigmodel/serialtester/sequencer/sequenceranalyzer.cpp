@@ -131,13 +131,16 @@ ExState LumiSequencerAnalyzer::FindDetectWord(ConditionList& conditions) {
     pattern.SetParameter(STCString(kRotationParameter), static_cast<unsigned long>(rotation_));
     state = std::max(state, Database().SaveObject(&pattern, conditions, 1));
   }
+  // The offset counts from the start of the pattern as it was loaded, also when the stored
+  // pattern had been rotated to its detect word before this search.
+  search_.offset = rotation_;
   LumiFirmwareAccess& access = FirmwareAccess();
   state = std::max(state, std::max<ExState>(access.SetPropertyItemCommitted(
       prNameS2349_LUMI_SYNC_DETECTWORD_OCCURRENCES, Connector(),
       DataItem(static_cast<unsigned long>(found.occurrences)), conditions), 0));
   state = std::max(state, std::max<ExState>(access.SetPropertyItemCommitted(
       prNameS2349_LUMI_SYNC_DETECTWORD_OFFSET, Connector(),
-      DataItem(static_cast<unsigned long>(found.offset)), conditions), 0));
+      DataItem(static_cast<unsigned long>(rotation_)), conditions), 0));
   return state;
 }
 

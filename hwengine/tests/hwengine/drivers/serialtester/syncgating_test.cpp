@@ -207,17 +207,6 @@ TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheDataDirectoryWithoutTouch
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "escape.txt"));
 }
 
-TEST(SerialAnalyzerLogFileName, ADriveLetterCStandsForTheDataDirectory) {
-  struct Case {
-    const char* name;
-    const char* relative;
-  } const cases[] = {{"C:\\results.txt", "results.txt"}, {"c:\\\\a\\b.txt", "a/b.txt"},
-                     {"a\\b.txt", "a/b.txt"},            {"\\a.txt", "/a.txt"},
-                     {"D:\\a.txt", "D:/a.txt"},           {"C:", ""}};
-  for (const Case& c : cases)
-    EXPECT_EQ(PropHdlrLoggFileName::DataDirectoryName(Dstring(c.name)), c.relative) << c.name;
-}
-
 class SerialAnalyzerOnBus : public SerialAnalyzerSettings {
 protected:
   void SetUp() override { BuildReset(true); }

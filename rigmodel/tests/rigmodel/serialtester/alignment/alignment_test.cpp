@@ -147,6 +147,38 @@ TEST(LumiAlignment, ARisingEdgeAloneProbesHalfARangeFurther) {
   EXPECT_NEAR(delays[32], (rise - 1) / 31.0 + 0.5, 1e-6);
 }
 
+// An eye that starts before or ends after the delay range shows one edge only. The probe
+// finds a point inside the eye and the coarse sweep runs once more; when it again misses an
+// edge the alignment fails naming that edge (it used to probe and sweep for ever).
+TEST(LumiAlignment, AnEyeReachingPastTheSweepRangeEndsNamingTheMissingEdge) {
+  struct Case {
+    const char* name;
+    Kind kind;
+    double delayCentre;
+    const char* edge;
+  };
+  const Case cases[] = {
+      {"delay centring, eye before the range", Kind::kDelay, 0.0, "falling"},
+      {"delay centring, eye after the range", Kind::kDelay, 1.0, "rising"},
+      {"automatic, eye before the range", Kind::kBoth, 0.0, "falling"},
+      {"automatic, eye after the range", Kind::kBoth, 1.0, "rising"},
+  };
+  for (const Case& c : cases) {
+    BathtubAnalyzer analyzer;
+    analyzer.delayCentre = c.delayCentre;
+    analyzer.delay = 0.4;
+    std::unique_ptr<LumiAlignment> alignment = Make(c.kind, analyzer, 1e-6f);
+    ConditionList conditions;
+    ASSERT_TRUE(RunToEnd(*alignment, conditions)) << c.name;
+    EXPECT_EQ(alignment->ResultState(), LumiAlignment::kFailed) << c.name;
+    const std::string message = alignment->Message().c_str();
+    EXPECT_NE(message.find(std::string("the ") + c.edge + " edge"), std::string::npos)
+        << c.name << ": " << message;
+    EXPECT_EQ(alignment->EyeWidth(), kNotAvailable) << c.name;
+    EXPECT_NEAR(analyzer.delay, 0.4, 1e-6) << c.name << ": the delay from before";
+  }
+}
+
 TEST(LumiAlignment, AutomaticAlignmentCentresBothAndInvertsThePolarity) {
   struct Case {
     unsigned long eyePolarity;

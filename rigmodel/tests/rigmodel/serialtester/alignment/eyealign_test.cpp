@@ -1,6 +1,7 @@
 // eyealign_test.cpp - eye alignment requests, refusals, resets and the cycle budget
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,17 @@ TEST_F(LumiEyeAlignTest, APendingAccumulationRestartEndsTheAlignmentAfterOneStep
   EXPECT_EQ(analyzer.happenings, (std::vector<int>{144, 145}));
 }
 
+// A restart pending from before the request (start-up, *RST, *RCL) is not one that ends the
+// alignment: it runs to its result, and its end asks for the restart.
+TEST_F(LumiEyeAlignTest, ARestartPendingBeforeTheStartLeavesTheAlignmentRunning) {
+  restart = 1;
+  ASSERT_EQ(Request(kACenter, kOn), 0);
+  ASSERT_TRUE(Cycle());
+  EXPECT_GT(CycleToEnd(), 1);
+  EXPECT_EQ(StateText(), "CS_SUCCESSFUL");
+  EXPECT_EQ(restart, 1);
+}
+
 TEST_F(LumiEyeAlignTest, TheEyeThresholdDecidesThePointLength) {
   // A worse eye threshold needs fewer bits a point, so the alignment ends in fewer cycles.
   analyzer.numbers[prNameLUMI_EYE_THRESHOLD] = 1e-9;
@@ -239,6 +251,16 @@ protected:
   void TearDown() override {
     VYREnvironment::SetEnv(VYRKESSLOGDIR, savedLogs.c_str());
     lumi.reset();
+  }
+  // The threshold centring's state once the fetch cycles have ended it.
+  std::string ThresholdCentringResult() {
+    std::string state = "CS_01THRESHOLD_INPROGRESS";
+    for (int round = 0; round < 300 && state == "CS_01THRESHOLD_INPROGRESS"; ++round) {
+      PortableSleepMS(50);
+      EXPECT_EQ(Call(kA, ":_A:SENS:EYE:ACEN?"), 0);
+      state = answer;
+    }
+    return state;
   }
   std::string savedLogs;
 };
@@ -284,26 +306,30 @@ TEST_F(LumiEyeAlignCommandTest, EyeCommandsReachTheWorkerAndTheAnalyzer) {
   EXPECT_FLOAT_EQ(lumi->Analyzer().EyeAlign()->EyeThreshold(), 1e-7f);
 }
 
+// Requested at once after the start and after *RST and *RCL, before or after the first fetch
+// cycle took the period restart that these leave pending, the alignment succeeds.
 TEST_F(LumiEyeAlignCommandTest, ARequestIsStartedAndFinishedByTheFetchCycles) {
-  // The first cycle takes the start-up's pending period restart, which would end an alignment
-  // at once; *OPC completes in that cycle.
-  ASSERT_EQ(Call(kA, ":_A:*ESR?;:_A:*OPC"), 0);
-  unsigned long esr = 0;
-  for (int round = 0; round < 100 && (esr & 1u) == 0; ++round) {
-    PortableSleepMS(50);
-    ASSERT_EQ(Call(kA, ":_A:*ESR?"), 0);
-    esr |= std::stoul(answer);
+  for (const char* before : {"", ":_A:*RST", ":_A:*RCL 0"}) {
+    if (*before != 0) {
+      ASSERT_EQ(Call(kA, before), 0) << before;
+    }
+    ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN ON"), 0) << before;
+    ASSERT_EQ(TakeErrors(kA), Strings{}) << before;
+    EXPECT_EQ(ThresholdCentringResult(), "CS_SUCCESSFUL") << before;
   }
-  ASSERT_EQ(esr & 1u, 1u) << "no fetch cycle ran";
+}
+
+// The default data log name "c:\\align.txt" names "align.txt" of the log directory.
+TEST_F(LumiEyeAlignCommandTest, TheDefaultDataLogIsWrittenIntoTheLogDirectory) {
+  ASSERT_EQ(Call(kA, ":_A:SENS:EYE:LOGG:STAT ON"), 0);
   ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN ON"), 0);
-  ASSERT_EQ(TakeErrors(kA), Strings{});
-  std::string state = "CS_01THRESHOLD_INPROGRESS";
-  for (int round = 0; round < 300 && state == "CS_01THRESHOLD_INPROGRESS"; ++round) {
-    PortableSleepMS(50);
-    ASSERT_EQ(Call(kA, ":_A:SENS:EYE:ACEN?"), 0);
-    state = answer;
-  }
-  EXPECT_EQ(state, "CS_SUCCESSFUL") << "no fetch cycle ran the alignment";
+  ASSERT_EQ(ThresholdCentringResult(), "CS_SUCCESSFUL");
+  std::ifstream log(directory + "/align.txt");
+  std::string first, type;
+  std::getline(log, first);
+  std::getline(log, type);
+  EXPECT_EQ(first, "// Alignment data logging file");
+  EXPECT_EQ(type, "// Type: ACenter");
 }
 
 }  // namespace

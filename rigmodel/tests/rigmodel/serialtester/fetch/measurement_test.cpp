@@ -218,6 +218,39 @@ TEST_F(LumiMeasurementTest, ARatioAboveTheSyncThresholdResynchronisesOnceThenSki
   EXPECT_EQ(resyncs(), (std::vector<bool>{false, false, false}));
 }
 
+// *WAI and *OPC? wait until the modules are idle: a stop request waits for the next cycle, a
+// period that ends by itself until it ended. A gate that only a command ends, or a fetch loop
+// that no longer cycles, would keep the wait from ever returning.
+TEST_F(LumiMeasurementTest, AStopWaitsForTheNextCycleAndForPeriodsThatEndByThemselves) {
+  struct Case {
+    const char* name;
+    unsigned long mode;
+    bool on, busy;
+  };
+  const Case cases[] = {{"gate off", 0, false, false},
+                        {"manual gate", 0, true, false},
+                        {"single period", 1, true, true},
+                        {"repetitive periods", 2, true, false}};
+  const auto busy = [&](bool cycling) {
+    bool value = false;
+    ConditionList conditions;
+    EXPECT_LT(measurement->IsBusy(value, cycling, conditions), 2);
+    return value;
+  };
+  for (const Case& c : cases) {
+    Gate(c.mode, 0, 10, c.on);
+    Cycle();
+    Cycle();
+    measurement->RequestStop();
+    EXPECT_TRUE(busy(true)) << c.name << ": the stop waits for the next cycle";
+    EXPECT_FALSE(busy(false)) << c.name << ": without cycles nothing ends";
+    measurement->Add(1000, 1000);
+    Cycle();
+    EXPECT_EQ(busy(true), c.busy) << c.name;
+    EXPECT_FALSE(busy(false)) << c.name;
+  }
+}
+
 TEST_F(LumiMeasurementTest, AManualPeriodCountsProgressRoundAndWraps) {
   Gate(0, 0, kAnyTimeLimit);
   Cycle();

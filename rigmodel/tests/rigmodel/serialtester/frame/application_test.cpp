@@ -152,6 +152,11 @@ TEST_F(LumiRoutingTest, DirtyListsTellOtherClientsWhatChangedAfterTheCommit) {
   EXPECT_EQ(Call(kB, ":_B:DLIST?"), 0);
   EXPECT_EQ(answer, "\"\"") << "a failed transaction marks nothing";
 
+  // The list holds the headers as the tree builds them back: *SAV is its node SAV.
+  EXPECT_EQ(Call(kA, ":_A:*SAV 3"), 0);
+  EXPECT_EQ(Call(kB, ":_B:DLI?"), 0) << "the short form";
+  EXPECT_EQ(answer, "\":SAV\"");
+
   EXPECT_EQ(Call(kA, ":_A:*RST"), 0);
   EXPECT_EQ(Call(kA, ":_A:SOUR7:PATT:MDEN 0.5"), 0);
   EXPECT_EQ(Call(kB, ":_B:DLIST?"), 0);

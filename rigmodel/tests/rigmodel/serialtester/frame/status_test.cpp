@@ -135,6 +135,19 @@ TEST_F(LumiStatusTest, CommonCommandsAnswerAndTheOperationCompletes) {
   EXPECT_EQ(Register(kA, ":_A:*ESE?"), 60u);
 }
 
+// *WAI returns after the next fetch cycle while a manual gate runs on, and at once while the
+// fetch loop is stopped (the wait used to last for ever in both).
+TEST_F(LumiStatusTest, WaitReturnsWhileAManualGateRunsAndWhileTheLoopIsStopped) {
+  ASSERT_EQ(Call(kA, ":_A:SENS:GATE:MODE MAN;:_A:SENS:GATE ON"), 0);
+  EXPECT_EQ(Call(kA, ":_A:*WAI"), 0);
+  EXPECT_EQ(Register(kA, ":_A:*OPC?"), 1u);
+  ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
+  EXPECT_EQ(Call(kA, ":_A:*WAI"), 0);
+  EXPECT_EQ(Register(kA, ":_A:*OPC?"), 1u);
+  EXPECT_EQ(Call(kA, ":_A:SENS:GATE?"), 0);
+  EXPECT_EQ(answer, "1") << "the gate runs on";
+}
+
 TEST_F(LumiStatusTest, TheOfflineSystemNamesTheModelOfItsTablesProducts) {
   EXPECT_EQ(Call(kA, ":_A:*IDN?"), 0);
   EXPECT_EQ(answer, "Velmora Technologies,S2758A,0,NoVersion");

@@ -121,6 +121,16 @@ TEST_F(LumiSystemTest, TheGpibAddressGoesThroughTheHostProgram) {
   EXPECT_EQ(Call(kA, ":_A:SYST:GPIB 31"), 0);
 }
 
+// SYSTem:VERSion? and SYSTem:PTHRough are in the tree but have no operation of their own:
+// they answer nothing and change nothing, without an error.
+TEST_F(LumiSystemTest, VersionAndPassThroughAnswerNothing) {
+  for (const char* command : {":_A:SYST:VERS?", ":_A:SYST:PTHR \"*IDN?\"", ":_A:SYST:PTHR?"}) {
+    EXPECT_EQ(Call(kA, command), 0) << command;
+    EXPECT_EQ(answer, "") << command;
+    EXPECT_EQ(TakeErrors(kA), Strings{}) << command;
+  }
+}
+
 TEST_F(LumiSystemTest, TheAnalyzerStopFlagIsTheFirmwareAccesss) {
   // The fetch cycles stop and start the analyzer themselves; they pause here.
   EXPECT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);

@@ -129,6 +129,12 @@ TEST_F(LumiTreeTest, ShortFormsAndParcelsReachTheWorkers) {
       {":_A:DIAG:MOD2:CONN3:CAL 1", "w10 check 10.317", {"_A", "2", "3"}, {"1"}},
       {":_A:FETC:BURS:BCO?", "w5 query 5.135", {"_A", "1"}, {}},
       {":_A:FETC:SENS2:BURS:BCO?", "w5 query 5.135", {"_A", "2"}, {}},
+      // Words, like keywords, are kept to their first 12 characters, and so is the text sent.
+      {":_A:SENS:FETC:MEAS:TYPE:RUNN BSYNCHRONIZATION", "w2 check 4.130", {"_A", "1"}, {"7"}},
+      {":_A:SENS:FETC:MEAS:TYPE:RUNN BSYN", "w2 check 4.130", {"_A", "1"}, {"7"}},
+      {":_A:SENS:FETC:MEAS:TYPE:RUNN BSYNCHRONIZ", nullptr, {}, {}},
+      // DLIst's short form is DLI.
+      {":_A:DLIS?", nullptr, {}, {}},
   };
   for (const Case& c : cases) {
     log.clear();

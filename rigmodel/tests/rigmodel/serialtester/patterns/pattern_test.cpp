@@ -189,6 +189,13 @@ TEST_F(LumiPatternTest, FileNamesMustEndInPtrnAndStayInTheUserFolder) {
   Refuse("SOUR:PATT:UFIL:LENG \"../../outside.ptrn\",8", "LUMI_PATTERN_OPEN_FAIL");
   Refuse("SOUR:PATT:UFIL:DATA A,\"../outside.ptrn\",#11F", "LUMI_PATTERN_OPEN_FAIL");
   EXPECT_FALSE(fs::exists(directory + "/outside.ptrn"));
+  // A link inside the folder that leads out of it leads nowhere.
+  fs::create_directories(directory + "/elsewhere");
+  fs::create_directory_symlink(directory + "/elsewhere", userFolder + "out");
+  Refuse("SOUR:PATT:UFIL:DATA A,\"out/linked.ptrn\",#11F", "LUMI_PATTERN_OPEN_FAIL");
+  fs::copy_file(userFolder + "UPAT1.ptrn", directory + "/elsewhere/there.ptrn");
+  Refuse("SOUR:PATT FIL,\"out\\there.ptrn\"", "LUMI_PATTERN_OPEN_FAIL");
+  EXPECT_FALSE(fs::exists(directory + "/elsewhere/linked.ptrn"));
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 4u) << "nothing was selected";
   Run("SOUR:PATT FIL,\"UPAT2.ptrn\"");
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 62u);
@@ -287,30 +294,34 @@ TEST_F(LumiPatternTest, TrackingCopiesTheGeneratorSegmentToTheAnalyzer) {
   EXPECT_EQ(Segment("ANA_PATA"), "2:2^15-1");
 }
 
-// A plain PRBS has no run of n zeros: the zero substitution pattern plays a file that has one.
-TEST_F(LumiPatternTest, ZeroSubstitutionWritesItsRunOrRefusesAShortOne) {
+// The zero substitution plays the shipped file of its polynomial with the file's run of n
+// zeros stretched to the zero run; a file without such a run is refused.
+TEST_F(LumiPatternTest, ZeroSubstitutionStretchesTheRunOfTheShippedFile) {
+  const std::string file = FileBits(dataFolder + "PRBS7_1-2.ptrn");
+  const std::size_t run = file.find(std::string(7, '0'));
+  ASSERT_NE(run, std::string::npos) << "the shipped file holds seven zeros in a row";
+  ASSERT_LE(run + 13, file.size());
   Run("SOUR:PATT:ZSUB:ZRUN 12");
-  Refuse("SOUR:PATT ZSUB7", "LUMI_PATTERN__UPDATE_INTERNAL_SEGMENT");
-  UserPattern withRun;
-  withRun.openPattern((dataFolder + "PRBS7_1-2.ptrn").c_str());
-  withRun.setData(0, 20, 1, 8, "10000000");
-  withRun.setData(0, 40, 1, 8, "10000000");
-  withRun.savePattern((dataFolder + "PRBS7_1-2.ptrn").c_str());
   Run("SOUR:PATT ZSUBSTITUT7");
   EXPECT_EQ(Ask("SOUR:PATT?"), "ZSUB7");
   const std::string bits = Segment("GEN_PATA").substr(2);
-  EXPECT_NE(bits.find("1" + std::string(12, '0') + "1"), std::string::npos);
+  EXPECT_EQ(bits.size(), 128u);
+  EXPECT_EQ(bits.substr(run, 13), std::string(12, '0') + "1");
   EXPECT_EQ(bits.find(std::string(13, '0')), std::string::npos);
 
   // While a zero substitution pattern is selected the firmware keeps the run within n and
-  // 2^n - 1: a run of 3 becomes 7, the pattern's own shortest run, and is played as such.
+  // 2^n - 1: a run of 3 becomes 7, the file's own run, and the file is played as it is.
   Run("SOUR:PATT:ZSUB:ZRUN 3");
   EXPECT_EQ(Property(prNameLUMI_PATTERN_ZERO_RUN), 7u);
-  const std::string shortest = Segment("GEN_PATA").substr(2);
-  EXPECT_EQ(shortest.substr(20, 9), "100000001") << "the first run of seven, closed by a one";
+  EXPECT_EQ(Segment("GEN_PATA").substr(2), file);
   Run("SOUR:PATT:ZSUB:ZRUN 1000");
   EXPECT_EQ(Property(prNameLUMI_PATTERN_ZERO_RUN), 127u);
 
+  UserPattern withoutRun;
+  withoutRun.openPattern((dataFolder + "PRBS7_1-2.ptrn").c_str());
+  withoutRun.setData(0, static_cast<std::uint32_t>(run + 3), 1, 1, "1");
+  withoutRun.savePattern((dataFolder + "PRBS7_1-2.ptrn").c_str());
+  Refuse("SOUR:PATT:ZSUB:ZRUN 12", "LUMI_PATTERN__UPDATE_INTERNAL_SEGMENT");
 }
 
 TEST_F(LumiPatternTest, ResetStoreAndRecall) {

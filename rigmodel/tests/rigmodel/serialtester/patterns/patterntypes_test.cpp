@@ -69,7 +69,7 @@ TEST(LumiPatternTypes, PtrnEndingAndNamesInsideTheUserFolder) {
       {"a.ptrn", "/u/a.ptrn"},   {"sub/a.ptrn", "/u/sub/a.ptrn"}, {"sub\\a.ptrn", "/u/sub/a.ptrn"},
       {"../a.ptrn", nullptr},    {"sub/../../a.ptrn", nullptr},   {"/etc/a.ptrn", nullptr},
       {"C:\\x\\a.ptrn", nullptr}, {"\\a.ptrn", nullptr},          {"", nullptr},
-      {"sub//a.ptrn", nullptr},
+      {"sub//a.ptrn", "/u/sub//a.ptrn"},
   };
   for (const Case& c : cases) {
     std::string path;

@@ -10,6 +10,7 @@
 #include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
+#include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "modulebus/module_bus.h"
@@ -337,8 +338,9 @@ TEST_F(LumiSequencerTest, ExpectedDataReplacesThePatternInSingleBitAndBlockModes
 }
 
 // The stored pattern stays rotated to its detect word; a later regeneration without a new
-// load, forced or after a recall, must still count the error address from the user's start.
-TEST_F(LumiSequencerTest, ExpectedDataKeepsTheUserBitWhenTheRotatedPatternIsRegenerated) {
+// load, forced or after a recall, must still count the error address and the detect word's
+// offset (SENSe:SYNChronizat:DWORd:OFFSet? and its property) from the user's start.
+TEST_F(LumiSequencerTest, ARotatedPatternRegeneratedKeepsTheUsersBitAndDetectWordOffset) {
   MakeSequencers();
   std::string half;
   for (int i = 0; i < 64; ++i) half += (i * 7 % 11) < 5 ? '1' : '0';
@@ -362,9 +364,22 @@ TEST_F(LumiSequencerTest, ExpectedDataKeepsTheUserBitWhenTheRotatedPatternIsRege
     }
     return word;
   };
+  // The offset as DWORd:OFFSet? answers it and as its property holds it.
+  const auto offsetAnswered = [&] {
+    LumiTransActionItem item;
+    item.subCode = 108;
+    DataParcel answer;
+    ConditionList conditions;
+    EXPECT_EQ(analyzer->Query(item, answer, conditions), 0);
+    unsigned long value = 0;
+    if (answer.length() == 1) answer[0].GetValue(value);
+    EXPECT_EQ(Property(prNameS2349_LUMI_SYNC_DETECTWORD_OFFSET, "ED Data In"), value);
+    return static_cast<std::size_t>(value);
+  };
   ConditionList conditions;
   ASSERT_LT(Generate(*analyzer, conditions), 2) << ::testing::PrintToString(Tokens(conditions));
   const std::size_t offset = analyzer->Search().offset;
+  EXPECT_EQ(offsetAnswered(), offset);
   ASSERT_GT(offset, kAddress) << "the detect word must lie behind the address";
   const std::size_t expected = (kAddress + n - offset) % n;
   const std::string value = pattern[kAddress] == '1' ? "11" : "00";
@@ -376,6 +391,7 @@ TEST_F(LumiSequencerTest, ExpectedDataKeepsTheUserBitWhenTheRotatedPatternIsRege
   position = n;
   EXPECT_EQ(marked(position), value);
   EXPECT_EQ(position, expected) << "regenerated without a new load";
+  EXPECT_EQ(offsetAnswered(), offset) << "regenerated without a new load";
 
   STSetting stored;
   ASSERT_LT(analyzer->Store(&stored, conditions), 2);
@@ -387,6 +403,7 @@ TEST_F(LumiSequencerTest, ExpectedDataKeepsTheUserBitWhenTheRotatedPatternIsRege
   position = n;
   EXPECT_EQ(marked(position), value);
   EXPECT_EQ(position, expected) << "regenerated after a recall";
+  EXPECT_EQ(offsetAnswered(), offset) << "regenerated after a recall";
 
   // A new load of the same user pattern starts the rotation again from its start.
   StorePattern("ANA_PATA", pattern);
@@ -394,6 +411,7 @@ TEST_F(LumiSequencerTest, ExpectedDataKeepsTheUserBitWhenTheRotatedPatternIsRege
   position = n;
   EXPECT_EQ(marked(position), value);
   EXPECT_EQ(position, expected) << "loaded anew";
+  EXPECT_EQ(offsetAnswered(), offset) << "loaded anew";
 }
 
 TEST_F(LumiSequencerTest, DetectWordTimeOutTakesValuesBelowOneDay) {
