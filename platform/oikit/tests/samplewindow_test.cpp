@@ -1,0 +1,101 @@
+// samplewindow_test.cpp - the test module's window headless: what it draws, and a click
+#include "kitfixture.h"
+#include "oikit/ndwidgets.h"
+#include "oikit/ndwin.h"
+
+namespace {
+
+using display::RecordedOp;
+
+struct DemoState {
+  NDWin* win = nullptr;
+  int hits = 0;
+};
+
+int HitPButGo(NDRes* source, int nfy, void*) {
+  auto* state = static_cast<DemoState*>(source->GetNfyHandlerClientData(nfy));
+  ++state->hits;
+  static_cast<NDWgt*>(state->win->GetNamedWgt("TAreaInfo"))->SetLabel("Clicked");
+  return 1;
+}
+
+const RecordedOp* FindText(const std::vector<RecordedOp>& ops, const std::string& text) {
+  for (const RecordedOp& op : ops)
+    if (op.kind == RecordedOp::Kind::Text && op.text == text) return &op;
+  return nullptr;
+}
+
+class SampleWindow : public KitTest {};
+
+TEST_F(SampleWindow, DrawsFrameIconAndLabelAndAClickChangesTheLabel) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat")) << NDRLib::LastError();
+  NDWin win("demo", "MainWin");
+  DemoState state{&win, 0};
+  ASSERT_EQ(1, win.SetWgtNfyHandler("Group.PButGo", NDPBut::kNfyHit, HitPButGo, &state));
+  win.Show();
+  NDEvent::ProcessPending();
+  const display::HeadlessSurface* surface = backend.SurfaceOf(win.GetId());
+  ASSERT_NE(nullptr, surface);
+  EXPECT_TRUE(surface->Visible());
+  EXPECT_EQ("Demo", surface->Title());
+  const auto& ops = surface->Ops();
+  ASSERT_FALSE(ops.empty());
+  // The window's frame, the icon centred in its box, the label from the resource string.
+  bool frame = false;
+  for (const RecordedOp& op : ops) frame |= op.kind == RecordedOp::Kind::Frame && op.box == display::Rect{0, 0, 320, 200};
+  EXPECT_TRUE(frame);
+  bool icon = false;
+  for (const RecordedOp& op : ops)
+    icon |= op.kind == RecordedOp::Kind::Image && op.box == display::Rect{236, 26, 8, 8} && op.imageWidth == 8;
+  EXPECT_TRUE(icon);
+  const RecordedOp* label = FindText(ops, "Press the button");
+  ASSERT_NE(nullptr, label);
+  EXPECT_EQ((display::Rect{12, 11, 196, 22}), label->box);
+  ASSERT_NE(nullptr, FindText(ops, "Go"));
+
+  Click(win.GetId(), 10 + 10 + 50, 60 + 10 + 15);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, state.hits);
+  EXPECT_NE(nullptr, FindText(surface->Ops(), "Clicked"));
+  EXPECT_EQ(nullptr, FindText(surface->Ops(), "Press the button"));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SampleWindow, ReleaseOutsideTheButtonIsNoHit) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat"));
+  NDWin win("demo", "MainWin");
+  DemoState state{&win, 0};
+  win.SetWgtNfyHandler("Group.PButGo", NDPBut::kNfyHit, HitPButGo, &state);
+  win.Show();
+  display::InputEvent e;
+  e.surface = win.GetId();
+  e.button = 1;
+  e.kind = display::InputEvent::Kind::MouseDown;
+  e.at = {70, 85};
+  backend.Queue().Inject(e);
+  e.kind = display::InputEvent::Kind::MouseUp;
+  e.at = {300, 190};
+  backend.Queue().Inject(e);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0, state.hits);
+}
+
+TEST_F(SampleWindow, MissingWidgetNameIsAKitErrorNamingWindowAndWidget) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat"));
+  NDWin win("demo", "MainWin");
+  EXPECT_EQ(nullptr, win.GetNamedWgt("Group.PButNone"));
+  EXPECT_EQ(0, win.SetWgtNfyHandler("PButNone", 150, HitPButGo, nullptr));
+  ASSERT_EQ(1u, Errors().size());
+  EXPECT_NE(std::string::npos, Errors()[0].find("demo.MainWin has no widget PButNone"));
+}
+
+TEST_F(SampleWindow, InputOutsideEveryWindowIsDropped) {
+  display::InputEvent e;
+  e.kind = display::InputEvent::Kind::MouseDown;
+  e.surface = 999;
+  backend.Queue().Inject(e);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, backend.Queue().Queued());
+}
+
+}  // namespace
