@@ -82,7 +82,7 @@ const Font* FontEngine::Get(const std::string& family, int pixelSize, bool bold)
   std::vector<int> advances(256, 0);
   for (FT_ULong c = 32; c < 256; ++c) {
     if (FT_Load_Char(face, c, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-      advances[c] = int(face->glyph->linearHoriAdvance >> 10);  // 16.16 to 26.6
+      advances[c] = int(face->glyph->linearHoriAdvance >> 10);  // 16.16 to 26.6, as Qt takes it
   }
   // The line metrics from the design units, rounded like the advances.
   const double scale = double(pixelSize) / face->units_per_EM;
