@@ -87,6 +87,8 @@ public:
   QueuePump& Queue() { return pump_; }
   // The live surface of an id, null when there is none.
   HeadlessSurface* SurfaceOf(int id) const;
+  // The id of the newest live surface, 0 when none lives.
+  int NewestSurface() const { return surfaces_.empty() ? 0 : surfaces_.rbegin()->first; }
   void SetModifiersAtStart(int modifiers) { modifiersAtStart_ = modifiers; }
 
   std::unique_ptr<Surface> CreateSurface(int id, const Rect& box, const std::string& title) override;

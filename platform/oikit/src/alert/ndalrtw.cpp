@@ -63,7 +63,6 @@ int RunAlertWindow(const NDAlrtRequest& request) {
     win.AddWgtAtIndex(button, win.GetWgtCount());
     button->SetNfyHandler(NDPBut::kNfyHit, AlertHit, &win);
   }
-  win.RegisterForRequest(2);
   win.Init();
   if (NDWgt* def = win.GetNamedWgt(("PBut" + std::to_string(request.info.defaultButton)).c_str())) def->SetFocus();
   const long answer = reinterpret_cast<long>(win.Process());
