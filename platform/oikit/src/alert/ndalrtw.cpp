@@ -25,7 +25,7 @@ int AlertHit(NDRes* source, int, void*) {
   return 1;
 }
 
-NDRect16 Box(int x, int y, int w, int h) {
+NDRect16 AlertBox(int x, int y, int w, int h) {
   NDRect16 box;
   box.ori = {std::int16_t(x), std::int16_t(y)};
   box.ext = {std::int16_t(w), std::int16_t(h)};
@@ -36,16 +36,16 @@ NDRect16 Box(int x, int y, int w, int h) {
 int RunAlertWindow(const NDAlrtRequest& request) {
   NDWin win;
   win.SetName("AlrtW");
-  NDRect16 box = Box(200, 200, 360, 150);
+  NDRect16 box = AlertBox(200, 200, 360, 150);
   win.SetBox(&box);
   win.SetLabel(request.kind == NDAlrtRequest::Kind::Question ? "Question" : "Message");
   auto* icon = new NDIArea();
-  box = Box(10, 10, 40, 40);
+  box = AlertBox(10, 10, 40, 40);
   icon->SetBox(&box);
   icon->SetIcon(request.info.icon);
   win.AddWgtAtIndex(icon, 0);
   auto* text = new NDTArea();
-  box = Box(60, 10, 290, 90);
+  box = AlertBox(60, 10, 290, 90);
   text->SetBox(&box);
   text->SetLabel(request.text.c_str());
   win.AddWgtAtIndex(text, 1);
@@ -58,7 +58,7 @@ int RunAlertWindow(const NDAlrtRequest& request) {
     button->SetName("PBut" + std::to_string(buttons[i]));
     button->SetLabel(labels[i] ? labels[i] : StandardLabel(buttons[i]));
     x -= 80;
-    box = Box(x, 110, 72, 28);
+    box = AlertBox(x, 110, 72, 28);
     button->SetBox(&box);
     win.AddWgtAtIndex(button, win.GetWgtCount());
     button->SetNfyHandler(NDPBut::kNfyHit, AlertHit, &win);
@@ -72,7 +72,7 @@ int RunAlertWindow(const NDAlrtRequest& request) {
 
 NDIcon* StockIcon(const char* name) { return dynamic_cast<NDIcon*>(oikit_detail::FindValue("AlrtW", name)); }
 
-int Show(NDAlrtRequest::Kind kind, const char* text, short b1, short b2, short def, const char* icon) {
+int ShowStandard(NDAlrtRequest::Kind kind, const char* text, short b1, short b2, short def, const char* icon) {
   NDAlrtRequest request{kind, text ? text : "", {}};
   request.info.button1 = b1;
   request.info.button2 = b2;
@@ -89,21 +89,21 @@ int NDAlrtW::Run(NDAlrtRequest request) {
 }
 
 int NDAlrtW::ShowInfo(const char* text) {
-  return Show(NDAlrtRequest::Kind::Info, text, nd_answer::kOK, 0, nd_answer::kOK, "DefIconInfoMsw");
+  return ShowStandard(NDAlrtRequest::Kind::Info, text, nd_answer::kOK, 0, nd_answer::kOK, "DefIconInfoMsw");
 }
 
 int NDAlrtW::ShowQuestion(const char* text) {
-  return Show(NDAlrtRequest::Kind::Question, text, nd_answer::kYes, nd_answer::kNo, nd_answer::kYes,
+  return ShowStandard(NDAlrtRequest::Kind::Question, text, nd_answer::kYes, nd_answer::kNo, nd_answer::kYes,
               "DefIconQuestionMsw");
 }
 
 int NDAlrtW::ShowConfirm(const char* text) {
-  return Show(NDAlrtRequest::Kind::Confirm, text, nd_answer::kOK, nd_answer::kCancel, nd_answer::kOK,
+  return ShowStandard(NDAlrtRequest::Kind::Confirm, text, nd_answer::kOK, nd_answer::kCancel, nd_answer::kOK,
               "DefIconQuestionMsw");
 }
 
 int NDAlrtW::ShowWarning(const char* text) {
-  return Show(NDAlrtRequest::Kind::Warning, text, nd_answer::kOK, 0, nd_answer::kOK, "DefIconWarningMsw");
+  return ShowStandard(NDAlrtRequest::Kind::Warning, text, nd_answer::kOK, 0, nd_answer::kOK, "DefIconWarningMsw");
 }
 
 NDAlrtW::NDAlrtW() = default;

@@ -11,7 +11,7 @@ namespace oikit_detail {
 
 namespace {
 
-std::string Where(int line) { return "line " + std::to_string(line) + ": "; }
+std::string DatLine(int line) { return "line " + std::to_string(line) + ": "; }
 
 bool ByteValues(const std::vector<DatValue>& v, size_t from, display::Color& color) {
   if (v.size() != from + 3) return false;
@@ -33,19 +33,19 @@ std::unique_ptr<NDRes> BuildPen(const DatNode& n, const std::string& module, std
   const auto& v = n.values;
   display::Pen pen;
   if (v.size() != 3 || v[1].type != DatValue::Type::Number) {
-    error = Where(n.line) + "pen takes a style, a width and a colour";
+    error = DatLine(n.line) + "pen takes a style, a width and a colour";
     return nullptr;
   }
   if (v[0].text == "solid") pen.kind = display::PenKind::Solid;
   else if (v[0].text == "dashed") pen.kind = display::PenKind::Dashed;
   else if (v[0].text == "invisible") pen.kind = display::PenKind::Invisible;
   else {
-    error = Where(n.line) + "pen style must be solid, dashed or invisible";
+    error = DatLine(n.line) + "pen style must be solid, dashed or invisible";
     return nullptr;
   }
   pen.width = int(v[1].number);
   if (!ColorRef(v[2], module, pen.color)) {
-    error = Where(n.line) + "colour " + v[2].text + " not found";
+    error = DatLine(n.line) + "colour " + v[2].text + " not found";
     return nullptr;
   }
   return std::make_unique<NDPen>(pen);
@@ -59,20 +59,20 @@ std::unique_ptr<NDRes> BuildPattern(const DatNode& n, const std::string& module,
     return std::make_unique<NDPatt>(fill);
   }
   if (v.size() != 3 || v[0].type != DatValue::Type::String || v[0].text.size() != 16) {
-    error = Where(n.line) + "pattern takes 'invert' or 16 hex digits, a foreground and a background";
+    error = DatLine(n.line) + "pattern takes 'invert' or 16 hex digits, a foreground and a background";
     return nullptr;
   }
   fill.kind = display::Fill::Kind::Pattern;
   for (int row = 0; row < 8; ++row) {
     const std::string byte = v[0].text.substr(size_t(row) * 2, 2);
     if (byte.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-      error = Where(n.line) + "pattern rows must be hex digits";
+      error = DatLine(n.line) + "pattern rows must be hex digits";
       return nullptr;
     }
     fill.rows[row] = std::uint8_t(std::stoi(byte, nullptr, 16));
   }
   if (!ColorRef(v[1], module, fill.fg) || !ColorRef(v[2], module, fill.bg)) {
-    error = Where(n.line) + "pattern colour not found";
+    error = DatLine(n.line) + "pattern colour not found";
     return nullptr;
   }
   return std::make_unique<NDPatt>(fill);
@@ -82,7 +82,7 @@ std::unique_ptr<NDRes> BuildIcon(const DatNode& n, std::string& error) {
   std::vector<std::string> rows;
   for (const DatAttr& a : n.attrs) {
     if (!a.key.empty() || a.values.size() != 1) {
-      error = Where(a.line) + "icon rows are quoted XPM strings";
+      error = DatLine(a.line) + "icon rows are quoted XPM strings";
       return nullptr;
     }
     rows.push_back(a.values[0].text);
@@ -92,7 +92,7 @@ std::unique_ptr<NDRes> BuildIcon(const DatNode& n, std::string& error) {
   int row = 0;
   if (!display::ReadXpm(rows, image, reason, row)) {
     const int line = row >= 1 && size_t(row) <= n.attrs.size() ? n.attrs[size_t(row) - 1].line : n.line;
-    error = Where(line) + "icon " + n.name + ": " + reason;
+    error = DatLine(line) + "icon " + n.name + ": " + reason;
     return nullptr;
   }
   return std::make_unique<NDIcon>(image);
@@ -108,7 +108,7 @@ std::unique_ptr<NDRes> BuildMenu(const DatNode& n, const std::string& module, st
     }
     if (a.key != "item" || a.values.size() < 2 || a.values.size() > 3 ||
         a.values[0].type != DatValue::Type::Number || a.values[1].type != DatValue::Type::String) {
-      error = Where(a.line) + "menu lines are: item ID \"label\" [submenu] or separator";
+      error = DatLine(a.line) + "menu lines are: item ID \"label\" [submenu] or separator";
       return nullptr;
     }
     item.id = int(a.values[0].number);
@@ -116,7 +116,7 @@ std::unique_ptr<NDRes> BuildMenu(const DatNode& n, const std::string& module, st
     if (a.values.size() == 3) {
       item.submenu = dynamic_cast<NDMnu*>(ResolveRef(a.values[2].text, module));
       if (!item.submenu) {
-        error = Where(a.line) + "menu " + a.values[2].text + " not found";
+        error = DatLine(a.line) + "menu " + a.values[2].text + " not found";
         return nullptr;
       }
     }
@@ -130,7 +130,7 @@ std::unique_ptr<NDRes> BuildKeyList(const DatNode& n, std::string& error) {
   for (const DatAttr& a : n.attrs) {
     if (a.key != "key" || a.values.size() != 3 || a.values[0].type != DatValue::Type::Number ||
         a.values[1].type != DatValue::Type::Number || a.values[2].type != DatValue::Type::Number) {
-      error = Where(a.line) + "key list lines are: key CODE MODIFIERS ID";
+      error = DatLine(a.line) + "key list lines are: key CODE MODIFIERS ID";
       return nullptr;
     }
     keys->Entries().push_back({int(a.values[0].number), int(a.values[1].number), int(a.values[2].number)});
@@ -142,12 +142,12 @@ std::unique_ptr<NDRes> BuildToolBar(const DatNode& n, const std::string& module,
   auto bar = std::make_unique<NDTBar>();
   for (const DatAttr& a : n.attrs) {
     if (a.key != "button" || a.values.size() != 2 || a.values[0].type != DatValue::Type::Number) {
-      error = Where(a.line) + "tool bar lines are: button ID icon";
+      error = DatLine(a.line) + "tool bar lines are: button ID icon";
       return nullptr;
     }
     auto* icon = dynamic_cast<NDIcon*>(ResolveRef(a.values[1].text, module));
     if (!icon) {
-      error = Where(a.line) + "icon " + a.values[1].text + " not found";
+      error = DatLine(a.line) + "icon " + a.values[1].text + " not found";
       return nullptr;
     }
     bar->Items().push_back({int(a.values[0].number), icon});
@@ -160,7 +160,7 @@ std::unique_ptr<NDRes> BuildSimple(const DatNode& n, std::string& error) {
   if (n.kind == "color") {
     display::Color color;
     if (!ByteValues(v, 0, color)) {
-      error = Where(n.line) + "color takes red, green and blue from 0 to 255";
+      error = DatLine(n.line) + "color takes red, green and blue from 0 to 255";
       return nullptr;
     }
     return std::make_unique<NDColor>(color);
@@ -170,7 +170,7 @@ std::unique_ptr<NDRes> BuildSimple(const DatNode& n, std::string& error) {
     for (const DatAttr& a : n.attrs) {
       display::Color color;
       if (a.key.empty() || !ByteValues(a.values, 0, color)) {
-        error = Where(a.line) + "colour list lines are: NAME red green blue";
+        error = DatLine(a.line) + "colour list lines are: NAME red green blue";
         return nullptr;
       }
       list->Add(a.key, color);
@@ -181,14 +181,14 @@ std::unique_ptr<NDRes> BuildSimple(const DatNode& n, std::string& error) {
     if (v.empty() || v.size() > 3 || v[0].type != DatValue::Type::String ||
         (v.size() > 1 && (v[1].type != DatValue::Type::Number || v[1].number < 4 || v[1].number > 400)) ||
         (v.size() == 3 && v[2].text != "bold")) {
-      error = Where(n.line) + "font takes \"family\" [pixel size] [bold]";
+      error = DatLine(n.line) + "font takes \"family\" [pixel size] [bold]";
       return nullptr;
     }
     return std::make_unique<NDFont>(v[0].text, v.size() > 1 ? int(v[1].number) : 13, v.size() == 3);
   }
   if (n.kind == "string") {
     if (v.size() != 1 || v[0].type != DatValue::Type::String) {
-      error = Where(n.line) + "string takes one quoted text";
+      error = DatLine(n.line) + "string takes one quoted text";
       return nullptr;
     }
     return std::make_unique<NDStrR>(v[0].text);
@@ -197,7 +197,7 @@ std::unique_ptr<NDRes> BuildSimple(const DatNode& n, std::string& error) {
     auto list = std::make_unique<NDStrL>();
     for (const DatAttr& a : n.attrs) {
       if (!a.key.empty() || a.values.size() != 1) {
-        error = Where(a.line) + "string list lines are one quoted text each";
+        error = DatLine(a.line) + "string list lines are one quoted text each";
         return nullptr;
       }
       list->Items().push_back(a.values[0].text);
@@ -207,7 +207,7 @@ std::unique_ptr<NDRes> BuildSimple(const DatNode& n, std::string& error) {
   if (n.kind == "cursor") {
     const int shape = v.empty() ? -1 : NDCursor::ShapeOf(v[0].text);
     if (shape < 0 || (v.size() != 1 && v.size() != 3)) {
-      error = Where(n.line) + "cursor takes a shape name and an optional hot spot";
+      error = DatLine(n.line) + "cursor takes a shape name and an optional hot spot";
       return nullptr;
     }
     NDPoint16 hot;

@@ -11,7 +11,7 @@ namespace oikit_detail {
 
 namespace {
 
-std::string At(const DatAttr& a) { return "line " + std::to_string(a.line) + ": "; }
+std::string AttrLine(const DatAttr& a) { return "line " + std::to_string(a.line) + ": "; }
 
 bool NumbersOnly(const DatAttr& a, size_t count) {
   if (a.values.size() != count) return false;
@@ -30,7 +30,7 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
     case nd_field::kShort:
     case nd_field::kLong: {
       if (!NumbersOnly(a, 1)) {
-        error = At(a) + "field " + a.key + " takes one number";
+        error = AttrLine(a) + "field " + a.key + " takes one number";
         return false;
       }
       const long v = a.values[0].number;
@@ -39,7 +39,7 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
                         : field.kind == nd_field::kShort  ? v >= -32768 && v <= 65535
                                                           : v >= INT32_MIN && v <= long(UINT32_MAX);
       if (!fits) {
-        error = At(a) + "field " + a.key + ": " + std::to_string(v) + " does not fit";
+        error = AttrLine(a) + "field " + a.key + ": " + std::to_string(v) + " does not fit";
         return false;
       }
       if (!object) return true;
@@ -52,14 +52,14 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
     case nd_field::kText:
     case nd_field::kString: {
       if (a.values.size() != 1 || a.values[0].type != DatValue::Type::String) {
-        error = At(a) + "field " + a.key + " takes one string";
+        error = AttrLine(a) + "field " + a.key + " takes one string";
         return false;
       }
       std::string text = a.values[0].text;
       if (field.kind == nd_field::kText && text.size() > 1 && text[0] == '@') {
         auto* s = dynamic_cast<NDStrR*>(ResolveRef(text.substr(1), module));
         if (!s) {
-          error = At(a) + "resource string " + text.substr(1) + " not found";
+          error = AttrLine(a) + "resource string " + text.substr(1) + " not found";
           return false;
         }
         text = s->Text();
@@ -69,12 +69,12 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
     }
     case nd_field::kRef: {
       if (a.values.size() != 1 || a.values[0].type != DatValue::Type::Name) {
-        error = At(a) + "field " + a.key + " takes one resource name";
+        error = AttrLine(a) + "field " + a.key + " takes one resource name";
         return false;
       }
       NDRes* target = ResolveRef(a.values[0].text, module);
       if (!target) {
-        error = At(a) + "resource " + a.values[0].text + " not found";
+        error = AttrLine(a) + "resource " + a.values[0].text + " not found";
         return false;
       }
       if (object) *reinterpret_cast<NDRes**>(base) = target;
@@ -83,7 +83,7 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
     case nd_field::kList: {
       for (const DatValue& v : a.values)
         if (v.type != DatValue::Type::String && v.type != DatValue::Type::Name) {
-          error = At(a) + "field " + a.key + " takes names or strings";
+          error = AttrLine(a) + "field " + a.key + " takes names or strings";
           return false;
         }
       if (object) {
@@ -95,12 +95,12 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
     }
     case nd_field::kBox: {
       if (!NumbersOnly(a, 4)) {
-        error = At(a) + "field " + a.key + " takes four numbers";
+        error = AttrLine(a) + "field " + a.key + " takes four numbers";
         return false;
       }
       for (const DatValue& v : a.values)
         if (v.number < -32768 || v.number > 32767) {
-          error = At(a) + "field " + a.key + ": " + std::to_string(v.number) + " does not fit";
+          error = AttrLine(a) + "field " + a.key + ": " + std::to_string(v.number) + " does not fit";
           return false;
         }
       if (object) {
@@ -112,7 +112,7 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
       return true;
     }
     default:
-      error = At(a) + "field " + a.key + " has the unknown kind " + std::to_string(field.kind);
+      error = AttrLine(a) + "field " + a.key + " has the unknown kind " + std::to_string(field.kind);
       return false;
   }
 }
@@ -122,7 +122,7 @@ bool FieldsOf(NDRes* object, const NDRClas& klass, const DatNode& node, const st
   for (const DatAttr& a : node.attrs) {
     const NDPFld* field = klass.FindField(a.key);
     if (!field) {
-      error = At(a) + "class " + klass.GetName() + " has no field '" + a.key + "'";
+      error = AttrLine(a) + "class " + klass.GetName() + " has no field '" + a.key + "'";
       return false;
     }
     if (!FieldValue(object, *field, a, module, error)) return false;
