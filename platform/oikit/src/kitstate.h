@@ -74,8 +74,10 @@ NDRes* ResolveRef(const std::string& ref, const std::string& module);
 NDRes* BuildLayout(const DatNode& node, const std::string& module, std::string& error);
 // Checks a layout node without building it: class, fields, kinds and references.
 bool CheckLayout(const DatNode& node, const std::string& module, bool window, std::string& error);
-// Sets the fields of an object from a layout node's lines.
-bool ApplyFields(NDRes* object, const DatNode& node, const std::string& module, std::string& error);
+// Sets the fields of an object from a layout node's lines; with skipUnknown the lines of
+// fields that the object's class lacks are left for a derived class (ApplyLayoutFields).
+bool ApplyFields(NDRes* object, const DatNode& node, const std::string& module, std::string& error,
+                 bool skipUnknown = false);
 // The shared value resource name of module; null when missing (no report).
 NDRes* FindValue(const char* module, const char* name);
 // The layout node name of module; null when missing.

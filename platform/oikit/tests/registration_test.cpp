@@ -30,6 +30,8 @@ public:
     OiClass = NDRClas::CPlusRegister("FieldProbe", OiNew, OiDelete, nullptr, NDWgt::Class(), OiFields);
   }
 
+  FieldProbe(const char* module, const char* name) : NDWgt(module, name) { ApplyLayoutFields(OiClass); }
+
   unsigned char mByte = 0;
   std::uint16_t mUShort = 0;
   std::int16_t mShort = 0;
@@ -120,6 +122,17 @@ window W NDWin {
   EXPECT_EQ(NDRLib::Find("probe", "Tint"), probe->mRef);
   EXPECT_EQ((std::vector<std::string>{"a", "b", "c d"}), probe->mList.items);
   EXPECT_EQ(1, FieldProbe::OiClass->LiveObjects());
+}
+
+TEST_F(Registration, AnOwnClassBuiltByNameSetsItsOwnFields) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("solo", "module solo\nwidget Solo FieldProbe {\n  box 1 2 30 40\n  mByte 7\n  mString \"own\"\n}\n",
+                                   "solo.dat")) << NDRLib::LastError();
+  FieldProbe probe("solo", "Solo");
+  EXPECT_EQ(FieldProbe::OiClass, probe.GetClass());
+  EXPECT_EQ(30, probe.GetBox().ext.x);
+  EXPECT_EQ(7, probe.mByte);
+  EXPECT_EQ("own", probe.mString.Str());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(Registration, FieldsOfTheWrongKindOrSizeNameTheLine) {

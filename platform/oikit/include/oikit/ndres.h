@@ -78,6 +78,11 @@ public:
   void SendNfyReset();
   virtual void NfyReset() {}
 
+  // For an own class built by module and name: the kit classes' constructors set the
+  // fields they know; the own class's constructor sets the rest of its layout's fields with
+  // its class record, which becomes the object's class. 0 and a kit error report on failure.
+  int ApplyLayoutFields(NDRClas* klass);
+
   // Used by the kit when it builds an object of a resource.
   void SetOrigin(NDRClas* klass, const std::string& module, const DatNode* node);
   const DatNode* GetNode() const { return mNode; }

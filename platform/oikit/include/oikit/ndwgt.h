@@ -38,7 +38,7 @@ public:
   static NDRes* OiNew(const NDResConstruct* construct);
   static NDPFld OiFields[];
 
-  void SetBox(const NDRect16* box);
+  virtual void SetBox(const NDRect16* box);
   const NDRect16& GetBox() const { return mBox; }
   // The box before initialisation (as the resource gave it); the box after it.
   void SetResBox(const NDRect16* box);

@@ -43,6 +43,8 @@ public:
   static NDPFld OiFields[];
 
   void Init() override;
+  // Also moves and sizes the window's surface.
+  void SetBox(const NDRect16* box) override;
   void Show();
   void SetLabel(const char* label);
   int GetDecorations() const { return mDecor; }

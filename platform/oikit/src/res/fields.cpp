@@ -118,9 +118,10 @@ bool FieldValue(NDRes* object, const NDPFld& field, const DatAttr& a, const std:
 }
 
 bool FieldsOf(NDRes* object, const NDRClas& klass, const DatNode& node, const std::string& module,
-              std::string& error) {
+              std::string& error, bool skipUnknown = false) {
   for (const DatAttr& a : node.attrs) {
     const NDPFld* field = klass.FindField(a.key);
+    if (!field && skipUnknown) continue;
     if (!field) {
       error = AttrLine(a) + "class " + klass.GetName() + " has no field '" + a.key + "'";
       return false;
@@ -172,8 +173,9 @@ NDRes* ResolveRef(const std::string& ref, const std::string& module) {
   return list ? list->Find(rest.substr(entry + 1)) : nullptr;
 }
 
-bool ApplyFields(NDRes* object, const DatNode& node, const std::string& module, std::string& error) {
-  return FieldsOf(object, *object->GetClass(), node, module, error);
+bool ApplyFields(NDRes* object, const DatNode& node, const std::string& module, std::string& error,
+                 bool skipUnknown) {
+  return FieldsOf(object, *object->GetClass(), node, module, error, skipUnknown);
 }
 
 bool CheckLayout(const DatNode& node, const std::string& module, bool window, std::string& error) {

@@ -77,6 +77,15 @@ int NDRes::SendNfyData(int nfy, void* data) {
 
 void NDRes::SendNfyReset() { NfyReset(); }
 
+int NDRes::ApplyLayoutFields(NDRClas* klass) {
+  if (!klass || !mNode) return 0;
+  mClass = klass;
+  std::string error;
+  if (ApplyFields(this, *mNode, mModule, error)) return 1;
+  NDEvent::ReportError(2, 0, mModule.c_str(), error.c_str());
+  return 0;
+}
+
 void NDRes::SetOrigin(NDRClas* klass, const std::string& module, const DatNode* node) {
   if (klass) mClass = klass;
   mModule = module;

@@ -35,7 +35,7 @@ NDWgt::NDWgt(const char* module, const char* name) : NDWgt(Class(), nullptr) {
   if (const DatNode* node = FindLayout(module, name)) {
     std::string error;
     SetOrigin(nullptr, FindModule(module)->name, node);
-    if (!ApplyFields(this, *node, GetModuleName(), error)) NDEvent::ReportError(2, 0, module, error.c_str());
+    if (!ApplyFields(this, *node, GetModuleName(), error, true)) NDEvent::ReportError(2, 0, module, error.c_str());
   } else {
     const std::string message = std::string("layout ") + module + "." + name + " not found";
     NDEvent::ReportError(2, 0, module, message.c_str());

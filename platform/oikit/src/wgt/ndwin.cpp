@@ -51,6 +51,11 @@ void NDWin::Init() {
   MarkDirty();
 }
 
+void NDWin::SetBox(const NDRect16* box) {
+  NDPanel::SetBox(box);
+  if (mSurface) mSurface->SetGeometry({box->ori.x, box->ori.y, box->ext.x, box->ext.y});
+}
+
 void NDWin::Show() {
   Init();
   if (mSurface) mSurface->SetVisible(true);
