@@ -10,20 +10,20 @@ namespace display {
 
 namespace {
 
-bool ParseXpmColor(std::string spec, std::uint32_t& argb) {
-  for (char& c : spec) c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (spec == "none" || spec == "transparent") {
+bool ParseXpmColor(std::string name, std::uint32_t& argb) {
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "none" || name == "transparent") {
     argb = 0;
     return true;
   }
-  if (spec.size() == 7 || spec.size() == 4) {
-    if (spec[0] != '#') return false;
+  if (name.size() == 7 || name.size() == 4) {
+    if (name[0] != '#') return false;
     unsigned value = 0;
-    for (size_t i = 1; i < spec.size(); ++i) {
-      if (!std::isxdigit(static_cast<unsigned char>(spec[i]))) return false;
-      value = value * 16 + unsigned(std::stoi(spec.substr(i, 1), nullptr, 16));
+    for (size_t i = 1; i < name.size(); ++i) {
+      if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+      value = value * 16 + unsigned(std::stoi(name.substr(i, 1), nullptr, 16));
     }
-    if (spec.size() == 4)
+    if (name.size() == 4)
       value = ((value & 0xf00) * 0x1100) | ((value & 0x0f0) * 0x110) | ((value & 0x00f) * 0x11);
     argb = 0xff000000u | value;
     return true;
@@ -33,7 +33,7 @@ bool ParseXpmColor(std::string spec, std::uint32_t& argb) {
       {"green", 0xff00ff00u}, {"blue", 0xff0000ffu},  {"yellow", 0xffffff00u},
       {"gray", 0xff808080u},  {"grey", 0xff808080u},  {"cyan", 0xff00ffffu},
       {"magenta", 0xffff00ffu}};
-  auto it = names.find(spec);
+  auto it = names.find(name);
   if (it == names.end()) return false;
   argb = it->second;
   return true;

@@ -130,7 +130,7 @@ public:
   // The text of string name of module; empty and a kit error report when it is missing.
   static std::string Load(const char* module, const char* name);
   // printf-style formatting that checks every conversion against its argument: a conversion
-  // without a fitting argument, or an argument left over, gives "<?spec?>" in the text and a
+  // without a fitting argument, or an argument left over, gives "<?conversion?>" in the text and a
   // debug line, never undefined behaviour. Returns 0 when everything fitted.
   static int Format(std::string& out, const char* format, std::initializer_list<NDFmtArg> args);
 

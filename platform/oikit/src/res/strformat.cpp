@@ -50,17 +50,17 @@ int NDStrR::Format(std::string& out, const char* format, std::initializer_list<N
     }
     while (*p && std::strchr("hlLqjzt", *p)) ++p;
     const char conversion = *p ? *p++ : '\0';
-    const std::string spec(start, size_t(p - start));
+    const std::string conversionText(start, size_t(p - start));
     if (next >= list.size() || !FmtFits(conversion, list[next].type)) {
-      out += "<?" + spec + "?>";
+      out += "<?" + conversionText + "?>";
       ++faults;
-      if (dbg.Active()) dbg.o("format '%s': conversion %s has no fitting argument\n", format, spec.c_str());
+      if (dbg.Active()) dbg.o("format '%s': conversion %s has no fitting argument\n", format, conversionText.c_str());
       if (next < list.size()) ++next;
       continue;
     }
     // The length letters are replaced by the ones that fit the stored argument.
     std::string clean;
-    for (char c : spec)
+    for (char c : conversionText)
       if (!std::strchr("hlLqjzt", c)) clean += c;
     const NDFmtArg& a = list[next++];
     char buffer[512];
