@@ -58,8 +58,12 @@ TEST_F(DatFormat, StockResourcesOfTheKit) {
     ASSERT_NE(nullptr, found) << icon;
     EXPECT_EQ(16, found->Image().width);
   }
-  for (const char* list : {"TBut", "Panel", "LBox", "Color"})
-    EXPECT_NE(nullptr, dynamic_cast<NDColorList*>(NDRLib::Find("oikit", list))) << list;
+  for (const char* list : {"TBut", "Panel", "LBox", "Color"}) {
+    NDRes* found = NDRLib::Find("oikit", list);
+    ASSERT_NE(nullptr, dynamic_cast<NDColorList*>(found)) << list;
+    EXPECT_TRUE(found->InheritsFrom("NDColorList"));
+    EXPECT_FALSE(found->InheritsFrom("NDColor"));
+  }
   auto* fixed = dynamic_cast<NDFont*>(NDRLib::Find("Font", "Fixed"));
   ASSERT_NE(nullptr, fixed);
   EXPECT_NE(std::string::npos, fixed->Face().File().find("LiberationMono"));

@@ -80,6 +80,23 @@ TEST_F(SampleWindow, ReleaseOutsideTheButtonIsNoHit) {
   EXPECT_EQ(0, state.hits);
 }
 
+TEST_F(SampleWindow, APressWhoseReleaseNeverComesIsNoHit) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat"));
+  NDWin win("demo", "MainWin");
+  DemoState state{&win, 0};
+  win.SetWgtNfyHandler("Group.PButGo", NDPBut::kNfyHit, HitPButGo, &state);
+  win.Show();
+  display::InputEvent e;
+  e.surface = win.GetId();
+  e.button = 1;
+  e.kind = display::InputEvent::Kind::MouseDown;
+  e.at = {70, 85};
+  backend.Queue().Inject(e);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0, state.hits);
+  EXPECT_FALSE(static_cast<NDPBut*>(win.GetNamedWgt("Group.PButGo"))->IsPressed());
+}
+
 TEST_F(SampleWindow, MissingWidgetNameIsAKitErrorNamingWindowAndWidget) {
   ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat"));
   NDWin win("demo", "MainWin");

@@ -57,7 +57,8 @@ public:
   static void StopCBackAlarm(NDAlarmProc proc);
 
   // Tracks the mouse for a widget while its button is held: TrackDown gives each location
-  // (relative to the widget) and returns 1 while the button is down, 0 at the release.
+  // (relative to the widget) and returns 1 while the button is down, 0 at the release, or 0
+  // with a location outside every box when no release can arrive any more.
   static void TrackDownBegin(NDWgt* wgt);
   static int TrackDown(NDPoint16* loc);
   static void TrackDownEnd();

@@ -227,8 +227,21 @@ std::unique_ptr<NDRes> BuildValue(const DatNode& node, const std::string& module
   else if (node.kind == "keylist") object = BuildKeyList(node, error);
   else if (node.kind == "toolbar") object = BuildToolBar(node, module, error);
   else object = BuildSimple(node, error);
-  if (object) object->SetOrigin(nullptr, module, nullptr), object->SetName(node.name);
+  if (object) {
+    object->SetOrigin(NDRClas::Find(ValueClassName(node.kind)), module, nullptr);
+    object->SetName(node.name);
+  }
   return object;
+}
+
+const char* ValueClassName(const std::string& kind) {
+  static const char* const names[][2] = {
+      {"color", "NDColor"},  {"colorlist", "NDColorList"}, {"pen", "NDPen"},       {"pattern", "NDPatt"},
+      {"icon", "NDIcon"},    {"cursor", "NDCursor"},       {"font", "NDFont"},     {"string", "NDStrR"},
+      {"strlist", "NDStrL"}, {"menu", "NDMnu"},            {"keylist", "NDKyLst"}, {"toolbar", "NDTBar"}};
+  for (const auto& entry : names)
+    if (kind == entry[0]) return entry[1];
+  return "NDRes";
 }
 
 bool ValueNeedsOthers(const DatNode& node) {

@@ -1,6 +1,8 @@
 // dispatch.cpp - input to kit events, the dispatch chain, track-down and seizing
 #include "dispatch.h"
 
+#include <cstdint>
+
 #include "../kitstate.h"
 #include "display/backend.h"
 #include "display/keycodes.h"
@@ -153,7 +155,11 @@ int NDEvent::TrackDown(NDPoint16* loc) {
     }
     display::InputEvent in;
     const display::WaitResult result = Backend().Pump().Wait(NextAlarmDue(), in);
-    if (result == display::WaitResult::Idle) return 0;
+    if (result == display::WaitResult::Idle) {
+      // No release can come any more: the location lies outside every box.
+      if (loc) *loc = {INT16_MIN, INT16_MIN};
+      return 0;
+    }
     if (result != display::WaitResult::Event) continue;
     if (in.kind != display::InputEvent::Kind::MouseMove && in.kind != display::InputEvent::Kind::MouseUp)
       continue;  // other input waits until the tracking ends: it is dropped
