@@ -106,6 +106,15 @@ void QtSurface::SetTitle(const std::string& title) {
 
 void QtSurface::SetVisible(bool visible) { parts_->widget->setVisible(visible); }
 
+void QtSurface::SetCursorShape(int shape) {
+  static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,     Qt::WaitCursor,    Qt::CrossCursor,
+                                           Qt::IBeamCursor,     Qt::PointingHandCursor, Qt::SizeAllCursor,
+                                           Qt::ForbiddenCursor, Qt::SizeHorCursor, Qt::SizeVerCursor,
+                                           Qt::SizeFDiagCursor, Qt::SizeBDiagCursor};
+  const bool known = shape >= 0 && shape < int(sizeof shapes / sizeof shapes[0]);
+  parts_->widget->setCursor(known ? shapes[shape] : Qt::ArrowCursor);
+}
+
 Canvas& QtSurface::BeginPaint() {
   parts_->canvas.reset();
   parts_->canvas = std::make_unique<PainterCanvas>(parts_->image);

@@ -50,6 +50,10 @@ TEST(QtInput, MouseKeysAndCloseBecomeKitInput) {
       {display::InputEvent::Kind::Key, display::key_code::kF1, 0, 0},
       {display::InputEvent::Kind::Close, 0, 0, 0},
   };
+  surface->SetCursorShape(1);
+  EXPECT_EQ(Qt::WaitCursor, widget->cursor().shape());
+  surface->SetCursorShape(99);
+  EXPECT_EQ(Qt::ArrowCursor, widget->cursor().shape());
   for (const Expected& e : expected) {
     display::InputEvent in;
     ASSERT_EQ(display::WaitResult::Event, backend.Pump().Wait(backend.GetClock().NowMs(), in));

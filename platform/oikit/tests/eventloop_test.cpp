@@ -2,6 +2,7 @@
 // error chains, close requests and the entry points
 #include "display/keycodes.h"
 #include "kitfixture.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 
@@ -153,6 +154,29 @@ TEST_F(EventLoop, TrackDownReportsInjectedMovesUntilTheRelease) {
   NDEvent::ProcessPending();
   EXPECT_EQ((std::vector<std::pair<int, int>>{{20, 10}, {200, -30}}), tracker->seen);
   EXPECT_EQ(-10, tracker->ended);
+}
+
+TEST_F(EventLoop, MouseMovesAskTheWidgetsForTheirCursor) {
+  struct Busy : NDWgt {
+    void NfySetCursor(NDEventRec*) override { UseCursor(dynamic_cast<NDCursor*>(NDRLib::Find("oikit", "CursWait"))); }
+  };
+  NDWin win;
+  NDRect16 box{{0, 0}, {200, 100}};
+  win.SetBox(&box);
+  auto* busy = new Busy();
+  box = {{10, 10}, {50, 50}};
+  busy->SetBox(&box);
+  win.AddWgtAtIndex(busy, 0);
+  win.Show();
+  struct Case {
+    int x;
+    int shape;
+  } cases[] = {{20, 1}, {150, 0}};  // the wait cursor over the busy widget, the arrow elsewhere
+  for (const Case& c : cases) {
+    Inject(display::InputEvent::Kind::MouseMove, win.GetId(), c.x, 20);
+    NDEvent::ProcessPending();
+    EXPECT_EQ(c.shape, backend.SurfaceOf(win.GetId())->CursorShape()) << c.x;
+  }
 }
 
 TEST_F(EventLoop, SeizedEventsGoToTheSeizingWindow) {

@@ -58,12 +58,14 @@ public:
   const std::string& Title() const { return title_; }
   bool Visible() const { return visible_; }
   int Paints() const { return paints_; }
+  int CursorShape() const { return cursor_; }
   // The operations of the last paint.
   const std::vector<RecordedOp>& Ops() const { return canvas_.ops; }
 
   void SetGeometry(const Rect& box) override { box_ = box; }
   void SetTitle(const std::string& title) override { title_ = title; }
   void SetVisible(bool visible) override { visible_ = visible; }
+  void SetCursorShape(int shape) override { cursor_ = shape; }
   Canvas& BeginPaint() override;
   void EndPaint() override {}
   Image Grab() const override;
@@ -74,6 +76,7 @@ private:
   std::string title_;
   bool visible_ = false;
   int paints_ = 0;
+  int cursor_ = 0;
   RecordingCanvas canvas_;
 };
 

@@ -8,6 +8,7 @@ namespace display {
 class Canvas;
 }
 class NDColor;
+class NDCursor;
 class NDFont;
 class NDPanel;
 class NDWin;
@@ -71,6 +72,9 @@ public:
   void SetFocus();
   int HasFocus() const;
   virtual int AcceptsFocus() const { return 0; }
+  // Shows the cursor over the window (null: the arrow) and marks the cursor handled; for
+  // NfySetCursor, which the kit sends on each mouse move until a widget handles it.
+  void UseCursor(const NDCursor* cursor);
   // Asks for a redraw of the widget's window.
   void Invalidate();
   virtual int IsPanel() const { return 0; }

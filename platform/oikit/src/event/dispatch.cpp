@@ -71,6 +71,9 @@ void DeliverMouse(NDWgt* target, NDEventRec* e) {
     else if (e->code == ec::kMouseUp) w->NfyMouseUp(e);
     else w->NfyMouseMove(e);
   }
+  if (e->code != ec::kMouseMove) return;
+  for (NDWgt* w = target; w && !NDWgt::IsCursorHandled(); w = w->GetParent()) w->NfySetCursor(e);
+  if (!NDWgt::IsCursorHandled()) target->UseCursor(nullptr);
 }
 
 void DeliverKey(NDWgt* target, NDEventRec* e) {

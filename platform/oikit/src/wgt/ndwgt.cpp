@@ -2,6 +2,7 @@
 #include "oikit/ndwgt.h"
 
 #include "../kitstate.h"
+#include "display/backend.h"
 #include "display/canvas.h"
 #include "kitlook.h"
 #include "oikit/ndfield.h"
@@ -139,6 +140,12 @@ void NDWgt::SetFocus() {
 int NDWgt::HasFocus() const {
   const NDWin* win = GetWin();
   return win && win->GetWinFocus() == this;
+}
+
+void NDWgt::UseCursor(const NDCursor* cursor) {
+  CursorHandled();
+  NDWin* win = GetWin();
+  if (win && win->GetSurface()) win->GetSurface()->SetCursorShape(cursor ? cursor->Shape() : 0);
 }
 
 void NDWgt::Invalidate() {
