@@ -331,4 +331,16 @@ TEST_F(EventLoop, EntryPointsPairTheirInstallsAndExits) {
   EXPECT_EQ(1, NDScrpt::RegisterConstants(nullptr, 1));
 }
 
+TEST_F(EventLoop, ClipboardAndShiftAtStartComeFromTheBackend) {
+  int changes = 0;
+  NDMsw::OnClipboardChange([&] { ++changes; });
+  NDMsw::SetClipboardText("Module.Widget");
+  EXPECT_EQ("Module.Widget", NDMsw::GetClipboardText());
+  EXPECT_EQ("Module.Widget", backend.GetClipboard().Text());
+  EXPECT_EQ(1, changes);
+  EXPECT_EQ(0, NDMsw::GetModifiersAtStart());
+  backend.SetModifiersAtStart(display::modifier::kShift);
+  EXPECT_EQ(display::modifier::kShift, NDMsw::GetModifiersAtStart() & display::modifier::kShift);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // ndmsw.h - end of session, script registration tables and the kit's entry points
 #pragma once
+#include <functional>
+#include <string>
 
 namespace display {
 class Backend;
@@ -12,6 +14,12 @@ public:
   // The procedure called when the session ends (the backend reports it); the flag is kept.
   static void SetEOSProc(NDEOSProc proc, int flag);
   static void EndOfSession();
+  // The kit modifier bits held when the program started (SHIFT is 0x01).
+  static int GetModifiersAtStart();
+  // The text clipboard of the display, and a procedure called whenever its text changes.
+  static void SetClipboardText(const std::string& text);
+  static std::string GetClipboardText();
+  static void OnClipboardChange(std::function<void()> listener);
 };
 
 // One entry of a script registration table.

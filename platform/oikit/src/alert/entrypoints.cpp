@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "../kitstate.h"
+#include "display/backend.h"
+#include "display/services.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
@@ -99,6 +101,16 @@ void NDMsw::SetEOSProc(NDEOSProc proc, int flag) {
 
 void NDMsw::EndOfSession() {
   if (Entries().eos) Entries().eos();
+}
+
+int NDMsw::GetModifiersAtStart() { return Backend().ModifiersAtStart(); }
+
+void NDMsw::SetClipboardText(const std::string& text) { Backend().GetClipboard().SetText(text); }
+
+std::string NDMsw::GetClipboardText() { return Backend().GetClipboard().Text(); }
+
+void NDMsw::OnClipboardChange(std::function<void()> listener) {
+  Backend().GetClipboard().OnChange(std::move(listener));
 }
 
 int NDScrpt::RegisterConstants(const NDScrptEntry*, int count) { return Entries().scripts += count, 1; }
