@@ -61,6 +61,18 @@ TEST_F(SampleWindow, DrawsFrameIconAndLabelAndAClickChangesTheLabel) {
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(SampleWindow, AWindowBuiltByNameIsOfItsKitClassWithItsFields) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("decor", "module decor\nwindow W NDWin {\n  decor 0x1f\n  label \"D\"\n}\n"
+                                   "widget T NDTArea {\n  flags 324\n}\n", "decor.dat"));
+  NDWin win("decor", "W");
+  EXPECT_TRUE(win.InheritsFrom("NDWin"));
+  EXPECT_EQ(0x1f, win.GetDecorations());
+  EXPECT_STREQ("D", win.GetLabel());
+  NDTArea area("decor", "T");
+  EXPECT_TRUE(area.InheritsFrom("NDTArea"));
+  EXPECT_EQ(324, area.GetTextFlags());
+}
+
 TEST_F(SampleWindow, ReleaseOutsideTheButtonIsNoHit) {
   ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat"));
   NDWin win("demo", "MainWin");

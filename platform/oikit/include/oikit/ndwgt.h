@@ -113,6 +113,11 @@ public:
 
 protected:
   NDWgt(NDRClas* klass, const NDResConstruct* construct);
+  // Builds the widget from resource name of module as an object of klass.
+  NDWgt(NDRClas* klass, const char* module, const char* name);
+  // Sets the layout's fields that the object's class knows. Each kit constructor by name
+  // calls it last, after its members' initial values.
+  void ApplyKnownFields();
   // Draws the background and frame of the box (at 0,0) with the widget's colours.
   void DrawBackground(display::Canvas& canvas, bool frame) const;
 
@@ -164,6 +169,7 @@ public:
 
 protected:
   NDPanel(NDRClas* klass, const NDResConstruct* construct);
+  NDPanel(NDRClas* klass, const char* module, const char* name);
   // Draws the visible components, each at its place and clipped to its box.
   void DrawComponents(display::Canvas& canvas);
   // Builds the components of a layout.

@@ -33,7 +33,9 @@ NDPanel::NDPanel(NDRClas* klass, const NDResConstruct* construct) : NDWgt(klass,
   if (construct && construct->node) BuildComponents(construct->node, construct->module);
 }
 
-NDPanel::NDPanel(const char* module, const char* name) : NDWgt(module, name) {
+NDPanel::NDPanel(const char* module, const char* name) : NDPanel(Class(), module, name) {}
+
+NDPanel::NDPanel(NDRClas* klass, const char* module, const char* name) : NDWgt(klass, module, name) {
   if (GetNode()) BuildComponents(GetNode(), GetModuleName());
 }
 

@@ -18,7 +18,7 @@ NDRClas* NDPBut::Class() {
 
 NDPBut::NDPBut() : NDPBut(Class(), nullptr) {}
 NDPBut::NDPBut(NDRClas* klass, const NDResConstruct* construct) : NDWgt(klass, construct) {}
-NDPBut::NDPBut(const char* module, const char* name) : NDWgt(module, name) {}
+NDPBut::NDPBut(const char* module, const char* name) : NDWgt(Class(), module, name) { ApplyKnownFields(); }
 
 void NDPBut::NfyRedraw(display::Canvas& canvas) {
   const int w = GetBox().ext.x;

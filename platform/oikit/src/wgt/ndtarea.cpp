@@ -20,7 +20,7 @@ NDRClas* NDTArea::Class() {
 
 NDTArea::NDTArea() : NDTArea(Class(), nullptr) {}
 NDTArea::NDTArea(NDRClas* klass, const NDResConstruct* construct) : NDWgt(klass, construct) {}
-NDTArea::NDTArea(const char* module, const char* name) : NDWgt(module, name) {}
+NDTArea::NDTArea(const char* module, const char* name) : NDWgt(Class(), module, name) { ApplyKnownFields(); }
 
 void NDTArea::NfyRedraw(display::Canvas& canvas) {
   DrawBackground(canvas, false);

@@ -32,15 +32,22 @@ NDWgt::NDWgt() : NDWgt(Class(), nullptr) {}
 
 NDWgt::NDWgt(NDRClas* klass, const NDResConstruct* construct) : NDRes(klass, construct) {}
 
-NDWgt::NDWgt(const char* module, const char* name) : NDWgt(Class(), nullptr) {
+NDWgt::NDWgt(const char* module, const char* name) : NDWgt(Class(), module, name) {}
+
+NDWgt::NDWgt(NDRClas* klass, const char* module, const char* name) : NDWgt(klass, nullptr) {
   if (const DatNode* node = FindLayout(module, name)) {
-    std::string error;
     SetOrigin(nullptr, FindModule(module)->name, node);
-    if (!ApplyFields(this, *node, GetModuleName(), error, true)) NDEvent::ReportError(2, 0, module, error.c_str());
+    ApplyKnownFields();
   } else {
     const std::string message = std::string("layout ") + module + "." + name + " not found";
     NDEvent::ReportError(2, 0, module, message.c_str());
   }
+}
+
+void NDWgt::ApplyKnownFields() {
+  std::string error;
+  if (GetNode() && !ApplyFields(this, *GetNode(), GetModuleName(), error, true))
+    NDEvent::ReportError(2, 0, GetModuleName(), error.c_str());
 }
 
 NDWgt::~NDWgt() {

@@ -25,7 +25,10 @@ NDWin::NDWin() : NDWin(Class(), nullptr) {}
 
 NDWin::NDWin(NDRClas* klass, const NDResConstruct* construct) : NDPanel(klass, construct) { Register(); }
 
-NDWin::NDWin(const char* module, const char* name) : NDPanel(module, name) { Register(); }
+NDWin::NDWin(const char* module, const char* name) : NDPanel(Class(), module, name) {
+  Register();
+  ApplyKnownFields();
+}
 
 void NDWin::Register() {
   mId = Kit().nextWinId++;
