@@ -64,6 +64,21 @@ TEST_F(Panels, InsertionOrderPropagationAndRemoval) {
   EXPECT_EQ(3, win.GetWgtCount());
 }
 
+TEST_F(Panels, DeletedComponentsLeaveTheirPanelAndTheFocus) {
+  NDWin win;
+  auto* group = static_cast<NDPanel*>(Add(win, "Group", 0, 0, 50, 50, 0, new NDPanel()));
+  NDWgt* button = Add(*group, "Button", 0, 0, 10, 10, 0, new NDPBut());
+  button->SetFocus();
+  ASSERT_EQ(button, win.GetFocusWgt());
+  ASSERT_EQ(1, win.RemoveWgt(group));  // the focus lies inside what goes
+  EXPECT_EQ(nullptr, win.GetWinFocus());
+  win.AddWgtAtIndex(group, 0);
+  button->SetFocus();
+  delete button;
+  EXPECT_EQ(nullptr, win.GetWinFocus());
+  EXPECT_EQ(0, group->GetWgtCount());
+}
+
 TEST_F(Panels, FocusMovesAlongWidgetsThatTakeIt) {
   NDWin win;
   NDWgt* first = Add(win, "First", 0, 0, 10, 10, 0, new NDPBut());

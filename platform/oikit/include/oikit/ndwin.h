@@ -82,7 +82,8 @@ public:
   void Redraw();
   void SetFocusWgt(NDWgt* wgt);
   NDWgt* GetWinFocus() const { return mFocus; }
-  // The kit calls these when a widget goes away or the window needs painting.
+  // The kit calls these when a widget (with the widgets it holds) goes away or the window
+  // needs painting.
   void ForgetWgt(NDWgt* wgt);
   void MarkDirty() { mDirty = 1; }
   int IsDirty() const { return mDirty; }

@@ -51,7 +51,8 @@ void NDWgt::ApplyKnownFields() {
 }
 
 NDWgt::~NDWgt() {
-  if (NDWin* win = GetWin()) win->ForgetWgt(this);
+  // A widget deleted while it is a component leaves its panel first.
+  if (mParent) mParent->RemoveWgt(this);
   if (Kit().tracking == this) Kit().tracking = nullptr;
 }
 

@@ -162,5 +162,9 @@ void NDWin::SetFocusWgt(NDWgt* wgt) {
 }
 
 void NDWin::ForgetWgt(NDWgt* wgt) {
-  if (mFocus == wgt) mFocus = nullptr;
+  for (NDWgt* w = mFocus; w; w = w->GetParent())
+    if (w == wgt) {
+      mFocus = nullptr;
+      return;
+    }
 }
