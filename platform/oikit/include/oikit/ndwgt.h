@@ -89,7 +89,7 @@ public:
   static void FocusHandled();
   static int IsFocusHandled();
 
-  // Runs NfyInit once; NfyEnd runs in End or the destructor.
+  // Init runs NfyInit once; End runs NfyEnd once (a window ends its widgets in Terminate).
   virtual void Init();
   virtual void End();
 
