@@ -28,14 +28,6 @@ protected:
     win->AddWgtAtIndex(button, 0);
     return win;
   }
-  void Inject(display::InputEvent::Kind kind, int surface, int x, int y) {
-    display::InputEvent e;
-    e.kind = kind;
-    e.surface = surface;
-    e.at = {x, y};
-    e.button = 1;
-    backend.Queue().Inject(e);
-  }
 };
 
 TEST_F(EventLoop, AlarmReArmedAt700MsFiresAt1700Ms) {

@@ -27,15 +27,18 @@ protected:
     static std::vector<std::string> errors;
     return errors;
   }
-  void Click(int surface, int x, int y) {
+  // Queues a mouse event of the left button (or a close request) for a surface.
+  void Inject(display::InputEvent::Kind kind, int surface, int x, int y) {
     display::InputEvent e;
-    e.kind = display::InputEvent::Kind::MouseDown;
+    e.kind = kind;
     e.surface = surface;
     e.at = {x, y};
     e.button = 1;
     backend.Queue().Inject(e);
-    e.kind = display::InputEvent::Kind::MouseUp;
-    backend.Queue().Inject(e);
+  }
+  void Click(int surface, int x, int y) {
+    Inject(display::InputEvent::Kind::MouseDown, surface, x, y);
+    Inject(display::InputEvent::Kind::MouseUp, surface, x, y);
   }
   display::HeadlessBackend backend;
 };

@@ -73,40 +73,19 @@ TEST_F(SampleWindow, AWindowBuiltByNameIsOfItsKitClassWithItsFields) {
   EXPECT_EQ(324, area.GetTextFlags());
 }
 
-TEST_F(SampleWindow, ReleaseOutsideTheButtonIsNoHit) {
+TEST_F(SampleWindow, APressWithoutAReleaseInsideIsNoHit) {
   ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat"));
   NDWin win("demo", "MainWin");
   DemoState state{&win, 0};
   win.SetWgtNfyHandler("Group.PButGo", NDPBut::kNfyHit, HitPButGo, &state);
   win.Show();
-  display::InputEvent e;
-  e.surface = win.GetId();
-  e.button = 1;
-  e.kind = display::InputEvent::Kind::MouseDown;
-  e.at = {70, 85};
-  backend.Queue().Inject(e);
-  e.kind = display::InputEvent::Kind::MouseUp;
-  e.at = {300, 190};
-  backend.Queue().Inject(e);
-  NDEvent::ProcessPending();
-  EXPECT_EQ(0, state.hits);
-}
-
-TEST_F(SampleWindow, APressWhoseReleaseNeverComesIsNoHit) {
-  ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat"));
-  NDWin win("demo", "MainWin");
-  DemoState state{&win, 0};
-  win.SetWgtNfyHandler("Group.PButGo", NDPBut::kNfyHit, HitPButGo, &state);
-  win.Show();
-  display::InputEvent e;
-  e.surface = win.GetId();
-  e.button = 1;
-  e.kind = display::InputEvent::Kind::MouseDown;
-  e.at = {70, 85};
-  backend.Queue().Inject(e);
-  NDEvent::ProcessPending();
-  EXPECT_EQ(0, state.hits);
-  EXPECT_FALSE(static_cast<NDPBut*>(win.GetNamedWgt("Group.PButGo"))->IsPressed());
+  for (bool released : {true, false}) {  // released outside the button, or never
+    Inject(display::InputEvent::Kind::MouseDown, win.GetId(), 70, 85);
+    if (released) Inject(display::InputEvent::Kind::MouseUp, win.GetId(), 300, 190);
+    NDEvent::ProcessPending();
+    EXPECT_EQ(0, state.hits) << released;
+    EXPECT_FALSE(static_cast<NDPBut*>(win.GetNamedWgt("Group.PButGo"))->IsPressed());
+  }
 }
 
 TEST_F(SampleWindow, MissingWidgetNameIsAKitErrorNamingWindowAndWidget) {
