@@ -65,6 +65,22 @@ function(vyr_tests name)
   endforeach()
 endfunction()
 
+# vyr_gui_test_environment(<test> [EXTRA <VAR=value>...])
+# A test of the display layers runs on Qt's offscreen platform with a runtime folder of its own
+# in the build tree. Under the sanitizers the leak checker skips the allocations that fontconfig
+# and Qt keep for the life of the process (cmake/gui_lsan.supp), and nothing else.
+function(vyr_gui_test_environment name)
+  if(NOT VYR_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
+  set(runtime ${CMAKE_BINARY_DIR}/gui-runtime)
+  file(MAKE_DIRECTORY ${runtime})
+  file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/gui_lsan.supp;${ARG_EXTRA}")
+endfunction()
+
 # vyr_bench(<name> SOURCES <file>... LINKS <lib>...)
 function(vyr_bench name)
   if(NOT VYR_BUILD_BENCH)

@@ -1,0 +1,127 @@
+// headless.h - the backend without a display: every canvas operation goes into a list
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/backend.h"
+#include "display/canvas.h"
+#include "display/services.h"
+
+namespace display {
+
+// One recorded canvas operation in window coordinates, with the state it was drawn with.
+struct RecordedOp {
+  enum class Kind { Line, Frame, Fill, Polygon, Text, Image, Clip, Unclip, Invalidate, Validate };
+  Kind kind = Kind::Line;
+  Rect box;                   // the box (Line: from in x,y and to in w,h as points)
+  std::vector<Point> points;  // Polygon
+  std::string text;           // Text
+  int flags = 0;              // Text
+  Pen pen;
+  Fill fill;
+  Color textColor;
+  std::string font;  // the font file of Text
+  int imageWidth = 0;
+  int imageHeight = 0;
+};
+
+const char* OpKindName(RecordedOp::Kind kind);
+
+// A canvas that records instead of drawing.
+class RecordingCanvas : public Canvas {
+public:
+  std::vector<RecordedOp> ops;
+
+protected:
+  void DoLine(Point from, Point to) override;
+  void DoFrameRect(const Rect& box) override;
+  void DoFillRect(const Rect& box) override;
+  void DoFillPolygon(const std::vector<Point>& points) override;
+  void DoText(const Rect& box, std::string_view text, int flags,
+              const std::vector<TextLine>& lines) override;
+  void DoImage(const Rect& box, const Image& image) override;
+  void DoClip(const Rect* box) override;
+  void DoInvalidate(const Rect& box, bool valid) override;
+
+private:
+  RecordedOp Op(RecordedOp::Kind kind, const Rect& box) const;
+};
+
+// A surface without a peer: each paint starts a new recording.
+class HeadlessSurface : public Surface {
+public:
+  HeadlessSurface(int id, const Rect& box, std::string title);
+  int Id() const { return id_; }
+  const Rect& Box() const { return box_; }
+  const std::string& Title() const { return title_; }
+  bool Visible() const { return visible_; }
+  int Paints() const { return paints_; }
+  int CursorShape() const { return cursor_; }
+  // The operations of the last paint.
+  const std::vector<RecordedOp>& Ops() const { return canvas_.ops; }
+
+  void SetGeometry(const Rect& box) override { box_ = box; }
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  void SetCursorShape(int shape) override { cursor_ = shape; }
+  Canvas& BeginPaint() override;
+  void EndPaint() override {}
+  Image Grab() const override;
+
+private:
+  int id_;
+  Rect box_;
+  std::string title_;
+  bool visible_ = false;
+  int paints_ = 0;
+  int cursor_ = 0;
+  RecordingCanvas canvas_;
+};
+
+// Windows without peers on a fake clock with injected input and a memory clipboard; one
+// screen of 1920 x 1080.
+class HeadlessBackend : public Backend {
+public:
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+  FakeClock& Fake() { return clock_; }
+  QueuePump& Queue() { return pump_; }
+  // The live surface of an id, null when there is none.
+  HeadlessSurface* SurfaceOf(int id) const;
+  // The id of the newest live surface, 0 when none lives.
+  int NewestSurface() const { return surfaces_.empty() ? 0 : surfaces_.rbegin()->first; }
+  void SetModifiersAtStart(int modifiers) { modifiersAtStart_ = modifiers; }
+
+  std::unique_ptr<Surface> CreateSurface(int id, const Rect& box, const std::string& title) override;
+  Clock& GetClock() override { return clock_; }
+  EventPump& Pump() override { return pump_; }
+  Clipboard& GetClipboard() override { return clipboard_; }
+  const Screens& GetScreens() const override { return screens_; }
+  std::unique_ptr<PrintTarget> CreatePrintTarget() override;
+  int ModifiersAtStart() const override { return modifiersAtStart_; }
+
+private:
+  class TrackedSurface;
+  FakeClock clock_;
+  QueuePump pump_{clock_};
+  MemoryClipboard clipboard_;
+  Screens screens_{{{0, 0, 1920, 1080}}};
+  std::map<int, HeadlessSurface*> surfaces_;
+  int modifiersAtStart_ = 0;
+};
+
+// Print pages recorded like windows.
+class RecordingPrintTarget : public PrintTarget {
+public:
+  Canvas& BeginPage(const Rect& page) override;
+  void EndPage() override {}
+  int PageCount() const override { return int(pages_.size()); }
+  const std::vector<RecordedOp>& Page(int index) const { return pages_.at(size_t(index))->ops; }
+
+private:
+  std::vector<std::unique_ptr<RecordingCanvas>> pages_;
+};
+
+}  // namespace display

@@ -1,0 +1,41 @@
+// services.cpp - the real clock, the queue pump, the memory clipboard and screen lookup
+#include <chrono>
+
+#include "display/services.h"
+
+namespace display {
+
+std::int64_t RealClock::NowMs() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+WaitResult QueuePump::Wait(std::int64_t deadlineMs, InputEvent& out) {
+  if (!queue_.empty()) {
+    out = queue_.front();
+    queue_.pop_front();
+    return WaitResult::Event;
+  }
+  if (deadlineMs < 0) return WaitResult::Idle;
+  if (deadlineMs > clock_.NowMs()) clock_.Set(deadlineMs);
+  return WaitResult::Deadline;
+}
+
+void Clipboard::NotifyChanged() {
+  for (auto& listener : listeners_) listener();
+}
+
+void MemoryClipboard::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  NotifyChanged();
+}
+
+int Screens::ScreenAt(Point p) const {
+  for (size_t i = 0; i < boxes_.size(); ++i)
+    if (boxes_[i].Contains(p)) return int(i);
+  return -1;
+}
+
+}  // namespace display

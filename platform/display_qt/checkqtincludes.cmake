@@ -1,0 +1,20 @@
+# checkqtincludes.cmake - fails when a source outside platform/display_qt includes a Qt header.
+# Run as: cmake -DROOT=<source tree> -P checkqtincludes.cmake
+file(GLOB_RECURSE sources LIST_DIRECTORIES false
+  ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc ${ROOT}/*.in)
+set(offenders "")
+foreach(source IN LISTS sources)
+  if(source MATCHES "^${ROOT}/(build|\\.git)/" OR source MATCHES "^${ROOT}/platform/display_qt/")
+    continue()
+  endif()
+  file(STRINGS ${source} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]+|Qt[A-Za-z0-9_]+/[^>\"]*)[>\"]")
+  if(hits)
+    list(APPEND offenders "${source}: ${hits}")
+  endif()
+endforeach()
+list(LENGTH sources count)
+if(offenders)
+  string(REPLACE ";" "\n" listing "${offenders}")
+  message(FATAL_ERROR "Qt headers outside platform/display_qt:\n${listing}")
+endif()
+message(STATUS "${count} files checked: no Qt header outside platform/display_qt")

@@ -1,0 +1,72 @@
+// qtparts.h - the pieces of the Qt backend: pump, clipboard, painter canvas, fonts, images
+#pragma once
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "display/canvas.h"
+#include "display/services.h"
+
+class QApplication;
+
+namespace display {
+
+// Qt input arrives in the queue from the widgets; waiting runs Qt's event processing.
+class QtPump : public EventPump {
+public:
+  explicit QtPump(const Clock& clock) : clock_(clock) {}
+  void Push(const InputEvent& event) { queue_.push_back(event); }
+  WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) override;
+
+private:
+  const Clock& clock_;
+  std::deque<InputEvent> queue_;
+};
+
+class QtClipboard : public Clipboard {
+public:
+  QtClipboard();
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+};
+
+// A canvas that paints with a QPainter on an image.
+class PainterCanvas : public Canvas {
+public:
+  explicit PainterCanvas(QImage& image);
+  ~PainterCanvas() override;
+
+protected:
+  void DoLine(Point from, Point to) override;
+  void DoFrameRect(const Rect& box) override;
+  void DoFillRect(const Rect& box) override;
+  void DoFillPolygon(const std::vector<Point>& points) override;
+  void DoText(const Rect& box, std::string_view text, int flags,
+              const std::vector<TextLine>& lines) override;
+  void DoImage(const Rect& box, const Image& image) override;
+  void DoClip(const Rect* box) override;
+  void DoInvalidate(const Rect&, bool) override {}
+
+private:
+  void UsePen();
+  QBrush FillBrush() const;
+  QImage& image_;
+  QPainter painter_;
+};
+
+// The raw font of a font engine font (same file, same pixel size, no hinting).
+const QRawFont& RawFontOf(const Font& font);
+// Drops the raw fonts; they cannot outlive the application.
+void ReleaseRawFonts();
+QImage ToQImage(const Image& image);
+Image FromQImage(const QImage& image);
+// Kit modifier bits of Qt's.
+int KitModifiers(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+// The kit key code of a Qt key, 0 for a character key.
+int KitKey(int qtKey);
+
+}  // namespace display

@@ -1,0 +1,200 @@
+// ndresources.h - the kit's value resources: colours, pens, patterns, icons, cursors, fonts,
+// resource strings, menus, key lists and tool bars
+#pragma once
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/canvas.h"
+#include "oikit/ndres.h"
+
+namespace display {
+class Font;
+struct Image;
+}  // namespace display
+
+class NDColor : public NDRes {
+public:
+  explicit NDColor(display::Color color = {}) : mColor(color) {}
+  display::Color Get() const { return mColor; }
+  void Set(display::Color color) { mColor = color; }
+  NDRes* Clone() const override { return new NDColor(*this); }
+  // A stock colour of the kit's "Color" list ("Black", "White", "Red", ...); black when unknown.
+  static display::Color Stock(const char* name);
+
+private:
+  display::Color mColor;
+};
+
+// A named list of colours ("TBut", "Panel", "LBox", "Color").
+class NDColorList : public NDRes {
+public:
+  void Add(const std::string& name, display::Color color);
+  // Null when the list has no such entry.
+  NDColor* Find(const std::string& name) const;
+  const std::vector<std::unique_ptr<NDColor>>& Entries() const { return mEntries; }
+  NDRes* Clone() const override;
+
+private:
+  std::vector<std::unique_ptr<NDColor>> mEntries;
+};
+
+class NDPen : public NDRes {
+public:
+  explicit NDPen(display::Pen pen = {}) : mPen(pen) {}
+  const display::Pen& Get() const { return mPen; }
+  NDRes* Clone() const override { return new NDPen(*this); }
+
+private:
+  display::Pen mPen;
+};
+
+class NDPatt : public NDRes {
+public:
+  explicit NDPatt(display::Fill fill = {}) : mFill(fill) {}
+  const display::Fill& Get() const { return mFill; }
+  NDRes* Clone() const override { return new NDPatt(*this); }
+
+private:
+  display::Fill mFill;
+};
+
+class NDIcon : public NDRes {
+public:
+  NDIcon();
+  explicit NDIcon(const display::Image& image);
+  NDIcon(const NDIcon& other);
+  ~NDIcon() override;
+  const display::Image& Image() const { return *mImage; }
+  NDRes* Clone() const override { return new NDIcon(*this); }
+
+private:
+  std::unique_ptr<display::Image> mImage;
+};
+
+// Cursor shapes: 0 arrow, 1 wait, 2 cross, 3 text beam, 4 hand, 5 move, 6 forbidden and the
+// size shapes 7 to 10; a backend shows the nearest shape it has.
+class NDCursor : public NDRes {
+public:
+  explicit NDCursor(int shape = 0, NDPoint16 hot = {}) : mShape(shape), mHot(hot) {}
+  int Shape() const { return mShape; }
+  NDPoint16 HotSpot() const { return mHot; }
+  NDRes* Clone() const override { return new NDCursor(*this); }
+  // The shape number of a name ("arrow", "wait", ...), -1 when unknown.
+  static int ShapeOf(const std::string& name);
+
+private:
+  int mShape;
+  NDPoint16 mHot;
+};
+
+class NDFont : public NDRes {
+public:
+  NDFont(std::string family = "Arial", int pixelSize = 13, bool bold = false);
+  const std::string& Family() const { return mFamily; }
+  int PixelSize() const { return mSize; }
+  bool Bold() const { return mBold; }
+  // The engine's font; the engine's default when the family has no file.
+  const display::Font& Face() const;
+  NDRes* Clone() const override { return new NDFont(*this); }
+
+private:
+  std::string mFamily;
+  int mSize;
+  bool mBold;
+};
+
+// One argument of the kit's checked formatter.
+struct NDFmtArg {
+  enum class Type { Int, Double, Text };
+  Type type;
+  long i = 0;
+  double d = 0;
+  const char* s = nullptr;
+  NDFmtArg(int v) : type(Type::Int), i(v) {}
+  NDFmtArg(long v) : type(Type::Int), i(v) {}
+  NDFmtArg(unsigned v) : type(Type::Int), i(long(v)) {}
+  NDFmtArg(double v) : type(Type::Double), d(v) {}
+  NDFmtArg(const char* v) : type(Type::Text), s(v ? v : "") {}
+  NDFmtArg(const std::string& v) : type(Type::Text), s(v.c_str()) {}
+};
+
+// A resource string (names beginning StrR).
+class NDStrR : public NDRes {
+public:
+  explicit NDStrR(std::string text = "") : mText(std::move(text)) {}
+  const std::string& Text() const { return mText; }
+  void SetText(const std::string& text) { mText = text; }
+  NDRes* Clone() const override { return new NDStrR(*this); }
+  // The text of string name of module; empty and a kit error report when it is missing.
+  static std::string Load(const char* module, const char* name);
+  // printf-style formatting that checks every conversion against its argument: a conversion
+  // without a fitting argument, or an argument left over, gives "<?conversion?>" in the text and a
+  // debug line, never undefined behaviour. Returns 0 when everything fitted.
+  static int Format(std::string& out, const char* format, std::initializer_list<NDFmtArg> args);
+
+private:
+  std::string mText;
+};
+
+// A resource string list (names beginning StrL); editable, saved with its library.
+class NDStrL : public NDRes {
+public:
+  std::vector<std::string>& Items() { return mItems; }
+  const std::vector<std::string>& Items() const { return mItems; }
+  NDRes* Clone() const override { return new NDStrL(*this); }
+
+private:
+  std::vector<std::string> mItems;
+};
+
+// A menu: items with ids and labels, separators (id 0, empty label) and sub-menus.
+class NDMnu : public NDRes {
+public:
+  struct Item {
+    int id = 0;
+    std::string label;
+    NDMnu* submenu = nullptr;
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+  };
+  std::vector<Item>& Items() { return mItems; }
+  NDRes* Clone() const override { return new NDMnu(*this); }
+
+private:
+  std::vector<Item> mItems;
+};
+
+// A key list: key code and modifiers to a menu item id.
+class NDKyLst : public NDRes {
+public:
+  struct Entry {
+    int key;
+    int modifiers;
+    int id;
+  };
+  std::vector<Entry>& Entries() { return mEntries; }
+  // The id of the entry matching the key, 0 when none.
+  int Match(int key, int modifiers) const;
+  NDRes* Clone() const override { return new NDKyLst(*this); }
+
+private:
+  std::vector<Entry> mEntries;
+};
+
+// A tool bar: items with ids and icons.
+class NDTBar : public NDRes {
+public:
+  struct Item {
+    int id;
+    NDIcon* icon;
+    bool enabled = true;
+  };
+  std::vector<Item>& Items() { return mItems; }
+  NDRes* Clone() const override { return new NDTBar(*this); }
+
+private:
+  std::vector<Item> mItems;
+};

@@ -1,0 +1,196 @@
+// dispatch.cpp - input to kit events, the dispatch chain, track-down and seizing
+#include "dispatch.h"
+
+#include <cstdint>
+
+#include "../kitstate.h"
+#include "display/backend.h"
+#include "display/keycodes.h"
+#include "display/services.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndwin.h"
+
+using namespace oikit_detail;
+namespace ec = display::event_code;
+
+namespace {
+
+NDWin* WindowOf(int surface) {
+  for (NDWin* win : Kit().windows)
+    if (win->GetId() == surface && win->GetSurface()) return win;
+  return nullptr;
+}
+
+// Makes the event current with clear handled flags while it is dispatched.
+class CurrentEvent {
+public:
+  explicit CurrentEvent(const NDEventRec* event) : saved_(Kit().current), savedFlags_(Kit().handled) {
+    Kit().current = event;
+    Kit().handled = 0;
+  }
+  ~CurrentEvent() {
+    Kit().current = saved_;
+    Kit().handled = savedFlags_;
+  }
+
+private:
+  const NDEventRec* saved_;
+  unsigned savedFlags_;
+};
+
+NDEventRec ToEvent(const display::InputEvent& in, NDWin* win) {
+  NDEventRec e;
+  e.win = win;
+  e.loc = {std::int16_t(in.at.x), std::int16_t(in.at.y)};
+  e.button = in.button;
+  e.clicks = in.clicks;
+  e.key = in.key;
+  e.ch = in.ch;
+  e.modifiers = in.modifiers;
+  switch (in.kind) {
+    case display::InputEvent::Kind::MouseDown: e.code = ec::kMouseDown; break;
+    case display::InputEvent::Kind::MouseUp: e.code = ec::kMouseUp; break;
+    case display::InputEvent::Kind::MouseMove: e.code = ec::kMouseMove; break;
+    case display::InputEvent::Kind::Key: e.code = ec::kKeyDown; break;
+    case display::InputEvent::Kind::Close: e.code = ec::kClose; break;
+    default: e.code = ec::kExpose; break;
+  }
+  return e;
+}
+
+NDWgt* MouseTarget(NDWin* win, NDPoint16 loc) {
+  NDWgt* w = win->GetWgtOnLoc(&loc);
+  return w ? w : win;
+}
+
+void DeliverMouse(NDWgt* target, NDEventRec* e) {
+  if (e->code == ec::kMouseDown && target->AcceptsFocus() && target->IsEnabled()) target->SetFocus();
+  for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = w->GetParent()) {
+    if (!w->IsEnabled()) continue;
+    if (e->code == ec::kMouseDown) w->NfyMouseClick(e);
+    else if (e->code == ec::kMouseUp) w->NfyMouseUp(e);
+    else w->NfyMouseMove(e);
+  }
+  if (e->code != ec::kMouseMove) return;
+  for (NDWgt* w = target; w && !NDWgt::IsCursorHandled(); w = w->GetParent()) w->NfySetCursor(e);
+  if (!NDWgt::IsCursorHandled()) target->UseCursor(nullptr);
+}
+
+void DeliverKey(NDWgt* target, NDEventRec* e) {
+  for (NDWgt* w = target; w && !NDWgt::IsKeyHandled(); w = w->GetParent()) w->NfyKeyCirc(e);
+  for (NDWgt* w = target; w && !NDWgt::IsKeyHandled(); w = w->GetParent()) w->NfyKeyAccel(e);
+  if (!NDWgt::IsKeyHandled() && e->key == display::key_code::kTab && e->win) e->win->FocusOnNextWgt();
+}
+
+}  // namespace
+
+NDDispatchProc NDEvent::SetEventDispatchProc(NDDispatchProc proc) {
+  NDDispatchProc previous = Kit().dispatch;
+  Kit().dispatch = proc ? proc : DefDispatch;
+  return previous;
+}
+
+int NDEvent::DefDispatch(NDWgt* target, int event, void* data) {
+  auto* e = static_cast<NDEventRec*>(data);
+  if (!e || !e->win) return 0;
+  switch (event) {
+    case ec::kMouseDown:
+    case ec::kMouseUp:
+    case ec::kMouseMove:
+      DeliverMouse(target ? target : e->win, e);
+      return 1;
+    case ec::kKeyDown: {
+      // A key press goes on as the key event of the focus widget, through the whole chain.
+      NDEventRec key = *e;
+      key.code = ec::kKey;
+      CurrentEvent current(&key);
+      return Kit().dispatch(target, ec::kKey, &key);
+    }
+    case ec::kKey:
+      DeliverKey(target ? target : e->win, e);
+      return 1;
+    case ec::kClose:
+      e->win->Close();
+      return 1;
+    default:
+      e->win->MarkDirty();
+      return 1;
+  }
+}
+
+void oikit_detail::HandleInput(const display::InputEvent& input) {
+  if (input.kind == display::InputEvent::Kind::EndSession) {
+    NDMsw::EndOfSession();
+    return;
+  }
+  const bool mouse = input.kind == display::InputEvent::Kind::MouseDown ||
+                     input.kind == display::InputEvent::Kind::MouseUp ||
+                     input.kind == display::InputEvent::Kind::MouseMove;
+  const bool key = input.kind == display::InputEvent::Kind::Key;
+  NDWin* win = WindowOf(input.surface);
+  KitState& kit = Kit();
+  display::InputEvent in = input;
+  if (kit.seized && ((mouse && kit.seizeMouse) || (key && kit.seizeKeys)) && win != kit.seized) {
+    // Seized input goes to the seizing window, in its coordinates.
+    if (win && mouse) {
+      in.at.x += win->GetBox().ori.x - kit.seized->GetBox().ori.x;
+      in.at.y += win->GetBox().ori.y - kit.seized->GetBox().ori.y;
+    }
+    win = kit.seized;
+  }
+  if (!win) return;
+  NDEventRec e = ToEvent(in, win);
+  NDWgt* target = nullptr;
+  if (mouse) target = MouseTarget(win, e.loc);
+  if (key) target = win->GetWinFocus() ? win->GetWinFocus() : win;
+  CurrentEvent current(&e);
+  kit.dispatch(target, e.code, &e);
+}
+
+void NDEvent::TrackDownBegin(NDWgt* wgt) { Kit().tracking = wgt; }
+
+int NDEvent::TrackDown(NDPoint16* loc) {
+  KitState& kit = Kit();
+  NDWgt* wgt = kit.tracking;
+  if (!wgt) return 0;
+  while (true) {
+    while (FireDueAlarm()) {
+    }
+    display::InputEvent in;
+    const display::WaitResult result = Backend().Pump().Wait(NextAlarmDue(), in);
+    if (result == display::WaitResult::Idle) {
+      // No release can come any more: the location lies outside every box.
+      if (loc) *loc = {INT16_MIN, INT16_MIN};
+      return 0;
+    }
+    if (result != display::WaitResult::Event) continue;
+    if (in.kind != display::InputEvent::Kind::MouseMove && in.kind != display::InputEvent::Kind::MouseUp)
+      continue;  // other input waits until the tracking ends: it is dropped
+    kit.tracking = wgt;
+    NDWin* win = wgt->GetWin();
+    NDWin* from = WindowOf(in.surface);
+    int x = in.at.x;
+    int y = in.at.y;
+    if (from && win && from != win) {
+      x += from->GetBox().ori.x - win->GetBox().ori.x;
+      y += from->GetBox().ori.y - win->GetBox().ori.y;
+    }
+    const NDRect16 box = wgt->GetWinBox();
+    if (loc) *loc = {std::int16_t(x - box.ori.x), std::int16_t(y - box.ori.y)};
+    return in.kind == display::InputEvent::Kind::MouseMove ? 1 : 0;
+  }
+}
+
+void NDEvent::TrackDownEnd() { Kit().tracking = nullptr; }
+
+void NDEvent::SeizeEvents(NDWin* win, int mouse, int keys) {
+  Kit().seized = win;
+  Kit().seizeMouse = mouse;
+  Kit().seizeKeys = keys;
+}
+
+void NDEvent::UnseizeEvents() {
+  Kit().seized = nullptr;
+  Kit().seizeMouse = 0;
+  Kit().seizeKeys = 0;
+}
