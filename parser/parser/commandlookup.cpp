@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "handlelookup.h"
 #include "nodenotfound.h"
 #include "parser/opcodeindex.h"
 #include "parser/parserclass.h"
@@ -44,7 +45,8 @@ ExState ParserClass::Compile(int client, const Dstring& header, ParserApplicatio
     while (*end && *end != ':' && *end != '?') ++end;
     const std::string keyword = UpperCase(at, end);
     ParseTree* optionalChild = nullptr;
-    ParseTree* found = node->FindChild(keyword.c_str(), suffixValues, optionalChild);
+    ParseTree* found = first ? FindNamedHandle(node, std::string(at, end).c_str(), client) : nullptr;
+    if (!found) found = node->FindChild(keyword.c_str(), suffixValues, optionalChild);
     if (!found) return ReportNodeNotFound(conditions, header, keyword.c_str());
     if (first) {
       // The first keyword settles the handle, as in command execution.
