@@ -110,5 +110,7 @@ Dstring ParserClass::ConstructCommand(const Dstring& handle, int opcode, int sub
   }
   std::string text;
   for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) text += *piece;
+  // The query form is written as a query is sent.
+  if (query) text += '?';
   return Dstring(text.c_str());
 }
