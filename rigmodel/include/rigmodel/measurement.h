@@ -142,7 +142,7 @@ public:
   ExState PollSynchronisation(const Dstring& system, bool& mayMeasure,
                               ConditionList& conditions);
   // Adds the offset to the first value of every record of `stride` values.
-  static void AddTimeOffset(float offset, DataParcel& values, unsigned stride);
+  static void AddTimeOffset(double offset, DataParcel& values, unsigned stride);
   int TimingAbsolute() const { return timingAbsolute_.load(); }
 
   // Run control.
