@@ -187,7 +187,8 @@ ExState Measurement::RunStepKind(const Dstring& system, DataParcel& arguments, i
     case 6:
     case 7:
     case 8:
-      return access_->ConfigureCapture(system, static_cast<unsigned>(stepKind), conditions);
+      return access_->ConfigureCapture(system, static_cast<unsigned>(stepKind), arguments,
+                                       conditions);
     default:
       return 0;
   }
