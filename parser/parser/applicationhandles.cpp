@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "basetypes/conditionlistloader.h"
-#include "basetypes/dataparcel.h"
+#include "handlelookup.h"
 #include "parser/parserapplication.h"
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
@@ -35,16 +35,6 @@ bool ValidHandleName(const Dstring& handle) {
   return last < '0' || last > '9';
 }
 
-// A handle is found by the name it was registered with first: "_GENa" is stored upper-cased
-// like every keyword, and its display form alone tells it from "_GENA".
-ParseTree* FindHandle(ParseTree* root, const Dstring& handle) {
-  for (ParseTree* node = root->FirstChildNode(); node; node = node->NextNode())
-    if (std::strcmp(node->Mnemonic().DisplayForm(), handle.c_str()) == 0) return node;
-  DataParcel discarded;
-  ParseTree* optionalChild = nullptr;
-  return root->FindChild(handle.c_str(), discarded, optionalChild);
-}
-
 void BindHandle(ParseTree* node, ParserApplication* application, int client) {
   node->Bind(0, application, kHandleCode, kHandleCode, client);
   node->Bind(1, application, kHandleCode, kHandleCode, client);
@@ -69,7 +59,7 @@ ExState ParserClass::RegisterApplicationHandle(int client, const Dstring& handle
     return ReportName(loader, handle);
   }
   std::unique_lock<std::shared_mutex> lock(TreeLock());
-  if (FindHandle(root_, handle)) {
+  if (FindRegisteredHandle(root_, handle)) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("PARSER_HANDLE_EXISTS");
     return ReportName(loader, handle);
@@ -87,13 +77,13 @@ ExState ParserClass::RegisterAlterApplicationHandle(int client, const Dstring& e
     return ReportName(loader, alias);
   }
   std::unique_lock<std::shared_mutex> lock(TreeLock());
-  ParseTree* aliased = FindHandle(root_, existing);
+  ParseTree* aliased = FindRegisteredHandle(root_, existing);
   if (!aliased) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("PARSER_HANDLE_NOT_FOUND");
     return ReportName(loader, existing);
   }
-  if (FindHandle(root_, alias)) {
+  if (FindRegisteredHandle(root_, alias)) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("PARSER_HANDLE_EXISTS");
     return ReportName(loader, alias);
@@ -107,7 +97,7 @@ ExState ParserClass::RegisterAlterApplicationHandle(int client, const Dstring& e
 ExState ParserClass::UnregisterApplicationHandle(int /*client: applications decide*/,
                                                  const Dstring& handle, ConditionList& conditions) {
   std::unique_lock<std::shared_mutex> lock(TreeLock());
-  ParseTree* node = FindHandle(root_, handle);
+  ParseTree* node = FindRegisteredHandle(root_, handle);
   if (!node) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("PARSER_HANDLE_NOT_FOUND");

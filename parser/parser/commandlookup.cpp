@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "handlelookup.h"
 #include "nodenotfound.h"
 #include "parser/opcodeindex.h"
 #include "parser/parserclass.h"
@@ -44,7 +45,8 @@ ExState ParserClass::Compile(int client, const Dstring& header, ParserApplicatio
     while (*end && *end != ':' && *end != '?') ++end;
     const std::string keyword = UpperCase(at, end);
     ParseTree* optionalChild = nullptr;
-    ParseTree* found = node->FindChild(keyword.c_str(), suffixValues, optionalChild);
+    ParseTree* found = first ? FindNamedHandle(node, std::string(at, end).c_str(), client) : nullptr;
+    if (!found) found = node->FindChild(keyword.c_str(), suffixValues, optionalChild);
     if (!found) return ReportNodeNotFound(conditions, header, keyword.c_str());
     if (first) {
       // The first keyword settles the handle, as in command execution.
@@ -108,5 +110,7 @@ Dstring ParserClass::ConstructCommand(const Dstring& handle, int opcode, int sub
   }
   std::string text;
   for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) text += *piece;
+  // The query form is written as a query is sent.
+  if (query) text += '?';
   return Dstring(text.c_str());
 }

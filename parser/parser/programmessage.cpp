@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "basetypes/dataparcel.h"
+#include "handlelookup.h"
 #include "parser/commandcontext.h"
 #include "parser/parserapplication.h"
 #include "parser/parserclass.h"
@@ -190,9 +191,12 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
   ExState state = 0;
   for (;;) {
     ParseTree* optionalChild = nullptr;
+    ParseTree* found = node == c.rootNode
+                           ? FindNamedHandle(node, c.scanner.getMnemonicAsTyped(), client_)
+                           : nullptr;
     // A path node taken out of the tree meanwhile has no parent.
-    ParseTree* found =
-        node ? node->FindChild(c.scanner.getMnemonic(), c.suffixValues, optionalChild) : nullptr;
+    if (!found && node)
+      found = node->FindChild(c.scanner.getMnemonic(), c.suffixValues, optionalChild);
     if (!found) {
       c.loader.ConditionToken("PARSER_UNEXPECTED_MNEMONIC");
       return ReportAtKeyword();

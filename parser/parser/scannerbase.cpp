@@ -29,6 +29,7 @@ ScannerBase::ScannerBase(const Dstring& text, ConditionListLoader& loader)
     : number_(0.0),
       unsignedValue_(0),
       mnemonic_{},
+      typedMnemonic_{},
       text_(text.c_str()),
       length_(text.length()),
       column_(0),

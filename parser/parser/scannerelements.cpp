@@ -53,11 +53,14 @@ int RadixBits(int letter) {
 
 void ScannerBase::ProgramMnemonic(int first) {
   unsigned long kept = 0;
-  mnemonic_[kept++] = ToUpper(first);
-  int c;
-  while (IsMnemonicChar(c = input())) {
-    if (kept < kMnemonicLength) mnemonic_[kept++] = ToUpper(c);
-  }
+  int c = first;
+  do {
+    if (kept < kMnemonicLength) {
+      typedMnemonic_[kept] = static_cast<char>(c);
+      mnemonic_[kept++] = ToUpper(c);
+    }
+  } while (IsMnemonicChar(c = input()));
+  typedMnemonic_[kept] = '\0';
   mnemonic_[kept] = '\0';
   unput(c);
 }

@@ -265,8 +265,6 @@ ExState KessConfiguration::QueryConnector(int subCode, DataParcel& input, DataPa
       node.remove(0);
       text = GetParser()->ConstructCommand(TextAt(input, 0), kConfigurationCommands, subCode,
                                            node, 1);
-      // The parser gives the header without the query's mark.
-      if (text.length() != 0 && text[text.length() - 1] != '?') text += '?';
       ConditionList beginConditions;
       const ExState begin = BeginTransaction(beginConditions);
       if (begin != 3) {

@@ -61,6 +61,8 @@ ExState KessConfiguration::DiscoverModules(const Dstring& handle, ParserClass* p
   if (worst >= 2) return worst;
   if (!IsClockModuleType(type))
     return Refuse(conditions, "KESS_CFG_NO_CENTRAL_OR_COMBO_AT_FIRST_POSITION");
+  muxSignal_ = "";
+  demuxSignal_ = "";
 
   unsigned group = 0;
   unsigned module = 1;
@@ -125,12 +127,19 @@ ExState KessConfiguration::AddModuleConnectors(const Dstring& handle, ParserClas
   }
   AddModule(ordinary, moduleName, moduleType, moduleKind);
 
+  // The first connector of the first multiplexer or demultiplexer module carries that module's
+  // properties for the deskew, the sequencer and the system settings.
+  Dstring* moduleSignal = moduleType == r2313a ? &muxSignal_
+                          : moduleType == r2317a ? &demuxSignal_
+                                                 : nullptr;
   ExState worst = 0;
   unsigned connector = 0;
   for (const PinEntry& entry : entries) {
     if (entry.ordinary) ++connector;
     Dstring id = ConnectorName(group, module, connector);
     if (!entry.ordinary) id += entry.suffix;
+    if (entry.ordinary && moduleSignal != nullptr && moduleSignal->length() == 0)
+      *moduleSignal = id;
     Dstring pinText;
     pinText.sprintf("%s:%s", moduleName.c_str(), entry.pin.c_str());
     const ExState defined = DefineSignal(id, pinText, conditions);

@@ -153,10 +153,12 @@ ExState Deskew::CheckClockModule(ConditionList& conditions) {
 }
 
 // Connector 1 of every module that can calibrate its front ends itself starts
-// doing so; the walk ends at the first failure.
+// doing so; the walk ends at the first failure. The property holds the mode word alone, so
+// the command's optional second parameter does not go with it.
 ExState Deskew::StartSelfCalibration(DataParcel arguments, ConditionList& conditions) {
   KessConfiguration* configuration = GetConfiguration();
   if (configuration == nullptr) return 0;
+  if (arguments.length() > 1) arguments.length(1);
   ExState worst = 0;
   for (unsigned group = 1; group <= configuration->GetEntryCount() && worst < 2; ++group) {
     for (unsigned module = 1; module <= configuration->GetEntryData(group - 1) && worst < 2;

@@ -79,3 +79,8 @@ ExState KessConfiguration::QueryPinRuns(DataParcel& side, DataParcel& output,
   output.append(DataItem(answer));
   return state;
 }
+
+void KessConfiguration::ForgetPinRuns(int client) {
+  const std::lock_guard<std::mutex> lock(pinRunLock);
+  PinRunListings().erase(client);
+}

@@ -1,8 +1,9 @@
 // segmentrows.cpp - one row of a segment as 48 bits with a care mask, and row copies
 #include <algorithm>
+#include <cstdint>
 
 #include "basetypes/conditionlist.h"
-#include "rigmodel/sequences/seqeventreader.h"
+#include "segments/editor/patternlayout.h"
 #include "sequencerules.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stcstring.h"
@@ -12,13 +13,45 @@ namespace {
 
 constexpr unsigned kRowBits = 48;
 
-// The coding of a segment whose rows hold two bits per vector bit.
-bool IsThreeState(const STSegment& segment) {
-  return segment.GetCoding() == STCString(SegCoding0_X1);
+// A segment holds `width` trace rows of `length` states one after the other, each state in
+// the coding's bits from the most significant bit (the settings database's layout): row r of
+// the segment is state r of every trace.
+std::uint64_t TraceRowBytes(const STSegment& segment) {
+  return PackedRowSize(segment.GetLength(), segment.GetCoding_bitsUsed());
 }
 
-unsigned long RowBytes(const STSegment& segment) {
-  return (static_cast<unsigned long>(segment.GetWidth()) * (IsThreeState(segment) ? 2 : 1) + 7) / 8;
+// The one or two bytes that hold state `vector` of `trace`, and where the state starts.
+struct StateBytes {
+  StateBytes(const STSegment& segment, unsigned trace, unsigned long vector)
+      : bits(segment.GetCoding_bitsUsed()),
+        first(static_cast<std::uint64_t>(vector) * bits),
+        offset(trace * TraceRowBytes(segment) + first / 8),
+        count((first % 8 + bits + 7) / 8) {}
+  unsigned Shift() const { return 16 - static_cast<unsigned>(first % 8) - bits; }
+  unsigned Mask() const { return (1u << bits) - 1; }
+
+  const unsigned bits;
+  const std::uint64_t first;
+  const std::uint64_t offset;
+  const std::uint64_t count;
+};
+
+unsigned ReadState(STSegment& segment, unsigned trace, unsigned long vector) {
+  const StateBytes at(segment, trace, vector);
+  unsigned char bytes[2] = {0, 0};
+  ReadStreamSpan(segment.GetByteStream(), at.offset, at.count, bytes);
+  return ((bytes[0] << 8 | bytes[1]) >> at.Shift()) & at.Mask();
+}
+
+void WriteState(STSegment& segment, unsigned trace, unsigned long vector, unsigned state) {
+  const StateBytes at(segment, trace, vector);
+  unsigned char bytes[2] = {0, 0};
+  ReadStreamSpan(segment.GetByteStream(), at.offset, at.count, bytes);
+  unsigned word = static_cast<unsigned>(bytes[0] << 8 | bytes[1]);
+  word = (word & ~(at.Mask() << at.Shift())) | ((state & at.Mask()) << at.Shift());
+  bytes[0] = static_cast<unsigned char>(word >> 8);
+  bytes[1] = static_cast<unsigned char>(word);
+  WriteStreamSpan(segment.GetByteStream(), at.offset, at.count, bytes);
 }
 
 bool GetBit(const std::vector<unsigned char>& bytes, unsigned bit) {
@@ -49,24 +82,14 @@ ExState SequenceParser::ReadSegmentRow(STSegment& segment, unsigned long row,
   const unsigned long size = (width + 55) / 8;
   bits.assign(2 * size + 1, 0);
   mask.assign(size, 0);
-  const bool threeState = IsThreeState(segment);
-  if (!threeState && !(segment.GetCoding() == STCString(SegCoding01))) return 0;
-  const unsigned long rowBytes = RowBytes(segment);
-  std::vector<unsigned char> raw(rowBytes, 0);
-  STByteStream& stream = segment.GetByteStream();
-  stream.setPointer(STByteStream::kRead, (row % length) * rowBytes);
-  stream.get(raw.data(), rowBytes);
-  if (threeState) {
-    const ThreeStateNibble* table = ThreeStateDecodeTable(SegCoding0_X1);
-    for (unsigned long i = 0; i < rowBytes && i / 2 < size; i += 2) {
-      const ThreeStateNibble high = table[raw[i]];
-      const ThreeStateNibble low = i + 1 < rowBytes ? table[raw[i + 1]] : ThreeStateNibble{0, 0};
-      bits[i / 2] = static_cast<unsigned char>(high.value << 4 | low.value);
-      mask[i / 2] = static_cast<unsigned char>(high.mask << 4 | low.mask);
-    }
-  } else {
-    std::copy(raw.begin(), raw.end(), bits.begin());
-    std::fill(mask.begin(), mask.end(), 0xFF);
+  const STCString& coding = segment.GetCoding();
+  if (!(coding == STCString(SegCoding0_X1)) && !(coding == STCString(SegCoding01))) return 0;
+  // A state's character is "1" one or "0" zero; the three-state coding's others are undefined.
+  for (unsigned trace = 0; trace < width && trace < 8 * size; ++trace) {
+    const unsigned state = ReadState(segment, trace, row % length);
+    const char symbol = state < coding.length() ? coding.c_str()[state] : ' ';
+    SetBit(bits, trace, symbol == '1');
+    SetBit(mask, trace, symbol == '1' || symbol == '0');
   }
   // The row repeats until it fills 48 bits.
   for (unsigned bit = width; bit < kRowBits; ++bit) {
@@ -81,13 +104,9 @@ ExState SequenceParser::CopySegmentRow(STSegment& source, unsigned long sourceRo
                                        ConditionList& conditions) {
   if (source.GetWidth() == 0 || source.GetLength() == 0) return RefuseEmpty(source, conditions);
   if (target.GetWidth() == 0 || target.GetLength() == 0) return RefuseEmpty(target, conditions);
-  const unsigned long bytes = RowBytes(source);
-  std::vector<unsigned char> row(bytes, 0);
-  STByteStream& from = source.GetByteStream();
-  from.setPointer(STByteStream::kRead, (sourceRow % source.GetLength()) * bytes);
-  from.get(row.data(), bytes);
-  STByteStream& to = target.GetByteStream();
-  to.setPointer(STByteStream::kWrite, (targetRow % target.GetLength()) * RowBytes(target));
-  to.put(row.data(), std::min(bytes, RowBytes(target)));
+  const unsigned traces = std::min(source.GetWidth(), target.GetWidth());
+  for (unsigned trace = 0; trace < traces; ++trace)
+    WriteState(target, trace, targetRow % target.GetLength(),
+               ReadState(source, trace, sourceRow % source.GetLength()));
   return 0;
 }

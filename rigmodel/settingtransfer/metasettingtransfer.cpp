@@ -75,13 +75,13 @@ ExState RunExport(TransferFrame& frame, int delayMode, std::FILE* file, int& wor
 
 }  // namespace
 
-ParserApplication* VyrInstAndManager::ExactHandleApplication(DataParcel& arguments, Dstring& handle,
+ParserApplication* VyrInstAndManager::ExactHandleApplication(int client, DataParcel& arguments, Dstring& handle,
                                                              ConditionList& conditions) {
   if (arguments[0].GetValue(handle) != 0) {
     TransferRefusal(conditions, "KESS_INTERNAL_PARCEL_ERROR");
     return nullptr;
   }
-  const std::size_t index = handles_->Find(handle);
+  const std::size_t index = handles_->Find(handle, client);
   Dstring name;
   Dstring applicationName;
   ParserApplication* application = nullptr;
@@ -96,7 +96,7 @@ ParserApplication* VyrInstAndManager::ExactHandleApplication(DataParcel& argumen
 int VyrInstAndManager::HandleExportSet(int client, DataParcel& arguments, ConditionList& conditions) {
   if (arguments.length() < 2 || arguments.length() > 3) return TransferRefusal(conditions, "KESS_WRONG_NR_OF_ARGUMENTS");
   Dstring handle;
-  ParserApplication* application = ExactHandleApplication(arguments, handle, conditions);
+  ParserApplication* application = ExactHandleApplication(client, arguments, handle, conditions);
   if (application == nullptr) return 1;
   if (ArgumentFormat(arguments, 1) != 'S') return 0;
   TransferFrame frame{client, *GetParser(), *application, handle.c_str(), conditions};
@@ -130,7 +130,7 @@ int VyrInstAndManager::HandleExportQuery(int client, DataParcel& arguments, Data
   ParserApplication* application = nullptr;
   if (arguments.length() < 1 || arguments.length() > 2) {
     TransferRefusal(conditions, "KESS_WRONG_NR_OF_ARGUMENTS");
-  } else if ((application = ExactHandleApplication(arguments, handle, conditions)) != nullptr) {
+  } else if ((application = ExactHandleApplication(client, arguments, handle, conditions)) != nullptr) {
     TransferFrame frame{client, *GetParser(), *application, handle.c_str(), conditions};
     result = frame.Run(":syst:cli:bloc");
     if (result == 0) {
@@ -148,7 +148,7 @@ int VyrInstAndManager::HandleExportQuery(int client, DataParcel& arguments, Data
 int VyrInstAndManager::HandleImportSet(int client, DataParcel& arguments, ConditionList& conditions) {
   if (arguments.length() != 2) return TransferRefusal(conditions, "KESS_WRONG_NR_OF_ARGUMENTS");
   Dstring handle;
-  ParserApplication* application = ExactHandleApplication(arguments, handle, conditions);
+  ParserApplication* application = ExactHandleApplication(client, arguments, handle, conditions);
   if (application == nullptr) return 1;
   TransferFrame frame{client, *GetParser(), *application, handle.c_str(), conditions};
   if (const int blocked = frame.Run(":syst:cli:bloc")) return blocked;

@@ -24,15 +24,22 @@ std::string RootEachCommand(const std::string& command, const std::string& handl
   if (!text.empty() && text.back() == '\r') text.pop_back();
   std::string rooted;
   char quote = 0;
+  // Outside quotes, a ";" from the second character on whose command has not started yet;
+  // the blanks a line joined with "; " brings along may stand before its colon.
+  bool afterSemicolon = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
+    if (afterSemicolon && c == ':') rooted += ":" + handle;
     rooted += c;
     if (quote != 0) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
-    } else if (i > 0 && c == ';' && i + 1 < text.size() && text[i + 1] == ':') {
-      rooted += ":" + handle;
+    }
+    if (c == ';') {
+      afterSemicolon = quote == 0 && i > 0;
+    } else if (c != ' ' && c != '\t') {
+      afterSemicolon = false;
     }
   }
   return rooted;

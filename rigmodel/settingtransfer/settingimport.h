@@ -36,5 +36,5 @@ private:
 // A line that does not start (after blanks) with a colon becomes ":" + line + "\n".
 std::string PrefixLine(const std::string& text);
 // Drops one carriage return at the end and roots every command after ";:" outside quoted
-// strings at the handle.
+// strings at the handle, also with blanks between the ";" and the colon (a joined line).
 std::string RootEachCommand(const std::string& command, const std::string& handle);

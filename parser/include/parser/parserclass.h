@@ -144,9 +144,10 @@ public:
   // is null when the last node has no such binding.
   ExState Compile(int client, const Dstring& header, ParserApplication*& application, int& opcode,
                   int& subcode, int& mask, DataParcel& suffixValues, ConditionList& conditions);
-  // The header (":SYST:ERR", without handle and '?') of the node that binds
-  // opcode and subcode in the handle's tree, with one suffix value per
-  // suffix-taking keyword, outermost first; empty when there is none.
+  // The header (":SYST:ERR", without handle; ":SYST:ERR?" when query is
+  // non-zero) of the node whose command or query binds opcode and subcode in
+  // the handle's tree, with one suffix value per suffix-taking keyword,
+  // outermost first; empty when there is none.
   Dstring ConstructCommand(const Dstring& handle, int opcode, int subcode,
                            const DataParcel& suffixValues, int query);
 

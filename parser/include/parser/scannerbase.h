@@ -58,6 +58,8 @@ public:
   Dstring getDstring() const { return data_; }
   // The last mnemonic, upper case, at most 12 characters.
   const char* getMnemonic() const { return mnemonic_; }
+  // The same mnemonic as it was written: handle names differ in case.
+  const char* getMnemonicAsTyped() const { return typedMnemonic_; }
   unsigned long getColumn() const { return column_; }
 
   // The token's name; "UNKNOWN" outside the table.
@@ -138,6 +140,7 @@ private:
   unsigned long unsignedValue_;
   Dstring data_;
   char mnemonic_[kMnemonicLength + 1];
+  char typedMnemonic_[kMnemonicLength + 1];
   const char* text_;
   unsigned long length_;
   unsigned long column_;

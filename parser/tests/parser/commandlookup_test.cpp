@@ -91,13 +91,14 @@ TEST_F(LookupTest, CompileRefusesUnknownKeywordsAndOtherClientsHandles) {
 
 TEST_F(LookupTest, ConstructCommandWritesSuffixValuesOutermostFirst) {
   EXPECT_STREQ(Construct("TST", 3, 1, {2, 3, 4}, 0).c_str(), ":CGR2:MOD3:CONN4:VAL");
-  EXPECT_STREQ(Construct("TST", 3, 1, {2, 3, 4}, 1).c_str(), ":CGR2:MOD3:CONN4:VAL");
+  EXPECT_STREQ(Construct("TST", 3, 1, {2, 3, 4}, 1).c_str(), ":CGR2:MOD3:CONN4:VAL?");
   // Values are taken from the innermost keyword outwards; one missing reads as 1.
   EXPECT_STREQ(Construct("TST", 3, 1, {4}, 0).c_str(), ":CGR:MOD:CONN4:VAL");
   // Optional keywords are left out unless they take a suffix.
   EXPECT_STREQ(Construct("TST", 4, 1, {2}, 0).c_str(), ":SOUR2:HIGH");
   EXPECT_STREQ(Construct("TST", 4, 3, {3}, 0).c_str(), ":CHAN3:DEL");
-  EXPECT_STREQ(Construct("TST", 2, 1, {}, 1).c_str(), ":SYST:ERR");
+  EXPECT_STREQ(Construct("TST", 2, 1, {}, 1).c_str(), ":SYST:ERR?");
+  EXPECT_STREQ(Construct("TST", 8, 11, {}, 1).c_str(), ":RANG:KILO?");
 }
 
 TEST_F(LookupTest, ConstructCommandGivesNothingWithoutSuchBinding) {
@@ -108,7 +109,7 @@ TEST_F(LookupTest, ConstructCommandGivesNothingWithoutSuchBinding) {
 
 TEST_F(LookupTest, ConstructCommandThroughAnAlias) {
   ASSERT_EQ(parser.RegisterAlterApplicationHandle(kClient, "TST", "MYTST", conditions), 0);
-  EXPECT_STREQ(Construct("MYTST", 2, 1, {}, 1).c_str(), ":SYST:ERR");
+  EXPECT_STREQ(Construct("MYTST", 2, 1, {}, 1).c_str(), ":SYST:ERR?");
   ASSERT_EQ(parser.UnregisterApplicationHandle(kClient, "TST", conditions), 0);
   EXPECT_STREQ(Construct("MYTST", 3, 1, {5, 6, 7}, 0).c_str(), ":CGR5:MOD6:CONN7:VAL");
 }

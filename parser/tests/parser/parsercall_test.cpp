@@ -204,6 +204,51 @@ TEST_F(CallTest, AnotherClientsHandleStopsWithMinusTwentyOne) {
   EXPECT_EQ(Run("TST:*RST;:MINE:*RST"), -2);
 }
 
+// "_FBCA" of client 5 and "_FBCa" of client 6 are one keyword to the scanner: each client
+// reaches its own handle, by its exact name or in any case, and the other's exact name is misuse.
+TEST_F(CallTest, HandlesDifferingOnlyInCaseEachReachTheirOwnClient) {
+  RecordingApplication other(&parser, "B");
+  ASSERT_EQ(Add("_FBCA", other, 5, 0), 0);
+  ConditionList conditions;
+  ASSERT_EQ(parser.RegisterAlterApplicationHandle(6, "TST", "_FBCa", conditions), 0);
+  struct Case {
+    int client;
+    const char* message;
+    int result;
+    Strings ownEvents;    // of application A, behind "_FBCa"
+    Strings otherEvents;  // of application B, behind "_FBCA"
+  };
+  const Case cases[] = {
+      {5, ":_FBCA:*RST", 0, {},
+       {"B Begin c5", "B Set c5 f0 1.2 m0 [s:_FBCA] ()", "B Complete c5 _FBCA"}},
+      {6, ":_FBCa:*RST", 0,
+       {"A Begin c6", "A Set c6 f0 1.2 m0 [s:_FBCa] ()", "A Complete c6 _FBCa"}, {}},
+      {5, ":_fbca:*RST", 0, {},
+       {"B Begin c5", "B Set c5 f0 1.2 m0 [s:_FBCA] ()", "B Complete c5 _FBCA"}},
+      {6, ":_FbCa:*RST", 0,
+       {"A Begin c6", "A Set c6 f0 1.2 m0 [s:_FBCa] ()", "A Complete c6 _FBCa"}, {}},
+      {6, ":_FBCA:*RST", -21, {}, {}},
+      {5, ":_FBCa:*RST", -21, {}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.message, c.client), c.result) << c.client << " " << c.message;
+    EXPECT_EQ(app.TakeEvents(), c.ownEvents) << c.client << " " << c.message;
+    EXPECT_EQ(other.TakeEvents(), c.otherEvents) << c.client << " " << c.message;
+  }
+  for (const int client : {5, 6}) {
+    ParserApplication* application = nullptr;
+    int opcode = 0;
+    int subcode = 0;
+    int mask = 0;
+    DataParcel suffixes;
+    EXPECT_EQ(parser.Compile(client, "_fbca:*RST", application, opcode, subcode, mask, suffixes,
+                             conditions),
+              0);
+    EXPECT_EQ(application, client == 5 ? static_cast<ParserApplication*>(&other) : &app);
+  }
+  EXPECT_EQ(conditions.length(), 0U);
+}
+
 TEST_F(CallTest, OptionalHandleNeedNotBeNamedAndTakesStrayErrors) {
   RecordingApplication meta(&parser, "M");
   ASSERT_EQ(Add("META", meta, 0, 1), 0);

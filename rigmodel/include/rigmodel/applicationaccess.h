@@ -71,8 +71,9 @@ public:
   virtual ExState SetPulseTermInvolved(const Dstring& system, DataParcel& suffixes,
                                        DataParcel& arguments, ConditionList& conditions) = 0;
   virtual ExState ForceSequence(const Dstring& system, ConditionList& conditions) = 0;
-  // kind 5 capture, 6 CCAPture, 7 ECAPture, 8 error count.
-  virtual ExState ConfigureCapture(const Dstring& system, unsigned kind,
+  // kind 5 capture, 6 CCAPture, 7 ECAPture, 8 error count; arguments are the mode's
+  // parameters as its command takes them, none for the application's defaults.
+  virtual ExState ConfigureCapture(const Dstring& system, unsigned kind, DataParcel& arguments,
                                    ConditionList& conditions) = 0;
   virtual ExState SetGeneratorContinuous(unsigned on, ConditionList& conditions) = 0;
   virtual ExState SetAnalyzerContinuous(unsigned on, ConditionList& conditions) = 0;

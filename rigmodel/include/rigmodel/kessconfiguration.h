@@ -195,6 +195,9 @@ public:
   // :CONFiguratio:PPN? (STARt 0 lists anew, NEXT 1 moves on; one listing per client) and the
   // settings-database exercises of :CONFiguratio:HHTest? (rigmodel/diagnostics/).
   ExState QueryPinRuns(DataParcel& side, DataParcel& output, ConditionList& conditions);
+  // The client's listing goes with the client's handle: a listing never walked to its end is
+  // not kept, and a later client of the same number does not find it.
+  static void ForgetPinRuns(int client);
   ExState RunSettingsDatabaseTest(DataParcel& side, DataParcel& output, ConditionList& conditions);
 
   // Module self tests and power-on reports as records of the message queue

@@ -142,7 +142,7 @@ public:
   ExState PollSynchronisation(const Dstring& system, bool& mayMeasure,
                               ConditionList& conditions);
   // Adds the offset to the first value of every record of `stride` values.
-  static void AddTimeOffset(float offset, DataParcel& values, unsigned stride);
+  static void AddTimeOffset(double offset, DataParcel& values, unsigned stride);
   int TimingAbsolute() const { return timingAbsolute_.load(); }
 
   // Run control.
@@ -196,8 +196,8 @@ public:
   ParserApplication* SystemApplication(const Dstring& system) const;
   bool UsesApplication(const ParserApplication* application) const;
   // The application of a system is about to be deleted: a run is stopped first (its end still
-  // reaches the application) and then ends in ERRor; both bindings go, and every later system
-  // access gives "MEAS_SYSTEM_HANDLE_DESTROYED" (2).
+  // reaches the application) and then ends in ERRor; a command of the owner in progress ends;
+  // both bindings go, and every later system access gives "MEAS_SYSTEM_HANDLE_DESTROYED" (2).
   void LoseSystems(const ParserApplication* application);
   // Turns an application's state into the measurement's: negative client codes give
   // "MEAS_ACCESS_ERROR", positive states move the call's own conditions (from firstNew on)
@@ -214,6 +214,9 @@ public:
   int CallerTag() const { return callerTag_; }
   // Guards the terminals' stored results between the run thread and fetching clients.
   Mutex& ResultLock() { return resultLock_; }
+  // Held by the owner's worker for the whole of a MEAS command on the measurement, so that
+  // LoseSystems does not take an application away in the middle of one.
+  Mutex& CommandLock() { return commandLock_; }
 
 protected:
   void SetRunState(int state) { runState_.store(state); }
@@ -266,6 +269,7 @@ private:
   std::atomic<int> stopRequested_{0};
   Mutex runLock_;
   Mutex resultLock_;
+  Mutex commandLock_;
   EventObj threadStarted_;
   EventObj runEnded_;  // set while no run thread is between its start and its end
   std::atomic<int> runState_{PROGRAM};

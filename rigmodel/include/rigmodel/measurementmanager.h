@@ -70,8 +70,8 @@ private:
   Context& GetContext(int client);
   // The client's measurement at handle of the kind (GENeric: any kind), or null with
   // "KESS_MEAS_SUFFIX_INVALID".
-  Measurement* FindMeasurement(int client, unsigned long handle, int opCode,
-                               ConditionList& conditions);
+  std::shared_ptr<Measurement> FindMeasurement(int client, unsigned long handle, int opCode,
+                                               ConditionList& conditions);
   void DestroyClientMeasurements(int client);
   void DestroyAllMeasurements();
   void CollectRunConditions(int client, ConditionList& queue);

@@ -78,9 +78,10 @@ private:
   int HandleExportSet(int client, DataParcel& arguments, ConditionList& conditions);
   int HandleExportQuery(int client, DataParcel& arguments, DataParcel& output, ConditionList& conditions);
   int HandleImportSet(int client, DataParcel& arguments, ConditionList& conditions);
-  // The application of the handle named exactly by item 0; null, with the condition, when
-  // there is none.
-  ParserApplication* ExactHandleApplication(DataParcel& arguments, Dstring& handle, ConditionList& conditions);
+  // The application of the client's handle named exactly by item 0; null, with the condition,
+  // when there is none.
+  ParserApplication* ExactHandleApplication(int client, DataParcel& arguments, Dstring& handle,
+                                            ConditionList& conditions);
 
   // Handles (creation and destruction).
   ExState CreateHandleCommand(int client, DataParcel& arguments, DataParcel& output,

@@ -192,7 +192,7 @@ protected:
   // point have no point and are dropped. A terminal that has measured every point is done,
   // whatever its port reported.
   ExState StoreRecords(unsigned long port, unsigned long terminal, const Dstring& pin,
-                       float offset, DataParcel& records, ConditionList& conditions) override {
+                       double offset, DataParcel& records, ConditionList& conditions) override {
     PortList& list = DataPorts();
     const unsigned long delivered = records.length() / 7;
     const int measured = list.GetMaskPointsMeasured(port, terminal);

@@ -119,10 +119,10 @@ ExState DralvexApplicationAccess::ForceSequence(const Dstring& system,
 }
 
 ExState DralvexApplicationAccess::ConfigureCapture(const Dstring& system, unsigned kind,
+                                                   DataParcel& arguments,
                                                    ConditionList& conditions) {
   if (kind < 5 || kind > 8) return 0;
-  DataParcel none;
-  return SystemSet(static_cast<SetCommand>(Capture + (kind - 5)), system, none, conditions);
+  return SystemSet(static_cast<SetCommand>(Capture + (kind - 5)), system, arguments, conditions);
 }
 
 ExState DralvexApplicationAccess::SetTermSweepDelay(const Dstring& system, DataParcel& suffixes,

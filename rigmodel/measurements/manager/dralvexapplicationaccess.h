@@ -47,7 +47,7 @@ public:
   ExState SetPulseTermInvolved(const Dstring& system, DataParcel& suffixes,
                                DataParcel& arguments, ConditionList& conditions) override;
   ExState ForceSequence(const Dstring& system, ConditionList& conditions) override;
-  ExState ConfigureCapture(const Dstring& system, unsigned kind,
+  ExState ConfigureCapture(const Dstring& system, unsigned kind, DataParcel& arguments,
                            ConditionList& conditions) override;
   ExState SetGeneratorContinuous(unsigned on, ConditionList& conditions) override;
   ExState SetAnalyzerContinuous(unsigned on, ConditionList& conditions) override;

@@ -119,7 +119,7 @@ ExState Measurement::PollSynchronisation(const Dstring& system, bool& mayMeasure
   return worst;
 }
 
-void Measurement::AddTimeOffset(float offset, DataParcel& values, unsigned stride) {
+void Measurement::AddTimeOffset(double offset, DataParcel& values, unsigned stride) {
   if (stride == 0) stride = 1;
   for (unsigned long k = 0; k < values.length(); k += stride)
     values[k] = DataItem(NumberIn(values, k) + offset);

@@ -60,7 +60,9 @@ public:
     return 0;
   }
   ExState ForceSequence(const Dstring&, ConditionList&) override { return 0; }
-  ExState ConfigureCapture(const Dstring&, unsigned, ConditionList&) override { return 0; }
+  ExState ConfigureCapture(const Dstring&, unsigned, DataParcel&, ConditionList&) override {
+    return 0;
+  }
   ExState SetGeneratorContinuous(unsigned on, ConditionList& conditions) override;
   // Only while continuousControlEnabled.
   ExState SetAnalyzerContinuous(unsigned on, ConditionList& conditions) override;

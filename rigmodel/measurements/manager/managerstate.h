@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
@@ -31,10 +32,32 @@ struct MeasurementManager::Context {
   std::atomic<bool> connectionGone{false};
 };
 
-// One entry of the measurement table; the index is the measurement handle.
+// One entry of the measurement table; the index is the measurement handle. The owner's
+// running command and an application's going hold a reference of their own.
 struct MeasurementEntry {
-  std::unique_ptr<Measurement> measurement;
+  std::shared_ptr<Measurement> measurement;
   int opCode = 0;
+};
+
+// The owner's command on a measurement, from its lookup to its end: the reference keeps the
+// measurement when CLOSe takes it out of the table, the command lock keeps its systems'
+// applications (LoseSystems waits for it). Empty when no measurement is named.
+class MeasurementInUse {
+public:
+  explicit MeasurementInUse(std::shared_ptr<Measurement> measurement)
+      : measurement_(std::move(measurement)) {
+    if (measurement_) measurement_->CommandLock().Get();
+  }
+  ~MeasurementInUse() {
+    if (measurement_) measurement_->CommandLock().Release();
+  }
+  MeasurementInUse(const MeasurementInUse&) = delete;
+  MeasurementInUse& operator=(const MeasurementInUse&) = delete;
+
+  Measurement* get() const { return measurement_.get(); }
+
+private:
+  std::shared_ptr<Measurement> measurement_;
 };
 
 struct MeasurementManager::State {

@@ -78,7 +78,6 @@ ExState MeasurementManager::ExecuteSet(Context& context, int opCode, int subCode
                                        DataParcel& suffixes, DataParcel& arguments) {
   ConditionList& conditions = context.conditions;
   const unsigned long handle = HandleOf(suffixes);
-  Measurement* measurement = nullptr;
   if (mask & kByHandle) {
     std::lock_guard<std::mutex> hold(state_->tableLock);
     const auto& table = state_->table;
@@ -87,10 +86,11 @@ ExState MeasurementManager::ExecuteSet(Context& context, int opCode, int subCode
         (handle >= table.size() || !table[handle].measurement))
       return 0;
   }
-  if (mask & kByHandle) {
-    measurement = FindMeasurement(context.client, handle, opCode, conditions);
-    if (measurement == nullptr) return 2;
-  }
+  const MeasurementInUse inUse((mask & kByHandle)
+                                   ? FindMeasurement(context.client, handle, opCode, conditions)
+                                   : nullptr);
+  Measurement* const measurement = inUse.get();
+  if ((mask & kByHandle) && measurement == nullptr) return 2;
   if (opCode == kGeneric) {
     if (measurement == nullptr) return 0;
     if (subCode == ABORT) return measurement->Abort(conditions);
@@ -130,11 +130,12 @@ int MeasurementManager::Query(int client, int, int opcode, int subcode, int mask
                               DataParcel& suffixValues, DataParcel& arguments,
                               DataParcel& output) {
   Context& context = GetContext(client);
-  Measurement* measurement = nullptr;
-  if (mask & kByHandle) {
-    measurement = FindMeasurement(client, HandleOf(suffixValues), opcode, context.conditions);
-    if (measurement == nullptr) return 1;
-  }
+  const MeasurementInUse inUse(
+      (mask & kByHandle)
+          ? FindMeasurement(client, HandleOf(suffixValues), opcode, context.conditions)
+          : nullptr);
+  Measurement* const measurement = inUse.get();
+  if ((mask & kByHandle) && measurement == nullptr) return 1;
   const ExState state =
       opcode == kGeneric
           ? ExecuteGenericQuery(client, context, measurement, subcode, suffixValues, arguments,

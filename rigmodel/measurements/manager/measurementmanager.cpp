@@ -104,8 +104,9 @@ unsigned MeasurementManager::AddMeasurement(Measurement* measurement, int opCode
   return static_cast<unsigned>(handle);
 }
 
-Measurement* MeasurementManager::FindMeasurement(int client, unsigned long handle, int opCode,
-                                                 ConditionList& conditions) {
+std::shared_ptr<Measurement> MeasurementManager::FindMeasurement(int client, unsigned long handle,
+                                                                 int opCode,
+                                                                 ConditionList& conditions) {
   {
     std::lock_guard<std::mutex> hold(state_->tableLock);
     const auto& table = state_->table;
@@ -113,7 +114,7 @@ Measurement* MeasurementManager::FindMeasurement(int client, unsigned long handl
       const MeasurementEntry& entry = table[handle];
       if (entry.measurement && entry.measurement->Client() == client &&
           (opCode == 0 || entry.opCode == opCode))
-        return entry.measurement.get();
+        return entry.measurement;
     }
   }
   Refuse(conditions, "KESS_MEAS_SUFFIX_INVALID");
@@ -123,7 +124,7 @@ Measurement* MeasurementManager::FindMeasurement(int client, unsigned long handl
 void MeasurementManager::DeleteMeasurement(unsigned long handle) {
   std::lock_guard<std::mutex> hold(state_->tableLock);
   if (handle >= state_->table.size()) return;
-  std::unique_ptr<Measurement>& measurement = state_->table[handle].measurement;
+  std::shared_ptr<Measurement>& measurement = state_->table[handle].measurement;
   if (!measurement) return;
   measurement->StopAndWait();
   measurement.reset();
@@ -138,11 +139,18 @@ void MeasurementManager::DestroyClientMeasurements(int client) {
   }
 }
 
+// The measurements are told outside the table lock: LoseSystems waits for their owners'
+// commands, and those take the table lock themselves (CLOSe).
 void MeasurementManager::ApplicationGoing(const ParserApplication* application) {
-  std::lock_guard<std::mutex> hold(state_->tableLock);
-  for (MeasurementEntry& entry : state_->table)
-    if (entry.measurement && entry.measurement->UsesApplication(application))
-      entry.measurement->LoseSystems(application);
+  std::vector<std::shared_ptr<Measurement>> bound;
+  {
+    std::lock_guard<std::mutex> hold(state_->tableLock);
+    for (const MeasurementEntry& entry : state_->table)
+      if (entry.measurement && entry.measurement->UsesApplication(application))
+        bound.push_back(entry.measurement);
+  }
+  for (const std::shared_ptr<Measurement>& measurement : bound)
+    measurement->LoseSystems(application);
 }
 
 void MeasurementManager::DestroyAllMeasurements() {

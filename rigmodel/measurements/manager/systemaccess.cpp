@@ -4,6 +4,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/mutexhold.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "parser/parserapplication.h"
 #include "parser/parserclass.h"
@@ -40,7 +41,12 @@ bool Measurement::UsesApplication(const ParserApplication* application) const {
 }
 
 void Measurement::LoseSystems(const ParserApplication* application) {
-  const bool wasRunning = RunActive();
+  // Stopping the run first also ends an OPC? of the owner that waits for it while holding the
+  // command lock; a GO of the owner may start another run before the lock is had.
+  bool wasRunning = RunActive();
+  StopAndWait();
+  MutexHold command(commandLock_);
+  wasRunning = RunActive() || wasRunning;
   StopAndWait();
   lostSystem_ = analyzerApplication_ == application ? analyzerSystem_ : generatorSystem_;
   systemsLost_.store(true);
@@ -181,7 +187,8 @@ ExState Measurement::RunStepKind(const Dstring& system, DataParcel& arguments, i
     case 6:
     case 7:
     case 8:
-      return access_->ConfigureCapture(system, static_cast<unsigned>(stepKind), conditions);
+      return access_->ConfigureCapture(system, static_cast<unsigned>(stepKind), arguments,
+                                       conditions);
     default:
       return 0;
   }

@@ -18,6 +18,10 @@ DataParcel Suffixes(const Dstring& system, std::initializer_list<unsigned long> 
 Dstring TextOf(const DataParcel& answer);
 // The number in item `index` whatever its numeric kind, 0 when there is none.
 double NumberIn(const DataParcel& answer, unsigned long index = 0);
+// The same for a setting the instrument keeps in single precision (thresholds, delays): the
+// value is widened through its shortest decimal form, so that 0.2 set reads as 0.2 and not
+// as 0.200000003, and sums with it come out as set.
+double SettingIn(const DataParcel& answer, unsigned long index = 0);
 
 // One query of the terminal {system, port, terminal} through the access; the answer replaces
 // `answer`'s items.

@@ -1,5 +1,7 @@
 // portwalks.cpp - a measurement's walks over the terminals of a port list
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 
 #include "basetypes/conditionlist.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
@@ -44,6 +46,17 @@ Dstring TextOf(const DataParcel& answer) {
 double NumberIn(const DataParcel& answer, unsigned long index) {
   double number = 0.0;
   return NumberAt(answer, index, number) ? number : 0.0;
+}
+
+double SettingIn(const DataParcel& answer, unsigned long index) {
+  if (index >= answer.length() || answer[index].ValueType() != DIfloatT)
+    return NumberIn(answer, index);
+  const float value = answer[index].f();
+  char text[32];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+  double widened = value;
+  if (written.ec == std::errc()) std::from_chars(text, written.ptr, widened);
+  return widened;
 }
 
 ExState AskTerminal(ApplicationAccess& access, int query, const Dstring& system,
@@ -191,7 +204,7 @@ ExState Measurement::ReadFirstThreshold(const Dstring& system, PortList& list,
           AskTerminal(*access_, Query::DataTermThreshold, system, i, j, answer, conditions);
       worst = std::max(worst, state);
       if (state < 2) {
-        threshold = static_cast<float>(NumberIn(answer));
+        threshold = SettingIn(answer);
         found = true;
       }
       break;

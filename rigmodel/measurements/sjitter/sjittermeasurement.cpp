@@ -6,6 +6,7 @@
 #include <ctime>
 #include <new>
 #include <random>
+#include <string>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/osthread.h"
@@ -345,16 +346,34 @@ ExState SJitterMeasurement::AnalyseTerminal(unsigned long port, unsigned long te
   return state;
 }
 
+// The saved configuration reads "ECO ZER", "ECAP 4096" or "CAPT" in quotes; the mode goes
+// back with its parameter, so that the analyzer counts as it did before.
 ExState SJitterMeasurement::RestoreAnalyzerMode(ConditionList& conditions) {
+  const std::string saved(savedAnalyzerMode_.c_str(), savedAnalyzerMode_.length());
+  const auto parameter = [&saved](std::size_t from) {
+    const std::size_t end = saved.find_first_of("\" ", from);
+    return from < saved.size() ? saved.substr(from, end == std::string::npos ? end : end - from)
+                               : std::string();
+  };
   int step = 0;
-  if (savedAnalyzerMode_.Mid(1, 4) == "CAPT")
+  DataParcel arguments;
+  if (saved.compare(1, 4, "CAPT") == 0) {
     step = kConfigureCapture;
-  else if (savedAnalyzerMode_.Mid(1, 3) == "ECO")
+  } else if (saved.compare(1, 3, "ECO") == 0) {
     step = kConfigureErrorCount;
-  else if (savedAnalyzerMode_.Mid(1, 4) == "ECAP")
+    static const char* const kRateWords[] = {"ZER", "ONES", "FAIL"};
+    const std::string word = parameter(5);
+    for (unsigned long i = 0; i < 3; ++i)
+      if (word == kRateWords[i]) arguments.append(DataItem(i));
+  } else if (saved.compare(1, 4, "ECAP") == 0) {
     step = kConfigureErrorCapture;
+    const std::string count = parameter(6);
+    if (!count.empty() && count.size() <= 9 &&
+        count.find_first_not_of("0123456789") == std::string::npos)
+      arguments.append(DataItem(std::stoul(count)));
+  }
   if (step == 0) return 0;
-  DataParcel suffixes = Suffixes(AnalyzerSystem(), {}), arguments;
+  DataParcel suffixes = Suffixes(AnalyzerSystem(), {});
   return RunInTransaction(AnalyzerSystem(), suffixes, arguments, step, conditions);
 }
 

@@ -166,12 +166,12 @@ ExState SweepMeasurement::RunStep(bool& done, ConditionList& conditions) {
     return state;
   }
 
-  float offset = 0.0f;
+  double offset = 0.0;
   if (shape_.addsDelayOffset && !(port == 1 && list.IsFourChannel(1))) {
     DataParcel arguments, answer;
     state = std::max(state, Access().PassThrough(ApplicationAccess::ActualInputDelay, system,
                                                  suffixes, arguments, answer, conditions));
-    offset = static_cast<float>(NumberIn(answer));
+    offset = SettingIn(answer);
   }
   if (state >= 2 && !shape_.keepsRecordsOnStop) {
     done = true;
@@ -185,7 +185,7 @@ ExState SweepMeasurement::RunStep(bool& done, ConditionList& conditions) {
 }
 
 ExState SweepMeasurement::StoreRecords(unsigned long port, unsigned long terminal, const Dstring&,
-                                       float offset, DataParcel& records,
+                                       double offset, DataParcel& records,
                                        ConditionList& conditions) {
   PortList& list = DataPorts();
   if (shape_.addsDelayOffset) AddTimeOffset(offset, records, shape_.recordValues);

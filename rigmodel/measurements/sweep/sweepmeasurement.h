@@ -49,7 +49,7 @@ protected:
                                  const DataParcel& records) = 0;
   // Stores one step's records of a terminal (port and terminal from 1).
   virtual ExState StoreRecords(unsigned long port, unsigned long terminal, const Dstring& pin,
-                               float offset, DataParcel& records, ConditionList& conditions);
+                               double offset, DataParcel& records, ConditionList& conditions);
   // Whether every port keeps a copy of the downloaded block.
   virtual bool PortsKeepBlock() { return true; }
 

@@ -65,19 +65,12 @@ const PortSetup kDemuxSetup = {prNameR2317A_USE_CASE, 2, prNameR2319A_USE_CASE,
                                prNameR2319B_USE_CASE, "R2317_DMUX", "OUTPUT_PORT", kDemuxValues,
                                sizeof kDemuxValues / sizeof kDemuxValues[0], kDemuxSequence};
 
-bool HasProperty(const char* property, const Dstring& pin, ExState& worst,
-                 ConditionList& conditions) {
-  int exists = 0;
-  Raise(worst, Handler::ExistProperty(property, pin, exists, conditions));
-  return worst < 2 && exists != 0;
-}
-
 // Step 1: some pin's module use case selects the setup.
 bool UseCaseSelected(KessConfiguration& configuration, const PortSetup& setup, ExState& worst,
                      ConditionList& conditions) {
   bool selected = false;
   ForEachPin(configuration, [&](const ConnectorPlace& place) {
-    if (HasProperty(setup.moduleUseCase, place.pin, worst, conditions)) {
+    if (PinHasProperty(setup.moduleUseCase, place.pin, worst, conditions)) {
       DataParcel value;
       Raise(worst, Handler::GetProperty(setup.moduleUseCase, place.pin, value, conditions));
       double useCase = 0.0;
@@ -86,21 +79,6 @@ bool UseCaseSelected(KessConfiguration& configuration, const PortSetup& setup, E
     return worst < 2;
   });
   return selected;
-}
-
-// Step 3: the front-end property that is the first to be found on 16 pins; null when none is.
-const char* ChooseFrontEnds(KessConfiguration& configuration, const PortSetup& setup,
-                            ExState& worst, ConditionList& conditions) {
-  const char* chosen = nullptr;
-  unsigned first = 0, second = 0;
-  ForEachPin(configuration, [&](const ConnectorPlace& place) {
-    if (HasProperty(setup.firstChoice, place.pin, worst, conditions)) ++first;
-    if (HasProperty(setup.secondChoice, place.pin, worst, conditions)) ++second;
-    if (first == kPortTerminals) chosen = setup.firstChoice;
-    else if (second == kPortTerminals) chosen = setup.secondChoice;
-    return worst < 2 && chosen == nullptr;
-  });
-  return worst < 2 ? chosen : nullptr;
 }
 
 ExState SetPinValues(const PortSetup& setup, const Dstring& pin, ConditionList& conditions) {
@@ -136,7 +114,7 @@ unsigned BuildPort(const PortSetup& setup, KessConfiguration& configuration,
   unsigned taken = 0;
   if (worst < 2) {
     ForEachPin(configuration, [&](const ConnectorPlace& place) {
-      if (!HasProperty(chosen, place.pin, worst, conditions)) return worst < 2;
+      if (!PinHasProperty(chosen, place.pin, worst, conditions)) return worst < 2;
       pins.Append(place.pin, nullptr);
       ++taken;
       if (scheme != nullptr)
@@ -161,7 +139,9 @@ ExState SetUpDefaultPort(const PortSetup& setup, const Dstring& handle, VyrInstK
   if (configuration == nullptr) return 0;
   ExState worst = 0;
   if (!UseCaseSelected(*configuration, setup, worst, conditions) || worst >= 2) return worst;
-  const char* chosen = ChooseFrontEnds(*configuration, setup, worst, conditions);
+  // Step 3: the front-end property that is the first to be found on 16 pins.
+  const char* chosen = FirstPropertyOnPins(*configuration, setup.firstChoice, setup.secondChoice,
+                                           kPortTerminals, worst, conditions);
   if (chosen == nullptr) return worst;
   SequenceParser* sequenceParser = Handler::GetSequenceParser();
   if (setup.sequence != nullptr && sequenceParser != nullptr) {

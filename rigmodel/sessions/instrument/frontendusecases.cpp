@@ -30,9 +30,11 @@ void SetMuxMode(int mode) {
   if (KessSchemeGeneral* scheme = Handler::GetSchemeHandler()) scheme->SetMuxMode(mode);
 }
 
-// Writes the use case into the first 16 pins that have the first property, or else the
-// second, in one firmware transaction (ended keeping the record); the walk stops at the first
-// failure and the transaction is ended all the same.
+// Writes the use case into 16 front-end pins in one firmware transaction (ended keeping the
+// record): when one of the two properties is found on 16 pins, the first 16 pins that have
+// the first such, which are the pins a default port takes; else the first 16 pins that have
+// either, each the first property, or else the second. The walk stops at the first failure
+// and the transaction is ended all the same.
 ExState WriteUseCase(const char* first, const char* second, unsigned useCase,
                      ConditionList& conditions) {
   SetMuxMode(0);
@@ -40,13 +42,16 @@ ExState WriteUseCase(const char* first, const char* second, unsigned useCase,
   ExState worst = Handler::BeginTransaction(conditions);
   KessConfiguration* configuration = Handler::GetConfiguration();
   if (configuration != nullptr && worst < 2) {
+    const char* portKind =
+        FirstPropertyOnPins(*configuration, first, second, kUseCasePins, worst, conditions);
+    const char* const both[] = {first, second};
+    const std::size_t choices = portKind != nullptr ? 1 : 2;
+    const char* const* properties = portKind != nullptr ? &portKind : both;
     int writes = 0;
     ForEachPin(*configuration, [&](const ConnectorPlace& place) {
-      for (const char* property : {first, second}) {
-        int exists = 0;
-        Raise(worst, Handler::ExistProperty(property, place.pin, exists, conditions));
-        if (worst >= 2) return false;
-        if (exists == 0) continue;
+      for (std::size_t i = 0; i < choices && worst < 2; ++i) {
+        const char* property = properties[i];
+        if (!PinHasProperty(property, place.pin, worst, conditions)) continue;
         DataParcel value = UnsignedParcel(useCase);
         Raise(worst, Handler::SetProperty(property, place.pin, value, conditions));
         ++writes;

@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include "basetypes/exstate.h"
+
+class ConditionList;
 class Dstring;
 class KessConfiguration;
 
@@ -17,3 +20,13 @@ struct ConnectorPlace {
 // Visits every connector of every module of every clock group, in that order, until the
 // visitor answers false.
 void ForEachPin(KessConfiguration& configuration, const std::function<bool(const ConnectorPlace&)>& visit);
+
+// Whether the pin has the property in the current command context; false once worst is 2.
+bool PinHasProperty(const char* property, const Dstring& pin, ExState& worst,
+                    ConditionList& conditions);
+
+// Of two front-end properties, the one that is the first to be found on count pins in model
+// order (each pin is tested for both); null when neither is.
+const char* FirstPropertyOnPins(KessConfiguration& configuration, const char* first,
+                                const char* second, unsigned count, ExState& worst,
+                                ConditionList& conditions);

@@ -308,12 +308,14 @@ void VyrInstKess::CloseSegmentEditors(const Dstring& handle) {
 int VyrInstKess::ReleaseHandle(int client, const Dstring& handle, ConditionList& conditions) {
   CloseSegmentEditors(handle);
   DropErrorList(client);
+  KessConfiguration::ForgetPinRuns(client);
   return GetParser()->UnregisterApplicationHandle(client, handle, conditions);
 }
 
 void VyrInstKess::ForgetHandle(int client, const Dstring& handle) {
   CloseSegmentEditors(handle);
   DropErrorList(client);
+  KessConfiguration::ForgetPinRuns(client);
   if (dirtyFlags_ != nullptr) dirtyFlags_->Remove(client, handle);
 }
 

@@ -115,7 +115,7 @@ ExState VyrInstAndManager::CreateSerialTesterHandle(int client, const Dstring& h
   worst = std::max(worst, parser->RegisterAlterApplicationHandle(client, holder, handle,
                                                                  conditions));
   if (worst >= 2) return worst;
-  worst = std::max(worst, handles_->AddHandleEntry(handle, applicationName, LumiMetaSyst,
+  worst = std::max(worst, handles_->AddHandleEntry(client, handle, applicationName, LumiMetaSyst,
                                                    application, conditions));
   if (worst >= 2) {
     parser->UnregisterApplicationHandle(client, handle, conditions);
@@ -141,7 +141,7 @@ ExState VyrInstAndManager::CreateInstrumentHandle(int client, const Dstring& han
     worst = std::max(worst, parser->RegisterAlterApplicationHandle(client, holder, handle,
                                                                    conditions));
     if (worst >= 2) return worst;
-    worst = std::max(worst, handles_->AddHandleEntry(handle, applicationName, systemName,
+    worst = std::max(worst, handles_->AddHandleEntry(client, handle, applicationName, systemName,
                                                      application, conditions));
     if (worst >= 2) {
       parser->UnregisterApplicationHandle(client, handle, conditions);
@@ -157,7 +157,7 @@ ExState VyrInstAndManager::CreateInstrumentHandle(int client, const Dstring& han
   worst = std::max(worst, kess->Startup(client, handle, applicationName, systemName, &stateWord,
                                         conditions));
   if (worst < 2) {
-    return std::max(worst, handles_->AddHandleEntry(handle, applicationName, systemName, kess,
+    return std::max(worst, handles_->AddHandleEntry(client, handle, applicationName, systemName, kess,
                                                     conditions));
   }
   Refuse(conditions, "KESS_APPLICATION_NOT_CREATED");

@@ -34,7 +34,7 @@ ExState VyrInstAndManager::DestroyHandleEntry(int client, Dstring& handle, bool&
     loader.ConditionDone();
     return 2;
   }
-  const std::size_t index = handles_->Find(handle);
+  const std::size_t index = handles_->Find(handle, client);
   if (index == HandleTable::kNotFound) {
     loader.ConditionToken("KESS_INVALID_HANDLE");
     loader.ConditionDone();

@@ -37,10 +37,15 @@ const VyrHdlItem& HandleTable::At(std::size_t index) const {
   return *static_cast<const VyrHdlItem*>((*entries_)[index]);
 }
 
-ExState HandleTable::AddHandleEntry(const Dstring& handle, const Dstring& applicationName,
-                                    const Dstring& systemName, ParserApplication* application,
-                                    ConditionList&) {
-  auto* entry = new VyrHdlItem(handle, applicationName, systemName, application);
+bool HandleTable::Reaches(int client, std::size_t index) const {
+  const int owner = At(index).owner;
+  return client == 0 || owner == 0 || owner == client;
+}
+
+ExState HandleTable::AddHandleEntry(int client, const Dstring& handle,
+                                    const Dstring& applicationName, const Dstring& systemName,
+                                    ParserApplication* application, ConditionList&) {
+  auto* entry = new VyrHdlItem(client, handle, applicationName, systemName, application);
   MutexHold guarded(*guard_);
   entries_->append(entry);
   return 0;
@@ -118,15 +123,15 @@ std::size_t HandleTable::Entries() const {
   return entries_->entries();
 }
 
-std::size_t HandleTable::Find(const Dstring& handle) const {
+std::size_t HandleTable::Find(const Dstring& handle, int client) const {
   MutexHold guarded(*guard_);
   for (std::size_t i = 0; i < entries_->entries(); ++i)
-    if (At(i).handle == handle) return i;
+    if (Reaches(client, i) && At(i).handle == handle) return i;
   // Handle words reach the meta commands upper-cased by the parser, so "_GENa" arrives as
   // "_GENA"; when no handle has that exact name, the one that differs only in case is meant.
   const Dstring upper = UpperCase(handle);
   for (std::size_t i = 0; i < entries_->entries(); ++i)
-    if (UpperCase(At(i).handle) == upper) return i;
+    if (Reaches(client, i) && UpperCase(At(i).handle) == upper) return i;
   return kNotFound;
 }
 

@@ -19,7 +19,7 @@ class VyrHdlItem;
 // table as a whole owns (the meta application destroys it with its last entry). The table
 // has its own guard, held only inside one operation, so that a dying client's locks can be
 // released without waiting for a running meta command.
-//   table.AddHandleEntry("_GEN", "KESS", "SYS1", application, conditions);
+//   table.AddHandleEntry(client, "_GEN", "KESS", "SYS1", application, conditions);
 //   if (table.SystemUsage("SYS1") == 2) ...
 class HandleTable {
 public:
@@ -30,7 +30,8 @@ public:
   HandleTable(const HandleTable&) = delete;
   HandleTable& operator=(const HandleTable&) = delete;
 
-  ExState AddHandleEntry(const Dstring& handle, const Dstring& applicationName,
+  // client 0 makes a handle every client reaches.
+  ExState AddHandleEntry(int client, const Dstring& handle, const Dstring& applicationName,
                          const Dstring& systemName, ParserApplication* application,
                          ConditionList& conditions);
   // "\"VYR\",\"_GEN\"": every handle in quotes, comma separated.
@@ -48,9 +49,10 @@ public:
   int RegisterCallbackWithAll(VyrHostCallback callback) const;
 
   std::size_t Entries() const;
-  // The entry of exactly that name, else the first whose name differs from it only in case;
-  // kNotFound when absent.
-  std::size_t Find(const Dstring& handle) const;
+  // Of the entries client reaches (its own and every client's; client 0 reaches all), the one
+  // of exactly that name, else the first whose name differs from it only in case; kNotFound
+  // when absent.
+  std::size_t Find(const Dstring& handle, int client) const;
   // Copies of entry index's texts and its application.
   void Entry(std::size_t index, Dstring& handle, Dstring& applicationName,
              ParserApplication*& application) const;
@@ -63,6 +65,7 @@ private:
   void Get() const;
   void Release() const;
   const VyrHdlItem& At(std::size_t index) const;
+  bool Reaches(int client, std::size_t index) const;
 
   RWOrdered* entries_;
   Mutex* guard_;

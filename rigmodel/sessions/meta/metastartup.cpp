@@ -28,7 +28,7 @@ ExState VyrInstAndManager::Startup(int client, const Dstring& handle,
     *stateWord = kErrLanguageSetUpFailed;
     return worst;
   }
-  worst = std::max(worst, handles_->AddHandleEntry(handle, applicationName, systemName, this,
+  worst = std::max(worst, handles_->AddHandleEntry(client, handle, applicationName, systemName, this,
                                                    conditions));
   worst = std::max(worst, MetaFirmwareStartup(conditions));
   if (worst < 2) worst = std::max(worst, database_->Open(conditions));
@@ -58,7 +58,7 @@ ExState VyrInstAndManager::StartSerialTester(int* stateWord, ConditionList& cond
   ExState worst = lumi->Startup(0, LumiMetaHandle, LumiMetaAppl, LumiMetaSyst, stateWord,
                                 conditions);
   if (worst < 2) {
-    return std::max(worst, handles_->AddHandleEntry(LumiMetaHandle, LumiMetaAppl, LumiMetaSyst,
+    return std::max(worst, handles_->AddHandleEntry(0, LumiMetaHandle, LumiMetaAppl, LumiMetaSyst,
                                                     lumi, conditions));
   }
   // The start-up registers nothing when it fails.

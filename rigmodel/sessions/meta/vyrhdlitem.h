@@ -7,17 +7,20 @@
 
 class ParserApplication;
 
-// Binds a handle name to its application and to the system it works on. The texts are own
-// copies: any client's thread reads the table. The application is not owned by the entry.
+// Binds a handle name of one client to its application and to the system it works on. The
+// texts are own copies: any client's thread reads the table. The application is not owned by
+// the entry.
 class VyrHdlItem : public RWCollectable {
 public:
-  VyrHdlItem(const Dstring& handleName, const Dstring& kind, const Dstring& system,
+  VyrHdlItem(int client, const Dstring& handleName, const Dstring& kind, const Dstring& system,
              ParserApplication* app)
-      : handle(OwnCopy(handleName)),
+      : owner(client),
+        handle(OwnCopy(handleName)),
         applicationName(OwnCopy(kind)),
         systemName(OwnCopy(system)),
         application(app) {}
 
+  const int owner;  // 0: every client's
   const Dstring handle;
   const Dstring applicationName;  // "KESS", "S275XA", or "VYR_META_INSTRUMENT"
   const Dstring systemName;

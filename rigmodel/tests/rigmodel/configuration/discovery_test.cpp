@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,25 @@ const char* const kInstruments =
     "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n"
     "INSTRUMENT TG = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A } } }\n"
     "INSTRUMENT TA = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A } } }\n"
-    "INSTRUMENT BARE = R2318A { CONNECT offline { } }\n";
+    "INSTRUMENT BARE = R2318A { CONNECT offline { } }\n"
+    "INSTRUMENT MUX = R2313A { CONNECT offline { } }\n"
+    "INSTRUMENT DM = R2317A { CONNECT offline { } }\n"
+    "INSTRUMENT CB = R2353A { CONNECT offline { } }\n";
+
+// Eight generator modules G1 to G8 and eight analyzer modules A1 to A8 of two front ends each:
+// the sixteen front ends a multiplexer or demultiplexer module needs.
+std::string SixteenFrontEndModules() {
+  std::string modules;
+  for (int i = 1; i <= 8; ++i) {
+    const std::string n = std::to_string(i);
+    for (const char* kind : {"G", "A"}) {
+      modules += std::string("INSTRUMENT ") + kind + n + " = R2318A { CONNECT offline { ";
+      modules += std::string("FRONTENDS_offline = { ") + (*kind == 'G' ? "R2316A, R2316A" : "R2319A, R2319A");
+      modules += " } } }\n";
+    }
+  }
+  return modules;
+}
 
 // A system of the description allocated and connected in one session, the configuration in
 // a command context of that session, and the instrument's command tree for its texts.
@@ -68,7 +87,7 @@ protected:
   bool Start(const char* components) {
     std::ofstream(directory + "/vyrsys.txt") << "SYSTEM S { COMPONENTS { " << components
                                              << " } }\n";
-    std::ofstream(directory + "/vyrits.txt") << kInstruments;
+    std::ofstream(directory + "/vyrits.txt") << kInstruments << SixteenFrontEndModules();
     ExState state = firmware.OpenSession(session, "discovery test");
     state = std::max(state, firmware.BeginAdminTransaction(session));
     state = std::max(state, firmware.ReadSystemConfiguration((directory + "/").c_str(), session));
@@ -177,6 +196,34 @@ TEST_F(DiscoveryTest, ClockModulesBeginGroupsAndAuxiliaryPinsFollowTheirConnecto
   EXPECT_EQ(configuration.HasGenerator(), 1);
   EXPECT_EQ(configuration.HasAnalyzer(), 1);
 }
+
+struct ModuleSignals {
+  const char* components;
+  const char* mux;
+  const char* demux;
+};
+
+void PrintTo(const ModuleSignals& c, std::ostream* out) { *out << c.components; }
+
+class ModuleSignalTest : public DiscoveryTest,
+                         public ::testing::WithParamInterface<ModuleSignals> {};
+
+// The first connector of the multiplexer and of the demultiplexer module names the signal
+// that carries the module's own settings; without such a module the name stays empty.
+TEST_P(ModuleSignalTest, AreTheFirstConnectorsOfTheirModules) {
+  const ModuleSignals& c = GetParam();
+  ASSERT_TRUE(Start(c.components));
+  ASSERT_EQ(configuration.DiscoverModules(kTreeHandle, &parser, conditions), 0)
+      << testing::PrintToString(Tokens(conditions));
+  EXPECT_EQ(configuration.GetMuxSignal(), Dstring(c.mux));
+  EXPECT_EQ(configuration.GetDemuxSignal(), Dstring(c.demux));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MultiplexerAndDemultiplexer, ModuleSignalTest,
+    ::testing::Values(ModuleSignals{"CB MUX G1 G2 G3 G4 G5 G6 G7 G8", "0102001", ""},
+                      ModuleSignals{"CB A1 A2 A3 A4 A5 A6 A7 A8 DM", "", "0110001"},
+                      ModuleSignals{"CK1 GEN1 TA", "", ""}));
 
 TEST_F(DiscoveryTest, AnAuxiliaryPinBeforeTheFirstConnectorBelongsToConnectorZero) {
   ASSERT_TRUE(Start("CK1 TG"));

@@ -68,6 +68,11 @@ TEST_F(DeskewTest, SelfCalibrationStartsOnConnectorOneOfEveryModule) {
     EXPECT_EQ(Property("UNS", "START_SELF_CAL_FE", pin), "1") << pin;
   Answer(":_GEN:SGEN:GLOB:CAL:SELF DEL");
   EXPECT_EQ(Property("UNS", "START_SELF_CAL_FE", "\"0103001\""), "0");
+  // The optional second parameter leaves the mode word alone.
+  Answer(":_GEN:SGEN:GLOB:CAL:SELF ALL,3");
+  EXPECT_EQ(Property("UNS", "START_SELF_CAL_FE", "\"0103001\""), "1");
+  Answer(":_GEN:SGEN:GLOB:CAL:SELF DEL,3");
+  EXPECT_EQ(Property("UNS", "START_SELF_CAL_FE", "\"0102001\""), "0");
 }
 
 // The refusals come before anything runs: a wrong connector, a second command in the message

@@ -54,4 +54,21 @@ TEST_F(PinRunsTest, ClientsListingAtOnceKeepTheirOwnCursors) {
   EXPECT_EQ(Query("NEXT", kClient, "_SHARED"), records[2]);
 }
 
+// A listing never walked to its end goes with its client's handle; a later client of the same
+// number starts without it.
+TEST_F(PinRunsTest, AnUnfinishedListingGoesWithItsClient) {
+  const Strings records = Listing();
+  ASSERT_GE(records.size(), 3u);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? OTHER,\"KESS\",\"DEMO\"", kOtherClient), 0);
+  ASSERT_EQ(answer, "_OTHER");
+  EXPECT_EQ(Query("STAR", kOtherClient, "_OTHER"), records[0]);
+  instrument.ClientDied(kOtherClient);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? OTHER,\"KESS\",\"DEMO\"", kOtherClient), 0);
+  EXPECT_EQ(Query("NEXT", kOtherClient, "_OTHER"), "()");
+  EXPECT_EQ(Query("STAR", kOtherClient, "_OTHER"), records[0]);
+  EXPECT_EQ(Run(":VYR:INST:HAND:DEST _OTHER", kOtherClient), 0);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? OTHER,\"KESS\",\"DEMO\"", kOtherClient), 0);
+  EXPECT_EQ(Query("NEXT", kOtherClient, "_OTHER"), "()");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "parser/parserapplication.h"
 #include "rigmodel/measurementkinds.h"
 
 void MeasurementScript::Reset() {
@@ -20,6 +21,11 @@ void MeasurementScript::Reset() {
   stepCommand.clear();
   readsPorts = false;
   bothPortKinds = false;
+  holdQuerySub = -1;
+  {
+    std::lock_guard<std::mutex> hold(holdLock);
+    queryHeld = queryReleased = heldQueryEnded = false;
+  }
   stepsRun = 0;
   created = 0;
   destroyedWhileRunning = 0;
@@ -27,6 +33,22 @@ void MeasurementScript::Reset() {
   setSubs.clear();
   querySubs.clear();
   last = nullptr;
+}
+
+void MeasurementScript::WaitUntilQueryHeld() {
+  std::unique_lock<std::mutex> hold(holdLock);
+  holdChanged.wait(hold, [this] { return queryHeld; });
+}
+
+void MeasurementScript::ReleaseQuery() {
+  std::lock_guard<std::mutex> hold(holdLock);
+  queryReleased = true;
+  holdChanged.notify_all();
+}
+
+bool MeasurementScript::HeldQueryEnded() {
+  std::lock_guard<std::mutex> hold(holdLock);
+  return heldQueryEnded;
 }
 
 MeasurementScript& Script() {
@@ -132,6 +154,21 @@ ExState ScriptedMeasurement::QueryKindCommand(int subCode, DataParcel&, DataParc
     std::lock_guard<std::mutex> hold(Script().seenLock);
     Script().querySubs.push_back(subCode);
   }
+  if (subCode == Script().holdQuerySub) HoldQuery();
   answer.append(DataItem(Dstring(std::to_string(subCode).c_str())));
   return 0;
+}
+
+void ScriptedMeasurement::HoldQuery() {
+  MeasurementScript& script = Script();
+  ParserApplication* application = SystemApplication(AnalyzerSystem());
+  std::unique_lock<std::mutex> hold(script.holdLock);
+  script.queryHeld = true;
+  script.holdChanged.notify_all();
+  script.holdChanged.wait_for(hold, std::chrono::milliseconds(300),
+                              [&script] { return script.queryReleased; });
+  hold.unlock();
+  if (application != nullptr) application->ClientErrors(Client());
+  hold.lock();
+  script.heldQueryEnded = true;
 }

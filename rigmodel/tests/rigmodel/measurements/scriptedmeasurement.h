@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct MeasurementScript {
   std::string stepCommand;             // sent to the analyzer system in every step, when set
   std::atomic<bool> readsPorts{false};  // the initialisation reads both port lists
   std::atomic<bool> bothPortKinds{false};  // UPORts (sub code 0) may take ALL
+  // A kind query of this sub code takes the analyzer system's application in hand, says so,
+  // waits for ReleaseQuery (at most 300 ms) and then asks that application for the client's
+  // error list, as a command working on the application does.
+  std::atomic<int> holdQuerySub{-1};
 
   std::atomic<int> stepsRun{0};
   std::atomic<int> created{0};
@@ -32,6 +37,15 @@ struct MeasurementScript {
   Measurement* last = nullptr;  // the most recently created measurement
 
   void Reset();
+  void WaitUntilQueryHeld();
+  void ReleaseQuery();
+  bool HeldQueryEnded();
+
+  std::mutex holdLock;
+  std::condition_variable holdChanged;
+  bool queryHeld = false;
+  bool queryReleased = false;
+  bool heldQueryEnded = false;
 };
 
 MeasurementScript& Script();
@@ -65,5 +79,7 @@ public:
                            DataParcel& answer, ConditionList& conditions) override;
 
 private:
+  void HoldQuery();
+
   int stepsDone_ = 0;
 };

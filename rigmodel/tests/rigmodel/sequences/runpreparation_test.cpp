@@ -83,6 +83,8 @@ TEST_F(RunPreparationTest, R2317AndR2313FrontEndsAsTable) {
 }
 
 TEST_F(RunPreparationTest, R2336AndR2338ModulesNeedASpecialSource) {
+  // These modules' rules alone: the demultiplexer modules of the system do not count here.
+  configuration.SetFrontEnds("", "");
   configuration.AppendR2338Connector("0102001", 0, 3);
   configuration.AppendR2338Connector("0103001", 0, 4);
   SetNumber("EXT_CLOCK_INPUT", "0102001", 0);

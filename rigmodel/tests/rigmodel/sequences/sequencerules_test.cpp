@@ -16,6 +16,7 @@
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/seqblockcheck.h"
 #include "rigmodel/sequences/seqemission.h"
+#include "patternlayout.h"
 #include "recordinginfo.h"
 #include "sequencerules.h"
 #include "settingsdb/kessdbinterface.h"
@@ -529,35 +530,68 @@ TEST(DemultiplexerTree, TerminalsAreRoutedThroughTheSelectedOutputs) {
   EXPECT_EQ(SequenceParser::RouteTerminals(selection, 16, positions, conditions), 2);
 }
 
-// Makes the segment one of the given coding whose rows are the bytes given.
-void Fill(STSegment& segment, const char* coding, unsigned width, unsigned length,
-          const std::vector<unsigned char>& bytes) {
+// Makes the segment one of the given coding whose traces hold the given characters of it, one
+// trace after the other in the settings database's layout.
+void Fill(STSegment& segment, const char* coding, const Strings& traces) {
   segment.SetCoding(STCString(coding));
-  segment.SetWidth(width);
+  segment.SetWidth(static_cast<unsigned>(traces.size()));
+  const unsigned length = traces.empty() ? 0 : static_cast<unsigned>(traces[0].size());
   segment.SetLength(length);
+  const unsigned bits = segment.GetCoding_bitsUsed();
+  const std::uint64_t rowBytes = PackedRowSize(length, bits);
+  std::vector<unsigned char> bytes(traces.size() * rowBytes, 0);
+  for (std::size_t t = 0; t < traces.size(); ++t)
+    for (std::size_t v = 0; v < traces[t].size(); ++v)
+      SetPackedState(bytes.data() + t * rowBytes, v, bits,
+                     static_cast<unsigned>(std::string(coding).find(traces[t][v])));
   segment.GetByteStream().put(bytes.data(), bytes.size());
 }
 
+// The characters of a segment's traces.
+Strings TracesOf(STSegment& segment) {
+  const unsigned bits = segment.GetCoding_bitsUsed();
+  const std::uint64_t rowBytes = PackedRowSize(segment.GetLength(), bits);
+  std::vector<unsigned char> bytes(segment.GetWidth() * rowBytes, 0);
+  segment.GetByteStream().setPointer(STByteStream::kRead, 0);
+  segment.GetByteStream().get(bytes.data(), bytes.size());
+  Strings traces;
+  for (unsigned t = 0; t < segment.GetWidth(); ++t) {
+    std::string trace;
+    for (unsigned v = 0; v < segment.GetLength(); ++v)
+      trace += segment.GetCoding().c_str()[GetPackedState(bytes.data() + t * rowBytes, v, bits)];
+    traces.push_back(trace);
+  }
+  return traces;
+}
+
+// A row is state r of every trace (the traces lie one after the other), repeated to 48 bits,
+// with the care mask of the three-state coding.
 TEST(SegmentRows, RowsRepeatToFortyEightBitsWithTheirCareMask) {
+  const Strings twoState = {"101", "011", "110", "000"};   // rows 1010, 0110, 1100
+  const Strings threeState = {"0X1", "1X0", "X01", "110"};  // rows 01X1, XX01, 1010
   const struct {
     const char* what;
     const char* coding;
-    unsigned width;
+    const Strings& traces;
     unsigned long row;
     std::vector<unsigned char> bits;  // the first six bytes
     std::vector<unsigned char> mask;
   } cases[] = {
-      {"two-state row 1 of 3 (row 4)", SegCoding01, 4, 4, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA},
+      {"two-state row 1 of 3 (row 4)", SegCoding01, twoState, 4,
+       {0x66, 0x66, 0x66, 0x66, 0x66, 0x66}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"two-state row 0", SegCoding01, twoState, 0, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA},
        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-      {"two-state row 0", SegCoding01, 4, 0, {0x33, 0x33, 0x33, 0x33, 0x33, 0x33},
-       {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-      {"three-state row 2", SegCoding0_X1, 4, 2, {0x99, 0x99, 0x99, 0x99, 0x99, 0x99},
+      {"three-state row 0", SegCoding0_X1, threeState, 0, {0x55, 0x55, 0x55, 0x55, 0x55, 0x55},
        {0xDD, 0xDD, 0xDD, 0xDD, 0xDD, 0xDD}},
-      {"another coding reads nothing", "10", 4, 0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"three-state row 1", SegCoding0_X1, threeState, 1, {0x11, 0x11, 0x11, 0x11, 0x11, 0x11},
+       {0x33, 0x33, 0x33, 0x33, 0x33, 0x33}},
+      {"three-state row 2", SegCoding0_X1, threeState, 2, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA},
+       {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"another coding reads nothing", "10", twoState, 0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     STSegment segment;
-    Fill(segment, c.coding, c.width, 3, {0x30, 0xA0, 0xCB});
+    Fill(segment, c.coding, c.traces);
     std::vector<unsigned char> bits, mask;
     ConditionList conditions;
     ASSERT_EQ(SequenceParser::ReadSegmentRow(segment, c.row, bits, mask, conditions), 0) << c.what;
@@ -567,9 +601,10 @@ TEST(SegmentRows, RowsRepeatToFortyEightBitsWithTheirCareMask) {
     EXPECT_EQ(std::vector<unsigned char>(mask.begin(), mask.begin() + 6), c.mask) << c.what;
   }
   // Rows are taken modulo the length: an empty segment has none.
-  for (unsigned width : {0u, 4u}) {
+  for (const Strings& traces : {Strings{}, Strings{"", ""}}) {
     STSegment empty;
-    Fill(empty, SegCoding01, width, width == 0 ? 3 : 0, {});
+    Fill(empty, SegCoding01, traces);
+    if (traces.empty()) empty.SetLength(3);
     std::vector<unsigned char> bits, mask;
     ConditionList conditions;
     EXPECT_EQ(SequenceParser::ReadSegmentRow(empty, 1, bits, mask, conditions), 2);
@@ -577,17 +612,16 @@ TEST(SegmentRows, RowsRepeatToFortyEightBitsWithTheirCareMask) {
   }
 }
 
+// Each trace's state of the source row goes to the target row, modulo both lengths; the
+// target's other rows stay.
 TEST(SegmentRows, ARowIsCopiedModuloBothLengths) {
   STSegment source, target, empty;
-  Fill(source, SegCoding01, 12, 3, {1, 2, 3, 4, 5, 6});
-  Fill(target, SegCoding01, 12, 2, {0, 0, 0, 0});
+  Fill(source, SegCoding0_X1, {"01X0100011", "1X01000010", "X1100000X1"});
+  Fill(target, SegCoding0_X1, {"00000", "11111", "00000"});
   ConditionList conditions;
-  ASSERT_EQ(SequenceParser::CopySegmentRow(source, 4, target, 5, conditions), 0);
-  std::vector<unsigned char> bytes(4, 0xEE);
-  target.GetByteStream().setPointer(STByteStream::kRead, 0);
-  target.GetByteStream().get(bytes.data(), bytes.size());
-  EXPECT_EQ(bytes, (std::vector<unsigned char>{0, 0, 3, 4}));
-  Fill(empty, SegCoding01, 12, 0, {});
+  ASSERT_EQ(SequenceParser::CopySegmentRow(source, 12, target, 8, conditions), 0);
+  EXPECT_EQ(TracesOf(target), (Strings{"000X0", "11101", "00010"}));
+  Fill(empty, SegCoding01, {""});
   EXPECT_EQ(SequenceParser::CopySegmentRow(source, 0, empty, 0, conditions), 2);
   EXPECT_EQ(SequenceParser::CopySegmentRow(empty, 0, target, 0, conditions), 2);
 }

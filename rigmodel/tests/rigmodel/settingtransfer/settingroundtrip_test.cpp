@@ -111,3 +111,20 @@ TEST_F(SettingRoundTrip, ImportedExportExportsTheSameCommands) {
   ExportTo(fresh, "_FRESH", second);
   EXPECT_EQ(CommandLines(second), exported);
 }
+
+// A line ending in "; " continues on the next, whose command is rooted at the handle too.
+TEST_F(SettingRoundTrip, AJoinedLineRunsAtTheHandle) {
+  const std::string file = DataFile("joined.txt");
+  {
+    std::ofstream out(file);
+    out << ":SGEN:GLOB:TRIG:CLOC:MULT 2; \n:SGEN:GLOB:TRIG:CLOC:DIV 3\n";
+  }
+  ConditionList conditions;
+  SettingImport importer(kRoundTripClient, parser, fresh, "_FRESH", conditions);
+  int last = -9;
+  EXPECT_EQ(importer.RunFile(file, last), 0);
+  EXPECT_EQ(last, 0);
+  EXPECT_EQ(Tokens(conditions), std::vector<std::string>{});
+  EXPECT_EQ(fresh.answers["SGEN:GLOB:TRIG:CLOC:MULT?"], "2");
+  EXPECT_EQ(fresh.answers["SGEN:GLOB:TRIG:CLOC:DIV?"], "3");
+}

@@ -107,7 +107,10 @@ TEST(SettingText, LinesGetAColonAndCommandsAreRootedOutsideStrings) {
   const Case cases[] = {
       {"_H:A 1;:B 2\r", "_H:A 1;:_H:B 2"},
       {"_H:A \"x;:y\";:B 'p;:q'", "_H:A \"x;:y\";:_H:B 'p;:q'"},
-      {"_H:A 1; :B 2", "_H:A 1; :B 2"},
+      {"_H:A 1; :B 2", "_H:A 1; :_H:B 2"},
+      {"_H:A 1; \t :B 2;C 3", "_H:A 1; \t :_H:B 2;C 3"},
+      {"_H:A ';' :B 2", "_H:A ';' :B 2"},
+      {"_H:A 1; x:B", "_H:A 1; x:B"},
       {";:A", ";:A"},
   };
   for (const Case& c : cases) EXPECT_EQ(RootEachCommand(c.command, "_H"), c.rooted) << c.command;

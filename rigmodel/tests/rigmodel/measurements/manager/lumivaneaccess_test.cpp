@@ -135,7 +135,8 @@ TEST_F(LumivaneAccessTest, PortQueriesHaveFixedAnswers) {
   DataParcel suffixes, arguments;
   EXPECT_EQ(Access().SetDataTermInvolved("SCR", suffixes, arguments, conditions), 0);
   EXPECT_EQ(Access().ForceSequence("SCR", conditions), 0);
-  EXPECT_EQ(Access().ConfigureCapture("SCR", 6, conditions), 0);
+  DataParcel none;
+  EXPECT_EQ(Access().ConfigureCapture("SCR", 6, none, conditions), 0);
   EXPECT_EQ(scr.TakeCalls(), Strings{});
   EXPECT_EQ(Tokens(conditions), Strings{});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../measmodelfixture.h"
+#include "parser/parserclass.h"
 
 namespace {
 
@@ -73,6 +74,36 @@ TEST_F(HandleGoneTest, ARunningMeasurementIsStoppedBeforeItsApplicationGoes) {
   EXPECT_EQ(Run(":MEAS:GEN2:GO NOST"), 1);
   EXPECT_EQ(MeasErrors(), std::vector<std::string>{"MEAS_SYSTEM_HANDLE_DESTROYED"});
   EXPECT_EQ(Ask(":MEAS:GEN2:OPC?"), "1");
+}
+
+// The owner's handle shares DEMO's application with another client's handle, so destroying
+// the owner's leaves the application to the measurement. The other client then destroys the
+// last handle while the owner's worker is inside a MEAS query that works on the application:
+// the application goes only after the query has ended.
+TEST_F(HandleGoneTest, AnotherClientsDestructionWaitsForTheOwnersCommand) {
+  const std::string other = CreateHandle("D2", kOther);
+  ASSERT_FALSE(other.empty());
+  ASSERT_EQ(DestroyHandle(), 0);
+  Script().holdQuerySub = 24;
+  std::string fetched;
+  std::thread owner([this, &fetched] {
+    Dstring text;
+    instrument.Call(kClient, ":MEAS:BER2:PDAT1:TERM2:FETC:DATA? 5", text);
+    fetched = text.c_str();
+    ParserClass::ThreadIsTerminating();
+  });
+  Script().WaitUntilQueryHeld();
+  Dstring destroyed;
+  const int destruction =
+      instrument.Call(kOther, (":VYR:INST:HAND:DEST " + other).c_str(), destroyed);
+  const bool queryEndedFirst = Script().HeldQueryEnded();
+  Script().ReleaseQuery();
+  owner.join();
+  EXPECT_EQ(destruction, 0);
+  EXPECT_TRUE(queryEndedFirst);
+  EXPECT_EQ(fetched, "24");
+  EXPECT_EQ(Run(":MEAS:GEN2:GO NOST"), 1);
+  EXPECT_EQ(MeasErrors(), std::vector<std::string>{"MEAS_SYSTEM_HANDLE_DESTROYED"});
 }
 
 }  // namespace

@@ -207,8 +207,9 @@ TEST_F(SystemAccessTest, TheSerialTesterStepsDoNothingOnTheParallelTester) {
   EXPECT_EQ(access.ReserveMeasurementType(3, conditions), 0);
   EXPECT_EQ(access.ReleaseMeasurementType(3, conditions), 0);
   EXPECT_EQ(access.AbortAnalyzerMeasurement(conditions), 0);
-  EXPECT_EQ(access.ConfigureCapture("SCR", 4, conditions), 0);
-  EXPECT_EQ(access.ConfigureCapture("SCR", 9, conditions), 0);
+  DataParcel none;
+  EXPECT_EQ(access.ConfigureCapture("SCR", 4, none, conditions), 0);
+  EXPECT_EQ(access.ConfigureCapture("SCR", 9, none, conditions), 0);
   EXPECT_TRUE(scr.TakeCalls().empty());
   EXPECT_EQ(conditions.length(), 0u);
 }

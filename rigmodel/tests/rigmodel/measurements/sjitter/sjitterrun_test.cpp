@@ -213,6 +213,30 @@ TEST_F(SJitterRunTest, TheAnalyzerGoesToCompareCaptureAndBackToItsMode) {
   EXPECT_EQ(Tokens(conditions), Strings{"MEAS_SJITTER_WRONG_ANALYZER_MODE"});
 }
 
+// The mode goes back with its parameter: the error counting of zeros counts zeros again.
+TEST_F(SJitterRunTest, TheAnalyzerModeGoesBackWithItsParameter) {
+  const struct {
+    const char* saved;
+    D::SetCommand restore;
+    const char* arguments;
+  } cases[] = {
+      {"\"ECO ZER\"", D::ECount, " [0]"},
+      {"\"ECO ONES\"", D::ECount, " [1]"},
+      {"\"ECO FAIL\"", D::ECount, " [2]"},
+      {"\"ECAP 4096\"", D::ECapture, " [4096]"},
+      {"\"CAPT\"", D::Capture, ""},
+  };
+  for (const auto& c : cases) {
+    scr.AnswerParcel(Query(D::CaptureConfiguration), One(DataItem(Dstring(c.saved))));
+    Make();
+    Capture(0xFFFFFFFFul, "");
+    scr.TakeCalls();
+    EXPECT_EQ(Run(), 0) << c.saved;
+    const std::string restore = "Set " + std::to_string(SetOp(c.restore)) + " [SCR]";
+    EXPECT_EQ(SetsOf(c.restore), Strings{restore + c.arguments}) << c.saved;
+  }
+}
+
 TEST_F(SJitterRunTest, TheSyntheticCaptureHasItsOwnSeededGenerator) {
   // Port 2's synthetic capture is noisy: the same seed gives the same spectrum, and the
   // process-wide C generator is left alone.

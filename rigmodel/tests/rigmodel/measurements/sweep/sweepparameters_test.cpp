@@ -35,14 +35,14 @@ TEST_F(SweepParametersTest, ANewEyeAnswersItsDefaultsAroundThePresentThreshold) 
                  {":PAR:TRES?", "1.0E-2"},
                  {":PAR:TRES:TYPE?", "UINT"},
                  {":PAR:TRES:STEP:FIX?", "0"},
-                 // The threshold is read in single precision.
-                 {":PAR:THR:RANG:HIGH?", "7.000000029802E-1"},
-                 {":PAR:THR:RANG:LOW?", "-2.999999970198E-1"},
+                 // The threshold of 0.2 set, plus and minus half a volt.
+                 {":PAR:THR:RANG:HIGH?", "7.0E-1"},
+                 {":PAR:THR:RANG:LOW?", "-3.0E-1"},
                  {":PAR:THR:RES?", "1.0E-1"},
                  {":PAR:TABS?", "1"},
                  {":CAP?", "TRUE,TRUE,FALS"},
                  {":UPOR ALL", "status 1: MEAS_UPORTS_INVALID"},
-                 {":PAR:THR:RANG:HIGH?", "7.000000029802E-1"}});
+                 {":PAR:THR:RANG:HIGH?", "7.0E-1"}});
 }
 
 TEST_F(SweepParametersTest, UportsReadsThePortsAgainForTheThresholdDefaults) {
@@ -54,8 +54,8 @@ TEST_F(SweepParametersTest, UportsReadsThePortsAgainForTheThresholdDefaults) {
   Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
   Answer(":_GEN:SGEN:PDAT1:TERM1:INP:THR 0.2");
   MeasOk(e + ":UPOR ELEC");
-  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:HIGH?"), "7.000000029802E-1");
-  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:LOW?"), "-2.999999970198E-1");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:HIGH?"), "7.0E-1");
+  EXPECT_EQ(Meas(e + ":PAR:THR:RANG:LOW?"), "-3.0E-1");
   EXPECT_EQ(Meas(e + ":PAR:THR:RES?"), "1.0E-1");
 }
 
@@ -112,8 +112,8 @@ TEST_F(SweepParametersTest, ANewOutputLevelAnswersItsDefaultsAroundThePresentThr
                   {":PAR:MERR?", "1.0E+3"},
                   {":PAR:MERR:MODE?", "ENAB"},
                   {":PAR:THR:STEP:FIX?", "0"},
-                  {":PAR:THR:RANG:HIGH?", "7.000000029802E-1"},
-                  {":PAR:THR:RANG:LOW?", "-2.999999970198E-1"},
+                  {":PAR:THR:RANG:HIGH?", "7.0E-1"},
+                  {":PAR:THR:RANG:LOW?", "-3.0E-1"},
                   // A hundred steps, not the eye's ten.
                   {":PAR:THR:RES?", "1.0E-2"},
                   {":CAP?", "TRUE,TRUE,FALS"},

@@ -71,8 +71,8 @@ TEST_F(SweepRunTest, TheTerminalsInputDelayShiftsEveryRecord) {
   MeasOk(g + ":GO");
   EXPECT_EQ(Meas(g + ":OPC?"), "1");
   EXPECT_EQ(Meas(e + ":PDAT1:TERM1:FETC:DATA? 1"),
-            // The offset travels in single precision.
-            "1,0,1.249999992930e-09,2.500000000000e-01,1.000000000000e+01,1.000000000000e+00,"
+            // 1 ns plus the 0.25 ns offset as set.
+            "1,0,1.250000000000e-09,2.500000000000e-01,1.000000000000e+01,1.000000000000e+00,"
             "0.000000000000e+00,1.000000000000e+00,1");
 }
 

@@ -129,6 +129,7 @@ TEST_F(DefaultSetupTest, TheFirstFrontEndKindToReachSixteenPinsWins) {
       EXPECT_FLOAT_EQ(Value(prName_LOL, pin.c_str()), -0.4f) << c.what << " " << pin;
       EXPECT_FLOAT_EQ(Value(prName_TERM_RESIST, pin.c_str()), 50.0f) << c.what << " " << pin;
       EXPECT_EQ(Value(prName_CSTATE, pin.c_str()), 1) << c.what << " " << pin;
+      EXPECT_EQ(Value(c.chosen, pin.c_str()), 1) << c.what << " use case of " << pin;
     }
     EXPECT_EQ(scheme.log.front(), "append R2313_MUX INPUT_PORT 16") << c.what;
     EXPECT_EQ(scheme.log.back().substr(0, 11), "record 1.1 ") << c.what;
@@ -139,21 +140,49 @@ TEST_F(DefaultSetupTest, TheFirstFrontEndKindToReachSixteenPinsWins) {
   }
 }
 
-// The use case goes to the first 16 front-end pins whatever kind each has, each getting the
-// property it has; later pins keep theirs.
-TEST_F(DefaultSetupTest, TheUseCaseGoesToTheFirstSixteenPins) {
-  StartWith(MuxModules({"R2316A, R2316B", "R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A",
-                        "R2316A, R2316A"}),
-            prNameR2313A_USE_CASE, 0);
-  EXPECT_EQ(kess->SetMuxUseCase(1, conditions), 0);
-  EXPECT_EQ(Value(prNameR2316A_USE_CASE, SetupPin(2, 1).c_str()), 1);
-  EXPECT_EQ(Value(prNameR2316B_USE_CASE, SetupPin(2, 3).c_str()), 1);
-  EXPECT_EQ(Value(prNameR2316A_USE_CASE, SetupPin(5, 4).c_str()), 1);   // the 16th
-  EXPECT_EQ(Value(prNameR2316A_USE_CASE, SetupPin(6, 1).c_str()), 0);   // the 17th
-  EXPECT_EQ(scheme.GetMuxMode(), 1);
-  EXPECT_EQ(kess->SetMuxUseCase(0, conditions), 0);
-  EXPECT_EQ(Value(prNameR2316B_USE_CASE, SetupPin(2, 3).c_str()), 0);
-  EXPECT_EQ(scheme.GetMuxMode(), 0);
+struct UseCasePin {
+  const char* property;
+  unsigned module;
+  unsigned connector;
+  int useCase;
+};
+
+struct UseCaseSpread {
+  const char* what;
+  Strings frontEnds;
+  std::vector<UseCasePin> expected;  // after SetMuxUseCase (1)
+};
+
+// A front-end kind found on 16 pins is the one a default port takes: the use case goes to its
+// first 16 pins, and pins of the other kind keep theirs. With neither kind on 16 pins it goes
+// to the first 16 front-end pins, each getting the property it has. Later pins keep theirs.
+TEST_F(DefaultSetupTest, TheUseCaseGoesToTheSixteenPinsOfThePortsKind) {
+  const UseCaseSpread cases[] = {
+      {"18 A pins",
+       {"R2316A, R2316B", "R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A"},
+       {{prNameR2316A_USE_CASE, 2, 1, 1}, {prNameR2316B_USE_CASE, 2, 3, 0},
+        {prNameR2316A_USE_CASE, 5, 4, 1}, {prNameR2316A_USE_CASE, 6, 2, 1},    // the 16th
+        {prNameR2316A_USE_CASE, 6, 3, 0}}},                                    // the 17th
+      {"10 pins of each",
+       {"R2316A, R2316B", "R2316B, R2316B", "R2316A, R2316A", "R2316B, R2316B", "R2316A, R2316A"},
+       {{prNameR2316A_USE_CASE, 2, 1, 1}, {prNameR2316B_USE_CASE, 2, 3, 1},
+        {prNameR2316B_USE_CASE, 5, 4, 1},                                      // the 16th
+        {prNameR2316A_USE_CASE, 6, 1, 0}}},                                    // the 17th
+  };
+  for (const UseCaseSpread& c : cases) {
+    StartWith(MuxModules(c.frontEnds), prNameR2313A_USE_CASE, 0);
+    EXPECT_EQ(kess->SetMuxUseCase(1, conditions), 0) << c.what;
+    for (const UseCasePin& pin : c.expected)
+      EXPECT_EQ(Value(pin.property, SetupPin(pin.module, pin.connector).c_str()), pin.useCase)
+          << c.what << " " << pin.module << "." << pin.connector;
+    EXPECT_EQ(scheme.GetMuxMode(), 1) << c.what;
+    EXPECT_EQ(kess->SetMuxUseCase(0, conditions), 0) << c.what;
+    EXPECT_EQ(Value(c.expected[0].property, SetupPin(2, 1).c_str()), 0) << c.what;
+    EXPECT_EQ(scheme.GetMuxMode(), 0) << c.what;
+    ConditionList dropped;
+    kess->ReleaseHandle(kClient, "_T", dropped);
+    kess.reset();
+  }
 }
 
 // A port appended behind existing data ports gets the terminals: the appended port, not

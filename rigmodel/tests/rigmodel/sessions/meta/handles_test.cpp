@@ -161,6 +161,37 @@ TEST_F(HandleTest, AHandleBelongsToTheClientThatCreatedIt) {
   EXPECT_EQ(Run(":_GEN:IDN?"), 0);
 }
 
+// A client destroys only its own handles: another client's is no handle of its.
+TEST_F(HandleTest, AnotherClientsHandleCannotBeDestroyed) {
+  ASSERT_EQ(Create("GEN"), 0);
+  constexpr int kOther = kClient + 1;
+  EXPECT_EQ(Destroy("_GEN", kOther), 2);
+  EXPECT_EQ(ErrorTokens("VYR", kOther), Strings{"KESS_INVALID_HANDLE"});
+  EXPECT_EQ(Run(":_GEN:SYST:RES?"), 0);
+  EXPECT_EQ(answer, "SYS1");
+  EXPECT_EQ(Destroy("_GEN"), 0);
+}
+
+// "_ABCa" of one client and "_ABCA" of another: commands and the destruction of the words,
+// which arrive upper-cased, each reach the client's own handle.
+TEST_F(HandleTest, HandlesDifferingOnlyInCaseStayWithTheirClients) {
+  constexpr int kOther = kClient + 1;
+  ASSERT_GT(CreateUntilLowerCase("ABC", kOther).size(), 200U);
+  ASSERT_EQ(Destroy("_ABCA", kOther), 0);
+  ASSERT_EQ(Create("ABC"), 0);
+  ASSERT_EQ(answer, "_ABCA");
+  EXPECT_EQ(Run(":_ABCa:SYST:RES?", kOther), 0);
+  EXPECT_EQ(Run(":_ABCA:SYST:RES?"), 0);
+  EXPECT_EQ(Run(":_ABCA:SYST:RES?", kOther), -21);
+  EXPECT_EQ(Destroy("_ABCa", kOther), 0);
+  EXPECT_EQ(Run(":_ABCa:SYST:RES?", kOther), -21) << "only the other client's _ABCA is left";
+  EXPECT_EQ(Run(":_ABCA:SYST:RES?"), 0) << "the other client destroyed its own handle";
+  EXPECT_EQ(Destroy("_ABCA", kOther), 2);
+  EXPECT_EQ(Run(":_ABCA:SYST:RES?"), 0);
+  EXPECT_EQ(ErrorTokens("VYR", kOther),
+            (Strings{"ERR_HDL_MISUSE", "ERR_HDL_MISUSE", "KESS_INVALID_HANDLE"}));
+}
+
 // After "Z" the naming goes on with lower-case letters, while the parser hands handle words
 // over upper-cased and knows a dead client's handles by their own names.
 TEST_F(HandleTest, ADyingClientTakesItsLowerCaseHandlesAlong) {

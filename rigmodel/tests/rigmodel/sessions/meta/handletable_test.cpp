@@ -23,11 +23,14 @@ ParserApplication* const kLumi = reinterpret_cast<ParserApplication*>(0x3000);
 
 class HandleTableTest : public ::testing::Test {
 protected:
+  static constexpr int kOwner = 5;
+  static constexpr int kOther = 6;
+
   HandleTableTest() {
-    table.AddHandleEntry("VYR", "VYR_META_INSTRUMENT", "VYR_META_SYSTEM", kMeta, conditions);
-    table.AddHandleEntry("_S275XA", "S275XA", "S275XA", kLumi, conditions);
-    table.AddHandleEntry("_A", "KESS", "SYS1", kKess, conditions);
-    table.AddHandleEntry("_B", "KESS", "SYS1", kKess, conditions);
+    table.AddHandleEntry(0, "VYR", "VYR_META_INSTRUMENT", "VYR_META_SYSTEM", kMeta, conditions);
+    table.AddHandleEntry(0, "_S275XA", "S275XA", "S275XA", kLumi, conditions);
+    table.AddHandleEntry(kOwner, "_A", "KESS", "SYS1", kKess, conditions);
+    table.AddHandleEntry(kOwner, "_B", "KESS", "SYS1", kKess, conditions);
   }
 
   HandleTable table;
@@ -38,20 +41,37 @@ TEST_F(HandleTableTest, HandlesAreListedInCreationOrder) {
   Dstring text;
   EXPECT_EQ(table.HandleListText(text, conditions), 0);
   EXPECT_EQ(text, "\"VYR\",\"_S275XA\",\"_A\",\"_B\"");
-  EXPECT_EQ(table.Find("_B"), 3u);
-  EXPECT_EQ(table.Find("_C"), HandleTable::kNotFound);
+  EXPECT_EQ(table.Find("_B", kOwner), 3u);
+  EXPECT_EQ(table.Find("_C", kOwner), HandleTable::kNotFound);
 }
 
 // Handle words arrive upper-cased, so a name differing only in case finds an entry, but an
 // entry of exactly that name comes first.
 TEST_F(HandleTableTest, ANameIsFoundExactlyFirstThenIgnoringCase) {
-  table.AddHandleEntry("_Ca", "KESS", "SYS1", kKess, conditions);
-  EXPECT_EQ(table.Find("_CA"), 4u);
-  EXPECT_EQ(table.Find("_b"), 3u);
-  table.AddHandleEntry("_CA", "KESS", "SYS1", kKess, conditions);
-  EXPECT_EQ(table.Find("_CA"), 5u);
-  EXPECT_EQ(table.Find("_Ca"), 4u);
-  EXPECT_EQ(table.Find("_ca"), 4u) << "the first entry differing only in case";
+  table.AddHandleEntry(kOwner, "_Ca", "KESS", "SYS1", kKess, conditions);
+  EXPECT_EQ(table.Find("_CA", kOwner), 4u);
+  EXPECT_EQ(table.Find("_b", kOwner), 3u);
+  table.AddHandleEntry(kOwner, "_CA", "KESS", "SYS1", kKess, conditions);
+  EXPECT_EQ(table.Find("_CA", kOwner), 5u);
+  EXPECT_EQ(table.Find("_Ca", kOwner), 4u);
+  EXPECT_EQ(table.Find("_ca", kOwner), 4u) << "the first entry differing only in case";
+}
+
+// A client finds its own entries and every client's, never another client's; client 0 (the
+// model itself) finds them all.
+TEST_F(HandleTableTest, AClientFindsOnlyTheEntriesItReaches) {
+  table.AddHandleEntry(kOther, "_Ca", "KESS", "SYS1", kKess, conditions);
+  table.AddHandleEntry(kOwner, "_CA", "KESS", "SYS1", kKess, conditions);
+  const struct {
+    const char* name;
+    int client;
+    std::size_t index;
+  } cases[] = {
+      {"_CA", kOther, 4}, {"_CA", kOwner, 5}, {"_Ca", kOwner, 5}, {"_Ca", kOther, 4},
+      {"_A", kOther, HandleTable::kNotFound}, {"_S275XA", kOther, 1}, {"VYR", kOther, 0},
+      {"_A", 0, 2}, {"_Ca", 0, 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(table.Find(c.name, c.client), c.index) << c.name << " " << c.client;
 }
 
 TEST_F(HandleTableTest, SharingCountsEntriesFromOneOn) {
@@ -59,7 +79,7 @@ TEST_F(HandleTableTest, SharingCountsEntriesFromOneOn) {
   EXPECT_FALSE(table.IsSharedApplication(1));
   table.RemoveEntry(3);
   EXPECT_FALSE(table.IsSharedApplication(2));
-  table.AddHandleEntry("_M", "KESS", "SYS2", kMeta, conditions);
+  table.AddHandleEntry(kOwner, "_M", "KESS", "SYS2", kMeta, conditions);
   EXPECT_FALSE(table.IsSharedApplication(3)) << "entry 0 never shares";
 }
 
