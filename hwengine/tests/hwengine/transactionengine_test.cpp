@@ -142,16 +142,44 @@ TEST_F(Transactions, CheckedHandlersAreNotRunAgainUntilTheNextSet) {
   EXPECT_EQ(log, (Strings{"h", "h", "h"}));
 }
 
-TEST_F(Transactions, UnfinishedDriversAreCalledAgainUntilDone) {
+TEST_F(Transactions, DriversRunInTheOrderTheirPropertiesWereSetEachDoneBeforeTheNext) {
+  auto* shared = new ScriptedDriver("shared", log);
   Property* a = Float("A", nullptr, new ScriptedDriver("slow", log, 3));
-  Property* b = Float("B", nullptr, new ScriptedDriver("fast", log, 1));
-  engine.Begin(kSession);
-  Set(a, 1.0f);
-  Set(b, 1.0f);
-  EXPECT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
-  Strings expected = {"slow:E", "fast:E", "slow:G", "slow:G"};
-  if (log.front() == "fast:E") expected = {"fast:E", "slow:E", "slow:G", "slow:G"};
-  EXPECT_EQ(log, expected);
+  Property* b = Float("B", nullptr, shared);
+  Property* c = Float("C", nullptr, shared);
+  struct Case {
+    std::vector<Property*> sets;
+    Strings calls;
+  };
+  const Case cases[] = {
+      {{a, b}, {"slow:E", "slow:G", "slow:G", "shared:E"}},
+      {{b, a}, {"shared:E", "slow:E", "slow:G", "slow:G"}},
+      // A driver of several changed properties runs once, at the first of them set.
+      {{c, a, b}, {"shared:E", "slow:E", "slow:G", "slow:G"}},
+      // An overwrite sets the property again, later than the others.
+      {{a, b, a}, {"shared:E", "slow:E", "slow:G", "slow:G"}},
+  };
+  for (const Case& t : cases) {
+    log.clear();
+    engine.Begin(kSession);
+    for (std::size_t i = 0; i < t.sets.size(); ++i)
+      Set(t.sets[i], 1.0f + static_cast<float>(i), i + 1 == t.sets.size());
+    EXPECT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
+    EXPECT_EQ(log, t.calls) << t.sets.size();
+  }
+}
+
+TEST_F(Transactions, HandlersOfOneLevelRunInTheOrderTheirPropertiesWereSet) {
+  Property* a = Float("A", new LoggingHandler(1, "ha", log));
+  Property* b = Float("B", new LoggingHandler(1, "hb", log));
+  for (const bool aFirst : {true, false}) {
+    log.clear();
+    engine.Begin(kSession);
+    Set(aFirst ? a : b, 1.0f);
+    Set(aFirst ? b : a, 1.0f);
+    EXPECT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
+    EXPECT_EQ(log, aFirst ? (Strings{"ha", "hb"}) : (Strings{"hb", "ha"}));
+  }
 }
 
 TEST_F(Transactions, InactiveDriversAreSkipped) {
