@@ -5,9 +5,11 @@
 
 #include "containers/rwset.h"
 #include "describedsystemfixture.h"
+#include "driverfixture.h"
 #include "hwengine/pin.h"
 #include "hwengine/property.h"
 #include "hwengine/singleparameterdrivers.h"
+#include "hwengine/transactionhardwaredriver.h"
 #include "transactiondoubles.h"
 
 namespace {
@@ -167,6 +169,40 @@ TEST_F(Transactions, DriversRunInTheOrderTheirPropertiesWereSetEachDoneBeforeThe
     EXPECT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
     EXPECT_EQ(log, t.calls) << t.sets.size();
   }
+}
+
+TEST_F(Transactions, EachDriversPinSelectionAndFrameReachTheModuleWhole) {
+  // Two table drivers on two pins of DG1, each framing its two writes: the second driver's pin
+  // selection must not come between the first one's selection and its rows.
+  static const TransactionParameterRow kRows[] = {{135, "HIL", 0}, {136, "LOL", 0}, {0, nullptr, 0}};
+  Pin* second = DescribedPin("~Q", 2);
+  struct Levels {
+    Property* hil;
+    Property* lol;
+  };
+  std::vector<Levels> pins;
+  for (Pin* at : {pin, second}) {
+    auto* driver = new TransactionHardwareDriver(kRows);
+    pins.push_back({Float("HIL", nullptr, driver, at), Float("LOL", nullptr, nullptr, at)});
+    ASSERT_EQ(driver->Link(conditions), 0);
+  }
+  bus.ClearLog();
+  engine.Begin(kSession);
+  Set(pins[1].hil, 2.0f);
+  Set(pins[0].hil, 1.0f);
+  Set(pins[1].lol, -2.0f);
+  Set(pins[0].lol, -1.0f);
+  ASSERT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
+  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 2},
+                                                  {120, 1},
+                                                  {135, Bits(2.0f)},
+                                                  {136, Bits(-2.0f)},
+                                                  {120, 0},
+                                                  {127, 1},
+                                                  {120, 1},
+                                                  {135, Bits(1.0f)},
+                                                  {136, Bits(-1.0f)},
+                                                  {120, 0}}));
 }
 
 TEST_F(Transactions, HandlersOfOneLevelRunInTheOrderTheirPropertiesWereSet) {
