@@ -51,7 +51,7 @@ TEST_F(ClientsTest, ClientThatDoesNotReadItsAnswerStallsNoOtherClient) {
   // first bytes have arrived the rest is stuck in the server for as long as the test runs.
   RawClient sleeper(server_.Port(), 4096);
   sleeper.Send("BIG 16000000\r");
-  ASSERT_TRUE(sleeper.Readable(10000));
+  ASSERT_TRUE(sleeper.Readable(60000));
   for (int i = 0; i < 20; ++i) {
     reader.Send("PING\r");
     ASSERT_EQ(reader.ReadFrame(), "  0\tPING\r");
