@@ -183,13 +183,6 @@ void AnchoredItem::CollectDrivers(RWSet& set) const {
     if (HardwareDriver* driver = GetAnchor(i)->GetDriver()) set.insert(driver);
 }
 
-void AnchoredItem::CollectHandlersOfLevel(int level, RWSet& set) const {
-  for (unsigned long i = 0; i < anchors_.entries(); ++i) {
-    PropertyHandler* handler = GetAnchor(i)->GetHandler();
-    if (handler != nullptr && handler->GetLevel() == level) set.insert(handler);
-  }
-}
-
 void AnchoredItem::CollectHandlerProperties(RWSet& set) const {
   for (unsigned long i = 0; i < anchors_.entries(); ++i)
     if (const PropertyHandler* handler = GetAnchor(i)->GetHandler()) handler->CollectProperties(set);

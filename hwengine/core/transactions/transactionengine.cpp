@@ -2,6 +2,7 @@
 #include "hwengine/transactions/transactionengine.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "basetypes/conditionlistloader.h"
@@ -31,6 +32,28 @@ std::vector<T*> Members(RWSet& set) {
   RWSetIterator next(set);
   while (RWCollectable* item = next()) members.push_back(static_cast<T*>(item));
   return members;
+}
+
+// The properties of the set in the order they were set: each set takes the next change stamp.
+std::vector<Property*> InSetOrder(RWSet& properties) {
+  std::vector<Property*> ordered = Members<Property>(properties);
+  std::sort(ordered.begin(), ordered.end(), [](const Property* a, const Property* b) {
+    return a->GetChangeStamp() < b->GetChangeStamp();
+  });
+  return ordered;
+}
+
+// The handlers or drivers (as `serving` picks them from an anchor) of the properties, each once,
+// in the properties' order and, per property, in the order of its anchors.
+template <class T, class Serving>
+std::vector<T*> ServingItems(const std::vector<Property*>& properties, Serving serving) {
+  std::vector<T*> items;
+  std::unordered_set<const T*> seen;
+  for (const Property* property : properties)
+    for (unsigned long i = 0; i < property->GetAnchorCount(); ++i)
+      if (T* item = serving(*property->GetAnchor(i)); item != nullptr && seen.insert(item).second)
+        items.push_back(item);
+  return items;
 }
 
 }  // namespace
@@ -96,51 +119,55 @@ void TransactionEngine::MarkChanged(Property& property) {
 ExState TransactionEngine::RunHandlerPasses(RWSet& properties, ConditionList& conditions) {
   ExState result = 0;
   for (int level = 2; level >= 0; --level) {
-    RWSet handlers;
-    for (Property* property : Members<Property>(properties))
-      property->CollectHandlersOfLevel(level, handlers);
-    for (PropertyHandler* handler : Members<PropertyHandler>(handlers))
-      result = std::max(result, handler->Check(conditions));
+    const auto handlers = ServingItems<PropertyHandler>(
+        InSetOrder(properties), [level](const PropertyAnchor& anchor) -> PropertyHandler* {
+          PropertyHandler* handler = anchor.GetHandler();
+          return handler != nullptr && handler->GetLevel() == level ? handler : nullptr;
+        });
+    for (PropertyHandler* handler : handlers) result = std::max(result, handler->Check(conditions));
     if (result >= 2) break;
   }
   return result;
 }
 
-ExState TransactionEngine::ExecuteDrivers(RWSet& drivers, ConditionList& conditions) {
+std::vector<HardwareDriver*> TransactionEngine::DriversOf(RWSet& properties) {
+  return ServingItems<HardwareDriver>(
+      InSetOrder(properties), [](const PropertyAnchor& anchor) { return anchor.GetDriver(); });
+}
+
+ExState TransactionEngine::ExecuteDrivers(const std::vector<HardwareDriver*>& drivers,
+                                          ConditionList& conditions) {
   const unsigned long start = PortableGetTickCount();
-  ExState worst = 0;
   double largestTimeOut = 0.0;
-  std::vector<HardwareDriver*> pending;
-  for (HardwareDriver* driver : Members<HardwareDriver>(drivers)) {
+  for (const HardwareDriver* driver : drivers)
     largestTimeOut = std::max(largestTimeOut, driver->GetTimeOut());
+  ExState worst = 0;
+  // Each driver is done before the next begins, so that no driver's pin selection or frame
+  // comes between another driver's selection and the writes it selected for.
+  for (HardwareDriver* driver : drivers) {
     if (!driver->IsActive()) continue;
-    const int again = driver->Execute(worst, conditions);
-    if (worst >= 2) return worst;
-    if (again != 0) pending.push_back(driver);
-  }
-  std::vector<HardwareDriver*> next;
-  while (!pending.empty()) {
-    if (goAgainDelay_ > 0.0f) PortableSleep(goAgainDelay_);
-    next.clear();
-    for (HardwareDriver* driver : pending) {
-      const int again = driver->GoAgain(worst, conditions);
+    for (int again = driver->Execute(worst, conditions); again != 0;
+         again = driver->GoAgain(worst, conditions)) {
       if (worst >= 2) return worst;
-      if (again != 0) next.push_back(driver);
+      if (TimedOut(start, largestTimeOut, conditions)) return 2;
+      if (goAgainDelay_ > 0.0f) PortableSleep(goAgainDelay_);
     }
-    if (next.empty()) break;
-    const double elapsed = PortableTimeDiff(start, PortableGetTickCount()) / 1000.0;
-    const ModuleIo* io = system_.GetModuleIo();
-    const bool timeOutsEnabled = io == nullptr || io->GetTimeOutEnabled() != 0;
-    if (timeOutsEnabled && elapsed > largestTimeOut) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FWFW_HWDRIVER_TIMEOUT");
-      loader.ConditionArgument(largestTimeOut);
-      loader.ConditionDone();
-      return 2;
-    }
-    pending.swap(next);
+    if (worst >= 2) return worst;
   }
   return worst;
+}
+
+bool TransactionEngine::TimedOut(unsigned long start, double largestTimeOut,
+                                 ConditionList& conditions) const {
+  const double elapsed = PortableTimeDiff(start, PortableGetTickCount()) / 1000.0;
+  const ModuleIo* io = system_.GetModuleIo();
+  const bool timeOutsEnabled = io == nullptr || io->GetTimeOutEnabled() != 0;
+  if (!timeOutsEnabled || elapsed <= largestTimeOut) return false;
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FWFW_HWDRIVER_TIMEOUT");
+  loader.ConditionArgument(largestTimeOut);
+  loader.ConditionDone();
+  return true;
 }
 
 void TransactionEngine::RollbackAll() {
@@ -183,8 +210,7 @@ ExState TransactionEngine::End(int session, VcRcMode mode, ConditionList& condit
   const ExState handlers = checked_ ? checkResult_ : RunHandlerPasses(changed, conditions);
   result = std::max(result, handlers);
   if (result < 2) {
-    RWSet drivers;
-    for (Property* property : Members<Property>(changed)) property->CollectDrivers(drivers);
+    const std::vector<HardwareDriver*> drivers = DriversOf(changed);
     const ExState written = ExecuteDrivers(drivers, conditions);
     result = std::max(result, written);
     if (written >= 2) {
@@ -233,11 +259,7 @@ ExState TransactionEngine::BypassSet(Property& property, const DataParcel& value
   single.insert(&property);
   const ExState handlers = RunHandlerPasses(single, conditions);
   result = std::max(result, handlers);
-  if (handlers < 2) {
-    RWSet drivers;
-    property.CollectDrivers(drivers);
-    result = std::max(result, ExecuteDrivers(drivers, conditions));
-  }
+  if (handlers < 2) result = std::max(result, ExecuteDrivers(DriversOf(single), conditions));
   return result;
 }
 

@@ -2,6 +2,7 @@
 #include "drivers/measurement/measurementresults.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -22,7 +23,7 @@ constexpr std::size_t kStreamHeadBytes = 64;
 constexpr std::size_t kStreamCountOffset = 8;
 constexpr unsigned long kFirstStatusRegister = 300;
 constexpr unsigned long kLastStatusRegister = 307;
-constexpr std::time_t kFullReadSeconds = 2;
+constexpr double kFullReadSeconds = 2.0;
 
 // Status flags of a stream.
 constexpr unsigned long kFlagData = 0x1;
@@ -156,13 +157,20 @@ void RdPropOTimDataStream::AppendRecords(const std::vector<unsigned char>& reply
   }
 }
 
+double RdPropOTimDataStream::SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 ExState RdPropOTimDataStream::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   value.remove();
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
-  const std::time_t now = std::time(nullptr);
-  const bool due = now - lastRead_ >= kFullReadSeconds;
-  if (due) lastRead_ = now;
+  const double now = clock_();
+  const bool due = !readBefore_ || now - lastRead_ >= kFullReadSeconds;
+  if (due) {
+    readBefore_ = true;
+    lastRead_ = now;
+  }
   if (module.IsOffline()) {
     value.append(DataItem(pin_->GetSignalName()));
     value.append(DataItem(1ul));

@@ -1,7 +1,6 @@
 // measurementresults.h - bit error counts and timing, level and eye-diagram streams read back from the analyzer
 #pragma once
 
-#include <ctime>
 #include <vector>
 
 #include "hwengine/objectmodel/parcelproperties.h"
@@ -42,6 +41,12 @@ public:
   ExState Link(ConditionList& conditions) override;
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 
+  // Seconds of a monotonic clock.
+  using SecondsClock = double (*)();
+  // Replaces the clock that the age of the last full read is judged by (a steady clock at first),
+  // so that tests need not wait or race with real time.
+  void SetClock(SecondsClock clock) { clock_ = clock; }
+
 protected:
   // A record with `axes` leading floats (1: x; 2: x and y).
   RdPropOTimDataStream(const char* name, int dataType, const void* resetValue,
@@ -53,9 +58,13 @@ private:
   ExState ReadFlags(unsigned long& flags, ConditionList& conditions) const;
   void AppendRecords(const std::vector<unsigned char>& reply, DataParcel& value) const;
 
+  static double SteadySeconds();
+
   unsigned axes_;
   Pin* pin_ = nullptr;
-  std::time_t lastRead_ = 0;
+  SecondsClock clock_ = SteadySeconds;
+  bool readBefore_ = false;
+  double lastRead_ = 0.0;
 };
 
 // "EYE_DIAGRAM_DATA_STREAM": as the timing stream, with records of x and y.

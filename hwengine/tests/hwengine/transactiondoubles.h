@@ -35,8 +35,9 @@ private:
   DataParcel derivedValue_;
 };
 
-// A driver that logs each call ("<name>:E" or "<name>:G"), asks to be called again until it
-// has been called `calls` times, and raises the worst state to `failure` on every call.
+// A driver that logs each call ("<name>:E" or "<name>:G"), asks to be called again until each
+// run (from its Execute on) has made `calls` calls, and raises the worst state to `failure` on
+// every call.
 class ScriptedDriver : public HardwareDriver {
 public:
   ScriptedDriver(std::string name, std::vector<std::string>& log, int calls = 1,
@@ -44,7 +45,10 @@ public:
       : name_(std::move(name)), log_(log), calls_(calls), failure_(failure) {}
 
   ExState Link(ConditionList&) override { return 0; }
-  int Execute(ExState& worst, ConditionList&) override { return Call("E", worst); }
+  int Execute(ExState& worst, ConditionList&) override {
+    made_ = 0;
+    return Call("E", worst);
+  }
   int GoAgain(ExState& worst, ConditionList&) override { return Call("G", worst); }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -59,11 +60,15 @@ TEST(InetThreads, ClosingTheHandleLeavesTheThreadRunning) {
 }
 
 TEST(InetThreads, BelowNormalLowersTheThreadAndAboveNormalNeverFails) {
+  // A thread is lowered by at most the room left below the creator's priority (none at nice 19,
+  // the lowest), and raised only where the process may raise priorities.
+  constexpr int kLowestPriorityNice = 19;
+  const int room = kLowestPriorityNice - getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
   const struct {
     int priority;
     int minimumOffset;
     int maximumOffset;
-  } cases[] = {{-1, 1, 5}, {0, 0, 0}, {1, -5, 0}};
+  } cases[] = {{-1, std::min(1, room), std::min(5, room)}, {0, 0, 0}, {1, -5, 0}};
   for (const auto& c : cases) {
     ThreadRun run;
     InetThread* thread = inet_createThread(Procedure, &run, c.priority, 0);

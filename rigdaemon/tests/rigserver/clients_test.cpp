@@ -47,8 +47,11 @@ TEST_F(ClientsTest, TwoClientsRunAtOnceOnThreadsOfTheirOwn) {
 
 TEST_F(ClientsTest, ClientThatDoesNotReadItsAnswerStallsNoOtherClient) {
   RawClient reader(server_.Port());
-  RawClient sleeper(server_.Port());
-  sleeper.Send("BIG 50000000\r");
+  // A small receive buffer, and an answer far larger than what the socket buffers hold: once its
+  // first bytes have arrived the rest is stuck in the server for as long as the test runs.
+  RawClient sleeper(server_.Port(), 4096);
+  sleeper.Send("BIG 16000000\r");
+  ASSERT_TRUE(sleeper.Readable(60000));
   for (int i = 0; i < 20; ++i) {
     reader.Send("PING\r");
     ASSERT_EQ(reader.ReadFrame(), "  0\tPING\r");

@@ -18,11 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,61 +174,29 @@ TEST(ConnectionLoadTest, ConnectionsBeyondTheOpenFileLimitWaitWithoutBusyingTheS
   for (int fd : fds) close(fd);
 }
 
-// The longest of the other client's round trips, made while going() holds and at least ten.
-Clock::duration LongestRoundTrip(RawClient& other, const std::function<bool()>& going) {
-  Clock::duration longest{};
-  for (int exchanges = 0; going() || exchanges < 10; ++exchanges) {
-    const auto start = Clock::now();
-    other.Send("OTHER\r");
-    if (other.ReadFrame() != Answer("OTHER")) return Clock::duration::max();
-    longest = std::max(longest, Clock::now() - start);
-  }
-  return longest;
-}
-
-constexpr std::size_t kLargeVolume = 60u << 20;
-
-// The longest round trip of another client while one client sends 60 MiB to the server, in
-// `pieces` requests that the model answers with nothing.
-Clock::duration LongestWaitDuringUpload(unsigned short port, RawClient& other, std::size_t pieces) {
-  RawClient uploader(port);
-  const std::string request = "STATUS 0 " + std::string(kLargeVolume / pieces, 'x') + "\r";
-  std::atomic<bool> sent{false};
-  std::thread sender([&] {
-    for (std::size_t piece = 0; piece < pieces; ++piece) {
-      uploader.Send(request);
-      // On a loaded machine the answer may take longer than one read's time-out.
-      std::string answer;
-      for (int read = 0; read < 6 && answer.empty(); ++read) answer = uploader.ReadFrame();
-      EXPECT_EQ(answer, "  0\t\r") << "piece " << piece;
-    }
-    sent = true;
-  });
-  const Clock::duration longest = LongestRoundTrip(other, [&] { return !sent; });
-  sender.join();
-  return longest;
-}
-
 TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {
   ScriptedModel model;
   RunningServer server(model);
   ASSERT_TRUE(server.Opened());
   RawClient other(server.Port());
-  // Copying a request that grows in one piece stalled the other client by about 200 ms in every
-  // run. The same 60 MiB sent as 60 requests of 1 MiB, which never grow large, loads the server
-  // and the machine alike: each run judges the one large request against such an upload just
-  // before it, so that the machine's load decides neither. Up to five runs.
-  bool passed = false;
-  Clock::duration stall{}, bound{};
-  for (int run = 0; run < 5 && !passed; ++run) {
-    const Clock::duration control = LongestWaitDuringUpload(server.Port(), other, 60);
-    bound = std::max<Clock::duration>(milliseconds(100), 2 * control);
-    stall = LongestWaitDuringUpload(server.Port(), other, 1);
-    passed = stall < bound;
+  RawClient uploader(server.Port());
+  // One request of 60 MiB, sent a MiB at a time: a send returns once the socket buffers hold the
+  // piece, so the server has read most of the request so far. After each piece, before the next,
+  // the other client asks and must be answered while the large request is still arriving.
+  const std::string head = "STATUS 0 ";
+  const std::string piece(1u << 20, 'x');
+  constexpr int kPieces = 60;
+  uploader.Send(head);
+  for (int i = 0; i < kPieces; ++i) {
+    uploader.Send(piece);
+    other.Send("OTHER\r");
+    ASSERT_EQ(other.ReadFrame(), Answer("OTHER")) << "after piece " << i;
   }
-  using std::chrono::duration_cast;
-  EXPECT_TRUE(passed) << "stalled " << duration_cast<milliseconds>(stall).count() << " ms, bound "
-                      << duration_cast<milliseconds>(bound).count() << " ms";
+  uploader.Send("\r");
+  EXPECT_EQ(uploader.ReadFrame(), Answer(""));
+  const auto calls = model.Calls();
+  ASSERT_EQ(calls.size(), static_cast<std::size_t>(kPieces) + 1);
+  EXPECT_EQ(calls.back().message.size(), head.size() + kPieces * piece.size());
 }
 
 TEST(ConnectionLoadTest, AnswersToASlowReaderArriveWholeAndInOrder) {

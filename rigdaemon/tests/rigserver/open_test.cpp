@@ -20,19 +20,52 @@
 
 namespace {
 
-// A socket of the type bound to a free loopback port; its port in port.
-int HoldPort(int type, unsigned short& port) {
+// A socket of the type bound to port (0: a free one the kernel chooses) on every address, with
+// SO_REUSEADDR when reusable; its port in port, -1 when the port cannot be had.
+int BindPort(int type, unsigned short& port, bool reusable) {
   const int fd = socket(AF_INET, type, 0);
+  const int on = reusable ? 1 : 0;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_ANY);
-  bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  if (type == SOCK_STREAM) listen(fd, 1);
+  address.sin_port = htons(port);
   socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(fd);
+    return -1;
+  }
   port = ntohs(address.sin_port);
   return fd;
 }
+
+// Sockets that take a port for one protocol and leave it to the server for the other: the port
+// comes from the kernel for the server's protocol and is kept by a socket that shares it (bound
+// with SO_REUSEADDR, never listening), so that nothing else on the machine takes it meanwhile.
+struct TakenPort {
+  explicit TakenPort(int takenType) {
+    const int freeType = takenType == SOCK_STREAM ? SOCK_DGRAM : SOCK_STREAM;
+    // The kernel's free port for one protocol may be in use for the other: then another one.
+    while (taken < 0) {
+      if (kept >= 0) close(kept);
+      port = 0;
+      kept = BindPort(freeType, port, freeType == SOCK_STREAM);
+      if (kept >= 0) taken = BindPort(takenType, port, false);
+    }
+    if (takenType == SOCK_STREAM) listen(taken, 1);
+  }
+  ~TakenPort() {
+    close(taken);
+    close(kept);
+  }
+  TakenPort(const TakenPort&) = delete;
+  TakenPort& operator=(const TakenPort&) = delete;
+
+  unsigned short port = 0;
+  int kept = -1;
+  int taken = -1;
+};
 
 std::string OpenAndLog(unsigned short port) {
   std::FILE* file = std::tmpfile();
@@ -58,10 +91,8 @@ TEST(OpenTest, PortTakenForTcpOrUdpFailsWithItsMessage) {
       {SOCK_DGRAM, "FATAL Unable to initialize broadcast socket! Firmware will now terminate."},
   };
   for (const Case& c : cases) {
-    unsigned short port = 0;
-    const int holder = HoldPort(c.type, port);
-    const std::string log = OpenAndLog(port);
-    close(holder);
+    const TakenPort holder(c.type);
+    const std::string log = OpenAndLog(holder.port);
     EXPECT_NE(log.find(c.message), std::string::npos) << log;
     EXPECT_NE(log.find("The system reported: Address already in use"), std::string::npos) << log;
   }

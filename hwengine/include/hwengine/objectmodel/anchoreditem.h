@@ -66,7 +66,6 @@ public:
   void CollectProperties(RWSet& set) const;
   void CollectHandlers(RWSet& set) const;
   void CollectDrivers(RWSet& set) const;
-  void CollectHandlersOfLevel(int level, RWSet& set) const;
   // The properties anchored to the own anchors' handlers.
   void CollectHandlerProperties(RWSet& set) const;
 

@@ -1,11 +1,14 @@
 // transactionengine.h - the transactions of one system: change sets, handler passes, drivers
 #pragma once
 
+#include <vector>
+
 #include "basetypes/exstate.h"
 #include "containers/rwset.h"
 
 class ConditionList;
 class DataParcel;
+class HardwareDriver;
 class Property;
 class System;
 
@@ -16,7 +19,9 @@ enum VcRcMode : int { VcRcNewRecord = 0, VcRcKeepRecord = 1 };
 // Every change of module settings goes through a transaction of one session on one system.
 // A set only records the new value and stamps the property; ending the transaction runs the
 // handlers of the changed properties by level (2, 1, 0), then their drivers, repeating
-// unfinished drivers, and commits, or rolls back and runs the drivers once more.
+// unfinished drivers, and commits, or rolls back and runs the drivers once more. Handlers and
+// drivers run in the order their properties were set, and per property in the order of its
+// anchors; each driver is done before the next one starts.
 //   TransactionEngine& t = system.GetTransactions();
 //   if (t.Begin(session) != 0) return 3;
 //   t.Set(*period, value, TransactionEngine::kSetNewValue, false, conditions);
@@ -87,9 +92,13 @@ private:
   // reached 2. The set is read again for each level, so lower levels see what higher
   // levels overwrote.
   ExState RunHandlerPasses(RWSet& properties, ConditionList& conditions);
-  // Execute, then GoAgain passes over the unfinished drivers until all are done, the worst
-  // state reaches 2, or (time-outs enabled) the largest driver time-out has passed.
-  ExState ExecuteDrivers(RWSet& drivers, ConditionList& conditions);
+  // The drivers of the properties, each once, in the order the properties were set.
+  static std::vector<HardwareDriver*> DriversOf(RWSet& properties);
+  // Each active driver in turn: Execute, then GoAgain until it is done, the worst state reaches
+  // 2, or (time-outs enabled) the largest time-out of the drivers has passed since the start.
+  ExState ExecuteDrivers(const std::vector<HardwareDriver*>& drivers, ConditionList& conditions);
+  // FWFW_HWDRIVER_TIMEOUT and true once the time-out has passed with time-outs enabled.
+  bool TimedOut(unsigned long start, double largestTimeOut, ConditionList& conditions) const;
   void RollbackAll();
   void CommitAll();
 

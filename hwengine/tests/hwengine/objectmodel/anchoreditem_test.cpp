@@ -132,9 +132,6 @@ TEST_F(AnchoredItems, CollectorsTakeEachObjectOnce) {
   q->CollectHandlers(set);
   EXPECT_EQ(set.entries(), 2u);
   set.clear();
-  q->CollectHandlersOfLevel(2, set);
-  EXPECT_EQ(set.entries(), 1u);
-  set.clear();
   q->CollectDrivers(set);
   EXPECT_EQ(set.entries(), 0u);
   a->CollectHandlerProperties(set);

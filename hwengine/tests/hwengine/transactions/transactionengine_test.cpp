@@ -4,11 +4,13 @@
 #include <climits>
 
 #include "../describedsystemfixture.h"
+#include "../driverfixture.h"
 #include "../transactiondoubles.h"
 #include "containers/rwset.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/singleparameterdrivers.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 namespace {
 
@@ -142,16 +144,78 @@ TEST_F(Transactions, CheckedHandlersAreNotRunAgainUntilTheNextSet) {
   EXPECT_EQ(log, (Strings{"h", "h", "h"}));
 }
 
-TEST_F(Transactions, UnfinishedDriversAreCalledAgainUntilDone) {
+TEST_F(Transactions, DriversRunInTheOrderTheirPropertiesWereSetEachDoneBeforeTheNext) {
+  auto* shared = new ScriptedDriver("shared", log);
   Property* a = Float("A", nullptr, new ScriptedDriver("slow", log, 3));
-  Property* b = Float("B", nullptr, new ScriptedDriver("fast", log, 1));
+  Property* b = Float("B", nullptr, shared);
+  Property* c = Float("C", nullptr, shared);
+  struct Case {
+    std::vector<Property*> sets;
+    Strings calls;
+  };
+  const Case cases[] = {
+      {{a, b}, {"slow:E", "slow:G", "slow:G", "shared:E"}},
+      {{b, a}, {"shared:E", "slow:E", "slow:G", "slow:G"}},
+      // A driver of several changed properties runs once, at the first of them set.
+      {{c, a, b}, {"shared:E", "slow:E", "slow:G", "slow:G"}},
+      // An overwrite sets the property again, later than the others.
+      {{a, b, a}, {"shared:E", "slow:E", "slow:G", "slow:G"}},
+  };
+  for (const Case& t : cases) {
+    log.clear();
+    engine.Begin(kSession);
+    for (std::size_t i = 0; i < t.sets.size(); ++i)
+      Set(t.sets[i], 1.0f + static_cast<float>(i), i + 1 == t.sets.size());
+    EXPECT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
+    EXPECT_EQ(log, t.calls) << t.sets.size();
+  }
+}
+
+TEST_F(Transactions, EachDriversPinSelectionAndFrameReachTheModuleWhole) {
+  // Two table drivers on two pins of DG1, each framing its two writes: the second driver's pin
+  // selection must not come between the first one's selection and its rows.
+  static const TransactionParameterRow kRows[] = {{135, "HIL", 0}, {136, "LOL", 0}, {0, nullptr, 0}};
+  Pin* second = DescribedPin("~Q", 2);
+  struct Levels {
+    Property* hil;
+    Property* lol;
+  };
+  std::vector<Levels> pins;
+  for (Pin* at : {pin, second}) {
+    auto* driver = new TransactionHardwareDriver(kRows);
+    pins.push_back({Float("HIL", nullptr, driver, at), Float("LOL", nullptr, nullptr, at)});
+    ASSERT_EQ(driver->Link(conditions), 0);
+  }
+  bus.ClearLog();
   engine.Begin(kSession);
-  Set(a, 1.0f);
-  Set(b, 1.0f);
-  EXPECT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
-  Strings expected = {"slow:E", "fast:E", "slow:G", "slow:G"};
-  if (log.front() == "fast:E") expected = {"fast:E", "slow:E", "slow:G", "slow:G"};
-  EXPECT_EQ(log, expected);
+  Set(pins[1].hil, 2.0f);
+  Set(pins[0].hil, 1.0f);
+  Set(pins[1].lol, -2.0f);
+  Set(pins[0].lol, -1.0f);
+  ASSERT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
+  EXPECT_EQ(Writes(), (std::vector<RegisterWrite>{{127, 2},
+                                                  {120, 1},
+                                                  {135, Bits(2.0f)},
+                                                  {136, Bits(-2.0f)},
+                                                  {120, 0},
+                                                  {127, 1},
+                                                  {120, 1},
+                                                  {135, Bits(1.0f)},
+                                                  {136, Bits(-1.0f)},
+                                                  {120, 0}}));
+}
+
+TEST_F(Transactions, HandlersOfOneLevelRunInTheOrderTheirPropertiesWereSet) {
+  Property* a = Float("A", new LoggingHandler(1, "ha", log));
+  Property* b = Float("B", new LoggingHandler(1, "hb", log));
+  for (const bool aFirst : {true, false}) {
+    log.clear();
+    engine.Begin(kSession);
+    Set(aFirst ? a : b, 1.0f);
+    Set(aFirst ? b : a, 1.0f);
+    EXPECT_EQ(engine.End(kSession, VcRcNewRecord, conditions), 0);
+    EXPECT_EQ(log, aFirst ? (Strings{"ha", "hb"}) : (Strings{"hb", "ha"}));
+  }
 }
 
 TEST_F(Transactions, InactiveDriversAreSkipped) {

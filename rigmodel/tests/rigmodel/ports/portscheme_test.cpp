@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,28 @@
 namespace {
 
 using PortStrings = std::vector<std::string>;
+
+// Sets an environment variable (unsets it for no value) for its scope, and puts back what the
+// variable held before, also when a test ends early.
+class ScopedEnvironmentVariable {
+public:
+  ScopedEnvironmentVariable(const char* name, const char* value) : name_(name) {
+    if (const char* held = std::getenv(name)) held_ = held;
+    Put(value);
+  }
+  ~ScopedEnvironmentVariable() { Put(held_ ? held_->c_str() : nullptr); }
+  ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+  ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+private:
+  void Put(const char* value) const {
+    if (value != nullptr) setenv(name_.c_str(), value, 1);
+    else unsetenv(name_.c_str());
+  }
+
+  std::string name_;
+  std::optional<std::string> held_;
+};
 
 // The offline demonstration system behind the handle _GEN: generator GEN1 (module 2, pins
 // 0102001 and 0102002) and analyzer ANA1 (module 3, pins 0103001 and 0103002).
@@ -183,10 +206,13 @@ TEST_F(PortSchemeTest, TheOpticCheckFollowsTheEnvironment) {
   FitDemoPins();
   Answer(":_GEN:SGEN:PPUL:APP \"INPUT_PORT\",1,\"OPTIC\",OPT");
   const char* query = ":_GEN:SGEN:CONN:PPUL1:TERM1:TRY? (@0102001)";
+  const char* variable = "DISABLE_OPTIC_TRY_CMD";
+  ScopedEnvironmentVariable unset(variable, nullptr);
   EXPECT_EQ(Answer(query), "FALS");
-  setenv("DISABLE_OPTIC_TRY_CMD", "", 1);
-  EXPECT_EQ(Answer(query), "TRUE");
-  unsetenv("DISABLE_OPTIC_TRY_CMD");
+  {
+    ScopedEnvironmentVariable disabled(variable, "");
+    EXPECT_EQ(Answer(query), "TRUE");
+  }
   EXPECT_EQ(Answer(query), "FALS");
 }
 

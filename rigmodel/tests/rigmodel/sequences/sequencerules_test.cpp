@@ -16,7 +16,7 @@
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/seqblockcheck.h"
 #include "rigmodel/sequences/seqemission.h"
-#include "patternlayout.h"
+#include "segments/editor/patternlayout.h"
 #include "recordinginfo.h"
 #include "sequencerules.h"
 #include "settingsdb/kessdbinterface.h"

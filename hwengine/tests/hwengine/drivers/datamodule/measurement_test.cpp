@@ -229,13 +229,19 @@ TEST_F(ExtendedErrorRate, OfflineEveryPinCountsNothing) {
   EXPECT_TRUE(module.Calls().empty());
 }
 
+// The streams judge the age of their last full read by a clock that only the test moves.
+double streamSeconds = 0.0;
+
 class ResultStream : public Measurement {
 protected:
+  ResultStream() { streamSeconds = 100.0; }
+
   template <class Stream>
   Stream* Make(const char* name) {
     auto* stream = new Stream(name, DIfloatT, nullptr, "", 0, 0);
     Anchor(stream, {pin});
     EXPECT_EQ(stream->Link(conditions), 0);
+    stream->SetClock([] { return streamSeconds; });
     return stream;
   }
   // The module names the pin with the flags in status register 302.
@@ -273,15 +279,20 @@ TEST_F(ResultStream, TheStatusFlagsDecideWhetherRecordsAreRead) {
   EXPECT_EQ(value[6].d(), 2.0);
   EXPECT_EQ(value[7].u(), 7u);
 
-  // Within two seconds data alone is not read again; pending data or part flags are.
+  // Within two seconds data alone is not read again; pending data or part flags are. Two
+  // seconds after the last full read data alone is read again.
   struct Case {
+    double seconds;  // since the first read
     std::uint32_t flags;
     bool read;
     unsigned long idle;  // the second item without a read
-  } const cases[] = {{0x1, false, 0}, {0x9, true, 0}, {0x8, false, 1}, {0x2, true, 0},
-                     {0x4, true, 0},  {0xC, false, 1}, {0x0, false, 0}};
+  } const cases[] = {{1.9, 0x1, false, 0}, {1.9, 0x9, true, 0}, {1.9, 0x8, false, 1},
+                     {1.9, 0x2, true, 0},  {1.9, 0x4, true, 0}, {1.9, 0xC, false, 1},
+                     {1.9, 0x0, false, 0}, {2.0, 0x1, true, 0}, {3.9, 0x1, false, 0}};
+  const double first = streamSeconds;
   for (const Case& c : cases) {
     Fresh();
+    streamSeconds = first + c.seconds;
     Flags(c.flags);
     AnswerBlock(module, 402, 32785, Records(1, 1, 1));
     value = One(9ul);

@@ -133,8 +133,10 @@ TEST_F(SerialPatternSystem, ZeroRunsOfZeroSubstitutionStayInsideTheirExponentsRa
   ClearRequests(kGeneratorPin);
   ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 13}}), 0) << Collected();
   EXPECT_EQ(Committed("LUMI_PATTERN_ZERO_RUN", kGeneratorPin), 1023u);
-  // The new pattern's trigger period asks the generator's restart after the zero run's.
-  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 2}));
+  // The new pattern's trigger period asks the generator's restart (2); the changed flag that the
+  // zero run raised was set after the pattern, so its handler's restart request (1) comes last.
+  EXPECT_EQ(Committed("S2346_LUMI_TRIGGER_PERIOD", kGeneratorTrigger), 1024u);
+  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 1}));
 }
 
 TEST_F(SerialPatternSystem, AMarkDensityWithAnotherFamilySelectedAsksNothing) {
@@ -147,7 +149,8 @@ TEST_F(SerialPatternSystem, AMarkDensityWithAnotherFamilySelectedAsksNothing) {
   ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, 24},
                     {"LUMI_PATTERN_MARK_DENSITY", kGeneratorPin, 3}}),
             0);
-  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 2}));
+  // The mark density's changed flag, set after the pattern, asks last.
+  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 1}));
 }
 
 TEST_F(SerialPatternSystem, MemoryLengthsAreFittedAcrossBothHalves) {

@@ -164,7 +164,9 @@ TEST_F(SerialTesterOnBus, APatternChangeRaisesTheRequestsAndWritesTheTriggerOutp
                     {"LUMI_PATTERN_MARK_DENSITY", kGeneratorPin, 3}}),
             0)
       << Collected();
-  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 2}));
+  // The trigger period asks the restart first; the mark density's changed flag, set after the
+  // pattern, asks last.
+  EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 1}));
   std::vector<modulebus::RegisterWrite> frame;
   for (const modulebus::RegisterWrite& write : generator.Writes())
     if (write.reg == 127 || write.reg == 120 || write.reg == 303 || write.reg == 301 ||

@@ -215,12 +215,10 @@ protected:
 TEST_F(SerialAnalyzerOnBus, SyncThresholdsAndGatingReachTheirRegisters) {
   ASSERT_EQ(SetValues({{"SYNC_THRESHOLD", DataItem(1e-6f)}, {"SYNC_EVENT", DataItem(1ul)}}), 0)
       << Collected();
-  // Two drivers, each selecting its register block first; a transaction runs its drivers in the
-  // order of its driver set, which follows no fixed rule.
-  const std::vector<modulebus::RegisterWrite> eventFirst{{127, 1}, {275, 1}, {127, 1}, {312, 6}};
-  const std::vector<modulebus::RegisterWrite> thresholdFirst{{127, 1}, {312, 6}, {127, 1}, {275, 1}};
-  const std::vector<modulebus::RegisterWrite> writes = AnalyzerWrites({127, 275, 312});
-  EXPECT_TRUE(writes == eventFirst || writes == thresholdFirst) << testing::PrintToString(writes);
+  // Two drivers, each selecting its pin first, in the order their properties were set: the event
+  // set by the client, then the threshold word that the threshold's handler derives after it.
+  EXPECT_EQ(AnalyzerWrites({127, 275, 312}),
+            (std::vector<modulebus::RegisterWrite>{{127, 1}, {275, 1}, {127, 1}, {312, 6}}));
   bus.ClearLog();
   ASSERT_EQ(SetValues({{"ACCU_GATE_BURST", DataItem(1ul)}}), 0) << Collected();
   EXPECT_EQ(AnalyzerWrites({120, 306, 307}),
