@@ -139,7 +139,12 @@ void BM_RollOutAndSaveToTheLimit(benchmark::State& state) {
       break;
     }
   }
-  state.counters["words"] = static_cast<double>(words * static_cast<std::uint64_t>(multiplexer));
+  // The rolled-out length the sequencer wrote to the module.
+  unsigned long rolledOut = 0;
+  access.GetPropertyUInt(prNameLUMI_PATTERN_MEMORY_LENGTH_OUTROLLED, kGeneratorPin, rolledOut, conditions);
+  if (rolledOut != words * static_cast<std::uint64_t>(multiplexer))
+    state.SkipWithError("the pattern was not rolled out to its full length");
+  state.counters["words"] = static_cast<double>(rolledOut);
   state.counters["multiplexer"] = static_cast<double>(multiplexer);
 }
 BENCHMARK(BM_RollOutAndSaveToTheLimit)->Unit(benchmark::kMillisecond);
