@@ -105,9 +105,10 @@ void BM_MergedPortQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_MergedPortQuery);
 
-// Sorting a data port of 128 terminals by pin, n of them connected: n analyzer connectors sit
-// on the last terminals in descending order, so each sort moves every connected terminal and
-// writes each connected pin's terminal text again, inside one firmware transaction.
+// Sorting a data port of 128 terminals by pin, n of them connected (up to the system's ten
+// analyzer connectors): the n connectors sit on the last terminals in descending order, so each
+// sort moves every connected terminal and writes each connected pin's terminal text again,
+// inside one firmware transaction.
 void BM_SortTerminalsByPin(benchmark::State& state) {
   static const std::vector<std::string> pins = FittedPins(3, "R2319A", 1);
   constexpr unsigned kTerminals = 128;
@@ -144,6 +145,6 @@ void BM_SortTerminalsByPin(benchmark::State& state) {
   }
   state.SetComplexityN(static_cast<long>(connected));
 }
-BENCHMARK(BM_SortTerminalsByPin)->RangeMultiplier(2)->Range(1, 16)->Complexity();
+BENCHMARK(BM_SortTerminalsByPin)->DenseRange(2, 10, 2)->Complexity();
 
 }  // namespace
