@@ -105,21 +105,23 @@ void BM_MergedPortQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_MergedPortQuery);
 
-// Sorting a data port of n terminals by pin: every analyzer connector sits on the last
-// terminals in descending order, so each sort moves every terminal and writes every
-// connected pin's terminal text again, inside one firmware transaction.
+// Sorting a data port of 128 terminals by pin, n of them connected (up to the system's ten
+// analyzer connectors): the n connectors sit on the last terminals in descending order, so each
+// sort moves every connected terminal and writes each connected pin's terminal text again,
+// inside one firmware transaction.
 void BM_SortTerminalsByPin(benchmark::State& state) {
   static const std::vector<std::string> pins = FittedPins(3, "R2319A", 1);
-  const unsigned terminals = static_cast<unsigned>(state.range(0));
+  constexpr unsigned kTerminals = 128;
+  const std::size_t connected = static_cast<std::size_t>(state.range(0));
   Dstring answer;
-  if (pins.empty() || pins.size() > terminals) {
-    state.SkipWithError("no analyzer connectors");
+  if (pins.size() < connected) {
+    state.SkipWithError("too few analyzer connectors");
     return;
   }
-  const std::vector<std::string> descending(pins.rbegin(), pins.rend());
-  PortsCall(":_P:SGEN:PDAT1:DEL", answer);  // the port of the previous size, if any
-  const std::string first = std::to_string(terminals - pins.size() + 1);
-  if (!PortsCall(":_P:SGEN:PDAT:APP \"OUTPUT_PORT\"," + std::to_string(terminals), answer) ||
+  const std::vector<std::string> descending(pins.rend() - static_cast<long>(connected), pins.rend());
+  PortsCall(":_P:SGEN:PDAT1:DEL", answer);  // the port of the previous run, if any
+  const std::string first = std::to_string(kTerminals - connected + 1);
+  if (!PortsCall(":_P:SGEN:PDAT:APP \"OUTPUT_PORT\"," + std::to_string(kTerminals), answer) ||
       !PortsCall(":_P:SGEN:CONN:PDAT1:TERM" + first + " " + PinExpression(descending), answer)) {
     state.SkipWithError("the port could not be built");
     return;
@@ -141,9 +143,8 @@ void BM_SortTerminalsByPin(benchmark::State& state) {
       break;
     }
   }
-  state.counters["connected"] = static_cast<double>(pins.size());
-  state.SetComplexityN(terminals);
+  state.SetComplexityN(static_cast<long>(connected));
 }
-BENCHMARK(BM_SortTerminalsByPin)->RangeMultiplier(2)->Range(32, 128)->Complexity();
+BENCHMARK(BM_SortTerminalsByPin)->DenseRange(2, 10, 2)->Complexity();
 
 }  // namespace
