@@ -86,6 +86,7 @@ int SharedRegion::Attach(std::size_t size) {
     return kFailed;
   }
   size_ = size;
+  opener_ = getpid();
   return kOk;
 }
 
@@ -107,6 +108,7 @@ int SharedRegion::Create(std::size_t size, void (*prepare)(void*, const void*), 
   if (result == kOk) {
     address_ = address;
     size_ = size;
+    opener_ = getpid();
     return kOk;
   }
   if (address != MAP_FAILED) munmap(address, size);
@@ -121,7 +123,7 @@ void SharedRegion::Close() {
   if (fd_ < 0) return;
   if (address_ != nullptr) munmap(address_, size_);
   // Holding the lock alone, no process can attach to this object before the name goes.
-  if (flock(fd_, LOCK_EX | LOCK_NB) == 0 && StillNamed()) shm_unlink(osName_.c_str());
+  if (opener_ == getpid() && flock(fd_, LOCK_EX | LOCK_NB) == 0 && StillNamed()) shm_unlink(osName_.c_str());
   close(fd_);
   fd_ = -1;
   address_ = nullptr;

@@ -80,6 +80,17 @@ TEST_F(SharedRegionTest, LastHolderRemovesTheNameAlsoWhenAnotherHolderWasKilled)
   EXPECT_FALSE(existed);
 }
 
+TEST_F(SharedRegionTest, ForkedChildClosingItsInheritedViewKeepsTheName) {
+  namedsync::SharedRegion region;
+  ASSERT_EQ(region.Open("inherited", 4096, nullptr), namedsync::kOk);
+  EXPECT_EQ(RunChild([&] {
+              region.Close();
+              return 0;
+            }),
+            0);
+  EXPECT_TRUE(NameExists(region.Path()));
+}
+
 TEST_F(SharedRegionTest, PrepareRunsOnlyForTheCreatorAndBadOpensFail) {
   auto prepare = [](void* address, const void* context) {
     std::memcpy(address, context, 4);

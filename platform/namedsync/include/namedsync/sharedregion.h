@@ -29,7 +29,8 @@ class SharedRegion {
   // process can see it.
   int Open(const std::string& name, std::size_t size, bool* existed,
            void (*prepare)(void* address, const void* context) = nullptr, const void* context = nullptr);
-  // Unmaps the region; the last holder removes its name.
+  // Unmaps the region; the last holder removes its name. A process forked from the opener only
+  // unmaps: the hold it inherited is the opener's.
   void Close();
 
   void* Address() const { return address_; }
@@ -45,6 +46,7 @@ class SharedRegion {
   std::string path_;
   std::string osName_;
   int fd_ = -1;
+  int opener_ = 0;  // process id
   void* address_ = nullptr;
   std::size_t size_ = 0;
 };
