@@ -1,0 +1,46 @@
+// regionoutside_test.cpp - the region as another program sees it through its shared-memory file
+#include "lanlink/sharedmemory.h"
+
+#include "regionfixture.h"
+#include "regionstate.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+using namespace lanlink_test;
+
+namespace {
+
+class RegionOutsideTest : public RegionTest {
+ protected:
+  // What the checking script prints about the region, or its complaint.
+  std::string CheckFromOutside() {
+    const std::string command = std::string(VYR_SYSTEM_PYTHON) + " " + LANLINK_TEST_TOOLS "/check_region.py '" +
+                                lanlink::Region().region.Path() + "' 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return "cannot start python3";
+    std::array<char, 256> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
+    pclose(pipe);
+    return output;
+  }
+};
+
+}  // namespace
+
+TEST_F(RegionOutsideTest, SystemPythonFindsTheMagicAWellFormedChainAndTheSavedTable) {
+  EXPECT_EQ(CheckFromOutside(), "blocks=1 owned=0 slot1=0\n");
+
+  inet_memalloc(100);
+  auto* table = static_cast<std::uint32_t*>(inet_memalloc(8));
+  table[0] = 4242;
+  table[1] = 0x5;
+  inet_shMemSavePtr(1, OffsetOf(table));
+  inet_memfree(inet_memalloc(3000));
+  EXPECT_EQ(CheckFromOutside(), "blocks=4 owned=2 slot1=160\ntable=4242,5\n");
+
+  const_cast<lanlink::BlockHeader&>(HeaderOf(table)).magic = 0;
+  EXPECT_EQ(CheckFromOutside(), "malformed block header at 144\n");
+}
