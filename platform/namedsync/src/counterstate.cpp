@@ -39,6 +39,16 @@ int TakeCount(CounterState* state, long timeoutMs) {
   return result;
 }
 
+int TryTakeCount(CounterState* state) {
+  if (state == nullptr) return kFailed;
+  const int locked = LockRobust(&state->mutex, nullptr, nullptr);
+  if (locked != kOk) return locked;
+  const int result = state->count > 0 ? kOk : kTimeout;
+  if (result == kOk) --state->count;
+  pthread_mutex_unlock(&state->mutex);
+  return result;
+}
+
 int AddCount(CounterState* state, long amount, bool saturate) {
   if (state == nullptr || amount <= 0) return kFailed;
   const int locked = LockRobust(&state->mutex, nullptr, nullptr);

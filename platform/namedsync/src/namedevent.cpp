@@ -16,6 +16,8 @@ int NamedEvent::Open(const std::string& name, bool* existed) {
 
 int NamedEvent::Wait(long timeoutMs) { return TakeCount(State(), timeoutMs); }
 
+int NamedEvent::Poll() { return TryTakeCount(State()); }
+
 int NamedEvent::Set() { return AddCount(State(), 1, true); }
 
 }  // namespace namedsync

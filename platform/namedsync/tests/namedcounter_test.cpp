@@ -25,6 +25,10 @@ TEST_F(NamedCounterTest, EventSetWakesOneWaitOfAnotherProcessAndStaysPendingOthe
   ASSERT_EQ(event.Set(), namedsync::kOk);  // a second set while pending adds nothing
   EXPECT_EQ(event.Wait(0), namedsync::kOk);
   EXPECT_EQ(event.Wait(20), namedsync::kTimeout);
+  EXPECT_EQ(event.Poll(), namedsync::kTimeout);
+  ASSERT_EQ(event.Set(), namedsync::kOk);
+  EXPECT_EQ(event.Poll(), namedsync::kOk);
+  EXPECT_EQ(event.Wait(20), namedsync::kTimeout);  // the poll took the signal
 
   namedsync::NamedEvent answer;
   ASSERT_EQ(answer.Open("answer"), namedsync::kOk);

@@ -15,6 +15,8 @@ class NamedEvent {
   // 0, 15 on time-out (0 or less: no limit), 17 on failure.
   int Wait(long timeoutMs);
   int Set();
+  // Takes a pending signal without waiting: 0, or 15 when none was pending.
+  int Poll();
   void Close() { region_.Close(); }
 
  private:
