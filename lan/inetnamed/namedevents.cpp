@@ -5,21 +5,13 @@
 #include "namedhandles.h"
 #include "namedsync/namedevent.h"
 
-#include <new>
-
 struct InetEvent {
   namedsync::NamedEvent named;
 };
 
 InetEvent* inet_createEvent(const char* name, int* status) {
-  InetEvent* event = new (std::nothrow) InetEvent;
-  if (event == nullptr || event->named.Open(inetnamed::ObjectName(name)) != namedsync::kOk) {
-    delete event;
-    inetnamed::Report(status, DRV_NO_RESOURCES);
-    return nullptr;
-  }
-  inetnamed::Report(status, DRV_OK);
-  return event;
+  return inetnamed::CreateNamed<InetEvent>(
+      status, [&](InetEvent& handle) { return handle.named.Open(inetnamed::ObjectName(name)); });
 }
 
 int inet_waitEvent(InetEvent* event, long timeoutMs) {

@@ -5,22 +5,14 @@
 #include "namedhandles.h"
 #include "namedsync/namedmutex.h"
 
-#include <new>
-
 // A mutex whose holder died is taken as held: the caller goes on with what it guards.
 struct InetMutex {
   namedsync::NamedMutex named;
 };
 
 InetMutex* inet_createMutex(const char* name, int* status) {
-  InetMutex* mutex = new (std::nothrow) InetMutex;
-  if (mutex == nullptr || mutex->named.Open(inetnamed::ObjectName(name)) != namedsync::kOk) {
-    delete mutex;
-    inetnamed::Report(status, DRV_NO_RESOURCES);
-    return nullptr;
-  }
-  inetnamed::Report(status, DRV_OK);
-  return mutex;
+  return inetnamed::CreateNamed<InetMutex>(
+      status, [&](InetMutex& handle) { return handle.named.Open(inetnamed::ObjectName(name)); });
 }
 
 int inet_lockMutex(InetMutex* mutex, long timeoutMs) {

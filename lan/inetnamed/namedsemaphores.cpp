@@ -5,22 +5,14 @@
 #include "namedhandles.h"
 #include "namedsync/namedsemaphore.h"
 
-#include <new>
-
 struct InetSemaphore {
   namedsync::NamedSemaphore named;
 };
 
 InetSemaphore* inet_createSemaphore(long initialCount, long maximumCount, const char* name, int* status) {
-  InetSemaphore* semaphore = new (std::nothrow) InetSemaphore;
-  if (semaphore == nullptr ||
-      semaphore->named.Open(inetnamed::ObjectName(name), initialCount, maximumCount) != namedsync::kOk) {
-    delete semaphore;
-    inetnamed::Report(status, DRV_NO_RESOURCES);
-    return nullptr;
-  }
-  inetnamed::Report(status, DRV_OK);
-  return semaphore;
+  return inetnamed::CreateNamed<InetSemaphore>(status, [&](InetSemaphore& handle) {
+    return handle.named.Open(inetnamed::ObjectName(name), initialCount, maximumCount);
+  });
 }
 
 int inet_waitSemaphore(InetSemaphore* semaphore, long timeoutMs) {

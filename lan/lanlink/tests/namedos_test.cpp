@@ -37,8 +37,9 @@ TEST_F(NamedOsTest, NamedMutexEventAndSemaphoreAreTheSameObjectsInAnotherProcess
               InetSemaphore* sameSemaphore =
                   inet_createSemaphore(0, 32, "inet_DrvClbkSem_00000000_00000001", &childStatus);
               if (childStatus != 0 || inet_lockMutex(same, 30) != 15) return 1;
-              if (inet_releaseSemaphore(sameSemaphore, 32) != 0 || inet_releaseSemaphore(sameSemaphore, 1) != 17) return 2;
-              if (inet_setEvent(sameEvent) != 0) return 3;
+              if (inet_releaseSemaphore(sameSemaphore, 32) != 0) return 2;
+              if (inet_releaseSemaphore(sameSemaphore, 1) != 17) return 3;
+              if (inet_setEvent(sameEvent) != 0) return 4;
               inet_closeEvent(sameEvent);
               inet_closeSemaphore(sameSemaphore);
               return inet_closeMutex(same);
