@@ -16,8 +16,8 @@ class RegionOutsideTest : public RegionTest {
  protected:
   // What the checking script prints about the region, or its complaint.
   std::string CheckFromOutside() {
-    const std::string command = std::string(VYR_SYSTEM_PYTHON) + " " + LANLINK_TEST_TOOLS "/check_region.py '" +
-                                lanlink::Region().region.Path() + "' 2>&1";
+    std::string command = VYR_SYSTEM_PYTHON " " LANLINK_TEST_TOOLS "/check_region.py '";
+    command.append(lanlink::Region().region.Path()).append("' 2>&1");
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return "cannot start python3";
