@@ -2,12 +2,14 @@
 #include "lanlink/sharedmemory.h"
 
 #include "memorymanager.h"
+#include "processsweep.h"
 #include "regionlayout.h"
 #include "regionstate.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <unistd.h>
 
@@ -70,12 +72,23 @@ void* TakeBlock(std::uint32_t rounded) {
   return best + 1;
 }
 
-bool ProcessEnded(std::uint32_t pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+}  // namespace
 
-int FreeDeadOwnersBlocks() {
+bool ProcessEnded(std::uint32_t pid) { return pid != 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+std::uint32_t BlockOwner(const void* block) {
+  const std::uint32_t offset = OffsetOf(block);
+  const BlockHeader* header = offset >= kFirstBlock + kHeaderSize ? BlockAt(offset - kHeaderSize) : nullptr;
+  return header != nullptr && header->magic == kMagic ? header->owner : 0;
+}
+
+int FreeEndedOwnersBlocks(const std::vector<std::uint32_t>& keep) {
+  ManagerLock lock;
+  if (!lock.Held()) return 0;
   int freed = 0;
-  WalkChain([&](BlockHeader* header, std::uint32_t) {
-    if (header->owner != 0 && ProcessEnded(header->owner)) {
+  WalkChain([&](BlockHeader* header, std::uint32_t offset) {
+    if (header->owner != 0 && ProcessEnded(header->owner) &&
+        std::find(keep.begin(), keep.end(), offset + kHeaderSize) == keep.end()) {
       header->owner = 0;
       ++freed;
     }
@@ -84,27 +97,28 @@ int FreeDeadOwnersBlocks() {
   return freed;
 }
 
-}  // namespace
-
-int SweepDeadOwners() {
-  ManagerLock lock;
-  return lock.Held() ? FreeDeadOwnersBlocks() : 0;
-}
-
 }  // namespace lanlink
 
 using namespace lanlink;
 
-// Sizes round down to 16 and get 16 more; when no block is free, the blocks of processes that
-// ended without freeing them are taken back and the search runs once more.
+namespace {
+
+void* TakeZeroedBlock(std::uint32_t rounded) {
+  ManagerLock lock;
+  void* block = lock.Held() ? TakeBlock(rounded) : nullptr;
+  if (block != nullptr) std::memset(block, 0, static_cast<BlockHeader*>(block)[-1].size);
+  return block;
+}
+
+}  // namespace
+
+// Sizes round down to 16 and get 16 more; when no block is free, what processes that ended
+// without closing left behind is taken back and the search runs once more.
 void* inet_memalloc(unsigned byteCount) {
   const std::uint64_t rounded = (static_cast<std::uint64_t>(byteCount) & ~std::uint64_t{15}) + 16;
   if (RegionBase() == nullptr || rounded > kRegionSize) return nullptr;
-  ManagerLock lock;
-  if (!lock.Held()) return nullptr;
-  void* block = TakeBlock(static_cast<std::uint32_t>(rounded));
-  if (block == nullptr && FreeDeadOwnersBlocks() > 0) block = TakeBlock(static_cast<std::uint32_t>(rounded));
-  if (block != nullptr) std::memset(block, 0, static_cast<BlockHeader*>(block)[-1].size);
+  void* block = TakeZeroedBlock(static_cast<std::uint32_t>(rounded));
+  if (block == nullptr && SweepForRoom() > 0) block = TakeZeroedBlock(static_cast<std::uint32_t>(rounded));
   return block;
 }
 

@@ -13,6 +13,13 @@ BlockHeader* BlockAt(std::uint32_t offset) {
   return header;
 }
 
+std::uint32_t OffsetOf(const void* address) {
+  const unsigned char* base = RegionBase();
+  const auto* bytes = static_cast<const unsigned char*>(address);
+  if (base == nullptr || bytes < base || bytes >= base + kRegionSize) return 0;
+  return static_cast<std::uint32_t>(bytes - base);
+}
+
 void FormatRegion(void* base) {
   auto* header = static_cast<RegionHeader*>(base);
   std::memset(header, 0, sizeof(RegionHeader));

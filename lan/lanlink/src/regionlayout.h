@@ -32,6 +32,18 @@ unsigned char* RegionBase();
 // the data it names inside the region.
 BlockHeader* BlockAt(std::uint32_t offset);
 
+// The record of a type at an offset, or null when the offset does not leave room for it inside
+// the region: every offset read from the region passes here before it is used.
+template <class Record>
+Record* RecordAt(std::uint32_t offset) {
+  unsigned char* base = RegionBase();
+  if (base == nullptr || offset < kFirstBlock || offset > kRegionSize - sizeof(Record)) return nullptr;
+  return reinterpret_cast<Record*>(base + offset);
+}
+
+// The offset of an address inside the region, or 0.
+std::uint32_t OffsetOf(const void* address);
+
 // Writes the header and the one free block of a new region.
 void FormatRegion(void* base);
 

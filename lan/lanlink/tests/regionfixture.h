@@ -3,6 +3,7 @@
 
 #include "lanlink/sharedmemory.h"
 
+#include "drivertable.h"
 #include "regionlayout.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,21 @@
 
 namespace lanlink_test {
 
+// Gives the process a name space of its own for the region and the named objects.
+inline void UseNewNameSpace() {
+  static int count = 0;
+  std::string space = "lanlinktest";
+  space.append(std::to_string(getpid())).append("_").append(std::to_string(++count));
+  setenv("VYRKESSNAMEDSYNC", space.c_str(), 1);
+}
+
 // Maps a region under a name space of this test, so every test starts from a formatted region
-// that no other program shares.
+// that no other program shares; the library's driver table is not made.
 class RegionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int count = 0;
-    inet_sharedMemClose();
-    setenv("VYRKESSNAMEDSYNC", ("lanlinktest" + std::to_string(getpid()) + "_" + std::to_string(++count)).c_str(), 1);
+    lanlink::EndLibrary();
+    UseNewNameSpace();
     int status = -1;
     base = static_cast<unsigned char*>(inet_sharedMemInit(inet_sharedMemSize(), &status));
     ASSERT_NE(base, nullptr);
@@ -52,5 +60,23 @@ int RunInOtherProcess(Body body) {
   int status = 0;
   return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+}  // namespace lanlink_test
+
+namespace lanlink_test {
+
+// Starts the library (region, driver table mutex and table) in a name space of the test's own.
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lanlink::EndLibrary();
+    UseNewNameSpace();
+    ASSERT_TRUE(lanlink::StartLibrary());
+    base = lanlink::RegionBase();
+  }
+  void TearDown() override { lanlink::EndLibrary(); }
+
+  unsigned char* base = nullptr;
+};
 
 }  // namespace lanlink_test

@@ -1,7 +1,7 @@
 // regionoutside_test.cpp - the region as another program sees it through its shared-memory file
 #include "lanlink/sharedmemory.h"
 
-#include "regionfixture.h"
+#include "linkfixture.h"
 #include "regionstate.h"
 
 #include <array>
@@ -12,10 +12,8 @@ using namespace lanlink_test;
 
 namespace {
 
-class RegionOutsideTest : public RegionTest {
- protected:
-  // What the checking script prints about the region, or its complaint.
-  std::string CheckFromOutside() {
+// What the checking script prints about the region, or its complaint.
+std::string CheckFromOutside() {
     std::string command = VYR_SYSTEM_PYTHON " " LANLINK_TEST_TOOLS "/check_region.py '";
     command.append(lanlink::Region().region.Path()).append("' 2>&1");
     std::string output;
@@ -25,8 +23,10 @@ class RegionOutsideTest : public RegionTest {
     while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
     pclose(pipe);
     return output;
-  }
-};
+}
+
+class RegionOutsideTest : public RegionTest {};
+class ServedRegionOutsideTest : public ServedDeviceTest {};
 
 }  // namespace
 
@@ -43,4 +43,11 @@ TEST_F(RegionOutsideTest, SystemPythonFindsTheMagicAWellFormedChainAndTheSavedTa
 
   const_cast<lanlink::BlockHeader&>(HeaderOf(table)).magic = 0;
   EXPECT_EQ(CheckFromOutside(), "malformed block header at 144\n");
+}
+
+TEST_F(ServedRegionOutsideTest, SystemPythonFindsTheDriverTableWithTheServedDevice) {
+  const std::uint32_t table = inet_shMemGetPtr(1);
+  const std::string output = CheckFromOutside();
+  EXPECT_NE(output.find("slot1=" + std::to_string(table) + "\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("table=" + std::to_string(OffsetOf(device)) + ",1\n"), std::string::npos) << output;
 }
