@@ -143,3 +143,60 @@ void CloseSession(SessionRecord* session) {
 }
 
 }  // namespace lanlink
+
+namespace lanlink {
+
+namespace {
+
+void ClearWaitBit(DeviceRecord* device, unsigned waitBit) {
+  device->clientWaitFlags = static_cast<std::uint8_t>(device->clientWaitFlags & ~waitBit);
+}
+
+}  // namespace
+
+int WaitForDeviceSide(SessionRecord* session, long timeoutMs, unsigned waitBit) {
+  DeviceRecord* device = SessionDevice(session);
+  if (device == nullptr) return kLinkSystem;
+  device->clientWaitFlags = static_cast<std::uint8_t>(device->clientWaitFlags | waitBit);
+  const std::uint32_t savedSession = device->sessionInProgress;
+  const std::uint32_t savedOperation = device->operation;
+  if (device->state == kDeviceClosed) {
+    ClearWaitBit(device, waitBit);
+    UnlockMutexId(session->handleMutex);
+    return kLinkClosed;
+  }
+  if (UnlockMutexId(session->handleMutex) != kLinkOk) {
+    ClearWaitBit(device, waitBit);
+    return kLinkSystem;
+  }
+  const int waited = WaitEventId(session->clientWaitEvent, timeoutMs);
+  if (waited == kLinkOk) {
+    const int relocked = LockMutexId(session->handleMutex, timeoutMs);
+    if (relocked != kLinkOk) {
+      ClearWaitBit(device, waitBit);
+      return relocked;
+    }
+    ClearWaitBit(device, waitBit);
+    if (device->state == kDeviceClosed) {
+      UnlockMutexId(session->handleMutex);
+      return kLinkClosed;
+    }
+    device->sessionInProgress = savedSession;
+    device->operation = savedOperation;
+    return kLinkOk;
+  }
+  // Timed out (or failed): the device side may have answered just now; take its signal along.
+  if (LockMutexId(session->handleMutex, kLongWaitMs) != kLinkOk) {
+    ClearWaitBit(device, waitBit);
+    device->sessionInProgress = 0;
+    return kLinkTimeout;
+  }
+  if ((device->clientWaitFlags & waitBit) == 0) WaitEventId(session->clientWaitEvent, kLongWaitMs);
+  ClearWaitBit(device, waitBit);
+  device->sessionInProgress = 0;
+  device->operation = 0;
+  UnlockMutexId(session->handleMutex);
+  return kLinkTimeout;
+}
+
+}  // namespace lanlink

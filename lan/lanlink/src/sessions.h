@@ -20,4 +20,17 @@ int OpenSession(const char* name, int instrumentAddress, ZarvMemOps* allocator, 
 // Unlinks the session, tells the device side, closes its objects and frees it.
 void CloseSession(SessionRecord* session);
 
+// Client wait flags of a device record.
+enum ClientWaitBit : unsigned {
+  kWaitInputRoom = 1u << 0,
+  kWaitOutput = 1u << 1,
+  kWaitDeviceClear = 1u << 2,
+  kWaitAcknowledge = 1u << 4,
+  kWaitTransaction = 1u << 5,
+};
+// Called with the session's handle mutex held: sets the wait bit, lets go of the mutex and waits
+// for the device side's signal; holds the mutex again on 0. 3 when the device is (or gets)
+// closed, 15 on time-out.
+int WaitForDeviceSide(SessionRecord* session, long timeoutMs, unsigned waitBit);
+
 }  // namespace lanlink

@@ -9,6 +9,9 @@
 
 #include "zarvrt/zarvmemops.h"
 
+#include <future>
+#include <thread>
+
 using namespace lanlink_test;
 using lanlink::SessionRecord;
 
@@ -136,4 +139,59 @@ TEST_F(SessionsTest, InterruptReachesTheSessionsHandlerAndCloseLetsTheServerDrop
   sessions.clear();
   DrainDeviceChannel(1);
   EXPECT_EQ(lanlink::PointerOf(serverMutex), nullptr);
+}
+
+TEST_F(SessionsTest, WaitForTheDeviceSideEndsOnItsSignalOnTimeOutAndOnClose) {
+  lanlink::OpenedSession opened;
+  ASSERT_EQ(Open("inst0", -1, &opened), 0);
+  SessionRecord* session = opened.session;
+  auto signal = [&] {
+    // The device side answers the way it does: under its handle mutex, clearing the bit it serves.
+    lanlink::LockMutexId(device->handleMutex, 0);
+    device->clientWaitFlags &= static_cast<std::uint8_t>(~lanlink::kWaitOutput);
+    lanlink::SetEventId(device->clientWaitEvent);
+    lanlink::UnlockMutexId(device->handleMutex);
+  };
+  ASSERT_EQ(lanlink::LockMutexId(session->handleMutex, 0), 0);
+  auto answer = std::async(std::launch::async, [&] {
+    for (int i = 0; i < 10000 && (device->clientWaitFlags & lanlink::kWaitOutput) == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    signal();
+  });
+  EXPECT_EQ(lanlink::WaitForDeviceSide(session, 10000, lanlink::kWaitOutput), 0);  // holds the mutex again
+  answer.get();
+  EXPECT_EQ(device->clientWaitFlags, 0);
+
+  EXPECT_EQ(lanlink::WaitForDeviceSide(session, 30, lanlink::kWaitOutput), 15);  // and lets go of it
+  EXPECT_EQ(device->clientWaitFlags, 0);
+
+  lanlink::DeviceRecord* record = device;
+  lanlink::CloseServedDevice(device);
+  device = nullptr;
+  ASSERT_EQ(lanlink::LockMutexId(session->handleMutex, 0), 0);
+  EXPECT_EQ(lanlink::WaitForDeviceSide(session, 1000, lanlink::kWaitInputRoom), 3);
+  EXPECT_EQ(record->clientWaitFlags, 0);
+}
+
+TEST_F(SessionsTest, ClientInAnotherProcessOpensAndClosesAndTheServerHearsBoth) {
+  int object = 0;
+  int argument = 0;
+  device->driverObject = lanlink::IdOf(&object);
+  device->notifications[lanlink::kSessionOpenClose] = {lanlink::FunctionId(&OpenCloseNotify), lanlink::IdOf(&argument)};
+  const pid_t child = fork();
+  if (child == 0) {
+    int status = 0;
+    lanlink::OpenedSession opened;
+    if (lanlink::OpenSession("qxib8", -1, inet_shMemOpsNew(&status), &opened) != 0) _exit(1);
+    if (opened.mode != lanlink::kGpibUnaddressed) _exit(2);
+    lanlink::CloseSession(opened.session);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(log.WaitFor(2), (std::vector<std::vector<long>>{{1, 1, 1, 1}, {1, 0, 0, 1}}));
+  EXPECT_EQ(device->sessionCount, 0);
+  EXPECT_EQ(device->firstSession, 0u);
 }
