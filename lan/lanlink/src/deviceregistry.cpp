@@ -9,6 +9,7 @@
 #include "linkstatus.h"
 #include "processids.h"
 #include "regionlayout.h"
+#include "sessionlist.h"
 #include "sharedallocator.h"
 
 #include "zarvrt/zarvmemops.h"
@@ -188,6 +189,11 @@ int RemoveDevice(DeviceRecord* device, int mode) {
   SetEventId(device->clientWaitEvent);
   if (mode != kRemoveProcessEnd) {
     StopChannel(RecordAt<ChannelRecord>(device->callbackChannel));
+    // The sessions' closes can no longer reach the stopped channel to have these closed.
+    ForEachSession(device, [](SessionRecord* session) {
+      CloseServerSessionHandles(OffsetOf(session));
+      return true;
+    });
     CloseSemaphoreId(device->deviceCallbackSemaphore);
     CloseMutexId(device->deviceCallbackMutex);
     CloseEventId(device->deviceCallbackWaitEvent);

@@ -29,6 +29,8 @@ void InterruptHandler(void* argument, unsigned value, unsigned mask) {
 
 void Marker(void*) { sessionLog->Add({-1}); }
 
+void ServiceRequestHandler(void*, unsigned value) { sessionLog->Add({-2, static_cast<long>(value)}); }
+
 class SessionsTest : public ServedDeviceTest {
  protected:
   void SetUp() override {
@@ -138,6 +140,22 @@ TEST_F(SessionsTest, InterruptReachesTheSessionsHandlerAndCloseLetsTheServerDrop
   lanlink::CloseSession(opened.session);
   sessions.clear();
   DrainDeviceChannel(1);
+  EXPECT_EQ(lanlink::PointerOf(serverMutex), nullptr);
+}
+
+TEST_F(SessionsTest, ClosingTheDeviceDropsTheServersHandlesOfSessionsStillOpen) {
+  lanlink::OpenedSession opened;
+  ASSERT_EQ(Open("inst0", -1, &opened), 0);
+  opened.session->serviceRequestEnabled = 1;
+  opened.session->serviceRequestHandler = lanlink::FunctionId(&ServiceRequestHandler);
+  opened.session->serviceRequestValue = 9;
+  auto* deviceChannel = lanlink::RecordAt<lanlink::ChannelRecord>(device->callbackChannel);
+  ASSERT_EQ(lanlink::PostCallback(deviceChannel, lanlink::kCallbackServiceRequest, 0, 0, 0, nullptr, true), 0);
+  EXPECT_EQ(log.WaitFor(1).front(), (std::vector<long>{-2, 9}));  // through the server's handles of the session
+  const std::uint32_t serverMutex = opened.session->serverSessionCallbackMutex;
+  ASSERT_NE(lanlink::PointerOf(serverMutex), nullptr);
+  lanlink::CloseServedDevice(device);
+  device = nullptr;
   EXPECT_EQ(lanlink::PointerOf(serverMutex), nullptr);
 }
 
