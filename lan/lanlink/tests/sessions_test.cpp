@@ -4,6 +4,7 @@
 #include "callbackchannel.h"
 #include "lanlink/lanlinkcalls.h"
 #include "linkfixture.h"
+#include "linkobjects.h"
 #include "processids.h"
 #include "sharedallocator.h"
 
