@@ -22,6 +22,7 @@ void CommandContext::Reset(const Dstring& text, ParseTree* root) {
   callMode = NORMAL_CALL;
   rootNode = root;
   pathNode = root;
+  lastNamed = nullptr;
   optionalHandleNode = nullptr;
   transactionOpen = 0;
   tooManyHandles = 0;
@@ -29,7 +30,6 @@ void CommandContext::Reset(const Dstring& text, ParseTree* root) {
   messageApplication = nullptr;
   result = 0;
   outputEnded = 0;
-  handleName = "";
   suffixValues.length(1);
   suffixValues[0].SetValue(Dstring());
 }

@@ -17,12 +17,19 @@ namespace {
 // The command contexts of the calling thread, one per nesting level: a
 // message run from inside an application operation (RecallCall) gets a
 // context of its own, so the enclosing message continues unchanged.
+struct Level {
+  CommandContext context;
+  RunningMessage running;
+};
+
 struct ThreadContexts {
-  std::vector<std::unique_ptr<CommandContext>> levels;
+  std::vector<std::unique_ptr<Level>> levels;
   std::size_t depth = 0;  // levels in use by running messages
 };
 
-thread_local ThreadContexts contexts;
+// The parser is a library linked at start, so its thread-local state sits in the static block
+// that the thread pointer reaches directly.
+thread_local ThreadContexts contexts __attribute__((tls_model("initial-exec")));
 
 }  // namespace
 
@@ -41,19 +48,19 @@ void ParserClass::ThreadIsTerminating() {
 
 int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstring& response) {
   ThreadContexts& thread = contexts;
-  if (thread.levels.size() == thread.depth)
-    thread.levels.push_back(std::make_unique<CommandContext>());
-  CommandContext& context = *thread.levels[thread.depth++];
+  if (thread.levels.size() == thread.depth) thread.levels.push_back(std::make_unique<Level>());
+  Level& level = *thread.levels[thread.depth++];
+  CommandContext& context = level.context;
   const FormatCursors enclosing = GetFormatCursors();
-  const std::uint64_t ticket = retired_->Enter();
   context.Reset(message, root_);
   int result = 0;
   {
-    ProgramMessage program(context, client, flag, response);
+    ProgramMessage program(context, client, flag, response);  // takes the tree lock shared
+    retired_->Enter(level.running);
     result = program.Run();
   }
   std::vector<ParseTree*> freeable;
-  retired_->Leave(ticket, freeable);
+  retired_->Leave(level.running, freeable);
   if (!freeable.empty()) {
     std::unique_lock<std::shared_mutex> lock(TreeLock());
     for (ParseTree* node : freeable) ParseTree::DeleteNode(node);

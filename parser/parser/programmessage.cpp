@@ -3,6 +3,7 @@
 #include "programmessage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "basetypes/dataparcel.h"
 #include "parser/commandcontext.h"
@@ -74,15 +75,18 @@ ProgramMessage::ProgramMessage(CommandContext& context, int client, int flag, Ds
 
 template <class Operation>
 void ProgramMessage::Outside(Operation operation) {
-  lock_.unlock();
+  if (lock_.owns_lock()) lock_.unlock();
   const int value = operation();
-  lock_.lock();
   context_.result = MergeResult(context_.result, value);
+}
+
+void ProgramMessage::Inside() {
+  if (!lock_.owns_lock()) lock_.lock();
 }
 
 int ProgramMessage::Run() {
   CommandContext& c = context_;
-  response_ = "";
+  response_.reset();  // the caller's buffer keeps its room for this answer
   ExState state = Next();
   while (state < 2 && c.currentToken != S::PROGRAM_MESSAGE_TERMINATOR) {
     if (c.currentToken == S::WHITE_SPACE || c.currentToken == S::SEMICOLONE) {
@@ -108,8 +112,10 @@ void ProgramMessage::EndMessage(ExState state) {
       c.result = MergeResult(c.result, -2);
     } else {
       ParserApplication* taker = c.messageApplication;
-      if (!taker && c.conditions.length() > 0)
+      if (!taker && c.conditions.length() > 0) {
+        Inside();
         taker = SoleOptionalHandleApplication(c.rootNode, client_);
+      }
       if (taker) {
         Outside([&] {
           taker->AppendErrors(client_, c.conditions);
@@ -135,6 +141,13 @@ void ProgramMessage::EndMessage(ExState state) {
 
 ExState ProgramMessage::Command() {
   CommandContext& c = context_;
+  Inside();
+  if (c.lastNamed) {
+    // Beside the keyword of the command before, as the tree stands now: a
+    // node removed meanwhile has no parent.
+    c.pathNode = c.lastNamed->ParentNode();
+    c.lastNamed = nullptr;
+  }
   c.callMode = C::NORMAL_CALL;
   ParseTree* start = c.pathNode;
   bool common = false;
@@ -163,8 +176,9 @@ ExState ProgramMessage::Command() {
   }
   state = std::max(state, Execute(header));
   if (state < 2 && !common && c.callMode == C::NORMAL_CALL) {
-    // The next relative header is resolved beside this command's keyword.
-    c.pathNode = header.named->ParentNode();
+    // The next relative header is resolved beside this command's keyword;
+    // its parent is looked up once the tree lock is held again.
+    c.lastNamed = header.named;
     if (header.named->TakesSuffix()) c.suffixValues.removeLast();
   }
   return state;
@@ -229,18 +243,18 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
 
 ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
   CommandContext& c = context_;
-  const Dstring display(handleNode->Mnemonic().DisplayForm());
-  Dstring settled;
-  c.suffixValues[0].GetValue(settled);
-  if (settled.length() > 0) {
-    if (settled == display) return 0;
+  const char* display = handleNode->Mnemonic().DisplayForm();
+  const DataItem& settled = c.suffixValues[0];
+  if (settled.ValueType() == DIstringT && settled.s().length() > 0) {
+    if (settled.s() == display) return 0;
     // One program message addresses one handle.
     c.tooManyHandles = 1;
     c.loader.ConditionToken("PARSER_DUPLICATE_HANDLE");
     return ReportAtColumn();
   }
-  c.handleName = display;
-  c.suffixValues[0].SetValue(display);
+  // The name is kept from message to message and built again only for another handle.
+  if (std::strcmp(c.handleName.c_str(), display) != 0) c.handleName = display;
+  c.suffixValues[0].SetValue(c.handleName);
   int opCode = 0;
   int subCode = 0;
   int owner = 0;
@@ -286,12 +300,15 @@ ExState ProgramMessage::Execute(const Header& header) {
 
   CompleteTransaction();
   if (c.callMode == C::NORMAL_CALL) {
-    DataParcel output;
+    DataParcel& output = c.answer;
     Outside([&] {
       return application->Query(client_, flag_, opCode, subCode, mask, c.suffixValues, arguments,
                                 output);
     });
-    return std::max(state, c.FormatResponse(end, output, response_));
+    Inside();
+    state = std::max(state, c.FormatResponse(end, output, response_));
+    output.remove();  // the parcel's items go back to the pools, the strings to their owners
+    return state;
   }
 
   Dstring text;

@@ -15,7 +15,9 @@ class ParseTree;
 // implicit transaction, queries answered into the response, and the errors
 // handed to an application at the end. The tree lock is held shared while
 // the tree is read and let go while an application runs, so that the
-// application may register or remove handles.
+// application may register or remove handles; it is taken again only when
+// the tree is read again, so that a message takes it once per command at
+// most.
 class ProgramMessage {
 public:
   ProgramMessage(CommandContext& context, int client, int flag, Dstring& response);
@@ -44,6 +46,8 @@ private:
   // number into the result.
   template <class Operation>
   void Outside(Operation operation);
+  // Takes the tree lock again if an application operation let it go.
+  void Inside();
 
   ExState Next();
   ExState ReportUnexpectedToken();

@@ -69,12 +69,18 @@ public:
   int transactionOpen = 0;
   int result = 0;  // what the message returns
   int outputEnded = 0;  // set by an indefinite block or arbitrary ASCII answer
-  Dstring handleName;   // display form of the message's handle node
+  // Display form of the message's handle node once item 0 of suffixValues holds it; kept between
+  // messages, so that the next message to the same handle need not build it again.
+  Dstring handleName;
+  DataParcel answer;  // a query's answer parcel, emptied after its formatting
   DataParcel arguments;
   int argumentCount = 0;
   Dstring formatLetters;
   ParseTree* rootNode = nullptr;
   ParseTree* pathNode = nullptr;  // where a header without a leading ':' is resolved
+  // The last keyword of the command before, whose parent becomes pathNode
+  // when the next command starts; null when pathNode is current.
+  ParseTree* lastNamed = nullptr;
   // The optional root child through which the first keyword was found; null
   // when the message named its handle.
   ParseTree* optionalHandleNode = nullptr;
