@@ -62,6 +62,38 @@ TEST_F(ThreadTest, HandleRemovedByAnotherThreadWhileItsMessageRuns) {
   EXPECT_EQ(Run("TMP:SYST:ERR?"), -1);
 }
 
+TEST_F(ThreadTest, NodesRemovedUnderARunningMessageOutliveOtherClientsMessages) {
+  std::promise<void> inside;
+  std::promise<void> others;
+  std::atomic<bool> first{true};
+  other.During(2, [&](int) {
+    if (!first.exchange(false)) return;
+    inside.set_value();
+    others.get_future().wait();
+  });
+  std::string answer;
+  int result = 99;
+  std::thread blocked([&] {
+    result = CallOn(parser, kClient, "TMP:SYST:ERR?;VERS?", answer);
+    ParserClass::ThreadIsTerminating();
+  });
+  inside.get_future().wait();
+  EXPECT_EQ(parser.UnregisterApplicationHandle(0, "TMP", conditions), 0);
+  // Messages that start and end meanwhile find the removed nodes kept, and must leave them to
+  // the message that can still reach them.
+  std::thread meanwhile([&] {
+    std::string text;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(CallOn(parser, 3, "TST:RANG:KILO?", text), 0);
+    EXPECT_EQ(text, "11");
+    ParserClass::ThreadIsTerminating();
+  });
+  meanwhile.join();
+  others.set_value();
+  blocked.join();
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(answer, "0,\"No error\";1.5E+0");
+}
+
 TEST_F(ThreadTest, ApplicationRemovesTheHandleOfItsOwnMessage) {
   other.During(2, [&](int client) {
     ConditionList ignored;
