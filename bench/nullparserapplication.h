@@ -1,9 +1,13 @@
 // nullparserapplication.h - a parser application for benchmarks that executes nothing
 #pragma once
 
+#include <algorithm>
+#include <string>
+
 #include "basetypes/dataparcel.h"
 #include "parser/commandtreetables.h"
 #include "parser/parserapplication.h"
+#include "parser/parserclass.h"
 
 // The application of a generated language: Build replays it at the parser's
 // reference node. Set commands succeed and every query answers 1.5;
@@ -14,6 +18,14 @@ public:
       : ParserApplication(parser), language_(language) {}
 
   ExState Build(ConditionList& conditions) { return MakeDbgen2ParseTree(language_, conditions); }
+  // Registers handle for this application, for every client and optional when optional is 1,
+  // and builds the language below it.
+  ExState BuildUnder(const char* handle, int optional, ConditionList& conditions) {
+    ParserClass& parser = *GetParser();
+    ExState state = parser.RegisterApplicationHandle(0, handle, this, optional, conditions);
+    state = std::max(state, parser.SetRefNode((std::string(":") + handle).c_str(), conditions));
+    return std::max(state, Build(conditions));
+  }
 
   void ClientDied(int, const Dstring&) override {}
   void AppendErrors(int, ConditionList&) override {}

@@ -222,9 +222,7 @@ namespace {
 struct GeneratedTree {
   GeneratedTree() {
     ConditionList conditions;
-    parser.RegisterApplicationHandle(0, "BENCH", &application, 0, conditions);
-    parser.SetRefNode(":BENCH", conditions);
-    state = application.Build(conditions);
+    state = application.BuildUnder("BENCH", 0, conditions);
   }
 
   ParserClass parser;

@@ -104,9 +104,7 @@ private:
 struct SupplyParser {
   SupplyParser() {
     ConditionList conditions;
-    parser.RegisterApplicationHandle(0, "SUPPLY", &application, 1, conditions);
-    parser.SetRefNode(":SUPPLY", conditions);
-    state = application.Build(conditions);
+    state = application.BuildUnder("SUPPLY", 1, conditions);
   }
   ~SupplyParser() { ParserClass::ThreadIsTerminating(); }
 

@@ -35,11 +35,6 @@ std::string DataModule(int index) {
 class TreeOnly : public NullParserApplication {
 public:
   explicit TreeOnly(ParserClass* parser) : NullParserApplication(parser, kess_language) {}
-  ExState Build(ConditionList& conditions) {
-    ExState state = GetParser()->RegisterApplicationHandle(0, kHandle, this, 0, conditions);
-    state = std::max(state, GetParser()->SetRefNode(":_B", conditions));
-    return std::max(state, NullParserApplication::Build(conditions));
-  }
   ConditionList* ClientErrors(int) override { return &errors_; }
 
 private:
@@ -89,7 +84,7 @@ public:
     KessAdmTransActionHdlg::InitContext(&context, nullptr, nullptr, nullptr, &firmware, session,
                                         "GROUP", nullptr, nullptr, nullptr, nullptr);
     KessAdmTransActionHdlg::SetParser(&parser);
-    state = std::max(state, application.Build(conditions));
+    state = std::max(state, application.BuildUnder(kHandle, 0, conditions));
     ready = state < 2;
   }
   ~LargeSystem() {
