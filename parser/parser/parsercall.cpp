@@ -8,6 +8,7 @@
 #include "parser/formatcursors.h"
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
+#include "headercache.h"
 #include "programmessage.h"
 #include "retirednodes.h"
 #include "treelock.h"
@@ -19,6 +20,7 @@ namespace {
 // context of its own, so the enclosing message continues unchanged.
 struct Level {
   CommandContext context;
+  HeaderCache headers;
   RunningMessage running;
 };
 
@@ -55,7 +57,8 @@ int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstrin
   context.Reset(message, root_);
   int result = 0;
   {
-    ProgramMessage program(context, client, flag, response);  // takes the tree lock shared
+    // Takes the tree lock shared.
+    ProgramMessage program(context, level.headers, client, flag, response);
     retired_->Enter(level.running);
     result = program.Run();
   }

@@ -11,6 +11,7 @@
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
 #include "parser/programmnemonic.h"
+#include "headercache.h"
 #include "treelock.h"
 
 namespace {
@@ -70,8 +71,14 @@ ParserApplication* SoleOptionalHandleApplication(const ParseTree* root, int clie
 
 }  // namespace
 
-ProgramMessage::ProgramMessage(CommandContext& context, int client, int flag, Dstring& response)
-    : context_(context), client_(client), flag_(flag), response_(response), lock_(TreeLock()) {}
+ProgramMessage::ProgramMessage(CommandContext& context, HeaderCache& headers, int client,
+                               int flag, Dstring& response)
+    : context_(context),
+      headers_(headers),
+      client_(client),
+      flag_(flag),
+      response_(response),
+      lock_(TreeLock()) {}
 
 template <class Operation>
 void ProgramMessage::Outside(Operation operation) {
@@ -206,7 +213,8 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
     ParseTree* optionalChild = nullptr;
     // A path node taken out of the tree meanwhile has no parent.
     ParseTree* found =
-        node ? node->FindChild(c.scanner.getMnemonic(), c.suffixValues, optionalChild) : nullptr;
+        node ? headers_.FindChild(node, c.scanner.getMnemonic(), c.suffixValues, optionalChild)
+             : nullptr;
     if (!found) {
       c.loader.ConditionToken("PARSER_UNEXPECTED_MNEMONIC");
       return ReportAtKeyword();
@@ -243,17 +251,23 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
 
 ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
   CommandContext& c = context_;
-  const char* display = handleNode->Mnemonic().DisplayForm();
+  // handleName is the display form of handleNode while the trees stay as they were.
+  const bool kept = handleNode == c.handleNode && c.handleGeneration == ParseTree::Generation();
   const DataItem& settled = c.suffixValues[0];
   if (settled.ValueType() == DIstringT && settled.s().length() > 0) {
-    if (settled.s() == display) return 0;
+    if (kept || settled.s() == handleNode->Mnemonic().DisplayForm()) return 0;
     // One program message addresses one handle.
     c.tooManyHandles = 1;
     c.loader.ConditionToken("PARSER_DUPLICATE_HANDLE");
     return ReportAtColumn();
   }
   // The name is kept from message to message and built again only for another handle.
-  if (std::strcmp(c.handleName.c_str(), display) != 0) c.handleName = display;
+  if (!kept) {
+    const char* display = handleNode->Mnemonic().DisplayForm();
+    if (std::strcmp(c.handleName.c_str(), display) != 0) c.handleName = display;
+    c.handleNode = handleNode;
+    c.handleGeneration = ParseTree::Generation();
+  }
   c.suffixValues[0].SetValue(c.handleName);
   int opCode = 0;
   int subCode = 0;

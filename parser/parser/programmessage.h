@@ -7,6 +7,7 @@
 
 class CommandContext;
 class Dstring;
+class HeaderCache;
 class ParserApplication;
 class ParseTree;
 
@@ -20,7 +21,8 @@ class ParseTree;
 // most.
 class ProgramMessage {
 public:
-  ProgramMessage(CommandContext& context, int client, int flag, Dstring& response);
+  ProgramMessage(CommandContext& context, HeaderCache& headers, int client, int flag,
+                 Dstring& response);
   ProgramMessage(const ProgramMessage&) = delete;
   ProgramMessage& operator=(const ProgramMessage&) = delete;
 
@@ -57,6 +59,7 @@ private:
   ExState ReportAtColumn();
 
   CommandContext& context_;
+  HeaderCache& headers_;
   const int client_;
   const int flag_;
   Dstring& response_;

@@ -72,6 +72,9 @@ public:
   // Display form of the message's handle node once item 0 of suffixValues holds it; kept between
   // messages, so that the next message to the same handle need not build it again.
   Dstring handleName;
+  // The node handleName was built from, and ParseTree::Generation then.
+  const ParseTree* handleNode = nullptr;
+  unsigned long handleGeneration = 0;
   DataParcel answer;  // a query's answer parcel, emptied after its formatting
   DataParcel arguments;
   int argumentCount = 0;
