@@ -30,8 +30,10 @@ void CommandContext::Reset(const Dstring& text, ParseTree* root) {
   messageApplication = nullptr;
   result = 0;
   outputEnded = 0;
+  // Item 0 keeps the last message's handle name until this message settles its handle, so that
+  // settling the same handle again finds the name in place.
   suffixValues.length(1);
-  suffixValues[0].SetValue(Dstring());
+  handleSettled = 0;
 }
 
 ExState CommandContext::ReportAtColumn() {

@@ -34,5 +34,10 @@ private:
     char text[kMaxText + 1] = {};
   };
 
+  // The search on a miss; keeps what it found in entry. Out of line, so that
+  // a hit costs no more than its compare.
+  [[gnu::noinline]] static ParseTree* Search(Entry& entry, ParseTree* node, const char* text,
+                                             DataParcel& suffixValues, ParseTree*& optionalChild);
+
   std::array<Entry, kEntries> entries_;
 };

@@ -30,8 +30,16 @@ struct ThreadContexts {
 };
 
 // The parser is a library linked at start, so its thread-local state sits in the static block
-// that the thread pointer reaches directly.
-thread_local ThreadContexts contexts __attribute__((tls_model("initial-exec")));
+// that the thread pointer reaches directly. A plain pointer needs no guard of its own there; the
+// contexts it points to are made on the thread's first message and go with the thread.
+thread_local ThreadContexts* current __attribute__((tls_model("initial-exec"))) = nullptr;
+
+ThreadContexts& Contexts() {
+  if (current) return *current;
+  thread_local ThreadContexts made;
+  current = &made;
+  return made;
+}
 
 }  // namespace
 
@@ -45,11 +53,12 @@ int ParserClass::RecallCall(int client, int flag, const Dstring& message, Dstrin
 
 void ParserClass::ThreadIsTerminating() {
   // Contexts of messages still running on this thread stay.
-  contexts.levels.resize(contexts.depth);
+  ThreadContexts& thread = Contexts();
+  thread.levels.resize(thread.depth);
 }
 
 int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstring& response) {
-  ThreadContexts& thread = contexts;
+  ThreadContexts& thread = Contexts();
   if (thread.levels.size() == thread.depth) thread.levels.push_back(std::make_unique<Level>());
   Level& level = *thread.levels[thread.depth++];
   CommandContext& context = level.context;

@@ -253,8 +253,8 @@ ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
   CommandContext& c = context_;
   // handleName is the display form of handleNode while the trees stay as they were.
   const bool kept = handleNode == c.handleNode && c.handleGeneration == ParseTree::Generation();
-  const DataItem& settled = c.suffixValues[0];
-  if (settled.ValueType() == DIstringT && settled.s().length() > 0) {
+  DataItem& settled = c.suffixValues[0];
+  if (c.handleSettled && settled.ValueType() == DIstringT && settled.s().length() > 0) {
     if (kept || settled.s() == handleNode->Mnemonic().DisplayForm()) return 0;
     // One program message addresses one handle.
     c.tooManyHandles = 1;
@@ -268,7 +268,8 @@ ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
     c.handleNode = handleNode;
     c.handleGeneration = ParseTree::Generation();
   }
-  c.suffixValues[0].SetValue(c.handleName);
+  settled.SetValue(c.handleName);  // the name already there is kept as it is
+  c.handleSettled = 1;
   int opCode = 0;
   int subCode = 0;
   int owner = 0;

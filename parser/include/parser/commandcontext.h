@@ -60,9 +60,10 @@ public:
   ScannerCommand scanner;      // reads no text until it adopts a message
   ScannerBase::Token currentToken = ScannerBase::PROGRAM_MESSAGE_TERMINATOR;
   int callMode = NORMAL_CALL;
-  // Item 0 the message's handle name (empty until its first header is
-  // resolved), then one unsigned value per suffix-taking keyword of the path.
+  // Item 0 the message's handle name (meaningful once handleSettled is set),
+  // then one unsigned value per suffix-taking keyword of the path.
   DataParcel suffixValues;
+  int handleSettled = 0;  // set when the message's first header settles its handle
   int tooManyHandles = 0;
   int handleMisuse = 0;
   ParserApplication* messageApplication = nullptr;  // bound at the message's handle
