@@ -320,7 +320,8 @@ ExState ProgramMessage::Execute(const Header& header) {
       return application->Query(client_, flag_, opCode, subCode, mask, c.suffixValues, arguments,
                                 output);
     });
-    Inside();
+    // The node stays while the message runs and its response formats only grow at their end:
+    // the answer is formatted without taking the tree lock again.
     state = std::max(state, c.FormatResponse(end, output, response_));
     output.remove();  // the parcel's items go back to the pools, the strings to their owners
     return state;

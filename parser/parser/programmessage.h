@@ -17,8 +17,8 @@ class ParseTree;
 // handed to an application at the end. The tree lock is held shared while
 // the tree is read and let go while an application runs, so that the
 // application may register or remove handles; it is taken again only when
-// the tree is read again, so that a message takes it once per command at
-// most.
+// the next header is resolved (a query's answer is formatted without it), so
+// that a message of one command takes it once.
 class ProgramMessage {
 public:
   ProgramMessage(CommandContext& context, HeaderCache& headers, int client, int flag,

@@ -172,4 +172,57 @@ TEST_F(ThreadTest, RegisteringAndRemovingHandlesWhileClientsRunCommands) {
   EXPECT_EQ(unexpected, 0);
 }
 
+// TST:COUNt? answers by op code 9; its response formats are built in the test.
+class GrowingFormatsTest : public ThreadTest {
+protected:
+  GrowingFormatsTest() {
+    EXPECT_EQ(parser.SetRefNode(":TST", conditions), 0);
+    EXPECT_EQ(parser.AddNode("COUNt", 0, 0, conditions), 0);
+    EXPECT_EQ(parser.SetRefNode(":TST:COUNT", conditions), 0);
+    EXPECT_EQ(parser.SetFunction(ParserClass::QUERY_FUNCTION, &app, 9, 1, 0, conditions), 0);
+    EXPECT_EQ(AddFormat(ParserClass::QUERY_PARAMETER, ParserClass::OUT_NR1), 0);
+  }
+
+  // Adds a response format at TST:COUNt, the reference node.
+  ExState AddFormat(ParserClass::ParameterType type, ParserClass::OutFormat format) {
+    ConditionList list;
+    return parser.AddOutputFormat(type, format, nullptr, list);
+  }
+};
+
+TEST_F(GrowingFormatsTest, AFormatAddedWhileTheQueryRunsFormatsItsAnswer) {
+  app.Answer(9, 1, Parcel({DataItem(9L), DataItem(10L)}));
+  EXPECT_EQ(Run("TST:COUN?"), 1);  // one format for two values
+  // The application adds the second value's format while its query runs.
+  app.During(9, [&](int) {
+    EXPECT_EQ(AddFormat(ParserClass::QUERY_PARAMETER, ParserClass::OUT_NR1), 0);
+  });
+  EXPECT_EQ(Run("TST:COUN?"), 0);
+  EXPECT_EQ(response, "9,10");
+}
+
+TEST_F(GrowingFormatsTest, FormatsGrowOnAnotherThreadWhileClientsFormatAnswers) {
+  constexpr int kWorkers = 2;
+  constexpr int kMessages = 300;
+  constexpr int kAlternatives = 300;
+  app.Answer(9, 1, Parcel({DataItem(9L)}));
+  std::vector<int> failures(kWorkers, 0);
+  std::vector<std::thread> workers;
+  for (int worker = 0; worker < kWorkers; ++worker) {
+    workers.emplace_back([&, worker] {
+      std::string answer;
+      for (int i = 0; i < kMessages; ++i) {
+        const int result = CallOn(parser, worker + 1, "TST:COUN?", answer);
+        if (result != 0 || answer != "9") ++failures[worker];
+      }
+      ParserClass::ThreadIsTerminating();
+    });
+  }
+  // Alternatives behind the first, which answers every query.
+  for (int i = 0; i < kAlternatives; ++i)
+    EXPECT_EQ(AddFormat(ParserClass::QUERY_ALTERNATIVE, ParserClass::OUT_NR3), 0);
+  for (std::thread& worker : workers) worker.join();
+  for (int worker = 0; worker < kWorkers; ++worker) EXPECT_EQ(failures[worker], 0) << worker;
+}
+
 }  // namespace
