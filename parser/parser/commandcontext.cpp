@@ -32,7 +32,7 @@ void CommandContext::Reset(const Dstring& text, ParseTree* root) {
   outputEnded = 0;
   // Item 0 keeps the last message's handle name until this message settles its handle, so that
   // settling the same handle again finds the name in place.
-  suffixValues.length(1);
+  if (suffixValues.length() != 1) suffixValues.length(1);
   handleSettled = 0;
 }
 

@@ -201,28 +201,47 @@ TEST_F(GrowingFormatsTest, AFormatAddedWhileTheQueryRunsFormatsItsAnswer) {
   EXPECT_EQ(response, "9,10");
 }
 
+// Answers every query with a text of its own that asks for the quoted
+// alternative; strings are not shared between client threads.
+class QuotingApplication : public RecordingApplication {
+public:
+  using RecordingApplication::RecordingApplication;
+  int Query(int, int, int, int, int, DataParcel&, DataParcel&, DataParcel& output) override {
+    DataItem text(Dstring("x"));
+    text.SetTag(Dstring("Q"));
+    output.append(text);
+    return 0;
+  }
+};
+
 TEST_F(GrowingFormatsTest, FormatsGrowOnAnotherThreadWhileClientsFormatAnswers) {
   constexpr int kWorkers = 2;
   constexpr int kMessages = 300;
   constexpr int kAlternatives = 300;
-  app.Answer(9, 1, Parcel({DataItem(9L)}));
+  // The quoted alternative comes last: every query walks the whole chain of
+  // alternatives while it grows.
+  QuotingApplication quoting(&parser, "Q");
+  ASSERT_EQ(parser.SetFunction(ParserClass::QUERY_FUNCTION, &quoting, 9, 1, 0, conditions), 0);
   std::vector<int> failures(kWorkers, 0);
   std::vector<std::thread> workers;
   for (int worker = 0; worker < kWorkers; ++worker) {
     workers.emplace_back([&, worker] {
       std::string answer;
       for (int i = 0; i < kMessages; ++i) {
+        // Before the quoted alternative is there the format is missing.
         const int result = CallOn(parser, worker + 1, "TST:COUN?", answer);
-        if (result != 0 || answer != "9") ++failures[worker];
+        if (result != 1 && (result != 0 || answer != "\"x\"")) ++failures[worker];
       }
       ParserClass::ThreadIsTerminating();
     });
   }
-  // Alternatives behind the first, which answers every query.
   for (int i = 0; i < kAlternatives; ++i)
     EXPECT_EQ(AddFormat(ParserClass::QUERY_ALTERNATIVE, ParserClass::OUT_NR3), 0);
+  EXPECT_EQ(AddFormat(ParserClass::QUERY_ALTERNATIVE, ParserClass::OUT_QUOTED_STRING), 0);
   for (std::thread& worker : workers) worker.join();
   for (int worker = 0; worker < kWorkers; ++worker) EXPECT_EQ(failures[worker], 0) << worker;
+  EXPECT_EQ(Run("TST:COUN?"), 0);
+  EXPECT_EQ(response, "\"x\"");
 }
 
 }  // namespace
