@@ -17,6 +17,7 @@
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
 #include "parser/scanners.h"
+#include "nullparserapplication.h"
 #include "parser_bench_tables.h"
 
 namespace {
@@ -217,47 +218,15 @@ BENCHMARK(BM_Format10000Nr3Values)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// An application that executes nothing: set commands succeed and every
-// query answers 1.5.
-class NullApplication : public ParserApplication {
-public:
-  using ParserApplication::ParserApplication;
-  ExState Build(ConditionList& conditions) {
-    return MakeDbgen2ParseTree(parser_bench_tables, conditions);
-  }
-
-  void ClientDied(int, const Dstring&) override {}
-  void AppendErrors(int, ConditionList&) override {}
-  ConditionList* ClientErrors(int) override { return nullptr; }
-  unsigned long GetAppData() override { return 0; }
-  void SetAppData(unsigned long) override {}
-  int BeginTransaction(int) override { return 0; }
-  int CompleteTransaction(int, const Dstring&) override { return 0; }
-  void AbortTransaction(int) override {}
-  int Set(int, int, int, int, int, DataParcel&, DataParcel&) override { return 0; }
-  int Query(int, int, int, int, int, DataParcel&, DataParcel&, DataParcel& output) override {
-    output.append(DataItem(1.5));
-    return 0;
-  }
-  int CallVC(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
-  int CallRC(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
-  int CallSR(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
-  int ReleaseHandle(int, const Dstring&, ConditionList&) override { return 0; }
-  void ForgetHandle(int, const Dstring&) override {}
-  void ReleaseLock(const Dstring&) override {}
-};
-
 // A parser with the generated language below the handle "BENCH".
 struct GeneratedTree {
   GeneratedTree() {
     ConditionList conditions;
-    parser.RegisterApplicationHandle(0, "BENCH", &application, 0, conditions);
-    parser.SetRefNode(":BENCH", conditions);
-    state = application.Build(conditions);
+    state = application.BuildUnder("BENCH", 0, conditions);
   }
 
   ParserClass parser;
-  NullApplication application{&parser};
+  NullParserApplication application{&parser, parser_bench_tables};
   ExState state = 0;
 };
 
@@ -267,7 +236,7 @@ void BM_ReplayGenerated9000StepTable(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto parser = std::make_unique<ParserClass>();
-    NullApplication application(parser.get());
+    NullParserApplication application(parser.get(), parser_bench_tables);
     ConditionList conditions;
     parser->RegisterApplicationHandle(0, "BENCH", &application, 0, conditions);
     parser->SetRefNode(":BENCH", conditions);

@@ -13,7 +13,7 @@
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "kess_language.h"
-#include "parser/parserapplication.h"
+#include "nullparserapplication.h"
 #include "parser/parserclass.h"
 #include "registry/scopedregistryroot.h"
 #include "rigmodel/kesscommandcontext.h"
@@ -32,30 +32,10 @@ std::string DataModule(int index) {
 
 // An application that only carries the instrument's command tree, whose texts discovery
 // registers.
-class TreeOnly : public ParserApplication {
+class TreeOnly : public NullParserApplication {
 public:
-  explicit TreeOnly(ParserClass* parser) : ParserApplication(parser) {}
-  ExState Build(ConditionList& conditions) {
-    ExState state = GetParser()->RegisterApplicationHandle(0, kHandle, this, 0, conditions);
-    state = std::max(state, GetParser()->SetRefNode(":_B", conditions));
-    return std::max(state, MakeDbgen2ParseTree(kess_language, conditions));
-  }
-  void ClientDied(int, const Dstring&) override {}
-  void AppendErrors(int, ConditionList&) override {}
+  explicit TreeOnly(ParserClass* parser) : NullParserApplication(parser, kess_language) {}
   ConditionList* ClientErrors(int) override { return &errors_; }
-  unsigned long GetAppData() override { return 0; }
-  void SetAppData(unsigned long) override {}
-  int BeginTransaction(int) override { return 0; }
-  int CompleteTransaction(int, const Dstring&) override { return 0; }
-  void AbortTransaction(int) override {}
-  int Set(int, int, int, int, int, DataParcel&, DataParcel&) override { return 0; }
-  int Query(int, int, int, int, int, DataParcel&, DataParcel&, DataParcel&) override { return 0; }
-  int CallVC(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
-  int CallRC(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
-  int CallSR(int, int, int, int, DataParcel&, Dstring&) override { return 0; }
-  int ReleaseHandle(int, const Dstring&, ConditionList&) override { return 0; }
-  void ForgetHandle(int, const Dstring&) override {}
-  void ReleaseLock(const Dstring&) override {}
 
 private:
   ConditionList errors_;
@@ -104,7 +84,7 @@ public:
     KessAdmTransActionHdlg::InitContext(&context, nullptr, nullptr, nullptr, &firmware, session,
                                         "GROUP", nullptr, nullptr, nullptr, nullptr);
     KessAdmTransActionHdlg::SetParser(&parser);
-    state = std::max(state, application.Build(conditions));
+    state = std::max(state, application.BuildUnder(kHandle, 0, conditions));
     ready = state < 2;
   }
   ~LargeSystem() {

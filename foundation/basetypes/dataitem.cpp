@@ -8,7 +8,8 @@
 
 namespace {
 
-SlotPool<DataItem> itemPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks};
+SlotPool<DataItem> itemPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks,
+                                                              ThreadCaching::kOn};
 
 // Setting a slot to a kind other than a string empties its old string.
 template <class SlotT>

@@ -11,12 +11,15 @@
 
 namespace {
 
-SlotPool<DstringRep> repPool __attribute__((init_priority(101)));
+SlotPool<DstringRep> repPool __attribute__((init_priority(101))){0, ThreadCaching::kOn};
 
 // Written through by the writable index operator for indices past the end.
 char spareChar;
 
 constexpr unsigned long MinimumGrowth = 32;
+// The most bytes an own buffer may have beyond a text set into it, so that a short text does not
+// keep a large buffer.
+constexpr unsigned long ReusedSlack = 4096;
 constexpr unsigned long StackFormatSize = 4096;
 constexpr unsigned long FirstHeapFormatSize = 8192;
 constexpr unsigned long LargestFormatSize = 33554432;
@@ -198,7 +201,16 @@ void Dstring::appendbin(const char* data, unsigned long len, unsigned long bufSi
 }
 
 void Dstring::setbin(const char* data, unsigned long len, unsigned long bufSize) {
-  DstringRep* fresh = CopyRep(data, len, Larger(bufSize, len + 1));
+  const unsigned long size = Larger(bufSize, len + 1);
+  if (rep_ != nullptr && rep_->refCount_ == 1 && rep_->bufferSize_ >= size &&
+      rep_->bufferSize_ - size <= ReusedSlack) {
+    // An own buffer with room, not much larger, is written over: scanners set every token this way.
+    std::memmove(rep_->str_, data, len);
+    rep_->strLen_ = static_cast<uint32_t>(len);
+    rep_->str_[len] = 0;
+    return;
+  }
+  DstringRep* fresh = CopyRep(data, len, size);
   release();
   rep_ = fresh;
 }

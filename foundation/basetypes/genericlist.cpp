@@ -8,7 +8,8 @@
 
 namespace {
 
-SlotPool<ListElement> cellPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks};
+SlotPool<ListElement> cellPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks,
+                                                                 ThreadCaching::kOn};
 
 ListElement* NewCell(void* element, ListElement* next) {
   return new (cellPool.allocate()) ListElement{element, next};

@@ -20,12 +20,24 @@ constexpr unsigned long ParcelPoolSpareBlocks = 12000;
 // other threads do not wait for the memory allocator.
 //   static SlotPool<Rep> pool;
 //   Rep* r = new (pool.allocate()) Rep; ... r->~Rep(); pool.release(r);
+//
+// A pool made with ThreadCaching::kOn lets each thread keep up to
+// CachedSlots free slots of its own, taken and given back CachedSlots / 2 at
+// a time under one hold of the lock, so that single allocations and releases
+// mostly take no lock at all. Cached slots count as in use; a thread gives
+// its slots back when it ends. Such a pool must outlive every thread that
+// uses it, and only one pool per type caches (a second one of the same type
+// goes without the cache).
+enum class ThreadCaching { kOff, kOn };
+
 template <class T>
 class SlotPool {
 public:
   static constexpr unsigned SlotsPerBlock = 50;
+  static constexpr unsigned CachedSlots = 64;
 
-  explicit SlotPool(unsigned long maxSpareBlocks = 0) : maxSpareBlocks_(maxSpareBlocks) {}
+  explicit SlotPool(unsigned long maxSpareBlocks = 0, ThreadCaching caching = ThreadCaching::kOff)
+      : maxSpareBlocks_(maxSpareBlocks), caching_(caching == ThreadCaching::kOn) {}
   // Blocks still in use outlive the pool by design; the spares are freed.
   ~SlotPool() {
     for (Block* block : spares_) delete block;
@@ -34,6 +46,15 @@ public:
   SlotPool& operator=(const SlotPool&) = delete;
 
   void* allocate() {
+    if (caching_) {
+      ThreadCache& cache = cache_;
+      if (cache.owner == this && cache.count > 0) return cache.slots[--cache.count];
+      if (Adopt(cache)) {
+        allocate(cache.slots, CachedSlots / 2);
+        cache.count = CachedSlots / 2;
+        return cache.slots[--cache.count];
+      }
+    }
     lock_.lock();
     Block* fresh = nullptr;
     if (freeHead_ == nullptr && spares_.empty()) {
@@ -72,6 +93,14 @@ public:
 
   void release(void* object) {
     if (object == nullptr) return;
+    if (caching_) {
+      ThreadCache& cache = cache_;
+      if (Adopt(cache)) {
+        if (cache.count == CachedSlots) GiveBack(cache, CachedSlots / 2);
+        cache.slots[cache.count++] = object;
+        return;
+      }
+    }
     // The storage is the first member of a slot, so the addresses agree.
     Slot* slot = reinterpret_cast<Slot*>(object);
     lock_.lock();
@@ -107,6 +136,53 @@ public:
   }
 
 private:
+  // A thread's own free slots of the caching pool owner; zero-initialised, so
+  // that reaching it costs no initialisation check.
+  struct ThreadCache {
+    SlotPool* owner;
+    bool closed;  // the thread is ending: no more caching
+    unsigned count;
+    void* slots[CachedSlots];
+  };
+  // Gives the thread's cached slots back when the thread ends.
+  struct CacheReturn {
+    ~CacheReturn() {
+      ThreadCache& cache = cache_;
+      if (cache.owner != nullptr) cache.owner->GiveBack(cache, cache.count);
+      // Thread-local objects destroyed after this one release to the shared free list.
+      cache.owner = nullptr;
+      cache.closed = true;
+    }
+  };
+
+  // True when this pool's cache serves the thread, taking the cache over on first use.
+  bool Adopt(ThreadCache& cache) {
+    if (cache.owner == this) return true;
+    if (!caching_ || cache.owner != nullptr || cache.closed) return false;
+    static thread_local CacheReturn giveBackAtExit;
+    (void)giveBackAtExit;
+    cache.owner = this;
+    return true;
+  }
+
+  // Puts the oldest n cached slots back onto the free list under one hold of the lock.
+  void GiveBack(ThreadCache& cache, unsigned n) {
+    Block* freed[CachedSlots];
+    unsigned freedCount = 0;
+    lock_.lock();
+    for (unsigned k = 0; k < n; ++k) {
+      Slot* slot = reinterpret_cast<Slot*>(cache.slots[k]);
+      pushFront(slot);
+      Block* block = slot->block;
+      if (--block->used == 0)
+        if (Block* unkept = retire(block)) freed[freedCount++] = unkept;
+    }
+    lock_.unlock();
+    for (unsigned k = n; k < cache.count; ++k) cache.slots[k - n] = cache.slots[k];
+    cache.count -= n;
+    for (unsigned k = 0; k < freedCount; ++k) delete freed[k];
+  }
+
   struct Block;
   struct Slot {
     union {
@@ -188,8 +264,13 @@ private:
     if (slot->links.next != nullptr) slot->links.next->links.prev = slot->links.prev;
   }
 
+  // The library is linked at start, so the cache sits in the static block of thread-local
+  // storage that the thread pointer reaches directly.
+  static inline thread_local ThreadCache cache_ __attribute__((tls_model("initial-exec")));
+
   ShortLock lock_;
   const unsigned long maxSpareBlocks_;
+  const bool caching_;
   Slot* freeHead_ = nullptr;
   std::vector<Block*> spares_;
   unsigned long blockCount_ = 0;

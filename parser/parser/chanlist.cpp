@@ -46,9 +46,31 @@ ExState ReportPinName(const Dstring& pin, ConditionListLoader& loader) {
   return 2;
 }
 
+Dstring PinText(std::string_view digits) {
+  Dstring text;
+  text.setbin(digits.data(), digits.size());
+  return text;
+}
+
 }  // namespace
 
-void ChanList::Append(const Dstring& pin, void* data) { appendEntry(new ChanListPin(pin, data)); }
+ChanList::ChanList() : entries_(64) {}
+
+ChanList::~ChanList() { entries_.clearAndDestroy(); }
+
+unsigned long ChanList::entryCount() const { return entries_.entries(); }
+
+Dstring ChanList::entryText(unsigned long index) const {
+  return static_cast<const ChanListPin*>(entries_[index])->Text();
+}
+
+void ChanList::clearEntries() { entries_.clearAndDestroy(); }
+
+ChanListPin* ChanList::current() const {
+  return IsDone() ? nullptr : static_cast<ChanListPin*>(entries_[cursor()]);
+}
+
+void ChanList::Append(const Dstring& pin, void* data) { entries_.append(new ChanListPin(pin, data)); }
 
 void ChanList::Append(unsigned long group, unsigned long module, unsigned long connector,
                       void* data) {
@@ -83,15 +105,17 @@ Dstring ChanList::asList() const { return joined(); }
 
 Dstring ChanList::asExpression() const { return joinedExpression(); }
 
-ExState ChanList::appendItem(const Dstring& digits, ConditionListLoader& loader) {
-  if (digits.length() != 6 && digits.length() != 7) return ReportPinName(digits, loader);
-  if (room(1, digits, loader) >= 2) return 2;
-  Append(digits, nullptr);
+ExState ChanList::appendItem(std::string_view digits, ConditionListLoader& loader) {
+  if (digits.size() != 6 && digits.size() != 7) return ReportPinName(PinText(digits), loader);
+  if (room(1, digits, {}, loader) >= 2) return 2;
+  Append(PinText(digits), nullptr);
   return 0;
 }
 
-ExState ChanList::appendRange(const Dstring& first, const Dstring& second,
+ExState ChanList::appendRange(std::string_view firstDigits, std::string_view secondDigits,
                               ConditionListLoader& loader) {
+  const Dstring first = PinText(firstDigits);
+  const Dstring second = PinText(secondDigits);
   if (second.length() != 7) return ReportPinName(second, loader);
   const PinNumbers from = Split(first);
   const PinNumbers to = Split(second);
@@ -104,7 +128,7 @@ ExState ChanList::appendRange(const Dstring& first, const Dstring& second,
   }
   const bool up = to.connector > from.connector;
   const unsigned long count = up ? to.connector - from.connector : from.connector - to.connector;
-  if (room(count, first + ":" + second, loader) >= 2) return 2;
+  if (room(count, firstDigits, secondDigits, loader) >= 2) return 2;
   for (unsigned long connector = from.connector; connector != to.connector;) {
     connector = up ? connector + 1 : connector - 1;
     Append(from.group, from.module, connector, nullptr);

@@ -1,17 +1,14 @@
-// chanlistbase.cpp - ChanListBase: entries, cursor and the channel-list grammar
+// chanlistbase.cpp - ChanListBase: the cursor and the channel-list grammar
 #include "parser/chanlistbase.h"
 
+#include <string>
+
 #include "basetypes/conditionlistloader.h"
-#include "parser/chanlistentries.h"
 #include "parser/scanners.h"
 
-ChanListBase::ChanListBase() : entries_(64), cursor_(0) {}
+ChanListBase::ChanListBase() : cursor_(0) {}
 
-ChanListBase::~ChanListBase() { entries_.clearAndDestroy(); }
-
-void ChanListBase::Clear() { entries_.clearAndDestroy(); }
-
-unsigned long ChanListBase::Length() const { return entries_.entries(); }
+ChanListBase::~ChanListBase() = default;
 
 void ChanListBase::Reset() { cursor_ = 0; }
 
@@ -26,22 +23,13 @@ int ChanListBase::Next() {
   return 0;
 }
 
-ChanListEntry* ChanListBase::current() const {
-  return IsDone() ? nullptr : static_cast<ChanListEntry*>(entries_[cursor_]);
-}
-
-Dstring ChanListBase::CurrentItem() const {
-  const ChanListEntry* entry = current();
-  return entry != nullptr ? entry->Text() : Dstring();
-}
-
-void ChanListBase::appendEntry(ChanListEntry* entry) { entries_.append(entry); }
+Dstring ChanListBase::CurrentItem() const { return IsDone() ? Dstring() : entryText(cursor_); }
 
 Dstring ChanListBase::joined() const {
   Dstring text;
   for (unsigned long i = 0; i < Length(); ++i) {
     if (i > 0) text += ',';
-    text += static_cast<const ChanListEntry*>(entries_[i])->Text();
+    text += entryText(i);
   }
   return text;
 }
@@ -53,11 +41,13 @@ Dstring ChanListBase::joinedExpression() const {
   return text;
 }
 
-ExState ChanListBase::room(unsigned long count, const Dstring& item,
+ExState ChanListBase::room(unsigned long count, std::string_view first, std::string_view second,
                            ConditionListLoader& loader) const {
   if (Length() <= kMaxEntries && count <= kMaxEntries - Length()) return 0;
+  std::string item(first);
+  if (!second.empty()) item.append(":").append(second);
   loader.ConditionToken("PARSER_CHANNEL_LIST_TOO_LONG");
-  loader.ConditionArgument(item);
+  loader.ConditionArgument(item.c_str());
   loader.ConditionArgument(kMaxEntries);
   loader.ConditionDone();
   return 2;
@@ -75,15 +65,24 @@ ExState ChanListBase::Expression(const Dstring& text, ConditionList& conditions)
   if (scanner.gettoken(token) >= 2) return 2;
   if (token != ScannerBase::AT) return scanner.reportUnexpectedToken(token);
   if (scanner.gettoken(token) >= 2) return 2;
+  // The first end of an item outlives the scan of the second; digit runs are short.
+  std::string first;
   while (token != ScannerBase::PAR_CLOSE) {
     if (token != ScannerBase::PIN_NAME) return scanner.reportUnexpectedToken(token);
-    const Dstring first = scanner.getDstring();
+    {
+      const Dstring digits = scanner.getDstring();
+      first.assign(digits.c_str(), digits.length());
+    }
     if (appendItem(first, loader) >= 2) return 2;
     if (scanner.gettoken(token) >= 2) return 2;
     if (token == ScannerBase::COLON) {
       if (scanner.gettoken(token) >= 2) return 2;
       if (token != ScannerBase::PIN_NAME) return scanner.reportUnexpectedToken(token);
-      if (appendRange(first, scanner.getDstring(), loader) >= 2) return 2;
+      {
+        const Dstring second = scanner.getDstring();
+        if (appendRange(first, std::string_view(second.c_str(), second.length()), loader) >= 2)
+          return 2;
+      }
       if (scanner.gettoken(token) >= 2) return 2;
     }
     if (token == ScannerBase::COMMA) {

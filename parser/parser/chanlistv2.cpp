@@ -1,18 +1,18 @@
 // chanlistv2.cpp - ChanListV2: numbers and number ranges
 #include "parser/chanlistv2.h"
 
+#include <charconv>
 #include <climits>
 
 #include "basetypes/conditionlistloader.h"
-#include "parser/chanlistentries.h"
 
 namespace {
 
 // A run of decimal digits as a number; beyond an unsigned long it saturates.
-unsigned long Number(const Dstring& digits) {
+unsigned long Number(std::string_view digits) {
   unsigned long value = 0;
-  for (unsigned long i = 0; i < digits.length(); ++i) {
-    const unsigned long digit = static_cast<unsigned long>(digits[i] - '0');
+  for (const char c : digits) {
+    const unsigned long digit = static_cast<unsigned long>(c - '0');
     value = value > (ULONG_MAX - digit) / 10 ? ULONG_MAX : value * 10 + digit;
   }
   return value;
@@ -20,23 +20,47 @@ unsigned long Number(const Dstring& digits) {
 
 }  // namespace
 
-void ChanListV2::Append(const Dstring& number) { appendEntry(new Nr(number)); }
+void ChanListV2::Append(const Dstring& number) { AppendDigits(number.c_str(), number.length()); }
 
-void ChanListV2::Append(unsigned long number) {
-  Dstring text;
-  text.sprintf("%lu", number);
-  Append(text);
+void ChanListV2::Append(unsigned long number) { entries_.push_back({number, false, Dstring()}); }
+
+void ChanListV2::AppendDigits(const char* text, unsigned long length) {
+  unsigned long number = 0;
+  const auto read = std::from_chars(text, text + length, number);
+  const bool plain = read.ec == std::errc() && read.ptr == text + length &&
+                     (length == 1 || text[0] != '0');
+  if (plain) {
+    Append(number);
+    return;
+  }
+  Dstring kept;
+  kept.setbin(text, length);
+  entries_.push_back({0, true, kept});
 }
 
 Dstring ChanListV2::asExpression() const { return joinedExpression(); }
 
-ExState ChanListV2::appendItem(const Dstring& digits, ConditionListLoader& loader) {
-  if (room(1, digits, loader) >= 2) return 2;
-  Append(digits);
+unsigned long ChanListV2::entryCount() const { return entries_.size(); }
+
+Dstring ChanListV2::entryText(unsigned long index) const {
+  const Entry& entry = entries_[index];
+  if (entry.asText) return entry.text;
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, entry.number);
+  Dstring text;
+  text.setbin(digits, static_cast<unsigned long>(written.ptr - digits));
+  return text;
+}
+
+void ChanListV2::clearEntries() { entries_.clear(); }
+
+ExState ChanListV2::appendItem(std::string_view digits, ConditionListLoader& loader) {
+  if (room(1, digits, {}, loader) >= 2) return 2;
+  AppendDigits(digits.data(), digits.size());
   return 0;
 }
 
-ExState ChanListV2::appendRange(const Dstring& first, const Dstring& second,
+ExState ChanListV2::appendRange(std::string_view first, std::string_view second,
                                 ConditionListLoader& loader) {
   const unsigned long from = Number(first);
   const unsigned long to = Number(second);
@@ -48,7 +72,7 @@ ExState ChanListV2::appendRange(const Dstring& first, const Dstring& second,
     return 2;
   }
   const bool up = to > from;
-  if (room(up ? to - from : from - to, first + ":" + second, loader) >= 2) return 2;
+  if (room(up ? to - from : from - to, first, second, loader) >= 2) return 2;
   for (unsigned long number = from; number != to;) {
     number = up ? number + 1 : number - 1;
     Append(number);

@@ -22,6 +22,7 @@ void CommandContext::Reset(const Dstring& text, ParseTree* root) {
   callMode = NORMAL_CALL;
   rootNode = root;
   pathNode = root;
+  lastNamed = nullptr;
   optionalHandleNode = nullptr;
   transactionOpen = 0;
   tooManyHandles = 0;
@@ -29,9 +30,10 @@ void CommandContext::Reset(const Dstring& text, ParseTree* root) {
   messageApplication = nullptr;
   result = 0;
   outputEnded = 0;
-  handleName = "";
-  suffixValues.length(1);
-  suffixValues[0].SetValue(Dstring());
+  // Item 0 keeps the last message's handle name until this message settles its handle, so that
+  // settling the same handle again finds the name in place.
+  if (suffixValues.length() != 1) suffixValues.length(1);
+  handleSettled = 0;
 }
 
 ExState CommandContext::ReportAtColumn() {

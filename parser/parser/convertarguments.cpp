@@ -10,6 +10,12 @@ namespace {
 using P = ParserClass;
 using S = ScannerBase;
 
+// The token's bytes as the argument, written over the own buffer of a string argument before, so
+// that neither the argument nor the scanner needs a new buffer for every message.
+void SetBytes(DataItem& item, const Dstring& bytes) {
+  if (item.ValueType() != DIstringT) item.SetValue(Dstring());
+  item.s().setbin(bytes.c_str(), bytes.length());
+}
 
 }  // namespace
 
@@ -28,7 +34,7 @@ ExState CommandContext::ConvertArguments(int query, ParseTree* node) {
     return ReportAtColumn();
   }
   arguments[0].SetTag(Dstring());
-  formatLetters = "";
+  formatLetters.reset();  // its buffer stays once the tag of the arguments before let go of it
   if (state >= 2) return state;
   for (;;) {
     state = Worse(state, ConvertOne(query));
@@ -91,25 +97,25 @@ ExState CommandContext::ConvertOne(int query) {
     case S::STRING_PROGRAM_DATA: {
       const int type = NextInputFormatKind(query, P::IN_STRING, formatLetters);
       if (type == P::DT_STRING) {
-        item.SetValue(scanner.getDstring());
+        SetBytes(item, scanner.getDstring());
         return 0;
       }
       // A string of hexadecimal digits may stand for a block.
       if (type != 0 || NextInputFormatKind(query, P::IN_BLOCK, formatLetters) != P::DT_BINARY)
         return ReportInvalidArgument();
       const ExState state = scanner.convertHexBin();
-      if (state < 2) item.SetValue(scanner.getDstring());
+      if (state < 2) SetBytes(item, scanner.getDstring());
       return state;
     }
     case S::ARBITARY_BLOCK_PROGRAM_DATA:
       if (NextInputFormatKind(query, P::IN_BLOCK, formatLetters) != P::DT_BINARY)
         return ReportInvalidArgument();
-      item.SetValue(scanner.getDstring());
+      SetBytes(item, scanner.getDstring());
       return 0;
     case S::EXPRESSION_PROGRAM_DATA:
       if (NextInputFormatKind(query, P::IN_EXPRESSION, formatLetters) != P::DT_EXPRESSION)
         return ReportInvalidArgument();
-      item.SetValue(scanner.getDstring());
+      SetBytes(item, scanner.getDstring());
       return 0;
     case S::PROGRAM_MNEMONIC:
     case S::UNDERLINE_PROGRAM_MNEMONIC: {

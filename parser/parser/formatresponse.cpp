@@ -125,10 +125,12 @@ ExState CommandContext::FormatResponse(ParseTree* /*node: the cursors stand on i
   const unsigned long count = output.length();
   if (count == 0) return 0;
   // The non-const lookup only moves the parcel's cached cursor, which makes
-  // the ascending walk linear instead of quadratic.
+  // the ascending walk linear instead of quadratic; the first item is the
+  // list's head, reached directly.
   auto& items = const_cast<DataParcel&>(output);
+  const DataItem& first = output[0];
   Dstring letters;
-  items[0].GetTag(letters);
+  if (first.TagType() == DIstringT) first.GetTag(letters);
   for (unsigned long i = 0; i < count; ++i) {
     if (outputEnded) {
       loader.ConditionToken("PARSER_OUTPUT_ALREADY_ENDED");
@@ -140,7 +142,7 @@ ExState CommandContext::FormatResponse(ParseTree* /*node: the cursors stand on i
     } else if (response.length() > 0) {
       response += ';';
     }
-    const DataItem& item = items[i];
+    const DataItem& item = i == 0 ? first : items[i];
     const char letter = i < letters.length() ? letters[i] : '.';
     const char* word = nullptr;
     const int format = NextOutputFormat(letter, AsUnsigned(item), word);

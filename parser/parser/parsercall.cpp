@@ -8,6 +8,7 @@
 #include "parser/formatcursors.h"
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
+#include "headercache.h"
 #include "programmessage.h"
 #include "retirednodes.h"
 #include "treelock.h"
@@ -17,12 +18,28 @@ namespace {
 // The command contexts of the calling thread, one per nesting level: a
 // message run from inside an application operation (RecallCall) gets a
 // context of its own, so the enclosing message continues unchanged.
+struct Level {
+  CommandContext context;
+  HeaderCache headers;
+  RunningMessage running;
+};
+
 struct ThreadContexts {
-  std::vector<std::unique_ptr<CommandContext>> levels;
+  std::vector<std::unique_ptr<Level>> levels;
   std::size_t depth = 0;  // levels in use by running messages
 };
 
-thread_local ThreadContexts contexts;
+// The parser is a library linked at start, so its thread-local state sits in the static block
+// that the thread pointer reaches directly. A plain pointer needs no guard of its own there; the
+// contexts it points to are made on the thread's first message and go with the thread.
+thread_local ThreadContexts* current __attribute__((tls_model("initial-exec"))) = nullptr;
+
+ThreadContexts& Contexts() {
+  if (current) return *current;
+  thread_local ThreadContexts made;
+  current = &made;
+  return made;
+}
 
 }  // namespace
 
@@ -36,24 +53,26 @@ int ParserClass::RecallCall(int client, int flag, const Dstring& message, Dstrin
 
 void ParserClass::ThreadIsTerminating() {
   // Contexts of messages still running on this thread stay.
-  contexts.levels.resize(contexts.depth);
+  ThreadContexts& thread = Contexts();
+  thread.levels.resize(thread.depth);
 }
 
 int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstring& response) {
-  ThreadContexts& thread = contexts;
-  if (thread.levels.size() == thread.depth)
-    thread.levels.push_back(std::make_unique<CommandContext>());
-  CommandContext& context = *thread.levels[thread.depth++];
+  ThreadContexts& thread = Contexts();
+  if (thread.levels.size() == thread.depth) thread.levels.push_back(std::make_unique<Level>());
+  Level& level = *thread.levels[thread.depth++];
+  CommandContext& context = level.context;
   const FormatCursors enclosing = GetFormatCursors();
-  const std::uint64_t ticket = retired_->Enter();
   context.Reset(message, root_);
   int result = 0;
   {
-    ProgramMessage program(context, client, flag, response);
+    // Takes the tree lock shared.
+    ProgramMessage program(context, level.headers, client, flag, response);
+    retired_->Enter(level.running);
     result = program.Run();
   }
   std::vector<ParseTree*> freeable;
-  retired_->Leave(ticket, freeable);
+  retired_->Leave(level.running, freeable);
   if (!freeable.empty()) {
     std::unique_lock<std::shared_mutex> lock(TreeLock());
     for (ParseTree* node : freeable) ParseTree::DeleteNode(node);

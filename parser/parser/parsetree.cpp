@@ -1,6 +1,7 @@
 // parsetree.cpp - command-tree nodes: construction, bindings, child search, deletion
 #include "parser/parsetree.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "basetypes/dataparcel.h"
@@ -16,7 +17,15 @@ constexpr unsigned long kLinearSearchLimit = 10;
 // Most nodes have few children; the index grows as needed.
 constexpr std::size_t kIndexCapacity = 4;
 
+// Changes under the exclusive tree lock; atomic so that a tree built without
+// the lock (before any command runs) is no data race either.
+std::atomic<unsigned long> generation{1};
+
 }  // namespace
+
+unsigned long ParseTree::Generation() { return generation.load(std::memory_order_relaxed); }
+
+void ParseTree::TreeChanged() { generation.fetch_add(1, std::memory_order_relaxed); }
 
 ParseTree::ParseTree() : children_(kIndexCapacity), mnemonic_("", 0), optional_(0) {
   ResetBuildingCursors();
@@ -26,6 +35,7 @@ ParseTree::ParseTree(ParseTree* parent, const char* name, int optional, int suff
     : children_(kIndexCapacity), mnemonic_(name, suffix), optional_(optional) {
   parent->AppendChild(this);
   parent->children_.insert(this);
+  TreeChanged();
   ResetBuildingCursors();
 }
 
@@ -35,12 +45,14 @@ ParseTree* ParseTree::NewAlias(ParseTree* aliased, const char* name) {
   InsertBehind(aliased, alias);
   alias->firstChild_ = aliased->firstChild_;
   if (ParseTree* parent = aliased->ParentNode()) parent->children_.insert(alias);
+  TreeChanged();
   return alias;
 }
 
 void ParseTree::DeleteNode(ParseTree* node) { delete node; }
 
 void ParseTree::Retire(ParseTree* node) {
+  TreeChanged();
   if (ParseTree* sharer = node->SharingSibling()) node->HandOverChildren(sharer);
   node->RemoveIndexEntriesBelow();
   if (ParseTree* parent = node->ParentNode()) {
@@ -52,6 +64,7 @@ void ParseTree::Retire(ParseTree* node) {
 }
 
 ParseTree::~ParseTree() {
+  TreeChanged();
   DetachChildren();
   if (ParseTree* parent = ParentNode()) {
     parent->RemoveFromIndex(this);

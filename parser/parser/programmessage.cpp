@@ -3,6 +3,7 @@
 #include "programmessage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "basetypes/dataparcel.h"
 #include "handlelookup.h"
@@ -11,6 +12,7 @@
 #include "parser/parserclass.h"
 #include "parser/parsetree.h"
 #include "parser/programmnemonic.h"
+#include "headercache.h"
 #include "treelock.h"
 
 namespace {
@@ -70,20 +72,29 @@ ParserApplication* SoleOptionalHandleApplication(const ParseTree* root, int clie
 
 }  // namespace
 
-ProgramMessage::ProgramMessage(CommandContext& context, int client, int flag, Dstring& response)
-    : context_(context), client_(client), flag_(flag), response_(response), lock_(TreeLock()) {}
+ProgramMessage::ProgramMessage(CommandContext& context, HeaderCache& headers, int client,
+                               int flag, Dstring& response)
+    : context_(context),
+      headers_(headers),
+      client_(client),
+      flag_(flag),
+      response_(response),
+      lock_(TreeLock()) {}
 
 template <class Operation>
 void ProgramMessage::Outside(Operation operation) {
-  lock_.unlock();
+  if (lock_.owns_lock()) lock_.unlock();
   const int value = operation();
-  lock_.lock();
   context_.result = MergeResult(context_.result, value);
+}
+
+void ProgramMessage::Inside() {
+  if (!lock_.owns_lock()) lock_.lock();
 }
 
 int ProgramMessage::Run() {
   CommandContext& c = context_;
-  response_ = "";
+  response_.reset();  // the caller's buffer keeps its room for this answer
   ExState state = Next();
   while (state < 2 && c.currentToken != S::PROGRAM_MESSAGE_TERMINATOR) {
     if (c.currentToken == S::WHITE_SPACE || c.currentToken == S::SEMICOLONE) {
@@ -109,8 +120,10 @@ void ProgramMessage::EndMessage(ExState state) {
       c.result = MergeResult(c.result, -2);
     } else {
       ParserApplication* taker = c.messageApplication;
-      if (!taker && c.conditions.length() > 0)
+      if (!taker && c.conditions.length() > 0) {
+        Inside();
         taker = SoleOptionalHandleApplication(c.rootNode, client_);
+      }
       if (taker) {
         Outside([&] {
           taker->AppendErrors(client_, c.conditions);
@@ -136,6 +149,13 @@ void ProgramMessage::EndMessage(ExState state) {
 
 ExState ProgramMessage::Command() {
   CommandContext& c = context_;
+  Inside();
+  if (c.lastNamed) {
+    // Beside the keyword of the command before, as the tree stands now: a
+    // node removed meanwhile has no parent.
+    c.pathNode = c.lastNamed->ParentNode();
+    c.lastNamed = nullptr;
+  }
   c.callMode = C::NORMAL_CALL;
   ParseTree* start = c.pathNode;
   bool common = false;
@@ -164,8 +184,9 @@ ExState ProgramMessage::Command() {
   }
   state = std::max(state, Execute(header));
   if (state < 2 && !common && c.callMode == C::NORMAL_CALL) {
-    // The next relative header is resolved beside this command's keyword.
-    c.pathNode = header.named->ParentNode();
+    // The next relative header is resolved beside this command's keyword;
+    // its parent is looked up once the tree lock is held again.
+    c.lastNamed = header.named;
     if (header.named->TakesSuffix()) c.suffixValues.removeLast();
   }
   return state;
@@ -196,7 +217,7 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
                            : nullptr;
     // A path node taken out of the tree meanwhile has no parent.
     if (!found && node)
-      found = node->FindChild(c.scanner.getMnemonic(), c.suffixValues, optionalChild);
+      found = headers_.FindChild(node, c.scanner.getMnemonic(), c.suffixValues, optionalChild);
     if (!found) {
       c.loader.ConditionToken("PARSER_UNEXPECTED_MNEMONIC");
       return ReportAtKeyword();
@@ -233,18 +254,25 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
 
 ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
   CommandContext& c = context_;
-  const Dstring display(handleNode->Mnemonic().DisplayForm());
-  Dstring settled;
-  c.suffixValues[0].GetValue(settled);
-  if (settled.length() > 0) {
-    if (settled == display) return 0;
+  // handleName is the display form of handleNode while the trees stay as they were.
+  const bool kept = handleNode == c.handleNode && c.handleGeneration == ParseTree::Generation();
+  DataItem& settled = c.suffixValues[0];
+  if (c.handleSettled && settled.ValueType() == DIstringT && settled.s().length() > 0) {
+    if (kept || settled.s() == handleNode->Mnemonic().DisplayForm()) return 0;
     // One program message addresses one handle.
     c.tooManyHandles = 1;
     c.loader.ConditionToken("PARSER_DUPLICATE_HANDLE");
     return ReportAtColumn();
   }
-  c.handleName = display;
-  c.suffixValues[0].SetValue(display);
+  // The name is kept from message to message and built again only for another handle.
+  if (!kept) {
+    const char* display = handleNode->Mnemonic().DisplayForm();
+    if (std::strcmp(c.handleName.c_str(), display) != 0) c.handleName = display;
+    c.handleNode = handleNode;
+    c.handleGeneration = ParseTree::Generation();
+  }
+  settled.SetValue(c.handleName);  // the name already there is kept as it is
+  c.handleSettled = 1;
   int opCode = 0;
   int subCode = 0;
   int owner = 0;
@@ -290,12 +318,16 @@ ExState ProgramMessage::Execute(const Header& header) {
 
   CompleteTransaction();
   if (c.callMode == C::NORMAL_CALL) {
-    DataParcel output;
+    DataParcel& output = c.answer;
     Outside([&] {
       return application->Query(client_, flag_, opCode, subCode, mask, c.suffixValues, arguments,
                                 output);
     });
-    return std::max(state, c.FormatResponse(end, output, response_));
+    // The node stays while the message runs and its response formats only grow at their end:
+    // the answer is formatted without taking the tree lock again.
+    state = std::max(state, c.FormatResponse(end, output, response_));
+    output.remove();  // the parcel's items go back to the pools, the strings to their owners
+    return state;
   }
 
   Dstring text;

@@ -7,6 +7,7 @@
 
 class CommandContext;
 class Dstring;
+class HeaderCache;
 class ParserApplication;
 class ParseTree;
 
@@ -15,10 +16,13 @@ class ParseTree;
 // implicit transaction, queries answered into the response, and the errors
 // handed to an application at the end. The tree lock is held shared while
 // the tree is read and let go while an application runs, so that the
-// application may register or remove handles.
+// application may register or remove handles; it is taken again only when
+// the next header is resolved (a query's answer is formatted without it), so
+// that a message of one command takes it once.
 class ProgramMessage {
 public:
-  ProgramMessage(CommandContext& context, int client, int flag, Dstring& response);
+  ProgramMessage(CommandContext& context, HeaderCache& headers, int client, int flag,
+                 Dstring& response);
   ProgramMessage(const ProgramMessage&) = delete;
   ProgramMessage& operator=(const ProgramMessage&) = delete;
 
@@ -44,6 +48,8 @@ private:
   // number into the result.
   template <class Operation>
   void Outside(Operation operation);
+  // Takes the tree lock again if an application operation let it go.
+  void Inside();
 
   ExState Next();
   ExState ReportUnexpectedToken();
@@ -53,6 +59,7 @@ private:
   ExState ReportAtColumn();
 
   CommandContext& context_;
+  HeaderCache& headers_;
   const int client_;
   const int flag_;
   Dstring& response_;

@@ -3,35 +3,69 @@
 
 #include <algorithm>
 
-std::uint64_t RetiredNodes::Enter() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  if (running_.empty() || running_.back().first != epoch_) running_.emplace_back(epoch_, 0);
-  ++running_.back().second;
-  return epoch_;
+namespace {
+
+// Every running-message record of the process; they come and go with
+// threads, far more rarely than messages run.
+struct Records {
+  std::mutex mutex;
+  std::vector<const RunningMessage*> all;
+};
+
+Records& AllRecords() {
+  static Records* records = new Records;  // threads may end after static destruction
+  return *records;
 }
 
-void RetiredNodes::Leave(std::uint64_t ticket, std::vector<ParseTree*>& freeable) {
+}  // namespace
+
+RunningMessage::RunningMessage() {
+  Records& records = AllRecords();
+  std::lock_guard<std::mutex> guard(records.mutex);
+  records.all.push_back(this);
+}
+
+RunningMessage::~RunningMessage() {
+  Records& records = AllRecords();
+  std::lock_guard<std::mutex> guard(records.mutex);
+  records.all.erase(std::find(records.all.begin(), records.all.end(), this));
+}
+
+void RetiredNodes::Enter(RunningMessage& record) const {
+  // Under the shared tree lock the epoch stands still, and a Keep, which
+  // holds the lock exclusively, sees both stores once this thread lets go.
+  record.since_.store(epoch_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  record.in_.store(this, std::memory_order_relaxed);
+}
+
+void RetiredNodes::Leave(RunningMessage& record, std::vector<ParseTree*>& freeable) {
+  // Sequentially consistent with Keep's count and scan: either this thread
+  // sees the node kept, or Keep sees this message ended.
+  record.in_.store(nullptr, std::memory_order_seq_cst);
+  if (keptCount_.load(std::memory_order_seq_cst) == 0) return;
   std::lock_guard<std::mutex> guard(mutex_);
-  const auto entry = std::find_if(running_.begin(), running_.end(),
-                                  [ticket](const auto& run) { return run.first == ticket; });
-  if (entry != running_.end() && --entry->second == 0) running_.erase(entry);
-  if (kept_.empty()) return;
   // A node removed at epoch e is reachable only by messages that started at
   // e or before.
-  const bool anyRunning = !running_.empty();
-  const std::uint64_t oldest = anyRunning ? running_.front().first : 0;
+  std::uint64_t oldest = 0;
+  const bool anyRunning = OldestRunning(oldest);
   auto reachable = [&](const auto& kept) { return anyRunning && kept.first >= oldest; };
   for (const auto& kept : kept_)
     if (!reachable(kept)) freeable.push_back(kept.second);
   kept_.erase(std::remove_if(kept_.begin(), kept_.end(),
                              [&](const auto& kept) { return !reachable(kept); }),
               kept_.end());
+  keptCount_.store(kept_.size(), std::memory_order_seq_cst);
 }
 
 bool RetiredNodes::Keep(ParseTree* node) {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (running_.empty()) return false;
-  kept_.emplace_back(epoch_++, node);
+  keptCount_.fetch_add(1, std::memory_order_seq_cst);
+  std::uint64_t oldest = 0;
+  if (!OldestRunning(oldest)) {
+    keptCount_.fetch_sub(1, std::memory_order_seq_cst);
+    return false;
+  }
+  kept_.emplace_back(epoch_.fetch_add(1, std::memory_order_relaxed), node);
   return true;
 }
 
@@ -40,5 +74,19 @@ std::vector<ParseTree*> RetiredNodes::TakeAll() {
   std::vector<ParseTree*> nodes;
   for (const auto& kept : kept_) nodes.push_back(kept.second);
   kept_.clear();
+  keptCount_.store(0, std::memory_order_seq_cst);
   return nodes;
+}
+
+bool RetiredNodes::OldestRunning(std::uint64_t& oldest) const {
+  Records& records = AllRecords();
+  std::lock_guard<std::mutex> guard(records.mutex);
+  bool any = false;
+  for (const RunningMessage* record : records.all) {
+    if (record->in_.load(std::memory_order_seq_cst) != this) continue;
+    const std::uint64_t since = record->since_.load(std::memory_order_relaxed);
+    oldest = any ? std::min(oldest, since) : since;
+    any = true;
+  }
+  return any;
 }

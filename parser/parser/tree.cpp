@@ -4,13 +4,10 @@
 void Tree::AppendChild(Tree* child) {
   child->parent_ = this;
   child->next_ = nullptr;
-  if (!firstChild_) {
-    firstChild_ = child;
-    return;
-  }
-  Tree* last = firstChild_;
-  while (last->next_) last = last->next_;
-  last->next_ = child;
+  // The child is linked in whole, for readers that follow the chain without the tree lock.
+  Tree** link = &firstChild_;
+  while (*link) link = &(*link)->next_;
+  std::atomic_ref<Tree*>(*link).store(child, std::memory_order_release);
 }
 
 void Tree::InsertBehind(Tree* sibling, Tree* node) {

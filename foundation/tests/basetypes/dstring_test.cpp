@@ -245,6 +245,24 @@ TEST(DstringBinary, SetbinAndAdoptbin) {
   EXPECT_EQ(Bytes(s), "wxyz!");
 }
 
+TEST(DstringBinary, SetbinWritesOverAnOwnBufferOnly) {
+  Dstring s("a longer first text");
+  const char* buffer = s.c_str();
+  s.setbin("short", 5);
+  EXPECT_EQ(s.c_str(), buffer);  // room enough: the same buffer
+  EXPECT_EQ(Bytes(s), "short");
+  Dstring copy(s);
+  s.setbin("other", 5);  // a shared buffer is left to the copy
+  EXPECT_EQ(Bytes(copy), "short");
+  EXPECT_EQ(Bytes(s), "other");
+  EXPECT_NE(s.c_str(), copy.c_str());
+  Dstring large;
+  large.setbin("x", 1, 100000);
+  large.setbin("y", 1);  // a short text does not keep a much larger buffer
+  EXPECT_LT(I::BufferSize(large), 100000u);
+  EXPECT_EQ(Bytes(large), "y");
+}
+
 TEST(DstringBinary, AssignFromOwnCharacters) {
   Dstring s("abcdef");
   s = s.c_str() + 2;

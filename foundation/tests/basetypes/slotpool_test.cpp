@@ -123,4 +123,83 @@ TEST(SlotPool, ThreadsShareOnePool) {
   }
 }
 
+// Caching pools are used on threads of their own only, so that no cache of the test's thread
+// outlives them.
+struct CachedPayload {
+  double a, b, c;
+};
+
+TEST(SlotPoolThreadCache, SinglesComeFromTheThreadsSlotsWhichGoBackWhenItEnds) {
+  SlotPool<CachedPayload> pool(2, ThreadCaching::kOn);
+  std::thread([&pool] {
+    void* first = pool.allocate();
+    EXPECT_EQ(pool.blockCount(), 1u);
+    pool.release(first);
+    EXPECT_EQ(pool.blockCount(), 1u);  // the slot waits in the thread's cache, counted in use
+    EXPECT_EQ(pool.allocate(), first);
+    std::vector<void*> slots{first};
+    for (int k = 0; k < 299; ++k) slots.push_back(pool.allocate());
+    EXPECT_EQ(std::set<void*>(slots.begin(), slots.end()).size(), slots.size());
+    EXPECT_GE(pool.blockCount(), 6u);
+    for (void* slot : slots) pool.release(slot);
+    // All but the at most 64 cached slots went back; those, released last, lie in the last
+    // three blocks.
+    EXPECT_LE(pool.blockCount(), 3u);
+  }).join();
+  EXPECT_EQ(pool.blockCount(), 0u);
+  EXPECT_EQ(pool.spareBlockCount(), 2u);  // the bound still holds
+}
+
+TEST(SlotPoolThreadCache, SlotsReleasedOnAnotherThreadAreHandedOutAgain) {
+  SlotPool<CachedPayload> pool(0, ThreadCaching::kOn);
+  std::vector<CachedPayload*> made;
+  std::thread([&] {
+    for (int k = 0; k < 500; ++k) made.push_back(new (pool.allocate()) CachedPayload{1.0 * k, 0, 0});
+  }).join();
+  std::thread([&] {
+    for (int k = 0; k < 500; ++k) {
+      EXPECT_EQ(made[k]->a, 1.0 * k);
+      pool.release(made[k]);
+    }
+    std::set<void*> again;
+    for (int k = 0; k < 100; ++k) again.insert(pool.allocate());
+    EXPECT_EQ(again.size(), 100u);
+    for (void* slot : again) pool.release(slot);
+  }).join();
+  EXPECT_EQ(pool.blockCount(), 0u);
+}
+
+TEST(SlotPoolThreadCache, ASecondCachingPoolOfTheTypeGoesWithoutTheCache) {
+  SlotPool<CachedPayload> first(0, ThreadCaching::kOn);
+  SlotPool<CachedPayload> second(0, ThreadCaching::kOn);
+  std::thread([&] {
+    first.release(first.allocate());  // the thread's cache now serves first
+    second.release(second.allocate());
+    EXPECT_EQ(first.blockCount(), 1u);
+    EXPECT_EQ(second.blockCount(), 0u);  // straight back to the shared free list
+  }).join();
+  EXPECT_EQ(first.blockCount(), 0u);
+}
+
+TEST(SlotPoolThreadCache, ThreadsShareOneCachingPool) {
+  SlotPool<CachedPayload> pool(2, ThreadCaching::kOn);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&pool, t] {
+      std::vector<CachedPayload*> mine;
+      for (int round = 0; round < 200; ++round) {
+        for (int k = 0; k < 90; ++k)
+          mine.push_back(new (pool.allocate()) CachedPayload{1.0 * t, 0, 0});
+        for (CachedPayload* p : mine) {
+          EXPECT_EQ(p->a, 1.0 * t);
+          pool.release(p);
+        }
+        mine.clear();
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(pool.blockCount(), 0u);
+  EXPECT_EQ(pool.spareBlockCount(), 2u);
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // chanlist.h - channel lists of pin names, with a pointer of the caller's per pin
 #pragma once
 
+#include "containers/rwordered.h"
 #include "parser/chanlistbase.h"
+
+class ChanListPin;
 
 // Pins addressed by SCPI channel lists such as "(@0101001:0101003,0102001)".
 // A pin name is "%02d%02d%03d" of clock group, module and connector; a
@@ -11,7 +14,8 @@
 //     for (pins.Reset(); !pins.IsDone(); pins.Next()) use(pins.CurrentItem());
 class ChanList : public ChanListBase {
 public:
-  ChanList() = default;
+  ChanList();
+  ~ChanList() override;
 
   void Append(const Dstring& pin, void* data);
   void Append(unsigned long group, unsigned long module, unsigned long connector, void* data);
@@ -29,7 +33,15 @@ public:
   Dstring asExpression() const;  // "(@" asList ")"
 
 private:
-  ExState appendItem(const Dstring& digits, ConditionListLoader& loader) override;
-  ExState appendRange(const Dstring& first, const Dstring& second,
+  // The pin under the cursor, null when there is none.
+  ChanListPin* current() const;
+
+  unsigned long entryCount() const override;
+  Dstring entryText(unsigned long index) const override;
+  void clearEntries() override;
+  ExState appendItem(std::string_view digits, ConditionListLoader& loader) override;
+  ExState appendRange(std::string_view first, std::string_view second,
                       ConditionListLoader& loader) override;
+
+  RWOrdered entries_;  // owned ChanListPin objects
 };

@@ -60,21 +60,31 @@ public:
   ScannerCommand scanner;      // reads no text until it adopts a message
   ScannerBase::Token currentToken = ScannerBase::PROGRAM_MESSAGE_TERMINATOR;
   int callMode = NORMAL_CALL;
-  // Item 0 the message's handle name (empty until its first header is
-  // resolved), then one unsigned value per suffix-taking keyword of the path.
+  // Item 0 the message's handle name (meaningful once handleSettled is set),
+  // then one unsigned value per suffix-taking keyword of the path.
   DataParcel suffixValues;
+  int handleSettled = 0;  // set when the message's first header settles its handle
   int tooManyHandles = 0;
   int handleMisuse = 0;
   ParserApplication* messageApplication = nullptr;  // bound at the message's handle
   int transactionOpen = 0;
   int result = 0;  // what the message returns
   int outputEnded = 0;  // set by an indefinite block or arbitrary ASCII answer
-  Dstring handleName;   // display form of the message's handle node
+  // Display form of the message's handle node once item 0 of suffixValues holds it; kept between
+  // messages, so that the next message to the same handle need not build it again.
+  Dstring handleName;
+  // The node handleName was built from, and ParseTree::Generation then.
+  const ParseTree* handleNode = nullptr;
+  unsigned long handleGeneration = 0;
+  DataParcel answer;  // a query's answer parcel, emptied after its formatting
   DataParcel arguments;
   int argumentCount = 0;
   Dstring formatLetters;
   ParseTree* rootNode = nullptr;
   ParseTree* pathNode = nullptr;  // where a header without a leading ':' is resolved
+  // The last keyword of the command before, whose parent becomes pathNode
+  // when the next command starts; null when pathNode is current.
+  ParseTree* lastNamed = nullptr;
   // The optional root child through which the first keyword was found; null
   // when the message named its handle.
   ParseTree* optionalHandleNode = nullptr;

@@ -34,15 +34,21 @@ private:
 
 // One alternative of a response value (ParserClass::OutFormat), with the
 // words of a character-data format. Lists are shaped like parameter lists;
-// the head has format 1.
+// the head has format 1. Formats only ever join a list at its end and stay
+// until their node is deleted, so a response is formatted without the tree
+// lock.
 class OutputFormat : public Tree {
 public:
   OutputFormat(int format, const char* words) : format_(format), words_(words) {}
 
   int Format() const { return format_; }
   const UniqueProgramMnemonicList& Words() const { return words_; }
-  OutputFormat* FirstAlternative() const { return static_cast<OutputFormat*>(FirstChild()); }
-  OutputFormat* NextAlternative() const { return static_cast<OutputFormat*>(NextSibling()); }
+  OutputFormat* FirstAlternative() const {
+    return static_cast<OutputFormat*>(PublishedFirstChild());
+  }
+  OutputFormat* NextAlternative() const {
+    return static_cast<OutputFormat*>(PublishedNextSibling());
+  }
 
 private:
   friend class ParseTree;

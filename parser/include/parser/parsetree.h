@@ -47,6 +47,11 @@ public:
   ParseTree(const ParseTree&) = delete;
   ParseTree& operator=(const ParseTree&) = delete;
 
+  // A number that changes whenever a node enters or leaves a tree, so that
+  // what a search found may be kept while the number stays. Read it under
+  // the tree lock that the changes are made under.
+  static unsigned long Generation();
+
   // Orders by upper-case name, byte by byte; equal names are equal.
   int compareTo(const RWCollectable* other) const override;
   bool isEqual(const RWCollectable* other) const override;
@@ -89,6 +94,8 @@ public:
 
 private:
   ~ParseTree() override;
+
+  static void TreeChanged();
 
   void DetachChildren();
   void HandOverChildren(ParseTree* sharer);

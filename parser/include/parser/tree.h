@@ -1,6 +1,8 @@
 // tree.h - node links shared by command-tree nodes and format lists
 #pragma once
 
+#include <atomic>
+
 // Parent, next sibling and first child: children form a singly linked chain
 // in insertion order. Links only; what a node owns is up to the derived class.
 class Tree {
@@ -13,6 +15,10 @@ public:
   Tree* Parent() const { return parent_; }
   Tree* NextSibling() const { return next_; }
   Tree* FirstChild() const { return firstChild_; }
+  // The same links for a reader without the tree lock: a chain only ever
+  // grows at its end, and AppendChild publishes each child whole.
+  Tree* PublishedFirstChild() const { return Published(firstChild_); }
+  Tree* PublishedNextSibling() const { return Published(next_); }
 
 protected:
   // Links child at the end of this node's chain.
@@ -22,6 +28,10 @@ protected:
   // Unlinks this node from its parent's chain; the node's own links to its
   // children stay.
   void UnlinkFromParent();
+
+  static Tree* Published(Tree* const& link) {
+    return std::atomic_ref<Tree*>(const_cast<Tree*&>(link)).load(std::memory_order_acquire);
+  }
 
   Tree* parent_ = nullptr;
   Tree* next_ = nullptr;

@@ -326,6 +326,58 @@ TEST_F(CallTest, ThreadContextIsMadeAgainAfterThreadIsTerminating) {
   EXPECT_EQ(response, "1.5E+0");
 }
 
+TEST_F(CallTest, HeadersRunAgainReachTheHandlesThatStandNow) {
+  ConditionList conditions;
+  RecordingApplication first(&parser, "M");
+  ASSERT_EQ(Add("META", first, 0, 1), 0);
+  first.Answer(1, 1, Parcel({DataItem(Dstring("first"))}));
+  // The second run of each header may be served from what the first found.
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Run("*IDN?"), 0);
+    EXPECT_EQ(response, "first");
+    EXPECT_EQ(Run("TST:SYST:VERS?"), 0);
+    EXPECT_EQ(response, "1.5E+0");
+  }
+  ASSERT_EQ(parser.UnregisterApplicationHandle(0, "META", conditions), 0);
+  ASSERT_EQ(parser.UnregisterApplicationHandle(0, "TST", conditions), 0);
+  EXPECT_EQ(Run("*IDN?"), -1);
+  EXPECT_EQ(Run("TST:SYST:VERS?"), -1);
+  // Handles of the same names, made again, answer through their new applications.
+  RecordingApplication second(&parser, "N");
+  ASSERT_EQ(Add("META", second, 0, 1), 0);
+  second.Answer(1, 1, Parcel({DataItem(Dstring("second"))}));
+  RecordingApplication other(&parser, "B");
+  ASSERT_EQ(Add("TST", other, 0, 0), 0);
+  other.Answer(2, 2, Parcel({DataItem(2.5)}));
+  EXPECT_EQ(Run("*IDN?"), 0);
+  EXPECT_EQ(response, "second");
+  EXPECT_EQ(Run("TST:SYST:VERS?"), 0);
+  EXPECT_EQ(response, "2.5E+0");
+  EXPECT_EQ(second.TakeEvents(), (Strings{"N Query c7 f0 1.1 m0 [s:META] ()"}));
+  EXPECT_EQ(other.TakeEvents(), (Strings{"B Query c7 f0 2.2 m0 [s:TST] ()"}));
+}
+
+TEST_F(CallTest, AKeywordAddedLaterIsFoundBeforeTheOptionalPathFoundBefore) {
+  app.Answer(4, 3, Parcel({DataItem(0.5F)}));
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Run("TST:DEL?"), 0);
+    EXPECT_EQ(response, "5.0E-1");
+  }
+  ConditionList conditions;
+  ASSERT_EQ(parser.SetRefNode(":TST", conditions), 0);
+  ASSERT_EQ(parser.AddNode("DELay", 0, 0, conditions), 0);
+  ASSERT_EQ(parser.SetRefNode(":TST:DELAY", conditions), 0);
+  ASSERT_EQ(parser.SetFunction(ParserClass::QUERY_FUNCTION, &app, 9, 1, 0, conditions), 0);
+  ASSERT_EQ(parser.AddOutputFormat(ParserClass::QUERY_PARAMETER, ParserClass::OUT_NR1, nullptr,
+                                   conditions),
+            0);
+  app.Answer(9, 1, Parcel({DataItem(9L)}));
+  app.TakeEvents();
+  EXPECT_EQ(Run("TST:DEL?"), 0);
+  EXPECT_EQ(response, "9");
+  EXPECT_EQ(app.TakeEvents(), (Strings{"A Query c7 f0 9.1 m0 [s:TST] ()"}));
+}
+
 // An application whose DATA:EXPRession takes a channel list of pins, as the firmware takes
 // its pin-list arguments: the expression reaches it as text and is parsed there.
 class PinListApplication : public RecordingApplication {

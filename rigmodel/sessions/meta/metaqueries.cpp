@@ -22,15 +22,21 @@ void AppendQuoted(Dstring& list, const char* text) {
 
 }  // namespace
 
+// Both answers never change: each thread keeps its own copy, since copies of a Dstring share a
+// counter that only one thread may touch.
 ExState VyrInstAndManager::AnswerIdentity(int client, int subcode, DataParcel& output) {
   if (subcode != 1) return Refuse(*ClientErrors(client), "KSES_INVALID_FUNTION_SUB_OP_CODE");
-  output.append(DataItem(Dstring(kIdentity)));
+  static thread_local const Dstring identity __attribute__((tls_model("initial-exec")))(kIdentity);
+  output.append(DataItem(identity));
   return 0;
 }
 
 ExState VyrInstAndManager::AnswerApplicationList(DataParcel& output) {
-  Dstring list;
-  for (const char* name : kListedApplications) AppendQuoted(list, name);
+  static thread_local const Dstring list __attribute__((tls_model("initial-exec"))) = [] {
+    Dstring names;
+    for (const char* name : kListedApplications) AppendQuoted(names, name);
+    return names;
+  }();
   output.append(DataItem(list));
   return 0;
 }

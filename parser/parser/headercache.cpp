@@ -1,0 +1,41 @@
+// headercache.cpp - serving and keeping resolved header keywords
+#include "headercache.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "basetypes/dataparcel.h"
+#include "parser/parsetree.h"
+
+ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, DataParcel& suffixValues,
+                                  ParseTree*& optionalChild) {
+  const std::size_t length = std::strlen(text);
+  if (length == 0 || length > kMaxText) return node->FindChild(text, suffixValues, optionalChild);
+  const auto address = reinterpret_cast<std::uintptr_t>(node);
+  const auto first = static_cast<unsigned char>(text[0]);
+  const auto last = static_cast<unsigned char>(text[length - 1]);
+  Entry& entry = entries_[((address >> 4) ^ (first * 7U) ^ (last * 31U) ^ length) & (kEntries - 1)];
+  if (entry.node != node || entry.generation != ParseTree::Generation() ||
+      std::memcmp(entry.text, text, length + 1) != 0)
+    return Search(entry, node, text, suffixValues, optionalChild);
+  for (std::size_t i = 0; i < entry.suffixCount; ++i)
+    suffixValues.append(DataItem(entry.suffixes[i]));
+  optionalChild = entry.optionalChild;
+  return entry.found;
+}
+
+ParseTree* HeaderCache::Search(Entry& entry, ParseTree* node, const char* text,
+                               DataParcel& suffixValues, ParseTree*& optionalChild) {
+  const unsigned long kept = suffixValues.length();
+  ParseTree* found = node->FindChild(text, suffixValues, optionalChild);
+  const unsigned long appended = suffixValues.length() - kept;
+  if (!found || appended > kMaxSuffixes) return found;
+  entry.node = node;
+  entry.generation = ParseTree::Generation();
+  entry.found = found;
+  entry.optionalChild = optionalChild;
+  entry.suffixCount = appended;
+  for (unsigned long i = 0; i < appended; ++i) entry.suffixes[i] = suffixValues[kept + i].u();
+  std::memcpy(entry.text, text, std::strlen(text) + 1);
+  return found;
+}

@@ -1,0 +1,43 @@
+// headercache.h - what recent header keywords resolved to, kept per command context
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+class DataParcel;
+class ParseTree;
+
+// A client sends the same few headers again and again: the child that a
+// keyword names below a node, with the suffix values its path appends, is
+// kept for the next time and served while the trees have not changed
+// (ParseTree::Generation). Keywords too long to keep, or whose path appends
+// more suffix values than are kept, are searched every time.
+class HeaderCache {
+public:
+  // The child of node that text names, as node->FindChild finds it; call
+  // with the tree lock held.
+  ParseTree* FindChild(ParseTree* node, const char* text, DataParcel& suffixValues,
+                       ParseTree*& optionalChild);
+
+private:
+  static constexpr std::size_t kEntries = 16;  // a power of two
+  static constexpr std::size_t kMaxText = 15;
+  static constexpr std::size_t kMaxSuffixes = 2;
+
+  struct Entry {
+    const ParseTree* node = nullptr;
+    unsigned long generation = 0;
+    ParseTree* found = nullptr;
+    ParseTree* optionalChild = nullptr;
+    std::size_t suffixCount = 0;
+    std::array<unsigned long, kMaxSuffixes> suffixes{};
+    char text[kMaxText + 1] = {};
+  };
+
+  // The search on a miss; keeps what it found in entry. Out of line, so that
+  // a hit costs no more than its compare.
+  [[gnu::noinline]] static ParseTree* Search(Entry& entry, ParseTree* node, const char* text,
+                                             DataParcel& suffixValues, ParseTree*& optionalChild);
+
+  std::array<Entry, kEntries> entries_;
+};
