@@ -1,6 +1,7 @@
 // kitstate.cpp - the kit's process state and its backend
 #include "../kitstate.h"
 
+#include "../dat/dat.h"
 #include "display/headless.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
