@@ -40,6 +40,9 @@ NDPanel::NDPanel(NDRClas* klass, const char* module, const char* name) : NDWgt(k
 }
 
 NDPanel::~NDPanel() {
+  // Leaves the window first, while the components are whole: the window forgets a focus
+  // that lies inside.
+  if (GetParent()) GetParent()->RemoveWgt(this);
   for (NDWgt* w : mWgts) {
     w->SetParent(nullptr);
     NDRClas* klass = w->GetClass();
