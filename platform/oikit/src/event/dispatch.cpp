@@ -79,6 +79,12 @@ void DeliverMouse(NDWgt* target, NDEventRec* e) {
 void DeliverKey(NDWgt* target, NDEventRec* e) {
   for (NDWgt* w = target; w && !NDWgt::IsKeyHandled(); w = w->GetParent()) w->NfyKeyCirc(e);
   for (NDWgt* w = target; w && !NDWgt::IsKeyHandled(); w = w->GetParent()) w->NfyKeyAccel(e);
+  // A key nobody on the focus path took is offered to every widget of the window as an
+  // accelerator (a menu bar's key list).
+  if (!NDWgt::IsKeyHandled() && e->win)
+    e->win->Propagate([](NDWgt* w, void* data) {
+      if (!NDWgt::IsKeyHandled() && w->IsVisible() && w->IsEnabled()) w->NfyKeyAccel(static_cast<NDEventRec*>(data));
+    }, e);
   if (!NDWgt::IsKeyHandled() && e->key == display::key_code::kTab && e->win) e->win->FocusOnNextWgt();
 }
 
