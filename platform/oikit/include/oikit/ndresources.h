@@ -239,13 +239,14 @@ private:
   std::vector<Entry> mEntries;
 };
 
-// A tool bar: items with ids and icons.
+// A tool bar: items with ids, icons and help texts (an NDTBarArea shows it).
 class NDTBar : public NDRes {
 public:
   struct Item {
     int id;
     NDIcon* icon;
     bool enabled = true;
+    std::string help;
   };
   std::vector<Item>& Items() { return mItems; }
   NDRes* Clone() const override { return new NDTBar(*this); }
