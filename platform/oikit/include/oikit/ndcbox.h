@@ -115,6 +115,7 @@ protected:
   short mDataType = 0;
   short mEltLimit = 0;
   short mDropRows = 6;
+  NDStrList mItems;  // the layout's elements (ids 0, 1, ...), appended at initialisation
   int mCur = ND_NOT_FOUND;
   NDSTEd* mSTEd = nullptr;
   std::unique_ptr<NDCBoxListWin> mList;

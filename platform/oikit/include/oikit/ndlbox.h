@@ -65,6 +65,7 @@ public:
   void SetHighlightFocus(int on) { mHighlightFocus = short(on); }
 
   int AcceptsFocus() const override { return 1; }
+  void NfyInit() override;
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyMouseClick(NDEventRec* event) override;
   void NfyKeyCirc(NDEventRec* event) override;
@@ -80,6 +81,8 @@ private:
   std::vector<std::vector<std::string>> mCells;
   std::vector<char> mSelected;
   std::vector<int> mWidths;
+  NDStrList mItems;  // the layout's rows, columns separated by '|', appended at initialisation
+  NDStrList mColumns;  // the layout's column widths
   int mTop = 0;
   int mFocusRow = ND_NOT_FOUND;
   int mAnchor = ND_NOT_FOUND;

@@ -55,6 +55,7 @@ public:
   // Draws a child's frame and title bar (the child's box at 0,0).
   void DrawChildFrame(NDWin* child, display::Canvas& canvas) const;
 
+  void NfyInit() override;
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyMouseClick(NDEventRec* event) override;
 

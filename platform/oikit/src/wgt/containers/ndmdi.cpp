@@ -33,6 +33,13 @@ NDWin* AsChild(NDWgt* w) {
 constexpr int kButton = 16;
 }  // namespace
 
+void NDMDIArea::NfyInit() {
+  // The windows that the layout gave are the first children.
+  for (int i = 0; i < GetWgtCount(); ++i)
+    if (NDWin* child = AsChild(GetWgt(i))) child->Show();
+  PickActive();
+}
+
 void NDMDIArea::AddChild(NDWin* child) {
   if (!child) return;
   Purge();

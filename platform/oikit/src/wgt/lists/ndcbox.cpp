@@ -17,6 +17,7 @@ NDPFld NDCBox::OiFields[] = {{"kind", ND_FIELD_OFFSET(NDCBox, mKind), nd_field::
                              {"datatype", ND_FIELD_OFFSET(NDCBox, mDataType), nd_field::kShort, 2, 0, 0},
                              {"maxelts", ND_FIELD_OFFSET(NDCBox, mEltLimit), nd_field::kShort, 2, 0, 0},
                              {"rows", ND_FIELD_OFFSET(NDCBox, mDropRows), nd_field::kShort, 2, 0, 0},
+                             {"items", ND_FIELD_OFFSET(NDCBox, mItems), nd_field::kList, 2, 0, 0},
                              {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 NDRes* NDCBox::OiNew(const NDResConstruct* c) { return new NDCBox(Class(), c); }
@@ -57,6 +58,8 @@ int NDCBox::SetKind(int kind) {
 }
 
 void NDCBox::NfyInit() {
+  for (const std::string& item : mItems.items) AppendElt(item.c_str(), GetMaxElts());
+  if (!mElts.empty() && mCur == ND_NOT_FOUND) mCur = 0;
   SetKind(mKind);
 }
 

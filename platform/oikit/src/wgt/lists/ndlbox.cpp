@@ -2,6 +2,7 @@
 #include "oikit/ndlbox.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "../../kitstate.h"
 #include "../kitdraw.h"
@@ -13,6 +14,8 @@ using namespace oikit_detail;
 namespace kc = display::key_code;
 
 NDPFld NDLBox::OiFields[] = {{"multi", ND_FIELD_OFFSET(NDLBox, mMulti), nd_field::kShort, 2, 0, 0},
+                             {"items", ND_FIELD_OFFSET(NDLBox, mItems), nd_field::kList, 2, 0, 0},
+                             {"columns", ND_FIELD_OFFSET(NDLBox, mColumns), nd_field::kList, 2, 0, 0},
                              {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 NDRes* NDLBox::OiNew(const NDResConstruct* c) { return new NDLBox(Class(), c); }
@@ -29,6 +32,20 @@ NDLBox::NDLBox(const char* module, const char* name) : NDWgt(Class(), module, na
 namespace {
 bool InRange(int row, int count) { return row >= 0 && row < count; }
 }  // namespace
+
+void NDLBox::NfyInit() {
+  for (const std::string& width : mColumns.items) mWidths.push_back(std::atoi(width.c_str()));
+  for (const std::string& item : mItems.items) {
+    std::vector<std::string> cells;
+    for (size_t from = 0;;) {
+      const size_t bar = item.find('|', from);
+      cells.push_back(item.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+      if (bar == std::string::npos) break;
+      from = bar + 1;
+    }
+    AppendRow(cells);
+  }
+}
 
 void NDLBox::SetRowCount(int rows) {
   rows = std::max(0, rows);

@@ -1,0 +1,28 @@
+// widgetclasses.cpp - registers the kit's widget classes so that resource files can name them
+#include "../kitstate.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndlbox.h"
+#include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
+#include "oikit/ndnbook.h"
+#include "oikit/ndtbar.h"
+#include "oikit/ndwidgets.h"
+#include "oikit/ndwin.h"
+
+void oikit_detail::RegisterWidgetClasses() {
+  NDWin::Class();
+  NDTArea::Class();
+  NDIArea::Class();
+  NDPBut::Class();
+  NDCBut::Class();
+  NDRBut::Class();
+  NDSTEd::Class();
+  NDCBox::Class();
+  NDLBox::Class();
+  NDNBook::Class();
+  NDTBut::Class();
+  NDTBarArea::Class();
+  NDMnuBar::Class();
+  NDMDIArea::Class();
+}
