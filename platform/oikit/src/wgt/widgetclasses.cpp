@@ -6,6 +6,7 @@
 #include "oikit/ndmdi.h"
 #include "oikit/ndmnubar.h"
 #include "oikit/ndnbook.h"
+#include "oikit/ndscroll.h"
 #include "oikit/ndtbar.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
@@ -25,4 +26,6 @@ void oikit_detail::RegisterWidgetClasses() {
   NDTBarArea::Class();
   NDMnuBar::Class();
   NDMDIArea::Class();
+  NDSb::Class();
+  NDSlidr::Class();
 }
