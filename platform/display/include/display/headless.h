@@ -115,6 +115,11 @@ private:
 // Print pages recorded like windows.
 class RecordingPrintTarget : public PrintTarget {
 public:
+  // Records the path and title; false when the path's folder cannot be written.
+  bool Open(const std::string& path, const std::string& title) override;
+  bool Finish() override { return true; }
+  const std::string& Path() const { return path_; }
+  const std::string& Title() const { return title_; }
   Canvas& BeginPage(const Rect& page) override;
   void EndPage() override {}
   int PageCount() const override { return int(pages_.size()); }
@@ -122,6 +127,8 @@ public:
 
 private:
   std::vector<std::unique_ptr<RecordingCanvas>> pages_;
+  std::string path_;
+  std::string title_;
 };
 
 }  // namespace display

@@ -97,10 +97,14 @@ private:
   std::string text_;
 };
 
-// Pages to print: each page is drawn on the canvas that BeginPage gives until EndPage.
+// Pages to print: each page is drawn on the canvas that BeginPage gives until EndPage. A
+// target opened on a file writes it (PDF through Qt) when it finishes; false when the file
+// cannot be written.
 class PrintTarget {
 public:
   virtual ~PrintTarget() = default;
+  virtual bool Open(const std::string& path, const std::string& title) = 0;
+  virtual bool Finish() = 0;
   virtual Canvas& BeginPage(const Rect& page) = 0;
   virtual void EndPage() = 0;
   virtual int PageCount() const = 0;
