@@ -101,6 +101,10 @@ public:
   const Screens& GetScreens() const override { return screens_; }
   std::unique_ptr<PrintTarget> CreatePrintTarget() override;
   int ModifiersAtStart() const override { return modifiersAtStart_; }
+  // Beeps are counted.
+  void Beep() override { ++beeps_; }
+  int Beeps() const { return beeps_; }
+  bool DrawHtml(const std::string&, const Rect&, Canvas&) override { return false; }
 
 private:
   class TrackedSurface;
@@ -110,6 +114,7 @@ private:
   Screens screens_{{{0, 0, 1920, 1080}}};
   std::map<int, HeadlessSurface*> surfaces_;
   int modifiersAtStart_ = 0;
+  int beeps_ = 0;
 };
 
 // Print pages recorded like windows.

@@ -136,6 +136,10 @@ private:
   int mEnded = 0;
 };
 
+// Gives the widget a new height and width, keeping its origin (the resource box before
+// initialisation); a null widget is ignored.
+void NDWgtSetHeightWidth(NDWgt* wgt, int height, int width);
+
 // A widget that holds component widgets (owned, the last on top).
 class NDPanel : public NDWgt {
 public:

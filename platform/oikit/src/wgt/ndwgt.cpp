@@ -193,6 +193,14 @@ void NDWgt::DrawBackground(display::Canvas& canvas, bool frame) const {
 
 void NDWgt::NfyRedraw(display::Canvas& canvas) { DrawBackground(canvas, false); }
 
+void NDWgtSetHeightWidth(NDWgt* wgt, int height, int width) {
+  if (!wgt) return;
+  NDRect16 box = wgt->IsInitialized() ? wgt->GetBox() : wgt->GetResBox();
+  box.ext = {std::int16_t(width), std::int16_t(height)};
+  if (wgt->IsInitialized()) wgt->SetBox(&box);
+  else wgt->SetResBox(&box);
+}
+
 display::Color oikit_detail::StockColor(const char* list, const char* entry, display::Color fallback) {
   auto* colors = dynamic_cast<NDColorList*>(FindValue("oikit", list));
   NDColor* color = colors ? colors->Find(entry) : nullptr;

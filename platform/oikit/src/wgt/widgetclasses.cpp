@@ -8,6 +8,7 @@
 #include "oikit/ndnbook.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndtbar.h"
+#include "oikit/ndwebw.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 
@@ -28,4 +29,5 @@ void oikit_detail::RegisterWidgetClasses() {
   NDMDIArea::Class();
   NDSb::Class();
   NDSlidr::Class();
+  NDWebW::Class();
 }
