@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/geometry.h"
 #include "oikit/ndwgt.h"
 
 class NDSTEd;

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "display/geometry.h"
 #include "oikit/ndwgt.h"
-
-namespace display {
-struct Rect;
-}
 
 // A row the list box reports (172 selection changed, 150 hit, 210 validate).
 struct NDLBoxRowNfy {

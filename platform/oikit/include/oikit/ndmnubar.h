@@ -1,5 +1,6 @@
 // ndmnubar.h - the kit's menu bar and its key list
 #pragma once
+#include "display/geometry.h"
 #include "oikit/ndwgt.h"
 
 class NDMnu;
