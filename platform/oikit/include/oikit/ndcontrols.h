@@ -1,6 +1,7 @@
 // ndcontrols.h - the kit's check button, radio button and single-line text editor
 #pragma once
 #include <string>
+#include <vector>
 
 #include "oikit/ndwgt.h"
 
@@ -98,4 +99,41 @@ private:
   int mCaret = 0;
   short mMaxLength = 255;
   int mProposing = 0;
+};
+
+// A multi-line text editor: lines of text with an insertion point (line and byte column).
+// Characters insert, Return breaks the line, Backspace and Delete join lines at their ends,
+// the arrows, Home, End, PageUp and PageDown move; the view scrolls to keep the insertion
+// point visible.
+class NDMLTEd : public NDWgt {
+public:
+  NDMLTEd();
+  static NDRClas* Class();
+  static NDRes* OiNew(const NDResConstruct* construct);
+  // The lines joined by '\n'.
+  std::string GetText() const;
+  void SetText(const char* text);
+  int GetLineCount() const { return int(mLines.size()); }
+  int GetCaretLine() const { return mLine; }
+  int GetCaretColumn() const { return mColumn; }
+  // Places the insertion point, limited to the text, and scrolls to it.
+  void SetInsertionPoint(int line, int column);
+  void Insert(const std::string& text);
+  int GetTopLine() const { return mTop; }
+  int GetVisibleLines() const;
+
+  int AcceptsFocus() const override { return 1; }
+  void NfyRedraw(display::Canvas& canvas) override;
+  void NfyMouseClick(NDEventRec* event) override;
+  void NfyKeyCirc(NDEventRec* event) override;
+
+protected:
+  NDMLTEd(NDRClas* klass, const NDResConstruct* construct);
+
+private:
+  void ScrollToCaret();
+  std::vector<std::string> mLines{std::string()};
+  int mLine = 0;
+  int mColumn = 0;
+  int mTop = 0;
 };

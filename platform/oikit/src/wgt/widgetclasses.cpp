@@ -20,6 +20,7 @@ void oikit_detail::RegisterWidgetClasses() {
   NDCBut::Class();
   NDRBut::Class();
   NDSTEd::Class();
+  NDMLTEd::Class();
   NDCBox::Class();
   NDLBox::Class();
   NDNBook::Class();

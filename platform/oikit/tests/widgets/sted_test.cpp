@@ -78,3 +78,44 @@ TEST_F(TextEditor, ReturnAndFocusLossProposeAndARefusalRestoresTheAcceptedText) 
 }
 
 }  // namespace
+
+namespace {
+
+class MultiLineEditor : public WgtTest {};
+
+TEST_F(MultiLineEditor, TypingBreaksAndJoinsLinesAndTheViewFollowsTheInsertionPoint) {
+  auto* ed = Place(new NDMLTEd(), "MLTEdNotes", 10, 10, 200, 4 + 3 * 15);
+  Show();
+  ed->SetFocus();
+  const int shown = ed->GetVisibleLines();
+  ASSERT_GE(shown, 2);
+  Type("ab");
+  Key(kc::kReturn);
+  Type("cd");
+  EXPECT_EQ("ab\ncd", ed->GetText());
+  Key(kc::kHome);
+  Key(kc::kBackspace);  // joins with the line above
+  EXPECT_EQ("abcd", ed->GetText());
+  EXPECT_EQ(0, ed->GetCaretLine());
+  EXPECT_EQ(2, ed->GetCaretColumn());
+  Key(kc::kEnd);
+  Key(kc::kDelete);  // at the end of the last line: nothing
+  ed->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9");
+  EXPECT_EQ(9, ed->GetLineCount());
+  EXPECT_EQ(8 - shown + 1, ed->GetTopLine());  // the insertion point at the end is shown
+  Key(kc::kPageUp);
+  EXPECT_EQ(8 - shown, ed->GetCaretLine());
+  Key(kc::kHome);
+  for (int i = 0; i < 10; ++i) Key(kc::kUp);
+  EXPECT_EQ(0, ed->GetTopLine());
+  Key(kc::kLeft);  // at the start: stays
+  EXPECT_EQ(0, ed->GetCaretColumn());
+  Key(kc::kRight);
+  Key(kc::kRight);  // over the line end onto the next line
+  EXPECT_EQ(1, ed->GetCaretLine());
+  NDEvent::Update();
+  EXPECT_EQ("1", Texts().at(0));
+  EXPECT_EQ(size_t(shown), Texts().size());  // only the visible lines are drawn
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndmsw.h"
+#include "utf8steps.h"
 
 using namespace oikit_detail;
 namespace kc = display::key_code;
@@ -25,40 +26,6 @@ NDSTEd::NDSTEd() : NDSTEd(Class(), nullptr) {}
 NDSTEd::NDSTEd(NDRClas* klass, const NDResConstruct* construct) : NDWgt(klass, construct) {}
 NDSTEd::NDSTEd(const char* module, const char* name) : NDWgt(Class(), module, name) { ApplyKnownFields(); }
 
-namespace {
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
-// Steps over whole UTF-8 sequences.
-int PrevChar(const std::string& s, int at) {
-  while (at > 0 && (static_cast<unsigned char>(s[size_t(--at)]) & 0xC0) == 0x80) {
-  }
-  return at;
-}
-int NextChar(const std::string& s, int at) {
-  const int n = int(s.size());
-  if (at < n) ++at;
-  while (at < n && (static_cast<unsigned char>(s[size_t(at)]) & 0xC0) == 0x80) ++at;
-  return at;
-}
-}  // namespace
 
 void NDSTEd::SetText(const char* text) {
   mText = text ? text : "";
