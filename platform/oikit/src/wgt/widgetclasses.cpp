@@ -6,6 +6,7 @@
 #include "oikit/ndmdi.h"
 #include "oikit/ndmnubar.h"
 #include "oikit/ndnbook.h"
+#include "oikit/ndsarea.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndtbar.h"
 #include "oikit/ndwebw.h"
@@ -30,5 +31,6 @@ void oikit_detail::RegisterWidgetClasses() {
   NDMDIArea::Class();
   NDSb::Class();
   NDSlidr::Class();
+  NDSArea::Class();
   NDWebW::Class();
 }
