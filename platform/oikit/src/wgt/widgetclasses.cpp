@@ -9,6 +9,7 @@
 #include "oikit/ndsarea.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndtbar.h"
+#include "oikit/ndtview.h"
 #include "oikit/ndwebw.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
@@ -24,6 +25,7 @@ void oikit_detail::RegisterWidgetClasses() {
   NDMLTEd::Class();
   NDCBox::Class();
   NDLBox::Class();
+  NDTView::Class();
   NDNBook::Class();
   NDTBut::Class();
   NDTBarArea::Class();
