@@ -27,7 +27,7 @@ TEST(GalleryPng, SavedWithTheWidgetsAtTheirPlaces) {
     ASSERT_TRUE(display::WritePng(win.GetSurface()->Grab(), path));
     display::Image png;
     ASSERT_TRUE(display::ReadPng(path, png));
-    ASSERT_EQ(640, png.width);
+    ASSERT_EQ(900, png.width);
     ASSERT_EQ(480, png.height);
     struct Probe {
       const char* what;
@@ -43,6 +43,8 @@ TEST(GalleryPng, SavedWithTheWidgetsAtTheirPlaces) {
         {"combo box arrow face", 380 + 110 - 3, 60 + 3, Rgb(212, 208, 200)},
         {"tool button icon", 2 + 6 + 6, 22 + 2 + 6 + 9, Rgb(0x80, 0x60, 0x00)},
         {"check mark box", 110 + 2, 60 + 4 + 2, Rgb(255, 255, 255)},
+        {"multi-line editor field", 640 + 200, 110 + 30, Rgb(255, 255, 255)},
+        {"scroll bar's upper arrow face", 640 + 3, 60 + 3, Rgb(212, 208, 200)},
     };
     for (const Probe& p : probes) EXPECT_EQ(p.color, png.At(p.x, p.y)) << p.what;
     win.Terminate();

@@ -7,6 +7,7 @@
 #include "oikit/ndmnubar.h"
 #include "oikit/ndnbook.h"
 #include "oikit/ndsarea.h"
+#include "oikit/ndspanl.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndtbar.h"
 #include "oikit/ndtview.h"
@@ -34,5 +35,6 @@ void oikit_detail::RegisterWidgetClasses() {
   NDSb::Class();
   NDSlidr::Class();
   NDSArea::Class();
+  NDSPanl::Class();
   NDWebW::Class();
 }

@@ -5,6 +5,7 @@
 #include "oikit/ndlbox.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndnbook.h"
+#include "oikit/ndspanl.h"
 #include "oikit/ndtbar.h"
 #include "wgtfixture.h"
 
@@ -86,6 +87,44 @@ TEST_F(Gallery, EachWidgetAnswersInputThroughTheWindow) {
     Key(0, U'k', 0, id);
     EXPECT_STREQ("ok", ed->GetText());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The scrolling panel's rows are copies of its template with their own widgets.
+TEST_F(Gallery, ScrollingPanelRowsAreClonedFromTheTemplate) {
+  gallery->Show();
+  auto* rows = Get<NDSPanl>("SPanlRows");
+  ASSERT_NE(nullptr, rows);
+  ASSERT_NE(nullptr, rows->GetRowTemplate());
+  EXPECT_EQ(0, rows->GetWgtCount());  // the template itself is not shown
+  EXPECT_EQ(24, rows->GetRowHeight());
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(i, rows->AppendRow());
+  EXPECT_NE(rows->GetRow(0)->GetNamedWgt("CButRow"), rows->GetRow(1)->GetNamedWgt("CButRow"));
+  EXPECT_EQ(48, rows->GetRow(2)->GetBox().ori.y);
+  // A click on the second row's check button toggles that one only.
+  Click(gallery->GetId(), 640 + 135, 176 + 24 + 12);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0, static_cast<NDCBut*>(rows->GetRow(0)->GetNamedWgt("CButRow"))->GetState());
+  EXPECT_EQ(1, static_cast<NDCBut*>(rows->GetRow(1)->GetNamedWgt("CButRow"))->GetState());
+  EXPECT_EQ(1, rows->ScrollRowIntoView(9));
+  EXPECT_EQ(10 * 24 - 80, rows->GetScrollPos());
+  EXPECT_EQ(9 * 24 - 160, rows->GetRow(9)->GetBox().ori.y);
+  rows->SetScrollPos(-5);
+  EXPECT_EQ(0, rows->GetScrollPos());
+  EXPECT_EQ(ND_NOT_FOUND, rows->RemoveRow(10));
+  EXPECT_EQ(ND_NOT_FOUND, rows->ScrollRowIntoView(-1));
+  EXPECT_EQ(1, rows->RemoveRow(0));
+  EXPECT_EQ(9, rows->GetRowCount());
+  EXPECT_EQ(0, rows->GetRow(0)->GetBox().ori.y);
+  // Hand scrolling on the background between rows' widgets.
+  Inject(display::InputEvent::Kind::MouseDown, gallery->GetId(), 640 + 245, 176 + 60);
+  Inject(display::InputEvent::Kind::MouseMove, gallery->GetId(), 640 + 245, 176 + 30);
+  Inject(display::InputEvent::Kind::MouseUp, gallery->GetId(), 640 + 245, 176 + 30);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(30, rows->GetScrollPos());
 }
 
 }  // namespace

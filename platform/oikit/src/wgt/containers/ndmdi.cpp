@@ -8,6 +8,7 @@
 #include "../kitdraw.h"
 #include "display/canvas.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndwin.h"
 
 using namespace oikit_detail;
@@ -235,21 +236,7 @@ void NDMDIArea::NfyRedraw(display::Canvas& canvas) {
   fill.fg = TextColor(false);
   canvas.SetFill(fill);
   canvas.FillRect({0, 0, GetBox().ext.x, GetBox().ext.y});
-  // Each child is clipped to the part of it that lies inside the area.
-  const display::Point origin = canvas.Origin();
-  const display::Rect area{0, 0, GetBox().ext.x, GetBox().ext.y};
-  for (int i = 0; i < GetWgtCount(); ++i) {
-    NDWgt* w = GetWgt(i);
-    if (!w->IsVisible()) continue;
-    const NDRect16& box = w->GetBox();
-    const display::Rect shown = display::Rect{box.ori.x, box.ori.y, box.ext.x, box.ext.y}.Intersected(area);
-    if (shown.Empty()) continue;
-    canvas.SetOrigin({origin.x + box.ori.x, origin.y + box.ori.y});
-    canvas.SetClip(shown.Moved(-box.ori.x, -box.ori.y));
-    w->NfyRedraw(canvas);
-    canvas.ClearClip();
-  }
-  canvas.SetOrigin(origin);
+  DrawComponents(canvas);
 }
 
 void NDMDIArea::NfyMouseClick(NDEventRec* event) {

@@ -6,6 +6,7 @@
 #include "display/canvas.h"
 #include "display/keycodes.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndscroll.h"
 
 using namespace oikit_detail;

@@ -7,6 +7,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndresources.h"
 #include "utf8steps.h"
 
 using namespace oikit_detail;

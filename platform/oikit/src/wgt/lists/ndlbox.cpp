@@ -9,6 +9,7 @@
 #include "display/canvas.h"
 #include "display/keycodes.h"
 #include "oikit/ndfield.h"
+#include "oikit/ndresources.h"
 
 using namespace oikit_detail;
 namespace kc = display::key_code;
