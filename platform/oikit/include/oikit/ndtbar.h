@@ -13,7 +13,7 @@ struct NDTBarSelectInfo {
 };
 
 // A tool button: an image area that presses like a button and sends 150 on a release
-// inside it. It has an id and a help text (shown as its tool tip).
+// inside it. It has an id; its help text is its tool tip.
 class NDTBut : public NDIArea {
 public:
   static constexpr int kNfyHit = 150;
@@ -24,8 +24,6 @@ public:
   static NDPFld OiFields[];
   int GetId() const { return mId; }
   void SetId(int id) { mId = id; }
-  const char* GetHelp() const { return mHelp.GetStr(); }
-  void SetHelp(const char* help) { mHelp.SetStr(help ? help : ""); }
   int IsPressed() const { return mPressed; }
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyMouseClick(NDEventRec* event) override;
@@ -35,7 +33,6 @@ protected:
 
 private:
   int mId = 0;
-  NDVStr mHelp;
   int mPressed = 0;
 };
 

@@ -56,6 +56,9 @@ public:
 
   const char* GetLabel() const { return mLabel.GetStr(); }
   void SetLabel(const char* label);
+  // The help text, shown as the widget's tool tip when the mouse rests on it.
+  const char* GetHelp() const { return mHelp.GetStr(); }
+  void SetHelp(const char* help) { mHelp.SetStr(help ? help : ""); }
   NDColor* GetFgColor() const;
   NDColor* GetBgColor() const;
   void SetFgColor(NDColor* color);
@@ -124,6 +127,7 @@ protected:
   NDRect16 mBox;
   NDRect16 mResBox;
   NDVStr mLabel;
+  NDVStr mHelp;
   NDRes* mFg = nullptr;
   NDRes* mBg = nullptr;
   NDRes* mFont = nullptr;

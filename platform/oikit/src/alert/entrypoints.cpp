@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../kitstate.h"
+#include "../services/tooltip.h"
 #include "display/backend.h"
 #include "display/services.h"
 #include "oikit/ndmsw.h"
@@ -82,6 +83,7 @@ void SCRPT_LibExit() { Exited("SCRPT"); }
 
 void RES_LibExit() {
   Exited("RES");
+  oikit_detail::TipHide();
   const std::vector<NDWin*> windows = Kit().windows;
   for (NDWin* win : windows) win->Terminate();
   NDEvent::StopCBackAlarm(nullptr);

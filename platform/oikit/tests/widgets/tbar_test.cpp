@@ -1,6 +1,7 @@
 // tbar_test.cpp - the tool bar area: buttons from a tool bar resource, hits, enabling, help
 #include "oikit/ndresources.h"
 #include "oikit/ndtbar.h"
+#include "oikit/ndwidgets.h"
 #include "wgtfixture.h"
 
 namespace {
@@ -38,6 +39,39 @@ TEST_F(ToolBars, ButtonsByIdHitEnableAndHelp) {
   EXPECT_EQ("32:-", seen[2].data);
   EXPECT_TRUE(seen[0].mouseHandled);
   EXPECT_EQ("TBarMain", seen[0].source);
+}
+
+}  // namespace
+
+namespace {
+
+// Help texts show as tool tips after the mouse rests half a second on their widget.
+TEST_F(ToolBars, HelpTextsShowAsToolTipsAfterHalfASecond) {
+  auto* button = Place(new NDPBut(), "PButHelp", 10, 10, 80, 24);
+  button->SetHelp("Starts the measurement");
+  Place(new NDPBut(), "PButPlain", 100, 10, 80, 24);
+  Show();
+  const int before = backend.NewestSurface();
+  Inject(display::InputEvent::Kind::MouseMove, win->GetId(), 20, 20);
+  NDEvent::ProcessPending();
+  backend.Fake().Advance(499);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(before, backend.NewestSurface());  // not yet
+  backend.Fake().Advance(1);
+  NDEvent::ProcessPending();
+  ASSERT_NE(before, backend.NewestSurface());
+  const int tipId = backend.NewestSurface();
+  const display::HeadlessSurface* tip = backend.SurfaceOf(tipId);
+  EXPECT_EQ(100 + 20 + 4, tip->Box().x);
+  EXPECT_EQ(100 + 20 + 20, tip->Box().y);
+  EXPECT_EQ(std::vector<std::string>{"Starts the measurement"}, Texts(backend.NewestSurface()));
+  // A move onto a widget without help hides it, and no tip follows.
+  Inject(display::InputEvent::Kind::MouseMove, win->GetId(), 120, 20);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(nullptr, backend.SurfaceOf(tipId));
+  backend.Fake().Advance(1000);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(win->GetId(), backend.NewestSurface());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 using namespace oikit_detail;
 
 NDPFld NDTBut::OiFields[] = {{"id", ND_FIELD_OFFSET(NDTBut, mId), nd_field::kLong, 2, 0, 0},
-                             {"help", ND_FIELD_OFFSET(NDTBut, mHelp), nd_field::kText, 2, 0, 0},
                              {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 NDRes* NDTBut::OiNew(const NDResConstruct* c) { return new NDTBut(Class(), c); }
