@@ -22,6 +22,8 @@ public:
   explicit QtPump(const Clock& clock) : clock_(clock) {}
   void Push(const InputEvent& event) { queue_.push_back(event); }
   WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) override;
+  // Takes in what Qt holds first, then drops.
+  void Discard(bool mouse, bool keys) override;
 
 private:
   const Clock& clock_;

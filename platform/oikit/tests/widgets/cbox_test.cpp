@@ -237,3 +237,28 @@ TEST_F(ComboBoxes, OwnerDrawnElements) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display step of the three-element use discards the keys typed meanwhile; mouse
+// events stay.
+TEST_F(ComboBoxes, PendingKeysAreDiscarded) {
+  NDCBox* box = Combo(5);
+  box->GetSTEd()->SetFocus();
+  display::InputEvent key;
+  key.kind = display::InputEvent::Kind::Key;
+  key.surface = win->GetId();
+  key.ch = U'x';
+  backend.Queue().Inject(key);
+  backend.Queue().Inject(key);
+  Inject(display::InputEvent::Kind::MouseMove, win->GetId(), 1, 1);
+  NDEvent::DiscardPending(0, 1);
+  EXPECT_EQ(1u, backend.Queue().Queued());
+  NDEvent::ProcessPending();
+  EXPECT_STREQ("V", box->GetSTEd()->GetText());
+  Inject(display::InputEvent::Kind::MouseMove, win->GetId(), 1, 1);
+  NDEvent::DiscardPending(1, 0);
+  EXPECT_EQ(0u, backend.Queue().Queued());
+}
+
+}  // namespace
