@@ -4,6 +4,7 @@
 
 #include "oikit/ndwgt.h"
 
+class NDMnu;
 class NDWin;
 
 // What the area reports when its active child changes (175): the new one, null for none.
@@ -50,6 +51,11 @@ public:
   void Cascade();
   void Tile();
   void ArrangeIcons();
+  // The window menu: replaces the menu's items from firstId on with one item per child
+  // (its label, checked for the active one), ids firstId, firstId + 1, ... in z-order.
+  void FillWindowMenu(NDMnu* menu, int firstId) const;
+  // Restores and activates the child of a window menu id; 0 when the id names none.
+  int SelectFromWindowMenu(int id, int firstId);
   // The kit calls it when a child closes.
   void ChildClosed(NDWin* child);
   // Draws a child's frame and title bar (the child's box at 0,0).

@@ -1,6 +1,7 @@
 // mdi_test.cpp - child windows in an MDI area: z-order, activation, states, arrangements,
 // title bars and closing
 #include "oikit/ndmdi.h"
+#include "oikit/ndresources.h"
 #include "wgtfixture.h"
 
 namespace {
@@ -135,6 +136,27 @@ TEST_F(MdiChildren, CascadeTileConfigureAndClose) {
   EXPECT_EQ(3, area->GetChildCount());
   EXPECT_EQ(c, area->GetActive());
   EXPECT_FALSE(d->IsVisible());
+}
+
+TEST_F(MdiChildren, WindowMenuListsTheChildrenAndActivatesTheChosenOne) {
+  NDMnu menu;
+  menu.InsertItem(0, 1, "Cascade");
+  menu.InsertItem(1, 2, "Tile");
+  area->Iconify(a);
+  area->FillWindowMenu(&menu, 100);
+  ASSERT_EQ(5u, menu.Items().size());
+  EXPECT_EQ("A", menu.Items()[2].label);  // in z-order; iconifying keeps A's place
+  EXPECT_EQ(101, menu.Items()[3].id);
+  EXPECT_FALSE(menu.Items()[3].checked);
+  EXPECT_TRUE(menu.Items()[4].checked);  // C is active
+  EXPECT_EQ(c, menu.Items()[4].clientData);
+  EXPECT_EQ(1, area->SelectFromWindowMenu(100, 100));  // A: restored and active
+  EXPECT_EQ(a, area->GetActive());
+  EXPECT_EQ(ws::kNormal, a->GetState());
+  EXPECT_EQ(0, area->SelectFromWindowMenu(103, 100));
+  EXPECT_EQ(0, area->SelectFromWindowMenu(99, 100));
+  area->FillWindowMenu(&menu, 100);  // filled again: no doubles
+  EXPECT_EQ(5u, menu.Items().size());
 }
 
 }  // namespace

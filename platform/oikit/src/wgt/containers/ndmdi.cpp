@@ -168,6 +168,23 @@ void NDMDIArea::ArrangeIcons() {
   Invalidate();
 }
 
+void NDMDIArea::FillWindowMenu(NDMnu* menu, int firstId) const {
+  if (!menu) return;
+  auto& items = menu->Items();
+  items.erase(std::remove_if(items.begin(), items.end(), [&](const NDMnu::Item& i) { return i.id >= firstId; }),
+              items.end());
+  for (int i = 0; i < GetChildCount(); ++i) {
+    NDWin* child = GetChild(i);
+    menu->InsertItem(int(items.size()), firstId + i, child->GetLabel(), child);
+    items.back().checked = child == mActive;
+  }
+}
+
+int NDMDIArea::SelectFromWindowMenu(int id, int firstId) {
+  NDWin* child = GetChild(id - firstId);
+  return child ? Restore(child) : 0;
+}
+
 void NDMDIArea::ChildClosed(NDWin* child) {
   child->Hide();
   ArrangeIcons();
