@@ -38,6 +38,13 @@ const display::Font& WgtFont(const NDWgt& wgt) {
   return wgt.GetFont() ? wgt.GetFont()->Face() : display::FontEngine::Instance().Default();
 }
 
+bool TakeLeftPress(NDWgt& wgt, const NDEventRec& event, NDPoint16* loc) {
+  if (!wgt.IsEnabled() || event.button != 1) return false;
+  NDWgt::MouseHandled();
+  wgt.QueryUserEventLoc(loc);
+  return true;
+}
+
 bool TrackPress(NDWgt* wgt, int* pressed) {
   const NDRect16 local{{0, 0}, wgt->GetBox().ext};
   NDPoint16 loc;

@@ -7,6 +7,8 @@ class Canvas;
 class Font;
 }  // namespace display
 class NDWgt;
+struct NDEventRec;
+struct NDPoint16;
 
 namespace oikit_detail {
 // A raised (or, sunken, pressed) 3D frame around box.
@@ -18,6 +20,10 @@ display::Color FieldColor();
 display::Color HighlightColor();
 // The widget's font (the engine's default without one) for measuring and drawing.
 const display::Font& WgtFont(const NDWgt& wgt);
+// A press of the left button on an enabled widget: marks the mouse handled and gives the
+// press's place relative to the widget. False (nothing marked) for another button or a
+// disabled widget.
+bool TakeLeftPress(NDWgt& wgt, const NDEventRec& event, NDPoint16* loc);
 // Tracks the held left button over wgt until its release: *pressed is 1 while the pointer
 // lies inside the widget (which is redrawn as it changes) and 0 at the end. True when the
 // release lies inside the widget.

@@ -5,8 +5,11 @@
 #include "oikit/ndlbox.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndnbook.h"
+#include "oikit/ndsarea.h"
+#include "oikit/ndscroll.h"
 #include "oikit/ndspanl.h"
 #include "oikit/ndtbar.h"
+#include "oikit/ndtview.h"
 #include "wgtfixture.h"
 
 namespace {
@@ -74,9 +77,24 @@ TEST_F(Gallery, EachWidgetAnswersInputThroughTheWindow) {
   }
   auto* book = Get<NDNBook>("NBookSetup");
   book->ActivatePage(1);
+  // The right column: scroll bar, slider, tree view and scrolled area.
+  Watch(Get<NDSb>("SbRows"), NDSb::kNfyScroll);
+  Watch(Get<NDSlidr>("SlidrDelay"), NDSlidr::kNfyValue);
+  auto* tree = Get<NDTView>("TViewFiles");
+  tree->GetRoot()->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"alpha"}));
+  Watch(tree, NDTView::kNfyNodeClick);
+  auto* area = Get<NDSArea>("SAreaWave");
+  area->SetDocExtent(1000, 1000);
+  Watch(area, NDSArea::kNfyVScroll);
+  for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{640 + 250 - 5, 68}, {640 + 125, 94}, {650, 262 + 1 + 18 + 8}}) {
+    Click(id, x, y);
+    NDEvent::ProcessPending();
+  }
+  area->DrawScrollRect(0, 10);
   std::string order;
   for (const Seen& s : seen) order += s.source + ":" + std::to_string(s.nfy) + " ";
-  EXPECT_EQ("PButGo:150 CButLog:150 RButB:150 CBoxUnit:173 LBoxFiles:172 TBarMain:150 MDIArea:175 NBookSetup:174 ",
+  EXPECT_EQ("PButGo:150 CButLog:150 RButB:150 CBoxUnit:173 LBoxFiles:172 TBarMain:150 MDIArea:175 NBookSetup:174 "
+            "SbRows:150 SlidrDelay:150 TViewFiles:172 SAreaWave:171 ",
             order);
   EXPECT_EQ(0, Get<NDRBut>("RButA")->GetState());
   {

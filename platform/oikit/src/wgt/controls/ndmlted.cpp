@@ -92,10 +92,8 @@ void NDMLTEd::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDMLTEd::NfyMouseClick(NDEventRec* event) {
-  if (!IsEnabled() || event->button != 1) return;
-  MouseHandled();
   NDPoint16 loc;
-  QueryUserEventLoc(&loc);
+  if (!TakeLeftPress(*this, *event, &loc)) return;
   const display::Font& font = WgtFont(*this);
   const int line = std::clamp(mTop + (loc.y - 2) / font.Height(), 0, int(mLines.size()) - 1);
   const std::string& text = mLines[size_t(line)];

@@ -78,10 +78,8 @@ void NDSb::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDSb::NfyMouseClick(NDEventRec* event) {
-  if (!IsEnabled() || event->button != 1) return;
-  MouseHandled();
   NDPoint16 loc;
-  QueryUserEventLoc(&loc);
+  if (!TakeLeftPress(*this, *event, &loc)) return;
   const int p = IsVertical() ? loc.y : loc.x;
   const int along = IsVertical() ? GetBox().ext.y : GetBox().ext.x;
   int at = 0, length = 0;

@@ -87,11 +87,9 @@ void NDSlidr::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDSlidr::NfyMouseClick(NDEventRec* event) {
-  if (!IsEnabled() || event->button != 1) return;
-  MouseHandled();
-  const double travel = std::max(1, GetBox().ext.x - kThumb);
   NDPoint16 loc;
-  QueryUserEventLoc(&loc);
+  if (!TakeLeftPress(*this, *event, &loc)) return;
+  const double travel = std::max(1, GetBox().ext.x - kThumb);
   Propose((loc.x - kThumb / 2) / travel);
   NDEvent::TrackDownBegin(this);
   while (NDEvent::TrackDown(&loc)) Propose((loc.x - kThumb / 2) / travel);

@@ -101,10 +101,8 @@ void NDSTEd::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDSTEd::NfyMouseClick(NDEventRec* event) {
-  if (!IsEnabled() || event->button != 1) return;
-  MouseHandled();
   NDPoint16 loc;
-  QueryUserEventLoc(&loc);
+  if (!TakeLeftPress(*this, *event, &loc)) return;
   const display::Font& font = WgtFont(*this);
   int at = 0;
   while (at < int(mText.size())) {

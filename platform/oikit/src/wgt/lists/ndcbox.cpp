@@ -227,10 +227,8 @@ void NDCBox::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDCBox::NfyMouseClick(NDEventRec* event) {
-  if (!IsEnabled() || event->button != 1) return;
-  MouseHandled();
   NDPoint16 loc;
-  QueryUserEventLoc(&loc);
+  if (!TakeLeftPress(*this, *event, &loc)) return;
   const bool onArrow = loc.x >= GetBox().ext.x - kArrowWidth;
   const int h = std::min<int>(GetBox().ext.y, 21);
   if (mKind == 5 || mKind == 2) {

@@ -183,10 +183,8 @@ void NDLBox::MoveFocus(int row, int modifiers) {
 }
 
 void NDLBox::NfyMouseClick(NDEventRec* event) {
-  if (!IsEnabled() || event->button != 1) return;
-  MouseHandled();
   NDPoint16 loc;
-  QueryUserEventLoc(&loc);
+  if (!TakeLeftPress(*this, *event, &loc)) return;
   const int row = mTop + (loc.y - 1) / kRowHeight;
   if (!InRange(row, GetRowCount())) return;
   if (event->clicks == 2 && row == mFocusRow) {

@@ -185,10 +185,8 @@ void NDTView::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDTView::NfyMouseClick(NDEventRec* event) {
-  if (!IsEnabled() || event->button != 1) return;
-  MouseHandled();
   NDPoint16 loc;
-  QueryUserEventLoc(&loc);
+  if (!TakeLeftPress(*this, *event, &loc)) return;
   if (loc.y < 1 + kHeaderHeight) {
     int x = 1;
     for (size_t c = 0; c < mTitles.size(); ++c) {
