@@ -9,6 +9,8 @@
 #include "display/canvas.h"
 #include "oikit/ndres.h"
 
+struct NDEventRec;
+
 namespace display {
 class Font;
 struct Image;
@@ -233,6 +235,9 @@ public:
   std::vector<Entry>& Entries() { return mEntries; }
   // The id of the entry matching the key, 0 when none.
   int Match(int key, int modifiers) const;
+  // The id of the entry matching a key event: its kit key code, or for a character key the
+  // character's code, with its modifiers; 0 when none.
+  int MatchEvent(const NDEventRec& event) const;
   NDRes* Clone() const override { return new NDKyLst(*this); }
 
 private:

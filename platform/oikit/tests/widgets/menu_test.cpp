@@ -129,6 +129,7 @@ TEST_F(Menus, MenuBarTitlesOpenBelowAndTheKeyListSelects) {
   bar.InsertItem(1, 2, "Help");
   NDKyLst keys;
   keys.Entries().push_back({'c', display::modifier::kControl, 11});
+  keys.Entries().push_back({display::key_code::kF1 + 4, 0, 12});  // F5
   auto* menuBar = Place(new NDMnuBar(), "MnuBar", 0, 0, 400, NDMnuBar::kHeight);
   menuBar->SetMenu(&bar);
   menuBar->SetKeyList(&keys);
@@ -144,9 +145,11 @@ TEST_F(Menus, MenuBarTitlesOpenBelowAndTheKeyListSelects) {
   EXPECT_EQ(100 + NDMnuBar::kHeight, edit.GetOrigin().y);
   Key(0, U'c', display::modifier::kControl);  // the key list, with the focus nowhere
   Key(0, U'x', display::modifier::kControl);  // no entry
+  Key(display::key_code::kF1 + 4, 0, display::modifier::kShift);  // F5 with SHIFT: no entry
+  Key(display::key_code::kF1 + 4);
   // The menu reports its item, then the bar its selection; the key list selects through the bar.
-  EXPECT_EQ("191 150=11:copy 150=11:copy 150=11:copy", Log());
-  ASSERT_EQ(4u, seen.size());
+  EXPECT_EQ("191 150=11:copy 150=11:copy 150=11:copy 150=12:-", Log());
+  ASSERT_EQ(5u, seen.size());
   EXPECT_EQ("MnuBar", seen[2].source);
   EXPECT_EQ("MnuBar", seen[3].source);
   EXPECT_TRUE(seen.back().keyHandled);

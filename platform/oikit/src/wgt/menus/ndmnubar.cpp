@@ -109,7 +109,7 @@ void NDMnuBar::NfyMouseClick(NDEventRec* event) {
 
 void NDMnuBar::NfyKeyAccel(NDEventRec* event) {
   NDKyLst* keys = GetKeyList();
-  const int id = keys ? keys->Match(event->key ? event->key : int(event->ch), event->modifiers) : 0;
+  const int id = keys ? keys->MatchEvent(*event) : 0;
   if (!id) return;
   const NDMnu::Item* item = GetMenu() ? GetMenu()->FindItem(id) : nullptr;
   if (item && !item->enabled) return;
