@@ -22,6 +22,14 @@ WaitResult QueuePump::Wait(std::int64_t deadlineMs, InputEvent& out) {
   return WaitResult::Deadline;
 }
 
+void DiscardInput(std::deque<InputEvent>& queue, bool mouse, bool keys) {
+  std::erase_if(queue, [&](const InputEvent& e) {
+    const bool isMouse = e.kind == InputEvent::Kind::MouseDown || e.kind == InputEvent::Kind::MouseUp ||
+                         e.kind == InputEvent::Kind::MouseMove;
+    return (mouse && isMouse) || (keys && e.kind == InputEvent::Kind::Key);
+  });
+}
+
 void Clipboard::NotifyChanged() {
   for (auto& listener : listeners_) listener();
 }

@@ -21,7 +21,7 @@ QImage PatternTile(const Fill& fill) {
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QImage& image) : image_(image), painter_(&image) {}
+PainterCanvas::PainterCanvas(QPaintDevice* device, bool textAsText) : painter_(device), textAsText_(textAsText) {}
 
 PainterCanvas::~PainterCanvas() { painter_.end(); }
 
@@ -77,6 +77,13 @@ void PainterCanvas::DoText(const Rect& box, std::string_view, int flags, const s
   painter_.save();
   if (flags & text_flag::kClip) painter_.setClipRect(box.x, box.y, box.w, box.h, Qt::IntersectClip);
   painter_.setPen(ToQColor(TextColor()));
+  if (textAsText_) {
+    painter_.setFont(QFontOf(font));
+    for (const TextLine& line : lines)
+      painter_.drawText(QPointF(line.baseline.x, line.baseline.y), QString::fromStdString(line.text));
+    painter_.restore();
+    return;
+  }
   // Every glyph at the pen position of the font engine, so both backends agree on extents.
   for (const TextLine& line : lines) {
     const std::u32string chars = DecodeUtf8(line.text);

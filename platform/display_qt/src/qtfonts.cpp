@@ -1,4 +1,6 @@
-// qtfonts.cpp - Qt's raw fonts of the font engine's files, and Qt's text widths
+// qtfonts.cpp - Qt's raw and application fonts of the font engine's files, and Qt's text widths
+#include <QFontDatabase>
+
 #include <map>
 
 #include "display/font.h"
@@ -25,6 +27,19 @@ const QRawFont& RawFontOf(const Font& font) {
     it = fonts.emplace(key, QRawFont(QString::fromStdString(font.File()), font.PixelSize(),
                                      QFont::PreferNoHinting)).first;
   return it->second;
+}
+
+QFont QFontOf(const Font& font) {
+  static std::map<std::string, QString> families;
+  auto it = families.find(font.File());
+  if (it == families.end()) {
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(font.File()));
+    const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    it = families.emplace(font.File(), names.isEmpty() ? QString() : names.first()).first;
+  }
+  QFont qfont(it->second);
+  qfont.setPixelSize(font.PixelSize());
+  return qfont;
 }
 
 int QtTextWidth(const Font& font, const std::string& utf8) {

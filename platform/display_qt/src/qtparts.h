@@ -1,5 +1,6 @@
 // qtparts.h - the pieces of the Qt backend: pump, clipboard, painter canvas, fonts, images
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -21,6 +22,8 @@ public:
   explicit QtPump(const Clock& clock) : clock_(clock) {}
   void Push(const InputEvent& event) { queue_.push_back(event); }
   WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) override;
+  // Takes in what Qt holds first, then drops.
+  void Discard(bool mouse, bool keys) override;
 
 private:
   const Clock& clock_;
@@ -34,10 +37,12 @@ public:
   std::string Text() const override;
 };
 
-// A canvas that paints with a QPainter on an image.
+// A canvas that paints with a QPainter on an image or another paint device. With
+// textAsText (a PDF writer) texts are drawn as text in the font's face, so that the file
+// keeps them readable, instead of glyph by glyph at the font engine's pen positions.
 class PainterCanvas : public Canvas {
 public:
-  explicit PainterCanvas(QImage& image);
+  explicit PainterCanvas(QPaintDevice* device, bool textAsText = false);
   ~PainterCanvas() override;
 
 protected:
@@ -54,12 +59,14 @@ protected:
 private:
   void UsePen();
   QBrush FillBrush() const;
-  QImage& image_;
   QPainter painter_;
+  bool textAsText_;
 };
 
 // The raw font of a font engine font (same file, same pixel size, no hinting).
 const QRawFont& RawFontOf(const Font& font);
+// The application font of a font engine font's file, at its pixel size.
+QFont QFontOf(const Font& font);
 // Drops the raw fonts; they cannot outlive the application.
 void ReleaseRawFonts();
 QImage ToQImage(const Image& image);

@@ -31,6 +31,11 @@ WaitResult QtPump::Wait(std::int64_t deadlineMs, InputEvent& out) {
   }
 }
 
+void QtPump::Discard(bool mouse, bool keys) {
+  QCoreApplication::processEvents();
+  DiscardInput(queue_, mouse, keys);
+}
+
 QtClipboard::QtClipboard() {
   QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] { NotifyChanged(); });
 }

@@ -117,7 +117,7 @@ void QtSurface::SetCursorShape(int shape) {
 
 Canvas& QtSurface::BeginPaint() {
   parts_->canvas.reset();
-  parts_->canvas = std::make_unique<PainterCanvas>(parts_->image);
+  parts_->canvas = std::make_unique<PainterCanvas>(&parts_->image);
   return *parts_->canvas;
 }
 

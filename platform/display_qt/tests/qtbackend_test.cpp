@@ -1,6 +1,10 @@
 // qtbackend_test.cpp - the Qt backend offscreen: locale, pixels, text extents, PNG, clipboard
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
@@ -128,11 +132,21 @@ TEST(QtBackend, PngWrittenAndReadBack) {
 
 TEST(QtBackend, ClipboardTextAndChangeSignal) {
   display::Clipboard& clipboard = TestQtBackend().GetClipboard();
-  int changes = 0;
-  clipboard.OnChange([&] { ++changes; });
+  // The listener stays registered after the test: it counts in a static.
+  static int changes = 0;
+  changes = 0;
+  clipboard.OnChange([] { ++changes; });
   clipboard.SetText("copied text");
   EXPECT_EQ("copied text", clipboard.Text());
   EXPECT_GE(changes, 1);
+}
+
+TEST(QtBackend, NonTextClipboardContentsReadAsEmpty) {
+  display::Clipboard& clipboard = TestQtBackend().GetClipboard();
+  auto* data = new QMimeData();
+  data->setData("application/octet-stream", QByteArray("\x01\x02", 2));
+  QGuiApplication::clipboard()->setMimeData(data);  // the clipboard takes it
+  EXPECT_EQ("", clipboard.Text());
 }
 
 TEST(QtBackend, ScreensAndPumpDeadline) {

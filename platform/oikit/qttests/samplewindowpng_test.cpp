@@ -8,10 +8,8 @@
 #include "display/backend.h"
 #include "display/font.h"
 #include "display/image.h"
-#include "display_qt/qtbackend.h"
 #include "oikit/ndevent.h"
-#include "oikit/ndmsw.h"
-#include "oikit/ndrlib.h"
+#include "qtkit.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 
@@ -28,16 +26,8 @@ int HitPButGo(NDRes* source, int nfy, void*) {
 }
 
 TEST(SampleWindowPng, SavedReadBackWithItsSizeAndLabelPixels) {
-  int argc = 1;
-  char name[] = "oikit_qt_tests";
-  char* argv[] = {name, nullptr};
   std::string error;
-  // Kept until the process ends: Qt's own statics go at exit in no order the test controls.
-  static display::QtBackend* backend = display::QtBackend::Start(argc, argv, error).release();
-  ASSERT_NE(nullptr, backend) << error;
-  CORE_SetNDApp("oikit_qt_tests", backend);
-  RES_LibInstall();
-  NDRLib::AddSearchDir(OIKIT_TEST_DATA);
+  ASSERT_NE(nullptr, StartQtKit(error)) << error;
   ASSERT_EQ(1, NDRLib::LoadLibFile("demo", "demo.dat")) << NDRLib::LastError();
   {
     NDWin win("demo", "MainWin");

@@ -63,6 +63,8 @@ struct KitState {
 };
 
 KitState& Kit();
+// Registers the kit's widget classes (the kit state does it when it starts).
+void RegisterWidgetClasses();
 // The backend the program gave, or a headless one made on first use.
 display::Backend& Backend();
 std::string Lower(const std::string& text);

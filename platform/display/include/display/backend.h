@@ -43,6 +43,10 @@ public:
   virtual std::unique_ptr<PrintTarget> CreatePrintTarget() = 0;
   // The kit modifier bits held when the program started (SHIFT at start-up).
   virtual int ModifiersAtStart() const = 0;
+  virtual void Beep() = 0;
+  // Lays HTML out at the box's width and draws it on the canvas in the box; false when the
+  // backend cannot lay HTML out (the headless one).
+  virtual bool DrawHtml(const std::string& html, const Rect& box, Canvas& canvas) = 0;
 };
 
 }  // namespace display

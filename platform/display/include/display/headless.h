@@ -101,6 +101,10 @@ public:
   const Screens& GetScreens() const override { return screens_; }
   std::unique_ptr<PrintTarget> CreatePrintTarget() override;
   int ModifiersAtStart() const override { return modifiersAtStart_; }
+  // Beeps are counted.
+  void Beep() override { ++beeps_; }
+  int Beeps() const { return beeps_; }
+  bool DrawHtml(const std::string&, const Rect&, Canvas&) override { return false; }
 
 private:
   class TrackedSurface;
@@ -110,11 +114,17 @@ private:
   Screens screens_{{{0, 0, 1920, 1080}}};
   std::map<int, HeadlessSurface*> surfaces_;
   int modifiersAtStart_ = 0;
+  int beeps_ = 0;
 };
 
 // Print pages recorded like windows.
 class RecordingPrintTarget : public PrintTarget {
 public:
+  // Records the path and title; false when the path's folder cannot be written.
+  bool Open(const std::string& path, const std::string& title) override;
+  bool Finish() override { return true; }
+  const std::string& Path() const { return path_; }
+  const std::string& Title() const { return title_; }
   Canvas& BeginPage(const Rect& page) override;
   void EndPage() override {}
   int PageCount() const override { return int(pages_.size()); }
@@ -122,6 +132,8 @@ public:
 
 private:
   std::vector<std::unique_ptr<RecordingCanvas>> pages_;
+  std::string path_;
+  std::string title_;
 };
 
 }  // namespace display

@@ -57,7 +57,12 @@ class EventPump {
 public:
   virtual ~EventPump() = default;
   virtual WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) = 0;
+  // Drops the mouse and/or key events that have arrived and wait to be handled.
+  virtual void Discard(bool mouse, bool keys) = 0;
 };
+
+// Drops the mouse (down, up, move) and/or key events from a queue of input.
+void DiscardInput(std::deque<InputEvent>& queue, bool mouse, bool keys);
 
 // A pump of injected events on a fake clock: waiting with an empty queue moves the clock to
 // the deadline at once.
@@ -67,6 +72,7 @@ public:
   void Inject(const InputEvent& event) { queue_.push_back(event); }
   size_t Queued() const { return queue_.size(); }
   WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) override;
+  void Discard(bool mouse, bool keys) override { DiscardInput(queue_, mouse, keys); }
 
 private:
   FakeClock& clock_;
@@ -97,10 +103,14 @@ private:
   std::string text_;
 };
 
-// Pages to print: each page is drawn on the canvas that BeginPage gives until EndPage.
+// Pages to print: each page is drawn on the canvas that BeginPage gives until EndPage. A
+// target opened on a file writes it (PDF through Qt) when it finishes; false when the file
+// cannot be written.
 class PrintTarget {
 public:
   virtual ~PrintTarget() = default;
+  virtual bool Open(const std::string& path, const std::string& title) = 0;
+  virtual bool Finish() = 0;
   virtual Canvas& BeginPage(const Rect& page) = 0;
   virtual void EndPage() = 0;
   virtual int PageCount() const = 0;

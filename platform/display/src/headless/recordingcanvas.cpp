@@ -1,4 +1,6 @@
-// recordingcanvas.cpp - canvas operations recorded with their drawing state
+// recordingcanvas.cpp - canvas operations recorded with their drawing state, and print pages
+#include <unistd.h>
+
 #include "display/font.h"
 #include "display/headless.h"
 #include "display/image.h"
@@ -63,6 +65,15 @@ void RecordingCanvas::DoInvalidate(const Rect& box, bool valid) {
 Canvas& RecordingPrintTarget::BeginPage(const Rect&) {
   pages_.push_back(std::make_unique<RecordingCanvas>());
   return *pages_.back();
+}
+
+bool RecordingPrintTarget::Open(const std::string& path, const std::string& title) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  if (path.empty() || path.back() == '/' || access(folder.c_str(), W_OK) != 0) return false;
+  path_ = path;
+  title_ = title;
+  return true;
 }
 
 }  // namespace display

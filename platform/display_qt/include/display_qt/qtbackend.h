@@ -28,6 +28,9 @@ public:
   const Screens& GetScreens() const override;
   std::unique_ptr<PrintTarget> CreatePrintTarget() override;
   int ModifiersAtStart() const override;
+  void Beep() override;
+  // Through a QTextDocument of the box's width, painted into an image that the canvas draws.
+  bool DrawHtml(const std::string& html, const Rect& box, Canvas& canvas) override;
 
   struct State;
 

@@ -50,6 +50,8 @@ public:
   static void ProcessPending();
   // Redraws every window that asked for it.
   static void Update();
+  // Drops the mouse and/or key events that wait to be handled.
+  static void DiscardPending(int mouse, int keys);
 
   // One call-back alarm per procedure: a new start replaces the old one; stopping null
   // stops them all.

@@ -6,6 +6,7 @@
 namespace display {
 class Backend;
 }
+struct NDRect16;
 
 typedef void (*NDEOSProc)();
 
@@ -20,6 +21,12 @@ public:
   static void SetClipboardText(const std::string& text);
   static std::string GetClipboardText();
   static void OnClipboardChange(std::function<void()> listener);
+  static void Beep();
+  // The displays: their count and each one's box; ND_NOT_FOUND (-1) for an index out of range.
+  static int GetDisplayCount();
+  static int GetDisplayExtent(int index, NDRect16* box);
+  // Shows the wait cursor (shape 1) over every window while on; off gives each the arrow.
+  static void SetWaitCursor(int on);
 };
 
 // One entry of a script registration table.

@@ -9,6 +9,8 @@
 #include "display/canvas.h"
 #include "oikit/ndres.h"
 
+struct NDEventRec;
+
 namespace display {
 class Font;
 struct Image;
@@ -149,9 +151,28 @@ private:
   std::vector<std::string> mItems;
 };
 
-// A menu: items with ids and labels, separators (id 0, empty label) and sub-menus.
+// What a menu reports when an item is chosen (150).
+struct NDMnuSelectInfo {
+  int id = 0;
+  void* clientData = nullptr;
+};
+
+// A menu: items with ids, labels, client data and states, separators (id 0, empty label)
+// and sub-menus. Popup opens it as a window of the kit and returns the chosen item's id (0
+// for none) after sending 150 with an NDMnuSelectInfo. Before it opens it sends the update
+// notification 191 (handlers change the items); in position mode 4 (keyboard) it then sends
+// the set-origin notification 190, whose handler places it with SetOrigin (GetExtent gives
+// its size); in mode 0 it opens at the mouse.
+//   menu->SetPosMode(NDMnu::kPosKeyboard);
+//   const int id = menu->Popup();
 class NDMnu : public NDRes {
 public:
+  static constexpr int kPosMouse = 0;
+  static constexpr int kPosOrigin = 1;  // at the origin as set (menu bars, sub-menus)
+  static constexpr int kPosKeyboard = 4;
+  static constexpr int kNfyItemSelected = 150;
+  static constexpr int kNfySetOrigin = 190;
+  static constexpr int kNfyUpdate = 191;
   struct Item {
     int id = 0;
     std::string label;
@@ -159,12 +180,48 @@ public:
     bool enabled = true;
     bool checked = false;
     bool visible = true;
+    void* clientData = nullptr;
   };
   std::vector<Item>& Items() { return mItems; }
   NDRes* Clone() const override { return new NDMnu(*this); }
 
+  // Inserts an item before index (past the end: appends); its index.
+  int InsertItem(int index, int id, const char* label, void* clientData = nullptr);
+  // ND_NOT_FOUND when no item has the id.
+  int RemoveItem(int id);
+  // The item with the id, here or in a sub-menu; null when none has it.
+  Item* FindItem(int id);
+  int GetPosMode() const { return mPosMode; }
+  void SetPosMode(int mode) { mPosMode = mode; }
+  // The top-left corner on the screen where the menu opens next.
+  NDPoint16 GetOrigin() const { return mOrigin; }
+  void SetOrigin(NDPoint16 origin) { mOrigin = origin; }
+  // The size of the menu window from its visible items.
+  NDPoint16 GetExtent() const;
+  int Popup();
+  // The highlighted item while the menu is open (the menu cursor), ND_NOT_FOUND otherwise.
+  int GetCursor() const { return mCursor; }
+  void SetCursor(int index) { mCursor = index; }
+
 private:
   std::vector<Item> mItems;
+  int mPosMode = kPosMouse;
+  NDPoint16 mOrigin;
+  int mCursor = ND_NOT_FOUND;
+};
+
+// Walks the items of a menu, first to last (the kit's menu cursor).
+//   for (NDMnuCursor c(menu); c.Valid(); c.Next()) c.Get().enabled = false;
+class NDMnuCursor {
+public:
+  explicit NDMnuCursor(NDMnu* menu) : mMenu(menu) {}
+  bool Valid() const { return mMenu && mIndex < mMenu->Items().size(); }
+  void Next() { ++mIndex; }
+  NDMnu::Item& Get() const { return mMenu->Items()[mIndex]; }
+
+private:
+  NDMnu* mMenu;
+  size_t mIndex = 0;
 };
 
 // A key list: key code and modifiers to a menu item id.
@@ -178,19 +235,23 @@ public:
   std::vector<Entry>& Entries() { return mEntries; }
   // The id of the entry matching the key, 0 when none.
   int Match(int key, int modifiers) const;
+  // The id of the entry matching a key event: its kit key code, or for a character key the
+  // character's code, with its modifiers; 0 when none.
+  int MatchEvent(const NDEventRec& event) const;
   NDRes* Clone() const override { return new NDKyLst(*this); }
 
 private:
   std::vector<Entry> mEntries;
 };
 
-// A tool bar: items with ids and icons.
+// A tool bar: items with ids, icons and help texts (an NDTBarArea shows it).
 class NDTBar : public NDRes {
 public:
   struct Item {
     int id;
     NDIcon* icon;
     bool enabled = true;
+    std::string help;
   };
   std::vector<Item>& Items() { return mItems; }
   NDRes* Clone() const override { return new NDTBar(*this); }

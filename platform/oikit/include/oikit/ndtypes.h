@@ -52,3 +52,6 @@ class NDStrList {
 public:
   std::vector<std::string> items;
 };
+
+// The kit's result for an index, id, row or page that does not exist.
+constexpr int ND_NOT_FOUND = -1;

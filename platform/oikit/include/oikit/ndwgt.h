@@ -56,6 +56,9 @@ public:
 
   const char* GetLabel() const { return mLabel.GetStr(); }
   void SetLabel(const char* label);
+  // The help text, shown as the widget's tool tip when the mouse rests on it.
+  const char* GetHelp() const { return mHelp.GetStr(); }
+  void SetHelp(const char* help) { mHelp.SetStr(help ? help : ""); }
   NDColor* GetFgColor() const;
   NDColor* GetBgColor() const;
   void SetFgColor(NDColor* color);
@@ -124,6 +127,7 @@ protected:
   NDRect16 mBox;
   NDRect16 mResBox;
   NDVStr mLabel;
+  NDVStr mHelp;
   NDRes* mFg = nullptr;
   NDRes* mBg = nullptr;
   NDRes* mFont = nullptr;
@@ -135,6 +139,10 @@ private:
   int mInitialized = 0;
   int mEnded = 0;
 };
+
+// Gives the widget a new height and width, keeping its origin (the resource box before
+// initialisation); a null widget is ignored.
+void NDWgtSetHeightWidth(NDWgt* wgt, int height, int width);
 
 // A widget that holds component widgets (owned, the last on top).
 class NDPanel : public NDWgt {

@@ -35,6 +35,7 @@ public:
 
 protected:
   NDIArea(NDRClas* klass, const NDResConstruct* construct);
+  NDIArea(NDRClas* klass, const char* module, const char* name);
   NDRes* mIcon = nullptr;
 };
 

@@ -26,7 +26,8 @@ constexpr int kMaximized = 2;
 constexpr int kIconified = 3;
 }  // namespace nd_winstate
 
-// A top-level window. Its box origin is its place on the screen; its components use window
+// A top-level window, or a child window of an MDI area (oikit/ndmdi.h) that draws inside
+// it without a surface of its own. A top-level window's box origin is its place on the screen; its components use window
 // coordinates. Init opens the surface of the backend, Process runs it modally until
 // Terminate or EndModal, Terminate closes it.
 //   NDWin win("demo", "MainWin");
@@ -51,6 +52,9 @@ public:
   void SetDecorations(int decor) { mDecor = short(decor); }
   int GetState() const { return mState; }
   void SetState(int state) { mState = state; }
+  // The box a maximised or iconified child window goes back to.
+  const NDRect16& GetRestoreBox() const { return mRestoreBox; }
+  void SetRestoreBox(const NDRect16& box) { mRestoreBox = box; }
   int GetId() const { return mId; }
   display::Surface* GetSurface() const { return mSurface.get(); }
 
@@ -96,6 +100,7 @@ private:
   void Register();
   short mDecor = nd_decor::kTitle | nd_decor::kClose;
   int mState = nd_winstate::kNormal;
+  NDRect16 mRestoreBox;
   int mId = 0;
   int mModal = 0;
   int mEndModal = 0;

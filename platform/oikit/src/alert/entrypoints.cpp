@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../kitstate.h"
+#include "../services/tooltip.h"
 #include "display/backend.h"
 #include "display/services.h"
 #include "oikit/ndmsw.h"
@@ -82,6 +83,7 @@ void SCRPT_LibExit() { Exited("SCRPT"); }
 
 void RES_LibExit() {
   Exited("RES");
+  oikit_detail::TipHide();
   const std::vector<NDWin*> windows = Kit().windows;
   for (NDWin* win : windows) win->Terminate();
   NDEvent::StopCBackAlarm(nullptr);
@@ -111,6 +113,22 @@ std::string NDMsw::GetClipboardText() { return Backend().GetClipboard().Text(); 
 
 void NDMsw::OnClipboardChange(std::function<void()> listener) {
   Backend().GetClipboard().OnChange(std::move(listener));
+}
+
+void NDMsw::Beep() { Backend().Beep(); }
+
+int NDMsw::GetDisplayCount() { return Backend().GetScreens().Count(); }
+
+int NDMsw::GetDisplayExtent(int index, NDRect16* box) {
+  if (index < 0 || index >= GetDisplayCount() || !box) return ND_NOT_FOUND;
+  const display::Rect r = Backend().GetScreens().Extent(index);
+  *box = {{std::int16_t(r.x), std::int16_t(r.y)}, {std::int16_t(r.w), std::int16_t(r.h)}};
+  return 1;
+}
+
+void NDMsw::SetWaitCursor(int on) {
+  for (NDWin* win : Kit().windows)
+    if (win->GetSurface()) win->GetSurface()->SetCursorShape(on ? 1 : 0);
 }
 
 int NDScrpt::RegisterConstants(const NDScrptEntry*, int count) { return Entries().scripts += count, 1; }

@@ -141,8 +141,8 @@ std::unique_ptr<NDRes> BuildKeyList(const DatNode& n, std::string& error) {
 std::unique_ptr<NDRes> BuildToolBar(const DatNode& n, const std::string& module, std::string& error) {
   auto bar = std::make_unique<NDTBar>();
   for (const DatAttr& a : n.attrs) {
-    if (a.key != "button" || a.values.size() != 2 || a.values[0].type != DatValue::Type::Number) {
-      error = DatLine(a.line) + "tool bar lines are: button ID icon";
+    if (a.key != "button" || a.values.size() < 2 || a.values.size() > 3 || a.values[0].type != DatValue::Type::Number) {
+      error = DatLine(a.line) + "tool bar lines are: button ID icon [\"help text\"]";
       return nullptr;
     }
     auto* icon = dynamic_cast<NDIcon*>(ResolveRef(a.values[1].text, module));
@@ -150,7 +150,7 @@ std::unique_ptr<NDRes> BuildToolBar(const DatNode& n, const std::string& module,
       error = DatLine(a.line) + "icon " + a.values[1].text + " not found";
       return nullptr;
     }
-    bar->Items().push_back({int(a.values[0].number), icon});
+    bar->Items().push_back({int(a.values[0].number), icon, true, a.values.size() == 3 ? a.values[2].text : ""});
   }
   return bar;
 }

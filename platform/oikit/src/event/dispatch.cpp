@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "../kitstate.h"
+#include "../services/tooltip.h"
 #include "display/backend.h"
 #include "display/keycodes.h"
 #include "display/services.h"
@@ -64,6 +65,12 @@ NDWgt* MouseTarget(NDWin* win, NDPoint16 loc) {
 }
 
 void DeliverMouse(NDWgt* target, NDEventRec* e) {
+  if (e->code == ec::kMouseDown) TipHide();
+  if (e->code == ec::kMouseMove && e->win) {
+    NDWgt* helped = target;
+    while (helped && !*helped->GetHelp()) helped = helped->GetParent();
+    TipMouseMoved(helped, e->win->GetBox().ori.x + e->loc.x, e->win->GetBox().ori.y + e->loc.y);
+  }
   if (e->code == ec::kMouseDown && target->AcceptsFocus() && target->IsEnabled()) target->SetFocus();
   for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = w->GetParent()) {
     if (!w->IsEnabled()) continue;
@@ -79,6 +86,12 @@ void DeliverMouse(NDWgt* target, NDEventRec* e) {
 void DeliverKey(NDWgt* target, NDEventRec* e) {
   for (NDWgt* w = target; w && !NDWgt::IsKeyHandled(); w = w->GetParent()) w->NfyKeyCirc(e);
   for (NDWgt* w = target; w && !NDWgt::IsKeyHandled(); w = w->GetParent()) w->NfyKeyAccel(e);
+  // A key nobody on the focus path took is offered to every widget of the window as an
+  // accelerator (a menu bar's key list).
+  if (!NDWgt::IsKeyHandled() && e->win)
+    e->win->Propagate([](NDWgt* w, void* data) {
+      if (!NDWgt::IsKeyHandled() && w->IsVisible() && w->IsEnabled()) w->NfyKeyAccel(static_cast<NDEventRec*>(data));
+    }, e);
   if (!NDWgt::IsKeyHandled() && e->key == display::key_code::kTab && e->win) e->win->FocusOnNextWgt();
 }
 

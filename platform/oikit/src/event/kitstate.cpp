@@ -40,10 +40,7 @@ KitState& Kit() {
     static KitState kit;
     kit.dispatch = NDEvent::DefDispatch;
     // The kit's own classes, so that resource files can name them from the start.
-    NDWin::Class();
-    NDTArea::Class();
-    NDIArea::Class();
-    NDPBut::Class();
+    RegisterWidgetClasses();
     RegisterValueClasses();
     return &kit;
   }();

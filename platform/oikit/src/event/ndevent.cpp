@@ -93,6 +93,8 @@ void NDEvent::ProcessPending() {
   Update();
 }
 
+void NDEvent::DiscardPending(int mouse, int keys) { Backend().Pump().Discard(mouse != 0, keys != 0); }
+
 void NDEvent::Update() {
   const std::vector<NDWin*> windows = Kit().windows;
   for (NDWin* win : windows)

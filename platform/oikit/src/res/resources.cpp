@@ -1,5 +1,6 @@
 // resources.cpp - colours, colour lists, icons, cursors, fonts, strings and key lists
 #include "oikit/ndresources.h"
+#include "oikit/ndwgt.h"
 
 #include <map>
 
@@ -65,6 +66,10 @@ std::string NDStrR::Load(const char* module, const char* name) {
                               (name ? name : "") + " not found";
   NDEvent::ReportError(2, 0, module ? module : "", message.c_str());
   return "";
+}
+
+int NDKyLst::MatchEvent(const NDEventRec& event) const {
+  return Match(event.key ? event.key : int(event.ch), event.modifiers);
 }
 
 int NDKyLst::Match(int key, int modifiers) const {

@@ -18,6 +18,7 @@ NDRClas* NDIArea::Class() {
 
 NDIArea::NDIArea() : NDIArea(Class(), nullptr) {}
 NDIArea::NDIArea(NDRClas* klass, const NDResConstruct* construct) : NDWgt(klass, construct) {}
+NDIArea::NDIArea(NDRClas* klass, const char* module, const char* name) : NDWgt(klass, module, name) {}
 NDIArea::NDIArea(const char* module, const char* name) : NDWgt(Class(), module, name) { ApplyKnownFields(); }
 
 NDIcon* NDIArea::GetIcon() const { return dynamic_cast<NDIcon*>(mIcon); }

@@ -40,6 +40,9 @@ NDPanel::NDPanel(NDRClas* klass, const char* module, const char* name) : NDWgt(k
 }
 
 NDPanel::~NDPanel() {
+  // Leaves the window first, while the components are whole: the window forgets a focus
+  // that lies inside.
+  if (GetParent()) GetParent()->RemoveWgt(this);
   for (NDWgt* w : mWgts) {
     w->SetParent(nullptr);
     NDRClas* klass = w->GetClass();
@@ -152,11 +155,15 @@ void NDPanel::NfyRedraw(display::Canvas& canvas) {
 
 void NDPanel::DrawComponents(display::Canvas& canvas) {
   const display::Point origin = canvas.Origin();
+  // Each component is clipped to the part of it that lies inside this panel.
+  const display::Rect inside{0, 0, GetBox().ext.x, GetBox().ext.y};
   for (NDWgt* w : mWgts) {
     if (!w->IsVisible()) continue;
     const NDRect16& box = w->GetBox();
+    const display::Rect shown = display::Rect{box.ori.x, box.ori.y, box.ext.x, box.ext.y}.Intersected(inside);
+    if (shown.Empty()) continue;
     canvas.SetOrigin({origin.x + box.ori.x, origin.y + box.ori.y});
-    canvas.SetClip({0, 0, box.ext.x, box.ext.y});
+    canvas.SetClip(shown.Moved(-box.ori.x, -box.ori.y));
     w->NfyRedraw(canvas);
     canvas.ClearClip();
   }

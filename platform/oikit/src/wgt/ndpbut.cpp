@@ -2,6 +2,7 @@
 #include "../kitstate.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
+#include "kitdraw.h"
 #include "kitlook.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndresources.h"
@@ -24,23 +25,16 @@ void NDPBut::NfyRedraw(display::Canvas& canvas) {
   const int w = GetBox().ext.x;
   const int h = GetBox().ext.y;
   display::Fill face;
-  face.fg = GetBgColor() ? GetBgColor()->Get() : StockColor("TBut", "Face", display::Color::Rgb(212, 208, 200));
+  face.fg = GetBgColor() ? GetBgColor()->Get() : FaceColor();
   canvas.SetFill(face);
   canvas.FillRect({0, 0, w, h});
-  const display::Color light = StockColor("TBut", "Light", display::Color::Rgb(255, 255, 255));
-  const display::Color dark = StockColor("TBut", "Shadow", display::Color::Rgb(128, 128, 128));
-  canvas.SetPen({display::PenKind::Solid, 1, mPressed ? dark : light});
-  canvas.Line({0, 0}, {w - 1, 0});
-  canvas.Line({0, 0}, {0, h - 1});
-  canvas.SetPen({display::PenKind::Solid, 1, mPressed ? light : dark});
-  canvas.Line({w - 1, 0}, {w - 1, h - 1});
-  canvas.Line({0, h - 1}, {w - 1, h - 1});
+  DrawBevel(canvas, {0, 0, w, h}, mPressed != 0);
   if (HasFocus()) {
     canvas.SetPen({display::PenKind::Dashed, 1, StockColor("Color", "Black", display::Color::Rgb(0, 0, 0))});
     canvas.FrameRect({3, 3, w - 6, h - 6});
   }
   canvas.SetFont(GetFont() ? &GetFont()->Face() : nullptr);
-  canvas.SetTextColor(IsEnabled() ? StockColor("TBut", "Text", display::Color::Rgb(0, 0, 0)) : dark);
+  canvas.SetTextColor(TextColor(IsEnabled()));
   const int shift = mPressed ? 1 : 0;
   canvas.Text({shift, shift, w, h}, GetLabel(), display::text_flag::kHCenter | display::text_flag::kVCenter |
                                                     display::text_flag::kClip);
@@ -49,24 +43,7 @@ void NDPBut::NfyRedraw(display::Canvas& canvas) {
 void NDPBut::NfyMouseClick(NDEventRec* event) {
   if (!IsEnabled() || event->button != 1) return;
   MouseHandled();
-  const NDRect16 local{{0, 0}, GetBox().ext};
-  mPressed = 1;
-  Invalidate();
-  NDEvent::TrackDownBegin(this);
-  NDPoint16 loc;
-  bool inside = true;
-  while (NDEvent::TrackDown(&loc)) {
-    const bool now = local.Contains(loc);
-    if (now != inside) {
-      inside = now;
-      mPressed = inside ? 1 : 0;
-      Invalidate();
-    }
-  }
-  inside = local.Contains(loc);
-  NDEvent::TrackDownEnd();
-  mPressed = 0;
-  Invalidate();
+  const bool inside = TrackPress(this, &mPressed);
   if (inside) SendNfyData(kNfyHit, nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "oikit/ndwgt.h"
 
 #include "../kitstate.h"
+#include "../services/tooltip.h"
 #include "display/backend.h"
 #include "display/canvas.h"
 #include "kitlook.h"
@@ -14,6 +15,7 @@ using namespace oikit_detail;
 NDPFld NDWgt::OiFields[] = {
     {"box", ND_FIELD_OFFSET(NDWgt, mResBox), nd_field::kBox, 2, 0, 0},
     {"label", ND_FIELD_OFFSET(NDWgt, mLabel), nd_field::kText, 2, 0, 0},
+    {"help", ND_FIELD_OFFSET(NDWgt, mHelp), nd_field::kText, 2, 0, 0},
     {"fg", ND_FIELD_OFFSET(NDWgt, mFg), nd_field::kRef, 2, 0, 0},
     {"bg", ND_FIELD_OFFSET(NDWgt, mBg), nd_field::kRef, 2, 0, 0},
     {"font", ND_FIELD_OFFSET(NDWgt, mFont), nd_field::kRef, 2, 0, 0},
@@ -54,6 +56,7 @@ NDWgt::~NDWgt() {
   // A widget deleted while it is a component leaves its panel first.
   if (mParent) mParent->RemoveWgt(this);
   if (Kit().tracking == this) Kit().tracking = nullptr;
+  TipForget(this);
 }
 
 void NDWgt::SetResBox(const NDRect16* box) {
@@ -192,6 +195,14 @@ void NDWgt::DrawBackground(display::Canvas& canvas, bool frame) const {
 }
 
 void NDWgt::NfyRedraw(display::Canvas& canvas) { DrawBackground(canvas, false); }
+
+void NDWgtSetHeightWidth(NDWgt* wgt, int height, int width) {
+  if (!wgt) return;
+  NDRect16 box = wgt->IsInitialized() ? wgt->GetBox() : wgt->GetResBox();
+  box.ext = {std::int16_t(width), std::int16_t(height)};
+  if (wgt->IsInitialized()) wgt->SetBox(&box);
+  else wgt->SetResBox(&box);
+}
 
 display::Color oikit_detail::StockColor(const char* list, const char* entry, display::Color fallback) {
   auto* colors = dynamic_cast<NDColorList*>(FindValue("oikit", list));

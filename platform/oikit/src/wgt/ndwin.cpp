@@ -8,6 +8,7 @@
 #include "display/canvas.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
+#include "oikit/ndmdi.h"
 
 using namespace oikit_detail;
 
@@ -48,9 +49,9 @@ NDWin::~NDWin() {
 void NDWin::Init() {
   if (IsInitialized()) return;
   const NDRect16& box = GetBox();
-  mSurface = Backend().CreateSurface(mId, {box.ori.x, box.ori.y, box.ext.x, box.ext.y}, GetLabel());
+  if (!GetParent()) mSurface = Backend().CreateSurface(mId, {box.ori.x, box.ori.y, box.ext.x, box.ext.y}, GetLabel());
   NDPanel::Init();
-  if (!mFocus) FocusOnNextWgt();
+  if (!mFocus && !GetParent()) FocusOnNextWgt();
   MarkDirty();
 }
 
@@ -61,6 +62,7 @@ void NDWin::SetBox(const NDRect16* box) {
 
 void NDWin::Show() {
   Init();
+  NDWgt::Show();
   if (mSurface) mSurface->SetVisible(true);
   MarkDirty();
 }
@@ -104,6 +106,7 @@ void NDWin::Terminate() {
   NfyTerminate();
   End();
   mSurface.reset();
+  if (auto* area = dynamic_cast<NDMDIArea*>(GetParent())) area->ChildClosed(this);
 }
 
 void NDWin::RegisterForRequest(int request) { mRequests.insert(request); }
@@ -142,7 +145,8 @@ void NDWin::Redraw() {
 }
 
 void NDWin::NfyRedraw(display::Canvas& canvas) {
-  DrawBackground(canvas, true);
+  if (auto* area = dynamic_cast<NDMDIArea*>(GetParent())) area->DrawChildFrame(this, canvas);
+  else DrawBackground(canvas, true);
   DrawComponents(canvas);
 }
 

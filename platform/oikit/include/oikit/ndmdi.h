@@ -1,0 +1,78 @@
+// ndmdi.h - the kit's MDI area: windows clipped inside a panel, with title bars drawn by the kit
+#pragma once
+#include <vector>
+
+#include "oikit/ndwgt.h"
+
+class NDMnu;
+class NDWin;
+
+// What the area reports when its active child changes (175): the new one, null for none.
+struct NDMDIActiveNfy {
+  NDWin* active = nullptr;
+};
+
+// An area of child windows. A child is an NDWin added with AddChild: it has no surface of
+// its own, draws inside the area (clipped to it), with a title bar of kTitleHeight pixels
+// at its top (its components lie below it). The last child is on top; the top child that
+// is not iconified is the active one. A click on a child raises and activates it; on its
+// title bar's buttons it closes (NDWin::Close, which a RegisterForRequest(2) vetoes),
+// maximises (only with decoration 0x10), iconifies or restores it; a drag on the title
+// moves it. Iconified children (state 3) lie in a row along the bottom, in the order they
+// were iconified, and are never active.
+class NDMDIArea : public NDPanel {
+public:
+  static constexpr int kTitleHeight = 20;
+  static constexpr int kIconWidth = 120;
+  static constexpr int kNfyActiveChanged = 175;
+  NDMDIArea();
+  NDMDIArea(const char* module, const char* name);
+  ~NDMDIArea() override;
+  static NDRClas* Class();
+  static NDRes* OiNew(const NDResConstruct* construct);
+
+  // Takes the child on top and activates it.
+  void AddChild(NDWin* child);
+  int GetChildCount() const;
+  // Children bottom to top (closed ones are gone).
+  NDWin* GetChild(int zIndex) const;
+  NDWin* GetActive() const { return mActive; }
+  // Raises and activates; 0 for a child that is not here or is iconified.
+  int Activate(NDWin* child);
+  int Maximize(NDWin* child);
+  int Iconify(NDWin* child);
+  int Minimize(NDWin* child) { return Iconify(child); }
+  int Restore(NDWin* child);
+  // Places the child at the proposed box with its extent held between min and max (an
+  // axis of 0 in max: no limit) and its origin inside the area; 0 when it is not here.
+  int Configure(NDWin* child, const NDRect16& proposed, NDPoint16 minExt, NDPoint16 maxExt);
+  // Arrangements of the children that are not iconified: cascading from the top left,
+  // tiled in a grid, and the iconified ones along the bottom.
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  // The window menu: replaces the menu's items from firstId on with one item per child
+  // (its label, checked for the active one), ids firstId, firstId + 1, ... in z-order.
+  void FillWindowMenu(NDMnu* menu, int firstId) const;
+  // Restores and activates the child of a window menu id; 0 when the id names none.
+  int SelectFromWindowMenu(int id, int firstId);
+  // The kit calls it when a child closes.
+  void ChildClosed(NDWin* child);
+  // Draws a child's frame and title bar (the child's box at 0,0).
+  void DrawChildFrame(NDWin* child, display::Canvas& canvas) const;
+
+  void NfyInit() override;
+  void NfyRedraw(display::Canvas& canvas) override;
+  void NfyMouseClick(NDEventRec* event) override;
+
+protected:
+  NDMDIArea(NDRClas* klass, const NDResConstruct* construct);
+
+private:
+  // The title bar button under x of a child (0 none, else its decoration bit).
+  int TitleButtonAt(NDWin* child, int x) const;
+  void Purge();
+  void PickActive();
+  NDWin* mActive = nullptr;
+  std::vector<NDWin*> mIcons;  // iconified children in the order of their icons
+};

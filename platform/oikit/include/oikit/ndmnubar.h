@@ -1,0 +1,44 @@
+// ndmnubar.h - the kit's menu bar and its key list
+#pragma once
+#include "display/geometry.h"
+#include "oikit/ndwgt.h"
+
+class NDMnu;
+class NDKyLst;
+
+// A menu bar: the items of its menu are titles whose sub-menus open below them on a click.
+// The chosen item is the kit's menu-bar selection: the bar sends 150 with an
+// NDMnuSelectInfo. A key that matches an entry of its key list selects that entry's id the
+// same way, from anywhere in the window.
+class NDMnuBar : public NDWgt {
+public:
+  static constexpr int kNfySelect = 150;
+  static constexpr int kHeight = 22;
+  NDMnuBar();
+  NDMnuBar(const char* module, const char* name);
+  static NDRClas* Class();
+  static NDRes* OiNew(const NDResConstruct* construct);
+  static NDPFld OiFields[];
+
+  NDMnu* GetMenu() const;
+  void SetMenu(NDMnu* menu);
+  NDKyLst* GetKeyList() const;
+  void SetKeyList(NDKyLst* keys);
+  // Opens the sub-menu of title index (as a click does); the chosen id or 0.
+  int OpenTitle(int index);
+  // The title's box in the bar; empty out of range.
+  display::Rect TitleBox(int index) const;
+
+  void NfyRedraw(display::Canvas& canvas) override;
+  void NfyMouseClick(NDEventRec* event) override;
+  void NfyKeyAccel(NDEventRec* event) override;
+
+protected:
+  NDMnuBar(NDRClas* klass, const NDResConstruct* construct);
+
+private:
+  void Select(int id);
+  NDRes* mMenu = nullptr;
+  NDRes* mKeys = nullptr;
+  int mOpen = ND_NOT_FOUND;
+};

@@ -1,0 +1,38 @@
+// ndprint.h - the kit's print jobs: pages drawn on the canvas into a file
+#pragma once
+#include <memory>
+
+namespace display {
+class Canvas;
+class PrintTarget;
+}  // namespace display
+
+// A print job: pages of the given size (in points) drawn through the canvas, written to a
+// file when it ends (a PDF with the Qt backend; the headless backend records the pages).
+//   NDPrintJob job;
+//   if (!job.Begin("/tmp/report.pdf", "Report")) return;
+//   display::Canvas* page = job.BeginPage(595, 842);
+//   page->Text({50, 50, 400, 20}, "Result", 1);
+//   job.EndPage();
+//   const int written = job.End();
+class NDPrintJob {
+public:
+  NDPrintJob();
+  ~NDPrintJob();
+  NDPrintJob(const NDPrintJob&) = delete;
+  NDPrintJob& operator=(const NDPrintJob&) = delete;
+  // 0 when the path cannot be written (or a job runs).
+  int Begin(const char* path, const char* title);
+  // The canvas of a new page; null without a running job.
+  display::Canvas* BeginPage(int width, int height);
+  void EndPage();
+  // Writes the file: 1, or 0 when it could not be written.
+  int End();
+  int GetPageCount() const;
+  // The backend's target of the running job (tests look at its recorded pages).
+  display::PrintTarget* Target() const { return mTarget.get(); }
+
+private:
+  std::unique_ptr<display::PrintTarget> mTarget;
+  bool mInPage = false;
+};

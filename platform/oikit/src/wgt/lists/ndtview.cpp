@@ -1,0 +1,245 @@
+// ndtview.cpp - the kit's tree view: nodes, rows, sorting, selection and expansion
+#include "oikit/ndtview.h"
+
+#include <algorithm>
+
+#include "../../kitstate.h"
+#include "../kitdraw.h"
+#include "display/canvas.h"
+#include "display/keycodes.h"
+
+using namespace oikit_detail;
+
+NDTViewNode* NDTViewNode::AddChild(std::unique_ptr<NDTViewNode> child) {
+  child->mParent = this;
+  mChildren.push_back(std::move(child));
+  return mChildren.back().get();
+}
+
+std::unique_ptr<NDTViewNode> NDTViewNode::RemoveChild(NDTViewNode* child) {
+  auto it = std::find_if(mChildren.begin(), mChildren.end(), [&](const auto& c) { return c.get() == child; });
+  if (it == mChildren.end()) return nullptr;
+  std::unique_ptr<NDTViewNode> taken = std::move(*it);
+  mChildren.erase(it);
+  taken->mParent = nullptr;
+  return taken;
+}
+
+NDTViewNode* NDTViewNode::GetChild(int index) const {
+  return index >= 0 && index < GetChildCount() ? mChildren[size_t(index)].get() : nullptr;
+}
+
+int NDTViewNode::GetDepth() const {
+  int depth = -1;
+  for (const NDTViewNode* p = mParent; p; p = p->mParent) ++depth;
+  return std::max(0, depth);
+}
+
+std::string NDTViewNode::GetCell(int column) const {
+  return column >= 0 && column < int(mCells.size()) ? mCells[size_t(column)] : std::string();
+}
+
+void NDTViewNode::SetCell(int column, const std::string& text) {
+  if (column < 0) return;
+  if (column >= int(mCells.size())) mCells.resize(size_t(column + 1));
+  mCells[size_t(column)] = text;
+}
+
+void NDTViewNode::Sort(int column, bool ascending) {
+  std::stable_sort(mChildren.begin(), mChildren.end(), [&](const auto& a, const auto& b) {
+    return ascending ? a->GetCell(column) < b->GetCell(column) : b->GetCell(column) < a->GetCell(column);
+  });
+  for (auto& child : mChildren) child->Sort(column, ascending);
+}
+
+NDRes* NDTView::OiNew(const NDResConstruct* c) { return new NDTView(Class(), c); }
+
+NDRClas* NDTView::Class() {
+  static NDRClas* klass = NDRClas::CPlusRegister("NDTView", NDTView::OiNew, NDResDelete, nullptr, NDWgt::Class(), nullptr);
+  return klass;
+}
+
+NDTView::NDTView() : NDTView(Class(), nullptr) {}
+NDTView::NDTView(NDRClas* klass, const NDResConstruct* construct)
+    : NDWgt(klass, construct), mRoot(std::make_unique<NDTViewNode>()) {
+  mRoot->SetExpanded(1);
+}
+NDTView::~NDTView() = default;
+
+void NDTView::SetColumns(const std::vector<std::string>& titles, const std::vector<int>& widths) {
+  mTitles = titles;
+  mWidths = widths;
+  mWidths.resize(mTitles.size(), 80);
+  Invalidate();
+}
+
+namespace {
+void Collect(const NDTViewNode* node, std::vector<NDTViewNode*>& rows) {
+  for (int i = 0; i < node->GetChildCount(); ++i) {
+    NDTViewNode* child = node->GetChild(i);
+    rows.push_back(child);
+    if (child->IsExpanded()) Collect(child, rows);
+  }
+}
+void Deselect(NDTViewNode* node) {
+  for (int i = 0; i < node->GetChildCount(); ++i) {
+    node->GetChild(i)->SetSelected(0);
+    Deselect(node->GetChild(i));
+  }
+}
+}  // namespace
+
+std::vector<NDTViewNode*> NDTView::GetRows() const {
+  std::vector<NDTViewNode*> rows;
+  Collect(mRoot.get(), rows);
+  return rows;
+}
+
+std::vector<NDTViewNode*> NDTView::GetSelectedNodes() const {
+  std::vector<NDTViewNode*> out;
+  for (NDTViewNode* n : GetRows())
+    if (n->IsSelected()) out.push_back(n);
+  return out;
+}
+
+int NDTView::SortBy(int column, bool ascending) {
+  if (column < 0 || column >= int(std::max<size_t>(1, mTitles.size()))) return ND_NOT_FOUND;
+  mSortColumn = column;
+  mAscending = ascending ? 1 : 0;
+  mRoot->Sort(column, ascending);
+  Invalidate();
+  return 1;
+}
+
+void NDTView::Send(int nfy, NDTViewNode* node) {
+  NDTViewNfy info;
+  info.node = node;
+  SendNfyData(nfy, &info);
+}
+
+void NDTView::Select(NDTViewNode* node, bool toggle) {
+  if (toggle && mMode == 1) {
+    node->SetSelected(!node->IsSelected());
+  } else {
+    Deselect(mRoot.get());
+    node->SetSelected(1);
+  }
+  Invalidate();
+  Send(kNfyNodeClick, node);
+}
+
+void NDTView::ShowRow(int row) {
+  const int shown = std::max(1, (GetBox().ext.y - kHeaderHeight - 2) / kRowHeight);
+  if (row < mTop) mTop = row;
+  if (row >= mTop + shown) mTop = row - shown + 1;
+}
+
+void NDTView::NfyRedraw(display::Canvas& canvas) {
+  const int w = GetBox().ext.x;
+  const int h = GetBox().ext.y;
+  display::Fill fill;
+  fill.fg = FieldColor();
+  canvas.SetFill(fill);
+  canvas.FillRect({0, 0, w, h});
+  canvas.SetFont(&WgtFont(*this));
+  int x = 1;
+  fill.fg = FaceColor();
+  for (size_t c = 0; c < mTitles.size(); ++c) {
+    const display::Rect title{x, 1, mWidths[c], kHeaderHeight};
+    canvas.SetFill(fill);
+    canvas.FillRect(title);
+    DrawBevel(canvas, title, false);
+    canvas.SetTextColor(TextColor(true));
+    canvas.Text({title.x + 3, title.y, title.w - 6, title.h}, mTitles[c],
+                display::text_flag::kLeft | display::text_flag::kVCenter | display::text_flag::kClip);
+    x += mWidths[c];
+  }
+  const std::vector<NDTViewNode*> rows = GetRows();
+  for (int r = mTop; r < int(rows.size()); ++r) {
+    const int y = 1 + kHeaderHeight + (r - mTop) * kRowHeight;
+    if (y >= h - 1) break;
+    NDTViewNode* node = rows[size_t(r)];
+    if (node->IsSelected()) {
+      fill.fg = HighlightColor();
+      canvas.SetFill(fill);
+      canvas.FillRect({1, y, w - 2, kRowHeight});
+    }
+    const int indent = 2 + node->GetDepth() * kIndent;
+    canvas.SetPen({display::PenKind::Solid, 1, TextColor(false)});
+    if (node->GetChildCount()) {
+      canvas.FrameRect({indent, y + 4, 9, 9});
+      canvas.Line({indent + 2, y + 8}, {indent + 6, y + 8});
+      if (!node->IsExpanded()) canvas.Line({indent + 4, y + 6}, {indent + 4, y + 10});
+    }
+    canvas.SetTextColor(node->IsSelected() ? FieldColor() : TextColor(IsEnabled()));
+    int cx = 1;
+    for (size_t c = 0; c < std::max<size_t>(1, mTitles.size()); ++c) {
+      const int cw = mWidths.empty() ? w - 2 : mWidths[c];
+      const int left = c == 0 ? indent + 12 : cx + 3;
+      canvas.Text({left, y, cx + cw - left - 2, kRowHeight}, node->GetCell(int(c)),
+                  display::text_flag::kLeft | display::text_flag::kVCenter | display::text_flag::kClip);
+      cx += cw;
+    }
+  }
+  DrawBevel(canvas, {0, 0, w, h}, true);
+}
+
+void NDTView::NfyMouseClick(NDEventRec* event) {
+  NDPoint16 loc;
+  if (!TakeLeftPress(*this, *event, &loc)) return;
+  if (loc.y < 1 + kHeaderHeight) {
+    int x = 1;
+    for (size_t c = 0; c < mTitles.size(); ++c) {
+      if (loc.x >= x && loc.x < x + mWidths[c]) {
+        SortBy(int(c), mSortColumn == int(c) ? !mAscending : true);
+        return;
+      }
+      x += mWidths[c];
+    }
+    return;
+  }
+  const std::vector<NDTViewNode*> rows = GetRows();
+  const int row = mTop + (loc.y - 1 - kHeaderHeight) / kRowHeight;
+  if (row < 0 || row >= int(rows.size())) return;
+  NDTViewNode* node = rows[size_t(row)];
+  const int indent = 2 + node->GetDepth() * kIndent;
+  if (node->GetChildCount() && loc.x >= indent && loc.x < indent + 10) {
+    node->SetExpanded(!node->IsExpanded());
+    Invalidate();
+    Send(kNfyExpand, node);
+    return;
+  }
+  if (event->clicks == 2 && node->IsSelected()) {
+    Send(kNfyHit, node);
+    return;
+  }
+  Select(node, (event->modifiers & display::modifier::kControl) != 0);
+}
+
+void NDTView::NfyKeyCirc(NDEventRec* event) {
+  namespace kc = display::key_code;
+  if (!IsEnabled()) return;
+  const std::vector<NDTViewNode*> rows = GetRows();
+  if (rows.empty()) return;
+  const std::vector<NDTViewNode*> selected = GetSelectedNodes();
+  const int at = selected.empty() ? -1 : int(std::find(rows.begin(), rows.end(), selected.back()) - rows.begin());
+  NDTViewNode* node = at >= 0 ? rows[size_t(at)] : nullptr;
+  switch (event->key) {
+    case kc::kUp:
+    case kc::kDown: {
+      const int next = std::clamp(at + (event->key == kc::kUp ? -1 : 1), 0, int(rows.size()) - 1);
+      ShowRow(next);
+      Select(rows[size_t(next)], false);
+      break;
+    }
+    case kc::kRight:
+    case kc::kLeft:
+      if (!node || !node->GetChildCount() || node->IsExpanded() == (event->key == kc::kRight)) return;
+      node->SetExpanded(event->key == kc::kRight);
+      Invalidate();
+      Send(kNfyExpand, node);
+      break;
+    default: return;
+  }
+  KeyHandled();
+}

@@ -1,0 +1,25 @@
+// mnuwin.h - the window of an open menu
+#pragma once
+#include "oikit/ndresources.h"
+#include "oikit/ndwin.h"
+
+// A window without decorations that shows a menu's visible items and runs modally: a click
+// on an enabled item (or Return on the cursor's item) ends it with the item's id, a click
+// elsewhere or Escape with 0. An item with a sub-menu opens it at its right.
+class NDMnuWin : public NDWin {
+public:
+  static constexpr int kItemHeight = 20;
+  static constexpr int kSeparatorHeight = 7;
+  explicit NDMnuWin(NDMnu* menu);
+  // The item index at a y in the window, ND_NOT_FOUND for none.
+  int ItemAt(int y) const;
+  void NfyRedraw(display::Canvas& canvas) override;
+  void NfyMouseClick(NDEventRec* event) override;
+  void NfyKeyCirc(NDEventRec* event) override;
+
+private:
+  // Chooses item index: opens its sub-menu, or ends the run with its id.
+  void Choose(int index);
+  void MoveCursor(int step);
+  NDMnu* mMenu;
+};

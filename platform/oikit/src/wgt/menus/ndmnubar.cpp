@@ -1,0 +1,118 @@
+// ndmnubar.cpp - the kit's menu bar: titles, sub-menus below them, key list
+#include "oikit/ndmnubar.h"
+
+#include <cstdint>
+
+#include "../../kitstate.h"
+#include "../kitdraw.h"
+#include "display/canvas.h"
+#include "display/font.h"
+#include "oikit/ndfield.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndwin.h"
+
+using namespace oikit_detail;
+
+NDPFld NDMnuBar::OiFields[] = {{"menu", ND_FIELD_OFFSET(NDMnuBar, mMenu), nd_field::kRef, 2, 0, 0},
+                               {"keys", ND_FIELD_OFFSET(NDMnuBar, mKeys), nd_field::kRef, 2, 0, 0},
+                               {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+NDRes* NDMnuBar::OiNew(const NDResConstruct* c) { return new NDMnuBar(Class(), c); }
+
+NDRClas* NDMnuBar::Class() {
+  static NDRClas* klass = NDRClas::CPlusRegister("NDMnuBar", NDMnuBar::OiNew, NDResDelete, nullptr, NDWgt::Class(), OiFields);
+  return klass;
+}
+
+NDMnuBar::NDMnuBar() : NDMnuBar(Class(), nullptr) {}
+NDMnuBar::NDMnuBar(NDRClas* klass, const NDResConstruct* construct) : NDWgt(klass, construct) {}
+NDMnuBar::NDMnuBar(const char* module, const char* name) : NDWgt(Class(), module, name) { ApplyKnownFields(); }
+
+NDMnu* NDMnuBar::GetMenu() const { return dynamic_cast<NDMnu*>(mMenu); }
+void NDMnuBar::SetMenu(NDMnu* menu) {
+  mMenu = menu;
+  Invalidate();
+}
+NDKyLst* NDMnuBar::GetKeyList() const { return dynamic_cast<NDKyLst*>(mKeys); }
+void NDMnuBar::SetKeyList(NDKyLst* keys) { mKeys = keys; }
+
+display::Rect NDMnuBar::TitleBox(int index) const {
+  NDMnu* menu = GetMenu();
+  if (!menu || index < 0 || index >= int(menu->Items().size())) return {};
+  const display::Font& font = WgtFont(*this);
+  int x = 2;
+  for (int i = 0; i < index; ++i)
+    if (menu->Items()[size_t(i)].visible) x += font.TextWidth(menu->Items()[size_t(i)].label) + 16;
+  return {x, 1, font.TextWidth(menu->Items()[size_t(index)].label) + 16, GetBox().ext.y - 2};
+}
+
+void NDMnuBar::NfyRedraw(display::Canvas& canvas) {
+  DrawBackground(canvas, false);
+  NDMnu* menu = GetMenu();
+  if (!menu) return;
+  canvas.SetFont(&WgtFont(*this));
+  for (int i = 0; i < int(menu->Items().size()); ++i) {
+    const NDMnu::Item& item = menu->Items()[size_t(i)];
+    if (!item.visible) continue;
+    const display::Rect box = TitleBox(i);
+    if (i == mOpen) DrawBevel(canvas, box, true);
+    canvas.SetTextColor(TextColor(item.enabled && IsEnabled()));
+    canvas.Text(box, item.label, display::text_flag::kHCenter | display::text_flag::kVCenter);
+  }
+}
+
+void NDMnuBar::Select(int id) {
+  NDMnuSelectInfo info;
+  info.id = id;
+  const NDMnu::Item* item = GetMenu() ? GetMenu()->FindItem(id) : nullptr;
+  info.clientData = item ? item->clientData : nullptr;
+  SendNfyData(kNfySelect, &info);
+}
+
+int NDMnuBar::OpenTitle(int index) {
+  NDMnu* menu = GetMenu();
+  const display::Rect box = TitleBox(index);
+  if (box.Empty()) return 0;
+  const NDMnu::Item& item = menu->Items()[size_t(index)];
+  if (!item.enabled || !item.visible) return 0;
+  if (!item.submenu) {  // a title without a menu is chosen itself
+    Select(item.id);
+    return item.id;
+  }
+  NDMnu* sub = item.submenu;
+  const NDRect16 at = GetWinBox();
+  const NDRect16 win = GetWin() ? GetWin()->GetBox() : NDRect16{};
+  const int mode = sub->GetPosMode();
+  sub->SetPosMode(NDMnu::kPosOrigin);
+  sub->SetOrigin({std::int16_t(win.ori.x + at.ori.x + box.x), std::int16_t(win.ori.y + at.ori.y + at.ext.y)});
+  mOpen = index;
+  Invalidate();
+  const int id = sub->Popup();
+  sub->SetPosMode(mode);
+  mOpen = ND_NOT_FOUND;
+  Invalidate();
+  if (id) Select(id);
+  return id;
+}
+
+void NDMnuBar::NfyMouseClick(NDEventRec* event) {
+  if (!IsEnabled() || event->button != 1 || !GetMenu()) return;
+  MouseHandled();
+  NDPoint16 loc;
+  QueryUserEventLoc(&loc);
+  for (int i = 0; i < int(GetMenu()->Items().size()); ++i)
+    if (GetMenu()->Items()[size_t(i)].visible && TitleBox(i).Contains({loc.x, loc.y})) {
+      OpenTitle(i);
+      return;
+    }
+}
+
+void NDMnuBar::NfyKeyAccel(NDEventRec* event) {
+  NDKyLst* keys = GetKeyList();
+  const int id = keys ? keys->MatchEvent(*event) : 0;
+  if (!id) return;
+  const NDMnu::Item* item = GetMenu() ? GetMenu()->FindItem(id) : nullptr;
+  if (item && !item->enabled) return;
+  KeyHandled();
+  Select(id);
+}

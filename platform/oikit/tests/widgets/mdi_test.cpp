@@ -1,0 +1,162 @@
+// mdi_test.cpp - child windows in an MDI area: z-order, activation, states, arrangements,
+// title bars and closing
+#include "oikit/ndmdi.h"
+#include "oikit/ndresources.h"
+#include "wgtfixture.h"
+
+namespace {
+
+namespace ws = nd_winstate;
+
+class MdiChildren : public WgtTest {
+protected:
+  NDWin* Child(const char* name, int x, int y, int decor = nd_decor::kTitle | nd_decor::kClose | nd_decor::kMinimize | nd_decor::kMaximize) {
+    auto* child = new NDWin();
+    child->SetName(name);
+    child->SetLabel(name);
+    child->SetDecorations(decor);
+    const NDRect16 box{{std::int16_t(x), std::int16_t(y)}, {150, 100}};
+    child->SetBox(&box);
+    area->AddChild(child);
+    return child;
+  }
+  void SetUp() override {
+    WgtTest::SetUp();
+    area = Place(new NDMDIArea(), "MDIArea", 0, 0, 400, 300);
+    Watch(area, NDMDIArea::kNfyActiveChanged, [](void* d) {
+      NDWin* w = static_cast<NDMDIActiveNfy*>(d)->active;
+      return std::string(w ? w->GetName() : "none");
+    });
+    Show();
+    a = Child("A", 0, 0);
+    b = Child("B", 50, 50);
+    c = Child("C", 100, 100, nd_decor::kTitle | nd_decor::kClose);
+  }
+  std::string Order() const {
+    std::string out;
+    for (int i = 0; i < area->GetChildCount(); ++i) out += area->GetChild(i)->GetName();
+    return out;
+  }
+  std::string Log() const {
+    std::string out;
+    for (const Seen& s : seen) out += (out.empty() ? "" : " ") + s.data;
+    return out;
+  }
+  NDMDIArea* area = nullptr;
+  NDWin *a = nullptr, *b = nullptr, *c = nullptr;
+};
+
+TEST_F(MdiChildren, ClicksRaiseAndTheTitleBarIsDrawnByTheKit) {
+  EXPECT_EQ("ABC", Order());
+  EXPECT_EQ(c, area->GetActive());
+  EXPECT_EQ(nullptr, c->GetSurface());  // no surface of its own
+  ClickAt(10, 30);                      // A's body, below its title
+  EXPECT_EQ("BCA", Order());
+  EXPECT_EQ(a, area->GetActive());
+  NDEvent::Update();
+  EXPECT_EQ((std::vector<std::string>{"B", "C", "A"}), Texts());  // bottom to top
+  // A's title bar in the highlight colour, C's clipped at the area's edge.
+  bool titleA = false;
+  for (const auto& op : backend.SurfaceOf(win->GetId())->Ops())
+    titleA |= op.kind == display::RecordedOp::Kind::Fill && op.box == display::Rect{1, 1, 148, 19} &&
+              op.fill.fg == display::Color::Rgb(10, 36, 106);
+  EXPECT_TRUE(titleA);
+  // A drag on the title moves the child.
+  Inject(display::InputEvent::Kind::MouseDown, win->GetId(), 20, 10);
+  Inject(display::InputEvent::Kind::MouseMove, win->GetId(), 60, 30);
+  Inject(display::InputEvent::Kind::MouseUp, win->GetId(), 60, 30);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(40, a->GetBox().ori.x);
+  EXPECT_EQ(20, a->GetBox().ori.y);
+  EXPECT_EQ("A B C A", Log());
+}
+
+// States through the title bar buttons (close, maximise, minimise from the right).
+TEST_F(MdiChildren, MaximiseRestoreAndIconifiedChildrenAreNeverActive) {
+  const int maxX = 150 - 2 - 16 - 2 - 8;  // B's maximise button
+  ClickAt(50 + maxX, 50 + 10);
+  EXPECT_EQ(ws::kMaximized, b->GetState());
+  EXPECT_EQ((NDRect16{{0, 0}, {400, 300}}).ext.x, b->GetBox().ext.x);
+  EXPECT_EQ(b, area->GetActive());
+  EXPECT_EQ(0, area->Maximize(c));  // C lacks the decoration 0x10
+  ClickAt(400 - 2 - 16 - 2 - 8, 10);  // the same button on the maximised child restores it
+  EXPECT_EQ(ws::kNormal, b->GetState());
+  EXPECT_EQ(50, b->GetBox().ori.x);
+  EXPECT_EQ(150, b->GetBox().ext.x);
+  ClickAt(50 + 150 - 2 - 2 * 18 - 8, 50 + 10);  // minimise
+  EXPECT_EQ(ws::kIconified, b->GetState());
+  EXPECT_NE(b, area->GetActive());
+  EXPECT_EQ(0, area->Activate(b));
+  EXPECT_EQ(300 - NDMDIArea::kTitleHeight, b->GetBox().ori.y);
+  area->Iconify(c);
+  EXPECT_EQ(NDMDIArea::kIconWidth, c->GetBox().ori.x);  // the second icon
+  EXPECT_EQ(a, area->GetActive());
+  area->Iconify(a);
+  EXPECT_EQ(nullptr, area->GetActive());
+  ClickAt(5, 300 - 5);  // a click on an icon restores it
+  EXPECT_EQ(ws::kNormal, b->GetState());
+  EXPECT_EQ(b, area->GetActive());
+  EXPECT_EQ(0, c->GetBox().ori.x);  // the icons close up
+  EXPECT_EQ(NDMDIArea::kIconWidth, a->GetBox().ori.x);
+  EXPECT_EQ("A B C B C A none B", Log());
+}
+
+TEST_F(MdiChildren, CascadeTileConfigureAndClose) {
+  area->Cascade();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(i * NDMDIArea::kTitleHeight, area->GetChild(i)->GetBox().ori.x);
+    EXPECT_EQ(266, area->GetChild(i)->GetBox().ext.x);
+  }
+  area->Tile();
+  EXPECT_EQ((std::vector<int>{0, 200, 0}), (std::vector<int>{a->GetBox().ori.x, b->GetBox().ori.x, c->GetBox().ori.x}));
+  EXPECT_EQ((std::vector<int>{0, 0, 150}), (std::vector<int>{a->GetBox().ori.y, b->GetBox().ori.y, c->GetBox().ori.y}));
+  EXPECT_EQ(1, area->Configure(a, {{-30, 500}, {10, 900}}, {80, 60}, {300, 200}));
+  EXPECT_EQ(0, a->GetBox().ori.x);
+  EXPECT_EQ(300 - NDMDIArea::kTitleHeight, a->GetBox().ori.y);
+  EXPECT_EQ(80, a->GetBox().ext.x);
+  EXPECT_EQ(200, a->GetBox().ext.y);
+  NDWin stranger;
+  EXPECT_EQ(0, area->Configure(&stranger, {{0, 0}, {10, 10}}, {0, 0}, {0, 0}));
+  // A close vetoed by a registered request, then a close that goes through.
+  struct Veto : NDWin {
+    int requests = 0;
+    void NfyRequest(int request) override { requests += request; }
+  };
+  auto* d = new Veto();
+  d->SetName("D");
+  const NDRect16 box{{10, 10}, {150, 100}};
+  d->SetBox(&box);
+  area->AddChild(d);
+  d->RegisterForRequest(2);
+  ClickAt(10 + 150 - 2 - 8, 10 + 10);  // the close button
+  EXPECT_EQ(2, d->requests);
+  EXPECT_EQ(4, area->GetChildCount());
+  EXPECT_EQ(d, area->GetActive());
+  ClickAt(10 + 150 - 2 - 8, 10 + 10);  // the registration served one request
+  EXPECT_EQ(3, area->GetChildCount());
+  EXPECT_EQ(c, area->GetActive());
+  EXPECT_FALSE(d->IsVisible());
+}
+
+TEST_F(MdiChildren, WindowMenuListsTheChildrenAndActivatesTheChosenOne) {
+  NDMnu menu;
+  menu.InsertItem(0, 1, "Cascade");
+  menu.InsertItem(1, 2, "Tile");
+  area->Iconify(a);
+  area->FillWindowMenu(&menu, 100);
+  ASSERT_EQ(5u, menu.Items().size());
+  EXPECT_EQ("A", menu.Items()[2].label);  // in z-order; iconifying keeps A's place
+  EXPECT_EQ(101, menu.Items()[3].id);
+  EXPECT_FALSE(menu.Items()[3].checked);
+  EXPECT_TRUE(menu.Items()[4].checked);  // C is active
+  EXPECT_EQ(c, menu.Items()[4].clientData);
+  EXPECT_EQ(1, area->SelectFromWindowMenu(100, 100));  // A: restored and active
+  EXPECT_EQ(a, area->GetActive());
+  EXPECT_EQ(ws::kNormal, a->GetState());
+  EXPECT_EQ(0, area->SelectFromWindowMenu(103, 100));
+  EXPECT_EQ(0, area->SelectFromWindowMenu(99, 100));
+  area->FillWindowMenu(&menu, 100);  // filled again: no doubles
+  EXPECT_EQ(5u, menu.Items().size());
+}
+
+}  // namespace

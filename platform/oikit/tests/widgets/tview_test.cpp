@@ -1,0 +1,85 @@
+// tview_test.cpp - the tree view: rows of expanded nodes, sorting by column titles,
+// selection by clicks and keys, expansion
+#include "oikit/ndtview.h"
+#include "wgtfixture.h"
+
+namespace {
+
+namespace kc = display::key_code;
+
+class TreeViews : public WgtTest {
+protected:
+  NDTView* Tree() {
+    auto* tree = Place(new NDTView(), "TView1", 10, 10, 300, 200);
+    tree->SetColumns({"Name", "Size"}, {200, 100});
+    NDTViewNode* root = tree->GetRoot();
+    NDTViewNode* db = root->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"setups", ""}, 1));
+    db->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"b.set", "20"}, 2));
+    db->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"a.set", "30"}, 2));
+    root->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"notes", "10"}, 3));
+    Watch(tree, NDTView::kNfyNodeClick, Describe);
+    Watch(tree, NDTView::kNfyHit, Describe);
+    Watch(tree, NDTView::kNfyExpand, Describe);
+    Show();
+    return tree;
+  }
+  static std::string Describe(void* d) { return static_cast<NDTViewNfy*>(d)->node->GetCell(0); }
+  static std::string Names(const std::vector<NDTViewNode*>& nodes) {
+    std::string out;
+    for (const NDTViewNode* n : nodes) out += (out.empty() ? "" : " ") + n->GetCell(0);
+    return out;
+  }
+  std::string Log() const {
+    std::string out;
+    for (const Seen& s : seen) out += (out.empty() ? "" : " ") + std::to_string(s.nfy) + "=" + s.data;
+    return out;
+  }
+  // The middle of row n below the header, at x.
+  void ClickRow(int n, int x, int modifiers = 0) {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind::MouseDown;
+    e.surface = win->GetId();
+    e.at = {10 + x, 10 + 1 + NDTView::kHeaderHeight + n * NDTView::kRowHeight + 8};
+    e.button = 1;
+    e.modifiers = modifiers;
+    backend.Queue().Inject(e);
+    NDEvent::ProcessPending();
+  }
+};
+
+TEST_F(TreeViews, ExpandSortAndSelect) {
+  NDTView* tree = Tree();
+  EXPECT_EQ("setups notes", Names(tree->GetRows()));
+  ClickRow(0, 2 + 4);  // the node's box expands it
+  EXPECT_EQ("setups b.set a.set notes", Names(tree->GetRows()));
+  ClickAt(10 + 20, 10 + 8);  // the "Name" title sorts ascending
+  EXPECT_EQ("notes setups a.set b.set", Names(tree->GetRows()));
+  ClickAt(10 + 20, 10 + 8);  // again: descending
+  EXPECT_EQ("setups b.set a.set notes", Names(tree->GetRows()));
+  ClickAt(10 + 250, 10 + 8);  // "Size"
+  EXPECT_EQ(1, tree->GetSortColumn());
+  EXPECT_EQ("setups b.set a.set notes", Names(tree->GetRows()));  // "" < "10" at the top level
+  ClickRow(2, 60);
+  tree->SetSelectionMode(1);
+  ClickRow(1, 60, display::modifier::kControl);
+  EXPECT_EQ("b.set a.set", Names(tree->GetSelectedNodes()));  // in row order
+  ClickRow(1, 60, display::modifier::kControl);
+  EXPECT_EQ("a.set", Names(tree->GetSelectedNodes()));
+  tree->SetFocus();
+  Key(kc::kDown);
+  EXPECT_EQ("notes", Names(tree->GetSelectedNodes()));
+  Key(kc::kUp);
+  Key(kc::kUp);
+  Key(kc::kUp);
+  Key(kc::kLeft);  // collapses the selected "setups"
+  EXPECT_EQ("setups notes", Names(tree->GetRows()));
+  EXPECT_EQ("173=setups 172=a.set 172=b.set 172=b.set 172=notes 172=a.set 172=b.set 172=setups 173=setups", Log());
+  EXPECT_EQ(ND_NOT_FOUND, tree->SortBy(2, true));
+  EXPECT_EQ(2, tree->GetRows()[0]->GetChild(0)->GetKind());
+  EXPECT_EQ(nullptr, tree->GetRoot()->GetChild(5));
+  EXPECT_EQ(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[0]->GetChild(0)));  // not a top node
+  EXPECT_NE(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[1]));
+  EXPECT_EQ("setups", Names(tree->GetRows()));
+}
+
+}  // namespace
