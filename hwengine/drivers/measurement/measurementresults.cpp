@@ -8,10 +8,13 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/u_int64.h"
 #include "drivers/common/instrumentpins.h"
+#include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "hwengine/enumtables.h"
 #include "hwengine/moduleio.h"
 #include "hwengine/pin.h"
+#include "hwengine/simulateddut.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr std::size_t kStreamCountOffset = 8;
 constexpr unsigned long kFirstStatusRegister = 300;
 constexpr unsigned long kLastStatusRegister = 307;
 constexpr std::time_t kFullReadSeconds = 2;
+// The run/stop code of a running clock group.
+constexpr unsigned long kRunStopGroupStarted = 2;
 
 // Status flags of a stream.
 constexpr unsigned long kFlagData = 0x1;
@@ -64,7 +69,27 @@ ExState RdPropExtBer::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
   pins_ = AnchorPins(*this);
+  runStop_ = FindPropertyAtPin("RUN_STOP");
+  period_ = FindPropertyAtPin("PERIOD");
+  gamux_ = FindPropertyAtPin("GAMUX");
   return 0;
+}
+
+void RdPropExtBer::AppendOfflineCounts(const Pin& pin, DataParcel& value) const {
+  const bool running =
+      runStop_ != nullptr && SequencerControlCode(runStop_->NewValue()) == kRunStopGroupStarted;
+  const double bitPeriod = NewNumber(period_) / MuxFactor(gamux_);
+  simulateddut::Counts counts;
+  if (!simulateddut::CountsAt(pin.GetSignalName().c_str(), running, bitPeriod, counts)) {
+    for (int k = 0; k < 4; ++k) value.append(DataItem(0.0));
+    return;
+  }
+  const auto zeros = static_cast<double>(counts.errorsOnZeros);
+  const auto ones = static_cast<double>(counts.errorsOnOnes);
+  value.append(DataItem(static_cast<double>(counts.compared)));
+  value.append(DataItem(zeros + ones));
+  value.append(DataItem(zeros));
+  value.append(DataItem(ones));
 }
 
 ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
@@ -73,7 +98,7 @@ ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditio
   if (module.IsOffline()) {
     for (const Pin* pin : pins_) {
       value.append(DataItem(pin->GetSignalName()));
-      for (int k = 0; k < 4; ++k) value.append(DataItem(0.0));
+      AppendOfflineCounts(*pin, value);
     }
     return 0;
   }

@@ -18,7 +18,9 @@ ExState AppendModuleErrorCounts(const ModuleAccess& module, const std::vector<Pi
 // "EXTENDED_ERROR_RATE": per pin of the property's signal (by pin number) five items: the pin's
 // signal name, compared bits (A + B), errors of all kinds (C + D), then C and D. The module
 // answers entries of a 1-based pin index and four 64-bit counters; an entry beyond the bytes
-// answered or with an index outside the pin list is skipped. Offline every count is 0.
+// answered or with an index outside the pin list is skipped. Offline a pin that a cable of the
+// simulated device under test feeds counts what the model gives while the system runs (bits of
+// the channel period); every other count is 0.
 class RdPropExtBer : public ReadOnlyParcelProperty {
 public:
   using ReadOnlyParcelProperty::ReadOnlyParcelProperty;
@@ -27,7 +29,14 @@ public:
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 
 private:
+  // Appends the four counts of the pin offline.
+  void AppendOfflineCounts(const Pin& pin, DataParcel& value) const;
+
   std::vector<Pin*> pins_;
+  // At the pin, each may be absent: the run/stop command, the period and the group multiplexer.
+  const Property* runStop_ = nullptr;
+  const Property* period_ = nullptr;
+  const Property* gamux_ = nullptr;
 };
 
 // "OTIM_DATA_STREAM" and "OLEV_DATA_STREAM": the records the analyzer holds for the pin, read
