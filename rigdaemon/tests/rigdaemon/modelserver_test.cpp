@@ -354,13 +354,29 @@ TEST_F(MeasurementServerTest, AClientThatGoesWhileWaitingForAnEndlessRunIsCleane
   EXPECT_TRUE(HandleGoes("_MWAITER"));
 }
 
-// An eye measurement through riglink on the demo's analyzer input 0103001, which the test
-// turns into an R2319A input of a data port of its own and gives back afterwards.
-class EyeServerTest : public ModelServerTest {
+// A riglink client of the server, whose calls answer their text.
+class RiglinkServerTest : public ModelServerTest {
 protected:
   void SetUp() override {
     ModelServerTest::SetUp();
     ASSERT_EQ(client.ConnectToServer(Dstring(Address().c_str())), 0);
+  }
+  // The answer, or "status N" when the call failed.
+  std::string Ask(const std::string& request) {
+    Dstring answer;
+    const int status = client.Call(Dstring(request.c_str()), answer);
+    return status == 0 ? std::string(answer.c_str()) : "status " + std::to_string(status);
+  }
+
+  riglink::VyrInstrument client;
+};
+
+// An eye measurement through riglink on the demo's analyzer input 0103001, which the test
+// turns into an R2319A input of a data port of its own and gives back afterwards.
+class EyeServerTest : public RiglinkServerTest {
+protected:
+  void SetUp() override {
+    RiglinkServerTest::SetUp();
     ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _EYE,\"KESS\",\"DEMO\""), "_EYE");
     product = Ask(":_EYE:DIAG:PROP:STR? \"PRODNO\",\"0103001\"");
     type = Ask(":_EYE:DIAG:PROP:UNS? \"CONNTYPE\",\"0103001\"");
@@ -379,14 +395,7 @@ protected:
     Ask(":_EYE:DIAG:PROP:UNS \"CONNTYPE\",\"0103001\"," + type);
     Ask(":VYR:INST:HAND:DEL _EYE");
   }
-  // The answer, or "status N" when the call failed.
-  std::string Ask(const std::string& request) {
-    Dstring answer;
-    const int status = client.Call(Dstring(request.c_str()), answer);
-    return status == 0 ? std::string(answer.c_str()) : "status " + std::to_string(status);
-  }
 
-  riglink::VyrInstrument client;
   std::string product;
   std::string type;
   std::string port;
@@ -412,14 +421,13 @@ TEST_F(EyeServerTest, AnEyeMeasurementRunsAndFetchesThroughRiglink) {
 // The demonstration's road over the wire with its simulated device under test: a data port of
 // the analyzer input 0103001, which the generator output 0102001 feeds at a floor ratio of
 // 1e-6, connected, and a bit error ratio run whose readings count the device's errors.
-class DutRoadServerTest : public ModelServerTest {
+class DutRoadServerTest : public RiglinkServerTest {
 protected:
   void SetUp() override {
-    ModelServerTest::SetUp();
+    RiglinkServerTest::SetUp();
     std::string problem;
     ASSERT_TRUE(simulateddut::Load(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/dut.txt", problem))
         << problem;
-    ASSERT_EQ(client.ConnectToServer(Dstring(Address().c_str())), 0);
     ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _DUT,\"KESS\",\"DEMO\""), "_DUT");
   }
   void TearDown() override {
@@ -431,13 +439,7 @@ protected:
     Ask(":VYR:INST:HAND:DEL _DUT");
     simulateddut::Clear();
   }
-  std::string Ask(const std::string& request) {
-    Dstring answer;
-    const int status = client.Call(Dstring(request.c_str()), answer);
-    return status == 0 ? std::string(answer.c_str()) : "status " + std::to_string(status);
-  }
 
-  riglink::VyrInstrument client;
   std::string tx;
   std::string rx;
 };
