@@ -4,54 +4,28 @@
 #include <cstdlib>
 #include <string>
 
-#include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "conditiontokens.h"
-#include "descriptiondirectory.h"
-#include "hwengine/firmwareinterface.h"
-#include "modulebus/module_bus.h"
-#include "registry/scopedregistryroot.h"
+#include "drivers/demoonbus.h"
 
 namespace {
 
-// The system MIX: the clock module and one R2318A on the simulated module bus, one R2318A with
-// identified front ends and one R2318B whose generator front end the table has no line for,
-// both offline.
-class OfflineIdentities : public ::testing::Test {
+// The clock module and one R2318A on the simulated module bus, one R2318A with identified
+// front ends and one R2318B whose generator front end the table has no line for, both offline.
+class OfflineIdentities : public DemoOnBus {
 protected:
-  OfflineIdentities() { setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1); }
-  ~OfflineIdentities() override { unsetenv("VYRKESSNOBIOSVERSIONCHECKS"); }
-
   void SetUp() override {
-    bus.Reset();
-    bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
-    bus.AddModule({"VXI0", 2, 4095, 688, 0, 0});
-    description.Describe(
-        "SYSTEM MIX { COMPONENTS { CLK1 ONL1 OFF1 OFFB } }\n",
+    // One clock group of both module generations: the composition rules stay out.
+    setenv("VYRKESSNOCHECKS", "1", 1);
+    BuildDescribed(
+        "SYSTEM DEMO { COMPONENTS { CLK1 ONL1 OFF1 OFFB } }\n",
         "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
         "INSTRUMENT ONL1 = R2318A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }\n"
         "INSTRUMENT OFF1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2319A } } }\n"
-        "INSTRUMENT OFFB = R2318B { CONNECT offline { FRONTENDS_offline = { R2316B, R2319B } } }\n");
-    ASSERT_EQ(firmware.OpenSession(session, "offline identities"), 0);
-    ASSERT_EQ(firmware.BeginAdminTransaction(session), 0);
-    ASSERT_EQ(firmware.ReadSystemConfiguration(description.Prefix().c_str(), session), 0)
-        << Collected();
-    // One clock group of both module generations: the composition rules stay out.
-    setenv("VYRKESSNOCHECKS", "1", 1);
-    const ExState allocated = firmware.AllocateSystemDynamic("MIX", nullptr, session);
+        "INSTRUMENT OFFB = R2318B { CONNECT offline { FRONTENDS_offline = { R2316B, R2319B } } }\n",
+        nullptr);
     unsetenv("VYRKESSNOCHECKS");
-    ASSERT_EQ(allocated, 0) << Collected();
-    ASSERT_EQ(firmware.EndAdminTransaction(session), 0);
-    ASSERT_EQ(firmware.ConnectSystem("MIX", session), 0) << Collected();
   }
 
-  std::string Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    std::string text;
-    for (const std::string& token : Tokens(list)) text += token + " ";
-    return text;
-  }
   // The property's value at the pin as text; "?" when it cannot be read.
   std::string Read(const char* property, const std::string& pin) {
     DataParcel value;
@@ -61,14 +35,6 @@ protected:
     if (value[0].ValueType() == DIuintT) return std::to_string(value[0].u());
     return value[0].ValueType() == DIstringT ? std::string(value[0].s().c_str()) : "?";
   }
-
-  registry::ScopedRegistryRoot root;
-  DescriptionDirectory description;
-  modulebus::Bus& bus = modulebus::Bus::Shared();
-  modulebus::SimModule clock{bus, "VXI0", 1};
-  modulebus::SimModule module{bus, "VXI0", 2};
-  FirmwareInterface firmware;
-  unsigned short session = 0;
 };
 
 TEST_F(OfflineIdentities, EachPinOfAnOfflineFrontEndReadsItsTypesLine) {
