@@ -9,7 +9,7 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "registry/scopedregistryroot.h"
 
 // Writes vyrsys.txt and vyrits.txt into a temporary directory, then allocates and connects the

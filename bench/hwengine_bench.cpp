@@ -5,7 +5,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/moduledata.h"
+#include "hwengine/moduleio/moduledata.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "describedsystem.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "timedtransaction.h"
 

@@ -5,7 +5,7 @@
 
 #include "drivers/serialfrontend/patternhandlers.h"
 #include "drivers/serialfrontend/prbscheckpoints.h"
-#include "hwengine/prbswordlocator.h"
+#include "hwengine/drivers/prbswordlocator.h"
 #include "registry/scopedregistryroot.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hwengine/simulateddut.h"
+#include "hwengine/drivers/simulateddut.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
-#include "hwengine/resourcepool.h"
+#include "hwengine/systems/resourcepool.h"
 #include "registry/scopedregistryroot.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "basetypes/osthread.h"
-#include "lumidetectword.h"
-#include "lumipatternbits.h"
+#include "serialtester/patterns/patternbits.h"
+#include "serialtester/sequencer/detectword.h"
 
 namespace {
 

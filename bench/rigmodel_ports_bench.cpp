@@ -8,7 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "benchmarkmodel.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "kessport.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessschemegeneral.h"

@@ -14,8 +14,8 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "loopbackpeer.h"
-#include "lumiresulttable.h"
-#include "lumisocketlist.h"
+#include "serialtester/fetch/socketlist.h"
+#include "serialtester/modules/resulttable.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "basetypes/dstring.h"
 #include "benchmarkmodel.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
 namespace {

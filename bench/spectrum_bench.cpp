@@ -6,7 +6,7 @@
 #include <random>
 
 #include "basetypes/dstring.h"
-#include "jitterspectrum.h"
+#include "measurements/sjitter/jitterspectrum.h"
 
 namespace {
 

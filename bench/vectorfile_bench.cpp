@@ -18,11 +18,11 @@
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/sequences/unrolledsequence.h"
 #include "rigmodel/vectorparser.h"
-#include "segeditorcall.h"
+#include "segments/editor/segeditorcall.h"
+#include "segments/pseudosegments/unrolledpattern.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stlibclientmgr.h"
 #include "settingsdb/stsegment.h"
-#include "unrolledpattern.h"
 
 namespace {
 

@@ -7,5 +7,5 @@ class DescriptorFile;
 
 // The source file defining every table, the two registries, the front-end table list, the
 // module-type bits, the front-end groupings and the group-type bits that
-// hwengine/descriptortables.h declares. The file must be free of problems.
+// hwengine/descriptions/descriptortables.h declares. The file must be free of problems.
 std::string DescriptorSource(const DescriptorFile& file);

@@ -1,15 +1,15 @@
 // configurationcommands.cpp - op-28 set commands and the dispatch of op-28 queries
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/firmwareinterface.h"
-#include "opcodegroups.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "parcelnumber.h"
-#include "propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/opcodegroups.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 bool IsClockModuleType(const Dstring& type) {
   return type == r2350b || type == r2353a || type == r2357a;

@@ -7,13 +7,13 @@
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
 #include "commandcodes.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "parcelnumber.h"
 #include "parser/parserclass.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

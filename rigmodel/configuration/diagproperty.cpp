@@ -1,12 +1,12 @@
 // diagproperty.cpp - :DIAGnosis:PROPerty: any firmware property set and read by name
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

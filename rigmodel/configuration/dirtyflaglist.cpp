@@ -5,12 +5,12 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequenceparser.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

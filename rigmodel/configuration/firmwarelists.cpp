@@ -1,11 +1,11 @@
 // firmwarelists.cpp - the configuration's firmware lists, signal definitions and SCPI texts
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstringlist.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

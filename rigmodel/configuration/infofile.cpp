@@ -5,9 +5,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/vyrenvironment.h"
-#include "hwengine/confinedfile.h"
-#include "propertyvalues.h"
+#include "hwengine/moduleio/confinedfile.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 // The file name comes from a client: it is confined to the log directory before anything is
 // built or written.

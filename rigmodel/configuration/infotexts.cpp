@@ -1,10 +1,10 @@
 // infotexts.cpp - the short and detailed information texts of connectors, modules and groups
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "hwengine/exportednames.h"
 #include "propertytables.h"
 #include "parcelnumber.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessfw.h"
 #include "rigmodel/kessschemegeneral.h"

@@ -3,12 +3,12 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/transactionitem.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
 #include "commandcodes.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

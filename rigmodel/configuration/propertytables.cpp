@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "basetypes/dstring.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
+#include "sessions/instrument/connectorname.h"
 
 // Each row: property, action bits, kind, stop/start property, while-halted property. The
 // comment names the command below the connector, port or terminal node.

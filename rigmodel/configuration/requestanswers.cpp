@@ -3,8 +3,8 @@
 #include "basetypes/dataparcel.h"
 #include "commandcodes.h"
 #include "parcelnumber.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "basetypes/dstringlist.h"
 #include "clockgrpinfoitem.h"
 #include "commandcodes.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
 #include "parser/parserclass.h"
 #include "propertytables.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

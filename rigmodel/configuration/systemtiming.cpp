@@ -6,11 +6,11 @@
 #include "hwengine/exportednames.h"
 #include "parcelnumber.h"
 #include "propertytables.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
 #include "parcelnumber.h"
-#include "propertyvalues.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

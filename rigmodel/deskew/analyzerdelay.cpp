@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "basetypes/conditionlist.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "deskewsteps.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "parser/chanlist.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "savedproperty.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessconfiguration.h"

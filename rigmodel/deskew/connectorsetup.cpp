@@ -2,8 +2,8 @@
 #include "basetypes/conditionlist.h"
 #include "deskewsteps.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/deskew.h"
+#include "sessions/instrument/propertyvalues.h"
 
 using namespace deskewstep;
 

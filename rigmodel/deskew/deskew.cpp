@@ -4,14 +4,14 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "deskewcodes.h"
 #include "hwengine/exportednames.h"
-#include "opcodegroups.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/transactionitem.h"
 #include "savedproperty.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/opcodegroups.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

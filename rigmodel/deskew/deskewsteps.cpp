@@ -5,14 +5,14 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace deskewstep {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "basetypes/conditionlist.h"
-#include "connectorname.h"
+#include "sessions/instrument/connectorname.h"
 #include "deskewsteps.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "savedproperty.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessconfiguration.h"

@@ -4,18 +4,18 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstringlist.h"
-#include "connectorname.h"
 #include "deskewcodes.h"
 #include "deskewsteps.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "deskewcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessfw.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

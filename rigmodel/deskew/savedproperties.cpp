@@ -1,9 +1,9 @@
 // savedproperties.cpp - the settings a deskew measurement changes, kept and put
 // back
 #include "basetypes/conditionlist.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "savedproperty.h"
+#include "sessions/instrument/propertyvalues.h"
 
 ExState Deskew::SaveAndSetProperty(int known, const Dstring& name, const Dstring& signal,
                                    DataParcel& value, ConditionList& conditions) {

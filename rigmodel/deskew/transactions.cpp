@@ -1,7 +1,7 @@
 // transactions.cpp - the deskew procedures' firmware transactions, with a failure seam for tests
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/deskew.h"
+#include "sessions/instrument/propertyvalues.h"
 
 ExState Deskew::Begin(ConditionList& conditions) {
   const ExState state = BeginTransaction(conditions);

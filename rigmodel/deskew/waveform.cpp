@@ -6,11 +6,11 @@
 #include "basetypes/conditionlist.h"
 #include "deskewsteps.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "parser/chanlist.h"
-#include "propertyvalues.h"
 #include "rigmodel/deskew.h"
 #include "rigmodel/sequenceparser.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

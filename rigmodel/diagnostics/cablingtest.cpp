@@ -7,12 +7,12 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
-#include "connectorname.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "moduleaddressing.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "diagaccess.h"
 #include "diagtables.h"
-#include "hwengine/directmoduleaccess.h"
 #include "hwengine/exportednames.h"
+#include "hwengine/moduleio/directmoduleaccess.h"
 #include "parser/parserexpression.h"
 #include "portlayer/io_types.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/transactionitem.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

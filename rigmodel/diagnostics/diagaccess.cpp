@@ -6,8 +6,8 @@
 #include "hwengine/exportednames.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 
 unsigned long DiagNumber(const DataParcel& parcel, unsigned long index) {
   unsigned long value = 0;

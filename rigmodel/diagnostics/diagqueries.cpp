@@ -7,12 +7,12 @@
 #include "basetypes/dataparcel.h"
 #include "diagaccess.h"
 #include "diagtables.h"
-#include "hwengine/directmoduleaccess.h"
 #include "hwengine/exportednames.h"
+#include "hwengine/moduleio/directmoduleaccess.h"
 #include "portlayer/io_types.h"
-#include "propertyvalues.h"
 #include "rigmodel/diag.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "diagaccess.h"
 #include "diagtables.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/diag.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

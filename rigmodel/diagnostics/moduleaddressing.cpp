@@ -2,8 +2,8 @@
 #include "moduleaddressing.h"
 
 #include "basetypes/dstringlist.h"
-#include "connectorname.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
 
 std::vector<AddressedModule> AddressedModules(const KessConfiguration& configuration,
                                               unsigned long group, unsigned long module) {

@@ -6,10 +6,10 @@
 #include "../configuration/parcelnumber.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kessconfiguration.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stprofile.h"
 

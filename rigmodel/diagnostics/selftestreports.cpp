@@ -9,12 +9,12 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "moduleaddressing.h"
 #include "portlayer/io_types.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

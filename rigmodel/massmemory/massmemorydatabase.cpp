@@ -5,9 +5,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
-#include "propertyvalues.h"
 #include "rigmodel/kesssegeditadmin.h"
 #include "rigmodel/massmemory.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/kessdbinterface.h"
 
 namespace {

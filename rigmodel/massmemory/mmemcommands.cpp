@@ -5,10 +5,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/massmemory.h"
 #include "rigmodel/vectorparser.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

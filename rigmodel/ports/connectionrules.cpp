@@ -10,8 +10,8 @@
 #include "kessterminal.h"
 #include "parser/chanlist.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "kessterminal.h"
 #include "parser/chanlistv2.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
-#include "sessioncalls.h"
+#include "sessions/instrument/propertyvalues.h"
+#include "sessions/instrument/sessioncalls.h"
 
 namespace {
 

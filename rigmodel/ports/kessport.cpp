@@ -9,9 +9,9 @@
 #include "hwengine/exportednames.h"
 #include "kessterminal.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

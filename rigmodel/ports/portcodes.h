@@ -6,7 +6,7 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 
 class ConditionList;
 

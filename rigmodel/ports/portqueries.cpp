@@ -7,7 +7,7 @@
 #include "kessterminal.h"
 #include "parser/parserexpression.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

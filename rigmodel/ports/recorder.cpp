@@ -5,10 +5,10 @@
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

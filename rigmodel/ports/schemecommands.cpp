@@ -4,12 +4,12 @@
 #include "basetypes/dstringlist.h"
 #include "kessport.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
-#include "opcodegroups.h"
+#include "sessions/instrument/opcodegroups.h"
 #include "schemecodes.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "kessterminal.h"
 #include "parser/chanlist.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/transactionitem.h"
 #include "schemecodes.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "termconnecteditem.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "kessport.h"
 #include "kessterminal.h"
 #include "parser/chanlist.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

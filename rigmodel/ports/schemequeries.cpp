@@ -4,11 +4,11 @@
 #include "basetypes/dstringlist.h"
 #include "kessport.h"
 #include "kessterminal.h"
-#include "opcodegroups.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "schemecodes.h"
+#include "sessions/instrument/opcodegroups.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "kessport.h"
 #include "kessterminal.h"
 #include "portcodes.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/stsetting.h"
 
 // A setting keeps the scheme as a list tree under the root item "Ports" [use case, special

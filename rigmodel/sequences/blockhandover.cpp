@@ -1,8 +1,8 @@
 // blockhandover.cpp - a block's words and connector entries handed to the module infos
 #include "compilerun.h"
-#include "propertyvalues.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
 #include "rigmodel/sequences/moduleinfo.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/segfunctions.h"
 
 R23xxInfo* SequenceParser::ModuleInfoAt(int group, int module) const {

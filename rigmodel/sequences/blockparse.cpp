@@ -4,7 +4,7 @@
 #include "hwengine/exportednames.h"
 #include "kessport.h"
 #include "parser/lisplist.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "basetypes/dataparcel.h"

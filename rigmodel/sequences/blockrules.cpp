@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "basetypes/conditionlist.h"
-#include "propertyvalues.h"
 #include "rigmodel/sequences/detectwords.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "rigmodel/sequences/seqblockcheck.h"
@@ -10,6 +9,7 @@
 #include "rigmodel/sequences/seqeventtable.h"
 #include "rigmodel/sequences/symboltable.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // blocksmallsegments.cpp - the small-segment steps of one block in the compile
 #include "basetypes/conditionlist.h"
 #include "compilerun.h"
-#include "propertyvalues.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"
 

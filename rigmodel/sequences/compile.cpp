@@ -2,7 +2,7 @@
 #include "basetypes/conditionlist.h"
 #include "compilerun.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "parser/lisplist.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequences/moduleinfo.h"

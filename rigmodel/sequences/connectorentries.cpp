@@ -7,9 +7,9 @@
 #include "hwengine/exportednames.h"
 #include "kessport.h"
 #include "kessterminal.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequences/moduleinfo.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
-#include "hwengine/confinedfile.h"
+#include "hwengine/moduleio/confinedfile.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "rigmodel/transactionitem.h"

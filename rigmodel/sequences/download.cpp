@@ -1,10 +1,10 @@
 // download.cpp - the end of a compile: programs, segments and settings go to the modules
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"

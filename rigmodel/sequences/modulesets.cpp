@@ -4,17 +4,17 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "kessport.h"
 #include "kessterminal.h"
 #include "parser/chanlist.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "basetypes/dstringlist.h"
 #include "hwengine/exportednames.h"
 #include "parser/lisplist.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/unrolledsequence.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "parser/lisplist.h"
-#include "propertyvalues.h"
 #include "rigmodel/kessconfiguration.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "rigmodel/transactionitem.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "basetypes/conditionlist.h"
 #include "compilerun.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "rigmodel/sequences/seqemission.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

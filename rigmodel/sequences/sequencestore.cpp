@@ -5,9 +5,9 @@
 #include "basetypes/dataparcel.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/stsetting.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // syncparameters.cpp - synchronisation and rewiring parameters: ranges, locks and commit
 #include "basetypes/dataparcel.h"
-#include "hwengine/firmwareinterface.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "rigmodel/sequences/moduleinfo.h"
 #include "rigmodel/transactionitem.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

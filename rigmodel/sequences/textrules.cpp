@@ -4,7 +4,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "parser/parserexpression.h"
-#include "propertyvalues.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "rigmodel/kessschemegeneral.h"
 #include "compilerun.h"
 

@@ -6,11 +6,11 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "handletable.h"
 #include "nestedcall.h"
 #include "parser/parserapplication.h"
 #include "rigmodel/drivetable.h"
 #include "rigmodel/vyrinstandmanager.h"
+#include "sessions/meta/handletable.h"
 #include "settingexport.h"
 #include "settingimport.h"
 

@@ -1,5 +1,5 @@
 // analyzercdr.cpp - the CDR range list read from the S2349A front end
-#include "hwengine/analyzercdr.h"
+#include "hwengine/drivers/analyzercdr.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,7 +11,7 @@
 #include "basetypes/dataitem.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

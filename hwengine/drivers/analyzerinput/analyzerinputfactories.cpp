@@ -1,10 +1,10 @@
 // analyzerinputfactories.cpp - descriptor-row factories of the analyzer input properties
-#include "hwengine/analyzercdr.h"
+#include "hwengine/drivers/analyzercdr.h"
 #include "drivers/analyzerinput/kesstermination.h"
 #include "drivers/analyzerinput/s2349termination.h"
 #include "drivers/analyzerinput/startdelaysweep.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "basetypes/dstring.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
-#include "hwengine/system.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/systems/system.h"
+#include "hwengine/transactions/transactionengine.h"
 
 namespace {
 

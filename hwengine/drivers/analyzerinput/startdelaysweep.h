@@ -1,7 +1,7 @@
 // startdelaysweep.h - the receive delay sweep that keeps the start delay from going negative
 #pragma once
 
-#include "hwengine/recsweepdelayhandler.h"
+#include "hwengine/drivers/recsweepdelayhandler.h"
 
 // The receive sweep of the R2319B, R2310B and FE_R2388A front ends: as the common sweep, at a
 // channel period of the period over the rounded multiplexer factor (a factor of 0 counts as

@@ -3,7 +3,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/instrument.h"
+#include "hwengine/descriptions/instrument.h"
 
 namespace {
 

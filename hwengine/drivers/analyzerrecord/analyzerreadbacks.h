@@ -1,7 +1,7 @@
 // analyzerreadbacks.h - the analyzer's actual receive delay and its degraded multiplexer limit
 #pragma once
 
-#include "hwengine/simpleparameterproperties.h"
+#include "hwengine/objectmodel/simpleparameterproperties.h"
 
 // "REC_DEL_ACT": the delay the front end reports (register 41196 of the pin) plus the receive
 // delay and the sweep delay being set.

@@ -5,7 +5,7 @@
 #include "drivers/analyzerrecord/recorddata.h"
 #include "drivers/analyzerrecord/recordmode.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // kessrecordmode.h - an analyzer channel's record mode turned into hardware mode and count
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class DataParcel;
 class Property;

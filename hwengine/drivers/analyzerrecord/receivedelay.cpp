@@ -7,10 +7,10 @@
 #include "basetypes/dataitem.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/pin.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
-#include "hwengine/terminalnameparser.h"
+#include "hwengine/descriptions/terminalnameparser.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // receivedelay.h - the receive delay of one or two analyzer front ends as hardware delays
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

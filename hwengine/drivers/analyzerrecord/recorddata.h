@@ -1,8 +1,8 @@
 // recorddata.h - the analyzer's captured data and error memory, read from the module
 #pragma once
 
-#include "hwengine/parcelproperties.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/parcelproperties.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 // "REC_CAPT_DATA" (memory kind 0) and "REC_ERROR_MEM" (memory kind 1): reads the words the
 // analyzer recorded, MUX1 bits each, in chunks of one transfer buffer. The caller's parcel may

@@ -2,8 +2,8 @@
 #include "drivers/analyzerrecord/recordmode.h"
 
 #include "basetypes/dataparcel.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // recordmode.h - the analyzer's hardware record mode and count, and its error counter reset
 #pragma once
 
-#include "hwengine/propertyhandler.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 class Property;
 

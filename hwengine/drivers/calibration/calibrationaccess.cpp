@@ -7,10 +7,10 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/moduledata.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/property.h"
+#include "hwengine/moduleio/moduledata.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "drivers/calibration/calselectortables.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/parcelproperties.h"
-#include "hwengine/propertyanchor.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/parcelproperties.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // calibrationdrivers.h - the drivers that write calibration tables back into the modules
 #pragma once
 
-#include "hwengine/hardwaredriver.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 
 class ParcelProperty;
 class Property;

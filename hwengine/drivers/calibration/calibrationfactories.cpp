@@ -4,7 +4,7 @@
 #include "drivers/calibration/calibrationproperties.h"
 #include "drivers/calibration/calselectortables.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

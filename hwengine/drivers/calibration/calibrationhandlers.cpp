@@ -3,8 +3,8 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "drivers/calibration/checkcaltable.h"
-#include "hwengine/parcelproperties.h"
-#include "hwengine/propertyanchor.h"
+#include "hwengine/objectmodel/parcelproperties.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 
 ExState CalibrationTableHandler::Validate(ConditionList& conditions) {
   const PropertyAnchor* anchor = GetAnchor(0);

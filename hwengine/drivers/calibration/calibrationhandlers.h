@@ -1,7 +1,7 @@
 // calibrationhandlers.h - the checks of calibration tables set on calibration properties
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 // Checks the new parcel of the first anchored property with CheckCalTable and refuses a
 // table kind that packs into no bytes (kinds 9 and 11) with FWFW_INVALID_CAL_TABLE, 2. The

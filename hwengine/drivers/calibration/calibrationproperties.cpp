@@ -8,8 +8,8 @@
 #include "drivers/calibration/calselectortables.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduledata.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/moduleio/moduledata.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

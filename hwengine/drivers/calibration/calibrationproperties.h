@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "hwengine/parcelproperties.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 
 struct CalSelectorRow;
 

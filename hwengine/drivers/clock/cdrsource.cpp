@@ -11,8 +11,8 @@
 #include "drivers/clock/clockreadonly.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/pin.h"
-#include "hwengine/propertyanchor.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 #include "parser/chanlist.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class PropertyAnchor;
 

@@ -8,12 +8,12 @@
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/instrument.h"
-#include "hwengine/modulecommands.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/modulecommands.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

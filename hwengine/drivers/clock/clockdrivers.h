@@ -2,9 +2,9 @@
 #pragma once
 
 #include "basetypes/dataitem.h"
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/singleparameterdrivers.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 class Pin;
 class Property;

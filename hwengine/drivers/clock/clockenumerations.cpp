@@ -1,7 +1,7 @@
 // clockenumerations.cpp - the value names of the clock module's enumerated properties
 #include "drivers/clock/clockenumerations.h"
 
-#include "hwengine/enumtables.h"
+#include "hwengine/objectmodel/enumtables.h"
 
 const EnumValueRow kClockGenerators[] = {
     {"CLK_GEN_INTERN", 0},        {"CLK_GEN_VXI", 1},          {"CLK_GEN_EXT_REF_1", 2},

@@ -15,10 +15,10 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/enumsettingrows.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/extclkperderproperty.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/simpleparameterproperties.h"
-#include "hwengine/simulatedinputs.h"
+#include "hwengine/objectmodel/extclkperderproperty.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/simpleparameterproperties.h"
+#include "hwengine/drivers/simulatedinputs.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/property.h"
-#include "hwengine/system.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/systems/system.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 // One closed-interval check of a clock-module property.
 struct ClockRangeCheck {

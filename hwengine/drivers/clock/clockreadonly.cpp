@@ -8,9 +8,9 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/pin.h"
 
 namespace {
 

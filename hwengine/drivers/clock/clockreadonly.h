@@ -1,8 +1,8 @@
 // clockreadonly.h - the clock module's read-only properties: PLL, run state, DAC, clock input
 #pragma once
 
-#include "hwengine/property.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 class Pin;
 

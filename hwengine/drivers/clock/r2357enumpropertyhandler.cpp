@@ -4,7 +4,7 @@
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

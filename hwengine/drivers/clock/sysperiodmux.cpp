@@ -10,10 +10,10 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/clock/clockenumerations.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/instrument.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
-#include "hwengine/system.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/systems/system.h"
 
 namespace {
 

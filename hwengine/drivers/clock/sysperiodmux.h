@@ -2,7 +2,7 @@
 // chain
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class ConditionListLoader;
 

@@ -4,8 +4,8 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/common/handlertakeover.h"
 #include "drivers/common/instrumentpins.h"
-#include "hwengine/instrument.h"
-#include "hwengine/pin.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/objectmodel/pin.h"
 
 namespace {
 

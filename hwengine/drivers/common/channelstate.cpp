@@ -5,8 +5,8 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/common/instrumentpins.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // channelstate.h - the checks of a channel's use, species, clock state, disconnect lock and delay
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -12,8 +12,8 @@
 #include "drivers/common/transactiondrivers.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

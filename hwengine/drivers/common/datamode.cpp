@@ -5,10 +5,10 @@
 
 #include "basetypes/dataitem.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/modulecommands.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/property.h"
+#include "hwengine/moduleio/modulecommands.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/property.h"
 
 const EnumValueRow kDataModes[] = {{"DATA", 0}, {"ONES", 1}, {"CLOC", 2}, {nullptr, 0}};
 

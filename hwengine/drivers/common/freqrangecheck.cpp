@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "hwengine/analyzercdr.h"
+#include "hwengine/drivers/analyzercdr.h"
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

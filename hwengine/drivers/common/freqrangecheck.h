@@ -1,7 +1,7 @@
 // freqrangecheck.h - the check that a channel's period fits its connector and its CDR ranges
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 class RdPropAnalyzerCDR;

@@ -1,8 +1,8 @@
 // handlertakeover.h - one handler instance taking over the properties of its twins
 #pragma once
 
-#include "hwengine/property.h"
-#include "hwengine/propertyanchor.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 
 // Re-points every anchor of the property that leads to another handler of the same class
 // to `taker`, which then serves the property, and switches that handler off through `retire`.

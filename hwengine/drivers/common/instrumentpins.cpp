@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "containers/rwordered.h"
-#include "hwengine/instrument.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyanchor.h"
-#include "hwengine/system.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyanchor.h"
+#include "hwengine/systems/system.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "drivers/common/conditionreport.h"
 #include "containers/rwordered.h"
 #include "drivers/common/handlertakeover.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/pin.h"
-#include "hwengine/propertyanchor.h"
-#include "hwengine/system.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/propertyanchor.h"
+#include "hwengine/systems/system.h"
 
 namespace {
 

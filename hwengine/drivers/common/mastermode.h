@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 // "THE_MASTER": only its first reset takes the reset value; later resets keep the master
 // choice the system made.

@@ -7,11 +7,11 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/byteorder.h"
-#include "hwengine/modulecommands.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
+#include "hwengine/moduleio/byteorder.h"
+#include "hwengine/moduleio/modulecommands.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

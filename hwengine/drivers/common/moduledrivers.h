@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "basetypes/dataitem.h"
-#include "hwengine/hardwaredriver.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 
 class Pin;
 class Property;

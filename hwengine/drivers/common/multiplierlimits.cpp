@@ -5,7 +5,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/powerrounding.h"
+#include "hwengine/objectmodel/powerrounding.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // multiplierlimits.h - multiplexer factor properties whose limits follow other settings
 #pragma once
 
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 // "GAMUX", a group's multiplexer factor: its limits are the group's multiplexer range over
 // the system multiplexer, each rounded to a power of two; a degraded front end recording

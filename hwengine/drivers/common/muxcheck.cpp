@@ -7,9 +7,9 @@
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
-#include "hwengine/system.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/systems/system.h"
 
 namespace {
 

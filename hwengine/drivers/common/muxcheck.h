@@ -1,7 +1,7 @@
 // muxcheck.h - the check that binds a group's multiplexer to the system multiplexer and clock
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -7,7 +7,7 @@
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // r2329levels.h - the check that guards the output stage of the R2329 stimulus front end
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

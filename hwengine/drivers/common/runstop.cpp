@@ -6,9 +6,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/instrument.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
 
 const EnumValueRow kRunStopCommands[] = {
     {"START_NORMAL_MODULES", 3}, {"STOP_NORMAL_MODULES", 1}, {"START_CENTRAL_MODULE", 3},

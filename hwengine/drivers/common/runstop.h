@@ -3,8 +3,8 @@
 
 #include "basetypes/dataitem.h"
 #include "drivers/enumerations/enumpropertyhandler.h"
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/property.h"
 
 // The run/stop names and the run command each writes into register 32.
 extern const EnumValueRow kRunStopCommands[];

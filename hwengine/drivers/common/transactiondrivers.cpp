@@ -6,13 +6,13 @@
 #include "basetypes/dataitem.h"
 #include "drivers/common/instrumentpins.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/instrument.h"
-#include "hwengine/modulecommands.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyanchor.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/modulecommands.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 
 const EnumValueRow kOnOffStates[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
 const EnumValueRow kSignalFormats[] = {{"NRZ", 0}, {"RZ", 1}, {"R1", 2}, {nullptr, 0}};

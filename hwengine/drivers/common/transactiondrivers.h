@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drivers/enumerations/enumparameterdrivers.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 class Property;
 

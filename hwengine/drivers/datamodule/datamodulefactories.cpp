@@ -11,9 +11,9 @@
 #include "drivers/datamodule/waveplotready.h"
 #include "drivers/shared/enumsettingrows.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/simpleparameterproperties.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/simpleparameterproperties.h"
 
 namespace {
 

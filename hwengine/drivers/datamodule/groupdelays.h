@@ -2,8 +2,8 @@
 #pragma once
 
 #include "basetypes/dataitem.h"
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

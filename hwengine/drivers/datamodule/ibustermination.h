@@ -1,7 +1,7 @@
 // ibustermination.h - the read-back of a module's instruction-bus termination
 #pragma once
 
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 // "IBUS_TERM": its current value is read from module register 0 (command 400); offline it is
 // the stored value. Setting it goes through its enumeration handler and driver.

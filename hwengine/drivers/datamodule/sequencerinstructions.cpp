@@ -7,9 +7,9 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/instrument.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
 
 namespace {
 

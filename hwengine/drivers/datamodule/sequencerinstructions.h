@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "basetypes/dataitem.h"
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/parcelproperties.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 
 class ParcelProperty;
 

@@ -7,10 +7,10 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/instrument.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
-#include "hwengine/simulatedinputs.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/simulatedinputs.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
 #include "portlayer/io_wait.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // waveplotready.h - the wait for a data module's waveform plot
 #pragma once
 
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 // "WAVE_PLOT_READY": while the central module runs, polls the module's data-out register 1
 // until it answers 1 (ready, the answer 1) for at most 180 s, or as long as the I/O layer

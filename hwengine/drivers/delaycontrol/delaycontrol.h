@@ -1,8 +1,8 @@
 // delaycontrol.h - switching a generator pin's delay control, checking its state and sensitivity
 #pragma once
 
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

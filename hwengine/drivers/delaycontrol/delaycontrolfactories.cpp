@@ -1,10 +1,10 @@
 // delaycontrolfactories.cpp - descriptor-row factories of the generator delay and delay control
 #include "drivers/delaycontrol/delaycontrol.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/delaycontrolproperties.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/frontenddelayproperties.h"
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/drivers/delaycontrolproperties.h"
+#include "hwengine/drivers/frontenddelayproperties.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // delaycontrolproperties.cpp - the computed sensitivity and deviation of a pin's delay control
-#include "hwengine/delaycontrolproperties.h"
+#include "hwengine/drivers/delaycontrolproperties.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // frontenddelayproperties.cpp - a generator pin's output delay as delay, cycles and time
-#include "hwengine/frontenddelayproperties.h"
+#include "hwengine/drivers/frontenddelayproperties.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

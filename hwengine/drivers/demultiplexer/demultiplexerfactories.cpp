@@ -1,7 +1,7 @@
 // demultiplexerfactories.cpp - descriptor-row factories of the demultiplexer front end
 #include "drivers/demultiplexer/demuxfrontend.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

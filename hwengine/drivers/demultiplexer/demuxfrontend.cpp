@@ -6,8 +6,8 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/instrument.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

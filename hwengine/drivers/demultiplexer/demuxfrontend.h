@@ -1,8 +1,8 @@
 // demuxfrontend.h - the demultiplexer front end's features and the checks of its adjustments
 #pragma once
 
-#include "hwengine/readonlyproperty.h"
-#include "hwengine/recsweepdelayhandler.h"
+#include "hwengine/drivers/recsweepdelayhandler.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 class Pin;
 

@@ -4,7 +4,7 @@
 #include "drivers/deskew/deskewlimits.h"
 #include "drivers/deskew/deskewzeropoint.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

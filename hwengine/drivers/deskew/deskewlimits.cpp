@@ -2,7 +2,7 @@
 #include "drivers/deskew/deskewlimits.h"
 
 #include "basetypes/conditionlistloader.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 ExState DeskewLimitHandler::Link(ConditionList& conditions) {
   return GetProperty(propertyName_, property_, conditions);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "basetypes/dstring.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 // Accepts a new deskew value v (single-precision seconds) with -limit <= v <= limit; else adds
 // the token with v, -limit, limit and the short pin name and refuses the transaction.

@@ -10,8 +10,8 @@
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/byteorder.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/moduleio/byteorder.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/property.h"
 
 // The zero-point deskew of an R2390, R2393, R2329 or R23IO_stim channel, read from the module:
 // sub-code 36871 with "MAIN_DELAY" 1, else 36872; command 403 while the central module runs.

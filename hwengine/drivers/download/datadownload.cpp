@@ -5,8 +5,8 @@
 
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/parcelproperties.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 #include "settingsdb/kessdbinterface.h"
 
 namespace {

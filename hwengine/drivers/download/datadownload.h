@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drivers/download/downloadpacker.h"
-#include "hwengine/hardwaredriver.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 
 class ParcelProperty;
 

@@ -1,6 +1,6 @@
 // downloadfactories.cpp - descriptor-row factory of the data download driver
 #include "drivers/download/datadownload.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "drivers/enumerations/enumpropertyhandler.h"
 #include "drivers/enumerations/fabricationcommand.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "drivers/enumerations/enumparameterdrivers.h"
 
 #include "basetypes/dataitem.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/property.h"
 
 NoPinEnumParameterHardwareDriver::NoPinEnumParameterHardwareDriver(const Dstring& propertyName,
                                                                    unsigned long reg,

@@ -1,7 +1,7 @@
 // enumparameterdrivers.h - single-register drivers that write an enumerated value's code
 #pragma once
 
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 struct EnumValueRow;
 

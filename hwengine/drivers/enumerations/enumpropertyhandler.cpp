@@ -1,8 +1,8 @@
 // enumpropertyhandler.cpp - the handler that accepts only an enumeration's listed names
 #include "drivers/enumerations/enumpropertyhandler.h"
 
-#include "hwengine/enumtables.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/property.h"
 
 EnumPropertyHandler::EnumPropertyHandler(const Dstring& propertyName, const EnumValueRow* table)
     : PropertyHandler(0), propertyName_(propertyName), table_(table) {

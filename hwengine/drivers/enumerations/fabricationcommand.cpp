@@ -5,10 +5,10 @@
 
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/enumtables.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/property.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

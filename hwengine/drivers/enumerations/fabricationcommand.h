@@ -2,7 +2,7 @@
 #pragma once
 
 #include "basetypes/dataitem.h"
-#include "hwengine/hardwaredriver.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 
 class Property;
 struct EnumValueRow;

@@ -7,10 +7,10 @@
 #include "drivers/frontend/frontendreads.h"
 #include "drivers/identity/moduleidentity.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/simpleparameterproperties.h"
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/simpleparameterproperties.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "drivers/common/moduledrivers.h"
-#include "hwengine/parcelproperties.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/parcelproperties.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 // Starts the automatic calibration of a front end by module command: "START_AUTO_CAL_FE" 1
 // sends 0x30007, 2 sends 0x10125, 3 sends 0x30008, any other value 0x30005. It may take a day.

@@ -9,7 +9,7 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // frontendreads.h - front-end reads on request: a DAC word and the parameter curve text
 #pragma once
 
-#include "hwengine/property.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 // "DAC_ACCESS": the caller's parcel names the DAC in item 0 and gets its word as item 1, read
 // with sub-code 36875 + the DAC number after the pin is selected. A parcel without the DAC

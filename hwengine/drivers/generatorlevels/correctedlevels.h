@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drivers/generatorlevels/levelrules.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -1,7 +1,7 @@
 // crossingwindow.h - the crossing point of a generator output within a fixed window
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -4,8 +4,8 @@
 #include "drivers/generatorlevels/r2316bsignal.h"
 #include "drivers/generatorlevels/s2346alevels.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {
 

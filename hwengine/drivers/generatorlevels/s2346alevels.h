@@ -1,7 +1,7 @@
 // s2346alevels.h - the levels of the S2346A front end, as high and low or amplitude and offset
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -2,9 +2,9 @@
 #include "drivers/gigafrontend/r2316levels.h"
 #include "drivers/gigafrontend/r2319receiver.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/recsweepdelayhandler.h"
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/drivers/recsweepdelayhandler.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {
 

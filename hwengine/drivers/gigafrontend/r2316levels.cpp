@@ -8,7 +8,7 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/generatorlevels/levelrules.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

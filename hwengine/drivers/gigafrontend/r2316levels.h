@@ -1,7 +1,7 @@
 // r2316levels.h - the output levels and termination of the R2316, R2312 and R2312B front ends
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "drivers/shared/receivernetwork.h"
-#include "hwengine/propertyhandler.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 class Property;
 

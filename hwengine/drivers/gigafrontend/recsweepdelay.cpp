@@ -1,11 +1,11 @@
 // recsweepdelay.cpp - the receive delay-sweep handler of the receiver front ends
-#include "hwengine/recsweepdelayhandler.h"
+#include "hwengine/drivers/recsweepdelayhandler.h"
 
 #include "basetypes/dataitem.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

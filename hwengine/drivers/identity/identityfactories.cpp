@@ -2,8 +2,8 @@
 #include "drivers/identity/moduleidentity.h"
 #include "drivers/identity/modulereadbacks.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {
 

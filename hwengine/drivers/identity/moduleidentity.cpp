@@ -8,9 +8,9 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/modulecommands.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
+#include "hwengine/moduleio/modulecommands.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // moduleidentity.h - read properties of what a module is: BIOS version, messages, board numbers
 #pragma once
 
-#include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 // The module software version, read from the module's identification on every read ("9.99"
 // offline): item 0 of the answer becomes the version text.

@@ -4,10 +4,10 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/instrument.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
-#include "hwengine/propertyanchor.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 
 namespace {
 

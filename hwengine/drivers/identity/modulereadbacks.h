@@ -1,9 +1,9 @@
 // modulereadbacks.h - properties read back from a module: memory size, minimum period, settings
 #pragma once
 
-#include "hwengine/property.h"
-#include "hwengine/readonlyproperty.h"
-#include "hwengine/simpleparameterproperties.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
+#include "hwengine/objectmodel/simpleparameterproperties.h"
 
 // The size of the data memory behind the pin (register 32771); an offline module answers the
 // size of its instrument type.

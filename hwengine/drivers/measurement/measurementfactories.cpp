@@ -2,8 +2,8 @@
 #include "drivers/measurement/measurementparams.h"
 #include "drivers/measurement/measurementresults.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/parcelproperties.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 
 namespace {
 

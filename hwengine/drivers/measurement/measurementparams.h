@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "hwengine/hardwaredriver.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
 
 class DataItem;
 class DataParcel;

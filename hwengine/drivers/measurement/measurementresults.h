@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "hwengine/parcelproperties.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 
 class Pin;
 struct ModuleAccess;

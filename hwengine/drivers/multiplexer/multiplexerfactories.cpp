@@ -1,12 +1,12 @@
 // multiplexerfactories.cpp - descriptor-row factories of the multiplexer and demultiplexer modules
 #include "drivers/multiplexer/muxclocks.h"
 #include "drivers/multiplexer/muxdeskewdrivers.h"
-#include "hwengine/muxdeskewtable.h"
+#include "hwengine/drivers/muxdeskewtable.h"
 #include "drivers/multiplexer/muxlevels.h"
-#include "hwengine/outputdelaysweep.h"
+#include "hwengine/drivers/outputdelaysweep.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/multiplexerlevels.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/drivers/multiplexerlevels.h"
 
 namespace {
 

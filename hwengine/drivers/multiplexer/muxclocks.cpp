@@ -11,7 +11,7 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

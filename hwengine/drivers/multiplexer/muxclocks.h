@@ -2,9 +2,9 @@
 // multiplexer and demultiplexer modules
 #pragma once
 
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Pin;
 

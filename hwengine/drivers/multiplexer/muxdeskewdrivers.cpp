@@ -11,11 +11,11 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/muxdeskewtable.h"
-#include "hwengine/outputdelaysweep.h"
-#include "hwengine/propertyanchor.h"
-#include "hwengine/property.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/drivers/muxdeskewtable.h"
+#include "hwengine/drivers/outputdelaysweep.h"
+#include "hwengine/objectmodel/propertyanchor.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

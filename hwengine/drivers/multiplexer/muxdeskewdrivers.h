@@ -1,8 +1,8 @@
 // muxdeskewdrivers.h - checks and drivers of the multiplexer's deskew tables and delay sweep
 #pragma once
 
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class ParcelProperty;
 class PinDependentPropertyR2313OutpDelSwe;

@@ -1,5 +1,5 @@
 // muxdeskewtable.cpp - a deskew table of the R2313 multiplexer module and its interpolation
-#include "hwengine/muxdeskewtable.h"
+#include "hwengine/drivers/muxdeskewtable.h"
 
 #include <cmath>
 #include <vector>
@@ -9,8 +9,8 @@
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
-#include "hwengine/anchoreditem.h"
-#include "hwengine/moduledata.h"
+#include "hwengine/moduleio/moduledata.h"
+#include "hwengine/objectmodel/anchoreditem.h"
 
 namespace {
 

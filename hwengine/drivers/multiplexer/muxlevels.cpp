@@ -13,11 +13,11 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/byteorder.h"
-#include "hwengine/instrument.h"
-#include "hwengine/multiplexerlevels.h"
-#include "hwengine/property.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/multiplexerlevels.h"
+#include "hwengine/moduleio/byteorder.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // muxlevels.h - amplitude, offset and external attenuator checks of the multiplexer front ends
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class HardwareDriver;
 class Property;

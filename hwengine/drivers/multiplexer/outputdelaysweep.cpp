@@ -1,5 +1,5 @@
 // outputdelaysweep.cpp - the output delay sweep values of the R2313 multiplexer module
-#include "hwengine/outputdelaysweep.h"
+#include "hwengine/drivers/outputdelaysweep.h"
 
 #include <cmath>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
-#include "hwengine/moduledata.h"
+#include "hwengine/moduleio/moduledata.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "drivers/optical/receiverthreshold.h"
 #include "drivers/optical/transmitterlevels.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/singleparameterdrivers.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // opticlevelvalue.cpp - one optical level as entered and in its two units
-#include "hwengine/opticlevelvalue.h"
+#include "hwengine/drivers/opticlevelvalue.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // opticpower.cpp - the power window of the optical receivers
-#include "hwengine/opticpower.h"
+#include "hwengine/drivers/opticpower.h"
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/cpower.h"

@@ -13,12 +13,12 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/byteorder.h"
-#include "hwengine/instrument.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/opticpower.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/opticpower.h"
+#include "hwengine/moduleio/byteorder.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

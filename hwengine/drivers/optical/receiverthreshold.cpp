@@ -6,10 +6,10 @@
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/instrument.h"
-#include "hwengine/opticlevelvalue.h"
-#include "hwengine/opticpower.h"
-#include "hwengine/property.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/opticlevelvalue.h"
+#include "hwengine/drivers/opticpower.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "basetypes/dstring.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

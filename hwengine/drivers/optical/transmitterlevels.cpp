@@ -10,8 +10,8 @@
 #include "drivers/common/channelstate.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/opticlevelvalue.h"
-#include "hwengine/property.h"
+#include "hwengine/drivers/opticlevelvalue.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

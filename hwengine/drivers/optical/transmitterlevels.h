@@ -1,7 +1,7 @@
 // transmitterlevels.h - the five level forms of the R2385A optical transmitter
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class OpticLevelValue;
 class Property;

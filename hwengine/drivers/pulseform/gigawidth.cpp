@@ -3,7 +3,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/powerrounding.h"
+#include "hwengine/objectmodel/powerrounding.h"
 
 ExState RdGigaWidth::Link(ConditionList& conditions) {
   const struct {

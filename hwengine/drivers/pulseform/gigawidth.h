@@ -1,7 +1,7 @@
 // gigawidth.h - the width of the gigabit generator channels, derived from period and duty cycle
 #pragma once
 
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 // "WIDTh" of the gigabit generator front ends: the width follows the channel period and the
 // duty cycle (channel period x "DCYCle" / 100); a value set is taken and ignored.

@@ -8,14 +8,14 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/common/instrumentpins.h"
-#include "hwengine/muxdeskewtable.h"
-#include "hwengine/outputdelaysweep.h"
+#include "hwengine/drivers/muxdeskewtable.h"
+#include "hwengine/drivers/outputdelaysweep.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/pin.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyanchor.h"
-#include "hwengine/terminalnameparser.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyanchor.h"
+#include "hwengine/descriptions/terminalnameparser.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // pulseform.h - the handler that keeps the timing of one generator channel consistent
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class PinDependentParcelPropertyR2313aMuxDeskewTable;
 class PinDependentPropertyR2313OutpDelSwe;

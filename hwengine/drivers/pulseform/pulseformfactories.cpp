@@ -2,7 +2,7 @@
 #include "drivers/pulseform/gigawidth.h"
 #include "drivers/pulseform/pulseform.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/receivernetwork.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

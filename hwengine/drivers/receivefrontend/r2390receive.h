@@ -2,8 +2,8 @@
 #pragma once
 
 #include "drivers/shared/receivernetwork.h"
-#include "hwengine/propertyhandler.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 class Property;
 

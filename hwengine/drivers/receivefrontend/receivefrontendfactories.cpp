@@ -1,7 +1,7 @@
 // receivefrontendfactories.cpp - descriptor-row factories of the receive front end's classes
 #include "drivers/receivefrontend/r2390receive.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/byteorder.h"
-#include "hwengine/instrument.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/byteorder.h"
 
 namespace {
 

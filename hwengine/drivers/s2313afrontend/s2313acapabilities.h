@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 // One capability of the S2313A (amplitude, offset or single-ended mode), read from the
 // front end's capability block when the properties are linked and answered as 1 or 0. The

@@ -3,8 +3,8 @@
 #include "drivers/s2313afrontend/s2313acapabilities.h"
 #include "drivers/s2313afrontend/s2313ahandlers.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // s2313ahandlers.h - the S2313A front end's amplitude, offset, attenuator and single-ended checks
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 class S2313aCapabilityProperty;

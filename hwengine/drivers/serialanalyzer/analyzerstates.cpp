@@ -9,8 +9,8 @@
 #include "basetypes/dataparcel.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
-#include "hwengine/analyzercdr.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/drivers/analyzercdr.h"
+#include "hwengine/moduleio/moduleio.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // analyzerstates.h - the analyzer's clock-recovery ranges as text and its eye alignment state
 #pragma once
 
-#include "hwengine/property.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 class RdPropAnalyzerCDR;
 

@@ -1,8 +1,8 @@
 // dctracking.h - the tracking threshold of clock recovery kept inside the analyzer's input window, and the measured DC level
 #pragma once
 
-#include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 // With clock recovery on and DC tracking off, the user's tracking threshold must lie inside the
 // input window; a measure request (a measure value above 9990) takes the DC level the analyzer

@@ -1,7 +1,7 @@
 // decisionthreshold.h - the analyzer's decision threshold taken from the DC level, and its sampling delay sweep
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -7,7 +7,7 @@
 #include "basetypes/dataitem.h"
 #include "drivers/serialfrontend/lumiwords.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -13,8 +13,8 @@
 #include "basetypes/vyrenvironment.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/confinedfile.h"
-#include "hwengine/property.h"
+#include "hwengine/moduleio/confinedfile.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Dstring;
 class Property;

@@ -7,8 +7,8 @@
 #include "drivers/serialanalyzer/synchandlers.h"
 #include "drivers/shared/pinregisterfactory.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 namespace {
 

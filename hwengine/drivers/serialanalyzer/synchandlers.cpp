@@ -9,8 +9,8 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/serialtester/lumistatus.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/lumiextber.h"
-#include "hwengine/property.h"
+#include "hwengine/drivers/lumiextber.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // synchandlers.h - the analyzer's synchronisation start, sync threshold and burst gating checks
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 class RdPropLumiExtBer;

@@ -1,7 +1,7 @@
 // alternatepatternhandlers.h - the serial tester's alternate pattern: sequencer rebuilds, one-shot B half and output blanking
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -10,9 +10,9 @@
 #include "drivers/serialfrontend/triggerwordproperties.h"
 #include "drivers/serialfrontend/triggerwords.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/parcelproperties.h"
-#include "hwengine/prbswordlocator.h"
-#include "hwengine/property.h"
+#include "hwengine/drivers/prbswordlocator.h"
+#include "hwengine/objectmodel/parcelproperties.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

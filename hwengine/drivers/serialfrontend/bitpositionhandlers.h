@@ -1,7 +1,7 @@
 // bitpositionhandlers.h - the serial tester's trigger bit positions kept equal and the effective position derived
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "basetypes/dstring.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/lumiextber.h"
-#include "hwengine/property.h"
+#include "hwengine/drivers/lumiextber.h"
+#include "hwengine/objectmodel/property.h"
 
 #include <iterator>
 

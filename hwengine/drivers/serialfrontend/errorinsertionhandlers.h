@@ -1,7 +1,7 @@
 // errorinsertionhandlers.h - the serial tester generator's error insertion: mode, source, single errors and rate
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

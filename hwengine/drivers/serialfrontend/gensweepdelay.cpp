@@ -5,7 +5,7 @@
 #include "basetypes/dstring.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // gensweepdelay.h - the generator clock output's delay sweep, in periods and in seconds
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

@@ -3,7 +3,7 @@
 
 #include "basetypes/dstring.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 LumiPolynomial NewPattern(const Property* patternSelect) {
   return patternSelect != nullptr ? LumiPatternTypeToPolynomial(NewWhole(patternSelect))

@@ -4,7 +4,7 @@
 #include "basetypes/dataitem.h"
 #include "drivers/serialfrontend/lumiwords.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/property.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // patternhandlers.h - the serial tester's pattern settings kept in range, and their reload and restart requests
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 #include <cstdint>
 

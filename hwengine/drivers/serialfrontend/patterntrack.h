@@ -1,7 +1,7 @@
 // patterntrack.h - generator and analyzer of the serial tester tracking each other's pattern settings
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // prbsshiftregister.cpp - forward and backward steps of the PRBS shift register
-#include "hwengine/prbsshiftregister.h"
+#include "hwengine/drivers/prbsshiftregister.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // prbswordlocator.cpp - finding a word's bit position by stepping or through checkpoints
-#include "hwengine/prbswordlocator.h"
+#include "hwengine/drivers/prbswordlocator.h"
 
 #include "drivers/serialfrontend/prbscheckpoints.h"
 

@@ -5,10 +5,10 @@
 #include "drivers/serialfrontend/triggerhandlers.h"
 #include "drivers/shared/pinregisterfactory.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/delaycontrolproperties.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/simpleparameterproperties.h"
-#include "hwengine/transactionhardwaredriver.h"
+#include "hwengine/drivers/delaycontrolproperties.h"
+#include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/simpleparameterproperties.h"
+#include "hwengine/objectmodel/transactionhardwaredriver.h"
 
 namespace {
 

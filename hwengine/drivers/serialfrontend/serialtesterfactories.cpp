@@ -5,7 +5,7 @@
 #include "drivers/serialfrontend/patterntrack.h"
 #include "drivers/serialfrontend/triggerwordproperties.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/serialfrontend/lumiwords.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/instrument.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // triggerhandlers.h - the serial tester's trigger output: hardware mode, pattern period and subrate divider
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // triggerwordproperties.h - the serial tester's trigger bit positions, PRBS trigger word and its prediction
 #pragma once
 
-#include "hwengine/parcelproperties.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 
 // A trigger bit position per pattern family: {"LUMI", 3, exponent or user slot, position}, at
 // link {"LUMI", 3, 23, 0}.

@@ -1,5 +1,5 @@
 // lumiextber.cpp - the serial tester analyzer's error counters, offline from the simulation
-#include "hwengine/lumiextber.h"
+#include "hwengine/drivers/lumiextber.h"
 
 #include <cmath>
 
@@ -11,9 +11,9 @@
 #include "drivers/serialtester/lumisimulation.h"
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
-#include "hwengine/instrument.h"
-#include "hwengine/pin.h"
-#include "hwengine/system.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/systems/system.h"
 
 namespace {
 

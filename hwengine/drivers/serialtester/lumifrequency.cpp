@@ -6,13 +6,13 @@
 
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/analyzercdr.h"
+#include "hwengine/drivers/analyzercdr.h"
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/instrument.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyanchor.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyanchor.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // lumifrequency.h - the serial tester's rate test, frequency property and clock output read-back
 #pragma once
 
-#include "hwengine/lumifrequency.h"
-#include "hwengine/simpleparameterproperties.h"
+#include "hwengine/drivers/lumifrequency.h"
+#include "hwengine/objectmodel/simpleparameterproperties.h"
 
 // "FREQUENCY_TEST": checks a candidate rate as the module's rate handler would, changing
 // nothing; only while error checking is on.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drivers/serialtester/lumistatus.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 // "PRODNO" of the serial tester modules and their plain front ends: at link time the module
 // tells which of the two hardware variants it is, and the sister model's text replaces the

@@ -1,8 +1,8 @@
 // lumilevels.h - the serial tester generator's level sets, attenuation, delay and output tracking
 #pragma once
 
-#include "hwengine/propertyhandler.h"
-#include "hwengine/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/property.h"
 
 // "S2346_LUMI_PREDEFINED_LEVEL": reads back the index of the level set that "HIL", "LOL" and
 // "TERM_VOLT" hold exactly, or 3 (user-defined) for any other levels.

@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "hwengine/lumiextber.h"
+#include "hwengine/drivers/lumiextber.h"
 
 // The settings one simulation step reads, levels in volts, rates in bit/s, times in seconds.
 struct LumiSignalModel {

@@ -10,10 +10,10 @@
 #include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/instrument.h"
-#include "hwengine/lumiextber.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/property.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/lumiextber.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/property.h"
 
 namespace {
 

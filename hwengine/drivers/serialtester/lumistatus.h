@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drivers/clock/clockreadonly.h"
-#include "hwengine/parcelproperties.h"
+#include "hwengine/objectmodel/parcelproperties.h"
 
 class Pin;
 class RdPropLumiExtBer;

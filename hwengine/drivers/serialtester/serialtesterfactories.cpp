@@ -4,8 +4,8 @@
 #include "drivers/serialtester/lumilevels.h"
 #include "drivers/serialtester/lumistatus.h"
 #include "drivers/shared/rowfactory.h"
-#include "hwengine/factoryregistration.h"
-#include "hwengine/lumiextber.h"
+#include "hwengine/drivers/lumiextber.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/byteorder.h"
-#include "hwengine/enumtables.h"
-#include "hwengine/parcelproperties.h"
-#include "hwengine/powerrounding.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyanchor.h"
-#include "hwengine/system.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/moduleio/byteorder.h"
+#include "hwengine/objectmodel/enumtables.h"
+#include "hwengine/objectmodel/parcelproperties.h"
+#include "hwengine/objectmodel/powerrounding.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyanchor.h"
+#include "hwengine/systems/system.h"
+#include "hwengine/transactions/transactionengine.h"
 
 bool DataItemsDiffer(const DataItem& a, const DataItem& b) { return !mostly_equal(a, b); }
 

@@ -6,7 +6,7 @@
 
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/enumerations/enumpropertyhandler.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 // An enumerated setting: its handler and driver factory names (no driver without one), the
 // property, the register and the names.

@@ -5,11 +5,11 @@
 
 #include "basetypes/dataitem.h"
 #include "drivers/shared/moduleregisters.h"
-#include "hwengine/anchoreditem.h"
-#include "hwengine/instrument.h"
-#include "hwengine/modulecommands.h"
-#include "hwengine/moduleio.h"
-#include "hwengine/pin.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/moduleio/modulecommands.h"
+#include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/anchoreditem.h"
+#include "hwengine/objectmodel/pin.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // pinregisterfactory.h - descriptor-row factory of a driver writing one property into one register of its pin
 #pragma once
 
-#include "hwengine/singleparameterdrivers.h"
+#include "hwengine/objectmodel/singleparameterdrivers.h"
 
 // One property written into one module register after its pin is selected; check mode 1 writes
 // nothing while the property is in state Reset.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "hwengine/simulateddut.h"
+#include "hwengine/drivers/simulateddut.h"
 
 namespace simulateddut {
 namespace {

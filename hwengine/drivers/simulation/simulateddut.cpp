@@ -1,5 +1,5 @@
 // simulateddut.cpp - the simulated device under test: its cables, error ratio and counts
-#include "hwengine/simulateddut.h"
+#include "hwengine/drivers/simulateddut.h"
 
 #include <algorithm>
 #include <chrono>

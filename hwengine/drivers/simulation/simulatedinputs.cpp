@@ -1,5 +1,5 @@
 // simulatedinputs.cpp - the offline modules' calibration input and wave recorder
-#include "hwengine/simulatedinputs.h"
+#include "hwengine/drivers/simulatedinputs.h"
 
 #include <mutex>
 #include <vector>
@@ -7,10 +7,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
-#include "hwengine/anchoreditem.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
-#include "hwengine/system.h"
+#include "hwengine/objectmodel/anchoreditem.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/systems/system.h"
 
 namespace {
 

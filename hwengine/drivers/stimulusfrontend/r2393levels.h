@@ -1,7 +1,7 @@
 // r2393levels.h - output levels and termination of the stimulus front end
 #pragma once
 
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
 

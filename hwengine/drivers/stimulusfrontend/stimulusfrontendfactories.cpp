@@ -1,7 +1,7 @@
 // stimulusfrontendfactories.cpp - descriptor-row factories of the stimulus front end's handlers
 #include "drivers/shared/rowfactory.h"
 #include "drivers/stimulusfrontend/r2393levels.h"
-#include "hwengine/factoryregistration.h"
+#include "hwengine/objectmodel/factoryregistration.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // describedsystemfixture.cpp - describing DG1 and building its pins and properties
 #include "describedsystemfixture.h"
 
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
-#include "hwengine/systemdescription.h"
+#include "hwengine/descriptions/systemdescription.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
 
 DescribedSystemFixture::DescribedSystemFixture() {
   dg1 = new Instrument("DG1");

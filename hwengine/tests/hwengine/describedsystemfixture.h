@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "networkfixture.h"
 
 // The system "SYS" of the network fixture with its instrument DG1 (VXI0, logical address 24)

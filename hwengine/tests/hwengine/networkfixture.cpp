@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/pin.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyanchor.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyanchor.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 NetworkFixture::NetworkFixture() {
   bus.Reset();

@@ -11,7 +11,7 @@
 #include "conditiontokens.h"
 #include "descriptiondirectory.h"
 #include "dstringtexts.h"
-#include "hwengine/resourcepool.h"
+#include "hwengine/systems/resourcepool.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "basetypes/dataparcel.h"
-#include "hwengine/hardwaredriver.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
+#include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
 
 // A handler of one level that logs its name when it validates, may overwrite a property (as
 // handlers derive values) and answers a fixed result.

@@ -6,7 +6,7 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
-#include "hwengine/simulateddut.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/errorqueue.h"
 #include "riglink/vyrinstrument.h"

@@ -2,10 +2,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "rigmodel/sequences/seqemission.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // datadownload.cpp - data module info: symbol data, detect words and symbol names to the module
 #include "basetypes/conditionlist.h"
 #include "hwengine/exportednames.h"
-#include "propertyvalues.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
 #include "rigmodel/sequences/datasequencergeneration.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "basetypes/conditionlist.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/firmwareinterface.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/sequences/datamoduleinfo.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

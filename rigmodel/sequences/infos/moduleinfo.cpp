@@ -8,9 +8,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/firmwareinterface.h"
-#include "propertyvalues.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "sequencerules.h"
+#include "sessions/instrument/propertyvalues.h"
 
 namespace {
 

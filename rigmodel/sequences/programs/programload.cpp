@@ -3,7 +3,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "hwengine/exportednames.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "rigmodel/sequences/sequencegeneration.h"
 
 ExState LoadSequencerProgram(FirmwareInterface& firmware, unsigned short session,

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "hwengine/simulatedinputs.h"
+#include "hwengine/drivers/simulatedinputs.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kesscommandcontext.h"
 

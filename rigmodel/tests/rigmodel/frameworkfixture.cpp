@@ -7,8 +7,8 @@
 
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
-#include "hwengine/property.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "modulebus/module_bus.h"
 
 namespace {

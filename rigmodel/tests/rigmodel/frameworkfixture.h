@@ -11,7 +11,7 @@
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "oneitemparcel.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "parser/parserapplication.h"
 #include "parser/parserclass.h"
 #include "registry/scopedregistryroot.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "modelfixture.h"
 #include "parser/parserclass.h"
 #include "rigmodel/kessconfiguration.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "modelfixture.h"
-#include "scriptedmeasurement.h"
+#include "measurements/scriptedmeasurement.h"
 
 // The demonstration system DEMO, an instrument handle on it for the client and the scripted
 // measurement kind under every kind's op code.

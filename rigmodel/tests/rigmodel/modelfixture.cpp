@@ -11,7 +11,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "modulebus/module_bus.h"
 #include "parser/parserclass.h"
 #include "registry/registry.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <mutex>
 
-#include "hwengine/factoryregistry.h"
-#include "hwengine/pin.h"
-#include "hwengine/readonlyproperty.h"
+#include "hwengine/objectmodel/factoryregistry.h"
+#include "hwengine/objectmodel/pin.h"
+#include "hwengine/objectmodel/readonlyproperty.h"
 
 namespace {
 

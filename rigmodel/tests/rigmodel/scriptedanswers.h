@@ -4,7 +4,7 @@
 #include <string>
 
 #include "basetypes/dataparcel.h"
-#include "hwengine/factoryregistry.h"
+#include "hwengine/objectmodel/factoryregistry.h"
 
 // Scripted properties (see ScriptedFactory) answer what the test scripts for their property and
 // signal, and count their reads; a signal without a script answers one unsigned 0.

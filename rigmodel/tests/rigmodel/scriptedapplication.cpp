@@ -8,8 +8,8 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "commandpath.h"
-#include "dralvexapplicationaccess.h"
-#include "lumivaneapplicationaccess.h"
+#include "measurements/manager/dralvexapplicationaccess.h"
+#include "measurements/manager/lumivaneapplicationaccess.h"
 #include "parser/parserclass.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "basetypes/dstringlist.h"
 #include "conditiontokens.h"
-#include "connectorname.h"
-#include "hwengine/transactionengine.h"
-#include "propertyvalues.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/instrument/connectorname.h"
+#include "sessions/instrument/propertyvalues.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/stsegment.h"
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "testhandlers.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "parser/parserclass.h"
 #include "rigmodel/dirtyflaglist.h"
 #include "rigmodel/kessconfiguration.h"
 #include "settingsdb/stlibclientmgr.h"
-#include "testhandlers.h"
 
 class VyrInstKess;
 using Strings = std::vector<std::string>;

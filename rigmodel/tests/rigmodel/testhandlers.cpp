@@ -3,10 +3,10 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
-#include "connectorname.h"
 #include "dstringtexts.h"
 #include "parser/chanlist.h"
 #include "rigmodel/transactionitem.h"
+#include "sessions/instrument/connectorname.h"
 
 DemoConfiguration::DemoConfiguration()
     : signals_{"CLK1:MCLK",    "CLK1:HRLS",     "CLK1:SEQCLK",  "CLK1:INSTRUCTION BUS",

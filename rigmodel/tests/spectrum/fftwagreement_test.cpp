@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
-#include "jitterspectrum.h"
+#include "measurements/sjitter/jitterspectrum.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/transactions/transactionengine.h"
 
 DemoOnBus::DemoOnBus() { setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1); }
 

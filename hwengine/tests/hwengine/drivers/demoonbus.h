@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../descriptiondirectory.h"
-#include "hwengine/firmwareinterface.h"
+#include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
 

@@ -8,8 +8,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/moduledata.h"
-#include "hwengine/moduleio.h"
+#include "hwengine/moduleio/moduledata.h"
+#include "hwengine/moduleio/moduleio.h"
 
 // The block that the table packs into by the data kind.
 inline std::vector<std::uint8_t> Packed(const DataParcel& table, unsigned kind) {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "../networkfixture.h"
-#include "hwengine/property.h"
-#include "hwengine/propertyhandler.h"
-#include "hwengine/system.h"
-#include "hwengine/transactionengine.h"
+#include "hwengine/objectmodel/property.h"
+#include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/systems/system.h"
+#include "hwengine/transactions/transactionengine.h"
 
 #include <vector>
 

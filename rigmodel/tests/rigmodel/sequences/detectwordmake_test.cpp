@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 
 // A memory segment of one trace per text ("1011..." one bit per state, or the state codes
 // "2022..." of a two-bit coding).
-std::unique_ptr<STSegment> Memory(const std::vector<std::string>& traces, const char* coding) {
+std::unique_ptr<STSegment> MemorySegment(const std::vector<std::string>& traces, const char* coding) {
   auto segment = std::make_unique<STSegment>();
   const std::size_t length = traces.front().size();
   segment->SetWidth(static_cast<unsigned>(traces.size()));
@@ -40,7 +40,7 @@ std::unique_ptr<STSegment> Memory(const std::vector<std::string>& traces, const 
   return segment;
 }
 
-std::unique_ptr<STSegment> Prbs(int type, unsigned degree,
+std::unique_ptr<STSegment> PrbsSegment(int type, unsigned degree,
                                 std::vector<std::pair<const char*, const char*>> parameters = {}) {
   auto segment = std::make_unique<STSegment>();
   SegSetType(segment.get(), type);
@@ -107,7 +107,7 @@ TEST(DetectWordMake, MemoryWordsWithFillModesAndUniqueness) {
        {"SEQ_SYNC_DETECT_NOT_UNIQUE"}, {}},
   };
   for (const auto& c : cases) {
-    const auto segment = Memory({std::string(c.trace.size(), '0'), c.trace}, SegCoding01);
+    const auto segment = MemorySegment({std::string(c.trace.size(), '0'), c.trace}, SegCoding01);
     DetectWordRequest request = On(segment.get(), c.wordBits);
     request.traceIndex = 3;  // trace 3 of a segment of width 2 is its second trace
     request.fillMode = c.fill;
@@ -120,13 +120,13 @@ TEST(DetectWordMake, MemoryWordsWithFillModesAndUniqueness) {
       EXPECT_EQ(made.counted, c.wordBits) << c.trace;
     }
   }
-  const auto alternating = Memory({"10101010"}, SegCoding01);
+  const auto alternating = MemorySegment({"10101010"}, SegCoding01);
   EXPECT_EQ(Make(On(alternating.get(), 8)).message,
             "Block 3: the 48-bit detect word of segment \"S\" recurs at bit 2");
 }
 
 TEST(DetectWordMake, StateKeywordsAndHardwarePrbs) {
-  const auto segment = Memory({"10101010"}, SegCoding01);
+  const auto segment = MemorySegment({"10101010"}, SegCoding01);
   DetectWordRequest request = On(nullptr, 16);
   request.stateText = "EXPECTED0";
   Made made = Make(request);
@@ -158,9 +158,9 @@ TEST(DetectWordMake, NoUsableSegmentIsRefused) {
 TEST(DetectWordMake, TwoBitCodingsTranslateThroughTheirOwnCodingText) {
   // The same state codes mean different things under "0X1" (2 is a one) and "0 X1" (2 is
   // not compared, 3 is a one); each segment is read through its own coding, in either order.
-  const auto x01 = Memory({"20220021"}, "0X1");
-  const auto spaced = Memory({"30330032"}, SegCoding0_X1);
-  const auto spacedTwo = Memory({"30330022"}, SegCoding0_X1);
+  const auto x01 = MemorySegment({"20220021"}, "0X1");
+  const auto spaced = MemorySegment({"30330032"}, SegCoding0_X1);
+  const auto spacedTwo = MemorySegment({"30330022"}, SegCoding0_X1);
   for (int round = 0; round < 2; ++round) {
     Made made = Make(On(x01.get(), 8));
     EXPECT_EQ(made.items, (std::vector<unsigned long>{0xB2B2, 0xB2B2B2B2, 0xFEFE, 0xFEFEFEFE}));
@@ -173,7 +173,7 @@ TEST(DetectWordMake, TwoBitCodingsTranslateThroughTheirOwnCodingText) {
     EXPECT_EQ(made.counted, 6u);
   }
   // A segment shorter than the played bits counts the rest as significant.
-  const auto shorter = Memory({"3013"}, SegCoding0_X1);
+  const auto shorter = MemorySegment({"3013"}, SegCoding0_X1);
   EXPECT_EQ(Make(On(shorter.get(), 8)).counted, 7u);
 }
 
@@ -193,7 +193,7 @@ std::vector<int> Stream(const STSegment& segment, unsigned step, PrbsCache& cach
 
 TEST(DetectWordMake, PurePrbsStreamsHaveTheirFullPeriod) {
   for (unsigned degree : {5u, 7u, 10u, 15u}) {
-    const auto segment = Prbs(SegTypePrbs, degree);
+    const auto segment = PrbsSegment(SegTypePrbs, degree);
     const unsigned period = (1u << degree) - 1;
     const unsigned step = (period + degree + kDetectWordBits) / kDetectWordBits;
     PrbsCache cache;
@@ -216,7 +216,7 @@ TEST(DetectWordMake, PurePrbsStreamsHaveTheirFullPeriod) {
 }
 
 TEST(DetectWordMake, PrbsBlockLengthDegreeAndPrwsTraces) {
-  const auto prbs = Prbs(SegTypePrbs, 7);
+  const auto prbs = PrbsSegment(SegTypePrbs, 7);
   Made made = Make(On(prbs.get(), 32, 254));
   EXPECT_EQ(made.state, 0);
   EXPECT_EQ(made.items.size(), 4u);
@@ -226,7 +226,7 @@ TEST(DetectWordMake, PrbsBlockLengthDegreeAndPrwsTraces) {
   EXPECT_EQ(made.message, "Block 3: the block length 255 is no multiple of the PRBS period 127");
 
   // Trace 1 of a PRWS of width 2 plays every second bit of the stream from bit 1.
-  const auto prws = Prbs(SegTypePrws, 7);
+  const auto prws = PrbsSegment(SegTypePrws, 7);
   PrbsCache cache;
   const std::vector<int> bits = Stream(*prws, 2, cache);
   DetectWordRequest request = On(prws.get(), 32, 127);
@@ -241,7 +241,7 @@ TEST(DetectWordMake, PrbsBlockLengthDegreeAndPrwsTraces) {
   for (const auto& [type, degree, parameter] :
        {std::tuple{SegTypePrbs, 0u, "PURE"}, std::tuple{SegTypePrbs, 32u, "PURE"},
         std::tuple{SegTypePrws, 31u, "DENSITY"}}) {
-    const auto segment = Prbs(type, degree, {{SegPRxSTypeS, parameter}});
+    const auto segment = PrbsSegment(type, degree, {{SegPRxSTypeS, parameter}});
     EXPECT_EQ(Make(On(segment.get(), 32, 127)).tokens, Strings{"SEQ_SYNC_PRBS_NOT_DETECTABLE"})
         << degree;
   }
@@ -264,24 +264,24 @@ TEST(DetectWordMake, ExtendedRunsAndMarksDecideUniqueness) {
       {9, {{SegPRxSTypeS, "DENSITY"}, {SegPRxSDensityS, "1/2"}}, {}},
   };
   for (const auto& c : cases) {
-    const auto segment = Prbs(SegTypePrbs, c.degree, c.parameters);
+    const auto segment = PrbsSegment(SegTypePrbs, c.degree, c.parameters);
     DetectWordRequest request = On(segment.get(), 32, (1u << c.degree) - 1);
     EXPECT_EQ(Make(request).tokens, c.tokens) << c.degree << " " << c.parameters.back().second;
     request.skipUniqueness = true;
     EXPECT_EQ(Make(request).tokens, Strings{}) << "skipped: " << c.parameters.back().second;
   }
-  const auto flat = Prbs(SegTypePrbs, 7, cases[0].parameters);
+  const auto flat = PrbsSegment(SegTypePrbs, 7, cases[0].parameters);
   EXPECT_EQ(Make(On(flat.get(), 32, 127)).message,
             "Block 3: the 48-bit detect word of segment \"S\" recurs at bit 1");
-  const auto marked = Prbs(SegTypePrbs, 9, cases[4].parameters);
+  const auto marked = PrbsSegment(SegTypePrbs, 9, cases[4].parameters);
   EXPECT_EQ(Make(On(marked.get(), 32, 511)).message,
             "Block 3: the 48-bit detect word of segment \"S\" recurs at bit 423");
 }
 
 TEST(DetectWordMake, SignificantBitsAsTable) {
-  const auto ones = Memory({"1011"}, SegCoding01);
-  const auto threeState = Memory({"3010", "0203"}, "0x1X");
-  const auto prbs = Prbs(SegTypePrbs, 7);
+  const auto ones = MemorySegment({"1011"}, SegCoding01);
+  const auto threeState = MemorySegment({"3010", "0203"}, "0x1X");
+  const auto prbs = PrbsSegment(SegTypePrbs, 7);
   const struct {
     STSegment* segment;
     const char* state;

@@ -1,0 +1,130 @@
+// descriptionfiles.cpp - opening, parsing and checking the two description files
+#include "hwengine/descriptions/descriptionfiles.h"
+
+#include "core/descriptions/descriptionparser.h"
+#include "core/descriptions/lumihardwaredetection.h"
+
+#include "basetypes/conditionlistloader.h"
+#include "hwengine/descriptions/descriptionpool.h"
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/descriptions/systemdescription.h"
+#include "hwengine/firmwareinterface/lumiprocess.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+void ReportMissingFile(ConditionList& conditions, const Dstring& path) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_INIT_RESRC_POOL");
+  loader.ConditionArgument(path);
+  loader.ConditionDone();
+}
+
+void ReportName(ConditionList& conditions, const char* token, const Dstring& name) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionArgument(name);
+  loader.ConditionDone();
+}
+
+std::string ReadWhole(std::ifstream& file) {
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Names occur once, records are consistent; then every system's own check.
+ExState CheckDescription(DescriptionPool& pool, ConditionList& conditions) {
+  ExState worst = 0;
+  std::set<Dstring> instrumentNames;
+  for (unsigned long i = 0; i < pool.GetInstrumentCount(); ++i) {
+    if (!instrumentNames.insert(pool.GetInstrument(i)->GetName()).second) {
+      ReportName(conditions, "FW_INSTRUMENT_TWICE_DEFINED", pool.GetInstrument(i)->GetName());
+      worst = 2;
+    }
+  }
+  for (unsigned long i = 0; i < pool.GetInstrumentCount(); ++i)
+    worst = std::max(worst, pool.GetInstrument(i)->Check(conditions));
+  std::set<Dstring> systemNames;
+  for (unsigned long i = 0; pool.GetSystemName(i).length() != 0; ++i) {
+    if (!systemNames.insert(pool.GetSystemName(i)).second) {
+      ReportName(conditions, "FW_SYSTEM_TWICE_DEFINED", pool.GetSystemName(i));
+      worst = 2;
+    }
+  }
+  if (worst != 0) return 2;
+  for (unsigned long i = 0; pool.GetSystemName(i).length() != 0; ++i)
+    worst = std::max(worst, CheckSystem(pool, pool.GetSystemName(i), conditions));
+  return worst;
+}
+
+}  // namespace
+
+ExState ReadDescriptionFiles(DescriptionPool& pool, const Dstring& systemsPath,
+                             const Dstring& instrumentsPath, ModuleIo* moduleIo,
+                             ConditionList& conditions) {
+  pool.Clear();
+  pool.SetModuleIo(moduleIo);
+  std::ifstream systems(systemsPath.c_str(), std::ios::binary);
+  std::ifstream instruments(instrumentsPath.c_str(), std::ios::binary);
+  if (!systems.is_open()) {
+    if (!instruments.is_open() && IsLumiFirmwareProcess()) {
+      if (DetectLumiHardware(pool, moduleIo, conditions) >= 2) return 2;
+      return CheckDescription(pool, conditions);
+    }
+    ReportMissingFile(conditions, systemsPath);
+    return 2;
+  }
+  if (!instruments.is_open()) {
+    ReportMissingFile(conditions, instrumentsPath);
+    return 2;
+  }
+  const std::string systemsText = ReadWhole(systems);
+  const std::string instrumentsText = ReadWhole(instruments);
+  const ExState systemsSyntax = ParseSystemsFile(systemsText, pool, conditions);
+  const ExState instrumentsSyntax = ParseInstrumentsFile(instrumentsText, pool, conditions);
+  if (systemsSyntax != 0 || instrumentsSyntax != 0) return 2;
+  return CheckDescription(pool, conditions);
+}
+
+ExState CheckSystem(const DescriptionPool& pool, const Dstring& systemName,
+                    ConditionList& conditions) {
+  SystemDescription system(systemName.c_str());
+  for (unsigned long i = 0; pool.GetComponentName(systemName, i).length() != 0; ++i)
+    system.AddComponent(pool.GetComponentName(systemName, i).c_str());
+  if (system.CheckComponents(conditions) != 0) return 2;
+
+  ExState worst = 0;
+  for (unsigned long i = 0; i < system.GetNumComponents(); ++i) {
+    const Dstring component = system.GetComponent(i);
+    const Instrument* instrument = pool.FindInstrument(component);
+    if (instrument == nullptr) {
+      ConditionListLoader loader(conditions);
+      loader.ConditionToken("FW_COMPONENT_NOT_DEFINED");
+      loader.ConditionArgument(systemName);
+      loader.ConditionArgument(component);
+      loader.ConditionDone();
+      worst = 2;
+      continue;
+    }
+    if (instrument->GetLogicalAddress() == 0) continue;
+    for (unsigned long j = 0; j < i; ++j) {
+      const Instrument* earlier = pool.FindInstrument(system.GetComponent(j));
+      if (earlier == nullptr || earlier->GetLogicalAddress() != instrument->GetLogicalAddress() ||
+          earlier->GetFrame() != instrument->GetFrame())
+        continue;
+      ConditionListLoader loader(conditions);
+      loader.ConditionToken("FW_VXI_LA_TWICE_USED");
+      loader.ConditionArgument(systemName);
+      loader.ConditionArgument(earlier->GetName());
+      loader.ConditionArgument(component);
+      loader.ConditionArgument(instrument->GetLogicalAddress());
+      loader.ConditionDone();
+      worst = 2;
+    }
+  }
+  return worst;
+}

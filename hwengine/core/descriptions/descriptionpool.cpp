@@ -1,0 +1,58 @@
+// descriptionpool.cpp - the register of instrument records and system descriptions
+#include "hwengine/descriptions/descriptionpool.h"
+
+#include "hwengine/descriptions/instrument.h"
+#include "hwengine/descriptions/systemdescription.h"
+
+DescriptionPool::DescriptionPool() = default;
+
+DescriptionPool::~DescriptionPool() = default;
+
+void DescriptionPool::AddSystem(SystemDescription* system) {
+  if (system) systems_.emplace_back(system);
+}
+
+void DescriptionPool::AddInstrument(Instrument* instrument) {
+  if (instrument) instruments_.emplace_back(instrument);
+}
+
+void DescriptionPool::Clear() {
+  instruments_.clear();
+  systems_.clear();
+}
+
+Dstring DescriptionPool::GetComponentName(const Dstring& systemName, unsigned long index) const {
+  for (const auto& system : systems_)
+    if (system->GetName() == systemName) return system->GetComponent(index);
+  return Dstring("");
+}
+
+Instrument* DescriptionPool::FindComponent(const Dstring& systemName, unsigned long index) const {
+  const Dstring name = GetComponentName(systemName, index);
+  return name.length() ? FindInstrument(name) : nullptr;
+}
+
+Dstring DescriptionPool::GetSystemName(unsigned long index) const {
+  return index < systems_.size() ? systems_[index]->GetName() : Dstring("");
+}
+
+Instrument* DescriptionPool::FindInstrument(const Dstring& name) const {
+  for (const auto& instrument : instruments_)
+    if (instrument->GetName() == name) return instrument.get();
+  return nullptr;
+}
+
+Instrument* DescriptionPool::GetInstrument(unsigned long index) const {
+  return index < instruments_.size() ? instruments_[index].get() : nullptr;
+}
+
+unsigned long DescriptionPool::IndexOf(const Instrument& instrument) const {
+  unsigned long index = 0;
+  while (index < instruments_.size() && instruments_[index].get() != &instrument) ++index;
+  return index;
+}
+
+void DescriptionPool::SetStartupChecks(BiosCheck biosCheck, ModuleUpdateStart moduleUpdate) {
+  biosCheck_ = biosCheck;
+  moduleUpdate_ = moduleUpdate;
+}

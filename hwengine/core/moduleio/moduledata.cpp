@@ -1,0 +1,307 @@
+// moduledata.cpp - packing parcels into module data blocks and unpacking them, bounds checked
+#include "hwengine/moduleio/moduledata.h"
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+#include "core/moduleio/moduledatalayout.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+// Header words 3 and 4 are parcel items 3 and 4.
+constexpr unsigned long kWord3Item = 3;
+constexpr unsigned long kWord4Item = 4;
+
+std::uint16_t Read16(const unsigned char* p) {
+  return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
+
+std::uint32_t Read32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         std::uint32_t{p[3]};
+}
+
+void Write16(unsigned char* p, std::uint32_t word) {
+  p[0] = static_cast<unsigned char>(word >> 8);
+  p[1] = static_cast<unsigned char>(word);
+}
+
+void Write32(unsigned char* p, std::uint32_t word) {
+  p[0] = static_cast<unsigned char>(word >> 24);
+  p[1] = static_cast<unsigned char>(word >> 16);
+  p[2] = static_cast<unsigned char>(word >> 8);
+  p[3] = static_cast<unsigned char>(word);
+}
+
+// A real number as an integer word: truncated toward zero, saturated at the 64-bit range
+// (NaN gives 0), then cut to 32 bits like any other integer.
+std::uint32_t IntegerWordOfReal(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kLimit = 9.2233720368547758e18;  // 2^63
+  if (value >= kLimit) return static_cast<std::uint32_t>(std::numeric_limits<std::int64_t>::max());
+  if (value <= -kLimit) return static_cast<std::uint32_t>(std::numeric_limits<std::int64_t>::min());
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+}
+
+bool IntegerWord(const DataItem& item, std::uint32_t& word) {
+  switch (item.ValueType()) {
+    case DIintT:
+      word = static_cast<std::uint32_t>(item.i());
+      return true;
+    case DIuintT:
+      word = static_cast<std::uint32_t>(item.u());
+      return true;
+    case DIfloatT:
+      word = IntegerWordOfReal(item.f());
+      return true;
+    case DIdoubleT:
+      word = IntegerWordOfReal(item.d());
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool FloatWord(const DataItem& item, std::uint32_t& word) {
+  float value = 0;
+  switch (item.ValueType()) {
+    case DIintT:
+      value = static_cast<float>(item.i());
+      break;
+    case DIuintT:
+      value = static_cast<float>(item.u());
+      break;
+    case DIfloatT:
+      value = item.f();
+      break;
+    case DIdoubleT:
+      value = static_cast<float>(item.d());
+      break;
+    default:
+      return false;
+  }
+  std::memcpy(&word, &value, sizeof word);
+  return true;
+}
+
+ExState ItemMissing(ConditionList& conditions, unsigned kind, unsigned long item,
+                   unsigned long items) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_MODULE_DATA_ITEM_MISSING");
+  loader.ConditionArgument(kind);
+  loader.ConditionArgument(item);
+  loader.ConditionArgument(items);
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState ItemOfWrongKind(ConditionList& conditions, unsigned kind, unsigned long item,
+                        DataItemType type) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_MODULE_DATA_ITEM_KIND");
+  loader.ConditionArgument(kind);
+  loader.ConditionArgument(item);
+  loader.ConditionArgument(dit2userStr(type));
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState BlockTooShort(ConditionList& conditions, unsigned kind, std::uint64_t needed,
+                      std::uint64_t available) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FW_MODULE_DATA_TOO_SHORT");
+  loader.ConditionArgument(kind);
+  loader.ConditionArgument(static_cast<unsigned long>(needed));
+  loader.ConditionArgument(static_cast<unsigned long>(available));
+  loader.ConditionDone();
+  return 2;
+}
+
+// The parcel's item at `index` (below its length). Const access to a list does not move its
+// cursor and so walks from the head every time; the cursor is a mutable lookup cache, and
+// stepping it keeps the walk over a whole parcel linear.
+const DataItem& ItemAt(const DataParcel& in, unsigned long index) {
+  return const_cast<DataParcel&>(in)[index];
+}
+
+// The table size a header item gives: the 16-bit word the block will carry.
+ExState HeaderWord(const DataParcel& in, unsigned long index, unsigned kind,
+                   std::uint64_t& word, ConditionList& conditions) {
+  if (index >= in.length()) return ItemMissing(conditions, kind, index, in.length());
+  std::uint32_t value = 0;
+  if (!IntegerWord(in[index], value))
+    return ItemOfWrongKind(conditions, kind, index, in[index].ValueType());
+  word = value & 0xFFFF;
+  return 0;
+}
+
+void WriteText(const DataItem& item, unsigned char* out, std::uint64_t bytes) {
+  const Dstring& text = item.s();
+  std::uint64_t copied = text.length() < bytes ? text.length() : bytes;
+  std::memcpy(out, text.c_str(), copied);
+  std::memset(out + copied, 0, bytes - copied);
+}
+
+// Decoded values gather here and go to the parcel a run at a time, so the item
+// and list pools are locked once per run rather than twice per value. The
+// items of the run are reused: a number of the kind an item already holds is
+// written in place, and only a change of kind goes through a setter.
+class ItemRun {
+public:
+  explicit ItemRun(DataParcel& out) : out_(out) {}
+  void Add(const Dstring& text) { Next().s(text); }
+  template <class Number>
+  void Add(Number value) {
+    DataItem& item = Next();
+    if (Number* slot = SlotOfKind<Number>(item))
+      *slot = value;
+    else
+      item.SetValue(value);
+  }
+  void Flush() {
+    out_.append(items_, count_);
+    count_ = 0;
+  }
+
+private:
+  static constexpr unsigned long kLength = DataParcel::RunLength;
+
+  DataItem& Next() {
+    if (count_ == kLength) Flush();
+    return items_[count_++];
+  }
+
+  // The item's number when it already holds a Number, else null.
+  template <class Number>
+  static Number* SlotOfKind(DataItem& item) {
+    if constexpr (std::is_same_v<Number, float>)
+      return item.ValueType() == DIfloatT ? &item.f() : nullptr;
+    else if constexpr (std::is_same_v<Number, long>)
+      return item.ValueType() == DIintT ? &item.i() : nullptr;
+    else
+      return item.ValueType() == DIuintT ? &item.u() : nullptr;
+  }
+
+  DataParcel& out_;
+  DataItem items_[kLength];
+  unsigned long count_ = 0;
+};
+
+}  // namespace
+
+ExState EncodeModuleData(const DataParcel& in, unsigned char* block, int capacity,
+                         int& byteCount, const unsigned& kind, ConditionList& conditions) {
+  byteCount = 0;
+  std::uint64_t w3 = 0;
+  std::uint64_t w4 = 0;
+  if (LayoutIsSized(kind)) {
+    if (ExState refused = HeaderWord(in, kWord3Item, kind, w3, conditions)) return refused;
+    if (ExState refused = HeaderWord(in, kWord4Item, kind, w4, conditions)) return refused;
+  }
+  const ModuleDataLayout layout = LayoutOf(kind, w3, w4, LayoutUse::kEncode);
+  if (in.length() < layout.Items())
+    return ItemMissing(conditions, kind, in.length(), in.length());
+  const std::uint64_t bytes = layout.Bytes();
+  const std::uint64_t room = block && capacity > 0 ? static_cast<std::uint64_t>(capacity) : 0;
+  if (bytes > room) {
+    ConditionListLoader loader(conditions);
+    loader.ConditionToken("FW_MODULE_DATA_BUFFER_TOO_SMALL");
+    loader.ConditionArgument(kind);
+    loader.ConditionArgument(static_cast<unsigned long>(bytes));
+    loader.ConditionArgument(static_cast<unsigned long>(room));
+    loader.ConditionDone();
+    return 2;
+  }
+
+  unsigned char* out = block;
+  unsigned long index = 0;
+  for (int f = 0; f < layout.fieldCount; ++f) {
+    const ModuleDataField& field = layout.fields[f];
+    if (field.letter == 'c') {
+      const DataItem& item = ItemAt(in, index);
+      if (item.ValueType() != DIstringT)
+        return ItemOfWrongKind(conditions, kind, index, item.ValueType());
+      WriteText(item, out, field.count);
+      out += field.count;
+      ++index;
+      continue;
+    }
+    const bool isFloat = field.letter == 'f';
+    const bool is16 = field.letter == 's' || field.letter == 'i';
+    for (std::uint64_t n = 0; n < field.count; ++n, ++index) {
+      const DataItem& item = ItemAt(in, index);
+      std::uint32_t word = 0;
+      if (!(isFloat ? FloatWord(item, word) : IntegerWord(item, word)))
+        return ItemOfWrongKind(conditions, kind, index, item.ValueType());
+      if (is16) {
+        Write16(out, word);
+        out += 2;
+      } else {
+        Write32(out, word);
+        out += 4;
+      }
+    }
+  }
+  byteCount = static_cast<int>(bytes);
+  return 0;
+}
+
+ExState DecodeModuleData(DataParcel& out, const unsigned char* block, int length,
+                         const unsigned& kind, ConditionList& conditions) {
+  const std::uint64_t available = block && length > 0 ? static_cast<std::uint64_t>(length) : 0;
+  std::uint64_t w3 = 0;
+  std::uint64_t w4 = 0;
+  if (LayoutIsSized(kind)) {
+    const std::uint64_t header = LayoutOf(kind, 0, 0, LayoutUse::kDecode).Bytes();
+    if (available < header) return BlockTooShort(conditions, kind, header, available);
+    w3 = Read16(block + kWord3Offset);
+    w4 = Read16(block + kWord4Offset);
+  }
+  const ModuleDataLayout layout = LayoutOf(kind, w3, w4, LayoutUse::kDecode);
+  const std::uint64_t bytes = layout.Bytes();
+  if (bytes > available) return BlockTooShort(conditions, kind, bytes, available);
+
+  ItemRun run(out);
+  const unsigned char* in = block;
+  for (int f = 0; f < layout.fieldCount; ++f) {
+    const ModuleDataField& field = layout.fields[f];
+    switch (field.letter) {
+      case 'c':
+        run.Add(Dstring(reinterpret_cast<const char*>(in), field.count));
+        in += field.count;
+        break;
+      case 's':
+        for (std::uint64_t n = 0; n < field.count; ++n, in += 2)
+          run.Add(static_cast<unsigned long>(Read16(in)));
+        break;
+      case 'i':
+        for (std::uint64_t n = 0; n < field.count; ++n, in += 2)
+          run.Add(static_cast<long>(static_cast<std::int16_t>(Read16(in))));
+        break;
+      case 'u':
+        for (std::uint64_t n = 0; n < field.count; ++n, in += 4)
+          run.Add(static_cast<unsigned long>(Read32(in)));
+        break;
+      case 'l':
+        for (std::uint64_t n = 0; n < field.count; ++n, in += 4)
+          run.Add(static_cast<long>(static_cast<std::int32_t>(Read32(in))));
+        break;
+      case 'f':
+        for (std::uint64_t n = 0; n < field.count; ++n, in += 4) {
+          const std::uint32_t word = Read32(in);
+          float value = 0;
+          std::memcpy(&value, &word, sizeof value);
+          run.Add(value);
+        }
+        break;
+    }
+  }
+  run.Flush();
+  return 0;
+}

@@ -1,0 +1,19 @@
+// readonlyproperty.cpp - read-only properties refuse every value but their own
+#include "hwengine/objectmodel/readonlyproperty.h"
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+
+ExState ReadOnlyProperty::SetNewValue(const DataParcel& value, ConditionList& conditions) {
+  if (value.length() == 1) {
+    DataItem untagged(value[0]);
+    untagged.ClearTag();
+    if (untagged == CurrentValue()) return 0;
+  }
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("FWFW_READ_ONLY_PROPERTY");
+  loader.ConditionArgument(ConditionPinName());
+  loader.ConditionArgument(GetName());
+  loader.ConditionDone();
+  return 2;
+}

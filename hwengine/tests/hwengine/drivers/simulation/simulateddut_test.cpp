@@ -1,0 +1,142 @@
+// simulateddut_test.cpp - the simulated device under test: its description and error ratio
+#include "hwengine/drivers/simulateddut.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using simulateddut::Description;
+using simulateddut::Link;
+
+TEST(SimulatedDutDescription, CablesTakeTheDefaultsBeforeThemAndTheirOwnSettings) {
+  Description dut;
+  std::string problem;
+  ASSERT_TRUE(simulateddut::ReadDescription(
+      "# demonstration\n"
+      "default rj=1e-12 zero=-0.4 one=0.4 noise=0.01   # every link\n"
+      "cable 0102001 0103001 delay=2.5e-9 ber=1e-6 sine=1e6:5e-12,3e6:1e-12\n"
+      "\n"
+      "default dj=2e-11\n"
+      "cable 0102002 0103002 eye=-1e-11 clock\n",
+      dut, problem))
+      << problem;
+  ASSERT_EQ(dut.cables.size(), 2u);
+  const simulateddut::Cable& data = dut.cables[0];
+  EXPECT_EQ(data.generator, "0102001");
+  EXPECT_EQ(data.analyzer, "0103001");
+  EXPECT_EQ(data.line, 3);
+  EXPECT_DOUBLE_EQ(data.delay, 2.5e-9);
+  EXPECT_DOUBLE_EQ(data.link.floorErrorRatio, 1e-6);
+  EXPECT_DOUBLE_EQ(data.link.randomJitter, 1e-12);
+  EXPECT_DOUBLE_EQ(data.link.zeroLevel, -0.4);
+  EXPECT_DOUBLE_EQ(data.link.levelNoise, 0.01);
+  EXPECT_DOUBLE_EQ(data.link.deterministicJitter, 0.0);
+  ASSERT_EQ(data.link.sineJitter.size(), 2u);
+  EXPECT_DOUBLE_EQ(data.link.sineJitter[1].frequency, 3e6);
+  EXPECT_DOUBLE_EQ(data.link.sineJitter[1].amplitude, 1e-12);
+  EXPECT_FALSE(data.link.clock);
+  const simulateddut::Cable& clock = dut.cables[1];
+  EXPECT_DOUBLE_EQ(clock.link.deterministicJitter, 2e-11);
+  EXPECT_DOUBLE_EQ(clock.link.randomJitter, 1e-12);
+  EXPECT_DOUBLE_EQ(clock.link.eyeCentre, -1e-11);
+  EXPECT_DOUBLE_EQ(clock.link.floorErrorRatio, 0.0);
+  EXPECT_TRUE(clock.link.clock);
+}
+
+TEST(SimulatedDutDescription, ABadLineIsNamedAndNothingIsKept) {
+  const struct {
+    const char* text;
+    const char* problem;
+  } cases[] = {
+      {"cable 0102001\n", "line 1: a cable needs a generator and an analyzer connector id (\"0102001\")"},
+      {"\ncable 102001 0103001\n", "line 2: a cable needs a generator and an analyzer connector id (\"0102001\")"},
+      {"cable 0103001 0103001\n", "line 1: a cable needs two different connectors"},
+      {"cable 0102001 0103001\ncable 0102002 0103001\n", "line 2: 0103001 is fed already on line 1"},
+      {"cable 0102001 0103001 rj=fast\n", "line 1: \"rj\" needs a number, not \"fast\""},
+      {"cable 0102001 0103001 noise=-1\n", "line 1: \"noise\" must not be negative"},
+      {"cable 0102001 0103001 ber=0.6\n", "line 1: \"ber\" must not exceed 0.5"},
+      {"cable 0102001 0103001 sine=1e6\n", "line 1: \"sine\" needs FREQUENCY:AMPLITUDE"},
+      {"cable 0102001 0103001 colour=red\n", "line 1: unknown setting \"colour\""},
+      {"cable 0102001 0103001 loud\n", "line 1: \"loud\" is no KEY=VALUE"},
+      {"default delay=1e-9\n", "line 1: unknown setting \"delay\""},
+      {"default zero=1 one=0\n", "line 1: the one level must lie above the zero level"},
+      {"# fine\nseed 4\n", "line 2: \"seed\" is neither default nor cable"},
+  };
+  for (const auto& c : cases) {
+    Description dut;
+    std::string problem;
+    EXPECT_FALSE(simulateddut::ReadDescription(c.text, dut, problem)) << c.text;
+    EXPECT_EQ(problem, c.problem) << c.text;
+    EXPECT_TRUE(dut.cables.empty()) << c.text;
+  }
+}
+
+// The eye: the error ratio across the unit interval is the floor in the open middle and rises
+// towards the edges; jitter narrows the open part, level noise raises it everywhere.
+TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
+  const double ui = 1e-10;
+  Link clean;
+  clean.floorErrorRatio = 1e-9;
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 0.5, ui), 1e-9);
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.49 * ui, 0.5, ui), 1e-9);
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 1.0, ui), 0.5) << "threshold at a level";
+
+  // Dual-Dirac 40 ps: every edge lies 20 ps early or late, so a sampling point 35 ps from the
+  // centre (15 ps from the nominal edge) is crossed by a quarter of the bits' edges.
+  Link jittered = clean;
+  jittered.deterministicJitter = 4e-11;
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(jittered, 0.0, 0.5, ui), 1e-9);
+  EXPECT_NEAR(simulateddut::ErrorRatio(jittered, 3.5e-11, 0.5, ui), 0.25, 1e-8);
+  // A sinusoidal component widens the deterministic spread by its amplitude on either side.
+  Link sine = clean;
+  sine.sineJitter.push_back({1e6, 1e-11});
+  sine.sineJitter.push_back({3e6, 1e-11});
+  EXPECT_NEAR(simulateddut::ErrorRatio(sine, 3.5e-11, 0.5, ui), 0.25, 1e-8);
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(sine, 2.5e-11, 0.5, ui), 1e-9);
+
+  // Random jitter of 5 ps rms: 20 ps from the nominal edge is four sigma, crossed by the
+  // Gaussian tail of the half of the boundaries that are transitions.
+  Link random = clean;
+  random.randomJitter = 5e-12;
+  EXPECT_NEAR(simulateddut::ErrorRatio(random, 0.0, 0.5, ui), 1e-9, 1e-12);
+  EXPECT_NEAR(simulateddut::ErrorRatio(random, 3e-11, 0.5, ui), 1e-9 + 0.5 * 3.16712418e-5, 1e-12);
+
+  Link noisy = clean;
+  noisy.levelNoise = 0.1;  // the threshold five sigma from either level
+  EXPECT_NEAR(simulateddut::ErrorRatio(noisy, 0.0, 0.5, ui), 1e-9 + 2.8665e-7, 1e-10);
+}
+
+}  // namespace
+
+namespace {
+
+// The description file of the demonstration system reads; a bad file names its line and
+// leaves the model as it was.
+TEST(SimulatedDutFile, TheDemonstrationFileLoadsAndABadFileNamesItsLine) {
+  std::string problem;
+  ASSERT_TRUE(simulateddut::Load(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/dut.txt", problem))
+      << problem;
+  simulateddut::Counts counts;
+  EXPECT_TRUE(simulateddut::CountsAt("0103001", false, 1e-9, counts));
+  EXPECT_FALSE(simulateddut::CountsAt("0103003", false, 1e-9, counts)) << "no cable";
+
+  const std::string bad = testing::TempDir() + "/simulateddut_bad.txt";
+  {
+    std::ofstream file(bad);
+    file << "# two cables\ncable 0102001 0103001\ncable 0102002 0103002 dj=-1\n";
+  }
+  EXPECT_FALSE(simulateddut::Load(bad, problem));
+  EXPECT_EQ(problem, bad + ": line 3: \"dj\" must not be negative");
+  EXPECT_TRUE(simulateddut::CountsAt("0103002", false, 1e-9, counts)) << "the earlier model";
+  EXPECT_FALSE(simulateddut::Load(bad + ".missing", problem));
+  EXPECT_EQ(problem, bad + ".missing: cannot read");
+  std::remove(bad.c_str());
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::CountsAt("0103001", false, 1e-9, counts)) << "off";
+}
+
+}  // namespace

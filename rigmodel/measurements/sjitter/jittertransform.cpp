@@ -1,0 +1,309 @@
+// jittertransform.cpp - the fast Fourier transform of the jitter analysis (radix 4, real input)
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <numbers>
+#include <vector>
+
+#include "measurements/sjitter/jitterspectrum.h"
+
+namespace {
+
+// Blocks up to 2^kCacheBits complex points (two float arrays of 128 KiB) run all their stages
+// while they stay in cache; larger stages sweep the whole array one after the other.
+constexpr unsigned kCacheBits = 15;
+// The large stages and the real-input step make their twiddle factors this many at a time.
+constexpr unsigned kChunk = 256;
+// Between two directly computed factors, the fine factors are rotated on in double precision.
+constexpr unsigned kDirectEvery = 32;
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// The factors of one radix-4 column of butterflies: w^j, w^2j and w^3j for each j.
+struct Radix4Twiddles {
+  const float* cos1;
+  const float* sin1;
+  const float* cos2;
+  const float* sin2;
+  const float* cos3;
+  const float* sin3;
+};
+
+// e^(i step j) for consecutive j, each the product in double precision of a factor computed
+// directly at the chunk's start and a fine factor from a table, stored in single precision.
+class TwiddleChunks {
+ public:
+  explicit TwiddleChunks(double step) : step_(step) {
+    const double stepCos = std::cos(step);
+    const double stepSin = std::sin(step);
+    for (unsigned start = 0; start < kChunk; start += kDirectEvery) {
+      double c = std::cos(step * start);
+      double s = std::sin(step * start);
+      for (unsigned r = start; r < start + kDirectEvery; ++r) {
+        fineCos_[r] = c;
+        fineSin_[r] = s;
+        const double next = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = next;
+      }
+    }
+  }
+
+  // cosines[r] + i sines[r] = e^(i step (first + r)) for r below count (at most kChunk).
+  void Fill(unsigned first, unsigned count, float* __restrict cosines,
+            float* __restrict sines) const {
+    const double c = std::cos(step_ * first);
+    const double s = std::sin(step_ * first);
+    for (unsigned r = 0; r < count; ++r) {
+      cosines[r] = static_cast<float>(c * fineCos_[r] - s * fineSin_[r]);
+      sines[r] = static_cast<float>(s * fineCos_[r] + c * fineSin_[r]);
+    }
+  }
+
+ private:
+  double step_;
+  double fineCos_[kChunk];
+  double fineSin_[kChunk];
+};
+
+// The factors of the stages that run in cache, the same for every transform length: for the
+// stage of 2^bits points, w = e^(2 pi i / 2^bits), six arrays of 2^bits / 4 entries (w^j, w^2j,
+// w^3j, cosine then sine) one after the other. Made once, computed directly in double.
+const float* CachedStageTwiddles(unsigned bits) {
+  static const std::vector<std::vector<float>> tables = [] {
+    std::vector<std::vector<float>> made(kCacheBits + 1);
+    for (unsigned b = 2; b <= kCacheBits; ++b) {
+      const unsigned quarter = 1u << (b - 2);
+      const double step = kTwoPi / (1u << b);
+      std::vector<float>& table = made[b];
+      table.resize(6 * quarter);
+      for (unsigned m = 1; m <= 3; ++m)
+        for (unsigned j = 0; j < quarter; ++j) {
+          table[(2 * m - 2) * quarter + j] = static_cast<float>(std::cos(step * m * j));
+          table[(2 * m - 1) * quarter + j] = static_cast<float>(std::sin(step * m * j));
+        }
+    }
+    return made;
+  }();
+  return tables[bits].data();
+}
+
+Radix4Twiddles SplitTable(const float* table, unsigned quarter) {
+  return {table, table + quarter, table + 2 * quarter, table + 3 * quarter, table + 4 * quarter,
+          table + 5 * quarter};
+}
+
+// The radix-4 decimation-in-frequency butterflies of points j, j + q, j + 2q, j + 3q for j
+// below count; the same as two radix-2 stages, so the results end in bit-reversed order.
+void Radix4(float* re, float* im, unsigned q, unsigned count, const Radix4Twiddles& w) {
+  float* __restrict r0 = re;
+  float* __restrict r1 = re + q;
+  float* __restrict r2 = re + 2 * q;
+  float* __restrict r3 = re + 3 * q;
+  float* __restrict i0 = im;
+  float* __restrict i1 = im + q;
+  float* __restrict i2 = im + 2 * q;
+  float* __restrict i3 = im + 3 * q;
+  const float* __restrict c1 = w.cos1;
+  const float* __restrict s1 = w.sin1;
+  const float* __restrict c2 = w.cos2;
+  const float* __restrict s2 = w.sin2;
+  const float* __restrict c3 = w.cos3;
+  const float* __restrict s3 = w.sin3;
+  // The four quarters never overlap, which the compiler cannot see through one array.
+#pragma GCC ivdep
+  for (unsigned j = 0; j < count; ++j) {
+    const float sumRe = r0[j] + r2[j], sumIm = i0[j] + i2[j];
+    const float diffRe = r0[j] - r2[j], diffIm = i0[j] - i2[j];
+    const float oddSumRe = r1[j] + r3[j], oddSumIm = i1[j] + i3[j];
+    const float oddDiffRe = r1[j] - r3[j], oddDiffIm = i1[j] - i3[j];
+    const float hRe = sumRe - oddSumRe, hIm = sumIm - oddSumIm;
+    // (a - c) + i (b - d) and (a - c) - i (b - d)
+    const float uRe = diffRe - oddDiffIm, uIm = diffIm + oddDiffRe;
+    const float vRe = diffRe + oddDiffIm, vIm = diffIm - oddDiffRe;
+    r0[j] = sumRe + oddSumRe;
+    i0[j] = sumIm + oddSumIm;
+    r1[j] = hRe * c2[j] - hIm * s2[j];
+    i1[j] = hIm * c2[j] + hRe * s2[j];
+    r2[j] = uRe * c1[j] - uIm * s1[j];
+    i2[j] = uIm * c1[j] + uRe * s1[j];
+    r3[j] = vRe * c3[j] - vIm * s3[j];
+    i3[j] = vIm * c3[j] + vRe * s3[j];
+  }
+}
+
+// The last radix-4 stage, blocks of four points whose factors are all 1.
+void Radix4Last(float* __restrict re, float* __restrict im, unsigned n) {
+  for (unsigned b = 0; b < n; b += 4) {
+    const float sumRe = re[b] + re[b + 2], sumIm = im[b] + im[b + 2];
+    const float diffRe = re[b] - re[b + 2], diffIm = im[b] - im[b + 2];
+    const float oddSumRe = re[b + 1] + re[b + 3], oddSumIm = im[b + 1] + im[b + 3];
+    const float oddDiffRe = re[b + 1] - re[b + 3], oddDiffIm = im[b + 1] - im[b + 3];
+    re[b] = sumRe + oddSumRe;
+    im[b] = sumIm + oddSumIm;
+    re[b + 1] = sumRe - oddSumRe;
+    im[b + 1] = sumIm - oddSumIm;
+    re[b + 2] = diffRe - oddDiffIm;
+    im[b + 2] = diffIm + oddDiffRe;
+    re[b + 3] = diffRe + oddDiffIm;
+    im[b + 3] = diffIm - oddDiffRe;
+  }
+}
+
+// The last stage when the length is an odd power of two: pairs of points.
+void Radix2Last(float* __restrict re, float* __restrict im, unsigned n) {
+  for (unsigned b = 0; b < n; b += 2) {
+    const float re1 = re[b + 1], im1 = im[b + 1];
+    re[b + 1] = re[b] - re1;
+    im[b + 1] = im[b] - im1;
+    re[b] += re1;
+    im[b] += im1;
+  }
+}
+
+// Every stage of a block of 2^bits points that fits in cache.
+void CachedStages(float* re, float* im, unsigned bits) {
+  const unsigned n = 1u << bits;
+  unsigned size = bits;
+  for (; size > 2; size -= 2) {
+    const unsigned quarter = 1u << (size - 2);
+    const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), quarter);
+    for (unsigned first = 0; first < n; first += 4 * quarter)
+      Radix4(re + first, im + first, quarter, quarter, w);
+  }
+  if (size == 2) Radix4Last(re, im, n);
+  if (size == 1) Radix2Last(re, im, n);
+}
+
+// One stage of 2^size points over the whole array of 2^bits, twiddle chunk by twiddle chunk.
+void LargeStage(float* re, float* im, unsigned bits, unsigned size) {
+  const unsigned n = 1u << bits;
+  const unsigned block = 1u << size;
+  const unsigned quarter = block / 4;
+  const double step = kTwoPi / block;
+  const TwiddleChunks w1(step), w2(2.0 * step), w3(3.0 * step);
+  alignas(64) float table[6 * kChunk];
+  const Radix4Twiddles w = SplitTable(table, kChunk);
+  for (unsigned j = 0; j < quarter; j += kChunk) {
+    const unsigned count = std::min(kChunk, quarter - j);
+    w1.Fill(j, count, table, table + kChunk);
+    w2.Fill(j, count, table + 2 * kChunk, table + 3 * kChunk);
+    w3.Fill(j, count, table + 4 * kChunk, table + 5 * kChunk);
+    for (unsigned first = 0; first < n; first += block)
+      Radix4(re + first + j, im + first + j, quarter, count, w);
+  }
+}
+
+// The transform of 2^bits points in place, the results in bit-reversed order.
+void TransformInPlace(float* re, float* im, unsigned bits) {
+  unsigned size = bits;
+  for (; size > kCacheBits; size -= 2) LargeStage(re, im, bits, size);
+  const unsigned block = 1u << size;
+  for (unsigned first = 0; first < (1u << bits); first += block)
+    CachedStages(re + first, im + first, size);
+}
+
+// to[ReverseBits(i, bits)] = from[i], a tile of 2^side x 2^side values at a time so that both
+// sides move whole cache lines.
+void ReverseCopy(const float* __restrict from, float* __restrict to, unsigned bits) {
+  const unsigned side = std::min(5u, bits / 2);
+  const unsigned middle = bits - 2 * side;
+  const unsigned width = 1u << side;
+  const unsigned highShift = middle + side;
+  unsigned reversedSide[32];
+  for (unsigned a = 0; a < width; ++a) reversedSide[a] = ReverseBits(a, side);
+  float tile[32][32];
+  for (unsigned b = 0; b < (1u << middle); ++b) {
+    const unsigned reversedMiddle = ReverseBits(b, middle) << side;
+    for (unsigned a = 0; a < width; ++a)
+      std::copy_n(from + ((a << highShift) | (b << side)), width, tile[a]);
+    for (unsigned c = 0; c < width; ++c) {
+      float* row = to + ((reversedSide[c] << highShift) | reversedMiddle);
+      for (unsigned a = 0; a < width; ++a) row[a] = tile[reversedSide[a]][c];
+    }
+  }
+}
+
+// The spectrum of N real samples from the transform Z of the M = N / 2 complex points
+// x[2m] + i x[2m + 1], held in the lower halves: X[k] = E[k] + W^k O[k] with
+// E[k] = (Z[k] + conj Z[M - k]) / 2, O[k] = (Z[k] - conj Z[M - k]) / 2i, W = e^(2 pi i / N);
+// X[M - k] = conj(E[k] - W^k O[k]) and the upper half X[N - k] = conj X[k].
+void RealSpectrumFromHalf(float re[], float im[], unsigned n) {
+  const unsigned m = n / 2;
+  const float z0Re = re[0], z0Im = im[0];
+  re[0] = z0Re + z0Im;
+  im[0] = 0.0f;
+  re[m] = z0Re - z0Im;
+  im[m] = 0.0f;
+  if (m < 2) return;
+  // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2].
+  re[n - m / 2] = re[m / 2];
+  im[n - m / 2] = -im[m / 2];
+  const TwiddleChunks twiddles(kTwoPi / n);
+  alignas(64) float cosines[kChunk], sines[kChunk];
+  for (unsigned first = 1; first < m / 2; first += kChunk) {
+    const unsigned count = std::min(kChunk, m / 2 - first);
+    twiddles.Fill(first, count, cosines, sines);
+    // Bins first.. rise, their partners M - first.. fall; mirrors above M.
+    float* __restrict lowRe = re + first;
+    float* __restrict lowIm = im + first;
+    float* __restrict highRe = re + m - first;
+    float* __restrict highIm = im + m - first;
+    float* __restrict mirrorLowRe = re + n - first;
+    float* __restrict mirrorLowIm = im + n - first;
+    float* __restrict mirrorHighRe = re + m + first;
+    float* __restrict mirrorHighIm = im + m + first;
+#pragma GCC ivdep
+    for (unsigned r = 0; r < count; ++r) {
+      const float zRe = lowRe[r], zIm = lowIm[r];
+      const float yRe = highRe[-static_cast<int>(r)], yIm = highIm[-static_cast<int>(r)];
+      const float eRe = 0.5f * (zRe + yRe), eIm = 0.5f * (zIm - yIm);
+      const float oRe = 0.5f * (zIm + yIm), oIm = -0.5f * (zRe - yRe);
+      const float woRe = cosines[r] * oRe - sines[r] * oIm;
+      const float woIm = cosines[r] * oIm + sines[r] * oRe;
+      lowRe[r] = eRe + woRe;
+      lowIm[r] = eIm + woIm;
+      highRe[-static_cast<int>(r)] = eRe - woRe;
+      highIm[-static_cast<int>(r)] = woIm - eIm;
+      mirrorLowRe[-static_cast<int>(r)] = eRe + woRe;
+      mirrorLowIm[-static_cast<int>(r)] = -(eIm + woIm);
+      mirrorHighRe[r] = eRe - woRe;
+      mirrorHighIm[r] = eIm - woIm;
+    }
+  }
+}
+
+}  // namespace
+
+ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], float realOut[],
+                     float imagOut[]) {
+  unsigned bits = 0;
+  if (realIn == nullptr || realOut == nullptr || imagOut == nullptr ||
+      Log2OfPowerOfTwo(n, bits) >= 2 || (n & (n - 1)) != 0)
+    return 2;
+  if (imagIn != nullptr) {
+    std::unique_ptr<float[]> work(new (std::nothrow) float[2 * static_cast<size_t>(n)]);
+    if (!work) return 2;
+    std::copy_n(realIn, n, work.get());
+    std::copy_n(imagIn, n, work.get() + n);
+    TransformInPlace(work.get(), work.get() + n, bits);
+    ReverseCopy(work.get(), realOut, bits);
+    ReverseCopy(work.get() + n, imagOut, bits);
+    return 0;
+  }
+  // Real samples: the even ones as real and the odd ones as imaginary parts of N / 2 points,
+  // transformed in the outputs' upper halves and sorted into their lower halves.
+  const unsigned m = n / 2;
+  float* __restrict workRe = realOut + m;
+  float* __restrict workIm = imagOut + m;
+  for (unsigned i = 0; i < m; ++i) {
+    workRe[i] = realIn[2 * i];
+    workIm[i] = realIn[2 * i + 1];
+  }
+  TransformInPlace(workRe, workIm, bits - 1);
+  ReverseCopy(workRe, realOut, bits - 1);
+  ReverseCopy(workIm, imagOut, bits - 1);
+  RealSpectrumFromHalf(realOut, imagOut, n);
+  return 0;
+}

@@ -1,7 +1,0 @@
-// vectorfilelock.cpp - the lock that serialises every vector file import and export
-#include "vectorfilelock.h"
-
-std::recursive_mutex& VectorFileLock() {
-  static std::recursive_mutex lock;
-  return lock;
-}

@@ -1,0 +1,127 @@
+// vectorfileexport.cpp - the export operation of the vector file class
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <strings.h>
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dstring.h"
+#include "basetypes/dstringlist.h"
+#include "basetypes/vyrenvironment.h"
+#include "hwengine/moduleio/confinedfile.h"
+#include "rigmodel/kesssegeditadmin.h"
+#include "rigmodel/vectorparser.h"
+#include "segments/pseudosegments/analyzersegment.h"
+#include "segments/vectorfiles/vectorfilelock.h"
+#include "segments/vectorfiles/vectorfilewriter.h"
+#include "settingsdb/kessdbinterface.h"
+#include "settingsdb/stsegment.h"
+
+namespace {
+
+ExState RefuseVectorExport(ConditionList& conditions, const char* token, const Dstring* argument = nullptr) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  if (argument != nullptr) loader.ConditionArgument(*argument);
+  loader.ConditionDone();
+  return 2;
+}
+
+using VectorExportFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// Creates the output file inside the C directory; a file of that name becomes name.bak,
+// replacing an older one.
+ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file,
+                             ConditionList& conditions) {
+  if (fileName.length() == 0)
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
+  std::string path;
+  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), fileName, path, conditions) != 0)
+    return 2;
+  if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
+    std::fclose(existing);
+    if (std::rename(path.c_str(), (path + ".bak").c_str()) != 0)
+      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
+  }
+  file.reset(std::fopen(path.c_str(), "w"));
+  if (!file) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
+  return 0;
+}
+
+// The analyzer's pseudo segment of the name (any case) built into a scratch segment; the name
+// becomes the one written, with "_" for the "." before the port.
+ExState TakeAnalyzerSegment(KESS_DBInterface* db, const DstringList& available, Dstring& name,
+                            STSegment*& segment, ConditionList& conditions) {
+  const Dstring* found = nullptr;
+  for (unsigned long i = 0; i < available.length() && found == nullptr; ++i)
+    if (strcasecmp(available[i].c_str(), name.c_str()) == 0) found = &available[i];
+  if (found == nullptr) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &name);
+  Dstring path("Analyzer/");
+  path += *found;
+  PseudoSegmentPath classified;
+  if (ClassifyAnalyzerPath(path, classified, conditions) >= 2) return 2;
+  if (db->GetObject(".", "", segment, 1, 0) == 0)
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SEGMENT_HANDLE", &name);
+  if (BuildAnalyzerSegment(classified.port, classified.kind, segment, conditions, true) >= 2) {
+    db->PassBack(segment);
+    return 2;
+  }
+  std::string written(found->c_str(), found->length());
+  written[written.find('.')] = '_';
+  name = Dstring(written.c_str());
+  return 0;
+}
+
+bool EndsWithVcd(const Dstring& fileName) {
+  const std::string name(fileName.c_str(), fileName.length());
+  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".vcd") == 0;
+}
+
+}  // namespace
+
+ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& conditions,
+                                    KESS_DBInterface* db, Dstring& text, unsigned long toText,
+                                    KessSegEditAdmin* admin, const Dstring& folder,
+                                    const Dstring& segmentName) {
+  const std::lock_guard<std::recursive_mutex> lock(VectorFileLock());
+  const bool analyzer = folder == "Analyzer" || folder == "ANALYZER";
+  DstringList available;
+  if (analyzer && (admin == nullptr || admin->ListAnalyzerSegments(available, conditions) >= 2))
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
+  DstringList names;
+  if (segmentName.length() != 0) {
+    names.append(segmentName);
+  } else if (analyzer) {
+    names = available;
+  } else if (db->ListOfObjectNames(folder, names, conditions) != 0) {
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
+  }
+  VectorExportFile file(nullptr, std::fclose);
+  const bool dump = toText == 0 && EndsWithVcd(fileName);
+  // A dump file holds one header: a whole folder cannot go into it.
+  if (dump && segmentName.length() == 0)
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_VCD_ONE_SEGMENT");
+  if (toText == 0 && OpenVectorExportFile(fileName, file, conditions) != 0) return 2;
+  VectorFileWriter writer(file.get());
+  ExState result = 0;
+  for (unsigned long i = 0; i < names.length(); ++i) {
+    Dstring name = names[i];
+    STSegment* segment = nullptr;
+    if (analyzer) {
+      if (TakeAnalyzerSegment(db, available, name, segment, conditions) >= 2) return 2;
+    } else if (db->ObjectExists(name, folder, 1) == 0) {
+      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &name);
+    } else if (db->GetObject(name, folder, segment, 1, 0) == 0) {
+      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SEGMENT_HANDLE", &name);
+    }
+    if (dump)
+      result = writer.WriteDump(segment, conditions);
+    else
+      writer.WriteSegment(segment, std::string(name.c_str(), name.length()), conditions);
+    db->PassBack(segment);
+  }
+  if (toText != 0) text = Dstring((std::string(text.c_str(), text.length()) + writer.Text()).c_str());
+  return result;
+}

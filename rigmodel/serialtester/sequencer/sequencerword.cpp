@@ -1,0 +1,83 @@
+// sequencerword.cpp - builds the output words of the serial tester sequencers
+#include "serialtester/sequencer/sequencerword.h"
+
+namespace lumiseq {
+
+namespace {
+
+// Output bits that the serial tester uses in its own way.
+constexpr int kBurstCounters = 69;
+constexpr int kBadBurst = 70;
+constexpr int kBit71 = 71;
+constexpr int kSeedRunWidth = 3;  // SEQHSEEDLRUN(2:0)
+constexpr uint32_t kSeedRunSet = 1;
+constexpr uint32_t kSeedRunClear = 6;
+constexpr int kTriggerOut = 75;
+
+}  // namespace
+
+OutputPattern TransitionWord::Build() const {
+  using namespace seqram;
+  OutputPattern word;
+  PutCounter(word, c1, kActrLoad, kActrEnable);
+  PutCounter(word, kHold, kLoop1Load, kLoop1Enable);
+  PutCounter(word, c3, kLengthLoad, kLengthEnable);
+  PutCounter(word, kHold, kLoop2Load, kLoop2Enable);
+  word.SetField(kLowPreload, kPreloadWidth, lowLoad);
+  word.SetField(kHighPreload, kPreloadWidth, highLoad);
+  word.SetBit(kPctrEnable, false);  // SEQHCE0, the multiplexer clock
+  word.SetField(kSelect0, 4, multiplexer0 ? 1u : 0u);
+  word.SetField(kSeedRun, kSeedRunWidth, seedRun ? kSeedRunSet : kSeedRunClear);
+  word.SetBit(kError, false);
+  word.SetBit(kBadBurst, badBurst);
+  word.SetBit(kValid, valid);
+  word.SetBit(kTrigger, false);
+  word.SetBit(kStartStop, startStop == 1);
+  word.SetBit(kErrorInhibit, errorInhibit);
+  word.SetBit(kResetErrorCounters, resetErrors);
+  word.SetBit(kFifoStart, fifoStart);
+  word.SetBit(kBurstCounters, burstCounters);
+  word.SetBit(kBit71, bit71);
+  word.SetBit(kTriggerOut, triggerOut);
+  word.SetBit(kInstructionReset, !instructionReset);
+  word.SetBit(kHostInterrupt, true);
+  word.SetBit(kDecodeInstruction, false);  // SEQAUXIN0
+  word.SetBit(kAuxIn1, false);
+  return word;
+}
+
+TransitionWord SegmentRun::Reload(TransitionWord w) const {
+  w.c1 = TransitionWord::kLoad;
+  w.lowLoad = segment;
+  w.c3 = TransitionWord::kLoad;
+  w.highLoad = seqram::kCountBase - (words < 2 ? 2 : words);
+  return w;
+}
+
+TransitionWord SegmentRun::Step(TransitionWord w) const {
+  if (words == 1) {
+    w.c1 = TransitionWord::kLoad;
+    w.lowLoad = segment;
+  } else {
+    w.c1 = TransitionWord::kCount;
+  }
+  w.c3 = TransitionWord::kCount;
+  return w;
+}
+
+OutputPattern StateWord(int next) {
+  TransitionWord idle;
+  idle.fifoStart = false;
+  OutputPattern word = idle.Build();
+  word.SetField(seqram::kNextState, seqram::kNextStateWidth, static_cast<uint32_t>(next));
+  return word;
+}
+
+OutputPattern FeedDefaultWord() {
+  OutputPattern word;
+  word.SetField(1, 2, 0);
+  word.SetField(5, 7, 0);
+  return word;
+}
+
+}  // namespace lumiseq

@@ -1,0 +1,64 @@
+// propertyvalues.cpp - values of firmware reads and conditions of the transaction framework
+#include "sessions/instrument/propertyvalues.h"
+
+#include "basetypes/conditionlistloader.h"
+#include "basetypes/dataparcel.h"
+
+bool FirstNumber(const DataParcel& value, double& number) { return NumberAt(value, 0, number); }
+
+bool NumberAt(const DataParcel& value, unsigned long index, double& number) {
+  if (index >= value.length()) return false;
+  const DataItem& item = value[index];
+  switch (item.ValueType()) {
+    case DIintT: number = static_cast<double>(item.i()); return true;
+    case DIuintT: number = static_cast<double>(item.u()); return true;
+    case DIfloatT: number = item.f(); return true;
+    case DIdoubleT: number = item.d(); return true;
+    default: return false;
+  }
+}
+
+bool FirstText(const DataParcel& value, Dstring& text) {
+  if (value.length() == 0 || value[0].ValueType() != DIstringT) return false;
+  text = value[0].s();
+  return true;
+}
+
+unsigned long SuffixAt(const DataParcel& parcel, unsigned long index) {
+  unsigned long value = 0;
+  if (index < parcel.length()) parcel[index].GetValue(value);
+  return value;
+}
+
+bool AsksSuffixRange(const DataParcel& suffixes, unsigned long index) {
+  return index < suffixes.length() && suffixes[index].ValueType() == DIstringT;
+}
+
+DataParcel UnsignedParcel(unsigned long value) {
+  DataParcel parcel;
+  parcel.append(DataItem(value));
+  return parcel;
+}
+
+ExState Refuse(ConditionList& conditions, const char* token) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState Refuse(ConditionList& conditions, const char* token, const Dstring& argument) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionArgument(argument);
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState Refuse(ConditionList& conditions, const char* token, double argument) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionArgument(argument);
+  loader.ConditionDone();
+  return 2;
+}

@@ -1,0 +1,174 @@
+// usecase_test.cpp - module use cases, connector measurement data, lock state and species
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../demomodelfixture.h"
+#include "modulebus/module_bus.h"
+#include "rigmodel/kessadmtransactionhdlg.h"
+#include "rigmodel/kessschemegeneral.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Handler = KessAdmTransActionHdlg;
+
+class UseCaseTest : public DemoModelFixture {};
+
+TEST_F(UseCaseTest, TheClockModuleAndPlainModulesStayFree) {
+  EXPECT_EQ(Answer(":_GEN:MOD1:UCAS FREE;:_GEN:MOD1:UCAS?;:_GEN:MOD2:UCAS?"), "FREE;FREE");
+  const struct {
+    const char* message;
+    const char* token;
+  } cases[] = {
+      {":_GEN:MOD1:UCAS MUX", "KESS_QUERY_COMMAND_NOT_AVAILABLE"},
+      {":_GEN:MOD1:UCAS DMUX", "KESS_QUERY_COMMAND_NOT_AVAILABLE"},
+      {":_GEN:MOD3:UCAS MUX", "KESS_QUERY_COMMAND_NOT_AVAILABLE"},
+      {":_GEN:MOD4:UCAS FREE", "KESS_CFG_INVALID_MODULE_SUFFIX"},
+      {":_GEN:CGR2:MOD1:UCAS?", "KESS_INVALID_CLOCK_GROUP_SUFFIX"},
+      {":_GEN:MEAS:CGR1:MOD2:CONN9:FETC:OTIM?", "KESS_CFG_INVALID_PIN_SUFFIX"},
+      {":_GEN:MEAS:CGR1:MOD5:FETC:ECO?", "KESS_CFG_INVALID_MODULE_SUFFIX"},
+      // The offline receivers hold no error memory: its answer lacks the items asked for.
+      {":_GEN:MEAS:CGR1:MOD3:CONN1:FETC:SJIT:MEM:ERR? 16", "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Refused(c.message), Strings{c.token}) << c.message;
+  EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), 0);
+}
+
+TEST_F(UseCaseTest, TheDecisionThresholdNamesTwoFrontEnds) {
+  const struct {
+    const char* product;
+    const char* answer;
+  } cases[] = {{"FE_S2349A", "YES"}, {"FE_S2340A", "YES"}, {"R2319A", "NO"}};
+  for (const auto& c : cases) {
+    Answer(std::string(":_GEN:DIAG:PROP:STR \"PRODNO\",\"0103001\",\"") + c.product + "\"");
+    EXPECT_EQ(Answer(":_GEN:MEAS:CGR1:MOD3:CONN1:DTHR?"), c.answer) << c.product;
+  }
+}
+
+// The module's error counts answer each pin of the module, its system name (none for the
+// complement inputs) and its four counts.
+TEST_F(UseCaseTest, TheModuleErrorCountsAnswerPinsAndCounts) {
+  const std::string counts = ",0.0E+0,0.0E+0,0.0E+0,0.0E+0";
+  EXPECT_EQ(Answer(":_GEN:MEAS:CGR1:MOD3:FETC:ECO?"),
+            "\"0103001\"" + counts + ",\"\"" + counts + ",\"0103002\"" + counts + ",\"\"" + counts);
+  EXPECT_EQ(ErrorTokens("_GEN"), Strings{});
+}
+
+TEST_F(UseCaseTest, ConnectorSpeciesIsWritten) {
+  Answer(":_GEN:MOD3:CONN2:SPECIES:STATE OPT");
+  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:UNS? \"SPECIES_STATE\",\"0103002\";"
+                   ":_GEN:DIAG:PROP:UNS? \"SPECIES_STATE\",\"0103001\""),
+            "1;0");
+  Answer(":_GEN:MOD3:CONN2:SPECIES:STATE ELEC");
+  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:UNS? \"SPECIES_STATE\",\"0103002\""), "0");
+  EXPECT_EQ(Refused(":_GEN:MOD3:CONN3:SPECIES:STATE OPT"), Strings{"KESS_CFG_INVALID_PIN_SUFFIX"});
+}
+
+// Multiplexer and demultiplexer systems: the clock module, the switching module and nine data
+// modules of two front ends each, whose first connectors (two a module) follow the switch.
+// The system's composition checks are off, so that the switching module allocates offline.
+class UseCaseSystemTest : public ModelFixture {
+protected:
+  void TearDown() override { unsetenv("VYRKESSNOCHECKS"); }
+  void Build(const char* type, const char* dataFrontEnds) {
+    setenv("VYRKESSNOCHECKS", "1", 1);
+    std::string components = "CLK SW";
+    std::string instruments = "INSTRUMENT CLK = R2350B { CONNECT offline { } }\n";
+    instruments += std::string("INSTRUMENT SW = ") + type + " { CONNECT offline { } }\n";
+    for (int k = 1; k <= 9; ++k) {
+      components += " D" + std::to_string(k);
+      instruments += "INSTRUMENT D" + std::to_string(k) +
+                     " = R2318A { CONNECT offline { FRONTENDS_offline = { " + dataFrontEnds +
+                     " } } }\n";
+    }
+    Describe("SYSTEM DEMO { COMPONENTS { " + components + " } }\n", instruments);
+    ASSERT_EQ(Connect(), 0);
+    ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0)
+        << testing::PrintToString(ErrorTokens("_VYR"));
+  }
+  std::string Answer(const std::string& message) {
+    EXPECT_EQ(Run(message.c_str()), 0) << message << testing::PrintToString(ErrorTokens("_GEN"));
+    return answer;
+  }
+  // The use-case property of every data connector, in order, "-" where there is none.
+  std::string Followers(const char* property) {
+    std::string values;
+    for (int m = 3; m <= 11; ++m)
+      for (int c = 1; c <= 2; ++c) {
+        char pin[8];
+        std::snprintf(pin, sizeof pin, "01%02d%03d", m, c);
+        const int status =
+            Run((std::string(":_GEN:DIAG:PROP:UNS? \"") + property + "\",\"" + pin + "\"").c_str());
+        values += status == 0 ? answer : "-";
+        ErrorTokens("_GEN");
+      }
+    return values;
+  }
+};
+
+TEST_F(UseCaseSystemTest, AMultiplexerSwitchesTheFirstSixteenFollowers) {
+  Build("R2313A", "R2316A, R2316A");
+  Answer(":_GEN:MOD2:UCAS MUX");
+  EXPECT_EQ(Answer(":_GEN:MOD2:UCAS?"), "MUX");
+  EXPECT_EQ(Followers("R2316A_USE_CASE"), "111111111111111100");
+  EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), 1);
+  EXPECT_EQ(Run(":_GEN:MOD2:UCAS DMUX"), 1);
+  EXPECT_EQ(ErrorTokens("_GEN"), Strings{"KESS_QUERY_COMMAND_NOT_AVAILABLE"});
+  Answer(":_GEN:MOD2:UCAS FREE");
+  EXPECT_EQ(Followers("R2316A_USE_CASE"), "000000000000000000");
+  EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), 0);
+}
+
+TEST_F(UseCaseSystemTest, ADemultiplexerLocksThePortArchitecture) {
+  Build("R2317A", "R2319A, R2319A");
+  EXPECT_EQ(Run(":_GEN:MOD2:UCAS MUX"), 1);
+  EXPECT_EQ(ErrorTokens("_GEN"), Strings{"KESS_QUERY_COMMAND_NOT_AVAILABLE"});
+  Answer(":_GEN:MOD2:UCAS DMUX");
+  EXPECT_EQ(Answer(":_GEN:MOD2:UCAS?"), "DMUX");
+  EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), 2);
+  EXPECT_EQ(Followers("R2319A_USE_CASE"), "111111111111111100");
+}
+
+// A use case that the firmware refuses leaves the scheme's use case as it was.
+TEST_F(UseCaseSystemTest, AnAbortedUseCaseLeavesTheSchemeFree) {
+  Build("R2313A", "R2316A, R2316A");
+  EXPECT_EQ(Run(":_GEN:MOD2:UCAS MUX;:_GEN:SGEN:GLOB:OPR ON"), 1);
+  ErrorTokens("_GEN");
+  EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), 0);
+  EXPECT_EQ(Answer(":_GEN:MOD2:UCAS?"), "FREE");
+}
+
+// The clock module on the simulated module bus answers every value read with one word.
+class LockStateTest : public ModelFixture {
+protected:
+  void TearDown() override {
+    modulebus::Bus::Shared().Reset();
+    unsetenv("VYRKESSNOBIOSVERSIONCHECKS");
+  }
+};
+
+TEST_F(LockStateTest, TheClockModulesPllStateSelectsTheAnswer) {
+  setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+  modulebus::Bus& bus = modulebus::Bus::Shared();
+  bus.Reset();
+  bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
+  Describe("SYSTEM DEMO { COMPONENTS { CLK1 ANA1 } }\n",
+           "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
+           "INSTRUMENT ANA1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, R2319A } } }\n");
+  ASSERT_EQ(Connect(), 0);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+  const struct {
+    std::uint32_t pll;
+    const char* answer;
+  } cases[] = {{0, "LOCK"}, {2, "LUNL"}, {4, "UNKN"}, {1, "LUNL"}};
+  for (const auto& c : cases) {
+    bus.Module("VXI0", 1).SetRegister(272, c.pll);
+    EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PLL:STAT?"), 0) << testing::PrintToString(ErrorTokens("_GEN"));
+    EXPECT_EQ(answer, c.answer) << c.pll;
+  }
+}
+
+}  // namespace

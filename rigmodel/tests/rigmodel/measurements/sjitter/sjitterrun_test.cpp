@@ -1,0 +1,237 @@
+// sjitterrun_test.cpp - spectral jitter runs against a scripted analyzer and a test clock
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
+#include "conditiontokens.h"
+#include "oneitemparcel.h"
+#include "measurements/manager/dralvexapplicationaccess.h"
+#include "measurements/ports/measwalk.h"
+#include "parser/parserclass.h"
+#include "measurements/ports/portlist.h"
+#include "rigmodel/measurementmanager.h"
+#include "../../scriptedapplication.h"
+#include "measurements/sjitter/sjittermeasurement.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using D = DralvexApplicationAccess;
+using Sjitter = SJitterMeasurement;
+constexpr int kJitterClient = 6;
+
+// Sleeps only count; after `stopAfter` slices the measurement is asked to stop, as ABORt does.
+class SliceClock final : public RunClock {
+public:
+  SliceClock(double& slept, int stopAfter, Measurement*& measurement, bool& stopped)
+      : slept_(slept), stopAfter_(stopAfter), measurement_(measurement), stopped_(stopped) {}
+  double Now() override { return slept_; }
+  void Sleep(double seconds) override {
+    slept_ += seconds;
+    if (++slices_ != stopAfter_ || measurement_ == nullptr) return;
+    measurement_->StopAndWait();
+    stopped_ = true;
+  }
+
+private:
+  double& slept_;
+  const int stopAfter_;
+  int slices_ = 0;
+  Measurement*& measurement_;
+  bool& stopped_;
+};
+
+// A spectral jitter measurement on the scripted analyzer SCR: a bit period of 10 ns, the
+// analyzer in error counting (ECO), output port "RX" with terminal 1 on 0103001 involved.
+class SJitterRunTest : public ::testing::Test {
+protected:
+  SJitterRunTest() : manager(&parser), scr(&parser, "SCR", ParallelRunTexts()) {
+    scr.Answer(Query(D::DataPortCount), 0);
+    scr.AnswerParcel(Query(D::SystemPeriod), One(DataItem(1e-8)));
+    scr.Answer(Query(D::DataPortMux), 1);
+    scr.Answer(Query(D::GeneratorState), 3);
+    scr.Answer(Query(D::SyncAvailable), 0);
+    scr.Answer(Query(D::DataTermSweepAvailable), 1);
+    scr.Answer(Query(D::DataTermSweepDelay), 0);
+    scr.AnswerParcel(Query(D::CaptureConfiguration), One(DataItem(Dstring(":ECO ALL"))));
+  }
+  ~SJitterRunTest() override { ParserClass::ThreadIsTerminating(); }
+
+  int Query(ApplicationAccess::Query query) { return scr.OpCodeOf(D::QueryText(query)); }
+  int SetOp(D::SetCommand command) { return scr.OpCodeOf(D::SetText(command)); }
+
+  void Make(int stopAfter = 0, std::optional<unsigned> seed = 1) {
+    jitter = std::make_unique<Sjitter>(kJitterClient, manager, "SCR", "SCR", "SCR", 0.0f,
+                                 std::make_unique<SliceClock>(slept, stopAfter, stoppable, stopped),
+                                 seed);
+    ASSERT_EQ(jitter->Initialize(conditions), 0) << testing::PrintToString(Tokens(conditions));
+    int size = 0;
+    jitter->DataPorts().AddPort("DATA", "RX", "OUTPUT_PORT", 0, 1, 100, size);
+    jitter->DataPorts().AddPort("DATA", "RX2", "OUTPUT_PORT", 0, 2, 200, size);
+    jitter->DataPorts().AddTerm(1, 1, "T1", 101, 1, "0103001");
+    jitter->DataPorts().AddTerm(2, 1, "T1", 201, 0, "0103002");
+  }
+  void Set(int sub, const DataItem& value) {
+    DataParcel suffixes, arguments = One(value);
+    ASSERT_EQ(jitter->SetKindCommand(sub, suffixes, arguments, conditions), 0) << sub;
+  }
+  // PrepareRun, then steps until done or stopped, then FinishRun: the run's worst state.
+  ExState Run() {
+    bool needsGenerator = true;
+    ExState state = jitter->PrepareRun(needsGenerator, conditions);
+    EXPECT_FALSE(needsGenerator) << "the run starts the generator itself";
+    bool done = false;
+    for (int step = 0; step < 100 && state < 2 && !done && !stopped; ++step)
+      state = std::max(state, jitter->RunStep(done, conditions));
+    int verdict = 2;
+    state = std::max(state, jitter->FinishRun(verdict, conditions));
+    return state;
+  }
+  // A kind query of port p, terminal t: its answer items as text, or "refused:" and tokens.
+  std::string Fetch(int sub, unsigned long port, unsigned long terminal,
+                    std::initializer_list<DataItem> arguments = {}) {
+    DataParcel suffixes = Suffixes("SCR", {1, port, terminal}), args, answer;
+    for (const DataItem& item : arguments) args.append(item);
+    ConditionList fetched;
+    if (jitter->QueryKindCommand(sub, suffixes, args, answer, fetched) >= 2) {
+      std::string refusal = "refused:";
+      for (const std::string& token : Tokens(fetched)) refusal += " " + token;
+      return refusal;
+    }
+    std::string text;
+    for (unsigned long i = 0; i < answer.length(); ++i) {
+      DataParcel item = One(answer[i]);
+      text += (i ? ";" : "") + (answer[i].ValueType() == DIstringT
+                                    ? std::string(TextOf(item).c_str())
+                                    : std::to_string(NumberIn(item)));
+    }
+    return text;
+  }
+  // The capture the analyzer answers: its length and its bytes.
+  void Capture(unsigned long length, const std::string& bytes) {
+    scr.Answer(Query(D::JitterMemoryLength), length);
+    Dstring data;
+    data.setbin(bytes.data(), bytes.size());
+    scr.AnswerParcel(Query(D::JitterMemoryData), One(DataItem(data)));
+  }
+  Strings SetsOf(D::SetCommand command) {
+    Strings sets;
+    const std::string prefix = "Set " + std::to_string(SetOp(command)) + " ";
+    for (const std::string& call : scr.TakeCalls())
+      if (call.rfind(prefix, 0) == 0) sets.push_back(call);
+    return sets;
+  }
+
+  ParserClass parser;
+  MeasurementManager manager;
+  ScriptedApplication scr;
+  double slept = 0.0;
+  bool stopped = false;
+  Measurement* stoppable = nullptr;
+  std::unique_ptr<Sjitter> jitter;
+  ConditionList conditions;
+};
+
+TEST_F(SJitterRunTest, TheCaptureWaitIsTwiceTheDepthInBitsAndEndsOnAStopRequest) {
+  Make();
+  Set(Sjitter::DEPTH, DataItem(33554432ul));
+  Capture(1024, std::string(128, '\x01'));
+  EXPECT_EQ(Run(), 0) << testing::PrintToString(Tokens(conditions));
+  EXPECT_NEAR(slept, 0.671, 1e-9) << "2^25 x 2 x 10 ns, in whole milliseconds";
+
+  slept = 0.0;
+  Make(3);
+  stoppable = jitter.get();
+  Set(Sjitter::DEPTH, DataItem(33554432ul));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_NEAR(slept, 0.03, 1e-9) << "three slices, then the stop request ended the wait";
+  EXPECT_EQ(Fetch(Sjitter::FETCH_BER, 1, 1), "refused: MEAS_SJITTER_NO_DATA_AVAILABLE");
+}
+
+TEST_F(SJitterRunTest, ACaptureShorterThanAskedIsRefused) {
+  Make();
+  Capture(131072, std::string(100, '\x01'));
+  EXPECT_EQ(Run(), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"MEAS_SJITTER_CAPTURE_TOO_SHORT"});
+}
+
+TEST_F(SJitterRunTest, CapturesWithoutErrorsOrWithOnlyErrorsHaveNoSpectrum) {
+  for (char byte : {'\x00', '\xFF'}) {
+    Make();
+    Capture(131072, std::string(16384, byte));
+    EXPECT_EQ(Run(), 0) << testing::PrintToString(Tokens(conditions));
+    EXPECT_EQ(Fetch(Sjitter::FETCH_RESOLUTION, 1, 1), "refused: MEAS_SJITTER_NO_DATA_AVAILABLE");
+    EXPECT_EQ(Fetch(Sjitter::FETCH_BER, 1, 1), "refused: MEAS_SJITTER_NO_DATA_AVAILABLE");
+  }
+}
+
+TEST_F(SJitterRunTest, AShortCaptureIsAnalysedOverTheLargestPowerOfTwoItHolds) {
+  Make();
+  // Every other bit in error over 1000 captured bits: N = 512, half of them errors.
+  Capture(1000, std::string(125, '\x55'));
+  EXPECT_EQ(Run(), 0) << testing::PrintToString(Tokens(conditions));
+  EXPECT_EQ(Fetch(Sjitter::FETCH_BER, 1, 1), std::to_string(0.5));
+  EXPECT_EQ(Fetch(Sjitter::FETCH_RESOLUTION, 1, 1), std::to_string(1.0 / (512 * 1e-8)));
+  DataParcel suffixes = Suffixes("SCR", {1, 1, 1}), answer;
+  ASSERT_EQ(jitter->QueryDataAvailable(false, suffixes, answer, conditions), 0);
+  EXPECT_EQ(NumberIn(answer), 256.0) << "the bins below N/2";
+  EXPECT_EQ(Fetch(Sjitter::FETCH_TEXT, 1, 1, {DataItem(255ul), DataItem(2ul)}),
+            "refused: MEAS_SJITTER_NOT_ENOUGH_DATA");
+  // 2^32 - 1 + 2 wraps to 1 in 32 bits; the check counts in 64.
+  EXPECT_EQ(Fetch(Sjitter::FETCH_TEXT, 1, 1, {DataItem(4294967295ul), DataItem(2ul)}),
+            "refused: MEAS_SJITTER_NOT_ENOUGH_DATA");
+  EXPECT_EQ(Fetch(Sjitter::FETCH_DOMINANT, 1, 1, {DataItem(65ul)}),
+            "refused: MEAS_SJITTER_VALUE_OUT_OF_RANGE");
+  EXPECT_EQ(Fetch(Sjitter::FETCH_POWER, 1, 1, {DataItem(1.0)}),
+            std::to_string(1.0 / (512 * 1e-8)) + ";" + std::to_string(13.0));
+}
+
+TEST_F(SJitterRunTest, TheAnalyzerGoesToCompareCaptureAndBackToItsMode) {
+  Make();
+  Capture(0xFFFFFFFFul, "");
+  scr.TakeCalls();
+  EXPECT_EQ(Run(), 0);
+  const Strings calls = scr.TakeCalls();
+  const auto set = [&](D::SetCommand command) {
+    return std::count(calls.begin(), calls.end(),
+                      "Set " + std::to_string(SetOp(command)) + " [SCR]");
+  };
+  EXPECT_EQ(set(D::CCapture), 1);
+  EXPECT_EQ(set(D::ECount), 1) << "the saved mode ECO back at the end";
+
+  Make();
+  Set(Sjitter::RESTORE_MODE, DataItem(0ul));
+  EXPECT_EQ(Run(), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"MEAS_SJITTER_WRONG_ANALYZER_MODE"});
+}
+
+TEST_F(SJitterRunTest, TheSyntheticCaptureHasItsOwnSeededGenerator) {
+  // Port 2's synthetic capture is noisy: the same seed gives the same spectrum, and the
+  // process-wide C generator is left alone.
+  const auto spectrum = [this](unsigned seed) {
+    Make(0, seed);
+    jitter->DataPorts().SetTermInvolved(1, 1, 0, conditions);
+    jitter->DataPorts().SetTermInvolved(2, 1, 1, conditions);
+    Capture(0xFFFFFFFFul, "");
+    EXPECT_EQ(Run(), 0) << testing::PrintToString(Tokens(conditions));
+    return Fetch(Sjitter::FETCH_TEXT, 2, 1, {DataItem(0ul), DataItem(65536ul)});
+  };
+  std::srand(7);
+  const int first = std::rand();
+  std::srand(7);
+  const std::string a = spectrum(11);
+  EXPECT_EQ(std::rand(), first);
+  EXPECT_EQ(spectrum(11), a);
+  EXPECT_NE(spectrum(12), a);
+  EXPECT_EQ(Fetch(Sjitter::FETCH_BER, 2, 1), std::to_string(0.5));
+}
+
+}  // namespace

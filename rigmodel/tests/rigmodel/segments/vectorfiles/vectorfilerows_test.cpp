@@ -1,0 +1,149 @@
+// vectorfilerows_test.cpp - rows of a vectors section read a word at a time: values, conditions, lines
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "rigmodel/vectorparser.h"
+#include "segments/vectorfiles/vectorcharwords.h"
+#include "vectorfilefixture.h"
+
+namespace {
+
+class VectorFileRowsTest : public VectorFileFixture {};
+
+std::string VectorRowsBlock(const std::string& settings, const std::string& rows) {
+  return ":vectorVariablesDefinitions: {\n :paraPatternVar: {\n  :name: S\n" + settings +
+         "\n  :vectors: {\n" + rows + "  }\n }\n}\n";
+}
+
+// The binary digits of a row of hexadecimal digits.
+std::string VectorBinaryOf(const std::string& hex) {
+  std::string binary;
+  for (const char c : hex) {
+    const unsigned long value = std::strtoul(std::string(1, c).c_str(), nullptr, 16);
+    for (int b = 3; b >= 0; --b) binary.push_back(((value >> b) & 1u) != 0 ? '1' : '0');
+  }
+  return binary;
+}
+
+// Every byte value at every place of a word among letters and digits.
+TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
+  const std::string base = "7aF09bC3";
+  for (unsigned place = 0; place < 8; ++place) {
+    for (unsigned c = 0; c < 256; ++c) {
+      std::string chars = base;
+      chars[place] = static_cast<char>(c);
+      const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
+      const bool ascii = c < 128;
+      EXPECT_EQ(vectorchars::AllLettersOrDigits(data), ascii && std::isalnum(static_cast<int>(c)) != 0)
+          << place << " " << c;
+      std::uint32_t value = 0;
+      const bool hex = ascii && std::isxdigit(static_cast<int>(c)) != 0;
+      ASSERT_EQ(vectorchars::HexDigitsValue(data, value), hex) << place << " " << c;
+      if (hex) {
+        EXPECT_EQ(value, std::strtoul(chars.c_str(), nullptr, 16)) << chars;
+      }
+    }
+  }
+}
+
+// Rows of the hexadecimal base store what the same rows in binary store, whatever the width,
+// the case of the letters, the blanks around the rows or comments between them.
+TEST_F(VectorFileRowsTest, HexadecimalRowsStoreWhatTheirBinaryDigitsStore) {
+  const struct {
+    const char* title;
+    unsigned width;
+    std::vector<std::string> rows;
+    std::string separator;  // after each row
+  } cases[] = {
+      {"one word", 64, {"0123456789ABCDEF", "fedcba9876543210", "FFFFFFFFFFFFFFFF"}, "\n"},
+      {"a word and a part", 100, {"0123456789abcdefABCDEF0123", "8000000000000000000000000"}, "\n"},
+      {"four words", 256, {std::string(64, 'A'), "0f" + std::string(62, '5')}, "\n"},
+      {"blanks and carriage returns", 64, {"0123456789ABCDEF", "123456789ABCDEF0"}, " \t\r\n   "},
+      {"several rows a line", 64, {"0123456789ABCDEF", "123456789ABCDEF0", "23456789ABCDEF01"}, " "},
+      {"comments between rows", 64, {"0123456789ABCDEF", "123456789ABCDEF0"}, " # note 12\n"},
+      {"short rows extend", 64, {"8", "7", "0123456789AB"}, "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::string hexRows;
+    std::string binaryRows;
+    for (const std::string& row : c.rows) {
+      hexRows += row + c.separator;
+      binaryRows += VectorBinaryOf(row) + "\n";
+    }
+    const std::string width = "  :vectorWidth: " + std::to_string(c.width);
+    database.RemoveObject("SET", conditions);
+    ASSERT_EQ(Import(VectorRowsBlock(width, binaryRows)), "0");
+    const std::string expected = Stored("S");
+    ASSERT_EQ(Import(VectorRowsBlock(width + "\n  :base: h", hexRows)), "0");
+    EXPECT_EQ(Stored("S"), expected);
+  }
+}
+
+// A row longer than the width is read from its right end: what lies beyond is not looked at.
+TEST_F(VectorFileRowsTest, DigitsBeyondTheWidthAreNotLookedAt) {
+  ASSERT_EQ(Import(VectorRowsBlock("  :vectorWidth: 64\n  :base: h", "zz0123456789ABCDEF\n")), "0");
+  EXPECT_EQ(Stored("S"), "width 64 length 1 coding 01 semantic 1: " + VectorBinaryOf("0123456789ABCDEF"));
+}
+
+// A character that is no digit reports one condition for itself, on its own line, wherever it
+// stands in a word and however many rows came before.
+TEST_F(VectorFileRowsTest, CharactersThatAreNoDigitsReportTheirRowsLine) {
+  std::string rows;
+  for (int i = 0; i < 100; ++i) rows += "0123456789ABCDEF\n";
+  const struct {
+    const char* title;
+    std::string row;
+    const char* outcome;
+  } cases[] = {
+      {"last character", "0123456789ABCDEG", "2 DB_PARSER_UNKNOWN_VECTOR"},
+      {"first character", "x123456789ABCDEF", "2 DB_PARSER_UNKNOWN_VECTOR"},
+      {"two in one word", "01234567z9ABCDEy", "2 DB_PARSER_UNKNOWN_VECTOR DB_PARSER_UNKNOWN_VECTOR"},
+      {"in the part past the last word", "Q0123456789ABCDEF0123456789ABCDEF", "2 DB_PARSER_UNKNOWN_VECTOR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    database.RemoveObject("SET", conditions);
+    // Line 7 holds the first row.
+    EXPECT_EQ(Import(VectorRowsBlock("  :vectorWidth: 132\n  :base: h", rows + c.row + "\n" + rows)),
+              c.outcome);
+    ASSERT_GT(conditions.length(), 0u);
+    EXPECT_NE(Message(0).find("line 107"), std::string::npos) << Message(0);
+    EXPECT_EQ(Names(), "");
+  }
+}
+
+// Rows longer than the token limit end the import, also after many good rows.
+TEST_F(VectorFileRowsTest, ARowOverTheTokenLimitEndsTheImportOnItsLine) {
+  std::string rows;
+  for (int i = 0; i < 10; ++i) rows += "01\n";
+  EXPECT_EQ(Import(VectorRowsBlock("", rows + std::string(8191, '1') + "\n" + std::string(8192, '1') + "\n")),
+            "2 DB_VECTOR_PARSE_NONSYNTAX");
+  EXPECT_NE(Message(0).find("line 17"), std::string::npos) << Message(0);
+}
+
+// A file far larger than the reader's block, of more rows than the import holds in memory,
+// stores every row, read from the file or from text.
+TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) {
+  constexpr unsigned kRows = 17000;  // 1024 traces: two blocks of 8192 vectors and a part
+  std::string rows;
+  std::string expected = "width 1024 length " + std::to_string(kRows) + " coding 01 semantic 1:";
+  for (unsigned v = 0; v < kRows; ++v) {
+    std::string row(256, '0');
+    for (unsigned i = 0; i < row.size(); ++i) row[i] = "0123456789abcdef"[(v * 7 + i * i * 3) % 16];
+    rows += (v % 3 == 0 ? "  " : "") + row + (v % 5 == 0 ? "\r\n" : "\n");
+    expected += " " + VectorBinaryOf(row);
+  }
+  const std::string text = VectorRowsBlock("  :base: h", rows);
+  std::ofstream(cDirectory / "rows.vec") << text;
+  EXPECT_EQ(Outcome(VectorParser().ParseVectorsFromFile("rows.vec", conditions, &database, 1, "", "SET")), "0");
+  EXPECT_TRUE(Stored("S", "") == expected);
+  EXPECT_EQ(Import(text), "0");
+  EXPECT_TRUE(Stored("S") == expected);
+}
+
+}  // namespace
