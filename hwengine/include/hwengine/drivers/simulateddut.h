@@ -67,8 +67,16 @@ using Clock = double (*)();
 void SetClock(Clock clock);
 
 // The bit error ratio of the link sampled `offset` seconds after its eye centre at the decision
-// threshold, for bits of `unitInterval` seconds.
+// threshold, for bits of `unitInterval` seconds: the sum of the two shares below.
 double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval);
+
+// The same ratio split into the share of bits sent as zeros and read as ones and the share of
+// ones read as zeros (of all bits; half the bits are zeros).
+struct ErrorShares {
+  double onZeros = 0.0;
+  double onOnes = 0.0;
+};
+ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval);
 
 // The counts of one analyzer connector: compared bits, errors on zeros and on ones.
 struct Counts {
@@ -83,5 +91,38 @@ struct Counts {
 // and split between zeros and ones. False when the model is off or no cable feeds the
 // connector.
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts);
+
+// A sweep of the analyzer's sampling point: delays in unit intervals from the eye centre, from
+// `delayFrom` to `delayTo` in `delayStep` (one delay, the centre, without sweepsDelay) and
+// thresholds from `thresholdLow` to `thresholdHigh` in `thresholdStep` (one threshold, midway
+// between the link's levels, without sweepsThreshold); `comparedBits` at each point.
+struct Sweep {
+  bool sweepsDelay = false;
+  bool sweepsThreshold = false;
+  double delayFrom = 0.0;
+  double delayTo = 0.0;
+  double delayStep = 0.0;
+  double thresholdLow = 0.0;
+  double thresholdHigh = 0.0;
+  double thresholdStep = 0.0;
+  double comparedBits = 0.0;
+};
+
+// One point of a sweep: the delay (s, from the eye centre), the threshold and its counts.
+struct SweepPoint {
+  double delay = 0.0;
+  double threshold = 0.0;
+  Counts counts;
+};
+
+// The most points one sweep gives; a finer sweep is cut there.
+constexpr unsigned long kMostSweepPoints = 100000;
+
+// The points of the sweep at the analyzer connector, thresholds outer and delays inner, for bits
+// of `unitInterval` seconds: at each the compared bits and their errors at the link's ratios
+// there, rounded. False when the model is off, no cable feeds the connector or the sweep has a
+// step of 0 or less on a swept axis.
+bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
+                 std::vector<SweepPoint>& points);
 
 }  // namespace simulateddut

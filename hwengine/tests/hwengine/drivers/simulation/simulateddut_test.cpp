@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,64 @@ TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
   EXPECT_NEAR(simulateddut::ErrorRatio(noisy, 0.0, 0.5, ui), 1e-9 + 2.8665e-7, 1e-10);
 }
 
+
+// A sweep walks thresholds outer and delays inner, splits each point's errors between zeros
+// and ones, and gives nothing for an unusable step, a pin without cable or the model off.
+TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
+  simulateddut::Description dut;
+  std::string problem;
+  ASSERT_TRUE(simulateddut::ReadDescription(
+      "cable 0102001 0103001 rj=2e-12 dj=1e-11 zero=-0.4 one=0.4 noise=0.1\n", dut, problem))
+      << problem;
+  simulateddut::Set(dut);
+  const double ui = 1e-10;
+  simulateddut::Sweep sweep;
+  sweep.sweepsDelay = sweep.sweepsThreshold = true;
+  sweep.delayFrom = -0.5;
+  sweep.delayTo = 0.5;
+  sweep.delayStep = 0.25;
+  sweep.thresholdLow = -0.1;
+  sweep.thresholdHigh = 0.1;
+  sweep.thresholdStep = 0.1;
+  sweep.comparedBits = 1e9;
+  std::vector<simulateddut::SweepPoint> points;
+  ASSERT_TRUE(simulateddut::SweepPoints("0103001", sweep, ui, points));
+  ASSERT_EQ(points.size(), 15u);
+  const Link& link = dut.cables[0].link;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const simulateddut::SweepPoint& point = points[k];
+    EXPECT_NEAR(point.delay, (-0.5 + 0.25 * static_cast<double>(k % 5)) * ui, 1e-20) << k;
+    EXPECT_NEAR(point.threshold, -0.1 + 0.1 * static_cast<double>(k / 5), 1e-12) << k;
+    const simulateddut::ErrorShares shares =
+        simulateddut::ErrorRatios(link, point.delay, point.threshold, ui);
+    EXPECT_NEAR(shares.onZeros + shares.onOnes,
+                simulateddut::ErrorRatio(link, point.delay, point.threshold, ui), 1e-15);
+    EXPECT_EQ(point.counts.compared, 1000000000ull);
+    EXPECT_EQ(point.counts.errorsOnZeros, static_cast<unsigned long long>(std::llround(1e9 * shares.onZeros)));
+    EXPECT_EQ(point.counts.errorsOnOnes, static_cast<unsigned long long>(std::llround(1e9 * shares.onOnes)));
+  }
+  // A lower threshold lets more zeros through as ones and fewer ones as zeros.
+  EXPECT_GT(points[2].counts.errorsOnZeros, points[12].counts.errorsOnZeros);
+  EXPECT_LT(points[2].counts.errorsOnOnes, points[12].counts.errorsOnOnes);
+
+  simulateddut::Sweep oneAxis = sweep;
+  oneAxis.sweepsThreshold = false;
+  ASSERT_TRUE(simulateddut::SweepPoints("0103001", oneAxis, ui, points));
+  ASSERT_EQ(points.size(), 5u);
+  EXPECT_EQ(points[2].threshold, 0.0) << "midway between the levels";
+
+  simulateddut::Sweep still = sweep;
+  still.delayStep = 0.0;
+  EXPECT_FALSE(simulateddut::SweepPoints("0103001", still, ui, points));
+  EXPECT_FALSE(simulateddut::SweepPoints("0103002", sweep, ui, points)) << "no cable";
+  simulateddut::Sweep fine = sweep;
+  fine.sweepsThreshold = false;
+  fine.delayStep = 1e-7;
+  ASSERT_TRUE(simulateddut::SweepPoints("0103001", fine, ui, points));
+  EXPECT_EQ(points.size(), simulateddut::kMostSweepPoints) << "cut at the most points";
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::SweepPoints("0103001", sweep, ui, points)) << "off";
+}
 }  // namespace
 
 namespace {
