@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <numbers>
+#include <random>
 
 namespace simulateddut {
 namespace {
@@ -34,6 +37,17 @@ const Cable* CableTo(const std::string& analyzer) {
   for (const Cable& candidate : model.description.cables)
     if (candidate.analyzer == analyzer) cable = &candidate;
   return cable;
+}
+
+// A copy of the link of the cable that feeds the analyzer connector; false when the model is
+// off or no cable feeds it.
+bool LinkTo(const std::string& analyzer, Link& link) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  if (!model.on) return false;
+  const Cable* cable = CableTo(analyzer);
+  if (cable == nullptr) return false;
+  link = cable->link;
+  return true;
 }
 
 double SteadySeconds() {
@@ -148,13 +162,7 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
       (sweep.sweepsThreshold && !(sweep.thresholdStep > 0.0)))
     return false;
   Link link;
-  {
-    std::lock_guard<std::mutex> hold(modelLock);
-    if (!model.on) return false;
-    const Cable* cable = CableTo(analyzer);
-    if (cable == nullptr) return false;
-    link = cable->link;
-  }
+  if (!LinkTo(analyzer, link)) return false;
   const std::vector<double> delays =
       AxisValues(sweep.sweepsDelay, sweep.delayFrom, sweep.delayTo, sweep.delayStep, 0.0);
   const std::vector<double> thresholds =
@@ -173,6 +181,56 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
       point.counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
       points.push_back(point);
     }
+  }
+  return true;
+}
+
+namespace {
+
+// A seed of the connector's name (FNV-1a), the same on every run.
+std::uint64_t SeedOf(const std::string& name) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+// Where the edge at `time` lies off its nominal place.
+double EdgeShift(const Link& link, double time, std::mt19937_64& random,
+                 std::normal_distribution<double>& gauss) {
+  double shift = (random() & 1u) != 0 ? link.deterministicJitter / 2 : -link.deterministicJitter / 2;
+  for (const SineJitter& sine : link.sineJitter)
+    shift += sine.amplitude * std::sin(2.0 * std::numbers::pi * sine.frequency * time);
+  return shift + link.randomJitter * gauss(random);
+}
+
+}  // namespace
+
+bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
+                    unsigned long bits, std::string& packed) {
+  Link link;
+  if (!LinkTo(analyzer, link)) return false;
+  packed.assign((bits + 7) / 8, '\0');
+  std::mt19937_64 random(SeedOf(analyzer));
+  std::normal_distribution<double> gauss(0.0, 1.0);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  // The boundary before bit k: a transition or not, and its edge's shift.
+  const auto boundary = [&](unsigned long k, bool& transition) {
+    transition = (random() & 1u) != 0;
+    return EdgeShift(link, (static_cast<double>(k) - 0.5) * unitInterval, random, gauss);
+  };
+  bool leading = false;
+  double leadingShift = boundary(0, leading);
+  for (unsigned long k = 0; k < bits; ++k) {
+    bool trailing = false;
+    const double trailingShift = boundary(k + 1, trailing);
+    // The bit lies between its two edges; sampled before the leading or after the trailing
+    // edge, it reads its neighbour.
+    const bool late = leading && -unitInterval / 2 + leadingShift > offset;
+    const bool early = trailing && unitInterval / 2 + trailingShift < offset;
+    if (late || early || uniform(random) < link.floorErrorRatio)
+      packed[k / 8] = static_cast<char>(packed[k / 8] | (1u << (k % 8)));
+    leading = trailing;
+    leadingShift = trailingShift;
   }
   return true;
 }

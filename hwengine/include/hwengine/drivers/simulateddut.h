@@ -125,4 +125,15 @@ constexpr unsigned long kMostSweepPoints = 100000;
 bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
                  std::vector<SweepPoint>& points);
 
+// The compare results of `bits` consecutive bits at the analyzer connector sampled `offset`
+// seconds from the eye centre, bit k in bit k % 8 of byte k / 8, set where the bit failed.
+// Each bit boundary is a transition with probability one half; a transition's edge lies off its
+// nominal place by the sinusoidal components at that moment, one side of the dual-Dirac
+// deterministic jitter and a Gaussian draw of the random jitter, and the bit fails where the
+// edge lies beyond the sampling point, or at the floor error ratio. The draws come from a
+// generator seeded by the connector, so the same request answers the same capture. False when
+// the model is off or no cable feeds the connector.
+bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
+                    unsigned long bits, std::string& packed);
+
 }  // namespace simulateddut

@@ -113,15 +113,18 @@ TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
 }
 
 
+// Reads the description text into `dut` and sets the model from it.
+void SetModel(const char* text, Description& dut) {
+  std::string problem;
+  ASSERT_TRUE(simulateddut::ReadDescription(text, dut, problem)) << problem;
+  simulateddut::Set(dut);
+}
+
 // A sweep walks thresholds outer and delays inner, splits each point's errors between zeros
 // and ones, and gives nothing for an unusable step, a pin without cable or the model off.
 TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
-  simulateddut::Description dut;
-  std::string problem;
-  ASSERT_TRUE(simulateddut::ReadDescription(
-      "cable 0102001 0103001 rj=2e-12 dj=1e-11 zero=-0.4 one=0.4 noise=0.1\n", dut, problem))
-      << problem;
-  simulateddut::Set(dut);
+  Description dut;
+  ASSERT_NO_FATAL_FAILURE(SetModel("cable 0102001 0103001 rj=2e-12 dj=1e-11 zero=-0.4 one=0.4 noise=0.1\n", dut));
   const double ui = 1e-10;
   simulateddut::Sweep sweep;
   sweep.sweepsDelay = sweep.sweepsThreshold = true;
@@ -169,6 +172,35 @@ TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
   EXPECT_EQ(points.size(), simulateddut::kMostSweepPoints) << "cut at the most points";
   simulateddut::Clear();
   EXPECT_FALSE(simulateddut::SweepPoints("0103001", sweep, ui, points)) << "off";
+}
+
+// A compare capture fails its bits at the ratio the model gives for the sampling point, the
+// same bits on every request; nothing without a cable or with the model off.
+TEST(SimulatedDutCapture, FailedBitsFollowTheRatioAtTheSamplingPoint) {
+  Description dut;
+  ASSERT_NO_FATAL_FAILURE(SetModel("cable 0102001 0103001 rj=1e-11 dj=2e-11 sine=1e6:1e-11\n", dut));
+  const double ui = 1e-9;
+  const unsigned long bits = 1ul << 18;
+  const auto failed = [](const std::string& packed) {
+    unsigned long count = 0;
+    for (const char byte : packed)
+      for (unsigned bit = 0; bit < 8; ++bit) count += (static_cast<unsigned char>(byte) >> bit) & 1u;
+    return count;
+  };
+  std::string centre, edge, again;
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", 0.0, ui, bits, centre));
+  ASSERT_EQ(centre.size(), bits / 8);
+  EXPECT_EQ(failed(centre), 0u) << "the eye's centre is far from every edge";
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.46 * ui, ui, bits, edge));
+  const double ratio = simulateddut::ErrorRatio(dut.cables[0].link, -0.46 * ui, 0.5, ui);
+  EXPECT_GT(failed(edge), 0u);
+  // The sine's peak counts fully in the ratio, on average it does not: the capture fails fewer.
+  EXPECT_LT(static_cast<double>(failed(edge)) / bits, ratio);
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.46 * ui, ui, bits, again));
+  EXPECT_EQ(again, edge);
+  EXPECT_FALSE(simulateddut::CompareCapture("0103002", 0.0, ui, bits, again)) << "no cable";
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::CompareCapture("0103001", 0.0, ui, bits, again)) << "off";
 }
 }  // namespace
 

@@ -161,4 +161,33 @@ TEST_F(SimulatedSweep, APinWithoutACableKeepsTheFixedRecord) {
             "5.000000000000e+00,1");
 }
 
+// The spectral jitter run samples half a unit interval before the eye centre, on the edge:
+// whether a transition's edge lands before or after the sampling point follows the sinusoidal
+// jitter, so its frequency stands among the dominant lines of the compare capture's spectrum.
+TEST_F(SimulatedSweep, TheSpectralJitterFindsTheDescribedSineFrequency) {
+  for (const double frequency : {1.5e6, 7e6}) {
+    std::ostringstream text;
+    text << "cable 0102001 0103001 rj=2e-12 dj=0 sine=" << frequency << ":2e-11\n";
+    Describe(text.str());
+    const int jitter = Create("SJIT");
+    ASSERT_GT(jitter, 0);
+    const std::string g = "MEAS:GEN" + std::to_string(jitter);
+    const std::string t = "MEAS:SJIT" + std::to_string(jitter) + ":PDAT1:TERM1:FETC";
+    MeasOk(g + ":PDAT1:TERM1:INV 1");
+    Answer(":_GEN:SGEN:PDAT1:TERM1:INP:DEL:SWE:AVA TRUE");
+    MeasOk(g + ":GO");
+    EXPECT_EQ(Meas(g + ":OPC?"), "1");
+    ASSERT_EQ(Meas(g + ":STAT?"), "PROG") << NextMeasError();
+    // Half the boundaries are transitions, and about half their edges fall past the point.
+    const double ber = std::stod(Meas(t + ":BER?"));
+    EXPECT_NEAR(ber, 0.25, 0.01);
+    const double resolution = std::stod(Meas(t + ":FRES?"));
+    const std::string dominant = Meas(t + ":DFR? 1");
+    EXPECT_NEAR(std::stod(dominant), frequency, resolution) << dominant;
+    const std::string again = Meas(t + ":DFR? 1");
+    EXPECT_EQ(again, dominant);
+    MeasOk(g + ":CLOS");
+  }
+}
+
 }  // namespace
