@@ -17,8 +17,7 @@ bool ReadPropertyNames(const std::string& path, std::set<std::string>& names) {
   list.Read(text);
   for (const NameProblem& problem : list.Problems())
     std::cerr << FormatProblem(path, problem) << '\n';
-  for (const NameEntry& entry : list.Entries())
-    if (entry.family == "property" || entry.family == "pointer") names.insert(entry.text);
+  names = list.PropertyTexts();
   return list.Problems().empty();
 }
 

@@ -141,3 +141,10 @@ std::string NameList::Source() const {
          "const std::size_t kExportedNameCount = sizeof kExportedNames / sizeof kExportedNames[0];\n";
   return out.str();
 }
+
+std::set<std::string> NameList::PropertyTexts() const {
+  std::set<std::string> texts;
+  for (const NameEntry& entry : entries_)
+    if (entry.family == "property" || entry.family == "pointer") texts.insert(entry.text);
+  return texts;
+}

@@ -1,6 +1,7 @@
 // namelist.h - reads and checks the name-constant data file and writes the C++ that exports it
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
 
   const std::vector<NameEntry>& Entries() const { return entries_; }
   const std::vector<NameProblem>& Problems() const { return problems_; }
+  // The texts of the property names (families "property" and "pointer"), which descriptor rows
+  // must be named by.
+  std::set<std::string> PropertyTexts() const;
 
   // The header declaring every constant, and the source defining them and the name table.
   std::string Header() const;

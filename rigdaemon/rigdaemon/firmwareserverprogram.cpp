@@ -8,6 +8,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "procwatch/process_info.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
@@ -23,6 +24,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,6 +68,17 @@ ProgramNames NamesOfThisProcess() {
   return {"Velmora 38605", "Velmora 38605"};
 }
 
+// The simulated device under test of the file that VYRKESSDUT names, when it names one; false
+// after logging why the file cannot be used.
+bool LoadSimulatedDut(const ProgramNames& names, ServerLog& log) {
+  const char* path = std::getenv("VYRKESSDUT");
+  if (path == nullptr || *path == '\0') return true;
+  std::string problem;
+  if (simulateddut::Load(path, problem)) return true;
+  log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, problem.c_str()});
+  return false;
+}
+
 // Serves the connected model until the ending; the exit code.
 int Serve(VyrInstrument& instrument, InstrumentModel& model, ServerSettings settings, const ProgramNames& names,
           ServerLog& log) {
@@ -99,6 +113,7 @@ int RunFirmwareServerProgram(int argc, char** argv) {
   if (!ReadCommandLine(argc, argv, settings, log) || !RegisterProcess(log)) return 1;
   const ProgramNames names = NamesOfThisProcess();
   VYREnvironment::Init(IsLumiFirmwareProcess() != 0 ? OperationModeRegistry : OperationModeEnvironment);
+  if (!LoadSimulatedDut(names, log)) return 1;
 
   VyrInstrument instrument;
   VyrInstrumentModel model(instrument);

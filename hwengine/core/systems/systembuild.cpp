@@ -33,6 +33,7 @@ ExState BuildSystem(System& system, DescriptionPool& description, ConditionList&
   if (worst >= 2) return worst;
   worst = std::max(worst, ClassifySystem(system, conditions));
   worst = std::max(worst, ApplyResetOverrides(system, conditions));
+  worst = std::max(worst, ApplyOfflineIdentities(system, conditions));
   if (worst >= 2) return worst;
   system.RegisterPinSystemNames();
   return std::max(worst, LinkPropertyNetwork(system, conditions));

@@ -24,6 +24,9 @@ ExState CheckFortyGigComposition(System& system, ConditionList& conditions);
 ExState ClassifySystem(System& system, ConditionList& conditions);
 // The reset values that the system kind gives some properties.
 ExState ApplyResetOverrides(System& system, ConditionList& conditions);
+// The identity rows (product, kind, connection type, connectors, first pin, terminal) of the
+// front ends of offline modules, from the generated offline identity table.
+ExState ApplyOfflineIdentities(System& system, ConditionList& conditions);
 // Links every property, resets it, links every handler and every active driver.
 ExState LinkPropertyNetwork(System& system, ConditionList& conditions);
 

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "basetypes/conditionlistloader.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "drivers/shared/driverhelpers.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/drivers/simulatedinputs.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/enumtables.h"
@@ -24,6 +27,8 @@ constexpr unsigned long kErrorFlagCode = 32834;
 constexpr unsigned long kReadValueWhileRunning = 401;
 constexpr unsigned long kSequencerRunning = 2;
 constexpr unsigned long kNotReadOffline = 4294967295ul;
+// The bits an offline compare capture holds.
+constexpr std::uint64_t kOfflineCaptureBits = std::uint64_t{1} << 18;
 
 // The memory transfer: a request block to register 98, its reply read as a block.
 constexpr unsigned long kMemoryRegister = 98;
@@ -118,7 +123,31 @@ RdPropR2322aRecData::RdPropR2322aRecData(const char* name, int dataType, const v
 ExState RdPropR2322aRecData::Link(ConditionList& conditions) {
   if (const ExState found = GetPropertyAtPin("MUX1", width_, conditions); found >= 2)
     return found;
+  sweep_ = FindPropertyAtPin("REC_DEL_SWEEP");
+  period_ = FindPropertyAtPin("PERIOD");
+  gamux_ = FindPropertyAtPin("GAMUX");
   return GetPropertyAtPin("KESS_REC_MODE", recMode_, conditions);
+}
+
+bool RdPropR2322aRecData::AppendOfflineCompareCapture(std::uint64_t width, unsigned long mode,
+                                                      std::uint64_t count,
+                                                      DataParcel& value) const {
+  if (memoryKind_ != 1 && !(recMode_->NewValue().s() == "CCAP")) return false;
+  const double unitInterval = NewNumber(period_) / MuxFactor(gamux_);
+  if (mode != 1) count = kOfflineCaptureBits / width;
+  count = std::min(count, kOfflineCaptureBits / width);
+  const auto bits = static_cast<unsigned long>(width * count);
+  std::string packed;
+  if (!simulateddut::CompareCapture(FirstPin()->GetSignalName().c_str(),
+                                    NewNumber(sweep_) * unitInterval, unitInterval, bits, packed))
+    return false;
+  value.append(DataItem(bits));
+  value.append(DataItem(1ul));
+  if (count == 0 || mode == 0) return true;
+  Dstring data;
+  data.setbin(packed.data(), static_cast<unsigned long>(packed.size()));
+  value.append(DataItem(data));
+  return true;
 }
 
 ExState RdPropR2322aRecData::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
@@ -139,6 +168,7 @@ ExState RdPropR2322aRecData::GetCurrentValue(DataParcel& value, ConditionList& c
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   if (module.IsOffline()) {
+    if (AppendOfflineCompareCapture(width, mode, count, value)) return 0;
     value.append(DataItem(kNotReadOffline));
     value.append(DataItem(1ul));
     return 0;

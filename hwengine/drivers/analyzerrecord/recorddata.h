@@ -1,11 +1,16 @@
 // recorddata.h - the analyzer's captured data and error memory, read from the module
 #pragma once
 
+#include <cstdint>
+
 #include "hwengine/objectmodel/parcelproperties.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
 
 // "REC_CAPT_DATA" (memory kind 0) and "REC_ERROR_MEM" (memory kind 1): reads the words the
-// analyzer recorded, MUX1 bits each, in chunks of one transfer buffer. The caller's parcel may
+// analyzer recorded, MUX1 bits each, in chunks of one transfer buffer. Offline the memory of
+// compare results of a pin the simulated device under test feeds holds its compare capture at
+// the pin's sweep delay (a bit set where the bit failed); other memories answer the count
+// 4294967295 unread. The caller's parcel may
 // end with a request (the property name, a mode and a bit count); the answer appends the bit
 // count, 1, and the data as a binary string:
 //   DataParcel value;   // or: "REC_CAPT_DATA", 1, 400 to read 400 bits without asking
@@ -20,9 +25,19 @@ public:
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 
 private:
+  // Offline, the compare capture of the simulated device under test for a pin a cable feeds,
+  // when the memory holds compare results (the error memory, or captured data in compare
+  // capture): false when the model has none.
+  bool AppendOfflineCompareCapture(std::uint64_t width, unsigned long mode, std::uint64_t count,
+                                   DataParcel& value) const;
+
   unsigned memoryKind_;
   Property* width_ = nullptr;    // MUX1
   Property* recMode_ = nullptr;  // KESS_REC_MODE
+  // At the pin, each may be absent: the sweep delay, the period and the group multiplexer.
+  const Property* sweep_ = nullptr;
+  const Property* period_ = nullptr;
+  const Property* gamux_ = nullptr;
 };
 
 // "WAVE_PLOT_RESULT": the sampled waveform of the pin, its 32-bit words in host order as a

@@ -9,9 +9,12 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/u_int64.h"
 #include "drivers/common/instrumentpins.h"
+#include "drivers/shared/driverhelpers.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/pin.h"
 
 namespace {
@@ -24,6 +27,26 @@ constexpr std::size_t kStreamCountOffset = 8;
 constexpr unsigned long kFirstStatusRegister = 300;
 constexpr unsigned long kLastStatusRegister = 307;
 constexpr double kFullReadSeconds = 2.0;
+// The run/stop code of a running clock group.
+constexpr unsigned long kRunStopGroupStarted = 2;
+
+// The items of the measurement parameters (UniBackMeasParams) an offline sweep reads: the
+// delay sweep in unit intervals, the threshold sweep, the compared bits and the kind of its
+// first entry.
+constexpr unsigned long kParamsDelayFrom = 6;
+constexpr unsigned long kParamsDelayTo = 7;
+constexpr unsigned long kParamsDelayStep = 8;
+constexpr unsigned long kParamsThresholdLow = 9;
+constexpr unsigned long kParamsThresholdHigh = 10;
+constexpr unsigned long kParamsThresholdStep = 11;
+constexpr unsigned long kParamsComparedBits = 12;
+constexpr unsigned long kParamsKind = 21;
+// Without a measured receiver's entry, the bits a sweep measurement compares by default.
+constexpr double kDefaultComparedBits = 1e6;
+// The measurement kinds of the sweeps.
+constexpr unsigned long kTimingKind = 5;
+constexpr unsigned long kEyeKind = 6;
+constexpr unsigned long kLevelKind = 12;
 
 // Status flags of a stream.
 constexpr unsigned long kFlagData = 0x1;
@@ -59,13 +82,38 @@ void AppendCounts(const std::vector<unsigned char>& bytes, std::size_t at, DataP
   value.append(DataItem(static_cast<double>(d)));
 }
 
+// The simulated device's counts as the items A + B, C + D, C, D.
+void AppendModelCounts(const simulateddut::Counts& counts, DataParcel& value) {
+  const auto zeros = static_cast<double>(counts.errorsOnZeros);
+  const auto ones = static_cast<double>(counts.errorsOnOnes);
+  value.append(DataItem(static_cast<double>(counts.compared)));
+  value.append(DataItem(zeros + ones));
+  value.append(DataItem(zeros));
+  value.append(DataItem(ones));
+}
+
 }  // namespace
 
 ExState RdPropExtBer::Link(ConditionList& conditions) {
   Pin* pin = nullptr;
   if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
   pins_ = AnchorPins(*this);
+  runStop_ = FindPropertyAtPin("RUN_STOP");
+  period_ = FindPropertyAtPin("PERIOD");
+  gamux_ = FindPropertyAtPin("GAMUX");
   return 0;
+}
+
+void RdPropExtBer::AppendOfflineCounts(const Pin& pin, DataParcel& value) const {
+  const bool running =
+      runStop_ != nullptr && SequencerControlCode(runStop_->NewValue()) == kRunStopGroupStarted;
+  const double bitPeriod = NewNumber(period_) / MuxFactor(gamux_);
+  simulateddut::Counts counts;
+  if (!simulateddut::CountsAt(pin.GetSignalName().c_str(), running, bitPeriod, counts)) {
+    for (int k = 0; k < 4; ++k) value.append(DataItem(0.0));
+    return;
+  }
+  AppendModelCounts(counts, value);
 }
 
 ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
@@ -74,7 +122,7 @@ ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditio
   if (module.IsOffline()) {
     for (const Pin* pin : pins_) {
       value.append(DataItem(pin->GetSignalName()));
-      for (int k = 0; k < 4; ++k) value.append(DataItem(0.0));
+      AppendOfflineCounts(*pin, value);
     }
     return 0;
   }
@@ -119,7 +167,50 @@ RdPropEyeDiagramDataStream::RdPropEyeDiagramDataStream(const char* name, int dat
     : RdPropOTimDataStream(name, dataType, resetValue, attribute, semanticType, categoryFlags,
                            2) {}
 
-ExState RdPropOTimDataStream::Link(ConditionList& conditions) { return GetPin(pin_, conditions); }
+ExState RdPropOTimDataStream::Link(ConditionList& conditions) {
+  params_ = FindPropertyAtPin("UniBackMeasParams");
+  period_ = FindPropertyAtPin("PERIOD");
+  gamux_ = FindPropertyAtPin("GAMUX");
+  return GetPin(pin_, conditions);
+}
+
+bool RdPropOTimDataStream::AppendOfflineRecords(DataParcel& value) const {
+  const auto* params = dynamic_cast<const ParcelProperty*>(params_);
+  if (params == nullptr) return false;
+  const DataParcel& p = params->GetValueParcel();
+  if (p.length() <= kParamsThresholdStep) return false;
+  const auto number = [&p](unsigned long k) { return ClockNumber(p[k]); };
+  // The stream names the axes: the eye sweeps both, the level stream the threshold, the timing
+  // stream the delay. A measured receiver's entry names the kind, which must be that sweep.
+  const bool level = GetName() == "OLEV_DATA_STREAM";
+  const unsigned long kind = axes_ == 2 ? kEyeKind : level ? kLevelKind : kTimingKind;
+  const bool entry = p.length() > kParamsKind;
+  if (entry && WholeNumber(p[kParamsKind]) != kind) return false;
+  simulateddut::Sweep sweep;
+  sweep.sweepsDelay = kind != kLevelKind;
+  sweep.sweepsThreshold = kind != kTimingKind;
+  sweep.delayFrom = number(kParamsDelayFrom);
+  sweep.delayTo = number(kParamsDelayTo);
+  sweep.delayStep = number(kParamsDelayStep);
+  sweep.thresholdLow = number(kParamsThresholdLow);
+  sweep.thresholdHigh = number(kParamsThresholdHigh);
+  sweep.thresholdStep = number(kParamsThresholdStep);
+  sweep.comparedBits = entry ? number(kParamsComparedBits) : kDefaultComparedBits;
+  std::vector<simulateddut::SweepPoint> points;
+  const double unitInterval = NewNumber(period_) / MuxFactor(gamux_);
+  if (!simulateddut::SweepPoints(pin_->GetSignalName().c_str(), sweep, unitInterval, points) ||
+      points.empty())
+    return false;
+  value.append(DataItem(pin_->GetSignalName()));
+  value.append(DataItem(1ul));
+  for (const simulateddut::SweepPoint& point : points) {
+    if (sweep.sweepsDelay) value.append(DataItem(point.delay));
+    if (sweep.sweepsThreshold) value.append(DataItem(point.threshold));
+    AppendModelCounts(point.counts, value);
+    value.append(DataItem(1ul));
+  }
+  return true;
+}
 
 ExState RdPropOTimDataStream::ReadFlags(unsigned long& flags, ConditionList& conditions) const {
   ModuleAccess module;
@@ -172,6 +263,7 @@ ExState RdPropOTimDataStream::GetCurrentValue(DataParcel& value, ConditionList& 
     lastRead_ = now;
   }
   if (module.IsOffline()) {
+    if (AppendOfflineRecords(value)) return 0;
     value.append(DataItem(pin_->GetSignalName()));
     value.append(DataItem(1ul));
     for (unsigned k = 1; k <= axes_ + 4; ++k) value.append(DataItem(static_cast<double>(k)));

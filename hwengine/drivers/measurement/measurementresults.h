@@ -17,7 +17,9 @@ ExState AppendModuleErrorCounts(const ModuleAccess& module, const std::vector<Pi
 // "EXTENDED_ERROR_RATE": per pin of the property's signal (by pin number) five items: the pin's
 // signal name, compared bits (A + B), errors of all kinds (C + D), then C and D. The module
 // answers entries of a 1-based pin index and four 64-bit counters; an entry beyond the bytes
-// answered or with an index outside the pin list is skipped. Offline every count is 0.
+// answered or with an index outside the pin list is skipped. Offline a pin that a cable of the
+// simulated device under test feeds counts what the model gives while the system runs (bits of
+// the channel period); every other count is 0.
 class RdPropExtBer : public ReadOnlyParcelProperty {
 public:
   using ReadOnlyParcelProperty::ReadOnlyParcelProperty;
@@ -26,13 +28,24 @@ public:
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 
 private:
+  // Appends the four counts of the pin offline.
+  void AppendOfflineCounts(const Pin& pin, DataParcel& value) const;
+
   std::vector<Pin*> pins_;
+  // At the pin, each may be absent: the run/stop command, the period and the group multiplexer.
+  const Property* runStop_ = nullptr;
+  const Property* period_ = nullptr;
+  const Property* gamux_ = nullptr;
 };
 
 // "OTIM_DATA_STREAM" and "OLEV_DATA_STREAM": the records the analyzer holds for the pin, read
 // when its status flags say so (or, for a pending stream, when the last full read is at least
 // 2 s old): the pin's signal name, 0, then per record x, A + B, C + D, C, D and k. Without a
-// read: the signal name and 1 while the stream is pending, else 0.
+// read: the signal name and 1 while the stream is pending, else 0. Offline a pin that a cable
+// of the simulated device under test feeds answers the finished sweep of the module's
+// "UniBackMeasParams" at once: the signal name, 1, then a record per point of the model's sweep
+// (output timing: x the delay; output level: x the threshold; eye: x the delay, y the
+// threshold) with k 1.
 class RdPropOTimDataStream : public ReadOnlyParcelProperty {
 public:
   RdPropOTimDataStream(const char* name, int dataType, const void* resetValue,
@@ -57,11 +70,18 @@ private:
   // The status flags of the pin in registers 300 to 307; 0 when none names the pin.
   ExState ReadFlags(unsigned long& flags, ConditionList& conditions) const;
   void AppendRecords(const std::vector<unsigned char>& reply, DataParcel& value) const;
+  // The model's records offline; false when the model gives none for the pin's sweep.
+  bool AppendOfflineRecords(DataParcel& value) const;
 
   static double SteadySeconds();
 
   unsigned axes_;
   Pin* pin_ = nullptr;
+  // At the pin, each may be absent: the measurement parameters, the period and the group
+  // multiplexer.
+  const Property* params_ = nullptr;
+  const Property* period_ = nullptr;
+  const Property* gamux_ = nullptr;
   SecondsClock clock_ = SteadySeconds;
   bool readBefore_ = false;
   double lastRead_ = 0.0;

@@ -20,6 +20,14 @@ TEST(NameList, ReadsFamiliesAndConstantsInFileOrder) {
   EXPECT_EQ(names.Entries()[2].family, "pointer");
 }
 
+TEST(NameList, PropertyTextsAreThoseOfThePropertyAndPointerFamilies) {
+  NameList names;
+  names.Read("@family property\nprName_A \"A\"\n@family pointer\nprNameB \"B\"\n"
+             "@family moduletype\nr2318a \"R2318A\"\n");
+  ASSERT_TRUE(names.Problems().empty());
+  EXPECT_EQ(names.PropertyTexts(), (std::set<std::string>{"A", "B"}));
+}
+
 TEST(NameList, RefusesBadLinesWithLineAndReason) {
   struct Case {
     const char* text;

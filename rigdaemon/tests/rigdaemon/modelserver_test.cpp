@@ -6,6 +6,7 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/errorqueue.h"
 #include "riglink/vyrinstrument.h"
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -298,9 +300,13 @@ protected:
   void SetUp() override {
     ModelServerTest::SetUp();
     endless = false;
-    RegisterMeasurementFactory(4, &CreateStepMeasurement);
+    replaced_ = RegisterMeasurementFactory(4, &CreateStepMeasurement);
   }
-  void TearDown() override { RegisterMeasurementFactory(4, nullptr); }
+  // The bit error ratio kind goes back to the factory it had, for the tests that follow.
+  void TearDown() override { RegisterMeasurementFactory(4, replaced_); }
+
+private:
+  MeasurementFactory replaced_ = nullptr;
 };
 
 TEST_F(MeasurementServerTest, AMeasurementRunsThroughRiglink) {
@@ -348,13 +354,29 @@ TEST_F(MeasurementServerTest, AClientThatGoesWhileWaitingForAnEndlessRunIsCleane
   EXPECT_TRUE(HandleGoes("_MWAITER"));
 }
 
-// An eye measurement through riglink on the demo's analyzer input 0103001, which the test
-// turns into an R2319A input of a data port of its own and gives back afterwards.
-class EyeServerTest : public ModelServerTest {
+// A riglink client of the server, whose calls answer their text.
+class RiglinkServerTest : public ModelServerTest {
 protected:
   void SetUp() override {
     ModelServerTest::SetUp();
     ASSERT_EQ(client.ConnectToServer(Dstring(Address().c_str())), 0);
+  }
+  // The answer, or "status N" when the call failed.
+  std::string Ask(const std::string& request) {
+    Dstring answer;
+    const int status = client.Call(Dstring(request.c_str()), answer);
+    return status == 0 ? std::string(answer.c_str()) : "status " + std::to_string(status);
+  }
+
+  riglink::VyrInstrument client;
+};
+
+// An eye measurement through riglink on the demo's analyzer input 0103001, which the test
+// turns into an R2319A input of a data port of its own and gives back afterwards.
+class EyeServerTest : public RiglinkServerTest {
+protected:
+  void SetUp() override {
+    RiglinkServerTest::SetUp();
     ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _EYE,\"KESS\",\"DEMO\""), "_EYE");
     product = Ask(":_EYE:DIAG:PROP:STR? \"PRODNO\",\"0103001\"");
     type = Ask(":_EYE:DIAG:PROP:UNS? \"CONNTYPE\",\"0103001\"");
@@ -373,14 +395,7 @@ protected:
     Ask(":_EYE:DIAG:PROP:UNS \"CONNTYPE\",\"0103001\"," + type);
     Ask(":VYR:INST:HAND:DEL _EYE");
   }
-  // The answer, or "status N" when the call failed.
-  std::string Ask(const std::string& request) {
-    Dstring answer;
-    const int status = client.Call(Dstring(request.c_str()), answer);
-    return status == 0 ? std::string(answer.c_str()) : "status " + std::to_string(status);
-  }
 
-  riglink::VyrInstrument client;
   std::string product;
   std::string type;
   std::string port;
@@ -400,6 +415,68 @@ TEST_F(EyeServerTest, AnEyeMeasurementRunsAndFetchesThroughRiglink) {
             "1,0,1.000000000000e+00,2.000000000000e+00,3.000000000000e+00,4.000000000000e+00,"
             "5.000000000000e+00,6.000000000000e+00,1");
   EXPECT_EQ(Ask(e + ":PDAT" + port + ":TERM1:FETC:DATA? 10"), "0,0");
+  EXPECT_EQ(Ask(g + ":CLOS"), "");
+}
+
+// The demonstration's road over the wire with its simulated device under test: a data port of
+// the analyzer input 0103001, which the generator output 0102001 feeds at a floor ratio of
+// 1e-6, connected, and a bit error ratio run whose readings count the device's errors.
+class DutRoadServerTest : public RiglinkServerTest {
+protected:
+  void SetUp() override {
+    RiglinkServerTest::SetUp();
+    std::string problem;
+    ASSERT_TRUE(simulateddut::Load(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/dut.txt", problem))
+        << problem;
+    ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _DUT,\"KESS\",\"DEMO\""), "_DUT");
+  }
+  void TearDown() override {
+    for (const std::string& port : {rx, tx}) {
+      if (port.empty()) continue;
+      Ask(":_DUT:SGEN:CONN:PDAT" + port + ":TERM1:REM");
+      Ask(":_DUT:SGEN:PDAT" + port + ":DEL");
+    }
+    Ask(":VYR:INST:HAND:DEL _DUT");
+    simulateddut::Clear();
+  }
+
+  std::string tx;
+  std::string rx;
+};
+
+TEST_F(DutRoadServerTest, ABitErrorRatioRunCountsTheDevicesErrors) {
+  ASSERT_EQ(Ask(":_DUT:SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\""), "");
+  tx = Ask(":_DUT:SGEN:PDAT:NUMB?");
+  ASSERT_EQ(Ask(":_DUT:SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"RX\""), "");
+  rx = Ask(":_DUT:SGEN:PDAT:NUMB?");
+  const std::string& port = rx;
+  ASSERT_EQ(Ask(":_DUT:SGEN:CONN:PDAT" + tx + ":TERM1 (@0102001)"), "");
+  ASSERT_EQ(Ask(":_DUT:SGEN:CONN:PDAT" + rx + ":TERM1 (@0103001)"), "");
+  const std::string number = Ask(":MEAS:BER:CRE? _DUT");
+  ASSERT_EQ(number.rfind("status", 0), std::string::npos);
+  const std::string g = ":MEAS:GEN" + number;
+  const std::string b = ":MEAS:BER" + number;
+  EXPECT_EQ(Ask(g + ":PDAT" + port + ":TERM1:INV 1"), "");
+  EXPECT_EQ(Ask(b + ":PAR:SING:MTIM 2.5"), "");
+  EXPECT_EQ(Ask(b + ":PAR:SING:MTIM:MODE ENAB"), "");
+  EXPECT_EQ(Ask(g + ":GO"), "");
+  EXPECT_EQ(Ask(g + ":OPC?"), "1");
+  // Readings of interval, time, resync and the four counts since the one before; the first
+  // counts nothing (the device has seen the system run at one look only).
+  std::stringstream readings(Ask(b + ":PDAT" + port + ":TERM1:FETC:DATA? 10"));
+  std::vector<double> values;
+  for (std::string value; std::getline(readings, value, ',');) values.push_back(std::stod(value));
+  ASSERT_GE(values.size(), 2u + 2 * 7u) << readings.str();
+  double bits = 0.0;
+  double errors = 0.0;
+  for (std::size_t at = 2; at + 7 <= values.size(); at += 7) {
+    bits += values[at + 3];
+    errors += values[at + 4];
+    EXPECT_EQ(values[at + 4], values[at + 5] + values[at + 6]) << "errors on zeros and ones";
+  }
+  // At 400 Mbit/s more than 3e8 bits; the ratio is the cable's within rounding.
+  ASSERT_GT(bits, 3e8);
+  EXPECT_NEAR(errors / bits, 1e-6, 0.02e-6) << errors << " of " << bits;
   EXPECT_EQ(Ask(g + ":CLOS"), "");
 }
 

@@ -92,6 +92,23 @@ TEST_F(ProgramTest, BadSwitchesEndTheProgramWithTheirConditions) {
   }
 }
 
+// A description of the simulated device under test that cannot be used stops the start with
+// the line it found wrong.
+TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
+  const std::string path = demo_.Directory() + "/dut.txt";
+  {
+    std::ofstream file(path);
+    file << "# one cable\ncable 0102001 0103001 ber=2\n";
+  }
+  std::vector<std::string> environment = Environment(FreePort());
+  environment.push_back("VYRKESSDUT=" + path);
+  DaemonProcess daemon({}, environment);
+  ASSERT_TRUE(daemon.Started());
+  EXPECT_EQ(daemon.Wait(), 1);
+  EXPECT_NE(daemon.Output().find(path + ": line 2: \"ber\" must not exceed 0.5"), std::string::npos)
+      << daemon.Output();
+}
+
 TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
   const unsigned short port = FreePort();
   DaemonProcess daemon({"-Listen", "127.0.0.1"}, Environment(port));

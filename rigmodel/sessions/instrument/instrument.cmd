@@ -688,9 +688,13 @@ CONFiguratio:MCONnectors?                                    28  12  $STRING -> 
 SYSTem:CINFormation                                          28   5  $DS, $STRING
 SYSTem:CINFormation?                                         28  52  $DS|omit -> $TEXT
 
-# Module data read straight from the firmware.
+# Module data read straight from the firmware. The module's error counts answer a group for
+# each pin of the module (its name, compared bits, errors, errors on zeros, errors on ones): room
+# for sixteen pins, more than any module has.
 define MEASCONN = MEASurement:CGRoup<n>:MODule<n>:CONNector<n>
-MEASurement:CGRoup<n>:MODule<n>:FETCh:ECOunt?                28  13  -> $TEXT
+define PINCOUNTS = quoted, nr3, nr3, nr3, nr3
+define FOURPINCOUNTS = $PINCOUNTS, $PINCOUNTS, $PINCOUNTS, $PINCOUNTS
+MEASurement:CGRoup<n>:MODule<n>:FETCh:ECOunt?                28  13  -> $FOURPINCOUNTS, $FOURPINCOUNTS, $FOURPINCOUNTS, $FOURPINCOUNTS
 $MEASCONN:FETCh:OTIMing?                                     28  14  -> defblock
 $MEASCONN:FETCh:EDIagram?                                    28  15  -> defblock
 $MEASCONN:FETCh:OLEVel?                                      28  16  -> defblock

@@ -26,6 +26,9 @@ protected:
   // model code; call it from SetUp.
   void Build(KESS_DBInterface* database, const std::string& dataModule = "DATA1",
              const std::string& dataType = "R2318A", unsigned modelCode = 688);
+  // The same for a system DEMO of its own description, with the two bus modules in place.
+  void BuildDescribed(const std::string& systems, const std::string& instruments,
+                      KESS_DBInterface* database, unsigned modelCode = 688);
   // The tokens of the conditions the session collected (and clears them).
   std::string Collected();
   // Sets the property at the pin in one transaction; the transaction's result.

@@ -82,22 +82,30 @@ TEST_F(ConfigurationTest, ListingsDescribeTheSystemAndItsModules) {
 // that the last transaction changed: at start-up for the clock group's settings, by the USED
 // query for the channel-used flag.
 TEST_F(ConfigurationTest, RegisteredTextsAnswerTheValueChangeRequest) {
-  // The period brings the frequency derived from it.
-  EXPECT_EQ(SortedCommandTexts(Answer(":_GEN:DIAG:PROP:DOUB \"PERIOD\",\"0101999\",2E-8;"
-                                      ":VC:_GEN:MOD2:CONN1:VOLT:HIGH")),
-            (std::vector<std::string>{":SGEN:GLOB:FREQ", ":SGEN:GLOB:PER"}));
   EXPECT_EQ(Answer(":_GEN:CONF:CGR1:MOD2:CONN1:USED?"), "0");
   // Connecting the channel to a terminal makes it used.
   EXPECT_EQ(Answer(":_GEN:DIAG:PROP:STR \"TERMINAL\",\"0102001\",\"T1,0,1,1\";"
                    ":VC:_GEN:MOD2:CONN1:VOLT:HIGH"),
             "\":CONF:CGR1:MOD2:CONN1:USED?\"");
   EXPECT_EQ(Answer(":_GEN:CONF:CGR1:MOD2:CONN1:USED?"), "1");
+  Answer(":_GEN:DIAG:PROP:STR \"TERMINAL\",\"0102001\",\"\"");
+  // The period brings the frequency derived from it, and the group multiplexers that the
+  // front ends' multiplexer check moves into their frequency range, with the delays that
+  // follow them.
+  EXPECT_EQ(SortedCommandTexts(Answer(":_GEN:DIAG:PROP:DOUB \"PERIOD\",\"0101999\",2E-8;"
+                                      ":VC:_GEN:MOD2:CONN1:VOLT:HIGH")),
+            (std::vector<std::string>{":CGR1:MOD2:CONN1:MUX", ":CGR1:MOD2:CONN1:PULS:DEL",
+                                      ":CGR1:MOD2:CONN2:MUX", ":CGR1:MOD2:CONN2:PULS:DEL",
+                                      ":CGR1:MOD3:CONN1:INP:DEL", ":CGR1:MOD3:CONN1:INP:DEL:ACT",
+                                      ":CGR1:MOD3:CONN1:MUX", ":CGR1:MOD3:CONN2:INP:DEL",
+                                      ":CGR1:MOD3:CONN2:INP:DEL:ACT", ":CGR1:MOD3:CONN2:MUX",
+                                      ":SGEN:GLOB:FREQ", ":SGEN:GLOB:PER"}));
 }
 
 TEST_F(ConfigurationTest, InformationTextsInShortAndDetailedForm) {
   ASSERT_EQ(Answer(":_GEN:DIAG:PROP:STR \"PRODNO\",\"0102001\",\"R2316A\";"
                    ":_GEN:DIAG:PROP:STR \"FRONTEND_SPEED\",\"0102001\",\"3G\";"
-                   ":_GEN:DIAG:PROP:UNS \"CONNTYPE\",\"0102001\",2"),
+                   ":_GEN:DIAG:PROP:STR \"PRODNO\",\"0102002\",\"\""),
             "");
   EXPECT_EQ(Answer(":_GEN:MOD2:CONN1:CINF? SHOR"), "(R2316A,3G,GENERATOR)");
   const std::string detailed = Answer(":_GEN:MOD2:CONN1:CINF? DET");
@@ -107,7 +115,8 @@ TEST_F(ConfigurationTest, InformationTextsInShortAndDetailedForm) {
   EXPECT_EQ(Answer(":_GEN:MOD2:CINF? SHOR"), "(R2318A,,(R2316A,3G,GENERATOR),())");
   EXPECT_EQ(Answer(":_GEN:MOD1:CINF? SHOR"), "(R2350B,660)");
   EXPECT_EQ(Answer(":_GEN:CGR1:CINF? SHOR"),
-            "((R2350B,660),(R2318A,,(R2316A,3G,GENERATOR),()),(R2318A,,(),()))");
+            "((R2350B,660),(R2318A,,(R2316A,3G,GENERATOR),()),"
+            "(R2318A,,(R2319A,,ANALYZER),(R2319A,,ANALYZER)))");
   EXPECT_EQ(Answer(":_GEN:SYST:CINF? SHOR"), Answer(":_GEN:CGR1:CINF? SHOR"));
   EXPECT_EQ(Answer(":_GEN:SYST:CINF?"), Answer(":_GEN:SYST:CINF? SHOR"));
   const std::string module = Answer(":_GEN:MOD1:CINF? DET");

@@ -185,14 +185,17 @@ TEST_F(DiscoveryTest, ClockModulesBeginGroupsAndAuxiliaryPinsFollowTheirConnecto
   EXPECT_EQ(TextsOf("HIL", "0102001", level), ":CGR1:MOD2:CONN1:VOLT:HIGH");
   EXPECT_EQ(TextsOf("HIL", "0103001.CLKOUT", level), ":CGR1:MOD3:CONN1:CLOC:VOLT:HIGH");
   // The period is one for the whole system: both clock groups' texts come back, with those of
-  // the frequency that the period handler derives from it, those of the delay and duty cycle
-  // that the pulse form of each generator pin re-derives from the new period, and of the
-  // analyzer input's actual delay, whose sweep follows the period.
+  // the frequency that the period handler derives from it, those of the group multiplexer that
+  // the multiplexer check of each R2316A and R2319A front end moves into its frequency range,
+  // those of the delay that the pulse form of each generator pin re-derives, and of the
+  // analyzer inputs' delays, whose sweep follows the period.
   EXPECT_EQ(SortedCommandTexts(TextsOf("PERIOD", "0201999", One(2e-8))),
-            (Strings{":CGR1:MOD2:CONN1:PULS:DCYC", ":CGR1:MOD2:CONN1:PULS:DEL",
-                     ":CGR1:MOD2:CONN2:PULS:DCYC", ":CGR1:MOD2:CONN2:PULS:DEL",
-                     ":CGR2:MOD2:CONN1:INP:DEL:ACT", ":SGEN:GLOB:FREQ", ":SGEN:GLOB:FREQ",
-                     ":SGEN:GLOB:PER", ":SGEN:GLOB:PER"}));
+            (Strings{":CGR1:MOD2:CONN1:MUX", ":CGR1:MOD2:CONN1:PULS:DEL",
+                     ":CGR1:MOD2:CONN2:MUX", ":CGR1:MOD2:CONN2:PULS:DEL",
+                     ":CGR2:MOD2:CONN1:INP:DEL:ACT", ":CGR2:MOD3:CONN1:MUX",
+                     ":CGR2:MOD3:CONN1:PULS:DEL", ":CGR2:MOD3:CONN2:INP:DEL",
+                     ":CGR2:MOD3:CONN2:INP:DEL:ACT", ":CGR2:MOD3:CONN2:MUX", ":SGEN:GLOB:FREQ",
+                     ":SGEN:GLOB:FREQ", ":SGEN:GLOB:PER", ":SGEN:GLOB:PER"}));
   EXPECT_EQ(configuration.HasGenerator(), 1);
   EXPECT_EQ(configuration.HasAnalyzer(), 1);
 }

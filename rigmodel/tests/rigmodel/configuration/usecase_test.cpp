@@ -48,6 +48,15 @@ TEST_F(UseCaseTest, TheDecisionThresholdNamesTwoFrontEnds) {
   }
 }
 
+// The module's error counts answer each pin of the module, its system name (none for the
+// complement inputs) and its four counts.
+TEST_F(UseCaseTest, TheModuleErrorCountsAnswerPinsAndCounts) {
+  const std::string counts = ",0.0E+0,0.0E+0,0.0E+0,0.0E+0";
+  EXPECT_EQ(Answer(":_GEN:MEAS:CGR1:MOD3:FETC:ECO?"),
+            "\"0103001\"" + counts + ",\"\"" + counts + ",\"0103002\"" + counts + ",\"\"" + counts);
+  EXPECT_EQ(ErrorTokens("_GEN"), Strings{});
+}
+
 TEST_F(UseCaseTest, ConnectorSpeciesIsWritten) {
   Answer(":_GEN:MOD3:CONN2:SPECIES:STATE OPT");
   EXPECT_EQ(Answer(":_GEN:DIAG:PROP:UNS? \"SPECIES_STATE\",\"0103002\";"

@@ -80,14 +80,14 @@ struct PortQueryCase {
   const char* answer;
 };
 
-// The demo's connectors are neither analyzer inputs nor generator outputs at discovery, so
-// data ports are output ports and pulse ports input ports; identifiers come from the counter.
+// The demo's generator outputs and analyzer inputs let data ports take either type, pulse ports
+// are input ports; identifiers come from the counter.
 TEST_F(PortSchemeTest, AppendedPortsAnswerTheirListsNamesAndIdentifiers) {
   Answer(":_GEN:SGEN:PDAT5:APP \"OUTPUT_PORT\",2,\"A\";:_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",3,\"B\"");
   Answer(":_GEN:SGEN:PPUL:APP \"INPUT_PORT\",1,\"P\",OPT");
   const PortQueryCase cases[] = {
       {":_GEN:SGEN:INF:PCL?", "\"DATA\",\"PULSE\""},
-      {":_GEN:SGEN:PDAT:ATYP?", "\"OUTPUT_PORT\""},
+      {":_GEN:SGEN:PDAT:ATYP?", "\"INPUT_PORT\",\"OUTPUT_PORT\""},
       {":_GEN:SGEN:PPUL:ATYP?", "\"INPUT_PORT\""},
       {":_GEN:SGEN:PDAT:LIST?", "\"A\",\"B\""},
       {":_GEN:SGEN:PDAT:NUMB?;:_GEN:SGEN:PPUL:NUMB?", "2;1"},
@@ -106,7 +106,7 @@ TEST_F(PortSchemeTest, AppendedPortsAnswerTheirListsNamesAndIdentifiers) {
     const char* message;
     const char* token;
   } refusals[] = {
-      {":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",1", "KESS_SCHEME_UNKNOWN_PORT_TYPE"},
+      {":_GEN:SGEN:PDAT:APP \"INOUT_PORT\",1", "KESS_SCHEME_UNKNOWN_PORT_TYPE"},
       {":_GEN:SGEN:PDAT:APP \"output_port\",1", "KESS_SCHEME_UNKNOWN_PORT_TYPE"},
       {":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",257", "KESS_PORT_MAX_NR_OF_TERMINALS_REACHED"},
       {":_GEN:SGEN:PDAT3:NAME?", "KESS_SCHEME_INVALID_PORT_SUFFIX"},

@@ -44,6 +44,10 @@ TEST_F(SettingTransferDemo, ExportFileIsWrittenInTheDataDirectoryThroughTheInstr
   const std::string script = FileText("export.txt");
   EXPECT_EQ(script.rfind("// Exported on ", 0), 0u);
   EXPECT_NE(script.find("\n// Setting: "), std::string::npos);
+  // The module list names the front ends that the offline modules report.
+  EXPECT_NE(script.find("//\tR2318A\t{R2316A,R2316A}\n//\tR2318A\t{R2319A,R2319A}"),
+            std::string::npos)
+      << script;
   // The client block is over: a second handle on the system is served again.
   const std::string other = CreateHandle("D2", kOther);
   EXPECT_EQ(Run((":" + other + ":MMEM:SETT:NAME?").c_str(), kOther), 0);

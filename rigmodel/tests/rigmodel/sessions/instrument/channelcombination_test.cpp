@@ -63,6 +63,7 @@ TEST_F(ChannelCombination, AHeadPinCombinesTheChannelsBelowIt) {
 }
 
 TEST_F(ChannelCombination, APinWithoutFrontEndLeadsNoCombination) {
+  for (const char* pin : {"0102004", "0102003"}) FrontEnd(pin, "");
   DstringList partners;
   EXPECT_EQ(Handler::ListCacPartnerPins("0102004", 1, partners, conditions), 2);
   EXPECT_EQ(ConditionTokens(), Strings{"FW_ERR_CAC_MODE"});

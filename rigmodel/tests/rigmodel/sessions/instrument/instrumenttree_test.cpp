@@ -16,11 +16,11 @@ namespace {
 
 TEST(InstrumentTree, TotalsAreThoseOfTheInstrumentLanguage) {
   const CommandTreeTables& t = kess_language;
-  EXPECT_EQ(t.steps, 9306);
+  EXPECT_EQ(t.steps, 9385);
   EXPECT_EQ(t.nodes, 1716);
   EXPECT_EQ(t.bindings, 1882);
   EXPECT_EQ(t.inputFormatCount, 1292);
-  EXPECT_EQ(t.outputFormatCount, 984);
+  EXPECT_EQ(t.outputFormatCount, 1063);
   EXPECT_EQ(static_cast<int>(std::strlen(t.operations)), t.steps);
 
   const std::vector<TreeBinding> bindings = ReadTree(t);
@@ -82,7 +82,7 @@ TEST(InstrumentTree, MostFrequentForms) {
     int count;
   };
   const Form forms[] = {
-      {"query answering text", answers(P::OUT_UNQUOTED_STRING), 353},
+      {"query answering text", answers(P::OUT_UNQUOTED_STRING), 352},
       {"set taking an expression", takes(P::IN_EXPRESSION, P::DT_EXPRESSION), 323},
       {"query answering NR3", answers(P::OUT_NR3), 248},
       {"set taking a float", takes(P::IN_DECIMAL, P::DT_FLOAT), 224},

@@ -1,0 +1,238 @@
+// simulateddut.cpp - the simulated device under test: its cables, error ratio and counts
+#include "hwengine/drivers/simulateddut.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <numbers>
+#include <random>
+
+namespace simulateddut {
+namespace {
+
+// What one analyzer connector has compared since the model was set.
+struct Tally {
+  bool seen = false;
+  bool running = false;  // at the last look
+  double lastLook = 0.0;
+  double bits = 0.0;
+};
+
+struct Model {
+  bool on = false;
+  Description description;
+  std::map<std::string, Tally> tallies;
+  Clock clock = nullptr;
+};
+
+std::mutex modelLock;
+Model model;
+
+// The cable that feeds the analyzer connector (the last one described), or null.
+const Cable* CableTo(const std::string& analyzer) {
+  const Cable* cable = nullptr;
+  for (const Cable& candidate : model.description.cables)
+    if (candidate.analyzer == analyzer) cable = &candidate;
+  return cable;
+}
+
+// A copy of the link of the cable that feeds the analyzer connector; false when the model is
+// off or no cable feeds it.
+bool LinkTo(const std::string& analyzer, Link& link) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  if (!model.on) return false;
+  const Cable* cable = CableTo(analyzer);
+  if (cable == nullptr) return false;
+  link = cable->link;
+  return true;
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The probability that a Gaussian variable exceeds x standard deviations.
+double Tail(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
+
+// The probability that an edge, distributed as the link's jitter around its nominal place,
+// lies beyond `distance` towards the sampling point.
+double EdgeBeyond(const Link& link, double distance) {
+  double peak = link.deterministicJitter / 2;
+  for (const SineJitter& sine : link.sineJitter) peak += std::fabs(sine.amplitude);
+  const auto side = [&](double reach) {
+    if (link.randomJitter <= 0.0) return reach > distance ? 1.0 : 0.0;
+    return Tail((distance - reach) / link.randomJitter);
+  };
+  return 0.5 * (side(peak) + side(-peak));
+}
+
+}  // namespace
+
+void Set(const Description& description) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  model.on = true;
+  model.description = description;
+  model.tallies.clear();
+}
+
+void Clear() {
+  std::lock_guard<std::mutex> hold(modelLock);
+  model.on = false;
+  model.description = Description();
+  model.tallies.clear();
+}
+
+void SetClock(Clock clock) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  model.clock = clock;
+}
+
+ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval) {
+  // Half the bit boundaries are transitions; one whose edge crosses the sampling point flips
+  // the bit, a zero as often as a one.
+  const double timing = 0.5 * (EdgeBeyond(link, unitInterval / 2 - offset) +
+                               EdgeBeyond(link, unitInterval / 2 + offset));
+  // A zero whose noise lifts it to the threshold reads as a one, a one pushed down to it as a
+  // zero; without noise a threshold at or beyond a level misreads every bit of that level.
+  double zeroAbove = link.zeroLevel >= threshold ? 1.0 : 0.0;
+  double oneBelow = link.oneLevel <= threshold ? 1.0 : 0.0;
+  if (link.levelNoise > 0.0) {
+    zeroAbove = Tail((threshold - link.zeroLevel) / link.levelNoise);
+    oneBelow = Tail((link.oneLevel - threshold) / link.levelNoise);
+  }
+  const double timed = 0.5 * (link.floorErrorRatio + timing);
+  ErrorShares shares;
+  shares.onZeros = std::min(0.5, timed + 0.5 * zeroAbove);
+  shares.onOnes = std::min(0.5, timed + 0.5 * oneBelow);
+  return shares;
+}
+
+double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval) {
+  const ErrorShares shares = ErrorRatios(link, offset, threshold, unitInterval);
+  return std::min(0.5, shares.onZeros + shares.onOnes);
+}
+
+bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  if (!model.on) return false;
+  const Cable* cable = CableTo(analyzer);
+  if (cable == nullptr) return false;
+  const double now = model.clock != nullptr ? model.clock() : SteadySeconds();
+  Tally& tally = model.tallies[analyzer];
+  // Only the time between two looks that both found the system running counts.
+  if (tally.seen && tally.running && running && bitPeriod > 0.0)
+    tally.bits += (now - tally.lastLook) / bitPeriod;
+  tally.seen = true;
+  tally.running = running;
+  tally.lastLook = now;
+  const Link& link = cable->link;
+  const double ratio = ErrorRatio(link, 0.0, (link.zeroLevel + link.oneLevel) / 2, bitPeriod);
+  counts.compared = static_cast<unsigned long long>(std::floor(tally.bits));
+  const auto errors =
+      static_cast<unsigned long long>(std::llround(static_cast<double>(counts.compared) * ratio));
+  counts.errorsOnZeros = errors / 2;
+  counts.errorsOnOnes = errors - counts.errorsOnZeros;
+  return true;
+}
+
+namespace {
+
+// The values of a swept axis from `from` to `to` in `step` (with a little slack at the end for
+// steps that do not add up exactly); `fixed` alone when the axis is not swept.
+std::vector<double> AxisValues(bool swept, double from, double to, double step, double fixed) {
+  if (!swept) return {fixed};
+  std::vector<double> values;
+  for (unsigned long k = 0; from + step * k <= to + step * 1e-6; ++k) {
+    if (values.size() == kMostSweepPoints) break;
+    values.push_back(from + step * k);
+  }
+  return values;
+}
+
+}  // namespace
+
+bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
+                 std::vector<SweepPoint>& points) {
+  points.clear();
+  if ((sweep.sweepsDelay && !(sweep.delayStep > 0.0)) ||
+      (sweep.sweepsThreshold && !(sweep.thresholdStep > 0.0)))
+    return false;
+  Link link;
+  if (!LinkTo(analyzer, link)) return false;
+  const std::vector<double> delays =
+      AxisValues(sweep.sweepsDelay, sweep.delayFrom, sweep.delayTo, sweep.delayStep, 0.0);
+  const std::vector<double> thresholds =
+      AxisValues(sweep.sweepsThreshold, sweep.thresholdLow, sweep.thresholdHigh,
+                 sweep.thresholdStep, (link.zeroLevel + link.oneLevel) / 2);
+  const double compared = std::floor(std::max(0.0, sweep.comparedBits));
+  for (const double threshold : thresholds) {
+    for (const double delay : delays) {
+      if (points.size() == kMostSweepPoints) return true;
+      SweepPoint point;
+      point.delay = delay * unitInterval;
+      point.threshold = threshold;
+      const ErrorShares shares = ErrorRatios(link, point.delay, threshold, unitInterval);
+      point.counts.compared = static_cast<unsigned long long>(compared);
+      point.counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
+      point.counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
+      points.push_back(point);
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// A seed of the connector's name (FNV-1a), the same on every run.
+std::uint64_t SeedOf(const std::string& name) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+// Where the edge at `time` lies off its nominal place.
+double EdgeShift(const Link& link, double time, std::mt19937_64& random,
+                 std::normal_distribution<double>& gauss) {
+  double shift = (random() & 1u) != 0 ? link.deterministicJitter / 2 : -link.deterministicJitter / 2;
+  for (const SineJitter& sine : link.sineJitter)
+    shift += sine.amplitude * std::sin(2.0 * std::numbers::pi * sine.frequency * time);
+  return shift + link.randomJitter * gauss(random);
+}
+
+}  // namespace
+
+bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
+                    unsigned long bits, std::string& packed) {
+  Link link;
+  if (!LinkTo(analyzer, link)) return false;
+  packed.assign((bits + 7) / 8, '\0');
+  std::mt19937_64 random(SeedOf(analyzer));
+  std::normal_distribution<double> gauss(0.0, 1.0);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  // The boundary before bit k: a transition or not, and its edge's shift.
+  const auto boundary = [&](unsigned long k, bool& transition) {
+    transition = (random() & 1u) != 0;
+    return EdgeShift(link, (static_cast<double>(k) - 0.5) * unitInterval, random, gauss);
+  };
+  bool leading = false;
+  double leadingShift = boundary(0, leading);
+  for (unsigned long k = 0; k < bits; ++k) {
+    bool trailing = false;
+    const double trailingShift = boundary(k + 1, trailing);
+    // The bit lies between its two edges; sampled before the leading or after the trailing
+    // edge, it reads its neighbour.
+    const bool late = leading && -unitInterval / 2 + leadingShift > offset;
+    const bool early = trailing && unitInterval / 2 + trailingShift < offset;
+    if (late || early || uniform(random) < link.floorErrorRatio)
+      packed[k / 8] = static_cast<char>(packed[k / 8] | (1u << (k % 8)));
+    leading = trailing;
+    leadingShift = trailingShift;
+  }
+  return true;
+}
+
+}  // namespace simulateddut

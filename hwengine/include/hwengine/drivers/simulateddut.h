@@ -1,0 +1,139 @@
+// simulateddut.h - the simulated device under test between the offline generators and analyzers
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Without module hardware, what an offline analyzer connector receives comes from one model of
+// the device under test: cables from generator connectors to analyzer connectors (by their
+// connector ids, "0102001"), each with a delay and the behaviour of its link: the eye centre,
+// jitter per edge as dual-Dirac deterministic (peak to peak) plus Gaussian random (rms) plus
+// sinusoidal components, zero and one levels with Gaussian noise, a floor bit error ratio and,
+// for pins used as clocks, a square wave. The model is off until it is set; tests set it in
+// process:
+//   simulateddut::Description dut;
+//   std::string problem;
+//   ASSERT_TRUE(simulateddut::ReadDescription(text, dut, problem)) << problem;
+//   simulateddut::Set(dut);
+//   ... a run, then "EXTENDED_ERROR_RATE" of the analyzer ...
+//   simulateddut::Clear();
+namespace simulateddut {
+
+struct SineJitter {
+  double frequency = 0.0;  // Hz
+  double amplitude = 0.0;  // s, peak
+};
+
+struct Link {
+  double eyeCentre = 0.0;            // s, from the nominal sampling point
+  double deterministicJitter = 0.0;  // s, dual-Dirac peak to peak
+  double randomJitter = 0.0;         // s rms
+  std::vector<SineJitter> sineJitter;
+  double zeroLevel = 0.0;  // V, or W on optical pins
+  double oneLevel = 1.0;
+  double levelNoise = 0.0;  // rms
+  double floorErrorRatio = 0.0;
+  bool clock = false;  // a square wave of one bit a half period
+};
+
+struct Cable {
+  std::string generator;
+  std::string analyzer;
+  double delay = 0.0;  // s
+  Link link;
+  int line = 0;  // in the description text
+};
+
+struct Description {
+  std::vector<Cable> cables;
+};
+
+// Reads a description text: "#" comments, then lines
+//   default KEY=VALUE ...              the link of the cables that follow
+//   cable GENERATOR ANALYZER KEY=VALUE ...
+// with the keys delay, eye, dj, rj, sine (FREQUENCY:AMPLITUDE, several joined by ","), zero,
+// one, noise, ber and the word clock. False with "line N: reason" when a line cannot be used.
+bool ReadDescription(const std::string& text, Description& description, std::string& problem);
+
+void Set(const Description& description);
+void Clear();
+// Reads the description file and sets it; false with "PATH: line N: reason" (or "PATH: cannot
+// read") when it cannot be used, and the model as it was.
+bool Load(const std::string& path, std::string& problem);
+
+// Stand-in of the model's clock for tests (seconds since any fixed moment); null restores the
+// process's steady clock.
+using Clock = double (*)();
+void SetClock(Clock clock);
+
+// The bit error ratio of the link sampled `offset` seconds after its eye centre at the decision
+// threshold, for bits of `unitInterval` seconds: the sum of the two shares below.
+double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval);
+
+// The same ratio split into the share of bits sent as zeros and read as ones and the share of
+// ones read as zeros (of all bits; half the bits are zeros).
+struct ErrorShares {
+  double onZeros = 0.0;
+  double onOnes = 0.0;
+};
+ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval);
+
+// The counts of one analyzer connector: compared bits, errors on zeros and on ones.
+struct Counts {
+  unsigned long long compared = 0;
+  unsigned long long errorsOnZeros = 0;
+  unsigned long long errorsOnOnes = 0;
+};
+
+// The analyzer connector's counts so far. The time since the last look adds bits of
+// `bitPeriod` seconds when the system ran at both looks (`running` now); the errors are the
+// compared bits times the cable's error ratio at its eye centre and middle threshold, rounded
+// and split between zeros and ones. False when the model is off or no cable feeds the
+// connector.
+bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts);
+
+// A sweep of the analyzer's sampling point: delays in unit intervals from the eye centre, from
+// `delayFrom` to `delayTo` in `delayStep` (one delay, the centre, without sweepsDelay) and
+// thresholds from `thresholdLow` to `thresholdHigh` in `thresholdStep` (one threshold, midway
+// between the link's levels, without sweepsThreshold); `comparedBits` at each point.
+struct Sweep {
+  bool sweepsDelay = false;
+  bool sweepsThreshold = false;
+  double delayFrom = 0.0;
+  double delayTo = 0.0;
+  double delayStep = 0.0;
+  double thresholdLow = 0.0;
+  double thresholdHigh = 0.0;
+  double thresholdStep = 0.0;
+  double comparedBits = 0.0;
+};
+
+// One point of a sweep: the delay (s, from the eye centre), the threshold and its counts.
+struct SweepPoint {
+  double delay = 0.0;
+  double threshold = 0.0;
+  Counts counts;
+};
+
+// The most points one sweep gives; a finer sweep is cut there.
+constexpr unsigned long kMostSweepPoints = 100000;
+
+// The points of the sweep at the analyzer connector, thresholds outer and delays inner, for bits
+// of `unitInterval` seconds: at each the compared bits and their errors at the link's ratios
+// there, rounded. False when the model is off, no cable feeds the connector or the sweep has a
+// step of 0 or less on a swept axis.
+bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
+                 std::vector<SweepPoint>& points);
+
+// The compare results of `bits` consecutive bits at the analyzer connector sampled `offset`
+// seconds from the eye centre, bit k in bit k % 8 of byte k / 8, set where the bit failed.
+// Each bit boundary is a transition with probability one half; a transition's edge lies off its
+// nominal place by the sinusoidal components at that moment, one side of the dual-Dirac
+// deterministic jitter and a Gaussian draw of the random jitter, and the bit fails where the
+// edge lies beyond the sampling point, or at the floor error ratio. The draws come from a
+// generator seeded by the connector, so the same request answers the same capture. False when
+// the model is off or no cable feeds the connector.
+bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
+                    unsigned long bits, std::string& packed);
+
+}  // namespace simulateddut

@@ -1,0 +1,234 @@
+// simulateddut_test.cpp - the simulated device under test: its description and error ratio
+#include "hwengine/drivers/simulateddut.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using simulateddut::Description;
+using simulateddut::Link;
+
+TEST(SimulatedDutDescription, CablesTakeTheDefaultsBeforeThemAndTheirOwnSettings) {
+  Description dut;
+  std::string problem;
+  ASSERT_TRUE(simulateddut::ReadDescription(
+      "# demonstration\n"
+      "default rj=1e-12 zero=-0.4 one=0.4 noise=0.01   # every link\n"
+      "cable 0102001 0103001 delay=2.5e-9 ber=1e-6 sine=1e6:5e-12,3e6:1e-12\n"
+      "\n"
+      "default dj=2e-11\n"
+      "cable 0102002 0103002 eye=-1e-11 clock\n",
+      dut, problem))
+      << problem;
+  ASSERT_EQ(dut.cables.size(), 2u);
+  const simulateddut::Cable& data = dut.cables[0];
+  EXPECT_EQ(data.generator, "0102001");
+  EXPECT_EQ(data.analyzer, "0103001");
+  EXPECT_EQ(data.line, 3);
+  EXPECT_DOUBLE_EQ(data.delay, 2.5e-9);
+  EXPECT_DOUBLE_EQ(data.link.floorErrorRatio, 1e-6);
+  EXPECT_DOUBLE_EQ(data.link.randomJitter, 1e-12);
+  EXPECT_DOUBLE_EQ(data.link.zeroLevel, -0.4);
+  EXPECT_DOUBLE_EQ(data.link.levelNoise, 0.01);
+  EXPECT_DOUBLE_EQ(data.link.deterministicJitter, 0.0);
+  ASSERT_EQ(data.link.sineJitter.size(), 2u);
+  EXPECT_DOUBLE_EQ(data.link.sineJitter[1].frequency, 3e6);
+  EXPECT_DOUBLE_EQ(data.link.sineJitter[1].amplitude, 1e-12);
+  EXPECT_FALSE(data.link.clock);
+  const simulateddut::Cable& clock = dut.cables[1];
+  EXPECT_DOUBLE_EQ(clock.link.deterministicJitter, 2e-11);
+  EXPECT_DOUBLE_EQ(clock.link.randomJitter, 1e-12);
+  EXPECT_DOUBLE_EQ(clock.link.eyeCentre, -1e-11);
+  EXPECT_DOUBLE_EQ(clock.link.floorErrorRatio, 0.0);
+  EXPECT_TRUE(clock.link.clock);
+}
+
+TEST(SimulatedDutDescription, ABadLineIsNamedAndNothingIsKept) {
+  const struct {
+    const char* text;
+    const char* problem;
+  } cases[] = {
+      {"cable 0102001\n", "line 1: a cable needs a generator and an analyzer connector id (\"0102001\")"},
+      {"\ncable 102001 0103001\n", "line 2: a cable needs a generator and an analyzer connector id (\"0102001\")"},
+      {"cable 0103001 0103001\n", "line 1: a cable needs two different connectors"},
+      {"cable 0102001 0103001\ncable 0102002 0103001\n", "line 2: 0103001 is fed already on line 1"},
+      {"cable 0102001 0103001 rj=fast\n", "line 1: \"rj\" needs a number, not \"fast\""},
+      {"cable 0102001 0103001 noise=-1\n", "line 1: \"noise\" must not be negative"},
+      {"cable 0102001 0103001 ber=0.6\n", "line 1: \"ber\" must not exceed 0.5"},
+      {"cable 0102001 0103001 sine=1e6\n", "line 1: \"sine\" needs FREQUENCY:AMPLITUDE"},
+      {"cable 0102001 0103001 colour=red\n", "line 1: unknown setting \"colour\""},
+      {"cable 0102001 0103001 loud\n", "line 1: \"loud\" is no KEY=VALUE"},
+      {"default delay=1e-9\n", "line 1: unknown setting \"delay\""},
+      {"default zero=1 one=0\n", "line 1: the one level must lie above the zero level"},
+      {"# fine\nseed 4\n", "line 2: \"seed\" is neither default nor cable"},
+  };
+  for (const auto& c : cases) {
+    Description dut;
+    std::string problem;
+    EXPECT_FALSE(simulateddut::ReadDescription(c.text, dut, problem)) << c.text;
+    EXPECT_EQ(problem, c.problem) << c.text;
+    EXPECT_TRUE(dut.cables.empty()) << c.text;
+  }
+}
+
+// The eye: the error ratio across the unit interval is the floor in the open middle and rises
+// towards the edges; jitter narrows the open part, level noise raises it everywhere.
+TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
+  const double ui = 1e-10;
+  Link clean;
+  clean.floorErrorRatio = 1e-9;
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 0.5, ui), 1e-9);
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.49 * ui, 0.5, ui), 1e-9);
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 1.0, ui), 0.5) << "threshold at a level";
+
+  // Dual-Dirac 40 ps: every edge lies 20 ps early or late, so a sampling point 35 ps from the
+  // centre (15 ps from the nominal edge) is crossed by a quarter of the bits' edges.
+  Link jittered = clean;
+  jittered.deterministicJitter = 4e-11;
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(jittered, 0.0, 0.5, ui), 1e-9);
+  EXPECT_NEAR(simulateddut::ErrorRatio(jittered, 3.5e-11, 0.5, ui), 0.25, 1e-8);
+  // A sinusoidal component widens the deterministic spread by its amplitude on either side.
+  Link sine = clean;
+  sine.sineJitter.push_back({1e6, 1e-11});
+  sine.sineJitter.push_back({3e6, 1e-11});
+  EXPECT_NEAR(simulateddut::ErrorRatio(sine, 3.5e-11, 0.5, ui), 0.25, 1e-8);
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(sine, 2.5e-11, 0.5, ui), 1e-9);
+
+  // Random jitter of 5 ps rms: 20 ps from the nominal edge is four sigma, crossed by the
+  // Gaussian tail of the half of the boundaries that are transitions.
+  Link random = clean;
+  random.randomJitter = 5e-12;
+  EXPECT_NEAR(simulateddut::ErrorRatio(random, 0.0, 0.5, ui), 1e-9, 1e-12);
+  EXPECT_NEAR(simulateddut::ErrorRatio(random, 3e-11, 0.5, ui), 1e-9 + 0.5 * 3.16712418e-5, 1e-12);
+
+  Link noisy = clean;
+  noisy.levelNoise = 0.1;  // the threshold five sigma from either level
+  EXPECT_NEAR(simulateddut::ErrorRatio(noisy, 0.0, 0.5, ui), 1e-9 + 2.8665e-7, 1e-10);
+}
+
+
+// Reads the description text into `dut` and sets the model from it.
+void SetModel(const char* text, Description& dut) {
+  std::string problem;
+  ASSERT_TRUE(simulateddut::ReadDescription(text, dut, problem)) << problem;
+  simulateddut::Set(dut);
+}
+
+// A sweep walks thresholds outer and delays inner, splits each point's errors between zeros
+// and ones, and gives nothing for an unusable step, a pin without cable or the model off.
+TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
+  Description dut;
+  ASSERT_NO_FATAL_FAILURE(SetModel("cable 0102001 0103001 rj=2e-12 dj=1e-11 zero=-0.4 one=0.4 noise=0.1\n", dut));
+  const double ui = 1e-10;
+  simulateddut::Sweep sweep;
+  sweep.sweepsDelay = sweep.sweepsThreshold = true;
+  sweep.delayFrom = -0.5;
+  sweep.delayTo = 0.5;
+  sweep.delayStep = 0.25;
+  sweep.thresholdLow = -0.1;
+  sweep.thresholdHigh = 0.1;
+  sweep.thresholdStep = 0.1;
+  sweep.comparedBits = 1e9;
+  std::vector<simulateddut::SweepPoint> points;
+  ASSERT_TRUE(simulateddut::SweepPoints("0103001", sweep, ui, points));
+  ASSERT_EQ(points.size(), 15u);
+  const Link& link = dut.cables[0].link;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const simulateddut::SweepPoint& point = points[k];
+    EXPECT_NEAR(point.delay, (-0.5 + 0.25 * static_cast<double>(k % 5)) * ui, 1e-20) << k;
+    EXPECT_NEAR(point.threshold, -0.1 + 0.1 * static_cast<double>(k / 5), 1e-12) << k;
+    const simulateddut::ErrorShares shares =
+        simulateddut::ErrorRatios(link, point.delay, point.threshold, ui);
+    EXPECT_NEAR(shares.onZeros + shares.onOnes,
+                simulateddut::ErrorRatio(link, point.delay, point.threshold, ui), 1e-15);
+    EXPECT_EQ(point.counts.compared, 1000000000ull);
+    EXPECT_EQ(point.counts.errorsOnZeros, static_cast<unsigned long long>(std::llround(1e9 * shares.onZeros)));
+    EXPECT_EQ(point.counts.errorsOnOnes, static_cast<unsigned long long>(std::llround(1e9 * shares.onOnes)));
+  }
+  // A lower threshold lets more zeros through as ones and fewer ones as zeros.
+  EXPECT_GT(points[2].counts.errorsOnZeros, points[12].counts.errorsOnZeros);
+  EXPECT_LT(points[2].counts.errorsOnOnes, points[12].counts.errorsOnOnes);
+
+  simulateddut::Sweep oneAxis = sweep;
+  oneAxis.sweepsThreshold = false;
+  ASSERT_TRUE(simulateddut::SweepPoints("0103001", oneAxis, ui, points));
+  ASSERT_EQ(points.size(), 5u);
+  EXPECT_EQ(points[2].threshold, 0.0) << "midway between the levels";
+
+  simulateddut::Sweep still = sweep;
+  still.delayStep = 0.0;
+  EXPECT_FALSE(simulateddut::SweepPoints("0103001", still, ui, points));
+  EXPECT_FALSE(simulateddut::SweepPoints("0103002", sweep, ui, points)) << "no cable";
+  simulateddut::Sweep fine = sweep;
+  fine.sweepsThreshold = false;
+  fine.delayStep = 1e-7;
+  ASSERT_TRUE(simulateddut::SweepPoints("0103001", fine, ui, points));
+  EXPECT_EQ(points.size(), simulateddut::kMostSweepPoints) << "cut at the most points";
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::SweepPoints("0103001", sweep, ui, points)) << "off";
+}
+
+// A compare capture fails its bits at the ratio the model gives for the sampling point, the
+// same bits on every request; nothing without a cable or with the model off.
+TEST(SimulatedDutCapture, FailedBitsFollowTheRatioAtTheSamplingPoint) {
+  Description dut;
+  ASSERT_NO_FATAL_FAILURE(SetModel("cable 0102001 0103001 rj=1e-11 dj=2e-11 sine=1e6:1e-11\n", dut));
+  const double ui = 1e-9;
+  const unsigned long bits = 1ul << 18;
+  const auto failed = [](const std::string& packed) {
+    unsigned long count = 0;
+    for (const char byte : packed)
+      for (unsigned bit = 0; bit < 8; ++bit) count += (static_cast<unsigned char>(byte) >> bit) & 1u;
+    return count;
+  };
+  std::string centre, edge, again;
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", 0.0, ui, bits, centre));
+  ASSERT_EQ(centre.size(), bits / 8);
+  EXPECT_EQ(failed(centre), 0u) << "the eye's centre is far from every edge";
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.46 * ui, ui, bits, edge));
+  const double ratio = simulateddut::ErrorRatio(dut.cables[0].link, -0.46 * ui, 0.5, ui);
+  EXPECT_GT(failed(edge), 0u);
+  // The sine's peak counts fully in the ratio, on average it does not: the capture fails fewer.
+  EXPECT_LT(static_cast<double>(failed(edge)) / bits, ratio);
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.46 * ui, ui, bits, again));
+  EXPECT_EQ(again, edge);
+  EXPECT_FALSE(simulateddut::CompareCapture("0103002", 0.0, ui, bits, again)) << "no cable";
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::CompareCapture("0103001", 0.0, ui, bits, again)) << "off";
+}
+}  // namespace
+
+namespace {
+
+// The description file of the demonstration system reads; a bad file names its line and
+// leaves the model as it was.
+TEST(SimulatedDutFile, TheDemonstrationFileLoadsAndABadFileNamesItsLine) {
+  std::string problem;
+  ASSERT_TRUE(simulateddut::Load(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/dut.txt", problem))
+      << problem;
+  simulateddut::Counts counts;
+  EXPECT_TRUE(simulateddut::CountsAt("0103001", false, 1e-9, counts));
+  EXPECT_FALSE(simulateddut::CountsAt("0103003", false, 1e-9, counts)) << "no cable";
+
+  const std::string bad = testing::TempDir() + "/simulateddut_bad.txt";
+  {
+    std::ofstream file(bad);
+    file << "# two cables\ncable 0102001 0103001\ncable 0102002 0103002 dj=-1\n";
+  }
+  EXPECT_FALSE(simulateddut::Load(bad, problem));
+  EXPECT_EQ(problem, bad + ": line 3: \"dj\" must not be negative");
+  EXPECT_TRUE(simulateddut::CountsAt("0103002", false, 1e-9, counts)) << "the earlier model";
+  EXPECT_FALSE(simulateddut::Load(bad + ".missing", problem));
+  EXPECT_EQ(problem, bad + ".missing: cannot read");
+  std::remove(bad.c_str());
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::CountsAt("0103001", false, 1e-9, counts)) << "off";
+}
+
+}  // namespace
