@@ -3,7 +3,7 @@
 // Usage: prbsgen <output file> [step]
 // Runs the x^31+x^28+1 generator from the start state the trigger output uses (31 zero start bits)
 // through one whole period and writes the 31-bit window at every step-th bit position.
-#include "hwengine/drivers/prbsshiftregister.h"
+#include "prbs/prbsshiftregister.h"
 
 #include <cstdint>
 #include <cstdio>

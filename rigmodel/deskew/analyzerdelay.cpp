@@ -236,14 +236,11 @@ ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long group, unsigned
   }
 
   // Step 9.
-  {
-    DataParcel zero = UnsignedValue(0);
-    DataParcel zeroDelay = FloatValue(0.0);
-    DataParcel one = UnsignedValue(1);
-    Raise(worst, SaveAndSetProperty(1, prName_SegResMode, sequencerSignal, zero, conditions));
-    Raise(worst, SaveAndSetProperty(1, prNameR23XX_SYS_DEL_OFFS, refPin, zeroDelay, conditions));
-    Raise(worst, SaveAndSetProperty(1, prNameR23XX_CONNECT, refPin, one, conditions));
-  }
+  Raise(worst, SaveAndSetEach(*this,
+                              {{1, prName_SegResMode, sequencerSignal, UnsignedValue(0)},
+                               {1, prNameR23XX_SYS_DEL_OFFS, refPin, FloatValue(0.0)},
+                               {1, prNameR23XX_CONNECT, refPin, UnsignedValue(1)}},
+                              conditions));
 
   // Step 10: the analyzer.
   float termResist = 50.0f;
@@ -409,17 +406,17 @@ ExState Deskew::MeasureAnalyzerConnector(int mode, unsigned long group, unsigned
     Raise(worst, SaveAndSetProperty(1, prNameR2350_TRIG_DEL, clockSignal, delay, conditions));
   } else {
     DataParcel zero = UnsignedValue(0);
-    DataParcel one = FloatValue(1.0);
     DataParcel fifty = FloatValue(50.0);
-    DataParcel transition = FloatValue(5e-10);
-    Raise(worst, SaveAndSetProperty(0, prName_TermConfig, refPin, zero, conditions));
-    Raise(worst, SaveAndSetProperty(1, prName_OffsCorrFactor, refPin, one, conditions));
-    Raise(worst, SaveAndSetProperty(1, prName_AmplCorrFactor, refPin, one, conditions));
-    Raise(worst, SaveAndSetProperty(0, prName_CROSSING, refPin, fifty, conditions));
-    Raise(worst, SaveAndSetProperty(0, prName_TT_RISEA, refPin, transition, conditions));
-    Raise(worst, SaveAndSetProperty(0, prName_TT_FALLA, refPin, transition, conditions));
-    Raise(worst, SaveAndSetProperty(1, prNameR2329_DATA_MODE, refPin, zero, conditions));
-    Raise(worst, SaveAndSetProperty(0, prName_Polarity, refPin, zero, conditions));
+    Raise(worst, SaveAndSetEach(*this,
+                                {{0, prName_TermConfig, refPin, zero},
+                                 {1, prName_OffsCorrFactor, refPin, FloatValue(1.0)},
+                                 {1, prName_AmplCorrFactor, refPin, FloatValue(1.0)},
+                                 {0, prName_CROSSING, refPin, fifty},
+                                 {0, prName_TT_RISEA, refPin, FloatValue(5e-10)},
+                                 {0, prName_TT_FALLA, refPin, FloatValue(5e-10)},
+                                 {1, prNameR2329_DATA_MODE, refPin, zero},
+                                 {0, prName_Polarity, refPin, zero}},
+                                conditions));
     double d = 0.0;
     if (mode == 0) {
       ConditionList readConditions;

@@ -40,6 +40,17 @@ bool Exists(const char* property, const Dstring& signal, ExState& worst,
          exists != 0;
 }
 
+ExState SaveAndSetEach(Deskew& deskew, std::initializer_list<Setting> settings,
+                       ConditionList& conditions) {
+  ExState worst = 0;
+  for (const Setting& setting : settings) {
+    DataParcel value = setting.value;
+    Raise(worst, deskew.SaveAndSetProperty(setting.known, setting.property, setting.signal, value,
+                                           conditions));
+  }
+  return worst;
+}
+
 DataParcel FloatValue(double value) {
   DataParcel parcel;
   parcel.append(DataItem(static_cast<float>(value)));

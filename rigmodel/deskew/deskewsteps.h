@@ -1,6 +1,8 @@
 // deskewsteps.h - reads, typed writes and the set-up bookkeeping of the deskew measurements
 #pragma once
 
+#include <initializer_list>
+
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
@@ -28,6 +30,17 @@ bool Exists(const char* property, const Dstring& signal, ExState& worst,
 DataParcel FloatValue(double value);
 DataParcel DoubleValue(double value);
 DataParcel UnsignedValue(unsigned long value);
+
+// One setting of a set-up list; known 0 leaves a property the signal lacks alone.
+struct Setting {
+  int known;
+  const char* property;
+  const Dstring& signal;
+  DataParcel value;
+};
+// Deskew::SaveAndSetProperty of every setting in turn, whatever each gives; the worst state.
+ExState SaveAndSetEach(Deskew& deskew, std::initializer_list<Setting> settings,
+                       ConditionList& conditions);
 
 // Raises worst to the state and tells whether this state itself is a failure: a transaction
 // begun or ended is judged by its own state, not by earlier errors of the run.

@@ -213,14 +213,14 @@ ExState Deskew::MeasureGeneratorConnector(int mode, unsigned long group, unsigne
   // Step 9: the output's form and the sequencer's clock.
   {
     DataParcel zero = UnsignedValue(0);
-    DataParcel fifty = FloatValue(50.0);
-    DataParcel resist = FloatValue(50.0);
-    Raise(worst, SaveAndSetProperty(1, prName_TermConfig, pin, zero, conditions));
-    Raise(worst, SaveAndSetProperty(1, prName_TERM_RESIST, pin, resist, conditions));
-    Raise(worst, SaveAndSetProperty(1, prNameR2329_DATA_MODE, pin, zero, conditions));
-    Raise(worst, SaveAndSetProperty(0, prName_Polarity, pin, zero, conditions));
-    Raise(worst, SaveAndSetProperty(1, prName_FORMat, pin, zero, conditions));
-    Raise(worst, SaveAndSetProperty(0, prName_CROSSING, pin, fifty, conditions));
+    Raise(worst, SaveAndSetEach(*this,
+                                {{1, prName_TermConfig, pin, zero},
+                                 {1, prName_TERM_RESIST, pin, FloatValue(50.0)},
+                                 {1, prNameR2329_DATA_MODE, pin, zero},
+                                 {0, prName_Polarity, pin, zero},
+                                 {1, prName_FORMat, pin, zero},
+                                 {0, prName_CROSSING, pin, FloatValue(50.0)}},
+                                conditions));
     ConditionList ignored;
     SaveAndSetProperty(1, prNameR2350_CLK_GEN, run.sequencerSignal, zero, ignored);
     SaveAndSetProperty(1, prNameR2350_ST_ST_CD_SRC, run.sequencerSignal, zero, ignored);

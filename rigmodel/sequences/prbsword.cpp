@@ -1,7 +1,7 @@
 // prbsword.cpp - PRBS bit generation and the detect word of a PRBS or PRWS segment
 #include <algorithm>
-#include <initializer_list>
 
+#include "prbs/prbsshiftregister.h"
 #include "rigmodel/sequences/detectwords.h"
 #include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"
@@ -14,23 +14,6 @@ constexpr int kLogicNormal = 1;
 // Marked streams are generated this many bits beyond the marked positions, which look up to
 // twice the degree ahead.
 constexpr unsigned long kMarkLookahead = 80;
-
-constexpr unsigned Bits(std::initializer_list<int> bits) {
-  unsigned mask = 0;
-  for (int bit : bits) mask |= 1u << bit;
-  return mask;
-}
-
-// The feedback mask by degree; degrees below 5 feed nothing back.
-constexpr unsigned kFeedback[32] = {
-    0, 0, 0, 0, 0,
-    Bits({0, 1, 3, 4}), Bits({1, 2, 4, 5}), Bits({5, 6}), Bits({1, 2, 6, 7}), Bits({4, 8}),
-    Bits({6, 9}), Bits({8, 10}), Bits({4, 7, 8, 11}), Bits({8, 9, 11, 12}), Bits({8, 10, 12, 13}),
-    Bits({13, 14}), Bits({0, 6, 9, 15}), Bits({1, 2, 15, 16}), Bits({1, 4, 14, 17}),
-    Bits({6, 7, 17, 18}), Bits({2, 3, 18, 19}), Bits({4, 5, 19, 20}), Bits({3, 4, 20, 21}),
-    Bits({17, 22}), Bits({3, 4, 22, 23}), Bits({8, 9, 23, 24}), Bits({10, 11, 24, 25}),
-    Bits({2, 3, 25, 26}), Bits({3, 4, 26, 27}), Bits({21, 22, 27, 28}), Bits({13, 14, 28, 29}),
-    Bits({27, 30})};
 
 struct Generation {
   unsigned long degree = 0, marks = 0, zerosRun = 0, onesRun = 0;
@@ -61,13 +44,8 @@ void Generate(const Generation& g, unsigned long count, std::vector<unsigned cha
   const unsigned long polarityRun = g.logic == kLogicNormal ? g.zerosRun : g.onesRun;
   if (g.kind == kKindExtendedRun && polarityRun != 0) seed = g.logic == kLogicNormal ? 1u : ~1u;
   bits.assign(count, 0);
-  unsigned r = seed;
-  for (unsigned long k = 0; k < count; ++k) {
-    const unsigned out = k < n ? (seed >> k) & 1u : r & 1u;
-    r = (r >> 1) | (r & 0x80000000u);
-    if (out != 0) r ^= kFeedback[n];
-    bits[k] = static_cast<unsigned char>(out);
-  }
+  PrbsShiftRegister generator(n, seed);
+  for (unsigned long k = 0; k < count; ++k) bits[k] = static_cast<unsigned char>(generator.Step());
 }
 
 // Density 1 and 2 thin the ones out, 6 and 7 fill them in; other densities leave the bits.

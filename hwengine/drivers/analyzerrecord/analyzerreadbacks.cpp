@@ -3,15 +3,12 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "drivers/shared/driverhelpers.h"
 #include "hwengine/descriptions/instrument.h"
 
 namespace {
 
 constexpr unsigned long kActualDelayRegister = 41196;
-
-float NewDelay(const Property* property) {
-  return property == nullptr ? 0.0f : property->NewValue().f();
-}
 
 }  // namespace
 
@@ -31,8 +28,8 @@ ExState RdPropR231xActDelay::GetCurrentValue(DataParcel& value, ConditionList& c
   DataParcel reported;
   const ExState read = PinReadOnlySimpleParameterProperty::GetCurrentValue(reported, conditions);
   if (read >= 2 || reported.length() == 0) return read;
-  value.append(DataItem(reported[reported.length() - 1].f() + NewDelay(delay_) +
-                        NewDelay(sweepDelay_)));
+  value.append(DataItem(reported[reported.length() - 1].f() + NewFloat(delay_) +
+                        NewFloat(sweepDelay_)));
   return read;
 }
 

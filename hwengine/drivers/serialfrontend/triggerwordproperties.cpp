@@ -6,7 +6,7 @@
 #include "drivers/serialfrontend/patternfamily.h"
 #include "drivers/serialfrontend/triggerwords.h"
 #include "drivers/shared/driverhelpers.h"
-#include "hwengine/drivers/prbsshiftregister.h"
+#include "prbs/prbsshiftregister.h"
 
 namespace {
 

@@ -100,6 +100,7 @@ bool StateChanged(const Property* property) {
 }
 
 float NewFloat(const Property* property) {
+  if (property == nullptr) return 0.0f;
   const DataItem& value = property->NewValue();
   return value.ValueType() == DIfloatT ? value.f() : 0.0f;
 }

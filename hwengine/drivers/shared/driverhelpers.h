@@ -53,7 +53,7 @@ long EnumCode(const DataItem& value, const EnumValueRow* table);
 ParcelProperty* FirstAnchoredParcel(const AnchoredItem& item);
 // The text of a string item; "" for other kinds.
 Dstring TextOf(const DataItem& item);
-// The float new value of the property; 0 for other kinds.
+// The float new value of the property; 0 for other kinds and without a property.
 float NewFloat(const Property* property);
 // Overwrites the property's new value with the item, as handlers derive values.
 void OverWriteItem(Property* property, const DataItem& item);

@@ -14,18 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "prbs/prbsshiftregister.h"
 #include "seqbank/userpattern.h"
 
 namespace {
 
 struct Polynomial {
   int exponent;
-  std::uint32_t taps;  // the state bits fed back: bit n - k for the term x^k (x^n is bit 0)
+  std::uint32_t taps;  // the register bits fed back: bit k - 1 for the term x^k
 };
 
 constexpr std::uint32_t Taps(int n, std::initializer_list<int> terms) {
-  std::uint32_t taps = 1;
-  for (int k : terms) taps |= 1u << (n - k);
+  std::uint32_t taps = 1u << (n - 1);
+  for (int k : terms) taps |= 1u << (k - 1);
   return taps;
 }
 
@@ -40,11 +41,14 @@ std::vector<std::uint8_t> Prbs(const Polynomial& p) {
   const std::uint32_t period = (1u << p.exponent) - 1;
   const std::uint32_t mask = period;
   std::vector<std::uint8_t> bits(period);
-  std::uint32_t state = mask;
+  // The state is the window of the next n bits; the sequence starts with n ones.
+  const auto n = static_cast<std::uint32_t>(p.exponent);
+  PrbsShiftRegister generator(n, mask, p.taps);
+  std::uint32_t state = 0;
+  generator.Advance(n, state);
   for (std::uint32_t i = 0; i < period; ++i) {
     bits[i] = state & 1u;
-    const std::uint32_t feedback = static_cast<std::uint32_t>(__builtin_parity(state & p.taps));
-    state = ((state >> 1) | (feedback << (p.exponent - 1))) & mask;
+    generator.Advance(1, state);
     if (state == mask && i + 1 < period) return {};
   }
   return state == mask ? bits : std::vector<std::uint8_t>{};

@@ -17,7 +17,6 @@ class LumiFetch;
 class LumiGenerator;
 class LumiInterfaceLock;
 class LumiSettingMgr;
-class LumiMassMemory;
 class LumiStatus;
 class LumiSystem;
 class LumiTest;
@@ -189,7 +188,7 @@ private:
   std::unique_ptr<LumiGenerator> generator_;
   std::unique_ptr<LumiAnalyzer> analyzer_;
   std::unique_ptr<LumiDiagnostic> diagnostic_;
-  std::unique_ptr<LumiMassMemory> massMemory_;
+  std::unique_ptr<LumiTransActionAware> massMemory_;
   std::unique_ptr<LumiTest> test_;
   LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;

@@ -6,10 +6,11 @@ class Measurement;
 class MeasurementManager;
 
 // Builds a measurement of one kind for the client (not yet initialised).
-using MeasurementFactory = Measurement* (*)(int client, MeasurementManager& manager,
-                                            const Dstring& analyzerSystem,
-                                            const Dstring& generatorSystem,
-                                            const Dstring& delayedSystem, float delay);
+using MeasurementFactoryFunction = Measurement*(int client, MeasurementManager& manager,
+                                                const Dstring& analyzerSystem,
+                                                const Dstring& generatorSystem,
+                                                const Dstring& delayedSystem, float delay);
+using MeasurementFactory = MeasurementFactoryFunction*;
 
 // One measurement kind of the MEAS command set: its op code and the sub codes that the manager
 // serves itself. The kinds' own code fills the factories; a kind without one cannot be created.

@@ -21,6 +21,17 @@ public:
     STEP_FIXED = 12, THRESHOLD_RESOLUTION = 14, THRESHOLD_HIGH = 16, THRESHOLD_LOW = 18,
     TABSOLUTE = 22, FETCH = 23
   };
+  static constexpr SweepSubCode kSettings[] = {
+      {MCBITS, SweepSetting::kComparedBits},
+      {MERROR, SweepSetting::kErrorBits},
+      {MERROR_MODE, SweepSetting::kErrorBitsMode},
+      {TRESOLUTION, SweepSetting::kTimingResolution},
+      {TRESOLUTION_TYPE, SweepSetting::kTimingResolutionType},
+      {STEP_FIXED, SweepSetting::kFixedTimingStep},
+      {THRESHOLD_RESOLUTION, SweepSetting::kThresholdResolution},
+      {THRESHOLD_HIGH, SweepSetting::kThresholdHigh},
+      {THRESHOLD_LOW, SweepSetting::kThresholdLow},
+  };
 
   EyeMeasurement(int client, MeasurementManager& manager, const Dstring& analyzer,
                  const Dstring& generator, const Dstring& delayed, float delay)
@@ -28,35 +39,16 @@ public:
 
   ExState SetKindCommand(int subCode, DataParcel&, DataParcel& arguments,
                          ConditionList& conditions) override {
-    switch (subCode) {
-      case UPORTS: return SetUsedPortsAndReread(arguments, conditions);
-      case MCBITS:
-        return SetBitCount(comparedBits_, arguments, "MEAS_MAX_COMPARED_BITS_VALUE", conditions);
-      case MERROR:
-        return SetBitCount(errorBits_, arguments, "MEAS_MAX_ERROR_BITS_VALUE", conditions);
-      case MERROR_MODE: return StoreUnchecked(errorBitsMode_, arguments);
-      case TRESOLUTION: return SetTimingResolution(arguments, conditions);
-      case TRESOLUTION_TYPE: return StoreUnchecked(timingResolutionType_, arguments);
-      case STEP_FIXED: return StoreUnchecked(fixedTimingStep_, arguments);
-      case THRESHOLD_RESOLUTION:
-        return SetThreshold(thresholdResolution_, RESOLUTION, arguments, conditions);
-      case THRESHOLD_HIGH: return SetThreshold(thresholdHigh_, HIGH, arguments, conditions);
-      case THRESHOLD_LOW: return SetThreshold(thresholdLow_, LOW, arguments, conditions);
-      default: return 0;
-    }
+    if (const auto state = SetSharedSetting(kSettings, subCode, arguments, conditions))
+      return *state;
+    return subCode == UPORTS ? SetUsedPortsAndReread(arguments, conditions) : 0;
   }
 
   ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                            DataParcel& answer, ConditionList& conditions) override {
-    if (AnswerSharedQuery(subCode, answer)) return 0;
+    if (AnswerSharedQuery(subCode, answer) || AnswerSharedSetting(kSettings, subCode, answer))
+      return 0;
     switch (subCode) {
-      case MERROR_MODE + 1: AnswerWord(answer, errorBitsMode_); return 0;
-      case TRESOLUTION + 1: AnswerNumber(answer, timingResolution_); return 0;
-      case TRESOLUTION_TYPE + 1: AnswerWord(answer, timingResolutionType_); return 0;
-      case STEP_FIXED + 1: AnswerWord(answer, fixedTimingStep_); return 0;
-      case THRESHOLD_RESOLUTION + 1: AnswerNumber(answer, thresholdResolution_); return 0;
-      case THRESHOLD_HIGH + 1: AnswerNumber(answer, thresholdHigh_); return 0;
-      case THRESHOLD_LOW + 1: AnswerNumber(answer, thresholdLow_); return 0;
       case TABSOLUTE: AnswerWord(answer, static_cast<unsigned>(TimingAbsolute())); return 0;
       case FETCH: return FetchTerminalData(suffixes, arguments, answer, false, conditions);
       default: return 0;

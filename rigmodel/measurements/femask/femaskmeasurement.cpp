@@ -44,6 +44,10 @@ public:
     THRESHOLD_TYPE = 10, POINT_COUNT = 12, POINT = 14, CRITERION = 16, TABSOLUTE = 20,
     FETCH = 21, FETCH_RELATIVE = 22, PORT_PASSED = 24, POINT_PASSED = 26
   };
+  static constexpr SweepSubCode kSettings[] = {
+      {MERROR_MODE, SweepSetting::kErrorBitsMode},
+      {TRESOLUTION_TYPE, SweepSetting::kTimingResolutionType},
+  };
 
   FEMaskMeasurement(int client, MeasurementManager& manager, const Dstring& analyzer,
                     const Dstring& generator, const Dstring& delayed, float delay)
@@ -54,12 +58,12 @@ public:
 
   ExState SetKindCommand(int subCode, DataParcel&, DataParcel& arguments,
                          ConditionList& conditions) override {
+    if (const auto state = SetSharedSetting(kSettings, subCode, arguments, conditions))
+      return *state;
     switch (subCode) {
       case UPORTS: return SetSweepUsedPorts(arguments, conditions);
       case MCBITS: return SetPositive(comparedBits_, arguments, "maximum number of bits", conditions);
       case MERROR: return SetPositive(errorBits_, arguments, "maximum number of errors", conditions);
-      case MERROR_MODE: return StoreUnchecked(errorBitsMode_, arguments);
-      case TRESOLUTION_TYPE: return StoreUnchecked(timingResolutionType_, arguments);
       case THRESHOLD_TYPE: return StoreUnchecked(thresholdType_, arguments);
       case POINT_COUNT: {
         const unsigned long count = SuffixAt(arguments, 0);
@@ -93,10 +97,9 @@ public:
 
   ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                            DataParcel& answer, ConditionList& conditions) override {
-    if (AnswerSharedQuery(subCode, answer)) return 0;
+    if (AnswerSharedQuery(subCode, answer) || AnswerSharedSetting(kSettings, subCode, answer))
+      return 0;
     switch (subCode) {
-      case MERROR_MODE + 1: AnswerWord(answer, errorBitsMode_); return 0;
-      case TRESOLUTION_TYPE + 1: AnswerWord(answer, timingResolutionType_); return 0;
       case THRESHOLD_TYPE + 1: AnswerWord(answer, thresholdType_); return 0;
       case POINT_COUNT + 1: AnswerWord(answer, pointCount_); return 0;
       case POINT + 1: {

@@ -22,6 +22,15 @@ public:
     UPORTS = 0, MCBITS = 2, MERROR = 4, MERROR_MODE = 6, THRESHOLD_RESOLUTION = 8,
     STEP_FIXED = 10, THRESHOLD_HIGH = 12, THRESHOLD_LOW = 14, FETCH = 18
   };
+  static constexpr SweepSubCode kSettings[] = {
+      {MCBITS, SweepSetting::kComparedBits},
+      {MERROR, SweepSetting::kErrorBits},
+      {MERROR_MODE, SweepSetting::kErrorBitsMode},
+      {THRESHOLD_RESOLUTION, SweepSetting::kThresholdResolution},
+      {STEP_FIXED, SweepSetting::kFixedThresholdStep},
+      {THRESHOLD_HIGH, SweepSetting::kThresholdHigh},
+      {THRESHOLD_LOW, SweepSetting::kThresholdLow},
+  };
 
   OutpLevelMeasurement(int client, MeasurementManager& manager, const Dstring& analyzer,
                        const Dstring& generator, const Dstring& delayed, float delay)
@@ -29,34 +38,17 @@ public:
 
   ExState SetKindCommand(int subCode, DataParcel&, DataParcel& arguments,
                          ConditionList& conditions) override {
-    switch (subCode) {
-      case UPORTS: return SetSweepUsedPorts(arguments, conditions);
-      case MCBITS:
-        return SetBitCount(comparedBits_, arguments, "MEAS_MAX_COMPARED_BITS_VALUE", conditions);
-      case MERROR:
-        return SetBitCount(errorBits_, arguments, "MEAS_MAX_ERROR_BITS_VALUE", conditions);
-      case MERROR_MODE: return StoreUnchecked(errorBitsMode_, arguments);
-      case THRESHOLD_RESOLUTION:
-        return SetThreshold(thresholdResolution_, RESOLUTION, arguments, conditions);
-      case STEP_FIXED: return StoreUnchecked(fixedThresholdStep_, arguments);
-      case THRESHOLD_HIGH: return SetThreshold(thresholdHigh_, HIGH, arguments, conditions);
-      case THRESHOLD_LOW: return SetThreshold(thresholdLow_, LOW, arguments, conditions);
-      default: return 0;
-    }
+    if (const auto state = SetSharedSetting(kSettings, subCode, arguments, conditions))
+      return *state;
+    return subCode == UPORTS ? SetSweepUsedPorts(arguments, conditions) : 0;
   }
 
   ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                            DataParcel& answer, ConditionList& conditions) override {
-    if (AnswerSharedQuery(subCode, answer)) return 0;
-    switch (subCode) {
-      case MERROR_MODE + 1: AnswerWord(answer, errorBitsMode_); return 0;
-      case THRESHOLD_RESOLUTION + 1: AnswerNumber(answer, thresholdResolution_); return 0;
-      case STEP_FIXED + 1: AnswerWord(answer, fixedThresholdStep_); return 0;
-      case THRESHOLD_HIGH + 1: AnswerNumber(answer, thresholdHigh_); return 0;
-      case THRESHOLD_LOW + 1: AnswerNumber(answer, thresholdLow_); return 0;
-      case FETCH: return FetchTerminalData(suffixes, arguments, answer, false, conditions);
-      default: return 0;
-    }
+    if (AnswerSharedQuery(subCode, answer) || AnswerSharedSetting(kSettings, subCode, answer))
+      return 0;
+    return subCode == FETCH ? FetchTerminalData(suffixes, arguments, answer, false, conditions)
+                            : 0;
   }
 
   // New threshold defaults around the present threshold, swept in a hundred steps.

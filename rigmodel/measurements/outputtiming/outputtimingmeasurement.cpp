@@ -21,6 +21,14 @@ public:
     UPORTS = 0, MCBITS = 2, MERROR = 4, TRESOLUTION = 6, TRESOLUTION_TYPE = 8, STEP_FIXED = 10,
     MERROR_MODE = 12, CLOCK = 14, CLOCK_QUERY = 15, TABSOLUTE = 18, FETCH = 19
   };
+  static constexpr SweepSubCode kSettings[] = {
+      {MCBITS, SweepSetting::kComparedBits},
+      {MERROR, SweepSetting::kErrorBits},
+      {TRESOLUTION, SweepSetting::kTimingResolution},
+      {TRESOLUTION_TYPE, SweepSetting::kTimingResolutionType},
+      {STEP_FIXED, SweepSetting::kFixedTimingStep},
+      {MERROR_MODE, SweepSetting::kErrorBitsMode},
+  };
 
   OutputTimingMeasurement(int client, MeasurementManager& manager, const Dstring& analyzer,
                           const Dstring& generator, const Dstring& delayed, float delay)
@@ -30,28 +38,17 @@ public:
 
   ExState SetKindCommand(int subCode, DataParcel&, DataParcel& arguments,
                          ConditionList& conditions) override {
-    switch (subCode) {
-      case UPORTS: return SetSweepUsedPorts(arguments, conditions, true);
-      case MCBITS:
-        return SetBitCount(comparedBits_, arguments, "MEAS_MAX_COMPARED_BITS_VALUE", conditions);
-      case MERROR:
-        return SetBitCount(errorBits_, arguments, "MEAS_MAX_ERROR_BITS_VALUE", conditions);
-      case TRESOLUTION: return SetTimingResolution(arguments, conditions);
-      case TRESOLUTION_TYPE: return StoreUnchecked(timingResolutionType_, arguments);
-      case STEP_FIXED: return StoreUnchecked(fixedTimingStep_, arguments);
-      case MERROR_MODE: return StoreUnchecked(errorBitsMode_, arguments);
-      default: return 0;  // CLOCK is taken and changes nothing
-    }
+    if (const auto state = SetSharedSetting(kSettings, subCode, arguments, conditions))
+      return *state;
+    // CLOCK is taken and changes nothing.
+    return subCode == UPORTS ? SetSweepUsedPorts(arguments, conditions, true) : 0;
   }
 
   ExState QueryKindCommand(int subCode, DataParcel& suffixes, DataParcel& arguments,
                            DataParcel& answer, ConditionList& conditions) override {
-    if (AnswerSharedQuery(subCode, answer)) return 0;
+    if (AnswerSharedQuery(subCode, answer) || AnswerSharedSetting(kSettings, subCode, answer))
+      return 0;
     switch (subCode) {
-      case TRESOLUTION + 1: AnswerNumber(answer, timingResolution_); return 0;
-      case TRESOLUTION_TYPE + 1: AnswerWord(answer, timingResolutionType_); return 0;
-      case STEP_FIXED + 1: AnswerWord(answer, fixedTimingStep_); return 0;
-      case MERROR_MODE + 1: AnswerWord(answer, errorBitsMode_); return 0;
       case CLOCK_QUERY: return DataPorts().QueryClock(answer);
       case TABSOLUTE: AnswerWord(answer, static_cast<unsigned>(TimingAbsolute())); return 0;
       case FETCH: return FetchTerminalData(suffixes, arguments, answer, false, conditions);

@@ -138,15 +138,13 @@ public:
   // The terminal takes over the arrays.
   void SetJitterSummary(unsigned long port, unsigned long terminal, float powerMin,
                         float powerMax, double powerTotal);
-  double GetPowerMin(unsigned long port, unsigned long terminal) const;
-  double GetPowerMax(unsigned long port, unsigned long terminal) const;
-  double GetPowerTotal(unsigned long port, unsigned long terminal) const;
+  enum class JitterResult { kPowerMin, kPowerMax, kPowerTotal, kJitterBer, kFrequencyResolution };
+  // One number of the result; 0 for a terminal that is not there.
+  double GetJitterResult(unsigned long port, unsigned long terminal, JitterResult which) const;
   void SetJitterBer(unsigned long port, unsigned long terminal, double ber);
-  double GetJitterBer(unsigned long port, unsigned long terminal) const;
   void SetSampleCount(unsigned long port, unsigned long terminal, unsigned count);
   unsigned GetSampleCount(unsigned long port, unsigned long terminal) const;
   void SetFrequencyResolution(unsigned long port, unsigned long terminal, double resolution);
-  double GetFrequencyResolution(unsigned long port, unsigned long terminal) const;
   void SetSamples(unsigned long port, unsigned long terminal, std::unique_ptr<float[]> samples);
   void SetDominantFrequencies(unsigned long port, unsigned long terminal,
                               std::unique_ptr<float[]> frequencies,

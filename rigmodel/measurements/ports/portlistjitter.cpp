@@ -19,13 +19,6 @@ constexpr int kSamplesAsText = 15;
 constexpr int kSamplesAsBlock = 16;
 constexpr double kSnapSecondValue = 13.0;
 
-// One field of a terminal under the result lock; 0 for a terminal that is not there.
-template <typename Value, typename Field>
-Value ReadField(Mutex& lock, const MeasTerm* term, Field MeasTerm::*field) {
-  MutexHold hold(lock);
-  return term != nullptr ? static_cast<Value>(term->*field) : Value();
-}
-
 template <typename Field>
 void WriteField(Mutex& lock, MeasTerm* term, Field MeasTerm::*field, Field value) {
   MutexHold hold(lock);
@@ -49,34 +42,25 @@ void PortList::SetJitterSummary(unsigned long port, unsigned long terminal, floa
   }
 }
 
-double PortList::GetPowerMin(unsigned long port, unsigned long terminal) const {
-  return ReadField<double>(measurement_.ResultLock(), TermOfIndex(port, terminal),
-                           &MeasTerm::powerMin);
-}
-
-double PortList::GetPowerMax(unsigned long port, unsigned long terminal) const {
-  return ReadField<double>(measurement_.ResultLock(), TermOfIndex(port, terminal),
-                           &MeasTerm::powerMax);
-}
-
-double PortList::GetPowerTotal(unsigned long port, unsigned long terminal) const {
-  return ReadField<double>(measurement_.ResultLock(), TermOfIndex(port, terminal),
-                           &MeasTerm::powerTotal);
-}
-
-double PortList::GetJitterBer(unsigned long port, unsigned long terminal) const {
-  return ReadField<double>(measurement_.ResultLock(), TermOfIndex(port, terminal),
-                           &MeasTerm::jitterBer);
+double PortList::GetJitterResult(unsigned long port, unsigned long terminal,
+                                 JitterResult which) const {
+  MutexHold hold(measurement_.ResultLock());
+  const MeasTerm* term = TermOfIndex(port, terminal);
+  if (term == nullptr) return 0.0;
+  switch (which) {
+    case JitterResult::kPowerMin: return term->powerMin;
+    case JitterResult::kPowerMax: return term->powerMax;
+    case JitterResult::kPowerTotal: return term->powerTotal;
+    case JitterResult::kJitterBer: return term->jitterBer;
+    case JitterResult::kFrequencyResolution: return term->frequencyResolution;
+  }
+  return 0.0;
 }
 
 unsigned PortList::GetSampleCount(unsigned long port, unsigned long terminal) const {
-  return ReadField<unsigned>(measurement_.ResultLock(), TermOfIndex(port, terminal),
-                             &MeasTerm::sampleCount);
-}
-
-double PortList::GetFrequencyResolution(unsigned long port, unsigned long terminal) const {
-  return ReadField<double>(measurement_.ResultLock(), TermOfIndex(port, terminal),
-                           &MeasTerm::frequencyResolution);
+  MutexHold hold(measurement_.ResultLock());
+  const MeasTerm* term = TermOfIndex(port, terminal);
+  return term != nullptr ? static_cast<unsigned>(term->sampleCount) : 0u;
 }
 
 void PortList::SetJitterBer(unsigned long port, unsigned long terminal, double ber) {
@@ -112,7 +96,7 @@ void PortList::SetDominantFrequencies(unsigned long port, unsigned long terminal
 
 void PortList::SnapFrequency(unsigned long port, unsigned long terminal, double frequency,
                              double& snapped, double& second) const {
-  const double resolution = GetFrequencyResolution(port, terminal);
+  const double resolution = GetJitterResult(port, terminal, JitterResult::kFrequencyResolution);
   const double last = static_cast<double>(GetSampleCount(port, terminal)) - 1.0;
   double bin = resolution != 0.0 ? std::trunc(frequency / resolution) : 0.0;
   if (bin < 1.0) bin = 1.0;

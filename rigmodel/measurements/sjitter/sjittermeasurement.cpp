@@ -402,12 +402,17 @@ ExState SJitterMeasurement::FetchSpectrum(int subCode, DataParcel& suffixes,
   if (!list.CheckPortAndTerm(p, t, conditions)) return 2;
   if (list.GetSampleCount(p, t) == 0)
     return ReportCondition(conditions, "MEAS_SJITTER_NO_DATA_AVAILABLE", port, terminal);
+  using Result = PortList::JitterResult;
+  const auto number = [&](Result which) {
+    AnswerNumber(answer, list.GetJitterResult(p, t, which));
+    return ExState(0);
+  };
   switch (subCode) {
     case FETCH_TEXT:
     case FETCH_BLOCK:
       return list.FetchSamples(p, t, SuffixAt(arguments, 0), SuffixAt(arguments, 1), answer,
                                conditions, subCode);
-    case FETCH_RESOLUTION: AnswerNumber(answer, list.GetFrequencyResolution(p, t)); return 0;
+    case FETCH_RESOLUTION: return number(Result::kFrequencyResolution);
     case FETCH_POWER: {
       double snapped = 0.0, second = 0.0;
       list.SnapFrequency(p, t, NumberIn(arguments, 0), snapped, second);
@@ -415,10 +420,10 @@ ExState SJitterMeasurement::FetchSpectrum(int subCode, DataParcel& suffixes,
       AnswerNumber(answer, second);
       return 0;
     }
-    case FETCH_MINIMUM: AnswerNumber(answer, list.GetPowerMin(p, t)); return 0;
-    case FETCH_MAXIMUM: AnswerNumber(answer, list.GetPowerMax(p, t)); return 0;
-    case FETCH_BER: AnswerNumber(answer, list.GetJitterBer(p, t)); return 0;
-    case FETCH_TOTAL: AnswerNumber(answer, list.GetPowerTotal(p, t)); return 0;
+    case FETCH_MINIMUM: return number(Result::kPowerMin);
+    case FETCH_MAXIMUM: return number(Result::kPowerMax);
+    case FETCH_BER: return number(Result::kJitterBer);
+    case FETCH_TOTAL: return number(Result::kPowerTotal);
     case FETCH_DOMINANT: {
       const unsigned long count = SuffixAt(arguments, 0);
       if (count > kMaxDominant)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
+#include <span>
 
 #include "rigmodel/measurement.h"
 
@@ -24,6 +26,20 @@ public:
     bool readsTimingAbsolute;
     bool alignsPorts;        // output ports wait for every terminal's data, then align
     bool keepsRecordsOnStop = false;  // a step's records are stored even after an analyzer stop
+  };
+
+  // The settings that sweep kinds share, each with its rule below; a kind lists the sub code
+  // that sets each of its own, and the sub code + 1 queries it:
+  //   static constexpr SweepSubCode kSettings[] = {{MERROR_MODE, SweepSetting::kErrorBitsMode}};
+  //   if (const auto state = SetSharedSetting(kSettings, subCode, arguments, conditions))
+  //     return *state;
+  enum class SweepSetting : int {
+    kComparedBits, kErrorBits, kErrorBitsMode, kTimingResolution, kTimingResolutionType,
+    kFixedTimingStep, kThresholdResolution, kThresholdHigh, kThresholdLow, kFixedThresholdStep
+  };
+  struct SweepSubCode {
+    int subCode;
+    SweepSetting setting;
   };
 
   SweepMeasurement(int client, MeasurementManager& manager, const Dstring& analyzerSystem,
@@ -92,6 +108,13 @@ protected:
   void MarkParametersChanged() { parametersChanged_.store(true); }
   // UPORts?, MCBits? and MERRor? (sub codes 1, 3 and 5 of every sweep kind); false for others.
   bool AnswerSharedQuery(int subCode, DataParcel& answer) const;
+
+  // The state of setting what the table lists for subCode; none when it lists nothing.
+  std::optional<ExState> SetSharedSetting(std::span<const SweepSubCode> settings, int subCode,
+                                          DataParcel& arguments, ConditionList& conditions);
+  // Answers the query subCode of a setting the table lists; false when it lists none.
+  bool AnswerSharedSetting(std::span<const SweepSubCode> settings, int subCode,
+                           DataParcel& answer) const;
 
   double comparedBits_ = 1000000.0;
   double errorBits_ = 1000.0;

@@ -9,16 +9,10 @@
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "rigmodel/lumifirmwareaccess.h"
+#include "sessions/instrument/freesystem.h"
 #include "sessions/instrument/propertyvalues.h"
 
 namespace {
-
-
-bool NamesHold(const DstringList& names, const Dstring& name) {
-  for (unsigned long i = 0; i < names.length(); ++i)
-    if (names[i] == name) return true;
-  return false;
-}
 
 struct LumiConnectorName {
   const char* firmwareName;
@@ -64,17 +58,10 @@ ExState LumiFirmwareAccess::ConnectSystem(KESS_DBInterface* database,
   }
   state = Worse(state, firmware_->BeginAdminTransaction(session_));
   if (state < 2) {
-    DstringList freeSystems;
-    state = Worse(state, firmware_->ListFreeSystems(freeSystems, session_));
-    if (freeSystems.length() == 0) {
-      state = Worse(state, Refuse(conditions, "KESS_NO_FREE_RESOURCE_AVAILABLE"));
-    } else if (!NamesHold(freeSystems, kSystemName)) {
-      state = Worse(state, Refuse(conditions, "KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC"));
-    } else {
-      const ExState allocated = firmware_->AllocateSystemDynamic(kSystemName, database, session_);
-      state = Worse(state, allocated);
-      if (allocated < 2) systemAllocated_ = 1;
-    }
+    bool allocated = false;
+    state = Worse(state, AllocateFreeSystem(*firmware_, session_, kSystemName, database, allocated,
+                                            conditions));
+    if (allocated) systemAllocated_ = 1;
   }
   state = Worse(state, firmware_->EndAdminTransaction(session_));
   if (state < 2) state = Worse(state, firmware_->ConnectSystem(kSystemName, session_));

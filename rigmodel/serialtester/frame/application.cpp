@@ -16,7 +16,6 @@
 #include "serialtester/frame/clienttable.h"
 #include "serialtester/frame/happenings.h"
 #include "serialtester/frame/interfacelock.h"
-#include "serialtester/frame/unavailable.h"
 #include "serialtester/modules/module.h"
 
 namespace {

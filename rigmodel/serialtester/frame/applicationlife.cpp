@@ -13,14 +13,13 @@
 #include "serialtester/fetch/fetch.h"
 #include "serialtester/frame/happenings.h"
 #include "serialtester/frame/interfacelock.h"
-#include "serialtester/frame/massmemory.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/frame/status.h"
 #include "serialtester/frame/statusmodel.h"
 #include "serialtester/settings/settingmgr.h"
 #include "serialtester/frame/system.h"
 #include "serialtester/diagnostics/selftest.h"
-#include "serialtester/frame/unavailable.h"
+#include "serialtester/frame/uniformworker.h"
 #include "parser/parserclass.h"
 #include "rigmodel/clientlock.h"
 #include "rigmodel/errorqueue.h"
@@ -46,14 +45,14 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       clients_(new LumiClientTable),
       queue_(new LumiTransActionQueue),
       interfaceLock_(new LumiInterfaceLock(access_.SessionMutex())),
-      unavailable_(new LumiUnavailableWorker(this)),
+      unavailable_(new LumiUniformWorker(this, LumiUniformWorker::kRefuse)),
       status_(new LumiStatus(this)),
       system_(new LumiSystem(this)),
       fetch_(new LumiFetch(this)),
       generator_(new LumiGenerator(this)),
       analyzer_(new LumiAnalyzer(this)),
       diagnostic_(new LumiDiagnostic(this, system_.get())),
-      massMemory_(new LumiMassMemory(this)),
+      massMemory_(new LumiUniformWorker(this, LumiUniformWorker::kAccept)),
       test_(new LumiTest(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
   workers_[kGeneratorSlot] = generator_.get();

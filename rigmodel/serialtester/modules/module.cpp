@@ -18,7 +18,7 @@
 #include "serialtester/fetch/fetch.h"
 #include "serialtester/alignment/locationport.h"
 #include "serialtester/fetch/measurement.h"
-#include "serialtester/frame/unavailable.h"
+#include "serialtester/frame/uniformworker.h"
 #include "parser/parserclass.h"
 #include "rigmodel/lumiapplication.h"
 #include "rigmodel/lumifirmwareaccess.h"
@@ -110,7 +110,8 @@ unsigned long ItemPin(const LumiTransActionItem& item) {
 }  // namespace
 
 LumiModule::LumiModule(LumiApplication* application)
-    : LumiTransActionAware(application), unavailable_(new LumiUnavailableWorker(application)) {}
+    : LumiTransActionAware(application),
+      unavailable_(new LumiUniformWorker(application, LumiUniformWorker::kRefuse)) {}
 
 LumiModule::~LumiModule() = default;
 

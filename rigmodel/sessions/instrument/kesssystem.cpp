@@ -20,6 +20,7 @@
 #include "rigmodel/kesstransactionhdlg.h"
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/vyrinstkess.h"
+#include "sessions/instrument/freesystem.h"
 #include "sessions/meta/owncopy.h"
 #include "settingsdb/kessdbinterface.h"
 
@@ -29,12 +30,6 @@ void AppendToken(ConditionList& conditions, const char* token) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken(token);
   loader.ConditionDone();
-}
-
-bool ContainsSystem(const DstringList& names, const Dstring& name) {
-  for (unsigned long i = 0; i < names.length(); ++i)
-    if (names[i] == name) return true;
-  return false;
 }
 
 }  // namespace
@@ -108,21 +103,12 @@ ExState VyrInstKess::AllocateSystem(const Dstring& systemName, KESS_DBInterface*
   sessionOpen_ = true;
   // Every begin of the administrative transaction is ended, whatever it answered.
   if (firmware_->BeginAdminTransaction(session_) < 2) {
-    DstringList freeSystems;
-    worst = std::max(worst, firmware_->ListFreeSystems(freeSystems, session_));
-    if (freeSystems.length() == 0) {
-      AppendToken(conditions, "KESS_NO_FREE_RESOURCE_AVAILABLE");
-      worst = std::max(worst, 2);
-    } else if (!ContainsSystem(freeSystems, systemName)) {
-      AppendToken(conditions, "KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC");
-      worst = std::max(worst, 2);
-    } else {
-      const ExState allocated = firmware_->AllocateSystemDynamic(systemName, database, session_);
-      worst = std::max(worst, allocated);
-      if (allocated < 2) {
-        allocatedSystem_ = OwnCopy(systemName);
-        systemAllocated_ = true;
-      }
+    bool allocated = false;
+    worst = std::max(worst, AllocateFreeSystem(*firmware_, session_, systemName, database,
+                                               allocated, conditions));
+    if (allocated) {
+      allocatedSystem_ = OwnCopy(systemName);
+      systemAllocated_ = true;
     }
   } else {
     worst = std::max(worst, 2);

@@ -1,7 +1,7 @@
 // prbswordlocator.h - position of an n-bit word in the serial tester's PRBS sequences
 #pragma once
 
-#include "hwengine/drivers/prbsshiftregister.h"
+#include "prbs/prbsshiftregister.h"
 
 #include <cstdint>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "drivers/serialfrontend/prbscheckpoints.h"
 #include "drivers/serialfrontend/triggerwordproperties.h"
 #include "drivers/serialfrontend/triggerwords.h"
-#include "hwengine/drivers/prbsshiftregister.h"
+#include "prbs/prbsshiftregister.h"
 #include "prbsserverdirectory.h"
 #include "serialtestersettings.h"
 

@@ -113,6 +113,18 @@ TEST_F(KessStartupTest, ASettingsDatabaseFailureFailsTheStartUp) {
 
 // An R2318A whose front ends give it four connectors does not fit the two port groups of its
 // sequencing info: the set-up is refused with a condition naming the module.
+// The system is allocated only when the pool lists it as free: a second application on the
+// system the first holds is refused, and the system stays the first's.
+TEST_F(KessStartupTest, ASecondStartUpOnTheHeldSystemIsRefused) {
+  ASSERT_EQ(Start(), 0) << testing::PrintToString(Tokens(startConditions));
+  VyrInstKess second(kClient + 1, &firmware, &parser, clientManager.get());
+  ConditionList conditions;
+  int stateWord = 0;
+  EXPECT_EQ(second.Startup(kClient + 1, "_U", "KESS", "S", &stateWord, conditions), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"KESS_NO_FREE_RESOURCE_AVAILABLE"});
+  EXPECT_FALSE(SystemIsFree());
+}
+
 TEST_F(KessStartupTest, AnR231xModuleOfMoreThanTwoConnectorsIsRefused) {
   EXPECT_EQ(Start(false), 2);
   EXPECT_EQ(Tokens(startConditions), Strings{"SEQ_MODULE_TOO_MANY_CONNECTORS"});

@@ -1,11 +1,12 @@
-// prbsshiftregister.h - the serial tester's PRBS generator as a shift register run both ways
+// prbsshiftregister.h - the PRBS generator: a shift register run both ways
 #pragma once
 
 #include <cstdint>
 
 // An n-bit linear feedback shift register (n = 0..31) primed with a start word: it first emits
 // the start word's low n bits, least significant first, then continues the sequence that follows
-// them. Bit 31 of the start word is fed into bit 31 of the register at every step.
+// them. Bit 31 of the start word is fed into bit 31 of the register at every step. The feedback
+// taps are the register's own for each n, or the caller's: register bit b for the term x^(b+1).
 //
 //   PrbsShiftRegister generator(7, 0xFFFFFF80);
 //   std::uint32_t word = 0;
@@ -13,6 +14,7 @@
 class PrbsShiftRegister {
  public:
   PrbsShiftRegister(std::uint32_t exponent, std::uint32_t startWord);
+  PrbsShiftRegister(std::uint32_t exponent, std::uint32_t startWord, std::uint32_t taps);
 
   std::uint32_t Exponent() const { return exponent_; }
 
@@ -21,8 +23,6 @@ class PrbsShiftRegister {
   void Advance(std::uint32_t count, std::uint32_t& word);
   // Runs `count` bits backwards; the bits stepped over are shifted into `word`, the last in bit 0.
   void StepBack(std::uint32_t count, std::uint32_t& word);
-
- protected:
   // One forward step; returns the emitted bit.
   std::uint32_t Step();
 

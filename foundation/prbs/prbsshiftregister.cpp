@@ -1,5 +1,5 @@
 // prbsshiftregister.cpp - forward and backward steps of the PRBS shift register
-#include "hwengine/drivers/prbsshiftregister.h"
+#include "prbs/prbsshiftregister.h"
 
 #include <algorithm>
 #include <array>
@@ -34,8 +34,12 @@ constexpr std::uint32_t WindowShift(std::uint32_t exponent) { return 32 - expone
 }  // namespace
 
 PrbsShiftRegister::PrbsShiftRegister(std::uint32_t exponent, std::uint32_t startWord)
+    : PrbsShiftRegister(exponent, startWord, kFeedbackTaps[std::min(exponent, kMaxExponent)]) {}
+
+PrbsShiftRegister::PrbsShiftRegister(std::uint32_t exponent, std::uint32_t startWord,
+                                     std::uint32_t taps)
     : exponent_(std::min(exponent, kMaxExponent)),
-      feedbackMask_(~kFeedbackTaps[exponent_] | 0x80000000u),
+      feedbackMask_(~taps | 0x80000000u),
       register_(startWord),
       startBits_(startWord),
       pendingStartBits_(exponent_),
