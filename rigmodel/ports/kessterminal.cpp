@@ -1,6 +1,8 @@
 // kessterminal.cpp - a terminal's commands and the pin operations behind them
 #include "kessterminal.h"
 
+#include <string>
+
 #include "../configuration/propertytables.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
@@ -254,21 +256,13 @@ ExState KessTerminal::ResetPinFormat(const Dstring& pin, int listIndex,
   return state;
 }
 
-ExState KessTerminal::ReadModuleId(Dstring& text, ConditionList& conditions) const {
-  if (pin_.length() == 0) return Refuse(conditions, "KESS_TERMINAL_NOT_CONNECTED");
-  DataParcel value;
-  const ExState state = GetProperty(prName_ProdNo, pin_, value, conditions);
-  if (state >= 2) return state;
-  if (value.length() != 1 || value[0].ValueType() != DIstringT)
-    return Refuse(conditions, "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW");
-  text = value[0].s();
-  return state;
-}
-
-ExState KessTerminal::ReadMeasType(DataItem& type, ConditionList& conditions) const {
+ExState KessTerminal::ReadMeasType(Dstring& text, ConditionList& conditions) const {
   if (pin_.length() == 0) return Refuse(conditions, "KESS_TERMINAL_NOT_CONNECTED");
   DataParcel value;
   const ExState state = GetProperty(prName_MType, pin_, value, conditions);
-  if (state < 2 && value.length() > 0) type = value[0];
+  if (state >= 2) return state;
+  if (value.length() != 1 || value[0].ValueType() != DIuintT)
+    return Refuse(conditions, "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW");
+  text = Dstring(std::to_string(value[0].u()).c_str());
   return state;
 }

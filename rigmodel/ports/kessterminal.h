@@ -4,8 +4,6 @@
 #include "basetypes/dstring.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
-class DataItem;
-
 // A signal of a port of the device under test, connected to at most one module pin. It
 // tells the firmware which terminal a pin serves through the pin's "TERMINAL" text
 // ("name,list,port,terminal"), writes the port's properties to its pin and releases the pin
@@ -46,8 +44,8 @@ public:
   // its channel-combination partners.
   static ExState ReleasePin(const Dstring& pin, ConditionList& conditions);
   static ExState ResetPinFormat(const Dstring& pin, int listIndex, ConditionList& conditions);
-  ExState ReadModuleId(Dstring& text, ConditionList& conditions) const;
-  ExState ReadMeasType(DataItem& type, ConditionList& conditions) const;
+  // The pin's measurement type ("MEAS_TYPE") as decimal text, the form MTYPe? answers.
+  ExState ReadMeasType(Dstring& text, ConditionList& conditions) const;
   // Compared bits and errors of the pin in receive mode ECO ("%1.13e" each; 0 unconnected).
   ExState ReadErrorCounts(Dstring& first, Dstring& second, ConditionList& conditions) const;
   ExState ResetErrorCounts(ConditionList& conditions) const;

@@ -134,9 +134,9 @@ ExState KessSchemeGeneral::AnswerSchemeQuery(int opCode, int subCode, DataParcel
     case kTerminalUidQuery: output.append(DataItem(terminal->GetUid())); return 0;
     case kTerminalType: output.append(DataItem(terminal->GetPortType())); return 0;
     case kTerminalModule: {
-      Dstring module;
-      const ExState state = terminal->ReadModuleId(module, conditions);
-      if (state < 2) output.append(DataItem(module));
+      Dstring type;
+      const ExState state = terminal->ReadMeasType(type, conditions);
+      if (state < 2) output.append(DataItem(type));
       return state;
     }
     default:

@@ -15,18 +15,20 @@ struct SharedText {
   const char* message;
 };
 
-// The serial number of a module and of a front end have different limits; the termination
-// check serves the clock's trigger output and front-end pins; the memory shortage the segments
-// and the deskew waveforms; the trigger rules the reactions and the loops.
+// The serial number of a module and of a front end have different limits, so the text names
+// neither; the termination check serves the clock's trigger output and front-end pins; the
+// memory shortage the vector export of a segment and the deskew waveforms (a size cap or a
+// failed allocation); the trigger rules the reactions and the loops.
 TEST(SharedTexts, SayWhatHoldsWhereverTheyAreRaised) {
   const SharedText cases[] = {
       {"FW_ERR_SER_NR_TOO_LONG", {"SN123456789012345"},
-       "The serial number \"SN123456789012345\" is longer than the module takes"},
+       "The serial number \"SN123456789012345\" is too long"},
+      {"FW_ERR_SER_NR_TOO_LONG", {"FE-0103001"}, "The serial number \"FE-0103001\" is too long"},
       {"FW_ERR_REC_TERMRES_NOT_50", {"60", "0103001"},
        "The termination resistance 60 Ohm at 0103001 must be 50 Ohm"},
       {"FW_ERR_REC_TERMRES_NOT_50", {"75", "trigger output"},
        "The termination resistance 75 Ohm at trigger output must be 50 Ohm"},
-      {"KESS_OUT_OF_MEMORY", {}, "Not enough memory for the data"},
+      {"KESS_OUT_OF_MEMORY", {}, "Not enough memory"},
       {"SEQ_TRIGGER", {"3"}, "Block 3: the trigger flag must be 0 or 1"},
       {"SEQ_VXI_TRIGGERS", {"4"},
        "Block 4: the trigger pattern must be one of \"00\", \"01\", \"10\", \"11\""},

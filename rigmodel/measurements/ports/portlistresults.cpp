@@ -89,7 +89,12 @@ ExState PortList::QueryMeasurementPossible(Measurement& measurement, const Dstri
   DataParcel answer;
   const ExState state = measurement.Access().PassThrough(
       ApplicationAccess::DataTermModuleType, system, suffixes, arguments, answer, conditions);
-  if (state < 2) out[0] = DataItem((SuffixAt(answer, 0) & 1ul));
+  if (state >= 2) return state;
+  // The instrument answers the type as quoted text, the serial tester as a number.
+  unsigned long type = 0;
+  if (!UnsignedAt(answer, 0, type))
+    return Refuse(conditions, "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW");
+  out[0] = DataItem(type & 1ul);
   return state;
 }
 

@@ -1,6 +1,9 @@
 // propertyvalues.cpp - values of firmware reads and conditions of the transaction framework
 #include "sessions/instrument/propertyvalues.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 
@@ -22,6 +25,26 @@ bool FirstText(const DataParcel& value, Dstring& text) {
   if (value.length() == 0 || value[0].ValueType() != DIstringT) return false;
   text = value[0].s();
   return true;
+}
+
+bool UnsignedAt(const DataParcel& value, unsigned long index, unsigned long& number) {
+  if (index >= value.length()) return false;
+  const DataItem& item = value[index];
+  switch (item.ValueType()) {
+    case DIuintT: number = item.u(); return true;
+    case DIintT:
+      if (item.i() < 0) return false;
+      number = static_cast<unsigned long>(item.i());
+      return true;
+    case DIstringT: break;
+    default: return false;
+  }
+  std::string_view text(item.s().c_str(), item.s().length());
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    text = text.substr(1, text.size() - 2);
+  if (text.empty()) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
 }
 
 unsigned long SuffixAt(const DataParcel& parcel, unsigned long index) {

@@ -14,6 +14,9 @@ bool FirstNumber(const DataParcel& value, double& number);
 bool NumberAt(const DataParcel& value, unsigned long index, double& number);
 // The text in item 0; false when there is none.
 bool FirstText(const DataParcel& value, Dstring& text);
+// Item `index` as an unsigned number: a non-negative integer item, or a text of decimal digits
+// (bare or in double quotes, as a quoted answer brings a number); false for anything else.
+bool UnsignedAt(const DataParcel& value, unsigned long index, unsigned long& number);
 // Item `index` as an unsigned number; 0 past the end or for another kind.
 unsigned long SuffixAt(const DataParcel& parcel, unsigned long index);
 // A suffix-range request asks at this level: the suffix holds a text instead of a number.

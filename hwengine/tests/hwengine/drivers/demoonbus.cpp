@@ -13,19 +13,25 @@ DemoOnBus::DemoOnBus() { setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1); }
 DemoOnBus::~DemoOnBus() { unsetenv("VYRKESSNOBIOSVERSIONCHECKS"); }
 
 void DemoOnBus::Build(KESS_DBInterface* database, const std::string& dataModule,
-                      const std::string& dataType, unsigned modelCode) {
+                      const std::string& dataType, unsigned modelCode,
+                      const std::string& clockType, unsigned clockCode) {
   BuildDescribed(
-      "SYSTEM DEMO { COMPONENTS { CLK1 " + dataModule + " } }\n",
-      "INSTRUMENT CLK1 = R2350B { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
-      "INSTRUMENT " + dataModule +
-          " = " + dataType + " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }\n",
-      database, modelCode);
+      "SYSTEM DEMO { COMPONENTS { CLK1 " + dataModule + " } }
+",
+      "INSTRUMENT CLK1 = " + clockType +
+          " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }
+"
+          "INSTRUMENT " + dataModule +
+          " = " + dataType + " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }
+",
+      database, modelCode, clockCode);
 }
 
 void DemoOnBus::BuildDescribed(const std::string& systems, const std::string& instruments,
-                               KESS_DBInterface* database, unsigned modelCode) {
+                               KESS_DBInterface* database, unsigned modelCode,
+                               unsigned clockCode) {
   bus.Reset();
-  bus.AddModule({"VXI0", 1, 4095, 698, 0, 0});
+  bus.AddModule({"VXI0", 1, 4095, clockCode, 0, 0});
   bus.AddModule({"VXI0", 2, 4095, modelCode, 0, 0});
   description.Describe(systems, instruments);
   ASSERT_EQ(firmware.OpenSession(session, "demo on bus"), 0);

@@ -13,22 +13,24 @@
 class DataParcel;
 class KESS_DBInterface;
 
-// The system DEMO of the clock module CLK1 (VXI0, logical address 1) and an R2318A data module
-// (VXI0, logical address 2, its standard generator and analyzer front ends), both on the
-// simulated module bus, allocated with the given settings database and connected by one
-// session.
+// The system DEMO of the clock module CLK1 (VXI0, logical address 1; an R2350B unless the
+// test names another) and an R2318A data module (VXI0, logical address 2, its standard
+// generator and analyzer front ends), both on the simulated module bus, allocated with the
+// given settings database and connected by one session.
 class DemoOnBus : public ::testing::Test {
 protected:
   DemoOnBus();
   ~DemoOnBus() override;
 
   // Allocates the system with the data module named `dataModule` of the given type and bus
-  // model code; call it from SetUp.
+  // model code behind a clock module of the given type and code; call it from SetUp.
   void Build(KESS_DBInterface* database, const std::string& dataModule = "DATA1",
-             const std::string& dataType = "R2318A", unsigned modelCode = 688);
+             const std::string& dataType = "R2318A", unsigned modelCode = 688,
+             const std::string& clockType = "R2350B", unsigned clockCode = 698);
   // The same for a system DEMO of its own description, with the two bus modules in place.
   void BuildDescribed(const std::string& systems, const std::string& instruments,
-                      KESS_DBInterface* database, unsigned modelCode = 688);
+                      KESS_DBInterface* database, unsigned modelCode = 688,
+                      unsigned clockCode = 698);
   // The tokens of the conditions the session collected (and clears them).
   std::string Collected();
   // Sets the property at the pin in one transaction; the transaction's result.

@@ -160,7 +160,9 @@ TEST_F(PortSchemeTest, ConnectionsFollowTheTerminalNumbers) {
   Answer(":_GEN:SGEN:PDAT1:TERM:APP \"NEW\",1");
   EXPECT_EQ(TerminalText("0103001"), "\"T1,0,1,2\"");
   Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103002)");
-  EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM1:MTYP?"), "\"R2319A\"");
+  // The measurement type of the terminal's pin, as quoted text.
+  Answer(":_GEN:DIAG:PROP:UNS \"MEAS_TYPE\",\"0103002\",3");
+  EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM1:MTYP?"), "\"3\"");
   Answer(":_GEN:SGEN:CONN:PDAT1:REM");
   EXPECT_EQ(TerminalText("0103001"), "\"\"");
   EXPECT_EQ(Answer(":_GEN:SGEN:CONN:PDAT1:TERM2?"), "(@)");

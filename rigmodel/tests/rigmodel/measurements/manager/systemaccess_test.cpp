@@ -14,6 +14,7 @@
 #include "conditiontokens.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "measurements/manager/dralvexapplicationaccess.h"
+#include "measurements/ports/portlist.h"
 #include "parser/parserclass.h"
 #include "rigmodel/commitem.h"
 #include "rigmodel/measurementmanager.h"
@@ -188,6 +189,40 @@ TEST_F(SystemAccessTest, CompiledSetsAndQueriesPassTheirParcels) {
                          " [SCR,3,2]",
                      SetOf(scr, ":sgen:pdat:term:inp:del:swe", "[SCR,3,2] [0.250000]"),
                      SetOf(scr, ":meas:par", "[SCR] [(1,2)]")}));
+}
+
+// MTPossible? takes bit 0 of the module type the system answers, a number item or a decimal
+// text (the instrument's tree answers it quoted); a text without a number is refused.
+TEST_F(SystemAccessTest, MeasurementPossibleReadsTheModuleTypeOfEitherKind) {
+  auto m = Make();
+  PortList& ports = m->DataPorts();
+  int size = 0;
+  ports.AddPort("DATA", "RX", "OUTPUT_PORT", 0, 1, 100, size);
+  ports.AddTerm(size, 1, "T1", 101, 0, "0103001");
+  const struct {
+    DataItem type;
+    const char* answer;  // or the refusal's token
+  } cases[] = {
+      {DataItem(5ul), "1"},
+      {DataItem(4l), "0"},
+      {DataItem(Dstring("3")), "1"},
+      {DataItem(Dstring("\"12\"")), "0"},
+      {DataItem(Dstring("R2319A")), "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"},
+      {DataItem(Dstring("7 ")), "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"},
+      {DataItem(Dstring("\"\"")), "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"},
+      {DataItem(-1l), "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"},
+      {DataItem(1.0), "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"},
+  };
+  for (const auto& c : cases) {
+    DataParcel answer;
+    answer.append(c.type);
+    scr.AnswerParcel(scr.OpCodeOf(":sgen:pdat:term:mtyp?"), answer);
+    ConditionList refusals;
+    DataParcel out;
+    const ExState state = ports.QueryMeasurementPossible(*m, "SCR", 1, 1, out, refusals);
+    const std::string outcome = state < 2 ? std::to_string(out[0].u()) : Tokens(refusals).at(0);
+    EXPECT_EQ(outcome, c.answer) << ::testing::PrintToString(Tokens(refusals));
+  }
 }
 
 TEST_F(SystemAccessTest, TheSerialTesterStepsDoNothingOnTheParallelTester) {

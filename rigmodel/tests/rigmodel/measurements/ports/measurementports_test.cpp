@@ -127,19 +127,21 @@ TEST_F(MeasurementPortsTest, DataAvailableCountsTheStoredPoints) {
             (Strings{"1", "KESS_SCHEME_INVALID_PORT_SUFFIX"}));
 }
 
-// MTPossible? asks the instrument about the module behind a connected terminal.
+// MTPossible? asks the instrument for the measurement type of the pin behind a connected
+// terminal and answers its bit 0.
 TEST_F(MeasurementPortsTest, MeasurementPossibleOnAConnectedTerminal) {
   ASSERT_EQ(CreateMeasurement(), 2);
   Measurement& measurement = *Script().last;
-  // The demo answers the module's product text, which holds no number: bit 0 reads 0.
-  ASSERT_EQ(Ask(":" + handle + ":SGEN:PDAT1:TERM1:MTYP?"), "\"R2319A\"");
-  const std::string possible = "0";
+  Instrument(":DIAG:PROP:UNS \"MEAS_TYPE\",\"0103001\",5;:" + handle +
+             ":DIAG:PROP:UNS \"MEAS_TYPE\",\"0103002\",4");
+  ASSERT_EQ(Ask(":" + handle + ":SGEN:PDAT1:TERM1:MTYP?"), "\"5\"");
   const struct {
     unsigned long port;
     unsigned long terminal;
     std::string answer;  // the answer or the refusal's token
   } cases[] = {
-      {1, 1, possible},
+      {1, 1, "1"},
+      {1, 3, "0"},
       {1, 2, "KESS_TERMINAL_NOT_CONNECTED"},
       {1, 4, "KESS_SCHEME_INVALID_TERM_SUFFIX"},
       {3, 1, "KESS_SCHEME_INVALID_PORT_SUFFIX"},

@@ -295,11 +295,22 @@ TEST_F(SweepParametersTest, GoNeedsAnInvolvedConnectedTerminal) {
   EXPECT_EQ(Meas(g + ":OPC?"), "1");
 }
 
+// MTPossible? is bit 0 of the measurement type of the analyzer input behind the terminal,
+// which MTYPe? answers as a quoted decimal text.
 TEST_F(SweepParametersTest, ATerminalOfTheAnalyzerMayBeAskedWhetherItCanMeasure) {
   const int eye = Create("EYE");
   const std::string e = "MEAS:EYE" + std::to_string(eye);
   EXPECT_EQ(Meas(e + ":PDAT1:TERM2:MTP?"), "status 1: KESS_SCHEME_INVALID_TERM_SUFFIX");
-  EXPECT_EQ(Meas(e + ":PDAT1:TERM1:MTP?").rfind("status", 0), std::string::npos);
+  const struct {
+    const char* measType;
+    const char* answer;
+    const char* possible;
+  } cases[] = {{"1", "\"1\"", "1"}, {"2", "\"2\"", "0"}, {"7", "\"7\"", "1"}, {"0", "\"0\"", "0"}};
+  for (const auto& c : cases) {
+    Answer(std::string(":_GEN:DIAG:PROP:UNS \"MEAS_TYPE\",\"0103001\",") + c.measType);
+    EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM1:MTYP?"), c.answer) << c.measType;
+    EXPECT_EQ(Meas(e + ":PDAT1:TERM1:MTP?"), c.possible) << c.measType;
+  }
 }
 
 }  // namespace
