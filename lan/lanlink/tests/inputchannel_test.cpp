@@ -1,6 +1,6 @@
 // inputchannel_test.cpp - a client's bytes, END marks and triggers as items the device side reads
-#include "clientinput.h"
-#include "inputchannel.h"
+#include "exchange/clientinput.h"
+#include "exchange/inputchannel.h"
 #include "linkfixture.h"
 #include "linkobjects.h"
 #include "processids.h"

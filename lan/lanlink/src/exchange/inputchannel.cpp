@@ -3,7 +3,9 @@
 
 #include "lanlink/linkrecords.h"
 #include "linkobjects.h"
+#include "linkside.h"
 #include "linkstatus.h"
+#include "messageexchange.h"
 #include "regionlayout.h"
 #include "sessions.h"
 
@@ -33,16 +35,11 @@ bool BufferFits(const InputDescriptor& descriptor, const DeviceRecord* device) {
   return ItemAt(descriptor.bufferStart + kItemSize * device->inputCapacity) != nullptr;
 }
 
-// Clients that wait for room or for a transaction step are told that the device side moved on.
-void WakeWritingClients(DeviceRecord* device) {
-  constexpr unsigned kBits = kWaitInputRoom | kWaitTransaction;
-  if ((device->clientWaitFlags & kBits) == 0) return;
-  device->clientWaitFlags = static_cast<std::uint8_t>(device->clientWaitFlags & ~kBits);
-  SetEventId(device->clientWaitEvent);
-}
-
 // Swaps the buffers until the read side holds items; false when the input is unusable.
 bool RefillReadSide(DeviceRecord* device) {
+  // Clients that wait for room or for a transaction step are told that the device side moved on.
+  constexpr unsigned kWritingClients = kWaitInputRoom | kWaitTransaction;
+  const LinkSide side{device, nullptr};
   for (;;) {
     if (LockMutexId(device->handleMutex, 0) != kLinkOk) return false;
     InputDescriptor* read = ReadSide(device);
@@ -58,12 +55,13 @@ bool RefillReadSide(DeviceRecord* device) {
       fill->readerWaiting = 0;
       device->inputReadOffset = fill->bufferStart;
       device->itemsLeft = static_cast<std::int16_t>(held);
-      WakeWritingClients(device);
+      WakeClients(side, kWritingClients);
       UnlockMutexId(device->handleMutex);
       return true;
     }
     read->readerWaiting = fill->readerWaiting = 1;
-    WakeWritingClients(device);
+    RaiseEvent(side, kEventInputExhausted);
+    WakeClients(side, kWritingClients);
     UnlockMutexId(device->handleMutex);
     if (WaitEventId(device->deviceWaitEvent, 0) != kLinkOk) return false;
   }
@@ -135,7 +133,7 @@ void DiscardInput(DeviceRecord* device) {
   UnlockMutexId(device->handleMutex);
 }
 
-void InjectToken(DeviceRecord* device, std::uint16_t token, const SessionRecord* session) {
+void InjectToken(DeviceRecord* device, std::uint16_t token, SessionRecord* session) {
   InputDescriptor* read = ReadSide(device);
   InputDescriptor* fill = FillSide(device);
   if (read == nullptr || fill == nullptr || !BufferFits(*read, device) || !BufferFits(*fill, device)) return;
@@ -144,8 +142,7 @@ void InjectToken(DeviceRecord* device, std::uint16_t token, const SessionRecord*
   fill->writeOffset = fill->bufferStart;
   PutItem(*fill, token);
   fill->freeItems = static_cast<std::int16_t>(device->inputCapacity - 1);
-  const std::uint32_t wakeEvent = session == nullptr ? std::uint32_t{device->deviceWaitEvent} : session->deviceWaitEvent;
-  WakeInputReader(*fill, wakeEvent);
+  WakeInputReader(*fill, LinkSide{device, session}.DeviceWaitEvent());
 }
 
 }  // namespace lanlink

@@ -30,7 +30,8 @@ int BeginClientOperation(SessionRecord* session, long timeoutMs, std::uint32_t o
 void EndClientOperation(SessionRecord* session);
 
 // Before a write, trigger, clear or read: waits for the device side to acknowledge a pending
-// device clear (or an unterminated or interrupted condition). Under the mutex; 0 or the wait's status.
+// device clear (or an unterminated or interrupted condition); drops the output of a deadlock.
+// Under the mutex; 0 or the wait's status (the mutex is then let go).
 int SettleCondition(SessionRecord* session, long timeoutMs);
 
 }  // namespace lanlink

@@ -45,6 +45,6 @@ void DiscardInput(DeviceRecord* device);
 
 // Under the handle mutex: replaces all pending input by the token, which the device side then
 // reads until new input comes. session null: called in the server's process.
-void InjectToken(DeviceRecord* device, std::uint16_t token, const SessionRecord* session);
+void InjectToken(DeviceRecord* device, std::uint16_t token, SessionRecord* session);
 
 }  // namespace lanlink

@@ -1,12 +1,13 @@
 // clientoperation.cpp - what every client operation on a device does around its work
 #include "clientoperation.h"
 
-#include "callbackchannel.h"
 #include "lanlink/linkrecords.h"
 #include "linkobjects.h"
+#include "linkside.h"
 #include "linkstatus.h"
+#include "messageexchange.h"
+#include "outputring.h"
 #include "processids.h"
-#include "regionlayout.h"
 #include "sessions.h"
 
 namespace lanlink {
@@ -15,8 +16,6 @@ namespace {
 
 constexpr std::uint8_t kRemoteAndLockout = 0xC0;
 constexpr std::uint8_t kAddressBits = kInterfaceTalker | kInterfaceListener | kInterfaceAddressed;
-
-enum PendingCondition : std::uint8_t { kPendingDeviceClear = 1, kPendingUnterminated = 3 };
 
 }  // namespace
 
@@ -35,10 +34,8 @@ int BeginClientOperation(SessionRecord* session, long timeoutMs, std::uint32_t o
   device->operation = operation;
   const std::uint8_t old = device->interfaceState;
   device->interfaceState = static_cast<std::uint8_t>((old & kRemoteAndLockout) | interfaceBits);
-  const NotificationSlot& slot = device->notifications[kMyAddressChange];
-  if (((old ^ device->interfaceState) & kAddressBits) != 0 && slot.function != 0)
-    PostCallback(RecordAt<ChannelRecord>(device->callbackChannel), kCallbackMyAddressChange, slot.function,
-                 device->interfaceState, slot.argument, session, false);
+  if (((old ^ device->interfaceState) & kAddressBits) != 0)
+    Notify(LinkSide{device, session}, kMyAddressChange, device->interfaceState);
   return kLinkOk;
 }
 
@@ -48,8 +45,11 @@ void EndClientOperation(SessionRecord* session) {
 }
 
 int SettleCondition(SessionRecord* session, long timeoutMs) {
-  const DeviceRecord* device = DeviceOf(session);
+  DeviceRecord* device = DeviceOf(session);
   switch (device->pendingCondition) {
+    case kPendingDeadlock:
+      DiscardOutput(LinkSide{device, session});
+      return kLinkOk;
     case kPendingDeviceClear:
       return WaitForDeviceSide(session, timeoutMs, kWaitDeviceClear);
     case kPendingUnterminated:

@@ -1,4 +1,4 @@
-// clientinput.h - a client's writes into the device's input: program bytes and triggers
+// clientinput.h - a client's writes into the device's input: program bytes, triggers, clears
 #pragma once
 
 namespace lanlink {
@@ -13,5 +13,8 @@ int WriteBytes(SessionRecord* session, long timeoutMs, unsigned flags, const uns
                int* written);
 // Puts a group execute trigger into the input and tells a registered trigger function.
 int Trigger(SessionRecord* session, long timeoutMs);
+// Device clear: replaces the pending input by a device clear, drops the output and leaves the
+// condition pending until the device side acknowledges it.
+int Clear(SessionRecord* session, long timeoutMs);
 
 }  // namespace lanlink
