@@ -57,33 +57,27 @@ void DropOutput(const LinkSide& side) {
   side.device->recordKind = kKindBetween;
 }
 
-int Unterminated(const LinkSide& side) {
-  DeviceRecord* device = side.device;
-  InjectToken(device, kLexUnterminated, side.session);
-  device->exchangeState = kStateUnterminated;
+// Sets the condition and the state, drops the output and tells the instrument.
+int EnterCondition(const LinkSide& side, std::uint8_t pending, std::uint16_t state, int slot, int result) {
+  side.device->pendingCondition = pending;
+  side.device->exchangeState = state;
   DropOutput(side);
-  device->pendingCondition = kPendingUnterminated;
-  Notify(side, kUnterminated);
-  return kResultUnterminated;
+  Notify(side, slot);
+  return result;
+}
+
+int Unterminated(const LinkSide& side) {
+  InjectToken(side.device, kLexUnterminated, side.session);
+  return EnterCondition(side, kPendingUnterminated, kStateUnterminated, kUnterminated, kResultUnterminated);
 }
 
 int Interrupted(const LinkSide& side) {
-  DeviceRecord* device = side.device;
-  device->pendingCondition = kPendingUnterminated;
-  device->keptEvent = kEventReadStarts;
-  device->exchangeState = kStateReading;
-  DropOutput(side);
-  Notify(side, kInterrupted);
-  return kResultInterrupted;
+  side.device->keptEvent = kEventReadStarts;
+  return EnterCondition(side, kPendingUnterminated, kStateReading, kInterrupted, kResultInterrupted);
 }
 
 int Deadlock(const LinkSide& side) {
-  DeviceRecord* device = side.device;
-  device->pendingCondition = kPendingDeadlock;
-  device->exchangeState = kStateDeadlock;
-  DropOutput(side);
-  Notify(side, kDeadlock);
-  return kResultDeadlock;
+  return EnterCondition(side, kPendingDeadlock, kStateDeadlock, kDeadlock, kResultDeadlock);
 }
 
 int LeaveDeadlock(DeviceRecord* device) {

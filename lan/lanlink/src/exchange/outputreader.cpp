@@ -60,6 +60,13 @@ bool RecordDone(const LinkSide& side) {
   return true;
 }
 
+// After a piece of a record: the record done, or wait for more with the writer woken.
+bool AfterPiece(const LinkSide& side) {
+  if (side.device->recordBytesLeft == 0) return RecordDone(side);
+  WakeOutputWriter(side);
+  return false;
+}
+
 bool EnterRecord(DeviceRecord* device, std::uint16_t state, std::uint16_t kind) {
   device->readerState = state;
   device->recordKind = kind;
@@ -69,16 +76,15 @@ bool EnterRecord(DeviceRecord* device, std::uint16_t state, std::uint16_t kind) 
 bool ReadInData(const LinkSide& side, ReadTarget& target) {
   DeviceRecord* device = side.device;
   while (device->recordBytesLeft > 0 && device->outputContinue != 0) {
-    const int readable = std::min<std::uint32_t>(ContiguousReadable(device), device->recordBytesLeft);
+    const std::uint32_t left = device->recordBytesLeft;
+    const auto readable = static_cast<int>(std::min<std::uint32_t>(ContiguousReadable(device), left));
     const std::uint8_t* piece = ReadPointer(device, readable);
     if (piece == nullptr) break;
     const int taken = Deliver(device, target, piece, readable, false);
     AdvanceRead(device, taken);
     device->recordBytesLeft -= static_cast<std::uint32_t>(taken);
   }
-  if (device->recordBytesLeft == 0) return RecordDone(side);
-  WakeOutputWriter(side);
-  return false;
+  return AfterPiece(side);
 }
 
 bool ReadElsewhere(const LinkSide& side, ReadTarget& target) {
@@ -90,9 +96,7 @@ bool ReadElsewhere(const LinkSide& side, ReadTarget& target) {
   const int taken = Deliver(device, target, piece, static_cast<int>(std::min<std::uint32_t>(left, 0x7FFFFFFF)), false);
   device->outOfLineData += static_cast<std::uint32_t>(taken);
   device->recordBytesLeft -= static_cast<std::uint32_t>(taken);
-  if (device->recordBytesLeft == 0) return RecordDone(side);
-  WakeOutputWriter(side);
-  return false;
+  return AfterPiece(side);
 }
 
 // One step of the reader's state machine: true to run the next at once.
