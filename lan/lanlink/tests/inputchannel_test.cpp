@@ -1,11 +1,9 @@
 // inputchannel_test.cpp - a client's bytes, END marks and triggers as items the device side reads
 #include "exchange/clientinput.h"
 #include "exchange/inputchannel.h"
-#include "linkfixture.h"
+#include "exchangefixture.h"
 #include "linkobjects.h"
 #include "processids.h"
-#include "sessions.h"
-#include "sharedallocator.h"
 
 #include <future>
 
@@ -14,28 +12,12 @@ using lanlink::SessionRecord;
 
 namespace {
 
-CallLog* inputLog = nullptr;
-
-void TriggerNotify(void* argument) { inputLog->Add({-1, argument != nullptr ? 1L : 0L}); }
-void AddressNotify(int state, void*) { inputLog->Add({-2, state}); }
+void AddressNotify(int state, void*) { exchangeLog->Add({-2, state}); }
 
 // A device whose input buffers hold four items each (plus the spare), with one session on it.
-class InputChannelTest : public LibraryTest {
+class InputChannelTest : public ExchangeTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    inputLog = &log;
-    ASSERT_EQ(lanlink::ServeDevice(lanlink::DeviceSpec{"small", 20, nullptr, -1, 0, 4, 64, 10}, &device), 0);
-    int status = 0;
-    lanlink::OpenedSession opened;
-    ASSERT_EQ(lanlink::OpenSession("small", -1, inet_shMemOpsNew(&status), &opened), 0);
-    session = opened.session;
-  }
-  void TearDown() override {
-    lanlink::CloseSession(session);
-    if (device != nullptr) lanlink::CloseServedDevice(device);
-    LibraryTest::TearDown();
-  }
+  InputChannelTest() : ExchangeTest({"small", 20, nullptr, -1, 0, 4, 64, 10}) {}
   int Write(std::vector<unsigned char> bytes, unsigned flags = 0, long timeoutMs = 10000, int* written = nullptr) {
     int count = 0;
     const int status =
@@ -49,9 +31,6 @@ class InputChannelTest : public LibraryTest {
     return items;
   }
 
-  lanlink::DeviceRecord* device = nullptr;
-  SessionRecord* session = nullptr;
-  CallLog log;
 };
 
 using Items = std::vector<std::uint16_t>;
@@ -144,14 +123,14 @@ TEST_F(InputChannelTest, FullInputTimesOutWithTheBytesPutAndAClosedDeviceRefuses
 }
 
 TEST_F(InputChannelTest, TriggerPutsGetAndTellsTheTriggerAndAddressFunctions) {
-  int argument = 0;
-  device->notifications[lanlink::kTrigger] = {lanlink::FunctionId(&TriggerNotify), lanlink::IdOf(&argument)};
+  int triggerTag = 15;
+  device->notifications[lanlink::kTrigger] = {lanlink::FunctionId(&TaggedCall), lanlink::IdOf(&triggerTag)};
   device->notifications[lanlink::kMyAddressChange] = {lanlink::FunctionId(&AddressNotify), 0};
   ASSERT_EQ(Write({'A'}), 0);
   ASSERT_EQ(Write({'B'}), 0);  // still a listener: no change to tell
   ASSERT_EQ(lanlink::Trigger(session, 1000), 0);
   ASSERT_EQ(Write({'C'}), 0);
   EXPECT_EQ(ReadItems(4), (Items{'A', 'B', lanlink::kLexTrigger, 'C'}));
-  EXPECT_EQ(log.WaitFor(4), (std::vector<std::vector<long>>{{-2, 0x04}, {-2, 0x24}, {-1, 1}, {-2, 0x04}}));
+  EXPECT_EQ(DrainedCalls(), (std::vector<std::vector<long>>{{-2, 0x04}, {-2, 0x24}, {15}, {-2, 0x04}}));
   EXPECT_EQ(device->interfaceState, 0x04);
 }

@@ -15,16 +15,11 @@ using namespace lanlink_test;
 
 namespace {
 
-CallLog* outputLog = nullptr;
-
-void MarkerCall(void* argument) { outputLog->Add({*static_cast<int*>(argument)}); }
-
 // Reads with the message exchange control off, so that only the stream is at work.
 class OutputStreamTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
-    outputLog = &log;
     device->exchangeState = lanlink::kExchangeOff;
   }
   void Put(const std::string& bytes) {
@@ -35,14 +30,6 @@ class OutputStreamTest : public ExchangeTest {
     const auto* at = lanlink::RecordAt<std::uint8_t>(device->outputStart);
     return {at, at + n};
   }
-  // Waits until the device's channel ran everything posted before (a marker call with -1).
-  std::vector<std::vector<long>> DrainedCalls(std::size_t callsSoFar) {
-    lanlink::PostMarker(lanlink::LinkSide{device, nullptr}, lanlink::FunctionId(&MarkerCall), lanlink::IdOf(&drain));
-    return log.WaitFor(callsSoFar + 1);
-  }
-
-  int drain = -1;
-  CallLog log;
 };
 
 }  // namespace
@@ -125,10 +112,10 @@ TEST_F(OutputStreamTest, AMarkerIsPostedOnceWhetherReadPastOrDiscarded) {
   int read = 1;
   int discarded = 2;
   Put("A");
-  lanlink::PutMarker(device, lanlink::FunctionId(&MarkerCall), lanlink::IdOf(&read));
+  lanlink::PutMarker(device, lanlink::FunctionId(&TaggedCall), lanlink::IdOf(&read));
   lanlink::PutToken(device, 0x100);
   EXPECT_EQ(Read(100), (ReadResult{0, "A\n", lanlink::kReasonEnd}));
-  lanlink::PutMarker(device, lanlink::FunctionId(&MarkerCall), lanlink::IdOf(&discarded));
+  lanlink::PutMarker(device, lanlink::FunctionId(&TaggedCall), lanlink::IdOf(&discarded));
   Put("B");
   ASSERT_EQ(lanlink::LockMutexId(device->handleMutex, 0), 0);
   lanlink::DiscardOutput(lanlink::LinkSide{device, nullptr});
@@ -136,5 +123,5 @@ TEST_F(OutputStreamTest, AMarkerIsPostedOnceWhetherReadPastOrDiscarded) {
   lanlink::UnlockMutexId(device->handleMutex);
   EXPECT_EQ(device->statusByte & lanlink::kStatusMessageAvailable, 0);
   EXPECT_EQ(Read(100, 0, 0, 30).status, 15);  // nothing is left to read
-  EXPECT_EQ(DrainedCalls(2), (std::vector<std::vector<long>>{{1}, {2}, {-1}}));
+  EXPECT_EQ(DrainedCalls(), (std::vector<std::vector<long>>{{1}, {2}}));
 }
