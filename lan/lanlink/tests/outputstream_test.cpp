@@ -36,8 +36,9 @@ class OutputStreamTest : public ExchangeTest {
 
 TEST_F(OutputStreamTest, RecordsHaveTheirTypeBytesAndLengthsMostSignificantFirst) {
   Put(std::string(300, 'x'));
-  std::vector<std::uint8_t> expected{1, 0, 0x00, 0x00, 0x01, 0x2C};
-  expected.insert(expected.end(), 300, 'x');
+  std::vector<std::uint8_t> expected(6 + 300, 'x');
+  const std::uint8_t header[] = {1, 0, 0x00, 0x00, 0x01, 0x2C};
+  std::copy(std::begin(header), std::end(header), expected.begin());
   lanlink::PutToken(device, 'y');
   lanlink::PutToken(device, 0x100);
   lanlink::PutMarker(device, 0x01020304, 0x05060708);
@@ -124,4 +125,14 @@ TEST_F(OutputStreamTest, AMarkerIsPostedOnceWhetherReadPastOrDiscarded) {
   EXPECT_EQ(device->statusByte & lanlink::kStatusMessageAvailable, 0);
   EXPECT_EQ(Read(100, 0, 0, 30).status, 15);  // nothing is left to read
   EXPECT_EQ(DrainedCalls(), (std::vector<std::vector<long>>{{1}, {2}}));
+}
+
+TEST_F(OutputStreamTest, ASyncMarkerHoldsTheDeviceSideUntilAReaderReachesIt) {
+  auto writer = std::async(std::launch::async, [&] {
+    lanlink::PutSyncMarker(device);
+    Put("z");
+    lanlink::PutToken(device, 0x100);
+  });
+  EXPECT_EQ(Read(100), (ReadResult{0, "z\n", lanlink::kReasonEnd}));
+  writer.get();
 }
