@@ -1,0 +1,148 @@
+// inputchannel.cpp - the device's input: two buffers of 16-bit items, read by the device side
+#include "inputchannel.h"
+
+#include "lanlink/linkrecords.h"
+#include "linkobjects.h"
+#include "linkside.h"
+#include "linkstatus.h"
+#include "messageexchange.h"
+#include "regionlayout.h"
+#include "sessions.h"
+
+#include <cstring>
+
+namespace lanlink {
+
+namespace {
+
+constexpr std::uint32_t kItemSize = 2;
+
+// The item at an offset, checked to lie inside the region.
+std::uint16_t* ItemAt(std::uint32_t offset) { return RecordAt<std::uint16_t>(offset); }
+
+void Recycle(InputDescriptor& descriptor, const DeviceRecord* device) {
+  descriptor.writeOffset = descriptor.bufferStart;
+  descriptor.freeItems = static_cast<std::int16_t>(device->inputCapacity);
+  descriptor.readerWaiting = 0;
+}
+
+int HeldItems(const InputDescriptor& descriptor) {
+  return static_cast<int>((descriptor.writeOffset - descriptor.bufferStart) / kItemSize);
+}
+
+// A buffer's last item must lie inside the region before the buffer is used.
+bool BufferFits(const InputDescriptor& descriptor, const DeviceRecord* device) {
+  return ItemAt(descriptor.bufferStart + kItemSize * device->inputCapacity) != nullptr;
+}
+
+// Swaps the buffers until the read side holds items; false when the input is unusable.
+bool RefillReadSide(DeviceRecord* device) {
+  // Clients that wait for room or for a transaction step are told that the device side moved on.
+  constexpr unsigned kWritingClients = kWaitInputRoom | kWaitTransaction;
+  const LinkSide side{device, nullptr};
+  for (;;) {
+    if (LockMutexId(device->handleMutex, 0) != kLinkOk) return false;
+    InputDescriptor* read = ReadSide(device);
+    InputDescriptor* fill = FillSide(device);
+    if (read == nullptr || fill == nullptr || !BufferFits(*read, device) || !BufferFits(*fill, device)) {
+      UnlockMutexId(device->handleMutex);
+      return false;
+    }
+    Recycle(*read, device);
+    std::swap(device->clientInput, device->deviceInput);
+    const int held = HeldItems(*fill);
+    if (held > 0) {
+      fill->readerWaiting = 0;
+      device->inputReadOffset = fill->bufferStart;
+      device->itemsLeft = static_cast<std::int16_t>(held);
+      WakeClients(side, kWritingClients);
+      UnlockMutexId(device->handleMutex);
+      return true;
+    }
+    read->readerWaiting = fill->readerWaiting = 1;
+    RaiseEvent(side, kEventInputExhausted);
+    WakeClients(side, kWritingClients);
+    UnlockMutexId(device->handleMutex);
+    if (WaitEventId(device->deviceWaitEvent, 0) != kLinkOk) return false;
+  }
+}
+
+}  // namespace
+
+InputDescriptor* FillSide(const DeviceRecord* device) { return RecordAt<InputDescriptor>(device->clientInput); }
+InputDescriptor* ReadSide(const DeviceRecord* device) { return RecordAt<InputDescriptor>(device->deviceInput); }
+
+void PutItem(InputDescriptor& descriptor, std::uint16_t item) {
+  std::uint16_t* at = ItemAt(descriptor.writeOffset);
+  if (at == nullptr) return;
+  std::memcpy(at, &item, sizeof item);
+  descriptor.writeOffset += kItemSize;
+}
+
+int WakeInputReader(InputDescriptor& descriptor, std::uint32_t deviceWaitEvent) {
+  if (descriptor.readerWaiting == 0) return kLinkOk;
+  descriptor.readerWaiting = 0;
+  return SetEventId(deviceWaitEvent);
+}
+
+std::uint16_t ReadItem(DeviceRecord* device) {
+  if (device->itemsLeft <= 0 && !RefillReadSide(device)) return kLexEndOfInput;
+  const std::uint16_t* at = ItemAt(device->inputReadOffset);
+  if (at == nullptr) return kLexEndOfInput;
+  std::uint16_t item = 0;
+  std::memcpy(&item, at, sizeof item);
+  --device->itemsLeft;
+  device->inputReadOffset += kItemSize;
+  return item;
+}
+
+void UnreadItem(DeviceRecord* device) {
+  ++device->itemsLeft;
+  device->inputReadOffset -= kItemSize;
+}
+
+int ReadBytes(DeviceRecord* device, unsigned char* buffer, int n) {
+  int read = 0;
+  while (read < n) {
+    const std::uint16_t item = ReadItem(device);
+    if (item > 0xFF) {
+      UnreadItem(device);
+      break;
+    }
+    buffer[read++] = static_cast<unsigned char>(item);
+  }
+  return read;
+}
+
+int ItemsPending(const DeviceRecord* device) {
+  const InputDescriptor* fill = FillSide(device);
+  const int filled = fill == nullptr ? 0 : device->inputCapacity - fill->freeItems;
+  return device->itemsLeft + filled;
+}
+
+void DiscardInput(DeviceRecord* device) {
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  InputDescriptor* read = ReadSide(device);
+  InputDescriptor* fill = FillSide(device);
+  if (read != nullptr && fill != nullptr) {
+    Recycle(*read, device);
+    std::swap(device->clientInput, device->deviceInput);
+    Recycle(*fill, device);
+  }
+  device->itemsLeft = 0;
+  UnlockMutexId(device->handleMutex);
+}
+
+void InjectToken(DeviceRecord* device, std::uint16_t token, SessionRecord* session) {
+  InputDescriptor* read = ReadSide(device);
+  InputDescriptor* fill = FillSide(device);
+  if (read == nullptr || fill == nullptr || !BufferFits(*read, device) || !BufferFits(*fill, device)) return;
+  for (std::uint32_t i = 0; i <= device->inputCapacity; ++i)
+    std::memcpy(ItemAt(read->bufferStart + kItemSize * i), &token, sizeof token);
+  fill->writeOffset = fill->bufferStart;
+  PutItem(*fill, token);
+  fill->freeItems = static_cast<std::int16_t>(device->inputCapacity - 1);
+  WakeInputReader(*fill, LinkSide{device, session}.DeviceWaitEvent());
+}
+
+}  // namespace lanlink

@@ -1,0 +1,149 @@
+// outputwriter.cpp - the device side's records into the output ring, published after each
+#include "outputwriter.h"
+
+#include "lanlink/linkrecords.h"
+#include "linkobjects.h"
+#include "linkside.h"
+#include "linkstatus.h"
+#include "messageexchange.h"
+#include "outputring.h"
+#include "regionlayout.h"
+#include "sessions.h"
+#include "statusbyte.h"
+
+#include <algorithm>
+
+namespace lanlink {
+
+namespace {
+
+constexpr std::uint32_t kRecordRoomMargin = 20;
+constexpr std::uint32_t kShortLengthLimit = 256;
+
+// Sleeps until the reader has moved from r, unless it did already; a deadlock that breaks the
+// wait discards the output so that the writer can go on.
+void WaitForReader(DeviceRecord* device, std::uint32_t r) {
+  const LinkSide side{device, nullptr};
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  if (device->outputRead != r || RaiseEvent(side, kEventOutputFull) == kResultDeadlock) {
+    UnlockMutexId(device->handleMutex);
+    return;
+  }
+  device->deviceWaitsForOutputRoom = 1;
+  WakeClients(side, kWaitTransaction);
+  UnlockMutexId(device->handleMutex);
+  WaitEventId(device->deviceWaitEvent, 0);
+  if (device->pendingCondition != kPendingDeadlock) return;
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  if (device->pendingCondition == kPendingDeadlock) {
+    DiscardOutput(side);
+    WakeClients(side, 0xFF);
+  }
+  UnlockMutexId(device->handleMutex);
+}
+
+// Finds room for the next bytes, waiting for the reader while the ring is full.
+void MakeRoom(DeviceRecord* device) {
+  for (;;) {
+    const std::uint32_t r = device->outputRead;
+    const std::uint32_t start = device->outputStart;
+    const std::uint32_t write = device->outputWrite;
+    if (write >= device->outputEnd) {
+      if (r <= start + 1) {
+        WaitForReader(device, r);
+        continue;
+      }
+      device->outputWrite = start;
+      device->writerAllowance = static_cast<std::uint16_t>(r - start - 1);
+      return;
+    }
+    if (write < r) {
+      if (r - write <= 1) {
+        WaitForReader(device, r);
+        continue;
+      }
+      device->writerAllowance = static_cast<std::uint16_t>(r - write - 1);
+      return;
+    }
+    device->writerAllowance = static_cast<std::uint16_t>(device->outputEnd - write);
+    return;
+  }
+}
+
+void PutOutputByte(DeviceRecord* device, std::uint8_t byte) {
+  if (device->writerAllowance == 0) MakeRoom(device);
+  if (std::uint8_t* at = RecordAt<std::uint8_t>(device->outputWrite)) *at = byte;
+  ++device->outputWrite;
+  --device->writerAllowance;
+}
+
+void PutOutputWord(DeviceRecord* device, std::uint32_t word) {
+  for (int shift = 24; shift >= 0; shift -= 8) PutOutputByte(device, static_cast<std::uint8_t>(word >> shift));
+}
+
+// Hands what is written to the readers; a response made while a condition is pending is lost.
+void Publish(DeviceRecord* device) {
+  const LinkSide side{device, nullptr};
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  device->outputPublished = device->outputWrite;
+  if (device->pendingCondition != kPendingNone) {
+    DiscardOutput(side);
+  } else {
+    if ((device->statusByte & kStatusMessageAvailable) == 0) SetStatusBits(side, kStatusMessageAvailable);
+    WakeClients(side, kWaitOutput | kWaitTransaction);
+  }
+  UnlockMutexId(device->handleMutex);
+}
+
+void PutDataRecord(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
+  PutOutputByte(device, kRecordData);
+  if (n < kShortLengthLimit) {
+    PutOutputByte(device, static_cast<std::uint8_t>(n));
+  } else {
+    PutOutputByte(device, 0);
+    PutOutputWord(device, n);
+  }
+  for (std::uint32_t i = 0; i < n; ++i) PutOutputByte(device, data[i]);
+  Publish(device);
+}
+
+}  // namespace
+
+void PutData(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
+  const std::uint32_t most = device->outputEnd - device->outputStart - kRecordRoomMargin;
+  while (n > 0) {
+    const std::uint32_t piece = std::min(n, most);
+    PutDataRecord(device, data, piece);
+    data += piece;
+    n -= piece;
+  }
+}
+
+void PutToken(DeviceRecord* device, unsigned value) {
+  if (value > 0xFF) {
+    PutOutputByte(device, kRecordEnd);
+  } else {
+    PutOutputByte(device, kRecordByte);
+    PutOutputByte(device, static_cast<std::uint8_t>(value));
+  }
+  Publish(device);
+}
+
+void PutMarker(DeviceRecord* device, std::uint32_t function, std::uint32_t argument) {
+  PutOutputByte(device, kRecordMarker);
+  PutOutputWord(device, function);
+  PutOutputWord(device, argument);
+  Publish(device);
+}
+
+void PutSyncMarker(DeviceRecord* device) {
+  PutOutputByte(device, kRecordSync);
+  PutOutputWord(device, 0);
+  Publish(device);
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  WakeClientsAfterCondition(LinkSide{device, nullptr});
+  UnlockMutexId(device->handleMutex);
+  WaitEventId(device->deviceWaitEvent, 0);
+}
+
+}  // namespace lanlink
