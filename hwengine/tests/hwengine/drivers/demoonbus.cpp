@@ -16,14 +16,11 @@ void DemoOnBus::Build(KESS_DBInterface* database, const std::string& dataModule,
                       const std::string& dataType, unsigned modelCode,
                       const std::string& clockType, unsigned clockCode) {
   BuildDescribed(
-      "SYSTEM DEMO { COMPONENTS { CLK1 " + dataModule + " } }
-",
+      "SYSTEM DEMO { COMPONENTS { CLK1 " + dataModule + " } }\n",
       "INSTRUMENT CLK1 = " + clockType +
-          " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }
-"
+          " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 1 } }\n"
           "INSTRUMENT " + dataModule +
-          " = " + dataType + " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }
-",
+          " = " + dataType + " { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }\n",
       database, modelCode, clockCode);
 }
 
