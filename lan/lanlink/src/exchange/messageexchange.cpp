@@ -7,6 +7,7 @@
 #include "linkside.h"
 #include "linkstatus.h"
 #include "outputring.h"
+#include "sessions.h"
 
 namespace lanlink {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "display/geometry.h"
 #include "oikit/ndwgt.h"
 
 // What the activate notification (174) reports: the page left and the page shown.

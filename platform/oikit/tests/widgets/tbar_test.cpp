@@ -1,4 +1,5 @@
 // tbar_test.cpp - the tool bar area: buttons from a tool bar resource, hits, enabling, help
+#include "display/image.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndtbar.h"
 #include "oikit/ndwidgets.h"
