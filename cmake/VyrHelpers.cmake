@@ -27,9 +27,20 @@ function(vyr_test_headers)
   target_compile_options(vyr_test_headers PRIVATE -fPIE)
   target_precompile_headers(vyr_test_headers PRIVATE
     <gtest/gtest.h> <string> <vector> <filesystem> <fstream> <sstream> <thread>)
+  vyr_test_code_options(vyr_test_headers)
+endfunction()
+
+# vyr_test_code_options(<target>)
+# The test programs' own code (GoogleTest macros, fixtures) is compiled cheaply; the code under test
+# keeps the configuration's flags. Under the sanitizers it is compiled without them, a quarter
+# cheaper: AddressSanitizer's allocator and checks stay linked in, so what the libraries do to the
+# tests' memory is caught. In an optimised configuration it is compiled at -O0, a third off the
+# release build: the faults only optimisation shows live in the libraries, which stay optimised.
+function(vyr_test_code_options target)
   if(VYR_SANITIZE)
-    target_compile_options(vyr_test_headers PRIVATE -fno-sanitize=address,undefined)
+    target_compile_options(${target} PRIVATE -fno-sanitize=address,undefined)
   endif()
+  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>")
 endfunction()
 
 # vyr_tests(<name> SOURCES_DIR <dir> [SHARDS <n>] LINKS <lib>...)
@@ -45,12 +56,7 @@ function(vyr_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
-  if(VYR_SANITIZE)
-    # The code under test keeps both sanitizers; the test programs' own code (GoogleTest macros,
-    # fixtures) is compiled without them, a quarter cheaper to compile. AddressSanitizer's allocator
-    # and checks stay linked in, so what the libraries do to the tests' memory is caught.
-    target_compile_options(${name} PRIVATE -fno-sanitize=address,undefined)
-  endif()
+  vyr_test_code_options(${name})
   target_precompile_headers(${name} REUSE_FROM vyr_test_headers)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name})
