@@ -29,6 +29,7 @@ enum CallbackKind : std::uint32_t {
   kCallbackServiceRequest = 21,
   kCallbackInterrupt = 22,
   kCallbackSessionClosed = 23,
+  kCallbackWentLocal = 24,
 };
 
 // Makes the channel of a device (session null) or of a session, starts its thread and stores

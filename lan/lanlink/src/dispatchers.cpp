@@ -1,6 +1,8 @@
 // dispatchers.cpp - the device's and the sessions' callback requests, run in their owner's process
 #include "dispatchers.h"
 
+#include "bus/busmessages.h"
+#include "bus/busrecord.h"
 #include "callbackchannel.h"
 #include "lanlink/lanlinkcalls.h"
 #include "lanlink/linkrecords.h"
@@ -101,6 +103,10 @@ int DispatchSession(void* owner, std::uint32_t kind, std::uint32_t word1, std::u
       handler(PointerOf(session->interruptArgument), session->interruptValue, word2);
       return kLinkOk;
     }
+    case kCallbackWentLocal:
+      // Only the client's view of the bus changes: the instrument already went local.
+      if (BusRecord* bus = BusOf(session)) LineEvent(*bus, kLineWentLocal);
+      return kLinkOk;
     default:
       return kLinkUnsupported;
   }

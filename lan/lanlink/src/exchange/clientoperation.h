@@ -11,6 +11,7 @@ struct SessionRecord;
 // Client operations, as the device record's operation field names them.
 enum ClientOperation : std::uint32_t {
   kOperationWrite = 4, kOperationRead = 5, kOperationSerialPoll = 6, kOperationTrigger = 7, kOperationClear = 8,
+  kOperationGoRemote = 9, kOperationGoLocal = 10,
 };
 
 // Interface state bits that the operations set beside the kept remote and lockout bits.
