@@ -83,8 +83,15 @@ int MoreParametersRequired(int query) {
 int NextOutputFormat(char letter, unsigned long value, const char*& word) {
   word = nullptr;
   const OutputFormat*& cursor = cursors.response;
-  if (!cursor || !cursor->FirstAlternative()) return 0;
+  if (!cursor) return 0;
   const OutputFormat* first = cursor->FirstAlternative();
+  if (first && first->Format() == ParserClass::OUT_REPEAT) {
+    cursors.repeat = first;
+    first = first->FirstAlternative();
+  } else if (!first && cursors.repeat) {
+    first = cursors.repeat->FirstAlternative();
+  }
+  if (!first) return 0;
   const OutputFormat* found = first;
   if (letter != '.')
     while (found && OutputFormatLetter(found->Format()) != letter) found = found->NextAlternative();

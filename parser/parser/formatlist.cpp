@@ -31,8 +31,8 @@ char InputFormatLetter(int format) {
 }
 
 char OutputFormatLetter(int format) {
-  static const char letters[] = "13CDIAQUX";
-  return format >= ParserClass::OUT_NR1 && format <= ParserClass::OUT_HEX_STRING
+  static const char letters[] = "13CDIAQUXR";
+  return format >= ParserClass::OUT_NR1 && format <= ParserClass::OUT_REPEAT
              ? letters[format - 1]
              : '?';
 }

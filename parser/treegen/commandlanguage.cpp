@@ -88,6 +88,8 @@ const std::map<std::string, int> kDataTypes = {{"int", 1},    {"uint", 2},   {"f
 const std::map<std::string, int> kOutputFormats = {
     {"nr1", 1},  {"nr3", 2},    {"char", 3},   {"defblock", 4}, {"indefblock", 5},
     {"text", 6}, {"quoted", 7}, {"unchanged", 8}, {"hex", 9}};
+// The mark before an answer's repeated values; it has no value of its own.
+constexpr int kRepeatFormat = 10;
 
 // "name" or "name(words)" -> name and optional words.
 std::pair<std::string, std::optional<std::string>> SplitWords(const std::string& spec) {
@@ -135,13 +137,38 @@ Format ParseOutputAlternative(const std::string& spec, int parameterType) {
   return f;
 }
 
+std::vector<Format> ParseList(const std::string& text, bool output, bool query,
+                              bool inRepeat = false);
+
+// "repeat(VALUE, ...)": a repeat mark, then the values it repeats.
+std::vector<Format> ParseRepeat(const std::string& param, bool last, bool inRepeat) {
+  if (inRepeat) throw Failure{"repeat(...) inside repeat(...)"};
+  if (!last) throw Failure{"repeat(...) must be the last answer value"};
+  if (param.back() != ')' || SplitTop(param, '|').size() != 1)
+    throw Failure{"repeat(...) takes no alternatives: '" + param + "'"};
+  const std::string inner = Trim(param.substr(7, param.size() - 8));
+  if (inner.empty()) throw Failure{"repeat(...) needs at least one value"};
+  std::vector<Format> formats{Format{2, kRepeatFormat, 0, std::nullopt}};
+  for (Format& f : ParseList(inner, true, true, true)) formats.push_back(std::move(f));
+  return formats;
+}
+
+bool IsRepeat(const std::string& param) { return param.rfind("repeat(", 0) == 0; }
+
 // Parameters: the first alternative of each opens the next parameter (0 set, 2 query), the
 // others are its alternatives (1 set, 3 query). Answers likewise with 2 and 3.
-std::vector<Format> ParseList(const std::string& text, bool output, bool query) {
+std::vector<Format> ParseList(const std::string& text, bool output, bool query, bool inRepeat) {
   std::vector<Format> formats;
   if (text.empty()) return formats;
-  for (const std::string& param : SplitTop(text, ',')) {
+  const std::vector<std::string> params = SplitTop(text, ',');
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const std::string& param = params[i];
     if (param.empty()) throw Failure{"empty parameter in list"};
+    if (output && IsRepeat(param)) {
+      for (Format& f : ParseRepeat(param, i + 1 == params.size(), inRepeat))
+        formats.push_back(std::move(f));
+      continue;
+    }
     bool first = true;
     for (const std::string& alt : SplitTop(param, '|')) {
       if (alt.empty()) throw Failure{"empty alternative in '" + param + "'"};

@@ -62,7 +62,8 @@ struct LanguageError {
 //            num str char block nondec expr and TYPE one of int uint float double string
 //            block expr; char takes its words in parentheses: char:uint(FALSe TRUE).
 //   VALUE    alternatives separated by '|' of nr1 nr3 char(WORDS) defblock indefblock text
-//            quoted unchanged hex.
+//            quoted unchanged hex; the last VALUE may be repeat(VALUE, VALUE ...): its values
+//            come round again for as many as the answer holds (none, one or more rounds).
 // "define NAME = TEXT" makes $NAME stand for TEXT in later lines; '#' starts a comment and a
 // trailing '\' continues a line.
 //

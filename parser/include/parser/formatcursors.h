@@ -12,6 +12,8 @@ struct FormatCursors {
   const InputFormat* command = nullptr;
   const InputFormat* query = nullptr;
   const OutputFormat* response = nullptr;
+  // The repeat mark passed in the response list: its levels start again after the last.
+  const OutputFormat* repeat = nullptr;
 };
 
 // The thread's cursors, for a nested command that must put them back.
@@ -40,5 +42,7 @@ int MoreParametersRequired(int query);
 // The ParserClass::OutFormat of the next response value's alternative whose
 // letter is letter ('.' takes the first), 0 when there is none; the cursor
 // moves on in any case. For character data, word is the word at index value
-// ("CLAS" for 9999, the mark of values that differ), else null.
+// ("CLAS" for 9999, the mark of values that differ), else null. A repeat mark
+// (ParserClass::OUT_REPEAT) is stepped over; past the list's last level the
+// levels after the mark come round again, for as many values as there are.
 int NextOutputFormat(char letter, unsigned long value, const char*& word);

@@ -58,7 +58,7 @@ private:
 };
 
 // Letters of the formats, as listings print them and as conversion records
-// them: O N S C B D E for input formats, 1 3 C D I A Q U X for output
+// them: O N S C B D E for input formats, 1 3 C D I A Q U X R for output
 // formats, '?' for any other value.
 char InputFormatLetter(int format);
 char OutputFormatLetter(int format);

@@ -68,7 +68,8 @@ public:
     OUT_ARBITRARY_ASCII = 6,   // ends the output of the message
     OUT_QUOTED_STRING = 7,
     OUT_UNQUOTED_STRING = 8,
-    OUT_HEX_STRING = 9
+    OUT_HEX_STRING = 9,
+    OUT_REPEAT = 10  // no value: the levels after it repeat until the answer ends
   };
 
   // Where a format being added goes in a node's lists.

@@ -56,8 +56,8 @@ TEST(FormatLetters, EveryCodeHasItsLetter) {
                 InputFormatLetter(6) + InputFormatLetter(7) + InputFormatLetter(-1),
             "ONSCBDE??");
   std::string output;
-  for (int format = 0; format <= 10; ++format) output += OutputFormatLetter(format);
-  EXPECT_EQ(output, "?13CDIAQUX?");
+  for (int format = 0; format <= 11; ++format) output += OutputFormatLetter(format);
+  EXPECT_EQ(output, "?13CDIAQUXR?");
 }
 
 TEST_F(FormatTest, LaterParametersHangBelowTheFirstAlternative) {

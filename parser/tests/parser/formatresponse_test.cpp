@@ -62,6 +62,10 @@ protected:
 const Level kNr1 = {{P::OUT_NR1, nullptr}};
 const Level kNr3 = {{P::OUT_NR3, nullptr}};
 const Level kOnOff = {{P::OUT_CHARACTER, "ON OFF"}};
+const Level kQuoted = {{P::OUT_QUOTED_STRING, nullptr}};
+const Level kRepeat = {{P::OUT_REPEAT, nullptr}};
+// A name, then records of a number and a word for as many items as come.
+const std::vector<Level> kNamedRecords = {kQuoted, kRepeat, kNr3, kOnOff};
 
 }  // namespace
 
@@ -99,6 +103,17 @@ TEST_F(FormatResponseTest, WritesEachValueByItsFormat) {
       {{{{P::OUT_NR1, nullptr}, {P::OUT_NR3, nullptr}}},
        {[] { DataItem item(7L); item.SetTag(3L); return item; }()}, "", "7"},
       {{}, {}, "kept", "kept"},
+      // A repeated group: none, one, several and a last one cut short.
+      {kNamedRecords, {DataItem(Dstring("p"))}, "", "\"p\""},
+      {kNamedRecords, {DataItem(Dstring("p")), DataItem(1.5), DataItem(0UL)}, "",
+       "\"p\",1.5E+0,ON"},
+      {kNamedRecords,
+       {DataItem(Dstring("p")), DataItem(1.5), DataItem(0UL), DataItem(2.5), DataItem(1UL),
+        DataItem(-3.5), DataItem(0UL)},
+       "", "\"p\",1.5E+0,ON,2.5E+0,OFF,-3.5E+0,ON"},
+      {kNamedRecords, {DataItem(Dstring("p")), DataItem(1.5), DataItem(0UL), DataItem(2.5)}, "",
+       "\"p\",1.5E+0,ON,2.5E+0"},
+      {{kNr1, kRepeat, kNr1}, {DataItem(1L), DataItem(2L), DataItem(3L)}, "", "1,2,3"},
   };
   for (const Case& c : cases) {
     Dstring response(c.before);
@@ -126,6 +141,13 @@ TEST_F(FormatResponseTest, RefusesValuesItCannotWrite) {
       {{}, {DataItem(1L)}, "", "PARSER_INTERNAL_OUTPUT_FORMAT_NOT_FOUND"},
       {{{{P::OUT_INDEFINITE_BLOCK, nullptr}}, kNr1}, {DataItem(Dstring("ab")), DataItem(1L)},
        "#0ab", "PARSER_OUTPUT_ALREADY_ENDED"},
+      // An item of the wrong kind in the second round of a repeated group.
+      {kNamedRecords,
+       {DataItem(Dstring("p")), DataItem(1.5), DataItem(0UL), DataItem(2.5), DataItem(1.0)},
+       "\"p\",1.5E+0,ON,2.5E+0,", "PARSER_INTERNAL_OUTPUT_DATA_TYPE"},
+      // A repeat mark with nothing after it repeats nothing.
+      {{kNr1, kRepeat}, {DataItem(1L), DataItem(2L)}, "1,",
+       "PARSER_INTERNAL_OUTPUT_FORMAT_NOT_FOUND"},
   };
   for (const Case& c : cases) {
     context.conditions.remove();

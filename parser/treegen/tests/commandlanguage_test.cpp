@@ -111,6 +111,17 @@ TEST(CommandLanguage, RootedLineBindsBelowEachRootWithItsOpCode) {
   EXPECT_EQ(t.inputFormats, (std::vector<int>{1}));
 }
 
+TEST(CommandLanguage, RepeatedAnswerValuesFollowARepeatMark) {
+  Tables t = TablesOf(
+      "define RECORD = nr3, char(OFF ON)|nr1\n"
+      "A? 1 1 -> quoted, nr1, repeat($RECORD)  # a name, a state, then records\n"
+      "B? 1 2 -> repeat( nr1 )\n");
+  EXPECT_EQ(t.outputFormats, (std::vector<int>{7, 1, 10, 2, 3, 1, 10, 1}));
+  EXPECT_EQ(t.parameterTypes, (std::vector<int>{2, 2, 2, 2, 2, 3, 2, 2}));
+  ASSERT_EQ(t.names.size(), 14u);  // words stay with the repeated char answer
+  EXPECT_EQ(*t.names[6], "OFF ON");
+}
+
 struct BadCase {
   const char* text;
   int line;
@@ -153,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"root R 1 A\n{R Q} B 1\n", 2, "unknown root 'Q'"},
         BadCase{"{} B 1\n", 1, "empty root list"},
         BadCase{"{R B 1\n", 1, "missing '}'"},
-        BadCase{"root R 1 A\n{R} B 2 -> nr1\n", 2, "a set command has no answer"}));
+        BadCase{"root R 1 A\n{R} B 2 -> nr1\n", 2, "a set command has no answer"},
+        BadCase{"A? 1 1 -> nr1\nB? 1 2 -> repeat(nr1), nr1\n", 2, "must be the last"},
+        BadCase{"A? 1 1 -> repeat()\n", 1, "needs at least one value"},
+        BadCase{"A? 1 1 -> repeat(nr1)|nr3\n", 1, "takes no alternatives"},
+        BadCase{"A? 1 1 -> nr1, \\\n  repeat(nr1, repeat(nr3))\n", 1, "inside repeat"},
+        BadCase{"\nA? 1 1 -> repeat(nr1, nr9)\n", 2, "unknown answer format 'nr9'"}));
 
 }  // namespace
 }  // namespace treegen

@@ -689,15 +689,16 @@ SYSTem:CINFormation                                          28   5  $DS, $STRIN
 SYSTem:CINFormation?                                         28  52  $DS|omit -> $TEXT
 
 # Module data read straight from the firmware. The module's error counts answer a group for
-# each pin of the module (its name, compared bits, errors, errors on zeros, errors on ones): room
-# for sixteen pins, more than any module has.
+# each pin of the module (its name, compared bits, errors, errors on zeros, errors on ones). A
+# connector's sweep streams answer the pin's name, the stream's state, then one record for each
+# point: its delay and/or threshold, the four counts and the point's flag.
 define MEASCONN = MEASurement:CGRoup<n>:MODule<n>:CONNector<n>
-define PINCOUNTS = quoted, nr3, nr3, nr3, nr3
-define FOURPINCOUNTS = $PINCOUNTS, $PINCOUNTS, $PINCOUNTS, $PINCOUNTS
-MEASurement:CGRoup<n>:MODule<n>:FETCh:ECOunt?                28  13  -> $FOURPINCOUNTS, $FOURPINCOUNTS, $FOURPINCOUNTS, $FOURPINCOUNTS
-$MEASCONN:FETCh:OTIMing?                                     28  14  -> defblock
-$MEASCONN:FETCh:EDIagram?                                    28  15  -> defblock
-$MEASCONN:FETCh:OLEVel?                                      28  16  -> defblock
+define COUNTS = nr3, nr3, nr3, nr3
+define STREAM = quoted, nr1
+MEASurement:CGRoup<n>:MODule<n>:FETCh:ECOunt?                28  13  -> repeat(quoted, $COUNTS)
+$MEASCONN:FETCh:OTIMing?                                     28  14  -> $STREAM, repeat(nr3, $COUNTS, nr1)
+$MEASCONN:FETCh:EDIagram?                                    28  15  -> $STREAM, repeat(nr3, nr3, $COUNTS, nr1)
+$MEASCONN:FETCh:OLEVel?                                      28  16  -> $STREAM, repeat(nr3, $COUNTS, nr1)
 $MEASCONN:FETCh:SJITter:MEMory:ERRor:[DATa]?                 28  17  $UINT -> $TEXT
 $MEASCONN:FETCh:SJITter:MEMory:ERRor:LENGth?                 28  18  -> nr1
 $MEASCONN:DTHReshold?                                        28  19  -> $TEXT

@@ -57,6 +57,23 @@ TEST_F(UseCaseTest, TheModuleErrorCountsAnswerPinsAndCounts) {
   EXPECT_EQ(ErrorTokens("_GEN"), Strings{});
 }
 
+// Offline, with no sweep set up, a connector's sweep streams answer the pin's name, the state
+// and one fixed record: the swept axes, four counts and the point's flag.
+TEST_F(UseCaseTest, TheConnectorStreamsAnswerTheirRecords) {
+  const std::string oneAxis = "\"0103001\",1,1.0E+0,2.0E+0,3.0E+0,4.0E+0,5.0E+0,1";
+  const struct {
+    const char* message;
+    std::string answer;
+  } cases[] = {
+      {":_GEN:MEAS:CGR1:MOD3:CONN1:FETC:OTIM?", oneAxis},
+      {":_GEN:MEAS:CGR1:MOD3:CONN1:FETC:OLEV?", oneAxis},
+      {":_GEN:MEAS:CGR1:MOD3:CONN1:FETC:EDI?",
+       "\"0103001\",1,1.0E+0,2.0E+0,3.0E+0,4.0E+0,5.0E+0,6.0E+0,1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Answer(c.message), c.answer) << c.message;
+  EXPECT_EQ(ErrorTokens("_GEN"), Strings{});
+}
+
 TEST_F(UseCaseTest, ConnectorSpeciesIsWritten) {
   Answer(":_GEN:MOD3:CONN2:SPECIES:STATE OPT");
   EXPECT_EQ(Answer(":_GEN:DIAG:PROP:UNS? \"SPECIES_STATE\",\"0103002\";"

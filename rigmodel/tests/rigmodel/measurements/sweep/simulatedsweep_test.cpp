@@ -2,6 +2,7 @@
 // simulated device under test gives over the swept delays and thresholds
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -151,6 +152,38 @@ TEST_F(SimulatedSweep, TheEyeSweepsEveryThresholdOverTheDelaysOfTheTimingSweep) 
     EXPECT_EQ(middle.values[3], timing[d].values[2]) << d;
     EXPECT_EQ(eye[d].values[4], 5e5) << "at -0.5 V, below the zero level, every zero misreads";
     EXPECT_EQ(eye[d].values[5], middle.values[5]) << "and the ones as at the middle";
+  }
+}
+
+// The instrument's own stream queries answer the sweep's points as text: the pin's name, the
+// state, then a record of values for each point.
+TEST_F(SimulatedSweep, TheInstrumentStreamQueriesAnswerEveryPoint) {
+  Describe(kCalm);
+  const struct {
+    const char* kind;
+    const char* stream;
+    std::vector<std::string> parameters;
+    std::size_t points;
+    std::size_t size;
+  } cases[] = {{"OTIM", "OTIM", {"PAR:TRES 0.01"}, 151, 6},
+               {"OLEV", "OLEV", {}, 101, 6},
+               {"EYE", "EDI", {"PAR:TRES 0.05", "PAR:THR:RES 0.1"}, 11 * 31, 7}};
+  for (const auto& c : cases) {
+    const int number = Create(c.kind);
+    ASSERT_GT(number, 0) << c.kind;
+    const std::string g = "MEAS:GEN" + std::to_string(number);
+    const std::string k = std::string("MEAS:") + c.kind + std::to_string(number);
+    MeasOk(g + ":PDAT1:TERM1:INV 1");
+    for (const std::string& parameter : c.parameters) MeasOk(k + ":" + parameter);
+    MeasOk(g + ":GO");
+    EXPECT_EQ(Meas(g + ":OPC?"), "1") << c.kind;
+    const std::string text =
+        Answer(std::string(":_GEN:MEAS:CGR1:MOD3:CONN1:FETC:") + c.stream + "?");
+    EXPECT_EQ(text.rfind("\"0103001\",1,", 0), 0u) << text.substr(0, 80);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')),
+              1 + c.points * c.size)
+        << c.stream;
+    MeasOk(g + ":CLOS");
   }
 }
 

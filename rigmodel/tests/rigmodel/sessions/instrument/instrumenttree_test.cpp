@@ -16,11 +16,11 @@ namespace {
 
 TEST(InstrumentTree, TotalsAreThoseOfTheInstrumentLanguage) {
   const CommandTreeTables& t = kess_language;
-  EXPECT_EQ(t.steps, 9385);
+  EXPECT_EQ(t.steps, 9336);
   EXPECT_EQ(t.nodes, 1716);
   EXPECT_EQ(t.bindings, 1882);
   EXPECT_EQ(t.inputFormatCount, 1292);
-  EXPECT_EQ(t.outputFormatCount, 1063);
+  EXPECT_EQ(t.outputFormatCount, 1014);
   EXPECT_EQ(static_cast<int>(std::strlen(t.operations)), t.steps);
 
   const std::vector<TreeBinding> bindings = ReadTree(t);
