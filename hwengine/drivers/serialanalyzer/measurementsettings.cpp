@@ -78,11 +78,11 @@ ExState PropHdlrLoggFileName::Link(ConditionList&) {
 
 ExState PropHdlrLoggFileName::Validate(ConditionList& conditions) {
   if (fileName_ == nullptr || fileName_->GetValueState() == kStateReset) return 0;
-  // "C:" stands for the data directory.
+  // The accumulation log is written in the log directory; "C:" stands for that directory.
   const Dstring name(DriveCRelativeName(TextOf(fileName_->NewValue()).c_str()).c_str());
   std::string path;
   ConditionList outside;
-  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), name, path, outside) != 0) {
+  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, path, outside) != 0) {
     RefuseLogFile(conditions);
     conditions.append(outside);
     return 2;

@@ -23,7 +23,7 @@ private:
   Property* errors_ = nullptr;
 };
 
-// The accumulation log file named by the client lies in the data directory and can be written:
+// The accumulation log file named by the client lies in the log directory and can be written:
 // an existing file is opened for appending and closed again, a missing one needs a writable
 // directory. Nothing is created or truncated here, as the check may still be rolled back.
 class PropHdlrLoggFileName : public PropertyHandler {

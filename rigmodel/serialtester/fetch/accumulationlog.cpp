@@ -59,10 +59,12 @@ void AccumulationLog::CloseFile() {
   file_ = nullptr;
 }
 
-// The name is resolved inside the log directory; a name leaving it cannot be opened.
+// The name is resolved inside the log directory, "C:" standing for that directory as the
+// firmware's check of the name has it; a name leaving the directory cannot be opened.
 ExState AccumulationLog::OpenFile(const Dstring& name, bool write, ConditionList& conditions) {
   std::string path;
-  if (ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), name.c_str(), path))
+  if (ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), DriveCRelativeName(name.c_str()),
+                  path))
     file_ = std::fopen(path.c_str(), write ? "w" : "a");
   if (file_ != nullptr) return 0;
   return ReportCondition(conditions, "LUMI_APP_WORKER__LOGGING_FILE_OPEN_ERROR", name);

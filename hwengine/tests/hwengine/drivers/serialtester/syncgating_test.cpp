@@ -156,21 +156,21 @@ TEST_F(SerialAnalyzerSettings, TheEyeThresholdLiesStrictlyBetweenZeroAndOne) {
   }
 }
 
-// The log file's directory is a temporary data directory.
+// The log file's directory is a temporary log directory.
 class SerialAnalyzerLogFile : public SerialAnalyzerSettings {
 protected:
   void SetUp() override {
     SerialAnalyzerSettings::SetUp();
-    saved_ = VYREnvironment::GetEnv(VYRKESSCDIR).c_str();
-    VYREnvironment::SetEnv(VYRKESSCDIR, data.Prefix().c_str());
+    saved_ = VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str();
+    VYREnvironment::SetEnv(VYRKESSLOGDIR, data.Prefix().c_str());
   }
-  void TearDown() override { VYREnvironment::SetEnv(VYRKESSCDIR, saved_.c_str()); }
+  void TearDown() override { VYREnvironment::SetEnv(VYRKESSLOGDIR, saved_.c_str()); }
 
   DescriptionDirectory data;
   std::string saved_;
 };
 
-TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheDataDirectoryWithoutTouchingAFile) {
+TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheLogDirectoryWithoutTouchingAFile) {
   data.Write("results.txt", "earlier results\n");
   std::filesystem::create_directory(data.Path("logs"));
   std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(),

@@ -132,6 +132,27 @@ TEST_F(AccumulationLogTest, ASecondStartWhileActiveKeepsTheFileAndAFinalLineEnds
   EXPECT_FALSE(Lines("second.log").empty());
 }
 
+TEST_F(AccumulationLogTest, ADriveCNameIsWrittenInTheLogDirectory) {
+  std::filesystem::create_directory(directory + "/logs");
+  struct Case {
+    const char* name;
+    const char* written;
+  } const cases[] = {{"C:\\results.txt", "results.txt"},
+                     {"c:/logs/new.txt", "logs/new.txt"},
+                     {"logs\\run.txt", "logs/run.txt"}};
+  for (const Case& c : cases) {
+    log = std::make_unique<AccumulationLog>(lumi->FirmwareAccess());
+    ASSERT_EQ(StartLog(c.name, 0), 0) << c.name;
+    EXPECT_EQ(Line(0.5, true), 0) << c.name;
+    const Strings lines = Lines(c.written);
+    ASSERT_FALSE(lines.empty()) << c.name;
+    EXPECT_EQ(lines.front(), "Description: ") << c.name;
+    EXPECT_STREQ(log->FileName().c_str(), c.name);
+  }
+  EXPECT_EQ(StartLog("C:\\..\\escape.txt", 0), 2);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(directory).parent_path() / "escape.txt"));
+}
+
 TEST_F(AccumulationLogTest, ALogThatCannotBeOpenedReportsItsName) {
   for (const char* name : {"missing/folder/x.log", "../outside.log", "/tmp/absolute.log"}) {
     EXPECT_EQ(StartLog(name, 0), 2) << name;

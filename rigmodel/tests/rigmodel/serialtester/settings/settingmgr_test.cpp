@@ -13,6 +13,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
 #include "registry/registry.h"
@@ -62,11 +63,17 @@ protected:
     registry::Key key;
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("UserSettingPath", settingFolder);
+    // A recalled accumulation log name is checked in the log directory.
+    savedLogs = VYREnvironment::GetEnv(VYRKESSLOGDIR);
+    VYREnvironment::SetEnv(VYRKESSLOGDIR, directory.c_str());
     ASSERT_TRUE(Start());
     lumi->Settings().RegisterParticipant(&first);
     lumi->Settings().RegisterParticipant(&second);
   }
-  void TearDown() override { lumi.reset(); }
+  void TearDown() override {
+    lumi.reset();
+    VYREnvironment::SetEnv(VYRKESSLOGDIR, savedLogs);
+  }
 
   // Runs a command that must pass.
   void Run(const std::string& command) {
@@ -91,6 +98,7 @@ protected:
   std::string Slot(int n) const { return settingFolder + "SettingSlot" + std::to_string(n) + ".sett"; }
 
   std::string settingFolder;
+  Dstring savedLogs;
   Strings participantLog;
   LoggingParticipant first{nullptr, "first", participantLog};
   LoggingParticipant second{nullptr, "second", participantLog};
