@@ -1,6 +1,8 @@
 // busmessages.cpp - how command bytes and line changes move both halves of the emulated bus
 #include "busmessages.h"
 
+#include <initializer_list>
+
 #include "busrecord.h"
 
 namespace lanlink {
