@@ -27,6 +27,7 @@
 #include "settingsdb/segconstants.h"
 #include "settingsdb/stlibclientmgr.h"
 #include "settingsdb/stsegment.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ public:
     VYREnvironment::SetEnv(VYRKESSDBDIR, directory_.c_str());
     std::filesystem::create_directories(directory_ + "/data");
     std::error_code copied;
-    std::filesystem::copy_file(std::string(VYR_FACTORY_PATTERN_FOLDER) + "/DefaultPattern.ptrn",
+    std::filesystem::copy_file(VyrBuildTreePath("data/DefaultPattern.ptrn"),
                                directory_ + "/data/DefaultPattern.ptrn", copied);
     registry::Key key;
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);

@@ -1,10 +1,26 @@
 # VyrHelpers.cmake - shared compile flags and helpers for libraries, tests and benchmarks.
 
 add_compile_options(-Wall -Wextra)
+
+# The configuration's optimisation and the sanitizers apply to the product's code. The test
+# programs' own code (GoogleTest macros, fixtures: targets with the property VYR_TEST_CODE) is
+# compiled alike in every configuration, unoptimised and without sanitizers: cheap to compile, and
+# the same command in the sanitizer and the release build, so the compiler cache compiles it once
+# for both. AddressSanitizer's allocator and checks stay linked into the tests, so what the
+# libraries do to the tests' memory is caught; the faults only optimisation shows live in the
+# libraries, which keep the configuration's flags.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" vyr_config)
+separate_arguments(vyr_product_flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS_${vyr_config}}")
+set(CMAKE_CXX_FLAGS_${vyr_config} "")
+set(CMAKE_C_FLAGS_${vyr_config} "")
 if(VYR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  list(APPEND vyr_product_flags -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+set(vyr_test_code_flags -O0 -g0)
+string(REPLACE "," "$<COMMA>" vyr_product_flags "${vyr_product_flags}")
+add_compile_options("$<IF:$<BOOL:$<TARGET_PROPERTY:VYR_TEST_CODE>>,${vyr_test_code_flags},${vyr_product_flags}>")
 
 # vyr_library(<name> <SHARED|STATIC> SOURCES_DIR <dir> [INCLUDE <dir>...] [LINKS <lib>...])
 # Builds a library from every .cpp below SOURCES_DIR; INCLUDE directories are public.
@@ -16,31 +32,51 @@ function(vyr_library name kind)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
+# The standard headers most files use, with what they cost a file that parses them: more than the
+# file's own code for most files. Every library and test program gets them precompiled, once per
+# configuration (see vyr_precompile_library_headers and vyr_test_headers).
+set(VYR_STANDARD_HEADERS <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstring>
+  <functional> <iomanip> <iostream> <map> <memory> <mutex> <optional> <set> <sstream> <string>
+  <string_view> <unordered_map> <utility> <variant> <vector>)
+
 # vyr_test_headers()
-# Precompiles GoogleTest and the standard headers the tests use most, once for every test program:
-# parsing them again in each batch of test files was a fifth of the tests' compile time.
+# Precompiles GoogleTest and the standard headers, once for every test program.
 function(vyr_test_headers)
-  add_library(vyr_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_headers.cpp)
+  add_library(vyr_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled_headers.cpp)
   target_link_libraries(vyr_test_headers PRIVATE GTest::gtest)
   # Compiled as the test programs are, or the compiler would not use the precompiled file.
   set_target_properties(vyr_test_headers PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_compile_options(vyr_test_headers PRIVATE -fPIE)
   target_precompile_headers(vyr_test_headers PRIVATE
-    <gtest/gtest.h> <string> <vector> <filesystem> <fstream> <sstream> <thread>)
+    <gtest/gtest.h> ${VYR_STANDARD_HEADERS} <filesystem> <fstream> <thread>)
   vyr_test_code_options(vyr_test_headers)
 endfunction()
 
-# vyr_test_code_options(<target>)
-# The test programs' own code (GoogleTest macros, fixtures) is compiled cheaply; the code under test
-# keeps the configuration's flags. Under the sanitizers it is compiled without them, a quarter
-# cheaper: AddressSanitizer's allocator and checks stay linked in, so what the libraries do to the
-# tests' memory is caught. In an optimised configuration it is compiled at -O0, a third off the
-# release build: the faults only optimisation shows live in the libraries, which stay optimised.
-function(vyr_test_code_options target)
-  if(VYR_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=address,undefined)
+# vyr_precompile_library_headers()
+# Every library of the tree compiles with the standard headers precompiled once (position
+# independent, with the configuration's product flags). Not under libFuzzer: its coverage flags on
+# some libraries would not match one precompiled file.
+function(vyr_precompile_library_headers)
+  if(VYR_FUZZ)
+    return()
   endif()
-  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>")
+  add_library(vyr_library_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled_headers.cpp)
+  target_precompile_headers(vyr_library_headers PRIVATE ${VYR_STANDARD_HEADERS})
+  vyr_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(test_code ${target} VYR_TEST_CODE)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY)$" AND NOT test_code AND NOT reused)
+      target_precompile_headers(${target} REUSE_FROM vyr_library_headers)
+    endif()
+  endforeach()
+endfunction()
+
+# vyr_test_code_options(<target>)
+# Marks the target's code as test code: compiled with the tests' flags in every configuration.
+function(vyr_test_code_options target)
+  set_target_properties(${target} PROPERTIES VYR_TEST_CODE ON)
 endfunction()
 
 # vyr_tests(<name> SOURCES_DIR <dir> [SHARDS <n>] LINKS <lib>...)
@@ -56,6 +92,7 @@ function(vyr_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/include)
   vyr_test_code_options(${name})
   target_precompile_headers(${name} REUSE_FROM vyr_test_headers)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
@@ -95,6 +132,7 @@ function(vyr_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/include)
   # g++ 12 at -O2 reports overlaps that cannot happen in inlined std::string concatenations
   # ("literal" + std::string); the benchmarks build their command texts that way.
   target_compile_options(${name} PRIVATE -Wno-restrict)
@@ -178,18 +216,24 @@ function(vyr_compile_alone_check)
     endif()
     list(APPEND checked ${alone})
     add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${alone})
-    set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF)
+    # Without the compiler cache: it would hash the precompiled headers (70 to 100 MB) for every
+    # file, which costs as much as checking the file.
+    set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF CXX_COMPILER_LAUNCHER "")
     # Evaluated on the target, these carry what its libraries pass on to it.
     target_include_directories(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
     target_compile_options(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS>
       -fsyntax-only)
+    # Compiled as the target and its precompiled headers are, or the compiler would not use them.
+    get_target_property(test_code ${target} VYR_TEST_CODE)
+    set_target_properties(${target}_alone PROPERTIES VYR_TEST_CODE ${test_code})
     get_target_property(headers ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     if(headers)
-      # Compiled as the precompiled headers were, or the compiler would not use them.
+      target_precompile_headers(${target}_alone REUSE_FROM ${headers})
+    endif()
+    if(headers STREQUAL "vyr_test_headers")
       set_target_properties(${target}_alone PROPERTIES POSITION_INDEPENDENT_CODE OFF)
       target_compile_options(${target}_alone PRIVATE -fPIE)
-      target_precompile_headers(${target}_alone REUSE_FROM ${headers})
     endif()
     # The target's generated headers are made before its files are checked.
     add_dependencies(${target}_alone ${target})

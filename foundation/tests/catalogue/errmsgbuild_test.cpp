@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "vyrbuildtree.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ protected:
 
   // Runs the program; its exit code, and its standard error in errors.
   int Run(const std::vector<fs::path>& files, std::string& errors) {
-    std::string command = std::string(ERRMSGBUILD) + " " + (dir_ / "errmsg.bin").string();
+    std::string command = VyrBuildTreePath("bin/errmsgbuild") + " " + (dir_ / "errmsg.bin").string();
     for (const fs::path& file : files) command.append(" ").append(file.string());
     command.append(" 2>").append((dir_ / "stderr.txt").string()).append(" >/dev/null");
     const int status = std::system(command.c_str());

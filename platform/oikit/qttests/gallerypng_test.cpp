@@ -9,6 +9,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndwin.h"
 #include "qtkit.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ TEST(GalleryPng, SavedWithTheWidgetsAtTheirPlaces) {
     NDWin win("gallery", "Gallery");
     win.Show();
     NDEvent::ProcessPending();
-    const std::string path = std::string(OIKIT_SHOT_DIR) + "/gallery_Gallery.png";
-    std::filesystem::create_directories(OIKIT_SHOT_DIR);
+    const std::string path = VyrBuildTreePath("gui-shots/gallery_Gallery.png");
+    std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
     ASSERT_TRUE(display::WritePng(win.GetSurface()->Grab(), path));
     display::Image png;
     ASSERT_TRUE(display::ReadPng(path, png));

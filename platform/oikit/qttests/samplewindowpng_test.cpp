@@ -12,6 +12,7 @@
 #include "qtkit.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST(SampleWindowPng, SavedReadBackWithItsSizeAndLabelPixels) {
     win.SetWgtNfyHandler("Group.PButGo", NDPBut::kNfyHit, HitPButGo, &win);
     win.Show();
     NDEvent::ProcessPending();
-    const std::string path = std::string(OIKIT_SHOT_DIR) + "/demo_MainWin.png";
-    std::filesystem::create_directories(OIKIT_SHOT_DIR);
+    const std::string path = VyrBuildTreePath("gui-shots/demo_MainWin.png");
+    std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
     ASSERT_TRUE(display::WritePng(win.GetSurface()->Grab(), path));
 
     std::ifstream in(path, std::ios::binary);

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "seqbank/userpattern.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
-const std::string kFolder = VYR_FACTORY_PATTERN_FOLDER;
+const std::string kFolder = VyrBuildTreePath("data");
 
 std::vector<int> Bits(const std::string& name) {
   UserPattern pattern;

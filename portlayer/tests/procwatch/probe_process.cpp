@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "vyrbuildtree.h"
 
 extern char** environ;
 
@@ -20,7 +21,7 @@ constexpr char kEndLine[] = "--end--\n";
 
 ProbeProcess::ProbeProcess(const std::string& directory, const std::string& name, bool hold)
     : path_(directory + "/" + name) {
-  if (!std::filesystem::exists(path_)) std::filesystem::copy_file(PROCWATCH_PROBE, path_);
+  if (!std::filesystem::exists(path_)) std::filesystem::copy_file(VyrBuildTreePath("bin/procwatch_probe"), path_);
   int toProbe[2];
   int fromProbe[2];
   // Close-on-exec, so that probes started meanwhile do not hold this probe's input open.

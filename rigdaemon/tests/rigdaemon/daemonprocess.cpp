@@ -10,11 +10,13 @@
 #include <chrono>
 #include <cstring>
 
+#include "vyrbuildtree.h"
+
 extern char** environ;
 
 DaemonProcess::DaemonProcess(const std::vector<std::string>& arguments,
                              const std::vector<std::string>& environment) {
-  std::vector<std::string> words = {RIGDAEMON_PROGRAM};
+  std::vector<std::string> words = {VyrBuildTreePath("bin/rigdaemon")};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());

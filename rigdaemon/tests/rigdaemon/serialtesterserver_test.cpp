@@ -26,6 +26,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     key.WriteText("UserPatternPath", directory_ + "/patterns");
     // The factory pattern files, from which the modules' pattern workers start.
     std::filesystem::create_directories(directory_ + "/data");
-    for (const auto& file : std::filesystem::directory_iterator(VYR_FACTORY_PATTERN_FOLDER))
+    for (const auto& file : std::filesystem::directory_iterator(VyrBuildTreePath("data")))
       if (file.path().extension() == ".ptrn")
         std::filesystem::copy_file(file.path(), directory_ + "/data/" + file.path().filename().string());
     key.WriteText("UserSettingPath", directory_ + "/settings");

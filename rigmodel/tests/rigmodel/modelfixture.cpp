@@ -15,6 +15,7 @@
 #include "modulebus/module_bus.h"
 #include "parser/parserclass.h"
 #include "registry/registry.h"
+#include "vyrbuildtree.h"
 
 const char* const ModelFixture::kTwoSystems =
     "SYSTEM SYS1 { COMPONENTS { CLK1 GEN1 } }\n"
@@ -41,7 +42,7 @@ std::string ModelFixture::CreateModelDirectory() {
   // A serial tester's modules start from the factory default pattern of the data folder.
   const std::filesystem::path data = std::filesystem::path(pattern) / "data";
   std::filesystem::create_directories(data);
-  std::filesystem::copy_file(std::filesystem::path(VYR_FACTORY_PATTERN_FOLDER) / "DefaultPattern.ptrn",
+  std::filesystem::copy_file(std::filesystem::path(VyrBuildTreePath("data")) / "DefaultPattern.ptrn",
                              data / "DefaultPattern.ptrn");
   return pattern;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "registry/registry.h"
+#include "vyrbuildtree.h"
 
 // Points the serial tester's firmware server directory at `directory` in the test's registry.
 inline void UsePrbsServerDirectory(const std::string& directory) {
@@ -18,5 +19,5 @@ inline void UsePrbsServerDirectory(const std::string& directory) {
 
 // The directory whose data folder holds the permutation file the build wrote.
 inline std::string BuiltPrbsServerDirectory() {
-  return std::filesystem::path(VYR_PRBS_PERMUTATION_FILE).parent_path().parent_path().string();
+  return std::filesystem::path(VyrBuildTreePath("data")).parent_path().string();
 }

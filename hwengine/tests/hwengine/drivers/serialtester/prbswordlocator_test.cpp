@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(PrbsCheckpointFixture, WithoutTheFileAThirtyOneBitWordIsAtZeroAndTheLoadI
   EXPECT_EQ(without.FindWordPosition(word), 0u);
 
   std::filesystem::create_directories(directory / "data");
-  std::filesystem::copy_file(VYR_PRBS_PERMUTATION_FILE, directory / "data" / "PRBS31_1-2.ptrn");
+  std::filesystem::copy_file(VyrBuildTreePath("data/PRBS31_1-2.ptrn"), directory / "data" / "PRBS31_1-2.ptrn");
   PrbsWordLocator with(31, TriggerStart(31));
   EXPECT_TRUE(with.HasCheckpoints());
   EXPECT_EQ(with.FindWordPosition(word), 5u);
@@ -221,7 +222,7 @@ TEST(PrbsCheckpointFileTest, ReadsHeaderAndPairsAndRefusesUntrustedHeaders) {
 }
 
 TEST(PrbsCheckpointFileTest, TheBuiltFileHoldsOneCheckpointPerStep) {
-  std::ifstream file(VYR_PRBS_PERMUTATION_FILE);
+  std::ifstream file(VyrBuildTreePath("data/PRBS31_1-2.ptrn"));
   const PrbsCheckpoints table = ReadPrbsCheckpoints(file);
   EXPECT_EQ(table.exponent, 31u);
   ASSERT_GT(table.step, 0u);

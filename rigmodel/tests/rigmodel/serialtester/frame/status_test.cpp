@@ -98,6 +98,9 @@ TEST_F(LumiStatusTest, HappeningsSetTheirRegisterBitsAndSummariesReachTheStatusB
 }
 
 TEST_F(LumiStatusTest, PresetOpensCloseBothWaysAndClosesTheOtherEnables) {
+  // The measurement cycle reports the clock's state (120, 121) itself: stopped, it cannot take
+  // the edges reported here between a report and the query.
+  ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
   EXPECT_EQ(Call(kA, ":_A:STAT:OPER:ENAB 7;:_A:STAT:QUES:ENAB 9;:_A:STAT:CLOS:NTR 0"), 0);
   EXPECT_EQ(Call(kA, ":_A:STAT:PRES"), 0);
   const std::pair<const char*, unsigned> expected[] = {

@@ -19,6 +19,7 @@
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     fs::create_directories(dataFolder);
     for (const char* name : {"PRBS7_1-2.ptrn", "PRBS10_1-2.ptrn", "PRBS7_1-8.ptrn",
                              "PRBS7_2-8.ptrn"})
-      fs::copy_file(fs::path(VYR_FACTORY_PATTERN_FOLDER) / name, dataFolder + name);
+      fs::copy_file(fs::path(VyrBuildTreePath("data")) / name, dataFolder + name);
     ASSERT_TRUE(Start());
     generator = std::make_unique<LumiPattern>(lumi.get(), LumiPattern::kGeneratorKind);
     analyzer = std::make_unique<LumiPattern>(lumi.get(), LumiPattern::kAnalyzerKind);

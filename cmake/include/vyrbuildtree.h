@@ -1,0 +1,14 @@
+// vyrbuildtree.h - where the build tree of the running test or benchmark program lies.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The build tree's folder below which the build writes what the test programs use: the programs
+// lie in its "bin" folder, the generated pattern files in "data". Found from the running program
+// itself, so that a test program's code does not name its build tree and compiles alike in every
+// configuration.
+inline std::string VyrBuildTreePath(const std::string& relative) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  return (program.parent_path().parent_path() / relative).string();
+}

@@ -1,0 +1,1 @@
+// precompiled_headers.cpp - the translation unit that precompiles the shared headers of the libraries or the test programs.
