@@ -7,4 +7,5 @@
 #include "qzObserver.h"
 #include "qzSubjectBase.h"
 #include "qzSubjectLock.h"
+#include "qzTraceFunctors.h"
 #include "qzValueSubject.h"
