@@ -2,19 +2,22 @@
 // observers and gates
 #pragma once
 
-#include <set>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace NqzTools {
 
 // One end of a many-to-many link between objects of two kinds: each end keeps the set of its
-// partners (ordered by address), and connecting or disconnecting always changes both ends, so
+// partners (a vector sorted by address: notifications walk it far more often than it changes),
+// and connecting or disconnecting always changes both ends, so
 // destroying either end leaves no trace of it on the other. Only objects of the classes built on
 // it (observers, subjects and gates) are ends, hence the protected constructors.
 template <class Self, class Partner>
 class two_sided_connection {
  public:
   using Opposite = two_sided_connection<Partner, Self>;
-  using PartnerSet = std::set<Opposite*>;
+  using PartnerSet = std::vector<Opposite*>;
 
   virtual ~two_sided_connection() { DisconnectAll(); }
   // Adds the source's partners; the partners already held stay.
@@ -40,7 +43,9 @@ class two_sided_connection {
   bool AddPartner(Opposite* partner) {
     if (!partner) return false;
     try {
-      if (!partners_.insert(partner).second) return false;
+      auto at = std::lower_bound(partners_.begin(), partners_.end(), partner, std::less<>());
+      if (at != partners_.end() && *at == partner) return false;
+      partners_.insert(at, partner);
       Hook(partner, true);
       return true;
     } catch (...) {
@@ -50,7 +55,9 @@ class two_sided_connection {
   bool RemovePartner(Opposite* partner) {
     if (!partner) return false;
     try {
-      if (partners_.erase(partner) == 0) return false;
+      auto at = std::lower_bound(partners_.begin(), partners_.end(), partner, std::less<>());
+      if (at == partners_.end() || *at != partner) return false;
+      partners_.erase(at);
       Hook(partner, false);
       return true;
     } catch (...) {
