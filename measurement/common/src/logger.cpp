@@ -39,8 +39,12 @@ void ReadSwitch(const std::string& keyPath, const char* valueName, std::uint32_t
   registry::Key key;
   if (registry::Key::Open(registry::Hive::CurrentUser, keyPath, key) != registry::Status::Ok)
     return;
-  std::uint32_t number = 0;
-  if (key.ReadNumber(valueName, number) == registry::Status::Ok) value = number;
+  registry::RawValue raw;
+  if (key.ReadRaw(valueName, raw) != registry::Status::Ok) return;
+  // Its first four bytes, as the 4-byte read of the switch sees them whatever the type.
+  value = 0;
+  for (std::size_t i = 0; i < 4 && i < raw.bytes.size(); ++i)
+    value |= std::uint32_t{static_cast<unsigned char>(raw.bytes[i])} << (8 * i);
 }
 
 void ReadSwitches() {

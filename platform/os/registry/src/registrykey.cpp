@@ -145,16 +145,11 @@ Status CreateKey(Hive hive, std::string_view path, Persistence persistence,
 
 Status Key::Create(Hive hive, std::string_view path, Key& key, Persistence persistence) {
   bool created = false;
-  return CreateWithClass(hive, path, persistence, "", key, created);
+  return Create(hive, path, "", key, created, persistence);
 }
 
 Status Key::Create(Hive hive, std::string_view path, std::string_view keyClass, Key& key,
-                   bool& created) {
-  return CreateWithClass(hive, path, Persistence::Persistent, keyClass, key, created);
-}
-
-Status Key::CreateWithClass(Hive hive, std::string_view path, Persistence persistence,
-                            std::string_view keyClass, Key& key, bool& created) {
+                   bool& created, Persistence persistence) {
   key.Close();
   std::vector<std::string> names;
   bool isVolatile = false;

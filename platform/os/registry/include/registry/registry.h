@@ -79,7 +79,7 @@ class Key {
                        Persistence persistence = Persistence::Persistent);
   // The same, giving a key made here the class text; created tells whether it was made.
   static Status Create(Hive hive, std::string_view path, std::string_view keyClass, Key& key,
-                       bool& created);
+                       bool& created, Persistence persistence = Persistence::Persistent);
   // Deletes the key with all its values and subkeys.
   static Status Delete(Hive hive, std::string_view path);
 
@@ -110,9 +110,6 @@ class Key {
   Status ListValues(std::vector<ValueInfo>& values) const;
 
  private:
-  static Status CreateWithClass(Hive hive, std::string_view path, Persistence persistence,
-                                std::string_view keyClass, Key& key, bool& created);
-
   Hive hive_ = Hive::CurrentUser;
   std::vector<std::string> names_;
   bool open_ = false;
