@@ -1,7 +1,6 @@
 // logger_test.cpp - the trace logger through the real trace server, each case in a child process
 // because tracing once off stays off for the whole process
 #include <gtest/gtest.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +10,8 @@
 #include <vector>
 
 #include "com/activation.h"
+#include "com/errorinfo.h"
+#include "com/memory.h"
 #include "com/server.h"
 #include "qzcommon/qzLogger.h"
 #include "registry/registry.h"
@@ -21,11 +22,7 @@ namespace {
 constexpr const char* kLogging = "Software\\Corvanth\\Logging";
 constexpr const char* kProgramKey = "Software\\Corvanth\\Logging\\qzcommon_tests";
 
-bool SinkLoaded() {
-  void* handle = dlopen(VYR_TRACESINK, RTLD_NOW | RTLD_NOLOAD);
-  if (handle) dlclose(handle);
-  return handle != nullptr;
-}
+bool SinkLoaded() { return com::LoadedModule(VYR_TRACESINK) != nullptr; }
 
 class LoggerTest : public ::testing::Test {
  protected:
@@ -158,6 +155,18 @@ TEST_F(LoggerTest, ThreadsRacingForTheFirstCallLoseNoLine) {
     return true;
   }()));
   EXPECT_EQ(Lines().size(), 160u);
+}
+
+TEST(LoggerConstructionTest, AllocationFailureRaisesOutOfMemory) {
+  com::testing::FailAllocationsAfter(0);
+  HRESULT raised = S_OK;
+  try {
+    CqzLogger logger("no memory");
+  } catch (const CComError& error) {
+    raised = error.Error();
+  }
+  com::testing::FailAllocationsAfter(-1);
+  EXPECT_EQ(raised, E_OUTOFMEMORY);
 }
 
 TEST_F(LoggerTest, UnwritableTraceFileDropsLinesSilently) {

@@ -2,6 +2,7 @@
 #include "com/server.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <climits>
 #include <cstdlib>
@@ -29,6 +30,18 @@ HRESULT UnregisterServerClass(const ServerClass& entry) {
   bool removed = detail::DeleteClassesKey(detail::ClassKey(entry.clsid));
   if (entry.progId && *entry.progId) removed = detail::DeleteClassesKey(entry.progId) && removed;
   return removed ? S_OK : SELFREG_E_CLASS;
+}
+
+HMODULE LoadedModule(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!handle) return nullptr;
+  // Only looked at: closing drops the reference just taken, the library stays loaded.
+  link_map* map = nullptr;
+  HMODULE module = dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map
+                       ? reinterpret_cast<HMODULE>(map->l_addr)
+                       : nullptr;
+  dlclose(handle);
+  return module;
 }
 
 HMODULE ModuleHandleOf(const void* address) {

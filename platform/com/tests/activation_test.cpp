@@ -1,6 +1,5 @@
 // activation_test.cpp - a server library registered with comreg, created, run and unloaded
 #include <gtest/gtest.h>
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <string>
@@ -25,11 +24,7 @@ bool Comreg(const std::string& arguments) {
   return std::system((std::string(VYR_COMREG) + " " + arguments + " 2>/dev/null").c_str()) == 0;
 }
 
-bool ServerLoaded() {
-  void* handle = dlopen(VYR_COM_TEST_SERVER, RTLD_NOW | RTLD_NOLOAD);
-  if (handle) dlclose(handle);
-  return handle != nullptr;
-}
+bool ServerLoaded() { return com::LoadedModule(VYR_COM_TEST_SERVER) != nullptr; }
 
 // Each test has its own registry, with the test server registered, and an apartment.
 class ActivationTest : public ::testing::Test {

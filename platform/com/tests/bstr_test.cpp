@@ -8,12 +8,14 @@
 
 namespace {
 
+struct Conversion {
+  const char* name;
+  std::string utf8;
+  std::u16string utf16;
+};
+
 TEST(BstrTest, Utf8RoundTripsThroughBstr) {
-  struct Case {
-    const char* name;
-    std::string utf8;
-    std::u16string utf16;
-  } cases[] = {
+  Conversion cases[] = {
       {"empty", "", u""},
       {"ascii", "ab", u"ab"},
       {"two bytes", "\xC3\xA9", u"\u00E9"},
@@ -21,7 +23,7 @@ TEST(BstrTest, Utf8RoundTripsThroughBstr) {
       {"four bytes", "\xF0\x9F\x98\x80", u"\U0001F600"},
       {"embedded zero", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
   };
-  for (const Case& c : cases) {
+  for (const Conversion& c : cases) {
     BSTR text = com::BstrFromUtf8(c.utf8);
     ASSERT_TRUE(text || c.utf8.empty()) << c.name;
     EXPECT_EQ(com::View(text), c.utf16) << c.name;
@@ -33,11 +35,7 @@ TEST(BstrTest, Utf8RoundTripsThroughBstr) {
 }
 
 TEST(BstrTest, IllFormedInputBecomesReplacementCharacters) {
-  struct Case {
-    const char* name;
-    std::string utf8;
-    std::u16string utf16;
-  } cases[] = {
+  Conversion cases[] = {
       {"lone continuation", "a\x80z", u"a\uFFFDz"},
       {"truncated sequence", "\xE2\x82", u"\uFFFD"},
       {"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
@@ -45,7 +43,7 @@ TEST(BstrTest, IllFormedInputBecomesReplacementCharacters) {
       {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"invalid lead", "\xFF", u"\uFFFD"},
   };
-  for (const Case& c : cases) EXPECT_EQ(com::Utf16FromUtf8(c.utf8), c.utf16) << c.name;
+  for (const Conversion& c : cases) EXPECT_EQ(com::Utf16FromUtf8(c.utf8), c.utf16) << c.name;
   EXPECT_EQ(com::Utf8FromUtf16(u"x\xD800y"), "x\xEF\xBF\xBDy");
   EXPECT_EQ(com::Utf8FromUtf16(u"\xDC00"), "\xEF\xBF\xBD");
 }

@@ -12,10 +12,9 @@ com::ServerModule serverModule;
 const com::ServerClass kEntry = {CLSID_TestCounter, kTestCounterProgId, kTestCounterUserType,
                                  "Apartment"};
 
-class CTestCounter : public com::Object<ITestCounter, IRunnableObject, ISupportErrorInfo> {
+class CTestCounter : public com::ServerObject<ITestCounter, IRunnableObject, ISupportErrorInfo> {
  public:
-  explicit CTestCounter(com::ServerModule& module) : module_(module) { module_.Lock(); }
-  ~CTestCounter() override { module_.Unlock(); }
+  using ServerObject::ServerObject;
 
   HRESULT Increment(LONG* value) override {
     if (!value) return E_POINTER;
@@ -58,7 +57,6 @@ class CTestCounter : public com::Object<ITestCounter, IRunnableObject, ISupportE
   }
 
  private:
-  com::ServerModule& module_;
   LONG count_ = 0;
   BOOL running_ = FALSE;
 };

@@ -34,10 +34,9 @@ HRESULT AppendLine(const std::string& line) {
   return written == static_cast<ssize_t>(line.size()) ? S_OK : STG_E_WRITEFAULT;
 }
 
-class CTraceLogger : public com::Object<ITraceLogger> {
+class CTraceLogger : public com::ServerObject<ITraceLogger> {
  public:
-  explicit CTraceLogger(com::ServerModule& module) : module_(module) { module_.Lock(); }
-  ~CTraceLogger() override { module_.Unlock(); }
+  using ServerObject::ServerObject;
 
   HRESULT Reserved4() override { return E_NOTIMPL; }
   HRESULT Reserved5() override { return E_NOTIMPL; }
@@ -45,15 +44,11 @@ class CTraceLogger : public com::Object<ITraceLogger> {
     return AppendLine(std::to_string(level) + "\t" + com::Utf8FromBstr(name) + "\t" +
                       com::Utf8FromBstr(text) + "\n");
   }
-
- private:
-  com::ServerModule& module_;
 };
 
-class CTraceLogServer : public com::Object<ITraceLogServer> {
+class CTraceLogServer : public com::ServerObject<ITraceLogServer> {
  public:
-  explicit CTraceLogServer(com::ServerModule& module) : module_(module) { module_.Lock(); }
-  ~CTraceLogServer() override { module_.Unlock(); }
+  using ServerObject::ServerObject;
 
   HRESULT Reserved4() override { return E_NOTIMPL; }
   HRESULT Reserved5() override { return E_NOTIMPL; }
@@ -62,13 +57,10 @@ class CTraceLogServer : public com::Object<ITraceLogServer> {
   HRESULT Reserved8() override { return E_NOTIMPL; }
   HRESULT GetLogger(BSTR, ITraceLogger** logger) override {
     if (!logger) return E_POINTER;
-    *logger = new (std::nothrow) CTraceLogger(module_);
+    *logger = new (std::nothrow) CTraceLogger(Module());
     return *logger ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT Reserved10(BSTR, LONG*) override { return E_NOTIMPL; }
-
- private:
-  com::ServerModule& module_;
 };
 
 }  // namespace

@@ -54,22 +54,24 @@ class CqzSubjectBase : public two_sided_connection<CqzSubjectBase, IqzObserver>,
   void FollowNotify(CqzSubjectBase* other);
 
  private:
-  // Observers owned by the subject that lock or release it when the subject they observe
-  // notifies (FollowNotify).
-  class CqzObserverLockOnUpdate : public IqzObserver {
+  // Observers owned by the subject that lock it (Locks) or release it with notification when the
+  // subject they observe notifies (FollowNotify).
+  template <bool Locks>
+  class CqzObserverOnUpdate : public IqzObserver {
    public:
-    explicit CqzObserverLockOnUpdate(CqzSubjectBase* target) : target_(target) {}
-    ~CqzObserverLockOnUpdate() override { DisconnectAll(); }
-    void Update(CqzSubjectBase*) override;
+    explicit CqzObserverOnUpdate(CqzSubjectBase* target) : target_(target) {}
+    ~CqzObserverOnUpdate() override { DisconnectAll(); }
+    void Update(CqzSubjectBase*) override {
+      if (!target_) return;
+      if (Locks)
+        target_->Lock();
+      else
+        target_->Unlock(true);
+    }
     CqzSubjectBase* target_;
   };
-  class CqzObserverUnlockOnUpdate : public IqzObserver {
-   public:
-    explicit CqzObserverUnlockOnUpdate(CqzSubjectBase* target) : target_(target) {}
-    ~CqzObserverUnlockOnUpdate() override { DisconnectAll(); }
-    void Update(CqzSubjectBase*) override;
-    CqzSubjectBase* target_;
-  };
+  using CqzObserverLockOnUpdate = CqzObserverOnUpdate<true>;
+  using CqzObserverUnlockOnUpdate = CqzObserverOnUpdate<false>;
 
   static void Pulse(CqzSubjectBase* subSubject);
   void CopySubSubjects(const CqzSubjectBase& other);

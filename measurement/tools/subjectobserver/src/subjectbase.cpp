@@ -13,14 +13,6 @@ constexpr std::size_t kLocalObservers = 16;
 
 }  // namespace
 
-void CqzSubjectBase::CqzObserverLockOnUpdate::Update(CqzSubjectBase*) {
-  if (target_) target_->Lock();
-}
-
-void CqzSubjectBase::CqzObserverUnlockOnUpdate::Update(CqzSubjectBase*) {
-  if (target_) target_->Unlock(true);
-}
-
 CqzSubjectBase::CqzSubjectBase() : lockOnUpdate_(this), unlockOnUpdate_(this) {}
 
 CqzSubjectBase::CqzSubjectBase(const CqzSubjectBase& other)

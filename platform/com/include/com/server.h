@@ -22,6 +22,20 @@ class ServerModule {
   std::atomic<long> count_{0};
 };
 
+// An object of a server library: keeps the library's module locked while it lives.
+template <class... Interfaces>
+class ServerObject : public Object<Interfaces...> {
+ public:
+  explicit ServerObject(ServerModule& module) : module_(module) { module_.Lock(); }
+
+ protected:
+  ~ServerObject() override { module_.Unlock(); }
+  ServerModule& Module() { return module_; }
+
+ private:
+  ServerModule& module_;
+};
+
 // Creates objects of T, constructed from the module, which they keep locked while they live.
 template <class T>
 class ClassFactory : public Object<IClassFactory> {
@@ -80,6 +94,8 @@ HRESULT RegisterServerClass(const ServerClass& entry, const std::string& library
 // Removes the class key (with its implemented categories) and its ProgID's key.
 HRESULT UnregisterServerClass(const ServerClass& entry);
 
+// The handle of the library loaded from the path, or null when it is not loaded.
+HMODULE LoadedModule(const std::string& path);
 // The handle of the library that holds the given address (the address at which it is loaded).
 HMODULE ModuleHandleOf(const void* address);
 // The full path of the library that holds the given address; "" when unknown.
