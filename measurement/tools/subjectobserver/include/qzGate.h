@@ -13,6 +13,7 @@ class CqzGateBase : public two_sided_connection<CqzGateBase, CqzSubjectBase> {
  public:
   CqzGateBase() = default;
   CqzGateBase(const CqzGateBase&) = default;
+  CqzGateBase& operator=(const CqzGateBase&) = default;
 };
 
 // Locks every attached subject when its gatekeeper is first locked and releases those still
