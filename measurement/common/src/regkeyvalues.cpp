@@ -1,5 +1,6 @@
 // regkeyvalues.cpp - reading and writing the values of a CqzRegKey's open key
 #include <cstring>
+#include <new>
 
 #include "qzcommon/qzRegKey.h"
 
@@ -14,7 +15,12 @@ constexpr std::size_t kStringBytes = 2048;
 bool CqzRegKey::ReadTyped(const char* name, DWORD type, std::size_t bufferSize,
                           std::string& bytes) {
   if (!name) return MissingArgument();
-  std::string buffer(bufferSize, '\0');
+  std::string buffer;
+  try {
+    buffer.assign(bufferSize, '\0');
+  } catch (const std::bad_alloc&) {
+    return Result(ERROR_NOT_ENOUGH_MEMORY);
+  }
   DWORD readType = 0;
   DWORD size = static_cast<DWORD>(bufferSize);
   if (!Result(RegQueryValueEx(openKey_, name, nullptr, &readType,
