@@ -44,9 +44,16 @@ class CqzSubjectBase : public two_sided_connection<CqzSubjectBase, IqzObserver>,
   virtual bool IsChanged() { return true; }
   virtual bool CanNotify() { return true; }
 
-  void Lock();
+  void Lock() {
+    if (lockCount_ == 0) OnFirstLock();
+    ++lockCount_;
+  }
   // Releases one level; an unlock without a lock changes nothing.
-  void Unlock(bool notify);
+  void Unlock(bool notify) {
+    if (lockCount_ == 0) return;
+    --lockCount_;
+    if (notify && lockCount_ == 0 && IsChanged()) Notify();
+  }
   std::int32_t GetLockCount() const { return lockCount_; }
   bool IsLocked() const { return lockCount_ > 0; }
   // Holds this subject locked while other notifies and releases it right after, so this

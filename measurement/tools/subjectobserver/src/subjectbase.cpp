@@ -58,17 +58,6 @@ void CqzSubjectBase::AttachGate(CqzGateBase* gate) { GateSide::Connect(gate); }
 
 void CqzSubjectBase::DetachGate(CqzGateBase* gate) { GateSide::Disconnect(gate); }
 
-void CqzSubjectBase::Lock() {
-  if (lockCount_ == 0) OnFirstLock();
-  ++lockCount_;
-}
-
-void CqzSubjectBase::Unlock(bool notify) {
-  if (lockCount_ == 0) return;
-  --lockCount_;
-  if (notify && lockCount_ == 0 && IsChanged()) Notify();
-}
-
 void CqzSubjectBase::Pulse(CqzSubjectBase* subSubject) {
   if (subSubject) {
     CqzSubjectLock<CqzSubjectBase> lock(*subSubject, true);
