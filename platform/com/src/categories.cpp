@@ -52,8 +52,9 @@ class CEnumerator : public Object<Interface> {
     return given == count ? S_OK : S_FALSE;
   }
   HRESULT Skip(ULONG count) override {
-    position_ = std::min(items_.size(), position_ + count);
-    return position_ < items_.size() ? S_OK : S_FALSE;
+    std::size_t skipped = std::min<std::size_t>(count, items_.size() - position_);
+    position_ += skipped;
+    return skipped == count ? S_OK : S_FALSE;
   }
   HRESULT Reset() override {
     position_ = 0;

@@ -51,6 +51,11 @@ TEST_F(ActivationTest, CreatedByClassIdAndProgIdRunReleasedAndUnloaded) {
   EXPECT_EQ(counter->Increment(&value), E_UNEXPECTED);
   CComError notRunning(E_UNEXPECTED);
   EXPECT_EQ(notRunning.Description(), "The counter is not running.");
+  com::ComPtr<ISupportErrorInfo> support;
+  ASSERT_EQ(counter->QueryInterface(ISupportErrorInfo::Iid(), support.ReceiveVoid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(ITestCounter::Iid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(IRunnableObject::Iid()), S_FALSE);
+  support.Reset();
   EXPECT_EQ(OleRun(counter.Get()), S_OK);
   EXPECT_EQ(counter->Increment(&value), S_OK);
   EXPECT_EQ(value, 1);
@@ -155,6 +160,19 @@ TEST_F(ActivationTest, CategoryMarksTheClassAndOutlivesItsRegistration) {
     return found;
   };
   EXPECT_EQ(classesOfCategory(), std::vector<GUID>{CLSID_TestCounter});
+  com::ComPtr<IEnumGUID> implemented;
+  ASSERT_EQ(information->EnumImplCategoriesOfClass(CLSID_TestCounter, implemented.Receive()), S_OK);
+  GUID found[2];
+  ULONG fetched = 0;
+  EXPECT_EQ(implemented->Next(2, found, &fetched), S_FALSE);
+  EXPECT_EQ(fetched, 1u);
+  EXPECT_EQ(found[0], kMeasurementCategory);
+  com::ComPtr<IEnumGUID> copy;
+  EXPECT_EQ(implemented->Reset(), S_OK);
+  EXPECT_EQ(implemented->Clone(copy.Receive()), S_OK);
+  EXPECT_EQ(copy->Skip(1), S_OK);
+  EXPECT_EQ(copy->Next(1, found, nullptr), S_FALSE);
+  EXPECT_EQ(copy->Skip(1), S_FALSE);
   EXPECT_EQ(information->IsClassOfCategories(CLSID_TestCounter, 1, &catid, 0, nullptr), S_OK);
 
   ASSERT_TRUE(Comreg(std::string("-u ") + VYR_COM_TEST_SERVER));
