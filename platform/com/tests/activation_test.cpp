@@ -20,8 +20,11 @@ constexpr CATID kMeasurementCategory = {
 
 constexpr IID kNoSuchInterface = {0xABCDEF01, 0x1, 0x1, {1, 2, 3, 4, 5, 6, 7, 8}};
 
-bool Comreg(const std::string& arguments) {
-  return std::system((std::string(VYR_COMREG) + " " + arguments + " 2>/dev/null").c_str()) == 0;
+// Runs the registration tool as the build would, on one library.
+bool Comreg(const std::string& library, bool unregister = false) {
+  std::string command = std::string("'") + VYR_COMREG + "' " + (unregister ? "-u " : "") + "'" +
+                        library + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0;
 }
 
 bool ServerLoaded() { return com::LoadedModule(VYR_COM_TEST_SERVER) != nullptr; }
@@ -175,7 +178,7 @@ TEST_F(ActivationTest, CategoryMarksTheClassAndOutlivesItsRegistration) {
   EXPECT_EQ(copy->Skip(1), S_FALSE);
   EXPECT_EQ(information->IsClassOfCategories(CLSID_TestCounter, 1, &catid, 0, nullptr), S_OK);
 
-  ASSERT_TRUE(Comreg(std::string("-u ") + VYR_COM_TEST_SERVER));
+  ASSERT_TRUE(Comreg(VYR_COM_TEST_SERVER, true));
   EXPECT_TRUE(classesOfCategory().empty());
   EXPECT_EQ(information->GetCategoryDesc(kMeasurementCategory, 1033, &description), S_OK);
   CoTaskMemFree(description);
