@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -61,10 +62,27 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   }
 }
 
+// The line kind of each value type: T text, N number, B bytes, M multi-text.
+constexpr struct {
+  ValueType type;
+  const char* kind;
+} kKinds[] = {{ValueType::Text, "T"},
+              {ValueType::Number, "N"},
+              {ValueType::Binary, "B"},
+              {ValueType::MultiText, "M"}};
+
+bool ParseNumber(std::string_view field, std::uint64_t& number) {
+  const char* first = field.data();
+  const char* last = first + field.size();
+  auto [end, error] = std::from_chars(first, last, number);
+  return error == std::errc() && end == last && first != last;
+}
+
 bool ParseValueLine(const std::vector<std::string_view>& fields, StoredValue& value) {
   if (fields.size() != 3 || !Unescape(fields[1], value.name)) return false;
-  if (fields[0] == "T") {
-    value.type = ValueType::Text;
+  for (const auto& kind : kKinds) {
+    if (fields[0] != kind.kind || kind.type == ValueType::Number) continue;
+    value.type = kind.type;
     return Unescape(fields[2], value.text);
   }
   if (fields[0] != "N") return false;
@@ -110,15 +128,21 @@ std::string FormatRecord(const KeyRecord& record) {
   std::string out(kHeader);
   out += "\nK\t";
   AppendEscaped(out, record.name);
+  out += '\t';
+  AppendEscaped(out, record.keyClass);
+  out += '\t';
+  out += std::to_string(record.lastWriteTime);
   out += '\n';
   for (const StoredValue& value : record.values) {
-    out += value.type == ValueType::Text ? "T\t" : "N\t";
+    for (const auto& kind : kKinds)
+      if (kind.type == value.type) out += kind.kind;
+    out += '\t';
     AppendEscaped(out, value.name);
     out += '\t';
-    if (value.type == ValueType::Text)
-      AppendEscaped(out, value.text);
-    else
+    if (value.type == ValueType::Number)
       out += std::to_string(value.number);
+    else
+      AppendEscaped(out, value.text);
     out += '\n';
   }
   return out;
@@ -139,7 +163,13 @@ bool ParseRecord(std::string_view content, KeyRecord& record) {
     }
     std::vector<std::string_view> fields = SplitFields(line);
     if (lineNumber == 2) {
-      if (fields.size() != 2 || fields[0] != "K" || !Unescape(fields[1], record.name)) return false;
+      // Records written before keys had a class and a write time have the name alone.
+      if ((fields.size() != 2 && fields.size() != 4) || fields[0] != "K" ||
+          !Unescape(fields[1], record.name))
+        return false;
+      if (fields.size() == 4 &&
+          (!Unescape(fields[2], record.keyClass) || !ParseNumber(fields[3], record.lastWriteTime)))
+        return false;
       continue;
     }
     StoredValue value;
@@ -147,6 +177,13 @@ bool ParseRecord(std::string_view content, KeyRecord& record) {
     record.values.push_back(std::move(value));
   }
   return lineNumber >= 2;
+}
+
+std::uint64_t CurrentFileTime() {
+  constexpr std::uint64_t kFrom1601To1970 = 116444736000000000ull;
+  auto since1970 = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  return kFrom1601To1970 + static_cast<std::uint64_t>(since1970.count()) / 100;
 }
 
 bool RecordExists(const std::filesystem::path& folder) {

@@ -14,7 +14,7 @@ namespace registry::detail {
 struct StoredValue {
   std::string name;
   ValueType type = ValueType::Text;
-  std::string text;
+  std::string text;  // the text, or the bytes of a binary or multi-text value
   std::uint32_t number = 0;
 };
 
@@ -22,6 +22,8 @@ struct StoredValue {
 // name and one per value; fields are TAB-separated with backslash escapes.
 struct KeyRecord {
   std::string name;
+  std::string keyClass;
+  std::uint64_t lastWriteTime = 0;
   std::vector<StoredValue> values;
 
   // The value of that name, compared without regard to case; null when there is none.
@@ -29,6 +31,9 @@ struct KeyRecord {
   const StoredValue* Find(std::string_view valueName) const;
   bool Remove(std::string_view valueName);
 };
+
+// Now, in 100-nanosecond intervals since 1601-01-01 UTC.
+std::uint64_t CurrentFileTime();
 
 // Name of the record file inside a key's folder; its presence makes the folder a key.
 inline constexpr const char* kRecordFile = ".key";

@@ -108,9 +108,14 @@ Status Key::Open(Hive hive, std::string_view path, Key& key) {
   });
 }
 
-Status Key::Create(Hive hive, std::string_view path, Key& key, Persistence persistence) {
-  key.Close();
-  std::vector<std::string> names = detail::SplitKeyPath(path);
+namespace {
+
+// Opens the key, making it and its missing parents; a key made here gets the class.
+Status CreateKey(Hive hive, std::string_view path, Persistence persistence,
+                 std::string_view keyClass, bool& created,
+                 std::vector<std::string>& names, bool& isVolatile) {
+  created = false;
+  names = detail::SplitKeyPath(path);
   return WithStore(true, [&](const StoreRoots& roots) {
     bool parentVolatile = false;
     std::vector<std::string> prefix;
@@ -125,15 +130,36 @@ Status Key::Create(Hive hive, std::string_view path, Key& key, Persistence persi
       parentVolatile = parentVolatile || persistence == Persistence::Volatile;
       KeyRecord record;
       record.name = name;
+      record.lastWriteTime = detail::CurrentFileTime();
+      if (prefix.size() == names.size()) record.keyClass = keyClass;
       Status saved = detail::SaveRecord(parentVolatile ? place.runtime : place.persistent, record);
       if (saved != Status::Ok) return saved;
+      created = prefix.size() == names.size();
     }
-    key.hive_ = hive;
-    key.names_ = std::move(names);
-    key.volatile_ = parentVolatile;
-    key.open_ = true;
+    isVolatile = parentVolatile;
     return Status::Ok;
   });
+}
+
+}  // namespace
+
+Status Key::Create(Hive hive, std::string_view path, Key& key, Persistence persistence) {
+  bool created = false;
+  return Create(hive, path, "", key, created, persistence);
+}
+
+Status Key::Create(Hive hive, std::string_view path, std::string_view keyClass, Key& key,
+                   bool& created, Persistence persistence) {
+  key.Close();
+  std::vector<std::string> names;
+  bool isVolatile = false;
+  Status status = CreateKey(hive, path, persistence, keyClass, created, names, isVolatile);
+  if (status != Status::Ok) return status;
+  key.hive_ = hive;
+  key.names_ = std::move(names);
+  key.volatile_ = isVolatile;
+  key.open_ = true;
+  return Status::Ok;
 }
 
 Status Key::Delete(Hive hive, std::string_view path) {
@@ -194,7 +220,9 @@ Status ChangeRecord(bool open, Hive hive, const std::vector<std::string>& names,
     KeyRecord record;
     Status status = LoadExisting(place, record);
     if (status == Status::Ok) status = change(record);
-    return status == Status::Ok ? detail::SaveRecord(place.Folder(), record) : status;
+    if (status != Status::Ok) return status;
+    record.lastWriteTime = detail::CurrentFileTime();
+    return detail::SaveRecord(place.Folder(), record);
   });
 }
 
@@ -285,6 +313,63 @@ Status Key::ListValues(std::vector<ValueInfo>& values) const {
   return ReadRecord(open_, hive_, names_, [&](const KeyRecord& record, const Place&) {
     values.clear();
     for (const StoredValue& value : record.values) values.push_back({value.name, value.type});
+    return Status::Ok;
+  });
+}
+
+namespace {
+
+std::string NumberBytes(std::uint32_t number) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(number >> (8 * i));
+  return bytes;
+}
+
+}  // namespace
+
+Status Key::ReadRaw(std::string_view name, RawValue& raw) const {
+  return ReadRecord(open_, hive_, names_, [&](const KeyRecord& record, const Place&) {
+    const StoredValue* value = record.Find(name);
+    if (!value) return Status::NotFound;
+    switch (value->type) {
+      case ValueType::Text: raw = {kRawText, value->text + '\0'}; break;
+      case ValueType::Number: raw = {kRawNumber, NumberBytes(value->number)}; break;
+      case ValueType::Binary: raw = {kRawBinary, value->text}; break;
+      case ValueType::MultiText: raw = {kRawMultiText, value->text}; break;
+    }
+    return Status::Ok;
+  });
+}
+
+Status Key::WriteRaw(std::string_view name, std::uint32_t type, std::string_view bytes) const {
+  StoredValue value;
+  value.name = name;
+  switch (type) {
+    case kRawText:
+      value.type = ValueType::Text;
+      value.text = bytes.substr(0, bytes.find('\0'));
+      break;
+    case kRawNumber:
+      if (bytes.size() != 4) return Status::WrongType;
+      value.type = ValueType::Number;
+      for (int i = 3; i >= 0; --i)
+        value.number = value.number << 8 | static_cast<unsigned char>(bytes[i]);
+      break;
+    case kRawBinary:
+    case kRawMultiText:
+      value.type = type == kRawBinary ? ValueType::Binary : ValueType::MultiText;
+      value.text = bytes;
+      break;
+    default: return Status::WrongType;
+  }
+  return ChangeRecord(open_, hive_, names_,
+                      [&](KeyRecord& record) { return PutValue(record, value); });
+}
+
+Status Key::ReadStamp(KeyStamp& stamp) const {
+  return ReadRecord(open_, hive_, names_, [&](const KeyRecord& record, const Place&) {
+    stamp.keyClass = record.keyClass;
+    stamp.lastWriteTime = record.lastWriteTime;
     return Status::Ok;
   });
 }

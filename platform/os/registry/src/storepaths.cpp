@@ -102,7 +102,11 @@ bool FolderName(std::string_view keyName, std::string& folder) {
 
 bool KeyFolder(const std::filesystem::path& tree, Hive hive, const std::vector<std::string>& names,
                std::filesystem::path& folder) {
-  folder = tree / (hive == Hive::LocalMachine ? "local_machine" : "current_user");
+  switch (hive) {
+    case Hive::LocalMachine: folder = tree / "local_machine"; break;
+    case Hive::CurrentUser: folder = tree / "current_user"; break;
+    case Hive::Users: folder = tree / "users"; break;
+  }
   std::string piece;
   for (const std::string& name : names) {
     if (!FolderName(name, piece)) return false;

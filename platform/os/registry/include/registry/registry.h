@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// A registry in the file system: keys form a tree below two hives, each key holds named
-// values that are either text or an unsigned 32-bit number. Key and value names compare
+// A registry in the file system: keys form a tree below three hives, each key holds named
+// values: text, an unsigned 32-bit number, bytes or a list of texts. A key also has a class
+// text and the time its values last changed. Key and value names compare
 // without regard to case; a path names nested keys separated by backslashes
 // ("Software\\Velmora\\S2758A"). Every write replaces the key's file atomically under a
 // lock file, so several processes may write at once.
@@ -24,7 +25,7 @@
 //     key.WriteNumber("Port", 2203);
 namespace registry {
 
-enum class Hive { LocalMachine, CurrentUser };
+enum class Hive { LocalMachine, CurrentUser, Users };
 
 enum class Status {
   Ok,
@@ -34,7 +35,27 @@ enum class Status {
   IoError     // the store could not be read or written
 };
 
-enum class ValueType { Text, Number };
+enum class ValueType { Text, Number, Binary, MultiText };
+
+// A value as the Windows registry calls hand it over: its type number (1 text, 3 binary,
+// 4 number, 7 multi-text) and its bytes. A text's bytes end with a zero byte, a number's are
+// four, little-endian; a multi-text is its texts each ended by a zero byte, then one more.
+struct RawValue {
+  std::uint32_t type = 0;
+  std::string bytes;
+};
+
+inline constexpr std::uint32_t kRawText = 1;
+inline constexpr std::uint32_t kRawBinary = 3;
+inline constexpr std::uint32_t kRawNumber = 4;
+inline constexpr std::uint32_t kRawMultiText = 7;
+
+// The key's class text and the time of its last change, in 100-nanosecond intervals since
+// 1601-01-01 UTC.
+struct KeyStamp {
+  std::string keyClass;
+  std::uint64_t lastWriteTime = 0;
+};
 
 enum class Persistence { Persistent, Volatile };
 
@@ -56,6 +77,9 @@ class Key {
   // key are volatile; an existing key keeps its persistence.
   static Status Create(Hive hive, std::string_view path, Key& key,
                        Persistence persistence = Persistence::Persistent);
+  // The same, giving a key made here the class text; created tells whether it was made.
+  static Status Create(Hive hive, std::string_view path, std::string_view keyClass, Key& key,
+                       bool& created, Persistence persistence = Persistence::Persistent);
   // Deletes the key with all its values and subkeys.
   static Status Delete(Hive hive, std::string_view path);
 
@@ -73,6 +97,12 @@ class Key {
   Status WriteText(std::string_view name, std::string_view text) const;
   Status WriteNumber(std::string_view name, std::uint32_t number) const;
   Status DeleteValue(std::string_view name) const;
+  // Any value in its raw form; a text value reads as type 1, a number as type 4.
+  Status ReadRaw(std::string_view name, RawValue& value) const;
+  // Stores type 1 as text (up to its first zero byte) and type 4 as a number (exactly four
+  // bytes, else WrongType); types 3 and 7 keep their bytes; other types are WrongType.
+  Status WriteRaw(std::string_view name, std::uint32_t type, std::string_view bytes) const;
+  Status ReadStamp(KeyStamp& stamp) const;
 
   // Names of the direct subkeys, sorted without regard to case.
   Status ListSubkeys(std::vector<std::string>& names) const;

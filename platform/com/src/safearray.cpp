@@ -1,0 +1,143 @@
+// safearray.cpp - arrays of VARIANT: creation, bounds, elements and copies
+#include "com/safearray.h"
+
+#include <cstring>
+
+#include "com/memory.h"
+
+namespace {
+
+std::size_t HeaderSize(UINT dims) { return sizeof(SAFEARRAY) + (dims - 1) * sizeof(SAFEARRAYBOUND); }
+
+// The bound of dimension dim (1 = first), kept in reverse order.
+SAFEARRAYBOUND& Bound(SAFEARRAY* array, UINT dim) { return array->rgsabound[array->cDims - dim]; }
+
+std::size_t ElementCount(SAFEARRAY* array) {
+  std::size_t count = 1;
+  for (UINT dim = 1; dim <= array->cDims; ++dim) count *= Bound(array, dim).cElements;
+  return count;
+}
+
+// The element at the indices; null when one lies outside its dimension.
+VARIANT* Element(SAFEARRAY* array, const LONG* indices) {
+  std::size_t offset = 0, stride = 1;
+  for (UINT dim = 1; dim <= array->cDims; ++dim) {
+    const SAFEARRAYBOUND& bound = Bound(array, dim);
+    long long index = static_cast<long long>(indices[dim - 1]) - bound.lLbound;
+    if (index < 0 || index >= static_cast<long long>(bound.cElements)) return nullptr;
+    offset += static_cast<std::size_t>(index) * stride;
+    stride *= bound.cElements;
+  }
+  return static_cast<VARIANT*>(array->pvData) + offset;
+}
+
+}  // namespace
+
+SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds) {
+  if (vt != VT_VARIANT || dims == 0 || dims > 0xFFFF || !bounds) return nullptr;
+  std::size_t count = 1;
+  for (UINT i = 0; i < dims; ++i) {
+    if (bounds[i].cElements && count > (std::size_t(1) << 40) / bounds[i].cElements) return nullptr;
+    count *= bounds[i].cElements;
+  }
+  auto* array = static_cast<SAFEARRAY*>(CoTaskMemAlloc(HeaderSize(dims)));
+  if (!array) return nullptr;
+  std::memset(array, 0, HeaderSize(dims));
+  array->cDims = static_cast<USHORT>(dims);
+  array->cbElements = sizeof(VARIANT);
+  for (UINT i = 0; i < dims; ++i) Bound(array, i + 1) = bounds[i];
+  array->pvData = CoTaskMemAlloc(count * sizeof(VARIANT));
+  if (!array->pvData) {
+    CoTaskMemFree(array);
+    return nullptr;
+  }
+  auto* elements = static_cast<VARIANT*>(array->pvData);
+  for (std::size_t i = 0; i < count; ++i) VariantInit(&elements[i]);
+  return array;
+}
+
+HRESULT SafeArrayDestroy(SAFEARRAY* array) {
+  if (!array) return S_OK;
+  if (array->cLocks) return DISP_E_ARRAYISLOCKED;
+  auto* elements = static_cast<VARIANT*>(array->pvData);
+  std::size_t count = ElementCount(array);
+  for (std::size_t i = 0; i < count; ++i) VariantClear(&elements[i]);
+  CoTaskMemFree(array->pvData);
+  CoTaskMemFree(array);
+  return S_OK;
+}
+
+UINT SafeArrayGetDim(SAFEARRAY* array) { return array ? array->cDims : 0; }
+
+HRESULT SafeArrayGetVartype(SAFEARRAY* array, VARTYPE* vt) {
+  if (!array || !vt) return E_INVALIDARG;
+  *vt = VT_VARIANT;
+  return S_OK;
+}
+
+HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dim, LONG* bound) {
+  if (!array || !bound) return E_INVALIDARG;
+  if (dim == 0 || dim > array->cDims) return DISP_E_BADINDEX;
+  *bound = Bound(array, dim).lLbound;
+  return S_OK;
+}
+
+HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dim, LONG* bound) {
+  if (!array || !bound) return E_INVALIDARG;
+  if (dim == 0 || dim > array->cDims) return DISP_E_BADINDEX;
+  const SAFEARRAYBOUND& b = Bound(array, dim);
+  *bound = static_cast<LONG>(static_cast<long long>(b.lLbound) + b.cElements - 1);
+  return S_OK;
+}
+
+HRESULT SafeArrayPutElement(SAFEARRAY* array, LONG* indices, void* value) {
+  if (!array || !indices || !value) return E_INVALIDARG;
+  VARIANT* element = Element(array, indices);
+  if (!element) return DISP_E_BADINDEX;
+  return VariantCopy(element, static_cast<const VARIANT*>(value));
+}
+
+HRESULT SafeArrayGetElement(SAFEARRAY* array, LONG* indices, void* value) {
+  if (!array || !indices || !value) return E_INVALIDARG;
+  VARIANT* element = Element(array, indices);
+  if (!element) return DISP_E_BADINDEX;
+  auto* out = static_cast<VARIANT*>(value);
+  VariantInit(out);
+  return VariantCopy(out, element);
+}
+
+HRESULT SafeArrayAccessData(SAFEARRAY* array, void** data) {
+  if (!array || !data) return E_INVALIDARG;
+  ++array->cLocks;
+  *data = array->pvData;
+  return S_OK;
+}
+
+HRESULT SafeArrayUnaccessData(SAFEARRAY* array) {
+  if (!array) return E_INVALIDARG;
+  if (array->cLocks == 0) return E_UNEXPECTED;
+  --array->cLocks;
+  return S_OK;
+}
+
+HRESULT SafeArrayCopy(SAFEARRAY* array, SAFEARRAY** copy) {
+  if (!array || !copy) return E_INVALIDARG;
+  *copy = nullptr;
+  SAFEARRAYBOUND bounds[64];
+  if (array->cDims > 64) return E_INVALIDARG;
+  for (UINT dim = 1; dim <= array->cDims; ++dim) bounds[dim - 1] = Bound(array, dim);
+  SAFEARRAY* made = SafeArrayCreate(VT_VARIANT, array->cDims, bounds);
+  if (!made) return E_OUTOFMEMORY;
+  auto* from = static_cast<VARIANT*>(array->pvData);
+  auto* to = static_cast<VARIANT*>(made->pvData);
+  std::size_t count = ElementCount(array);
+  for (std::size_t i = 0; i < count; ++i) {
+    HRESULT copied = VariantCopy(&to[i], &from[i]);
+    if (FAILED(copied)) {
+      SafeArrayDestroy(made);
+      return copied;
+    }
+  }
+  *copy = made;
+  return S_OK;
+}

@@ -1,0 +1,52 @@
+// variant.cpp - initialising, clearing and copying variants
+#include "com/variant.h"
+
+#include <cstring>
+
+#include "com/safearray.h"
+
+void VariantInit(VARIANT* variant) {
+  if (!variant) return;
+  std::memset(variant, 0, sizeof(VARIANT));
+  variant->vt = VT_EMPTY;
+}
+
+HRESULT VariantClear(VARIANT* variant) {
+  if (!variant) return E_INVALIDARG;
+  switch (variant->vt) {
+    case VT_BSTR: SysFreeString(variant->bstrVal); break;
+    case VT_UNKNOWN:
+    case VT_DISPATCH:
+      if (variant->punkVal) variant->punkVal->Release();
+      break;
+    default:
+      if (variant->vt & VT_ARRAY) {
+        HRESULT destroyed = SafeArrayDestroy(variant->parray);
+        if (FAILED(destroyed)) return destroyed;
+      }
+  }
+  VariantInit(variant);
+  return S_OK;
+}
+
+HRESULT VariantCopy(VARIANT* destination, const VARIANT* source) {
+  if (!destination || !source) return E_INVALIDARG;
+  if (destination == source) return S_OK;
+  VARIANT copy = *source;
+  if (source->vt == VT_BSTR && source->bstrVal) {
+    copy.bstrVal = SysAllocStringLen(source->bstrVal, SysStringLen(source->bstrVal));
+    if (!copy.bstrVal) return E_OUTOFMEMORY;
+  } else if ((source->vt == VT_UNKNOWN || source->vt == VT_DISPATCH) && source->punkVal) {
+    source->punkVal->AddRef();
+  } else if ((source->vt & VT_ARRAY) && source->parray) {
+    HRESULT copied = SafeArrayCopy(source->parray, &copy.parray);
+    if (FAILED(copied)) return copied;
+  }
+  HRESULT cleared = VariantClear(destination);
+  if (FAILED(cleared)) {
+    VariantClear(&copy);
+    return cleared;
+  }
+  *destination = copy;
+  return S_OK;
+}

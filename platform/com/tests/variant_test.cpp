@@ -1,0 +1,176 @@
+// variant_test.cpp - variant type changes, copies and two-dimensional arrays
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "com/memory.h"
+#include "com/safearray.h"
+#include "com/variant.h"
+
+namespace {
+
+VARIANT Make(VARTYPE vt) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = vt;
+  return v;
+}
+
+VARIANT MakeText(const char* text) {
+  VARIANT v = Make(VT_BSTR);
+  v.bstrVal = com::BstrFromUtf8(text);
+  return v;
+}
+
+// The variant's value as text, for comparing results of any type.
+std::string Show(const VARIANT& v) {
+  switch (v.vt) {
+    case VT_I2: return "I2 " + std::to_string(v.iVal);
+    case VT_I4: return "I4 " + std::to_string(v.lVal);
+    case VT_R4: return "R4 " + std::to_string(v.fltVal);
+    case VT_R8: return "R8 " + std::to_string(v.dblVal);
+    case VT_BOOL: return "BOOL " + std::to_string(v.boolVal);
+    case VT_BSTR: return "BSTR " + com::Utf8FromBstr(v.bstrVal);
+    default: return "vt " + std::to_string(v.vt);
+  }
+}
+
+TEST(VariantTest, ChangeTypeBetweenNumbersBooleansAndText) {
+  VARIANT i2 = Make(VT_I2);
+  i2.iVal = -5;
+  VARIANT i4 = Make(VT_I4);
+  i4.lVal = 70000;
+  VARIANT r4 = Make(VT_R4);
+  r4.fltVal = 1.5f;
+  VARIANT r8 = Make(VT_R8);
+  r8.dblVal = 2.5;
+  VARIANT big = Make(VT_R8);
+  big.dblVal = 1e20;
+  VARIANT yes = Make(VT_BOOL);
+  yes.boolVal = VARIANT_TRUE;
+  VARIANT number = MakeText(" 42 ");
+  VARIANT word = MakeText("True");
+  VARIANT junk = MakeText("4x");
+  VARIANT empty = Make(VT_EMPTY);
+  struct Case {
+    const VARIANT* source;
+    VARTYPE vt;
+    HRESULT result;
+    const char* shown;
+  } cases[] = {
+      {&i2, VT_I4, S_OK, "I4 -5"},
+      {&i2, VT_BSTR, S_OK, "BSTR -5"},
+      {&i2, VT_BOOL, S_OK, "BOOL -1"},
+      {&i4, VT_I2, DISP_E_OVERFLOW, ""},
+      {&i4, VT_R8, S_OK, "R8 70000.000000"},
+      {&r4, VT_I4, S_OK, "I4 2"},
+      {&r8, VT_I2, S_OK, "I2 2"},
+      {&r8, VT_BSTR, S_OK, "BSTR 2.5"},
+      {&big, VT_BSTR, S_OK, "BSTR 1E+20"},
+      {&big, VT_I4, DISP_E_OVERFLOW, ""},
+      {&big, VT_R4, S_OK, "R4 100000002004087734272.000000"},
+      {&yes, VT_I2, S_OK, "I2 -1"},
+      {&yes, VT_BSTR, S_OK, "BSTR -1"},
+      {&number, VT_I4, S_OK, "I4 42"},
+      {&number, VT_R8, S_OK, "R8 42.000000"},
+      {&word, VT_BOOL, S_OK, "BOOL -1"},
+      {&word, VT_I4, DISP_E_TYPEMISMATCH, ""},
+      {&junk, VT_R8, DISP_E_TYPEMISMATCH, ""},
+      {&empty, VT_I4, S_OK, "I4 0"},
+      {&i4, VT_UNKNOWN, DISP_E_BADVARTYPE, ""},
+  };
+  for (const Case& c : cases) {
+    VARIANT out;
+    VariantInit(&out);
+    HRESULT result = VariantChangeType(&out, c.source, 0, c.vt);
+    EXPECT_EQ(result, c.result) << Show(*c.source) << " to " << c.vt;
+    if (SUCCEEDED(result)) {
+      EXPECT_EQ(Show(out), c.shown);
+    }
+    VariantClear(&out);
+  }
+  VARIANT alpha;
+  VariantInit(&alpha);
+  EXPECT_EQ(VariantChangeType(&alpha, &yes, VARIANT_ALPHABOOL, VT_BSTR), S_OK);
+  EXPECT_EQ(Show(alpha), "BSTR True");
+  VariantClear(&alpha);
+  for (VARIANT* v : {&number, &word, &junk}) VariantClear(v);
+}
+
+TEST(VariantTest, ChangeTypeInPlaceReplacesTheText) {
+  VARIANT v = MakeText("7");
+  EXPECT_EQ(VariantChangeType(&v, &v, 0, VT_I2), S_OK);
+  EXPECT_EQ(Show(v), "I2 7");
+  EXPECT_EQ(VariantChangeType(&v, &v, 0, VT_BSTR), S_OK);
+  EXPECT_EQ(Show(v), "BSTR 7");
+  VariantClear(&v);
+}
+
+TEST(VariantTest, TwoDimensionalArrayOfVariants) {
+  SAFEARRAYBOUND bounds[2] = {{3, 1}, {2, 0}};
+  SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  ASSERT_NE(array, nullptr);
+  EXPECT_EQ(SafeArrayGetDim(array), 2u);
+  LONG low = 0, high = 0;
+  EXPECT_EQ(SafeArrayGetLBound(array, 1, &low), S_OK);
+  EXPECT_EQ(SafeArrayGetUBound(array, 1, &high), S_OK);
+  EXPECT_EQ(low, 1);
+  EXPECT_EQ(high, 3);
+  EXPECT_EQ(SafeArrayGetUBound(array, 2, &high), S_OK);
+  EXPECT_EQ(high, 1);
+  EXPECT_EQ(SafeArrayGetLBound(array, 3, &low), DISP_E_BADINDEX);
+  for (LONG row = 1; row <= 3; ++row)
+    for (LONG column = 0; column <= 1; ++column) {
+      LONG at[2] = {row, column};
+      VARIANT v = MakeText(std::to_string(row * 10 + column).c_str());
+      EXPECT_EQ(SafeArrayPutElement(array, at, &v), S_OK);
+      VariantClear(&v);
+    }
+  LONG at[2] = {2, 1};
+  VARIANT got;
+  EXPECT_EQ(SafeArrayGetElement(array, at, &got), S_OK);
+  EXPECT_EQ(Show(got), "BSTR 21");
+  VariantClear(&got);
+  LONG outside[2] = {4, 0};
+  EXPECT_EQ(SafeArrayGetElement(array, outside, &got), DISP_E_BADINDEX);
+  // The first dimension varies fastest in memory.
+  VARIANT* data = nullptr;
+  EXPECT_EQ(SafeArrayAccessData(array, reinterpret_cast<void**>(&data)), S_OK);
+  EXPECT_EQ(Show(data[1]), "BSTR 20");
+  EXPECT_EQ(Show(data[3]), "BSTR 11");
+  EXPECT_EQ(SafeArrayDestroy(array), DISP_E_ARRAYISLOCKED);
+  EXPECT_EQ(SafeArrayUnaccessData(array), S_OK);
+
+  VARIANT holder = Make(VT_ARRAY | VT_VARIANT);
+  holder.parray = array;
+  VARIANT copy;
+  VariantInit(&copy);
+  EXPECT_EQ(VariantCopy(&copy, &holder), S_OK);
+  EXPECT_NE(copy.parray, array);
+  EXPECT_EQ(SafeArrayGetElement(copy.parray, at, &got), S_OK);
+  EXPECT_EQ(Show(got), "BSTR 21");
+  VariantClear(&got);
+  EXPECT_EQ(VariantClear(&copy), S_OK);
+  EXPECT_EQ(VariantClear(&holder), S_OK);
+}
+
+TEST(VariantTest, AllocationFailuresAreReported) {
+  SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
+  com::testing::FailAllocationsAfter(1);
+  EXPECT_EQ(SafeArrayCreate(VT_VARIANT, 2, bounds), nullptr);
+  com::testing::FailAllocationsAfter(-1);
+  EXPECT_EQ(SafeArrayCreate(VT_I4, 2, bounds), nullptr);
+
+  VARIANT text = MakeText("abc");
+  VARIANT copy;
+  VariantInit(&copy);
+  com::testing::FailAllocationsAfter(0);
+  EXPECT_EQ(VariantCopy(&copy, &text), E_OUTOFMEMORY);
+  EXPECT_EQ(copy.vt, VT_EMPTY);
+  VARIANT number = Make(VT_I4);
+  EXPECT_EQ(VariantChangeType(&copy, &number, 0, VT_BSTR), E_OUTOFMEMORY);
+  com::testing::FailAllocationsAfter(-1);
+  VariantClear(&text);
+}
+
+}  // namespace
