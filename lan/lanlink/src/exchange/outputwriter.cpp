@@ -8,6 +8,7 @@
 #include "messageexchange.h"
 #include "outputring.h"
 #include "regionlayout.h"
+#include "server/serverobject.h"
 #include "sessions.h"
 #include "statusbyte.h"
 
@@ -21,12 +22,17 @@ constexpr std::uint32_t kRecordRoomMargin = 20;
 constexpr std::uint32_t kShortLengthLimit = 256;
 
 // Sleeps until the reader has moved from r, unless it did already; a deadlock that breaks the
-// wait discards the output so that the writer can go on.
+// wait discards the output so that the writer can go on, and the server's reporter is told.
 void WaitForReader(DeviceRecord* device, std::uint32_t r) {
   const LinkSide side{device, nullptr};
   if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
-  if (device->outputRead != r || RaiseEvent(side, kEventOutputFull) == kResultDeadlock) {
+  if (device->outputRead != r) {
     UnlockMutexId(device->handleMutex);
+    return;
+  }
+  if (RaiseEvent(side, kEventOutputFull) == kResultDeadlock) {
+    UnlockMutexId(device->handleMutex);
+    ReportDeadlock(device);
     return;
   }
   device->deviceWaitsForOutputRoom = 1;
@@ -34,6 +40,7 @@ void WaitForReader(DeviceRecord* device, std::uint32_t r) {
   UnlockMutexId(device->handleMutex);
   WaitEventId(device->deviceWaitEvent, 0);
   if (device->pendingCondition != kPendingDeadlock) return;
+  ReportDeadlock(device);
   if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
   if (device->pendingCondition == kPendingDeadlock) {
     DiscardOutput(side);
