@@ -2,6 +2,7 @@
 // by name, writes and reads, protocol errors, transactions, the status byte and the emulated bus
 #include "bus/busrecord.h"
 #include "client/commandbytes.h"
+#include "clientcalls.h"
 #include "deviceloop.h"
 #include "lanlink/l488.h"
 #include "linkfixture.h"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr int kClientAddress = 5;
 constexpr int kInstrumentAddress = 11;
-
-struct Reply {
-  int status;
-  std::string text;
-  int reason;
-  bool operator==(const Reply&) const = default;
-};
 
 CallLog* clientLog = nullptr;
 void ServiceRequest(void* argument) { clientLog->Add({argument != nullptr ? 1L : 0L}); }
@@ -47,18 +41,13 @@ class ClientApiTest : public DriverObjectTest {
     return handle;
   }
   static int Write(L488Handle* handle, const std::string& text, int mode = kL488WriteEnd, long timeoutMs = 10000) {
-    int count = static_cast<int>(text.size());
-    int reason = 0;
-    const int status = L488_writeBytes(handle, timeoutMs, text.data(), &count, &reason, mode);
+    int count = -1;
+    const int status = WriteMessage(handle, text, mode, timeoutMs, &count);
     EXPECT_EQ(count, status == 0 ? static_cast<int>(text.size()) : 0);
     return status;
   }
   static Reply Read(L488Handle* handle, int count = 256, long timeoutMs = 10000, int termination = -1) {
-    std::string buffer(static_cast<std::size_t>(count), '\0');
-    int reason = 0;
-    const int status = L488_readBytes(handle, timeoutMs, buffer.data(), &count, &reason, termination);
-    buffer.resize(static_cast<std::size_t>(count));
-    return {status, buffer, reason};
+    return ReadReply(handle, count, timeoutMs, termination);
   }
   static std::string Bytes(const lanlink::CommandBytes& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.bytes), static_cast<std::size_t>(bytes.count));

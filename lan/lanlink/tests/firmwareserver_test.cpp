@@ -1,6 +1,7 @@
 // firmwareserver_test.cpp - the firmware server program serves its instrument through lanlink to
 // this test process: queries in LAN and GPIB mode, protocol errors, the status byte, a killed
 // client, the region seen from outside and a server that stops
+#include "clientcalls.h"
 #include "daemonprocess.h"
 #include "demodescription.h"
 #include "lanlink/l488.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr int kControllerAddress = 5;
 constexpr int kServerBusAddress = 11;
 constexpr long kServerWaitMs = 10000;
-
-struct ServerAnswer {
-  int status;
-  std::string text;
-  int reason;
-  bool operator==(const ServerAnswer&) const = default;
-};
 
 // The server started with the network instrument switched on ("inst0", unit 9; in GPIB
 // emulation also "qxib8", unit 8, address 11) and its raw socket server, in this test's name space.
@@ -79,18 +73,8 @@ class FirmwareServerTest : public LibraryTest {
     if (handle != nullptr) handles_.push_back(handle);
     return handle;
   }
-  static int Write(L488Handle* handle, const std::string& text) {
-    int count = static_cast<int>(text.size());
-    int reason = 0;
-    return L488_writeBytes(handle, kServerWaitMs, text.data(), &count, &reason, kL488WriteEnd);
-  }
-  static ServerAnswer Read(L488Handle* handle, long timeoutMs = kServerWaitMs) {
-    char buffer[512];
-    int count = sizeof buffer;
-    int reason = 0;
-    const int status = L488_readBytes(handle, timeoutMs, buffer, &count, &reason, -1);
-    return {status, std::string(buffer, static_cast<std::size_t>(count)), reason};
-  }
+  static int Write(L488Handle* handle, const std::string& text) { return WriteMessage(handle, text); }
+  static Reply Read(L488Handle* handle, long timeoutMs = kServerWaitMs) { return ReadReply(handle, 512, timeoutMs); }
   // The status byte once it shows a message available, or as it stands after 10 s.
   static unsigned char StatusWithMessage(L488Handle* handle) {
     unsigned char status = 0;
@@ -122,16 +106,16 @@ TEST_F(FirmwareServerTest, InstAnswersAsTheSocketPortWithMavUnterminatedAndInter
   L488Handle* handle = Open("inst0", 0, -1);
   ASSERT_NE(handle, nullptr);
   // A read with no query: unterminated; the instrument goes on serving.
-  EXPECT_EQ(Read(handle, 300), (ServerAnswer{15, "", 0}));
+  EXPECT_EQ(Read(handle, 300), (Reply{15, "", 0}));
   ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
   EXPECT_EQ(StatusWithMessage(handle) & 0x10, 0x10);
-  EXPECT_EQ(Read(handle), (ServerAnswer{0, expected, kL488End}));
+  EXPECT_EQ(Read(handle), (Reply{0, expected, kL488End}));
   // A new message before the response is read: the first response is dropped.
   ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
   ASSERT_EQ(StatusWithMessage(handle) & 0x10, 0x10);
   ASSERT_EQ(Write(handle, ":VYR:IDN?;:VYR:IDN?"), 0);
   const std::string idn = expected.substr(0, expected.size() - 1);
-  EXPECT_EQ(Read(handle), (ServerAnswer{0, idn + ";" + idn + "\n", kL488End}));
+  EXPECT_EQ(Read(handle), (Reply{0, idn + ";" + idn + "\n", kL488End}));
 }
 
 TEST_F(FirmwareServerTest, QxibAnswersOnTheEmulatedBusAtAddress11) {
@@ -144,7 +128,7 @@ TEST_F(FirmwareServerTest, QxibAnswersOnTheEmulatedBusAtAddress11) {
   ASSERT_EQ(L488_addressBus(handle, kServerWaitMs, kControllerAddress, kL488NoSecondary, kServerBusAddress, kL488NoSecondary), 0);
   ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
   ASSERT_EQ(L488_addressBus(handle, kServerWaitMs, kServerBusAddress, kL488NoSecondary, kControllerAddress, kL488NoSecondary), 0);
-  EXPECT_EQ(Read(handle), (ServerAnswer{0, expected, kL488End}));
+  EXPECT_EQ(Read(handle), (Reply{0, expected, kL488End}));
   EXPECT_EQ(L488_myAddressQuery(handle), kControllerAddress);
 }
 
@@ -185,7 +169,7 @@ TEST_F(FirmwareServerTest, AClientKilledInAReadLeavesTheServerServingAndItsSessi
   L488Handle* handle = Open("inst0", 0, -1);
   ASSERT_NE(handle, nullptr);
   ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
-  EXPECT_EQ(Read(handle), (ServerAnswer{0, SocketAnswer(":VYR:IDN?"), kL488End}));
+  EXPECT_EQ(Read(handle), (Reply{0, SocketAnswer(":VYR:IDN?"), kL488End}));
   ASSERT_EQ(lanlink::LockMutexId(lanlink::DriverTableMutexId(), 0), 0);
   lanlink::SweepEndedProcesses();
   lanlink::UnlockMutexId(lanlink::DriverTableMutexId());

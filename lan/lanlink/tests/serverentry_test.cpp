@@ -1,5 +1,6 @@
 // serverentry_test.cpp - the server entry: the driver object, its control and query requests,
 // notifications and interfaces by name, and closing it
+#include "clientcalls.h"
 #include "deviceloop.h"
 #include "drivertable.h"
 #include "lanlink/l488.h"
@@ -31,11 +32,6 @@ class ServerEntryTest : public DriverObjectTest {
     L488Handle* handle = L488_open(name, 0, -1, nullptr, nullptr, nullptr, nullptr, nullptr, &result);
     EXPECT_EQ(result, 0);
     return handle;
-  }
-  int WriteMessage(L488Handle* handle, const std::string& text) {
-    int count = static_cast<int>(text.size());
-    int reason = 0;
-    return L488_writeBytes(handle, 10000, text.data(), &count, &reason, kL488WriteEnd);
   }
 
   CallLog log;
