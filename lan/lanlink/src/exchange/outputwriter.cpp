@@ -13,6 +13,7 @@
 #include "statusbyte.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lanlink {
 
@@ -84,6 +85,20 @@ void PutOutputByte(DeviceRecord* device, std::uint8_t byte) {
   --device->writerAllowance;
 }
 
+// Copies the bytes in pieces as large as the room ahead of the writer.
+void PutOutputBytes(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
+  while (n > 0) {
+    if (device->writerAllowance == 0) MakeRoom(device);
+    const std::uint32_t piece = std::min<std::uint32_t>(n, device->writerAllowance);
+    std::uint8_t* at = RecordAt<std::uint8_t>(device->outputWrite);
+    if (at != nullptr && RecordAt<std::uint8_t>(device->outputWrite + piece - 1) != nullptr) std::memcpy(at, data, piece);
+    device->outputWrite += piece;
+    device->writerAllowance = static_cast<std::uint16_t>(device->writerAllowance - piece);
+    data += piece;
+    n -= piece;
+  }
+}
+
 void PutOutputWord(DeviceRecord* device, std::uint32_t word) {
   for (int shift = 24; shift >= 0; shift -= 8) PutOutputByte(device, static_cast<std::uint8_t>(word >> shift));
 }
@@ -110,7 +125,7 @@ void PutDataRecord(DeviceRecord* device, const unsigned char* data, std::uint32_
     PutOutputByte(device, 0);
     PutOutputWord(device, n);
   }
-  for (std::uint32_t i = 0; i < n; ++i) PutOutputByte(device, data[i]);
+  PutOutputBytes(device, data, n);
   Publish(device);
 }
 
