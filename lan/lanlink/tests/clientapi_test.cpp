@@ -140,9 +140,14 @@ TEST_F(ClientApiTest, ATransactionWithBitZeroReturnsAtTheFirstData) {
 TEST_F(ClientApiTest, TheBusCarriesAQueryToTheAddressedDeviceInGpibMode) {
   L488Handle* handle = Open("qxib8", kClientAddress, kInstrumentAddress);
   ASSERT_NE(handle, nullptr);
-  // Not yet addressed: the device half is no listener.
+  // Not addressed: the controller is no talker; addressed without the device: it is no listener.
   EXPECT_EQ(Write(handle, "*IDN?", kL488WriteEnd, 50), 8);
+  ASSERT_EQ(L488_addressBus(handle, 1000, kClientAddress, kL488NoSecondary, 7, kL488NoSecondary), 0);
+  EXPECT_EQ(Write(handle, "*IDN?", kL488WriteEnd, 50), 15);
   ASSERT_EQ(L488_addressBus(handle, 1000, kClientAddress, kL488NoSecondary, kInstrumentAddress, kL488NoSecondary), 0);
+  EXPECT_NE(L488_busStatus(handle) & 0x80, 0);  // ATN while addressing
+  ASSERT_EQ(L488_gotoStandby(handle), 0);
+  EXPECT_EQ(L488_busStatus(handle) & 0x80, 0);
   ASSERT_EQ(Write(handle, "*IDN?"), 0);
   ASSERT_EQ(L488_addressBus(handle, 1000, kInstrumentAddress, kL488NoSecondary, kClientAddress, kL488NoSecondary), 0);
   EXPECT_EQ(Read(handle), (Reply{0, "ANSWER:*IDN\n", kL488End}));

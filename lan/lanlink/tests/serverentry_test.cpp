@@ -7,6 +7,7 @@
 #include "lanlink/linkrecords.h"
 #include "linkfixture.h"
 
+#include <future>
 #include <string>
 
 using namespace lanlink_test;
@@ -189,4 +190,40 @@ TEST_F(ServerEntryTest, AFailedLibraryStartAnswers17) {
   result = -1;
   EXPECT_EQ(L488_open("inst0", 0, -1, nullptr, nullptr, nullptr, nullptr, nullptr, &result), nullptr);
   EXPECT_EQ(result, 17);
+}
+
+namespace {
+
+void ReportHappening(LanHappeningReporter*, int text, LanDriverObject* object, int condition) {
+  entryLog->Add({text, object != nullptr ? 1L : 0L, condition});
+}
+
+}  // namespace
+
+// The device side fills its output while the client, unread, fills the input: the output is
+// dropped and the server's reporter hears of the deadlock.
+TEST_F(ServerEntryTest, ADeadlockIsToldToTheHappeningReporter) {
+  int result = -1;
+  LanDriverObject* tight = lanlink_openMSWin("tight", -1, "", -1, 0, 16, 64, 10, host, nullptr, nullptr, &result);
+  ASSERT_NE(tight, nullptr) << result;
+  tight->hostResult = TestHostResult;
+  const LanHappeningOperation operations[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ReportHappening};
+  LanHappeningReporter reporter{operations};
+  ASSERT_EQ(tight->setInterface(tight, kLanHappeningReporterName, &reporter), 100);
+  L488Handle* client = OpenClient("tight");
+  const std::string message(100, 'A');
+  auto writer = std::async(std::launch::async, [&] { return WriteMessage(client, message + "?"); });
+  ASSERT_EQ(tight->getChar(tight), 'A');
+  EXPECT_EQ(Request(tight, ioc_valid_query), 0);
+  const std::string answer(200, 'R');
+  tight->table->putBlock(tight, answer.data(), static_cast<long>(answer.size()));
+  EXPECT_EQ(log.WaitFor(1), (std::vector<std::vector<long>>{{102, 1, 2}}));
+  // The device side reads on to the end of the message, and the writer finishes.
+  int item = 0;
+  while ((item = tight->getChar(tight)) <= 0xFF) {
+  }
+  EXPECT_EQ(item, LEX_END);
+  EXPECT_EQ(writer.get(), 0);
+  L488_close(client);
+  tight->table->close(tight);
 }

@@ -109,6 +109,7 @@ int L488_lineREN(L488Handle* handle, int value);
 int L488_lineATN(L488Handle* handle, int value);
 int L488_passControl(L488Handle* handle, long timeoutMs, int address);
 int L488_systemController(L488Handle* handle);
+// The controller half's line and address status, its address and roles; 0 without a bus.
 int L488_busStatus(L488Handle* handle);
 int L488_addressStatus(L488Handle* handle);
 int L488_myAddressQuery(L488Handle* handle);
@@ -116,6 +117,7 @@ int L488_systemControllerQuery(L488Handle* handle);
 int L488_activeControllerQuery(L488Handle* handle);
 int L488_addressBus(L488Handle* handle, long timeoutMs, int talker, int talkerSecondary, int listener,
                     int listenerSecondary);
+// The controller stands by: ATN goes false (when it is true) without acting on events.
 int L488_gotoStandby(L488Handle* handle);
 int L488_setMyAddress(L488Handle* handle, int address);
 int L488_9914_T1Delay(L488Handle* handle, int value);
