@@ -90,8 +90,15 @@ int WriteBytes(SessionRecord* session, long timeoutMs, unsigned flags, const uns
       if (room != kLinkOk) return room;
       fill = FillSide(device);
     }
-    const bool last = put == count - 1;
-    PutByte(*fill, data[put], last && (flags & kWriteWithEnd) != 0);
+    // The bytes before one that takes END go in runs.
+    const int plain = count - put - ((flags & kWriteWithEnd) != 0 ? 1 : 0);
+    const int run = plain > 0 ? PutDataItems(*fill, data + put, plain) : 0;
+    if (run > 0) {
+      put += run - 1;
+    } else {
+      const bool last = put == count - 1;
+      PutByte(*fill, data[put], last && (flags & kWriteWithEnd) != 0);
+    }
     *written = put + 1;
   }
   return FinishInput(session);
