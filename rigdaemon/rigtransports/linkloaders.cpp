@@ -55,6 +55,7 @@ DriverHandle* inet_open(const char* lanName, int lanLogUnit, const char* gpibNam
   if (link != nullptr) {
     link->hostResult = ServerHostResult;
     link->hostWord = module;
+    link->hostWord2 = reinterpret_cast<void*>(link->table->close);
   }
   return Opened(link, module, status);
 }
