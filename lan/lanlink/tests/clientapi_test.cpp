@@ -135,6 +135,12 @@ TEST_F(ClientApiTest, ATransactionWithBitZeroReturnsAtTheFirstData) {
   EXPECT_EQ(early.statusBits & 2, 2);
   L488Transaction none{nullptr, 0, 0, 0, buffer, 0, 0, -1, 0, 0, 0};
   EXPECT_EQ(L488_instrTransaction(handle, 10000, &none, 0), 5);
+  // A message without END: the instrument waits for input inside it, and the transaction says so.
+  L488Transaction open{"OPEN", 4, 0, 0, buffer, 64, 0, -1, 0, 0, 0};
+  ASSERT_EQ(L488_instrTransaction(handle, 10000, &open, 0), 0);
+  EXPECT_EQ(open.written, 4);
+  EXPECT_EQ(open.readCount, 0);
+  EXPECT_EQ(open.statusBits & 1, 1);
 }
 
 TEST_F(ClientApiTest, TheBusCarriesAQueryToTheAddressedDeviceInGpibMode) {
