@@ -2,6 +2,8 @@
 #include "rigtransports/linkloaders.h"
 
 #include "drvrcore/drivercodes.h"
+#include "lanlink/driverobject.h"
+#include "rigtransports/inetlog.h"
 
 #include <dlfcn.h>
 
@@ -27,18 +29,35 @@ DriverHandle* Opened(DriverHandle* link, void* module, int* status) {
   return link;
 }
 
+// lanlink's internal codes (done, message ended by a protocol error, deadlock, refused) are all
+// handled by the server's loop: none of them is a failure of the server's own.
+int ServerHostResult(LanDriverObject*, int code) { return code >= kLanHostDone && code <= kLanHostRefused ? 0 : code; }
+
+// A client session opened or closed: the transport log is opened and closed with it.
+void LanSessionLog(void*, int, int opened, void*) {
+  if (opened != 0)
+    InetLogOpen(1);
+  else
+    InetLogClose();
+}
+
 }  // namespace
 
 DriverHandle* inet_open(const char* lanName, int lanLogUnit, const char* gpibName, int gpibLogUnit, int gpibAddress,
                         int inputSize, int outputSize, int serverParameter, ZarvMemOps* allocator, void* user,
                         int* status) {
-  using Entry = DriverHandle* (*)(const char*, int, const char*, int, int, int, int, int, ZarvMemOps*, void*, void*, int*);
   void* module = nullptr;
-  auto entry = reinterpret_cast<Entry>(LoadEntry("liblanlink.so", "lanlink_openMSWin", module, status));
+  auto entry = reinterpret_cast<decltype(&lanlink_openMSWin)>(
+      LoadEntry("liblanlink.so", "lanlink_openMSWin", module, status));
   if (entry == nullptr) return nullptr;
-  return Opened(entry(lanName, lanLogUnit, gpibName, gpibLogUnit, gpibAddress, inputSize, outputSize, serverParameter,
-                      allocator, nullptr, user, status),
-                module, status);
+  LanDriverObject* link = entry(lanName, lanLogUnit, gpibName, gpibLogUnit, gpibAddress, inputSize, outputSize,
+                                serverParameter, allocator, LanSessionLog, user, status);
+  if (link != nullptr) {
+    link->hostResult = ServerHostResult;
+    link->hostWord = module;
+    link->hostWord2 = reinterpret_cast<void*>(link->table->close);
+  }
+  return Opened(link, module, status);
 }
 
 DriverHandle* gpib_open_pci(int busAddress, int inputSize, int outputSize, ZarvMemOps* allocator, int* status) {

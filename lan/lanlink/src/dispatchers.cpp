@@ -34,6 +34,10 @@ int PostToSessions(DeviceRecord* device, std::uint32_t kind, Wants wants) {
 
 }  // namespace
 
+int PostToEverySession(DeviceRecord* device, std::uint32_t kind) {
+  return PostToSessions(device, kind, [](const SessionRecord&, std::uint32_t*) { return true; });
+}
+
 // Functions are looked up among this process's own: any other word gives 30 and runs nothing.
 int DispatchDevice(void* owner, std::uint32_t kind, std::uint32_t word1, std::uint32_t word2, std::uint32_t word3) {
   auto* device = static_cast<DeviceRecord*>(owner);

@@ -32,7 +32,7 @@ void CleanUpFailedDevice(DeviceRecord* device) {
 
 }  // namespace
 
-int ServeDevice(const DeviceSpec& spec, DeviceRecord** device) {
+int ServeDevice(const DeviceSpec& spec, DeviceRecord** device, const DeviceOwner& owner) {
   *device = nullptr;
   if (!LibraryStarted()) return kLinkSystem;
   if (LockMutexId(DriverTableMutexId(), 0) != kLinkOk) return kLinkSystem;
@@ -40,6 +40,10 @@ int ServeDevice(const DeviceSpec& spec, DeviceRecord** device) {
   std::uint32_t serverPid = 0;
   DeviceRecord* created = nullptr;
   int status = CreateDevice(spec, &number, &serverPid, &created);
+  if (status == kLinkOk) {
+    created->driverObject = owner.driverObject;
+    created->notifications[kSessionOpenClose] = {owner.sessionNotify, owner.sessionArgument};
+  }
   if (status == kLinkOk && !OpenServerObjects(created)) status = kLinkNoResources;
   if (status == kLinkOk) status = CreateChannel(created, nullptr, DispatchDevice, created);
   if (status == kLinkOk) {

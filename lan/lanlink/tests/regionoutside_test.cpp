@@ -2,28 +2,13 @@
 #include "lanlink/sharedmemory.h"
 
 #include "linkfixture.h"
-#include "regionstate.h"
+#include "outsidecheck.h"
 
-#include <array>
-#include <cstdio>
 #include <cstring>
 
 using namespace lanlink_test;
 
 namespace {
-
-// What the checking script prints about the region, or its complaint.
-std::string CheckFromOutside() {
-    std::string command = VYR_SYSTEM_PYTHON " " LANLINK_TEST_TOOLS "/check_region.py '";
-    command.append(lanlink::Region().region.Path()).append("' 2>&1");
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return "cannot start python3";
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-    pclose(pipe);
-    return output;
-}
 
 class RegionOutsideTest : public RegionTest {};
 class ServedRegionOutsideTest : public ServedDeviceTest {};

@@ -9,13 +9,35 @@
 
 namespace namedsync {
 
+namespace {
+
+// Sleeps until a post or the deadline (null: none): 0, 15 or 17.
+int Sleep(sem_t* wake, const timespec* deadline) {
+  for (;;) {
+    const int slept = deadline == nullptr ? sem_wait(wake) : sem_clockwait(wake, CLOCK_MONOTONIC, deadline);
+    if (slept == 0) return kOk;
+    if (errno == ETIMEDOUT) return kTimeout;
+    if (errno != EINTR) return kFailed;
+  }
+}
+
+// With the mutex held: posts until every sleeper has a post waiting for it.
+void WakeSleepers(CounterState* state) {
+  int posted = 0;
+  if (sem_getvalue(&state->wake, &posted) != 0) return;
+  for (long n = posted; n < state->sleepers; ++n) sem_post(&state->wake);
+}
+
+}  // namespace
+
 void PrepareCounter(void* address, const void* counts) {
   const long* values = static_cast<const long*>(counts);
   CounterState* state = new (address) CounterState;
   InitRobustMutex(&state->mutex, false);
-  InitSharedCondition(&state->changed);
+  sem_init(&state->wake, 1, 0);
   state->count = values[0];
   state->maximum = values[1];
+  state->sleepers = 0;
 }
 
 int TakeCount(CounterState* state, long timeoutMs) {
@@ -24,15 +46,17 @@ int TakeCount(CounterState* state, long timeoutMs) {
   const timespec* limit = timeoutMs > 0 ? &deadline : nullptr;
   int result = LockRobust(&state->mutex, limit, nullptr);
   if (result != kOk) return result;
-  while (state->count == 0 && result == kOk) {
-    const int waited = limit == nullptr ? pthread_cond_wait(&state->changed, &state->mutex)
-                                        : pthread_cond_timedwait(&state->changed, &state->mutex, limit);
-    if (waited == EOWNERDEAD)
-      pthread_mutex_consistent(&state->mutex);
-    else if (waited == ETIMEDOUT)
-      result = kTimeout;
-    else if (waited != 0)
-      result = kFailed;
+  while (state->count == 0) {
+    ++state->sleepers;
+    pthread_mutex_unlock(&state->mutex);
+    const int slept = Sleep(&state->wake, limit);
+    const int relocked = LockRobust(&state->mutex, nullptr, nullptr);
+    if (relocked != kOk) return relocked;
+    --state->sleepers;
+    if (slept != kOk && state->count == 0) {
+      result = slept;
+      break;
+    }
   }
   if (result == kOk) --state->count;
   pthread_mutex_unlock(&state->mutex);
@@ -60,7 +84,7 @@ int AddCount(CounterState* state, long amount, bool saturate) {
     state->count = state->maximum;
   else
     result = kFailed;
-  if (result == kOk) pthread_cond_broadcast(&state->changed);
+  if (result == kOk) WakeSleepers(state);
   pthread_mutex_unlock(&state->mutex);
   return result;
 }

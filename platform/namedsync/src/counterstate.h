@@ -2,15 +2,19 @@
 #pragma once
 
 #include <pthread.h>
+#include <semaphore.h>
 
 namespace namedsync {
 
-// A count guarded by a robust mutex, with a condition its waiters sleep on.
+// A count guarded by a robust mutex. Its waiters sleep on a process-shared semaphore that gets
+// one post per sleeper: a sleeper killed in its sleep leaves at most a spare post behind and
+// never blocks those who add to the count (as it would inside a shared condition variable).
 struct CounterState {
   pthread_mutex_t mutex;
-  pthread_cond_t changed;
+  sem_t wake;
   long count;
   long maximum;
+  long sleepers;
 };
 
 // Fills a new state from a {count, maximum} pair.

@@ -1,4 +1,4 @@
-// robustlock.cpp - process-shared robust pthread mutexes and conditions with monotonic time-outs
+// robustlock.cpp - process-shared robust pthread mutexes with monotonic time-outs
 #include "robustlock.h"
 
 #include "namedsync/sharedregion.h"
@@ -27,15 +27,6 @@ void InitRobustMutex(pthread_mutex_t* mutex, bool recursive) {
   pthread_mutexattr_settype(&attributes, recursive ? PTHREAD_MUTEX_RECURSIVE : PTHREAD_MUTEX_NORMAL);
   pthread_mutex_init(mutex, &attributes);
   pthread_mutexattr_destroy(&attributes);
-}
-
-void InitSharedCondition(pthread_cond_t* condition) {
-  pthread_condattr_t attributes;
-  pthread_condattr_init(&attributes);
-  pthread_condattr_setpshared(&attributes, PTHREAD_PROCESS_SHARED);
-  pthread_condattr_setclock(&attributes, CLOCK_MONOTONIC);
-  pthread_cond_init(condition, &attributes);
-  pthread_condattr_destroy(&attributes);
 }
 
 int LockRobust(pthread_mutex_t* mutex, const timespec* deadline, bool* abandoned) {

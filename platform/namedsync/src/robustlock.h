@@ -1,4 +1,4 @@
-// robustlock.h - process-shared robust pthread mutexes and conditions with monotonic time-outs
+// robustlock.h - process-shared robust pthread mutexes with monotonic time-outs
 #pragma once
 
 #include <pthread.h>
@@ -11,8 +11,6 @@ timespec DeadlineAfter(long timeoutMs);
 
 // Makes a process-shared robust mutex in shared memory; recursive when asked.
 void InitRobustMutex(pthread_mutex_t* mutex, bool recursive);
-// Makes a process-shared condition that times out on the monotonic clock.
-void InitSharedCondition(pthread_cond_t* condition);
 
 // Takes the mutex until deadline (null: no limit). 0, 15 on time-out, 17 on failure; a dead
 // holder's mutex is made consistent and taken with abandoned set.

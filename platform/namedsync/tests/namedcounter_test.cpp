@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+#include <string>
+
 using namespace namedsync_test;
 
 namespace {
@@ -72,4 +76,49 @@ TEST_F(NamedCounterTest, SemaphoreCountsUpToItsMaximumAcrossProcesses) {
   namedsync::NamedSemaphore bad;
   EXPECT_EQ(bad.Open("bad", 2, 1), namedsync::kNoResources);
   EXPECT_EQ(bad.Wait(10), namedsync::kFailed);
+}
+
+namespace {
+
+// Waits until the process sleeps in a futex (at most 10 s); false when it never does.
+bool SleepsInFutex(pid_t process) {
+  const std::string wchan = "/proc/" + std::to_string(process) + "/wchan";
+  for (int tries = 0; tries < 1000; ++tries) {
+    std::ifstream file(wchan);
+    std::string where;
+    std::getline(file, where);
+    if (where.find("futex") != std::string::npos) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+}  // namespace
+
+// A process killed while it sleeps in a wait must not hold up the sets and waits that come later.
+TEST_F(NamedCounterTest, AWaiterKilledInItsSleepHoldsUpNeitherSetsNorLaterWaits) {
+  namedsync::NamedEvent event;
+  ASSERT_EQ(event.Open("sleeper"), namedsync::kOk);
+  auto sleeper = [] {
+    alarm(20);
+    namedsync::NamedEvent same;
+    if (same.Open("sleeper") != namedsync::kOk) return 1;
+    return same.Wait(0);
+  };
+  const pid_t killed = StartChild(sleeper);
+  ASSERT_TRUE(SleepsInFutex(killed));
+  kill(killed, SIGKILL);
+  EXPECT_EQ(WaitChild(killed), -1);
+  ASSERT_EQ(event.Set(), namedsync::kOk);
+  ASSERT_EQ(event.Wait(1000), namedsync::kOk);
+  // A live sleeper now, woken by a set of a child that the alarm ends if the set hangs.
+  const pid_t waiter = StartChild(sleeper);
+  ASSERT_TRUE(SleepsInFutex(waiter));
+  EXPECT_EQ(RunChild([] {
+              alarm(10);
+              namedsync::NamedEvent same;
+              return same.Open("sleeper") == namedsync::kOk ? same.Set() : 1;
+            }),
+            0);
+  EXPECT_EQ(WaitChild(waiter), 0);
 }

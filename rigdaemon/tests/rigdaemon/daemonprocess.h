@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+// A port on which neither a TCP nor a UDP socket is bound right now.
+unsigned short FreePort();
+
 // Starts the program with the given arguments and extra environment variables; standard error
 // is read on a thread into Output().
 //   DaemonProcess daemon({"-Port", "2300"}, {"VYRKESSPORT=2203"});
@@ -22,6 +25,7 @@ public:
   DaemonProcess& operator=(const DaemonProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
   std::string Output() const;
   // Waits up to the time-out until the output holds text.
   bool WaitForOutput(const std::string& text, int seconds = 60) const;

@@ -15,8 +15,6 @@ namespace lanlink {
 
 namespace {
 
-constexpr std::uint8_t kInterfaceRemote = 0x80;
-constexpr std::uint8_t kInterfaceLockout = 0x40;
 constexpr std::uint8_t kInterfaceRemoteLocal = kInterfaceRemote | kInterfaceLockout;
 
 int ChangeRemoteLocal(SessionRecord* session, long timeoutMs, std::uint32_t operation, bool remote, bool lockout) {

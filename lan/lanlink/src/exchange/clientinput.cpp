@@ -81,11 +81,24 @@ int WriteBytes(SessionRecord* session, long timeoutMs, unsigned flags, const uns
   int status = BeginClientOperation(session, timeoutMs, kOperationWrite, kInterfaceListener);
   if (status == kLinkOk) status = PrepareToSend(session, timeoutMs);
   if (status != kLinkOk) return status;
+  const DeviceRecord* device = DeviceOf(session);
+  InputDescriptor* fill = nullptr;
   for (int put = 0; put < count; ++put) {
-    const int room = WaitForInputRoom(session, timeoutMs);
-    if (room != kLinkOk) return room;
-    const bool last = put == count - 1;
-    PutByte(*FillSide(DeviceOf(session)), data[put], last && (flags & kWriteWithEnd) != 0);
+    // The fill side stays the same until a wait lets the device side swap the buffers.
+    if (fill == nullptr || fill->freeItems <= 0) {
+      const int room = WaitForInputRoom(session, timeoutMs);
+      if (room != kLinkOk) return room;
+      fill = FillSide(device);
+    }
+    // The bytes before one that takes END go in runs.
+    const int plain = count - put - ((flags & kWriteWithEnd) != 0 ? 1 : 0);
+    const int run = plain > 0 ? PutDataItems(*fill, data + put, plain) : 0;
+    if (run > 0) {
+      put += run - 1;
+    } else {
+      const bool last = put == count - 1;
+      PutByte(*fill, data[put], last && (flags & kWriteWithEnd) != 0);
+    }
     *written = put + 1;
   }
   return FinishInput(session);

@@ -11,12 +11,13 @@ struct SessionRecord;
 // Client operations, as the device record's operation field names them.
 enum ClientOperation : std::uint32_t {
   kOperationWrite = 4, kOperationRead = 5, kOperationSerialPoll = 6, kOperationTrigger = 7, kOperationClear = 8,
-  kOperationGoRemote = 9, kOperationGoLocal = 10,
+  kOperationGoRemote = 9, kOperationGoLocal = 10, kOperationTransaction = 15,
 };
 
 // Interface state bits that the operations set beside the kept remote and lockout bits.
 enum InterfaceBit : std::uint8_t {
   kInterfaceTalker = 1u << 1, kInterfaceListener = 1u << 2, kInterfaceAddressed = 1u << 5,
+  kInterfaceLockout = 1u << 6, kInterfaceRemote = 1u << 7,
 };
 
 // The session's device, or null when the record names none.

@@ -9,6 +9,7 @@
 #include "regionlayout.h"
 #include "sessions.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lanlink {
@@ -104,6 +105,22 @@ void UnreadItem(DeviceRecord* device) {
 int ReadBytes(DeviceRecord* device, unsigned char* buffer, int n) {
   int read = 0;
   while (read < n) {
+    // The items held now are taken in one run; ReadItem refills (and waits) when none are left.
+    const int run = std::min(n - read, static_cast<int>(device->itemsLeft));
+    const std::uint8_t* items = run > 0 ? RecordAt<std::uint8_t>(device->inputReadOffset) : nullptr;
+    if (items != nullptr && RecordAt<std::uint8_t>(device->inputReadOffset + run * kItemSize - 1) != nullptr) {
+      int taken = 0;
+      for (std::uint16_t item = 0; taken < run; ++taken) {
+        std::memcpy(&item, items + taken * kItemSize, sizeof item);
+        if (item > 0xFF) break;
+        buffer[read + taken] = static_cast<unsigned char>(item);
+      }
+      device->itemsLeft = static_cast<std::int16_t>(device->itemsLeft - taken);
+      device->inputReadOffset += static_cast<std::uint32_t>(taken) * kItemSize;
+      read += taken;
+      if (taken < run) break;  // a token is next
+      continue;
+    }
     const std::uint16_t item = ReadItem(device);
     if (item > 0xFF) {
       UnreadItem(device);
@@ -112,6 +129,19 @@ int ReadBytes(DeviceRecord* device, unsigned char* buffer, int n) {
     buffer[read++] = static_cast<unsigned char>(item);
   }
   return read;
+}
+
+int PutDataItems(InputDescriptor& descriptor, const unsigned char* data, int n) {
+  const int run = std::min(n, static_cast<int>(descriptor.freeItems));
+  std::uint8_t* items = run > 0 ? RecordAt<std::uint8_t>(descriptor.writeOffset) : nullptr;
+  if (items == nullptr || RecordAt<std::uint8_t>(descriptor.writeOffset + run * kItemSize - 1) == nullptr) return 0;
+  for (int i = 0; i < run; ++i) {
+    const std::uint16_t item = data[i];
+    std::memcpy(items + i * kItemSize, &item, sizeof item);
+  }
+  descriptor.writeOffset += static_cast<std::uint32_t>(run) * kItemSize;
+  descriptor.freeItems = static_cast<std::int16_t>(descriptor.freeItems - run);
+  return run;
 }
 
 int ItemsPending(const DeviceRecord* device) {

@@ -27,6 +27,10 @@ InputDescriptor* ReadSide(const DeviceRecord* device);
 // Puts one item at the descriptor's write offset and advances it (the caller counted its room).
 void PutItem(InputDescriptor& descriptor, std::uint16_t item);
 
+// Puts data bytes as items into the descriptor's free items, as many as fit; how many it put
+// (0 also when the buffer lies outside the region).
+int PutDataItems(InputDescriptor& descriptor, const unsigned char* data, int n);
+
 // Wakes the device side when it sleeps on the input: clears the flag and sets its wait event
 // (the event's id of the calling process).
 int WakeInputReader(InputDescriptor& descriptor, std::uint32_t deviceWaitEvent);

@@ -92,13 +92,6 @@ int LeaveDeadlock(DeviceRecord* device) {
   return kResultDeadlock;
 }
 
-// Both buffers flagged: the device side has used up all input and waits for more.
-bool DeviceWaitsForInput(const DeviceRecord* device) {
-  const InputDescriptor* read = ReadSide(device);
-  const InputDescriptor* fill = FillSide(device);
-  return read != nullptr && fill != nullptr && read->readerWaiting != 0 && fill->readerWaiting != 0;
-}
-
 int Run(const LinkSide& side, Cell cell) {
   DeviceRecord* device = side.device;
   const bool inputWaiting = device->pendingCondition == kPendingNone && InputPending(device);
@@ -143,6 +136,12 @@ int Run(const LinkSide& side, Cell cell) {
 }
 
 }  // namespace
+
+bool DeviceWaitsForInput(const DeviceRecord* device) {
+  const InputDescriptor* read = ReadSide(device);
+  const InputDescriptor* fill = FillSide(device);
+  return read != nullptr && fill != nullptr && read->readerWaiting != 0 && fill->readerWaiting != 0;
+}
 
 bool InputPending(const DeviceRecord* device) {
   const InputDescriptor* fill = FillSide(device);

@@ -29,6 +29,9 @@ int RaiseEvent(const LinkSide& side, unsigned event);
 // The same for the device side, taking the handle mutex without limit around it.
 int RaiseEventLocked(DeviceRecord* device, unsigned event);
 
+// Both input buffers are flagged: the device side used up all input and waits for more.
+bool DeviceWaitsForInput(const DeviceRecord* device);
+
 // Input is left in the read side or waits in the fill side.
 bool InputPending(const DeviceRecord* device);
 

@@ -21,16 +21,6 @@ namespace {
 
 constexpr unsigned char kResponseEndByte = 0x0A;
 
-// Where the bytes of one read go and why it stopped.
-struct ReadTarget {
-  unsigned char* destination;
-  int wanted;
-  bool stopAtTermination;
-  unsigned char termination;
-  int got;
-  unsigned reason;
-};
-
 // Copies what the read still wants of a piece; how many bytes it took. The device's continue
 // flag becomes true while the read wants more.
 int Deliver(DeviceRecord* device, ReadTarget& target, const std::uint8_t* piece, int length, bool end) {
@@ -165,6 +155,11 @@ bool RaiseKeptEvent(const LinkSide& side) {
 
 }  // namespace
 
+void RunReader(const LinkSide& side, ReadTarget& target) {
+  while (ReaderStep(side, target)) {
+  }
+}
+
 int ReadResponse(SessionRecord* session, long timeoutMs, unsigned flags, int count, unsigned char termination,
                  unsigned char* buffer, unsigned* reason, int* got) {
   *reason = 0;
@@ -186,8 +181,7 @@ int ReadResponse(SessionRecord* session, long timeoutMs, unsigned flags, int cou
     status = SettleCondition(session, timeoutMs);
     if (status != kLinkOk) break;
     if (RaiseKeptEvent(side) && target.reason != 0) break;
-    while (ReaderStep(side, target)) {
-    }
+    RunReader(side, target);
     if (side.device->keptEvent != kNoKeptEvent) continue;
     if (target.reason != 0) break;
     status = WaitForDeviceSide(session, timeoutMs, kWaitOutput);

@@ -8,10 +8,12 @@
 #include "messageexchange.h"
 #include "outputring.h"
 #include "regionlayout.h"
+#include "server/serverobject.h"
 #include "sessions.h"
 #include "statusbyte.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lanlink {
 
@@ -21,12 +23,17 @@ constexpr std::uint32_t kRecordRoomMargin = 20;
 constexpr std::uint32_t kShortLengthLimit = 256;
 
 // Sleeps until the reader has moved from r, unless it did already; a deadlock that breaks the
-// wait discards the output so that the writer can go on.
+// wait discards the output so that the writer can go on, and the server's reporter is told.
 void WaitForReader(DeviceRecord* device, std::uint32_t r) {
   const LinkSide side{device, nullptr};
   if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
-  if (device->outputRead != r || RaiseEvent(side, kEventOutputFull) == kResultDeadlock) {
+  if (device->outputRead != r) {
     UnlockMutexId(device->handleMutex);
+    return;
+  }
+  if (RaiseEvent(side, kEventOutputFull) == kResultDeadlock) {
+    UnlockMutexId(device->handleMutex);
+    ReportDeadlock(device);
     return;
   }
   device->deviceWaitsForOutputRoom = 1;
@@ -34,6 +41,7 @@ void WaitForReader(DeviceRecord* device, std::uint32_t r) {
   UnlockMutexId(device->handleMutex);
   WaitEventId(device->deviceWaitEvent, 0);
   if (device->pendingCondition != kPendingDeadlock) return;
+  ReportDeadlock(device);
   if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
   if (device->pendingCondition == kPendingDeadlock) {
     DiscardOutput(side);
@@ -77,6 +85,20 @@ void PutOutputByte(DeviceRecord* device, std::uint8_t byte) {
   --device->writerAllowance;
 }
 
+// Copies the bytes in pieces as large as the room ahead of the writer.
+void PutOutputBytes(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
+  while (n > 0) {
+    if (device->writerAllowance == 0) MakeRoom(device);
+    const std::uint32_t piece = std::min<std::uint32_t>(n, device->writerAllowance);
+    std::uint8_t* at = RecordAt<std::uint8_t>(device->outputWrite);
+    if (at != nullptr && RecordAt<std::uint8_t>(device->outputWrite + piece - 1) != nullptr) std::memcpy(at, data, piece);
+    device->outputWrite += piece;
+    device->writerAllowance = static_cast<std::uint16_t>(device->writerAllowance - piece);
+    data += piece;
+    n -= piece;
+  }
+}
+
 void PutOutputWord(DeviceRecord* device, std::uint32_t word) {
   for (int shift = 24; shift >= 0; shift -= 8) PutOutputByte(device, static_cast<std::uint8_t>(word >> shift));
 }
@@ -103,7 +125,7 @@ void PutDataRecord(DeviceRecord* device, const unsigned char* data, std::uint32_
     PutOutputByte(device, 0);
     PutOutputWord(device, n);
   }
-  for (std::uint32_t i = 0; i < n; ++i) PutOutputByte(device, data[i]);
+  PutOutputBytes(device, data, n);
   Publish(device);
 }
 

@@ -1,0 +1,190 @@
+// firmwareserver_test.cpp - the firmware server program serves its instrument through lanlink to
+// this test process: queries in LAN and GPIB mode, protocol errors, the status byte, a killed
+// client, the region seen from outside and a server that stops
+#include "clientcalls.h"
+#include "daemonprocess.h"
+#include "demodescription.h"
+#include "lanlink/l488.h"
+#include "lanlink/linkrecords.h"
+#include "lineclient.h"
+#include "outsidecheck.h"
+#include "processsweep.h"
+#include "regionfixture.h"
+
+#include "linkobjects.h"
+#include "portlayer/io_config.h"
+#include "registry/scopedregistryroot.h"
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using namespace lanlink_test;
+
+namespace {
+
+constexpr int kControllerAddress = 5;
+constexpr int kServerBusAddress = 11;
+constexpr long kServerWaitMs = 10000;
+
+// The server started with the network instrument switched on ("inst0", unit 9; in GPIB
+// emulation also "qxib8", unit 8, address 11) and its raw socket server, in this test's name space.
+class FirmwareServerTest : public LibraryTest {
+ protected:
+  void Start(bool emulation) {
+    socketPort_ = FreePort();
+    ASSERT_EQ(IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, kServerBusAddress, socketPort_, FreePort(), 1,
+                                          emulation ? 1 : 0, 1, 0),
+              IoSuccess);
+    const std::string dir = demo_.Directory();
+    daemon_ = std::make_unique<DaemonProcess>(
+        std::vector<std::string>{"-Listen", "127.0.0.1"},
+        std::vector<std::string>{"VYRKESSPORT=" + std::to_string(FreePort()), "VYRKESSCFGDIR=" + dir,
+                                 "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
+                                 "LD_LIBRARY_PATH=" LANLINK_LIBRARY_DIR});
+    ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
+  }
+  void TearDown() override {
+    for (L488Handle* handle : handles_) L488_close(handle);
+    if (daemon_ != nullptr) {
+      daemon_->Signal(SIGTERM);
+      EXPECT_EQ(daemon_->Wait(), 0) << daemon_->Output();
+    }
+    LibraryTest::TearDown();
+  }
+  std::string InetLog() const {
+    std::ifstream file(demo_.Directory() + "/inet.log");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  // The answer of the server's raw socket port, as the instrument gives it there.
+  std::string SocketAnswer(const std::string& query) {
+    LineClient client(socketPort_);
+    client.Send(query + "\n");
+    return client.ReadUntil("\n");
+  }
+  L488Handle* Open(const char* name, int myAddress, int instrumentAddress) {
+    int status = -1;
+    L488Handle* handle =
+        L488_open(name, myAddress, instrumentAddress, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+    EXPECT_EQ(status, 0) << name;
+    if (handle != nullptr) handles_.push_back(handle);
+    return handle;
+  }
+  static int Write(L488Handle* handle, const std::string& text) { return WriteMessage(handle, text); }
+  static Reply Read(L488Handle* handle, long timeoutMs = kServerWaitMs) { return ReadReply(handle, 512, timeoutMs); }
+  // The status byte once it shows a message available, or as it stands after 10 s.
+  static unsigned char StatusWithMessage(L488Handle* handle) {
+    unsigned char status = 0;
+    for (int tries = 0; tries < 1000 && (status & 0x10) == 0; ++tries) {
+      if (L488_getStatusByte(handle, kServerWaitMs, 0, 0, &status) != 0) break;
+      if ((status & 0x10) == 0) usleep(10000);
+    }
+    return status;
+  }
+  lanlink::DeviceRecord* ServedDevice() {
+    return lanlink::RecordAt<lanlink::DeviceRecord>(lanlink::RecordAt<lanlink::DriverTable>(inet_shMemGetPtr(1))->firstDevice);
+  }
+
+  registry::ScopedRegistryRoot registry_;
+  DemoDescription demo_;
+  std::unique_ptr<DaemonProcess> daemon_;
+  std::vector<L488Handle*> handles_;
+  unsigned short socketPort_ = 0;
+};
+
+}  // namespace
+
+TEST_F(FirmwareServerTest, InstAnswersAsTheSocketPortWithMavUnterminatedAndInterruptedMessages) {
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  EXPECT_NE(InetLog().find("<InstNetServ : inet_open() (without GPIB emulation mode) started >"), std::string::npos)
+      << InetLog();
+  const std::string expected = SocketAnswer(":VYR:IDN?");
+  ASSERT_NE(expected.find("Velmora"), std::string::npos) << expected;
+  L488Handle* handle = Open("inst0", 0, -1);
+  ASSERT_NE(handle, nullptr);
+  // A read with no query: unterminated; the instrument goes on serving.
+  EXPECT_EQ(Read(handle, 300), (Reply{15, "", 0}));
+  ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
+  EXPECT_EQ(StatusWithMessage(handle) & 0x10, 0x10);
+  EXPECT_EQ(Read(handle), (Reply{0, expected, kL488End}));
+  // A new message before the response is read: the first response is dropped.
+  ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
+  ASSERT_EQ(StatusWithMessage(handle) & 0x10, 0x10);
+  ASSERT_EQ(Write(handle, ":VYR:IDN?;:VYR:IDN?"), 0);
+  const std::string idn = expected.substr(0, expected.size() - 1);
+  EXPECT_EQ(Read(handle), (Reply{0, idn + ";" + idn + "\n", kL488End}));
+}
+
+TEST_F(FirmwareServerTest, QxibAnswersOnTheEmulatedBusAtAddress11) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  EXPECT_NE(InetLog().find("<InstNetServ : inet_open (GPIB emulation mode) started >"), std::string::npos)
+      << InetLog();
+  const std::string expected = SocketAnswer(":VYR:IDN?");
+  L488Handle* handle = Open("qxib8", kControllerAddress, kServerBusAddress);
+  ASSERT_NE(handle, nullptr);
+  ASSERT_EQ(L488_addressBus(handle, kServerWaitMs, kControllerAddress, kL488NoSecondary, kServerBusAddress, kL488NoSecondary), 0);
+  ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
+  ASSERT_EQ(L488_addressBus(handle, kServerWaitMs, kServerBusAddress, kL488NoSecondary, kControllerAddress, kL488NoSecondary), 0);
+  EXPECT_EQ(Read(handle), (Reply{0, expected, kL488End}));
+  EXPECT_EQ(L488_myAddressQuery(handle), kControllerAddress);
+}
+
+TEST_F(FirmwareServerTest, RegionFromOutsideHoldsTheServersDevice) {
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  const std::uint32_t table = inet_shMemGetPtr(1);
+  const std::string output = CheckFromOutside();
+  EXPECT_NE(output.find(" slot1=" + std::to_string(table) + "\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("table=" + std::to_string(ServedDevice() != nullptr ? lanlink::OffsetOf(ServedDevice()) : 0) +
+                        ",1\n"),
+            std::string::npos)
+      << output;
+  EXPECT_STREQ(ServedDevice()->lanName, "inst0");
+  EXPECT_EQ(ServedDevice()->serverPid, static_cast<std::uint32_t>(daemon_->Pid()));
+}
+
+TEST_F(FirmwareServerTest, AClientKilledInAReadLeavesTheServerServingAndItsSessionIsSwept) {
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  lanlink::DeviceRecord* device = ServedDevice();
+  ASSERT_NE(device, nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    int status = -1;
+    L488Handle* handle = L488_open("inst0", 0, -1, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+    if (handle == nullptr) _exit(1);
+    char buffer[16];
+    int count = sizeof buffer;
+    int reason = 0;
+    L488_readBytes(handle, 0, buffer, &count, &reason, -1);  // a read that never ends
+    _exit(2);
+  }
+  for (int tries = 0; tries < 1000 && !(device->sessionCount == 1 && device->operation == 5); ++tries) usleep(10000);
+  ASSERT_EQ(device->sessionCount, 1);
+  ASSERT_EQ(device->operation, 5u);  // inside its read
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  L488Handle* handle = Open("inst0", 0, -1);
+  ASSERT_NE(handle, nullptr);
+  ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
+  EXPECT_EQ(Read(handle), (Reply{0, SocketAnswer(":VYR:IDN?"), kL488End}));
+  ASSERT_EQ(lanlink::LockMutexId(lanlink::DriverTableMutexId(), 0), 0);
+  lanlink::SweepEndedProcesses();
+  lanlink::UnlockMutexId(lanlink::DriverTableMutexId());
+  EXPECT_EQ(device->sessionCount, 1);
+  ASSERT_EQ(Write(handle, ":VYR:IDN?"), 0);
+  EXPECT_EQ(Read(handle).status, 0);
+}
+
+TEST_F(FirmwareServerTest, AStoppedServerMakesTheClientsNextCallReturn3) {
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  L488Handle* handle = Open("inst0", 0, -1);
+  ASSERT_NE(handle, nullptr);
+  daemon_->Signal(SIGTERM);
+  EXPECT_EQ(daemon_->Wait(), 0) << daemon_->Output();
+  daemon_.reset();
+  EXPECT_EQ(Write(handle, ":VYR:IDN?"), 3);
+  EXPECT_EQ(Read(handle, 100).status, 3);
+}
