@@ -1,6 +1,6 @@
 // program_test.cpp - the rigdaemon program: start-up checks, serving, signals and its ending
-#include "daemonprocess.h"
-#include "demodescription.h"
+#include "testsupport/daemonprocess.h"
+#include "testsupport/demodescription.h"
 #include "lineclient.h"
 #include "rawclient.h"
 

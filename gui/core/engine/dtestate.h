@@ -1,0 +1,15 @@
+// dtestate.h - the transfer engine's repository and state, shared by its source files
+#pragma once
+
+#include <vector>
+
+#include "basetypes/dstring.h"
+#include "containers/rwordered.h"
+
+struct DteState {
+  Dstring cmds;           // pending raw commands, joined by ";"
+  int inTransaction = 0;  // writes are collected, not sent
+};
+
+RWOrdered& DteRepository();
+DteState& TheDteState();
