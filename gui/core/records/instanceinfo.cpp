@@ -32,6 +32,8 @@ void AppendText(LispList& list, const char* text) { list.append(DataItem(Dstring
 
 void AppendNumber(LispList& list, unsigned long number) { list.append(DataItem(number)); }
 
+bool SameText(const RWCString& a, const RWCString& b) { return std::strcmp(a.data(), b.data()) == 0; }
+
 template <class Key>
 const Key* Same(const InstanceInfo& self, const RWCollectable* other) {
   const auto* key = dynamic_cast<const Key*>(other);
@@ -46,7 +48,7 @@ bool InstanceInfo::SameClass(const RWCollectable* other) const { return Same<Ins
 
 bool InstanceInfo::isEqual(const RWCollectable* other) const {
   const InstanceInfo* key = Same<InstanceInfo>(*this, other);
-  return key != nullptr && key->mInstanceName == mInstanceName;
+  return key != nullptr && SameText(key->mInstanceName, mInstanceName);
 }
 
 void InstanceInfo::asLispList(LispList& list) const {
@@ -62,7 +64,7 @@ PortInstanceInfo::PortInstanceInfo(const LispList& list) : InstanceInfo(list) {
 
 bool PortInstanceInfo::isEqual(const RWCollectable* other) const {
   const PortInstanceInfo* key = Same<PortInstanceInfo>(*this, other);
-  return key != nullptr && key->mPortClass == mPortClass && key->mPortNum == mPortNum;
+  return key != nullptr && SameText(key->mPortClass, mPortClass) && key->mPortNum == mPortNum;
 }
 
 void PortInstanceInfo::asLispList(LispList& list) const {
@@ -116,7 +118,7 @@ ParamInstanceInfo::ParamInstanceInfo(const LispList& list) : InstanceInfo(list) 
 
 bool ParamInstanceInfo::isEqual(const RWCollectable* other) const {
   const auto* key = Same<ParamInstanceInfo>(*this, other);
-  return key != nullptr && key->mCmdPath == mCmdPath && key->mResType == mResType &&
+  return key != nullptr && SameText(key->mCmdPath, mCmdPath) && key->mResType == mResType &&
          key->mStartPage == mStartPage;
 }
 
