@@ -28,24 +28,27 @@ private:
   std::string mHeader;
 };
 
-// A dirty-flag answer naming 500 headers, and 5,000 views registered on the dirty-flag source,
-// one in ten of them matching a named header: one poll.
+// A dirty-flag answer naming 500 headers, and 5,000 parameter sources registered on the
+// dirty-flag source, one in ten of them named in the answer: one poll.
 void BM_DirtyFlagPass(benchmark::State& state) {
   std::string list = "\"";
-  for (int h = 0; h < 500; ++h) list += (h ? ";" : "") + std::string(":SGEN:PAR") + std::to_string(h);
+  for (int h = 0; h < 500; ++h) list += (h ? ";" : "") + std::string(":SGEN:PAR") + std::to_string(h * 10);
   list += "\"";
   ScriptedPeer peer([&list](const std::string&) { return ScriptedPeer::Reply{"  0\t" + list + "\r"}; });
   auto* instrument = new riglink::VyrInstrument;
   instrument->ConnectToServer(peer.Address().c_str());
   FrontdeskInst::mInstrument = instrument;
   CoreSources::Create();
-  std::vector<HeaderView> views;
-  views.reserve(5000);
-  for (int v = 0; v < 5000; ++v) views.emplace_back(":SGEN:PAR" + std::to_string(v % 10 == 0 ? v / 10 : 1000 + v));
+  Dte::Init();
+  std::vector<VyrParamDs*> sources;
+  for (int s = 0; s < 5000; ++s) sources.push_back(Dte::AllocDsByName(("_GUI:SGEN:PAR" + std::to_string(s)).c_str(), 0));
+  // The handle is set once the sources exist: the poll's block commands go to the peer too.
+  FrontdeskInst::SetAppHandle("_GUI");
   ConditionList conditions;
-  for (HeaderView& view : views) CoreSources::mDirtyFlagDs->RegisterView(&view, conditions);
   for (auto _ : state) benchmark::DoNotOptimize(CoreSources::mDirtyFlagDs->UpdateFromFW(conditions));
-  for (HeaderView& view : views) CoreSources::mDirtyFlagDs->UnregisterView(&view, conditions);
+  FrontdeskInst::SetAppHandle("");
+  for (VyrParamDs* source : sources) Dte::FreeDs(source);
+  Dte::End();
   CoreSources::Release();
   delete instrument;
   FrontdeskInst::mInstrument = nullptr;

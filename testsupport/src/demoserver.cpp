@@ -12,7 +12,7 @@ unsigned short FreeServerPort() {
     const int tcp = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
     bind(tcp, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     socklen_t length = sizeof address;
     getsockname(tcp, reinterpret_cast<sockaddr*>(&address), &length);

@@ -2,6 +2,8 @@
 #include "panelcore/dirtyflagds.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
@@ -18,15 +20,14 @@ std::vector<Dstring> ChangedHeaders(const Dstring& answer) {
   const std::size_t start = text.find_first_not_of('"');
   std::vector<Dstring> headers;
   if (start == std::string::npos) return headers;
+  std::unordered_set<std::string> seen;
   const std::string run = text.substr(start, text.find('"', start) - start);
   std::size_t from = 0;
   while (from <= run.size()) {
     std::size_t end = run.find(';', from);
     if (end == std::string::npos) end = run.size();
     const std::string header = run.substr(from, end - from);
-    bool known = header.empty();
-    for (const Dstring& h : headers) known = known || h == header.c_str();
-    if (!known) headers.emplace_back(header.c_str());
+    if (!header.empty() && seen.insert(header).second) headers.emplace_back(header.c_str());
     from = end + 1;
   }
   return headers;
@@ -57,14 +58,21 @@ int DirtyFlagDs::UpdateFromFW(ConditionList& conditions) {
 
 int DirtyFlagDs::NotifyHeaders(const Dstring& answer, ConditionList& conditions) {
   const std::vector<Dstring> headers = ChangedHeaders(answer);
-  RWOrdered copy;
-  CopyNfyList(copy);
+  std::unordered_set<std::string_view> changed;
+  for (const Dstring& header : headers) changed.insert(header.c_str());
+  RWOrdered copy(NumViews() + 1);
+  const unsigned long stamp = CopyNfyList(copy);
   int result = 0;
   for (std::size_t i = 0; result == 0 && i < copy.entries(); ++i) {
     const auto& entry = *static_cast<const DsNfyListEntry*>(copy[i]);
     if (entry.GetView() == nullptr && entry.GetMatchProc() == nullptr) continue;
+    if (entry.GetView() != nullptr && entry.GetView()->MatchedHeader() != nullptr) {
+      if (changed.count(entry.GetView()->MatchedHeader()) != 0 && IsRegistered(entry, stamp))
+        result = Notify(entry, conditions);
+      continue;
+    }
     for (std::size_t h = 0; result == 0 && h < headers.size(); ++h) {
-      if (!IsRegistered(entry)) break;
+      if (!IsRegistered(entry, stamp)) break;
       const bool matches = entry.GetView() != nullptr
                                ? entry.GetView()->Match(headers[h]) != 0
                                : entry.GetMatchProc()(this, entry.GetClient(), headers[h]) != 0;
@@ -73,7 +81,7 @@ int DirtyFlagDs::NotifyHeaders(const Dstring& answer, ConditionList& conditions)
   }
   for (std::size_t i = 0; result == 0 && i < copy.entries(); ++i) {
     const auto& entry = *static_cast<const DsNfyListEntry*>(copy[i]);
-    if (entry.GetView() == nullptr && entry.GetMatchProc() == nullptr && IsRegistered(entry))
+    if (entry.GetView() == nullptr && entry.GetMatchProc() == nullptr && IsRegistered(entry, stamp))
       result = Notify(entry, conditions);
   }
   copy.clearAndDestroy();

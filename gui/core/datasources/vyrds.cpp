@@ -19,9 +19,16 @@ VyrDs::VyrDs() : mNfyList(64) {}
 
 VyrDs::~VyrDs() { mNfyList.clearAndDestroy(); }
 
-void VyrDs::CopyNfyList(RWOrdered& copy) const {
+unsigned long VyrDs::CopyNfyList(RWOrdered& copy) const {
   for (std::size_t i = 0; i < mNfyList.entries(); ++i)
     copy.append(new DsNfyListEntry(*static_cast<const DsNfyListEntry*>(mNfyList[i])));
+  return mRemovals;
+}
+
+void VyrDs::RemoveEntry(const DsNfyListEntry& key) {
+  const std::size_t before = mNfyList.entries();
+  mNfyList.removeAndDestroy(&key);
+  if (mNfyList.entries() != before) ++mRemovals;
 }
 
 int VyrDs::Notify(const DsNfyListEntry& entry, ConditionList& conditions) {
@@ -31,13 +38,13 @@ int VyrDs::Notify(const DsNfyListEntry& entry, ConditionList& conditions) {
 
 int VyrDs::Update(ConditionList& conditions, unsigned block) {
   RWOrdered copy(mNfyList.entries() + 1);
-  CopyNfyList(copy);
+  const unsigned long stamp = CopyNfyList(copy);
   FWBlocker blocker("VyrDs::Update", conditions);
   int result = 0;
   if (block != 0 && !copy.isEmpty()) result = blocker.Block();
   for (std::size_t i = 0; result == 0 && i < copy.entries(); ++i) {
     const auto& entry = *static_cast<const DsNfyListEntry*>(copy[i]);
-    if (IsRegistered(entry)) result = Notify(entry, conditions);
+    if (IsRegistered(entry, stamp)) result = Notify(entry, conditions);
   }
   copy.clearAndDestroy();
   return result;
@@ -64,7 +71,7 @@ int VyrDs::UnregisterView(VyrDsView* view, ConditionList& conditions) {
     loader.ConditionDone();
     return 1;
   }
-  mNfyList.removeAndDestroy(&key);
+  RemoveEntry(key);
   return view->NfyViewUnregistered(this, conditions);
 }
 
@@ -75,8 +82,7 @@ void VyrDs::RegisterProc(DsNfyProc proc, DsMatchProc match, void* client) {
 void VyrDs::RegisterProc(DsNfyProc proc, void* client) { RegisterProc(proc, nullptr, client); }
 
 void VyrDs::UnregisterProc(DsNfyProc proc, DsMatchProc match, void* client) {
-  const DsNfyListEntry key(proc, match, client);
-  mNfyList.removeAndDestroy(&key);
+  RemoveEntry(DsNfyListEntry(proc, match, client));
 }
 
 void VyrDs::UnregisterProc(DsNfyProc proc, void* client) { UnregisterProc(proc, nullptr, client); }

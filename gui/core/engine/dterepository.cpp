@@ -19,6 +19,13 @@ DteState& TheDteState() {
   return state;
 }
 
+std::vector<VyrParamDs*> RepositorySources() {
+  std::vector<VyrParamDs*> sources;
+  for (std::size_t i = 0; i < DteRepository().entries(); ++i)
+    sources.push_back(static_cast<VyrParamDs*>(DteRepository()[i]));
+  return sources;
+}
+
 namespace {
 
 void ClearErrorManager() {
@@ -26,13 +33,6 @@ void ClearErrorManager() {
 }
 
 VyrParamDs* SourceAt(std::size_t i) { return static_cast<VyrParamDs*>(DteRepository()[i]); }
-
-// The sources as they stand now, for walks whose notifications may free some of them.
-std::vector<VyrParamDs*> Snapshot() {
-  std::vector<VyrParamDs*> sources;
-  for (std::size_t i = 0; i < DteRepository().entries(); ++i) sources.push_back(SourceAt(i));
-  return sources;
-}
 
 bool InRepository(const VyrParamDs* source) {
   for (std::size_t i = 0; i < DteRepository().entries(); ++i)
@@ -163,7 +163,7 @@ int Dte::UpdateDsByName(const Dstring& header, ConditionList& conditions) {
 int Dte::Update(ConditionList& conditions) {
   FWBlocker blocker("Dte::Update", conditions);
   if (int result = blocker.Block()) return result;
-  for (VyrParamDs* source : Snapshot())
+  for (VyrParamDs* source : RepositorySources())
     if (InRepository(source)) source->Update(conditions, 1);
   return 0;
 }
@@ -172,7 +172,7 @@ int Dte::ResetEngine(ConditionList& conditions) {
   FWBlocker blocker("Dte::ResetEngine", conditions);
   int result = blocker.Block();
   if (result == 0) {
-    for (VyrParamDs* source : Snapshot()) {
+    for (VyrParamDs* source : RepositorySources()) {
       if (!InRepository(source)) continue;
       source->SetFailed(0);
       result = source->Update(conditions, 1);

@@ -11,5 +11,9 @@ struct DteState {
   int inTransaction = 0;  // writes are collected, not sent
 };
 
+class VyrParamDs;
+
 RWOrdered& DteRepository();
 DteState& TheDteState();
+// The sources as they stand now, for walks whose notifications may free some of them.
+std::vector<VyrParamDs*> RepositorySources();

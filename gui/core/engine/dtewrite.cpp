@@ -75,14 +75,6 @@ Dstring FirstHeader(const Dstring& message) {
   return Dstring(text.substr(0, end).c_str());
 }
 
-std::vector<VyrParamDs*> Sources() {
-  std::vector<VyrParamDs*> sources;
-  const RWOrdered& repository = Dte::Repository();
-  for (std::size_t i = 0; i < repository.entries(); ++i)
-    sources.push_back(static_cast<VyrParamDs*>(repository[i]));
-  return sources;
-}
-
 void ToErrorManager(const ConditionList& conditions) {
   if (CoreSources::mErrorMgr != nullptr) CoreSources::mErrorMgr->add(conditions);
 }
@@ -94,12 +86,12 @@ int RefreshAccepted(const Dstring& first, const std::vector<VyrParamDs*>& resent
   RWSet headers;
   int result = Dte::QueryValueCoupled(first, headers, conditions);
   if (result == 0) {
-    for (VyrParamDs* source : Sources())
+    for (VyrParamDs* source : RepositorySources())
       if (source->IsClashing() != 0 || source->IsUsed() == 0) AddHeader(headers, source->GetProgramHeader());
     for (VyrParamDs* source : resent) AddHeader(headers, source->GetProgramHeader());
     const std::set<std::string> names = HeaderNames(headers);
     std::vector<VyrParamDs*> refreshed;
-    for (VyrParamDs* source : Sources())
+    for (VyrParamDs* source : RepositorySources())
       if (names.count(source->GetProgramHeader().c_str()) != 0) refreshed.push_back(source);
     for (VyrParamDs* source : refreshed) source->SetFailed(0);
     for (VyrParamDs* source : refreshed) {
@@ -122,7 +114,7 @@ void MarkConflict(const Dstring& first, ConditionList& conditions) {
   if (Dte::QueryRangeCoupled(first, headers, conditions) == 0) {
     const std::set<std::string> names = HeaderNames(headers);
     std::vector<VyrParamDs*> marked;
-    for (VyrParamDs* source : Sources())
+    for (VyrParamDs* source : RepositorySources())
       if (names.count(source->GetProgramHeader().c_str()) != 0) marked.push_back(source);
     for (VyrParamDs* source : marked) source->SetFailed(1);
     for (VyrParamDs* source : marked) source->Update(conditions, 1);
@@ -158,7 +150,7 @@ int Dte::Write(VyrParamDs* source, ConditionList& conditions) {
     DteRepository().prepend(source);
     Append(message, source->GetWriteCmdStr());
   } else {
-    for (VyrParamDs* collected : Sources()) {
+    for (VyrParamDs* collected : RepositorySources()) {
       if (collected->IsUsed() == 0 || collected->IsInTransaction() == 0 || collected->IsReadOnly() != 0) continue;
       Append(message, collected->GetWriteCmdStr());
       collected->SetInTransaction(0);
@@ -168,7 +160,7 @@ int Dte::Write(VyrParamDs* source, ConditionList& conditions) {
   const Dstring first = FirstHeader(message);
 
   std::vector<VyrParamDs*> resent;
-  for (VyrParamDs* failed : Sources()) {
+  for (VyrParamDs* failed : RepositorySources()) {
     if (failed->IsFailed() == 0 || failed->IsUsed() == 0 || failed->IsClashing() != 0 ||
         failed->IsReadOnly() != 0 || failed == source)
       continue;

@@ -175,8 +175,13 @@ int VyrParamDs::i(long& value, ConditionList& conditions) {
 
 int VyrParamDs::NfyViewDataUpdated(VyrDs*, ConditionList& conditions) { return Update(conditions, 1); }
 
-int VyrParamDs::Match(const Dstring& header) const {
-  return ":" + FrontdeskInst::GetAppHandle() + header == mProgramHeader ? 1 : 0;
+int VyrParamDs::Match(const Dstring& header) const { return header == MatchedHeader() ? 1 : 0; }
+
+const char* VyrParamDs::MatchedHeader() const {
+  const char* own = mProgramHeader.c_str();
+  const Dstring& handle = FrontdeskInst::mAppHandle;
+  if (*own != ':' || std::strncmp(own + 1, handle.c_str(), handle.length()) != 0) return "";
+  return own + 1 + handle.length();
 }
 
 int VyrParamDs::DirtyFlagView::NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) {

@@ -123,14 +123,7 @@ int VYRSettingProfile::GetScalar(const Dstring& key, T& value, ConditionList& co
   if (int result = _GetValue(key, text, reported)) return result;
   DataParcel items;
   if (int result = ParseItems(text, items, reported)) return result;
-  if (items.length() != 1) {
-    ConditionListLoader loader(reported);
-    loader.ConditionToken("GUI_SETTING_PROFILE_UNEXPEXPECTED_VALUE");
-    loader.ConditionArgument(key);
-    loader.ConditionDone();
-    return 1;
-  }
-  return items[0].GetValue(value) == 0 ? 0 : 1;
+  return ReadOneItem(items, value, "GUI_SETTING_PROFILE_UNEXPEXPECTED_VALUE", key, reported);
 }
 
 int VYRSettingProfile::GetValue(const Dstring& key, long& value, ConditionList& conditions) { return GetScalar(key, value, conditions); }

@@ -1,6 +1,5 @@
 // systemprofile.cpp - typed values in the firmware server's profile of the system
 #include "basetypes/conditionlist.h"
-#include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/profiles.h"
@@ -8,21 +7,6 @@
 #include "parser/parseroutput.h"
 #include "typedtext.h"
 
-namespace {
-
-template <class T>
-int ReadScalar(const Dstring& key, const DataParcel& items, T& value, ConditionList& conditions) {
-  if (items.length() != 1) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("GUI_SYSTEM_PROFILE_UNEXPEXPECTED_VALUE");
-    loader.ConditionArgument(key);
-    loader.ConditionDone();
-    return 1;
-  }
-  return items[0].GetValue(value) == 0 ? 0 : 1;
-}
-
-}  // namespace
 
 int VYRSystemProfile::Exists(const Dstring& key, int& exists, ConditionList& conditions) {
   exists = 0;
@@ -54,7 +38,7 @@ int VYRSystemProfile::Store(const Dstring& key, const Dstring& text, ConditionLi
   int VYRSystemProfile::GetValue(const Dstring& key, Type& value, ConditionList& conditions) { \
     DataParcel items;                                                                            \
     if (int result = Query(key, items, conditions)) return result;                               \
-    return ReadScalar(key, items, value, conditions);                                            \
+    return ReadOneItem(items, value, "GUI_SYSTEM_PROFILE_UNEXPEXPECTED_VALUE", key, conditions);                                            \
   }
 VYR_SYSTEM_PROFILE_SCALAR(long)
 VYR_SYSTEM_PROFILE_SCALAR(unsigned long)

@@ -2,6 +2,7 @@
 #include "typedtext.h"
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
 #include "panelcore/scpiquote.h"
 #include "parser/lisplist.h"
 #include "parser/parserexpression.h"
@@ -48,4 +49,11 @@ int ParseItems(const Dstring& text, DataParcel& items, ConditionList& conditions
 int ParseList(const Dstring& text, LispList& list, ConditionList& conditions) {
   ParserExpression reader(text, conditions);
   return reader.Parse(list);
+}
+
+void ReportWithKey(const char* token, const Dstring& key, ConditionList& conditions) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionArgument(key);
+  loader.ConditionDone();
 }

@@ -13,6 +13,7 @@ public:
   virtual int UpdateFromFW(ConditionList& conditions) = 0;
   int NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) override;
   int Match(const Dstring& header) override;
+  const char* MatchedHeader() const override { return mHeader; }
 
 protected:
   StateDs(const char* header, const char* guardName) : mHeader(header), mGuardName(guardName) {}

@@ -20,6 +20,9 @@ public:
   virtual int NfyViewDataUpdated(VyrDs* source, ConditionList& conditions);
   // Nonzero when a program header that the dirty-flag list names concerns this view.
   virtual int Match(const Dstring& header);
+  // The one header Match accepts, for a view whose Match is a plain comparison with it (the
+  // dirty-flag poll then looks it up instead of asking about every header); null otherwise.
+  virtual const char* MatchedHeader() const { return nullptr; }
 };
 
 using DsNfyProc = int (*)(VyrDs* source, void* client, ConditionList& conditions);
@@ -77,14 +80,20 @@ public:
 
 protected:
   // A copy of the notification list (new entries, same order), for walks that let the
-  // notified register and unregister; the caller destroys it.
-  void CopyNfyList(RWOrdered& copy) const;
-  // Whether an entry of such a copy is still registered.
-  bool IsRegistered(const DsNfyListEntry& entry) const { return mNfyList.contains(&entry); }
+  // notified register and unregister; the caller destroys it. Gives the stamp that tells
+  // IsRegistered whether anything has been removed since.
+  unsigned long CopyNfyList(RWOrdered& copy) const;
+  // Whether an entry of such a copy is still registered: surely so while nothing was removed.
+  bool IsRegistered(const DsNfyListEntry& entry, unsigned long stamp) const {
+    return stamp == mRemovals || mNfyList.contains(&entry);
+  }
   // Notifies one entry: the view's NfyViewDataUpdated or the procedure.
   int Notify(const DsNfyListEntry& entry, ConditionList& conditions);
 
 private:
+  void RemoveEntry(const DsNfyListEntry& key);
+
   unsigned long mRefs = 1;
+  unsigned long mRemovals = 0;  // entries removed so far
   RWOrdered mNfyList;
 };

@@ -51,6 +51,8 @@ public:
   int NfyViewDataUpdated(VyrDs* source, ConditionList& conditions);
   // 1 when ":" + handle + the changed header equals the program header.
   int Match(const Dstring& header) const;
+  // The header that Match accepts: the program header after ":" and the handle ("" for none).
+  const char* MatchedHeader() const;
 
 protected:
   friend class Dte;
@@ -62,6 +64,7 @@ private:
     explicit DirtyFlagView(VyrParamDs& owner) : mOwner(owner) {}
     int NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) override;
     int Match(const Dstring& header) override;
+    const char* MatchedHeader() const override { return mOwner.MatchedHeader(); }
 
   private:
     VyrParamDs& mOwner;

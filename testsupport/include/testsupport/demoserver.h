@@ -35,5 +35,5 @@ private:
   std::unique_ptr<DaemonProcess> process_;
 };
 
-// A port on loopback on which neither a TCP nor a UDP socket is bound right now.
+// A port on which neither a TCP nor a UDP socket is bound right now.
 unsigned short FreeServerPort();
