@@ -5,6 +5,7 @@
 #include "guiserver.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/profiles.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"

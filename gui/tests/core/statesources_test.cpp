@@ -7,6 +7,7 @@
 #include "journalview.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/guilockds.h"
 #include "panelcore/statesources.h"
 #include "riglink/vyrinstrument.h"
