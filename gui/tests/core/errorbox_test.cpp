@@ -200,3 +200,21 @@ TEST(SessionWithoutServer, CallBeforeAConnectionAndClientErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SessionWithoutServer, ALogFileThatCannotBeCreatedIsReportedOnce) {
+  NDAlrtScript alerts([](const std::string& m) { ADD_FAILURE() << m; });
+  alerts.Expect(NDAlrtRequest::Kind::Info, "Unable to create logfile", 4);
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, "/nonexistent/panelcore");
+  FrontdeskInst::Init();
+  EXPECT_EQ(nullptr, FrontdeskInst::errorlog);
+  ConditionList conditions;
+  int code = -3;
+  riglink::VyrInstrument unconnected;
+  FrontdeskInst::GetErrors(&unconnected, "_GUI", code, conditions);  // nothing to log into: no fault
+  FrontdeskInst::End();
+  EXPECT_EQ(0u, alerts.Pending());
+}
+
+}  // namespace
