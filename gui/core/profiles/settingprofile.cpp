@@ -8,6 +8,7 @@
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/profiles.h"
+#include "parser/lisplist.h"
 #include "typedtext.h"
 
 LispList VYRSettingProfile::mNameValues;

@@ -61,6 +61,7 @@ int FrontdeskInst::IsConnectedToServer() {
 
 int FrontdeskInst::ListServerHostsAtPort(DstringList& hosts, unsigned short port,
                                          unsigned long timeoutMs) {
+  if (mInstrument == nullptr) return -5;  // the client library's "not connected"
   return mInstrument->ListServerHostsAtPort(hosts, port, timeoutMs, 1);
 }
 

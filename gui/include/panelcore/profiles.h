@@ -3,10 +3,10 @@
 #pragma once
 
 #include "basetypes/dstring.h"
-#include "parser/lisplist.h"
 
 class ConditionList;
 class DataParcel;
+class LispList;
 class VyrDs;
 namespace registry {
 enum class Hive;

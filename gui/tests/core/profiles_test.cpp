@@ -7,6 +7,7 @@
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/profiles.h"
+#include "parser/lisplist.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "scriptedgui.h"
