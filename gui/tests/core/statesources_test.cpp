@@ -80,6 +80,20 @@ TEST_F(StateSourcesTest, DemoSystemHasNoMultiplexerSoThePortLockStaysFree) {
   EXPECT_EQ(PLLLocked, CoreSources::mPLLStateDs->GetState());
 }
 
+TEST_F(StateSourcesTest, ConnectionIsSwitchedAndReadBack) {
+  std::vector<std::string> journal;
+  JournalView view("connect", journal);
+  ConditionList conditions;
+  ConnectDs& connect = *CoreSources::mConnectDs;
+  connect.RegisterView(&view, conditions);
+  EXPECT_EQ(0, connect.Disconnect(conditions));
+  EXPECT_EQ(0u, connect.IsConnected());
+  EXPECT_EQ(0, connect.Connect(conditions));
+  EXPECT_EQ(1u, connect.IsConnected());
+  EXPECT_EQ(2u, journal.size());
+  connect.UnregisterView(&view, conditions);
+}
+
 using DirtyFlagScriptTest = ScriptedGuiTest;
 
 TEST_F(DirtyFlagScriptTest, AllDefersToTheSynchronousPassAndEmptyNotifiesNobody) {
@@ -139,6 +153,26 @@ TEST_F(DirtyFlagScriptTest, HeaderListNotifiesEachMatchOnceAndUnknownHeadersNobo
   EXPECT_EQ(1, matched);
   flags.UnregisterProc(CountingProc, MatchesPeriod, &matched);
   for (JournalView* view : {&period, &mux, &period2}) flags.UnregisterView(view, conditions);
+}
+
+int Refusing(VyrDs*, void* client, ConditionList&) {
+  ++*static_cast<int*>(client);
+  return -19;
+}
+
+TEST_F(DirtyFlagScriptTest, AFailingNotificationEndsThePass) {
+  ConditionList conditions;
+  DirtyFlagDs& flags = *CoreSources::mDirtyFlagDs;
+  int first = 0, second = 0;
+  flags.RegisterProc(Refusing, &first);
+  flags.RegisterProc(Refusing, &second);
+  Script("_GUI:DFL?", {{0, "\":X\""}});
+  EXPECT_EQ(-19, flags.UpdateFromFW(conditions));
+  EXPECT_EQ(1, first);
+  EXPECT_EQ(0, second);
+  EXPECT_EQ(0u, flags.IsInFWUpdate());
+  flags.UnregisterProc(Refusing, &first);
+  flags.UnregisterProc(Refusing, &second);
 }
 
 TEST_F(DirtyFlagScriptTest, StateAnswersDecodeByTheirTables) {
