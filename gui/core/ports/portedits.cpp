@@ -26,6 +26,20 @@ int Send(const Dstring& command, ConditionList& conditions) {
   return FrontdeskInst::Call(command, answer, conditions);
 }
 
+// A series under one block: reads how many there are, sends command(i) for i from 1 to that
+// count, stops at the first failure; when all went out and there was at least one, runs done.
+template <class Count, class Command, class Done>
+int Series(const char* guard, Count count, Command command, Done done, ConditionList& conditions) {
+  WaitCursor wait;
+  FWBlocker blocker(guard, conditions);
+  if (int result = blocker.Block()) return result;
+  unsigned long n = 0;
+  if (int result = count(n)) return result;
+  for (unsigned long i = 1; i <= n; ++i)
+    if (int result = Send(command(i), conditions)) return result;
+  return n == 0 ? 0 : done();
+}
+
 }  // namespace
 
 int CPortInfo::Notify(const char* kind, unsigned long port, unsigned long term, unsigned long event,
@@ -74,14 +88,10 @@ int CPortInfo::DeletePort(const char* kind, unsigned long port, ConditionList& c
 }
 
 int CPortInfo::DeletePorts(const char* kind, ConditionList& conditions) {
-  WaitCursor wait;
-  FWBlocker blocker("CPortInfo::DeletePorts", conditions);
-  if (int result = blocker.Block()) return result;
-  unsigned long ports = 0;
-  if (int result = GetNumPorts(kind, ports, conditions)) return result;
-  for (unsigned long i = 0; i < ports; ++i)
-    if (int result = Send(PortCommand(":SGEN:%s:DEL", kind), conditions)) return result;
-  return ports == 0 ? 0 : Notify(kind, 0, 0, port_event::kPortsDeleted, conditions);
+  return Series(
+      "CPortInfo::DeletePorts", [&](unsigned long& n) { return GetNumPorts(kind, n, conditions); },
+      [&](unsigned long) { return PortCommand(":SGEN:%s:DEL", kind); },
+      [&] { return Notify(kind, 0, 0, port_event::kPortsDeleted, conditions); }, conditions);
 }
 
 int CPortInfo::RenamePort(const char* kind, unsigned long port, const char* name, ConditionList& conditions) {
@@ -102,14 +112,10 @@ int CPortInfo::DeleteTerm(const char* kind, unsigned long port, unsigned long te
 }
 
 int CPortInfo::DeleteTerms(const char* kind, unsigned long port, ConditionList& conditions) {
-  WaitCursor wait;
-  FWBlocker blocker("CPortInfo::DeleteTerms", conditions);
-  if (int result = blocker.Block()) return result;
-  unsigned long terms = 0;
-  if (int result = GetNumTerms(kind, port, terms, conditions)) return result;
-  for (unsigned long i = 0; i < terms; ++i)
-    if (int result = Send(PortCommand(":SGEN:%s%lu:TERM:DEL", kind, port), conditions)) return result;
-  return terms == 0 ? 0 : Notify(kind, port, 0, port_event::kTermsDeleted, conditions);
+  return Series(
+      "CPortInfo::DeleteTerms", [&](unsigned long& n) { return GetNumTerms(kind, port, n, conditions); },
+      [&](unsigned long) { return PortCommand(":SGEN:%s%lu:TERM:DEL", kind, port); },
+      [&] { return Notify(kind, port, 0, port_event::kTermsDeleted, conditions); }, conditions);
 }
 
 int CPortInfo::RenameTerm(const char* kind, unsigned long port, unsigned long term, const char* name,
@@ -138,12 +144,8 @@ int CPortInfo::DisconnectConns(const char* kind, unsigned long port, unsigned lo
 }
 
 int CPortInfo::DisconnectConns(const char* kind, unsigned long port, ConditionList& conditions) {
-  WaitCursor wait;
-  FWBlocker blocker("CPortInfo::DisconnectConns", conditions);
-  if (int result = blocker.Block()) return result;
-  unsigned long terms = 0;
-  if (int result = GetNumTerms(kind, port, terms, conditions)) return result;
-  for (unsigned long term = 1; term <= terms; ++term)
-    if (int result = Send(PortCommand(":SGEN:CONN:%s%lu:TERM%lu:REM", kind, port, term), conditions)) return result;
-  return terms == 0 ? 0 : Notify(kind, port, 0, port_event::kDisconnected, conditions);
+  return Series(
+      "CPortInfo::DisconnectConns", [&](unsigned long& n) { return GetNumTerms(kind, port, n, conditions); },
+      [&](unsigned long term) { return PortCommand(":SGEN:CONN:%s%lu:TERM%lu:REM", kind, port, term); },
+      [&] { return Notify(kind, port, 0, port_event::kDisconnected, conditions); }, conditions);
 }

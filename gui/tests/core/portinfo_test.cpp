@@ -95,6 +95,12 @@ TEST_F(PortInfoTest, AppendedDataPortHasNamedTerminalsAndConnectedTraces) {
   unsigned combo = 1;
   EXPECT_EQ(0, CPortInfo::HasCombo(combo, conditions));
   EXPECT_EQ(0u, combo);
+
+  CPortInfo::RegisterNotificationRequest(&all_, Listener::Told, nullptr, port_event::kDisconnected);
+  EXPECT_EQ(0, CPortInfo::DisconnectConns("PDAT", 1, conditions));
+  EXPECT_EQ((std::vector<unsigned long>{port_event::kDisconnected}), all_.events);
+  EXPECT_EQ(0, CPortInfo::IsConnected("PDAT", 1, yes, conditions));
+  EXPECT_EQ(0u, yes);
   EXPECT_EQ(0u, conditions.length());
 }
 
