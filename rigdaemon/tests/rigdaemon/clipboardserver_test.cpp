@@ -1,5 +1,5 @@
 // clipboardserver_test.cpp - the segment editor's clipboard of a client host, through the server
-#include "demodescription.h"
+#include "testsupport/demodescription.h"
 #include "runningserver.h"
 
 #include "basetypes/dstring.h"

@@ -1,6 +1,6 @@
 // modelserver_test.cpp - the firmware server with the real instrument model, through riglink and
 // through a raw socket, measurements included
-#include "demodescription.h"
+#include "testsupport/demodescription.h"
 #include "rawclient.h"
 #include "runningserver.h"
 

@@ -1,6 +1,7 @@
 // program_test.cpp - the rigdaemon program: start-up checks, serving, signals and its ending
-#include "daemonprocess.h"
-#include "demodescription.h"
+#include "testsupport/daemonprocess.h"
+#include "testsupport/demodescription.h"
+#include "testsupport/demoserver.h"
 #include "lineclient.h"
 #include "rawclient.h"
 
@@ -79,7 +80,7 @@ TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
     std::ofstream file(path);
     file << "# one cable\ncable 0102001 0103001 ber=2\n";
   }
-  std::vector<std::string> environment = Environment(FreePort());
+  std::vector<std::string> environment = Environment(FreeServerPort());
   environment.push_back("VYRKESSDUT=" + path);
   DaemonProcess daemon({}, environment);
   ASSERT_TRUE(daemon.Started());
@@ -89,7 +90,7 @@ TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
 }
 
 TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
-  const unsigned short port = FreePort();
+  const unsigned short port = FreeServerPort();
   DaemonProcess daemon({"-Listen", "127.0.0.1"}, Environment(port));
   ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1, TCP and UDP port " + std::to_string(port)))
       << daemon.Output();
@@ -111,10 +112,10 @@ TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
 }
 
 TEST_F(ProgramTest, SecondServerEndsAtOnce) {
-  const unsigned short port = FreePort();
+  const unsigned short port = FreeServerPort();
   DaemonProcess first({"-Listen", "127.0.0.1"}, Environment(port));
   ASSERT_TRUE(first.WaitForOutput("listening on")) << first.Output();
-  DaemonProcess second({"-Listen", "127.0.0.1"}, Environment(FreePort()));
+  DaemonProcess second({"-Listen", "127.0.0.1"}, Environment(FreeServerPort()));
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_NE(second.Output().find("Another firmware server is already running"), std::string::npos)
       << second.Output();
@@ -129,8 +130,8 @@ TEST_F(ProgramTest, SecondServerEndsAtOnce) {
 class TransportProgramTest : public ProgramTest {
 protected:
   void SetUp() override {
-    socketPort_ = FreePort();
-    telnetPort_ = FreePort();
+    socketPort_ = FreeServerPort();
+    telnetPort_ = FreeServerPort();
     IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, 11, socketPort_, telnetPort_, 0, 1, 1, 1);
   }
   std::vector<std::string> TransportEnvironment(unsigned short port) const {
@@ -148,7 +149,7 @@ protected:
 };
 
 TEST_F(TransportProgramTest, ServesRawSocketTelnetAndTcpClientsAtOnce) {
-  const unsigned short port = FreePort();
+  const unsigned short port = FreeServerPort();
   DaemonProcess daemon({"-Listen", "127.0.0.1"}, TransportEnvironment(port));
   ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
   LineClient raw(socketPort_);
@@ -180,7 +181,7 @@ TEST_F(TransportProgramTest, ServesRawSocketTelnetAndTcpClientsAtOnce) {
 }
 
 TEST_F(TransportProgramTest, BlockOfADisconnectedSocketClientIsReleased) {
-  const unsigned short port = FreePort();
+  const unsigned short port = FreeServerPort();
   DaemonProcess daemon({"-Listen", "127.0.0.1"}, TransportEnvironment(port));
   ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
   RawClient waiter(port);

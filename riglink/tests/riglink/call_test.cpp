@@ -1,6 +1,6 @@
 // call_test.cpp - one request and its answer through the client object
 #include "portsetting.h"
-#include "scriptedpeer.h"
+#include "testsupport/scriptedpeer.h"
 
 #include "basetypes/dstring.h"
 #include "riglink/vyrinstrument.h"

@@ -1,6 +1,6 @@
 // connect_test.cpp - connection texts, connect and disconnect results of the client object
 #include "portsetting.h"
-#include "scriptedpeer.h"
+#include "testsupport/scriptedpeer.h"
 
 #include "basetypes/dstring.h"
 #include "riglink/vyrinstrument.h"

@@ -1,5 +1,5 @@
 // daemonprocess.cpp - the rigdaemon program run as a child process, its standard error collected
-#include "daemonprocess.h"
+#include "testsupport/daemonprocess.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

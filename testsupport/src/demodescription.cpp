@@ -1,5 +1,5 @@
 // demodescription.cpp - a temporary copy of the offline demonstration system's description files
-#include "demodescription.h"
+#include "testsupport/demodescription.h"
 
 #include <stdlib.h>
 

@@ -1,5 +1,5 @@
 // scriptedpeer.cpp - a one-connection TCP server on loopback that answers frames as a test says
-#include "scriptedpeer.h"
+#include "testsupport/scriptedpeer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,0 +1,69 @@
+// coresources.cpp - the global data sources in their creation order and their registrations
+#include "panelcore/coresources.h"
+
+#include "basetypes/conditionlist.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/errormgr.h"
+#include "panelcore/guilockds.h"
+#include "panelcore/statesources.h"
+
+ErrorMgr* CoreSources::mErrorMgr = nullptr;
+DirtyFlagDs* CoreSources::mDirtyFlagDs = nullptr;
+RunStopDs* CoreSources::mRunStopDs = nullptr;
+SystemStateDs* CoreSources::mSystemStateDs = nullptr;
+PLLStateDs* CoreSources::mPLLStateDs = nullptr;
+DataPortOneLockDs* CoreSources::mDataPortOneLockDs = nullptr;
+ConnectDs* CoreSources::mConnectDs = nullptr;
+GuiLockDs* CoreSources::mGuiLockDs = nullptr;
+
+namespace {
+
+StateDs* const* StateViews() {
+  static StateDs* views[5];
+  views[0] = CoreSources::mRunStopDs;
+  views[1] = CoreSources::mSystemStateDs;
+  views[2] = CoreSources::mPLLStateDs;
+  views[3] = CoreSources::mDataPortOneLockDs;
+  views[4] = CoreSources::mConnectDs;
+  return views;
+}
+
+}  // namespace
+
+void CoreSources::Create() {
+  mErrorMgr = new ErrorMgr;
+  mDirtyFlagDs = new DirtyFlagDs;
+  mRunStopDs = new RunStopDs;
+  mSystemStateDs = new SystemStateDs(mRunStopDs);
+  mPLLStateDs = new PLLStateDs;
+  mDataPortOneLockDs = new DataPortOneLockDs;
+  mConnectDs = new ConnectDs;
+  mGuiLockDs = new GuiLockDs;
+  ConditionList own;
+  StateDs* const* views = StateViews();
+  for (int i = 0; i < 5; ++i) mDirtyFlagDs->RegisterView(views[i], own);
+}
+
+void CoreSources::Release() {
+  if (mDirtyFlagDs == nullptr) return;
+  ConditionList own;
+  StateDs* const* views = StateViews();
+  for (int i = 0; i < 5; ++i) mDirtyFlagDs->UnregisterView(views[i], own);
+  // The system state leaves the run/stop source's views before that goes.
+  mSystemStateDs->Release();
+  mRunStopDs->Release();
+  mPLLStateDs->Release();
+  mDataPortOneLockDs->Release();
+  mConnectDs->Release();
+  mGuiLockDs->Release();
+  mDirtyFlagDs->Release();
+  mErrorMgr->Release();
+  mErrorMgr = nullptr;
+  mDirtyFlagDs = nullptr;
+  mRunStopDs = nullptr;
+  mSystemStateDs = nullptr;
+  mPLLStateDs = nullptr;
+  mDataPortOneLockDs = nullptr;
+  mConnectDs = nullptr;
+  mGuiLockDs = nullptr;
+}

@@ -1,0 +1,100 @@
+// guiserver.cpp - a GUI session on the real firmware server serving the demonstration system
+#include "guiserver.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "basetypes/vyrenvironment.h"
+#include "registry/scopedregistryroot.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
+#include "riglink/vyrinstrument.h"
+
+DemoServer* GuiServerTest::server_ = nullptr;
+registry::ScopedRegistryRoot* GuiServerTest::registry_ = nullptr;
+
+namespace {
+
+// The server's command log, one per test program.
+const std::string& CommandLogPath() {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("panelcore-commands-" + std::to_string(getpid()) + ".log")).string();
+  return path;
+}
+
+}  // namespace
+
+Dstring CreateHandle(riglink::VyrInstrument& instrument, const char* name) {
+  Dstring answer;
+  Dstring command;
+  command.sprintf(":VYR:INST:HAND:CRE? %s,\"KESS\",\"DEMO\"", name);
+  return instrument.Call(command, answer) == 0 ? answer : Dstring("");
+}
+
+void GuiServerTest::SetUpTestSuite() {
+  // A registry of its own: the server's single-instance entry meets no other server's.
+  registry_ = new registry::ScopedRegistryRoot;
+  server_ = new DemoServer({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath()});
+}
+
+void GuiServerTest::TearDownTestSuite() {
+  delete server_;
+  server_ = nullptr;
+  delete registry_;
+  registry_ = nullptr;
+  std::error_code ignored;
+  std::filesystem::remove(CommandLogPath(), ignored);
+}
+
+void GuiServerTest::SetUp() {
+  ASSERT_TRUE(server_->Listening()) << server_->Output();
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, server_->Directory().c_str());
+  FrontdeskInst::Init();
+  auto* instrument = new riglink::VyrInstrument;
+  ASSERT_EQ(0, instrument->ConnectToServer(server_->Address().c_str()));
+  FrontdeskInst::mInstrument = instrument;
+  handle_ = CreateHandle(*instrument, "GUI");
+  ASSERT_NE(0u, handle_.length());
+  FrontdeskInst::SetAppHandle(handle_);
+  CoreSources::Create();
+  Dte::Init();
+}
+
+void GuiServerTest::TearDown() {
+  Dte::End();
+  CoreSources::Release();
+  FrontdeskInst::End();
+}
+
+std::unique_ptr<riglink::VyrInstrument> GuiServerTest::OtherClient(Dstring& handle) {
+  auto other = std::make_unique<riglink::VyrInstrument>();
+  EXPECT_EQ(0, other->ConnectToServer(server_->Address().c_str()));
+  handle = CreateHandle(*other, "OTH");
+  return other;
+}
+
+Dstring GuiServerTest::Cmd(const char* tail) { return ":" + FrontdeskInst::GetAppHandle() + tail; }
+
+std::string GuiServerTest::LogSinceMark() const {
+  std::ifstream in(CommandLogPath());
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  return logMark_ <= all.size() ? all.substr(logMark_) : std::string();
+}
+
+void GuiServerTest::Mark() {
+  logMark_ = 0;
+  logMark_ = LogSinceMark().size();
+}
+
+int GuiServerTest::CountInLog(const std::string& text) const {
+  const std::string log = LogSinceMark();
+  int count = 0;
+  for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+  return count;
+}

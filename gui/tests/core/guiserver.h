@@ -1,0 +1,47 @@
+// guiserver.h - a GUI session on the real firmware server serving the demonstration system
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "basetypes/dstring.h"
+#include "oikit/ndalrtw.h"
+#include "testsupport/demoserver.h"
+
+namespace riglink {
+class VyrInstrument;
+}
+namespace registry {
+class ScopedRegistryRoot;
+}
+
+// One server for the test suite (its command log in the server's directory); every test gets a
+// fresh connection and handle made by ":VYR:INST:HAND:CRE?", the global data sources and an
+// empty transfer engine. Alerts that a test does not expect fail it.
+class GuiServerTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  // A second client with its own handle, as another program would be.
+  std::unique_ptr<riglink::VyrInstrument> OtherClient(Dstring& handle);
+  // ":<handle><tail>" for the GUI's handle.
+  static Dstring Cmd(const char* tail);
+  // How often text stands in the server's command log from now on (Mark sets the start).
+  void Mark();
+  int CountInLog(const std::string& text) const;
+  std::string LogSinceMark() const;
+
+  static DemoServer* server_;
+  static registry::ScopedRegistryRoot* registry_;
+  Dstring handle_;
+  std::size_t logMark_ = 0;
+  NDAlrtScript alerts_{[](const std::string& m) { ADD_FAILURE() << m; }};
+};
+
+// Creates a handle on a connection; empty when the server refuses.
+Dstring CreateHandle(riglink::VyrInstrument& instrument, const char* name);
