@@ -17,23 +17,6 @@
 
 extern char** environ;
 
-unsigned short FreePort() {
-  for (;;) {
-    const int tcp = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    bind(tcp, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(tcp, reinterpret_cast<sockaddr*>(&address), &length);
-    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
-    const bool free = bind(udp, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(udp);
-    close(tcp);
-    if (free) return ntohs(address.sin_port);
-  }
-}
-
 DaemonProcess::DaemonProcess(const std::vector<std::string>& arguments,
                              const std::vector<std::string>& environment) {
   std::vector<std::string> words = {VyrBuildTreePath("bin/rigdaemon")};

@@ -2,8 +2,6 @@
 // this test process: queries in LAN and GPIB mode, protocol errors, the status byte, a killed
 // client, the region seen from outside and a server that stops
 #include "clientcalls.h"
-#include "daemonprocess.h"
-#include "demodescription.h"
 #include "lanlink/l488.h"
 #include "lanlink/linkrecords.h"
 #include "lineclient.h"
@@ -14,6 +12,10 @@
 #include "linkobjects.h"
 #include "portlayer/io_config.h"
 #include "registry/scopedregistryroot.h"
+#include "testsupport/daemonprocess.h"
+#include "testsupport/demodescription.h"
+#include "testsupport/demoserver.h"
+#include "vyrbuildtree.h"
 
 #include <csignal>
 #include <fstream>
@@ -33,16 +35,16 @@ constexpr long kServerWaitMs = 10000;
 class FirmwareServerTest : public LibraryTest {
  protected:
   void Start(bool emulation) {
-    socketPort_ = FreePort();
-    ASSERT_EQ(IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, kServerBusAddress, socketPort_, FreePort(), 1,
+    socketPort_ = FreeServerPort();
+    ASSERT_EQ(IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, kServerBusAddress, socketPort_, FreeServerPort(), 1,
                                           emulation ? 1 : 0, 1, 0),
               IoSuccess);
     const std::string dir = demo_.Directory();
     daemon_ = std::make_unique<DaemonProcess>(
         std::vector<std::string>{"-Listen", "127.0.0.1"},
-        std::vector<std::string>{"VYRKESSPORT=" + std::to_string(FreePort()), "VYRKESSCFGDIR=" + dir,
+        std::vector<std::string>{"VYRKESSPORT=" + std::to_string(FreeServerPort()), "VYRKESSCFGDIR=" + dir,
                                  "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
-                                 "LD_LIBRARY_PATH=" LANLINK_LIBRARY_DIR});
+                                 "LD_LIBRARY_PATH=" + VyrBuildTreePath("lib")});
     ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
   }
   void TearDown() override {

@@ -8,9 +8,6 @@
 #include <thread>
 #include <vector>
 
-// A port on which neither a TCP nor a UDP socket is bound right now.
-unsigned short FreePort();
-
 // Starts the program with the given arguments and extra environment variables; standard error
 // is read on a thread into Output().
 //   DaemonProcess daemon({"-Port", "2300"}, {"VYRKESSPORT=2203"});
