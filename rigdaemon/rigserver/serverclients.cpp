@@ -114,6 +114,10 @@ void FirmwareServer::State::CloseClient(int id) {
 }
 
 void FirmwareServer::State::AskAllClientsGone() {
+  if (watcher != nullptr) {
+    ShowWatcher();
+    return watcher->AllClientsGone();
+  }
   if (!settings.exitWhenIdle) {
     log.Report("RIGDAEMON_ALL_CLIENTS_GONE_STAY");
     return;
