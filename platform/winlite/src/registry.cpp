@@ -75,7 +75,11 @@ display::Backend& Backend() {
   return *backend;
 }
 
-std::thread::id GuiThread() { return core::Reg().guiThread; }
+std::thread::id GuiThread() {
+  core::Registry& reg = core::Reg();
+  std::lock_guard<std::mutex> hold(reg.lock);
+  return reg.guiThread;
+}
 
 bool RegisterClass(const WNDCLASS& cls) {
   core::Registry& reg = core::Reg();
