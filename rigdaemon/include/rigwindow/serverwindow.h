@@ -5,6 +5,7 @@
 #include "mfclite/cdialog.h"
 #include "mfclite/controls.h"
 #include "rigserver/serverwatcher.h"
+#include "rigwindow/serverwindownames.h"
 
 #include <atomic>
 #include <memory>
@@ -14,12 +15,6 @@
 #include <vector>
 
 class FirmwareServer;
-
-struct ServerWindowNames {
-  std::string product;         // begins the titles of the questions: "Velmora 38605"
-  std::string title;           // the window's title
-  std::string supportAddress;  // named in the internal error dialog
-};
 
 // Runs the opened server's socket loop on a thread of its own while the dialog runs, shows
 // what the server reports and answers its questions. The dialog ends with the result of the
