@@ -1,5 +1,6 @@
 // edit.cpp - the single-line edit control: read-only, numbers only, a length limit
 #include "core.h"
+#include "display/font.h"
 #include "winlite/controls.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
@@ -28,26 +29,6 @@ std::string WithoutLast(std::string text) {
   return text;
 }
 
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 void Type(HWND hwnd, char32_t c) {
   const DWORD style = GetStyle(hwnd);
   if (style & ES_READONLY) return;
@@ -60,7 +41,7 @@ void Type(HWND hwnd, char32_t c) {
     MessageBeep();
     return;
   }
-  Changed(hwnd, text + Utf8(c));
+  Changed(hwnd, text + display::EncodeUtf8(c));
 }
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
