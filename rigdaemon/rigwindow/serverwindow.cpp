@@ -76,10 +76,10 @@ CServerDlg::CServerDlg(FirmwareServer& server, ServerWindowNames names)
 }
 
 CServerDlg::~CServerDlg() {
-  if (serverThread_.joinable()) {
-    server_.RequestShutdown();
-    serverThread_.join();
-  }
+  if (!serverThread_.joinable()) return;
+  server_.RequestShutdown();
+  serverThread_.join();
+  server_.Watch(nullptr);
 }
 
 bool CServerDlg::OnInitDialog() {
