@@ -113,6 +113,23 @@ TEST_F(ServerWindowTest, ExitAsksWhileClientsAreConnectedAndEndsAtOnceWithout) {
   EXPECT_EQ(1u, Boxes().size());
 }
 
+TEST_F(ServerWindowTest, ExitWhileACommandRunsShowsItActiveAndEndsOnlyOnceItHasFinished) {
+  ASSERT_TRUE(Start());
+  RawClient client(Port());
+  client.Send("WAIT\r");
+  ASSERT_TRUE(model.WaitUntil([&] { return model.Waiting() == 1; }));
+  EXPECT_TRUE(driver.WaitUntil([&] { return winlite::GetDlgItemText(window, kActive) == "1"; }));
+  AnswerBoxes({winlite::IDYES});
+  driver.Click(winlite::GetDlgItem(window, kExit));
+  ASSERT_EQ(1u, Boxes().size());
+  // The window stays while the command runs.
+  EXPECT_FALSE(driver.WaitUntil([&] { return !winlite::IsWindowVisible(window); }, 300));
+  model.Release();
+  EXPECT_EQ("  0\tdone\r", client.ReadFrame());
+  ASSERT_TRUE(WaitForEnd());
+  EXPECT_EQ(1, Result());
+}
+
 TEST_F(ServerWindowTest, MinimizeAndAdvancedKeepThePositionAndWidth) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(driver.WaitUntil([&] { return winlite::IsIconic(window); }));
