@@ -24,6 +24,7 @@ public:
     if (!pending_.exchange(true)) winlite::PostMessage(window_, kSnapshot, 0, 0);
   }
   void AllClientsGone() override { winlite::PostMessage(window_, kAllClientsGone, 0, 0); }
+  void ProtocolError() override { winlite::PostMessage(window_, kProtocolError, 0, 0); }
   InternalErrorChoice InternalError(int, const std::string&) override {
     // A window that has gone meanwhile answers 0: the client is dropped.
     switch (winlite::SendMessage(window_, kInternalError, 0, 0)) {
@@ -66,6 +67,13 @@ CServerDlg::CServerDlg(FirmwareServer& server, ServerWindowNames names)
   OnMessage(kServerEnded, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
     if (noClients_ != nullptr) noClients_->EndDialog(kNo);
     EndDialog(result_);
+    return 0;
+  });
+  OnMessage(kProtocolError, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
+    MessageBox("Severe Communication Error:\nGot new command while the previous command is still processed.\n"
+               "Please use the Plug And Play or the Call Interface Library to access the Firmware Server.\n"
+               "The connection to the client will be shut down\n",
+               "", winlite::MB_OK | winlite::MB_ICONERROR);
     return 0;
   });
   // The system asks whether it may end the session: the server ends, the answer is yes.

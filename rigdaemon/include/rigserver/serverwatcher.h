@@ -43,6 +43,9 @@ public:
   virtual void Changed(const ServerSnapshot& snapshot) = 0;
   // Socket thread: the last client has gone; the watcher ends the server (RequestShutdown) or not.
   virtual void AllClientsGone() = 0;
+  // Socket thread: a client sent a request while its previous one still ran; the server closes
+  // the client, the watcher tells the operator.
+  virtual void ProtocolError() = 0;
   // Worker thread of the command that raised an internal error, which waits for the answer.
   virtual InternalErrorChoice InternalError(int clientId, const std::string& what) = 0;
 };

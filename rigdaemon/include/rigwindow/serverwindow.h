@@ -28,6 +28,7 @@ public:
   static constexpr winlite::UINT kAllClientsGone = winlite::WM_USER + 5;
   static constexpr winlite::UINT kInternalError = winlite::WM_USER + 6;  // sent by the worker
   static constexpr winlite::UINT kServerEnded = winlite::WM_USER + 7;
+  static constexpr winlite::UINT kProtocolError = winlite::WM_USER + 8;
 
   CServerDlg(FirmwareServer& server, ServerWindowNames names);
   ~CServerDlg() override;

@@ -130,6 +130,27 @@ TEST_F(ServerWindowTest, ExitWhileACommandRunsShowsItActiveAndEndsOnlyOnceItHasF
   EXPECT_EQ(1, Result());
 }
 
+TEST_F(ServerWindowTest, ASecondRequestWhileTheFirstRunsIsReportedInAnErrorBoxAndClosesTheClient) {
+  ASSERT_TRUE(Start());
+  RawClient other(Port());
+  RawClient client(Port());
+  ASSERT_TRUE(WaitForRows(2));
+  client.Send("WAIT\r");
+  ASSERT_TRUE(model.WaitUntil([&] { return model.Waiting() == 1; }));
+  AnswerBoxes({winlite::IDOK});
+  client.Send("AGAIN\r");
+  ASSERT_TRUE(driver.WaitUntil([&] { return Boxes().size() == 1; }));
+  EXPECT_EQ("Severe Communication Error:\nGot new command while the previous command is still processed.\n"
+            "Please use the Plug And Play or the Call Interface Library to access the Firmware Server.\n"
+            "The connection to the client will be shut down\n",
+            Boxes()[0].text);
+  EXPECT_EQ("", Boxes()[0].caption);
+  EXPECT_EQ(winlite::MB_OK | winlite::MB_ICONERROR, Boxes()[0].type);
+  EXPECT_TRUE(client.WaitForClose());
+  ASSERT_TRUE(WaitForRows(1));
+  model.Release();
+}
+
 TEST_F(ServerWindowTest, MinimizeAndAdvancedKeepThePositionAndWidth) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(driver.WaitUntil([&] { return winlite::IsIconic(window); }));
