@@ -103,6 +103,11 @@ void TestDriver::Type(HWND anyWindow, const std::string& text) {
   WaitIdle();
 }
 
+void TestDriver::Close(HWND anyWindow) {
+  Inject(anyWindow, int(display::InputEvent::Kind::Close), {}, 0, 0, 0, 0);
+  WaitIdle();
+}
+
 std::string TestDriver::Text(HWND hwnd) {
   std::string text;
   OnGui([&] { text = GetWindowText(hwnd); });

@@ -93,9 +93,13 @@ TEST_F(ServerWindowTest, ExitAsksWhileClientsAreConnectedAndEndsAtOnceWithout) {
   {
     RawClient client(Port());
     ASSERT_TRUE(WaitForRows(1));
-    AnswerBoxes({winlite::IDNO});
+    AnswerBoxes({winlite::IDNO, winlite::IDNO});
     driver.Click(winlite::GetDlgItem(window, kExit));
     ASSERT_EQ(1u, Boxes().size());
+    // The close box asks the same.
+    driver.Close(window);
+    ASSERT_EQ(2u, Boxes().size());
+    EXPECT_EQ(Boxes()[0].text, Boxes()[1].text);
     EXPECT_EQ("There are still clients connected,\ndo you really want to shut down the server?", Boxes()[0].text);
     EXPECT_EQ("Velmora 38605 - Confirm Close", Boxes()[0].caption);
     EXPECT_EQ(winlite::MB_YESNO | winlite::MB_ICONQUESTION, Boxes()[0].type);
@@ -110,7 +114,7 @@ TEST_F(ServerWindowTest, ExitAsksWhileClientsAreConnectedAndEndsAtOnceWithout) {
   driver.Key(window, display::key_code::kEscape);
   ASSERT_TRUE(WaitForEnd());
   EXPECT_EQ(1, Result());
-  EXPECT_EQ(1u, Boxes().size());
+  EXPECT_EQ(2u, Boxes().size());
 }
 
 TEST_F(ServerWindowTest, ExitWhileACommandRunsShowsItActiveAndEndsOnlyOnceItHasFinished) {

@@ -42,6 +42,8 @@ public:
   // A key (a kit key code, display/keycodes.h) or characters to the window with the focus.
   void Key(HWND anyWindow, int kitKey, int modifiers = 0);
   void Type(HWND anyWindow, const std::string& text);
+  // The close box of the window's top-level window.
+  void Close(HWND anyWindow);
 
   // The window's text, read on the GUI thread.
   std::string Text(HWND hwnd);
