@@ -68,7 +68,14 @@ void CDialog::DestroyWindow() {
   if (!modal_ && winlite::IsWindow(hwnd)) winlite::DestroyWindow(hwnd);
 }
 
-void CDialog::OnOK() { EndDialog(winlite::IDOK); }
+bool CDialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(true)) EndDialog(winlite::IDOK);
+}
 void CDialog::OnCancel() { EndDialog(winlite::IDCANCEL); }
 
 }  // namespace mfclite

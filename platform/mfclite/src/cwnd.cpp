@@ -1,6 +1,7 @@
 // cwnd.cpp - the window wrapper and its message map
 #include "mfclite/cwnd.h"
 
+#include "mfclite/ddx.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -47,6 +48,12 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
   if (found == messages_.end()) return false;
   result = found->second(wParam, lParam);
   return true;
+}
+
+bool CWnd::UpdateData(bool saveAndValidate) {
+  CDataExchange exchange(*this, saveAndValidate);
+  DoDataExchange(exchange);
+  return !exchange.Failed();
 }
 
 void CWnd::SetWindowText(const std::string& text) { winlite::SetWindowText(m_hWnd, text); }

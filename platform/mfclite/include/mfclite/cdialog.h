@@ -24,9 +24,10 @@ public:
   void DestroyWindow();
   const winlite::DialogTemplate& Template() const { return template_; }
 
-  // Nonzero: focus goes to the first tab stop.
-  virtual bool OnInitDialog() { return true; }
-  // Both end a modal dialog; a modeless one is destroyed.
+  // Shows the members in the fields; true: focus goes to the first tab stop.
+  virtual bool OnInitDialog();
+  // OK takes the fields (and stays when one fails); both end a modal dialog and destroy a
+  // modeless one.
   virtual void OnOK();
   virtual void OnCancel();
 

@@ -10,6 +10,8 @@
 
 namespace mfclite {
 
+class CDataExchange;
+
 using winlite::HWND;
 using winlite::LPARAM;
 using winlite::LRESULT;
@@ -49,6 +51,12 @@ public:
   void OnNotify(int id, int code, std::function<void(NMHDR*)> handler) { notifies_[{id, code}] = std::move(handler); }
   // Looks the message up in the map; false when no handler takes it.
   virtual bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  // Names the fields of the window and their members, in order (ddx.h).
+  virtual void DoDataExchange(CDataExchange&) {}
+  // Takes the fields into the members (true) or shows the members in the fields (false);
+  // false when a field failed its check.
+  bool UpdateData(bool saveAndValidate = true);
 
   void SetWindowText(const std::string& text);
   std::string GetWindowText() const;
