@@ -9,6 +9,7 @@
 #include "mfclite/cdialog.h"
 #include "mfclite/ddx.h"
 #include "winlite/controls.h"
+#include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
