@@ -37,7 +37,6 @@ struct Window {
   std::unique_ptr<display::Surface> surface;  // top-level windows
   bool minimized = false;
   bool dirty = false;
-  int flashes = 0;
   const display::Font* font = nullptr;
   void* data = nullptr;
   std::unique_ptr<WindowState> state;

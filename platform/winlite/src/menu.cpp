@@ -149,11 +149,6 @@ bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text) {
   return true;
 }
 
-int GetMenuItemCount(HMENU menu) {
-  std::vector<MenuItem>* items = ItemsOf(menu);
-  return items ? int(items->size()) : -1;
-}
-
 bool DestroyMenu(HMENU menu) {
   Menus& all = AllMenus();
   std::lock_guard<std::mutex> hold(all.lock);

@@ -207,16 +207,6 @@ void ProcessPending() {
   }
 }
 
-void RunOnWindowThread(HWND hwnd, const std::function<void()>& work) {
-  bool found = false;
-  const std::thread::id thread = ThreadOf(hwnd, found);
-  if (!found) return;
-  if (thread == std::this_thread::get_id()) return work();
-  auto item = std::make_shared<Sent>();
-  item->work = work;
-  SendAcross(thread, hwnd, item);
-}
-
 void RunOnThread(std::thread::id thread, const std::function<void()>& work) {
   if (thread == std::this_thread::get_id()) return work();
   auto item = std::make_shared<Sent>();

@@ -290,13 +290,4 @@ display::Surface* GetSurface(HWND hwnd) {
 
 void MessageBeep() { Backend().Beep(); }
 
-void FlashWindow(HWND hwnd) {
-  if (core::Window* w = Must(hwnd)) ++w->flashes;
-}
-
-int FlashCount(HWND hwnd) {
-  core::Window* w = Must(hwnd);
-  return w ? w->flashes : 0;
-}
-
 }  // namespace winlite

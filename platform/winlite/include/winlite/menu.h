@@ -17,7 +17,6 @@ constexpr UINT TPM_RETURNCMD = 0x100;
 
 HMENU CreatePopupMenu();
 bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text);
-int GetMenuItemCount(HMENU menu);
 bool DestroyMenu(HMENU menu);
 
 // Shows the menu with its top-left corner at the screen point and waits until an item is

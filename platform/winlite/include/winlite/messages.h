@@ -26,8 +26,7 @@ LRESULT DispatchMessage(const MSG& msg);
 // Handles every queued message, input (with the dialog keys) and painting without waiting.
 void ProcessPending();
 
-// Runs work on the window's (or the thread's) thread and waits for it, as SendMessage does.
-void RunOnWindowThread(HWND hwnd, const std::function<void()>& work);
+// Runs work on the thread and waits for it, as SendMessage does.
 void RunOnThread(std::thread::id thread, const std::function<void()>& work);
 
 // A timer of the window on the backend's clock: WM_TIMER with the id every periodMs.

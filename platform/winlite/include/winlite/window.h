@@ -113,8 +113,5 @@ display::Surface* GetSurface(HWND hwnd);
 
 // The sound of a message box or a refused key.
 void MessageBeep();
-// Flashing a window's caption: recorded, as the backends have no caption to flash.
-void FlashWindow(HWND hwnd);
-int FlashCount(HWND hwnd);
 
 }  // namespace winlite
