@@ -20,7 +20,9 @@
 #include "rigserver/serversettings.h"
 #include "rigserver/startuperrors.h"
 #include "rigtransports/transportset.h"
+#include "rigwindow/serverwindownames.h"
 #include "rigwire/portnumber.h"
+#include "windowedserver.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -31,6 +33,8 @@
 namespace {
 
 const char kProgramName[] = "rigdaemon";
+// Named in the internal error dialog.
+const char kSupportAddress[] = "support@velmora-technologies.com";
 // Freed heap the server keeps for its next import or save rather than faulting it in again.
 constexpr std::size_t kReusedHeapBytes = std::size_t{256} << 20;
 
@@ -98,7 +102,10 @@ int Serve(VyrInstrument& instrument, InstrumentModel& model, ServerSettings sett
   log.Report("RIGDAEMON_LISTENING",
              {names.title, settings.listenAddress.empty() ? "0.0.0.0" : settings.listenAddress.c_str(),
               DecimalText(server.Port())});
-  server.Run();
+  if (!settings.window)
+    server.Run();
+  else if (!ServeInWindow(server, {names.product, std::string(names.title) + " - Firmware Server", kSupportAddress}, log))
+    return 1;
   transports.Close(server.Sockets());
   log.Report("RIGDAEMON_ENDED", {names.title});
   return 0;

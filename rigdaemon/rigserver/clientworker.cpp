@@ -6,6 +6,7 @@
 
 #include "basetypes/dstring.h"
 #include "rigserver/instrumentmodel.h"
+#include "rigserver/serverwatcher.h"
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <exception>
 
 #include <sys/socket.h>
@@ -35,8 +37,8 @@ constexpr unsigned kMostSkippedLooks = 255;
 }  // namespace
 
 ClientWorker::ClientWorker(int clientId, std::shared_ptr<AnswerPath> answers, InstrumentModel& model,
-                           CompletionQueue& done)
-    : clientId_(clientId), answers_(std::move(answers)), model_(model), done_(done),
+                           CompletionQueue& done, ServerWatcher* watcher)
+    : clientId_(clientId), answers_(std::move(answers)), model_(model), done_(done), watcher_(watcher),
       thread_([this] { Run(); }) {}
 
 ClientWorker::~ClientWorker() {
@@ -163,17 +165,14 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
 bool ClientWorker::Execute(RequestBlocks& request) {
   request.MoveInto(message_);
   answer_.reset();
-  int status = 0;
   try {
-    status = model_.Call(clientId_, message_, answer_);
+    lastStatus_ = model_.Call(clientId_, message_, answer_);
   } catch (const std::exception& error) {
-    DropAfterInternalError(error.what());
-    return false;
+    if (!AfterInternalError(error.what())) return false;
   } catch (...) {
-    DropAfterInternalError("");
-    return false;
+    if (!AfterInternalError("")) return false;
   }
-  Answer(status, answer_.c_str(), answer_.length());
+  Answer(lastStatus_, answer_.c_str(), answer_.length());
   // The buffers of large requests and answers go.
   if (message_.length() > kKeptText) message_ = Dstring();
   if (answer_.length() > kKeptText) answer_ = Dstring();
@@ -196,6 +195,15 @@ void ClientWorker::Answer(int status, const char* text, std::size_t length) {
       done_.Post({WorkerEvent::SocketFailed, clientId_, {}, error});
       break;
   }
+}
+
+bool ClientWorker::AfterInternalError(const char* what) {
+  const InternalErrorChoice choice =
+      watcher_ != nullptr ? watcher_->InternalError(clientId_, what) : InternalErrorChoice::ProceedOthers;
+  if (choice == InternalErrorChoice::Ignore) return true;
+  if (choice == InternalErrorChoice::Abort) std::_Exit(1);
+  DropAfterInternalError(what);
+  return false;
 }
 
 void ClientWorker::DropAfterInternalError(const char* what) {

@@ -17,21 +17,24 @@
 class AnswerPath;
 class CompletionQueue;
 class InstrumentModel;
+class ServerWatcher;
 
 // One per client that has sent a complete request: runs each request through the model, in
 // order, and writes the answer through the client's answer path. After an answer that went out
 // whole on a watched socket it reads the client's next request itself; other requests are handed
 // over by the socket thread. It posts only what the socket thread must act on (a failed socket,
 // a client that left or sent too long a request). Stopping closes the answer path and makes the
-// thread tell the model that the client has gone and that the thread ends, then post Ended. An exception out of the model is an internal error: the worker drops the client (the
-// internal error dialog's default answer, "Proceed Others"), posts Failed with the error's text
-// and ends.
+// thread tell the model that the client has gone and that the thread ends, then post Ended. An
+// exception out of the model is an internal error: the worker asks the watcher, when there is
+// one, and on Ignore sends the answer as it stands with the previous status and goes on; on
+// Abort the process ends with 1; else (the headless default, "Proceed Others") it drops the
+// client, posts Failed with the error's text and ends.
 class ClientWorker {
 public:
   using Sleepers = std::vector<std::shared_ptr<ClientWorker>>;
 
   ClientWorker(int clientId, std::shared_ptr<AnswerPath> answers, InstrumentModel& model,
-               CompletionQueue& done);
+               CompletionQueue& done, ServerWatcher* watcher = nullptr);
   ~ClientWorker();  // waits for the thread, which must have been stopped or have failed
   ClientWorker(const ClientWorker&) = delete;
   ClientWorker& operator=(const ClientWorker&) = delete;
@@ -57,14 +60,18 @@ private:
   RequestReader::Result LookForNext(int& error);
   // Wakes the workers this one was handed when it was woken.
   static void PassOn(Sleepers relay);
-  bool Execute(RequestBlocks& request);  // false after an internal error
+  bool Execute(RequestBlocks& request);  // false when the client was dropped after an internal error
   void Answer(int status, const char* text, std::size_t length);
+  // The operator's answer (the watcher's) to an internal error; false when the client is dropped.
+  bool AfterInternalError(const char* what);
   void DropAfterInternalError(const char* what);
 
   const int clientId_;
   const std::shared_ptr<AnswerPath> answers_;
   InstrumentModel& model_;
   CompletionQueue& done_;
+  ServerWatcher* const watcher_;
+  int lastStatus_ = 0;  // of the last request executed
   std::mutex lock_;
   std::condition_variable wake_;
   std::optional<RequestBlocks> slot_;

@@ -15,6 +15,8 @@ bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
     const char* word = argv[i];
     if (std::strcmp(word, "-ExitWhenIdle") == 0) {
       settings.exitWhenIdle = true;
+    } else if (std::strcmp(word, "-Window") == 0) {
+      settings.window = true;
     } else if (std::strcmp(word, "-NoResolve") == 0) {
       settings.resolveHostNames = false;
     } else if (std::strcmp(word, "-Listen") == 0) {

@@ -34,6 +34,16 @@ void FirmwareServer::RequestClientTable() {
 
 void FirmwareServer::OnClientTable(std::function<void()> report) { state_->clientTableExtra = std::move(report); }
 
+void FirmwareServer::Watch(ServerWatcher* watcher) {
+  state_->watcher = watcher;
+  state_->workers.Watch(watcher);
+}
+
+void FirmwareServer::CloseClientNumbered(std::uint32_t number) {
+  State* s = state_.get();
+  s->loop.Post([s, number] { s->CloseClientNumbered(number); });
+}
+
 void FirmwareServer::Run() {
   State& s = *state_;
   bool woken = true;
@@ -48,6 +58,7 @@ void FirmwareServer::Run() {
       if (s.Finished()) return;
     }
     s.ResumeAcceptingWhenDue();
+    s.ShowWatcher();
     woken = s.loop.Turn(s.TurnTimeoutMs());
     s.workers.WakeHandedOver();
   }

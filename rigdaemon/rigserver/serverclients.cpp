@@ -71,8 +71,10 @@ void FirmwareServer::State::CheckWhileBusy(ClientConnection& client) {
   const ssize_t got = client.answers->PeekWhileBusy();
   if (got < 0 && (errno == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
   if (got < 0) return CloseAfterSocketError(client, errno);
-  if (got > 0)
+  if (got > 0) {
     log.Report("RIGDAEMON_PROTOCOL_ERROR", {DecimalText(client.number), client.hostName.c_str()});
+    if (watcher != nullptr) watcher->ProtocolError();
+  }
   CloseClient(client.id);
 }
 
@@ -114,6 +116,10 @@ void FirmwareServer::State::CloseClient(int id) {
 }
 
 void FirmwareServer::State::AskAllClientsGone() {
+  if (watcher != nullptr) {
+    ShowWatcher();
+    return watcher->AllClientsGone();
+  }
   if (!settings.exitWhenIdle) {
     log.Report("RIGDAEMON_ALL_CLIENTS_GONE_STAY");
     return;

@@ -12,6 +12,7 @@ namespace {
 constexpr std::chrono::seconds kAnswerDrainTime{5};
 // While ending, the loop looks at the remaining clients this often even without events.
 constexpr std::chrono::milliseconds kEndingTick{200};
+constexpr std::chrono::milliseconds kWatchTick{100};
 
 }  // namespace
 
@@ -43,6 +44,8 @@ bool FirmwareServer::State::Finished() const { return clients.Count() == 0 && wo
 
 int FirmwareServer::State::TurnTimeoutMs() const {
   int timeout = ending ? static_cast<int>(kEndingTick.count()) : -1;
+  // A watcher sees the byte counters the workers move at least this often.
+  if (watcher != nullptr) timeout = timeout < 0 ? static_cast<int>(kWatchTick.count()) : std::min(timeout, static_cast<int>(kWatchTick.count()));
   if (acceptPaused) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         acceptRetryAt - std::chrono::steady_clock::now());

@@ -8,6 +8,7 @@
 
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serversettings.h"
+#include "rigserver/serverwatcher.h"
 #include "rigserver/socketloop.h"
 
 #include <atomic>
@@ -54,6 +55,12 @@ struct FirmwareServer::State {
   void TakeWorkerEvents();
   void OnFailed(const WorkerEvent& event);
 
+  // serverwatching.cpp
+  ServerSnapshot Snapshot();
+  // Tells the watcher when the snapshot differs from the one it was last shown.
+  void ShowWatcher();
+  void CloseClientNumbered(std::uint32_t number);
+
   // serverending.cpp
   void BeginEnding();
   void EndingStep();
@@ -81,4 +88,6 @@ struct FirmwareServer::State {
   bool ending = false;
   std::size_t reportedWaiting = 0;
   std::function<void()> clientTableExtra;
+  ServerWatcher* watcher = nullptr;
+  ServerSnapshot shown;
 };

@@ -17,7 +17,7 @@ bool WorkerPool::HandOver(int clientId, const std::shared_ptr<AnswerPath>& answe
   auto found = workers_.find(clientId);
   if (found == workers_.end()) {
     try {
-      found = workers_.emplace(clientId, std::make_shared<ClientWorker>(clientId, answers, model_, done_)).first;
+      found = workers_.emplace(clientId, std::make_shared<ClientWorker>(clientId, answers, model_, done_, watcher_)).first;
     } catch (const std::system_error&) {
       return false;
     }

@@ -10,6 +10,7 @@ class ClientWorker;
 class RequestBlocks;
 class CompletionQueue;
 class InstrumentModel;
+class ServerWatcher;
 
 // Owns one ClientWorker per client that has sent a complete request. A worker whose client has
 // gone while its command runs stays until the socket thread sees its answer and stops it.
@@ -32,10 +33,13 @@ public:
   // Frees a worker whose thread has ended (after Ended or Failed).
   void Reap(int clientId);
   bool Empty() const { return workers_.empty(); }
+  // The watcher that workers made from now on ask after an internal error.
+  void Watch(ServerWatcher* watcher) { watcher_ = watcher; }
 
 private:
   InstrumentModel& model_;
   CompletionQueue& done_;
+  ServerWatcher* watcher_ = nullptr;
   // Shared with the relays of waking workers, which may hold a worker a moment longer.
   std::map<int, std::shared_ptr<ClientWorker>> workers_;
   std::vector<std::shared_ptr<ClientWorker>> sleepers_;

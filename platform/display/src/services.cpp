@@ -17,6 +17,7 @@ WaitResult QueuePump::Wait(std::int64_t deadlineMs, InputEvent& out) {
     queue_.pop_front();
     return WaitResult::Event;
   }
+  if (woken_.exchange(false)) return WaitResult::Woken;
   if (deadlineMs < 0) return WaitResult::Idle;
   if (deadlineMs > clock_.NowMs()) clock_.Set(deadlineMs);
   return WaitResult::Deadline;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
@@ -24,10 +25,13 @@ public:
   WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) override;
   // Takes in what Qt holds first, then drops.
   void Discard(bool mouse, bool keys) override;
+  // Posts an empty call to the application, which ends Qt's wait for events.
+  void Wake() override;
 
 private:
   const Clock& clock_;
   std::deque<InputEvent> queue_;
+  std::atomic<bool> woken_{false};
 };
 
 class QtClipboard : public Clipboard {

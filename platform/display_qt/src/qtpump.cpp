@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QTimer>
 
 #include "qtparts.h"
@@ -15,6 +16,7 @@ WaitResult QtPump::Wait(std::int64_t deadlineMs, InputEvent& out) {
       queue_.pop_front();
       return WaitResult::Event;
     }
+    if (woken_.exchange(false)) return WaitResult::Woken;
     const std::int64_t now = clock_.NowMs();
     if (deadlineMs >= 0 && now >= deadlineMs) {
       QCoreApplication::processEvents();
@@ -29,6 +31,11 @@ WaitResult QtPump::Wait(std::int64_t deadlineMs, InputEvent& out) {
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
+}
+
+void QtPump::Wake() {
+  woken_ = true;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
 }
 
 void QtPump::Discard(bool mouse, bool keys) {

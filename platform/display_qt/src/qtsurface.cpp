@@ -106,6 +106,13 @@ void QtSurface::SetTitle(const std::string& title) {
 
 void QtSurface::SetVisible(bool visible) { parts_->widget->setVisible(visible); }
 
+void QtSurface::SetMinimized(bool minimized) {
+  if (minimized)
+    parts_->widget->showMinimized();
+  else
+    parts_->widget->showNormal();
+}
+
 void QtSurface::SetCursorShape(int shape) {
   static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,     Qt::WaitCursor,    Qt::CrossCursor,
                                            Qt::IBeamCursor,     Qt::PointingHandCursor, Qt::SizeAllCursor,

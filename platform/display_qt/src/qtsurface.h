@@ -16,6 +16,7 @@ public:
   void SetGeometry(const Rect& box) override;
   void SetTitle(const std::string& title) override;
   void SetVisible(bool visible) override;
+  void SetMinimized(bool minimized) override;
   void SetCursorShape(int shape) override;
   Canvas& BeginPaint() override;
   void EndPaint() override;

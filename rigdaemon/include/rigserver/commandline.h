@@ -11,6 +11,7 @@ struct ServerSettings;
 //   -Listen <IPv4 address>   listen on that address only (default: all addresses)
 //   -ExitWhenIdle            end the server when the last client has gone
 //   -NoResolve               show client addresses, do not look up host names
+//   -Window                  show the server's window (on the display Qt finds)
 // False, with a condition appended, for a switch without its argument or an address that is
 // not one.
 bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,

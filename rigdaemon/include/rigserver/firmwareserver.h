@@ -1,11 +1,13 @@
 // firmwareserver.h - the firmware server's TCP clients, workers and discovery on one socket thread
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class InstrumentModel;
 class ServerLog;
+class ServerWatcher;
 class SocketLoop;
 struct ServerSettings;
 
@@ -39,6 +41,12 @@ public:
   // Called on the socket thread after the client table has been written, so that further
   // transports add their clients to it.
   void OnClientTable(std::function<void()> report);
+
+  // Before Run: the window that shows the server and answers its questions (serverwatcher.h).
+  void Watch(ServerWatcher* watcher);
+  // Any thread: closes the client with this number as if its peer had reset the connection;
+  // nothing when it has gone meanwhile.
+  void CloseClientNumbered(std::uint32_t number);
 
 private:
   struct State;

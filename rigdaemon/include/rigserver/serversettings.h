@@ -12,4 +12,7 @@ struct ServerSettings {
   bool resolveHostNames = true;
   // End the server when the last client has gone.
   bool exitWhenIdle = false;
+  // Show the server's window, which asks the operator where the headless server takes its
+  // default answers.
+  bool window = false;
 };

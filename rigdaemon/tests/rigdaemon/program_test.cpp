@@ -111,6 +111,26 @@ TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
   EXPECT_NE(daemon.Output().find("do you really want to shut down the server? Yes"), std::string::npos);
 }
 
+TEST_F(ProgramTest, WithWindowItServesUnderItsWindowAndWithoutADisplayItEnds) {
+  const unsigned short port = FreePort();
+  std::vector<std::string> environment = Environment(port);
+  environment.push_back("QT_QPA_PLATFORM=offscreen");
+  {
+    DaemonProcess daemon({"-Listen", "127.0.0.1", "-Window"}, environment);
+    ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+    RawClient client(port);
+    client.Send(":VYR:IDN?\r");
+    EXPECT_EQ(client.ReadFrame().rfind("  0\tVelmora Technologies,", 0), 0u);
+    daemon.Signal(SIGTERM);
+    EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+    EXPECT_NE(daemon.Output().find("Velmora 38605 - Firmware Server: ended"), std::string::npos);
+  }
+  environment.back() = "QT_QPA_PLATFORM=nosuchplatform";
+  DaemonProcess daemon({"-Listen", "127.0.0.1", "-Window"}, environment);
+  EXPECT_EQ(daemon.Wait(), 1) << daemon.Output();
+  EXPECT_NE(daemon.Output().find("The server's window cannot be shown: "), std::string::npos) << daemon.Output();
+}
+
 TEST_F(ProgramTest, SecondServerEndsAtOnce) {
   const unsigned short port = FreeServerPort();
   DaemonProcess first({"-Listen", "127.0.0.1"}, Environment(port));

@@ -17,8 +17,14 @@ constexpr int kTimeoutSeconds = 10;
 
 }  // namespace
 
-RawClient::RawClient(unsigned short port, int receiveBuffer) {
+RawClient::RawClient(unsigned short port, int receiveBuffer, const char* source) {
   fd_ = socket(AF_INET, SOCK_STREAM, 0);
+  if (source != nullptr) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, source, &local.sin_addr);
+    bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+  }
   if (receiveBuffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   timeval timeout{kTimeoutSeconds, 0};
   setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);

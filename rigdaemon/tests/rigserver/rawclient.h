@@ -8,8 +8,9 @@
 class RawClient {
 public:
   // A receiveBuffer above 0 sets the socket's receive buffer before connecting, so that the
-  // server's answers back up as they do for a client that reads slowly.
-  explicit RawClient(unsigned short port, int receiveBuffer = 0);
+  // server's answers back up as they do for a client that reads slowly. A source address of
+  // the loopback net (127.0.0.2 ...) makes the client come from there.
+  explicit RawClient(unsigned short port, int receiveBuffer = 0, const char* source = nullptr);
   ~RawClient();
   RawClient(const RawClient&) = delete;
   RawClient& operator=(const RawClient&) = delete;

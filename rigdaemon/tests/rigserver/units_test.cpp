@@ -27,7 +27,7 @@ TEST(ByteCountTest, KiloAndMegaFromTheirPowersOfTwo) {
 
 TEST(CommandLineTest, ServerSwitchesAreTakenAndTheRestLeft) {
   std::vector<std::string> words = {"rigdaemon", "-Port", "2300", "-Listen", "127.0.0.1",
-                                    "-ExitWhenIdle", "-NoResolve", "-LogDir", "x"};
+                                    "-ExitWhenIdle", "-NoResolve", "-Window", "-LogDir", "x"};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   ServerSettings settings;
@@ -37,6 +37,7 @@ TEST(CommandLineTest, ServerSwitchesAreTakenAndTheRestLeft) {
   EXPECT_EQ(settings.listenAddress, "127.0.0.1");
   EXPECT_TRUE(settings.exitWhenIdle);
   EXPECT_FALSE(settings.resolveHostNames);
+  EXPECT_TRUE(settings.window);
   std::vector<std::string> left(rest.begin(), rest.end());
   EXPECT_EQ(left, (std::vector<std::string>{"rigdaemon", "-Port", "2300", "-LogDir", "x"}));
   EXPECT_EQ(conditions.length(), 0u);

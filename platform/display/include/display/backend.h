@@ -22,6 +22,8 @@ public:
   virtual void SetGeometry(const Rect& box) = 0;
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetVisible(bool visible) = 0;
+  // Shows the window as an icon (minimised) or restores it.
+  virtual void SetMinimized(bool minimized) = 0;
   // The pointer shape over the surface: 0 arrow, 1 wait, 2 cross, 3 text beam, 4 hand, 5 move,
   // 6 forbidden, 7 to 10 the sizing shapes.
   virtual void SetCursorShape(int shape) = 0;

@@ -70,5 +70,7 @@ private:
 
 // Decodes UTF-8; invalid bytes read as U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
+// The UTF-8 bytes of one character.
+std::string EncodeUtf8(char32_t c);
 
 }  // namespace display

@@ -57,6 +57,7 @@ public:
   const Rect& Box() const { return box_; }
   const std::string& Title() const { return title_; }
   bool Visible() const { return visible_; }
+  bool Minimized() const { return minimized_; }
   int Paints() const { return paints_; }
   int CursorShape() const { return cursor_; }
   // The operations of the last paint.
@@ -65,6 +66,7 @@ public:
   void SetGeometry(const Rect& box) override { box_ = box; }
   void SetTitle(const std::string& title) override { title_ = title; }
   void SetVisible(bool visible) override { visible_ = visible; }
+  void SetMinimized(bool minimized) override { minimized_ = minimized; }
   void SetCursorShape(int shape) override { cursor_ = shape; }
   Canvas& BeginPaint() override;
   void EndPaint() override {}
@@ -75,6 +77,7 @@ private:
   Rect box_;
   std::string title_;
   bool visible_ = false;
+  bool minimized_ = false;
   int paints_ = 0;
   int cursor_ = 0;
   RecordingCanvas canvas_;

@@ -1,5 +1,6 @@
 // services.h - clock, input events and pump, clipboard, print target and screens
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -48,17 +49,20 @@ struct InputEvent {
   int modifiers = 0;  // kit modifier bits
 };
 
-enum class WaitResult { Event, Deadline, Idle };
+enum class WaitResult { Event, Deadline, Idle, Woken };
 
 // Waits for the next input or until a deadline on the backend's clock (-1: no deadline).
 // Idle means that nothing can arrive any more (a headless pump with nothing queued and no
-// deadline).
+// deadline); Woken that another thread called Wake, so that the waiter looks at what that
+// thread left for it.
 class EventPump {
 public:
   virtual ~EventPump() = default;
   virtual WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) = 0;
   // Drops the mouse and/or key events that have arrived and wait to be handled.
   virtual void Discard(bool mouse, bool keys) = 0;
+  // Makes the Wait in progress, or the next one, return Woken; from any thread.
+  virtual void Wake() = 0;
 };
 
 // Drops the mouse (down, up, move) and/or key events from a queue of input.
@@ -73,10 +77,12 @@ public:
   size_t Queued() const { return queue_.size(); }
   WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) override;
   void Discard(bool mouse, bool keys) override { DiscardInput(queue_, mouse, keys); }
+  void Wake() override { woken_ = true; }
 
 private:
   FakeClock& clock_;
   std::deque<InputEvent> queue_;
+  std::atomic<bool> woken_{false};
 };
 
 // A text clipboard that tells its listeners when its text changes.

@@ -74,6 +74,7 @@ int NDEvent::ProcessNext() {
       HandleInput(input);
       return 1;
     case display::WaitResult::Deadline:
+    case display::WaitResult::Woken:
       FireDueAlarm();
       return 1;
     case display::WaitResult::Idle:

@@ -3,27 +3,11 @@
 #pragma once
 #include <string>
 
+#include "display/font.h"
+
 namespace oikit_detail {
 
-inline std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-  return out;
-}
+inline std::string Utf8(char32_t c) { return display::EncodeUtf8(c); }
 
 // Steps over whole UTF-8 sequences.
 inline int PrevChar(const std::string& s, int at) {

@@ -1,0 +1,88 @@
+// controls.h - the built-in control classes: buttons, statics, edits and the report list view
+#pragma once
+#include <string>
+
+#include "winlite/types.h"
+
+namespace winlite {
+
+inline constexpr char WC_BUTTON[] = "Button";
+inline constexpr char WC_STATIC[] = "Static";
+inline constexpr char WC_EDIT[] = "Edit";
+inline constexpr char WC_LISTVIEW[] = "SysListView32";
+
+// Button styles (the low four bits) and messages. A click sends WM_COMMAND with BN_CLICKED and
+// the button's id to its parent.
+constexpr DWORD BS_PUSHBUTTON = 0x0;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
+constexpr DWORD BS_CHECKBOX = 0x2;
+constexpr DWORD BS_AUTOCHECKBOX = 0x3;
+constexpr DWORD BS_GROUPBOX = 0x7;
+constexpr DWORD BS_TYPEMASK = 0xF;
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr UINT BM_SETSTYLE = 0x00F4;
+constexpr UINT BM_CLICK = 0x00F5;
+constexpr int BN_CLICKED = 0;
+constexpr int BST_UNCHECKED = 0;
+constexpr int BST_CHECKED = 1;
+
+// Static styles.
+constexpr DWORD SS_LEFT = 0x0;
+constexpr DWORD SS_CENTER = 0x1;
+constexpr DWORD SS_RIGHT = 0x2;
+
+// Edit styles, messages and notifications.
+constexpr DWORD ES_NUMBER = 0x2000;
+constexpr DWORD ES_READONLY = 0x0800;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr UINT EM_LIMITTEXT = 0x00C5;
+constexpr UINT EM_SETREADONLY = 0x00CF;
+constexpr int EN_CHANGE = 0x0300;
+
+// Report list view: a header row of columns and rows of texts, one per column.
+constexpr DWORD LVS_REPORT = 0x0001;
+constexpr DWORD LVS_SINGLESEL = 0x0004;
+constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+constexpr int LVCFMT_LEFT = 0;
+constexpr int LVCFMT_RIGHT = 1;
+constexpr int LVCFMT_CENTER = 2;
+
+struct LVCOLUMN {
+  int fmt = LVCFMT_LEFT;
+  int cx = 100;
+  std::string text;
+};
+struct LVITEM {
+  int iItem = 0;
+  int iSubItem = 0;
+  std::string text;
+};
+struct LVHITTESTINFO {
+  POINT pt;  // client pixels
+  int iItem = -1;
+};
+// NM_CLICK and NM_RCLICK of a list view: the row (-1 below the rows) and the point.
+struct NMITEMACTIVATE {
+  NMHDR hdr;
+  int iItem = -1;
+  POINT ptAction;
+};
+
+constexpr UINT LVM_FIRST = 0x1000;
+constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
+constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;           // wParam row
+constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
+constexpr UINT LVM_HITTEST = LVM_FIRST + 18;             // lParam LVHITTESTINFO*
+constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;           // wParam column, lParam LVCOLUMN*
+constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 27;        // wParam column, lParam LVCOLUMN*
+constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;        // wParam column
+constexpr UINT LVM_GETSELECTIONMARK = LVM_FIRST + 66;
+constexpr UINT LVM_SETSELECTIONMARK = LVM_FIRST + 67;    // lParam row
+constexpr UINT LVM_INSERTITEM = LVM_FIRST + 77;          // lParam LVITEM*
+constexpr UINT LVM_SETITEMTEXT = LVM_FIRST + 116;        // wParam row, lParam LVITEM*
+constexpr UINT LVM_GETITEMTEXT = LVM_FIRST + 115;        // wParam row, lParam LVITEM*
+constexpr UINT LVM_GETCOLUMNCOUNT = LVM_FIRST + 200;
+constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;         // wParam row, lParam RECT*
+
+}  // namespace winlite

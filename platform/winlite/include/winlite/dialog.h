@@ -1,0 +1,74 @@
+// dialog.h - dialogs from templates in dialog units: modal and modeless, keyboard handling
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "winlite/types.h"
+
+namespace display {
+class Font;
+}
+
+namespace winlite {
+
+// One control of a template: class, text, id, position and size in dialog units, and styles
+// besides WS_CHILD and WS_VISIBLE (which every item gets).
+struct DialogItem {
+  std::string className;
+  std::string text;
+  int id = -1;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  DWORD style = 0;
+};
+
+struct DialogTemplate {
+  std::string caption;
+  DWORD style = WS_CAPTION | WS_SYSMENU;
+  int cx = 0;  // the client area in dialog units
+  int cy = 0;
+  std::string fontName = "MS Sans Serif";
+  int pointSize = 8;
+  std::vector<DialogItem> items;
+};
+
+// The dialog class's name, for windows made by CreateDialogIndirect.
+inline constexpr char WC_DIALOG[] = "#32770";
+
+// A dialog unit is a quarter of the font's average character width across and an eighth of its
+// height down.
+struct BaseUnits {
+  int x = 0;
+  int y = 0;
+};
+BaseUnits DialogBaseUnits(const display::Font& font);
+// A box in dialog units to pixels with the dialog's font.
+RECT MapDialogRect(HWND dialog, const RECT& units);
+
+// Creates the dialog and its controls, hidden, centred over the owner (the screen without
+// one); WM_INITDIALOG gets lParam, and focus goes to the first tab stop when it returns
+// nonzero. The procedure gets every message first; the dialog handles what it leaves (0).
+HWND CreateDialogIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param);
+// Shows the dialog and runs its loop with the owner disabled until EndDialog; the result.
+// -1 when the dialog could not be created.
+std::intptr_t DialogBoxIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param);
+// Ends a modal dialog's loop with the result (destroying the dialog when the loop returns).
+bool EndDialog(HWND dialog, std::intptr_t result);
+// True once EndDialog was called for the dialog.
+bool DialogEnded(HWND dialog);
+
+// The dialog keys of a message meant for the dialog or one of its controls: Tab and Shift+Tab
+// move among the tab stops, Enter clicks the focused push button or else the default button,
+// Esc sends IDCANCEL. True when it handled the message.
+bool IsDialogMessage(HWND dialog, const MSG& msg);
+// IsDialogMessage for the dialog that holds msg's window, if any.
+bool TranslateDialogMessage(const MSG& msg);
+// The id of the default button (BS_DEFPUSHBUTTON), IDOK when there is none.
+int GetDefaultButtonId(HWND dialog);
+// The next (or previous) visible, enabled tab stop after from; from itself when none.
+HWND GetNextTabItem(HWND dialog, HWND from, bool previous);
+
+}  // namespace winlite

@@ -1,0 +1,28 @@
+// menu.h - popup menus: built in code, tracked in a window of their own
+#pragma once
+#include <string>
+
+#include "winlite/types.h"
+
+namespace winlite {
+
+inline constexpr char WC_POPUPMENU[] = "#32768";
+
+constexpr UINT MF_STRING = 0x0;
+constexpr UINT MF_GRAYED = 0x1;
+constexpr UINT MF_SEPARATOR = 0x800;
+constexpr UINT TPM_LEFTALIGN = 0x0;
+constexpr UINT TPM_RIGHTBUTTON = 0x2;
+constexpr UINT TPM_RETURNCMD = 0x100;
+
+HMENU CreatePopupMenu();
+bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text);
+bool DestroyMenu(HMENU menu);
+
+// Shows the menu with its top-left corner at the screen point and waits until an item is
+// clicked (with the left button, or the right with TPM_RIGHTBUTTON), Esc is pressed or the
+// mouse is pressed outside. The chosen id is returned with TPM_RETURNCMD, else sent to owner
+// as WM_COMMAND; 0 when nothing was chosen.
+int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
+
+}  // namespace winlite

@@ -1,0 +1,60 @@
+// testdriver.h - drives the windows of the GUI thread on the headless backend for tests: finds
+// windows, clicks, types, waits, dumps the control tree and reads what was painted
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "winlite/types.h"
+
+namespace display {
+class HeadlessBackend;
+}
+
+namespace winlite {
+
+// Usable from the GUI thread (each action is handled before it returns) or from another
+// thread while the GUI thread runs a message loop (actions are queued there; WaitUntil and
+// WaitIdle wait for their effect).
+//   TestDriver driver(backend);
+//   HWND box = driver.WaitForWindow("Server - Confirm Close");
+//   driver.Click(GetDlgItem(box, IDYES));
+class TestDriver {
+public:
+  explicit TestDriver(display::HeadlessBackend& backend) : backend_(backend) {}
+
+  // Runs work on the GUI thread and waits for it.
+  void OnGui(const std::function<void()>& work);
+  // Waits up to timeoutMs of real time until condition, run on the GUI thread, holds.
+  bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+  // Waits for a visible top-level window with the title; null when none comes.
+  HWND WaitForWindow(const std::string& title, int timeoutMs = 10000);
+  // Waits until the input queued so far has been handled.
+  void WaitIdle();
+  // On the GUI thread: handles messages until done holds, so that another thread's last
+  // actions, which wait for the GUI thread, end after a modal loop they ended.
+  void ServeUntil(const std::function<bool()>& done);
+
+  // A press and release of the button (1 left, 3 right) in the middle of the window, or at a
+  // point of its client area.
+  void Click(HWND hwnd, int button = 1);
+  void ClickAt(HWND hwnd, POINT client, int button = 1);
+  // A key (a kit key code, display/keycodes.h) or characters to the window with the focus.
+  void Key(HWND anyWindow, int kitKey, int modifiers = 0);
+  void Type(HWND anyWindow, const std::string& text);
+  // The close box of the window's top-level window.
+  void Close(HWND anyWindow);
+
+  // The window's text, read on the GUI thread.
+  std::string Text(HWND hwnd);
+  // One line per window of the tree: class, id, text, box, and "hidden"/"disabled"/"checked".
+  std::string Dump(HWND hwnd);
+  // The texts of the last paint of a top-level window, in drawing order.
+  std::vector<std::string> PaintedTexts(HWND top);
+
+private:
+  void Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers);
+  display::HeadlessBackend& backend_;
+};
+
+}  // namespace winlite

@@ -1,0 +1,110 @@
+// core.h - the window layer's own state: windows by handle, classes, thread queues
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "display/services.h"
+#include "winlite/types.h"
+#include "winlite/window.h"
+
+namespace winlite {
+// Makes dc the context BeginPaint gives for hwnd (null: none).
+void SetPaintContext(HWND hwnd, HDC dc);
+}  // namespace winlite
+
+namespace winlite::core {
+
+struct Window {
+  HWND handle = nullptr;
+  std::string className;
+  WNDPROC proc = nullptr;
+  display::Color background;
+  std::string text;
+  DWORD style = 0;
+  int id = 0;
+  RECT box;
+  HWND parent = nullptr;
+  std::vector<HWND> children;
+  std::thread::id thread;
+  std::unique_ptr<display::Surface> surface;  // top-level windows
+  bool minimized = false;
+  bool dirty = false;
+  const display::Font* font = nullptr;
+  void* data = nullptr;
+  std::unique_ptr<WindowState> state;
+};
+
+struct ThreadQueue;
+
+// One message sent from another thread, waiting for its result.
+struct Sent {
+  std::shared_ptr<ThreadQueue> replyTo;
+  MSG msg;
+  std::function<void()> work;  // RunOnWindowThread
+  LRESULT result = 0;
+  bool done = false;
+};
+
+struct Timer {
+  HWND hwnd;
+  std::uintptr_t id;
+  int period;
+  std::int64_t due;
+};
+
+// The queue of one thread; other threads post and send into it under the lock.
+struct ThreadQueue {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::deque<MSG> posted;
+  std::deque<std::shared_ptr<Sent>> sent;
+  std::vector<Timer> timers;  // the owning thread's only
+  bool quit = false;
+  int quitCode = 0;
+};
+
+// The registry of windows, classes and queues; its lock guards the maps, while a window's
+// fields belong to its thread.
+struct Registry {
+  std::mutex lock;
+  std::map<std::uintptr_t, std::unique_ptr<Window>> windows;
+  std::map<std::string, WNDCLASS> classes;
+  std::map<std::thread::id, std::shared_ptr<ThreadQueue>> queues;
+  std::uintptr_t nextHandle = 1;
+  display::Backend* backend = nullptr;
+  std::thread::id guiThread;
+  HWND focus = nullptr;
+  HWND capture = nullptr;
+};
+
+Registry& Reg();
+// The window of a handle; null when it is invalid.
+Window* Find(HWND hwnd);
+// The queue of a thread, made on first use.
+std::shared_ptr<ThreadQueue> QueueOf(std::thread::id thread);
+ThreadQueue& OwnQueue();
+// Wakes the thread waiting in its queue (and the backend's pump for the GUI thread).
+void Wake(std::thread::id thread, ThreadQueue& queue);
+// Paints the dirty top-level windows of the calling thread; true when one was painted.
+bool PaintDirty();
+// Turns backend input into a message for a window of the GUI thread; false when none is meant.
+bool TranslateInput(const display::InputEvent& input, MSG& msg);
+// Sends WM_NCHITTEST: true when the window lets the mouse through to what lies below it.
+constexpr UINT WM_NCHITTEST = 0x0084;
+constexpr LRESULT HTTRANSPARENT = -1;
+// Registers the built-in classes (on Startup): controls, dialogs and popup menus.
+void RegisterControls();
+void RegisterEdit();
+void RegisterListView();
+void RegisterMenus();
+void RegisterDialogs();
+
+}  // namespace winlite::core

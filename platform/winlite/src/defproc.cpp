@@ -1,0 +1,33 @@
+// defproc.cpp - what a window does with a message its procedure leaves alone
+#include "core.h"
+#include "winlite/gdi.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace winlite {
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      if (core::Window* w = core::Find(hwnd)) FillRect(reinterpret_cast<HDC>(wParam), GetClientRect(hwnd), w->background);
+      return 1;
+    case WM_SYSCOMMAND:
+      if (wParam == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
+      if (wParam == SC_MINIMIZE) ShowWindow(hwnd, SW_MINIMIZE);
+      if (wParam == SC_RESTORE) ShowWindow(hwnd, SW_RESTORE);
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_SETFONT:
+      SetWindowFont(hwnd, reinterpret_cast<const display::Font*>(wParam));
+      return 0;
+    case core::WM_NCHITTEST:
+    case WM_QUERYENDSESSION:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace winlite

@@ -1,0 +1,99 @@
+// edit.cpp - the single-line edit control: read-only, numbers only, a length limit
+#include "core.h"
+#include "display/font.h"
+#include "winlite/controls.h"
+#include "winlite/gdi.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace winlite {
+
+namespace {
+
+struct EditState : WindowState {
+  std::size_t limit = 30000;
+};
+
+void Changed(HWND hwnd, const std::string& text) {
+  SetWindowText(hwnd, text);
+  SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_CHANGE), LPARAM(hwnd));
+}
+
+// Drops the last UTF-8 character.
+std::string WithoutLast(std::string text) {
+  while (!text.empty()) {
+    const unsigned char c = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((c & 0xC0) != 0x80) break;
+  }
+  return text;
+}
+
+void Type(HWND hwnd, char32_t c) {
+  const DWORD style = GetStyle(hwnd);
+  if (style & ES_READONLY) return;
+  std::string text = GetWindowText(hwnd);
+  if (c == '\b') {
+    if (!text.empty()) Changed(hwnd, WithoutLast(text));
+    return;
+  }
+  if (c < 0x20 || text.size() >= StateOf<EditState>(hwnd)->limit || ((style & ES_NUMBER) && (c < '0' || c > '9'))) {
+    MessageBeep();
+    return;
+  }
+  Changed(hwnd, text + display::EncodeUtf8(c));
+}
+
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      SetWindowState(hwnd, new EditState);
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetFocus(hwnd);
+      return 0;
+    case WM_CHAR:
+      Type(hwnd, char32_t(wParam));
+      return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_BACK) Type(hwnd, '\b');
+      return 0;
+    case EM_LIMITTEXT:
+      StateOf<EditState>(hwnd)->limit = wParam == 0 ? 30000 : wParam;
+      return 0;
+    case EM_SETREADONLY:
+      SetStyle(hwnd, wParam ? GetStyle(hwnd) | ES_READONLY : GetStyle(hwnd) & ~ES_READONLY);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd);
+      return 0;
+    case WM_PAINT: {
+      HDC dc = BeginPaint(hwnd);
+      const RECT box = GetClientRect(hwnd);
+      const bool readOnly = (GetStyle(hwnd) & ES_READONLY) || !IsWindowEnabled(hwnd);
+      FillRect(dc, box, GetSysColor(readOnly ? COLOR_BTNFACE : COLOR_WINDOW));
+      DrawEdge(dc, box, EDGE_SUNKEN);
+      const std::string text = GetWindowText(hwnd);
+      DrawText(dc, text, {box.left + 3, box.top + 2, box.right - 2, box.bottom - 2}, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      if (GetFocus() == hwnd && !readOnly) {
+        const int x = box.left + 3 + GetTextExtent(dc->Font(), text).x;
+        DrawLine(dc, {x, box.top + 3}, {x, box.bottom - 4}, GetSysColor(COLOR_WINDOWTEXT));
+      }
+      EndPaint(hwnd);
+      return 0;
+    }
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+namespace core {
+
+void RegisterEdit() { RegisterClass({WC_EDIT, EditProc, GetSysColor(COLOR_WINDOW)}); }
+
+}  // namespace core
+
+}  // namespace winlite

@@ -1,0 +1,204 @@
+// menu.cpp - popup menus and the window that tracks one
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core.h"
+#include "display/font.h"
+#include "winlite/gdi.h"
+#include "winlite/menu.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace winlite {
+
+namespace {
+
+struct MenuItem {
+  UINT flags;
+  int id;
+  std::string text;
+};
+
+struct Menus {
+  std::mutex lock;
+  std::map<std::uintptr_t, std::vector<MenuItem>> menus;
+  std::uintptr_t next = 1;
+};
+
+Menus& AllMenus() {
+  static Menus menus;
+  return menus;
+}
+
+std::vector<MenuItem>* ItemsOf(HMENU menu) {
+  Menus& all = AllMenus();
+  std::lock_guard<std::mutex> hold(all.lock);
+  const auto found = all.menus.find(reinterpret_cast<std::uintptr_t>(menu));
+  return found == all.menus.end() ? nullptr : &found->second;
+}
+
+// The tracking window's state: the items, the choice, whether a button went down inside.
+struct TrackState : WindowState {
+  std::vector<MenuItem> items;
+  bool rightButton = false;
+  bool pressedInside = false;
+  bool done = false;
+  int chosen = 0;
+  int hot = -1;
+};
+
+constexpr int kSeparatorHeight = 8;
+
+int ItemHeight(const MenuItem& item) { return item.flags & MF_SEPARATOR ? kSeparatorHeight : DialogFont()->Height() + 6; }
+
+int ItemAt(const TrackState& state, POINT p) {
+  int top = 3;
+  for (std::size_t i = 0; i < state.items.size(); ++i) {
+    const int h = ItemHeight(state.items[i]);
+    if (p.y >= top && p.y < top + h) return int(i);
+    top += h;
+  }
+  return -1;
+}
+
+void Finish(TrackState& state, int chosen) {
+  state.done = true;
+  state.chosen = chosen;
+}
+
+void Choose(HWND hwnd, TrackState& state, POINT p) {
+  const int index = GetClientRect(hwnd).Contains(p) ? ItemAt(state, p) : -1;
+  if (index < 0) return Finish(state, 0);
+  const MenuItem& item = state.items[std::size_t(index)];
+  if (!(item.flags & (MF_SEPARATOR | MF_GRAYED))) Finish(state, item.id);
+}
+
+LRESULT TrackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  TrackState* state = StateOf<TrackState>(hwnd);
+  if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      if (!GetClientRect(hwnd).Contains(at)) Finish(*state, 0);
+      state->pressedInside = true;
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      // The release of the button that opened the menu chooses nothing.
+      if (state->pressedInside && (message == WM_LBUTTONUP || state->rightButton)) Choose(hwnd, *state, at);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (ItemAt(*state, at) != state->hot) {
+        state->hot = ItemAt(*state, at);
+        InvalidateRect(hwnd);
+      }
+      return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_ESCAPE) Finish(*state, 0);
+      return 0;
+    case WM_PAINT: {
+      HDC dc = BeginPaint(hwnd);
+      const RECT box = GetClientRect(hwnd);
+      DrawEdge(dc, box, EDGE_RAISED);
+      int top = 3;
+      for (std::size_t i = 0; i < state->items.size(); ++i) {
+        const MenuItem& item = state->items[i];
+        const int h = ItemHeight(item);
+        if (item.flags & MF_SEPARATOR) {
+          DrawEdge(dc, {4, top + 3, box.right - 4, top + 5}, 0xA);
+        } else {
+          const bool hot = int(i) == state->hot && !(item.flags & MF_GRAYED);
+          if (hot) FillRect(dc, {3, top, box.right - 3, top + h}, GetSysColor(COLOR_HIGHLIGHT));
+          dc->SetTextColor(GetSysColor(item.flags & MF_GRAYED ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+          DrawText(dc, item.text, {20, top, box.right - 8, top + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
+        top += h;
+      }
+      EndPaint(hwnd);
+      return 0;
+    }
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+namespace core {
+
+void RegisterMenus() { RegisterClass({WC_POPUPMENU, TrackProc, GetSysColor(COLOR_BTNFACE)}); }
+
+}  // namespace core
+
+HMENU CreatePopupMenu() {
+  Menus& all = AllMenus();
+  std::lock_guard<std::mutex> hold(all.lock);
+  const std::uintptr_t id = all.next++;
+  all.menus[id];
+  return reinterpret_cast<HMENU>(id);
+}
+
+bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text) {
+  std::vector<MenuItem>* items = ItemsOf(menu);
+  if (!items) return false;
+  items->push_back({flags, id, text});
+  return true;
+}
+
+bool DestroyMenu(HMENU menu) {
+  Menus& all = AllMenus();
+  std::lock_guard<std::mutex> hold(all.lock);
+  return all.menus.erase(reinterpret_cast<std::uintptr_t>(menu)) != 0;
+}
+
+int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
+  std::vector<MenuItem>* items = ItemsOf(menu);
+  if (!items || items->empty()) return 0;
+  auto* state = new TrackState;
+  state->items = *items;
+  state->rightButton = (flags & TPM_RIGHTBUTTON) != 0;
+  int width = 0;
+  int height = 6;
+  for (const MenuItem& item : state->items) {
+    width = std::max(width, GetTextExtent(DialogFont(), item.text).x);
+    height += ItemHeight(item);
+  }
+  const HWND hwnd = CreateWindow(WC_POPUPMENU, "", WS_POPUP, {x, y, x + width + 40, y + height}, owner, 0);
+  if (!hwnd) {
+    delete state;
+    return 0;
+  }
+  SetWindowState(hwnd, state);
+  SetWindowFont(hwnd, DialogFont());
+  ShowWindow(hwnd, SW_SHOW);
+  SetCapture(hwnd);
+  const HWND focusBefore = SetFocus(hwnd);
+  MSG msg;
+  while (IsWindow(hwnd) && !state->done) {
+    if (!GetMessage(msg)) {
+      PostQuitMessage(int(msg.wParam));
+      break;
+    }
+    // Input of every window goes to the menu while it is open.
+    if (msg.message >= WM_MOUSEMOVE && msg.message <= WM_RBUTTONUP && msg.hwnd != hwnd) {
+      const POINT screen = ClientToScreen(msg.hwnd, {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
+      const RECT box = GetWindowRect(hwnd);
+      msg.lParam = MAKELPARAM(screen.x - box.left, screen.y - box.top);
+      msg.hwnd = hwnd;
+    }
+    if (msg.message == WM_KEYDOWN || msg.message == WM_CHAR) msg.hwnd = hwnd;
+    DispatchMessage(msg);
+  }
+  const int chosen = IsWindow(hwnd) ? state->chosen : 0;
+  if (GetCapture() == hwnd) ReleaseCapture();
+  DestroyWindow(hwnd);
+  if (IsWindow(focusBefore)) SetFocus(focusBefore);
+  if (chosen != 0 && !(flags & TPM_RETURNCMD)) PostMessage(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+  return chosen;
+}
+
+}  // namespace winlite

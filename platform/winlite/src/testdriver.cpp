@@ -1,0 +1,135 @@
+// testdriver.cpp - the test driver of the headless backend's windows
+#include <chrono>
+#include <thread>
+
+#include "display/headless.h"
+#include "winlite/controls.h"
+#include "winlite/messages.h"
+#include "winlite/testdriver.h"
+#include "winlite/window.h"
+
+namespace winlite {
+
+namespace {
+
+void DumpInto(HWND hwnd, int depth, std::string& out) {
+  const RECT box = GetWindowRect(hwnd);
+  out += std::string(std::size_t(depth) * 2, ' ') + GetClassName(hwnd) + " " + std::to_string(GetDlgCtrlID(hwnd)) +
+         " \"" + GetWindowText(hwnd) + "\" " + std::to_string(box.left) + "," + std::to_string(box.top) + "," +
+         std::to_string(box.Width()) + "x" + std::to_string(box.Height());
+  if (!(GetStyle(hwnd) & WS_VISIBLE)) out += " hidden";
+  if (!IsWindowEnabled(hwnd)) out += " disabled";
+  if (GetClassName(hwnd) == WC_BUTTON && SendMessage(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) out += " checked";
+  out += "\n";
+  for (HWND child : GetChildren(hwnd)) DumpInto(child, depth + 1, out);
+}
+
+}  // namespace
+
+void TestDriver::OnGui(const std::function<void()>& work) {
+  if (std::this_thread::get_id() == GuiThread()) {
+    work();
+    ProcessPending();
+    return;
+  }
+  RunOnThread(GuiThread(), work);
+}
+
+bool TestDriver::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    bool holds = false;
+    OnGui([&] { holds = condition(); });
+    if (holds) return true;
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+HWND TestDriver::WaitForWindow(const std::string& title, int timeoutMs) {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    found = FindWindow(title);
+    return found && IsWindowVisible(found);
+  }, timeoutMs);
+  return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+void TestDriver::WaitIdle() {
+  WaitUntil([this] { return backend_.Queue().Queued() == 0; });
+}
+
+void TestDriver::ServeUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    ProcessPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void TestDriver::Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers) {
+  OnGui([&] {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind(kind);
+    e.surface = int(reinterpret_cast<std::uintptr_t>(GetAncestor(hwnd)));
+    const POINT top = ClientToTopLevel(hwnd, at);
+    e.at = {top.x, top.y};
+    e.button = button;
+    e.key = key;
+    e.ch = ch;
+    e.modifiers = modifiers;
+    backend_.Queue().Inject(e);
+  });
+}
+
+void TestDriver::Click(HWND hwnd, int button) {
+  RECT box;
+  OnGui([&] { box = GetClientRect(hwnd); });
+  ClickAt(hwnd, {box.Width() / 2, box.Height() / 2}, button);
+}
+
+void TestDriver::ClickAt(HWND hwnd, POINT client, int button) {
+  Inject(hwnd, int(display::InputEvent::Kind::MouseDown), client, button, 0, 0, 0);
+  Inject(hwnd, int(display::InputEvent::Kind::MouseUp), client, button, 0, 0, 0);
+  WaitIdle();
+}
+
+void TestDriver::Key(HWND anyWindow, int kitKey, int modifiers) {
+  Inject(anyWindow, int(display::InputEvent::Kind::Key), {}, 0, kitKey, 0, modifiers);
+  WaitIdle();
+}
+
+void TestDriver::Type(HWND anyWindow, const std::string& text) {
+  for (char c : text) Inject(anyWindow, int(display::InputEvent::Kind::Key), {}, 0, 0, char32_t(c), 0);
+  WaitIdle();
+}
+
+void TestDriver::Close(HWND anyWindow) {
+  Inject(anyWindow, int(display::InputEvent::Kind::Close), {}, 0, 0, 0, 0);
+  WaitIdle();
+}
+
+std::string TestDriver::Text(HWND hwnd) {
+  std::string text;
+  OnGui([&] { text = GetWindowText(hwnd); });
+  return text;
+}
+
+std::string TestDriver::Dump(HWND hwnd) {
+  std::string out;
+  OnGui([&] { DumpInto(hwnd, 0, out); });
+  return out;
+}
+
+std::vector<std::string> TestDriver::PaintedTexts(HWND top) {
+  std::vector<std::string> texts;
+  OnGui([&] {
+    UpdateWindow(top);
+    const display::HeadlessSurface* surface = backend_.SurfaceOf(int(reinterpret_cast<std::uintptr_t>(top)));
+    if (!surface) return;
+    for (const display::RecordedOp& op : surface->Ops())
+      if (op.kind == display::RecordedOp::Kind::Text) texts.push_back(op.text);
+  });
+  return texts;
+}
+
+}  // namespace winlite

@@ -1,0 +1,171 @@
+// dialog_test.cpp - dialogs from templates: dialog units, tab order, default button, Esc
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "display/font.h"
+#include "display/keycodes.h"
+#include "winfixture.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/gdi.h"
+#include "winlite/messages.h"
+
+namespace {
+
+using namespace winlite;
+
+// The commands a dialog received, in order.
+std::vector<int> commands;
+
+std::intptr_t RecordCommands(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_COMMAND) return 0;
+  commands.push_back(LOWORD(wParam));
+  if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
+  return 1;
+}
+
+DialogTemplate Form() {
+  DialogTemplate form;
+  form.caption = "Form";
+  form.cx = 120;
+  form.cy = 60;
+  form.items = {
+      {WC_STATIC, "Name:", -1, 4, 4, 30, 8, SS_LEFT},
+      {WC_EDIT, "", 10, 40, 4, 60, 12, WS_TABSTOP},
+      {WC_BUTTON, "Check", 11, 4, 20, 60, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+      {WC_BUTTON, "OK", IDOK, 4, 40, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      {WC_BUTTON, "Go", 12, 60, 40, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+  };
+  return form;
+}
+
+class DialogTest : public WinTest {
+protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    commands.clear();
+    dialog = CreateDialogIndirect(Form(), nullptr, RecordCommands, 0);
+    ShowWindow(dialog, SW_SHOW);
+    ProcessPending();
+  }
+  HWND dialog = nullptr;
+};
+
+TEST_F(DialogTest, DialogUnitsFollowTheDialogFontsBaseUnits) {
+  const display::Font* font = DialogFont();
+  ASSERT_NE(nullptr, font);
+  const BaseUnits base = DialogBaseUnits(*font);
+  EXPECT_EQ(font->Height(), base.y);
+  const int average = font->TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ((average / 26 + 1) / 2, base.x);
+  // The edit at 40, 4 with 60 by 12 units.
+  const RECT edit = GetWindowRect(GetDlgItem(dialog, 10));
+  EXPECT_EQ(40 * base.x / 4, edit.left);
+  EXPECT_EQ(4 * base.y / 8, edit.top);
+  EXPECT_EQ(100 * base.x / 4, edit.right);
+  EXPECT_EQ(16 * base.y / 8, edit.bottom);
+  EXPECT_EQ(120 * base.x / 4, GetClientRect(dialog).Width());
+  EXPECT_EQ(60 * base.y / 8, GetClientRect(dialog).Height());
+  // Centred on the screen.
+  EXPECT_EQ((1920 - GetClientRect(dialog).Width()) / 2, GetWindowRect(dialog).left);
+}
+
+TEST_F(DialogTest, TabWalksTheTabStopsInTemplateOrderAndShiftTabBack) {
+  // WM_INITDIALOG's default answer focused the first tab stop.
+  EXPECT_EQ(GetDlgItem(dialog, 10), GetFocus());
+  const struct {
+    int key;
+    int modifiers;
+    int focused;
+  } steps[] = {
+      {display::key_code::kTab, 0, 11},
+      {display::key_code::kTab, 0, IDOK},
+      {display::key_code::kTab, 0, 12},
+      {display::key_code::kTab, 0, 10},  // round again
+      {display::key_code::kBacktab, display::modifier::kShift, 12},
+      {display::key_code::kBacktab, display::modifier::kShift, IDOK},
+  };
+  for (const auto& step : steps) {
+    driver.Key(dialog, step.key, step.modifiers);
+    EXPECT_EQ(step.focused, GetDlgCtrlID(GetFocus()));
+  }
+  // A disabled control is passed over.
+  EnableWindow(GetDlgItem(dialog, 12), false);
+  driver.Key(dialog, display::key_code::kTab);
+  EXPECT_EQ(10, GetDlgCtrlID(GetFocus()));
+}
+
+TEST_F(DialogTest, EnterClicksTheDefaultButtonOrTheFocusedPushButtonAndEscCancels) {
+  EXPECT_EQ(12, GetDefaultButtonId(dialog));
+  driver.Key(dialog, display::key_code::kReturn);  // focus in the edit
+  SetFocus(GetDlgItem(dialog, IDOK));
+  driver.Key(dialog, display::key_code::kReturn);
+  EXPECT_EQ((std::vector<int>{12, IDOK}), commands);
+  driver.Key(dialog, display::key_code::kEscape);
+  EXPECT_EQ(IDCANCEL, commands.back());
+  EXPECT_TRUE(DialogEnded(dialog));
+  EXPECT_FALSE(IsWindowVisible(dialog));
+}
+
+TEST_F(DialogTest, ClicksToggleTheCheckBoxAndTypingFillsTheEdit) {
+  HWND check = GetDlgItem(dialog, 11);
+  driver.Click(check);
+  EXPECT_EQ(BST_CHECKED, SendMessage(check, BM_GETCHECK, 0, 0));
+  EXPECT_EQ(11, commands.back());
+  driver.Click(check);
+  EXPECT_EQ(BST_UNCHECKED, SendMessage(check, BM_GETCHECK, 0, 0));
+  // A press that is released outside the button is no click.
+  driver.ClickAt(GetDlgItem(dialog, IDOK), {-20, -20});
+  EXPECT_EQ(2u, commands.size());
+
+  HWND edit = GetDlgItem(dialog, 10);
+  driver.Click(edit);
+  driver.Type(dialog, "ab&c");
+  driver.Key(dialog, display::key_code::kBackspace);
+  EXPECT_EQ("ab&", GetWindowText(edit));
+  // The painted field shows the text as it is.
+  const std::vector<std::string> texts = driver.PaintedTexts(dialog);
+  EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "ab&"));
+  EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "Name:"));
+}
+
+TEST_F(DialogTest, ANumberEditRefusesOtherCharactersAndKeepsItsLimit) {
+  HWND edit = GetDlgItem(dialog, 10);
+  SetStyle(edit, GetStyle(edit) | ES_NUMBER);
+  SendMessage(edit, EM_LIMITTEXT, 3, 0);
+  SetFocus(edit);
+  driver.Type(dialog, "1a2345");
+  EXPECT_EQ("123", GetWindowText(edit));
+  EXPECT_EQ(3, backend.Beeps());
+  SendMessage(edit, EM_SETREADONLY, 1, 0);
+  driver.Type(dialog, "\b");
+  EXPECT_EQ("123", GetWindowText(edit));
+}
+
+TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndAnotherThreadEndsItThroughTheGuiThread) {
+  DialogTemplate inner = Form();
+  inner.caption = "Inner";
+  bool ownerEnabledMeanwhile = true;
+  std::atomic<bool> operatorDone{false};
+  std::thread operatorThread([&] {
+    HWND shown = driver.WaitForWindow("Inner");
+    ASSERT_NE(nullptr, shown);
+    driver.OnGui([&] { ownerEnabledMeanwhile = IsWindowEnabled(dialog); });
+    driver.Key(shown, display::key_code::kEscape);
+    operatorDone = true;
+  });
+  const std::intptr_t result = DialogBoxIndirect(inner, dialog, RecordCommands, 0);
+  driver.ServeUntil([&] { return operatorDone.load(); });
+  operatorThread.join();
+  EXPECT_EQ(IDCANCEL, result);
+  EXPECT_FALSE(ownerEnabledMeanwhile);
+  EXPECT_TRUE(IsWindowEnabled(dialog));
+  EXPECT_EQ(nullptr, FindWindow("Inner"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// msgbox_test.cpp - message boxes shown as dialogs, and answered by a handler instead
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "display/keycodes.h"
+#include "winfixture.h"
+#include "winlite/controls.h"
+#include "winlite/msgbox.h"
+
+namespace {
+
+using namespace winlite;
+
+TEST_F(WinTest, AYesNoBoxShowsItsButtonsIgnoresEscAndAnswersTheButtonClicked) {
+  std::atomic<bool> done{false};
+  std::string dump;
+  std::thread operatorThread([&] {
+    const HWND box = driver.WaitForWindow("Question");
+    ASSERT_NE(nullptr, box);
+    dump = driver.Dump(box);
+    driver.Key(box, display::key_code::kEscape);  // no Cancel button: Esc does nothing
+    EXPECT_NE(nullptr, driver.WaitForWindow("Question", 100));
+    driver.Click(GetDlgItem(box, IDNO));
+    done = true;
+  });
+  EXPECT_EQ(IDNO, MessageBox(nullptr, "Really?\nSecond line", "Question", MB_YESNO | MB_ICONQUESTION));
+  driver.ServeUntil([&] { return done.load(); });
+  operatorThread.join();
+  EXPECT_NE(std::string::npos, dump.find("\"Really?\nSecond line\""));
+  EXPECT_NE(std::string::npos, dump.find("Button 6 \"&Yes\""));
+  EXPECT_NE(std::string::npos, dump.find("Button 7 \"&No\""));
+  EXPECT_EQ(1, backend.Beeps());
+}
+
+TEST_F(WinTest, AnOkBoxEndsWithEscAndAHandlerAnswersWithoutABox) {
+  std::atomic<bool> done{false};
+  std::thread operatorThread([&] {
+    const HWND box = driver.WaitForWindow("Note");
+    ASSERT_NE(nullptr, box);
+    driver.Key(box, display::key_code::kEscape);
+    done = true;
+  });
+  EXPECT_EQ(IDOK, MessageBox(nullptr, "Done.", "Note", MB_OK));
+  driver.ServeUntil([&] { return done.load(); });
+  operatorThread.join();
+
+  MessageBoxRequest seen{};
+  SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+    seen = request;
+    return IDRETRY;
+  });
+  EXPECT_EQ(IDRETRY, MessageBox(nullptr, "Again?", "Retry", MB_RETRYCANCEL | MB_ICONWARNING));
+  EXPECT_EQ("Again?", seen.text);
+  EXPECT_EQ("Retry", seen.caption);
+  EXPECT_EQ(MB_RETRYCANCEL | MB_ICONWARNING, seen.type);
+  EXPECT_TRUE(TopLevelWindows().empty());
+  SetMessageBoxHandler(nullptr);
+}
+
+}  // namespace
