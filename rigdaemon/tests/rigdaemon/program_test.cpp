@@ -112,7 +112,7 @@ TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
 }
 
 TEST_F(ProgramTest, WithWindowItServesUnderItsWindowAndWithoutADisplayItEnds) {
-  const unsigned short port = FreePort();
+  const unsigned short port = FreeServerPort();
   std::vector<std::string> environment = Environment(port);
   environment.push_back("QT_QPA_PLATFORM=offscreen");
   {
