@@ -52,6 +52,8 @@ protected:
            "INSTRUMENT S2758A_ANA = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A_LUMI } } }\n";
     VYREnvironment::SetEnv(VYRKESSCFGDIR, directory_.c_str());
     VYREnvironment::SetEnv(VYRKESSDBDIR, directory_.c_str());
+    // The accumulation log (reset by *RST and *RCL) is written in the log directory.
+    VYREnvironment::SetEnv(VYRKESSLOGDIR, directory_.c_str());
     registry::Key key;
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("FirmwareServerPath", directory_);
