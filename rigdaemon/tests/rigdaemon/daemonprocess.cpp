@@ -1,9 +1,12 @@
 // daemonprocess.cpp - the rigdaemon program run as a child process, its standard error collected
 #include "daemonprocess.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,5 +89,23 @@ int DaemonProcess::Wait(int seconds) {
     }
     if (std::chrono::steady_clock::now() > deadline) return -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// A port on which neither a TCP nor a UDP socket is bound right now.
+unsigned short FreePort() {
+  for (;;) {
+    const int tcp = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    bind(tcp, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(tcp, reinterpret_cast<sockaddr*>(&address), &length);
+    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+    const bool free = bind(udp, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(udp);
+    close(tcp);
+    if (free) return ntohs(address.sin_port);
   }
 }

@@ -37,3 +37,6 @@ private:
   std::string output_;
   std::thread reader_;
 };
+
+// A port on which neither a TCP nor a UDP socket is bound right now, for a program to serve on.
+unsigned short FreePort();

@@ -9,11 +9,7 @@
 #include "registry/scopedregistryroot.h"
 #include "riglink/vyrinstrument.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,24 +18,6 @@
 #include <string>
 
 namespace {
-
-// A port on which neither a TCP nor a UDP socket is bound right now.
-unsigned short FreePort() {
-  for (;;) {
-    const int tcp = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    bind(tcp, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(tcp, reinterpret_cast<sockaddr*>(&address), &length);
-    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
-    const bool free = bind(udp, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(udp);
-    close(tcp);
-    if (free) return ntohs(address.sin_port);
-  }
-}
 
 // A fresh registry and the demonstration system for every program started.
 class ProgramTest : public ::testing::Test {
