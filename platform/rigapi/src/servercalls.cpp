@@ -13,6 +13,7 @@
 #include "riglink/vyrinstrument.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,16 @@ constexpr unsigned long kTimeoutUnitMs = 100;
 // The name under which the local server is listed: riglink lists it as "".
 constexpr char kLocalHostName[] = "LOCALHOST";
 
-// Both texts are written, the second also when the first was cut; the first failure counts.
-std::int32_t CopyPair(const std::string& first, std::int32_t firstSize, char* firstOut,
-                      const std::string& second, std::int32_t secondSize, char* secondOut) {
-  const std::int32_t status = rigapi::CopyText(first, firstSize, firstOut);
-  const std::int32_t other = rigapi::CopyText(second, secondSize, secondOut);
+// Two texts the platform knows without asking a server, for a known session: both are written,
+// the second also when the first was cut; the first failure counts.
+std::int32_t AnswerPair(std::int32_t session, const std::pair<std::string, std::string>& texts,
+                        std::int32_t firstSize, char* first, std::int32_t secondSize, char* second) {
+  if (!rigapi::UsableBuffer(firstSize, first) || !rigapi::UsableBuffer(secondSize, second))
+    return QX38655_INVALID_ARGUMENT;
+  first[0] = second[0] = '\0';
+  if (!rigapi::FindSession(session)) return QX38655_INVALID_SESSION;
+  const std::int32_t status = rigapi::CopyText(texts.first, firstSize, first);
+  const std::int32_t other = rigapi::CopyText(texts.second, secondSize, second);
   return status != QX38655_SUCCESS ? status : other;
 }
 
@@ -73,22 +79,14 @@ int32_t qx38655_serverFlag_Q(int32_t session, const char* host, const char* port
 
 int32_t qx38655_serverDefault_Q(int32_t session, int32_t hostSize, char* host, int32_t portSize,
                                 char* port) {
-  if (!rigapi::UsableBuffer(hostSize, host) || !rigapi::UsableBuffer(portSize, port))
-    return QX38655_INVALID_ARGUMENT;
-  host[0] = port[0] = '\0';
-  if (!rigapi::FindSession(session)) return QX38655_INVALID_SESSION;
   const rigapi::DefaultServer server = rigapi::ReadDefaultServer();
-  return CopyPair(server.host, hostSize, host, server.port, portSize, port);
+  return AnswerPair(session, {server.host, server.port}, hostSize, host, portSize, port);
 }
 
 int32_t qx38655_serverPath_Q(int32_t session, int32_t folderSize, char* folder, int32_t fileSize,
                              char* file) {
-  if (!rigapi::UsableBuffer(folderSize, folder) || !rigapi::UsableBuffer(fileSize, file))
-    return QX38655_INVALID_ARGUMENT;
-  folder[0] = file[0] = '\0';
-  if (!rigapi::FindSession(session)) return QX38655_INVALID_SESSION;
   const rigapi::ServerProgram program = rigapi::LocalServerProgram();
-  return CopyPair(program.folder, folderSize, folder, program.file, fileSize, file);
+  return AnswerPair(session, {program.folder, program.file}, folderSize, folder, fileSize, file);
 }
 
 }  // extern "C"
