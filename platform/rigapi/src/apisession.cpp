@@ -56,6 +56,8 @@ void ApiSession::ReleaseHandle() {
   if (handle_.empty()) return;
   Dstring ignored;
   link_->Call(Dstring((":VYR:INST:HAND:DEST " + handle_).c_str()), ignored);
+  // A destroyed handle's queue cannot be read any more.
+  if (errorQueue_ == handle_) errorQueue_.clear();
   handle_.clear();
 }
 

@@ -5,11 +5,10 @@
 #include <memory>
 #include <mutex>
 
+#include "apisession.h"
 #include "rigapi/qx38655.h"
 
 namespace rigapi {
-
-class ApiSession;
 
 // Handles come from a counter and are never used twice in a process.
 std::int32_t OpenSession();  // the new handle, or 0 when the counter is spent

@@ -92,6 +92,11 @@ TEST_F(LifecycleTest, ASegmentIsCreatedWrittenReadBackSavedAndDeleted) {
   EXPECT_NE(listed.find("APIFRAMES"), std::string::npos) << listed;
   EXPECT_EQ(qx38655_segmentDelete(session.Id(), name), 0) << session.DrainErrors();
   EXPECT_EQ(Text(qx38655_segmentExists_Q, session.Id(), name), "FALS");
+  EXPECT_EQ(qx38655_segmentLength_Q(session.Id(), segment, &length), QX38655_INSTRUMENT_ERROR)
+      << "a closed segment";
+  EXPECT_NE(session.DrainErrors(), "");
+  EXPECT_EQ(qx38655_segmentOpen(session.Id(), name, &segment), QX38655_INSTRUMENT_ERROR);
+  EXPECT_NE(session.DrainErrors().find("The segment does not exist"), std::string::npos);
 }
 
 // The definition's segment is stored in the segment catalogue, global without a setting name.

@@ -50,6 +50,24 @@ TEST_F(ScriptedPathsTest, ARefusedStartLeavesItsEntriesInTheHandlesQueue) {
   }
 }
 
+// Selecting another system destroys the old handle; its queue is no longer asked.
+TEST_F(ScriptedPathsTest, ASecondSelectionReplacesTheHandleAndItsQueue) {
+  server_.Add(":_API:SGEN:GLOB:INIT:CONT ON", 1, "");
+  server_.Add(":VYR:INST:HAND:CRE? API,\"KESS\",\"OTHER\"", 0, "_APIA");
+  server_.Add(":_APIA:SYST:ERR?", 0, "0,\"No error\"");
+  server_.Add(":_APIA:SGEN:GLOB:INIT:CONT ON", 0, "");
+  EXPECT_EQ(qx38655_systemStart(session_), QX38655_INSTRUMENT_ERROR);
+  ASSERT_EQ(qx38655_systemSelect(session_, "OTHER", "KESS"), 0);
+  std::int32_t code = 7;
+  char text[32];
+  EXPECT_EQ(qx38655_error_query(session_, &code, sizeof text, text), 0);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(qx38655_systemStart(session_), 0);
+  const std::string received = server_.Received();
+  EXPECT_NE(received.find(":VYR:INST:HAND:DEST _API\n"), std::string::npos) << received;
+  EXPECT_EQ(received.find(":_API:SYST:ERR?"), std::string::npos) << received;
+}
+
 TEST_F(ScriptedPathsTest, AServerThatGoesAwayGivesTheLostConnectionThroughEveryLaterCall) {
   server_.Add(":_API:SGEN:GLOB:SYST:STAT?", 0, "RUNN");
   char state[16];
