@@ -1,0 +1,62 @@
+// apisession.h - one session of the C API: a connection to a firmware server and the handle of
+// the application selected on it
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace riglink {
+class VyrInstrument;
+}
+
+namespace rigapi {
+
+// The caller holds Mutex() around every use, so that the calls of one session from several
+// threads run one after the other. A session reaches the default server until Connect names
+// another; a call without a connection connects first, so that a session may be opened before
+// its server runs.
+class ApiSession {
+public:
+  ApiSession();
+  ~ApiSession();
+  ApiSession(const ApiSession&) = delete;
+  ApiSession& operator=(const ApiSession&) = delete;
+
+  std::mutex& Mutex() { return mutex_; }
+  riglink::VyrInstrument& Link() { return *link_; }
+
+  // Connects to the default server, or the one Connect named last, unless connected; riglink's
+  // status.
+  std::int32_t ConnectToTarget();
+  // Closes the current connection (and forgets its handle), then connects to "host:port";
+  // riglink's status.
+  std::int32_t Connect(const std::string& hostAndPort);
+  // Sends one program message; 0, the instrument-error status when the server refused it
+  // (errorQueue then names whose queue holds why), or riglink's negative code.
+  std::int32_t Exchange(const std::string& message, const std::string& errorQueue,
+                        std::string& answer);
+  // The handle name ("_API"), "" when no system is selected.
+  const std::string& Handle() const { return handle_; }
+  void SetHandle(const std::string& handle) { handle_ = handle; }
+  // The queue ("VYR" or the handle) that the last refused command filled; before any refusal
+  // the selected handle's, else the meta application's.
+  const std::string& ErrorQueue() const {
+    if (!errorQueue_.empty()) return errorQueue_;
+    return handle_.empty() ? MetaQueue() : handle_;
+  }
+  // Destroys the selected handle on the server, when there is one.
+  void ReleaseHandle();
+
+  static const std::string& MetaQueue();
+
+private:
+  std::mutex mutex_;
+  std::unique_ptr<riglink::VyrInstrument> link_;
+  std::string target_;  // "host:port" of the server this session reaches
+  std::string handle_;
+  std::string errorQueue_;
+};
+
+}  // namespace rigapi
