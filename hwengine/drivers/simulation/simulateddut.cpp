@@ -155,6 +155,28 @@ std::vector<double> AxisValues(bool swept, double from, double to, double step, 
 
 }  // namespace
 
+namespace {
+
+// The counts of the link at each point, for bits of `unitInterval` seconds.
+void CountPoints(const Link& link, const std::vector<SamplingPoint>& where, double comparedBits,
+                 double unitInterval, std::vector<SweepPoint>& points) {
+  const double compared = std::floor(std::max(0.0, comparedBits));
+  for (const SamplingPoint& at : where) {
+    SweepPoint point;
+    point.delay = at.delay * unitInterval;
+    point.threshold = at.threshold;
+    const ErrorShares shares = ErrorRatios(link, point.delay, at.threshold, unitInterval);
+    point.counts.compared = static_cast<unsigned long long>(compared);
+    point.counts.errorsOnZeros =
+        static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
+    point.counts.errorsOnOnes =
+        static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
+    points.push_back(point);
+  }
+}
+
+}  // namespace
+
 bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
                  std::vector<SweepPoint>& points) {
   points.clear();
@@ -168,20 +190,30 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
   const std::vector<double> thresholds =
       AxisValues(sweep.sweepsThreshold, sweep.thresholdLow, sweep.thresholdHigh,
                  sweep.thresholdStep, (link.zeroLevel + link.oneLevel) / 2);
-  const double compared = std::floor(std::max(0.0, sweep.comparedBits));
-  for (const double threshold : thresholds) {
+  std::vector<SamplingPoint> grid;
+  for (const double threshold : thresholds)
     for (const double delay : delays) {
-      if (points.size() == kMostSweepPoints) return true;
-      SweepPoint point;
-      point.delay = delay * unitInterval;
-      point.threshold = threshold;
-      const ErrorShares shares = ErrorRatios(link, point.delay, threshold, unitInterval);
-      point.counts.compared = static_cast<unsigned long long>(compared);
-      point.counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
-      point.counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
-      points.push_back(point);
+      if (grid.size() == kMostSweepPoints) break;
+      grid.push_back({delay, threshold});
     }
+  CountPoints(link, grid, sweep.comparedBits, unitInterval, points);
+  return true;
+}
+
+bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& where,
+              ThresholdScale scale, double comparedBits, double unitInterval,
+              std::vector<SweepPoint>& points) {
+  points.clear();
+  Link link;
+  if (!LinkTo(analyzer, link)) return false;
+  std::vector<SamplingPoint> absolute = where;
+  const double swing = link.oneLevel - link.zeroLevel;
+  const double middle = (link.zeroLevel + link.oneLevel) / 2;
+  for (SamplingPoint& point : absolute) {
+    if (scale == ThresholdScale::kShare) point.threshold = link.zeroLevel + point.threshold * swing;
+    if (scale == ThresholdScale::kOffset) point.threshold += middle;
   }
+  CountPoints(link, absolute, comparedBits, unitInterval, points);
   return true;
 }
 

@@ -125,6 +125,23 @@ constexpr unsigned long kMostSweepPoints = 100000;
 bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
                  std::vector<SweepPoint>& points);
 
+// A point the analyzer samples at: the delay in unit intervals from the eye centre and the
+// threshold.
+struct SamplingPoint {
+  double delay = 0.0;
+  double threshold = 0.0;
+};
+
+// How the thresholds of chosen points read: in volts (watts), as the share of the way from the
+// link's zero level to its one level, or as an offset from midway between them.
+enum class ThresholdScale { kAbsolute, kShare, kOffset };
+
+// The counts at chosen points, as a sweep gives them (a fast eye mask's points), in their order,
+// each with its threshold in volts. False when the model is off or no cable feeds the connector.
+bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& where,
+              ThresholdScale scale, double comparedBits, double unitInterval,
+              std::vector<SweepPoint>& points);
+
 // The compare results of `bits` consecutive bits at the analyzer connector sampled `offset`
 // seconds from the eye centre, bit k in bit k % 8 of byte k / 8, set where the bit failed.
 // Each bit boundary is a transition with probability one half; a transition's edge lies off its

@@ -174,6 +174,41 @@ TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
   EXPECT_FALSE(simulateddut::SweepPoints("0103001", sweep, ui, points)) << "off";
 }
 
+// Chosen points keep their order and read their thresholds in volts, as a share of the way from
+// the zero to the one level, or as an offset from midway; the model off gives none.
+TEST(SimulatedDutSweep, ChosenPointsReadTheirThresholdsOnTheirScale) {
+  Description dut;
+  ASSERT_NO_FATAL_FAILURE(SetModel("cable 0102001 0103001 rj=2e-12 zero=-0.2 one=0.6 noise=0.05\n", dut));
+  const double ui = 1e-10;
+  const struct {
+    simulateddut::ThresholdScale scale;
+    double given;
+    double volts;
+  } cases[] = {{simulateddut::ThresholdScale::kAbsolute, 0.5, 0.5},
+               {simulateddut::ThresholdScale::kShare, 0.75, 0.4},
+               {simulateddut::ThresholdScale::kOffset, -0.1, 0.1}};
+  for (const auto& c : cases) {
+    std::vector<simulateddut::SweepPoint> points;
+    ASSERT_TRUE(simulateddut::PointsAt("0103001", {{0.3, c.given}, {-0.2, c.given}}, c.scale, 1e9,
+                                       ui, points));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].threshold, c.volts, 1e-12) << c.given;
+    EXPECT_NEAR(points[0].delay, 0.3 * ui, 1e-20);
+    EXPECT_NEAR(points[1].delay, -0.2 * ui, 1e-20);
+    const simulateddut::ErrorShares shares =
+        simulateddut::ErrorRatios(dut.cables[0].link, points[0].delay, c.volts, ui);
+    EXPECT_EQ(points[0].counts.compared, 1000000000ull);
+    EXPECT_EQ(points[0].counts.errorsOnOnes,
+              static_cast<unsigned long long>(std::llround(1e9 * shares.onOnes)));
+  }
+  std::vector<simulateddut::SweepPoint> points;
+  EXPECT_FALSE(simulateddut::PointsAt("0103002", {{0.0, 0.0}},
+                                      simulateddut::ThresholdScale::kAbsolute, 1e6, ui, points));
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::PointsAt("0103001", {{0.0, 0.0}},
+                                      simulateddut::ThresholdScale::kAbsolute, 1e6, ui, points));
+}
+
 // A compare capture fails its bits at the ratio the model gives for the sampling point, the
 // same bits on every request; nothing without a cable or with the model off.
 TEST(SimulatedDutCapture, FailedBitsFollowTheRatioAtTheSamplingPoint) {
