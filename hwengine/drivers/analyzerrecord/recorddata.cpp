@@ -132,14 +132,18 @@ ExState RdPropR2322aRecData::Link(ConditionList& conditions) {
 bool RdPropR2322aRecData::AppendOfflineCompareCapture(std::uint64_t width, unsigned long mode,
                                                       std::uint64_t count,
                                                       DataParcel& value) const {
-  if (memoryKind_ != 1 && !(recMode_->NewValue().s() == "CCAP")) return false;
+  // The error memory and a compare capture hold the compare results, a data capture what
+  // arrived.
+  const bool captured = memoryKind_ != 1 && recMode_->NewValue().s() == "CAPT";
+  if (memoryKind_ != 1 && !captured && !(recMode_->NewValue().s() == "CCAP")) return false;
   const double unitInterval = NewNumber(period_) / MuxFactor(gamux_);
   if (mode != 1) count = kOfflineCaptureBits / width;
   count = std::min(count, kOfflineCaptureBits / width);
   const auto bits = static_cast<unsigned long>(width * count);
   std::string packed;
-  if (!simulateddut::CompareCapture(FirstPin()->GetSignalName().c_str(),
-                                    NewNumber(sweep_) * unitInterval, unitInterval, bits, packed))
+  const auto capture = captured ? &simulateddut::CapturedData : &simulateddut::CompareCapture;
+  if (!capture(FirstPin()->GetSignalName().c_str(), NewNumber(sweep_) * unitInterval,
+               unitInterval, bits, packed))
     return false;
   value.append(DataItem(bits));
   value.append(DataItem(1ul));

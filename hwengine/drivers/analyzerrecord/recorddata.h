@@ -27,7 +27,7 @@ public:
 private:
   // Offline, the compare capture of the simulated device under test for a pin a cable feeds,
   // when the memory holds compare results (the error memory, or captured data in compare
-  // capture): false when the model has none.
+  // capture), or its captured data in data capture: false when the model has none.
   bool AppendOfflineCompareCapture(std::uint64_t width, unsigned long mode, std::uint64_t count,
                                    DataParcel& value) const;
 

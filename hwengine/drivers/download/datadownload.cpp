@@ -2,10 +2,14 @@
 #include "drivers/download/datadownload.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/parcelproperties.h"
 #include "settingsdb/kessdbinterface.h"
 
@@ -55,6 +59,18 @@ int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) 
   return GoAgain(worst, conditions);
 }
 
+void HwDrvR23x8aDataDownload::PlayOffline(const Pin& pin) const {
+  // A connector's name is its module's ("0102") and its number in three digits.
+  const std::string module = std::string(pin.GetSignalName().c_str()).substr(0, 4);
+  const std::vector<std::string>& played = packer_.PlayedBits();
+  for (std::size_t channel = 1; channel < played.size(); ++channel) {
+    if (played[channel].empty()) continue;
+    std::string number = std::to_string(channel);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+    simulateddut::Play(module + number, played[channel]);
+  }
+}
+
 int HwDrvR23x8aDataDownload::GoAgain(ExState& worst, ConditionList& conditions) {
   KESS_DBInterface* database = GetSegmentDatabase();
   if (database == nullptr) {
@@ -94,6 +110,7 @@ int HwDrvR23x8aDataDownload::GoAgain(ExState& worst, ConditionList& conditions) 
   transferMode_ = kLaterTransfer;
   buffer_.clear();
   if (packer_.Complete()) {
+    if (module.IsOffline()) PlayOffline(*module.pin);
     transferMode_ = 0;
     return 1;
   }

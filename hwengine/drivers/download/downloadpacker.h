@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "basetypes/dstring.h"
@@ -39,8 +40,12 @@ public:
   // Hands back the segments of the records already packed (of all records with `all`);
   // every failure gives FW_CAN_NOT_CLOSE_SEGMENT, and then the result is 2.
   ExState HandBack(KESS_DBInterface& database, bool all, ConditionList& conditions);
-  // Forgets the records (their segments must have been handed back).
+  // Forgets the records (their segments must have been handed back) and the played bits.
   void Clear();
+  // The bits packed so far for each channel (index 1 to 12) of segments of one bit a symbol,
+  // "0" and "1" in the order they play, first bit of a byte the top one; empty for a channel
+  // without such data.
+  const std::vector<std::string>& PlayedBits() const { return played_; }
 
 private:
   ExState OpenSegments(KESS_DBInterface& database, BiosSegForModule& record,
@@ -48,6 +53,7 @@ private:
   ExState ChooseChunk(const BiosSegForModule& record, std::size_t used, unsigned long blocks,
                       std::uint64_t& steps, ConditionList& conditions) const;
   std::size_t BytesOfChunk(const BiosSegForModule& record, std::uint64_t steps) const;
+  std::string& PlayedOf(unsigned long channel);
   std::size_t WriteChunk(BiosSegForModule& record, std::uint64_t steps, unsigned char* at,
                          unsigned long& blocks);
 
@@ -55,4 +61,5 @@ private:
   std::vector<std::unique_ptr<BiosSegForModule>> records_;
   std::size_t current_ = 0;         // first record not completely packed
   std::uint64_t stepsPacked_ = 0;   // of that record
+  std::vector<std::string> played_;
 };

@@ -25,6 +25,7 @@ struct Model {
   bool on = false;
   Description description;
   std::map<std::string, Tally> tallies;
+  std::map<std::string, std::string> played;  // by generator connector
   Clock clock = nullptr;
 };
 
@@ -39,14 +40,38 @@ const Cable* CableTo(const std::string& analyzer) {
   return cable;
 }
 
-// A copy of the link of the cable that feeds the analyzer connector; false when the model is
-// off or no cable feeds it.
-bool LinkTo(const std::string& analyzer, Link& link) {
+// The bits the cable's generator plays; empty when nothing known.
+const std::string& PlayedOver(const Cable& cable) {
+  static const std::string none;
+  const auto found = model.played.find(cable.generator);
+  return found != model.played.end() ? found->second : none;
+}
+
+// The shares of zeros and of transitions of played bits, over and over; random bits without.
+Pattern PatternOf(const std::string& bits) {
+  Pattern pattern;
+  if (bits.empty()) return pattern;
+  const double count = static_cast<double>(bits.size());
+  std::size_t zeros = 0;
+  std::size_t transitions = 0;
+  for (std::size_t k = 0; k < bits.size(); ++k) {
+    zeros += bits[k] == '0' ? 1 : 0;
+    transitions += bits[k] != bits[(k + 1) % bits.size()] ? 1 : 0;
+  }
+  pattern.zeros = static_cast<double>(zeros) / count;
+  pattern.transitions = static_cast<double>(transitions) / count;
+  return pattern;
+}
+
+// Copies of the link of the cable that feeds the analyzer connector and of what its generator
+// plays; false when the model is off or no cable feeds it.
+bool LinkTo(const std::string& analyzer, Link& link, std::string& played) {
   std::lock_guard<std::mutex> hold(modelLock);
   if (!model.on) return false;
   const Cable* cable = CableTo(analyzer);
   if (cable == nullptr) return false;
   link = cable->link;
+  played = PlayedOver(*cable);
   return true;
 }
 
@@ -84,6 +109,12 @@ void Clear() {
   model.on = false;
   model.description = Description();
   model.tallies.clear();
+  model.played.clear();
+}
+
+void Play(const std::string& generator, const std::string& bits) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  if (model.on) model.played[generator] = bits;
 }
 
 void SetClock(Clock clock) {
@@ -91,11 +122,11 @@ void SetClock(Clock clock) {
   model.clock = clock;
 }
 
-ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval) {
-  // Half the bit boundaries are transitions; one whose edge crosses the sampling point flips
-  // the bit, a zero as often as a one.
-  const double timing = 0.5 * (EdgeBeyond(link, unitInterval / 2 - offset) +
-                               EdgeBeyond(link, unitInterval / 2 + offset));
+ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval,
+                        const Pattern& pattern) {
+  // A transition whose edge crosses the sampling point flips the bit, a zero as often as a one.
+  const double timing = pattern.transitions * (EdgeBeyond(link, unitInterval / 2 - offset) +
+                                               EdgeBeyond(link, unitInterval / 2 + offset));
   // A zero whose noise lifts it to the threshold reads as a one, a one pushed down to it as a
   // zero; without noise a threshold at or beyond a level misreads every bit of that level.
   double zeroAbove = link.zeroLevel >= threshold ? 1.0 : 0.0;
@@ -104,16 +135,18 @@ ErrorShares ErrorRatios(const Link& link, double offset, double threshold, doubl
     zeroAbove = Tail((threshold - link.zeroLevel) / link.levelNoise);
     oneBelow = Tail((link.oneLevel - threshold) / link.levelNoise);
   }
-  const double timed = 0.5 * (link.floorErrorRatio + timing);
+  const double timed = link.floorErrorRatio + timing;
+  const double ones = 1.0 - pattern.zeros;
   ErrorShares shares;
-  shares.onZeros = std::min(0.5, timed + 0.5 * zeroAbove);
-  shares.onOnes = std::min(0.5, timed + 0.5 * oneBelow);
+  shares.onZeros = pattern.zeros * std::min(1.0, timed + zeroAbove);
+  shares.onOnes = ones * std::min(1.0, timed + oneBelow);
   return shares;
 }
 
-double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval) {
-  const ErrorShares shares = ErrorRatios(link, offset, threshold, unitInterval);
-  return std::min(0.5, shares.onZeros + shares.onOnes);
+double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval,
+                  const Pattern& pattern) {
+  const ErrorShares shares = ErrorRatios(link, offset, threshold, unitInterval, pattern);
+  return shares.onZeros + shares.onOnes;
 }
 
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts) {
@@ -130,12 +163,12 @@ bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Count
   tally.running = running;
   tally.lastLook = now;
   const Link& link = cable->link;
-  const double ratio = ErrorRatio(link, 0.0, (link.zeroLevel + link.oneLevel) / 2, bitPeriod);
+  const ErrorShares shares = ErrorRatios(link, 0.0, (link.zeroLevel + link.oneLevel) / 2,
+                                         bitPeriod, PatternOf(PlayedOver(*cable)));
   counts.compared = static_cast<unsigned long long>(std::floor(tally.bits));
-  const auto errors =
-      static_cast<unsigned long long>(std::llround(static_cast<double>(counts.compared) * ratio));
-  counts.errorsOnZeros = errors / 2;
-  counts.errorsOnOnes = errors - counts.errorsOnZeros;
+  const auto compared = static_cast<double>(counts.compared);
+  counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
+  counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
   return true;
 }
 
@@ -158,14 +191,16 @@ std::vector<double> AxisValues(bool swept, double from, double to, double step, 
 namespace {
 
 // The counts of the link at each point, for bits of `unitInterval` seconds.
-void CountPoints(const Link& link, const std::vector<SamplingPoint>& where, double comparedBits,
+void CountPoints(const Link& link, const Pattern& pattern,
+                 const std::vector<SamplingPoint>& where, double comparedBits,
                  double unitInterval, std::vector<SweepPoint>& points) {
   const double compared = std::floor(std::max(0.0, comparedBits));
   for (const SamplingPoint& at : where) {
     SweepPoint point;
     point.delay = at.delay * unitInterval;
     point.threshold = at.threshold;
-    const ErrorShares shares = ErrorRatios(link, point.delay, at.threshold, unitInterval);
+    const ErrorShares shares =
+        ErrorRatios(link, point.delay, at.threshold, unitInterval, pattern);
     point.counts.compared = static_cast<unsigned long long>(compared);
     point.counts.errorsOnZeros =
         static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
@@ -184,7 +219,8 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
       (sweep.sweepsThreshold && !(sweep.thresholdStep > 0.0)))
     return false;
   Link link;
-  if (!LinkTo(analyzer, link)) return false;
+  std::string played;
+  if (!LinkTo(analyzer, link, played)) return false;
   const std::vector<double> delays =
       AxisValues(sweep.sweepsDelay, sweep.delayFrom, sweep.delayTo, sweep.delayStep, 0.0);
   const std::vector<double> thresholds =
@@ -196,7 +232,7 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
       if (grid.size() == kMostSweepPoints) break;
       grid.push_back({delay, threshold});
     }
-  CountPoints(link, grid, sweep.comparedBits, unitInterval, points);
+  CountPoints(link, PatternOf(played), grid, sweep.comparedBits, unitInterval, points);
   return true;
 }
 
@@ -205,7 +241,8 @@ bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& whe
               std::vector<SweepPoint>& points) {
   points.clear();
   Link link;
-  if (!LinkTo(analyzer, link)) return false;
+  std::string played;
+  if (!LinkTo(analyzer, link, played)) return false;
   std::vector<SamplingPoint> absolute = where;
   const double swing = link.oneLevel - link.zeroLevel;
   const double middle = (link.zeroLevel + link.oneLevel) / 2;
@@ -213,7 +250,7 @@ bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& whe
     if (scale == ThresholdScale::kShare) point.threshold = link.zeroLevel + point.threshold * swing;
     if (scale == ThresholdScale::kOffset) point.threshold += middle;
   }
-  CountPoints(link, absolute, comparedBits, unitInterval, points);
+  CountPoints(link, PatternOf(played), absolute, comparedBits, unitInterval, points);
   return true;
 }
 
@@ -237,17 +274,24 @@ double EdgeShift(const Link& link, double time, std::mt19937_64& random,
 
 }  // namespace
 
-bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
-                    unsigned long bits, std::string& packed) {
-  Link link;
-  if (!LinkTo(analyzer, link)) return false;
+namespace {
+
+// The compare results of the bits at the link (see CompareCapture) for the played bits, or
+// random ones when none are known.
+void Compare(const std::string& analyzer, const Link& link, const std::string& played,
+             double offset, double unitInterval, unsigned long bits, std::string& packed) {
   packed.assign((bits + 7) / 8, '\0');
   std::mt19937_64 random(SeedOf(analyzer));
   std::normal_distribution<double> gauss(0.0, 1.0);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   // The boundary before bit k: a transition or not, and its edge's shift.
   const auto boundary = [&](unsigned long k, bool& transition) {
-    transition = (random() & 1u) != 0;
+    if (played.empty()) {
+      transition = (random() & 1u) != 0;
+    } else {
+      const std::size_t n = played.size();
+      transition = played[k % n] != played[(k + n - 1) % n];
+    }
     return EdgeShift(link, (static_cast<double>(k) - 0.5) * unitInterval, random, gauss);
   };
   bool leading = false;
@@ -264,6 +308,28 @@ bool CompareCapture(const std::string& analyzer, double offset, double unitInter
     leading = trailing;
     leadingShift = trailingShift;
   }
+}
+
+}  // namespace
+
+bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
+                    unsigned long bits, std::string& packed) {
+  Link link;
+  std::string played;
+  if (!LinkTo(analyzer, link, played)) return false;
+  Compare(analyzer, link, played, offset, unitInterval, bits, packed);
+  return true;
+}
+
+bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
+                  unsigned long bits, std::string& packed) {
+  Link link;
+  std::string played;
+  if (!LinkTo(analyzer, link, played) || played.empty()) return false;
+  Compare(analyzer, link, played, offset, unitInterval, bits, packed);
+  for (unsigned long k = 0; k < bits; ++k)
+    if (played[k % played.size()] == '1')
+      packed[k / 8] = static_cast<char>(packed[k / 8] ^ (1u << (k % 8)));
   return true;
 }
 

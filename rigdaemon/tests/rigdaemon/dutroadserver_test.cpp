@@ -27,14 +27,18 @@ std::vector<double> Numbers(const std::string& answer) {
   return values;
 }
 
-// The road of the demonstration with its simulated device under test: a memory segment of
-// kVectors alternating bits made by editor commands, an input port "TX" on the generator output
-// 0102001 and an output port "RX" on the analyzer input 0103001 (single-ended, for eyes), a
-// sequence that plays the segment on TX and expects it on RX, compiled.
+// The road of the demonstration with its simulated device under test (the demonstration's file
+// at first): a memory segment "ROAD" of kVectors alternating bits made by editor commands, an
+// input port "TX" on the generator output 0102001 and an output port "RX" on the analyzer input
+// 0103001 (single-ended, for eyes), a sequence that plays the segment on TX and expects it on
+// RX, compiled and downloaded, so the device knows what the generator plays.
 class DutRoadServerTest : public RiglinkServerTest {
 protected:
   void SetUp() override {
     RiglinkServerTest::SetUp();
+    std::string problem;
+    ASSERT_TRUE(simulateddut::Load(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/dut.txt", problem))
+        << problem;
     ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _DUT,\"KESS\",\"DEMO\""), "_DUT");
     ASSERT_NO_FATAL_FAILURE(BuildRoad());
   }
@@ -44,24 +48,38 @@ protected:
       Ask(":_DUT:SGEN:CONN:PDAT" + port + ":TERM1:REM");
       Ask(":_DUT:SGEN:PDAT" + port + ":DEL");
     }
-    Ask(":_DUT:EDIT:SEGM1:DEL \"LocalSegments/ROAD\"");
+    for (const std::string& segment : segments)
+      Ask(":_DUT:EDIT:SEGM1:DEL \"LocalSegments/" + segment + "\"");
     Ask(":VYR:INST:HAND:DEL _DUT");
     simulateddut::Clear();
   }
 
   void Ok(const std::string& message) { EXPECT_EQ(Ask(message), "") << message; }
 
-  void BuildRoad() {
-    const std::string segment = Ask(":_DUT:EDIT:SEGM:CRE? \"LocalSegments/ROAD\",MEM");
+  // A local memory segment of one trace of kVectors bits, each hexadecimal digit `digit`.
+  void MakeSegment(const std::string& name, char digit) {
+    const std::string segment = Ask(":_DUT:EDIT:SEGM:CRE? \"LocalSegments/" + name + "\",MEM");
     ASSERT_EQ(segment.rfind("status", 0), std::string::npos) << segment;
+    segments.push_back(name);
     const std::string s = ":_DUT:EDIT:SEGM" + segment;
     Ok(s + ":PATT:COD \"01\"");
     Ok(s + ":PATT:MOD:INS 0,TRAC,BEF,1");
     Ok(s + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(kVectors));
     Ok(s + ":PATT:DATA 0,0,0," + std::to_string(kVectors - 1) + ",\"" +
-       std::string(kVectors / 4, '5') + "\"");
+       std::string(kVectors / 4, digit) + "\"");
     Ok(s + ":SAVE");
     Ok(s + ":CLOS");
+  }
+
+  // The sequence that plays the segment on TX and expects it on RX, compiled and downloaded.
+  void Play(const std::string& segment) {
+    Ok(":_DUT:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0," + std::to_string(kVectors) +
+       ",0,'00',(),'" + segment + "',0,0,'" + segment + "',0,0)))");
+    Ok(":_DUT:SGEN:GLOB:SEQ:FORC HARD");
+  }
+
+  void BuildRoad() {
+    ASSERT_NO_FATAL_FAILURE(MakeSegment("ROAD", '5'));
     Ok(":_DUT:SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\"");
     tx = Ask(":_DUT:SGEN:PDAT:NUMB?");
     Ok(":_DUT:SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"RX\"");
@@ -69,9 +87,7 @@ protected:
     Ok(":_DUT:SGEN:CONN:PDAT" + tx + ":TERM1 (@0102001)");
     Ok(":_DUT:SGEN:CONN:PDAT" + rx + ":TERM1 (@0103001)");
     Ok(":_DUT:SGEN:PDAT" + rx + ":TERM1:INP:MODE SNOR");
-    Ok(":_DUT:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0," + std::to_string(kVectors) +
-       ",0,'00',(),'ROAD',0,0,'ROAD',0,0)))");
-    Ok(":_DUT:SGEN:GLOB:SEQ:FORC HARD");
+    Play("ROAD");
   }
 
   void Describe(const std::string& text) {
@@ -105,6 +121,7 @@ protected:
 
   std::string tx;
   std::string rx;
+  std::vector<std::string> segments;
 };
 
 // The records of a fetched answer "count,flag,values..." of `size` values each.
@@ -123,34 +140,45 @@ constexpr char kCalm[] = "cable 0102001 0103001 rj=2e-12 dj=1e-11 zero=-0.4 one=
 constexpr char kShaky[] = "cable 0102001 0103001 rj=2e-11 dj=4e-10 zero=-0.4 one=0.4 noise=0.01\n";
 
 // The readings of a bit error ratio run hold, per interval, the compared bits and the errors
-// of the generator output 0102001's cable in the demonstration's file: a floor ratio of 1e-6.
-TEST_F(DutRoadServerTest, ABitErrorRatioRunCountsTheDevicesErrors) {
-  std::string problem;
-  ASSERT_TRUE(simulateddut::Load(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/dut.txt", problem))
-      << problem;
-  const std::string number = Create("BER");
-  const std::string g = ":MEAS:GEN" + number;
-  const std::string b = ":MEAS:BER" + number;
-  Ok(g + ":PDAT" + rx + ":TERM1:INV 1");
-  Ok(b + ":PAR:SING:MTIM 2.5");
-  Ok(b + ":PAR:SING:MTIM:MODE ENAB");
-  Ok(g + ":GO");
-  EXPECT_EQ(Ask(g + ":OPC?"), "1");
-  // Readings of interval, time, resync and the four counts since the one before; the first
-  // counts nothing (the device has seen the system run at one look only).
-  const std::vector<double> values = Numbers(Ask(b + ":PDAT" + rx + ":TERM1:FETC:DATA? 10"));
-  ASSERT_GE(values.size(), 2u + 2 * 7u);
-  double bits = 0.0;
-  double errors = 0.0;
-  for (std::size_t at = 2; at + 7 <= values.size(); at += 7) {
-    bits += values[at + 3];
-    errors += values[at + 4];
-    EXPECT_EQ(values[at + 4], values[at + 5] + values[at + 6]) << "errors on zeros and ones";
+// of the generator output 0102001's cable in the demonstration's file: a floor ratio of 1e-6,
+// split between zeros and ones as the played segment holds them.
+TEST_F(DutRoadServerTest, ABitErrorRatioRunCountsTheErrorsOfWhatIsPlayed) {
+  const struct {
+    const char* segment;
+    char digit;
+    double zeros;  // share of the errors on zeros
+  } cases[] = {{"ROAD", '5', 0.5}, {"ONES", 'F', 0.0}, {"ZEROS", '0', 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.segment);
+    if (std::string(c.segment) != "ROAD") {
+      ASSERT_NO_FATAL_FAILURE(MakeSegment(c.segment, c.digit));
+      Play(c.segment);
+    }
+    const std::string number = Create("BER");
+    const std::string g = ":MEAS:GEN" + number;
+    const std::string b = ":MEAS:BER" + number;
+    Ok(g + ":PDAT" + rx + ":TERM1:INV 1");
+    Ok(b + ":PAR:SING:MTIM 2.5");
+    Ok(b + ":PAR:SING:MTIM:MODE ENAB");
+    Ok(g + ":GO");
+    EXPECT_EQ(Ask(g + ":OPC?"), "1");
+    // Readings of interval, time, resync and the four counts since the one before; the first
+    // counts nothing (the device has seen the system run at one look only).
+    const std::vector<double> values = Numbers(Ask(b + ":PDAT" + rx + ":TERM1:FETC:DATA? 10"));
+    ASSERT_GE(values.size(), 2u + 2 * 7u);
+    double bits = 0.0, errors = 0.0, onZeros = 0.0;
+    for (std::size_t at = 2; at + 7 <= values.size(); at += 7) {
+      bits += values[at + 3];
+      errors += values[at + 4];
+      onZeros += values[at + 5];
+      EXPECT_EQ(values[at + 4], values[at + 5] + values[at + 6]) << "errors on zeros and ones";
+    }
+    // At 400 Mbit/s more than 3e8 bits; the ratio is the cable's within rounding.
+    ASSERT_GT(bits, 3e8);
+    EXPECT_NEAR(errors / bits, 1e-6, 0.02e-6) << errors << " of " << bits;
+    EXPECT_NEAR(onZeros, c.zeros * errors, 4.0) << "rounded once a reading";
+    Ok(g + ":CLOS");
   }
-  // At 400 Mbit/s more than 3e8 bits; the ratio is the cable's within rounding.
-  ASSERT_GT(bits, 3e8);
-  EXPECT_NEAR(errors / bits, 1e-6, 0.02e-6) << errors << " of " << bits;
-  Ok(g + ":CLOS");
 }
 
 // The delays (s) from the first to the last of a timing run's records where no bit failed, at
@@ -177,7 +205,9 @@ TEST_F(DutRoadServerTest, TheTimingBathtubAndTheEyeNarrowAsTheJitterGrows) {
     ASSERT_NO_FATAL_FAILURE(Describe(shaky == 0 ? kCalm : kShaky));
     const std::vector<std::vector<double>> bathtub = Records(Run("OTIM", {"PAR:TRES 0.05"}), 6);
     ASSERT_EQ(bathtub.size(), 31u) << "delays from -0.75 to 0.75 unit intervals";
-    EXPECT_EQ(bathtub.front()[2], 5e5) << "the neighbouring bit misreads half the bits";
+    EXPECT_EQ(bathtub.front()[2], 1e6)
+        << "every bit of the alternating segment follows a transition: sampled in the "
+           "neighbouring bit, every bit misreads";
     EXPECT_EQ(bathtub[15][2], 0.0) << "the middle of the eye none";
     timing[shaky] = OpenWidth(bathtub, 2);
 
@@ -264,7 +294,8 @@ TEST_F(DutRoadServerTest, TheSpectralJitterFindsTheDescribedSine) {
   Ok(g + ":GO");
   EXPECT_EQ(Ask(g + ":OPC?"), "1");
   EXPECT_EQ(Ask(g + ":STAT?"), "PROG");
-  EXPECT_NEAR(std::stod(Ask(t + ":BER?")), 0.25, 0.01) << "half the edges of half the bits";
+  EXPECT_NEAR(std::stod(Ask(t + ":BER?")), 0.5, 0.01)
+      << "half the edges of the alternating segment's bits";
   const double resolution = std::stod(Ask(t + ":FRES?"));
   EXPECT_NEAR(std::stod(Ask(t + ":DFR? 1")), 2.5e6, resolution);
   Ok(g + ":CLOS");

@@ -55,8 +55,15 @@ struct Description {
 // one, noise, ber and the word clock. False with "line N: reason" when a line cannot be used.
 bool ReadDescription(const std::string& text, Description& description, std::string& problem);
 
+// Set replaces the description and keeps what the generators play; Clear turns the model off
+// and forgets both.
 void Set(const Description& description);
 void Clear();
+
+// What a generator connector plays over and over, "0" and "1" (until the next download replaces
+// it); kept only while the model is set. The analyzers its cables feed then see its zeros and
+// its transitions; without it a connector plays random bits.
+void Play(const std::string& generator, const std::string& bits);
 // Reads the description file and sets it; false with "PATH: line N: reason" (or "PATH: cannot
 // read") when it cannot be used, and the model as it was.
 bool Load(const std::string& path, std::string& problem);
@@ -66,17 +73,27 @@ bool Load(const std::string& path, std::string& problem);
 using Clock = double (*)();
 void SetClock(Clock clock);
 
+// What the bits sent over a link are like: the share of zeros and the share of bit boundaries
+// that are transitions (only a transition's edge can move into the sampling point); random bits
+// have half of each.
+struct Pattern {
+  double zeros = 0.5;
+  double transitions = 0.5;
+};
+
 // The bit error ratio of the link sampled `offset` seconds after its eye centre at the decision
 // threshold, for bits of `unitInterval` seconds: the sum of the two shares below.
-double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval);
+double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval,
+                  const Pattern& pattern = Pattern());
 
 // The same ratio split into the share of bits sent as zeros and read as ones and the share of
-// ones read as zeros (of all bits; half the bits are zeros).
+// ones read as zeros (of all bits).
 struct ErrorShares {
   double onZeros = 0.0;
   double onOnes = 0.0;
 };
-ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval);
+ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval,
+                        const Pattern& pattern = Pattern());
 
 // The counts of one analyzer connector: compared bits, errors on zeros and on ones.
 struct Counts {
@@ -86,9 +103,9 @@ struct Counts {
 };
 
 // The analyzer connector's counts so far. The time since the last look adds bits of
-// `bitPeriod` seconds when the system ran at both looks (`running` now); the errors are the
-// compared bits times the cable's error ratio at its eye centre and middle threshold, rounded
-// and split between zeros and ones. False when the model is off or no cable feeds the
+// `bitPeriod` seconds when the system ran at both looks (`running` now); the errors on zeros and
+// on ones are the compared bits times the cable's shares at its eye centre and middle
+// threshold for the pattern its generator plays, rounded. False when the model is off or no cable feeds the
 // connector.
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts);
 
@@ -119,8 +136,8 @@ struct SweepPoint {
 constexpr unsigned long kMostSweepPoints = 100000;
 
 // The points of the sweep at the analyzer connector, thresholds outer and delays inner, for bits
-// of `unitInterval` seconds: at each the compared bits and their errors at the link's ratios
-// there, rounded. False when the model is off, no cable feeds the connector or the sweep has a
+// of `unitInterval` seconds: at each the compared bits and their errors at the link's shares
+// there for the pattern its generator plays, rounded. False when the model is off, no cable feeds the connector or the sweep has a
 // step of 0 or less on a swept axis.
 bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
                  std::vector<SweepPoint>& points);
@@ -144,7 +161,8 @@ bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& whe
 
 // The compare results of `bits` consecutive bits at the analyzer connector sampled `offset`
 // seconds from the eye centre, bit k in bit k % 8 of byte k / 8, set where the bit failed.
-// Each bit boundary is a transition with probability one half; a transition's edge lies off its
+// A bit boundary is a transition where the generator's played bits change (with probability one
+// half when it plays nothing known); a transition's edge lies off its
 // nominal place by the sinusoidal components at that moment, one side of the dual-Dirac
 // deterministic jitter and a Gaussian draw of the random jitter, and the bit fails where the
 // edge lies beyond the sampling point, or at the floor error ratio. The draws come from a
@@ -152,5 +170,11 @@ bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& whe
 // the model is off or no cable feeds the connector.
 bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
                     unsigned long bits, std::string& packed);
+
+// The data the analyzer connector captures over the same bits: what its generator plays, each
+// bit the compare capture fails inverted, packed alike. False when the model is off, no cable
+// feeds the connector or its generator plays nothing known.
+bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
+                  unsigned long bits, std::string& packed);
 
 }  // namespace simulateddut

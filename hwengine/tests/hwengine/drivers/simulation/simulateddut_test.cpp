@@ -85,7 +85,8 @@ TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
   clean.floorErrorRatio = 1e-9;
   EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 0.5, ui), 1e-9);
   EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.49 * ui, 0.5, ui), 1e-9);
-  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 1.0, ui), 0.5) << "threshold at a level";
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 1.0, ui), 0.5 + 0.5e-9)
+      << "threshold at the one level: every one misreads, the zeros at the floor";
 
   // Dual-Dirac 40 ps: every edge lies 20 ps early or late, so a sampling point 35 ps from the
   // centre (15 ps from the nominal edge) is crossed by a quarter of the bits' edges.
@@ -112,6 +113,32 @@ TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
   EXPECT_NEAR(simulateddut::ErrorRatio(noisy, 0.0, 0.5, ui), 1e-9 + 2.8665e-7, 1e-10);
 }
 
+// What is played shares the errors out: only transitions let an edge reach the sampling point,
+// and zeros and ones misread in proportion to their share.
+TEST(SimulatedDutErrorRatio, ThePlayedPatternSharesTheErrors) {
+  const double ui = 1e-10;
+  Link link;
+  link.floorErrorRatio = 1e-9;
+  link.deterministicJitter = 4e-11;
+  const struct {
+    const char* title;
+    simulateddut::Pattern pattern;
+    double onZeros;
+    double onOnes;
+  } cases[] = {
+      {"random bits", {0.5, 0.5}, 0.5 * (1e-9 + 0.25), 0.5 * (1e-9 + 0.25)},
+      {"alternating bits", {0.5, 1.0}, 0.5 * (1e-9 + 0.5), 0.5 * (1e-9 + 0.5)},
+      {"all ones", {0.0, 0.0}, 0.0, 1e-9},
+      {"a quarter zeros, one transition in eight", {0.25, 0.125}, 0.25 * (1e-9 + 0.0625),
+       0.75 * (1e-9 + 0.0625)},
+  };
+  for (const auto& c : cases) {
+    const simulateddut::ErrorShares shares =
+        simulateddut::ErrorRatios(link, 3.5e-11, 0.5, ui, c.pattern);
+    EXPECT_NEAR(shares.onZeros, c.onZeros, 1e-15) << c.title;
+    EXPECT_NEAR(shares.onOnes, c.onOnes, 1e-15) << c.title;
+  }
+}
 
 // Reads the description text into `dut` and sets the model from it.
 void SetModel(const char* text, Description& dut) {
@@ -236,6 +263,61 @@ TEST(SimulatedDutCapture, FailedBitsFollowTheRatioAtTheSamplingPoint) {
   EXPECT_FALSE(simulateddut::CompareCapture("0103002", 0.0, ui, bits, again)) << "no cable";
   simulateddut::Clear();
   EXPECT_FALSE(simulateddut::CompareCapture("0103001", 0.0, ui, bits, again)) << "off";
+}
+
+// What the generator plays reaches its analyzer: all ones put every error on the ones and let
+// no edge move (so no bit fails at the edge), and the captured data are the played bits with
+// the failed ones inverted. Only a set model keeps what is played; a new description keeps it,
+// Clear forgets it.
+TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
+  double seconds = 0.0;
+  static double* now = nullptr;
+  now = &seconds;
+  simulateddut::SetClock([] { return *now; });
+  Description dut;
+  const char* text = "cable 0102001 0103001 dj=5e-10 ber=1e-6\n";
+  simulateddut::Play("0102001", "1111");
+  ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
+  std::string captured;
+  EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured))
+      << "played while the model was off: nothing known";
+  simulateddut::Play("0102001", "1111");
+  ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
+  // A second of bits of 2^-30 s: 2^30 bits, of which the floor ratio are errors, all on ones.
+  simulateddut::Counts counts;
+  const double bit = std::ldexp(1.0, -30);
+  ASSERT_TRUE(simulateddut::CountsAt("0103001", true, bit, counts));
+  seconds += 1.0;
+  ASSERT_TRUE(simulateddut::CountsAt("0103001", true, bit, counts));
+  EXPECT_EQ(counts.compared, 1ull << 30);
+  EXPECT_EQ(counts.errorsOnZeros, 0ull);
+  EXPECT_EQ(counts.errorsOnOnes, 1074ull);
+
+  // Sampled 0.3 unit intervals early, the 0.25 ns late edges of transitions are crossed.
+  std::string compared;
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.3e-9, 1e-9, 4096, compared));
+  EXPECT_EQ(compared, std::string(512, '\0')) << "no transitions, no edges";
+  simulateddut::Play("0102001", "0011");
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.3e-9, 1e-9, 4096, compared));
+  ASSERT_TRUE(simulateddut::CapturedData("0103001", -0.3e-9, 1e-9, 4096, captured));
+  ASSERT_EQ(captured.size(), 512u);
+  unsigned long failed = 0;
+  for (unsigned long k = 0; k < 4096; ++k) {
+    const bool fail = ((static_cast<unsigned char>(compared[k / 8]) >> (k % 8)) & 1u) != 0;
+    const bool bit = ((static_cast<unsigned char>(captured[k / 8]) >> (k % 8)) & 1u) != 0;
+    EXPECT_EQ(bit, ("0011"[k % 4] == '1') != fail) << k;
+    failed += fail ? 1 : 0;
+    // Only a bit after a transition can read its neighbour early.
+    if (k % 2 == 1) {
+      EXPECT_FALSE(fail) << k;
+    }
+  }
+  EXPECT_GT(failed, 0u);
+  simulateddut::Clear();
+  ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
+  EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured)) << "forgotten";
+  simulateddut::Clear();
+  simulateddut::SetClock(nullptr);
 }
 }  // namespace
 
