@@ -49,6 +49,10 @@ int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) 
   const ExState handedBack = packer_.HandBack(*database, true, conditions);
   packer_.Clear();
   transferMode_ = 0;
+  // Only the simulated device under test of an offline module wants the played bits.
+  ModuleAccess module;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
+  packer_.KeepPlayed(module.IsOffline());
   if (handedBack >= 2) {
     worst = std::max(worst, handedBack);
     return 0;
@@ -62,9 +66,9 @@ int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) 
 void HwDrvR23x8aDataDownload::PlayOffline(const Pin& pin) const {
   // A connector's name is its module's ("0102") and its number in three digits.
   const std::string module = std::string(pin.GetSignalName().c_str()).substr(0, 4);
-  const std::vector<std::string>& played = packer_.PlayedBits();
+  const std::vector<simulateddut::PlayedBits>& played = packer_.Played();
   for (std::size_t channel = 1; channel < played.size(); ++channel) {
-    if (played[channel].empty()) continue;
+    if (played[channel].Empty()) continue;
     std::string number = std::to_string(channel);
     number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
     simulateddut::Play(module + number, played[channel]);

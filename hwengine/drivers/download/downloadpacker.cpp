@@ -191,15 +191,15 @@ std::size_t WriteDataBlock(const BiosSegForModule& record, const DownloadChannel
   return header + RoundUp4(bytes);
 }
 
-// Appends `count` bits from `bytes` as "0" and "1", the top bit of a byte first.
-void AppendBits(const unsigned char* bytes, std::uint64_t count, std::string& bits) {
-  for (std::uint64_t k = 0; k < count; ++k)
-    bits += ((bytes[k / 8] >> (7 - k % 8)) & 1u) != 0 ? '1' : '0';
+// Appends `count` bits from `bytes`, the top bit of a byte first.
+void AppendBits(const unsigned char* bytes, std::uint64_t count,
+                simulateddut::PlayedBits& played) {
+  for (std::uint64_t k = 0; k < count; ++k) played.Append(((bytes[k / 8] >> (7 - k % 8)) & 1u) != 0);
 }
 
 }  // namespace
 
-std::string& DownloadPacker::PlayedOf(unsigned long channel) {
+simulateddut::PlayedBits& DownloadPacker::PlayedOf(unsigned long channel) {
   if (played_.size() <= channel) played_.resize(channel + 1);
   return played_[channel];
 }
@@ -323,7 +323,7 @@ std::size_t DownloadPacker::WriteChunk(BiosSegForModule& record, std::uint64_t s
         const DataPlan plan = PlanData(slot, stepsPacked_, steps, record.length);
         const std::size_t block =
             WriteDataBlock(record, slot, channel, stepsPacked_, plan, at + written);
-        if (slot.bitsPerSymbol == 1)
+        if (keepPlayed_ && slot.bitsPerSymbol == 1)
           AppendBits(at + written + DataBlockHeaderSize(record.name),
                      slot.symbolsPerStep * plan.steps, PlayedOf(channel));
         written += block;

@@ -21,11 +21,17 @@ struct Tally {
   double bits = 0.0;
 };
 
+// What a generator connector plays: its shares and its first bits (none when nothing known).
+struct Played {
+  Pattern pattern;
+  std::string bits;
+};
+
 struct Model {
   bool on = false;
   Description description;
   std::map<std::string, Tally> tallies;
-  std::map<std::string, std::string> played;  // by generator connector
+  std::map<std::string, Played> played;  // by generator connector
   Clock clock = nullptr;
 };
 
@@ -40,38 +46,27 @@ const Cable* CableTo(const std::string& analyzer) {
   return cable;
 }
 
-// The bits the cable's generator plays; empty when nothing known.
-const std::string& PlayedOver(const Cable& cable) {
-  static const std::string none;
+// The shares of what the cable's generator plays (random bits when nothing known) and its bits
+// (empty then).
+const Played& PlayedOver(const Cable& cable) {
+  static const Played none;
   const auto found = model.played.find(cable.generator);
   return found != model.played.end() ? found->second : none;
 }
 
-// The shares of zeros and of transitions of played bits, over and over; random bits without.
-Pattern PatternOf(const std::string& bits) {
-  Pattern pattern;
-  if (bits.empty()) return pattern;
-  const double count = static_cast<double>(bits.size());
-  std::size_t zeros = 0;
-  std::size_t transitions = 0;
-  for (std::size_t k = 0; k < bits.size(); ++k) {
-    zeros += bits[k] == '0' ? 1 : 0;
-    transitions += bits[k] != bits[(k + 1) % bits.size()] ? 1 : 0;
-  }
-  pattern.zeros = static_cast<double>(zeros) / count;
-  pattern.transitions = static_cast<double>(transitions) / count;
-  return pattern;
-}
-
-// Copies of the link of the cable that feeds the analyzer connector and of what its generator
-// plays; false when the model is off or no cable feeds it.
-bool LinkTo(const std::string& analyzer, Link& link, std::string& played) {
+// A copy of the link of the cable that feeds the analyzer connector, the shares of what its
+// generator plays and, when asked for, its bits; false when the model is off or no cable feeds
+// the connector.
+bool LinkTo(const std::string& analyzer, Link& link, Pattern& pattern,
+            std::string* bits = nullptr) {
   std::lock_guard<std::mutex> hold(modelLock);
   if (!model.on) return false;
   const Cable* cable = CableTo(analyzer);
   if (cable == nullptr) return false;
   link = cable->link;
-  played = PlayedOver(*cable);
+  const Played& played = PlayedOver(*cable);
+  pattern = played.pattern;
+  if (bits != nullptr) *bits = played.bits;
   return true;
 }
 
@@ -112,9 +107,27 @@ void Clear() {
   model.played.clear();
 }
 
-void Play(const std::string& generator, const std::string& bits) {
+void PlayedBits::Append(bool one) {
+  if (count_ == 0) first_ = one;
+  else if (one != last_) ++transitions_;
+  if (head_.size() < kMostPlayedBits) head_ += one ? '1' : '0';
+  zeros_ += one ? 0 : 1;
+  last_ = one;
+  ++count_;
+}
+
+Pattern PlayedBits::Shape() const {
+  Pattern pattern;
+  if (count_ == 0) return pattern;
+  const auto count = static_cast<double>(count_);
+  pattern.zeros = static_cast<double>(zeros_) / count;
+  pattern.transitions = static_cast<double>(transitions_ + (last_ != first_ ? 1 : 0)) / count;
+  return pattern;
+}
+
+void Play(const std::string& generator, const PlayedBits& played) {
   std::lock_guard<std::mutex> hold(modelLock);
-  if (model.on) model.played[generator] = bits;
+  if (model.on && !played.Empty()) model.played[generator] = {played.Shape(), played.Head()};
 }
 
 void SetClock(Clock clock) {
@@ -164,7 +177,7 @@ bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Count
   tally.lastLook = now;
   const Link& link = cable->link;
   const ErrorShares shares = ErrorRatios(link, 0.0, (link.zeroLevel + link.oneLevel) / 2,
-                                         bitPeriod, PatternOf(PlayedOver(*cable)));
+                                         bitPeriod, PlayedOver(*cable).pattern);
   counts.compared = static_cast<unsigned long long>(std::floor(tally.bits));
   const auto compared = static_cast<double>(counts.compared);
   counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
@@ -219,8 +232,8 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
       (sweep.sweepsThreshold && !(sweep.thresholdStep > 0.0)))
     return false;
   Link link;
-  std::string played;
-  if (!LinkTo(analyzer, link, played)) return false;
+  Pattern pattern;
+  if (!LinkTo(analyzer, link, pattern)) return false;
   const std::vector<double> delays =
       AxisValues(sweep.sweepsDelay, sweep.delayFrom, sweep.delayTo, sweep.delayStep, 0.0);
   const std::vector<double> thresholds =
@@ -232,7 +245,7 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
       if (grid.size() == kMostSweepPoints) break;
       grid.push_back({delay, threshold});
     }
-  CountPoints(link, PatternOf(played), grid, sweep.comparedBits, unitInterval, points);
+  CountPoints(link, pattern, grid, sweep.comparedBits, unitInterval, points);
   return true;
 }
 
@@ -241,8 +254,8 @@ bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& whe
               std::vector<SweepPoint>& points) {
   points.clear();
   Link link;
-  std::string played;
-  if (!LinkTo(analyzer, link, played)) return false;
+  Pattern pattern;
+  if (!LinkTo(analyzer, link, pattern)) return false;
   std::vector<SamplingPoint> absolute = where;
   const double swing = link.oneLevel - link.zeroLevel;
   const double middle = (link.zeroLevel + link.oneLevel) / 2;
@@ -250,7 +263,7 @@ bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& whe
     if (scale == ThresholdScale::kShare) point.threshold = link.zeroLevel + point.threshold * swing;
     if (scale == ThresholdScale::kOffset) point.threshold += middle;
   }
-  CountPoints(link, PatternOf(played), absolute, comparedBits, unitInterval, points);
+  CountPoints(link, pattern, absolute, comparedBits, unitInterval, points);
   return true;
 }
 
@@ -315,8 +328,9 @@ void Compare(const std::string& analyzer, const Link& link, const std::string& p
 bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
                     unsigned long bits, std::string& packed) {
   Link link;
+  Pattern pattern;
   std::string played;
-  if (!LinkTo(analyzer, link, played)) return false;
+  if (!LinkTo(analyzer, link, pattern, &played)) return false;
   Compare(analyzer, link, played, offset, unitInterval, bits, packed);
   return true;
 }
@@ -324,8 +338,9 @@ bool CompareCapture(const std::string& analyzer, double offset, double unitInter
 bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
                   unsigned long bits, std::string& packed) {
   Link link;
+  Pattern pattern;
   std::string played;
-  if (!LinkTo(analyzer, link, played) || played.empty()) return false;
+  if (!LinkTo(analyzer, link, pattern, &played) || played.empty()) return false;
   Compare(analyzer, link, played, offset, unitInterval, bits, packed);
   for (unsigned long k = 0; k < bits; ++k)
     if (played[k % played.size()] == '1')

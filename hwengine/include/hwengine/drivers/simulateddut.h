@@ -60,10 +60,6 @@ bool ReadDescription(const std::string& text, Description& description, std::str
 void Set(const Description& description);
 void Clear();
 
-// What a generator connector plays over and over, "0" and "1" (until the next download replaces
-// it); kept only while the model is set. The analyzers its cables feed then see its zeros and
-// its transitions; without it a connector plays random bits.
-void Play(const std::string& generator, const std::string& bits);
 // Reads the description file and sets it; false with "PATH: line N: reason" (or "PATH: cannot
 // read") when it cannot be used, and the model as it was.
 bool Load(const std::string& path, std::string& problem);
@@ -80,6 +76,34 @@ struct Pattern {
   double zeros = 0.5;
   double transitions = 0.5;
 };
+
+// The bits a generator connector plays over and over, gathered as they come: the shares of the
+// whole and its first kMostPlayedBits bits.
+class PlayedBits {
+public:
+  static constexpr unsigned long kMostPlayedBits = 1ul << 20;
+
+  void Append(bool one);
+  bool Empty() const { return count_ == 0; }
+  // The shares of zeros and of transitions, the last bit to the first included.
+  Pattern Shape() const;
+  // The first bits, "0" and "1".
+  const std::string& Head() const { return head_; }
+
+private:
+  std::string head_;
+  unsigned long long count_ = 0;
+  unsigned long long zeros_ = 0;
+  unsigned long long transitions_ = 0;
+  bool first_ = false;
+  bool last_ = false;
+};
+
+// What a generator connector plays (until the next download replaces it); kept only while the
+// model is set. The analyzers its cables feed then see its zeros and transitions, and captures
+// its bits over and over (all of them when it plays at most kMostPlayedBits, else the first
+// ones); without it a connector plays random bits.
+void Play(const std::string& generator, const PlayedBits& played);
 
 // The bit error ratio of the link sampled `offset` seconds after its eye centre at the decision
 // threshold, for bits of `unitInterval` seconds: the sum of the two shares below.

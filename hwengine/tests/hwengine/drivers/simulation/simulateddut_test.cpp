@@ -265,6 +265,36 @@ TEST(SimulatedDutCapture, FailedBitsFollowTheRatioAtTheSamplingPoint) {
   EXPECT_FALSE(simulateddut::CompareCapture("0103001", 0.0, ui, bits, again)) << "off";
 }
 
+simulateddut::PlayedBits PlayedPattern(const std::string& text) {
+  simulateddut::PlayedBits bits;
+  for (const char c : text) bits.Append(c == '1');
+  return bits;
+}
+
+// Played bits give their shares over the whole, the wrap from the last bit to the first
+// included, and keep only the first bits of a long pattern.
+TEST(SimulatedDutPlayed, PlayedBitsGiveTheirSharesAndKeepTheirHead) {
+  const struct {
+    const char* bits;
+    double zeros;
+    double transitions;
+  } cases[] = {{"0101", 0.5, 1.0}, {"0011", 0.5, 0.5}, {"1110", 0.25, 0.5}, {"1", 0.0, 0.0}};
+  for (const auto& c : cases) {
+    const simulateddut::PlayedBits bits = PlayedPattern(c.bits);
+    EXPECT_EQ(bits.Head(), c.bits);
+    EXPECT_DOUBLE_EQ(bits.Shape().zeros, c.zeros) << c.bits;
+    EXPECT_DOUBLE_EQ(bits.Shape().transitions, c.transitions) << c.bits;
+  }
+  EXPECT_TRUE(simulateddut::PlayedBits().Empty());
+  simulateddut::PlayedBits longer;
+  const unsigned long count = simulateddut::PlayedBits::kMostPlayedBits + 8;
+  for (unsigned long k = 0; k < count; ++k) longer.Append(k % 4 == 0);
+  EXPECT_EQ(longer.Head().size(), simulateddut::PlayedBits::kMostPlayedBits);
+  EXPECT_EQ(longer.Head().substr(0, 8), "10001000");
+  EXPECT_DOUBLE_EQ(longer.Shape().zeros, 0.75);
+  EXPECT_DOUBLE_EQ(longer.Shape().transitions, 0.5);
+}
+
 // What the generator plays reaches its analyzer: all ones put every error on the ones and let
 // no edge move (so no bit fails at the edge), and the captured data are the played bits with
 // the failed ones inverted. Only a set model keeps what is played; a new description keeps it,
@@ -276,12 +306,12 @@ TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
   simulateddut::SetClock([] { return *now; });
   Description dut;
   const char* text = "cable 0102001 0103001 dj=5e-10 ber=1e-6\n";
-  simulateddut::Play("0102001", "1111");
+  simulateddut::Play("0102001", PlayedPattern("1111"));
   ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
   std::string captured;
   EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured))
       << "played while the model was off: nothing known";
-  simulateddut::Play("0102001", "1111");
+  simulateddut::Play("0102001", PlayedPattern("1111"));
   ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
   // A second of bits of 2^-30 s: 2^30 bits, of which the floor ratio are errors, all on ones.
   simulateddut::Counts counts;
@@ -297,7 +327,7 @@ TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
   std::string compared;
   ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.3e-9, 1e-9, 4096, compared));
   EXPECT_EQ(compared, std::string(512, '\0')) << "no transitions, no edges";
-  simulateddut::Play("0102001", "0011");
+  simulateddut::Play("0102001", PlayedPattern("0011"));
   ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.3e-9, 1e-9, 4096, compared));
   ASSERT_TRUE(simulateddut::CapturedData("0103001", -0.3e-9, 1e-9, 4096, captured));
   ASSERT_EQ(captured.size(), 512u);
