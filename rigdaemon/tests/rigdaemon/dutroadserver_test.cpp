@@ -50,14 +50,17 @@ protected:
     }
     for (const std::string& segment : segments)
       Ask(":_DUT:EDIT:SEGM1:DEL \"LocalSegments/" + segment + "\"");
+    if (!recordMode.empty())
+      Ask(":_DUT:DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\"," + recordMode);
     Ask(":VYR:INST:HAND:DEL _DUT");
     simulateddut::Clear();
   }
 
   void Ok(const std::string& message) { EXPECT_EQ(Ask(message), "") << message; }
 
-  // A local memory segment of one trace of kVectors bits, each hexadecimal digit `digit`.
-  void MakeSegment(const std::string& name, char digit) {
+  // A local memory segment of one trace of kVectors bits, the hexadecimal digits `digits` over
+  // and over.
+  void MakeSegment(const std::string& name, const std::string& digits) {
     const std::string segment = Ask(":_DUT:EDIT:SEGM:CRE? \"LocalSegments/" + name + "\",MEM");
     ASSERT_EQ(segment.rfind("status", 0), std::string::npos) << segment;
     segments.push_back(name);
@@ -65,21 +68,24 @@ protected:
     Ok(s + ":PATT:COD \"01\"");
     Ok(s + ":PATT:MOD:INS 0,TRAC,BEF,1");
     Ok(s + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(kVectors));
-    Ok(s + ":PATT:DATA 0,0,0," + std::to_string(kVectors - 1) + ",\"" +
-       std::string(kVectors / 4, digit) + "\"");
+    std::string hex;
+    while (hex.size() < kVectors / 4) hex += digits;
+    Ok(s + ":PATT:DATA 0,0,0," + std::to_string(kVectors - 1) + ",\"" + hex + "\"");
     Ok(s + ":SAVE");
     Ok(s + ":CLOS");
   }
 
-  // The sequence that plays the segment on TX and expects it on RX, compiled and downloaded.
-  void Play(const std::string& segment) {
+  // The sequence that plays the segment on TX and expects it on RX (or does what `receive`
+  // says there), compiled and downloaded.
+  void Play(const std::string& segment, const std::string& receive = "") {
+    const std::string rxEntry = receive.empty() ? "'" + segment + "'" : receive;
     Ok(":_DUT:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0," + std::to_string(kVectors) +
-       ",0,'00',(),'" + segment + "',0,0,'" + segment + "',0,0)))");
+       ",0,'00',(),'" + segment + "',0,0," + rxEntry + ",0,0)))");
     Ok(":_DUT:SGEN:GLOB:SEQ:FORC HARD");
   }
 
   void BuildRoad() {
-    ASSERT_NO_FATAL_FAILURE(MakeSegment("ROAD", '5'));
+    ASSERT_NO_FATAL_FAILURE(MakeSegment("ROAD", "5"));
     Ok(":_DUT:SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\"");
     tx = Ask(":_DUT:SGEN:PDAT:NUMB?");
     Ok(":_DUT:SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"RX\"");
@@ -122,6 +128,7 @@ protected:
   std::string tx;
   std::string rx;
   std::vector<std::string> segments;
+  std::string recordMode;  // the analyzer's receive mode to restore, when a test changed it
 };
 
 // The records of a fetched answer "count,flag,values..." of `size` values each.
@@ -145,13 +152,13 @@ constexpr char kShaky[] = "cable 0102001 0103001 rj=2e-11 dj=4e-10 zero=-0.4 one
 TEST_F(DutRoadServerTest, ABitErrorRatioRunCountsTheErrorsOfWhatIsPlayed) {
   const struct {
     const char* segment;
-    char digit;
+    const char* digits;
     double zeros;  // share of the errors on zeros
-  } cases[] = {{"ROAD", '5', 0.5}, {"ONES", 'F', 0.0}, {"ZEROS", '0', 1.0}};
+  } cases[] = {{"ROAD", "5", 0.5}, {"ONES", "F", 0.0}, {"ZEROS", "0", 1.0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.segment);
     if (std::string(c.segment) != "ROAD") {
-      ASSERT_NO_FATAL_FAILURE(MakeSegment(c.segment, c.digit));
+      ASSERT_NO_FATAL_FAILURE(MakeSegment(c.segment, c.digits));
       Play(c.segment);
     }
     const std::string number = Create("BER");
@@ -299,6 +306,22 @@ TEST_F(DutRoadServerTest, TheSpectralJitterFindsTheDescribedSine) {
   const double resolution = std::stod(Ask(t + ":FRES?"));
   EXPECT_NEAR(std::stod(Ask(t + ":DFR? 1")), 2.5e6, resolution);
   Ok(g + ":CLOS");
+}
+
+// In data capture the analyzer's captured data are what the generator plays, read over the
+// wire from its pseudo segment: a segment of 00111100 bytes, played through the compiled
+// sequence, comes back as it went out (the clean link at the eye centre fails no bit).
+TEST_F(DutRoadServerTest, TheCapturedDataHoldThePlayedBits) {
+  recordMode = Ask(":_DUT:DIAG:PROP:STR? \"KESS_REC_MODE\",\"0103001\"");
+  Ok(":_DUT:DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"CAPT\"");
+  ASSERT_NO_FATAL_FAILURE(MakeSegment("CAPTURED", "3C"));
+  Play("CAPTURED", "ACQUIRE");
+  const std::string number = Ask(":_DUT:EDIT:SEGM:OPEN? \"Analyzer/Capture." + rx + "\"");
+  ASSERT_EQ(number.rfind("status", 0), std::string::npos) << number;
+  const std::string e = ":_DUT:EDIT:SEGM" + number;
+  EXPECT_EQ(Ask(e + ":PATT:LENG?"), "262144") << "the offline capture's bits";
+  EXPECT_EQ(Ask(e + ":PATT:DATA? 0,0,0,127,HEX"), "\"3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C\"");
+  Ok(e + ":CLOS");
 }
 
 }  // namespace
