@@ -206,6 +206,8 @@ TEST_F(SimulatedSweep, TheFastEyeMaskPassesACalmEyeAndFailsAShakyOne) {
     MeasOk(g + ":PDAT1:TERM1:INV 1");
     MeasOk(g + ":GO");
     EXPECT_EQ(Meas(g + ":OPC?"), "1");
+    EXPECT_EQ(Answer(":_GEN:MEAS:PDAT1:TERM1:INV?"), "1")
+        << "the measurement's signed involvement reached the port scheme's terminal";
     const std::vector<Record> records = Records(Meas(f + ":FETC:DATA? 10"), 7);
     ASSERT_EQ(records.size(), 6u) << c.link;
     for (std::size_t k = 0; k < records.size(); ++k) {
