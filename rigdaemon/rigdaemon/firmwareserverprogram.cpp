@@ -1,6 +1,7 @@
 // firmwareserverprogram.cpp - the firmware server program from start-up to its end
 #include "rigdaemon/firmwareserverprogram.h"
 
+#include "dutcablecheck.h"
 #include "hostcallback.h"
 #include "servesignals.h"
 
@@ -79,6 +80,17 @@ bool LoadSimulatedDut(const ProgramNames& names, ServerLog& log) {
   return false;
 }
 
+// The simulated device's cables against the connected model's systems; false after logging
+// the cable that does not fit.
+bool CheckedSimulatedDut(VyrInstrument& instrument, const ProgramNames& names, ServerLog& log) {
+  std::string problem;
+  if (CheckSimulatedDutCables(instrument, problem)) return true;
+  const char* path = std::getenv("VYRKESSDUT");
+  log.Report("RIGDAEMON_STARTUP_MESSAGE",
+             {names.product, (std::string(path != nullptr ? path : "") + ": " + problem).c_str()});
+  return false;
+}
+
 // Serves the connected model until the ending; the exit code.
 int Serve(VyrInstrument& instrument, InstrumentModel& model, ServerSettings settings, const ProgramNames& names,
           ServerLog& log) {
@@ -125,7 +137,7 @@ int RunFirmwareServerProgram(int argc, char** argv) {
   int exitCode = 1;
   if (connected == 1)
     log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, StartupErrorListing(model)});
-  else
+  else if (CheckedSimulatedDut(instrument, names, log))
     exitCode = Serve(instrument, model, settings, names, log);
   instrument.DisconnectServer();
   return exitCode;

@@ -9,6 +9,9 @@
 #include <mutex>
 #include <numbers>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace simulateddut {
 namespace {
@@ -128,6 +131,28 @@ Pattern PlayedBits::Shape() const {
 void Play(const std::string& generator, const PlayedBits& played) {
   std::lock_guard<std::mutex> hold(modelLock);
   if (model.on && !played.Empty()) model.played[generator] = {played.Shape(), played.Head()};
+}
+
+bool CheckCables(ConnectorType typeOf, void* context, std::string& problem) {
+  std::vector<Cable> cables;
+  {
+    std::lock_guard<std::mutex> hold(modelLock);
+    if (model.on) cables = model.description.cables;
+  }
+  for (const Cable& cable : cables) {
+    const std::string line = "line " + std::to_string(cable.line) + ": ";
+    for (const auto& [connector, wanted] : {std::pair{&cable.generator, kGeneratorOutput},
+                                           std::pair{&cable.analyzer, kAnalyzerInput}}) {
+      const int type = typeOf(*connector, context);
+      if (type == wanted) continue;
+      problem = line + (type < 0 ? "the system has no connector " + *connector
+                                 : *connector + (wanted == kGeneratorOutput
+                                                     ? " is not a generator output"
+                                                     : " is not an analyzer input"));
+      return false;
+    }
+  }
+  return true;
 }
 
 void SetClock(Clock clock) {

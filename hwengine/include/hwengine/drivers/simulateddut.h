@@ -64,6 +64,17 @@ void Clear();
 // read") when it cannot be used, and the model as it was.
 bool Load(const std::string& path, std::string& problem);
 
+// The connection type a connector of the system has, as "CONNTYPE" reads it (2 a generator
+// output, 1 an analyzer input), or -1 when the system has no such connector.
+using ConnectorType = int (*)(const std::string& connector, void* context);
+constexpr int kGeneratorOutput = 2;
+constexpr int kAnalyzerInput = 1;
+
+// Checks every cable of the model against the system: it must run from a generator output to an
+// analyzer input, both there. False with "line N: reason" at the first that does not (the model
+// stays as it is); true when the model is off.
+bool CheckCables(ConnectorType typeOf, void* context, std::string& problem);
+
 // Stand-in of the model's clock for tests (seconds since any fixed moment); null restores the
 // process's steady clock.
 using Clock = double (*)();

@@ -353,6 +353,41 @@ TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
 
 namespace {
 
+// The connection types of a small system: two generator outputs and two analyzer inputs.
+int DemoConnectorType(const std::string& connector, void*) {
+  if (connector == "0102001" || connector == "0102002") return simulateddut::kGeneratorOutput;
+  if (connector == "0103001" || connector == "0103002") return simulateddut::kAnalyzerInput;
+  return -1;
+}
+
+// Every cable must run from a generator output to an analyzer input that the system has; the
+// first that does not is named by its line, and the model stays as it was.
+TEST(SimulatedDutCables, ACableMustRunFromAGeneratorOutputToAnAnalyzerInput) {
+  const struct {
+    const char* second;
+    const char* problem;
+  } cases[] = {
+      {"cable 0102002 0103002 clock", ""},
+      {"cable 0102002 0109001", "line 2: the system has no connector 0109001"},
+      {"cable 0109002 0103002", "line 2: the system has no connector 0109002"},
+      {"cable 0102001 0102002", "line 2: 0102002 is not an analyzer input"},
+      {"cable 0103001 0103002", "line 2: 0103001 is not a generator output"},
+  };
+  for (const auto& c : cases) {
+    Description dut;
+    ASSERT_NO_FATAL_FAILURE(SetModel((std::string("cable 0102001 0103001\n") + c.second + "\n").c_str(), dut));
+    std::string problem;
+    EXPECT_EQ(simulateddut::CheckCables(&DemoConnectorType, nullptr, problem), *c.problem == '\0')
+        << c.second;
+    EXPECT_EQ(problem, c.problem);
+    simulateddut::Counts counts;
+    EXPECT_TRUE(simulateddut::CountsAt("0103001", false, 1e-9, counts)) << "the model stays";
+  }
+  simulateddut::Clear();
+  std::string problem;
+  EXPECT_TRUE(simulateddut::CheckCables(&DemoConnectorType, nullptr, problem)) << "off";
+}
+
 // The description file of the demonstration system reads; a bad file names its line and
 // leaves the model as it was.
 TEST(SimulatedDutFile, TheDemonstrationFileLoadsAndABadFileNamesItsLine) {
