@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drivers/download/downloadrecord.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/drivers/simulateddut.h"
@@ -66,12 +67,13 @@ int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) 
 void HwDrvR23x8aDataDownload::PlayOffline(const Pin& pin) const {
   // A connector's name is its module's ("0102") and its number in three digits.
   const std::string module = std::string(pin.GetSignalName().c_str()).substr(0, 4);
+  // A connector without data in this download plays nothing known any more.
   const std::vector<simulateddut::PlayedBits>& played = packer_.Played();
-  for (std::size_t channel = 1; channel < played.size(); ++channel) {
-    if (played[channel].Empty()) continue;
+  const simulateddut::PlayedBits none;
+  for (std::size_t channel = 1; channel < BiosSegForModule::kSlots; ++channel) {
     std::string number = std::to_string(channel);
     number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
-    simulateddut::Play(module + number, played[channel]);
+    simulateddut::Play(module + number, channel < played.size() ? played[channel] : none);
   }
 }
 

@@ -130,7 +130,11 @@ Pattern PlayedBits::Shape() const {
 
 void Play(const std::string& generator, const PlayedBits& played) {
   std::lock_guard<std::mutex> hold(modelLock);
-  if (model.on && !played.Empty()) model.played[generator] = {played.Shape(), played.Head()};
+  if (!model.on) return;
+  if (played.Empty())
+    model.played.erase(generator);
+  else
+    model.played[generator] = {played.Shape(), played.Head()};
 }
 
 bool CheckCables(ConnectorType typeOf, void* context, std::string& problem) {

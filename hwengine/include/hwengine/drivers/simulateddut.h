@@ -110,8 +110,8 @@ private:
   bool last_ = false;
 };
 
-// What a generator connector plays (until the next download replaces it); kept only while the
-// model is set. The analyzers its cables feed then see its zeros and transitions, and captures
+// What a generator connector plays (until the next download replaces it; nothing known when
+// `played` is empty); kept only while the model is set. The analyzers its cables feed then see its zeros and transitions, and captures
 // its bits over and over (all of them when it plays at most kMostPlayedBits, else the first
 // ones); without it a connector plays random bits.
 void Play(const std::string& generator, const PlayedBits& played);

@@ -343,6 +343,10 @@ TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
     }
   }
   EXPECT_GT(failed, 0u);
+  simulateddut::Play("0102001", simulateddut::PlayedBits());
+  EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured))
+      << "a download without data for the connector: nothing known any more";
+  simulateddut::Play("0102001", PlayedPattern("0011"));
   simulateddut::Clear();
   ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
   EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured)) << "forgotten";
