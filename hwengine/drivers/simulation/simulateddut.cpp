@@ -346,7 +346,7 @@ void Compare(const std::string& analyzer, const Link& link, const std::string& p
     const bool late = leading && -unitInterval / 2 + leadingShift > offset;
     const bool early = trailing && unitInterval / 2 + trailingShift < offset;
     if (late || early || uniform(random) < link.floorErrorRatio)
-      packed[k / 8] = static_cast<char>(packed[k / 8] | (1u << (k % 8)));
+      packed[k / 8] = static_cast<char>(packed[k / 8] | (0x80u >> (k % 8)));
     leading = trailing;
     leadingShift = trailingShift;
   }
@@ -373,7 +373,7 @@ bool CapturedData(const std::string& analyzer, double offset, double unitInterva
   Compare(analyzer, link, played, offset, unitInterval, bits, packed);
   for (unsigned long k = 0; k < bits; ++k)
     if (played[k % played.size()] == '1')
-      packed[k / 8] = static_cast<char>(packed[k / 8] ^ (1u << (k % 8)));
+      packed[k / 8] = static_cast<char>(packed[k / 8] ^ (0x80u >> (k % 8)));
   return true;
 }
 

@@ -309,18 +309,19 @@ TEST_F(DutRoadServerTest, TheSpectralJitterFindsTheDescribedSine) {
 }
 
 // In data capture the analyzer's captured data are what the generator plays, read over the
-// wire from its pseudo segment: a segment of 00111100 bytes, played through the compiled
-// sequence, comes back as it went out (the clean link at the eye centre fails no bit).
+// wire from its pseudo segment: a segment of the bytes 13 and 7F, played through the compiled
+// sequence, comes back as it went out, first bit first (the clean link at the eye centre fails
+// no bit).
 TEST_F(DutRoadServerTest, TheCapturedDataHoldThePlayedBits) {
   recordMode = Ask(":_DUT:DIAG:PROP:STR? \"KESS_REC_MODE\",\"0103001\"");
   Ok(":_DUT:DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"CAPT\"");
-  ASSERT_NO_FATAL_FAILURE(MakeSegment("CAPTURED", "3C"));
+  ASSERT_NO_FATAL_FAILURE(MakeSegment("CAPTURED", "137F"));
   Play("CAPTURED", "ACQUIRE");
   const std::string number = Ask(":_DUT:EDIT:SEGM:OPEN? \"Analyzer/Capture." + rx + "\"");
   ASSERT_EQ(number.rfind("status", 0), std::string::npos) << number;
   const std::string e = ":_DUT:EDIT:SEGM" + number;
   EXPECT_EQ(Ask(e + ":PATT:LENG?"), "262144") << "the offline capture's bits";
-  EXPECT_EQ(Ask(e + ":PATT:DATA? 0,0,0,127,HEX"), "\"3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C3C\"");
+  EXPECT_EQ(Ask(e + ":PATT:DATA? 0,0,0,127,HEX"), "\"137F137F137F137F137F137F137F137F\"");
   Ok(e + ":CLOS");
 }
 

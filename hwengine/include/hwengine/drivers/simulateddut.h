@@ -195,7 +195,8 @@ bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& whe
               std::vector<SweepPoint>& points);
 
 // The compare results of `bits` consecutive bits at the analyzer connector sampled `offset`
-// seconds from the eye centre, bit k in bit k % 8 of byte k / 8, set where the bit failed.
+// seconds from the eye centre, bit k in bit 0x80 >> k % 8 of byte k / 8 (the first bit the most
+// significant, as the analyzer packs its memories), set where the bit failed.
 // A bit boundary is a transition where the generator's played bits change (with probability one
 // half when it plays nothing known); a transition's edge lies off its
 // nominal place by the sinusoidal components at that moment, one side of the dual-Dirac

@@ -333,8 +333,8 @@ TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
   ASSERT_EQ(captured.size(), 512u);
   unsigned long failed = 0;
   for (unsigned long k = 0; k < 4096; ++k) {
-    const bool fail = ((static_cast<unsigned char>(compared[k / 8]) >> (k % 8)) & 1u) != 0;
-    const bool bit = ((static_cast<unsigned char>(captured[k / 8]) >> (k % 8)) & 1u) != 0;
+    const bool fail = ((static_cast<unsigned char>(compared[k / 8]) >> (7 - k % 8)) & 1u) != 0;
+    const bool bit = ((static_cast<unsigned char>(captured[k / 8]) >> (7 - k % 8)) & 1u) != 0;
     EXPECT_EQ(bit, ("0011"[k % 4] == '1') != fail) << k;
     failed += fail ? 1 : 0;
     // Only a bit after a transition can read its neighbour early.
