@@ -80,14 +80,22 @@ bool LoadSimulatedDut(const ProgramNames& names, ServerLog& log) {
   return false;
 }
 
-// The simulated device's cables against the connected model's systems; false after logging
-// the cable that does not fit.
+// The simulated device under test of the file the system description names, unless VYRKESSDUT
+// named one, and its cables against the connected model's systems; false after logging why the
+// file cannot be used or the cable that does not fit.
 bool CheckedSimulatedDut(VyrInstrument& instrument, const ProgramNames& names, ServerLog& log) {
+  const char* variable = std::getenv("VYRKESSDUT");
+  std::string path = variable != nullptr ? variable : "";
   std::string problem;
+  if (path.empty()) {
+    path = simulateddut::NamedFile();
+    if (!path.empty() && !simulateddut::Load(path, problem)) {
+      log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, problem.c_str()});
+      return false;
+    }
+  }
   if (CheckSimulatedDutCables(instrument, problem)) return true;
-  const char* path = std::getenv("VYRKESSDUT");
-  log.Report("RIGDAEMON_STARTUP_MESSAGE",
-             {names.product, (std::string(path != nullptr ? path : "") + ": " + problem).c_str()});
+  log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, (path + ": " + problem).c_str()});
   return false;
 }
 

@@ -36,6 +36,7 @@ struct Model {
   std::map<std::string, Tally> tallies;
   std::map<std::string, Played> played;  // by generator connector
   Clock clock = nullptr;
+  std::string namedFile;
 };
 
 std::mutex modelLock;
@@ -157,6 +158,16 @@ bool CheckCables(ConnectorType typeOf, void* context, std::string& problem) {
     }
   }
   return true;
+}
+
+void SetNamedFile(const std::string& path) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  model.namedFile = path;
+}
+
+std::string NamedFile() {
+  std::lock_guard<std::mutex> hold(modelLock);
+  return model.namedFile;
 }
 
 void SetClock(Clock clock) {

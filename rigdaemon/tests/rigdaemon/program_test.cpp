@@ -92,6 +92,24 @@ TEST_F(ProgramTest, BadSwitchesEndTheProgramWithTheirConditions) {
   }
 }
 
+// Without VYRKESSDUT the server takes the file of the simulated device under test that the
+// system description names: the demonstration's starts, a bad one stops the start.
+TEST_F(ProgramTest, TheSystemDescriptionNamesTheDeviceUnderTest) {
+  const std::string path = demo_.Directory() + "/dut.txt";
+  DaemonProcess good({"-Listen", "127.0.0.1"}, Environment(FreePort()));
+  EXPECT_TRUE(good.WaitForOutput("listening on 127.0.0.1")) << good.Output();
+  good.Signal(SIGTERM);
+  EXPECT_EQ(good.Wait(), 0) << good.Output();
+  {
+    std::ofstream file(path);
+    file << "# one cable\ncable 0102001 0103001 dj=-1\n";
+  }
+  DaemonProcess bad({"-Listen", "127.0.0.1"}, Environment(FreePort()));
+  EXPECT_EQ(bad.Wait(), 1);
+  EXPECT_NE(bad.Output().find(path + ": line 2: \"dj\" must not be negative"), std::string::npos)
+      << bad.Output();
+}
+
 // A description of the simulated device under test that cannot be used, or whose cables do
 // not run from a generator output to an analyzer input of the system, stops the start with the
 // line it found wrong; the demonstration's own cables start.

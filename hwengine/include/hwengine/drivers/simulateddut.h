@@ -75,6 +75,12 @@ constexpr int kAnalyzerInput = 1;
 // stays as it is); true when the model is off.
 bool CheckCables(ConnectorType typeOf, void* context, std::string& problem);
 
+// The file of the simulated device under test that the system description names (its path,
+// from the description's folder unless absolute); "" when no system names one. Reading the
+// description files sets it; the firmware server loads it unless VYRKESSDUT names a file.
+void SetNamedFile(const std::string& path);
+std::string NamedFile();
+
 // Stand-in of the model's clock for tests (seconds since any fixed moment); null restores the
 // process's steady clock.
 using Clock = double (*)();
