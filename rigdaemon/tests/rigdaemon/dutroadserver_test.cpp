@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <sstream>
@@ -323,6 +324,50 @@ TEST_F(DutRoadServerTest, TheCapturedDataHoldThePlayedBits) {
   EXPECT_EQ(Ask(e + ":PATT:LENG?"), "262144") << "the offline capture's bits";
   EXPECT_EQ(Ask(e + ":PATT:DATA? 0,0,0,127,HEX"), "\"137F137F137F137F137F137F137F137F\"");
   Ok(e + ":CLOS");
+}
+
+// The bits of a hexadecimal answer "\"...\"", first bit the most significant of each digit.
+std::vector<int> HexBits(const std::string& answer) {
+  std::vector<int> bits;
+  for (const char digit : answer) {
+    if (!std::isxdigit(static_cast<unsigned char>(digit))) continue;
+    const int value = std::stoi(std::string(1, digit), nullptr, 16);
+    for (int shift = 3; shift >= 0; --shift) bits.push_back((value >> shift) & 1);
+  }
+  return bits;
+}
+
+// In error capture the error memory holds the failed bits (the cable's floor ratio of 5%) and
+// the compare codes each bit as captured times 2 plus error: what arrived is the played bit,
+// inverted where it failed.
+TEST_F(DutRoadServerTest, TheErrorMemoryAndCompareCodesHoldThePlayedBitsWithTheErrors) {
+  recordMode = Ask(":_DUT:DIAG:PROP:STR? \"KESS_REC_MODE\",\"0103001\"");
+  ASSERT_NO_FATAL_FAILURE(Describe("cable 0102001 0103001 ber=0.05\n"));
+  Ok(":_DUT:DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"ECAP\"");
+  ASSERT_NO_FATAL_FAILURE(MakeSegment("CAPTURED", "137F"));
+  Play("CAPTURED", "DONTCARE");
+  const auto opened = [this](const char* pseudo) {
+    const std::string number =
+        Ask(std::string(":_DUT:EDIT:SEGM:OPEN? \"Analyzer/") + pseudo + "." + rx + "\"");
+    EXPECT_EQ(number.rfind("status", 0), std::string::npos) << pseudo << " " << number;
+    const std::string e = ":_DUT:EDIT:SEGM" + number;
+    const std::string data = Ask(e + ":PATT:DATA? 0,0,0,127,HEX");
+    Ok(e + ":CLOS");
+    return HexBits(data);
+  };
+  const std::vector<int> errors = opened("ErrMem");
+  const std::vector<int> codes = opened("Compare");
+  ASSERT_EQ(errors.size(), 128u);
+  ASSERT_EQ(codes.size(), 256u);
+  const std::vector<int> played = HexBits("137F137F137F137F137F137F137F137F");
+  int failed = 0;
+  for (std::size_t k = 0; k < 128; ++k) {
+    EXPECT_EQ(codes[2 * k + 1], errors[k]) << "the error bit of vector " << k;
+    EXPECT_EQ(codes[2 * k], played[k] ^ errors[k]) << "what arrived at vector " << k;
+    failed += errors[k];
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, 30) << "about 5% of 128 bits";
 }
 
 }  // namespace
