@@ -1,6 +1,7 @@
 // firmwareserverprogram.cpp - the firmware server program from start-up to its end
 #include "rigdaemon/firmwareserverprogram.h"
 
+#include "dutcablecheck.h"
 #include "hostcallback.h"
 #include "servesignals.h"
 
@@ -83,6 +84,25 @@ bool LoadSimulatedDut(const ProgramNames& names, ServerLog& log) {
   return false;
 }
 
+// The simulated device under test of the file the system description names, unless VYRKESSDUT
+// named one, and its cables against the connected model's systems; false after logging why the
+// file cannot be used or the cable that does not fit.
+bool CheckedSimulatedDut(VyrInstrument& instrument, const ProgramNames& names, ServerLog& log) {
+  const char* variable = std::getenv("VYRKESSDUT");
+  std::string path = variable != nullptr ? variable : "";
+  std::string problem;
+  if (path.empty()) {
+    path = simulateddut::NamedFile();
+    if (!path.empty() && !simulateddut::Load(path, problem)) {
+      log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, problem.c_str()});
+      return false;
+    }
+  }
+  if (CheckSimulatedDutCables(instrument, problem)) return true;
+  log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, (path + ": " + problem).c_str()});
+  return false;
+}
+
 // Serves the connected model until the ending; the exit code.
 int Serve(VyrInstrument& instrument, InstrumentModel& model, ServerSettings settings, const ProgramNames& names,
           ServerLog& log) {
@@ -132,7 +152,7 @@ int RunFirmwareServerProgram(int argc, char** argv) {
   int exitCode = 1;
   if (connected == 1)
     log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, StartupErrorListing(model)});
-  else
+  else if (CheckedSimulatedDut(instrument, names, log))
     exitCode = Serve(instrument, model, settings, names, log);
   instrument.DisconnectServer();
   return exitCode;

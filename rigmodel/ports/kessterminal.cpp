@@ -162,7 +162,13 @@ ExState KessTerminal::CheckItem(TransActionItem* item, ConditionList& conditions
     case kTerminalRename: name_ = item->side[0].s(); return 0;
     case kTerminalRemove: pin_ = Dstring(); return 0;
     case kTerminalUid: uid_ = SuffixAt(item->side, 0); return 0;
-    case kTerminalInvolved: involved_ = SuffixAt(item->side, 0); return 0;
+    case kTerminalInvolved: {
+      // A measurement hands its involvement on as a signed number, a command as an unsigned.
+      double involved = 0.0;
+      NumberAt(item->side, 0, involved);
+      involved_ = involved > 0.0 ? static_cast<unsigned long>(involved) : 0;
+      return 0;
+    }
     default: return Refuse(conditions, "KESS_TERM_UNKNOWN_FUNCTION_SUBCODE");
   }
 }

@@ -9,7 +9,7 @@ DemoDescription::DemoDescription() {
   std::string pattern = (std::filesystem::temp_directory_path() / "rigdaemon-demo-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return;
   directory_ = pattern;
-  for (const char* file : {"vyrsys.txt", "vyrits.txt"})
+  for (const char* file : {"vyrsys.txt", "vyrits.txt", "dut.txt"})
     std::filesystem::copy_file(std::filesystem::path(VYR_DEMO_DESCRIPTION_DIR) / file,
                                std::filesystem::path(directory_) / file);
 }

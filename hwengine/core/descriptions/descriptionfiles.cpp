@@ -8,9 +8,11 @@
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/descriptions/systemdescription.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -30,6 +32,19 @@ void ReportName(ConditionList& conditions, const char* token, const Dstring& nam
   loader.ConditionToken(token);
   loader.ConditionArgument(name);
   loader.ConditionDone();
+}
+
+// Names the first simulated device under test file a system names, from the folder of the
+// systems file unless absolute; none when no system names one.
+void NameDeviceUnderTest(const DescriptionPool& pool, const Dstring& systemsPath) {
+  std::string named;
+  for (unsigned long i = 0; pool.GetSystemName(i).length() != 0 && named.empty(); ++i)
+    named = pool.GetDeviceUnderTest(i).c_str();
+  if (!named.empty() && named.front() != '/') {
+    const std::filesystem::path folder = std::filesystem::path(systemsPath.c_str()).parent_path();
+    named = (folder / named).string();
+  }
+  simulateddut::SetNamedFile(named);
 }
 
 std::string ReadWhole(std::ifstream& file) {
@@ -87,6 +102,7 @@ ExState ReadDescriptionFiles(DescriptionPool& pool, const Dstring& systemsPath,
   const ExState systemsSyntax = ParseSystemsFile(systemsText, pool, conditions);
   const ExState instrumentsSyntax = ParseInstrumentsFile(instrumentsText, pool, conditions);
   if (systemsSyntax != 0 || instrumentsSyntax != 0) return 2;
+  NameDeviceUnderTest(pool, systemsPath);
   return CheckDescription(pool, conditions);
 }
 

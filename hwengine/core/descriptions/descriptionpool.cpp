@@ -32,6 +32,10 @@ Instrument* DescriptionPool::FindComponent(const Dstring& systemName, unsigned l
   return name.length() ? FindInstrument(name) : nullptr;
 }
 
+Dstring DescriptionPool::GetDeviceUnderTest(unsigned long index) const {
+  return index < systems_.size() ? systems_[index]->GetDeviceUnderTest() : Dstring("");
+}
+
 Dstring DescriptionPool::GetSystemName(unsigned long index) const {
   return index < systems_.size() ? systems_[index]->GetName() : Dstring("");
 }

@@ -59,7 +59,7 @@ DescriptionToken DescriptionScanner::Next() {
     while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
     return Finish(DescriptionTokenKind::Number, begin, pos_, line);
   }
-  if (instrumentsFile_ && c == '"') {
+  if (c == '"') {
     ++pos_;
     while (pos_ < text_.size() && text_[pos_] != '"') {
       if (text_[pos_] == '\n') ++line_;

@@ -8,7 +8,7 @@ enum class DescriptionTokenKind {
   End,      // the end of the file
   Word,     // a letter followed by letters, digits and "_" (keywords included)
   Number,   // decimal digits (instruments file only)
-  String,   // the text between double quotes, without them (instruments file only)
+  String,   // the text between double quotes, without them
   Option,   // "#" followed by digits (instruments file only)
   Mark,     // any other single character
   TooLong   // a word, number, string or option longer than the scanner takes

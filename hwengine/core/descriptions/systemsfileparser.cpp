@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kSystemKeywords[] = {"SYSTEM", "COMPONENTS"};
+constexpr std::string_view kSystemKeywords[] = {"SYSTEM", "COMPONENTS", "DEVICE_UNDER_TEST"};
 
 class SystemsFileParser : public DescriptionParser {
 public:
@@ -53,6 +53,13 @@ bool SystemsFileParser::ParseSystem() {
     Advance();
   }
   Advance();
+  // The file of the simulated device under test, when the system names one.
+  if (AtKeyword("DEVICE_UNDER_TEST")) {
+    Advance();
+    if (Token().kind != DescriptionTokenKind::String) return Fail("File name expected");
+    system->SetDeviceUnderTest(std::string(Token().text).c_str());
+    Advance();
+  }
   if (!Expect('}')) return false;
   pool_.AddSystem(system.release());
   return true;

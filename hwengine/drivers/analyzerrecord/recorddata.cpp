@@ -15,6 +15,7 @@
 #include "hwengine/drivers/simulateddut.h"
 #include "hwengine/drivers/simulatedinputs.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/anchoreditem.h"
 #include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/pin.h"
 
@@ -114,6 +115,16 @@ ExState TransferMemory(const ModuleAccess& module, bool errorMemory, std::uint64
 
 }  // namespace
 
+void OfflineSampling::Link(const AnchoredItem& item) {
+  sweep = item.FindPropertyAtPin("REC_DEL_SWEEP");
+  period = item.FindPropertyAtPin("PERIOD");
+  gamux = item.FindPropertyAtPin("GAMUX");
+}
+
+double OfflineSampling::UnitInterval() const { return NewNumber(period) / MuxFactor(gamux); }
+
+double OfflineSampling::Offset() const { return NewNumber(sweep) * UnitInterval(); }
+
 RdPropR2322aRecData::RdPropR2322aRecData(const char* name, int dataType, const void* resetValue,
                                          const char* attribute, int semanticType,
                                          unsigned short categoryFlags, unsigned memoryKind)
@@ -123,23 +134,25 @@ RdPropR2322aRecData::RdPropR2322aRecData(const char* name, int dataType, const v
 ExState RdPropR2322aRecData::Link(ConditionList& conditions) {
   if (const ExState found = GetPropertyAtPin("MUX1", width_, conditions); found >= 2)
     return found;
-  sweep_ = FindPropertyAtPin("REC_DEL_SWEEP");
-  period_ = FindPropertyAtPin("PERIOD");
-  gamux_ = FindPropertyAtPin("GAMUX");
+  sampling_.Link(*this);
   return GetPropertyAtPin("KESS_REC_MODE", recMode_, conditions);
 }
 
 bool RdPropR2322aRecData::AppendOfflineCompareCapture(std::uint64_t width, unsigned long mode,
                                                       std::uint64_t count,
                                                       DataParcel& value) const {
-  if (memoryKind_ != 1 && !(recMode_->NewValue().s() == "CCAP")) return false;
-  const double unitInterval = NewNumber(period_) / MuxFactor(gamux_);
+  // The error memory and a compare capture hold the compare results, a data or error capture
+  // what arrived.
+  const Dstring& recMode = recMode_->NewValue().s();
+  const bool captured = memoryKind_ != 1 && (recMode == "CAPT" || recMode == "ECAP");
+  if (memoryKind_ != 1 && !captured && !(recMode == "CCAP")) return false;
   if (mode != 1) count = kOfflineCaptureBits / width;
   count = std::min(count, kOfflineCaptureBits / width);
   const auto bits = static_cast<unsigned long>(width * count);
   std::string packed;
-  if (!simulateddut::CompareCapture(FirstPin()->GetSignalName().c_str(),
-                                    NewNumber(sweep_) * unitInterval, unitInterval, bits, packed))
+  const auto capture = captured ? &simulateddut::CapturedData : &simulateddut::CompareCapture;
+  if (!capture(FirstPin()->GetSignalName().c_str(), sampling_.Offset(), sampling_.UnitInterval(),
+               bits, packed))
     return false;
   value.append(DataItem(bits));
   value.append(DataItem(1ul));
@@ -202,6 +215,7 @@ ExState RdPropR2322aRecData::GetCurrentValue(DataParcel& value, ConditionList& c
 }
 
 ExState RdPropR2322ErrFlag::Link(ConditionList& conditions) {
+  sampling_.Link(*this);
   return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
 }
 
@@ -209,7 +223,14 @@ ExState RdPropR2322ErrFlag::GetCurrentValue(DataParcel& value, ConditionList& co
   value.append(ResetValue());
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
-  if (module.IsOffline()) return 0;
+  if (module.IsOffline()) {
+    std::string packed;
+    if (simulateddut::CompareCapture(FirstPin()->GetSignalName().c_str(), sampling_.Offset(),
+                                     sampling_.UnitInterval(), kOfflineCaptureBits, packed) &&
+        packed.find_first_not_of('\0') != std::string::npos)
+      value[value.length() - 1] = DataItem(1ul);
+    return 0;
+  }
   const ExState selected = module.SelectPin(conditions);
   if (selected >= 2) return selected;
   const bool running =

@@ -2,10 +2,15 @@
 #include "drivers/download/datadownload.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "drivers/download/downloadrecord.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/moduleio/moduleio.h"
+#include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/parcelproperties.h"
 #include "settingsdb/kessdbinterface.h"
 
@@ -45,6 +50,10 @@ int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) 
   const ExState handedBack = packer_.HandBack(*database, true, conditions);
   packer_.Clear();
   transferMode_ = 0;
+  // Only the simulated device under test of an offline module wants the played bits.
+  ModuleAccess module;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
+  packer_.KeepPlayed(module.IsOffline());
   if (handedBack >= 2) {
     worst = std::max(worst, handedBack);
     return 0;
@@ -53,6 +62,19 @@ int HwDrvR23x8aDataDownload::Execute(ExState& worst, ConditionList& conditions) 
   worst = std::max(worst, read);
   if (read >= 2) return 0;
   return GoAgain(worst, conditions);
+}
+
+void HwDrvR23x8aDataDownload::PlayOffline(const Pin& pin) const {
+  // A connector's name is its module's ("0102") and its number in three digits.
+  const std::string module = std::string(pin.GetSignalName().c_str()).substr(0, 4);
+  // A connector without data in this download plays nothing known any more.
+  const std::vector<simulateddut::PlayedBits>& played = packer_.Played();
+  const simulateddut::PlayedBits none;
+  for (std::size_t channel = 1; channel < BiosSegForModule::kSlots; ++channel) {
+    std::string number = std::to_string(channel);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+    simulateddut::Play(module + number, channel < played.size() ? played[channel] : none);
+  }
 }
 
 int HwDrvR23x8aDataDownload::GoAgain(ExState& worst, ConditionList& conditions) {
@@ -94,6 +116,7 @@ int HwDrvR23x8aDataDownload::GoAgain(ExState& worst, ConditionList& conditions) 
   transferMode_ = kLaterTransfer;
   buffer_.clear();
   if (packer_.Complete()) {
+    if (module.IsOffline()) PlayOffline(*module.pin);
     transferMode_ = 0;
     return 1;
   }

@@ -191,7 +191,18 @@ std::size_t WriteDataBlock(const BiosSegForModule& record, const DownloadChannel
   return header + RoundUp4(bytes);
 }
 
+// Appends `count` bits from `bytes`, the top bit of a byte first.
+void AppendBits(const unsigned char* bytes, std::uint64_t count,
+                simulateddut::PlayedBits& played) {
+  for (std::uint64_t k = 0; k < count; ++k) played.Append(((bytes[k / 8] >> (7 - k % 8)) & 1u) != 0);
+}
+
 }  // namespace
+
+simulateddut::PlayedBits& DownloadPacker::PlayedOf(unsigned long channel) {
+  if (played_.size() <= channel) played_.resize(channel + 1);
+  return played_[channel];
+}
 
 DownloadPacker::DownloadPacker() = default;
 DownloadPacker::~DownloadPacker() = default;
@@ -203,6 +214,7 @@ ExState DownloadPacker::Load(const DataParcel& list, ConditionList& conditions) 
 
 void DownloadPacker::Clear() {
   records_.clear();
+  played_.clear();
   context_ = Dstring();
   current_ = 0;
   stepsPacked_ = 0;
@@ -309,7 +321,12 @@ std::size_t DownloadPacker::WriteChunk(BiosSegForModule& record, std::uint64_t s
         break;
       case BlockKind::Data: {
         const DataPlan plan = PlanData(slot, stepsPacked_, steps, record.length);
-        written += WriteDataBlock(record, slot, channel, stepsPacked_, plan, at + written);
+        const std::size_t block =
+            WriteDataBlock(record, slot, channel, stepsPacked_, plan, at + written);
+        if (keepPlayed_ && slot.bitsPerSymbol == 1)
+          AppendBits(at + written + DataBlockHeaderSize(record.name),
+                     slot.symbolsPerStep * plan.steps, PlayedOf(channel));
+        written += block;
         slot.pending = !plan.ends;
         break;
       }

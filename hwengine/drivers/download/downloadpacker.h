@@ -7,6 +7,7 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
+#include "hwengine/drivers/simulateddut.h"
 
 class ConditionList;
 class DataParcel;
@@ -39,8 +40,14 @@ public:
   // Hands back the segments of the records already packed (of all records with `all`);
   // every failure gives FW_CAN_NOT_CLOSE_SEGMENT, and then the result is 2.
   ExState HandBack(KESS_DBInterface& database, bool all, ConditionList& conditions);
-  // Forgets the records (their segments must have been handed back).
+  // Forgets the records (their segments must have been handed back) and the played bits.
   void Clear();
+  // Whether Pack keeps the played bits below (off at first; Clear leaves the choice).
+  void KeepPlayed(bool keep) { keepPlayed_ = keep; }
+  // The bits packed so far for each channel (index 1 to 12) of segments of one bit a symbol, in
+  // the order they play (first bit of a byte the top one); empty for a channel without such
+  // data.
+  const std::vector<simulateddut::PlayedBits>& Played() const { return played_; }
 
 private:
   ExState OpenSegments(KESS_DBInterface& database, BiosSegForModule& record,
@@ -48,6 +55,7 @@ private:
   ExState ChooseChunk(const BiosSegForModule& record, std::size_t used, unsigned long blocks,
                       std::uint64_t& steps, ConditionList& conditions) const;
   std::size_t BytesOfChunk(const BiosSegForModule& record, std::uint64_t steps) const;
+  simulateddut::PlayedBits& PlayedOf(unsigned long channel);
   std::size_t WriteChunk(BiosSegForModule& record, std::uint64_t steps, unsigned char* at,
                          unsigned long& blocks);
 
@@ -55,4 +63,6 @@ private:
   std::vector<std::unique_ptr<BiosSegForModule>> records_;
   std::size_t current_ = 0;         // first record not completely packed
   std::uint64_t stepsPacked_ = 0;   // of that record
+  bool keepPlayed_ = false;
+  std::vector<simulateddut::PlayedBits> played_;
 };

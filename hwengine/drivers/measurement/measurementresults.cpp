@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "basetypes/dataparcel.h"
 #include "basetypes/u_int64.h"
@@ -47,6 +48,15 @@ constexpr double kDefaultComparedBits = 1e6;
 constexpr unsigned long kTimingKind = 5;
 constexpr unsigned long kEyeKind = 6;
 constexpr unsigned long kLevelKind = 12;
+constexpr unsigned long kMaskKind = 9;
+// The items of a fast eye mask's points (NPointParams): the compared bits first, the threshold
+// type's option word fourth, then a delay (unit intervals) and a threshold per point.
+constexpr unsigned long kPointsComparedBits = 0;
+constexpr unsigned long kPointsOptions = 3;
+constexpr unsigned long kFirstPointItem = 4;
+// The option words of thresholds as percentages and as offsets; other words are absolute.
+constexpr unsigned long kPercentOptions = 6144;
+constexpr unsigned long kOffsetOptions = 1024;
 
 // Status flags of a stream.
 constexpr unsigned long kFlagData = 0x1;
@@ -169,6 +179,7 @@ RdPropEyeDiagramDataStream::RdPropEyeDiagramDataStream(const char* name, int dat
 
 ExState RdPropOTimDataStream::Link(ConditionList& conditions) {
   params_ = FindPropertyAtPin("UniBackMeasParams");
+  points_ = FindPropertyAtPin("NPointParams");
   period_ = FindPropertyAtPin("PERIOD");
   gamux_ = FindPropertyAtPin("GAMUX");
   return GetPin(pin_, conditions);
@@ -179,13 +190,34 @@ bool RdPropOTimDataStream::AppendOfflineRecords(DataParcel& value) const {
   if (params == nullptr) return false;
   const DataParcel& p = params->GetValueParcel();
   if (p.length() <= kParamsThresholdStep) return false;
-  const auto number = [&p](unsigned long k) { return ClockNumber(p[k]); };
   // The stream names the axes: the eye sweeps both, the level stream the threshold, the timing
-  // stream the delay. A measured receiver's entry names the kind, which must be that sweep.
+  // stream the delay. A measured receiver's entry names the kind, which must be that sweep or,
+  // on the eye stream, a fast eye mask.
   const bool level = GetName() == "OLEV_DATA_STREAM";
   const unsigned long kind = axes_ == 2 ? kEyeKind : level ? kLevelKind : kTimingKind;
   const bool entry = p.length() > kParamsKind;
-  if (entry && WholeNumber(p[kParamsKind]) != kind) return false;
+  const unsigned long named = entry ? WholeNumber(p[kParamsKind]) : kind;
+  const double unitInterval = NewNumber(period_) / MuxFactor(gamux_);
+  std::vector<simulateddut::SweepPoint> points;
+  const bool counted = axes_ == 2 && named == kMaskKind
+                           ? MaskPoints(unitInterval, points)
+                           : named == kind && SweptPoints(p, kind, unitInterval, points);
+  if (!counted || points.empty()) return false;
+  value.append(DataItem(pin_->GetSignalName()));
+  value.append(DataItem(1ul));
+  for (const simulateddut::SweepPoint& point : points) {
+    if (kind != kLevelKind) value.append(DataItem(point.delay));
+    if (kind != kTimingKind) value.append(DataItem(point.threshold));
+    AppendModelCounts(point.counts, value);
+    value.append(DataItem(1ul));
+  }
+  return true;
+}
+
+bool RdPropOTimDataStream::SweptPoints(const DataParcel& p, unsigned long kind,
+                                       double unitInterval,
+                                       std::vector<simulateddut::SweepPoint>& points) const {
+  const auto number = [&p](unsigned long k) { return ClockNumber(p[k]); };
   simulateddut::Sweep sweep;
   sweep.sweepsDelay = kind != kLevelKind;
   sweep.sweepsThreshold = kind != kTimingKind;
@@ -195,21 +227,27 @@ bool RdPropOTimDataStream::AppendOfflineRecords(DataParcel& value) const {
   sweep.thresholdLow = number(kParamsThresholdLow);
   sweep.thresholdHigh = number(kParamsThresholdHigh);
   sweep.thresholdStep = number(kParamsThresholdStep);
-  sweep.comparedBits = entry ? number(kParamsComparedBits) : kDefaultComparedBits;
-  std::vector<simulateddut::SweepPoint> points;
-  const double unitInterval = NewNumber(period_) / MuxFactor(gamux_);
-  if (!simulateddut::SweepPoints(pin_->GetSignalName().c_str(), sweep, unitInterval, points) ||
-      points.empty())
-    return false;
-  value.append(DataItem(pin_->GetSignalName()));
-  value.append(DataItem(1ul));
-  for (const simulateddut::SweepPoint& point : points) {
-    if (sweep.sweepsDelay) value.append(DataItem(point.delay));
-    if (sweep.sweepsThreshold) value.append(DataItem(point.threshold));
-    AppendModelCounts(point.counts, value);
-    value.append(DataItem(1ul));
-  }
-  return true;
+  sweep.comparedBits = p.length() > kParamsKind ? number(kParamsComparedBits) : kDefaultComparedBits;
+  return simulateddut::SweepPoints(pin_->GetSignalName().c_str(), sweep, unitInterval, points);
+}
+
+bool RdPropOTimDataStream::MaskPoints(double unitInterval,
+                                      std::vector<simulateddut::SweepPoint>& points) const {
+  const auto* params = dynamic_cast<const ParcelProperty*>(points_);
+  if (params == nullptr) return false;
+  const DataParcel& p = params->GetValueParcel();
+  if (p.length() < kFirstPointItem) return false;
+  std::vector<simulateddut::SamplingPoint> where;
+  for (unsigned long k = kFirstPointItem; k + 1 < p.length(); k += 2)
+    where.push_back({ClockNumber(p[k]), ClockNumber(p[k + 1])});
+  const unsigned long options = WholeNumber(p[kPointsOptions]);
+  const simulateddut::ThresholdScale scale = options == kPercentOptions
+                                                 ? simulateddut::ThresholdScale::kShare
+                                             : options == kOffsetOptions
+                                                 ? simulateddut::ThresholdScale::kOffset
+                                                 : simulateddut::ThresholdScale::kAbsolute;
+  return simulateddut::PointsAt(pin_->GetSignalName().c_str(), where, scale,
+                                ClockNumber(p[kPointsComparedBits]), unitInterval, points);
 }
 
 ExState RdPropOTimDataStream::ReadFlags(unsigned long& flags, ConditionList& conditions) const {

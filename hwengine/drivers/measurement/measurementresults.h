@@ -7,6 +7,9 @@
 
 class Pin;
 struct ModuleAccess;
+namespace simulateddut {
+struct SweepPoint;
+}
 
 // The module's error counter block (register 402, code 0x20000) as "EXTENDED_ERROR_RATE"
 // answers it: per entry the name of the pin at its 1-based index, A + B, C + D, C and D.
@@ -45,7 +48,8 @@ private:
 // of the simulated device under test feeds answers the finished sweep of the module's
 // "UniBackMeasParams" at once: the signal name, 1, then a record per point of the model's sweep
 // (output timing: x the delay; output level: x the threshold; eye: x the delay, y the
-// threshold) with k 1.
+// threshold) with k 1; an eye stream whose parameters are a fast eye mask's answers a record
+// per point of the pin's "NPointParams".
 class RdPropOTimDataStream : public ReadOnlyParcelProperty {
 public:
   RdPropOTimDataStream(const char* name, int dataType, const void* resetValue,
@@ -72,6 +76,12 @@ private:
   void AppendRecords(const std::vector<unsigned char>& reply, DataParcel& value) const;
   // The model's records offline; false when the model gives none for the pin's sweep.
   bool AppendOfflineRecords(DataParcel& value) const;
+  // The model's counts over the sweep of the measurement parameters `p` of the stream's kind.
+  bool SweptPoints(const DataParcel& p, unsigned long kind, double unitInterval,
+                   std::vector<simulateddut::SweepPoint>& points) const;
+  // The model's counts at the points of the pin's fast eye mask ("NPointParams"); false
+  // without them.
+  bool MaskPoints(double unitInterval, std::vector<simulateddut::SweepPoint>& points) const;
 
   static double SteadySeconds();
 
@@ -80,6 +90,7 @@ private:
   // At the pin, each may be absent: the measurement parameters, the period and the group
   // multiplexer.
   const Property* params_ = nullptr;
+  const Property* points_ = nullptr;
   const Property* period_ = nullptr;
   const Property* gamux_ = nullptr;
   SecondsClock clock_ = SteadySeconds;

@@ -9,6 +9,9 @@
 #include <mutex>
 #include <numbers>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace simulateddut {
 namespace {
@@ -21,11 +24,19 @@ struct Tally {
   double bits = 0.0;
 };
 
+// What a generator connector plays: its shares and its first bits (none when nothing known).
+struct Played {
+  Pattern pattern;
+  std::string bits;
+};
+
 struct Model {
   bool on = false;
   Description description;
   std::map<std::string, Tally> tallies;
+  std::map<std::string, Played> played;  // by generator connector
   Clock clock = nullptr;
+  std::string namedFile;
 };
 
 std::mutex modelLock;
@@ -39,14 +50,27 @@ const Cable* CableTo(const std::string& analyzer) {
   return cable;
 }
 
-// A copy of the link of the cable that feeds the analyzer connector; false when the model is
-// off or no cable feeds it.
-bool LinkTo(const std::string& analyzer, Link& link) {
+// The shares of what the cable's generator plays (random bits when nothing known) and its bits
+// (empty then).
+const Played& PlayedOver(const Cable& cable) {
+  static const Played none;
+  const auto found = model.played.find(cable.generator);
+  return found != model.played.end() ? found->second : none;
+}
+
+// A copy of the link of the cable that feeds the analyzer connector, the shares of what its
+// generator plays and, when asked for, its bits; false when the model is off or no cable feeds
+// the connector.
+bool LinkTo(const std::string& analyzer, Link& link, Pattern& pattern,
+            std::string* bits = nullptr) {
   std::lock_guard<std::mutex> hold(modelLock);
   if (!model.on) return false;
   const Cable* cable = CableTo(analyzer);
   if (cable == nullptr) return false;
   link = cable->link;
+  const Played& played = PlayedOver(*cable);
+  pattern = played.pattern;
+  if (bits != nullptr) *bits = played.bits;
   return true;
 }
 
@@ -84,6 +108,66 @@ void Clear() {
   model.on = false;
   model.description = Description();
   model.tallies.clear();
+  model.played.clear();
+}
+
+void PlayedBits::Append(bool one) {
+  if (count_ == 0) first_ = one;
+  else if (one != last_) ++transitions_;
+  if (head_.size() < kMostPlayedBits) head_ += one ? '1' : '0';
+  zeros_ += one ? 0 : 1;
+  last_ = one;
+  ++count_;
+}
+
+Pattern PlayedBits::Shape() const {
+  Pattern pattern;
+  if (count_ == 0) return pattern;
+  const auto count = static_cast<double>(count_);
+  pattern.zeros = static_cast<double>(zeros_) / count;
+  pattern.transitions = static_cast<double>(transitions_ + (last_ != first_ ? 1 : 0)) / count;
+  return pattern;
+}
+
+void Play(const std::string& generator, const PlayedBits& played) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  if (!model.on) return;
+  if (played.Empty())
+    model.played.erase(generator);
+  else
+    model.played[generator] = {played.Shape(), played.Head()};
+}
+
+bool CheckCables(ConnectorType typeOf, void* context, std::string& problem) {
+  std::vector<Cable> cables;
+  {
+    std::lock_guard<std::mutex> hold(modelLock);
+    if (model.on) cables = model.description.cables;
+  }
+  for (const Cable& cable : cables) {
+    const std::string line = "line " + std::to_string(cable.line) + ": ";
+    for (const auto& [connector, wanted] : {std::pair{&cable.generator, kGeneratorOutput},
+                                           std::pair{&cable.analyzer, kAnalyzerInput}}) {
+      const int type = typeOf(*connector, context);
+      if (type == wanted) continue;
+      problem = line + (type < 0 ? "the system has no connector " + *connector
+                                 : *connector + (wanted == kGeneratorOutput
+                                                     ? " is not a generator output"
+                                                     : " is not an analyzer input"));
+      return false;
+    }
+  }
+  return true;
+}
+
+void SetNamedFile(const std::string& path) {
+  std::lock_guard<std::mutex> hold(modelLock);
+  model.namedFile = path;
+}
+
+std::string NamedFile() {
+  std::lock_guard<std::mutex> hold(modelLock);
+  return model.namedFile;
 }
 
 void SetClock(Clock clock) {
@@ -91,11 +175,11 @@ void SetClock(Clock clock) {
   model.clock = clock;
 }
 
-ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval) {
-  // Half the bit boundaries are transitions; one whose edge crosses the sampling point flips
-  // the bit, a zero as often as a one.
-  const double timing = 0.5 * (EdgeBeyond(link, unitInterval / 2 - offset) +
-                               EdgeBeyond(link, unitInterval / 2 + offset));
+ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval,
+                        const Pattern& pattern) {
+  // A transition whose edge crosses the sampling point flips the bit, a zero as often as a one.
+  const double timing = pattern.transitions * (EdgeBeyond(link, unitInterval / 2 - offset) +
+                                               EdgeBeyond(link, unitInterval / 2 + offset));
   // A zero whose noise lifts it to the threshold reads as a one, a one pushed down to it as a
   // zero; without noise a threshold at or beyond a level misreads every bit of that level.
   double zeroAbove = link.zeroLevel >= threshold ? 1.0 : 0.0;
@@ -104,16 +188,18 @@ ErrorShares ErrorRatios(const Link& link, double offset, double threshold, doubl
     zeroAbove = Tail((threshold - link.zeroLevel) / link.levelNoise);
     oneBelow = Tail((link.oneLevel - threshold) / link.levelNoise);
   }
-  const double timed = 0.5 * (link.floorErrorRatio + timing);
+  const double timed = link.floorErrorRatio + timing;
+  const double ones = 1.0 - pattern.zeros;
   ErrorShares shares;
-  shares.onZeros = std::min(0.5, timed + 0.5 * zeroAbove);
-  shares.onOnes = std::min(0.5, timed + 0.5 * oneBelow);
+  shares.onZeros = pattern.zeros * std::min(1.0, timed + zeroAbove);
+  shares.onOnes = ones * std::min(1.0, timed + oneBelow);
   return shares;
 }
 
-double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval) {
-  const ErrorShares shares = ErrorRatios(link, offset, threshold, unitInterval);
-  return std::min(0.5, shares.onZeros + shares.onOnes);
+double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval,
+                  const Pattern& pattern) {
+  const ErrorShares shares = ErrorRatios(link, offset, threshold, unitInterval, pattern);
+  return shares.onZeros + shares.onOnes;
 }
 
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts) {
@@ -130,12 +216,12 @@ bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Count
   tally.running = running;
   tally.lastLook = now;
   const Link& link = cable->link;
-  const double ratio = ErrorRatio(link, 0.0, (link.zeroLevel + link.oneLevel) / 2, bitPeriod);
+  const ErrorShares shares = ErrorRatios(link, 0.0, (link.zeroLevel + link.oneLevel) / 2,
+                                         bitPeriod, PlayedOver(*cable).pattern);
   counts.compared = static_cast<unsigned long long>(std::floor(tally.bits));
-  const auto errors =
-      static_cast<unsigned long long>(std::llround(static_cast<double>(counts.compared) * ratio));
-  counts.errorsOnZeros = errors / 2;
-  counts.errorsOnOnes = errors - counts.errorsOnZeros;
+  const auto compared = static_cast<double>(counts.compared);
+  counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
+  counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
   return true;
 }
 
@@ -155,6 +241,30 @@ std::vector<double> AxisValues(bool swept, double from, double to, double step, 
 
 }  // namespace
 
+namespace {
+
+// The counts of the link at each point, for bits of `unitInterval` seconds.
+void CountPoints(const Link& link, const Pattern& pattern,
+                 const std::vector<SamplingPoint>& where, double comparedBits,
+                 double unitInterval, std::vector<SweepPoint>& points) {
+  const double compared = std::floor(std::max(0.0, comparedBits));
+  for (const SamplingPoint& at : where) {
+    SweepPoint point;
+    point.delay = at.delay * unitInterval;
+    point.threshold = at.threshold;
+    const ErrorShares shares =
+        ErrorRatios(link, point.delay, at.threshold, unitInterval, pattern);
+    point.counts.compared = static_cast<unsigned long long>(compared);
+    point.counts.errorsOnZeros =
+        static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
+    point.counts.errorsOnOnes =
+        static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
+    points.push_back(point);
+  }
+}
+
+}  // namespace
+
 bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
                  std::vector<SweepPoint>& points) {
   points.clear();
@@ -162,26 +272,38 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
       (sweep.sweepsThreshold && !(sweep.thresholdStep > 0.0)))
     return false;
   Link link;
-  if (!LinkTo(analyzer, link)) return false;
+  Pattern pattern;
+  if (!LinkTo(analyzer, link, pattern)) return false;
   const std::vector<double> delays =
       AxisValues(sweep.sweepsDelay, sweep.delayFrom, sweep.delayTo, sweep.delayStep, 0.0);
   const std::vector<double> thresholds =
       AxisValues(sweep.sweepsThreshold, sweep.thresholdLow, sweep.thresholdHigh,
                  sweep.thresholdStep, (link.zeroLevel + link.oneLevel) / 2);
-  const double compared = std::floor(std::max(0.0, sweep.comparedBits));
-  for (const double threshold : thresholds) {
+  std::vector<SamplingPoint> grid;
+  for (const double threshold : thresholds)
     for (const double delay : delays) {
-      if (points.size() == kMostSweepPoints) return true;
-      SweepPoint point;
-      point.delay = delay * unitInterval;
-      point.threshold = threshold;
-      const ErrorShares shares = ErrorRatios(link, point.delay, threshold, unitInterval);
-      point.counts.compared = static_cast<unsigned long long>(compared);
-      point.counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
-      point.counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
-      points.push_back(point);
+      if (grid.size() == kMostSweepPoints) break;
+      grid.push_back({delay, threshold});
     }
+  CountPoints(link, pattern, grid, sweep.comparedBits, unitInterval, points);
+  return true;
+}
+
+bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& where,
+              ThresholdScale scale, double comparedBits, double unitInterval,
+              std::vector<SweepPoint>& points) {
+  points.clear();
+  Link link;
+  Pattern pattern;
+  if (!LinkTo(analyzer, link, pattern)) return false;
+  std::vector<SamplingPoint> absolute = where;
+  const double swing = link.oneLevel - link.zeroLevel;
+  const double middle = (link.zeroLevel + link.oneLevel) / 2;
+  for (SamplingPoint& point : absolute) {
+    if (scale == ThresholdScale::kShare) point.threshold = link.zeroLevel + point.threshold * swing;
+    if (scale == ThresholdScale::kOffset) point.threshold += middle;
   }
+  CountPoints(link, pattern, absolute, comparedBits, unitInterval, points);
   return true;
 }
 
@@ -205,17 +327,24 @@ double EdgeShift(const Link& link, double time, std::mt19937_64& random,
 
 }  // namespace
 
-bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
-                    unsigned long bits, std::string& packed) {
-  Link link;
-  if (!LinkTo(analyzer, link)) return false;
+namespace {
+
+// The compare results of the bits at the link (see CompareCapture) for the played bits, or
+// random ones when none are known.
+void Compare(const std::string& analyzer, const Link& link, const std::string& played,
+             double offset, double unitInterval, unsigned long bits, std::string& packed) {
   packed.assign((bits + 7) / 8, '\0');
   std::mt19937_64 random(SeedOf(analyzer));
   std::normal_distribution<double> gauss(0.0, 1.0);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   // The boundary before bit k: a transition or not, and its edge's shift.
   const auto boundary = [&](unsigned long k, bool& transition) {
-    transition = (random() & 1u) != 0;
+    if (played.empty()) {
+      transition = (random() & 1u) != 0;
+    } else {
+      const std::size_t n = played.size();
+      transition = played[k % n] != played[(k + n - 1) % n];
+    }
     return EdgeShift(link, (static_cast<double>(k) - 0.5) * unitInterval, random, gauss);
   };
   bool leading = false;
@@ -228,10 +357,34 @@ bool CompareCapture(const std::string& analyzer, double offset, double unitInter
     const bool late = leading && -unitInterval / 2 + leadingShift > offset;
     const bool early = trailing && unitInterval / 2 + trailingShift < offset;
     if (late || early || uniform(random) < link.floorErrorRatio)
-      packed[k / 8] = static_cast<char>(packed[k / 8] | (1u << (k % 8)));
+      packed[k / 8] = static_cast<char>(packed[k / 8] | (0x80u >> (k % 8)));
     leading = trailing;
     leadingShift = trailingShift;
   }
+}
+
+}  // namespace
+
+bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
+                    unsigned long bits, std::string& packed) {
+  Link link;
+  Pattern pattern;
+  std::string played;
+  if (!LinkTo(analyzer, link, pattern, &played)) return false;
+  Compare(analyzer, link, played, offset, unitInterval, bits, packed);
+  return true;
+}
+
+bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
+                  unsigned long bits, std::string& packed) {
+  Link link;
+  Pattern pattern;
+  std::string played;
+  if (!LinkTo(analyzer, link, pattern, &played) || played.empty()) return false;
+  Compare(analyzer, link, played, offset, unitInterval, bits, packed);
+  for (unsigned long k = 0; k < bits; ++k)
+    if (played[k % played.size()] == '1')
+      packed[k / 8] = static_cast<char>(packed[k / 8] ^ (0x80u >> (k % 8)));
   return true;
 }
 

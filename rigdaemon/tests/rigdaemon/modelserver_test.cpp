@@ -1,25 +1,19 @@
 // modelserver_test.cpp - the firmware server with the real instrument model, through riglink and
 // through a raw socket, measurements included
-#include "testsupport/demodescription.h"
+#include "demoserverfixture.h"
 #include "rawclient.h"
-#include "runningserver.h"
 
 #include "basetypes/dstring.h"
-#include "basetypes/vyrenvironment.h"
-#include "hwengine/drivers/simulateddut.h"
-#include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/errorqueue.h"
 #include "riglink/vyrinstrument.h"
 #include "rigmodel/measurement.h"
 #include "rigmodel/measurementkinds.h"
-#include "rigmodel/vyrinstrument.h"
 #include "rigwire/wireconstants.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,40 +50,8 @@ Measurement* CreateStepMeasurement(int client, MeasurementManager& manager, cons
   return new StepMeasurement(client, manager, analyzer, generator, delayed, delay);
 }
 
-// The model of the offline demonstration system, built once for the test program from a copy
-// of the demonstration description.
-class DemoModel {
-public:
-  DemoModel() : model_(instrument_) {
-    VYREnvironment::SetEnv(VYRKESSCFGDIR, description_.Directory().c_str());
-    VYREnvironment::SetEnv(VYRKESSDBDIR, description_.Directory().c_str());
-    connected_ = instrument_.ConnectToServer("");
-  }
-  ~DemoModel() { instrument_.DisconnectServer(); }
-  static DemoModel& Shared() {
-    static DemoModel shared;
-    return shared;
-  }
-  int Connected() const { return connected_; }
-  VyrInstrumentModel& Model() { return model_; }
-
-private:
-  DemoDescription description_;
-  VyrInstrument instrument_;
-  VyrInstrumentModel model_;
-  int connected_ = -1;
-};
-
-class ModelServerTest : public ::testing::Test {
+class ModelServerTest : public DemoServerTest {
 protected:
-  void SetUp() override {
-    ASSERT_EQ(DemoModel::Shared().Connected(), 0);
-    ASSERT_TRUE(server_.Opened());
-    VYREnvironment::SetEnv(VYRKESSPORT, "2203");
-  }
-
-  std::string Address() const { return "127.0.0.1:" + std::to_string(server_.Port()); }
-
   // The bytes of a literal, NUL bytes included.
   template <std::size_t N>
   static Dstring Bytes(const char (&text)[N]) {
@@ -126,8 +88,6 @@ protected:
     }
     return false;
   }
-
-  RunningServer server_{DemoModel::Shared().Model()};
 };
 
 TEST_F(ModelServerTest, IdnAnsweredThroughRiglinkAndRawSocket) {
@@ -354,23 +314,6 @@ TEST_F(MeasurementServerTest, AClientThatGoesWhileWaitingForAnEndlessRunIsCleane
   EXPECT_TRUE(HandleGoes("_MWAITER"));
 }
 
-// A riglink client of the server, whose calls answer their text.
-class RiglinkServerTest : public ModelServerTest {
-protected:
-  void SetUp() override {
-    ModelServerTest::SetUp();
-    ASSERT_EQ(client.ConnectToServer(Dstring(Address().c_str())), 0);
-  }
-  // The answer, or "status N" when the call failed.
-  std::string Ask(const std::string& request) {
-    Dstring answer;
-    const int status = client.Call(Dstring(request.c_str()), answer);
-    return status == 0 ? std::string(answer.c_str()) : "status " + std::to_string(status);
-  }
-
-  riglink::VyrInstrument client;
-};
-
 // An eye measurement through riglink on the demo's analyzer input 0103001, which the test
 // turns into an R2319A input of a data port of its own and gives back afterwards.
 class EyeServerTest : public RiglinkServerTest {
@@ -415,68 +358,6 @@ TEST_F(EyeServerTest, AnEyeMeasurementRunsAndFetchesThroughRiglink) {
             "1,0,1.000000000000e+00,2.000000000000e+00,3.000000000000e+00,4.000000000000e+00,"
             "5.000000000000e+00,6.000000000000e+00,1");
   EXPECT_EQ(Ask(e + ":PDAT" + port + ":TERM1:FETC:DATA? 10"), "0,0");
-  EXPECT_EQ(Ask(g + ":CLOS"), "");
-}
-
-// The demonstration's road over the wire with its simulated device under test: a data port of
-// the analyzer input 0103001, which the generator output 0102001 feeds at a floor ratio of
-// 1e-6, connected, and a bit error ratio run whose readings count the device's errors.
-class DutRoadServerTest : public RiglinkServerTest {
-protected:
-  void SetUp() override {
-    RiglinkServerTest::SetUp();
-    std::string problem;
-    ASSERT_TRUE(simulateddut::Load(std::string(VYR_DEMO_DESCRIPTION_DIR) + "/dut.txt", problem))
-        << problem;
-    ASSERT_EQ(Ask(":VYR:INST:HAND:CRE? _DUT,\"KESS\",\"DEMO\""), "_DUT");
-  }
-  void TearDown() override {
-    for (const std::string& port : {rx, tx}) {
-      if (port.empty()) continue;
-      Ask(":_DUT:SGEN:CONN:PDAT" + port + ":TERM1:REM");
-      Ask(":_DUT:SGEN:PDAT" + port + ":DEL");
-    }
-    Ask(":VYR:INST:HAND:DEL _DUT");
-    simulateddut::Clear();
-  }
-
-  std::string tx;
-  std::string rx;
-};
-
-TEST_F(DutRoadServerTest, ABitErrorRatioRunCountsTheDevicesErrors) {
-  ASSERT_EQ(Ask(":_DUT:SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\""), "");
-  tx = Ask(":_DUT:SGEN:PDAT:NUMB?");
-  ASSERT_EQ(Ask(":_DUT:SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"RX\""), "");
-  rx = Ask(":_DUT:SGEN:PDAT:NUMB?");
-  const std::string& port = rx;
-  ASSERT_EQ(Ask(":_DUT:SGEN:CONN:PDAT" + tx + ":TERM1 (@0102001)"), "");
-  ASSERT_EQ(Ask(":_DUT:SGEN:CONN:PDAT" + rx + ":TERM1 (@0103001)"), "");
-  const std::string number = Ask(":MEAS:BER:CRE? _DUT");
-  ASSERT_EQ(number.rfind("status", 0), std::string::npos);
-  const std::string g = ":MEAS:GEN" + number;
-  const std::string b = ":MEAS:BER" + number;
-  EXPECT_EQ(Ask(g + ":PDAT" + port + ":TERM1:INV 1"), "");
-  EXPECT_EQ(Ask(b + ":PAR:SING:MTIM 2.5"), "");
-  EXPECT_EQ(Ask(b + ":PAR:SING:MTIM:MODE ENAB"), "");
-  EXPECT_EQ(Ask(g + ":GO"), "");
-  EXPECT_EQ(Ask(g + ":OPC?"), "1");
-  // Readings of interval, time, resync and the four counts since the one before; the first
-  // counts nothing (the device has seen the system run at one look only).
-  std::stringstream readings(Ask(b + ":PDAT" + port + ":TERM1:FETC:DATA? 10"));
-  std::vector<double> values;
-  for (std::string value; std::getline(readings, value, ',');) values.push_back(std::stod(value));
-  ASSERT_GE(values.size(), 2u + 2 * 7u) << readings.str();
-  double bits = 0.0;
-  double errors = 0.0;
-  for (std::size_t at = 2; at + 7 <= values.size(); at += 7) {
-    bits += values[at + 3];
-    errors += values[at + 4];
-    EXPECT_EQ(values[at + 4], values[at + 5] + values[at + 6]) << "errors on zeros and ones";
-  }
-  // At 400 Mbit/s more than 3e8 bits; the ratio is the cable's within rounding.
-  ASSERT_GT(bits, 3e8);
-  EXPECT_NEAR(errors / bits, 1e-6, 0.02e-6) << errors << " of " << bits;
   EXPECT_EQ(Ask(g + ":CLOS"), "");
 }
 

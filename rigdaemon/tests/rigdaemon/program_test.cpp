@@ -72,21 +72,58 @@ TEST_F(ProgramTest, BadSwitchesEndTheProgramWithTheirConditions) {
   }
 }
 
-// A description of the simulated device under test that cannot be used stops the start with
-// the line it found wrong.
-TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
+// Without VYRKESSDUT the server takes the file of the simulated device under test that the
+// system description names: the demonstration's starts, a bad one stops the start.
+TEST_F(ProgramTest, TheSystemDescriptionNamesTheDeviceUnderTest) {
   const std::string path = demo_.Directory() + "/dut.txt";
+  DaemonProcess good({"-Listen", "127.0.0.1"}, Environment(FreeServerPort()));
+  EXPECT_TRUE(good.WaitForOutput("listening on 127.0.0.1")) << good.Output();
+  good.Signal(SIGTERM);
+  EXPECT_EQ(good.Wait(), 0) << good.Output();
   {
     std::ofstream file(path);
-    file << "# one cable\ncable 0102001 0103001 ber=2\n";
+    file << "# one cable\ncable 0102001 0103001 dj=-1\n";
   }
-  std::vector<std::string> environment = Environment(FreeServerPort());
-  environment.push_back("VYRKESSDUT=" + path);
-  DaemonProcess daemon({}, environment);
-  ASSERT_TRUE(daemon.Started());
-  EXPECT_EQ(daemon.Wait(), 1);
-  EXPECT_NE(daemon.Output().find(path + ": line 2: \"ber\" must not exceed 0.5"), std::string::npos)
-      << daemon.Output();
+  DaemonProcess bad({"-Listen", "127.0.0.1"}, Environment(FreeServerPort()));
+  EXPECT_EQ(bad.Wait(), 1);
+  EXPECT_NE(bad.Output().find(path + ": line 2: \"dj\" must not be negative"), std::string::npos)
+      << bad.Output();
+}
+
+// A description of the simulated device under test that cannot be used, or whose cables do
+// not run from a generator output to an analyzer input of the system, stops the start with the
+// line it found wrong; the demonstration's own cables start.
+TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
+  const std::string path = demo_.Directory() + "/dut.txt";
+  const struct {
+    const char* second;
+    const char* problem;
+  } cases[] = {
+      {"cable 0102001 0103001 ber=2", "line 2: \"ber\" must not exceed 0.5"},
+      {"cable 0102001 0109001", "line 2: the system has no connector 0109001"},
+      {"cable 0102001 0102002", "line 2: 0102002 is not an analyzer input"},
+      {"cable 0103001 0103002", "line 2: 0103001 is not a generator output"},
+      {"cable 0102001 0103001 ber=1e-6\ncable 0102002 0103002 clock", nullptr},
+  };
+  for (const auto& c : cases) {
+    {
+      std::ofstream file(path);
+      file << "# cables\n" << c.second << "\n";
+    }
+    const unsigned short port = FreeServerPort();
+    std::vector<std::string> environment = Environment(port);
+    environment.push_back("VYRKESSDUT=" + path);
+    DaemonProcess daemon({"-Listen", "127.0.0.1"}, environment);
+    ASSERT_TRUE(daemon.Started());
+    if (c.problem == nullptr) {
+      EXPECT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+      daemon.Signal(SIGTERM);
+      EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+      continue;
+    }
+    EXPECT_EQ(daemon.Wait(), 1) << c.second;
+    EXPECT_NE(daemon.Output().find(path + ": " + c.problem), std::string::npos) << daemon.Output();
+  }
 }
 
 TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {

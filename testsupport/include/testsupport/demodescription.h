@@ -3,8 +3,8 @@
 
 #include <string>
 
-// A temporary directory holding vyrsys.txt and vyrits.txt of the demonstration system, usable
-// as configuration and database directory; removed with the object.
+// A temporary directory holding vyrsys.txt, vyrits.txt and dut.txt of the demonstration system,
+// usable as configuration and database directory; removed with the object.
 class DemoDescription {
 public:
   DemoDescription();

@@ -49,6 +49,8 @@ public:
   // a listing of the system's instruments.
   Instrument* FindComponent(const Dstring& systemName, unsigned long index) const;
   Dstring GetSystemName(unsigned long index) const;  // "" beyond the end
+  // The simulated device under test file the index-th system names; "" when none or beyond.
+  Dstring GetDeviceUnderTest(unsigned long index) const;
   Instrument* FindInstrument(const Dstring& name) const;
   unsigned long GetInstrumentCount() const { return instruments_.size(); }
   Instrument* GetInstrument(unsigned long index) const;  // null beyond the end

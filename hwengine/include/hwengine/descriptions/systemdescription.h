@@ -27,8 +27,12 @@ public:
   Dstring GetComponent(unsigned long index) const;
   // FW_COMPONENT_MORE_THAN_ONCE for every later repetition of a component name; 0 or 2.
   ExState CheckComponents(ConditionList& conditions) const;
+  // The file of the simulated device under test the system names; "" when it names none.
+  const Dstring& GetDeviceUnderTest() const { return deviceUnderTest_; }
+  void SetDeviceUnderTest(const char* file) { deviceUnderTest_ = file; }
 
 private:
   Dstring name_;
   std::vector<Dstring> components_;
+  Dstring deviceUnderTest_;
 };

@@ -55,28 +55,86 @@ struct Description {
 // one, noise, ber and the word clock. False with "line N: reason" when a line cannot be used.
 bool ReadDescription(const std::string& text, Description& description, std::string& problem);
 
+// Set replaces the description and keeps what the generators play; Clear turns the model off
+// and forgets both.
 void Set(const Description& description);
 void Clear();
+
 // Reads the description file and sets it; false with "PATH: line N: reason" (or "PATH: cannot
 // read") when it cannot be used, and the model as it was.
 bool Load(const std::string& path, std::string& problem);
+
+// The connection type a connector of the system has, as "CONNTYPE" reads it (2 a generator
+// output, 1 an analyzer input), or -1 when the system has no such connector.
+using ConnectorType = int (*)(const std::string& connector, void* context);
+constexpr int kGeneratorOutput = 2;
+constexpr int kAnalyzerInput = 1;
+
+// Checks every cable of the model against the system: it must run from a generator output to an
+// analyzer input, both there. False with "line N: reason" at the first that does not (the model
+// stays as it is); true when the model is off.
+bool CheckCables(ConnectorType typeOf, void* context, std::string& problem);
+
+// The file of the simulated device under test that the system description names (its path,
+// from the description's folder unless absolute); "" when no system names one. Reading the
+// description files sets it; the firmware server loads it unless VYRKESSDUT names a file.
+void SetNamedFile(const std::string& path);
+std::string NamedFile();
 
 // Stand-in of the model's clock for tests (seconds since any fixed moment); null restores the
 // process's steady clock.
 using Clock = double (*)();
 void SetClock(Clock clock);
 
+// What the bits sent over a link are like: the share of zeros and the share of bit boundaries
+// that are transitions (only a transition's edge can move into the sampling point); random bits
+// have half of each.
+struct Pattern {
+  double zeros = 0.5;
+  double transitions = 0.5;
+};
+
+// The bits a generator connector plays over and over, gathered as they come: the shares of the
+// whole and its first kMostPlayedBits bits.
+class PlayedBits {
+public:
+  static constexpr unsigned long kMostPlayedBits = 1ul << 20;
+
+  void Append(bool one);
+  bool Empty() const { return count_ == 0; }
+  // The shares of zeros and of transitions, the last bit to the first included.
+  Pattern Shape() const;
+  // The first bits, "0" and "1".
+  const std::string& Head() const { return head_; }
+
+private:
+  std::string head_;
+  unsigned long long count_ = 0;
+  unsigned long long zeros_ = 0;
+  unsigned long long transitions_ = 0;
+  bool first_ = false;
+  bool last_ = false;
+};
+
+// What a generator connector plays (until the next download replaces it; nothing known when
+// `played` is empty); kept only while the model is set. The analyzers its cables feed then see its zeros and transitions, and captures
+// its bits over and over (all of them when it plays at most kMostPlayedBits, else the first
+// ones); without it a connector plays random bits.
+void Play(const std::string& generator, const PlayedBits& played);
+
 // The bit error ratio of the link sampled `offset` seconds after its eye centre at the decision
 // threshold, for bits of `unitInterval` seconds: the sum of the two shares below.
-double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval);
+double ErrorRatio(const Link& link, double offset, double threshold, double unitInterval,
+                  const Pattern& pattern = Pattern());
 
 // The same ratio split into the share of bits sent as zeros and read as ones and the share of
-// ones read as zeros (of all bits; half the bits are zeros).
+// ones read as zeros (of all bits).
 struct ErrorShares {
   double onZeros = 0.0;
   double onOnes = 0.0;
 };
-ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval);
+ErrorShares ErrorRatios(const Link& link, double offset, double threshold, double unitInterval,
+                        const Pattern& pattern = Pattern());
 
 // The counts of one analyzer connector: compared bits, errors on zeros and on ones.
 struct Counts {
@@ -86,9 +144,9 @@ struct Counts {
 };
 
 // The analyzer connector's counts so far. The time since the last look adds bits of
-// `bitPeriod` seconds when the system ran at both looks (`running` now); the errors are the
-// compared bits times the cable's error ratio at its eye centre and middle threshold, rounded
-// and split between zeros and ones. False when the model is off or no cable feeds the
+// `bitPeriod` seconds when the system ran at both looks (`running` now); the errors on zeros and
+// on ones are the compared bits times the cable's shares at its eye centre and middle
+// threshold for the pattern its generator plays, rounded. False when the model is off or no cable feeds the
 // connector.
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts);
 
@@ -119,15 +177,34 @@ struct SweepPoint {
 constexpr unsigned long kMostSweepPoints = 100000;
 
 // The points of the sweep at the analyzer connector, thresholds outer and delays inner, for bits
-// of `unitInterval` seconds: at each the compared bits and their errors at the link's ratios
-// there, rounded. False when the model is off, no cable feeds the connector or the sweep has a
+// of `unitInterval` seconds: at each the compared bits and their errors at the link's shares
+// there for the pattern its generator plays, rounded. False when the model is off, no cable feeds the connector or the sweep has a
 // step of 0 or less on a swept axis.
 bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInterval,
                  std::vector<SweepPoint>& points);
 
+// A point the analyzer samples at: the delay in unit intervals from the eye centre and the
+// threshold.
+struct SamplingPoint {
+  double delay = 0.0;
+  double threshold = 0.0;
+};
+
+// How the thresholds of chosen points read: in volts (watts), as the share of the way from the
+// link's zero level to its one level, or as an offset from midway between them.
+enum class ThresholdScale { kAbsolute, kShare, kOffset };
+
+// The counts at chosen points, as a sweep gives them (a fast eye mask's points), in their order,
+// each with its threshold in volts. False when the model is off or no cable feeds the connector.
+bool PointsAt(const std::string& analyzer, const std::vector<SamplingPoint>& where,
+              ThresholdScale scale, double comparedBits, double unitInterval,
+              std::vector<SweepPoint>& points);
+
 // The compare results of `bits` consecutive bits at the analyzer connector sampled `offset`
-// seconds from the eye centre, bit k in bit k % 8 of byte k / 8, set where the bit failed.
-// Each bit boundary is a transition with probability one half; a transition's edge lies off its
+// seconds from the eye centre, bit k in bit 0x80 >> k % 8 of byte k / 8 (the first bit the most
+// significant, as the analyzer packs its memories), set where the bit failed.
+// A bit boundary is a transition where the generator's played bits change (with probability one
+// half when it plays nothing known); a transition's edge lies off its
 // nominal place by the sinusoidal components at that moment, one side of the dual-Dirac
 // deterministic jitter and a Gaussian draw of the random jitter, and the bit fails where the
 // edge lies beyond the sampling point, or at the floor error ratio. The draws come from a
@@ -135,5 +212,11 @@ bool SweepPoints(const std::string& analyzer, const Sweep& sweep, double unitInt
 // the model is off or no cable feeds the connector.
 bool CompareCapture(const std::string& analyzer, double offset, double unitInterval,
                     unsigned long bits, std::string& packed);
+
+// The data the analyzer connector captures over the same bits: what its generator plays, each
+// bit the compare capture fails inverted, packed alike. False when the model is off, no cable
+// feeds the connector or its generator plays nothing known.
+bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
+                  unsigned long bits, std::string& packed);
 
 }  // namespace simulateddut

@@ -13,6 +13,7 @@
 #include "conditiontokens.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 
 namespace {
@@ -191,6 +192,9 @@ TEST_F(DescriptionFilesTest, SystemsFileSyntaxErrorsNameMessageAndLine) {
       {"SYSTEM S { COMPONENTS { A, B } }", 1, "Bad component name"},
       {"SYSTEM S { COMPONENTS { A \"B\" } }", 1, "Bad component name"},
       {"SYSTEM S {\n COMPONENTS {\n A }\n", 4, "'}' expected"},
+      {"SYSTEM S { COMPONENTS { } DEVICE_UNDER_TEST dut }", 1, "File name expected"},
+      {"SYSTEM S { COMPONENTS { } DEVICE_UNDER_TEST }", 1, "File name expected"},
+      {"SYSTEM S { COMPONENTS { } \"dut.txt\" }", 1, "'}' expected"},
   };
   for (const Case& c : cases) {
     conditions.length(0);
@@ -308,6 +312,34 @@ TEST(ShippedDescriptionTest, DemonstrationFilesDescribeOneClockGroup) {
   EXPECT_EQ(pool.GetSystemName(0), "DEMO");
   EXPECT_EQ(pool.FindComponent("DEMO", 0)->GetType(), "R2350B");
   EXPECT_EQ(pool.FindComponent("DEMO", 1)->GetIoPathToken(), IoPathOffline);
+  EXPECT_EQ(pool.GetDeviceUnderTest(0), "dut.txt");
+  EXPECT_EQ(simulateddut::NamedFile(), demo + "/dut.txt");
+}
+
+// A system may name the file of the simulated device under test after its components; the
+// first system that names one gives the file, from the folder of the systems file unless the
+// name is absolute; without one nothing is named.
+TEST_F(DescriptionFilesTest, ASystemNamesTheDeviceUnderTestFile) {
+  const struct {
+    const char* systems;
+    const char* second;  // the second system's file
+    std::string named;
+  } cases[] = {
+      {"SYSTEM S { COMPONENTS { A } }\nSYSTEM T { COMPONENTS { } DEVICE_UNDER_TEST \"t.txt\" }",
+       "t.txt", dir.Path("t.txt")},
+      {"SYSTEM S { COMPONENTS { A } DEVICE_UNDER_TEST \"/etc/s.txt\" }\n"
+       "SYSTEM T { COMPONENTS { } DEVICE_UNDER_TEST \"t.txt\" }",
+       "t.txt", "/etc/s.txt"},
+      {"SYSTEM S { COMPONENTS { A } }\nSYSTEM T { COMPONENTS { } }", "", ""},
+  };
+  for (const auto& c : cases) {
+    conditions.length(0);
+    EXPECT_EQ(Read(c.systems, kOneInstrument), 0) << c.systems;
+    EXPECT_EQ(pool.GetDeviceUnderTest(1), c.second);
+    EXPECT_EQ(pool.GetDeviceUnderTest(2), "") << "beyond the end";
+    EXPECT_EQ(simulateddut::NamedFile(), c.named) << c.systems;
+  }
+  simulateddut::SetNamedFile("");
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
   clean.floorErrorRatio = 1e-9;
   EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 0.5, ui), 1e-9);
   EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.49 * ui, 0.5, ui), 1e-9);
-  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 1.0, ui), 0.5) << "threshold at a level";
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatio(clean, 0.0, 1.0, ui), 0.5 + 0.5e-9)
+      << "threshold at the one level: every one misreads, the zeros at the floor";
 
   // Dual-Dirac 40 ps: every edge lies 20 ps early or late, so a sampling point 35 ps from the
   // centre (15 ps from the nominal edge) is crossed by a quarter of the bits' edges.
@@ -112,6 +113,32 @@ TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
   EXPECT_NEAR(simulateddut::ErrorRatio(noisy, 0.0, 0.5, ui), 1e-9 + 2.8665e-7, 1e-10);
 }
 
+// What is played shares the errors out: only transitions let an edge reach the sampling point,
+// and zeros and ones misread in proportion to their share.
+TEST(SimulatedDutErrorRatio, ThePlayedPatternSharesTheErrors) {
+  const double ui = 1e-10;
+  Link link;
+  link.floorErrorRatio = 1e-9;
+  link.deterministicJitter = 4e-11;
+  const struct {
+    const char* title;
+    simulateddut::Pattern pattern;
+    double onZeros;
+    double onOnes;
+  } cases[] = {
+      {"random bits", {0.5, 0.5}, 0.5 * (1e-9 + 0.25), 0.5 * (1e-9 + 0.25)},
+      {"alternating bits", {0.5, 1.0}, 0.5 * (1e-9 + 0.5), 0.5 * (1e-9 + 0.5)},
+      {"all ones", {0.0, 0.0}, 0.0, 1e-9},
+      {"a quarter zeros, one transition in eight", {0.25, 0.125}, 0.25 * (1e-9 + 0.0625),
+       0.75 * (1e-9 + 0.0625)},
+  };
+  for (const auto& c : cases) {
+    const simulateddut::ErrorShares shares =
+        simulateddut::ErrorRatios(link, 3.5e-11, 0.5, ui, c.pattern);
+    EXPECT_NEAR(shares.onZeros, c.onZeros, 1e-15) << c.title;
+    EXPECT_NEAR(shares.onOnes, c.onOnes, 1e-15) << c.title;
+  }
+}
 
 // Reads the description text into `dut` and sets the model from it.
 void SetModel(const char* text, Description& dut) {
@@ -174,6 +201,41 @@ TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
   EXPECT_FALSE(simulateddut::SweepPoints("0103001", sweep, ui, points)) << "off";
 }
 
+// Chosen points keep their order and read their thresholds in volts, as a share of the way from
+// the zero to the one level, or as an offset from midway; the model off gives none.
+TEST(SimulatedDutSweep, ChosenPointsReadTheirThresholdsOnTheirScale) {
+  Description dut;
+  ASSERT_NO_FATAL_FAILURE(SetModel("cable 0102001 0103001 rj=2e-12 zero=-0.2 one=0.6 noise=0.05\n", dut));
+  const double ui = 1e-10;
+  const struct {
+    simulateddut::ThresholdScale scale;
+    double given;
+    double volts;
+  } cases[] = {{simulateddut::ThresholdScale::kAbsolute, 0.5, 0.5},
+               {simulateddut::ThresholdScale::kShare, 0.75, 0.4},
+               {simulateddut::ThresholdScale::kOffset, -0.1, 0.1}};
+  for (const auto& c : cases) {
+    std::vector<simulateddut::SweepPoint> points;
+    ASSERT_TRUE(simulateddut::PointsAt("0103001", {{0.3, c.given}, {-0.2, c.given}}, c.scale, 1e9,
+                                       ui, points));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].threshold, c.volts, 1e-12) << c.given;
+    EXPECT_NEAR(points[0].delay, 0.3 * ui, 1e-20);
+    EXPECT_NEAR(points[1].delay, -0.2 * ui, 1e-20);
+    const simulateddut::ErrorShares shares =
+        simulateddut::ErrorRatios(dut.cables[0].link, points[0].delay, c.volts, ui);
+    EXPECT_EQ(points[0].counts.compared, 1000000000ull);
+    EXPECT_EQ(points[0].counts.errorsOnOnes,
+              static_cast<unsigned long long>(std::llround(1e9 * shares.onOnes)));
+  }
+  std::vector<simulateddut::SweepPoint> points;
+  EXPECT_FALSE(simulateddut::PointsAt("0103002", {{0.0, 0.0}},
+                                      simulateddut::ThresholdScale::kAbsolute, 1e6, ui, points));
+  simulateddut::Clear();
+  EXPECT_FALSE(simulateddut::PointsAt("0103001", {{0.0, 0.0}},
+                                      simulateddut::ThresholdScale::kAbsolute, 1e6, ui, points));
+}
+
 // A compare capture fails its bits at the ratio the model gives for the sampling point, the
 // same bits on every request; nothing without a cable or with the model off.
 TEST(SimulatedDutCapture, FailedBitsFollowTheRatioAtTheSamplingPoint) {
@@ -202,9 +264,133 @@ TEST(SimulatedDutCapture, FailedBitsFollowTheRatioAtTheSamplingPoint) {
   simulateddut::Clear();
   EXPECT_FALSE(simulateddut::CompareCapture("0103001", 0.0, ui, bits, again)) << "off";
 }
+
+simulateddut::PlayedBits PlayedPattern(const std::string& text) {
+  simulateddut::PlayedBits bits;
+  for (const char c : text) bits.Append(c == '1');
+  return bits;
+}
+
+// Played bits give their shares over the whole, the wrap from the last bit to the first
+// included, and keep only the first bits of a long pattern.
+TEST(SimulatedDutPlayed, PlayedBitsGiveTheirSharesAndKeepTheirHead) {
+  const struct {
+    const char* bits;
+    double zeros;
+    double transitions;
+  } cases[] = {{"0101", 0.5, 1.0}, {"0011", 0.5, 0.5}, {"1110", 0.25, 0.5}, {"1", 0.0, 0.0}};
+  for (const auto& c : cases) {
+    const simulateddut::PlayedBits bits = PlayedPattern(c.bits);
+    EXPECT_EQ(bits.Head(), c.bits);
+    EXPECT_DOUBLE_EQ(bits.Shape().zeros, c.zeros) << c.bits;
+    EXPECT_DOUBLE_EQ(bits.Shape().transitions, c.transitions) << c.bits;
+  }
+  EXPECT_TRUE(simulateddut::PlayedBits().Empty());
+  simulateddut::PlayedBits longer;
+  const unsigned long count = simulateddut::PlayedBits::kMostPlayedBits + 8;
+  for (unsigned long k = 0; k < count; ++k) longer.Append(k % 4 == 0);
+  EXPECT_EQ(longer.Head().size(), simulateddut::PlayedBits::kMostPlayedBits);
+  EXPECT_EQ(longer.Head().substr(0, 8), "10001000");
+  EXPECT_DOUBLE_EQ(longer.Shape().zeros, 0.75);
+  EXPECT_DOUBLE_EQ(longer.Shape().transitions, 0.5);
+}
+
+// What the generator plays reaches its analyzer: all ones put every error on the ones and let
+// no edge move (so no bit fails at the edge), and the captured data are the played bits with
+// the failed ones inverted. Only a set model keeps what is played; a new description keeps it,
+// Clear forgets it.
+TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
+  double seconds = 0.0;
+  static double* now = nullptr;
+  now = &seconds;
+  simulateddut::SetClock([] { return *now; });
+  Description dut;
+  const char* text = "cable 0102001 0103001 dj=5e-10 ber=1e-6\n";
+  simulateddut::Play("0102001", PlayedPattern("1111"));
+  ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
+  std::string captured;
+  EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured))
+      << "played while the model was off: nothing known";
+  simulateddut::Play("0102001", PlayedPattern("1111"));
+  ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
+  // A second of bits of 2^-30 s: 2^30 bits, of which the floor ratio are errors, all on ones.
+  simulateddut::Counts counts;
+  const double bit = std::ldexp(1.0, -30);
+  ASSERT_TRUE(simulateddut::CountsAt("0103001", true, bit, counts));
+  seconds += 1.0;
+  ASSERT_TRUE(simulateddut::CountsAt("0103001", true, bit, counts));
+  EXPECT_EQ(counts.compared, 1ull << 30);
+  EXPECT_EQ(counts.errorsOnZeros, 0ull);
+  EXPECT_EQ(counts.errorsOnOnes, 1074ull);
+
+  // Sampled 0.3 unit intervals early, the 0.25 ns late edges of transitions are crossed.
+  std::string compared;
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.3e-9, 1e-9, 4096, compared));
+  EXPECT_EQ(compared, std::string(512, '\0')) << "no transitions, no edges";
+  simulateddut::Play("0102001", PlayedPattern("0011"));
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.3e-9, 1e-9, 4096, compared));
+  ASSERT_TRUE(simulateddut::CapturedData("0103001", -0.3e-9, 1e-9, 4096, captured));
+  ASSERT_EQ(captured.size(), 512u);
+  unsigned long failed = 0;
+  for (unsigned long k = 0; k < 4096; ++k) {
+    const bool fail = ((static_cast<unsigned char>(compared[k / 8]) >> (7 - k % 8)) & 1u) != 0;
+    const bool bit = ((static_cast<unsigned char>(captured[k / 8]) >> (7 - k % 8)) & 1u) != 0;
+    EXPECT_EQ(bit, ("0011"[k % 4] == '1') != fail) << k;
+    failed += fail ? 1 : 0;
+    // Only a bit after a transition can read its neighbour early.
+    if (k % 2 == 1) {
+      EXPECT_FALSE(fail) << k;
+    }
+  }
+  EXPECT_GT(failed, 0u);
+  simulateddut::Play("0102001", simulateddut::PlayedBits());
+  EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured))
+      << "a download without data for the connector: nothing known any more";
+  simulateddut::Play("0102001", PlayedPattern("0011"));
+  simulateddut::Clear();
+  ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));
+  EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured)) << "forgotten";
+  simulateddut::Clear();
+  simulateddut::SetClock(nullptr);
+}
 }  // namespace
 
 namespace {
+
+// The connection types of a small system: two generator outputs and two analyzer inputs.
+int DemoConnectorType(const std::string& connector, void*) {
+  if (connector == "0102001" || connector == "0102002") return simulateddut::kGeneratorOutput;
+  if (connector == "0103001" || connector == "0103002") return simulateddut::kAnalyzerInput;
+  return -1;
+}
+
+// Every cable must run from a generator output to an analyzer input that the system has; the
+// first that does not is named by its line, and the model stays as it was.
+TEST(SimulatedDutCables, ACableMustRunFromAGeneratorOutputToAnAnalyzerInput) {
+  const struct {
+    const char* second;
+    const char* problem;
+  } cases[] = {
+      {"cable 0102002 0103002 clock", ""},
+      {"cable 0102002 0109001", "line 2: the system has no connector 0109001"},
+      {"cable 0109002 0103002", "line 2: the system has no connector 0109002"},
+      {"cable 0102001 0102002", "line 2: 0102002 is not an analyzer input"},
+      {"cable 0103001 0103002", "line 2: 0103001 is not a generator output"},
+  };
+  for (const auto& c : cases) {
+    Description dut;
+    ASSERT_NO_FATAL_FAILURE(SetModel((std::string("cable 0102001 0103001\n") + c.second + "\n").c_str(), dut));
+    std::string problem;
+    EXPECT_EQ(simulateddut::CheckCables(&DemoConnectorType, nullptr, problem), *c.problem == '\0')
+        << c.second;
+    EXPECT_EQ(problem, c.problem);
+    simulateddut::Counts counts;
+    EXPECT_TRUE(simulateddut::CountsAt("0103001", false, 1e-9, counts)) << "the model stays";
+  }
+  simulateddut::Clear();
+  std::string problem;
+  EXPECT_TRUE(simulateddut::CheckCables(&DemoConnectorType, nullptr, problem)) << "off";
+}
 
 // The description file of the demonstration system reads; a bad file names its line and
 // leaves the model as it was.

@@ -187,6 +187,39 @@ TEST_F(SimulatedSweep, TheInstrumentStreamQueriesAnswerEveryPoint) {
   }
 }
 
+// The default mask: points 0.4 unit intervals either side of the eye centre at the middle
+// threshold and 0.16 either side at 0.2 V above and below it. The calm link's eye holds them
+// all clear; the shaky link's edges (0.2 ns deterministic, 20 ps random) reach the outer two.
+TEST_F(SimulatedSweep, TheFastEyeMaskPassesACalmEyeAndFailsAShakyOne) {
+  const struct {
+    const char* link;
+    const char* passed;
+    std::vector<std::string> points;
+  } cases[] = {{kCalm, "1", {"1", "1", "1", "1", "1", "1"}},
+               {kShaky, "0", {"0", "0", "1", "1", "1", "1"}}};
+  for (const auto& c : cases) {
+    Describe(c.link);
+    const int mask = Create("FEM");
+    ASSERT_GT(mask, 0);
+    const std::string g = "MEAS:GEN" + std::to_string(mask);
+    const std::string f = "MEAS:FEM" + std::to_string(mask) + ":PDAT1:TERM1";
+    MeasOk(g + ":PDAT1:TERM1:INV 1");
+    MeasOk(g + ":GO");
+    EXPECT_EQ(Meas(g + ":OPC?"), "1");
+    EXPECT_EQ(Answer(":_GEN:MEAS:PDAT1:TERM1:INV?"), "1")
+        << "the measurement's signed involvement reached the port scheme's terminal";
+    const std::vector<Record> records = Records(Meas(f + ":FETC:DATA? 10"), 7);
+    ASSERT_EQ(records.size(), 6u) << c.link;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      EXPECT_EQ(records[k].values[2], 1e6) << "the default compared bits";
+      EXPECT_EQ(Meas(f + ":POIN:PASS? " + std::to_string(k + 1)), c.points[k]) << c.link << k;
+      EXPECT_EQ(records[k].values[3] == 0.0, c.points[k] == "1") << c.link << k;
+    }
+    EXPECT_EQ(Meas(g + ":PASS?"), c.passed) << c.link;
+    MeasOk(g + ":CLOS");
+  }
+}
+
 TEST_F(SimulatedSweep, APinWithoutACableKeepsTheFixedRecord) {
   Describe("cable 0102002 0103002\n");
   EXPECT_EQ(Run("OTIM", {}),
