@@ -20,3 +20,10 @@ float BigEndianToFloat(unsigned word) {
   std::memcpy(&value, &swapped, sizeof value);
   return value;
 }
+
+float BigEndianFloatAt(const std::vector<unsigned char>& block, std::size_t offset) {
+  if (block.size() < offset + 4) return 0.0f;
+  unsigned word = 0;
+  std::memcpy(&word, block.data() + offset, sizeof word);
+  return BigEndianToFloat(word);
+}

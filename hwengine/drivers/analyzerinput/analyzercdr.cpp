@@ -2,7 +2,6 @@
 #include "hwengine/drivers/analyzercdr.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include "basetypes/dataitem.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "hwengine/moduleio/byteorder.h"
 #include "hwengine/moduleio/moduleio.h"
 
 namespace {
@@ -26,12 +26,6 @@ constexpr std::size_t kRangesOffset = 24;
 constexpr std::size_t kRangeBytes = 8;
 
 constexpr CdrRange kDefaultRanges[] = {{2.115e9, 3.21e9}, {4.23e9, 6.42e9}, {9.9e9, 1.09e10}};
-
-float BigEndianFloatAt(const std::vector<unsigned char>& block, std::size_t offset) {
-  std::uint32_t word = 0;
-  for (std::size_t k = 0; k < 4; ++k) word = (word << 8) | block[offset + k];
-  return std::bit_cast<float>(word);
-}
 
 // The ranges of the block, cut to the highest frequency; false when the block holds no
 // valid list.

@@ -25,7 +25,6 @@ namespace {
 constexpr unsigned long kReadRecorded = 2;
 constexpr unsigned long kRecordedWordsCode = 32811;
 constexpr unsigned long kErrorFlagCode = 32834;
-constexpr unsigned long kReadValueWhileRunning = 401;
 constexpr unsigned long kSequencerRunning = 2;
 constexpr unsigned long kNotReadOffline = 4294967295ul;
 // The bits an offline compare capture holds.
@@ -237,7 +236,7 @@ ExState RdPropR2322ErrFlag::GetCurrentValue(DataParcel& value, ConditionList& co
       runStop_ != nullptr && SequencerControlCode(runStop_->NewValue()) == kSequencerRunning;
   return std::max(selected, module.io->RdSimpleDataWithWait(
                                 *module.instrument,
-                                running ? kReadValueWhileRunning : modulereg::kReadValue,
+                                running ? modulereg::kReadValueWhileRunning : modulereg::kReadValue,
                                 kErrorFlagCode, value[value.length() - 1], 0, conditions,
                                 modulereg::kTimeOut));
 }

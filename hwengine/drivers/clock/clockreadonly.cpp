@@ -17,7 +17,6 @@ namespace {
 constexpr unsigned long kPllStateRegister = 32831;
 constexpr unsigned long kPllStateOnline = 4;
 constexpr unsigned long kRunStateRegister = 32786;
-constexpr unsigned long kReadValueWhileRunning = 401;
 constexpr unsigned long kCentralModuleStarted = 2;
 constexpr unsigned long kRunStateStopped = 1;
 constexpr unsigned long kRunStateCentralRunning = 3;
@@ -67,7 +66,7 @@ ExState RdPropR2350RunState::GetCurrentValue(DataParcel& value, ConditionList& c
     return 0;
   }
   return ReadClockValue(module, kRunStateRegister, state, conditions,
-                        centralRuns ? kReadValueWhileRunning : modulereg::kReadValue);
+                        centralRuns ? modulereg::kReadValueWhileRunning : modulereg::kReadValue);
 }
 
 ExState RdPropR2350DacAccess::Link(ConditionList& conditions) {

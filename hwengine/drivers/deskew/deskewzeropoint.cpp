@@ -26,13 +26,6 @@ constexpr unsigned long kDeskewBlocks[] = {0x9007, 0x9008};
 constexpr unsigned long kSecondDelayRegister = 226;
 constexpr unsigned long kStoreClosingSeconds = 10;
 
-float BigEndianFloatAt(const std::vector<unsigned char>& block, std::size_t offset) {
-  if (block.size() < offset + 4) return 0.0f;
-  unsigned word = 0;
-  std::memcpy(&word, block.data() + offset, sizeof word);
-  return BigEndianToFloat(word);
-}
-
 void PutBigEndianFloatAt(std::vector<unsigned char>& block, std::size_t offset, float value) {
   unsigned word = 0;
   std::memcpy(&word, &value, sizeof word);

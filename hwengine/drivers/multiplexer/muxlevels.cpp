@@ -34,12 +34,6 @@ const RdPropR2313aLevelAvail::Feature kAmplitude = {0x1, 8, kLowestAmplitude, kH
                                                     true};
 const RdPropR2313aLevelAvail::Feature kOffset = {0x2, 16, 0.0f, 1.0f, false};
 
-float BigEndianFloatAt(const std::vector<unsigned char>& block, unsigned long at) {
-  unsigned word = 0;
-  std::memcpy(&word, block.data() + at, sizeof word);
-  return BigEndianToFloat(word);
-}
-
 const TransactionParameterRow kLevelRows[] = {
     {137, "AMPLITUDE", 0}, {138, "OFFSET", 0}, {0, nullptr, 0}};
 const TransactionParameterRow kAttenuatorRows[] = {{141, "OUT_EXTERNAL_ATTENUATOR", 0},

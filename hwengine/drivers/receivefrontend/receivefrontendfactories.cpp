@@ -5,9 +5,9 @@
 
 namespace {
 
-const FactoryRegistration kSweepAvailable("RdPropR2390aDelSweepAva",
+const FactoryRegistration kR2390SweepAvailable("RdPropR2390aDelSweepAva",
                                           &MakeRowProperty<RdPropR2390aDelSweepAva>);
-const FactoryRegistration kSweepAvailableHandler("PropHdlrR2390aDelSweepAva",
+const FactoryRegistration kR2390SweepAvailableHandler("PropHdlrR2390aDelSweepAva",
                                                  &MakeRowHandler<PropHdlrR2390aDelSweepAva>);
 const FactoryRegistration kReceiveTermination("PropHdlrR2394aRecKessTerm",
                                               &MakeRowHandler<PropHdlrR2394aRecKessTerm>);

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr float kWindowSlack = 5e-5f;  // V
-constexpr float kLowestThreshold = -2.01f;
-constexpr float kHighestThreshold = 3.01f;
+constexpr float kTrackingWindowSlack = 5e-5f;  // V
+constexpr float kLowestTrackedThreshold = -2.01f;
+constexpr float kHighestTrackedThreshold = 3.01f;
 constexpr float kMeasureRequest = 9990.0f;
 // Where a threshold left outside the window goes: this far above its lower limit.
 constexpr float kAboveLowerLimit = 1.0f;
@@ -19,7 +19,7 @@ constexpr unsigned long kDcLevelItem = 7;
 Measured Tracking(float volts) { return {volts, "V", 3}; }
 
 bool InsideWindow(float value, float low, float high) {
-  return value > low - kWindowSlack && value < high + kWindowSlack;
+  return value > low - kTrackingWindowSlack && value < high + kTrackingWindowSlack;
 }
 
 }  // namespace
@@ -51,9 +51,9 @@ ExState PropHdlrLumiCdrDcTracking::Link(ConditionList&) {
 ExState PropHdlrLumiCdrDcTracking::Validate(ConditionList& conditions) {
   if (state_ == nullptr || threshold_ == nullptr) return 0;
   const float threshold = NewFloat(threshold_);
-  if (threshold <= kLowestThreshold || threshold >= kHighestThreshold)
+  if (threshold <= kLowestTrackedThreshold || threshold >= kHighestTrackedThreshold)
     return Report(conditions, 2, "LUMI_PPN__CDR_DC_THRESHOLD_ABSOLUTE_LIMITS", Tracking(threshold),
-                  Tracking(kLowestThreshold), Tracking(kHighestThreshold));
+                  Tracking(kLowestTrackedThreshold), Tracking(kHighestTrackedThreshold));
   if (NewWhole(state_) != 0 || NewWhole(clockRecovery_) == 0) return 0;
   return CheckAgainstWindow(threshold, static_cast<float>(NewNumber(low_)),
                             static_cast<float>(NewNumber(high_)), conditions);

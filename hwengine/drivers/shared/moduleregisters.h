@@ -17,6 +17,8 @@ inline constexpr unsigned long kCommand = 32;
 
 // Module commands: read one value, read a block, write a block.
 inline constexpr unsigned long kReadValue = 400;
+// The value read while the central module runs the sequence.
+inline constexpr unsigned long kReadValueWhileRunning = 401;
 inline constexpr unsigned long kReadBlock = 402;
 inline constexpr unsigned long kWriteBlock = 384;
 
