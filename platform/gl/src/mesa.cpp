@@ -1,4 +1,4 @@
-// mesa.cpp - the off-screen renderer, loaded with dlopen and bound through its own lookup call
+// mesa.cpp - the off-screen renderer, loaded with dlopen and boundMesa through its own lookup call
 #include "gl/mesa.h"
 
 #include <dlfcn.h>
@@ -50,8 +50,8 @@ Library Load() {
   return library;
 }
 
-// The context bound on this thread, if any.
-thread_local const MesaContext* bound = nullptr;
+// The context boundMesa on this thread, if any.
+thread_local const MesaContext* boundMesa = nullptr;
 
 // Loaded once per process and kept: the contexts of every thread use it.
 const Library& TheLibrary() {
@@ -70,7 +70,7 @@ std::unique_ptr<MesaContext> MesaContext::Create() {
 }
 
 MesaContext::~MesaContext() {
-  if (bound == this) Unbind();
+  if (boundMesa == this) Unbind();
   TheLibrary().destroyContext(context_);
 }
 
@@ -79,13 +79,17 @@ bool MesaContext::Bind(void* pixels, int width, int height) {
   if (!pixels || width <= 0 || height <= 0) return false;
   if (!library.makeCurrent(context_, pixels, GL_UNSIGNED_BYTE, width, height)) return false;
   Install(&library.table);
-  bound = this;
+  boundMesa = this;
   return true;
 }
 
+const Table* MesaContext::Entries() {
+  return TheLibrary().complete ? &TheLibrary().table : nullptr;
+}
+
 void MesaContext::Unbind() {
-  if (bound != this) return;
-  bound = nullptr;
+  if (boundMesa != this) return;
+  boundMesa = nullptr;
   Install(nullptr);
   TheLibrary().makeCurrent(nullptr, nullptr, 0, 0, 0);
 }

@@ -208,6 +208,12 @@ const BITMAPINFOHEADER* GetDIBHeader(HBITMAP bitmap) {
   return object && object->kind == GdiObject::Kind::Bitmap && object != &stockBitmap ? &object->header : nullptr;
 }
 
+void* GetDIBBits(HBITMAP bitmap) {
+  std::lock_guard guard(lock);
+  GdiObject* object = FindObject(bitmap);
+  return object && object->kind == GdiObject::Kind::Bitmap && object != &stockBitmap ? object->bits.data() : nullptr;
+}
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   std::lock_guard guard(lock);
   MemoryDC* memory = Find(dc);

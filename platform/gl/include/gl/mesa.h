@@ -6,6 +6,8 @@
 
 namespace gl {
 
+struct Table;
+
 // A BGRA context with a 16-bit depth buffer. Bind makes it current on the calling thread over a
 // buffer of width x height 4-byte pixels, bottom row first; while bound every gl call of this
 // thread goes to it.
@@ -21,6 +23,8 @@ public:
 
   bool Bind(void* pixels, int width, int height);
   void Unbind();
+  // The renderer's entry points (null when it could not be loaded), for tables that add to them.
+  static const Table* Entries();
 
 private:
   explicit MesaContext(void* context) : context_(context) {}

@@ -60,8 +60,9 @@ BOOL GetDCOrgEx(HDC dc, POINT* origin);
 // Null for other formats or sizes of 0 and below.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                          DWORD offset);
-// The header of a DIB section (null for other objects).
+// The header and the pixels of a DIB section (null for other objects).
 const BITMAPINFOHEADER* GetDIBHeader(HBITMAP bitmap);
+void* GetDIBBits(HBITMAP bitmap);
 // Selects a bitmap or a font into a memory context; returns the one of the same kind it
 // replaces (null when none; the first select into a fresh context returns a stock object that
 // may be selected back).

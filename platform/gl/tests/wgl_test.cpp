@@ -1,0 +1,85 @@
+// wgl_test.cpp - contexts over memory device contexts: the picture lands in the DIB section
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "gl/gl.h"
+#include "gl/wgl.h"
+
+namespace {
+
+using namespace gl;
+
+class GlWgl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dc_ = winlite::CreateCompatibleDC(nullptr);
+    winlite::BITMAPINFO info{};
+    info.bmiHeader = {40, 41, 30, 1, 24, winlite::BI_RGB};
+    bitmap_ = winlite::CreateDIBSection(dc_, &info, winlite::DIB_RGB_COLORS, &bits_, nullptr, 0);
+    old_ = winlite::SelectObject(dc_, bitmap_);
+    pfd_.nSize = sizeof(pfd_);
+    pfd_.nVersion = 1;
+    pfd_.dwFlags = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL;
+    pfd_.cColorBits = 24;
+    pfd_.cDepthBits = 16;
+  }
+  void TearDown() override {
+    winlite::SelectObject(dc_, old_);
+    winlite::DeleteObject(bitmap_);
+    winlite::DeleteDC(dc_);
+  }
+  // Blue, green, red of (x, y), y from the bottom row (41 pixels: rows of 124 bytes).
+  std::uint32_t Bgr(int x, int y) const {
+    const auto* p = static_cast<const std::uint8_t*>(bits_) + y * 124 + x * 3;
+    return std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+  }
+
+  winlite::HDC dc_;
+  winlite::HBITMAP bitmap_;
+  winlite::HGDIOBJ old_;
+  void* bits_ = nullptr;
+  PIXELFORMATDESCRIPTOR pfd_;
+};
+
+TEST_F(GlWgl, FinishAndUnbindingCopyThePictureIntoTheDib) {
+  const int format = ChoosePixelFormat(dc_, &pfd_);
+  ASSERT_EQ(format, 1);
+  ASSERT_TRUE(SetPixelFormat(dc_, format, &pfd_));
+  HGLRC context = wglCreateContext(dc_);
+  ASSERT_NE(context, nullptr);
+  ASSERT_TRUE(wglMakeCurrent(dc_, context));
+  EXPECT_EQ(wglGetCurrentDC(), dc_);
+  glViewport(0, 0, 41, 30);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  EXPECT_EQ(Bgr(0, 0), 0xFF0000u);
+  EXPECT_EQ(Bgr(40, 29), 0xFF0000u);
+  EXPECT_EQ(static_cast<const std::uint8_t*>(bits_)[123], 0);  // the pad byte stays
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_TRUE(wglMakeCurrent(dc_, nullptr));
+  EXPECT_EQ(Bgr(20, 15), 0x0000FFu);
+  EXPECT_EQ(wglGetCurrentDC(), nullptr);
+  EXPECT_TRUE(wglDeleteContext(context));
+}
+
+TEST_F(GlWgl, NoContextWithoutAPixelFormatOrABitmapFormat) {
+  EXPECT_EQ(wglCreateContext(dc_), nullptr);
+  PIXELFORMATDESCRIPTOR window = pfd_;
+  window.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+  EXPECT_EQ(ChoosePixelFormat(dc_, &window), 0);
+  EXPECT_FALSE(SetPixelFormat(nullptr, 1, &pfd_));
+  EXPECT_FALSE(wglDeleteContext(nullptr));
+}
+
+TEST(GlCopy, BgraRowsBecomePaddedBgrRows) {
+  const std::vector<std::uint8_t> bgra = {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255};
+  std::vector<std::uint8_t> dib(2 * 8, 0xEE);
+  CopyBgraToDib(bgra.data(), 2, 2, dib.data());
+  EXPECT_EQ(dib, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 0xEE, 0xEE, 7, 8, 9, 10, 11, 12, 0xEE, 0xEE}));
+}
+
+}  // namespace
