@@ -105,7 +105,9 @@ BOOL wglMakeCurrent(winlite::HDC dc, HGLRC context) {
   if (!header) return FALSE;
   context->width = header->biWidth;
   context->height = header->biHeight;
+  // The DIB is the picture GL draws on: binding starts from what it holds.
   context->pixels.assign(std::size_t(context->width) * std::size_t(context->height), 0);
+  CopyDibToBgra(winlite::GetDIBBits(bitmap), context->width, context->height, context->pixels.data());
   if (!context->mesa->Bind(context->pixels.data(), context->width, context->height)) return FALSE;
   Install(CopyingTable());
   wglBinding = {context, dc};
@@ -131,6 +133,21 @@ void CopyBgraToDib(const void* bgra, int width, int height, void* dib) {
       out[0] = from[0];
       out[1] = from[1];
       out[2] = from[2];
+    }
+  }
+}
+
+void CopyDibToBgra(const void* dib, int width, int height, void* bgra) {
+  const auto* from = static_cast<const std::uint8_t*>(dib);
+  auto* to = static_cast<std::uint8_t*>(bgra);
+  const std::size_t row = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in = from + std::size_t(y) * row;
+    for (int x = 0; x < width; ++x, in += 3, to += 4) {
+      to[0] = in[0];
+      to[1] = in[1];
+      to[2] = in[2];
+      to[3] = 0xFF;
     }
   }
 }

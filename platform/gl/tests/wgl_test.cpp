@@ -63,6 +63,10 @@ TEST_F(GlWgl, FinishAndUnbindingCopyThePictureIntoTheDib) {
   EXPECT_TRUE(wglMakeCurrent(dc_, nullptr));
   EXPECT_EQ(Bgr(20, 15), 0x0000FFu);
   EXPECT_EQ(wglGetCurrentDC(), nullptr);
+  // Binding again starts from the DIB's picture.
+  ASSERT_TRUE(wglMakeCurrent(dc_, context));
+  EXPECT_TRUE(wglMakeCurrent(dc_, nullptr));
+  EXPECT_EQ(Bgr(20, 15), 0x0000FFu);
   EXPECT_TRUE(wglDeleteContext(context));
 }
 
@@ -80,6 +84,9 @@ TEST(GlCopy, BgraRowsBecomePaddedBgrRows) {
   std::vector<std::uint8_t> dib(2 * 8, 0xEE);
   CopyBgraToDib(bgra.data(), 2, 2, dib.data());
   EXPECT_EQ(dib, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 0xEE, 0xEE, 7, 8, 9, 10, 11, 12, 0xEE, 0xEE}));
+  std::vector<std::uint8_t> back(16, 0);
+  CopyDibToBgra(dib.data(), 2, 2, back.data());
+  EXPECT_EQ(back, bgra);
 }
 
 }  // namespace

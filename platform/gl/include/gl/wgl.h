@@ -34,13 +34,16 @@ BOOL SetPixelFormat(winlite::HDC dc, int format, const PIXELFORMATDESCRIPTOR* re
 // A BGRA context with a 16-bit depth buffer; null without a pixel format or when the renderer
 // library is missing.
 HGLRC wglCreateContext(winlite::HDC dc);
-// Binds the context over a buffer of the size of dc's selected DIB section (false without one);
-// null unbinds, copying the picture into the DIB first. glFlush and glFinish copy it too.
+// Binds the context over a buffer of the size of dc's selected DIB section, holding its picture
+// (false without one); null unbinds, copying the picture into the DIB first. glFlush and
+// glFinish copy it too.
 BOOL wglMakeCurrent(winlite::HDC dc, HGLRC context);
 winlite::HDC wglGetCurrentDC();
 BOOL wglDeleteContext(HGLRC context);
 
 // Rows of BGRA pixels to the rows of a 24-bit DIB (each padded to 4 bytes), in the same order.
 void CopyBgraToDib(const void* bgra, int width, int height, void* dib);
+// And back, opaque.
+void CopyDibToBgra(const void* dib, int width, int height, void* bgra);
 
 }  // namespace gl
