@@ -38,27 +38,31 @@ void DrawRedQuadOnBlue() {
   glFinish();
 }
 
-TEST(GlMesa, DrawsIntoTheCallersBgraBuffer) {
+// The 40 x 30 picture of DrawRedQuadOnBlue (empty when no context could be bound).
+std::vector<std::uint32_t> Render() {
   auto context = MesaContext::Create();
-  ASSERT_NE(context, nullptr);
+  if (!context) return {};
   std::vector<std::uint32_t> pixels(40 * 30);
-  ASSERT_TRUE(context->Bind(pixels.data(), 40, 30));
+  if (!context->Bind(pixels.data(), 40, 30)) return {};
   DrawRedQuadOnBlue();
   context->Unbind();
+  return pixels;
+}
+
+TEST(GlMesa, DrawsIntoTheCallersBgraBuffer) {
+  const auto pixels = Render();
+  ASSERT_FALSE(pixels.empty());
   EXPECT_EQ(Pixel(pixels, 40, 15, 15), 0xFF0000u);  // B G R A bytes: red sits in the third byte
   EXPECT_EQ(Pixel(pixels, 40, 2, 2), 0x0000FFu);
   EXPECT_EQ(Pixel(pixels, 40, 25, 25), 0x0000FFu);
 }
 
 TEST(GlMesa, DrawsWhileTheToolkitsGuiLibraryIsLoaded) {
+  // The toolkit brings glvnd's GL library with the same gl* names, bound to no context.
   void* gui = dlopen("libQt6Gui.so.6", RTLD_NOW | RTLD_GLOBAL);
   ASSERT_NE(gui, nullptr) << dlerror();
-  auto context = MesaContext::Create();
-  ASSERT_NE(context, nullptr);
-  std::vector<std::uint32_t> pixels(40 * 30);
-  ASSERT_TRUE(context->Bind(pixels.data(), 40, 30));
-  DrawRedQuadOnBlue();
-  context->Unbind();
+  const auto pixels = Render();
+  ASSERT_FALSE(pixels.empty());
   EXPECT_EQ(Pixel(pixels, 40, 15, 15), 0xFF0000u);
 }
 

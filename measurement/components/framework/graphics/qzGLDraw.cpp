@@ -8,21 +8,18 @@
 
 namespace NqzTools {
 
-bool IqzGLDraw::Draw() {
+bool IqzGLDraw::Pass(bool (IqzGLDraw::*pass)()) {
   if (!enabled_) return false;
   if (pickName) gl::glPushName(pickName);
-  const bool result = OnDraw();
+  // An exception passes to the caller with the name left on the stack.
+  const bool result = (this->*pass)();
   if (pickName) gl::glPopName();
   return result;
 }
 
-bool IqzGLDraw::DrawOverlay() {
-  if (!enabled_) return false;
-  if (pickName) gl::glPushName(pickName);
-  const bool result = OnDrawOverlay();
-  if (pickName) gl::glPopName();
-  return result;
-}
+bool IqzGLDraw::Draw() { return Pass(&IqzGLDraw::OnDraw); }
+
+bool IqzGLDraw::DrawOverlay() { return Pass(&IqzGLDraw::OnDrawOverlay); }
 
 bool IqzGLDraw::DrawAll() {
   Draw();

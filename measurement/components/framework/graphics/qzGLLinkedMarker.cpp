@@ -61,35 +61,29 @@ void CqzGLLinkedMarker::SetCoordinate(double value) {
   }
 }
 
-void CqzGLLinkedMarker::PlaceAt(double fraction, int axis) {
+void CqzGLLinkedMarker::PlaceAt(double& stored, double fraction, int axis) {
+  if (!ranges_) return;
+  stored = fraction;
   UpdatePosition();
   UpdateAnchor();
   position.Get()[axis] = Span(ranges_->GetAxis(axis), fraction);
 }
 
 void CqzGLLinkedMarker::SetPositionLink(double fraction, bool linked) {
-  if (!ranges_) return;
-  positionLinked_ = linked;
+  if (ranges_) positionLinked_ = linked;
   SetPositionFraction(fraction);
 }
 
 void CqzGLLinkedMarker::SetPositionFraction(double fraction) {
-  if (!ranges_) return;
-  positionFraction_ = fraction;
-  PlaceAt(fraction, positionAxis_);
+  PlaceAt(positionFraction_, fraction, positionAxis_);
 }
 
 void CqzGLLinkedMarker::SetAnchorLink(double fraction, bool linked) {
-  if (!ranges_) return;
-  anchorLinked_ = linked;
+  if (ranges_) anchorLinked_ = linked;
   SetAnchorFraction(fraction);
 }
 
-void CqzGLLinkedMarker::SetAnchorFraction(double fraction) {
-  if (!ranges_) return;
-  anchorFraction_ = fraction;
-  PlaceAt(fraction, lineAxis_);
-}
+void CqzGLLinkedMarker::SetAnchorFraction(double fraction) { PlaceAt(anchorFraction_, fraction, lineAxis_); }
 
 bool CqzGLLinkedMarker::Intersect(const CqzGLLinkedMarker& other, double point[3]) const {
   if (!ranges_ || !other.ranges_ || lineAxis_ == other.lineAxis_) return false;

@@ -29,6 +29,8 @@ class IqzGLDraw {
   virtual bool OnDrawOverlay() { return false; }
 
  private:
+  // One pass: skipped when disabled, inside the pick name when there is one.
+  bool Pass(bool (IqzGLDraw::*pass)());
   bool enabled_ = true;
 };
 

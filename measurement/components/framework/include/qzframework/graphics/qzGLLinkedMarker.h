@@ -55,8 +55,8 @@ class CqzGLLinkedMarker : public IqzGLDraw {
  private:
   // Updates the component of an axis from a linked fraction; returns the component.
   double Update(bool linked, double fraction, int axis);
-  // Stores a fraction and puts the component of an axis at it.
-  void PlaceAt(double fraction, int axis);
+  // With ranges: stores a fraction and puts the component of an axis at it.
+  void PlaceAt(double& stored, double fraction, int axis);
   double Coordinate(int axis) const { return position.Get()[axis]; }
 
   bool positionLinked_ = false;
