@@ -81,6 +81,15 @@ GLint SwitchRenderMode(GLenum mode) {
   return active->hits;
 }
 
+// Display-list names as GL hands them out: each block after the last.
+GLuint NextLists(GLsizei range) {
+  RecordGenLists(range);
+  static thread_local GLuint next = 1;
+  const GLuint base = next;
+  next += GLuint(range);
+  return base;
+}
+
 Table RecordingTable() {
   Table table = {
 #define VGL_RECORD_ENTRY(ret, name, params, args) &Record##name,
@@ -91,6 +100,7 @@ Table RecordingTable() {
   table.GetDoublev = &AnswerDoubles;
   table.SelectBuffer = &KeepSelectBuffer;
   table.RenderMode = &SwitchRenderMode;
+  table.GenLists = &NextLists;
   return table;
 }
 

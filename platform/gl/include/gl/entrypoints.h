@@ -45,5 +45,18 @@
   X(void, Flush, (), ())                                                                           \
   X(void, Finish, (), ())                                                                          \
   X(GLenum, GetError, (), ())                                                                      \
+  X(GLuint, GenLists, (GLsizei range), (range))                                                    \
+  X(void, DeleteLists, (GLuint list, GLsizei range), (list, range))                                \
+  X(void, NewList, (GLuint list, GLenum mode), (list, mode))                                       \
+  X(void, EndList, (), ())                                                                         \
+  X(void, ListBase, (GLuint base), (base))                                                         \
+  X(void, CallLists, (GLsizei n, GLenum type, const void* lists), (n, type, lists))                \
+  X(void, Bitmap, (GLsizei w, GLsizei h, GLfloat xorig, GLfloat yorig, GLfloat xmove,              \
+                   GLfloat ymove, const GLubyte* bitmap), (w, h, xorig, yorig, xmove, ymove, bitmap)) \
+  X(void, PixelStorei, (GLenum name, GLint value), (name, value))                                  \
+  X(void, RasterPos4d, (GLdouble x, GLdouble y, GLdouble z, GLdouble w), (x, y, z, w))             \
+  X(void, ColorMask, (GLboolean r, GLboolean g, GLboolean b, GLboolean a), (r, g, b, a))           \
+  X(void, DepthMask, (GLboolean flag), (flag))                                                     \
+  X(void, StencilMask, (GLuint mask), (mask))                                                                      \
   X(void, ReadPixels, (GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type,         \
                        void* pixels), (x, y, w, h, format, type, pixels))

@@ -29,6 +29,11 @@ constexpr GLenum GL_PROJECTION_MATRIX = 0x0BA7;
 constexpr GLenum GL_VIEWPORT = 0x0BA2;
 constexpr GLenum GL_CURRENT_COLOR = 0x0B00;
 constexpr GLenum GL_COLOR_CLEAR_VALUE = 0x0C22;
+constexpr GLenum GL_CURRENT_RASTER_POSITION = 0x0B07;
+constexpr GLenum GL_UNPACK_ALIGNMENT = 0x0CF5;
+constexpr GLenum GL_COMPILE = 0x1300;
+constexpr GLbitfield GL_LIST_BIT = 0x00020000;
+constexpr GLbitfield GL_ALL_ATTRIB_GROUPS = 0x000FFFFF;
 
 constexpr GLenum GL_RENDER = 0x1C00;
 constexpr GLenum GL_SELECT = 0x1C02;

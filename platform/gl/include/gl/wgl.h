@@ -41,6 +41,11 @@ BOOL wglMakeCurrent(winlite::HDC dc, HGLRC context);
 winlite::HDC wglGetCurrentDC();
 BOOL wglDeleteContext(HGLRC context);
 
+// The glyphs first .. first + count - 1 of the font selected in dc, rasterised by the display
+// layer's font engine, become the bitmap display lists listBase ..; false without a font, a
+// current context or glyphs. "Arial" is the metric-compatible Liberation Sans.
+BOOL wglUseFontBitmapsA(winlite::HDC dc, DWORD first, DWORD count, DWORD listBase);
+
 // Rows of BGRA pixels to the rows of a 24-bit DIB (each padded to 4 bytes), in the same order.
 void CopyBgraToDib(const void* bgra, int width, int height, void* dib);
 // And back, opaque.
