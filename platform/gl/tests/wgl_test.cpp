@@ -79,6 +79,42 @@ TEST_F(GlWgl, NoContextWithoutAPixelFormatOrABitmapFormat) {
   EXPECT_FALSE(wglDeleteContext(nullptr));
 }
 
+TEST_F(GlWgl, FontBitmapsBecomeOneListPerGlyph) {
+  ASSERT_TRUE(SetPixelFormat(dc_, ChoosePixelFormat(dc_, &pfd_), &pfd_));
+  HGLRC context = wglCreateContext(dc_);
+  ASSERT_NE(context, nullptr);
+  winlite::HDC screen = winlite::GetDC(nullptr);
+  EXPECT_FALSE(wglUseFontBitmapsA(screen, 32, 94, 1));  // no current context, no font
+  ASSERT_TRUE(wglMakeCurrent(dc_, context));
+  EXPECT_FALSE(wglUseFontBitmapsA(screen, 32, 94, 1));  // no font selected
+  winlite::HFONT font = winlite::CreateFontA(-11, 0, 0, 0, winlite::FW_THIN, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  winlite::HGDIOBJ old = winlite::SelectObject(screen, font);
+  const GLuint base = glGenLists(94);
+  ASSERT_NE(base, 0u);
+  ASSERT_TRUE(wglUseFontBitmapsA(screen, 32, 94, base));
+  // "1" at the bottom left in black on white.
+  glViewport(0, 0, 41, 30);
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const GLdouble black[4] = {0, 0, 0, 1};
+  glColor4dv(black);
+  glRasterPos4d(-1, -1, 0, 1);
+  const char text[] = "1";
+  glListBase(base - 32);
+  glCallLists(1, GL_UNSIGNED_BYTE, text);
+  glFinish();
+  int ink = 0;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 8; ++x) ink += Bgr(x, y) == 0;
+  EXPECT_GT(ink, 5);
+  EXPECT_EQ(Bgr(30, 20), 0xFFFFFFu);
+  wglMakeCurrent(nullptr, nullptr);
+  winlite::SelectObject(screen, old);
+  winlite::DeleteObject(font);
+  winlite::ReleaseDC(nullptr, screen);
+  wglDeleteContext(context);
+}
+
 TEST(GlCopy, BgraRowsBecomePaddedBgrRows) {
   const std::vector<std::uint8_t> bgra = {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255};
   std::vector<std::uint8_t> dib(2 * 8, 0xEE);
