@@ -120,6 +120,18 @@ TEST(GlCopy, BgraRowsBecomePaddedBgrRows) {
   std::vector<std::uint8_t> dib(2 * 8, 0xEE);
   CopyBgraToDib(bgra.data(), 2, 2, dib.data());
   EXPECT_EQ(dib, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 0xEE, 0xEE, 7, 8, 9, 10, 11, 12, 0xEE, 0xEE}));
+  // Wide rows take the shuffled copy and a scalar tail: every width gives the same bytes.
+  for (int width : {1, 4, 7, 8, 9, 13, 33}) {
+    std::vector<std::uint8_t> pixels(std::size_t(width) * 3 * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t(i * 7 + 1);
+    const std::size_t row = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+    std::vector<std::uint8_t> out(row * 3, 0xEE), expected(row * 3, 0xEE);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c) expected[y * row + x * 3 + c] = pixels[(y * width + x) * 4 + c];
+    CopyBgraToDib(pixels.data(), width, 3, out.data());
+    EXPECT_EQ(out, expected) << width;
+  }
   std::vector<std::uint8_t> back(16, 0);
   CopyDibToBgra(dib.data(), 2, 2, back.data());
   EXPECT_EQ(back, bgra);
