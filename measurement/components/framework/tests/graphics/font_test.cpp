@@ -9,6 +9,7 @@
 
 #include "display/font.h"
 #include "gl/gl.h"
+#include "gl/recorder.h"
 #include "gl/wgl.h"
 #include "qzframework/graphics/qzGLFont.h"
 #include "winlite/memdc.h"
@@ -119,6 +120,22 @@ TEST(GlFont, LabelsLeaveInkInsideTheirBoxAndOnlyThere) {
   EXPECT_FALSE(none.Draw());
   EXPECT_FALSE(none.GetBox(a, b));
   gl::wglMakeCurrent(nullptr, nullptr);
+}
+
+TEST(GlFont, OnlyAnAlignedLabelMeasuresItsText) {
+  CqzGLFontWrapper font("Arial", 8);
+  gl::Recorder recorder;
+  CqzGLLabel plain(&font, "abc", CqzGLVertex4d(1, 2, 0, 1), 0, 0, false);
+  EXPECT_TRUE(plain.Draw());
+  const auto names = recorder.Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "glGetIntegerv"), 0);
+  ASSERT_EQ(std::count(names.begin(), names.end(), "glRasterPos4d"), 1);
+  recorder.Clear();
+  CqzGLLabel centred(&font, "abc", CqzGLVertex4d(1, 2, 0, 1), 0.5, 0, false);
+  EXPECT_TRUE(centred.Draw());
+  const auto measured = recorder.Names();
+  EXPECT_EQ(std::count(measured.begin(), measured.end(), "glGetIntegerv"), 1);
+  EXPECT_EQ(std::count(measured.begin(), measured.end(), "glPushAttrib"), 2);  // measure, draw
 }
 
 TEST(GlFont, ListsAreRebuiltAtEachContextSwitch) {
