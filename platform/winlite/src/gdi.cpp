@@ -34,6 +34,7 @@ display::Color GetSysColor(SysColor index) {
     case COLOR_BTNSHADOW: return display::Color::Rgb(128, 128, 128);
     case COLOR_BTNHIGHLIGHT: return display::Color::Rgb(255, 255, 255);
     case COLOR_3DDKSHADOW: return display::Color::Rgb(64, 64, 64);
+    case COLOR_WINDOWFRAME: return display::Color::Rgb(0, 0, 0);
   }
   return {};
 }

@@ -1,0 +1,81 @@
+// qzEyeAnalysis.h - helpers of the eye analysis over its point type: the index of points by
+// threshold and delay, and the segments of iso-level lines through strips of points
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <vector>
+
+namespace NqzTools {
+
+// The point type P gives p[0] the delay, p[1] the threshold, p[2] the value on which levels are
+// traced; p * f scales, p + q adds, p < q orders (by delay, threshold, then value).
+
+// threshold -> delay -> position in the point vector.
+using CqzPointIndex = std::map<double, std::map<double, int>>;
+
+// Enters the points first .. end - 1; a later point of the same threshold and delay replaces the
+// earlier. Throws end (a 32-bit integer) when it lies beyond the points.
+template <class P>
+void IndexPoints(CqzPointIndex& index, const std::vector<P>& points, int first, int end) {
+  if (end < 0 || std::size_t(end) > points.size()) throw std::int32_t(end);
+  for (int i = first < 0 ? 0 : first; i < end; ++i)
+    index[points[std::size_t(i)][1]][points[std::size_t(i)][0]] = i;
+}
+
+// Two crossings of a level, the smaller point first.
+template <class P>
+struct CqzContourSegment {
+  P first;
+  P second;
+};
+
+// level -> segments in the order they were found.
+template <class P>
+using CqzLevelSegments = std::map<double, std::list<CqzContourSegment<P>>>;
+
+// Whether the level crosses the edge X-Y (a value at the level counts as below it) and where,
+// by linear interpolation; crossing is left alone when it does not.
+template <class P>
+bool FindEdgeCrossing(double level, const P& x, const P& y, P& crossing) {
+  const double vx = x[2], vy = y[2];
+  if ((vx <= level) == (vy <= level)) return false;
+  const double f = (level - vy) / (vx - vy);
+  crossing = x * f + y * (1 - f);
+  return true;
+}
+
+// The segment of one triangle from its crossed edges, taken in pairs (1, 2), (1, 3), (2, 3).
+template <class P>
+void AddTriangleSegments(std::list<CqzContourSegment<P>>& segments, bool crossed1, const P& crossing1,
+                         bool crossed2, const P& crossing2, bool crossed3, const P& crossing3) {
+  const auto add = [&segments](const P& a, const P& b) {
+    if (b < a) segments.push_back({b, a});
+    else segments.push_back({a, b});
+  };
+  if (crossed1 && crossed2) add(crossing1, crossing2);
+  if (crossed1 && crossed3) add(crossing1, crossing3);
+  if (crossed2 && crossed3) add(crossing2, crossing3);
+}
+
+// The segments of one level through a strip [first, last) whose consecutive triples are
+// triangles; each shared edge's crossing is computed once.
+template <class P, class It>
+void AddStripSegments(CqzLevelSegments<P>& segments, double level, It first, It last) {
+  std::vector<P> strip(first, last);
+  if (strip.size() < 3) return;
+  auto& list = segments[level];
+  P shared{};
+  bool sharedCrossed = FindEdgeCrossing(level, strip[0], strip[1], shared);
+  for (std::size_t k = 1; k + 1 < strip.size(); ++k) {
+    P crossing2{}, crossing3{};
+    const bool crossed2 = FindEdgeCrossing(level, strip[k - 1], strip[k + 1], crossing2);
+    const bool crossed3 = FindEdgeCrossing(level, strip[k], strip[k + 1], crossing3);
+    AddTriangleSegments(list, sharedCrossed, shared, crossed2, crossing2, crossed3, crossing3);
+    sharedCrossed = crossed3;
+    shared = crossing3;
+  }
+}
+
+}  // namespace NqzTools

@@ -1,0 +1,81 @@
+// eyeanalysis_test.cpp - the point index and the iso-level segments over a small point type
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "qzframework/graphics/qzEyeAnalysis.h"
+
+namespace {
+
+using namespace NqzTools;
+
+// A point with the coordinate access, scaling, addition and order the analysis needs: delay,
+// threshold, value.
+struct Point {
+  double delay = 0, threshold = 0, value = 0;
+  double operator[](int i) const { return i == 0 ? delay : i == 1 ? threshold : i == 2 ? value : 0; }
+  Point operator*(double f) const { return {delay * f, threshold * f, value * f}; }
+  Point operator+(const Point& o) const { return {delay + o.delay, threshold + o.threshold, value + o.value}; }
+  bool operator<(const Point& o) const {
+    if (delay != o.delay) return delay < o.delay;
+    if (threshold != o.threshold) return threshold < o.threshold;
+    return value < o.value;
+  }
+};
+
+std::vector<CqzContourSegment<Point>> Segments(std::vector<Point> strip, double level) {
+  CqzLevelSegments<Point> segments;
+  AddStripSegments(segments, level, strip.begin(), strip.end());
+  const auto& list = segments[level];
+  return {list.begin(), list.end()};
+}
+
+TEST(EyeAnalysis, StripOneThreeTwoAtTwoAndAHalf) {
+  const auto segments = Segments({{0, 0, 1}, {1, 0, 3}, {0, 1, 2}}, 2.5);
+  ASSERT_EQ(segments.size(), 1u);
+  // Edge 1 crossed at f = 0.25 from the second point, edge 3 half-way.
+  const Point a = segments[0].first, b = segments[0].second;
+  EXPECT_DOUBLE_EQ(a.value, 2.5);
+  EXPECT_DOUBLE_EQ(b.value, 2.5);
+  EXPECT_DOUBLE_EQ(a.delay, 0.5);  // the half-way point (0.5, 0.5) orders first
+  EXPECT_DOUBLE_EQ(a.threshold, 0.5);
+  EXPECT_DOUBLE_EQ(b.delay, 0.75);
+  EXPECT_DOUBLE_EQ(b.threshold, 0);
+}
+
+TEST(EyeAnalysis, LevelsOutsideOrAtTheValuesTable) {
+  EXPECT_TRUE(Segments({{0, 0, 1}, {1, 0, 2}, {0, 1, 2.5}}, 2.5).empty());  // all at or below
+  EXPECT_TRUE(Segments({{0, 0, 3}, {1, 0, 4}, {0, 1, 5}}, 2.5).empty());    // all above
+  const auto degenerate = Segments({{2, 2, 2.5}, {1, 0, 3}, {0, 1, 3}}, 2.5);
+  ASSERT_EQ(degenerate.size(), 1u);
+  EXPECT_EQ(degenerate[0].first.delay, 2);
+  EXPECT_EQ(degenerate[0].second.delay, 2);
+  EXPECT_TRUE(Segments({{0, 0, 1}, {1, 0, 3}}, 2).empty());  // no triangle in two points
+}
+
+TEST(EyeAnalysis, FourPointsMakeTwoTrianglesSharingAnEnd) {
+  const auto segments = Segments({{0, 0, 1}, {0, 1, 3}, {1, 0, 1}, {1, 1, 3}}, 2);
+  ASSERT_EQ(segments.size(), 2u);
+  // The crossing of the shared edge (P1, P2) ends the first segment and starts the second.
+  EXPECT_DOUBLE_EQ(segments[0].second.delay, 0.5);
+  EXPECT_DOUBLE_EQ(segments[1].first.delay, 0.5);
+  EXPECT_DOUBLE_EQ(segments[1].first.threshold, 0.5);
+}
+
+TEST(EyeAnalysis, IndexKeepsTheLaterOfDuplicateKeysAndRefusesAnEndBeyondThePoints) {
+  const std::vector<Point> points = {{1, 2, 0}, {3, 2, 0}, {1, 2, 9}};
+  CqzPointIndex index;
+  IndexPoints(index, points, 0, 3);
+  EXPECT_EQ(index.at(2).at(1), 2);
+  EXPECT_EQ(index.at(2).at(3), 1);
+  EXPECT_EQ(index.size(), 1u);
+  try {
+    IndexPoints(index, points, 0, 4);
+    ADD_FAILURE() << "indexed beyond the points";
+  } catch (std::int32_t end) {
+    EXPECT_EQ(end, 4);
+  }
+}
+
+}  // namespace
