@@ -20,6 +20,17 @@ int Remaining(bool limited, Clock::time_point deadline) {
   return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
+// Marks count bytes as read; the read part is cut off once it is most of the input, so that a
+// long message costs no more than a copy per halving.
+void Consume(SimWire& wire, std::size_t count) {
+  wire.head += count;
+  while (!wire.ends.empty() && wire.ends.front() <= wire.head) wire.ends.pop_front();
+  if (wire.head * 2 < wire.input.size() && wire.head < wire.input.size()) return;
+  wire.input.erase(0, wire.head);
+  for (std::size_t& position : wire.ends) position -= wire.head;
+  wire.head = 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SimBoard> SimBoard::Open(const std::string& interfaceName) {
@@ -45,27 +56,26 @@ ReadResult SimBoard::Read(char* buffer, std::size_t capacity) {
       wire_->readError = false;
       return {BoardStatus::Failed, 0, ReadEnd::Count};
     }
-    std::string& input = wire_->input;
+    SimWire& wire = *wire_;
+    const std::size_t unread = wire.input.size() - wire.head;
+    const std::size_t reach = std::min(capacity, unread);
     std::size_t take = 0;
     ReadEnd end = ReadEnd::Count;
-    const std::size_t reach = std::min(capacity, input.size());
-    if (!wire_->ends.empty() && wire_->ends.front() <= reach) {
-      take = wire_->ends.front();
+    if (!wire.ends.empty() && wire.ends.front() - wire.head <= reach) {
+      take = wire.ends.front() - wire.head;
       end = ReadEnd::End;
     }
     if (termChar_ >= 0) {
-      const std::size_t term = input.find(static_cast<char>(termChar_));
-      if (term != std::string::npos && term < reach && (take == 0 || term + 1 < take)) {
-        take = term + 1;
+      const std::size_t term = wire.input.find(static_cast<char>(termChar_), wire.head);
+      if (term != std::string::npos && term - wire.head < reach && (take == 0 || term - wire.head + 1 < take)) {
+        take = term - wire.head + 1;
         end = ReadEnd::TermChar;
       }
     }
-    if (take == 0 && capacity > 0 && input.size() >= capacity) take = capacity;
+    if (take == 0 && capacity > 0 && unread >= capacity) take = capacity;
     if (take > 0 || capacity == 0) {
-      std::memcpy(buffer, input.data(), take);
-      input.erase(0, take);
-      while (!wire_->ends.empty() && wire_->ends.front() <= take) wire_->ends.pop_front();
-      for (std::size_t& position : wire_->ends) position -= take;
+      std::memcpy(buffer, wire.input.data() + wire.head, take);
+      Consume(wire, take);
       return {BoardStatus::Ok, take, end};
     }
     const int left = Remaining(limited, deadline);

@@ -77,6 +77,7 @@ void SimWire::Handle(char type, const std::string& payload) {
       break;
     case kFrameClear:
       input.clear();
+      head = 0;
       ends.clear();
       clearEvent = true;
       break;

@@ -23,7 +23,8 @@ public:
   bool Connected() const { return client_ >= 0; }
   bool Send(char type, const std::string& payload);
 
-  std::string input;           // bytes the controller wrote, not yet read
+  std::string input;             // bytes the controller wrote; those from head on are unread
+  std::size_t head = 0;
   std::deque<std::size_t> ends;  // positions in input just after a byte with END
   bool clearEvent = false;
   bool readError = false;
