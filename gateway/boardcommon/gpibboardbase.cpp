@@ -26,27 +26,29 @@ void GpibBoardBase::StartMessage(Dstring& message) {
   overLength_ = false;
 }
 
-void GpibBoardBase::AppendChunk(Dstring& message, unsigned long count) {
-  if (count == 0 || overLength_) return;
-  if (message.length() + count > kMessageCap) {
+bool GpibBoardBase::TakeChunk(Dstring& message, unsigned long count, bool ended) {
+  if (count == 0 || overLength_) {
+  } else if (message.length() + count > kMessageCap) {
     overLength_ = true;
     message.reset();
-    return;
-  }
-  if (message.length() == 0) {
+  } else if (message.length() == 0) {
     message.setbin(readBuffer_, count);
-    return;
+  } else {
+    scratch_.setbin(readBuffer_, count);
+    message += scratch_;
+    scratch_ = "";
   }
-  scratch_.setbin(readBuffer_, count);
-  message += scratch_;
-  scratch_ = "";
+  if (ended && overLength_) {
+    message = "";
+    overLength_ = false;
+    Log(FormatLogLine("Program message longer than %lu bytes dropped", kMessageCap));
+  }
+  return ended;
 }
 
-void GpibBoardBase::FinishMessage(Dstring& message) {
-  if (!overLength_) return;
-  message = "";
-  overLength_ = false;
-  Log(FormatLogLine("Program message longer than %lu bytes dropped", kMessageCap));
+long GpibBoardBase::WriteStart(const Dstring& answer, long offset) {
+  const long length = static_cast<long>(answer.length());
+  return offset < length ? offset : length;
 }
 
 void GpibBoardBase::SetSessionInfo(const std::string& text) {

@@ -64,19 +64,13 @@ int CGPIB_ni488::ReadFrom(Dstring& message, bool& received, unsigned long& count
     if (error == 0 && count != 0) received = true;
     if ((status & kIbstaErr) && error != kIberrEabo) return error;
     if (!Running()) return error;
-    const bool ended = (status & kIbstaEnd) != 0;
-    AppendChunk(message, count);
-    if (ended) {
-      FinishMessage(message);
-      return error;
-    }
+    if (TakeChunk(message, count, (status & kIbstaEnd) != 0)) return error;
   }
 }
 
 int CGPIB_ni488::WriteTo(Dstring& answer, long& offset, unsigned long& count) {
-  const long length = static_cast<long>(answer.length());
-  const long from = offset < length ? offset : length;
-  ni488::Wrt(board_, answer.c_str() + from, length - from);
+  const long from = WriteStart(answer, offset);
+  ni488::Wrt(board_, answer.c_str() + from, static_cast<long>(answer.length()) - from);
   const long taken = ni488::Cntl();
   count = taken > 0 ? static_cast<unsigned long>(taken) : 0;
   return ni488::Sta() & kIbstaErr;

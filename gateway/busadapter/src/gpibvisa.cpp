@@ -101,21 +101,15 @@ int CGPIB_Visa::ReadFrom(Dstring& message, bool& received, unsigned long& count)
     if (!Check(status, "Error occured when reading: ") && status != VI_ERROR_TMO) return status;
     if (!Running()) return status;
     if (status >= VI_SUCCESS) received = true;
-    const bool ended = status == VI_SUCCESS || status == VI_SUCCESS_TERM_CHAR;
-    AppendChunk(message, count);
-    if (ended) {
-      FinishMessage(message);
-      return lastStatus;
-    }
+    if (TakeChunk(message, count, status == VI_SUCCESS || status == VI_SUCCESS_TERM_CHAR)) return status;
   }
 }
 
 int CGPIB_Visa::WriteTo(Dstring& answer, long& offset, unsigned long& count) {
-  const long length = static_cast<long>(answer.length());
-  const long from = offset < length ? offset : length;
+  const long from = WriteStart(answer, offset);
   ViUInt32 taken = 0;
   const ViStatus status = viWrite(session_, reinterpret_cast<const unsigned char*>(answer.c_str()) + from,
-                                  static_cast<ViUInt32>(length - from), &taken);
+                                  static_cast<ViUInt32>(static_cast<long>(answer.length()) - from), &taken);
   count = taken;
   Check(status, "Error occured when writing: ");
   return status;

@@ -23,10 +23,11 @@ protected:
   void Log(const std::string& text);
   // Empties message and scratch before a message is read.
   void StartMessage(Dstring& message);
-  // Adds count bytes of the read buffer to the message (NUL bytes included).
-  void AppendChunk(Dstring& message, unsigned long count);
-  // At the end of a message: a message past the cap is emptied and logged once.
-  void FinishMessage(Dstring& message);
+  // Adds count bytes of the read buffer to the message (NUL bytes included); when the chunk
+  // ended the message, a message past the cap is emptied and logged once, and true returned.
+  bool TakeChunk(Dstring& message, unsigned long count, bool ended);
+  // Where a write of the answer from offset starts: the offset, at most the answer's length.
+  static long WriteStart(const Dstring& answer, long offset);
   void SetSessionInfo(const std::string& text);
 
   char readBuffer_[kReadChunk];

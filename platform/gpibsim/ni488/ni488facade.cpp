@@ -51,6 +51,23 @@ gpibsim::SimBoard* BoardOf(int ud) {
   return unit->second.board.get();
 }
 
+// The board of a transfer with a valid count, null (with the error set) otherwise. Transfers run
+// without the table lock: one thread per board transfers at a time.
+gpibsim::SimBoard* TransferBoard(int ud, long count) {
+  ibcntl = 0;
+  gpibsim::SimBoard* board;
+  {
+    std::lock_guard<std::mutex> hold(unitsLock);
+    board = BoardOf(ud);
+  }
+  if (board == nullptr) return nullptr;
+  if (count < 0) {
+    Fail(kIberrEarg);
+    return nullptr;
+  }
+  return board;
+}
+
 }  // namespace
 
 extern "C" {
@@ -101,16 +118,9 @@ int ibtmo(int ud, int code) {
   return Done();
 }
 
-// Transfers run without the table lock: one thread per board transfers at a time.
 int ibrd(int ud, void* buffer, long count) {
-  gpibsim::SimBoard* board;
-  {
-    std::lock_guard<std::mutex> hold(unitsLock);
-    board = BoardOf(ud);
-  }
-  ibcntl = 0;
+  gpibsim::SimBoard* board = TransferBoard(ud, count);
   if (board == nullptr) return ibsta;
-  if (count < 0) return Fail(kIberrEarg);
   const gpibsim::ReadResult result = board->Read(static_cast<char*>(buffer), static_cast<std::size_t>(count));
   ibcntl = static_cast<long>(result.count);
   if (result.status == gpibsim::BoardStatus::Timeout) {
@@ -122,14 +132,8 @@ int ibrd(int ud, void* buffer, long count) {
 }
 
 int ibwrt(int ud, const void* buffer, long count) {
-  gpibsim::SimBoard* board;
-  {
-    std::lock_guard<std::mutex> hold(unitsLock);
-    board = BoardOf(ud);
-  }
-  ibcntl = 0;
+  gpibsim::SimBoard* board = TransferBoard(ud, count);
   if (board == nullptr) return ibsta;
-  if (count < 0) return Fail(kIberrEarg);
   std::size_t written = 0;
   const gpibsim::BoardStatus status =
       board->Write(static_cast<const char*>(buffer), static_cast<std::size_t>(count), written);
