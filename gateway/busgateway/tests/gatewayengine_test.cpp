@@ -101,12 +101,15 @@ TEST_P(EngineTest, QueryReachesTheServerWithoutTerminatorAndTheAnswerComesBackWi
   int status = 0;
   const std::string identity = DirectAnswer("*IDN?", &status);
   EXPECT_EQ(Query("*IDN?\n"), (identity.empty() && status != 0 ? "" : identity) + "\n");
-  std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
-  EXPECT_EQ(monitor_.reads, (std::vector<std::string>{":VYR:IDN?", "*IDN?"}));
+  EXPECT_EQ(Query(":VYR:IDN?\n"), expected + "\n");
+  // The picture changes after the answer went out: the thread ends first.
+  state_.run = 0;
+  engine_.join();
+  EXPECT_EQ(monitor_.reads, (std::vector<std::string>{":VYR:IDN?", "*IDN?", ":VYR:IDN?"}));
   ASSERT_GE(monitor_.writes.size(), 2u);
   EXPECT_EQ(monitor_.writes[0], "FW Response:>" + expected + "<");
   EXPECT_EQ(monitor_.writes[1], "GPIB SENT:>" + expected + "\n<");
-  EXPECT_EQ(monitor_.toggles, 1);  // on the first and third message
+  EXPECT_EQ(monitor_.toggles, 2);  // on the first and third message
 }
 
 TEST_P(EngineTest, FailingQueryGetsTheBareTerminatorAndNothingWithoutIt) {
