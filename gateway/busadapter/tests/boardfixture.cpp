@@ -11,6 +11,7 @@ void BoardFixture::SetUp() {
   const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string space = test + std::to_string(::getpid());
   ::setenv("VYRKESSGPIBSIM", space.c_str(), 1);
+  startDirectory_ = std::filesystem::current_path();
   directory_ = std::filesystem::temp_directory_path() / ("busadapter_" + space);
   std::filesystem::create_directories(directory_);
   ::setenv("VYRKESSBASEDIR", directory_.c_str(), 1);
@@ -23,6 +24,7 @@ void BoardFixture::SetUp() {
 void BoardFixture::TearDown() {
   controller_.reset();
   log_.reset();
+  std::filesystem::current_path(startDirectory_);
   std::filesystem::remove_all(directory_);
 }
 

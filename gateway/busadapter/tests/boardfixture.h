@@ -22,6 +22,7 @@ protected:
   void Open(CGpibDevice& board);
 
   std::filesystem::path directory_;
+  std::filesystem::path startDirectory_;  // the log file moves the process into directory_
   std::unique_ptr<CLogFile> log_;
   std::atomic<int> run_{1};
   std::unique_ptr<gpibsim::SimController> controller_;
