@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
+#include <string>
 
 #include "boardfixture.h"
 #include "busadapter/gpibni488.h"
@@ -42,7 +44,10 @@ TEST_F(SessionTest, SessionTextsNameInterfaceAndAddress) {
   ASSERT_EQ(visa.Init("gpib0,cmdr", "5"), 1) << LogText();
   EXPECT_STREQ(visa.GetSessionInfo(), "NI-VISA: GPIB0::INTFC is open, p-address = 5");
   const std::string log = LogText();
-  EXPECT_NE(log.find(" : Try to Open GPIB1 in non-commander mode\r\n"), std::string::npos) << log;
+  EXPECT_TRUE(std::regex_search(
+      log, std::regex("^[01][0-9]/[0-3][0-9]/[0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9] : Try to Open GPIB1 "
+                      "in non-commander mode\r\n")))
+      << log;
   EXPECT_NE(log.find("Interface successfully opened: NI-488.2: GPIB1"), std::string::npos) << log;
   EXPECT_NE(log.find("Try to Open GPIB0::INTFC in non-commander mode"), std::string::npos) << log;
 }
