@@ -17,76 +17,13 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
-#include "basetypes/vyrenvironment.h"
+#include "modelserver.h"
 #include "rigapi/qx38655.h"
-#include "rigdaemon/vyrinstrumentmodel.h"
 #include "riglink/vyrinstrument.h"
-#include "rigmodel/vyrinstrument.h"
-#include "rigserver/firmwareserver.h"
-#include "rigserver/serverlog.h"
-#include "rigserver/serversettings.h"
 
 namespace {
 
-const char kCommand[] = ":VYR:IDN?";
-
-// The firmware server with the real instrument model of the offline demonstration system on a
-// free loopback port, for the whole run.
-class ModelServer {
-public:
-  // The server's log of every client would drown the figures.
-  ModelServer()
-      : logFile_(std::fopen("/dev/null", "w")), log_(logFile_), model_(instrument_), server_(model_, log_) {
-    std::string database = (std::filesystem::temp_directory_path() / "riglink-bench-XXXXXX").string();
-    if (mkdtemp(database.data()) == nullptr) return;
-    database_ = database;
-    VYREnvironment::SetEnv(VYRKESSCFGDIR, VYR_DEMO_DESCRIPTION_DIR);
-    VYREnvironment::SetEnv(VYRKESSDBDIR, database_.c_str());
-    if (instrument_.ConnectToServer("") != 0) return;
-    ServerSettings settings;
-    settings.port = 0;
-    settings.listenAddress = "127.0.0.1";
-    settings.resolveHostNames = false;
-    if (!server_.Open(settings)) return;
-    thread_ = std::thread([this] { server_.Run(); });
-    address_ = "127.0.0.1:" + std::to_string(server_.Port());
-    // The frame sizes the raw ping-pong copies.
-    riglink::VyrInstrument client;
-    Dstring answer;
-    if (client.ConnectToServer(address_.c_str()) == 0 && client.Call(kCommand, answer) == 0)
-      answerFrameSize_ = 4 + answer.length() + 1;
-  }
-  ~ModelServer() {
-    if (thread_.joinable()) {
-      server_.RequestShutdown();
-      thread_.join();
-    }
-    instrument_.DisconnectServer();
-    std::error_code ignored;
-    if (!database_.empty()) std::filesystem::remove_all(database_, ignored);
-    std::fclose(logFile_);
-  }
-  bool Ready() const { return answerFrameSize_ != 0; }
-  VyrInstrument& Instrument() { return instrument_; }
-  const std::string& Address() const { return address_; }
-  std::size_t AnswerFrameSize() const { return answerFrameSize_; }
-
-  static ModelServer& Shared() {
-    static ModelServer server;
-    return server;
-  }
-
-private:
-  std::string database_;
-  std::FILE* logFile_;
-  ServerLog log_;
-  VyrInstrument instrument_;
-  VyrInstrumentModel model_;
-  FirmwareServer server_;
-  std::thread thread_;
-  std::string address_;
-  std::size_t answerFrameSize_ = 0;
-};
+const char* const kCommand = kModelServerCommand;
 
 void ConnectedClient(riglink::VyrInstrument& client, benchmark::State& state) {
   ModelServer& server = ModelServer::Shared();

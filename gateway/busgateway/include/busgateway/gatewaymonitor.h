@@ -1,0 +1,27 @@
+// gatewaymonitor.h - what the gateway engine shows of its traffic, and the main window's picture
+#pragma once
+
+class Dstring;
+
+// The GPIB Monitor's operations; the engine calls them only with the monitor mutex held.
+class GatewayMonitor {
+public:
+  virtual void AddReadLine(const Dstring& line) = 0;
+  virtual void AddWriteLine(const Dstring& line) = 0;
+  virtual void SetReadIndicator(bool on) = 0;
+  virtual void SetWriteIndicator(bool on) = 0;
+  virtual void SetReadErrorIndicator(bool on) = 0;
+  virtual void SetWriteErrorIndicator(bool on) = 0;
+
+protected:
+  ~GatewayMonitor() = default;
+};
+
+// The main window's status picture, changed on every second received message.
+class GatewayStatusPicture {
+public:
+  virtual void ToggleStatusPicture() = 0;
+
+protected:
+  ~GatewayStatusPicture() = default;
+};

@@ -1,0 +1,210 @@
+// gatewayengine_test.cpp - the engine between a simulated bus and the real firmware server
+#include "busgateway/gatewayengine.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "busadapter/gpibni488.h"
+#include "busadapter/gpibvisa.h"
+#include "gpibsim/simcontroller.h"
+#include "recordingmonitor.h"
+#include "testsupport/demoserver.h"
+
+namespace {
+
+constexpr int kAnswerTimeoutMs = 10000;
+
+struct BoardClass {
+  const char* name;
+  std::function<std::unique_ptr<CGpibDevice>()> make;
+};
+
+const BoardClass kBoardClasses[] = {
+    {"Ni488", [] { return std::make_unique<CGPIB_ni488>(); }},
+    {"Visa", [] { return std::make_unique<CGPIB_Visa>(); }},
+};
+
+class EngineTest : public ::testing::TestWithParam<BoardClass> {
+protected:
+  static void SetUpTestSuite() { server_ = new DemoServer(); }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(server_->Listening()) << server_->Output();
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + test).c_str(), 1);
+    board_ = GetParam().make();
+    state_.board = board_.get();
+    state_.monitor = &monitor_;
+    state_.statusPicture = &monitor_;
+    board_->SetRunIndicator(&state_.run);
+    ASSERT_EQ(board_->Init("GPIB1,cmdr", "7"), 1);
+    state_.terminatorOn = 1;
+    board_->SetTermChar('\n');
+    state_.readTimeoutMs = 100;
+    state_.writeTimeoutMs = 2000;
+    ASSERT_EQ(state_.server.ConnectToServer(server_->Address().c_str()), 0);
+    ASSERT_EQ(direct_.ConnectToServer(server_->Address().c_str()), 0);
+  }
+
+  void Start() {
+    state_.run = 1;
+    engine_ = std::thread([this] { GatewayThreadProc(&state_); });
+  }
+
+  void TearDown() override {
+    state_.run = 0;
+    if (engine_.joinable()) engine_.join();
+  }
+
+  // The controller writes the message and reads one answer ("" when none came).
+  std::string Query(const std::string& message) {
+    EXPECT_TRUE(controller_.Write(message));
+    std::string answer;
+    EXPECT_TRUE(controller_.ReadAnswer(answer, kAnswerTimeoutMs)) << message;
+    return answer;
+  }
+  std::string DirectAnswer(const char* request, int* status = nullptr) {
+    Dstring answer;
+    const int result = direct_.Call(request, answer);
+    if (status != nullptr) *status = result;
+    return std::string(answer.c_str(), answer.length());
+  }
+
+  static DemoServer* server_;
+  std::unique_ptr<CGpibDevice> board_;
+  GatewayEngineState state_;
+  RecordingMonitor monitor_;
+  riglink::VyrInstrument direct_;
+  gpibsim::SimController controller_{"GPIB1"};
+  std::thread engine_;
+};
+
+DemoServer* EngineTest::server_ = nullptr;
+
+TEST_P(EngineTest, QueryReachesTheServerWithoutTerminatorAndTheAnswerComesBackWithIt) {
+  const std::string expected = DirectAnswer(":VYR:IDN?");
+  ASSERT_FALSE(expected.empty());
+  Start();
+  EXPECT_EQ(Query(":VYR:IDN?\n"), expected + "\n");
+  // The server may refuse "*IDN?": the bus then gets the terminator alone.
+  int status = 0;
+  const std::string identity = DirectAnswer("*IDN?", &status);
+  EXPECT_EQ(Query("*IDN?\n"), (identity.empty() && status != 0 ? "" : identity) + "\n");
+  EXPECT_EQ(Query(":VYR:IDN?\n"), expected + "\n");
+  // The picture changes after the answer went out: the thread ends first.
+  state_.run = 0;
+  engine_.join();
+  EXPECT_EQ(monitor_.reads, (std::vector<std::string>{":VYR:IDN?", "*IDN?", ":VYR:IDN?"}));
+  ASSERT_GE(monitor_.writes.size(), 2u);
+  EXPECT_EQ(monitor_.writes[0], "FW Response:>" + expected + "<");
+  EXPECT_EQ(monitor_.writes[1], "GPIB SENT:>" + expected + "\n<");
+  EXPECT_EQ(monitor_.toggles, 2);  // on the first and third message
+}
+
+TEST_P(EngineTest, FailingQueryGetsTheBareTerminatorAndNothingWithoutIt) {
+  int status = 0;
+  ASSERT_EQ(DirectAnswer(":VYR:NOSUCH?", &status), "");
+  ASSERT_NE(status, 0);
+  Start();
+  EXPECT_EQ(Query(":VYR:NOSUCH?\n"), "\n");
+  state_.terminatorOn = 0;
+  board_->SetTermChar(-1);
+  const std::string identity = DirectAnswer(":VYR:IDN?");
+  ASSERT_TRUE(controller_.Write(":VYR:NOSUCH?"));
+  EXPECT_EQ(Query(":VYR:IDN?"), identity);
+}
+
+TEST_P(EngineTest, FailingCommandsAndQuotedQuestionMarksGetNothing) {
+  int status = 0;
+  DirectAnswer(":VYR:NOSUCH 1", &status);
+  ASSERT_NE(status, 0);
+  DirectAnswer(":VYR:NOSUCH \"a?\"", &status);
+  ASSERT_NE(status, 0);
+  Start();
+  ASSERT_TRUE(controller_.Write(":VYR:NOSUCH 1\n"));
+  ASSERT_TRUE(controller_.Write(":VYR:NOSUCH \"a?\"\n"));
+  EXPECT_EQ(Query(":VYR:IDN?\n"), DirectAnswer(":VYR:IDN?") + "\n");
+}
+
+TEST_P(EngineTest, LoneTerminatorReachesTheServerAsAnEmptyMessage) {
+  Start();
+  ASSERT_TRUE(controller_.Write("\n"));
+  EXPECT_EQ(Query(":VYR:IDN?\n"), DirectAnswer(":VYR:IDN?") + "\n");
+  std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
+  EXPECT_EQ(monitor_.reads, (std::vector<std::string>{"", ":VYR:IDN?"}));
+}
+
+TEST_P(EngineTest, DeviceClearDuringAReadDropsTheMessage) {
+  Start();
+  ASSERT_TRUE(controller_.Write("*IDN", false));
+  ASSERT_TRUE(controller_.DeviceClear());
+  EXPECT_EQ(Query(":VYR:IDN?\n"), DirectAnswer(":VYR:IDN?") + "\n");
+  std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
+  EXPECT_EQ(monitor_.reads, (std::vector<std::string>{":VYR:IDN?"}));
+}
+
+TEST_P(EngineTest, FailedReadIsRepairedAndTheNextMessageServed) {
+  Start();
+  ASSERT_TRUE(controller_.InjectReadError());
+  EXPECT_EQ(Query(":VYR:IDN?\n"), DirectAnswer(":VYR:IDN?") + "\n");
+  std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
+  const auto& shown = monitor_.indicators;
+  const auto on = std::find(shown.begin(), shown.end(), "read error on");
+  ASSERT_NE(on, shown.end());
+  EXPECT_EQ(*(on + 1), "read error off");
+}
+
+TEST_P(EngineTest, DroppingTheRunFlagEndsTheThreadWithinAReadTimeOut) {
+  Start();
+  EXPECT_EQ(Query(":VYR:IDN?\n"), DirectAnswer(":VYR:IDN?") + "\n");
+  state_.run = 0;
+  const int limitMs = state_.readTimeoutMs + state_.writeTimeoutMs + 3000;
+  ASSERT_TRUE(state_.threadAlive.try_lock_for(std::chrono::milliseconds(limitMs)));
+  state_.threadAlive.unlock();
+  engine_.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardClasses, EngineTest, ::testing::ValuesIn(kBoardClasses),
+                         [](const ::testing::TestParamInfo<BoardClass>& info) { return info.param.name; });
+
+// With the server gone every message is still read, and queries get the empty answer.
+TEST(EngineWithoutServerTest, QueriesGetTheEmptyAnswerOnceTheServerIsKilled) {
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + "killed").c_str(), 1);
+  CGPIB_ni488 board;
+  GatewayEngineState state;
+  RecordingMonitor monitor;
+  state.board = &board;
+  state.monitor = &monitor;
+  state.terminatorOn = 1;
+  state.readTimeoutMs = 100;
+  board.SetRunIndicator(&state.run);
+  ASSERT_EQ(board.Init("GPIB1,cmdr", "7"), 1);
+  ASSERT_EQ(state.server.ConnectToServer(server.Address().c_str()), 0);
+  server.Kill();
+  state.run = 1;
+  std::thread engine([&] { GatewayThreadProc(&state); });
+  gpibsim::SimController controller("GPIB1");
+  ASSERT_TRUE(controller.Write("*RST\n"));
+  ASSERT_TRUE(controller.Write(":VYR:IDN?\n"));
+  std::string answer;
+  EXPECT_TRUE(controller.ReadAnswer(answer, kAnswerTimeoutMs));
+  EXPECT_EQ(answer, "\n");
+  state.run = 0;
+  engine.join();
+  EXPECT_EQ(monitor.reads, (std::vector<std::string>{"*RST", ":VYR:IDN?"}));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// recordingmonitor.h - a GPIB Monitor that keeps every line and indicator change it is shown
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "basetypes/dstring.h"
+#include "busgateway/gatewaymonitor.h"
+
+// Filled by the engine thread under the engine's monitor mutex; read by the test under it too.
+class RecordingMonitor : public GatewayMonitor, public GatewayStatusPicture {
+public:
+  void AddReadLine(const Dstring& line) override { reads.emplace_back(line.c_str(), line.length()); }
+  void AddWriteLine(const Dstring& line) override { writes.emplace_back(line.c_str(), line.length()); }
+  void SetReadIndicator(bool on) override { Note("read", on); }
+  void SetWriteIndicator(bool on) override { Note("write", on); }
+  void SetReadErrorIndicator(bool on) override { Note("read error", on); }
+  void SetWriteErrorIndicator(bool on) override { Note("write error", on); }
+  void ToggleStatusPicture() override { ++toggles; }
+
+  std::vector<std::string> reads;
+  std::vector<std::string> writes;
+  std::vector<std::string> indicators;
+  int toggles = 0;
+
+private:
+  void Note(const char* indicator, bool on) { indicators.push_back(std::string(indicator) + (on ? " on" : " off")); }
+};
