@@ -33,7 +33,18 @@ class CqzSubjectBase : public two_sided_connection<CqzSubjectBase, IqzObserver>,
   virtual void Detach(IqzObserver* observer);
   virtual void AttachGate(CqzGateBase* gate);
   virtual void DetachGate(CqzGateBase* gate);
-  virtual void Notify();
+  // Inline so that a caller knowing the subject's type asks CanNotify without a virtual call and
+  // reaches a lone observer without further calls: a lone observer is its own snapshot.
+  virtual void Notify() {
+    if (lockCount_ != 0 || !CanNotify()) return;
+    const ObserverSide::PartnerSet& observers = ObserverSide::Partners();
+    if (observers.size() != 1 || preNotify_) {
+      NotifyObservers();
+      return;
+    }
+    if (lockCount_ == 0) static_cast<IqzObserver*>(observers.front())->Update(this);
+    if (postNotify_) Pulse(*postNotify_);
+  }
   // Notifies even while locked; the lock state stays.
   virtual void NotifyUnlocked();
   virtual void DetachAll();
@@ -80,7 +91,10 @@ class CqzSubjectBase : public two_sided_connection<CqzSubjectBase, IqzObserver>,
   using CqzObserverLockOnUpdate = CqzObserverOnUpdate<true>;
   using CqzObserverUnlockOnUpdate = CqzObserverOnUpdate<false>;
 
-  static void Pulse(CqzSubjectBase* subSubject);
+  // Tells the pre-notify sub-subject, a snapshot of the observers, then the post-notify one.
+  void NotifyObservers();
+  // Locks the sub-subject and releases it with notification.
+  static void Pulse(CqzSubjectBase& subSubject);
   void CopySubSubjects(const CqzSubjectBase& other);
 
   std::int32_t lockCount_ = 0;

@@ -58,15 +58,12 @@ void CqzSubjectBase::AttachGate(CqzGateBase* gate) { GateSide::Connect(gate); }
 
 void CqzSubjectBase::DetachGate(CqzGateBase* gate) { GateSide::Disconnect(gate); }
 
-void CqzSubjectBase::Pulse(CqzSubjectBase* subSubject) {
-  if (subSubject) {
-    CqzSubjectLock<CqzSubjectBase> lock(*subSubject, true);
-  }
+void CqzSubjectBase::Pulse(CqzSubjectBase& subSubject) {
+  CqzSubjectLock<CqzSubjectBase> lock(subSubject, true);
 }
 
-void CqzSubjectBase::Notify() {
-  if (lockCount_ != 0 || !CanNotify()) return;
-  Pulse(preNotify_.get());
+void CqzSubjectBase::NotifyObservers() {
+  if (preNotify_) Pulse(*preNotify_);
 
   // The walk calls the observers connected now, also those detached meanwhile.
   const ObserverSide::PartnerSet& partners = ObserverSide::Partners();
@@ -82,7 +79,7 @@ void CqzSubjectBase::Notify() {
     snapshot[count++] = static_cast<IqzObserver*>(partner);
   for (std::size_t i = 0; i < count && lockCount_ == 0; ++i) snapshot[i]->Update(this);
 
-  Pulse(postNotify_.get());
+  if (postNotify_) Pulse(*postNotify_);
 }
 
 void CqzSubjectBase::NotifyUnlocked() {

@@ -1,7 +1,10 @@
 // subject_test.cpp - notification, locking, sub-subjects and copies of subjects
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "observertestsupport.h"
@@ -130,6 +133,77 @@ TEST(SubjectTest, ObserverLeavingTheSubjectLockedStopsThePassButPostNotifyIsTold
   }
   expected.push_back(20);
   EXPECT_EQ(log, expected);
+}
+
+// Records its update, then runs an action.
+class ActingObserver : public RecordingObserver {
+ public:
+  ActingObserver(std::vector<int>* log, int id, std::function<void()> action)
+      : RecordingObserver(log, id), action_(std::move(action)) {}
+  void Update(CqzSubjectBase* subject) override {
+    RecordingObserver::Update(subject);
+    action_();
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+// A value subject that locks itself when asked whether it may notify.
+class SelfLockingSubject : public CqzSimpleSubject<int> {
+ public:
+  bool CanNotify() override {
+    if (lockWhenAsked) Lock();
+    return true;
+  }
+  bool lockWhenAsked = false;
+};
+
+// A lone observer is told without a snapshot; with one or several observers the pre-notify
+// sub-subject comes first, a lock taken before the walk stops it, and the post-notify
+// sub-subject (also one made by an observer during the walk) comes last.
+TEST(SubjectTest, SubSubjectsFrameOneObserverAsTheyFrameSeveral) {
+  enum class Variant {
+    kCanNotifyLocks,
+    kPreNotifyLocks,
+    kPostNotifyMadeBefore,
+    kPostNotifyMadeDuringTheWalk
+  };
+  for (int count : {1, 3}) {
+    for (Variant variant : {Variant::kCanNotifyLocks, Variant::kPreNotifyLocks,
+                            Variant::kPostNotifyMadeBefore, Variant::kPostNotifyMadeDuringTheWalk}) {
+      SCOPED_TRACE(::testing::Message() << count << " observers, variant " << int(variant));
+      std::vector<int> log;
+      SelfLockingSubject subject;
+      subject.lockWhenAsked = variant == Variant::kCanNotifyLocks;
+      RecordingObserver post(&log, 20);
+      auto makePost = [&] { subject.GetPostNotifySubject()->Attach(&post); };
+      std::vector<std::unique_ptr<RecordingObserver>> observers;
+      for (int id = 0; id < count; ++id)
+        observers.push_back(std::make_unique<ActingObserver>(&log, id, [&, id] {
+          if (variant == Variant::kPostNotifyMadeDuringTheWalk && id == 0) makePost();
+        }));
+      for (auto& observer : observers) subject.Attach(observer.get());
+      ActingObserver pre(&log, 10, [&] { subject.Lock(); });
+      if (variant == Variant::kPreNotifyLocks) subject.GetPreNotifySubject()->Attach(&pre);
+      if (variant != Variant::kPostNotifyMadeDuringTheWalk) makePost();
+
+      subject.SetValue(1);
+
+      const bool locked = variant == Variant::kCanNotifyLocks || variant == Variant::kPreNotifyLocks;
+      std::vector<int> expected;
+      if (variant == Variant::kPreNotifyLocks) expected.push_back(10);
+      if (!locked) {
+        std::vector<std::pair<IqzObserver*, int>> byAddress;
+        for (int id = 0; id < count; ++id) byAddress.push_back({observers[id].get(), id});
+        std::sort(byAddress.begin(), byAddress.end());
+        for (auto [observer, id] : byAddress) expected.push_back(id);
+      }
+      expected.push_back(20);
+      EXPECT_EQ(log, expected);
+      EXPECT_EQ(subject.GetLockCount(), locked ? 1 : 0);
+    }
+  }
 }
 
 // Sets the subject to another value from inside its notification.
