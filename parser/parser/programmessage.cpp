@@ -301,8 +301,8 @@ ExState ProgramMessage::Execute(const Header& header) {
     state = c.ConvertArguments(header.query, end);
     if (state >= 2) return state;
   }
-  DataParcel none;
-  DataParcel& arguments = c.argumentCount > 0 ? c.arguments : none;
+  if (c.argumentCount == 0 && c.noArguments.length() > 0) c.noArguments.remove();
+  DataParcel& arguments = c.argumentCount > 0 ? c.arguments : c.noArguments;
 
   if (c.callMode == C::NORMAL_CALL && !header.query) {
     if (!c.transactionOpen) {

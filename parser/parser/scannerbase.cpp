@@ -59,7 +59,7 @@ ExState ScannerBase::unexpectedCharacter(Token& token) {
 }
 
 ExState ScannerBase::scanToken(const Rules& rules, Token& token) {
-  data_.reset();
+  if (data_.length() > 0) data_.reset();  // most tokens carry no data
   const int c = input();
   if (c == -1) {
     unput(c);  // repeated reads at the end keep giving the terminator
