@@ -217,7 +217,8 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
                            : nullptr;
     // A path node taken out of the tree meanwhile has no parent.
     if (!found && node)
-      found = headers_.FindChild(node, c.scanner.getMnemonic(), c.suffixValues, optionalChild);
+      found = headers_.FindChild(node, c.scanner.getMnemonic(), c.scanner.getMnemonicLength(),
+                                 c.suffixValues, optionalChild);
     if (!found) {
       c.loader.ConditionToken("PARSER_UNEXPECTED_MNEMONIC");
       return ReportAtKeyword();

@@ -58,19 +58,22 @@ void ScannerBase::ProgramMnemonic(int first) {
   const unsigned long length = length_;
   unsigned long column = column_;
   unsigned long kept = 0;
-  int c = first;
+  char upper = ToUpper(first);
+  char typed = static_cast<char>(first);
   for (;;) {
     if (kept < kMnemonicLength) {
-      typedMnemonic_[kept] = static_cast<char>(c);
-      mnemonic_[kept++] = ToUpper(c);
+      typedMnemonic_[kept] = typed;
+      mnemonic_[kept++] = upper;
     }
     if (column >= length) break;
-    c = static_cast<unsigned char>(text[column]);
-    if (!IsMnemonicChar(c)) break;
+    typed = text[column];
+    upper = kMnemonicUpper[static_cast<unsigned char>(typed)];
+    if (upper == 0) break;
     ++column;
   }
   typedMnemonic_[kept] = '\0';
   mnemonic_[kept] = '\0';
+  mnemonicLength_ = kept;
   column_ = column;  // on the first byte after the mnemonic
 }
 
