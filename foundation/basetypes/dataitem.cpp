@@ -99,8 +99,6 @@ DataItem& DataItem::operator=(const DataItem& other) {
   return *this;
 }
 
-DataItem::~DataItem() = default;
-
 SlotPool<DataItem>& DataItemPool() { return itemPool; }
 
 void* DataItem::operator new(std::size_t size) {

@@ -17,7 +17,7 @@ struct MnemonicUpperTable {
   }
   constexpr char operator[](unsigned char c) const { return upper[c]; }
 };
-inline constexpr MnemonicUpperTable kMnemonicUpper;
+constexpr MnemonicUpperTable kMnemonicUpper;
 
 // Value of a hexadecimal digit, -1 for any other byte.
 inline int HexValue(int c) {
