@@ -109,7 +109,7 @@ public:
   }
 
 private:
-  // allocate and release beyond the thread's cache.
+  // Allocation and release beyond what the thread's cache holds.
   __attribute__((noinline)) void* allocateMore() {
     if (caching_) {
       ThreadCache& cache = cache_;
