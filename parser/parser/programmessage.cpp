@@ -39,8 +39,10 @@ bool StartsCommand(S::Token token) {
   return token == S::COLON || IsKeyword(token) || token == S::ASTERISK_PROGRAM_MNEMONIC;
 }
 
-// The call mode a header's first keyword selects: L or LIST, SR, RC, VC.
-int CallModeOf(const char* word) {
+// The call mode a header's first keyword (of length letters) selects: L or LIST, SR, RC, VC.
+int CallModeOf(const char* word, unsigned long length) {
+  // Most first keywords are four letters or longer and not LIST: no need to try every form.
+  if (length == 3 || length > 4 || (length == 4 && word[0] != 'L')) return C::NORMAL_CALL;
   static const ProgramMnemonic list("List");
   static const ProgramMnemonic sr("SR");
   static const ProgramMnemonic rc("RC");
@@ -195,7 +197,7 @@ ExState ProgramMessage::Command() {
 ExState ProgramMessage::ReadCallMode() {
   CommandContext& c = context_;
   if (c.currentToken != S::PROGRAM_MNEMONIC) return 0;
-  c.callMode = CallModeOf(c.scanner.getMnemonic());
+  c.callMode = CallModeOf(c.scanner.getMnemonic(), c.scanner.getMnemonicLength());
   if (c.callMode == C::NORMAL_CALL) return 0;
   ExState state = Next();
   if (state >= 2) return state;
