@@ -139,7 +139,7 @@ void GenericList::remove() {
 void GenericList::remove(unsigned long index) {
   if (index >= count_) return;
   if (index == 0) {
-    removeFirst();
+    takeFirst();
     return;
   }
   ListElement* before = find(index - 1);
@@ -152,11 +152,27 @@ void GenericList::remove(unsigned long index) {
   cursorIndex_ = 0;
 }
 
-void* GenericList::removeFirst() {
+void* GenericList::takeFirst() {
   ListElement* gone = head_;
   void* element = gone->element;
   head_ = gone->next;
   if (head_ == nullptr) tail_ = nullptr;
+  FreeCell(gone);
+  --count_;
+  cursor_ = nullptr;
+  cursorIndex_ = 0;
+  return element;
+}
+
+void* GenericList::takeLast() {
+  ListElement* gone = tail_;
+  void* element = gone->element;
+  if (gone == head_) {
+    head_ = tail_ = nullptr;
+  } else {
+    tail_ = find(count_ - 2UL);
+    tail_->next = nullptr;
+  }
   FreeCell(gone);
   --count_;
   cursor_ = nullptr;

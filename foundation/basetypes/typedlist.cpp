@@ -50,12 +50,12 @@ void TypedList<T>::remove(unsigned long index) {
 
 template <class T>
 void TypedList<T>::remove() {
-  while (!empty()) delete static_cast<T*>(removeFirst());
+  while (!empty()) delete static_cast<T*>(takeFirst());
 }
 
 template <class T>
 void TypedList<T>::removeLast() {
-  if (!empty()) remove(length() - 1);
+  if (!empty()) delete static_cast<T*>(takeLast());
 }
 
 template <class T>

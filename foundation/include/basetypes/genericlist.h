@@ -28,8 +28,9 @@ protected:
   // Frees cells only; the elements belong to the typed list.
   virtual void remove();
   virtual void remove(unsigned long index);
-  // Unlinks the first cell and returns its element; the list must not be empty.
-  void* removeFirst();
+  // Unlink the first or the last cell and return its element; the list must not be empty.
+  void* takeFirst();
+  void* takeLast();
 
 private:
   unsigned long link(ListElement* first, ListElement* last, unsigned long n);
