@@ -61,10 +61,7 @@ Dstring::Dstring(const Dstring& other) : rep_(other.rep_) {
     rep_ = CopyRep(rep_->str_, rep_->strLen_, rep_->strLen_ + 1UL);
 }
 
-void Dstring::release() {
-  if (rep_ != nullptr && --rep_->refCount_ == 0) FreeRep(rep_);
-  rep_ = nullptr;
-}
+void Dstring::freeRep(DstringRep* rep) { FreeRep(rep); }
 
 Dstring& Dstring::operator=(const Dstring& other) {
   if (rep_ == other.rep_) return *this;

@@ -23,9 +23,7 @@ public:
   // A copy of text, at most maxLen characters when maxLen is not 0.
   Dstring(const char* text, unsigned long maxLen = 0);
   Dstring(const Dstring& other);
-  ~Dstring() {
-    if (rep_ != nullptr) release();  // inline: most strings that end are empty
-  }
+  ~Dstring() { release(); }  // inline: ending a copy only counts down
 
   Dstring& operator=(const Dstring& other);
   Dstring& operator=(const char* text);
@@ -64,7 +62,11 @@ public:
 private:
   friend class DstringInspector;  // white-box tests
 
-  void release();
+  void release() {
+    if (rep_ != nullptr && --rep_->refCount_ == 0) freeRep(rep_);
+    rep_ = nullptr;
+  }
+  static void freeRep(DstringRep* rep);  // the buffer no string points to any more
   void grow(unsigned long need, unsigned long keep);
   void appendInPlace(const char* data, unsigned long len);
   void unshareForWriting();
