@@ -87,7 +87,8 @@ DataItem::DataItem() : value_{{}, Dstring(), DInullT}, tag_{{}, Dstring(), DInul
 
 DataItem::DataItem(long value) : DataItem() { Assign(value_, value); }
 DataItem::DataItem(unsigned long value) : DataItem() { Assign(value_, value); }
-DataItem::DataItem(const Dstring& value) : DataItem() { Assign(value_, value); }
+DataItem::DataItem(const Dstring& value)
+    : value_{{}, value, DIstringT}, tag_{{}, Dstring(), DInullT} {}
 DataItem::DataItem(float value) : DataItem() { Assign(value_, value); }
 DataItem::DataItem(double value) : DataItem() { Assign(value_, value); }
 
@@ -97,8 +98,6 @@ DataItem& DataItem::operator=(const DataItem& other) {
   CopySlot(tag_, other.tag_);
   return *this;
 }
-
-DataItem::~DataItem() = default;
 
 SlotPool<DataItem>& DataItemPool() { return itemPool; }
 

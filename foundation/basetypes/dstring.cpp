@@ -2,11 +2,11 @@
 #include "basetypes/dstring.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
-#include "dstringrep.h"
 #include "slotpool.h"
 
 namespace {
@@ -61,12 +61,7 @@ Dstring::Dstring(const Dstring& other) : rep_(other.rep_) {
     rep_ = CopyRep(rep_->str_, rep_->strLen_, rep_->strLen_ + 1UL);
 }
 
-Dstring::~Dstring() { release(); }
-
-void Dstring::release() {
-  if (rep_ != nullptr && --rep_->refCount_ == 0) FreeRep(rep_);
-  rep_ = nullptr;
-}
+void Dstring::freeRep(DstringRep* rep) { FreeRep(rep); }
 
 Dstring& Dstring::operator=(const Dstring& other) {
   if (rep_ == other.rep_) return *this;
@@ -101,10 +96,6 @@ void Dstring::reset() {
   rep_->strLen_ = 0;
   if (rep_->bufferSize_ > 0) rep_->str_[0] = 0;  // an adopted buffer may be empty
 }
-
-const char* Dstring::c_str() const { return rep_ != nullptr ? rep_->str_ : ""; }
-
-unsigned long Dstring::length() const { return rep_ != nullptr ? rep_->strLen_ : 0; }
 
 char Dstring::operator[](unsigned long i) const { return i < length() ? rep_->str_[i] : 0; }
 
@@ -196,7 +187,9 @@ void Dstring::appendbin(const char* data, unsigned long len, unsigned long bufSi
     rep_ = CopyRep(data, len, Larger(bufSize, len + 1));
     return;
   }
-  grow(length() + len + 1, length());
+  // An own buffer with room is written at once: answers are appended this way.
+  if (rep_->refCount_ >= 2 || rep_->bufferSize_ < rep_->strLen_ + len + 1)
+    grow(length() + len + 1, length());
   appendInPlace(data, len);
 }
 

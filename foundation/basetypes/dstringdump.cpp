@@ -1,7 +1,6 @@
 // dstringdump.cpp - debug trace of a Dstring's buffer header
 #include "basetypes/dstring.h"
 #include "basetypes/lorvodebug.h"
-#include "dstringrep.h"
 
 void Dstring::dump() const {
   if (rep_ == nullptr || rep_->strLen_ == 0) return;

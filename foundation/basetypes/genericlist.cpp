@@ -26,10 +26,6 @@ GenericList::GenericList()
 
 GenericList::~GenericList() { GenericList::remove(); }
 
-int GenericList::empty() const { return head_ == nullptr ? 1 : 0; }
-
-unsigned long GenericList::length() const { return count_; }
-
 void* GenericList::lastElement() const { return tail_->element; }
 
 // Head, cursor and tail are reached directly; other cells by walking forward
@@ -142,19 +138,44 @@ void GenericList::remove() {
 
 void GenericList::remove(unsigned long index) {
   if (index >= count_) return;
-  ListElement* gone;
   if (index == 0) {
-    gone = head_;
-    head_ = gone->next;
-    if (head_ == nullptr) tail_ = nullptr;
+    takeFirst();
+    return;
+  }
+  ListElement* before = find(index - 1);
+  ListElement* gone = before->next;
+  before->next = gone->next;
+  if (gone == tail_) tail_ = before;
+  FreeCell(gone);
+  --count_;
+  cursor_ = nullptr;
+  cursorIndex_ = 0;
+}
+
+void* GenericList::takeFirst() {
+  ListElement* gone = head_;
+  void* element = gone->element;
+  head_ = gone->next;
+  if (head_ == nullptr) tail_ = nullptr;
+  FreeCell(gone);
+  --count_;
+  cursor_ = nullptr;
+  cursorIndex_ = 0;
+  return element;
+}
+
+void* GenericList::takeLast() {
+  ListElement* gone = tail_;
+  void* element = gone->element;
+  if (gone == head_) {
+    head_ = tail_ = nullptr;
   } else {
-    ListElement* before = find(index - 1);
-    gone = before->next;
-    before->next = gone->next;
-    if (gone == tail_) tail_ = before;
+    tail_ = find(count_ - 2UL);
+    tail_->next = nullptr;
   }
   FreeCell(gone);
   --count_;
   cursor_ = nullptr;
   cursorIndex_ = 0;
+  return element;
 }

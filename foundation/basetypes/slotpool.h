@@ -45,31 +45,13 @@ public:
   SlotPool(const SlotPool&) = delete;
   SlotPool& operator=(const SlotPool&) = delete;
 
+  // The thread's cache is tried inline; the rest is a call of its own.
   void* allocate() {
     if (caching_) {
       ThreadCache& cache = cache_;
       if (cache.owner == this && cache.count > 0) return cache.slots[--cache.count];
-      if (Adopt(cache)) {
-        allocate(cache.slots, CachedSlots / 2);
-        cache.count = CachedSlots / 2;
-        return cache.slots[--cache.count];
-      }
     }
-    lock_.lock();
-    Block* fresh = nullptr;
-    if (freeHead_ == nullptr && spares_.empty()) {
-      lock_.unlock();
-      fresh = newBlock();
-      lock_.lock();
-    }
-    if (freeHead_ == nullptr) {
-      chainBlock(fresh);
-      fresh = nullptr;
-    }
-    void* storage = takeFree();
-    lock_.unlock();
-    delete fresh;  // another thread released slots while the block was made
-    return storage;
+    return allocateMore();
   }
 
   // Storage for count objects, into slots[0] ... slots[count - 1], under one
@@ -92,23 +74,14 @@ public:
   }
 
   void release(void* object) {
-    if (object == nullptr) return;
     if (caching_) {
       ThreadCache& cache = cache_;
-      if (Adopt(cache)) {
-        if (cache.count == CachedSlots) GiveBack(cache, CachedSlots / 2);
+      if (cache.owner == this && cache.count < CachedSlots && object != nullptr) {
         cache.slots[cache.count++] = object;
         return;
       }
     }
-    // The storage is the first member of a slot, so the addresses agree.
-    Slot* slot = reinterpret_cast<Slot*>(object);
-    lock_.lock();
-    pushFront(slot);
-    Block* block = slot->block;
-    Block* freed = --block->used == 0 ? retire(block) : nullptr;
-    lock_.unlock();
-    delete freed;
+    releaseMore(object);
   }
 
   // For loops that fill freshly allocated slots in order: asks for the memory
@@ -136,6 +109,53 @@ public:
   }
 
 private:
+  // Allocation and release beyond what the thread's cache holds.
+  __attribute__((noinline)) void* allocateMore() {
+    if (caching_) {
+      ThreadCache& cache = cache_;
+      if (Adopt(cache)) {
+        allocate(cache.slots, CachedSlots / 2);
+        cache.count = CachedSlots / 2;
+        return cache.slots[--cache.count];
+      }
+    }
+    lock_.lock();
+    Block* fresh = nullptr;
+    if (freeHead_ == nullptr && spares_.empty()) {
+      lock_.unlock();
+      fresh = newBlock();
+      lock_.lock();
+    }
+    if (freeHead_ == nullptr) {
+      chainBlock(fresh);
+      fresh = nullptr;
+    }
+    void* storage = takeFree();
+    lock_.unlock();
+    delete fresh;  // another thread released slots while the block was made
+    return storage;
+  }
+
+  __attribute__((noinline)) void releaseMore(void* object) {
+    if (object == nullptr) return;
+    if (caching_) {
+      ThreadCache& cache = cache_;
+      if (Adopt(cache)) {
+        if (cache.count == CachedSlots) GiveBack(cache, CachedSlots / 2);
+        cache.slots[cache.count++] = object;
+        return;
+      }
+    }
+    // The storage is the first member of a slot, so the addresses agree.
+    Slot* slot = reinterpret_cast<Slot*>(object);
+    lock_.lock();
+    pushFront(slot);
+    Block* block = slot->block;
+    Block* freed = --block->used == 0 ? retire(block) : nullptr;
+    lock_.unlock();
+    delete freed;
+  }
+
   // A thread's own free slots of the caching pool owner; zero-initialised, so
   // that reaching it costs no initialisation check.
   struct ThreadCache {

@@ -50,17 +50,12 @@ void TypedList<T>::remove(unsigned long index) {
 
 template <class T>
 void TypedList<T>::remove() {
-  while (!empty()) remove(0);
+  while (!empty()) delete static_cast<T*>(takeFirst());
 }
 
 template <class T>
 void TypedList<T>::removeLast() {
-  if (!empty()) remove(length() - 1);
-}
-
-template <class T>
-unsigned long TypedList<T>::length() const {
-  return GenericList::length();
+  if (!empty()) delete static_cast<T*>(takeLast());
 }
 
 template <class T>

@@ -16,7 +16,7 @@ constexpr unsigned long kContextLength = 20;
 CommandContext::CommandContext() : loader(conditions), scanner(NoText(), loader) {}
 
 void CommandContext::Reset(const Dstring& text, ParseTree* root) {
-  conditions.remove();
+  if (conditions.length() > 0) conditions.remove();
   scanner.adoptString(text);
   currentToken = ScannerBase::PROGRAM_MESSAGE_TERMINATOR;
   callMode = NORMAL_CALL;

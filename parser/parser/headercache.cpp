@@ -7,9 +7,8 @@
 #include "basetypes/dataparcel.h"
 #include "parser/parsetree.h"
 
-ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, DataParcel& suffixValues,
-                                  ParseTree*& optionalChild) {
-  const std::size_t length = std::strlen(text);
+ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, std::size_t length,
+                                  DataParcel& suffixValues, ParseTree*& optionalChild) {
   if (length == 0 || length > kMaxText) return node->FindChild(text, suffixValues, optionalChild);
   const auto address = reinterpret_cast<std::uintptr_t>(node);
   const auto first = static_cast<unsigned char>(text[0]);

@@ -14,10 +14,10 @@ class ParseTree;
 // more suffix values than are kept, are searched every time.
 class HeaderCache {
 public:
-  // The child of node that text names, as node->FindChild finds it; call
-  // with the tree lock held.
-  ParseTree* FindChild(ParseTree* node, const char* text, DataParcel& suffixValues,
-                       ParseTree*& optionalChild);
+  // The child of node that text (of length characters) names, as node->FindChild finds it;
+  // call with the tree lock held.
+  ParseTree* FindChild(ParseTree* node, const char* text, std::size_t length,
+                       DataParcel& suffixValues, ParseTree*& optionalChild);
 
 private:
   static constexpr std::size_t kEntries = 16;  // a power of two

@@ -39,8 +39,10 @@ bool StartsCommand(S::Token token) {
   return token == S::COLON || IsKeyword(token) || token == S::ASTERISK_PROGRAM_MNEMONIC;
 }
 
-// The call mode a header's first keyword selects: L or LIST, SR, RC, VC.
-int CallModeOf(const char* word) {
+// The call mode a header's first keyword (of length letters) selects: L or LIST, SR, RC, VC.
+int CallModeOf(const char* word, unsigned long length) {
+  // Most first keywords are four letters or longer and not LIST: no need to try every form.
+  if (length == 3 || length > 4 || (length == 4 && word[0] != 'L')) return C::NORMAL_CALL;
   static const ProgramMnemonic list("List");
   static const ProgramMnemonic sr("SR");
   static const ProgramMnemonic rc("RC");
@@ -195,7 +197,7 @@ ExState ProgramMessage::Command() {
 ExState ProgramMessage::ReadCallMode() {
   CommandContext& c = context_;
   if (c.currentToken != S::PROGRAM_MNEMONIC) return 0;
-  c.callMode = CallModeOf(c.scanner.getMnemonic());
+  c.callMode = CallModeOf(c.scanner.getMnemonic(), c.scanner.getMnemonicLength());
   if (c.callMode == C::NORMAL_CALL) return 0;
   ExState state = Next();
   if (state >= 2) return state;
@@ -217,7 +219,8 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
                            : nullptr;
     // A path node taken out of the tree meanwhile has no parent.
     if (!found && node)
-      found = headers_.FindChild(node, c.scanner.getMnemonic(), c.suffixValues, optionalChild);
+      found = headers_.FindChild(node, c.scanner.getMnemonic(), c.scanner.getMnemonicLength(),
+                                 c.suffixValues, optionalChild);
     if (!found) {
       c.loader.ConditionToken("PARSER_UNEXPECTED_MNEMONIC");
       return ReportAtKeyword();
@@ -301,8 +304,8 @@ ExState ProgramMessage::Execute(const Header& header) {
     state = c.ConvertArguments(header.query, end);
     if (state >= 2) return state;
   }
-  DataParcel none;
-  DataParcel& arguments = c.argumentCount > 0 ? c.arguments : none;
+  if (c.argumentCount == 0 && c.noArguments.length() > 0) c.noArguments.remove();
+  DataParcel& arguments = c.argumentCount > 0 ? c.arguments : c.noArguments;
 
   if (c.callMode == C::NORMAL_CALL && !header.query) {
     if (!c.transactionOpen) {

@@ -30,6 +30,7 @@ ScannerBase::ScannerBase(const Dstring& text, ConditionListLoader& loader)
       unsignedValue_(0),
       mnemonic_{},
       typedMnemonic_{},
+      mnemonicLength_(0),
       text_(text.c_str()),
       length_(text.length()),
       column_(0),
@@ -59,17 +60,39 @@ ExState ScannerBase::unexpectedCharacter(Token& token) {
 }
 
 ExState ScannerBase::scanToken(const Rules& rules, Token& token) {
-  data_.reset();
+  if (data_.length() > 0) data_.reset();  // most tokens carry no data
+  // The ends and the one-character tokens that separate headers are taken here; the rest,
+  // which needs more room, in a call of its own.
   const int c = input();
-  if (c == -1) {
-    unput(c);  // repeated reads at the end keep giving the terminator
-    token = PROGRAM_MESSAGE_TERMINATOR;
-    return 0;
+  switch (c) {
+    case -1:
+      unput(c);  // repeated reads at the end keep giving the terminator
+      token = PROGRAM_MESSAGE_TERMINATOR;
+      return 0;
+    case '\n':
+      token = PROGRAM_MESSAGE_TERMINATOR;
+      return 0;
+    case '?':
+      if (!rules.question) return unexpectedCharacter(token);
+      token = QUESTION;
+      return 0;
+    case ';':
+      if (!rules.semicolon) return unexpectedCharacter(token);
+      token = SEMICOLONE;
+      return 0;
+    case ',':
+      token = COMMA;
+      return 0;
+    case ':':
+      if (!rules.colon) return unexpectedCharacter(token);
+      token = COLON;
+      return 0;
+    default:
+      return scanLonger(rules, c, token);
   }
-  if (c == '\n') {
-    token = PROGRAM_MESSAGE_TERMINATOR;
-    return 0;
-  }
+}
+
+ExState ScannerBase::scanLonger(const Rules& rules, int c, Token& token) {
   if (IsLetter(c)) {
     if (!rules.letters) return unexpectedCharacter(token);
     ProgramMnemonic(c);
@@ -100,21 +123,6 @@ ExState ScannerBase::scanToken(const Rules& rules, Token& token) {
       if (!rules.marked) break;
       ProgramMnemonic(c);
       token = c == '*' ? ASTERISK_PROGRAM_MNEMONIC : UNDERLINE_PROGRAM_MNEMONIC;
-      return 0;
-    case '?':
-      if (!rules.question) break;
-      token = QUESTION;
-      return 0;
-    case ';':
-      if (!rules.semicolon) break;
-      token = SEMICOLONE;
-      return 0;
-    case ',':
-      token = COMMA;
-      return 0;
-    case ':':
-      if (!rules.colon) break;
-      token = COLON;
       return 0;
     case '@':
       if (!rules.at) break;

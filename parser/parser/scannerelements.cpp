@@ -52,17 +52,29 @@ int RadixBits(int letter) {
 }  // namespace
 
 void ScannerBase::ProgramMnemonic(int first) {
+  // The cursor is read into locals: the stores into the mnemonic buffers
+  // could otherwise alias it, and every byte would reload it.
+  const char* const text = text_;
+  const unsigned long length = length_;
+  unsigned long column = column_;
   unsigned long kept = 0;
-  int c = first;
-  do {
+  char upper = ToUpper(first);
+  char typed = static_cast<char>(first);
+  for (;;) {
     if (kept < kMnemonicLength) {
-      typedMnemonic_[kept] = static_cast<char>(c);
-      mnemonic_[kept++] = ToUpper(c);
+      typedMnemonic_[kept] = typed;
+      mnemonic_[kept++] = upper;
     }
-  } while (IsMnemonicChar(c = input()));
+    if (column >= length) break;
+    typed = text[column];
+    upper = kMnemonicUpper[static_cast<unsigned char>(typed)];
+    if (upper == 0) break;
+    ++column;
+  }
   typedMnemonic_[kept] = '\0';
   mnemonic_[kept] = '\0';
-  unput(c);
+  mnemonicLength_ = kept;
+  column_ = column;  // on the first byte after the mnemonic
 }
 
 ExState ScannerBase::DecimalNumericProgramData(int first, Token& token) {

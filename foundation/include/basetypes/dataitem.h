@@ -31,7 +31,7 @@ public:
   // Inline, as parcels copy items in long runs.
   DataItem(const DataItem& other) : value_(FreshCopy(other.value_)), tag_(FreshCopy(other.tag_)) {}
   DataItem& operator=(const DataItem& other);
-  ~DataItem();
+  ~DataItem() = default;  // inline: temporaries and parcel items end all the time
 
   static void* operator new(std::size_t size);
   static void operator delete(void* object, std::size_t size);

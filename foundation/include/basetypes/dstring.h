@@ -1,7 +1,14 @@
 // dstring.h - byte string with a shared, reference-counted buffer
 #pragma once
 
-struct DstringRep;
+// The shared buffer of a Dstring; only Dstring's own code writes it.
+struct DstringRep {
+  char* str_;               // owned, allocated with new[]
+  unsigned int strLen_;     // characters in use, inner NUL bytes included
+  unsigned int bufferSize_; // bytes allocated for str_
+  unsigned int refCount_;   // Dstring objects pointing here; plain counter
+  int shareable_;           // 0 once a writable character reference went out
+};
 
 // The string type of every interface of the instrument software. Copies share
 // one buffer until one side writes, so passing by value costs one counter
@@ -16,15 +23,16 @@ public:
   // A copy of text, at most maxLen characters when maxLen is not 0.
   Dstring(const char* text, unsigned long maxLen = 0);
   Dstring(const Dstring& other);
-  ~Dstring();
+  ~Dstring() { release(); }  // inline: ending a copy only counts down
 
   Dstring& operator=(const Dstring& other);
   Dstring& operator=(const char* text);
   // Lets go of a shared buffer; an own buffer is kept with length 0.
   void reset();
 
-  const char* c_str() const;
-  unsigned long length() const;
+  // Inline: every parse and every answer asks for them.
+  const char* c_str() const { return rep_ != nullptr ? rep_->str_ : ""; }
+  unsigned long length() const { return rep_ != nullptr ? rep_->strLen_ : 0; }
   char operator[](unsigned long i) const;  // 0 at or past the end
   Dstring Mid(unsigned long start, unsigned long count) const;
   Dstring Left(unsigned long count) const;
@@ -54,7 +62,11 @@ public:
 private:
   friend class DstringInspector;  // white-box tests
 
-  void release();
+  void release() {
+    if (rep_ != nullptr && --rep_->refCount_ == 0) freeRep(rep_);
+    rep_ = nullptr;
+  }
+  static void freeRep(DstringRep* rep);  // the buffer no string points to any more
   void grow(unsigned long need, unsigned long keep);
   void appendInPlace(const char* data, unsigned long len);
   void unshareForWriting();

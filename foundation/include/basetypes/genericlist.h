@@ -12,8 +12,9 @@ protected:
   GenericList(const GenericList&) = delete;
   GenericList& operator=(const GenericList&) = delete;
 
-  int empty() const;
-  unsigned long length() const;
+  // Inline: loops over parcels ask for every item.
+  int empty() const { return head_ == nullptr ? 1 : 0; }
+  unsigned long length() const { return count_; }
   void* lastElement() const;  // the list must not be empty
   void* operator[](unsigned long index) const;  // null at or past the end
   void* operator[](unsigned long index);        // moves the cursor
@@ -27,6 +28,9 @@ protected:
   // Frees cells only; the elements belong to the typed list.
   virtual void remove();
   virtual void remove(unsigned long index);
+  // Unlink the first or the last cell and return its element; the list must not be empty.
+  void* takeFirst();
+  void* takeLast();
 
 private:
   unsigned long link(ListElement* first, ListElement* last, unsigned long n);
@@ -57,7 +61,7 @@ public:
   void remove(unsigned long index) override;
   void remove() override;
   void removeLast();
-  unsigned long length() const;
+  unsigned long length() const { return GenericList::length(); }
   void length(unsigned long n);  // drops from the end or appends defaults
   const T& operator[](unsigned long index) const;  // index below length()
   T& operator[](unsigned long index);  // grows the list to index + 1

@@ -115,6 +115,13 @@ TEST(DstringGrowth, AppendFollowsGrowthRule) {
        [](Dstring& s) { s.appendbin("d", 1, 500); }, 4, 32},
       {"appendbin of 0 bytes changes nothing", [](Dstring&) { return Dstring("abc"); },
        [](Dstring& s) { s.appendbin("d", 0, 500); }, 3, 4},
+      {"appendbin to own that fits stays", [](Dstring&) { return Own31().Left(20); },
+       [](Dstring& s) { s.prealloc(20); s.appendbin("x\0z", 3); }, 23, 41},
+      {"appendbin to own that just fits stays", [](Dstring&) { return Dstring("abc"); },
+       [](Dstring& s) { s.reset(); s.appendbin("xyz", 3); }, 3, 4},
+      {"appendbin to shared 10 copies into 32",
+       [](Dstring& keep) { keep = "0123456789"; return keep; },
+       [](Dstring& s) { s.appendbin("x", 1); }, 11, 32},
       {"empty and null appends change nothing", [](Dstring&) { return Dstring("abc"); },
        [](Dstring& s) { s += ""; s += static_cast<const char*>(nullptr); s += Dstring(); }, 3, 4},
       {"own buffer that is too small", [](Dstring&) { return Dstring("abc"); },
@@ -139,10 +146,14 @@ TEST(DstringGrowth, AppendingDstringToEmptySharesItsHeader) {
 
 TEST(DstringGrowth, AppendToSharedLeavesOtherHolder) {
   Dstring a("abc");
+  a.prealloc(10);  // room enough: the shared buffer must still not be written
   Dstring b(a);
   b += "def";
+  Dstring c(a);
+  c.appendbin("gh", 2);
   EXPECT_EQ(Bytes(a), "abc");
   EXPECT_EQ(Bytes(b), "abcdef");
+  EXPECT_EQ(Bytes(c), "abcgh");
 }
 
 TEST(DstringGrowth, SelfAppendDoubles) {

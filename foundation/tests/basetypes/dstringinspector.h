@@ -1,7 +1,6 @@
 // dstringinspector.h - test access to a Dstring's buffer header
 #pragma once
 
-#include "../../basetypes/dstringrep.h"
 #include "basetypes/dstring.h"
 
 class DstringInspector {

@@ -64,6 +64,19 @@ TEST(ListEdit, InsertAndRemoveTable) {
        [](DstringList& l) { l.length(1); l.remove(0); l.append("z"); }, {"z"}},
       {"removeLast", [](DstringList& l) { l.removeLast(); l.append("d"); }, {"a", "b", "d"}},
       {"removeLast of empty", [](DstringList& l) { l.remove(); l.removeLast(); }, {}},
+      {"removeLast down to one then insert",
+       [](DstringList& l) { l.removeLast(); l.removeLast(); l.insert("x", 1); }, {"a", "x"}},
+      {"removeLast of only element then append",
+       [](DstringList& l) { l.length(1); l.removeLast(); l.append("z"); }, {"z"}},
+      {"removeLast after a walk, then read and append",
+       [](DstringList& l) {
+         l.append("d");
+         EXPECT_EQ(l[2], "c");  // the walk leaves the cursor on "c"
+         l.removeLast();
+         l.removeLast();
+         l.append(l[1]);
+       },
+       {"a", "b", "b"}},
       {"remove all then append", [](DstringList& l) { l.remove(); l.append("n"); }, {"n"}},
   };
   for (const Case& c : cases) {

@@ -79,6 +79,7 @@ public:
   DataParcel answer;  // a query's answer parcel, emptied after its formatting
   DataParcel arguments;
   int argumentCount = 0;
+  DataParcel noArguments;  // what a command without arguments gets; emptied before each use
   Dstring formatLetters;
   ParseTree* rootNode = nullptr;
   ParseTree* pathNode = nullptr;  // where a header without a leading ':' is resolved

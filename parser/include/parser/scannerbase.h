@@ -58,6 +58,7 @@ public:
   Dstring getDstring() const { return data_; }
   // The last mnemonic, upper case, at most 12 characters.
   const char* getMnemonic() const { return mnemonic_; }
+  unsigned long getMnemonicLength() const { return mnemonicLength_; }
   // The same mnemonic as it was written: handle names differ in case.
   const char* getMnemonicAsTyped() const { return typedMnemonic_; }
   unsigned long getColumn() const { return column_; }
@@ -127,6 +128,8 @@ protected:
   ExState ExpressionProgramData();
 
 private:
+  // scanToken's tokens past the ends and the separators; c is the byte read.
+  [[gnu::noinline]] ExState scanLonger(const Rules& rules, int c, Token& token);
   ExState unexpectedCharacter(Token& token);
   ExState hashData(Token& token);
   ExState definiteBlock(int digitCount);
@@ -141,6 +144,7 @@ private:
   Dstring data_;
   char mnemonic_[kMnemonicLength + 1];
   char typedMnemonic_[kMnemonicLength + 1];
+  unsigned long mnemonicLength_;
   const char* text_;
   unsigned long length_;
   unsigned long column_;

@@ -35,7 +35,7 @@ std::string Trace(Scanner& scanner) {
       case ScannerBase::UNDERLINE_PROGRAM_MNEMONIC:
       case ScannerBase::PROGRAM_MNEMONIC:
         trace += '=';
-        trace += scanner.getMnemonic();
+        trace.append(scanner.getMnemonic(), scanner.getMnemonicLength());
         break;
       case ScannerBase::ARBITARY_BLOCK_PROGRAM_DATA:
       case ScannerBase::STRING_PROGRAM_DATA:
