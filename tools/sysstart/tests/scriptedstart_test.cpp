@@ -12,6 +12,7 @@
 #include "sysstart/qx38655session.h"
 #include "testsupport/scriptedpeer.h"
 #include "winlite/controls.h"
+#include "winlite/cursor.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
 
@@ -62,7 +63,12 @@ TEST_F(ScriptedStartTest, ADelayAboveTenWaitsTenSecondsBetweenTheStartsAndZeroNo
   server.Add(kStart1, 0, "");
   server.Add(kStart2, 0, "");
   std::string atWait;
-  onWait = [&] { atWait = server.Received(); };
+  bool busy = false;
+  onWait = [&] {
+    atWait = server.Received();
+    const auto* surface = backend.SurfaceOf(backend.NewestSurface());
+    busy = !winlite::IsWindowEnabled(window.m_hWnd) && surface && surface->CursorShape() == winlite::IDC_WAIT;
+  };
   window.SetDlgItemText(kDelay, "25");
   const std::int64_t before = backend.Fake().NowMs();
   Command(kStart);
@@ -72,6 +78,8 @@ TEST_F(ScriptedStartTest, ADelayAboveTenWaitsTenSecondsBetweenTheStartsAndZeroNo
   EXPECT_EQ(Position(atWait, kStart2), std::string::npos) << atWait;
   EXPECT_NE(Position(server.Received(), kStart2), std::string::npos);
   EXPECT_EQ(window.GetDlgItemText(kDelay), "25") << "the field keeps what was typed";
+  EXPECT_TRUE(busy) << "disabled under the wait cursor while it waits";
+  EXPECT_TRUE(winlite::IsWindowEnabled(window.m_hWnd));
   EXPECT_TRUE(boxes.empty());
 
   window.SetDlgItemText(kDelay, "0");
