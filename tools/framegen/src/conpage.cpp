@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "framegen/answerpieces.h"
 #include "framegen/apierror.h"
 #include "framegen/framegenapp.h"
 #include "mfclite/ccombobox.h"
@@ -55,18 +56,6 @@ winlite::DialogTemplate PageTemplate() {
       {WC_BUTTON, "Browse", kPostBrowse, 185, 174, 50, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED},
   };
   return page;
-}
-
-// The non-empty pieces of an answer cut at every one of the separators.
-std::vector<std::string> Pieces(const std::string& text, const char* separators) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
-    if (end > start) pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
 }
 
 void Empty(HWND page, int id) {
@@ -132,7 +121,7 @@ void CFramegenConPage::OnConnect() {
     return;
   }
   mfclite::CComboBox list(GetDlgItem(kSystem));
-  for (const std::string& name : Pieces(systems.c_str(), "\"\n,")) list.AddString(name);
+  for (const std::string& name : AnswerPieces(systems.c_str(), "\"\n,")) list.AddString(name);
   app_.connected = true;
   winlite::EnableWindow(GetDlgItem(kSystem), true);
   UpdateData(true);
@@ -192,7 +181,7 @@ std::int32_t CFramegenConPage::CountOutputPorts(std::int32_t& count, std::vector
     if ((status = qx38655_sysPortType_Q(app_.session, "DATA", j, kListSize, text)) != 0) return status;
     if (std::string(text) != "OUTPUT_PORT") continue;
     if ((status = qx38655_sysPortTerminalList_Q(app_.session, "DATA", j, kListSize, text)) != 0) return status;
-    const int pieces = int(Pieces(text, "\"\n,()").size());
+    const int pieces = int(AnswerPieces(text, "\"\n,()").size());
     if (pieces != 4 && pieces != 1) continue;
     numbers->push_back(j);
     terminals->push_back(pieces);
