@@ -11,6 +11,7 @@
 #include "startdialog.h"
 #include "sysstart/qx38655session.h"
 #include "testsupport/scriptedpeer.h"
+#include "winlite/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
 #include "winlite/messages.h"
