@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "framegen/apierror.h"
@@ -124,7 +125,12 @@ std::int32_t ReadLaneText(std::int32_t session, int lane, char* output, int coun
   output[0] = '\0';
   if (count <= 0) return 1;
   const bool twoBitStates = stateSet && std::strcmp(stateSet, "0K1R") == 0;
-  std::vector<char> answer(std::size_t(twoBitStates ? count / 2 + 3 : count / 4 + 3));
+  std::vector<char> answer;
+  try {
+    answer.resize(std::size_t(twoBitStates ? count / 2 + 3 : count / 4 + 3));
+  } catch (const std::bad_alloc&) {
+    return count;
+  }
   const std::int32_t status =
       qx38655_segmentData_Q(session, handle, lane, 0, lane, count - 1, std::int32_t(answer.size()), answer.data());
   // A longer answer than the count asks for is cut to the buffer: what it holds is still read.

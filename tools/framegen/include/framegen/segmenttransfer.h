@@ -38,6 +38,7 @@ std::vector<PortEntry>* OpenCaptureSegments(CFramegenApp& app, winlite::HWND own
 
 // Reads vectors 0 to count - 1 of one lane as state characters into output, which holds count
 // characters and the NUL; answer digits beyond the count are ignored. The characters written
-// plus one; the status of a failed query; 0 without output.
+// plus one; the status of a failed query; the count when no answer buffer could be made; 0
+// without output.
 std::int32_t ReadLaneText(std::int32_t session, int lane, char* output, int count, const char* stateSet,
                           std::int32_t handle);
