@@ -5,6 +5,7 @@
 
 #include "mfclite/ccombobox.h"
 #include "mfclite/ddx.h"
+#include "sysstart/aboutdlg.h"
 #include "sysstart/qx38655session.h"
 #include "winlite/combobox.h"
 #include "winlite/controls.h"
@@ -75,6 +76,16 @@ CTwoSystemStartDlg::CTwoSystemStartDlg(Wait wait) : CDialog(MainTemplate()), wai
   OnCommand(kConnectorsOff, [this] { OnConnectorsOff(); });
   OnCommand(kPrepareRun, [this] { OnPrepareRun(); });
   OnCommand(kServer, [this] { OnServer(); });
+}
+
+// The about command of the system menu; every other system command is the dialog's.
+bool CTwoSystemStartDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message != WM_SYSCOMMAND || wParam != aboutbox::kAboutCommand)
+    return CDialog::OnWndMsg(message, wParam, lParam, result);
+  CTwoSystemStartAboutDlg about(this);
+  about.DoModal();
+  result = 0;
+  return true;
 }
 
 CTwoSystemStartDlg::~CTwoSystemStartDlg() = default;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "display/keycodes.h"
 #include "mfclite/ccombobox.h"
 #include "rigapi/qx38655.h"
 #include "scriptedserver/scriptedserver.h"
 #include "startdialog.h"
+#include "sysstart/aboutdlg.h"
 #include "sysstart/qx38655session.h"
 #include "testsupport/scriptedpeer.h"
 #include "winlite/combobox.h"
@@ -202,6 +204,30 @@ TEST_F(ScriptedStartTest, TheDelayFieldTakesDigitsOnly) {
   winlite::SetFocus(window.GetDlgItem(kDelay));
   driver.Type(window.m_hWnd, "-1.5s");
   EXPECT_EQ(window.GetDlgItemText(kDelay), "15");
+}
+
+}  // namespace
+
+namespace {
+
+// The about box comes with the system menu's command 16; the close box still ends the dialog.
+TEST_F(StartDialogTest, TheAboutCommandShowsTheVersionTextsAndTheCloseBoxStillCloses) {
+  CTwoSystemStartDlg& window = Open();
+  winlite::TestDriver driver(backend);
+  std::string product;
+  std::thread user([&] {
+    const winlite::HWND about = driver.WaitForWindow("About sysstart");
+    driver.OnGui([&] {
+      if (!about) return;
+      product = winlite::GetDlgItemText(about, aboutbox::kProduct);
+      winlite::SendMessage(about, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDOK, winlite::BN_CLICKED), 0);
+    });
+  });
+  winlite::SendMessage(window.m_hWnd, winlite::WM_SYSCOMMAND, aboutbox::kAboutCommand, 0);
+  user.join();
+  EXPECT_EQ(product, "38605 2-System Start Utility 1.0.0");
+  winlite::SendMessage(window.m_hWnd, winlite::WM_SYSCOMMAND, winlite::SC_CLOSE, 0);
+  EXPECT_EQ(window.m_hWnd, nullptr) << "the close box is Cancel: the modeless dialog is gone";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
   void DoDataExchange(mfclite::CDataExchange& dx) override;
   // Start is the dialog's default button: Enter starts, and the dialog stays.
   void OnOK() override { OnStart(); }
+  bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   void ConnectSessions();
   void SelectSystems();
