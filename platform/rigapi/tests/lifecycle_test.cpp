@@ -3,7 +3,7 @@
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demodescription.h"
 #include "testsupport/demoserver.h"
-#include "liveserver.h"
+#include "rigapitesting/liveserver.h"
 
 #include "rigapi/qx38655.h"
 

@@ -151,6 +151,7 @@ void RegisterControls() {
   RegisterListView();
   RegisterMenus();
   RegisterDialogs();
+  RegisterComboBox();
 }
 
 }  // namespace core

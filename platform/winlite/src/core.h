@@ -106,5 +106,6 @@ void RegisterEdit();
 void RegisterListView();
 void RegisterMenus();
 void RegisterDialogs();
+void RegisterComboBox();
 
 }  // namespace winlite::core

@@ -58,15 +58,17 @@ void Startup(display::Backend& backend) {
 void Shutdown() {
   for (HWND hwnd : TopLevelWindows()) DestroyWindow(hwnd);
   core::Registry& reg = core::Reg();
+  // Made before the lock: a thread's first use of its queue takes the registry's lock itself.
+  core::ThreadQueue& own = core::OwnQueue();
   std::lock_guard<std::mutex> hold(reg.lock);
   reg.windows.clear();
   reg.classes.clear();
   reg.backend = nullptr;
   reg.focus = reg.capture = nullptr;
   reg.guiThread = {};
-  core::OwnQueue().posted.clear();
-  core::OwnQueue().timers.clear();
-  core::OwnQueue().quit = false;
+  own.posted.clear();
+  own.timers.clear();
+  own.quit = false;
 }
 
 display::Backend& Backend() {

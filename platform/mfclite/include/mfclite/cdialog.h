@@ -33,6 +33,10 @@ public:
 
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
+protected:
+  // The window the dialog is created over (a property page's sheet).
+  void SetParentWnd(CWnd* parent) { parent_ = parent; }
+
 private:
   static std::intptr_t DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   winlite::DialogTemplate template_;

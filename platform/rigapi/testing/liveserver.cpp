@@ -1,6 +1,6 @@
 // liveserver.cpp - the firmware server program on this PC with two offline systems, and a C API
 // session that closes itself
-#include "liveserver.h"
+#include "rigapitesting/liveserver.h"
 
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demodescription.h"

@@ -1,0 +1,28 @@
+// combobox.h - the drop-down list combo box: a list of texts, one of them selected and shown
+#pragma once
+#include <string>
+
+#include "winlite/types.h"
+
+namespace winlite {
+
+inline constexpr char WC_COMBOBOX[] = "ComboBox";
+
+// Styles: the list drops down from the box; CBS_SORT keeps the texts in ascending order.
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr DWORD CBS_SORT = 0x0100;
+
+constexpr LRESULT CB_ERR = -1;
+constexpr UINT CB_ADDSTRING = 0x0143;        // lParam const char*; the new text's index
+constexpr UINT CB_DELETESTRING = 0x0144;     // wParam index
+constexpr UINT CB_GETCOUNT = 0x0146;
+constexpr UINT CB_GETCURSEL = 0x0147;        // CB_ERR when none is selected
+constexpr UINT CB_GETLBTEXT = 0x0148;        // wParam index, lParam std::string*
+constexpr UINT CB_RESETCONTENT = 0x014B;
+constexpr UINT CB_FINDSTRINGEXACT = 0x0158;  // lParam const char*
+constexpr UINT CB_SETCURSEL = 0x014E;        // wParam index (-1: none)
+
+// A choice in the dropped list sends WM_COMMAND with CBN_SELCHANGE and the box's id to its parent.
+constexpr int CBN_SELCHANGE = 1;
+
+}  // namespace winlite

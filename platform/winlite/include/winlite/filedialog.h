@@ -1,0 +1,33 @@
+// filedialog.h - the open and save file dialogs, and the handler that answers them (in tests)
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "winlite/types.h"
+
+namespace winlite {
+
+constexpr DWORD OFN_HIDEREADONLY = 0x0004;
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x0002;
+
+struct FileDialogRequest {
+  HWND owner = nullptr;
+  bool save = false;
+  std::string title;
+  // Pairs of a description ("Log Files (*.log)") and its pattern ("*.log").
+  std::vector<std::pair<std::string, std::string>> filters;
+  DWORD flags = 0;
+};
+
+// Asks for a file; false on cancel. A relative name lies in the current directory. With
+// OFN_OVERWRITEPROMPT a save dialog asks before it names a file that exists. With a handler
+// installed the handler answers instead (its path as it stands), and no dialog is shown.
+bool GetFileName(const FileDialogRequest& request, std::string& path);
+
+using FileDialogHandler = std::function<bool(const FileDialogRequest&, std::string& path)>;
+// Installs the handler for every thread; returns the one it replaces (empty: dialogs are shown).
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
+
+}  // namespace winlite

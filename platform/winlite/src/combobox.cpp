@@ -1,0 +1,155 @@
+// combobox.cpp - the drop-down list combo box; its list drops down as a popup menu of the texts
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core.h"
+#include "winlite/combobox.h"
+#include "winlite/gdi.h"
+#include "winlite/menu.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace winlite {
+
+namespace {
+
+struct ComboState : WindowState {
+  std::vector<std::string> texts;
+  int selected = -1;
+};
+
+ComboState& Combo(HWND hwnd) { return *StateOf<ComboState>(hwnd); }
+
+bool ValidIndex(const ComboState& state, WPARAM index) { return index < state.texts.size(); }
+
+LRESULT Add(HWND hwnd, const char* text) {
+  if (!text) return CB_ERR;
+  ComboState& state = Combo(hwnd);
+  auto at = state.texts.end();
+  if (GetStyle(hwnd) & CBS_SORT) at = std::upper_bound(state.texts.begin(), state.texts.end(), std::string(text));
+  const int index = int(at - state.texts.begin());
+  state.texts.insert(at, text);
+  if (state.selected >= index) ++state.selected;
+  InvalidateRect(hwnd);
+  return index;
+}
+
+void Notify(HWND hwnd) {
+  SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), CBN_SELCHANGE), LPARAM(hwnd));
+}
+
+// Drops the list down below the box; a choice selects the text and tells the parent.
+void DropDown(HWND hwnd) {
+  ComboState& state = Combo(hwnd);
+  if (state.texts.empty()) return;
+  const HMENU menu = CreatePopupMenu();
+  for (std::size_t i = 0; i < state.texts.size(); ++i) AppendMenu(menu, MF_STRING, int(i) + 1, state.texts[i]);
+  const POINT below = ClientToScreen(hwnd, {0, GetClientRect(hwnd).bottom});
+  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD, below.x, below.y, hwnd);
+  DestroyMenu(menu);
+  if (!IsWindow(hwnd) || chosen <= 0) return;
+  Combo(hwnd).selected = chosen - 1;
+  InvalidateRect(hwnd);
+  Notify(hwnd);
+}
+
+// The arrow keys move the selection by one, as a closed drop-down list does.
+void Step(HWND hwnd, int by) {
+  ComboState& state = Combo(hwnd);
+  const int next = std::clamp(state.selected + by, 0, int(state.texts.size()) - 1);
+  if (state.texts.empty() || next == state.selected) return;
+  state.selected = next;
+  InvalidateRect(hwnd);
+  Notify(hwnd);
+}
+
+void Paint(HWND hwnd) {
+  HDC dc = BeginPaint(hwnd);
+  const RECT box = GetClientRect(hwnd);
+  const bool enabled = IsWindowEnabled(hwnd);
+  FillRect(dc, box, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+  DrawEdge(dc, box, EDGE_SUNKEN);
+  const int arrow = box.Height();
+  const RECT button{box.right - arrow, box.top + 2, box.right - 2, box.bottom - 2};
+  FillRect(dc, button, GetSysColor(COLOR_BTNFACE));
+  DrawEdge(dc, button, EDGE_RAISED);
+  const int cx = (button.left + button.right) / 2;
+  const int cy = (button.top + button.bottom) / 2;
+  for (int row = 0; row < 4; ++row)
+    DrawLine(dc, {cx - 3 + row, cy - 2 + row}, {cx + 4 - row, cy - 2 + row}, GetSysColor(COLOR_WINDOWTEXT));
+  const ComboState& state = Combo(hwnd);
+  if (!enabled) dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+  if (state.selected >= 0)
+    DrawText(dc, state.texts[std::size_t(state.selected)], {box.left + 3, box.top, button.left - 2, box.bottom},
+             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (GetFocus() == hwnd) DrawFocusRect(dc, {box.left + 2, box.top + 2, button.left - 1, box.bottom - 2});
+  EndPaint(hwnd);
+}
+
+LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    SetWindowState(hwnd, new ComboState);
+    return 0;
+  }
+  ComboState& state = Combo(hwnd);
+  switch (message) {
+    case CB_ADDSTRING:
+      return Add(hwnd, reinterpret_cast<const char*>(lParam));
+    case CB_DELETESTRING:
+      if (!ValidIndex(state, wParam)) return CB_ERR;
+      state.texts.erase(state.texts.begin() + std::ptrdiff_t(wParam));
+      if (state.selected == int(wParam)) state.selected = -1;
+      else if (state.selected > int(wParam)) --state.selected;
+      InvalidateRect(hwnd);
+      return LRESULT(state.texts.size());
+    case CB_GETCOUNT:
+      return LRESULT(state.texts.size());
+    case CB_GETCURSEL:
+      return state.selected;
+    case CB_SETCURSEL:
+      state.selected = ValidIndex(state, wParam) ? int(wParam) : -1;
+      InvalidateRect(hwnd);
+      return state.selected;
+    case CB_GETLBTEXT:
+      if (!ValidIndex(state, wParam) || !lParam) return CB_ERR;
+      *reinterpret_cast<std::string*>(lParam) = state.texts[wParam];
+      return LRESULT(state.texts[wParam].size());
+    case CB_FINDSTRINGEXACT: {
+      const auto found = std::find(state.texts.begin(), state.texts.end(), reinterpret_cast<const char*>(lParam));
+      return found == state.texts.end() ? CB_ERR : LRESULT(found - state.texts.begin());
+    }
+    case CB_RESETCONTENT:
+      state.texts.clear();
+      state.selected = -1;
+      InvalidateRect(hwnd);
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetFocus(hwnd);
+      DropDown(hwnd);
+      return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_UP || wParam == VK_DOWN) Step(hwnd, wParam == VK_UP ? -1 : 1);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+      InvalidateRect(hwnd);
+      return 0;
+    case WM_PAINT:
+      Paint(hwnd);
+      return 0;
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+namespace core {
+
+void RegisterComboBox() { RegisterClass({WC_COMBOBOX, ComboProc, GetSysColor(COLOR_WINDOW)}); }
+
+}  // namespace core
+
+}  // namespace winlite

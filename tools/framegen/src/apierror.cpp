@@ -1,0 +1,41 @@
+// apierror.cpp - the frame generator's one reporter of platform failures
+#include "framegen/apierror.h"
+
+#include "framegen/framegenapp.h"
+#include "rigapi/qx38655.h"
+#include "winlite/msgbox.h"
+
+namespace {
+
+constexpr int kTextSize = 260;
+
+void Show(winlite::HWND owner, const std::string& text) {
+  winlite::MessageBox(owner, text, CFramegenApp::kTitle, winlite::MB_OK | winlite::MB_ICONWARNING);
+}
+
+std::string InstrumentError(const std::string& function, const std::string& code, const char* text) {
+  return "Instrument error: FctName<" + function + "> ErrCode<" + code + "> ErrMsg<" + text + ">\n";
+}
+
+}  // namespace
+
+int ReportApiError(std::int32_t session, std::int32_t status, const std::string& function, winlite::HWND owner) {
+  if (status == 0) return 1;
+  char text[kTextSize] = "";
+  if (status == QX38655_INSTRUMENT_ERROR) {
+    for (;;) {
+      std::int32_t code = 0;
+      if (qx38655_error_query(session, &code, kTextSize, text) != 0) {
+        Show(owner, InstrumentError(function, "undetermined", text));
+        return 0;
+      }
+      if (code == 0) return 0;
+      Show(owner, InstrumentError(function, std::to_string(code), text));
+    }
+  }
+  if (qx38655_error_message(session, status, kTextSize, text) == 0)
+    Show(owner, "Error: FctName<" + function + "> ErrMsg<" + text + ">\n");
+  else
+    Show(owner, "Error: FctName<" + function + "> ErrMsg<undetermined>\n");
+  return 0;
+}

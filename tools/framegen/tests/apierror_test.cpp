@@ -1,0 +1,51 @@
+// apierror_test.cpp - the reporter of platform failures against a scripted server
+#include <gtest/gtest.h>
+
+#include "boxrecorder.h"
+#include "framegen/apierror.h"
+#include "scriptedsession.h"
+
+namespace {
+
+class ReportApiErrorTest : public ScriptedSessionTest {
+protected:
+  BoxRecorder recorder;
+};
+
+TEST_F(ReportApiErrorTest, AnInstrumentErrorShowsOneBoxPerQueuedEntryAndStopsAtCodeZero) {
+  server.Add(":_API:SGEN:GLOB:INIT:CONT ON", 1, "");
+  for (const char* entry : {"-221,\"Settings conflict\"", "-300,\"Device-specific error;53029 \"\"X\"\"\"",
+                            "-350,\"Queue overflow\"", "0,\"No error\""})
+    server.Add(":_API:SYST:ERR?", 0, entry);
+  const std::int32_t status = qx38655_systemStart(session);
+  ASSERT_EQ(status, QX38655_INSTRUMENT_ERROR);
+  EXPECT_EQ(ReportApiError(session, status, "qx38655_systemStart"), 0);
+  EXPECT_EQ(recorder.Texts(),
+            (std::vector<std::string>{
+                "Instrument error: FctName<qx38655_systemStart> ErrCode<-221> ErrMsg<Settings conflict>\n",
+                "Instrument error: FctName<qx38655_systemStart> ErrCode<-300> ErrMsg<Device-specific error;53029 "
+                "\"X\">\n",
+                "Instrument error: FctName<qx38655_systemStart> ErrCode<-350> ErrMsg<Queue overflow>\n"}));
+  for (const auto& box : recorder.boxes) {
+    EXPECT_EQ(box.caption, "10G Ethernet Tool");
+    EXPECT_EQ(box.type, winlite::MB_OK | winlite::MB_ICONWARNING);
+  }
+}
+
+TEST_F(ReportApiErrorTest, SuccessShowsNothingAndOtherStatusesShowTheirText) {
+  EXPECT_EQ(ReportApiError(session, 0, "qx38655_init"), 1);
+  EXPECT_TRUE(recorder.boxes.empty());
+  EXPECT_EQ(ReportApiError(session, QX38655_NOT_SUPPORTED, "qx38655_syncModeEnable"), 0);
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].text,
+            "Error: FctName<qx38655_syncModeEnable> ErrMsg<The instrument does not support this function>\n");
+}
+
+TEST_F(ReportApiErrorTest, AnErrorQueueThatCannotBeReadSaysUndetermined) {
+  server.Stop();
+  EXPECT_EQ(ReportApiError(session, QX38655_INSTRUMENT_ERROR, "qx38655_segmentCreate"), 0);
+  EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{
+                                  "Instrument error: FctName<qx38655_segmentCreate> ErrCode<undetermined> ErrMsg<>\n"}));
+}
+
+}  // namespace
