@@ -1,0 +1,13 @@
+// classregistration.cpp - the order in which the GUI's own classes are registered with the kit
+#include "panelcore/classregistration.h"
+
+#include "panelcore/vyrdisplay.h"
+#include "panelcore/vyrwgt.h"
+
+void panelcore::RegisterClasses() {
+  VyrPanel::CppRegister();
+  VyrWgt::CppRegister();
+  VyrTArea::CppRegister();
+  VyrArrow::CppRegister();
+  VyrSplit::CppRegister();
+}

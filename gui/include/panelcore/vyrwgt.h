@@ -1,0 +1,87 @@
+// vyrwgt.h - the GUI's base widget classes: VyrWgt on the kit's widget, VyrPanel on its panel
+// and VyrTArea on its text area, each with a popup menu, accelerator keys and a double-click
+// action; the panel and the text area also take a focus colour
+#pragma once
+#include <cstddef>
+
+#include "oikit/ndwidgets.h"
+#include "panelcore/vyrpopup.h"
+
+// Each class is registered with the kit under its own name (CppRegister) so that window
+// layouts can name it and set its resource fields.
+class VyrWgt : public VyrPopupWgt<NDWgt> {
+public:
+  VyrWgt();
+  VyrWgt(const char* module, const char* name);
+  static NDRClas* Class();
+  static NDRes* OiNew(const NDResConstruct* construct);
+  static void CppRegister();
+  static NDPFld OiFields[];
+  static NDRClas* OiClass;
+  NDPFld* GetOiFields() const { return OiFields; }
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
+
+  // Destroys the menu held so far, then holds menu (null detaches); never pass the held menu.
+  void SetPopupMenu(NDMnu* menu);
+
+protected:
+  VyrWgt(NDRClas* klass, const NDResConstruct* construct);
+};
+
+class VyrPanel : public VyrPopupWgt<NDPanel> {
+public:
+  VyrPanel();
+  VyrPanel(const char* module, const char* name);
+  static NDRClas* Class();
+  static NDRes* OiNew(const NDResConstruct* construct);
+  static void CppRegister();
+  static NDPFld OiFields[];
+  static NDRClas* OiClass;
+  NDPFld* GetOiFields() const { return OiFields; }
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
+
+  // Holds menu in place of the old reference, which is left alone.
+  void SetPopupMenu(NDMnu* menu) { HoldPopupMenu(menu); }
+  NDColor* GetFocusColor() const { return HeldFocusColor(); }
+  void SetFocusColor(NDColor* color) { HoldFocusColor(color); }
+  virtual void EndTip() {}
+  // The component under loc (panel coordinates), the last in component order winning;
+  // with deep non-zero, descends into VyrPanel components. Null when none.
+  NDWgt* GetCompoWgtOnLoc(NDPoint16* loc, unsigned int deep);
+  void DumpWgtList(unsigned int, int) {}
+
+  void NfyGainFocus() override { GainFocus(); }
+  void NfyFocusGained() override { FocusGained(); }
+  void NfyFocusLost() override { FocusLost(); }
+
+protected:
+  VyrPanel(NDRClas* klass, const NDResConstruct* construct);
+};
+
+class VyrTArea : public VyrPopupWgt<NDTArea> {
+public:
+  VyrTArea();
+  VyrTArea(const char* module, const char* name);
+  static NDRClas* Class();
+  static NDRes* OiNew(const NDResConstruct* construct);
+  static void CppRegister();
+  static NDPFld OiFields[];
+  static NDRClas* OiClass;
+  NDPFld* GetOiFields() const { return OiFields; }
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
+
+  void SetPopupMenu(NDMnu* menu) { HoldPopupMenu(menu); }
+  NDColor* GetFocusColor() const { return HeldFocusColor(); }
+  void SetFocusColor(NDColor* color) { HoldFocusColor(color); }
+  int AcceptsFocus() const override { return HeldFocusColor() != nullptr; }
+
+  void NfyGainFocus() override { GainFocus(); }
+  void NfyFocusGained() override { FocusGained(); }
+  void NfyFocusLost() override { FocusLost(); }
+
+protected:
+  VyrTArea(NDRClas* klass, const NDResConstruct* construct);
+};
