@@ -2,12 +2,15 @@
 #include "panelcore/classregistration.h"
 
 #include "panelcore/vyrdisplay.h"
+#include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
   VyrWgt::CppRegister();
   VyrTArea::CppRegister();
+  VyrMLTArea::CppRegister();
+  VyrTextLabel::CppRegister();
   VyrArrow::CppRegister();
   VyrSplit::CppRegister();
 }

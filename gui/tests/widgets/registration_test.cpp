@@ -6,6 +6,7 @@
 #include "oikit/ndres.h"
 #include "oikit/ndresources.h"
 #include "panelcore/vyrdisplay.h"
+#include "panelcore/vyrtextlabel.h"
 #include "vyrbuildtree.h"
 #include "widgetwindow.h"
 
@@ -24,6 +25,9 @@ const std::vector<ClassEntry>& AllClasses() {
       {"VyrPanel", "NDPanel", {{"mPopupMenu", 8}, {"mKeysPopupMenu", 8}, {"mFocusColor", 8}, {"mDoubleClickAction", 3}}},
       {"VyrWgt", "NDWgt", {{"mPopupMenu", 8}, {"mKeysPopupMenu", 8}, {"mDoubleClickAction", 3}}},
       {"VyrTArea", "NDTArea", {{"mPopupMenu", 8}, {"mKeysPopupMenu", 8}, {"mFocusColor", 8}, {"mDoubleClickAction", 3}}},
+      {"VyrMLTArea", "VyrWgt", {{"Label", 7}}},
+      {"VyrTextLabel", "VyrTArea", {{"mText", 6}, {"mNumCharacters", 1}}},
+      {"TipArea", "VyrTArea", {}},
       {"VyrArrow", "NDWgt",
        {{"mInnerOriX", 2}, {"mInnerOriY", 2}, {"mInnerEndX", 2}, {"mInnerEndY", 2}, {"mStartArrow", 0},
         {"mEndArrow", 0}, {"mArrowSize", 1}, {"mArrowAngle", 1}, {"mType", 1}}},
@@ -101,6 +105,15 @@ window W NDWin {
     mArrowAngle 30
     mType 2
   }
+  widget M VyrMLTArea {
+    box 0 250 100 10
+    Label "many words in a narrow area"
+  }
+  widget L VyrTextLabel {
+    box 200 200 100 16
+    mText "label text"
+    mNumCharacters 4
+  }
   widget S VyrSplit {
     box 200 100 100 4
     TLConnects "P" "A"
@@ -140,6 +153,13 @@ window W NDWin {
     ASSERT_NE(nullptr, split->GetCursor(true));
     EXPECT_EQ(8, split->GetCursor(true)->Shape());
     EXPECT_EQ(1, VyrSplit::Class()->LiveObjects());
+    auto* multi = dynamic_cast<VyrMLTArea*>(win.GetNamedWgt("M"));
+    ASSERT_NE(nullptr, multi);
+    EXPECT_STREQ("many words in a narrow area", multi->GetLabel());
+    auto* label = dynamic_cast<VyrTextLabel*>(win.GetNamedWgt("L"));
+    ASSERT_NE(nullptr, label);
+    EXPECT_STREQ("label text", label->GetText());
+    EXPECT_EQ(4, label->GetNumCharacters());
   }
   for (const ClassEntry& entry : AllClasses())
     EXPECT_EQ(0, NDRClas::Find(entry.name)->LiveObjects()) << entry.name;
