@@ -2,6 +2,7 @@
 #include "panelcore/classregistration.h"
 
 #include "panelcore/vyrdisplay.h"
+#include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 
@@ -13,4 +14,7 @@ void panelcore::RegisterClasses() {
   VyrTextLabel::CppRegister();
   VyrArrow::CppRegister();
   VyrSplit::CppRegister();
+  VyrDsCBut::CppRegister();
+  VyrDsRBut::CppRegister();
+  VyrDsSTEd::CppRegister();
 }

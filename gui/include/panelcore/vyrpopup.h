@@ -77,8 +77,3 @@ private:
   unsigned short mChosenId = 0;
 };
 
-class NDPanel;
-class NDTArea;
-extern template class VyrPopupWgt<NDWgt>;
-extern template class VyrPopupWgt<NDPanel>;
-extern template class VyrPopupWgt<NDTArea>;

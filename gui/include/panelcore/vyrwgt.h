@@ -7,6 +7,11 @@
 #include "oikit/ndwidgets.h"
 #include "panelcore/vyrpopup.h"
 
+// Built once, in the library.
+extern template class VyrPopupWgt<NDWgt>;
+extern template class VyrPopupWgt<NDPanel>;
+extern template class VyrPopupWgt<NDTArea>;
+
 // Each class is registered with the kit under its own name (CppRegister) so that window
 // layouts can name it and set its resource fields.
 class VyrWgt : public VyrPopupWgt<NDWgt> {

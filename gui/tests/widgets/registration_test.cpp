@@ -32,6 +32,14 @@ const std::vector<ClassEntry>& AllClasses() {
        {{"mInnerOriX", 2}, {"mInnerOriY", 2}, {"mInnerEndX", 2}, {"mInnerEndY", 2}, {"mStartArrow", 0},
         {"mEndArrow", 0}, {"mArrowSize", 1}, {"mArrowAngle", 1}, {"mType", 1}}},
       {"VyrSplit", "NDWgt", {{"TLConnects", 17}, {"BRConnects", 17}}},
+      {"VyrDsCBut", "NDCBut",
+       {{"DsBaseName", 7}, {"DsCmdName", 7}, {"OnValue", 7}, {"OffValue", 7}, {"BgColorFailed", 8},
+        {"FgColorFailed", 8}, {"IsSetupConfigFunction", 2}, {"IsSetupConfigParameter", 2}}},
+      {"VyrDsRBut", "NDRBut",
+       {{"DsBaseName", 7}, {"DsCmdName", 7}, {"OnValue", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8},
+        {"IsDisabled", 2}, {"IsSetupConfigFunction", 2}, {"IsSetupConfigParameter", 2}}},
+      {"VyrDsSTEd", "NDSTEd",
+       {{"DsBaseName", 7}, {"DsCmdName", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8}, {"IsSetupConfigParameter", 2}}},
   };
   return classes;
 }

@@ -1,0 +1,212 @@
+// boundwidgets_test.cpp - bound check, radio and text widgets in a window on the real firmware
+// server: they show the values, follow another client's changes after a dirty-flag pass, write
+// what the user sets and show a refused value in the failure colours
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "display/headless.h"
+#include "display/keycodes.h"
+#include "guiserver.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndwin.h"
+#include "panelcore/classregistration.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/vyrdswidgets.h"
+#include "riglink/vyrinstrument.h"
+#include "vyrbuildtree.h"
+
+namespace {
+
+constexpr const char* kLayout = R"(module bound
+window W NDWin {
+  box 0 0 400 200
+  widget Period VyrDsSTEd {
+    box 10 10 150 20
+    DsCmdName ":SGEN:GLOB:PER"
+    BgColorFailed vyrcolors.VYR-BgFailed
+    FgColorFailed vyrcolors.VYR-FgFailed
+  }
+  widget High VyrDsSTEd {
+    box 10 40 150 20
+    DsCmdName ":CGR1:MOD2:CONN1:VOLT:HIGH"
+  }
+  widget Output VyrDsCBut {
+    box 10 70 150 20
+    label "Output"
+    DsCmdName ":CGR1:MOD2:CONN1:OUTP"
+    OnValue "ON"
+    OffValue "OFF"
+  }
+  widget On VyrDsRBut {
+    box 10 100 60 20
+    label "On"
+    DsCmdName ":CGR1:MOD2:CONN1:OUTP"
+    OnValue "ON"
+  }
+  widget Off VyrDsRBut {
+    box 80 100 60 20
+    label "Off"
+    DsCmdName ":CGR1:MOD2:CONN1:OUTP"
+    OnValue "OFF"
+  }
+}
+)";
+
+class BoundWidgetsTest : public GuiServerTest {
+protected:
+  void SetUp() override {
+    GuiServerTest::SetUp();
+    CORE_SetNDApp("panelcore_tests", &backend_);
+    RES_LibInstall();
+    panelcore::RegisterClasses();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
+        << NDRLib::LastError();
+    ASSERT_EQ(1, NDRLib::LoadLibText("bound", kLayout, "bound.dat")) << NDRLib::LastError();
+    win_ = new NDWin("bound", "W");
+    win_->Show();
+    period_ = dynamic_cast<VyrDsSTEd*>(win_->GetNamedWgt("Period"));
+    high_ = dynamic_cast<VyrDsSTEd*>(win_->GetNamedWgt("High"));
+    output_ = dynamic_cast<VyrDsCBut*>(win_->GetNamedWgt("Output"));
+    on_ = dynamic_cast<VyrDsRBut*>(win_->GetNamedWgt("On"));
+    off_ = dynamic_cast<VyrDsRBut*>(win_->GetNamedWgt("Off"));
+    ASSERT_TRUE(period_ && high_ && output_ && on_ && off_);
+    // The base becomes known with the handle: binding at run time registers and refreshes.
+    const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str());
+    ConditionList conditions;
+    for (auto* w : {period_, high_}) ASSERT_EQ(0, w->SetDsBaseName(base.c_str(), conditions));
+    ASSERT_EQ(0, output_->SetDsBaseName(base.c_str(), conditions));
+    for (auto* w : {on_, off_}) ASSERT_EQ(0, w->SetDsBaseName(base.c_str(), conditions));
+    NDEvent::ProcessPending();
+  }
+  void TearDown() override {
+    win_->Terminate();  // the widgets unregister their views
+    delete win_;
+    RES_LibExit();
+    GuiServerTest::TearDown();
+  }
+  // One pass of the poll: the changed headers, or everything after "ALL".
+  void DirtyFlagPass() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions));
+    if (CoreSources::mDirtyFlagDs->IsDirty()) {
+      ASSERT_EQ(0, CoreSources::mDirtyFlagDs->Update(conditions));
+    }
+  }
+  void OtherSets(const std::string& tail) {
+    Dstring other;
+    auto client = OtherClient(other);
+    Dstring answer;
+    ASSERT_EQ(0, client->Call(":" + other + tail.c_str(), answer)) << tail;
+  }
+  std::string Texts() const {
+    std::string out;
+    for (const display::RecordedOp& op : backend_.SurfaceOf(win_->GetId())->Ops())
+      if (op.kind == display::RecordedOp::Kind::Text) out += op.text + "|";
+    return out;
+  }
+  void Key(int key, char32_t ch = 0) {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind::Key;
+    e.surface = win_->GetId();
+    e.key = key;
+    e.ch = ch;
+    backend_.Queue().Inject(e);
+  }
+  void Click(int x, int y) {
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = win_->GetId();
+      e.at = {x, y};
+      e.button = 1;
+      backend_.Queue().Inject(e);
+    }
+    NDEvent::ProcessPending();
+  }
+
+  display::HeadlessBackend backend_;
+  NDWin* win_ = nullptr;
+  VyrDsSTEd* period_ = nullptr;
+  VyrDsSTEd* high_ = nullptr;
+  VyrDsCBut* output_ = nullptr;
+  VyrDsRBut* on_ = nullptr;
+  VyrDsRBut* off_ = nullptr;
+};
+
+TEST_F(BoundWidgetsTest, WidgetsFollowAnotherClientAfterADirtyFlagPass) {
+  EXPECT_EQ(0, output_->GetState());
+  EXPECT_EQ(0, on_->GetState());
+  EXPECT_EQ(1, off_->GetState());
+  EXPECT_STRNE("", period_->GetText());
+  DirtyFlagPass();
+
+  OtherSets(":SGEN:GLOB:PER 4E-9");
+  OtherSets(":CGR1:MOD2:CONN1:VOLT:HIGH 0.7");
+  OtherSets(":CGR1:MOD2:CONN1:OUTP ON");
+  DirtyFlagPass();
+  NDEvent::Update();
+  EXPECT_DOUBLE_EQ(4e-9, std::stod(period_->GetText()));
+  EXPECT_DOUBLE_EQ(0.7, std::stod(high_->GetText()));
+  EXPECT_EQ(1, output_->GetState());
+  EXPECT_EQ(1, on_->GetState());
+  EXPECT_EQ(0, off_->GetState());
+  const std::string texts = Texts();
+  EXPECT_NE(std::string::npos, texts.find(period_->GetText())) << texts;
+  EXPECT_NE(std::string::npos, texts.find("Output|")) << texts;
+}
+
+TEST_F(BoundWidgetsTest, UserActionsWriteTheHeaders) {
+  Mark();
+  Click(20, 80);  // the check button: on
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:OUTP ON")) << LogSinceMark();
+  Click(90, 110);  // the radio button "Off"
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:OUTP OFF")) << LogSinceMark();
+
+  Click(20, 50);  // the voltage field: new text and Return
+  for (int i = 0; i < 20; ++i) Key(display::key_code::kBackspace);
+  for (char c : std::string("0.6")) Key(0, char32_t(c));
+  Key(display::key_code::kReturn);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 0.6")) << LogSinceMark();
+  EXPECT_DOUBLE_EQ(0.6, std::stod(high_->GetText()));
+}
+
+TEST_F(BoundWidgetsTest, ARefusedValueShowsTheFailureColours) {
+  NDColor* initialBg = period_->GetBgColor();
+  // A period of one second clashes with the system: the server refuses it and the source is
+  // marked failed; the refresh shows it in the failure colours.
+  period_->SetText("1");
+  ConditionList conditions;
+  EXPECT_GT(period_->SendValue(conditions), 0);
+  conditions.remove();
+  EXPECT_EQ(0, period_->Refresh(conditions));
+  EXPECT_STREQ("1", period_->GetText());
+  ASSERT_NE(nullptr, period_->GetBgColorFailed());
+  EXPECT_EQ(period_->GetBgColorFailed(), period_->GetBgColor());
+  EXPECT_EQ(period_->GetFgColorFailed(), period_->GetFgColor());
+  // A good value brings the colours of initialisation back.
+  period_->SetText("3E-9");
+  EXPECT_EQ(0, period_->SendValue(conditions));
+  EXPECT_EQ(0, period_->Refresh(conditions));
+  EXPECT_EQ(initialBg, period_->GetBgColor());
+  EXPECT_EQ(nullptr, period_->GetFgColor());
+}
+
+TEST_F(BoundWidgetsTest, RebindingMovesTheViewToTheNewHeader) {
+  ConditionList conditions;
+  const Dstring oldHeader = high_->GetDsName();
+  EXPECT_EQ(0, high_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:LOW", conditions));
+  EXPECT_EQ(nullptr, Dte::GetDsByName(oldHeader));
+  EXPECT_NE(nullptr, Dte::GetDsByName(high_->GetDsName()));
+  EXPECT_STRNE("", high_->GetText());
+  EXPECT_EQ(0, high_->SetDsBaseName("", conditions));  // unbound: no source, nothing shown anew
+  EXPECT_EQ(0, high_->Refresh(conditions));
+}
+
+}  // namespace
