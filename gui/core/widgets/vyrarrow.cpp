@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "classmemory.h"
 #include "display/canvas.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
@@ -55,7 +54,6 @@ VyrArrowShape VyrArrowLayout(int width, int height, unsigned type, const int mar
   return shape;
 }
 
-NDRClas* VyrArrow::OiClass = nullptr;
 NDPFld VyrArrow::OiFields[] = {{"mInnerOriX", 0, nd_field::kShort, 2, 0, 0},  {"mInnerOriY", 0, nd_field::kShort, 2, 0, 0},
                                {"mInnerEndX", 0, nd_field::kShort, 2, 0, 0},  {"mInnerEndY", 0, nd_field::kShort, 2, 0, 0},
                                {"mStartArrow", 0, nd_field::kByte, 2, 0, 0},  {"mEndArrow", 0, nd_field::kByte, 2, 0, 0},
@@ -72,18 +70,11 @@ void VyrArrow::CppRegister() {
   OiFields[6].offset = ND_FIELD_OFFSET(VyrArrow, mArrowSize);
   OiFields[7].offset = ND_FIELD_OFFSET(VyrArrow, mArrowAngle);
   OiFields[8].offset = ND_FIELD_OFFSET(VyrArrow, mType);
-  OiClass = NDRClas::CPlusRegister("VyrArrow", OiNew, NDResDelete, nullptr, NDWgt::Class(), OiFields);
+  RegisterAs("VyrArrow", NDWgt::Class());
 }
-NDRClas* VyrArrow::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* VyrArrow::OiNew(const NDResConstruct* c) { return new VyrArrow(Class(), c); }
-void* VyrArrow::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void VyrArrow::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 VyrArrow::VyrArrow() : VyrArrow(Class(), nullptr) {}
-VyrArrow::VyrArrow(NDRClas* klass, const NDResConstruct* c) : NDWgt(klass, c) {}
-VyrArrow::VyrArrow(const char* module, const char* name) : NDWgt(module, name) { ApplyLayoutFields(Class()); }
+VyrArrow::VyrArrow(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<VyrArrow, NDWgt>(klass, c) {}
+VyrArrow::VyrArrow(const char* module, const char* name) : VyrKitClass<VyrArrow, NDWgt>(module, name) { ApplyLayoutFields(Class()); }
 
 void VyrArrow::NfyRedraw(display::Canvas& canvas) {
   const int margins[4] = {mInnerOriX, mInnerOriY, mInnerEndX, mInnerEndY};

@@ -1,6 +1,5 @@
 // vyrdsbuttons.cpp - the bound check and radio buttons
 #include "basetypes/conditionlist.h"
-#include "classmemory.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "panelcore/vyrdswidgets.h"
@@ -25,7 +24,6 @@ void DrawBoundButton(Button& button, NDVStr& label, NDRes*& fg, NDRes* fgFailed,
 
 // VyrDsCBut
 
-NDRClas* VyrDsCBut::OiClass = nullptr;
 NDPFld VyrDsCBut::OiFields[] = {{"DsBaseName", 0, nd_field::kString, 2, 0, 0},
                                 {"DsCmdName", 0, nd_field::kString, 2, 0, 0},
                                 {"OnValue", 0, nd_field::kString, 2, 0, 0},
@@ -45,18 +43,11 @@ void VyrDsCBut::CppRegister() {
   OiFields[5].offset = ND_FIELD_OFFSET(VyrDsCBut, mFgColorFailed);
   OiFields[6].offset = ND_FIELD_OFFSET(VyrDsCBut, mIsSetupConfigFunction);
   OiFields[7].offset = ND_FIELD_OFFSET(VyrDsCBut, mIsSetupConfigParameter);
-  OiClass = NDRClas::CPlusRegister("VyrDsCBut", OiNew, NDResDelete, nullptr, NDCBut::Class(), OiFields);
+  RegisterAs("VyrDsCBut", NDCBut::Class());
 }
-NDRClas* VyrDsCBut::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* VyrDsCBut::OiNew(const NDResConstruct* c) { return new VyrDsCBut(Class(), c); }
-void* VyrDsCBut::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void VyrDsCBut::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 VyrDsCBut::VyrDsCBut() : VyrDsCBut(Class(), nullptr) {}
-VyrDsCBut::VyrDsCBut(NDRClas* klass, const NDResConstruct* c) : VyrDsBound<NDCBut>(klass, c) {}
-VyrDsCBut::VyrDsCBut(const char* module, const char* name) : VyrDsBound<NDCBut>(module, name) {
+VyrDsCBut::VyrDsCBut(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<VyrDsCBut, VyrDsBound<NDCBut>>(klass, c) {}
+VyrDsCBut::VyrDsCBut(const char* module, const char* name) : VyrKitClass<VyrDsCBut, VyrDsBound<NDCBut>>(module, name) {
   ApplyLayoutFields(Class());
 }
 VyrDsCBut::~VyrDsCBut() = default;
@@ -98,7 +89,6 @@ void VyrDsCBut::NfyRedraw(display::Canvas& canvas) {
 
 // VyrDsRBut
 
-NDRClas* VyrDsRBut::OiClass = nullptr;
 NDPFld VyrDsRBut::OiFields[] = {{"DsBaseName", 0, nd_field::kString, 2, 0, 0},
                                 {"DsCmdName", 0, nd_field::kString, 2, 0, 0},
                                 {"OnValue", 0, nd_field::kString, 2, 0, 0},
@@ -118,18 +108,11 @@ void VyrDsRBut::CppRegister() {
   OiFields[5].offset = ND_FIELD_OFFSET(VyrDsRBut, mIsDisabled);
   OiFields[6].offset = ND_FIELD_OFFSET(VyrDsRBut, mIsSetupConfigFunction);
   OiFields[7].offset = ND_FIELD_OFFSET(VyrDsRBut, mIsSetupConfigParameter);
-  OiClass = NDRClas::CPlusRegister("VyrDsRBut", OiNew, NDResDelete, nullptr, NDRBut::Class(), OiFields);
+  RegisterAs("VyrDsRBut", NDRBut::Class());
 }
-NDRClas* VyrDsRBut::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* VyrDsRBut::OiNew(const NDResConstruct* c) { return new VyrDsRBut(Class(), c); }
-void* VyrDsRBut::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void VyrDsRBut::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 VyrDsRBut::VyrDsRBut() : VyrDsRBut(Class(), nullptr) {}
-VyrDsRBut::VyrDsRBut(NDRClas* klass, const NDResConstruct* c) : VyrDsBound<NDRBut>(klass, c) {}
-VyrDsRBut::VyrDsRBut(const char* module, const char* name) : VyrDsBound<NDRBut>(module, name) {
+VyrDsRBut::VyrDsRBut(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<VyrDsRBut, VyrDsBound<NDRBut>>(klass, c) {}
+VyrDsRBut::VyrDsRBut(const char* module, const char* name) : VyrKitClass<VyrDsRBut, VyrDsBound<NDRBut>>(module, name) {
   ApplyLayoutFields(Class());
 }
 VyrDsRBut::~VyrDsRBut() = default;

@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include "basetypes/conditionlist.h"
-#include "classmemory.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "panelcore/vyrdswidgets.h"
@@ -17,7 +16,6 @@ bool IsNoValue(const Dstring& text) {
 
 }  // namespace
 
-NDRClas* VyrDsSTEd::OiClass = nullptr;
 NDPFld VyrDsSTEd::OiFields[] = {{"DsBaseName", 0, nd_field::kString, 2, 0, 0},
                                 {"DsCmdName", 0, nd_field::kString, 2, 0, 0},
                                 {"BgColorFailed", 0, nd_field::kRef, 2, 0, 0},
@@ -31,18 +29,11 @@ void VyrDsSTEd::CppRegister() {
   OiFields[2].offset = ND_FIELD_OFFSET(VyrDsSTEd, mBgColorFailed);
   OiFields[3].offset = ND_FIELD_OFFSET(VyrDsSTEd, mFgColorFailed);
   OiFields[4].offset = ND_FIELD_OFFSET(VyrDsSTEd, mIsSetupConfigParameter);
-  OiClass = NDRClas::CPlusRegister("VyrDsSTEd", OiNew, NDResDelete, NfyValidate, NDSTEd::Class(), OiFields);
+  RegisterAs("VyrDsSTEd", NDSTEd::Class(), NfyValidate);
 }
-NDRClas* VyrDsSTEd::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* VyrDsSTEd::OiNew(const NDResConstruct* c) { return new VyrDsSTEd(Class(), c); }
-void* VyrDsSTEd::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void VyrDsSTEd::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 VyrDsSTEd::VyrDsSTEd() : VyrDsSTEd(Class(), nullptr) {}
-VyrDsSTEd::VyrDsSTEd(NDRClas* klass, const NDResConstruct* c) : VyrDsBound<NDSTEd>(klass, c) {}
-VyrDsSTEd::VyrDsSTEd(const char* module, const char* name) : VyrDsBound<NDSTEd>(module, name) {
+VyrDsSTEd::VyrDsSTEd(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<VyrDsSTEd, VyrDsBound<NDSTEd>>(klass, c) {}
+VyrDsSTEd::VyrDsSTEd(const char* module, const char* name) : VyrKitClass<VyrDsSTEd, VyrDsBound<NDSTEd>>(module, name) {
   ApplyLayoutFields(Class());
 }
 VyrDsSTEd::~VyrDsSTEd() = default;

@@ -1,5 +1,4 @@
 // vyrmltarea.cpp - the multi-line text area whose height follows its wrapped text
-#include "classmemory.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "oikit/ndfield.h"
@@ -13,23 +12,15 @@ constexpr int kMultiLineFlags = 0x211;
 
 }  // namespace
 
-NDRClas* VyrMLTArea::OiClass = nullptr;
 NDPFld VyrMLTArea::OiFields[] = {{"Label", 0, nd_field::kString, 2, 0, 0}, {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 void VyrMLTArea::CppRegister() {
   OiFields[0].offset = ND_FIELD_OFFSET(VyrMLTArea, mLabelText);
-  OiClass = NDRClas::CPlusRegister("VyrMLTArea", OiNew, NDResDelete, nullptr, VyrWgt::Class(), OiFields);
+  RegisterAs("VyrMLTArea", VyrWgt::Class());
 }
-NDRClas* VyrMLTArea::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* VyrMLTArea::OiNew(const NDResConstruct* c) { return new VyrMLTArea(Class(), c); }
-void* VyrMLTArea::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void VyrMLTArea::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 VyrMLTArea::VyrMLTArea() : VyrMLTArea(Class(), nullptr) {}
-VyrMLTArea::VyrMLTArea(NDRClas* klass, const NDResConstruct* c) : VyrWgt(klass, c) {}
-VyrMLTArea::VyrMLTArea(const char* module, const char* name) : VyrWgt(module, name) { ApplyLayoutFields(Class()); }
+VyrMLTArea::VyrMLTArea(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<VyrMLTArea, VyrWgt>(klass, c) {}
+VyrMLTArea::VyrMLTArea(const char* module, const char* name) : VyrKitClass<VyrMLTArea, VyrWgt>(module, name) { ApplyLayoutFields(Class()); }
 
 void VyrMLTArea::SetLabel(const char* text) {
   mLabelText.SetStr(text ? text : "");

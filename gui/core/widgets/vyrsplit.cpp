@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "basetypes/conditionlist.h"
-#include "classmemory.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
@@ -24,7 +23,6 @@ std::unique_ptr<NDCursor> SplitCursor(const char* name) {
 
 }  // namespace
 
-NDRClas* VyrSplit::OiClass = nullptr;
 NDPFld VyrSplit::OiFields[] = {{"TLConnects", 0, nd_field::kList, 2, 0, 0},
                                {"BRConnects", 0, nd_field::kList, 2, 0, 0},
                                {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
@@ -32,18 +30,11 @@ NDPFld VyrSplit::OiFields[] = {{"TLConnects", 0, nd_field::kList, 2, 0, 0},
 void VyrSplit::CppRegister() {
   OiFields[0].offset = ND_FIELD_OFFSET(VyrSplit, mTLConnects);
   OiFields[1].offset = ND_FIELD_OFFSET(VyrSplit, mBRConnects);
-  OiClass = NDRClas::CPlusRegister("VyrSplit", OiNew, NDResDelete, nullptr, NDWgt::Class(), OiFields);
+  RegisterAs("VyrSplit", NDWgt::Class());
 }
-NDRClas* VyrSplit::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* VyrSplit::OiNew(const NDResConstruct* c) { return new VyrSplit(Class(), c); }
-void* VyrSplit::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void VyrSplit::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 VyrSplit::VyrSplit() : VyrSplit(Class(), nullptr) {}
-VyrSplit::VyrSplit(NDRClas* klass, const NDResConstruct* c) : NDWgt(klass, c) { LoadCursors(); }
-VyrSplit::VyrSplit(const char* module, const char* name) : NDWgt(module, name) {
+VyrSplit::VyrSplit(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<VyrSplit, NDWgt>(klass, c) { LoadCursors(); }
+VyrSplit::VyrSplit(const char* module, const char* name) : VyrKitClass<VyrSplit, NDWgt>(module, name) {
   ApplyLayoutFields(Class());
   LoadCursors();
 }

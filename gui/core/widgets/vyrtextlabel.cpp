@@ -1,7 +1,6 @@
 // vyrtextlabel.cpp - the shortening label: fixed font, the cut with its three dots, the tip
 #include <algorithm>
 
-#include "classmemory.h"
 #include "containers/rwcstring.h"
 #include "display/canvas.h"
 #include "display/font.h"
@@ -29,7 +28,6 @@ int DisplayAt(int x, int y) {
 
 }  // namespace
 
-NDRClas* VyrTextLabel::OiClass = nullptr;
 NDPFld VyrTextLabel::OiFields[] = {{"mText", 0, nd_field::kText, 2, 0, 0},
                                    {"mNumCharacters", 0, nd_field::kUShort, 2, 0, 0},
                                    {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
@@ -37,19 +35,12 @@ NDPFld VyrTextLabel::OiFields[] = {{"mText", 0, nd_field::kText, 2, 0, 0},
 void VyrTextLabel::CppRegister() {
   OiFields[0].offset = ND_FIELD_OFFSET(VyrTextLabel, mText);
   OiFields[1].offset = ND_FIELD_OFFSET(VyrTextLabel, mNumCharacters);
-  OiClass = NDRClas::CPlusRegister("VyrTextLabel", OiNew, NDResDelete, nullptr, VyrTArea::Class(), OiFields);
+  RegisterAs("VyrTextLabel", VyrTArea::Class());
   TipArea::CppRegister();
 }
-NDRClas* VyrTextLabel::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* VyrTextLabel::OiNew(const NDResConstruct* c) { return new VyrTextLabel(Class(), c); }
-void* VyrTextLabel::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void VyrTextLabel::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 VyrTextLabel::VyrTextLabel() : VyrTextLabel(Class(), nullptr) {}
-VyrTextLabel::VyrTextLabel(NDRClas* klass, const NDResConstruct* c) : VyrTArea(klass, c) {}
-VyrTextLabel::VyrTextLabel(const char* module, const char* name) : VyrTArea(module, name) {
+VyrTextLabel::VyrTextLabel(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<VyrTextLabel, VyrTArea>(klass, c) {}
+VyrTextLabel::VyrTextLabel(const char* module, const char* name) : VyrKitClass<VyrTextLabel, VyrTArea>(module, name) {
   ApplyLayoutFields(Class());
 }
 VyrTextLabel::~VyrTextLabel() { CloseTip(); }
@@ -180,21 +171,13 @@ void VyrTextLabel::NfyEnd() {
 
 // TipArea
 
-NDRClas* TipArea::OiClass = nullptr;
 NDPFld TipArea::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 void TipArea::CppRegister() {
-  OiClass = NDRClas::CPlusRegister("TipArea", OiNew, NDResDelete, nullptr, VyrTArea::Class(), OiFields);
+  RegisterAs("TipArea", VyrTArea::Class());
 }
-NDRClas* TipArea::Class() {
-  if (!OiClass) CppRegister();
-  return OiClass;
-}
-NDRes* TipArea::OiNew(const NDResConstruct* c) { return new TipArea(Class(), c); }
-void* TipArea::operator new(std::size_t size) { return VyrClassNew(Class(), size); }
-void TipArea::operator delete(void* memory) { Class()->OperatorDelete(memory); }
 TipArea::TipArea() : TipArea(Class(), nullptr) {}
-TipArea::TipArea(NDRClas* klass, const NDResConstruct* c) : VyrTArea(klass, c) {}
+TipArea::TipArea(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<TipArea, VyrTArea>(klass, c) {}
 
 void TipArea::NfyPopupMenuUpdate() {
   if (mLabel) mLabel->NfyPopupMenuUpdate();

@@ -7,6 +7,7 @@
 
 #include "display/geometry.h"
 #include "oikit/ndwgt.h"
+#include "panelcore/vyrkitclass.h"
 
 class NDCursor;
 
@@ -30,18 +31,14 @@ struct VyrArrowShape {
 VyrArrowShape VyrArrowLayout(int width, int height, unsigned type, const int margins[4], bool startHead,
                              bool endHead, unsigned size, unsigned angle);
 
-class VyrArrow : public NDWgt {
+class VyrArrow : public VyrKitClass<VyrArrow, NDWgt> {
+  friend class VyrKitClass<VyrArrow, NDWgt>;
+
 public:
   VyrArrow();
   VyrArrow(const char* module, const char* name);
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   VyrArrowType GetType() const { return VyrArrowType(mType); }
   void SetType(VyrArrowType type) { mType = type; }
@@ -78,21 +75,17 @@ private:
 // A bar between sibling widgets: dragging it grows the widgets above (left of) it and shrinks
 // the ones below (right of) it, each keeping more than 10 pixels. It is horizontal (moves up
 // and down) when lower than wide.
-class VyrSplit : public NDWgt {
+class VyrSplit : public VyrKitClass<VyrSplit, NDWgt> {
+  friend class VyrKitClass<VyrSplit, NDWgt>;
+
 public:
   VyrSplit();
   VyrSplit(const char* module, const char* name);
   ~VyrSplit() override;
   VyrSplit(const VyrSplit&) = delete;
   VyrSplit& operator=(const VyrSplit&) = delete;
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   void AddTLString(const char* name) { mTLConnects.items.emplace_back(name ? name : ""); }
   void AddBRString(const char* name) { mBRConnects.items.emplace_back(name ? name : ""); }

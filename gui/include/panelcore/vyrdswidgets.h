@@ -2,10 +2,9 @@
 // radio button and a one-line text field that show the parameter's value (failed values in
 // the failure colours) and write what the user sets
 #pragma once
-#include <cstddef>
-
 #include "oikit/ndcontrols.h"
 #include "panelcore/vyrdsbound.h"
+#include "panelcore/vyrkitclass.h"
 
 // Built once, in the library.
 extern template class VyrDsBound<NDCBut>;
@@ -14,19 +13,15 @@ extern template class VyrDsBound<NDSTEd>;
 
 // Selected when the value is "OnValue", deselected when it is "OffValue", else unchanged; a hit
 // writes the value of its new state.
-class VyrDsCBut : public VyrDsBound<NDCBut> {
+class VyrDsCBut : public VyrKitClass<VyrDsCBut, VyrDsBound<NDCBut>> {
+  friend class VyrKitClass<VyrDsCBut, VyrDsBound<NDCBut>>;
+
 public:
   VyrDsCBut();
   VyrDsCBut(const char* module, const char* name);
   ~VyrDsCBut() override;
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   const char* GetOnValue() const { return mOnValue.GetStr(); }
   const char* GetOffValue() const { return mOffValue.GetStr(); }
@@ -49,19 +44,15 @@ private:
 
 // Selected exactly when the value is "OnValue"; selecting it writes "OnValue" (deselecting
 // writes nothing, and nothing is written while "IsDisabled" is set).
-class VyrDsRBut : public VyrDsBound<NDRBut> {
+class VyrDsRBut : public VyrKitClass<VyrDsRBut, VyrDsBound<NDRBut>> {
+  friend class VyrKitClass<VyrDsRBut, VyrDsBound<NDRBut>>;
+
 public:
   VyrDsRBut();
   VyrDsRBut(const char* module, const char* name);
   ~VyrDsRBut() override;
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   const char* GetOnValue() const { return mOnValue.GetStr(); }
   void SetOnValue(const char* value) { mOnValue.SetStr(value ? value : ""); }
@@ -84,19 +75,15 @@ private:
 
 // Shows the value ("CLAS" and 9.91e37 as an empty text) and sends its text when the text is
 // proposed: on Return and on every focus loss, even when it is unchanged.
-class VyrDsSTEd : public VyrDsBound<NDSTEd> {
+class VyrDsSTEd : public VyrKitClass<VyrDsSTEd, VyrDsBound<NDSTEd>> {
+  friend class VyrKitClass<VyrDsSTEd, VyrDsBound<NDSTEd>>;
+
 public:
   VyrDsSTEd();
   VyrDsSTEd(const char* module, const char* name);
   ~VyrDsSTEd() override;
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   int Refresh(ConditionList& conditions) override;
   // Writes the field's text to the source; 0 when there is no source.

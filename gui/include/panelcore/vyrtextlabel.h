@@ -6,24 +6,21 @@
 
 #include "basetypes/dstring.h"
 #include "panelcore/vyrwgt.h"
+#include "panelcore/vyrkitclass.h"
 
 class RWCString;
 class VyrTextLabel;
 class VyrtxtlbTipWin;
 
 // A wrapped multi-line text; its height follows the text.
-class VyrMLTArea : public VyrWgt {
+class VyrMLTArea : public VyrKitClass<VyrMLTArea, VyrWgt> {
+  friend class VyrKitClass<VyrMLTArea, VyrWgt>;
+
 public:
   VyrMLTArea();
   VyrMLTArea(const char* module, const char* name);
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   const char* GetLabel() const { return mLabelText.GetStr(); }
   // Stores the text; once initialised, the height follows it.
@@ -52,17 +49,13 @@ struct CTipBuffer {
 };
 
 // The text area of the tip window: menus and commands are its label's.
-class TipArea : public VyrTArea {
+class TipArea : public VyrKitClass<TipArea, VyrTArea> {
+  friend class VyrKitClass<TipArea, VyrTArea>;
+
 public:
   TipArea();
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   void SetVyrTextLabel(VyrTextLabel* label) { mLabel = label; }
   void NfyPopupMenuUpdate() override;
@@ -76,22 +69,18 @@ private:
   VyrTextLabel* mLabel = nullptr;
 };
 
-class VyrTextLabel : public VyrTArea {
+class VyrTextLabel : public VyrKitClass<VyrTextLabel, VyrTArea> {
+  friend class VyrKitClass<VyrTextLabel, VyrTArea>;
+
 public:
   VyrTextLabel();
   VyrTextLabel(const char* module, const char* name);
   ~VyrTextLabel() override;
   VyrTextLabel(const VyrTextLabel&) = delete;
   VyrTextLabel& operator=(const VyrTextLabel&) = delete;
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   // Registers VyrTextLabel, then TipArea.
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   void SetText(const char* text);
   const char* GetText() const { return mText.GetStr(); }

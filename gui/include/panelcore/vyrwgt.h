@@ -2,10 +2,9 @@
 // and VyrTArea on its text area, each with a popup menu, accelerator keys and a double-click
 // action; the panel and the text area also take a focus colour
 #pragma once
-#include <cstddef>
-
 #include "oikit/ndwidgets.h"
 #include "panelcore/vyrpopup.h"
+#include "panelcore/vyrkitclass.h"
 
 // Built once, in the library.
 extern template class VyrPopupWgt<NDWgt>;
@@ -14,18 +13,14 @@ extern template class VyrPopupWgt<NDTArea>;
 
 // Each class is registered with the kit under its own name (CppRegister) so that window
 // layouts can name it and set its resource fields.
-class VyrWgt : public VyrPopupWgt<NDWgt> {
+class VyrWgt : public VyrKitClass<VyrWgt, VyrPopupWgt<NDWgt>> {
+  friend class VyrKitClass<VyrWgt, VyrPopupWgt<NDWgt>>;
+
 public:
   VyrWgt();
   VyrWgt(const char* module, const char* name);
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   // Destroys the menu held so far, then holds menu (null detaches); never pass the held menu.
   void SetPopupMenu(NDMnu* menu);
@@ -34,18 +29,14 @@ protected:
   VyrWgt(NDRClas* klass, const NDResConstruct* construct);
 };
 
-class VyrPanel : public VyrPopupWgt<NDPanel> {
+class VyrPanel : public VyrKitClass<VyrPanel, VyrPopupWgt<NDPanel>> {
+  friend class VyrKitClass<VyrPanel, VyrPopupWgt<NDPanel>>;
+
 public:
   VyrPanel();
   VyrPanel(const char* module, const char* name);
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   // Holds menu in place of the old reference, which is left alone.
   void SetPopupMenu(NDMnu* menu) { HoldPopupMenu(menu); }
@@ -65,18 +56,14 @@ protected:
   VyrPanel(NDRClas* klass, const NDResConstruct* construct);
 };
 
-class VyrTArea : public VyrPopupWgt<NDTArea> {
+class VyrTArea : public VyrKitClass<VyrTArea, VyrPopupWgt<NDTArea>> {
+  friend class VyrKitClass<VyrTArea, VyrPopupWgt<NDTArea>>;
+
 public:
   VyrTArea();
   VyrTArea(const char* module, const char* name);
-  static NDRClas* Class();
-  static NDRes* OiNew(const NDResConstruct* construct);
   static void CppRegister();
   static NDPFld OiFields[];
-  static NDRClas* OiClass;
-  NDPFld* GetOiFields() const { return OiFields; }
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory);
 
   void SetPopupMenu(NDMnu* menu) { HoldPopupMenu(menu); }
   NDColor* GetFocusColor() const { return HeldFocusColor(); }
