@@ -4,91 +4,29 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "boundwindow.h"
 #include "display/headless.h"
 #include "display/keycodes.h"
-#include "guiserver.h"
 #include "oikit/ndevent.h"
-#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
-#include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
-#include "panelcore/classregistration.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/dte.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/vyrdswidgets.h"
 #include "riglink/vyrinstrument.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
-constexpr const char* kLayout = R"(module bound
-window W NDWin {
-  box 0 0 400 200
-  widget Period VyrDsSTEd {
-    box 10 10 150 20
-    DsCmdName ":SGEN:GLOB:PER"
-    BgColorFailed vyrcolors.VYR-BgFailed
-    FgColorFailed vyrcolors.VYR-FgFailed
-  }
-  widget High VyrDsSTEd {
-    box 10 40 150 20
-    DsCmdName ":CGR1:MOD2:CONN1:VOLT:HIGH"
-  }
-  widget Output VyrDsCBut {
-    box 10 70 150 20
-    label "Output"
-    DsCmdName ":CGR1:MOD2:CONN1:OUTP"
-    OnValue "ON"
-    OffValue "OFF"
-  }
-  widget On VyrDsRBut {
-    box 10 100 60 20
-    label "On"
-    DsCmdName ":CGR1:MOD2:CONN1:OUTP"
-    OnValue "ON"
-  }
-  widget Off VyrDsRBut {
-    box 80 100 60 20
-    label "Off"
-    DsCmdName ":CGR1:MOD2:CONN1:OUTP"
-    OnValue "OFF"
-  }
-}
-)";
-
-class BoundWidgetsTest : public GuiServerTest {
+class BoundWidgetsTest : public BoundWindowTest {
 protected:
   void SetUp() override {
-    GuiServerTest::SetUp();
-    CORE_SetNDApp("panelcore_tests", &backend_);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
-    ASSERT_EQ(1, NDRLib::LoadLibText("bound", kLayout, "bound.dat")) << NDRLib::LastError();
-    win_ = new NDWin("bound", "W");
-    win_->Show();
-    period_ = dynamic_cast<VyrDsSTEd*>(win_->GetNamedWgt("Period"));
-    high_ = dynamic_cast<VyrDsSTEd*>(win_->GetNamedWgt("High"));
-    output_ = dynamic_cast<VyrDsCBut*>(win_->GetNamedWgt("Output"));
-    on_ = dynamic_cast<VyrDsRBut*>(win_->GetNamedWgt("On"));
-    off_ = dynamic_cast<VyrDsRBut*>(win_->GetNamedWgt("Off"));
-    ASSERT_TRUE(period_ && high_ && output_ && on_ && off_);
-    // The base becomes known with the handle: binding at run time registers and refreshes.
-    const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str());
-    ConditionList conditions;
-    for (auto* w : {period_, high_}) ASSERT_EQ(0, w->SetDsBaseName(base.c_str(), conditions));
-    ASSERT_EQ(0, output_->SetDsBaseName(base.c_str(), conditions));
-    for (auto* w : {on_, off_}) ASSERT_EQ(0, w->SetDsBaseName(base.c_str(), conditions));
-    NDEvent::ProcessPending();
+    BoundWindowTest::SetUp();
+    OpenWindow(&backend_);
   }
   void TearDown() override {
-    win_->Terminate();  // the widgets unregister their views
-    delete win_;
-    RES_LibExit();
-    GuiServerTest::TearDown();
+    CloseWindow();
+    BoundWindowTest::TearDown();
   }
   // One pass of the poll: the changed headers, or everything after "ALL".
   void DirtyFlagPass() {
@@ -131,12 +69,6 @@ protected:
   }
 
   display::HeadlessBackend backend_;
-  NDWin* win_ = nullptr;
-  VyrDsSTEd* period_ = nullptr;
-  VyrDsSTEd* high_ = nullptr;
-  VyrDsCBut* output_ = nullptr;
-  VyrDsRBut* on_ = nullptr;
-  VyrDsRBut* off_ = nullptr;
 };
 
 TEST_F(BoundWidgetsTest, WidgetsFollowAnotherClientAfterADirtyFlagPass) {
