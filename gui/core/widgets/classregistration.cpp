@@ -2,6 +2,7 @@
 #include "panelcore/classregistration.h"
 
 #include "panelcore/vyrdisplay.h"
+#include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
@@ -16,5 +17,8 @@ void panelcore::RegisterClasses() {
   VyrSplit::CppRegister();
   VyrDsCBut::CppRegister();
   VyrDsRBut::CppRegister();
+  VyrCBox::CppRegister();
+  VyrDsCBox::CppRegister();
+  VyrDsSlidr::CppRegister();
   VyrDsSTEd::CppRegister();
 }

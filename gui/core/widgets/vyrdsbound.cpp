@@ -8,6 +8,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "panelcore/dte.h"
+#include "panelcore/vyrdschoice.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/vyrparamds.h"
 
@@ -17,6 +18,8 @@ template <class KitBase>
 const char* BoundClassName() {
   if constexpr (std::is_same_v<KitBase, NDRBut>) return "VyrDsRBut";
   else if constexpr (std::is_same_v<KitBase, NDSTEd>) return "VyrDsSTEd";
+  else if constexpr (std::is_same_v<KitBase, VyrCBox>) return "VyrDsCBox";
+  else if constexpr (std::is_same_v<KitBase, NDSlidr>) return "VyrDsSlidr";
   else return "VyrDsCBut";
 }
 
@@ -114,3 +117,5 @@ void VyrDsBound<KitBase>::ShowFailure(NDWgt& target, bool failed) {
 template class VyrDsBound<NDCBut>;
 template class VyrDsBound<NDRBut>;
 template class VyrDsBound<NDSTEd>;
+template class VyrDsBound<VyrCBox>;
+template class VyrDsBound<NDSlidr>;

@@ -38,6 +38,13 @@ const std::vector<ClassEntry>& AllClasses() {
       {"VyrDsRBut", "NDRBut",
        {{"DsBaseName", 7}, {"DsCmdName", 7}, {"OnValue", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8},
         {"IsDisabled", 2}, {"IsSetupConfigFunction", 2}, {"IsSetupConfigParameter", 2}}},
+      {"VyrCBox", "NDCBox", {}},
+      {"VyrDsCBox", "VyrCBox",
+       {{"DsBaseName", 7}, {"DsCmdName", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8}, {"IsDisabled", 2},
+        {"IsSetupConfigFunction", 2}, {"IsSetupConfigParameter", 2}}},
+      {"VyrDsSlidr", "NDSlidr",
+       {{"DsBaseName", 7}, {"DsCmdName", 7}, {"ColorFailed", 8}, {"ColorClashing", 8}, {"Denominator1", 7},
+        {"Denominator2", 7}}},
       {"VyrDsSTEd", "NDSTEd",
        {{"DsBaseName", 7}, {"DsCmdName", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8}, {"IsSetupConfigParameter", 2}}},
   };
