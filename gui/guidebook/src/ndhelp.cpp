@@ -22,6 +22,14 @@ NDPoint16 mouseAt;
 
 bool LearningProducts() { return std::getenv("LEARNINGPRODUCTS") != nullptr; }
 
+// The window the mouse was last in, when it is surely still there: during event handling only
+// the event's own window is (a window may have gone since the mouse left it).
+NDWin* MouseWin() {
+  const NDEventRec* current = NDEvent::Current();
+  if (current && current->win != mouseWin) return nullptr;
+  return mouseWin && !mouseWin->IsTerminated() ? mouseWin : nullptr;
+}
+
 }  // namespace
 
 NDHelp::NDHelp() {
@@ -47,14 +55,15 @@ NDVStr NDHelp::FullName(const NDWgt* wgt) {
 }
 
 NDWgt* NDHelp::GetWgtUnderMouse() {
-  if (!mouseWin || mouseWin->IsTerminated()) return nullptr;
-  NDWgt* wgt = mouseWin->GetWgtOnLoc(&mouseAt);
-  return wgt ? wgt : mouseWin;
+  NDWin* win = MouseWin();
+  if (!win) return nullptr;
+  NDWgt* wgt = win->GetWgtOnLoc(&mouseAt);
+  return wgt ? wgt : win;
 }
 
 int NDHelp::NfyHelpOnItem(NDVStr& target) {
   // The window the mouse was last in; the user presses and releases the button on a widget.
-  NDWin* win = mouseWin && !mouseWin->IsTerminated() ? mouseWin : nullptr;
+  NDWin* win = MouseWin();
   if (!win) return 0;
   win->UseCursor(dynamic_cast<const NDCursor*>(NDRLib::Find("ndhelp", "CursHelpOnItem")));
   NDPoint16 at{INT16_MIN, INT16_MIN};
