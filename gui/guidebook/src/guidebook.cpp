@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "guidebook/helpeditor.h"
 #include "guidebook/vyrhelp.h"
 #include "oikit/ndrlib.h"
 
@@ -32,6 +33,7 @@ int guidebook::LoadDatLib(const char* datFile) {
 }
 
 void guidebook::End() {
+  HelpEditorWin::Close();
   delete helpObject;
   helpObject = nullptr;
   NDRLib::UnloadLib("guidebook");

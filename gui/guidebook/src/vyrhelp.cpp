@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "basetypes/vyrenvironment.h"
+#include "guidebook/helpeditor.h"
 #include "oikit/ndwebw.h"
 #include "oikit/ndwin.h"
 
@@ -47,9 +48,7 @@ VyrHelp::VyrHelp() {
   Init("vyrhelp", "ResToUrlTable38605", VYREnvironment::GetEnv(VYRKESSHELPDIR).c_str());
 }
 
-VyrHelp::~VyrHelp() {
-  if (mAbout) mAbout->Terminate();
-}
+VyrHelp::~VyrHelp() = default;
 
 void VyrHelp::SetViewer(std::unique_ptr<HelpViewer> viewer) {
   Viewer() = std::move(viewer);
@@ -67,12 +66,8 @@ void VyrHelp::NfyHelpOn(const NDVStr& target) {
 }
 
 int VyrHelp::NfyHelpAbout(NDVStr&) {
-  if (mAbout) mAbout->Terminate();
-  mAbout = std::make_unique<NDWin>("AboutQX38655", "Window");
-  if (auto* web = dynamic_cast<NDWebW*>(mAbout->GetNamedWgt("WebWAbout"))) {
-    const std::string dir = GetBaseDir().data();
-    web->Load(("file:///" + (dir.size() && dir[0] == '/' ? dir.substr(1) : dir) + "/about38605.htm").c_str());
-  }
-  mAbout->Show();
+  AboutQX38655Window::LoadProcess();
   return 0;
 }
+
+void VyrHelp::OpenEditor() { HelpEditorWin::LoadShow(); }

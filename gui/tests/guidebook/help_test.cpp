@@ -12,9 +12,12 @@
 #include "display/headless.h"
 #include "display/keycodes.h"
 #include "guidebook/guidebook.h"
+#include "guidebook/helpeditor.h"
 #include "guidebook/vyrhelp.h"
 #include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndlbox.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
@@ -230,15 +233,143 @@ window ParamEd NDWin {
   win.Terminate();
 }
 
-TEST_F(HelpTest, AboutBoxLoadsTheAboutPageOfTheHelpDirectory) {
+// While the about box runs modally, an alarm looks at its page and presses "PButClose".
+struct AboutWatch {
+  display::HeadlessBackend* backend;
+  std::vector<std::string> texts;
+};
+
+TEST_F(HelpTest, AboutBoxShowsTheAboutPageModallyUntilClosed) {
   LoadGuidebook();
-  std::ofstream(dir_ / "about38605.htm") << "<html><head><title>About</title></head></html>";
-  NDHelp::HelpAbout();
-  ASSERT_NE(nullptr, help_->GetAboutBox());
-  auto* web = dynamic_cast<NDWebW*>(help_->GetAboutBox()->GetNamedWgt("WebWAbout"));
-  ASSERT_NE(nullptr, web);
-  EXPECT_EQ("file:///" + dir_.string().substr(1) + "/about38605.htm", web->GetAddress());
-  EXPECT_EQ("About", web->GetTitle());
+  std::ofstream(dir_ / "about38605.htm") << "<html><head><title>Vyrkess GUI</title></head><body>About</body></html>";
+  EXPECT_EQ("file:///" + dir_.string().substr(1) + "/about38605.htm", AboutQX38655Window::Address());
+  static AboutWatch watch;
+  watch = {&backend_, {}};
+  NDEvent::StartCBackAlarm([](void*) {
+    const int surface = watch.backend->NewestSurface();
+    for (const display::RecordedOp& op : watch.backend->SurfaceOf(surface)->Ops())
+      if (op.kind == display::RecordedOp::Kind::Text) watch.texts.push_back(op.text);
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = surface;
+      e.button = 1;
+      e.at = {210, 310};
+      watch.backend->Queue().Inject(e);
+    }
+  }, nullptr, 10);
+  NDHelp::HelpAbout();  // returns once closed
+  bool shown = false;
+  for (const std::string& text : watch.texts) shown = shown || text.find("Vyrkess GUI") != std::string::npos;
+  EXPECT_TRUE(shown) << ::testing::PrintToString(watch.texts);
+}
+
+class HelpEditorTest : public HelpTest {
+protected:
+  void SetUp() override {
+    HelpTest::SetUp();
+    setenv("LEARNINGPRODUCTS", "1", 1);
+    std::filesystem::copy_file(VyrBuildTreePath("data/guidebook.dat"), dir_ / "guidebook.dat");
+    VYREnvironment::SetEnv(VYRKESSHELPDIR, Dstring(dir_.string().c_str()));
+    ASSERT_EQ(1, guidebook::LoadDatLib((dir_ / "guidebook.dat").string().c_str())) << NDRLib::LastError();
+    help_ = dynamic_cast<VyrHelp*>(NDHelp::Class());
+    editor_ = HelpEditorWin::LoadShow();
+    list_ = dynamic_cast<NDLBox*>(editor_->GetNamedWgt("LBoxList"));
+    resource_ = dynamic_cast<NDSTEd*>(editor_->GetNamedWgt("STEdResource"));
+    target_ = dynamic_cast<NDSTEd*>(editor_->GetNamedWgt("STEdTarget"));
+    ASSERT_TRUE(list_ && resource_ && target_);
+  }
+  void Click(int x, int y) {
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = editor_->GetId();
+      e.button = 1;
+      e.at = {x, y};
+      backend_.Queue().Inject(e);
+    }
+    NDEvent::ProcessPending();
+  }
+  void ClickAdd() { Click(50, 334); }
+  void ClickModify() { Click(150, 334); }
+  void ClickDelete() { Click(250, 334); }
+  void Choose(int row) {
+    list_->SetFocusRow(row);
+    list_->SelectRow(row, 1);
+  }
+  HelpEditorWin* editor_ = nullptr;
+  NDLBox* list_ = nullptr;
+  NDSTEd* resource_ = nullptr;
+  NDSTEd* target_ = nullptr;
+};
+
+TEST_F(HelpEditorTest, AddModifyDeleteAndBeeps) {
+  EXPECT_EQ(editor_, HelpEditorWin::LoadShow());  // one editor
+  ASSERT_EQ(2, list_->GetRowCount());
+  EXPECT_EQ("HelpContents  =  $@/vyrkess.chm#1", list_->GetCellString(0, 0));
+
+  ClickAdd();  // no resource name: a beep, nothing added
+  EXPECT_EQ(1, backend_.Beeps());
+  EXPECT_EQ(2u, help_->Entries());
+  resource_->SetText("paramedit.ParamEd");
+  target_->SetText("$@/param.chm#100");
+  ClickAdd();
+  ASSERT_EQ(3u, help_->Entries());
+  EXPECT_EQ(3, list_->GetRowCount());
+  EXPECT_STREQ("", resource_->GetText());  // the fields are emptied
+  resource_->SetText("empty.Target");
+  ClickAdd();  // an empty target is taken
+  EXPECT_EQ(4u, help_->Entries());
+
+  ClickModify();  // no row chosen
+  ClickDelete();
+  EXPECT_EQ(3, backend_.Beeps());
+
+  Choose(3);  // paramedit.ParamEd, in name order after HelpOnHelp
+  EXPECT_STREQ("paramedit.ParamEd", resource_->GetText());
+  EXPECT_STREQ("$@/param.chm#100", target_->GetText());
+  target_->SetText("$@/param.chm#101");
+  ClickModify();
+  NDVStr found;
+  EXPECT_EQ(1, help_->resolve("paramedit.ParamEd.X", found));
+  EXPECT_EQ(dir_.string() + "/param.chm#101", found.Str());
+
+  // The full form shows the help directory; the table stays as it is.
+  Click(180, 356 + 4 + 9);
+  EXPECT_EQ("paramedit.ParamEd  =  " + dir_.string() + "/param.chm#101", list_->GetCellString(3, 0));
+  Click(20, 356 + 4 + 9);
+  EXPECT_EQ("paramedit.ParamEd  =  $@/param.chm#101", list_->GetCellString(3, 0));
+  EXPECT_EQ(4u, help_->Entries());
+
+  Choose(0);
+  ClickDelete();
+  EXPECT_EQ(3u, help_->Entries());
+  EXPECT_STREQ("HelpOnHelp", help_->GetName(0));
+  EXPECT_EQ(3, backend_.Beeps());
+}
+
+TEST_F(HelpEditorTest, SaveWritesTheResourceFileAndTheScript) {
+  auto* filename = dynamic_cast<NDSTEd*>(editor_->GetNamedWgt("PanelSave.STEdFilename"));
+  ASSERT_NE(nullptr, filename);
+  EXPECT_EQ((dir_ / "vyrhelp.rc").string(), filename->GetText());
+  resource_->SetText("a.Win");
+  target_->SetText("$@/a.chm#3");
+  ClickAdd();
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "Stringtable saved in '" + (dir_ / "guidebook.dat").string() + "'\nOutput written to '" + (dir_ / "vyrhelp.rc").string() + "'", nd_answer::kOK);
+  Click(430 + 10 + 45, 390 + 30 + 11);
+  EXPECT_EQ(0u, alerts_.Pending());
+  guidebook::End();
+  unsetenv("LEARNINGPRODUCTS");
+  for (const fs::path& file : {dir_ / "guidebook.dat", dir_ / "vyrhelp.rc"}) {
+    ASSERT_EQ(1, NDRLib::LoadLibFile("check", file.string().c_str())) << NDRLib::LastError();
+    const auto* lines = dynamic_cast<const NDStrL*>(NDRLib::Find("vyrhelp", "ResToUrlTable38605"));
+    ASSERT_NE(nullptr, lines);
+    EXPECT_EQ((std::vector<std::string>{"HelpContents = $@/vyrkess.chm#1", "HelpOnHelp = $@/vyrkess.chm#2",
+                                        "a.Win = $@/a.chm#3"}),
+              lines->Items())
+        << file;
+    NDRLib::UnloadLib("check");
+  }
 }
 
 }  // namespace

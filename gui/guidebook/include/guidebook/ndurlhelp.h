@@ -45,6 +45,8 @@ public:
   void Add(const char* name, const char* value);
   void Remove(size_t i);
   const RWCString& GetBaseDir() const { return mBaseDir; }
+  const RWCString& GetModule() const { return mModule; }
+  const std::string& GetDatFile() const { return mDatFile; }
   // The resource library that holds the table and its file, which SaveDatAndRC writes.
   void SetLibrary(const char* library, const char* datFile) {
     mLibrary = library ? library : "";

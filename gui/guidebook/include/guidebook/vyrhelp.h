@@ -34,14 +34,12 @@ public:
   // Splits the target at its last "#" into file and context and shows it; nothing without "#".
   // The first failure switches help off for the rest of the process.
   void NfyHelpOn(const NDVStr& target) override;
-  // Opens the about box and shows nothing further.
+  // Runs the about box and shows nothing further.
   int NfyHelpAbout(NDVStr& target) override;
   // Replaces the viewer (tests watch the calls through one of their own).
   static void SetViewer(std::unique_ptr<HelpViewer> viewer);
   static bool IsHelpOff();
-  // The open about box; null before the first.
-  NDWin* GetAboutBox() const { return mAbout.get(); }
 
-private:
-  std::unique_ptr<NDWin> mAbout;
+protected:
+  void OpenEditor() override;
 };
