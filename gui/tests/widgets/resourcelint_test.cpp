@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ TEST_F(ResourceLint, EveryNameTheCodeLooksUpExists) {
   const std::string code = Sources(root);
   // Every module's text, to find windows and widgets by name.
   std::string layouts;
+  // The error list row's widgets come from the error window's row template, not from here.
+  const std::set<std::string> fromRowTemplate = {"TAreaLevel", "TAreaId", "VyrMLTAreaMessage"};
   std::set<std::pair<std::string, std::string>> pairs;
   const std::regex pairCall(
       R"re((?:NDRLib::Find|LoadDetach|NDWin>?|Init)\("([A-Za-z0-9_-]+)", "([A-Za-z0-9_-]+)")re");
@@ -64,17 +67,20 @@ TEST_F(ResourceLint, EveryNameTheCodeLooksUpExists) {
     const bool window = text.find("window " + name + " ") != std::string::npos;
     EXPECT_TRUE(NDRLib::Find(module.c_str(), name.c_str()) || window) << module << "." << name;
   }
-  // The error list row's widgets come from the error window's row template, not from here.
-  const std::set<std::string> fromRowTemplate = {"TAreaLevel", "TAreaId", "VyrMLTAreaMessage"};
-  const std::regex widgetCall(R"re(GetNamedWgt\("([A-Za-z0-9_.]+)"\))re");
+  // Widgets by path ("Panel.Widget"), looked up directly or given a handler by path.
+  const std::regex widgetCall(R"re((?:GetNamedWgt|SetWgtNfyHandler)\("([A-Za-z0-9_.]+)"|\{"([A-Za-z0-9_.]+)", ND\w+::kNfy)re");
   int widgets = 0;
   for (std::sregex_iterator it(code.begin(), code.end(), widgetCall), end; it != end; ++it) {
-    const std::string name = (*it)[1];
-    if (fromRowTemplate.count(name)) continue;
+    const std::string path = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    if (fromRowTemplate.count(path)) continue;
     ++widgets;
-    EXPECT_NE(std::string::npos, layouts.find("widget " + name + " ")) << name;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '.');)
+      EXPECT_TRUE(layouts.find("widget " + part + " ") != std::string::npos ||
+                  layouts.find("panel " + part + " ") != std::string::npos)
+          << part << " of " << path;
   }
-  EXPECT_GE(widgets, 3);
+  EXPECT_GE(widgets, 15);
   // The failure colours that layouts name.
   for (const char* colour : {"VYR-BgFailed", "VYR-FgFailed"}) EXPECT_NE(nullptr, NDRLib::Find("vyrcolors", colour)) << colour;
 }
