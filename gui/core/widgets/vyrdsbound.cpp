@@ -36,14 +36,23 @@ VyrParamDs* VyrDsBound<KitBase>::Source() const {
 }
 
 template <class KitBase>
+VyrDsBound<KitBase>::~VyrDsBound() {
+  ConditionList conditions;
+  Unbind(conditions);
+}
+
+template <class KitBase>
 int VyrDsBound<KitBase>::Bind(ConditionList& conditions) {
   if (!IsBound()) return 0;
+  // The engine keeps the view from the registration on, also when the first refresh fails.
+  mRegistered = true;
   return Dte::RegisterView(GetDsName(), this, conditions, SubCmdFlag());
 }
 
 template <class KitBase>
 int VyrDsBound<KitBase>::Unbind(ConditionList& conditions) {
-  if (!IsBound()) return 0;
+  if (!IsBound() || !mRegistered) return 0;
+  mRegistered = false;
   return Dte::UnregisterView(GetDsName(), this, conditions);
 }
 

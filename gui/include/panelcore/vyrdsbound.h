@@ -15,6 +15,9 @@ class VyrParamDs;
 template <class KitBase>
 class VyrDsBound : public KitBase, public VyrDsView {
 public:
+  // A widget deleted while still registered (its window was not ended) unregisters here, so
+  // that no source keeps a view that is gone.
+  ~VyrDsBound() override;
   const char* GetDsBaseName() const { return mDsBaseName.GetStr(); }
   const char* GetDsCmdName() const { return mDsCmdName.GetStr(); }
   // The program header: the base name followed directly by the command name.
@@ -64,5 +67,6 @@ private:
   int Rename(NDVStr& name, const char* value, const char* operation, ConditionList& conditions);
   NDColor* mInitialBg = nullptr;
   NDColor* mInitialFg = nullptr;
+  bool mRegistered = false;
 };
 

@@ -141,4 +141,13 @@ TEST_F(BoundWidgetsTest, RebindingMovesTheViewToTheNewHeader) {
   EXPECT_EQ(0, high_->Refresh(conditions));
 }
 
+TEST_F(BoundWidgetsTest, AWidgetDeletedWithoutItsEndLeavesNoViewBehind) {
+  const Dstring header = high_->GetDsName();
+  delete high_;  // out of its window, never ended
+  high_ = nullptr;
+  ConditionList conditions;
+  EXPECT_EQ(nullptr, Dte::GetDsByName(header));  // its only view is gone, and with it the source
+  EXPECT_EQ(0, Dte::Update(conditions));
+}
+
 }  // namespace
