@@ -5,6 +5,7 @@
 
 #include "containers/rwcstring.h"
 #include "panelcore/vyrtextlabel.h"
+#include "probes.h"
 #include "panelcore/vyrtipwin.h"
 #include "vyrbuildtree.h"
 #include "widgetwindow.h"
@@ -109,6 +110,33 @@ TEST_F(TextLabels, TipOpensOverAShortenedLabelAndClosesWhenTheMouseLeaves) {
   EXPECT_FALSE(label->IsTipShown());
   EXPECT_EQ(nullptr, backend.SurfaceOf(tipSurface));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(TextLabels, TipAreaAnswersWithItsLabelsMenuAndCommands) {
+  NDMnu menu;
+  FillMenu(menu);
+  auto* label = Place(new MenuProbe<VyrTextLabel>(), "Label", 10, 10, 40, 16);
+  label->SetText("a rather long name that does not fit");
+  label->SetPopupMenu(&menu);
+  label->SetDoubleClickAction(12);
+  label->states = {{12, 0x12}};
+  Show();
+  QueueMove(win->GetId(), 20, 15);
+  NDEvent::ProcessPending();
+  ASSERT_NE(nullptr, label->GetTipWin());
+  TipArea* tip = label->GetTipWin()->GetTipArea();
+  ASSERT_NE(nullptr, tip);
+  EXPECT_EQ(&menu, tip->GetPopupMenu());
+  EXPECT_EQ(12, tip->GetDoubleClickAction());
+  EXPECT_EQ(0x12u, tip->NfyGetMenuItemState(12));
+  EXPECT_EQ(0u, tip->NfyGetMenuItemState(11));
+  tip->NfyItemHit(12);
+  EXPECT_EQ((std::vector<unsigned short>{12}), label->hits);
+  // A double click in the tip runs the label's action.
+  QueueClick(label->GetTipWin()->GetId(), 5, 5, 1, 2);
+  NDEvent::ProcessPending();
+  EXPECT_EQ((std::vector<unsigned short>{12, 12}), label->hits);
+  label->EndTip();
 }
 
 TEST_F(TextLabels, MultiLineAreaHeightFollowsItsText) {
