@@ -6,22 +6,13 @@
 #include "boundwindow.h"
 #include "display/backend.h"
 #include "display/image.h"
-#include "display_qt/qtbackend.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndwin.h"
 #include "panelcore/vyrdswidgets.h"
+#include "qtonce.h"
 #include "vyrbuildtree.h"
 
 namespace {
-
-// Qt starts once per process and stays: its own statics go at exit in no order a test controls.
-display::Backend* QtOnce(std::string& error) {
-  static int argc = 1;
-  static char name[] = "panelcore_tests";
-  static char* argv[] = {name, nullptr};
-  static display::QtBackend* backend = display::QtBackend::Start(argc, argv, error).release();
-  return backend;
-}
 
 class BoundWindowPng : public BoundWindowTest {
 protected:

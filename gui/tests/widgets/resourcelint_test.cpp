@@ -29,7 +29,7 @@ fs::path SourceTree() {
 
 std::string Sources(const fs::path& root) {
   std::string all;
-  for (const char* folder : {"gui/core/widgets", "gui/core/errorlist", "gui/guidebook", "gui/include/panelcore"})
+  for (const char* folder : {"gui/core/widgets", "gui/core/errorlist", "gui/core/dialogs", "gui/guidebook", "gui/include/panelcore"})
     for (const auto& entry : fs::recursive_directory_iterator(root / folder))
       if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") {
         std::ifstream in(entry.path());
@@ -59,7 +59,9 @@ TEST_F(ResourceLint, EveryNameTheCodeLooksUpExists) {
   const std::regex cursorCall(R"re(SplitCursor\("([A-Za-z0-9_]+)"\))re");
   for (std::sregex_iterator it(code.begin(), code.end(), cursorCall), end; it != end; ++it)
     pairs.insert({"vyrsplit", (*it)[1]});
-  ASSERT_GE(pairs.size(), 8u);
+  // The units dialogs take their module as an argument: both resources of the one class.
+  for (const char* module : {"unitsdlg", "lbundlg"}) pairs.insert({module, "UnitsDialog"});
+  ASSERT_GE(pairs.size(), 12u);
   for (const auto& [module, name] : pairs) {
     std::string text;
     ASSERT_EQ(1, NDRLib::ExportModule(module.c_str(), text)) << "no module " << module;
@@ -67,11 +69,12 @@ TEST_F(ResourceLint, EveryNameTheCodeLooksUpExists) {
     const bool window = text.find("window " + name + " ") != std::string::npos;
     EXPECT_TRUE(NDRLib::Find(module.c_str(), name.c_str()) || window) << module << "." << name;
   }
-  // Widgets by path ("Panel.Widget"), looked up directly or given a handler by path.
-  const std::regex widgetCall(R"re((?:GetNamedWgt|SetWgtNfyHandler)\("([A-Za-z0-9_.]+)"|\{"([A-Za-z0-9_.]+)", ND\w+::kNfy)re");
+  // Widgets by path ("Panel.Widget"), looked up directly, given a handler by path, or named in
+  // a table of buttons.
+  const std::regex widgetCall(R"re((?:GetNamedWgt|SetWgtNfyHandler)\("([A-Za-z0-9_.]+)"|\{"([A-Za-z0-9_.]+)", ND\w+::kNfy|\{"([A-Za-z0-9_]+\.[A-Za-z0-9_.]+)", -?[0-9])re");
   int widgets = 0;
   for (std::sregex_iterator it(code.begin(), code.end(), widgetCall), end; it != end; ++it) {
-    const std::string path = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    const std::string path = (*it)[1].matched ? (*it)[1].str() : (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
     if (fromRowTemplate.count(path)) continue;
     ++widgets;
     std::stringstream parts(path);
@@ -80,7 +83,7 @@ TEST_F(ResourceLint, EveryNameTheCodeLooksUpExists) {
                   layouts.find("panel " + part + " ") != std::string::npos)
           << part << " of " << path;
   }
-  EXPECT_GE(widgets, 15);
+  EXPECT_GE(widgets, 40);
   // The failure colours that layouts name.
   for (const char* colour : {"VYR-BgFailed", "VYR-FgFailed"}) EXPECT_NE(nullptr, NDRLib::Find("vyrcolors", colour)) << colour;
 }
