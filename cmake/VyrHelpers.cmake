@@ -240,3 +240,21 @@ function(vyr_compile_alone_check)
     add_dependencies(compile_alone ${target}_alone)
   endforeach()
 endfunction()
+
+# vyr_dat_file(<file name> DIR <folder>)
+# Assembles the kit resource file <file name> in the build tree's data folder from every module
+# file res/*.dat below <folder> (sorted by path), so each part of a library adds its modules
+# as files of its own. The target dat_<file name without .dat> builds it.
+function(vyr_dat_file name)
+  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARG_DIR}/*/res/*.dat ${ARG_DIR}/res/*.dat)
+  list(SORT inputs)
+  set(output ${CMAKE_BINARY_DIR}/data/${name})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DOUTPUT=${output} "-DINPUTS=${inputs}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/datassemble.cmake
+    DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/datassemble.cmake
+    COMMENT "Assembling ${name}" VERBATIM)
+  string(REGEX REPLACE "\\.dat$" "" stem ${name})
+  add_custom_target(dat_${stem} ALL DEPENDS ${output})
+endfunction()

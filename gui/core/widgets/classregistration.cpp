@@ -1,0 +1,24 @@
+// classregistration.cpp - the order in which the GUI's own classes are registered with the kit
+#include "panelcore/classregistration.h"
+
+#include "panelcore/vyrdisplay.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrtextlabel.h"
+#include "panelcore/vyrwgt.h"
+
+void panelcore::RegisterClasses() {
+  VyrPanel::CppRegister();
+  VyrWgt::CppRegister();
+  VyrTArea::CppRegister();
+  VyrMLTArea::CppRegister();
+  VyrTextLabel::CppRegister();
+  VyrArrow::CppRegister();
+  VyrSplit::CppRegister();
+  VyrDsCBut::CppRegister();
+  VyrDsRBut::CppRegister();
+  VyrCBox::CppRegister();
+  VyrDsCBox::CppRegister();
+  VyrDsSlidr::CppRegister();
+  VyrDsSTEd::CppRegister();
+}

@@ -1,0 +1,53 @@
+// vyrtipwin.cpp - the tip window of a shortened label
+#include "panelcore/vyrtipwin.h"
+
+#include "oikit/ndevent.h"
+#include "panelcore/vyrtextlabel.h"
+
+VyrtxtlbTipWin* VyrtxtlbTipWin::LoadShow(CTipBuffer* buffer) {
+  auto* win = new VyrtxtlbTipWin();
+  win->mArea = dynamic_cast<TipArea*>(win->GetNamedWgt("VyrTAreaTip"));
+  win->mBuffer = buffer;
+  // The window opens at the tip's box.
+  win->SetBox(&buffer->box);
+  win->Init();
+  win->Show();
+  return win;
+}
+
+void VyrtxtlbTipWin::NfyInit() {
+  const NDRect16 areaBox{{0, 0}, mBuffer ? mBuffer->box.ext : NDPoint16{}};
+  if (mArea) mArea->SetBox(&areaBox);
+  NDWin::NfyInit();
+  if (!mArea || !mBuffer || !mBuffer->label) return;
+  VyrTextLabel* label = mBuffer->label;
+  mArea->NDWgt::SetLabel(mBuffer->text.c_str());
+  mArea->SetPopupMenu(label->GetPopupMenu());
+  mArea->SetDoubleClickAction(label->GetDoubleClickAction());
+  mArea->SetPopupAccel(label->GetPopupAccel());
+  mArea->SetVyrTextLabel(label);
+  NDEvent::SeizeEvents(this, 1, 0);
+}
+
+void VyrtxtlbTipWin::NfyMouseMove(NDEventRec* event) {
+  NDWin::NfyMouseMove(event);
+  MouseHandled();
+  const NDRect16 local{{0, 0}, GetBox().ext};
+  if (!local.Contains(event->loc) && mBuffer && mBuffer->label) mBuffer->label->EndTip();
+}
+
+void VyrtxtlbTipWin::NfyMouseClick(NDEventRec* event) {
+  if (IsInitialized()) NDWin::NfyMouseClick(event);
+  if (!IsMouseHandled() && mBuffer && mBuffer->label) mBuffer->label->NfyTipMouseClick();
+}
+
+void VyrtxtlbTipWin::NfySetCursor(NDEventRec* event) {
+  NDWin::NfySetCursor(event);
+  if (!IsCursorHandled() && mBuffer && mBuffer->label && mBuffer->label->IsInitialized()) UseCursor(nullptr);
+}
+
+void VyrtxtlbTipWin::NfyEnd() {
+  mBuffer = nullptr;
+  NDEvent::UnseizeEvents();
+  NDWin::NfyEnd();
+}

@@ -1,0 +1,153 @@
+// boundwidgets_test.cpp - bound check, radio and text widgets in a window on the real firmware
+// server: they show the values, follow another client's changes after a dirty-flag pass, write
+// what the user sets and show a refused value in the failure colours
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "boundwindow.h"
+#include "display/headless.h"
+#include "display/keycodes.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndwin.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/dte.h"
+#include "panelcore/vyrdswidgets.h"
+#include "riglink/vyrinstrument.h"
+
+namespace {
+
+class BoundWidgetsTest : public BoundWindowTest {
+protected:
+  void SetUp() override {
+    BoundWindowTest::SetUp();
+    OpenWindow(&backend_);
+  }
+  void TearDown() override {
+    CloseWindow();
+    BoundWindowTest::TearDown();
+  }
+  // One pass of the poll: the changed headers, or everything after "ALL".
+  void DirtyFlagPass() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions));
+    if (CoreSources::mDirtyFlagDs->IsDirty()) {
+      ASSERT_EQ(0, CoreSources::mDirtyFlagDs->Update(conditions));
+    }
+  }
+  void OtherSets(const std::string& tail) {
+    Dstring other;
+    auto client = OtherClient(other);
+    Dstring answer;
+    ASSERT_EQ(0, client->Call(":" + other + tail.c_str(), answer)) << tail;
+  }
+  std::string Texts() const {
+    std::string out;
+    for (const display::RecordedOp& op : backend_.SurfaceOf(win_->GetId())->Ops())
+      if (op.kind == display::RecordedOp::Kind::Text) out += op.text + "|";
+    return out;
+  }
+  void Key(int key, char32_t ch = 0) {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind::Key;
+    e.surface = win_->GetId();
+    e.key = key;
+    e.ch = ch;
+    backend_.Queue().Inject(e);
+  }
+  void Click(int x, int y) {
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = win_->GetId();
+      e.at = {x, y};
+      e.button = 1;
+      backend_.Queue().Inject(e);
+    }
+    NDEvent::ProcessPending();
+  }
+
+  display::HeadlessBackend backend_;
+};
+
+TEST_F(BoundWidgetsTest, WidgetsFollowAnotherClientAfterADirtyFlagPass) {
+  EXPECT_EQ(0, output_->GetState());
+  EXPECT_EQ(0, on_->GetState());
+  EXPECT_EQ(1, off_->GetState());
+  EXPECT_STRNE("", period_->GetText());
+  DirtyFlagPass();
+
+  OtherSets(":SGEN:GLOB:PER 4E-9");
+  OtherSets(":CGR1:MOD2:CONN1:VOLT:HIGH 0.7");
+  OtherSets(":CGR1:MOD2:CONN1:OUTP ON");
+  DirtyFlagPass();
+  NDEvent::Update();
+  EXPECT_DOUBLE_EQ(4e-9, std::stod(period_->GetText()));
+  EXPECT_DOUBLE_EQ(0.7, std::stod(high_->GetText()));
+  EXPECT_EQ(1, output_->GetState());
+  EXPECT_EQ(1, on_->GetState());
+  EXPECT_EQ(0, off_->GetState());
+  const std::string texts = Texts();
+  EXPECT_NE(std::string::npos, texts.find(period_->GetText())) << texts;
+  EXPECT_NE(std::string::npos, texts.find("Output|")) << texts;
+}
+
+TEST_F(BoundWidgetsTest, UserActionsWriteTheHeaders) {
+  Mark();
+  Click(20, 80);  // the check button: on
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:OUTP ON")) << LogSinceMark();
+  Click(90, 110);  // the radio button "Off"
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:OUTP OFF")) << LogSinceMark();
+
+  Click(20, 50);  // the voltage field: new text and Return
+  for (int i = 0; i < 20; ++i) Key(display::key_code::kBackspace);
+  for (char c : std::string("0.6")) Key(0, char32_t(c));
+  Key(display::key_code::kReturn);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 0.6")) << LogSinceMark();
+  EXPECT_DOUBLE_EQ(0.6, std::stod(high_->GetText()));
+}
+
+TEST_F(BoundWidgetsTest, ARefusedValueShowsTheFailureColours) {
+  NDColor* initialBg = period_->GetBgColor();
+  // A period of one second clashes with the system: the server refuses it and the source is
+  // marked failed; the refresh shows it in the failure colours.
+  period_->SetText("1");
+  ConditionList conditions;
+  EXPECT_GT(period_->SendValue(conditions), 0);
+  conditions.remove();
+  EXPECT_EQ(0, period_->Refresh(conditions));
+  EXPECT_STREQ("1", period_->GetText());
+  ASSERT_NE(nullptr, period_->GetBgColorFailed());
+  EXPECT_EQ(period_->GetBgColorFailed(), period_->GetBgColor());
+  EXPECT_EQ(period_->GetFgColorFailed(), period_->GetFgColor());
+  // A good value brings the colours of initialisation back.
+  period_->SetText("3E-9");
+  EXPECT_EQ(0, period_->SendValue(conditions));
+  EXPECT_EQ(0, period_->Refresh(conditions));
+  EXPECT_EQ(initialBg, period_->GetBgColor());
+  EXPECT_EQ(nullptr, period_->GetFgColor());
+}
+
+TEST_F(BoundWidgetsTest, RebindingMovesTheViewToTheNewHeader) {
+  ConditionList conditions;
+  const Dstring oldHeader = high_->GetDsName();
+  EXPECT_EQ(0, high_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:LOW", conditions));
+  EXPECT_EQ(nullptr, Dte::GetDsByName(oldHeader));
+  EXPECT_NE(nullptr, Dte::GetDsByName(high_->GetDsName()));
+  EXPECT_STRNE("", high_->GetText());
+  EXPECT_EQ(0, high_->SetDsBaseName("", conditions));  // unbound: no source, nothing shown anew
+  EXPECT_EQ(0, high_->Refresh(conditions));
+}
+
+TEST_F(BoundWidgetsTest, AWidgetDeletedWithoutItsEndLeavesNoViewBehind) {
+  const Dstring header = high_->GetDsName();
+  delete high_;  // out of its window, never ended
+  high_ = nullptr;
+  ConditionList conditions;
+  EXPECT_EQ(nullptr, Dte::GetDsByName(header));  // its only view is gone, and with it the source
+  EXPECT_EQ(0, Dte::Update(conditions));
+}
+
+}  // namespace
