@@ -69,10 +69,16 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// A clock that moves one second on every reading: long waits end after a few polls.
+// Milliseconds the test clock moves on every reading.
+inline std::uint64_t& ClockStep() {
+  static std::uint64_t step = 1000;
+  return step;
+}
+
+// A clock that moves one step on every reading: long waits end after a few polls.
 inline std::uint64_t SecondPerReading() {
   static std::uint64_t now = 0;
-  return now += 1000;
+  return now += ClockStep();
 }
 
 // Boxes asked, with scripted answers (Ok, or Yes until told otherwise).
@@ -123,6 +129,7 @@ protected:
     setenv("VYRKESSBASEDIR", base_.c_str(), 1);
     unsetenv("VYRKESSLOGDIR");
     bus.Reset();
+    ClockStep() = 1000;
     previousClock_ = SetWaitClock(SecondPerReading);
     engine = std::make_unique<flashtool::UpdateEngine>(log, prompter);
     engine->pause = [this](unsigned ms) { paused.push_back(ms); };
