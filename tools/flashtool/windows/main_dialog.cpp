@@ -249,16 +249,16 @@ std::intptr_t MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 DialogTemplate MainTemplate() {
   DialogTemplate dialog;
   dialog.caption = kApplicationName;
-  dialog.cx = 330;
+  dialog.cx = 378;
   dialog.cy = 170;
   dialog.items = {
-      {WC_LISTVIEW, "", kModuleList, 7, 7, 316, 132, LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP},
-      {WC_BUTTON, "Close", kClose, 7, 148, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-      {WC_BUTTON, "Update Essential", kUpdateEssential, 60, 148, 50, 14, WS_TABSTOP},
-      {WC_BUTTON, "Update Selected", kUpdateSelected, 113, 148, 50, 14, WS_TABSTOP},
-      {WC_BUTTON, "Update All", kUpdateAll, 166, 148, 50, 14, WS_TABSTOP},
-      {WC_BUTTON, "Selftest Selected", kSelftestSelected, 219, 148, 50, 14, WS_TABSTOP},
-      {WC_BUTTON, "Selftest All", kSelftestAll, 272, 148, 50, 14, WS_TABSTOP},
+      {WC_LISTVIEW, "", kModuleList, 7, 7, 364, 132, LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP},
+      {WC_BUTTON, "Close", kClose, 7, 148, 58, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {WC_BUTTON, "Update Essential", kUpdateEssential, 68, 148, 58, 14, WS_TABSTOP},
+      {WC_BUTTON, "Update Selected", kUpdateSelected, 129, 148, 58, 14, WS_TABSTOP},
+      {WC_BUTTON, "Update All", kUpdateAll, 190, 148, 58, 14, WS_TABSTOP},
+      {WC_BUTTON, "Selftest Selected", kSelftestSelected, 251, 148, 58, 14, WS_TABSTOP},
+      {WC_BUTTON, "Selftest All", kSelftestAll, 312, 148, 58, 14, WS_TABSTOP},
   };
   return dialog;
 }
