@@ -57,6 +57,8 @@ void Startup(display::Backend& backend) {
 
 void Shutdown() {
   for (HWND hwnd : TopLevelWindows()) DestroyWindow(hwnd);
+  // Taken before the lock: a thread's first use of its queue takes the lock itself.
+  core::ThreadQueue& own = core::OwnQueue();
   core::Registry& reg = core::Reg();
   std::lock_guard<std::mutex> hold(reg.lock);
   reg.windows.clear();
@@ -64,9 +66,9 @@ void Shutdown() {
   reg.backend = nullptr;
   reg.focus = reg.capture = nullptr;
   reg.guiThread = {};
-  core::OwnQueue().posted.clear();
-  core::OwnQueue().timers.clear();
-  core::OwnQueue().quit = false;
+  own.posted.clear();
+  own.timers.clear();
+  own.quit = false;
 }
 
 display::Backend& Backend() {
