@@ -46,6 +46,17 @@ protected:
   RecordingProgress progress;
 };
 
+// Descriptors of this process open on the file.
+int OpenDescriptors(const std::filesystem::path& file) {
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    std::error_code unreadable;
+    if (std::filesystem::read_symlink(entry.path(), unreadable) == file) ++count;
+  }
+  return count;
+}
+
 std::string ManyRecords(int count) {
   std::string text;
   for (int i = 0; i < count; ++i)
@@ -112,6 +123,14 @@ TEST_F(UpdateRunTest, AMissingBiosFileFailsEveryErasureAndCancels) {
   EXPECT_TRUE(CallsOf(sims[0], Op::WriteComplex).empty());
 }
 
+TEST_F(UpdateRunTest, FilesOfModulesThatFailedBeforeTheirDownloadAreClosed) {
+  Scan({10}, PackedRecord(20) + "\n" + PackedRecord(20) + "\n");
+  sims[0].ScriptRegisterStatus(34, {modulebus::kStatusOther});  // the erase fails
+  Run();
+  EXPECT_TRUE(Logged("\t... ALL FAILED"));
+  EXPECT_EQ(OpenDescriptors(BiosFolder() / kFile), 0);
+}
+
 TEST_F(UpdateRunTest, AModuleBusyPastTheEraseTimeIsRetriedOnce) {
   Scan({10}, PackedRecord(20) + "\n");
   ClockStep() = 1000000;  // every reading passes the 3900 s of the erase wait
@@ -157,6 +176,17 @@ TEST_F(UpdateRunTest, TheBootPhaseVisitsEveryEntryAlsoFailedOnes) {
   EXPECT_TRUE(CallsOf(sims[0], Op::WriteComplex).empty());
   EXPECT_EQ(CallsOf(sims[1], Op::WriteComplex).size(), 1u);
   EXPECT_FALSE(abort);
+  // The one-block file of the second module is closed when the run ends.
+  EXPECT_EQ(OpenDescriptors(BiosFolder() / kFile), 0);
+}
+
+TEST_F(UpdateRunTest, AFirstBlockThatCannotBeSentFailsTheDownloadPhase) {
+  Scan({10}, PackedRecord(20) + "\n");
+  bus.FailNext(Op::WriteComplex, "no room for the block");
+  Run();
+  EXPECT_TRUE(Logged("\t...FAILED"));
+  EXPECT_EQ(Count(sims[0], {33, 0x20005}), 0u);
+  EXPECT_EQ(OpenDescriptors(BiosFolder() / kFile), 0);
 }
 
 TEST_F(UpdateRunTest, NothingChosenStillEndsTheProgressWindow) {

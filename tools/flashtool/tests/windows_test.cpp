@@ -109,6 +109,27 @@ TEST_F(MainWindowTest, UpdateSelectedWithOnlyUnrecognisedRowsRefuses) {
   EXPECT_EQ(exitCode, 0);
 }
 
+TEST_F(MainWindowTest, UpdateAllWithNothingRecognisedStillClosesTheProgressWindow) {
+  OneModule(20, "1.00");
+  Start({});
+  winlite::HWND main = driver.WaitForWindow(kApplicationName);
+  ASSERT_NE(main, nullptr);
+  Click(main, flashtool::kUpdateAll);
+  winlite::HWND warning = driver.WaitForWindow(flashtool::kWarningTitle);
+  ASSERT_NE(warning, nullptr);
+  Click(warning, winlite::IDOK);
+  // The list is scanned again once the progress window has closed.
+  ASSERT_TRUE(driver.WaitUntil([&] {
+    return LogText().find("Getting version info from modules:") !=
+           LogText().rfind("Getting version info from modules:");
+  }));
+  EXPECT_FALSE(Logged("Now programming all modules:"));
+  EXPECT_EQ(winlite::FindWindow(flashtool::kProgressTitle), nullptr);
+  EXPECT_EQ(Rows(main), 1);
+  Click(main, flashtool::kClose);
+  ASSERT_TRUE(WaitForEnd());
+}
+
 TEST_F(MainWindowTest, SelftestSelectedOfAnUnrecognisedRowWaitsAndSucceeds) {
   OneModule(20, "1.00");
   Start({});
