@@ -3,9 +3,14 @@
 
 #include "flashtool/update_program.h"
 
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "procwatch/process_info.h"
 #include "vyrbuildtree.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -78,6 +83,30 @@ int RunProgram(const std::string& arguments) {
 TEST_F(FlashtoolTest, TheProgramAloneSilentWithoutInterfacesEndsAtOnceWithZero) {
   EXPECT_EQ(RunProgram("/silent"), 0);
   EXPECT_NE(LogText().find("***************   Date:  "), std::string::npos);
+}
+
+TEST_F(FlashtoolTest, ASecondInstanceEndsAtOnceAndLeavesTheFirstRunning) {
+  // The first instance stays in its box about the missing configuration.
+  pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string program = VyrBuildTreePath("bin/flashtool");
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ProcessInfo::GetNumInstances(VyrProcFlashtool) < 1 &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ProcessInfo::GetNumInstances(VyrProcFlashtool), 1);
+  EXPECT_EQ(RunProgram("/silent"), 0);
+  EXPECT_EQ(RunProgram(""), 0);
+  EXPECT_EQ(ProcessInfo::GetNumInstances(VyrProcFlashtool), 1);
+  kill(first, SIGTERM);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_FALSE(Logged("Getting version info from modules:"));
 }
 
 TEST_F(FlashtoolTest, AnUnknownOptionIsShownAndLoggedAndEndsBeforeAnyWindow) {
