@@ -37,7 +37,13 @@ std::string UpdateEngine::BiosPath(const std::string& fileName) const {
 }
 
 bool UpdateEngine::Log(const std::string& text) {
-  return log_.WriteLine(text);
+  if (!log_.IsOpen() && !log_.Open()) {
+    prompter_.Show("Can't open log file.", "", BoxIcon::None, BoxButtons::Ok);
+    return false;
+  }
+  if (log_.WriteLine(text)) return true;
+  prompter_.Show("Can't write to log file.", "", BoxIcon::None, BoxButtons::Ok);
+  return false;
 }
 
 bool UpdateEngine::Fail(std::string& error, const std::string& message) {

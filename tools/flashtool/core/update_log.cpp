@@ -33,7 +33,9 @@ bool UpdateLog::Open() {
       std::strftime(date, sizeof date,
                     "***************   Date:  %m/%d/%Y %H:%M:%S  ***************", &local) == 0)
     date[0] = '\0';
-  return WriteLine("") && WriteLine(date);
+  WriteLine("");
+  WriteLine(date);
+  return true;  // open; a failed write shows when the next line is written
 }
 
 bool UpdateLog::WriteLine(const std::string& text) {

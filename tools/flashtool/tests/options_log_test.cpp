@@ -51,6 +51,20 @@ TEST_F(FlashtoolTest, TheLogLiesInTheLogFolderBelowTheBaseAndEndsLinesWithCrLf) 
   EXPECT_FALSE(std::filesystem::exists(base_ / "modupd.log"));
 }
 
+TEST_F(FlashtoolTest, ALogThatCannotBeOpenedOrWrittenIsShownEachTime) {
+  setenv("VYRKESSLOGDIR", "missing", 1);
+  EXPECT_FALSE(engine->Log("lost"));
+  std::filesystem::create_directories(base_ / "full");
+  std::filesystem::create_symlink("/dev/full", base_ / "full" / "modupd.log");
+  setenv("VYRKESSLOGDIR", "full", 1);
+  EXPECT_FALSE(engine->Log("lost too"));
+  EXPECT_FALSE(engine->Log("and this"));
+  unsetenv("VYRKESSLOGDIR");
+  EXPECT_EQ(prompter.boxes, (std::vector<std::string>{"Can't open log file.",
+                                                      "Can't write to log file.",
+                                                      "Can't write to log file."}));
+}
+
 TEST(CallerWaitTest, WaitsForARunningChildAndNotForAnEndedOne) {
   int release[2];
   ASSERT_EQ(pipe(release), 0);

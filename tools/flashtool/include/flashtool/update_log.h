@@ -29,7 +29,7 @@ public:
   UpdateLog& operator=(const UpdateLog&) = delete;
 
   // Opens the log in VYRKESSLOGDIR (below VYRKESSBASEDIR when relative) and writes the
-  // date line behind an empty line.
+  // date line behind an empty line. True when the file is open.
   bool Open();
   bool WriteLine(const std::string& text);
   void Close();
