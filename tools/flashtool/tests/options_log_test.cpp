@@ -87,16 +87,36 @@ TEST(CallerWaitTest, WaitsForARunningChildAndNotForAnEndedOne) {
 }
 
 // Runs the program with the arguments in the test's registry and base folder; its exit code.
-int RunProgram(const std::string& arguments) {
-  std::string command = "QT_QPA_PLATFORM=offscreen " + VyrBuildTreePath("bin/flashtool") + " " +
-                        arguments + " >/dev/null 2>&1";
+int RunProgram(const std::string& settings, const std::string& arguments) {
+  std::string command = "QT_QPA_PLATFORM=offscreen " + settings + " " +
+                        VyrBuildTreePath("bin/flashtool") + " " + arguments + " >/dev/null 2>&1";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST_F(FlashtoolTest, TheProgramAloneSilentWithoutInterfacesEndsAtOnceWithZero) {
-  EXPECT_EQ(RunProgram("/silent"), 0);
+  EXPECT_EQ(RunProgram("", "/silent"), 0);
   EXPECT_NE(LogText().find("***************   Date:  "), std::string::npos);
+}
+
+TEST_F(FlashtoolTest, TheProgramAloneScansTheScenarioAndEndsWithTheNumberToUpdate) {
+  ConfigureInterfaces({0});
+  WriteFile(BiosFolder() / "r2318b_P1.xs", VersionLine("0130") + "\n" + PackedRecord(20) + "\n");
+  // Two modules of version 1.23 and one of 1.30 against the file's 1.30.
+  std::string scenario;
+  for (int address : {10, 11, 12}) {
+    std::string module = "VXI0 " + std::to_string(address);
+    scenario += "module " + module + " 4095 708 0 " + std::to_string(address) + "\n" +
+                "register16 " + module + " 1 708\n" + "on " + module + " 400 8 read 272=1\n" +
+                "on " + module + " 400 13 read 272=0\n" + "texts " + module +
+                " \"Bios= 4.10\" \"UrBios= 2.01,SpBios= " + (address == 12 ? "1.30" : "1.23") +
+                "\"\n";
+  }
+  const std::filesystem::path file = base_ / "scenario.txt";
+  WriteFile(file, scenario);
+  EXPECT_EQ(RunProgram("VYRKESSBUSSCENARIO=" + file.string(), "/silent"), 2);
+  EXPECT_TRUE(Logged("  R2318B  LA: 11  Slot: 11  Frame: 1  UrBios: 2.01  SpBios: 1.23  Update: yes"));
+  EXPECT_TRUE(Logged("  R2318B  LA: 12  Slot: 12  Frame: 1  UrBios: 2.01  SpBios: 1.30  Update: no"));
 }
 
 TEST_F(FlashtoolTest, ASecondInstanceEndsAtOnceAndLeavesTheFirstRunning) {
@@ -114,8 +134,8 @@ TEST_F(FlashtoolTest, ASecondInstanceEndsAtOnceAndLeavesTheFirstRunning) {
          std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(ProcessInfo::GetNumInstances(VyrProcFlashtool), 1);
-  EXPECT_EQ(RunProgram("/silent"), 0);
-  EXPECT_EQ(RunProgram(""), 0);
+  EXPECT_EQ(RunProgram("", "/silent"), 0);
+  EXPECT_EQ(RunProgram("", ""), 0);
   EXPECT_EQ(ProcessInfo::GetNumInstances(VyrProcFlashtool), 1);
   kill(first, SIGTERM);
   int status = 0;
