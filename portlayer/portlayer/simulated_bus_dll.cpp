@@ -5,8 +5,12 @@
 #include "portlayer/acc_dll.h"
 
 #include "modulebus/module_bus.h"
+#include "modulebus/scenario.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,5 +96,13 @@ private:
 }  // namespace
 
 accDLL* MakeSimulatedBusTransport() {
+  // A program run as a process finds its simulated system in the scenario file the
+  // environment names, loaded once.
+  static std::once_flag loaded;
+  std::call_once(loaded, [] {
+    std::string error;
+    if (!modulebus::LoadScenarioFromEnvironment(modulebus::Bus::Shared(), error))
+      std::fprintf(stderr, "%s\n", error.c_str());
+  });
   return new SimulatedBusDLL;
 }
