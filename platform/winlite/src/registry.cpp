@@ -57,8 +57,6 @@ void Startup(display::Backend& backend) {
 
 void Shutdown() {
   for (HWND hwnd : TopLevelWindows()) DestroyWindow(hwnd);
-  // Taken before the lock: a thread's first use of its queue takes the lock itself.
-  core::ThreadQueue& own = core::OwnQueue();
   core::Registry& reg = core::Reg();
   // Made before the lock: a thread's first use of its queue takes the registry's lock itself.
   core::ThreadQueue& own = core::OwnQueue();
