@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 unsigned short FreeServerPort() {
   for (;;) {
     const int tcp = socket(AF_INET, SOCK_STREAM, 0);
@@ -29,6 +31,11 @@ DemoServer::DemoServer(const std::vector<std::string>& environment) : port_(Free
                                         "VYRKESSCFGDIR=" + description_.Directory(),
                                         "VYRKESSDBDIR=" + description_.Directory(),
                                         "VYRKESSLOGDIR=" + description_.Directory()};
+  // A test that set up no registry of its own still keeps the program out of the user's store,
+  // and out of the single-instance entries of other programs running on the machine.
+  for (const char* store : {"VYRKESSREGISTRY", "VYRKESSREGISTRYRUNTIME"})
+    if (std::getenv(store) == nullptr)
+      variables.push_back(std::string(store) + "=" + description_.Directory() + "/" + store);
   variables.insert(variables.end(), environment.begin(), environment.end());
   process_ = std::make_unique<DaemonProcess>(std::vector<std::string>{"-Listen", "127.0.0.1"},
                                              variables);

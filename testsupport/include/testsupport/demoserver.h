@@ -9,7 +9,8 @@
 #include "testsupport/demodescription.h"
 
 // Starts rigdaemon on 127.0.0.1 at a free port with a temporary copy of the demonstration
-// system, and waits until it listens. The extra environment variables go to the program too.
+// system, and waits until it listens. The extra environment variables go to the program too;
+// without a registry store set in the environment, the program gets one in the copy's folder.
 //   DemoServer server;
 //   ASSERT_TRUE(server.Listening()) << server.Output();
 //   instrument.ConnectToServer(server.Address().c_str());
