@@ -25,6 +25,11 @@ const std::string& ApiSession::MetaQueue() {
   return meta;
 }
 
+const std::string& ApiSession::MeasQueue() {
+  static const std::string meas = "MEAS";
+  return meas;
+}
+
 std::int32_t ApiSession::Connect(const std::string& hostAndPort) {
   ReleaseHandle();
   if (link_->IsConnectedToServer()) link_->DisconnectServer();

@@ -39,23 +39,37 @@ public:
                         std::string& answer);
   // The handle name ("_API"), "" when no system is selected.
   const std::string& Handle() const { return handle_; }
-  void SetHandle(const std::string& handle) { handle_ = handle; }
+  // The application ("KESS") the handle was made for.
+  const std::string& Application() const { return application_; }
+  void SetHandle(const std::string& handle, const std::string& application) {
+    handle_ = handle;
+    application_ = application;
+  }
+  // "host:port" of the server this session reaches.
+  const std::string& Target() const { return target_; }
   // The queue ("VYR" or the handle) that the last refused command filled; before any refusal
   // the selected handle's, else the meta application's.
   const std::string& ErrorQueue() const {
     if (!errorQueue_.empty()) return errorQueue_;
     return handle_.empty() ? MetaQueue() : handle_;
   }
+  // After the measurement application's queue is read empty, its refusals are told; the
+  // application's own queue is read next.
+  void LeaveMeasQueue() {
+    if (errorQueue_ == MeasQueue()) errorQueue_.clear();
+  }
   // Destroys the selected handle on the server, when there is one.
   void ReleaseHandle();
 
   static const std::string& MetaQueue();
+  static const std::string& MeasQueue();
 
 private:
   std::mutex mutex_;
   std::unique_ptr<riglink::VyrInstrument> link_;
   std::string target_;  // "host:port" of the server this session reaches
   std::string handle_;
+  std::string application_;
   std::string errorQueue_;
 };
 

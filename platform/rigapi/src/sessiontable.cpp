@@ -54,4 +54,11 @@ bool CloseSession(std::int32_t handle) {
   return true;
 }
 
+std::int32_t SelectedHandle(std::int32_t session, std::string& handle) {
+  return WithSession(session, [&](ApiSession& api) {
+    handle = api.Handle();
+    return handle.empty() ? QX38655_NO_SYSTEM_SELECTED : QX38655_SUCCESS;
+  });
+}
+
 }  // namespace rigapi
