@@ -6,7 +6,6 @@
 #include "rigapi/qx38655.h"
 
 #include <string>
-#include <cstdio>
 
 using rigapi::FlagOutput;
 using rigapi::RealOutput;
@@ -121,7 +120,6 @@ int32_t qx38655_measEyeDiagramData_Q(int32_t session, int32_t measurement, int32
   std::string answer;
   const std::int32_t status = rigapi::RunRowAnswer(__func__, session, {measurement, port, terminal, *count}, answer);
   if (status != 0) return status;
-  fprintf(stderr, "DEBUG answer [%s] count %d\n", answer.c_str(), *count);
   return rigapi::SplitPoints(answer, *count, columns, *count, *pending) ? QX38655_SUCCESS
                                                                           : QX38655_UNEXPECTED_ANSWER;
 }

@@ -7,6 +7,7 @@
 #include "rigapi/qx38655.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 using rigapi::RunRow;
@@ -84,25 +85,29 @@ int32_t qx38655_measDelayedSystem(int32_t session, int32_t measurement, int32_t 
   return RunRow(__func__, session, {measurement, delayedHandle.c_str(), delay});
 }
 
-// The generator system gets a session of its own on the analyzer's server and application.
+// The generator system gets a session of its own on the analyzer's connection and application.
 int32_t qx38655_measInitSystem2(int32_t session, const char* system, int32_t* second) {
   if (second == nullptr || system == nullptr || *system == '\0') return QX38655_INVALID_ARGUMENT;
   *second = 0;
-  std::string target, application;
+  std::shared_ptr<rigapi::ApiConnection> connection;
+  std::string application;
   const std::int32_t known = rigapi::WithSession(session, [&](rigapi::ApiSession& api) {
-    target = api.Target();
+    connection = api.Connection();
     application = api.Application();
     return application.empty() ? QX38655_NO_SYSTEM_SELECTED : QX38655_SUCCESS;
   });
   if (known != 0) return known;
-  const std::size_t colon = target.rfind(':');
-  std::int32_t opened = 0;
-  std::int32_t status = qx38655_init("VXI::0::INSTR", 0, 0, &opened);
-  if (status == 0)
-    status = qx38655_connect(opened, target.substr(0, colon).c_str(), target.substr(colon + 1).c_str());
-  if (status == 0) status = qx38655_systemSelect(opened, system, application.c_str());
+  const std::int32_t opened = rigapi::OpenSession(std::move(connection));
+  if (opened == 0) return QX38655_TOO_MANY_SESSIONS;
+  const std::int32_t status = qx38655_systemSelect(opened, system, application.c_str());
   if (status != 0) {
-    if (opened != 0) qx38655_close(opened);
+    rigapi::CloseSession(opened);
+    // The server's reason stays readable through the analyzer's session.
+    if (status == QX38655_INSTRUMENT_ERROR)
+      rigapi::WithSession(session, [](rigapi::ApiSession& api) {
+        api.NoteRefusalIn(rigapi::ApiSession::MetaQueue());
+        return QX38655_SUCCESS;
+      });
     return status;
   }
   *second = opened;

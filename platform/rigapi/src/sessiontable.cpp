@@ -23,9 +23,9 @@ Table& Sessions() {
 
 }  // namespace
 
-std::int32_t OpenSession() {
+std::int32_t OpenSession(std::shared_ptr<ApiConnection> connection) {
   Table& table = Sessions();
-  auto session = std::make_shared<ApiSession>();
+  auto session = std::make_shared<ApiSession>(std::move(connection));
   std::lock_guard<std::mutex> hold(table.mutex);
   if (table.last == std::numeric_limits<std::int32_t>::max()) return 0;
   table.sessions.emplace(++table.last, std::move(session));

@@ -12,7 +12,9 @@
 namespace rigapi {
 
 // Handles come from a counter and are never used twice in a process.
-std::int32_t OpenSession();  // the new handle, or 0 when the counter is spent
+// The new handle, or 0 when the counter is spent; the session has a connection of its own or
+// shares the given one.
+std::int32_t OpenSession(std::shared_ptr<ApiConnection> connection = nullptr);
 std::shared_ptr<ApiSession> FindSession(std::int32_t handle);
 bool CloseSession(std::int32_t handle);  // false when the handle is unknown
 

@@ -110,25 +110,41 @@ TEST_F(MeasurementTest, AnEyeRunFetchesTheSimulatedPointBlockByBlock) {
   EXPECT_EQ(qx38655_measResolutionPair_Q(Session().Id(), measurement_, &progress), 0);
   EXPECT_EQ(progress, 1.0);
 
+  // The simulated device's eye comes in blocks of at most ten points, each threshold's times
+  // rising across the blocks, until none is pending.
   double columns[6][10] = {};
   std::int16_t extrapolated[10] = {};
-  std::int16_t pending = -1;
+  std::int16_t pending = 1;
+  std::int32_t total = 0;
+  double lastTime = 0;
+  double lastThreshold = 1e9;
+  for (int guard = 0; guard < 10000 && pending != 0; ++guard) {
+    std::int32_t count = 10;
+    ASSERT_EQ(qx38655_measEyeDiagramData_Q(Session().Id(), measurement_, port, 1, &pending, &count,
+                                           columns[0], columns[1], columns[2], columns[3], columns[4],
+                                           columns[5], extrapolated),
+              0)
+        << Session().DrainErrors();
+    ASSERT_LE(count, 10);
+    ASSERT_TRUE(count == 10 || pending == 0) << count;
+    for (std::int32_t point = 0; point < count; ++point) {
+      if (columns[1][point] == lastThreshold) {
+        EXPECT_GT(columns[0][point], lastTime);
+      }
+      lastTime = columns[0][point];
+      lastThreshold = columns[1][point];
+      EXPECT_EQ(columns[2][point], 1e6);
+    }
+    total += count;
+  }
+  EXPECT_GT(total, 10);
   std::int32_t count = 10;
-  ASSERT_EQ(qx38655_measEyeDiagramData_Q(Session().Id(), measurement_, port, 1, &pending, &count, columns[0],
-                                         columns[1], columns[2], columns[3], columns[4], columns[5],
-                                         extrapolated),
-            0)
-      << Session().DrainErrors();
-  ASSERT_EQ(count, 1);
-  EXPECT_EQ(pending, 0);
-  for (int value = 0; value < 6; ++value) EXPECT_EQ(columns[value][0], value + 1.0);
-  EXPECT_EQ(extrapolated[0], 1);
-  count = 10;
   EXPECT_EQ(qx38655_measEyeDiagramData_Q(Session().Id(), measurement_, port, 1, &pending, &count, columns[0],
                                          columns[1], columns[2], columns[3], columns[4], columns[5],
                                          extrapolated),
             0);
   EXPECT_EQ(count, 0);
+  EXPECT_EQ(pending, 0);
 
   ASSERT_EQ(qx38655_measClose(Session().Id(), measurement_), 0) << Session().DrainErrors();
   EXPECT_EQ(qx38655_measGo(Session().Id(), measurement_), QX38655_INSTRUMENT_ERROR);
@@ -200,6 +216,7 @@ TEST_F(MeasurementTest, ASecondSystemServesAsTheGenerator) {
   EXPECT_EQ(qx38655_close(second), 0);
   EXPECT_EQ(qx38655_measInitSystem2(Session().Id(), "NOSUCH", &second), QX38655_INSTRUMENT_ERROR);
   EXPECT_EQ(second, 0);
+  EXPECT_NE(Session().DrainErrors().find("NOSUCH"), std::string::npos);
 }
 
 }  // namespace
