@@ -14,6 +14,7 @@ struct ApiConnection {
   ApiConnection() {
     const DefaultServer server = ReadDefaultServer();
     target = server.host + ":" + server.port;
+    link.SetReceiveTimeout(server.timeoutMs);
   }
   ~ApiConnection() {
     if (link.IsConnectedToServer()) link.DisconnectServer();

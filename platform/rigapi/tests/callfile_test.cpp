@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <string>
 #include <vector>
 
@@ -51,7 +53,8 @@ TEST(CallFileTest, RowsAreWrittenSortedWithTheirKindsAndQuotesEscaped) {
             "{\"qx38655_z\", Scope::Meta, \":LIST? \\\"KESS\\\"\", {}, 0, Answer::Text},\n");
 }
 
-// Every call of the file has its row, with its command, and the totals hold.
+// Every call of the file has its row, with its command, and its exported function; the totals
+// hold.
 TEST(CallFileTest, TheCallTableHoldsEveryCallOfTheFile) {
   std::vector<callgen::CallLine> calls;
   std::string error;
@@ -64,6 +67,7 @@ TEST(CallFileTest, TheCallTableHoldsEveryCallOfTheFile) {
     EXPECT_EQ(row->command ? std::string(row->command) : std::string(), call.command);
     EXPECT_EQ(row->argCount, call.args.size()) << call.function;
     if (row->command == nullptr) ++unsupported;
+    EXPECT_NE(dlsym(RTLD_DEFAULT, call.function.c_str()), nullptr) << call.function << " is not exported";
   }
   EXPECT_EQ(unsupported, 4);
   EXPECT_EQ(rigapi::FindRow("qx38655_init"), nullptr) << "written out by hand";
