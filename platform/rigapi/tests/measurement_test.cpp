@@ -3,6 +3,7 @@
 // and read, and closed; on the demo analyzer's input 0103001 made an R2319A input of a data
 // port of the test's own
 #include "liveserver.h"
+#include "testsupport/eyeport.h"
 
 #include "rigapi/qx38655.h"
 
@@ -21,24 +22,11 @@ protected:
     ASSERT_TRUE(LiveServer::Shared().Running()) << LiveServer::Shared().Output();
     owned_ = std::make_unique<ScopedSession>();
     ASSERT_EQ(Session().Select("DEMO"), 0) << Session().DrainErrors();
-    product_ = Ask(":DIAG:PROP:STR? \"PRODNO\",\"0103001\"");
-    type_ = Ask(":DIAG:PROP:UNS? \"CONNTYPE\",\"0103001\"");
-    Ask(":DIAG:PROP:STR \"PRODNO\",\"0103001\",\"R2319A\"");
-    Ask(":DIAG:PROP:UNS \"CONNTYPE\",\"0103001\",1");
-    Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"EYERX\"");
-    port_ = Ask(":SGEN:PDAT:NUMB?");
-    Ask(":SGEN:CONN:PDAT" + port_ + ":TERM1 (@0103001)");
-    Ask(":SGEN:PDAT" + port_ + ":TERM1:INP:MODE SNOR");
+    eye_ = std::make_unique<EyeReceiverPort>([this](const std::string& command) { return Ask(command); });
   }
   void TearDown() override {
-    if (!owned_) return;
     if (measurement_ != 0) qx38655_measClose(Session().Id(), measurement_);
-    if (port_.empty()) return;
-    Ask(":SGEN:PDAT" + port_ + ":TERM1:INP:MODE DIFF");
-    Ask(":SGEN:CONN:PDAT" + port_ + ":TERM1:REM");
-    Ask(":SGEN:PDAT" + port_ + ":DEL");
-    Ask(":DIAG:PROP:STR \"PRODNO\",\"0103001\"," + product_);
-    Ask(":DIAG:PROP:UNS \"CONNTYPE\",\"0103001\"," + type_);
+    eye_.reset();
   }
 
   const ScopedSession& Session() const { return *owned_; }
@@ -81,10 +69,8 @@ protected:
 
   // Opened once the server runs, so that it reaches it.
   std::unique_ptr<ScopedSession> owned_;
+  std::unique_ptr<EyeReceiverPort> eye_;
   std::int32_t measurement_ = 0;
-  std::string product_;
-  std::string type_;
-  std::string port_;
 };
 
 TEST_F(MeasurementTest, AnEyeRunFetchesTheSimulatedPointBlockByBlock) {
