@@ -2,7 +2,7 @@
 // with the sessions' handles, the measurement queue read before the system's, and points
 // answers that cannot be taken apart
 #include "rigapi/qx38655.h"
-#include "scriptedserver/scriptedserver.h"
+#include "scriptedsession.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,7 @@
 
 namespace {
 
-// A session on the scripted server with the system "SYS" selected as handle "_API".
-class ScriptedMeasTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.Opened());
-    server_.Add(":VYR:INST:HAND:CRE? API,\"KESS\",\"SYS\"", 0, "_API");
-    server_.Add(":VYR:INST:HAND:DEST _API", 0, "");
-    ASSERT_EQ(qx38655_init("VXI::0::INSTR", 0, 0, &session_), 0);
-    const std::string port = std::to_string(server_.Port());
-    ASSERT_EQ(qx38655_connect(session_, "127.0.0.1", port.c_str()), 0);
-    ASSERT_EQ(qx38655_systemSelect(session_, "SYS", "KESS"), 0);
-  }
-  void TearDown() override { qx38655_close(session_); }
-
-  ScriptedServer server_;
-  std::int32_t session_ = 0;
-};
+using ScriptedMeasTest = ScriptedSessionTest;
 
 TEST_F(ScriptedMeasTest, CommandsGoBelowMeasWithTheHandlesAndNumbersInPlace) {
   server_.Add(":MEAS:EYE:CRE? _API,_API,_API,0.5", 0, "4");
@@ -81,17 +65,7 @@ TEST_F(ScriptedMeasTest, ARefusedMeasurementCallReadsTheMeasurementQueueThenTheS
   server_.Add(":_API:SYST:ERR?", 0, "-221,\"Settings conflict\"");
   server_.Add(":_API:SYST:ERR?", 0, "0,\"No error\"");
   EXPECT_EQ(qx38655_measGo(session_, 3), QX38655_INSTRUMENT_ERROR);
-  const struct {
-    std::int32_t code;
-    const char* text;
-  } expected[] = {{-222, "Data out of range;measurement 3"}, {-221, "Settings conflict"}, {0, "No error"}};
-  for (const auto& entry : expected) {
-    std::int32_t code = 99;
-    char text[128];
-    ASSERT_EQ(qx38655_error_query(session_, &code, sizeof text, text), 0);
-    EXPECT_EQ(code, entry.code);
-    EXPECT_STREQ(text, entry.text);
-  }
+  ExpectErrors({{-222, "Data out of range;measurement 3"}, {-221, "Settings conflict"}, {0, "No error"}});
 }
 
 // Seven columns of two points; an answer that does not fit the request leaves them untouched.

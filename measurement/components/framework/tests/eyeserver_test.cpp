@@ -11,26 +11,12 @@
 #include <vector>
 
 #include "irisgauge/qzEYEPlugNPlay.h"
-#include "qzframework/qzErrorSupport.h"
+#include "lasterrorsink.h"
 #include "rigapi/qx38655.h"
 #include "testsupport/demoserver.h"
 #include "testsupport/eyeport.h"
 
 namespace {
-
-class LastErrorSink : public IqzErrorSupport {
- public:
-  void SetLastError(std::int32_t code, const std::string& text) override {
-    lastCode = code;
-    lastText = text;
-  }
-  std::int32_t GetLastError(std::string& text) const override {
-    text = lastText;
-    return lastCode;
-  }
-  std::int32_t lastCode = 0;
-  std::string lastText;
-};
 
 class EyeServerTest : public ::testing::Test {
  protected:

@@ -11,31 +11,17 @@
 #include "com/comtypes.h"
 #include "fakeplatform.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
-#include "qzframework/qzErrorSupport.h"
+#include "lasterrorsink.h"
 
 namespace {
 
 constexpr std::int32_t kEyeFailure = CqzEYEPlugNPlay::kFailureCode;
 constexpr std::int32_t kInstrumentError = static_cast<std::int32_t>(0xBFFC0D07u);
 
-class RecordingSink : public IqzErrorSupport {
- public:
-  void SetLastError(std::int32_t code, const std::string& text) override {
-    lastCode = code;
-    lastText = text;
-  }
-  std::int32_t GetLastError(std::string& text) const override {
-    text = lastText;
-    return lastCode;
-  }
-  std::int32_t lastCode = 0;
-  std::string lastText;
-};
-
 class PlugNPlayTest : public ::testing::Test {
  protected:
   FakePlatform platform;
-  RecordingSink sink;
+  LastErrorSink sink;
   CqzEYEPlugNPlay plug{&sink, FakePlatform::Calls(), FakePlatform::EyeCalls()};
 };
 
