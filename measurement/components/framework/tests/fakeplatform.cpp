@@ -74,7 +74,8 @@ std::int32_t Create(std::int32_t session, std::int32_t generator, std::int32_t d
   return status;
 }
 
-// Delivers min(count, 2) points: values point*10 + column, point 1 extrapolated.
+// Delivers the next scripted number of points, else two: values point*10 + column, odd points
+// extrapolated.
 std::int32_t Data(std::int32_t session, std::int32_t measurement, std::int32_t port, std::int32_t terminal,
                   std::int16_t* pending, std::int32_t* count, double* a, double* b, double* c, double* d, double* e,
                   double* f, std::int16_t* extrapolated) {
@@ -82,13 +83,20 @@ std::int32_t Data(std::int32_t session, std::int32_t measurement, std::int32_t p
       Plain("qx38655_measEyeDiagramData_Q", session, measurement, port, terminal, *count);
   if (status < 0) return status;
   double* columns[6] = {a, b, c, d, e, f};
-  const std::int32_t delivered = *count < 2 ? *count : 2;
+  std::deque<std::int32_t>& deliveries = FakePlatform::Current().deliveries;
+  const bool scripted = !deliveries.empty();
+  std::int32_t delivered = 2;
+  if (scripted) {
+    delivered = deliveries.front();
+    deliveries.pop_front();
+  }
+  if (delivered > *count) delivered = *count;
   for (std::int32_t point = 0; point < delivered; ++point) {
     for (int column = 0; column < 6; ++column) columns[column][point] = point * 10 + column;
-    extrapolated[point] = static_cast<std::int16_t>(point);
+    extrapolated[point] = static_cast<std::int16_t>(point % 2);
   }
   *count = delivered;
-  *pending = 1;
+  *pending = !scripted || !deliveries.empty() ? 1 : 0;
   return status;
 }
 

@@ -28,6 +28,9 @@ class FakePlatform {
   std::vector<std::string> Names() const;
 
   std::vector<std::string> calls;
+  // Points each data query delivers in turn (at most the count asked); more are pending while
+  // any is left. Without any, a query delivers two points and leaves more pending.
+  std::deque<std::int32_t> deliveries;
   std::int32_t nextSession = 7;
   std::int32_t nextMeasurement = 3;
 

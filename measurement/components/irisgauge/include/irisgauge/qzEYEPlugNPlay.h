@@ -37,6 +37,11 @@ class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
   // number delivered and pending tells whether more wait.
   std::int32_t GetEyeDiagramData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                  std::int32_t& count, _ViEyeDiagramData* records);
+  // The measurement managers' name of the data query.
+  std::int32_t FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending, std::int32_t& count,
+                         _ViEyeDiagramData* records) {
+    return GetEyeDiagramData(port, terminal, pending, count, records);
+  }
   std::int32_t IsEyeDiagramPossible(std::int32_t port, std::int32_t terminal, bool& possible);
   std::int32_t SetMaxCompBits(double bits);
   std::int32_t GetMaxCompBits(double& bits);
