@@ -10,13 +10,24 @@
 #include <thread>
 #include <vector>
 
+#include "com/variant.h"
+#include "fakemodel.h"
+#include "irisgauge/qzEYEMeasMgr.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "lasterrorsink.h"
 #include "rigapi/qx38655.h"
+#include "scriptedserver/scriptedserver.h"
 #include "testsupport/demoserver.h"
 #include "testsupport/eyeport.h"
 
 namespace {
+
+// One server program for the test program: a second one started while the first still ends
+// is refused.
+DemoServer& SharedServer() {
+  static DemoServer server;
+  return server;
+}
 
 class EyeServerTest : public ::testing::Test {
  protected:
@@ -51,7 +62,7 @@ class EyeServerTest : public ::testing::Test {
     return 0;
   }
 
-  DemoServer server_;
+  DemoServer& server_ = SharedServer();
   std::int32_t setup_ = 0;
   std::unique_ptr<EyeReceiverPort> eye_;
   LastErrorSink sink_;
@@ -82,14 +93,23 @@ TEST_F(EyeServerTest, AMeasurementOnOneSessionRunsAndFetchesItsPoints) {
   EXPECT_EQ(plug_.GetMeasProgress(progress), 0);
   EXPECT_EQ(progress, 1.0);
 
-  std::vector<_ViEyeDiagramData> records(200);
-  std::int16_t pending = 0;
-  std::int32_t count = 200;
-  ASSERT_EQ(plug_.GetEyeDiagramData(port, 1, pending, count, records.data()), 0) << sink_.lastText;
-  ASSERT_GT(count, 0);
-  EXPECT_LE(count, 200);
-  EXPECT_EQ(records[0].values[2], 1e6) << "the compared bits of the simulated device's point";
-  EXPECT_EQ(plug_.Capacity(), 200u);
+  // The manager fetches every point of the involved terminal and gives them out again.
+  FakeModel model;
+  FakeTerminal& terminal = model.dataMgr.Add(static_cast<std::int16_t>(port), 1);
+  CqzEYEMeasMgr_t<FakeModel, FakeTerminal> manager(model, plug_);
+  bool pending = true;
+  bool newData = false;
+  for (int guard = 0; guard < 1000 && pending; ++guard) ASSERT_EQ(manager.GetFWSMeasData(pending, newData), 0);
+  EXPECT_FALSE(terminal.IsDataPending());
+  ASSERT_GT(terminal.GetPointCount(), 0);
+  EXPECT_EQ(terminal.points[0].values[2], 1e6) << "the compared bits of the simulated device's point";
+  VARIANT data;
+  VariantInit(&data);
+  std::int32_t returned = 0;
+  ASSERT_EQ(manager.GetMeasData(static_cast<std::int16_t>(port), 1, 0, -1, returned, &data), 0);
+  EXPECT_EQ(returned, terminal.GetPointCount());
+  EXPECT_EQ(data.vt, VT_ARRAY | VT_VARIANT);
+  VariantClear(&data);
   EXPECT_EQ(plug_.MeasClose(), 0) << sink_.lastText;
 }
 
@@ -126,14 +146,21 @@ TEST_F(EyeServerTest, AnUnknownSystemIsRefusedWithTheServersText) {
   EXPECT_EQ(plug_.AnalyzerSession(), 0);
 }
 
-TEST_F(EyeServerTest, AServerThatGoesAwayFailsTheNextCall) {
-  ASSERT_GE(plug_.CreateMeasurement("KESS", "127.0.0.1", Port(), "DEMO", "DEMO", "", 0), 0) << sink_.lastText;
-  eye_.reset();
-  qx38655_close(setup_);
-  setup_ = 0;
-  server_.Kill();
-  EXPECT_EQ(plug_.MeasGo(), CqzEYEPlugNPlay::kFailureCode);
-  EXPECT_FALSE(sink_.lastText.empty());
+// A scripted server stands in for one that ends while a measurement exists.
+TEST(EyeServerGoneTest, AServerThatGoesAwayFailsTheNextCall) {
+  ScriptedServer server;
+  ASSERT_TRUE(server.Opened());
+  server.Add(":VYR:INST:HAND:CRE? API,\"KESS\",\"DEMO\"", 0, "_API");
+  server.Add(":MEAS:EYE:CRE? _API,_API,_API,0", 0, "4");
+  LastErrorSink sink;
+  CqzEYEPlugNPlay plug(&sink);
+  ASSERT_GE(plug.CreateMeasurement("KESS", "127.0.0.1", std::to_string(server.Port()), "DEMO", "DEMO", "", 0), 0)
+      << sink.lastText << server.Received();
+  EXPECT_EQ(plug.Measurement(), 4);
+  server.Stop();
+  EXPECT_EQ(plug.MeasGo(), CqzEYEPlugNPlay::kFailureCode);
+  EXPECT_EQ(sink.lastCode, CqzEYEPlugNPlay::kFailureCode);
+  EXPECT_FALSE(sink.lastText.empty());
 }
 
 }  // namespace
