@@ -21,10 +21,7 @@ std::int32_t CqzPlugNPlayBase::GetInvolved(std::int32_t port, std::int32_t termi
 std::int32_t CqzPlugNPlayBase::GetSessionSystemList(std::int32_t session, NameList& list) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   if (session == 0) return RecordFailure();
-  answer_[0] = '\0';
-  const std::int32_t status = Traced("qx38655_systemList_Q", calls_.systemList, session, kAnswerSize, AnswerBuffer());
-  if (status >= 0) SplitQuotedList(Answer(), list);
-  return status;
+  return ListQuery("qx38655_systemList_Q", calls_.systemList, list, session);
 }
 
 std::int32_t CqzPlugNPlayBase::GetServerSystemList(const std::string& server, const std::string& port,
@@ -45,11 +42,7 @@ std::int32_t CqzPlugNPlayBase::GetSystemList(NameList& list) { return GetSession
 
 std::int32_t CqzPlugNPlayBase::SettingList(std::int32_t session, NameList& list) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
-  answer_[0] = '\0';
-  const std::int32_t status =
-      Traced("qx38655_objectList_Q", calls_.objectList, session, "Settings", kAnswerSize, AnswerBuffer());
-  if (status >= 0) SplitQuotedList(Answer(), list);
-  return status;
+  return ListQuery("qx38655_objectList_Q", calls_.objectList, list, session, "Settings");
 }
 
 std::int32_t CqzPlugNPlayBase::GetAnalyzerSettingList(NameList& list) { return SettingList(analyzerSession_, list); }

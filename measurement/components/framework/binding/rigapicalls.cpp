@@ -14,7 +14,8 @@ const QzPlatformCalls& RigapiCalls() {
       qx38655_measPortSpecies_Q, qx38655_measPortTerminalSet, qx38655_measPrepare,
       qx38655_measGo,         qx38655_measAbort,       qx38655_measClose,
       qx38655_measState_Q,    qx38655_measPeriod_Q,    qx38655_measResolution_Q,
-      qx38655_measResolutionPair_Q, qx38655_measCapability_Q,
+      qx38655_measResolutionPair_Q, qx38655_measCapability_Q, qx38655_portNameList_Q,
+      qx38655_portType_Q,     qx38655_terminalNameList_Q,
   };
   return calls;
 }

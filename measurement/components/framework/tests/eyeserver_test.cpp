@@ -3,6 +3,7 @@
 // parameters set and read, refusals with the server's texts, and a server that goes away
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,17 @@ class EyeServerTest : public ::testing::Test {
     return 0;
   }
 
+  // The name of the eye port's first terminal.
+  std::string EyeTerminal(std::int32_t port) {
+    char answer[5002];
+    EXPECT_EQ(qx38655_terminalNameList_Q(plug_.AnalyzerSession(), plug_.Measurement(), "DATA", port, sizeof answer,
+                                         answer),
+              0);
+    CqzPlugNPlayBase::NameList names;
+    CqzPlugNPlayBase::SplitQuotedList(answer, names);
+    return names.empty() ? std::string() : names.front();
+  }
+
   DemoServer& server_ = SharedServer();
   std::int32_t setup_ = 0;
   std::unique_ptr<EyeReceiverPort> eye_;
@@ -75,6 +87,12 @@ TEST_F(EyeServerTest, AMeasurementOnOneSessionRunsAndFetchesItsPoints) {
   EXPECT_EQ(plug_.DelayedSession(), plug_.AnalyzerSession());
   const std::int32_t port = EyePort();
   ASSERT_GT(port, 0);
+  FakePortList list;
+  ASSERT_EQ(plug_.GetPortList(list, true, 2), 0) << sink_.lastText;
+  ASSERT_NE(list.GetPort(port), nullptr);
+  EXPECT_EQ(list.GetPort(port)->name, "EYERX");
+  EXPECT_NE(std::find(list.terminals.begin(), list.terminals.end(), "EYERX/" + EyeTerminal(port) + "#1-"),
+            list.terminals.end());
   std::string species;
   EXPECT_EQ(plug_.GetPortSpecies(port, species), 0);
   EXPECT_EQ(species, "ELEC");

@@ -198,6 +198,15 @@ const QzPlatformCalls& FakePlatform::Calls() {
       [](std::int32_t s, const char* k, std::int32_t size, char* text) {
         return Text("qx38655_measCapability_Q", size, text, s, k);
       },
+      [](std::int32_t s, std::int32_t m, const char* g, std::int32_t size, char* text) {
+        return Text("qx38655_portNameList_Q", size, text, s, m, g);
+      },
+      [](std::int32_t s, std::int32_t m, const char* g, std::int32_t p, std::int32_t size, char* text) {
+        return Text("qx38655_portType_Q", size, text, s, m, g, p);
+      },
+      [](std::int32_t s, std::int32_t m, const char* g, std::int32_t p, std::int32_t size, char* text) {
+        return Text("qx38655_terminalNameList_Q", size, text, s, m, g, p);
+      },
   };
   return calls;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "com/comtypes.h"
+#include "fakemodel.h"
 #include "fakeplatform.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "lasterrorsink.h"
@@ -154,6 +155,35 @@ TEST_F(PlugNPlayTest, QuotedListsAreCutAtCommasAndLoseTheirQuotes) {
   EXPECT_EQ(platform.calls.front(), "qx38655_init(VXI::0::INSTR)");
   EXPECT_EQ(platform.calls[1], "qx38655_connect(7,LOCALHOST,2203)");
   EXPECT_EQ(platform.calls.back(), "qx38655_close(7)");
+}
+
+TEST_F(PlugNPlayTest, ThePortListTakesTheOutputPortsOfTheTypeWithTheirTerminals) {
+  platform.Answer("qx38655_portNameList_Q", 0, "\"A\",\"B\",\"C\"");
+  for (const char* species : {"ELEC", "ELEC", "OPT"}) platform.Answer("qx38655_measPortSpecies_Q", 0, species);
+  platform.Answer("qx38655_portType_Q", 0, "INPUT_PORT");
+  platform.Answer("qx38655_portType_Q", 0, "OUTPUT_PORT");
+  platform.Answer("qx38655_terminalNameList_Q", 0, "\"T1\",\"T2\"");
+  platform.Answer("qx38655_measInvolved_Q", 0, "1");
+  platform.Answer("qx38655_measInvolved_Q", 0, "0");
+  FakePortList list;
+  EXPECT_EQ(plug.GetPortList(list, true, 0), 0);
+  EXPECT_TRUE(list.cleared);
+  ASSERT_EQ(list.ports.size(), 1u);
+  EXPECT_EQ(list.ports[0]->name, "B");
+  EXPECT_EQ(list.ports[0]->id, 2);
+  EXPECT_EQ(list.terminals, (Names{"B/T1#1+", "B/T2#2-"}));
+  EXPECT_TRUE(list.finished);
+
+  FakePortList unquoted;
+  platform.Answer("qx38655_portNameList_Q", 0, "A,B");
+  EXPECT_EQ(plug.GetPortList(unquoted, false, 2), 0);
+  EXPECT_TRUE(unquoted.ports.empty());
+  EXPECT_TRUE(unquoted.finished);
+
+  FakePortList failed;
+  platform.Answer("qx38655_portNameList_Q", -1);
+  EXPECT_EQ(plug.GetPortList(failed, false, 2), kEyeFailure);
+  EXPECT_FALSE(failed.finished);
 }
 
 TEST_F(PlugNPlayTest, DiscoveryFallsBackToTheLocalServerAndShowsAFailedStartOnlyWhereAllowed) {

@@ -43,6 +43,12 @@ struct QzPlatformCalls {
   std::int32_t (*measResolution)(std::int32_t session, std::int32_t quantity, double* resolution);
   std::int32_t (*measResolutionPair)(std::int32_t session, std::int32_t measurement, double* progress);
   std::int32_t (*measCapability)(std::int32_t session, const char* kind, std::int32_t size, char* capability);
+  std::int32_t (*portNameList)(std::int32_t session, std::int32_t measurement, const char* group, std::int32_t size,
+                               char* names);
+  std::int32_t (*portType)(std::int32_t session, std::int32_t measurement, const char* group, std::int32_t port,
+                           std::int32_t size, char* type);
+  std::int32_t (*terminalNameList)(std::int32_t session, std::int32_t measurement, const char* group,
+                                   std::int32_t port, std::int32_t size, char* names);
 };
 
 // The table of the platform library librigapi.

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzViStatusHandler.h"
 
 class CqzLogger;
-struct QzPlatformCalls;
 
 // Holds the sessions of the analyzer, generator and delayed-start systems and the measurement
 // handle. Every operation runs under the object's mutex, so that the run worker and the control's
@@ -79,6 +79,12 @@ class CqzPlugNPlayBase : public IqzStatusTextProvider {
   virtual std::int32_t LoadAnalyzerSetting(const std::string& name);
   virtual std::int32_t LoadGeneratorSetting(const std::string& name);
   virtual std::int32_t GetPortSpecies(std::int32_t port, std::string& species);
+  // Fills the data manager with the measurement's output ports of the type (0 electrical,
+  // 1 optical, 2 all) and their terminals, involved as the instrument says (readInvolved) or
+  // all. DataMgr gives ClearPortsAndTerminals(bool), AddPort(name, id), GetPort(id),
+  // AddTerminal(port, name, id, involved) and FinishPortList().
+  template <class DataMgr>
+  std::int32_t GetPortList(DataMgr& dataMgr, bool readInvolved, int type);
   virtual std::int32_t SetUsedPorts(const char* ports) = 0;
   virtual std::int32_t GetUsedPorts(std::string& ports) = 0;
   virtual std::int32_t GetMeasCapability(const std::string& kind, std::string& capability);
@@ -119,6 +125,14 @@ class CqzPlugNPlayBase : public IqzStatusTextProvider {
     TraceReturned(name, status);
     return handler_.GetStatus();
   }
+  // A list answer of the measurement's ports or terminals into names; the call's status.
+  template <class Query, class... Args>
+  std::int32_t ListQuery(const char* name, Query query, NameList& names, Args... args) {
+    answer_[0] = '\0';
+    const std::int32_t status = Traced(name, query, args..., kAnswerSize, AnswerBuffer());
+    if (status >= 0) SplitQuotedList(Answer(), names);
+    return status;
+  }
   void TraceCalled(const char* name);
   void TraceReturned(const char* name, std::int32_t value);
   std::int32_t RecordFailure();  // E_FAIL recorded on the handler
@@ -156,3 +170,39 @@ class CqzPlugNPlayBase : public IqzStatusTextProvider {
   std::unique_ptr<CqzLogger> logger_;
   MessageService messages_;
 };
+
+template <class DataMgr>
+std::int32_t CqzPlugNPlayBase::GetPortList(DataMgr& dataMgr, bool readInvolved, int type) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  dataMgr.ClearPortsAndTerminals(true);
+  NameList ports;
+  const std::int32_t listed =
+      ListQuery("qx38655_portNameList_Q", calls_.portNameList, ports, analyzerSession_, measurement_, group_);
+  if (listed < 0) return listed;
+  for (std::int32_t port = 1; port <= static_cast<std::int32_t>(ports.size()); ++port) {
+    std::string species;
+    GetPortSpecies(port, species);
+    const int kind = species == "ELEC" ? 0 : species == "OPT" ? 1 : -1;
+    if (type != 2 && type != kind) continue;
+    answer_[0] = '\0';
+    if (Traced("qx38655_portType_Q", calls_.portType, analyzerSession_, measurement_, group_, port, kAnswerSize,
+               AnswerBuffer()) < 0)
+      break;
+    if (Answer() == "OUTPUT_PORT") dataMgr.AddPort(ports[static_cast<std::size_t>(port - 1)], port);
+  }
+  for (std::int32_t port = 1; port <= static_cast<std::int32_t>(ports.size()); ++port) {
+    auto* found = dataMgr.GetPort(port);
+    if (found == nullptr) continue;
+    NameList terminals;
+    if (ListQuery("qx38655_terminalNameList_Q", calls_.terminalNameList, terminals, analyzerSession_, measurement_,
+                  group_, port) < 0)
+      break;
+    for (std::int32_t terminal = 1; terminal <= static_cast<std::int32_t>(terminals.size()); ++terminal) {
+      bool involved = true;
+      if (readInvolved && GetInvolved(port, terminal, involved) < 0) break;
+      dataMgr.AddTerminal(found, terminals[static_cast<std::size_t>(terminal - 1)], terminal, involved);
+    }
+  }
+  dataMgr.FinishPortList();
+  return handler_.GetStatus();
+}
