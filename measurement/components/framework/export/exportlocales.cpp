@@ -1,6 +1,7 @@
 // exportlocales.cpp - the English names of the user's locale, from LANG, and its list separator
 #include "qzframework/qzExportMgr.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -40,9 +41,11 @@ const LocaleName* UserLocale() {
 HRESULT FillLocaleList(std::vector<std::string>& list) {
   const LocaleName* user = UserLocale();
   if (user == nullptr) return E_FAIL;
-  list.push_back(std::string(user->language) + " (" + user->country + ")");
-  static const char kEnglish[] = "English (United States)";
-  if (strcasecmp(list.back().c_str(), kEnglish) != 0) list.push_back(kEnglish);
+  char own[64];
+  std::snprintf(own, sizeof own, "%s (%s)", user->language, user->country);
+  list.emplace_back(own);
+  static const std::string kEnglish = "English (United States)";
+  if (strcasecmp(list.back().c_str(), kEnglish.c_str()) != 0) list.push_back(kEnglish);
   return S_OK;
 }
 
