@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "com/comtypes.h"
@@ -258,6 +259,20 @@ TEST_F(PlugNPlayTest, PointArraysGrowToTheLargestRequestAndAreNeverPassedMissing
   EXPECT_EQ(plug.GetEyeDiagramData(1, 1, pending, count, records.data()), E_OUTOFMEMORY);
   EXPECT_TRUE(platform.calls.empty());
   EXPECT_EQ(sink.lastCode, E_OUTOFMEMORY);
+}
+
+// The run worker polls while the control's thread sets parameters: the calls, the answer buffer
+// and the status handler are used one call at a time (the recording table is not thread-safe
+// itself, so a second call inside the first would show as a lost or torn record).
+TEST_F(PlugNPlayTest, TwoThreadsShareTheWrapperOneCallAtATime) {
+  constexpr int kCalls = 2000;
+  std::thread worker([this] {
+    std::string state;
+    for (int call = 0; call < kCalls; ++call) plug.GetMeasState(state);
+  });
+  for (int call = 0; call < kCalls; ++call) plug.SetMaxCompBits(call);
+  worker.join();
+  EXPECT_EQ(platform.calls.size(), 2u * kCalls);
 }
 
 TEST_F(PlugNPlayTest, ProgressAndResolutionAreWrittenOnlyOnSuccess) {
