@@ -16,6 +16,7 @@
 #include "irisgauge/qzEYEMeasMgr.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "lasterrorsink.h"
+#include "registry/scopedregistryroot.h"
 #include "rigapi/qx38655.h"
 #include "scriptedserver/scriptedserver.h"
 #include "testsupport/demoserver.h"
@@ -23,11 +24,16 @@
 
 namespace {
 
-// One server program for the test program: a second one started while the first still ends
-// is refused.
+// One server program for the test program, registered in a registry of its own: a second one
+// in the same registry, also one still ending, is refused.
+struct IsolatedServer {
+  registry::ScopedRegistryRoot registry;
+  DemoServer server;
+};
+
 DemoServer& SharedServer() {
-  static DemoServer server;
-  return server;
+  static IsolatedServer isolated;
+  return isolated.server;
 }
 
 class EyeServerTest : public ::testing::Test {
