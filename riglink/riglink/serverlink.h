@@ -3,6 +3,8 @@
 
 #include "basetypes/dstring.h"
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 
 namespace riglink {
@@ -20,6 +22,7 @@ public:
   int Disconnect();
   bool IsConnected() const { return state_ == kConnected; }
   int Call(const Dstring& request, Dstring& answer);
+  void SetReceiveTimeout(unsigned long milliseconds) { receiveTimeoutMs_ = milliseconds; }
 
   const char* Host() const { return host_.c_str(); }
   const char* Port() const { return portText_.c_str(); }
@@ -37,6 +40,8 @@ private:
 
   int SendRequest(const Dstring& request);
   int ReceiveAnswer(Dstring& answer);
+  // False, with the connection broken, when the time-out passes before the socket has data.
+  bool WaitReadable(std::chrono::steady_clock::time_point deadline);
   // Makes the connection unusable after a frame that cannot be read to its end, so that the
   // rest of it is never taken for the next answer.
   int BreakConnection(const Dstring& reason);
@@ -45,6 +50,7 @@ private:
   int state_;
   Dstring errorText_;
   std::mutex lock_;  // held for the whole of one Call
+  std::atomic<unsigned long> receiveTimeoutMs_{0};
   int socket_;
   Dstring host_;
   Dstring portText_;

@@ -7,7 +7,11 @@
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace riglink {
@@ -62,7 +66,9 @@ int ServerLink::ReceiveAnswer(Dstring& answer) {
   unsigned long statusLength = 0;
   bool inStatus = true;
   rigwire::FrameDecoder decoder;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(receiveTimeoutMs_.load());
   while (!decoder.Complete()) {
+    if (receiveTimeoutMs_ != 0 && !WaitReadable(deadline)) return -18;
     const ssize_t got = recv(socket_, buffer_, kReceivePiece, 0);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -99,6 +105,25 @@ int ServerLink::ReceiveAnswer(Dstring& answer) {
     answer.appendbin(buffer_, decoded);
   }
   return rigwire::ParseStatusText(statusText, statusLength);
+}
+
+bool ServerLink::WaitReadable(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    pollfd watched = {socket_, POLLIN, 0};
+    const int ready = left > 0 ? poll(&watched, 1, static_cast<int>(std::min<long long>(left, INT32_MAX))) : 0;
+    if (ready > 0) return true;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) {
+      errorText_ = SocketErrorText(rigwire::CatalogueText("RIGLINK_OP_RECEIVE"), WsaCodeOfErrno(errno));
+      return false;
+    }
+    Dstring limit;
+    limit.sprintf("%lu", receiveTimeoutMs_.load());
+    BreakConnection(rigwire::CatalogueText("RIGLINK_ANSWER_TIMEOUT", {limit}));
+    return false;
+  }
 }
 
 int ServerLink::BreakConnection(const Dstring& reason) {

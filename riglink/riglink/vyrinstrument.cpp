@@ -23,6 +23,10 @@ int VyrInstrument::Call(const Dstring& request, Dstring& answer) {
   return link_->Call(request, answer);
 }
 
+void VyrInstrument::SetReceiveTimeout(unsigned long milliseconds) {
+  link_->SetReceiveTimeout(milliseconds);
+}
+
 Dstring VyrInstrument::GetErrMessage(int code) { return ErrMessageText(code, link_->ErrorText()); }
 
 const char* VyrInstrument::GetHost() { return link_->Host(); }

@@ -24,6 +24,20 @@ std::size_t ValueSize(VARTYPE vt) {
   }
 }
 
+// The bytes between the stream's position and its end.
+HRESULT Remaining(IStream* stream, std::uint64_t& remaining) {
+  ULARGE_INTEGER here{}, end{};
+  HRESULT result = stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_CUR, &here);
+  if (SUCCEEDED(result)) result = stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_END, &end);
+  if (FAILED(result)) return result;
+  result = stream->Seek(LARGE_INTEGER{static_cast<LONGLONG>(here.QuadPart)}, STREAM_SEEK_SET,
+                        nullptr);
+  remaining = end.QuadPart > here.QuadPart ? end.QuadPart - here.QuadPart : 0;
+  return result;
+}
+
+}  // namespace
+
 HRESULT WriteAll(IStream* stream, const void* bytes, ULONG size) {
   ULONG written = 0;
   HRESULT result = stream->Write(bytes, size, &written);
@@ -36,15 +50,10 @@ HRESULT ReadAll(IStream* stream, void* bytes, ULONG size) {
   return FAILED(result) ? result : (read == size ? S_OK : E_FAIL);
 }
 
-// The bytes between the stream's position and its end.
-HRESULT Remaining(IStream* stream, std::uint64_t& remaining) {
-  ULARGE_INTEGER here{}, end{};
-  HRESULT result = stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_CUR, &here);
-  if (SUCCEEDED(result)) result = stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_END, &end);
-  if (FAILED(result)) return result;
-  result = stream->Seek(LARGE_INTEGER{static_cast<LONGLONG>(here.QuadPart)}, STREAM_SEEK_SET,
-                        nullptr);
-  remaining = end.QuadPart > here.QuadPart ? end.QuadPart - here.QuadPart : 0;
+HRESULT WriteText(IStream* stream, BSTR text) {
+  std::uint32_t bytes = text ? SysStringByteLen(text) + 2 : 0;
+  HRESULT result = WriteAll(stream, &bytes, sizeof bytes);
+  if (SUCCEEDED(result) && bytes) result = WriteAll(stream, text, bytes);
   return result;
 }
 
@@ -71,8 +80,6 @@ HRESULT ReadText(IStream* stream, BSTR& text) {
   return result;
 }
 
-}  // namespace
-
 HRESULT WriteVariantToStream(IStream* stream, const VARIANT& variant) {
   if (!stream) return E_POINTER;
   std::size_t size = ValueSize(variant.vt);
@@ -80,10 +87,7 @@ HRESULT WriteVariantToStream(IStream* stream, const VARIANT& variant) {
   HRESULT result = WriteAll(stream, &variant.vt, sizeof variant.vt);
   if (FAILED(result)) return result;
   if (variant.vt != VT_BSTR) return WriteAll(stream, &variant.bVal, static_cast<ULONG>(size));
-  std::uint32_t bytes = variant.bstrVal ? SysStringByteLen(variant.bstrVal) + 2 : 0;
-  result = WriteAll(stream, &bytes, sizeof bytes);
-  if (SUCCEEDED(result) && bytes) result = WriteAll(stream, variant.bstrVal, bytes);
-  return result;
+  return WriteText(stream, variant.bstrVal);
 }
 
 HRESULT ReadVariantFromStream(IStream* stream, VARIANT* variant) {

@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::size_t kMaxArgs = 6;
 
-const std::set<std::string> kScopes = {"meta", "system"};
-const std::set<std::string> kAnswers = {"none", "text", "unquoted", "integer", "real"};
+const std::set<std::string> kScopes = {"meta", "system", "meas"};
+const std::set<std::string> kAnswers = {"none", "text", "unquoted", "integer", "real", "flag"};
 const std::set<std::string> kArgs = {"text", "word", "group", "integer", "real", "expression", "query"};
 
 // "integer" becomes "Integer": the enumerator's name.

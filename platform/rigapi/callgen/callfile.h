@@ -11,8 +11,8 @@ namespace callgen {
 // An empty command ("-" in the file) marks a call the instrument has no command for.
 struct CallLine {
   std::string function;
-  std::string scope;               // meta, system
-  std::string answer;              // none, text, unquoted, integer, real
+  std::string scope;               // meta, system, meas
+  std::string answer;              // none, text, unquoted, integer, real, flag
   std::vector<std::string> args;   // text, word, group, integer, real, expression, query
   std::string command;
   int line = 0;

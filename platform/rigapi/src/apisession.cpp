@@ -10,32 +10,55 @@
 
 namespace rigapi {
 
-ApiSession::ApiSession() : link_(std::make_unique<riglink::VyrInstrument>()) {
-  const DefaultServer server = ReadDefaultServer();
-  target_ = server.host + ":" + server.port;
+struct ApiConnection {
+  ApiConnection() {
+    const DefaultServer server = ReadDefaultServer();
+    target = server.host + ":" + server.port;
+    link.SetReceiveTimeout(server.timeoutMs);
+  }
+  ~ApiConnection() {
+    if (link.IsConnectedToServer()) link.DisconnectServer();
+  }
+
+  std::mutex mutex;
+  riglink::VyrInstrument link;
+  std::string target;  // "host:port" of the server the connection reaches
+};
+
+ApiSession::ApiSession(std::shared_ptr<ApiConnection> connection)
+    : connection_(connection ? std::move(connection) : std::make_shared<ApiConnection>()) {}
+
+// The last session of a connection closes it.
+ApiSession::~ApiSession() {
+  std::lock_guard<std::mutex> hold(connection_->mutex);
+  ReleaseHandle();
 }
 
-ApiSession::~ApiSession() {
-  ReleaseHandle();
-  if (link_->IsConnectedToServer()) link_->DisconnectServer();
-}
+std::mutex& ApiSession::Mutex() { return connection_->mutex; }
+
+riglink::VyrInstrument& ApiSession::Link() { return connection_->link; }
 
 const std::string& ApiSession::MetaQueue() {
   static const std::string meta = "VYR";
   return meta;
 }
 
+const std::string& ApiSession::MeasQueue() {
+  static const std::string meas = "MEAS";
+  return meas;
+}
+
 std::int32_t ApiSession::Connect(const std::string& hostAndPort) {
   ReleaseHandle();
-  if (link_->IsConnectedToServer()) link_->DisconnectServer();
-  target_ = hostAndPort;
+  if (Link().IsConnectedToServer()) Link().DisconnectServer();
+  connection_->target = hostAndPort;
   errorQueue_.clear();
-  return link_->ConnectToServer(Dstring(target_.c_str()));
+  return Link().ConnectToServer(Dstring(hostAndPort.c_str()));
 }
 
 std::int32_t ApiSession::ConnectToTarget() {
-  if (link_->IsConnectedToServer()) return 0;
-  return link_->ConnectToServer(Dstring(target_.c_str()));
+  if (Link().IsConnectedToServer()) return 0;
+  return Link().ConnectToServer(Dstring(connection_->target.c_str()));
 }
 
 std::int32_t ApiSession::Exchange(const std::string& message, const std::string& errorQueue,
@@ -43,7 +66,7 @@ std::int32_t ApiSession::Exchange(const std::string& message, const std::string&
   const std::int32_t connected = ConnectToTarget();
   if (connected != 0) return connected;
   Dstring reply;
-  const int status = link_->Call(Dstring(message.c_str()), reply);
+  const int status = Link().Call(Dstring(message.c_str()), reply);
   answer.assign(reply.c_str(), reply.length());
   if (status > 0) {
     errorQueue_ = errorQueue;
@@ -55,7 +78,7 @@ std::int32_t ApiSession::Exchange(const std::string& message, const std::string&
 void ApiSession::ReleaseHandle() {
   if (handle_.empty()) return;
   Dstring ignored;
-  link_->Call(Dstring((":VYR:INST:HAND:DEST " + handle_).c_str()), ignored);
+  Link().Call(Dstring((":VYR:INST:HAND:DEST " + handle_).c_str()), ignored);
   // A destroyed handle's queue cannot be read any more.
   if (errorQueue_ == handle_) errorQueue_.clear();
   handle_.clear();

@@ -13,19 +13,25 @@ class VyrInstrument;
 
 namespace rigapi {
 
+// The connection a session talks through; sessions made for a second system share their
+// first session's, so that the server sees one client.
+struct ApiConnection;
+
 // The caller holds Mutex() around every use, so that the calls of one session from several
-// threads run one after the other. A session reaches the default server until Connect names
-// another; a call without a connection connects first, so that a session may be opened before
-// its server runs.
+// threads, and of the sessions sharing its connection, run one after the other. A session
+// reaches the default server until Connect names another; a call without a connection connects
+// first, so that a session may be opened before its server runs.
 class ApiSession {
 public:
-  ApiSession();
+  // A session with a connection of its own, or on the given one.
+  explicit ApiSession(std::shared_ptr<ApiConnection> connection = nullptr);
   ~ApiSession();
   ApiSession(const ApiSession&) = delete;
   ApiSession& operator=(const ApiSession&) = delete;
 
-  std::mutex& Mutex() { return mutex_; }
-  riglink::VyrInstrument& Link() { return *link_; }
+  std::mutex& Mutex();
+  riglink::VyrInstrument& Link();
+  const std::shared_ptr<ApiConnection>& Connection() const { return connection_; }
 
   // Connects to the default server, or the one Connect named last, unless connected; riglink's
   // status.
@@ -39,23 +45,36 @@ public:
                         std::string& answer);
   // The handle name ("_API"), "" when no system is selected.
   const std::string& Handle() const { return handle_; }
-  void SetHandle(const std::string& handle) { handle_ = handle; }
+  // The application ("KESS") the handle was made for.
+  const std::string& Application() const { return application_; }
+  void SetHandle(const std::string& handle, const std::string& application) {
+    handle_ = handle;
+    application_ = application;
+  }
+
   // The queue ("VYR" or the handle) that the last refused command filled; before any refusal
   // the selected handle's, else the meta application's.
   const std::string& ErrorQueue() const {
     if (!errorQueue_.empty()) return errorQueue_;
     return handle_.empty() ? MetaQueue() : handle_;
   }
+  // A refusal that a call of another session on this connection left in queue is read next.
+  void NoteRefusalIn(const std::string& queue) { errorQueue_ = queue; }
+  // After the measurement application's queue is read empty, its refusals are told; the
+  // application's own queue is read next.
+  void LeaveMeasQueue() {
+    if (errorQueue_ == MeasQueue()) errorQueue_.clear();
+  }
   // Destroys the selected handle on the server, when there is one.
   void ReleaseHandle();
 
   static const std::string& MetaQueue();
+  static const std::string& MeasQueue();
 
 private:
-  std::mutex mutex_;
-  std::unique_ptr<riglink::VyrInstrument> link_;
-  std::string target_;  // "host:port" of the server this session reaches
+  std::shared_ptr<ApiConnection> connection_;
   std::string handle_;
+  std::string application_;
   std::string errorQueue_;
 };
 

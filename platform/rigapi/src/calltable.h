@@ -24,10 +24,12 @@ enum class Answer : std::uint8_t {
   Unquoted,  // the answer without its enclosing double quotes
   Integer,   // an nr1 into a 32-bit integer
   Real,      // a number into a double
+  Flag,      // an nr1 into a 16-bit value
 };
 
-// Where the command goes: to the meta application "VYR" or below the session's selected handle.
-enum class Scope : std::uint8_t { Meta, System };
+// Where the command goes: to the meta application "VYR", below the session's selected handle, or
+// to the measurement application "MEAS".
+enum class Scope : std::uint8_t { Meta, System, Meas };
 
 constexpr int kMaxArgs = 6;
 

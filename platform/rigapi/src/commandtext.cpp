@@ -2,9 +2,9 @@
 #include "commandtext.h"
 
 #include "calltable.h"
+#include "numbertext.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
 namespace rigapi {
@@ -57,12 +57,8 @@ bool AppendArgument(Arg kind, const ArgValue& value, std::string& out) {
     case Arg::Integer:
       out.append(std::to_string(value.integer));
       return true;
-    case Arg::Real: {
-      char number[32];
-      std::snprintf(number, sizeof number, "%.10g", value.real);
-      out.append(number);
-      return true;
-    }
+    case Arg::Real:
+      return AppendNumber(value.real, out);
     case Arg::Expression:
       if (!IsExpression(value.text)) return false;
       out.append(value.text);

@@ -8,6 +8,9 @@ namespace rigapi {
 struct DefaultServer {
   std::string host;  // the server setting, else this PC
   std::string port;  // the port setting, else 2203
+  // How long a call waits for its answer: VYRKESSAPITIMEOUT seconds (a whole number, 1 to 86400),
+  // else 60 s.
+  unsigned long timeoutMs = 60000;
 };
 
 DefaultServer ReadDefaultServer();

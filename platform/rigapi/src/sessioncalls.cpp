@@ -88,7 +88,7 @@ int32_t qx38655_systemSelect(int32_t session, const char* system, const char* ap
     if (status != 0) return status;
     if (handle.empty() || handle.front() != '_') return QX38655_UNEXPECTED_ANSWER;
     api.ReleaseHandle();
-    api.SetHandle(handle);
+    api.SetHandle(handle, application);
     return QX38655_SUCCESS;
   });
 }
@@ -98,12 +98,21 @@ int32_t qx38655_error_query(int32_t session, int32_t* code, int32_t size, char* 
   *code = 0;
   text[0] = '\0';
   return WithSession(session, [&](ApiSession& api) -> std::int32_t {
-    std::string entry;
-    const std::int32_t status = api.Exchange(":" + api.ErrorQueue() + ":SYST:ERR?", api.ErrorQueue(), entry);
-    if (status != 0) return status;
-    std::string message;
-    if (!SplitErrorEntry(entry, *code, message)) return QX38655_UNEXPECTED_ANSWER;
-    return CopyText(message, size, text);
+    for (;;) {
+      const std::string queue = api.ErrorQueue();
+      std::string entry;
+      const std::int32_t status = api.Exchange(":" + queue + ":SYST:ERR?", queue, entry);
+      if (status != 0) return status;
+      std::int32_t read = 0;
+      std::string message;
+      if (!SplitErrorEntry(entry, read, message)) return QX38655_UNEXPECTED_ANSWER;
+      if (read == 0 && queue == ApiSession::MeasQueue()) {
+        api.LeaveMeasQueue();
+        continue;
+      }
+      *code = read;
+      return CopyText(message, size, text);
+    }
   });
 }
 

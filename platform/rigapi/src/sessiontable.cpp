@@ -23,9 +23,9 @@ Table& Sessions() {
 
 }  // namespace
 
-std::int32_t OpenSession() {
+std::int32_t OpenSession(std::shared_ptr<ApiConnection> connection) {
   Table& table = Sessions();
-  auto session = std::make_shared<ApiSession>();
+  auto session = std::make_shared<ApiSession>(std::move(connection));
   std::lock_guard<std::mutex> hold(table.mutex);
   if (table.last == std::numeric_limits<std::int32_t>::max()) return 0;
   table.sessions.emplace(++table.last, std::move(session));
@@ -52,6 +52,13 @@ bool CloseSession(std::int32_t handle) {
   // A call of another thread on the session ends first; the last holder closes the connection.
   std::lock_guard<std::mutex> hold(closing->Mutex());
   return true;
+}
+
+std::int32_t SelectedHandle(std::int32_t session, std::string& handle) {
+  return WithSession(session, [&](ApiSession& api) {
+    handle = api.Handle();
+    return handle.empty() ? QX38655_NO_SYSTEM_SELECTED : QX38655_SUCCESS;
+  });
 }
 
 }  // namespace rigapi

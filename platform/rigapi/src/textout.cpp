@@ -3,13 +3,14 @@
 
 #include "rigapi/qx38655.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace rigapi {
 
 std::int32_t CopyText(std::string_view text, std::int32_t size, char* out) {
   if (!UsableBuffer(size, out)) return QX38655_INVALID_ARGUMENT;
-  const std::size_t room = static_cast<std::size_t>(size) - 1;
+  const std::size_t room = std::min(static_cast<std::size_t>(size) - 1, kMaxText);
   const std::size_t count = text.size() < room ? text.size() : room;
   std::memcpy(out, text.data(), count);
   out[count] = '\0';

@@ -1,13 +1,17 @@
 // textout.h - answers copied into the caller's text buffers, never past their size
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace rigapi {
 
-// Copies text into out, cut to size - 1 characters and NUL-terminated: 0, the buffer-too-small
+// The most characters a text output ever holds, whatever its buffer's size.
+constexpr std::size_t kMaxText = 5000;
+
+// Copies text into out, cut to size - 1 (at most kMaxText) characters and NUL-terminated: 0, the buffer-too-small
 // status when it was cut, or the invalid-argument status without a buffer or with size <= 0.
 std::int32_t CopyText(std::string_view text, std::int32_t size, char* out);
 

@@ -23,7 +23,7 @@ LiveServer::LiveServer()
       description_(std::make_unique<DemoDescription>()),
       port_(std::to_string(FreeServerPort())) {
   const std::string& directory = description_->Directory();
-  std::ofstream(directory + "/vyrsys.txt") << "SYSTEM DEMO { COMPONENTS { CLK1 GEN1 ANA1 } }\n"
+  std::ofstream(directory + "/vyrsys.txt") << "SYSTEM DEMO { COMPONENTS { CLK1 GEN1 ANA1 } DEVICE_UNDER_TEST \"dut.txt\" }\n"
                                               "SYSTEM SECOND { COMPONENTS { CLK2 GEN2 } }\n";
   std::ofstream(directory + "/vyrits.txt")
       << "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"

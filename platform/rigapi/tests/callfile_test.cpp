@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <string>
 #include <vector>
 
@@ -51,12 +53,13 @@ TEST(CallFileTest, RowsAreWrittenSortedWithTheirKindsAndQuotesEscaped) {
             "{\"qx38655_z\", Scope::Meta, \":LIST? \\\"KESS\\\"\", {}, 0, Answer::Text},\n");
 }
 
-// Every call of the file has its row, with its command, and the totals hold.
+// Every call of the file has its row, with its command, and its exported function; the totals
+// hold.
 TEST(CallFileTest, TheCallTableHoldsEveryCallOfTheFile) {
   std::vector<callgen::CallLine> calls;
   std::string error;
   ASSERT_TRUE(callgen::ReadCallFile(RIGAPI_CALLS, calls, error)) << error;
-  EXPECT_EQ(calls.size(), 50u);
+  EXPECT_EQ(calls.size(), 98u);
   int unsupported = 0;
   for (const callgen::CallLine& call : calls) {
     const rigapi::CallRow* row = rigapi::FindRow(call.function);
@@ -64,6 +67,7 @@ TEST(CallFileTest, TheCallTableHoldsEveryCallOfTheFile) {
     EXPECT_EQ(row->command ? std::string(row->command) : std::string(), call.command);
     EXPECT_EQ(row->argCount, call.args.size()) << call.function;
     if (row->command == nullptr) ++unsupported;
+    EXPECT_NE(dlsym(RTLD_DEFAULT, call.function.c_str()), nullptr) << call.function << " is not exported";
   }
   EXPECT_EQ(unsupported, 4);
   EXPECT_EQ(rigapi::FindRow("qx38655_init"), nullptr) << "written out by hand";

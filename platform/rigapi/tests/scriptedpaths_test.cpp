@@ -1,7 +1,7 @@
 // scriptedpaths_test.cpp - the C API against a scripted server: refusals and their error queue,
 // a server that goes away, answers cut to the caller's buffers, arguments that never reach it
 #include "rigapi/qx38655.h"
-#include "scriptedserver/scriptedserver.h"
+#include "scriptedsession.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +10,7 @@
 
 namespace {
 
-// A session on the scripted server with the system "SYS" selected as handle "_API".
-class ScriptedPathsTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.Opened());
-    server_.Add(":VYR:INST:HAND:CRE? API,\"KESS\",\"SYS\"", 0, "_API");
-    server_.Add(":VYR:INST:HAND:DEST _API", 0, "");
-    ASSERT_EQ(qx38655_init("VXI::0::INSTR", 0, 0, &session_), 0);
-    const std::string port = std::to_string(server_.Port());
-    ASSERT_EQ(qx38655_connect(session_, "127.0.0.1", port.c_str()), 0);
-    ASSERT_EQ(qx38655_systemSelect(session_, "SYS", "KESS"), 0);
-  }
-  void TearDown() override { qx38655_close(session_); }
-
-  ScriptedServer server_;
-  std::int32_t session_ = 0;
-};
+using ScriptedPathsTest = ScriptedSessionTest;
 
 TEST_F(ScriptedPathsTest, ARefusedStartLeavesItsEntriesInTheHandlesQueue) {
   server_.Add(":_API:SGEN:GLOB:INIT:CONT ON", 1, "");
@@ -34,20 +18,10 @@ TEST_F(ScriptedPathsTest, ARefusedStartLeavesItsEntriesInTheHandlesQueue) {
                             "-350,\"Queue overflow\"", "0,\"No error\""})
     server_.Add(":_API:SYST:ERR?", 0, entry);
   EXPECT_EQ(qx38655_systemStart(session_), QX38655_INSTRUMENT_ERROR);
-  const struct {
-    std::int32_t code;
-    const char* text;
-  } expected[] = {{-221, "Settings conflict"},
+  ExpectErrors({{-221, "Settings conflict"},
                   {-300, "Device-specific error;53029 \"X\""},
                   {-350, "Queue overflow"},
-                  {0, "No error"}};
-  for (const auto& entry : expected) {
-    std::int32_t code = 99;
-    char text[128];
-    ASSERT_EQ(qx38655_error_query(session_, &code, sizeof text, text), 0);
-    EXPECT_EQ(code, entry.code);
-    EXPECT_STREQ(text, entry.text);
-  }
+                  {0, "No error"}});
 }
 
 // Selecting another system destroys the old handle; its queue is no longer asked.

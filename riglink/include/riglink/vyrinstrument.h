@@ -45,8 +45,11 @@ public:
   // 0, -5 not connected, -3 closing failed (the connection counts as closed all the same).
   int DisconnectServer();
   int IsConnectedToServer();
-  // The server's status of the request (0 success); -5 not connected, -18 send or receive failed.
+  // The server's status of the request (0 success); -5 not connected, -18 send or receive failed
+  // or no answer within the receive time-out (which closes the connection).
   int Call(const Dstring& request, Dstring& answer);
+  // How long a Call waits for its answer; 0 (the default) waits as long as the connection lasts.
+  void SetReceiveTimeout(unsigned long milliseconds);
   Dstring GetErrMessage(int code);
   const char* GetHost();  // of the current connection, "" when none
   const char* GetPort();  // in decimal, "" when none

@@ -70,4 +70,13 @@ HRESULT WriteVariantToStream(IStream* stream, const VARIANT& variant);
 // gives E_FAIL before anything is allocated.
 HRESULT ReadVariantFromStream(IStream* stream, VARIANT* variant);
 
+// Exactly size bytes: STG_E_MEDIUMFULL when fewer were written, E_FAIL when fewer were read.
+HRESULT WriteAll(IStream* stream, const void* bytes, ULONG size);
+HRESULT ReadAll(IStream* stream, void* bytes, ULONG size);
+// A text in the form of a variant's BSTR, without the type: its byte count, then the UTF-16
+// text and terminator. Reading refuses counts as ReadVariantFromStream does; text is null for
+// a count of 0 and after a failure.
+HRESULT WriteText(IStream* stream, BSTR text);
+HRESULT ReadText(IStream* stream, BSTR& text);
+
 }  // namespace com

@@ -4,8 +4,9 @@
  * values from -1 to -24 are the client library's codes; QX38655_INSTRUMENT_ERROR means the
  * instrument refused the command and its error queue holds the details (read them with
  * qx38655_error_query until the code is 0). Every text output takes the size of its buffer and
- * is always NUL-terminated; an answer that does not fit is cut and QX38655_BUFFER_TOO_SMALL
- * returned.
+ * is always NUL-terminated and holds at most 5,000 characters; an answer that does not fit is
+ * cut and QX38655_BUFFER_TOO_SMALL returned. A failing call writes no number output. Numbers
+ * are written and read the same way whatever the process's locale.
  *
  *   int32_t session = 0;
  *   char names[5000];
@@ -128,6 +129,94 @@ int32_t qx38655_segmentLoadFromFile(int32_t session, const char* path, const cha
                                     const char* setting);
 int32_t qx38655_segmentLoadFromBuffer(int32_t session, const char* text, const char* replace,
                                       const char* setting);
+
+/* Measurements. A measurement is created on the session's selected system (the analyzer), with
+ * the systems selected on the generator and delayed-start sessions (0: the analyzer's); its
+ * number is the measurement argument of the other calls. Flags are 0 or 1. After a refused
+ * measurement call qx38655_error_query reads the measurement application's queue first, then
+ * the system's. */
+int32_t qx38655_measInitSystem2(int32_t session, const char* system, int32_t* second);
+int32_t qx38655_measCreateEyeDiagram_Q(int32_t session, int32_t generator, int32_t delayed,
+                                       double delay, int32_t* measurement);
+int32_t qx38655_measCreateFastEyeMask_Q(int32_t session, int32_t generator, int32_t delayed,
+                                        double delay, int32_t* measurement);
+int32_t qx38655_measCreateOutputTiming_Q(int32_t session, int32_t generator, int32_t delayed,
+                                         double delay, int32_t* measurement);
+int32_t qx38655_measCreateOutputLevel_Q(int32_t session, int32_t generator, int32_t delayed,
+                                        double delay, int32_t* measurement);
+int32_t qx38655_measCreateBERate_Q(int32_t session, int32_t generator, int32_t delayed,
+                                   double delay, int32_t* measurement);
+int32_t qx38655_measCreateSJ_Q(int32_t session, int32_t generator, int32_t delayed, double delay,
+                               int32_t* measurement);
+int32_t qx38655_measDelayedSystem(int32_t session, int32_t measurement, int32_t delayed,
+                                  double delay);
+int32_t qx38655_measInvolved(int32_t session, int32_t measurement, const char* group, int32_t port,
+                             int32_t terminal, int32_t involved);
+int32_t qx38655_measInvolved_Q(int32_t session, int32_t measurement, const char* group,
+                               int32_t port, int32_t terminal, int16_t* involved);
+int32_t qx38655_measPortListValid_Q(int32_t session, int32_t measurement, const char* group,
+                                    int16_t* valid);
+int32_t qx38655_measPortListRefresh(int32_t session, int32_t measurement, const char* group);
+int32_t qx38655_measPortSpecies_Q(int32_t session, int32_t measurement, const char* group,
+                                  int32_t port, int32_t size, char* species);
+int32_t qx38655_measPortTerminalSet(int32_t session, int32_t measurement, const char* group,
+                                    int32_t port, int32_t terminal, int32_t value);
+int32_t qx38655_measPrepare(int32_t session, int32_t measurement);
+int32_t qx38655_measGo(int32_t session, int32_t measurement);
+int32_t qx38655_measAbort(int32_t session, int32_t measurement);
+int32_t qx38655_measClose(int32_t session, int32_t measurement);
+/* "PROG", "RUNN", "FIN", "ABOR", "ERR", "SYNC" or "HALT" */
+int32_t qx38655_measState_Q(int32_t session, int32_t measurement, int32_t size, char* state);
+int32_t qx38655_measPeriod_Q(int32_t session, int32_t measurement, double* period);
+/* quantity: 0 s, 1 time, 2 UI, 3 V, 4 W, 5 dBm, 6 linear ratio, 7 ratio in dB, 8 BER,
+ * 9 frequency, 10 linear power, 11 power in dB */
+int32_t qx38655_measResolution_Q(int32_t session, int32_t quantity, double* resolution);
+/* The run's progress, 1 when complete */
+int32_t qx38655_measResolutionPair_Q(int32_t session, int32_t measurement, double* progress);
+int32_t qx38655_measCapability_Q(int32_t session, const char* kind, int32_t size, char* capability);
+int32_t qx38655_portNameList_Q(int32_t session, int32_t measurement, const char* group, int32_t size,
+                               char* names);
+int32_t qx38655_portType_Q(int32_t session, int32_t measurement, const char* group, int32_t port,
+                           int32_t size, char* type);
+int32_t qx38655_terminalNameList_Q(int32_t session, int32_t measurement, const char* group,
+                                   int32_t port, int32_t size, char* names);
+
+/* Eye diagrams */
+int32_t qx38655_measEyeDiagramUsedPorts(int32_t session, int32_t measurement, const char* ports);
+int32_t qx38655_measEyeDiagramUsedPorts_Q(int32_t session, int32_t measurement, int32_t size,
+                                          char* ports);
+int32_t qx38655_measEyeDiagramPossible_Q(int32_t session, int32_t measurement, int32_t port,
+                                         int32_t terminal, int16_t* possible);
+int32_t qx38655_measEyeDiagramMaxCompBits(int32_t session, int32_t measurement, double bits);
+int32_t qx38655_measEyeDiagramMaxCompBits_Q(int32_t session, int32_t measurement, double* bits);
+int32_t qx38655_measEyeDiagramMaxError(int32_t session, int32_t measurement, double errors);
+int32_t qx38655_measEyeDiagramMaxError_Q(int32_t session, int32_t measurement, double* errors);
+int32_t qx38655_measEyeDiagramMaxErrorMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measEyeDiagramMaxErrorMode_Q(int32_t session, int32_t measurement, int32_t size,
+                                             char* mode);
+int32_t qx38655_measEyeDiagramTimeResolution(int32_t session, int32_t measurement, double step);
+int32_t qx38655_measEyeDiagramTimeResolution_Q(int32_t session, int32_t measurement, double* step);
+int32_t qx38655_measEyeDiagramTimeResoType(int32_t session, int32_t measurement, const char* type);
+int32_t qx38655_measEyeDiagramTimeResoType_Q(int32_t session, int32_t measurement, int32_t size,
+                                             char* type);
+int32_t qx38655_measEyeDiagramTimeDispAbs_Q(int32_t session, int32_t measurement,
+                                            int16_t* absolute);
+int32_t qx38655_measEyeDiagramTimeStepFixed(int32_t session, int32_t measurement, int16_t fixed);
+int32_t qx38655_measEyeDiagramTimeStepFixed_Q(int32_t session, int32_t measurement,
+                                              int16_t* fixed);
+int32_t qx38655_measEyeDiagramThrResolution(int32_t session, int32_t measurement, double step);
+int32_t qx38655_measEyeDiagramThrResolution_Q(int32_t session, int32_t measurement, double* step);
+int32_t qx38655_measEyeDiagramThrRangeLow(int32_t session, int32_t measurement, double low);
+int32_t qx38655_measEyeDiagramThrRangeLow_Q(int32_t session, int32_t measurement, double* low);
+int32_t qx38655_measEyeDiagramThrRangeHigh(int32_t session, int32_t measurement, double high);
+int32_t qx38655_measEyeDiagramThrRangeHigh_Q(int32_t session, int32_t measurement, double* high);
+/* The terminal's next points, at most *count: *count becomes the number delivered, *pending
+ * tells whether more wait; point i's six values go to element i of the six arrays, its
+ * extrapolated flag to extrapolated[i]. */
+int32_t qx38655_measEyeDiagramData_Q(int32_t session, int32_t measurement, int32_t port,
+                                     int32_t terminal, int16_t* pending, int32_t* count,
+                                     double* first, double* second, double* third, double* fourth,
+                                     double* fifth, double* sixth, int16_t* extrapolated);
 
 #ifdef __cplusplus
 }

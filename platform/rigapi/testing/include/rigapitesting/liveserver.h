@@ -12,9 +12,10 @@ namespace registry {
 class ScopedRegistryRoot;
 }
 
-// Systems "DEMO" (a clock, a generator and an analyzer) and "SECOND" (a clock and a generator),
-// described by the test. The server listens on every address at a free port, so that discovery
-// finds it; the C API's default server is set to it.
+// Systems "DEMO" (a clock, a generator and an analyzer, joined by the demonstration's simulated
+// device under test) and "SECOND" (a clock and a generator), described by the test. The server
+// listens on every address at a free port, so that discovery finds it; the C API's default
+// server is set to it.
 class LiveServer {
 public:
   static LiveServer& Shared();

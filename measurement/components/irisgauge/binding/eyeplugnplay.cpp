@@ -1,0 +1,173 @@
+// eyeplugnplay.cpp - the eye-opening component's platform calls
+#include "irisgauge/qzEYEPlugNPlay.h"
+
+#include "com/comtypes.h"
+
+#include <new>
+
+CqzEYEPlugNPlay::CqzEYEPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzEyeCalls& eye)
+    : CqzPlugNPlayBase(sink, kFailureCode, calls), eye_(eye) {}
+
+CqzEYEPlugNPlay::~CqzEYEPlugNPlay() = default;
+
+std::int32_t CqzEYEPlugNPlay::CreateMeasurementHandle(std::int32_t generatorSession, std::int32_t delayedSession,
+                                                      double startDelay) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  return Traced("qx38655_measCreateEyeDiagram_Q", eye_.create, analyzerSession_, generatorSession, delayedSession,
+                startDelay, &measurement_);
+}
+
+std::int32_t CqzEYEPlugNPlay::SetUsedPorts(const char* ports) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  if (ports == nullptr || std::string(ports).find_first_not_of(" \t") == std::string::npos) return 1;
+  return Traced("qx38655_measEyeDiagramUsedPorts", eye_.usedPorts, analyzerSession_, measurement_, ports);
+}
+
+std::int32_t CqzEYEPlugNPlay::GetUsedPorts(std::string& ports) {
+  return TextQuery("qx38655_measEyeDiagramUsedPorts_Q", eye_.usedPortsQuery, ports);
+}
+
+std::int32_t CqzEYEPlugNPlay::TextQuery(const char* name, QzEyeCalls::GetText query, std::string& text) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  AnswerBuffer()[0] = '\0';
+  const std::int32_t status = Traced(name, query, analyzerSession_, measurement_, kAnswerSize, AnswerBuffer());
+  text = status >= 0 ? Answer() : std::string();
+  return status;
+}
+
+std::int32_t CqzEYEPlugNPlay::FlagQuery(const char* name, QzEyeCalls::GetFlag query, bool& flag) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  std::int16_t answer = 0;
+  const std::int32_t status = Traced(name, query, analyzerSession_, measurement_, &answer);
+  if (status >= 0) flag = answer != 0;
+  return status;
+}
+
+std::int32_t CqzEYEPlugNPlay::RealQuery(const char* name, QzEyeCalls::GetReal query, double& value) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  return Traced(name, query, analyzerSession_, measurement_, &value);
+}
+
+std::int32_t CqzEYEPlugNPlay::RealSetting(const char* name, QzEyeCalls::SetReal setting, double value) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  return Traced(name, setting, analyzerSession_, measurement_, value);
+}
+
+bool CqzEYEPlugNPlay::Reserve(std::uint32_t count) {
+  if (count <= capacity_) return true;
+  capacity_ = 0;
+  try {
+    for (std::vector<double>& column : columns_) column.assign(count, 0.0);
+    extrapolated_.assign(count, 0);
+  } catch (const std::bad_alloc&) {
+    for (std::vector<double>& column : columns_) std::vector<double>().swap(column);
+    std::vector<std::int16_t>().swap(extrapolated_);
+    return false;
+  }
+  capacity_ = count;
+  return true;
+}
+
+std::int32_t CqzEYEPlugNPlay::GetEyeDiagramData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
+                                                std::int32_t& count, _ViEyeDiagramData* records) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  // Without the arrays the platform is not asked at all.
+  if (count < 0 || count > kMaxPoints || !Reserve(static_cast<std::uint32_t>(count)))
+    return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the eye diagram's points");
+  double* columns[6];
+  for (int column = 0; column < 6; ++column) columns[column] = columns_[column].data();
+  const std::int32_t status =
+      Traced("qx38655_measEyeDiagramData_Q", eye_.data, analyzerSession_, measurement_, port, terminal, &pending,
+             &count, columns[0], columns[1], columns[2], columns[3], columns[4], columns[5], extrapolated_.data());
+  if (status < 0) return status;
+  for (std::int32_t point = 0; point < count; ++point) {
+    for (int column = 0; column < 6; ++column) records[point].values[column] = columns_[column][point];
+    records[point].extrapolated = extrapolated_[point] != 0;
+  }
+  return status;
+}
+
+std::int32_t CqzEYEPlugNPlay::IsEyeDiagramPossible(std::int32_t port, std::int32_t terminal, bool& possible) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  std::int16_t answer = 0;
+  const std::int32_t status =
+      Traced("qx38655_measEyeDiagramPossible_Q", eye_.possible, analyzerSession_, measurement_, port, terminal, &answer);
+  possible = answer != 0;
+  return status;
+}
+
+std::int32_t CqzEYEPlugNPlay::SetMaxCompBits(double bits) {
+  return RealSetting("qx38655_measEyeDiagramMaxCompBits", eye_.maxCompBits, bits);
+}
+std::int32_t CqzEYEPlugNPlay::GetMaxCompBits(double& bits) {
+  return RealQuery("qx38655_measEyeDiagramMaxCompBits_Q", eye_.maxCompBitsQuery, bits);
+}
+std::int32_t CqzEYEPlugNPlay::SetMaxErrorLimit(double errors) {
+  return RealSetting("qx38655_measEyeDiagramMaxError", eye_.maxError, errors);
+}
+std::int32_t CqzEYEPlugNPlay::GetMaxErrorLimit(double& errors) {
+  return RealQuery("qx38655_measEyeDiagramMaxError_Q", eye_.maxErrorQuery, errors);
+}
+
+std::int32_t CqzEYEPlugNPlay::SetMaxErrorMode(int mode) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  return Traced("qx38655_measEyeDiagramMaxErrorMode", eye_.maxErrorMode, analyzerSession_, measurement_,
+                mode == 1 ? "ENAB" : "DIS");
+}
+
+std::int32_t CqzEYEPlugNPlay::GetMaxErrorMode(bool& enabled) {
+  std::string mode;
+  const std::int32_t status = TextQuery("qx38655_measEyeDiagramMaxErrorMode_Q", eye_.maxErrorModeQuery, mode);
+  enabled = mode != "DIS";
+  return status;
+}
+
+std::int32_t CqzEYEPlugNPlay::SetTimeResolution(double step) {
+  return RealSetting("qx38655_measEyeDiagramTimeResolution", eye_.timeResolution, step);
+}
+std::int32_t CqzEYEPlugNPlay::GetTimeResolution(double& step) {
+  return RealQuery("qx38655_measEyeDiagramTimeResolution_Q", eye_.timeResolutionQuery, step);
+}
+
+std::int32_t CqzEYEPlugNPlay::SetTimeResoType(const char* type) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  if (type == nullptr || std::string(type).find_first_not_of(" \t") == std::string::npos) return 1;
+  return Traced("qx38655_measEyeDiagramTimeResoType", eye_.timeResoType, analyzerSession_, measurement_, type);
+}
+
+std::int32_t CqzEYEPlugNPlay::GetTimeResoType(std::string& type) {
+  return TextQuery("qx38655_measEyeDiagramTimeResoType_Q", eye_.timeResoTypeQuery, type);
+}
+
+std::int32_t CqzEYEPlugNPlay::GetTimeDispAbs(bool& absolute) {
+  return FlagQuery("qx38655_measEyeDiagramTimeDispAbs_Q", eye_.timeDispAbsQuery, absolute);
+}
+
+std::int32_t CqzEYEPlugNPlay::SetTimeStepFixed(bool fixed) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  return Traced("qx38655_measEyeDiagramTimeStepFixed", eye_.timeStepFixed, analyzerSession_, measurement_,
+                static_cast<std::int16_t>(fixed ? 1 : 0));
+}
+
+std::int32_t CqzEYEPlugNPlay::GetTimeStepFixed(bool& fixed) {
+  return FlagQuery("qx38655_measEyeDiagramTimeStepFixed_Q", eye_.timeStepFixedQuery, fixed);
+}
+
+std::int32_t CqzEYEPlugNPlay::SetThrResolution(double step) {
+  return RealSetting("qx38655_measEyeDiagramThrResolution", eye_.thrResolution, step);
+}
+std::int32_t CqzEYEPlugNPlay::GetThrResolution(double& step) {
+  return RealQuery("qx38655_measEyeDiagramThrResolution_Q", eye_.thrResolutionQuery, step);
+}
+std::int32_t CqzEYEPlugNPlay::SetThrRangeLow(double low) {
+  return RealSetting("qx38655_measEyeDiagramThrRangeLow", eye_.thrRangeLow, low);
+}
+std::int32_t CqzEYEPlugNPlay::GetThrRangeLow(double& low) {
+  return RealQuery("qx38655_measEyeDiagramThrRangeLow_Q", eye_.thrRangeLowQuery, low);
+}
+std::int32_t CqzEYEPlugNPlay::SetThrRangeHigh(double high) {
+  return RealSetting("qx38655_measEyeDiagramThrRangeHigh", eye_.thrRangeHigh, high);
+}
+std::int32_t CqzEYEPlugNPlay::GetThrRangeHigh(double& high) {
+  return RealQuery("qx38655_measEyeDiagramThrRangeHigh_Q", eye_.thrRangeHighQuery, high);
+}

@@ -1,0 +1,132 @@
+// qzEYEMeasMgr.h - the eye-opening component's measurement manager: eye points fetched in blocks
+// of 200 and given out as a points-by-values array of variants or one point at a time
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "com/comtypes.h"
+#include "com/safearray.h"
+#include "com/variant.h"
+#include "irisgauge/qzEYEPlugNPlay.h"
+#include "qzframework/qzConversionContext.h"
+#include "qzframework/qzMeasMgrBase.h"
+
+// Besides the base's needs, Model gives GetConversionContext() (the display's timing unit and
+// relative delays), GetMeasPeriod() and GetThresholdUnit() (2 for dBm); a Terminal gives
+// GetPoints() (its _ViEyeDiagramData records) and GetOptimalSampleDelay(). The component
+// instantiates it with its model and terminal classes.
+template <class Model, class Terminal>
+class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay, _ViEyeDiagramData, 200> {
+  using Base = CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay, _ViEyeDiagramData, 200>;
+
+ public:
+  static constexpr int kValues = 7;
+
+  using Base::Base;
+
+  // Points first .. first + count - 1 (count < 0: up to the last) as a count x 7 array: delay,
+  // threshold, compared bits, erroneous bits, erroneous zeros, erroneous ones (VT_R8) and the
+  // extrapolated flag (VT_BOOL).
+  std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
+                           std::int32_t& returned, VARIANT* data) override {
+    std::int32_t available = 0;
+    const std::int32_t status = this->DataAvailable(portId, terminalId, available);
+    if (status < 0) return status;
+    VariantInit(data);
+    VariantClear(data);
+    // In 64 bits: first + count must not wrap.
+    if (count < 0 || static_cast<std::int64_t>(first) + count > available) count = available - first;
+    if (first < 0 || count < 1) {
+      returned = 0;
+      return 0;
+    }
+    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(count), 0}, {kValues, 0}};
+    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+    VARIANT* elements = nullptr;
+    if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
+      SafeArrayDestroy(array);
+      this->model_.SetLastError(E_OUTOFMEMORY,
+                                "CqzEYEMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray");
+      return E_OUTOFMEMORY;
+    }
+    data->vt = VT_ARRAY | VT_VARIANT;
+    data->parray = array;
+    const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
+    const std::vector<_ViEyeDiagramData> points = terminal->GetPoints();
+    const Display display = DisplayOf(*terminal);
+    // The first index runs fastest: element (point, value) lies at point + value * count.
+    for (std::int32_t point = 0; point < count; ++point) {
+      double values[kValues];
+      bool extrapolated = false;
+      display.Fill(points[static_cast<std::size_t>(first + point)], values, extrapolated);
+      for (int value = 0; value + 1 < kValues; ++value) {
+        VARIANT& element = elements[point + static_cast<std::size_t>(value) * count];
+        element.vt = VT_R8;
+        element.dblVal = values[value];
+      }
+      VARIANT& flag = elements[point + static_cast<std::size_t>(kValues - 1) * count];
+      flag.vt = VT_BOOL;
+      flag.boolVal = extrapolated ? VARIANT_TRUE : VARIANT_FALSE;
+    }
+    SafeArrayUnaccessData(array);
+    returned = count;
+    return 0;
+  }
+
+  std::int32_t GetEYEDataPoint(std::int16_t portId, std::int16_t terminalId, std::int32_t index, double& delay,
+                               double& threshold, double& compared, double& errors, double& errorZeros,
+                               double& errorOnes, bool& extrapolated) {
+    const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
+    if (terminal == nullptr) {
+      this->model_.SetLastError(E_FAIL, "GetEYEDataPoint() - failed.\nInvalid terminal: PortId = " +
+                                            std::to_string(portId) + "  TermId = " + std::to_string(terminalId));
+      return E_FAIL;
+    }
+    const std::vector<_ViEyeDiagramData> points = terminal->GetPoints();
+    if (index < 0 || static_cast<std::size_t>(index) >= points.size()) {
+      this->model_.SetLastError(E_FAIL, "GetEYEDataPoint() - failed.\nInvalid data index: = " + std::to_string(index));
+      return E_FAIL;
+    }
+    double values[kValues];
+    DisplayOf(*terminal).Fill(points[static_cast<std::size_t>(index)], values, extrapolated);
+    delay = values[0];
+    threshold = values[1];
+    compared = values[2];
+    errors = values[3];
+    errorZeros = values[4];
+    errorOnes = values[5];
+    return 0;
+  }
+
+  // Asking the user and rebuilding the port list belong to the component's setup.
+  std::int32_t SyncPortList() override { return E_NOTIMPL; }
+
+ private:
+  // How the points are shown: delays in unit intervals or seconds, relative to the optimal
+  // sample delay or not, thresholds in dBm or as stored.
+  struct Display {
+    double delayScale = 1.0;
+    double delayOffset = 0;
+    bool dbm = false;
+
+    void Fill(const _ViEyeDiagramData& point, double* values, bool& extrapolated) const {
+      values[0] = (point.values[0] - delayOffset) / delayScale;
+      const double threshold = point.values[1];
+      values[1] = !dbm ? threshold : threshold > 0 ? 10 * std::log10(threshold * 1000) : -90.0;
+      for (int value = 2; value < 6; ++value) values[value] = point.values[value];
+      extrapolated = point.extrapolated;
+    }
+  };
+
+  Display DisplayOf(const Terminal& terminal) const {
+    Display display;
+    const CqzConversionContext& context = this->model_.GetConversionContext();
+    if (context.unitType == 0) display.delayScale = this->model_.GetMeasPeriod();
+    if (context.IsRelativeDelay()) display.delayOffset = terminal.GetOptimalSampleDelay();
+    display.dbm = this->model_.GetThresholdUnit() == 2;
+    return display;
+  }
+};

@@ -1,0 +1,83 @@
+// qzEYEPlugNPlay.h - the eye-opening component's platform wrapper: the eye-diagram calls
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "irisgauge/qzEyeCalls.h"
+#include "qzframework/qzPlatformCalls.h"
+#include "qzframework/qzPlugNPlayBase.h"
+
+// One point of an eye diagram: its six values in the platform's order and whether it was
+// extrapolated.
+struct _ViEyeDiagramData {
+  double values[6];
+  bool extrapolated;
+};
+
+// The eye-diagram platform calls, on the analyzer session and the measurement handle, each
+// traced and checked like the base's; failures become 0xE0110001.
+class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
+ public:
+  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
+  // The most points one fetch takes; a larger request is refused as out of memory.
+  static constexpr std::int32_t kMaxPoints = 1 << 24;
+
+  explicit CqzEYEPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
+                           const QzEyeCalls& eye = RigapiEyeCalls());
+  ~CqzEYEPlugNPlay() override;
+
+  std::int32_t CreateMeasurementHandle(std::int32_t generatorSession, std::int32_t delayedSession,
+                                       double startDelay) override;
+  // "ELEC", "OPT" or "ALL"; a missing or blank text returns 1 without a call.
+  std::int32_t SetUsedPorts(const char* ports) override;
+  std::int32_t GetUsedPorts(std::string& ports) override;
+  // Up to count points of the terminal into records (which must hold count); count becomes the
+  // number delivered and pending tells whether more wait.
+  std::int32_t GetEyeDiagramData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
+                                 std::int32_t& count, _ViEyeDiagramData* records);
+  // The measurement managers' name of the data query.
+  std::int32_t FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending, std::int32_t& count,
+                         _ViEyeDiagramData* records) {
+    return GetEyeDiagramData(port, terminal, pending, count, records);
+  }
+  std::int32_t IsEyeDiagramPossible(std::int32_t port, std::int32_t terminal, bool& possible);
+  std::int32_t SetMaxCompBits(double bits);
+  std::int32_t GetMaxCompBits(double& bits);
+  std::int32_t SetMaxErrorLimit(double errors);
+  std::int32_t GetMaxErrorLimit(double& errors);
+  // "ENAB" only for exactly 1, else "DIS".
+  std::int32_t SetMaxErrorMode(int mode);
+  // True unless the instrument says exactly "DIS".
+  std::int32_t GetMaxErrorMode(bool& enabled);
+  std::int32_t SetTimeResolution(double step);
+  std::int32_t GetTimeResolution(double& step);
+  std::int32_t SetTimeResoType(const char* type);
+  std::int32_t GetTimeResoType(std::string& type);
+  std::int32_t GetTimeDispAbs(bool& absolute);
+  std::int32_t SetTimeStepFixed(bool fixed);
+  std::int32_t GetTimeStepFixed(bool& fixed);
+  std::int32_t SetThrResolution(double step);
+  std::int32_t GetThrResolution(double& step);
+  std::int32_t SetThrRangeLow(double low);
+  std::int32_t GetThrRangeLow(double& low);
+  std::int32_t SetThrRangeHigh(double high);
+  std::int32_t GetThrRangeHigh(double& high);
+
+  // How many points the column arrays hold now.
+  std::uint32_t Capacity() const { return capacity_; }
+
+ private:
+  std::int32_t TextQuery(const char* name, QzEyeCalls::GetText query, std::string& text);
+  std::int32_t FlagQuery(const char* name, QzEyeCalls::GetFlag query, bool& flag);
+  std::int32_t RealQuery(const char* name, QzEyeCalls::GetReal query, double& value);
+  std::int32_t RealSetting(const char* name, QzEyeCalls::SetReal setting, double value);
+  // False when the arrays for count points cannot be had.
+  bool Reserve(std::uint32_t count);
+
+  const QzEyeCalls& eye_;
+  std::uint32_t capacity_ = 0;
+  std::vector<double> columns_[6];
+  std::vector<std::int16_t> extrapolated_;
+};
