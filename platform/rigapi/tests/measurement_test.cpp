@@ -2,7 +2,7 @@
 // program: created, its port found and involved, run, its points fetched, its parameters set
 // and read, and closed; on the demo analyzer's input 0103001 made an R2319A input of a data
 // port of the test's own
-#include "liveserver.h"
+#include "rigapitesting/liveserver.h"
 #include "testsupport/eyeport.h"
 
 #include "rigapi/qx38655.h"
