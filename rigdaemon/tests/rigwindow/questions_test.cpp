@@ -9,7 +9,9 @@
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -80,7 +82,11 @@ void AbortAfterInternalError() {
   winlite::HWND question = test.driver.WaitForWindow(kInternalError);
   if (question == nullptr) std::exit(3);
   test.driver.Click(winlite::GetDlgItem(question, kAbort));
-  std::exit(4);  // not reached: Abort ends the process at once
+  // The worker that asked ends the process once the answer reaches it, which may come after the
+  // click returns: wait for it, and end without running destructors under its feet if it never
+  // comes.
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+  std::_Exit(4);
 }
 
 TEST(ServerWindowDeathTest, AbortAfterAnInternalErrorEndsTheProcessWithOne) {
