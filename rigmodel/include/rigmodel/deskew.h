@@ -61,7 +61,8 @@ public:
   // The firmware transactions of the measurements and the waveform sweep. For tests of the
   // restore: FailTransactionStep(n) makes the n-th begin or end from now on (counted from 1)
   // fail after it did its work, as a firmware refusal would; 0 switches it off.
-  ExState Begin(ConditionList& conditions);
+  ExState Begin(ConditionList& conditions) override;
+  using KessAdmTransActionHdlg::End;
   ExState End(VcRcMode mode, ConditionList& conditions);
   void FailTransactionStep(unsigned step) {
     failStep_ = step;

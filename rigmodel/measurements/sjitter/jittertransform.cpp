@@ -8,6 +8,14 @@
 
 #include "measurements/sjitter/jitterspectrum.h"
 
+// The loops below run over arrays the compiler cannot prove apart: each compiler is told so in
+// its own words.
+#if defined(__clang__)
+#define VYR_IVDEP _Pragma("clang loop vectorize(assume_safety)")
+#else
+#define VYR_IVDEP _Pragma("GCC ivdep")
+#endif
+
 namespace {
 
 // Blocks up to 2^kCacheBits complex points (two float arrays of 128 KiB) run all their stages
@@ -112,7 +120,7 @@ void Radix4(float* re, float* im, unsigned q, unsigned count, const Radix4Twiddl
   const float* __restrict c3 = w.cos3;
   const float* __restrict s3 = w.sin3;
   // The four quarters never overlap, which the compiler cannot see through one array.
-#pragma GCC ivdep
+VYR_IVDEP
   for (unsigned j = 0; j < count; ++j) {
     const float sumRe = r0[j] + r2[j], sumIm = i0[j] + i2[j];
     const float diffRe = r0[j] - r2[j], diffIm = i0[j] - i2[j];
@@ -254,7 +262,7 @@ void RealSpectrumFromHalf(float re[], float im[], unsigned n) {
     float* __restrict mirrorLowIm = im + n - first;
     float* __restrict mirrorHighRe = re + m + first;
     float* __restrict mirrorHighIm = im + m + first;
-#pragma GCC ivdep
+VYR_IVDEP
     for (unsigned r = 0; r < count; ++r) {
       const float zRe = lowRe[r], zIm = lowIm[r];
       const float yRe = highRe[-static_cast<int>(r)], yIm = highIm[-static_cast<int>(r)];

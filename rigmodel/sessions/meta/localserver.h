@@ -12,7 +12,8 @@
 
 // One command parser shared by all applications, one firmware interface, one settings-database
 // client manager, and the two applications the first connect builds.
-struct LocalServer {
+class LocalServer {
+public:
   ParserClass parser;
   FirmwareInterface firmware;
   STLibClientMgr clientManager;
