@@ -1,4 +1,4 @@
-// smallrecords.cpp - the window table entry and the terminal width list
+// smallrecords.cpp - the window table entry, the terminal width list and the tip buffer
 #include "panelcore/smallrecords.h"
 
 #include "containers/rwcregexp.h"
@@ -55,3 +55,6 @@ unsigned long S_WIDTHS::GetStartTrace(unsigned long n) const {
 }
 
 unsigned long S_WIDTHS::GetPortWidth() const { return GetStartTrace(mTerms.size()) + 1; }
+
+CTipBuffer::CTipBuffer(const RWCString& text, const NDRect16* box, VyrTextLabel* label)
+    : mText(text.data()), mBox(box != nullptr ? *box : NDRect16{}), mLabel(label) {}

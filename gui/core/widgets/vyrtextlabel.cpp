@@ -9,6 +9,7 @@
 #include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "panelcore/smallrecords.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrtipwin.h"
 
@@ -141,10 +142,8 @@ void VyrTextLabel::NfyMouseMove(NDEventRec* event) {
     x = DisplayAt(cx + mTipWidth, ay) >= 0 ? cx : screen.ext.x - mTipWidth;
   }
   mTipWin.reset();  // the window of a tip that ended before
-  mTipBuffer = std::make_unique<CTipBuffer>();
-  mTipBuffer->text = mText.GetStr();
-  mTipBuffer->box = {{std::int16_t(x), std::int16_t(cy)}, {std::int16_t(mTipWidth), std::int16_t(GetBox().ext.y + 1)}};
-  mTipBuffer->label = this;
+  const NDRect16 tipBox{{std::int16_t(x), std::int16_t(cy)}, {std::int16_t(mTipWidth), std::int16_t(GetBox().ext.y + 1)}};
+  mTipBuffer = std::make_unique<CTipBuffer>(RWCString(mText.GetStr()), &tipBox, this);
   mTipWin.reset(VyrtxtlbTipWin::LoadShow(mTipBuffer.get()));
 }
 

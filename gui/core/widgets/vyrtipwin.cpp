@@ -2,6 +2,7 @@
 #include "panelcore/vyrtipwin.h"
 
 #include "oikit/ndevent.h"
+#include "panelcore/smallrecords.h"
 #include "panelcore/vyrtextlabel.h"
 
 VyrtxtlbTipWin* VyrtxtlbTipWin::LoadShow(CTipBuffer* buffer) {
@@ -9,19 +10,19 @@ VyrtxtlbTipWin* VyrtxtlbTipWin::LoadShow(CTipBuffer* buffer) {
   win->mArea = dynamic_cast<TipArea*>(win->GetNamedWgt("VyrTAreaTip"));
   win->mBuffer = buffer;
   // The window opens at the tip's box.
-  win->SetBox(&buffer->box);
+  win->SetBox(buffer->GetTipBox());
   win->Init();
   win->Show();
   return win;
 }
 
 void VyrtxtlbTipWin::NfyInit() {
-  const NDRect16 areaBox{{0, 0}, mBuffer ? mBuffer->box.ext : NDPoint16{}};
+  const NDRect16 areaBox{{0, 0}, mBuffer ? mBuffer->GetTipBox()->ext : NDPoint16{}};
   if (mArea) mArea->SetBox(&areaBox);
   NDWin::NfyInit();
-  if (!mArea || !mBuffer || !mBuffer->label) return;
-  VyrTextLabel* label = mBuffer->label;
-  mArea->NDWgt::SetLabel(mBuffer->text.c_str());
+  if (!mArea || !mBuffer || !mBuffer->GetPtr()) return;
+  VyrTextLabel* label = mBuffer->GetPtr();
+  mArea->NDWgt::SetLabel(mBuffer->GetTipText().c_str());
   mArea->SetPopupMenu(label->GetPopupMenu());
   mArea->SetDoubleClickAction(label->GetDoubleClickAction());
   mArea->SetPopupAccel(label->GetPopupAccel());
@@ -33,17 +34,17 @@ void VyrtxtlbTipWin::NfyMouseMove(NDEventRec* event) {
   NDWin::NfyMouseMove(event);
   MouseHandled();
   const NDRect16 local{{0, 0}, GetBox().ext};
-  if (!local.Contains(event->loc) && mBuffer && mBuffer->label) mBuffer->label->EndTip();
+  if (!local.Contains(event->loc) && mBuffer && mBuffer->GetPtr()) mBuffer->GetPtr()->EndTip();
 }
 
 void VyrtxtlbTipWin::NfyMouseClick(NDEventRec* event) {
   if (IsInitialized()) NDWin::NfyMouseClick(event);
-  if (!IsMouseHandled() && mBuffer && mBuffer->label) mBuffer->label->NfyTipMouseClick();
+  if (!IsMouseHandled() && mBuffer && mBuffer->GetPtr()) mBuffer->GetPtr()->NfyTipMouseClick();
 }
 
 void VyrtxtlbTipWin::NfySetCursor(NDEventRec* event) {
   NDWin::NfySetCursor(event);
-  if (!IsCursorHandled() && mBuffer && mBuffer->label && mBuffer->label->IsInitialized()) UseCursor(nullptr);
+  if (!IsCursorHandled() && mBuffer && mBuffer->GetPtr() && mBuffer->GetPtr()->IsInitialized()) UseCursor(nullptr);
 }
 
 void VyrtxtlbTipWin::NfyEnd() {

@@ -6,10 +6,12 @@
 #include "basetypes/dstring.h"
 #include "containers/rwcollectable.h"
 #include "containers/rwcstring.h"
+#include "oikit/ndtypes.h"
 
 class InstanceInfo;
 class NDWin;
 class RWOrdered;
+class VyrTextLabel;
 
 // One entry of the window table: the window's resource name ("module.window"), the procedure
 // that opens it for a key, and the one that lists the keys of every instance that may exist.
@@ -84,6 +86,21 @@ public:
   Dstring mCommand;
   Dstring mResponse;
   Dstring mError;
+};
+
+// What a shortened label hands to its tip window: the full text, the tip's box on the screen and
+// the label. The buffer keeps its own copy of the box, so the box lives as long as the buffer.
+class CTipBuffer {
+public:
+  CTipBuffer(const RWCString& text, const NDRect16* box, VyrTextLabel* label);  // null box: empty
+  const Dstring& GetTipText() const { return mText; }
+  const NDRect16* GetTipBox() const { return &mBox; }
+  VyrTextLabel* GetPtr() const { return mLabel; }
+
+private:
+  Dstring mText;
+  NDRect16 mBox;
+  VyrTextLabel* mLabel;
 };
 
 // The properties of a segment, with the defaults of a new one.

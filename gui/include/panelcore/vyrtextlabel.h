@@ -8,6 +8,7 @@
 #include "panelcore/vyrwgt.h"
 #include "panelcore/vyrkitclass.h"
 
+class CTipBuffer;
 class RWCString;
 class VyrTextLabel;
 class VyrtxtlbTipWin;
@@ -39,13 +40,6 @@ protected:
 
 private:
   NDVStr mLabelText;
-};
-
-// What a label hands to its tip window: the full text, the tip's box on the screen and the label.
-struct CTipBuffer {
-  Dstring text;
-  NDRect16 box;
-  VyrTextLabel* label = nullptr;
 };
 
 // The text area of the tip window: menus and commands are its label's.

@@ -3,7 +3,7 @@
 #pragma once
 #include "oikit/ndwin.h"
 
-struct CTipBuffer;
+class CTipBuffer;
 class TipArea;
 
 class VyrtxtlbTipWin : public NDWin {

@@ -1,8 +1,10 @@
-// records_test.cpp - window keys (equality, clone, list form) and the terminal width list
+// records_test.cpp - window keys (equality, clone, list form), the terminal width list and the tip
+// buffer
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "containers/rwcstring.h"
 #include "oikit/ndtypes.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/smallrecords.h"
@@ -180,6 +182,26 @@ TEST(SmallRecords, DefaultsAndWindowTableMatching) {
   pattern.SetInfo("param.*Ed", nullptr, nullptr);
   EXPECT_TRUE(editor.isEqual(&pattern));
   EXPECT_FALSE(pattern.isEqual(&editor));
+}
+
+// The buffer keeps the text, a copy of the box (the caller's box may end first) and the label.
+TEST(TipBuffer, KeepsTextBoxAndLabel) {
+  VyrTextLabel* const label = reinterpret_cast<VyrTextLabel*>(0x2000);
+  auto box = std::make_unique<NDRect16>(NDRect16{{10, 20}, {300, 16}});
+  const CTipBuffer buffer(RWCString("a long label text"), box.get(), label);
+  box.reset();
+  EXPECT_STREQ("a long label text", buffer.GetTipText().c_str());
+  ASSERT_NE(nullptr, buffer.GetTipBox());
+  EXPECT_EQ(10, buffer.GetTipBox()->ori.x);
+  EXPECT_EQ(20, buffer.GetTipBox()->ori.y);
+  EXPECT_EQ(300, buffer.GetTipBox()->ext.x);
+  EXPECT_EQ(16, buffer.GetTipBox()->ext.y);
+  EXPECT_EQ(label, buffer.GetPtr());
+
+  const CTipBuffer empty(RWCString(), nullptr, nullptr);
+  EXPECT_STREQ("", empty.GetTipText().c_str());
+  EXPECT_EQ(0, empty.GetTipBox()->ext.x);
+  EXPECT_EQ(nullptr, empty.GetPtr());
 }
 
 }  // namespace
