@@ -8,6 +8,7 @@
 #include "com/activation.h"
 #include "com/errorinfo.h"
 #include "qzcommon/qzLogger.h"
+#include "qzcommon/qzWideFormat.h"
 #include "registry/registry.h"
 #include "tracesink/tracesink.h"
 
@@ -136,6 +137,18 @@ void CqzLogger::LogFormatV(int level, const char* format, std::va_list arguments
   char text[kLineCharacters];
   std::vsnprintf(text, sizeof text, format, arguments);
   WriteLine(level, text);
+}
+
+void CqzLogger::LogFormat(int level, const OLECHAR* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  LogFormatV(level, format, arguments);
+  va_end(arguments);
+}
+
+void CqzLogger::LogFormatV(int level, const OLECHAR* format, std::va_list arguments) {
+  if (!IsLoggingEnabled() || !format) return;
+  WriteLine(level, qzcommon::FormatUtf16V(kLineCharacters - 1, format, arguments).c_str());
 }
 
 void CqzLogger::SetIndent(int width) { indent_ = width < 0 ? 0 : (width > 30 ? 30 : width); }

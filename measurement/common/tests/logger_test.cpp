@@ -138,6 +138,26 @@ TEST_F(LoggerTest, LinesAreCutIndentedAndSentUnchangedAtWidthZero) {
   EXPECT_EQ(lines[4], "8\tqzWorkspaceModel\t" + std::string(30, ' ') + "wide");
 }
 
+// The wide form formats UTF-16 text and arguments into the same bounded line.
+TEST_F(LoggerTest, WideFormatIsConvertedAndCut) {
+  TurnOn();
+  RegisterSink();
+  EXPECT_IN_CHILD(([] {
+    CqzLogger logger(u"qzWorkspaceModel");
+    std::u16string long2000(2000, u'y');
+    logger.LogFormat(5, u"Grüße %s: %d of %hs", u"Zähler", 3, "über");
+    logger.LogFormat(6, u"%s", long2000.c_str());
+    logger.SetIndent(2);
+    logger.LogFormat(7, u"%s", long2000.c_str());
+    return true;
+  }()));
+  std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "5\tqzWorkspaceModel\tGrüße Zähler: 3 of über");
+  EXPECT_EQ(lines[1], "6\tqzWorkspaceModel\t" + std::string(1023, 'y'));
+  EXPECT_EQ(lines[2], "7\tqzWorkspaceModel\t  " + std::string(1021, 'y'));
+}
+
 // The first call of a process and a logger's binding run once, whichever thread comes first:
 // no line of the threads racing for them is lost.
 TEST_F(LoggerTest, ThreadsRacingForTheFirstCallLoseNoLine) {

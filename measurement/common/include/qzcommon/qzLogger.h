@@ -49,6 +49,9 @@ class CqzLogger {
   // Formats (only when tracing is on) into 1,023 characters at most, longer output cut.
   void LogFormat(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
   void LogFormatV(int level, const char* format, std::va_list arguments);
+  // The same with a UTF-16 format: %s takes UTF-16 text, %hs narrow text (see qzWideFormat.h).
+  void LogFormat(int level, const OLECHAR* format, ...);
+  void LogFormatV(int level, const OLECHAR* format, std::va_list arguments);
 
   // Blanks before each line, kept within 0..30; the scope trace changes it.
   int GetIndent() const { return indent_; }
