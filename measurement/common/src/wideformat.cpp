@@ -102,9 +102,16 @@ Conversion ReadConversion(const OLECHAR*& p, std::va_list& arguments) {
 
 // The narrow printf conversion with the given flags and C length modifier.
 std::string NarrowSpec(const Conversion& c, std::string_view flags, const char* length) {
-  std::string spec = "%" + std::string(flags) + std::to_string(c.width);
-  if (c.precision >= 0) spec += "." + std::to_string(c.precision);
-  return spec + length + c.type;
+  // At most five flags, two numbers of four digits, two letters of length and the type.
+  char spec[32];
+  const int flagCount = static_cast<int>(flags.size());
+  if (c.precision >= 0)
+    std::snprintf(spec, sizeof spec, "%%%.*s%d.%d%s%c", flagCount, flags.data(), c.width,
+                  c.precision, length, c.type);
+  else
+    std::snprintf(spec, sizeof spec, "%%%.*s%d%s%c", flagCount, flags.data(), c.width, length,
+                  c.type);
+  return spec;
 }
 
 template <typename Value>
@@ -255,7 +262,7 @@ bool Format(const Conversion& c, std::va_list& arguments, std::string& out) {
     case 'S':
       return FormatText(c, arguments, out);
     case '%':
-      out = "%";
+      out.push_back('%');  // out is empty here
       return true;
     default:
       return false;  // %n, unknown or unfinished
