@@ -8,18 +8,18 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndwidgets.h"
 #include "guidebook/ndhelp.h"
+#include "panelcore/paramtext.h"
 
 namespace {
 
 struct UnitButton {
   const char* name;
   int exponent;
-  const char* prefix;
 };
 constexpr UnitButton kUnitButtons[] = {
-    {"PanelUnits.RButUnitPico", -12, "p"}, {"PanelUnits.RButUnitNano", -9, "n"}, {"PanelUnits.RButUnitMicro", -6, "u"},
-    {"PanelUnits.RButUnitMilli", -3, "m"}, {"PanelUnits.RBut1Unit", 0, " "},     {"PanelUnits.RButUnitKilo", 3, "k"},
-    {"PanelUnits.RButUnitMega", 6, "M"},   {"PanelUnits.RButUnitGiga", 9, "G"},
+    {"PanelUnits.RButUnitPico", -12}, {"PanelUnits.RButUnitNano", -9}, {"PanelUnits.RButUnitMicro", -6},
+    {"PanelUnits.RButUnitMilli", -3}, {"PanelUnits.RBut1Unit", 0},     {"PanelUnits.RButUnitKilo", 3},
+    {"PanelUnits.RButUnitMega", 6},   {"PanelUnits.RButUnitGiga", 9},
 };
 
 struct StepButton {
@@ -86,7 +86,7 @@ void UnitsdlgUnitsDialog::NfyInit() {
       continue;
     }
     button->Show();
-    button->SetLabel((std::string(b.prefix) + mRecord->unit.c_str()).c_str());
+    button->SetLabel((std::string(UnitPrefix(b.exponent)) + mRecord->unit.c_str()).c_str());
     if (b.exponent == mRecord->exponent) button->SetState(1);
   }
 }
