@@ -50,7 +50,9 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(server_->Listening()) << server_->Output();
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + test).c_str(), 1);
+    // A bus of its own for every run of a test: the library's boards outlive their sessions.
+    static int runs = 0;
+    ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + test + std::to_string(++runs)).c_str(), 1);
     ASSERT_GE(wexl::AddInterface({"qxib7", "gpibsim", 7}), 0);
     board_ = GetParam().make(state_);
     state_.board = board_.get();
@@ -76,7 +78,7 @@ protected:
   void TearDown() override {
     state_.run = 0;
     if (engine_.joinable()) engine_.join();
-    board_->CleanUp();
+    if (board_) board_->CleanUp();
   }
 
   // The controller writes the message and reads one answer ("" when none came).

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -23,9 +24,13 @@ namespace {
 class WexlBoardTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    // A bus of its own for every run of a test: the library's boards outlive their sessions.
+    static int runs = 0;
     const std::string space = ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                              std::to_string(::getpid());
+                              std::to_string(::getpid()) + "." + std::to_string(++runs);
     ::setenv("VYRKESSGPIBSIM", space.c_str(), 1);
+    const char* baseDirectory = std::getenv("VYRKESSBASEDIR");
+    if (baseDirectory != nullptr) savedBaseDirectory_ = baseDirectory;
     startDirectory_ = std::filesystem::current_path();
     directory_ = std::filesystem::temp_directory_path() / ("wexlboard_" + space);
     std::filesystem::create_directories(directory_);
@@ -43,6 +48,9 @@ protected:
     log_.reset();
     std::filesystem::current_path(startDirectory_);
     std::filesystem::remove_all(directory_);
+    // The server of the engine tests finds its files through the variable.
+    if (savedBaseDirectory_) ::setenv("VYRKESSBASEDIR", savedBaseDirectory_->c_str(), 1);
+    else ::unsetenv("VYRKESSBASEDIR");
   }
   void Open() {
     ASSERT_GE(wexl::AddInterface({"qxib7", "gpibsim", 7}), 0);
@@ -67,6 +75,7 @@ protected:
   registry::ScopedRegistryRoot registryRoot_;
   std::filesystem::path directory_;
   std::filesystem::path startDirectory_;
+  std::optional<std::string> savedBaseDirectory_;
   std::unique_ptr<CLogFile> log_;
   GatewayEngineState gateway_;
   RecordingMonitor monitor_;

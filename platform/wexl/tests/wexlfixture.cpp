@@ -13,7 +13,9 @@ std::vector<std::pair<int, int>> WexlTest::errors_;
 
 void WexlTest::SetUp() {
   const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + test).c_str(), 1);
+  // A bus of its own for every run of a test: the library's boards outlive their sessions.
+  static int runs = 0;
+  ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + test + std::to_string(++runs)).c_str(), 1);
   ASSERT_GE(wexl::AddInterface({"qxib7", "gpibsim", 7}), 0);
   errors_.clear();
   wexl_onerror([](int session, int error) { errors_.emplace_back(session, error); });
