@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -87,6 +88,19 @@ protected:
     std::string answer;
     EXPECT_TRUE(controller_.ReadAnswer(answer, kAnswerTimeoutMs)) << message;
     return answer;
+  }
+  // Waits until the monitor was shown the indicator change; false after the answer time-out.
+  bool WaitForNote(const std::string& note) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+      {
+        std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
+        if (std::find(monitor_.indicators.begin(), monitor_.indicators.end(), note) != monitor_.indicators.end())
+          return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
   }
   std::string DirectAnswer(const char* request, int* status = nullptr) {
     Dstring answer;
@@ -172,6 +186,8 @@ TEST_P(EngineTest, DeviceClearDuringAReadDropsTheMessage) {
 TEST_P(EngineTest, FailedReadIsRepairedAndTheNextMessageServed) {
   Start();
   ASSERT_TRUE(controller_.InjectReadError());
+  // Reopening a board drops what it had not read: the message goes out once the repair is done.
+  ASSERT_TRUE(WaitForNote("read error off"));
   EXPECT_EQ(Query(":VYR:IDN?\n"), DirectAnswer(":VYR:IDN?") + "\n");
   std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
   const auto& shown = monitor_.indicators;
