@@ -12,9 +12,12 @@
 #include "busadapter/gpibni488.h"
 #include "busadapter/gpibvisa.h"
 #include "busgateway/gatewayengine.h"
+#include "busgateway/wexlgpibdevice.h"
 #include "gpibsim/simcontroller.h"
 #include "modelserver.h"
+#include "registry/scopedregistryroot.h"
 #include "riglink/vyrinstrument.h"
+#include "wexl/wexlinterfaces.h"
 
 namespace {
 
@@ -34,26 +37,38 @@ void DirectQuery(benchmark::State& state) {
 }
 BENCHMARK(DirectQuery)->UseRealTime();
 
-// The query written by a controller, read by the board, passed on by the engine and answered.
+using MakeBoard = std::unique_ptr<CGpibDevice> (*)(GatewayEngineState&);
+
 template <typename Board>
-void GatewayQuery(benchmark::State& state) {
+std::unique_ptr<CGpibDevice> MakeAdapterBoard(GatewayEngineState&) {
+  return std::make_unique<Board>();
+}
+
+std::unique_ptr<CGpibDevice> MakeWexlBoard(GatewayEngineState& engine) {
+  return std::make_unique<CWexlGpibDevice>(engine);
+}
+
+// The query written by a controller, read by the board, passed on by the engine and answered.
+void GatewayQuery(benchmark::State& state, MakeBoard make, const char* interfaceName) {
   ModelServer& server = ModelServer::Shared();
   const std::string space = "gatewaybench" + std::to_string(::getpid());
   ::setenv("VYRKESSGPIBSIM", space.c_str(), 1);
-  Board board;
+  registry::ScopedRegistryRoot registryRoot;
+  wexl::AddInterface({interfaceName, "gpibsim", 7});
   GatewayEngineState engine;
-  engine.board = &board;
+  const std::unique_ptr<CGpibDevice> board = make(engine);
+  engine.board = board.get();
   engine.terminatorOn = 1;
-  board.SetRunIndicator(&engine.run);
-  if (!server.Ready() || board.Init("GPIB0,cmdr", "1") == 0 ||
+  board->SetRunIndicator(&engine.run);
+  if (!server.Ready() || board->Init(std::string(interfaceName) + ",cmdr", "1") == 0 ||
       engine.server.ConnectToServer(server.Address().c_str()) != 0) {
     state.SkipWithError("no board or no server");
     return;
   }
-  board.SetTermChar('\n');
+  board->SetTermChar('\n');
   engine.run = 1;
   std::thread thread([&] { GatewayThreadProc(&engine); });
-  gpibsim::SimController controller("GPIB0");
+  gpibsim::SimController controller(interfaceName);
   const std::string query = std::string(kModelServerCommand) + "\n";
   std::string answer;
   for (auto _ : state) {
@@ -64,9 +79,10 @@ void GatewayQuery(benchmark::State& state) {
   }
   engine.run = 0;
   thread.join();
-  board.CleanUp();
+  board->CleanUp();
 }
-BENCHMARK(GatewayQuery<CGPIB_ni488>)->Name("GatewayQuery/Ni488")->UseRealTime();
-BENCHMARK(GatewayQuery<CGPIB_Visa>)->Name("GatewayQuery/Visa")->UseRealTime();
+BENCHMARK_CAPTURE(GatewayQuery, Ni488, MakeAdapterBoard<CGPIB_ni488>, "GPIB0")->UseRealTime();
+BENCHMARK_CAPTURE(GatewayQuery, Visa, MakeAdapterBoard<CGPIB_Visa>, "GPIB0")->UseRealTime();
+BENCHMARK_CAPTURE(GatewayQuery, Wexl, MakeWexlBoard, "qxib7")->UseRealTime();
 
 }  // namespace

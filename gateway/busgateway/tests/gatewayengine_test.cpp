@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -13,9 +14,12 @@
 
 #include "busadapter/gpibni488.h"
 #include "busadapter/gpibvisa.h"
+#include "busgateway/wexlgpibdevice.h"
 #include "gpibsim/simcontroller.h"
 #include "recordingmonitor.h"
+#include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
+#include "wexl/wexlinterfaces.h"
 
 namespace {
 
@@ -23,12 +27,17 @@ constexpr int kAnswerTimeoutMs = 10000;
 
 struct BoardClass {
   const char* name;
-  std::function<std::unique_ptr<CGpibDevice>()> make;
+  const char* interfaceName;  // of the simulated bus
+  const char* interfaceText;
+  const char* addressText;
+  std::function<std::unique_ptr<CGpibDevice>(GatewayEngineState&)> make;
 };
 
 const BoardClass kBoardClasses[] = {
-    {"Ni488", [] { return std::make_unique<CGPIB_ni488>(); }},
-    {"Visa", [] { return std::make_unique<CGPIB_Visa>(); }},
+    {"Ni488", "GPIB1", "GPIB1,cmdr", "7", [](GatewayEngineState&) { return std::make_unique<CGPIB_ni488>(); }},
+    {"Visa", "GPIB1", "GPIB1,cmdr", "7", [](GatewayEngineState&) { return std::make_unique<CGPIB_Visa>(); }},
+    {"Wexl", "qxib7", "qxib7,cmdr", "14",
+     [](GatewayEngineState& state) { return std::make_unique<CWexlGpibDevice>(state); }},
 };
 
 class EngineTest : public ::testing::TestWithParam<BoardClass> {
@@ -42,13 +51,18 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(server_->Listening()) << server_->Output();
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + test).c_str(), 1);
-    board_ = GetParam().make();
+    // A bus of its own for every run of a test: the library's boards outlive their sessions.
+    static int runs = 0;
+    ::setenv("VYRKESSGPIBSIM", (std::to_string(::getpid()) + test + std::to_string(++runs)).c_str(), 1);
+    ASSERT_GE(wexl::AddInterface({"qxib7", "gpibsim", 7}), 0);
+    board_ = GetParam().make(state_);
     state_.board = board_.get();
     state_.monitor = &monitor_;
     state_.statusPicture = &monitor_;
+    state_.beeper = &monitor_;
     board_->SetRunIndicator(&state_.run);
-    ASSERT_EQ(board_->Init("GPIB1,cmdr", "7"), 1);
+    ASSERT_EQ(board_->Init(GetParam().interfaceText, GetParam().addressText), 1);
+    ASSERT_TRUE(board_->InstallIRQHandler());
     state_.terminatorOn = 1;
     board_->SetTermChar('\n');
     state_.readTimeoutMs = 100;
@@ -65,6 +79,7 @@ protected:
   void TearDown() override {
     state_.run = 0;
     if (engine_.joinable()) engine_.join();
+    if (board_) board_->CleanUp();
   }
 
   // The controller writes the message and reads one answer ("" when none came).
@@ -74,6 +89,19 @@ protected:
     EXPECT_TRUE(controller_.ReadAnswer(answer, kAnswerTimeoutMs)) << message;
     return answer;
   }
+  // Waits until the monitor was shown the indicator change; false after the answer time-out.
+  bool WaitForNote(const std::string& note) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+      {
+        std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
+        if (std::find(monitor_.indicators.begin(), monitor_.indicators.end(), note) != monitor_.indicators.end())
+          return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
   std::string DirectAnswer(const char* request, int* status = nullptr) {
     Dstring answer;
     const int result = direct_.Call(request, answer);
@@ -82,11 +110,12 @@ protected:
   }
 
   static DemoServer* server_;
+  registry::ScopedRegistryRoot registryRoot_;
   std::unique_ptr<CGpibDevice> board_;
   GatewayEngineState state_;
   RecordingMonitor monitor_;
   riglink::VyrInstrument direct_;
-  gpibsim::SimController controller_{"GPIB1"};
+  gpibsim::SimController controller_{GetParam().interfaceName};
   std::thread engine_;
 };
 
@@ -157,12 +186,16 @@ TEST_P(EngineTest, DeviceClearDuringAReadDropsTheMessage) {
 TEST_P(EngineTest, FailedReadIsRepairedAndTheNextMessageServed) {
   Start();
   ASSERT_TRUE(controller_.InjectReadError());
+  // Reopening a board drops what it had not read: the message goes out once the repair is done.
+  ASSERT_TRUE(WaitForNote("read error off"));
   EXPECT_EQ(Query(":VYR:IDN?\n"), DirectAnswer(":VYR:IDN?") + "\n");
   std::lock_guard<std::timed_mutex> hold(state_.monitorLock);
   const auto& shown = monitor_.indicators;
   const auto on = std::find(shown.begin(), shown.end(), "read error on");
   ASSERT_NE(on, shown.end());
-  EXPECT_EQ(*(on + 1), "read error off");
+  const auto off = std::find(on, shown.end(), "read error off");
+  ASSERT_NE(off, shown.end());
+  EXPECT_EQ(std::find(off, shown.end(), "read error on"), shown.end());
 }
 
 TEST_P(EngineTest, DroppingTheRunFlagEndsTheThreadWithinAReadTimeOut) {
@@ -176,6 +209,56 @@ TEST_P(EngineTest, DroppingTheRunFlagEndsTheThreadWithinAReadTimeOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardClasses, EngineTest, ::testing::ValuesIn(kBoardClasses),
+                         [](const ::testing::TestParamInfo<BoardClass>& info) { return info.param.name; });
+
+// The instrument I/O library's board alone: its session text, handlers and monitor reports.
+class WexlEngineTest : public EngineTest {
+protected:
+  // The latest change of an indicator, "" when it never changed.
+  std::string LastNote(const std::string& indicator) const {
+    std::string last;
+    for (const std::string& note : monitor_.indicators)
+      if (note.rfind(indicator + " o", 0) == 0) last = note;
+    return last;
+  }
+};
+
+TEST_P(WexlEngineTest, SessionInfoNamesTheCommanderSessionAndItsAddress) {
+  EXPECT_STREQ(board_->GetSessionInfo(), "Commander on qxib7 Address: 14");
+}
+
+TEST_P(WexlEngineTest, DeviceClearBeepsAndSwitchesTheErrorIndicatorsOff) {
+  const std::string expected = DirectAnswer(":VYR:IDN?") + "\n";
+  Start();
+  ASSERT_TRUE(controller_.Write("*IDN", false));
+  ASSERT_TRUE(controller_.DeviceClear());
+  EXPECT_EQ(Query(":VYR:IDN?\n"), expected);
+  // The clear is handed over at the latest when the read after that answer starts.
+  EXPECT_EQ(Query(":VYR:IDN?\n"), expected);
+  state_.run = 0;
+  engine_.join();
+  EXPECT_EQ(monitor_.beeps, (std::vector<std::string>{"5000 Hz 80 ms"}));
+  EXPECT_EQ(monitor_.reads, (std::vector<std::string>{":VYR:IDN?", ":VYR:IDN?"}));
+  EXPECT_EQ(LastNote("read error"), "read error off");
+  EXPECT_EQ(LastNote("write error"), "write error off");
+}
+
+TEST_P(WexlEngineTest, BusErrorsReachTheMonitorAndTimeOutsNever) {
+  const std::string expected = DirectAnswer(":VYR:IDN?") + "\n";
+  Start();
+  ASSERT_TRUE(controller_.InjectReadError());
+  EXPECT_EQ(Query(":VYR:IDN?\n"), expected);
+  ASSERT_TRUE(controller_.InjectWriteError());
+  EXPECT_EQ(Query(":VYR:IDN?\n"), expected);
+  // The read in progress ends by its time-out once the run flag is down.
+  state_.run = 0;
+  engine_.join();
+  EXPECT_EQ(monitor_.lastErrors, (std::vector<std::string>{"(12): Bus I/O error", "Bus I/O error"}));
+  EXPECT_EQ(LastNote("read error"), "read error off");
+  EXPECT_EQ(LastNote("write error"), "write error off");
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardClasses, WexlEngineTest, ::testing::Values(kBoardClasses[2]),
                          [](const ::testing::TestParamInfo<BoardClass>& info) { return info.param.name; });
 
 // With the server gone every message is still read, and queries get the empty answer.

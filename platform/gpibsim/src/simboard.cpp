@@ -39,6 +39,8 @@ std::unique_ptr<SimBoard> SimBoard::Open(const std::string& interfaceName) {
   return std::unique_ptr<SimBoard>(new SimBoard(std::make_unique<SimWire>(listening)));
 }
 
+std::string SimBoard::BusName(const std::string& interfaceName) { return SocketName(interfaceName); }
+
 SimBoard::SimBoard(std::unique_ptr<SimWire> wire) : wire_(std::move(wire)) {}
 SimBoard::~SimBoard() = default;
 

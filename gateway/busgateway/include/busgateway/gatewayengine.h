@@ -8,6 +8,7 @@
 #include "riglink/vyrinstrument.h"
 
 class CGpibDevice;
+class GatewayBeeper;
 class GatewayMonitor;
 class GatewayStatusPicture;
 
@@ -29,6 +30,7 @@ struct GatewayEngineState {
   int busEvent = 0;  // set by the board's bus-event handler: drop message and answer
   GatewayMonitor* monitor = nullptr;
   GatewayStatusPicture* statusPicture = nullptr;
+  GatewayBeeper* beeper = nullptr;
   std::timed_mutex threadAlive;  // held by the thread for its whole life
   std::timed_mutex monitorLock;  // guards the monitor pointer and every use of the monitor
   std::mutex busEventLock;

@@ -12,6 +12,8 @@ public:
   virtual void SetWriteIndicator(bool on) = 0;
   virtual void SetReadErrorIndicator(bool on) = 0;
   virtual void SetWriteErrorIndicator(bool on) = 0;
+  // The "Last Error:" text.
+  virtual void SetLastError(const Dstring& text) = 0;
 
 protected:
   ~GatewayMonitor() = default;
@@ -24,4 +26,13 @@ public:
 
 protected:
   ~GatewayStatusPicture() = default;
+};
+
+// The PC's speaker, for the board's bus-event handler.
+class GatewayBeeper {
+public:
+  virtual void Beep(int frequencyHz, int durationMs) = 0;
+
+protected:
+  ~GatewayBeeper() = default;
 };

@@ -30,6 +30,9 @@ class SimBoard {
 public:
   // Null when another board already holds the name or the socket cannot be made.
   static std::unique_ptr<SimBoard> Open(const std::string& interfaceName);
+  // The name of the bus that an open of the interface name reaches now; programs that keep a
+  // board open between sessions tell their boards apart by it.
+  static std::string BusName(const std::string& interfaceName);
   ~SimBoard();
   SimBoard(const SimBoard&) = delete;
   SimBoard& operator=(const SimBoard&) = delete;

@@ -1,0 +1,26 @@
+// wexlinterfaces.h - the interface keys of the instrument I/O library in the registry
+#pragma once
+
+#include <string>
+
+// Interfaces are the keys HKLM "Software\Velmora\PortKit\CurrentVersion\INTF<n>" with the text
+// values "Name" (what sessions open) and "Interface" (its kind; "gpibsim" the simulated board)
+// and the number "LU" (logical unit).
+//   wexl::AddInterface({"qxib7", "gpibsim", 7});
+namespace wexl {
+
+struct InterfaceEntry {
+  std::string name;
+  std::string kind;
+  int logicalUnit = 0;
+};
+
+// Writes the entry into the first free INTF key; its number, -1 when the registry failed or the
+// name is taken.
+int AddInterface(const InterfaceEntry& entry);
+// False when no key carries the name (compared without regard to case).
+bool FindInterface(const std::string& name, InterfaceEntry& entry);
+// False when no key carries the name.
+bool RemoveInterface(const std::string& name);
+
+}  // namespace wexl
