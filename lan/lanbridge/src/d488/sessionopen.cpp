@@ -52,8 +52,8 @@ void FreeDevice(D488Table* table, int deviceNumber, D488Device* device) {
 }
 
 bool LockShared(const D488Device* device, const D488Session* session, std::int32_t lock) {
-  for (std::int32_t offset : device->sessions) {
-    const D488Session* other = RecordAt<D488Session>(offset);
+  for (int slot = 0; slot < kSessionSlots; ++slot) {
+    const D488Session* other = RecordAt<D488Session>(device->sessions[slot]);
     if (other != nullptr && other != session && other->instrumentLock == lock) return true;
   }
   return false;
@@ -161,8 +161,8 @@ D488Session* NewSession(int slot, L488Handle* handle, ZarvMemOps* allocator, int
 // A device session shares the instrument lock of another session at the same bus address.
 bool GiveInstrumentLock(D488Device* device, D488Session* session) {
   if (session->address == kInterfaceAddress) return true;
-  for (std::int32_t offset : device->sessions) {
-    const D488Session* other = RecordAt<D488Session>(offset);
+  for (int slot = 0; slot < kSessionSlots; ++slot) {
+    const D488Session* other = RecordAt<D488Session>(device->sessions[slot]);
     if (other != nullptr && other->instrumentLock != 0 && other->instrumentBusAddress == session->instrumentBusAddress) {
       session->instrumentLock = other->instrumentLock;
       return true;
