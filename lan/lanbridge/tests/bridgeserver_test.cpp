@@ -21,8 +21,6 @@ TEST_F(BridgeTest, InstAnswersAsTheSocketPortAndAReadOfNothingEndsAtOnce) {
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(config.sessionKind, 6);
   ASSERT_EQ(Write(session, ":VYR:IDN?"), 0);
-  { auto r = RecordsOf(session); auto* l = lanbridge::RecordAt<lanbridge::D488Lock>(r.device->interfaceLock);
-    fprintf(stderr, "DBG dev=%d lock=%d holds=%d owner=%d first=%d waiter=%d\n", lanbridge::OffsetOf(r.device), r.device->interfaceLock, l->holds, l->owner, l->first, r.session->waiter); }
   EXPECT_EQ(Read(session), (Reply{0, expected, 4}));
   EXPECT_EQ(Read(session, 0), (Reply{0, "", 1}));
   // The answer cut by the count, then the rest up to the termination character.

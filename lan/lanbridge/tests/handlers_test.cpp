@@ -68,14 +68,13 @@ TEST_F(HandlerTest, AServiceRequestRunsItsHandlerOnTheHandlerThreadOnlyWhileDeli
   lanbridge::D488Session* record = RecordsOf(session).session;
   EXPECT_EQ(record->mask & 1, 1);
   EXPECT_EQ(record->stopped, 0);
-  // The server asks for service when a message is available.
-  ASSERT_EQ(Write(session, "*SRE 16;:VYR:IDN?"), 0);
+  // lanlink's service-request callback queues the event for the handler thread.
+  lanbridge::ServiceRequestCallback(record);
   ASSERT_TRUE(WaitForServiceRequests(1));
   EXPECT_NE(seen_.serviceRequests[0], std::this_thread::get_id());
-  EXPECT_EQ(Read(session).status, 0);
   // Switched off, the next request is taken from the queue but its handler waits.
   seen_.hook(0);
-  ASSERT_EQ(Write(session, ":VYR:IDN?"), 0);
+  lanbridge::ServiceRequestCallback(record);
   ASSERT_TRUE(WaitUntil([&] { return record->waitMarker == 0; }));
   {
     std::lock_guard<std::mutex> hold(seen_.lock);

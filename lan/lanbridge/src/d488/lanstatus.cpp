@@ -21,4 +21,6 @@ int MapReason(int reason) {
          ((reason & kL488Termination) != 0 ? 2 : 0);
 }
 
+int LanSecondary(int secondary) { return secondary < 0 ? kL488NoSecondary : secondary; }
+
 }  // namespace lanbridge

@@ -10,5 +10,7 @@ namespace lanbridge {
 int MapStatus(L488Handle* handle, int status, bool interfaceSession);
 // lanlink's reason bits (1 END, 2 count, 4 termination) as the library's (4, 1, 2).
 int MapReason(int reason);
+// A session's secondary address as lanlink takes it (none: 255).
+int LanSecondary(int secondary);
 
 }  // namespace lanbridge

@@ -21,7 +21,7 @@ struct RequestCall {
   bool interface;
   long TimeoutMs() const { return request->timeoutOrStatus; }
   int Address() const { return session->address; }
-  int Secondary() const { return session->secondary; }
+  int Secondary() const { return LanSecondary(session->secondary); }
 };
 
 int Bit(int word, int bit) { return (word >> bit) & 1; }

@@ -23,10 +23,10 @@ int AddressingStatus(L488Handle* handle, int status, bool write) {
 
 int Address(const D488Device* device, const D488Session* session, L488Handle* handle, bool write) {
   const int bus = device->busAddress;
-  const int secondary = session->secondary;
+  const int secondary = LanSecondary(session->secondary);
   const long timeoutMs = device->transfer.timeoutOrStatus;
-  return write ? L488_addressBus(handle, timeoutMs, bus, -1, session->address, secondary)
-               : L488_addressBus(handle, timeoutMs, session->address, secondary, bus, -1);
+  return write ? L488_addressBus(handle, timeoutMs, bus, kL488NoSecondary, session->address, secondary)
+               : L488_addressBus(handle, timeoutMs, session->address, secondary, bus, kL488NoSecondary);
 }
 
 }  // namespace

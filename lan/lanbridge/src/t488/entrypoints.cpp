@@ -62,7 +62,7 @@ int Open(const char* name, int primary, int secondary, int, int, int, QxinstConf
 
 int Close(void* handle) {
   auto* session = static_cast<T488Session*>(handle);
-  StopHandlerThread(session);
+  EndHandlers(session);
   D488_close(session->deviceNumber, session->slot);
   ZarvOsMutexClose(ProcessAllocator(), session->mutex);
   FreeSessionRecord(session);

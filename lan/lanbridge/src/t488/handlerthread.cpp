@@ -211,6 +211,12 @@ int EnableInterrupt(T488Session* session, int kind, int on) {
   return sent == 0 ? 0 : 18;
 }
 
+void EndHandlers(T488Session* session) {
+  CountHandler(session->serviceRequestHandler != nullptr, false);
+  CountHandler(session->interruptHandler != nullptr, false);
+  StopHandlerThread(session);
+}
+
 int StopHandlerThread(T488Session* session) {
   if (SessionRequest(session, 116, 0, 0, 2) != 0) return 18;
   inet_sleep(10);

@@ -44,6 +44,8 @@ int InstallServiceRequest(T488Session* session, QxinstServiceRequestHandler hand
 int InstallInterrupt(T488Session* session, QxinstInterruptHandler handler, void* argument);
 int EnableInterrupt(T488Session* session, int kind, int on);
 int StopHandlerThread(T488Session* session);
+// At close: the session's handlers leave the process's count, then its thread stops.
+void EndHandlers(T488Session* session);
 // The process's named mutexes, made by the first open; false when one cannot be made.
 bool MakeProcessMutexes();
 void OnOffHook(int on);
