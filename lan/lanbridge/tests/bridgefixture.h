@@ -6,13 +6,11 @@
 
 #include "d488.h"
 #include "d488records.h"
+#include "lanserver.h"
 #include "lineclient.h"
-#include "portlayer/io_config.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demodescription.h"
-#include "testsupport/demoserver.h"
-#include "vyrbuildtree.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +33,8 @@ class BridgeTest : public ::testing::Test {
   // The server with the network instrument "inst0" and, with emulation, "qxib8" at bus address 5.
   void StartServer(bool emulation) {
     socketPort_ = FreeServerPort();
-    ASSERT_EQ(IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, kServerBusAddress, socketPort_, FreeServerPort(),
-                                          1, emulation ? 1 : 0, 1, 0),
-              IoSuccess);
-    const std::string dir = demo_.Directory();
-    daemon_ = std::make_unique<DaemonProcess>(
-        std::vector<std::string>{"-Listen", "127.0.0.1"},
-        std::vector<std::string>{"VYRKESSPORT=" + std::to_string(FreeServerPort()), "VYRKESSCFGDIR=" + dir,
-                                 "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
-                                 "LD_LIBRARY_PATH=" + VyrBuildTreePath("lib")});
+    daemon_ = lanlink_test::StartLanServer(demo_, socketPort_, emulation, kServerBusAddress);
+    ASSERT_NE(daemon_, nullptr);
     ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
   }
   void TearDown() override {
