@@ -2,11 +2,11 @@
 // the 32 sessions of an instrument and the slots of a killed process
 #include "bridgefixture.h"
 #include "childprocess.h"
+#include "t488session.h"
 
 #include "lanlink/driverobject.h"
 #include "zarvrt/zarvmemops.h"
 
-#include <condition_variable>
 #include <mutex>
 #include <sys/resource.h>
 #include <thread>

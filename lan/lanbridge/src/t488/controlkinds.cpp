@@ -1,4 +1,5 @@
 // controlkinds.cpp - the library's control kinds as d488 requests and answers
+#include "bridgeprocess.h"
 #include "d488.h"
 #include "d488records.h"
 #include "t488session.h"
