@@ -1,5 +1,6 @@
-// lanbridge_bench.cpp - a write and read through the internal-instrument driver's entry table
-// against the same pair of lanlink client calls made directly, on an echo device in another process
+// lanbridge_bench.cpp - a write and read through the internal-instrument driver's entry table on
+// an echo device in another process; lanlink_bench's BM_LanlinkWriteAndEchoRead makes the same
+// pair of client calls directly
 #include "lanlinkecho.h"
 
 #include "lanbridge/qxinst.h"
@@ -18,26 +19,6 @@ void UseOneNameSpace() {
   static const bool chosen = (UseOwnNameSpace(), true);
   (void)chosen;
 }
-
-void BM_DirectL488WriteAndRead(benchmark::State& state) {
-  UseOneNameSpace();
-  EchoServer server;
-  int status = -1;
-  L488Handle* handle = server.Ready() ? L488_open("benchecho", 0, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                  &status)
-                                      : nullptr;
-  if (handle == nullptr) {
-    state.SkipWithError("the echo device did not start");
-    return;
-  }
-  const std::string message(static_cast<std::size_t>(state.range(0)), 'x');
-  std::vector<char> answer(message.size() + 1);
-  for (auto _ : state) {
-    if (!EchoExchange(handle, message, answer)) state.SkipWithError("the echo came back short");
-  }
-  L488_close(handle);
-}
-BENCHMARK(BM_DirectL488WriteAndRead)->Arg(10)->Arg(1024)->UseRealTime();
 
 void BM_BridgeWriteAndRead(benchmark::State& state) {
   UseOneNameSpace();
