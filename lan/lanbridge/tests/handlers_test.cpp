@@ -3,11 +3,14 @@
 #include "bridgefixture.h"
 
 #include "eventqueue.h"
+#include "lanlink/l488.h"
 #include "t488session.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace lanbridge_test {
@@ -117,6 +120,50 @@ TEST_F(HandlerTest, OneThreadServesBothHandlersAndAFullQueueDropsTheNinthEvent) 
   EXPECT_EQ(local->thread, thread);
   ASSERT_EQ(entries.installServiceRequest(session, nullptr, nullptr), 0);
   EXPECT_EQ(local->thread, nullptr);
+}
+
+}  // namespace
+}  // namespace lanbridge_test
+
+namespace lanbridge_test {
+namespace {
+
+struct Interrupts {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<std::pair<int, int>> calls;  // reason, value
+};
+
+void OnRecordedInterrupt(void* argument, int reason, int value) {
+  auto* record = static_cast<Interrupts*>(argument);
+  std::lock_guard<std::mutex> hold(record->lock);
+  record->calls.emplace_back(reason, value);
+  record->changed.notify_all();
+}
+
+TEST_F(HandlerTest, InterruptKindsReachTheHandlerOnlyWhenEnabled) {
+  ASSERT_NO_FATAL_FAILURE(StartServer(true));
+  void* board = OpenOk("qxib8", -1);
+  ASSERT_NE(board, nullptr);
+  Interrupts interrupts;
+  ASSERT_EQ(entries.installInterrupt(board, OnRecordedInterrupt, &interrupts), 0);
+  ASSERT_EQ(entries.enable(board, 3, 1), 0);
+  ASSERT_EQ(entries.enable(board, 16, 1), 0);
+  EXPECT_EQ(entries.enable(board, 4, 1), 8);
+  lanbridge::D488Session* record = RecordsOf(board).session;
+  EXPECT_EQ(record->mask, lanbridge::kMaskTriggered | lanbridge::kMaskInterfaceClear);
+  // lanlink's conditions: received control (not enabled), triggered, interface clear.
+  lanbridge::InterruptCallback(kL488ReceivedControl, record);
+  lanbridge::InterruptCallback(kL488Triggered, record);
+  lanbridge::InterruptCallback(kL488InterfaceClear, record);
+  {
+    std::unique_lock<std::mutex> hold(interrupts.lock);
+    ASSERT_TRUE(
+        interrupts.changed.wait_for(hold, std::chrono::seconds(10), [&] { return interrupts.calls.size() >= 2; }));
+    EXPECT_EQ(interrupts.calls, (std::vector<std::pair<int, int>>{{3, 1}, {16, 0}}));
+  }
+  ASSERT_EQ(entries.enable(board, 0, 0), 0);
+  EXPECT_EQ(record->mask, 0);
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ bool GiveInstrumentLock(D488Device* device, D488Session* session) {
   if (session->address == kInterfaceAddress) return true;
   for (int slot = 0; slot < kSessionSlots; ++slot) {
     const D488Session* other = RecordAt<D488Session>(device->sessions[slot]);
-    if (other != nullptr && other->instrumentLock != 0 && other->instrumentBusAddress == session->instrumentBusAddress) {
+    if (other != nullptr && other->instrumentLock != 0 &&
+        other->instrumentBusAddress == session->instrumentBusAddress) {
       session->instrumentLock = other->instrumentLock;
       return true;
     }

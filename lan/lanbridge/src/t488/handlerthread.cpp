@@ -225,7 +225,9 @@ int StopHandlerThread(T488Session* session) {
     int round = 0;
     for (; round < kStopRounds && thread.load() != nullptr; ++round) {
       SessionRequest(session, 116, 0, 0, 3);
-      for (long slept = 0; slept < kStopRoundMs && thread.load() != nullptr; slept += kStopPollMs) inet_sleep(kStopPollMs);
+      for (long slept = 0; slept < kStopRoundMs && thread.load() != nullptr; slept += kStopPollMs) {
+        inet_sleep(kStopPollMs);
+      }
     }
     if (thread.load() != nullptr) ReportError(0, "User SRQ/Int. Handler blocked during close");
   }
