@@ -4,18 +4,17 @@
 #include "clientcalls.h"
 #include "lanlink/l488.h"
 #include "lanlink/linkrecords.h"
+#include "lanserver.h"
 #include "lineclient.h"
 #include "outsidecheck.h"
 #include "processsweep.h"
 #include "regionfixture.h"
 
 #include "linkobjects.h"
-#include "portlayer/io_config.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demodescription.h"
 #include "testsupport/demoserver.h"
-#include "vyrbuildtree.h"
 
 #include <csignal>
 #include <fstream>
@@ -36,15 +35,8 @@ class FirmwareServerTest : public LibraryTest {
  protected:
   void Start(bool emulation) {
     socketPort_ = FreeServerPort();
-    ASSERT_EQ(IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, kServerBusAddress, socketPort_, FreeServerPort(), 1,
-                                          emulation ? 1 : 0, 1, 0),
-              IoSuccess);
-    const std::string dir = demo_.Directory();
-    daemon_ = std::make_unique<DaemonProcess>(
-        std::vector<std::string>{"-Listen", "127.0.0.1"},
-        std::vector<std::string>{"VYRKESSPORT=" + std::to_string(FreeServerPort()), "VYRKESSCFGDIR=" + dir,
-                                 "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
-                                 "LD_LIBRARY_PATH=" + VyrBuildTreePath("lib")});
+    daemon_ = StartLanServer(demo_, socketPort_, emulation, kServerBusAddress);
+    ASSERT_NE(daemon_, nullptr);
     ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
   }
   void TearDown() override {
