@@ -57,12 +57,6 @@ int ShortFlag(const DataParcel& side) {
   return flag == 0 ? 0 : 1;
 }
 
-Dstring TextAt(const DataParcel& parcel, unsigned long index) {
-  Dstring text;
-  if (index < parcel.length()) parcel[index].GetValue(text);
-  return text;
-}
-
 void AnswerText(DataParcel& output, const Dstring& text) { output.append(DataItem(text)); }
 
 void AnswerNumber(DataParcel& output, unsigned long number) { output.append(DataItem(number)); }

@@ -12,12 +12,6 @@
 
 namespace {
 
-Dstring TextAt(const DataParcel& side, unsigned long index) {
-  Dstring text;
-  if (index < side.length()) side[index].GetValue(text);
-  return text;
-}
-
 Dstring Upper(Dstring text) {
   text.toUpper();
   return text;

@@ -12,27 +12,27 @@
 
 namespace {
 
-Dstring DataIn() { return LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer); }
+Dstring AnalyzerUserPort() { return LumiFirmwareAccess::UserPortOf(LumiFirmwareAccess::kAnalyzer); }
 
 }  // namespace
 
 ExState LumiFirmwareLocationPort::ReadUInt(const char* property, int mode, unsigned long& value,
                                            ConditionList& conditions) {
-  return application_->FirmwareAccess().GetPropertyUInt(property, DataIn(), value, conditions,
+  return application_->FirmwareAccess().GetPropertyUInt(property, AnalyzerUserPort(), value, conditions,
                                                         mode);
 }
 
 ExState LumiFirmwareLocationPort::ReadParcel(const char* property, DataParcel& value,
                                              ConditionList& conditions) {
-  return application_->FirmwareAccess().GetProperty(property, DataIn(), value, conditions);
+  return application_->FirmwareAccess().GetProperty(property, AnalyzerUserPort(), value, conditions);
 }
 
 ExState LumiFirmwareLocationPort::WriteItem(const char* property, const DataItem& value,
                                             WriteMode mode, ConditionList& conditions) {
   LumiFirmwareAccess& access = application_->FirmwareAccess();
-  if (mode == kInTransaction) return access.SetPropertyItem(property, DataIn(), value, conditions);
-  if (mode == kBypass) return access.SetPropertyItemBypass(property, DataIn(), value, conditions);
-  return access.SetPropertyItemCommitted(property, DataIn(), value, conditions);
+  if (mode == kInTransaction) return access.SetPropertyItem(property, AnalyzerUserPort(), value, conditions);
+  if (mode == kBypass) return access.SetPropertyItemBypass(property, AnalyzerUserPort(), value, conditions);
+  return access.SetPropertyItemCommitted(property, AnalyzerUserPort(), value, conditions);
 }
 
 ExState LumiFirmwareLocationPort::WriteTogether(const std::vector<Write>& writes,
@@ -41,7 +41,7 @@ ExState LumiFirmwareLocationPort::WriteTogether(const std::vector<Write>& writes
   ExState worst = access.BeginTransaction(conditions);
   if (worst >= 2) return worst;
   for (const Write& write : writes)
-    worst = std::max(worst, access.SetPropertyItem(write.first, DataIn(), write.second,
+    worst = std::max(worst, access.SetPropertyItem(write.first, AnalyzerUserPort(), write.second,
                                                    conditions));
   return std::max(worst, access.EndTransaction(conditions, 0));
 }

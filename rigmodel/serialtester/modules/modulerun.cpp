@@ -22,7 +22,7 @@ struct LumiFirmwareAccess::Module {
 
 namespace {
 
-constexpr unsigned long kRunStopGo = 0, kRunStopHalt = 1, kRunStopArm = 4;
+constexpr unsigned long kModuleRunStopGo = 0, kModuleRunStopHalt = 1, kModuleRunStopArm = 4;
 
 bool NameIsOneOf(const Dstring& name, const char* a, const char* b = nullptr) {
   return name == a || (b != nullptr && name == b);
@@ -97,7 +97,7 @@ ExState LumiFirmwareAccess::StopModule(int kind, ConditionList& conditions) {
   const char* port = UserPortOf(kind);
   ExState result = 0;
   if (runState == kRunning) {
-    const DataItem halt(kRunStopHalt);
+    const DataItem halt(kModuleRunStopHalt);
     result = SetPropertyItemBypass(prNameR2350_RUN_STOP, port, halt, conditions);
     // A stop that fails once is tried again and counts as a warning: the module is stopped.
     if (result >= 2) {
@@ -160,9 +160,9 @@ ExState LumiFirmwareAccess::StartProcedure(const Module& module, ConditionList& 
   if (!failed) {
     ConditionList runConditions;
     ExState run = SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort,
-                                        DataItem(kRunStopArm), runConditions);
+                                        DataItem(kModuleRunStopArm), runConditions);
     if (run < 2)
-      run = SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kRunStopGo),
+      run = SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kModuleRunStopGo),
                                   runConditions);
     if (run < 2) {
       module.runState = kRunning;
@@ -172,7 +172,7 @@ ExState LumiFirmwareAccess::StartProcedure(const Module& module, ConditionList& 
         result = Worse(result, 1);
       }
       failed = true;
-      SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kRunStopHalt), scratch);
+      SetPropertyItemBypass(prNameR2350_RUN_STOP, module.dataPort, DataItem(kModuleRunStopHalt), scratch);
     }
   }
   if (failed && happenings_ != nullptr) happenings_->ReportHappening(module.failureHappening);

@@ -15,15 +15,6 @@ using Handler = KessAdmTransActionHdlg;
 constexpr double kInputConnector = 1.0;
 constexpr double kOutputConnector = 2.0;
 
-// Reads the property; false when the read failed or gave no number.
-bool ReadNumber(const char* property, const Dstring& pin, double& number, ExState& result,
-                ConditionList& conditions) {
-  DataParcel value;
-  const ExState state = Handler::GetProperty(property, pin, value, conditions);
-  Raise(result, state);
-  return state < 2 && FirstNumber(value, number);
-}
-
 bool ReadText(const char* property, const Dstring& pin, Dstring& text, ExState& result,
               ConditionList& conditions) {
   DataParcel value;

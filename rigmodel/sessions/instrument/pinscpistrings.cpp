@@ -58,14 +58,6 @@ ExState SignalsOfPin(const Dstring& pin, DstringList& signals, ConditionList& co
   return state;
 }
 
-bool ReadNumber(const char* property, const Dstring& signal, double& number, ExState& result,
-                ConditionList& conditions) {
-  DataParcel value;
-  const ExState state = Handler::GetProperty(property, signal, value, conditions);
-  Raise(result, state);
-  return state < 2 && FirstNumber(value, number);
-}
-
 // Where a pin sits: its connector numbers and, when connected, its port terminal.
 struct PinPlace {
   unsigned long group = 0;

@@ -6,6 +6,8 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "basetypes/dstring.h"
+#include "rigmodel/kessadmtransactionhdlg.h"
 
 bool FirstNumber(const DataParcel& value, double& number) { return NumberAt(value, 0, number); }
 
@@ -84,4 +86,18 @@ ExState Refuse(ConditionList& conditions, const char* token, double argument) {
   loader.ConditionArgument(argument);
   loader.ConditionDone();
   return 2;
+}
+
+Dstring TextAt(const DataParcel& parcel, unsigned long index) {
+  Dstring text;
+  if (index < parcel.length()) parcel[index].GetValue(text);
+  return text;
+}
+
+bool ReadNumber(const char* property, const Dstring& pin, double& number, ExState& result,
+                ConditionList& conditions) {
+  DataParcel value;
+  const ExState state = KessAdmTransActionHdlg::GetProperty(property, pin, value, conditions);
+  Raise(result, state);
+  return state < 2 && FirstNumber(value, number);
 }

@@ -14,6 +14,8 @@ bool FirstNumber(const DataParcel& value, double& number);
 bool NumberAt(const DataParcel& value, unsigned long index, double& number);
 // The text in item 0; false when there is none.
 bool FirstText(const DataParcel& value, Dstring& text);
+// The text in item `index`; empty when there is none.
+Dstring TextAt(const DataParcel& parcel, unsigned long index);
 // Item `index` as an unsigned number: a non-negative integer item, or a text of decimal digits
 // (bare or in double quotes, as a quoted answer brings a number); false for anything else.
 bool UnsignedAt(const DataParcel& value, unsigned long index, unsigned long& number);
@@ -23,6 +25,11 @@ unsigned long SuffixAt(const DataParcel& parcel, unsigned long index);
 bool AsksSuffixRange(const DataParcel& suffixes, unsigned long index);
 // A parcel of one unsigned item.
 DataParcel UnsignedParcel(unsigned long value);
+
+// Reads the pin's or signal's property into number, keeping the worse state in result; false
+// when the read failed or gave no number.
+bool ReadNumber(const char* property, const Dstring& pin, double& number, ExState& result,
+                ConditionList& conditions);
 
 // Appends the condition of the token (and its one argument) and gives 2.
 ExState Refuse(ConditionList& conditions, const char* token);

@@ -23,7 +23,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using D = DralvexApplicationAccess;
-constexpr int kClient = 7;
+constexpr int kSystemClient = 7;
 
 // Every command text of the parallel tester's access, once, and the texts of the run control.
 Strings AccessTexts(const std::string& without = "") {
@@ -50,7 +50,7 @@ protected:
 
   std::unique_ptr<ScriptedMeasurement> Make(const char* generator = "SCR",
                                             const char* delayed = "SCR", float delay = 0.0f) {
-    auto m = std::make_unique<ScriptedMeasurement>(kClient, manager, "SCR", generator, delayed,
+    auto m = std::make_unique<ScriptedMeasurement>(kSystemClient, manager, "SCR", generator, delayed,
                                                    delay);
     ConditionList c;
     EXPECT_EQ(m->Initialize(c), 0) << ::testing::PrintToString(Tokens(c)) << (c.length() ? c[0].message.c_str() : "");
@@ -97,7 +97,7 @@ TEST_F(SystemAccessTest, InitializeCompilesEveryTextAgainstTheAnalyzerSystem) {
 
 TEST_F(SystemAccessTest, ATextThatDoesNotCompileStopsTheCompile) {
   ScriptedApplication partial(&parser, "PART", AccessTexts(":meas:par"));
-  ScriptedMeasurement m(kClient, manager, "PART", "PART", "PART", 0.0f);
+  ScriptedMeasurement m(kSystemClient, manager, "PART", "PART", "PART", 0.0f);
   EXPECT_EQ(m.Initialize(conditions), 2);
   EXPECT_EQ(Tokens(conditions), Strings{"PARSER_NODE_NOT_FOUND"});
   auto& access = static_cast<D&>(m.Access());
@@ -111,7 +111,7 @@ TEST_F(SystemAccessTest, ANodeWithoutACommandDoesNotCompile) {
   Strings texts = AccessTexts(":syst:cli:bloc");
   texts.push_back(":syst:cli:bloc:deeper");
   ScriptedApplication unbound(&parser, "UNB", texts);
-  ScriptedMeasurement m(kClient, manager, "UNB", "UNB", "UNB", 0.0f);
+  ScriptedMeasurement m(kSystemClient, manager, "UNB", "UNB", "UNB", 0.0f);
   EXPECT_EQ(m.Initialize(conditions), 2);
   EXPECT_EQ(Tokens(conditions), Strings{"MEAS_COMMAND_NOT_BOUND"});
   EXPECT_NE(std::string(conditions[0].message.c_str()).find(":UNB:syst:cli:bloc"),
@@ -119,7 +119,7 @@ TEST_F(SystemAccessTest, ANodeWithoutACommandDoesNotCompile) {
 }
 
 TEST_F(SystemAccessTest, AnUnknownSystemFailsInitialize) {
-  ScriptedMeasurement m(kClient, manager, "NOSUCH", "NOSUCH", "NOSUCH", 0.0f);
+  ScriptedMeasurement m(kSystemClient, manager, "NOSUCH", "NOSUCH", "NOSUCH", 0.0f);
   EXPECT_EQ(m.Initialize(conditions), 2);
   EXPECT_EQ(Tokens(conditions), Strings{"PARSER_NODE_NOT_FOUND"});
 }
@@ -141,13 +141,13 @@ TEST_F(SystemAccessTest, CommandTextsRunOnTheSystemAsTheMeasurementsClient) {
 
 TEST_F(SystemAccessTest, OnlyTheCallsOwnConditionsMoveToTheMeasurement) {
   auto m = Make();
-  ConditionListLoader earlier(*scr.ClientErrors(kClient));
+  ConditionListLoader earlier(*scr.ClientErrors(kSystemClient));
   earlier.ConditionToken("KESS_MEAS_ACTIVE");
   earlier.ConditionDone();
   scr.Script(scr.OpCodeOf(":syst:cli:lock"), 1);
   EXPECT_EQ(m->SendToSystem("SCR", ":syst:cli:lock", conditions), 2);
   EXPECT_EQ(Tokens(conditions), Strings{"MEAS_PASS_FAIL_UNKNOWN"});
-  EXPECT_EQ(Tokens(*scr.ClientErrors(kClient)), Strings{"KESS_MEAS_ACTIVE"});
+  EXPECT_EQ(Tokens(*scr.ClientErrors(kSystemClient)), Strings{"KESS_MEAS_ACTIVE"});
 }
 
 TEST_F(SystemAccessTest, NegativeStatesAreAccessErrors) {
@@ -166,7 +166,7 @@ TEST_F(SystemAccessTest, NegativeStatesAreAccessErrors) {
   EXPECT_EQ(m->SendToSystem("NOSUCH", ":syst:cli:lock", conditions), 2) << "no such handle";
   EXPECT_EQ(m->BeginSystemTransaction("SCB", conditions), 2) << "not one of its systems";
   EXPECT_EQ(Tokens(conditions), Strings(4, "MEAS_ACCESS_ERROR"));
-  EXPECT_EQ(scr.ClientErrors(kClient)->length(), 0u);
+  EXPECT_EQ(scr.ClientErrors(kSystemClient)->length(), 0u);
 }
 
 TEST_F(SystemAccessTest, CompiledSetsAndQueriesPassTheirParcels) {

@@ -21,7 +21,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using Access = LumiFirmwareAccess;
 
-const char* const kGenerator = "INSTRUMENT S2758A_GEN = S2346A { CONNECT offline { "
+const char* const kGeneratorInstrument = "INSTRUMENT S2758A_GEN = S2346A { CONNECT offline { "
                                "FRONTENDS_offline = { FE_S2346A_LUMI } } }\n";
 const char* const kAnalyzerInstrument = "INSTRUMENT S2758A_ANA = S2349A { CONNECT offline { "
                               "FRONTENDS_offline = { FE_S2349A_LUMI } } }\n";
@@ -50,7 +50,7 @@ protected:
   // The serial tester system of both modules, started with its hard reset and its connectors
   // named.
   void Connect(const std::string& components = "S2758A_GEN S2758A_ANA") {
-    Read("S275XA", components, std::string(kGenerator) + kAnalyzerInstrument);
+    Read("S275XA", components, std::string(kGeneratorInstrument) + kAnalyzerInstrument);
     ASSERT_LT(access.AllocateSystem(nullptr, conditions), 2) << Tokens(conditions)[0];
     ASSERT_LT(access.DefineConnectorNames(conditions), 2) << Tokens(conditions)[0];
   }
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(LumiFirmwareAccessTest, AllocationNamesWhyTheSerialTesterSystemIsNotFree) {
-  Read("OTHER", "S2758A_GEN", kGenerator);
+  Read("OTHER", "S2758A_GEN", kGeneratorInstrument);
   EXPECT_EQ(access.AllocateSystem(nullptr, conditions), 2);
   EXPECT_EQ(Tokens(conditions), Strings{"KESS_RESOURCE_NAME_INVALID_OR_ALRDY_ALLOC"});
   EXPECT_FALSE(access.SystemAllocated());
@@ -75,7 +75,7 @@ TEST_F(LumiFirmwareAccessTest, AllocationNamesWhyTheSerialTesterSystemIsNotFree)
 }
 
 TEST_F(LumiFirmwareAccessTest, AllocationWithoutAnyFreeSystemIsRefused) {
-  Read("S275XA", "S2758A_GEN", kGenerator);
+  Read("S275XA", "S2758A_GEN", kGeneratorInstrument);
   firmware.BeginAdminTransaction(session);
   ASSERT_LT(firmware.AllocateSystemDynamic("S275XA", session), 2);
   firmware.EndAdminTransaction(session);
