@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "display/headless.h"
+#include "display/image.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
@@ -130,6 +131,14 @@ std::vector<std::string> TestDriver::PaintedTexts(HWND top) {
       if (op.kind == display::RecordedOp::Kind::Text) texts.push_back(op.text);
   });
   return texts;
+}
+
+int PixelsDifferingFromCorner(const display::Image& image, const RECT& box) {
+  int count = 0;
+  for (int row = box.top; row < box.bottom; ++row)
+    for (int column = box.left; column < box.right; ++column)
+      count += image.At(column, row) != image.At(box.left, box.top);
+  return count;
 }
 
 }  // namespace winlite

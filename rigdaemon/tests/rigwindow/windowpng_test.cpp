@@ -19,6 +19,7 @@
 #include "scriptedmodel.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 
 namespace {
@@ -45,12 +46,10 @@ display::Image Shoot(winlite::HWND window, const std::string& name) {
   return read;
 }
 
-// The number of pixels of the box that differ from its top-left one.
-int Differing(const display::Image& image, int x, int y, int w, int h) {
-  int count = 0;
-  for (int row = y; row < y + h; ++row)
-    for (int column = x; column < x + w; ++column) count += image.At(column, row) != image.At(x, y);
-  return count;
+// The number of pixels of the box, inset by margin, that differ from its top-left one.
+int Differing(const display::Image& image, const winlite::RECT& box, int margin) {
+  return winlite::PixelsDifferingFromCorner(
+      image, {box.left + margin, box.top + margin, box.right - margin, box.bottom - margin});
 }
 
 TEST(ServerWindowPng, CompactAndFullHeightsAreSavedWithTheListShownOnlyInTheFullOne) {
@@ -94,10 +93,10 @@ TEST(ServerWindowPng, CompactAndFullHeightsAreSavedWithTheListShownOnlyInTheFull
     EXPECT_EQ(compact.width, full.width);
     // The list's box, below the compact window, holds its header and the client's row.
     const winlite::RECT box = winlite::GetWindowRect(list);
-    EXPECT_GT(Differing(full, box.left + 3, box.top + 3, box.Width() - 6, box.Height() - 6), 200);
+    EXPECT_GT(Differing(full, box, 3), 200);
     // The buttons' labels show in both.
     const winlite::RECT exit = winlite::GetWindowRect(winlite::GetDlgItem(hwnd, serverdialog::kExit));
-    EXPECT_GT(Differing(compact, exit.left + 4, exit.top + 4, exit.Width() - 8, exit.Height() - 8), 20);
+    EXPECT_GT(Differing(compact, exit, 4), 20);
 
     server.RequestShutdown();
     EXPECT_TRUE(PumpUntil([&] { return !winlite::IsWindow(hwnd); }));

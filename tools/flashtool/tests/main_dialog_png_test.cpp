@@ -8,6 +8,7 @@
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 
 #include "vyrbuildtree.h"
@@ -15,14 +16,7 @@
 namespace flashtool_test {
 namespace {
 
-// The number of pixels of the box that differ from its top-left one.
-int Differing(const display::Image& image, const winlite::RECT& box) {
-  int count = 0;
-  for (int row = box.top; row < box.bottom; ++row)
-    for (int column = box.left; column < box.right; ++column)
-      count += image.At(column, row) != image.At(box.left, box.top);
-  return count;
-}
+using winlite::PixelsDifferingFromCorner;
 
 TEST_F(FlashtoolTest, MainDialogIsSavedAsPngWithItsModuleList) {
   static int argc = 1;
@@ -84,7 +78,8 @@ TEST_F(FlashtoolTest, MainDialogIsSavedAsPngWithItsModuleList) {
   display::Image read;
   ASSERT_TRUE(display::ReadPng(path, read)) << path;
   EXPECT_EQ(read.width, shot.width);
-  EXPECT_GT(Differing(read, {list.left + 3, list.top + 3, list.right - 3, list.bottom - 3}), 300);
+  EXPECT_GT(PixelsDifferingFromCorner(read,
+      {list.left + 3, list.top + 3, list.right - 3, list.bottom - 3}), 300);
 }
 
 }  // namespace

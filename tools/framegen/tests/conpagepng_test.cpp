@@ -14,18 +14,12 @@
 #include "vyrbuildtree.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 
 namespace {
 
-// The number of pixels of the box that differ from its top-left one.
-int Differing(const display::Image& image, const winlite::RECT& box) {
-  int count = 0;
-  for (int row = box.top; row < box.bottom; ++row)
-    for (int column = box.left; column < box.right; ++column)
-      count += image.At(column, row) != image.At(box.left, box.top);
-  return count;
-}
+using winlite::PixelsDifferingFromCorner;
 
 // A control's box in the sheet's client pixels.
 winlite::RECT BoxInSheet(winlite::HWND control) {
@@ -67,11 +61,14 @@ TEST(ConPagePng, TheConnectedPageShowsItsSystemAndLeavesThePortListsEmpty) {
     // The chosen system's name is drawn in its list; the empty port lists hold only their arrow.
     const winlite::RECT system = BoxInSheet(page.GetDlgItem(conpage::kSystem));
     const winlite::RECT xaui = BoxInSheet(page.GetDlgItem(conpage::kXauiPort));
-    EXPECT_GT(Differing(shot, {system.left + 3, system.top + 3, system.left + 40, system.bottom - 3}), 10);
-    EXPECT_EQ(Differing(shot, {xaui.left + 3, xaui.top + 3, xaui.left + 40, xaui.bottom - 3}), 0);
+    EXPECT_GT(PixelsDifferingFromCorner(shot,
+        {system.left + 3, system.top + 3, system.left + 40, system.bottom - 3}), 10);
+    EXPECT_EQ(PixelsDifferingFromCorner(shot,
+        {xaui.left + 3, xaui.top + 3, xaui.left + 40, xaui.bottom - 3}), 0);
     // The page's labels show.
     const winlite::RECT connect = BoxInSheet(page.GetDlgItem(conpage::kConnect));
-    EXPECT_GT(Differing(shot, {connect.left + 4, connect.top + 4, connect.right - 4, connect.bottom - 4}), 20);
+    EXPECT_GT(PixelsDifferingFromCorner(shot,
+        {connect.left + 4, connect.top + 4, connect.right - 4, connect.bottom - 4}), 20);
     sheet.DestroyWindow();
   }
   winlite::Shutdown();

@@ -9,6 +9,7 @@
 
 namespace display {
 class HeadlessBackend;
+class Image;
 }
 
 namespace winlite {
@@ -56,5 +57,9 @@ private:
   void Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers);
   display::HeadlessBackend& backend_;
 };
+
+// The number of pixels of the box in a saved picture that differ from its top-left one: how
+// much a control drew there.
+int PixelsDifferingFromCorner(const display::Image& image, const RECT& box);
 
 }  // namespace winlite
