@@ -135,7 +135,7 @@ function(vyr_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/include)
   # g++ 12 at -O2 reports overlaps that cannot happen in inlined std::string concatenations
   # ("literal" + std::string); the benchmarks build their command texts that way.
-  target_compile_options(${name} PRIVATE -Wno-restrict)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # vyr_command_tree(<target> <symbol> <language file>)
@@ -186,6 +186,7 @@ endfunction()
 # includes fails there, as it would in a build without batches. Each file is checked once.
 function(vyr_compile_alone_check)
   vyr_targets_below(${PROJECT_SOURCE_DIR} targets)
+  vyr_generated_headers("${targets}")
   add_custom_target(compile_alone)
   set(checked)
   foreach(target ${targets})
@@ -235,10 +236,33 @@ function(vyr_compile_alone_check)
       set_target_properties(${target}_alone PROPERTIES POSITION_INDEPENDENT_CODE OFF)
       target_compile_options(${target}_alone PRIVATE -fPIE)
     endif()
-    # The target's generated headers are made before its files are checked.
-    add_dependencies(${target}_alone ${target})
+    # The generated headers are made before any file is checked; the targets themselves are not
+    # built, so the check costs no more than the files it reads.
+    add_dependencies(${target}_alone vyr_generated_headers)
     add_dependencies(compile_alone ${target}_alone)
   endforeach()
+endfunction()
+
+# vyr_generated_headers(<targets>)
+# The target vyr_generated_headers makes every header and table that a build-time generator writes
+# for the targets (the generated sources that are not compiled themselves).
+function(vyr_generated_headers targets)
+  set(headers)
+  foreach(target ${targets})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(directory ${target} SOURCE_DIR)
+    foreach(source ${sources})
+      if(NOT source MATCHES "\\.(h|inc)$")
+        continue()
+      endif()
+      get_source_file_property(generated ${source} TARGET_DIRECTORY ${target} GENERATED)
+      if(generated)
+        list(APPEND headers ${source})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  add_custom_target(vyr_generated_headers DEPENDS ${headers})
 endfunction()
 
 # vyr_dat_file(<file name> DIR <folder>)

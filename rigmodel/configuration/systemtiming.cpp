@@ -18,10 +18,9 @@ constexpr int kFirstValueSet = 12;
 constexpr int kLastValueSet = 46;
 constexpr int kFirstAttributeSet = 48;
 constexpr int kLastAttributeSet = 76;
+// Value queries run from 62 to 96, attribute queries from 98 to 132.
 constexpr int kFirstValueQuery = 62;
-constexpr int kLastValueQuery = 96;
 constexpr int kFirstAttributeQuery = 98;
-constexpr int kLastAttributeQuery = 132;
 
 constexpr int kPeriodSet = 12;
 constexpr int kFrequencySet = 13;

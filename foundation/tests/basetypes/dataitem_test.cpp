@@ -117,7 +117,8 @@ TEST(DataItemCopy, CopiesValueAndTag) {
   DataItem b(a);
   DataItem c;
   c = a;
-  c = c;
+  const DataItem& same = c;
+  c = same;
   EXPECT_EQ(b == a, 1);
   EXPECT_EQ(c == a, 1);
   b.s() += "w";

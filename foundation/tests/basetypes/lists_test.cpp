@@ -126,7 +126,8 @@ TEST(ListCopy, AssignmentReplacesWithIndependentCopies) {
   EXPECT_EQ(Texts(target), (V{"a", "b"}));
   target[0] += "!";
   EXPECT_EQ(Texts(source), (V{"a", "b"}));
-  target = target;
+  const auto& same = target;
+  target = same;
   EXPECT_EQ(Texts(target), (V{"a!", "b"}));
   const DstringList constant = Make({"c"});
   DstringList copy(constant);

@@ -103,7 +103,8 @@ TEST(RWCRegexpCompile, AssignmentRecompiles) {
   re = copy;
   EXPECT_EQ(re.status(), RWCRegexp::OK);
   EXPECT_EQ(text.index(re), 1u);
-  re = re;
+  const RWCRegexp& same = re;
+  re = same;
   EXPECT_EQ(text.index(re), 1u);
 }
 

@@ -194,7 +194,8 @@ TEST(LispList, CopiesAreDeep) {
   EXPECT_EQ(original.asExpression(0), "((1i),2i)");
   LispList assigned;
   assigned = original;
-  assigned = assigned;
+  const LispList& same = assigned;
+  assigned = same;
   EXPECT_TRUE(assigned == original);
   assigned.append(assigned);
   EXPECT_EQ(assigned.asExpression(0), "((1i),2i,(1i),2i)");
@@ -205,7 +206,8 @@ TEST(LispList, ElementAssignedFromItsOwnSubListKeepsTheCopy) {
   const LispListElement& descendant = (*element.getList())[0];
   element = descendant;
   EXPECT_EQ(element.asExpression(0), "(1i,2i)");
-  element = element;
+  const LispListElement& itself = element;
+  element = itself;
   EXPECT_TRUE(element.isList());
 }
 

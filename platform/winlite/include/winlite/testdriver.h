@@ -9,7 +9,7 @@
 
 namespace display {
 class HeadlessBackend;
-class Image;
+struct Image;
 }
 
 namespace winlite {

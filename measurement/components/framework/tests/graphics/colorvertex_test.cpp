@@ -46,7 +46,8 @@ TEST(GlColor, HsvSaturationZeroIsGreyAndArithmeticActsOnAllFour) {
   const CqzGLColor4d sum = (CqzGLColor4d(1, 1, 1, 0.5) + CqzGLColor4d(0, 0.5, 1, 1)) * 0.8;
   EXPECT_DOUBLE_EQ(sum.green, 1.2);
   EXPECT_DOUBLE_EQ(sum.alpha, 1.2);
-  c -= c;
+  const CqzGLColor4d& same = c;
+  c -= same;
   EXPECT_EQ(c.alpha, 0);
 }
 
