@@ -28,6 +28,7 @@ bool FlashWindow(HWND hwnd, bool invert) {
   const bool before = record.flashed;
   if (!invert) {
     record.flashed = false;
+    record.restoredMs = now;
     return before;
   }
   record.flashed = !record.flashed;

@@ -40,6 +40,7 @@ TEST_F(WinTest, TheTimerFlashesTheWindowOnTheBackendClockAndTheSpySeesItsMessage
   EXPECT_EQ(record.firstMs, 1500);
   EXPECT_EQ(record.lastMs, 2500);  // every 500 ms of the fake clock
   EXPECT_TRUE(record.flashed);
+  EXPECT_EQ(record.restoredMs, -1);
   ASSERT_EQ(seen.size(), 5u);
   EXPECT_EQ(seen[0].message, WM_APP + 1);
   EXPECT_EQ(seen[0].wParam, 11u);
@@ -59,6 +60,7 @@ TEST_F(WinTest, TheTimerFlashesTheWindowOnTheBackendClockAndTheSpySeesItsMessage
   record = GetFlashRecord(window);
   EXPECT_EQ(record.inversions, 3);
   EXPECT_FALSE(record.flashed);
+  EXPECT_EQ(record.restoredMs, 2500);
   EXPECT_FALSE(FlashWindow(window, true));
   EXPECT_EQ(GetFlashRecord(window).inversions, 3);
 }

@@ -11,12 +11,14 @@ namespace winlite {
 bool FlashWindow(HWND hwnd, bool invert);
 
 // What a window's flashing did, kept also after the window has gone (tests look at it): the
-// number of inversions, the backend clock's time of the first and the last (-1 before the
-// first), and whether the caption is flashed now.
+// number of inversions, the backend clock's time of the first and the last, the time of the
+// last call that gave back the usual look (each -1 while there was none), and whether the
+// caption is flashed now.
 struct FlashRecord {
   int inversions = 0;
   std::int64_t firstMs = -1;
   std::int64_t lastMs = -1;
+  std::int64_t restoredMs = -1;
   bool flashed = false;
 };
 FlashRecord GetFlashRecord(HWND hwnd);
