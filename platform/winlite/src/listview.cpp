@@ -1,8 +1,9 @@
-// listview.cpp - the list view in report mode: header, rows of texts, one selected row
+// listview.cpp - the list view in report mode: header, rows of texts, the selected rows
 #include <algorithm>
 #include <vector>
 
 #include "core.h"
+#include "listselection.h"
 #include "display/font.h"
 #include "winlite/controls.h"
 #include "winlite/gdi.h"
@@ -16,7 +17,7 @@ namespace {
 struct ListState : WindowState {
   std::vector<LVCOLUMN> columns;
   std::vector<std::vector<std::string>> rows;  // one text per column
-  int selected = -1;
+  core::ListSelection selection;
 };
 
 int LineHeight(HWND hwnd) {
@@ -50,7 +51,7 @@ void Paint(HWND hwnd, const ListState& state) {
   }
   for (std::size_t r = 0; r < state.rows.size(); ++r) {
     const int top = 2 + header + int(r) * line;
-    const bool selected = int(r) == state.selected;
+    const bool selected = state.selection.IsSelected(int(r));
     if (selected) FillRect(dc, {2, top, std::max(x, 2), top + line}, GetSysColor(COLOR_HIGHLIGHT));
     dc->SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     int left = 2;
@@ -99,18 +100,17 @@ LRESULT ListMessage(HWND hwnd, ListState& state, UINT message, WPARAM wParam, LP
       const std::size_t at = std::min(std::size_t(std::max(item->iItem, 0)), state.rows.size());
       state.rows.insert(state.rows.begin() + std::ptrdiff_t(at), std::vector<std::string>(state.columns.size()));
       if (!state.columns.empty()) state.rows[at][0] = item->text;
-      if (state.selected >= int(at)) ++state.selected;
+      state.selection.Inserted(int(at));
       return LRESULT(at);
     }
     case LVM_DELETEITEM:
       if (index >= state.rows.size()) return 0;
       state.rows.erase(state.rows.begin() + std::ptrdiff_t(index));
-      if (state.selected == int(index)) state.selected = -1;
-      if (state.selected > int(index)) --state.selected;
+      state.selection.Deleted(int(index));
       return 1;
     case LVM_DELETEALLITEMS:
       state.rows.clear();
-      state.selected = -1;
+      state.selection.Clear();
       return 1;
     case LVM_SETITEMTEXT:
     case LVM_GETITEMTEXT: {
@@ -134,12 +134,14 @@ LRESULT ListMessage(HWND hwnd, ListState& state, UINT message, WPARAM wParam, LP
       return 1;
     }
     case LVM_GETSELECTIONMARK:
-      return state.selected;
+      return state.selection.Mark();
     case LVM_SETSELECTIONMARK:
-      state.selected = lParam >= 0 && std::size_t(lParam) < state.rows.size() ? int(lParam) : -1;
+      state.selection.SelectOnly(lParam >= 0 && std::size_t(lParam) < state.rows.size() ? int(lParam) : -1);
       return 1;
   }
-  return 0;
+  LRESULT result = 0;
+  state.selection.Handle(message, wParam, lParam, GetStyle(hwnd) & LVS_SINGLESEL, result);
+  return result;
 }
 
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -160,7 +162,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       SetFocus(hwnd);
       const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       const int row = RowAt(hwnd, *state, at);
-      if (row >= 0) state->selected = row;
+      state->selection.Press(row, wParam, GetStyle(hwnd) & LVS_SINGLESEL, message == WM_RBUTTONDOWN);
       InvalidateRect(hwnd);
       Notify(hwnd, message == WM_LBUTTONDOWN ? NM_CLICK : NM_RCLICK, row, at);
       return 0;

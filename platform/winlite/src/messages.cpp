@@ -142,6 +142,7 @@ bool Next(MSG& msg, bool wait) {
 LRESULT CallWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   core::Window* w = core::Find(hwnd);
   if (!w || !w->proc) return 0;
+  core::ShowSpy({hwnd, message, wParam, lParam});
   return w->proc(hwnd, message, wParam, lParam);
 }
 

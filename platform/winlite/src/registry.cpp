@@ -53,6 +53,7 @@ void Startup(display::Backend& backend) {
     reg.guiThread = std::this_thread::get_id();
   }
   core::RegisterControls();
+  core::LoadDialogAnswers();
 }
 
 void Shutdown() {

@@ -88,9 +88,9 @@ void TestDriver::Click(HWND hwnd, int button) {
   ClickAt(hwnd, {box.Width() / 2, box.Height() / 2}, button);
 }
 
-void TestDriver::ClickAt(HWND hwnd, POINT client, int button) {
-  Inject(hwnd, int(display::InputEvent::Kind::MouseDown), client, button, 0, 0, 0);
-  Inject(hwnd, int(display::InputEvent::Kind::MouseUp), client, button, 0, 0, 0);
+void TestDriver::ClickAt(HWND hwnd, POINT client, int button, int modifiers) {
+  Inject(hwnd, int(display::InputEvent::Kind::MouseDown), client, button, 0, 0, modifiers);
+  Inject(hwnd, int(display::InputEvent::Kind::MouseUp), client, button, 0, 0, modifiers);
   WaitIdle();
 }
 

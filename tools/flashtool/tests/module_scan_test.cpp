@@ -51,6 +51,35 @@ TEST_F(ScanTest, FramesAreNumberedByAddressClassAcrossInterfaces) {
   engine->CloseAllModules(modules);
 }
 
+TEST_F(ScanTest, GpibVxiInterfacesAreScannedAfterTheVxiOnesAndGoOnCountingFrames) {
+  BiosFile("r2318b_P1.xs");
+  AddModule("VXI0", 5, 708, 2, "1.30");
+  AddModule("GPIB-VXI0", 7, 708, 4, "1.23");
+  AddModule("GPIB-VXI0", 130, 708, 9, "1.30");
+  // The GPIB-VXI interface is used once the hardware list has shown it.
+  IoConfig config;
+  IoErrString errors;
+  ASSERT_EQ(config.Interfaces_ReadFromHardware(IoPathVxiRbDirect, errors), IoSuccess);
+  ASSERT_TRUE(config.GPIB_VXI_SetUsed(0));
+  ASSERT_TRUE(config.VXI_SetUsed(0, false));
+  ASSERT_EQ(config.Interfaces_StoreToRegistry(errors, false), IoSuccess);
+
+  ASSERT_EQ(flashtool::RefreshModuleList(*engine, false, modules), 1);
+  ASSERT_EQ(modules.size(), 3u);
+  const std::vector<std::string> interfaces{"VXI0", "GPIB-VXI0", "GPIB-VXI0"};
+  const std::vector<std::string> frames{"1", "2", "3"};
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    EXPECT_EQ(modules[i].interfaceName, interfaces[i]) << i;
+    EXPECT_EQ(modules[i].frame, frames[i]) << i;
+    EXPECT_EQ(modules[i].name, "R2318B") << i;
+    EXPECT_NE(modules[i].handle, nullptr) << i;
+  }
+  EXPECT_EQ(modules[1].needsUpdateText, "yes");
+  EXPECT_EQ(modules[2].specialBios, "1.30");
+  EXPECT_TRUE(Logged("  R2318B  LA: 130  Slot: 9  Frame: 3  UrBios: 2.01  SpBios: 1.30  Update: no"));
+  engine->CloseAllModules(modules);
+}
+
 TEST_F(ScanTest, UpdateDecisionFollowsTheVersionsAndTheTable) {
   ConfigureInterfaces({0});
   BiosFile("r2318b_P1.xs");

@@ -2,8 +2,11 @@
 #include "flashtool_test_support.h"
 
 #include "flashtool/update_program.h"
+#include "flashtool/update_windows.h"
 
 #include <chrono>
+#include <utility>
+#include <vector>
 #include <thread>
 
 #include <signal.h>
@@ -12,6 +15,7 @@
 
 #include "procwatch/process_info.h"
 #include "vyrbuildtree.h"
+#include "winlite/dialoganswers.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -99,24 +103,45 @@ TEST_F(FlashtoolTest, TheProgramAloneSilentWithoutInterfacesEndsAtOnceWithZero) 
   EXPECT_NE(LogText().find("***************   Date:  "), std::string::npos);
 }
 
-TEST_F(FlashtoolTest, TheProgramAloneScansTheScenarioAndEndsWithTheNumberToUpdate) {
-  ConfigureInterfaces({0});
-  WriteFile(BiosFolder() / "r2318b_P1.xs", VersionLine("0130") + "\n" + PackedRecord(20) + "\n");
-  // Two modules of version 1.23 and one of 1.30 against the file's 1.30.
+// A BIOS file of version 1.30 and a scenario file of R2318B modules on VXI0 at the addresses,
+// with their special BIOS versions; the setting that names the scenario.
+std::string Scenario(const std::filesystem::path& base,
+                     const std::vector<std::pair<int, std::string>>& modules) {
+  WriteFile(base / "lib" / "bios" / "r2318b_P1.xs", VersionLine("0130") + "\n" + PackedRecord(20) + "\n");
   std::string scenario;
-  for (int address : {10, 11, 12}) {
+  for (const auto& [address, special] : modules) {
     std::string module = "VXI0 " + std::to_string(address);
     scenario += "module " + module + " 4095 708 0 " + std::to_string(address) + "\n" +
                 "register16 " + module + " 1 708\n" + "on " + module + " 400 8 read 272=1\n" +
                 "on " + module + " 400 13 read 272=0\n" + "texts " + module +
-                " \"Bios= 4.10\" \"UrBios= 2.01,SpBios= " + (address == 12 ? "1.30" : "1.23") +
-                "\"\n";
+                " \"Bios= 4.10\" \"UrBios= 2.01,SpBios= " + special + "\"\n";
   }
-  const std::filesystem::path file = base_ / "scenario.txt";
+  const std::filesystem::path file = base / "scenario.txt";
   WriteFile(file, scenario);
-  EXPECT_EQ(RunProgram("VYRKESSBUSSCENARIO=" + file.string(), "/silent"), 2);
+  return "VYRKESSBUSSCENARIO=" + file.string();
+}
+
+TEST_F(FlashtoolTest, TheProgramAloneScansTheScenarioAndEndsWithTheNumberToUpdate) {
+  ConfigureInterfaces({0});
+  // Two modules of version 1.23 and one of 1.30 against the file's 1.30.
+  EXPECT_EQ(RunProgram(Scenario(base_, {{10, "1.23"}, {11, "1.23"}, {12, "1.30"}}), "/silent"), 2);
   EXPECT_TRUE(Logged("  R2318B  LA: 11  Slot: 11  Frame: 1  UrBios: 2.01  SpBios: 1.23  Update: yes"));
   EXPECT_TRUE(Logged("  R2318B  LA: 12  Slot: 12  Frame: 1  UrBios: 2.01  SpBios: 1.30  Update: no"));
+}
+
+TEST_F(FlashtoolTest, TheProgramAloneWithAutorunUpdatesOnceItsWarningIsAnsweredOk) {
+  ConfigureInterfaces({0});
+  const std::filesystem::path answers = base_ / "answers.txt";
+  WriteFile(answers, "1 " + std::string(flashtool::kWarningTitle) + "\n");
+  const std::string settings = Scenario(base_, {{10, "1.23"}, {12, "1.30"}}) + " " +
+                               winlite::kDialogAnswersVariable + "=" + answers.string();
+  EXPECT_EQ(RunProgram(settings, "/autorun"), 1);
+  EXPECT_TRUE(Logged("Now programming essential modules:"));
+  EXPECT_TRUE(Logged("\tErasing EEPROM of R2318B (LA: 10, Slot: 10, Frame: 1)"));
+  EXPECT_FALSE(Logged("\tErasing EEPROM of R2318B (LA: 12, Slot: 12, Frame: 1)"));
+  EXPECT_TRUE(Logged("\t...All successful"));
+  EXPECT_TRUE(Logged("\t...Successful"));
+  EXPECT_FALSE(Logged("\t<Programming canceled>"));
 }
 
 TEST_F(FlashtoolTest, ASecondInstanceEndsAtOnceAndLeavesTheFirstRunning) {

@@ -133,12 +133,14 @@ void UpdateEssential(MainDialog& main) {
   main.exitCode = 0;
 }
 
-// The records of the selected rows (the list view selects one row at a time).
+// The records of the selected rows, with every record's selected flag cleared.
 std::vector<ModuleRecord*> SelectedRecords(MainDialog& main) {
   std::vector<ModuleRecord*> records;
   for (ModuleRecord& record : main.modules) record.selected = false;
-  int row = static_cast<int>(SendMessage(GetDlgItem(main.hwnd, kModuleList), LVM_GETSELECTIONMARK, 0, 0));
-  if (row >= 0 && row < static_cast<int>(main.modules.size()))
+  HWND list = GetDlgItem(main.hwnd, kModuleList);
+  for (LRESULT row = SendMessage(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED);
+       row >= 0 && row < static_cast<LRESULT>(main.modules.size());
+       row = SendMessage(list, LVM_GETNEXTITEM, WPARAM(row), LVNI_SELECTED))
     records.push_back(&main.modules[static_cast<std::size_t>(row)]);
   return records;
 }

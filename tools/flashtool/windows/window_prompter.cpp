@@ -4,11 +4,14 @@
 #include "flashtool/update_windows.h"
 
 #include "winlite/anythreadbox.h"
+#include "winlite/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
+
+#include <string>
 
 namespace flashtool {
 
@@ -33,22 +36,20 @@ std::intptr_t NameQuestionProc(winlite::HWND hwnd, winlite::UINT message, winlit
     SetDlgItemText(hwnd, 211, question->address);
     SetDlgItemText(hwnd, 212, question->slot);
     SetDlgItemText(hwnd, 213, question->frame);
-    HWND list = GetDlgItem(hwnd, kNameList);
-    LVCOLUMN column{LVCFMT_LEFT, 90, "Module Name:"};
-    SendMessage(list, LVM_INSERTCOLUMN, 0, LPARAM(&column));
-    for (int i = 0; i < 5; ++i) {
-      LVITEM item{i, 0, kNameChoices[i]};
-      SendMessage(list, LVM_INSERTITEM, 0, LPARAM(&item));
-    }
+    for (const char* name : kNameChoices)
+      SendMessage(GetDlgItem(hwnd, kNameList), CB_ADDSTRING, 0, LPARAM(name));
     return 1;
   }
   if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-    int row = static_cast<int>(SendMessage(GetDlgItem(hwnd, kNameList), LVM_GETSELECTIONMARK, 0, 0));
-    if (row < 0 || row >= 5) {
+    HWND names = GetDlgItem(hwnd, kNameList);
+    std::string chosen;
+    LRESULT index = SendMessage(names, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR ||
+        SendMessage(names, CB_GETLBTEXT, WPARAM(index), LPARAM(&chosen)) == CB_ERR) {
       MessageBox(hwnd, "Module name undefined.", kApplicationName, MB_OK);
       return 1;
     }
-    question->chosen = kNameChoices[row];
+    question->chosen = chosen;
     EndDialog(hwnd, IDOK);
     return 1;
   }
@@ -74,7 +75,7 @@ std::string WindowPrompter::AskModuleName(const std::string& address, const std:
   DialogTemplate dialog;
   dialog.caption = kApplicationName;
   dialog.cx = 180;
-  dialog.cy = 120;
+  dialog.cy = 108;
   dialog.items = {
       {WC_STATIC, "Unknown module detected:", -1, 7, 7, 160, 8},
       {WC_STATIC, "Logical Address:", -1, 7, 22, 60, 8},
@@ -83,8 +84,9 @@ std::string WindowPrompter::AskModuleName(const std::string& address, const std:
       {WC_EDIT, "", 212, 70, 34, 40, 12, ES_READONLY},
       {WC_STATIC, "Frame Number:", -1, 7, 50, 60, 8},
       {WC_EDIT, "", 213, 70, 48, 40, 12, ES_READONLY},
-      {WC_LISTVIEW, "", kNameList, 115, 7, 58, 88, LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP},
-      {WC_BUTTON, "OK", IDOK, 65, 100, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {WC_STATIC, "Module Name:", -1, 7, 66, 60, 8},
+      {WC_COMBOBOX, "", kNameList, 70, 64, 70, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
+      {WC_BUTTON, "OK", IDOK, 65, 86, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
   };
   NameQuestion question{address, slot, frame, ""};
   DialogBoxIndirect(dialog, owner, NameQuestionProc, LPARAM(&question));

@@ -4,12 +4,15 @@
 #include "flashtool/self_test.h"
 #include "flashtool/update_windows.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
+#include "winlite/flashwindow.h"
 #include "winlite/messages.h"
 #include "winlite/progressbar.h"
 #include "winlite/window.h"
@@ -23,6 +26,9 @@ using namespace winlite;
 unsigned progressEndPause = 1000;
 // Wakes the window thread when a worker has ended.
 constexpr UINT kWorkerEnded = WM_APP + 99;
+// The progress window's timers: one steps the bar within the phase, one flashes the window.
+constexpr std::uintptr_t kStepTimer = 1;
+constexpr std::uintptr_t kFlashTimer = 2;
 
 // Finds the window by its title (looking again every 10 ms) and posts or sends it the
 // application messages.
@@ -77,7 +83,10 @@ std::intptr_t ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       state->phaseStart = state->phaseWidth = 0;
       return 1;
     case WM_APP + kProgressPhase:
-      if (lParam == 1) SetTimer(hwnd, 1, 1000);
+      if (lParam == 1) {
+        SetTimer(hwnd, kStepTimer, 1000);
+        SetTimer(hwnd, kFlashTimer, 500);
+      }
       ShowMarks(hwnd, static_cast<long>(lParam));
       state->phaseStart += state->phaseWidth;
       Bar(hwnd, PBM_SETPOS, WPARAM(state->phaseStart));
@@ -85,7 +94,9 @@ std::intptr_t ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       return 1;
     case WM_APP + kProgressEnd:
       if (IsWindowVisible(GetDlgItem(hwnd, kBootText))) ShowMarks(hwnd, 4);
-      KillTimer(hwnd, 1);
+      KillTimer(hwnd, kStepTimer);
+      KillTimer(hwnd, kFlashTimer);
+      FlashWindow(hwnd, false);
       if (Bar(hwnd, PBM_GETPOS) != state->total) {
         Bar(hwnd, PBM_SETPOS, WPARAM(state->total));
         UpdateWindow(hwnd);
@@ -94,7 +105,8 @@ std::intptr_t ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       EndDialog(hwnd, IDOK);
       return 1;
     case WM_TIMER:
-      if (wParam == 1 && Bar(hwnd, PBM_GETPOS) < state->phaseStart + state->phaseWidth - 1)
+      if (wParam == kFlashTimer) FlashWindow(hwnd, true);
+      if (wParam == kStepTimer && Bar(hwnd, PBM_GETPOS) < state->phaseStart + state->phaseWidth - 1)
         Bar(hwnd, PBM_STEPIT);
       return 1;
     case WM_COMMAND:

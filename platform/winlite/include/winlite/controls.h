@@ -40,7 +40,9 @@ constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr int EN_CHANGE = 0x0300;
 
-// Report list view: a header row of columns and rows of texts, one per column.
+// Report list view: a header row of columns and rows of texts, one per column. Without
+// LVS_SINGLESEL several rows may be selected: a click selects its row alone, Ctrl+click adds
+// or removes its row, Shift+click selects the rows from the selection mark to its row.
 constexpr DWORD LVS_REPORT = 0x0001;
 constexpr DWORD LVS_SINGLESEL = 0x0004;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
@@ -57,7 +59,14 @@ struct LVITEM {
   int iItem = 0;
   int iSubItem = 0;
   std::string text;
+  UINT state = 0;      // LVM_SETITEMSTATE: the LVIS_ bits to set ...
+  UINT stateMask = 0;  // ... among those of this mask
 };
+// Item states and LVM_GETNEXTITEM flags.
+constexpr UINT LVIS_FOCUSED = 0x1;  // the selection mark
+constexpr UINT LVIS_SELECTED = 0x2;
+constexpr LPARAM LVNI_ALL = 0x0;
+constexpr LPARAM LVNI_SELECTED = 0x2;
 struct LVHITTESTINFO {
   POINT pt;  // client pixels
   int iItem = -1;
@@ -73,12 +82,16 @@ constexpr UINT LVM_FIRST = 0x1000;
 constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
 constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;           // wParam row
 constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
+constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;         // wParam row after which (-1: from the first), lParam LVNI_
 constexpr UINT LVM_HITTEST = LVM_FIRST + 18;             // lParam LVHITTESTINFO*
+constexpr UINT LVM_SETITEMSTATE = LVM_FIRST + 43;        // wParam row (-1: every row), lParam LVITEM*
+constexpr UINT LVM_GETITEMSTATE = LVM_FIRST + 44;        // wParam row, lParam mask
+constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
 constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;           // wParam column, lParam LVCOLUMN*
 constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 27;        // wParam column, lParam LVCOLUMN*
 constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;        // wParam column
-constexpr UINT LVM_GETSELECTIONMARK = LVM_FIRST + 66;
-constexpr UINT LVM_SETSELECTIONMARK = LVM_FIRST + 67;    // lParam row
+constexpr UINT LVM_GETSELECTIONMARK = LVM_FIRST + 66;    // the row a click without Shift chose last
+constexpr UINT LVM_SETSELECTIONMARK = LVM_FIRST + 67;    // lParam row, which becomes the one selected
 constexpr UINT LVM_INSERTITEM = LVM_FIRST + 77;          // lParam LVITEM*
 constexpr UINT LVM_SETITEMTEXT = LVM_FIRST + 116;        // wParam row, lParam LVITEM*
 constexpr UINT LVM_GETITEMTEXT = LVM_FIRST + 115;        // wParam row, lParam LVITEM*

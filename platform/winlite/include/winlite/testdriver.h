@@ -37,9 +37,9 @@ public:
   void ServeUntil(const std::function<bool()>& done);
 
   // A press and release of the button (1 left, 3 right) in the middle of the window, or at a
-  // point of its client area.
+  // point of its client area with the kit modifier keys held (display/keycodes.h).
   void Click(HWND hwnd, int button = 1);
-  void ClickAt(HWND hwnd, POINT client, int button = 1);
+  void ClickAt(HWND hwnd, POINT client, int button = 1, int modifiers = 0);
   // A key (a kit key code, display/keycodes.h) or characters to the window with the focus.
   void Key(HWND anyWindow, int kitKey, int modifiers = 0);
   void Type(HWND anyWindow, const std::string& text);
