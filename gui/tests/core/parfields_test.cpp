@@ -1,0 +1,156 @@
+// parfields_test.cpp - the parameter entry field and the display field on the real firmware
+// server: unit and step chosen through the unit label's menu, a typed value stepped and
+// written, an unchanged text that sends nothing, a refused value in the failure colours
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "boundwindow.h"
+#include "display/headless.h"
+#include "display/keycodes.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndwin.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/vyrparfield.h"
+#include "riglink/vyrinstrument.h"
+
+namespace {
+
+namespace kc = display::key_code;
+
+class ParFieldsTest : public BoundWindowTest {
+protected:
+  void SetUp() override {
+    BoundWindowTest::SetUp();
+    OtherSets(":CGR1:MOD2:CONN1:VOLT:HIGH 1.2");
+    OtherSets(":CGR1:MOD2:CONN1:VOLT:LOW 0.5");
+    OpenWindow(&backend_);
+  }
+  void TearDown() override {
+    CloseWindow();
+    BoundWindowTest::TearDown();
+  }
+  void OtherSets(const std::string& tail) {
+    Dstring other;
+    auto client = OtherClient(other);
+    Dstring answer;
+    ASSERT_EQ(0, client->Call(":" + other + tail.c_str(), answer)) << tail;
+  }
+  void DirtyFlagPass() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions));
+    if (CoreSources::mDirtyFlagDs->IsDirty()) {
+      ASSERT_EQ(0, CoreSources::mDirtyFlagDs->Update(conditions));
+    }
+  }
+  void Queue(display::InputEvent::Kind kind, int surface, int x, int y, int button) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = surface;
+    e.at = {x, y};
+    e.button = button;
+    backend_.Queue().Inject(e);
+  }
+  void Click(int x, int y, int button = 1) {
+    Queue(display::InputEvent::Kind::MouseDown, win_->GetId(), x, y, button);
+    Queue(display::InputEvent::Kind::MouseUp, win_->GetId(), x, y, button);
+  }
+  void Key(int surface, int key, char32_t ch = 0) {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind::Key;
+    e.surface = surface;
+    e.key = key;
+    e.ch = ch;
+    backend_.Queue().Inject(e);
+  }
+  // Right-clicks the unit label and chooses the item at position of the menu's submenu at
+  // entry (counting visible items from 1).
+  void ChooseInLabelMenu(int entry, int position) {
+    const int menu = backend_.NewestSurface() + 1;
+    Click(kLabelX, kLabelY, 3);
+    for (int i = 0; i < entry; ++i) Key(menu, kc::kDown);
+    Key(menu, kc::kRight);
+    for (int i = 0; i < position; ++i) Key(menu + 1, kc::kDown);
+    Key(menu + 1, kc::kReturn);
+    NDEvent::ProcessPending();
+  }
+  void Type(const std::string& text) {
+    Click(20, 140);
+    Key(win_->GetId(), kc::kEnd);
+    for (int i = 0; i < 20; ++i) Key(win_->GetId(), kc::kBackspace);
+    for (char c : text) Key(win_->GetId(), 0, char32_t(c));
+  }
+  std::string Shown() const { return level_->GetEltLabel(1); }
+
+  // The unit label sits at the field's right edge; the step arrows at its own.
+  static constexpr int kLabelX = 140, kLabelY = 140;
+  static constexpr int kArrowX = 122, kUpY = 134, kDownY = 147;
+  display::HeadlessBackend backend_;
+};
+
+TEST_F(ParFieldsTest, TheFieldsShowTheValueInTheUnitOfTheAttributes) {
+  EXPECT_EQ(" V", std::string(level_->GetUnitLabel()->GetLabel()));
+  EXPECT_EQ("0.5", Shown());
+  EXPECT_STREQ("0.5", levelShown_->GetLabel());
+  EXPECT_STREQ(" V", levelShown_->GetUnitLabel()->GetLabel());
+  EXPECT_EQ(-3, level_->GetUnits().minExponent);
+  EXPECT_EQ(0, level_->GetUnits().maxExponent);
+
+  OtherSets(":CGR1:MOD2:CONN1:VOLT:LOW 0.75");
+  DirtyFlagPass();
+  EXPECT_EQ("0.75", Shown());
+  EXPECT_STREQ("0.75", levelShown_->GetLabel());
+}
+
+TEST_F(ParFieldsTest, UnitAndStepFromTheMenuThenATypedValueSteppedUpAndDown) {
+  Mark();
+  ChooseInLabelMenu(1, 2);  // the unit items shown are " V" and "mV"
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW:ATTR (\"V\",-3,0,-3,1.000000d)")) << LogSinceMark();
+  EXPECT_STREQ("mV", level_->GetUnitLabel()->GetLabel());
+  EXPECT_EQ("500", Shown());
+  ChooseInLabelMenu(2, 5);  // steps 0.001 to 1000: the fifth is 10
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW:ATTR (\"V\",-3,0,-3,10.000000d)")) << LogSinceMark();
+  EXPECT_DOUBLE_EQ(10, level_->GetUnits().step);
+
+  Type("250");
+  Click(kArrowX, kUpY);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW 2.600000000000E-01")) << LogSinceMark();
+  EXPECT_EQ("260", Shown());
+  Click(kArrowX, kDownY);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW 2.500000000000E-01")) << LogSinceMark();
+  EXPECT_EQ("250", Shown());
+
+  // The same value again sends nothing.
+  Mark();
+  Type("250");
+  Key(win_->GetId(), kc::kReturn);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW ")) << LogSinceMark();
+}
+
+TEST_F(ParFieldsTest, ARefusedValueShowsTheFailureColours) {
+  NDSTEd* text = level_->GetSTEd();
+  ASSERT_NE(nullptr, text);
+  NDColor* normal = text->GetBgColor();
+  Mark();
+  Type("1000");  // 1 kV: beyond the connector's range
+  Key(win_->GetId(), kc::kReturn);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW 1.000000000000E+03")) << LogSinceMark();
+  ConditionList conditions;
+  level_->Refresh(conditions);
+  EXPECT_EQ(level_->GetBgColorFailed(), text->GetBgColor());
+  EXPECT_EQ(level_->GetFgColorFailed(), text->GetFgColor());
+
+  Type("0.4");
+  Key(win_->GetId(), kc::kReturn);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW 4.000000000000E-01")) << LogSinceMark();
+  EXPECT_EQ(normal, text->GetBgColor());
+  EXPECT_EQ("0.4", Shown());
+}
+
+}  // namespace
