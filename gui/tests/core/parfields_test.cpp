@@ -1,6 +1,8 @@
 // parfields_test.cpp - the parameter entry field and the display field on the real firmware
-// server: unit and step chosen through the unit label's menu, a typed value stepped and
-// written, an unchanged text that sends nothing, a refused value in the failure colours
+// server: unit and step chosen through the unit label's menu and its units dialog, a typed
+// value stepped and written, an unchanged text that sends nothing, a refused value in the
+// failure colours
+#include <algorithm>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -52,9 +54,20 @@ protected:
     e.button = button;
     backend_.Queue().Inject(e);
   }
-  void Click(int x, int y, int button = 1) {
-    Queue(display::InputEvent::Kind::MouseDown, win_->GetId(), x, y, button);
-    Queue(display::InputEvent::Kind::MouseUp, win_->GetId(), x, y, button);
+  void Click(int x, int y, int button = 1) { ClickOn(win_->GetId(), x, y, button); }
+  void ClickOn(int surface, int x, int y, int button = 1) {
+    Queue(display::InputEvent::Kind::MouseDown, surface, x, y, button);
+    Queue(display::InputEvent::Kind::MouseUp, surface, x, y, button);
+  }
+  // Clicks the unit label, then in the units dialog the milli button and OK or Cancel.
+  void ChooseMilliInDialog(bool ok) {
+    // Window numbers are not used again: a closed dialog's surface is no longer the newest.
+    const int dialog = std::max(backend_.NewestSurface(), lastDialog_) + 1;
+    lastDialog_ = dialog;
+    Click(kLabelX, kLabelY);
+    ClickOn(dialog, 20, 121);
+    ClickOn(dialog, ok ? 50 : 270, 225);
+    NDEvent::ProcessPending();
   }
   void Key(int surface, int key, char32_t ch = 0) {
     display::InputEvent e;
@@ -87,6 +100,7 @@ protected:
   static constexpr int kLabelX = 140, kLabelY = 140;
   static constexpr int kArrowX = 122, kUpY = 134, kDownY = 147;
   display::HeadlessBackend backend_;
+  int lastDialog_ = 0;
 };
 
 TEST_F(ParFieldsTest, TheFieldsShowTheValueInTheUnitOfTheAttributes) {
@@ -129,6 +143,21 @@ TEST_F(ParFieldsTest, UnitAndStepFromTheMenuThenATypedValueSteppedUpAndDown) {
   Key(win_->GetId(), kc::kReturn);
   NDEvent::ProcessPending();
   EXPECT_EQ(0, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW ")) << LogSinceMark();
+}
+
+TEST_F(ParFieldsTest, AClickOnTheUnitLabelOpensTheUnitsDialogWhoseOkWritesTheChoice) {
+  Mark();
+  ChooseMilliInDialog(false);
+  EXPECT_EQ(0, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW:ATTR (")) << LogSinceMark();
+  EXPECT_STREQ(" V", level_->GetUnitLabel()->GetLabel());
+  ChooseMilliInDialog(true);
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW:ATTR (\"V\",-3,0,-3,1.000000d)")) << LogSinceMark();
+  EXPECT_STREQ("mV", level_->GetUnitLabel()->GetLabel());
+  EXPECT_EQ("500", Shown());
+  // The display field hears of the new attributes after a dirty-flag pass.
+  DirtyFlagPass();
+  EXPECT_STREQ("mV", levelShown_->GetUnitLabel()->GetLabel());
+  EXPECT_STREQ("500", levelShown_->GetLabel());
 }
 
 TEST_F(ParFieldsTest, ARefusedValueShowsTheFailureColours) {
