@@ -5,7 +5,6 @@
 #include "display/keycodes.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
-#include "oikit/ndfield.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "panelcore/fwblocker.h"
@@ -24,23 +23,10 @@ constexpr int kStepTextKind = 5;
 
 }  // namespace
 
-NDPFld VyrParEd::OiFields[] = {{"DsBaseName", 0, nd_field::kString, 2, 0, 0},
-                               {"DsCmdName", 0, nd_field::kString, 2, 0, 0},
-                               {"BgColorFailed", 0, nd_field::kRef, 2, 0, 0},
-                               {"FgColorFailed", 0, nd_field::kRef, 2, 0, 0},
-                               {"IsEnabled", 0, nd_field::kShort, 2, 0, 0},
-                               {"ShowUnits", 0, nd_field::kShort, 2, 0, 0},
-                               {"IsSetupConfigParameter", 0, nd_field::kShort, 2, 0, 0},
-                               {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+NDPFld VyrParEd::OiFields[kOiFieldCount];
 
 void VyrParEd::CppRegister() {
-  OiFields[0].offset = ND_FIELD_OFFSET(VyrParEd, mDsBaseName);
-  OiFields[1].offset = ND_FIELD_OFFSET(VyrParEd, mDsCmdName);
-  OiFields[2].offset = ND_FIELD_OFFSET(VyrParEd, mBgColorFailed);
-  OiFields[3].offset = ND_FIELD_OFFSET(VyrParEd, mFgColorFailed);
-  OiFields[4].offset = ND_FIELD_OFFSET(VyrParEd, mIsEnabled);
-  OiFields[5].offset = ND_FIELD_OFFSET(VyrParEd, mShowUnits);
-  OiFields[6].offset = ND_FIELD_OFFSET(VyrParEd, mIsSetupConfigParameter);
+  FillOiFields<VyrParEd>(OiFields);
   RegisterAs("VyrParEd", NDCBox::Class(), EltSelected);
   UnitEd::CppRegister();
 }

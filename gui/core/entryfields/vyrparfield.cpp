@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "basetypes/conditionlist.h"
+#include "oikit/ndfield.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
@@ -23,6 +24,21 @@ VyrParField<KitBase>::~VyrParField() {
   ConditionList conditions;
   Unbind(conditions);
   ReleaseUnitLabel();
+}
+
+template <class KitBase>
+template <class Self>
+void VyrParField<KitBase>::FillOiFields(NDPFld (&fields)[kOiFieldCount]) {
+  const NDPFld table[kOiFieldCount] = {
+      {"DsBaseName", ND_FIELD_OFFSET(Self, mDsBaseName), nd_field::kString, 2, 0, 0},
+      {"DsCmdName", ND_FIELD_OFFSET(Self, mDsCmdName), nd_field::kString, 2, 0, 0},
+      {"BgColorFailed", ND_FIELD_OFFSET(Self, mBgColorFailed), nd_field::kRef, 2, 0, 0},
+      {"FgColorFailed", ND_FIELD_OFFSET(Self, mFgColorFailed), nd_field::kRef, 2, 0, 0},
+      {"IsEnabled", ND_FIELD_OFFSET(Self, mIsEnabled), nd_field::kShort, 2, 0, 0},
+      {"ShowUnits", ND_FIELD_OFFSET(Self, mShowUnits), nd_field::kShort, 2, 0, 0},
+      {"IsSetupConfigParameter", ND_FIELD_OFFSET(Self, mIsSetupConfigParameter), nd_field::kShort, 2, 0, 0},
+      {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+  for (int i = 0; i < kOiFieldCount; ++i) fields[i] = table[i];
 }
 
 template <class KitBase>
@@ -151,3 +167,5 @@ void VyrParField<KitBase>::NfyDisable() {
 
 template class VyrParField<NDCBox>;
 template class VyrParField<VyrTArea>;
+template void VyrParField<NDCBox>::FillOiFields<VyrParEd>(NDPFld (&)[kOiFieldCount]);
+template void VyrParField<VyrTArea>::FillOiFields<VyrParLb>(NDPFld (&)[kOiFieldCount]);

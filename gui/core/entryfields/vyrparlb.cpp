@@ -1,28 +1,14 @@
 // vyrparlb.cpp - the display-only parameter field
 #include "basetypes/conditionlist.h"
-#include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/vyrparfield.h"
 
-NDPFld VyrParLb::OiFields[] = {{"DsBaseName", 0, nd_field::kString, 2, 0, 0},
-                               {"DsCmdName", 0, nd_field::kString, 2, 0, 0},
-                               {"BgColorFailed", 0, nd_field::kRef, 2, 0, 0},
-                               {"FgColorFailed", 0, nd_field::kRef, 2, 0, 0},
-                               {"IsEnabled", 0, nd_field::kShort, 2, 0, 0},
-                               {"ShowUnits", 0, nd_field::kShort, 2, 0, 0},
-                               {"IsSetupConfigParameter", 0, nd_field::kShort, 2, 0, 0},
-                               {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+NDPFld VyrParLb::OiFields[kOiFieldCount];
 
 void VyrParLb::CppRegister() {
-  OiFields[0].offset = ND_FIELD_OFFSET(VyrParLb, mDsBaseName);
-  OiFields[1].offset = ND_FIELD_OFFSET(VyrParLb, mDsCmdName);
-  OiFields[2].offset = ND_FIELD_OFFSET(VyrParLb, mBgColorFailed);
-  OiFields[3].offset = ND_FIELD_OFFSET(VyrParLb, mFgColorFailed);
-  OiFields[4].offset = ND_FIELD_OFFSET(VyrParLb, mIsEnabled);
-  OiFields[5].offset = ND_FIELD_OFFSET(VyrParLb, mShowUnits);
-  OiFields[6].offset = ND_FIELD_OFFSET(VyrParLb, mIsSetupConfigParameter);
+  FillOiFields<VyrParLb>(OiFields);
   RegisterAs("VyrParLb", VyrTArea::Class());
   LbUnitEd::CppRegister();
 }

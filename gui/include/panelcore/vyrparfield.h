@@ -57,6 +57,11 @@ protected:
   // Keeps what was read and shows it; failed: the source is marked failed.
   virtual void ShowRead(const Dstring& answer, bool failed) = 0;
   virtual VyrUnitLabel* NewUnitLabel() const = 0;
+  // The resource properties both fields register (the end entry included), with the member
+  // positions in Self.
+  static constexpr int kOiFieldCount = 8;
+  template <class Self>
+  static void FillOiFields(NDPFld (&fields)[kOiFieldCount]);
   std::string BlockLabel(const char* operation) const;
   int Bind(ConditionList& conditions) override;
   // Unregisters the value view and the label's view; the first failure.
@@ -94,7 +99,7 @@ public:
   VyrParEd(const char* module, const char* name);
   ~VyrParEd() override;
   static void CppRegister();
-  static NDPFld OiFields[];
+  static NDPFld OiFields[kOiFieldCount];
 
   // As the bound widgets' setters; an unchanged command name does nothing, and a field left
   // unbound shows nothing.
@@ -141,7 +146,7 @@ public:
   VyrParLb(const char* module, const char* name);
   ~VyrParLb() override;
   static void CppRegister();
-  static NDPFld OiFields[];
+  static NDPFld OiFields[kOiFieldCount];
 
   void OwnerTakeFocus() override { SetFocus(); }
   void NfyInit() override;
