@@ -14,6 +14,7 @@
 #include "oikit/ndwin.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
+#include "panelcore/dte.h"
 #include "panelcore/vyrparfield.h"
 #include "riglink/vyrinstrument.h"
 
@@ -137,12 +138,51 @@ TEST_F(ParFieldsTest, UnitAndStepFromTheMenuThenATypedValueSteppedUpAndDown) {
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW 2.500000000000E-01")) << LogSinceMark();
   EXPECT_EQ("250", Shown());
 
-  // The same value again sends nothing.
+  // The same value again, and an empty text, send nothing; a text that is no number sends 0.
   Mark();
-  Type("250");
+  for (const char* typed : {"250", ""}) {
+    Type(typed);
+    Key(win_->GetId(), kc::kReturn);
+    NDEvent::ProcessPending();
+  }
+  EXPECT_EQ(0, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW ")) << LogSinceMark();
+  Type("abc");
   Key(win_->GetId(), kc::kReturn);
   NDEvent::ProcessPending();
-  EXPECT_EQ(0, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW ")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW 0.000000000000E+00")) << LogSinceMark();
+  EXPECT_EQ("0", Shown());
+}
+
+TEST_F(ParFieldsTest, AttributesThatDoNotReadLeaveTheLabelButTheValueStillShows) {
+  ConditionList conditions;
+  Mark();
+  EXPECT_EQ(0, level_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:LOW", conditions));  // unchanged: nothing
+  EXPECT_EQ("", LogSinceMark());
+  // The high level's attributes were never set: their answer does not read.
+  EXPECT_EQ(1, level_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:HIGH", conditions));
+  ASSERT_GE(conditions.length(), 1u);
+  EXPECT_EQ(61040, conditions[0].tokenId);  // GUI_ATTR_QUERY_BAD_FORMAT
+  EXPECT_STREQ(" V", level_->GetUnitLabel()->GetLabel());
+  EXPECT_EQ("1.2", Shown());  // in base units: the default exponent
+  EXPECT_EQ(0, level_->GetUnits().exponent);
+  EXPECT_DOUBLE_EQ(1, level_->GetUnits().step);
+  Type("1.1");
+  Click(kArrowX, kUpY);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 2.100000000000E+00")) << LogSinceMark();
+}
+
+TEST_F(ParFieldsTest, FieldsEndedWhileAnotherClientLocksTheInstrumentLeaveNoViews) {
+  const Dstring attributes = level_->GetUnitLabel()->GetAttrName();
+  ASSERT_NE(nullptr, Dte::GetDsByName(attributes));
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
+  win_->Terminate();
+  EXPECT_EQ(nullptr, Dte::GetDsByName(attributes));
+  EXPECT_EQ(nullptr, Dte::GetDsByName(level_->GetDsName()));
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:UNL", answer));
 }
 
 TEST_F(ParFieldsTest, AClickOnTheUnitLabelOpensTheUnitsDialogWhoseOkWritesTheChoice) {
