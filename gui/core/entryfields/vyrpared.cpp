@@ -93,12 +93,11 @@ int VyrParEd::SetDsCmdName(const char* name, ConditionList& conditions) {
   return result;
 }
 
-void VyrParEd::ShowRead(const Dstring&, bool failed) {
+void VyrParEd::ShowRead(const Dstring&, bool failed, ConditionList& conditions) {
   mLastValueText.sprintf("%.12E", mValue);
   ShowFailure(Coloured(), failed);
   // A label whose attributes do not read leaves the display alone: the value shows here then,
   // in the default unit.
-  ConditionList conditions;
   if (!mUnitLabel || mUnitLabel->Refresh(conditions) != 0) DisplayValue(mValue);
 }
 

@@ -83,7 +83,7 @@ int VyrParField<KitBase>::Refresh(ConditionList& conditions) {
   const int result = source->QueryStrValue(answer, conditions);
   mValue = std::strtod(answer.c_str(), nullptr);
   mUnavailable = mValue == kUnavailableValue;
-  ShowRead(answer, source->IsFailed() != 0);
+  ShowRead(answer, source->IsFailed() != 0, conditions);
   return result;
 }
 

@@ -48,7 +48,7 @@ int VyrParLb::Bind(ConditionList& conditions) {
   return result;
 }
 
-void VyrParLb::ShowRead(const Dstring& answer, bool failed) {
+void VyrParLb::ShowRead(const Dstring& answer, bool failed, ConditionList&) {
   mLastValueText = answer;
   ShowFailure(*this, failed);
   DisplayValue(mValue);

@@ -55,7 +55,7 @@ protected:
   virtual void DisplayValue(double value) = 0;
   virtual int Precision() const = 0;
   // Keeps what was read and shows it; failed: the source is marked failed.
-  virtual void ShowRead(const Dstring& answer, bool failed) = 0;
+  virtual void ShowRead(const Dstring& answer, bool failed, ConditionList& conditions) = 0;
   virtual VyrUnitLabel* NewUnitLabel() const = 0;
   // The resource properties both fields register (the end entry included), with the member
   // positions in Self.
@@ -122,7 +122,7 @@ protected:
   VyrParEd(NDRClas* klass, const NDResConstruct* construct);
   void DisplayValue(double value) override;
   int Precision() const override { return 12; }
-  void ShowRead(const Dstring& answer, bool failed) override;
+  void ShowRead(const Dstring& answer, bool failed, ConditionList& conditions) override;
   VyrUnitLabel* NewUnitLabel() const override;
 
 private:
@@ -156,7 +156,7 @@ protected:
   VyrParLb(NDRClas* klass, const NDResConstruct* construct);
   void DisplayValue(double value) override;
   int Precision() const override { return 8; }
-  void ShowRead(const Dstring& answer, bool failed) override;
+  void ShowRead(const Dstring& answer, bool failed, ConditionList& conditions) override;
   VyrUnitLabel* NewUnitLabel() const override;
   int Bind(ConditionList& conditions) override;
 };
