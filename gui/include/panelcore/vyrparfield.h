@@ -7,6 +7,7 @@
 
 #include "basetypes/dstring.h"
 #include "oikit/ndcbox.h"
+#include "panelcore/paramtext.h"
 #include "panelcore/unitsdialog.h"
 #include "panelcore/vyrdsbound.h"
 #include "panelcore/vyrkitclass.h"
@@ -80,7 +81,8 @@ protected:
   bool mDisplaying = false;
   VyrUnitLabel* mUnitLabel = nullptr;
   double mValue = 0;
-  UnitsData mUnits;
+  // Until the instrument tells them: no unit, the exponent unknown, a step of 1.
+  UnitsData mUnits{Dstring(""), 0, 0, kUnknownExponent, 1};
   bool mUnavailable = false;
 
 private:

@@ -15,6 +15,7 @@
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/dte.h"
+#include "panelcore/paramtext.h"
 #include "panelcore/vyrparfield.h"
 #include "riglink/vyrinstrument.h"
 
@@ -170,6 +171,25 @@ TEST_F(ParFieldsTest, AttributesThatDoNotReadLeaveTheLabelButTheValueStillShows)
   Click(kArrowX, kUpY);
   NDEvent::ProcessPending();
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 2.100000000000E+00")) << LogSinceMark();
+}
+
+TEST_F(ParFieldsTest, AFieldWhoseUnitIsNotKnownYetTakesTypedValuesInBaseUnits) {
+  // The module has no such property: the value does not read, so the attributes are never
+  // asked for and the exponent stays unknown.
+  auto* fresh = new VyrParEd();
+  const NDRect16 box{{10, 165}, {120, 21}};
+  fresh->SetBox(&box);
+  win_->AddWgtAtIndex(fresh, win_->GetWgtCount());
+  ConditionList conditions;
+  ASSERT_EQ(0, fresh->SetDsCmdName(":CGR1:MOD3:CONN1:VOLT:HIGH", conditions));
+  EXPECT_NE(0, fresh->SetDsBaseName(level_->GetDsBaseName(), conditions));
+  EXPECT_EQ(kUnknownExponent, fresh->GetUnits().exponent);
+  EXPECT_STREQ("0", fresh->GetEltLabel(1));
+  Mark();
+  fresh->GetSTEd()->SetText("1.5");
+  conditions.remove();
+  EXPECT_NE(0, fresh->AdjustAndSend(0, conditions));  // refused, but sent as typed
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD3:CONN1:VOLT:HIGH 1.500000000000E+00")) << LogSinceMark();
 }
 
 TEST_F(ParFieldsTest, FieldsEndedWhileAnotherClientLocksTheInstrumentLeaveNoViews) {
