@@ -171,6 +171,7 @@ TEST_F(ParFieldsTest, AttributesThatDoNotReadLeaveTheLabelButTheValueStillShows)
   Click(kArrowX, kUpY);
   NDEvent::ProcessPending();
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 2.100000000000E+00")) << LogSinceMark();
+  EXPECT_EQ("2.1", Shown());  // read back while the attributes still do not read
 }
 
 TEST_F(ParFieldsTest, AFieldWhoseUnitIsNotKnownYetTakesTypedValuesInBaseUnits) {
