@@ -4,6 +4,7 @@
 #include "panelcore/vyrdisplay.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparfield.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 
@@ -21,4 +22,6 @@ void panelcore::RegisterClasses() {
   VyrDsCBox::CppRegister();
   VyrDsSlidr::CppRegister();
   VyrDsSTEd::CppRegister();
+  VyrParEd::CppRegister();
+  VyrParLb::CppRegister();
 }

@@ -11,6 +11,7 @@
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/vyrparamds.h"
+#include "panelcore/vyrwgt.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ const char* BoundClassName() {
   else if constexpr (std::is_same_v<KitBase, NDSTEd>) return "VyrDsSTEd";
   else if constexpr (std::is_same_v<KitBase, VyrCBox>) return "VyrDsCBox";
   else if constexpr (std::is_same_v<KitBase, NDSlidr>) return "VyrDsSlidr";
+  else if constexpr (std::is_same_v<KitBase, NDCBox>) return "VyrParEd";
+  else if constexpr (std::is_same_v<KitBase, VyrTArea>) return "VyrParLb";
   else return "VyrDsCBut";
 }
 
@@ -128,3 +131,5 @@ template class VyrDsBound<NDRBut>;
 template class VyrDsBound<NDSTEd>;
 template class VyrDsBound<VyrCBox>;
 template class VyrDsBound<NDSlidr>;
+template class VyrDsBound<NDCBox>;
+template class VyrDsBound<VyrTArea>;

@@ -46,9 +46,10 @@ protected:
   VyrParamDs* Source() const;
   // The sub-command property the widget asks for when it registers.
   virtual unsigned SubCmdFlag() const { return mIsSetupConfigParameter != 0 || mIsSetupConfigFunction != 0; }
-  // Registers (bound widgets only), and unregisters, the view under the program header.
-  int Bind(ConditionList& conditions);
-  int Unbind(ConditionList& conditions);
+  // Registers (bound widgets only), and unregisters, the view under the program header; a
+  // widget with companion views registers them here too.
+  virtual int Bind(ConditionList& conditions);
+  virtual int Unbind(ConditionList& conditions);
   // Reads and writes the function word with "IsSetupConfigFunction", else the value.
   int ReadText(VyrParamDs& source, Dstring& text, ConditionList& conditions) const;
   int WriteText(VyrParamDs& source, const char* text, ConditionList& conditions) const;

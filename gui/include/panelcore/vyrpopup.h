@@ -62,6 +62,8 @@ protected:
   void FocusLost();
   // The widget over whose top-left corner a menu opened by key is centred; null: none.
   NDWgt* KeyboardReference();
+  // The id of the menu item chosen last (for NfyPopupMenuItemSelect).
+  unsigned short ChosenId() const { return mChosenId; }
 
   NDRes* mPopupMenu = nullptr;
   NDRes* mKeysPopupMenu = nullptr;

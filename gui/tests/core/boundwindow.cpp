@@ -9,6 +9,8 @@
 #include "panelcore/classregistration.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparfield.h"
+#include "riglink/vyrinstrument.h"
 #include "vyrbuildtree.h"
 
 namespace {
@@ -45,6 +47,16 @@ window W NDWin {
     DsCmdName ":CGR1:MOD2:CONN1:OUTP"
     OnValue "OFF"
   }
+  widget Level VyrParEd {
+    box 10 130 120 21
+    DsCmdName ":CGR1:MOD2:CONN1:VOLT:LOW"
+    BgColorFailed vyrcolors.VYR-BgFailed
+    FgColorFailed vyrcolors.VYR-FgFailed
+  }
+  widget LevelShown VyrParLb {
+    box 200 130 120 20
+    DsCmdName ":CGR1:MOD2:CONN1:VOLT:LOW"
+  }
 }
 )";
 
@@ -64,13 +76,22 @@ void BoundWindowTest::OpenWindow(display::Backend* backend) {
   output_ = dynamic_cast<VyrDsCBut*>(win_->GetNamedWgt("Output"));
   on_ = dynamic_cast<VyrDsRBut*>(win_->GetNamedWgt("On"));
   off_ = dynamic_cast<VyrDsRBut*>(win_->GetNamedWgt("Off"));
-  ASSERT_TRUE(period_ && high_ && output_ && on_ && off_);
+  level_ = dynamic_cast<VyrParEd*>(win_->GetNamedWgt("Level"));
+  levelShown_ = dynamic_cast<VyrParLb*>(win_->GetNamedWgt("LevelShown"));
+  ASSERT_TRUE(period_ && high_ && output_ && on_ && off_ && level_ && levelShown_);
   // The base becomes known with the handle: binding at run time registers and refreshes.
   const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str());
   ConditionList conditions;
   for (auto* w : {period_, high_}) ASSERT_EQ(0, w->SetDsBaseName(base.c_str(), conditions));
   ASSERT_EQ(0, output_->SetDsBaseName(base.c_str(), conditions));
   for (auto* w : {on_, off_}) ASSERT_EQ(0, w->SetDsBaseName(base.c_str(), conditions));
+  // The low level's unit attributes: volts, shown from 1 mV to 1 V, at first in V with step 1.
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":CGR1:MOD2:CONN1:VOLT:LOW:ATTR (\"V\",-3,0,0,1.0d)", answer));
+  ASSERT_EQ(0, level_->SetDsBaseName(base.c_str(), conditions));
+  ASSERT_EQ(0, levelShown_->SetDsBaseName(base.c_str(), conditions));
   NDEvent::ProcessPending();
 }
 

@@ -1,5 +1,6 @@
 // boundwindow.h - a window of bound widgets on the real firmware server: a system value, a
-// generator connector's voltage and its output switch as a check button and two radio buttons
+// generator connector's voltage and its output switch as a check button and two radio buttons,
+// and its low level in a parameter entry field and a display field
 #pragma once
 #include <string>
 
@@ -12,6 +13,8 @@ class NDWin;
 class VyrDsCBut;
 class VyrDsRBut;
 class VyrDsSTEd;
+class VyrParEd;
+class VyrParLb;
 
 class BoundWindowTest : public GuiServerTest {
 protected:
@@ -26,4 +29,6 @@ protected:
   VyrDsCBut* output_ = nullptr;
   VyrDsRBut* on_ = nullptr;
   VyrDsRBut* off_ = nullptr;
+  VyrParEd* level_ = nullptr;
+  VyrParLb* levelShown_ = nullptr;
 };

@@ -1,5 +1,7 @@
-// boundwindowpng_test.cpp - the window of bound widgets on Qt's offscreen platform, bound to the
-// real server and saved as a PNG (gui-shots/panelcore_bound.png in the build tree)
+// boundwindowpng_test.cpp - the window of bound widgets and parameter fields on Qt's offscreen
+// platform, bound to the real server and saved as a PNG (gui-shots/panelcore_bound.png in the
+// build tree)
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndwin.h"
 #include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparfield.h"
 #include "qtonce.h"
 #include "vyrbuildtree.h"
 
@@ -44,6 +47,17 @@ TEST_F(BoundWindowPng, RenderedWithTheServersValues) {
     for (int x = 12; x < 80; ++x) differing += read.At(x, y) != background;
   EXPECT_GT(differing, 20);
   EXPECT_STRNE("", period_->GetText());
+  // The entry field shows the low level, its unit label the unit, both in ink of their own.
+  const auto ink = [&](int x0, int x1, int y0, int y1, std::uint32_t paper) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) count += read.At(x, y) != paper;
+    return count;
+  };
+  EXPECT_GT(ink(13, 60, 133, 148, read.At(105, 140)), 10);
+  EXPECT_GT(ink(132, 168, 133, 148, background), 10);
+  EXPECT_STRNE("", level_->GetEltLabel(1));
+  EXPECT_STRNE("", level_->GetUnitLabel()->GetLabel());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "oikit/ndres.h"
 #include "oikit/ndresources.h"
 #include "panelcore/vyrdisplay.h"
+#include "panelcore/vyrparfield.h"
 #include "panelcore/vyrtextlabel.h"
 #include "vyrbuildtree.h"
 #include "widgetwindow.h"
@@ -47,6 +48,14 @@ const std::vector<ClassEntry>& AllClasses() {
         {"Denominator2", 7}}},
       {"VyrDsSTEd", "NDSTEd",
        {{"DsBaseName", 7}, {"DsCmdName", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8}, {"IsSetupConfigParameter", 2}}},
+      {"VyrParEd", "NDCBox",
+       {{"DsBaseName", 7}, {"DsCmdName", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8}, {"IsEnabled", 2},
+        {"ShowUnits", 2}, {"IsSetupConfigParameter", 2}}},
+      {"UnitEd", "VyrTArea", {{"PenDown", 8}}},
+      {"VyrParLb", "VyrTArea",
+       {{"DsBaseName", 7}, {"DsCmdName", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8}, {"IsEnabled", 2},
+        {"ShowUnits", 2}, {"IsSetupConfigParameter", 2}}},
+      {"LbUnitEd", "VyrTArea", {{"PenDown", 8}}},
   };
   return classes;
 }
@@ -90,6 +99,7 @@ keylist Keys {
   key 60 0 1
 }
 color Focus 1 2 3
+pen Pen solid 2 Focus
 window W NDWin {
   box 0 0 400 300
   widget P VyrPanel {
@@ -128,6 +138,28 @@ window W NDWin {
     box 200 200 100 16
     mText "label text"
     mNumCharacters 4
+  }
+  widget E VyrParEd {
+    box 0 270 100 21
+    DsCmdName ":SGEN:GLOB:PER"
+    BgColorFailed Focus
+    IsEnabled 0
+    ShowUnits 0
+    IsSetupConfigParameter 1
+  }
+  widget D VyrParLb {
+    box 150 270 100 20
+    DsBaseName ""
+    DsCmdName ":SGEN:GLOB:PER"
+    FgColorFailed Focus
+  }
+  widget U UnitEd {
+    box 300 270 40 20
+    PenDown Pen
+  }
+  widget B LbUnitEd {
+    box 350 270 40 20
+    PenDown Pen
   }
   widget S VyrSplit {
     box 200 100 100 4
@@ -175,6 +207,23 @@ window W NDWin {
     ASSERT_NE(nullptr, label);
     EXPECT_STREQ("label text", label->GetText());
     EXPECT_EQ(4, label->GetNumCharacters());
+    auto* entry = dynamic_cast<VyrParEd*>(win.GetNamedWgt("E"));
+    ASSERT_NE(nullptr, entry);
+    EXPECT_STREQ(":SGEN:GLOB:PER", entry->GetDsCmdName());
+    EXPECT_EQ(NDRLib::Find("layouts", "Focus"), entry->GetBgColorFailed());
+    EXPECT_EQ(0, entry->GetIsEnabled());
+    EXPECT_EQ(0, entry->GetShowUnits());
+    auto* shown = dynamic_cast<VyrParLb*>(win.GetNamedWgt("D"));
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(NDRLib::Find("layouts", "Focus"), shown->GetFgColorFailed());
+    EXPECT_EQ(1, shown->GetIsEnabled());  // not in the layout: the default
+    for (const char* name : {"U", "B"}) {
+      auto* unit = dynamic_cast<VyrUnitLabel*>(win.GetNamedWgt(name));
+      ASSERT_NE(nullptr, unit) << name;
+      EXPECT_EQ(NDRLib::Find("layouts", "Pen"), unit->GetPenDown()) << name;
+    }
+    EXPECT_NE(nullptr, dynamic_cast<UnitEd*>(win.GetNamedWgt("U")));
+    EXPECT_NE(nullptr, dynamic_cast<LbUnitEd*>(win.GetNamedWgt("B")));
   }
   for (const ClassEntry& entry : AllClasses())
     EXPECT_EQ(0, NDRClas::Find(entry.name)->LiveObjects()) << entry.name;

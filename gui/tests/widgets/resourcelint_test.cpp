@@ -29,7 +29,7 @@ fs::path SourceTree() {
 
 std::string Sources(const fs::path& root) {
   std::string all;
-  for (const char* folder : {"gui/core/widgets", "gui/core/errorlist", "gui/core/dialogs", "gui/guidebook", "gui/include/panelcore"})
+  for (const char* folder : {"gui/core/widgets", "gui/core/entryfields", "gui/core/errorlist", "gui/core/dialogs", "gui/guidebook", "gui/include/panelcore"})
     for (const auto& entry : fs::recursive_directory_iterator(root / folder))
       if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") {
         std::ifstream in(entry.path());

@@ -140,11 +140,13 @@ void NDPanel::Propagate(void (*proc)(NDWgt*, void*), void* data) {
 void NDPanel::Init() {
   if (IsInitialized()) return;
   NDWgt::Init();
-  for (NDWgt* w : mWgts) w->Init();
+  // By index: a component may add companions to its panel while it initialises.
+  for (size_t i = 0; i < mWgts.size(); ++i) mWgts[i]->Init();
 }
 
 void NDPanel::End() {
-  for (NDWgt* w : mWgts) w->End();
+  // By index: a component may take its companions out of its panel while it ends.
+  for (size_t i = 0; i < mWgts.size(); ++i) mWgts[i]->End();
   NDWgt::End();
 }
 
