@@ -21,12 +21,19 @@ constexpr std::uint32_t kAnyButRight = winlite::MK_LBUTTON | winlite::MK_SHIFT |
 constexpr std::uint32_t kAny = kAnyButRight | winlite::MK_RBUTTON;
 constexpr std::int32_t kMove = winlite::WM_MOUSEMOVE;
 
-// Whether the pointer lies in the marker's array: names can outlive the markers they named.
-bool InCollection(CqzGLMarkers& markers, const CqzGLLinkedMarker* marker) {
-  for (int axis : {0, 1, 2})
-    for (const CqzGLLinkedMarker& held : markers.Markers(axis))
-      if (&held == marker) return true;
-  return false;
+// The collection's marker that a live name stands for, where it lies now (adding a marker may
+// have moved the others); null for names dropped or unknown.
+CqzGLLinkedMarker* MarkerNamed(IqzGLDrawGraphSupport& graph, std::uint32_t name) {
+  CqzGLPickNames& names = graph.GetPickNames();
+  if (!names.Resolve(name)) return nullptr;
+  for (int axis : {0, 1, 2}) {
+    for (CqzGLLinkedMarker& marker : graph.GetMarkerCollection().Markers(axis)) {
+      if (marker.pickName != name) continue;
+      names.Bind(marker);
+      return &marker;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -153,9 +160,9 @@ void CqzMarkerMouseEvent::SelectMarkers(IqzGLEventContext& event) {
     IqzGLDrawGraphSupport& graph = *Model();
     for (const CqzGLHitRecord& record : event.GetHitRecords()) {
       if (record.names.size() < 2) break;
-      auto* marker = dynamic_cast<CqzGLLinkedMarker*>(graph.GetPickNames().Resolve(record.names[1]));
       // A name that no longer names one of the collection's markers is passed over.
-      if (!marker || !InCollection(graph.GetMarkerCollection(), marker)) continue;
+      CqzGLLinkedMarker* marker = MarkerNamed(graph, record.names[1]);
+      if (!marker) continue;
       if (marker->LineAxis() == 0 && !vertical_) vertical_ = marker;
       else if (marker->LineAxis() == 1 && !horizontal_) horizontal_ = marker;
     }
