@@ -71,11 +71,16 @@ class TestGraph : public CqzGLDrawGraphBase {
   void Invalidate() override { ++invalidates; }
   void Redraw() override { ++redraws; }
   void AddPlotItems(CqzGLDrawList& list) override { list.Append(&plot); }
-  // Draws one frame as the window does: cleared white first.
+  // Draws one frame as the window does: from identity matrices, cleared white.
   bool Frame() {
-    gl::glClearColor(1, 1, 1, 1);
-    gl::glClear(gl::GL_COLOR_BUFFER_BIT);
-    return DrawAll();
+    CqzGLRenderingMode mode;
+    CqzGLClearSettings clear(gl::GL_COLOR_BUFFER_BIT, CqzGLColor4d(1, 1, 1, 1), 1);
+    mode.Draw();
+    clear.Draw();
+    const bool drawn = Draw();
+    DrawOverlay();
+    mode.DrawOverlay();
+    return drawn;
   }
 
   CqzGLEventContext context;

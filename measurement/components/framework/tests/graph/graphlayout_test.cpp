@@ -85,7 +85,7 @@ TEST_F(GraphTest, AFailingDrawableEndsTheFrameWithFalse) {
   Throwing bad;
   TestGraph& g = *graph_;
   g.GetDataPlotList().Append(&bad);
-  EXPECT_FALSE(g.Draw());  // the frame's answer; DrawAll always answers true
+  EXPECT_FALSE(g.Frame());
 }
 
 }  // namespace
