@@ -8,8 +8,7 @@ namespace winlite {
 
 struct CursorTag;
 using HCURSOR = CursorTag*;
-struct InstanceTag;
-using HINSTANCE = InstanceTag*;
+using ::HINSTANCE;
 
 // The shapes beside IDC_ARROW and IDC_WAIT (cursor.h), numbered as display surfaces take them.
 constexpr int IDC_CROSS = 2;
