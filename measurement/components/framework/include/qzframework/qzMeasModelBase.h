@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "com/comtypes.h"
-#include "qzValueSubject.h"
+#include "qzSubject.h"
 
 // The display attributes of a component: colours and the graph's display flags, each a subject
 // that the graph observes. The component persists them with its model.
