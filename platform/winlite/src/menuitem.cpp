@@ -8,6 +8,7 @@
 
 #include "core.h"
 #include "winlite/menu.h"
+#include "winlite/messages.h"
 
 namespace winlite {
 
