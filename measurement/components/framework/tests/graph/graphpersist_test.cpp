@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "com/stream.h"
@@ -98,6 +99,20 @@ TEST_F(GraphTest, ARecordEndingAtTheZoomCentreKeepsTheMarkersLoaded) {
   EXPECT_EQ(g.GetZoomMatrix().zoom, 20.0);
   EXPECT_EQ(g.GetZoomViewport().Current(), 3);
   EXPECT_EQ(g.PersistLoad(nullptr), E_POINTER);
+}
+
+TEST_F(GraphTest, AFractionThatIsNotFiniteLeavesAMarkerThatDrawsNothing) {
+  TestGraph& g = *graph_;
+  std::vector<std::uint8_t> bytes = Saved(g);
+  Put<double>(bytes, 32, std::numeric_limits<double>::quiet_NaN());
+  Put<double>(bytes, 40, std::numeric_limits<double>::infinity());
+  IStream* stream = StreamOf(bytes);
+  EXPECT_EQ(g.PersistLoad(stream), S_OK);
+  stream->Release();
+  ASSERT_TRUE(g.Frame());
+  // The vertical markers at x 2 and 8 are gone; the horizontal ones at y 2 and 8 remain.
+  EXPECT_EQ(surface_.Ink(ClientX(2) - 1, 100, ClientX(2) + 1, 120), 0);
+  EXPECT_GT(surface_.Ink(300, 32 + 50, 340, 32 + 51), 0);
 }
 
 }  // namespace

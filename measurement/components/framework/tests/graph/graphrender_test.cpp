@@ -57,5 +57,18 @@ TEST_F(GraphTest, TheZoomWindowsBackgroundSitsAtItsSelectedPosition) {
   EXPECT_EQ(surface_.Pixel(273, 50), 0xFFFFFFu);
 }
 
+TEST_F(GraphTest, TheReadoutWindowShowsOnlyWithTheMarkers) {
+  TestGraph& g = *graph_;
+  ASSERT_TRUE(g.Frame());
+  EXPECT_EQ(surface_.Pixel(250, 265), kInfoBackground);  // position 0: (100, 210), 216 x 64
+  g.GetMarkerList().Enabled() = false;
+  ASSERT_TRUE(g.Frame());
+  EXPECT_EQ(surface_.Pixel(250, 265), 0xFFFFFFu);
+  g.GetMarkerList().Enabled() = true;
+  g.GetReadoutList().Enabled() = false;
+  ASSERT_TRUE(g.Frame());
+  EXPECT_EQ(surface_.Pixel(250, 265), 0xFFFFFFu);
+}
+
 }  // namespace
 }  // namespace NqzTools::graphtest
