@@ -47,7 +47,7 @@ std::vector<ShownMenuItem> Shown(HMENU menu, int depth = 0) {
   return shown;
 }
 
-// The id of an enabled, non-separator item anywhere in the tree, or 0.
+// Whether the id is an enabled item's (not a separator's or a sub-menu's) anywhere in the tree.
 bool Choosable(const std::vector<ShownMenuItem>& items, UINT id) {
   for (const ShownMenuItem& item : items) {
     if (item.HasSubmenu() ? Choosable(item.submenu, id)
