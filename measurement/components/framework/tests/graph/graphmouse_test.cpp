@@ -44,6 +44,8 @@ TEST_F(GraphTest, ALeftDragMovesTheMarkersUnderThePointerWithinThePlot) {
   TestGraph& g = *graph_;
   Dispatch(winlite::WM_LBUTTONDOWN, MK_LBUTTON, ClientX(2), ClientY(2));
   EXPECT_EQ(Shape(g), winlite::IDC_SIZEALL);
+  EXPECT_EQ(g.GetMarkerMouseEvent().MovingVertically(), &g.GetMarkerCollection().Markers(0)[0]);
+  EXPECT_EQ(g.GetMarkerMouseEvent().MovingHorizontally(), &g.GetMarkerCollection().Markers(1)[0]);
   winlite::RECT clip;
   ASSERT_TRUE(winlite::GetClipCursor(&clip));  // the plot on the screen
   EXPECT_EQ(clip.left, kLeft + 64);
@@ -64,6 +66,8 @@ TEST_F(GraphTest, ALeftDragMovesTheMarkersUnderThePointerWithinThePlot) {
   EXPECT_EQ(g.invalidates, invalidates + 2);
   Dispatch(winlite::WM_LBUTTONUP, 0, ClientX(3), ClientY(4));
   EXPECT_FALSE(winlite::GetClipCursor(&clip));
+  EXPECT_EQ(g.GetMarkerMouseEvent().MovingVertically(), nullptr);
+  EXPECT_EQ(g.GetMarkerMouseEvent().MovingHorizontally(), nullptr);
   // Idle again: moves with the button no longer drag.
   Dispatch(WM_MOUSEMOVE, MK_LBUTTON, ClientX(5), ClientY(6));
   EXPECT_NEAR(vertical.GetPosition()[0], 3, 0.05);

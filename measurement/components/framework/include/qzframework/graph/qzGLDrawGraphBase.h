@@ -114,6 +114,7 @@ class CqzGLDrawGraphBase : public IqzGLDrawGraphSupport, public NqzTools::CqzMod
   Label& GetRightTitle() { return rightTitle_; }
   Label& GetScaleCaption() { return scaleCaption_; }
   Label& GetModeCaption() { return modeCaption_; }
+  const CqzMarkerMouseEvent& GetMarkerMouseEvent() const { return markerMouseEvent_; }
 
  protected:
   bool OnDraw() override;

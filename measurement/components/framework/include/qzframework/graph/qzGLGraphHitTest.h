@@ -11,7 +11,6 @@ class IqzGLDrawGraphSupport;
 class CqzGLGraphHitTest : public NqzTools::IqzGLDemandHitTest {
  public:
   CqzGLGraphHitTest(IqzGLDrawGraphSupport& graph, int windowHeight) : graph_(graph), windowHeight_(windowHeight) {}
-  void SetWindowHeight(int height) { windowHeight_ = height; }
 
   void HitTest(std::vector<NqzTools::CqzGLHitRecord>& out, NqzTools::IqzGLEventContext* context) override;
   NqzTools::CqzGLViewPoint WindowToGraph(int x, int y) override;

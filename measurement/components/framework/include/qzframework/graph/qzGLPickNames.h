@@ -21,7 +21,6 @@ class CqzGLPickNames {
   void Drop(IqzGLDraw& item);
   // The item a name stands for; null for 0 and names unknown or dropped.
   IqzGLDraw* Resolve(std::uint32_t name) const;
-  std::size_t Size() const { return items_.size(); }
 
  private:
   std::unordered_map<std::uint32_t, IqzGLDraw*> items_;
