@@ -111,5 +111,6 @@ void ForgetMenuItems(HMENU menu);
 POINT ClipPointer(HWND top, POINT client);
 void RegisterDialogs();
 void RegisterComboBox();
+void RegisterUpDown();
 
 }  // namespace winlite::core
