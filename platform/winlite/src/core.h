@@ -105,6 +105,10 @@ void RegisterControls();
 void RegisterEdit();
 void RegisterListView();
 void RegisterMenus();
+// Drops the items with states and sub-menus of a menu being destroyed, destroying its sub-menus.
+void ForgetMenuItems(HMENU menu);
+// The mouse point of a top-level window's client area kept inside the clip rectangle.
+POINT ClipPointer(HWND top, POINT client);
 void RegisterDialogs();
 void RegisterComboBox();
 void RegisterUpDown();

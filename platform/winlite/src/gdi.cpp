@@ -35,6 +35,8 @@ display::Color GetSysColor(SysColor index) {
     case COLOR_BTNHIGHLIGHT: return display::Color::Rgb(255, 255, 255);
     case COLOR_3DDKSHADOW: return display::Color::Rgb(64, 64, 64);
     case COLOR_WINDOWFRAME: return display::Color::Rgb(0, 0, 0);
+    case COLOR_SCROLLBAR: return display::Color::Rgb(212, 208, 200);
+    case COLOR_INFOBK: return display::Color::Rgb(255, 255, 225);
   }
   return {};
 }

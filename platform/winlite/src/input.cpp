@@ -98,7 +98,7 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
     case Kind::MouseMove: {
       const UINT message = MouseMessage(input);
       if (message == WM_NULL) return false;
-      POINT p{input.at.x, input.at.y};
+      POINT p = ClipPointer(top, {input.at.x, input.at.y});
       HWND target;
       if (HWND capture = GetCapture(); capture && GetAncestor(capture) == top) {
         const POINT origin = ClientToTopLevel(capture, {0, 0});

@@ -149,7 +149,10 @@ bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text) {
   return true;
 }
 
+bool IsMenu(HMENU menu) { return ItemsOf(menu) != nullptr; }
+
 bool DestroyMenu(HMENU menu) {
+  core::ForgetMenuItems(menu);
   Menus& all = AllMenus();
   std::lock_guard<std::mutex> hold(all.lock);
   return all.menus.erase(reinterpret_cast<std::uintptr_t>(menu)) != 0;

@@ -15,7 +15,8 @@ namespace winlite {
 
 // System colours of the classic look.
 enum SysColor { COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_GRAYTEXT, COLOR_HIGHLIGHT,
-                COLOR_HIGHLIGHTTEXT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_WINDOWFRAME };
+                COLOR_HIGHLIGHTTEXT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_WINDOWFRAME,
+                COLOR_SCROLLBAR, COLOR_INFOBK };
 display::Color GetSysColor(SysColor index);
 
 // A font of the font engine by family and points at 96 dots per inch; "MS Sans Serif" is the

@@ -17,6 +17,8 @@ constexpr UINT TPM_RETURNCMD = 0x100;
 
 HMENU CreatePopupMenu();
 bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text);
+bool IsMenu(HMENU menu);
+// Destroys the menu and the sub-menus its items hold (menuitem.h).
 bool DestroyMenu(HMENU menu);
 
 // Shows the menu with its top-left corner at the screen point and waits until an item is

@@ -165,6 +165,8 @@ class CqzGLMouseZoomMatrix : public CqzGLMatrixBase {
   CqzGLMouseZoomMatrix(const CqzGLOrthographicMatrix* ranges, double zoom, bool push)
       : CqzGLMatrixBase(push, true, 0, true), zoom(zoom), ranges_(ranges) {}
   void SetCentre(double x, double y) { centreX_ = x, centreY_ = y; }
+  double CentreX() const { return centreX_; }
+  double CentreY() const { return centreY_; }
 
   double zoom;
 

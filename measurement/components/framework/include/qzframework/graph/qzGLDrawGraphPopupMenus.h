@@ -1,0 +1,56 @@
+// qzGLDrawGraphPopupMenus.h - the "Graph" context menu every measurement graph offers: the
+// "Display Options" submenu (markers, readout, zoom graph, zoom factor) and "Properties"
+#pragma once
+
+#include "qzModelLinkage.h"
+#include "qzPopupMenu.h"
+
+class CqzGLDrawGraphBase;
+class CqzMeasModelBase;
+
+// A component derives its own set, calls PopupMenu first and then adds its items.
+//   CqzGLDrawGraphPopupMenus menus;
+//   menus.SetModel(model);
+//   menus.SetGraph(&graph);
+//   menus.PopupMenu().Track(window, point, true);
+class CqzGLDrawGraphPopupMenus : public NqzTools::CqzModelLinkageImpl<CqzMeasModelBase> {
+ public:
+  using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzGLDrawGraphPopupMenus>>;
+
+  CqzGLDrawGraphPopupMenus();
+  virtual ~CqzGLDrawGraphPopupMenus() = default;
+
+  void SetGraph(CqzGLDrawGraphBase* graph) { graph_ = graph; }
+  // Binds the commands, sets the items' states from the attributes and the graph, refills both
+  // menus and returns the "Graph" menu.
+  NqzTools::CqzNestablePopupMenu& PopupMenu();
+
+  bool OnShowMarkers();
+  bool OnShowMarkerReadout();
+  bool OnResetMarkers();
+  bool OnShowZoomGraph();
+  bool OnZoomGraphTracksMouse();
+  bool OnZoom10();
+  bool OnZoom20();
+  bool OnZoom40();
+  // True when the property pages opened.
+  bool OnProperties();
+
+ private:
+  bool SetZoom(double factor);
+
+  CqzGLDrawGraphBase* graph_ = nullptr;
+  NqzTools::CqzNestablePopupMenu graphMenu_{"Graph"};
+  NqzTools::CqzPopupMenuSeparator separator_{0x800};
+  NqzTools::CqzNestablePopupMenu displayMenu_{"Display Options"};
+  Item showMarkers_{"Show Markers"};
+  Item showReadout_{"Show Marker Readout"};
+  Item resetMarkers_{"Reset Markers"};
+  NqzTools::CqzPopupMenuSeparator displaySeparator_{0x800};
+  Item showZoomGraph_{"Show Zoom Graph"};
+  Item zoomTracksMouse_{"Zoom Graph Tracks Mouse"};
+  Item zoom10_{"Zoom 10x"};
+  Item zoom20_{"Zoom 20x"};
+  Item zoom40_{"Zoom 40x"};
+  Item properties_{"Properties"};
+};
