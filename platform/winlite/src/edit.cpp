@@ -65,8 +65,11 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       SetStyle(hwnd, wParam ? GetStyle(hwnd) | ES_READONLY : GetStyle(hwnd) & ~ES_READONLY);
       return 0;
     case WM_SETFOCUS:
+      InvalidateRect(hwnd);
+      return 0;
     case WM_KILLFOCUS:
       InvalidateRect(hwnd);
+      SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_KILLFOCUS), LPARAM(hwnd));
       return 0;
     case WM_PAINT: {
       HDC dc = BeginPaint(hwnd);

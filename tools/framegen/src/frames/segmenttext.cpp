@@ -1,0 +1,168 @@
+// segmenttext.cpp - the segment file's header, vector lines and closing lines, and the
+// generation log's echo of what was written
+#include "framegen/segmenttext.h"
+
+#include <array>
+#include <ctime>
+#include <string_view>
+
+namespace {
+
+// An open file closed at the end of the scope.
+class File {
+public:
+  File(const std::string& path, bool truncate) : file_(std::fopen(path.c_str(), truncate ? "wb" : "ab")) {}
+  ~File() {
+    if (file_) std::fclose(file_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  std::FILE* get() const { return file_; }
+  void Write(std::string_view text) const { std::fwrite(text.data(), 1, text.size(), file_); }
+
+private:
+  std::FILE* file_;
+};
+
+void WriteHeader(const File& file, const std::string& name, bool serial) {
+  std::string header = ":vectorVariablesDefinitions:\n\n{\n  :paraPatternVar:\n\n  {\n     :name: " + name +
+                       "\n     :statePar: { {A \"01\"} }\n     :stateSet: A\n";
+  if (serial) header += "     :base: h\n";
+  header += std::string("     :vectorWidth: ") + (serial ? "1" : "4") + "\n     :vectors:\n\n     {\n";
+  file.Write(header);
+}
+
+void WriteClosing(const File& file, const LineCounters& counters) {
+  file.Write("     }\n     :parameters:\n\n     {\n       { _Type (MEMORY) }\n     }     # " +
+             std::to_string(counters.segment) + " lines in segment\n   }\n}          # " +
+             std::to_string(counters.block) + " lines in block\n");
+}
+
+// The file opened and its header written as the first write asks; null when it cannot be opened.
+bool Open(File& file, const std::string& name, bool first, bool serial, LineCounters& counters) {
+  if (!file.get()) return false;
+  if (first) {
+    counters = {};
+    WriteHeader(file, name, serial);
+  }
+  return true;
+}
+
+// "0\n" or "1\n" for each bit of a byte, most significant first.
+using ByteLines = std::array<std::array<char, 16>, 256>;
+constexpr ByteLines MakeByteLines() {
+  ByteLines lines{};
+  for (unsigned byte = 0; byte < 256; ++byte)
+    for (int bit = 0; bit < 8; ++bit) {
+      lines[byte][std::size_t(2 * bit)] = (byte >> (7 - bit)) & 1u ? '1' : '0';
+      lines[byte][std::size_t(2 * bit + 1)] = '\n';
+    }
+  return lines;
+}
+constexpr ByteLines kByteLines = MakeByteLines();
+
+void WriteBitLines(const File& file, const unsigned char* bytes, int bits) {
+  std::string text;
+  text.reserve(std::size_t(bits) * 2);
+  const int whole = bits / 8;
+  for (int i = 0; i < whole; ++i) text.append(kByteLines[bytes[i]].data(), 16);
+  for (int bit = whole * 8; bit < bits; ++bit) text += (bytes[bit / 8] >> (7 - bit % 8)) & 1 ? "1\n" : "0\n";
+  file.Write(text);
+}
+
+void Count(LineCounters& counters, int lines) {
+  counters.segment += lines;
+  counters.block += lines;
+}
+
+}  // namespace
+
+int WriteXauiText(const LaneSet& bitLanes, int bits, const std::string& path, LineCounters& counters,
+                  const std::string& name, bool first, bool last, std::FILE* log, int symbolBits) {
+  if (bits <= 0 || path.empty()) return -1;
+  File file(path, first);
+  if (!Open(file, name, first, false, counters)) return -1;
+  std::string text;
+  text.reserve(std::size_t(bits) * 5);
+  for (int bit = 0; bit < bits; ++bit) {
+    for (int lane = 3; lane >= 0; --lane) text += char(bitLanes[std::size_t(lane)][std::size_t(bit)]);
+    text += '\n';
+  }
+  file.Write(text);
+  Count(counters, bits);
+  if (last) WriteClosing(file, counters);
+  if (log) LogXauiText(log, bitLanes, bits, first, symbolBits);
+  return 0;
+}
+
+int WriteSerialText(const BitStream& stream, const std::string& path, LineCounters& counters, const std::string& name,
+                    bool first, bool last, std::FILE* log) {
+  if (stream.bits <= 0 || path.empty()) return -1;
+  File file(path, first);
+  if (!Open(file, name, first, true, counters)) return -1;
+  WriteBitLines(file, stream.bytes.data(), stream.bits);
+  Count(counters, stream.bits);
+  if (last) WriteClosing(file, counters);
+  if (log) LogSerialText(log, stream, first);
+  return 0;
+}
+
+int WriteBitPatternText(const unsigned char* bytes, int length, const std::string& path, LineCounters& counters,
+                        const std::string& name, bool first, bool last) {
+  if (!bytes || length <= 0 || path.empty()) return -1;
+  File file(path, first);
+  if (!Open(file, name, first, true, counters)) return -1;
+  WriteBitLines(file, bytes, length * 8);
+  Count(counters, length * 8);
+  if (last) WriteClosing(file, counters);
+  return 0;
+}
+
+void LogXauiText(std::FILE* log, const LaneSet& bitLanes, int bits, bool first, int symbolBits) {
+  if (first) std::fputs("Log of generated Frame (XAUI):\n\n", log);
+  const char* format = symbolBits == 8 ? "%2X " : "%3X ";
+  for (int column = 0; column + symbolBits <= bits; column += symbolBits) {
+    for (const auto& lane : bitLanes) {
+      unsigned symbol = 0;
+      for (int bit = 0; bit < symbolBits; ++bit) symbol = symbol << 1 | (lane[std::size_t(column + bit)] == '1');
+      std::fprintf(log, format, symbol);
+    }
+    std::fputc('\n', log);
+  }
+  std::fputs("\n\n", log);
+}
+
+void LogSerialText(std::FILE* log, const BitStream& stream, bool first) {
+  if (first) std::fputs("Log of generated Frame (10G):\n\n", log);
+  auto bit = [&](int k) { return (stream.bytes[std::size_t(k / 8)] >> (7 - k % 8)) & 1; };
+  std::string line;
+  for (int start = 0; start + 66 <= stream.bits; start += 66) {
+    line += bit(start) ? '1' : '0';
+    line += bit(start + 1) ? '1' : '0';
+    line += ' ';
+    char hex[3];
+    for (int byte = 0; byte < 8; ++byte) {
+      unsigned value = 0;
+      for (int k = 0; k < 8; ++k) value |= unsigned(bit(start + 2 + 8 * byte + k)) << k;
+      std::snprintf(hex, sizeof hex, "%02X", value);
+      line += hex;
+    }
+    line += "  ";
+    if (line.size() > 80) {
+      std::fprintf(log, "%s\n", line.c_str());
+      line.clear();
+    }
+  }
+  std::fprintf(log, "%s\n\n", line.c_str());
+}
+
+void WriteGenerationHeader(std::FILE* log) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  char time[16];
+  std::strftime(date, sizeof date, "%m/%d/%y", &local);
+  std::strftime(time, sizeof time, "%H:%M:%S", &local);
+  std::fprintf(log, "Date:\t\t\t\t%s Time:\t\t\t\t%s\n", date, time);
+}

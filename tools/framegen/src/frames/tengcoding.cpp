@@ -1,0 +1,124 @@
+// tengcoding.cpp - 64b/66b blocks of a frame, their scrambled serialisation and the 10GBASE-R
+// gap rule
+#include "framegen/tengcoding.h"
+
+#include <algorithm>
+#include <array>
+
+#include "coding/ccoding.h"
+
+namespace {
+
+constexpr std::array<unsigned char, 256> ReversedBytes() {
+  std::array<unsigned char, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    unsigned result = 0;
+    for (int k = 0; k < 8; ++k) result |= ((byte >> k) & 1u) << (7 - k);
+    table[byte] = static_cast<unsigned char>(result);
+  }
+  return table;
+}
+constexpr std::array<unsigned char, 256> kReversed = ReversedBytes();
+
+// Appends bits to a stream, each at the next place from the most significant bit down.
+class BitWriter {
+public:
+  explicit BitWriter(BitStream& stream) : stream_(stream) {}
+  void Put(unsigned bit) {
+    if (stream_.bits % 8 == 0) stream_.bytes.push_back(0);
+    if (bit) stream_.bytes.back() |= static_cast<unsigned char>(0x80u >> (stream_.bits % 8));
+    ++stream_.bits;
+  }
+  // A byte's bits least significant first.
+  void PutByte(unsigned byte) {
+    const unsigned reversed = kReversed[byte & 0xFFu];
+    const int offset = stream_.bits % 8;
+    if (offset == 0) {
+      stream_.bytes.push_back(static_cast<unsigned char>(reversed));
+    } else {
+      stream_.bytes.back() |= static_cast<unsigned char>(reversed >> offset);
+      stream_.bytes.push_back(static_cast<unsigned char>(reversed << (8 - offset)));
+    }
+    stream_.bits += 8;
+  }
+
+private:
+  BitStream& stream_;
+};
+
+}  // namespace
+
+std::vector<Block> BuildBlocks(const FrameWords& frame, int m, int gap, int& lastData) {
+  std::vector<Block> blocks;
+  Block start;
+  start.control = 1;
+  start.bytes[0] = kStartBlock;
+  for (int i = 1; i < 8; ++i) start.bytes[std::size_t(i)] = std::uint8_t(frame[std::size_t(i)] & 0xFF);
+  blocks.push_back(start);
+  int i = 8;
+  for (; m - i >= 8; i += 8) {
+    Block data;
+    for (int k = 0; k < 8; ++k) data.bytes[std::size_t(k)] = std::uint8_t(frame[std::size_t(i + k)] & 0xFF);
+    blocks.push_back(data);
+  }
+  const int k = m - i;
+  Block terminate;
+  terminate.control = 1;
+  terminate.bytes[0] = kTerminateBlocks[k];
+  for (int j = 0; j < k; ++j) terminate.bytes[std::size_t(j + 1)] = std::uint8_t(frame[std::size_t(i + j)] & 0xFF);
+  lastData = int(blocks.size()) - 1;
+  blocks.push_back(terminate);
+  gap -= 7 - k;
+  Block idle;
+  idle.control = 1;
+  idle.bytes[0] = kIdleBlock;
+  if (gap > 0) blocks.insert(blocks.end(), std::size_t((gap + 7) / 8), idle);
+  return blocks;
+}
+
+void AppendSerialized(BitStream& stream, const Block* blocks, int count, bool scramble, std::uint64_t& state,
+                      bool patch) {
+  CCoding coding;
+  coding.SetScramblerState(state);
+  stream.bytes.reserve(stream.bytes.size() + std::size_t(count) * 66 / 8 + 1);
+  BitWriter writer(stream);
+  for (int b = 0; b < count; ++b) {
+    const Block& block = blocks[b];
+    writer.Put(block.control ? 1 : 0);
+    writer.Put(block.control ? 0 : 1);
+    const bool patched = patch && scramble && b == count - 1;
+    if (!patched) {
+      for (std::uint8_t byte : block.bytes) writer.PutByte(scramble ? coding.get_prbs_58_byte(0, byte) : byte);
+      continue;
+    }
+    // The first six bits as usual; every later bit fed as the XOR of the taps goes out as 0.
+    for (int k = 0; k < 6; ++k) writer.Put(coding.get_prbs_58_bit(0, (block.bytes[0] >> k) & 1u));
+    for (int k = 6; k < 64; ++k) {
+      const std::uint64_t taps = coding.ScramblerState();
+      writer.Put(coding.get_prbs_58_bit(0, static_cast<unsigned char>((taps >> 57 ^ taps >> 38) & 1u)));
+    }
+  }
+  if (scramble) state = coding.ScramblerState();
+}
+
+BitStream Serialize64b66b(const Block* blocks, int count, bool scramble, std::uint64_t& state, bool patch) {
+  BitStream stream;
+  AppendSerialized(stream, blocks, count, scramble, state, patch);
+  return stream;
+}
+
+int AdjustGap10G(unsigned length, int gap, bool up) {
+  // The first test counts 200 bits of overhead, every later one 216.
+  int overhead = 200;
+  for (;;) {
+    const long blocks = ((long(length) + gap) * 8 + overhead + 63) / 64;
+    if (blocks * 66 % 256 == 0 && blocks * 66 >= 8192) return gap;
+    overhead = 216;
+    if (gap <= 12) {
+      up = true;
+      gap += 4;
+    } else {
+      gap += up ? 4 : -4;
+    }
+  }
+}
