@@ -106,4 +106,5 @@ private:
   CFramegenApp& app_;
   std::mt19937 random_;
   bool gapUp_ = true;
+  bool checking_ = false;
 };

@@ -128,7 +128,10 @@ CFramegenGenPage::CFramegenGenPage(CFramegenApp& app) : CPropertyPage(Generation
   step(kFrameCountSpin, &CFramegenGenPage::OnFrameCountStep);
   // The edit fields tell of a lost focus, which checks what was typed.
   OnMessage(WM_COMMAND, [this](WPARAM wParam, LPARAM) -> LRESULT {
-    if (HIWORD(wParam) != EN_KILLFOCUS) return 0;
+    // A failed check moves the focus to its field; the field that loses it then is not
+    // checked again inside the first check.
+    if (HIWORD(wParam) != EN_KILLFOCUS || checking_) return 0;
+    checking_ = true;
     switch (LOWORD(wParam)) {
       case kGap: OnGapEdited(); break;
       case kDataLength: OnDataLengthEdited(); break;
@@ -137,6 +140,7 @@ CFramegenGenPage::CFramegenGenPage(CFramegenApp& app) : CPropertyPage(Generation
       case kSource: OnAddressEdited(false); break;
       default: break;
     }
+    checking_ = false;
     return 0;
   });
   OnMessage(WM_DROPFILES, [this](WPARAM wParam, LPARAM) -> LRESULT {
