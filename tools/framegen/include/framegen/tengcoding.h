@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "framegen/framegenapp.h"
@@ -37,6 +38,13 @@ BitStream Serialize64b66b(const Block* blocks, int count, bool scramble, std::ui
 // Appends the serialisation to stream (bits continue where it ends).
 void AppendSerialized(BitStream& stream, const Block* blocks, int count, bool scramble, std::uint64_t& state,
                       bool patch);
+
+// Takes one serialisation of a run (first: the run's first, last: its last); false stops the run.
+using StreamSink = std::function<bool(const BitStream& stream, bool first, bool last)>;
+// The frames of the settings cut into blocks and serialised in the order a looped segment
+// needs: the first frame's terminate and idle blocks, the later frames, then the first frame's
+// start and data blocks, with the scrambler patch when patch is set. false when put stopped it.
+bool Run10G(CFramegenApp& app, int gap, bool scramble, bool patch, const StreamSink& put);
 
 // The gap from gap on, in steps of 4 (up, or down while above 12), at which frame and gap fill a
 // multiple of 128 blocks.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "coding/ccoding.h"
+#include "framegen/xauicoding.h"
 
 namespace {
 
@@ -105,6 +106,31 @@ BitStream Serialize64b66b(const Block* blocks, int count, bool scramble, std::ui
   BitStream stream;
   AppendSerialized(stream, blocks, count, scramble, state, patch);
   return stream;
+}
+
+bool Run10G(CFramegenApp& app, int gap, bool scramble, bool patch, const StreamSink& put) {
+  patch = patch && scramble;
+  std::uint64_t state = 0;
+  std::vector<Block> head;
+  for (int i = 0; i < app.frameCount; ++i) {
+    const bool first = i == 0;
+    int n = 0;
+    FrameWords frame = app.BuildFrame(first, n);
+    const std::array<int, 4> fcs = FrameCheckBytes(frame, n);
+    std::copy(fcs.begin(), fcs.end(), frame.begin() + n);
+    int lastData = 0;
+    std::vector<Block> blocks = BuildBlocks(frame, n + 4, gap, lastData);
+    if (!first) {
+      if (!put(Serialize64b66b(blocks.data(), int(blocks.size()), scramble, state, false), false, false)) return false;
+      continue;
+    }
+    // The first frame's head goes last, so that the looped segment runs it into its tail.
+    if (patch) blocks[std::size_t(lastData)].bytes.fill(0);
+    head.assign(blocks.begin(), blocks.begin() + lastData + 1);
+    const int tail = int(blocks.size()) - lastData - 1;
+    if (!put(Serialize64b66b(blocks.data() + lastData + 1, tail, scramble, state, false), true, false)) return false;
+  }
+  return head.empty() || put(Serialize64b66b(head.data(), int(head.size()), scramble, state, patch), false, true);
 }
 
 int AdjustGap10G(unsigned length, int gap, bool up) {

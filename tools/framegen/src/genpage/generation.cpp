@@ -143,15 +143,9 @@ bool CFramegenGenPage::GenerateXaui(bool toFile, const std::string& path, const 
 
 bool CFramegenGenPage::Generate10G(bool toFile, const std::string& path, const std::string& name,
                                    std::int32_t handle) {
-  const int frames = app_.frameCount;
-  const bool scramble = scramblerOff == 0;
-  const bool patch = scramble && patchScrambler != 0;
-  std::uint64_t state = 0;
   LineCounters counters;
-  std::vector<Block> head;
-  // Writes one serialisation to the file or the segment; false (reported) ends the run.
-  const auto put = [&](const Block* blocks, int count, bool patchLast, bool first, bool last) {
-    const BitStream stream = Serialize64b66b(blocks, count, scramble, state, patchLast);
+  // Every serialisation to the file or the segment; a failure (reported) ends the run.
+  const auto put = [&](const BitStream& stream, bool first, bool last) {
     if (toFile) {
       if (WriteSerialText(stream, path, counters, name, first, last, app_.generationLog) == 0) return true;
       Message("Error printing frame !");
@@ -163,24 +157,7 @@ bool CFramegenGenPage::Generate10G(bool toFile, const std::string& path, const s
     ReportApiError(app_.session, status, "qx38655_segmentCreate", m_hWnd);
     return false;
   };
-  for (int i = 0; i < frames; ++i) {
-    const bool first = i == 0;
-    int n = 0;
-    FrameWords frame = app_.BuildFrame(first, n);
-    const std::array<int, 4> fcs = FrameCheckBytes(frame, n);
-    for (int k = 0; k < 4; ++k) frame[std::size_t(n + k)] = fcs[std::size_t(k)];
-    int lastData = 0;
-    std::vector<Block> blocks = BuildBlocks(frame, n + 4, gap, lastData);
-    if (!first) {
-      if (!put(blocks.data(), int(blocks.size()), false, false, false)) return false;
-      continue;
-    }
-    // The first frame's head goes last, so that the looped segment runs it into its tail.
-    if (patch) blocks[std::size_t(lastData)].bytes.fill(0);
-    head.assign(blocks.begin(), blocks.begin() + lastData + 1);
-    if (!put(blocks.data() + lastData + 1, int(blocks.size()) - lastData - 1, false, true, false)) return false;
-  }
-  if (!put(head.data(), int(head.size()), patch, false, true)) return false;
+  if (!Run10G(app_, gap, scramblerOff == 0, patchScrambler != 0, put)) return false;
   return toFile || FinishSegment(handle);
 }
 
