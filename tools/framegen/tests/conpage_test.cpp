@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "boxrecorder.h"
+#include "tempfolder.h"
 #include "framegen/conpage.h"
 #include "framegen/framegenapp.h"
 #include "mfclite/ccombobox.h"
@@ -48,13 +48,10 @@ protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     ASSERT_TRUE(sheet.Create());
-    folder = std::filesystem::temp_directory_path() / ("conpage_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
   }
   void TearDown() override {
     winlite::SetFileDialogHandler(nullptr);
     sheet.DestroyWindow();
-    std::filesystem::remove_all(folder);
     HeadlessTest::TearDown();
   }
 
@@ -94,7 +91,7 @@ protected:
   CFramegenConPage page{app};
   EmptyPage other;
   mfclite::CPropertySheet sheet{"10G Ethernet Tool", {&page, &other}};
-  std::filesystem::path folder;
+  TempFolder folder{"conpage"};
 };
 
 TEST_F(ConPageTest, StartsWithTheDefaultPortAndTheListsDisabled) {

@@ -50,6 +50,7 @@ public:
   void OnSquareWaveChange();
   void OnPayloadChange();
   void OnAddressKindChange();
+  // A file dropped on the page (one that exists) becomes the payload.
   void OnPayloadFileDrop(const std::string& path);
   // An address field lost the focus: a valid text is shown normalised and kept, any other
   // gets the kept text back.

@@ -3,8 +3,8 @@
 #include "framegen/genpage.h"
 
 #include <chrono>
-#include <filesystem>
 
+#include "framegen/droppedfile.h"
 #include "framegen/framegenapp.h"
 #include "framegen/tengcoding.h"
 #include "framegen/testpatterns.h"
@@ -13,7 +13,6 @@
 #include "mfclite/ddx.h"
 #include "winlite/combobox.h"
 #include "winlite/controls.h"
-#include "winlite/dropfiles.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -143,11 +142,6 @@ CFramegenGenPage::CFramegenGenPage(CFramegenApp& app) : CPropertyPage(Generation
     checking_ = false;
     return 0;
   });
-  OnMessage(WM_DROPFILES, [this](WPARAM wParam, LPARAM) -> LRESULT {
-    std::string path;
-    if (DragQueryFile(reinterpret_cast<HDROP>(wParam), 0, path) > 0) OnPayloadFileDrop(path);
-    return 0;
-  });
 }
 
 void CFramegenGenPage::DoDataExchange(mfclite::CDataExchange& dx) {
@@ -171,7 +165,7 @@ void CFramegenGenPage::DoDataExchange(mfclite::CDataExchange& dx) {
 
 bool CFramegenGenPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  DragAcceptFiles(m_hWnd, true);
+  AcceptDroppedFile(*this, [this](const std::string& path) { OnPayloadFileDrop(path); });
   Fill(GetDlgItem(kMode), kModes);
   Fill(GetDlgItem(kPayload), kPayloads);
   Fill(GetDlgItem(kAddressKind), kAddressKinds);
@@ -336,8 +330,6 @@ void CFramegenGenPage::OnPayloadChange() {
 }
 
 void CFramegenGenPage::OnPayloadFileDrop(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) return;
   payloadFile = path;
   app_.payloadPath = path;
   UpdateData(false);

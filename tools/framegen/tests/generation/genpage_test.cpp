@@ -1,6 +1,7 @@
 // genpage_test.cpp - the Generation/Expected page's controls: its start, the steps and field
 // checks, the address fields, the payload choice, the modes and what a run refuses to write
 #include "genpagefixture.h"
+#include "winlite/dropfiles.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(GenPageTest, FromFileCancelledIsAllZerosAndADroppedFileIsThePayload) {
   std::FILE* file = std::fopen(dropped.c_str(), "wb");
   std::fputs("abc", file);
   std::fclose(file);
-  page.OnPayloadFileDrop(dropped);
+  EXPECT_TRUE(winlite::DropFiles(page.m_hWnd, {dropped}));
   EXPECT_EQ(mfclite::CComboBox(page.GetDlgItem(kPayload)).GetCurSel(), 11);
   EXPECT_EQ(app.payloadKind, kPayloadFile);
   EXPECT_EQ(app.payloadPath, dropped);
@@ -143,7 +144,7 @@ TEST_F(GenPageTest, NothingIsWrittenForNoFramesOrACancelledDialog) {
   ToFile("none");
   AnswerFiles("");
   Click(kToFile);
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   EXPECT_TRUE(recorder.boxes.empty());
 }
 

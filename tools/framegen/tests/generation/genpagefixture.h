@@ -3,8 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "../boxrecorder.h"
+#include "../tempfolder.h"
 #include "framegen/framegenapp.h"
 #include "framegen/genpage.h"
 #include "mfclite/ccombobox.h"
@@ -26,14 +25,11 @@ protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     ASSERT_TRUE(sheet.Create());
-    folder = std::filesystem::temp_directory_path() / ("genpage_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
     page.uniform = [] { return 0.5; };
   }
   void TearDown() override {
     winlite::SetFileDialogHandler(nullptr);
     sheet.DestroyWindow();
-    std::filesystem::remove_all(folder);
     HeadlessTest::TearDown();
   }
 
@@ -109,5 +105,5 @@ protected:
   CFramegenApp app;
   CFramegenGenPage page{app};
   mfclite::CPropertySheet sheet{"10G Ethernet Tool", {&page}};
-  std::filesystem::path folder;
+  TempFolder folder{"genpage"};
 };

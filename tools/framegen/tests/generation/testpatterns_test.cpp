@@ -85,7 +85,7 @@ TEST_F(GenPageTest, ACancelledFileDialogWritesNoPattern) {
   Choose(kMode, ModePosition(kModeSquareWave));
   AnswerFiles("");
   Click(kToFile);
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   EXPECT_TRUE(recorder.boxes.empty());
 }
 

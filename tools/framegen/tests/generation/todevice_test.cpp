@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../errorqueue.h"
 #include "framegen/segmentnamedlg.h"
 #include "framegen/segmenttransfer.h"
 #include "genpagefixture.h"
@@ -29,14 +30,6 @@ protected:
   void TearDown() override {
     qx38655_segmentDelete(app.session, "GlobalSegments/FRAMES");
     GenPageTest::TearDown();
-  }
-
-  std::string Errors() {
-    std::string errors;
-    std::int32_t code = 1;
-    char message[256];
-    while (qx38655_error_query(app.session, &code, sizeof message, message) == 0 && code != 0) errors += message;
-    return errors;
   }
 
   // "To Dralvex", the segment named FRAMES in the dialog.
@@ -78,7 +71,7 @@ TEST_F(ToDeviceTest, ThreeXauiFramesOnlyTheLastAdjusted) {
   ASSERT_TRUE(recorder.boxes.empty()) << recorder.boxes.front().text;
 
   std::int32_t handle = 0;
-  ASSERT_EQ(qx38655_segmentOpen(app.session, "GlobalSegments/FRAMES", &handle), 0) << Errors();
+  ASSERT_EQ(qx38655_segmentOpen(app.session, "GlobalSegments/FRAMES", &handle), 0) << DrainErrors(app.session);
   std::int32_t length = 0;
   ASSERT_EQ(qx38655_segmentLength_Q(app.session, handle, &length), 0);
   const int bits = 4480;
@@ -129,9 +122,9 @@ TEST_F(ToDeviceTest, AWrittenFileLoadsWithItsLineCount) {
   const std::int32_t status = qx38655_segmentLoadFromBuffer(app.session, joined.c_str(), "ON", "");
   char message[256] = "";
   qx38655_error_message(app.session, status, sizeof message, message);
-  ASSERT_EQ(status, 0) << message << Errors();
+  ASSERT_EQ(status, 0) << message << DrainErrors(app.session);
   std::int32_t handle = 0;
-  ASSERT_EQ(qx38655_segmentOpen(app.session, "GlobalSegments/LOADED", &handle), 0) << Errors();
+  ASSERT_EQ(qx38655_segmentOpen(app.session, "GlobalSegments/LOADED", &handle), 0) << DrainErrors(app.session);
   std::int32_t length = 0;
   EXPECT_EQ(qx38655_segmentLength_Q(app.session, handle, &length), 0);
   EXPECT_EQ(stated, "# " + std::to_string(length) + " lines in segment");
