@@ -20,15 +20,15 @@ namespace {
 
 constexpr int kFrameBytes = 1518;
 
-std::vector<unsigned> FrameWords(int count) {
-  std::vector<unsigned> words(std::size_t(count));
+std::vector<unsigned> ByteWords(int count) {
+  std::vector<unsigned> words(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) words[std::size_t(i)] = unsigned(i * 131 + 7) & 0xFF;
   return words;
 }
 
 void BM_FrameCheckSequence(benchmark::State& state) {
   CCoding::Init_CRC32_Table();
-  const std::vector<unsigned> words = FrameWords(kFrameBytes);
+  const std::vector<unsigned> words = ByteWords(kFrameBytes);
   for (auto _ : state) benchmark::DoNotOptimize(CCoding::Get_CRC(words.data(), words.size()));
   state.SetBytesProcessed(state.iterations() * kFrameBytes);
 }
@@ -36,7 +36,7 @@ BENCHMARK(BM_FrameCheckSequence);
 
 // zlib over the same bytes, one byte each (the frame check sequence reads one byte a word).
 void BM_ZlibCrc32(benchmark::State& state) {
-  const std::vector<unsigned> words = FrameWords(kFrameBytes);
+  const std::vector<unsigned> words = ByteWords(kFrameBytes);
   const std::vector<Bytef> bytes(words.begin(), words.end());
   for (auto _ : state) benchmark::DoNotOptimize(crc32(0L, bytes.data(), uInt(bytes.size())));
   state.SetBytesProcessed(state.iterations() * kFrameBytes);
@@ -72,16 +72,15 @@ std::filesystem::path Folder() {
   return folder;
 }
 
-// 4000 frames of 1500 bytes, 256 blocks each with their gap: 67.6 million vector lines.
+// 4000 frames of 1500 zero bytes, 256 blocks each with their gap: 67.6 million vector lines.
 void BM_TenGigabitFileOf4000Frames(benchmark::State& state) {
   const auto folder = Folder();
   const std::string path = (folder / "frames.seg").string();
   CFramegenApp app;
   app.frameCount = 4000;
-  app.payloadOrder = 31;
   std::uintmax_t bytes = 0;
   for (auto _ : state) {
-    LineCounters counters;
+    SegmentFile counters;
     Run10G(app, 516, true, true, [&](const BitStream& stream, bool first, bool last) {
       return WriteSerialText(stream, path, counters, "frames", first, last, nullptr) == 0;
     });

@@ -1,6 +1,8 @@
 // scrambler58.cpp - the self-synchronising scrambler 1 + x^39 + x^58: every bit sent is the
 // data bit XOR the bits sent 39 and 58 bits before it; the descrambler undoes it from the bits
 // received
+#include <array>
+
 #include "coding/ccoding.h"
 
 namespace {
@@ -21,7 +23,15 @@ std::uint64_t StateAfter(std::uint64_t lineWord) { return Reverse(lineWord) & kS
 // For each of the next 64 bits the XOR of the two earlier bits that come from the history.
 std::uint64_t HistoryTaps(std::uint64_t history) { return history >> 25 ^ history >> 6; }
 
-unsigned char Reverse8(unsigned value) { return static_cast<unsigned char>(Reverse(value) >> 56); }
+constexpr std::array<unsigned char, 256> ReversedBytes() {
+  std::array<unsigned char, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte)
+    for (int k = 0; k < 8; ++k) table[byte] = static_cast<unsigned char>(table[byte] | ((byte >> k) & 1u) << (7 - k));
+  return table;
+}
+constexpr std::array<unsigned char, 256> kReversedBytes = ReversedBytes();
+
+unsigned char Reverse8(unsigned value) { return kReversedBytes[value & 0xFFu]; }
 
 }  // namespace
 

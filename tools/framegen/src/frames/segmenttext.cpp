@@ -8,44 +8,46 @@
 
 namespace {
 
-// An open file closed at the end of the scope.
-class File {
-public:
-  File(const std::string& path, bool truncate) : file_(std::fopen(path.c_str(), truncate ? "wb" : "ab")) {}
-  ~File() {
-    if (file_) std::fclose(file_);
-  }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  std::FILE* get() const { return file_; }
-  void Write(std::string_view text) const { std::fwrite(text.data(), 1, text.size(), file_); }
+constexpr std::size_t kFileBuffer = std::size_t(1) << 20;
 
-private:
-  std::FILE* file_;
-};
+// Writes the text to the segment file.
+void Write(const SegmentFile& file, std::string_view text) { std::fwrite(text.data(), 1, text.size(), file.file.get()); }
 
-void WriteHeader(const File& file, const std::string& name, bool serial) {
+void WriteHeader(const SegmentFile& file, const std::string& name, bool serial) {
   std::string header = ":vectorVariablesDefinitions:\n\n{\n  :paraPatternVar:\n\n  {\n     :name: " + name +
                        "\n     :statePar: { {A \"01\"} }\n     :stateSet: A\n";
   if (serial) header += "     :base: h\n";
   header += std::string("     :vectorWidth: ") + (serial ? "1" : "4") + "\n     :vectors:\n\n     {\n";
-  file.Write(header);
+  Write(file, header);
 }
 
-void WriteClosing(const File& file, const LineCounters& counters) {
-  file.Write("     }\n     :parameters:\n\n     {\n       { _Type (MEMORY) }\n     }     # " +
-             std::to_string(counters.segment) + " lines in segment\n   }\n}          # " +
-             std::to_string(counters.block) + " lines in block\n");
+void WriteClosing(const SegmentFile& file) {
+  Write(file, "     }\n     :parameters:\n\n     {\n       { _Type (MEMORY) }\n     }     # " +
+                  std::to_string(file.segment) + " lines in segment\n   }\n}          # " +
+                  std::to_string(file.block) + " lines in block\n");
 }
 
-// The file opened and its header written as the first write asks; null when it cannot be opened.
-bool Open(File& file, const std::string& name, bool first, bool serial, LineCounters& counters) {
-  if (!file.get()) return false;
+// The file opened (truncated by the first write, else kept open or opened to append) and its
+// header written as the first write asks; false when it cannot be opened.
+bool Open(SegmentFile& file, const std::string& path, const std::string& name, bool first, bool serial) {
+  if (first || !file.file || file.path != path) {
+    file.file.reset(std::fopen(path.c_str(), first ? "wb" : "ab"));
+    if (!file.file) return false;
+    std::setvbuf(file.file.get(), nullptr, _IOFBF, kFileBuffer);
+    file.path = path;
+  }
   if (first) {
-    counters = {};
+    file.segment = file.block = 0;
     WriteHeader(file, name, serial);
   }
   return true;
+}
+
+// The closing lines of the last write; the file is closed.
+void Finish(SegmentFile& file, bool last) {
+  if (!last) return;
+  WriteClosing(file);
+  file.file.reset();
 }
 
 // "0\n" or "1\n" for each bit of a byte, most significant first.
@@ -61,60 +63,57 @@ constexpr ByteLines MakeByteLines() {
 }
 constexpr ByteLines kByteLines = MakeByteLines();
 
-void WriteBitLines(const File& file, const unsigned char* bytes, int bits) {
+void WriteBitLines(const SegmentFile& file, const unsigned char* bytes, int bits) {
   std::string text;
   text.reserve(std::size_t(bits) * 2);
   const int whole = bits / 8;
   for (int i = 0; i < whole; ++i) text.append(kByteLines[bytes[i]].data(), 16);
   for (int bit = whole * 8; bit < bits; ++bit) text += (bytes[bit / 8] >> (7 - bit % 8)) & 1 ? "1\n" : "0\n";
-  file.Write(text);
+  Write(file, text);
 }
 
-void Count(LineCounters& counters, int lines) {
-  counters.segment += lines;
-  counters.block += lines;
+void Count(SegmentFile& file, int lines) {
+  file.segment += lines;
+  file.block += lines;
 }
 
 }  // namespace
 
-int WriteXauiText(const LaneSet& bitLanes, int bits, const std::string& path, LineCounters& counters,
+int WriteXauiText(const LaneSet& bitLanes, int bits, const std::string& path, SegmentFile& file,
                   const std::string& name, bool first, bool last, std::FILE* log, int symbolBits) {
   if (bits <= 0 || path.empty()) return -1;
-  File file(path, first);
-  if (!Open(file, name, first, false, counters)) return -1;
+  if (!Open(file, path, name, first, false)) return -1;
   std::string text;
   text.reserve(std::size_t(bits) * 5);
   for (int bit = 0; bit < bits; ++bit) {
     for (int lane = 3; lane >= 0; --lane) text += char(bitLanes[std::size_t(lane)][std::size_t(bit)]);
     text += '\n';
   }
-  file.Write(text);
-  Count(counters, bits);
-  if (last) WriteClosing(file, counters);
+  Write(file, text);
+  Count(file, bits);
+  Finish(file, last);
   if (log) LogXauiText(log, bitLanes, bits, first, symbolBits);
   return 0;
 }
 
-int WriteSerialText(const BitStream& stream, const std::string& path, LineCounters& counters, const std::string& name,
+int WriteSerialText(const BitStream& stream, const std::string& path, SegmentFile& file, const std::string& name,
                     bool first, bool last, std::FILE* log) {
   if (stream.bits <= 0 || path.empty()) return -1;
-  File file(path, first);
-  if (!Open(file, name, first, true, counters)) return -1;
+  if (!Open(file, path, name, first, true)) return -1;
   WriteBitLines(file, stream.bytes.data(), stream.bits);
-  Count(counters, stream.bits);
-  if (last) WriteClosing(file, counters);
+  Count(file, stream.bits);
+  Finish(file, last);
   if (log) LogSerialText(log, stream, first);
   return 0;
 }
 
-int WriteBitPatternText(const unsigned char* bytes, int length, const std::string& path, LineCounters& counters,
+int WriteBitPatternText(const unsigned char* bytes, int length, const std::string& path, SegmentFile& file,
                         const std::string& name, bool first, bool last) {
   if (!bytes || length <= 0 || path.empty()) return -1;
-  File file(path, first);
-  if (!Open(file, name, first, true, counters)) return -1;
+  if (!Open(file, path, name, first, true)) return -1;
   WriteBitLines(file, bytes, length * 8);
-  Count(counters, length * 8);
-  if (last) WriteClosing(file, counters);
+  Count(file, length * 8);
+  Finish(file, last);
   return 0;
 }
 

@@ -89,7 +89,12 @@ void AppendSerialized(BitStream& stream, const Block* blocks, int count, bool sc
     writer.Put(block.control ? 0 : 1);
     const bool patched = patch && scramble && b == count - 1;
     if (!patched) {
-      for (std::uint8_t byte : block.bytes) writer.PutByte(scramble ? coding.get_prbs_58_byte(0, byte) : byte);
+      // The payload as one word, bit k the k-th on the line: byte 0 first, each byte least
+      // significant bit first.
+      std::uint64_t payload = 0;
+      for (int k = 7; k >= 0; --k) payload = payload << 8 | block.bytes[std::size_t(k)];
+      if (scramble) coding.scramble_58(payload, &payload);
+      for (int k = 0; k < 8; ++k) writer.PutByte(unsigned(payload >> (8 * k)) & 0xFFu);
       continue;
     }
     // The first six bits as usual; every later bit fed as the XOR of the taps goes out as 0.

@@ -117,7 +117,7 @@ bool CFramegenGenPage::GenerateXaui(bool toFile, const std::string& path, const 
                                     std::int32_t handle) {
   const int frames = app_.frameCount;
   const bool codingOn = codingOff == 0;
-  LineCounters counters;
+  SegmentFile counters;
   LaneSet bitLanes;
   for (int i = 0; i < frames; ++i) {
     const bool first = i == 0;
@@ -143,7 +143,7 @@ bool CFramegenGenPage::GenerateXaui(bool toFile, const std::string& path, const 
 
 bool CFramegenGenPage::Generate10G(bool toFile, const std::string& path, const std::string& name,
                                    std::int32_t handle) {
-  LineCounters counters;
+  SegmentFile counters;
   // Every serialisation to the file or the segment; a failure (reported) ends the run.
   const auto put = [&](const BitStream& stream, bool first, bool last) {
     if (toFile) {
@@ -166,7 +166,7 @@ void CFramegenGenPage::GenerateTestPattern(int mode) {
   std::string name;
   if (!ChooseSegmentFile(path, name)) return;
   WaitCursor wait(m_hWnd);
-  LineCounters counters;
+  SegmentFile counters;
   const bool complete = app_.frameCount == 1;
   int written = 0;
   if (mode == kModeJitterPattern || mode == kModeRandomPattern) {
