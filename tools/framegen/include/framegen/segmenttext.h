@@ -9,11 +9,20 @@
 #include "framegen/xauicoding.h"
 
 // One segment file from its first write to its last: the vectors counted, and the file kept
-// open (with a large buffer) between the writes.
+// open between the writes, its text gathered and written in large pieces.
 struct SegmentFile {
+  SegmentFile() = default;
+  // Writes what is still gathered.
+  ~SegmentFile();
+  SegmentFile(const SegmentFile&) = delete;
+  SegmentFile& operator=(const SegmentFile&) = delete;
+  // Writes the gathered text to the file.
+  void Flush();
+
   int segment = 0;
   int block = 0;
   std::string path;
+  std::string pending;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
 };
 

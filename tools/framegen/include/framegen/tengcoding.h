@@ -35,9 +35,6 @@ std::vector<Block> BuildBlocks(const FrameWords& frame, int m, int gap, int& las
 // scrambled from state (which is stored back) unless scramble is false. patch makes the last
 // block's final 58 bits go out as 0, leaving the state 0.
 BitStream Serialize64b66b(const Block* blocks, int count, bool scramble, std::uint64_t& state, bool patch);
-// Appends the serialisation to stream (bits continue where it ends).
-void AppendSerialized(BitStream& stream, const Block* blocks, int count, bool scramble, std::uint64_t& state,
-                      bool patch);
 
 // Takes one serialisation of a run (first: the run's first, last: its last); false stops the run.
 using StreamSink = std::function<bool(const BitStream& stream, bool first, bool last)>;

@@ -3,17 +3,21 @@
 #include "framegen/segmenttext.h"
 
 #include <array>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
 namespace {
 
-constexpr std::size_t kFileBuffer = std::size_t(1) << 20;
+constexpr std::size_t kWritePiece = std::size_t(1) << 20;
 
-// Writes the text to the segment file.
-void Write(const SegmentFile& file, std::string_view text) { std::fwrite(text.data(), 1, text.size(), file.file.get()); }
+// Adds the text to the segment file, written once a large piece has gathered.
+void Write(SegmentFile& file, std::string_view text) {
+  file.pending.append(text);
+  if (file.pending.size() >= kWritePiece) file.Flush();
+}
 
-void WriteHeader(const SegmentFile& file, const std::string& name, bool serial) {
+void WriteHeader(SegmentFile& file, const std::string& name, bool serial) {
   std::string header = ":vectorVariablesDefinitions:\n\n{\n  :paraPatternVar:\n\n  {\n     :name: " + name +
                        "\n     :statePar: { {A \"01\"} }\n     :stateSet: A\n";
   if (serial) header += "     :base: h\n";
@@ -21,7 +25,7 @@ void WriteHeader(const SegmentFile& file, const std::string& name, bool serial) 
   Write(file, header);
 }
 
-void WriteClosing(const SegmentFile& file) {
+void WriteClosing(SegmentFile& file) {
   Write(file, "     }\n     :parameters:\n\n     {\n       { _Type (MEMORY) }\n     }     # " +
                   std::to_string(file.segment) + " lines in segment\n   }\n}          # " +
                   std::to_string(file.block) + " lines in block\n");
@@ -31,9 +35,11 @@ void WriteClosing(const SegmentFile& file) {
 // header written as the first write asks; false when it cannot be opened.
 bool Open(SegmentFile& file, const std::string& path, const std::string& name, bool first, bool serial) {
   if (first || !file.file || file.path != path) {
+    file.Flush();
     file.file.reset(std::fopen(path.c_str(), first ? "wb" : "ab"));
     if (!file.file) return false;
-    std::setvbuf(file.file.get(), nullptr, _IOFBF, kFileBuffer);
+    // The text goes out in large pieces of its own.
+    std::setvbuf(file.file.get(), nullptr, _IONBF, 0);
     file.path = path;
   }
   if (first) {
@@ -47,6 +53,7 @@ bool Open(SegmentFile& file, const std::string& path, const std::string& name, b
 void Finish(SegmentFile& file, bool last) {
   if (!last) return;
   WriteClosing(file);
+  file.Flush();
   file.file.reset();
 }
 
@@ -63,13 +70,14 @@ constexpr ByteLines MakeByteLines() {
 }
 constexpr ByteLines kByteLines = MakeByteLines();
 
-void WriteBitLines(const SegmentFile& file, const unsigned char* bytes, int bits) {
-  std::string text;
-  text.reserve(std::size_t(bits) * 2);
+void WriteBitLines(SegmentFile& file, const unsigned char* bytes, int bits) {
   const int whole = bits / 8;
-  for (int i = 0; i < whole; ++i) text.append(kByteLines[bytes[i]].data(), 16);
+  std::string& text = file.pending;
+  const std::size_t start = text.size();
+  text.resize(start + std::size_t(whole) * 16);
+  for (int i = 0; i < whole; ++i) std::memcpy(&text[start + std::size_t(i) * 16], kByteLines[bytes[i]].data(), 16);
   for (int bit = whole * 8; bit < bits; ++bit) text += (bytes[bit / 8] >> (7 - bit % 8)) & 1 ? "1\n" : "0\n";
-  Write(file, text);
+  if (text.size() >= kWritePiece) file.Flush();
 }
 
 void Count(SegmentFile& file, int lines) {
@@ -78,6 +86,13 @@ void Count(SegmentFile& file, int lines) {
 }
 
 }  // namespace
+
+SegmentFile::~SegmentFile() { Flush(); }
+
+void SegmentFile::Flush() {
+  if (file && !pending.empty()) std::fwrite(pending.data(), 1, pending.size(), file.get());
+  pending.clear();
+}
 
 int WriteXauiText(const LaneSet& bitLanes, int bits, const std::string& path, SegmentFile& file,
                   const std::string& name, bool first, bool last, std::FILE* log, int symbolBits) {

@@ -21,36 +21,44 @@ constexpr std::array<unsigned char, 256> ReversedBytes() {
 }
 constexpr std::array<unsigned char, 256> kReversed = ReversedBytes();
 
-// Appends bits to a stream, each at the next place from the most significant bit down.
+// Appends bits to a new stream, each at the next place from the most significant bit down.
 class BitWriter {
 public:
   explicit BitWriter(BitStream& stream) : stream_(stream) {}
-  void Put(unsigned bit) {
-    if (stream_.bits % 8 == 0) stream_.bytes.push_back(0);
-    if (bit) stream_.bytes.back() |= static_cast<unsigned char>(0x80u >> (stream_.bits % 8));
-    ++stream_.bits;
-  }
-  // A byte's bits least significant first.
-  void PutByte(unsigned byte) {
-    const unsigned reversed = kReversed[byte & 0xFFu];
-    const int offset = stream_.bits % 8;
-    if (offset == 0) {
-      stream_.bytes.push_back(static_cast<unsigned char>(reversed));
-    } else {
-      stream_.bytes.back() |= static_cast<unsigned char>(reversed >> offset);
-      stream_.bytes.push_back(static_cast<unsigned char>(reversed << (8 - offset)));
+  // The low n bits of value (n up to 32), the highest first.
+  void Put(std::uint64_t value, int n) {
+    pending_ = pending_ << n | value;
+    held_ += n;
+    stream_.bits += n;
+    while (held_ >= 8) {
+      held_ -= 8;
+      stream_.bytes.push_back(static_cast<unsigned char>(pending_ >> held_));
     }
-    stream_.bits += 8;
+  }
+  // The last byte, filled up with 0 bits.
+  void Finish() {
+    if (held_ > 0) stream_.bytes.push_back(static_cast<unsigned char>(pending_ << (8 - held_)));
+    held_ = 0;
   }
 
 private:
   BitStream& stream_;
+  std::uint64_t pending_ = 0;
+  int held_ = 0;
 };
+
+// A payload word (bit k the k-th on the line) with its first bit as the most significant.
+std::uint64_t LineOrder(std::uint64_t payload) {
+  std::uint64_t ordered = 0;
+  for (int k = 0; k < 8; ++k) ordered |= std::uint64_t(kReversed[(payload >> (8 * k)) & 0xFFu]) << (56 - 8 * k);
+  return ordered;
+}
 
 }  // namespace
 
 std::vector<Block> BuildBlocks(const FrameWords& frame, int m, int gap, int& lastData) {
   std::vector<Block> blocks;
+  blocks.reserve(std::size_t(m / 8 + std::max(gap, 0) / 8 + 3));
   Block start;
   start.control = 1;
   start.bytes[0] = kStartBlock;
@@ -77,16 +85,15 @@ std::vector<Block> BuildBlocks(const FrameWords& frame, int m, int gap, int& las
   return blocks;
 }
 
-void AppendSerialized(BitStream& stream, const Block* blocks, int count, bool scramble, std::uint64_t& state,
-                      bool patch) {
+BitStream Serialize64b66b(const Block* blocks, int count, bool scramble, std::uint64_t& state, bool patch) {
+  BitStream stream;
   CCoding coding;
   coding.SetScramblerState(state);
-  stream.bytes.reserve(stream.bytes.size() + std::size_t(count) * 66 / 8 + 1);
+  stream.bytes.reserve(std::size_t(count) * 66 / 8 + 1);
   BitWriter writer(stream);
   for (int b = 0; b < count; ++b) {
     const Block& block = blocks[b];
-    writer.Put(block.control ? 1 : 0);
-    writer.Put(block.control ? 0 : 1);
+    writer.Put(block.control ? 0b10 : 0b01, 2);
     const bool patched = patch && scramble && b == count - 1;
     if (!patched) {
       // The payload as one word, bit k the k-th on the line: byte 0 first, each byte least
@@ -94,22 +101,20 @@ void AppendSerialized(BitStream& stream, const Block* blocks, int count, bool sc
       std::uint64_t payload = 0;
       for (int k = 7; k >= 0; --k) payload = payload << 8 | block.bytes[std::size_t(k)];
       if (scramble) coding.scramble_58(payload, &payload);
-      for (int k = 0; k < 8; ++k) writer.PutByte(unsigned(payload >> (8 * k)) & 0xFFu);
+      const std::uint64_t ordered = LineOrder(payload);
+      writer.Put(ordered >> 32, 32);
+      writer.Put(ordered & 0xFFFFFFFFu, 32);
       continue;
     }
     // The first six bits as usual; every later bit fed as the XOR of the taps goes out as 0.
-    for (int k = 0; k < 6; ++k) writer.Put(coding.get_prbs_58_bit(0, (block.bytes[0] >> k) & 1u));
+    for (int k = 0; k < 6; ++k) writer.Put(coding.get_prbs_58_bit(0, (block.bytes[0] >> k) & 1u), 1);
     for (int k = 6; k < 64; ++k) {
       const std::uint64_t taps = coding.ScramblerState();
-      writer.Put(coding.get_prbs_58_bit(0, static_cast<unsigned char>((taps >> 57 ^ taps >> 38) & 1u)));
+      writer.Put(coding.get_prbs_58_bit(0, static_cast<unsigned char>((taps >> 57 ^ taps >> 38) & 1u)), 1);
     }
   }
+  writer.Finish();
   if (scramble) state = coding.ScramblerState();
-}
-
-BitStream Serialize64b66b(const Block* blocks, int count, bool scramble, std::uint64_t& state, bool patch) {
-  BitStream stream;
-  AppendSerialized(stream, blocks, count, scramble, state, patch);
   return stream;
 }
 
