@@ -106,6 +106,22 @@ TEST_F(ToDeviceTest, ThreeXauiFramesOnlyTheLastAdjusted) {
   EXPECT_NE(thirds, "====");
 }
 
+TEST_F(ToDeviceTest, ACancelledNameMakesNoSegment) {
+  std::thread user([&] {
+    const winlite::HWND dialog = driver.WaitForWindow("Segment Name for 10G Trace");
+    driver.OnGui([&] {
+      if (dialog)
+        winlite::SendMessage(dialog, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDCANCEL, winlite::BN_CLICKED),
+                             winlite::LPARAM(winlite::GetDlgItem(dialog, winlite::IDCANCEL)));
+    });
+  });
+  Click(kToDevice);
+  user.join();
+  EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Unable to create Segment."});
+  EXPECT_EQ(recorder.boxes[0].caption, CFramegenApp::kTitle);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 TEST_F(ToDeviceTest, AWrittenFileLoadsWithItsLineCount) {
   const std::string file = ToFile("LOADED");
   // The call takes one line: the file's lines joined, its comments left out.

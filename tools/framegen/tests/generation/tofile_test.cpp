@@ -57,6 +57,16 @@ TEST_F(ToFileTest, ThePatchSpoilsOnlyTheFirstFrameAndEndsTheStreamInZeros) {
                            "00:00:c6:55:55:55\t00:00:c6:aa:aa:aa\t46\t0\n");
 }
 
+TEST_F(ToFileTest, WithTheScramblerOffTheBlocksGoOutAsTheyAre) {
+  Type(kDataLength, "46");
+  Click(kScramblerOff);
+  const std::string file = ToFile("plain");
+  const std::string pcap = (folder / "plain.pcap").string();
+  const std::string decoded = Decode("10g", file + " --raw", pcap);
+  EXPECT_NE(decoded.find("\"terminate\": \"87\", \"idle_blocks\": 118"), std::string::npos) << decoded;
+  EXPECT_EQ(Dissect(pcap), "00:00:c6:55:55:55\t00:00:c6:aa:aa:aa\t46\t1\n");
+}
+
 TEST_F(ToFileTest, LongFramesOnTenGigabitAndOnXaui) {
   const std::string tenG = ToFile("long10g");
   EXPECT_EQ(Text(kGap), "516");
