@@ -2,6 +2,7 @@
 #include "core.h"
 #include "display/font.h"
 #include "winlite/controls.h"
+#include "winlite/editfocus.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -65,11 +66,10 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       SetStyle(hwnd, wParam ? GetStyle(hwnd) | ES_READONLY : GetStyle(hwnd) & ~ES_READONLY);
       return 0;
     case WM_SETFOCUS:
-      InvalidateRect(hwnd);
-      return 0;
     case WM_KILLFOCUS:
       InvalidateRect(hwnd);
-      SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_KILLFOCUS), LPARAM(hwnd));
+      if (message == WM_KILLFOCUS && (GetStyle(hwnd) & ES_NOTIFYKILLFOCUS))
+        SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_KILLFOCUS), LPARAM(hwnd));
       return 0;
     case WM_PAINT: {
       HDC dc = BeginPaint(hwnd);

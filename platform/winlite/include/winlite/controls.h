@@ -39,7 +39,6 @@ constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr int EN_CHANGE = 0x0300;
-constexpr int EN_KILLFOCUS = 0x0200;  // the field lost the focus
 
 // Report list view: a header row of columns and rows of texts, one per column.
 constexpr DWORD LVS_REPORT = 0x0001;

@@ -13,6 +13,7 @@
 #include "mfclite/ddx.h"
 #include "winlite/combobox.h"
 #include "winlite/controls.h"
+#include "winlite/editfocus.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -55,13 +56,15 @@ winlite::DialogTemplate GenerationPageTemplate() {
   const DWORD combo = CBS_DROPDOWNLIST | WS_TABSTOP;
   const DWORD spin = UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
   const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
+  // The fields checked when the focus leaves them.
+  const DWORD field = ES_NOTIFYKILLFOCUS | WS_TABSTOP;
   page.items = {
       {WC_STATIC, "Ethernet Mode", -1, 7, 9, 50, 8, SS_LEFT},
       {WC_COMBOBOX, "", kMode, 60, 7, 110, 12, combo},
       {WC_STATIC, "Ethernet Format", kSquareWaveLabel, 7, 25, 60, 8, SS_LEFT},
       {WC_COMBOBOX, "", kSquareWave, 70, 23, 100, 12, combo},
       {WC_STATIC, "Interpacket Gap (Bytes)", -1, 7, 43, 80, 8, SS_LEFT},
-      {WC_EDIT, "", kGap, 90, 41, 40, 12, ES_NUMBER | WS_TABSTOP},
+      {WC_EDIT, "", kGap, 90, 41, 40, 12, ES_NUMBER | field},
       {UPDOWN_CLASS, "", kGapSpin, 130, 41, 10, 12, spin},
       {WC_BUTTON, "Output Selection", -1, 150, 36, 93, 40, BS_GROUPBOX},
       {WC_BUTTON, "10GBASE-R", kOutput10G, 156, 48, 80, 10, BS_CHECKBOX | WS_TABSTOP},
@@ -69,19 +72,19 @@ winlite::DialogTemplate GenerationPageTemplate() {
       {WC_BUTTON, "Frame(s)", -1, 7, 58, 138, 36, BS_GROUPBOX},
       {WC_BUTTON, "Single", kSingle, 13, 70, 40, 10, BS_CHECKBOX | WS_TABSTOP},
       {WC_BUTTON, "Multiple", kMultiple, 13, 81, 40, 10, BS_CHECKBOX},
-      {WC_EDIT, "", kFrameCount, 60, 75, 40, 12, ES_NUMBER | WS_TABSTOP},
+      {WC_EDIT, "", kFrameCount, 60, 75, 40, 12, ES_NUMBER | field},
       {UPDOWN_CLASS, "", kFrameCountSpin, 100, 75, 10, 12, spin},
       {WC_STATIC, "Payload", -1, 7, 101, 40, 8, SS_LEFT},
       {WC_COMBOBOX, "", kPayload, 50, 99, 95, 12, combo},
       {WC_EDIT, "", kPayloadFileField, 7, 115, 236, 12, ES_READONLY | ES_AUTOHSCROLL},
       {WC_STATIC, "Data Length (net):", -1, 150, 83, 60, 8, SS_LEFT},
-      {WC_EDIT, "", kDataLength, 150, 95, 40, 12, ES_NUMBER | WS_TABSTOP},
+      {WC_EDIT, "", kDataLength, 150, 95, 40, 12, ES_NUMBER | field},
       {UPDOWN_CLASS, "", kDataLengthSpin, 190, 95, 10, 12, spin},
       {WC_BUTTON, "Address", -1, 7, 131, 236, 44, BS_GROUPBOX},
       {WC_STATIC, "Dst", -1, 13, 145, 15, 8, SS_LEFT},
-      {WC_EDIT, "", kDestination, 30, 143, 80, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+      {WC_EDIT, "", kDestination, 30, 143, 80, 12, ES_AUTOHSCROLL | field},
       {WC_STATIC, "Src", -1, 13, 160, 15, 8, SS_LEFT},
-      {WC_EDIT, "", kSource, 30, 158, 80, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+      {WC_EDIT, "", kSource, 30, 158, 80, 12, ES_AUTOHSCROLL | field},
       {WC_COMBOBOX, "", kAddressKind, 120, 143, 115, 12, combo},
       {WC_BUTTON, "Special features", -1, 7, 179, 236, 30, BS_GROUPBOX},
       {WC_BUTTON, "Patch Scrambler", kPatchScrambler, 13, 189, 65, 10, check},

@@ -66,14 +66,19 @@ TEST_F(GenPageTest, BadNumbersStopAtTheirField) {
   Click(kMultiple);
   Type(kFrameCount, "5000");
   EXPECT_EQ(Text(kFrameCount), "4000");
+  // Leaving the gap takes the fields in order: the frame count refuses, and gets the focus.
   page.SetDlgItemText(kFrameCount, "x");
-  Type(kDataLength, "-3");
+  page.SetDlgItemText(kDataLength, "-3");
+  Type(kGap, "20");
   EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Please enter an integer."});
+  EXPECT_EQ(winlite::GetFocus(), page.GetDlgItem(kFrameCount));
   recorder.boxes.clear();
   page.SetDlgItemText(kFrameCount, "2");
-  Type(kDataLength, "-3");
+  winlite::SetFocus(page.GetDlgItem(kMode));
   EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Please enter a positive integer."});
-  EXPECT_EQ(app.frameCount, 2);
+  EXPECT_EQ(winlite::GetFocus(), page.GetDlgItem(kDataLength));
+  EXPECT_EQ(app.frameCount, 2) << "the fields before the failing one are taken";
+  EXPECT_EQ(app.dataLength, 1500u);
 }
 
 TEST_F(GenPageTest, AddressFields) {

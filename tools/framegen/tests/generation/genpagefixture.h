@@ -41,8 +41,9 @@ protected:
   void Click(int id) { winlite::SendMessage(page.GetDlgItem(id), winlite::BM_CLICK, 0, 0); }
   // Types the text into the field and moves the focus away from it.
   void Type(int id, const std::string& text) {
+    winlite::SetFocus(page.GetDlgItem(id));
     page.SetDlgItemText(id, text);
-    Command(id, winlite::EN_KILLFOCUS);
+    winlite::SetFocus(page.GetDlgItem(genpage::kMode));
   }
   void Choose(int id, int position) {
     mfclite::CComboBox(page.GetDlgItem(id)).SetCurSel(position);
