@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "coding/ccoding.h"
 #include "framegen/droppedfile.h"
 #include "framegen/framegenapp.h"
 #include "framegen/tengcoding.h"

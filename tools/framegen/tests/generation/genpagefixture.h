@@ -15,6 +15,7 @@
 #include "framegen/genpage.h"
 #include "mfclite/ccombobox.h"
 #include "vyrbuildtree.h"
+#include "winlite/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
