@@ -82,8 +82,9 @@ TEST_F(ToDeviceTest, ThreeXauiFramesOnlyTheLastAdjusted) {
     ASSERT_EQ(ReadLaneText(app.session, lane, device[std::size_t(lane)].data(), length, "01", handle), length + 1);
     device[std::size_t(lane)].resize(std::size_t(length));
   }
-  char fifth[4] = "";
-  EXPECT_NE(ReadLaneText(app.session, 4, fifth, 1, "01", handle), 2) << "four traces only";
+  std::int32_t traces = 0;
+  EXPECT_EQ(qx38655_segmentInfo2_Q(app.session, handle, &traces), 0);
+  EXPECT_EQ(traces, 4);
   qx38655_segmentClose(app.session, handle);
 
   // The same run to files, with and without the end at negative disparity.
