@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "boxrecorder.h"
+#include "pagecommand.h"
 #include "tempfolder.h"
 #include "framegen/conpage.h"
 #include "framegen/framegenapp.h"
@@ -55,10 +56,7 @@ protected:
     HeadlessTest::TearDown();
   }
 
-  void Command(int id, int code = winlite::BN_CLICKED) {
-    winlite::SendMessage(page.m_hWnd, winlite::WM_COMMAND, winlite::MAKEWPARAM(id, code),
-                         winlite::LPARAM(page.GetDlgItem(id)));
-  }
+  void Command(int id, int code = winlite::BN_CLICKED) { SendCommand(page, id, code); }
   void Connect(const std::string& port) {
     page.SetDlgItemText(kPortNumber, port);
     page.SetDlgItemText(kServerName, "127.0.0.1");

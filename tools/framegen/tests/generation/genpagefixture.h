@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../boxrecorder.h"
+#include "../pagecommand.h"
 #include "../tempfolder.h"
 #include "framegen/framegenapp.h"
 #include "framegen/genpage.h"
@@ -34,10 +35,7 @@ protected:
     HeadlessTest::TearDown();
   }
 
-  void Command(int id, int code = winlite::BN_CLICKED) {
-    winlite::SendMessage(page.m_hWnd, winlite::WM_COMMAND, winlite::MAKEWPARAM(id, code),
-                         winlite::LPARAM(page.GetDlgItem(id)));
-  }
+  void Command(int id, int code = winlite::BN_CLICKED) { SendCommand(page, id, code); }
   // A click on the button, as the user makes it.
   void Click(int id) { winlite::SendMessage(page.GetDlgItem(id), winlite::BM_CLICK, 0, 0); }
   // Types the text into the field and moves the focus away from it.
