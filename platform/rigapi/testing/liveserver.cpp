@@ -34,7 +34,8 @@ LiveServer::LiveServer()
   daemon_ = std::make_unique<DaemonProcess>(
       std::vector<std::string>{},
       std::vector<std::string>{"VYRKESSPORT=" + port_, "VYRKESSCFGDIR=" + directory,
-                               "VYRKESSDBDIR=" + directory, "VYRKESSLOGDIR=" + directory});
+                               "VYRKESSDBDIR=" + directory, "VYRKESSLOGDIR=" + directory,
+                               "TEMP=" + directory});
   running_ = daemon_->WaitForOutput("TCP and UDP port " + port_);
   VYREnvironment::SetEnv(VYRKESSSERVER, "127.0.0.1");
   VYREnvironment::SetEnv(VYRKESSPORT, Dstring(port_.c_str()));

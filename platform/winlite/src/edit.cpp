@@ -2,6 +2,7 @@
 #include "core.h"
 #include "display/font.h"
 #include "winlite/controls.h"
+#include "winlite/editfocus.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -67,6 +68,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(hwnd);
+      if (message == WM_KILLFOCUS && (GetStyle(hwnd) & ES_NOTIFYKILLFOCUS))
+        SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_KILLFOCUS), LPARAM(hwnd));
       return 0;
     case WM_PAINT: {
       HDC dc = BeginPaint(hwnd);

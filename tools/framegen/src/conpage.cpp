@@ -6,13 +6,13 @@
 
 #include "framegen/answerpieces.h"
 #include "framegen/apierror.h"
+#include "framegen/droppedfile.h"
 #include "framegen/framegenapp.h"
 #include "mfclite/ccombobox.h"
 #include "mfclite/ddx.h"
 #include "rigapi/qx38655.h"
 #include "winlite/combobox.h"
 #include "winlite/controls.h"
-#include "winlite/dropfiles.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -73,11 +73,6 @@ CFramegenConPage::CFramegenConPage(CFramegenApp& app) : CPropertyPage(PageTempla
   OnCommand(kPostLog, [this] { OnLogCheck(false); });
   OnCommand(kGenerationBrowse, [this] { OnBrowseLog(true); });
   OnCommand(kPostBrowse, [this] { OnBrowseLog(false); });
-  OnMessage(WM_DROPFILES, [this](WPARAM wParam, LPARAM) -> LRESULT {
-    std::string path;
-    if (DragQueryFile(reinterpret_cast<HDROP>(wParam), 0, path) > 0) OnLogFileDrop(path);
-    return 0;
-  });
 }
 
 void CFramegenConPage::DoDataExchange(mfclite::CDataExchange& dx) {
@@ -91,7 +86,7 @@ void CFramegenConPage::DoDataExchange(mfclite::CDataExchange& dx) {
 }
 
 bool CFramegenConPage::OnInitDialog() {
-  DragAcceptFiles(m_hWnd, true);
+  AcceptDroppedFile(*this, [this](const std::string& path) { OnLogFileDrop(path); });
   serverName.clear();
   port = "2203";
   return CPropertyPage::OnInitDialog();
@@ -246,8 +241,6 @@ void CFramegenConPage::OnBrowseLog(bool generation) {
 }
 
 void CFramegenConPage::OnLogFileDrop(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) return;
   UpdateData(true);
   generationPath = path;
   UpdateData(false);

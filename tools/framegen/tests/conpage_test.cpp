@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "boxrecorder.h"
+#include "pagecommand.h"
+#include "tempfolder.h"
 #include "framegen/conpage.h"
 #include "framegen/framegenapp.h"
 #include "mfclite/ccombobox.h"
@@ -48,20 +49,14 @@ protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     ASSERT_TRUE(sheet.Create());
-    folder = std::filesystem::temp_directory_path() / ("conpage_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
   }
   void TearDown() override {
     winlite::SetFileDialogHandler(nullptr);
     sheet.DestroyWindow();
-    std::filesystem::remove_all(folder);
     HeadlessTest::TearDown();
   }
 
-  void Command(int id, int code = winlite::BN_CLICKED) {
-    winlite::SendMessage(page.m_hWnd, winlite::WM_COMMAND, winlite::MAKEWPARAM(id, code),
-                         winlite::LPARAM(page.GetDlgItem(id)));
-  }
+  void Command(int id, int code = winlite::BN_CLICKED) { SendCommand(page, id, code); }
   void Connect(const std::string& port) {
     page.SetDlgItemText(kPortNumber, port);
     page.SetDlgItemText(kServerName, "127.0.0.1");
@@ -94,7 +89,7 @@ protected:
   CFramegenConPage page{app};
   EmptyPage other;
   mfclite::CPropertySheet sheet{"10G Ethernet Tool", {&page, &other}};
-  std::filesystem::path folder;
+  TempFolder folder{"conpage"};
 };
 
 TEST_F(ConPageTest, StartsWithTheDefaultPortAndTheListsDisabled) {

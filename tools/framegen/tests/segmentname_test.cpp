@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boxrecorder.h"
+#include "errorqueue.h"
 #include "framegen/framegenapp.h"
 #include "framegen/segmentnamedlg.h"
 #include "framegen/segmenttransfer.h"
@@ -56,14 +57,6 @@ protected:
                          winlite::LPARAM(winlite::GetDlgItem(dialog, id)));
   }
 
-  std::string Errors() {
-    std::string entries;
-    std::int32_t code = 1;
-    char text[256];
-    while (qx38655_error_query(app.session, &code, sizeof text, text) == 0 && code != 0) entries += text;
-    return entries;
-  }
-
   CFramegenApp app;
   winlite::TestDriver driver{backend};
 };
@@ -82,7 +75,7 @@ TEST_F(SegmentNameTest, AChosenNameOfTheDirectoryIsMadeAnewAndCancelMakesNone) {
   app.ports.resize(1);
   std::int32_t old = 0;
   bool created = false;
-  ASSERT_EQ(CreateSegment(app.session, "LocalSegments/NAMED", "01", old, created), 0) << Errors();
+  ASSERT_EQ(CreateSegment(app.session, "LocalSegments/NAMED", "01", old, created), 0) << DrainErrors(app.session);
   ASSERT_EQ(qx38655_segmentInsert(app.session, old, 0, "TRAC", "AFT", 1), 0);
   ASSERT_EQ(qx38655_segmentInsert(app.session, old, 0, "VECT", "AFT", 32), 0);
   ASSERT_EQ(qx38655_segmentSave(app.session, old), 0);

@@ -36,6 +36,7 @@ public:
   void OnConnect();
   void OnSystemChange();
   void OnBrowseLog(bool generation);
+  // A file dropped on the page (one that exists) becomes the generation log's path.
   void OnLogFileDrop(const std::string& path);
 
   // The number of data ports (numbers null), or with the lists the output ports of four or one
