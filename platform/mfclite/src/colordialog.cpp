@@ -14,7 +14,8 @@ namespace mfclite {
 
 namespace {
 
-constexpr int kRed = 1001, kGreen = 1002, kBlue = 1003;
+// The red, green and blue fields have the ids 1001 to 1003.
+constexpr int kRed = 1001;
 
 struct Handler {
   std::mutex lock;
