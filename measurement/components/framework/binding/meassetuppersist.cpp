@@ -21,13 +21,20 @@ constexpr std::int32_t kTypeVersion = 8;
 
 }  // namespace
 
+// A property that cannot be read or written fails with the model's last error, or E_FAIL when
+// that holds no failure.
+std::int32_t CqzMeasSetupBase::PropertyFailure() {
+  std::string unused;
+  const std::int32_t code = errors_.GetLastError(unused);
+  return code < 0 ? code : E_FAIL;
+}
+
 std::int32_t CqzMeasSetupBase::SaveProperties(IqzPropertyAccess* control, IStream* stream,
                                               const std::vector<std::int32_t>& dispids) {
-  std::string unused;
   for (std::int32_t dispid : dispids) {
     VARIANT value;
     VariantInit(&value);
-    if (control == nullptr || FAILED(control->GetProperty(dispid, &value))) return errors_.GetLastError(unused);
+    if (control == nullptr || FAILED(control->GetProperty(dispid, &value))) return PropertyFailure();
     const HRESULT status = com::WriteVariantToStream(stream, value);
     VariantClear(&value);
     if (FAILED(status)) return status;
@@ -37,7 +44,6 @@ std::int32_t CqzMeasSetupBase::SaveProperties(IqzPropertyAccess* control, IStrea
 
 std::int32_t CqzMeasSetupBase::LoadProperties(IqzPropertyAccess* control, IStream* stream,
                                               const std::vector<std::int32_t>& dispids) {
-  std::string unused;
   for (std::int32_t dispid : dispids) {
     VARIANT value;
     VariantInit(&value);
@@ -45,7 +51,7 @@ std::int32_t CqzMeasSetupBase::LoadProperties(IqzPropertyAccess* control, IStrea
     if (FAILED(status)) return status;
     const bool put = control != nullptr && SUCCEEDED(control->PutProperty(dispid, value));
     VariantClear(&value);
-    if (!put) return errors_.GetLastError(unused);
+    if (!put) return PropertyFailure();
   }
   return 0;
 }

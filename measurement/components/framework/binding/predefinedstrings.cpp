@@ -66,11 +66,11 @@ bool CqzMeasSetupBase::BuildPredefinedStrings(std::int32_t dispid) {
     case kGridPrecision:
       for (int digits = 0; digits <= 10; ++digits) list.push_back(std::to_string(digits));
       break;
-    case kExportLocale: {
-      const HRESULT status = FillLocaleList(list);
-      if (FAILED(status)) throw static_cast<std::int32_t>(status);
+    case kExportLocale:
+      // A user locale the export does not know leaves the list empty rather than the setup
+      // unusable.
+      if (FAILED(FillLocaleList(list))) list.clear();
       break;
-    }
     case kExportDataType:
       list = {"BER", "All(BER,Compared bits, Errors)"};
       break;

@@ -89,13 +89,16 @@ bool CqzEYEMeasSetupCore::GetDisplayedAbs() {
 }
 
 std::int32_t CqzEYEMeasSetupCore::SetTimingResolution(double value, TimingUnitEnums unit) {
+  const char* keyword = unit == UnitInterval ? "UINT" : "TIME";
   std::int32_t status = 0;
   if (IsConnected()) {
-    status = Check(eye_.SetTimeResoType(unit == UnitInterval ? "UINT" : "TIME"));
+    status = Check(eye_.SetTimeResoType(keyword));
     status = Check(eye_.SetTimeResolution(value));
   }
   timingUnit_ = unit;
   timingResolution_ = value;
+  // The keyword's cache follows, so that an offline read gives the unit just set.
+  timingType_ = keyword;
   return status;
 }
 

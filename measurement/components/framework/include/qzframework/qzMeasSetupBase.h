@@ -175,6 +175,7 @@ class CqzMeasSetupBase {
                    const double* defaults, std::int32_t units);
   void StoreType(MeasTypeEnums type);
   std::int32_t DelayFailure(std::int32_t status);
+  std::int32_t PropertyFailure();
   std::int32_t StreamOne(IStream* stream, std::int32_t dispid, bool save, const char* failure);
 
   NameList analyzerSettingsNames_;
