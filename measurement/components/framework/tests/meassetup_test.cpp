@@ -9,6 +9,7 @@
 
 #include "com/stream.h"
 #include "com/variant.h"
+#include "fakecontrol.h"
 #include "setupfixture.h"
 
 namespace {
@@ -202,6 +203,54 @@ TEST_F(MeasSetupTest, AStreamSavedDisconnectedIsOneByteAndLoadsOffline) {
   EXPECT_EQ(setup.PersistLoad(stream, 11), S_OK);
   EXPECT_TRUE(*setup.GetOfflineFlag());
   EXPECT_TRUE(platform.calls.empty());
+  stream->Release();
+}
+
+// A stream saved connected, loaded where the server cannot be reached: the connection dialog
+// offers another server (OK), offline work (Cancel), or refuses (-2).
+TEST_F(MeasSetupTest, AFailedReconnectAsksTheConnectionDialog) {
+  FakeControl control(setup);
+  model.control = &control;
+  Connect();
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnMemory(&stream), S_OK);
+  ASSERT_EQ(setup.PersistSave(stream, 11), S_OK) << model.lastText;
+  const struct {
+    int answer;
+    HRESULT result;
+    bool connected;
+    const char* server;
+  } cases[] = {
+      {winlite::IDOK, S_OK, true, "otherhost"},
+      {winlite::IDCANCEL, S_OK, false, "127.0.0.1"},
+      {-2, CqzMeasSetupBase::kDialogRefused, false, "127.0.0.1"},
+  };
+  for (const auto& c : cases) {
+    FakeModel loaded{FakePlatform::Calls(), FakePlatform::EyeCalls()};
+    FakeControl loadedControl(loaded.setup);
+    loaded.control = &loadedControl;
+    loaded.window = true;
+    *loaded.setup.GetOfflineFlag() = false;
+    QzConnectRequest shown;
+    loaded.setup.SetConnectDialog([&](QzConnectRequest& request) {
+      shown = request;
+      request.server = "otherhost";
+      request.port = "2204";
+      return c.answer;
+    });
+    platform.Answer("qx38655_serverFlag_Q", 0, "0");
+    if (c.connected) platform.Answer("qx38655_serverFlag_Q", 0, "1");
+    stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
+    EXPECT_EQ(loaded.setup.PersistLoad(stream, 11), c.result) << c.answer;
+    EXPECT_EQ(shown.server, "127.0.0.1");
+    EXPECT_EQ(shown.analyzer, "DEMO");
+    EXPECT_EQ(loaded.state.IsConnected(), c.connected) << c.answer;
+    EXPECT_EQ(*loaded.setup.GetOfflineFlag(), !c.connected) << c.answer;
+    EXPECT_EQ(loaded.setup.GetServer(), c.server) << c.answer;
+    if (c.result < 0) {
+      EXPECT_EQ(loaded.lastCode, c.result);
+    }
+  }
   stream->Release();
 }
 
