@@ -1,24 +1,25 @@
 // measprecisions.cpp - the measurement type (electrical, optical or all ports) and the
 // instrument's resolution per display unit, cached once read
 #include <cstddef>
-#include <iterator>
 
 #include "qzSubjectLock.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzPlugNPlayBase.h"
 
+// The instrument's resolution quantity (qx38655_measResolution_Q: 0 SEC, 2 UINT, 3 VOLT, 4 WATT,
+// 5 DBM, 6 RLIN, 7 RDB, 9 FREQ, 10 PLIN, 11 PDB) and the answer while not connected, per unit.
+struct QzUnitQuantities {
+  std::int32_t units;
+  std::int32_t quantities[3];
+  double defaults[3];
+};
+
 namespace {
 
-// The instrument's resolution quantities (qx38655_measResolution_Q: 0 SEC, 2 UINT, 3 VOLT, 4 WATT,
-// 5 DBM, 6 RLIN, 7 RDB, 9 FREQ, 10 PLIN, 11 PDB) and the answers while not connected, per unit.
-constexpr std::int32_t kThresholdQuantities[] = {3, 4, 5};
-constexpr double kThresholdDefaults[] = {0.001, 1e-07, 0.0001};
-constexpr std::int32_t kTimingQuantities[] = {2, 0};
-constexpr double kTimingDefaults[] = {1e-05, 1e-13};
-constexpr std::int32_t kRatioQuantities[] = {6, 7};
-constexpr double kRatioDefaults[] = {0.001, 0.001};
-constexpr std::int32_t kPowerQuantities[] = {10, 11};
-constexpr double kPowerDefaults[] = {1e-06, 0.001};
+constexpr QzUnitQuantities kThreshold{3, {3, 4, 5}, {0.001, 1e-07, 0.0001}};
+constexpr QzUnitQuantities kTiming{2, {2, 0}, {1e-05, 1e-13}};
+constexpr QzUnitQuantities kRatio{2, {6, 7}, {0.001, 0.001}};
+constexpr QzUnitQuantities kPower{2, {10, 11}, {1e-06, 0.001}};
 constexpr std::int32_t kFrequencyQuantity = 9;
 constexpr double kFrequencyDefault = 1000.0;
 
@@ -57,37 +58,24 @@ MeasTypeEnums CqzMeasSetupBase::ReadMeasurementType() {
 }
 
 double CqzMeasSetupBase::Precision(std::map<std::int32_t, double>& cache, std::int32_t unit,
-                                   const std::int32_t* quantities, const double* defaults, std::int32_t units) {
+                                   const QzUnitQuantities& table) {
   const auto held = cache.find(unit);
   if (held != cache.end()) return held->second;
   double value = 0;
-  if (unit >= 0 && unit < units) {
-    value = defaults[unit];
-    if (IsConnected()) Check(wrapper_.GetMeasResolution(quantities[unit], value));
+  if (unit >= 0 && unit < table.units) {
+    value = table.defaults[unit];
+    if (IsConnected()) Check(wrapper_.GetMeasResolution(table.quantities[unit], value));
   }
   cache[unit] = value;
   return value;
 }
 
 double CqzMeasSetupBase::GetThresholdPrecision(ThresholdUnitEnums unit) {
-  return Precision(thresholdPrecisions_, unit, kThresholdQuantities, kThresholdDefaults,
-                   static_cast<std::int32_t>(std::size(kThresholdQuantities)));
+  return Precision(thresholdPrecisions_, unit, kThreshold);
 }
-
-double CqzMeasSetupBase::GetTimingPrecision(TimingUnitEnums unit) {
-  return Precision(timingPrecisions_, unit, kTimingQuantities, kTimingDefaults,
-                   static_cast<std::int32_t>(std::size(kTimingQuantities)));
-}
-
-double CqzMeasSetupBase::GetRatioPrecision(RatioUnitsEnums unit) {
-  return Precision(ratioPrecisions_, unit, kRatioQuantities, kRatioDefaults,
-                   static_cast<std::int32_t>(std::size(kRatioQuantities)));
-}
-
-double CqzMeasSetupBase::GetPowerPrecision(PowerUnitsEnums unit) {
-  return Precision(powerPrecisions_, unit, kPowerQuantities, kPowerDefaults,
-                   static_cast<std::int32_t>(std::size(kPowerQuantities)));
-}
+double CqzMeasSetupBase::GetTimingPrecision(TimingUnitEnums unit) { return Precision(timingPrecisions_, unit, kTiming); }
+double CqzMeasSetupBase::GetRatioPrecision(RatioUnitsEnums unit) { return Precision(ratioPrecisions_, unit, kRatio); }
+double CqzMeasSetupBase::GetPowerPrecision(PowerUnitsEnums unit) { return Precision(powerPrecisions_, unit, kPower); }
 
 // 0 means not read yet, so an answer of 0 is asked for again next time.
 double CqzMeasSetupBase::GetFrequencyPrecision() {

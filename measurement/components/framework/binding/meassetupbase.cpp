@@ -132,19 +132,21 @@ void CqzMeasSetupBase::GetAnalyzerSettingsNames(NameList& names) {
   names = analyzerSettingsNames_;
 }
 
+// Whether a settings file is to be loaded: in use, named, and the user agrees (yes while silent).
+bool CqzMeasSetupBase::AgreesToLoad(bool use, const std::string& name, const char* system, const char* caption) {
+  if (!use || name.empty()) return false;
+  const std::string text =
+      std::string("You are about to load a new ") + system + " system settings file.\nDo you want to continue?";
+  return ShowMessage(text, caption, winlite::MB_YESNO | winlite::MB_ICONQUESTION, winlite::IDYES) == winlite::IDYES;
+}
+
 void CqzMeasSetupBase::LoadGeneratorSettings() {
-  if (!useGeneratorSettings_ || generatorSystemSetting_.empty()) return;
-  if (ShowMessage("You are about to load a new generator system settings file.\nDo you want to continue?",
-                  "Load Generator Settings", winlite::MB_YESNO | winlite::MB_ICONQUESTION, winlite::IDYES) != winlite::IDYES)
-    return;
+  if (!AgreesToLoad(useGeneratorSettings_, generatorSystemSetting_, "generator", "Load Generator Settings")) return;
   Check(wrapper_.LoadGeneratorSetting(generatorSystemSetting_));
 }
 
 void CqzMeasSetupBase::LoadAnalyzerSettings() {
-  if (!useAnalyzerSettings_ || analyzerSystemSetting_.empty()) return;
-  if (ShowMessage("You are about to load a new analyzer system settings file.\nDo you want to continue?",
-                  "Load Analyzer Settings", winlite::MB_YESNO | winlite::MB_ICONQUESTION, winlite::IDYES) != winlite::IDYES)
-    return;
+  if (!AgreesToLoad(useAnalyzerSettings_, analyzerSystemSetting_, "analyzer", "Load Analyzer Settings")) return;
   Check(wrapper_.LoadAnalyzerSetting(analyzerSystemSetting_));
   Check(wrapper_.RefreshPortList());
   LockUpdates();

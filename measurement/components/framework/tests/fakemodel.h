@@ -158,22 +158,9 @@ class FakeModel : public LastErrorSink {
 };
 
 // Records what GetPortList makes of the instrument's port list.
-class FakePortList {
+class FakePortList : public FakeDataMgr {
  public:
-  struct Port {
-    std::string name;
-    std::int32_t id;
-  };
   void ClearPortsAndTerminals(bool notify) { cleared = notify; }
-  Port* AddPort(const std::string& name, std::int32_t id) {
-    ports.push_back(std::make_unique<Port>(Port{name, id}));
-    return ports.back().get();
-  }
-  Port* GetPort(std::int32_t id) {
-    for (auto& port : ports)
-      if (port->id == id) return port.get();
-    return nullptr;
-  }
   void AddTerminal(Port* port, const std::string& name, std::int32_t id, bool involved) {
     terminals.push_back(port->name + "/" + name + "#" + std::to_string(id) + (involved ? "+" : "-"));
   }
@@ -181,6 +168,5 @@ class FakePortList {
 
   bool cleared = false;
   bool finished = false;
-  std::vector<std::unique_ptr<Port>> ports;
   std::vector<std::string> terminals;
 };

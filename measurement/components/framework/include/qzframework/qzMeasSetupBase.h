@@ -19,6 +19,7 @@ class CqzPlugNPlayState;
 class IqzErrorSupport;
 struct IStream;
 struct VARIANT;
+struct QzUnitQuantities;
 
 enum MeasTypeEnums : std::int32_t { MeasTypeElectrical = 0, MeasTypeOptical = 1, MeasTypeAll = 2 };
 enum ThresholdUnitEnums : std::int32_t { Volts = 0, Watts = 1, dBm = 2 };
@@ -171,8 +172,8 @@ class CqzMeasSetupBase {
 
  private:
   std::int32_t ConnectAfterLoad();
-  double Precision(std::map<std::int32_t, double>& cache, std::int32_t unit, const std::int32_t* quantities,
-                   const double* defaults, std::int32_t units);
+  bool AgreesToLoad(bool use, const std::string& name, const char* system, const char* caption);
+  double Precision(std::map<std::int32_t, double>& cache, std::int32_t unit, const QzUnitQuantities& table);
   void StoreType(MeasTypeEnums type);
   std::int32_t DelayFailure(std::int32_t status);
   std::int32_t PropertyFailure();
