@@ -3,6 +3,7 @@
 // start delay's refusals, connecting, browsable lists and the connected byte of the stream
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -160,6 +161,47 @@ TEST_F(MeasSetupTest, BrowsableListsAndDisplayTexts) {
   EXPECT_EQ(value.vt, VT_I4);
   EXPECT_EQ(value.lVal, 1);
   EXPECT_EQ(setup.GetPredefinedValue(0x9999, 1, &value), E_FAIL);
+}
+
+// Without a list the platform's failing status, when there is one, is the answer and the last
+// error, with the DISPID.
+TEST_F(MeasSetupTest, AMissingListCarriesThePlatformsFailure) {
+  Connect();
+  platform.Answer("qx38655_measGo", -1);
+  ASSERT_LT(model.plug.MeasGo(), 0);
+  Names names;
+  std::vector<std::int32_t> cookies;
+  EXPECT_EQ(setup.GetPredefinedStrings(0x9999, names, cookies), CqzEYEPlugNPlay::kFailureCode);
+  EXPECT_EQ(model.lastCode, CqzEYEPlugNPlay::kFailureCode);
+  EXPECT_EQ(model.lastText.rfind("Unable to obtain prefined string for dispatch id 39321\n", 0), 0u) << model.lastText;
+  EXPECT_TRUE(names.empty());
+}
+
+// A terminal that refuses to take part is sent as it stands; a refused flag ends the
+// synchronisation with the platform's failure.
+TEST_F(MeasSetupTest, InvolvementGoesToTheInstrumentAsTheTerminalTakesIt) {
+  Connect();
+  FakeTerminal& refusing = model.dataMgr.Add(2, 1);
+  refusing.refusesInvolvement = true;
+  model.dataMgr.Add(2, 2);
+  EXPECT_EQ(setup.SetTermInvolved(2, 1, true), 0);
+  EXPECT_EQ(platform.calls.back(), "qx38655_measInvolved(7,3,DATA,2,1,0)");
+  EXPECT_EQ(setup.SetTermInvolved(5, 5, true), 0) << "no such terminal: the flag as given";
+  EXPECT_EQ(platform.calls.back(), "qx38655_measInvolved(7,3,DATA,5,5,1)");
+  platform.calls.clear();
+  platform.Answer("qx38655_measInvolved", -1);
+  EXPECT_EQ(setup.SyncInvolved(true), CqzEYEPlugNPlay::kFailureCode);
+  EXPECT_EQ(std::count_if(platform.calls.begin(), platform.calls.end(),
+                          [](const std::string& call) { return call.rfind("qx38655_measInvolved(", 0) == 0; }),
+            1)
+      << "the loop ends at the refusal";
+  EXPECT_EQ(model.lastCode, CqzEYEPlugNPlay::kFailureCode);
+  bool involved = true;
+  model.dataMgr.AddPort("EYERX", 2);
+  EXPECT_EQ(setup.SetPortInvolved(2, involved), 0);
+  EXPECT_EQ(setup.GetPortInvolved(2, involved), 0);
+  EXPECT_TRUE(involved);
+  EXPECT_EQ(setup.GetPortInvolved(9, involved), E_FAIL);
 }
 
 // The control's properties: a boolean, an index into a list, or a failing read.
