@@ -76,13 +76,14 @@ TEST_F(MeasSetupTest, SettingsFilesAskBeforeLoadingAndRebuildThePortList) {
   setup.PutUseAnalyzerSettings(true);
   EXPECT_TRUE(model.questions.empty());
   Connect();
+  model.dataMgr.Add(9, 9);
   model.reply = winlite::IDNO;
   EXPECT_EQ(setup.PutAnalyzerSystemSetting("Fast"), 0);
   EXPECT_EQ(model.questions, (Names{"Load Analyzer Settings"}));
   EXPECT_TRUE(platform.calls.empty());
+  EXPECT_NE(model.dataMgr.GetTerminal(9, 9), nullptr) << "the port list untouched";
   // Yes: loaded, the port list rebuilt from the instrument, every terminal involved.
   model.reply = winlite::IDYES;
-  model.dataMgr.Add(9, 9);
   ScriptEyePort("\"T1\"");
   EXPECT_EQ(setup.PutAnalyzerSystemSetting("Slow"), 0);
   EXPECT_TRUE(Called("qx38655_settingLoad(7,Slow)"));
