@@ -22,10 +22,15 @@ void CqzMeasSetupBase::Initialise() {
 bool CqzMeasSetupBase::IsConnected() const { return state_.IsConnected(); }
 
 std::int32_t CqzMeasSetupBase::ReportPlatformFailure() {
-  std::int32_t status = 0;
   std::string text;
-  wrapper_.GetLastStatus(status, text, false);
+  const std::int32_t status = GetPlatformError(text);
   errors_.SetLastError(status, text);
+  return status;
+}
+
+std::int32_t CqzMeasSetupBase::GetPlatformError(std::string& text) {
+  std::int32_t status = 0;
+  wrapper_.GetLastStatus(status, text, false);
   return status;
 }
 

@@ -97,9 +97,8 @@ std::int32_t CqzMeasSetupBase::GetPredefinedStrings(std::int32_t dispid, NameLis
     for (std::size_t cookie = 0; cookie < names.size(); ++cookie) cookies.push_back(static_cast<std::int32_t>(cookie));
     return 0;
   }
-  std::int32_t status = 0;
   std::string platformText;
-  wrapper_.GetLastStatus(status, platformText, false);
+  const std::int32_t status = GetPlatformError(platformText);
   if (status >= 0) return E_FAIL;
   char text[80];
   std::snprintf(text, sizeof text, "Unable to obtain prefined string for dispatch id %ld", static_cast<long>(dispid));
@@ -132,7 +131,7 @@ std::int32_t CqzMeasSetupBase::GetDisplayString(IqzPropertyAccess* control, std:
     text = com::Utf8FromBstr(value.bstrVal);
   } else {
     std::string platformText;
-    wrapper_.GetLastStatus(status, platformText, false);
+    status = GetPlatformError(platformText);
     if (status < 0)
       errors_.SetLastError(status, platformText);
     else

@@ -176,6 +176,9 @@ TEST_F(MeasSetupTest, AMissingListCarriesThePlatformsFailure) {
   EXPECT_EQ(model.lastCode, CqzEYEPlugNPlay::kFailureCode);
   EXPECT_EQ(model.lastText.rfind("Unable to obtain prefined string for dispatch id 39321\n", 0), 0u) << model.lastText;
   EXPECT_TRUE(names.empty());
+  std::string text;
+  EXPECT_EQ(setup.GetPlatformError(text), CqzEYEPlugNPlay::kFailureCode);
+  EXPECT_EQ(model.lastText.substr(model.lastText.size() - text.size()), text);
 }
 
 // A terminal that refuses to take part is sent as it stands; a refused flag ends the

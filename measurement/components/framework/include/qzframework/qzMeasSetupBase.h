@@ -109,6 +109,8 @@ class CqzMeasSetupBase {
   virtual std::int32_t UpdateAllUnits();
 
   bool* GetOfflineFlag() { return &offline_; }
+  // The wrapper's last status, its text into text.
+  std::int32_t GetPlatformError(std::string& text);
 
   // Lists of the browsable properties: the names and cookies 0, 1, ... of a DISPID.
   std::int32_t GetPredefinedStrings(std::int32_t dispid, NameList& names, std::vector<std::int32_t>& cookies);
