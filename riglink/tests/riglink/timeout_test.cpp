@@ -1,16 +1,15 @@
 // timeout_test.cpp - the receive time-out of a call: a server that never answers, and one that
 // answers a byte at a time without end, both end the call with -18 and a broken connection
 #include "portsetting.h"
+#include "testsupport/loopbacklistener.h"
 
 #include "basetypes/dstring.h"
 #include "riglink/vyrinstrument.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -22,16 +21,8 @@ namespace {
 // trickling, one more byte every 20 ms until the client goes away or the peer ends.
 class SlowPeer {
 public:
-  explicit SlowPeer(bool trickle) : trickle_(trickle), listen_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    listening_ = listen_ >= 0 && bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                 listen(listen_, 1) == 0 &&
-                 getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    port_ = ntohs(address.sin_port);
-    if (listening_) thread_ = std::thread([this] { Serve(); });
+  explicit SlowPeer(bool trickle) : trickle_(trickle), listen_(ListenOnLoopback(port_, 1)) {
+    if (listen_ >= 0) thread_ = std::thread([this] { Serve(); });
   }
   ~SlowPeer() {
     stop_ = true;
@@ -39,7 +30,7 @@ public:
     if (thread_.joinable()) thread_.join();
     close(listen_);
   }
-  bool Listening() const { return listening_; }
+  bool Listening() const { return listen_ >= 0; }
   std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
 
 private:
@@ -58,9 +49,8 @@ private:
   }
 
   bool trickle_;
-  int listen_;
-  bool listening_ = false;
   unsigned short port_ = 0;
+  int listen_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
