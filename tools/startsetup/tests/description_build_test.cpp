@@ -35,14 +35,6 @@ std::vector<std::string> FileLines(const std::filesystem::path& path) {
 
 class BuildTest : public BuilderTest {
 protected:
-  // One frame: an R2353A, eight R2318B with two R2316B front ends each and an R2313B.
-  void PlaceMultiplexerFrame() {
-    AddModule("VXI0", 32, 703, 1, IdString("R2353A"));
-    for (int slot = 2; slot <= 9; ++slot)
-      AddModule("VXI0", static_cast<unsigned long>(31 + slot), 708, slot,
-                IdString("R2318B", "-", {"<R2316B, 1-2>", "<R2316B, 3-4>"}), 1);
-    AddModule("VXI0", 41, 717, 10, IdString("R2313B"));
-  }
   int Build() { return RunSystemBuild(*builder, log, configDir_.string()); }
   std::filesystem::path Golden(const char* name) const {
     return std::filesystem::path(STARTSETUP_GOLDEN_DIR) / name;

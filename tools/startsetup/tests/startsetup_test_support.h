@@ -116,6 +116,16 @@ protected:
     return module;
   }
 
+  // One frame: an R2353A, eight R2318B (32-bit access) with two R2316B front ends each and an
+  // R2313B, on VXI0.
+  void PlaceMultiplexerFrame() {
+    AddModule("VXI0", 32, 703, 1, IdString("R2353A"));
+    for (int slot = 2; slot <= 9; ++slot)
+      AddModule("VXI0", static_cast<unsigned long>(31 + slot), 708, slot,
+                IdString("R2318B", "-", {"<R2316B, 1-2>", "<R2316B, 3-4>"}), 1);
+    AddModule("VXI0", 41, 717, 10, IdString("R2313B"));
+  }
+
   // The log's lines without their time stamps.
   std::vector<std::string> LogLines() const {
     std::vector<std::string> lines;
