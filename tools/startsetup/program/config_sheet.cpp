@@ -1,0 +1,64 @@
+// config_sheet.cpp - the configuration program's property sheet
+#include "startsetup/config_sheet.h"
+
+#include "startsetup/config_log.h"
+
+#include "portlayer/io_err_string.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+
+namespace startsetup {
+
+ConfigPages::ConfigPages(ConfigLog& log, std::function<void()> modified)
+    : startup(std::move(modified)), iosys(config, log) {}
+
+CConfigSheet::CConfigSheet(ConfigLog& log)
+    : ConfigPages(log, [this] { SetModified(true); }),
+      CApplySheet("Velmora 38605 Configuration Tool", {&startup, &iosys, &remote}) {}
+
+bool CConfigSheet::OnInitDialog() {
+  IoErrString errors;
+  const IoState read = config.StartUp_ReadFromRegistry(errors);
+  if (read == IoFailed) {
+    winlite::MessageBox(nullptr, errors.content(), "Registry Problem", winlite::MB_OK | winlite::MB_ICONERROR);
+  } else if (read == IoDoneWithNote) {
+    config.StartUp_SetState(IoCStartAuto, false);
+    config.StartUp_StoreToRegistry(errors);
+  }
+  startup.FillFrom(config);
+  errors.clear();
+  if (config.Interfaces_ReadFromRegistry(errors, false) != IoSuccess) {
+    config.Interfaces_Clear();
+    config.Interfaces_StoreToRegistry(errors, false);
+  }
+  iosys.ShowConfiguredCount(true);
+  if (!CApplySheet::OnInitDialog()) return false;
+  if (config.Interfaces_RegistryShortInfo() == 0) SetActivePage(kIoSysPage);
+  return true;
+}
+
+bool CConfigSheet::CheckNumberOfUserInterfaces() {
+  if (startup.NumberValid()) return true;
+  MessageBox("Number of User Interfaces must be in the\nRange 1 to 10.", "", winlite::MB_OK | winlite::MB_ICONWARNING);
+  SetActivePage(kStartupPage);
+  winlite::SetFocus(startup.GetDlgItem(CStartupPage::kNumber));
+  return false;
+}
+
+bool CConfigSheet::OnApply() {
+  const bool valid = CheckNumberOfUserInterfaces();
+  if (valid) startup.Store(config);
+  remote.UpdateAndStore();
+  return valid;
+}
+
+void CConfigSheet::OnOK() {
+  const int active = GetActiveIndex();
+  if (active >= 0 && !GetPage(active)->OnKillActive()) return;
+  if (!CheckNumberOfUserInterfaces()) return;
+  remote.UpdateAndStore();
+  startup.Store(config);
+  EndDialog(winlite::IDOK);
+}
+
+}  // namespace startsetup
