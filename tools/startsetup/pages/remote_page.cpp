@@ -26,7 +26,7 @@ winlite::DialogTemplate RemoteTemplate() {
   DialogTemplate page;
   page.caption = "Configuring WEXL/LAN Interfaces";
   page.style = WS_CHILD;
-  page.cx = 300;
+  page.cx = 340;
   page.cy = 210;
   const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
   const DWORD edit = ES_AUTOHSCROLL | WS_TABSTOP;
@@ -43,8 +43,8 @@ winlite::DialogTemplate RemoteTemplate() {
       {WC_EDIT, "", P::kGpibName, 90, 74, 50, 13, edit},
       {WC_STATIC, "Logical Unit", P::kGpibUnitLabel, 15, 93, 45, 10, SS_LEFT},
       {WC_EDIT, "", P::kGpibUnit, 60, 91, 25, 13, edit},
-      {WC_STATIC, "Address", P::kGpibAddressLabel, 90, 93, 25, 10, SS_LEFT},
-      {WC_EDIT, "", P::kGpibAddress, 118, 91, 22, 13, edit},
+      {WC_STATIC, "Address", P::kGpibAddressLabel, 88, 93, 30, 10, SS_LEFT},
+      {WC_EDIT, "", P::kGpibAddress, 119, 91, 21, 13, edit},
       {WC_BUTTON, "Telnet Server", 11052, 153, 7, 140, 50, BS_GROUPBOX},
       {WC_BUTTON, "Enable", P::kTelnetEnable, 161, 19, 60, 12, check},
       {WC_STATIC, "Port Nr.", P::kTelnetPortLabel, 161, 36, 50, 10, SS_LEFT},
