@@ -1,12 +1,12 @@
 // module_identification.cpp - a module's identification string and access capability
 #include "startsetup/system_builder.h"
 
+#include "module_session.h"
 #include "startsetup/field_split.h"
 
 #include "portlayer/io.h"
 #include "portlayer/io_err_string.h"
 
-#include <cstring>
 #include <vector>
 
 namespace startsetup {
@@ -16,21 +16,7 @@ namespace {
 constexpr unsigned long kIdentificationParameter = 1;
 constexpr unsigned long kAccessParameter = 13;
 constexpr int kIdentificationFields = 7;
-
-constexpr unsigned long kWaitSeconds = 90;
-constexpr ModeA24 kAddressMode = 1;
-constexpr unsigned long kDataInRegister = 32;
-constexpr std::uint32_t kProgramMode = 1;
-constexpr unsigned long kComplexRequest = 402;
 constexpr unsigned long kSimpleRequest = 400;
-constexpr unsigned long kReplyBytes = 61440;
-constexpr unsigned long kReplyPrefix = 4;  // the block's length word before the text
-
-Dstring Text(const char* format, long number, const char* text) {
-  Dstring line;
-  line.sprintf(format, number, text);
-  return line;
-}
 
 Dstring RequestFailure(const char* request, IoState result, const char* messages) {
   Dstring text;
@@ -96,61 +82,44 @@ int CSystemBuilder::RequestModuleData(const char* interfaceName, int logicalAddr
     reply.error = "IO Library ERROR: NOT load";
     return 1;
   }
-  void* handle = nullptr;
-  ModeA24 mode = kAddressMode;
-  const char* message = nullptr;
-  if (io_->OpenHandle(path_, handle, interfaceName, static_cast<unsigned long>(logicalAddress),
-                      mode, &message) != IoSuccess) {
-    reply.error = message ? message : "";
-    return 1;
-  }
-  if (io_->LockHandleWithWait(path_, handle, &message, kWaitSeconds) != IoSuccess) {
-    reply.error = message ? message : "";
-    io_->CloseHandle(path_, handle, &message);
-    return 1;
-  }
-  IoErrString errors;
-  int result = 1;
-  std::uint32_t programMode = kProgramMode;
-  if (io_->WaitForExpStatWithWait(path_, handle, 0, errors, mode, kWaitSeconds,
-                                  OtherStatIsError) != IoSuccess) {
-    reply.error = Text("(DIV_UC_READY) Can not access to module <%ld>. Message:\n%s",
-                       logicalAddress, errors.content());
-  } else if (io_->WrDataInRegWithWait(path_, handle, kDataInRegister, &programMode, 0, errors,
-                                      mode, kWaitSeconds, OtherStatIsError) != IoSuccess) {
-    reply.error = Text("(DIV_UC_PROGRAM_MODE) Can not access to module <%ld>. Message:\n%s",
-                       logicalAddress, errors.content());
-  } else if (complex) {
-    std::vector<char> buffer(kReplyBytes + 1, '\0');
-    unsigned long length = 0;
-    const IoState state =
-        io_->RdCplxDataWithWait(path_, handle, kComplexRequest, parameter, length, buffer.data(),
-                                0, errors, mode, kWaitSeconds, OtherStatIsError);
-    if (state != IoSuccess) {
-      reply.error = RequestFailure("Req Complex Par", state, errors.content());
-    } else if (length == 0) {
-      reply.error.sprintf("Error: No string was sent by the module <%d>", logicalAddress);
-    } else {
-      const unsigned long end = length < kReplyBytes ? length : kReplyBytes;
-      const unsigned long start = end < kReplyPrefix ? end : kReplyPrefix;
-      reply.text = Dstring(buffer.data() + start, end - start);  // up to the text's end
-      result = 0;
-    }
-  } else {
-    std::uint32_t value = 0;
-    const IoState state = io_->RdSimpleDataWithWait(path_, handle, kSimpleRequest, parameter,
-                                                    &value, 0, errors, mode, kWaitSeconds,
+  auto failed = [&](AccessStep step, const std::string& text) {
+    if (step == AccessStep::Ready)
+      reply.error.sprintf("(DIV_UC_READY) Can not access to module <%d>. Message:\n%s", logicalAddress, text.c_str());
+    else if (step == AccessStep::Mode)
+      reply.error.sprintf("(DIV_UC_PROGRAM_MODE) Can not access to module <%d>. Message:\n%s", logicalAddress,
+                          text.c_str());
+    else
+      reply.error = text.c_str();
+  };
+  auto transfer = [&](void* handle, IoErrString& errors) {
+    if (complex) {
+      std::vector<char> buffer(kAnswerBytes, '\0');
+      unsigned long length = 0;
+      const IoState state = io_->RdCplxDataWithWait(path_, handle, kComplexRequest, parameter, length, buffer.data(),
+                                                    0, errors, kModuleAddressMode, kModuleWaitSeconds,
                                                     OtherStatIsError);
+      if (state != IoSuccess) {
+        reply.error = RequestFailure("Req Complex Par", state, errors.content());
+        return false;
+      }
+      if (length == 0) {
+        reply.error.sprintf("Error: No string was sent by the module <%d>", logicalAddress);
+        return false;
+      }
+      reply.text = AnswerText(buffer.data(), length).c_str();
+      return true;
+    }
+    std::uint32_t value = 0;
+    const IoState state = io_->RdSimpleDataWithWait(path_, handle, kSimpleRequest, parameter, &value, 0, errors,
+                                                    kModuleAddressMode, kModuleWaitSeconds, OtherStatIsError);
     if (state != IoSuccess) {
       reply.error = RequestFailure("Req Simple Par", state, errors.content());
-    } else {
-      reply.value = value;
-      result = 0;
+      return false;
     }
-  }
-  io_->UnlockHandle(path_, handle, &message);
-  io_->CloseHandle(path_, handle, &message);
-  return result;
+    reply.value = value;
+    return true;
+  };
+  return RunModuleSession(*io_, interfaceName, logicalAddress, 0, failed, transfer) ? 0 : 1;
 }
 
 }  // namespace startsetup

@@ -4,6 +4,8 @@
 #include "startsetup/field_split.h"
 #include "startsetup/module_models.h"
 
+#include "module_session.h"
+
 #include "portlayer/io.h"
 
 #include <cstdio>
@@ -15,9 +17,6 @@ namespace {
 
 constexpr int kMaxFrameEntries = 96;
 constexpr int kMakerId = 4095;
-// Load state of the offline stub that stands in for a missing transport library.
-constexpr int kStubLoadState = 4;
-
 // Logical-address ranges that lie in the second and third frame of an interface.
 constexpr int kSecondRangeStart = 128;
 constexpr int kThirdRangeStart = 192;
@@ -69,7 +68,7 @@ void CSystemBuilder::Reset() {
 }
 
 bool CSystemBuilder::TransportLoaded() const {
-  return loadState_ != 0 && loadState_ != kStubLoadState;
+  return startsetup::TransportLoaded(loadState_);
 }
 
 int CSystemBuilder::AllocateFrames(int frames) {
