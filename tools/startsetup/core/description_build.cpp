@@ -2,6 +2,7 @@
 #include "startsetup/description_build.h"
 
 #include "startsetup/system_builder.h"
+#include "startsetup/module_models.h"
 
 #include "portlayer/io_config.h"
 #include "portlayer/io_err_string.h"
@@ -13,7 +14,6 @@ namespace startsetup {
 
 namespace {
 
-constexpr int kFramesPerInterface = 3;
 
 std::string PathIn(const std::string& directory, const char* name) {
   if (directory.empty() || directory.back() == '/') return directory + name;

@@ -1,5 +1,6 @@
 // module_identification.cpp - a module's identification string and access capability
 #include "startsetup/system_builder.h"
+#include "startsetup/module_models.h"
 
 #include "module_session.h"
 #include "startsetup/field_split.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr unsigned long kIdentificationParameter = 1;
 constexpr unsigned long kAccessParameter = 13;
-constexpr int kIdentificationFields = 7;
 constexpr unsigned long kSimpleRequest = 400;
 
 Dstring RequestFailure(const char* request, IoState result, const char* messages) {

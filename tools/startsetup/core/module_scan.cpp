@@ -15,8 +15,6 @@ namespace startsetup {
 
 namespace {
 
-constexpr int kMaxFrameEntries = 96;
-constexpr int kMakerId = 4095;
 // Logical-address ranges that lie in the second and third frame of an interface.
 constexpr int kSecondRangeStart = 128;
 constexpr int kThirdRangeStart = 192;
@@ -115,9 +113,9 @@ int CSystemBuilder::AddInterfaceContent(const char* interfaceName) {
     return BuildNoTransport;
   }
   log_.Write("AskForFrameContentVxi -> ", interfaceName);
-  _INSTR_IN_FRAME list[kMaxFrameEntries] = {};
+  _INSTR_IN_FRAME list[kFrameListEntries] = {};
   const char* message = nullptr;
-  if (io_->RdFrameInfo(path_, interfaceName, list, kMaxFrameEntries, &message) != IoSuccess) {
+  if (io_->RdFrameInfo(path_, interfaceName, list, kFrameListEntries, &message) != IoSuccess) {
     log_.Write("AskForFrameContentVxi ERROR -> ", message ? message : "");
     return BuildFrameListNotRead;
   }
@@ -126,7 +124,7 @@ int CSystemBuilder::AddInterfaceContent(const char* interfaceName) {
     return BuildNoModules;
   }
   int count = 0;
-  while (count < kMaxFrameEntries && list[count].ManufactureId != 0)
+  while (count < kFrameListEntries && list[count].ManufactureId != 0)
     log_.Write("AskForFrameContentVxi found -> ", EntryText(list[count++]));
   log_.Write("AskForFrameContentVxi -> ", "Finished!");
   log_.Write("", "Storing the listed hardware... ");

@@ -20,6 +20,13 @@ struct ModuleModel {
 };
 
 inline constexpr int kModelRows = 22;
+// The frame list of one interface: at most this many records, the maker's records by its id,
+// at most three frames (one per logical-address range).
+inline constexpr int kFrameListEntries = 96;
+inline constexpr int kMakerId = 4095;
+inline constexpr int kFramesPerInterface = 3;
+// The fields an identification string has before its front ends.
+inline constexpr int kIdentificationFields = 7;
 inline constexpr int kEmptyRow = 21;  // the row of an empty slot
 
 const ModuleModel& ModelRow(int row);
