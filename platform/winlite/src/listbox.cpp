@@ -21,9 +21,8 @@ struct ListBoxRow {
 struct ListBoxState : WindowState {
   std::vector<ListBoxRow> rows;
   int top = 0;  // first row shown
+  int rowHeight = 16;
 };
-
-constexpr int kListBoxRowHeight = 16;
 
 bool MultipleSelection(HWND hwnd) {
   return (GetStyle(hwnd) & LBS_MULTIPLESEL) != 0;
@@ -38,10 +37,22 @@ void PaintListBox(HWND hwnd, const ListBoxState& state) {
   const RECT client = GetClientRect(hwnd);
   FillRect(dc, client, GetSysColor(COLOR_WINDOW));
   for (std::size_t i = static_cast<std::size_t>(state.top); i < state.rows.size(); ++i) {
-    const int y = 2 + (static_cast<int>(i) - state.top) * kListBoxRowHeight;
+    const int y = 2 + (static_cast<int>(i) - state.top) * state.rowHeight;
     if (y >= client.bottom) break;
-    const RECT box{2, y, client.right - 2, y + kListBoxRowHeight};
+    const RECT box{2, y, client.right - 2, y + state.rowHeight};
     const ListBoxRow& row = state.rows[i];
+    if (GetStyle(hwnd) & LBS_OWNERDRAWFIXED) {
+      DRAWITEMSTRUCT item;
+      item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+      item.itemID = static_cast<UINT>(i);
+      item.itemState = (row.selected ? ODS_SELECTED : 0) | (GetFocus() == hwnd && row.selected ? ODS_FOCUS : 0);
+      item.hwndItem = hwnd;
+      item.hDC = dc;
+      item.rcItem = box;
+      item.itemData = row.data;
+      SendMessage(GetParent(hwnd), WM_DRAWITEM, item.CtlID, LPARAM(&item));
+      continue;
+    }
     if (row.selected) FillRect(dc, box, GetSysColor(COLOR_HIGHLIGHT));
     dc->SetTextColor(GetSysColor(row.selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     DrawText(dc, row.text, {box.left + 2, box.top, box.right, box.bottom},
@@ -52,7 +63,7 @@ void PaintListBox(HWND hwnd, const ListBoxState& state) {
 }
 
 void ClickListBoxRow(HWND hwnd, ListBoxState& state, int y) {
-  const int row = state.top + (y - 2) / kListBoxRowHeight;
+  const int row = state.top + (y - 2) / state.rowHeight;
   if (y < 2 || row >= static_cast<int>(state.rows.size())) return;
   if (MultipleSelection(hwnd)) {
     state.rows[static_cast<std::size_t>(row)].selected = !state.rows[static_cast<std::size_t>(row)].selected;
@@ -117,6 +128,12 @@ LRESULT ListBoxMessage(HWND hwnd, ListBoxState& state, UINT message, WPARAM wPar
       if (!ValidListBoxRow(state, wParam)) return error;
       state.rows[wParam].data = lParam;
       return 0;
+    case LB_SETITEMHEIGHT:
+      if (lParam <= 0) return error;
+      state.rowHeight = static_cast<int>(lParam);
+      return 0;
+    case LB_GETITEMHEIGHT:
+      return state.rowHeight;
     default:
       return error;
   }
@@ -129,7 +146,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   ListBoxState* state = StateOf<ListBoxState>(hwnd);
   if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-  if (message >= LB_ADDSTRING && message <= LB_SETITEMDATA) {
+  if (message >= LB_ADDSTRING && message <= LB_GETITEMHEIGHT) {
     const LRESULT result = ListBoxMessage(hwnd, *state, message, wParam, lParam);
     InvalidateRect(hwnd);
     return result;

@@ -4,6 +4,7 @@
 #include "winlite/controls.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
+#include "winlite/picture.h"
 #include "winlite/window.h"
 
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 
 struct RadioButtonState : WindowState {
   int check = BST_UNCHECKED;
+  const Picture* picture = nullptr;
 };
 
 bool IsRadioButton(HWND hwnd) {
@@ -40,9 +42,26 @@ void ClickRadioButton(HWND hwnd) {
   SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED), LPARAM(hwnd));
 }
 
+void PaintPushLike(HWND hwnd, HDC dc, const RadioButtonState& state) {
+  const RECT client = GetClientRect(hwnd);
+  const bool checked = state.check == BST_CHECKED;
+  const RECT face{client.left + 2, client.top + 2, client.right - 2, client.bottom - 2};
+  if (state.picture)
+    DrawPicture(dc, face, *state.picture);
+  else
+    DrawText(dc, GetWindowText(hwnd), face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawEdge(dc, client, checked ? EDGE_SUNKEN : EDGE_RAISED);
+  if (checked) FrameRect(dc, {client.left + 1, client.top + 1, client.right - 1, client.bottom - 1}, GetSysColor(COLOR_HIGHLIGHT));
+}
+
 void PaintRadioButton(HWND hwnd, const RadioButtonState& state) {
   HDC dc = BeginPaint(hwnd);
   if (!IsWindowEnabled(hwnd)) dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+  if (GetStyle(hwnd) & BS_PUSHLIKE) {
+    PaintPushLike(hwnd, dc, state);
+    EndPaint(hwnd);
+    return;
+  }
   const RECT client = GetClientRect(hwnd);
   const int top = (client.Height() - 12) / 2;
   const display::Color ink = GetSysColor(COLOR_WINDOWTEXT);
@@ -83,6 +102,10 @@ LRESULT RadioButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return state->check;
     case BM_SETCHECK:
       state->check = static_cast<int>(wParam);
+      InvalidateRect(hwnd);
+      return 0;
+    case BM_SETIMAGE:
+      state->picture = reinterpret_cast<const Picture*>(lParam);
       InvalidateRect(hwnd);
       return 0;
     case WM_SETFOCUS:

@@ -21,7 +21,7 @@ winlite::DialogTemplate IoSysTemplate() {
   DialogTemplate page;
   page.caption = "I/O Interfaces and Systems";
   page.style = WS_CHILD;
-  page.cx = 340;
+  page.cx = 415;
   page.cy = 210;
   page.items = {
       {WC_BUTTON, "Step 1: Select VISA I/O Interfaces to be used with the Velmora Software", -1, 7, 7, 286, 48,

@@ -26,7 +26,7 @@ winlite::DialogTemplate RemoteTemplate() {
   DialogTemplate page;
   page.caption = "Configuring WEXL/LAN Interfaces";
   page.style = WS_CHILD;
-  page.cx = 340;
+  page.cx = 415;
   page.cy = 210;
   const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
   const DWORD edit = ES_AUTOHSCROLL | WS_TABSTOP;

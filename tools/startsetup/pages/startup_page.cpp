@@ -22,7 +22,7 @@ winlite::DialogTemplate StartupTemplate() {
   DialogTemplate page;
   page.caption = "Startup Settings";
   page.style = WS_CHILD;
-  page.cx = 340;
+  page.cx = 415;
   page.cy = 210;
   const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
   page.items = {

@@ -10,11 +10,11 @@
 namespace startsetup {
 
 ConfigPages::ConfigPages(ConfigLog& log, std::function<void()> modified)
-    : startup(std::move(modified)), iosys(config, log) {}
+    : startup(modified), iosys(config, log), serial(log, modified) {}
 
 CConfigSheet::CConfigSheet(ConfigLog& log)
     : ConfigPages(log, [this] { SetModified(true); }),
-      CApplySheet("Velmora 38605 Configuration Tool", {&startup, &iosys, &remote}) {}
+      CApplySheet("Velmora 38605 Configuration Tool", {&startup, &iosys, &serial, &remote}) {}
 
 bool CConfigSheet::OnInitDialog() {
   IoErrString errors;
@@ -47,7 +47,10 @@ bool CConfigSheet::CheckNumberOfUserInterfaces() {
 
 bool CConfigSheet::OnApply() {
   const bool valid = CheckNumberOfUserInterfaces();
-  if (valid) startup.Store(config);
+  if (valid) {
+    startup.Store(config);
+    serial.ApplyPending();
+  }
   remote.UpdateAndStore();
   return valid;
 }

@@ -14,21 +14,7 @@ namespace {
 using startsetup::CConfigSheet;
 using startsetup::CStartupPage;
 
-class StartupSheetTest : public SheetTest {
-protected:
-  StartupSheetTest() {
-    savedBinDir_ = std::getenv("VYRKESSBINDIR") ? std::getenv("VYRKESSBINDIR") : "";
-    setenv("VYRKESSBASEDIR", base_.c_str(), 1);
-    setenv("VYRKESSBINDIR", "bin", 1);
-  }
-  ~StartupSheetTest() override {
-    if (savedBinDir_.empty())
-      unsetenv("VYRKESSBINDIR");
-    else
-      setenv("VYRKESSBINDIR", savedBinDir_.c_str(), 1);
-  }
-  std::string savedBinDir_;
-};
+using StartupSheetTest = SheetTest;
 
 TEST_F(StartupSheetTest, AnEmptyConfigurationOpensOnTheIoPageWithDefaultsStored) {
   Open();

@@ -8,10 +8,30 @@
 #include "winlite/window.h"
 
 #include <chrono>
+#include <cstdlib>
 
 namespace startsetup_test {
 
-SheetTest::SheetTest() {
+namespace {
+
+std::string Saved(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
+}
+
+void Restore(const char* variable, const std::string& value) {
+  if (value.empty())
+    unsetenv(variable);
+  else
+    setenv(variable, value.c_str(), 1);
+}
+
+}  // namespace
+
+// The launcher's folders are set, as an installation sets them.
+SheetTest::SheetTest() : savedBaseDir_(Saved("VYRKESSBASEDIR")), savedBinDir_(Saved("VYRKESSBINDIR")) {
+  setenv("VYRKESSBASEDIR", base_.c_str(), 1);
+  setenv("VYRKESSBINDIR", "bin", 1);
   winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
     std::lock_guard<std::mutex> hold(boxLock_);
     boxes_.push_back(request);
@@ -27,6 +47,8 @@ SheetTest::~SheetTest() {
     gui_.join();
   }
   winlite::SetMessageBoxHandler(nullptr);
+  Restore("VYRKESSBASEDIR", savedBaseDir_);
+  Restore("VYRKESSBINDIR", savedBinDir_);
 }
 
 void SheetTest::Open() {

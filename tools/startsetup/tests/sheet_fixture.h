@@ -44,6 +44,8 @@ protected:
   std::atomic<std::intptr_t> result{-99};
 
 private:
+  std::string savedBaseDir_;
+  std::string savedBinDir_;
   std::thread gui_;
   std::atomic<bool> ended_{false};
   std::atomic<bool> finished_{false};

@@ -16,6 +16,7 @@
 #include "vyrbuildtree.h"
 
 #include <atomic>
+#include <tuple>
 #include <thread>
 
 namespace startsetup_test {
@@ -35,15 +36,27 @@ TEST_F(BuilderTest, EveryPageOfTheSheetIsSavedAsPng) {
     return winlite::IDOK;
   });
   ConfigureInterfaces({0});
-  const char* shots[] = {"startsetup_startup.png", "startsetup_iosys.png", "startsetup_remote.png"};
+  // A frame for the serial-number page: a clock, a data module with two front ends, a wide
+  // clock module over slots 4 and 5.
+  for (const auto& [address, code, slot, id] :
+       std::vector<std::tuple<unsigned long, int, int, std::string>>{
+           {1, 703, 1, "<Velmora, R2353A, a, b, c, d, e>"},
+           {2, 708, 2, "<Velmora, R2318B, a, b, c, d, e, <R2316B>, <R2319B>>"},
+           {3, 716, 4, "<Velmora, R2357A, a, b, c, d, e>"}}) {
+    modulebus::SimModule module = bus.AddModule({"VXI0", address, 4095, static_cast<unsigned long>(code), 1,
+                                                 static_cast<unsigned long>(slot)});
+    module.OnCommand(402, 1, {{}, {}, {TextBlock(id)}, {}});
+  }
+  const char* shots[] = {"startsetup_startup.png", "startsetup_iosys.png", "startsetup_serial.png",
+                         "startsetup_remote.png"};
   const std::filesystem::path folder = VyrBuildTreePath("gui-shots");
   std::filesystem::create_directories(folder);
 
   winlite::Startup(*qt);
   winlite::RegisterRadioButton();
   winlite::RegisterListBox();
-  std::vector<display::Image> images(3);
-  std::vector<winlite::RECT> pages(3);
+  std::vector<display::Image> images(4);
+  std::vector<winlite::RECT> pages(4);
   std::atomic<bool> shot{false};
   startsetup::CConfigSheet sheet(log);
   std::thread closer([&] {
@@ -51,7 +64,7 @@ TEST_F(BuilderTest, EveryPageOfTheSheetIsSavedAsPng) {
     while (!(window = winlite::FindWindow("Velmora 38605 Configuration Tool")))
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     winlite::RunOnThread(winlite::GuiThread(), [&] {
-      for (int page = 0; page < 3; ++page) {
+      for (int page = 0; page < 4; ++page) {
         sheet.SetActivePage(page);
         pages[static_cast<std::size_t>(page)] = winlite::GetWindowRect(sheet.GetPage(page)->m_hWnd);
         winlite::UpdateWindow(window);
@@ -68,7 +81,7 @@ TEST_F(BuilderTest, EveryPageOfTheSheetIsSavedAsPng) {
   winlite::SetMessageBoxHandler(nullptr);
   EXPECT_TRUE(shot);
   EXPECT_TRUE(boxes.empty());
-  for (int page = 0; page < 3; ++page) {
+  for (int page = 0; page < 4; ++page) {
     display::Image read;
     ASSERT_TRUE(display::ReadPng((folder / shots[page]).string(), read)) << shots[page];
     EXPECT_EQ(read.width, images[static_cast<std::size_t>(page)].width);

@@ -3,6 +3,7 @@
 
 #include "startsetup/iosys_page.h"
 #include "startsetup/remote_page.h"
+#include "startsetup/serial_page.h"
 #include "startsetup/startup_page.h"
 
 #include "mfclite/capplysheet.h"
@@ -20,18 +21,20 @@ struct ConfigPages {
   IoConfig config;
   CStartupPage startup;
   CIoSysPage iosys;
+  CSerialNumberPage serial;
   CWexlLanProp remote;
 };
 
-// "Velmora 38605 Configuration Tool": the start-up, I/O and remote-access pages over one I/O
-// configuration. Opening reads the settings (storing defaults where they were missing) and
+// "Velmora 38605 Configuration Tool": the start-up, I/O, serial-number and remote-access pages
+// over one I/O configuration. Opening reads the settings (storing defaults where they were missing) and
 // opens on the I/O page while no interface is configured; Apply and OK store the settings once
 // the number of user interfaces lies from 1 to 10.
 class CConfigSheet : private ConfigPages, public mfclite::CApplySheet {
 public:
   static constexpr int kStartupPage = 0;
   static constexpr int kIoSysPage = 1;
-  static constexpr int kRemotePage = 2;
+  static constexpr int kSerialPage = 2;
+  static constexpr int kRemotePage = 3;
 
   explicit CConfigSheet(ConfigLog& log);
   bool OnInitDialog() override;
@@ -39,6 +42,7 @@ public:
 
   CStartupPage& StartupPage() { return startup; }
   CIoSysPage& IoSysPage() { return iosys; }
+  CSerialNumberPage& SerialPage() { return serial; }
   CWexlLanProp& RemotePage() { return remote; }
 
 protected:
