@@ -2,12 +2,16 @@
 // rows selected, their data words and their notifications
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "winfixture.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
+#include "winlite/gdi.h"
+#include "winlite/picture.h"
+#include "winlite/window.h"
 #include "winlite/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/radiobutton.h"
@@ -18,8 +22,17 @@ using namespace winlite;
 
 std::vector<std::pair<int, int>> choiceCommands;
 
-std::intptr_t RecordChoiceCommand(HWND, UINT message, WPARAM wParam, LPARAM) {
+// Rows drawn by the dialog for its owner-drawn list: row, selected.
+std::vector<std::pair<UINT, bool>> drawnRows;
+
+std::intptr_t RecordChoiceCommand(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) choiceCommands.push_back({LOWORD(wParam), HIWORD(wParam)});
+  if (message == WM_DRAWITEM) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    drawnRows.push_back({item->itemID, (item->itemState & ODS_SELECTED) != 0});
+    FillRect(item->hDC, item->rcItem, display::Color::Rgb(255, 0, 0));
+    return 1;
+  }
   return 0;
 }
 
@@ -30,16 +43,19 @@ protected:
     RegisterRadioButton();
     RegisterListBox();
     choiceCommands.clear();
+    drawnRows.clear();
     DialogTemplate form;
     form.caption = "Choices";
     form.cx = 200;
-    form.cy = 120;
+    form.cy = 160;
     form.items = {{WC_RADIOBUTTON, "Yes", 10, 7, 7, 40, 12, WS_GROUP},
                   {WC_RADIOBUTTON, "No", 11, 50, 7, 40, 12, 0},
                   {WC_RADIOBUTTON, "Red", 12, 7, 22, 40, 12, WS_GROUP},
                   {WC_RADIOBUTTON, "Blue", 13, 50, 22, 40, 12, 0},
                   {WC_LISTBOX, "", 20, 7, 40, 90, 70, LBS_MULTIPLESEL | LBS_NOTIFY},
-                  {WC_LISTBOX, "", 21, 100, 40, 90, 70, 0}};
+                  {WC_LISTBOX, "", 21, 100, 40, 90, 70, 0},
+                  {WC_LISTBOX, "", 22, 7, 112, 90, 40, LBS_OWNERDRAWFIXED},
+                  {WC_RADIOBUTTON, "Text", 23, 100, 112, 40, 20, BS_PUSHLIKE | WS_GROUP}};
     dialog = CreateDialogIndirect(form, nullptr, RecordChoiceCommand, 0);
     ASSERT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOW);
@@ -108,6 +124,23 @@ TEST_F(RadioListTest, ASingleSelectionListSelectsOneRowWithoutNotifying) {
   List(21, LB_RESETCONTENT);
   EXPECT_EQ(List(21, LB_GETCOUNT), 0);
   EXPECT_TRUE(choiceCommands.empty());
+}
+
+TEST_F(RadioListTest, OwnerDrawnRowsAreDrawnByTheParentAndPushLikeButtonsShowTheirPicture) {
+  for (const char* text : {" 1", " 2"}) List(22, LB_ADDSTRING, 0, LPARAM(text));
+  List(22, LB_SETITEMHEIGHT, 0, 20);
+  EXPECT_EQ(List(22, LB_GETITEMHEIGHT), 20);
+  List(22, LB_SETCURSEL, 1);
+  const Picture picture{display::Color::Rgb(0, 0, 255), display::Color::Rgb(255, 255, 255), "PIC"};
+  const HWND button = GetDlgItem(dialog, 23);
+  SendMessage(button, BM_SETIMAGE, 0, LPARAM(&picture));
+  UpdateWindow(dialog);
+  EXPECT_EQ(drawnRows, (std::vector<std::pair<UINT, bool>>{{0, false}, {1, true}}));
+  const std::vector<std::string> texts = driver.PaintedTexts(dialog);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "PIC"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Text"), texts.end()) << "the picture replaces the text";
+  SendMessage(button, BM_CLICK, 0, 0);
+  EXPECT_EQ(SendMessage(button, BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
 }  // namespace
