@@ -4,6 +4,7 @@
 #include "startsetup/config_log.h"
 
 #include "procwatch/process_info.h"
+#include "winlite/helphook.h"
 #include "winlite/listbox.h"
 #include "winlite/msgbox.h"
 #include "winlite/radiobutton.h"
@@ -60,6 +61,9 @@ int RunConfigProgram(const ProgramHooks& hooks) {
     CConfigSheet sheet(log);
     sheet.DoModal();
   }
+  winlite::HelpRequest closeHelp;
+  closeHelp.closeAll = true;
+  winlite::ShowHelp(closeHelp);
   log.Close();
   return 0;
 }

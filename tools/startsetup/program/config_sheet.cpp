@@ -4,8 +4,12 @@
 #include "startsetup/config_log.h"
 
 #include "portlayer/io_err_string.h"
+#include "winlite/helphook.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace startsetup {
 
@@ -14,7 +18,31 @@ ConfigPages::ConfigPages(ConfigLog& log, std::function<void()> modified)
 
 CConfigSheet::CConfigSheet(ConfigLog& log)
     : ConfigPages(log, [this] { SetModified(true); }),
-      CApplySheet("Velmora 38605 Configuration Tool", {&startup, &iosys, &serial, &remote}) {}
+      CApplySheet("Velmora 38605 Configuration Tool", {&startup, &iosys, &serial, &remote}) {
+  OnMessage(winlite::WM_HELP, [this](WPARAM, LPARAM) -> LRESULT {
+    OnHelp();
+    return 1;
+  });
+}
+
+void CConfigSheet::OnHelp() {
+  constexpr unsigned long kGlobalContext = 500;
+  std::string folders[2];
+  bool found = true;
+  const char* variables[] = {"VYRKESSBASEDIR", "VYRKESSHELPDIR"};
+  for (int i = 0; i < 2; ++i) {
+    if (const char* value = std::getenv(variables[i])) {
+      folders[i] = value;
+      continue;
+    }
+    found = false;
+    MessageBox(std::string("Please install Velmora 38655 User Software, because environment variable ") + variables[i] +
+                   " not found.",
+               "Velmora 38655", winlite::MB_OK | winlite::MB_ICONERROR);
+  }
+  if (found)
+    winlite::ShowHelp({m_hWnd, folders[0] + "/" + folders[1] + "/38605_U_Guide.chm>$global_context", kGlobalContext});
+}
 
 bool CConfigSheet::OnInitDialog() {
   IoErrString errors;

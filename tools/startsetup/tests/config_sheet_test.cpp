@@ -5,7 +5,9 @@
 
 #include "basetypes/vyrenvironment.h"
 #include "portlayer/xdg_autostart.h"
+#include "display/keycodes.h"
 #include "winlite/controls.h"
+#include "winlite/helphook.h"
 #include "winlite/window.h"
 
 namespace startsetup_test {
@@ -119,6 +121,34 @@ TEST_F(StartupSheetTest, AutoStartStoresTheLauncherAndItsDesktopEntry) {
   EXPECT_EQ(boxes[1].type & winlite::MB_ICONMASK, winlite::MB_ICONERROR);
   EXPECT_EQ(RegistryText(kRunKey, "Velmora38655Startup"), "<missing>");
   EXPECT_FALSE(std::filesystem::exists(AutostartEntryPath()));
+}
+
+}  // namespace
+}  // namespace startsetup_test
+
+namespace startsetup_test {
+namespace {
+
+TEST_F(SheetTest, F1OpensTheUserGuideThroughTheHelpHook) {
+  std::vector<winlite::HelpRequest> requests;
+  winlite::SetHelpHandler([&](const winlite::HelpRequest& request) { requests.push_back(request); });
+  setenv("VYRKESSHELPDIR", "help", 1);
+  Open();
+  driver.Key(sheetWindow, display::key_code::kF1);
+  driver.WaitIdle();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].file, base_.string() + "/help/38605_U_Guide.chm>$global_context");
+  EXPECT_EQ(requests[0].context, 500u);
+  EXPECT_EQ(requests[0].owner, sheetWindow);
+
+  unsetenv("VYRKESSHELPDIR");
+  driver.Key(sheetWindow, display::key_code::kF1);
+  driver.WaitIdle();
+  winlite::SetHelpHandler(nullptr);
+  EXPECT_EQ(requests.size(), 1u);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text,
+            "Please install Velmora 38655 User Software, because environment variable VYRKESSHELPDIR not found.");
 }
 
 }  // namespace

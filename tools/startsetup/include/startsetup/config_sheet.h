@@ -42,6 +42,8 @@ public:
 
   CStartupPage& StartupPage() { return startup; }
   CIoSysPage& IoSysPage() { return iosys; }
+  // The user guide at its global context, through the window layer's help hook.
+  void OnHelp();
   CSerialNumberPage& SerialPage() { return serial; }
   CWexlLanProp& RemotePage() { return remote; }
 
