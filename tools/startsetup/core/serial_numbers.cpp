@@ -119,7 +119,12 @@ void SerialNumbers::Rebuild() {
   pending_ = false;
   selectedFrame = selectedSlot = selectedFrontEnd = 0;
   log_.Write("", "*** SERIAL NUMBER SUPPORT ENTERED ***");
+  built_ = true;
   BuildSerialNumberInfo();
+}
+
+void SerialNumbers::LogExit() {
+  log_.Write("", "*** SERIAL NUMBER SUPPORT EXITED ***");
 }
 
 void SerialNumbers::BuildSerialNumberInfo() {

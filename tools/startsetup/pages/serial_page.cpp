@@ -154,7 +154,12 @@ bool CSerialNumberPage::OnSetActive() {
 
 bool CSerialNumberPage::OnKillActive() {
   StoreSerialNumber();
+  numbers_.LogExit();
   return CPropertyPage::OnKillActive();
+}
+
+CSerialNumberPage::~CSerialNumberPage() {
+  if (numbers_.Built()) numbers_.LogExit();
 }
 
 void CSerialNumberPage::Show(int id, bool shown) {

@@ -81,6 +81,9 @@ TEST_F(SerialPageTest, ModulesAreShownInTheirSlotsWithTheirFrontEnds) {
   EXPECT_TRUE(Visible(page, P::kFrontEndLabel));
   Click(page, P::kSlot0 + 1);
   for (int number = 0; number < 4; ++number) EXPECT_FALSE(Visible(page, P::kFrontEnd1 + number)) << number;
+  EXPECT_TRUE(Logged("<*** SERIAL NUMBER SUPPORT ENTERED ***>"));
+  Click(sheetWindow, CConfigSheet::kFirstTab + CConfigSheet::kStartupPage);
+  EXPECT_TRUE(Logged("<*** SERIAL NUMBER SUPPORT EXITED ***>"));
 }
 
 TEST_F(SerialPageTest, AFrameWhoseOnlyModuleIsInSlotThirteenShowsNothing) {

@@ -59,6 +59,9 @@ public:
 
   // Drops the old tree and the selection, logs the page's entry and builds the tree anew.
   void Rebuild();
+  // Logs the page's exit; `Built` tells whether a tree was ever made.
+  void LogExit();
+  bool Built() const { return built_; }
   void BuildSerialNumberInfo();
   bool ReadFrameModules(const std::string& interfaceName);
   bool ReadFrontEndInfo(SerialFrame& frame, SerialModule& module);
@@ -107,6 +110,7 @@ private:
   int loadState_ = 0;
   std::vector<SerialFrame> frames_;
   bool pending_ = false;
+  bool built_ = false;
   std::string logDirectory_;
 };
 

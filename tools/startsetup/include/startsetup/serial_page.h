@@ -45,6 +45,7 @@ public:
   static constexpr int kListedFrames = 30;
 
   CSerialNumberPage(ConfigLog& log, std::function<void()> modified);
+  ~CSerialNumberPage() override;
 
   void DoDataExchange(mfclite::CDataExchange& dx) override;
   bool OnInitDialog() override;
