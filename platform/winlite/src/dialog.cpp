@@ -7,6 +7,7 @@
 #include "display/services.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
+#include "winlite/helphook.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -186,6 +187,9 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
     case VK_ESCAPE:
       ClickCommand(dialog, IDCANCEL);
       return true;
+    case VK_F1:
+      SendMessage(dialog, WM_HELP, 0, 0);
+      return false;
     default:
       return false;
   }
