@@ -119,7 +119,6 @@ std::intptr_t DialogBoxIndirect(const DialogTemplate& dialog, HWND owner, DLGPRO
   DialogState* state = StateOfDialog(hwnd);
   if (ownerWasEnabled) EnableWindow(top, false);
   if (!state->ended) ShowWindow(hwnd, SW_SHOW);
-  core::AnswerFromScript(hwnd);
   MSG msg;
   while (IsWindow(hwnd) && !StateOfDialog(hwnd)->ended) {
     if (!GetMessage(msg)) {
