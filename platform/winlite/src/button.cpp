@@ -152,6 +152,7 @@ void RegisterControls() {
   RegisterMenus();
   RegisterDialogs();
   RegisterComboBox();
+  RegisterUpDown();
 }
 
 }  // namespace core

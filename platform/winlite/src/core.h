@@ -107,5 +107,6 @@ void RegisterListView();
 void RegisterMenus();
 void RegisterDialogs();
 void RegisterComboBox();
+void RegisterUpDown();
 
 }  // namespace winlite::core
