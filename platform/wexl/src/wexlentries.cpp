@@ -36,6 +36,12 @@ std::string CreateEntry() {
   }
 }
 
+bool MakeEntry(const std::string& keyName) {
+  registry::Key key;
+  return !keyName.empty() &&
+         registry::Key::Create(registry::Hive::LocalMachine, PathOf(keyName), key) == registry::Status::Ok;
+}
+
 bool DeleteEntry(const std::string& keyName) {
   return !keyName.empty() &&
          registry::Key::Delete(registry::Hive::LocalMachine, PathOf(keyName)) == registry::Status::Ok;

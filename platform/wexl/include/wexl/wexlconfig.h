@@ -18,6 +18,8 @@ extern const char kInterfacesPath[];
 
 // A new empty entry in the first free INTF key: its key name, empty when the registry failed.
 std::string CreateEntry();
+// The entry of that key name, made when it is missing (an INTF key or another, e.g. "PARAMS").
+bool MakeEntry(const std::string& keyName);
 bool DeleteEntry(const std::string& keyName);
 // Moves every value of the entry to the key of the new name (which must be free).
 bool RenameEntry(const std::string& keyName, const std::string& newKeyName);
