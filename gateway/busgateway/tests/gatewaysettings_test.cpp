@@ -10,6 +10,7 @@
 
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
+#include "storedsetting.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ void WriteValues(registry::Hive hive, const char* path, const Values& values) {
   registry::Key key;
   ASSERT_EQ(registry::Key::Create(hive, path, key), registry::Status::Ok);
   for (const auto& [name, text] : values) ASSERT_EQ(key.WriteText(name, text), registry::Status::Ok);
-}
-
-std::string Stored(const char* name) {
-  registry::Key key;
-  std::string text;
-  if (registry::Key::Open(registry::Hive::LocalMachine, kGatewaySettingsKey, key) != registry::Status::Ok ||
-      key.ReadText(name, text) != registry::Status::Ok)
-    return "<missing>";
-  return text;
 }
 
 bool KeyExists(registry::Hive hive, const char* path) {
@@ -45,7 +37,7 @@ TEST_F(GatewaySettingsTest, AFirstStartCreatesTheKeyRunsWithDefaultsAndTheCloseW
   settings.transfer.readTimeoutMs = 7;  // whatever was there before is replaced by the defaults
   ReadGatewaySettings(settings, nullptr);
   ASSERT_TRUE(KeyExists(registry::Hive::LocalMachine, kGatewaySettingsKey));
-  EXPECT_EQ(Stored("Read Timeout"), "<missing>");
+  EXPECT_EQ(StoredSetting("Read Timeout"), "<missing>");
   EXPECT_EQ(settings.transfer.readTimeoutMs, 500);
   EXPECT_EQ(settings.transfer.writeTimeoutMs, 500);
   EXPECT_EQ(settings.transfer.terminatorOn, 0);
@@ -58,7 +50,7 @@ TEST_F(GatewaySettingsTest, AFirstStartCreatesTheKeyRunsWithDefaultsAndTheCloseW
   const Values expected = {{"Name", "qxib7"},          {"Write Timeout", "000500"}, {"Read Timeout", "000500"},
                            {"Terminator set", "0"},    {"Terminator", "010"},       {"Readbuf", "01000"},
                            {"Writebuf", "01000"},      {"Read buffer enabled", "1"}, {"Write buffer enabled", "1"}};
-  for (const auto& [name, text] : expected) EXPECT_EQ(Stored(name.c_str()), text) << name;
+  for (const auto& [name, text] : expected) EXPECT_EQ(StoredSetting(name.c_str()), text) << name;
 }
 
 TEST_F(GatewaySettingsTest, StoredValuesTakeTheirDefaultsWhenOutOfRange) {
@@ -105,7 +97,7 @@ TEST_F(GatewaySettingsTest, TheLegacyKeyIsTakenOverByTheFirstStartAndDeletedByTh
   EXPECT_EQ(settings.lastInterface, "qxib7");
   EXPECT_TRUE(KeyExists(registry::Hive::CurrentUser, kGatewayLegacyKey));
   WriteGatewaySettings(settings);
-  EXPECT_EQ(Stored("Read Timeout"), "002000");
+  EXPECT_EQ(StoredSetting("Read Timeout"), "002000");
   EXPECT_FALSE(KeyExists(registry::Hive::CurrentUser, "Software\\Merrowe-Castell\\VYR"));
   EXPECT_TRUE(KeyExists(registry::Hive::CurrentUser, "Software\\Merrowe-Castell\\Other"));
   // The next start reads the main key.

@@ -108,5 +108,6 @@ void RegisterMenus();
 void RegisterDialogs();
 void RegisterComboBox();
 void RegisterUpDown();
+void RegisterListBox();
 
 }  // namespace winlite::core

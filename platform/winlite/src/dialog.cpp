@@ -185,6 +185,9 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
     case VK_ESCAPE:
       ClickCommand(dialog, IDCANCEL);
       return true;
+    case VK_F1:
+      SendMessage(dialog, WM_HELP, 0, 0);
+      return true;
     default:
       return false;
   }

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The largest terminator character; the dialogs never store a larger one.
+constexpr int kMostTerminator = 127;
+
 // The character's name: the ASCII abbreviation for 0 to 31, "SP" for 32, else "'c'".
 std::string TerminatorName(int character);
 

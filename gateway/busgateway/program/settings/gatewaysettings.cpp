@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "busgateway/terminatorinput.h"
 #include "gpibboard/logfile.h"
 #include "registry/registry.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr int kDefaultTimeoutMs = 500;
 constexpr int kDefaultDepth = 1000;
 constexpr int kMostStoredDepth = 31999;
-constexpr int kMostTerminator = 127;
 
 // The decimal number at the start of the text value; 0 when it is missing or none.
 int ReadNumber(const registry::Key& key, const char* name) {
