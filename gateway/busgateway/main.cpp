@@ -7,6 +7,10 @@
 #include "display_qt/qtbackend.h"
 #include "winlite/window.h"
 
+// The program's version texts, which the Info dialog reads from the program file.
+[[gnu::used]] static const char kVersionTexts[] =
+    "@(#) FileVersion 1.1.0.0@ @(#) ProductName Velmora 38605@ @(#) LegalCopyright Copyright (c) Velmora Technologies@";
+
 int main(int argc, char** argv) {
   std::string error;
   const std::unique_ptr<display::QtBackend> backend = display::QtBackend::Start(argc, argv, error);
