@@ -5,6 +5,7 @@
 #include "configdialog.h"
 #include "wexl/wexlconfig.h"
 #include "winlite/controls.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -71,6 +72,10 @@ TEST_F(LansetupTest, ArrowsStepToFreeNamesAndUnitsWithinTheirLimits) {
   TypeInto(kWexlName, "qxib12");
   EXPECT_EQ(Field(kWexlName), "qxib12");
   EXPECT_TRUE(Enabled(winlite::IDOK));
+  winlite::ClearHelpRequests();
+  Press(kHelp);
+  EXPECT_EQ(winlite::HelpRequests(),
+            (std::vector<winlite::HelpRequest>{{"ioknit.chm", winlite::HH_HELP_CONTEXT, 11111}}));
   Press(winlite::IDCANCEL);
   EXPECT_EQ(WaitForResult(), 0);
   EXPECT_TRUE(wexl::EntryKeys().empty());

@@ -72,7 +72,7 @@ const DialogTemplate& SettingsTemplate() {
           {WC_BUTTON, "Termination Character", -1, 7, 4, 172, 60, BS_GROUPBOX},
           {WC_BUTTON, "None", kTerminatorNone, 15, 18, 40, 10, BS_AUTOCHECKBOX | kTab},
           {WC_EDIT, "", kTerminatorInput, 15, 32, 50, 12, ES_AUTOHSCROLL | kTab},
-          {WC_COMBOBOX, "", kTerminatorChoice, 70, 32, 50, 60, CBS_DROPDOWNLIST | kTab},
+          {WC_COMBOBOX, "", kTerminatorChoice, 70, 32, 50, 12, CBS_DROPDOWNLIST | kTab},
           {WC_EDIT, "", kTerminatorName, 126, 32, 44, 12, ES_READONLY},
           {WC_BUTTON, "Timeouts", kTimeoutsGroup, 7, 4, 172, 60, BS_GROUPBOX | kHidden},
           {WC_STATIC, "Read Timeout:", kReadTimeoutLabel, 15, 18, 50, 8, SS_LEFT | kHidden},

@@ -9,6 +9,7 @@
 #include "mfclite/cspinbuttonctrl.h"
 #include "pluginstart.h"
 #include "winlite/controls.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/updown.h"
@@ -18,6 +19,7 @@ namespace lansetup {
 namespace {
 
 constexpr const char* kNewKeyNames[][2] = {{"GPIB27", "INTF297"}, {"GPIB28", "INTF298"}};
+constexpr std::uintptr_t kHelpTopic = 11111;
 
 }  // namespace
 
@@ -41,6 +43,8 @@ ConfigDialog::ConfigDialog(IoknitEntry* entry, mfclite::CWnd* parent)
     });
   }
   OnCommand(kDefaults, [this] { OnDefaults(); });
+  // The utility's help file holds the plug-in's topic.
+  OnCommand(kHelp, [this] { winlite::HtmlHelp(m_hWnd, "ioknit.chm", winlite::HH_HELP_CONTEXT, kHelpTopic); });
   OnCommand(kEditVisaConfig, [this] { Services().editVisaConfig(m_hWnd, entry_); });
 }
 
