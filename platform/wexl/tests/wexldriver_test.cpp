@@ -13,6 +13,7 @@
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demodescription.h"
 #include "wexl/wexl.h"
+#include "wexl/wexlinterfaces.h"
 
 namespace {
 

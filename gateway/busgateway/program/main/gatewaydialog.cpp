@@ -1,6 +1,14 @@
 // gatewaydialog.cpp - the gateway's main dialog: start-up, its buttons and messages, the close
 #include "busgateway/gatewaydialog.h"
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
 #include "busgateway/boardchoice.h"
 #include "busgateway/gatewaydialogs.h"
 #include "busgateway/gatewaylamp.h"
@@ -259,6 +267,9 @@ void CGatewayDlg::StartEngine() {
   state_.run = 1;
   engine_ = std::thread(GatewayThreadProc, &state_);
   log_->Write("Thread started");
+  // The lowest priority: the engine runs when nothing else wants the processor.
+  const sched_param lowest{};
+  pthread_setschedparam(engine_.native_handle(), SCHED_IDLE, &lowest);
 }
 
 void CGatewayDlg::ToggleStatusPicture() {
