@@ -114,5 +114,6 @@ void RegisterComboBox();
 void RegisterUpDown();
 // Shows the message to the spy of messagespy.h, when one is installed.
 void ShowSpy(const MSG& msg);
+void RegisterListBox();
 
 }  // namespace winlite::core

@@ -7,7 +7,6 @@
 #include "display/services.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
-#include "winlite/helphook.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -188,7 +187,7 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
       return true;
     case VK_F1:
       SendMessage(dialog, WM_HELP, 0, 0);
-      return false;
+      return true;
     default:
       return false;
   }

@@ -41,7 +41,6 @@ protected:
   void SetUp() override {
     WinTest::SetUp();
     RegisterRadioButton();
-    RegisterListBox();
     choiceCommands.clear();
     drawnRows.clear();
     DialogTemplate form;
@@ -65,7 +64,8 @@ protected:
     return SendMessage(GetDlgItem(dialog, id), message, wParam, lParam);
   }
   void ClickRow(int id, int row) {
-    driver.ClickAt(GetDlgItem(dialog, id), {10, 2 + row * 16 + 8});
+    const int height = int(List(id, LB_GETITEMHEIGHT));
+    driver.ClickAt(GetDlgItem(dialog, id), {10, 2 + row * height + height / 2});
     driver.WaitIdle();
   }
   HWND dialog = nullptr;
@@ -102,9 +102,8 @@ TEST_F(RadioListTest, AMultipleSelectionListTogglesRowsAndKeepsTheirOrderAndData
   ASSERT_EQ(List(20, LB_GETSELITEMS, 8, LPARAM(rows)), 1);
   EXPECT_EQ(rows[0], 2);
   EXPECT_EQ(List(20, LB_GETITEMDATA, 2), 256);
-  std::string text;
-  EXPECT_EQ(List(20, LB_GETTEXT, 2, LPARAM(&text)), 9);
-  EXPECT_EQ(text, "GPIB-VXI0");
+  EXPECT_EQ(List(20, LB_GETTEXTLEN, 2), 9);
+  EXPECT_EQ(GetListBoxText(GetDlgItem(dialog, 20), 2), "GPIB-VXI0");
   EXPECT_EQ(List(20, LB_GETSEL, 5), -1);
   EXPECT_EQ(List(20, LB_SETCURSEL, 1), -1);  // single selection only
   EXPECT_EQ(choiceCommands, (std::vector<std::pair<int, int>>{{20, LBN_SELCHANGE}, {20, LBN_SELCHANGE}}));

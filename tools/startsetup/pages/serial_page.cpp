@@ -104,8 +104,7 @@ CSerialNumberPage::CSerialNumberPage(ConfigLog& log, std::function<void()> modif
     const winlite::RECT picture{row.left + 4, row.top + 6, row.left + 4 + kRowPictureWidth,
                                 row.top + 6 + kRowPictureHeight};
     winlite::DrawPicture(item.hDC, picture, PictureOf(136));
-    std::string text;
-    winlite::SendMessage(item.hwndItem, winlite::LB_GETTEXT, item.itemID, LPARAM(&text));
+    const std::string text = winlite::GetListBoxText(item.hwndItem, int(item.itemID));
     item.hDC->SetTextColor(selected ? display::Color::Rgb(255, 0, 0) : display::Color::Rgb(0, 0, 0));
     winlite::DrawText(item.hDC, text, {picture.right + 3, row.top, row.right, row.bottom},
                       winlite::DT_LEFT | winlite::DT_VCENTER | winlite::DT_SINGLELINE);

@@ -4,7 +4,7 @@
 #include "startsetup/config_log.h"
 
 #include "procwatch/process_info.h"
-#include "winlite/helphook.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/listbox.h"
 #include "winlite/msgbox.h"
 #include "winlite/radiobutton.h"
@@ -54,16 +54,13 @@ int RunConfigProgram(const ProgramHooks& hooks) {
     return 3;
   }
   winlite::RegisterRadioButton();
-  winlite::RegisterListBox();
   ConfigLog log;
   log.Open();
   {
     CConfigSheet sheet(log);
     sheet.DoModal();
   }
-  winlite::HelpRequest closeHelp;
-  closeHelp.closeAll = true;
-  winlite::ShowHelp(closeHelp);
+  winlite::HtmlHelp(nullptr, "", winlite::HH_CLOSE_ALL, 0);
   log.Close();
   return 0;
 }

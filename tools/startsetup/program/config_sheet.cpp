@@ -4,7 +4,7 @@
 #include "startsetup/config_log.h"
 
 #include "portlayer/io_err_string.h"
-#include "winlite/helphook.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -41,7 +41,8 @@ void CConfigSheet::OnHelp() {
                "Velmora 38655", winlite::MB_OK | winlite::MB_ICONERROR);
   }
   if (found)
-    winlite::ShowHelp({m_hWnd, folders[0] + "/" + folders[1] + "/38605_U_Guide.chm>$global_context", kGlobalContext});
+    winlite::HtmlHelp(m_hWnd, folders[0] + "/" + folders[1] + "/38605_U_Guide.chm>$global_context",
+                      winlite::HH_HELP_CONTEXT, kGlobalContext);
 }
 
 bool CConfigSheet::OnInitDialog() {

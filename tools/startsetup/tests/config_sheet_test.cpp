@@ -7,7 +7,7 @@
 #include "portlayer/xdg_autostart.h"
 #include "display/keycodes.h"
 #include "winlite/controls.h"
-#include "winlite/helphook.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/window.h"
 
 namespace startsetup_test {
@@ -129,23 +129,20 @@ TEST_F(StartupSheetTest, AutoStartStoresTheLauncherAndItsDesktopEntry) {
 namespace startsetup_test {
 namespace {
 
-TEST_F(SheetTest, F1OpensTheUserGuideThroughTheHelpHook) {
-  std::vector<winlite::HelpRequest> requests;
-  winlite::SetHelpHandler([&](const winlite::HelpRequest& request) { requests.push_back(request); });
+TEST_F(SheetTest, F1OpensTheUserGuideThroughHtmlHelp) {
+  winlite::ClearHelpRequests();
   setenv("VYRKESSHELPDIR", "help", 1);
   Open();
   driver.Key(sheetWindow, display::key_code::kF1);
   driver.WaitIdle();
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].file, base_.string() + "/help/38605_U_Guide.chm>$global_context");
-  EXPECT_EQ(requests[0].context, 500u);
-  EXPECT_EQ(requests[0].owner, sheetWindow);
+  EXPECT_EQ(winlite::HelpRequests(),
+            (std::vector<winlite::HelpRequest>{
+                {base_.string() + "/help/38605_U_Guide.chm>$global_context", winlite::HH_HELP_CONTEXT, 500}}));
 
   unsetenv("VYRKESSHELPDIR");
   driver.Key(sheetWindow, display::key_code::kF1);
   driver.WaitIdle();
-  winlite::SetHelpHandler(nullptr);
-  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_EQ(winlite::HelpRequests().size(), 1u);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text,
             "Please install Velmora 38655 User Software, because environment variable VYRKESSHELPDIR not found.");

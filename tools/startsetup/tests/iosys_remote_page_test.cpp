@@ -31,16 +31,16 @@ TEST_F(SheetTest, SelectInterfacesListsVxiBeforeGpibVxiAndStoresTheChoice) {
       list = winlite::GetDlgItem(dialog, CNewConfDlg::kList);
       const int count = static_cast<int>(winlite::SendMessage(list, winlite::LB_GETCOUNT, 0, 0));
       for (int row = 0; row < count; ++row) {
-        std::string text;
-        winlite::SendMessage(list, winlite::LB_GETTEXT, row, winlite::LPARAM(&text));
-        rows.push_back(text);
+        rows.push_back(winlite::GetListBoxText(list, row));
         selected.push_back(static_cast<int>(winlite::SendMessage(list, winlite::LB_GETSEL, row, 0)));
       }
     });
     EXPECT_EQ(rows, (std::vector<std::string>{"VXI0", "VXI1", "GPIB-VXI0"}));
     EXPECT_EQ(selected, (std::vector<int>{0, 0, 0}));
     // The third row, clicked where it is drawn.
-    driver.ClickAt(list, {20, 2 + 2 * 16 + 8});
+    int height = 0;
+    driver.OnGui([&] { height = static_cast<int>(winlite::SendMessage(list, winlite::LB_GETITEMHEIGHT, 0, 0)); });
+    driver.ClickAt(list, {20, 2 + 2 * height + height / 2});
     driver.WaitIdle();
     Click(dialog, winlite::IDOK);
   });

@@ -55,7 +55,6 @@ void SheetTest::Open() {
   gui_ = std::thread([this] {
     winlite::Startup(backend);
     winlite::RegisterRadioButton();
-    winlite::RegisterListBox();
     {
       startsetup::CConfigSheet shown(log);
       sheet = &shown;

@@ -54,7 +54,6 @@ TEST_F(BuilderTest, EveryPageOfTheSheetIsSavedAsPng) {
 
   winlite::Startup(*qt);
   winlite::RegisterRadioButton();
-  winlite::RegisterListBox();
   std::vector<display::Image> images(4);
   std::vector<winlite::RECT> pages(4);
   std::atomic<bool> shot{false};
