@@ -96,7 +96,7 @@ CSerialNumberPage::CSerialNumberPage(ConfigLog& log, std::function<void()> modif
     StoreSerialNumber();
     if (row >= 0 && row + 1 != numbers_.selectedFrame) Refresh(1, row + 1);
   });
-  OnMessage(winlite::WM_DRAWITEM, [this](WPARAM, LPARAM lParam) -> LRESULT {
+  OnMessage(winlite::WM_DRAWITEM, [](WPARAM, LPARAM lParam) -> LRESULT {
     const auto& item = *reinterpret_cast<const winlite::DRAWITEMSTRUCT*>(lParam);
     const bool selected = (item.itemState & winlite::ODS_SELECTED) != 0;
     const winlite::RECT& row = item.rcItem;
