@@ -17,6 +17,7 @@
 #include "rigwindow/serverdialogs.h"
 #include "rigwindow/serverwindow.h"
 #include "scriptedmodel.h"
+#include "vyrbuildtree.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
@@ -38,8 +39,8 @@ bool PumpUntil(const std::function<bool()>& condition) {
 // Paints the window, saves it and reads the file back.
 display::Image Shoot(winlite::HWND window, const std::string& name) {
   winlite::UpdateWindow(window);
-  std::filesystem::create_directories(SERVERWINDOW_SHOT_DIR);
-  const std::string path = std::string(SERVERWINDOW_SHOT_DIR) + "/" + name;
+  std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
+  const std::string path = VyrBuildTreePath("gui-shots/" + name);
   EXPECT_TRUE(display::WritePng(winlite::GetSurface(window)->Grab(), path));
   display::Image read;
   EXPECT_TRUE(display::ReadPng(path, read)) << path;
