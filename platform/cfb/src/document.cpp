@@ -1,0 +1,30 @@
+// document.cpp - loading an opened compound file's tree
+#include "document.h"
+
+#include <chrono>
+
+#include "reader.h"
+
+namespace cfb {
+
+HRESULT Document::Load() {
+  std::vector<std::uint8_t> image;
+  HRESULT result = backing->Load(image);
+  if (FAILED(result)) return result;
+  std::shared_ptr<Entry> loaded;
+  result = ReadCompoundFile(image, loaded);
+  if (FAILED(result)) return result;
+  root = std::move(loaded);
+  ++generation;
+  return S_OK;
+}
+
+std::uint64_t FileTimeNow() {
+  constexpr std::uint64_t kUnixEpochIn1601 = 116444736000000000ull;
+  auto since = std::chrono::system_clock::now().time_since_epoch();
+  return kUnixEpochIn1601 +
+         static_cast<std::uint64_t>(
+             std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100);
+}
+
+}  // namespace cfb
