@@ -44,6 +44,10 @@ class Reader {
   SectorTable miniFat_;
   std::vector<std::uint8_t> directory_;
   std::vector<std::uint8_t> miniStream_;
+  // Each sector and mini sector belongs to one chain at most: a chain that comes back to a
+  // sector loops or crosses another.
+  std::vector<bool> claimed_;
+  std::vector<bool> miniClaimed_;
 };
 
 HRESULT Reader::ReadHeader() {
@@ -63,6 +67,7 @@ HRESULT Reader::ReadHeader() {
   sectorCount_ = static_cast<std::uint32_t>(sectors);
   // A last sector cut short reads as zeros.
   image_.resize((sectors + 1) * sectorSize_, 0);
+  claimed_.assign(sectorCount_, false);
   return S_OK;
 }
 
@@ -95,16 +100,16 @@ HRESULT Reader::ReadFat() {
   return S_OK;
 }
 
-// A chain visits each sector at most once, so one longer than the table loops.
 HRESULT Reader::ReadChain(std::uint32_t start, std::uint64_t size,
                           std::vector<std::uint8_t>& out) {
   if (size > ChainCapacity()) return STG_E_DOCFILECORRUPT;
   out.resize(size);
   std::uint64_t done = 0;
   std::uint32_t sector = start;
-  for (std::size_t steps = 0; done < size; ++steps) {
-    if (sector >= sectorCount_ || sector >= fat_.size() || steps > fat_.size())
+  while (done < size) {
+    if (sector >= sectorCount_ || sector >= fat_.size() || claimed_[sector])
       return STG_E_DOCFILECORRUPT;
+    claimed_[sector] = true;
     std::uint64_t part = std::min<std::uint64_t>(sectorSize_, size - done);
     std::memcpy(out.data() + done, Sector(sector), part);
     done += part;
@@ -120,9 +125,10 @@ HRESULT Reader::ReadMiniChain(std::uint32_t start, std::uint64_t size,
   out.resize(size);
   std::uint64_t done = 0;
   std::uint32_t sector = start;
-  for (std::size_t steps = 0; done < size; ++steps) {
-    if (sector >= miniSectors || sector >= miniFat_.size() || steps > miniFat_.size())
+  while (done < size) {
+    if (sector >= miniSectors || sector >= miniFat_.size() || miniClaimed_[sector])
       return STG_E_DOCFILECORRUPT;
+    miniClaimed_[sector] = true;
     std::uint64_t part = std::min<std::uint64_t>(format::kMiniSectorSize, size - done);
     std::memcpy(out.data() + done, miniStream_.data() + sector * format::kMiniSectorSize, part);
     done += part;
@@ -131,7 +137,7 @@ HRESULT Reader::ReadMiniChain(std::uint32_t start, std::uint64_t size,
   return S_OK;
 }
 
-// A chain read whole, up to its end mark.
+// A chain read whole, up to its end mark; one longer than the table loops.
 HRESULT Reader::ReadWholeChain(std::uint32_t start, std::vector<std::uint8_t>& bytes) {
   std::uint32_t sectors = 0;
   for (std::uint32_t sector = start; sector != format::kEndOfChain; sector = fat_[sector]) {
@@ -222,6 +228,7 @@ HRESULT Reader::Read(std::shared_ptr<Entry>& root) {
       wideSizes_ ? Get64(rootAt + format::kSizeAt) : Get32(rootAt + format::kSizeAt);
   result = ReadChain(Get32(rootAt + format::kStartAt), miniSize, miniStream_);
   if (FAILED(result)) return result;
+  miniClaimed_.assign(miniStream_.size() / format::kMiniSectorSize, false);
   auto made = std::make_shared<Entry>();
   made->storage = true;
   made->clsid = ReadGuid(rootAt + format::kClsidAt);
