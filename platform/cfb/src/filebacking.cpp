@@ -87,7 +87,7 @@ void SyncFolder(const std::string& path) {
 // new file at every moment. The new file is locked before it replaces the old one.
 HRESULT ReplaceFile(const std::string& path, const Entry& root, Identity& identity) {
   std::string temporary = path + ".XXXXXX";
-  int file = mkstemp(temporary.data());
+  int file = mkostemp(temporary.data(), O_CLOEXEC);
   if (file < 0) return errno == EACCES ? STG_E_ACCESSDENIED : WriteFault();
   struct stat status;
   mode_t permissions = stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0600;
