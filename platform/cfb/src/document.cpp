@@ -3,16 +3,12 @@
 
 #include <chrono>
 
-#include "reader.h"
 
 namespace cfb {
 
 HRESULT Document::Load() {
-  std::vector<std::uint8_t> image;
-  HRESULT result = backing->Load(image);
-  if (FAILED(result)) return result;
   std::shared_ptr<Entry> loaded;
-  result = ReadCompoundFile(image, loaded);
+  HRESULT result = backing->Load(loaded);
   if (FAILED(result)) return result;
   root = std::move(loaded);
   ++generation;

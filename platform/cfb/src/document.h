@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "com/comtypes.h"
 #include "entry.h"
@@ -15,8 +14,8 @@ namespace cfb {
 class Backing {
  public:
   virtual ~Backing() = default;
-  // The bytes as they stand now.
-  virtual HRESULT Load(std::vector<std::uint8_t>& image) = 0;
+  // Reads the tree as it stands now (STG_E_INVALIDHEADER, STG_E_DOCFILECORRUPT).
+  virtual HRESULT Load(std::shared_ptr<Entry>& root) = 0;
   // Writes the tree; flags are the STGC_ values of Commit.
   virtual HRESULT Store(const Entry& root, DWORD flags) = 0;
 };

@@ -17,7 +17,7 @@ struct Frozen {
   CLSID clsid;
   DWORD stateBits;
   std::u16string name;
-  std::vector<std::uint8_t> bytes;
+  ByteBuffer bytes;
   std::vector<Frozen> children;
 };
 

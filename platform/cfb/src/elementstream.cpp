@@ -65,11 +65,14 @@ class CElementStream : public com::detail::CStreamBase {
   HRESULT WriteAt(std::uint64_t offset, const void* buffer, ULONG size) override {
     if ((mode_ & 3) == STGM_READ) return STG_E_ACCESSDENIED;
     if (size == 0) return S_OK;
-    if (offset + size > entry_->bytes.size()) {
+    auto& bytes = entry_->bytes;
+    if (offset == bytes.size() && offset + size <= kMaxStreamSize)
+      return bytes.Append(buffer, size) ? S_OK : STG_E_MEDIUMFULL;
+    if (offset + size > bytes.size()) {
       HRESULT grown = Resize(offset + size);
       if (FAILED(grown)) return grown;
     }
-    std::memcpy(entry_->bytes.data() + offset, buffer, size);
+    std::memcpy(bytes.data() + offset, buffer, size);
     return S_OK;
   }
   std::uint64_t Size() override { return entry_->bytes.size(); }
@@ -77,15 +80,7 @@ class CElementStream : public com::detail::CStreamBase {
     if (Reverted()) return STG_E_REVERTED;
     if ((mode_ & 3) == STGM_READ) return STG_E_ACCESSDENIED;
     if (size > kMaxStreamSize) return STG_E_MEDIUMFULL;
-    auto& bytes = entry_->bytes;
-    try {
-      // Grown by half at least, so that writing a stream piece by piece costs linear time.
-      if (size > bytes.capacity()) bytes.reserve(std::max<std::uint64_t>(size, bytes.size() * 3 / 2));
-      bytes.resize(size);
-    } catch (const std::bad_alloc&) {
-      return STG_E_MEDIUMFULL;
-    }
-    return S_OK;
+    return entry_->bytes.Resize(size) ? S_OK : STG_E_MEDIUMFULL;
   }
   DWORD Mode() const override { return mode_; }
 

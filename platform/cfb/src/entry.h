@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bytebuffer.h"
 #include "com/comtypes.h"
 
 namespace cfb {
@@ -18,7 +19,7 @@ struct Entry {
   DWORD stateBits = 0;
   std::uint64_t created = 0;
   std::uint64_t modified = 0;
-  std::vector<std::uint8_t> bytes;                // a stream's content
+  ByteBuffer bytes;                               // a stream's content
   std::vector<std::shared_ptr<Entry>> children;  // a storage's elements, in no order
   int openObjects = 0;     // objects of this process open on it
   bool destroyed = false;  // removed from its storage while open

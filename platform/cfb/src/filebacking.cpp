@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "cfb/storage.h"
+#include "reader.h"
 #include "sharetable.h"
 #include "writer.h"
 
@@ -120,6 +121,27 @@ HRESULT OverwriteFile(const std::string& path, const Entry& root, Identity& iden
   return result;
 }
 
+class FileSource : public ByteSource {
+ public:
+  FileSource(int file, std::uint64_t size) : file_(file), size_(size) {}
+  std::uint64_t Size() override { return size_; }
+  std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size) override {
+    auto* at = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+      ssize_t got = pread(file_, at + done, size - done, static_cast<off_t>(offset + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+
+ private:
+  int file_;
+  std::uint64_t size_;
+};
+
 class FileBacking : public Backing {
  public:
   FileBacking(std::string path, DWORD mode) : path_(std::move(path)), mode_(mode) {
@@ -128,23 +150,15 @@ class FileBacking : public Backing {
   }
   ~FileBacking() override { ShareTable::Leave(path_, mode_); }
 
-  HRESULT Load(std::vector<std::uint8_t>& image) override {
+  HRESULT Load(std::shared_ptr<Entry>& root) override {
     int file = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return STG_E_FILENOTFOUND;
     struct stat status;
-    HRESULT result = fstat(file, &status) == 0 ? S_OK : STG_E_READFAULT;
-    if (SUCCEEDED(result)) {
+    HRESULT result = STG_E_READFAULT;
+    if (fstat(file, &status) == 0) {
       identity_ = Identity(status);
-      image.resize(static_cast<std::size_t>(status.st_size));
-      std::size_t done = 0;
-      while (done < image.size()) {
-        ssize_t got = pread(file, image.data() + done, image.size() - done,
-                            static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-      }
-      image.resize(done);
+      FileSource source(file, static_cast<std::uint64_t>(status.st_size));
+      result = ReadCompoundFile(source, root);
     }
     close(file);
     return result;

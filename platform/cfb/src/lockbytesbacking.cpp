@@ -1,9 +1,9 @@
 // lockbytesbacking.cpp - reading and writing a compound file through ILockBytes
 #include "lockbytesbacking.h"
 
-#include <cstring>
-#include <limits>
+#include <algorithm>
 
+#include "reader.h"
 #include "writer.h"
 
 namespace cfb {
@@ -32,22 +32,37 @@ class LockBytesSink : public Sink {
   std::uint64_t offset_ = 0;
 };
 
+class LockBytesSource : public ByteSource {
+ public:
+  explicit LockBytesSource(ILockBytes* bytes) : bytes_(bytes) {}
+  std::uint64_t Size() override {
+    STATSTG stat{};
+    return SUCCEEDED(bytes_->Stat(&stat, STATFLAG_NONAME)) ? stat.cbSize.QuadPart : 0;
+  }
+  std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size) override {
+    auto* at = static_cast<std::uint8_t*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+      ULONG part = static_cast<ULONG>(std::min<std::size_t>(size - done, 1u << 30));
+      ULONG read = 0;
+      if (FAILED(bytes_->ReadAt({offset + done}, at + done, part, &read)) || read == 0) break;
+      done += read;
+    }
+    return done;
+  }
+
+ private:
+  ILockBytes* bytes_;
+};
+
 class LockBytesBacking : public Backing {
  public:
   explicit LockBytesBacking(ILockBytes* bytes) : bytes_(bytes) { bytes_->AddRef(); }
   ~LockBytesBacking() override { bytes_->Release(); }
 
-  HRESULT Load(std::vector<std::uint8_t>& image) override {
-    STATSTG stat{};
-    HRESULT result = bytes_->Stat(&stat, STATFLAG_NONAME);
-    if (FAILED(result)) return result;
-    if (stat.cbSize.QuadPart > std::numeric_limits<ULONG>::max()) return STG_E_DOCFILECORRUPT;
-    image.resize(static_cast<std::size_t>(stat.cbSize.QuadPart));
-    ULONG read = 0;
-    result = bytes_->ReadAt({0}, image.data(), static_cast<ULONG>(image.size()), &read);
-    if (FAILED(result)) return result;
-    image.resize(read);
-    return S_OK;
+  HRESULT Load(std::shared_ptr<Entry>& root) override {
+    LockBytesSource source(bytes_);
+    return ReadCompoundFile(source, root);
   }
 
   HRESULT Store(const Entry& root, DWORD) override {

@@ -17,33 +17,40 @@ using SectorTable = std::vector<std::uint32_t>;
 
 class Reader {
  public:
-  explicit Reader(std::vector<std::uint8_t>& image) : image_(image) {}
+  explicit Reader(ByteSource& source) : source_(source) {}
   HRESULT Read(std::shared_ptr<Entry>& root);
 
  private:
   HRESULT ReadHeader();
   HRESULT ReadFat();
-  HRESULT ReadChain(std::uint32_t start, std::uint64_t size, std::vector<std::uint8_t>& out);
-  HRESULT ReadMiniChain(std::uint32_t start, std::uint64_t size, std::vector<std::uint8_t>& out);
-  HRESULT ReadWholeChain(std::uint32_t start, std::vector<std::uint8_t>& bytes);
+  HRESULT ReadChain(std::uint32_t start, std::uint64_t size, ByteBuffer& out);
+  HRESULT ReadMiniChain(std::uint32_t start, std::uint64_t size, ByteBuffer& out);
+  HRESULT ReadWholeChain(std::uint32_t start, ByteBuffer& bytes);
   HRESULT ReadTable(std::uint32_t start, SectorTable& table);
   HRESULT ReadEntry(std::uint32_t index, Entry& entry);
   HRESULT ReadTree(Entry& root, std::uint32_t firstChild);
-  const std::uint8_t* Sector(std::uint32_t sector) const {
-    return image_.data() + (static_cast<std::size_t>(sector) + 1) * sectorSize_;
+  // Exactly size bytes: zeros past the end of the source.
+  void ReadBytes(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) {
+    std::size_t got = source_.ReadAt(offset, buffer, size);
+    if (got < size) std::memset(buffer + got, 0, size - got);
+  }
+  void ReadSector(std::uint32_t sector, std::vector<std::uint8_t>& buffer) {
+    buffer.resize(sectorSize_);
+    ReadBytes((std::uint64_t{sector} + 1) * sectorSize_, buffer.data(), sectorSize_);
   }
   std::uint64_t ChainCapacity() const {
     return static_cast<std::uint64_t>(sectorCount_) * sectorSize_;
   }
 
-  std::vector<std::uint8_t>& image_;
+  ByteSource& source_;
+  std::uint8_t header_[format::kHeaderSize] = {};
   std::uint32_t sectorSize_ = format::kSectorSize;
   std::uint32_t sectorCount_ = 0;
   bool wideSizes_ = false;  // version 4 keeps 64-bit stream sizes
   SectorTable fat_;
   SectorTable miniFat_;
-  std::vector<std::uint8_t> directory_;
-  std::vector<std::uint8_t> miniStream_;
+  ByteBuffer directory_;
+  ByteBuffer miniStream_;
   // Each sector and mini sector belongs to one chain at most: a chain that comes back to a
   // sector loops or crosses another.
   std::vector<bool> claimed_;
@@ -51,7 +58,7 @@ class Reader {
 };
 
 HRESULT Reader::ReadHeader() {
-  const std::uint8_t* header = image_.data();
+  const std::uint8_t* header = header_;
   if (Get16(header + format::kByteOrderAt) != 0xFFFE) return STG_E_INVALIDHEADER;
   std::uint32_t major = Get16(header + format::kMajorVersionAt);
   std::uint32_t shift = Get16(header + format::kSectorShiftAt);
@@ -61,18 +68,17 @@ HRESULT Reader::ReadHeader() {
     return STG_E_DOCFILECORRUPT;
   sectorSize_ = 1u << shift;
   wideSizes_ = major == 4;
-  if (image_.size() < sectorSize_) return STG_E_DOCFILECORRUPT;
-  std::uint64_t sectors = (image_.size() - sectorSize_ + sectorSize_ - 1) / sectorSize_;
+  std::uint64_t size = source_.Size();
+  if (size < sectorSize_) return STG_E_DOCFILECORRUPT;
+  std::uint64_t sectors = (size - sectorSize_ + sectorSize_ - 1) / sectorSize_;
   if (sectors >= format::kMaxRegular) return STG_E_DOCFILECORRUPT;
   sectorCount_ = static_cast<std::uint32_t>(sectors);
-  // A last sector cut short reads as zeros.
-  image_.resize((sectors + 1) * sectorSize_, 0);
   claimed_.assign(sectorCount_, false);
   return S_OK;
 }
 
 HRESULT Reader::ReadFat() {
-  const std::uint8_t* header = image_.data();
+  const std::uint8_t* header = header_;
   std::uint32_t fatCount = Get32(header + format::kFatSectorCountAt);
   std::uint32_t difatCount = Get32(header + format::kDifatSectorCountAt);
   if (fatCount > sectorCount_ || difatCount > sectorCount_) return STG_E_DOCFILECORRUPT;
@@ -82,9 +88,11 @@ HRESULT Reader::ReadFat() {
     fatSectors.push_back(Get32(header + format::kHeaderDifatAt + 4 * i));
   std::uint32_t perDifat = sectorSize_ / 4 - 1;
   std::uint32_t next = Get32(header + format::kFirstDifatSectorAt);
+  std::vector<std::uint8_t> buffer;
   for (std::uint32_t read = 0; read < difatCount && fatSectors.size() < fatCount; ++read) {
     if (next >= sectorCount_) return STG_E_DOCFILECORRUPT;
-    const std::uint8_t* sector = Sector(next);
+    ReadSector(next, buffer);
+    const std::uint8_t* sector = buffer.data();
     for (std::uint32_t i = 0; i < perDifat && fatSectors.size() < fatCount; ++i)
       fatSectors.push_back(Get32(sector + 4 * i));
     next = Get32(sector + 4 * perDifat);
@@ -94,35 +102,42 @@ HRESULT Reader::ReadFat() {
   fat_.resize(static_cast<std::size_t>(fatCount) * perSector);
   for (std::uint32_t i = 0; i < fatCount; ++i) {
     if (fatSectors[i] >= sectorCount_) return STG_E_DOCFILECORRUPT;
-    const std::uint8_t* sector = Sector(fatSectors[i]);
+    ReadSector(fatSectors[i], buffer);
+    const std::uint8_t* sector = buffer.data();
     for (std::uint32_t k = 0; k < perSector; ++k) fat_[i * perSector + k] = Get32(sector + 4 * k);
   }
   return S_OK;
 }
 
+// Sectors that follow each other in the file are read in one piece.
 HRESULT Reader::ReadChain(std::uint32_t start, std::uint64_t size,
-                          std::vector<std::uint8_t>& out) {
+                          ByteBuffer& out) {
   if (size > ChainCapacity()) return STG_E_DOCFILECORRUPT;
-  out.resize(size);
-  std::uint64_t done = 0;
-  std::uint32_t sector = start;
-  while (done < size) {
+  if (!out.ResizeForOverwrite(size)) return STG_E_INSUFFICIENTMEMORY;
+  std::uint64_t done = 0, pending = 0;
+  std::uint32_t first = 0;
+  auto flush = [&] {
+    ReadBytes((std::uint64_t{first} + 1) * sectorSize_, out.data() + done, pending);
+    done += pending;
+    pending = 0;
+  };
+  for (std::uint32_t sector = start; done + pending < size; sector = fat_[sector]) {
     if (sector >= sectorCount_ || sector >= fat_.size() || claimed_[sector])
       return STG_E_DOCFILECORRUPT;
     claimed_[sector] = true;
-    std::uint64_t part = std::min<std::uint64_t>(sectorSize_, size - done);
-    std::memcpy(out.data() + done, Sector(sector), part);
-    done += part;
-    sector = fat_[sector];
+    if (pending && sector != first + pending / sectorSize_) flush();
+    if (!pending) first = sector;
+    pending += std::min<std::uint64_t>(sectorSize_, size - done - pending);
   }
+  flush();
   return S_OK;
 }
 
 HRESULT Reader::ReadMiniChain(std::uint32_t start, std::uint64_t size,
-                              std::vector<std::uint8_t>& out) {
+                              ByteBuffer& out) {
   std::uint64_t miniSectors = miniStream_.size() / format::kMiniSectorSize;
   if (size > miniStream_.size()) return STG_E_DOCFILECORRUPT;
-  out.resize(size);
+  if (!out.ResizeForOverwrite(size)) return STG_E_INSUFFICIENTMEMORY;
   std::uint64_t done = 0;
   std::uint32_t sector = start;
   while (done < size) {
@@ -138,7 +153,7 @@ HRESULT Reader::ReadMiniChain(std::uint32_t start, std::uint64_t size,
 }
 
 // A chain read whole, up to its end mark; one longer than the table loops.
-HRESULT Reader::ReadWholeChain(std::uint32_t start, std::vector<std::uint8_t>& bytes) {
+HRESULT Reader::ReadWholeChain(std::uint32_t start, ByteBuffer& bytes) {
   std::uint32_t sectors = 0;
   for (std::uint32_t sector = start; sector != format::kEndOfChain; sector = fat_[sector]) {
     if (sector >= sectorCount_ || sector >= fat_.size() || sectors > fat_.size())
@@ -149,7 +164,7 @@ HRESULT Reader::ReadWholeChain(std::uint32_t start, std::vector<std::uint8_t>& b
 }
 
 HRESULT Reader::ReadTable(std::uint32_t start, SectorTable& table) {
-  std::vector<std::uint8_t> bytes;
+  ByteBuffer bytes;
   HRESULT result = ReadWholeChain(start, bytes);
   if (FAILED(result)) return result;
   table.resize(bytes.size() / 4);
@@ -211,13 +226,14 @@ HRESULT Reader::ReadTree(Entry& root, std::uint32_t firstChild) {
 }
 
 HRESULT Reader::Read(std::shared_ptr<Entry>& root) {
+  if (source_.ReadAt(0, header_, sizeof header_) < sizeof header_) return STG_E_DOCFILECORRUPT;
   HRESULT result = ReadHeader();
   if (SUCCEEDED(result)) result = ReadFat();
   if (FAILED(result)) return result;
-  const std::uint8_t* header = image_.data();
+  const std::uint8_t* header = header_;
   result = ReadWholeChain(Get32(header + format::kFirstDirectorySectorAt), directory_);
   if (FAILED(result)) return result;
-  if (directory_.size() < format::kEntrySize || directory_[format::kTypeAt] != format::kTypeRoot)
+  if (directory_.size() < format::kEntrySize || directory_.data()[format::kTypeAt] != format::kTypeRoot)
     return STG_E_DOCFILECORRUPT;
   if (Get32(header + format::kMiniFatSectorCountAt) != 0) {
     result = ReadTable(Get32(header + format::kFirstMiniFatSectorAt), miniFat_);
@@ -247,10 +263,10 @@ bool HasSignature(const std::uint8_t* bytes, std::size_t size) {
          std::memcmp(bytes, format::kSignature, sizeof format::kSignature) == 0;
 }
 
-HRESULT ReadCompoundFile(std::vector<std::uint8_t>& image, std::shared_ptr<Entry>& root) {
-  if (!HasSignature(image.data(), image.size())) return STG_E_INVALIDHEADER;
-  if (image.size() < format::kHeaderSize) return STG_E_DOCFILECORRUPT;
-  return Reader(image).Read(root);
+HRESULT ReadCompoundFile(ByteSource& source, std::shared_ptr<Entry>& root) {
+  std::uint8_t start[sizeof format::kSignature];
+  if (!HasSignature(start, source.ReadAt(0, start, sizeof start))) return STG_E_INVALIDHEADER;
+  return Reader(source).Read(root);
 }
 
 }  // namespace cfb

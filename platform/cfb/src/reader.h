@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "com/comtypes.h"
 #include "entry.h"
@@ -14,10 +13,21 @@ namespace cfb {
 // True when the bytes start with the compound file signature.
 bool HasSignature(const std::uint8_t* bytes, std::size_t size);
 
-// Reads version 3 (and version 4) files. The image may be padded to whole sectors. Every sector
-// number, chain, directory link, name and size is checked against the image: no allocation
-// exceeds the image's size. STG_E_INVALIDHEADER when it is no compound file,
-// STG_E_DOCFILECORRUPT for a broken one.
-HRESULT ReadCompoundFile(std::vector<std::uint8_t>& image, std::shared_ptr<Entry>& root);
+// Where a compound file's bytes are read from.
+class ByteSource {
+ public:
+  virtual std::uint64_t Size() = 0;
+  // Bytes read at the offset: fewer only at the end or on a failure.
+  virtual std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size) = 0;
+
+ protected:
+  ~ByteSource() = default;
+};
+
+// Reads version 3 (and version 4) files; a last sector cut short reads as zeros. Every sector
+// number, chain, directory link, name and size is checked against the source's size: no
+// allocation exceeds it. The streams' bytes are read straight into their elements.
+// STG_E_INVALIDHEADER when it is no compound file, STG_E_DOCFILECORRUPT for a broken one.
+HRESULT ReadCompoundFile(ByteSource& source, std::shared_ptr<Entry>& root);
 
 }  // namespace cfb
