@@ -1,6 +1,8 @@
 // bytebuffer.cpp - growing a block of bytes by doubling it with realloc
 #include "bytebuffer.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,11 @@ bool ByteBuffer::Reserve(std::size_t size) {
   if (!grown) return false;
   data_ = grown;
   capacity_ = capacity;
+  // Large streams in huge pages where the system offers them: far fewer page faults.
+  constexpr std::size_t kHugePage = 2u << 20;
+  auto first = (reinterpret_cast<std::uintptr_t>(data_) + kHugePage - 1) & ~(kHugePage - 1);
+  auto end = (reinterpret_cast<std::uintptr_t>(data_) + capacity_) & ~(kHugePage - 1);
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
   return true;
 }
 
