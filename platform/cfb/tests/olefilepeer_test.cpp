@@ -2,6 +2,7 @@
 // counted as errors: every stream's path, size and bytes, every storage's class id
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -27,6 +28,15 @@ for path in ole.listdir(streams=True, storages=True):
             h = ((h ^ b) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
         print("STREAM", name, len(data), h)
 )";
+
+std::set<std::string> ListWithOlefile(const TempFolder& folder, const std::string& file) {
+  WriteFile(folder.File("list.py"), Bytes(kLister, kLister + std::strlen(kLister)));
+  std::string output = RunCommand("/usr/bin/python3 " + folder.File("list.py") + " " + folder.File(file));
+  std::set<std::string> listed;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) listed.insert(line);
+  return listed;
+}
 
 TEST(CfbOlefilePeerTest, OlefileReadsOurFilesWithoutIssues) {
   TempFolder folder;
@@ -63,12 +73,22 @@ TEST(CfbOlefilePeerTest, OlefileReadsOurFilesWithoutIssues) {
     empty.Reset();
     ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
   }
-  WriteFile(folder.File("list.py"), Bytes(kLister, kLister + std::strlen(kLister)));
-  std::string output = RunCommand("/usr/bin/python3 " + folder.File("list.py") + " " + folder.File("peer.cfb"));
-  std::set<std::string> listed;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);) listed.insert(line);
-  EXPECT_EQ(listed, expected) << output;
+  EXPECT_EQ(ListWithOlefile(folder, "peer.cfb"), expected);
+}
+
+TEST(CfbOlefilePeerTest, OlefileReadsFilesWithDifatSectors) {
+  TempFolder folder;
+  const Bytes big = Pattern(9 << 20, 11);
+  {
+    com::ComPtr<IStorage> root;
+    ASSERT_EQ(StgCreateDocfile(folder.Name("big.cfb").c_str(),
+                               STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, root.Receive()),
+              S_OK);
+    ASSERT_EQ(PutStream(root.Get(), u"big", big), S_OK);
+  }
+  EXPECT_EQ(ListWithOlefile(folder, "big.cfb"),
+            (std::set<std::string>{"ISSUES 0", "ROOT -",
+                                   "STREAM big " + std::to_string(big.size()) + " " + std::to_string(Fnv(big))}));
 }
 
 }  // namespace
