@@ -166,14 +166,20 @@ class CElementStorage : public com::Object<IStorage> {
     return entry_ && (entry_->destroyed || generation_ != document_->generation);
   }
 
+  // What creating and opening check first: the out pointer, emptied, the name and the mode.
+  template <class Interface>
+  HRESULT CheckRequest(const OLECHAR* name, DWORD mode, Interface** out, std::u16string& checked) {
+    if (!out) return STG_E_INVALIDPOINTER;
+    *out = nullptr;
+    HRESULT result = Reverted() ? STG_E_REVERTED : CheckName(name, checked);
+    return SUCCEEDED(result) ? CheckElementMode(mode) : result;
+  }
+
   template <class Interface>
   HRESULT CreateElement(const OLECHAR* name, DWORD mode, bool storage, Interface** out,
                         std::shared_ptr<Entry>& made) {
-    if (!out) return STG_E_INVALIDPOINTER;
-    *out = nullptr;
     std::u16string checked;
-    HRESULT result = Reverted() ? STG_E_REVERTED : CheckName(name, checked);
-    if (SUCCEEDED(result)) result = CheckElementMode(mode);
+    HRESULT result = CheckRequest(name, mode, out, checked);
     if (FAILED(result)) return result;
     if (!Writes(mode_)) return STG_E_ACCESSDENIED;
     if (auto existing = Self().Find(checked)) {
@@ -192,11 +198,8 @@ class CElementStorage : public com::Object<IStorage> {
   template <class Interface>
   HRESULT OpenElement(const OLECHAR* name, DWORD mode, bool storage, Interface** out,
                       std::shared_ptr<Entry>& found) {
-    if (!out) return STG_E_INVALIDPOINTER;
-    *out = nullptr;
     std::u16string checked;
-    HRESULT result = Reverted() ? STG_E_REVERTED : CheckName(name, checked);
-    if (SUCCEEDED(result)) result = CheckElementMode(mode);
+    HRESULT result = CheckRequest(name, mode, out, checked);
     if (FAILED(result)) return result;
     if (mode & STGM_CREATE) return STG_E_INVALIDFLAG;
     found = Self().Find(checked);
