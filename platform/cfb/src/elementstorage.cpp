@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "accessmode.h"
 #include "com/object.h"
 #include "elementcopy.h"
 #include "elementenum.h"
@@ -12,15 +13,10 @@
 namespace cfb {
 namespace {
 
-constexpr DWORD kAccess = 3;
-constexpr DWORD kShare = 0x70;
-
-bool Writes(DWORD mode) { return (mode & kAccess) != STGM_READ; }
-
 // Elements below the root are opened share-exclusive, as one object at a time.
 HRESULT CheckElementMode(DWORD mode) {
-  if ((mode & kAccess) > STGM_READWRITE) return STG_E_INVALIDFLAG;
-  if ((mode & kShare) != STGM_SHARE_EXCLUSIVE) return STG_E_INVALIDFLAG;
+  if ((mode & kAccessBits) > STGM_READWRITE) return STG_E_INVALIDFLAG;
+  if ((mode & kShareBits) != STGM_SHARE_EXCLUSIVE) return STG_E_INVALIDFLAG;
   return S_OK;
 }
 
@@ -34,7 +30,7 @@ class CElementStorage : public com::Object<IStorage> {
   ~CElementStorage() override {
     if (entry_)
       --entry_->openObjects;
-    else if (!(mode_ & STGM_TRANSACTED) && Writes(mode_))
+    else if (!(mode_ & STGM_TRANSACTED) && ModeWrites(mode_))
       document_->backing->Store(*document_->root, STGC_DEFAULT);
   }
 
@@ -83,7 +79,7 @@ class CElementStorage : public com::Object<IStorage> {
     if (Reverted()) return STG_E_REVERTED;
     auto found = Self().Find(name);
     if (!found) return STG_E_FILENOTFOUND;
-    if (flags == STGMOVE_MOVE && !Writes(mode_)) return STG_E_ACCESSDENIED;
+    if (flags == STGMOVE_MOVE && !ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     HRESULT result = CopyElement(*found, newName, *target);
     if (SUCCEEDED(result) && flags == STGMOVE_MOVE) Self().Remove(found);
     return result;
@@ -127,7 +123,7 @@ class CElementStorage : public com::Object<IStorage> {
   HRESULT SetElementTimes(const OLECHAR* name, const FILETIME* created, const FILETIME*,
                           const FILETIME* modified) override {
     if (Reverted()) return STG_E_REVERTED;
-    if (!Writes(mode_)) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     Entry* target = &Self();
     if (name) {
       auto found = Self().Find(name);
@@ -143,13 +139,13 @@ class CElementStorage : public com::Object<IStorage> {
   }
   HRESULT SetClass(REFCLSID clsid) override {
     if (Reverted()) return STG_E_REVERTED;
-    if (!Writes(mode_)) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     Self().clsid = clsid;
     return S_OK;
   }
   HRESULT SetStateBits(DWORD bits, DWORD mask) override {
     if (Reverted()) return STG_E_REVERTED;
-    if (!Writes(mode_)) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     Self().stateBits = (Self().stateBits & ~mask) | (bits & mask);
     return S_OK;
   }
@@ -181,7 +177,7 @@ class CElementStorage : public com::Object<IStorage> {
     std::u16string checked;
     HRESULT result = CheckRequest(name, mode, out, checked);
     if (FAILED(result)) return result;
-    if (!Writes(mode_)) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     if (auto existing = Self().Find(checked)) {
       if (!(mode & STGM_CREATE)) return STG_E_FILEALREADYEXISTS;
       if (existing->openObjects) return STG_E_ACCESSDENIED;
@@ -204,7 +200,7 @@ class CElementStorage : public com::Object<IStorage> {
     if (mode & STGM_CREATE) return STG_E_INVALIDFLAG;
     found = Self().Find(checked);
     if (!found || found->storage != storage) return STG_E_FILENOTFOUND;
-    if (Writes(mode) && !Writes(mode_)) return STG_E_ACCESSDENIED;
+    if (ModeWrites(mode) && !ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     if (found->openObjects) return STG_E_ACCESSDENIED;
     return S_OK;
   }
@@ -212,7 +208,7 @@ class CElementStorage : public com::Object<IStorage> {
   HRESULT FindForChange(const OLECHAR* name, std::shared_ptr<Entry>& found) {
     if (!name) return STG_E_INVALIDPOINTER;
     if (Reverted()) return STG_E_REVERTED;
-    if (!Writes(mode_)) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     found = Self().Find(name);
     return found ? S_OK : STG_E_FILENOTFOUND;
   }

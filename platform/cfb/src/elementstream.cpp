@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "accessmode.h"
 #include "com/streambase.h"
 #include "statentry.h"
 
@@ -27,7 +28,7 @@ class CElementStream : public com::detail::CStreamBase {
   HRESULT Read(void* buffer, ULONG size, ULONG* read) override {
     if (read) *read = 0;
     if (Reverted()) return STG_E_REVERTED;
-    if ((mode_ & 3) == STGM_WRITE) return STG_E_ACCESSDENIED;
+    if (!ModeReads(mode_)) return STG_E_ACCESSDENIED;
     return CStreamBase::Read(buffer, size, read);
   }
   HRESULT Write(const void* buffer, ULONG size, ULONG* written) override {
@@ -63,7 +64,7 @@ class CElementStream : public com::detail::CStreamBase {
     return static_cast<long long>(count);
   }
   HRESULT WriteAt(std::uint64_t offset, const void* buffer, ULONG size) override {
-    if ((mode_ & 3) == STGM_READ) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     if (size == 0) return S_OK;
     auto& bytes = entry_->bytes;
     if (offset == bytes.size() && offset + size <= kMaxStreamSize)
@@ -78,7 +79,7 @@ class CElementStream : public com::detail::CStreamBase {
   std::uint64_t Size() override { return entry_->bytes.size(); }
   HRESULT Resize(std::uint64_t size) override {
     if (Reverted()) return STG_E_REVERTED;
-    if ((mode_ & 3) == STGM_READ) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     if (size > kMaxStreamSize) return STG_E_MEDIUMFULL;
     return entry_->bytes.Resize(size) ? S_OK : STG_E_MEDIUMFULL;
   }

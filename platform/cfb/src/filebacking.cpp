@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "accessmode.h"
 #include "cfb/storage.h"
 #include "reader.h"
 #include "sharetable.h"
@@ -165,7 +166,7 @@ class FileBacking : public Backing {
   }
 
   HRESULT Store(const Entry& root, DWORD flags) override {
-    if ((mode_ & 3) == STGM_READ) return STG_E_ACCESSDENIED;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     if (flags & STGC_ONLYIFCURRENT) {
       struct stat status;
       if (stat(path_.c_str(), &status) != 0 || !(Identity(status) == identity_))

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "accessmode.h"
 #include "cfb/storage.h"
 #include "com/bstr.h"
 #include "elementstorage.h"
@@ -16,12 +17,10 @@
 
 namespace {
 
-constexpr DWORD kRootAccess = 3;
-constexpr DWORD kRootShare = 0x70;
-constexpr DWORD kKnownFlags = kRootAccess | kRootShare | STGM_TRANSACTED | STGM_CREATE;
+constexpr DWORD kKnownFlags = cfb::kAccessBits | cfb::kShareBits | STGM_TRANSACTED | STGM_CREATE;
 
 HRESULT CheckRootMode(DWORD mode) {
-  if ((mode & kRootAccess) > STGM_READWRITE || (mode & kRootShare) > STGM_SHARE_DENY_NONE ||
+  if ((mode & cfb::kAccessBits) > STGM_READWRITE || (mode & cfb::kShareBits) > STGM_SHARE_DENY_NONE ||
       (mode & ~kKnownFlags))
     return STG_E_INVALIDFLAG;
   return S_OK;
@@ -59,7 +58,7 @@ HRESULT StgCreateDocfile(const OLECHAR* name, DWORD mode, DWORD, IStorage** stor
   *storage = nullptr;
   std::string path;
   HRESULT result = CheckRootMode(mode);
-  if (SUCCEEDED(result) && (mode & kRootAccess) == STGM_READ) result = STG_E_INVALIDFLAG;
+  if (SUCCEEDED(result) && (mode & cfb::kAccessBits) == STGM_READ) result = STG_E_INVALIDFLAG;
   if (SUCCEEDED(result)) result = PathOf(name, path);
   if (FAILED(result)) return result;
   struct stat status;

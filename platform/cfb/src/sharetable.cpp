@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "cfb/storage.h"
+#include "accessmode.h"
 
 namespace cfb {
 namespace {
@@ -30,19 +30,9 @@ std::map<std::string, FileShares>& Shares() {
   return table;
 }
 
-bool OpenReads(DWORD mode) { return (mode & 3) != STGM_WRITE; }
-bool OpenWrites(DWORD mode) { return (mode & 3) != STGM_READ; }
-bool OpenDeniesRead(DWORD mode) {
-  DWORD share = mode & 0x70;
-  return share == STGM_SHARE_EXCLUSIVE || share == STGM_SHARE_DENY_READ;
-}
-bool OpenDeniesWrite(DWORD mode) {
-  DWORD share = mode & 0x70;
-  return share == STGM_SHARE_EXCLUSIVE || share == STGM_SHARE_DENY_WRITE;
-}
 bool OpenConflict(DWORD a, DWORD b) {
-  return (OpenReads(a) && OpenDeniesRead(b)) || (OpenWrites(a) && OpenDeniesWrite(b)) ||
-         (OpenReads(b) && OpenDeniesRead(a)) || (OpenWrites(b) && OpenDeniesWrite(a));
+  return (ModeReads(a) && ModeDeniesRead(b)) || (ModeWrites(a) && ModeDeniesWrite(b)) ||
+         (ModeReads(b) && ModeDeniesRead(a)) || (ModeWrites(b) && ModeDeniesWrite(a));
 }
 
 }  // namespace
@@ -54,17 +44,17 @@ HRESULT ShareTable::Enter(const std::string& path, DWORD mode) {
   if (found == table.end()) {
     int lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (lock < 0) return errno == EACCES ? STG_E_ACCESSDENIED : STG_E_FILENOTFOUND;
-    if (flock(lock, (OpenWrites(mode) ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+    if (flock(lock, (ModeWrites(mode) ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
       close(lock);
       return STG_E_SHAREVIOLATION;
     }
-    table[path] = FileShares{lock, OpenWrites(mode), {mode}};
+    table[path] = FileShares{lock, ModeWrites(mode), {mode}};
     return S_OK;
   }
   FileShares& shares = found->second;
   for (DWORD other : shares.modes)
     if (OpenConflict(mode, other)) return STG_E_SHAREVIOLATION;
-  if (OpenWrites(mode) && !shares.exclusive) {
+  if (ModeWrites(mode) && !shares.exclusive) {
     // Changing the kind of a flock may drop it for a moment: on failure the shared lock is
     // taken again.
     if (flock(shares.lock, LOCK_EX | LOCK_NB) != 0) {
