@@ -9,10 +9,6 @@ namespace {
 
 using namespace cfbtesting;
 
-std::uint32_t Get32(const Bytes& file, std::size_t at) {
-  return file[at] | (file[at + 1] << 8) | (file[at + 2] << 16) |
-         (static_cast<std::uint32_t>(file[at + 3]) << 24);
-}
 void Set32(Bytes& file, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }

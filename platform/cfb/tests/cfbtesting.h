@@ -50,6 +50,12 @@ inline std::uint64_t Fnv(const Bytes& bytes) {
   return hash;
 }
 
+// The little-endian 32-bit value at the offset of a file's bytes.
+inline std::uint32_t Get32(const Bytes& file, std::size_t at) {
+  return file[at] | (file[at + 1] << 8) | (file[at + 2] << 16) |
+         (static_cast<std::uint32_t>(file[at + 3]) << 24);
+}
+
 constexpr DWORD kCreateElement = STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
 constexpr DWORD kOpenElement = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
 constexpr DWORD kReadElement = STGM_READ | STGM_SHARE_EXCLUSIVE;
