@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <new>
 
-#include "streambase.h"
+#include "com/streambase.h"
 
 namespace com::detail {
 namespace {

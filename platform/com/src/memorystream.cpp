@@ -4,7 +4,7 @@
 #include <new>
 
 #include "com/memory.h"
-#include "streambase.h"
+#include "com/streambase.h"
 
 namespace com::detail {
 namespace {

@@ -1,5 +1,5 @@
 // streambase.cpp - reading, writing and seeking a stream at its current position
-#include "streambase.h"
+#include "com/streambase.h"
 
 #include <algorithm>
 #include <cstring>

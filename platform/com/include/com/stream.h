@@ -27,6 +27,12 @@ struct STATSTG {
   DWORD type;
   ULARGE_INTEGER cbSize;
   DWORD grfMode;
+  // Filled by the storages of compound files; zero for the memory and file streams.
+  FILETIME mtime;
+  FILETIME ctime;
+  FILETIME atime;
+  CLSID clsid;
+  DWORD grfStateBits;
 };
 
 struct ISequentialStream : IUnknown {

@@ -1,0 +1,37 @@
+// document.h - one opened compound file: its tree in memory and where it is committed to
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "com/comtypes.h"
+#include "entry.h"
+
+namespace cfb {
+
+// Where a root storage's bytes come from and go to.
+class Backing {
+ public:
+  virtual ~Backing() = default;
+  // Reads the tree as it stands now (STG_E_INVALIDHEADER, STG_E_DOCFILECORRUPT).
+  virtual HRESULT Load(std::shared_ptr<Entry>& root) = 0;
+  // Writes the tree; flags are the STGC_ values of Commit.
+  virtual HRESULT Store(const Entry& root, DWORD flags) = 0;
+};
+
+// Shared by the root storage and every storage and stream opened below it.
+struct Document {
+  std::shared_ptr<Entry> root;
+  std::unique_ptr<Backing> backing;
+  std::u16string name;        // the file's path, empty on lock bytes
+  unsigned generation = 0;    // counts reverts: objects opened before one are reverted
+
+  // Reads the backing's bytes as the tree (STG_E_INVALIDHEADER, STG_E_DOCFILECORRUPT).
+  HRESULT Load();
+};
+
+// Now as 100-nanosecond intervals since 1601.
+std::uint64_t FileTimeNow();
+
+}  // namespace cfb

@@ -1,0 +1,137 @@
+// roundtrip_test.cpp - files written by the storages read back alike: sizes around the mini
+// stream's limit, the DIFAT, long names, deep storages, class ids, memory lock bytes
+#include <gtest/gtest.h>
+
+#include "cfbtesting.h"
+#include "com/memory.h"
+
+namespace {
+
+using namespace cfbtesting;
+
+constexpr DWORD kCreateRoot = STGM_CREATE | STGM_TRANSACTED | STGM_READWRITE | STGM_SHARE_DENY_WRITE;
+constexpr DWORD kOpenRead = STGM_TRANSACTED | STGM_READ | STGM_SHARE_DENY_NONE;
+constexpr CLSID kClass = {0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 8}};
+
+const std::size_t kSizes[] = {0, 1, 63, 64, 65, 4095, 4096, 4097, 70000};
+
+std::u16string SizeName(std::size_t size) { return u"size " + com::Utf16FromUtf8(std::to_string(size)); }
+
+TEST(CfbRoundTripTest, StreamsOfEverySizeReadBack) {
+  TempFolder folder;
+  com::ComPtr<IStorage> root;
+  ASSERT_EQ(StgCreateDocfile(folder.Name("sizes.cfb").c_str(), kCreateRoot, 0, root.Receive()), S_OK);
+  for (std::size_t size : kSizes) ASSERT_EQ(PutStream(root.Get(), SizeName(size), Pattern(size, 7)), S_OK);
+  ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+  root.Reset();
+
+  ASSERT_EQ(StgIsStorageFile(folder.Name("sizes.cfb").c_str()), S_OK);
+  ASSERT_EQ(StgOpenStorage(folder.Name("sizes.cfb").c_str(), nullptr, kOpenRead, nullptr, 0,
+                           root.Receive()),
+            S_OK);
+  for (std::size_t size : kSizes) EXPECT_EQ(GetStream(root.Get(), SizeName(size)), Pattern(size, 7)) << size;
+}
+
+TEST(CfbRoundTripTest, FatBeyondTheHeaderUsesDifatSectors) {
+  // 109 FAT sectors map 109 * 128 sectors of 512 bytes: 8 MiB needs more.
+  TempFolder folder;
+  const Bytes big = Pattern(8 << 20, 3);
+  com::ComPtr<IStorage> root;
+  ASSERT_EQ(StgCreateDocfile(folder.Name("big.cfb").c_str(), kCreateRoot, 0, root.Receive()), S_OK);
+  ASSERT_EQ(PutStream(root.Get(), u"big", big), S_OK);
+  ASSERT_EQ(PutStream(root.Get(), u"small", Pattern(100, 4)), S_OK);
+  ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+  root.Reset();
+  Bytes file = ReadFile(folder.File("big.cfb"));
+  ASSERT_GE(file.size(), 512u);
+  EXPECT_GT(file[0x2C] | (file[0x2D] << 8), 109);  // FAT sectors
+  EXPECT_GE(file[0x48], 1);                        // DIFAT sectors
+
+  ASSERT_EQ(StgOpenStorage(folder.Name("big.cfb").c_str(), nullptr, kOpenRead, nullptr, 0,
+                           root.Receive()),
+            S_OK);
+  EXPECT_TRUE(GetStream(root.Get(), u"big") == big);
+  EXPECT_EQ(GetStream(root.Get(), u"small"), Pattern(100, 4));
+}
+
+TEST(CfbRoundTripTest, DeepStoragesWithClassIdsAndLongNames) {
+  TempFolder folder;
+  const std::u16string longName = u"abcdefghijklmnopqrstuvwxyz01234";  // 31 units
+  ASSERT_EQ(longName.size(), 31u);
+  constexpr int kDepth = 40;
+  {
+    com::ComPtr<IStorage> root;
+    ASSERT_EQ(StgCreateDocfile(folder.Name("deep.cfb").c_str(), kCreateRoot, 0, root.Receive()), S_OK);
+    ASSERT_EQ(root->SetClass(kClass), S_OK);
+    com::ComPtr<IStorage> level = root;
+    for (int depth = 0; depth < kDepth; ++depth) {
+      com::ComPtr<IStorage> below;
+      ASSERT_EQ(level->CreateStorage(longName.c_str(), kCreateElement, 0, 0, below.Receive()), S_OK);
+      CLSID id = kClass;
+      id.Data1 = static_cast<std::uint32_t>(depth);
+      ASSERT_EQ(below->SetClass(id), S_OK);
+      ASSERT_EQ(PutStream(below.Get(), u"level", Pattern(10 + depth, depth)), S_OK);
+      level = below;
+    }
+    EXPECT_EQ(level->CreateStream((longName + u"x").c_str(), kCreateElement, 0, 0, nullptr),
+              STG_E_INVALIDPOINTER);
+    com::ComPtr<IStream> refused;
+    EXPECT_EQ(level->CreateStream((longName + u"x").c_str(), kCreateElement, 0, 0, refused.Receive()),
+              STG_E_INVALIDNAME);
+    level.Reset();
+    ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+  }
+  com::ComPtr<IStorage> level;
+  ASSERT_EQ(StgOpenStorage(folder.Name("deep.cfb").c_str(), nullptr, kOpenRead, nullptr, 0,
+                           level.Receive()),
+            S_OK);
+  STATSTG stat;
+  ASSERT_EQ(level->Stat(&stat, STATFLAG_NONAME), S_OK);
+  EXPECT_TRUE(stat.clsid == kClass);
+  for (int depth = 0; depth < kDepth; ++depth) {
+    com::ComPtr<IStorage> below;
+    ASSERT_EQ(level->OpenStorage(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", nullptr, kReadElement, nullptr,
+                                 0, below.Receive()),
+              S_OK)
+        << depth;
+    ASSERT_EQ(below->Stat(&stat, STATFLAG_DEFAULT), S_OK);
+    EXPECT_EQ(std::u16string(stat.pwcsName), longName);
+    CoTaskMemFree(stat.pwcsName);
+    EXPECT_EQ(stat.clsid.Data1, static_cast<std::uint32_t>(depth));
+    EXPECT_EQ(GetStream(below.Get(), u"level"), Pattern(10 + depth, depth));
+    level = below;
+  }
+}
+
+TEST(CfbRoundTripTest, ManySiblingsEnumerateInDirectoryOrder) {
+  ILockBytes* bytes = nullptr;
+  ASSERT_EQ(CreateILockBytesOnMemory(&bytes), S_OK);
+  com::ComPtr<ILockBytes> memory;
+  memory.Attach(bytes);
+  com::ComPtr<IStorage> root;
+  ASSERT_EQ(StgCreateDocfileOnILockBytes(memory.Get(), kCreateRoot, 0, root.Receive()), S_OK);
+  for (int i = 99; i >= 0; --i)
+    ASSERT_EQ(PutStream(root.Get(), com::Utf16FromUtf8("s" + std::to_string(i)), Pattern(i, i)), S_OK);
+  ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+  root.Reset();
+  ASSERT_EQ(StgIsStorageILockBytes(memory.Get()), S_OK);
+  ASSERT_EQ(StgOpenStorageOnILockBytes(memory.Get(), nullptr, kOpenRead, nullptr, 0, root.Receive()),
+            S_OK);
+  com::ComPtr<IEnumSTATSTG> elements;
+  ASSERT_EQ(root->EnumElements(0, nullptr, 0, elements.Receive()), S_OK);
+  std::vector<std::string> names;
+  STATSTG stat;
+  while (elements->Next(1, &stat, nullptr) == S_OK) {
+    names.push_back(com::Utf8FromUtf16(stat.pwcsName));
+    EXPECT_EQ(stat.cbSize.QuadPart, std::stoul(names.back().substr(1)));
+    CoTaskMemFree(stat.pwcsName);
+  }
+  ASSERT_EQ(names.size(), 100u);
+  EXPECT_EQ(names.front(), "s0");   // shorter names first
+  EXPECT_EQ(names[10], "s10");
+  EXPECT_EQ(names.back(), "s99");
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(GetStream(root.Get(), com::Utf16FromUtf8("s" + std::to_string(i))), Pattern(i, i));
+}
+
+}  // namespace
