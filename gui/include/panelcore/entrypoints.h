@@ -1,0 +1,35 @@
+// entrypoints.h - the GUI library as the GUI program calls it, at fixed points of its life,
+// and the instrument services that many windows use
+#pragma once
+
+class ConditionList;
+class Dstring;
+
+namespace panelcore {
+
+// Start: the data sources, the session, port model, transfer engine and setting profile, and
+// the main loop; the start-up parameter set number from the environment.
+int Init(ConditionList& conditions);
+void RegisterConstants();
+void RegisterEvents();
+void RegisterVerbs();
+// Loads "panelcore.dat" (module "panelcore").
+void LoadDatLib();
+// The start-up: choose the system, connect, load or make the setting, self test, polling.
+void RegistrationFinished();
+// Stops polling, gives the handle back, tears everything down; the last failure or 0.
+int End(ConditionList& conditions);
+
+unsigned long GetConfigParamSet();
+void SetConfigParamSet(unsigned long set);
+
+int Connect(ConditionList& conditions);
+int Disconnect(ConditionList& conditions);
+unsigned IsConnected();
+// Syncs the segments, lets the measurement mode commit its edit, starts the instrument.
+int Run(ConditionList& conditions);
+int Stop(ConditionList& conditions);
+void NfyDelayedStop(void* clientData);
+int SequenceForce(ConditionList& conditions);
+
+}  // namespace panelcore
