@@ -16,6 +16,7 @@
 #include "panelcore/polling.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
+#include "panelcore/startupchoice.h"
 
 namespace panelcore {
 
@@ -78,6 +79,11 @@ int End(ConditionList& conditions) {
   NDEvent::DefMainLoopExit();
   CoreSources::Release();
   return last;
+}
+
+void ShowFailure(ConditionList& conditions, int result) {
+  if (result != 0 && result != kLockedByOtherClient) FrontdeskInst::ShowErrorDlg(conditions, 1);
+  conditions.length(0);
 }
 
 unsigned long GetConfigParamSet() { return configParamSet; }

@@ -18,11 +18,6 @@ namespace panelcore {
 
 namespace {
 
-void Show(ConditionList& conditions, int result) {
-  if (result != 0 && result != kLockedByOtherClient) FrontdeskInst::ShowErrorDlg(conditions, 1);
-  conditions.length(0);
-}
-
 // The chosen connection and handle become the GUI's own.
 void Adopt(const StartUpChoice& choice) {
   if (FrontdeskInst::mInstrument != choice.instrument) {
@@ -42,7 +37,7 @@ int PrepareSetting(StartUpChoice& choice, ConditionList& conditions) {
       result = VYRSystemProfile::SetValue("OPENSETTING_NAME", choice.setting, conditions);
       if (result == 0) result = VYRSystemProfile::SetValue("OPENSETTING_CABLEDELAY", choice.cableDelay, conditions);
     } else {
-      Show(conditions, loaded);
+      ShowFailure(conditions, loaded);
       choice.option = kSettingNew;
     }
   }
@@ -74,13 +69,13 @@ void RegistrationFinished() {
     return;
   Adopt(choice);
   if (int result = blocker.Block()) {
-    Show(conditions, result);
+    ShowFailure(conditions, result);
     return;
   }
-  Show(conditions, PrepareSetting(choice, conditions));
+  ShowFailure(conditions, PrepareSetting(choice, conditions));
   PrepareModels(conditions);
   StartPolling();
-  if (neighbours.recordStartUp != nullptr) Show(conditions, neighbours.recordStartUp(choice, conditions));
+  if (neighbours.recordStartUp != nullptr) ShowFailure(conditions, neighbours.recordStartUp(choice, conditions));
 }
 
 }  // namespace panelcore

@@ -1,12 +1,12 @@
 // startupsteps.h - steps of the start-up that the polling repeats after another client's lock
 #pragma once
 
+#include "panelcore/startupchoice.h"
+
 class ConditionList;
 class Dstring;
 
 namespace panelcore {
-
-constexpr int kLockedByOtherClient = -19;  // another client holds the instrument
 
 // ":<handle><tail>" through the GUI's session.
 int SendOnHandle(const Dstring& tail, Dstring& answer, ConditionList& conditions);

@@ -20,6 +20,10 @@ void RegistrationFinished();
 // Stops polling, gives the handle back, tears everything down; the last failure or 0.
 int End(ConditionList& conditions);
 
+// Shows the conditions of a failure in the error box, unless the result is 0 or -19 (another
+// client holds the instrument: never shown), and empties the list.
+void ShowFailure(ConditionList& conditions, int result);
+
 unsigned long GetConfigParamSet();
 void SetConfigParamSet(unsigned long set);
 

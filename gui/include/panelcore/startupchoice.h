@@ -9,6 +9,9 @@ class VyrInstrument;
 
 namespace panelcore {
 
+constexpr int kLockedByOtherClient = -19;  // another client holds the instrument
+constexpr char kLocalServerIP[] = "127.0.0.1";
+
 // Setting options of a start-up: none chosen yet, open a stored setting, make a new one, use
 // the setting in force.
 enum SettingOption : int { kSettingNone = 1, kSettingOpen = 2, kSettingNew = 3, kSettingUse = 4 };

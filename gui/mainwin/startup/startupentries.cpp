@@ -3,9 +3,11 @@
 #include "basetypes/conditionlist.h"
 #include "mainwin/settingmru.h"
 #include "mainwin/startup.h"
+#include "mainwin/startupdialog.h"
 #include "mainwin/startupconfig.h"
 #include "oikit/ndmsw.h"
 #include "panelcore/apphandles.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/neighbours.h"
 #include "panelcore/startupchoice.h"
@@ -15,19 +17,14 @@ namespace mainwin {
 
 namespace {
 
-constexpr int kLockedByOtherClient = -19;
+using panelcore::kLockedByOtherClient;
 constexpr int kShiftModifier = 0x01;
 
-StartUpDialogProc dialogProc = nullptr;
-
-void Show(ConditionList& conditions, int result) {
-  if (result != 0 && result != kLockedByOtherClient) FrontdeskInst::ShowErrorDlg(conditions, 1);
-  conditions.length(0);
-}
+StartUpDialogProc dialogProc = StartUpDialog::LoadProcess;
 
 // The dialog; false when the user cancelled. What the set still holds then is given up.
 bool Ask(StartUpConfig& config) {
-  if (dialogProc != nullptr && dialogProc(&config) != nullptr) return true;
+  if (dialogProc(&config) != nullptr) return true;
   ConditionList dropped;
   config.Release(dropped);
   return false;
@@ -37,12 +34,12 @@ int ChooseStartUp(unsigned long set, panelcore::StartUpChoice& choice, Condition
   StartUpConfig config;
   const int read = config.ReadFromRegistry(set, conditions);
   if (read == kLockedByOtherClient) return read;
-  Show(conditions, read);
+  panelcore::ShowFailure(conditions, read);
   if ((config.GetShowDialog() != 0 || (NDMsw::GetModifiersAtStart() & kShiftModifier) != 0) && !Ask(config))
     return 1;
   while (config.IsComplete() == 0)
     if (!Ask(config)) return 1;
-  Show(conditions, config.WriteToRegistry(set, conditions));
+  panelcore::ShowFailure(conditions, config.WriteToRegistry(set, conditions));
   choice.instrument = config.GetInstrument();
   choice.handle = config.GetHandle();
   choice.option = config.GetSettingOption();
@@ -68,6 +65,6 @@ void RegisterStartUp() {
   neighbours.recordStartUp = RecordStartUp;
 }
 
-void SetStartUpDialogProc(StartUpDialogProc proc) { dialogProc = proc; }
+void SetStartUpDialogProc(StartUpDialogProc proc) { dialogProc = proc != nullptr ? proc : StartUpDialog::LoadProcess; }
 
 }  // namespace mainwin

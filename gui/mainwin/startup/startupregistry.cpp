@@ -4,6 +4,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/vyrenvironment.h"
+#include "mainwin/networkproperties.h"
 #include "mainwin/startupconfig.h"
 #include "registryvalues.h"
 #include "panelcore/profiles.h"
@@ -16,18 +17,7 @@ using namespace startupreg;
 namespace {
 
 using registry::Hive;
-constexpr unsigned long kHighestPort = 65535;
 constexpr unsigned long kPingMs = 2000;
-
-// The port as a number; false when it is no decimal number of at most 65535.
-bool PortNumber(const Dstring& text, unsigned short& port) {
-  if (text.length() == 0) return false;
-  char* end = nullptr;
-  const unsigned long number = std::strtoul(text.c_str(), &end, 10);
-  if (end == nullptr || *end != '\0' || number > kHighestPort) return false;
-  port = static_cast<unsigned short>(number);
-  return true;
-}
 
 }  // namespace
 
@@ -54,7 +44,7 @@ int StartUpConfig::ReadFromRegistry(unsigned long set, ConditionList& conditions
   if (int result = ReadIfThere(path, "Port", port, conditions)) return result;
   // An unusable port or a server that does not answer leaves the set incomplete.
   unsigned short portNumber = 0;
-  if (!PortNumber(port, portNumber) || PingServer(server, portNumber, kPingMs) == 0) return 0;
+  if (!ParsePortNumber(port, portNumber) || PingServer(server, portNumber, kPingMs) == 0) return 0;
   if (int result = Connect(server, port, conditions)) return result;
   return ReadSystemAndSetting(path, lastSystem, conditions);
 }

@@ -10,7 +10,7 @@ using StartUpDialogProc = StartUpConfig* (*)(StartUpConfig* config);
 
 // Fills the start-up entries of the GUI library's neighbour table.
 void RegisterStartUp();
-// The start-up dialog unless another takes its place (tests answer it).
+// The start-up dialog unless another takes its place (tests answer it); null puts it back.
 void SetStartUpDialogProc(StartUpDialogProc proc);
 
 }  // namespace mainwin
