@@ -90,6 +90,8 @@ void SystemDialog::NfyInit() {
   mInstrument = mBuffer->mInstrument;
   mResource = mBuffer->mResource;
   auto* list = dynamic_cast<NDLBox*>(GetNamedWgt("LBoxResource"));
+  // Its columns come from its own initialisation, which the status column needs first.
+  if (list != nullptr) list->Init();
   int found = ND_NOT_FOUND;
   for (size_t row = 0; row < mResources.size(); ++row)
     if (mResource == mResources[row].name.c_str()) found = static_cast<int>(row);

@@ -97,6 +97,14 @@ TEST_F(StartUpConfigTest, StoredSettingsAreCheckedAgainstTheServerAfterTheUpperC
     EXPECT_EQ(c.option == panelcore::kSettingOpen ? 1u : 0u, config_.IsComplete()) << c.setting;
     config_.Release(conditions);
   }
+  riglink::VyrInstrument other;
+  ASSERT_EQ(0, other.ConnectToServer(server_->Address().c_str()));
+  const Dstring handle = CreateHandle(other, "KEEPER");
+  Dstring answer;
+  // The system's current setting cannot be deleted: a new one takes its place first.
+  ASSERT_EQ(0, other.Call(":" + handle + ":MMEM:SETT:NEW", answer));
+  EXPECT_EQ(0, other.Call(":" + handle + ":MMEM:SETT:DEL \"KEPT\"", answer));
+  other.Call(":VYR:INST:HAND:DEST " + handle, answer);
 }
 
 TEST_F(StartUpConfigTest, WhatIsWrittenIsReadBackAndAnUnconnectedWriteKeepsOnlyTheDialogFlag) {
