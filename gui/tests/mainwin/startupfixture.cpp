@@ -76,3 +76,12 @@ void StartUpTest::StoreSet(const char* option, const char* setting, const char* 
     ASSERT_EQ(0, VYRRegistryProfile::SetValue(hive, key, "Setting", Dstring(setting), conditions));
   }
 }
+
+Dstring StartUpTest::ReadValue(const Dstring& key, const char* name) {
+  ConditionList conditions;
+  Dstring value;
+  VYRRegistryProfile::GetValue(registry::Hive::LocalMachine, key, name, value, conditions);
+  return value;
+}
+
+Dstring StartUpTest::ReadSetValue(const char* name) { return ReadValue(StartUpSetKey(1), name); }

@@ -21,6 +21,10 @@ protected:
   // Stores a complete set 1: this server, the demonstration system and option word.
   void StoreSet(const char* option, const char* setting = nullptr, const char* showDialog = "0");
 
+  // A text value of the registry's machine hive; empty when it cannot be read.
+  static Dstring ReadValue(const Dstring& key, const char* name);
+  static Dstring ReadSetValue(const char* name);  // of start-up parameter set 1
+
   display::HeadlessBackend backend_;
   bool ended_ = false;
 };

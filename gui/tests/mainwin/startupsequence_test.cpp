@@ -14,13 +14,6 @@
 
 namespace {
 
-Dstring ReadSetValue(const char* name) {
-  ConditionList conditions;
-  Dstring value;
-  VYRRegistryProfile::GetValue(registry::Hive::LocalMachine, StartUpSetKey(1), name, value, conditions);
-  return value;
-}
-
 using StartUpSequenceTest = StartUpTest;
 
 TEST_F(StartUpSequenceTest, FromAnEmptyRegistryTheDialogMakesANewSettingOnDemoAndTheSetIsStored) {
