@@ -71,6 +71,20 @@ TEST_F(StartUpSequenceTest, ACompleteStoredSetStartsWithoutTheDialogAndShiftBrin
   EXPECT_EQ(1u, panelcore::IsPolling());
 }
 
+// The commands of a start-up that needs no dialog, up to the first poll.
+constexpr int kStartUpCommandBound = 12;
+
+TEST_F(StartUpSequenceTest, AStartUpWithoutTheDialogSendsAtMostADozenCommands) {
+  StoreSet("new");
+  Mark();
+  StartUp();
+  ASSERT_EQ(1u, panelcore::IsPolling());
+  const int commands = CountInLog("VyrInstrument::Call");
+  EXPECT_GT(commands, 5) << LogSinceMark();
+  EXPECT_LE(commands, kStartUpCommandBound) << LogSinceMark();
+  RecordProperty("commands", commands);
+}
+
 TEST_F(StartUpSequenceTest, CancelOfTheDialogEndsTheStartUpWithoutConnectionOrPolling) {
   Mark();
   StartUp();  // the empty registry asks for the dialog; the test's answer is Cancel
