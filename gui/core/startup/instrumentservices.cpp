@@ -1,5 +1,9 @@
 // instrumentservices.cpp - connect, run and stop the instrument for the windows
 #include "basetypes/conditionlist.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndresources.h"
+#include "panelcore/dte.h"
+#include "panelcore/vyrparamds.h"
 #include "panelcore/coresources.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -39,6 +43,20 @@ int SequenceForce(ConditionList& conditions) {
     if (int result = neighbours.syncSegments(conditions)) return result;
   Dstring answer;
   return FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SEQ:FORC", answer, conditions);
+}
+
+int CheckTriggerMode(ConditionList& conditions) {
+  constexpr int kYes = 2;
+  FWBlocker blocker("panelcore::CheckTriggerMode", conditions);
+  if (int result = blocker.Block()) return result;
+  VyrParamDs* mode = Dte::AllocDsByName(":" + FrontdeskInst::GetAppHandle() + ":TRIG:MODE", 0);
+  Dstring value;
+  int result = mode->QueryStrValue(value, conditions);
+  if (result == 0 && value != "SEQ" &&
+      NDAlrtW::ShowQuestion(NDStrR::Load("sequence", "StrRTriggerModeSetToClock").c_str()) == kYes)
+    result = mode->SetStrValue("SEQ", conditions);
+  Dte::FreeDs(mode);
+  return result;
 }
 
 }  // namespace panelcore

@@ -35,5 +35,7 @@ int Run(ConditionList& conditions);
 int Stop(ConditionList& conditions);
 void NfyDelayedStop(void* clientData);
 int SequenceForce(ConditionList& conditions);
+// Before a sequence edit: a trigger mode other than "SEQ" is set to it when the user agrees.
+int CheckTriggerMode(ConditionList& conditions);
 
 }  // namespace panelcore

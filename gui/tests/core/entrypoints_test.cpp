@@ -19,7 +19,10 @@
 #include "panelcore/neighbours.h"
 #include "panelcore/polling.h"
 #include "panelcore/startupchoice.h"
+#include "oikit/ndrlib.h"
+#include "panelcore/classregistration.h"
 #include "riglink/vyrinstrument.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -286,6 +289,27 @@ TEST(PollScheduleTest, LateTicksShortenTheNextIntervalNeverBelowHalfASecondEarly
     EXPECT_FLOAT_EQ(now, schedule.LastTick());
     EXPECT_NEAR(now + c.interval / 1000.0f, schedule.ExpectedNext(), 0.002f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryPointsTest, TheTriggerModeCheckAsksWhenTheModeIsNotSeqAndWritesNothingOnNo) {
+  StartUp(panelcore::kSettingUse);
+  panelcore::RegisterClasses();
+  ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str())) << NDRLib::LastError();
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":TRIG:MODE?"), answer, conditions));
+  // Our server answers the trigger output's mode as a number, never the word "SEQ".
+  RecordProperty("trigger_mode_answer", answer.c_str());
+  EXPECT_NE("SEQ", answer);
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Set its mode to SEQ?", 3);
+  Mark();
+  EXPECT_EQ(0, panelcore::CheckTriggerMode(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(0, CountInLog(":TRIG:MODE SEQ")) << LogSinceMark();
 }
 
 }  // namespace
