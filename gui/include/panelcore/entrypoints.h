@@ -13,6 +13,10 @@ int Init(ConditionList& conditions);
 void RegisterConstants();
 void RegisterEvents();
 void RegisterVerbs();
+// The library's thirteen tool windows with the window registry, in their order; a row registers
+// once the library that holds its window has given its procedures (SetToolWindow).
+void RegisterWindows();
+void UnregisterWindows();
 // Loads "panelcore.dat" (module "panelcore").
 void LoadDatLib();
 // The start-up: choose the system, connect, load or make the setting, self test, polling.

@@ -43,5 +43,13 @@ public:
   static unsigned mAbandonCloseWindows;
 };
 
+namespace panelcore {
+// The load procedure and instance lister of one of the library's tool windows, given by the
+// library that holds the window; false for a name that is not one of them.
+bool SetToolWindow(const char* name, WinInfo::LoadProc load, WinInfo::InstanceLister lister);
+// The resource names of the tool windows, in registration order.
+const char* const* ToolWindowNames(std::size_t& count);
+}  // namespace panelcore
+
 // The window's resource name "<module>.<window>".
 std::string WinResourceName(NDWin* win);

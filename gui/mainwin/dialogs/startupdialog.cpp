@@ -30,13 +30,6 @@ using Dlg = StartUpDialog;
 StartUpDialog::NetworkProc networkProc = NetworkProperties::LoadProcess;
 StartUpDialog::SystemProc systemProc = SystemDialog::LoadProcess;
 
-void EnableIf(NDWgt* wgt, bool enabled) {
-  if (wgt == nullptr) return;
-  if (enabled)
-    wgt->Enable();
-  else
-    wgt->Disable();
-}
 
 void Select(NDWgt* button, bool selected) {
   if (auto* radio = dynamic_cast<NDCBut*>(button)) radio->SetState(selected ? 1 : 0);

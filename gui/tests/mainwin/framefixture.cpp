@@ -83,8 +83,8 @@ void FrameTest::SetUp() {
   CORE_SetNDApp("mainwin_tests", &backend_);
   RES_LibInstall();
   NDRLib::AddSearchDir(VyrBuildTreePath("data"));
-  ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", "mainwin.dat")) << NDRLib::LastError();
   panelcore::RegisterClasses();
+  ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", "mainwin.dat")) << NDRLib::LastError();
   ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", "panelcore.dat")) << NDRLib::LastError();
   ASSERT_EQ(1, NDRLib::LoadLibText("testframe", kLayouts, "framefixture")) << NDRLib::LastError();
   frame_ = new TestFrame;

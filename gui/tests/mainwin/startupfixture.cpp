@@ -9,6 +9,7 @@
 #include "mainwin/startupconfig.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
+#include "panelcore/classregistration.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/neighbours.h"
 #include "panelcore/profiles.h"
@@ -38,6 +39,7 @@ void StartUpTest::SetUp() {
   CORE_SetNDApp("mainwin_tests", &backend_);
   RES_LibInstall();
   NDRLib::AddSearchDir(VyrBuildTreePath("data"));
+  panelcore::RegisterClasses();  // the measurement mode window's bound widgets
   ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", "mainwin.dat")) << NDRLib::LastError();
   ConditionList conditions;
   ASSERT_EQ(0, panelcore::Init(conditions));
