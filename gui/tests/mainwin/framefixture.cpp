@@ -80,7 +80,7 @@ int TestFrame::NfyItemHit(unsigned short id) {
 }
 
 void FrameTest::SetUp() {
-  CORE_SetNDApp("mainwin_tests", &backend_);
+  CORE_SetNDApp("mainwin_tests", Backend());
   RES_LibInstall();
   NDRLib::AddSearchDir(VyrBuildTreePath("data"));
   panelcore::RegisterClasses();

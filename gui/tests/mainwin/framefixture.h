@@ -45,6 +45,8 @@ protected:
   // A tool window in the frame, initialised and shown.
   TestTool* Open(const char* label, const char* name = "Tool");
   std::string Listed() const;
+  // The backend the kit runs on: the headless one unless a test draws pictures.
+  virtual display::Backend* Backend() { return &backend_; }
 
   display::HeadlessBackend backend_;
   TestFrame* frame_ = nullptr;
