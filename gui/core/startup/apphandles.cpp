@@ -30,11 +30,15 @@ int GetCurrentResource(Dstring& resource, ConditionList& conditions) {
   Dstring answer;
   if (int result = FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SYST?", answer, conditions))
     return result;
+  return FirstAnswerText(answer, resource, conditions);
+}
+
+int FirstAnswerText(const Dstring& answer, Dstring& text, ConditionList& conditions) {
   ParserOutput reader(answer, conditions);
   DataParcel items;
   if (reader.Parse(items) < 0) return -1;
   if (items.length() == 0 || items[0].ValueType() != DIstringT) return -1;
-  resource = items[0].s();
+  text = items[0].s();
   return 0;
 }
 

@@ -10,20 +10,9 @@
 #include "panelcore/scpiquote.h"
 #include "panelcore/startupchoice.h"
 #include "parser/parserexpression.h"
-#include "parser/parseroutput.h"
 #include "riglink/vyrinstrument.h"
 
 namespace {
-
-// The text of the first item of an answer.
-int FirstText(const Dstring& answer, Dstring& text, ConditionList& conditions) {
-  ParserOutput reader(answer, conditions);
-  DataParcel items;
-  if (reader.Parse(items) < 0) return -1;
-  if (items.length() == 0 || items[0].ValueType() != DIstringT) return -1;
-  text = items[0].s();
-  return 0;
-}
 
 bool IsGuisConnection(riglink::VyrInstrument* instrument) {
   return instrument != nullptr && instrument == FrontdeskInst::mInstrument;
@@ -86,7 +75,7 @@ int StartUpConfig::Disconnect(ConditionList&) {
 int StartUpConfig::ReadSettingName(ConditionList& conditions) {
   Dstring answer;
   if (int result = Call(":" + mHandle + ":MMEM:SETT:NAME?", answer, conditions)) return result;
-  return FirstText(answer, mSetting, conditions);
+  return panelcore::FirstAnswerText(answer, mSetting, conditions);
 }
 
 int StartUpConfig::OpenSystem(const Dstring& system, ConditionList& conditions, unsigned forceNew) {
@@ -133,7 +122,7 @@ int StartUpConfig::Release(ConditionList& conditions) {
 int StartUpConfig::GetCurrentResource(Dstring& resource, ConditionList& conditions) {
   Dstring answer;
   if (int result = Call(":" + mHandle + ":SYST?", answer, conditions)) return result;
-  return FirstText(answer, resource, conditions);
+  return panelcore::FirstAnswerText(answer, resource, conditions);
 }
 
 int StartUpConfig::ListSettings(DataParcel& names, ConditionList& conditions) {

@@ -2,6 +2,7 @@
 // window menu with "More Windows ...", cycling, bounds of a moved window and paste buttons
 #include <string>
 
+#include "clicks.h"
 #include "framefixture.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
@@ -72,15 +73,8 @@ TEST_F(FrameTests, TheWindowMenuListsNineWindowsAndMoreWindowsWhichOpensTheSelec
   backend = &backend_;
   NDEvent::StartCBackAlarm([](void*) {
     // The list box's first row (B, the bottom-most since A was raised), then OK.
-    for (int step = 0; step < 2; ++step)
-      for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
-        display::InputEvent e;
-        e.kind = kind;
-        e.surface = backend->NewestSurface();
-        e.button = 1;
-        e.at = step == 0 ? display::Point{60, 10 + 1 + 8} : display::Point{80, 216};
-        backend->Queue().Inject(e);
-      }
+    ::ClickNewest(*backend, 60, 10 + 1 + 8);
+    ::ClickNewest(*backend, 80, 216);
   }, nullptr, 10);
   frame_->NfySelMenuBar(MDIParent::kWindowEntryId, nullptr);
   EXPECT_STREQ("B", frame_->GetCurActiveMDIChild()->GetLabel());

@@ -12,6 +12,7 @@
 #include "panelcore/profiles.h"
 #include "registry/registry.h"
 #include "riglink/vyrinstrument.h"
+#include "clicks.h"
 #include "startupfixture.h"
 
 namespace {
@@ -19,16 +20,7 @@ namespace {
 display::HeadlessBackend* shownOn = nullptr;
 
 // Clicks at a point of the newest window (window coordinates of the dialogs' layouts).
-void ClickNewest(int x, int y) {
-  for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
-    display::InputEvent e;
-    e.kind = kind;
-    e.surface = shownOn->NewestSurface();
-    e.button = 1;
-    e.at = {x, y};
-    shownOn->Queue().Inject(e);
-  }
-}
+void ClickNewest(int x, int y) { ::ClickNewest(*shownOn, x, y); }
 
 class ModalStartUpTest : public StartUpTest {
 protected:

@@ -5,6 +5,7 @@
 
 #include "basetypes/dataitem.h"
 #include "containers/rwordered.h"
+#include "clicks.h"
 #include "framefixture.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
@@ -17,16 +18,7 @@ namespace {
 display::HeadlessBackend* backend = nullptr;
 int portsOffered = 0;
 
-void Click(int x, int y) {
-  for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
-    display::InputEvent e;
-    e.kind = kind;
-    e.surface = backend->NewestSurface();
-    e.button = 1;
-    e.at = {x, y};
-    backend->Queue().Inject(e);
-  }
-}
+void Click(int x, int y) { ::ClickNewest(*backend, x, y); }
 
 PortInstanceInfo* Port(unsigned long number) {
   auto* info = new PortInstanceInfo;
