@@ -6,6 +6,7 @@
 #include "mainwin/mdichild.h"
 #include "mainwin/mdiparent.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndtbar.h"
 
@@ -92,5 +93,33 @@ void MDIParent::UpdatePasteButtons() {
   for (const PasteButton& button : mPasteButtons) {
     button.bar->EnableItem(static_cast<int>(button.id), hasText);
     button.bar->Invalidate();
+  }
+}
+
+long MDIParent::hwndNextViewer = 0;
+MDIParent::ViewerSend MDIParent::mViewerSend = nullptr;
+
+int MDIParent::ProcessNonOiMswEvent(NDMswEvent* event) {
+  if (event == nullptr) return 0;
+  const auto passOn = [event] {
+    if (hwndNextViewer != 0 && mViewerSend != nullptr) mViewerSend(hwndNextViewer, *event);
+  };
+  switch (event->message) {
+    case nd_msw::kDrawClipboard:
+      UpdatePasteButtons();
+      if (mTBar != nullptr) mTBar->Invalidate();
+      passOn();
+      return 1;
+    case nd_msw::kChangeCbChain:
+      if (event->wParam == hwndNextViewer)
+        hwndNextViewer = event->lParam;
+      else
+        passOn();
+      return 1;
+    case nd_msw::kDestroy:
+      hwndNextViewer = 0;
+      return 1;
+    default:
+      return 0;
   }
 }

@@ -7,6 +7,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndtbar.h"
 #include "panelcore/instanceinfo.h"
@@ -133,6 +134,32 @@ TEST_F(FrameTests, PasteButtonsFollowTheClipboardUntilUnregistered) {
   frame_->UnregisterPasteButton(tbar_, 30);
   NDMsw::SetClipboardText("more");
   EXPECT_EQ(0, tbar_->GetItem(30)->IsEnabled());
+}
+
+std::vector<long> passedTo;
+
+TEST_F(FrameTests, TheClipboardViewerChainsMessagesUpdateThePasteButtonsAndGoOn) {
+  passedTo.clear();
+  MDIParent::SetViewerSend([](long viewer, const NDMswEvent&) { passedTo.push_back(viewer); });
+  MDIParent::hwndNextViewer = 7;
+  backend_.GetClipboard().SetText("");  // the display's own text, as another program sets it
+  frame_->RegisterPasteButton(tbar_, 30);
+  NDMswEvent draw{nd_msw::kDrawClipboard, 0, 0};
+  EXPECT_EQ(1, frame_->ProcessNonOiMswEvent(&draw));
+  EXPECT_EQ(0, tbar_->GetItem(30)->IsEnabled());
+  EXPECT_EQ((std::vector<long>{7}), passedTo);
+  NDMswEvent other{nd_msw::kChangeCbChain, 9, 11};
+  frame_->ProcessNonOiMswEvent(&other);  // another viewer leaves: passed on
+  EXPECT_EQ((std::vector<long>{7, 7}), passedTo);
+  NDMswEvent next{nd_msw::kChangeCbChain, 7, 8};
+  frame_->ProcessNonOiMswEvent(&next);  // the next viewer leaves: the one after it follows
+  EXPECT_EQ(8, MDIParent::hwndNextViewer);
+  NDMswEvent destroy{nd_msw::kDestroy, 0, 0};
+  frame_->ProcessNonOiMswEvent(&destroy);
+  EXPECT_EQ(0, MDIParent::hwndNextViewer);
+  NDMswEvent unknown{0x0111, 0, 0};
+  EXPECT_EQ(0, frame_->ProcessNonOiMswEvent(&unknown));
+  MDIParent::SetViewerSend(nullptr);
 }
 
 TEST_F(FrameTests, TheFrameIsTheFirmwareBlocksBusyIndicatorAndToolWindowsCarryTheirSignature) {

@@ -14,6 +14,7 @@ class MDIChild;
 class NDMDIArea;
 class NDMnu;
 class NDTBarArea;
+struct NDMswEvent;
 
 // A listed tool window.
 struct MDIWinListEntry {
@@ -58,6 +59,14 @@ public:
   void UnregisterPasteButton(NDTBarArea* bar, long id);
   // The clipboard's text changed: the frame's paste buttons follow it.
   static void ClipboardChanged();
+  // The clipboard-viewer chain's messages fed as kit records: a clipboard change updates the
+  // paste buttons and goes on to the next viewer; a viewer leaving the chain is replaced by the
+  // one after it; the frame's destruction takes it out of the chain. 1 when handled.
+  int ProcessNonOiMswEvent(NDMswEvent* event);
+  // How a message reaches another viewer of the chain (by its id), and the next viewer's id.
+  using ViewerSend = void (*)(long viewer, const NDMswEvent& event);
+  static void SetViewerSend(ViewerSend send) { mViewerSend = send; }
+  static long hwndNextViewer;
   // The kit's key events: Ctrl+Tab cycles the tool windows; Alt and Ctrl+Meta keys are dropped.
   static int EventDispatcher(NDWgt* target, int event, void* data);
 
@@ -81,6 +90,7 @@ private:
   int mToolbarHit = 0;
   int mBlocked = 0;
   std::vector<PasteButton> mPasteButtons;
+  static ViewerSend mViewerSend;
 };
 
 // Kit resource "MDIParent"."WinSelector": the list of all tool windows; the chosen window or null.
