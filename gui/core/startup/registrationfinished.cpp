@@ -32,7 +32,8 @@ int PrepareSetting(StartUpChoice& choice, ConditionList& conditions) {
   int result = 0;
   if (choice.option == kSettingOpen) {
     Dstring answer;
-    const int loaded = SendOnHandle(":MMEM:SETT:LOAD " + ScpiQuoted(choice.setting) + ", " + choice.cableDelay, answer, conditions);
+    const Dstring load = ":MMEM:SETT:LOAD " + ScpiQuoted(choice.setting) + ", " + choice.cableDelay;
+    const int loaded = SendOnHandle(load, answer, conditions);
     if (loaded == 0) {
       result = VYRSystemProfile::SetValue("OPENSETTING_NAME", choice.setting, conditions);
       if (result == 0) result = VYRSystemProfile::SetValue("OPENSETTING_CABLEDELAY", choice.cableDelay, conditions);

@@ -161,7 +161,9 @@ int StartUpDialog::UpdateSettingPanel(unsigned refill, ConditionList& conditions
   return result;
 }
 
-void StartUpDialog::UpdateOnStartupPanel() { Select(GetNamedWgt("CButOnStartupShowDialog"), mWorking.GetShowDialog() != 0); }
+void StartUpDialog::UpdateOnStartupPanel() {
+  Select(GetNamedWgt("CButOnStartupShowDialog"), mWorking.GetShowDialog() != 0);
+}
 
 void StartUpDialog::UpdateState() {
   EnableIf(GetNamedWgt("PButOK"), mWorking.IsComplete() != 0);
@@ -221,7 +223,8 @@ void StartUpDialog::HitCButOnStartupShowDialog() {
 void StartUpDialog::CellSelOperationLBoxSettings() {
   const auto* list = dynamic_cast<NDLBox*>(GetNamedWgt("PanelSetting.LBoxSettings"));
   const int row = list != nullptr ? list->GetFocusRow() : ND_NOT_FOUND;
-  mWorking.SetSetting(row >= 0 && static_cast<size_t>(row) < mNames.size() ? mNames[static_cast<size_t>(row)].c_str() : "");
+  const bool listed = row >= 0 && static_cast<size_t>(row) < mNames.size();
+  mWorking.SetSetting(listed ? mNames[static_cast<size_t>(row)].c_str() : "");
   ConditionList conditions;
   UpdateSettingPanel(0, conditions);
   UpdateState();
