@@ -6,6 +6,7 @@
 #include "display/image.h"
 #include "framefixture.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndmdi.h"
 #include "qtonce.h"
 #include "vyrbuildtree.h"
 

@@ -6,7 +6,7 @@
 
 std::vector<NDWin*> NDTopLevelWindows() {
   std::vector<NDWin*> top;
-  for (NDWin* win : Kit().windows)
+  for (NDWin* win : oikit_detail::Kit().windows)
     if (win->GetParent() == nullptr && win->IsTerminated() == 0) top.push_back(win);
   return top;
 }
