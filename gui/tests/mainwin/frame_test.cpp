@@ -6,6 +6,7 @@
 #include "framefixture.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
@@ -54,6 +55,23 @@ TEST_F(FrameTests, MenuItemsTakeTheStateOfTheWindowOrTheFrameAndAnUnknownItemIsD
   frame_->UpdateTBar();
   EXPECT_EQ(1, tbar_->GetItem(30)->IsEnabled());
   EXPECT_EQ(0, tbar_->GetItem(31)->IsEnabled());
+}
+
+TEST_F(FrameTests, OpeningTheWindowMenuAsksTheFrameAndTheToolBarStartsDisabledThenFollowsTheWindows) {
+  EXPECT_EQ(0, tbar_->GetItem(30)->IsEnabled());
+  EXPECT_EQ(0, tbar_->GetItem(31)->IsEnabled());
+  TestTool* a = Open("A");
+  a->mKnownId = 31;
+  a->mState = menustate::kEnable;
+  Open("B");
+  // B became active: the tool bar asks it and the frame; A's answer counts again once A is on top.
+  EXPECT_EQ(0, tbar_->GetItem(31)->IsEnabled());
+  area_->Activate(a);
+  EXPECT_EQ(1, tbar_->GetItem(31)->IsEnabled());
+  bar_->OpenTitle(0);  // no choice arrives: the menu closes again
+  ASSERT_EQ(3u, windowMenu_->Items().size());
+  EXPECT_EQ("&1 B", windowMenu_->Items()[1].label);
+  EXPECT_EQ("&2 A", windowMenu_->Items()[2].label);
 }
 
 TEST_F(FrameTests, TheWindowMenuListsNineWindowsAndMoreWindowsWhichOpensTheSelectorWithAll) {

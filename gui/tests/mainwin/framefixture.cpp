@@ -3,6 +3,7 @@
 
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
@@ -29,15 +30,22 @@ toolbar Bar {
 menu WindowMenu {
   item 40 "Tile"
 }
+menu FrameMenu {
+  item 1 "Window" WindowMenu
+}
 window Frame NDWin {
   box 0 0 640 480
   label "Frame"
+  widget MnuBar NDMnuBar {
+    box 0 0 640 22
+    menu FrameMenu
+  }
   panel TBar NDTBarArea {
-    box 0 0 640 28
+    box 0 22 640 28
     bar Bar
   }
   panel Area NDMDIArea {
-    box 0 28 640 452
+    box 0 50 640 430
   }
 }
 window Tool NDWin {
@@ -94,7 +102,10 @@ void FrameTest::SetUp() {
   ASSERT_NE(nullptr, tbar_);
   frame_->SetMDIChildArea(area_);
   frame_->SetTBar(tbar_);
-  windowMenu_ = dynamic_cast<NDMnu*>(NDRLib::Find("testframe", "WindowMenu"));
+  bar_ = dynamic_cast<NDMnuBar*>(frame_->GetNamedWgt("MnuBar"));
+  ASSERT_NE(nullptr, bar_);
+  ASSERT_NE(nullptr, bar_->GetMenu());
+  windowMenu_ = bar_->GetMenu()->Items().at(0).submenu;
   frame_->SetWindowMenu(windowMenu_);
   frame_->Init();
   frame_->Show();

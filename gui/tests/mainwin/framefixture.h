@@ -12,6 +12,7 @@
 
 class NDMDIArea;
 class NDMnu;
+class NDMnuBar;
 class NDTBarArea;
 
 // A tool window that answers the frame as a test says.
@@ -53,4 +54,5 @@ protected:
   NDMDIArea* area_ = nullptr;
   NDTBarArea* tbar_ = nullptr;
   NDMnu* windowMenu_ = nullptr;
+  NDMnuBar* bar_ = nullptr;
 };

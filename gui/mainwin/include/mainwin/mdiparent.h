@@ -50,6 +50,13 @@ public:
   void NfyMenuUpdate(NDMnu* menu);
   void NfyUpdateTBar();
   void UpdateTBar() { NfyUpdateTBar(); }
+  // The active tool window changed: the tool bar is refreshed when it differs from the last seen.
+  void NfyUpdateView();
+  // Hooks the frame's menu update into every sub-menu of the menu bar, and its menu choice.
+  void MenuBarArm();
+  void MenuArm(NDMnu* menu);
+  // Disables every tool-bar item, asks the windows for their states and arms the menu bar.
+  void NfyInit() override;
   virtual int NfyGetMenuItemState(unsigned short id);
   virtual int NfyItemHit(unsigned short id);
   virtual void NfyDoMenuUpdate(NDMnu* menu);
@@ -88,6 +95,8 @@ private:
   NDTBarArea* mTBar = nullptr;
   NDMnu* mWindowMenu = nullptr;
   int mToolbarHit = 0;
+  bool mActiveSeen = false;  // false until the first view update
+  NDWin* mLastActive = nullptr;
   int mBlocked = 0;
   std::vector<PasteButton> mPasteButtons;
   static ViewerSend mViewerSend;
