@@ -1,0 +1,75 @@
+// mdichild.cpp - a tool window: its descriptor, its place in the frame and its bounds
+#include "mainwin/mdichild.h"
+
+#include "mainwin/mdiparent.h"
+#include "oikit/ndmdi.h"
+#include "panelcore/instanceinfo.h"
+
+MDIParent* MDIChild::mMDIParent = nullptr;
+
+namespace {
+
+constexpr std::int16_t kLowestTop = 4;
+
+}  // namespace
+
+MDIChild::MDIChild(const char* module, const char* name) : NDWin(module, name), mInfo(new InstanceInfo) {
+  Dstring signature;
+  NfyGetWinSignature(signature);
+  mInfo->SetInstanceName(signature.c_str());
+  mInfo->SetWin(this);
+}
+
+MDIChild::~MDIChild() = default;
+
+int MDIChild::NfyGetMenuItemState(unsigned short) { return 0; }
+int MDIChild::NfyItemHit(unsigned short) { return 0; }
+
+int MDIChild::NfyGetWinListLabel(Dstring& label) {
+  label = GetLabel();
+  return 1;
+}
+
+void MDIChild::NfyGetWinSignature(Dstring& signature) {
+  if (*GetModuleName() == '\0') {
+    signature = "";
+    return;
+  }
+  signature.sprintf("%s.%s", GetModuleName(), GetName());
+}
+
+void MDIChild::SetInstanceInfo(InstanceInfo* info) {
+  if (info == nullptr) return;
+  mInfo.reset(info->Clone());
+  mInfo->SetWin(this);
+  mInfo->SetResBox(nullptr);
+  if (info->GetResBox() != nullptr && IsInitialized() == 0) SetResBox(info->GetResBox());
+}
+
+InstanceInfo* MDIChild::GetInstanceInfo() { return mInfo.get(); }
+
+void MDIChild::SetExtentLimits(NDPoint16 minimum, NDPoint16 maximum) {
+  mMinExtent = minimum;
+  mMaxExtent = maximum;
+}
+
+void MDIChild::NfyConfiguring(NDRect16& proposed) {
+  if (GetState() != nd_winstate::kMaximized && proposed.ori.y < kLowestTop) proposed.ori.y = kLowestTop;
+  if (proposed.ext.x < mMinExtent.x) proposed.ext.x = mMinExtent.x;
+  if (proposed.ext.y < mMinExtent.y) proposed.ext.y = mMinExtent.y;
+  if (mMaxExtent.x > 0 && proposed.ext.x > mMaxExtent.x) proposed.ext.x = mMaxExtent.x;
+  if (mMaxExtent.y > 0 && proposed.ext.y > mMaxExtent.y) proposed.ext.y = mMaxExtent.y;
+  if (auto* area = dynamic_cast<NDMDIArea*>(GetParent()))
+    area->Configure(this, proposed, mMinExtent, mMaxExtent);
+  else
+    SetBox(&proposed);
+}
+
+void MDIChild::UpdateTBar() {
+  if (mMDIParent != nullptr) mMDIParent->UpdateTBar();
+}
+
+void MDIChild::NfyInit() {
+  if (mMDIParent != nullptr && GetParent() == nullptr) mMDIParent->AddMDIChild(this);
+  NDWin::NfyInit();
+}
