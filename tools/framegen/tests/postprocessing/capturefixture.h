@@ -41,7 +41,7 @@ inline LoopedRun MakeRun(CFramegenApp& app, bool patch = false) {
         tail = text;
       } else if (last) {
         headBits = int(text.size());
-        run.lanes[0] = text + run.lanes[0] + tail;
+        run.lanes[0] = text + tail + run.lanes[0];
       } else {
         run.frameStarts.push_back(int(run.lanes[0].size()));
         run.lanes[0] += text;
@@ -69,6 +69,8 @@ inline LoopedRun MakeRun(CFramegenApp& app, bool patch = false) {
 
 // What the analyzer captures of the looped run: bits bits from bit from on.
 inline std::string Capture(const std::string& run, int from, int bits) {
+  const int size = int(run.size());
+  from = (from % size + size) % size;
   std::string text;
   while (int(text.size()) < bits + from) text += run;
   return text.substr(std::size_t(from), std::size_t(bits));
