@@ -31,6 +31,8 @@ class CFrameChecker {
 public:
   CFrameChecker(CFramegenApp& app, winlite::HWND owner) : app_(app), owner_(owner) {}
 
+  // A new measurement: no frame found yet, the loop's PRBS registers computed anew.
+  void NewRun();
   // Matches a frame's first eight received payload bytes to its place in the generated loop
   // (search anew when search is set, else the next place); sets the position, the counted flag
   // and firstForBuild. false when no search of this run has found the frame.
@@ -61,6 +63,17 @@ private:
     int byte = 0;
   };
 
+  struct LoopKey {
+    int order = 0;
+    bool asGenerated = false;
+    int length = 0;
+    int frames = 0;
+    bool operator==(const LoopKey&) const = default;
+  };
+
+  // One pass through the loop's payloads keeps the PRBS register at each place's start.
+  void FillLoopRegisters(int order, int frames);
+  void SearchPrbs(const std::int32_t bytes[8], int order, int frames);
   void Log(const char* format, ...) const;
   void Fail(const char* text);
 
@@ -84,4 +97,6 @@ private:
   CFramegenApp& app_;
   winlite::HWND owner_;
   int blockCount_ = 0;
+  LoopKey loopKey_;
+  std::vector<std::uint32_t> loopRegisters_;
 };

@@ -1,6 +1,5 @@
 // framesearch.cpp - a captured frame's place in the generated loop, found from its first eight
 // payload bytes, with the PRBS generator brought back to that frame's payload
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -45,6 +44,46 @@ void CFrameChecker::Fail(const char* text) {
   stop = true;
 }
 
+void CFrameChecker::NewRun() {
+  found = false;
+  loopRegisters_.clear();
+}
+
+void CFrameChecker::FillLoopRegisters(int order, int frames) {
+  const int length = int(app_.dataLength);
+  const bool asGenerated = app_.prbsAsGenerated != 0;
+  const LoopKey key{order, asGenerated, length, frames};
+  if (!loopRegisters_.empty() && key == loopKey_) return;
+  loopKey_ = key;
+  loopRegisters_.clear();
+  app_.PrbsFill(nullptr, 0, order, asGenerated, true);
+  // The register at the start of every place's payload, and at the two places after the loop.
+  for (int j = 0; j < frames + 2; ++j) {
+    loopRegisters_.push_back(app_.prbs.shift);
+    for (int i = 0; i < length; ++i) app_.PrbsNextByte();
+  }
+}
+
+void CFrameChecker::SearchPrbs(const std::int32_t bytes[8], int order, int frames) {
+  FillLoopRegisters(order, frames);
+  const bool asGenerated = app_.prbsAsGenerated != 0;
+  app_.PrbsFill(nullptr, 0, order, asGenerated, true);
+  app_.prbs.leadBits = 0;
+  std::int32_t head[kSearchBytes];
+  for (int j = 0; j < frames; ++j) {
+    app_.prbs.shift = loopRegisters_[std::size_t(j)];
+    app_.PrbsFill(head, kSearchBytes, order, asGenerated, false);
+    if (!Matches(head, bytes)) continue;
+    found = true;
+    position = j;
+    app_.prbs.shift = app_.prbs.startCopy = loopRegisters_[std::size_t(j)];
+    return;
+  }
+  // Where a search through every place's payload leaves the generator.
+  app_.prbs.startCopy = loopRegisters_[std::size_t(frames)];
+  app_.prbs.shift = loopRegisters_[std::size_t(frames) + 1];
+}
+
 bool CFrameChecker::SearchExpected(const std::int32_t bytes[8], bool search, bool& firstForBuild) {
   if (search) CCoding::Init_CRC32_Table();
   firstForBuild = false;
@@ -64,20 +103,7 @@ bool CFrameChecker::SearchExpected(const std::int32_t bytes[8], bool search, boo
     const int frames = app_.frameCount;
     if (search) {
       Log("Searching PRBS pattern...");
-      const int length = int(app_.dataLength);
-      std::vector<std::int32_t> payload(std::size_t(std::max(length, kSearchBytes)), 0);
-      const bool asGenerated = app_.prbsAsGenerated != 0;
-      app_.PrbsFill(payload.data(), length, order, asGenerated, true);
-      for (int j = 0; j < frames; ++j) {
-        if (Matches(payload.data(), bytes)) {
-          found = true;
-          position = j;
-          app_.prbs.shift = app_.prbs.startCopy;
-          break;
-        }
-        app_.prbs.startCopy = app_.prbs.shift;
-        app_.PrbsFill(payload.data(), length, order, asGenerated, false);
-      }
+      SearchPrbs(bytes, order, frames);
     } else if (++position >= frames) {
       // The segment starts again: the PRBS and the payload file restart.
       position = 0;

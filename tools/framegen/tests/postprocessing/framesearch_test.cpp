@@ -51,6 +51,46 @@ TEST(FrameSearchTest, TheSecondFrameFirstThenOnThroughTheLoop) {
   EXPECT_FALSE(checker.counted);
 }
 
+// The search by regeneration: every place's payload generated in turn from the restart.
+void SearchByRegeneration(CFramegenApp& app, const std::int32_t* bytes, int& position) {
+  std::vector<std::int32_t> payload(app.dataLength);
+  const bool asGenerated = app.prbsAsGenerated != 0;
+  app.PrbsFill(payload.data(), int(app.dataLength), app.payloadOrder, asGenerated, true);
+  for (int j = 0; j < app.frameCount; ++j) {
+    if (std::equal(payload.begin(), payload.begin() + 8, bytes)) {
+      position = j;
+      app.prbs.shift = app.prbs.startCopy;
+      return;
+    }
+    app.prbs.startCopy = app.prbs.shift;
+    app.PrbsFill(payload.data(), int(app.dataLength), app.payloadOrder, asGenerated, false);
+  }
+}
+
+TEST(FrameSearchTest, KeptRegistersGiveWhatRegenerationGives) {
+  for (const int order : {7, 23, 31}) {
+    CFramegenApp app;
+    SetUpRun(app, false, 100, 5, order);
+    auto payloads = LoopPayloads(app);
+    payloads.push_back({1, 2, 3, 4, 5, 6, 7, 8});  // found nowhere
+    CFramegenApp reference;
+    SetUpRun(reference, false, 100, 5, order);
+    reference.prbsAsGenerated = order == 7 ? 1 : 0;
+    CFrameChecker checker(app, nullptr);
+    for (const auto& bytes : payloads) {
+      bool first = false;
+      int position = -1;
+      checker.SearchExpected(bytes.data(), true, first);
+      SearchByRegeneration(reference, bytes.data(), position);
+      if (position >= 0) {
+        EXPECT_EQ(checker.position, position) << order;
+      }
+      EXPECT_EQ(app.prbs.shift, reference.prbs.shift) << order;
+      EXPECT_EQ(app.prbs.startCopy, reference.prbs.startCopy) << order;
+    }
+  }
+}
+
 TEST(FrameSearchTest, SevenOfEightBytesMatch) {
   CFramegenApp app;
   SetUpRun(app, false, 46, 3);
