@@ -31,6 +31,7 @@ class CFrameChecker {
 public:
   CFrameChecker(CFramegenApp& app, winlite::HWND owner) : app_(app), owner_(owner) {}
 
+  void SetOwner(winlite::HWND owner) { owner_ = owner; }
   // A new measurement: no frame found yet, the loop's PRBS registers computed anew.
   void NewRun();
   // Matches a frame's first eight received payload bytes to its place in the generated loop
