@@ -28,6 +28,10 @@ std::string Format(const char* format, const std::string& a, const std::string& 
   return text;
 }
 
+// A setting the instrument has no command for (the synchronisation switch and levels, the
+// sampling edge's reset) is passed over; its write-back of a found delay is not.
+std::int32_t Optional(std::int32_t status) { return status == QX38655_NOT_SUPPORTED ? 0 : status; }
+
 std::string PrbsSegmentName(int pattern, bool inverted) {
   return std::string("ETH_PRBS") + kSyncPatterns[pattern].name + (inverted ? "INVERTED" : "NORMAL");
 }
@@ -201,15 +205,15 @@ bool CFramegenFindEdge::SetSyncParameters(bool serial) {
   Status("Set parameter/sequence!");
   if (!Report(analyzer_, qx38655_analyzerErrorCountMode(analyzer_, "FAIL"), "qx38655_analyzerErrorCountMode") ||
       !Report(analyzer_, qx38655_syncMode(analyzer_, "BSYN"), "qx38655_syncMode") ||
-      !Report(analyzer_, qx38655_syncModeEnable(analyzer_, "TRUE"), "qx38655_syncMode") ||
-      !Report(analyzer_, qx38655_syncModeLevelA(analyzer_, 0.01), "qx38655_syncMode") ||
-      !Report(analyzer_, qx38655_syncModeLevelB(analyzer_, 1e-6), "qx38655_syncMode"))
+      !Report(analyzer_, Optional(qx38655_syncModeEnable(analyzer_, "TRUE")), "qx38655_syncMode") ||
+      !Report(analyzer_, Optional(qx38655_syncModeLevelA(analyzer_, 0.01)), "qx38655_syncMode") ||
+      !Report(analyzer_, Optional(qx38655_syncModeLevelB(analyzer_, 1e-6)), "qx38655_syncMode"))
     return false;
   const int terminals = serial ? 1 : 4;
   for (int i = 1; i <= terminals; ++i) {
     if (!Report(analyzer_, qx38655_terminalInputSweepDelay(analyzer_, analyzerPort_, i, 0.0),
                 "qx38655_terminalInputSweepDelay") ||
-        !Report(analyzer_, qx38655_terminalSamplEdgeCycles(analyzer_, analyzerPort_, i, 0.0, 0.0),
+        !Report(analyzer_, Optional(qx38655_terminalSamplEdgeCycles(analyzer_, analyzerPort_, i, 0.0, 0.0)),
                 "qx38655_terminalSamplEdgeCycles") ||
         !Report(analyzer_, qx38655_terminalInputState(analyzer_, analyzerPort_, i, "ON"), "qx38655_terminalInputState"))
       return false;
