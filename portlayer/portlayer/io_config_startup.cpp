@@ -4,6 +4,7 @@
 #include "config_messages.h"
 #include "config_registry.h"
 #include "portlayer/io_err_string.h"
+#include "portlayer/xdg_autostart.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -81,10 +82,12 @@ IoState IoConfig::StartUp_StoreToRegistry(IoErrString& errors) {
   if (!OpenRunKey(run)) return RegistryError(errors, configtext::kRunKeyMissing);
   run.DeleteValue("QX38655Startup");
   run.DeleteValue("Velmora38655Startup");
+  RemoveAutostartEntry();
   if (startUp_[IoCStartAuto]) {
     if (autoStartExe_[0] == '\0')
       result = RegistryError(errors, configtext::kNoAutorunProgram);
-    else if (!WriteText(run, "Velmora38655Startup", autoStartExe_))
+    else if (!WriteText(run, "Velmora38655Startup", autoStartExe_) ||
+             !WriteAutostartEntry(autoStartExe_))
       result = IoFailed;
   }
   return result;

@@ -75,6 +75,7 @@ int ServerLink::Connect(const Dstring& hostAndPort) {
   const int on = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   socket_ = fd;
+  ApplyReceiveTimeout();
   state_ = kConnected;
   host_ = text.host;
   portText_.sprintf("%u", static_cast<unsigned>(port));

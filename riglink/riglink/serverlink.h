@@ -4,7 +4,6 @@
 #include "basetypes/dstring.h"
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 
 namespace riglink {
@@ -22,7 +21,8 @@ public:
   int Disconnect();
   bool IsConnected() const { return state_ == kConnected; }
   int Call(const Dstring& request, Dstring& answer);
-  void SetReceiveTimeout(unsigned long milliseconds) { receiveTimeoutMs_ = milliseconds; }
+  // 0: wait for answers without limit.
+  void SetReceiveTimeout(unsigned long milliseconds);
 
   const char* Host() const { return host_.c_str(); }
   const char* Port() const { return portText_.c_str(); }
@@ -40,8 +40,10 @@ private:
 
   int SendRequest(const Dstring& request);
   int ReceiveAnswer(Dstring& answer);
-  // False, with the connection broken, when the time-out passes before the socket has data.
-  bool WaitReadable(std::chrono::steady_clock::time_point deadline);
+  // The time-out becomes the socket's own for every receive, so that a call waits in recv alone.
+  void ApplyReceiveTimeout();
+  // Breaks the connection after the time-out passed without the whole answer; -18.
+  int AnswerTimedOut();
   // Makes the connection unusable after a frame that cannot be read to its end, so that the
   // rest of it is never taken for the next answer.
   int BreakConnection(const Dstring& reason);

@@ -7,12 +7,11 @@
 #include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <chrono>
-#include <cstdint>
-#include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 namespace riglink {
 
@@ -66,11 +65,15 @@ int ServerLink::ReceiveAnswer(Dstring& answer) {
   unsigned long statusLength = 0;
   bool inStatus = true;
   rigwire::FrameDecoder decoder;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(receiveTimeoutMs_.load());
+  const unsigned long timeoutMs = receiveTimeoutMs_.load();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!decoder.Complete()) {
-    if (receiveTimeoutMs_ != 0 && !WaitReadable(deadline)) return -18;
+    // A server that answers in trickles ends the call once the time-out has passed too.
+    if (timeoutMs != 0 && std::chrono::steady_clock::now() > deadline) return AnswerTimedOut();
     const ssize_t got = recv(socket_, buffer_, kReceivePiece, 0);
     if (got < 0 && errno == EINTR) continue;
+    // The socket's receive time-out passed without a byte.
+    if (got < 0 && timeoutMs != 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return AnswerTimedOut();
     if (got < 0) {
       errorText_ = SocketErrorText(rigwire::CatalogueText("RIGLINK_OP_RECEIVE"), WsaCodeOfErrno(errno));
       return -18;
@@ -107,23 +110,23 @@ int ServerLink::ReceiveAnswer(Dstring& answer) {
   return rigwire::ParseStatusText(statusText, statusLength);
 }
 
-bool ServerLink::WaitReadable(std::chrono::steady_clock::time_point deadline) {
-  for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-    pollfd watched = {socket_, POLLIN, 0};
-    const int ready = left > 0 ? poll(&watched, 1, static_cast<int>(std::min<long long>(left, INT32_MAX))) : 0;
-    if (ready > 0) return true;
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) {
-      errorText_ = SocketErrorText(rigwire::CatalogueText("RIGLINK_OP_RECEIVE"), WsaCodeOfErrno(errno));
-      return false;
-    }
-    Dstring limit;
-    limit.sprintf("%lu", receiveTimeoutMs_.load());
-    BreakConnection(rigwire::CatalogueText("RIGLINK_ANSWER_TIMEOUT", {limit}));
-    return false;
-  }
+void ServerLink::SetReceiveTimeout(unsigned long milliseconds) {
+  receiveTimeoutMs_ = milliseconds;
+  if (state_ == kConnected) ApplyReceiveTimeout();
+}
+
+void ServerLink::ApplyReceiveTimeout() {
+  const unsigned long milliseconds = receiveTimeoutMs_.load();
+  timeval limit{};
+  limit.tv_sec = static_cast<time_t>(milliseconds / 1000);
+  limit.tv_usec = static_cast<suseconds_t>((milliseconds % 1000) * 1000);
+  setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
+
+int ServerLink::AnswerTimedOut() {
+  Dstring limit;
+  limit.sprintf("%lu", receiveTimeoutMs_.load());
+  return BreakConnection(rigwire::CatalogueText("RIGLINK_ANSWER_TIMEOUT", {limit}));
 }
 
 int ServerLink::BreakConnection(const Dstring& reason) {

@@ -23,6 +23,8 @@ struct ApiConnection {
   std::mutex mutex;
   riglink::VyrInstrument link;
   std::string target;  // "host:port" of the server the connection reaches
+  // The last answer as received; its buffer is kept for the next one, unless it grew large.
+  Dstring reply;
 };
 
 ApiSession::ApiSession(std::shared_ptr<ApiConnection> connection)
@@ -65,9 +67,11 @@ std::int32_t ApiSession::Exchange(const std::string& message, const std::string&
                                   std::string& answer) {
   const std::int32_t connected = ConnectToTarget();
   if (connected != 0) return connected;
-  Dstring reply;
+  Dstring& reply = connection_->reply;
   const int status = Link().Call(Dstring(message.c_str()), reply);
   answer.assign(reply.c_str(), reply.length());
+  constexpr unsigned long kKeptReply = 1ul << 20;
+  if (reply.length() > kKeptReply) reply = Dstring();
   if (status > 0) {
     errorQueue_ = errorQueue;
     return QX38655_INSTRUMENT_ERROR;

@@ -1,5 +1,5 @@
-// pointcolumns.h - a measurement's points answer ("count,pending,values of each point...")
-// taken apart into the caller's column arrays
+// pointcolumns.h - a measurement's records answer ("count,pending,fields of each record..." or
+// the bare fields) taken apart into the caller's column arrays
 #pragma once
 
 #include <cstdint>
@@ -7,18 +7,38 @@
 
 namespace rigapi {
 
-// Where the points go: values[c][i] is value c of point i, flags[i] the point's last field.
-struct PointColumns {
-  static constexpr int kMaxValues = 6;
-  int valueCount = 0;
-  double* values[kMaxValues] = {};
-  std::int16_t* flags = nullptr;
+// Where one field of every record goes: exactly one of the four arrays is set.
+struct PointColumn {
+  double* real = nullptr;
+  float* single = nullptr;
+  std::int16_t* flag = nullptr;
+  std::int32_t* whole = nullptr;
 };
 
-// Checks the whole answer first: at most limit points, each of valueCount numbers and one
-// flag, nothing more; false (the unexpected-answer case) leaves every output untouched.
-// Otherwise fills the columns, the count and the pending flag.
-bool SplitPoints(std::string_view answer, std::int32_t limit, const PointColumns& columns,
-                 std::int32_t& count, std::int16_t& pending);
+inline PointColumn Real(double* values) { return {values, nullptr, nullptr, nullptr}; }
+inline PointColumn Single(float* values) { return {nullptr, values, nullptr, nullptr}; }
+inline PointColumn Flag(std::int16_t* values) { return {nullptr, nullptr, values, nullptr}; }
+inline PointColumn Whole(std::int32_t* values) { return {nullptr, nullptr, nullptr, values}; }
+
+// The columns in the order of the fields of a record in the answer.
+struct PointColumns {
+  static constexpr int kMaxColumns = 10;
+  int count = 0;
+  PointColumn columns[kMaxColumns];
+
+  // False when a column has no array.
+  bool Usable() const;
+};
+
+// Each function checks the whole answer first, every field a number of its column's type and
+// never more than limit records; false (the unexpected-answer case) leaves every output
+// untouched. Otherwise it fills the columns and the counts.
+//
+// The bare fields of whole records, at least least of them.
+bool SplitRecords(std::string_view answer, std::int32_t least, std::int32_t limit, const PointColumns& columns,
+                  std::int32_t& count);
+// The number of records and the pending flag, then exactly that many records.
+bool SplitPoints(std::string_view answer, std::int32_t limit, const PointColumns& columns, std::int32_t& count,
+                 std::int16_t& pending);
 
 }  // namespace rigapi

@@ -1,7 +1,7 @@
 // measurement_test.cpp - an eye-diagram measurement through the C API against the firmware server
 // program: created, its port found and involved, run, its points fetched, its parameters set
-// and read, and closed; on the demo analyzer's input 0103001 made an R2319A input of a data
-// port of the test's own
+// and read, and closed; every other kind's data query on the same port; on the demo analyzer's
+// input 0103001 made an R2319A input of a data port of the test's own
 #include "rigapitesting/liveserver.h"
 #include "testsupport/eyeport.h"
 
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -203,6 +204,50 @@ TEST_F(MeasurementTest, ASecondSystemServesAsTheGenerator) {
   EXPECT_EQ(qx38655_measInitSystem2(Session().Id(), "NOSUCH", &second), QX38655_INSTRUMENT_ERROR);
   EXPECT_EQ(second, 0);
   EXPECT_NE(Session().DrainErrors().find("NOSUCH"), std::string::npos);
+}
+
+// Before a run an involved terminal of each kind has no records and none pending.
+TEST_F(MeasurementTest, EveryKindsDataQueryReachesTheEyePortsTerminal) {
+  double reals[10][4];
+  std::int16_t flags[4];
+  std::int32_t wholes[4];
+  using Create = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t, double, std::int32_t*);
+  const Create kinds[] = {qx38655_measCreateOutputTiming_Q, qx38655_measCreateFastEyeMask_Q,
+                          qx38655_measCreateBERate_Q, qx38655_measCreateOutputLevel_Q};
+  const std::int32_t id = Session().Id();
+  for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+    ASSERT_EQ(kinds[kind](id, id, 0, 0.0, &measurement_), 0) << Session().DrainErrors();
+    const std::int32_t measurement = measurement_;
+    const std::int32_t port = EyePort();
+    ASSERT_EQ(qx38655_measInvolved(id, measurement, "DATA", port, 1, 1), 0) << Session().DrainErrors();
+    std::int16_t pending = -1;
+    std::int32_t count = 4;
+    std::int32_t status = 0;
+    switch (kind) {
+      case 0:
+        status = qx38655_measOutputTimingData_Q(id, measurement, port, 1, &pending, &count, reals[0], reals[1],
+                                                reals[2], reals[3], reals[4], flags);
+        break;
+      case 1:
+        status = qx38655_measFastEyeMaskData_Q(id, measurement, port, 1, &pending, &count, reals[0], reals[1],
+                                               reals[2], reals[3], reals[4], reals[5], flags, reals[6],
+                                               reals[7], wholes);
+        break;
+      case 2:
+        status = qx38655_measBERateData_Q(id, measurement, port, 1, &pending, &count, flags, wholes, reals[0],
+                                          reals[1], reals[2], reals[3], reals[4]);
+        break;
+      default:
+        status = qx38655_measOutputLevelData_Q(id, measurement, port, 1, &pending, &count, reals[0], reals[1],
+                                               reals[2], reals[3], reals[4], flags);
+        break;
+    }
+    EXPECT_EQ(status, 0) << kind << Session().DrainErrors();
+    EXPECT_EQ(count, 0) << kind;
+    EXPECT_EQ(pending, 0) << kind;
+    EXPECT_EQ(qx38655_measClose(id, measurement), 0);
+    measurement_ = 0;
+  }
 }
 
 }  // namespace

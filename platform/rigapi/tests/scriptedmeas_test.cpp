@@ -123,6 +123,76 @@ TEST_F(ScriptedMeasTest, PointsAnswersAreTakenApartOrRefusedWhole) {
             QX38655_INVALID_ARGUMENT);
 }
 
+// Each kind's fields reach the caller's arrays by meaning, whatever their order in the answer;
+// a field that is not a number of its column's type refuses the whole answer.
+TEST_F(ScriptedMeasTest, EveryKindsRecordsGoToTheirColumns) {
+  server_.Add(":MEAS:BER3:PDAT1:TERM2:FETC:DATA? 2", 0, "1,0,17,2.5e-3,1,1e9,4,1,3");
+  server_.Add(":MEAS:BER3:PDAT1:TERM2:FETC:DATA? 2", 0, "1,0,17.5,2.5e-3,1,1e9,4,1,3");
+  std::int16_t pending = -1;
+  std::int32_t count = 2;
+  std::int16_t resynchronised[2] = {-1, -1};
+  std::int32_t interval[2] = {-1, -1};
+  double values[5][2] = {};
+  ASSERT_EQ(qx38655_measBERateData_Q(session_, 3, 1, 2, &pending, &count, resynchronised, interval, values[0],
+                                     values[1], values[2], values[3], values[4]),
+            0);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(interval[0], 17);
+  EXPECT_EQ(values[0][0], 2.5e-3);
+  EXPECT_EQ(resynchronised[0], 1);
+  EXPECT_EQ(values[1][0], 1e9);
+  EXPECT_EQ(values[4][0], 3);
+  count = 2;
+  EXPECT_EQ(qx38655_measBERateData_Q(session_, 3, 1, 2, &pending, &count, resynchronised, interval, values[0],
+                                     values[1], values[2], values[3], values[4]),
+            QX38655_UNEXPECTED_ANSWER)
+      << "an interval number that is not whole";
+  EXPECT_EQ(count, 2);
+
+  server_.Add(":MEAS:FEM4:PDAT1:TERM1:FETC:DATA:REL? 1", 0, "1,1,1,2,3,4,5,6,1,7,8,2");
+  double mask[8][1] = {};
+  std::int16_t extrapolated[1] = {};
+  std::int32_t type[1] = {};
+  count = 1;
+  ASSERT_EQ(qx38655_measFastEyeMaskData_Q(session_, 4, 1, 1, &pending, &count, mask[0], mask[1], mask[2], mask[3],
+                                          mask[4], mask[5], extrapolated, mask[6], mask[7], type),
+            0);
+  EXPECT_EQ(pending, 1);
+  EXPECT_EQ(mask[5][0], 6);
+  EXPECT_EQ(extrapolated[0], 1);
+  EXPECT_EQ(mask[7][0], 8);
+  EXPECT_EQ(type[0], 2);
+
+  server_.Add(":MEAS:FEM4:PAR:POIN? 2", 0, "1.5e-10,0.25");
+  server_.Add(":MEAS:FEM4:PAR:POIN? 2", 0, "1.5e-10");
+  double delay = -1;
+  double threshold = -1;
+  EXPECT_EQ(qx38655_measFastEyeMaskPoint_Q(session_, 4, 2, &delay, &threshold), 0);
+  EXPECT_EQ(delay, 1.5e-10);
+  EXPECT_EQ(threshold, 0.25);
+  delay = -1;
+  EXPECT_EQ(qx38655_measFastEyeMaskPoint_Q(session_, 4, 2, &delay, &threshold), QX38655_UNEXPECTED_ANSWER);
+  EXPECT_EQ(delay, -1);
+
+  // The spectrum gives exactly what was asked; the dominant frequencies at most that.
+  server_.Add(":MEAS:SJIT5:PDAT1:TERM1:FETC:DAT? 0,2", 0, "1.5e-3,2.5e-3");
+  server_.Add(":MEAS:SJIT5:PDAT1:TERM1:FETC:DAT? 0,2", 0, "1.5e-3");
+  float powers[2] = {-1, -1};
+  EXPECT_EQ(qx38655_measSJValue_Q(session_, 5, 1, 1, 0, 2, powers), 0);
+  EXPECT_FLOAT_EQ(powers[1], 2.5e-3f);
+  powers[0] = -1;
+  EXPECT_EQ(qx38655_measSJValue_Q(session_, 5, 1, 1, 0, 2, powers), QX38655_UNEXPECTED_ANSWER);
+  EXPECT_EQ(powers[0], -1);
+  server_.Add(":MEAS:SJIT5:PDAT1:TERM1:FETC:DFR? 3", 0, "1e6,-20,2e6,-30");
+  double frequencies[3] = {};
+  double levels[3] = {};
+  count = 3;
+  EXPECT_EQ(qx38655_measSJDominantFrequencies_Q(session_, 5, 1, 1, &count, frequencies, levels), 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(frequencies[1], 2e6);
+  EXPECT_EQ(levels[1], -30);
+}
+
 // A text output never holds more than 5,000 characters, whatever the buffer's size.
 TEST_F(ScriptedMeasTest, TextOutputsStopAtFiveThousandCharacters) {
   server_.Add(":MEAS:GEN1:PDAT:LIST?", 0, std::string(6000, 'n'));

@@ -1,14 +1,12 @@
 // silentserver_test.cpp - a server that takes the connection but never answers: the call ends
 // after the session's time-out with riglink's failure, and the connection stays closed
 #include "rigapi/qx38655.h"
+#include "testsupport/loopbacklistener.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <cstdlib>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -16,26 +14,16 @@ namespace {
 // A listening socket on loopback whose connections are queued and never served.
 class SilentServer {
 public:
-  SilentServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    listening_ = socket_ >= 0 && bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                 listen(socket_, 4) == 0 &&
-                 getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    port_ = std::to_string(ntohs(address.sin_port));
-  }
+  SilentServer() : socket_(ListenOnLoopback(port_, 4)) {}
   ~SilentServer() {
     if (socket_ >= 0) close(socket_);
   }
-  bool Listening() const { return listening_; }
-  const std::string& Port() const { return port_; }
+  bool Listening() const { return socket_ >= 0; }
+  std::string Port() const { return std::to_string(port_); }
 
 private:
+  unsigned short port_ = 0;
   int socket_;
-  bool listening_ = false;
-  std::string port_;
 };
 
 TEST(SilentServerTest, ACallWithoutAnswerFailsAfterTheTimeOutAndClosesTheConnection) {

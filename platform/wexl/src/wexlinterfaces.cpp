@@ -6,58 +6,55 @@
 #include <cstdint>
 
 #include "registry/registry.h"
+#include "wexl/wexlconfig.h"
 
 namespace wexl {
 namespace {
 
-constexpr char kInterfacesPath[] = "Software\\Velmora\\PortKit\\CurrentVersion";
-constexpr int kMostInterfaces = 64;
-
-std::string KeyPath(int index) { return std::string(kInterfacesPath) + "\\INTF" + std::to_string(index); }
-
-// The number of the key whose "Name" is the name; -1 when none.
-int IndexOf(const std::string& name, InterfaceEntry* entry) {
-  for (int index = 0; index < kMostInterfaces; ++index) {
-    registry::Key key;
-    if (registry::Key::Open(registry::Hive::LocalMachine, KeyPath(index), key) != registry::Status::Ok) continue;
-    std::string keyName;
-    if (key.ReadText("Name", keyName) != registry::Status::Ok || ::strcasecmp(keyName.c_str(), name.c_str()) != 0)
-      continue;
+// The key name of the entry whose "Name" is the name; empty when none.
+std::string KeyOf(const std::string& name, InterfaceEntry* entry) {
+  for (const std::string& keyName : EntryKeys()) {
+    std::string keyValue;
+    if (!ReadEntryText(keyName, "Name", keyValue) || ::strcasecmp(keyValue.c_str(), name.c_str()) != 0) continue;
     if (entry != nullptr) {
-      entry->name = keyName;
+      entry->name = keyValue;
       entry->kind.clear();
-      key.ReadText("Interface", entry->kind);
-      std::uint32_t unit = 0;
-      key.ReadNumber("LU", unit);
-      entry->logicalUnit = static_cast<int>(unit);
+      ReadEntryText(keyName, "Interface", entry->kind);
+      entry->logicalUnit = static_cast<int>(ReadEntryNumber(keyName, "LU", 0));
+      entry->busAddress = static_cast<int>(ReadEntryNumber(keyName, "BusAddr", 0));
+      entry->systemController = static_cast<int>(ReadEntryNumber(keyName, "SysCtl", 0));
+      entry->logErrors.clear();
+      ReadEntryText(keyName, "log_errors", entry->logErrors);
     }
-    return index;
+    return keyName;
   }
-  return -1;
+  return {};
 }
 
 }  // namespace
 
 int AddInterface(const InterfaceEntry& entry) {
-  if (entry.name.empty() || IndexOf(entry.name, nullptr) >= 0) return -1;
-  for (int index = 0; index < kMostInterfaces; ++index) {
-    registry::Key key;
-    if (registry::Key::Open(registry::Hive::LocalMachine, KeyPath(index), key) == registry::Status::Ok) continue;
-    if (registry::Key::Create(registry::Hive::LocalMachine, KeyPath(index), key) != registry::Status::Ok ||
-        key.WriteText("Name", entry.name) != registry::Status::Ok ||
-        key.WriteText("Interface", entry.kind) != registry::Status::Ok ||
-        key.WriteNumber("LU", static_cast<std::uint32_t>(entry.logicalUnit)) != registry::Status::Ok)
-      return -1;
-    return index;
-  }
-  return -1;
+  if (entry.name.empty() || !KeyOf(entry.name, nullptr).empty()) return -1;
+  const std::string keyName = CreateEntry();
+  registry::Key key;
+  if (keyName.empty() ||
+      registry::Key::Open(registry::Hive::LocalMachine, std::string(kInterfacesPath) + "\\" + keyName, key) !=
+          registry::Status::Ok ||
+      key.WriteText("Name", entry.name) != registry::Status::Ok ||
+      key.WriteText("Interface", entry.kind) != registry::Status::Ok ||
+      key.WriteNumber("LU", static_cast<std::uint32_t>(entry.logicalUnit)) != registry::Status::Ok ||
+      key.WriteNumber("BusAddr", static_cast<std::uint32_t>(entry.busAddress)) != registry::Status::Ok ||
+      key.WriteNumber("SysCtl", static_cast<std::uint32_t>(entry.systemController)) != registry::Status::Ok ||
+      (!entry.logErrors.empty() && key.WriteText("log_errors", entry.logErrors) != registry::Status::Ok))
+    return -1;
+  return std::stoi(keyName.substr(4));
 }
 
-bool FindInterface(const std::string& name, InterfaceEntry& entry) { return IndexOf(name, &entry) >= 0; }
+bool FindInterface(const std::string& name, InterfaceEntry& entry) { return !KeyOf(name, &entry).empty(); }
 
 bool RemoveInterface(const std::string& name) {
-  const int index = IndexOf(name, nullptr);
-  return index >= 0 && registry::Key::Delete(registry::Hive::LocalMachine, KeyPath(index)) == registry::Status::Ok;
+  const std::string keyName = KeyOf(name, nullptr);
+  return !keyName.empty() && DeleteEntry(keyName);
 }
 
 }  // namespace wexl

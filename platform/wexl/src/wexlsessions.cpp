@@ -1,9 +1,11 @@
 // wexlsessions.cpp - opening and closing sessions and the settings they keep
 #include <strings.h>
 
+#include <cctype>
 #include <map>
 
 #include "wexl/wexlinterfaces.h"
+#include "wexldrivers.h"
 #include "wexlsessiontable.h"
 
 namespace wexl {
@@ -34,6 +36,43 @@ int FailOpen(int error) {
   return 0;
 }
 
+int AddSession(const std::string& interfaceName, int type, std::shared_ptr<Board> board, const Driver* driver,
+               void* handle) {
+  const int id = nextSession++;
+  Session& session = sessions[id];
+  session.interfaceName = interfaceName;
+  session.type = type;
+  session.board = std::move(board);
+  if (driver != nullptr) session.driver = std::make_shared<DriverSession>(driver, handle, id);
+  return id;
+}
+
+// A session of the interface's driver: primary -1 the interface, 0..30 a device.
+int OpenDriverSession(const InterfaceEntry& entry, int primary, int type) {
+  const Driver* driver = LoadDriver(entry.kind);
+  if (driver == nullptr) return FailOpen(kWexlOpenFailed);
+  QxinstConfig config{entry.logicalUnit, 0, entry.busAddress,
+                      entry.logErrors.empty() ? nullptr : entry.logErrors.c_str()};
+  void* handle = nullptr;
+  if (const int status = driver->table.open(entry.name.c_str(), primary, -1, 0, 0, 0, &config, &handle);
+      status != 0) {
+    const int error = FromDriver(status);
+    return FailOpen(error == kWexlIo ? kWexlOpenFailed : error);
+  }
+  std::lock_guard<std::mutex> hold(TableLock());
+  return AddSession(entry.name, type, nullptr, driver, handle);
+}
+
+// The primary address after the comma, -1 when the text is not a number of 0..30.
+int PrimaryOf(const std::string& text) {
+  if (text.empty() || text.size() > 2) return -1;
+  for (const char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return -1;
+  }
+  const int primary = std::stoi(text);
+  return primary <= 30 ? primary : -1;
+}
+
 // Applies change to the session under the table lock; fails with kWexlBadSession without one.
 template <typename Change>
 int WithSession(int id, Change change) {
@@ -46,7 +85,17 @@ int WithSession(int id, Change change) {
   return result == kWexlOk ? result : Fail(id, result);
 }
 
+// Applies change to the session's simulated board; kWexlNotSupported for driver sessions.
+template <typename Change>
+int WithBoard(int id, Change change) {
+  return WithSession(id, [&change](Session& s) {
+    return s.board ? change(*s.board) : static_cast<int>(kWexlNotSupported);
+  });
+}
+
 }  // namespace
+
+DriverSession::~DriverSession() { driver->table.close(handle); }
 
 std::mutex& TableLock() {
   static std::mutex lock;
@@ -70,32 +119,44 @@ int wexl_open(const char* interfaceText) {
   const std::string text(interfaceText);
   const std::size_t comma = text.find(',');
   const std::string name = text.substr(0, comma);
+  const std::string suffix = comma == std::string::npos ? std::string() : text.substr(comma + 1);
   int type = kWexlInterfaceSession;
+  int primary = -1;
   if (comma != std::string::npos) {
-    if (::strcasecmp(text.c_str() + comma + 1, "cmdr") != 0) return wexl::FailOpen(kWexlBadArgument);
-    type = kWexlCommanderSession;
+    primary = wexl::PrimaryOf(suffix);
+    if (::strcasecmp(suffix.c_str(), "cmdr") == 0) {
+      type = kWexlCommanderSession;
+    } else if (primary >= 0) {
+      type = kWexlDeviceSession;
+    } else {
+      return wexl::FailOpen(kWexlBadArgument);
+    }
   }
   wexl::InterfaceEntry entry;
-  if (!wexl::FindInterface(name, entry) || ::strcasecmp(entry.kind.c_str(), wexl::kSimulatedKind) != 0)
-    return wexl::FailOpen(kWexlNoInterface);
+  if (!wexl::FindInterface(name, entry) || entry.kind.empty()) return wexl::FailOpen(kWexlNoInterface);
+  if (::strcasecmp(entry.kind.c_str(), wexl::kSimulatedKind) != 0) {
+    // Drivers serve interface and device sessions; the simulated board interface and commander ones.
+    if (type == kWexlCommanderSession) return wexl::FailOpen(kWexlNotSupported);
+    return wexl::OpenDriverSession(entry, primary, type);
+  }
+  if (type == kWexlDeviceSession) return wexl::FailOpen(kWexlBadArgument);
   std::lock_guard<std::mutex> hold(wexl::TableLock());
   std::shared_ptr<wexl::Board> board = wexl::BoardFor(entry.name);
   if (!board) return wexl::FailOpen(kWexlBusy);
-  const int id = wexl::nextSession++;
-  Session& session = wexl::sessions[id];
-  session.interfaceName = entry.name;
-  session.type = type;
-  session.board = std::move(board);
-  return id;
+  return wexl::AddSession(entry.name, type, std::move(board), nullptr, nullptr);
 }
 
+// A driver session is closed outside the table lock, once no transfer uses it any more.
 int wexl_close(int session) {
-  int result = kWexlOk;
+  std::shared_ptr<wexl::DriverSession> driver;
   {
     std::lock_guard<std::mutex> hold(wexl::TableLock());
-    if (wexl::sessions.erase(session) == 0) result = kWexlBadSession;
+    const auto found = wexl::sessions.find(session);
+    if (found == wexl::sessions.end()) return wexl::Fail(session, kWexlBadSession);
+    driver = std::move(found->second.driver);
+    wexl::sessions.erase(found);
   }
-  return result == kWexlOk ? result : wexl::Fail(session, result);
+  return kWexlOk;
 }
 
 int wexl_termchr(int session, int character) {
@@ -115,16 +176,16 @@ int wexl_timeout(int session, long milliseconds) {
 }
 
 int wexl_onevent(int session, WexlEventHandler handler) {
-  return WithSession(session, [handler](Session& s) {
-    s.board->eventHandler = handler;
+  return wexl::WithBoard(session, [handler](wexl::Board& board) {
+    board.eventHandler = handler;
     return static_cast<int>(kWexlOk);
   });
 }
 
 int wexl_enable_event(int session, int event, int value) {
-  return WithSession(session, [event, value](Session& s) {
+  return wexl::WithBoard(session, [event, value](wexl::Board& board) {
     if (event != kWexlEventClear || (value != 0 && value != 1)) return static_cast<int>(kWexlBadArgument);
-    s.board->clearEnabled = value == 1;
+    board.clearEnabled = value == 1;
     return static_cast<int>(kWexlOk);
   });
 }
@@ -138,8 +199,8 @@ int wexl_prepare_close(int session) {
 }
 
 int wexl_event_ack(int session) {
-  return WithSession(session, [](Session& s) {
-    s.board->eventHeld = false;
+  return wexl::WithBoard(session, [](wexl::Board& board) {
+    board.eventHeld = false;
     return static_cast<int>(kWexlOk);
   });
 }

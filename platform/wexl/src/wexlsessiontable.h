@@ -1,6 +1,7 @@
 // wexlsessiontable.h - the library's open sessions and the boards they share
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,10 +23,28 @@ struct Board {
   bool eventHeld = false;  // a delivered event not yet acknowledged
 };
 
+struct Driver;
+
+// A session of a driver library, closed when the last user lets go of it. Its handlers are read
+// by the driver's handler thread through the argument given with them, the record itself.
+struct DriverSession {
+  DriverSession(const Driver* driver, void* handle, int id) : driver(driver), handle(handle), id(id) {}
+  ~DriverSession();
+  DriverSession(const DriverSession&) = delete;
+  DriverSession& operator=(const DriverSession&) = delete;
+  const Driver* driver;
+  void* handle;
+  int id;
+  std::atomic<WexlServiceRequestHandler> serviceRequest{nullptr};
+  std::atomic<WexlInterruptHandler> interrupt{nullptr};
+};
+
+// A session has a simulated board or a driver session.
 struct Session {
   std::string interfaceName;
   int type = kWexlInterfaceSession;
   std::shared_ptr<Board> board;
+  std::shared_ptr<DriverSession> driver;
   long timeoutMs = 10000;
   int termChar = -1;
 };

@@ -1,4 +1,7 @@
 // wexltransfer.cpp - reads and writes on a session's board and the device-clear event
+#include <climits>
+
+#include "wexldrivers.h"
 #include "wexlsessiontable.h"
 
 namespace {
@@ -8,6 +11,7 @@ using wexl::Session;
 // What a transfer needs of its session, taken under the table lock.
 struct Transfer {
   std::shared_ptr<wexl::Board> board;
+  std::shared_ptr<wexl::DriverSession> driver;
   long timeoutMs = 0;
   int termChar = -1;
 };
@@ -17,6 +21,7 @@ bool TakeTransfer(int id, Transfer& transfer) {
   const Session* session = wexl::FindSession(id);
   if (session == nullptr) return false;
   transfer.board = session->board;
+  transfer.driver = session->driver;
   transfer.timeoutMs = session->timeoutMs;
   transfer.termChar = session->termChar;
   return true;
@@ -49,6 +54,37 @@ int ReasonOf(gpibsim::ReadEnd end) {
   return end == gpibsim::ReadEnd::TermChar ? kWexlReasonTermChar : kWexlReasonRequest;
 }
 
+// The driver's flags: bit 7 ends reads at the termination character, bit 3 ends writes with END.
+constexpr int kDriverTermChar = 0x80;
+constexpr int kDriverEnd = 0x08;
+
+int DriverCount(unsigned long count) { return count > INT_MAX ? INT_MAX : static_cast<int>(count); }
+
+int DriverRead(int id, const Transfer& transfer, char* buffer, unsigned long max, int* reason, unsigned long* got) {
+  const wexl::DriverSession& driver = *transfer.driver;
+  int read = 0;
+  int driverReason = 0;
+  const int flags = transfer.termChar >= 0 ? kDriverTermChar : 0;
+  char none = 0;  // the driver takes no null buffer, even for a read of nothing
+  const int status = driver.driver->table.read(driver.handle, flags, transfer.timeoutMs, transfer.termChar & 0xFF,
+                                               buffer != nullptr ? buffer : &none, DriverCount(max), &read,
+                                               &driverReason);
+  if (got != nullptr) *got = static_cast<unsigned long>(read);
+  if (status != 0) return wexl::Fail(id, wexl::FromDriver(status));
+  if (reason != nullptr) *reason = driverReason;
+  return kWexlOk;
+}
+
+int DriverWrite(int id, const Transfer& transfer, const char* data, unsigned long count, int end,
+                unsigned long* written) {
+  const wexl::DriverSession& driver = *transfer.driver;
+  int moved = 0;
+  const int status = driver.driver->table.write(driver.handle, end != 0 ? kDriverEnd : 0, transfer.timeoutMs, data,
+                                                DriverCount(count), &moved);
+  if (written != nullptr) *written = static_cast<unsigned long>(moved);
+  return status == 0 ? kWexlOk : wexl::Fail(id, wexl::FromDriver(status));
+}
+
 }  // namespace
 
 extern "C" {
@@ -62,6 +98,7 @@ int wexl_read(int session, char* buffer, unsigned long max, int* reason, unsigne
   Transfer transfer;
   if (!TakeTransfer(session, transfer)) return wexl::Fail(session, kWexlBadSession);
   if (buffer == nullptr && max != 0) return wexl::Fail(session, kWexlBadArgument);
+  if (transfer.driver) return DriverRead(session, transfer, buffer, max, reason, got);
   std::unique_lock<std::mutex> turn(transfer.board->transfer);
   gpibsim::SimBoard& board = *transfer.board->sim;
   if (board.TakeClearEvent()) {
@@ -88,6 +125,7 @@ int wexl_write(int session, const char* data, unsigned long count, int end, unsi
   Transfer transfer;
   if (!TakeTransfer(session, transfer)) return wexl::Fail(session, kWexlBadSession);
   if (data == nullptr && count != 0) return wexl::Fail(session, kWexlBadArgument);
+  if (transfer.driver) return DriverWrite(session, transfer, data, count, end, written);
   std::size_t taken = 0;
   gpibsim::BoardStatus status;
   {

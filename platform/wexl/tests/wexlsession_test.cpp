@@ -21,7 +21,7 @@ TEST_F(WexlTest, OpensByInterfaceNameAndReportsRefusalsToTheErrorHandler) {
   const OpenCase cases[] = {
       {"qxib7", kWexlInterfaceSession, kWexlOk},   {"qxib7,cmdr", kWexlCommanderSession, kWexlOk},
       {"QXIB7,CMDR", kWexlCommanderSession, kWexlOk}, {"qxib7,5", 0, kWexlBadArgument},
-      {"nosuch,cmdr", 0, kWexlNoInterface},          {"lanx", 0, kWexlNoInterface},
+      {"nosuch,cmdr", 0, kWexlNoInterface},          {"lanx", 0, kWexlOpenFailed},
       {"", 0, kWexlNoInterface},
   };
   for (const OpenCase& c : cases) {

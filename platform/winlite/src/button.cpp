@@ -153,6 +153,7 @@ void RegisterControls() {
   RegisterDialogs();
   RegisterComboBox();
   RegisterUpDown();
+  RegisterListBox();
 }
 
 }  // namespace core

@@ -114,9 +114,6 @@ void RegisterComboBox();
 void RegisterUpDown();
 // Shows the message to the spy of messagespy.h, when one is installed.
 void ShowSpy(const MSG& msg);
-// Reads the dialog answers that the environment names (dialoganswers.h), on Startup.
-void LoadDialogAnswers();
-// Posts a dialog its scripted answer, when one is left for its title.
-void AnswerFromScript(HWND dialog);
+void RegisterListBox();
 
 }  // namespace winlite::core

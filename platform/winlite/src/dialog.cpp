@@ -118,7 +118,6 @@ std::intptr_t DialogBoxIndirect(const DialogTemplate& dialog, HWND owner, DLGPRO
   DialogState* state = StateOfDialog(hwnd);
   if (ownerWasEnabled) EnableWindow(top, false);
   if (!state->ended) ShowWindow(hwnd, SW_SHOW);
-  core::AnswerFromScript(hwnd);
   MSG msg;
   while (IsWindow(hwnd) && !StateOfDialog(hwnd)->ended) {
     if (!GetMessage(msg)) {
@@ -185,6 +184,9 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
     }
     case VK_ESCAPE:
       ClickCommand(dialog, IDCANCEL);
+      return true;
+    case VK_F1:
+      SendMessage(dialog, WM_HELP, 0, 0);
       return true;
     default:
       return false;

@@ -53,7 +53,6 @@ void Startup(display::Backend& backend) {
     reg.guiThread = std::this_thread::get_id();
   }
   core::RegisterControls();
-  core::LoadDialogAnswers();
 }
 
 void Shutdown() {

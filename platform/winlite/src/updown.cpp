@@ -30,10 +30,13 @@ int Top(const UpDownState& state) { return std::max(state.low, state.high); }
 int ClampToRange(const UpDownState& state, int position) { return std::clamp(position, Bottom(state), Top(state)); }
 
 std::string DecimalText(int value, bool thousands) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-  if (thousands)
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-  return value < 0 ? "-" + digits : digits;
+  const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  std::string text = value < 0 ? std::string(1, '-') : std::string();
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (thousands && i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+    text.push_back(digits[i]);
+  }
+  return text;
 }
 
 void ShowInBuddy(HWND hwnd, const UpDownState& state) {

@@ -15,7 +15,7 @@
 
 #include "procwatch/process_info.h"
 #include "vyrbuildtree.h"
-#include "winlite/dialoganswers.h"
+#include "winlite/scriptedresponder.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -131,10 +131,11 @@ TEST_F(FlashtoolTest, TheProgramAloneScansTheScenarioAndEndsWithTheNumberToUpdat
 
 TEST_F(FlashtoolTest, TheProgramAloneWithAutorunUpdatesOnceItsWarningIsAnsweredOk) {
   ConfigureInterfaces({0});
-  const std::filesystem::path answers = base_ / "answers.txt";
-  WriteFile(answers, "1 " + std::string(flashtool::kWarningTitle) + "\n");
+  const std::filesystem::path script = base_ / "answers.txt";
+  const std::string warning = flashtool::kWarningTitle;
+  WriteFile(script, "wait|" + warning + "\nclick|" + warning + "|1\n");
   const std::string settings = Scenario(base_, {{10, "1.23"}, {12, "1.30"}}) + " " +
-                               winlite::kDialogAnswersVariable + "=" + answers.string();
+                               winlite::kResponderScriptVariable + "=" + script.string();
   EXPECT_EQ(RunProgram(settings, "/autorun"), 1);
   EXPECT_TRUE(Logged("Now programming essential modules:"));
   EXPECT_TRUE(Logged("\tErasing EEPROM of R2318B (LA: 10, Slot: 10, Frame: 1)"));

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,46 +15,21 @@
 #include "irisgauge/qzEYEMeasMgr.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "lasterrorsink.h"
-#include "registry/scopedregistryroot.h"
 #include "rigapi/qx38655.h"
 #include "scriptedserver/scriptedserver.h"
-#include "testsupport/demoserver.h"
-#include "testsupport/eyeport.h"
+#include "sharedserver.h"
 
 namespace {
 
-// One server program for the test program, registered in a registry of its own: a second one
-// in the same registry, also one still ending, is refused.
-struct IsolatedServer {
-  registry::ScopedRegistryRoot registry;
-  DemoServer server;
-};
-
-DemoServer& SharedServer() {
-  static IsolatedServer isolated;
-  return isolated.server;
-}
-
 class EyeServerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.Listening()) << server_.Output();
-    ASSERT_EQ(qx38655_init("VXI::0::INSTR", 0, 0, &setup_), 0);
-    ASSERT_EQ(qx38655_connect(setup_, "127.0.0.1", Port().c_str()), 0);
-    ASSERT_EQ(qx38655_systemSelect(setup_, "DEMO", "KESS"), 0);
-    eye_ = std::make_unique<EyeReceiverPort>([this](const std::string& command) {
-      char answer[5002];
-      EXPECT_EQ(qx38655_call_Q(setup_, command.c_str(), sizeof answer, answer), 0) << command;
-      return std::string(answer);
-    });
-  }
+  void SetUp() override { ASSERT_TRUE(demo_.Open()); }
   void TearDown() override {
     plug_.CloseAll();
-    eye_.reset();
-    if (setup_ != 0) qx38655_close(setup_);
+    demo_.Close();
   }
 
-  std::string Port() const { return std::to_string(server_.Port()); }
+  static std::string Port() { return DemoEyeSession::Port(); }
 
   // The number of EYERX in the measurement's port list.
   std::int32_t EyePort() {
@@ -80,9 +54,7 @@ class EyeServerTest : public ::testing::Test {
     return names.empty() ? std::string() : names.front();
   }
 
-  DemoServer& server_ = SharedServer();
-  std::int32_t setup_ = 0;
-  std::unique_ptr<EyeReceiverPort> eye_;
+  DemoEyeSession demo_;
   LastErrorSink sink_;
   CqzEYEPlugNPlay plug_{&sink_};
 };

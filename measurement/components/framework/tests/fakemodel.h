@@ -1,5 +1,5 @@
-// fakemodel.h - stands in for an eye component's model, data manager and terminals as the
-// measurement manager uses them
+// fakemodel.h - stands in for an eye component's model, data manager, ports and terminals as
+// the measurement manager and the setup use them
 #pragma once
 
 #include <cstdint>
@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "irisgauge/qzEYEMeasSetup.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "lasterrorsink.h"
 #include "qzframework/qzConversionContext.h"
+#include "qzframework/qzPlugNPlayState.h"
+#include "winlite/types.h"
 
 class FakeTerminal {
  public:
   FakeTerminal(std::int32_t port, std::int32_t terminal) : port_(port), terminal_(terminal) {}
 
   bool IsInvolved() const { return involved; }
+  void SetInvolved(bool value) { involved = value && !refusesInvolvement; }
   bool IsDataPending() const { return pending; }
   void SetDataPending(bool value) { pending = value; }
   std::int32_t GetPortId() const { return port_; }
@@ -28,7 +32,9 @@ class FakeTerminal {
   const std::vector<_ViEyeDiagramData>& GetPoints() const { return points; }
   double GetOptimalSampleDelay() const { return optimalDelay; }
 
+  std::string name;
   bool involved = true;
+  bool refusesInvolvement = false;
   bool pending = true;
   int appends = 0;
   double optimalDelay = 0;
@@ -41,6 +47,14 @@ class FakeTerminal {
 
 class FakeDataMgr {
  public:
+  struct Port {
+    std::string name;
+    std::int32_t id;
+    bool involved = false;
+    bool IsInvolved() const { return involved; }
+    void SetInvolved(bool value) { involved = value; }
+  };
+
   FakeTerminal& Add(std::int32_t port, std::int32_t terminal) {
     owned_.push_back(std::make_unique<FakeTerminal>(port, terminal));
     terminals_.push_back(owned_.back().get());
@@ -54,37 +68,12 @@ class FakeDataMgr {
   }
   void AdvanceNewDataCount() { ++newDataCount; }
 
-  int newDataCount = 0;
-
- private:
-  std::vector<std::unique_ptr<FakeTerminal>> owned_;
-  std::vector<FakeTerminal*> terminals_;
-};
-
-class FakeModel : public LastErrorSink {
- public:
-  FakeDataMgr& GetDataMgr() { return dataMgr; }
-  void LockUpdates() { ++locks; }
-  void UnlockUpdates() { --locks; }
-  const CqzConversionContext& GetConversionContext() const { return context; }
-  double GetMeasPeriod() const { return period; }
-  int GetThresholdUnit() const { return thresholdUnit; }
-
-  FakeDataMgr dataMgr;
-  int locks = 0;
-  CqzConversionContext context{2, 0, 1, 1e-9, 1};  // seconds, absolute delays
-  double period = 1e-9;
-  int thresholdUnit = 0;
-};
-
-// Records what GetPortList makes of the instrument's port list.
-class FakePortList {
- public:
-  struct Port {
-    std::string name;
-    std::int32_t id;
-  };
-  void ClearPortsAndTerminals(bool notify) { cleared = notify; }
+  void ClearPortsAndTerminals(bool notify) {
+    ports.clear();
+    terminals_.clear();
+    owned_.clear();
+    clears += notify ? 1 : 0;
+  }
   Port* AddPort(const std::string& name, std::int32_t id) {
     ports.push_back(std::make_unique<Port>(Port{name, id}));
     return ports.back().get();
@@ -95,12 +84,89 @@ class FakePortList {
     return nullptr;
   }
   void AddTerminal(Port* port, const std::string& name, std::int32_t id, bool involved) {
+    FakeTerminal& terminal = Add(port->id, id);
+    terminal.name = name;
+    terminal.involved = involved;
+  }
+  void FinishPortList() {}
+
+  int newDataCount = 0;
+  int clears = 0;
+  std::vector<std::unique_ptr<Port>> ports;
+
+ private:
+  std::vector<std::unique_ptr<FakeTerminal>> owned_;
+  std::vector<FakeTerminal*> terminals_;
+};
+
+class FakeModel;
+using FakeEyeSetup = CqzEYEMeasSetup_t<FakeModel, FakeTerminal>;
+
+// Owns a wrapper over the given tables (rigapi's by default), the run state and the eye setup.
+// Questions are answered with reply (the default answer while silent) and their captions kept.
+class FakeModel : public LastErrorSink {
+ public:
+  explicit FakeModel(const QzPlatformCalls& calls = RigapiCalls(), const QzEyeCalls& eye = RigapiEyeCalls())
+      : plug(this, calls, eye), setup(*this) {}
+
+  FakeDataMgr& GetDataMgr() { return dataMgr; }
+  CqzEYEPlugNPlay& GetPlugNPlay() { return plug; }
+  CqzPlugNPlayState& GetPlugNPlayState() { return state; }
+  FakeEyeSetup& GetSetup() { return setup; }
+  void LockUpdates() { ++locks; }
+  void UnlockUpdates() {
+    --locks;
+    ++unlocks;
+  }
+  const CqzConversionContext& GetConversionContext() const { return contextSubject.Value(); }
+  NqzTools::CqzClassSubject<CqzConversionContext>& GetConversionContextSubject() { return contextSubject; }
+  double GetMeasPeriod() const { return period; }
+  int GetThresholdUnit() const { return thresholdUnit; }
+  int ShowMessage(const std::string&, const std::string& caption, unsigned, int answer) {
+    questions.push_back(caption);
+    return silent ? answer : reply;
+  }
+  IqzPropertyAccess* GetControl() { return control; }
+  IStream* GetServerStream() { return serverStream; }
+  IStream* GetPortStream() { return portStream; }
+  bool HasControlWindow() const { return window; }
+  bool IsSilent() const { return silent; }
+  void SetThresholdLimits(double value, ThresholdUnitEnums unit) {
+    limitValue = value;
+    limitUnit = unit;
+  }
+
+  FakeDataMgr dataMgr;
+  int locks = 0;
+  int unlocks = 0;
+  NqzTools::CqzClassSubject<CqzConversionContext> contextSubject{{2, 0, 1, 1e-9, 1}};  // seconds, absolute
+  CqzConversionContext& context = contextSubject.Value();
+  double period = 1e-9;
+  int thresholdUnit = 0;
+  bool silent = false;
+  bool window = false;
+  int reply = winlite::IDYES;
+  std::vector<std::string> questions;
+  IqzPropertyAccess* control = nullptr;
+  IStream* serverStream = nullptr;
+  IStream* portStream = nullptr;
+  double limitValue = -1;
+  int limitUnit = -1;
+  CqzEYEPlugNPlay plug;
+  CqzPlugNPlayState state;
+  FakeEyeSetup setup;
+};
+
+// Records what GetPortList makes of the instrument's port list.
+class FakePortList : public FakeDataMgr {
+ public:
+  void ClearPortsAndTerminals(bool notify) { cleared = notify; }
+  void AddTerminal(Port* port, const std::string& name, std::int32_t id, bool involved) {
     terminals.push_back(port->name + "/" + name + "#" + std::to_string(id) + (involved ? "+" : "-"));
   }
   void FinishPortList() { finished = true; }
 
   bool cleared = false;
   bool finished = false;
-  std::vector<std::unique_ptr<Port>> ports;
   std::vector<std::string> terminals;
 };

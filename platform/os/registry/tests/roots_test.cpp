@@ -1,6 +1,7 @@
 // roots_test.cpp - the store's folders come from the environment
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "registrytestsupport.h"
 
@@ -42,6 +43,16 @@ TEST_F(RegistryTest, StoreFollowsVariablesOfTheMoment) {
   }
   Key key;
   EXPECT_EQ(Key::Open(Hive::LocalMachine, "First", key), Status::Ok);
+}
+
+TEST_F(RegistryTest, AScopedRootKeepsTheAutostartFolderToo) {
+  ScopedVariable configHome("XDG_CONFIG_HOME", "/home/someone/.config");
+  {
+    ScopedRegistryRoot scoped;
+    ASSERT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr);
+    EXPECT_EQ(std::string(std::getenv("XDG_CONFIG_HOME")), scoped.Directory() + "/config");
+  }
+  EXPECT_EQ(std::string(std::getenv("XDG_CONFIG_HOME")), "/home/someone/.config");
 }
 
 TEST_F(RegistryTest, DefaultRootsLieInUserFolders) {

@@ -218,6 +218,135 @@ int32_t qx38655_measEyeDiagramData_Q(int32_t session, int32_t measurement, int32
                                      double* first, double* second, double* third, double* fourth,
                                      double* fifth, double* sixth, int16_t* extrapolated);
 
+/* The other kinds follow the eye diagram's pattern: words such as "ENAB"/"DIS", "UINT"/"TIME",
+ * "SING"/"REP" or "ELEC"/"OPT"/"ALL" as the texts of settings, flags 0 or 1, and data queries
+ * that deliver at most *count records into the caller's arrays. */
+
+/* Output timing */
+int32_t qx38655_measOutputTimingUsedPorts(int32_t session, int32_t measurement, const char* ports);
+int32_t qx38655_measOutputTimingUsedPorts_Q(int32_t session, int32_t measurement, int32_t size, char* ports);
+int32_t qx38655_measOutputTimingMaxCompBits(int32_t session, int32_t measurement, double bits);
+int32_t qx38655_measOutputTimingMaxCompBits_Q(int32_t session, int32_t measurement, double* bits);
+int32_t qx38655_measOutputTimingMaxError(int32_t session, int32_t measurement, double errors);
+int32_t qx38655_measOutputTimingMaxError_Q(int32_t session, int32_t measurement, double* errors);
+int32_t qx38655_measOutputTimingMaxErrorMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measOutputTimingMaxErrorMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measOutputTimingResolution(int32_t session, int32_t measurement, double step);
+int32_t qx38655_measOutputTimingResolution_Q(int32_t session, int32_t measurement, double* step);
+int32_t qx38655_measOutputTimingResolutionType(int32_t session, int32_t measurement, const char* type);
+int32_t qx38655_measOutputTimingResoType_Q(int32_t session, int32_t measurement, int32_t size, char* type);
+int32_t qx38655_measOutputTimingDisplayedAbs_Q(int32_t session, int32_t measurement, int16_t* absolute);
+int32_t qx38655_measOutputTimingStepFixed(int32_t session, int32_t measurement, int16_t fixed);
+int32_t qx38655_measOutputTimingStepFixed_Q(int32_t session, int32_t measurement, int16_t* fixed);
+int32_t qx38655_measOutputTimingData_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                                       int16_t* pending, int32_t* count, double* delay, double* compared,
+                                       double* errors, double* errorZeros, double* errorOnes,
+                                       int16_t* extrapolated);
+
+/* Fast eye masks; the mask's points are numbered from 1 */
+int32_t qx38655_measFastEyeMaskUsedPorts(int32_t session, int32_t measurement, const char* ports);
+int32_t qx38655_measFastEyeMaskUsedPorts_Q(int32_t session, int32_t measurement, int32_t size, char* ports);
+int32_t qx38655_measFastEyeMaskMaxCompBits(int32_t session, int32_t measurement, double bits);
+int32_t qx38655_measFastEyeMaskMaxCompBits_Q(int32_t session, int32_t measurement, double* bits);
+int32_t qx38655_measFastEyeMaskMaxError(int32_t session, int32_t measurement, double errors);
+int32_t qx38655_measFastEyeMaskMaxError_Q(int32_t session, int32_t measurement, double* errors);
+int32_t qx38655_measFastEyeMaskMaxErrorMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measFastEyeMaskMaxErrorMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measFastEyeMaskTimeResoType(int32_t session, int32_t measurement, const char* type);
+int32_t qx38655_measFastEyeMaskTimeResoType_Q(int32_t session, int32_t measurement, int32_t size, char* type);
+/* "ABS", "OFFS" or "PCT" */
+int32_t qx38655_measFastEyeMaskThresInpType(int32_t session, int32_t measurement, const char* type);
+int32_t qx38655_measFastEyeMaskThresInpType_Q(int32_t session, int32_t measurement, int32_t size, char* type);
+int32_t qx38655_measFastEyeMaskTimeDispAbs_Q(int32_t session, int32_t measurement, int16_t* absolute);
+int32_t qx38655_measFastEyeMaskNumberOfPoints(int32_t session, int32_t measurement, int32_t points);
+int32_t qx38655_measFastEyeMaskNumberOfPoints_Q(int32_t session, int32_t measurement, int32_t* points);
+int32_t qx38655_measFastEyeMaskPoint(int32_t session, int32_t measurement, int32_t point, double delay,
+                                     double threshold);
+int32_t qx38655_measFastEyeMaskPoint_Q(int32_t session, int32_t measurement, int32_t point, double* delay,
+                                       double* threshold);
+int32_t qx38655_measFastEyeMaskData_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                                      int16_t* pending, int32_t* count, double* delay, double* threshold,
+                                      double* compared, double* errors, double* errorZeros, double* errorOnes,
+                                      int16_t* extrapolated, double* relativeDelay, double* secondThreshold,
+                                      int32_t* pointType);
+
+/* Bit error ratio */
+int32_t qx38655_measBERateUsedPorts(int32_t session, int32_t measurement, const char* ports);
+int32_t qx38655_measBERateUsedPorts_Q(int32_t session, int32_t measurement, int32_t size, char* ports);
+int32_t qx38655_measBERateMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measBERateMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measBERateSglMaxCompBits(int32_t session, int32_t measurement, double bits);
+int32_t qx38655_measBERateSglMaxCompBits_Q(int32_t session, int32_t measurement, double* bits);
+int32_t qx38655_measBERateSglMaxCompBitsMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measBERateSglMaxCompBitsMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measBERateSglMaxError(int32_t session, int32_t measurement, double errors);
+int32_t qx38655_measBERateSglMaxError_Q(int32_t session, int32_t measurement, double* errors);
+int32_t qx38655_measBERateSglMaxErrorMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measBERateSglMaxErrorMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measBERateSglMaxTime(int32_t session, int32_t measurement, double seconds);
+int32_t qx38655_measBERateSglMaxTime_Q(int32_t session, int32_t measurement, double* seconds);
+int32_t qx38655_measBERateSglMaxTimeMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measBERateSglMaxTimeMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measBERateRepMeasTime(int32_t session, int32_t measurement, double seconds);
+int32_t qx38655_measBERateRepMeasTime_Q(int32_t session, int32_t measurement, double* seconds);
+int32_t qx38655_measBERateRepResyncBER(int32_t session, int32_t measurement, double ratio);
+int32_t qx38655_measBERateRepResyncBER_Q(int32_t session, int32_t measurement, double* ratio);
+int32_t qx38655_measBERateRepResyncMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measBERateRepResyncMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measBERateData_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                                 int16_t* pending, int32_t* count, int16_t* resynchronised, int32_t* interval,
+                                 double* elapsed, double* compared, double* errors, double* errorZeros,
+                                 double* errorOnes);
+
+/* Output levels */
+int32_t qx38655_measOutputLevelUsedPorts(int32_t session, int32_t measurement, const char* ports);
+int32_t qx38655_measOutputLevelUsedPorts_Q(int32_t session, int32_t measurement, int32_t size, char* ports);
+int32_t qx38655_measOutputLevelMaxCompBits(int32_t session, int32_t measurement, double bits);
+int32_t qx38655_measOutputLevelMaxCompBits_Q(int32_t session, int32_t measurement, double* bits);
+int32_t qx38655_measOutputLevelMaxError(int32_t session, int32_t measurement, double errors);
+int32_t qx38655_measOutputLevelMaxError_Q(int32_t session, int32_t measurement, double* errors);
+int32_t qx38655_measOutputLevelMaxErrorMode(int32_t session, int32_t measurement, const char* mode);
+int32_t qx38655_measOutputLevelMaxErrorMode_Q(int32_t session, int32_t measurement, int32_t size, char* mode);
+int32_t qx38655_measOutputLevelThrStepFixed(int32_t session, int32_t measurement, int16_t fixed);
+int32_t qx38655_measOutputLevelThrStepFixed_Q(int32_t session, int32_t measurement, int16_t* fixed);
+int32_t qx38655_measOutputLevelThrResolution(int32_t session, int32_t measurement, double step);
+int32_t qx38655_measOutputLevelThrResolution_Q(int32_t session, int32_t measurement, double* step);
+int32_t qx38655_measOutputLevelThrRangeHigh(int32_t session, int32_t measurement, double high);
+int32_t qx38655_measOutputLevelThrRangeHigh_Q(int32_t session, int32_t measurement, double* high);
+int32_t qx38655_measOutputLevelThrRangeLow(int32_t session, int32_t measurement, double low);
+int32_t qx38655_measOutputLevelThrRangeLow_Q(int32_t session, int32_t measurement, double* low);
+int32_t qx38655_measOutputLevelData_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                                      int16_t* pending, int32_t* count, double* threshold, double* compared,
+                                      double* errors, double* errorZeros, double* errorOnes,
+                                      int16_t* extrapolated);
+
+/* Spectral jitter; the acquisition depth in bits */
+int32_t qx38655_measSJUsedPorts(int32_t session, int32_t measurement, const char* ports);
+int32_t qx38655_measSJUsedPorts_Q(int32_t session, int32_t measurement, int32_t size, char* ports);
+int32_t qx38655_measSJDelayOffset(int32_t session, int32_t measurement, double offset);
+int32_t qx38655_measSJDelayOffset_Q(int32_t session, int32_t measurement, double* offset);
+int32_t qx38655_measSJAcquisitionDepth(int32_t session, int32_t measurement, int32_t bits);
+int32_t qx38655_measSJAcquisitionDepth_Q(int32_t session, int32_t measurement, int32_t* bits);
+int32_t qx38655_measSJFFTWindowList_Q(int32_t session, int32_t measurement, int32_t size, char* windows);
+int32_t qx38655_measSJFFTWindow(int32_t session, int32_t measurement, const char* window);
+int32_t qx38655_measSJFFTWindow_Q(int32_t session, int32_t measurement, int32_t size, char* window);
+int32_t qx38655_measSJFrequencyResolution_Q(int32_t session, int32_t measurement, int32_t port,
+                                            int32_t terminal, double* hertz);
+int32_t qx38655_measSJMinimumPower_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                                     double* power);
+int32_t qx38655_measSJMaximumPower_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                                     double* power);
+int32_t qx38655_measSJTotalPower_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                                   double* power);
+int32_t qx38655_measSJBER_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal, double* ratio);
+/* Exactly count powers of the spectrum from index first */
+int32_t qx38655_measSJValue_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
+                              int32_t first, int32_t count, float* powers);
+/* At most *count frequencies and their powers; *count becomes the number delivered */
+int32_t qx38655_measSJDominantFrequencies_Q(int32_t session, int32_t measurement, int32_t port,
+                                            int32_t terminal, int32_t* count, double* frequencies,
+                                            double* powers);
+
 #ifdef __cplusplus
 }
 #endif

@@ -4,7 +4,8 @@
 // C-style calls with integer results: 0 is success, any other value an error number (texts from
 // wexl_errstr). Every failing call also goes to the process's error handler when one is set.
 // Sessions are opened by interface name, as the registry's interface keys name them (see
-// wexlinterfaces.h): "qxib7" an interface session, "qxib7,cmdr" a commander session.
+// wexlinterfaces.h): "qxib7" an interface session, "qxib7,cmdr" a commander session (simulated
+// boards), "inst0,5" a device session at primary address 5 (interfaces served by a driver).
 //   int session = wexl_open("qxib7,cmdr");
 //   wexl_timeout(session, 500);
 //   int reason = 0; unsigned long got = 0;
@@ -17,6 +18,11 @@ enum WexlError {
   kWexlBadArgument = 2,  // a null pointer or a value out of range
   kWexlNoInterface = 3,  // no interface key of that name, or its kind is not served
   kWexlBusy = 4,         // the interface's board is held by another program
+  kWexlNotSupported = 6, // the session or its interface does not offer the operation
+  kWexlNoResources = 7,  // the driver ran out of sessions or memory
+  kWexlLocked = 11,      // another session holds the lock
+  kWexlNotLocked = 13,   // the session holds no lock to release
+  kWexlOpenFailed = 14,  // the driver could not be loaded or refused the open
   kWexlIo = 12,          // the bus transfer failed
   kWexlTimeout = 15,     // the time-out ran out first
   kWexlCleared = 16      // a device clear ended the transfer
@@ -30,6 +36,10 @@ enum { kWexlEventClear = 5 };
 
 typedef void (*WexlEventHandler)(int session, int event);
 typedef void (*WexlErrorHandler)(int session, int error);
+typedef void (*WexlServiceRequestHandler)(int session);
+// Reason: 16 a service request, 1, 2 or 3 the interrupt kinds; value 1 with reason 3.
+typedef void (*WexlInterruptHandler)(int session, int reason, int value);
+typedef void (*WexlPrintHandler)(const char* text);
 
 // A session handle, 0 on failure (the error goes to the error handler with session 0).
 int wexl_open(const char* interfaceText);
@@ -61,5 +71,28 @@ int wexl_session_type(int session, int* type);
 // The process-wide error handler; null removes it.
 int wexl_onerror(WexlErrorHandler handler);
 const char* wexl_errstr(int error);
+
+// The calls below serve sessions on interfaces whose driver is a library (others give
+// kWexlNotSupported).
+// The session's lock; with wait not 0 a locked session waits up to the session's time-out.
+int wexl_lock(int session, int wait);
+int wexl_unlock(int session);
+// Handlers run on the driver's handler thread while delivery is on; null removes the handler.
+int wexl_onsrq(int session, WexlServiceRequestHandler handler);
+int wexl_onintr(int session, WexlInterruptHandler handler);
+// Kind 1, 2, 3 or 16 on (1) or off (0); kind 0 turns every kind off (interface sessions).
+int wexl_setintr(int session, int kind, int on);
+int wexl_readstb(int session, unsigned char* statusByte);
+// Device clear of a device session, interface clear of an interface session.
+int wexl_clear(int session);
+int wexl_trigger(int session);
+// A control kind of the driver as it stands, with the session's time-out.
+int wexl_control(int session, int kind, int length, void* pointer);
+
+// Process-wide: handler delivery on (1, at start) or off (0); handlers of events that come while
+// it is off run when it is switched on again.
+int wexl_handlers_on(int on);
+// Where the texts drivers print go; null: standard error.
+int wexl_onprint(WexlPrintHandler handler);
 
 }  // extern "C"

@@ -3,9 +3,11 @@
 
 #include <string>
 
-// Interfaces are the keys HKLM "Software\Velmora\PortKit\CurrentVersion\INTF<n>" with the text
-// values "Name" (what sessions open) and "Interface" (its kind; "gpibsim" the simulated board)
-// and the number "LU" (logical unit).
+// Interfaces are the keys HKLM "Software\Velmora\PortKit\CurrentVersion\INTF<n>" with the values
+// "Name" (what sessions open), "Interface" (its kind: "gpibsim" the simulated board, any other
+// the name of a driver library, see wexldrivers), "LU" (logical unit), "BusAddr" (the board's
+// own address), "SysCtl" (1: system controller) and "log_errors" (the driver's error reports).
+// Numbers may be stored as numbers or as text.
 //   wexl::AddInterface({"qxib7", "gpibsim", 7});
 namespace wexl {
 
@@ -13,6 +15,9 @@ struct InterfaceEntry {
   std::string name;
   std::string kind;
   int logicalUnit = 0;
+  int busAddress = 0;
+  int systemController = 0;
+  std::string logErrors{};  // empty: the value is not there
 };
 
 // Writes the entry into the first free INTF key; its number, -1 when the registry failed or the

@@ -62,7 +62,7 @@ bool DialogEnded(HWND dialog);
 
 // The dialog keys of a message meant for the dialog or one of its controls: Tab and Shift+Tab
 // move among the tab stops, Enter clicks the focused push button or else the default button,
-// Esc sends IDCANCEL. True when it handled the message.
+// Esc sends IDCANCEL, F1 sends WM_HELP to the dialog. True when it handled the message.
 bool IsDialogMessage(HWND dialog, const MSG& msg);
 // IsDialogMessage for the dialog that holds msg's window, if any.
 bool TranslateDialogMessage(const MSG& msg);

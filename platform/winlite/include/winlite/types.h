@@ -77,6 +77,7 @@ constexpr UINT WM_CANCELMODE = 0x001F;
 constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_NOTIFY = 0x004E;
+constexpr UINT WM_HELP = 0x0053;  // F1 in a dialog
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_CHAR = 0x0102;

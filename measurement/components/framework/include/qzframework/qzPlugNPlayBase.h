@@ -71,6 +71,7 @@ class CqzPlugNPlayBase : public IqzStatusTextProvider {
   virtual void SetGeneratorSystem(const std::string& system);
   virtual std::string GetDelayedSystem() const;
   virtual void SetStartDelay(double delay);
+  double GetStartDelay() const { return startDelay_; }
   // 1 when nothing needs to change, E_INVALIDARG for a system of neither session.
   virtual std::int32_t SetDelayedSystem(const std::string& system, double startDelay);
   virtual std::int32_t GetAnalyzerSettingName(std::string& name);

@@ -33,16 +33,20 @@ std::string MakeTemporaryDirectory() {
 ScopedRegistryRoot::ScopedRegistryRoot()
     : directory_(MakeTemporaryDirectory()),
       savedPersistent_(Save("VYRKESSREGISTRY")),
-      savedRuntime_(Save("VYRKESSREGISTRYRUNTIME")) {
+      savedRuntime_(Save("VYRKESSREGISTRYRUNTIME")),
+      savedConfigHome_(Save("XDG_CONFIG_HOME")) {
   // Without its own directory a test would write into the user's real store.
   if (directory_.empty()) std::abort();
   setenv("VYRKESSREGISTRY", PersistentRoot().c_str(), 1);
   setenv("VYRKESSREGISTRYRUNTIME", RuntimeRoot().c_str(), 1);
+  // The desktop's autostart entries stand in beside the Run key: kept out of the user's folder.
+  setenv("XDG_CONFIG_HOME", (directory_ + "/config").c_str(), 1);
 }
 
 ScopedRegistryRoot::~ScopedRegistryRoot() {
   Restore("VYRKESSREGISTRY", savedPersistent_);
   Restore("VYRKESSREGISTRYRUNTIME", savedRuntime_);
+  Restore("XDG_CONFIG_HOME", savedConfigHome_);
   std::error_code error;
   if (!directory_.empty()) std::filesystem::remove_all(directory_, error);
 }

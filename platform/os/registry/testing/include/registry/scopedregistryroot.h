@@ -7,7 +7,8 @@
 namespace registry {
 
 // While it lives, VYRKESSREGISTRY and VYRKESSREGISTRYRUNTIME name folders of a new temporary
-// directory; the destructor restores both variables and removes the directory.
+// directory, and so does XDG_CONFIG_HOME (where the autostart entries go that stand beside the
+// Run key); the destructor restores the variables and removes the directory.
 //
 //   TEST(IoConfigTest, ReadsStarter) {
 //     registry::ScopedRegistryRoot root;
@@ -28,6 +29,7 @@ class ScopedRegistryRoot {
   std::string directory_;
   std::optional<std::string> savedPersistent_;
   std::optional<std::string> savedRuntime_;
+  std::optional<std::string> savedConfigHome_;
 };
 
 }  // namespace registry
