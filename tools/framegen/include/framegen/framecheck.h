@@ -54,11 +54,16 @@ public:
   bool stop = false;       // a failure ended the measurement series
   CCoding coding;          // the descrambler runs on from capture to capture
 
-private:
+  // A character of the aligned lanes.
   struct CharPos {
     int column = 0;
     int lane = 0;
   };
+  // The idle characters of the column from the position's lane on; the position moves to the
+  // next column's lane 0.
+  void CheckIdleColumn(const XauiLaneChars& lanes, CharPos& pos);
+
+private:
   struct BlockPos {
     int block = 0;
     int byte = 0;
@@ -84,7 +89,6 @@ private:
   bool ProcessFrameXaui(const XauiLaneChars& lanes, CharPos& pos, bool search);
   std::uint32_t CheckFrameHeaderXaui(const XauiLaneChars& lanes, CharPos pos, const FrameWords& frame, int n);
   void CompareFrameXaui(const XauiLaneChars& lanes, CharPos& pos, const FrameWords& frame, int m);
-  void CheckIdleColumn(const XauiLaneChars& lanes, CharPos& pos);
 
   // 10GBASE-R.
   void CheckControlBlock(std::vector<BlockRecord>& blocks, int k);

@@ -2,7 +2,9 @@
 // flipped bits on one lane, the patched frame, the search through the loop, and broken blocks
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <functional>
 
 #include "../boxrecorder.h"
@@ -158,6 +160,52 @@ TEST_F(FrameCheckTest, AnIdleBlockInsideAFrameIsABlockError) {
     capture[header + 1] = '0';
   }));
   EXPECT_GE(checker.tenG.blockErrors, 1);
+}
+
+TEST_F(FrameCheckTest, IdleColumns) {
+  checker.counted = true;
+  XauiLaneChars lanes;
+  // Column 0: /R/ in all lanes; column 1: a data character 0x00 in lane 2.
+  for (LaneChars& lane : lanes) lane.assign(2, LaneChar{kSkip, 0x0F4});
+  int disparity = 0;
+  lanes[2][1] = {0x00, CCoding::code_8b_to_10b(0, &disparity)};
+  int nearest = 10;
+  for (const int idle : {0x2E8, 0x117, 0x0F4, 0x30B, 0x0F3, 0x30C, 0x0FA, 0x305})
+    nearest = std::min(nearest, std::popcount(unsigned(idle ^ lanes[2][1].group)));
+  CFrameChecker::CharPos pos{0, 0};
+  checker.CheckIdleColumn(lanes, pos);
+  EXPECT_EQ(checker.xaui.idleBits, 40);
+  EXPECT_EQ(pos.column, 1);
+  EXPECT_EQ(pos.lane, 0);
+  checker.CheckIdleColumn(lanes, pos);
+  EXPECT_EQ(checker.xaui.idleBits, 80);
+  EXPECT_GT(nearest, 0);
+  EXPECT_EQ(checker.xaui.laneErrors[2], nearest);
+  EXPECT_EQ(checker.xaui.laneErrors[0] + checker.xaui.laneErrors[1] + checker.xaui.laneErrors[3], 0);
+}
+
+TEST_F(FrameCheckTest, TheThirdDataBlockOutsideFramesMarksAMissingFrame) {
+  SetUpRun(app, true, 1500, 3);
+  const LoopedRun run = MakeRun(app);
+  // A capture of frames 1 and 2 with the start block of frame 2 turned into a data block.
+  const int bits = int(run.lanes[0].size());
+  std::FILE* log = std::tmpfile();
+  app.postProcessingLog = log;
+  ASSERT_TRUE(Check10G(run, 1, bits, [&](std::string& capture) {
+    const std::size_t start2 = std::size_t(66 + run.frameStarts[2] - run.frameStarts[1]);
+    capture[start2] = '0';
+    capture[start2 + 1] = '1';
+  }));
+  app.postProcessingLog = nullptr;
+  std::rewind(log);
+  std::string text;
+  for (int c; (c = std::fgetc(log)) != EOF;) text += char(c);
+  std::fclose(log);
+  EXPECT_NE(text.find("Missing Frame detected (loss of Start Control character)."), std::string::npos);
+  // The frame after the gap is searched anew.
+  std::size_t searches = 0;
+  for (std::size_t at = 0; (at = text.find("Searching PRBS pattern", at)) != std::string::npos; ++at) ++searches;
+  EXPECT_EQ(searches, 2u);
 }
 
 TEST_F(FrameCheckTest, NoFramesAndNoMatch) {

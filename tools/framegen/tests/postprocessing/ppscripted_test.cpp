@@ -174,6 +174,36 @@ TEST_F(PostProcessingTest, NoSyncBitsAndNoSegments) {
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"No 10Gb Ethernet segments found."});
 }
 
+// The XAUI port's four lanes read back, aligned, decoded and checked; one lane without its /A/
+// column ends the measurement.
+TEST_F(PostProcessingTest, XauiLanes) {
+  Ready();
+  app.tenGAvailable = false;
+  app.xauiAvailable = true;
+  app.xauiPort = 0;
+  SetUpRun(app, false, 46, 3);
+  const LoopedRun xaui = MakeRun(app);
+  const int bits = kBits;
+  for (int lane = 0; lane < 4; ++lane) {
+    const std::string query = ":_API:EDIT:SEGM5:PATT:DATA? " + std::to_string(lane) + ",0," + std::to_string(lane) +
+                              "," + std::to_string(bits - 1) + ",HEX";
+    server.Add(query, 0, Hex(Capture(xaui.lanes[std::size_t(lane)], xaui.frameStarts[0] - 100, bits)));
+    if (lane == 3) server.Add(query, 0, std::string(bits / 4, '0'));
+  }
+  SendCommand(page, pppage::kStart);
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts()[0];
+  EXPECT_GE(page.checker.xaui.frames, 5);
+  EXPECT_EQ(page.checker.xaui.crcErrors, 0);
+  EXPECT_EQ(page.laneRates[0] + page.laneRates[1] + page.laneRates[2] + page.laneRates[3], 0);
+  EXPECT_EQ(page.xauiTotalBits, page.checker.xaui.frameBits + page.checker.xaui.idleBits);
+  EXPECT_EQ(page.count, 1);
+  SendCommand(page, pppage::kStart);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"No Frame found (Header on Lane 3)."});
+  EXPECT_TRUE(page.checker.stop);
+  EXPECT_EQ(page.count, 0);
+  EXPECT_NE(server.Received().rfind(":_API:SYST:CLI:UNL"), std::string::npos);
+}
+
 TEST_F(PostProcessingTest, LaneRatesAreErrorsOverAQuarterOfTheBits) {
   page.checker.xaui.frameBits = 3000000;
   page.checker.xaui.idleBits = 1000000;
