@@ -27,18 +27,24 @@ int AlignBlocks(std::string_view capture, std::vector<BlockRecord>& blocks) {
   for (int offset = 0; offset < kOffsets; ++offset) {
     // Only blocks that lie wholly inside the capture are examined.
     const int count = length > offset ? (length - offset) / kBlockBits : 0;
-    blocks.assign(std::size_t(count), BlockRecord{});
+    // The headers first: an offset given up costs no payload bits.
     int bad = 0;
     for (int k = 0; k < count && bad <= budget; ++k) {
       const char* bits = capture.data() + offset + kBlockBits * k;
+      bad += Header(bits[0], bits[1]) == 0;
+    }
+    if (bad > budget) continue;
+    blocks.assign(std::size_t(count), BlockRecord{});
+    for (int k = 0; k < count; ++k) {
+      const char* bits = capture.data() + offset + kBlockBits * k;
       BlockRecord& block = blocks[std::size_t(k)];
       block.header = Header(bits[0], bits[1]);
-      if (block.header == 0) ++bad;
       // An invalid header's block keeps its bits as captured, so the descrambler stays in step.
-      for (int j = 0; j < 64; ++j)
-        if (bits[2 + j] == '1') block.received |= std::uint64_t(1) << j;
+      std::uint64_t received = 0;
+      for (int j = 63; j >= 0; --j) received = received << 1 | std::uint64_t(bits[2 + j] == '1');
+      block.received = received;
     }
-    if (bad <= budget) return offset;
+    return offset;
   }
   blocks.clear();
   return -1;

@@ -16,8 +16,8 @@ namespace {
 
 // The program's version texts.
 constexpr char kProductName[] = "10G Ethernet Tool";
-constexpr char kFileDescription[] = "framegen: Ethernet frames for XAUI and 10GBASE-R, generated and checked";
-constexpr char kFileVersion[] = "1.0.0";
+// The file description, a blank and the file version.
+constexpr char kDescriptionAndVersion[] = "framegen: Ethernet frames for XAUI and 10GBASE-R, generated and checked 1.0.0";
 constexpr char kLegalCopyright[] = "Copyright (C) Velmora";
 
 winlite::DialogTemplate AboutTemplate() {
@@ -41,7 +41,7 @@ CFramegenAboutDlg::CFramegenAboutDlg(mfclite::CWnd* parent) : CDialog(AboutTempl
 
 bool CFramegenAboutDlg::OnInitDialog() {
   SetDlgItemText(mainsheet::kProductField, kProductName);
-  SetDlgItemText(mainsheet::kDescriptionField, std::string(kFileDescription) + " " + kFileVersion);
+  SetDlgItemText(mainsheet::kDescriptionField, kDescriptionAndVersion);
   SetDlgItemText(mainsheet::kLegalField, kLegalCopyright);
   return CDialog::OnInitDialog();
 }
@@ -83,14 +83,14 @@ void CMainDlg::OnHelp() {
   const char* help = std::getenv("VYRKESSHELPDIR");
   for (const auto& [value, name] : {std::pair{base, "VYRKESSBASEDIR"}, {help, "VYRKESSHELPDIR"}}) {
     if (value) continue;
-    winlite::MessageBox(m_hWnd,
-                        std::string("Please install Velmora 38655 User Software, because environment variable ") +
-                            name + " not found.",
-                        "Velmora 38655", winlite::MB_OK | winlite::MB_ICONERROR);
+    std::string text = "Please install Velmora 38655 User Software, because environment variable ";
+    text.append(name).append(" not found.");
+    winlite::MessageBox(m_hWnd, text, "Velmora 38655", winlite::MB_OK | winlite::MB_ICONERROR);
     return;
   }
-  winlite::HtmlHelp(nullptr, std::string(base) + "/" + help + "/" + mainsheet::kHelpFile, winlite::HH_HELP_CONTEXT,
-                    std::uintptr_t(control));
+  std::string file = base;
+  file.append("/").append(help).append("/").append(mainsheet::kHelpFile);
+  winlite::HtmlHelp(nullptr, file, winlite::HH_HELP_CONTEXT, std::uintptr_t(control));
 }
 
 void CMainDlg::OnAbout() {
