@@ -152,6 +152,17 @@ TEST_F(PostProcessingTest, ModeSequenceAndPllQuestions) {
   EXPECT_EQ(page.count, 2);
 }
 
+// Until Break: the Break click waiting in the queue is dispatched after the first measurement.
+TEST_F(PostProcessingTest, UntilBreakEndsWithTheBreakButton) {
+  Ready();
+  AnswerCapture();
+  winlite::PostMessage(page.m_hWnd, winlite::WM_COMMAND, winlite::MAKEWPARAM(pppage::kBreak, winlite::BN_CLICKED),
+                       winlite::LPARAM(page.GetDlgItem(pppage::kBreak)));
+  Series(pppage::kUntilBreak);
+  EXPECT_EQ(page.count, 1);
+  EXPECT_TRUE(page.checker.stop);
+}
+
 TEST_F(PostProcessingTest, ACaptureThatNeverEndsStopsAtTheLimit) {
   Ready({"RUNN"});
   AnswerCapture();

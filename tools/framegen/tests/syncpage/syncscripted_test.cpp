@@ -66,8 +66,6 @@ protected:
       server.Add(":_ANA:SGEN:PDAT1:TERM" + std::to_string(i) + ":NAME?", 0, names[i - 1]);
     }
     server.Add(":_GEN:SGEN:PDAT1:TERM1:OUTP ON", 0, "");
-    server.Add(":_ANA:SGEN:GLOB:SYST:STAT?", 0, "SYNC");
-    server.Add(":_ANA:SGEN:GLOB:SYST:STAT?", 0, "RUNN");
     ASSERT_TRUE(sheet.Create());
     page.syncPollMs = 1;
     page.startPauseMs = 0;
@@ -105,6 +103,8 @@ protected:
 
 TEST_F(SyncPageTest, XauiSideWithAGenerator) {
   server.Add(":_ANA:SGEN:PDAT1:TERM:NUMB?", 0, "4");
+  server.Add(":_ANA:SGEN:GLOB:SYST:STAT?", 0, "SYNC");
+  server.Add(":_ANA:SGEN:GLOB:SYST:STAT?", 0, "RUNN");
   PrbsSegments("ETH_PRBS7INVERTED");
   const std::string list = ",\"ETH_PRBS7INVERTED\",0,0";
   server.Add(":_GEN:SGEN:GLOB:SEQ (3.0,\"\",(LOOP5,0,INF,\"00\",(BLOCK,0,120960,0,\"00\",()" + list + ",PAUSE,0,0)))",
@@ -134,6 +134,28 @@ TEST_F(SyncPageTest, XauiSideWithAGenerator) {
   EXPECT_EQ(page.GetDlgItemText(sp::kXauiNames[1]), "LANE1_...");
   EXPECT_EQ(page.GetDlgItemText(sp::kXauiNames[2]), "LANE_TWO9");
   EXPECT_EQ(page.GetDlgItemText(sp::kStatus), "Ready XAUI - Side!");
+}
+
+// An analyzer that never synchronises: the wait ends at its limit, the systems are stopped and
+// their settings loaded back.
+TEST_F(SyncPageTest, TheWaitForSynchronisationHasALimit) {
+  server.Add(":_ANA:SGEN:PDAT1:TERM:NUMB?", 0, "4");
+  server.Add(":_ANA:EDIT:SEGM:EXIS? \"ETH_PRBS7INVERTED\"", 0, "TRUE");
+  const std::string list = ",\"ETH_PRBS7INVERTED\",0,0,PAUSE0,0,0";
+  server.Add(":_ANA:SGEN:GLOB:SEQ (3.0,\"\",(SEQ,(BLOCK,0,120960,0,\"00\",SYNC" + list +
+                 "),\"\",(LOOP5,0,INF,\"00\",(BLOCK,0,120960,0,\"00\",()" + list + "))))",
+             0, "");
+  server.Add(":_ANA:SGEN:GLOB:SYST:STAT?", 0, "SYNC");
+  page.syncLimitMs = 30;
+  EXPECT_EQ(page.RunSync(false), sp::kSyncFailed);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The system <ANA> did not synchronise in time! Please check "
+                                                    "your 38605 set up!"});
+  EXPECT_EQ(page.GetDlgItemText(sp::kStatus), "Ready XAUI - Side!");
+  const std::string received = server.Received();
+  EXPECT_LT(received.rfind(":_ANA:SGEN:GLOB:SYST:STAT?"), received.rfind(":_ANA:SGEN:GLOB:INIT:CONT OFF"));
+  EXPECT_NE(received.find(":_ANA:MMEM:SETT:LOAD \"TMP_XYXY_SETT_ANA\""), std::string::npos);
+  // The analyzer alone: no generator session.
+  EXPECT_EQ(received.find("\"GEN\""), received.rfind("\"GEN\""));
 }
 
 TEST_F(SyncPageTest, TheSameSystemTwiceIsRefused) {
