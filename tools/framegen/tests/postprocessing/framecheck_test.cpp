@@ -162,6 +162,22 @@ TEST_F(FrameCheckTest, AnIdleBlockInsideAFrameIsABlockError) {
   EXPECT_GE(checker.tenG.blockErrors, 1);
 }
 
+// Frames of 46 bytes checked as 54 (the terminate block comes before the expected words run
+// out: a type no terminate block has) and as 38 (the words run out before the terminate
+// block): each frame is one block error, and nothing is read past the blocks.
+TEST_F(FrameCheckTest, FramesOfAnotherLengthAreBlockErrors) {
+  for (const unsigned checkedAs : {54u, 38u}) {
+    Fresh();
+    // A constant payload: every frame is found whatever its length.
+    SetUpRun(app, true, 46, 3, 0);
+    const LoopedRun run = MakeRun(app);
+    app.dataLength = checkedAs;
+    ASSERT_TRUE(Check10G(run, 1, 66 * 600)) << checkedAs;
+    EXPECT_GE(checker.tenG.frames, 20) << checkedAs;
+    EXPECT_GE(checker.tenG.blockErrors, checker.tenG.frames) << checkedAs;
+  }
+}
+
 TEST_F(FrameCheckTest, IdleColumns) {
   checker.counted = true;
   XauiLaneChars lanes;
