@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../boxrecorder.h"
@@ -158,6 +159,25 @@ TEST_F(SyncPageTest, TheWaitForSynchronisationHasALimit) {
   EXPECT_EQ(received.find("\"GEN\""), received.rfind("\"GEN\""));
 }
 
+// CJPAT: the analyzer's segment comes from the sample folder's file, with its own block length.
+TEST_F(SyncPageTest, CjpatLoadsTheSampleFile) {
+  server.Add(":_ANA:SGEN:PDAT1:TERM:NUMB?", 0, "4");
+  server.Add(":_ANA:EDIT:SEGM:EXIS? \"CJPAT_33_SYNC\"", 0, "FALS");
+  const std::string file = "/base/samples/settings/framegen_XAUI_Analyzer/xaui_cjpat_sync_seg.txt";
+  server.Add(":_ANA:MMEM:SEGM:LOAD \"" + file + "\",\"\"", 0, "");
+  const std::string list = ",\"CJPAT_33_SYNC\",0,0,PAUSE0,0,0";
+  server.Add(":_ANA:SGEN:GLOB:SEQ (3.0,\"\",(SEQ,(BLOCK,0,122240,0,\"00\",SYNC" + list +
+                 "),\"\",(LOOP5,0,INF,\"00\",(BLOCK,0,122240,0,\"00\",()" + list + "))))",
+             0, "");
+  server.Add(":_ANA:SGEN:GLOB:SYST:STAT?", 0, "HALT");
+  mfclite::CComboBox(page.GetDlgItem(sp::kXauiPattern)).SetCurSel(14);
+  SendCommand(page, sp::kXauiPattern, winlite::CBN_SELCHANGE);
+  EXPECT_EQ(page.RunSync(false), sp::kSyncFailed);
+  EXPECT_TRUE(Received(":_ANA:MMEM:SEGM:LOAD \"" + file + "\",\"\"")) << server.Received();
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unexpected state <HALT> of system <ANA>! Please check your "
+                                                    "38605 set up!"});
+}
+
 TEST_F(SyncPageTest, TheSameSystemTwiceIsRefused) {
   Check(sp::kGeneratorEnable);
   mfclite::CComboBox(page.GetDlgItem(sp::kGeneratorName)).SetCurSel(1);
@@ -209,6 +229,9 @@ TEST_F(SyncPageTest, ControlsAndResultTexts) {
   ASSERT_TRUE(secondSheet.Create());
   EXPECT_TRUE(second.sampleFolder.ends_with("/samples/settings/")) << second.sampleFolder;
   EXPECT_EQ(second.sampleFolder.find("C:"), std::string::npos);
+  // The build writes the jitter patterns' segment files there.
+  EXPECT_TRUE(std::filesystem::exists(second.sampleFolder + "framegen_XAUI_Analyzer/xaui_cjpat_sync_seg.txt"));
+  EXPECT_TRUE(std::filesystem::exists(second.sampleFolder + "framegen_XAUI_Generator/xaui_crpat_33_seg.txt"));
   EXPECT_EQ(boxes.Texts().back(),
             "Please install Velmora 38655 User Software, because environment variable VYRKESSBASEDIR not found.");
   secondSheet.DestroyWindow();
