@@ -10,6 +10,7 @@
 #include "framegen/conpage.h"
 #include "framegen/framegenapp.h"
 #include "mfclite/ccombobox.h"
+#include "qtonce.h"
 #include "scriptedserver/scriptedserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/controls.h"
@@ -29,12 +30,8 @@ winlite::RECT BoxInSheet(winlite::HWND control) {
 }
 
 TEST(ConPagePng, TheConnectedPageShowsItsSystemAndLeavesThePortListsEmpty) {
-  static int argc = 1;
-  static char name[] = "framegen_tests";
-  static char* argv[] = {name, nullptr};
   std::string error;
-  // Kept until the process ends: Qt's statics go at exit in no order the tests control.
-  static display::QtBackend* qt = display::QtBackend::Start(argc, argv, error).release();
+  display::QtBackend* qt = QtOnce(error);
   ASSERT_NE(nullptr, qt) << error;
   ScriptedServer server;
   server.Add(":VYR:INST:RES:LIST? \"KESS\"", 0, "\"LAB_B\",\"LAB_A\"");

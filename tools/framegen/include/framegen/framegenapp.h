@@ -59,6 +59,8 @@ public:
   CFramegenApp(const CFramegenApp&) = delete;
   CFramegenApp& operator=(const CFramegenApp&) = delete;
 
+  // Shows the main sheet until it is closed; false: the program ends then.
+  bool InitInstance();
   // Closes the session (when one is open) and forgets it.
   void CloseSession();
   // Closes the log (when it is open) and forgets it.

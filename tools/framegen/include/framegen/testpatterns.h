@@ -3,6 +3,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,11 @@ const PatternFrame& RandomPatternFrame();
 // The frame's words by lane, then the check-sequence column, /T/ /K/ /K/ /K/, /A/ and /R/.
 // The number of columns.
 int BuildPatternLanes(const PatternFrame& frame, LaneSet& laneData);
+
+// The continuous jitter (kModeJitterPattern) or random test pattern 32 times over as the segment
+// file of XAUI lanes at path, the disparities running on; 0, or what WriteXauiText failed with.
+int WriteXauiPatternFile(int mode, const std::string& path, const std::string& name, std::FILE* log,
+                         XauiDisparity& disparity);
 
 // Whole periods of half ones and half zeros (half 4 to 11), most significant bit first.
 std::vector<unsigned char> SquareWave(int half);

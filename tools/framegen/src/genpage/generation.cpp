@@ -19,7 +19,6 @@ namespace {
 
 using namespace genpage;
 
-constexpr int kPatternRepeats = 32;
 
 // The hourglass over the page for the scope.
 class WaitCursor {
@@ -170,15 +169,7 @@ void CFramegenGenPage::GenerateTestPattern(int mode) {
   const bool complete = app_.frameCount == 1;
   int written = 0;
   if (mode == kModeJitterPattern || mode == kModeRandomPattern) {
-    LaneSet laneData;
-    LaneSet bitLanes;
-    const int columns =
-        BuildPatternLanes(mode == kModeJitterPattern ? JitterPatternFrame() : RandomPatternFrame(), laneData);
-    for (int repeat = 0; repeat < kPatternRepeats && written == 0; ++repeat) {
-      const int bits = CodeLanes8b10b(laneData, columns, bitLanes, true, -1, disparity);
-      written = WriteXauiText(bitLanes, bits, path, counters, name, repeat == 0, repeat == kPatternRepeats - 1,
-                              app_.generationLog, 10);
-    }
+    written = WriteXauiPatternFile(mode, path, name, app_.generationLog, disparity);
   } else if (mode == kModeSquareWave) {
     const std::vector<unsigned char> wave = SquareWave(halfPeriod);
     written = WriteBitPatternText(wave.data(), int(wave.size()), path, counters, name, true, complete);

@@ -1,0 +1,113 @@
+// mainsheet_test.cpp - the main sheet: its tabs, no OK or Cancel, Enter kept in the field, help
+// and the about box; a picture of every page through Qt's offscreen platform
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "boxrecorder.h"
+#include "display/image.h"
+#include "framegen/framegenapp.h"
+#include "framegen/mainsheet.h"
+#include "pagecommand.h"
+#include "qtonce.h"
+#include "vyrbuildtree.h"
+#include "winlite/controls.h"
+#include "winlite/htmlhelp.h"
+#include "winlite/messages.h"
+#include "winlite/testdriver.h"
+#include "winlite/window.h"
+
+namespace {
+
+class MainSheetTest : public HeadlessTest {
+protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    ASSERT_TRUE(sheet.Create());
+    winlite::ClearHelpRequests();
+  }
+  void TearDown() override {
+    sheet.DestroyWindow();
+    HeadlessTest::TearDown();
+    unsetenv("VYRKESSBASEDIR");
+    unsetenv("VYRKESSHELPDIR");
+  }
+
+  BoxRecorder boxes;
+  CFramegenApp app;
+  CMainDlg sheet{app};
+};
+
+TEST_F(MainSheetTest, FourTabsWithoutOkOrCancel) {
+  const char* tabs[] = {"Connection", "Analyzer Synchronization", "Generation/Expected", "Post Processing"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(winlite::GetWindowText(sheet.GetDlgItem(mfclite::CPropertySheet::kFirstTab + i)), tabs[i]);
+  EXPECT_EQ(sheet.GetDlgItem(mfclite::CPropertySheet::kFirstTab + 4), nullptr);
+  EXPECT_EQ(sheet.GetDlgItem(winlite::IDOK), nullptr);
+  EXPECT_EQ(sheet.GetDlgItem(winlite::IDCANCEL), nullptr);
+  // Enter in a page's field (its default button, OK) leaves page and sheet as they are.
+  SendCommand(sheet.connection, winlite::IDOK);
+  SendCommand(sheet, winlite::IDOK);
+  EXPECT_TRUE(winlite::IsWindow(sheet.connection.m_hWnd));
+  EXPECT_TRUE(winlite::IsWindow(sheet.m_hWnd));
+}
+
+TEST_F(MainSheetTest, HelpOpensTheFileAtTheFocusedControl) {
+  setenv("VYRKESSBASEDIR", "/opt/velmora", 1);
+  boxes.boxes.clear();  // the synchronisation page's note of the missing base folder
+  winlite::SetFocus(sheet.connection.GetDlgItem(conpage::kServerName));
+  winlite::SendMessage(sheet.connection.m_hWnd, winlite::WM_HELP, 0, 0);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please install Velmora 38655 User Software, because environment "
+                                                    "variable VYRKESSHELPDIR not found."});
+  EXPECT_TRUE(winlite::HelpRequests().empty());
+  setenv("VYRKESSHELPDIR", "help", 1);
+  winlite::SendMessage(sheet.connection.m_hWnd, winlite::WM_HELP, 0, 0);
+  EXPECT_EQ(winlite::HelpRequests(), (std::vector<winlite::HelpRequest>{
+                                         {"/opt/velmora/help/38605_eth.chm", winlite::HH_HELP_CONTEXT,
+                                          std::uintptr_t(conpage::kServerName)}}));
+}
+
+TEST_F(MainSheetTest, TheAboutBox) {
+  CFramegenAboutDlg about(&sheet);
+  ASSERT_TRUE(about.Create());
+  EXPECT_EQ(winlite::GetWindowText(about.m_hWnd), "About framegen");
+  EXPECT_EQ(about.GetDlgItemText(mainsheet::kProductField), "10G Ethernet Tool");
+  EXPECT_TRUE(about.GetDlgItemText(mainsheet::kDescriptionField).ends_with(" 1.0.0"));
+  EXPECT_EQ(about.GetDlgItemText(mainsheet::kLegalField), "Copyright (C) Velmora");
+  about.DestroyWindow();
+}
+
+TEST(MainSheetPng, EveryPage) {
+  std::string error;
+  display::QtBackend* qt = QtOnce(error);
+  ASSERT_NE(nullptr, qt) << error;
+  winlite::Startup(*qt);
+  {
+    BoxRecorder boxes;  // the synchronisation page's note of the missing base folder
+    CFramegenApp app;
+    CMainDlg sheet(app);
+    ASSERT_TRUE(sheet.Create());
+    const char* names[] = {"connection", "synchronization", "generation", "postprocessing"};
+    for (int i = 0; i < 4; ++i) {
+      sheet.SetActivePage(i);
+      winlite::UpdateWindow(sheet.m_hWnd);
+      const std::string path = VyrBuildTreePath(std::string("gui-shots/framegen_sheet_") + names[i] + ".png");
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      ASSERT_TRUE(display::WritePng(winlite::GetSurface(sheet.m_hWnd)->Grab(), path));
+      display::Image shot;
+      ASSERT_TRUE(display::ReadPng(path, shot)) << path;
+      // The page's box in the sheet holds its controls' drawing.
+      const winlite::HWND page = sheet.GetPage(i)->m_hWnd;
+      const winlite::RECT box = winlite::GetClientRect(page);
+      const winlite::POINT at = winlite::ClientToTopLevel(page, {0, 0});
+      EXPECT_GT(winlite::PixelsDifferingFromCorner(shot, {at.x, at.y, at.x + box.Width(), at.y + box.Height()}), 100)
+          << names[i];
+    }
+    sheet.DestroyWindow();
+  }
+  winlite::Shutdown();
+}
+
+}  // namespace
