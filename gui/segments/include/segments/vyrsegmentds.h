@@ -1,0 +1,97 @@
+// vyrsegmentds.h - the data source of one segment opened in the instrument's segment editor
+#pragma once
+
+#include "basetypes/dstring.h"
+#include "containers/rwordered.h"
+#include "panelcore/vyrds.h"
+#include "segments/segmentranges.h"
+
+class ConditionList;
+class SegmentBuffer;
+
+// Opens the segment in an editor of the instrument (counting its openers), answers and changes
+// its shape and coding, keeps the pattern windows of its views and tells them the kind and range
+// of every change. Results: 0, the failing command's code, or 1 with a condition when the GUI
+// found an answer unusable or a position or state outside the segment. Pooled by VyrSegmentPool:
+//   VyrSegmentDs* ds = VyrSegmentPool::AllocDs("GlobalSegments/CLK1");
+//   ds->Open(conditions); ds->CreateBuffer(buffer, conditions); ...
+class VyrSegmentDs : public VyrDs {
+public:
+  explicit VyrSegmentDs(const Dstring& name);
+  ~VyrSegmentDs() override;
+
+  int Open(ConditionList& conditions);
+  int Close(ConditionList& conditions);
+  int Save(ConditionList& conditions);
+  int SaveAs(const Dstring& name, ConditionList& conditions);
+
+  // From the first window's cache unless force is set or there is no window.
+  int GetLength(long& length, ConditionList& conditions, unsigned force);
+  int GetWidth(long& width, ConditionList& conditions, unsigned force);
+  int GetCoding(Dstring& coding, ConditionList& conditions, unsigned force);
+  int GetStateWidth(long& bits, ConditionList& conditions, unsigned force);
+  // Remake the segment with that many vectors or traces; its states are lost.
+  int SetLength(long length, ConditionList& conditions);
+  int SetWidth(long width, ConditionList& conditions);
+  int SetCoding(const Dstring& coding, ConditionList& conditions);
+  int ConvertCoding(const Dstring& coding, const Dstring& mapping, ConditionList& conditions);
+  // Reads every window again and notifies kind 7, also while notifications are suppressed.
+  int UpdateAll(ConditionList& conditions);
+
+  // Windows (created empty; the view places them).
+  int CreateBuffer(SegmentBuffer*& buffer, ConditionList& conditions);
+  int DestroyBuffer(SegmentBuffer* buffer, ConditionList& conditions);
+  int SetBufferStart(SegmentBuffer* buffer, long start, ConditionList& conditions);
+  int SetBufferLength(SegmentBuffer* buffer, long length, ConditionList& conditions);
+  int SetBufferStartAndLength(SegmentBuffer* buffer, long start, long length, ConditionList& conditions);
+  long GetBufferStart(SegmentBuffer* buffer) const;
+  long GetBufferLength(SegmentBuffer* buffer) const;
+  int Read(SegmentBuffer* buffer, ConditionList& conditions);
+  int Write(SegmentBuffer* buffer, ConditionList& conditions);
+  int ReadDimension(SegmentBuffer* buffer, ConditionList& conditions);
+  int Read(ConditionList& conditions);
+  int Write(ConditionList& conditions);
+  int ReadDimension(ConditionList& conditions);
+  int GetState(SegmentBuffer* buffer, long vector, long trace, char& state, ConditionList& conditions) const;
+  int SetState(SegmentBuffer* buffer, long vector, long trace, char state, ConditionList& conditions);
+  int ToggleState(SegmentBuffer* buffer, long vector, long trace, ConditionList& conditions);
+
+  const Dstring& GetSegmentName() const { return mName; }
+  unsigned long GetEditNumber() const { return mEditNumber; }
+  int GetOpenCount() const { return mOpenCount; }
+  VyrSegmentDsModificationEnum GetLastModification() const { return mLastModification; }
+  const StateRange* GetLastModifiedRange() const { return &mLastModifiedRange; }
+  unsigned IsDirty() const { return mDirty; }
+  void SetDirty(unsigned dirty) { mDirty = dirty; }
+  const RWOrdered& GetBuffers() const { return mBuffers; }
+
+  // Whether the view (when not null) or else the procedure with that client is registered.
+  bool HasRegistration(VyrDsView* view, DsNfyProc proc, void* client) const;
+
+  // ":<handle>:EDIT:SEGM<edit number>" followed by the printf-formatted tail.
+  Dstring EditorCommand(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+protected:
+  void Construct(const Dstring& name);
+  // Records the kind (and range) and notifies the views, unless notifications are suppressed.
+  int Notify(VyrSegmentDsModificationEnum kind, ConditionList& conditions, const StateRange* range = nullptr);
+  // Sends a command that changes the segment, then reads every window's shape and data again.
+  int ChangeAndReread(const Dstring& command, VyrSegmentDsModificationEnum kind, ConditionList& conditions);
+  // Sets a state in the given window and, quietly, in every other window that holds it.
+  int SetStateEverywhere(SegmentBuffer* buffer, long vector, long trace, char state, bool toggle,
+                         ConditionList& conditions);
+  SegmentBuffer* FirstBuffer() const;
+  SegmentBuffer* BufferAt(std::size_t index) const;
+  int QueryNumber(const char* tail, long& value, ConditionList& conditions) const;
+  // Deletes every vector (or trace) and inserts count new ones.
+  int Reshape(bool vectors, long count, ConditionList& conditions);
+
+  Dstring mName;
+  unsigned long mEditNumber = 0;
+  RWOrdered mBuffers{64};
+  VyrSegmentDsModificationEnum mLastModification = SEGMENT_MOD_NONE;
+  StateRange mLastModifiedRange;
+  unsigned mDirty = 0;
+  int mOpenCount = 0;
+  unsigned mSuppressNotification = 0;
+};

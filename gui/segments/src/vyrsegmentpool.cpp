@@ -1,0 +1,146 @@
+// vyrsegmentpool.cpp - the shared segment data sources, their refresh and segment-level commands
+#include "segments/vyrsegmentpool.h"
+
+#include <cstring>
+
+#include "basetypes/conditionlist.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/scpiquote.h"
+#include "segmentcommand.h"
+#include "segments/vyrsegmentds.h"
+
+RWOrdered VyrSegmentPool::mSegmentRepository;
+
+namespace {
+
+bool IsAnalyzerMemory(const Dstring& name) { return std::strncmp(name.c_str(), "Analyzer", 8) == 0; }
+
+VyrSegmentDs* PooledAt(std::size_t index) {
+  return static_cast<VyrSegmentDs*>(VyrSegmentPool::mSegmentRepository[index]);
+}
+
+int Send(const Dstring& command, ConditionList& conditions) {
+  Dstring answer;
+  return FrontdeskInst::Call(command, answer, conditions);
+}
+
+}  // namespace
+
+void VyrSegmentPool::Init() {
+  mSegmentRepository.clear();
+  if (CoreSources::mDirtyFlagDs != nullptr)
+    CoreSources::mDirtyFlagDs->RegisterProc(NfyViewDataUpdatedDirtyFlag, NfyMatchDirtyFlag, nullptr);
+}
+
+void VyrSegmentPool::End() {
+  if (CoreSources::mDirtyFlagDs != nullptr)
+    CoreSources::mDirtyFlagDs->UnregisterProc(NfyViewDataUpdatedDirtyFlag, NfyMatchDirtyFlag, nullptr);
+  mSegmentRepository.clear();
+}
+
+VyrSegmentDs* VyrSegmentPool::AllocDs(const Dstring& name) {
+  if (!IsAnalyzerMemory(name)) {
+    if (VyrSegmentDs* shared = GetSegmentDsByName(name)) {
+      shared->Use();
+      return shared;
+    }
+  }
+  return new VyrSegmentDs(name);
+}
+
+void VyrSegmentPool::FreeDs(VyrSegmentDs* ds) { ds->Release(); }
+
+VyrSegmentDs* VyrSegmentPool::GetSegmentDsByName(const Dstring& name) {
+  return GetSegmentDsByNameAndView(name, nullptr);
+}
+
+VyrSegmentDs* VyrSegmentPool::GetSegmentDsByNameAndView(const Dstring& name, VyrDsView* view) {
+  for (std::size_t i = 0; i < mSegmentRepository.entries(); ++i) {
+    VyrSegmentDs* ds = PooledAt(i);
+    if (ds->GetSegmentName() == name && (view == nullptr || ds->HasRegistration(view, nullptr, nullptr))) return ds;
+  }
+  return nullptr;
+}
+
+VyrSegmentDs* VyrSegmentPool::GetSegmentDsByNameAndProc(const Dstring& name,
+                                                        int (*proc)(VyrDs*, void*, ConditionList&), void* data) {
+  for (std::size_t i = 0; i < mSegmentRepository.entries(); ++i) {
+    VyrSegmentDs* ds = PooledAt(i);
+    if (ds->GetSegmentName() == name && (proc == nullptr || ds->HasRegistration(nullptr, proc, data))) return ds;
+  }
+  return nullptr;
+}
+
+int VyrSegmentPool::RegisterView(const Dstring& name, VyrDsView* view, ConditionList& conditions) {
+  FWBlocker blocker("VyrSegmentPool::RegisterView", conditions);
+  if (int result = blocker.Block()) return result;
+  return AllocDs(name)->RegisterView(view, conditions);
+}
+
+int VyrSegmentPool::UnregisterView(VyrSegmentDs* ds, VyrDsView* view, ConditionList& conditions) {
+  FWBlocker blocker("VyrSegmentPool::UnregisterView", conditions);
+  if (int result = blocker.Block()) return result;
+  const int result = ds->UnregisterView(view, conditions);
+  ds->Release();
+  return result;
+}
+
+int VyrSegmentPool::Sync(ConditionList& conditions) {
+  FWBlocker blocker("VyrSegmentPool::Sync", conditions);
+  if (int result = blocker.Block()) return result;
+  for (std::size_t i = 0; i < mSegmentRepository.entries(); ++i)
+    if (int result = PooledAt(i)->Write(conditions)) return result;
+  return 0;
+}
+
+int VyrSegmentPool::Sync(const Dstring& name, ConditionList& conditions) {
+  VyrSegmentDs* ds = GetSegmentDsByName(name);
+  return ds != nullptr ? Sync(ds, conditions) : 0;
+}
+
+int VyrSegmentPool::Sync(VyrSegmentDs* ds, ConditionList& conditions) { return ds->Write(conditions); }
+
+int VyrSegmentPool::UpdateAll(ConditionList& conditions) {
+  FWBlocker blocker("VyrSegmentPool::UpdateAll", conditions);
+  if (int result = blocker.Block()) return result;
+  for (std::size_t i = 0; i < mSegmentRepository.entries(); ++i)
+    if (int result = PooledAt(i)->UpdateAll(conditions)) return result;
+  return 0;
+}
+
+int VyrSegmentPool::NfyMatchDirtyFlag(VyrDs*, void*, const Dstring& header) {
+  return header == ":EDIT:SEGM:CLOS" ? 1 : 0;
+}
+
+int VyrSegmentPool::NfyViewDataUpdatedDirtyFlag(VyrDs*, void*, ConditionList& conditions) {
+  return UpdateAll(conditions);
+}
+
+int VyrSegmentPool::Exists(const Dstring& name, unsigned& exists, ConditionList& conditions) {
+  Dstring answer;
+  const int result =
+      FrontdeskInst::Call(SegmentCommand(":EDIT:SEGM:EXIS? %s", ScpiQuoted(name).c_str()), answer, conditions);
+  if (result != 0) return result;
+  exists = answer == "TRUE" ? 1 : 0;
+  return 0;
+}
+
+int VyrSegmentPool::Delete(const Dstring& name, ConditionList& conditions) {
+  return Send(SegmentCommand(":EDIT:SEGM:DEL %s", ScpiQuoted(name).c_str()), conditions);
+}
+
+int VyrSegmentPool::Save(unsigned editNumber, ConditionList& conditions) {
+  return Send(SegmentCommand(":EDIT:SEGM%u:SAVE", editNumber), conditions);
+}
+
+int VyrSegmentPool::Close(unsigned editNumber, ConditionList& conditions) {
+  return Send(SegmentCommand(":EDIT:SEGM%u:CLOS", editNumber), conditions);
+}
+
+int VyrSegmentPool::RealPath(const Dstring& name, Dstring& path, ConditionList& conditions) {
+  return QueryFirstItem(SegmentCommand(":EDIT:SEGM:RPAT? %s", ScpiQuoted(name).c_str()), path,
+                        "GUI_SEGMENTPOOL_BAD_REALPATH", UnparsedAnswer::TakenAsItStands, conditions);
+}
