@@ -12,16 +12,6 @@
 
 namespace {
 
-// Records the kinds it is told of.
-class KindView : public VyrDsView {
-public:
-  int NfyViewDataUpdated(VyrDs* source, ConditionList&) override {
-    kinds.push_back(static_cast<VyrSegmentDs*>(source)->GetLastModification());
-    return 0;
-  }
-  std::vector<int> kinds;
-};
-
 using SegmentDsTest = SegmentServerTest;
 
 TEST_F(SegmentDsTest, OpensOnceCountsOpenersAndClosesWithTheLast) {

@@ -4,7 +4,13 @@
 #include "basetypes/conditionlist.h"
 #include "panelcore/frontdeskinst.h"
 #include "riglink/vyrinstrument.h"
+#include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
+
+int KindView::NfyViewDataUpdated(VyrDs* source, ConditionList&) {
+  kinds.push_back(static_cast<VyrSegmentDs*>(source)->GetLastModification());
+  return 0;
+}
 
 std::string Messages(const ConditionList& conditions) {
   std::string text;

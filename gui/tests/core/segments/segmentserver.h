@@ -2,11 +2,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "../guiserver.h"
+#include "panelcore/vyrds.h"
 
 class ConditionList;
 class VyrSegmentDs;
+
+// A segment view that records the kinds of change it is told of.
+class KindView : public VyrDsView {
+public:
+  int NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) override;
+  std::vector<int> kinds;
+};
 
 // The messages of a condition list, one a line, for failure output.
 std::string Messages(const ConditionList& conditions);
