@@ -3,6 +3,7 @@
 
 #include "basetypes/dstring.h"
 #include "containers/rwordered.h"
+#include "segments/dataformat.h"
 #include "panelcore/vyrds.h"
 #include "segments/segmentranges.h"
 
@@ -55,6 +56,15 @@ public:
   int GetState(SegmentBuffer* buffer, long vector, long trace, char& state, ConditionList& conditions) const;
   int SetState(SegmentBuffer* buffer, long vector, long trace, char state, ConditionList& conditions);
   int ToggleState(SegmentBuffer* buffer, long vector, long trace, ConditionList& conditions);
+
+  // Digits of a vector: digit k covers traces n*k to n*k+n-1 (n traces a digit of the format),
+  // the highest trace its most significant bit. A digit mixing bits and other states reads '?'
+  // ('!' when an error state is among them); one other state on all its traces reads as it.
+  int MaxDigit(DataFormat format, long& maxDigit, ConditionList& conditions);
+  int GetDigit(SegmentBuffer* buffer, long vector, long digit, DataFormat format, char& digitChar,
+               ConditionList& conditions);
+  int SetDigit(SegmentBuffer* buffer, long vector, long digit, DataFormat format, char digitChar,
+               ConditionList& conditions);
 
   const Dstring& GetSegmentName() const { return mName; }
   unsigned long GetEditNumber() const { return mEditNumber; }
