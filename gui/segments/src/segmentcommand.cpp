@@ -2,32 +2,12 @@
 #include "segmentcommand.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "panelcore/frontdeskinst.h"
 #include "parser/parseroutput.h"
-
-Dstring SegmentCommandV(const char* path, const char* format, va_list arguments) {
-  va_list measure;
-  va_copy(measure, arguments);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  std::vector<char> tail(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
-  std::vsnprintf(tail.data(), tail.size(), format, arguments);
-  return ":" + FrontdeskInst::GetAppHandle() + path + tail.data();
-}
-
-Dstring SegmentCommand(const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  Dstring command = SegmentCommandV("", format, arguments);
-  va_end(arguments);
-  return command;
-}
 
 int ReadDecimal(const Dstring& answer, long& value, ConditionList& conditions) {
   const char* text = answer.c_str();

@@ -1,17 +1,11 @@
 // segmentcommand.h - command texts and answer reading of the segment data sources and the pool
 #pragma once
 
-#include <cstdarg>
-
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstring.h"
 
 class ConditionList;
 
-// ":<handle>", the node path and the vprintf-formatted tail.
-Dstring SegmentCommandV(const char* path, const char* format, va_list arguments);
-// ":<handle>" followed by the printf-formatted tail.
-Dstring SegmentCommand(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The answer as a decimal number; 1 with "GUI_SEGMENTDS_BAD_NUMBER" when it is none.
 int ReadDecimal(const Dstring& answer, long& value, ConditionList& conditions);
 // Sends the query and reads its answer as a decimal number.

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "basetypes/conditionlist.h"
+#include "panelcore/commandtext.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/scpiquote.h"
@@ -39,7 +40,7 @@ Dstring VyrSegmentDs::EditorCommand(const char* format, ...) const {
   va_start(arguments, format);
   Dstring path;
   path.sprintf(":EDIT:SEGM%lu", mEditNumber);
-  Dstring command = SegmentCommandV(path.c_str(), format, arguments);
+  Dstring command = HandleCommandV(path.c_str(), format, arguments);
   va_end(arguments);
   return command;
 }
@@ -59,7 +60,7 @@ int VyrSegmentDs::Open(ConditionList& conditions) {
   int result = 0;
   if (mOpenCount == 0) {
     long number = 0;
-    result = QueryDecimal(SegmentCommand(":EDIT:SEGM:OPEN? %s", ScpiQuoted(mName).c_str()), number,
+    result = QueryDecimal(HandleCommand(":EDIT:SEGM:OPEN? %s", ScpiQuoted(mName).c_str()), number,
                           conditions);
     if (result == 0) {
       mEditNumber = static_cast<unsigned long>(number);
@@ -69,7 +70,7 @@ int VyrSegmentDs::Open(ConditionList& conditions) {
         // A segment without a file yet opens dirty; the check's own conditions are not shown.
         ConditionList scratch;
         Dstring answer;
-        const Dstring check = SegmentCommand(":MMEM:INF? %s", ScpiQuoted(path).c_str());
+        const Dstring check = HandleCommand(":MMEM:INF? %s", ScpiQuoted(path).c_str());
         mDirty = FrontdeskInst::Call(check, answer, scratch) != 0 ? 1 : 0;
       }
     }

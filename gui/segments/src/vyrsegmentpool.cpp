@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "basetypes/conditionlist.h"
+#include "panelcore/commandtext.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/frontdeskinst.h"
@@ -122,25 +123,25 @@ int VyrSegmentPool::NfyViewDataUpdatedDirtyFlag(VyrDs*, void*, ConditionList& co
 int VyrSegmentPool::Exists(const Dstring& name, unsigned& exists, ConditionList& conditions) {
   Dstring answer;
   const int result =
-      FrontdeskInst::Call(SegmentCommand(":EDIT:SEGM:EXIS? %s", ScpiQuoted(name).c_str()), answer, conditions);
+      FrontdeskInst::Call(HandleCommand(":EDIT:SEGM:EXIS? %s", ScpiQuoted(name).c_str()), answer, conditions);
   if (result != 0) return result;
   exists = answer == "TRUE" ? 1 : 0;
   return 0;
 }
 
 int VyrSegmentPool::Delete(const Dstring& name, ConditionList& conditions) {
-  return Send(SegmentCommand(":EDIT:SEGM:DEL %s", ScpiQuoted(name).c_str()), conditions);
+  return Send(HandleCommand(":EDIT:SEGM:DEL %s", ScpiQuoted(name).c_str()), conditions);
 }
 
 int VyrSegmentPool::Save(unsigned editNumber, ConditionList& conditions) {
-  return Send(SegmentCommand(":EDIT:SEGM%u:SAVE", editNumber), conditions);
+  return Send(HandleCommand(":EDIT:SEGM%u:SAVE", editNumber), conditions);
 }
 
 int VyrSegmentPool::Close(unsigned editNumber, ConditionList& conditions) {
-  return Send(SegmentCommand(":EDIT:SEGM%u:CLOS", editNumber), conditions);
+  return Send(HandleCommand(":EDIT:SEGM%u:CLOS", editNumber), conditions);
 }
 
 int VyrSegmentPool::RealPath(const Dstring& name, Dstring& path, ConditionList& conditions) {
-  return QueryFirstItem(SegmentCommand(":EDIT:SEGM:RPAT? %s", ScpiQuoted(name).c_str()), path,
+  return QueryFirstItem(HandleCommand(":EDIT:SEGM:RPAT? %s", ScpiQuoted(name).c_str()), path,
                         "GUI_SEGMENTPOOL_BAD_REALPATH", UnparsedAnswer::TakenAsItStands, conditions);
 }

@@ -45,10 +45,9 @@ TEST_F(SegmentDsTest, OpensOnceCountsOpenersAndClosesWithTheLast) {
 }
 
 TEST_F(SegmentDsTest, DimensionsComeFromTheFirstWindowUnlessForced) {
-  const Dstring name = MakeSegment("DIMS", "0 x1", 3, 20);
+  VyrSegmentDs* ds = OpenNew("DIMS", "0 x1", 3, 20);
+  ASSERT_NE(nullptr, ds);
   ConditionList conditions;
-  VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
-  ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
   long length = 0, width = 0, bits = 0;
   Dstring coding;
   Mark();

@@ -61,6 +61,15 @@ std::string SegmentServerTest::OtherPattern(const Dstring& name, long width, lon
   return pattern.c_str();
 }
 
+VyrSegmentDs* SegmentServerTest::OpenNew(const char* name, const char* coding, long width, long length) {
+  VyrSegmentDs* ds = VyrSegmentPool::AllocDs(MakeSegment(name, coding, width, length));
+  ConditionList conditions;
+  if (ds->Open(conditions) == 0) return ds;
+  ADD_FAILURE() << "open of " << name << ": " << Messages(conditions);
+  VyrSegmentPool::FreeDs(ds);
+  return nullptr;
+}
+
 Dstring SegmentServerTest::OtherOpen(riglink::VyrInstrument& other, const Dstring& handle, const Dstring& name) {
   Dstring number;
   if (other.Call(":" + handle + ":EDIT:SEGM:OPEN? \"" + name + "\"", number) != 0) {

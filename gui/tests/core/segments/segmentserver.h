@@ -28,6 +28,9 @@ protected:
   // inserts them), saved to its file and its editor closed again; unless saved is false: then
   // its editor stays open, and the segment has no file.
   static Dstring MakeSegment(const char* name, const char* coding, long width, long length, bool saved = true);
+  // Makes the segment (saved) and opens it in a pooled data source; null (a failure added) when
+  // that fails.
+  static VyrSegmentDs* OpenNew(const char* name, const char* coding, long width, long length);
   // The other client's editor number of the segment; a failure is added with the server's error.
   static Dstring OtherOpen(riglink::VyrInstrument& other, const Dstring& handle, const Dstring& name);
   // Another client's view of the pattern (the server lets one handle at a time open a segment): its hexadecimal rows of traces 0.. and vectors first..last.

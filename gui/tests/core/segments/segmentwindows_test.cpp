@@ -42,10 +42,10 @@ TEST_F(SegmentWindowsTest, StatesOffByteBoundariesReachTheServerAndLeaveTheirNei
   int n = 0;
   for (const std::string coding : codings) {
     const std::string label = "coding \"" + coding + "\"";
-    const Dstring name = MakeSegment(("WIN" + std::to_string(n++)).c_str(), coding.c_str(), 3, 40);
+    VyrSegmentDs* ds = OpenNew(("WIN" + std::to_string(n++)).c_str(), coding.c_str(), 3, 40);
+    ASSERT_NE(nullptr, ds) << label;
+    const Dstring name = ds->GetSegmentName();
     ConditionList conditions;
-    VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
-    ASSERT_EQ(0, ds->Open(conditions)) << label << Messages(conditions);
     SegmentBuffer* buffer = nullptr;
     ASSERT_EQ(0, ds->CreateBuffer(buffer, conditions)) << label;
     ASSERT_EQ(0, ds->SetBufferStartAndLength(buffer, 5, 13, conditions)) << label;
@@ -73,10 +73,9 @@ TEST_F(SegmentWindowsTest, StatesOffByteBoundariesReachTheServerAndLeaveTheirNei
 }
 
 TEST_F(SegmentWindowsTest, TwoWindowsOfOneSegmentStayConsistent) {
-  const Dstring name = MakeSegment("TWOWIN", "0 x1", 2, 30);
+  VyrSegmentDs* ds = OpenNew("TWOWIN", "0 x1", 2, 30);
+  ASSERT_NE(nullptr, ds);
   ConditionList conditions;
-  VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
-  ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
   SegmentBuffer* first = nullptr;
   SegmentBuffer* second = nullptr;
   ASSERT_EQ(0, ds->CreateBuffer(first, conditions));
@@ -128,10 +127,10 @@ TEST_F(SegmentWindowsTest, TwoWindowsOfOneSegmentStayConsistent) {
 
 // 16 traces of 60,000 one-bit states: a block of 120,000 bytes, past five count digits.
 TEST_F(SegmentWindowsTest, AWindowOfMoreThan99999BytesIsWrittenWithALongerCount) {
-  const Dstring name = MakeSegment("LARGE", "01", 16, 60000);
+  VyrSegmentDs* ds = OpenNew("LARGE", "01", 16, 60000);
+  ASSERT_NE(nullptr, ds);
+  const Dstring name = ds->GetSegmentName();
   ConditionList conditions;
-  VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
-  ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
   SegmentBuffer* buffer = nullptr;
   ASSERT_EQ(0, ds->CreateBuffer(buffer, conditions));
   ASSERT_EQ(0, ds->SetBufferStartAndLength(buffer, 0, 60000, conditions));
