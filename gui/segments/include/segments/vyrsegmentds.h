@@ -4,6 +4,7 @@
 #include "basetypes/dstring.h"
 #include "containers/rwordered.h"
 #include "segments/dataformat.h"
+#include "segments/segmentedits.h"
 #include "panelcore/vyrds.h"
 #include "segments/segmentranges.h"
 
@@ -66,6 +67,31 @@ public:
   int SetDigit(SegmentBuffer* buffer, long vector, long digit, DataFormat format, char digitChar,
                ConditionList& conditions);
 
+  // Bulk edits: pending window changes are written first; what the command changed is read back
+  // and told to the views (fill, invert, mirror, paste: kind 3; insert and delete: 1 traces, 2
+  // vectors; serialize and deserialize: 6, their windows emptied as after a delete).
+  int ModifyFill(long code, StateRange* const range, ConditionList& conditions);
+  int ModifyInvert(StateRange* const range, ConditionList& conditions);
+  int ModifyMirror(MirrorMode mode, StateRange* const range, ConditionList& conditions);
+  int ModifyCopy(StateRange* const range, ConditionList& conditions);
+  int ModifyPaste(long vector, long digit, DataFormat format, ConditionList& conditions);
+  int ModifyInsert(long position, VectorTrace what, InsertMode mode, long count, ConditionList& conditions);
+  int ModifyDelete(long position, VectorTrace what, long count, ConditionList& conditions);
+  int ModifySerialize(Direction direction, ConditionList& conditions);
+  int ModifyDeserialize(long first, long second, ConditionList& conditions);
+
+  // The instrument's clipboard (of no segment editor), and whether its data fits at the digit.
+  int GetClipBoardWidth(long& width, ConditionList& conditions);
+  int GetClipBoardLength(long& length, ConditionList& conditions);
+  int GetClipBoardCoding(Dstring& coding, ConditionList& conditions);
+  int IsPastePossible(long vector, long digit, DataFormat format, unsigned& possible, ConditionList& conditions);
+  // Positions found (-1: none); digits count in the format's digits.
+  int FindPattern(long& foundVector, long& foundDigit, long fromVector, long fromDigit, Dstring pattern,
+                  DataFormat format, FindDirection direction, VectorTrace what, ConditionList& conditions);
+  int GetFirstError(long& vector, long& trace, ConditionList& conditions);
+  int GetNextError(long& vector, long& trace, ConditionList& conditions);
+  int GetPrevError(long& vector, long& trace, ConditionList& conditions);
+
   const Dstring& GetSegmentName() const { return mName; }
   unsigned long GetEditNumber() const { return mEditNumber; }
   int GetOpenCount() const { return mOpenCount; }
@@ -93,6 +119,13 @@ protected:
   SegmentBuffer* FirstBuffer() const;
   SegmentBuffer* BufferAt(std::size_t index) const;
   int QueryNumber(const char* tail, long& value, ConditionList& conditions) const;
+  // What a bulk edit reads back after its command.
+  enum class ReadBack { Nothing, Data, DimensionsAndData, EmptiedWindows };
+  // Writes the pending changes, sends the command, reads back and, unless kind is NONE, notifies.
+  int Modify(const char* caller, const Dstring& command, ReadBack readBack, VyrSegmentDsModificationEnum kind,
+             const StateRange* range, ConditionList& conditions);
+  // The trace a paste at the digit starts from (its highest trace).
+  int PasteTrace(long digit, DataFormat format, long width, long& trace, ConditionList& conditions);
   // Deletes every vector (or trace) and inserts count new ones.
   int Reshape(bool vectors, long count, ConditionList& conditions);
 

@@ -1,4 +1,5 @@
-// segmentdigits_test.cpp - digits over the traces of a window and a short pattern answer, on a
+// segmentdigits_test.cpp - digits over the traces of a window, a short pattern answer and error
+// navigation, on a
 // scripted peer whose segment has codings and states the demonstration system cannot make
 #include <string>
 
@@ -147,6 +148,30 @@ TEST_F(SegmentDigitsTest, AShortPatternAnswerIsRefusedAndChangesNothing) {
   ASSERT_EQ(0, ds->Write(buffer, conditions));
   ASSERT_EQ(1u, Commands().size()) << "the change is still pending";
   EXPECT_EQ(0u, Commands()[0].find(":_GUI:EDIT:SEGM1:PATT:DATA 0,0,5,3,#500006"));
+}
+
+}  // namespace
+
+namespace {
+
+// Error navigation of captured data: trace and vector of the answer, the present position sent.
+TEST_F(SegmentDigitsTest, ErrorNavigationSendsThePositionTraceFirstAndTakesTheAnswer) {
+  Open("0K1R");
+  Script(":_GUI:EDIT:SEGM1:PATT:ERR:FIRS? RVS", {{0, "5,2"}});
+  Script(":_GUI:EDIT:SEGM1:PATT:ERR:NEXT? 5,2,RVS", {{0, "-1,-1"}});
+  Script(":_GUI:EDIT:SEGM1:PATT:ERR:PREV? 5,2,RVS", {{0, "\"x\""}});
+  long vector = 0, trace = 0;
+  ASSERT_EQ(0, ds->GetFirstError(vector, trace, conditions));
+  EXPECT_EQ(2, vector);
+  EXPECT_EQ(5, trace);
+  ConditionList refused;
+  EXPECT_EQ(1, ds->GetPrevError(vector, trace, refused)) << "an answer without a position";
+  ASSERT_EQ(1u, refused.length());
+  EXPECT_EQ(61754, refused[0].tokenId);
+  EXPECT_EQ(2, vector);
+  ASSERT_EQ(0, ds->GetNextError(vector, trace, conditions));
+  EXPECT_EQ(-1, vector);
+  EXPECT_EQ(-1, trace);
 }
 
 }  // namespace
