@@ -1,6 +1,6 @@
 // segmentdigits_test.cpp - digits over the traces of a window, a short pattern answer and error
-// navigation, on a
-// scripted peer whose segment has codings and states the demonstration system cannot make
+// navigation, on a scripted peer whose segment has codings and states the demonstration system
+// cannot make
 #include <string>
 
 #include "../scriptedgui.h"
