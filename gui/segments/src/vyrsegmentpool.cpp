@@ -10,6 +10,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/scpiquote.h"
+#include "panelcore/smallrecords.h"
 #include "segmentcommand.h"
 #include "segments/vyrsegmentds.h"
 
@@ -144,4 +145,81 @@ int VyrSegmentPool::Close(unsigned editNumber, ConditionList& conditions) {
 int VyrSegmentPool::RealPath(const Dstring& name, Dstring& path, ConditionList& conditions) {
   return QueryFirstItem(HandleCommand(":EDIT:SEGM:RPAT? %s", ScpiQuoted(name).c_str()), path,
                         "GUI_SEGMENTPOOL_BAD_REALPATH", UnparsedAnswer::TakenAsItStands, conditions);
+}
+
+int VyrSegmentPool::GetType(const Dstring& name, SegmentType& type, ConditionList& conditions) {
+  FWBlocker blocker("VyrSegmentPool::GetType", conditions);
+  if (int result = blocker.Block()) return result;
+  VyrSegmentDs* ds = AllocDs(name);
+  int result = ds->Open(conditions);
+  if (result == 0) {
+    result = ds->GetType(type, conditions);
+    if (int closed = ds->Close(conditions)) result = closed;
+  }
+  ds->Release();
+  return result;
+}
+
+namespace {
+
+// Opens the record's segment in a pooled data source, applies the record (or reads into
+// readInto) and closes it again, whose failure replaces the result; the source is released also
+// when the open failed, which opened tells.
+int ThroughDataSource(const SegmentProperties* properties, SegmentProperties* readInto, bool& opened,
+                      ConditionList& conditions) {
+  VyrSegmentDs* ds = VyrSegmentPool::AllocDs(properties->mName);
+  int result = ds->Open(conditions);
+  opened = result == 0;
+  if (opened) {
+    result = readInto != nullptr ? ds->GetProperties(readInto, conditions) : ds->SetProperties(properties, conditions);
+    if (int closed = ds->Close(conditions)) result = closed;
+  }
+  ds->Release();
+  return result;
+}
+
+}  // namespace
+
+int VyrSegmentPool::Open(const Dstring& name, SegmentProperties* properties, unsigned& editNumber,
+                         ConditionList& conditions) {
+  FWBlocker blocker("VyrSegmentPool::Open", conditions);
+  if (int result = blocker.Block()) return result;
+  long number = 0;
+  if (int result = QueryDecimal(HandleCommand(":EDIT:SEGM:OPEN? %s", ScpiQuoted(name).c_str()), number, conditions))
+    return result;
+  editNumber = static_cast<unsigned>(number);
+  bool opened = false;
+  return ThroughDataSource(properties, properties, opened, conditions);
+}
+
+int VyrSegmentPool::Create(const SegmentProperties* properties, unsigned& editNumber, ConditionList& conditions) {
+  editNumber = 0;
+  FWBlocker blocker("VyrSegmentPool::Create", conditions);
+  if (int result = blocker.Block()) return result;
+  const Dstring& name = properties->mName;
+  unsigned exists = 0;
+  if (int result = Exists(name, exists, conditions)) return result;
+  if (exists != 0) {
+    if (int result = Delete(name, conditions)) return result;
+  }
+  static const char* const kTypeWords[] = {"MEM", "PRBS", "PRWS", "SFI5"};
+  const unsigned long kind = properties->mKind;
+  const char* word = kind >= 2 && kind <= 4 ? kTypeWords[kind - 1] : "MEM";
+  long number = 0;
+  const Dstring create = HandleCommand(":EDIT:SEGM:CRE? %s,%s", ScpiQuoted(name).c_str(), word);
+  if (int result = QueryDecimal(create, number, conditions)) return result;
+  editNumber = static_cast<unsigned>(number);
+  bool opened = false;
+  const int applied = ThroughDataSource(properties, nullptr, opened, conditions);
+  if (applied == 0 || !opened) return applied;
+  // The half-made segment goes again.
+  int result = Close(editNumber, conditions);
+  editNumber = 0;
+  unsigned stillThere = 0;
+  if (int queried = Exists(name, stillThere, conditions)) return queried;
+  if (result == 0) result = applied;
+  if (stillThere != 0) {
+    if (int deleted = Delete(name, conditions)) result = deleted;
+  }
+  return result;
 }

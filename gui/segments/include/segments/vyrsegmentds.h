@@ -5,11 +5,13 @@
 #include "containers/rwordered.h"
 #include "segments/dataformat.h"
 #include "segments/segmentedits.h"
+#include "segments/segmentproperties.h"
 #include "panelcore/vyrds.h"
 #include "segments/segmentranges.h"
 
 class ConditionList;
 class SegmentBuffer;
+struct SegmentProperties;
 
 // Opens the segment in an editor of the instrument (counting its openers), answers and changes
 // its shape and coding, keeps the pattern windows of its views and tells them the kind and range
@@ -92,6 +94,31 @@ public:
   int GetNextError(long& vector, long& trace, ConditionList& conditions);
   int GetPrevError(long& vector, long& trace, ConditionList& conditions);
 
+  // Type and generator parameters: the setters mark the segment dirty and notify kind 5; the
+  // getters read the instrument (an empty parameter gives its default).
+  int SetType(SegmentType type, ConditionList& conditions);
+  int SetPRxSPolynom(const Dstring& polynom, ConditionList& conditions);
+  int SetRotating(ConditionList& conditions);
+  int SetPRxSLogic(PRxSLogic logic, ConditionList& conditions);
+  int SetPRxSSubType(PRxSSubType subType, ConditionList& conditions);
+  int SetPRxSErrors(long errors, ConditionList& conditions);
+  int SetPRxSDensity(PRxSDensity density, ConditionList& conditions);
+  int SetPRxSExtendedNumber(long number, ConditionList& conditions);
+  int SetSFI5Headers(const Dstring& expansionHeader, long base, ConditionList& conditions);
+  int GetType(SegmentType& type, ConditionList& conditions);
+  int GetPRxSPolynom(Dstring& polynom, ConditionList& conditions);
+  int GetPRxSLogic(PRxSLogic& logic, ConditionList& conditions);
+  int GetPRxSSubType(PRxSSubType& subType, ConditionList& conditions);
+  int GetPRxSErrors(long& errors, ConditionList& conditions);
+  int GetPRxSDensity(PRxSDensity& density, ConditionList& conditions);
+  int GetPRxSExtendedNumber(long& number, ConditionList& conditions);
+  int GetSFI5Headers(Dstring& framingBytes, Dstring& expansionHeader, long& base, ConditionList& conditions);
+  // The whole record; written with one notification of kind 5 at the end.
+  int GetProperties(SegmentProperties* properties, ConditionList& conditions);
+  int SetProperties(const SegmentProperties* properties, ConditionList& conditions);
+  // SFI-5 digits between hexadecimal (0) and binary (1); 1 when it converted.
+  static unsigned ConvertBase(long target, long source, Dstring& text);
+
   const Dstring& GetSegmentName() const { return mName; }
   unsigned long GetEditNumber() const { return mEditNumber; }
   int GetOpenCount() const { return mOpenCount; }
@@ -126,6 +153,17 @@ protected:
              const StateRange* range, ConditionList& conditions);
   // The trace a paste at the digit starts from (its highest trace).
   int PasteTrace(long digit, DataFormat format, long width, long& trace, ConditionList& conditions);
+  // Sends one parameter (or the type) under a block, marks dirty and notifies kind 5.
+  int SetParameter(const char* caller, const Dstring& command, ConditionList& conditions);
+  int SendParameter(const char* name, const char* value, ConditionList& conditions);
+  // The parameter's first item as text; empty (1 from found) for an empty answer, noItemToken
+  // for an answer without an item.
+  int QueryParameter(const char* name, Dstring& value, int& found, const char* noItemToken, ConditionList& conditions);
+  // A parameter that is one word of a list: its index plus 1, def for an empty answer.
+  int QueryChoice(const char* name, const char* const* words, int def, int& choice, const char* noItemToken,
+                  const char* unknownToken, ConditionList& conditions);
+  int QueryInteger(const char* name, long& value, const char* noItemToken, ConditionList& conditions);
+  int GetPRxSExtended(PRxSSubType& subType, ConditionList& conditions);
   // Deletes every vector (or trace) and inserts count new ones.
   int Reshape(bool vectors, long count, ConditionList& conditions);
 

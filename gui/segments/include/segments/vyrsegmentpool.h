@@ -8,6 +8,8 @@ class ConditionList;
 class VyrDs;
 class VyrDsView;
 class VyrSegmentDs;
+struct SegmentProperties;
+enum SegmentType : int;
 
 // Windows that show the same segment share one data source (analyzer memories excepted: each
 // allocation of a name beginning with "Analyzer" makes its own). Every allocation counts one use
@@ -46,6 +48,15 @@ public:
   static int Close(unsigned editNumber, ConditionList& conditions);
   // 1 with "GUI_SEGMENTPOOL_BAD_REALPATH" for an answer without an item.
   static int RealPath(const Dstring& name, Dstring& path, ConditionList& conditions);
+
+  // The type, read through a briefly opened data source.
+  static int GetType(const Dstring& name, SegmentType& type, ConditionList& conditions);
+  // Opens the segment in an editor of the caller's (editNumber; saved and closed by number) and
+  // reads its properties into the record, whose name the caller has set.
+  static int Open(const Dstring& name, SegmentProperties* properties, unsigned& editNumber, ConditionList& conditions);
+  // Creates the segment (replacing one of that name) from the record and leaves an editor of the
+  // caller's open; when the properties cannot be applied the new segment is closed and deleted.
+  static int Create(const SegmentProperties* properties, unsigned& editNumber, ConditionList& conditions);
 
   // Every living segment data source, in creation order; they enter and leave it themselves.
   static RWOrdered mSegmentRepository;
