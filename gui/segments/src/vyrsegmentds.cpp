@@ -152,7 +152,8 @@ int VyrSegmentDs::Notify(VyrSegmentDsModificationEnum kind, ConditionList& condi
   if (mSuppressNotification != 0 && kind != SEGMENT_MOD_ALL) return 0;
   mLastModification = kind;
   if (range != nullptr) mLastModifiedRange = *range;
-  return Update(conditions, 1);
+  // Nobody to tell: the walk (a copy of the empty list) is left out of every state set.
+  return NumViews() != 0 ? Update(conditions, 1) : 0;
 }
 
 bool VyrSegmentDs::HasRegistration(VyrDsView* view, DsNfyProc proc, void* client) const {
