@@ -84,6 +84,7 @@ struct ReshapeCase {
   int kind;
   long length, width;
   const char* coding;
+  const char* sent;  // the commands, in order, with the edit number left out
 };
 
 TEST_F(SegmentDsTest, ReshapingAndCodingSettersReadTheWindowsAgainAndNotifyTheirKind) {
@@ -98,14 +99,15 @@ TEST_F(SegmentDsTest, ReshapingAndCodingSettersReadTheWindowsAgainAndNotifyTheir
   ASSERT_EQ(0, ds->CreateBuffer(buffer, conditions));
   ASSERT_EQ(0, ds->SetBufferStartAndLength(buffer, 0, 8, conditions));
   const ReshapeCase cases[] = {
-      {"length", SEGMENT_MOD_LENGTH, 40, 4, "01"},
-      {"width", SEGMENT_MOD_WIDTH, 40, 9, "01"},
-      {"coding", SEGMENT_MOD_CODING, 40, 9, "10"},
-      {"conversion", SEGMENT_MOD_CODING, 40, 9, "0 x1"},
+      {"length", SEGMENT_MOD_LENGTH, 40, 4, "01", ":PATT:MOD:DEL 0,VECT,16|:PATT:MOD:INS 0,VECT,BEF,40"},
+      {"width", SEGMENT_MOD_WIDTH, 40, 9, "01", ":PATT:MOD:DEL 0,TRAC,4,NORM|:PATT:MOD:INS 0,TRAC,BEF,9"},
+      {"coding", SEGMENT_MOD_CODING, 40, 9, "10", ":PATT:COD \"10\""},
+      {"conversion", SEGMENT_MOD_CODING, 40, 9, "0 x1", ":PATT:MOD:CONV \"0 x1\",\"x1\""},
   };
   for (const ReshapeCase& c : cases) {
     view.kinds.clear();
     const std::string what = c.what;
+    Mark();
     int result = 0;
     if (what == "length") result = ds->SetLength(c.length, conditions);
     if (what == "width") result = ds->SetWidth(c.width, conditions);
@@ -114,6 +116,15 @@ TEST_F(SegmentDsTest, ReshapingAndCodingSettersReadTheWindowsAgainAndNotifyTheir
     ASSERT_EQ(0, result) << c.what << Messages(conditions);
     EXPECT_EQ(std::vector<int>{c.kind}, view.kinds) << c.what;
     EXPECT_EQ(1u, ds->IsDirty()) << c.what;
+    const std::string log = LogSinceMark();
+    std::size_t at = 0;
+    std::string sent = c.sent;
+    for (std::size_t bar = 0; bar != std::string::npos; sent = sent.substr(bar + 1)) {
+      bar = sent.find('|');
+      at = log.find(sent.substr(0, bar), at);
+      EXPECT_NE(std::string::npos, at) << c.what << ": " << sent.substr(0, bar) << " in order in\n" << log;
+      if (at == std::string::npos) break;
+    }
     long length = 0, width = 0;
     Dstring coding;
     ds->GetLength(length, conditions, 0);
