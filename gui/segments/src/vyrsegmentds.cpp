@@ -26,15 +26,6 @@ VyrSegmentDs::~VyrSegmentDs() {
   }
 }
 
-void VyrSegmentDs::Construct(const Dstring& name) {
-  mName = name;
-  mOpenCount = 0;
-  mEditNumber = 0;
-  mLastModification = SEGMENT_MOD_NONE;
-  mDirty = 0;
-  mSuppressNotification = 0;
-}
-
 Dstring VyrSegmentDs::EditorCommand(const char* format, ...) const {
   va_list arguments;
   va_start(arguments, format);

@@ -43,7 +43,6 @@ protected:
   long CachedStateWidth() const { return mStateWidth; }
   unsigned long CachedSegmentLength() const { return mSegmentLength; }
   long CachedWidth() const { return mWidth; }
-  int IsModified() const { return mModified; }
 
 private:
   unsigned long RowBytes() const;

@@ -126,7 +126,6 @@ public:
   const StateRange* GetLastModifiedRange() const { return &mLastModifiedRange; }
   unsigned IsDirty() const { return mDirty; }
   void SetDirty(unsigned dirty) { mDirty = dirty; }
-  const RWOrdered& GetBuffers() const { return mBuffers; }
 
   // Whether the view (when not null) or else the procedure with that client is registered.
   bool HasRegistration(VyrDsView* view, DsNfyProc proc, void* client) const;
@@ -135,7 +134,6 @@ public:
   Dstring EditorCommand(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
 protected:
-  void Construct(const Dstring& name);
   // Records the kind (and range) and notifies the views, unless notifications are suppressed.
   int Notify(VyrSegmentDsModificationEnum kind, ConditionList& conditions, const StateRange* range = nullptr);
   // Sends a command that changes the segment, then reads every window's shape and data again.
