@@ -71,43 +71,40 @@ struct OpenWindow {
   SegmentBuffer* buffer = nullptr;
 };
 
-void BM_SegmentGetState(benchmark::State& state) {
+// Runs step(window, n) on a 256-trace window of 3,000 vectors under the view's block, as an
+// editor holds it, with n walking over the window's states.
+template <class Step>
+void OnWindow(benchmark::State& state, Step step) {
   OpenWindow window(256, 3000, 3000);
-  char c = 0;
+  FWBlocker blocker("segments_bench", window.conditions);
+  blocker.Block();
   long n = 0;
   for (auto _ : state) {
-    window.ds->GetState(window.buffer, n % 3000, n % 256, c, window.conditions);
-    benchmark::DoNotOptimize(c);
+    benchmark::DoNotOptimize(step(window, n));
     n += 7;
   }
+}
+
+void BM_SegmentGetState(benchmark::State& state) {
+  char c = 0;
+  OnWindow(state, [&c](OpenWindow& w, long n) { return w.ds->GetState(w.buffer, n % 3000, n % 256, c, w.conditions); });
 }
 BENCHMARK(BM_SegmentGetState);
 
 // Setting through the data source: every window of the segment and the views (none) are told.
 void BM_SegmentSetState(benchmark::State& state) {
-  OpenWindow window(256, 3000, 3000);
-  FWBlocker blocker("BM_SegmentSetState", window.conditions);
-  blocker.Block();
-  long n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(window.ds->SetState(window.buffer, n % 3000, n % 256, n & 1 ? '1' : '0', window.conditions));
-    n += 7;
-  }
+  OnWindow(state, [](OpenWindow& w, long n) {
+    return w.ds->SetState(w.buffer, n % 3000, n % 256, n & 1 ? '1' : '0', w.conditions);
+  });
 }
 BENCHMARK(BM_SegmentSetState);
 
-// A hexadecimal digit of four traces, under the view's block as an editor holds it.
+// A hexadecimal digit of four traces.
 void BM_SegmentGetHexDigit(benchmark::State& state) {
-  OpenWindow window(256, 3000, 3000);
-  FWBlocker blocker("BM_SegmentGetHexDigit", window.conditions);
-  blocker.Block();
   char c = 0;
-  long n = 0;
-  for (auto _ : state) {
-    window.ds->GetDigit(window.buffer, n % 3000, n % 64, DATA_FORMAT_HEX, c, window.conditions);
-    benchmark::DoNotOptimize(c);
-    n += 7;
-  }
+  OnWindow(state, [&c](OpenWindow& w, long n) {
+    return w.ds->GetDigit(w.buffer, n % 3000, n % 64, DATA_FORMAT_HEX, c, w.conditions);
+  });
 }
 BENCHMARK(BM_SegmentGetHexDigit);
 
