@@ -1,27 +1,10 @@
 // portcommand.cpp - command texts and answer reading shared by the port and terminal sources
 #include "portcommand.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <vector>
-
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "panelcore/frontdeskinst.h"
 #include "parser/parseroutput.h"
-
-Dstring PortCommand(const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  va_list measure;
-  va_copy(measure, arguments);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  std::vector<char> tail(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
-  std::vsnprintf(tail.data(), tail.size(), format, arguments);
-  va_end(arguments);
-  return ":" + FrontdeskInst::GetAppHandle() + tail.data();
-}
 
 int QueryItems(const Dstring& command, DataParcel& items, ConditionList& conditions) {
   items.remove();

@@ -6,8 +6,6 @@
 class ConditionList;
 class DataParcel;
 
-// ":<handle>" followed by the printf-formatted tail.
-Dstring PortCommand(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Sends a query and parses its answer as a response into items (emptied first).
 int QueryItems(const Dstring& command, DataParcel& items, ConditionList& conditions);
 // Sends a query and gives its first item as text; the text stays as it was for an empty answer.

@@ -1,6 +1,7 @@
 // portedits.cpp - port and terminal edits, each under a block and told to the interested owners
 #include "basetypes/conditionlist.h"
 #include "oikit/ndmsw.h"
+#include "panelcore/commandtext.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
@@ -66,7 +67,7 @@ int CPortInfo::AppendPort(const char* kind, const char* type, CONNSPECIES specie
   WaitCursor wait;
   FWBlocker blocker("CPortInfo::AppendPort", conditions);
   if (int result = blocker.Block()) return result;
-  const Dstring command = PortCommand(":SGEN:%s:APP %s,%lu,%s, %s", kind, Quoted(type).c_str(), terms,
+  const Dstring command = HandleCommand(":SGEN:%s:APP %s,%lu,%s, %s", kind, Quoted(type).c_str(), terms,
                                       Quoted(prefix).c_str(), species == CONN_OPTICAL ? "OPT" : "ELEC");
   if (int result = Send(command, conditions)) return result;
   unsigned long port = 0;
@@ -75,7 +76,7 @@ int CPortInfo::AppendPort(const char* kind, const char* type, CONNSPECIES specie
   for (unsigned long term = 1; term <= terms; ++term) {
     Dstring name;
     name.sprintf("%s%lu", stem.c_str(), term - 1);
-    if (int result = Send(PortCommand(":SGEN:%s%lu:TERM%lu:REN %s", kind, port, term, ScpiQuoted(name).c_str()),
+    if (int result = Send(HandleCommand(":SGEN:%s%lu:TERM%lu:REN %s", kind, port, term, ScpiQuoted(name).c_str()),
                           conditions))
       return result;
   }
@@ -83,69 +84,69 @@ int CPortInfo::AppendPort(const char* kind, const char* type, CONNSPECIES specie
 }
 
 int CPortInfo::DeletePort(const char* kind, unsigned long port, ConditionList& conditions) {
-  return Edit("CPortInfo::DeletePort", PortCommand(":SGEN:%s%lu:DEL", kind, port), kind, port, 0,
+  return Edit("CPortInfo::DeletePort", HandleCommand(":SGEN:%s%lu:DEL", kind, port), kind, port, 0,
               port_event::kPortsDeleted, conditions);
 }
 
 int CPortInfo::DeletePorts(const char* kind, ConditionList& conditions) {
   return Series(
       "CPortInfo::DeletePorts", [&](unsigned long& n) { return GetNumPorts(kind, n, conditions); },
-      [&](unsigned long) { return PortCommand(":SGEN:%s:DEL", kind); },
+      [&](unsigned long) { return HandleCommand(":SGEN:%s:DEL", kind); },
       [&] { return Notify(kind, 0, 0, port_event::kPortsDeleted, conditions); }, conditions);
 }
 
 int CPortInfo::RenamePort(const char* kind, unsigned long port, const char* name, ConditionList& conditions) {
-  return Edit("CPortInfo::RenamePort", PortCommand(":SGEN:%s%lu:REN %s", kind, port, Quoted(name).c_str()), kind,
+  return Edit("CPortInfo::RenamePort", HandleCommand(":SGEN:%s%lu:REN %s", kind, port, Quoted(name).c_str()), kind,
               port, 0, port_event::kPortRenamed, conditions);
 }
 
 int CPortInfo::AppendTerm(const char* kind, unsigned long port, const char* name, unsigned long position,
                           ConditionList& conditions) {
   return Edit("CPortInfo::AppendTerm",
-              PortCommand(":SGEN:%s%lu:TERM:APP %s, %lu", kind, port, Quoted(name).c_str(), position), kind, port,
+              HandleCommand(":SGEN:%s%lu:TERM:APP %s, %lu", kind, port, Quoted(name).c_str(), position), kind, port,
               position == 0 ? 1 : position, port_event::kTermAppended, conditions);
 }
 
 int CPortInfo::DeleteTerm(const char* kind, unsigned long port, unsigned long term, ConditionList& conditions) {
-  return Edit("CPortInfo::DeleteTerm", PortCommand(":SGEN:%s%lu:TERM%lu:DEL", kind, port, term), kind, port, term,
+  return Edit("CPortInfo::DeleteTerm", HandleCommand(":SGEN:%s%lu:TERM%lu:DEL", kind, port, term), kind, port, term,
               port_event::kTermsDeleted, conditions);
 }
 
 int CPortInfo::DeleteTerms(const char* kind, unsigned long port, ConditionList& conditions) {
   return Series(
       "CPortInfo::DeleteTerms", [&](unsigned long& n) { return GetNumTerms(kind, port, n, conditions); },
-      [&](unsigned long) { return PortCommand(":SGEN:%s%lu:TERM:DEL", kind, port); },
+      [&](unsigned long) { return HandleCommand(":SGEN:%s%lu:TERM:DEL", kind, port); },
       [&] { return Notify(kind, port, 0, port_event::kTermsDeleted, conditions); }, conditions);
 }
 
 int CPortInfo::RenameTerm(const char* kind, unsigned long port, unsigned long term, const char* name,
                           ConditionList& conditions) {
   return Edit("CPortInfo::RenameTerm",
-              PortCommand(":SGEN:%s%lu:TERM%lu:REN %s", kind, port, term, Quoted(name).c_str()), kind, port, term,
+              HandleCommand(":SGEN:%s%lu:TERM%lu:REN %s", kind, port, term, Quoted(name).c_str()), kind, port, term,
               port_event::kTermRenamed, conditions);
 }
 
 int CPortInfo::MoveTerm(const char* kind, unsigned long port, unsigned long term, long position,
                         ConditionList& conditions) {
-  return Edit("CPortInfo::MoveTerm", PortCommand(":SGEN:%s%lu:TERM%lu:MOVE %ld", kind, port, term, position), kind,
+  return Edit("CPortInfo::MoveTerm", HandleCommand(":SGEN:%s%lu:TERM%lu:MOVE %ld", kind, port, term, position), kind,
               port, 0, port_event::kTermMoved, conditions);
 }
 
 int CPortInfo::ConnectConns(const char* kind, unsigned long port, unsigned long term, const ChanList& conns,
                             ConditionList& conditions) {
   return Edit("CPortInfo::ConnectConns",
-              PortCommand(":SGEN:CONN:%s%lu:TERM%lu %s", kind, port, term, conns.asExpression().c_str()), kind, port,
+              HandleCommand(":SGEN:CONN:%s%lu:TERM%lu %s", kind, port, term, conns.asExpression().c_str()), kind, port,
               term, port_event::kConnected, conditions);
 }
 
 int CPortInfo::DisconnectConns(const char* kind, unsigned long port, unsigned long term, ConditionList& conditions) {
-  return Edit("CPortInfo::DisconnectConns", PortCommand(":SGEN:CONN:%s%lu:TERM%lu:REM", kind, port, term), kind,
+  return Edit("CPortInfo::DisconnectConns", HandleCommand(":SGEN:CONN:%s%lu:TERM%lu:REM", kind, port, term), kind,
               port, term, port_event::kDisconnected, conditions);
 }
 
 int CPortInfo::DisconnectConns(const char* kind, unsigned long port, ConditionList& conditions) {
   return Series(
       "CPortInfo::DisconnectConns", [&](unsigned long& n) { return GetNumTerms(kind, port, n, conditions); },
-      [&](unsigned long term) { return PortCommand(":SGEN:CONN:%s%lu:TERM%lu:REM", kind, port, term); },
+      [&](unsigned long term) { return HandleCommand(":SGEN:CONN:%s%lu:TERM%lu:REM", kind, port, term); },
       [&] { return Notify(kind, port, 0, port_event::kDisconnected, conditions); }, conditions);
 }

@@ -1,6 +1,7 @@
 // portqueries.cpp - the port and terminal configuration read with queries
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "panelcore/commandtext.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
@@ -29,27 +30,27 @@ int CPortInfo::GetNumPorts(const char* kind, unsigned long& n, ConditionList& co
 }
 
 int CPortInfo::GetPorts(const char* kind, DataParcel& ports, ConditionList& conditions) {
-  return QueryItems(PortCommand(":SGEN:%s:LIST?", kind), ports, conditions);
+  return QueryItems(HandleCommand(":SGEN:%s:LIST?", kind), ports, conditions);
 }
 
 int CPortInfo::GetPortTypes(const char* kind, DataParcel& types, ConditionList& conditions) {
-  return QueryItems(PortCommand(":SGEN:%s:ATYP?", kind), types, conditions);
+  return QueryItems(HandleCommand(":SGEN:%s:ATYP?", kind), types, conditions);
 }
 
 int CPortInfo::GetPortType(const char* kind, unsigned long port, Dstring& type, ConditionList& conditions) {
-  return QueryFirstText(PortCommand(":SGEN:%s%lu:TYPE?", kind, port), type, conditions);
+  return QueryFirstText(HandleCommand(":SGEN:%s%lu:TYPE?", kind, port), type, conditions);
 }
 
 int CPortInfo::GetPortSpecies(const char* kind, unsigned long port, CONNSPECIES& species, ConditionList& conditions) {
   Dstring answer;
-  if (int result = FrontdeskInst::Call(PortCommand(":SGEN:%s%lu:SPEC?", kind, port), answer, conditions))
+  if (int result = FrontdeskInst::Call(HandleCommand(":SGEN:%s%lu:SPEC?", kind, port), answer, conditions))
     return result;
   species = answer == "ELEC" ? CONN_ELECTRICAL : CONN_OPTICAL;
   return 0;
 }
 
 int CPortInfo::GetPortName(const char* kind, unsigned long port, Dstring& name, ConditionList& conditions) {
-  return QueryFirstText(PortCommand(":SGEN:%s%lu:NAME?", kind, port), name, conditions);
+  return QueryFirstText(HandleCommand(":SGEN:%s%lu:NAME?", kind, port), name, conditions);
 }
 
 int CPortInfo::GetNumTerms(const char* kind, unsigned long port, unsigned long& n, ConditionList& conditions) {
@@ -60,28 +61,28 @@ int CPortInfo::GetNumTerms(const char* kind, unsigned long port, unsigned long& 
 }
 
 int CPortInfo::GetTerms(const char* kind, unsigned long port, DataParcel& terms, ConditionList& conditions) {
-  return QueryItems(PortCommand(":SGEN:%s%lu:TERM:LIST?", kind, port), terms, conditions);
+  return QueryItems(HandleCommand(":SGEN:%s%lu:TERM:LIST?", kind, port), terms, conditions);
 }
 
 int CPortInfo::GetTermName(const char* kind, unsigned long port, unsigned long term, Dstring& name,
                            ConditionList& conditions) {
-  return QueryFirstText(PortCommand(":SGEN:%s%lu:TERM%lu:NAME?", kind, port, term), name, conditions);
+  return QueryFirstText(HandleCommand(":SGEN:%s%lu:TERM%lu:NAME?", kind, port, term), name, conditions);
 }
 
 int CPortInfo::GetAllConnectedConns(const char* kind, unsigned long port, unsigned long term, ChanList& conns,
                                     ConditionList& conditions) {
-  return QueryConns(PortCommand(":SGEN:CONN:%s%lu:TERM%lu? ALL", kind, port, term), conns, conditions);
+  return QueryConns(HandleCommand(":SGEN:CONN:%s%lu:TERM%lu? ALL", kind, port, term), conns, conditions);
 }
 
 int CPortInfo::GetConnectedConns(const char* kind, unsigned long port, unsigned long term, ChanList& conns,
                                  ConditionList& conditions) {
-  return QueryConns(PortCommand(":SGEN:CONN:%s%lu:TERM%lu?", kind, port, term), conns, conditions);
+  return QueryConns(HandleCommand(":SGEN:CONN:%s%lu:TERM%lu?", kind, port, term), conns, conditions);
 }
 
 int CPortInfo::GetCACMode(const char* kind, unsigned long port, unsigned long term, CACEnum& mode,
                           ConditionList& conditions) {
   Dstring answer;
-  if (int result = FrontdeskInst::Call(PortCommand(":SGEN:%s%lu:TERM%lu:OUTP:CAC?", kind, port, term), answer,
+  if (int result = FrontdeskInst::Call(HandleCommand(":SGEN:%s%lu:TERM%lu:OUTP:CAC?", kind, port, term), answer,
                                        conditions))
     return result;
   mode = answer == "D2" ? CACD2 : answer == "D4" ? CACD4 : answer == "A2" ? CACA2 : CACOther;

@@ -5,6 +5,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "containers/rwordered.h"
+#include "panelcore/commandtext.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
@@ -50,7 +51,7 @@ int CPortInfo::GetChannel(unsigned long group, unsigned long module, unsigned lo
   int result = 0;
   for (unsigned long c = 1; c <= connector;) {
     Dstring answer;
-    result = FrontdeskInst::Call(PortCommand(":CGR%lu:MOD%lu:CONN%lu:CINF? DET", group, module, c), answer, conditions);
+    result = FrontdeskInst::Call(HandleCommand(":CGR%lu:MOD%lu:CONN%lu:CINF? DET", group, module, c), answer, conditions);
     Dstring kind;
     if (result == 0) {
       ParserExpression reader(answer, conditions);

@@ -17,6 +17,7 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/startupchoice.h"
+#include "segments/vyrsegmentpool.h"
 
 namespace panelcore {
 
@@ -43,7 +44,7 @@ int Init(ConditionList&) {
   FrontdeskInst::Init();
   CPortInfo::Init();
   Dte::Init();
-  if (GetNeighbours().segmentPoolInit != nullptr) GetNeighbours().segmentPoolInit();
+  VyrSegmentPool::Init();
   VYRSettingProfile::Init();
   NDEvent::SetMainLoopProc(MainLoop);
   NDEvent::SetMainLoopExitProc(MainLoopExit);
@@ -69,7 +70,7 @@ int End(ConditionList& conditions) {
     FrontdeskInst::SetAppHandle("");
   }
   CPortInfo::End();
-  if (neighbours.segmentPoolEnd != nullptr) neighbours.segmentPoolEnd();
+  VyrSegmentPool::End();
   Dte::End();
   VYRSettingProfile::End();
   if (FrontdeskInst::IsConnectedToServer() != 0)

@@ -16,9 +16,6 @@ struct Neighbours {
   unsigned (*isNumLoopLevelsInitialized)() = nullptr;
   void (*clearSequenceName)() = nullptr;
   int (*syncSegments)(ConditionList& conditions) = nullptr;
-  // The segment pool.
-  int (*segmentPoolInit)() = nullptr;
-  void (*segmentPoolEnd)() = nullptr;
   // The bit-error-count server.
   int (*berSvrInit)(ConditionList& conditions) = nullptr;
   unsigned (*berSvrIsInitialized)() = nullptr;
