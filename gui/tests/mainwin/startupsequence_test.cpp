@@ -5,6 +5,7 @@
 #include "basetypes/conditionlist.h"
 #include "mainwin/settingmru.h"
 #include "mainwin/startupconfig.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/polling.h"
 #include "panelcore/profiles.h"
