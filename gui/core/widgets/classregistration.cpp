@@ -1,6 +1,7 @@
 // classregistration.cpp - the order in which the GUI's own classes are registered with the kit
 #include "panelcore/classregistration.h"
 
+#include "configviews/modulearea.h"
 #include "panelcore/vyrdisplay.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
@@ -24,4 +25,5 @@ void panelcore::RegisterClasses() {
   VyrDsSTEd::CppRegister();
   VyrParEd::CppRegister();
   VyrParLb::CppRegister();
+  ModuleArea::CppRegister();
 }
