@@ -9,12 +9,10 @@
 #include "configviews/modulearea.h"
 #include "configviews/vyrmodule.h"
 #include "guiserver.h"
-#include "oikit/ndrlib.h"
+#include "modulearea_fixture.h"
 #include "oikit/ndwidgets.h"
-#include "panelcore/classregistration.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
@@ -54,37 +52,6 @@ TEST(ModuleTitleTest, ShortInformationGivesModelAndOptions) {
   }
 }
 
-class ModuleAreaTest : public GuiServerTest {
-protected:
-  static void SetUpTestSuite() {
-    GuiServerTest::SetUpTestSuite();
-    panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
-  }
-  void SetUp() override {
-    GuiServerTest::SetUp();
-    CPortInfo::Init();
-  }
-  void TearDown() override {
-    if (area_) {
-      area_->End();
-      delete area_;
-    }
-    CPortInfo::End();
-    GuiServerTest::TearDown();
-  }
-  ModuleArea* Open() {
-    area_ = new ModuleArea;
-    const NDRect16 box{{0, 0}, {320, 400}};
-    area_->SetBox(&box);
-    Mark();
-    area_->Init();
-    return area_;
-  }
-  ModuleArea* area_ = nullptr;
-};
-
 TEST_F(ModuleAreaTest, OpeningAsksGroupsModulesAndTypesAndStacksThePictures) {
   ModuleArea* area = Open();
   const std::string h = FrontdeskInst::GetAppHandle().c_str();
@@ -99,21 +66,25 @@ TEST_F(ModuleAreaTest, OpeningAsksGroupsModulesAndTypesAndStacksThePictures) {
   EXPECT_LT(modules, type);
   EXPECT_EQ(CountInLog(":TYPE?"), 3);
 
+  // The clock module's picture is 70 high, each generator's and analyzer's 22 plus 18 per
+  // connector.
+  const struct {
+    const char* picture;
+    int y;
+    int height;
+  } expected[] = {{"ModuleR2350B", 5, 70}, {"ModuleR2318A", 80, 58}, {"ModuleR2318A", 143, 58}};
   unsigned long count = 0;
   VyrModule** pictures = area->GetModules(count);
   ASSERT_EQ(count, 3u);
-  int y = 5;
   for (unsigned long i = 0; i < count; ++i) {
     EXPECT_EQ(pictures[i]->GetClockGroup(), 1);
     EXPECT_EQ(pictures[i]->GetModule(), int(i + 1));
-    // The demonstration's models have no pictures of their own in this program yet.
-    EXPECT_TRUE(pictures[i]->InheritsFrom("ModuleUnknown"));
+    EXPECT_STREQ(pictures[i]->GetClass()->GetName(), expected[i].picture);
     EXPECT_EQ(pictures[i]->GetBox().ori.x, 5);
-    EXPECT_EQ(pictures[i]->GetBox().ori.y, y);
-    y += pictures[i]->GetBox().ext.y + 5;
+    EXPECT_EQ(pictures[i]->GetBox().ori.y, expected[i].y);
+    EXPECT_EQ(pictures[i]->GetBox().ext.y, expected[i].height);
   }
-  EXPECT_EQ(area->GetScrollHeight(), y);
-  EXPECT_EQ(y, 5 + 3 * (80 + 5));
+  EXPECT_EQ(area->GetScrollHeight(), 206);
 }
 
 TEST_F(ModuleAreaTest, AModuleWithoutASlotGetsTheOfflineTitle) {
@@ -128,8 +99,6 @@ TEST_F(ModuleAreaTest, AModuleWithoutASlotGetsTheOfflineTitle) {
   const NDWgt* title = pictures[1]->GetNamedWgt("VyrModuleTitleTemplate");
   ASSERT_NE(title, nullptr);
   EXPECT_STREQ(title->GetLabel(), "R2318A  (offline)");
-  const NDWgt* notice = pictures[1]->GetWgt(pictures[1]->GetWgtCount() - 1);
-  EXPECT_STREQ(notice->GetLabel(), "This module is not supported by this version of the GUI.");
 }
 
 TEST_F(ModuleAreaTest, OnlyNoticesOfTheMaskRebuildTheArea) {
@@ -148,6 +117,7 @@ TEST_F(ModuleAreaTest, OnlyNoticesOfTheMaskRebuildTheArea) {
     area_->GetModules(count);
     EXPECT_EQ(count, 3u);
     EXPECT_EQ(area_->GetWgtCount(), 3);
+    EXPECT_STREQ(area_->GetWgt(1)->GetClass()->GetName(), "ModuleR2318A");
   }
 }
 

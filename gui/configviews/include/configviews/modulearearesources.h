@@ -1,8 +1,13 @@
-// modulearearesources.h - the icons of the resource module "ModuleArea", loaded once and shared
-// by every picture for the life of the program
+// modulearearesources.h - the shared icons and menus of the resource module "ModuleArea", which
+// live as long as the GUI's resource library is loaded
 #pragma once
 
 class NDIcon;
+class NDMnu;
+class NDRes;
 
-// The icon resource name of module "ModuleArea"; null when the module lacks it.
+// The shared resource name of module "ModuleArea"; null when the module lacks it.
+NDRes* ModuleAreaResource(const char* name);
+// The same when it is an icon or a menu; null otherwise.
 NDIcon* ModuleAreaIcon(const char* name);
+NDMnu* ModuleAreaMenu(const char* name);

@@ -2,6 +2,8 @@
 // and module numbers, its title line, and the connection questions every picture asks
 #pragma once
 
+#include <vector>
+
 #include "panelcore/vyrwgt.h"
 
 class ConditionList;
@@ -22,9 +24,9 @@ public:
   int GetClockGroup() const { return mClockGroup; }
   void SetModule(int module) { mModule = short(module); }
   int GetModule() const { return mModule; }
-  VyrFrontendConnector** GetFrontendConnectors(unsigned long& count) const {
-    count = mConnCount;
-    return mConnectors;
+  VyrFrontendConnector* const* GetFrontendConnectors(unsigned long& count) const {
+    count = mConnectors.size();
+    return mConnectors.data();
   }
 
   // Builds the connector icons and parameter areas; the base has none.
@@ -54,8 +56,8 @@ protected:
 
   short mClockGroup = 0;
   short mModule = 0;
-  unsigned long mConnCount = 0;
-  VyrFrontendConnector** mConnectors = nullptr;
+  // The connector icons, entry i for connector i + 1; the picture's children own them.
+  std::vector<VyrFrontendConnector*> mConnectors;
 
 private:
   void ShowTitle();

@@ -70,7 +70,7 @@ NDPFld CCacPan::OiFields[] = {
     {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 void CCacPan::CppRegister() {
-  for (int i = 0; i < 10; ++i) OiFields[i].offset = ND_FIELD_OFFSET(CCacPan, mIcons) + i * sizeof(NDRes*);
+  for (int i = 0; i < 10; ++i) OiFields[i].offset = ND_FIELD_OFFSET(CCacPan, mIcons) + long(i * sizeof(NDRes*));
   RegisterAs("CCacPan", VyrPanel::Class());
 }
 CCacPan::CCacPan() : CCacPan(Class(), nullptr) {}

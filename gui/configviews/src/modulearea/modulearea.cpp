@@ -9,6 +9,10 @@
 #include "basetypes/dstring.h"
 #include "configviews/moduleunknown.h"
 #include "configviews/vyrmodule.h"
+#include "configviews/cacpan.h"
+#include "configviews/connectormodule.h"
+#include "configviews/connparameters.h"
+#include "configviews/frontendconnector.h"
 #include "oikit/ndfield.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -19,7 +23,12 @@ NDPFld ModuleArea::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 void ModuleArea::CppRegister() {
   RegisterAs("ModuleArea", NDSPanl::Class());
   VyrModule::CppRegister();
+  RegisterModelPictures();
   ModuleUnknown::CppRegister();
+  VyrFrontendConnector::CppRegister();
+  VyrConnParameters::CppRegister();
+  VyrSystemParameters::CppRegister();
+  CCacPan::CppRegister();
 }
 ModuleArea::ModuleArea() : ModuleArea(Class(), nullptr) {}
 ModuleArea::ModuleArea(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<ModuleArea, NDSPanl>(klass, c) {}
@@ -35,8 +44,8 @@ int AskCount(const Dstring& command, unsigned long& count, ConditionList& condit
   return result;
 }
 
-// A new picture of the class named, built from its layout in the resource module "ModuleArea";
-// models whose pictures this program lacks are shown as unknown.
+// A new picture of the class named, built from its layout in the resource module "ModuleArea"
+// (its box, title and buttons); models whose pictures this program lacks are shown as unknown.
 VyrModule* NewPicture(const char* className) {
   if (NDRClas::Find(className) == nullptr) className = "ModuleUnknown";
   NDRes* made = NDRes::LoadDetach("ModuleArea", className);

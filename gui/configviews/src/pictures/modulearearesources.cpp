@@ -1,21 +1,9 @@
-// modulearearesources.cpp - the shared icons of the resource module "ModuleArea"
+// modulearearesources.cpp - the shared resources of the resource module "ModuleArea"
 #include "configviews/modulearearesources.h"
 
-#include <map>
-#include <memory>
-#include <string>
-
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 
-NDIcon* ModuleAreaIcon(const char* name) {
-  // Widgets refer to icons they do not own, so the icons stay until the program ends.
-  static std::map<std::string, std::unique_ptr<NDIcon>> icons;
-  auto found = icons.find(name);
-  if (found == icons.end()) {
-    NDRes* loaded = NDRes::LoadDetach("ModuleArea", name);
-    auto* icon = dynamic_cast<NDIcon*>(loaded);
-    if (icon == nullptr) NDResDelete(loaded);
-    found = icons.emplace(name, std::unique_ptr<NDIcon>(icon)).first;
-  }
-  return found->second.get();
-}
+NDRes* ModuleAreaResource(const char* name) { return NDRLib::Find("ModuleArea", name); }
+NDIcon* ModuleAreaIcon(const char* name) { return dynamic_cast<NDIcon*>(ModuleAreaResource(name)); }
+NDMnu* ModuleAreaMenu(const char* name) { return dynamic_cast<NDMnu*>(ModuleAreaResource(name)); }
