@@ -2,6 +2,7 @@
 #include "panelcore/classregistration.h"
 
 #include "configviews/modulearea.h"
+#include "configviews/schemearea.h"
 #include "panelcore/vyrdisplay.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
@@ -26,4 +27,5 @@ void panelcore::RegisterClasses() {
   VyrParEd::CppRegister();
   VyrParLb::CppRegister();
   ModuleArea::CppRegister();
+  SchemeArea::CppRegister();
 }

@@ -10,6 +10,8 @@ class NDWgt;
 // the GUI's window manager sets it.
 using ParameterEditorOpener = int (*)(const char* commandPath, int resourceType, int startPage);
 void SetParameterEditorOpener(ParameterEditorOpener opener);
+// Opens the parameter editor (with the wait cursor); the caller holds the firmware block.
+void OpenParameterEditor(const char* commandPath, int resourceType, int startPage);
 
 class VyrConnParameters : public VyrKitClass<VyrConnParameters, VyrTArea> {
   friend class VyrKitClass<VyrConnParameters, VyrTArea>;

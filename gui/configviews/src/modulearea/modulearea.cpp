@@ -7,12 +7,13 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
-#include "configviews/moduleunknown.h"
-#include "configviews/vyrmodule.h"
 #include "configviews/cacpan.h"
 #include "configviews/connectormodule.h"
 #include "configviews/connparameters.h"
+#include "configviews/focusroute.h"
 #include "configviews/frontendconnector.h"
+#include "configviews/moduleunknown.h"
+#include "configviews/vyrmodule.h"
 #include "oikit/ndfield.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -120,13 +121,13 @@ void ModuleArea::ShowConnection(unsigned long clockGroup, unsigned long module, 
 
 unsigned long ModuleArea::NfyGetMenuItemState(unsigned short item) {
   for (unsigned long i = 0; i < mModuleCount; ++i)
-    if (mModules[i] == GetFocusWgt()) return mModules[i]->NfyGetMenuItemState(item);
+    if (mModules[i] == FocusedComponent(this)) return mModules[i]->NfyGetMenuItemState(item);
   return 0;
 }
 
 unsigned ModuleArea::NfyItemHit(unsigned short item) {
   for (unsigned long i = 0; i < mModuleCount; ++i)
-    if (mModules[i] == GetFocusWgt()) return mModules[i]->NfyItemHit(item);
+    if (mModules[i] == FocusedComponent(this)) return mModules[i]->NfyItemHit(item);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "configviews/clockmodule.h"
 
 #include "configviews/connparameters.h"
+#include "configviews/focusroute.h"
 
 void VyrClockModule::NfyInit() {
   VyrModule::NfyInit();
@@ -16,12 +17,12 @@ void VyrClockModule::NfyInit() {
 
 unsigned long VyrClockModule::NfyGetMenuItemState(unsigned short item) {
   for (VyrSystemParameters* button : mButtons)
-    if (button != nullptr && button == GetFocusWgt()) return button->NfyGetMenuItemState(item);
+    if (button != nullptr && button == FocusedComponent(this)) return button->NfyGetMenuItemState(item);
   return 0;
 }
 
 unsigned int VyrClockModule::NfyItemHit(unsigned short item) {
   for (VyrSystemParameters* button : mButtons)
-    if (button != nullptr && button == GetFocusWgt()) return button->NfyItemHit(item);
+    if (button != nullptr && button == FocusedComponent(this)) return button->NfyItemHit(item);
   return 0;
 }

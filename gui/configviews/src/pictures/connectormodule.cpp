@@ -2,12 +2,14 @@
 // species, labels, connected marks and the channel combination panel, from the instrument
 #include "configviews/connectormodule.h"
 
+#include <memory>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "configviews/cacpan.h"
 #include "configviews/connparameters.h"
+#include "configviews/focusroute.h"
 #include "configviews/frontendconnector.h"
 #include "configviews/frontendname.h"
 #include "configviews/modulearearesources.h"
@@ -94,11 +96,12 @@ int VyrConnectorModule::GetConns(ConditionList& conditions) {
 }
 
 int VyrConnectorModule::AddConnector(unsigned long number, int& offset, ConditionList& conditions) {
-  auto* connector = new VyrFrontendConnector;
+  // Owned here until it is shown: a connector whose details fail is not.
+  std::unique_ptr<VyrFrontendConnector, void (*)(NDRes*)> owned(new VyrFrontendConnector, NDResDelete);
+  VyrFrontendConnector* connector = owned.get();
   Dstring name;
   name.sprintf("%02d%02d%03lu", int(mClockGroup), int(mModule), number);
   connector->SetConnName(name);
-  mConnectors.push_back(connector);
   Dstring answer;
   if (Model().speciesQueries) {
     // The species come as quoted texts: their first item is compared.
@@ -120,7 +123,8 @@ int VyrConnectorModule::AddConnector(unsigned long number, int& offset, Conditio
   if (kind >= 0) connector->SetFrontend(kind);
   NDRect16 box = Moved(kConnectorBox, 5, offset - 1);
   connector->SetBox(&box);
-  AddWgtAtIndex(connector, GetWgtCount());
+  AddWgtAtIndex(owned.release(), GetWgtCount());
+  mConnectors.push_back(connector);
 
   auto* label = new VyrConnParameters;
   mLabels.push_back(label);
@@ -185,12 +189,12 @@ void VyrConnectorModule::ShowConnection(unsigned long connector, unsigned int sh
 
 unsigned long VyrConnectorModule::NfyGetMenuItemState(unsigned short item) {
   for (VyrConnParameters* label : mLabels)
-    if (label == GetFocusWgt()) return label->NfyGetMenuItemState(item);
+    if (label == FocusedComponent(this)) return label->NfyGetMenuItemState(item);
   return 0;
 }
 
 unsigned int VyrConnectorModule::NfyItemHit(unsigned short item) {
   for (VyrConnParameters* label : mLabels)
-    if (label == GetFocusWgt()) return label->NfyItemHit(item);
+    if (label == FocusedComponent(this)) return label->NfyItemHit(item);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndfield.h"
+#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -22,13 +23,20 @@ ParameterEditorOpener sOpener = nullptr;
 unsigned int OpenEditor(const char* scope, const Dstring& path, int resourceType, int startPage) {
   ConditionList conditions;
   FWBlocker blocker(scope, conditions);
-  if (blocker.Block() == 0 && sOpener != nullptr) sOpener(path.c_str(), resourceType, startPage);
+  if (blocker.Block() == 0) OpenParameterEditor(path.c_str(), resourceType, startPage);
   return 1;
 }
 
 }  // namespace
 
 void SetParameterEditorOpener(ParameterEditorOpener opener) { sOpener = opener; }
+
+void OpenParameterEditor(const char* commandPath, int resourceType, int startPage) {
+  if (sOpener == nullptr) return;
+  NDMsw::SetWaitCursor(1);
+  sOpener(commandPath, resourceType, startPage);
+  NDMsw::SetWaitCursor(0);
+}
 
 unsigned long ParameterItemState(unsigned short item) {
   return item == kParameterItem ? vyr_item_state::kAvailable : 0;
