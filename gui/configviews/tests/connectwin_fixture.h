@@ -13,6 +13,7 @@
 #include "configviews/terminalarea.h"
 #include "display/headless.h"
 #include "guiserver.h"
+#include "modulearea_fixture.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
@@ -26,11 +27,7 @@ protected:
     GuiServerTest::SetUp();
     CORE_SetNDApp("configviews_tests", &backend);
     RES_LibInstall();
-    panelcore::RegisterClasses();
-    if (!NDRLib::HasModule("bconnect")) {
-      ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-          << NDRLib::LastError();
-    }
+    LoadGuiResources();
     CPortInfo::Init();
     Mark();
     win = new BconnectConnectWin;

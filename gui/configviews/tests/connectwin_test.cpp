@@ -17,7 +17,19 @@
 
 namespace {
 
-using ConnectWin = ConnectWinTest;
+class ConnectWin : public ConnectWinTest {
+protected:
+  // The numbers typed into the connect dialog's fields, then OK.
+  void QueueConnectDialog(const char* group, const char* module, const char* connector) {
+    const int surface = NextSurface();
+    const char* texts[3] = {group, module, connector};
+    for (int i = 0; i < 3; ++i) {
+      QueueClick(surface, 30 + 102 * i, 44);
+      QueueText(surface, texts[i]);
+    }
+    QueueClick(surface, 30, 110);
+  }
+};
 
 TEST_F(ConnectWin, OpensWithTheModulesAndTheScheme) {
   ASSERT_NE(win->GetModuleArea(), nullptr);
@@ -78,14 +90,7 @@ TEST_F(ConnectWin, ConnectingATerminalByNumbers) {
   ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "TX", conditions));
   TerminalArea* terminal = PortAt("PDAT", 0)->GetTermArea(0);
   // Clock group 1, module 2, connector 2 typed into the dialog's three fields.
-  const int surface = NextSurface();
-  QueueClick(surface, 30, 44);
-  QueueText(surface, "1");
-  QueueClick(surface, 132, 44);
-  QueueText(surface, "2");
-  QueueClick(surface, 234, 44);
-  QueueText(surface, "2");
-  QueueClick(surface, 30, 110);
+  QueueConnectDialog("1", "2", "2");
   Mark();
   EXPECT_EQ(terminal->NfyItemHit(scheme_item::kConnect), 1u);
   EXPECT_EQ(CountInLog(Cmd(":SGEN:CONN:PDAT1:TERM1 (@0102002)").c_str()), 1);
@@ -104,14 +109,7 @@ TEST_F(ConnectWin, ConnectingATerminalByNumbers) {
 
   // A connector the instrument refuses: its error is shown once.
   TerminalArea* second = PortAt("PDAT", 0)->GetTermArea(1);
-  const int next = NextSurface();
-  QueueClick(next, 30, 44);
-  QueueText(next, "1");
-  QueueClick(next, 132, 44);
-  QueueText(next, "2");
-  QueueClick(next, 234, 44);
-  QueueText(next, "3");
-  QueueClick(next, 30, 110);
+  QueueConnectDialog("1", "2", "3");
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR", 1);
   Mark();
   EXPECT_EQ(second->NfyItemHit(scheme_item::kConnect), 1u);

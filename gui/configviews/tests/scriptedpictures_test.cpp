@@ -14,31 +14,21 @@
 #include "configviews/frontendconnector.h"
 #include "configviews/modulearea.h"
 #include "configviews/moduleunknown.h"
-#include "oikit/ndrlib.h"
-#include "panelcore/classregistration.h"
+#include "modulearea_fixture.h"
 #include "panelcore/portinfo.h"
 #include "scriptedgui.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
 class ScriptedAreaTest : public ScriptedGuiTest {
 protected:
-  static void SetUpTestSuite() {
-    panelcore::RegisterClasses();
-    if (NDRLib::HasModule("ModuleArea")) return;
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
-  }
+  static void SetUpTestSuite() { LoadGuiResources(); }
   void SetUp() override {
     ScriptedGuiTest::SetUp();
     CPortInfo::Init();
   }
   void TearDown() override {
-    if (area_) {
-      area_->End();
-      delete area_;
-    }
+    CloseModuleArea(area_);
     CPortInfo::End();
     ScriptedGuiTest::TearDown();
   }
@@ -50,10 +40,7 @@ protected:
       Script("_GUI:CGR1:MOD" + std::to_string(m + 1) + ":TYPE?", {{0, types[m]}});
   }
   ModuleArea* Open() {
-    area_ = new ModuleArea;
-    const NDRect16 box{{0, 0}, {320, 400}};
-    area_->SetBox(&box);
-    area_->Init();
+    area_ = OpenModuleArea();
     return area_;
   }
   int Sent(const std::string& command) const {

@@ -49,7 +49,7 @@ public:
 
   void NfyEnd() override;
   void NfyMouseMove(NDEventRec* event) override;
-  virtual void NfyMouseOut();
+  void NfyMouseOut() override;
   void NfyPopupMenuUpdate() override;
   unsigned long NfyGetMenuItemState(unsigned short item) override;
   unsigned int NfyItemHit(unsigned short item) override;

@@ -1,6 +1,8 @@
 // frontendname.cpp - the front-end name of a connector's detailed information
 #include "configviews/frontendname.h"
 
+#include <string>
+
 #include "basetypes/dataparcel.h"
 
 Dstring FrontendName(const DataParcel& items) {
