@@ -25,7 +25,9 @@ class ConnectWinTest : public GuiServerTest {
 protected:
   void SetUp() override {
     GuiServerTest::SetUp();
-    CORE_SetNDApp("configviews_tests", &backend);
+    display::Backend* kit = KitBackend();
+    ASSERT_NE(kit, nullptr);
+    CORE_SetNDApp("configviews_tests", kit);
     RES_LibInstall();
     LoadGuiResources();
     CPortInfo::Init();
@@ -48,6 +50,8 @@ protected:
     GuiServerTest::TearDown();
   }
 
+  // The headless backend; the picture tests draw on Qt's.
+  virtual display::Backend* KitBackend() { return &backend; }
   SchemeArea* Scheme() const { return win->GetSchemeArea(); }
   // The port area of a class ("PDAT", "PPUL") of the first scheme.
   PortArea* Area(const char* portClass) const {
