@@ -265,13 +265,17 @@ function(vyr_generated_headers targets)
   add_custom_target(vyr_generated_headers DEPENDS ${headers})
 endfunction()
 
-# vyr_dat_file(<file name> DIR <folder>)
+# vyr_dat_file(<file name> DIR <folder>...)
 # Assembles the kit resource file <file name> in the build tree's data folder from every module
-# file res/*.dat below <folder> (sorted by path), so each part of a library adds its modules
+# file res/*.dat below the folders (sorted by path), so each part of a library adds its modules
 # as files of its own. The target dat_<file name without .dat> builds it.
 function(vyr_dat_file name)
-  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
-  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARG_DIR}/*/res/*.dat ${ARG_DIR}/res/*.dat)
+  cmake_parse_arguments(ARG "" "" "DIR" ${ARGN})
+  set(inputs)
+  foreach(dir IN LISTS ARG_DIR)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*/res/*.dat ${dir}/res/*.dat)
+    list(APPEND inputs ${found})
+  endforeach()
   list(SORT inputs)
   set(output ${CMAKE_BINARY_DIR}/data/${name})
   add_custom_command(OUTPUT ${output}

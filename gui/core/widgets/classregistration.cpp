@@ -1,6 +1,8 @@
 // classregistration.cpp - the order in which the GUI's own classes are registered with the kit
 #include "panelcore/classregistration.h"
 
+#include "configviews/modulearea.h"
+#include "configviews/schemearea.h"
 #include "panelcore/vyrdisplay.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
@@ -24,4 +26,6 @@ void panelcore::RegisterClasses() {
   VyrDsSTEd::CppRegister();
   VyrParEd::CppRegister();
   VyrParLb::CppRegister();
+  ModuleArea::CppRegister();
+  SchemeArea::CppRegister();
 }

@@ -103,6 +103,8 @@ public:
   virtual void NfyMouseClick(NDEventRec*) {}
   virtual void NfyMouseUp(NDEventRec*) {}
   virtual void NfyMouseMove(NDEventRec*) {}
+  // The pointer left the widget (its box, or its window).
+  virtual void NfyMouseOut() {}
   virtual void NfyKeyCirc(NDEventRec*) {}
   virtual void NfyKeyAccel(NDEventRec*) {}
   virtual void NfySetCursor(NDEventRec*) {}

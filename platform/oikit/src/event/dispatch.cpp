@@ -5,6 +5,7 @@
 
 #include "../kitstate.h"
 #include "../services/tooltip.h"
+#include "mouseout.h"
 #include "display/backend.h"
 #include "display/keycodes.h"
 #include "display/services.h"
@@ -67,6 +68,7 @@ NDWgt* MouseTarget(NDWin* win, NDPoint16 loc) {
 void DeliverMouse(NDWgt* target, NDEventRec* e) {
   if (e->code == ec::kMouseDown) TipHide();
   if (e->code == ec::kMouseMove && e->win) {
+    MouseOverChain(target);
     NDWgt* helped = target;
     while (helped && !*helped->GetHelp()) helped = helped->GetParent();
     TipMouseMoved(helped, e->win->GetBox().ori.x + e->loc.x, e->win->GetBox().ori.y + e->loc.y);

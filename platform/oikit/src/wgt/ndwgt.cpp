@@ -1,6 +1,7 @@
 // ndwgt.cpp - the kit's widget: boxes, state, focus, handled flags and default drawing
 #include "oikit/ndwgt.h"
 
+#include "../event/mouseout.h"
 #include "../kitstate.h"
 #include "../services/tooltip.h"
 #include "display/backend.h"
@@ -57,6 +58,7 @@ NDWgt::~NDWgt() {
   if (mParent) mParent->RemoveWgt(this);
   if (Kit().tracking == this) Kit().tracking = nullptr;
   TipForget(this);
+  MouseOutForget(this);
 }
 
 void NDWgt::SetResBox(const NDRect16* box) {

@@ -1,0 +1,68 @@
+// vyrmodule.h - the picture of one instrument module in the connection window: its clock group
+// and module numbers, its title line, and the connection questions every picture asks
+#pragma once
+
+#include <vector>
+
+#include "panelcore/vyrwgt.h"
+
+class ConditionList;
+class Dstring;
+class NDTArea;
+class VyrFrontendConnector;
+
+class VyrModule : public VyrKitClass<VyrModule, VyrPanel> {
+  friend class VyrKitClass<VyrModule, VyrPanel>;
+
+public:
+  VyrModule();
+  VyrModule(const char* module, const char* name);
+  static void CppRegister();
+  static NDPFld OiFields[];
+
+  void SetClockGroup(int group) { mClockGroup = short(group); }
+  int GetClockGroup() const { return mClockGroup; }
+  void SetModule(int module) { mModule = short(module); }
+  int GetModule() const { return mModule; }
+  VyrFrontendConnector* const* GetFrontendConnectors(unsigned long& count) const {
+    count = mConnectors.size();
+    return mConnectors.data();
+  }
+
+  // Builds the connector icons and parameter areas; the base has none.
+  virtual int GetConns(ConditionList&) { return 0; }
+  // Refreshes the icons' connectable state.
+  virtual void SetFrontends() {}
+  // Marks (show 1) or unmarks (show 0) the connector with that number.
+  virtual void ShowConnection(unsigned long, unsigned int) {}
+
+  // The data-port terminal the connector is connected to; found 0 when none.
+  static int GetConnectedTerm(unsigned int& found, unsigned long& port, unsigned long& terminal,
+                              unsigned long clockGroup, unsigned long module, unsigned long connector,
+                              ConditionList& conditions);
+  // Whether the instrument lets the connector join a terminal, a port or a new port of the class.
+  static int CanConnectTerm(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                            const char* portClass, unsigned long port, unsigned long terminal, unsigned int& ok,
+                            ConditionList& conditions);
+  static int CanConnectPort(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                            const char* portClass, unsigned long port, unsigned int& ok, ConditionList& conditions);
+  static int CanConnectPortArea(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                                const char* portClass, unsigned int& ok, ConditionList& conditions);
+
+  void NfyInit() override;
+
+protected:
+  VyrModule(NDRClas* klass, const NDResConstruct* construct);
+
+  short mClockGroup = 0;
+  short mModule = 0;
+  // The connector icons, entry i for connector i + 1; the picture's children own them.
+  std::vector<VyrFrontendConnector*> mConnectors;
+
+private:
+  void ShowTitle();
+};
+
+// The model and option texts of a module's short information "(model#opt#opt,rest)": options
+// each as " #" and the item.
+void ParseModuleTitle(const char* information, Dstring& model, Dstring& options);

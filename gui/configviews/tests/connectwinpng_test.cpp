@@ -1,0 +1,80 @@
+// connectwinpng_test.cpp - the connection window with a connected port and the add-port dialog on
+// Qt's offscreen platform, saved as PNGs (gui-shots/configviews_*.png in the build tree)
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "configviews/schemedialogs.h"
+#include "connectwin_fixture.h"
+#include "display/backend.h"
+#include "display/image.h"
+#include "parser/chanlist.h"
+#include "qtonce.h"
+
+namespace {
+
+class ConnectWinPng : public ConnectWinTest {
+protected:
+  display::Backend* KitBackend() override {
+    std::string error;
+    display::Backend* qt = QtOnce(error);
+    if (qt == nullptr) ADD_FAILURE() << error;
+    return qt;
+  }
+  // Writes the window's picture and reads it back; the number of pixels unlike the corner's.
+  int Save(NDWin& window, const char* name) {
+    NDEvent::ProcessPending();
+    window.Redraw();
+    const display::Image image = window.GetSurface()->Grab();
+    std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
+    const std::string path = VyrBuildTreePath(std::string("gui-shots/") + name);
+    EXPECT_TRUE(display::WritePng(image, path));
+    display::Image read;
+    EXPECT_TRUE(display::ReadPng(path, read));
+    const std::uint32_t paper = read.At(1, 1);
+    int ink = 0;
+    for (int y = 0; y < read.height; ++y)
+      for (int x = 0; x < read.width; ++x) ink += read.At(x, y) != paper;
+    return ink;
+  }
+};
+
+TEST_F(ConnectWinPng, TheWindowWithAConnectedPort) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "TX", conditions));
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "RX", conditions));
+  ChanList generator;
+  generator.Append("0102001", nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, generator, conditions));
+  ChanList analyzer;
+  analyzer.Append("0103001", nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, analyzer, conditions));
+  for (const char* name : {"ModuleArea", "SchemeArea", "TAreaModules", "TAreaDUT"}) {
+    ASSERT_NE(win->GetNamedWgt(name), nullptr) << name;
+    EXPECT_TRUE(win->GetNamedWgt(name)->IsVisible()) << name;
+  }
+  EXPECT_GT(Save(*win, "configviews_connectwin.png"), 2000);
+}
+
+TEST_F(ConnectWinPng, TheAddPortDialog) {
+  AddPortRequest request;
+  request.className = "Data";
+  request.portName = "Data";
+  request.numTerms = 8;
+  request.portType = "OUTPUT_PORT";
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::GetPortTypes("PDAT", request.portTypes, conditions));
+  SchemeAreaAddPortDialog dialog(&request);
+  dialog.Init();
+  dialog.Show();
+  EXPECT_STREQ(dialog.GetLabel(), "Add Data port");
+  for (const char* name : {"TEdPortName", "CBoxPortType", "CBoxPortSpecies", "TEdNumTerms", "PButOK"})
+    ASSERT_NE(dialog.GetNamedWgt(name), nullptr) << name;
+  EXPECT_GT(Save(dialog, "configviews_addport.png"), 500);
+  dialog.Terminate();
+}
+
+}  // namespace
