@@ -3,10 +3,12 @@
 #include "bridgefixture.h"
 
 #include "eventqueue.h"
+#include "lanserver.h"
 #include "lanlink/l488.h"
 #include "t488session.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -89,6 +91,30 @@ TEST_F(HandlerTest, AServiceRequestRunsItsHandlerOnTheHandlerThreadOnlyWhileDeli
   ASSERT_EQ(entries.installServiceRequest(session, nullptr, nullptr), 0);
   EXPECT_EQ(seen_.hook, nullptr);  // the last handler unregisters it
   EXPECT_EQ(static_cast<lanbridge::T488Session*>(session)->thread, nullptr);
+}
+
+// The server's model keeps the client's status byte in the network link: *SRE 16 enables message
+// available, so the answer of the next query raises a service request that reaches the handler.
+TEST_F(HandlerTest, TheAnswerOfAQueryAfterSre16RunsTheServiceRequestHandler) {
+  lanlink_test::DescribeSerialTester(demo_);
+  ASSERT_NO_FATAL_FAILURE(StartServer(false, {"VYRKESSNOCHECKS=1"}));
+  void* session = OpenOk("inst0");
+  ASSERT_NE(session, nullptr);
+  ASSERT_EQ(entries.installServiceRequest(session, OnServiceRequest, &seen_), 0);
+  ASSERT_EQ(Write(session, ":VYR:INST:HAND:CRE? LA,\"S275XA\",\"S275XA\""), 0);
+  EXPECT_EQ(Read(session), (Reply{0, "_LA\n", 4}));
+  ASSERT_EQ(Write(session, ":_LA:*CLS;:_LA:*SRE 16"), 0);
+  ASSERT_EQ(Write(session, ":_LA:*SRE?"), 0);
+  ASSERT_TRUE(WaitForServiceRequests(1));
+  EXPECT_NE(seen_.serviceRequests[0], std::this_thread::get_id());
+  std::uint8_t status = 0;
+  EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 0);
+  EXPECT_EQ(status, 0x50) << "message available with the request";
+  EXPECT_EQ(Read(session), (Reply{0, "16\n", 4}));
+  EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 0);
+  EXPECT_EQ(status, 0) << "the answer was read";
+  std::lock_guard<std::mutex> hold(seen_.lock);
+  EXPECT_EQ(seen_.serviceRequests.size(), 1u) << "the first answer came while nothing was enabled";
 }
 
 void OnInterrupt(void*, int, int) {}
