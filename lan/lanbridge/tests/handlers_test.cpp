@@ -2,6 +2,7 @@
 // on by the library, and the event queue's limit
 #include "bridgefixture.h"
 
+#include "bridgeprocess.h"
 #include "eventqueue.h"
 #include "lanserver.h"
 #include "lanlink/l488.h"
@@ -115,6 +116,28 @@ TEST_F(HandlerTest, TheAnswerOfAQueryAfterSre16RunsTheServiceRequestHandler) {
   EXPECT_EQ(status, 0) << "the answer was read";
   std::lock_guard<std::mutex> hold(seen_.lock);
   EXPECT_EQ(seen_.serviceRequests.size(), 1u) << "the first answer came while nothing was enabled";
+}
+
+// A session whose lanlink handle is gone (not this process's, or never made) answers 17 to what
+// needs the handle, as lanlink does, and closes, stopping its handler thread, without it.
+TEST_F(HandlerTest, ASessionWithoutItsHandleAnswers17AndStillCloses) {
+  ASSERT_NO_FATAL_FAILURE(StartServer(false));
+  void* session = OpenOk("inst0");
+  ASSERT_NE(session, nullptr);
+  ASSERT_EQ(entries.installServiceRequest(session, OnServiceRequest, &seen_), 0);
+  lanbridge::D488Session* record = RecordsOf(session).session;
+  const std::uint32_t handleId = record->clientHandle;
+  auto* handle = lanbridge::Local<L488Handle>(handleId);
+  ASSERT_NE(handle, nullptr);
+  record->clientHandle = 0;
+  std::uint8_t status = 0;
+  EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 17);
+  EXPECT_EQ(Write(session, ":VYR:IDN?"), 17);
+  EXPECT_EQ(Read(session).status, 17);
+  Close(session);
+  EXPECT_EQ(seen_.hook, nullptr);
+  lanbridge::ForgetLocalId(handleId);
+  L488_close(handle);
 }
 
 void OnInterrupt(void*, int, int) {}
