@@ -110,10 +110,11 @@ TEST_F(HandlerTest, TheAnswerOfAQueryAfterSre16RunsTheServiceRequestHandler) {
   EXPECT_NE(seen_.serviceRequests[0], std::this_thread::get_id());
   std::uint8_t status = 0;
   EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 0);
-  EXPECT_EQ(status, 0x50) << "message available with the request";
+  // The operation summary (0x80) follows the modules' own cycles.
+  EXPECT_EQ(status & 0x7f, 0x50) << "message available with the request";
   EXPECT_EQ(Read(session), (Reply{0, "16\n", 4}));
   EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 0);
-  EXPECT_EQ(status, 0) << "the answer was read";
+  EXPECT_EQ(status & 0x7f, 0) << "the answer was read";
   std::lock_guard<std::mutex> hold(seen_.lock);
   EXPECT_EQ(seen_.serviceRequests.size(), 1u) << "the first answer came while nothing was enabled";
 }
