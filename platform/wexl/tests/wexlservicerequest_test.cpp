@@ -66,11 +66,12 @@ class ServiceRequestTest : public DriverTest {
     std::lock_guard<std::mutex> hold(seen_.lock);
     return seen_.sessions.size();
   }
-  // The serial poll's status byte without the operation summary, which follows the modules.
+  // Message available and the request of the serial poll's status byte; its summary bits follow
+  // the modules' own cycles.
   static int StatusByte(int session) {
     unsigned char status = 0xFF;
     EXPECT_EQ(wexl_readstb(session, &status), kWexlOk);
-    return status & 0x7F;
+    return status & (kMessageAvailable | kRequestService);
   }
 
   Seen seen_;
