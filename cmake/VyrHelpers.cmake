@@ -108,6 +108,15 @@ function(vyr_tests name)
   endforeach()
 endfunction()
 
+# vyr_build_tree_name(<var> <prefix>)
+# The prefix followed by a hash of this build tree's path: a name of the tree's own, e.g. the name
+# space of the named objects of its tests, which the tests of other build trees never meet.
+function(vyr_build_tree_name var prefix)
+  string(MD5 tree "${CMAKE_BINARY_DIR}")
+  string(SUBSTRING "${tree}" 0 12 tree)
+  set(${var} "${prefix}${tree}" PARENT_SCOPE)
+endfunction()
+
 # vyr_gui_test_environment(<test> [EXTRA <VAR=value>...])
 # A test of the display layers runs on Qt's offscreen platform with a runtime folder of its own
 # in the build tree. Under the sanitizers the leak checker skips the allocations that fontconfig

@@ -31,9 +31,9 @@ class BridgeTest : public ::testing::Test {
   void SetUp() override { qxinst_getentry(&entries, nullptr, nullptr); }
 
   // The server with the network instrument "inst0" and, with emulation, "qxib8" at bus address 5.
-  void StartServer(bool emulation) {
+  void StartServer(bool emulation, const std::vector<std::string>& environment = {}) {
     socketPort_ = FreeServerPort();
-    daemon_ = lanlink_test::StartLanServer(demo_, socketPort_, emulation, kServerBusAddress);
+    daemon_ = lanlink_test::StartLanServer(demo_, socketPort_, emulation, kServerBusAddress, environment);
     ASSERT_NE(daemon_, nullptr);
     ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
   }

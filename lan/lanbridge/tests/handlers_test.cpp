@@ -2,11 +2,14 @@
 // on by the library, and the event queue's limit
 #include "bridgefixture.h"
 
+#include "bridgeprocess.h"
 #include "eventqueue.h"
+#include "lanserver.h"
 #include "lanlink/l488.h"
 #include "t488session.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -62,8 +65,12 @@ class HandlerTest : public BridgeTest {
   Seen seen_;
 };
 
-TEST_F(HandlerTest, AServiceRequestRunsItsHandlerOnTheHandlerThreadOnlyWhileDeliveryIsOn) {
-  ASSERT_NO_FATAL_FAILURE(StartServer(false));
+// The server's model keeps the client's status byte in the network link: *SRE 16 enables message
+// available, so the answer of each later query raises a service request, which runs the handler
+// on the handler thread, and waits there while delivery is off.
+TEST_F(HandlerTest, AServiceRequestOfTheServerRunsItsHandlerOnTheHandlerThreadOnlyWhileDeliveryIsOn) {
+  lanlink_test::DescribeSerialTester(demo_);
+  ASSERT_NO_FATAL_FAILURE(StartServer(false, {"VYRKESSNOCHECKS=1"}));
   void* session = OpenOk("inst0");
   ASSERT_NE(session, nullptr);
   ASSERT_EQ(entries.installServiceRequest(session, OnServiceRequest, &seen_), 0);
@@ -71,17 +78,27 @@ TEST_F(HandlerTest, AServiceRequestRunsItsHandlerOnTheHandlerThreadOnlyWhileDeli
   lanbridge::D488Session* record = RecordsOf(session).session;
   EXPECT_EQ(record->mask & 1, 1);
   EXPECT_EQ(record->stopped, 0);
-  // lanlink's service-request callback queues the event for the handler thread.
-  lanbridge::ServiceRequestCallback(record);
+  ASSERT_EQ(Write(session, ":VYR:INST:HAND:CRE? LA,\"S275XA\",\"S275XA\""), 0);
+  EXPECT_EQ(Read(session), (Reply{0, "_LA\n", 4}));
+  ASSERT_EQ(Write(session, ":_LA:*CLS;:_LA:*SRE 16"), 0);
+  ASSERT_EQ(Write(session, ":_LA:*SRE?"), 0);
   ASSERT_TRUE(WaitForServiceRequests(1));
   EXPECT_NE(seen_.serviceRequests[0], std::this_thread::get_id());
+  std::uint8_t status = 0;
+  EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 0);
+  // The summary bits follow the modules' own cycles; message available and the request are this test's.
+  EXPECT_EQ(status & 0x50, 0x50) << "message available with the request";
+  EXPECT_EQ(Read(session), (Reply{0, "16\n", 4}));
+  EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 0);
+  EXPECT_EQ(status & 0x50, 0) << "the answer was read";
   // Switched off, the next request is taken from the queue but its handler waits.
   seen_.hook(0);
-  lanbridge::ServiceRequestCallback(record);
+  ASSERT_EQ(Write(session, ":_LA:*SRE?"), 0);
+  EXPECT_EQ(Read(session), (Reply{0, "16\n", 4}));
   ASSERT_TRUE(WaitUntil([&] { return record->waitMarker == 0; }));
   {
     std::lock_guard<std::mutex> hold(seen_.lock);
-    EXPECT_EQ(seen_.serviceRequests.size(), 1u);
+    EXPECT_EQ(seen_.serviceRequests.size(), 1u) << "the first answer came while nothing was enabled";
   }
   seen_.hook(1);
   EXPECT_TRUE(WaitForServiceRequests(2));
@@ -89,6 +106,28 @@ TEST_F(HandlerTest, AServiceRequestRunsItsHandlerOnTheHandlerThreadOnlyWhileDeli
   ASSERT_EQ(entries.installServiceRequest(session, nullptr, nullptr), 0);
   EXPECT_EQ(seen_.hook, nullptr);  // the last handler unregisters it
   EXPECT_EQ(static_cast<lanbridge::T488Session*>(session)->thread, nullptr);
+}
+
+// A session whose lanlink handle is gone (not this process's, or never made) answers 17 to what
+// needs the handle, as lanlink does, and closes, stopping its handler thread, without it.
+TEST_F(HandlerTest, ASessionWithoutItsHandleAnswers17AndStillCloses) {
+  ASSERT_NO_FATAL_FAILURE(StartServer(false));
+  void* session = OpenOk("inst0");
+  ASSERT_NE(session, nullptr);
+  ASSERT_EQ(entries.installServiceRequest(session, OnServiceRequest, &seen_), 0);
+  lanbridge::D488Session* record = RecordsOf(session).session;
+  const std::uint32_t handleId = record->clientHandle;
+  auto* handle = lanbridge::Local<L488Handle>(handleId);
+  ASSERT_NE(handle, nullptr);
+  record->clientHandle = 0;
+  std::uint8_t status = 0;
+  EXPECT_EQ(entries.control(session, 0, kWaitMs, 3, 0, 0, &status), 17);
+  EXPECT_EQ(Write(session, ":VYR:IDN?"), 17);
+  EXPECT_EQ(Read(session).status, 17);
+  Close(session);
+  EXPECT_EQ(seen_.hook, nullptr);
+  lanbridge::ForgetLocalId(handleId);
+  L488_close(handle);
 }
 
 void OnInterrupt(void*, int, int) {}

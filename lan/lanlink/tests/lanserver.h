@@ -14,19 +14,49 @@
 namespace lanlink_test {
 
 // Serves "inst0" (unit 9) and, with emulation, "qxib8" (unit 8) at that bus address, and its raw
-// socket server on socketPort, with the demo's description; null when the settings cannot be written.
+// socket server on socketPort, with the demo's description and the extra environment variables;
+// null when the settings cannot be written.
 inline std::unique_ptr<DaemonProcess> StartLanServer(const DemoDescription& demo, unsigned short socketPort,
-                                                     bool emulation, int busAddress) {
+                                                     bool emulation, int busAddress,
+                                                     const std::vector<std::string>& extra = {}) {
   if (IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, busAddress, socketPort, FreeServerPort(), 1,
                                   emulation ? 1 : 0, 1, 0) != IoSuccess) {
     return nullptr;
   }
   const std::string dir = demo.Directory();
-  return std::make_unique<DaemonProcess>(
-      std::vector<std::string>{"-Listen", "127.0.0.1"},
-      std::vector<std::string>{"VYRKESSPORT=" + std::to_string(FreeServerPort()), "VYRKESSCFGDIR=" + dir,
-                               "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
-                               "LD_LIBRARY_PATH=" + VyrBuildTreePath("lib")});
+  std::vector<std::string> environment{"VYRKESSPORT=" + std::to_string(FreeServerPort()), "VYRKESSCFGDIR=" + dir,
+                                       "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
+                                       "LD_LIBRARY_PATH=" + VyrBuildTreePath("lib")};
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  return std::make_unique<DaemonProcess>(std::vector<std::string>{"-Listen", "127.0.0.1"}, environment);
+}
+
+}  // namespace lanlink_test
+
+#include "registry/registry.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace lanlink_test {
+
+// Turns the demo's directory into the serial tester system of both offline modules (the model
+// with status registers, *SRE and *STB?), with the factory pattern files its modules start from.
+inline void DescribeSerialTester(const DemoDescription& demo) {
+  const std::string dir = demo.Directory();
+  std::ofstream(dir + "/vyrsys.txt") << "SYSTEM S275XA { COMPONENTS { S2758A_GEN S2758A_ANA } }\n";
+  std::ofstream(dir + "/vyrits.txt")
+      << "INSTRUMENT S2758A_GEN = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A_LUMI } } }\n"
+         "INSTRUMENT S2758A_ANA = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A_LUMI } } }\n";
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
+  key.WriteText("FirmwareServerPath", dir);
+  key.WriteText("UserPatternPath", dir + "/patterns");
+  key.WriteText("UserSettingPath", dir + "/settings");
+  std::filesystem::create_directories(dir + "/data");
+  for (const auto& file : std::filesystem::directory_iterator(VyrBuildTreePath("data")))
+    if (file.path().extension() == ".ptrn")
+      std::filesystem::copy_file(file.path(), dir + "/data/" + file.path().filename().string());
 }
 
 }  // namespace lanlink_test

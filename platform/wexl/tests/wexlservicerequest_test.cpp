@@ -1,21 +1,24 @@
-// wexlservicerequest_test.cpp - service requests of an instrument that this process serves
-// through lanlink's server entry reach a handler of the library through the driver
+// wexlservicerequest_test.cpp - service requests of the firmware server's instrument reach a
+// handler of the library through the driver
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "driverfixture.h"
-#include "lanlink/driverobject.h"
+#include "lanserver.h"
 #include "wexl/wexl.h"
-#include "zarvrt/zarvmemops.h"
 
 namespace {
 
 constexpr int kMessageAvailable = 0x10;
+constexpr int kRequestService = 0x40;
 
 struct Seen {
   std::mutex lock;
@@ -32,23 +35,27 @@ void OnServiceRequest(int session) {
   seen->changed.notify_all();
 }
 
-// The instrument "wexlsrq" served by this process; its status byte and enable mask set as the
-// firmware server's device loop sets them.
+// The firmware server serving its serial tester system as "inst0"; the session's handle "_LA"
+// enables message available, so each answer read in full and followed by a query raises a
+// service request.
 class ServiceRequestTest : public DriverTest {
  protected:
   void SetUp() override {
     DriverTest::SetUp();
     seen = &seen_;
-    host_ = ZarvMemOpsNew("ramHandle", 0, 0, 0);
-    int status = -1;
-    object_ = lanlink_openMSWin("wexlsrq", 12, "", 0, 0, 4096, 4096, 10, host_, nullptr, nullptr, &status);
-    ASSERT_NE(object_, nullptr) << status;
-    AddDriverInterface("wexlsrq", 12);
+    AddDriverInterface("inst0", 9);
+    lanlink_test::DescribeSerialTester(demo_);
+    daemon_ = lanlink_test::StartLanServer(demo_, FreeServerPort(), false, 0, {"VYRKESSNOCHECKS=1"});
+    ASSERT_NE(daemon_, nullptr);
+    ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
   }
   void TearDown() override {
     DriverTest::TearDown();
-    if (object_ != nullptr) object_->table->close(object_);
-    host_->destroy(host_);
+    sessions_.clear();
+    if (daemon_ != nullptr) {
+      daemon_->Signal(SIGTERM);
+      EXPECT_EQ(daemon_->Wait(), 0) << daemon_->Output();
+    }
     seen = nullptr;
   }
   bool WaitForRequests(std::size_t count) {
@@ -59,41 +66,47 @@ class ServiceRequestTest : public DriverTest {
     std::lock_guard<std::mutex> hold(seen_.lock);
     return seen_.sessions.size();
   }
-  void RaiseMessageAvailable() {
-    object_->table->spollClear(object_, kMessageAvailable);
-    object_->table->spollSet(object_, kMessageAvailable);
+  // Message available and the request of the serial poll's status byte; its summary bits follow
+  // the modules' own cycles.
+  static int StatusByte(int session) {
+    unsigned char status = 0xFF;
+    EXPECT_EQ(wexl_readstb(session, &status), kWexlOk);
+    return status & (kMessageAvailable | kRequestService);
   }
 
   Seen seen_;
-  ZarvMemOps* host_ = nullptr;
-  LanDriverObject* object_ = nullptr;
+  DemoDescription demo_;
+  std::unique_ptr<DaemonProcess> daemon_;
 };
 
 TEST_F(ServiceRequestTest, RunsTheHandlerOnTheDriversThreadAndHoldsItWhileDeliveryIsOff) {
-  const int session = Open("wexlsrq");
+  const int session = Open("inst0");
   ASSERT_NE(session, 0);
+  ASSERT_EQ(wexl_timeout(session, 10000), kWexlOk);
   ASSERT_EQ(wexl_onsrq(session, OnServiceRequest), kWexlOk);
-  object_->table->spollEnSet(object_, kMessageAvailable);
-  RaiseMessageAvailable();
+  ASSERT_EQ(Write(session, ":VYR:INST:HAND:CRE? LA,\"S275XA\",\"S275XA\""), kWexlOk);
+  EXPECT_EQ(Read(session), (Reply{kWexlOk, "_LA\n", kWexlReasonEnd}));
+  ASSERT_EQ(Write(session, ":_LA:*CLS;:_LA:*SRE 16"), kWexlOk);
+  ASSERT_EQ(Write(session, ":_LA:*SRE?"), kWexlOk);
   ASSERT_TRUE(WaitForRequests(1));
   EXPECT_EQ(seen_.sessions[0], session);
   EXPECT_NE(seen_.threads[0], std::this_thread::get_id());
-  unsigned char status = 0;
-  ASSERT_EQ(wexl_readstb(session, &status), kWexlOk);
-  EXPECT_EQ(status, kMessageAvailable | 0x40);
+  EXPECT_EQ(StatusByte(session), kMessageAvailable | kRequestService);
+  EXPECT_EQ(Read(session), (Reply{kWexlOk, "16\n", kWexlReasonEnd}));
 
-  // Switched off, the request waits; a poll that returns after it was raised finds no handler run.
+  // Switched off, the request waits until delivery is on again.
   ASSERT_EQ(wexl_handlers_on(0), kWexlOk);
-  RaiseMessageAvailable();
-  ASSERT_EQ(wexl_readstb(session, &status), kWexlOk);
+  ASSERT_EQ(Write(session, ":_LA:*SRE?"), kWexlOk);
+  EXPECT_EQ(Read(session), (Reply{kWexlOk, "16\n", kWexlReasonEnd}));
   EXPECT_EQ(Requests(), 1u);
   ASSERT_EQ(wexl_handlers_on(1), kWexlOk);
   EXPECT_TRUE(WaitForRequests(2));
 
   // Removed, the handler sees no more requests; the session closes with its thread.
   ASSERT_EQ(wexl_onsrq(session, nullptr), kWexlOk);
-  RaiseMessageAvailable();
-  ASSERT_EQ(wexl_readstb(session, &status), kWexlOk);
+  ASSERT_EQ(Write(session, ":_LA:*SRE?"), kWexlOk);
+  EXPECT_EQ(Read(session), (Reply{kWexlOk, "16\n", kWexlReasonEnd}));
+  EXPECT_EQ(StatusByte(session), 0);
   EXPECT_EQ(Requests(), 2u);
   EXPECT_TRUE(errors_.empty());
 }

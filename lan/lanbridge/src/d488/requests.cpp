@@ -53,10 +53,15 @@ int BusStatus(L488Handle* handle, D488Request* request) {
   return 0;
 }
 
-// Request 116: delivery of lanlink's callbacks on (1), off (2), or the queue stopped (3).
+// Request 116: delivery of lanlink's callbacks on (1), off (2), or the queue stopped (3). A
+// session whose handle is gone (not this process's) has no callbacks left to switch off, and
+// switching them on answers as lanlink does for a missing handle.
 int Delivery(const RequestCall& call) {
   L488Handle* handle = call.handle;
-  switch (call.request->value) {
+  const int value = call.request->value;
+  if (handle == nullptr && value == 1) return 17;
+  if (handle == nullptr && value == 2) return 0;
+  switch (value) {
     case 1: {
       int status = handle->setServiceRequestHandler(handle, ServiceRequestCallback, call.session);
       if (status != 0 && status != 29) return status;
