@@ -39,6 +39,8 @@ class CqzThread {
   virtual std::int32_t DoWork() = 0;
   virtual void OnThreadExit() {}
 
+  // True when called on the held thread itself.
+  bool IsCurrentThread() const { return thread_.get_id() == std::this_thread::get_id(); }
   // True while a thread is held (from Start to CloseThreadHandle).
   bool GetHandle() const { return thread_.joinable(); }
   void SetPriority(std::int32_t priority);

@@ -66,7 +66,7 @@ void CqzThread::Entry() {
 }
 
 void CqzThread::CloseThreadHandle() {
-  if (!thread_.joinable() || thread_.get_id() == std::this_thread::get_id()) return;
+  if (!thread_.joinable() || IsCurrentThread()) return;
   if (WaitForExit(0))
     thread_.join();
   else
@@ -83,7 +83,7 @@ bool CqzThread::WaitForExit(std::uint32_t milliseconds) {
   std::unique_lock<std::mutex> hold(mutex_);
   const auto ended = [this] { return !running_; };
   // The thread cannot wait for its own end.
-  if (thread_.get_id() == std::this_thread::get_id()) return ended();
+  if (IsCurrentThread()) return ended();
   if (milliseconds == kInfinite) {
     ended_.wait(hold, ended);
     return true;

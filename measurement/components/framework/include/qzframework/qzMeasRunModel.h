@@ -1,0 +1,33 @@
+// qzMeasRunModel.h - what the run worker and the run control need of a component's model: the
+// platform wrapper, the run state, the measurement manager, the control's window, messages,
+// last error and the control's run events
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "qzframework/qzErrorSupport.h"
+#include "winlite/types.h"
+
+class CqzMeasMgrBase;
+class CqzPlugNPlayBase;
+class CqzPlugNPlayState;
+
+class IqzMeasRunModel : public IqzErrorSupport {
+ public:
+  virtual CqzPlugNPlayBase& GetPlugNPlay() = 0;
+  virtual CqzPlugNPlayState& GetPlugNPlayState() = 0;
+  virtual CqzMeasMgrBase& GetMeasMgr() = 0;
+  // The window that receives the worker's messages; null for a control without one.
+  virtual winlite::HWND GetControlWindow() = 0;
+  // The answer; the default answer without showing anything when the control is silent.
+  virtual int ShowMessage(const std::string& text, const std::string& caption, unsigned type, int answer) = 0;
+  // Fire the control's events of these names on the calling thread.
+  virtual void OnMeasurementComplete(std::int32_t value) = 0;
+  virtual void OnMeasDataAvailable(std::int32_t value) = 0;
+  virtual void OnMeasurementState(std::int32_t state) = 0;
+  virtual void OnMeasurementProgress(std::int32_t type, const std::string& text, double progress) = 0;
+
+ protected:
+  ~IqzMeasRunModel() = default;
+};
