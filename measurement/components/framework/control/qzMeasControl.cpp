@@ -67,6 +67,8 @@ double CqzMeasControlThreadBase::ProgressFromParam(LPARAM param) { return std::b
 
 bool CqzMeasControlThreadBase::Execute() {
   progressPosted_ = false;
+  // Before the thread exists, so that a signal given after Execute is never lost.
+  event_.Reset();
   if (asynchronous_) {
     CqzTrace scope(Logger(), "Run Asynchronous", 8);
     return Start();
@@ -98,7 +100,6 @@ void CqzMeasControlThreadBase::PollOnce(std::string& state, std::int32_t& lastPo
 
 std::int32_t CqzMeasControlThreadBase::DoWork() {
   std::string state = "HALT";
-  event_.Reset();
   try {
     runStatus_ = QueryMeasState(state);
     if (runStatus_ < 0) stop_ = true;
