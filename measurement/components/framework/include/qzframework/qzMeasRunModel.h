@@ -1,6 +1,7 @@
 // qzMeasRunModel.h - what the run worker and the run control need of a component's model: the
-// platform wrapper, the run state, the measurement manager, the control's window, messages,
-// last error and the control's run events
+// platform wrapper, the run state, the measurement manager, its data manager's run marks, the
+// attributes' run times and period, the control's window, messages, last error and the control's
+// run events
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,17 @@ class IqzMeasRunModel : public IqzErrorSupport {
   virtual CqzPlugNPlayBase& GetPlugNPlay() = 0;
   virtual CqzPlugNPlayState& GetPlugNPlayState() = 0;
   virtual CqzMeasMgrBase& GetMeasMgr() = 0;
+  // The data manager's: at least one terminal involved; every terminal's data pending; every
+  // terminal's points removed under the update lock.
+  virtual bool HasInvolvedTerminals() = 0;
+  virtual void MarkAllDataPending() = 0;
+  virtual void ClearAllData() = 0;
+  // The attributes' start and stop times become now; the measurement period in seconds.
+  virtual void SetStartTime() = 0;
+  virtual void SetStopTime() = 0;
+  virtual void SetMeasPeriod(double period) = 0;
+  // true: the settings differ from the instrument's; false: recomputed from the port list.
+  virtual void SetSetupChanged(bool changed) = 0;
   // The window that receives the worker's messages; null for a control without one.
   virtual winlite::HWND GetControlWindow() = 0;
   // The answer; the default answer without showing anything when the control is silent.

@@ -42,11 +42,16 @@ class ScriptedMeasMgr : public CqzMeasMgrBase {
   std::int32_t GetMeasData(std::int16_t, std::int16_t, std::int32_t, std::int32_t, std::int32_t&, VARIANT*) override {
     return 0;
   }
-  std::int32_t SyncPortList() override { return 0; }
+  std::int32_t SyncPortList() override {
+    ++syncs;
+    return syncAnswer;
+  }
   std::int32_t DataAvailable(std::int16_t, std::int16_t, std::int32_t&) override { return 0; }
 
   std::deque<Step> steps;
   int fetches = 0;
+  std::int32_t syncAnswer = 0;
+  int syncs = 0;
 };
 
 class RunModel : public IqzMeasRunModel {
@@ -61,6 +66,13 @@ class RunModel : public IqzMeasRunModel {
   CqzPlugNPlayBase& GetPlugNPlay() override { return plug; }
   CqzPlugNPlayState& GetPlugNPlayState() override { return state; }
   CqzMeasMgrBase& GetMeasMgr() override { return mgr; }
+  bool HasInvolvedTerminals() override { return involved; }
+  void MarkAllDataPending() override { events.push_back("pending"); }
+  void ClearAllData() override { events.push_back("cleared"); }
+  void SetStartTime() override { ++starts; }
+  void SetStopTime() override { ++stops; }
+  void SetMeasPeriod(double value) override { period = value; }
+  void SetSetupChanged(bool changed) override { setupChanged = changed; }
   winlite::HWND GetControlWindow() override { return window; }
   int ShowMessage(const std::string& text, const std::string& caption, unsigned, int answer) override {
     shown.push_back(caption + ": " + text);
@@ -97,6 +109,11 @@ class RunModel : public IqzMeasRunModel {
   std::vector<std::string> events;
   std::vector<std::string> shown;
   int ticks = 0;
+  bool involved = true;
+  int starts = 0;
+  int stops = 0;
+  double period = 0;
+  bool setupChanged = false;
   std::int32_t lastCode = 0;
   std::string lastText;
 };
