@@ -8,6 +8,7 @@
 #include <string>
 
 #include "qzframework/qzErrorSupport.h"
+#include "winlite/wintypes.h"
 #include "winlite/types.h"
 
 class CqzMeasMgrBase;
@@ -30,6 +31,9 @@ class IqzMeasRunModel : public IqzErrorSupport {
   virtual void SetMeasPeriod(double period) = 0;
   // true: the settings differ from the instrument's; false: recomputed from the port list.
   virtual void SetSetupChanged(bool changed) = 0;
+  // The measurement file; a failure leaves the last error set and answers a negative code.
+  virtual HRESULT SaveMeasurement(const std::string& file) = 0;
+  virtual HRESULT LoadMeasurement(const std::string& file) = 0;
   // The window that receives the worker's messages; null for a control without one.
   virtual winlite::HWND GetControlWindow() = 0;
   // The answer; the default answer without showing anything when the control is silent.

@@ -73,6 +73,16 @@ class RunModel : public IqzMeasRunModel {
   void SetStopTime() override { ++stops; }
   void SetMeasPeriod(double value) override { period = value; }
   void SetSetupChanged(bool changed) override { setupChanged = changed; }
+  HRESULT SaveMeasurement(const std::string& file) override {
+    events.push_back("save(" + file + ")");
+    if (fileResult < 0) SetLastError(fileResult, "file failed");
+    return fileResult;
+  }
+  HRESULT LoadMeasurement(const std::string& file) override {
+    events.push_back("load(" + file + ")");
+    if (fileResult < 0) SetLastError(fileResult, "file failed");
+    return fileResult;
+  }
   winlite::HWND GetControlWindow() override { return window; }
   int ShowMessage(const std::string& text, const std::string& caption, unsigned, int answer) override {
     shown.push_back(caption + ": " + text);
@@ -114,6 +124,7 @@ class RunModel : public IqzMeasRunModel {
   int stops = 0;
   double period = 0;
   bool setupChanged = false;
+  HRESULT fileResult = S_OK;
   std::int32_t lastCode = 0;
   std::string lastText;
 };
