@@ -12,6 +12,7 @@
 #include "winlite/types.h"
 
 class CqzMeasMgrBase;
+class CqzMeasSetupBase;
 class CqzPlugNPlayBase;
 class CqzPlugNPlayState;
 
@@ -20,6 +21,12 @@ class IqzMeasRunModel : public IqzErrorSupport {
   virtual CqzPlugNPlayBase& GetPlugNPlay() = 0;
   virtual CqzPlugNPlayState& GetPlugNPlayState() = 0;
   virtual CqzMeasMgrBase& GetMeasMgr() = 0;
+  virtual CqzMeasSetupBase& GetSetup() = 0;
+  // True while the container has frozen the control's events.
+  virtual bool AreEventsFrozen() = 0;
+  // A level of the model's update lock; the last release notifies the update observers.
+  virtual void LockUpdates() = 0;
+  virtual void UnlockUpdates() = 0;
   // The data manager's: at least one terminal involved; every terminal's data pending; every
   // terminal's points removed under the update lock.
   virtual bool HasInvolvedTerminals() = 0;

@@ -36,8 +36,6 @@ class DataModel : public RunModel {
 
   CqzMeasMgrBase& GetMeasMgr() override { return manager; }
   FakeDataMgr& GetDataMgr() { return dataMgr; }
-  void LockUpdates() {}
-  void UnlockUpdates() {}
 
   FakeDataMgr dataMgr;
   Manager manager{*this, plug};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../fakemodel.h"
 #include "../fakeplatform.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzMeasMgrBase.h"
@@ -66,6 +67,10 @@ class RunModel : public IqzMeasRunModel {
   CqzPlugNPlayBase& GetPlugNPlay() override { return plug; }
   CqzPlugNPlayState& GetPlugNPlayState() override { return state; }
   CqzMeasMgrBase& GetMeasMgr() override { return mgr; }
+  CqzMeasSetupBase& GetSetup() override { return fake.setup; }
+  bool AreEventsFrozen() override { return frozen; }
+  void LockUpdates() override { ++updateLocks; }
+  void UnlockUpdates() override { --updateLocks; }
   bool HasInvolvedTerminals() override { return involved; }
   void MarkAllDataPending() override { events.push_back("pending"); }
   void ClearAllData() override { events.push_back("cleared"); }
@@ -112,6 +117,8 @@ class RunModel : public IqzMeasRunModel {
   }
 
   FakePlatform platform;
+  // The eye setup over a wrapper of its own on the same table.
+  FakeModel fake{FakePlatform::Calls(), FakePlatform::EyeCalls()};
   CqzEYEPlugNPlay plug{this, FakePlatform::Calls(), FakePlatform::EyeCalls()};
   CqzPlugNPlayState state;
   ScriptedMeasMgr mgr;
@@ -120,6 +127,8 @@ class RunModel : public IqzMeasRunModel {
   std::vector<std::string> shown;
   int ticks = 0;
   bool involved = true;
+  bool frozen = false;
+  int updateLocks = 0;
   int starts = 0;
   int stops = 0;
   double period = 0;
