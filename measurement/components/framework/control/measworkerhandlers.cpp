@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "com/comtypes.h"
 #include "qzframework/qzMeasControl.h"
 #include "qzframework/qzMeasMgrBase.h"
 #include "qzframework/qzMeasRunModel.h"

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 
+#include "com/comtypes.h"
 #include "qzTickCount.h"
 #include "qzcommon/qzLogger.h"
 #include "qzframework/qzMeasRunModel.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/dispatch.h"
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzPlugNPlayBase.h"

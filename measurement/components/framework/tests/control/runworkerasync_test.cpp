@@ -97,7 +97,7 @@ TEST_F(RunWorkerAsyncTest, ARunOnTheWorkerThreadFiresTheEventsOfASynchronousRun)
 TEST_F(RunWorkerAsyncTest, StopDuringARunEndsItAsAbortedAndAbortsTheMeasurement) {
   ASSERT_TRUE(worker.Execute());
   // A tick shows that the loop runs.
-  Collect([this](const std::vector<winlite::MSG>& taken) {
+  Collect([](const std::vector<winlite::MSG>& taken) {
     return Count(taken, CqzMeasControlThreadBase::kStatusMessage, 6) > 0;
   });
   worker.StopThread(true);
