@@ -25,22 +25,22 @@ VARIANT_BOOL CqzTavMeasEditBaseImpl::AnyHandler(bool (IqzTavMeasEditClipboard::*
   return VARIANT_FALSE;
 }
 
-HRESULT CqzTavMeasEditBaseImpl::IsCopyAvailable(VARIANT_BOOL* available) {
+HRESULT CqzTavMeasEditBaseImpl::Answer(VARIANT_BOOL* available, bool (IqzTavMeasEditClipboard::*query)()) {
   if (available == nullptr) return E_POINTER;
-  *available = AnyHandler(&IqzTavMeasEditClipboard::IsCopyAvailable);
+  *available = AnyHandler(query);
   return S_OK;
+}
+
+HRESULT CqzTavMeasEditBaseImpl::IsCopyAvailable(VARIANT_BOOL* available) {
+  return Answer(available, &IqzTavMeasEditClipboard::IsCopyAvailable);
 }
 
 HRESULT CqzTavMeasEditBaseImpl::IsPasteAvailable(VARIANT_BOOL* available) {
-  if (available == nullptr) return E_POINTER;
-  *available = AnyHandler(&IqzTavMeasEditClipboard::IsPasteAvailable);
-  return S_OK;
+  return Answer(available, &IqzTavMeasEditClipboard::IsPasteAvailable);
 }
 
 HRESULT CqzTavMeasEditBaseImpl::IsEditDeleteAvailable(VARIANT_BOOL* available) {
-  if (available == nullptr) return E_POINTER;
-  *available = AnyHandler(&IqzTavMeasEditClipboard::IsDeleteAvailable);
-  return S_OK;
+  return Answer(available, &IqzTavMeasEditClipboard::IsDeleteAvailable);
 }
 
 HRESULT CqzTavMeasEditBaseImpl::IsCutAvailable(VARIANT_BOOL* available) {
@@ -51,32 +51,30 @@ HRESULT CqzTavMeasEditBaseImpl::IsCutAvailable(VARIANT_BOOL* available) {
   return S_OK;
 }
 
-HRESULT CqzTavMeasEditBaseImpl::CopyToClipboard(VARIANT_BOOL emptyFirst) {
-  if (!PrepareClipboard(emptyFirst != VARIANT_FALSE))
-    return Fail("Failed to empty clipboard in CqzTavMeasEditBaseImpl::CopyToClipboard");
+HRESULT CqzTavMeasEditBaseImpl::EachCapable(bool (IqzTavMeasEditClipboard::*can)(),
+                                            HRESULT (IqzTavMeasEditClipboard::*act)(bool)) {
   HRESULT result = S_OK;
   try {
     for (IqzTavMeasEditClipboard* handler : handlers_) {
-      if (handler->IsCopyAvailable()) result = handler->Copy(false);
-      if (result < 0) break;
+      if ((handler->*can)()) result = (handler->*act)(false);
+      if (result < 0) return result;
     }
   } catch (...) {
-    result = E_FAIL;
+    return E_FAIL;
   }
+  return result;
+}
+
+HRESULT CqzTavMeasEditBaseImpl::CopyToClipboard(VARIANT_BOOL emptyFirst) {
+  if (!PrepareClipboard(emptyFirst != VARIANT_FALSE))
+    return Fail("Failed to empty clipboard in CqzTavMeasEditBaseImpl::CopyToClipboard");
+  const HRESULT result = EachCapable(&IqzTavMeasEditClipboard::IsCopyAvailable, &IqzTavMeasEditClipboard::Copy);
   if (result < 0) return Fail("Failed to copy to clipboard in CqzTavMeasEditBaseImpl::CopyToClipboard");
   return result;
 }
 
 HRESULT CqzTavMeasEditBaseImpl::PasteFromClipboard(VARIANT_BOOL emptyFirst) {
-  HRESULT result = S_OK;
-  try {
-    for (IqzTavMeasEditClipboard* handler : handlers_) {
-      if (handler->IsPasteAvailable()) result = handler->Paste(false);
-      if (result < 0) break;
-    }
-  } catch (...) {
-    result = E_FAIL;
-  }
+  const HRESULT result = EachCapable(&IqzTavMeasEditClipboard::IsPasteAvailable, &IqzTavMeasEditClipboard::Paste);
   if (result < 0) return Fail("Failed to copy to clipboard in CqzTavMeasEditBaseImpl::PasteFromClipboard");
   if (!PrepareClipboard(emptyFirst != VARIANT_FALSE))
     return Fail("Failed to empty clipboard in CqzTavMeasEditBaseImpl::PasteFromClipboard");

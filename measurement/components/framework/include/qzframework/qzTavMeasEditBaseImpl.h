@@ -42,6 +42,11 @@ class CqzTavMeasEditBaseImpl : public IqzTavMeasurementBaseSupportImpl {
   // Opens the clipboard without an owner, empties it when told, closes it.
   bool PrepareClipboard(bool emptyFirst);
   VARIANT_BOOL AnyHandler(bool (IqzTavMeasEditClipboard::*query)());
+  // Asks every handler that can to act (with false); stops at a failure, E_FAIL when one throws;
+  // else the last answer (S_OK when none acted).
+  HRESULT EachCapable(bool (IqzTavMeasEditClipboard::*can)(), HRESULT (IqzTavMeasEditClipboard::*act)(bool));
+  // S_OK with whether any handler answers the query; E_POINTER for a null output.
+  HRESULT Answer(VARIANT_BOOL* available, bool (IqzTavMeasEditClipboard::*query)());
 
   std::set<IqzTavMeasEditClipboard*> handlers_;
 };

@@ -191,9 +191,9 @@ TEST(EditSupportTest, AClipboardHeldElsewhereFailsCopyAndPasteWithTheirTexts) {
   });
   opened.get_future().wait();
   EXPECT_EQ(f.edit.CopyToClipboard(VARIANT_FALSE), E_FAIL);
-  EXPECT_EQ(f.model.lastText, "Failed to empty clipboard in CqzTavMeasEditBaseImpl::CopyToClipboard");
+  EXPECT_EQ(f.model.errors.lastText, "Failed to empty clipboard in CqzTavMeasEditBaseImpl::CopyToClipboard");
   EXPECT_EQ(f.edit.PasteFromClipboard(VARIANT_FALSE), E_FAIL);
-  EXPECT_EQ(f.model.lastText, "Failed to empty clipboard in CqzTavMeasEditBaseImpl::PasteFromClipboard");
+  EXPECT_EQ(f.model.errors.lastText, "Failed to empty clipboard in CqzTavMeasEditBaseImpl::PasteFromClipboard");
   release.set_value();
   other.join();
 }

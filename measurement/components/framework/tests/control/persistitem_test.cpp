@@ -90,24 +90,21 @@ TEST_F(PersistItemTest, LongClassNamesKeepFifteenCharactersAndOneNul) {
   EXPECT_EQ(loaded.value, 5);
 }
 
-TEST_F(PersistItemTest, RefusesAnotherClassAtTheFirstTagWithoutCallingTheItem) {
+TEST_F(PersistItemTest, AnotherClassOrAShortReadIsRefusedAsCorrupt) {
   RecordItem saved{5};
   ASSERT_EQ(CqzPersistItem::Save(stream_.Get(), FALSE, 1, saved, "CqzGraph"), S_OK);
+  // Another class is refused at the first tag, without calling the item.
   Rewind();
-  RecordItem loaded;
-  loaded.value = 99;
-  EXPECT_EQ(CqzPersistItem::Load(stream_.Get(), 1, loaded, "CqzGrid"), CqzPersistItem::kDocfileCorrupt);
-  EXPECT_EQ(loaded.value, 99);
-  EXPECT_EQ(loaded.seenVersion, 0);
-}
-
-TEST_F(PersistItemTest, AnItemReadingShortFailsAtTheClosingTag) {
-  RecordItem saved{5};
-  ASSERT_EQ(CqzPersistItem::Save(stream_.Get(), FALSE, 1, saved, "CqzGraph"), S_OK);
+  RecordItem other;
+  other.value = 99;
+  EXPECT_EQ(CqzPersistItem::Load(stream_.Get(), 1, other, "CqzGrid"), CqzPersistItem::kDocfileCorrupt);
+  EXPECT_EQ(other.value, 99);
+  EXPECT_EQ(other.seenVersion, 0);
+  // An item that reads fewer bytes than it wrote meets its own data instead of the closing tag.
   Rewind();
-  RecordItem loaded;
-  loaded.bytesToRead = 2;
-  EXPECT_EQ(CqzPersistItem::Load(stream_.Get(), 1, loaded, "CqzGraph"), CqzPersistItem::kDocfileCorrupt);
+  RecordItem shortReader;
+  shortReader.bytesToRead = 2;
+  EXPECT_EQ(CqzPersistItem::Load(stream_.Get(), 1, shortReader, "CqzGraph"), CqzPersistItem::kDocfileCorrupt);
 }
 
 TEST_F(PersistItemTest, TruncatedStreamsGiveTheReadFailure) {

@@ -95,8 +95,8 @@ TEST(RunControlTest, FailuresStopTheWorkerEndTheRunAndReportTheirText) {
     RunFixture<> f;
     c.arrange(f.model);
     EXPECT_EQ(f.support.Run(), c.result) << c.name;
-    EXPECT_EQ(f.model.lastCode, c.result) << c.name;
-    EXPECT_EQ(f.model.lastText, c.text) << c.name;
+    EXPECT_EQ(f.model.errors.lastCode, c.result) << c.name;
+    EXPECT_EQ(f.model.errors.lastText, c.text) << c.name;
     EXPECT_EQ(TestControl<>::TakeErrorText(), c.text) << c.name;
     ASSERT_FALSE(f.model.events.empty()) << c.name;
     EXPECT_EQ(f.model.events.back(), "complete(0)") << c.name;
@@ -118,9 +118,9 @@ TEST(RunControlTest, PlatformRefusalsCarryTheirStatusAndThePlatformsText) {
     f.model.platform.Answer("qx38655_error_message", 0, "Not connected");
     const HRESULT result = f.support.Run();
     EXPECT_LT(result, 0) << c.refused;
-    EXPECT_EQ(f.model.lastCode, result) << c.refused;
-    EXPECT_EQ(f.model.lastText.rfind(c.text, 0), 0u) << f.model.lastText;
-    EXPECT_NE(f.model.lastText.find("Not connected"), std::string::npos) << f.model.lastText;
+    EXPECT_EQ(f.model.errors.lastCode, result) << c.refused;
+    EXPECT_EQ(f.model.errors.lastText.rfind(c.text, 0), 0u) << f.model.errors.lastText;
+    EXPECT_NE(f.model.errors.lastText.find("Not connected"), std::string::npos) << f.model.errors.lastText;
     EXPECT_EQ(f.model.events.back(), "complete(0)");
   }
 }
@@ -130,7 +130,7 @@ TEST(RunControlTest, ADeclinedPortSynchronisationReturnsItsAnswerWithoutError) {
   f.model.platform.Answer("qx38655_measPortListValid_Q", 0, "0");
   f.model.mgr.syncAnswer = 1;
   EXPECT_EQ(f.support.Run(), 1);
-  EXPECT_EQ(f.model.lastCode, 0);
+  EXPECT_EQ(f.model.errors.lastCode, 0);
   EXPECT_TRUE(f.model.events.empty());
   EXPECT_EQ(f.Calls("qx38655_measGo"), 0);
 }
@@ -138,14 +138,14 @@ TEST(RunControlTest, ADeclinedPortSynchronisationReturnsItsAnswerWithoutError) {
 TEST(RunControlTest, AFailedStartOrAFailedSynchronousRunIsAFailureWithItsText) {
   RunFixture<NoThreadWorker> noThread;
   EXPECT_EQ(noThread.support.Run(), E_FAIL);
-  EXPECT_EQ(noThread.model.lastText, "Measurement run failure.\nFailed to create run thread");
+  EXPECT_EQ(noThread.model.errors.lastText, "Measurement run failure.\nFailed to create run thread");
 
   // A first poll that fails ends the synchronous run with a negative status.
   RunFixture<> failing;
   failing.model.platform.Answer("qx38655_measState_Q", -5);
   EXPECT_EQ(failing.support.SynchronousRun(), E_FAIL);
-  EXPECT_EQ(failing.model.lastCode, E_FAIL);
-  EXPECT_EQ(failing.model.lastText, "Measurement run failure.\nFailed to create run thread");
+  EXPECT_EQ(failing.model.errors.lastCode, E_FAIL);
+  EXPECT_EQ(failing.model.errors.lastText, "Measurement run failure.\nFailed to create run thread");
   EXPECT_EQ(failing.model.events.back(), "complete(0)");
   EXPECT_TRUE(failing.control.worker.IsAsynchronous());
 }

@@ -13,6 +13,7 @@
 
 #include "../fakemodel.h"
 #include "../fakeplatform.h"
+#include "../lasterrorsink.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzMeasMgrBase.h"
 #include "qzframework/qzMeasRunModel.h"
@@ -93,14 +94,8 @@ class RunModel : public IqzMeasRunModel {
     shown.push_back(caption + ": " + text);
     return answer;
   }
-  void SetLastError(std::int32_t code, const std::string& text) override {
-    lastCode = code;
-    lastText = text;
-  }
-  std::int32_t GetLastError(std::string& text) const override {
-    text = lastText;
-    return lastCode;
-  }
+  void SetLastError(std::int32_t code, const std::string& text) override { errors.SetLastError(code, text); }
+  std::int32_t GetLastError(std::string& text) const override { return errors.GetLastError(text); }
   void OnMeasurementComplete(std::int32_t value) override { events.push_back("complete(" + std::to_string(value) + ")"); }
   void OnMeasDataAvailable(std::int32_t value) override { events.push_back("data(" + std::to_string(value) + ")"); }
   void OnMeasurementState(std::int32_t value) override {
@@ -134,8 +129,7 @@ class RunModel : public IqzMeasRunModel {
   double period = 0;
   bool setupChanged = false;
   HRESULT fileResult = S_OK;
-  std::int32_t lastCode = 0;
-  std::string lastText;
+  LastErrorSink errors;
 };
 
 // A test clock that moves a second on every reading, so that every wait of the loop polls.

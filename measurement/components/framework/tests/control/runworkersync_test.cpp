@@ -17,14 +17,19 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+// A worker of the model that runs on the caller's thread and waits a millisecond at a time.
+void MakeSynchronous(CqzMeasControlThreadBase& worker, RunModel& model) {
+  worker.SetModel(&model);
+  worker.SetWaitTime(1);
+  worker.SetAsynchronous(false);
+}
+
 class RunWorkerSyncTest : public testing::Test {
  protected:
   RunWorkerSyncTest() {
     NqzTools::SetTickSource(&SteppingClock);
     winlite::ClearMessageBeeps();
-    worker.SetModel(&model);
-    worker.SetWaitTime(1);
-    worker.SetAsynchronous(false);
+    MakeSynchronous(worker, model);
   }
   ~RunWorkerSyncTest() override { NqzTools::SetTickSource(nullptr); }
 
@@ -76,9 +81,9 @@ TEST_F(RunWorkerSyncTest, AnErrAnswerReportsTheInstrumentErrorQueueAndEndsTheRun
   model.platform.QueueError(-222, "Data out of range");
   model.platform.QueueError(0, "No error");
   EXPECT_TRUE(worker.Execute());  // the poll itself succeeded
-  EXPECT_EQ(model.lastCode, CqzMeasControlThreadBase::kInstrumentError);
-  EXPECT_EQ(model.lastText.rfind("Measurement status error reported during a run (via qx38655_measState_Q call).\n", 0), 0u);
-  EXPECT_NE(model.lastText.find("Data out of range"), std::string::npos) << model.lastText;
+  EXPECT_EQ(model.errors.lastCode, CqzMeasControlThreadBase::kInstrumentError);
+  EXPECT_EQ(model.errors.lastText.rfind("Measurement status error reported during a run (via qx38655_measState_Q call).\n", 0), 0u);
+  EXPECT_NE(model.errors.lastText.find("Data out of range"), std::string::npos) << model.errors.lastText;
   ASSERT_EQ(model.shown.size(), 1u);
   EXPECT_EQ(model.shown[0].rfind("Measurement Run Error: ", 0), 0u);
   // The loop's progress step of that wait still follows.
@@ -103,9 +108,7 @@ TEST_F(RunWorkerSyncTest, StateTextsAreComparedExactlyAndRepeatedStatesAnnounceO
   for (const Case& c : cases) {
     RunModel fresh;
     CqzMeasControlThreadBase run;
-    run.SetModel(&fresh);
-    run.SetWaitTime(1);
-    run.SetAsynchronous(false);
+    MakeSynchronous(run, fresh);
     fresh.platform.Answer("qx38655_measState_Q", 0, "HALT");
     for (const char* text : c.polls) fresh.platform.Answer("qx38655_measState_Q", 0, text);
     // The script's end ("" is any other text) fetches, and no data is pending any more.
@@ -137,9 +140,7 @@ TEST_F(RunWorkerSyncTest, TheFirstProgressOfARunChoosesItsText) {
                         Case{"-1", "progress(1,Measurement Running...,-1)"}}) {
     RunModel fresh;
     CqzMeasControlThreadBase run;
-    run.SetModel(&fresh);
-    run.SetWaitTime(1);
-    run.SetAsynchronous(false);
+    MakeSynchronous(run, fresh);
     fresh.platform.Answer("qx38655_measState_Q", 0, "PROG");
     fresh.platform.Answer("qx38655_measState_Q", 0, "PROG");
     fresh.platform.Answer("qx38655_measResolutionPair_Q", 0, c.first);
@@ -154,8 +155,8 @@ TEST_F(RunWorkerSyncTest, AnExceptionInTheLoopEndsTheRunWithItsText) {
   model.mgr.steps = {{0, true, false, true}};
   EXPECT_FALSE(worker.Execute());
   EXPECT_EQ(worker.GetRunStatus(), E_FAIL);
-  EXPECT_EQ(model.lastCode, E_FAIL);
-  EXPECT_EQ(model.lastText, "Exception caught in CqzMeasControlThreadBase::DoWork");
+  EXPECT_EQ(model.errors.lastCode, E_FAIL);
+  EXPECT_EQ(model.errors.lastText, "Exception caught in CqzMeasControlThreadBase::DoWork");
 }
 
 }  // namespace
