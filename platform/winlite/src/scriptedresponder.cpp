@@ -82,7 +82,10 @@ bool Run(TestDriver& driver, ScriptedResponder::State& state, const std::vector<
     std::string rows;
     driver.OnGui([&] {
       const int count = static_cast<int>(SendMessage(control, LB_GETCOUNT, 0, 0));
-      for (int row = 0; row < count; ++row) rows += (row == 0 ? "" : ",") + GetListBoxText(control, row);
+      for (int row = 0; row < count; ++row) {
+        if (row != 0) rows += ',';
+        rows += GetListBoxText(control, row);
+      }
     });
     state.Write("list|" + words[2] + "|" + rows);
   } else if (command == "row" && words.size() >= 4) {
