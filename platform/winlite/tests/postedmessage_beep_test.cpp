@@ -1,0 +1,69 @@
+// postedmessage_beep_test.cpp - one posted message of a window taken out of the queue by number,
+// and alert sounds recorded by kind
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "winfixture.h"
+#include "winlite/messagebeep.h"
+#include "winlite/messages.h"
+#include "winlite/msgbox.h"
+#include "winlite/postedmessage.h"
+
+namespace {
+
+using namespace winlite;
+
+LRESULT Quiet(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class PostedMessageTest : public WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    RegisterClass({"PostedMessageTest", &Quiet});
+    first = CreateWindow("PostedMessageTest", "", 0, RECT{0, 0, 10, 10}, nullptr, 0);
+    second = CreateWindow("PostedMessageTest", "", 0, RECT{0, 0, 10, 10}, nullptr, 0);
+  }
+  // The posted messages left, in order, as (window is first, number, wParam).
+  std::vector<std::vector<long>> Left() {
+    std::vector<std::vector<long>> left;
+    MSG msg;
+    while (winlite::PeekMessage(msg, true))
+      if (msg.message >= WM_USER) left.push_back({msg.hwnd == first, long(msg.message), long(msg.wParam)});
+    return left;
+  }
+
+  HWND first = nullptr;
+  HWND second = nullptr;
+};
+
+TEST_F(PostedMessageTest, TakesTheFirstMatchingMessageOfTheWindowAndKeepsTheOthersInOrder) {
+  PostMessage(second, WM_USER + 10, 1, 0);
+  PostMessage(first, WM_USER + 12, 2, 0);
+  PostMessage(first, WM_USER + 10, 3, 0);
+  PostMessage(first, WM_USER + 10, 4, 0);
+
+  MSG msg;
+  ASSERT_TRUE(winlite::PeekMessage(msg, first, WM_USER + 10, WM_USER + 10, false));
+  EXPECT_EQ(msg.wParam, 3u);
+  ASSERT_TRUE(winlite::PeekMessage(msg, first, WM_USER + 10, WM_USER + 10, true));
+  EXPECT_EQ(msg.wParam, 3u);
+  EXPECT_FALSE(winlite::PeekMessage(msg, first, WM_USER + 11, WM_USER + 11, true));
+  EXPECT_EQ(Left(), (std::vector<std::vector<long>>{
+                        {0, WM_USER + 10, 1}, {1, WM_USER + 12, 2}, {1, WM_USER + 10, 4}}));
+}
+
+TEST(MessageBeepTest, RecordsEveryKindFromAnyThreadInOrder) {
+  ClearMessageBeeps();
+  MessageBeep(MB_OK);
+  std::thread other([] { MessageBeep(MB_ICONWARNING); });
+  other.join();
+  EXPECT_EQ(MessageBeeps(), (std::vector<UINT>{MB_OK, MB_ICONWARNING}));
+  ClearMessageBeeps();
+  EXPECT_TRUE(MessageBeeps().empty());
+}
+
+}  // namespace
