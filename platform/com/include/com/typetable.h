@@ -1,0 +1,132 @@
+// typetable.h - a dispatch interface declared once in a C++ table: the same entry gives the type
+// information of a member and the thunk that calls it, so the two cannot drift apart
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "com/typeinfo.h"
+
+namespace com {
+
+// Calls a member: args are the parameters in declaration order, already of the declared types.
+using DispatchThunk = HRESULT (*)(void* instance, VARIANT* args, VARIANT* result);
+
+struct MemberDecl {
+  DISPID id;
+  std::u16string name;
+  INVOKEKIND kind;
+  std::vector<std::u16string> paramNames;
+  std::vector<VARTYPE> params;
+  VARTYPE result;
+  DispatchThunk thunk;
+};
+
+struct InterfaceDecl {
+  IID iid;
+  std::u16string name;
+  std::vector<MemberDecl> members;
+};
+
+// Type information answering ITypeInfo for the declaration (copied).
+HRESULT CreateTypeInfo(const InterfaceDecl& declaration, ITypeInfo** info);
+
+namespace typetable {
+
+// The VARIANT type of a C++ parameter type and how the value travels through the variant.
+template <class T, VARTYPE Vt, T VARIANT::*Field>
+struct SlotOf {
+  static constexpr VARTYPE vt = Vt;
+  static T& In(VARIANT& v) { return v.*Field; }
+};
+template <class T>
+struct Slot;
+template <>
+struct Slot<SHORT> : SlotOf<SHORT, VT_I2, &VARIANT::iVal> {};
+template <>
+struct Slot<LONG> : SlotOf<LONG, VT_I4, &VARIANT::lVal> {};
+template <>
+struct Slot<FLOAT> : SlotOf<FLOAT, VT_R4, &VARIANT::fltVal> {};
+template <>
+struct Slot<DOUBLE> : SlotOf<DOUBLE, VT_R8, &VARIANT::dblVal> {};
+template <>
+struct Slot<BSTR> : SlotOf<BSTR, VT_BSTR, &VARIANT::bstrVal> {};
+
+// An input parameter reads its variant; a pointer parameter (only the last) is the result.
+template <class T>
+struct Arg {
+  static constexpr bool isResult = false;
+  static T Pass(VARIANT* arg, VARIANT&) { return Slot<T>::In(*arg); }
+};
+// A BSTR (a character pointer) is an input.
+template <>
+struct Arg<BSTR> {
+  static constexpr bool isResult = false;
+  static BSTR Pass(VARIANT* arg, VARIANT&) { return arg->bstrVal; }
+};
+template <class T>
+struct Arg<T*> {
+  static constexpr bool isResult = true;
+  static T* Pass(VARIANT*, VARIANT& result) {
+    result.vt = Slot<T>::vt;
+    return &Slot<T>::In(result);
+  }
+};
+
+template <auto Method>
+struct Member;
+
+template <class Interface, class... Params, HRESULT (Interface::*Method)(Params...)>
+struct Member<Method> {
+  static constexpr std::size_t count = sizeof...(Params);
+  static constexpr bool hasResult = [] {
+    if constexpr (count == 0)
+      return false;
+    else
+      return Arg<std::tuple_element_t<count - 1, std::tuple<Params...>>>::isResult;
+  }();
+  static constexpr std::size_t inputs = hasResult ? count - 1 : count;
+
+  static std::vector<VARTYPE> ParamTypes() {
+    return ParamTypes(std::make_index_sequence<inputs>{});
+  }
+  static VARTYPE ResultType() {
+    if constexpr (hasResult)
+      return Slot<std::remove_pointer_t<std::tuple_element_t<count - 1, std::tuple<Params...>>>>::vt;
+    else
+      return VT_EMPTY;
+  }
+  static HRESULT Call(void* instance, VARIANT* args, VARIANT* result) {
+    return Call(static_cast<Interface*>(instance), args, *result, std::make_index_sequence<count>{});
+  }
+
+ private:
+  template <std::size_t... I>
+  static std::vector<VARTYPE> ParamTypes(std::index_sequence<I...>) {
+    return {Slot<std::tuple_element_t<I, std::tuple<Params...>>>::vt...};
+  }
+  template <std::size_t... I>
+  static HRESULT Call(Interface* object, VARIANT* args, VARIANT& result, std::index_sequence<I...>) {
+    static_assert(((I + 1 == count || !Arg<Params>::isResult) && ...), "only the last parameter may be the result");
+    return (object->*Method)(Arg<Params>::Pass(args + I, result)...);
+  }
+};
+
+}  // namespace typetable
+
+// A table entry for Method (a member function pointer of the interface, a compile-time
+// constant): parameter and result types come from its signature.
+//
+//   com::Declare<&ICalc::Add>(1, u"Add", INVOKE_FUNC, {u"left", u"right"})
+template <auto Method>
+MemberDecl Declare(DISPID id, std::u16string name, INVOKEKIND kind, std::initializer_list<std::u16string> paramNames = {}) {
+  using M = typetable::Member<Method>;
+  return {id, std::move(name), kind, paramNames, M::ParamTypes(), M::ResultType(), &M::Call};
+}
+
+}  // namespace com
