@@ -5,10 +5,10 @@
 #include <string>
 
 #include "atllite/ccombstr.h"
+#include "atllite/ccomobject.h"
 #include "atllite/ccomptr.h"
 #include "atllite/ccomvariant.h"
 #include "atllite/idispatchimpl.h"
-#include "com/object.h"
 
 namespace {
 
@@ -30,8 +30,22 @@ const com::InterfaceDecl& CounterDeclaration() {
   return declaration;
 }
 
-class CCounter : public com::Object<IDispatchImpl<ICounter, &CounterDeclaration>> {
+constexpr CLSID CLSID_Counter = {0x2C61E0A4, 0x5B19, 0x4E83, {0x9D, 0x07, 0x6A, 0x41, 0xF2, 0x18, 0xC5, 0x3E}};
+
+int finalReleases = 0;
+
+class CCounter : public CComObjectRootEx<CComMultiThreadModel>,
+                 public CComCoClass<CCounter, &CLSID_Counter>,
+                 public IDispatchImpl<ICounter, &CounterDeclaration> {
  public:
+  using ComMap = ComInterfaceMap<ComMapEntry<ICounter>, ComMapEntry<IDispatch, ICounter>>;
+
+  HRESULT FinalConstruct() {
+    count_ = 10;
+    return S_OK;
+  }
+  void FinalRelease() { ++finalReleases; }
+
   HRESULT get_Count(LONG* count) override {
     *count = count_;
     return S_OK;
@@ -49,9 +63,16 @@ class CCounter : public com::Object<IDispatchImpl<ICounter, &CounterDeclaration>
   LONG count_ = 0;
 };
 
+// Its construction fails after the object is complete.
+class CRefused : public CComObjectRootEx<CComSingleThreadModel>, public IUnknown {
+ public:
+  using ComMap = ComInterfaceMap<ComMapEntry<IUnknown>>;
+  HRESULT FinalConstruct() { return E_ACCESSDENIED; }
+};
+
 CComPtr<ICounter> MakeCounter() {
   CComPtr<ICounter> counter;
-  counter.Attach(new CCounter);
+  EXPECT_EQ(CCounter::CreateInstance(nullptr, ICounter::Iid(), reinterpret_cast<void**>(&counter)), S_OK);
   return counter;
 }
 
@@ -72,10 +93,10 @@ TEST(AtlLiteTest, IDispatchImplCallsTheObjectThroughItsTable) {
   ASSERT_EQ(counter->Invoke(1, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &count, nullptr, nullptr),
             S_OK);
   EXPECT_EQ(count.vt, VT_I4);
-  EXPECT_EQ(count.lVal, 5);
+  EXPECT_EQ(count.lVal, 15);
   CComVariant label;
   ASSERT_EQ(counter->Invoke(3, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, &label, nullptr, nullptr), S_OK);
-  EXPECT_EQ(com::Utf8FromBstr(label.bstrVal), "count 5");
+  EXPECT_EQ(com::Utf8FromBstr(label.bstrVal), "count 15");
 
   UINT argumentError = 9;
   CComVariant word(u"five");
@@ -95,6 +116,36 @@ TEST(AtlLiteTest, IDispatchImplCallsTheObjectThroughItsTable) {
   EXPECT_EQ(description->memid, 2);
   info->ReleaseFuncDesc(description);
   EXPECT_EQ(counter->GetTypeInfo(1, LOCALE_USER_DEFAULT, &info), DISP_E_BADINDEX);
+}
+
+TEST(AtlLiteTest, CComObjectAnswersItsMapAndRunsTheFinalSteps) {
+  EXPECT_EQ(CCounter::GetObjectCLSID(), CLSID_Counter);
+  CComPtr<ICounter> counter = MakeCounter();
+  ASSERT_TRUE(counter);
+  CComPtr<IDispatch> dispatch;
+  ASSERT_EQ(counter.QueryInterface(&dispatch), S_OK);
+  EXPECT_EQ(dispatch.Get(), static_cast<IDispatch*>(counter.Get()));
+  CComPtr<IUnknown> unknown;
+  ASSERT_EQ(counter.QueryInterface(&unknown), S_OK);
+  EXPECT_EQ(unknown.Get(), static_cast<IUnknown*>(counter.Get()));
+  CComPtr<ITypeInfo> notAnswered;
+  EXPECT_EQ(counter.QueryInterface(&notAnswered), E_NOINTERFACE);
+
+  int before = finalReleases;
+  dispatch.Release();
+  unknown.Release();
+  EXPECT_EQ(finalReleases, before);
+  counter.Release();
+  EXPECT_EQ(finalReleases, before + 1);
+
+  void* object = nullptr;
+  CComPtr<IUnknown> outer = MakeCounter().Get();
+  EXPECT_EQ(CCounter::CreateInstance(outer, ICounter::Iid(), &object), CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(object, nullptr);
+  // A failed construction destroys the object (the leak check would see it otherwise).
+  CComObject<CRefused>* refused = nullptr;
+  EXPECT_EQ(CComObject<CRefused>::CreateInstance(&refused), E_ACCESSDENIED);
+  EXPECT_EQ(refused, nullptr);
 }
 
 TEST(AtlLiteTest, CComPtrHoldsOneReference) {
