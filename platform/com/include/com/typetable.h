@@ -39,6 +39,7 @@ HRESULT CreateTypeInfo(const InterfaceDecl& declaration, ITypeInfo** info);
 namespace typetable {
 
 // The VARIANT type of a C++ parameter type and how the value travels through the variant.
+// VARIANT_BOOL is SHORT to the compiler, so a boolean parameter is declared as VT_I2.
 template <class T, VARTYPE Vt, T VARIANT::*Field>
 struct SlotOf {
   static constexpr VARTYPE vt = Vt;
