@@ -9,6 +9,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
+#include "hwengine/drivers/capturefile.h"
 #include "hwengine/drivers/simulateddut.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "procwatch/process_info.h"
@@ -84,6 +85,17 @@ bool LoadSimulatedDut(const ProgramNames& names, ServerLog& log) {
   return false;
 }
 
+// The capture file that VYRKESSCAPTURE names, when it names one; false after logging why the
+// file cannot be used.
+bool LoadCaptureFile(const ProgramNames& names, ServerLog& log) {
+  const char* path = std::getenv("VYRKESSCAPTURE");
+  if (path == nullptr || *path == '\0') return true;
+  std::string problem;
+  if (simulateddut::LoadCaptureFile(path, problem)) return true;
+  log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, problem.c_str()});
+  return false;
+}
+
 // The simulated device under test of the file the system description names, unless VYRKESSDUT
 // named one, and its cables against the connected model's systems; false after logging why the
 // file cannot be used or the cable that does not fit.
@@ -140,7 +152,7 @@ int RunFirmwareServerProgram(int argc, char** argv) {
   if (!ReadCommandLine(argc, argv, settings, log) || !RegisterProcess(log)) return 1;
   const ProgramNames names = NamesOfThisProcess();
   VYREnvironment::Init(IsLumiFirmwareProcess() != 0 ? OperationModeRegistry : OperationModeEnvironment);
-  if (!LoadSimulatedDut(names, log)) return 1;
+  if (!LoadSimulatedDut(names, log) || !LoadCaptureFile(names, log)) return 1;
 
   VyrInstrument instrument;
   VyrInstrumentModel model(instrument);

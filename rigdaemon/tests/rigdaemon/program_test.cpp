@@ -126,6 +126,36 @@ TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
   }
 }
 
+// The capture file VYRKESSCAPTURE names: one that cannot be used stops the start with the line
+// it found wrong, a good one starts.
+TEST_F(ProgramTest, ABadCaptureFileStopsTheStartNamingItsLine) {
+  const std::string path = demo_.Directory() + "/capture.txt";
+  std::ofstream(demo_.Directory() + "/frames.seg") << ":vectors:\n{\n1\n0\n}\n";
+  const struct {
+    const char* text;
+    const char* problem;
+  } cases[] = {
+      {"segment frames.seg\noffset -1\n", "line 2: \"offset\" needs a number, not \"-1\""},
+      {"# none\nsegment none.seg\n", "line 2: cannot read the segment "},
+      {"segment frames.seg\nflip 1\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(path) << c.text;
+    std::vector<std::string> environment = Environment(FreeServerPort());
+    environment.push_back("VYRKESSCAPTURE=" + path);
+    DaemonProcess daemon({"-Listen", "127.0.0.1"}, environment);
+    ASSERT_TRUE(daemon.Started());
+    if (c.problem == nullptr) {
+      EXPECT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+      daemon.Signal(SIGTERM);
+      EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+      continue;
+    }
+    EXPECT_EQ(daemon.Wait(), 1) << c.text;
+    EXPECT_NE(daemon.Output().find(path + ": " + c.problem), std::string::npos) << daemon.Output();
+  }
+}
+
 TEST_F(ProgramTest, ServesOnThePortUntilSigtermAndEndsCleanly) {
   const unsigned short port = FreeServerPort();
   DaemonProcess daemon({"-Listen", "127.0.0.1"}, Environment(port));
