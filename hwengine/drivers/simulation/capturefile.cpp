@@ -6,7 +6,10 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <utility>
 #include <vector>
+
+#include "drivers/simulation/loadtext.h"
 
 namespace simulateddut {
 namespace {
@@ -102,18 +105,11 @@ bool ReadCapture(const std::string& text, const std::filesystem::path& folder, C
 }  // namespace
 
 bool LoadCaptureFile(const std::string& path, std::string& problem) {
-  std::ifstream file(path);
-  if (!file) {
-    problem = path + ": cannot read";
-    return false;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
   Capture read;
-  if (!ReadCapture(text.str(), std::filesystem::path(path).parent_path(), read, problem)) {
-    problem = path + ": " + problem;
+  if (!LoadText(path, problem, [&path, &read](const std::string& text, std::string& reason) {
+        return ReadCapture(text, std::filesystem::path(path).parent_path(), read, reason);
+      }))
     return false;
-  }
   std::lock_guard<std::mutex> hold(captureLock);
   capture = std::move(read);
   loaded = true;

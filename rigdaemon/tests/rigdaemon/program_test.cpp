@@ -32,6 +32,24 @@ protected:
     return Environment(std::to_string(port));
   }
 
+  // Starts the server with the environment variable naming the file: it stops the start with
+  // "PATH: " and the problem, or serves until SIGTERM without one.
+  void ExpectStartWithFile(const std::string& variable, const std::string& path, const char* problem,
+                           const std::string& what) {
+    std::vector<std::string> environment = Environment(FreeServerPort());
+    environment.push_back(variable + "=" + path);
+    DaemonProcess daemon({"-Listen", "127.0.0.1"}, environment);
+    ASSERT_TRUE(daemon.Started());
+    if (problem == nullptr) {
+      EXPECT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+      daemon.Signal(SIGTERM);
+      EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+      return;
+    }
+    EXPECT_EQ(daemon.Wait(), 1) << what;
+    EXPECT_NE(daemon.Output().find(path + ": " + problem), std::string::npos) << daemon.Output();
+  }
+
   registry::ScopedRegistryRoot registry_;
   DemoDescription demo_;
 };
@@ -110,19 +128,7 @@ TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
       std::ofstream file(path);
       file << "# cables\n" << c.second << "\n";
     }
-    const unsigned short port = FreeServerPort();
-    std::vector<std::string> environment = Environment(port);
-    environment.push_back("VYRKESSDUT=" + path);
-    DaemonProcess daemon({"-Listen", "127.0.0.1"}, environment);
-    ASSERT_TRUE(daemon.Started());
-    if (c.problem == nullptr) {
-      EXPECT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
-      daemon.Signal(SIGTERM);
-      EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
-      continue;
-    }
-    EXPECT_EQ(daemon.Wait(), 1) << c.second;
-    EXPECT_NE(daemon.Output().find(path + ": " + c.problem), std::string::npos) << daemon.Output();
+    ExpectStartWithFile("VYRKESSDUT", path, c.problem, c.second);
   }
 }
 
@@ -141,18 +147,7 @@ TEST_F(ProgramTest, ABadCaptureFileStopsTheStartNamingItsLine) {
   };
   for (const auto& c : cases) {
     std::ofstream(path) << c.text;
-    std::vector<std::string> environment = Environment(FreeServerPort());
-    environment.push_back("VYRKESSCAPTURE=" + path);
-    DaemonProcess daemon({"-Listen", "127.0.0.1"}, environment);
-    ASSERT_TRUE(daemon.Started());
-    if (c.problem == nullptr) {
-      EXPECT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
-      daemon.Signal(SIGTERM);
-      EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
-      continue;
-    }
-    EXPECT_EQ(daemon.Wait(), 1) << c.text;
-    EXPECT_NE(daemon.Output().find(path + ": " + c.problem), std::string::npos) << daemon.Output();
+    ExpectStartWithFile("VYRKESSCAPTURE", path, c.problem, c.text);
   }
 }
 
