@@ -9,6 +9,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
+#include "hwengine/drivers/capturefile.h"
 #include "hwengine/drivers/simulateddut.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "procwatch/process_info.h"
@@ -73,13 +74,15 @@ ProgramNames NamesOfThisProcess() {
   return {"Velmora 38605", "Velmora 38605"};
 }
 
-// The simulated device under test of the file that VYRKESSDUT names, when it names one; false
-// after logging why the file cannot be used.
-bool LoadSimulatedDut(const ProgramNames& names, ServerLog& log) {
-  const char* path = std::getenv("VYRKESSDUT");
+// The file that the environment variable names loaded, when it names one (the simulated device
+// under test of VYRKESSDUT, the capture file of VYRKESSCAPTURE); false after logging why the
+// file cannot be used.
+bool LoadNamedFile(const char* variable, bool (*load)(const std::string&, std::string&),
+                   const ProgramNames& names, ServerLog& log) {
+  const char* path = std::getenv(variable);
   if (path == nullptr || *path == '\0') return true;
   std::string problem;
-  if (simulateddut::Load(path, problem)) return true;
+  if (load(path, problem)) return true;
   log.Report("RIGDAEMON_STARTUP_MESSAGE", {names.product, problem.c_str()});
   return false;
 }
@@ -140,7 +143,9 @@ int RunFirmwareServerProgram(int argc, char** argv) {
   if (!ReadCommandLine(argc, argv, settings, log) || !RegisterProcess(log)) return 1;
   const ProgramNames names = NamesOfThisProcess();
   VYREnvironment::Init(IsLumiFirmwareProcess() != 0 ? OperationModeRegistry : OperationModeEnvironment);
-  if (!LoadSimulatedDut(names, log)) return 1;
+  if (!LoadNamedFile("VYRKESSDUT", simulateddut::Load, names, log) ||
+      !LoadNamedFile("VYRKESSCAPTURE", simulateddut::LoadCaptureFile, names, log))
+    return 1;
 
   VyrInstrument instrument;
   VyrInstrumentModel model(instrument);

@@ -2,10 +2,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "hwengine/drivers/simulateddut.h"
+#include "drivers/simulation/loadtext.h"
 
 namespace simulateddut {
 namespace {
@@ -134,18 +134,11 @@ bool ReadDescription(const std::string& text, Description& description, std::str
 }
 
 bool Load(const std::string& path, std::string& problem) {
-  std::ifstream file(path);
-  if (!file) {
-    problem = path + ": cannot read";
-    return false;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
   Description description;
-  if (!ReadDescription(text.str(), description, problem)) {
-    problem = path + ": " + problem;
+  if (!LoadText(path, problem, [&description](const std::string& text, std::string& reason) {
+        return ReadDescription(text, description, reason);
+      }))
     return false;
-  }
   Set(description);
   return true;
 }

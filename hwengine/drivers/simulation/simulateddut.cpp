@@ -1,6 +1,8 @@
 // simulateddut.cpp - the simulated device under test: its cables, error ratio and counts
 #include "hwengine/drivers/simulateddut.h"
 
+#include "hwengine/drivers/capturefile.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -377,6 +379,7 @@ bool CompareCapture(const std::string& analyzer, double offset, double unitInter
 
 bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
                   unsigned long bits, std::string& packed) {
+  if (CaptureFileBits(bits, packed)) return true;
   Link link;
   Pattern pattern;
   std::string played;

@@ -3,6 +3,7 @@
 // reading what the device makes of it
 #include "demoserverfixture.h"
 
+#include "hwengine/drivers/capturefile.h"
 #include "hwengine/drivers/simulateddut.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -323,6 +327,27 @@ TEST_F(DutRoadServerTest, TheCapturedDataHoldThePlayedBits) {
   const std::string e = ":_DUT:EDIT:SEGM" + number;
   EXPECT_EQ(Ask(e + ":PATT:LENG?"), "262144") << "the offline capture's bits";
   EXPECT_EQ(Ask(e + ":PATT:DATA? 0,0,0,127,HEX"), "\"137F137F137F137F137F137F137F137F\"");
+  Ok(e + ":CLOS");
+}
+
+// With a capture file loaded the captured data hold its segment's bits, looped from its offset,
+// with its flipped bits inverted, whatever the generator plays.
+TEST_F(DutRoadServerTest, TheCapturedDataComeFromTheCaptureFile) {
+  std::string folder = testing::TempDir() + "/capturefileXXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  std::ofstream(folder + "/frames.seg") << ":vectors:\n{\n1\n0\n1\n1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n}\n";
+  std::ofstream(folder + "/capture.txt") << "segment frames.seg\noffset 15\nflip 4,6\n";
+  std::string problem;
+  ASSERT_TRUE(simulateddut::LoadCaptureFile(folder + "/capture.txt", problem)) << problem;
+  recordMode = Ask(":_DUT:DIAG:PROP:STR? \"KESS_REC_MODE\",\"0103001\"");
+  Ok(":_DUT:DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"CAPT\"");
+  Play("ROAD", "ACQUIRE");
+  const std::string number = Ask(":_DUT:EDIT:SEGM:OPEN? \"Analyzer/Capture." + rx + "\"");
+  simulateddut::ClearCaptureFile();
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(number.rfind("status", 0), std::string::npos) << number;
+  const std::string e = ":_DUT:EDIT:SEGM" + number;
+  EXPECT_EQ(Ask(e + ":PATT:DATA? 0,0,0,31,HEX"), "\"D300D900\"");
   Ok(e + ":CLOS");
 }
 

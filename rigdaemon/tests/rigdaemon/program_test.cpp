@@ -32,6 +32,24 @@ protected:
     return Environment(std::to_string(port));
   }
 
+  // Starts the server with the environment variable naming the file: it stops the start with
+  // "PATH: " and the problem, or serves until SIGTERM without one.
+  void ExpectStartWithFile(const std::string& variable, const std::string& path, const char* problem,
+                           const std::string& what) {
+    std::vector<std::string> environment = Environment(FreeServerPort());
+    environment.push_back(variable + "=" + path);
+    DaemonProcess daemon({"-Listen", "127.0.0.1"}, environment);
+    ASSERT_TRUE(daemon.Started());
+    if (problem == nullptr) {
+      EXPECT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+      daemon.Signal(SIGTERM);
+      EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+      return;
+    }
+    EXPECT_EQ(daemon.Wait(), 1) << what;
+    EXPECT_NE(daemon.Output().find(path + ": " + problem), std::string::npos) << daemon.Output();
+  }
+
   registry::ScopedRegistryRoot registry_;
   DemoDescription demo_;
 };
@@ -110,19 +128,26 @@ TEST_F(ProgramTest, ABadDeviceUnderTestFileStopsTheStartNamingItsLine) {
       std::ofstream file(path);
       file << "# cables\n" << c.second << "\n";
     }
-    const unsigned short port = FreeServerPort();
-    std::vector<std::string> environment = Environment(port);
-    environment.push_back("VYRKESSDUT=" + path);
-    DaemonProcess daemon({"-Listen", "127.0.0.1"}, environment);
-    ASSERT_TRUE(daemon.Started());
-    if (c.problem == nullptr) {
-      EXPECT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
-      daemon.Signal(SIGTERM);
-      EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
-      continue;
-    }
-    EXPECT_EQ(daemon.Wait(), 1) << c.second;
-    EXPECT_NE(daemon.Output().find(path + ": " + c.problem), std::string::npos) << daemon.Output();
+    ExpectStartWithFile("VYRKESSDUT", path, c.problem, c.second);
+  }
+}
+
+// The capture file VYRKESSCAPTURE names: one that cannot be used stops the start with the line
+// it found wrong, a good one starts.
+TEST_F(ProgramTest, ABadCaptureFileStopsTheStartNamingItsLine) {
+  const std::string path = demo_.Directory() + "/capture.txt";
+  std::ofstream(demo_.Directory() + "/frames.seg") << ":vectors:\n{\n1\n0\n}\n";
+  const struct {
+    const char* text;
+    const char* problem;
+  } cases[] = {
+      {"segment frames.seg\noffset -1\n", "line 2: \"offset\" needs a number, not \"-1\""},
+      {"# none\nsegment none.seg\n", "line 2: cannot read the segment "},
+      {"segment frames.seg\nflip 1\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(path) << c.text;
+    ExpectStartWithFile("VYRKESSCAPTURE", path, c.problem, c.text);
   }
 }
 

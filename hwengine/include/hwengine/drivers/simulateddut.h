@@ -214,8 +214,9 @@ bool CompareCapture(const std::string& analyzer, double offset, double unitInter
                     unsigned long bits, std::string& packed);
 
 // The data the analyzer connector captures over the same bits: what its generator plays, each
-// bit the compare capture fails inverted, packed alike. False when the model is off, no cable
-// feeds the connector or its generator plays nothing known.
+// bit the compare capture fails inverted, packed alike; with a capture file loaded its bits
+// instead (capturefile.h). False when the model is off, no cable feeds the connector or its
+// generator plays nothing known.
 bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
                   unsigned long bits, std::string& packed);
 
