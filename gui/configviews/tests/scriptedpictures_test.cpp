@@ -14,7 +14,11 @@
 #include "configviews/frontendconnector.h"
 #include "configviews/modulearea.h"
 #include "configviews/moduleunknown.h"
+#include "configviews/muxmodule.h"
+#include "configviews/muxparameters.h"
 #include "modulearea_fixture.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndwin.h"
 #include "panelcore/portinfo.h"
 #include "scriptedgui.h"
 
@@ -51,7 +55,7 @@ protected:
 };
 
 TEST_F(ScriptedAreaTest, ModelsOutsideTheTableAreUnknown) {
-  Modules({"\"R9999Z\"", "R2318A", "\"R2313B\""});
+  Modules({"\"R9999Z\"", "R2318A", "\"r2318a\""});
   ModuleArea* area = Open();
   unsigned long count = 0;
   VyrModule** pictures = area->GetModules(count);
@@ -202,3 +206,98 @@ TEST_F(ScriptedAreaTest, AnUnparsableDetailStopsTheColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EditorRequest {
+  std::string path;
+  int type = -1;
+  int page = -1;
+};
+EditorRequest sEditorRequest;
+
+int RecordEditorRequest(const char* path, int type, int page) {
+  sEditorRequest = {path, type, page};
+  return 0;
+}
+
+}  // namespace
+
+// Multiplexers and demultiplexers of both revisions in clock group 2: their pictures, the bound
+// parameter areas, the symbol and the numbers label below them, and the parameter command.
+TEST_F(ScriptedAreaTest, MultiplexerPicturesShowTheirAreasSymbolAndNumbers) {
+  Script(":SR:_GUI:CGR@:MOD:CONN:SOUR:PULS:DEL", {{0, "2"}});
+  Script(":SR:_GUI:CGR1:MOD@:CONN:SOUR:PULS:DEL", {{0, "0"}});
+  Script(":SR:_GUI:CGR2:MOD@:CONN:SOUR:PULS:DEL", {{0, "4"}});
+  const char* types[] = {"\"R2313B\"", "\"R2317B\"", "\"R2313A\"", "\"R2317A\""};
+  for (int m = 0; m < 4; ++m) Script("_GUI:CGR2:MOD" + std::to_string(m + 1) + ":TYPE?", {{0, types[m]}});
+  ModuleArea* area = Open();
+  unsigned long count = 0;
+  VyrModule** pictures = area->GetModules(count);
+  ASSERT_EQ(count, 4u);
+  const struct {
+    const char* picture;
+    const char* firstArea;
+    const char* secondArea;
+    const char* icon;
+    int editorType;
+  } expected[] = {{"ModuleR2313A", "PButOutput40g", "PButClockSystemMux", "mIconMux", 2},
+                  {"ModuleR2317A", "PButInput40g", "PButClockSystemDeMux", "mIconDeMux", 3}};
+  SetParameterEditorOpener(&RecordEditorRequest);
+  // A window keeps the focus.
+  NDWin window;
+  window.AddWgtAtIndex(area, 0);
+  for (unsigned long i = 0; i < count; ++i) {
+    const auto& row = expected[i % 2];
+    auto* mux = dynamic_cast<VyrMuxModule*>(pictures[i]);
+    ASSERT_NE(mux, nullptr) << i;
+    EXPECT_STREQ(mux->GetClass()->GetName(), row.picture) << i;
+    unsigned long connectors = 7;
+    mux->GetFrontendConnectors(connectors);
+    EXPECT_EQ(connectors, 0u);
+    // Both areas carry the picture's numbers and start pages 0 and 1.
+    for (int a = 0; a < 2; ++a) {
+      VyrTArea* pictureArea = mux->GetArea(a);
+      ASSERT_NE(pictureArea, nullptr) << i << a;
+      EXPECT_EQ(pictureArea, mux->GetNamedWgt(a == 0 ? row.firstArea : row.secondArea)) << i << a;
+      int group = 0, module = 0, page = -1;
+      if (auto* settings = dynamic_cast<VyrMuxParameters*>(pictureArea)) {
+        group = settings->GetClockGroup(), module = settings->GetModule(), page = settings->GetStartPage();
+      } else if (auto* demux = dynamic_cast<VyrDeMuxParameters*>(pictureArea)) {
+        group = demux->GetClockGroup(), module = demux->GetModule(), page = demux->GetStartPage();
+      }
+      EXPECT_EQ(group, 2) << i << a;
+      EXPECT_EQ(module, int(i) + 1) << i << a;
+      EXPECT_EQ(page, a) << i << a;
+    }
+    // The symbol below the second area (y 24 + 21), the label right of and below the symbol.
+    VyrPseudofrontendConnector* symbol = mux->GetSymbol();
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_NE(symbol->GetIcon(), nullptr);
+    EXPECT_EQ(symbol->GetIcon(), dynamic_cast<NDIcon*>(symbol->GetIconField(row.icon)));
+    EXPECT_EQ(symbol->GetBox().ori.x, 5);
+    EXPECT_EQ(symbol->GetBox().ori.y, 45);
+    VyrTArea* numbers = mux->GetNumbersLabel();
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_EQ(std::string(numbers->GetLabel()), "C2 M" + std::to_string(i + 1));
+    EXPECT_EQ(numbers->GetBox().ori.x, 5 + 113);
+    EXPECT_EQ(numbers->GetBox().ori.y, 45 + 15);
+    // The command 299 goes to the focused area only.
+    EXPECT_EQ(mux->NfyGetMenuItemState(299), 0u);
+    EXPECT_EQ(mux->NfyItemHit(299), 0u);
+    for (int a = 0; a < 2; ++a) {
+      sEditorRequest = {};
+      mux->GetArea(a)->SetFocus();
+      EXPECT_EQ(mux->NfyGetMenuItemState(298), 0u);
+      EXPECT_EQ(mux->NfyGetMenuItemState(299), 18u) << i << a;
+      EXPECT_EQ(mux->NfyItemHit(299), 1u) << i << a;
+      EXPECT_EQ(sEditorRequest.path, ":_GUI:CGR2:MOD" + std::to_string(i + 1) + ":CONN1") << i << a;
+      EXPECT_EQ(sEditorRequest.type, row.editorType) << i << a;
+      EXPECT_EQ(sEditorRequest.page, a) << i << a;
+    }
+  }
+  window.RemoveWgt(area);
+  SetParameterEditorOpener(nullptr);
+  // The pictures ask the instrument nothing about connectors.
+  for (const std::string& command : Commands()) EXPECT_EQ(command.find("CONN"), command.find("CONN:SOUR")) << command;
+}

@@ -2,6 +2,7 @@
 // icons, their labels and connected marks, and the channel combination panel beside it
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "configviews/cacrecords.h"
@@ -51,8 +52,8 @@ private:
 };
 
 // One kit class per model, registered under the model's class name, on the behaviour of its kind
-// (Logic declares Model()).
-template <class Logic, const ConnectorModel& M>
+// (Logic declares Model(), returning the type of M).
+template <class Logic, const auto& M>
 class ModelPicture : public VyrKitClass<ModelPicture<Logic, M>, Logic> {
   friend class VyrKitClass<ModelPicture<Logic, M>, Logic>;
   using Kit = VyrKitClass<ModelPicture<Logic, M>, Logic>;
@@ -61,13 +62,13 @@ public:
   ModelPicture() : ModelPicture(Kit::Class(), nullptr) {}
   static void CppRegister() { Kit::RegisterAs(M.className, VyrModule::Class()); }
   static NDPFld OiFields[];
-  const ConnectorModel& Model() const override { return M; }
+  const std::remove_cvref_t<decltype(M)>& Model() const override { return M; }
 
 protected:
   ModelPicture(NDRClas* klass, const NDResConstruct* construct) : Kit(klass, construct) {}
 };
 
-template <class Logic, const ConnectorModel& M>
+template <class Logic, const auto& M>
 NDPFld ModelPicture<Logic, M>::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 // Registers the picture classes of every model with connectors or a clock.

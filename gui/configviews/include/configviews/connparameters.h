@@ -4,7 +4,11 @@
 
 #include "panelcore/vyrwgt.h"
 
+class Dstring;
 class NDWgt;
+
+// The menu command that opens the editor of the focused element.
+constexpr unsigned short kParameterItem = 299;
 
 // Opens (or brings up) the parameter editor on a command path, resource type and start page;
 // the GUI's window manager sets it.
@@ -12,6 +16,9 @@ using ParameterEditorOpener = int (*)(const char* commandPath, int resourceType,
 void SetParameterEditorOpener(ParameterEditorOpener opener);
 // Opens the parameter editor (with the wait cursor); the caller holds the firmware block.
 void OpenParameterEditor(const char* commandPath, int resourceType, int startPage);
+// Opens the editor under the block of the caller's scope; the command counts as handled (1) also
+// when the block fails.
+unsigned int OpenEditor(const char* scope, const Dstring& path, int resourceType, int startPage);
 
 class VyrConnParameters : public VyrKitClass<VyrConnParameters, VyrTArea> {
   friend class VyrKitClass<VyrConnParameters, VyrTArea>;

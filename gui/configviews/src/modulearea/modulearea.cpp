@@ -13,6 +13,7 @@
 #include "configviews/focusroute.h"
 #include "configviews/frontendconnector.h"
 #include "configviews/moduleunknown.h"
+#include "configviews/muxmodule.h"
 #include "configviews/vyrmodule.h"
 #include "oikit/ndfield.h"
 #include "panelcore/frontdeskinst.h"
@@ -25,6 +26,7 @@ void ModuleArea::CppRegister() {
   RegisterAs("ModuleArea", NDSPanl::Class());
   VyrModule::CppRegister();
   RegisterModelPictures();
+  RegisterMuxPictures();
   ModuleUnknown::CppRegister();
   VyrFrontendConnector::CppRegister();
   VyrConnParameters::CppRegister();

@@ -16,13 +16,11 @@ void VyrClockModule::NfyInit() {
 }
 
 unsigned long VyrClockModule::NfyGetMenuItemState(unsigned short item) {
-  for (VyrSystemParameters* button : mButtons)
-    if (button != nullptr && button == FocusedComponent(this)) return button->NfyGetMenuItemState(item);
-  return 0;
+  VyrSystemParameters* button = FocusedAmong(this, mButtons);
+  return button != nullptr ? button->NfyGetMenuItemState(item) : 0;
 }
 
 unsigned int VyrClockModule::NfyItemHit(unsigned short item) {
-  for (VyrSystemParameters* button : mButtons)
-    if (button != nullptr && button == FocusedComponent(this)) return button->NfyItemHit(item);
-  return 0;
+  VyrSystemParameters* button = FocusedAmong(this, mButtons);
+  return button != nullptr ? button->NfyItemHit(item) : 0;
 }

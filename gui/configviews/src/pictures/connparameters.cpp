@@ -15,19 +15,16 @@
 
 namespace {
 
-constexpr unsigned short kParameterItem = 299;
 ParameterEditorOpener sOpener = nullptr;
 
-// Opens the editor under the block of the caller's scope; the command counts as handled also
-// when the block fails.
+}  // namespace
+
 unsigned int OpenEditor(const char* scope, const Dstring& path, int resourceType, int startPage) {
   ConditionList conditions;
   FWBlocker blocker(scope, conditions);
   if (blocker.Block() == 0) OpenParameterEditor(path.c_str(), resourceType, startPage);
   return 1;
 }
-
-}  // namespace
 
 void SetParameterEditorOpener(ParameterEditorOpener opener) { sOpener = opener; }
 
