@@ -26,6 +26,16 @@ std::string Joined(const DstringList& list) {
   return text;
 }
 
+// The names in the picker's order by the column.
+std::string SortedNames(std::vector<CFileInfo> entries, int column, bool reverse) {
+  std::stable_sort(entries.begin(), entries.end(), [column, reverse](const CFileInfo& a, const CFileInfo& b) {
+    return PickEntryBefore(a, b, column, reverse);
+  });
+  std::string names;
+  for (const auto& e : entries) names += std::string(names.empty() ? "" : ",") + e.GetItemName().c_str();
+  return names;
+}
+
 CFileInfo Entry(const char* name, OBJ_TYPE type, unsigned long size = 0) {
   CFileInfo entry;
   entry.SetItemName(name);
@@ -114,28 +124,30 @@ TEST(FilePickFilter, PatternsAdmitWholeFileNamesAndEveryDirectory) {
 }
 
 TEST(FilePickOrder, KindsComeFirstThenTheColumnReversedOnRequest) {
-  std::vector<CFileInfo> entries = {Entry("b", OBJ_FILE, 10), Entry("z", OBJ_DIR, 0), Entry("a", OBJ_FILE, 30),
-                                    Entry("c", OBJ_FILE, 20)};
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const CFileInfo& a, const CFileInfo& b) { return PickEntryBefore(a, b, 4, true); });
-  std::string order;
-  for (const auto& e : entries) order += e.GetItemName().c_str();
-  EXPECT_EQ("zacb", order) << "size descending, the directory before the files";
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const CFileInfo& a, const CFileInfo& b) { return PickEntryBefore(a, b, 2, false); });
-  order.clear();
-  for (const auto& e : entries) order += e.GetItemName().c_str();
-  EXPECT_EQ("zabc", order);
+  const std::vector<CFileInfo> entries = {Entry("b", OBJ_FILE, 10), Entry("z", OBJ_DIR, 0),
+                                          Entry("a", OBJ_FILE, 30), Entry("c", OBJ_FILE, 20)};
+  EXPECT_EQ("z,a,c,b", SortedNames(entries, 4, true)) << "size descending, the directory before the files";
+  EXPECT_EQ("z,b,c,a", SortedNames(entries, 4, false));
+  EXPECT_EQ("z,a,b,c", SortedNames(entries, 2, false));
+  EXPECT_EQ("z,c,b,a", SortedNames(entries, 2, true));
 }
 
-class FilePickServerTest : public SegmentServerTest {};
+class FilePickServerTest : public SegmentServerTest {
+protected:
+  // The mode's roots as the instrument gives them; a failure is added with its messages.
+  static DstringList Roots(FilePickMode mode) {
+    ConditionList conditions;
+    DstringList roots;
+    EXPECT_EQ(0, ReadPickRoots(mode, roots, conditions)) << Messages(conditions);
+    return roots;
+  }
+};
 
 TEST_F(FilePickServerTest, ListsSegmentsWithOneNodeQueryEachAndStopsAtAFailingPath) {
   MakeSegment("PICKA", "01", 8, 64);
   MakeSegment("PICKB", "01", 8, 128);
   ConditionList conditions;
-  DstringList roots;
-  ASSERT_EQ(0, ReadPickRoots(FP_SAVE_SEGMENT, roots, conditions)) << Messages(conditions);
+  const DstringList roots = Roots(FP_SAVE_SEGMENT);
   EXPECT_EQ("LocalSegments/,GlobalSegments/", Joined(roots));
   FilePickPath path;
   path.Start("LocalSegments", roots);
@@ -167,8 +179,7 @@ TEST_F(FilePickServerTest, FileModesTakeTheInstrumentsDrivesAndFilterTheirFiles)
   std::filesystem::create_directories(drive / "sub");
   for (const char* name : {"a.set", "b.seq", "c.txt", "ac", "abc"}) std::ofstream(drive / name) << name;
   ConditionList conditions;
-  DstringList roots;
-  ASSERT_EQ(0, ReadPickRoots(FP_OPEN_FILE, roots, conditions)) << Messages(conditions);
+  const DstringList roots = Roots(FP_OPEN_FILE);
   EXPECT_EQ("C:/", Joined(roots));
   FilePickPath path;
   path.Start("c:\\pick", roots);
@@ -185,11 +196,7 @@ TEST_F(FilePickServerTest, FileModesTakeTheInstrumentsDrivesAndFilterTheirFiles)
     filter.Set(c.filter);
     std::vector<CFileInfo> entries;
     ASSERT_EQ(0, ListPickDirectory(path, filter, entries, conditions)) << Messages(conditions);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const CFileInfo& a, const CFileInfo& b) { return PickEntryBefore(a, b, 2, false); });
-    std::string names;
-    for (const auto& e : entries) names += std::string(names.empty() ? "" : ",") + e.GetItemName().c_str();
-    EXPECT_EQ(c.names, names) << c.filter;
+    EXPECT_EQ(c.names, SortedNames(entries, 2, false)) << c.filter;
   }
   FilePickFilter all;
   all.Set("*");
