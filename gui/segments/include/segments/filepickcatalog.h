@@ -68,3 +68,25 @@ bool PickPathExists(const Dstring& fullPath);
 // The picker's order: kind first, ascending; within a kind by the column (1 type label, 2 name,
 // 3 none, 4 size, 5 and 6 date), reversed when asked.
 bool PickEntryBefore(const CFileInfo& a, const CFileInfo& b, int column, bool reverse);
+
+// What the picker writes into the caller's record.
+//   PickSelection(record, path, {"A", "B"}, nameField);  // list: dir/A[, dir/B]; field "A;B"
+//   if (PickOverwriteAsked(record, path, nameField)) ...  // mode 1 on an existing name
+//   PickConfirmOk(record, path, nameField);
+// The selected names (in the tree's order) replace the filename list: only the first in
+// selection mode 0, all of them otherwise; the name field gets them joined with ";".
+void PickSelection(FilePickData& record, const FilePickPath& path, const std::vector<Dstring>& selected,
+                   Dstring& nameField);
+// The OK button: an empty list gets the full path of the name field's text; the save filename
+// becomes that path (with one entry or none) or the first entry; the initial path becomes the
+// current path.
+void PickConfirmOk(FilePickData& record, const FilePickPath& path, const Dstring& nameField);
+// A double click on a node that is no container: the save filename is the name field's path.
+void PickConfirmNode(FilePickData& record, const FilePickPath& path, const Dstring& nameField);
+// Key 7 or 8 in the name field on a text without "*" or "?": the filename list and the save
+// filename become its full path. False (nothing written) for a text that is a custom filter.
+bool PickTypedName(FilePickData& record, const FilePickPath& path, const Dstring& nameField);
+// Whether the overwrite question is due: mode 1 only, when the instrument has the full path.
+bool PickOverwriteAsked(const FilePickData& record, const FilePickPath& path, const Dstring& nameField);
+// Whether a double click on the kind opens it as a directory.
+bool PickContainer(OBJ_TYPE type);

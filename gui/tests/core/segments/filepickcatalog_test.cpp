@@ -132,6 +132,69 @@ TEST(FilePickOrder, KindsComeFirstThenTheColumnReversedOnRequest) {
   EXPECT_EQ("z,c,b,a", SortedNames(entries, 2, true));
 }
 
+FilePickPath PathIn(const char* initial) {
+  FilePickPath path;
+  path.Start(initial, ListOf({"C:/", "/", "Settings/"}));
+  return path;
+}
+
+TEST(FilePickRecord, SelectionTakesTheFirstOrEveryNodeAndFillsTheNameField) {
+  const FilePickPath path = PathIn("C:/data");
+  const struct {
+    FP_SELECT_MODE mode;
+    const char* filenames;
+    const char* field;
+  } cases[] = {{FP_SELECT_SINGLE, "C:/data/a", "a"}, {FP_SELECT_MULTIPLE, "C:/data/a,C:/data/b,C:/data/c", "a;b;c"}};
+  for (const auto& c : cases) {
+    FilePickData record;
+    record.SetSelectionMode(c.mode);
+    record.AddFilename("old");
+    Dstring field = "typed";
+    PickSelection(record, path, {"a", "b", "c"}, field);
+    DstringList names;
+    for (unsigned long i = 0; i < record.GetNumFilenames(); ++i) names.append(record.GetFilename(i));
+    EXPECT_EQ(c.filenames, Joined(names)) << c.mode;
+    EXPECT_STREQ(c.field, field.c_str()) << c.mode;
+  }
+}
+
+TEST(FilePickRecord, ConfirmationsWriteTheirOwnParts) {
+  const FilePickPath path = PathIn("Settings");
+  FilePickData typed;
+  typed.SetInitialPath("elsewhere");
+  PickConfirmOk(typed, path, "x");
+  ASSERT_EQ(1u, typed.GetNumFilenames());
+  EXPECT_STREQ("Settings/x", typed.GetFilename(0).c_str()) << "an empty list gets the typed name";
+  EXPECT_STREQ("Settings/x", typed.GetSaveFilename().c_str());
+  EXPECT_STREQ("Settings/", typed.GetInitialPath().c_str()) << "OK writes the current directory back";
+
+  FilePickData several;
+  several.SetSelectionMode(FP_SELECT_MULTIPLE);
+  Dstring field;
+  PickSelection(several, path, {"a", "b"}, field);
+  PickConfirmOk(several, path, field);
+  EXPECT_EQ(2u, several.GetNumFilenames());
+  EXPECT_STREQ("Settings/a", several.GetSaveFilename().c_str()) << "several: the first entry";
+
+  FilePickData node;
+  node.SetInitialPath("kept");
+  PickConfirmNode(node, PathIn("/"), "x");
+  EXPECT_STREQ("/x", node.GetSaveFilename().c_str());
+  EXPECT_STREQ("kept", node.GetInitialPath().c_str()) << "only OK writes the initial path";
+
+  FilePickData key;
+  key.AddFilename("C:/old");
+  EXPECT_FALSE(PickTypedName(key, path, "*.set")) << "a pattern is a custom filter";
+  EXPECT_STREQ("C:/old", key.GetFilename(0).c_str());
+  EXPECT_TRUE(PickTypedName(key, path, "y"));
+  ASSERT_EQ(1u, key.GetNumFilenames());
+  EXPECT_STREQ("Settings/y", key.GetFilename(0).c_str());
+  EXPECT_STREQ("Settings/y", key.GetSaveFilename().c_str());
+
+  for (OBJ_TYPE type : {OBJ_UNKNOWN, OBJ_DBROOT, OBJ_DBDIR, OBJ_DIR, OBJ_ANALYZERROOT}) EXPECT_TRUE(PickContainer(type));
+  for (OBJ_TYPE type : {OBJ_DBOBJECT, OBJ_DRIVE, OBJ_FILE, OBJ_ANALYZEROBJECT}) EXPECT_FALSE(PickContainer(type));
+}
+
 class FilePickServerTest : public SegmentServerTest {
 protected:
   // The mode's roots as the instrument gives them; a failure is added with its messages.
@@ -211,6 +274,13 @@ TEST_F(FilePickServerTest, FileModesTakeTheInstrumentsDrivesAndFilterTheirFiles)
     EXPECT_NE(0, e.GetItemDate()) << name;
   }
   EXPECT_TRUE(PickPathExists(path.FullPath("a.set")));
+  // Only saving a file asks before overwriting an existing one.
+  FilePickData record;
+  record.SetMode(FP_SAVE_FILE);
+  EXPECT_TRUE(PickOverwriteAsked(record, path, "a.set"));
+  EXPECT_FALSE(PickOverwriteAsked(record, path, "new.set"));
+  record.SetMode(FP_EXPORT_SETTING);
+  EXPECT_FALSE(PickOverwriteAsked(record, path, "a.set"));
   std::filesystem::remove_all(drive);
 }
 
