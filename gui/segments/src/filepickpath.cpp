@@ -104,3 +104,16 @@ Dstring FilePickPath::FullPath(const Dstring& name) const {
   while (!directory.empty() && directory.back() == '/') directory.pop_back();
   return (directory + "/" + name.c_str()).c_str();
 }
+
+std::vector<PickRootElement> PickRootElements(const DstringList& roots, const FilePickPath& path) {
+  std::vector<PickRootElement> elements;
+  const DstringList& components = path.Components();
+  for (unsigned long i = 0; i < roots.length(); ++i) {
+    elements.push_back({roots[i], "icoDrive", 0});
+    if (components.length() == 0 || !(roots[i] == components[0])) continue;
+    for (unsigned long j = 1; j < components.length(); ++j)
+      elements.push_back({components[j], j + 1 == components.length() ? "icoFolderOpen" : "icoFolderSm",
+                          static_cast<int>(10 * j)});
+  }
+  return elements;
+}

@@ -90,3 +90,12 @@ bool PickTypedName(FilePickData& record, const FilePickPath& path, const Dstring
 bool PickOverwriteAsked(const FilePickData& record, const FilePickPath& path, const Dstring& nameField);
 // Whether a double click on the kind opens it as a directory.
 bool PickContainer(OBJ_TYPE type);
+
+// One element of the roots combo: a root, or below the current root one further path component.
+struct PickRootElement {
+  Dstring text;
+  const char* icon;  // "icoDrive", "icoFolderSm" or "icoFolderOpen" (the last component)
+  int indent;        // pixels: 0 for a root, 10 per component level
+};
+// The roots with the current path's components directly after the current root.
+std::vector<PickRootElement> PickRootElements(const DstringList& roots, const FilePickPath& path);

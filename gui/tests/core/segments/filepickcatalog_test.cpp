@@ -102,6 +102,18 @@ TEST(FilePickPath, SplitsInitialPathsAndBuildsFullPaths) {
   EXPECT_STREQ("C:/", path.Current().c_str());
 }
 
+TEST(FilePickPath, RootsComboShowsThePathBelowItsRoot) {
+  const DstringList roots = ListOf({"C:/", "D:/"});
+  FilePickPath path;
+  path.Start("c:\\data\\sub", roots);
+  std::string shown;
+  for (const PickRootElement& e : PickRootElements(roots, path))
+    shown += std::string(e.text.c_str()) + " " + e.icon + " " + std::to_string(e.indent) + ";";
+  EXPECT_EQ("C:/ icoDrive 0;data icoFolderSm 10;sub icoFolderOpen 20;D:/ icoDrive 0;", shown);
+  path.Reset(roots);
+  EXPECT_EQ(2u, PickRootElements(roots, path).size()) << "at a root only the roots";
+}
+
 TEST(FilePickFilter, PatternsAdmitWholeFileNamesAndEveryDirectory) {
   FilePickFilter filter;
   filter.Set("(Settings)  *.set;;*.seq");
