@@ -10,6 +10,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "segments/filepickcatalog.h"
+#include "../scriptedgui.h"
 #include "segmentserver.h"
 
 namespace {
@@ -294,6 +295,28 @@ TEST_F(FilePickServerTest, FileModesTakeTheInstrumentsDrivesAndFilterTheirFiles)
   record.SetMode(FP_EXPORT_SETTING);
   EXPECT_FALSE(PickOverwriteAsked(record, path, "a.set"));
   std::filesystem::remove_all(drive);
+}
+
+class FilePickScriptedTest : public ScriptedGuiTest {};
+
+TEST_F(FilePickScriptedTest, AFailingNodeQueryEndsTheListingAndKeepsTheNodesBefore) {
+  Script(":_GUI:MMEM:LIST? \"Settings/\"", {{0, "(\".\",\"a\",\"b\",\"c\")"}});
+  Script(":_GUI:MMEM:INF? \"Settings/a\"", {{0, "(\"DBOBJECT\",86400,12,\"rw\",\"Setting\")"}});
+  Script(":_GUI:MMEM:INF? \"Settings/b\"", {{1, ""}});
+  Script(":_GUI:SYST:ERR?", {{0, "0,\"No error\""}});
+  FilePickPath path;
+  path.Start("Settings", ListOf({"Settings/"}));
+  std::vector<CFileInfo> entries;
+  ConditionList conditions;
+  EXPECT_EQ(1, ListPickDirectory(path, FilePickFilter(), entries, conditions)) << Messages(conditions);
+  ASSERT_EQ(1u, entries.size());
+  EXPECT_STREQ("a", entries[0].GetItemName().c_str());
+  EXPECT_EQ(OBJ_DBOBJECT, entries[0].GetItemType());
+  EXPECT_EQ(86400, entries[0].GetItemDate());
+  EXPECT_EQ(12u, entries[0].GetItemSize());
+  EXPECT_STREQ("rw", entries[0].GetItemAttrib().c_str());
+  EXPECT_STREQ("Setting", entries[0].GetDBClass().c_str());
+  for (const std::string& command : Commands()) EXPECT_EQ(std::string::npos, command.find("Settings/c")) << command;
 }
 
 }  // namespace
