@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -49,6 +50,21 @@ protected:
       if (root->GetChild(i)->GetCell(1) == name) return root->GetChild(i);
     return nullptr;
   }
+  // A record of the mode starting at the initial path.
+  static FilePickData Record(FilePickMode mode, const char* initialPath) {
+    FilePickData record;
+    record.SetMode(mode);
+    record.SetInitialPath(initialPath);
+    return record;
+  }
+  // The dialog initialised and started up on the record; a failure is added when the start-up fails.
+  static std::unique_ptr<FilepickFilePick> Started(FilePickData& record) {
+    auto dialog = std::make_unique<FilepickFilePick>(&record);
+    dialog->Init();
+    ConditionList conditions;
+    EXPECT_EQ(0, dialog->InitTree(conditions)) << Messages(conditions);
+    return dialog;
+  }
   static std::string NameField(FilepickFilePick& dialog) {
     return dynamic_cast<NDSTEd*>(dialog.GetNamedWgt("STEdFilename"))->GetText();
   }
@@ -56,13 +72,9 @@ protected:
 
 TEST_F(FilePickDialogTest, OpenSegmentListsTheSegmentsAndOkReturnsTheChosenPath) {
   MakeSegment("PICKD", "01", 8, 64);
-  FilePickData record;
-  record.SetMode(FP_OPEN_SEGMENT);
-  record.SetInitialPath("LocalSegments");
-  FilepickFilePick dialog(&record);
-  dialog.Init();
-  ConditionList conditions;
-  ASSERT_EQ(0, dialog.InitTree(conditions)) << Messages(conditions);
+  FilePickData record = Record(FP_OPEN_SEGMENT, "LocalSegments");
+  const std::unique_ptr<FilepickFilePick> started = Started(record);
+  FilepickFilePick& dialog = *started;
   EXPECT_STREQ("Open Segment", dialog.GetLabel());
   EXPECT_STREQ("Segment name:", dialog.GetNamedWgt("TAreaObjName")->GetLabel());
   EXPECT_FALSE(dialog.GetNamedWgt("CBoxFilter")->IsVisible()) << "segment modes hide the filter row";
@@ -100,14 +112,10 @@ TEST_F(FilePickDialogTest, FileModesWalkTheDriveAndFallBackToItsRoot) {
   std::filesystem::create_directories(folder / "sub");
   std::ofstream(folder / "sub" / "inner.set") << "x";
   std::ofstream(folder / "top.set") << "x";
-  FilePickData record;
-  record.SetMode(FP_SAVE_FILE);
-  record.SetInitialPath("c:\\pickdlg");
+  FilePickData record = Record(FP_SAVE_FILE, "c:\\pickdlg");
   record.SetSaveFilename("new.set");
-  FilepickFilePick dialog(&record);
-  dialog.Init();
-  ConditionList conditions;
-  ASSERT_EQ(0, dialog.InitTree(conditions)) << Messages(conditions);
+  const std::unique_ptr<FilepickFilePick> started = Started(record);
+  FilepickFilePick& dialog = *started;
   EXPECT_STREQ("Save As", dialog.GetLabel());
   EXPECT_TRUE(dialog.GetNamedWgt("CBoxFilter")->IsVisible());
   EXPECT_EQ("new.set", NameField(dialog));
@@ -140,14 +148,10 @@ TEST_F(FilePickDialogTest, FileModesWalkTheDriveAndFallBackToItsRoot) {
   EXPECT_STREQ("C:/pickdlg/top.set", record.GetSaveFilename().c_str());
   dialog.Terminate();
 
-  FilePickData lost;
-  lost.SetMode(FP_OPEN_FILE);
-  lost.SetInitialPath("X:/nowhere");
-  FilepickFilePick fallback(&lost);
-  fallback.Init();
-  ASSERT_EQ(0, fallback.InitTree(conditions)) << Messages(conditions);
-  EXPECT_STREQ("C:/", fallback.Path().Current().c_str()) << "a failing first listing falls back to the root";
-  fallback.Terminate();
+  FilePickData lost = Record(FP_OPEN_FILE, "X:/nowhere");
+  const std::unique_ptr<FilepickFilePick> fallback = Started(lost);
+  EXPECT_STREQ("C:/", fallback->Path().Current().c_str()) << "a failing first listing falls back to the root";
+  fallback->Terminate();
   std::filesystem::remove_all(folder);
 }
 
