@@ -28,6 +28,12 @@ const std::string& CommandLogPath() {
 
 }  // namespace
 
+const std::string& GuiServerTest::DriveC() {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("panelcore-drive-c-" + std::to_string(getpid()))).string();
+  return path;
+}
+
 Dstring CreateHandle(riglink::VyrInstrument& instrument, const char* name) {
   Dstring answer;
   Dstring command;
@@ -38,7 +44,8 @@ Dstring CreateHandle(riglink::VyrInstrument& instrument, const char* name) {
 void GuiServerTest::SetUpTestSuite() {
   // A registry of its own: the server's single-instance entry meets no other server's.
   registry_ = new registry::ScopedRegistryRoot;
-  server_ = new DemoServer({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath()});
+  std::filesystem::create_directories(DriveC());
+  server_ = new DemoServer({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath(), "VYRKESSCDIR=" + DriveC()});
 }
 
 void GuiServerTest::TearDownTestSuite() {
@@ -48,6 +55,7 @@ void GuiServerTest::TearDownTestSuite() {
   registry_ = nullptr;
   std::error_code ignored;
   std::filesystem::remove(CommandLogPath(), ignored);
+  std::filesystem::remove_all(DriveC(), ignored);
 }
 
 void GuiServerTest::SetUp() {

@@ -36,6 +36,9 @@ protected:
   int CountInLog(const std::string& text) const;
   std::string LogSinceMark() const;
 
+  // The folder that the server's drive C: stands for, empty at the start of the suite.
+  static const std::string& DriveC();
+
   static DemoServer* server_;
   static registry::ScopedRegistryRoot* registry_;
   Dstring handle_;

@@ -1,0 +1,56 @@
+// filepickdialog.h - the modal mass-memory file picker: one directory level of the instrument's
+// mass memory at a time, the roots and path above it, the name and filter below
+#pragma once
+
+#include <vector>
+
+#include "oikit/ndwin.h"
+#include "segments/filepickcatalog.h"
+
+class ConditionList;
+class NDRes;
+class NDTViewNode;
+
+// A caller fills the record and reads the chosen paths back from it.
+//   FilePickData record;
+//   record.SetMode(FP_OPEN_SEGMENT);
+//   if (FilepickFilePick::LoadProcess(&record) == 0 && record.GetNumFilenames() != 0) ...
+class FilepickFilePick : public NDWin {
+public:
+  explicit FilepickFilePick(FilePickData* record);
+  // 0 confirmed (or the set-up failed, its error shown unless -19), 1 cancelled.
+  static unsigned LoadProcess(FilePickData* record);
+
+  // The start-up: roots, path, first listing (falling back to the default root), the combos,
+  // the name field and the mode's labels.
+  int InitTree(ConditionList& conditions);
+  const FilePickPath& Path() const { return mPath; }
+  const std::vector<CFileInfo>& Entries() const { return mEntries; }
+
+  // What the tree, the buttons and the combos report.
+  void NodeClicked();
+  void NodeDoubleClicked(NDTViewNode* node);
+  void HitBOk();
+  void HitIButUpDir();
+  void EltSelectedCBoxDrives(int index);
+  void EltSelectedCBoxFilter(int index);
+
+private:
+  int DisplayDir(ConditionList& conditions);
+  // Lists again; a failure is shown (not -19) and the dialog stays as it is.
+  void Relist();
+  void FillCBoxDrives();
+  void FillCBoxFilter();
+  void SetModeLabels();
+  Dstring NameField() const;
+  void SetNameField(const Dstring& text);
+  // The overwrite question; false when the user keeps the dialog open.
+  bool OverwriteConfirmed();
+
+  FilePickData* mRecord;
+  DstringList mRoots;
+  FilePickPath mPath;
+  FilePickFilter mFilter;
+  std::vector<CFileInfo> mEntries;
+  std::vector<PickRootElement> mRootElements;
+};

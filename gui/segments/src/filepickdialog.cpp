@@ -1,0 +1,315 @@
+// filepickdialog.cpp - the modal mass-memory file picker: set-up, listing into the tree, roots
+// and filter combos, and what its buttons and clicks write into the caller's record
+#include "segments/filepickdialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndtview.h"
+#include "oikit/ndwidgets.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+
+namespace {
+
+constexpr const char* kModule = "filepick";
+
+FilepickFilePick* PickerOf(NDRes* source, int nfy) {
+  return static_cast<FilepickFilePick*>(source->GetNfyHandlerClientData(nfy));
+}
+
+// The type label of each kind, by its value.
+const char* const kTypeLabels[] = {nullptr,       "StrRDBRoot", "StrRDBDir", "StrRDBObject",      "StrRDrive",
+                                   "StrRDir",     "StrRFile",   "StrRAnalyzerRoot", "StrRAnalyzerObject"};
+
+std::string TypeLabel(OBJ_TYPE type) {
+  return type == OBJ_UNKNOWN ? "????" : NDStrR::Load(kModule, kTypeLabels[type]);
+}
+
+// The date and time columns; blanks for 1 January 1970 or a date that does not convert.
+void DateCells(long date, std::string& day, std::string& time) {
+  const std::time_t seconds = date;
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr ||
+      (local.tm_year == 70 && local.tm_mon == 0 && local.tm_mday == 1)) {
+    day = time = "  ";
+    return;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", local.tm_mday, local.tm_mon + 1, local.tm_year % 100);
+  day = text;
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  time = text;
+}
+
+// The labels of a mode: window, drives, name, type row (null: hidden).
+struct ModeLabels {
+  const char* window;
+  const char* drives;
+  const char* name;
+  const char* type;
+};
+constexpr ModeLabels kModeLabels[] = {
+    {"StrROpen", "StrRLookIn", "StrRFileName", "StrRFilesOfType"},
+    {"StrRSaveAs", "StrRSaveIn", "StrRFileName", "StrRSaveAsType"},
+    {"StrRDelete", "StrRDeleteIn", "StrRFileName", "StrRFilesOfType"},
+    {"StrRSelSetting", "StrRLookIn", "StrRSettingName", nullptr},
+    {"StrROpenSetting", "StrRLookIn", "StrRSettingName", nullptr},
+    {"StrRSaveSetting", "StrRSaveIn", "StrRSettingName", nullptr},
+    {"StrRDeleteSetting", "StrRDeleteIn", "StrRSettingName", nullptr},
+    {"StrRImportSetting", "StrRLookIn", "StrRFileName", "StrRFilesOfType"},
+    {"StrRExportSetting", "StrRLookIn", "StrRFileName", "StrRFilesOfType"},
+    {"StrRSelSegment", "StrRLookIn", "StrRSegmentName", nullptr},
+    {"StrROpenSegment", "StrRLookIn", "StrRSegmentName", nullptr},
+    {"StrROpenSegment", "StrRLookIn", "StrRSegmentName", nullptr},
+    {"StrRSaveSegment", "StrRSaveIn", "StrRSegmentName", nullptr},
+    {"StrRDeleteSegment", "StrRDeleteIn", "StrRSegmentName", nullptr},
+};
+
+int HitBOkProc(NDRes* source, int nfy, void*) {
+  PickerOf(source, nfy)->HitBOk();
+  return 0;
+}
+
+int HitBCancelProc(NDRes* source, int nfy, void*) {
+  PickerOf(source, nfy)->EndModal(nullptr);
+  return 0;
+}
+
+int HitIButUpDirProc(NDRes* source, int nfy, void*) {
+  PickerOf(source, nfy)->HitIButUpDir();
+  return 0;
+}
+
+int NodeClickProc(NDRes* source, int nfy, void*) {
+  PickerOf(source, nfy)->NodeClicked();
+  return 0;
+}
+
+int NodeHitProc(NDRes* source, int nfy, void* data) {
+  const auto* report = static_cast<const NDTViewNfy*>(data);
+  if (report && report->node) PickerOf(source, nfy)->NodeDoubleClicked(report->node);
+  return 0;
+}
+
+int DrivesProc(NDRes* source, int nfy, void* data) {
+  PickerOf(source, nfy)->EltSelectedCBoxDrives(data ? static_cast<NDCBoxEltSelectedNfy*>(data)->index : ND_NOT_FOUND);
+  return 0;
+}
+
+int FilterProc(NDRes* source, int nfy, void* data) {
+  PickerOf(source, nfy)->EltSelectedCBoxFilter(data ? static_cast<NDCBoxEltSelectedNfy*>(data)->index : ND_NOT_FOUND);
+  return 0;
+}
+
+}  // namespace
+
+FilepickFilePick::FilepickFilePick(FilePickData* record) : NDWin(kModule, "FilePick"), mRecord(record) {
+  SetWgtNfyHandler("bOk", NDPBut::kNfyHit, HitBOkProc, this);
+  SetWgtNfyHandler("bCancel", NDPBut::kNfyHit, HitBCancelProc, this);
+  SetWgtNfyHandler("IButUpDir", NDPBut::kNfyHit, HitIButUpDirProc, this);
+  SetWgtNfyHandler("TView1", NDTView::kNfyNodeClick, NodeClickProc, this);
+  SetWgtNfyHandler("TView1", NDTView::kNfyHit, NodeHitProc, this);
+  SetWgtNfyHandler("CBoxDrives", NDCBox::kNfyEltSelected, DrivesProc, this);
+  SetWgtNfyHandler("CBoxFilter", NDCBox::kNfyEltSelected, FilterProc, this);
+}
+
+unsigned FilepickFilePick::LoadProcess(FilePickData* record) {
+  if (!record) return 1;
+  ConditionList conditions;
+  // Every command of the dialog runs inside this one block.
+  FWBlocker blocker("FilepickFilePick::LoadProcess", conditions);
+  int result = blocker.Block();
+  unsigned modal = 0;
+  if (result == 0) {
+    FilepickFilePick dialog(record);
+    dialog.Init();
+    result = dialog.InitTree(conditions);
+    if (result == 0) {
+      dialog.Show();
+      modal = dialog.Process() ? 0 : 1;
+    }
+    dialog.Terminate();
+  }
+  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
+  return modal;
+}
+
+int FilepickFilePick::InitTree(ConditionList& conditions) {
+  if (auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1"))) {
+    const auto* labels = dynamic_cast<const NDStrL*>(NDRLib::Find(kModule, "StrLHeaderLabels"));
+    std::vector<std::string> titles = labels ? labels->Items() : std::vector<std::string>{};
+    titles.resize(7);
+    tree->SetColumns(titles, {40, 130, 70, 80, 80, 80, 80});
+    tree->SetSelectionMode(mRecord->GetSelectionMode() == FP_SELECT_SINGLE ? 0 : 1);
+  }
+  if (int result = ReadPickRoots(mRecord->GetMode(), mRoots, conditions)) return result;
+  mPath.Start(mRecord->GetInitialPath(), mRoots);
+  FillCBoxFilter();
+  int result = DisplayDir(conditions);
+  if (result != 0 && result != -19) {
+    while (conditions.length() != 0) conditions.removeLast();
+    mPath.Reset(mRoots);
+    result = DisplayDir(conditions);
+  }
+  if (result != 0) return result;
+  FillCBoxDrives();
+  SetNameField(mRecord->GetSaveFilename());
+  SetModeLabels();
+  return 0;
+}
+
+int FilepickFilePick::DisplayDir(ConditionList& conditions) {
+  auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1"));
+  mEntries.clear();
+  const int result = ListPickDirectory(mPath, mFilter, mEntries, conditions);
+  if (result == 0)
+    std::stable_sort(mEntries.begin(), mEntries.end(),
+                     [](const CFileInfo& a, const CFileInfo& b) { return PickEntryBefore(a, b, 2, false); });
+  if (!tree) return result;
+  NDTViewNode* root = tree->GetRoot();
+  while (root->GetChildCount() != 0) root->RemoveChild(root->GetChild(0));
+  for (CFileInfo& entry : mEntries) {
+    std::string day;
+    std::string time;
+    DateCells(entry.GetItemDate(), day, time);
+    entry.SetItemIconName(TypeLabel(entry.GetItemType()).c_str());
+    root->AddChild(std::make_unique<NDTViewNode>(
+        std::vector<std::string>{"", entry.GetItemName().c_str(), entry.GetItemIconName().c_str(),
+                                 std::to_string(entry.GetItemSize()), day, time, entry.GetItemAttrib().c_str()},
+        entry.GetItemType(), &entry));
+  }
+  tree->Invalidate();
+  return result;
+}
+
+void FilepickFilePick::Relist() {
+  ConditionList conditions;
+  FWBlocker blocker("FilepickFilePick::DisplayDir", conditions);
+  int result = blocker.Block();
+  if (result == 0) result = DisplayDir(conditions);
+  FillCBoxDrives();
+  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
+}
+
+void FilepickFilePick::FillCBoxDrives() {
+  auto* box = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxDrives"));
+  mRootElements = PickRootElements(mRoots, mPath);
+  if (!box) return;
+  box->RemoveAllElts();
+  for (std::size_t i = 0; i < mRootElements.size(); ++i)
+    box->AppendElt((std::string(static_cast<std::size_t>(mRootElements[i].indent / 10) * 2, ' ') +
+                    mRootElements[i].text.c_str()).c_str(),
+                   static_cast<int>(i));
+  std::string shown = mPath.Current().c_str();
+  std::replace(shown.begin(), shown.end(), '/', '\\');
+  if (NDSTEd* field = box->GetSTEd()) field->SetText(shown.c_str());
+}
+
+void FilepickFilePick::FillCBoxFilter() {
+  auto* box = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxFilter"));
+  if (box) box->RemoveAllElts();
+  std::vector<std::string> labels;
+  for (unsigned long i = 0; i < mRecord->GetNumFilters(); ++i) labels.push_back(mRecord->GetFilter(i).c_str());
+  if (labels.empty()) labels.push_back(NDStrR::Load(kModule, "StrRAllFiles") + "  *.*");
+  if (box) {
+    for (std::size_t i = 0; i < labels.size(); ++i) box->AppendElt(labels[i].c_str(), static_cast<int>(i));
+    box->SelectElt(0, 0);
+    if (NDSTEd* field = box->GetSTEd()) field->SetText(labels[0].c_str());
+  }
+  mFilter.Set(labels[0].c_str());
+}
+
+void FilepickFilePick::SetModeLabels() {
+  const int mode = mRecord->GetMode();
+  if (mode < 0 || mode >= static_cast<int>(std::size(kModeLabels))) return;
+  const ModeLabels& labels = kModeLabels[mode];
+  SetLabel(NDStrR::Load(kModule, labels.window).c_str());
+  if (auto* area = dynamic_cast<NDWgt*>(GetNamedWgt("TAreaDrives"))) area->SetLabel(NDStrR::Load(kModule, labels.drives).c_str());
+  if (auto* area = dynamic_cast<NDWgt*>(GetNamedWgt("TAreaObjName"))) area->SetLabel(NDStrR::Load(kModule, labels.name).c_str());
+  for (const char* name : {"TAreaType", "CBoxFilter"})
+    if (NDWgt* widget = GetNamedWgt(name)) labels.type ? widget->Show() : widget->Hide();
+  if (labels.type)
+    if (NDWgt* area = GetNamedWgt("TAreaType")) area->SetLabel(NDStrR::Load(kModule, labels.type).c_str());
+}
+
+Dstring FilepickFilePick::NameField() const {
+  const auto* field = dynamic_cast<const NDSTEd*>(GetNamedWgt("STEdFilename"));
+  return field ? Dstring(field->GetText()) : Dstring();
+}
+
+void FilepickFilePick::SetNameField(const Dstring& text) {
+  if (auto* field = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdFilename"))) field->SetText(text.c_str());
+}
+
+bool FilepickFilePick::OverwriteConfirmed() {
+  if (!PickOverwriteAsked(*mRecord, mPath, NameField())) return true;
+  return NDAlrtW::ShowQuestion(NDStrR::Load(kModule, "StrROverwrite").c_str()) != nd_answer::kNo;
+}
+
+void FilepickFilePick::NodeClicked() {
+  const auto* tree = dynamic_cast<const NDTView*>(GetNamedWgt("TView1"));
+  if (!tree) return;
+  std::vector<Dstring> names;
+  for (const NDTViewNode* node : tree->GetSelectedNodes()) names.push_back(node->GetCell(1).c_str());
+  Dstring field;
+  PickSelection(*mRecord, mPath, names, field);
+  SetNameField(field);
+}
+
+void FilepickFilePick::NodeDoubleClicked(NDTViewNode* node) {
+  const auto type = static_cast<OBJ_TYPE>(node->GetKind());
+  if (PickContainer(type)) {
+    mPath.Enter(node->GetCell(1).c_str());
+    Relist();
+    return;
+  }
+  NodeClicked();
+  if (!OverwriteConfirmed()) return;
+  PickConfirmNode(*mRecord, mPath, NameField());
+  EndModal(this);
+}
+
+void FilepickFilePick::HitBOk() {
+  if (!OverwriteConfirmed()) return;
+  PickConfirmOk(*mRecord, mPath, NameField());
+  EndModal(this);
+}
+
+void FilepickFilePick::HitIButUpDir() {
+  mPath.Up();
+  Relist();
+}
+
+void FilepickFilePick::EltSelectedCBoxDrives(int index) {
+  if (index < 0 || index >= static_cast<int>(mRootElements.size())) {
+    FillCBoxDrives();
+    return;
+  }
+  // The elements stand in path order: a root, then below the current root its components.
+  const PickRootElement chosen = mRootElements[static_cast<std::size_t>(index)];
+  if (chosen.indent == 0) {
+    mPath.Start(chosen.text, mRoots);
+  } else {
+    while (static_cast<int>(mPath.Components().length()) > chosen.indent / 10 + 1) mPath.Up();
+  }
+  Relist();
+}
+
+void FilepickFilePick::EltSelectedCBoxFilter(int index) {
+  auto* box = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxFilter"));
+  if (!box || index < 0) return;
+  const std::string label = box->GetEltLabel(index);
+  if (NDSTEd* field = box->GetSTEd()) field->SetText(label.c_str());
+  mFilter.Set(label.c_str());
+  Relist();
+}
