@@ -16,14 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SourceTree() {
-  std::ifstream cache(VyrBuildTreePath("CMakeCache.txt"));
-  const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-  for (std::string line; std::getline(cache, line);)
-    if (line.rfind(key, 0) == 0) return line.substr(key.size());
-  return {};
-}
-
 std::string FilesBelow(const fs::path& folder, const char* extension) {
   std::string all;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -36,7 +28,7 @@ std::string FilesBelow(const fs::path& folder, const char* extension) {
 
 TEST(ConfigViewsResources, EveryNameTheViewsLookUpExists) {
   LoadGuiResources();
-  const fs::path root = SourceTree();
+  const fs::path root = VyrSourceTreePath();
   ASSERT_FALSE(root.empty());
   const std::string code = FilesBelow(root / "gui/configviews/src", ".cpp");
   const std::string layouts = FilesBelow(root / "gui/configviews/res", ".dat");

@@ -18,15 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The source folder that the build tree was configured from.
-fs::path SourceTree() {
-  std::ifstream cache(VyrBuildTreePath("CMakeCache.txt"));
-  const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-  for (std::string line; std::getline(cache, line);)
-    if (line.rfind(key, 0) == 0) return line.substr(key.size());
-  return {};
-}
-
 std::string Sources(const fs::path& root) {
   std::string all;
   for (const char* folder : {"gui/core/widgets", "gui/core/entryfields", "gui/core/errorlist", "gui/core/dialogs", "gui/guidebook", "gui/include/panelcore"})
@@ -41,7 +32,7 @@ std::string Sources(const fs::path& root) {
 class ResourceLint : public WidgetWindowTest {};
 
 TEST_F(ResourceLint, EveryNameTheCodeLooksUpExists) {
-  const fs::path root = SourceTree();
+  const fs::path root = VyrSourceTreePath();
   ASSERT_FALSE(root.empty());
   for (const char* lib : {"panelcore", "guidebook"})
     ASSERT_EQ(1, NDRLib::LoadLibFile(lib, VyrBuildTreePath(std::string("data/") + lib + ".dat").c_str()))
