@@ -196,6 +196,24 @@ LRESULT RowMessage(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, 
   }
 }
 
+bool ChangesRows(UINT message) {
+  switch (message) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETSEL:
+    case LB_SETCURSEL:
+    case LB_SETTOPINDEX:
+    case LB_SETHORIZONTALEXTENT:
+    case LB_SETITEMDATA:
+    case LB_SETITEMHEIGHT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     SetWindowState(hwnd, new ListBoxState);
@@ -205,7 +223,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
   if (message >= LB_ADDSTRING && message <= LB_GETITEMHEIGHT) {
     const LRESULT result = RowMessage(hwnd, *state, message, wParam, lParam);
-    InvalidateRect(hwnd);
+    // Only a change repaints: rows drawn by the parent read their texts while the list paints.
+    if (ChangesRows(message)) InvalidateRect(hwnd);
     return result;
   }
   switch (message) {

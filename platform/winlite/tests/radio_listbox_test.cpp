@@ -22,14 +22,16 @@ using namespace winlite;
 
 std::vector<std::pair<int, int>> choiceCommands;
 
-// Rows drawn by the dialog for its owner-drawn list: row, selected.
+// Rows drawn by the dialog for its owner-drawn list: row, selected; and the texts it read.
 std::vector<std::pair<UINT, bool>> drawnRows;
+std::vector<std::string> drawnTexts;
 
 std::intptr_t RecordChoiceCommand(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) choiceCommands.push_back({LOWORD(wParam), HIWORD(wParam)});
   if (message == WM_DRAWITEM) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     drawnRows.push_back({item->itemID, (item->itemState & ODS_SELECTED) != 0});
+    drawnTexts.push_back(GetListBoxText(item->hwndItem, int(item->itemID)));
     FillRect(item->hDC, item->rcItem, display::Color::Rgb(255, 0, 0));
     return 1;
   }
@@ -43,6 +45,7 @@ protected:
     RegisterRadioButton();
     choiceCommands.clear();
     drawnRows.clear();
+    drawnTexts.clear();
     DialogTemplate form;
     form.caption = "Choices";
     form.cx = 200;
@@ -134,7 +137,10 @@ TEST_F(RadioListTest, OwnerDrawnRowsAreDrawnByTheParentAndPushLikeButtonsShowThe
   const HWND button = GetDlgItem(dialog, 23);
   SendMessage(button, BM_SETIMAGE, 0, LPARAM(&picture));
   UpdateWindow(dialog);
+  driver.WaitIdle();
+  // Reading the rows' texts while drawing them asks for no second paint.
   EXPECT_EQ(drawnRows, (std::vector<std::pair<UINT, bool>>{{0, false}, {1, true}}));
+  EXPECT_EQ(drawnTexts, (std::vector<std::string>{" 1", " 2"}));
   const std::vector<std::string> texts = driver.PaintedTexts(dialog);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "PIC"), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Text"), texts.end()) << "the picture replaces the text";
