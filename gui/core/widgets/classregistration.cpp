@@ -9,6 +9,7 @@
 #include "panelcore/vyrparfield.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
+#include "segments/deskewpan.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
@@ -26,6 +27,7 @@ void panelcore::RegisterClasses() {
   VyrDsSTEd::CppRegister();
   VyrParEd::CppRegister();
   VyrParLb::CppRegister();
+  DeskewPan::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
 }

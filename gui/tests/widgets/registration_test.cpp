@@ -56,6 +56,7 @@ const std::vector<ClassEntry>& AllClasses() {
        {{"DsBaseName", 7}, {"DsCmdName", 7}, {"BgColorFailed", 8}, {"FgColorFailed", 8}, {"IsEnabled", 2},
         {"ShowUnits", 2}, {"IsSetupConfigParameter", 2}}},
       {"LbUnitEd", "VyrTArea", {{"PenDown", 8}}},
+      {"DeskewPan", "VyrPanel", {}},
   };
   return classes;
 }
