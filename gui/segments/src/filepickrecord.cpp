@@ -1,4 +1,6 @@
 // filepickrecord.cpp - what the picker's selection and confirmations write into the caller's record
+#include <cstring>
+
 #include "segments/filepickcatalog.h"
 
 void PickSelection(FilePickData& record, const FilePickPath& path, const std::vector<Dstring>& selected,
@@ -21,6 +23,14 @@ void PickConfirmOk(FilePickData& record, const FilePickPath& path, const Dstring
 
 void PickConfirmNode(FilePickData& record, const FilePickPath& path, const Dstring& nameField) {
   record.SetSaveFilename(path.FullPath(nameField));
+}
+
+bool PickTypedName(FilePickData& record, const FilePickPath& path, const Dstring& nameField) {
+  if (std::strpbrk(nameField.c_str(), "*?") != nullptr) return false;
+  record.ClearFilenameList();
+  record.AddFilename(path.FullPath(nameField).c_str());
+  record.SetSaveFilename(path.FullPath(nameField));
+  return true;
 }
 
 bool PickOverwriteAsked(const FilePickData& record, const FilePickPath& path, const Dstring& nameField) {

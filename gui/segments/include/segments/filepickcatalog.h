@@ -83,6 +83,9 @@ void PickSelection(FilePickData& record, const FilePickPath& path, const std::ve
 void PickConfirmOk(FilePickData& record, const FilePickPath& path, const Dstring& nameField);
 // A double click on a node that is no container: the save filename is the name field's path.
 void PickConfirmNode(FilePickData& record, const FilePickPath& path, const Dstring& nameField);
+// Key 7 or 8 in the name field on a text without "*" or "?": the filename list and the save
+// filename become its full path. False (nothing written) for a text that is a custom filter.
+bool PickTypedName(FilePickData& record, const FilePickPath& path, const Dstring& nameField);
 // Whether the overwrite question is due: mode 1 only, when the instrument has the full path.
 bool PickOverwriteAsked(const FilePickData& record, const FilePickPath& path, const Dstring& nameField);
 // Whether a double click on the kind opens it as a directory.

@@ -195,6 +195,15 @@ TEST(FilePickRecord, ConfirmationsWriteTheirOwnParts) {
   EXPECT_STREQ("/x", node.GetSaveFilename().c_str());
   EXPECT_STREQ("kept", node.GetInitialPath().c_str()) << "only OK writes the initial path";
 
+  FilePickData key;
+  key.AddFilename("C:/old");
+  EXPECT_FALSE(PickTypedName(key, path, "*.set")) << "a pattern is a custom filter";
+  EXPECT_STREQ("C:/old", key.GetFilename(0).c_str());
+  EXPECT_TRUE(PickTypedName(key, path, "y"));
+  ASSERT_EQ(1u, key.GetNumFilenames());
+  EXPECT_STREQ("Settings/y", key.GetFilename(0).c_str());
+  EXPECT_STREQ("Settings/y", key.GetSaveFilename().c_str());
+
   for (OBJ_TYPE type : {OBJ_UNKNOWN, OBJ_DBROOT, OBJ_DBDIR, OBJ_DIR, OBJ_ANALYZERROOT}) EXPECT_TRUE(PickContainer(type));
   for (OBJ_TYPE type : {OBJ_DBOBJECT, OBJ_DRIVE, OBJ_FILE, OBJ_ANALYZEROBJECT}) EXPECT_FALSE(PickContainer(type));
 }

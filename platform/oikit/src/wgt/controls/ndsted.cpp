@@ -8,6 +8,7 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndstedkey.h"
 #include "utf8steps.h"
 
 using namespace oikit_detail;
@@ -117,6 +118,7 @@ void NDSTEd::NfyMouseClick(NDEventRec* event) {
 
 void NDSTEd::NfyKeyCirc(NDEventRec* event) {
   if (!IsEnabled()) return;
+  if (NDSTEdOfferKey(*this, event)) return;
   const int size = int(mText.size());
   switch (event->key) {
     case kc::kLeft: SetInsertionPoint(PrevChar(mText, mCaret)); break;

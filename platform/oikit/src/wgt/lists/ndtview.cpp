@@ -7,6 +7,7 @@
 #include "../kitdraw.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
+#include "oikit/ndtviewtitle.h"
 
 using namespace oikit_detail;
 
@@ -191,7 +192,7 @@ void NDTView::NfyMouseClick(NDEventRec* event) {
     int x = 1;
     for (size_t c = 0; c < mTitles.size(); ++c) {
       if (loc.x >= x && loc.x < x + mWidths[c]) {
-        SortBy(int(c), mSortColumn == int(c) ? !mAscending : true);
+        if (!NDTViewOfferTitleClick(*this, int(c))) SortBy(int(c), mSortColumn == int(c) ? !mAscending : true);
         return;
       }
       x += mWidths[c];
