@@ -14,7 +14,10 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndstedkey.h"
+#include "oikit/ndtbar.h"
 #include "oikit/ndtview.h"
+#include "oikit/ndtviewtitle.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -111,6 +114,31 @@ int FilterProc(NDRes* source, int nfy, void* data) {
   return 0;
 }
 
+int TitleProc(NDRes* source, int nfy, void* data) {
+  if (data) PickerOf(source, nfy)->TitleClicked(*static_cast<int*>(data));
+  return 1;
+}
+
+int HitIAreaIconsProc(NDRes* source, int nfy, void*) {
+  PickerOf(source, nfy)->HitIAreaIcons();
+  return 0;
+}
+
+int HitIAreaListProc(NDRes* source, int nfy, void*) {
+  PickerOf(source, nfy)->HitIAreaList();
+  return 0;
+}
+
+int NameKeyProc(NDRes* source, int nfy, void* data) {
+  return data ? PickerOf(source, nfy)->NfyKeyCircSTEdFilename(static_cast<NDEventRec*>(data)->key) : 0;
+}
+
+NDIcon* PickIcon(const char* name) { return dynamic_cast<NDIcon*>(NDRLib::Find(kModule, name)); }
+
+void ShowIcon(NDWin& window, const char* area, const char* icon) {
+  if (auto* button = dynamic_cast<NDIArea*>(window.GetNamedWgt(area))) button->SetIcon(PickIcon(icon));
+}
+
 }  // namespace
 
 FilepickFilePick::FilepickFilePick(FilePickData* record) : NDWin(kModule, "FilePick"), mRecord(record) {
@@ -119,6 +147,10 @@ FilepickFilePick::FilepickFilePick(FilePickData* record) : NDWin(kModule, "FileP
   SetWgtNfyHandler("IButUpDir", NDPBut::kNfyHit, HitIButUpDirProc, this);
   SetWgtNfyHandler("TView1", NDTView::kNfyNodeClick, NodeClickProc, this);
   SetWgtNfyHandler("TView1", NDTView::kNfyHit, NodeHitProc, this);
+  SetWgtNfyHandler("TView1", kNDTViewNfyTitleClick, TitleProc, this);
+  SetWgtNfyHandler("IAreaIcons", NDTBut::kNfyHit, HitIAreaIconsProc, this);
+  SetWgtNfyHandler("IAreaList", NDTBut::kNfyHit, HitIAreaListProc, this);
+  SetWgtNfyHandler("STEdFilename", kNDSTEdNfyKey, NameKeyProc, this);
   SetWgtNfyHandler("CBoxDrives", NDCBox::kNfyEltSelected, DrivesProc, this);
   SetWgtNfyHandler("CBoxFilter", NDCBox::kNfyEltSelected, FilterProc, this);
 }
@@ -145,6 +177,9 @@ unsigned FilepickFilePick::LoadProcess(FilePickData* record) {
 }
 
 int FilepickFilePick::InitTree(ConditionList& conditions) {
+  mSortColumn = mPreviousColumn = 2;
+  mReverse = false;
+  ShowViewButtons();
   if (auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1"))) {
     const auto* labels = dynamic_cast<const NDStrL*>(NDRLib::Find(kModule, "StrLHeaderLabels"));
     std::vector<std::string> titles = labels ? labels->Items() : std::vector<std::string>{};
@@ -172,9 +207,6 @@ int FilepickFilePick::DisplayDir(ConditionList& conditions) {
   auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1"));
   mEntries.clear();
   const int result = ListPickDirectory(mPath, mFilter, mEntries, conditions);
-  if (result == 0)
-    std::stable_sort(mEntries.begin(), mEntries.end(),
-                     [](const CFileInfo& a, const CFileInfo& b) { return PickEntryBefore(a, b, 2, false); });
   if (!tree) return result;
   NDTViewNode* root = tree->GetRoot();
   while (root->GetChildCount() != 0) root->RemoveChild(root->GetChild(0));
@@ -188,8 +220,64 @@ int FilepickFilePick::DisplayDir(ConditionList& conditions) {
                                  std::to_string(entry.GetItemSize()), day, time, entry.GetItemAttrib().c_str()},
         entry.GetItemType(), &entry));
   }
+  // A failed listing keeps its nodes in the listed order.
+  if (result == 0) SortNodes();
   tree->Invalidate();
   return result;
+}
+
+void FilepickFilePick::SortNodes() {
+  auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1"));
+  if (!tree) return;
+  NDTViewNode* root = tree->GetRoot();
+  std::vector<std::unique_ptr<NDTViewNode>> nodes;
+  while (root->GetChildCount() != 0) nodes.push_back(root->RemoveChild(root->GetChild(0)));
+  std::stable_sort(nodes.begin(), nodes.end(), [this](const auto& a, const auto& b) {
+    return PickEntryBefore(*static_cast<const CFileInfo*>(a->GetClientData()),
+                           *static_cast<const CFileInfo*>(b->GetClientData()), mSortColumn, mReverse);
+  });
+  for (auto& node : nodes) root->AddChild(std::move(node));
+  tree->Invalidate();
+}
+
+void FilepickFilePick::TitleClicked(int column) {
+  const int sortColumn = column + 1;
+  mReverse = sortColumn == mPreviousColumn ? !mReverse : false;
+  mSortColumn = mPreviousColumn = sortColumn;
+  SortNodes();
+}
+
+void FilepickFilePick::ShowViewButtons() {
+  ShowIcon(*this, "IAreaIcons", mViewType == 1 ? "icoFViewSel" : "icoFView");
+  ShowIcon(*this, "IAreaList", mViewType == 1 ? "icoLView" : "icoLViewSel");
+}
+
+void FilepickFilePick::ChangeView(int viewType) {
+  mViewType = viewType;
+  ShowViewButtons();
+  mRecord->ClearFilenameList();
+  SetNameField("");
+  if (auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1")))
+    for (NDTViewNode* node : tree->GetRows()) node->SetSelected(0);
+}
+
+void FilepickFilePick::HitIAreaIcons() { ChangeView(1); }
+
+void FilepickFilePick::HitIAreaList() { ChangeView(3); }
+
+int FilepickFilePick::NfyKeyCircSTEdFilename(int key) {
+  if (key != 7 && key != 8) return 0;
+  const Dstring text = NameField();
+  if (!PickTypedName(*mRecord, mPath, text)) {
+    const std::string custom = NDStrR::Load(kModule, "StrRCustom") + "  " + text.c_str();
+    if (auto* box = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxFilter")))
+      if (NDSTEd* field = box->GetSTEd()) field->SetText(custom.c_str());
+    mFilter.Set(custom.c_str());
+    Relist();
+    return 1;
+  }
+  if (key == 8 && OverwriteConfirmed()) EndModal(this);
+  return 1;
 }
 
 void FilepickFilePick::Relist() {

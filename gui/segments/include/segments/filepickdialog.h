@@ -34,6 +34,18 @@ public:
   void HitIButUpDir();
   void EltSelectedCBoxDrives(int index);
   void EltSelectedCBoxFilter(int index);
+  // A click on the title of a column (0 to 6): that column sorts, again the other way.
+  void TitleClicked(int column);
+  // The view buttons: the icon view (kit view type 1) or the list view (3).
+  void HitIAreaIcons();
+  void HitIAreaList();
+  int ViewType() const { return mViewType; }
+  // Keys 7 and 8 in the name field: a pattern becomes the custom filter, a name the chosen
+  // path (8 then confirms). 1 when the key was one of them, 0 for the field's own handling.
+  int NfyKeyCircSTEdFilename(int key);
+  // The sort column (1 to 7) and whether it runs the other way.
+  int SortColumn() const { return mSortColumn; }
+  bool Reversed() const { return mReverse; }
 
 private:
   int DisplayDir(ConditionList& conditions);
@@ -46,6 +58,11 @@ private:
   void SetNameField(const Dstring& text);
   // The overwrite question; false when the user keeps the dialog open.
   bool OverwriteConfirmed();
+  // Orders the tree's nodes by kind, then by the sort column.
+  void SortNodes();
+  // A change of view empties the chosen names and the name field and unselects every node.
+  void ChangeView(int viewType);
+  void ShowViewButtons();
 
   FilePickData* mRecord;
   DstringList mRoots;
@@ -53,4 +70,8 @@ private:
   FilePickFilter mFilter;
   std::vector<CFileInfo> mEntries;
   std::vector<PickRootElement> mRootElements;
+  int mSortColumn = 2;
+  int mPreviousColumn = 2;
+  bool mReverse = false;
+  int mViewType = 1;
 };

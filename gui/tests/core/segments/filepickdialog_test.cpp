@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "display/backend.h"
@@ -16,8 +18,12 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndstedkey.h"
+#include "oikit/ndtbar.h"
 #include "oikit/ndtview.h"
+#include "oikit/ndtviewtitle.h"
 #include "panelcore/classregistration.h"
 #include "../qtonce.h"
 #include "segments/filepickdialog.h"
@@ -67,6 +73,31 @@ protected:
   }
   static std::string NameField(FilepickFilePick& dialog) {
     return dynamic_cast<NDSTEd*>(dialog.GetNamedWgt("STEdFilename"))->GetText();
+  }
+  // Types the text into the name field and offers the key to the dialog as the field does;
+  // whether the dialog took the key.
+  static int NameKey(FilepickFilePick& dialog, const char* text, int key) {
+    auto* field = dynamic_cast<NDSTEd*>(dialog.GetNamedWgt("STEdFilename"));
+    field->SetText(text);
+    NDEventRec event{};
+    event.key = key;
+    return field->SendNfyData(kNDSTEdNfyKey, &event);
+  }
+  // The names of the listed nodes, top to bottom, joined with blanks.
+  static std::string Listed(FilepickFilePick& dialog) {
+    std::string names;
+    for (const NDTViewNode* node : dynamic_cast<NDTView*>(dialog.GetNamedWgt("TView1"))->GetRows())
+      names += (names.empty() ? "" : " ") + node->GetCell(1);
+    return names;
+  }
+  // A folder of the demonstration drive C: with the directories and files of the sizes given.
+  static std::filesystem::path Folder(const char* name, const std::vector<std::string>& dirs,
+                                      const std::vector<std::pair<std::string, int>>& files) {
+    const std::filesystem::path folder = std::filesystem::path(DriveC()) / name;
+    std::filesystem::remove_all(folder);
+    for (const std::string& dir : dirs) std::filesystem::create_directories(folder / dir);
+    for (const auto& [file, size] : files) std::ofstream(folder / file) << std::string(std::size_t(size), 'x');
+    return folder;
   }
 };
 
@@ -153,6 +184,109 @@ TEST_F(FilePickDialogTest, FileModesWalkTheDriveAndFallBackToItsRoot) {
   EXPECT_STREQ("C:/", fallback->Path().Current().c_str()) << "a failing first listing falls back to the root";
   fallback->Terminate();
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(FilePickDialogTest, TitleClicksSortWithinEachKindDirectoriesFirst) {
+  const std::filesystem::path folder =
+      Folder("picksort", {"dirB", "dirA"}, {{"s2.set", 2}, {"s3.set", 3}, {"s1.set", 1}, {"a9.set", 9}});
+  FilePickData record = Record(FP_OPEN_FILE, "C:/picksort");
+  const std::unique_ptr<FilepickFilePick> started = Started(record);
+  FilepickFilePick& dialog = *started;
+  EXPECT_EQ("dirA dirB a9.set s1.set s2.set s3.set", Listed(dialog)) << "by name at the start";
+  auto* tree = dynamic_cast<NDTView*>(dialog.GetNamedWgt("TView1"));
+  struct Case {
+    int column;
+    int sortColumn;
+    bool reversed;
+    const char* files;
+  } cases[] = {
+      {3, 4, false, "s1.set s2.set s3.set a9.set"},  // size
+      {3, 4, true, "a9.set s3.set s2.set s1.set"},   // size again: descending
+      {1, 2, false, "a9.set s1.set s2.set s3.set"},  // another column clears the reverse flag
+      {1, 2, true, "s3.set s2.set s1.set a9.set"},
+      {4, 5, false, ""},  // dates: only that directories lead is checked
+  };
+  for (const Case& c : cases) {
+    int column = c.column;
+    EXPECT_NE(0, tree->SendNfyData(kNDTViewNfyTitleClick, &column)) << "the dialog sorts, not the view";
+    EXPECT_EQ(c.sortColumn, dialog.SortColumn());
+    EXPECT_EQ(c.reversed, dialog.Reversed());
+    const std::string listed = Listed(dialog);
+    EXPECT_EQ(0u, listed.find("dir")) << listed;
+    EXPECT_EQ(std::string::npos, listed.find("dir", listed.find(".set"))) << "directories stay before files: " << listed;
+    if (*c.files) {
+      EXPECT_EQ(c.files, listed.substr(listed.find(".set") - 2)) << "column " << c.column;
+    }
+  }
+  dialog.Terminate();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(FilePickDialogTest, NameFieldKeysSetACustomFilterOrTakeTheTypedName) {
+  const std::filesystem::path folder =
+      Folder("pickkeys", {"sub"}, {{"ac", 1}, {"abc", 1}, {"abbc", 1}, {"top.set", 1}});
+  FilePickData record = Record(FP_SAVE_FILE, "C:/pickkeys");
+  const std::unique_ptr<FilepickFilePick> started = Started(record);
+  FilepickFilePick& dialog = *started;
+  EXPECT_EQ(0, NameKey(dialog, "zz", 0)) << "other keys: the field's own handling";
+  EXPECT_EQ(1, NameKey(dialog, "a?c", 7));
+  EXPECT_EQ("sub abc ac", Listed(dialog)) << "? stands for at most one character";
+  EXPECT_STREQ("(Custom)  a?c", dynamic_cast<NDCBox*>(dialog.GetNamedWgt("CBoxFilter"))->GetSTEd()->GetText());
+  EXPECT_EQ(0u, record.GetNumFilenames()) << "a pattern chooses nothing";
+  EXPECT_EQ(1, NameKey(dialog, "*.set", 8));
+  EXPECT_EQ("sub top.set", Listed(dialog));
+
+  // A name: key 7 takes it and stays; key 8 asks before it overwrites in mode 1.
+  record.AddFilename("C:/old");
+  EXPECT_EQ(1, NameKey(dialog, "new.set", 7));
+  ASSERT_EQ(1u, record.GetNumFilenames());
+  EXPECT_STREQ("C:/pickkeys/new.set", record.GetFilename(0).c_str());
+  EXPECT_STREQ("C:/pickkeys/new.set", record.GetSaveFilename().c_str());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "already exists", nd_answer::kNo);
+  EXPECT_EQ(1, NameKey(dialog, "top.set", 8));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_STREQ("C:/pickkeys/top.set", record.GetFilename(0).c_str()) << "the key has written before the question";
+  EXPECT_STREQ("C:/pickkeys", record.GetInitialPath().c_str()) << "only OK writes the initial path";
+  dialog.Terminate();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(FilePickDialogTest, ViewButtonsSwitchTheViewAndDropTheSelection) {
+  MakeSegment("PICKV", "01", 8, 64);
+  FilePickData record = Record(FP_DELETE_SEGMENT, "LocalSegments");
+  record.SetSelectionMode(FP_SELECT_MULTIPLE);
+  const std::unique_ptr<FilepickFilePick> started = Started(record);
+  FilepickFilePick& dialog = *started;
+  auto icon = [&](const char* area) { return dynamic_cast<NDIArea*>(dialog.GetNamedWgt(area))->GetIcon(); };
+  auto named = [](const char* name) { return dynamic_cast<NDIcon*>(NDRLib::Find("filepick", name)); };
+  EXPECT_EQ(1, dialog.ViewType());
+  EXPECT_EQ(named("icoFViewSel"), icon("IAreaIcons"));
+  EXPECT_EQ(named("icoLView"), icon("IAreaList"));
+  struct Case {
+    const char* button;
+    int viewType;
+    const char* iconsIcon;
+    const char* listIcon;
+  } cases[] = {{"IAreaList", 3, "icoFView", "icoLViewSel"}, {"IAreaIcons", 1, "icoFViewSel", "icoLView"}};
+  for (const Case& c : cases) {
+    NDTViewNode* node = Node(dialog, "PICKV");
+    ASSERT_NE(nullptr, node);
+    node->SetSelected(1);
+    dialog.NodeClicked();
+    ASSERT_EQ(1u, record.GetNumFilenames());
+    dialog.GetNamedWgt(c.button)->SendNfyData(NDTBut::kNfyHit, nullptr);
+    EXPECT_EQ(c.viewType, dialog.ViewType());
+    EXPECT_EQ(named(c.iconsIcon), icon("IAreaIcons")) << c.button;
+    EXPECT_EQ(named(c.listIcon), icon("IAreaList")) << c.button;
+    EXPECT_EQ(0u, record.GetNumFilenames());
+    EXPECT_EQ("", NameField(dialog));
+    EXPECT_EQ(0, node->IsSelected());
+  }
+  for (const char* name : {"icoLView", "icoFViewSel", "icoLViewSel", "icoFView", "icoDrive", "icoFolderSm",
+                           "icoFolderOpen", "icoFileSm", "icoDBRoot", "icoDBDir", "icoDBObject", "icoAnalyzerRoot",
+                           "icoAnalyzerObject", "icoUnknown"})
+    EXPECT_NE(nullptr, named(name)) << name;
+  dialog.Terminate();
 }
 
 }  // namespace
