@@ -24,7 +24,10 @@
 #include "oikit/ndtbar.h"
 #include "oikit/ndtview.h"
 #include "oikit/ndtviewtitle.h"
+#include "oikit/ndwidgets.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/classregistration.h"
+#include "panelcore/frontdeskinst.h"
 #include "../qtonce.h"
 #include "segments/filepickdialog.h"
 #include "segmentserver.h"
@@ -287,6 +290,60 @@ TEST_F(FilePickDialogTest, ViewButtonsSwitchTheViewAndDropTheSelection) {
                            "icoAnalyzerObject", "icoUnknown"})
     EXPECT_NE(nullptr, named(name)) << name;
   dialog.Terminate();
+}
+
+// How the modal run of the next test ends, and what the dialog had listed by then.
+int endBy = 0;
+std::size_t listedNodes = 0;
+
+void EndPicker(void*) {
+  for (NDWin* window : NDTopLevelWindows()) {
+    auto* picker = dynamic_cast<FilepickFilePick*>(window);
+    if (!picker || !picker->IsProcessing()) continue;
+    listedNodes = picker->Entries().size();
+    if (endBy == 8) {
+      auto* field = dynamic_cast<NDSTEd*>(picker->GetNamedWgt("STEdFilename"));
+      field->SetText("TYPED");
+      NDEventRec event{};
+      event.key = 8;
+      field->SendNfyData(kNDSTEdNfyKey, &event);
+    } else {
+      picker->GetNamedWgt(endBy == 1 ? "bOk" : "bCancel")->SendNfyData(NDPBut::kNfyHit, nullptr);
+    }
+    return;
+  }
+  ADD_FAILURE() << "no picker runs";
+}
+
+TEST_F(FilePickDialogTest, LoadProcessRunsInOneBlockWithOneListingAndOneNodeQueryPerNode) {
+  MakeSegment("PICKL1", "01", 8, 64);
+  MakeSegment("PICKL2", "01", 8, 64);
+  struct Case {
+    int endBy;  // 1 OK, 8 the name field's key 8, 0 Cancel
+    unsigned result;
+    const char* chosen;
+  } cases[] = {{1, 0, "LocalSegments/PICKL1"}, {8, 0, "LocalSegments/TYPED"}, {0, 1, ""}};
+  for (const Case& c : cases) {
+    FilePickData record = Record(FP_OPEN_SEGMENT, "LocalSegments");
+    record.SetSaveFilename("PICKL1");
+    endBy = c.endBy;
+    listedNodes = 0;
+    Mark();
+    NDEvent::StartCBackAlarm(EndPicker, nullptr, 10);
+    EXPECT_EQ(c.result, FilepickFilePick::LoadProcess(&record)) << c.endBy;
+    EXPECT_EQ(c.chosen, std::string(record.GetNumFilenames() ? record.GetFilename(0).c_str() : ""));
+    Dstring answer;
+    ConditionList conditions;
+    FrontdeskInst::Call(Cmd(":SGEN:GLOB:PER?"), answer, conditions);  // flushes the log past the UNL
+    const std::string log = LogSinceMark();
+    EXPECT_GE(listedNodes, 2u);
+    EXPECT_EQ(1, CountInLog("SYST:CLI:BLOC")) << log;
+    EXPECT_EQ(1, CountInLog("SYST:CLI:UNL")) << log;
+    EXPECT_EQ(1, CountInLog("MMEM:LIST?")) << "segment modes have fixed roots: " << log;
+    EXPECT_EQ(int(listedNodes), CountInLog("MMEM:INF?")) << log;
+    EXPECT_LT(log.find("SYST:CLI:BLOC"), log.find("MMEM:LIST?"));
+    EXPECT_LT(log.rfind("MMEM:INF?"), log.find("SYST:CLI:UNL"));
+  }
 }
 
 }  // namespace
