@@ -10,6 +10,7 @@
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 #include "segments/deskewpan.h"
+#include "segments/scrollpan.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
@@ -28,6 +29,7 @@ void panelcore::RegisterClasses() {
   VyrParEd::CppRegister();
   VyrParLb::CppRegister();
   DeskewPan::CppRegister();
+  ScrollPan::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
 }

@@ -57,6 +57,7 @@ const std::vector<ClassEntry>& AllClasses() {
         {"ShowUnits", 2}, {"IsSetupConfigParameter", 2}}},
       {"LbUnitEd", "VyrTArea", {{"PenDown", 8}}},
       {"DeskewPan", "VyrPanel", {}},
+      {"ScrollPan", "VyrPanel", {}},
   };
   return classes;
 }
