@@ -3,30 +3,23 @@
 // (gui-shots/panelcore_DataConvWin.png in the build tree)
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
-#include "display/backend.h"
-#include "display/image.h"
 #include "oikit/ndcbox.h"
-#include "oikit/ndevent.h"
-#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
-#include "panelcore/classregistration.h"
-#include "../qtonce.h"
 #include "segments/dataconvmapping.h"
 #include "segments/dataconvwin.h"
 #include "segments/scrollpan.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
-#include "segmentserver.h"
-#include "vyrbuildtree.h"
+#include "segmentkit.h"
 
 namespace {
 
@@ -60,22 +53,20 @@ TEST(DataConvMapping, CodingsAndMappingsFollowTheChoices) {
   EXPECT_EQ(nullptr, StateIconName(' '));
 }
 
-class DataConvTest : public SegmentServerTest {
+class DataConvTest : public SegmentKitTest {
 protected:
-  void SetUp() override {
-    SegmentServerTest::SetUp();
-    std::string error;
-    display::Backend* backend = QtOnce(error);
-    ASSERT_NE(nullptr, backend) << error;
-    CORE_SetNDApp("panelcore_tests", backend);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
-  }
   void TearDown() override {
-    RES_LibExit();
-    SegmentServerTest::TearDown();
+    if (dialog_) dialog_->Terminate();
+    dialog_.reset();
+    if (segment_) VyrSegmentPool::FreeDs(segment_);
+    SegmentKitTest::TearDown();
+  }
+  // The dialog initialised on a new segment of that coding.
+  DataConvDataConvWin& Opened(const char* name, const char* coding, long width, long length) {
+    segment_ = OpenNew(name, coding, width, length);
+    dialog_ = std::make_unique<DataConvDataConvWin>(segment_);
+    dialog_->Init();
+    return *dialog_;
   }
   static NDIcon* Icon(const char* name) { return dynamic_cast<NDIcon*>(NDRLib::Find("DataConv", name)); }
   // The icons a visible row shows: its old state, then its choices.
@@ -93,13 +84,13 @@ protected:
     auto* box = dynamic_cast<NDCBox*>(dialog.GetNamedWgt("CBoxNewCoding"));
     box->SelectElt(NDCBoxGetStringIndex(box, label), 1);
   }
+
+  VyrSegmentDs* segment_ = nullptr;
+  std::unique_ptr<DataConvDataConvWin> dialog_;
 };
 
 TEST_F(DataConvTest, TheOldCodingsStatesAndTheDefaultChoicesAreShown) {
-  VyrSegmentDs* segment = OpenNew("CONVA", "0 x1", 4, 16);
-  ASSERT_NE(nullptr, segment);
-  DataConvDataConvWin dialog(segment);
-  dialog.Init();
+  DataConvDataConvWin& dialog = Opened("CONVA", "0 x1", 4, 16);
   EXPECT_STREQ("0 x1", dialog.GetOldStateString().c_str());
   ASSERT_EQ(3u, dialog.OldStateAreas().size());
   const char* icons[] = {"Icon0", "IconX", "Icon1"};
@@ -134,28 +125,15 @@ TEST_F(DataConvTest, TheOldCodingsStatesAndTheDefaultChoicesAreShown) {
   panel.HitNewState({edge.ori.x, std::int16_t(edge.ori.y + 2)});  // on the edge: not inside
   EXPECT_STREQ("00x1", panel.GetNewMapping().c_str());
 
-  dialog.Show();
-  NDEvent::ProcessPending();
-  dialog.Redraw();
-  const display::Image image = dialog.GetSurface()->Grab();
-  std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
-  ASSERT_TRUE(display::WritePng(image, VyrBuildTreePath("gui-shots/panelcore_DataConvWin.png")));
-  int differing = 0;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) differing += image.At(x, y) != image.At(0, 0);
+  const int differing = SaveShot(dialog, "panelcore_DataConvWin.png");
   EXPECT_GT(differing, 1000) << "the picture is not blank";
   for (const char* name : {"PButOk", "PButCancel", "TAreaOld", "TAreaNew", "CBoxNewCoding", "ScrollPanel",
                            "TAreaLabelOldState", "TAreaLabelNewState"})
     EXPECT_TRUE(dialog.GetNamedWgt(name) && dialog.GetNamedWgt(name)->IsVisible()) << name;
-  dialog.Terminate();
-  VyrSegmentPool::FreeDs(segment);
 }
 
 TEST_F(DataConvTest, ALowPanelScrollsItsRowsAndAResizeKeepsTheChoices) {
-  VyrSegmentDs* segment = OpenNew("CONVB", "01z lhx", 2, 8);
-  ASSERT_NE(nullptr, segment);
-  DataConvDataConvWin dialog(segment);
-  dialog.Init();
+  DataConvDataConvWin& dialog = Opened("CONVB", "01z lhx", 2, 8);
   ScrollPan& panel = *dialog.Panel();
   panel.HitNewState(Middle(panel, 0, 2));  // state 0 becomes "1"
   NDRect16 box = panel.GetBox();
@@ -183,15 +161,11 @@ TEST_F(DataConvTest, ALowPanelScrollsItsRowsAndAResizeKeepsTheChoices) {
   panel.SetBox(&box);
   EXPECT_EQ(0, panel.VisibleRows());
   EXPECT_EQ(nullptr, panel.RowArea(0, 0));
-  dialog.Terminate();
-  VyrSegmentPool::FreeDs(segment);
 }
 
 TEST_F(DataConvTest, OkConvertsOnTheServerAndAFailureKeepsTheDialog) {
-  VyrSegmentDs* segment = OpenNew("CONVC", "01", 2, 8);
-  ASSERT_NE(nullptr, segment);
-  DataConvDataConvWin dialog(segment);
-  dialog.Init();
+  DataConvDataConvWin& dialog = Opened("CONVC", "01", 2, 8);
+  VyrSegmentDs* segment = segment_;
   ScrollPan& panel = *dialog.Panel();
   ChooseNewCoding(dialog, "0x1");
   panel.HitNewState(Middle(panel, 0, 2));  // "0" becomes "x"
@@ -203,7 +177,6 @@ TEST_F(DataConvTest, OkConvertsOnTheServerAndAFailureKeepsTheDialog) {
   ConditionList conditions;
   EXPECT_EQ(0, segment->GetCoding(coding, conditions, 1)) << Messages(conditions);
   EXPECT_STREQ("0 x1", coding.c_str()) << "the server reads the new coding back";
-  dialog.Terminate();
 
   // The editor closed under the dialog: the failure is shown, the dialog keeps the choices.
   DataConvDataConvWin closed(segment);
@@ -216,7 +189,6 @@ TEST_F(DataConvTest, OkConvertsOnTheServerAndAFailureKeepsTheDialog) {
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(chosen, closed.Panel()->GetNewMapping().c_str());
   closed.Terminate();
-  VyrSegmentPool::FreeDs(segment);
 }
 
 }  // namespace

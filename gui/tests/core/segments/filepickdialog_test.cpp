@@ -11,13 +11,10 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
-#include "display/backend.h"
-#include "display/image.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
-#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndstedkey.h"
@@ -26,32 +23,14 @@
 #include "oikit/ndtviewtitle.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
-#include "panelcore/classregistration.h"
 #include "panelcore/frontdeskinst.h"
-#include "../qtonce.h"
 #include "segments/filepickdialog.h"
-#include "segmentserver.h"
-#include "vyrbuildtree.h"
+#include "segmentkit.h"
 
 namespace {
 
-class FilePickDialogTest : public SegmentServerTest {
+class FilePickDialogTest : public SegmentKitTest {
 protected:
-  void SetUp() override {
-    SegmentServerTest::SetUp();
-    std::string error;
-    display::Backend* backend = QtOnce(error);
-    ASSERT_NE(nullptr, backend) << error;
-    CORE_SetNDApp("panelcore_tests", backend);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
-  }
-  void TearDown() override {
-    RES_LibExit();
-    SegmentServerTest::TearDown();
-  }
   // The tree's node of that name; null when it is not listed.
   static NDTViewNode* Node(FilepickFilePick& dialog, const char* name) {
     const NDTViewNode* root = dynamic_cast<NDTView*>(dialog.GetNamedWgt("TView1"))->GetRoot();
@@ -117,17 +96,8 @@ TEST_F(FilePickDialogTest, OpenSegmentListsTheSegmentsAndOkReturnsTheChosenPath)
   ASSERT_NE(nullptr, node);
   EXPECT_EQ("Object", node->GetCell(2));
 
-  dialog.Show();
-  NDEvent::ProcessPending();
-  dialog.Redraw();
-  const display::Image image = dialog.GetSurface()->Grab();
-  ASSERT_EQ(600, image.width);
-  std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
-  const std::string png = VyrBuildTreePath("gui-shots/panelcore_FilePick.png");
-  ASSERT_TRUE(display::WritePng(image, png));
-  int differing = 0;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) differing += image.At(x, y) != image.At(0, 0);
+  const int differing = SaveShot(dialog, "panelcore_FilePick.png");
+  ASSERT_EQ(600, dialog.GetSurface()->Grab().width);
   EXPECT_GT(differing, 1000) << "the picture is not blank";
 
   node->SetSelected(1);
