@@ -10,6 +10,7 @@
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 #include "segments/deskewpan.h"
+#include "segments/pickrootscbox.h"
 #include "segments/scrollpan.h"
 
 void panelcore::RegisterClasses() {
@@ -30,6 +31,7 @@ void panelcore::RegisterClasses() {
   VyrParLb::CppRegister();
   DeskewPan::CppRegister();
   ScrollPan::CppRegister();
+  PickRootsCBox::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
 }

@@ -114,6 +114,11 @@ int FilterProc(NDRes* source, int nfy, void* data) {
   return 0;
 }
 
+int DrivesListProc(NDRes* source, int nfy, void*) {
+  PickerOf(source, nfy)->ShowCurrentPath();
+  return 0;
+}
+
 int TitleProc(NDRes* source, int nfy, void* data) {
   if (data) PickerOf(source, nfy)->TitleClicked(*static_cast<int*>(data));
   return 1;
@@ -152,6 +157,8 @@ FilepickFilePick::FilepickFilePick(FilePickData* record) : NDWin(kModule, "FileP
   SetWgtNfyHandler("IAreaList", NDTBut::kNfyHit, HitIAreaListProc, this);
   SetWgtNfyHandler("STEdFilename", kNDSTEdNfyKey, NameKeyProc, this);
   SetWgtNfyHandler("CBoxDrives", NDCBox::kNfyEltSelected, DrivesProc, this);
+  SetWgtNfyHandler("CBoxDrives", NDCBox::kNfyListOpened, DrivesListProc, this);
+  SetWgtNfyHandler("CBoxDrives", NDCBox::kNfyListClosed, DrivesListProc, this);
   SetWgtNfyHandler("CBoxFilter", NDCBox::kNfyEltSelected, FilterProc, this);
 }
 
@@ -294,13 +301,17 @@ void FilepickFilePick::FillCBoxDrives() {
   mRootElements = PickRootElements(mRoots, mPath);
   if (!box) return;
   box->RemoveAllElts();
+  // The box draws each element from its record: icon, indent and text.
   for (std::size_t i = 0; i < mRootElements.size(); ++i)
-    box->AppendElt((std::string(static_cast<std::size_t>(mRootElements[i].indent / 10) * 2, ' ') +
-                    mRootElements[i].text.c_str()).c_str(),
-                   static_cast<int>(i));
+    box->AppendElt(mRootElements[i].text.c_str(), static_cast<int>(i), &mRootElements[i]);
+  ShowCurrentPath();
+}
+
+void FilepickFilePick::ShowCurrentPath() {
+  auto* box = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxDrives"));
   std::string shown = mPath.Current().c_str();
   std::replace(shown.begin(), shown.end(), '/', '\\');
-  if (NDSTEd* field = box->GetSTEd()) field->SetText(shown.c_str());
+  if (NDSTEd* field = box ? box->GetSTEd() : nullptr) field->SetText(shown.c_str());
 }
 
 void FilepickFilePick::FillCBoxFilter() {

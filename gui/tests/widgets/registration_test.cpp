@@ -58,6 +58,7 @@ const std::vector<ClassEntry>& AllClasses() {
       {"LbUnitEd", "VyrTArea", {{"PenDown", 8}}},
       {"DeskewPan", "VyrPanel", {}},
       {"ScrollPan", "VyrPanel", {}},
+      {"PickRootsCBox", "NDCBox", {}},
   };
   return classes;
 }

@@ -34,6 +34,8 @@ public:
   void HitIButUpDir();
   void EltSelectedCBoxDrives(int index);
   void EltSelectedCBoxFilter(int index);
+  // The roots combo's edit field shows the current path with backslashes.
+  void ShowCurrentPath();
   // A click on the title of a column (0 to 6): that column sorts, again the other way.
   void TitleClicked(int column);
   // The view buttons: the icon view (kit view type 1) or the list view (3).

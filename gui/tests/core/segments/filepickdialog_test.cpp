@@ -130,6 +130,12 @@ TEST_F(FilePickDialogTest, FileModesWalkTheDriveAndFallBackToItsRoot) {
   EXPECT_STREQ("C:/pickdlg/sub", dialog.Path().Current().c_str());
   EXPECT_NE(nullptr, Node(dialog, "inner.set"));
   EXPECT_EQ(3, dynamic_cast<NDCBox*>(dialog.GetNamedWgt("CBoxDrives"))->GetMaxElts()) << "C:/, pickdlg, sub";
+  const auto* deepest = static_cast<const PickRootElement*>(
+      dynamic_cast<NDCBox*>(dialog.GetNamedWgt("CBoxDrives"))->GetEltClientData(2));
+  ASSERT_NE(nullptr, deepest) << "each element carries its record for the drawing";
+  EXPECT_STREQ("sub", deepest->text.c_str());
+  EXPECT_STREQ("icoFolderOpen", deepest->icon);
+  EXPECT_EQ(20, deepest->indent);
   dialog.EltSelectedCBoxDrives(1);
   EXPECT_STREQ("C:/pickdlg", dialog.Path().Current().c_str());
   dialog.HitIButUpDir();
