@@ -35,7 +35,8 @@ int ConvCancelProc(NDRes* source, int nfy, void*) {
 }
 
 int ConvNewCodingProc(NDRes* source, int nfy, void* data) {
-  ConvDialogOf(source, nfy)->EltSelectedCBoxNewCoding(data ? static_cast<NDCBoxEltSelectedNfy*>(data)->index : ND_NOT_FOUND);
+  const int index = data ? static_cast<NDCBoxEltSelectedNfy*>(data)->index : ND_NOT_FOUND;
+  ConvDialogOf(source, nfy)->EltSelectedCBoxNewCoding(index);
   return 0;
 }
 

@@ -37,7 +37,9 @@ int DeskewPan::_ProposeScroll(NDRes* source, int nfy, void* data) {
   return 0;
 }
 
-void DeskewPan::ProposeScroll(long position) { mFirstEntryShown = static_cast<std::uint16_t>(position < 0 ? 0 : position); }
+void DeskewPan::ProposeScroll(long position) {
+  mFirstEntryShown = static_cast<std::uint16_t>(position < 0 ? 0 : position);
+}
 
 void DeskewPan::RemoveCompWidgets() {
   if (IsInEditor()) return;

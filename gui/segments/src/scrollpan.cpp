@@ -159,7 +159,9 @@ void ScrollPan::HitNewState(NDPoint16 loc) {
       if (loc.x <= box.ori.x || loc.x >= box.ori.x + box.ext.x || loc.y <= box.ori.y || loc.y >= box.ori.y + box.ext.y)
         continue;
       const std::size_t state = static_cast<std::size_t>(mFirstVisible + r);
-      if (state < mChoices.size()) mChoices[state] = row.size() == 3 && j == 2 ? std::uint16_t{kChoose1} : static_cast<std::uint16_t>(j - 1);
+      // With two areas the second one chooses "1".
+      const std::uint16_t choice = row.size() == 3 && j == 2 ? std::uint16_t{kChoose1} : static_cast<std::uint16_t>(j - 1);
+      if (state < mChoices.size()) mChoices[state] = choice;
       Refresh();
       return;
     }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "display/backend.h"
+#include "display/image.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
@@ -192,7 +194,8 @@ TEST_F(FilePickDialogTest, TitleClicksSortWithinEachKindDirectoriesFirst) {
     EXPECT_EQ(c.reversed, dialog.Reversed());
     const std::string listed = Listed(dialog);
     EXPECT_EQ(0u, listed.find("dir")) << listed;
-    EXPECT_EQ(std::string::npos, listed.find("dir", listed.find(".set"))) << "directories stay before files: " << listed;
+    EXPECT_EQ(std::string::npos, listed.find("dir", listed.find(".set")))
+        << "directories stay before files: " << listed;
     if (*c.files) {
       EXPECT_EQ(c.files, listed.substr(listed.find(".set") - 2)) << "column " << c.column;
     }
