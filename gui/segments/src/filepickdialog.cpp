@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "display/canvas.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
@@ -17,6 +19,7 @@
 #include "oikit/ndstedkey.h"
 #include "oikit/ndtbar.h"
 #include "oikit/ndtview.h"
+#include "oikit/ndtviewcell.h"
 #include "oikit/ndtviewtitle.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
@@ -119,6 +122,22 @@ int DrivesListProc(NDRes* source, int nfy, void*) {
   return 0;
 }
 
+// The icon of each kind, by its value.
+const char* const kKindIcons[] = {"icoUnknown", "icoDBRoot",   "icoDBDir",        "icoDBObject",      "icoDrive",
+                                  "icoFolderSm", "icoFileSm", "icoAnalyzerRoot", "icoAnalyzerObject"};
+
+// Column 1 of a node shows its kind's icon; the other columns are the tree's own text.
+int NodeCellProc(NDRes*, int, void* data) {
+  auto* cell = static_cast<NDTViewCellDraw*>(data);
+  if (!cell || cell->column != 0) return 0;
+  const int kind = cell->node->GetKind();
+  const auto* icon = dynamic_cast<const NDIcon*>(
+      NDRLib::Find(kModule, kKindIcons[kind >= 0 && kind < int(std::size(kKindIcons)) ? kind : 0]));
+  if (icon)
+    cell->canvas->DrawImage({cell->box.x, cell->box.y + (cell->box.h - 16) / 2, 16, 16}, icon->Image());
+  return 1;
+}
+
 int TitleProc(NDRes* source, int nfy, void* data) {
   if (data) PickerOf(source, nfy)->TitleClicked(*static_cast<int*>(data));
   return 1;
@@ -153,6 +172,7 @@ FilepickFilePick::FilepickFilePick(FilePickData* record) : NDWin(kModule, "FileP
   SetWgtNfyHandler("TView1", NDTView::kNfyNodeClick, NodeClickProc, this);
   SetWgtNfyHandler("TView1", NDTView::kNfyHit, NodeHitProc, this);
   SetWgtNfyHandler("TView1", kNDTViewNfyTitleClick, TitleProc, this);
+  SetWgtNfyHandler("TView1", kNDTViewNfyCellDraw, NodeCellProc, this);
   SetWgtNfyHandler("IAreaIcons", NDTBut::kNfyHit, HitIAreaIconsProc, this);
   SetWgtNfyHandler("IAreaList", NDTBut::kNfyHit, HitIAreaListProc, this);
   SetWgtNfyHandler("STEdFilename", kNDSTEdNfyKey, NameKeyProc, this);

@@ -12,6 +12,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "display/backend.h"
+#include "display/headless.h"
 #include "display/image.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
@@ -101,6 +102,12 @@ TEST_F(FilePickDialogTest, OpenSegmentListsTheSegmentsAndOkReturnsTheChosenPath)
   const int differing = SaveShot(dialog, "panelcore_FilePick.png");
   ASSERT_EQ(600, dialog.GetSurface()->Grab().width);
   EXPECT_GT(differing, 1000) << "the picture is not blank";
+  display::RecordingCanvas drawn;
+  auto* tree = dynamic_cast<NDTView*>(dialog.GetNamedWgt("TView1"));
+  tree->NfyRedraw(drawn);
+  int icons = 0;
+  for (const display::RecordedOp& op : drawn.ops) icons += op.kind == display::RecordedOp::Kind::Image && op.box.w == 16;
+  EXPECT_EQ(tree->GetRoot()->GetChildCount(), icons) << "each node shows its kind's icon";
 
   node->SetSelected(1);
   dialog.NodeClicked();

@@ -7,6 +7,7 @@
 #include "../kitdraw.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
+#include "oikit/ndtviewcell.h"
 #include "oikit/ndtviewtitle.h"
 
 using namespace oikit_detail;
@@ -177,8 +178,10 @@ void NDTView::NfyRedraw(display::Canvas& canvas) {
     for (size_t c = 0; c < std::max<size_t>(1, mTitles.size()); ++c) {
       const int cw = mWidths.empty() ? w - 2 : mWidths[c];
       const int left = c == 0 ? indent + 12 : cx + 3;
-      canvas.Text({left, y, cx + cw - left - 2, kRowHeight}, node->GetCell(int(c)),
-                  display::text_flag::kLeft | display::text_flag::kVCenter | display::text_flag::kClip);
+      NDTViewCellDraw cell{&canvas, node, int(c), {left, y, cx + cw - left - 2, kRowHeight}, node->IsSelected() != 0};
+      if (!NDTViewOfferCellDraw(*this, cell))
+        canvas.Text(cell.box, node->GetCell(int(c)),
+                    display::text_flag::kLeft | display::text_flag::kVCenter | display::text_flag::kClip);
       cx += cw;
     }
   }
