@@ -25,7 +25,7 @@ HRESULT QzReportLastError(IqzErrorSupport& errors);
 
 // T is the control class (also a CComCoClass); Interface its dual interface, ITavMeasureBase or
 // one built on it, described by Declaration; EventIid the id of its event interface. T gives
-// RunModel() → IqzMeasRunModel& and ExportMgr() → CqzExportMgr*, and answers what needs the
+// ControlModel() → IqzMeasRunModel& and ControlExportMgr() → CqzExportMgr*, and answers what needs the
 // control's window: SetModelFlag, ReportLastError, SetViewValue, SaveWebPage, FireViewChange and
 // SendOnDataChange. Worker is the run worker's class.
 //
@@ -80,9 +80,9 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   // Support services.
   CLSID GetClsid() override { return T::GetObjectCLSID(); }
   IDispatch* GetDispatch() override { return static_cast<Interface*>(this); }
-  CqzExportMgr* GetExportMgr() override { return Derived().ExportMgr(); }
-  IqzMeasRunModel* GetLinkedModel() override { return &Derived().RunModel(); }
-  IqzMeasRunModel* GetModel() override { return &Derived().RunModel(); }
+  CqzExportMgr* GetExportMgr() override { return Derived().ControlExportMgr(); }
+  IqzMeasRunModel* GetLinkedModel() override { return &Derived().ControlModel(); }
+  IqzMeasRunModel* GetModel() override { return &Derived().ControlModel(); }
   CqzMeasControlThreadBase* GetRunWorker() override {
     worker_.SetModel(GetModel());
     return &worker_;

@@ -1,0 +1,44 @@
+// measurecontrol.h - a measurement control over the control template for the framework's tests:
+// the base interface alone, the setup model over the recording platform table, and what the
+// control's window side will answer (error reports, change notices, the redraw lock) answered
+// here without a window
+#pragma once
+
+#include <string>
+
+#include "com/typetable.h"
+#include "qzframework/qzTavMeasurementBaseImpl.h"
+#include "setupsupportfixture.h"
+#include "sinks.h"
+
+inline const com::InterfaceDecl& TestMeasureDeclaration() {
+  static const com::InterfaceDecl declaration{ITavMeasureBase::Iid(), u"ITavMeasureBase", TavMeasureBaseMembers()};
+  return declaration;
+}
+inline const IID& TestMeasureEventsIid() { return kEventsIid; }
+constexpr CLSID kTestMeasureClsid = {0x6D1B4C30, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x09}};
+
+class TestMeasureControl
+    : public CqzTavMeasurementBaseImpl<TestMeasureControl, ITavMeasureBase, &TestMeasureDeclaration,
+                                       &TestMeasureEventsIid>,
+      public CComCoClass<TestMeasureControl, &kTestMeasureClsid> {
+ public:
+  IqzMeasRunModel& ControlModel() { return model; }
+  CqzExportMgr* ControlExportMgr() { return nullptr; }
+  void SetModelFlag(bool lock) override { redrawLocks += lock ? 1 : -1; }
+  HRESULT ReportLastError() override { return QzReportLastError(model); }
+  void SetViewValue(DISPID dispid) override {
+    if (model.AreEventsFrozen()) return;
+    GetEventSupport()->FireOnChanged(dispid);
+    FireViewChange();
+    SendOnDataChange(0);
+  }
+  HRESULT SaveWebPage(const std::string&) override { return E_NOTIMPL; }
+  void FireViewChange() { ++viewChanges; }
+  void SendOnDataChange(DWORD) { ++dataChanges; }
+
+  SetupModel model;
+  int redrawLocks = 0;
+  int viewChanges = 0;
+  int dataChanges = 0;
+};

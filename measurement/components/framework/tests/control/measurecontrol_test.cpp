@@ -1,0 +1,166 @@
+// measurecontrol_test.cpp - a control made from the control template: its interfaces, error
+// information only for the base interface, its connection points, properties through IDispatch
+// asked and announced to property-notify sinks, and failures that leave readable error texts
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "com/variant.h"
+#include "measurecontrol.h"
+
+namespace {
+
+class MeasureControlTest : public ::testing::Test {
+ protected:
+  MeasureControlTest() {
+    EXPECT_EQ(TestMeasureControl::CreateInstance(nullptr, ITavMeasureBase::Iid(), measure.ReceiveVoid()), S_OK);
+    control = static_cast<TestMeasureControl*>(measure.Get());
+  }
+
+  template <class Sink, class... Args>
+  void Connect(const IID& iid, Args&&... args) {
+    com::ComPtr<IConnectionPointContainer> container;
+    ASSERT_EQ(measure->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
+    com::ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(container->FindConnectionPoint(iid, point.Receive()), S_OK);
+    com::ComPtr<Sink> sink;
+    sink.Attach(new Sink(std::forward<Args>(args)..., log));
+    DWORD cookie = 0;
+    ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
+  }
+  // IDispatch::Invoke of a member with the arguments in call order; a property put names its
+  // one argument.
+  HRESULT Invoke(DISPID member, WORD flags, std::vector<VARIANT> arguments, VARIANT* result,
+                 EXCEPINFO* exception = nullptr) {
+    std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
+    DISPID named = DISPID_PROPERTYPUT;
+    const bool put = flags == DISPATCH_PROPERTYPUT;
+    DISPPARAMS params{reversed.data(), put ? &named : nullptr, static_cast<UINT>(reversed.size()), put ? 1u : 0u};
+    UINT argumentError = 0;
+    const HRESULT invoked =
+        measure->Invoke(member, IID_NULL, 0, flags, &params, result, exception, &argumentError);
+    for (VARIANT& argument : arguments) VariantClear(&argument);
+    return invoked;
+  }
+  static VARIANT Text(const char* text) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = com::BstrFromUtf8(text);
+    return value;
+  }
+  std::string LastError(LONG& code) {
+    BSTR text = nullptr;
+    EXPECT_EQ(measure->GetLastMeasError(&code, &text), S_OK);
+    std::string narrow = com::Utf8FromBstr(text);
+    SysFreeString(text);
+    return narrow;
+  }
+
+  FakePlatform platform;
+  com::ComPtr<ITavMeasureBase> measure;
+  TestMeasureControl* control = nullptr;
+  Log log;
+};
+
+TEST_F(MeasureControlTest, TheControlAnswersItsInterfacesAndErrorInformationOnlyForTheBase) {
+  for (const IID& iid : {IID_IUnknown, IDispatch::Iid(), ITavMeasureBaseCustom::Iid(), ISupportErrorInfo::Iid(),
+                         IConnectionPointContainer::Iid()}) {
+    com::ComPtr<IUnknown> answered;
+    EXPECT_EQ(measure->QueryInterface(iid, answered.ReceiveVoid()), S_OK);
+  }
+  com::ComPtr<ISupportErrorInfo> errors;
+  ASSERT_EQ(measure->QueryInterface(ISupportErrorInfo::Iid(), errors.ReceiveVoid()), S_OK);
+  EXPECT_EQ(errors->InterfaceSupportsErrorInfo(ITavMeasureBase::Iid()), S_OK);
+  EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IDispatch::Iid()), S_FALSE);
+  com::ComPtr<IConnectionPointContainer> container;
+  ASSERT_EQ(measure->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
+  com::ComPtr<IConnectionPoint> point;
+  EXPECT_EQ(container->FindConnectionPoint(IDispatch::Iid(), point.Receive()), CONNECT_E_NOCONNECTION);
+  EXPECT_EQ(container->FindConnectionPoint(kEventsIid, point.Receive()), S_OK);
+  IID iid{};
+  EXPECT_EQ(point->GetConnectionInterface(&iid), S_OK);
+  EXPECT_EQ(iid, kEventsIid);
+  EXPECT_EQ(control->GetClsid(), kTestMeasureClsid);
+  EXPECT_EQ(control->GetDispatch(), static_cast<IDispatch*>(measure.Get()));
+}
+
+TEST_F(MeasureControlTest, APropertyPutThroughInvokeIsAskedStoredAndAnnounced) {
+  Connect<PropertySink>(IPropertyNotifySink::Iid(), "sink", S_OK);
+  LPOLESTR name = const_cast<LPOLESTR>(u"serverport");
+  DISPID id = 0;
+  ASSERT_EQ(measure->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), S_OK);
+  EXPECT_EQ(id, kDispidServerPort);
+  EXPECT_EQ(Invoke(id, DISPATCH_PROPERTYPUT, {Text("65001")}, nullptr), S_OK);
+  EXPECT_EQ(log, (Log{"sink request 15101", "sink changed 15101"}));
+  EXPECT_EQ(control->viewChanges, 1);
+  LONG code = 0;
+  LastError(code);
+  EXPECT_EQ(code, E_FAIL) << "the port is kept, its check recorded";
+  VARIANT port;
+  VariantInit(&port);
+  ASSERT_EQ(Invoke(id, DISPATCH_PROPERTYGET, {}, &port), S_OK);
+  ASSERT_EQ(port.vt, VT_BSTR);
+  EXPECT_EQ(com::Utf8FromBstr(port.bstrVal), "65001");
+  VariantClear(&port);
+}
+
+TEST_F(MeasureControlTest, ARefusedEditLeavesThePropertyAsItWas) {
+  Connect<PropertySink>(IPropertyNotifySink::Iid(), "sink", S_FALSE);
+  EXPECT_EQ(Invoke(kDispidServer, DISPATCH_PROPERTYPUT, {Text("10.1.1.1")}, nullptr), S_FALSE);
+  BSTR server = nullptr;
+  ASSERT_EQ(measure->get_Server(&server), S_OK);
+  EXPECT_NE(com::Utf8FromBstr(server), "10.1.1.1");
+  SysFreeString(server);
+  EXPECT_EQ(log, (Log{"sink request 15100"}));
+}
+
+TEST_F(MeasureControlTest, AnOfflineRunFailsWithItsTextAndCompletesWithZeroEachTime) {
+  Connect<EventSink>(kEventsIid, 0);
+  for (int run = 0; run < 2; ++run) {
+    EXCEPINFO exception{};
+    EXPECT_EQ(Invoke(tavdispid::kRun, DISPATCH_METHOD, {}, nullptr, &exception), DISP_E_EXCEPTION);
+    EXPECT_EQ(exception.scode, static_cast<HRESULT>(0x80004005));
+    const std::string text = com::Utf8FromBstr(exception.bstrDescription);
+    const std::string ending = "Measurement run aborted.\nNo connection to firmware server";
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), ending.size())), ending) << text;
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrHelpFile);
+  }
+  EXPECT_EQ(measure->Run(), E_FAIL);
+  EXPECT_EQ(log, (Log(3, "20000 1 1024 null 0: i4 0")));
+  com::ComPtr<IErrorInfo> info;
+  ASSERT_EQ(GetErrorInfo(0, info.Receive()), S_OK);
+  GUID guid{};
+  info->GetGUID(&guid);
+  EXPECT_EQ(guid, ITavMeasureBase::Iid());
+}
+
+TEST_F(MeasureControlTest, TheCustomCompanionRefusesABadTypeWithALastError) {
+  com::ComPtr<ITavMeasureBaseCustom> custom;
+  ASSERT_EQ(measure->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
+  EXPECT_EQ(custom->put_MeasurementType(3), E_INVALIDARG);
+  LONG code = 0;
+  EXPECT_EQ(LastError(code), "Invalid measurement type: 3");
+  EXPECT_EQ(code, E_INVALIDARG);
+  EXPECT_EQ(measure->GetLastMeasError(nullptr, nullptr), E_POINTER);
+  EXPECT_EQ(custom->put_Offline(VARIANT_TRUE), S_OK);
+  VARIANT_BOOL offline = VARIANT_FALSE;
+  EXPECT_EQ(custom->get_Offline(&offline), S_OK);
+  EXPECT_EQ(offline, VARIANT_TRUE);
+}
+
+TEST_F(MeasureControlTest, BadCallsThroughInvokeAreRefusedByTheTable) {
+  EXPECT_EQ(Invoke(tavdispid::kCreateMeasurement, DISPATCH_METHOD, {Text("a")}, nullptr), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(Invoke(0x7777, DISPATCH_METHOD, {}, nullptr), DISP_E_MEMBERNOTFOUND);
+  VARIANT count;
+  VariantInit(&count);
+  EXPECT_EQ(Invoke(tavdispid::kGetAnalyzerTermCount, DISPATCH_METHOD, {Text("not a number")}, &count),
+            DISP_E_TYPEMISMATCH);
+}
+
+}  // namespace
