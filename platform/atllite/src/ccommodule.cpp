@@ -1,0 +1,66 @@
+// ccommodule.cpp - the class factories and the registration of a server library's object map
+#include "atllite/ccommodule.h"
+
+#include <new>
+#include <string>
+
+namespace {
+
+// Makes objects of one map entry; keeps the module locked while it lives.
+class MapFactory : public com::Object<IClassFactory> {
+ public:
+  MapFactory(com::ServerModule& module, const ComObjectMapEntry& entry) : module_(module), entry_(entry) {
+    module_.Lock();
+  }
+  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+    return entry_.create(module_, outer, iid, object);
+  }
+  HRESULT LockServer(BOOL lock) override {
+    if (lock)
+      module_.Lock();
+    else
+      module_.Unlock();
+    return S_OK;
+  }
+
+ protected:
+  ~MapFactory() override { module_.Unlock(); }
+
+ private:
+  com::ServerModule& module_;
+  ComObjectMapEntry entry_;
+};
+
+}  // namespace
+
+HRESULT CComModule::GetClassObject(REFCLSID clsid, REFIID iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  for (const ComObjectMapEntry& entry : map_) {
+    if (!(entry.registration.clsid == clsid)) continue;
+    auto* factory = new (std::nothrow) MapFactory(*this, entry);
+    if (!factory) return E_OUTOFMEMORY;
+    const HRESULT result = factory->QueryInterface(iid, object);
+    factory->Release();
+    return result;
+  }
+  return CLASS_E_CLASSNOTAVAILABLE;
+}
+
+HRESULT CComModule::RegisterServer(const void* addressInLibrary) {
+  const std::string path = com::ModulePathOf(addressInLibrary);
+  for (const ComObjectMapEntry& entry : map_) {
+    const HRESULT result = com::RegisterServerClass(entry.registration, path);
+    if (FAILED(result)) return result;
+  }
+  return S_OK;
+}
+
+HRESULT CComModule::UnregisterServer() {
+  HRESULT result = S_OK;
+  for (const ComObjectMapEntry& entry : map_) {
+    const HRESULT removed = com::UnregisterServerClass(entry.registration);
+    if (FAILED(removed)) result = removed;
+  }
+  return result;
+}
