@@ -16,20 +16,26 @@ inline const com::InterfaceDecl& TestMeasureDeclaration() {
   return declaration;
 }
 inline const IID& TestMeasureEventsIid() { return kEventsIid; }
-constexpr CLSID kTestMeasureClsid = {0x6D1B4C30, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x09}};
+inline constexpr CLSID kTestMeasureClsid = {0x6D1B4C30, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x09}};
 
-class TestMeasureControl
-    : public CqzTavMeasurementBaseImpl<TestMeasureControl, ITavMeasureBase, &TestMeasureDeclaration,
+// A control over Model (an IqzMeasRunModel) with the class id Clsid; a model with a proxy member
+// fires the worker's events through the control's event proxy.
+template <class Model, const CLSID* Clsid>
+class MeasureControlOver
+    : public CqzTavMeasurementBaseImpl<MeasureControlOver<Model, Clsid>, ITavMeasureBase, &TestMeasureDeclaration,
                                        &TestMeasureEventsIid>,
-      public CComCoClass<TestMeasureControl, &kTestMeasureClsid> {
+      public CComCoClass<MeasureControlOver<Model, Clsid>, Clsid> {
  public:
+  MeasureControlOver() {
+    if constexpr (requires { model.proxy; }) model.proxy = &this->GetEventProxy();
+  }
   IqzMeasRunModel& ControlModel() { return model; }
   CqzExportMgr* ControlExportMgr() { return nullptr; }
   void SetModelFlag(bool lock) override { redrawLocks += lock ? 1 : -1; }
   HRESULT ReportLastError() override { return QzReportLastError(model); }
   void SetViewValue(DISPID dispid) override {
     if (model.AreEventsFrozen()) return;
-    GetEventSupport()->FireOnChanged(dispid);
+    this->GetEventSupport()->FireOnChanged(dispid);
     FireViewChange();
     SendOnDataChange(0);
   }
@@ -37,8 +43,10 @@ class TestMeasureControl
   void FireViewChange() { ++viewChanges; }
   void SendOnDataChange(DWORD) { ++dataChanges; }
 
-  SetupModel model;
+  Model model;
   int redrawLocks = 0;
   int viewChanges = 0;
   int dataChanges = 0;
 };
+
+using TestMeasureControl = MeasureControlOver<SetupModel, &kTestMeasureClsid>;

@@ -1,0 +1,198 @@
+// measurecontrolserver_test.cpp - a control made from the control template driving the firmware
+// server program on the demonstration system: creation announced once, ports and terminals,
+// a synchronous run and a run on the worker with their events in order, the points as a data
+// array, a stop during a run, and the data of an unknown terminal refused with its ids
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "com/safearray.h"
+#include "display/headless.h"
+#include "measurecontrol.h"
+#include "servermodel.h"
+#include "../sharedserver.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace {
+
+inline constexpr CLSID kServerControlClsid = {0x6D1B4C31, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x09}};
+using ServerControl = MeasureControlOver<ServerModel, &kServerControlClsid>;
+
+ServerControl* routedMeasureControl = nullptr;
+
+// The control's window: hands the worker's messages to the control's worker.
+LRESULT MeasureControlWindowProc(winlite::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  bool handled = true;
+  if (message == CqzMeasControlThreadBase::kStatusMessage)
+    return routedMeasureControl->RunWorker().OnStatusMessage(message, wParam, lParam, handled);
+  if (message == CqzMeasControlThreadBase::kProgressMessage)
+    return routedMeasureControl->RunWorker().OnProgressMessage(message, wParam, lParam, handled);
+  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class MeasureControlServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    ASSERT_EQ(ServerControl::CreateInstance(nullptr, ITavMeasureBase::Iid(), measure_.ReceiveVoid()), S_OK);
+    control_ = static_cast<ServerControl*>(measure_.Get());
+    control_->model.fake.silent = true;
+    control_->RunWorker().SetWaitTime(20);
+    Connect<PropertySink>(IPropertyNotifySink::Iid(), "sink", S_OK);
+    Connect<EventSink>(kEventsIid, 0);
+  }
+  void TearDown() override {
+    if (control_ != nullptr) control_->model.fake.plug.CloseAll();
+    measure_.Reset();
+    demo_.Close();
+  }
+
+  template <class Sink, class... Args>
+  void Connect(const IID& iid, Args&&... args) {
+    com::ComPtr<IConnectionPointContainer> container;
+    ASSERT_EQ(measure_->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
+    com::ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(container->FindConnectionPoint(iid, point.Receive()), S_OK);
+    com::ComPtr<Sink> sink;
+    sink.Attach(new Sink(std::forward<Args>(args)..., log_));
+    DWORD cookie = 0;
+    ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
+  }
+
+  // Creates the measurement; the eye port's id and its first terminal stay the only ones involved.
+  void Create() {
+    const std::string port = DemoEyeSession::Port();
+    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(port), com::BstrFromUtf8("DEMO"),
+                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
+    const HRESULT created = measure_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
+    for (BSTR text : texts) SysFreeString(text);
+    ASSERT_EQ(created, S_OK) << control_->model.fake.lastText;
+    EXPECT_EQ(log_, (Log{"sink changed -1"}));
+    short ports = 0;
+    ASSERT_EQ(measure_->GetAnalyzerPortCount(&ports), S_OK);
+    for (short index = 0; index < ports; ++index) {
+      short id = 0;
+      ASSERT_EQ(measure_->GetPortId(index, &id), S_OK);
+      BSTR name = nullptr;
+      ASSERT_EQ(measure_->GetAnalyzerPortName(id, &name), S_OK);
+      if (com::Utf8FromBstr(name) == "EYERX") eyePort_ = id;
+      SysFreeString(name);
+      short terminals = 0;
+      ASSERT_EQ(measure_->GetAnalyzerTermCount(id, &terminals), S_OK);
+      for (short t = 0; t < terminals; ++t) {
+        short terminal = 0;
+        ASSERT_EQ(measure_->GetTerminalId(t, id, &terminal), S_OK);
+        EXPECT_EQ(measure_->SetTermInvolved(id, terminal, VARIANT_FALSE), S_OK);
+      }
+    }
+    ASSERT_GT(eyePort_, 0);
+    EXPECT_EQ(measure_->SetTermInvolved(eyePort_, 1, VARIANT_TRUE), S_OK);
+    log_.clear();
+  }
+
+  // The events fired, without the property notices.
+  Log Events() const {
+    Log events;
+    for (const std::string& entry : log_)
+      if (entry.rfind("sink", 0) != 0) events.push_back(entry);
+    return events;
+  }
+  // The last three events of a completed run and its announcement of data.
+  void ExpectCompletedRun() {
+    const Log events = Events();
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_NE(std::find(events.begin(), events.end(), "20001 1 1024 null 0: i4 1"), events.end());
+    const Log last(events.end() - 3, events.end());
+    EXPECT_EQ(last, (Log{"20000 1 1024 null 0: i4 2", "20002 1 1024 null 0: i4 3",
+                         "20003 1 1024 null 0: r8 1.000000 bstr Measurement Progress 100% i4 2"}));
+  }
+
+  DemoEyeSession demo_;
+  com::ComPtr<ITavMeasureBase> measure_;
+  ServerControl* control_ = nullptr;
+  short eyePort_ = 0;
+  Log log_;
+};
+
+TEST_F(MeasureControlServerTest, ASynchronousRunFiresItsEventsInOrderAndLeavesThePointsAsAnArray) {
+  Create();
+  ASSERT_EQ(measure_->SynchronousRun(), S_OK) << control_->model.fake.lastText;
+  ExpectCompletedRun();
+  LONG count = 0;
+  ASSERT_EQ(measure_->DataAvailable(eyePort_, 1, &count), S_OK);
+  ASSERT_GT(count, 0);
+  LONG returned = 0;
+  VARIANT data;
+  VariantInit(&data);
+  ASSERT_EQ(measure_->GetMeasData(eyePort_, 1, 0, count, &returned, &data), S_OK);
+  EXPECT_EQ(returned, count);
+  ASSERT_EQ(data.vt, VT_ARRAY | VT_VARIANT);
+  EXPECT_EQ(SafeArrayGetDim(data.parray), 2u);
+  VariantClear(&data);
+}
+
+TEST_F(MeasureControlServerTest, DataOfAnUnknownTerminalIsRefusedWithItsIds) {
+  Create();
+  LONG count = 0;
+  EXPECT_EQ(measure_->DataAvailable(9, 9, &count), static_cast<HRESULT>(0xE0110006u));
+  LONG code = 0;
+  BSTR text = nullptr;
+  ASSERT_EQ(measure_->GetLastMeasError(&code, &text), S_OK);
+  const std::string description = com::Utf8FromBstr(text);
+  SysFreeString(text);
+  const std::string ending = " PortId = 9  TermId = 9";
+  ASSERT_GE(description.size(), ending.size());
+  EXPECT_EQ(description.substr(description.size() - ending.size()), ending);
+}
+
+class MeasureControlWorkerTest : public MeasureControlServerTest {
+ protected:
+  void SetUp() override {
+    MeasureControlServerTest::SetUp();
+    winlite::Startup(backend_);
+    winlite::RegisterClass({"MeasureControlTestWindow", &MeasureControlWindowProc});
+    control_->model.window =
+        winlite::CreateWindow("MeasureControlTestWindow", "", 0, winlite::RECT{0, 0, 10, 10}, nullptr, 0);
+    routedMeasureControl = control_;
+  }
+  void TearDown() override {
+    control_->RunWorker().StopThread(true);
+    routedMeasureControl = nullptr;
+    winlite::Shutdown();
+    MeasureControlServerTest::TearDown();
+  }
+  // Dispatches the worker's messages until its thread has ended and none is left.
+  void PumpUntilEnded() {
+    winlite::MSG msg;
+    while (!control_->RunWorker().WaitForExit(0) || winlite::PeekMessage(msg, false))
+      if (winlite::GetMessage(msg)) winlite::DispatchMessage(msg);
+  }
+
+  display::HeadlessBackend backend_;
+};
+
+TEST_F(MeasureControlWorkerTest, ARunOnTheWorkerFiresTheSameEvents) {
+  Create();
+  ASSERT_EQ(measure_->Run(), S_OK) << control_->model.fake.lastText;
+  PumpUntilEnded();
+  ExpectCompletedRun();
+}
+
+TEST_F(MeasureControlWorkerTest, AStopDuringARunEndsItAsAborted) {
+  Create();
+  ASSERT_EQ(measure_->Run(), S_OK) << control_->model.fake.lastText;
+  EXPECT_EQ(measure_->Stop(), S_OK);
+  PumpUntilEnded();
+  const Log events = Events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "20002 1 1024 null 0: i4 4"), events.end());
+  VARIANT_BOOL connected = VARIANT_FALSE;
+  EXPECT_EQ(measure_->IsFWSConnected(&connected), S_OK);
+  EXPECT_EQ(connected, VARIANT_TRUE);
+  ASSERT_EQ(measure_->SynchronousRun(), S_OK) << "a stopped measurement runs again";
+}
+
+}  // namespace
