@@ -1,22 +1,20 @@
 // measurecontrol.h - a measurement control over the control template for the framework's tests:
-// the base interface alone, the setup model over the recording platform table, and what the
-// control's window side will answer (error reports, change notices, the redraw lock) answered
-// here without a window
+// the base interface alone over a model of the test's choice, and what the control's window side
+// will answer (error reports, change notices, the redraw lock) answered here without a window
 #pragma once
 
 #include <string>
 
 #include "com/typetable.h"
 #include "qzframework/qzTavMeasurementBaseImpl.h"
-#include "setupsupportfixture.h"
 #include "sinks.h"
 
-inline const com::InterfaceDecl& TestMeasureDeclaration() {
+// Internal linkage: a process-wide unique symbol would keep the test server library loaded.
+static const com::InterfaceDecl& TestMeasureDeclaration() {
   static const com::InterfaceDecl declaration{ITavMeasureBase::Iid(), u"ITavMeasureBase", TavMeasureBaseMembers()};
   return declaration;
 }
-inline const IID& TestMeasureEventsIid() { return kEventsIid; }
-inline constexpr CLSID kTestMeasureClsid = {0x6D1B4C30, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x09}};
+static const IID& TestMeasureEventsIid() { return kEventsIid; }
 
 // A control over Model (an IqzMeasRunModel) with the class id Clsid; a model with a proxy member
 // fires the worker's events through the control's event proxy.
@@ -48,5 +46,3 @@ class MeasureControlOver
   int viewChanges = 0;
   int dataChanges = 0;
 };
-
-using TestMeasureControl = MeasureControlOver<SetupModel, &kTestMeasureClsid>;

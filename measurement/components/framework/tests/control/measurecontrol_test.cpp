@@ -10,8 +10,12 @@
 #include "com/bstr.h"
 #include "com/variant.h"
 #include "measurecontrol.h"
+#include "setupsupportfixture.h"
 
 namespace {
+
+constexpr CLSID kTestMeasureClsid = {0x6D1B4C30, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x09}};
+using TestMeasureControl = MeasureControlOver<SetupModel, &kTestMeasureClsid>;
 
 class MeasureControlTest : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 // server program on the demonstration system: creation announced once, ports and terminals,
 // a synchronous run and a run on the worker with their events in order, the points as a data
 // array, a stop during a run, and the data of an unknown terminal refused with its ids
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,16 +12,15 @@
 #include "com/bstr.h"
 #include "com/safearray.h"
 #include "display/headless.h"
-#include "measurecontrol.h"
-#include "servermodel.h"
+#include "com/activation.h"
+#include "com/server.h"
+#include "servercontrol.h"
+#include "vyrbuildtree.h"
 #include "../sharedserver.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace {
-
-inline constexpr CLSID kServerControlClsid = {0x6D1B4C31, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x09}};
-using ServerControl = MeasureControlOver<ServerModel, &kServerControlClsid>;
 
 ServerControl* routedMeasureControl = nullptr;
 
@@ -193,6 +193,92 @@ TEST_F(MeasureControlWorkerTest, AStopDuringARunEndsItAsAborted) {
   EXPECT_EQ(measure_->IsFWSConnected(&connected), S_OK);
   EXPECT_EQ(connected, VARIANT_TRUE);
   ASSERT_EQ(measure_->SynchronousRun(), S_OK) << "a stopped measurement runs again";
+}
+
+// The test control's server library registered in the test program's registry, created by class
+// id and driven through IDispatch alone.
+class MeasureControlClassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  }
+  void TearDown() override {
+    CoFreeUnusedLibraries();
+    CoUninitialize();
+    com::RegisterServerLibrary(library_, true);
+    demo_.Close();
+  }
+
+  HRESULT Invoke(IDispatch* control, DISPID member, std::vector<VARIANT> arguments, VARIANT* result = nullptr) {
+    std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
+    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    const HRESULT invoked = control->Invoke(member, IID_NULL, 0, DISPATCH_METHOD, &params, result, nullptr, nullptr);
+    for (VARIANT& argument : arguments) VariantClear(&argument);
+    return invoked;
+  }
+  static VARIANT Text(const std::string& text) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = com::BstrFromUtf8(text);
+    return value;
+  }
+  static VARIANT Number(double number) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R8;
+    value.dblVal = number;
+    return value;
+  }
+
+  // The loaded library's own answer.
+  HRESULT CanUnloadNow() const {
+    void* handle = dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) return E_UNEXPECTED;
+    auto answer = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow"));
+    const HRESULT result = answer != nullptr ? answer() : E_UNEXPECTED;
+    dlclose(handle);
+    return result;
+  }
+
+  const std::string library_ = VyrBuildTreePath("lib/libqzframework_testcontrol.so");
+  DemoEyeSession demo_;
+  Log log_;
+};
+
+TEST_F(MeasureControlClassTest, AControlCreatedByClassIdRunsThroughInvoke) {
+  com::ComPtr<IDispatch> control;
+  ASSERT_EQ(CoCreateInstance(kServerControlClsid, nullptr, CLSCTX_INPROC_SERVER, IDispatch::Iid(),
+                             control.ReceiveVoid()),
+            S_OK);
+  com::ComPtr<IConnectionPointContainer> container;
+  ASSERT_EQ(control->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
+  com::ComPtr<IConnectionPoint> point;
+  ASSERT_EQ(container->FindConnectionPoint(kEventsIid, point.Receive()), S_OK);
+  com::ComPtr<EventSink> sink;
+  sink.Attach(new EventSink(0, log_));
+  DWORD cookie = 0;
+  ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
+
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kCreateMeasurement,
+                   {Text("127.0.0.1"), Text(DemoEyeSession::Port()), Text("DEMO"), Text("DEMO"), Text(""), Number(0)}),
+            S_OK);
+  VARIANT count;
+  VariantInit(&count);
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kGetAnalyzerPortCount, {}, &count), S_OK);
+  EXPECT_EQ(count.vt, VT_I2);
+  EXPECT_GT(count.iVal, 0);
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kSynchronousRun, {}), S_OK);
+  ASSERT_GE(log_.size(), 3u);
+  EXPECT_EQ(log_.back(), "20003 1 1024 null 0: r8 1.000000 bstr Measurement Progress 100% i4 2");
+  EXPECT_EQ(point->Unadvise(cookie), S_OK);
+  EXPECT_EQ(CanUnloadNow(), S_FALSE) << "a live control keeps its library";
+  point.Reset();
+  container.Reset();
+  control.Reset();
+  EXPECT_EQ(CanUnloadNow(), S_OK);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class PropertySink : public com::Object<IPropertyNotifySink> {
   Log& log_;
 };
 
-inline const IID kEventsIid = {0x12345678, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
+constexpr IID kEventsIid = {0x12345678, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
 
 // Answers the events' interface as its dispatch interface; records each call as "member flags
 // locale iid-null named: argument types and values".
