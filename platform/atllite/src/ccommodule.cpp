@@ -6,28 +6,15 @@
 
 namespace {
 
-// Makes objects of one map entry; keeps the module locked while it lives.
-class MapFactory : public com::Object<IClassFactory> {
+// Makes objects of one map entry.
+class MapFactory : public com::ModuleClassFactory {
  public:
-  MapFactory(com::ServerModule& module, const ComObjectMapEntry& entry) : module_(module), entry_(entry) {
-    module_.Lock();
-  }
+  MapFactory(com::ServerModule& module, const ComObjectMapEntry& entry) : ModuleClassFactory(module), entry_(entry) {}
   HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
-    return entry_.create(module_, outer, iid, object);
+    return entry_.create(Module(), outer, iid, object);
   }
-  HRESULT LockServer(BOOL lock) override {
-    if (lock)
-      module_.Lock();
-    else
-      module_.Unlock();
-    return S_OK;
-  }
-
- protected:
-  ~MapFactory() override { module_.Unlock(); }
 
  private:
-  com::ServerModule& module_;
   ComObjectMapEntry entry_;
 };
 

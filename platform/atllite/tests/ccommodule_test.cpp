@@ -7,6 +7,7 @@
 #include "atltestserver.h"
 #include "com/activation.h"
 #include "com/bstr.h"
+#include "com/dispatch.h"
 #include "com/server.h"
 #include "registry/scopedregistryroot.h"
 #include "vyrbuildtree.h"

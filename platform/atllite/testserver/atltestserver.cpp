@@ -1,7 +1,7 @@
 // atltestserver.cpp - a server library made with CComModule for the atllite tests: one counter
 #include "atltestserver.h"
 
-#include "atllite/ccommodule.h"
+#include "atllite/serverexports.h"
 #include "atllite/ccomobject.h"
 
 namespace {
@@ -26,12 +26,4 @@ CComModule module{ObjectEntry<CAtlTestCounter>(kAtlTestCounterProgId, "Atl Test 
 
 }  // namespace
 
-extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
-  return module.GetClassObject(clsid, iid, object);
-}
-
-extern "C" HRESULT DllCanUnloadNow() { return module.CanUnloadNow(); }
-
-extern "C" HRESULT DllRegisterServer() { return module.RegisterServer(reinterpret_cast<void*>(&DllGetClassObject)); }
-
-extern "C" HRESULT DllUnregisterServer() { return module.UnregisterServer(); }
+ATLLITE_SERVER_EXPORTS(module)

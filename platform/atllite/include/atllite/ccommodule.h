@@ -23,7 +23,7 @@ ComObjectMapEntry ObjectEntry(const char* progId, const char* userType, const ch
 // (CanUnloadNow) answers S_FALSE while any is there.
 //
 //   CComModule module{ObjectEntry<CCounter>("Vyr.Counter.1", "Counter")};
-//   extern "C" HRESULT DllGetClassObject(REFCLSID c, REFIID i, void** o) { return module.GetClassObject(c, i, o); }
+//   ATLLITE_SERVER_EXPORTS(module)  (atllite/serverexports.h)
 class CComModule : public com::ServerModule {
  public:
   CComModule(std::initializer_list<ComObjectMapEntry> map) : map_(map) {}
