@@ -1,6 +1,6 @@
 // qzTavMeasurementBaseImpl.h - the windowless part of a measurement control: its dual interface
 // answered through its support objects, the custom companion, error information, the connection
-// points of its events and property notices, and the run worker it owns
+// points of its events and property notices, its properties by DISPID, and the run worker it owns
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "com/errorinfo.h"
 #include "qzframework/qzMeasControl.h"
 #include "qzframework/qzMeasRunModel.h"
+#include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzTavMeasControlBaseImpl.h"
 #include "qzframework/qzTavMeasDataBaseImpl.h"
 #include "qzframework/qzTavMeasEditBaseImpl.h"
@@ -39,6 +40,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
                                   public ITavMeasureBaseCustom,
                                   public ISupportErrorInfo,
                                   public IConnectionPointContainer,
+                                  public IqzPropertyAccess,
                                   public CqzTavMeasEventBaseSupportImpl<T, IqzTavMeasurementBaseSupport> {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
@@ -104,6 +106,20 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     if (found == nullptr) return CONNECT_E_NOCONNECTION;
     (*point)->AddRef();
     return S_OK;
+  }
+
+  // IqzPropertyAccess: a property by DISPID through the control's own dispatch interface; a
+  // failure that left no error of its own becomes the model's last error.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override {
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    return Recorded(this->Invoke(dispid, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, value, nullptr, nullptr), dispid);
+  }
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override {
+    VARIANT argument = value;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params{&argument, &named, 1, 1};
+    return Recorded(this->Invoke(dispid, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr),
+                    dispid);
   }
 
   // ITavMeasureBase: each member is the support object's operation of the same name.
@@ -224,6 +240,12 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
 
  private:
   T& Derived() { return static_cast<T&>(*this); }
+  HRESULT Recorded(HRESULT result, std::int32_t dispid) {
+    std::string text;
+    if (FAILED(result) && GetModel()->GetLastError(text) != result)
+      GetModel()->SetLastError(result, "Property not available: DISPID = " + std::to_string(dispid));
+    return result;
+  }
 
   CqzTavMeasControlBaseImpl controlSupport_;
   CqzTavMeasDataBaseImpl dataSupport_;

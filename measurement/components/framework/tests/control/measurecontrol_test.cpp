@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/stream.h"
 #include "com/variant.h"
 #include "measurecontrol.h"
 #include "setupsupportfixture.h"
@@ -165,6 +166,32 @@ TEST_F(MeasureControlTest, BadCallsThroughInvokeAreRefusedByTheTable) {
   VariantInit(&count);
   EXPECT_EQ(Invoke(tavdispid::kGetAnalyzerTermCount, DISPATCH_METHOD, {Text("not a number")}, &count),
             DISP_E_TYPEMISMATCH);
+}
+
+TEST_F(MeasureControlTest, PropertiesByDispidTravelThroughTheSetupsStreamAndBack) {
+  IqzPropertyAccess& properties = *control;
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_R8;
+  value.dblVal = 2.5;
+  ASSERT_EQ(properties.PutProperty(kDispidStartDelay, value), S_OK);
+  com::ComPtr<IStream> stream;
+  ASSERT_EQ(CreateStreamOnMemory(stream.Receive()), S_OK);
+  const std::vector<std::int32_t> dispids{kDispidStartDelay, kDispidUseMaxError};
+  CqzMeasSetupBase& setup = control->model.fake.setup;
+  ASSERT_EQ(setup.SaveProperties(control, stream.Get(), dispids), 0);
+  EXPECT_EQ(measure->put_StartDelay(7), S_OK);
+  LARGE_INTEGER start{0};
+  ASSERT_EQ(stream->Seek(start, STREAM_SEEK_SET, nullptr), S_OK);
+  ASSERT_EQ(setup.LoadProperties(control, stream.Get(), dispids), 0);
+  double delay = 0;
+  EXPECT_EQ(measure->get_StartDelay(&delay), S_OK);
+  EXPECT_EQ(delay, 2.5);
+
+  EXPECT_EQ(properties.GetProperty(0x7777, &value), DISP_E_MEMBERNOTFOUND);
+  LONG code = 0;
+  EXPECT_EQ(LastError(code), "Property not available: DISPID = 30583");
+  EXPECT_EQ(code, DISP_E_MEMBERNOTFOUND);
 }
 
 }  // namespace
