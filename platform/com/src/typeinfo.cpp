@@ -153,6 +153,8 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
       FillException(called, exception);
       return DISP_E_EXCEPTION;
     }
+    // A flag result leaves the thunk as the SHORT it is to the compiler.
+    if (member->result == VT_BOOL && value.vt == VT_I2) value.vt = VT_BOOL;
     if (result) {
       VariantClear(result);
       *result = value;

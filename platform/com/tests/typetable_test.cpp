@@ -279,4 +279,11 @@ TEST_F(TypeTableTest, AFailingMemberFillsTheExceptionRecord) {
   EXPECT_EQ(Invoke(4, DISPATCH_METHOD, none), E_FAIL);
 }
 
+TEST(TypeTableFlagsTest, OnlyShortPositionsNamedBecomeFlags) {
+  const com::MemberDecl repeat =
+      com::Flags(com::Declare<&ICalc::Repeat>(9, u"Repeat", INVOKE_FUNC, {u"text", u"times"}), {0, 1, 7}, true);
+  EXPECT_EQ(repeat.params, (std::vector<VARTYPE>{VT_BSTR, VT_BOOL}));
+  EXPECT_EQ(repeat.result, VT_BSTR) << "a text result stays a text";
+}
+
 }  // namespace

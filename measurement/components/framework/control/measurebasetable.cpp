@@ -1,4 +1,7 @@
 // measurebasetable.cpp - the base interface's members as they answer IDispatch
+#include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "com/typetable.h"
@@ -15,6 +18,26 @@ template <auto Get, auto Put>
 void Property(std::vector<com::MemberDecl>& members, DISPID id, const std::u16string& name) {
   members.push_back(Declare<Get>(id, name, INVOKE_PROPERTYGET));
   members.push_back(Declare<Put>(id, name, INVOKE_PROPERTYPUT, {u"value"}));
+}
+
+// A read-write property of type VARIANT_BOOL.
+template <auto Get, auto Put>
+void FlagProperty(std::vector<com::MemberDecl>& members, DISPID id, const std::u16string& name) {
+  members.push_back(com::Flags(Declare<Get>(id, name, INVOKE_PROPERTYGET), {}, true));
+  members.push_back(com::Flags(Declare<Put>(id, name, INVOKE_PROPERTYPUT, {u"value"}), {0}, false));
+}
+
+// A method answering a VARIANT_BOOL.
+template <auto Method>
+com::MemberDecl FlagQuery(DISPID id, const std::u16string& name, std::initializer_list<std::u16string> params = {}) {
+  return com::Flags(Declare<Method>(id, name, INVOKE_FUNC, params), {}, true);
+}
+
+// A method whose argument at the position is a VARIANT_BOOL.
+template <auto Method>
+com::MemberDecl FlagArgument(DISPID id, const std::u16string& name, std::initializer_list<std::u16string> params,
+                             std::size_t position) {
+  return com::Flags(Declare<Method>(id, name, INVOKE_FUNC, params), {position}, false);
 }
 
 }  // namespace
@@ -38,17 +61,17 @@ std::vector<com::MemberDecl> TavMeasureBaseMembers() {
   Property<&I::get_GeneratorSystem, &I::put_GeneratorSystem>(m, kDispidGeneratorSystem, u"GeneratorSystem");
   Property<&I::get_DelayStartSystem, &I::put_DelayStartSystem>(m, kDispidDelayStartSystem, u"DelayStartSystem");
   Property<&I::get_StartDelay, &I::put_StartDelay>(m, kDispidStartDelay, u"StartDelay");
-  Property<&I::get_UseAnalyzerSettings, &I::put_UseAnalyzerSettings>(m, kDispidUseAnalyzerSettings,
+  FlagProperty<&I::get_UseAnalyzerSettings, &I::put_UseAnalyzerSettings>(m, kDispidUseAnalyzerSettings,
                                                                      u"UseAnalyzerSettings");
   Property<&I::get_AnalyzerSystemSetting, &I::put_AnalyzerSystemSetting>(m, kDispidAnalyzerSystemSetting,
                                                                          u"AnalyzerSystemSetting");
-  Property<&I::get_UseGeneratorSettings, &I::put_UseGeneratorSettings>(m, kDispidUseGeneratorSettings,
+  FlagProperty<&I::get_UseGeneratorSettings, &I::put_UseGeneratorSettings>(m, kDispidUseGeneratorSettings,
                                                                        u"UseGeneratorSettings");
   Property<&I::get_GeneratorSystemSetting, &I::put_GeneratorSystemSetting>(m, kDispidGeneratorSystemSetting,
                                                                            u"GeneratorSystemSetting");
   Property<&I::get_MaxComparedBits, &I::put_MaxComparedBits>(m, kDispidMaxComparedBits, u"MaxComparedBits");
   Property<&I::get_MaxError, &I::put_MaxError>(m, kDispidMaxError, u"MaxError");
-  Property<&I::get_UseMaxError, &I::put_UseMaxError>(m, kDispidUseMaxError, u"UseMaxError");
+  FlagProperty<&I::get_UseMaxError, &I::put_UseMaxError>(m, kDispidUseMaxError, u"UseMaxError");
   Property<&I::get_GridPrecision, &I::put_GridPrecision>(m, kDispidGridPrecision, u"GridPrecision");
   m.insert(m.end(), {
       Declare<&I::GetAnalyzerSettingsCount>(kGetAnalyzerSettingsCount, u"GetAnalyzerSettingsCount", INVOKE_FUNC),
@@ -57,7 +80,7 @@ std::vector<com::MemberDecl> TavMeasureBaseMembers() {
       Declare<&I::GetGeneratorSettingsCount>(kGetGeneratorSettingsCount, u"GetGeneratorSettingsCount", INVOKE_FUNC),
       Declare<&I::GetGeneratorSettingsName>(kGetGeneratorSettingsName, u"GetGeneratorSettingsName", INVOKE_FUNC,
                                             {u"sIndex"}),
-      Declare<&I::IsFWSConnected>(kIsFWSConnected, u"IsFWSConnected", INVOKE_FUNC),
+      FlagQuery<&I::IsFWSConnected>(kIsFWSConnected, u"IsFWSConnected"),
       Declare<&I::get_MeasPeriod>(kMeasPeriod, u"MeasPeriod", INVOKE_PROPERTYGET),
       Declare<&I::GetAnalyzerPortCount>(kGetAnalyzerPortCount, u"GetAnalyzerPortCount", INVOKE_FUNC),
       Declare<&I::GetAnalyzerTermCount>(kGetAnalyzerTermCount, u"GetAnalyzerTermCount", INVOKE_FUNC, {u"sPortId"}),
@@ -66,23 +89,22 @@ std::vector<com::MemberDecl> TavMeasureBaseMembers() {
       Declare<&I::GetAnalyzerPortName>(kGetAnalyzerPortName, u"GetAnalyzerPortName", INVOKE_FUNC, {u"sPortId"}),
       Declare<&I::GetAnalyzerTermName>(kGetAnalyzerTermName, u"GetAnalyzerTermName", INVOKE_FUNC,
                                        {u"sPortId", u"sTermId"}),
-      Declare<&I::SetTermInvolved>(kDispidSetTermInvolved, u"SetTermInvolved", INVOKE_FUNC,
-                                   {u"sPortId", u"sTermId", u"bInvolved"}),
-      Declare<&I::GetTermInvolved>(kGetTermInvolved, u"GetTermInvolved", INVOKE_FUNC, {u"sPortId", u"sTermId"}),
-      Declare<&I::SetPortInvolved>(kDispidSetPortInvolved, u"SetPortInvolved", INVOKE_FUNC,
-                                   {u"sPortId", u"bInvolved"}),
-      Declare<&I::GetPortInvolved>(kGetPortInvolved, u"GetPortInvolved", INVOKE_FUNC, {u"sPortId"}),
+      FlagArgument<&I::SetTermInvolved>(kDispidSetTermInvolved, u"SetTermInvolved",
+                                        {u"sPortId", u"sTermId", u"bInvolved"}, 2),
+      FlagQuery<&I::GetTermInvolved>(kGetTermInvolved, u"GetTermInvolved", {u"sPortId", u"sTermId"}),
+      FlagArgument<&I::SetPortInvolved>(kDispidSetPortInvolved, u"SetPortInvolved", {u"sPortId", u"bInvolved"}, 1),
+      FlagQuery<&I::GetPortInvolved>(kGetPortInvolved, u"GetPortInvolved", {u"sPortId"}),
       Declare<&I::DataAvailable>(kDataAvailable, u"DataAvailable", INVOKE_FUNC, {u"sPortId", u"sTermId"}),
       Declare<&I::LoadMeasurement>(kLoadMeasurement, u"LoadMeasurement", INVOKE_FUNC, {u"bstrFileName"}),
       Declare<&I::SaveMeasurement>(kSaveMeasurement, u"SaveMeasurement", INVOKE_FUNC, {u"bstrFileName"}),
-      Declare<&I::CutToClipboard>(kCutToClipboard, u"CutToClipboard", INVOKE_FUNC, {u"bEmpty"}),
-      Declare<&I::IsCutAvailable>(kIsCutAvailable, u"IsCutAvailable", INVOKE_FUNC),
-      Declare<&I::CopyToClipboard>(kCopyToClipboard, u"CopyToClipboard", INVOKE_FUNC, {u"bEmpty"}),
-      Declare<&I::IsCopyAvailable>(kIsCopyAvailable, u"IsCopyAvailable", INVOKE_FUNC),
-      Declare<&I::PasteFromClipboard>(kPasteFromClipboard, u"PasteFromClipboard", INVOKE_FUNC, {u"bEmpty"}),
-      Declare<&I::IsPasteAvailable>(kIsPasteAvailable, u"IsPasteAvailable", INVOKE_FUNC),
-      Declare<&I::EditDelete>(kEditDelete, u"EditDelete", INVOKE_FUNC, {u"bSelection"}),
-      Declare<&I::IsEditDeleteAvailable>(kIsEditDeleteAvailable, u"IsEditDeleteAvailable", INVOKE_FUNC),
+      FlagArgument<&I::CutToClipboard>(kCutToClipboard, u"CutToClipboard", {u"bEmpty"}, 0),
+      FlagQuery<&I::IsCutAvailable>(kIsCutAvailable, u"IsCutAvailable"),
+      FlagArgument<&I::CopyToClipboard>(kCopyToClipboard, u"CopyToClipboard", {u"bEmpty"}, 0),
+      FlagQuery<&I::IsCopyAvailable>(kIsCopyAvailable, u"IsCopyAvailable"),
+      FlagArgument<&I::PasteFromClipboard>(kPasteFromClipboard, u"PasteFromClipboard", {u"bEmpty"}, 0),
+      FlagQuery<&I::IsPasteAvailable>(kIsPasteAvailable, u"IsPasteAvailable"),
+      FlagArgument<&I::EditDelete>(kEditDelete, u"EditDelete", {u"bSelection"}, 0),
+      FlagQuery<&I::IsEditDeleteAvailable>(kIsEditDeleteAvailable, u"IsEditDeleteAvailable"),
   });
   return m;
 }

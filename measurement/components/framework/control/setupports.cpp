@@ -257,7 +257,8 @@ HRESULT CqzTavMeasSetupBaseImpl::put_DisplayThresholdUnits(std::int32_t units) {
   if (type == MeasTypeElectrical && units == dBm) refused = "dBm is an invalid unit for an electrical measurement";
   if (type == MeasTypeOptical && units == Volts) refused = "Volts is an invalid unit for an optical measurement";
   if (refused != nullptr) {
-    model.SetLastError(E_FAIL, std::string(refused) + ".\nPlease set measurement type before applying measurement units");
+    model.SetLastError(E_FAIL,
+                       std::string(refused) + ".\nPlease set measurement type before applying measurement units");
     return ReportLastError();
   }
   if (units < Volts || units > dBm) return Invalid("Invalid threshold units: " + std::to_string(units));

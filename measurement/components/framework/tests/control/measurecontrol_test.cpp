@@ -194,4 +194,39 @@ TEST_F(MeasureControlTest, PropertiesByDispidTravelThroughTheSetupsStreamAndBack
   EXPECT_EQ(code, DISP_E_MEMBERNOTFOUND);
 }
 
+TEST_F(MeasureControlTest, FlagsTravelAsBooleansThroughInvoke) {
+  VARIANT flag;
+  VariantInit(&flag);
+  flag.vt = VT_I4;
+  flag.lVal = 1;
+  EXPECT_EQ(Invoke(kDispidUseMaxError, DISPATCH_PROPERTYPUT, {flag}, nullptr), S_OK);
+  VARIANT use;
+  VariantInit(&use);
+  ASSERT_EQ(Invoke(kDispidUseMaxError, DISPATCH_PROPERTYGET, {}, &use), S_OK);
+  EXPECT_EQ(use.vt, VT_BOOL);
+  EXPECT_EQ(use.boolVal, VARIANT_TRUE);
+  com::ComPtr<ITypeInfo> info;
+  ASSERT_EQ(measure->GetTypeInfo(0, 0, info.Receive()), S_OK);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+  int flags = 0;
+  for (UINT index = 0; index < attributes->cFuncs; ++index) {
+    FUNCDESC* description = nullptr;
+    ASSERT_EQ(info->GetFuncDesc(index, &description), S_OK);
+    if (description->memid == kDispidSetTermInvolved) {
+      ASSERT_EQ(description->cParams, 3);
+      EXPECT_EQ(description->lprgelemdescParam[0].tdesc.vt, VT_I2);
+      EXPECT_EQ(description->lprgelemdescParam[2].tdesc.vt, VT_BOOL);
+      ++flags;
+    }
+    if (description->memid == tavdispid::kIsCopyAvailable) {
+      EXPECT_EQ(description->elemdescFunc.tdesc.vt, VT_BOOL);
+      ++flags;
+    }
+    info->ReleaseFuncDesc(description);
+  }
+  info->ReleaseTypeAttr(attributes);
+  EXPECT_EQ(flags, 2);
+}
+
 }  // namespace
