@@ -109,8 +109,14 @@ HRESULT CqzTavMeasSetupBaseImpl::GetPortId(short index, short* portId) {
 HRESULT CqzTavMeasSetupBaseImpl::GetTerminalId(short index, short portId, short* termId) {
   if (termId == nullptr) return E_POINTER;
   short id = -1;
-  const HRESULT result = Get([&] { id = GetModel()->GetSetup().GetTerminalIdAt(index, portId); });
+  bool known = true;
+  const HRESULT result = Get([&] {
+    CqzMeasSetupBase& setup = GetModel()->GetSetup();
+    known = setup.GetTerminalCount(portId) >= 0;
+    id = known ? setup.GetTerminalIdAt(index, portId) : short{-1};
+  });
   if (result < 0) return result;
+  if (!known) return Invalid("GetTerminalId failed.\nPort not available: " + Ids(portId));
   if (id < 0)
     return Missing(termId, "GetTerminalId failed\n.Terminal not available at index = " + std::to_string(index));
   *termId = id;

@@ -64,7 +64,6 @@ TEST(SetupPortsTest, AnIndexPastTheListWritesMinusOneAndFails) {
   EXPECT_EQ(f.support.GetTerminalId(2, 1, &id), E_FAIL);
   EXPECT_EQ(id, -1);
   EXPECT_EQ(TestControl<>::TakeErrorText(), "GetTerminalId failed\n.Terminal not available at index = 2");
-  EXPECT_EQ(f.support.GetTerminalId(0, 9, &id), E_FAIL) << "no terminal of an unknown port";
 }
 
 TEST(SetupPortsTest, AnUnknownPortOrTerminalIsAnInvalidArgumentReadingNothing) {
@@ -73,6 +72,9 @@ TEST(SetupPortsTest, AnUnknownPortOrTerminalIsAnInvalidArgumentReadingNothing) {
   EXPECT_EQ(f.support.GetAnalyzerTermCount(9, &count), E_INVALIDARG);
   EXPECT_EQ(count, 7);
   EXPECT_EQ(TestControl<>::TakeErrorText(), "GetAnalyzerTermCount failed.\nPort not available: PortId = 9");
+  EXPECT_EQ(f.support.GetTerminalId(0, 9, &count), E_INVALIDARG);
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(TestControl<>::TakeErrorText(), "GetTerminalId failed.\nPort not available: PortId = 9");
   BSTR name = nullptr;
   EXPECT_EQ(f.support.GetAnalyzerPortName(9, &name), E_INVALIDARG);
   EXPECT_EQ(TestControl<>::TakeErrorText(), "GetAnalyzerPortName failed.\nPort not available: PortId = 9");
