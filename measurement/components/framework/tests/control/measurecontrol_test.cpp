@@ -103,7 +103,7 @@ TEST_F(MeasureControlTest, APropertyPutThroughInvokeIsAskedStoredAndAnnounced) {
   EXPECT_EQ(log, (Log{"sink request 15101", "sink changed 15101"}));
   EXPECT_EQ(control->viewChanges, 1);
   LONG code = 0;
-  LastError(code);
+  EXPECT_EQ(LastError(code), "Unknown Error");
   EXPECT_EQ(code, E_FAIL) << "the port is kept, its check recorded";
   VARIANT port;
   VariantInit(&port);
