@@ -41,6 +41,8 @@ class CComObjectRootEx {
     module_ = &module;
     module.Lock();
   }
+  // The module of the library that made the object; null for one made outside a class factory.
+  const com::ServerModule* LockedModule() const { return module_; }
 
  protected:
   ~CComObjectRootEx() {

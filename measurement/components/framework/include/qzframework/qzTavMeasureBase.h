@@ -133,6 +133,10 @@ struct ITavMeasureBaseCustom : IUnknown {
   static constexpr IID Iid() {
     return {0xD8A8C109, 0x02DB, 0x4CE0, {0xAB, 0x8D, 0x2A, 0x6D, 0xFF, 0x7A, 0x21, 0x72}};
   }
+  // The instance handle of the control's in-process server, whose message table holds the
+  // component's error texts, and of the library of its resources.
+  virtual HRESULT GetModuleInstance(HINSTANCE* instance) = 0;
+  virtual HRESULT GetResourceInstance(HINSTANCE* instance) = 0;
   virtual HRESULT put_Offline(VARIANT_BOOL offline) = 0;
   virtual HRESULT get_Offline(VARIANT_BOOL* offline) = 0;
   // MeasTypeElectrical 0, MeasTypeOptical 1, MeasTypeAll 2.

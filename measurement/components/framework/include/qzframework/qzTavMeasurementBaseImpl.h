@@ -223,7 +223,16 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     return editSupport_.IsEditDeleteAvailable(available);
   }
 
-  // ITavMeasureBaseCustom.
+  // ITavMeasureBaseCustom. The module is the library whose class factory made the control
+  // (E_UNEXPECTED for a control made outside one); its resources are its own.
+  HRESULT GetModuleInstance(HINSTANCE* instance) override {
+    if (instance == nullptr) return E_POINTER;
+    *instance = nullptr;
+    if (this->LockedModule() == nullptr) return E_UNEXPECTED;
+    *instance = com::ModuleHandleOf(this->LockedModule());
+    return *instance != nullptr ? S_OK : E_FAIL;
+  }
+  HRESULT GetResourceInstance(HINSTANCE* instance) override { return GetModuleInstance(instance); }
   HRESULT put_Offline(VARIANT_BOOL offline) override { return setupSupport_.put_Offline(offline); }
   HRESULT get_Offline(VARIANT_BOOL* offline) override { return setupSupport_.get_Offline(offline); }
   HRESULT put_MeasurementType(LONG type) override { return setupSupport_.put_MeasurementType(type); }

@@ -153,6 +153,8 @@ TEST_F(MeasureControlTest, TheCustomCompanionRefusesABadTypeWithALastError) {
   EXPECT_EQ(LastError(code), "Invalid measurement type: 3");
   EXPECT_EQ(code, E_INVALIDARG);
   EXPECT_EQ(measure->GetLastMeasError(nullptr, nullptr), E_POINTER);
+  HINSTANCE instance = nullptr;
+  EXPECT_EQ(custom->GetModuleInstance(&instance), E_UNEXPECTED) << "made outside a server library";
   EXPECT_EQ(custom->put_Offline(VARIANT_TRUE), S_OK);
   VARIANT_BOOL offline = VARIANT_FALSE;
   EXPECT_EQ(custom->get_Offline(&offline), S_OK);

@@ -273,6 +273,12 @@ TEST_F(MeasureControlClassTest, AControlCreatedByClassIdRunsThroughInvoke) {
   ASSERT_EQ(Invoke(control.Get(), tavdispid::kSynchronousRun, {}), S_OK);
   ASSERT_GE(log_.size(), 3u);
   EXPECT_EQ(log_.back(), "20003 1 1024 null 0: r8 1.000000 bstr Measurement Progress 100% i4 2");
+  com::ComPtr<ITavMeasureBaseCustom> custom;
+  ASSERT_EQ(control->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
+  HINSTANCE instance = nullptr;
+  EXPECT_EQ(custom->GetModuleInstance(&instance), S_OK);
+  EXPECT_EQ(instance, com::LoadedModule(library_));
+  custom.Reset();
   EXPECT_EQ(point->Unadvise(cookie), S_OK);
   EXPECT_EQ(CanUnloadNow(), S_FALSE) << "a live control keeps its library";
   point.Reset();
