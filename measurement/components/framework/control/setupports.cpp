@@ -180,12 +180,12 @@ HRESULT CqzTavMeasSetupBaseImpl::get_MeasPeriod(double* period) {
   if (period == nullptr) return E_POINTER;
   IqzMeasRunModel& model = *GetModel();
   double value = 0;
-  // Each step runs even when the other one failed.
+  // Each step runs even when the other one failed. A failing query (its failure recorded by the
+  // wrapper) keeps the period the attributes hold.
   const HRESULT read = Get([&] {
-    if (*model.GetSetup().GetOfflineFlag())
-      value = model.GetMeasPeriod();
-    else
-      model.GetPlugNPlay().GetMeasPeriod(value);
+    value = model.GetMeasPeriod();
+    double asked = 0;
+    if (!*model.GetSetup().GetOfflineFlag() && model.GetPlugNPlay().GetMeasPeriod(asked) >= 0) value = asked;
   });
   const HRESULT stored = Get([&] { model.SetMeasPeriod(value); });
   *period = value;

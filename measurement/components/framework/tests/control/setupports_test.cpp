@@ -186,6 +186,20 @@ TEST(SetupPortsTest, OnlyMaxComparedBitsSkipsTheCurrentValue) {
   EXPECT_EQ(precision, 5);
 }
 
+TEST(SetupPortsTest, TheOnlinePeriodIsTheInstrumentsAndAFailingQueryKeepsTheHeldOne) {
+  PortsFixture f;
+  f.model.period = 2.5e-3;
+  f.model.platform.Answer("qx38655_measPeriod_Q", 0, "0.004");
+  double period = 0;
+  EXPECT_EQ(f.support.get_MeasPeriod(&period), S_OK);
+  EXPECT_EQ(period, 0.004);
+  EXPECT_EQ(f.model.period, 0.004);
+  f.model.platform.Answer("qx38655_measPeriod_Q", -1);
+  EXPECT_EQ(f.support.get_MeasPeriod(&period), S_OK);
+  EXPECT_EQ(period, 0.004);
+  EXPECT_EQ(f.model.fake.lastCode, CqzEYEPlugNPlay::kFailureCode) << "the wrapper recorded the failure";
+}
+
 TEST(SetupPortsTest, TheOfflinePeriodIsTheAttributesOne) {
   SetupFixture f;
   f.model.period = 2.5e-3;
