@@ -25,17 +25,6 @@ class MeasureControlTest : public ::testing::Test {
     control = static_cast<TestMeasureControl*>(measure.Get());
   }
 
-  template <class Sink, class... Args>
-  void Connect(const IID& iid, Args&&... args) {
-    com::ComPtr<IConnectionPointContainer> container;
-    ASSERT_EQ(measure->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
-    com::ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(container->FindConnectionPoint(iid, point.Receive()), S_OK);
-    com::ComPtr<Sink> sink;
-    sink.Attach(new Sink(std::forward<Args>(args)..., log));
-    DWORD cookie = 0;
-    ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
-  }
   // IDispatch::Invoke of a member with the arguments in call order; a property put names its
   // one argument.
   HRESULT Invoke(DISPID member, WORD flags, std::vector<VARIANT> arguments, VARIANT* result,
@@ -94,7 +83,7 @@ TEST_F(MeasureControlTest, TheControlAnswersItsInterfacesAndErrorInformationOnly
 }
 
 TEST_F(MeasureControlTest, APropertyPutThroughInvokeIsAskedStoredAndAnnounced) {
-  Connect<PropertySink>(IPropertyNotifySink::Iid(), "sink", S_OK);
+  ASSERT_NE(ConnectSink<PropertySink>(measure.Get(), IPropertyNotifySink::Iid(), log, "sink", S_OK), 0u);
   LPOLESTR name = const_cast<LPOLESTR>(u"serverport");
   DISPID id = 0;
   ASSERT_EQ(measure->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), S_OK);
@@ -114,7 +103,7 @@ TEST_F(MeasureControlTest, APropertyPutThroughInvokeIsAskedStoredAndAnnounced) {
 }
 
 TEST_F(MeasureControlTest, ARefusedEditLeavesThePropertyAsItWas) {
-  Connect<PropertySink>(IPropertyNotifySink::Iid(), "sink", S_FALSE);
+  ASSERT_NE(ConnectSink<PropertySink>(measure.Get(), IPropertyNotifySink::Iid(), log, "sink", S_FALSE), 0u);
   EXPECT_EQ(Invoke(kDispidServer, DISPATCH_PROPERTYPUT, {Text("10.1.1.1")}, nullptr), S_FALSE);
   BSTR server = nullptr;
   ASSERT_EQ(measure->get_Server(&server), S_OK);
@@ -124,7 +113,7 @@ TEST_F(MeasureControlTest, ARefusedEditLeavesThePropertyAsItWas) {
 }
 
 TEST_F(MeasureControlTest, AnOfflineRunFailsWithItsTextAndCompletesWithZeroEachTime) {
-  Connect<EventSink>(kEventsIid, 0);
+  ASSERT_NE(ConnectSink<EventSink>(measure.Get(), kEventsIid, log, 0), 0u);
   for (int run = 0; run < 2; ++run) {
     EXCEPINFO exception{};
     EXPECT_EQ(Invoke(tavdispid::kRun, DISPATCH_METHOD, {}, nullptr, &exception), DISP_E_EXCEPTION);

@@ -42,25 +42,13 @@ class MeasureControlServerTest : public ::testing::Test {
     control_ = static_cast<ServerControl*>(measure_.Get());
     control_->model.fake.silent = true;
     control_->RunWorker().SetWaitTime(20);
-    Connect<PropertySink>(IPropertyNotifySink::Iid(), "sink", S_OK);
-    Connect<EventSink>(kEventsIid, 0);
+    ASSERT_NE(ConnectSink<PropertySink>(measure_.Get(), IPropertyNotifySink::Iid(), log_, "sink", S_OK), 0u);
+    ASSERT_NE(ConnectSink<EventSink>(measure_.Get(), kEventsIid, log_, 0), 0u);
   }
   void TearDown() override {
     if (control_ != nullptr) control_->model.fake.plug.CloseAll();
     measure_.Reset();
     demo_.Close();
-  }
-
-  template <class Sink, class... Args>
-  void Connect(const IID& iid, Args&&... args) {
-    com::ComPtr<IConnectionPointContainer> container;
-    ASSERT_EQ(measure_->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
-    com::ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(container->FindConnectionPoint(iid, point.Receive()), S_OK);
-    com::ComPtr<Sink> sink;
-    sink.Attach(new Sink(std::forward<Args>(args)..., log_));
-    DWORD cookie = 0;
-    ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
   }
 
   // Creates the measurement; the eye port's id and its first terminal stay the only ones involved.
@@ -253,14 +241,7 @@ TEST_F(MeasureControlClassTest, AControlCreatedByClassIdRunsThroughInvoke) {
   ASSERT_EQ(CoCreateInstance(kServerControlClsid, nullptr, CLSCTX_INPROC_SERVER, IDispatch::Iid(),
                              control.ReceiveVoid()),
             S_OK);
-  com::ComPtr<IConnectionPointContainer> container;
-  ASSERT_EQ(control->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
-  com::ComPtr<IConnectionPoint> point;
-  ASSERT_EQ(container->FindConnectionPoint(kEventsIid, point.Receive()), S_OK);
-  com::ComPtr<EventSink> sink;
-  sink.Attach(new EventSink(0, log_));
-  DWORD cookie = 0;
-  ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
+  ASSERT_NE(ConnectSink<EventSink>(control.Get(), kEventsIid, log_, 0), 0u);
 
   ASSERT_EQ(Invoke(control.Get(), tavdispid::kCreateMeasurement,
                    {Text("127.0.0.1"), Text(DemoEyeSession::Port()), Text("DEMO"), Text("DEMO"), Text(""), Number(0)}),
@@ -279,10 +260,7 @@ TEST_F(MeasureControlClassTest, AControlCreatedByClassIdRunsThroughInvoke) {
   EXPECT_EQ(custom->GetModuleInstance(&instance), S_OK);
   EXPECT_EQ(instance, com::LoadedModule(library_));
   custom.Reset();
-  EXPECT_EQ(point->Unadvise(cookie), S_OK);
   EXPECT_EQ(CanUnloadNow(), S_FALSE) << "a live control keeps its library";
-  point.Reset();
-  container.Reset();
   control.Reset();
   EXPECT_EQ(CanUnloadNow(), S_OK);
 }

@@ -63,3 +63,17 @@ class EventSink : public com::Object<IDispatch> {
   std::int32_t answer_;
   Log& log_;
 };
+
+// Connects a new sink, made from the arguments and the log, to the object's connection point of
+// the interface; the advise cookie, 0 when it could not be connected.
+template <class Sink, class... Args>
+DWORD ConnectSink(IUnknown* object, const IID& iid, Log& log, Args&&... args) {
+  com::ComPtr<IConnectionPointContainer> container;
+  if (FAILED(object->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()))) return 0;
+  com::ComPtr<IConnectionPoint> point;
+  if (FAILED(container->FindConnectionPoint(iid, point.Receive()))) return 0;
+  com::ComPtr<Sink> sink;
+  sink.Attach(new Sink(std::forward<Args>(args)..., log));
+  DWORD cookie = 0;
+  return SUCCEEDED(point->Advise(sink.Get(), &cookie)) ? cookie : 0;
+}
