@@ -1,8 +1,11 @@
 // ccommodule.cpp - the class factories and the registration of a server library's object map
 #include "atllite/ccommodule.h"
 
+#include <map>
 #include <new>
 #include <string>
+
+#include "atllite/registrar.h"
 
 namespace {
 
@@ -17,6 +20,10 @@ class MapFactory : public com::ModuleClassFactory {
  private:
   ComObjectMapEntry entry_;
 };
+
+std::map<std::string, std::string> Replacements(const ComObjectMapEntry& entry, const std::string& path) {
+  return {{"MODULE", path}, {"CLSID", com::GuidToString(entry.registration.clsid)}};
+}
 
 }  // namespace
 
@@ -37,7 +44,8 @@ HRESULT CComModule::GetClassObject(REFCLSID clsid, REFIID iid, void** object) {
 HRESULT CComModule::RegisterServer(const void* addressInLibrary) {
   const std::string path = com::ModulePathOf(addressInLibrary);
   for (const ComObjectMapEntry& entry : map_) {
-    const HRESULT result = com::RegisterServerClass(entry.registration, path);
+    HRESULT result = com::RegisterServerClass(entry.registration, path);
+    if (SUCCEEDED(result) && entry.script) result = RegistrarRegister(entry.script, Replacements(entry, path));
     if (FAILED(result)) return result;
   }
   return S_OK;
@@ -46,7 +54,9 @@ HRESULT CComModule::RegisterServer(const void* addressInLibrary) {
 HRESULT CComModule::UnregisterServer() {
   HRESULT result = S_OK;
   for (const ComObjectMapEntry& entry : map_) {
-    const HRESULT removed = com::UnregisterServerClass(entry.registration);
+    HRESULT removed = entry.script ? RegistrarUnregister(entry.script, Replacements(entry, "")) : S_OK;
+    if (FAILED(removed)) result = removed;
+    removed = com::UnregisterServerClass(entry.registration);
     if (FAILED(removed)) result = removed;
   }
   return result;

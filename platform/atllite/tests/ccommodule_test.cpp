@@ -9,6 +9,7 @@
 #include "com/bstr.h"
 #include "com/dispatch.h"
 #include "com/server.h"
+#include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "vyrbuildtree.h"
 
@@ -56,7 +57,15 @@ TEST_F(ComModuleTest, TheProgIdNamesTheClassAndUnregisteringRemovesIt) {
   const CLSID other = {0x41C7D2EA, 0x6B0F, 0x4A93, {0x8E, 0x15, 0x2D, 0x70, 0xC4, 0x9B, 0x06, 0x5A}};
   EXPECT_EQ(CoCreateInstance(other, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object.ReceiveVoid()),
             REGDB_E_CLASSNOTREG);
+  const std::string categories =
+      "Software\\Classes\\CLSID\\" + com::GuidToString(CLSID_AtlTestCounter) + "\\Implemented Categories";
+  registry::Key marked;
+  EXPECT_EQ(registry::Key::Open(registry::Hive::LocalMachine, categories + "\\{41C7D2EB-6B0F-4A93-8E15-2D70C49B065A}",
+                                marked),
+            registry::Status::Ok)
+      << "the script's keys are registered with the class";
   ASSERT_EQ(com::RegisterServerLibrary(library_, true), S_OK);
+  EXPECT_EQ(registry::Key::Open(registry::Hive::LocalMachine, categories, marked), registry::Status::NotFound);
   EXPECT_EQ(CoCreateInstance(CLSID_AtlTestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object.ReceiveVoid()),
             REGDB_E_CLASSNOTREG);
   EXPECT_NE(CLSIDFromProgID(progId.c_str(), &clsid), S_OK);

@@ -22,7 +22,10 @@ class CAtlTestCounter : public CComObjectRootEx<CComSingleThreadModel>,
   LONG count_ = 0;
 };
 
-CComModule module{ObjectEntry<CAtlTestCounter>(kAtlTestCounterProgId, "Atl Test Counter")};
+// The class is marked as one of the test category.
+CComModule module{ObjectEntry<CAtlTestCounter>(kAtlTestCounterProgId, "Atl Test Counter", "Apartment", R"(
+HKCR { NoRemove CLSID { %CLSID% { 'Implemented Categories' { {41C7D2EB-6B0F-4A93-8E15-2D70C49B065A} } } } }
+)")};
 
 }  // namespace
 
