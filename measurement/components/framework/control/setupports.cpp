@@ -215,7 +215,11 @@ std::int32_t CqzTavMeasSetupBaseImpl::ApplyType(std::int32_t type) {
   CqzMeasSetupBase& setup = GetModel()->GetSetup();
   const auto measType = static_cast<MeasTypeEnums>(type);
   std::int32_t status = setup.ApplyMeasurementType(measType);
-  if (status >= 0) status = setup.RebuildPortList(measType);
+  // A port list that cannot be rebuilt ends the change before the units.
+  if (status >= 0) {
+    status = setup.RebuildPortList(measType);
+    if (status < 0) return status;
+  }
   // The units follow the type whether or not it could be applied.
   std::int32_t units = Volts;
   get_DisplayThresholdUnits(&units);

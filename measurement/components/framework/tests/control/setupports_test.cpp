@@ -149,6 +149,15 @@ TEST(SetupPortsTest, AnUnchangedOrRefusedTypeChangesNothing) {
   EXPECT_EQ(f.model.thresholdUnits, Volts);
 }
 
+TEST(SetupPortsTest, APortListThatCannotBeReadEndsTheTypeChangeBeforeTheUnits) {
+  PortsFixture f;
+  f.model.platform.Answer("qx38655_portNameList_Q", -7);
+  EXPECT_EQ(f.support.put_MeasurementType(MeasTypeOptical), CqzEYEPlugNPlay::kFailureCode);
+  EXPECT_EQ(f.model.thresholdUnits, Volts);
+  EXPECT_EQ(f.model.events, (Events{"request(15950)"})) << "no notice after a failure";
+  EXPECT_EQ(f.model.updateLocks, 0);
+}
+
 TEST(SetupPortsTest, UnitsThatDoNotFitTheTypeAreRefused) {
   PortsFixture f;
   const struct {
