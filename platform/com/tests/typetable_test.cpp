@@ -286,4 +286,21 @@ TEST(TypeTableFlagsTest, OnlyShortPositionsNamedBecomeFlags) {
   EXPECT_EQ(repeat.result, VT_BSTR) << "a text result stays a text";
 }
 
+TEST(TypeTableCoClassTest, AClassNeedsEveryInterfaceDeclared) {
+  com::ComPtr<ITypeInfo> info;
+  const CLSID clsid = {0x1A2B3C4D, 0x1111, 0x2222, {0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA}};
+  EXPECT_EQ(com::CreateCoClassTypeInfo({clsid, u"Calc", 0, {{nullptr, IMPLTYPEFLAG_FDEFAULT}}}, info.Receive()),
+            E_INVALIDARG);
+  ASSERT_EQ(com::CreateCoClassTypeInfo({clsid, u"Calc", TYPEFLAG_FCANCREATE, {{&CalcDeclaration(), 0}}},
+                                       info.Receive()),
+            S_OK);
+  com::ComPtr<ITypeInfo> calc;
+  EXPECT_EQ(info->GetRefTypeInfo(1, calc.Receive()), TYPE_E_ELEMENTNOTFOUND);
+  ASSERT_EQ(info->GetRefTypeInfo(0, calc.Receive()), S_OK);
+  LPOLESTR name = const_cast<LPOLESTR>(u"add");
+  DISPID id = 0;
+  EXPECT_EQ(calc->GetIDsOfNames(&name, 1, &id), S_OK) << "the interface's own type information";
+  EXPECT_EQ(info->GetIDsOfNames(&name, 1, &id), TYPE_E_WRONGTYPEKIND);
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
-// measurebasetable.cpp - the base interface's members as they answer IDispatch
+// measurebasetable.cpp - the base interface's and the events' members as they answer IDispatch
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "com/typetable.h"
+#include "qzframework/qzTavMeasEventBaseSupport.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 
@@ -107,4 +108,16 @@ std::vector<com::MemberDecl> TavMeasureBaseMembers() {
       FlagQuery<&I::IsEditDeleteAvailable>(kIsEditDeleteAvailable, u"IsEditDeleteAvailable"),
   });
   return m;
+}
+
+std::vector<com::MemberDecl> TavMeasureEventMembers() {
+  using E = ITavMeasureEvents;
+  return {Declare<&E::OnMeasurementComplete>(kDispidOnMeasurementComplete, u"OnMeasurementComplete", INVOKE_FUNC,
+                                             {u"lStatus"}),
+          Declare<&E::OnMeasDataAvailable>(kDispidOnMeasDataAvailable, u"OnMeasDataAvailable", INVOKE_FUNC,
+                                           {u"lItemCount"}),
+          Declare<&E::OnMeasurementState>(kDispidOnMeasurementState, u"OnMeasurementState", INVOKE_FUNC,
+                                          {u"eMeasState"}),
+          Declare<&E::OnMeasurementProgress>(kDispidOnMeasurementProgress, u"OnMeasurementProgress", INVOKE_FUNC,
+                                             {u"eType", u"bstrStatus", u"dProgress"})};
 }

@@ -36,6 +36,24 @@ struct InterfaceDecl {
 // Type information answering ITypeInfo for the declaration (copied).
 HRESULT CreateTypeInfo(const InterfaceDecl& declaration, ITypeInfo** info);
 
+// An interface a class implements, with its IMPLTYPEFLAG_ flags.
+struct ImplTypeDecl {
+  const InterfaceDecl* declaration;
+  INT flags;
+};
+
+// A class: its id, name, TYPEFLAG_ flags and interfaces.
+struct CoClassDecl {
+  CLSID clsid;
+  std::u16string name;
+  WORD flags;
+  std::vector<ImplTypeDecl> interfaces;
+};
+
+// Type information of the class (copied; its interfaces' declarations must outlive it): its
+// interfaces by index, their flags and their type information.
+HRESULT CreateCoClassTypeInfo(const CoClassDecl& declaration, ITypeInfo** info);
+
 namespace typetable {
 
 // The VARIANT type of a C++ parameter type and how the value travels through the variant.

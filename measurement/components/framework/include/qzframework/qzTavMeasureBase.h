@@ -150,6 +150,18 @@ struct ITavMeasureBaseCustom : IUnknown {
   virtual HRESULT GetMeasFreqPrecision(double* precision) = 0;
 };
 
+// The events every control fires, as a sink's dispatch interface answers them (each component
+// names its own event interface id); declared for the class's type information.
+struct ITavMeasureEvents : IDispatch {
+  virtual HRESULT OnMeasurementComplete(LONG status) = 0;
+  virtual HRESULT OnMeasDataAvailable(LONG itemCount) = 0;
+  virtual HRESULT OnMeasurementState(LONG state) = 0;
+  virtual HRESULT OnMeasurementProgress(LONG type, BSTR status, double progress) = 0;
+};
+
+// The event interface's members with their DISPIDs 20000 to 20003.
+std::vector<com::MemberDecl> TavMeasureEventMembers();
+
 // The base interface's members as they answer IDispatch, for a component's own table to begin
 // with: every member whose arguments are inputs and at most one result. GetMeasData and
 // GetLastMeasError (two outputs) are called through the interface only.

@@ -11,6 +11,7 @@
 #include "com/bstr.h"
 #include "com/connection.h"
 #include "com/errorinfo.h"
+#include "com/typetable.h"
 #include "qzframework/qzMeasControl.h"
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzMeasSetupBase.h"
@@ -28,7 +29,8 @@ HRESULT QzReportLastError(IqzErrorSupport& errors);
 // one built on it, described by Declaration; EventIid the id of its event interface. T gives
 // ControlModel() → IqzMeasRunModel& and ControlExportMgr() → CqzExportMgr*, and answers what needs the
 // control's window: SetModelFlag, ReportLastError, SetViewValue, SaveWebPage, FireViewChange and
-// SendOnDataChange. Worker is the run worker's class.
+// SendOnDataChange; it may declare its class for IProvideClassInfo. Worker is the run worker's
+// class.
 //
 //   class CqzMeasureEyeOpening
 //       : public CqzTavMeasurementBaseImpl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeDeclaration, &EyeEventsIid>,
@@ -40,12 +42,14 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
                                   public ITavMeasureBaseCustom,
                                   public ISupportErrorInfo,
                                   public IConnectionPointContainer,
+                                  public IProvideClassInfo,
                                   public IqzPropertyAccess,
                                   public CqzTavMeasEventBaseSupportImpl<T, IqzTavMeasurementBaseSupport> {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
                                  ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
-                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>>;
+                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
+                                 ComMapEntry<IProvideClassInfo>>;
 
   CqzTavMeasurementBaseImpl() {
     IqzTavMeasurementBaseSupport* self = this;
@@ -106,6 +110,17 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     if (found == nullptr) return CONNECT_E_NOCONNECTION;
     (*point)->AddRef();
     return S_OK;
+  }
+
+  // IProvideClassInfo: the class's type information when T declares its class
+  // (ClassDeclaration() → com::CoClassDecl), else TYPE_E_ELEMENTNOTFOUND.
+  HRESULT GetClassInfo(ITypeInfo** info) override {
+    if (info == nullptr) return E_POINTER;
+    *info = nullptr;
+    if constexpr (requires(T& control) { control.ClassDeclaration(); })
+      return com::CreateCoClassTypeInfo(Derived().ClassDeclaration(), info);
+    else
+      return TYPE_E_ELEMENTNOTFOUND;
   }
 
   // IqzPropertyAccess: a property by DISPID through the control's own dispatch interface; a

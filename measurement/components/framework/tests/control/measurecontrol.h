@@ -15,6 +15,10 @@ static const com::InterfaceDecl& TestMeasureDeclaration() {
   return declaration;
 }
 static const IID& TestMeasureEventsIid() { return kEventsIid; }
+static const com::InterfaceDecl& TestMeasureEventsDeclaration() {
+  static const com::InterfaceDecl declaration{kEventsIid, u"_ITestMeasureEvents", TavMeasureEventMembers()};
+  return declaration;
+}
 
 // A control over Model (an IqzMeasRunModel) with the class id Clsid; a model with a proxy member
 // fires the worker's events through the control's event proxy.
@@ -38,6 +42,7 @@ class MeasureControlOver
     SendOnDataChange(0);
   }
   HRESULT SaveWebPage(const std::string&) override { return E_NOTIMPL; }
+  const com::CoClassDecl& ClassDeclaration() const { return classDeclaration_; }
   void FireViewChange() { ++viewChanges; }
   void SendOnDataChange(DWORD) { ++dataChanges; }
 
@@ -45,4 +50,12 @@ class MeasureControlOver
   int redrawLocks = 0;
   int viewChanges = 0;
   int dataChanges = 0;
+
+ private:
+  const com::CoClassDecl classDeclaration_{
+      *Clsid,
+      u"TestMeasure",
+      TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL,
+      {{&TestMeasureDeclaration(), IMPLTYPEFLAG_FDEFAULT},
+       {&TestMeasureEventsDeclaration(), IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}};
 };

@@ -220,4 +220,38 @@ TEST_F(MeasureControlTest, FlagsTravelAsBooleansThroughInvoke) {
   EXPECT_EQ(flags, 2);
 }
 
+TEST_F(MeasureControlTest, AContainerFindsTheDefaultSourceInterfaceThroughTheClassInfo) {
+  com::ComPtr<IProvideClassInfo> provider;
+  ASSERT_EQ(measure->QueryInterface(IProvideClassInfo::Iid(), provider.ReceiveVoid()), S_OK);
+  com::ComPtr<ITypeInfo> info;
+  ASSERT_EQ(provider->GetClassInfo(info.Receive()), S_OK);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
+  EXPECT_EQ(attributes->guid, kTestMeasureClsid);
+  EXPECT_EQ(attributes->wTypeFlags & TYPEFLAG_FCONTROL, TYPEFLAG_FCONTROL);
+  IID source{}, base{};
+  for (UINT index = 0; index < attributes->cImplTypes; ++index) {
+    INT flags = 0;
+    HREFTYPE reference = 0;
+    com::ComPtr<ITypeInfo> implemented;
+    ASSERT_EQ(info->GetImplTypeFlags(index, &flags), S_OK);
+    ASSERT_EQ(info->GetRefTypeOfImplType(index, &reference), S_OK);
+    ASSERT_EQ(info->GetRefTypeInfo(reference, implemented.Receive()), S_OK);
+    TYPEATTR* interfaceAttributes = nullptr;
+    ASSERT_EQ(implemented->GetTypeAttr(&interfaceAttributes), S_OK);
+    EXPECT_EQ(interfaceAttributes->typekind, TKIND_DISPATCH);
+    if (flags == (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE)) source = interfaceAttributes->guid;
+    if (flags == IMPLTYPEFLAG_FDEFAULT) base = interfaceAttributes->guid;
+  }
+  EXPECT_EQ(source, kEventsIid);
+  EXPECT_EQ(base, ITavMeasureBase::Iid());
+  INT flags = 0;
+  EXPECT_EQ(info->GetImplTypeFlags(attributes->cImplTypes, &flags), TYPE_E_ELEMENTNOTFOUND);
+  EXPECT_EQ(info->GetFuncDesc(0, nullptr), TYPE_E_WRONGTYPEKIND);
+  com::ComPtr<ITypeInfo> names;
+  ASSERT_EQ(measure->GetTypeInfo(0, 0, names.Receive()), S_OK);
+  EXPECT_EQ(names->GetRefTypeInfo(0, info.Receive()), TYPE_E_ELEMENTNOTFOUND) << "an interface implements none";
+}
+
 }  // namespace
