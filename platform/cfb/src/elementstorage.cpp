@@ -22,14 +22,16 @@ HRESULT CheckElementMode(DWORD mode) {
 
 class CElementStorage : public com::Object<IStorage> {
  public:
+  // A transacted storage below the root works on a copy of its entry until it commits.
   CElementStorage(std::shared_ptr<Document> document, std::shared_ptr<Entry> entry, DWORD mode)
-      : document_(std::move(document)), entry_(std::move(entry)), mode_(mode),
+      : document_(std::move(document)), original_(std::move(entry)),
+        entry_(original_ && (mode & STGM_TRANSACTED) ? CopyTree(*original_) : original_), mode_(mode),
         generation_(document_->generation) {
-    if (entry_) ++entry_->openObjects;
+    if (original_) ++original_->openObjects;
   }
   ~CElementStorage() override {
-    if (entry_)
-      --entry_->openObjects;
+    if (original_)
+      --original_->openObjects;
     else if (!(mode_ & STGM_TRANSACTED) && ModeWrites(mode_))
       document_->backing->Store(*document_->root, STGC_DEFAULT);
   }
@@ -84,14 +86,30 @@ class CElementStorage : public com::Object<IStorage> {
     if (SUCCEEDED(result) && flags == STGMOVE_MOVE) Self().Remove(found);
     return result;
   }
+  // A transacted storage below the root commits into its parent, which keeps the changes until
+  // the root commits them to the file.
   HRESULT Commit(DWORD flags) override {
     if (Reverted()) return STG_E_REVERTED;
-    if (entry_) return S_OK;
-    return document_->backing->Store(*document_->root, flags);
+    if (!original_) return document_->backing->Store(*document_->root, flags);
+    if (entry_ == original_) return S_OK;
+    if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
+    const std::shared_ptr<Entry> committed = CopyTree(*entry_);
+    original_->children = committed->children;
+    original_->clsid = committed->clsid;
+    original_->stateBits = committed->stateBits;
+    original_->created = committed->created;
+    original_->modified = committed->modified;
+    return S_OK;
   }
+  // Elements opened before are reverted.
   HRESULT Revert() override {
     if (Reverted()) return STG_E_REVERTED;
-    if (entry_ || !(mode_ & STGM_TRANSACTED)) return S_OK;
+    if (!(mode_ & STGM_TRANSACTED)) return S_OK;
+    if (original_) {
+      while (!entry_->children.empty()) entry_->Remove(entry_->children.back());
+      entry_ = CopyTree(*original_);
+      return S_OK;
+    }
     HRESULT result = document_->Load();
     generation_ = document_->generation;
     return result;
@@ -159,7 +177,7 @@ class CElementStorage : public com::Object<IStorage> {
  private:
   Entry& Self() const { return entry_ ? *entry_ : *document_->root; }
   bool Reverted() const {
-    return entry_ && (entry_->destroyed || generation_ != document_->generation);
+    return original_ && (original_->destroyed || generation_ != document_->generation);
   }
 
   // What creating and opening check first: the out pointer, emptied, the name and the mode.
@@ -214,7 +232,8 @@ class CElementStorage : public com::Object<IStorage> {
   }
 
   std::shared_ptr<Document> document_;
-  std::shared_ptr<Entry> entry_;
+  std::shared_ptr<Entry> original_;  // the element in its parent; null for the root
+  std::shared_ptr<Entry> entry_;     // what the object works on: the element or its copy
   DWORD mode_;
   unsigned generation_;
 };

@@ -31,6 +31,14 @@ int CompareNames(std::u16string_view left, std::u16string_view right) {
   return 0;
 }
 
+std::shared_ptr<Entry> CopyTree(const Entry& entry) {
+  auto copy = std::make_shared<Entry>(entry);
+  copy->openObjects = 0;
+  copy->destroyed = false;
+  for (auto& child : copy->children) child = CopyTree(*child);
+  return copy;
+}
+
 std::shared_ptr<Entry> Entry::Find(std::u16string_view wanted) const {
   for (const auto& child : children)
     if (CompareNames(child->name, wanted) == 0) return child;

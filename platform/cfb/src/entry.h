@@ -29,6 +29,10 @@ struct Entry {
   void Remove(const std::shared_ptr<Entry>& child);
 };
 
+// A copy of the entry and everything below it, closed and not destroyed: the working copy of a
+// transacted storage.
+std::shared_ptr<Entry> CopyTree(const Entry& entry);
+
 // The order of the directory: shorter names first, then by the upper-case units.
 int CompareNames(std::u16string_view left, std::u16string_view right);
 

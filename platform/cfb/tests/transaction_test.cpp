@@ -195,4 +195,49 @@ TEST_F(CfbTransactionTest, CopyToAndMoveElementTo) {
   EXPECT_EQ(missing, STG_E_FILENOTFOUND);
 }
 
+TEST_F(CfbTransactionTest, ATransactedSubStorageReachesItsParentAtItsCommitOnly) {
+  constexpr DWORD kTransactedElement = kOpenElement | STGM_TRANSACTED;
+  const CLSID kind = {0x1B2C3D4E, 0x5F60, 0x4172, {0x83, 0x94, 0xA5, 0xB6, 0xC7, 0xD8, 0xE9, 0xFA}};
+  {
+    com::ComPtr<IStorage> root, sub;
+    ASSERT_EQ(Open(kWriter, root), S_OK);
+    ASSERT_EQ(root->CreateStorage(u"sub", kTransactedElement | STGM_CREATE, 0, 0, sub.Receive()), S_OK);
+    ASSERT_EQ(PutStream(sub.Get(), u"a", Pattern(5, 1)), S_OK);
+    com::ComPtr<IStream> open;
+    ASSERT_EQ(sub->OpenStream(u"a", nullptr, kOpenElement, 0, open.Receive()), S_OK);
+    ASSERT_EQ(sub->Revert(), S_OK);
+    ULONG read = 0;
+    std::uint8_t byte = 0;
+    EXPECT_EQ(open->Read(&byte, 1, &read), STG_E_REVERTED);
+    HRESULT failure = S_OK;
+    GetStream(sub.Get(), u"a", &failure);
+    EXPECT_EQ(failure, STG_E_FILENOTFOUND) << "reverted to the empty storage it was created as";
+    ASSERT_EQ(PutStream(sub.Get(), u"b", Pattern(700, 2)), S_OK);
+    ASSERT_EQ(sub->SetClass(kind), S_OK);
+    ASSERT_EQ(sub->Commit(STGC_DEFAULT), S_OK);
+    ASSERT_EQ(PutStream(sub.Get(), u"c", Pattern(3, 3)), S_OK);  // never committed
+    sub.Reset();
+    ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+  }
+  com::ComPtr<IStorage> root, sub;
+  ASSERT_EQ(Open(kReader, root), S_OK);
+  ASSERT_EQ(root->OpenStorage(u"sub", nullptr, kReadElement, nullptr, 0, sub.Receive()), S_OK);
+  EXPECT_EQ(GetStream(sub.Get(), u"b"), Pattern(700, 2));
+  HRESULT failure = S_OK;
+  GetStream(sub.Get(), u"c", &failure);
+  EXPECT_EQ(failure, STG_E_FILENOTFOUND);
+  STATSTG stat{};
+  ASSERT_EQ(sub->Stat(&stat, STATFLAG_NONAME), S_OK);
+  EXPECT_EQ(stat.clsid, kind);
+}
+
+TEST_F(CfbTransactionTest, ADestroyedTransactedSubStorageIsReverted) {
+  com::ComPtr<IStorage> root, sub;
+  ASSERT_EQ(Open(kWriter, root), S_OK);
+  ASSERT_EQ(root->CreateStorage(u"sub", kOpenElement | STGM_TRANSACTED, 0, 0, sub.Receive()), S_OK);
+  ASSERT_EQ(root->DestroyElement(u"sub"), S_OK);
+  EXPECT_EQ(sub->Commit(STGC_DEFAULT), STG_E_REVERTED);
+  EXPECT_EQ(PutStream(sub.Get(), u"a", Pattern(2, 1)), STG_E_REVERTED);
+}
+
 }  // namespace

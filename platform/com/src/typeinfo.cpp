@@ -67,7 +67,7 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
       descriptions_.push_back({member.id, member.kind, static_cast<SHORT>(member.params.size()), params_[i].data(),
                                {{member.result}}});
     }
-    attributes_ = {declaration_.iid, static_cast<WORD>(declaration_.members.size())};
+    attributes_ = {declaration_.iid, static_cast<WORD>(declaration_.members.size()), TKIND_DISPATCH, 0, 0};
   }
 
   HRESULT GetTypeAttr(TYPEATTR** attributes) override {
@@ -153,6 +153,8 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
       FillException(called, exception);
       return DISP_E_EXCEPTION;
     }
+    // A flag result leaves the thunk as the SHORT it is to the compiler.
+    if (member->result == VT_BOOL && value.vt == VT_I2) value.vt = VT_BOOL;
     if (result) {
       VariantClear(result);
       *result = value;
@@ -161,6 +163,11 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
     }
     return called;
   }
+
+  // An interface implements no further interfaces.
+  HRESULT GetRefTypeOfImplType(UINT, HREFTYPE*) override { return TYPE_E_ELEMENTNOTFOUND; }
+  HRESULT GetImplTypeFlags(UINT, INT*) override { return TYPE_E_ELEMENTNOTFOUND; }
+  HRESULT GetRefTypeInfo(HREFTYPE, ITypeInfo**) override { return TYPE_E_ELEMENTNOTFOUND; }
 
  private:
   const com::MemberDecl* Find(DISPID id, WORD flags) const {

@@ -279,4 +279,28 @@ TEST_F(TypeTableTest, AFailingMemberFillsTheExceptionRecord) {
   EXPECT_EQ(Invoke(4, DISPATCH_METHOD, none), E_FAIL);
 }
 
+TEST(TypeTableFlagsTest, OnlyShortPositionsNamedBecomeFlags) {
+  const com::MemberDecl repeat =
+      com::Flags(com::Declare<&ICalc::Repeat>(9, u"Repeat", INVOKE_FUNC, {u"text", u"times"}), {0, 1, 7}, true);
+  EXPECT_EQ(repeat.params, (std::vector<VARTYPE>{VT_BSTR, VT_BOOL}));
+  EXPECT_EQ(repeat.result, VT_BSTR) << "a text result stays a text";
+}
+
+TEST(TypeTableCoClassTest, AClassNeedsEveryInterfaceDeclared) {
+  com::ComPtr<ITypeInfo> info;
+  const CLSID clsid = {0x1A2B3C4D, 0x1111, 0x2222, {0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA}};
+  EXPECT_EQ(com::CreateCoClassTypeInfo({clsid, u"Calc", 0, {{nullptr, IMPLTYPEFLAG_FDEFAULT}}}, info.Receive()),
+            E_INVALIDARG);
+  ASSERT_EQ(com::CreateCoClassTypeInfo({clsid, u"Calc", TYPEFLAG_FCANCREATE, {{&CalcDeclaration(), 0}}},
+                                       info.Receive()),
+            S_OK);
+  com::ComPtr<ITypeInfo> calc;
+  EXPECT_EQ(info->GetRefTypeInfo(1, calc.Receive()), TYPE_E_ELEMENTNOTFOUND);
+  ASSERT_EQ(info->GetRefTypeInfo(0, calc.Receive()), S_OK);
+  LPOLESTR name = const_cast<LPOLESTR>(u"add");
+  DISPID id = 0;
+  EXPECT_EQ(calc->GetIDsOfNames(&name, 1, &id), S_OK) << "the interface's own type information";
+  EXPECT_EQ(info->GetIDsOfNames(&name, 1, &id), TYPE_E_WRONGTYPEKIND);
+}
+
 }  // namespace

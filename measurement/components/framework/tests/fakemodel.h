@@ -24,6 +24,7 @@ class FakeTerminal {
   void SetDataPending(bool value) { pending = value; }
   std::int32_t GetPortId() const { return port_; }
   std::int32_t GetTerminalId() const { return terminal_; }
+  const std::string& GetName() const { return name; }
   std::int32_t GetPointCount() const { return static_cast<std::int32_t>(points.size()); }
   void DataAppend(const _ViEyeDiagramData* records, std::int32_t count) {
     points.insert(points.end(), records, records + count);
@@ -53,6 +54,7 @@ class FakeDataMgr {
     bool involved = false;
     bool IsInvolved() const { return involved; }
     void SetInvolved(bool value) { involved = value; }
+    const std::string& GetName() const { return name; }
   };
 
   FakeTerminal& Add(std::int32_t port, std::int32_t terminal) {
@@ -67,6 +69,20 @@ class FakeDataMgr {
     return nullptr;
   }
   void AdvanceNewDataCount() { ++newDataCount; }
+  std::int32_t GetPortCount() const { return static_cast<std::int32_t>(ports.size()); }
+  std::int32_t GetPortIdAt(std::int32_t index) const {
+    return index >= 0 && index < GetPortCount() ? ports[static_cast<std::size_t>(index)]->id : -1;
+  }
+  std::int32_t GetTerminalCount(std::int32_t port) const {
+    std::int32_t count = 0;
+    for (FakeTerminal* t : terminals_) count += t->GetPortId() == port ? 1 : 0;
+    return count;
+  }
+  std::int32_t GetTerminalIdAt(std::int32_t index, std::int32_t port) const {
+    for (FakeTerminal* t : terminals_)
+      if (t->GetPortId() == port && index-- == 0) return t->GetTerminalId();
+    return -1;
+  }
 
   void ClearPortsAndTerminals(bool notify) {
     ports.clear();

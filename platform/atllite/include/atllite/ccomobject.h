@@ -7,6 +7,7 @@
 #include <new>
 #include <type_traits>
 
+#include "com/server.h"
 #include "com/unknown.h"
 
 // Objects used by one thread at a time.
@@ -35,13 +36,24 @@ class CComObjectRootEx {
   HRESULT FinalConstruct() { return S_OK; }
   // Called before the last reference's release destroys the object.
   void FinalRelease() {}
+  // An object of a server library keeps the library's module locked while it lives.
+  void LockModule(com::ServerModule& module) {
+    module_ = &module;
+    module.Lock();
+  }
+  // The module of the library that made the object; null for one made outside a class factory.
+  const com::ServerModule* LockedModule() const { return module_; }
 
  protected:
+  ~CComObjectRootEx() {
+    if (module_) module_->Unlock();
+  }
   ULONG InternalAddRef() { return ++refs_; }
   ULONG InternalRelease() { return --refs_; }
 
  private:
   typename ThreadModel::Counter refs_{0};
+  com::ServerModule* module_ = nullptr;
 };
 
 namespace atllite::detail {
@@ -112,12 +124,22 @@ class CComCoClass {
  public:
   static const CLSID& GetObjectCLSID() { return *Clsid; }
   static HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) {
+    return Create(nullptr, outer, iid, object);
+  }
+  // An object of a server library's class factory, keeping the library's module locked.
+  static HRESULT CreateInModule(com::ServerModule& module, IUnknown* outer, REFIID iid, void** object) {
+    return Create(&module, outer, iid, object);
+  }
+
+ private:
+  static HRESULT Create(com::ServerModule* module, IUnknown* outer, REFIID iid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
     CComObject<T>* created = nullptr;
     HRESULT made = CComObject<T>::CreateInstance(&created);
     if (FAILED(made)) return made;
+    if (module) created->LockModule(*module);
     created->AddRef();
     HRESULT answered = created->QueryInterface(iid, object);
     created->Release();

@@ -36,21 +36,11 @@ class ServerObject : public Object<Interfaces...> {
   ServerModule& module_;
 };
 
-// Creates objects of T, constructed from the module, which they keep locked while they live.
-template <class T>
-class ClassFactory : public Object<IClassFactory> {
+// A class factory of a library: keeps the library's module locked while it lives, and further
+// while its client asks it to (LockServer).
+class ModuleClassFactory : public Object<IClassFactory> {
  public:
-  explicit ClassFactory(ServerModule& module) : module_(module) { module_.Lock(); }
-  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    T* created = new (std::nothrow) T(module_);
-    if (!created) return E_OUTOFMEMORY;
-    HRESULT result = created->QueryInterface(iid, object);
-    created->Release();
-    return result;
-  }
+  explicit ModuleClassFactory(ServerModule& module) : module_(module) { module_.Lock(); }
   HRESULT LockServer(BOOL lock) override {
     if (lock)
       module_.Lock();
@@ -60,10 +50,28 @@ class ClassFactory : public Object<IClassFactory> {
   }
 
  protected:
-  ~ClassFactory() override { module_.Unlock(); }
+  ~ModuleClassFactory() override { module_.Unlock(); }
+  ServerModule& Module() { return module_; }
 
  private:
   ServerModule& module_;
+};
+
+// Creates objects of T, constructed from the module, which they keep locked while they live.
+template <class T>
+class ClassFactory : public ModuleClassFactory {
+ public:
+  using ModuleClassFactory::ModuleClassFactory;
+  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    T* created = new (std::nothrow) T(Module());
+    if (!created) return E_OUTOFMEMORY;
+    HRESULT result = created->QueryInterface(iid, object);
+    created->Release();
+    return result;
+  }
 };
 
 // Answers DllGetClassObject for one class served by a ClassFactory<T>.

@@ -28,9 +28,30 @@ struct FUNCDESC {
   ELEMDESC elemdescFunc;
 };
 
+constexpr HRESULT TYPE_E_WRONGTYPEKIND = MakeHresult(0x8002802A);
+constexpr HRESULT TYPE_E_ELEMENTNOTFOUND = MakeHresult(0x8002802B);
+
+enum TYPEKIND : int {
+  TKIND_DISPATCH = 4,
+  TKIND_COCLASS = 5,
+};
+
+// A class's type flags.
+constexpr WORD TYPEFLAG_FCANCREATE = 0x2;
+constexpr WORD TYPEFLAG_FCONTROL = 0x20;
+// The flags of an interface a class implements: its default, an outgoing (source) one.
+constexpr INT IMPLTYPEFLAG_FDEFAULT = 0x1;
+constexpr INT IMPLTYPEFLAG_FSOURCE = 0x2;
+
+// Names the type information of an interface a class implements.
+using HREFTYPE = DWORD;
+
 struct TYPEATTR {
   GUID guid;
   WORD cFuncs;
+  TYPEKIND typekind;
+  WORD cImplTypes;  // the interfaces of a class
+  WORD wTypeFlags;
 };
 
 struct ITypeInfo : IUnknown {
@@ -48,4 +69,18 @@ struct ITypeInfo : IUnknown {
   // Calls the member on instance, an object implementing the interface described.
   virtual HRESULT Invoke(void* instance, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
                          EXCEPINFO* exception, UINT* argumentError) = 0;
+  // A class's interfaces by index: the reference of its type information, its flags, and the
+  // type information itself; TYPE_E_ELEMENTNOTFOUND for an interface's own type information.
+  virtual HRESULT GetRefTypeOfImplType(UINT index, HREFTYPE* reference) = 0;
+  virtual HRESULT GetImplTypeFlags(UINT index, INT* flags) = 0;
+  virtual HRESULT GetRefTypeInfo(HREFTYPE reference, ITypeInfo** info) = 0;
+};
+
+// An object's class as type information: how a container finds its default and source
+// interfaces.
+struct IProvideClassInfo : IUnknown {
+  static constexpr IID Iid() {
+    return {0xB196B283, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
+  }
+  virtual HRESULT GetClassInfo(ITypeInfo** info) = 0;
 };

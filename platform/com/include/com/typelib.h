@@ -7,7 +7,6 @@
 
 #include "com/typeinfo.h"
 
-constexpr HRESULT TYPE_E_ELEMENTNOTFOUND = MakeHresult(0x8002802B);
 constexpr HRESULT TYPE_E_LIBNOTREGISTERED = MakeHresult(0x8002801D);
 constexpr HRESULT TYPE_E_CANTLOADLIBRARY = MakeHresult(0x80029C4A);
 

@@ -36,6 +36,24 @@ struct InterfaceDecl {
 // Type information answering ITypeInfo for the declaration (copied).
 HRESULT CreateTypeInfo(const InterfaceDecl& declaration, ITypeInfo** info);
 
+// An interface a class implements, with its IMPLTYPEFLAG_ flags.
+struct ImplTypeDecl {
+  const InterfaceDecl* declaration;
+  INT flags;
+};
+
+// A class: its id, name, TYPEFLAG_ flags and interfaces.
+struct CoClassDecl {
+  CLSID clsid;
+  std::u16string name;
+  WORD flags;
+  std::vector<ImplTypeDecl> interfaces;
+};
+
+// Type information of the class (copied; its interfaces' declarations must outlive it): its
+// interfaces by index, their flags and their type information.
+HRESULT CreateCoClassTypeInfo(const CoClassDecl& declaration, ITypeInfo** info);
+
 namespace typetable {
 
 // The VARIANT type of a C++ parameter type and how the value travels through the variant.
@@ -129,5 +147,12 @@ MemberDecl Declare(DISPID id, std::u16string name, INVOKEKIND kind, std::initial
   using M = typetable::Member<Method>;
   return {id, std::move(name), kind, paramNames, M::ParamTypes(), M::ResultType(), &M::Call};
 }
+
+// The member with its VARIANT_BOOL parameters (positions in declaration order) and, when told,
+// its result declared VT_BOOL: the compiler sees VARIANT_BOOL as SHORT, so the table names the
+// flags. Invoke coerces such arguments to VT_BOOL and answers such a result as VT_BOOL.
+//
+//   com::Flags(com::Declare<&I::SetInvolved>(5, u"SetInvolved", INVOKE_FUNC), {1}, false)
+MemberDecl Flags(MemberDecl member, std::initializer_list<std::size_t> params, bool result);
 
 }  // namespace com

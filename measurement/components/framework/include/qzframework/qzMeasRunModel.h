@@ -36,6 +36,13 @@ class IqzMeasRunModel : public IqzErrorSupport {
   virtual void SetStartTime() = 0;
   virtual void SetStopTime() = 0;
   virtual void SetMeasPeriod(double period) = 0;
+  virtual double GetMeasPeriod() = 0;
+  // The attributes' grid precision (digits, 0 to 10) and display threshold units (Volts 0,
+  // Watts 1, dBm 2); setting the units notifies their observers.
+  virtual std::int32_t GetGridPrecision() = 0;
+  virtual void SetGridPrecision(std::int32_t precision) = 0;
+  virtual std::int32_t GetThresholdUnits() = 0;
+  virtual void SetThresholdUnits(std::int32_t units) = 0;
   // true: the settings differ from the instrument's; false: recomputed from the port list.
   virtual void SetSetupChanged(bool changed) = 0;
   // The measurement file; a failure leaves the last error set and answers a negative code.

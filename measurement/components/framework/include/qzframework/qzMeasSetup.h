@@ -13,7 +13,9 @@
 // (an IqzPropertyAccess or null), GetServerStream(), GetPortStream(), HasControlWindow() and
 // IsSilent(). Its data manager gives ClearPortsAndTerminals(bool), Terminals() (Terminal
 // pointers), GetTerminal(port, terminal), GetPort(port) and what PlugNPlay::GetPortList needs;
-// a Terminal and a port give IsInvolved() and SetInvolved(bool). Base is CqzMeasSetupBase or a
+// a Terminal and a port give IsInvolved() and SetInvolved(bool). For the port and terminal
+// lists the data manager gives GetPortCount(), GetPortIdAt(index), GetTerminalCount(port),
+// GetTerminalIdAt(index, port) (-1 when missing), and ports and terminals GetName(). Base is CqzMeasSetupBase or a
 // component's part built on it, constructed from (wrapper, run state, error support).
 template <class Model, class PlugNPlay, class Terminal, class Base = CqzMeasSetupBase>
 class CqzMeasSetupBase_t : public Base {
@@ -24,7 +26,7 @@ class CqzMeasSetupBase_t : public Base {
   Model& GetModel() { return model_; }
   PlugNPlay& GetPlugNPlay() { return model_.GetPlugNPlay(); }
 
-  std::int32_t SetTermInvolved(std::int16_t port, std::int16_t terminal, bool involved) {
+  std::int32_t SetTermInvolved(std::int16_t port, std::int16_t terminal, bool involved) override {
     Terminal* found = model_.GetDataMgr().GetTerminal(port, terminal);
     if (found != nullptr) {
       found->SetInvolved(involved);
@@ -33,11 +35,11 @@ class CqzMeasSetupBase_t : public Base {
     return Reported(GetPlugNPlay().SetInvolved(port, terminal, involved));
   }
 
-  std::int32_t GetTermInvolved(std::int16_t port, std::int16_t terminal, bool& involved) {
+  std::int32_t GetTermInvolved(std::int16_t port, std::int16_t terminal, bool& involved) override {
     return Reported(GetPlugNPlay().GetInvolved(port, terminal, involved));
   }
 
-  std::int32_t SetPortInvolved(std::int16_t port, bool& involved) {
+  std::int32_t SetPortInvolved(std::int16_t port, bool& involved) override {
     auto* found = model_.GetDataMgr().GetPort(port);
     if (found == nullptr) return E_FAIL;
     found->SetInvolved(involved);
@@ -45,11 +47,36 @@ class CqzMeasSetupBase_t : public Base {
     return 0;
   }
 
-  std::int32_t GetPortInvolved(std::int16_t port, bool& involved) {
+  std::int32_t GetPortInvolved(std::int16_t port, bool& involved) override {
     auto* found = model_.GetDataMgr().GetPort(port);
     if (found == nullptr) return E_FAIL;
     involved = found->IsInvolved();
     return 0;
+  }
+
+  std::int16_t GetPortCount() override { return static_cast<std::int16_t>(model_.GetDataMgr().GetPortCount()); }
+  std::int16_t GetPortIdAt(std::int16_t index) override {
+    return static_cast<std::int16_t>(model_.GetDataMgr().GetPortIdAt(index));
+  }
+  std::int16_t GetTerminalCount(std::int16_t port) override {
+    return model_.GetDataMgr().GetPort(port) != nullptr
+               ? static_cast<std::int16_t>(model_.GetDataMgr().GetTerminalCount(port))
+               : std::int16_t{-1};
+  }
+  std::int16_t GetTerminalIdAt(std::int16_t index, std::int16_t port) override {
+    return static_cast<std::int16_t>(model_.GetDataMgr().GetTerminalIdAt(index, port));
+  }
+  bool GetPortName(std::int16_t port, std::string& name) override {
+    auto* found = model_.GetDataMgr().GetPort(port);
+    if (found == nullptr) return false;
+    name = found->GetName();
+    return true;
+  }
+  bool GetTerminalName(std::int16_t port, std::int16_t terminal, std::string& name) override {
+    Terminal* found = model_.GetDataMgr().GetTerminal(port, terminal);
+    if (found == nullptr) return false;
+    name = found->GetName();
+    return true;
   }
 
   // Sends every terminal's involved flag (all true with involveAll) to the instrument.

@@ -139,6 +139,23 @@ class CqzMeasSetupBase {
   void LoadGeneratorSettings();
   void LoadAnalyzerSettings();
 
+  // The data manager's ports and terminals: counts (-1 for an unknown port), ids by zero-based
+  // index (-1 when missing), names (false when missing).
+  virtual std::int16_t GetPortCount() = 0;
+  virtual std::int16_t GetPortIdAt(std::int16_t index) = 0;
+  virtual std::int16_t GetTerminalCount(std::int16_t port) = 0;
+  virtual std::int16_t GetTerminalIdAt(std::int16_t index, std::int16_t port) = 0;
+  virtual bool GetPortName(std::int16_t port, std::string& name) = 0;
+  virtual bool GetTerminalName(std::int16_t port, std::int16_t terminal, std::string& name) = 0;
+  // Involved flags of a terminal (sent to the instrument) and of a port; statuses.
+  virtual std::int32_t SetTermInvolved(std::int16_t port, std::int16_t terminal, bool involved) = 0;
+  virtual std::int32_t GetTermInvolved(std::int16_t port, std::int16_t terminal, bool& involved) = 0;
+  virtual std::int32_t SetPortInvolved(std::int16_t port, bool& involved) = 0;
+  virtual std::int32_t GetPortInvolved(std::int16_t port, bool& involved) = 0;
+  // After a new measurement type: the port list emptied (observers see it empty), read again
+  // for the type, the units re-applied (a failure only recorded) and every terminal involved.
+  std::int32_t RebuildPortList(MeasTypeEnums type);
+
  protected:
   // The model's services, filled by the template from the component's model.
   virtual int ShowMessage(const std::string& text, const std::string& caption, unsigned type, int answer) = 0;

@@ -9,62 +9,9 @@
 
 #include "com/bstr.h"
 #include "qzframework/qzTavMeasEventBaseSupport.h"
+#include "sinks.h"
 
 namespace {
-
-using Log = std::vector<std::string>;
-
-class PropertySink : public com::Object<IPropertyNotifySink> {
- public:
-  PropertySink(std::string name, HRESULT answer, Log& log) : name_(std::move(name)), answer_(answer), log_(log) {}
-  HRESULT OnChanged(DISPID dispid) override {
-    log_.push_back(name_ + " changed " + std::to_string(dispid));
-    return S_OK;
-  }
-  HRESULT OnRequestEdit(DISPID dispid) override {
-    log_.push_back(name_ + " request " + std::to_string(dispid));
-    return answer_;
-  }
-
- private:
-  std::string name_;
-  HRESULT answer_;
-  Log& log_;
-};
-
-const IID kEventsIid = {0x12345678, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}};
-
-// Answers the events' interface as its dispatch interface; records each call as "member flags
-// locale iid-null named: argument types and values".
-class EventSink : public com::Object<IDispatch> {
- public:
-  EventSink(std::int32_t answer, Log& log) : answer_(answer), log_(log) {}
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    return com::Object<IDispatch>::QueryInterface(iid == kEventsIid ? IDispatch::Iid() : iid, object);
-  }
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID member, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
-                 UINT*) override {
-    std::string call = std::to_string(member) + " " + std::to_string(flags) + " " + std::to_string(lcid) + " " +
-                       (iid == IID_NULL ? "null" : "iid") + " " + std::to_string(params->cNamedArgs) + ":";
-    for (UINT i = 0; i < params->cArgs; ++i) {
-      const VARIANT& argument = params->rgvarg[i];
-      if (argument.vt == VT_I4) call += " i4 " + std::to_string(argument.lVal);
-      if (argument.vt == VT_R8) call += " r8 " + std::to_string(argument.dblVal);
-      if (argument.vt == VT_BSTR) call += " bstr " + com::Utf8FromBstr(argument.bstrVal);
-    }
-    log_.push_back(call);
-    result->vt = VT_I4;
-    result->lVal = answer_;
-    return S_OK;
-  }
-
- private:
-  std::int32_t answer_;
-  Log& log_;
-};
 
 class Container : public com::Object<IConnectionPointContainer> {
  public:

@@ -78,6 +78,14 @@ class RunModel : public IqzMeasRunModel {
   void SetStartTime() override { ++starts; }
   void SetStopTime() override { ++stops; }
   void SetMeasPeriod(double value) override { period = value; }
+  double GetMeasPeriod() override { return period; }
+  std::int32_t GetGridPrecision() override { return gridPrecision; }
+  void SetGridPrecision(std::int32_t value) override { gridPrecision = value; }
+  std::int32_t GetThresholdUnits() override { return thresholdUnits; }
+  void SetThresholdUnits(std::int32_t value) override {
+    thresholdUnits = value;
+    events.push_back("units(" + std::to_string(value) + ")");
+  }
   void SetSetupChanged(bool changed) override { setupChanged = changed; }
   HRESULT SaveMeasurement(const std::string& file) override {
     events.push_back("save(" + file + ")");
@@ -127,6 +135,8 @@ class RunModel : public IqzMeasRunModel {
   int starts = 0;
   int stops = 0;
   double period = 0;
+  std::int32_t gridPrecision = 3;
+  std::int32_t thresholdUnits = 0;
   bool setupChanged = false;
   HRESULT fileResult = S_OK;
   LastErrorSink errors;

@@ -11,43 +11,11 @@
 
 #include "com/bstr.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
-#include "testcontrol.h"
+#include "setupsupportfixture.h"
 
 namespace {
 
 using Events = std::vector<std::string>;
-
-// The run model whose wrapper, run state and last error are those of the eye setup's model.
-class SetupModel : public RunModel {
- public:
-  CqzPlugNPlayBase& GetPlugNPlay() override { return fake.plug; }
-  CqzPlugNPlayState& GetPlugNPlayState() override { return fake.state; }
-  void SetLastError(std::int32_t code, const std::string& text) override { fake.SetLastError(code, text); }
-  std::int32_t GetLastError(std::string& text) const override { return fake.GetLastError(text); }
-};
-
-struct SetupFixture {
-  SetupFixture() { support.SetModel(&control); }
-
-  // Calls a BSTR setter with the text.
-  HRESULT PutText(HRESULT (CqzTavMeasSetupBaseImpl::*put)(BSTR), const char* text) {
-    BSTR value = com::BstrFromUtf8(text);
-    const HRESULT result = (support.*put)(value);
-    SysFreeString(value);
-    return result;
-  }
-  std::string GetText(HRESULT (CqzTavMeasSetupBaseImpl::*get)(BSTR*)) {
-    BSTR value = nullptr;
-    EXPECT_EQ((support.*get)(&value), S_OK);
-    std::string text = com::Utf8FromBstr(value);
-    SysFreeString(value);
-    return text;
-  }
-
-  SetupModel model;
-  TestControl<> control{model};
-  CqzTavMeasSetupBaseImpl support;
-};
 
 TEST(SetupSupportTest, ASetterAsksStoresAndAnnouncesInOrder) {
   SetupFixture f;
@@ -113,11 +81,7 @@ TEST(SetupSupportTest, AFailedCreationIsReportedAndReleasesTheUpdateLock) {
   SetupFixture f;
   f.model.platform.Answer("qx38655_init", -5);
   f.model.platform.Answer("qx38655_error_message", 0, "No server");
-  BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8("2203"), com::BstrFromUtf8("DEMO"),
-                   com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
-  const HRESULT result = f.support.CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
-  for (BSTR text : texts) SysFreeString(text);
-  EXPECT_LT(result, 0);
+  EXPECT_LT(f.Create(), 0);
   EXPECT_EQ(f.model.updateLocks, 0);
   EXPECT_FALSE(TestControl<>::TakeErrorText().empty());
   EXPECT_TRUE(std::find(f.model.events.begin(), f.model.events.end(), "view(-1)") == f.model.events.end());

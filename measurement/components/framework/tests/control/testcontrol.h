@@ -10,6 +10,7 @@
 #include "com/bstr.h"
 #include "com/errorinfo.h"
 #include "qzframework/qzMeasControl.h"
+#include "qzframework/qzTavMeasurementBaseImpl.h"
 #include "qzframework/qzTavMeasurementBaseSupport.h"
 #include "runmodel.h"
 
@@ -53,19 +54,7 @@ class TestControl : public IqzTavMeasurementBaseSupport {
   void SetModelFlag(bool lock) override { redrawLocks += lock ? 1 : -1; }
   IqzMeasRunModel* GetLinkedModel() override { return &model_; }
   IqzMeasRunModel* GetModel() override { return &model_; }
-  HRESULT ReportLastError() override {
-    std::string text;
-    const std::int32_t code = model_.GetLastError(text);
-    com::ComPtr<ICreateErrorInfo> created;
-    if (SUCCEEDED(CreateErrorInfo(created.Receive()))) {
-      const std::u16string description = com::Utf16FromUtf8(text);
-      created->SetDescription(description.c_str());
-      com::ComPtr<IErrorInfo> info;
-      created->QueryInterface(IErrorInfo::Iid(), info.ReceiveVoid());
-      SetErrorInfo(0, info.Get());
-    }
-    return code;
-  }
+  HRESULT ReportLastError() override { return QzReportLastError(model_); }
   CqzMeasControlThreadBase* GetRunWorker() override { return &worker; }
   IqzTavMeasEventBaseSupport* GetEventSupport() override { return &eventSupport; }
   void SetViewValue(DISPID dispid) override { model_.events.push_back("view(" + std::to_string(dispid) + ")"); }

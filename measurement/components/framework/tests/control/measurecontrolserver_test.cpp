@@ -1,0 +1,268 @@
+// measurecontrolserver_test.cpp - a control made from the control template driving the firmware
+// server program on the demonstration system: creation announced once, ports and terminals,
+// a synchronous run and a run on the worker with their events in order, the points as a data
+// array, a stop during a run, and the data of an unknown terminal refused with its ids
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "com/safearray.h"
+#include "display/headless.h"
+#include "com/activation.h"
+#include "com/server.h"
+#include "servercontrol.h"
+#include "vyrbuildtree.h"
+#include "../sharedserver.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace {
+
+ServerControl* routedMeasureControl = nullptr;
+
+// The control's window: hands the worker's messages to the control's worker.
+LRESULT MeasureControlWindowProc(winlite::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  bool handled = true;
+  if (message == CqzMeasControlThreadBase::kStatusMessage)
+    return routedMeasureControl->RunWorker().OnStatusMessage(message, wParam, lParam, handled);
+  if (message == CqzMeasControlThreadBase::kProgressMessage)
+    return routedMeasureControl->RunWorker().OnProgressMessage(message, wParam, lParam, handled);
+  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class MeasureControlServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    ASSERT_EQ(ServerControl::CreateInstance(nullptr, ITavMeasureBase::Iid(), measure_.ReceiveVoid()), S_OK);
+    control_ = static_cast<ServerControl*>(measure_.Get());
+    control_->model.fake.silent = true;
+    control_->RunWorker().SetWaitTime(20);
+    ASSERT_NE(ConnectSink<PropertySink>(measure_.Get(), IPropertyNotifySink::Iid(), log_, "sink", S_OK), 0u);
+    ASSERT_NE(ConnectSink<EventSink>(measure_.Get(), kEventsIid, log_, 0), 0u);
+  }
+  void TearDown() override {
+    if (control_ != nullptr) control_->model.fake.plug.CloseAll();
+    measure_.Reset();
+    demo_.Close();
+  }
+
+  // Creates the measurement; the eye port's id and its first terminal stay the only ones involved.
+  void Create() {
+    const std::string port = DemoEyeSession::Port();
+    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(port), com::BstrFromUtf8("DEMO"),
+                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
+    const HRESULT created = measure_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
+    for (BSTR text : texts) SysFreeString(text);
+    ASSERT_EQ(created, S_OK) << control_->model.fake.lastText;
+    EXPECT_EQ(log_, (Log{"sink changed -1"}));
+    short ports = 0;
+    ASSERT_EQ(measure_->GetAnalyzerPortCount(&ports), S_OK);
+    for (short index = 0; index < ports; ++index) {
+      short id = 0;
+      ASSERT_EQ(measure_->GetPortId(index, &id), S_OK);
+      BSTR name = nullptr;
+      ASSERT_EQ(measure_->GetAnalyzerPortName(id, &name), S_OK);
+      if (com::Utf8FromBstr(name) == "EYERX") eyePort_ = id;
+      SysFreeString(name);
+      short terminals = 0;
+      ASSERT_EQ(measure_->GetAnalyzerTermCount(id, &terminals), S_OK);
+      for (short t = 0; t < terminals; ++t) {
+        short terminal = 0;
+        ASSERT_EQ(measure_->GetTerminalId(t, id, &terminal), S_OK);
+        EXPECT_EQ(measure_->SetTermInvolved(id, terminal, VARIANT_FALSE), S_OK);
+      }
+    }
+    ASSERT_GT(eyePort_, 0);
+    EXPECT_EQ(measure_->SetTermInvolved(eyePort_, 1, VARIANT_TRUE), S_OK);
+    log_.clear();
+  }
+
+  // The events fired, without the property notices.
+  Log Events() const {
+    Log events;
+    for (const std::string& entry : log_)
+      if (entry.rfind("sink", 0) != 0) events.push_back(entry);
+    return events;
+  }
+  // The last three events of a completed run and its announcement of data.
+  void ExpectCompletedRun() {
+    const Log events = Events();
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_NE(std::find(events.begin(), events.end(), "20001 1 1024 null 0: i4 1"), events.end());
+    const Log last(events.end() - 3, events.end());
+    EXPECT_EQ(last, (Log{"20000 1 1024 null 0: i4 2", "20002 1 1024 null 0: i4 3",
+                         "20003 1 1024 null 0: r8 1.000000 bstr Measurement Progress 100% i4 2"}));
+  }
+
+  DemoEyeSession demo_;
+  com::ComPtr<ITavMeasureBase> measure_;
+  ServerControl* control_ = nullptr;
+  short eyePort_ = 0;
+  Log log_;
+};
+
+TEST_F(MeasureControlServerTest, ASynchronousRunFiresItsEventsInOrderAndLeavesThePointsAsAnArray) {
+  Create();
+  ASSERT_EQ(measure_->SynchronousRun(), S_OK) << control_->model.fake.lastText;
+  ExpectCompletedRun();
+  LONG count = 0;
+  ASSERT_EQ(measure_->DataAvailable(eyePort_, 1, &count), S_OK);
+  ASSERT_GT(count, 0);
+  LONG returned = 0;
+  VARIANT data;
+  VariantInit(&data);
+  ASSERT_EQ(measure_->GetMeasData(eyePort_, 1, 0, count, &returned, &data), S_OK);
+  EXPECT_EQ(returned, count);
+  ASSERT_EQ(data.vt, VT_ARRAY | VT_VARIANT);
+  EXPECT_EQ(SafeArrayGetDim(data.parray), 2u);
+  VariantClear(&data);
+}
+
+TEST_F(MeasureControlServerTest, DataOfAnUnknownTerminalIsRefusedWithItsIds) {
+  Create();
+  LONG count = 0;
+  EXPECT_EQ(measure_->DataAvailable(9, 9, &count), static_cast<HRESULT>(0xE0110006u));
+  LONG code = 0;
+  BSTR text = nullptr;
+  ASSERT_EQ(measure_->GetLastMeasError(&code, &text), S_OK);
+  const std::string description = com::Utf8FromBstr(text);
+  SysFreeString(text);
+  const std::string ending = " PortId = 9  TermId = 9";
+  ASSERT_GE(description.size(), ending.size());
+  EXPECT_EQ(description.substr(description.size() - ending.size()), ending);
+}
+
+class MeasureControlWorkerTest : public MeasureControlServerTest {
+ protected:
+  void SetUp() override {
+    MeasureControlServerTest::SetUp();
+    winlite::Startup(backend_);
+    winlite::RegisterClass({"MeasureControlTestWindow", &MeasureControlWindowProc});
+    control_->model.window =
+        winlite::CreateWindow("MeasureControlTestWindow", "", 0, winlite::RECT{0, 0, 10, 10}, nullptr, 0);
+    routedMeasureControl = control_;
+  }
+  void TearDown() override {
+    control_->RunWorker().StopThread(true);
+    routedMeasureControl = nullptr;
+    winlite::Shutdown();
+    MeasureControlServerTest::TearDown();
+  }
+  // Dispatches the worker's messages until its thread has ended and none is left.
+  void PumpUntilEnded() {
+    winlite::MSG msg;
+    while (!control_->RunWorker().WaitForExit(0) || winlite::PeekMessage(msg, false))
+      if (winlite::GetMessage(msg)) winlite::DispatchMessage(msg);
+  }
+
+  display::HeadlessBackend backend_;
+};
+
+TEST_F(MeasureControlWorkerTest, ARunOnTheWorkerFiresTheSameEvents) {
+  Create();
+  ASSERT_EQ(measure_->Run(), S_OK) << control_->model.fake.lastText;
+  PumpUntilEnded();
+  ExpectCompletedRun();
+}
+
+TEST_F(MeasureControlWorkerTest, AStopDuringARunEndsItAsAborted) {
+  Create();
+  ASSERT_EQ(measure_->Run(), S_OK) << control_->model.fake.lastText;
+  EXPECT_EQ(measure_->Stop(), S_OK);
+  PumpUntilEnded();
+  const Log events = Events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "20002 1 1024 null 0: i4 4"), events.end());
+  VARIANT_BOOL connected = VARIANT_FALSE;
+  EXPECT_EQ(measure_->IsFWSConnected(&connected), S_OK);
+  EXPECT_EQ(connected, VARIANT_TRUE);
+  ASSERT_EQ(measure_->SynchronousRun(), S_OK) << "a stopped measurement runs again";
+}
+
+// The test control's server library registered in the test program's registry, created by class
+// id and driven through IDispatch alone.
+class MeasureControlClassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  }
+  void TearDown() override {
+    CoFreeUnusedLibraries();
+    CoUninitialize();
+    com::RegisterServerLibrary(library_, true);
+    demo_.Close();
+  }
+
+  HRESULT Invoke(IDispatch* control, DISPID member, std::vector<VARIANT> arguments, VARIANT* result = nullptr) {
+    std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
+    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    const HRESULT invoked = control->Invoke(member, IID_NULL, 0, DISPATCH_METHOD, &params, result, nullptr, nullptr);
+    for (VARIANT& argument : arguments) VariantClear(&argument);
+    return invoked;
+  }
+  static VARIANT Text(const std::string& text) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = com::BstrFromUtf8(text);
+    return value;
+  }
+  static VARIANT Number(double number) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R8;
+    value.dblVal = number;
+    return value;
+  }
+
+  // The loaded library's own answer.
+  HRESULT CanUnloadNow() const {
+    void* handle = dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) return E_UNEXPECTED;
+    auto answer = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow"));
+    const HRESULT result = answer != nullptr ? answer() : E_UNEXPECTED;
+    dlclose(handle);
+    return result;
+  }
+
+  const std::string library_ = VyrBuildTreePath("lib/libqzframework_testcontrol.so");
+  DemoEyeSession demo_;
+  Log log_;
+};
+
+TEST_F(MeasureControlClassTest, AControlCreatedByClassIdRunsThroughInvoke) {
+  com::ComPtr<IDispatch> control;
+  ASSERT_EQ(CoCreateInstance(kServerControlClsid, nullptr, CLSCTX_INPROC_SERVER, IDispatch::Iid(),
+                             control.ReceiveVoid()),
+            S_OK);
+  ASSERT_NE(ConnectSink<EventSink>(control.Get(), kEventsIid, log_, 0), 0u);
+
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kCreateMeasurement,
+                   {Text("127.0.0.1"), Text(DemoEyeSession::Port()), Text("DEMO"), Text("DEMO"), Text(""), Number(0)}),
+            S_OK);
+  VARIANT count;
+  VariantInit(&count);
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kGetAnalyzerPortCount, {}, &count), S_OK);
+  EXPECT_EQ(count.vt, VT_I2);
+  EXPECT_GT(count.iVal, 0);
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kSynchronousRun, {}), S_OK);
+  ASSERT_GE(log_.size(), 3u);
+  EXPECT_EQ(log_.back(), "20003 1 1024 null 0: r8 1.000000 bstr Measurement Progress 100% i4 2");
+  com::ComPtr<ITavMeasureBaseCustom> custom;
+  ASSERT_EQ(control->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
+  HINSTANCE instance = nullptr;
+  EXPECT_EQ(custom->GetModuleInstance(&instance), S_OK);
+  EXPECT_EQ(instance, com::LoadedModule(library_));
+  custom.Reset();
+  EXPECT_EQ(CanUnloadNow(), S_FALSE) << "a live control keeps its library";
+  control.Reset();
+  EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+}  // namespace
