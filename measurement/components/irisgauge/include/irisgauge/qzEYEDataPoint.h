@@ -5,12 +5,10 @@
 #include <cstdint>
 
 #include "com/comtypes.h"
+#include "irisgauge/qzEYEEnums.h"
 
 struct IStream;
 struct _ViEyeDiagramData;
-
-// Which errors a BER counts: all errors, errors on expected 0s, errors on expected 1s.
-enum AnalyzeEnums : std::int32_t { AllErrors = 0, ErrorsIf0s = 1, ErrorsIf1s = 2 };
 
 class CqzEYEDataPoint {
  public:
