@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "com/stream.h"
+#include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzStreamFields.h"
 
 namespace {

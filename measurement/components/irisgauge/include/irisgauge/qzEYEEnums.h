@@ -7,7 +7,6 @@
 enum AnalyzeEnums : std::int32_t { AllErrors = 0, ErrorsIf0s = 1, ErrorsIf1s = 2 };
 enum CalcMeasEnums : std::int32_t { Errors = 0, BERThreshold = 1 };
 enum ViewTypeEnums : std::int32_t { ContourPlot = 0, PseudoColorPlot = 1, EqualBERatThreshold = 2 };
-enum TimingUnitEnums : std::int32_t { UnitInterval = 0, Seconds = 1 };
 // Analysis terms of the value queries.
 enum AnalysisFieldEnums : std::int32_t {
   SampleDelay = 0,
