@@ -14,7 +14,7 @@ HRESULT CqzEYEDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::i
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(points_.size()));
     for (const CqzEYEDataPoint& point : points_)
       if (SUCCEEDED(result)) result = point.PersistSave(stream);
-    if (SUCCEEDED(result)) result = results_.PersistSave(stream);
+    if (SUCCEEDED(result)) result = results_.PersistSave(stream, version);
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
     if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, IsCurrentTrace());
     return result;

@@ -55,7 +55,7 @@ class BlockReader {
 
 }  // namespace
 
-HRESULT CqzEYEOpeningResults::PersistSave(IStream* stream) const {
+HRESULT CqzEYEOpeningResults::PersistSave(IStream* stream, std::int32_t version) const {
   std::uint8_t block[kBlockSize] = {};
   BlockWriter writer(block);
   writer.Flag(0, valid);
@@ -67,7 +67,7 @@ HRESULT CqzEYEOpeningResults::PersistSave(IStream* stream) const {
   writer.Range(168, measuredDelay);
   writer.Range(200, measuredThreshold);
   writer.Double(232, clockOffset);
-  return NqzPersist::WriteBytes(stream, block, kBlockSize);
+  return NqzPersist::WriteBytes(stream, block, version >= 7 ? kBlockSize : kBlockSizeBefore7);
 }
 
 HRESULT CqzEYEOpeningResults::PersistLoad(IStream* stream, std::int32_t version) {

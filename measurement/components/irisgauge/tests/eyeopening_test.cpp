@@ -149,7 +149,7 @@ TEST(EyeOpening, ResultBlockRoundTripsAndOlderBlocksHaveNoClockOffset) {
   Calculate(EyeGrid::Make(21, DiamondBer), kLevel, results);
   results.clockOffset = 0.5;
   results.incompleteShown = true;
-  ASSERT_EQ(results.PersistSave(stream), S_OK);
+  ASSERT_EQ(results.PersistSave(stream, 7), S_OK);
   stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
   CqzEYEOpeningResults loaded;
   ASSERT_EQ(loaded.PersistLoad(stream, 7), S_OK);

@@ -28,8 +28,8 @@ struct CqzEYEOpeningResults {
   CqzValueRange measuredThreshold;
   double clockOffset = 0;
 
-  HRESULT PersistSave(IStream* stream) const;
-  // An older block leaves the clock offset at 0.
+  // Records before version 7 hold no clock offset; reading one leaves the offset at 0.
+  HRESULT PersistSave(IStream* stream, std::int32_t version) const;
   HRESULT PersistLoad(IStream* stream, std::int32_t version);
 };
 
