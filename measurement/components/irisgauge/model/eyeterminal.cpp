@@ -1,4 +1,5 @@
 // eyeterminal.cpp - an eye terminal's points, colour, display state and eye-opening results
+#include <algorithm>
 #include <cmath>
 
 #include "irisgauge/qzEYEDataMgr.h"
@@ -20,6 +21,7 @@ CqzEYEDataTerminal::CqzEYEDataTerminal(const CqzEYEDataTerminal& other)
     : CqzDataTerminalBase_t<IqzEYEDataAnalysis>(other),
       NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr>(other),
       points_(other.points_),
+      category_(other.category_),
       index_(other.index_),
       categoryObserver_(this, &CqzEYEDataTerminal::ApplyAnalyzeErrors),
       passFailObserver_(this, &CqzEYEDataTerminal::OnUpdatePassFail),
@@ -61,7 +63,10 @@ void CqzEYEDataTerminal::ApplyAnalyzeErrors() {
 
 bool CqzEYEDataTerminal::SetDataCategory(std::int32_t category) {
   logger_.LogFormat(11, "SetDataCategory -- %s", GetDisplayName().c_str());
-  for (CqzEYEDataPoint& point : points_) point.SetDataCategory(category);
+  // Every point carries the terminal's category: only a change touches them all.
+  if (category != category_)
+    for (CqzEYEDataPoint& point : points_) point.SetDataCategory(category);
+  category_ = category;
   NotifyDataUpdated();
   return true;
 }
@@ -70,11 +75,13 @@ void CqzEYEDataTerminal::DataAppend(const _ViEyeDiagramData* records, std::int32
   logger_.LogFormat(8, "DataAppend -- %s entry", GetDisplayName().c_str());
   const int first = int(points_.size());
   if (count > 0) {
-    points_.reserve(points_.size() + std::size_t(count));
+    // Room grows by doubling, so that appending block after block stays linear.
+    const std::size_t needed = points_.size() + std::size_t(count);
+    if (needed > points_.capacity()) points_.reserve(std::max(needed, 2 * points_.capacity()));
     for (std::int32_t k = 0; k < count; ++k) {
       results_.measuredDelay.Include(records[k].values[0]);
       results_.measuredThreshold.Include(records[k].values[1]);
-      points_.emplace_back(records[k]);
+      points_.emplace_back(records[k]).SetDataCategory(category_);
     }
     NqzTools::IndexPoints(index_, points_, first, int(points_.size()));
   }

@@ -40,6 +40,7 @@ HRESULT CqzEYEDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
     for (CqzEYEDataPoint& point : points_)
       if (SUCCEEDED(result)) result = point.PersistLoad(stream);
     Reindex();
+    category_ = points_.empty() ? AllErrors : points_.front().GetDataCategory();
     if (SUCCEEDED(result)) {
       CqzEYEOpeningResults loaded;
       result = loaded.PersistLoad(stream, version);

@@ -80,6 +80,8 @@ class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
   void ApplyAnalyzeErrors();
 
   std::vector<CqzEYEDataPoint> points_;
+  // The category of every point.
+  std::int32_t category_ = AllErrors;
   NqzTools::CqzPointIndex index_;
   NqzTools::CqzObserverImpl<CqzEYEDataTerminal> categoryObserver_;
   NqzTools::CqzObserverImpl<CqzEYEDataTerminal> passFailObserver_;
