@@ -24,6 +24,19 @@ void ReadBound(const std::uint8_t* at, NqzTools::OptionalBound<kKeepLarger>& bou
 
 }  // namespace
 
+// The common contour box, then the common openings, 16 bytes each after the two flags.
+template <class Visit>
+void CqzEYEDataPort::ForEachBound(Visit visit) {
+  visit(kBoundsOffset, delayHigh_);
+  visit(kBoundsOffset + 16, delayLow_);
+  visit(kBoundsOffset + 32, thresholdHigh_);
+  visit(kBoundsOffset + 48, thresholdLow_);
+  visit(kBoundsOffset + 64, timeEnd_);
+  visit(kBoundsOffset + 80, timeStart_);
+  visit(kBoundsOffset + 96, thresholdEnd_);
+  visit(kBoundsOffset + 112, thresholdStart_);
+}
+
 HRESULT CqzEYEDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   const std::string scope = "PersistSave -- " + GetDisplayName();
   CqzTrace trace(&logger_, scope.c_str(), 8);
@@ -39,15 +52,7 @@ HRESULT CqzEYEDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32
     std::uint8_t block[kResultBlockSize] = {};
     block[0] = allCalculable_ ? 1 : 0;
     block[1] = allValid_ ? 1 : 0;
-    std::uint8_t* at = block + kBoundsOffset;
-    WriteBound(at, delayHigh_);
-    WriteBound(at + 16, delayLow_);
-    WriteBound(at + 32, thresholdHigh_);
-    WriteBound(at + 48, thresholdLow_);
-    WriteBound(at + 64, timeEnd_);
-    WriteBound(at + 80, timeStart_);
-    WriteBound(at + 96, thresholdEnd_);
-    WriteBound(at + 112, thresholdStart_);
+    ForEachBound([&](std::uint32_t offset, const auto& bound) { WriteBound(block + offset, bound); });
     return NqzPersist::WriteBytes(stream, block, kResultBlockSize);
   } catch (...) {
     return E_FAIL;
@@ -81,15 +86,7 @@ HRESULT CqzEYEDataPort::PersistLoad(IStream* stream, std::int32_t version) {
       if (SUCCEEDED(result)) {
         allCalculable_ = block[0] != 0;
         allValid_ = block[1] != 0;
-        const std::uint8_t* at = block + kBoundsOffset;
-        ReadBound(at, delayHigh_);
-        ReadBound(at + 16, delayLow_);
-        ReadBound(at + 32, thresholdHigh_);
-        ReadBound(at + 48, thresholdLow_);
-        ReadBound(at + 64, timeEnd_);
-        ReadBound(at + 80, timeStart_);
-        ReadBound(at + 96, thresholdEnd_);
-        ReadBound(at + 112, thresholdStart_);
+        ForEachBound([&](std::uint32_t offset, auto& bound) { ReadBound(block + offset, bound); });
       }
     }
     if (SUCCEEDED(result)) UpdateCalculations();

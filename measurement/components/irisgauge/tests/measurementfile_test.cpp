@@ -5,57 +5,39 @@
 #include <string>
 
 #include "cfb/storage.h"
-#include "com/object.h"
-#include "com/persiststorage.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzStreamFields.h"
+#include "storagecontrol.h"
 #include "testfiles.h"
 
 namespace {
 
 constexpr CLSID kEyeClass = {0x3371F789, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
 
-// A control whose storage holds one stream "State" with a text; it can be told to fail.
-class StorageControl : public com::Object<IPersistStorage> {
- public:
+// A control whose state is a text; it can be told to fail its save.
+struct TextControl {
   std::string state = "measured";
   bool failSave = false;
-
-  HRESULT GetClassID(CLSID* clsid) override {
-    *clsid = kEyeClass;
-    return S_OK;
-  }
-  HRESULT IsDirty() override { return S_FALSE; }
-  HRESULT InitNew(IStorage*) override { return S_OK; }
-  HRESULT Load(IStorage* storage) override {
-    com::ComPtr<IStream> stream;
-    HRESULT result = storage->OpenStream(u"State", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.Receive());
-    if (SUCCEEDED(result)) result = NqzPersist::ReadName(stream.Get(), state);
-    return result;
-  }
-  HRESULT Save(IStorage* storage, BOOL) override {
-    com::ComPtr<IStream> stream;
-    HRESULT result = storage->CreateStream(u"State", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
-                                           stream.Receive());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteName(stream.Get(), state);
-    return failSave ? STG_E_MEDIUMFULL : result;
-  }
-  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
-  HRESULT HandsOffStorage() override { return S_OK; }
+  StorageControl* object = new StorageControl(
+      kEyeClass,
+      [this](IStream* stream) {
+        const HRESULT result = NqzPersist::WriteName(stream, state);
+        return failSave ? STG_E_MEDIUMFULL : result;
+      },
+      [this](IStream* stream) { return NqzPersist::ReadName(stream, state); });
 };
 
 class FileModel : public CqzMeasModelBase {
  public:
-  FileModel() : control(new StorageControl) {}
-  ~FileModel() override { control->Release(); }
+  ~FileModel() override { text.object->Release(); }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return attributes; }
   bool CanShowProperties() override { return true; }
   HRESULT ShowProperties() override { return S_OK; }
-  IUnknown* GetControlUnknown() override { return control; }
+  IUnknown* GetControlUnknown() override { return text.object; }
   CLSID GetClassId() override { return kEyeClass; }
 
-  StorageControl* control;
+  TextControl text;
   CqzEYEMeasModelAttributes attributes;
 };
 
@@ -85,11 +67,11 @@ TEST(MeasurementFile, LoadingBackGivesTheControlItsState) {
   TempFolder folder;
   const std::string path = folder.File("eye.mcp");
   FileModel saver;
-  saver.control->state = "two ports";
+  saver.text.state = "two ports";
   ASSERT_EQ(saver.SaveMeasurement(path), S_OK);
   FileModel loader;
   ASSERT_EQ(loader.LoadMeasurement(path), S_OK);
-  EXPECT_EQ(loader.control->state, "two ports");
+  EXPECT_EQ(loader.text.state, "two ports");
 }
 
 TEST(MeasurementFile, FailedSaveLeavesTheOldFileByteForByte) {
@@ -98,8 +80,8 @@ TEST(MeasurementFile, FailedSaveLeavesTheOldFileByteForByte) {
   FileModel model;
   ASSERT_EQ(model.SaveMeasurement(path), S_OK);
   const std::vector<char> before = ReadWholeFile(path);
-  model.control->state = "something else entirely";
-  model.control->failSave = true;
+  model.text.state = "something else entirely";
+  model.text.failSave = true;
   EXPECT_EQ(model.SaveMeasurement(path), STG_E_MEDIUMFULL);
   EXPECT_NE(LastError(model).find("SaveMeasurement function failed.\nUnable to save measurement data to file " + path),
             std::string::npos);

@@ -7,45 +7,19 @@
 #include <sstream>
 
 #include "cfb/storage.h"
-#include "com/object.h"
-#include "com/persiststorage.h"
 #include "eyemodelfixture.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "storagecontrol.h"
 #include "testfiles.h"
 
 namespace {
 
 // A control whose storage holds the model's state in one stream, as the control object does.
-class ModelControl : public com::Object<IPersistStorage> {
- public:
-  explicit ModelControl(CqzEYEMeasModel& model) : model_(model) {}
-  HRESULT GetClassID(CLSID* clsid) override {
-    *clsid = model_.GetClassId();
-    return S_OK;
-  }
-  HRESULT IsDirty() override { return S_FALSE; }
-  HRESULT InitNew(IStorage*) override { return S_OK; }
-  HRESULT Load(IStorage* storage) override {
-    com::ComPtr<IStream> stream;
-    HRESULT result = storage->OpenStream(u"State", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.Receive());
-    return SUCCEEDED(result) ? model_.PersistLoad(stream.Get(), model_.GetCurrentVersion()) : result;
-  }
-  HRESULT Save(IStorage* storage, BOOL) override {
-    com::ComPtr<IStream> stream;
-    HRESULT result = storage->CreateStream(u"State", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
-                                           stream.Receive());
-    return SUCCEEDED(result) ? model_.PersistSave(stream.Get(), TRUE, model_.GetCurrentVersion()) : result;
-  }
-  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
-  HRESULT HandsOffStorage() override { return S_OK; }
-
- private:
-  CqzEYEMeasModel& model_;
-};
-
 struct ControlledModel : EyeModelFixture {
-  ModelControl* control = new ModelControl(model);
+  StorageControl* control = new StorageControl(
+      model.GetClassId(), [this](IStream* stream) { return model.PersistSave(stream, TRUE, model.GetCurrentVersion()); },
+      [this](IStream* stream) { return model.PersistLoad(stream, model.GetCurrentVersion()); });
   ControlledModel() { *model.GetControlSlot() = control; }
   ~ControlledModel() {
     *model.GetControlSlot() = nullptr;

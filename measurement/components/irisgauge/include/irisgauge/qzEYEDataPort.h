@@ -61,6 +61,8 @@ class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzT
   CqzEYEMeasModel* EyeModel() const;
   void ResetContour();
   void ResetOpenings();
+  template <class Visit>
+  void ForEachBound(Visit visit);
 
   NqzTools::CqzObserverImpl<CqzEYEDataPort> portObserver_;
   NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_;
