@@ -4,10 +4,11 @@
 
 #include "com/errorinfo.h"
 #include "qzframework/qzStreamFields.h"
+#include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
 
 CqzMeasModelBase::CqzMeasModelBase(const char* loggerName)
-    : logger_(loggerName), updateLock_(gatekeeper_, true) {}
+    : logger_(loggerName), updateLock_(gatekeeper_, true), separator_(winlite::MFT_SEPARATOR) {}
 
 CqzMeasModelBase::~CqzMeasModelBase() {
   // The update lock goes with the members; what it held back reaches no observer of the model.
@@ -61,4 +62,17 @@ HRESULT CqzMeasModelBase::PersistLoad(IStream* stream, std::int32_t) {
   } catch (...) {
     return E_FAIL;
   }
+}
+
+NqzTools::CqzNestablePopupMenu* CqzMeasModelBase::PopupMenu() {
+  clearItem_.GetCall().Bind(this, &CqzMeasModelBase::OnClearCopiedData);
+  propertiesItem_.GetCall().Bind(this, &CqzMeasModelBase::OnProperties);
+  menu_.RemoveAllItems();
+  clearItem_.SetEnabled(HasCopiedData());
+  propertiesItem_.SetEnabled(IsIdle());
+  propertiesItem_.SetDefault();
+  menu_.AddItem(&clearItem_);
+  menu_.AddItem(&separator_);
+  menu_.AddItem(&propertiesItem_);
+  return &menu_;
 }

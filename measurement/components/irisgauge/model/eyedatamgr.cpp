@@ -71,3 +71,18 @@ bool CqzEYEDataMgr::CopyAll() {
 }
 
 bool CqzEYEDataMgr::Paste() { return Model() != nullptr && SUCCEEDED(Model()->PasteData()); }
+
+NqzTools::CqzNestablePopupMenu* CqzEYEDataMgr::PopupMenu() {
+  clearItem_.GetCall().Bind(this, &CqzEYEDataMgr::ClearCopied);
+  copyItem_.GetCall().Bind(this, &CqzEYEDataMgr::CopyAll);
+  pasteItem_.GetCall().Bind(this, &CqzEYEDataMgr::Paste);
+  clearItem_.SetEnabled(IsCopied());
+  copyItem_.SetEnabled(Model() != nullptr && Model()->CanCopyData());
+  pasteItem_.SetEnabled(Model() != nullptr && Model()->CanPasteData());
+  menu_.SetText(GetName().c_str());
+  menu_.RemoveAllItems();
+  menu_.AddItem(&copyItem_);
+  menu_.AddItem(&pasteItem_);
+  menu_.AddItem(&clearItem_);
+  return &menu_;
+}

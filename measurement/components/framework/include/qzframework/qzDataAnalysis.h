@@ -7,7 +7,9 @@
 #include <string>
 
 #include "com/comtypes.h"
+#include "qzPopupMenu.h"
 #include "qzSubject.h"
+#include "winlite/menuitem.h"
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzStreamFields.h"
 
@@ -45,6 +47,8 @@ class IqzDataAnalysisBase {
   virtual bool IsExpanded() const = 0;
   virtual void SetExpanded(bool expanded) = 0;
   virtual bool IsNotMarkedForCopy() const { return !IsMarkedForCopy(); }
+  // The context menu, built afresh for this object; its commands come back to it.
+  virtual NqzTools::CqzNestablePopupMenu* PopupMenu() = 0;
 };
 
 namespace NqzDataAnalysis {
@@ -58,6 +62,17 @@ inline std::string DisplayName(const std::string& ids, const std::string& name, 
 }
 
 inline void Bump(Counter& counter) { counter.SetValue(counter.Value() + 1); }
+
+template <class T>
+using MenuItem = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, T>>;
+
+// A copy of an item that is bound to nothing: copies must not call the object copied from.
+template <class T>
+MenuItem<T> Unbound(const MenuItem<T>& item) {
+  MenuItem<T> copy(item);
+  copy.GetCall() = {};
+  return copy;
+}
 
 inline HRESULT LoadFlag(IStream* stream, Flag& subject) {
   bool value = false;
@@ -134,6 +149,50 @@ class CqzDataTerminalBase_t : public I {
   virtual void NotifyCalculationsUpdated() { NqzDataAnalysis::Bump(calculationsUpdated_); }
   virtual void NotifyDataUpdated() { NqzDataAnalysis::Bump(dataUpdated_); }
 
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override {
+    using Self = CqzDataTerminalBase_t;
+    showItem_.GetCall().Bind(this, &Self::ToggleShow);
+    calculationItem_.GetCall().Bind(this, &Self::TogglePartOfCalculation);
+    copyItem_.GetCall().Bind(this, &Self::OnCopyTerminal);
+    pasteItem_.GetCall().Bind(this, &Self::OnPaste);
+    propertiesItem_.GetCall().Bind(this, &Self::OnProperties);
+    menu_.RemoveAllItems();
+    menu_.SetText(this->GetDisplayName().c_str());
+    showItem_.SetChecked(this->IsShown());
+    if (owner_ == nullptr || owner_->IsShowHideAllowed()) {
+      menu_.AddItem(&showItem_);
+      menu_.AddItem(&separators_[0]);
+    }
+    calculationItem_.SetChecked(partOfCalculation_.Value());
+    calculationItem_.SetEnabled(this->IsInvolved());
+    menu_.AddItem(&calculationItem_);
+    menu_.AddItem(&separators_[1]);
+    copyItem_.SetEnabled(owner_ != nullptr && owner_->CanCopyData());
+    menu_.AddItem(&copyItem_);
+    pasteItem_.SetEnabled(owner_ != nullptr && owner_->CanPasteData());
+    menu_.AddItem(&pasteItem_);
+    menu_.AddItem(&separators_[2]);
+    propertiesItem_.SetEnabled(owner_ != nullptr && owner_->IsIdle());
+    propertiesItem_.SetDefault();
+    menu_.AddItem(&propertiesItem_);
+    menu_.AddItem(&separators_[3]);
+    return &menu_;
+  }
+  bool ToggleShow() {
+    this->SetShow(!this->IsShown());
+    return true;
+  }
+  bool TogglePartOfCalculation() {
+    this->SetPartOfCalculation(!partOfCalculation_.Value());
+    return true;
+  }
+  bool OnCopyTerminal() {
+    this->SetMarkedForCopy(true, true);
+    return owner_ != nullptr && SUCCEEDED(owner_->CopyDataToClipboard());
+  }
+  bool OnPaste() { return owner_ != nullptr && SUCCEEDED(owner_->PasteData()); }
+  bool OnProperties() { return owner_ != nullptr && SUCCEEDED(owner_->ShowProperties()); }
+
   NqzDataAnalysis::Counter& GetCalculationsSubject() { return calculationsUpdated_; }
   NqzDataAnalysis::Counter& GetDataUpdatedSubject() { return dataUpdated_; }
   NqzDataAnalysis::Flag& GetPartOfCalculationSubject() { return partOfCalculation_; }
@@ -187,6 +246,15 @@ class CqzDataTerminalBase_t : public I {
   bool involved_ = true;
   bool dataPending_ = false;
   bool expanded_ = false;
+  NqzTools::CqzNestablePopupMenu menu_{""};
+  NqzDataAnalysis::MenuItem<CqzDataTerminalBase_t> showItem_{"&Show"};
+  NqzDataAnalysis::MenuItem<CqzDataTerminalBase_t> calculationItem_{"Part of C&alculation"};
+  NqzDataAnalysis::MenuItem<CqzDataTerminalBase_t> copyItem_{"&Copy Terminal"};
+  NqzDataAnalysis::MenuItem<CqzDataTerminalBase_t> pasteItem_{"&Paste"};
+  NqzDataAnalysis::MenuItem<CqzDataTerminalBase_t> propertiesItem_{"Properties"};
+  NqzTools::CqzPopupMenuSeparator separators_[4] = {
+      NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR), NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
+      NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR), NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR)};
 };
 
 // The port part of a component's interface I.
@@ -195,7 +263,21 @@ class CqzDataPortBase_t : public I {
  public:
   CqzDataPortBase_t(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
       : owner_(owner), name_(name), portId_(portId) {}
-  CqzDataPortBase_t(const CqzDataPortBase_t&) = default;
+  // The menu keeps its title and its items' captions, states and ids, unbound and not listed.
+  CqzDataPortBase_t(const CqzDataPortBase_t& other)
+      : I(other),
+        owner_(other.owner_),
+        calculationsUpdated_(other.calculationsUpdated_),
+        name_(other.name_),
+        portId_(other.portId_),
+        copied_(other.copied_),
+        markedForCopy_(other.markedForCopy_),
+        partOfCalculation_(other.partOfCalculation_),
+        expanded_(other.expanded_),
+        menu_(other.menu_.GetText()),
+        calculationItem_(NqzDataAnalysis::Unbound(other.calculationItem_)),
+        copyItem_(NqzDataAnalysis::Unbound(other.copyItem_)),
+        pasteItem_(NqzDataAnalysis::Unbound(other.pasteItem_)) {}
   CqzDataPortBase_t& operator=(const CqzDataPortBase_t&) = delete;
 
   std::string GetName() const override { return name_; }
@@ -234,6 +316,34 @@ class CqzDataPortBase_t : public I {
   }
   virtual void NotifyCalculationsUpdated() { NqzDataAnalysis::Bump(calculationsUpdated_); }
 
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override {
+    using Self = CqzDataPortBase_t;
+    calculationItem_.GetCall().Bind(this, &Self::TogglePartOfCalculation);
+    copyItem_.GetCall().Bind(this, &Self::OnCopyPort);
+    pasteItem_.GetCall().Bind(this, &Self::OnPaste);
+    menu_.RemoveAllItems();
+    menu_.SetText(this->GetDisplayName().c_str());
+    calculationItem_.SetChecked(partOfCalculation_.Value());
+    calculationItem_.SetEnabled(true);
+    menu_.AddItem(&calculationItem_);
+    menu_.AddItem(&separator_);
+    copyItem_.SetEnabled(owner_ != nullptr && owner_->CanCopyData());
+    menu_.AddItem(&copyItem_);
+    pasteItem_.SetEnabled(owner_ != nullptr && owner_->CanPasteData());
+    menu_.AddItem(&pasteItem_);
+    return &menu_;
+  }
+  // Switches on a port that is not involved or holds no data.
+  bool TogglePartOfCalculation() {
+    this->SetPartOfCalculation(!this->IsPartOfCalculation());
+    return true;
+  }
+  bool OnCopyPort() {
+    this->SetMarkedForCopy(true, true);
+    return owner_ != nullptr && SUCCEEDED(owner_->CopyDataToClipboard());
+  }
+  bool OnPaste() { return owner_ != nullptr && SUCCEEDED(owner_->PasteData()); }
+
   NqzDataAnalysis::Counter& GetCalculationsSubject() { return calculationsUpdated_; }
   NqzDataAnalysis::Flag& GetPartOfCalculationSubject() { return partOfCalculation_; }
   CqzMeasModelBase* GetOwner() const { return owner_; }
@@ -271,4 +381,9 @@ class CqzDataPortBase_t : public I {
   bool markedForCopy_ = false;
   NqzDataAnalysis::Flag partOfCalculation_{true};
   bool expanded_ = true;
+  NqzTools::CqzNestablePopupMenu menu_{""};
+  NqzDataAnalysis::MenuItem<CqzDataPortBase_t> calculationItem_{"Part of C&alculation"};
+  NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
+  NqzDataAnalysis::MenuItem<CqzDataPortBase_t> copyItem_{"&Copy Port"};
+  NqzDataAnalysis::MenuItem<CqzDataPortBase_t> pasteItem_{"&Paste"};
 };

@@ -8,6 +8,7 @@
 
 #include "com/comtypes.h"
 #include "qzGate.h"
+#include "qzPopupMenu.h"
 #include "qzSubject.h"
 #include "qzSubjectLock.h"
 #include "qzcommon/qzLogger.h"
@@ -48,6 +49,15 @@ class CqzMeasModelBase : public IqzErrorSupport {
   virtual std::string GetDefaultCaption() { return std::string(); }
   // Whether the measured data still belong to the settings: SetSyncState(false) asks this.
   virtual bool HasMeasuredData() { return false; }
+  // No measurement runs.
+  virtual bool IsIdle() { return true; }
+  // The component's copy and paste of measured data; a model without them offers neither.
+  virtual bool CanCopyData() { return false; }
+  virtual bool CanPasteData() { return false; }
+  virtual bool HasCopiedData() const { return false; }
+  virtual HRESULT CopyDataToClipboard() { return E_NOTIMPL; }
+  virtual HRESULT PasteData() { return E_NOTIMPL; }
+  virtual HRESULT ClearCopiedData() { return E_NOTIMPL; }
 
   CqzLogger& GetLogger() { return logger_; }
   bool& GetShowHideAllowedRef() { return showHideAllowed_; }
@@ -83,6 +93,11 @@ class CqzMeasModelBase : public IqzErrorSupport {
   void SetLastError(std::int32_t code, const std::string& text) override { SetLastMeasError(code, text); }
   std::int32_t GetLastError(std::string& text) const override { return GetLastMeasError(text); }
 
+  // "C&lear Copied Data" while there are copied data, "P&roperties" while idle (the default).
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
+  bool OnClearCopiedData() { return SUCCEEDED(ClearCopiedData()); }
+  bool OnProperties() { return SUCCEEDED(ShowProperties()); }
+
   // The measurement file: the control's state in the storage "QZ Measurement Control" and the
   // stream "QZ File Information". A failed save leaves an existing file as it was.
   virtual HRESULT SaveMeasurement(const std::string& path);
@@ -99,5 +114,9 @@ class CqzMeasModelBase : public IqzErrorSupport {
   NqzTools::CqzGatekeeper gatekeeper_;
   UpdateLock updateLock_;
   bool silent_ = true;
+  NqzTools::CqzNestablePopupMenu menu_{"Control"};
+  NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzMeasModelBase>> clearItem_{"C&lear Copied Data"};
+  NqzTools::CqzPopupMenuSeparator separator_;
+  NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzMeasModelBase>> propertiesItem_{"P&roperties"};
   std::int32_t defaultHelpId_ = kDefaultHelpId;
 };

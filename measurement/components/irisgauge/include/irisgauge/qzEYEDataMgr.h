@@ -34,6 +34,8 @@ class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, Cq
   virtual bool ClearCopied();
   virtual bool CopyAll();
   virtual bool Paste();
+  // "&Copy", "&Paste", "C&lear" (copied managers only), titled with the manager's name.
+  virtual NqzTools::CqzNestablePopupMenu* PopupMenu();
   // The header and every terminal's points side by side; CR LF line ends.
   virtual HRESULT Export(mfclite::CArchive& archive);
   // The header with the name and title rows only.
@@ -61,4 +63,8 @@ class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, Cq
   CqzLogger logger_{"CqzEYEDataMgr"};
   NqzTools::CqzObserverImpl<CqzEYEDataMgr> observer_;
   PassFailSubject passFail_{CqzEYEDataPassFailAnalysisResults(true)};
+  NqzTools::CqzNestablePopupMenu menu_{"DataMgr"};
+  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> clearItem_{"C&lear"};
+  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> copyItem_{"&Copy"};
+  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> pasteItem_{"&Paste"};
 };

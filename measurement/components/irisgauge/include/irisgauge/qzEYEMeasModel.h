@@ -48,7 +48,7 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
   std::list<CqzEYEDataMgr>& GetCopiedData() { return parts_.copied; }
 
-  bool IsIdle() { return parts_.runState.IsIdle(); }
+  bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
   HRESULT ShowProperties() override;
   IUnknown* GetControlUnknown() override { return control_; }
@@ -57,16 +57,16 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }
 
-  bool CanCopyData() { return IsIdle(); }
-  bool CanPasteData();
-  bool HasCopiedData() const { return !parts_.copied.empty(); }
-  HRESULT CopyDataToClipboard() { return CopyData(true); }
+  bool CanCopyData() override { return IsIdle(); }
+  bool CanPasteData() override;
+  bool HasCopiedData() const override { return !parts_.copied.empty(); }
+  HRESULT CopyDataToClipboard() override { return CopyData(true); }
   // The marked ports and terminals of every manager, as "EYE Data Internal Format".
   HRESULT CopyData(bool emptyFirst);
   HRESULT CopyAllData();
   // Appends the clipboard's managers to the copied data.
-  HRESULT PasteData();
-  HRESULT ClearCopiedData();
+  HRESULT PasteData() override;
+  HRESULT ClearCopiedData() override;
   // Reads entries (byte 1, manager item) until a byte 0; a failing entry is dropped again.
   HRESULT ReadCopiedData(IStream* stream);
   // After a run: falls back to relative delays when absolute ones cannot be shown.
