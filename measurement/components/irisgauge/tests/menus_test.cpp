@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "com/dispatch.h"
+#include "com/object.h"
 #include "eyemodelfixture.h"
 #include "winlite/menuitem.h"
 
@@ -92,6 +94,43 @@ TEST(EyeMenus, DataManagerAndModelMenus) {
   EXPECT_TRUE(entries[2].isDefault);
   f.model.GetRunState().Running().SetValue(true);
   EXPECT_TRUE(Entries(f.model.PopupMenu())[2].grayed);
+}
+
+// A control whose only automation method is "ShowProperties", counting its calls.
+class PagesControl : public com::Object<IDispatch> {
+ public:
+  int shown = 0;
+  HRESULT GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override {
+    if (std::u16string(names[0]) != u"ShowProperties") return DISP_E_UNKNOWNNAME;
+    ids[0] = 7;
+    return S_OK;
+  }
+  HRESULT Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+    if (member != 7) return DISP_E_MEMBERNOTFOUND;
+    ++shown;
+    return S_OK;
+  }
+};
+
+TEST(EyeMenus, PropertiesOpenTheControlsPagesOnlyWhileIdle) {
+  EyeModelFixture f;
+  EXPECT_EQ(f.model.ShowProperties(), E_FAIL);  // no control yet
+  auto* control = new PagesControl;
+  *f.model.GetControlSlot() = control;
+  CqzEYEDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
+  NqzTools::CqzNestablePopupMenu* menu = terminal->PopupMenu();
+  EXPECT_TRUE(menu->OnCommand(Entries(menu)[7].id));
+  EXPECT_EQ(control->shown, 1);
+  f.model.GetRunState().Running().SetValue(true);
+  EXPECT_EQ(f.model.ShowProperties(), E_FAIL);
+  EXPECT_EQ(control->shown, 1);
+  *f.model.GetControlSlot() = nullptr;
+  control->Release();
 }
 
 }  // namespace
