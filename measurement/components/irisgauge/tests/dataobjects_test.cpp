@@ -136,6 +136,19 @@ TEST(EyeDataObjects, AppendedDiamondEyeOpensAndThePortAggregatesIt) {
   EXPECT_FALSE(terminal->AreResultsValid());
 }
 
+TEST(EyeDataObjects, RepeatedGridPointsAreAllKeptAndTheIndexNamesTheLater) {
+  EyeModelFixture f;
+  CqzEYEDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
+  std::vector<_ViEyeDiagramData> records = EyeModelFixture::Records(3, [](double, double) { return 0.0; });
+  records.push_back({{0.5e-9, 0.5, 100, 50, 50, 0}, false});  // the centre again, BER 0.5
+  EyeModelFixture::Append(*terminal, records);
+  EXPECT_EQ(terminal->GetPointCount(), 10);
+  double ber = -1;
+  // Halfway between the repeated centre and its neighbours: the later centre point counts.
+  ASSERT_TRUE(terminal->InterpolateBER(0.75e-9, 0.75, ber));
+  EXPECT_NEAR(ber, 0.125, 1e-12);
+}
+
 TEST(EyeDataObjects, NothingIsCalculatedWhileARunGoesOn) {
   EyeModelFixture f;
   CqzEYEDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
