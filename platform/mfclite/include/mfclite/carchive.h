@@ -39,6 +39,8 @@ public:
   CArchive& operator>>(std::uint32_t& value);
   CArchive& operator>>(double& value);
   CArchive& operator>>(std::string& value);
+  // The text's bytes alone, as a text file holds them.
+  void WriteString(const std::string& text);
 
 private:
   void Put(const void* bytes, std::size_t count);

@@ -55,6 +55,12 @@ class CqzValueFormat {
 
   bool operator==(const CqzValueFormat&) const = default;
 
+  // The persisted 32-byte record: reference, value, value in unit intervals (doubles), whether
+  // that is in force and the unit type (32-bit each).
+  static constexpr unsigned kRecordSize = 32;
+  void WriteRecord(unsigned char* record) const;
+  static CqzValueFormat FromRecord(const unsigned char* record);
+
  private:
   enum class Reference { Context, Always, Never };
   void SetDisplay(double x, std::int32_t type, const CqzConversionContext& context, Reference reference);

@@ -1,0 +1,116 @@
+// irisgauge_bench.cpp - the eye model's heavy paths: appending fetched blocks of 200 records to
+// a terminal during a run (flat in the points already held), the eye opening of a 300 x 300
+// grid (target under 20 ms), and saving and loading a terminal of 10^6 points against writing
+// and reading the same bytes to a file
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "com/stream.h"
+#include "com/unknown.h"
+#include "irisgauge/qzEYEMeasModel.h"
+#include "irisgauge/qzEYEPlugNPlay.h"
+
+namespace {
+
+double Diamond(double delay, double threshold) {
+  const double r = std::fabs(delay - 0.5) / 0.4 + std::fabs(threshold - 0.5) / 0.3;
+  return std::min(0.5, std::pow(10.0, -12.0 + r / 0.05));
+}
+
+std::vector<_ViEyeDiagramData> Grid(int steps) {
+  std::vector<_ViEyeDiagramData> records;
+  for (int row = 0; row < steps; ++row)
+    for (int column = 0; column < steps; ++column) {
+      const double delay = double(column) / (steps - 1), threshold = double(row) / (steps - 1);
+      const double errors = Diamond(delay, threshold) * 1e9;
+      records.push_back({{delay * 1e-9, threshold, 1e9, errors, errors, 0}, false});
+    }
+  return records;
+}
+
+struct Model {
+  CqzEYEMeasModel model;
+  CqzEYEDataTerminal* terminal;
+  Model() {
+    model.Initalize();
+    terminal = model.GetDataMgr().AddTerminal(model.GetDataMgr().AddPort("Rx", 1), "In", 1, true);
+  }
+  ~Model() { model.Finalize(); }
+};
+
+// One block of 200 records appended to a terminal already holding range(0) points, while a run
+// goes on; a 10^6-point terminal should take at most twice the time of a 2 x 10^4 one.
+void DataAppendDuringARun(benchmark::State& state) {
+  Model m;
+  m.model.GetRunState().Running().SetValue(true);
+  const std::vector<_ViEyeDiagramData> block(200, _ViEyeDiagramData{{0, 0, 1e9, 0, 0, 0}, false});
+  std::vector<_ViEyeDiagramData> held(std::size_t(state.range(0)));
+  for (std::size_t k = 0; k < held.size(); ++k) held[k] = {{double(k % 1000) * 1e-12, double(k / 1000), 1e9, 0, 0, 0}, false};
+  m.terminal->DataAppend(held.data(), std::int32_t(held.size()));
+  double next = 1e6;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<_ViEyeDiagramData> fresh = block;
+    for (auto& record : fresh) record.values[1] = next++;
+    state.ResumeTiming();
+    m.terminal->DataAppend(fresh.data(), 200);
+  }
+  state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(DataAppendDuringARun)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The eye opening of a 300 x 300 diamond eye; the target is under 20 ms.
+void CalculateEyeOpeningOf300By300(benchmark::State& state) {
+  Model m;
+  const std::vector<_ViEyeDiagramData> grid = Grid(300);
+  m.terminal->DataAppend(grid.data(), std::int32_t(grid.size()));
+  for (auto _ : state) m.terminal->CalculateEyeOpening();
+  if (!m.terminal->AreResultsValid()) state.SkipWithError("no eye opening");
+}
+BENCHMARK(CalculateEyeOpeningOf300By300)->Unit(benchmark::kMillisecond);
+
+constexpr int kMillionSide = 1000;
+
+// A terminal of 10^6 points saved to and loaded from a memory stream.
+void SaveAndLoadAMillionPoints(benchmark::State& state) {
+  Model m;
+  m.model.GetRunState().Running().SetValue(true);  // no eye opening on load
+  const std::vector<_ViEyeDiagramData> grid = Grid(kMillionSide);
+  m.terminal->DataAppend(grid.data(), std::int32_t(grid.size()));
+  for (auto _ : state) {
+    com::ComPtr<IStream> stream;
+    CreateStreamOnMemory(stream.Receive());
+    m.terminal->PersistSave(stream.Get(), TRUE, 11);
+    stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
+    m.terminal->PersistLoad(stream.Get(), 11);
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t(grid.size()) * 57 * 2);
+}
+BENCHMARK(SaveAndLoadAMillionPoints)->Unit(benchmark::kMillisecond);
+
+// The reference: the same 57 x 10^6 bytes written to a file and read back.
+void WriteAndReadTheSameBytesToAFile(benchmark::State& state) {
+  const std::vector<char> bytes(std::size_t(kMillionSide) * kMillionSide * 57, 'x');
+  std::vector<char> back(bytes.size());
+  const std::string path = "/tmp/irisgauge_bench_" + std::to_string(::getpid());
+  for (auto _ : state) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(back.data(), 1, back.size(), in));
+    std::fclose(in);
+  }
+  std::remove(path.c_str());
+  state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()) * 2);
+}
+BENCHMARK(WriteAndReadTheSameBytesToAFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,78 @@
+// measmodelbase.cpp - the model base's update lock, sync state, last error, messages and its
+// persisted byte
+#include "qzframework/qzMeasModelBase.h"
+
+#include "com/errorinfo.h"
+#include "qzframework/qzStreamFields.h"
+#include "winlite/menuitem.h"
+#include "winlite/msgbox.h"
+
+CqzMeasModelBase::CqzMeasModelBase(const char* loggerName)
+    : logger_(loggerName), updateLock_(gatekeeper_, true), separator_(winlite::MFT_SEPARATOR) {}
+
+CqzMeasModelBase::~CqzMeasModelBase() {
+  // The update lock goes with the members; what it held back reaches no observer of the model.
+  updateLists_.DetachAll();
+  gatekeeper_.DetachAll();
+}
+
+void CqzMeasModelBase::LockUpdates(bool lock) {
+  if (lock) updateLock_.Lock();
+  else updateLock_.Unlock(true);
+}
+
+void CqzMeasModelBase::UpdateLists() { updateLists_.SetValue(updateLists_.Value() + 1); }
+
+void CqzMeasModelBase::SetSyncState(bool force) { syncState_.SetValue(force || !HasMeasuredData()); }
+
+int CqzMeasModelBase::ShowMessage(const std::string& text, const std::string& caption, unsigned type,
+                                  int defaultAnswer) {
+  if (silent_ || AreEventsFrozen()) return defaultAnswer;
+  return winlite::MessageBox(nullptr, text, caption.empty() ? GetDefaultCaption() : caption, type);
+}
+
+void CqzMeasModelBase::SetLastMeasError(HRESULT code, const std::string& text) {
+  lastErrorText_ = text;
+  if (FAILED(code)) {
+    std::string message = com::SystemMessage(code);
+    while (!message.empty() && (message.back() == ' ' || message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == '\t'))
+      message.pop_back();
+    if (!message.empty()) lastErrorText_ = text.empty() ? message : message + ".\n" + text;
+  }
+  lastError_ = code;
+}
+
+HRESULT CqzMeasModelBase::GetLastMeasError(std::string& text) const {
+  text = lastErrorText_;
+  return lastError_;
+}
+
+HRESULT CqzMeasModelBase::PersistSave(IStream* stream, BOOL, std::int32_t) {
+  return NqzPersist::WriteBool(stream, syncState_.Value());
+}
+
+HRESULT CqzMeasModelBase::PersistLoad(IStream* stream, std::int32_t) {
+  try {
+    UpdateLock lock(gatekeeper_);
+    bool synchronized = false;
+    const HRESULT result = NqzPersist::ReadBool(stream, synchronized);
+    if (SUCCEEDED(result)) syncState_.SetValue(synchronized);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+NqzTools::CqzNestablePopupMenu* CqzMeasModelBase::PopupMenu() {
+  clearItem_.GetCall().Bind(this, &CqzMeasModelBase::OnClearCopiedData);
+  propertiesItem_.GetCall().Bind(this, &CqzMeasModelBase::OnProperties);
+  menu_.RemoveAllItems();
+  clearItem_.SetEnabled(HasCopiedData());
+  propertiesItem_.SetEnabled(IsIdle());
+  propertiesItem_.SetDefault();
+  menu_.AddItem(&clearItem_);
+  menu_.AddItem(&separator_);
+  menu_.AddItem(&propertiesItem_);
+  return &menu_;
+}

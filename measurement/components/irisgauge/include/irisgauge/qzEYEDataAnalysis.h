@@ -1,0 +1,27 @@
+// qzEYEDataAnalysis.h - what an eye port or terminal adds to the data analysis interface: its
+// eye-opening results, clock offset, pass/fail record and trace colour
+#pragma once
+
+#include <cstdint>
+
+#include "irisgauge/qzEYEPassFail.h"
+#include "qzSubject.h"
+#include "qzframework/qzDataAnalysis.h"
+
+class IqzEYEDataAnalysis : public IqzDataAnalysisBase {
+ public:
+  using PassFailSubject = NqzTools::CqzClassSubject<CqzEYEDataPassFailAnalysisResults>;
+
+  virtual double GetTimeEyeOpening() const = 0;
+  virtual double GetThresholdEyeOpening() const = 0;
+  // Relative to the clock offset when asked and the display shows relative delays.
+  virtual double GetOptimalSampleDelay(bool relative) const = 0;
+  virtual double GetOptimalSampleThreshold() const = 0;
+  virtual bool AreResultsValid() const = 0;
+  virtual void SetClockOffset(double offset) = 0;
+  virtual double GetClockOffset() const = 0;
+  virtual PassFailSubject& GetPassFailResultsSubject() = 0;
+  // Packed 0x00BBGGRR.
+  virtual std::uint32_t GetColor() const = 0;
+  virtual void SetColor(std::uint32_t colour) = 0;
+};

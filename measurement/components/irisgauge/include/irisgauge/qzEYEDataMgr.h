@@ -1,0 +1,70 @@
+// qzEYEDataMgr.h - the eye component's data manager: its ports and terminals, the measurement's
+// pass/fail record, the value queries of the control and the export as delimited text
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "irisgauge/qzEYEDataPort.h"
+#include "irisgauge/qzEYEDataTerminal.h"
+#include "qzframework/qzDataMgrBase.h"
+
+class CqzEYEMeasModel;
+namespace mfclite {
+class CArchive;
+}
+
+class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, CqzEYEDataPort, CqzEYEDataTerminal> {
+ public:
+  static constexpr const char* kClassName = "CqzEYEDataMgr";
+  using PassFailSubject = NqzTools::CqzClassSubject<CqzEYEDataPassFailAnalysisResults>;
+
+  CqzEYEDataMgr();
+  ~CqzEYEDataMgr() override;
+
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  // Follows the model's list changes and every pass/fail record into the measurement's.
+  void Initalize() override;
+  void Finalize() override;
+  void OnPortAdded(CqzEYEDataPort& port) override;
+  void OnTerminalAdded(CqzEYEDataTerminal& terminal) override;
+
+  // A copied manager leaves the model's list of copied data; false for the live one.
+  virtual bool ClearCopied();
+  virtual bool CopyAll();
+  virtual bool Paste();
+  // "&Copy", "&Paste", "C&lear" (copied managers only), titled with the manager's name.
+  virtual NqzTools::CqzNestablePopupMenu* PopupMenu();
+  // The header and every terminal's points side by side; CR LF line ends.
+  virtual HRESULT Export(mfclite::CArchive& archive);
+  // The header with the name and title rows only.
+  virtual HRESULT ExportSample(mfclite::CArchive& archive);
+  virtual HRESULT WriteExportHeader(mfclite::CArchive& archive);
+
+  void RecomputePassFail();
+  PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
+
+  // The control's value queries; a failure leaves the model's last error set.
+  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value);
+  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
+                                 double& value);
+  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
+
+ private:
+  HRESULT CalculatedValue(IqzEYEDataAnalysis& object, std::int32_t term, bool& valid, double& value,
+                          const char* failure);
+  HRESULT PassValue(IqzEYEDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* failure);
+  HRESULT Fail(const std::string& text);
+  HRESULT WriteBody(mfclite::CArchive& archive, bool rows);
+
+  CqzLogger logger_{"CqzEYEDataMgr"};
+  NqzTools::CqzObserverImpl<CqzEYEDataMgr> observer_;
+  PassFailSubject passFail_{CqzEYEDataPassFailAnalysisResults(true)};
+  NqzTools::CqzNestablePopupMenu menu_{"DataMgr"};
+  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> clearItem_{"C&lear"};
+  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> copyItem_{"&Copy"};
+  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> pasteItem_{"&Paste"};
+};

@@ -1,0 +1,86 @@
+// qzEYEDataPort.h - an eye port: its terminals and the eye opening common to those that take
+// part in the calculation, with its pass/fail record and colour
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "irisgauge/qzEYEDataAnalysis.h"
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzframework/graphics/qzOptionalBound.h"
+#include "qzcommon/qzLogger.h"
+
+class CqzEYEDataMgr;
+class CqzEYEDataTerminal;
+class CqzEYEMeasModel;
+
+class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzEYEDataPort";
+  // Bytes of the persisted result block.
+  static constexpr std::uint32_t kResultBlockSize = 136;
+
+  CqzEYEDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  // Results come along, terminals not: the copy starts with none and fresh observers.
+  CqzEYEDataPort(const CqzEYEDataPort& other);
+  ~CqzEYEDataPort() override;
+
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  bool IsCalculable() const override { return allCalculable_; }
+  // No terminal of the port takes part in the calculation.
+  bool IsEmpty() const override;
+  bool IsInvolved() const override;
+  void SetInvolved(bool involved) override;
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  double GetTimeEyeOpening() const override { return timeEnd_.value - timeStart_.value; }
+  double GetThresholdEyeOpening() const override { return thresholdEnd_.value - thresholdStart_.value; }
+  double GetOptimalSampleDelay(bool relative) const override;
+  double GetOptimalSampleThreshold() const override { return (thresholdHigh_.value + thresholdLow_.value) * 0.5; }
+  bool AreResultsValid() const override { return allCalculable_ && allValid_; }
+  void SetClockOffset(double) override {}
+  double GetClockOffset() const override { return GetOptimalSampleDelay(false); }
+  PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_; }
+  void SetColor(std::uint32_t colour) override;
+
+  void Initalize() override;
+  void AddTerminal(CqzEYEDataTerminal* terminal);
+  void DetachTerminals();
+  const std::list<CqzEYEDataTerminal*>& GetTerminalList() const { return terminals_; }
+  std::int32_t GetInvolvedTerminalCount() const;
+  // The common contour box and openings of the terminals taking part; their clock offsets.
+  void UpdateCalculations();
+  void OnUpdatePassFail();
+  void OnUpdatePassFailTerminal();
+
+ private:
+  CqzEYEMeasModel* EyeModel() const;
+  void ResetContour();
+  void ResetOpenings();
+  template <class Visit>
+  void ForEachBound(Visit visit);
+
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> portObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalPassFailObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> passFailObserver_;
+  std::list<CqzEYEDataTerminal*> terminals_;
+  bool allCalculable_ = false;
+  bool allValid_ = false;
+  NqzTools::OptionalMin delayHigh_;
+  NqzTools::OptionalMax delayLow_;
+  NqzTools::OptionalMin thresholdHigh_;
+  NqzTools::OptionalMax thresholdLow_;
+  NqzTools::OptionalMin timeEnd_;
+  NqzTools::OptionalMax timeStart_;
+  NqzTools::OptionalMin thresholdEnd_;
+  NqzTools::OptionalMax thresholdStart_;
+  PassFailSubject passFail_;
+  std::uint32_t colour_ = 0;
+  bool busy_ = false;
+  CqzLogger logger_{"CqzEYEDataPort"};
+};

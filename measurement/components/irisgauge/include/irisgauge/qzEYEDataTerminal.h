@@ -1,0 +1,94 @@
+// qzEYEDataTerminal.h - the points of one analyzer input, indexed as a grid, with the eye
+// opening computed from them, the trace colour and the pass/fail record
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "irisgauge/qzEYEDataAnalysis.h"
+#include "irisgauge/qzEYEDataPoint.h"
+#include "irisgauge/qzEYEOpening.h"
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+
+class CqzEYEDataMgr;
+class CqzEYEMeasModel;
+struct _ViEyeDiagramData;
+
+class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
+                           public NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzEYEDataTerminal";
+  // A trace colour not assigned yet.
+  static constexpr std::uint32_t kNoColour = 0xff000000u;
+
+  // owner is the eye model.
+  CqzEYEDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  // Results, points and colour come along; observers are wired afresh by Initalize.
+  CqzEYEDataTerminal(const CqzEYEDataTerminal& other);
+  ~CqzEYEDataTerminal() override;
+
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  bool IsCalculable() const override;
+  bool IsEmpty() const override { return points_.empty(); }
+  bool IsShown() const override;
+  void SetShow(bool show) override;
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  double GetTimeEyeOpening() const override { return results_.timeOpening.span; }
+  double GetThresholdEyeOpening() const override { return results_.thresholdOpening.span; }
+  double GetOptimalSampleDelay(bool relative = false) const override;
+  double GetOptimalSampleThreshold() const override { return results_.contourThreshold.GetSum() / 2; }
+  bool AreResultsValid() const override;
+  void SetClockOffset(double offset) override;
+  double GetClockOffset() const override { return results_.clockOffset; }
+  PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_.Value(); }
+  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
+
+  void Initalize() override;
+  CqzOpeningSpan GetTimeOpening() const { return results_.timeOpening; }
+  CqzOpeningSpan GetThresholdOpening() const { return results_.thresholdOpening; }
+  CqzValueRange GetContourDelayRange() const { return results_.contourDelay; }
+  CqzValueRange GetContourThresholdRange() const { return results_.contourThreshold; }
+  bool SetDataCategory(std::int32_t category);
+  // Switched on last: its show stamp is the model's trace state.
+  bool IsCurrentTrace() const;
+
+  // Appends the records as points and indexes them; a repeated delay and threshold names the
+  // later point in the index.
+  void DataAppend(const _ViEyeDiagramData* records, std::int32_t count);
+  void ClearData();
+  // Recomputes the eye opening while idle; warns once per data about an incomplete eye.
+  void CalculateEyeOpening();
+  bool InterpolateBER(double delay, double threshold, double& ber) const;
+  void OnUpdatePassFail();
+
+  const std::vector<CqzEYEDataPoint>& GetDataPoints() const { return points_; }
+  std::int32_t GetPointCount() const { return std::int32_t(points_.size()); }
+  // The points as the platform records them.
+  std::vector<_ViEyeDiagramData> GetPoints() const;
+  const CqzEYEOpeningResults& GetResults() const { return results_; }
+  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
+
+ private:
+  CqzEYEMeasModel* EyeModel() const;
+  void Reindex();
+  void ApplyAnalyzeErrors();
+
+  std::vector<CqzEYEDataPoint> points_;
+  // The category of every point.
+  std::int32_t category_ = AllErrors;
+  NqzTools::CqzPointIndex index_;
+  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> categoryObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> calculationObserver_;
+  CqzEYEOpeningResults results_;
+  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
+  PassFailSubject passFail_;
+  std::uint32_t showStamp_ = 0;
+  CqzLogger logger_{"CqzEYEDataTerminal"};
+};

@@ -1,0 +1,114 @@
+// eyeattributes.cpp - the eye settings' subjects, their context changes and their record
+#include "irisgauge/qzEYEMeasModelAttributes.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "com/stream.h"
+#include "qzframework/qzMeasSetupBase.h"
+#include "qzframework/qzStreamFields.h"
+
+namespace {
+
+CqzConversionContext InitialContext() {
+  CqzConversionContext context;
+  context.precision = 3;
+  context.relativeDelay = 0;
+  context.absolute = 1;
+  context.unitInterval = 1.0;
+  context.unitType = UnitInterval;
+  return context;
+}
+
+}  // namespace
+
+CqzEYEMeasModelAttributes::CqzEYEMeasModelAttributes() : context_(InitialContext()) {}
+
+void CqzEYEMeasModelAttributes::WriteContextRecord(const CqzConversionContext& context, unsigned char* record) {
+  std::memset(record, 0, kContextRecordSize);
+  std::memcpy(record, &context.precision, 4);
+  record[4] = context.relativeDelay;
+  record[5] = context.absolute;
+  std::memcpy(record + 8, &context.unitInterval, 8);
+  std::memcpy(record + 16, &context.unitType, 4);
+}
+
+CqzConversionContext CqzEYEMeasModelAttributes::ReadContextRecord(const unsigned char* record) {
+  CqzConversionContext context;
+  std::memcpy(&context.precision, record, 4);
+  context.relativeDelay = record[4];
+  context.absolute = record[5];
+  std::memcpy(&context.unitInterval, record + 8, 8);
+  std::memcpy(&context.unitType, record + 16, 4);
+  return context;
+}
+
+void CqzEYEMeasModelAttributes::PublishAll() {
+  CqzMeasModelAttributesBase::PublishAll();
+  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
+  for (NqzTools::CqzSubjectBase* subject : std::initializer_list<NqzTools::CqzSubjectBase*>{
+           &traceColorState_, &berMarkerColor_, &berThreshold_, &calcMeasParams_, &analyzeErrors_, &viewType_,
+           &context_, &limits_})
+    subject->AttachGate(gate);
+}
+
+void CqzEYEMeasModelAttributes::SetUnitInterval(double seconds) {
+  NqzTools::CqzClassSubjectLock<ContextSubject> lock(context_);
+  lock.GetObject().unitInterval = seconds;
+}
+
+void CqzEYEMeasModelAttributes::SetPrecision(std::int32_t digits) {
+  NqzTools::CqzClassSubjectLock<ContextSubject> lock(context_);
+  lock.GetObject().precision = digits;
+}
+
+void CqzEYEMeasModelAttributes::SetRelativeDelay(bool relative) {
+  NqzTools::CqzClassSubjectLock<ContextSubject> lock(context_);
+  lock.GetObject().relativeDelay = relative ? 1 : 0;
+}
+
+std::uint32_t CqzEYEMeasModelAttributes::NextTraceColorState() {
+  return traceColorState_.SetValue(traceColorState_.Value() + 1);
+}
+
+HRESULT CqzEYEMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berMarkerColor_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calcMeasParams_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
+  unsigned char context[kContextRecordSize];
+  WriteContextRecord(context_.Value(), context);
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, context, kContextRecordSize);
+  unsigned char limits[CqzEYEDataPassFailAnalysis::kRecordSize];
+  limits_.Value().WriteRecord(limits);
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, limits, CqzEYEDataPassFailAnalysis::kRecordSize);
+  return result;
+}
+
+HRESULT CqzEYEMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
+  NqzTools::CqzSubjectLock<NqzTools::CqzGatekeeper> lock(GetGatekeeper());
+  try {
+    HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
+    std::uint32_t color = 0;
+    double threshold = 0;
+    bool calc = false;
+    std::int32_t analyze = 0, view = 0;
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, color))) berMarkerColor_.SetValue(color);
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, threshold))) berThreshold_.SetValue(threshold);
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, calc))) calcMeasParams_.SetValue(calc);
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, analyze))) analyzeErrors_.SetValue(analyze);
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, view))) viewType_.SetValue(view);
+    unsigned char context[kContextRecordSize];
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, context, kContextRecordSize)))
+      context_.SetValue(ReadContextRecord(context));
+    unsigned char limits[CqzEYEDataPassFailAnalysis::kRecordSize];
+    if (SUCCEEDED(result) &&
+        SUCCEEDED(result = NqzPersist::ReadBytes(stream, limits, CqzEYEDataPassFailAnalysis::kRecordSize)))
+      limits_.SetValue(CqzEYEDataPassFailAnalysis::FromRecord(limits));
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}

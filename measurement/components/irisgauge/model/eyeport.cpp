@@ -1,0 +1,179 @@
+// eyeport.cpp - an eye port's terminals, the eye opening common to them, its pass/fail record
+// and its colour
+#include "irisgauge/qzEYEDataMgr.h"
+#include "irisgauge/qzEYEMeasModel.h"
+
+CqzEYEDataPort::CqzEYEDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
+    : CqzDataPortBase_t<IqzEYEDataAnalysis>(name, portId, owner),
+      portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
+      terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
+      terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
+      passFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFail) {}
+
+CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
+    : CqzDataPortBase_t<IqzEYEDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr>(other),
+      portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
+      terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
+      terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
+      passFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFail),
+      allCalculable_(other.allCalculable_),
+      allValid_(other.allValid_),
+      delayHigh_(other.delayHigh_),
+      delayLow_(other.delayLow_),
+      thresholdHigh_(other.thresholdHigh_),
+      thresholdLow_(other.thresholdLow_),
+      timeEnd_(other.timeEnd_),
+      timeStart_(other.timeStart_),
+      thresholdEnd_(other.thresholdEnd_),
+      thresholdStart_(other.thresholdStart_),
+      passFail_(other.passFail_.Value()),
+      colour_(other.colour_) {}
+
+CqzEYEDataPort::~CqzEYEDataPort() = default;
+
+CqzEYEMeasModel* CqzEYEDataPort::EyeModel() const { return static_cast<CqzEYEMeasModel*>(GetOwner()); }
+
+void CqzEYEDataPort::Initalize() {
+  logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
+  CqzDataPortBase_t<IqzEYEDataAnalysis>::Initalize();
+  if (Model() != nullptr) colour_ = Model()->NextColour();
+  CqzEYEMeasModel* model = EyeModel();
+  if (model == nullptr) return;
+  CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
+  portObserver_.Observe(&model->GetRunState().Running());
+  portObserver_.Observe(&attributes.GetAnalyzeErrors());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+  passFailObserver_.Observe(&attributes.GetConversionContext());
+}
+
+void CqzEYEDataPort::AddTerminal(CqzEYEDataTerminal* terminal) {
+  terminals_.push_back(terminal);
+  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+  terminalObserver_.Observe(&terminal->GetCalculationsSubject());
+  terminalPassFailObserver_.Observe(&terminal->GetPassFailResultsSubject());
+  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+}
+
+void CqzEYEDataPort::DetachTerminals() {
+  terminalObserver_.DisconnectAll();
+  terminalPassFailObserver_.DisconnectAll();
+  terminals_.clear();
+}
+
+bool CqzEYEDataPort::IsEmpty() const {
+  for (const CqzEYEDataTerminal* terminal : terminals_)
+    if (terminal->IsPartOfCalculation()) return false;
+  return true;
+}
+
+bool CqzEYEDataPort::IsInvolved() const {
+  for (const CqzEYEDataTerminal* terminal : terminals_)
+    if (terminal->IsInvolved()) return true;
+  return false;
+}
+
+void CqzEYEDataPort::SetInvolved(bool involved) {
+  for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
+}
+
+std::int32_t CqzEYEDataPort::GetInvolvedTerminalCount() const {
+  std::int32_t count = 0;
+  for (const CqzEYEDataTerminal* terminal : terminals_) count += terminal->IsInvolved() ? 1 : 0;
+  return count;
+}
+
+void CqzEYEDataPort::SetMarkedForCopy(bool value, bool recursive) {
+  StoreMarkedForCopy(value);
+  if (value && recursive)
+    for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
+}
+
+void CqzEYEDataPort::SetColor(std::uint32_t colour) {
+  colour_ = colour;
+  for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetColor(colour);
+}
+
+double CqzEYEDataPort::GetOptimalSampleDelay(bool relative) const {
+  CqzEYEMeasModel* model = EyeModel();
+  if (relative && model != nullptr && model->GetAttributes().GetConversionContext().Value().IsRelativeDelay())
+    return 0.0;
+  return (delayHigh_.value + delayLow_.value) * 0.5;
+}
+
+void CqzEYEDataPort::ResetContour() {
+  delayHigh_ = {};
+  delayLow_ = {};
+  thresholdHigh_ = {};
+  thresholdLow_ = {};
+}
+
+void CqzEYEDataPort::ResetOpenings() {
+  timeEnd_ = {};
+  timeStart_ = {};
+  thresholdEnd_ = {};
+  thresholdStart_ = {};
+}
+
+void CqzEYEDataPort::UpdateCalculations() {
+  if (busy_) return;
+  busy_ = true;
+  ResetContour();
+  ResetOpenings();
+  allCalculable_ = true;
+  allValid_ = true;
+  std::list<CqzEYEDataTerminal*> taking;
+  for (CqzEYEDataTerminal* terminal : terminals_) {
+    if (!terminal->IsPartOfCalculation()) continue;
+    taking.push_back(terminal);
+    allCalculable_ = allCalculable_ && terminal->IsCalculable();
+    if (allCalculable_) {
+      delayHigh_.Include(terminal->GetContourDelayRange().GetHigh());
+      delayLow_.Include(terminal->GetContourDelayRange().GetLow());
+      thresholdHigh_.Include(terminal->GetContourThresholdRange().GetHigh());
+      thresholdLow_.Include(terminal->GetContourThresholdRange().GetLow());
+    }
+    allValid_ = allValid_ && terminal->AreResultsValid();
+    if (allValid_) {
+      const CqzOpeningSpan time = terminal->GetTimeOpening();
+      const CqzOpeningSpan threshold = terminal->GetThresholdOpening();
+      timeEnd_.Include(time.endDelay);
+      timeStart_.Include(time.startDelay);
+      thresholdEnd_.Include(threshold.endThreshold);
+      thresholdStart_.Include(threshold.startThreshold);
+    }
+  }
+  if (allCalculable_) {
+    const double offset = GetOptimalSampleDelay(false);
+    for (CqzEYEDataTerminal* terminal : taking) terminal->SetClockOffset(offset);
+  } else {
+    ResetContour();
+  }
+  if (!AreResultsValid()) ResetOpenings();
+  busy_ = false;
+  NotifyCalculationsUpdated();
+}
+
+void CqzEYEDataPort::OnUpdatePassFail() {
+  logger_.LogFormat(11, "OnUpdatePassFail -- %s", GetDisplayName().c_str());
+  OnUpdatePassFailTerminal();
+}
+
+// The port's own verdict, its evaluated flag ANDed with the verdicts of the terminals taking part.
+void CqzEYEDataPort::OnUpdatePassFailTerminal() {
+  logger_.LogFormat(11, "OnUpdatePassFailTerminal -- %s", GetDisplayName().c_str());
+  bool terminalsPass = true;
+  for (CqzEYEDataTerminal* terminal : terminals_) {
+    if (!terminal->IsPartOfCalculation()) continue;
+    terminalsPass = terminal->GetPassFailResultsSubject().Value().Passed();
+    if (!terminalsPass) break;
+  }
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  CqzEYEMeasModel* model = EyeModel();
+  if (model != nullptr) {
+    CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
+    lock.GetObject() = attributes.GetPassFailAnalysis().Value().Evaluate(*this, attributes.GetUnitInterval());
+  }
+  lock.GetObject().evaluated = lock.GetObject().evaluated && terminalsPass;
+}
