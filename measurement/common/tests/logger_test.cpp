@@ -16,13 +16,17 @@
 #include "qzcommon/qzLogger.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
+#include "vyrbuildtree.h"
 
 namespace {
+
+// The trace sink server library of this build tree.
+std::string TraceSinkLibrary() { return VyrBuildTreePath("lib/libplatform_tracesink.so"); }
 
 constexpr const char* kLogging = "Software\\Corvanth\\Logging";
 constexpr const char* kProgramKey = "Software\\Corvanth\\Logging\\qzcommon_tests";
 
-bool SinkLoaded() { return com::LoadedModule(VYR_TRACESINK) != nullptr; }
+bool SinkLoaded() { return com::LoadedModule(TraceSinkLibrary()) != nullptr; }
 
 class LoggerTest : public ::testing::Test {
  protected:
@@ -40,7 +44,7 @@ class LoggerTest : public ::testing::Test {
     ASSERT_EQ(key.WriteNumber(name, static_cast<std::uint32_t>(value)), registry::Status::Ok);
   }
   static void TurnOn() { SetSwitch(kLogging, "Master Switch", 1); }
-  static void RegisterSink() { ASSERT_EQ(com::RegisterServerLibrary(VYR_TRACESINK, false), S_OK); }
+  static void RegisterSink() { ASSERT_EQ(com::RegisterServerLibrary(TraceSinkLibrary(), false), S_OK); }
 
   std::vector<std::string> Lines() const {
     std::ifstream in(file_);
@@ -104,7 +108,7 @@ TEST_F(LoggerTest, UnregisteredServerTurnsTracingOffAndLaterLoggersDoNotTry) {
   EXPECT_IN_CHILD(([] {
     CqzLogger first("first");
     bool firstOff = !first.IsLoggingEnabled();
-    bool registered = com::RegisterServerLibrary(VYR_TRACESINK, false) == S_OK;
+    bool registered = com::RegisterServerLibrary(TraceSinkLibrary(), false) == S_OK;
     CqzLogger later("later");
     later.Log(0, "dropped");
     return firstOff && registered && !later.IsLoggingEnabled() && !SinkLoaded();

@@ -12,8 +12,13 @@
 #include "com/server.h"
 #include "registry/scopedregistryroot.h"
 #include "testserver.h"
+#include "vyrbuildtree.h"
 
 namespace {
+
+// The registration tool and the test server library of this build tree.
+std::string ComregProgram() { return VyrBuildTreePath("bin/comreg"); }
+std::string TestServerLibrary() { return VyrBuildTreePath("lib/libplatform_com_testserver.so"); }
 
 constexpr CATID kMeasurementCategory = {
     0x54DE6BA1, 0x9262, 0x11D4, {0x8D, 0x5D, 0x00, 0x10, 0x5A, 0x19, 0x24, 0x82}};
@@ -22,18 +27,18 @@ constexpr IID kNoSuchInterface = {0xABCDEF01, 0x1, 0x1, {1, 2, 3, 4, 5, 6, 7, 8}
 
 // Runs the registration tool as the build would, on one library.
 bool Comreg(const std::string& library, bool unregister = false) {
-  std::string command = std::string("'") + VYR_COMREG + "' " + (unregister ? "-u " : "") + "'" +
+  std::string command = std::string("'") + ComregProgram() + "' " + (unregister ? "-u " : "") + "'" +
                         library + "' 2>/dev/null";
   return std::system(command.c_str()) == 0;
 }
 
-bool ServerLoaded() { return com::LoadedModule(VYR_COM_TEST_SERVER) != nullptr; }
+bool ServerLoaded() { return com::LoadedModule(TestServerLibrary()) != nullptr; }
 
 // Each test has its own registry, with the test server registered, and an apartment.
 class ActivationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Comreg(VYR_COM_TEST_SERVER));
+    ASSERT_TRUE(Comreg(TestServerLibrary()));
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   }
   void TearDown() override {
@@ -178,7 +183,7 @@ TEST_F(ActivationTest, CategoryMarksTheClassAndOutlivesItsRegistration) {
   EXPECT_EQ(copy->Skip(1), S_FALSE);
   EXPECT_EQ(information->IsClassOfCategories(CLSID_TestCounter, 1, &catid, 0, nullptr), S_OK);
 
-  ASSERT_TRUE(Comreg(VYR_COM_TEST_SERVER, true));
+  ASSERT_TRUE(Comreg(TestServerLibrary(), true));
   EXPECT_TRUE(classesOfCategory().empty());
   EXPECT_EQ(information->GetCategoryDesc(kMeasurementCategory, 1033, &description), S_OK);
   CoTaskMemFree(description);

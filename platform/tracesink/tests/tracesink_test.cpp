@@ -13,8 +13,12 @@
 #include "com/server.h"
 #include "registry/scopedregistryroot.h"
 #include "tracesink/tracesink.h"
+#include "vyrbuildtree.h"
 
 namespace {
+
+// The trace sink server library of this build tree.
+std::string TraceSinkLibrary() { return VyrBuildTreePath("lib/libplatform_tracesink.so"); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
@@ -27,7 +31,7 @@ std::string ReadFile(const std::string& path) {
 class TraceSinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(com::RegisterServerLibrary(VYR_TRACESINK, false), S_OK);
+    ASSERT_EQ(com::RegisterServerLibrary(TraceSinkLibrary(), false), S_OK);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     file_ = root_.Directory() + "/trace.txt";
     setenv("VYRKESSTRACEFILE", file_.c_str(), 1);

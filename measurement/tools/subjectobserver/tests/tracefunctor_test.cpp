@@ -12,9 +12,13 @@
 #include "qzSubject.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
+#include "vyrbuildtree.h"
 
 namespace NqzTools {
 namespace {
+
+// The trace sink server library of this build tree.
+std::string TraceSinkLibrary() { return VyrBuildTreePath("lib/libplatform_tracesink.so"); }
 
 // A data counter batched behind a gatekeeper and changed three times, then a running flag set.
 bool NotifyThreeCachedUpdates() {
@@ -39,7 +43,7 @@ TEST(TraceFunctorTest, CounterSubjectTracesTheCollectedCountOncePerNotification)
   ASSERT_EQ(registry::Key::Create(registry::Hive::CurrentUser, "Software\\Corvanth\\Logging", key),
             registry::Status::Ok);
   ASSERT_EQ(key.WriteNumber("Master Switch", 1), registry::Status::Ok);
-  ASSERT_EQ(com::RegisterServerLibrary(VYR_TRACESINK, false), S_OK);
+  ASSERT_EQ(com::RegisterServerLibrary(TraceSinkLibrary(), false), S_OK);
 
   EXPECT_EXIT(
       {
