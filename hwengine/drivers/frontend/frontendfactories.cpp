@@ -1,6 +1,8 @@
 // frontendfactories.cpp - descriptor-row factories of the front ends' maintenance access
 #include <cstdint>
 
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
 #include "drivers/common/transactiondrivers.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/frontend/frontendmaintenance.h"
@@ -42,10 +44,12 @@ public:
         delay_(reg == kSyncPhaseOffsetRegister) {}
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override {
+    // Without its module the register read below reports why.
     ModuleAccess module;
+    ConditionList unused;
     unsigned long state = 0;
     double delay = 0.0;
-    if (module.Find(*this, conditions) < 2 && module.IsOffline() &&
+    if (module.Find(*this, unused) < 2 && module.IsOffline() &&
         simulateddut::CaptureFileSync(module.pin->GetSignalName().c_str(), state, delay)) {
       value.append(delay_ ? DataItem(static_cast<float>(delay)) : DataItem(state));
       return 0;
