@@ -8,6 +8,7 @@
 #include "drivers/common/conditionreport.h"
 #include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
+#include "hwengine/drivers/capturefile.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/pin.h"
@@ -62,7 +63,9 @@ ExState RdPropR2350RunState::GetCurrentValue(DataParcel& value, ConditionList& c
   value.append(DataItem(kRunStateStopped));
   DataItem& state = value[value.length() - 1];
   if (module.IsOffline()) {
-    if (centralRuns) state = DataItem(kRunStateCentralRunning);
+    unsigned long captured = 0;
+    if (centralRuns)
+      state = DataItem(simulateddut::CaptureRunState(runStop_, captured) ? captured : kRunStateCentralRunning);
     return 0;
   }
   return ReadClockValue(module, kRunStateRegister, state, conditions,

@@ -23,7 +23,8 @@ private:
 };
 
 // The sequencer's run state (register 32786, read with command 401 while the central module
-// runs); offline 3 while "RUN_STOP" starts the central module, else 1.
+// runs); offline 3 while "RUN_STOP" starts the central module (or, with a capture file loaded,
+// the run of the capture, capturefile.h), else 1.
 class RdPropR2350RunState : public ReadOnlyProperty {
 public:
   using ReadOnlyProperty::ReadOnlyProperty;

@@ -7,6 +7,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/descriptions/instrument.h"
+#include "hwengine/drivers/capturefile.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/enumtables.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr unsigned long kIndexCount = 8;
 constexpr unsigned long kStepCommand = 11;
 constexpr unsigned long kSlaveCode = 2;
+constexpr unsigned long kCentralStartCode = 2;
 
 // The run command of each run/stop index (-1: none), for a central module and for the others.
 constexpr long kCentralByIndex[kIndexCount] = {-1, -1, 3, 1, 6, 2, 11, -1};
@@ -38,6 +40,12 @@ bool Names(const char* const (&names)[5], const Dstring& text) {
 }
 
 }  // namespace
+
+void PropRunStop::Commit() {
+  if (GetValueState() == kStateChanged && SequencerControlCode(NewValue()) == kCentralStartCode)
+    simulateddut::CaptureRunStarted(this);
+  Property::Commit();
+}
 
 void PropRunStop::Rollback() {
   // The current value goes back to the reset value; the base rollback then brings the new

@@ -10,11 +10,13 @@
 extern const EnumValueRow kRunStopCommands[];
 
 // "RUN_STOP": a failed transaction leaves it at its reset value, so that a refused start
-// never counts as running.
+// never counts as running. A committed start of the central module begins a new run of the
+// offline capture (capturefile.h).
 class PropRunStop : public Property {
 public:
   using Property::Property;
 
+  void Commit() override;
   void Rollback() override;
 };
 

@@ -1,14 +1,19 @@
 // frontendfactories.cpp - descriptor-row factories of the front ends' maintenance access
 #include <cstdint>
 
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataparcel.h"
 #include "drivers/common/transactiondrivers.h"
 #include "drivers/enumerations/enumparameterdrivers.h"
 #include "drivers/frontend/frontendmaintenance.h"
 #include "drivers/frontend/frontendreads.h"
 #include "drivers/identity/moduleidentity.h"
+#include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/rowfactory.h"
+#include "hwengine/drivers/capturefile.h"
 #include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/factoryregistration.h"
+#include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/simpleparameterproperties.h"
 #include "hwengine/objectmodel/singleparameterdrivers.h"
 
@@ -27,21 +32,48 @@ HardwareDriver* MakeFeedbackDriver() {
   return new PinEnumParameterHardwareDriver("REC_FB", kFeedbackRegister, kOnOffStates, 0);
 }
 
+// The synchronisation state or the sampling delay found: offline the capture file's answer
+// for the connector where it lists one (capturefile.h), else the register's.
+class CaptureFileSyncProperty : public PinReadOnlySimpleParameterProperty {
+public:
+  CaptureFileSyncProperty(const char* name, int dataType, const void* resetValue, const char* attribute,
+                          int semanticType, unsigned short categoryFlags, unsigned long reg,
+                          const void* offlineValue = nullptr)
+      : PinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags, reg,
+                                           offlineValue),
+        delay_(reg == kSyncPhaseOffsetRegister) {}
+
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override {
+    // Without its module the register read below reports why.
+    ModuleAccess module;
+    ConditionList unused;
+    unsigned long state = 0;
+    double delay = 0.0;
+    if (module.Find(*this, unused) < 2 && module.IsOffline() &&
+        simulateddut::CaptureFileSync(module.pin->GetSignalName().c_str(), state, delay)) {
+      value.append(delay_ ? DataItem(static_cast<float>(delay)) : DataItem(state));
+      return 0;
+    }
+    return PinReadOnlySimpleParameterProperty::GetCurrentValue(value, conditions);
+  }
+
+private:
+  bool delay_;
+};
+
 // An offline front end counts as synchronised.
 Property* MakeSynchronized(const char* name, int dataType, const void* resetValue,
                            const char* attribute, int semanticType, unsigned short categoryFlags) {
   static const std::uint32_t kOfflineSynchronized = 1;
-  return new PinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute,
-                                                semanticType, categoryFlags,
-                                                kSynchronizedRegister, &kOfflineSynchronized);
+  return new CaptureFileSyncProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                                     kSynchronizedRegister, &kOfflineSynchronized);
 }
 
 Property* MakeSyncPhaseOffset(const char* name, int dataType, const void* resetValue,
                               const char* attribute, int semanticType,
                               unsigned short categoryFlags) {
-  return new PinReadOnlySimpleParameterProperty(name, dataType, resetValue, attribute,
-                                                semanticType, categoryFlags,
-                                                kSyncPhaseOffsetRegister);
+  return new CaptureFileSyncProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                                     kSyncPhaseOffsetRegister);
 }
 
 const FactoryRegistration kSelfCal("HwDrvR231xStartSelfCalFE",

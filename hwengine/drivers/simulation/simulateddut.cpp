@@ -379,7 +379,7 @@ bool CompareCapture(const std::string& analyzer, double offset, double unitInter
 
 bool CapturedData(const std::string& analyzer, double offset, double unitInterval,
                   unsigned long bits, std::string& packed) {
-  if (CaptureFileBits(bits, packed)) return true;
+  if (CaptureFileBits(analyzer, bits, packed)) return true;
   Link link;
   Pattern pattern;
   std::string played;

@@ -138,7 +138,7 @@ TEST_F(ScriptedPathsTest, RowsWithoutAnInstrumentCommandAreNotSupported) {
 TEST_F(ScriptedPathsTest, CallsGoBelowTheSelectedHandleWithTheirArgumentsInPlace) {
   server_.Add(":_API:EDIT:SEGM3:PATT:DATA 2,4480,2,8959,\"FFC0\"", 0, "");
   server_.Add(":_API:EDIT:SEGM3:PATT:DATA? 1,0,1,9,HEX", 0, "\"6F\"");
-  server_.Add(":_API:SGEN:PDAT2:TERM1:PULS:DEL:SWE 2.5e-11", 0, "");
+  server_.Add(":_API:SGEN:PDAT2:TERM1:INP:DEL:SWE 2.5e-11", 0, "");
   server_.Add(":_API:SGEN:PDAT2:TERM1:INP:SYNC:POFF?", 0, "-1.25E-10");
   server_.Add(":_API:EDIT:SEGM:CRE? \"LocalSegments/F\",MEM", 0, "3");
   server_.Add(":_API:MMEM:SEGM:LOAD \"/data/crpat.seg\",\"\"", 0, "");

@@ -18,6 +18,7 @@
 #include "segments/vectorfiles/vectorrowbits.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
+#include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"
 
 namespace {
@@ -526,6 +527,19 @@ void VectorFileBuilder::EndVectors() {
   segment_->SetCoding(STCString(d.coding.c_str()));
 }
 
+namespace {
+
+// The segment type a "_Type" parameter's expression names; none for another.
+int SegTypeNamed(const std::string& expression) {
+  if (expression == "(PRBS)") return SegTypePrbs;
+  if (expression == "(PRWS)") return SegTypePrws;
+  if (expression == "(MEMORY)") return SegTypeMemory;
+  if (expression == "(SFI5)") return SegTypeSfi5;
+  return SegTypeNone;
+}
+
+}  // namespace
+
 void VectorFileBuilder::SetParameter(const std::string& name, const std::string& value,
                                      bool number, long line) {
   if (Failed() || segment_ == nullptr) return;
@@ -533,6 +547,8 @@ void VectorFileBuilder::SetParameter(const std::string& name, const std::string&
   if (!number) {
     if (segment_->SetParameter(key, STCString(value.c_str())) != 0)
       ReportError("DB_PARSER_STRING_PARAM_SET_FAILED", line);
+    // The type parameter makes the segment of that type, so that a sequence can play it.
+    if (name == "_Type") SegSetType(segment_, SegTypeNamed(value));
     return;
   }
   const char suffix = value.back();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedpath.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/moduleio/confinedfile.h"
@@ -56,9 +57,10 @@ ExState VectorParser::ParseVectorsFromFile(const Dstring& fileName, ConditionLis
                                            const Dstring& currentSettingName) {
   const std::lock_guard<std::recursive_mutex> lock(VectorFileLock());
   if (VectorSettingMissing(db, settingName, currentSettingName, conditions)) return 2;
+  // A client names the C directory as its drive C, with backslashes between folders.
+  const Dstring name(DriveCRelativeName(fileName.c_str()).c_str());
   std::string path;
-  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), fileName, path, conditions) != 0)
-    return 2;
+  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), name, path, conditions) != 0) return 2;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                              std::fclose);
   if (!file) {

@@ -1,10 +1,12 @@
 // segmenttransfer.cpp - segments made, filled lane by lane and read back through the platform API
 #include "framegen/segmenttransfer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <vector>
 
 #include "framegen/apierror.h"
 #include "framegen/framegenapp.h"
@@ -46,6 +48,10 @@ std::string_view Nibble(int digit, bool twoBitStates) {
                                                   "10", "1K", "11", "1R", "R0", "RK", "R1", "RR"};
   return twoBitStates ? kFourStates[digit] : kBinary[digit];
 }
+
+// The most hexadecimal digits one query of a lane asks for: the platform hands back no more than
+// 5000 characters of text, so a longer lane is read in parts.
+constexpr int kDigitsPerQuery = 4096;
 
 int DigitValue(char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 10 : c - '0'; }
 
@@ -125,24 +131,31 @@ std::int32_t ReadLaneText(std::int32_t session, int lane, char* output, int coun
   output[0] = '\0';
   if (count <= 0) return 1;
   const bool twoBitStates = stateSet && std::strcmp(stateSet, "0K1R") == 0;
+  const int statesPerDigit = twoBitStates ? 2 : 4;
+  const int perQuery = kDigitsPerQuery * statesPerDigit;
   std::vector<char> answer;
   try {
-    answer.resize(std::size_t(twoBitStates ? count / 2 + 3 : count / 4 + 3));
+    answer.resize(std::size_t(std::min(count, perQuery) / statesPerDigit + 3));
   } catch (const std::bad_alloc&) {
     return count;
   }
-  const std::int32_t status =
-      qx38655_segmentData_Q(session, handle, lane, 0, lane, count - 1, std::int32_t(answer.size()), answer.data());
-  // A longer answer than the count asks for is cut to the buffer: what it holds is still read.
-  if (status != 0 && status != QX38655_BUFFER_TOO_SMALL) return status;
   int written = 0;
-  for (const char* digit = answer.data(); *digit && written < count; ++digit) {
-    const int value = DigitValue(*digit);
-    if (value < 0 || value > 15) break;
-    for (const char state : Nibble(value, twoBitStates)) {
-      if (written == count) break;
-      output[written++] = state;
+  for (int first = 0; first < count; first += perQuery) {
+    const int end = std::min(count, first + perQuery);
+    const std::int32_t status =
+        qx38655_segmentData_Q(session, handle, lane, first, lane, end - 1, std::int32_t(answer.size()), answer.data());
+    // A longer answer than the part asks for is cut to the buffer: what it holds is still read.
+    if (status != 0 && status != QX38655_BUFFER_TOO_SMALL) return status;
+    for (const char* digit = answer.data(); *digit && written < end; ++digit) {
+      const int value = DigitValue(*digit);
+      if (value < 0 || value > 15) break;
+      for (const char state : Nibble(value, twoBitStates)) {
+        if (written == end) break;
+        output[written++] = state;
+      }
     }
+    // A short answer ends the lane there.
+    if (written < end) break;
   }
   output[written] = '\0';
   return written + 1;

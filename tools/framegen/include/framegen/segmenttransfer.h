@@ -37,8 +37,9 @@ std::string BitCharsToHex(const std::int32_t* lane, int bits);
 std::vector<PortEntry>* OpenCaptureSegments(CFramegenApp& app, winlite::HWND owner = nullptr);
 
 // Reads vectors 0 to count - 1 of one lane as state characters into output, which holds count
-// characters and the NUL; answer digits beyond the count are ignored. The characters written
-// plus one; the status of a failed query; the count when no answer buffer could be made; 0
-// without output.
+// characters and the NUL, in parts of 16384 binary (8192 four-state) vectors, one query each;
+// answer digits beyond a part are ignored, and a part answered short ends the lane. The
+// characters written plus one; the status of a failed query; the count when no answer buffer
+// could be made; 0 without output.
 std::int32_t ReadLaneText(std::int32_t session, int lane, char* output, int count, const char* stateSet,
                           std::int32_t handle);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr char kData[] = ":_API:EDIT:SEGM5:PATT:DATA? 0,0,0,";
-
 std::string Hex(const std::string& bits) {
   std::string hex;
   for (std::size_t i = 0; i < bits.size(); i += 4) {
@@ -76,7 +74,17 @@ protected:
         const std::size_t bit = std::size_t(66 * 4 + 20) + frame * 350 * 66 / 100;
         if (bit < bits.size()) bits[bit] = bits[bit] == '1' ? '0' : '1';
       }
-    server.Add(kData + std::to_string(kBits - 1) + ",HEX", 0, Hex(bits));
+    AnswerLane(0, bits);
+  }
+  // The lane's bits as the analyzer answers their read, in parts of 16384.
+  void AnswerLane(int lane, const std::string& bits) {
+    const std::string l = std::to_string(lane);
+    for (std::size_t first = 0; first < bits.size(); first += 16384) {
+      const std::string part = bits.substr(first, 16384);
+      server.Add(":_API:EDIT:SEGM5:PATT:DATA? " + l + "," + std::to_string(first) + "," + l + "," +
+                     std::to_string(first + part.size() - 1) + ",HEX",
+                 0, Hex(part));
+    }
   }
   void Series(int button, int n = 1) {
     SendCommand(page, pppage::kMultiple);
@@ -176,7 +184,7 @@ TEST_F(PostProcessingTest, ACaptureThatNeverEndsStopsAtTheLimit) {
 TEST_F(PostProcessingTest, NoSyncBitsAndNoSegments) {
   Ready();
   server.Add(":_API:EDIT:SEGM:EXIS? \"Analyzer/Capture.2\"", 0, "FALS");
-  server.Add(kData + std::to_string(kBits - 1) + ",HEX", 0, std::string(kBits / 4, 'F'));
+  AnswerLane(0, std::string(kBits, '1'));
   SendCommand(page, pppage::kStart);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Sync Bits not found or Bit Error Rate too high !"});
   EXPECT_TRUE(page.checker.stop);
@@ -196,10 +204,8 @@ TEST_F(PostProcessingTest, XauiLanes) {
   const LoopedRun xaui = MakeRun(app);
   const int bits = kBits;
   for (int lane = 0; lane < 4; ++lane) {
-    const std::string query = ":_API:EDIT:SEGM5:PATT:DATA? " + std::to_string(lane) + ",0," + std::to_string(lane) +
-                              "," + std::to_string(bits - 1) + ",HEX";
-    server.Add(query, 0, Hex(Capture(xaui.lanes[std::size_t(lane)], xaui.frameStarts[0] - 100, bits)));
-    if (lane == 3) server.Add(query, 0, std::string(bits / 4, '0'));
+    AnswerLane(lane, Capture(xaui.lanes[std::size_t(lane)], xaui.frameStarts[0] - 100, bits));
+    if (lane == 3) AnswerLane(lane, std::string(std::size_t(bits), '0'));
   }
   SendCommand(page, pppage::kStart);
   EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts()[0];

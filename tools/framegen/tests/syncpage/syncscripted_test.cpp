@@ -60,7 +60,7 @@ protected:
     const char* delays[4] = {"1.5E-10", "-2.5E-11", "0", "3E-10"};
     for (int i = 1; i <= 4; ++i) {
       const std::string t = ":_ANA:SGEN:PDAT1:TERM" + std::to_string(i);
-      server.Add(t + ":PULS:DEL:SWE 0", 0, "");
+      server.Add(t + ":INP:DEL:SWE 0", 0, "");
       server.Add(t + ":INP ON", 0, "");
       server.Add(t + ":INP:SYNC:POFF?", 0, delays[i - 1]);
       server.Add(":_ANA:sgen:pdat1:term" + std::to_string(i) + ":inp:sync?", 0, answers[i - 1]);
@@ -124,7 +124,7 @@ TEST_F(SyncPageTest, XauiSideWithAGenerator) {
   const std::string received = server.Received();
   // Synchronised, then stopped and the settings restored before the delays are written back.
   EXPECT_LT(received.find(":_ANA:SGEN:PDAT1:TERM4:NAME?"), received.find(":_ANA:MMEM:SETT:LOAD"));
-  EXPECT_LT(received.find(":_ANA:MMEM:SETT:LOAD"), received.rfind(":_ANA:SGEN:PDAT1:TERM1:PULS:DEL:SWE 0"));
+  EXPECT_LT(received.find(":_ANA:MMEM:SETT:LOAD"), received.rfind(":_ANA:SGEN:PDAT1:TERM1:INP:DEL:SWE 0"));
   // The settings kept under their names, "UNTITLED" under the temporary one, and loaded back.
   EXPECT_TRUE(Received(":_ANA:MMEM:SETT:SAVE \"TMP_XYXY_SETT_ANA\""));
   EXPECT_TRUE(Received(":_ANA:MMEM:SETT:LOAD \"TMP_XYXY_SETT_ANA\""));

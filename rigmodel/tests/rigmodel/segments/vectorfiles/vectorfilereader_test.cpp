@@ -8,6 +8,7 @@
 #include "basetypes/vyrenvironment.h"
 #include "rigmodel/vectorparser.h"
 #include "settingsdb/stcstring.h"
+#include "settingsdb/segfunctions.h"
 #include "settingsdb/stsegment.h"
 #include "vectorfilefixture.h"
 
@@ -112,6 +113,26 @@ TEST_F(VectorFileReaderTest, ParametersKeepTheirTextOrTheWritersNumericType) {
   database.PassBack(segment);
 }
 
+// The "_Type" parameter gives the stored segment its type, as the pattern-variable definitions of
+// PRBS segments rely on; another word leaves it without one.
+TEST_F(VectorFileReaderTest, TheTypeParameterGivesTheSegmentItsType) {
+  const struct {
+    const char* type;
+    int stored;
+  } cases[] = {{"(PRBS)", SegTypePrbs}, {"(PRWS)", SegTypePrws}, {"(MEMORY)", SegTypeMemory},
+               {"(SFI5)", SegTypeSfi5}, {"(WAVE)", SegTypeNone}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Import(std::string(":vectorVariablesDefinitions: {  :paraPatternVar:  {:name: P :parameters:    { "
+                                 "{ _Polynom (\"2^7-1\") }{ _Type ") +
+                     c.type + " } { _Logic (INVERTED) } } } }"),
+              "0");
+    STSegment* segment = nullptr;
+    ASSERT_NE(database.GetObject("P", "SET", segment, 2, 0), 0);
+    EXPECT_EQ(SegGetType(segment), c.stored) << c.type;
+    database.PassBack(segment);
+  }
+}
+
 struct VectorErrorCase {
   const char* title;
   std::string text;
@@ -210,6 +231,14 @@ TEST_F(VectorFileReaderTest, FileImportReadsLikeTextInsideTheCDirectoryOnly) {
   EXPECT_EQ(Stored("F", ""), "width 8 length 2 coding 01 semantic 1: 00111100 11000011");
   EXPECT_EQ(Import(text), "0");
   EXPECT_EQ(Stored("F"), Stored("F", ""));
+  // A name on drive C, with backslashes between its folders, lies in the C directory.
+  std::filesystem::create_directories(cDirectory / "samples");
+  std::ofstream(cDirectory / "samples" / "more.vec") << ":vectorVariablesDefinitions: { :paraPatternVar: { :name: G "
+                                                       ":vectors: { 1 } } }\n";
+  EXPECT_EQ(Outcome(VectorParser().ParseVectorsFromFile("C:\\samples\\more.vec", conditions, &database, 1, "",
+                                                        "SET")),
+            "0");
+  EXPECT_EQ(Stored("G", ""), "width 1 length 1 coding 01 semantic 1: 1");
 
   const char* refused[] = {"../patterns.vec", "/etc/hostname"};
   for (const char* name : refused) {
