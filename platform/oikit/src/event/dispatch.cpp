@@ -74,7 +74,8 @@ void DeliverMouse(NDWgt* target, NDEventRec* e) {
     TipMouseMoved(helped, e->win->GetBox().ori.x + e->loc.x, e->win->GetBox().ori.y + e->loc.y);
   }
   if (e->code == ec::kMouseDown && target->AcceptsFocus() && target->IsEnabled()) target->SetFocus();
-  for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = w->GetParent()) {
+  // A handler that handled the event may have destroyed its widget: no parent is read then.
+  for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = NDWgt::IsMouseHandled() ? nullptr : w->GetParent()) {
     if (!w->IsEnabled()) continue;
     if (e->code == ec::kMouseDown) w->NfyMouseClick(e);
     else if (e->code == ec::kMouseUp) w->NfyMouseUp(e);
