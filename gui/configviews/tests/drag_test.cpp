@@ -7,7 +7,10 @@
 
 #include "basetypes/conditionlist.h"
 #include "configviews/connparameters.h"
+#include "configviews/dragsupport.h"
 #include "drag_fixture.h"
+#include "panelcore/coresources.h"
+#include "panelcore/statesources.h"
 #include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
 
@@ -86,6 +89,47 @@ protected:
   // A point of terminal k (1-based) of the first data port, dy below its top.
   NDPoint16 Term(int k, int dy) const { return In(PortAt("PDAT", 0)->GetTermArea(k - 1), 30, dy); }
 };
+
+TEST_F(TerminalDrag, TheInsertSlotIsBeforeTheFirstTerminalWhoseMiddleIsAtOrBelowThePointer) {
+  Port* port = PortAt("PDAT", 0);
+  const NDRect16 first = port->GetTermArea(0)->GetBox();
+  const NDRect16 second = port->GetTermArea(1)->GetBox();
+  const NDRect16 last = port->GetTermArea(3)->GetBox();
+  const struct {
+    int y;
+    unsigned long index;
+    int top;
+  } cases[] = {{first.ori.y + first.ext.y / 2, 0, first.ori.y - 4},
+               {first.ori.y + first.ext.y / 2 + 1, 1, second.ori.y - 4},
+               {second.ori.y + 3, 1, second.ori.y - 4},
+               {last.ori.y + last.ext.y / 2 + 1, 4, last.ori.y + last.ext.y},
+               {-30, 0, first.ori.y - 4}};
+  for (const auto& c : cases) {
+    const InsertSlot slot = FindInsertSlot(*port, c.y, 4);
+    EXPECT_EQ(slot.index, c.index) << c.y;
+    EXPECT_EQ(slot.top, c.top) << c.y;
+  }
+}
+
+TEST_F(TerminalDrag, WhileTheInstrumentRunsNeitherDragStarts) {
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:INIT:CONT ON", answer));
+  ConditionList conditions;
+  ASSERT_EQ(0, CoreSources::mSystemStateDs->UpdateFromFW(conditions));
+  ASSERT_EQ(CoreSources::mSystemStateDs->GetState(), SysRunning);
+  notices.clear();
+  Mark();
+  Drag(Term(3, 5), {Term(1, 2)});
+  Drag(In(Icon(2, 1), 8, 8), {In(Area("PDAT"), 40, 10)});
+  Drag(Uncovered(Picture(2)), {In(Area("PPUL"), 40, 10)});
+  EXPECT_EQ(CountInLog(":MOVE"), 0);
+  EXPECT_EQ(CountInLog(":TRY?"), 0);
+  EXPECT_EQ(CountInLog(":APP"), 0);
+  EXPECT_TRUE(notices.empty());
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
+}
 
 TEST_F(TerminalDrag, MovesByTheSlotBetweenTheMiddles) {
   const int height = PortAt("PDAT", 0)->GetTermArea(0)->GetBox().ext.y;

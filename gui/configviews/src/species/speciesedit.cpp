@@ -55,8 +55,10 @@ void SpeciesSpeciesEdit::NfyInit() {
   Dstring base;
   base.sprintf(":%s:CGR%d:MOD%d:CONN%d", FrontdeskInst::GetAppHandle().c_str(), mClockGroup, mModule, mConnector);
   if (elec->SetDsBaseName(base.c_str(), conditions) == 0) opt->SetDsBaseName(base.c_str(), conditions);
-  // The buttons only choose: OK writes the choice.
+  // The buttons only choose: OK writes the choice. They are initialised first, so that their
+  // own initialisation does not disable them.
   for (VyrDsRBut* button : {elec, opt}) {
+    button->Init();
     button->SetIsDisabled(1);
     button->Enable();
   }
