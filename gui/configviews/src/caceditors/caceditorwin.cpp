@@ -76,12 +76,14 @@ void CacEditorWin::LayOut(int top) {
     MoveTo(*channel, 10, y);
     name->SetLabel(record.connName.c_str());
     MoveTo(*name, Right(*channel) + 5, y);
+    // The icon sits on the right end of the name's row, added after the name: a text area
+    // paints its whole box, so an icon below it would be hidden.
     auto* icon = new VyrFrontendConnector;
-    MoveTo(*icon, name->GetBox().ori.x, y - 1);
+    MoveTo(*icon, Right(*name) - icon->GetBox().ext.x - 2, y - 1);
     if (const int kind = IconKind(record); kind >= 0) icon->SetFrontend(kind);
     AddWgtAtIndex(channel, GetWgtCount());
-    AddWgtAtIndex(icon, GetWgtCount());
     AddWgtAtIndex(name, GetWgtCount());
+    AddWgtAtIndex(icon, GetWgtCount());
     mChannelLabels.push_back(channel);
     mIcons.push_back(icon);
     mConnectorNames.push_back(name);
