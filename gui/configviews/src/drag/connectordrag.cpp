@@ -53,8 +53,9 @@ ConnectorDrag::ConnectorDrag(int clockGroup, int module, std::vector<DraggedConn
 void ConnectorDrag::Run(NDWgt& tracked, ConditionList& conditions) {
   NDEvent::TrackDownBegin(&tracked);
   NDPoint16 loc{};
-  // The kit delivers motions and the release, never the press itself.
-  while (NDEvent::TrackDown(&loc)) Step(tracked, loc, conditions);
+  // The kit delivers motions and the release, never the press itself; no alarm fires (a poll
+  // notice would rebuild the areas the drag points into).
+  while (NDEvent::TrackDownWithoutAlarms(&loc)) Step(tracked, loc, conditions);
   NDEvent::TrackDownEnd();
   tracked.UseCursor(nullptr);
   NDWgt::MouseHandled();

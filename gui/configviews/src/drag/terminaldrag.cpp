@@ -40,8 +40,9 @@ MoveConnectEnum Port::MoveConnectTerminal(const char* portClass, unsigned long p
   const NDCursor* reject = DragCursor(kTerminalDragResources, "CursConnectReject");
   NDEvent::TrackDownBegin(this);
   NDPoint16 loc{};
-  // The kit delivers motions and the release, never the press itself.
-  while (NDEvent::TrackDown(&loc)) {
+  // The kit delivers motions and the release, never the press itself; no alarm fires (a poll
+  // notice would rebuild the areas the drag points into).
+  while (NDEvent::TrackDownWithoutAlarms(&loc)) {
     if (Inside(area, loc)) {
       outcome = MoveConnectMove;
       UseCursor(nullptr);
@@ -130,7 +131,7 @@ void ConnLabelArea::NfyMouseClick(NDEventRec* event) {
   bool armed = false;
   NDEvent::TrackDownBegin(this);
   NDPoint16 loc{};
-  while (NDEvent::TrackDown(&loc)) {
+  while (NDEvent::TrackDownWithoutAlarms(&loc)) {
     const NDRect16 own = GetWinBox();
     const NDPoint16 at{std::int16_t(loc.x + own.ori.x), std::int16_t(loc.y + own.ori.y)};
     armed = modules != nullptr && Inside(modules->GetWinBox(), at);

@@ -165,15 +165,19 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
 
 void NDEvent::TrackDownBegin(NDWgt* wgt) { Kit().tracking = wgt; }
 
-int NDEvent::TrackDown(NDPoint16* loc) {
+int NDEvent::TrackDown(NDPoint16* loc) { return TrackStep(loc, true); }
+
+int NDEvent::TrackDownWithoutAlarms(NDPoint16* loc) { return TrackStep(loc, false); }
+
+int NDEvent::TrackStep(NDPoint16* loc, bool alarms) {
   KitState& kit = Kit();
   NDWgt* wgt = kit.tracking;
   if (!wgt) return 0;
   while (true) {
-    while (FireDueAlarm()) {
+    while (alarms && FireDueAlarm()) {
     }
     display::InputEvent in;
-    const display::WaitResult result = Backend().Pump().Wait(NextAlarmDue(), in);
+    const display::WaitResult result = Backend().Pump().Wait(alarms ? NextAlarmDue() : -1, in);
     if (result == display::WaitResult::Idle) {
       // No release can come any more: the location lies outside every box.
       if (loc) *loc = {INT16_MIN, INT16_MIN};
