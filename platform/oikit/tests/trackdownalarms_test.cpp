@@ -35,12 +35,11 @@ TEST_F(TrackDownAlarms, OnlyTheTrackDownWithAlarmsFiresThemWhileTheButtonIsHeld)
   } cases[] = {{NDEvent::TrackDown, {1, 1}}, {NDEvent::TrackDownWithoutAlarms, {0, 0}}};
   for (const auto& c : cases) {
     AlarmsFired() = 0;
+    // The tracker covers the whole window.
+    const NDRect16 box{{0, 0}, {300, 200}};
     NDWin win;
-    NDRect16 box{{0, 0}, {300, 200}};
-    win.SetBox(&box);
     auto* tracker = new AlarmTracker(c.step);
-    box = {{50, 40}, {100, 100}};
-    tracker->SetBox(&box);
+    for (NDWgt* wgt : {static_cast<NDWgt*>(&win), static_cast<NDWgt*>(tracker)}) wgt->SetBox(&box);
     win.AddWgtAtIndex(tracker, 0);
     win.Show();
     Inject(display::InputEvent::Kind::MouseDown, win.GetId(), 60, 50);
