@@ -18,7 +18,6 @@ constexpr char kRBut4Off[] = "PanelCh4.RBut4Off";
 constexpr char kRBut4D2[] = "PanelCh4.RBut4D2";
 constexpr char kRBut4D4[] = "PanelCh4.RBut4D4";
 constexpr char kRBut4A2[] = "PanelCh4.RBut4A2";
-constexpr char kFrontend1[] = "PanelOperationMode.PanelFrontend1";
 constexpr char kFrontend2[] = "PanelOperationMode.PanelFrontend2";
 constexpr char kDifferential1[] = "PanelOperationMode.PanelFrontend1.RButDifferential1";
 constexpr char kSingleEnded1[] = "PanelOperationMode.PanelFrontend1.RButSingleEnded1";
