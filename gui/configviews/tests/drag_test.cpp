@@ -69,6 +69,25 @@ TEST_F(DragTest, APictureDroppedInAPortAppendsTerminalsAtTheInsertSlot) {
   EXPECT_EQ(PortAt("PDAT", 0)->GetNumTerms(), 4u);
 }
 
+TEST_F(DragTest, APictureDroppedOnAnEmptyPortAreaMakesPortsForItsConnectors) {
+  const struct {
+    const char* portClass;
+    const char* log;  // what the log shows
+  } cases[] = {{"PDAT", ":SGEN:PDAT:APP \"INPUT_PORT\",1,\"Data\""}, {"PPUL", ":SGEN:PPUL:APP \"INPUT_PORT\",2,\"Pulse\""}};
+  for (const auto& c : cases) {
+    notices.clear();
+    Mark();
+    Drag(Uncovered(Picture(2)), {In(Area(c.portClass), 40, 8)});
+    EXPECT_GE(CountInLog(c.log), 1) << LogSinceMark();
+    EXPECT_GE(CountInLog(std::string(":SGEN:CONN:") + c.portClass + "1:TERM1 (@0102001"), 1) << c.portClass;
+    ASSERT_EQ(notices.size(), 1u) << c.portClass;
+    EXPECT_EQ(notices[0].events, 137u);
+    EXPECT_EQ(notices[0].portClass, c.portClass);
+    EXPECT_EQ(notices[0].port, 0u);
+    EXPECT_FALSE(Area(c.portClass)->GetPorts().empty());
+  }
+}
+
 TEST_F(DragTest, AReleaseWithoutTargetOrOutsideTheProgrammingStateDoesNothing) {
   Mark();
   // Pressed and released in place, and dragged to the window's titles.
