@@ -11,6 +11,7 @@
 #include "drag_fixture.h"
 #include "panelcore/coresources.h"
 #include "panelcore/statesources.h"
+#include "panelcore/vyrtipwin.h"
 #include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
 
@@ -177,6 +178,29 @@ TEST_F(TerminalDrag, MovesByTheSlotBetweenTheMiddles) {
   Mark();
   Drag(Term(2, 5), {});
   EXPECT_EQ(CountInLog(":MOVE"), 0);
+}
+
+TEST_F(TerminalDrag, APressOnARowsTipWindowDragsTheTerminal) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenameTerm("PDAT", 1, 3, "a terminal name far too long for its row", conditions));
+  Terminal* row = PortAt("PDAT", 0)->GetTermArea(2)->GetRows().at(0);
+  MoveTo(Term(3, 5).x, Term(3, 5).y);
+  ASSERT_NE(row->GetTipWin(), nullptr);
+  const int tip = row->GetTipWin()->GetId();
+  const NDPoint16 target = Term(1, 2);
+  notices.clear();
+  Mark();
+  display::InputEvent press;
+  press.kind = display::InputEvent::Kind::MouseDown;
+  press.surface = tip;
+  press.at = {4, 4};
+  press.button = 1;
+  backend.Queue().Inject(press);
+  Inject(display::InputEvent::Kind::MouseMove, target);
+  Inject(display::InputEvent::Kind::MouseUp, target);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(Sent(":SGEN:PDAT1:TERM3:MOVE -2"), 1);
+  EXPECT_EQ(notices.size(), 1u);
 }
 
 TEST_F(TerminalDrag, DroppedOnAConnectorTheInstrumentAcceptsItConnects) {

@@ -91,6 +91,8 @@ public:
   void EndTip() override;
   // The row shows its tip, and the area highlights its connectors.
   void NfyMouseMove(NDEventRec* event) override;
+  // A press on the row's tip window drags the terminal, as a press on the row does.
+  void NfyTipMouseClick() override;
 
 protected:
   Terminal(NDRClas* klass, const NDResConstruct* construct);

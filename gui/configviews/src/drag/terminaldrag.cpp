@@ -116,6 +116,14 @@ void TerminalArea::NfyMouseClick(NDEventRec* event) {
   ShowSchemeError(conditions, MouseClickAction(conditions));
 }
 
+void Terminal::NfyTipMouseClick() {
+  TerminalArea* area = Area();
+  if (area == nullptr) return;
+  ConditionList conditions;
+  // The command rebuilds the scheme: this row and its tip are gone when it returns.
+  ShowSchemeError(conditions, area->MouseClickAction(conditions));
+}
+
 void ConnLabelArea::NfyMouseClick(NDEventRec* event) {
   VyrPanel::NfyMouseClick(event);
   ConditionList conditions;
