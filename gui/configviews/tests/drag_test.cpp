@@ -31,6 +31,8 @@ TEST_F(DragTest, OneConnectorOnTheEmptyDataPortAreaMakesAPortOfItsDirection) {
     EXPECT_EQ(Ask(":SGEN:PDAT1:TYPE?"), c.type) << c.module;
     EXPECT_EQ(Ask(":SGEN:PDAT1:NAME?"), "\"Data\"") << c.module;
     const std::string pin = "(@010" + std::to_string(c.module) + "001)";
+    // One dragged connector asks the instrument over the data port area, once per motion.
+    EXPECT_EQ(Sent((":SGEN:CONN:PDAT:TRY? " + pin).c_str()), 2);
     EXPECT_EQ(Sent((":SGEN:CONN:PDAT1:TERM1 " + pin).c_str()), 1);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].events, 137u);
