@@ -30,12 +30,6 @@ public:
   // the firmware block; after a drop the areas are rebuilt and tracked no longer exists.
   void Run(NDWgt& tracked, ConditionList& conditions);
 
-  // Where the verdict of the last position that had a widget stands (for tests and the drop).
-  bool Verdict() const { return mVerdict; }
-  int LastResult() const { return mLast; }
-  const DropTargets& Targets() const { return mTargets; }
-  const InsertSlot& Slot() const { return mSlot; }
-
 private:
   void Step(NDWgt& tracked, NDPoint16 loc, ConditionList& conditions);
   // Asks question(number, ok) for each connector until one accepts or one fails; false when one

@@ -53,12 +53,10 @@ public:
   void MoveInto(Port* port);
   // Takes the marker out of its port.
   void TakeOut();
-  Port* GetPort() const { return mPort; }
   int Height() const { return mBox.ext.y; }
   // Sets the marker's top (its box only when that changed) and shows it.
   void PlaceAt(int top);
   void Hide();
-  NDWgt* Widget() const { return mWgt; }
 
 private:
   NDWgt* mWgt = nullptr;
