@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "basetypes/conditionlist.h"
 #include "configviews/connectwin.h"
 #include "configviews/modulearea.h"
 #include "configviews/portarea.h"

@@ -10,7 +10,10 @@
 #include "configviews/connparameters.h"
 #include "connectwin_fixture.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
 #include "panelcore/vyrdisplay.h"
 #include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
@@ -45,6 +48,24 @@ TEST_F(ConnectWin, OpensWithTheModulesAndTheScheme) {
   EXPECT_EQ(Area("PDAT")->GetBox().ext.y, Scheme()->mPortOriY);
   EXPECT_EQ(CountInLog(":CONF:STYP?"), 1);
   EXPECT_EQ(CountInLog(":SGEN:INF:PCL?"), 1);
+}
+
+TEST_F(ConnectWin, TheWindowRegistryOpensItUnderItsSignature) {
+  BconnectConnectWin::Register();
+  panelcore::RegisterWindows();
+  NDWin* opened = NDTools::CreateWinByName("bconnect.ConnectWin", nullptr, 0, nullptr);
+  auto* second = dynamic_cast<BconnectConnectWin*>(opened);
+  ASSERT_NE(second, nullptr);
+  Dstring signature;
+  second->NfyGetWinSignature(signature);
+  EXPECT_STREQ(signature.c_str(), "bconnect.ConnectWin");
+  ASSERT_NE(second->GetInstanceInfo(), nullptr);
+  EXPECT_EQ(second->GetInstanceInfo()->GetWin(), second);
+  EXPECT_NE(second->GetModuleArea(), nullptr);
+  EXPECT_NE(second->GetSchemeArea(), nullptr);
+  second->Terminate();
+  delete second;
+  panelcore::UnregisterWindows();
 }
 
 TEST_F(ConnectWin, MenuCommandsGoToTheAreaWithTheFocus) {

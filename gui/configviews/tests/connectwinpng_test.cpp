@@ -1,5 +1,5 @@
-// connectwinpng_test.cpp - the connection window with a connected port and the add-port dialog on
-// Qt's offscreen platform, saved as PNGs (gui-shots/configviews_*.png in the build tree)
+// connectwinpng_test.cpp - the connection window with a connected port, the add-port dialog and
+// the output combination editor on Qt's offscreen platform, saved as PNGs (gui-shots/configviews_*.png in the build tree)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "configviews/cacedit.h"
+#include "configviews/cacpan.h"
 #include "configviews/schemedialogs.h"
 #include "connectwin_fixture.h"
 #include "display/backend.h"
@@ -75,6 +77,20 @@ TEST_F(ConnectWinPng, TheAddPortDialog) {
     ASSERT_NE(dialog.GetNamedWgt(name), nullptr) << name;
   EXPECT_GT(Save(dialog, "configviews_addport.png"), 500);
   dialog.Terminate();
+}
+
+TEST_F(ConnectWinPng, TheOutputCombinationEditor) {
+  CacEditorCacEdit editor(1, 2);
+  editor.Init();
+  editor.Show();
+  for (const char* name : {"PanelCh2", "TAreaCh2", "PButClose", "PButHelp"}) {
+    ASSERT_NE(editor.GetNamedWgt(name), nullptr) << name;
+    EXPECT_TRUE(editor.GetNamedWgt(name)->IsVisible()) << name;
+  }
+  ASSERT_NE(editor.GetPanel(), nullptr);
+  EXPECT_TRUE(editor.GetPanel()->IsVisible());
+  EXPECT_GT(Save(editor, "configviews_cacedit.png"), 500);
+  editor.Terminate();
 }
 
 }  // namespace

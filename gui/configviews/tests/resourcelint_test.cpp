@@ -30,7 +30,8 @@ TEST(ConfigViewsResources, EveryNameTheViewsLookUpExists) {
   LoadGuiResources();
   const fs::path root = VyrSourceTreePath();
   ASSERT_FALSE(root.empty());
-  const std::string code = FilesBelow(root / "gui/configviews/src", ".cpp");
+  const std::string code =
+      FilesBelow(root / "gui/configviews/src", ".cpp") + FilesBelow(root / "gui/configviews/window/src", ".cpp");
   const std::string layouts = FilesBelow(root / "gui/configviews/res", ".dat");
   int checked = 0;
   // Resources by module and name.
@@ -55,6 +56,16 @@ TEST(ConfigViewsResources, EveryNameTheViewsLookUpExists) {
     const std::string path = (*it)[1];
     EXPECT_NE(layouts.find(" " + path.substr(path.rfind('.') + 1) + " "), std::string::npos) << path;
   }
+  // The drags' cursors and markers, the editors' row templates, and the widget paths the
+  // dialogs keep as constants.
+  const std::regex dragged(R"re((?:DragCursor|[Mm]arker|RowTemplate)\((?:[A-Za-z]+, )?"([A-Za-z0-9_]+)"\))re");
+  for (std::sregex_iterator it(code.begin(), code.end(), dragged), end; it != end; ++it, ++checked)
+    EXPECT_NE(layouts.find(" " + (*it)[1].str() + " "), std::string::npos) << (*it)[1];
+  const std::regex paths(R"re(constexpr char k[A-Za-z0-9]+\[\] = "([A-Za-z0-9]+\.[A-Za-z0-9.]+)";)re");
+  for (std::sregex_iterator it(code.begin(), code.end(), paths), end; it != end; ++it, ++checked) {
+    const std::string path = (*it)[1];
+    EXPECT_NE(layouts.find(" " + path.substr(path.rfind('.') + 1) + " "), std::string::npos) << path;
+  }
   // Every picture class registered for a model has its layout.
   for (const char* picture : {"ModuleR2350B", "ModuleR2353A", "ModuleR2357A", "ModuleR2396A", "ModuleR2318A",
                               "ModuleR2318B", "ModuleR2311A", "ModuleR2314A", "ModuleS2346A", "ModuleS2349A",
@@ -63,7 +74,7 @@ TEST(ConfigViewsResources, EveryNameTheViewsLookUpExists) {
     EXPECT_NE(layouts.find(std::string("panel ") + picture + " " + picture), std::string::npos) << picture;
     ++checked;
   }
-  EXPECT_GT(checked, 60);
+  EXPECT_GT(checked, 90);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
   void ShowConnection(unsigned long connector, unsigned int show) override;
   unsigned long NfyGetMenuItemState(unsigned short item) override;
   unsigned int NfyItemHit(unsigned short item) override;
+  // A press that no child handled drags all connectors of the picture into the scheme.
+  void NfyMouseClick(NDEventRec* event) override;
 
   CCacPan* GetCacPanel() const { return mPanel; }
   const std::vector<VyrConnParameters*>& GetLabels() const { return mLabels; }

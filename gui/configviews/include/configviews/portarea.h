@@ -10,12 +10,16 @@
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 
+class ChanList;
 class ConditionList;
 class NDIArea;
 class NDTArea;
 class Port;
 class SchemeArea;
 class TerminalArea;
+
+// The outcome of a terminal drag: nothing, a move by an offset, a connection.
+enum MoveConnectEnum { MoveConnectNothing = 0, MoveConnectMove = 1, MoveConnectConnect = 2 };
 
 class PortArea : public VyrKitClass<PortArea, VyrPanel> {
   friend class VyrKitClass<PortArea, VyrPanel>;
@@ -135,6 +139,11 @@ public:
   unsigned int NfyItemHit(unsigned short item) override;
   void NfyMouseClick(NDEventRec* event) override;
   void NfyEnd() override;
+
+  // Tracks a drag of the terminal with that suffix until the release; changes nothing. A move
+  // gives the offset, a drop on a connector that accepts the terminal gives its channel list.
+  virtual MoveConnectEnum MoveConnectTerminal(const char* portClass, unsigned long port, unsigned long term,
+                                              long& offset, ChanList& connectors);
 
 protected:
   Port(NDRClas* klass, const NDResConstruct* construct);

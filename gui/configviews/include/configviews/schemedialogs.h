@@ -80,5 +80,7 @@ private:
 
 // Binds a dialog's "PButCancel" (ends with no result) and "PButHelp" (the window's help).
 void BindCancelAndHelp(NDWin& dialog);
+// Help alone.
+void BindHelp(NDWin& dialog);
 // The dialog that owns the handler of a notification.
 NDWin* DialogOf(NDRes* source, int nfy);

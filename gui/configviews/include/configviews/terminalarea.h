@@ -32,6 +32,9 @@ public:
   virtual Dstring GetPopupTitleFormat() const;
   int RenameTerminal(ConditionList& conditions);
   int ConnectToConn(ConditionList& conditions);
+  // Drags the terminal with the left button: moves it within its port or connects it to the
+  // connector it is dropped on. 0 or the failing command's result.
+  int MouseClickAction(ConditionList& conditions);
 
   void SetTermSuffix(unsigned long suffix) { mSuffix = suffix; }
   unsigned long GetTermSuffix() const { return mSuffix; }
@@ -50,6 +53,7 @@ public:
   void NfyEnd() override;
   void NfyMouseMove(NDEventRec* event) override;
   void NfyMouseOut() override;
+  void NfyMouseClick(NDEventRec* event) override;
   void NfyPopupMenuUpdate() override;
   unsigned long NfyGetMenuItemState(unsigned short item) override;
   unsigned int NfyItemHit(unsigned short item) override;
@@ -87,6 +91,8 @@ public:
   void EndTip() override;
   // The row shows its tip, and the area highlights its connectors.
   void NfyMouseMove(NDEventRec* event) override;
+  // A press on the row's tip window drags the terminal, as a press on the row does.
+  void NfyTipMouseClick() override;
 
 protected:
   Terminal(NDRClas* klass, const NDResConstruct* construct);
@@ -110,6 +116,8 @@ public:
   unsigned long GetNumLabels() const { return mLabels.size(); }
   const char* GetLabelText(unsigned long index) const;
   void NfyEnd() override;
+  // Dragging the labels onto the module pictures disconnects the terminal.
+  void NfyMouseClick(NDEventRec* event) override;
 
 protected:
   ConnLabelArea(NDRClas* klass, const NDResConstruct* construct);

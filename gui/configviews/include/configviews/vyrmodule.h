@@ -66,3 +66,8 @@ private:
 // The model and option texts of a module's short information "(model#opt#opt,rest)": options
 // each as " #" and the item.
 void ParseModuleTitle(const char* information, Dstring& model, Dstring& options);
+// The terminal of a port class ("PDAT", "PPUL") the connector is connected to; found 0 when none.
+// A failing terminal query skips that terminal; the caller holds the firmware block.
+int FindConnectedTerm(const char* portClass, unsigned int& found, unsigned long& port, unsigned long& terminal,
+                      unsigned long clockGroup, unsigned long module, unsigned long connector,
+                      ConditionList& conditions);

@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "display/image.h"
+#include "configviews/cacedit.h"
 #include "configviews/frontendname.h"
 #include "configviews/modulearearesources.h"
 #include "configviews/programmingstate.h"
@@ -22,7 +23,7 @@
 #include "parser/parserexpression.h"
 #include "parser/parseroutput.h"
 
-CCacPan::EditorOpener CCacPan::sEditorOpener = nullptr;
+CCacPan::EditorOpener CCacPan::sEditorOpener = OpenCombinationEditor;
 
 namespace {
 
@@ -226,9 +227,12 @@ void CCacPan::DrawPanel() {
     }
   }
   Invalidate();
-  // The picture that holds the panel brings its connector icons up to date.
-  if (mMode != CacModeEditor)
+  // The picture or editor that holds the panel brings its connector icons up to date.
+  if (mMode != CacModeEditor) {
     if (auto* picture = dynamic_cast<VyrModule*>(GetParent())) picture->SetFrontends();
+  } else if (auto* editor = dynamic_cast<CacEditorWin*>(GetParent())) {
+    editor->SetFrontends();
+  }
 }
 
 unsigned long CCacPan::NfyGetMenuItemState(unsigned short item) {

@@ -1,11 +1,17 @@
 // frontendconnector.cpp - the connector icon: kind and connectable state choose the icon,
-// optical connectors are yellow, a click gives the connector's parameter area the focus
+// optical connectors are yellow, a click gives the connector's parameter area the focus, opens
+// the species dialog or drags the connector into the scheme
 #include "configviews/frontendconnector.h"
 
+#include "basetypes/conditionlist.h"
+#include "configviews/connectordrag.h"
 #include "configviews/connparameters.h"
 #include "configviews/modulearearesources.h"
+#include "configviews/programmingstate.h"
+#include "configviews/speciesedit.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
+#include "panelcore/fwblocker.h"
 #include "parser/chanlist.h"
 
 namespace {
@@ -87,6 +93,29 @@ void VyrFrontendConnector::GetConnList(ChanList& list) const {
 
 void VyrFrontendConnector::NfyMouseClick(NDEventRec* event) {
   NDIArea::NfyMouseClick(event);
-  if (mParameters == nullptr) return;
+  ConditionList conditions;
+  FWBlocker blocker("VyrFrontendConnector::NfyMouseClick", conditions);
+  if (blocker.Block() != 0 || mParameters == nullptr) return;
   mParameters->SetFocus();
+  if (!InstrumentIsProgramming()) return;
+  const int group = mParameters->GetClockGroup(), module = mParameters->GetModule(), conn = mParameters->GetConn();
+  if (!IsMouseHandled() && mSpecies == CONN_SELECTABLE) {
+    if (event->button == 1 && event->clicks >= 2) {
+      MouseHandled();
+      SpeciesSpeciesEdit::LoadProcess(group, module, conn, mSpeciesState);
+      return;
+    }
+    NDMnu* menu = ModuleAreaMenu("MenuSpecies");
+    if (event->button == 3 && menu != nullptr) {
+      MouseHandled();
+      menu->SetPosMode(NDMnu::kPosMouse);
+      if (menu->Popup() == 299) SpeciesSpeciesEdit::LoadProcess(group, module, conn, mSpeciesState);
+      return;
+    }
+  }
+  if (!mConnectable || IsMouseHandled()) return;
+  // One connector: the instrument decides over the data port area too.
+  ConnectorDrag drag(group, module, {{static_cast<unsigned long>(conn), this}},
+                     ConnectorDragVariant::AskArea);
+  drag.Run(*this, conditions);
 }

@@ -111,16 +111,22 @@ int VyrModule::GetConnectedTerm(unsigned int& found, unsigned long& port, unsign
                                 ConditionList& conditions) {
   FWBlocker blocker("VyrModule::GetConnectedTerm", conditions);
   if (const int blocked = blocker.Block()) return blocked;
+  return FindConnectedTerm("PDAT", found, port, terminal, clockGroup, module, connector, conditions);
+}
+
+int FindConnectedTerm(const char* portClass, unsigned int& found, unsigned long& port, unsigned long& terminal,
+                      unsigned long clockGroup, unsigned long module, unsigned long connector,
+                      ConditionList& conditions) {
   found = 0;
   unsigned long ports = 0;
-  if (const int result = CPortInfo::GetNumPorts("PDAT", ports, conditions)) return result;
+  if (const int result = CPortInfo::GetNumPorts(portClass, ports, conditions)) return result;
   int result = 0;
   for (unsigned long p = 1; p <= ports; ++p) {
     unsigned long terms = 0;
-    if (const int failed = CPortInfo::GetNumTerms("PDAT", p, terms, conditions)) return failed;
+    if (const int failed = CPortInfo::GetNumTerms(portClass, p, terms, conditions)) return failed;
     for (unsigned long t = 1; t <= terms; ++t) {
       ChanList pins;
-      result = CPortInfo::GetConnectedConns("PDAT", p, t, pins, conditions);
+      result = CPortInfo::GetConnectedConns(portClass, p, t, pins, conditions);
       if (result != 0) continue;
       for (pins.Reset(); !pins.IsDone(); pins.Next()) {
         unsigned long g = 0, m = 0, c = 0;

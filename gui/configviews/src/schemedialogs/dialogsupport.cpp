@@ -5,6 +5,16 @@
 
 NDWin* DialogOf(NDRes* source, int nfy) { return static_cast<NDWin*>(source->GetNfyHandlerClientData(nfy)); }
 
+void BindHelp(NDWin& dialog) {
+  dialog.SetWgtNfyHandler(
+      "PButHelp", NDPBut::kNfyHit,
+      [](NDRes* source, int nfy, void*) {
+        NDHelp::HelpOnWindow(DialogOf(source, nfy));
+        return 0;
+      },
+      &dialog);
+}
+
 void BindCancelAndHelp(NDWin& dialog) {
   dialog.SetWgtNfyHandler(
       "PButCancel", NDPBut::kNfyHit,
@@ -13,11 +23,5 @@ void BindCancelAndHelp(NDWin& dialog) {
         return 0;
       },
       &dialog);
-  dialog.SetWgtNfyHandler(
-      "PButHelp", NDPBut::kNfyHit,
-      [](NDRes* source, int nfy, void*) {
-        NDHelp::HelpOnWindow(DialogOf(source, nfy));
-        return 0;
-      },
-      &dialog);
+  BindHelp(dialog);
 }

@@ -63,6 +63,9 @@ public:
   // with a location outside every box when no release can arrive any more.
   static void TrackDownBegin(NDWgt* wgt);
   static int TrackDown(NDPoint16* loc);
+  // The same, but no alarm fires while the button is held: for drags whose targets an alarm's
+  // work (a poll that rebuilds a view) would destroy.
+  static int TrackDownWithoutAlarms(NDPoint16* loc);
   static void TrackDownEnd();
 
   // All mouse and/or key events go to the window until UnseizeEvents.
@@ -82,4 +85,7 @@ public:
   static const NDEventRec* Current();
   // The kit's time in milliseconds (the backend's clock).
   static long long Now();
+
+private:
+  static int TrackStep(NDPoint16* loc, bool alarms);
 };

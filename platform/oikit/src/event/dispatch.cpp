@@ -74,7 +74,8 @@ void DeliverMouse(NDWgt* target, NDEventRec* e) {
     TipMouseMoved(helped, e->win->GetBox().ori.x + e->loc.x, e->win->GetBox().ori.y + e->loc.y);
   }
   if (e->code == ec::kMouseDown && target->AcceptsFocus() && target->IsEnabled()) target->SetFocus();
-  for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = w->GetParent()) {
+  // A handler that handled the event may have destroyed its widget: no parent is read then.
+  for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = NDWgt::IsMouseHandled() ? nullptr : w->GetParent()) {
     if (!w->IsEnabled()) continue;
     if (e->code == ec::kMouseDown) w->NfyMouseClick(e);
     else if (e->code == ec::kMouseUp) w->NfyMouseUp(e);
@@ -164,15 +165,19 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
 
 void NDEvent::TrackDownBegin(NDWgt* wgt) { Kit().tracking = wgt; }
 
-int NDEvent::TrackDown(NDPoint16* loc) {
+int NDEvent::TrackDown(NDPoint16* loc) { return TrackStep(loc, true); }
+
+int NDEvent::TrackDownWithoutAlarms(NDPoint16* loc) { return TrackStep(loc, false); }
+
+int NDEvent::TrackStep(NDPoint16* loc, bool alarms) {
   KitState& kit = Kit();
   NDWgt* wgt = kit.tracking;
   if (!wgt) return 0;
   while (true) {
-    while (FireDueAlarm()) {
+    while (alarms && FireDueAlarm()) {
     }
     display::InputEvent in;
-    const display::WaitResult result = Backend().Pump().Wait(NextAlarmDue(), in);
+    const display::WaitResult result = Backend().Pump().Wait(alarms ? NextAlarmDue() : -1, in);
     if (result == display::WaitResult::Idle) {
       // No release can come any more: the location lies outside every box.
       if (loc) *loc = {INT16_MIN, INT16_MIN};

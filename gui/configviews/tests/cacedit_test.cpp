@@ -1,0 +1,52 @@
+// cacedit_test.cpp - the channel combination editors against the real server: the connector
+// list beside the panel, the buttons the front ends allow, a mode written by a button, and the
+// notice on closing
+#include <gtest/gtest.h>
+
+#include "configviews/cacedit.h"
+#include "configviews/cacpan.h"
+#include "configviews/frontendconnector.h"
+#include "drag_fixture.h"
+#include "oikit/ndwidgets.h"
+
+namespace {
+
+using CacEditTest = DragTest;
+
+TEST_F(CacEditTest, TheOutputCombinationEditorListsTheConnectorsAndShrinksToTheTwoChannelGroup) {
+  CacEditorCacEdit editor(1, 2);
+  editor.Init();
+  ASSERT_NE(editor.GetPanel(), nullptr);
+  ASSERT_EQ(editor.GetIcons().size(), 2u);
+  EXPECT_STREQ(editor.GetChannelLabels()[0]->GetLabel(), "Ch.1 Main");
+  EXPECT_STREQ(editor.GetChannelLabels()[1]->GetLabel(), "Ch.2 Main");
+  EXPECT_STREQ(editor.GetConnectorNames()[1]->GetLabel(), "C1 M2 C2");
+  EXPECT_EQ(editor.GetIcons()[0]->GetFrontend(), FECGenNorm);
+  EXPECT_EQ(editor.GetIcons()[1]->GetConnectable(), 1u);
+  // Two channels: the four-channel group is hidden, the list starts below the first group.
+  EXPECT_FALSE(editor.GetNamedWgt("PanelCh4")->IsVisible());
+  const int top = editor.GetNamedWgt("PanelCh2")->GetBox().ori.y + editor.GetNamedWgt("PanelCh2")->GetBox().ext.y;
+  EXPECT_EQ(editor.GetChannelLabels()[0]->GetBox().ori.y, top + 20);
+  EXPECT_EQ(editor.GetPanel()->GetBox().ori.y, top + 20);
+  EXPECT_EQ(editor.GetPanel()->GetBox().ext.x, 91);
+  const NDWgt* close = editor.GetNamedWgt("PButClose");
+  EXPECT_EQ(close->GetBox().ori.y, editor.GetPanel()->GetBox().ori.y + editor.GetPanel()->GetBox().ext.y + 30);
+  EXPECT_EQ(editor.GetBox().ext.y, close->GetBox().ori.y + close->GetBox().ext.y + 10);
+  // Addition only with the front ends that can add.
+  EXPECT_FALSE(editor.GetNamedWgt("PanelCh2.RBut2A2")->IsEnabled());
+  EXPECT_TRUE(editor.GetNamedWgt("PanelCh2.RBut2D2")->IsEnabled());
+  editor.Terminate();
+}
+
+TEST_F(CacEditTest, AButtonWritesTheModeAndClosingSendsTheNotice) {
+  const int surface = NextSurface();
+  QueueClick(surface, 95, 35);
+  QueueClick(surface, 250, 150);
+  Mark();
+  EXPECT_EQ(CacEditorCacEdit::LoadProcess(1, 2), 0u);
+  EXPECT_EQ(Sent(":CGR1:MOD2:CONN2:OUTP:CAC D2"), 1);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].events, 0x800u);
+}
+
+}  // namespace
