@@ -162,6 +162,18 @@ public:
   int GetMaxSysMux(long& max, ConditionList& conditions);
   // Paints one part of the area (kit part numbers: 0 corner, 1 data, 2 ticks, 3 side panel).
   void paint_part(display::Canvas& canvas, int part, const NDRect16& box);
+  // While it lives, the drawing primitives draw one part on a canvas.
+  class PaintScope {
+  public:
+    PaintScope(waveform_display& display, display::Canvas& canvas, int part, const NDRect16& box);
+    ~PaintScope();
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+  private:
+    waveform_display& mDisplay;
+    std::unique_ptr<WavePainter> mPainter;
+  };
   // The painter of the part being painted, null outside of painting.
   WavePainter* painter() const { return mPainter; }
   // Maps a document rectangle into a part: widget rectangle and its clip; 0 when they miss.
@@ -224,6 +236,5 @@ private:
   std::string mRightLimitText;
   std::string mSampleRangeText;
   WavePainter* mPainter = nullptr;
-  int mPaintPart = -1;
   bool mScrolling = false;
 };

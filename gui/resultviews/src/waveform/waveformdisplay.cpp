@@ -221,7 +221,10 @@ int waveform_display::part_to_rects(const NDRect32& docRect, int part, display::
   text = {};
   clip = {};
   if (!mArea) return 0;
-  const NDRect32 kit{std::int32_t(docRect.x - mDocX), std::int32_t(docRect.y - mDocY), docRect.w, docRect.h};
+  // The kit's document starts at 0; only the axes a part scrolls along are shifted.
+  const long dx = (part == 1 || part == 2) ? mDocX : 0;
+  const long dy = (part == 1 || part == 3) ? mDocY : 0;
+  const NDRect32 kit{std::int32_t(docRect.x - dx), std::int32_t(docRect.y - dy), docRect.w, docRect.h};
   NDRect16 t{}, c{};
   const int meets = mArea->Rect32PartToRects(kit, part, &t, &c);
   text = {t.ori.x, t.ori.y, t.ext.x, t.ext.y};
@@ -233,16 +236,23 @@ void waveform_display::invalidate() {
   if (mArea) mArea->Invalidate();
 }
 
-void waveform_display::paint_part(display::Canvas& canvas, int part, const NDRect16& box) {
-  if (mConstructed != 0 || !mArea) return;
-  calc_view_limits();
+waveform_display::PaintScope::PaintScope(waveform_display& display, display::Canvas& canvas, int part,
+                                         const NDRect16& box)
+    : mDisplay(display) {
+  display.calc_view_limits();
   // Widget minus document pixels for this part: the data part scrolls both ways, the
   // headers one way each.
-  const long dx = box.ori.x - ((part == 1 || part == 2) ? mView.x : 0);
-  const long dy = box.ori.y - ((part == 1 || part == 3) ? mView.y : 0);
-  WavePainter painter(canvas, dx, dy, {box.ori.x, box.ori.y, box.ext.x, box.ext.y});
-  mPainter = &painter;
-  mPaintPart = part;
+  const long dx = box.ori.x - ((part == 1 || part == 2) ? display.mView.x : 0);
+  const long dy = box.ori.y - ((part == 1 || part == 3) ? display.mView.y : 0);
+  mPainter = std::make_unique<WavePainter>(canvas, dx, dy, display::Rect{box.ori.x, box.ori.y, box.ext.x, box.ext.y});
+  display.mPainter = mPainter.get();
+}
+
+waveform_display::PaintScope::~PaintScope() { mDisplay.mPainter = nullptr; }
+
+void waveform_display::paint_part(display::Canvas& canvas, int part, const NDRect16& box) {
+  if (mConstructed != 0 || !mArea) return;
+  PaintScope scope(*this, canvas, part, box);
   ConditionList conditions;
   switch (part) {
     case 0: draw_side_panel_titles(); break;
@@ -251,6 +261,4 @@ void waveform_display::paint_part(display::Canvas& canvas, int part, const NDRec
     case 3: draw_side_panel(conditions, 0, 1); break;
     default: break;
   }
-  mPainter = nullptr;
-  mPaintPart = -1;
 }
