@@ -28,7 +28,7 @@ protected:
   }
   static const display::RecordedOp* Find(const std::vector<display::RecordedOp>& ops, const std::string& line) {
     for (const auto& op : ops)
-      if (op.kind == Kind::Line && Line(op) == line) return &op;
+      if (op.kind == Kind::Line && !MarkerLine(op) && Line(op) == line) return &op;
     return nullptr;
   }
 };
@@ -160,7 +160,7 @@ TEST_F(SignalDrawing, BusDrawsHexagonsWithLabelsThinnedWhereTheyDoNotFit) {
   EXPECT_EQ(2, hatched);
   // The undefined last sample closes with a dotted pentagon outline.
   const auto dotted = std::count_if(ops.begin(), ops.end(), [](const auto& op) {
-    return op.kind == Kind::Line && op.pen.kind == display::PenKind::Dashed;
+    return op.kind == Kind::Line && !MarkerLine(op) && op.pen.kind == display::PenKind::Dashed;
   });
   EXPECT_EQ(2, dotted);
   // Zoomed out until a run is 3 px wide, no label fits.
@@ -223,8 +223,8 @@ TEST_F(SignalDrawing, SidePanelShowsNamesAndTheValueAtMarkerA) {
   source.AddBits("clk", "");
   source.AddBus("data", 8, [](long s) { return ScriptedSource::Bus{std::uint32_t(s)}; });
   waveform_display& w = Show20();
-  ASSERT_EQ(0, w.set_marker(1, 12));
-  EXPECT_EQ(-1, w.set_marker(1, 21));  // beyond the last sample: refused
+  w.set_marker(1, 12);
+  w.set_marker(1, 21);  // beyond the last sample: refused
   EXPECT_EQ(12, w.get_marker(1));
   std::vector<std::string> texts;
   for (const auto& op : Paint(3))
@@ -234,9 +234,15 @@ TEST_F(SignalDrawing, SidePanelShowsNamesAndTheValueAtMarkerA) {
   for (const auto& op : Paint(0))
     if (op.kind == Kind::Text) texts.push_back(op.text);
   EXPECT_EQ((std::vector<std::string>{"Signal", "Val(A)"}), texts);
-  // Division ticks every 50 px across the strip.
-  const auto ticks = Lines(Paint(2));
+  // Division ticks every 50 px across the strip, then the letters of the markers.
+  const auto strip = Paint(2);
+  const auto ticks = Lines(strip);
   EXPECT_EQ((std::vector<std::string>{"160,14-160,19", "210,14-210,19", "260,14-260,19", "310,14-310,19"}), ticks);
+  texts.clear();
+  for (const auto& op : strip)
+    if (op.kind == Kind::Text) texts.push_back(op.text + "@" + std::to_string(op.box.x));
+  // A at the middle of sample 12 (doc 115), B of sample 2 (doc 15): letters 9 px left of them.
+  EXPECT_EQ((std::vector<std::string>{"A@266", "B@166"}), texts);
 }
 
 }  // namespace

@@ -58,11 +58,17 @@ protected:
   std::unique_ptr<waveform_display> wave;
 };
 
-// Lines of a recording as "x1,y1-x2,y2" texts, widget coordinates.
+// Whether a line is a marker's or the trigger's: it spans the data part's height (widget y 20
+// to 199).
+inline bool MarkerLine(const display::RecordedOp& op) {
+  return op.kind == display::RecordedOp::Kind::Line && op.box.x == op.box.w && op.box.y == 20 && op.box.h == 199;
+}
+
+// Lines of a recording as "x1,y1-x2,y2" texts, widget coordinates, without marker lines.
 inline std::vector<std::string> Lines(const std::vector<display::RecordedOp>& ops) {
   std::vector<std::string> out;
   for (const auto& op : ops)
-    if (op.kind == display::RecordedOp::Kind::Line)
+    if (op.kind == display::RecordedOp::Kind::Line && !MarkerLine(op))
       out.push_back(std::to_string(op.box.x) + "," + std::to_string(op.box.y) + "-" + std::to_string(op.box.w) + "," +
                     std::to_string(op.box.h));
   return out;

@@ -152,9 +152,30 @@ public:
   void ValidateLeftLimitText(const char* text);
   void ValidateRightLimitText(const char* text);
 
-  // Markers: A or B set to a sample of 1 ... last; 0 when done, -1 when refused.
-  int set_marker(short which, long sample);
-  int set_trigger(long sample);
+  // Markers A (1) and B (2) and the trigger. A sample outside 1 ... last is refused and the
+  // marker's text shows its present place again.
+  void set_marker(short which, long sample) { _set_marker(which, sample, true, true); }
+  void set_trigger(long sample) { _set_trigger(sample); }
+  void show_markers() { show_sample_range(mMarkerA, mMarkerB); }
+  void show_marker(short which);
+  void show_trigger();
+  void center_marker(short which);
+  // Places B next to A: on the side B was, or inwards at the ends of the data or the view.
+  void move_marker();
+  // The marker texts as typed; text that is no number is ignored.
+  void ValidateMarkerAText(const char* text);
+  void ValidateMarkerBText(const char* text);
+  void ValidateAtoBText(const char* text);
+  // The marker's combo box used as a spin: moving from element previous to next steps the
+  // marker by previous - next samples while it stays inside the data.
+  void step_marker(short which, int previous, int next);
+  const std::string& marker_text(short which) const { return which == 1 ? mMarkerAText : mMarkerBText; }
+  const std::string& atob_text() const { return mAtoBText; }
+  // The slider: its track width in pixels and the icon positions along it.
+  void set_slider_width(long width) { mSliderWidth = width; }
+  long sample_to_mouse(long sample) const;
+  long mouse_to_sample(long x) const;
+  long icon_position(short which) const { return which == 1 ? mIconA : which == 2 ? mIconB : mIconT; }
 
   // Fetching and drawing.
   int get_data(long& first, long& last, ConditionList& conditions);
@@ -200,7 +221,15 @@ private:
   void update_right_limit();
   void update_sample_range();
   std::string display_value(long sample) const;
-  void apply_per_div(double v);
+  void _set_marker(short which, long sample, bool redraw, bool values);
+  void _set_trigger(long sample);
+  void update_marker_text(short which, long sample);
+  void update_atob_text(long d);
+  long text_to_sample(const char* text) const;
+  void move_icon(short which, long sample);
+  void draw_marker_at_x(short which, long x);
+  void draw_trigger();
+  void draw_line_and_letter(long x, const char* letter);
   void invalidate();
 
   WaveformSArea* mArea;
@@ -235,6 +264,14 @@ private:
   std::string mLeftLimitText;
   std::string mRightLimitText;
   std::string mSampleRangeText;
+  std::string mMarkerAText;
+  std::string mMarkerBText;
+  std::string mAtoBText;
+  long mSliderWidth = 0;
+  long mIconA = 0;
+  long mIconB = 0;
+  long mIconT = 0;
   WavePainter* mPainter = nullptr;
+  int mPaintPart = -1;
   bool mScrolling = false;
 };

@@ -154,23 +154,6 @@ dig_row_height waveform_display::get_row_height() const {
   return mRowHeight == 20 ? dig_row_small : mRowHeight == 40 ? dig_row_large : dig_row_medium;
 }
 
-int waveform_display::set_marker(short which, long sample) {
-  if (sample < 1 || sample > mLast) return -1;
-  (which == 1 ? mMarkerA : mMarkerB) = sample;
-  invalidate();
-  return 0;
-}
-
-int waveform_display::set_trigger(long sample) {
-  if (sample < 1 || sample > mLast) return -1;
-  mTrigger = sample;
-  update_left_limit();
-  update_right_limit();
-  update_sample_range();
-  invalidate();
-  return 0;
-}
-
 int waveform_display::get_data(long& first, long& last, ConditionList& conditions) {
   FWBlocker blocker("waveform_display::get_data", conditions);
   if (int result = blocker.Block()) return result;
@@ -246,9 +229,13 @@ waveform_display::PaintScope::PaintScope(waveform_display& display, display::Can
   const long dy = box.ori.y - ((part == 1 || part == 3) ? display.mView.y : 0);
   mPainter = std::make_unique<WavePainter>(canvas, dx, dy, display::Rect{box.ori.x, box.ori.y, box.ext.x, box.ext.y});
   display.mPainter = mPainter.get();
+  display.mPaintPart = part;
 }
 
-waveform_display::PaintScope::~PaintScope() { mDisplay.mPainter = nullptr; }
+waveform_display::PaintScope::~PaintScope() {
+  mDisplay.mPainter = nullptr;
+  mDisplay.mPaintPart = -1;
+}
 
 void waveform_display::paint_part(display::Canvas& canvas, int part, const NDRect16& box) {
   if (mConstructed != 0 || !mArea) return;
@@ -256,8 +243,18 @@ void waveform_display::paint_part(display::Canvas& canvas, int part, const NDRec
   ConditionList conditions;
   switch (part) {
     case 0: draw_side_panel_titles(); break;
-    case 1: draw_data(0, 0, conditions); break;
-    case 2: draw_divisions(); break;
+    case 1:
+      draw_data(0, 0, conditions);
+      draw_marker_at_x(1, sample_to_pixels(mMarkerA));
+      draw_marker_at_x(2, sample_to_pixels(mMarkerB));
+      draw_trigger();
+      break;
+    case 2:
+      draw_divisions();
+      draw_marker_at_x(1, sample_to_pixels(mMarkerA));
+      draw_marker_at_x(2, sample_to_pixels(mMarkerB));
+      draw_trigger();
+      break;
     case 3: draw_side_panel(conditions, 0, 1); break;
     default: break;
   }
