@@ -180,7 +180,7 @@ public:
   // Fetching and drawing.
   int get_data(long& first, long& last, ConditionList& conditions);
   int draw_data(long first, long last, ConditionList& conditions);
-  int GetMaxSysMux(long& max, ConditionList& conditions);
+  static int GetMaxSysMux(long& max, ConditionList& conditions);
   // Paints one part of the area (kit part numbers: 0 corner, 1 data, 2 ticks, 3 side panel).
   void paint_part(display::Canvas& canvas, int part, const NDRect16& box);
   // While it lives, the drawing primitives draw one part on a canvas.
