@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "oikit/ndsarea.h"
+#include "panelcore/vyrkitclass.h"
 #include "resultviews/digdata.h"
 
 namespace display {
@@ -17,10 +18,18 @@ class WavePainter;
 class waveform_display;
 
 // The display's scrolled area: it hands the painting of each part to the display.
-class WaveformSArea : public NDSArea {
+class WaveformSArea : public VyrKitClass<WaveformSArea, NDSArea> {
+  friend class VyrKitClass<WaveformSArea, NDSArea>;
+
 public:
+  WaveformSArea();
+  static void CppRegister();
+  static NDPFld OiFields[];
   void SetDisplay(waveform_display* display) { mDisplay = display; }
   void NfyDrawPart(display::Canvas& canvas, int part, const NDRect16& box) override;
+
+protected:
+  WaveformSArea(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass(klass, construct) {}
 
 private:
   waveform_display* mDisplay = nullptr;
@@ -199,6 +208,12 @@ public:
   WavePainter* painter() const { return mPainter; }
   // Maps a document rectangle into a part: widget rectangle and its clip; 0 when they miss.
   int part_to_rects(const NDRect32& docRect, int part, display::Rect& text, display::Rect& clip) const;
+
+  // The visible signals kept in the setting profile under "<signature>.VisibleSignals": one
+  // (port class, port kind, port number, terminal number) list per row. GetProps sets found
+  // when the key was there; saved rows that match no signal are skipped.
+  int GetProps(const char* signature, int& found, ConditionList& conditions);
+  int SetProps(const char* signature, ConditionList& conditions);
 
   // Side panel and division ticks.
   void calc_side_panel_width(unsigned apply);

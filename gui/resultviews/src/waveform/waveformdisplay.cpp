@@ -6,10 +6,15 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "display/canvas.h"
+#include "oikit/ndfield.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "resultviews/digdatabase.h"
 #include "wavepaint.h"
+
+NDPFld WaveformSArea::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+void WaveformSArea::CppRegister() { RegisterAs("WaveformSArea", NDSArea::Class()); }
+WaveformSArea::WaveformSArea() : WaveformSArea(Class(), nullptr) {}
 
 void WaveformSArea::NfyDrawPart(display::Canvas& canvas, int part, const NDRect16& box) {
   NDSArea::NfyDrawPart(canvas, part, box);

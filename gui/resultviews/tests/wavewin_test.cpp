@@ -1,0 +1,156 @@
+// wavewin_test.cpp - the waveform window of an analyzer output port on the real firmware
+// server: the instances offered, the signals shown first, its menu and its saved row height
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "containers/rwordered.h"
+#include "display/headless.h"
+#include "guiserver.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndrlib.h"
+#include "panelcore/classregistration.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/profiles.h"
+#include "parser/chanlist.h"
+#include "parser/lisplist.h"
+#include "resultviews/basicdigdata.h"
+#include "resultviews/waveformdisplay.h"
+#include "resultviews/wavewin.h"
+#include "segments/vyrsegmentpool.h"
+#include "vyrbuildtree.h"
+
+namespace {
+
+class WaveWindow : public GuiServerTest {
+protected:
+  void SetUp() override {
+    GuiServerTest::SetUp();
+    CORE_SetNDApp("resultviews_tests", &backend);
+    RES_LibInstall();
+    panelcore::RegisterClasses();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
+        << NDRLib::LastError();
+    CPortInfo::Init();
+    VyrSegmentPool::Init();
+  }
+  void TearDown() override {
+    if (win) {
+      win->Terminate();
+      delete win;
+    }
+    ConditionList conditions;
+    CPortInfo::DeletePorts("PDAT", conditions);
+    VyrSegmentPool::End();
+    CPortInfo::End();
+    RES_LibExit();
+    GuiServerTest::TearDown();
+  }
+  void AnalyzerPortInCapture() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 2, "Ana", conditions));
+    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 1, "Ana", conditions));
+    for (unsigned long t = 1; t <= 2; ++t) {
+      ChanList conns;
+      conns.Append(1, 3, t, nullptr);
+      ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, t, conns, conditions));
+    }
+    Dstring answer;
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:CAPT"), answer, conditions));
+  }
+  std::vector<std::string> Offered(unsigned (*filter)(InstanceInfo*)) {
+    RWOrdered keys;
+    WavewinWaveWin::QueryAllPossibleInstances(keys, filter);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < keys.entries(); ++i) {
+      auto* key = static_cast<InstanceInfo*>(keys[i]);
+      names.push_back(key->GetInstanceName().data());
+      delete key;
+    }
+    return names;
+  }
+  WavewinWaveWin* Open(unsigned long port) {
+    PortInstanceInfo key;
+    key.SetPortClass("PDAT");
+    key.SetPortNum(port);
+    win = static_cast<WavewinWaveWin*>(WavewinWaveWin::LoadProc(&key));
+    win->Init();
+    win->Show();
+    NDEvent::ProcessPending();
+    return win;
+  }
+
+  display::HeadlessBackend backend;
+  WavewinWaveWin* win = nullptr;
+};
+
+TEST_F(WaveWindow, OnlyCapturedPortsAreOfferedAndTheBusShowsFirst) {
+  EXPECT_TRUE(Offered(WavewinWaveWin::OutputPortFilter).empty());  // no data port yet
+  AnalyzerPortInCapture();
+  EXPECT_EQ((std::vector<std::string>{"Waveform on Output Port 1 (Ana)"}), Offered(WavewinWaveWin::OutputPortFilter));
+  EXPECT_TRUE(Offered(WavewinWaveWin::PulseFilter).empty());  // the demonstration has no pulse port
+
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  EXPECT_EQ(WavewinWaveWin::Kind::Port, w->GetKind());
+  waveform_display& display = *w->GetDisplay();
+  ASSERT_EQ(3, display.get_num_sig());
+  // The capture bus of two bits only; its terminals are not shown at first.
+  ASSERT_EQ(1, display.get_num_viz_sig());
+  EXPECT_EQ(1, display.get_viz_signals()[0]);
+  EXPECT_STREQ("Ana (Capt)", display.get_sig_info(1)->name);
+  const std::vector<std::string> expectedLabel = {"Waveform on Output Port 1"};
+  EXPECT_EQ(expectedLabel[0], std::string(w->GetLabel()));
+  // Output port windows show samples: time is greyed, samples enabled and checked.
+  EXPECT_EQ(16u | 1u | 8u, w->NfyGetMenuItemState(351));
+  EXPECT_EQ(16u | 2u | 4u, w->NfyGetMenuItemState(352));
+  EXPECT_EQ(0u, w->NfyGetMenuItemState(999));
+}
+
+TEST_F(WaveWindow, TheRowHeightIsKeptUnderTheSharedKey) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  ConditionList conditions;
+  unsigned long height = 7;
+  EXPECT_EQ(1u, w->NfyItemHit(343));
+  EXPECT_EQ(16u | 2u | 4u, w->NfyGetMenuItemState(343));
+  EXPECT_EQ(16u | 2u | 8u, w->NfyGetMenuItemState(341));
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(".SignalHeight", height, conditions));
+  EXPECT_EQ(2u, height);
+  EXPECT_EQ(1u, w->NfyItemHit(341));
+  EXPECT_EQ(16u | 2u | 4u, w->NfyGetMenuItemState(341));
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(".SignalHeight", height, conditions));
+  EXPECT_EQ(0u, height);
+  LispList visible;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(".VisibleSignals", visible, conditions));
+  EXPECT_EQ("((\"PDAT\",\"ANALYZER_PORT_CAPTMEM\",#H1u,#H0u))", std::string(visible.asExpression(0).c_str()));
+  // The next output port window reads them back.
+  win->Terminate();
+  delete win;
+  win = nullptr;
+  WavewinWaveWin* next = Open(1);
+  ASSERT_NE(nullptr, next->GetDisplay());
+  EXPECT_EQ(dig_row_small, next->GetDisplay()->get_row_height());
+  EXPECT_EQ(1, next->GetDisplay()->get_num_viz_sig());
+}
+
+TEST_F(WaveWindow, ZoomItemsFollowThePerDivisionTable) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  waveform_display& display = *w->GetDisplay();
+  EXPECT_DOUBLE_EQ(1.0, display.samples_per_div());
+  EXPECT_EQ(1u, w->NfyItemHit(331));
+  EXPECT_DOUBLE_EQ(0.75, display.samples_per_div());
+  EXPECT_EQ(1u, w->NfyItemHit(332));
+  EXPECT_EQ(1u, w->NfyItemHit(332));
+  EXPECT_DOUBLE_EQ(2.0, display.samples_per_div());
+  for (int i = 0; i < 10; ++i) w->NfyItemHit(332);
+  EXPECT_EQ(16u | 1u, w->NfyGetMenuItemState(332));
+  EXPECT_EQ(16u | 2u, w->NfyGetMenuItemState(331));
+}
+
+}  // namespace
