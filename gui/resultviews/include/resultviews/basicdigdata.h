@@ -5,6 +5,7 @@
 
 #include "resultviews/digdata.h"
 
+class FWBlocker;
 class SegmentBuffer;
 class VyrDs;
 class VyrSegmentDs;
@@ -74,6 +75,16 @@ private:
   int gather_block_ports(std::vector<Gathered>& out, ConditionList& conditions);
   void bind_params(dig_sig_t& sig);
   int read_ratio(short id, double& ratio, ConditionList& conditions);
+  // What one read works from: the entry, its source, whether its data is constant and, for
+  // segment data, the ratio of samples to vectors.
+  struct Read {
+    const dig_sig_t* sig = nullptr;
+    const DataSource* source = nullptr;
+    bool constant = true;
+    double r = 1;
+  };
+  // Takes the block and, for segment data, the ratio and the window of vectors.
+  int begin_read(FWBlocker& blocker, short id, long first, long& count, Read& read, ConditionList& conditions);
 
   VyrParamDs* mSysMuxDs = nullptr;
   VyrParamDs* mSysPeriodDs = nullptr;

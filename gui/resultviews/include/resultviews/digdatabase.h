@@ -97,6 +97,8 @@ public:
   void draw_r1(long first, long last, long top, long bottom, long shift, const dig_sig_params& params);
 
 private:
+  void draw_pulses(long first, long last, long top, long bottom, long shift, const dig_sig_params& params,
+                   bool returnToOne);
   unsigned char state(long sample) const { return mStates[std::size_t(s2iq(sample))]; }
   void shade(unsigned char c, long x, long y, long X, long top, long bottom);
 

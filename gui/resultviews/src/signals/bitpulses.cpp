@@ -40,61 +40,47 @@ Cells Layout(waveform_display& display, long first, long last, long shift, const
 }  // namespace
 
 void bit_data::draw_rz(long first, long last, long top, long bottom, long shift, const dig_sig_params& params) {
-  WavePainter& p = *mDisplay->painter();
-  Cells c = Layout(*mDisplay, first, last, shift, params);
-  long J = first;
-  mPenX = mDisplay->tickno_to_pixels(c.I) + shift;
-  mPenY = bottom;
-  while (c.I <= last) {
-    const long a = c.I > first ? c.I : J;
-    const unsigned char k = state(a);
-    const unsigned char m = a + c.step < last ? state(a + c.step) : k;
-    if (High(k)) {
-      p.SetPen(WavePen::Solid);
-      draw_line(mPenX, top);
-      const long xe = mDisplay->tickno_to_pixels(c.I) + c.pulse + shift;
-      if (xe > c.E) {
-        draw_line(c.E, top);
-        return;
-      }
-      draw_line(xe, top);
-      draw_line(xe, bottom);
-    }
-    if (High(m) || c.I + c.step >= last) {
-      p.SetPen(WavePen::Heavy);
-      draw_line(std::min(mDisplay->tickno_to_pixels(c.I + c.step) + shift, c.E), bottom);
-    }
-    c.I += c.step;
-    J += c.step;
-  }
+  draw_pulses(first, last, top, bottom, shift, params, false);
 }
 
 void bit_data::draw_r1(long first, long last, long top, long bottom, long shift, const dig_sig_params& params) {
+  draw_pulses(first, last, top, bottom, shift, params, true);
+}
+
+// RZ pulses up from an idle bottom for high cells; R1 is its mirror image, idle at the top
+// (when the first sample is exactly '1') and pulsing down for low cells.
+void bit_data::draw_pulses(long first, long last, long top, long bottom, long shift, const dig_sig_params& params,
+                           bool returnToOne) {
   WavePainter& p = *mDisplay->painter();
   Cells c = Layout(*mDisplay, first, last, shift, params);
+  const long pulseLevel = returnToOne ? bottom : top;
+  const long idleLevel = returnToOne ? top : bottom;
+  const WavePen pulsePen = returnToOne ? WavePen::Heavy : WavePen::Solid;
+  const WavePen idlePen = returnToOne ? WavePen::Solid : WavePen::Heavy;
+  auto active = [returnToOne](unsigned char state) { return returnToOne ? Low(state) : High(state); };
   long J = first;
   mPenX = mDisplay->tickno_to_pixels(c.I) + shift;
-  mPenY = state(first) == '1' ? top : bottom;
+  mPenY = returnToOne && state(first) == '1' ? top : bottom;
   while (c.I <= last) {
     const long a = c.I > first ? c.I : J;
     const unsigned char k = state(a);
     const unsigned char m = a + c.step < last ? state(a + c.step) : k;
-    if (Low(k)) {
+    if (active(k)) {
       p.SetPen(WavePen::Solid);
-      draw_line(mPenX, bottom);
+      draw_line(mPenX, pulseLevel);
       const long xe = mDisplay->tickno_to_pixels(c.I) + c.pulse + shift;
-      p.SetPen(WavePen::Heavy);
+      p.SetPen(pulsePen);
       if (xe > c.E) {
-        draw_line(c.E, bottom);
+        draw_line(c.E, pulseLevel);
         return;
       }
-      draw_line(xe, bottom);
+      draw_line(xe, pulseLevel);
       p.SetPen(WavePen::Solid);
-      draw_line(xe, top);
+      draw_line(xe, idleLevel);
     }
-    if (Low(m) || c.I + c.step >= last) {
-      p.SetPen(WavePen::Solid);
-      draw_line(std::min(mDisplay->tickno_to_pixels(c.I + c.step) + shift, c.E), top);
+    if (active(m) || c.I + c.step >= last) {
+      p.SetPen(idlePen);
+      draw_line(std::min(mDisplay->tickno_to_pixels(c.I + c.step) + shift, c.E), idleLevel);
     }
     c.I += c.step;
     J += c.step;

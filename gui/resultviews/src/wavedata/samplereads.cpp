@@ -61,8 +61,8 @@ int basic_dig_data::read_ratio(short id, double& ratio, ConditionList& condition
 }
 
 namespace {
-// Sets the window of vectors the samples first ... first + count - 1 fall on; count may be
-// shortened at the segment's end. vs is the first vector; false when nothing is left.
+// Sets the window of vectors the samples first ... first + count - 1 fall on, from vector vs;
+// count is shortened at the segment's end (the last vector is never delivered), 0 beyond it.
 int Window(VyrSegmentDs& ds, SegmentBuffer* buffer, double r, long first, long& count, long& vs,
            ConditionList& conditions) {
   long length = 0;
@@ -84,32 +84,41 @@ int Window(VyrSegmentDs& ds, SegmentBuffer* buffer, double r, long first, long& 
 }
 }  // namespace
 
-int basic_dig_data::get_data(short id, long first, long& count, unsigned char* out, ConditionList& conditions) {
+int basic_dig_data::begin_read(FWBlocker& blocker, short id, long first, long& count, Read& read,
+                               ConditionList& conditions) {
   if (count <= 0) {
     count = 0;
     return 0;
   }
-  FWBlocker blocker("basic_dig_data::get_data", conditions);
   if (int result = blocker.Block()) return result;
   if (id < 0 || std::size_t(id) >= mSigs.size()) return -1;
-  const dig_sig_t& sig = mSigs[std::size_t(id)];
-  const DataSource& source = mSources[std::size_t(id)];
-  if (sig.seq_type != 0 || !source.buffer) {
-    const unsigned char state = ConstantOf(sig.seq_type).state;
+  read.sig = &mSigs[std::size_t(id)];
+  read.source = &mSources[std::size_t(id)];
+  read.constant = read.sig->seq_type != 0 || !read.source->buffer;
+  if (read.constant) return 0;
+  if (int result = read_ratio(id, read.r, conditions)) return result;
+  long vs = 0;
+  return Window(*read.source->ds, read.source->buffer, read.r, first, count, vs, conditions);
+}
+
+int basic_dig_data::get_data(short id, long first, long& count, unsigned char* out, ConditionList& conditions) {
+  FWBlocker blocker("basic_dig_data::get_data", conditions);
+  Read read;
+  if (int result = begin_read(blocker, id, first, count, read, conditions)) return result;
+  if (count == 0) return 0;
+  if (read.constant) {
+    const unsigned char state = ConstantOf(read.sig->seq_type).state;
     for (long i = 0; i < count; ++i) out[i] = state;
     return 0;
   }
-  double r = 1;
-  if (int result = read_ratio(id, r, conditions)) return result;
-  long vs = 0;
-  if (int result = Window(*source.ds, source.buffer, r, first, count, vs, conditions)) return result;
   long lastVector = -1;
   char state = ' ';
   for (long i = 0; i < count; ++i) {
-    const long v = long(std::trunc(double(first - 1 + i) * r));
+    const long v = long(std::trunc(double(first - 1 + i) * read.r));
     // Samples on the same vector reuse its state.
     if (v != lastVector) {
-      if (int result = source.ds->GetState(source.buffer, v, long(sig.term_no) - 1, state, conditions)) return result;
+      const long trace = long(read.sig->term_no) - 1;
+      if (int result = read.source->ds->GetState(read.source->buffer, v, trace, state, conditions)) return result;
       lastVector = v;
     }
     out[i] = static_cast<unsigned char>(state);
@@ -118,45 +127,36 @@ int basic_dig_data::get_data(short id, long first, long& count, unsigned char* o
 }
 
 int basic_dig_data::get_data(short id, long first, long& count, dig_bus_t* out, ConditionList& conditions) {
-  if (count <= 0) {
-    count = 0;
-    return 0;
-  }
   FWBlocker blocker("basic_dig_data::get_data", conditions);
-  if (int result = blocker.Block()) return result;
-  if (id < 0 || std::size_t(id) >= mSigs.size()) return -1;
-  const dig_sig_t& sig = mSigs[std::size_t(id)];
-  const DataSource& source = mSources[std::size_t(id)];
-  if (sig.seq_type != 0 || !source.buffer) {
-    const Constant c = ConstantOf(sig.seq_type);
+  Read read;
+  if (int result = begin_read(blocker, id, first, count, read, conditions)) return result;
+  if (count == 0) return 0;
+  if (read.constant) {
+    const Constant c = ConstantOf(read.sig->seq_type);
     for (long i = 0; i < count; ++i) {
-      Clear(out[i], sig.num_bits);
-      if (c.ones) SetOnes(out[i], sig.num_bits);
+      Clear(out[i], read.sig->num_bits);
+      if (c.ones) SetOnes(out[i], read.sig->num_bits);
       out[i].undefined = c.undefined;
       out[i].dont_care = c.dontCare;
     }
     return 0;
   }
-  double r = 1;
-  if (int result = read_ratio(id, r, conditions)) return result;
-  long vs = 0;
-  if (int result = Window(*source.ds, source.buffer, r, first, count, vs, conditions)) return result;
   long lastVector = -1;
   for (long i = 0; i < count; ++i) {
-    const long v = long(std::trunc(double(first - 1 + i) * r));
+    const long v = long(std::trunc(double(first - 1 + i) * read.r));
     if (v == lastVector && i > 0) {
       // The same vector as the sample before: copy what was read for it.
-      for (int w = 0; w < (sig.num_bits + 31) / 32; ++w) out[i].value[w] = out[i - 1].value[w];
+      for (int w = 0; w < (read.sig->num_bits + 31) / 32; ++w) out[i].value[w] = out[i - 1].value[w];
       out[i].error = out[i - 1].error;
       out[i].dont_care = out[i - 1].dont_care;
       out[i].undefined = out[i - 1].undefined;
       continue;
     }
     lastVector = v;
-    Clear(out[i], sig.num_bits);
-    for (int k = 0; k < sig.num_bits; ++k) {
+    Clear(out[i], read.sig->num_bits);
+    for (int k = 0; k < read.sig->num_bits; ++k) {
       char state = ' ';
-      if (int result = source.ds->GetState(source.buffer, v, k, state, conditions)) return result;
+      if (int result = read.source->ds->GetState(read.source->buffer, v, k, state, conditions)) return result;
       const char l = char(std::tolower(static_cast<unsigned char>(state)));
       if (l == '1' || l == 'h' || l == 'p' || l == 'r') out[i].value[k / 32] |= 1u << (k % 32);
       if (l == 'k' || l == 'r') out[i].error = 1;
