@@ -39,7 +39,9 @@ display::Fill WavePainter::CanvasFill() const {
   display::Fill fill;
   fill.kind = display::Fill::Kind::Pattern;
   fill.fg = mState.fg;
-  fill.bg = mState.transparent ? display::Color{0} : wavecolor::Background();
+  // The canvases paint a pattern's clear bits opaque: the area's background stands in for
+  // transparent, which it is under every shape the display hatches.
+  fill.bg = wavecolor::Background();
   const std::uint8_t* rows = mState.pattern == WavePattern::Error ? kErrorRows : kDontCareRows;
   std::copy(rows, rows + 8, fill.rows);
   return fill;

@@ -32,10 +32,6 @@ public:
   void SetPen(WavePen pen) { mState.pen = pen; }
   WavePen GetPen() const { return mState.pen; }
   void SetPattern(WavePattern pattern) { mState.pattern = pattern; }
-  void SetColors(display::Color fg, bool transparent) {
-    mState.fg = fg;
-    mState.transparent = transparent;
-  }
   display::Color GetColor() const { return mState.fg; }
   void SetColor(display::Color fg) { mState.fg = fg; }
 
@@ -58,7 +54,6 @@ private:
     WavePen pen = WavePen::Solid;
     WavePattern pattern = WavePattern::Empty;
     display::Color fg = wavecolor::Foreground();
-    bool transparent = true;
   };
   display::Pen CanvasPen() const;
   display::Fill CanvasFill() const;

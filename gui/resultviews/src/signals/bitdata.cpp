@@ -50,7 +50,7 @@ void bit_data::draw_data(long first, long last, long top, long bottom) {
   if (!visible_buffered(first, last, params.delay_ns)) return;
   painter->SetPattern(WavePattern::Empty);
   painter->SetPen(WavePen::Solid);
-  painter->SetColors(params.colour == 1 ? wavecolor::Red() : wavecolor::Foreground(), true);
+  painter->SetColor(params.colour == 1 ? wavecolor::Red() : wavecolor::Foreground());
   const long shift = delay_shift(params.delay_ns);
   if (params.format == "NRZ")
     draw_nrz(first, last, top, bottom, shift);
@@ -67,7 +67,7 @@ void bit_data::shade(unsigned char c, long x, long y, long X, long top, long bot
     p.ClipBegin();
     p.SetPen(WavePen::Invisible);
     p.SetPattern(WavePattern::Error);
-    p.SetColors(wavecolor::LightRed(), true);
+    p.SetColor(wavecolor::LightRed());
     draw_box(x + 1, top, X, bottom);
     p.SetColor(wavecolor::Red());
     p.SetPen(l == 'r' ? WavePen::Heavy : WavePen::Solid);
@@ -80,7 +80,7 @@ void bit_data::shade(unsigned char c, long x, long y, long X, long top, long bot
     p.ClipBegin();
     p.SetPen(WavePen::Invisible);
     p.SetPattern(WavePattern::DontCare);
-    p.SetColors(wavecolor::LightGray(), true);
+    p.SetColor(wavecolor::LightGray());
     draw_box(x + 1, top, X, bottom + 3);
     p.ClipEnd();
   }

@@ -61,7 +61,7 @@ void bus_data::draw_data(long first, long last, long top, long bottom) {
   painter->SetPattern(WavePattern::Empty);
   painter->SetPen(WavePen::Solid);
   const display::Color colours[] = {wavecolor::Foreground(), wavecolor::Red(), wavecolor::Blue()};
-  painter->SetColors(colours[params.colour], true);
+  painter->SetColor(colours[params.colour]);
   draw_shapes(first, last, top, bottom, delay_shift(params.delay_ns));
   calc_data_labels(top, bottom);
   draw_data_labels(1);
@@ -75,7 +75,7 @@ void bus_data::shade(const dig_bus_t& c, const std::vector<display::Point>& whol
   p.SetPen(WavePen::Invisible);
   auto fill = [&](WavePattern pattern, const std::vector<display::Point>& shape) {
     p.SetPattern(pattern);
-    p.SetColors(pattern == WavePattern::Error ? wavecolor::LightRed() : wavecolor::LightGray(), true);
+    p.SetColor(pattern == WavePattern::Error ? wavecolor::LightRed() : wavecolor::LightGray());
     draw_polygon(shape);
   };
   if (c.error && c.dont_care) {

@@ -69,7 +69,7 @@ void bus_data::draw_data_labels(unsigned draw) {
   if (!p) return;
   p->SetPattern(WavePattern::Empty);
   p->SetPen(WavePen::Solid);
-  p->SetColors(draw ? wavecolor::Foreground() : wavecolor::Background(), true);
+  p->SetColor(draw ? wavecolor::Foreground() : wavecolor::Background());
   for (std::size_t i = 0; i < mLabels.Count(); ++i) {
     const LabelInfo& label = mLabels[i];
     display::Rect text, clip;

@@ -158,7 +158,7 @@ void waveform_display::draw_trigger() {
 void waveform_display::draw_line_and_letter(long x, const char* letter) {
   if (!mPainter || !(mView.x < x && x < mView.x + mView.w)) return;
   mPainter->SetPattern(WavePattern::Empty);
-  mPainter->SetColors(wavecolor::Foreground(), true);
+  mPainter->SetColor(wavecolor::Foreground());
   if (mPaintPart == 2) {
     display::Rect text, clip;
     if (part_to_rects({std::int32_t(x - 9), 1, 20, 20}, 2, text, clip) && mPainter->ClipBegin(clip)) {

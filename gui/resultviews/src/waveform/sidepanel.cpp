@@ -42,7 +42,7 @@ int waveform_display::draw_side_panel(ConditionList& conditions, unsigned values
     const long top = row_top(int(i) + 1);
     mPainter->SetPattern(WavePattern::Empty);
     mPainter->SetPen(WavePen::Solid);
-    mPainter->SetColors(wavecolor::Foreground(), false);
+    mPainter->SetColor(wavecolor::Foreground());
     if (!valuesOnly) {
       display::Rect text, clip;
       if (part_to_rects({0, std::int32_t(top), mSidePanelWidth, mRowHeight}, 3, text, clip) && mPainter->ClipBegin(clip)) {
@@ -61,7 +61,7 @@ void waveform_display::draw_side_panel_titles() {
   if (!mPainter) return;
   mPainter->SetPattern(WavePattern::Empty);
   mPainter->SetPen(WavePen::Solid);
-  mPainter->SetColors(wavecolor::Foreground(), false);
+  mPainter->SetColor(wavecolor::Foreground());
   display::Rect text, clip;
   if (!part_to_rects({1, 1, 200, kHeaderHeight}, 0, text, clip) || !mPainter->ClipBegin(clip)) return;
   mPainter->Text({text.x + kIndent, text.y, 60, text.h}, "Signal", 0x40);
@@ -73,7 +73,7 @@ void waveform_display::draw_divisions() {
   if (!mPainter || mView.w == 0) return;
   mPainter->SetPattern(WavePattern::Empty);
   mPainter->SetPen(WavePen::Solid);
-  mPainter->SetColors(wavecolor::Foreground(), true);
+  mPainter->SetColor(wavecolor::Foreground());
   display::Rect text, clip;
   if (!part_to_rects(mView, 2, text, clip)) return;
   // The ticks start at the left edge of the first visible sample.

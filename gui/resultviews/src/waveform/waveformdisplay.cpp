@@ -189,7 +189,7 @@ int waveform_display::draw_data(long first, long last, ConditionList& conditions
   if (mPainter) {
     mPainter->SetPattern(WavePattern::Empty);
     mPainter->SetPen(WavePen::Solid);
-    mPainter->SetColors(wavecolor::Foreground(), true);
+    mPainter->SetColor(wavecolor::Foreground());
   }
   for (std::size_t i = 0; i < mViz.size(); ++i) {
     const long top = row_top(int(i) + 1);
