@@ -70,19 +70,21 @@ void WavePainter::ClipEnd() {
   mClipped.pop_back();
 }
 
-void WavePainter::Line(long x1, long y1, long x2, long y2) {
-  if (mState.pen == WavePen::Invisible) return;
-  mCanvas.SetPen(CanvasPen());
-  mCanvas.Line(At(x1, y1), At(x2, y2));
-}
+void WavePainter::Line(long x1, long y1, long x2, long y2) { WidgetLine(At(x1, y1), At(x2, y2)); }
 
 void WavePainter::WidgetLine(display::Point from, display::Point to) {
   if (mState.pen == WavePen::Invisible) return;
-  mCanvas.SetPen(CanvasPen());
+  const display::Pen pen = CanvasPen();
+  const bool same = mLast.valid && mLast.pen == pen &&
+                    ((mLast.a == from && mLast.b == to) || (mLast.a == to && mLast.b == from));
+  if (same) return;
+  mLast = {from, to, pen, true};
+  mCanvas.SetPen(pen);
   mCanvas.Line(from, to);
 }
 
 void WavePainter::Box(long x1, long y1, long x2, long y2) {
+  mLast.valid = false;
   const display::Point a = At(std::min(x1, x2), std::min(y1, y2));
   const display::Rect box{a.x, a.y, Clamp(std::abs(x2 - x1)), Clamp(std::abs(y2 - y1))};
   if (mState.pattern != WavePattern::Empty) {
@@ -96,6 +98,7 @@ void WavePainter::Box(long x1, long y1, long x2, long y2) {
 }
 
 void WavePainter::Polygon(const std::vector<display::Point>& docPoints) {
+  mLast.valid = false;
   std::vector<display::Point> points;
   points.reserve(docPoints.size());
   for (const display::Point& p : docPoints) points.push_back(At(p.x, p.y));
@@ -109,6 +112,7 @@ void WavePainter::Polygon(const std::vector<display::Point>& docPoints) {
 }
 
 void WavePainter::Text(const display::Rect& widgetBox, std::string_view text, int flags) {
+  mLast.valid = false;
   mCanvas.SetTextColor(mState.fg);
   mCanvas.Text(widgetBox, text, flags);
 }

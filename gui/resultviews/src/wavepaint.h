@@ -59,7 +59,16 @@ private:
   display::Fill CanvasFill() const;
   display::Point At(long x, long y) const;
 
+  // The last line handed to the canvas: a line over the same pixels with the same pen is
+  // left out, so samples narrower than a pixel cost no more than the pixels they cover.
+  struct LastLine {
+    display::Point a, b;
+    display::Pen pen;
+    bool valid = false;
+  };
+
   display::Canvas& mCanvas;
+  LastLine mLast;
   long mDx;
   long mDy;
   display::Rect mPartClip;
