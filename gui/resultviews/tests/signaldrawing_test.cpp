@@ -245,4 +245,19 @@ TEST_F(SignalDrawing, SidePanelShowsNamesAndTheValueAtMarkerA) {
   EXPECT_EQ((std::vector<std::string>{"A@266", "B@166"}), texts);
 }
 
+// Samples narrower than a pixel: each pixel column gets at most one edge and one level line.
+TEST_F(SignalDrawing, SubPixelSamplesCostNoMoreThanTheirPixels) {
+  source.SetCount(4000);
+  std::string alternating;
+  for (int i = 0; i < 4000; ++i) alternating += i % 2 ? '1' : '0';
+  source.AddBits("fast", alternating);
+  waveform_display& w = Build();
+  w.set_samples_per_div(200);  // 0.25 px per sample: 800 samples over the 200 px view
+  w.set_sarea_size(false);
+  w.ValidateLeftLimitText("1000");
+  const auto lines = Lines(Paint(1));
+  EXPECT_GT(lines.size(), 100u);
+  EXPECT_LE(lines.size(), 2u * 200u + 4u);
+}
+
 }  // namespace

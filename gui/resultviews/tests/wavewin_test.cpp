@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/dataitem.h"
 #include "containers/rwordered.h"
 #include "display/headless.h"
 #include "guiserver.h"
@@ -151,6 +152,55 @@ TEST_F(WaveWindow, ZoomItemsFollowThePerDivisionTable) {
   for (int i = 0; i < 10; ++i) w->NfyItemHit(332);
   EXPECT_EQ(16u | 1u, w->NfyGetMenuItemState(332));
   EXPECT_EQ(16u | 2u, w->NfyGetMenuItemState(331));
+}
+
+TEST_F(WaveWindow, NoticesRenameInPlaceOrRebuildAndRestoreTheRows) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  waveform_display& display = *w->GetDisplay();
+  const short rows[] = {3, 1};
+  display.set_viz_signals(rows, 2);
+  ConditionList conditions;
+  // A rename keeps the user's rows and their order.
+  ASSERT_EQ(0, CPortInfo::RenameTerm("PDAT", 1, 2, "Lane2", conditions));
+  ASSERT_EQ(0, w->NfyPortInfo(0x20, conditions));
+  ASSERT_EQ(2, display.get_num_viz_sig());
+  EXPECT_EQ(3, display.get_viz_signals()[0]);
+  EXPECT_STREQ("Lane2", display.get_sig_info(3)->name);
+  // An appended terminal rebuilds the list and restores the rows from the profile.
+  ASSERT_EQ(0, CPortInfo::AppendTerm("PDAT", 1, "Lane3", 3, conditions));
+  ASSERT_EQ(0, w->NfyPortInfo(0x08, conditions));
+  EXPECT_EQ(4, display.get_num_sig());
+  ASSERT_EQ(2, display.get_num_viz_sig());
+  EXPECT_EQ(3, display.get_viz_signals()[0]);
+  EXPECT_EQ(1, display.get_viz_signals()[1]);
+}
+
+TEST_F(WaveWindow, SavedRowsOfAnotherShapeOrMatchingNothingAreLeftOut) {
+  AnalyzerPortInCapture();
+  ConditionList conditions;
+  ASSERT_EQ(0, VYRSettingProfile::SetValue(".VisibleSignals", Dstring("no rows"), conditions));
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  // Not found: the window chose its own rows, the capture bus.
+  ASSERT_EQ(1, w->GetDisplay()->get_num_viz_sig());
+  EXPECT_EQ(1, w->GetDisplay()->get_viz_signals()[0]);
+  LispList rows;
+  for (unsigned long term : {9ul, 2ul}) {
+    LispList row;
+    row.append(DataItem(Dstring("PDAT")));
+    row.append(DataItem(Dstring("ANALYZER_PORT_CAPTMEM")));
+    row.append(DataItem(1ul));
+    row.append(DataItem(term));
+    rows.append(LispListElement(row));
+  }
+  ASSERT_EQ(0, VYRSettingProfile::SetValue(".VisibleSignals", rows, conditions));
+  int found = 0;
+  ASSERT_EQ(0, w->GetDisplay()->GetProps("", found, conditions));
+  EXPECT_EQ(1, found);
+  ASSERT_EQ(1, w->GetDisplay()->get_num_viz_sig());  // terminal 9 matches no signal
+  EXPECT_EQ(3, w->GetDisplay()->get_viz_signals()[0]);
 }
 
 }  // namespace
