@@ -74,6 +74,11 @@ void WavePainter::Line(long x1, long y1, long x2, long y2) { WidgetLine(At(x1, y
 
 void WavePainter::WidgetLine(display::Point from, display::Point to) {
   if (mState.pen == WavePen::Invisible) return;
+  // A line wholly outside the part would be clipped away anyway.
+  const display::Rect& c = mPartClip;
+  if ((from.x < c.x && to.x < c.x) || (from.x >= c.x + c.w && to.x >= c.x + c.w) || (from.y < c.y && to.y < c.y) ||
+      (from.y >= c.y + c.h && to.y >= c.y + c.h))
+    return;
   const display::Pen pen = CanvasPen();
   const bool same = mLast.valid && mLast.pen == pen &&
                     ((mLast.a == from && mLast.b == to) || (mLast.a == to && mLast.b == from));
