@@ -19,6 +19,8 @@
 #include "panelcore/portinfo.h"
 #include "parser/chanlist.h"
 #include "qtonce.h"
+#include "oikit/ndlbox.h"
+#include "resultviews/arrangesignals.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
 #include "scriptedsource.h"
@@ -129,6 +131,36 @@ TEST_F(WavePng, ScriptedSignalsWithMarkers) {
   EXPECT_GT(Save(win, "resultviews_signals.png", 0xff0000, red), 3000);
   EXPECT_GT(red, 20);  // the error run's line and ticks
   win.Terminate();
+}
+
+TEST_F(WavePng, TheArrangeDialog) {
+  ScriptedSource source(40, 1.0, 0);
+  source.AddBits("clk", "");
+  source.AddBits("err", "");
+  source.AddBus("data", 8, [](long s) { return ScriptedSource::Bus{std::uint32_t(s)}; });
+  NDWin win;
+  auto* area = new WaveformSArea();
+  area->SetName("SArea");
+  const NDRect16 areaBox{{0, 0}, {400, 200}};
+  area->SetBox(&areaBox);
+  win.AddWgtAtIndex(area, 0);
+  waveform_display display(area, &source);
+  const short rows[] = {3, 1};
+  display.set_viz_signals(rows, 2);
+  Arr_sigArrangeSigWin dialog(display);
+  dialog.Init();
+  dialog.Show();
+  dialog.SelDisplayed(0);
+  for (const char* name : {"AvailSigLBox", "DisplaySigLBox", "RArrowIBut", "LArrowIBut", "UArrowIBut", "DArrowIBut",
+                           "FormatCBox", "OKPBut", "CancelPBut", "HelpPBut"})
+    ASSERT_NE(nullptr, dialog.GetNamedWgt(name)) << name;
+  EXPECT_STREQ("Arrange Signals", dialog.GetLabel());
+  EXPECT_EQ(1, dialog.AvailBox()->GetRowCount());
+  EXPECT_EQ(2, dialog.DisplayBox()->GetRowCount());
+  int black = 0;
+  EXPECT_GT(Save(dialog, "resultviews_arrange.png", 0, black), 500);
+  EXPECT_GT(black, 100);  // the names and the button texts
+  dialog.Terminate();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/profiles.h"
+#include "resultviews/arrangesignals.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
 
@@ -61,7 +62,8 @@ unsigned long WavewinWaveWin::NfyGetMenuItemState(unsigned short item) {
   switch (item) {
     case 330:
     case 333:
-    case 340: return kShown | kEnable;
+    case 340:
+    case 344: return kShown | kEnable;
     case 331: return kShown | (mDisplay->_zoom_possible(true) ? kEnable : kDisable);
     case 332: return kShown | (mDisplay->_zoom_possible(false) ? kEnable : kDisable);
     case 341: return kShown | kEnable | (height == dig_row_small ? kCheck : kUncheck);
@@ -97,6 +99,11 @@ unsigned WavewinWaveWin::NfyItemHit(unsigned short item) {
     case 343:
       if ((result = blocker.Block()) != 0) break;
       mDisplay->set_row_height(dig_row_height(item - 341));
+      result = SetProps(conditions);
+      break;
+    case 344:
+      if ((result = blocker.Block()) != 0) break;
+      arrange_signals(mDisplay.get());
       result = SetProps(conditions);
       break;
     case 351:
