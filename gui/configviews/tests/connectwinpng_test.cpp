@@ -13,6 +13,7 @@
 #include "display/image.h"
 #include "parser/chanlist.h"
 #include "qtonce.h"
+#include "windowpicture.h"
 
 namespace {
 
@@ -24,22 +25,7 @@ protected:
     if (qt == nullptr) ADD_FAILURE() << error;
     return qt;
   }
-  // Writes the window's picture and reads it back; the number of pixels unlike the corner's.
-  int Save(NDWin& window, const char* name) {
-    NDEvent::ProcessPending();
-    window.Redraw();
-    const display::Image image = window.GetSurface()->Grab();
-    std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
-    const std::string path = VyrBuildTreePath(std::string("gui-shots/") + name);
-    EXPECT_TRUE(display::WritePng(image, path));
-    display::Image read;
-    EXPECT_TRUE(display::ReadPng(path, read));
-    const std::uint32_t paper = read.At(1, 1);
-    int ink = 0;
-    for (int y = 0; y < read.height; ++y)
-      for (int x = 0; x < read.width; ++x) ink += read.At(x, y) != paper;
-    return ink;
-  }
+  int Save(NDWin& window, const char* name) { return SaveWindowPicture(window, name); }
 };
 
 TEST_F(ConnectWinPng, TheWindowWithAConnectedPort) {

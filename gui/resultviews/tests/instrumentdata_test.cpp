@@ -3,13 +3,10 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
-#include "guiserver.h"
 #include "panelcore/frontdeskinst.h"
-#include "panelcore/portinfo.h"
-#include "parser/chanlist.h"
 #include "resultviews/basicdigdata.h"
 #include "segments/vyrsegmentds.h"
-#include "segments/vyrsegmentpool.h"
+#include "serverfixture.h"
 
 namespace {
 
@@ -19,33 +16,7 @@ std::string Messages(const ConditionList& conditions) {
   return out;
 }
 
-class InstrumentData : public GuiServerTest {
-protected:
-  void SetUp() override {
-    GuiServerTest::SetUp();
-    VyrSegmentPool::Init();
-  }
-  void TearDown() override {
-    EXPECT_EQ(0u, VyrSegmentPool::mSegmentRepository.entries()) << "a data source outlived its test";
-    VyrSegmentPool::End();
-    GuiServerTest::TearDown();
-  }
-  // An analyzer port "Ana" of two terminals on the analyzer's first two connectors, the
-  // analyzer in capture mode.
-  void AnalyzerPortInCapture() {
-    ConditionList conditions;
-    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 2, "Ana", conditions))
-        << Messages(conditions);
-    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 1, "Ana", conditions)) << Messages(conditions);
-    for (unsigned long t = 1; t <= 2; ++t) {
-      ChanList conns;
-      conns.Append(1, 3, t, nullptr);
-      ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, t, conns, conditions)) << Messages(conditions);
-    }
-    Dstring answer;
-    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:CAPT"), answer, conditions)) << Messages(conditions);
-  }
-};
+class InstrumentData : public ResultServerTest {};
 
 TEST_F(InstrumentData, TheCaptureMemoryGivesTheBusAndEveryTerminal) {
   AnalyzerPortInCapture();

@@ -5,61 +5,32 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "containers/rwordered.h"
-#include "display/headless.h"
-#include "guiserver.h"
 #include "oikit/ndevent.h"
-#include "oikit/ndmsw.h"
-#include "oikit/ndrlib.h"
-#include "panelcore/classregistration.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
-#include "parser/chanlist.h"
 #include "parser/lisplist.h"
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
-#include "segments/vyrsegmentpool.h"
-#include "vyrbuildtree.h"
+#include "serverfixture.h"
 
 namespace {
 
-class WaveWindow : public GuiServerTest {
+class WaveWindow : public ResultServerTest {
 protected:
+  // The profile outlives a test: every test starts without saved rows.
   void SetUp() override {
-    GuiServerTest::SetUp();
-    CORE_SetNDApp("resultviews_tests", &backend);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
-    CPortInfo::Init();
-    VyrSegmentPool::Init();
+    ResultServerTest::SetUp();
+    ConditionList conditions;
+    ASSERT_EQ(0, VYRSettingProfile::SetValue(".VisibleSignals", Dstring("none"), conditions));
   }
   void TearDown() override {
     if (win) {
       win->Terminate();
       delete win;
     }
-    ConditionList conditions;
-    CPortInfo::DeletePorts("PDAT", conditions);
-    VyrSegmentPool::End();
-    CPortInfo::End();
-    RES_LibExit();
-    GuiServerTest::TearDown();
-  }
-  void AnalyzerPortInCapture() {
-    ConditionList conditions;
-    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 2, "Ana", conditions));
-    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 1, "Ana", conditions));
-    for (unsigned long t = 1; t <= 2; ++t) {
-      ChanList conns;
-      conns.Append(1, 3, t, nullptr);
-      ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, t, conns, conditions));
-    }
-    Dstring answer;
-    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:CAPT"), answer, conditions));
+    ResultServerTest::TearDown();
   }
   std::vector<std::string> Offered(unsigned (*filter)(InstanceInfo*)) {
     RWOrdered keys;
@@ -83,7 +54,6 @@ protected:
     return win;
   }
 
-  display::HeadlessBackend backend;
   WavewinWaveWin* win = nullptr;
 };
 
