@@ -2,29 +2,20 @@
 // Qt's offscreen platform, saved as PNGs (gui-shots/configviews_*.png in the build tree)
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "configviews/schemedialogs.h"
 #include "connectwin_fixture.h"
 #include "display/backend.h"
-#include "display/image.h"
 #include "parser/chanlist.h"
-#include "qtonce.h"
 #include "windowpicture.h"
 
 namespace {
 
 class ConnectWinPng : public ConnectWinTest {
 protected:
-  display::Backend* KitBackend() override {
-    std::string error;
-    display::Backend* qt = QtOnce(error);
-    if (qt == nullptr) ADD_FAILURE() << error;
-    return qt;
-  }
+  display::Backend* KitBackend() override { return PictureBackend(); }
   int Save(NDWin& window, const char* name) { return SaveWindowPicture(window, name); }
 };
 

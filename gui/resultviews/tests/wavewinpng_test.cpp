@@ -7,7 +7,6 @@
 
 #include "oikit/ndlbox.h"
 #include "panelcore/instanceinfo.h"
-#include "qtonce.h"
 #include "resultviews/arrangesignals.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
@@ -19,12 +18,7 @@ namespace {
 
 class WavePng : public ResultServerTest {
 protected:
-  display::Backend* KitBackend() override {
-    std::string error;
-    display::Backend* qt = QtOnce(error);
-    if (qt == nullptr) ADD_FAILURE() << error;
-    return qt;
-  }
+  display::Backend* KitBackend() override { return PictureBackend(); }
 };
 
 TEST_F(WavePng, TheOutputPortWindow) {

@@ -1,4 +1,5 @@
-// windowpicture.h - a window's picture saved as a PNG in the build tree's gui-shots/ and read back
+// windowpicture.h - a window's picture drawn by Qt offscreen, saved as a PNG in the build tree's
+// gui-shots/ and read back
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,7 +10,17 @@
 #include "display/image.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndwin.h"
+#include "qtonce.h"
 #include "vyrbuildtree.h"
+
+// Qt's offscreen backend on which the pictures are drawn; null, and the test failed, when Qt
+// cannot start.
+inline display::Backend* PictureBackend() {
+  std::string error;
+  display::Backend* qt = QtOnce(error);
+  if (qt == nullptr) ADD_FAILURE() << error;
+  return qt;
+}
 
 // The number of pixels unlike the top-left corner's; with coloured, also the number of pixels
 // of the RGB colour.
