@@ -5,6 +5,8 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "containers/rwordered.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
@@ -171,6 +173,34 @@ TEST_F(WaveWindow, SavedRowsOfAnotherShapeOrMatchingNothingAreLeftOut) {
   EXPECT_EQ(1, found);
   ASSERT_EQ(1, w->GetDisplay()->get_num_viz_sig());  // terminal 9 matches no signal
   EXPECT_EQ(3, w->GetDisplay()->get_viz_signals()[0]);
+}
+
+TEST_F(WaveWindow, TheTextsAndThePerDivisionChoiceFollowTheDisplay) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  auto* choice = dynamic_cast<NDCBox*>(w->GetNamedWgt("PerDivChoice"));
+  ASSERT_NE(nullptr, choice);
+  ASSERT_EQ(11, choice->GetMaxElts());
+  EXPECT_STREQ("200", choice->GetEltLabel(0));
+  EXPECT_EQ(7, choice->GetCurElt());  // 1 sa/div.
+  EXPECT_STREQ("sa/div.", w->GetNamedWgt("PerDivRLab")->GetLabel());
+  // The memory holds no sample: the range runs from 1 - T to 0 - T.
+  EXPECT_STREQ("Range 0 to -1 sa", w->GetNamedWgt("SampleRangeLab")->GetLabel());
+  // Choosing an element applies it; the menu's zoom moves the choice along.
+  choice->SelectElt(9, 1);
+  EXPECT_DOUBLE_EQ(0.5, w->GetDisplay()->samples_per_div());
+  w->NfyItemHit(332);
+  EXPECT_EQ(8, choice->GetCurElt());
+  // A typed limit moves the view; its text then shows the sample at the left edge.
+  auto* left = dynamic_cast<NDSTEd*>(w->GetNamedWgt("LeftLimitText"));
+  ASSERT_NE(nullptr, left);
+  const long before = w->GetDisplay()->view().x;
+  left->SetFocus();
+  left->Insert("x");
+  EXPECT_EQ(1, left->ProposeLoseFocus());  // no number: ignored, the text is the display's again
+  EXPECT_EQ(before, w->GetDisplay()->view().x);
+  EXPECT_EQ(w->GetDisplay()->left_limit_text(), std::string(left->GetText()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // waveformdisplay.h - the logic-analyzer display of a waveform window: rows of signals over
 // a sample or time axis, zoom by division, scrolling, fetching and drawing
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,10 @@ public:
   long mouse_to_sample(long x) const;
   long icon_position(short which) const { return which == 1 ? mIconA : which == 2 ? mIconB : mIconT; }
 
+  // Told when the view or the data changed on their own (a scroll of the area, a change of
+  // the source), so that the window's texts follow.
+  void set_texts_observer(std::function<void()> observer) { mTextsObserver = std::move(observer); }
+
   // Fetching and drawing.
   int get_data(long& first, long& last, ConditionList& conditions);
   int draw_data(long first, long last, ConditionList& conditions);
@@ -287,6 +292,7 @@ private:
   long mIconB = 0;
   long mIconT = 0;
   WavePainter* mPainter = nullptr;
+  std::function<void()> mTextsObserver;
   int mPaintPart = -1;
   bool mScrolling = false;
 };

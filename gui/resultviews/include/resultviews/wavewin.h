@@ -34,6 +34,7 @@ public:
   InstanceInfo* GetInstanceInfo() const { return mInstance.get(); }
   Kind GetKind() const { return mKind; }
   void NfyGetWinSignature(Dstring& signature) const;
+  void Init() override;
   void NfyInit() override;
   void NfyTerminate() override;
   int GetProps(int& restored, ConditionList& conditions);
@@ -49,8 +50,14 @@ public:
   waveform_display* GetDisplay() const { return mDisplay.get(); }
   basic_dig_data* GetData() const { return mData.get(); }
 
+  // Puts the display's texts and choices into the window's widgets.
+  void SyncTexts();
+
 private:
   void SetWinTitle();
+  void BindTexts();
+  int TextTyped(void (waveform_display::*validate)(const char*), void* data);
+  int MarkerStepped(short which, void* data);
   void ShowFailure(int result, ConditionList& conditions);
 
   std::unique_ptr<basic_dig_data> mData;
@@ -59,4 +66,5 @@ private:
   Kind mKind = Kind::None;
   bool mSysStateRegistered = false;
   bool mPortInfoRegistered = false;
+  bool mSyncing = false;
 };

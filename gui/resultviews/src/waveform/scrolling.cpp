@@ -89,6 +89,7 @@ void waveform_display::HScrollSArea() {
   get_data(first, last, conditions);
   for (short n : mViz) mObjects[std::size_t(n - 1)]->hscroll_notify(mView.x - before);
   invalidate();
+  if (mTextsObserver) mTextsObserver();
 }
 
 void waveform_display::scroll_to_middle_sample() {

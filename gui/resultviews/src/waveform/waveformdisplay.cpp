@@ -44,6 +44,9 @@ waveform_display::waveform_display(WaveformSArea* area, dig_data_access* source)
   mArea->SetNfyHandler(NDSArea::kNfyHScroll, HScrolled, this);
   calc_side_panel_width(1);
   update_sample_range();
+  update_marker_text(1, 0);
+  update_marker_text(2, 0);
+  update_atob_text(0);
 }
 
 waveform_display::~waveform_display() {
@@ -114,6 +117,7 @@ int waveform_display::data_changed(ConditionList& conditions) {
   update_right_limit();
   update_sample_range();
   invalidate();
+  if (mTextsObserver) mTextsObserver();
   return 0;
 }
 

@@ -104,6 +104,7 @@ void WavewinWaveWin::SetInstanceInfo(InstanceInfo* key) {
                          : mData->HookOnPulses(conditions);
   if (hooked) return;
   mDisplay = std::make_unique<waveform_display>(dynamic_cast<WaveformSArea*>(GetNamedWgt("SArea")), mData.get());
+  BindTexts();
   SetWinTitle();
   if (kind == Kind::Port && CoreSources::mSystemStateDs) {
     CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
@@ -143,6 +144,12 @@ void WavewinWaveWin::NfyInit() {
   if (GetProps(restored, conditions) != 0) return;
   if (!restored) InitVizSigs();
   if (mKind == Kind::Pulses) mDisplay->set_display_type(1);
+}
+
+// The widgets initialise after the window: their texts are set once they have.
+void WavewinWaveWin::Init() {
+  NDWin::Init();
+  SyncTexts();
 }
 
 void WavewinWaveWin::NfyTerminate() {

@@ -114,5 +114,6 @@ unsigned WavewinWaveWin::NfyItemHit(unsigned short item) {
     default: return 0;
   }
   ShowFailure(result, conditions);
+  SyncTexts();
   return 1;
 }
