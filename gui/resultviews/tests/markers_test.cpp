@@ -124,4 +124,35 @@ TEST_F(Markers, ShowAndCentreBringMarkersIntoView) {
   EXPECT_LT(w.samples_per_div(), before);
 }
 
+TEST_F(Markers, ALetterDraggedAlongTheTickStripMovesItsMarker) {
+  waveform_display& w = Timed(1.0, 0, 1000);
+  w.set_samples_per_div(5);  // 10 px per sample
+  w.set_sarea_size(false);
+  w.ValidateLeftLimitText("1");
+  w.set_marker(1, 5);
+  w.set_marker(2, 12);
+  win->Show();
+  NDEvent::ProcessPending();
+  // The tick strip runs from widget (160, 0); A's letter is centred on x 160 + 45.
+  EXPECT_EQ(1, w.marker_at({205, 10}));
+  EXPECT_EQ(2, w.marker_at({275, 10}));
+  EXPECT_EQ(0, w.marker_at({240, 10}));
+  EXPECT_EQ(0, w.marker_at({205, 40}));  // in the data part, not the strip
+  const int surface = win->GetId();
+  for (auto [kind, x] : {std::pair{display::InputEvent::Kind::MouseDown, 205}, {display::InputEvent::Kind::MouseMove, 255},
+                         {display::InputEvent::Kind::MouseMove, 300}, {display::InputEvent::Kind::MouseUp, 300}}) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = surface;
+    e.at = {x, 10};
+    e.button = 1;
+    backend.Queue().Inject(e);
+  }
+  NDEvent::ProcessPending();
+  EXPECT_EQ(15, w.get_marker(1));  // x 300 lies on sample 15
+  EXPECT_EQ("15", w.marker_text(1));
+  EXPECT_EQ("-3", w.atob_text());
+  EXPECT_EQ(12, w.get_marker(2));
+}
+
 }  // namespace

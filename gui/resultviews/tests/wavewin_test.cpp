@@ -201,6 +201,16 @@ TEST_F(WaveWindow, TheTextsAndThePerDivisionChoiceFollowTheDisplay) {
   EXPECT_EQ(1, left->ProposeLoseFocus());  // no number: ignored, the text is the display's again
   EXPECT_EQ(before, w->GetDisplay()->view().x);
   EXPECT_EQ(w->GetDisplay()->left_limit_text(), std::string(left->GetText()));
+  EXPECT_STREQ("Leftmost visible sample number", left->GetHelp());
+  NDSTEd* markerA = dynamic_cast<NDCBox*>(w->GetNamedWgt("MarkerAText"))->GetSTEd();
+  ASSERT_NE(nullptr, markerA);
+  EXPECT_STREQ("Position of Marker A", markerA->GetHelp());
+  // A typed marker outside the data (the memory is empty) is refused: its place comes back.
+  markerA->SetFocus();
+  markerA->Insert("7");
+  markerA->ProposeLoseFocus();
+  EXPECT_EQ(w->GetDisplay()->marker_text(1), std::string(markerA->GetText()));
+  EXPECT_EQ(1, w->GetDisplay()->get_marker(1));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
   static void CppRegister();
   static NDPFld OiFields[];
   void SetDisplay(waveform_display* display) { mDisplay = display; }
+  // A press on a marker's letter in the tick strip drags the marker.
+  void NfyMouseClick(NDEventRec* event) override;
   void NfyDrawPart(display::Canvas& canvas, int part, const NDRect16& box) override;
 
 protected:
@@ -172,6 +174,11 @@ public:
   void center_marker(short which);
   // Places B next to A: on the side B was, or inwards at the ends of the data or the view.
   void move_marker();
+  // Drags the marker whose letter lies under the press in the tick strip (kit part 2): while
+  // the button is held its text and the distance follow the mouse, at the release it is set.
+  void MouseClickSArea();
+  // The marker whose letter covers the widget point of the tick strip: 1, 2, or 0 for none.
+  short marker_at(NDPoint16 at);
   // The marker texts as typed; text that is no number is ignored.
   void ValidateMarkerAText(const char* text);
   void ValidateMarkerBText(const char* text);

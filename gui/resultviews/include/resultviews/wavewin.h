@@ -56,6 +56,8 @@ public:
 private:
   void SetWinTitle();
   void BindTexts();
+  void BindMarkerTexts();
+  void SetToolTips();
   int TextTyped(void (waveform_display::*validate)(const char*), void* data);
   int MarkerStepped(short which, void* data);
   void ShowFailure(int result, ConditionList& conditions);

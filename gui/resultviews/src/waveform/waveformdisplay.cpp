@@ -16,6 +16,11 @@ NDPFld WaveformSArea::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 void WaveformSArea::CppRegister() { RegisterAs("WaveformSArea", NDSArea::Class()); }
 WaveformSArea::WaveformSArea() : WaveformSArea(Class(), nullptr) {}
 
+void WaveformSArea::NfyMouseClick(NDEventRec* event) {
+  NDSArea::NfyMouseClick(event);
+  if (mDisplay && !IsMouseHandled()) mDisplay->MouseClickSArea();
+}
+
 void WaveformSArea::NfyDrawPart(display::Canvas& canvas, int part, const NDRect16& box) {
   NDSArea::NfyDrawPart(canvas, part, box);
   if (mDisplay) mDisplay->paint_part(canvas, part, box);

@@ -149,6 +149,9 @@ void WavewinWaveWin::NfyInit() {
 // The widgets initialise after the window: their texts are set once they have.
 void WavewinWaveWin::Init() {
   NDWin::Init();
+  if (!mDisplay) return;
+  BindMarkerTexts();
+  SetToolTips();
   SyncTexts();
 }
 

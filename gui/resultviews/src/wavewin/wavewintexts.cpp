@@ -30,18 +30,6 @@ void WavewinWaveWin::BindTexts() {
       {"AtoBText", [](NDRes* s, int n, void* d) { return Window(s, n).TextTyped(&waveform_display::ValidateAtoBText, d); }},
   };
   for (const Editor& e : editors) SetWgtNfyHandler(e.widget, NDSTEd::kNfyValidate, e.proc, this);
-  if (auto* a = dynamic_cast<NDCBox*>(GetNamedWgt("MarkerAText")); a && a->GetSTEd()) {
-    a->GetSTEd()->SetNfyHandler(NDSTEd::kNfyValidate, [](NDRes* s, int n, void* d) {
-      return Window(s, n).TextTyped(&waveform_display::ValidateMarkerAText, d);
-    }, this);
-    a->SetNfyHandler(NDCBox::kNfyEltSelected, [](NDRes* s, int n, void* d) { return Window(s, n).MarkerStepped(1, d); }, this);
-  }
-  if (auto* b = dynamic_cast<NDCBox*>(GetNamedWgt("MarkerBText")); b && b->GetSTEd()) {
-    b->GetSTEd()->SetNfyHandler(NDSTEd::kNfyValidate, [](NDRes* s, int n, void* d) {
-      return Window(s, n).TextTyped(&waveform_display::ValidateMarkerBText, d);
-    }, this);
-    b->SetNfyHandler(NDCBox::kNfyEltSelected, [](NDRes* s, int n, void* d) { return Window(s, n).MarkerStepped(2, d); }, this);
-  }
   SetWgtNfyHandler("PerDivChoice", NDCBox::kNfyEltSelected, [](NDRes* s, int n, void* d) {
     WavewinWaveWin& w = Window(s, n);
     if (d && w.mDisplay) w.mDisplay->EltSelectedPerDivChoice(static_cast<NDCBoxEltSelectedNfy*>(d)->label);
@@ -49,6 +37,44 @@ void WavewinWaveWin::BindTexts() {
     return 0;
   }, this);
   mDisplay->set_texts_observer([this] { SyncTexts(); });
+}
+
+// The marker combo boxes have their text editors once they are initialised.
+void WavewinWaveWin::BindMarkerTexts() {
+  const struct {
+    const char* box;
+    NDNfyProc validate;
+    NDNfyProc step;
+  } markers[] = {
+      {"MarkerAText",
+       [](NDRes* s, int n, void* d) { return Window(s, n).TextTyped(&waveform_display::ValidateMarkerAText, d); },
+       [](NDRes* s, int n, void* d) { return Window(s, n).MarkerStepped(1, d); }},
+      {"MarkerBText",
+       [](NDRes* s, int n, void* d) { return Window(s, n).TextTyped(&waveform_display::ValidateMarkerBText, d); },
+       [](NDRes* s, int n, void* d) { return Window(s, n).MarkerStepped(2, d); }},
+  };
+  for (const auto& m : markers)
+    if (auto* box = dynamic_cast<NDCBox*>(GetNamedWgt(m.box)); box && box->GetSTEd()) {
+      box->GetSTEd()->SetNfyHandler(NDSTEd::kNfyValidate, m.validate, this);
+      box->SetNfyHandler(NDCBox::kNfyEltSelected, m.step, this);
+    }
+}
+
+void WavewinWaveWin::SetToolTips() {
+  const struct {
+    const char* widget;
+    const char* help;
+  } tips[] = {
+      {"LeftLimitText", "Leftmost visible sample number"},
+      {"RightLimitText", "Rightmost visible sample number"},
+      {"AtoBText", "Number of samples between Marker A and B.\nChanges will set Marker B relative to Marker A"},
+      {"PerDivChoice", "Number of samples per division.\nDivision ticks are shown in the header area."},
+  };
+  for (const auto& tip : tips)
+    if (NDWgt* w = GetNamedWgt(tip.widget)) w->SetHelp(tip.help);
+  for (short which : {short(1), short(2)})
+    if (auto* box = dynamic_cast<NDCBox*>(GetNamedWgt(which == 1 ? "MarkerAText" : "MarkerBText")); box && box->GetSTEd())
+      box->GetSTEd()->SetHelp(which == 1 ? "Position of Marker A" : "Position of Marker B");
 }
 
 int WavewinWaveWin::TextTyped(void (waveform_display::*validate)(const char*), void* data) {
