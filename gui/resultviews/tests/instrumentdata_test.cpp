@@ -4,6 +4,9 @@
 
 #include "basetypes/conditionlist.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/vyrparamds.h"
+#include "parser/chanlist.h"
 #include "resultviews/basicdigdata.h"
 #include "segments/vyrsegmentds.h"
 #include "serverfixture.h"
@@ -96,6 +99,34 @@ TEST_F(InstrumentData, PulsesWithoutConnectedTerminalsAreEmptyButLong) {
   double period = 0;
   ASSERT_EQ(0, source.get_data_info(trigger, period, count, conditions)) << Messages(conditions);
   EXPECT_EQ(10000, count);
+}
+
+TEST_F(InstrumentData, AConnectedPulseTerminalIsAConstantHighSignalWithItsPulseParameters) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PPUL", "INPUT_PORT", CONN_ELECTRICAL, 2, "P", conditions)) << Messages(conditions);
+  ChanList conns;
+  conns.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PPUL", 1, 2, conns, conditions)) << Messages(conditions);
+  basic_dig_data source;
+  ASSERT_EQ(0, source.HookOnPulses(conditions)) << Messages(conditions);
+  ASSERT_EQ(1, source.get_num_sig());  // only the connected terminal, no bus
+  const dig_sig_t& sig = source.get_sig_info()[0];
+  EXPECT_EQ(basic_dig_data::kPpul, sig.port_class);
+  EXPECT_EQ(basic_dig_data::kInputPort, sig.port_kind);
+  EXPECT_EQ(2u, sig.term_no);
+  EXPECT_EQ(3u, sig.seq_type);
+  EXPECT_EQ(nullptr, source.segment_of(0));
+  ASSERT_NE(nullptr, sig.format_ds);
+  ASSERT_NE(nullptr, sig.pulse_width_ds);
+  ASSERT_NE(nullptr, sig.delay_ds);
+  Dstring format;
+  EXPECT_EQ(0, sig.format_ds->QueryStrValue(format, conditions)) << Messages(conditions);
+  EXPECT_FALSE(format.length() == 0);
+  unsigned char states[5] = {};
+  long count = 5;
+  ASSERT_EQ(0, source.get_data(0, 9998, count, states, conditions));
+  EXPECT_EQ(5, count);
+  EXPECT_EQ(std::string(5, '1'), std::string(reinterpret_cast<char*>(states), 5));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ protected:
   void TearDown() override {
     ConditionList conditions;
     CPortInfo::DeletePorts("PDAT", conditions);
+    CPortInfo::DeletePorts("PPUL", conditions);
     EXPECT_EQ(0u, VyrSegmentPool::mSegmentRepository.entries()) << "a data source outlived its test";
     VyrSegmentPool::End();
     CPortInfo::End();

@@ -11,6 +11,7 @@
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
+#include "parser/chanlist.h"
 #include "parser/lisplist.h"
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
@@ -211,6 +212,43 @@ TEST_F(WaveWindow, TheTextsAndThePerDivisionChoiceFollowTheDisplay) {
   markerA->ProposeLoseFocus();
   EXPECT_EQ(w->GetDisplay()->marker_text(1), std::string(markerA->GetText()));
   EXPECT_EQ(1, w->GetDisplay()->get_marker(1));
+}
+
+TEST_F(WaveWindow, ThePulsesWindowShowsThePulseTerminalsInTime) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PPUL", "INPUT_PORT", CONN_ELECTRICAL, 2, "P", conditions));
+  for (unsigned long t = 1; t <= 2; ++t) {
+    ChanList conns;
+    conns.Append(1, 2, t, nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PPUL", 1, t, conns, conditions));
+  }
+  EXPECT_EQ((std::vector<std::string>{"Pulses"}), Offered(WavewinWaveWin::PulseFilter));
+  InstanceInfo key;
+  win = static_cast<WavewinWaveWin*>(WavewinWaveWin::LoadProc(&key));
+  win->Init();
+  win->Show();
+  NDEvent::ProcessPending();
+  ASSERT_NE(nullptr, win->GetDisplay());
+  EXPECT_EQ(WavewinWaveWin::Kind::Pulses, win->GetKind());
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@Pulses", std::string(signature.c_str()));
+  EXPECT_STREQ("Waveform of the Pulse Ports", win->GetLabel());
+  waveform_display& display = *win->GetDisplay();
+  EXPECT_EQ(1u, display.is_display_type_time());
+  EXPECT_EQ(10000, display.get_tot_num_samples());
+  ASSERT_EQ(2, display.get_num_viz_sig());
+  EXPECT_EQ(2u, display.get_sig_info(display.get_viz_signals()[1])->term_no);
+  // Time is offered, samples greyed.
+  EXPECT_EQ(16u | 2u | 4u, win->NfyGetMenuItemState(351));
+  EXPECT_EQ(16u | 1u | 8u, win->NfyGetMenuItemState(352));
+  // The window hears of data port changes only: a pulse terminal disconnected changes nothing
+  // until a data port is appended, which rebuilds the list.
+  ASSERT_EQ(0, CPortInfo::DisconnectConns("PPUL", 1, 1, conditions));
+  EXPECT_EQ(2, display.get_num_sig());
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 1, "D", conditions));
+  ASSERT_EQ(1, display.get_num_sig());
+  EXPECT_EQ(2u, display.get_sig_info(1)->term_no);
 }
 
 }  // namespace
