@@ -3,12 +3,14 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrparamds.h"
 #include "parser/chanlist.h"
 #include "resultviews/basicdigdata.h"
 #include "segments/vyrsegmentds.h"
+#include "segments/vyrsegmentpool.h"
 #include "serverfixture.h"
 
 namespace {
@@ -88,6 +90,26 @@ TEST_F(InstrumentData, WithoutCaptureModeThePortOffersNoMemory) {
   double period = 0;
   ASSERT_EQ(0, source.get_data_info(trigger, period, count, conditions));
   EXPECT_EQ(0, count);
+}
+
+TEST_F(InstrumentData, AMemoryThatVanishedIsStillGivenBackWhole) {
+  AnalyzerPortInCapture();
+  ConditionList conditions;
+  {
+    basic_dig_data source;
+    ASSERT_EQ(0, source.HookOnOutputPort(1, conditions)) << Messages(conditions);
+    ASSERT_EQ(3, source.get_num_sig());
+    Dstring answer;
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));
+    source.FreeSignalList(conditions);  // the memory is gone: its close may fail
+    EXPECT_EQ(0, source.get_num_sig());
+    EXPECT_EQ(0u, VyrSegmentPool::mSegmentRepository.entries());
+    ASSERT_EQ(0, source.HookOnOutputPort(1, conditions));
+    EXPECT_EQ(0, source.get_num_sig());
+  }
+  // No registration of the source outlived it: the parameter sources it watched are gone.
+  EXPECT_EQ(nullptr, Dte::GetDsByName(Cmd(":SGEN:GLOB:MUX")));
+  EXPECT_EQ(nullptr, Dte::GetDsByName(Cmd(":SGEN:PDAT1:TERM1:INP:DEL")));
 }
 
 TEST_F(InstrumentData, PulsesWithoutConnectedTerminalsAreEmptyButLong) {

@@ -8,8 +8,11 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
+#include "panelcore/coresources.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/statesources.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/profiles.h"
 #include "parser/chanlist.h"
 #include "parser/lisplist.h"
@@ -249,6 +252,26 @@ TEST_F(WaveWindow, ThePulsesWindowShowsThePulseTerminalsInTime) {
   ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 1, "D", conditions));
   ASSERT_EQ(1, display.get_num_sig());
   EXPECT_EQ(2u, display.get_sig_info(1)->term_no);
+}
+
+TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  ConditionList conditions;
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << conditions.length();
+  ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
+  EXPECT_FALSE(w->IsEnabled());
+  EXPECT_TRUE(Offered(WavewinWaveWin::OutputPortFilter).empty());  // nothing offered while running
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
+  ASSERT_EQ(SysProg, CoreSources::mSystemStateDs->GetState());
+  EXPECT_TRUE(w->IsEnabled());
+  EXPECT_FALSE(w->IsTerminated());
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions));
+  EXPECT_TRUE(w->IsTerminated());
+  CoreSources::mRunStopDs->Stop(conditions);
 }
 
 }  // namespace

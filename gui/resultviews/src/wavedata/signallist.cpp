@@ -168,7 +168,8 @@ int basic_dig_data::AllocSignalList(ConditionList& conditions) {
     if (result == 0) result = gather_pulses(gathered, conditions);
   }
   if (result) return result;
-  if (int freed = FreeSignalList(conditions)) return freed;
+  // The old list goes whole also when one of its memories could not be closed any more.
+  FreeSignalList(conditions);
   mSigs.assign(gathered.size(), dig_sig_t{});
   mSources.assign(gathered.size(), DataSource{});
   sig_info = mSigs.data();
@@ -230,28 +231,29 @@ int basic_dig_data::lookup_source(std::size_t i, ConditionList& conditions) {
   return 0;
 }
 
+// Every source is given back and every registration taken back also when a close fails (a
+// memory that vanished cannot be closed): a registration left behind would call a source that
+// is gone. The first failure is returned.
 int basic_dig_data::release_sources(ConditionList& conditions) {
+  int first = 0;
   for (std::size_t i = mSources.size(); i-- > 0;) {
     DataSource& source = mSources[i];
     if (source.ds) source.ds->UnregisterProc(_NfyDataUpdated, this);
     if (source.owns && source.ds) {
       int result = source.buffer ? source.ds->DestroyBuffer(source.buffer, conditions) : 0;
-      if (result) return result;
-      source.buffer = nullptr;
-      result = source.ds->Close(conditions);
+      if (result == 0) result = source.ds->Close(conditions);
       VyrSegmentPool::FreeDs(source.ds);
-      source = {};
-      if (result) return result;
+      if (first == 0) first = result;
     }
     source = {};
     mSigs[i].segment_ds = mSigs[i].segment_buffer = 0;
   }
-  return 0;
+  return first;
 }
 
 int basic_dig_data::FreeSignalList(ConditionList& conditions) {
   if (mSigs.empty()) return 0;
-  if (int result = release_sources(conditions)) return result;
+  const int result = release_sources(conditions);
   for (dig_sig_t& sig : mSigs) {
     for (VyrParamDs* ds : {sig.delay_ds, sig.pulse_width_ds, sig.format_ds, sig.sys_mux_ds, sig.sig_mux_ds})
       if (ds) Dte::UnregisterProc(ds, _NfyParamUpdated, this);
@@ -260,7 +262,7 @@ int basic_dig_data::FreeSignalList(ConditionList& conditions) {
   mSources.clear();
   sig_info = nullptr;
   num_sig = 0;
-  return 0;
+  return result;
 }
 
 int basic_dig_data::UpdateSignalNames(ConditionList& conditions) {
