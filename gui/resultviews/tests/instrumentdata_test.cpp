@@ -3,7 +3,9 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "panelcore/coresources.h"
 #include "panelcore/dte.h"
+#include "panelcore/statesources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrparamds.h"
@@ -92,7 +94,7 @@ TEST_F(InstrumentData, WithoutCaptureModeThePortOffersNoMemory) {
   EXPECT_EQ(0, count);
 }
 
-TEST_F(InstrumentData, AMemoryThatVanishedIsStillGivenBackWhole) {
+TEST_F(InstrumentData, AReleaseAfterTheMemoryVanishedGivesEverythingBack) {
   AnalyzerPortInCapture();
   ConditionList conditions;
   {
@@ -101,7 +103,9 @@ TEST_F(InstrumentData, AMemoryThatVanishedIsStillGivenBackWhole) {
     ASSERT_EQ(3, source.get_num_sig());
     Dstring answer;
     ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));
-    source.FreeSignalList(conditions);  // the memory is gone: its close may fail
+    ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions));
+    source.FreeSignalList(conditions);  // the memory is gone
+    CoreSources::mRunStopDs->Stop(conditions);
     EXPECT_EQ(0, source.get_num_sig());
     EXPECT_EQ(0u, VyrSegmentPool::mSegmentRepository.entries());
     ASSERT_EQ(0, source.HookOnOutputPort(1, conditions));
