@@ -2,8 +2,6 @@
 // the output combination editor on Qt's offscreen platform, saved as PNGs (gui-shots/configviews_*.png in the build tree)
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -12,36 +10,15 @@
 #include "configviews/schemedialogs.h"
 #include "connectwin_fixture.h"
 #include "display/backend.h"
-#include "display/image.h"
 #include "parser/chanlist.h"
-#include "qtonce.h"
+#include "windowpicture.h"
 
 namespace {
 
 class ConnectWinPng : public ConnectWinTest {
 protected:
-  display::Backend* KitBackend() override {
-    std::string error;
-    display::Backend* qt = QtOnce(error);
-    if (qt == nullptr) ADD_FAILURE() << error;
-    return qt;
-  }
-  // Writes the window's picture and reads it back; the number of pixels unlike the corner's.
-  int Save(NDWin& window, const char* name) {
-    NDEvent::ProcessPending();
-    window.Redraw();
-    const display::Image image = window.GetSurface()->Grab();
-    std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
-    const std::string path = VyrBuildTreePath(std::string("gui-shots/") + name);
-    EXPECT_TRUE(display::WritePng(image, path));
-    display::Image read;
-    EXPECT_TRUE(display::ReadPng(path, read));
-    const std::uint32_t paper = read.At(1, 1);
-    int ink = 0;
-    for (int y = 0; y < read.height; ++y)
-      for (int x = 0; x < read.width; ++x) ink += read.At(x, y) != paper;
-    return ink;
-  }
+  display::Backend* KitBackend() override { return PictureBackend(); }
+  int Save(NDWin& window, const char* name) { return SaveWindowPicture(window, name); }
 };
 
 TEST_F(ConnectWinPng, TheWindowWithAConnectedPort) {

@@ -9,6 +9,7 @@
 #include "panelcore/vyrparfield.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
+#include "resultviews/waveformdisplay.h"
 #include "segments/deskewpan.h"
 #include "segments/pickrootscbox.h"
 #include "segments/scrollpan.h"
@@ -34,4 +35,5 @@ void panelcore::RegisterClasses() {
   PickRootsCBox::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
+  WaveformSArea::CppRegister();
 }

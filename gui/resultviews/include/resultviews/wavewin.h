@@ -1,0 +1,72 @@
+// wavewin.h - the waveform window: the waveforms of an analyzer output port's memories, of
+// the pulse ports or of a sequence block, on a waveform display
+#pragma once
+#include <memory>
+
+#include "oikit/ndwin.h"
+
+class basic_dig_data;
+class ConditionList;
+class Dstring;
+class InstanceInfo;
+class RWOrdered;
+class VyrDs;
+class waveform_display;
+
+// One window per instance key: "PortInstanceInfo" (an output port) or "InstanceInfo" (the
+// pulse ports). The window registry opens it by the name "wavewin.WaveWin" through LoadProc.
+//   NDWin* win = WavewinWaveWin::LoadProc(&portKey);
+class WavewinWaveWin : public NDWin {
+public:
+  enum class Kind { None, Port, Pulses };
+
+  explicit WavewinWaveWin(const char* module = "wavewin", const char* name = "WaveWin");
+  ~WavewinWaveWin() override;
+
+  static NDWin* LoadProc(InstanceInfo* key);
+  static void QueryAllPossibleInstances(RWOrdered& list, unsigned (*filter)(InstanceInfo*));
+  static unsigned OutputPortFilter(InstanceInfo* key);
+  static unsigned PulseFilter(InstanceInfo* key);
+  // Gives the window registry the load procedure and the instance lister.
+  static void Register();
+
+  void SetInstanceInfo(InstanceInfo* key);
+  InstanceInfo* GetInstanceInfo() const { return mInstance.get(); }
+  Kind GetKind() const { return mKind; }
+  void NfyGetWinSignature(Dstring& signature) const;
+  void Init() override;
+  void NfyInit() override;
+  void NfyTerminate() override;
+  int GetProps(int& restored, ConditionList& conditions);
+  int SetProps(ConditionList& conditions);
+  void InitVizSigs();
+  virtual int NfyPortInfo(unsigned long notice, ConditionList& conditions);
+  virtual int NfyViewDataUpdatedSysState(ConditionList& conditions);
+  virtual unsigned long NfyGetMenuItemState(unsigned short item);
+  virtual unsigned NfyItemHit(unsigned short item);
+  static int _NfyPortInfo(void* window, unsigned long notice, ConditionList& conditions);
+  static int _NfyViewDataUpdatedSysState(VyrDs* source, void* window, ConditionList& conditions);
+
+  waveform_display* GetDisplay() const { return mDisplay.get(); }
+  basic_dig_data* GetData() const { return mData.get(); }
+
+  // Puts the display's texts and choices into the window's widgets.
+  void SyncTexts();
+
+private:
+  void SetWinTitle();
+  void BindTexts();
+  void BindMarkerTexts();
+  void SetToolTips();
+  int TextTyped(void (waveform_display::*validate)(const char*), void* data);
+  int MarkerStepped(short which, void* data);
+  void ShowFailure(int result, ConditionList& conditions);
+
+  std::unique_ptr<basic_dig_data> mData;
+  std::unique_ptr<waveform_display> mDisplay;
+  std::unique_ptr<InstanceInfo> mInstance;
+  Kind mKind = Kind::None;
+  bool mSysStateRegistered = false;
+  bool mPortInfoRegistered = false;
+  bool mSyncing = false;
+};

@@ -1,0 +1,239 @@
+// wavewin.cpp - the waveform window's instances, its life, title, signature and notices
+#include "resultviews/wavewin.h"
+
+#include <cstring>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "containers/rwordered.h"
+#include "oikit/ndresources.h"
+#include "panelcore/coresources.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/statesources.h"
+#include "resultviews/basicdigdata.h"
+#include "resultviews/waveformdisplay.h"
+#include "segments/vyrsegmentpool.h"
+
+namespace {
+// The notices that concern the window: every port and terminal change but a move.
+constexpr unsigned long kPortInfoMask = 0x3bf;
+
+WavewinWaveWin::Kind KindOf(const InstanceInfo* key) {
+  if (!key) return WavewinWaveWin::Kind::None;
+  if (std::strcmp(key->IsA(), "PortInstanceInfo") == 0) return WavewinWaveWin::Kind::Port;
+  if (std::strcmp(key->IsA(), "InstanceInfo") == 0) return WavewinWaveWin::Kind::Pulses;
+  return WavewinWaveWin::Kind::None;
+}
+
+void Offer(RWOrdered& list, unsigned (*filter)(InstanceInfo*), InstanceInfo* key) {
+  if (!filter || filter(key))
+    list.insert(key);
+  else
+    delete key;
+}
+}  // namespace
+
+WavewinWaveWin::WavewinWaveWin(const char* module, const char* name) : NDWin(module, name) {}
+
+WavewinWaveWin::~WavewinWaveWin() {
+  mDisplay.reset();
+  mData.reset();
+  if (mPortInfoRegistered) CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+  if (mSysStateRegistered && CoreSources::mSystemStateDs)
+    CoreSources::mSystemStateDs->UnregisterProc(_NfyViewDataUpdatedSysState, this);
+}
+
+NDWin* WavewinWaveWin::LoadProc(InstanceInfo* key) {
+  auto* win = new WavewinWaveWin();
+  win->SetInstanceInfo(key);
+  return win;
+}
+
+unsigned WavewinWaveWin::OutputPortFilter(InstanceInfo* key) { return KindOf(key) == Kind::Port; }
+unsigned WavewinWaveWin::PulseFilter(InstanceInfo* key) { return KindOf(key) == Kind::Pulses; }
+
+void WavewinWaveWin::Register() { panelcore::SetToolWindow("wavewin.WaveWin", LoadProc, QueryAllPossibleInstances); }
+
+void WavewinWaveWin::QueryAllPossibleInstances(RWOrdered& list, unsigned (*filter)(InstanceInfo*)) {
+  ConditionList conditions;
+  FWBlocker blocker("WavewinWaveWin::QueryAllPossibleInstances", conditions);
+  if (blocker.Block()) return;
+  unsigned long ports = 0;
+  if (CPortInfo::GetNumPorts("PDAT", ports, conditions) != 0) ports = 0;
+  // Output port windows are offered only while the system is stopped.
+  const bool stopped = CoreSources::mSystemStateDs && CoreSources::mSystemStateDs->GetState() == 0;
+  for (unsigned long n = 1; stopped && n <= ports; ++n) {
+    Dstring segment;
+    segment.sprintf("Analyzer\\Capture.%lu", n);
+    unsigned exists = 0;
+    if (VyrSegmentPool::Exists(segment, exists, conditions) != 0 || !exists) continue;
+    Dstring portName;
+    if (CPortInfo::GetPortName("PDAT", n, portName, conditions) != 0) portName = "<unknown>";
+    Dstring label;
+    label.sprintf("Waveform on Output Port %lu (%s)", n, portName.c_str());
+    auto* key = new PortInstanceInfo();
+    key->SetInstanceName(label.c_str());
+    key->SetPortClass("PDAT");
+    key->SetPortNum(n);
+    Offer(list, filter, key);
+  }
+  unsigned long pulsePorts = 0;
+  if (CPortInfo::GetNumPorts("PPUL", pulsePorts, conditions) == 0 && pulsePorts > 0) {
+    auto* key = new InstanceInfo();
+    key->SetInstanceName("Pulses");
+    Offer(list, filter, key);
+  }
+}
+
+void WavewinWaveWin::SetInstanceInfo(InstanceInfo* key) {
+  ConditionList conditions;
+  FWBlocker blocker("WavewinWaveWin::SetInstanceInfo", conditions);
+  if (blocker.Block()) return;
+  const Kind kind = KindOf(key);
+  if (kind == Kind::None) return;
+  mKind = kind;
+  mInstance.reset(key->Clone());
+  mDisplay.reset();
+  mData = std::make_unique<basic_dig_data>();
+  const int hooked = kind == Kind::Port
+                         ? mData->HookOnOutputPort(long(static_cast<PortInstanceInfo*>(key)->GetPortNum()), conditions)
+                         : mData->HookOnPulses(conditions);
+  if (hooked) return;
+  mDisplay = std::make_unique<waveform_display>(dynamic_cast<WaveformSArea*>(GetNamedWgt("SArea")), mData.get());
+  BindTexts();
+  SetWinTitle();
+  if (kind == Kind::Port && CoreSources::mSystemStateDs) {
+    CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
+    mSysStateRegistered = true;
+  } else if (kind == Kind::Pulses) {
+    CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, "PDAT", kPortInfoMask);
+    mPortInfoRegistered = true;
+  }
+}
+
+void WavewinWaveWin::SetWinTitle() {
+  std::string title;
+  if (mKind == Kind::Port)
+    NDStrR::Format(title, NDStrR::Load("Wavewin", "WaveWinPortLabel").c_str(),
+                   {long(static_cast<PortInstanceInfo*>(mInstance.get())->GetPortNum())});
+  else
+    title = NDStrR::Load("Wavewin", "WaveWinPulseLabel");
+  SetLabel(title.c_str());
+}
+
+// Output port windows share one set of properties: their signature stays the bare one.
+void WavewinWaveWin::NfyGetWinSignature(Dstring& signature) const {
+  if (mKind == Kind::Port) return;
+  signature = "wavewin.WaveWin";
+  if (mKind == Kind::Pulses) signature += "@@Pulses";
+}
+
+void WavewinWaveWin::NfyInit() {
+  NDWin::NfyInit();
+  if (!mDisplay) return;
+  ConditionList conditions;
+  FWBlocker blocker("WavewinWaveWin::NfyInit", conditions);
+  if (blocker.Block()) return;
+  mDisplay->set_sarea_size(true);
+  mDisplay->configure_per_div_choice();
+  int restored = 0;
+  if (GetProps(restored, conditions) != 0) return;
+  if (!restored) InitVizSigs();
+  if (mKind == Kind::Pulses) mDisplay->set_display_type(1);
+}
+
+// The widgets initialise after the window: their texts are set once they have.
+void WavewinWaveWin::Init() {
+  NDWin::Init();
+  if (!mDisplay) return;
+  BindMarkerTexts();
+  SetToolTips();
+  SyncTexts();
+}
+
+void WavewinWaveWin::NfyTerminate() {
+  ConditionList conditions;
+  SetProps(conditions);
+  NDWin::NfyTerminate();
+}
+
+void WavewinWaveWin::InitVizSigs() {
+  if (!mDisplay) return;
+  std::vector<short> viz;
+  const short n = mDisplay->get_num_sig();
+  for (short i = 1; i <= n; ++i) {
+    const dig_sig_t& sig = *mDisplay->get_sig_info(i);
+    const bool dataBus = sig.term_no == 0 && (sig.port_kind == basic_dig_data::kInputPort ||
+                                              sig.port_kind == basic_dig_data::kOutputPort ||
+                                              sig.port_kind == basic_dig_data::kCaptMem);
+    if (dataBus && std::strcmp(sig.port_class, basic_dig_data::kPdat) == 0) {
+      // A one-bit bus shows its only terminal instead.
+      if (sig.num_bits >= 2)
+        viz.push_back(i);
+      else if (i < n)
+        viz.push_back(short(i + 1));
+    } else if (sig.port_kind == basic_dig_data::kCompMem && sig.term_no != 0) {
+      viz.push_back(i);
+    } else if (sig.port_class == basic_dig_data::kPpul && mKind == Kind::Pulses) {
+      viz.push_back(i);
+    }
+  }
+  mDisplay->set_viz_signals(viz.data(), short(viz.size()));
+}
+
+int WavewinWaveWin::_NfyPortInfo(void* window, unsigned long notice, ConditionList& conditions) {
+  return static_cast<WavewinWaveWin*>(window)->NfyPortInfo(notice, conditions);
+}
+
+int WavewinWaveWin::_NfyViewDataUpdatedSysState(VyrDs*, void* window, ConditionList& conditions) {
+  return static_cast<WavewinWaveWin*>(window)->NfyViewDataUpdatedSysState(conditions);
+}
+
+int WavewinWaveWin::NfyPortInfo(unsigned long notice, ConditionList& conditions) {
+  if (!mDisplay) return 0;
+  Dstring signature;
+  NfyGetWinSignature(signature);
+  if (notice & (0x9b | 0x100)) {
+    FWBlocker blocker("WavewinWaveWin::NfyPortInfo", conditions);
+    if (int result = blocker.Block()) return result;
+    if (int result = mDisplay->SetProps(signature.c_str(), conditions)) return result;
+    if (int result = mData->FreeSignalList(conditions)) return result;
+    if (int result = mData->AllocSignalList(conditions)) return result;
+    if (int result = mDisplay->sig_info_changed(conditions)) return result;
+    int found = 0;
+    return mDisplay->GetProps(signature.c_str(), found, conditions);
+  }
+  if (notice & 0x64) {
+    FWBlocker blocker("WavewinWaveWin::NfyPortInfo", conditions);
+    if (int result = blocker.Block()) return result;
+    const std::vector<short> viz(mDisplay->get_viz_signals(), mDisplay->get_viz_signals() + mDisplay->get_num_viz_sig());
+    if (int result = mData->UpdateSignalNames(conditions)) return result;
+    if (int result = mDisplay->sig_info_changed(conditions)) return result;
+    mDisplay->set_viz_signals(viz.data(), short(viz.size()));
+  }
+  return 0;
+}
+
+int WavewinWaveWin::NfyViewDataUpdatedSysState(ConditionList& conditions) {
+  if (!mDisplay || !CoreSources::mSystemStateDs) return 0;
+  FWBlocker blocker("WavewinWaveWin::NfyViewDataUpdatedSysState", conditions);
+  if (int result = blocker.Block()) return result;
+  if (CoreSources::mSystemStateDs->GetState() == 0) {
+    Enable();
+    if (int result = mData->UpdateData(conditions)) return result;
+    return mDisplay->data_changed(conditions);
+  }
+  Dstring mode;
+  if (FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:CONF?", mode, conditions) != 0) return 0;
+  const std::string head(mode.c_str(), std::min<std::size_t>(5, mode.length()));
+  // Running in a capture mode the memories are being refilled; any other mode has none.
+  if (head == "\"CAPT" || head == "\"ECAP" || head == "\"CCAP")
+    Disable();
+  else
+    Terminate();
+  return 0;
+}

@@ -1,0 +1,277 @@
+// wavewin_test.cpp - the waveform window of an analyzer output port on the real firmware
+// server: the instances offered, the signals shown first, its menu and its saved row height
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dataitem.h"
+#include "containers/rwordered.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
+#include "panelcore/coresources.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/statesources.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/profiles.h"
+#include "parser/chanlist.h"
+#include "parser/lisplist.h"
+#include "resultviews/basicdigdata.h"
+#include "resultviews/waveformdisplay.h"
+#include "resultviews/wavewin.h"
+#include "serverfixture.h"
+
+namespace {
+
+class WaveWindow : public ResultServerTest {
+protected:
+  // The profile outlives a test: every test starts without saved rows.
+  void SetUp() override {
+    ResultServerTest::SetUp();
+    ConditionList conditions;
+    ASSERT_EQ(0, VYRSettingProfile::SetValue(".VisibleSignals", Dstring("none"), conditions));
+  }
+  void TearDown() override {
+    if (win) {
+      win->Terminate();
+      delete win;
+    }
+    ResultServerTest::TearDown();
+  }
+  std::vector<std::string> Offered(unsigned (*filter)(InstanceInfo*)) {
+    RWOrdered keys;
+    WavewinWaveWin::QueryAllPossibleInstances(keys, filter);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < keys.entries(); ++i) {
+      auto* key = static_cast<InstanceInfo*>(keys[i]);
+      names.push_back(key->GetInstanceName().data());
+      delete key;
+    }
+    return names;
+  }
+  WavewinWaveWin* Open(unsigned long port) {
+    PortInstanceInfo key;
+    key.SetPortClass("PDAT");
+    key.SetPortNum(port);
+    win = static_cast<WavewinWaveWin*>(WavewinWaveWin::LoadProc(&key));
+    win->Init();
+    win->Show();
+    NDEvent::ProcessPending();
+    return win;
+  }
+
+  WavewinWaveWin* win = nullptr;
+};
+
+TEST_F(WaveWindow, OnlyCapturedPortsAreOfferedAndTheBusShowsFirst) {
+  EXPECT_TRUE(Offered(WavewinWaveWin::OutputPortFilter).empty());  // no data port yet
+  AnalyzerPortInCapture();
+  EXPECT_EQ((std::vector<std::string>{"Waveform on Output Port 1 (Ana)"}), Offered(WavewinWaveWin::OutputPortFilter));
+  EXPECT_TRUE(Offered(WavewinWaveWin::PulseFilter).empty());  // the demonstration has no pulse port
+
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  EXPECT_EQ(WavewinWaveWin::Kind::Port, w->GetKind());
+  waveform_display& display = *w->GetDisplay();
+  ASSERT_EQ(3, display.get_num_sig());
+  // The capture bus of two bits only; its terminals are not shown at first.
+  ASSERT_EQ(1, display.get_num_viz_sig());
+  EXPECT_EQ(1, display.get_viz_signals()[0]);
+  EXPECT_STREQ("Ana (Capt)", display.get_sig_info(1)->name);
+  const std::vector<std::string> expectedLabel = {"Waveform on Output Port 1"};
+  EXPECT_EQ(expectedLabel[0], std::string(w->GetLabel()));
+  // Output port windows show samples: time is greyed, samples enabled and checked.
+  EXPECT_EQ(16u | 1u | 8u, w->NfyGetMenuItemState(351));
+  EXPECT_EQ(16u | 2u | 4u, w->NfyGetMenuItemState(352));
+  EXPECT_EQ(0u, w->NfyGetMenuItemState(999));
+}
+
+TEST_F(WaveWindow, TheRowHeightIsKeptUnderTheSharedKey) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  ConditionList conditions;
+  unsigned long height = 7;
+  EXPECT_EQ(1u, w->NfyItemHit(343));
+  EXPECT_EQ(16u | 2u | 4u, w->NfyGetMenuItemState(343));
+  EXPECT_EQ(16u | 2u | 8u, w->NfyGetMenuItemState(341));
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(".SignalHeight", height, conditions));
+  EXPECT_EQ(2u, height);
+  EXPECT_EQ(1u, w->NfyItemHit(341));
+  EXPECT_EQ(16u | 2u | 4u, w->NfyGetMenuItemState(341));
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(".SignalHeight", height, conditions));
+  EXPECT_EQ(0u, height);
+  LispList visible;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(".VisibleSignals", visible, conditions));
+  EXPECT_EQ("((\"PDAT\",\"ANALYZER_PORT_CAPTMEM\",#H1u,#H0u))", std::string(visible.asExpression(0).c_str()));
+  // The next output port window reads them back.
+  win->Terminate();
+  delete win;
+  win = nullptr;
+  WavewinWaveWin* next = Open(1);
+  ASSERT_NE(nullptr, next->GetDisplay());
+  EXPECT_EQ(dig_row_small, next->GetDisplay()->get_row_height());
+  EXPECT_EQ(1, next->GetDisplay()->get_num_viz_sig());
+}
+
+TEST_F(WaveWindow, ZoomItemsFollowThePerDivisionTable) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  waveform_display& display = *w->GetDisplay();
+  EXPECT_DOUBLE_EQ(1.0, display.samples_per_div());
+  EXPECT_EQ(1u, w->NfyItemHit(331));
+  EXPECT_DOUBLE_EQ(0.75, display.samples_per_div());
+  EXPECT_EQ(1u, w->NfyItemHit(332));
+  EXPECT_EQ(1u, w->NfyItemHit(332));
+  EXPECT_DOUBLE_EQ(2.0, display.samples_per_div());
+  for (int i = 0; i < 10; ++i) w->NfyItemHit(332);
+  EXPECT_EQ(16u | 1u, w->NfyGetMenuItemState(332));
+  EXPECT_EQ(16u | 2u, w->NfyGetMenuItemState(331));
+}
+
+TEST_F(WaveWindow, NoticesRenameInPlaceOrRebuildAndRestoreTheRows) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  waveform_display& display = *w->GetDisplay();
+  const short rows[] = {3, 1};
+  display.set_viz_signals(rows, 2);
+  ConditionList conditions;
+  // A rename keeps the user's rows and their order.
+  ASSERT_EQ(0, CPortInfo::RenameTerm("PDAT", 1, 2, "Lane2", conditions));
+  ASSERT_EQ(0, w->NfyPortInfo(0x20, conditions));
+  ASSERT_EQ(2, display.get_num_viz_sig());
+  EXPECT_EQ(3, display.get_viz_signals()[0]);
+  EXPECT_STREQ("Lane2", display.get_sig_info(3)->name);
+  // An appended terminal rebuilds the list and restores the rows from the profile.
+  ASSERT_EQ(0, CPortInfo::AppendTerm("PDAT", 1, "Lane3", 3, conditions));
+  ASSERT_EQ(0, w->NfyPortInfo(0x08, conditions));
+  EXPECT_EQ(4, display.get_num_sig());
+  ASSERT_EQ(2, display.get_num_viz_sig());
+  EXPECT_EQ(3, display.get_viz_signals()[0]);
+  EXPECT_EQ(1, display.get_viz_signals()[1]);
+}
+
+TEST_F(WaveWindow, SavedRowsOfAnotherShapeOrMatchingNothingAreLeftOut) {
+  AnalyzerPortInCapture();
+  ConditionList conditions;
+  ASSERT_EQ(0, VYRSettingProfile::SetValue(".VisibleSignals", Dstring("no rows"), conditions));
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  // Not found: the window chose its own rows, the capture bus.
+  ASSERT_EQ(1, w->GetDisplay()->get_num_viz_sig());
+  EXPECT_EQ(1, w->GetDisplay()->get_viz_signals()[0]);
+  LispList rows;
+  for (unsigned long term : {9ul, 2ul}) {
+    LispList row;
+    row.append(DataItem(Dstring("PDAT")));
+    row.append(DataItem(Dstring("ANALYZER_PORT_CAPTMEM")));
+    row.append(DataItem(1ul));
+    row.append(DataItem(term));
+    rows.append(LispListElement(row));
+  }
+  ASSERT_EQ(0, VYRSettingProfile::SetValue(".VisibleSignals", rows, conditions));
+  int found = 0;
+  ASSERT_EQ(0, w->GetDisplay()->GetProps("", found, conditions));
+  EXPECT_EQ(1, found);
+  ASSERT_EQ(1, w->GetDisplay()->get_num_viz_sig());  // terminal 9 matches no signal
+  EXPECT_EQ(3, w->GetDisplay()->get_viz_signals()[0]);
+}
+
+TEST_F(WaveWindow, TheTextsAndThePerDivisionChoiceFollowTheDisplay) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  auto* choice = dynamic_cast<NDCBox*>(w->GetNamedWgt("PerDivChoice"));
+  ASSERT_NE(nullptr, choice);
+  ASSERT_EQ(11, choice->GetMaxElts());
+  EXPECT_STREQ("200", choice->GetEltLabel(0));
+  EXPECT_EQ(7, choice->GetCurElt());  // 1 sa/div.
+  EXPECT_STREQ("sa/div.", w->GetNamedWgt("PerDivRLab")->GetLabel());
+  // The memory holds no sample: the range runs from 1 - T to 0 - T.
+  EXPECT_STREQ("Range 0 to -1 sa", w->GetNamedWgt("SampleRangeLab")->GetLabel());
+  // Choosing an element applies it; the menu's zoom moves the choice along.
+  choice->SelectElt(9, 1);
+  EXPECT_DOUBLE_EQ(0.5, w->GetDisplay()->samples_per_div());
+  w->NfyItemHit(332);
+  EXPECT_EQ(8, choice->GetCurElt());
+  // A typed limit moves the view; its text then shows the sample at the left edge.
+  auto* left = dynamic_cast<NDSTEd*>(w->GetNamedWgt("LeftLimitText"));
+  ASSERT_NE(nullptr, left);
+  const long before = w->GetDisplay()->view().x;
+  left->SetFocus();
+  left->Insert("x");
+  EXPECT_EQ(1, left->ProposeLoseFocus());  // no number: ignored, the text is the display's again
+  EXPECT_EQ(before, w->GetDisplay()->view().x);
+  EXPECT_EQ(w->GetDisplay()->left_limit_text(), std::string(left->GetText()));
+  EXPECT_STREQ("Leftmost visible sample number", left->GetHelp());
+  NDSTEd* markerA = dynamic_cast<NDCBox*>(w->GetNamedWgt("MarkerAText"))->GetSTEd();
+  ASSERT_NE(nullptr, markerA);
+  EXPECT_STREQ("Position of Marker A", markerA->GetHelp());
+  // A typed marker outside the data (the memory is empty) is refused: its place comes back.
+  markerA->SetFocus();
+  markerA->Insert("7");
+  markerA->ProposeLoseFocus();
+  EXPECT_EQ(w->GetDisplay()->marker_text(1), std::string(markerA->GetText()));
+  EXPECT_EQ(1, w->GetDisplay()->get_marker(1));
+}
+
+TEST_F(WaveWindow, ThePulsesWindowShowsThePulseTerminalsInTime) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PPUL", "INPUT_PORT", CONN_ELECTRICAL, 2, "P", conditions));
+  for (unsigned long t = 1; t <= 2; ++t) {
+    ChanList conns;
+    conns.Append(1, 2, t, nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PPUL", 1, t, conns, conditions));
+  }
+  EXPECT_EQ((std::vector<std::string>{"Pulses"}), Offered(WavewinWaveWin::PulseFilter));
+  InstanceInfo key;
+  win = static_cast<WavewinWaveWin*>(WavewinWaveWin::LoadProc(&key));
+  win->Init();
+  win->Show();
+  NDEvent::ProcessPending();
+  ASSERT_NE(nullptr, win->GetDisplay());
+  EXPECT_EQ(WavewinWaveWin::Kind::Pulses, win->GetKind());
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@Pulses", std::string(signature.c_str()));
+  EXPECT_STREQ("Waveform of the Pulse Ports", win->GetLabel());
+  waveform_display& display = *win->GetDisplay();
+  EXPECT_EQ(1u, display.is_display_type_time());
+  EXPECT_EQ(10000, display.get_tot_num_samples());
+  ASSERT_EQ(2, display.get_num_viz_sig());
+  EXPECT_EQ(2u, display.get_sig_info(display.get_viz_signals()[1])->term_no);
+  // Time is offered, samples greyed.
+  EXPECT_EQ(16u | 2u | 4u, win->NfyGetMenuItemState(351));
+  EXPECT_EQ(16u | 1u | 8u, win->NfyGetMenuItemState(352));
+  // The window hears of data port changes only: a pulse terminal disconnected changes nothing
+  // until a data port is appended, which rebuilds the list.
+  ASSERT_EQ(0, CPortInfo::DisconnectConns("PPUL", 1, 1, conditions));
+  EXPECT_EQ(2, display.get_num_sig());
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 1, "D", conditions));
+  ASSERT_EQ(1, display.get_num_sig());
+  EXPECT_EQ(2u, display.get_sig_info(1)->term_no);
+}
+
+TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  ConditionList conditions;
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << conditions.length();
+  ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
+  EXPECT_FALSE(w->IsEnabled());
+  EXPECT_TRUE(Offered(WavewinWaveWin::OutputPortFilter).empty());  // nothing offered while running
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
+  ASSERT_EQ(SysProg, CoreSources::mSystemStateDs->GetState());
+  EXPECT_TRUE(w->IsEnabled());
+  EXPECT_FALSE(w->IsTerminated());
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions));
+  EXPECT_TRUE(w->IsTerminated());
+  CoreSources::mRunStopDs->Stop(conditions);
+}
+
+}  // namespace
