@@ -9,6 +9,7 @@
 #include "panelcore/vyrparfield.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
+#include "sequences/csequence.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
@@ -28,4 +29,5 @@ void panelcore::RegisterClasses() {
   VyrParLb::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
+  CSequence::RegisterNeighbours();
 }
