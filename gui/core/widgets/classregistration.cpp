@@ -9,7 +9,6 @@
 #include "panelcore/vyrparfield.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
-#include "sequences/csequence.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
@@ -29,5 +28,4 @@ void panelcore::RegisterClasses() {
   VyrParLb::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
-  CSequence::RegisterNeighbours();
 }

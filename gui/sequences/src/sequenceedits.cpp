@@ -96,9 +96,9 @@ int CSequence::DeleteBlock(unsigned long b, ConditionList& conditions) {
     }
   }
   delete mBlocks.removeAt(b - 1);
-  int result = WriteSequence(conditions);
-  if (result == 0 && GetNumBlocks() == 0) result = AddBlockAfter(0, conditions);
-  return result;
+  // The instrument takes no empty sequence: the last block gives way to a default block at once.
+  if (GetNumBlocks() == 0) return AddBlockAfter(0, conditions);
+  return WriteSequence(conditions);
 }
 
 int CSequence::CopyBlock(unsigned long b, ConditionList& conditions) {
