@@ -4,6 +4,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
 #include "sequences/csequence.h"
 #include "sequencetextitems.h"
 
@@ -13,69 +14,59 @@ int CSequence::EditBlock(unsigned long b, ConditionList& conditions, Edit edit) 
   return WriteSequence(conditions);
 }
 
-int CSequence::InsertBlock(unsigned long position, CSequenceBlock* block, ConditionList& conditions) {
+int CSequence::BlockToInsert(CSequenceBlock* given, std::unique_ptr<CSequenceBlock>& block,
+                             ConditionList& conditions) {
+  block.reset(given);
+  if (!block) {
+    // A default block in a model without blocks gets a segment on every data port of the system.
+    if (mNumPorts == 0) {
+      if (int result = CPortInfo::GetNumPorts("PDAT", mNumPorts, conditions)) return result;
+    }
+    int result = 0;
+    block = std::make_unique<CSequenceBlock>(result, conditions, mNumPorts, true);
+    if (result != 0) {
+      block.reset();
+      return result;
+    }
+  }
+  block->mLoops.assign(_numLoopLevels, nullptr);
+  return 0;
+}
+
+int CSequence::PlaceBlock(CSequenceBlock* block, unsigned long neighbour, LOOP_STATUS joinA, LOOP_STATUS joinB,
+                          unsigned long firstShifted, unsigned long position, ConditionList& conditions) {
+  for (unsigned long l = 1; neighbour >= 1 && neighbour <= GetNumBlocks() && l <= _numLoopLevels; ++l) {
+    const LOOP_STATUS status = GetLoopStatus(neighbour, l);
+    if (status != joinA && status != joinB) continue;
+    CLoop* loop = FindLoop(neighbour, l);
+    ++loop->mLength;
+    loop->mLevel = l;
+    block->mLoops[l - 1] = loop;
+  }
+  for (std::size_t i = 0; i < mLoops.entries(); ++i) {
+    auto* loop = static_cast<CLoop*>(mLoops[i]);
+    if (loop->mStart >= firstShifted) ++loop->mStart;
+  }
   mBlocks.insertAt(position, block);
   return WriteSequence(conditions);
 }
 
-namespace {
-
-// A new default block unless one is given; the model owns it from here.
-std::unique_ptr<CSequence::CSequenceBlock> SequenceBlockToInsert(CSequence::CSequenceBlock* given, unsigned long ports,
-                                                         int& result, ConditionList& conditions) {
-  result = 0;
-  if (given != nullptr) return std::unique_ptr<CSequence::CSequenceBlock>(given);
-  auto block = std::make_unique<CSequence::CSequenceBlock>(result, conditions, ports, true);
-  if (result != 0) block.reset();
-  return block;
-}
-
-}  // namespace
-
 int CSequence::AddBlockBefore(unsigned long b, ConditionList& conditions, CSequenceBlock* given) {
-  std::unique_ptr<CSequenceBlock> owned(given);
+  std::unique_ptr<CSequenceBlock> block(given);
   FWBlocker blocker("CSequence::AddBlockBefore", conditions);
   if (int result = blocker.Block()) return result;
-  int result = 0;
-  std::unique_ptr<CSequenceBlock> block = SequenceBlockToInsert(owned.release(), mNumPorts, result, conditions);
-  if (result != 0) return result;
-  block->mLoops.assign(_numLoopLevels, nullptr);
-  for (unsigned long l = 1; l <= _numLoopLevels && b <= GetNumBlocks(); ++l) {
-    const LOOP_STATUS status = GetLoopStatus(b, l);
-    if (status != LoopLast && status != LoopInside) continue;
-    CLoop* loop = FindLoop(b, l);
-    ++loop->mLength;
-    loop->mLevel = l;
-    block->mLoops[l - 1] = loop;
-  }
-  for (std::size_t i = 0; i < mLoops.entries(); ++i) {
-    auto* loop = static_cast<CLoop*>(mLoops[i]);
-    if (loop->mStart >= b) ++loop->mStart;
-  }
-  return InsertBlock(b - 1, block.release(), conditions);
+  if (int result = BlockToInsert(block.release(), block, conditions)) return result;
+  // Inside a loop or before its last block, the new block joins it.
+  return PlaceBlock(block.release(), b, LoopLast, LoopInside, b, b - 1, conditions);
 }
 
 int CSequence::AddBlockAfter(unsigned long b, ConditionList& conditions, CSequenceBlock* given) {
-  std::unique_ptr<CSequenceBlock> owned(given);
+  std::unique_ptr<CSequenceBlock> block(given);
   FWBlocker blocker("CSequence::AddBlockAfter", conditions);
   if (int result = blocker.Block()) return result;
-  int result = 0;
-  std::unique_ptr<CSequenceBlock> block = SequenceBlockToInsert(owned.release(), mNumPorts, result, conditions);
-  if (result != 0) return result;
-  block->mLoops.assign(_numLoopLevels, nullptr);
-  for (unsigned long l = 1; b != 0 && l <= _numLoopLevels; ++l) {
-    const LOOP_STATUS status = GetLoopStatus(b, l);
-    if (status != LoopFirst && status != LoopInside) continue;
-    CLoop* loop = FindLoop(b, l);
-    ++loop->mLength;
-    loop->mLevel = l;
-    block->mLoops[l - 1] = loop;
-  }
-  for (std::size_t i = 0; i < mLoops.entries(); ++i) {
-    auto* loop = static_cast<CLoop*>(mLoops[i]);
-    if (loop->mStart > b) ++loop->mStart;
-  }
-  return InsertBlock(b, block.release(), conditions);
+  if (int result = BlockToInsert(block.release(), block, conditions)) return result;
+  // After the first block of a loop of two or more, or inside one, the new block joins it.
+  return PlaceBlock(block.release(), b, LoopFirst, LoopInside, b + 1, b, conditions);
 }
 
 int CSequence::DeleteBlock(unsigned long b, ConditionList& conditions) {

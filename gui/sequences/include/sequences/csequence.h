@@ -210,7 +210,12 @@ private:
   // Sets a field of block b, then writes.
   template <typename Edit>
   int EditBlock(unsigned long b, ConditionList& conditions, Edit edit);
-  int InsertBlock(unsigned long position, CSequenceBlock* block, ConditionList& conditions);
+  // The given block, or a new default one; its loop table sized for the levels.
+  int BlockToInsert(CSequenceBlock* given, std::unique_ptr<CSequenceBlock>& block, ConditionList& conditions);
+  // Puts the block at position (0-based): it joins the loops in which the neighbour block has
+  // status joinA or joinB, and loops starting at firstShifted or later start one block later.
+  int PlaceBlock(CSequenceBlock* block, unsigned long neighbour, LOOP_STATUS joinA, LOOP_STATUS joinB,
+                 unsigned long firstShifted, unsigned long position, ConditionList& conditions);
   // Blocks and loops of a list pair destroyed, the loops no longer leaving this model.
   static void DestroyLists(RWOrdered& blocks, RWOrdered& loops);
   int ReadEvents(ConditionList& conditions);

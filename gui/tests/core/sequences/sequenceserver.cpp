@@ -3,6 +3,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/portinfo.h"
 
 int SequenceView::NfyViewDataUpdated(VyrDs* source, ConditionList&) {
   auto* sequence = static_cast<CSequence*>(source);
@@ -33,9 +34,8 @@ std::string SequenceServerTest::Answer(const char* tail) {
 }
 
 void SequenceServerTest::DeletePorts() {
-  Dstring answer;
-  ConditionList refusedWithoutPorts;
-  FrontdeskInst::Call(Cmd(":SGEN:PDAT:DEL"), answer, refusedWithoutPorts);
+  ConditionList conditions;
+  EXPECT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
 }
 
 void SequenceServerTest::SetUp() {

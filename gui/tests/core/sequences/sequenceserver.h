@@ -23,7 +23,7 @@ class SequenceServerTest : public SegmentServerTest {
 protected:
   void SetUp() override;
   void TearDown() override;
-  // Deletes the data ports (refused when there are none).
+  // Deletes every data port.
   static void DeletePorts();
   // Sends the command on the GUI's handle; its result.
   static int Send(const std::string& tail);
