@@ -8,8 +8,13 @@
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/neighbours.h"
+#include "panelcore/portinfo.h"
 #include "riglink/vyrinstrument.h"
 #include "sequenceserver.h"
+#include "segments/segmentbuffer.h"
+#include "segments/vyrsegmentds.h"
+#include "segments/vyrsegmentpool.h"
 #include "sequences/sequenceevents.h"
 
 namespace {
@@ -127,9 +132,82 @@ TEST_F(SequenceExchangeTest, NewBlocksGetDefaultSegmentsByPortType) {
   EXPECT_STREQ("PAUSE0", sequence_->GetSegment(1, 2).c_str());
   EXPECT_STREQ("PAUSE", sequence_->GetSegment(1, 3).c_str());
   EXPECT_EQ(SeqSegDontCare, sequence_->GetType(3, 2));
-  ASSERT_EQ(0, sequence_->SetSegment(3, 2, "", conditions, SeqSegDontCare));
   ASSERT_EQ(0, sequence_->SetDefaultSegment(3, 2, conditions)) << Messages(conditions);
   EXPECT_EQ(SeqSegPause0, sequence_->GetType(3, 2));
+  // A capture configuration gives the output ports "ACQUIRE"; another one beginning with a C
+  // does not.
+  const struct {
+    const char* configuration;
+    SeqSegType output;
+  } configurations[] = {{":SGEN:GLOB:CONF:CAPT", SeqSegAcquire}, {":SGEN:GLOB:CONF:CCAP ONES", SeqSegPause}};
+  for (const auto& c : configurations) {
+    Send(c.configuration);
+    ASSERT_EQ(0, sequence_->AddBlockAfter(0, conditions)) << Messages(conditions);
+    EXPECT_EQ(c.output, sequence_->GetType(1, 1)) << c.configuration;
+    EXPECT_EQ(SeqSegPause0, sequence_->GetType(1, 2)) << c.configuration;
+    EXPECT_EQ(c.output, sequence_->GetType(1, 3)) << c.configuration;
+  }
+  Send(":SGEN:GLOB:CONF:ECO ZER");
+}
+
+// Before a run every segment of the sequence writes the pending changes of its pooled data
+// source; pseudo segments name none.
+TEST_F(SequenceExchangeTest, SegmentsOfTheSequenceWriteTheirPendingChanges) {
+  VyrSegmentDs* ds = OpenNew("SEQSYNC", "01", 1, 8);
+  ASSERT_NE(nullptr, ds);
+  ConditionList conditions;
+  SegmentBuffer* buffer = nullptr;
+  ASSERT_EQ(0, ds->CreateBuffer(buffer, conditions));
+  ASSERT_EQ(0, ds->SetBufferStartAndLength(buffer, 0, 8, conditions));
+  ASSERT_EQ(0, ds->SetState(buffer, 2, 0, '1', conditions));
+  sequence_->DisableUpdate();
+  ASSERT_EQ(0, sequence_->SetSegment(2, 3, ds->GetSegmentName(), conditions, SeqSegNamed));
+  sequence_->EnableUpdate();
+  Mark();
+  ASSERT_EQ(0, sequence_->SyncSegments(conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog("PATT:DATA ")) << LogSinceMark();
+  Mark();
+  ASSERT_EQ(0, sequence_->SyncSegments(conditions)) << Messages(conditions);
+  EXPECT_EQ(0, CountInLog("PATT:DATA ")) << "nothing pending any more";
+  EXPECT_EQ(0, ds->DestroyBuffer(buffer, conditions));
+  VyrSegmentPool::FreeDs(ds);
+}
+
+// An answer that does not read leaves the sequence as it was, never half read (the instrument
+// keeps an events text of nine events as it gets it).
+TEST_F(SequenceExchangeTest, AFailedReadKeepsThePreviousModel) {
+  ConditionList conditions;
+  ASSERT_EQ(0, sequence_->SetBlockLength(2, 160, conditions)) << Messages(conditions);
+  view_.kinds.clear();
+  Send(":SGEN:GLOB:SEQ:EVEN (3.0,(A,1,()),(,0,()),(,0,()),(,0,()),(,0,()),(,0,()),(,0,()),(,0,()),(,0,()))");
+  Send(":SGEN:GLOB:SEQ " + Sequence(Block(320)));
+  EXPECT_EQ(1, sequence_->ReadSequence(conditions, 1));
+  EXPECT_EQ(std::vector<long>{61503}, TokenIds(conditions));
+  EXPECT_STREQ("", sequence_->GetEventTable().GetName(0).c_str()) << "the events are emptied";
+  EXPECT_EQ(3u, sequence_->GetNumBlocks());
+  EXPECT_EQ(3u, sequence_->GetNumPorts());
+  EXPECT_EQ(160u, sequence_->GetBlockLength(2));
+  EXPECT_TRUE(view_.kinds.empty());
+}
+
+// The start-up reaches the model through the port information and the neighbour table.
+TEST_F(SequenceExchangeTest, TheStartUpFindsTheModelThroughItsEntries) {
+  CSequence::RegisterNeighbours();
+  CSequence::EndNumLoopLevels();
+  const panelcore::Neighbours& neighbours = panelcore::GetNeighbours();
+  ConditionList conditions;
+  EXPECT_EQ(0u, neighbours.isNumLoopLevelsInitialized());
+  ASSERT_EQ(0, neighbours.initNumLoopLevels(conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, neighbours.isNumLoopLevelsInitialized());
+  EXPECT_EQ(5u, CSequence::GetNumLoopLevels());
+  CPortInfo::Init();
+  CSequence* model = CPortInfo::GetSequence();
+  ASSERT_NE(nullptr, model);
+  EXPECT_EQ(0, neighbours.syncSegments(conditions));
+  CPortInfo::End();
+  EXPECT_EQ(nullptr, CPortInfo::GetSequence());
+  CPortInfo::SetSequenceEntryPoints({});
+  panelcore::GetNeighbours() = panelcore::Neighbours();
 }
 
 // Deleting the only block leaves one default block; the instrument never gets an empty sequence.

@@ -65,6 +65,9 @@ void SequenceServerTest::TearDown() {
 }
 
 void SequenceServerTest::Start(const std::string& text) {
+  std::string events = "(3.0";
+  for (int e = 0; e < 10; ++e) events += ",(,0,(('x','xxxxxxxx','xx',IGNORE)))";
+  Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
   Send(":SGEN:GLOB:SEQ " + text);
   ConditionList conditions;
   ASSERT_EQ(0, sequence_->ReadSequence(conditions, 1)) << Messages(conditions);

@@ -29,7 +29,8 @@ protected:
   static int Send(const std::string& tail);
   // The instrument's sequence text.
   static std::string Answer(const char* tail);
-  // Sets the instrument's sequence and reads it into the model with force; the view forgets.
+  // Sets the instrument's sequence (and ten events of one qualifier each) and reads it into the
+  // model with force; the view forgets.
   void Start(const std::string& text);
   // The model's sequence text.
   std::string Text() const;
