@@ -28,6 +28,8 @@ int CSequence::asExpression(Dstring& text, ConditionList& conditions) const {
     return 0;
   }
   text = "(3.0,";
+  // About what a block of pseudo segments takes, so that the text grows only now and then.
+  text.prealloc(GetNumBlocks() * (48 + 12 * mNumPorts));
   text += ScpiQuoted(GetBlock(1)->mLabel);
   text += ',';
   const int result = AppendBlockExpression(text, 1, GetNumBlocks(), _numLoopLevels, conditions);

@@ -187,6 +187,9 @@ protected:
   unsigned long GetHighestLoopLevel(unsigned long b, unsigned long n) const;
   void Clear();
 
+  RWOrdered mBlocks{64};
+  RWOrdered mLoops{64};
+
   // Writers: each appends to the text and answers 0 or 1 (impossible nesting reported).
   int AppendBlockExpression(Dstring& text, unsigned long first, unsigned long last, unsigned long levels,
                             ConditionList& conditions) const;
@@ -225,8 +228,6 @@ private:
 
   unsigned long mNumPorts = 0;
   Dstring mCachedText;
-  RWOrdered mBlocks{64};
-  RWOrdered mLoops{64};
   SequenceNfyData mNfyData;
   VyrSequenceDsModificationEnum mLastModification = SeqModNothing;
   unsigned long mUpdateDisabled = 0;
