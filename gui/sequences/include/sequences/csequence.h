@@ -190,6 +190,10 @@ protected:
   RWOrdered mBlocks{64};
   RWOrdered mLoops{64};
 
+  static unsigned long _numLoopLevels;
+  static unsigned _mIsNumLoopLevelsInitialized;
+  static CSequenceBlock* BlockClipboard;
+
   // Writers: each appends to the text and answers 0 or 1 (impossible nesting reported).
   int AppendBlockExpression(Dstring& text, unsigned long first, unsigned long last, unsigned long levels,
                             ConditionList& conditions) const;
@@ -233,9 +237,6 @@ private:
   unsigned long mUpdateDisabled = 0;
   std::unique_ptr<CEventTable> mEvents;
 
-  static unsigned long _numLoopLevels;
-  static unsigned _mIsNumLoopLevelsInitialized;
-  static CSequenceBlock* BlockClipboard;
 };
 
 // One loop: blocks start to start+length-1 on one level; 0 iterations is infinite. Made for a
