@@ -39,6 +39,8 @@ bool IsText(const LispListElement& element) {
 
 bool IsWhole(const LispListElement& element, unsigned long& value) {
   if (!element.isAtom() || element.getDI().ValueType() != DIintT) return false;
+  // The model's numbers are unsigned 32-bit: a negative or larger one is none.
+  if (element.getDI().i() < 0 || element.getDI().i() > 0xFFFFFFFFL) return false;
   value = static_cast<unsigned long>(element.getDI().i());
   return true;
 }
