@@ -15,7 +15,7 @@ SeqSegType PseudoType(const Dstring& word);
 Dstring SingleQuoted(const Dstring& text);
 // An atom holding a text, quoted or bare.
 bool IsText(const LispListElement& element);
-// An atom holding a whole number from 0 to 2^32-1.
+// An atom holding a whole number that is not negative (and fits 32 bits).
 bool IsWhole(const LispListElement& element, unsigned long& value);
 // The tag of a segment item: 2 a named segment, 1 a pseudo word, 0 none.
 long SegmentTag(const DataItem& item);

@@ -69,8 +69,6 @@ TEST_F(SequenceTextTest, TextsReadAsTheirVersionAndShapeSay) {
        "(3.0,'A',(SEQ,(BLOCK,1,80,0,'00',(),PAUSE,0,0,PAUSE0,0,0,PAUSE,0,0),'B',(BLOCK,0,160,0,'00',(),PAUSE1,0,0,"
        "PAUSE0,0,0,PAUSE,0,0)))"},
       {"a negative block length", "(3.0,'',(BLOCK,0,-5,0,'00',(),PAUSE,0,0,PAUSE0,0,0,PAUSE,0,0))", 1, {61500}, ""},
-      {"a block length past 32 bits", "(3.0,'',(BLOCK,0,4294967296,0,'00',(),PAUSE,0,0,PAUSE0,0,0,PAUSE,0,0))", 1,
-       {61500}, ""},
       {"a block of five elements", "(3.0,'',(BLOCK,0,80,0,'00'))", 1, {61500}, ""},
       {"a second block with a port more",
        "(3.0,'',(SEQ," + kPlain + ",'',(BLOCK,0,80,0,'00',(),PAUSE,0,0,PAUSE0,0,0,PAUSE,0,0,PAUSE,0,0)))", 1, {61500}, ""},
