@@ -60,64 +60,55 @@ std::string LongText() {
   return "(3.0,\"\",(LOOP5,0,INF,\"00\"," + body + ")))";
 }
 
-void BM_SequenceWriteReadAnalyze(benchmark::State& state) {
+// The peer connected, its loop levels read, and the outermost firmware block held as in the GUI.
+struct Session {
+  Session() {
+    CSequence::InitNumLoopLevels(conditions);
+    blocker.Block();
+  }
+  ~Session() { CSequence::EndNumLoopLevels(); }
   LoopLevelPeer peer;
   ConditionList conditions;
-  CSequence::InitNumLoopLevels(conditions);
-  // As in the GUI, under the outermost firmware block of the operation.
-  FWBlocker blocker("sequencemodel_bench", conditions);
-  blocker.Block();
+  FWBlocker blocker{"sequencemodel_bench", conditions};
+};
+
+void BM_SequenceWriteReadAnalyze(benchmark::State& state) {
+  Session session;
   auto* before = new BenchSequence;
   auto* after = new BenchSequence;
-  before->fromExpression(LongText().c_str(), conditions);
-  after->fromExpression(LongText().c_str(), conditions);
+  before->fromExpression(LongText().c_str(), session.conditions);
+  after->fromExpression(LongText().c_str(), session.conditions);
   for (auto _ : state) {
     Dstring text;
-    after->asExpression(text, conditions);
-    after->fromExpression(text, conditions);
-    benchmark::DoNotOptimize(after->ChangesSince(*before, conditions));
+    after->asExpression(text, session.conditions);
+    after->fromExpression(text, session.conditions);
+    benchmark::DoNotOptimize(after->ChangesSince(*before, session.conditions));
   }
   state.counters["blocks"] = static_cast<double>(after->GetNumBlocks());
   before->Release();
   after->Release();
-  CSequence::EndNumLoopLevels();
 }
 BENCHMARK(BM_SequenceWriteReadAnalyze)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
-
 // Its two halves: the text written, and read (of which the parser's reading takes the larger part).
 void BM_SequenceWrite(benchmark::State& state) {
-  LoopLevelPeer peer;
-  ConditionList conditions;
-  CSequence::InitNumLoopLevels(conditions);
-  // As in the GUI, under the outermost firmware block of the operation.
-  FWBlocker blocker("sequencemodel_bench", conditions);
-  blocker.Block();
+  Session session;
   auto* sequence = new BenchSequence;
-  sequence->fromExpression(LongText().c_str(), conditions);
+  sequence->fromExpression(LongText().c_str(), session.conditions);
   for (auto _ : state) {
     Dstring text;
-    benchmark::DoNotOptimize(sequence->asExpression(text, conditions));
+    benchmark::DoNotOptimize(sequence->asExpression(text, session.conditions));
   }
   sequence->Release();
-  CSequence::EndNumLoopLevels();
 }
 BENCHMARK(BM_SequenceWrite)->Unit(benchmark::kMillisecond);
 
 void BM_SequenceRead(benchmark::State& state) {
-  LoopLevelPeer peer;
-  ConditionList conditions;
-  CSequence::InitNumLoopLevels(conditions);
-  // As in the GUI, under the outermost firmware block of the operation.
-  FWBlocker blocker("sequencemodel_bench", conditions);
-  blocker.Block();
+  Session session;
   auto* sequence = new BenchSequence;
   const Dstring text(LongText().c_str());
-  for (auto _ : state) benchmark::DoNotOptimize(sequence->fromExpression(text, conditions));
+  for (auto _ : state) benchmark::DoNotOptimize(sequence->fromExpression(text, session.conditions));
   sequence->Release();
-  CSequence::EndNumLoopLevels();
 }
 BENCHMARK(BM_SequenceRead)->Unit(benchmark::kMillisecond);
 

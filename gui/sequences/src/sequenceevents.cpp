@@ -25,11 +25,11 @@ int EventTextSyntax(ConditionList& conditions) {
 
 const Dstring& CSequence::CQualifier::AsExpression() {
   mText = "(";
-  mText += SingleQuoted(mCommand);
+  mText += ScpiQuoted(mCommand, '\'');
   mText += ',';
-  mText += SingleQuoted(mPod);
+  mText += ScpiQuoted(mPod, '\'');
   mText += ',';
-  mText += SingleQuoted(mVxi);
+  mText += ScpiQuoted(mVxi, '\'');
   mText += ',';
   mText += mBoards;
   mText += ')';

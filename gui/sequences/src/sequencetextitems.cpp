@@ -23,16 +23,6 @@ SeqSegType PseudoType(const Dstring& word) {
   return SeqSegNamed;
 }
 
-Dstring SingleQuoted(const Dstring& text) {
-  Dstring quoted("'");
-  for (unsigned long i = 0; i < text.length(); ++i) {
-    if (text[i] == '\'') quoted += '\'';
-    quoted += text[i];
-  }
-  quoted += '\'';
-  return quoted;
-}
-
 bool IsText(const LispListElement& element) {
   return element.isAtom() && element.getDI().ValueType() == DIstringT;
 }

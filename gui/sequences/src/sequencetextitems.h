@@ -11,8 +11,6 @@ class LispListElement;
 const char* PseudoWord(int type);
 // The kind a pseudo word names; SeqSegNamed for any other word.
 SeqSegType PseudoType(const Dstring& word);
-// The text between single quotes, an inner single quote doubled.
-Dstring SingleQuoted(const Dstring& text);
 // An atom holding a text, quoted or bare.
 bool IsText(const LispListElement& element);
 // An atom holding a whole number that is not negative (and fits 32 bits).
