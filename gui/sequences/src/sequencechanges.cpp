@@ -7,15 +7,15 @@
 
 namespace {
 
-using Block = CSequence::CSequenceBlock;
-using Loop = CSequence::CLoop;
+using SeqBlock = CSequence::CSequenceBlock;
+using SeqLoop = CSequence::CLoop;
 
-const Block& BlockAt(const RWOrdered& blocks, std::size_t i) { return *static_cast<const Block*>(blocks[i]); }
-Loop* LoopAt(const RWOrdered& loops, std::size_t i) { return static_cast<Loop*>(loops[i]); }
+const SeqBlock& BlockAt(const RWOrdered& blocks, std::size_t i) { return *static_cast<const SeqBlock*>(blocks[i]); }
+SeqLoop* LoopAt(const RWOrdered& loops, std::size_t i) { return static_cast<SeqLoop*>(loops[i]); }
 
 // What one changed block at the same place tells, or 18; SeqModNothing with ports false when
 // the two have different numbers of ports (nothing is told then).
-VyrSequenceDsModificationEnum CompareOneBlock(const Block& u, const Block& v, unsigned long& port, bool& ports) {
+VyrSequenceDsModificationEnum CompareOneBlock(const SeqBlock& u, const SeqBlock& v, unsigned long& port, bool& ports) {
   ports = u.NumPorts() == v.NumPorts();
   if (!ports) return SeqModNothing;
   unsigned long changed = 0;
@@ -52,7 +52,7 @@ VyrSequenceDsModificationEnum CompareOneBlock(const Block& u, const Block& v, un
 }
 
 // Removes from loops the first loop equal to loop; false when there is none.
-bool TakeEqualLoop(std::vector<Loop*>& loops, const Loop& loop) {
+bool TakeEqualLoop(std::vector<SeqLoop*>& loops, const SeqLoop& loop) {
   for (auto it = loops.begin(); it != loops.end(); ++it) {
     if ((*it)->equals(loop)) {
       loops.erase(it);
@@ -62,16 +62,16 @@ bool TakeEqualLoop(std::vector<Loop*>& loops, const Loop& loop) {
   return false;
 }
 
-std::vector<Loop*> LoopsOf(const RWOrdered& list) {
-  std::vector<Loop*> loops;
+std::vector<SeqLoop*> LoopsOf(const RWOrdered& list) {
+  std::vector<SeqLoop*> loops;
   for (std::size_t i = 0; i < list.entries(); ++i) loops.push_back(LoopAt(list, i));
   return loops;
 }
 
 // The loops of from that have no equal loop left in against (paired off one by one).
-std::vector<Loop*> UnpairedLoops(const RWOrdered& from, const RWOrdered& against) {
-  std::vector<Loop*> others = LoopsOf(against);
-  std::vector<Loop*> left;
+std::vector<SeqLoop*> UnpairedLoops(const RWOrdered& from, const RWOrdered& against) {
+  std::vector<SeqLoop*> others = LoopsOf(against);
+  std::vector<SeqLoop*> left;
   for (std::size_t i = 0; i < from.entries(); ++i) {
     if (!TakeEqualLoop(others, *LoopAt(from, i))) left.push_back(LoopAt(from, i));
   }
@@ -127,12 +127,12 @@ VyrSequenceDsModificationEnum CSequence::CompareBlocks(const RWOrdered& oldBlock
 }
 
 VyrSequenceDsModificationEnum CSequence::CompareLoops(RWOrdered& oldLoops) {
-  const std::vector<Loop*> added = UnpairedLoops(mLoops, oldLoops);
-  const std::vector<Loop*> removed = UnpairedLoops(oldLoops, mLoops);
+  const std::vector<SeqLoop*> added = UnpairedLoops(mLoops, oldLoops);
+  const std::vector<SeqLoop*> removed = UnpairedLoops(oldLoops, mLoops);
   if (added.empty() && removed.empty()) return SeqModNothing;
   if (added.size() == 1 && removed.size() == 1) {
-    const Loop& n = *added[0];
-    const Loop& o = *removed[0];
+    const SeqLoop& n = *added[0];
+    const SeqLoop& o = *removed[0];
     SetLoopRecord(n);
     const bool frame = n.mStart == o.mStart && n.mLength == o.mLength && n.mLevel == o.mLevel;
     const bool iterations = n.mIterations == o.mIterations;
