@@ -5,13 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "../panelcorekit.h"
 #include "../qtonce.h"
 #include "display/backend.h"
 #include "display/image.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
-#include "oikit/ndrlib.h"
-#include "panelcore/classregistration.h"
 #include "panelcore/vyrwgt.h"
 #include "sequences/branchtip.h"
 #include "vyrbuildtree.h"
@@ -41,11 +40,7 @@ protected:
     std::string error;
     display::Backend* backend = QtOnce(error);
     ASSERT_NE(nullptr, backend) << error;
-    CORE_SetNDApp("panelcore_tests", backend);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
+    ASSERT_TRUE(StartPanelcoreKit(backend));
   }
   void TearDown() override {
     owner_.EndTip();

@@ -11,12 +11,10 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
-#include "oikit/ndrlib.h"
 #include "oikit/ndwinlist.h"
-#include "panelcore/classregistration.h"
+#include "../panelcorekit.h"
 #include "sequenceserver.h"
 #include "sequences/seqeditproperties.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
@@ -24,11 +22,7 @@ class PropertiesDialogsTest : public SequenceServerTest {
 protected:
   void SetUp() override {
     SequenceServerTest::SetUp();
-    CORE_SetNDApp("panelcore_tests", &backend_);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
-        << NDRLib::LastError();
+    ASSERT_TRUE(StartPanelcoreKit(&backend_));
   }
   void TearDown() override {
     RES_LibExit();
