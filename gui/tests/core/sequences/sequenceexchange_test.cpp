@@ -77,6 +77,23 @@ TEST_F(SequenceExchangeTest, EditsAreWrittenReadBackAndAnalysed) {
        SequenceNfyData::Loop, {2, 2, 3, 1}},
       {"trigger of a loop", kLooped, [](CSequence& s, ConditionList& c) { return s.SetLoopTrigger(2, 1, 1, c); },
        SeqModLoopTrigger, SequenceNfyData::Loop, {2, 2, 3, 1}},
+      {"sync flag of block 1", kThree, [](CSequence& s, ConditionList& c) { return s.SetBlockSync(1, 1, c); },
+       SeqModBlockSync, SequenceNfyData::Block, {1}},
+      {"VXI trigger of block 2", kThree,
+       [](CSequence& s, ConditionList& c) { return s.SetBlockVXITrigger(2, "01", c); }, SeqModBlockVxi,
+       SequenceNfyData::Block, {2}},
+      {"VXI trigger of a loop", kLooped,
+       [](CSequence& s, ConditionList& c) { return s.SetLoopVXITrigger(3, 1, "01", c); }, SeqModLoopVxi,
+       SequenceNfyData::Loop, {2, 2, 3, 1}},
+      {"iterations and trigger of a loop", kLooped,
+       [](CSequence& s, ConditionList& c) {
+         s.DisableUpdate();
+         s.SetNumIterations(2, 1, 9, c);
+         s.SetLoopTrigger(2, 1, 1, c);
+         s.EnableUpdate();
+         return s.WriteSequence(c);
+       },
+       SeqModLoopOther, SequenceNfyData::Loop, {2, 2, 3, 1}},
       {"a loop deleted", kLooped, [](CSequence& s, ConditionList& c) { return s.DeleteLoop(2, 1, c); },
        SeqModLoopDeleted, SequenceNfyData::Loop, {2, 2, 3, 1}},
       {"a loop made", kThree,
