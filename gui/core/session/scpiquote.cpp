@@ -3,12 +3,15 @@
 
 #include "basetypes/dstring.h"
 
-Dstring ScpiQuoted(const Dstring& text) {
-  Dstring quoted("\"");
+Dstring ScpiQuoted(const Dstring& text) { return ScpiQuoted(text, '"'); }
+
+Dstring ScpiQuoted(const Dstring& text, char quote) {
+  Dstring quoted;
+  quoted += quote;
   for (unsigned long i = 0; i < text.length(); ++i) {
-    if (text[i] == '"') quoted += '"';
+    if (text[i] == quote) quoted += quote;
     quoted += text[i];
   }
-  quoted += '"';
+  quoted += quote;
   return quoted;
 }

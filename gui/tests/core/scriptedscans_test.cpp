@@ -9,8 +9,6 @@
 #include "panelcore/statesources.h"
 #include "scriptedgui.h"
 
-class CSequence {};
-
 namespace {
 
 using ScansTest = ScriptedGuiTest;
@@ -48,16 +46,18 @@ TEST_F(ScansTest, ChannelCountsTwoConnectorsForAnS2) {
   EXPECT_NE(0, CPortInfo::GetChannel("PDAT", 1, 1, channel, conditions));  // a list that does not parse
 }
 
-CSequence theSequence;
+// Any address stands for the model: the port information only hands it on.
+char theSequence;
 int released = 0;
 
 TEST_F(ScansTest, SequenceComesFromItsEntryPointsOrIsNone) {
   CPortInfo::Init();
   EXPECT_EQ(nullptr, CPortInfo::GetSequence());
   CPortInfo::End();
-  CPortInfo::SetSequenceEntryPoints({[] { return &theSequence; }, [](CSequence*) { ++released; }});
+  CPortInfo::SetSequenceEntryPoints(
+      {[] { return reinterpret_cast<CSequence*>(&theSequence); }, [](CSequence*) { ++released; }});
   CPortInfo::Init();
-  EXPECT_EQ(&theSequence, CPortInfo::GetSequence());
+  EXPECT_EQ(reinterpret_cast<CSequence*>(&theSequence), CPortInfo::GetSequence());
   CPortInfo::End();
   EXPECT_EQ(nullptr, CPortInfo::GetSequence());
   EXPECT_EQ(1, released);
