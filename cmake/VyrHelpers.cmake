@@ -178,6 +178,24 @@ function(vyr_targets_below dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# vyr_fuzz_programs(<library> <fuzz-folder>)
+# With VYR_FUZZ (clang): the library compiled with coverage for the fuzzer, and one libFuzzer
+# program per <fuzz-folder>/*.cpp, named after its file and linked to the library.
+function(vyr_fuzz_programs library folder)
+  if(NOT VYR_FUZZ)
+    return()
+  endif()
+  target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${library})
+  endforeach()
+endfunction()
+
 # vyr_fuzz_targets()
 # The target fuzz_targets builds every libFuzzer program (the targets named *_fuzz) and nothing else.
 function(vyr_fuzz_targets)

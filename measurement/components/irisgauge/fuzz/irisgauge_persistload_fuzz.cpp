@@ -1,4 +1,4 @@
-// persistload_fuzz.cpp - libFuzzer target: any bytes loaded as the eye model's persisted state,
+// irisgauge_persistload_fuzz.cpp - libFuzzer target: any bytes loaded as the eye model's persisted state,
 // and read as pasted eye data, must give a result code, never a crash or a runaway allocation.
 #include <cstddef>
 #include <cstdint>
