@@ -1,6 +1,7 @@
 // commands.cpp - run, stop, connect, disconnect and sequence force from the main window's tool
 // areas, each under its own firmware block
 #include "basetypes/conditionlist.h"
+#include "display/keycodes.h"
 #include "mainwin/mainwindow.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
@@ -137,15 +138,18 @@ void MainWinMainWindow::HitIAreaConnect() {
   if (area != nullptr) area->SetFocus();
   int result = blocker.Block();
   if (result == 0) {
-    NDEvent::TrackDownBegin(area);
+    // A click holds the button until its release: the area follows the mouse until then.
+    const NDEventRec* event = NDEvent::Current();
+    const bool pressed = event != nullptr && event->code == display::event_code::kMouseDown;
+    if (pressed) NDEvent::TrackDownBegin(area);
     if (Shows("IAreaConnect", kConnectUp))
       result = Disconnect(conditions);
     else if (Shows("IAreaConnect", kDisconnectUp))
       result = Connect(conditions);
     NDPoint16 at;
-    while (NDEvent::TrackDown(&at) != 0) {
+    while (pressed && NDEvent::TrackDown(&at) != 0) {
     }
-    NDEvent::TrackDownEnd();
+    if (pressed) NDEvent::TrackDownEnd();
   }
   ShowUnlessLocked(conditions, result);
 }

@@ -63,14 +63,6 @@ NDColor* ColorCopy(const char* module, const char* list, const char* name) {
 
 }  // namespace
 
-void MainWinMainWindow::RegisterClasses() {
-  static const bool registered = [] {
-    MainWinToolArea::CppRegister();
-    return true;
-  }();
-  (void)registered;
-}
-
 MainWinMainWindow::MainWinMainWindow() : MDIParent("MainWin", "MainWindow") {
   mChildArea = dynamic_cast<NDPanel*>(GetNamedWgt("MdiChildArea"));
   mMode = dynamic_cast<NDTArea*>(GetNamedWgt("PanelStartStop.TAreaMode"));
@@ -174,7 +166,6 @@ void MainWinMainWindow::NfyEnd() {
 }
 
 int MainWinMainWindow::LoadShow() {
-  RegisterClasses();
   auto* window = new MainWinMainWindow;
   window->Init();
   window->Show();

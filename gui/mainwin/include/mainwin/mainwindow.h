@@ -35,8 +35,6 @@ public:
   // Creates, initialises and shows the main window, with the setting, the system and the
   // system configuration window; 1.
   static int LoadShow();
-  // The kit class of the tool areas; registered once before a main window is built.
-  static void RegisterClasses();
 
   int Run(ConditionList& conditions);
   int Stop(ConditionList& conditions);
