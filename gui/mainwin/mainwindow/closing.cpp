@@ -10,6 +10,7 @@
 #include "mainwin/mainwindow.h"
 #include "mainwin/mdichild.h"
 #include "oikit/ndalrtw.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
@@ -99,6 +100,7 @@ void MainWinMainWindow::NfyRequest(int request) {
   }
   MDIChild::SetMDIParent(nullptr);
   Terminate();
+  NDEvent::ExitMainLoop();  // the GUI ends with its frame
 }
 
 int MainWinMainWindow::ProcessMswEvent(NDMswEvent* event) {

@@ -17,6 +17,7 @@
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/dte.h"
 #include "panelcore/errormgr.h"
+#include "panelcore/fwblocker.h"
 #include "panelcore/guilockds.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
@@ -96,7 +97,8 @@ MainWinMainWindow::~MainWinMainWindow() {
 
 NDIArea* MainWinMainWindow::Area(const char* name) const {
   const Dstring path = Dstring("PanelStartStop.") + name;
-  return dynamic_cast<NDIArea*>(GetNamedWgt(path.c_str()));
+  if (auto* tool = dynamic_cast<NDIArea*>(GetNamedWgt(path.c_str()))) return tool;
+  return dynamic_cast<NDIArea*>(GetNamedWgt(name));
 }
 
 void MainWinMainWindow::CreateIcons() {
@@ -151,6 +153,7 @@ void MainWinMainWindow::NfyInit() {
   MDIParent::NfyInit();
   CreateIcons();
   SetLabel(kProductTitle);
+  ShowIcon("IAreaBlockState", FWBlocker::IsBlocked() != 0 ? kBlocked : kUnBlocked);
   RegisterViews();
   RefreshErrorState();
   // The kit's close request asks first (NfyRequest).

@@ -96,6 +96,7 @@ public:
   void MaximizeOn(const NDRect16& display);
 
   NDIcon* Icon(IconId id) const { return mIcons[id]; }
+  // A tool area of the run/stop panel, or an image area of the window itself.
   NDIArea* Area(const char* name) const;
   LockingLockWin* GetLockWin() const { return mLockWin; }
   int CreditsKeyPosition() const { return mCreditsKey; }
