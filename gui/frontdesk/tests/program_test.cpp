@@ -73,7 +73,10 @@ std::unique_ptr<display::Backend> NoDisplay(int&, char**, std::string& error) {
   return nullptr;
 }
 
+// The program's module path comes first, as the program's own start gives it: the resource files
+// are found beside it.
 int RunMain(std::vector<std::string> args, frontdesk::BackendStart start = Headless) {
+  args.insert(args.begin(), VyrBuildTreePath("bin/frontdesk"));
   std::vector<char*> table;
   for (std::string& arg : args) table.push_back(arg.data());
   table.push_back(nullptr);
@@ -83,15 +86,15 @@ int RunMain(std::vector<std::string> args, frontdesk::BackendStart start = Headl
 TEST_F(ProgramTest, ABadSwitchShowsTheErrorDialogAndEndsWithoutContactingTheServer) {
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "", 1);
   Mark();
-  EXPECT_EQ(0, RunMain({"frontdesk", "-Bogus"}));
+  EXPECT_EQ(0, RunMain({"-Bogus"}));
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ("", LogSinceMark());
 }
 
 TEST_F(ProgramTest, WithoutAConnectionNoWindowOpensAndTheLibrariesEnd) {
-  setenv("VYRKESSPORT", std::to_string(FreeServerPort()).c_str(), 1);
+  // No set is stored: the start-up dialog asks, and the user cancels it.
   mainwin::SetStartUpDialogProc([](StartUpConfig*) -> StartUpConfig* { return nullptr; });
-  EXPECT_EQ(0, RunMain({"frontdesk"}));
+  EXPECT_EQ(0, RunMain({}));
   EXPECT_EQ(nullptr, NDTools::GetMainWindow());
   EXPECT_EQ(nullptr, CoreSources::mErrorMgr);  // the GUI library has ended
   EXPECT_EQ(0u, NDTools::Registered());
@@ -99,7 +102,7 @@ TEST_F(ProgramTest, WithoutAConnectionNoWindowOpensAndTheLibrariesEnd) {
 
 TEST_F(ProgramTest, NoDisplayEndsWithTheReason) {
   testing::internal::CaptureStderr();
-  EXPECT_EQ(1, RunMain({"frontdesk"}, NoDisplay));
+  EXPECT_EQ(1, RunMain({}, NoDisplay));
   EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("QT_QPA_PLATFORM=offscreen"));
 }
 

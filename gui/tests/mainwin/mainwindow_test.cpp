@@ -18,6 +18,7 @@
 #include "panelcore/coresources.h"
 #include "panelcore/errormgr.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
 #include "panelcore/guilockds.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/polling.h"
@@ -128,6 +129,17 @@ TEST_F(MainWindowTest, EachToolAreaCommandSendsItsCommandInsideOneBlockPair) {
 
 TEST_F(MainWindowTest, BeforeTheFirstPollTheToolAreasDoNothing) {
   Show();
+  for (int id = 0; id < MainWinMainWindow::kIconCount; ++id)
+    EXPECT_NE(nullptr, main_->Icon(static_cast<MainWinMainWindow::IconId>(id))) << id;
+  // The outermost firmware block shows in its picture.
+  EXPECT_TRUE(Shows("IAreaBlockState", MainWinMainWindow::kUnBlocked));
+  {
+    ConditionList conditions;
+    FWBlocker blocker("MainWindowTest", conditions);
+    ASSERT_EQ(0, blocker.Block());
+    EXPECT_TRUE(Shows("IAreaBlockState", MainWinMainWindow::kBlocked));
+  }
+  EXPECT_TRUE(Shows("IAreaBlockState", MainWinMainWindow::kUnBlocked));
   EXPECT_EQ(0u, main_->IsUserNfyEnabled());
   Mark();
   main_->HitIAreaRun();
