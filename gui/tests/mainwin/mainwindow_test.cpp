@@ -12,9 +12,11 @@
 #include "mainwin/mdichild.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
 #include "panelcore/errormgr.h"
 #include "panelcore/frontdeskinst.h"
@@ -22,9 +24,11 @@
 #include "panelcore/guilockds.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/polling.h"
+#include "panelcore/profiles.h"
 #include "panelcore/statesources.h"
 #include "panelcore/vyrtextlabel.h"
 #include "riglink/vyrinstrument.h"
+#include "segments/filepickdialog.h"
 #include "startupfixture.h"
 
 namespace {
@@ -372,6 +376,50 @@ TEST_F(MainWindowTest, WithoutAnApplicationHandleTheWindowClosesAtOnce) {
   main_->Close();
   EXPECT_EQ(1, main_->IsTerminated());
   FrontdeskInst::SetAppHandle(handle);
+}
+
+// Confirms the file picker's proposed name once the picker is open.
+void ConfirmPicker(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) picker->HitBOk();
+}
+
+TEST_F(MainWindowTest, AnUntitledSettingIsSavedUnderTheNameThePickerConfirms) {
+  Show();
+  ConditionList conditions;
+  Dstring name;
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  ASSERT_STRCASEEQ("UNTITLED", name.c_str());
+  Mark();
+  NDEvent::StartCBackAlarm(ConfirmPicker, nullptr, 10);
+  EXPECT_EQ(0, main_->SaveSettingAs(conditions, "PICKED"));
+  // The picker gives the name in the store's folder; the command keeps it.
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:SAVE \"Settings/PICKED\"")) << LogSinceMark();
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("OPENSETTING_NAME", stored, conditions));
+  EXPECT_STREQ("PICKED", stored.c_str());  // without the store's folder
+  // Saving it again uses its name without asking.
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  EXPECT_STRCASEEQ("PICKED", name.c_str());
+  Mark();
+  EXPECT_EQ(0, main_->SaveSetting(conditions));
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:SAVE -->")) << LogSinceMark();
+}
+
+TEST_F(MainWindowTest, RestoreAndScreenSaveCommandsOfTheWindowSystemRestoreOrMinimiseTheWindow) {
+  Show();
+  struct Case {
+    unsigned message;
+    long command;
+    int state;
+  } cases[] = {{0x0112, 0xF140, nd_winstate::kIconified}, {0x0112, 0xF123, nd_winstate::kNormal},
+               {0x0112, 0xF020, nd_winstate::kNormal},  // a minimise command is the kit's own
+               {0x0111, 0xF140, nd_winstate::kNormal}};
+  for (const Case& c : cases) {
+    NDMswEvent event{c.message, c.command, 0};
+    EXPECT_EQ(0, MainWinMainWindow::ProcessMswEvent(&event));  // the kit handles it next
+    EXPECT_EQ(c.state, main_->GetState()) << std::hex << c.message << " " << c.command;
+  }
 }
 
 }  // namespace
