@@ -1,12 +1,14 @@
 // internalerror.cpp - the kit's internal errors: abort, continue or read the details
 #include "frontdesk/internalerror.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 
 namespace {
@@ -38,10 +40,19 @@ InternalErrorErrorWin::InternalErrorErrorWin(NDErrFrame* frame) : NDWin("Interna
 }
 
 void InternalErrorErrorWin::Report(NDErrFrame* frame) {
+  // Without its own resources, or for an error of the window itself, the report goes to
+  // standard error: the window would report its own failure for ever.
+  static bool reporting = false;
+  if (reporting || NDRLib::HasModule("InternalError") == 0) {
+    std::fputs(InternalErrorErrorDetails::DetailsText(frame).c_str(), stderr);
+    return;
+  }
+  reporting = true;
   InternalErrorErrorWin window(frame);
   window.Init();
   window.Process();
   window.Terminate();
+  reporting = false;
 }
 
 void InternalErrorErrorWin::HitPButAbort() {

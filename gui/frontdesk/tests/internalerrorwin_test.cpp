@@ -1,6 +1,9 @@
 // internalerrorwin_test.cpp - the internal-error window on the headless kit: continue ends it,
-// abort asks first, details list the frame
+// abort asks first, details list the frame; without its resources the report goes to standard
+// error
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "display/headless.h"
 #include "frontdesk/internalerror.h"
@@ -73,6 +76,20 @@ TEST_F(InternalErrorWindow, AbortAnsweredNoStaysDetailsListTheFrameAndContinueRe
   EXPECT_EQ(0, detailsLines);  // the insertion point back at the start
   EXPECT_EQ(InternalErrorErrorDetails::DetailsText(&frame_), detailsText);
   EXPECT_EQ(nullptr, Open<InternalErrorErrorWin>());
+}
+
+TEST(InternalErrorWithoutResources, TheReportGoesToStandardErrorInsteadOfTheWindow) {
+  display::HeadlessBackend backend;
+  CORE_SetNDApp("frontdesk_tests", &backend);
+  RES_LibInstall();
+  testing::internal::CaptureStderr();
+  const NDErrReportProc previous = NDEvent::SetErrReportProc(InternalErrorErrorWin::Report);
+  NDEvent::ReportError(2, 3, "oikit", "startdeck.dat: cannot read the resource file");
+  NDEvent::SetErrReportProc(previous);
+  const std::string text = testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, text.find("cannot read the resource file")) << text;
+  EXPECT_NE(std::string::npos, text.find("Failure 3 in module oikit")) << text;
+  RES_LibExit();
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ struct NDErrFrame;
 class InternalErrorErrorWin : public NDWin {
 public:
   explicit InternalErrorErrorWin(NDErrFrame* frame);
-  // The kit's error report procedure: the window, modally, for the frame.
+  // The kit's error report procedure: the window, modally, for the frame; standard error when
+  // the window's resources are missing or the report comes from the window itself.
   static void Report(NDErrFrame* frame);
   virtual void HitPButAbort();
   virtual void HitPButContinue();
