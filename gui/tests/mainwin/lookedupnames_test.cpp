@@ -45,6 +45,7 @@ TEST(LookedUpNames, EveryNameTheSourcesLookUpIsInTheResourceFiles) {
                  {"mainwin/mainwindow/mainwindow.cpp", "MainWin", "MainWindow"},
                  {"mainwin/mainwindow/stateviews.cpp", "MainWin", "MainWindow"},
                  {"mainwin/mainwindow/closing.cpp", "MainWin", "MainWindow"},
+                 {"mainwin/mainwindow/settingdelete.cpp", "MainWin", "MainWindow"},
                  {"mainwin/locking/lockwin.cpp", "team", "teamwin"}};
   const std::regex widget(R"re((GetNamedWgt|SetWgtNfyHandler)\("([^"]+)")re");
   const std::regex shared(R"re((NDStrR::Load|NDRLib::Find)\("([^"]+)", (?:[^"]*\? )?"([^"]+)"(?: : "([^"]+)")?)re");

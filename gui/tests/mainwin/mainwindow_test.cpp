@@ -15,6 +15,7 @@
 #include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndtview.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
@@ -420,6 +421,36 @@ TEST_F(MainWindowTest, RestoreAndScreenSaveCommandsOfTheWindowSystemRestoreOrMin
     EXPECT_EQ(0, MainWinMainWindow::ProcessMswEvent(&event));  // the kit handles it next
     EXPECT_EQ(c.state, main_->GetState()) << std::hex << c.message << " " << c.command;
   }
+}
+
+// Chooses the settings named DEL... in the picker and confirms them.
+void ChooseDeletedSettings(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) {
+      auto* tree = dynamic_cast<NDTView*>(picker->GetNamedWgt("TView1"));
+      NDTViewNode* root = tree->GetRoot();
+      for (int i = 0; i < root->GetChildCount(); ++i)
+        if (root->GetChild(i)->GetCell(1).rfind("DEL", 0) == 0) root->GetChild(i)->SetSelected(1);
+      picker->NodeClicked();
+      picker->HitBOk();
+    }
+}
+
+TEST_F(MainWindowTest, DeletingThreeSettingsAnsweredYesThenYesToAllSendsThreeDeletes) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  // The last one saved stays the setting in force, which the server keeps.
+  for (const char* name : {"DELA", "DELB", "DELC", "KEEP"})
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"") + name + "\"", answer, conditions)) << name;
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELA", nd_answer::kYes);
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELB", 4);  // Yes To All: DELC goes unasked
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseDeletedSettings, nullptr, 10);
+  EXPECT_EQ(0, main_->DeleteSetting(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(3, CountInLog(":MMEM:SETT:DEL \"")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:DEL \"Settings/DELC\" --> 0")) << LogSinceMark();
 }
 
 }  // namespace

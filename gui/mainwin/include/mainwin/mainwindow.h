@@ -63,6 +63,9 @@ public:
   // Asks for a name in the file picker (proposed, else the setting's own unless it is untitled)
   // and stores the setting under it; -20 when the user cancels.
   int SaveSettingAs(ConditionList& conditions, const Dstring& proposed = Dstring());
+  // Deletes the settings chosen in the file picker, each after its question ("Yes To All" for
+  // several); the result of the last delete sent, 0 when none was.
+  int DeleteSetting(ConditionList& conditions);
   // Records the setting in force in the recent list, as the start-up does.
   int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
 
