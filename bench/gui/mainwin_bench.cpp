@@ -1,12 +1,21 @@
 // mainwin_bench.cpp - the GUI's start-up from a complete stored parameter set (no dialog) on the
-// firmware server serving the demonstration system, and its end
+// firmware server serving the demonstration system, and its end; the start up to the shown main
+// window, and the main window painted through Qt's offscreen platform
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "display/headless.h"
+#include "display_qt/qtbackend.h"
+#include "mainwin/library.h"
+#include "mainwin/mainwindow.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndrlib.h"
+#include "panelcore/classregistration.h"
+#include "panelcore/ndtools.h"
 #include "mainwin/startup.h"
 #include "mainwin/startupconfig.h"
 #include "oikit/ndmsw.h"
@@ -16,6 +25,7 @@
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -56,5 +66,72 @@ void BM_StartUpWithoutDialog(benchmark::State& state) {
   RES_LibExit();
 }
 BENCHMARK(BM_StartUpWithoutDialog)->Unit(benchmark::kMillisecond);
+
+// The start of the GUI up to its shown main window (registration, connection, handle, setting,
+// polling, the window with its setting and system), and its end. Kept under 3 s.
+void StartUpToMainWindow(benchmark::State& state, display::Backend& backend, bool paintOnly) {
+  registry::ScopedRegistryRoot root;
+  DemoServer server;
+  if (!server.Listening()) {
+    state.SkipWithError("the firmware server did not start");
+    return;
+  }
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, server.Directory().c_str());
+  VYREnvironment::SetEnv(VYRKESSSPS, "1");
+  CORE_SetNDApp("mainwin_bench", &backend);
+  RES_LibInstall();
+  NDRLib::AddSearchDir(VyrBuildTreePath("data"));
+  panelcore::RegisterClasses();
+  mainwin::LoadDatLib();
+  StoreSet(server.Port());
+  ConditionList conditions;
+  auto start = [&] {
+    panelcore::Init(conditions);
+    mainwin::Register();
+    panelcore::RegistrationFinished();
+    MainWinMainWindow::LoadShow();
+    NDEvent::ProcessPending();
+  };
+  auto end = [&] {
+    NDWin* main = NDTools::GetMainWindow();
+    main->Terminate();
+    delete main;
+    panelcore::End(conditions);
+  };
+  if (paintOnly) {
+    start();
+    NDWin* main = NDTools::GetMainWindow();
+    for (auto _ : state) main->Redraw();  // kept under 50 ms
+    end();
+  } else {
+    for (auto _ : state) {
+      start();
+      end();
+    }
+  }
+  panelcore::GetNeighbours() = panelcore::Neighbours();
+  RES_LibExit();
+}
+
+void BM_StartUpToMainWindow(benchmark::State& state) {
+  display::HeadlessBackend backend;
+  StartUpToMainWindow(state, backend, false);
+}
+BENCHMARK(BM_StartUpToMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowPaintOffscreen(benchmark::State& state) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "mainwin_bench";
+  static char* argv[] = {name, nullptr};
+  std::string error;
+  static display::QtBackend* backend = display::QtBackend::Start(argc, argv, error).release();
+  if (backend == nullptr) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  StartUpToMainWindow(state, *backend, true);
+}
+BENCHMARK(BM_MainWindowPaintOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,8 +18,8 @@
 extern char** environ;
 
 DaemonProcess::DaemonProcess(const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& environment) {
-  std::vector<std::string> words = {VyrBuildTreePath("bin/rigdaemon")};
+                             const std::vector<std::string>& environment, const char* program) {
+  std::vector<std::string> words = {VyrBuildTreePath(program)};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());

@@ -10,6 +10,7 @@ class VyrInstrument;
 namespace panelcore {
 
 constexpr int kLockedByOtherClient = -19;  // another client holds the instrument
+constexpr int kCancelledByUser = -20;      // the user cancelled a question or dialog
 constexpr char kLocalServerIP[] = "127.0.0.1";
 
 // Setting options of a start-up: none chosen yet, open a stored setting, make a new one, use

@@ -91,7 +91,10 @@ void SystemDialog::NfyInit() {
   mResource = mBuffer->mResource;
   auto* list = dynamic_cast<NDLBox*>(GetNamedWgt("LBoxResource"));
   // Its columns come from its own initialisation, which the status column needs first.
-  if (list != nullptr) list->Init();
+  if (list != nullptr) {
+    list->Init();
+    list->SetHeader({NDStrR::Load("System", "StrRAvailableResource"), NDStrR::Load("System", "StrRStatus")});
+  }
   int found = ND_NOT_FOUND;
   for (size_t row = 0; row < mResources.size(); ++row)
     if (mResource == mResources[row].name.c_str()) found = static_cast<int>(row);

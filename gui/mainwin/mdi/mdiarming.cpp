@@ -74,4 +74,5 @@ void MDIParent::NfyInit() {
   if (mArea != nullptr) mArea->SetNfyHandler(NDMDIArea::kNfyActiveChanged, OnActiveChanged, this);
   NfyUpdateTBar();
   MenuBarArm();
+  UpdateResizeArea();
 }

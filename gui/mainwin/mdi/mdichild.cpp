@@ -1,6 +1,8 @@
 // mdichild.cpp - a tool window: its descriptor, its place in the frame and its bounds
 #include "mainwin/mdichild.h"
 
+#include <cstdint>
+
 #include "mainwin/mdiparent.h"
 #include "oikit/ndmdi.h"
 #include "panelcore/instanceinfo.h"
@@ -70,6 +72,18 @@ void MDIChild::UpdateTBar() {
 }
 
 void MDIChild::NfyInit() {
+  // The window initialises outside the visible area, so that nothing of it shows before it is
+  // complete, then moves to where its layout (or its descriptor) puts it.
+  const NDRect16 wanted = GetResBox();
+  const NDRect16 away{{static_cast<std::int16_t>(-wanted.ext.x), static_cast<std::int16_t>(-wanted.ext.y)}, wanted.ext};
+  SetResBox(&away);
+  SetBox(&away);
   if (mMDIParent != nullptr && GetParent() == nullptr) mMDIParent->AddMDIChild(this);
   NDWin::NfyInit();
+  // The components initialise here, while the window is away (the panel's own pass after this
+  // finds them initialised).
+  for (int i = 0; i < GetWgtCount(); ++i) GetWgt(i)->Init();
+  const NDRect16 placed{wanted.ori, GetBox().ext};
+  SetResBox(&placed);
+  SetBox(&placed);
 }

@@ -6,6 +6,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndwidgets.h"
 #include "panelcore/ndtools.h"
 
 namespace {
@@ -22,6 +23,9 @@ MDIParent::MDIParent(const char* module, const char* name) : NDWin(module, name)
   FWBlocker::SetBusyIndicator(this);
   // The display keeps its listeners: this one reaches whichever frame exists when it is told.
   NDMsw::OnClipboardChange(ClipboardChanged);
+  mResizeArea = new NDIArea("MDIParent", "ResizeIconArea");
+  AddWgtAtIndex(mResizeArea, GetWgtCount());
+  UpdateResizeArea();
 }
 
 MDIParent::~MDIParent() {

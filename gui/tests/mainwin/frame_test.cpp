@@ -11,6 +11,8 @@
 #include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndtbar.h"
+#include "oikit/ndwidgets.h"
+#include "oikit/ndwin.h"
 #include "panelcore/instanceinfo.h"
 
 namespace {
@@ -187,6 +189,50 @@ TEST_F(FrameTests, TheFrameIsTheFirmwareBlocksBusyIndicatorAndToolWindowsCarryTh
   EXPECT_EQ("testframe.Tool", signature);
   EXPECT_EQ(signature.c_str(), std::string(a->GetInstanceInfo()->GetInstanceName().data()));
   EXPECT_EQ(0, frame_->BlockedCount());
+}
+
+TEST_F(FrameTests, TheResizePictureSitsInTheCornerWhileTheFrameCanBeSizedAndIsNotMaximised) {
+  NDIArea* resize = frame_->GetResizeArea();
+  ASSERT_NE(nullptr, resize);
+  EXPECT_EQ(frame_, resize->GetParent());
+  EXPECT_EQ(640 - resize->GetBox().ext.x, resize->GetBox().ori.x);
+  EXPECT_EQ(480 - resize->GetBox().ext.y, resize->GetBox().ori.y);
+  EXPECT_EQ(1, resize->IsVisible());
+  const NDRect16 smaller{{0, 0}, {500, 400}};
+  frame_->SetBox(&smaller);
+  EXPECT_EQ(500 - resize->GetBox().ext.x, resize->GetBox().ori.x);
+  EXPECT_EQ(400 - resize->GetBox().ext.y, resize->GetBox().ori.y);
+  frame_->SetState(nd_winstate::kMaximized);
+  frame_->NfyRestored();
+  EXPECT_EQ(0, resize->IsVisible());
+  frame_->SetState(nd_winstate::kNormal);
+  frame_->NfyRestored();
+  EXPECT_EQ(1, resize->IsVisible());
+  frame_->SetExtentLimits({500, 400}, {500, 400});  // a frame of fixed size
+  EXPECT_EQ(0, resize->IsVisible());
+  frame_->SetExtentLimits({300, 200}, {800, 600});
+  EXPECT_EQ(1, resize->IsVisible());
+}
+
+// Records where its window was while the window's widgets were initialised.
+class BoxSpy : public NDWgt {
+public:
+  void NfyInit() override { seen = static_cast<NDWin*>(GetParent())->GetBox(); }
+  NDRect16 seen;
+};
+
+TEST_F(FrameTests, AToolWindowInitialisesOutsideTheVisibleAreaThenMovesToItsPlace) {
+  auto* tool = new TestTool("A");
+  auto* spy = new BoxSpy;
+  tool->AddWgtAtIndex(spy, 0);
+  tool->Init();
+  EXPECT_EQ(-200, spy->seen.ori.x);
+  EXPECT_EQ(-120, spy->seen.ori.y);
+  EXPECT_EQ(area_, tool->GetParent());
+  EXPECT_EQ(10, tool->GetBox().ori.x);
+  EXPECT_EQ(10, tool->GetBox().ori.y);
+  EXPECT_EQ(200, tool->GetBox().ext.x);
+  EXPECT_EQ(120, tool->GetBox().ext.y);
 }
 
 }  // namespace

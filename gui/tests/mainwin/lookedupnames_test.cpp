@@ -1,5 +1,6 @@
 // lookedupnames_test.cpp - every widget, string and colour that the start-up dialogs, the frame's
-// selector and the instance selector look up by name exists in the kit resource files
+// selector, the instance selector, the main window and the credits look up by name exists in the
+// kit resource files
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +41,12 @@ TEST(LookedUpNames, EveryNameTheSourcesLookUpIsInTheResourceFiles) {
                  {"mainwin/dialogs/networkproperties.cpp", "Network", "Properties"},
                  {"mainwin/dialogs/systemdialog.cpp", "System", "Dialog"},
                  {"mainwin/mdi/winselector.cpp", "MDIParent", "WinSelector"},
-                 {"core/windows/instanceselector.cpp", "ndtools", "InstanceSelector"}};
+                 {"core/windows/instanceselector.cpp", "ndtools", "InstanceSelector"},
+                 {"mainwin/mainwindow/mainwindow.cpp", "MainWin", "MainWindow"},
+                 {"mainwin/mainwindow/stateviews.cpp", "MainWin", "MainWindow"},
+                 {"mainwin/mainwindow/closing.cpp", "MainWin", "MainWindow"},
+                 {"mainwin/mainwindow/settingdelete.cpp", "MainWin", "MainWindow"},
+                 {"mainwin/locking/lockwin.cpp", "team", "teamwin"}};
   const std::regex widget(R"re((GetNamedWgt|SetWgtNfyHandler)\("([^"]+)")re");
   const std::regex shared(R"re((NDStrR::Load|NDRLib::Find)\("([^"]+)", (?:[^"]*\? )?"([^"]+)"(?: : "([^"]+)")?)re");
   int checked = 0;

@@ -9,6 +9,16 @@
 
 class StartUpConfig;
 
+// The headless backend with one screen of a size that a test chooses.
+class SizedScreenBackend : public display::HeadlessBackend {
+public:
+  void SetScreen(int width, int height) { screens_ = display::Screens({{0, 0, width, height}}); }
+  const display::Screens& GetScreens() const override { return screens_; }
+
+private:
+  display::Screens screens_{{{0, 0, 1920, 1080}}};
+};
+
 class StartUpTest : public GuiServerTest {
 protected:
   void SetUp() override;
@@ -25,6 +35,6 @@ protected:
   static Dstring ReadValue(const Dstring& key, const char* name);
   static Dstring ReadSetValue(const char* name);  // of start-up parameter set 1
 
-  display::HeadlessBackend backend_;
+  SizedScreenBackend backend_;
   bool ended_ = false;
 };

@@ -8,15 +8,16 @@
 #include <thread>
 #include <vector>
 
-// Starts the program with the given arguments and extra environment variables; standard error
-// is read on a thread into Output().
+// Starts the program (of the build tree; rigdaemon unless another is named) with the given
+// arguments and extra environment variables; standard error is read on a thread into Output().
 //   DaemonProcess daemon({"-Port", "2300"}, {"VYRKESSPORT=2203"});
 //   daemon.WaitForOutput("listening");
 //   daemon.Signal(SIGTERM);
 //   int code = daemon.Wait();
 class DaemonProcess {
 public:
-  DaemonProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+  DaemonProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                const char* program = "bin/rigdaemon");
   ~DaemonProcess();  // kills the program when it still runs
   DaemonProcess(const DaemonProcess&) = delete;
   DaemonProcess& operator=(const DaemonProcess&) = delete;

@@ -11,6 +11,7 @@
 #include "panelcore/fwblocker.h"
 
 class MDIChild;
+class NDIArea;
 class NDMDIArea;
 class NDMnu;
 class NDTBarArea;
@@ -57,6 +58,13 @@ public:
   void MenuArm(NDMnu* menu);
   // Disables every tool-bar item, asks the windows for their states and arms the menu bar.
   void NfyInit() override;
+  // The resize picture in the bottom-right corner shows while the frame can be sized and is not
+  // maximised: after a resize and after the frame's state changed (NfyRestored).
+  void NfyResize() override;
+  void NfyRestored();
+  // The frame's size limits; equal limits make a frame of fixed size.
+  void SetExtentLimits(NDPoint16 minimum, NDPoint16 maximum);
+  NDIArea* GetResizeArea() const { return mResizeArea; }
   virtual int NfyGetMenuItemState(unsigned short id);
   virtual int NfyItemHit(unsigned short id);
   virtual void NfyDoMenuUpdate(NDMnu* menu);
@@ -86,12 +94,16 @@ private:
   int ItemState(int id);
   void Dispatch(int id);
   void UpdatePasteButtons();
+  void UpdateResizeArea();
 
   struct PasteButton {
     NDTBarArea* bar;
     long id;
   };
   NDMDIArea* mArea = nullptr;
+  NDIArea* mResizeArea = nullptr;  // a component of the frame
+  NDPoint16 mMinExtent;
+  NDPoint16 mMaxExtent;
   NDTBarArea* mTBar = nullptr;
   NDMnu* mWindowMenu = nullptr;
   int mToolbarHit = 0;

@@ -16,12 +16,15 @@ struct NDLBoxRowNfy {
 // row (with Control it toggles, with Shift it extends, in a multiple-selection box) and
 // sends 172; a double click sends 150; Return sends 210 (validate) for the focus row. Up,
 // Down, PageUp, PageDown, Home and End move the focus row, select it and scroll it into view.
+// A box with a header (SetHeader) keeps a row of column titles above its rows; it is drawn
+// through NfyCellDraw as row kHeaderRow and takes no clicks.
 class NDLBox : public NDWgt {
 public:
   static constexpr int kRowHeight = 17;
   static constexpr int kNfyHit = 150;
   static constexpr int kNfySelChanged = 172;
   static constexpr int kNfyValidate = 210;
+  static constexpr int kHeaderRow = -1;
   NDLBox();
   NDLBox(const char* module, const char* name);
   static NDRClas* Class();
@@ -38,6 +41,9 @@ public:
   int GetColumnCount() const { return mWidths.empty() ? 1 : int(mWidths.size()); }
   int SetCellText(int row, int col, const std::string& text);  // ND_NOT_FOUND out of range
   std::string GetCellString(int row, int col);
+  // Column titles shown above the rows; none removes the header row.
+  void SetHeader(const std::vector<std::string>& titles);
+  int GetHeaderHeight() const { return mHeader.empty() ? 0 : kRowHeight; }
 
   int GetTopRow() const { return mTop; }
   // The first row shown, limited so that the last page stays full.
@@ -75,9 +81,11 @@ protected:
 private:
   void SendRow(int nfy, int row);
   void MoveFocus(int row, int modifiers);
+  void DrawHeader(display::Canvas& canvas, int width);
   std::vector<std::vector<std::string>> mCells;
   std::vector<char> mSelected;
   std::vector<int> mWidths;
+  std::vector<std::string> mHeader;
   NDStrList mItems;  // the layout's rows, columns separated by '|', appended at initialisation
   NDStrList mColumns;  // the layout's column widths
   int mTop = 0;

@@ -123,4 +123,22 @@ TEST_F(ListBoxes, SelectionOperationsAndBadRowsRefused) {
   EXPECT_EQ("172=6", Log());
 }
 
+TEST_F(ListBoxes, AHeaderRowShowsTheColumnTitlesAboveTheRowsAndTakesNoClicks) {
+  NDLBox* list = List();
+  list->SetHeader({"Name", "Size"});
+  list->SetTopRow(10);
+  NDEvent::Update();
+  const std::vector<std::string> texts = Texts();
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ((std::vector<std::string>{"Name", "Size", "file10", "100"}), std::vector<std::string>(texts.begin(), texts.begin() + 4));
+  EXPECT_EQ(4, list->GetVisibleRows());  // one row less below the header
+  ClickAt(20, 10 + 1 + 3);  // on the header: nothing
+  ClickAt(20, 10 + 1 + NDLBox::kRowHeight + 3);  // the first row shown
+  EXPECT_EQ("172=10", Log());
+  list->ScrollRowIntoView(99);
+  EXPECT_EQ(96, list->GetTopRow());
+  list->SetHeader({});
+  EXPECT_EQ(5, list->GetVisibleRows());
+}
+
 }  // namespace

@@ -95,11 +95,12 @@ std::string NDLBox::GetCellString(int row, int col) {
 }
 
 std::string NDLBox::NfyCellString(int row, int col) {
+  if (row == kHeaderRow) return col < int(mHeader.size()) ? mHeader[size_t(col)] : std::string();
   if (row >= int(mCells.size()) || col >= int(mCells[size_t(row)].size())) return {};
   return mCells[size_t(row)][size_t(col)];
 }
 
-int NDLBox::GetVisibleRows() const { return std::max(1, (GetBox().ext.y - 2) / kRowHeight); }
+int NDLBox::GetVisibleRows() const { return std::max(1, (GetBox().ext.y - 2 - GetHeaderHeight()) / kRowHeight); }
 
 void NDLBox::SetTopRow(int row) {
   const int top = std::max(0, std::min(row, GetRowCount() - GetVisibleRows()));
@@ -185,7 +186,8 @@ void NDLBox::MoveFocus(int row, int modifiers) {
 void NDLBox::NfyMouseClick(NDEventRec* event) {
   NDPoint16 loc;
   if (!TakeLeftPress(*this, *event, &loc)) return;
-  const int row = mTop + (loc.y - 1) / kRowHeight;
+  if (loc.y - 1 < GetHeaderHeight()) return;
+  const int row = mTop + (loc.y - 1 - GetHeaderHeight()) / kRowHeight;
   if (!InRange(row, GetRowCount())) return;
   if (event->clicks == 2 && row == mFocusRow) {
     SendRow(kNfyHit, row);
@@ -227,8 +229,9 @@ void NDLBox::NfyRedraw(display::Canvas& canvas) {
   canvas.SetFill(fill);
   canvas.FillRect({0, 0, w, h});
   canvas.SetFont(&WgtFont(*this));
+  DrawHeader(canvas, w);
   for (int row = mTop; row < GetRowCount(); ++row) {
-    const int y = 1 + (row - mTop) * kRowHeight;
+    const int y = 1 + GetHeaderHeight() + (row - mTop) * kRowHeight;
     if (y >= h - 1) break;
     const bool selected = mSelected[size_t(row)] != 0;
     if (selected) {

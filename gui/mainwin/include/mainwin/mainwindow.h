@@ -1,0 +1,141 @@
+// mainwindow.h - the GUI's main window: the frame of every tool window, with the instrument's
+// state in its tool areas and status panels, the run, stop, connect and sequence-force
+// commands, the flashing error button, the GUI lock and the question before the GUI ends
+#pragma once
+
+#include "basetypes/dstring.h"
+#include "mainwin/mdiparent.h"
+
+class ConditionList;
+class LockingLockWin;
+class NDColor;
+class NDIArea;
+class NDIcon;
+class NDPanel;
+class NDPBut;
+class NDTArea;
+class VyrDs;
+class VyrTextLabel;
+struct NDMswEvent;
+
+// Kit resource "MainWin"."MainWindow"; icons and the two questions come from module "mainwin".
+class MainWinMainWindow : public MDIParent {
+public:
+  // The icons of the tool areas, in the order of their table.
+  enum IconId : int {
+    kSeqForceDn, kSeqForceDnD, kSeqForceUp, kSeqForceUpD, kRunDn, kRunDnD, kRunUp, kRunUpD,
+    kStopDn, kStopDnD, kStopUp, kStopUpD, kConnectUp, kConnectUpD, kConnectDn, kConnectDnD,
+    kDisconnectUp, kDisconnectUpD, kDisconnectDn, kDisconnectDnD, kBlocked, kUnBlocked, kIconCount
+  };
+  static constexpr long kFlashPeriodMs = 500;
+  static constexpr const char* kProductTitle = "Velmora 38655 ParBERT";
+
+  MainWinMainWindow();
+  ~MainWinMainWindow() override;
+  // Creates, initialises and shows the main window, with the setting, the system and the
+  // system configuration window; 1.
+  static int LoadShow();
+
+  int Run(ConditionList& conditions);
+  int Stop(ConditionList& conditions);
+  int Connect(ConditionList& conditions);
+  int Disconnect(ConditionList& conditions);
+  int SequenceForce(ConditionList& conditions);
+  void RefreshErrorState();
+  static void FlashErrorCallback(void* window);
+  // Raw messages of the windowing system: restore and screen-save commands show the window
+  // restored or minimised; every message then goes on to the kit (0).
+  static int ProcessMswEvent(NDMswEvent* event);
+  void NfyFWBlocked() override;
+  void NfyFWUnBlocked() override;
+  void NfyGuiLocked();
+  void NfyGuiUnLocked();
+
+  void EnableUserNfy() { mUserNfy = 1; }
+  void DisableUserNfy() { mUserNfy = 0; }
+  unsigned long IsUserNfyEnabled() const { return mUserNfy; }
+
+  // The setting in force: its name ("%s:MMEM:SETT:NAME?"), whether it changed since it was
+  // stored, and storing it under its name (a setting without a name asks for one).
+  int GetCurrentSetting(Dstring& name, ConditionList& conditions);
+  int IsSettingTouched(unsigned& touched, ConditionList& conditions);
+  int SaveSetting(ConditionList& conditions);
+  // Asks for a name in the file picker (proposed, else the setting's own unless it is untitled)
+  // and stores the setting under it; -20 when the user cancels.
+  int SaveSettingAs(ConditionList& conditions, const Dstring& proposed = Dstring());
+  // Deletes the settings chosen in the file picker, each after its question ("Yes To All" for
+  // several); the result of the last delete sent, 0 when none was.
+  int DeleteSetting(ConditionList& conditions);
+  // Records the setting in force in the recent list, as the start-up does.
+  int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
+
+  virtual void HitPButShowErrors();
+  virtual void HitPButResetErrors();
+  virtual void GainFocusIAreaRun();
+  virtual void GainFocusIAreaStop();
+  virtual void GainFocusIAreaSequenceForce();
+  virtual void GainFocusIAreaConnect();
+  virtual void HitIAreaRun();
+  virtual void HitIAreaStop();
+  virtual void HitIAreaSequenceForce();
+  virtual void HitIAreaConnect();
+  virtual int NfyViewErrorDataUpdated(ConditionList& conditions);
+  virtual int NfyViewDataUpdatedRunStop(ConditionList& conditions);
+  virtual int NfyViewDataUpdatedSysState(ConditionList& conditions);
+  virtual int NfyViewDataUpdatedPLLState(ConditionList& conditions);
+  virtual int NfyViewDataUpdatedConnect(ConditionList& conditions);
+  virtual int NfyViewDataUpdatedGuiLock(ConditionList& conditions);
+  virtual int NfyPortInfo(ConditionList& conditions, unsigned long events);
+  virtual int NfyViewDataUpdatedDirtyFlag(ConditionList& conditions);
+
+  void NfyInit() override;
+  void NfyEnd() override;
+  void NfyKeyAccel(NDEventRec* event) override;
+  // The kit's close request (2): asks before the GUI ends and offers to save a touched
+  // setting; a window that stays registers for the next request.
+  void NfyRequest(int request) override;
+
+  // Fills the display with the frame, which counts as maximised.
+  void MaximizeOn(const NDRect16& display);
+
+  NDIcon* Icon(IconId id) const { return mIcons[id]; }
+  // A tool area of the run/stop panel, or an image area of the window itself.
+  NDIArea* Area(const char* name) const;
+  LockingLockWin* GetLockWin() const { return mLockWin; }
+  int CreditsKeyPosition() const { return mCreditsKey; }
+
+protected:
+  void CreateIcons();
+  void DeleteIcons();
+
+private:
+  // The display's state of the tool areas, whose icon is their state.
+  void ShowIcon(const char* area, IconId id);
+  bool Shows(const char* area, IconId id) const;
+  // Every tool area's icon becomes its disabled (or its enabled) variant.
+  void SwapAreaIcons(bool disabled);
+  void ShowPLL(int state);
+  // Under the named guard: 0 while the GUI is locked, else the block, the icon and the command.
+  int Command(const char* guard, int (*command)(ConditionList&), const char* area, IconId pressed,
+              ConditionList& conditions);
+  bool Terminates();
+  void RegisterViews();
+  void UnregisterViews();
+
+  NDPanel* mChildArea = nullptr;
+  NDTArea* mMode = nullptr;
+  NDTArea* mPLL = nullptr;
+  NDPanel* mPanelPLL = nullptr;
+  NDPBut* mShowErrors = nullptr;
+  NDPBut* mResetErrors = nullptr;
+  VyrTextLabel* mSystemLabel = nullptr;
+  VyrTextLabel* mSettingLabel = nullptr;
+  int mChildWasMaximized = 0;
+  NDWin* mLockedChild = nullptr;
+  LockingLockWin* mLockWin = nullptr;
+  NDIcon* mIcons[kIconCount] = {};
+  NDColor* mErrorColor = nullptr;
+  NDColor* mNormalColor = nullptr;
+  unsigned long mUserNfy = 0;
+  int mCreditsKey = 0;
+};

@@ -1,0 +1,456 @@
+// mainwindow_test.cpp - the main window on the real firmware server: its tool-area commands, its
+// views of another client's changes, the GUI lock, the flashing error button, the display size,
+// the credits keys and the question before the GUI ends
+#include <string>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "clicks.h"
+#include "display/keycodes.h"
+#include "mainwin/lockwin.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/mdichild.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndmdi.h"
+#include "oikit/ndmswevent.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndtview.h"
+#include "oikit/ndwidgets.h"
+#include "oikit/ndwinlist.h"
+#include "panelcore/coresources.h"
+#include "panelcore/errormgr.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/guilockds.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/polling.h"
+#include "panelcore/profiles.h"
+#include "panelcore/statesources.h"
+#include "panelcore/vyrtextlabel.h"
+#include "riglink/vyrinstrument.h"
+#include "segments/filepickdialog.h"
+#include "startupfixture.h"
+
+namespace {
+
+const char kTools[] = R"(module maintools
+window Tool NDWin {
+  box 30 40 200 120
+  label "Tool"
+  decor 31
+}
+)";
+
+class MainWindowTest : public StartUpTest {
+protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", "panelcore.dat")) << NDRLib::LastError();
+    ASSERT_EQ(1, NDRLib::LoadLibText("maintools", kTools, "mainwindow_test")) << NDRLib::LastError();
+    StoreSet("new");
+    StartUp();
+    ASSERT_NE(0u, FrontdeskInst::GetAppHandle().length());
+  }
+  void TearDown() override {
+    if (main_ != nullptr) {
+      main_->Terminate();
+      delete main_;
+    }
+    StartUpTest::TearDown();
+  }
+  void Show() {
+    ASSERT_EQ(1, MainWinMainWindow::LoadShow());
+    main_ = dynamic_cast<MainWinMainWindow*>(NDTools::GetMainWindow());
+    ASSERT_NE(nullptr, main_);
+  }
+  // One poll of the dirty flags and the synchronous pass that follows it.
+  static void Poll() {
+    panelcore::AsyncAlarmProc(nullptr);
+    panelcore::SyncAlarmProc();
+  }
+  bool Shows(const char* area, MainWinMainWindow::IconId id) const {
+    return main_->Area(area) != nullptr && main_->Area(area)->GetIcon() == main_->Icon(id);
+  }
+  // Each line of the log since the mark that holds text stands between a block and its release,
+  // and those commands share one block pair; the number of such lines.
+  int InOneBlock(const std::vector<std::string>& texts) const {
+    const std::string log = LogSinceMark();
+    int pairs = 0;
+    int found = 0;
+    bool blocked = false;
+    std::size_t start = 0;
+    for (std::size_t end = log.find('\n'); end != std::string::npos; end = log.find('\n', start)) {
+      const std::string line = log.substr(start, end - start);
+      start = end + 1;
+      if (line.find(":SYST:CLI:BLOC") != std::string::npos) {
+        blocked = true;
+        ++pairs;
+      } else if (line.find(":SYST:CLI:UNL") != std::string::npos) {
+        blocked = false;
+      } else {
+        for (const std::string& text : texts)
+          if (line.find(text) != std::string::npos) {
+            EXPECT_TRUE(blocked) << line;
+            ++found;
+          }
+      }
+    }
+    EXPECT_EQ(1, pairs) << log;
+    return found;
+  }
+  MDIChild* OpenTool() {
+    auto* tool = new MDIChild("maintools", "Tool");
+    tool->Init();
+    tool->Show();
+    return tool;
+  }
+
+  MainWinMainWindow* main_ = nullptr;
+};
+
+TEST_F(MainWindowTest, EachToolAreaCommandSendsItsCommandInsideOneBlockPair) {
+  Show();
+  main_->EnableUserNfy();
+  struct Case {
+    void (MainWinMainWindow::*hit)();
+    std::vector<std::string> commands;
+  } cases[] = {
+      {&MainWinMainWindow::HitIAreaRun, {":SGEN:GLOB:INIT:CONT ON"}},
+      // Stop while running: the command and the read-back share the pair.
+      {&MainWinMainWindow::HitIAreaStop, {":SGEN:GLOB:INIT:CONT OFF", ":SGEN:GLOB:INIT:CONT?"}},
+      {&MainWinMainWindow::HitIAreaSequenceForce, {":SGEN:GLOB:SEQ:FORC"}},
+      {&MainWinMainWindow::HitIAreaConnect, {":SGEN:GLOB:CONN OFF"}},
+      {&MainWinMainWindow::HitIAreaConnect, {":SGEN:GLOB:CONN ON"}},
+  };
+  for (const Case& c : cases) {
+    Mark();
+    (main_->*c.hit)();
+    EXPECT_EQ(static_cast<int>(c.commands.size()), InOneBlock(c.commands)) << c.commands.front();
+  }
+  EXPECT_TRUE(Shows("IAreaConnect", MainWinMainWindow::kConnectUp));
+  EXPECT_TRUE(Shows("IAreaSequenceForce", MainWinMainWindow::kSeqForceUp));
+}
+
+TEST_F(MainWindowTest, BeforeTheFirstPollTheToolAreasDoNothing) {
+  Show();
+  for (int id = 0; id < MainWinMainWindow::kIconCount; ++id)
+    EXPECT_NE(nullptr, main_->Icon(static_cast<MainWinMainWindow::IconId>(id))) << id;
+  // The outermost firmware block shows in its picture.
+  EXPECT_TRUE(Shows("IAreaBlockState", MainWinMainWindow::kUnBlocked));
+  {
+    ConditionList conditions;
+    FWBlocker blocker("MainWindowTest", conditions);
+    ASSERT_EQ(0, blocker.Block());
+    EXPECT_TRUE(Shows("IAreaBlockState", MainWinMainWindow::kBlocked));
+  }
+  EXPECT_TRUE(Shows("IAreaBlockState", MainWinMainWindow::kUnBlocked));
+  EXPECT_EQ(0u, main_->IsUserNfyEnabled());
+  Mark();
+  main_->HitIAreaRun();
+  main_->HitIAreaStop();
+  main_->HitIAreaConnect();
+  main_->HitIAreaSequenceForce();
+  main_->HitPButResetErrors();
+  EXPECT_EQ("", LogSinceMark());
+  Poll();
+  EXPECT_EQ(1u, main_->IsUserNfyEnabled());
+}
+
+TEST_F(MainWindowTest, RunStopIconsSystemStateAndPllFollowAnotherClientAfterAPoll) {
+  Show();
+  EXPECT_TRUE(Shows("IAreaRun", MainWinMainWindow::kRunUp));
+  EXPECT_TRUE(Shows("IAreaStop", MainWinMainWindow::kStopDn));
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  const auto* states = dynamic_cast<const NDStrL*>(NDRLib::Find("MainWin", "StrLSysState"));
+  ASSERT_NE(nullptr, states);
+  auto* mode = dynamic_cast<NDTArea*>(main_->GetNamedWgt("PanelStartStop.TAreaMode"));
+  auto* pll = dynamic_cast<NDTArea*>(main_->GetNamedWgt("PanelPLL.TAreaPLL"));
+  for (const char* run : {"ON", "OFF"}) {
+    ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:INIT:CONT " + run, answer));
+    Poll();
+    const bool running = std::string(run) == "ON";
+    EXPECT_EQ(running, Shows("IAreaRun", MainWinMainWindow::kRunDn)) << run;
+    EXPECT_EQ(running, Shows("IAreaStop", MainWinMainWindow::kStopUp)) << run;
+    EXPECT_EQ(running, Shows("IAreaSequenceForce", MainWinMainWindow::kSeqForceUpD)) << run;
+    const auto state = static_cast<std::size_t>(CoreSources::mSystemStateDs->GetState());
+    EXPECT_EQ(states->Items().at(state), mode->GetLabel()) << run;
+    EXPECT_EQ(running ? SysRunning : SysProg, CoreSources::mSystemStateDs->GetState()) << run;
+  }
+  const int pllState = CoreSources::mPLLStateDs->GetState();
+  EXPECT_EQ(pllState != PLLUnknown, pll->IsVisible() != 0) << pllState;
+}
+
+TEST_F(MainWindowTest, AnotherClientsLockParksTheToolWindowsBehindTheLockWindowUntilItsUnlock) {
+  Show();
+  MDIChild* plain = OpenTool();
+  MDIChild* maximised = OpenTool();
+  NDMDIArea* area = main_->GetMDIChildArea();
+  ASSERT_EQ(1, area->Maximize(maximised));
+  const NDRect16 plainBox = plain->GetBox();
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
+  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
+  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  LockingLockWin* lock = main_->GetLockWin();
+  ASSERT_NE(nullptr, lock);
+  EXPECT_EQ(area, lock->GetParent());
+  for (MDIChild* tool : {plain, maximised}) {
+    EXPECT_EQ(-tool->GetBox().ext.x, tool->GetBox().ori.x);
+    EXPECT_EQ(-tool->GetBox().ext.y, tool->GetBox().ori.y);
+  }
+  EXPECT_EQ(nd_winstate::kNormal, maximised->GetState());
+  EXPECT_TRUE(Shows("IAreaRun", MainWinMainWindow::kRunUpD));
+  EXPECT_TRUE(Shows("IAreaStop", MainWinMainWindow::kStopDnD));
+  EXPECT_TRUE(Shows("IAreaConnect", MainWinMainWindow::kConnectUpD));
+  // Nothing reaches the instrument while it is held elsewhere.
+  Mark();
+  ConditionList conditions;
+  EXPECT_EQ(0, main_->Run(conditions));
+  EXPECT_EQ(0, main_->Connect(conditions));
+  EXPECT_EQ(0, CountInLog("CONT ON") + CountInLog("CONN ON")) << LogSinceMark();
+  // A maximise request leaves the lock window as it is.
+  const NDRect16 lockBox = lock->GetBox();
+  EXPECT_EQ(0, area->Maximize(lock));
+  EXPECT_EQ(lockBox.ext.x, lock->GetBox().ext.x);
+
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:UNL", answer));
+  panelcore::AsyncAlarmProc(nullptr);
+  ASSERT_EQ(0u, CoreSources::mGuiLockDs->IsLocked());
+  EXPECT_EQ(nullptr, main_->GetLockWin());
+  EXPECT_EQ(2, area->GetChildCount());  // the lock window has gone
+  EXPECT_EQ(plainBox.ori.x, plain->GetBox().ori.x);
+  EXPECT_EQ(plainBox.ori.y, plain->GetBox().ori.y);
+  EXPECT_EQ(nd_winstate::kMaximized, maximised->GetState());
+  EXPECT_EQ(maximised, area->GetActive());
+  EXPECT_TRUE(Shows("IAreaRun", MainWinMainWindow::kRunUp));
+  EXPECT_TRUE(Shows("IAreaConnect", MainWinMainWindow::kConnectUp));
+  // The next lock opens a new lock window.
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
+  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
+  EXPECT_NE(nullptr, main_->GetLockWin());
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:UNL", answer));
+  panelcore::AsyncAlarmProc(nullptr);
+}
+
+TEST_F(MainWindowTest, APendingErrorFlashesTheErrorButtonEveryHalfSecondUntilTheErrorsAreReset) {
+  Show();
+  main_->EnableUserNfy();
+  auto* show = dynamic_cast<NDPBut*>(main_->GetNamedWgt("PButShowErrors"));
+  auto* reset = dynamic_cast<NDPBut*>(main_->GetNamedWgt("PButResetErrors"));
+  EXPECT_EQ(0, show->IsEnabled());
+  EXPECT_EQ(0, reset->IsEnabled());
+  ConditionList error;
+  error.append(Condition{-222, ERROR, "Data out of range"});
+  CoreSources::mErrorMgr->add(error);
+  EXPECT_EQ(1, show->IsEnabled());
+  EXPECT_EQ(1, reset->IsEnabled());
+  const NDColor* first = show->GetBgColor();
+  std::vector<long long> changes;
+  const long long start = NDEvent::Now();
+  const NDColor* seen = first;
+  while (NDEvent::Now() < start + 1600 && NDEvent::ProcessNext() != 0)
+    if (show->GetBgColor() != seen) {
+      seen = show->GetBgColor();
+      changes.push_back(NDEvent::Now() - start);
+    }
+  EXPECT_EQ((std::vector<long long>{500, 1000, 1500}), changes);
+
+  main_->HitPButResetErrors();
+  EXPECT_EQ(0u, CoreSources::mErrorMgr->GetConditions().length());
+  EXPECT_EQ(0, reset->IsEnabled());
+  EXPECT_EQ(0, show->IsEnabled());  // no error window is open
+  const NDColor* normal = show->GetBgColor();
+  EXPECT_NE(first, normal);
+  const long long after = NDEvent::Now();
+  while (NDEvent::Now() < after + 1500 && NDEvent::ProcessNext() != 0) EXPECT_EQ(normal, show->GetBgColor());
+}
+
+TEST_F(MainWindowTest, ASmallDisplayMaximisesTheWindowAndShowsTheSettingAndSystem) {
+  struct Case {
+    int width;
+    int height;
+    int maximised;
+  } cases[] = {{640, 480, 1}, {1024, 500, 0}, {799, 599, 1}, {800, 480, 0}};
+  for (const Case& c : cases) {
+    backend_.SetScreen(c.width, c.height);
+    Show();
+    EXPECT_EQ(c.maximised != 0, main_->GetState() == nd_winstate::kMaximized) << c.width << "x" << c.height;
+    EXPECT_EQ(c.maximised == 0, main_->GetResizeArea()->IsVisible() != 0) << c.width;
+    auto* setting = dynamic_cast<VyrTextLabel*>(main_->GetNamedWgt("PanelSetting.VyrTextLabelSetting"));
+    auto* system = dynamic_cast<VyrTextLabel*>(main_->GetNamedWgt("PanelSystem.VyrTextLabelSystem"));
+    EXPECT_STRCASEEQ("UNTITLED", setting->GetText());
+    EXPECT_STREQ("DEMO", system->GetText());
+    EXPECT_STREQ(MainWinMainWindow::kProductTitle, main_->GetLabel());
+    main_->Terminate();
+    delete main_;
+    main_ = nullptr;
+  }
+}
+
+// Closes the newest window (the credits) by its button once it is open.
+void CloseCredits(void* backend) { ClickNewest(*static_cast<display::HeadlessBackend*>(backend), 160, 198); }
+
+TEST_F(MainWindowTest, TheCreditsOpenOnlyAfterTheFourKeysInARow) {
+  Show();
+  namespace kc = display::key_code;
+  constexpr int kMods = display::modifier::kControl | display::modifier::kShift;
+  struct Case {
+    std::vector<int> keys;
+    int position;
+  } cases[] = {
+      {{kc::kUp, kc::kLeft}, 2},
+      {{kc::kUp, kc::kLeft, kc::kRight}, 0},  // a wrong third key starts again
+      {{kc::kUp, kc::kLeft, kc::kRight, kc::kDown}, 0},
+      {{kc::kUp, kc::kUp}, 0},  // a wrong key that is the first one does not count as first
+      {{kc::kUp, kc::kLeft, kc::kDown}, 3},
+  };
+  for (const Case& c : cases) {
+    for (int key : c.keys) {
+      NDEventRec event;
+      event.key = key;
+      event.modifiers = kMods;
+      main_->NfyKeyAccel(&event);
+    }
+    EXPECT_EQ(c.position, main_->CreditsKeyPosition()) << c.keys.size();
+    NDEventRec other;
+    other.key = kc::kF1;
+    main_->NfyKeyAccel(&other);
+  }
+  NDEventRec plain;
+  plain.key = kc::kUp;
+  main_->NfyKeyAccel(&plain);  // without the modifiers
+  EXPECT_EQ(0, main_->CreditsKeyPosition());
+  const int before = backend_.NewestSurface();
+  NDEvent::StartCBackAlarm(CloseCredits, &backend_, 10);
+  for (int key : {kc::kUp, kc::kLeft, kc::kDown, kc::kRight}) {
+    NDEventRec event;
+    event.key = key;
+    event.modifiers = kMods;
+    main_->NfyKeyAccel(&event);
+  }
+  EXPECT_EQ(0, main_->CreditsKeyPosition());
+  EXPECT_EQ(before, backend_.NewestSurface());  // the credits came and went
+}
+
+TEST_F(MainWindowTest, ClosingAsksAndATouchedSettingAnsweredYesIsSavedCancelKeepsTheGuiRunning) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"MAINWINTEST\""), answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:INIT:CONT OFF"), answer, conditions));
+  // Cancel to the first question: nothing is asked about the setting.
+  alerts_.Expect(NDAlrtRequest::Kind::Warning, "", nd_answer::kCancel);
+  main_->Close();
+  EXPECT_EQ(0, main_->IsTerminated());
+  // OK, then Cancel to the setting question.
+  unsigned touched = 0;
+  ASSERT_EQ(0, main_->IsSettingTouched(touched, conditions));
+  if (touched == 0) {
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:SEQ:FORC"), answer, conditions));
+    ASSERT_EQ(0, main_->IsSettingTouched(touched, conditions));
+  }
+  ASSERT_EQ(1u, touched) << "the demonstration system reports no change";
+  alerts_.Expect(NDAlrtRequest::Kind::Warning, "", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kCancel);
+  main_->Close();
+  EXPECT_EQ(0, main_->IsTerminated());
+  // OK and Yes: the setting is stored under its name and the window closes.
+  alerts_.Expect(NDAlrtRequest::Kind::Warning, "", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kYes);
+  Mark();
+  main_->Close();
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:SAVE -->")) << LogSinceMark();
+  EXPECT_EQ(1, main_->IsTerminated());
+  EXPECT_EQ(nullptr, MDIChild::GetMDIParent());
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
+TEST_F(MainWindowTest, WithoutAnApplicationHandleTheWindowClosesAtOnce) {
+  Show();
+  const Dstring handle = FrontdeskInst::GetAppHandle();
+  FrontdeskInst::SetAppHandle("");
+  main_->Close();
+  EXPECT_EQ(1, main_->IsTerminated());
+  FrontdeskInst::SetAppHandle(handle);
+}
+
+// Confirms the file picker's proposed name once the picker is open.
+void ConfirmPicker(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) picker->HitBOk();
+}
+
+TEST_F(MainWindowTest, AnUntitledSettingIsSavedUnderTheNameThePickerConfirms) {
+  Show();
+  ConditionList conditions;
+  Dstring name;
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  ASSERT_STRCASEEQ("UNTITLED", name.c_str());
+  Mark();
+  NDEvent::StartCBackAlarm(ConfirmPicker, nullptr, 10);
+  EXPECT_EQ(0, main_->SaveSettingAs(conditions, "PICKED"));
+  // The picker gives the name in the store's folder; the command keeps it.
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:SAVE \"Settings/PICKED\"")) << LogSinceMark();
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("OPENSETTING_NAME", stored, conditions));
+  EXPECT_STREQ("PICKED", stored.c_str());  // without the store's folder
+  // Saving it again uses its name without asking.
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  EXPECT_STRCASEEQ("PICKED", name.c_str());
+  Mark();
+  EXPECT_EQ(0, main_->SaveSetting(conditions));
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:SAVE -->")) << LogSinceMark();
+}
+
+TEST_F(MainWindowTest, RestoreAndScreenSaveCommandsOfTheWindowSystemRestoreOrMinimiseTheWindow) {
+  Show();
+  struct Case {
+    unsigned message;
+    long command;
+    int state;
+  } cases[] = {{0x0112, 0xF140, nd_winstate::kIconified}, {0x0112, 0xF123, nd_winstate::kNormal},
+               {0x0112, 0xF020, nd_winstate::kNormal},  // a minimise command is the kit's own
+               {0x0111, 0xF140, nd_winstate::kNormal}};
+  for (const Case& c : cases) {
+    NDMswEvent event{c.message, c.command, 0};
+    EXPECT_EQ(0, MainWinMainWindow::ProcessMswEvent(&event));  // the kit handles it next
+    EXPECT_EQ(c.state, main_->GetState()) << std::hex << c.message << " " << c.command;
+  }
+}
+
+// Chooses the settings named DEL... in the picker and confirms them.
+void ChooseDeletedSettings(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) {
+      auto* tree = dynamic_cast<NDTView*>(picker->GetNamedWgt("TView1"));
+      NDTViewNode* root = tree->GetRoot();
+      for (int i = 0; i < root->GetChildCount(); ++i)
+        if (root->GetChild(i)->GetCell(1).rfind("DEL", 0) == 0) root->GetChild(i)->SetSelected(1);
+      picker->NodeClicked();
+      picker->HitBOk();
+    }
+}
+
+TEST_F(MainWindowTest, DeletingThreeSettingsAnsweredYesThenYesToAllSendsThreeDeletes) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  // The last one saved stays the setting in force, which the server keeps.
+  for (const char* name : {"DELA", "DELB", "DELC", "KEEP"})
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"") + name + "\"", answer, conditions)) << name;
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELA", nd_answer::kYes);
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELB", 4);  // Yes To All: DELC goes unasked
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseDeletedSettings, nullptr, 10);
+  EXPECT_EQ(0, main_->DeleteSetting(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(3, CountInLog(":MMEM:SETT:DEL \"")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:DEL \"Settings/DELC\" --> 0")) << LogSinceMark();
+}
+
+}  // namespace
