@@ -10,6 +10,7 @@
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 #include "segments/deskewpan.h"
+#include "segments/editor/gridmanager.h"
 #include "segments/pickrootscbox.h"
 #include "segments/scrollpan.h"
 
@@ -32,6 +33,7 @@ void panelcore::RegisterClasses() {
   DeskewPan::CppRegister();
   ScrollPan::CppRegister();
   PickRootsCBox::CppRegister();
+  GridManager::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
 }

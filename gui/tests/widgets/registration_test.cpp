@@ -59,6 +59,8 @@ const std::vector<ClassEntry>& AllClasses() {
       {"DeskewPan", "VyrPanel", {}},
       {"ScrollPan", "VyrPanel", {}},
       {"PickRootsCBox", "NDCBox", {}},
+      {"GridManager", "VyrPanel", {{"dx", 2}, {"dy", 2}, {"offx", 2}, {"offy", 2}}},
+      {"SegmentEdit", "VyrWgt", {}},
   };
   return classes;
 }
