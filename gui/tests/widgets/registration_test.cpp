@@ -60,6 +60,7 @@ const std::vector<ClassEntry>& AllClasses() {
       {"ScrollPan", "VyrPanel", {}},
       {"PickRootsCBox", "NDCBox", {}},
       {"GridManager", "VyrPanel", {{"dx", 2}, {"dy", 2}, {"offx", 2}, {"offy", 2}}},
+      {"AddrDisp", "VyrWgt", {{"offx", 2}, {"foffy", 2}, {"digits", 2}}},
       {"SegmentEdit", "VyrWgt", {}},
   };
   return classes;

@@ -5,6 +5,7 @@
 #include "basetypes/dstring.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
+#include "segments/editor/addrdisp.h"
 #include "segments/editor/segmentedit.h"
 
 NDPFld GridManager::OiFields[] = {{"dx", 0, nd_field::kShort, 2, 0, 0},
@@ -19,6 +20,7 @@ void GridManager::CppRegister() {
   OiFields[2].offset = ND_FIELD_OFFSET(GridManager, mOffX);
   OiFields[3].offset = ND_FIELD_OFFSET(GridManager, mOffY);
   RegisterAs("GridManager", VyrPanel::Class());
+  AddrDisp::CppRegister();
   SegmentEdit::CppRegister();
 }
 
