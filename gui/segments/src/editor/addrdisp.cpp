@@ -11,23 +11,17 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndstockpens.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
+#include "segments/editor/gridcolumns.h"
 #include "segments/editor/gridmanager.h"
 
 namespace {
 
 constexpr int kExtendModifiers = 9;  // SHIFT with the left button: extend the selection
-constexpr unsigned long kItemDisabled = 0x01;
 
 // The widget's kit font, else the engine's default.
 const display::Font& FaceOf(const NDWgt& wgt) {
   return wgt.GetFont() ? wgt.GetFont()->Face() : display::FontEngine::Instance().Default();
-}
-
-// A failure of a user command is shown unless another client holds the instrument.
-void ShowFailure(int result, ConditionList& conditions) {
-  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
 }
 
 }  // namespace
@@ -202,14 +196,8 @@ int AddrDisp::RunCommand(unsigned short id, ConditionList& conditions) {
 }
 
 unsigned int AddrDisp::NfyItemHit(unsigned short id) {
-  const unsigned long state = GetManager() ? NfyGetMenuItemState(id) : 0;
-  if (state == 0 || (state & kItemDisabled) != 0) return 0;
-  ConditionList conditions;
-  FWBlocker blocker("AddrDisp::NfyItemHit", conditions);
-  int result = blocker.Block();
-  if (result == 0) result = RunCommand(id, conditions);
-  ShowFailure(result, conditions);
-  return 1;
+  return RunGridItem("AddrDisp::NfyItemHit", NfyGetMenuItemState(id),
+                     [this, id](ConditionList& conditions) { return RunCommand(id, conditions); });
 }
 
 void AddrDisp::NfyInit() {
@@ -254,20 +242,7 @@ void AddrDisp::NfyRedraw(display::Canvas& canvas) {
   }
   for (long row = 0; row < shown; ++row) {
     const NDRect16 cell = GetDispGadget(row);
-    if (cell.ori.y < 0 || cell.ori.y + cell.ext.y > height) continue;
-    const display::Rect box{cell.ori.x, cell.ori.y, cell.ext.x, cell.ext.y};
-    if (!IsInSelection(offset + row)) {
-      canvas.SetPen(nd_pen::Bump());
-      canvas.FrameRect(box);
-      continue;
-    }
-    canvas.SetPen(nd_pen::Hole());
-    canvas.FrameRect(box);
-    display::Fill invert;
-    invert.kind = display::Fill::Kind::Invert;
-    canvas.SetFill(invert);
-    canvas.FillRect({box.x + nd_pen::kBorder, box.y + nd_pen::kBorder, box.w - 2 * nd_pen::kBorder,
-                     box.h - 2 * nd_pen::kBorder});
+    if (cell.ori.y >= 0 && cell.ori.y + cell.ext.y <= height) DrawGridCell(canvas, cell, IsInSelection(offset + row));
   }
 }
 
@@ -283,24 +258,19 @@ void AddrDisp::NfyMouseClick(NDEventRec* event) {
 }
 
 int AddrDisp::TrackSelection(NDPoint16 at, int modifiers, ConditionList& conditions) {
-  GridManager* grid = GetManager();
-  long under = 0;
-  if (int result = ConvertWgtPntToVector(&at, &under, conditions, CLIP_SHOWN)) return result;
-  long anchor = under;
-  if (mSelection && modifiers == kExtendModifiers) {
-    if (under < mSelection->GetStartVector()) anchor = mSelection->GetEndVector();
-    if (under > mSelection->GetEndVector()) anchor = mSelection->GetStartVector();
-  }
-  int result = grid->SetVectorSelection(mBlock, anchor, under, conditions);
-  NDEvent::TrackDownBegin(this);
-  while (result == 0 && NDEvent::TrackDown(&at)) {
-    long vector = under;
-    result = ConvertWgtPntToVector(&at, &vector, conditions, CLIP_SEGMENT);
-    if (result != 0 || vector == under) continue;
-    under = vector;
-    result = grid->SetVectorSelection(mBlock, anchor, under, conditions);
-    if (result == 0) result = ScrollVectorVisible(under, conditions);
-  }
-  NDEvent::TrackDownEnd();
-  return result;
+  GridTrack track;
+  track.convert = [this](NDPoint16 point, ConversionClipping clip, long& vector, ConditionList& c) {
+    return ConvertWgtPntToVector(&point, &vector, c, clip);
+  };
+  track.anchorFor = [this, modifiers](long vector) {
+    if (!mSelection || modifiers != kExtendModifiers) return vector;
+    if (vector < mSelection->GetStartVector()) return mSelection->GetEndVector();
+    if (vector > mSelection->GetEndVector()) return mSelection->GetStartVector();
+    return vector;
+  };
+  track.select = [this](long anchor, long vector, ConditionList& c) {
+    return GetManager()->SetVectorSelection(mBlock, anchor, vector, c);
+  };
+  track.scrollVisible = [this](long vector, ConditionList& c) { return ScrollVectorVisible(vector, c); };
+  return TrackGridSelection(*this, at, track, conditions);
 }

@@ -1,0 +1,35 @@
+// gridcolumns.h - what the address column and the digit header share: the cell frame, the
+// popup command run under the firmware block, and the mouse selection from an anchor
+#pragma once
+
+#include <functional>
+
+#include "oikit/ndtypes.h"
+#include "segments/editor/gridgeometry.h"
+
+class ConditionList;
+class NDWgt;
+namespace display {
+class Canvas;
+}
+
+// A cell with the bump frame, or, selected, the hole frame and its interior inverted.
+void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected);
+
+// Runs a popup command of the state under a firmware block named caller; a disabled or
+// unknown item (state 0) runs nothing and gives 0, else 1. A failure is shown unless
+// another client holds the instrument.
+unsigned RunGridItem(const char* caller, unsigned long state, const std::function<int(ConditionList&)>& command);
+
+// How the mouse selects in one column widget: the element under a point, the anchor for the
+// element first clicked, the selection from anchor to element, and scrolling it into view.
+struct GridTrack {
+  std::function<int(NDPoint16, ConversionClipping, long&, ConditionList&)> convert;
+  std::function<long(long)> anchorFor;
+  std::function<int(long anchor, long element, ConditionList&)> select;
+  std::function<int(long, ConditionList&)> scrollVisible;
+};
+
+// Selects from the first point (clipped to the shown ones) and follows the held button
+// (clipped to the segment) until it goes up or a step fails; the failure is returned.
+int TrackGridSelection(NDWgt& wgt, NDPoint16 at, const GridTrack& track, ConditionList& conditions);

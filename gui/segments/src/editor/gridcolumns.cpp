@@ -1,0 +1,56 @@
+// gridcolumns.cpp - cell frames, popup commands and mouse selection of the grid's column widgets
+#include "segments/editor/gridcolumns.h"
+
+#include "basetypes/conditionlist.h"
+#include "display/canvas.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndstockpens.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+
+namespace {
+
+constexpr unsigned long kItemDisabled = 0x01;
+constexpr int kOtherClientHolds = -19;
+
+}  // namespace
+
+void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected) {
+  const display::Rect box{cell.ori.x, cell.ori.y, cell.ext.x, cell.ext.y};
+  canvas.SetPen(selected ? nd_pen::Hole() : nd_pen::Bump());
+  canvas.FrameRect(box);
+  if (!selected) return;
+  display::Fill invert;
+  invert.kind = display::Fill::Kind::Invert;
+  canvas.SetFill(invert);
+  constexpr int b = nd_pen::kBorder;
+  canvas.FillRect({box.x + b, box.y + b, box.w - 2 * b, box.h - 2 * b});
+}
+
+unsigned RunGridItem(const char* caller, unsigned long state, const std::function<int(ConditionList&)>& command) {
+  if (state == 0 || (state & kItemDisabled) != 0) return 0;
+  ConditionList conditions;
+  FWBlocker blocker(caller, conditions);
+  int result = blocker.Block();
+  if (result == 0) result = command(conditions);
+  if (result != 0 && result != kOtherClientHolds) FrontdeskInst::ShowErrorDlg(conditions, result);
+  return 1;
+}
+
+int TrackGridSelection(NDWgt& wgt, NDPoint16 at, const GridTrack& track, ConditionList& conditions) {
+  long under = 0;
+  if (int result = track.convert(at, CLIP_SHOWN, under, conditions)) return result;
+  const long anchor = track.anchorFor(under);
+  int result = track.select(anchor, under, conditions);
+  NDEvent::TrackDownBegin(&wgt);
+  while (result == 0 && NDEvent::TrackDown(&at)) {
+    long element = under;
+    result = track.convert(at, CLIP_SEGMENT, element, conditions);
+    if (result != 0 || element == under) continue;
+    under = element;
+    result = track.select(anchor, under, conditions);
+    if (result == 0) result = track.scrollVisible(under, conditions);
+  }
+  NDEvent::TrackDownEnd();
+  return result;
+}
