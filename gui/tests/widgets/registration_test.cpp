@@ -61,6 +61,7 @@ const std::vector<ClassEntry>& AllClasses() {
       {"PickRootsCBox", "NDCBox", {}},
       {"GridManager", "VyrPanel", {{"dx", 2}, {"dy", 2}, {"offx", 2}, {"offy", 2}}},
       {"AddrDisp", "VyrWgt", {{"offx", 2}, {"foffy", 2}, {"digits", 2}}},
+      {"DigitDisp", "VyrWgt", {{"offy", 2}, {"foffx", 2}, {"sepy", 2}, {"sepychadd", 2}}},
       {"SegmentEdit", "VyrWgt", {}},
   };
   return classes;

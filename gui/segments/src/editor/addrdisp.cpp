@@ -15,17 +15,6 @@
 #include "segments/editor/gridcolumns.h"
 #include "segments/editor/gridmanager.h"
 
-namespace {
-
-constexpr int kExtendModifiers = 9;  // SHIFT with the left button: extend the selection
-
-// The widget's kit font, else the engine's default.
-const display::Font& FaceOf(const NDWgt& wgt) {
-  return wgt.GetFont() ? wgt.GetFont()->Face() : display::FontEngine::Instance().Default();
-}
-
-}  // namespace
-
 NDPFld AddrDisp::OiFields[] = {{"offx", 0, nd_field::kShort, 2, 0, 0},
                                {"foffy", 0, nd_field::kShort, 2, 0, 0},
                                {"digits", 0, nd_field::kShort, 2, 0, 0},
@@ -202,7 +191,7 @@ unsigned int AddrDisp::NfyItemHit(unsigned short id) {
 
 void AddrDisp::NfyInit() {
   VyrWgt::NfyInit();
-  mCharWidth = static_cast<std::int16_t>(FaceOf(*this).TextWidth("0"));
+  mCharWidth = static_cast<std::int16_t>(GridFace(*this).TextWidth("0"));
 }
 
 void AddrDisp::NfyEnd() {
@@ -218,7 +207,7 @@ void AddrDisp::NfyRedraw(display::Canvas& canvas) {
   long offset = 0;
   if (grid->GetVectorOffset(mBlock, offset, conditions) != 0) return;
   const int width = GetBox().ext.x, height = GetBox().ext.y;
-  const display::Font& face = FaceOf(*this);
+  const display::Font& face = GridFace(*this);
   const long shown = grid->GetNumDispVectors(mBlock);
   const int dy = GetDY();
   canvas.SetPen(nd_pen::Solid());
@@ -263,7 +252,7 @@ int AddrDisp::TrackSelection(NDPoint16 at, int modifiers, ConditionList& conditi
     return ConvertWgtPntToVector(&point, &vector, c, clip);
   };
   track.anchorFor = [this, modifiers](long vector) {
-    if (!mSelection || modifiers != kExtendModifiers) return vector;
+    if (!mSelection || modifiers != kGridExtendModifiers) return vector;
     if (vector < mSelection->GetStartVector()) return mSelection->GetEndVector();
     if (vector > mSelection->GetEndVector()) return mSelection->GetStartVector();
     return vector;

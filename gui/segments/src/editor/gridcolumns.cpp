@@ -3,7 +3,9 @@
 
 #include "basetypes/conditionlist.h"
 #include "display/canvas.h"
+#include "display/font.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndstockpens.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -14,6 +16,10 @@ constexpr unsigned long kItemDisabled = 0x01;
 constexpr int kOtherClientHolds = -19;
 
 }  // namespace
+
+const display::Font& GridFace(const NDWgt& wgt) {
+  return wgt.GetFont() ? wgt.GetFont()->Face() : display::FontEngine::Instance().Default();
+}
 
 void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected) {
   const display::Rect box{cell.ori.x, cell.ori.y, cell.ext.x, cell.ext.y};

@@ -6,6 +6,7 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "segments/editor/addrdisp.h"
+#include "segments/editor/digitdisp.h"
 #include "segments/editor/segmentedit.h"
 
 NDPFld GridManager::OiFields[] = {{"dx", 0, nd_field::kShort, 2, 0, 0},
@@ -21,6 +22,7 @@ void GridManager::CppRegister() {
   OiFields[3].offset = ND_FIELD_OFFSET(GridManager, mOffY);
   RegisterAs("GridManager", VyrPanel::Class());
   AddrDisp::CppRegister();
+  DigitDisp::CppRegister();
   SegmentEdit::CppRegister();
 }
 

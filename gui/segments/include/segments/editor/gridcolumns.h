@@ -11,7 +11,14 @@ class ConditionList;
 class NDWgt;
 namespace display {
 class Canvas;
-}
+class Font;
+}  // namespace display
+
+// The kit's modifier state (SHIFT with the left button) that extends a selection.
+constexpr int kGridExtendModifiers = 9;
+
+// The widget's kit font, else the engine's default.
+const display::Font& GridFace(const NDWgt& wgt);
 
 // A cell with the bump frame, or, selected, the hole frame and its interior inverted.
 void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected);

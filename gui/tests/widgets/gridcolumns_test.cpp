@@ -1,6 +1,6 @@
-// addrdisp_test.cpp - the address column on a probe grid built from a window layout: points to
-// vectors, mouse selection with and without extending, scrolling into view, drawing on the
-// recorded canvas and the popup commands
+// gridcolumns_test.cpp - the address column and the digit header on a probe grid built from a
+// window layout: points to vectors and digits, mouse selection with and without extending,
+// scrolling into view, drawing on the recorded canvas and the popup commands
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,72 +10,13 @@
 #include "basetypes/conditionlist.h"
 #include "display/headless.h"
 #include "display/keycodes.h"
-#include "oikit/ndfield.h"
 #include "oikit/ndrlib.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/gridmanager.h"
+#include "probegrid.h"
 #include "widgetwindow.h"
 
 namespace {
-
-// A grid of fixed counts that keeps offset, format and selection and tells its column.
-class ProbeGrid : public VyrKitClass<ProbeGrid, GridManager> {
-  friend class VyrKitClass<ProbeGrid, GridManager>;
-
-public:
-  static void CppRegister() { RegisterAs("ProbeGrid", GridManager::Class()); }
-  static NDPFld OiFields[];
-
-  AddrDisp* Column() const { return dynamic_cast<AddrDisp*>(const_cast<ProbeGrid*>(this)->GetNamedWgt("A")); }
-  int GetNumVectors(long, long& n, ConditionList&) override {
-    n = count;
-    return 0;
-  }
-  long GetNumDispVectors(long) override { return shown; }
-  int GetVectorOffset(long, long& o, ConditionList&) override {
-    o = offset;
-    return 0;
-  }
-  int GetPrevVectorOffset(long, long& o, ConditionList&) override {
-    o = previous;
-    return 0;
-  }
-  int SetVectorOffset(long, long o, ConditionList& conditions) override {
-    previous = offset;
-    offset = o;
-    return Column()->NfySetVectorOffset(conditions);
-  }
-  int SetVectorSelection(long, long a, long b, ConditionList& conditions) override {
-    return Column()->NfySetVectorSelection(a, b, conditions);
-  }
-  AddrFormat GetAddrFormat() override { return format; }
-  int SetAddrFormat(AddrFormat f, ConditionList&) override {
-    format = f;
-    return 0;
-  }
-  unsigned GetIsErrorInVector(long vector) override { return errors.count(vector) ? 1 : 0; }
-  unsigned IsInsertPossible() override { return insertPossible; }
-  unsigned IsDeletePossible() override { return deletePossible; }
-  int ModifyInsert(ConditionList&, VectorTrace what, InsertMode mode, long n) override {
-    commands.push_back("insert " + std::to_string(what) + " " + std::to_string(mode) + " " + std::to_string(n));
-    return 0;
-  }
-  int ModifyDelete(ConditionList&) override {
-    commands.push_back("delete");
-    return 0;
-  }
-
-  long count = 16, shown = 10, offset = 0, previous = 0;
-  AddrFormat format = ADDR_FORMAT_HEX;
-  std::set<long> errors;
-  unsigned insertPossible = 1, deletePossible = 0;
-  std::vector<std::string> commands;
-
-protected:
-  using VyrKitClass<ProbeGrid, GridManager>::VyrKitClass;
-};
-
-NDPFld ProbeGrid::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 // Rows: base line 12 + 16 i in the column, cells from 16 i, 16 high; the column lies 20 below
 // the window's top.
@@ -101,6 +42,13 @@ window W NDWin {
       foffy 12
       digits 3
     }
+    widget H DigitDisp {
+      box 70 0 200 60
+      offy 20
+      foffx 9
+      sepy 16
+      sepychadd 5
+    }
   }
 }
 )", "addrgrid.dat")) << NDRLib::LastError();
@@ -110,17 +58,27 @@ window W NDWin {
     ASSERT_NE(nullptr, grid);
     column = grid->Column();
     ASSERT_NE(nullptr, column);
+    header = grid->Header();
+    ASSERT_NE(nullptr, header);
     Show();
   }
   // Presses the left button on a row of the column with the modifiers, moves to another row
   // (when given) and releases there.
   void Drag(int fromRow, int toRow, int modifiers = display::modifier::kLeftButton) {
+    DragAt([](int row) { return display::Point{10, kColumnTop + row * 16 + 4}; }, fromRow, toRow, modifiers);
+  }
+  // The same on digit columns of the header (column 0 at its right edge).
+  void DragDigits(int fromColumn, int toColumn, int modifiers = display::modifier::kLeftButton) {
+    DragAt([](int c) { return display::Point{70 + 195 - 9 * c, 10}; }, fromColumn, toColumn, modifiers);
+  }
+  template <class Place>
+  void DragAt(Place place, int fromRow, int toRow, int modifiers) {
     const int surface = win->GetId();
     auto inject = [&](display::InputEvent::Kind kind, int row) {
       display::InputEvent e;
       e.kind = kind;
       e.surface = surface;
-      e.at = {10, kColumnTop + row * 16 + 4};
+      e.at = place(row);
       e.button = 1;
       e.modifiers = modifiers;
       backend.Queue().Inject(e);
@@ -130,6 +88,12 @@ window W NDWin {
     inject(display::InputEvent::Kind::MouseUp, toRow);
     NDEvent::ProcessPending();
   }
+  // The selected digits of the header in the grid's format, high first.
+  std::pair<long, long> SelectedDigits() const {
+    const auto& s = header->Selection();
+    return s ? std::make_pair(s->GetStartDigit(grid->dataFormat), s->GetEndDigit(grid->dataFormat))
+             : std::make_pair(-1L, -1L);
+  }
   std::pair<long, long> Selected() const {
     const auto& s = column->Selection();
     return s ? std::make_pair(s->GetStartVector(), s->GetEndVector()) : std::make_pair(-1L, -1L);
@@ -137,6 +101,7 @@ window W NDWin {
 
   ProbeGrid* grid = nullptr;
   AddrDisp* column = nullptr;
+  DigitDisp* header = nullptr;
   ConditionList conditions;
 };
 
@@ -217,7 +182,7 @@ TEST_F(AddrDispTest, DrawsLastDigitsOfAddressesErrorsRedAndSelectedRowsInverted)
       if (row >= 0 && row < 10) colours[std::size_t(row)] = op.textColor;
     }
     if (op.kind == K::Fill && op.fill.kind == display::Fill::Kind::Invert) ++inverted;
-    if (op.kind == K::Frame && op.pen.color == display::Color::Rgb(160, 160, 160)) ++bumps;
+    if (op.kind == K::Frame && op.pen.color == display::Color::Rgb(160, 160, 160) && op.box.x < left + 60) ++bumps;
   }
   EXPECT_EQ((std::vector<std::string>{"x", "1", "f"}), row1) << "0x1f: its last three characters";
   EXPECT_EQ((std::vector<std::string>{"x", "2", "0"}), row2);
@@ -263,6 +228,109 @@ TEST_F(AddrDispTest, PopupStatesAndCommands) {
   EXPECT_EQ(1u, column->NfyItemHit(griditem::kAddrDecimal));
   EXPECT_EQ(ADDR_FORMAT_DEC, grid->format);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(AddrDispTest, PointsConvertToDigitsFromTheRightEdge) {
+  struct Case {
+    long offset;
+    int x;  // in the header; cell 0 spans 191 to 199
+    ConversionClipping clip;
+    long digit;
+  };
+  const Case cases[] = {
+      {0, 195, CLIP_SHOWN, 0}, {0, 192, CLIP_SHOWN, 0},   {0, 190, CLIP_SHOWN, 1},   {0, 186, CLIP_SHOWN, 1},
+      {0, 204, CLIP_SHOWN, 0}, {3, 204, CLIP_SEGMENT, 2},  // 5 right of cell 0: column -1
+      {0, 10, CLIP_SHOWN, 7},  {0, 10, CLIP_SEGMENT, 11},  {6, 150, CLIP_SHOWN, 11}, {6, 10, CLIP_SHOWN, 11},
+  };
+  for (const Case& c : cases) {
+    grid->digitOffset = c.offset;
+    const NDPoint16 point{std::int16_t(c.x), 10};
+    long digit = -1;
+    ASSERT_EQ(0, header->ConvertWgtPntToDigit(&point, &digit, conditions, c.clip));
+    EXPECT_EQ(c.digit, digit) << "offset " << c.offset << " x " << c.x << " clip " << c.clip;
+  }
+}
+
+TEST_F(AddrDispTest, DigitColumnsSelectAsTraceRangesOfTheFormat) {
+  DragDigits(2, 2);
+  EXPECT_EQ(std::make_pair(2L, 2L), SelectedDigits());
+  DragDigits(5, 3);
+  EXPECT_EQ(std::make_pair(5L, 3L), SelectedDigits());
+  DragDigits(1, 1, 9);
+  EXPECT_EQ(std::make_pair(5L, 1L), SelectedDigits()) << "right of the selection: anchored at its start";
+  ASSERT_EQ(0, grid->SetDigitSelection(0, 3, 5, conditions));
+  DragDigits(7, 7, 9);
+  EXPECT_EQ(std::make_pair(7L, 3L), SelectedDigits()) << "left of it: anchored at its end";
+
+  grid->dataFormat = DATA_FORMAT_HEX;
+  ASSERT_EQ(0, grid->SetDigitSelection(0, 2, 1, conditions));
+  EXPECT_EQ(11, header->Selection()->GetStartTrace());
+  EXPECT_EQ(4, header->Selection()->GetEndTrace());
+  EXPECT_FALSE(header->IsInSelection(0));
+  EXPECT_TRUE(header->IsInSelection(1));
+  EXPECT_TRUE(header->IsInSelection(2));
+  EXPECT_FALSE(header->IsInSelection(3));
+  ASSERT_EQ(0, header->NfySetSegmentSelection(conditions));
+  EXPECT_EQ(std::make_pair(11L, 0L), SelectedDigits());
+
+  grid->digitOffset = 4;
+  ASSERT_EQ(0, header->ScrollDigitVisible(2, conditions));
+  EXPECT_EQ(2, grid->digitOffset);
+  ASSERT_EQ(0, header->ScrollDigitVisible(11, conditions));
+  EXPECT_EQ(4, grid->digitOffset) << "11 - 8 shown + 1";
+}
+
+TEST_F(AddrDispTest, DigitHeaderPopupStatesAndCommands) {
+  struct State {
+    unsigned short id;
+    unsigned long state;
+  };
+  const auto expectStates = [&](std::initializer_list<State> states, const char* what) {
+    for (const State& s : states) EXPECT_EQ(s.state, header->NfyGetMenuItemState(s.id)) << what << " " << s.id;
+  };
+  expectStates({{griditem::kDataBinary, 0x06}, {griditem::kDataHex, 0x0A}, {griditem::kHeaderDigits, 0x21},
+                {griditem::kInsert, 0x12}, {griditem::kDelete, 0x21}, {griditem::kAddrHex, 0}},
+               "binary, no port");
+  ASSERT_EQ(0, header->HookOn(1, conditions));
+  expectStates({{griditem::kHeaderDigits, 0x16}, {griditem::kHeaderTerminals, 0x1A}}, "binary, port 1");
+  EXPECT_EQ(1u, header->NfyItemHit(griditem::kHeaderConnections));
+  EXPECT_EQ(DIGIT_DISP_CONNECTIONS, grid->mode);
+  expectStates({{griditem::kHeaderConnections, 0x16}, {griditem::kDataBinary, 0x05}, {griditem::kDataOctal, 0x09}},
+               "mode 3: the notation is fixed");
+  EXPECT_EQ(0u, header->NfyItemHit(griditem::kDataOctal));
+  EXPECT_EQ(DATA_FORMAT_BIN, grid->dataFormat);
+  EXPECT_EQ(1u, header->NfyItemHit(griditem::kHeaderDigits));
+  EXPECT_EQ(1u, header->NfyItemHit(griditem::kDataOctal));
+  EXPECT_EQ(DATA_FORMAT_OCT, grid->dataFormat);
+  expectStates({{griditem::kHeaderTerminals, 0x19}, {griditem::kInsert, 0x21}}, "octal");
+
+  grid->dataFormat = DATA_FORMAT_BIN;
+  EXPECT_EQ(1u, header->NfyItemHit(griditem::kInsert));
+  ASSERT_EQ(0, grid->SetDigitSelection(0, 4, 6, conditions));
+  EXPECT_EQ(1u, header->NfyItemHit(griditem::kInsert));
+  EXPECT_EQ((std::vector<std::string>{"insert 1 0 1", "insert 1 0 3"}), grid->commands);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(AddrDispTest, DigitHeaderDrawsDigitNumbersAndSelectedColumnsInverted) {
+  grid->digitOffset = 2;
+  ASSERT_EQ(0, grid->SetDigitSelection(0, 3, 4, conditions));
+  win->Invalidate();
+  NDEvent::Update();
+  using K = display::RecordedOp::Kind;
+  const NDRect16 at = header->GetWinBox();
+  std::vector<std::pair<std::string, int>> numbers;
+  int inverted = 0;
+  for (const display::RecordedOp& op : Ops()) {
+    const bool inside = op.box.x >= at.ori.x && op.box.x < at.ori.x + at.ext.x && op.box.y >= at.ori.y &&
+                        op.box.y < at.ori.y + at.ext.y;
+    if (op.kind == K::Text && inside) numbers.emplace_back(op.text, op.box.x - at.ori.x);
+    if (op.kind == K::Fill && op.fill.kind == display::Fill::Kind::Invert && inside) ++inverted;
+  }
+  ASSERT_EQ(8u, numbers.size());
+  EXPECT_EQ(std::make_pair(std::string("2"), 191), numbers.front()) << "the first shown digit at the right";
+  EXPECT_EQ(std::make_pair(std::string("9"), 191 - 7 * 9), numbers.back());
+  EXPECT_EQ(2, inverted);
 }
 
 TEST(AddressTexts, EachFormat) {
