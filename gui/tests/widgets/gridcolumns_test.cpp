@@ -13,6 +13,7 @@
 #include "oikit/ndrlib.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/gridmanager.h"
+#include "segments/editor/namedisp.h"
 #include "probegrid.h"
 #include "widgetwindow.h"
 
@@ -48,6 +49,10 @@ window W NDWin {
       foffx 9
       sepy 16
       sepychadd 5
+    }
+    widget N NameDisp {
+      box 70 180 200 16
+      mText "LocalSegments/abc"
     }
   }
 }
@@ -331,6 +336,21 @@ TEST_F(AddrDispTest, DigitHeaderDrawsDigitNumbersAndSelectedColumnsInverted) {
   EXPECT_EQ(std::make_pair(std::string("2"), 191), numbers.front()) << "the first shown digit at the right";
   EXPECT_EQ(std::make_pair(std::string("9"), 191 - 7 * 9), numbers.back());
   EXPECT_EQ(2, inverted);
+}
+
+TEST_F(AddrDispTest, ClickOnTheNameSelectsTheWholeSegment) {
+  auto* name = dynamic_cast<NameDisp*>(win->GetNamedWgt("G.N"));
+  ASSERT_NE(nullptr, name);
+  ASSERT_EQ(0, name->HookOn(2, 3, conditions));
+  ClickAt(100, 185, 3);
+  EXPECT_TRUE(grid->commands.empty()) << "the right button opens the popup menu only";
+  ClickAt(100, 185);
+  EXPECT_EQ((std::vector<std::string>{"segment 2 3"}), grid->commands);
+  EXPECT_EQ(std::make_pair(0L, 15L), Selected());
+  ASSERT_EQ(0, column->NfyResetSelection(conditions));
+  name->NfyTipMouseClick();
+  EXPECT_EQ(std::make_pair(0L, 15L), Selected());
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST(AddressTexts, EachFormat) {

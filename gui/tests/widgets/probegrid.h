@@ -43,6 +43,10 @@ public:
   int SetVectorSelection(long, long a, long b, ConditionList& conditions) override {
     return Column()->NfySetVectorSelection(a, b, conditions);
   }
+  int SetSegmentSelection(long block, long port, ConditionList& conditions) override {
+    commands.push_back("segment " + std::to_string(block) + " " + std::to_string(port));
+    return Column()->NfySetSegmentSelection(conditions);
+  }
   AddrFormat GetAddrFormat() override { return format; }
   int SetAddrFormat(AddrFormat f, ConditionList&) override {
     format = f;

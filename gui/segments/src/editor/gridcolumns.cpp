@@ -33,13 +33,17 @@ void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected) 
   canvas.FillRect({box.x + b, box.y + b, box.w - 2 * b, box.h - 2 * b});
 }
 
-unsigned RunGridItem(const char* caller, unsigned long state, const std::function<int(ConditionList&)>& command) {
-  if (state == 0 || (state & kItemDisabled) != 0) return 0;
+void RunGridCommand(const char* caller, const std::function<int(ConditionList&)>& command) {
   ConditionList conditions;
   FWBlocker blocker(caller, conditions);
   int result = blocker.Block();
   if (result == 0) result = command(conditions);
   if (result != 0 && result != kOtherClientHolds) FrontdeskInst::ShowErrorDlg(conditions, result);
+}
+
+unsigned RunGridItem(const char* caller, unsigned long state, const std::function<int(ConditionList&)>& command) {
+  if (state == 0 || (state & kItemDisabled) != 0) return 0;
+  RunGridCommand(caller, command);
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "oikit/ndresources.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
+#include "segments/editor/namedisp.h"
 #include "segments/editor/segmentedit.h"
 
 NDPFld GridManager::OiFields[] = {{"dx", 0, nd_field::kShort, 2, 0, 0},
@@ -24,6 +25,7 @@ void GridManager::CppRegister() {
   AddrDisp::CppRegister();
   DigitDisp::CppRegister();
   SegmentEdit::CppRegister();
+  NameDisp::CppRegister();
 }
 
 GridManager::GridManager() : GridManager(Class(), nullptr) {}

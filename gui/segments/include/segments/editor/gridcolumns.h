@@ -23,9 +23,12 @@ const display::Font& GridFace(const NDWgt& wgt);
 // A cell with the bump frame, or, selected, the hole frame and its interior inverted.
 void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected);
 
-// Runs a popup command of the state under a firmware block named caller; a disabled or
-// unknown item (state 0) runs nothing and gives 0, else 1. A failure is shown unless
-// another client holds the instrument.
+// Runs a user command under a firmware block named caller; a failure is shown unless another
+// client holds the instrument.
+void RunGridCommand(const char* caller, const std::function<int(ConditionList&)>& command);
+
+// Runs a popup command of the item state as above; a disabled or unknown item (state 0) runs
+// nothing and gives 0, else 1.
 unsigned RunGridItem(const char* caller, unsigned long state, const std::function<int(ConditionList&)>& command);
 
 // How the mouse selects in one column widget: the element under a point, the anchor for the
