@@ -10,6 +10,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
+#include "panelcore/classregistration.h"
 #include "panelcore/unitsdialog.h"
 #include "qtonce.h"
 #include "vyrbuildtree.h"
@@ -28,6 +29,7 @@ TEST(UnitsDialogPng, RenderedForAVoltage) {
   ASSERT_NE(nullptr, backend) << error;
   CORE_SetNDApp("panelcore_tests", backend);
   RES_LibInstall();
+  panelcore::RegisterClasses();  // the resource file names the GUI's own classes
   ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
       << NDRLib::LastError();
   {
