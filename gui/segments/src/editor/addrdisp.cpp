@@ -87,29 +87,14 @@ int AddrDisp::ConvertWgtPntToVector(const NDPoint16* point, long* vector, Condit
                                     ConversionClipping clip) {
   GridManager* grid = GetManager();
   if (!grid) return 0;
-  FWBlocker blocker("AddrDisp::ConvertWgtPntToVector", conditions);
-  if (int result = blocker.Block()) return result;
   const std::int16_t pitch = static_cast<std::int16_t>(GetDY());
   const long row = pitch != 0 ? (point->y + mFOffY - grid->GetOffY()) / pitch : 0;
-  long offset = 0, count = 0;
-  if (int result = grid->GetVectorOffset(mBlock, offset, conditions)) return result;
-  if (int result = grid->GetNumVectors(mBlock, count, conditions)) return result;
-  *vector = ClipGridIndex(row, offset, count, grid->GetNumDispVectors(mBlock), clip);
-  return 0;
+  return GridAxis(*grid, mBlock, false).ElementAt("AddrDisp::ConvertWgtPntToVector", row, clip, *vector, conditions);
 }
 
 int AddrDisp::ScrollVectorVisible(long vector, ConditionList& conditions) {
   GridManager* grid = GetManager();
-  if (!grid) return 0;
-  NDEvent::Update();
-  FWBlocker blocker("AddrDisp::ScrollVectorVisible", conditions);
-  if (int result = blocker.Block()) return result;
-  long offset = 0;
-  if (int result = grid->GetVectorOffset(mBlock, offset, conditions)) return result;
-  const long shown = grid->GetNumDispVectors(mBlock);
-  if (vector < offset) return grid->SetVectorOffset(mBlock, vector, conditions);
-  if (vector >= offset + shown) return grid->SetVectorOffset(mBlock, vector - shown + 1, conditions);
-  return 0;
+  return grid ? GridAxis(*grid, mBlock, false).ScrollVisible("AddrDisp::ScrollVectorVisible", vector, conditions) : 0;
 }
 
 int AddrDisp::NfyResetSelection(ConditionList& conditions) {
@@ -132,24 +117,21 @@ int AddrDisp::NfySetVectorSelection(long a, long b, ConditionList& conditions) {
 
 int AddrDisp::NfySetSegmentSelection(ConditionList& conditions) {
   GridManager* grid = GetManager();
-  if (!grid) return 0;
-  FWBlocker blocker("AddrDisp::NfySetSegmentSelection", conditions);
-  if (int result = blocker.Block()) return result;
   long count = 0;
-  if (int result = grid->GetNumVectors(mBlock, count, conditions)) return result;
+  if (!grid) return 0;
+  if (int result = GridAxis(*grid, mBlock, false).Count("AddrDisp::NfySetSegmentSelection", count, conditions))
+    return result;
   return NfySetVectorSelection(0, count - 1, conditions);
 }
 
 // The kit has no partial scrolling of a widget's drawing: a changed offset redraws the column.
 int AddrDisp::NfySetVectorOffset(ConditionList& conditions) {
   GridManager* grid = GetManager();
+  bool changed = false;
   if (!grid) return 0;
-  FWBlocker blocker("AddrDisp::NfySetVectorOffset", conditions);
-  if (int result = blocker.Block()) return result;
-  long offset = 0, previous = 0;
-  if (int result = grid->GetVectorOffset(mBlock, offset, conditions)) return result;
-  if (int result = grid->GetPrevVectorOffset(mBlock, previous, conditions)) return result;
-  if (offset != previous) Invalidate();
+  if (int result = GridAxis(*grid, mBlock, false).OffsetChanged("AddrDisp::NfySetVectorOffset", changed, conditions))
+    return result;
+  if (changed) Invalidate();
   return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "basetypes/conditionlist.h"
 #include "display/canvas.h"
 #include "display/font.h"
-#include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
@@ -137,30 +136,15 @@ int DigitDisp::ConvertWgtPntToDigit(const NDPoint16* point, long* digit, Conditi
                                     ConversionClipping clip) {
   GridManager* grid = GetManager();
   if (!grid) return 0;
-  FWBlocker blocker("DigitDisp::ConvertWgtPntToDigit", conditions);
-  if (int result = blocker.Block()) return result;
   const long dx = grid->GetDX();
   const long c = GetBox().ext.x + dx - mFOffX - point->x - grid->GetOffX();
   const long column = dx == 0 ? 0 : c >= 0 ? c / dx : c / dx - 1;
-  long offset = 0, count = 0;
-  if (int result = grid->GetDigitOffset(mPort, offset, conditions)) return result;
-  if (int result = grid->GetNumDigits(mPort, count, conditions)) return result;
-  *digit = ClipGridIndex(column, offset, count, grid->GetNumDispDigits(mPort), clip);
-  return 0;
+  return GridAxis(*grid, mPort, true).ElementAt("DigitDisp::ConvertWgtPntToDigit", column, clip, *digit, conditions);
 }
 
 int DigitDisp::ScrollDigitVisible(long digit, ConditionList& conditions) {
   GridManager* grid = GetManager();
-  if (!grid) return 0;
-  NDEvent::Update();
-  FWBlocker blocker("DigitDisp::ScrollDigitVisible", conditions);
-  if (int result = blocker.Block()) return result;
-  long offset = 0;
-  if (int result = grid->GetDigitOffset(mPort, offset, conditions)) return result;
-  const long shown = grid->GetNumDispDigits(mPort);
-  if (digit < offset) return grid->SetDigitOffset(mPort, digit, conditions);
-  if (digit >= offset + shown) return grid->SetDigitOffset(mPort, digit - shown + 1, conditions);
-  return 0;
+  return grid ? GridAxis(*grid, mPort, true).ScrollVisible("DigitDisp::ScrollDigitVisible", digit, conditions) : 0;
 }
 
 // The kit repaints whole windows: a changed selection asks for the window's next redraw.
@@ -182,23 +166,21 @@ int DigitDisp::NfySetDigitSelection(long a, long b, ConditionList& conditions) {
 
 int DigitDisp::NfySetSegmentSelection(ConditionList& conditions) {
   GridManager* grid = GetManager();
-  if (!grid) return 0;
-  FWBlocker blocker("DigitDisp::NfySetSegmentSelection", conditions);
-  if (int result = blocker.Block()) return result;
   long count = 0;
-  if (int result = grid->GetNumDigits(mPort, count, conditions)) return result;
+  if (!grid) return 0;
+  if (int result = GridAxis(*grid, mPort, true).Count("DigitDisp::NfySetSegmentSelection", count, conditions))
+    return result;
   return NfySetDigitSelection(0, count - 1, conditions);
 }
 
+// The kit has no partial scrolling of a widget's drawing: a changed offset redraws the header.
 int DigitDisp::NfySetDigitOffset(ConditionList& conditions) {
   GridManager* grid = GetManager();
+  bool changed = false;
   if (!grid) return 0;
-  FWBlocker blocker("DigitDisp::NfySetDigitOffset", conditions);
-  if (int result = blocker.Block()) return result;
-  long offset = 0, previous = 0;
-  if (int result = grid->GetDigitOffset(mPort, offset, conditions)) return result;
-  if (int result = grid->GetPrevDigitOffset(mPort, previous, conditions)) return result;
-  if (offset != previous) Invalidate();
+  if (int result = GridAxis(*grid, mPort, true).OffsetChanged("DigitDisp::NfySetDigitOffset", changed, conditions))
+    return result;
+  if (changed) Invalidate();
   return 0;
 }
 

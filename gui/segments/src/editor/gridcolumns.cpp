@@ -9,6 +9,7 @@
 #include "oikit/ndstockpens.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
+#include "segments/editor/gridmanager.h"
 
 namespace {
 
@@ -63,4 +64,62 @@ int TrackGridSelection(NDWgt& wgt, NDPoint16 at, const GridTrack& track, Conditi
   }
   NDEvent::TrackDownEnd();
   return result;
+}
+
+int GridAxis::Offset(long& offset, ConditionList& conditions) const {
+  return mDigits ? mGrid.GetDigitOffset(mNumber, offset, conditions) : mGrid.GetVectorOffset(mNumber, offset, conditions);
+}
+
+int GridAxis::PrevOffset(long& offset, ConditionList& conditions) const {
+  return mDigits ? mGrid.GetPrevDigitOffset(mNumber, offset, conditions)
+                 : mGrid.GetPrevVectorOffset(mNumber, offset, conditions);
+}
+
+int GridAxis::CountUnblocked(long& count, ConditionList& conditions) const {
+  return mDigits ? mGrid.GetNumDigits(mNumber, count, conditions) : mGrid.GetNumVectors(mNumber, count, conditions);
+}
+
+long GridAxis::Shown() const { return mDigits ? mGrid.GetNumDispDigits(mNumber) : mGrid.GetNumDispVectors(mNumber); }
+
+int GridAxis::SetOffset(long offset, ConditionList& conditions) const {
+  return mDigits ? mGrid.SetDigitOffset(mNumber, offset, conditions) : mGrid.SetVectorOffset(mNumber, offset, conditions);
+}
+
+int GridAxis::ElementAt(const char* caller, long index, ConversionClipping clip, long& element,
+                        ConditionList& conditions) const {
+  FWBlocker blocker(caller, conditions);
+  if (int result = blocker.Block()) return result;
+  long offset = 0, count = 0;
+  if (int result = Offset(offset, conditions)) return result;
+  if (int result = CountUnblocked(count, conditions)) return result;
+  element = ClipGridIndex(index, offset, count, Shown(), clip);
+  return 0;
+}
+
+int GridAxis::ScrollVisible(const char* caller, long element, ConditionList& conditions) const {
+  NDEvent::Update();
+  FWBlocker blocker(caller, conditions);
+  if (int result = blocker.Block()) return result;
+  long offset = 0;
+  if (int result = Offset(offset, conditions)) return result;
+  const long shown = Shown();
+  if (element < offset) return SetOffset(element, conditions);
+  if (element >= offset + shown) return SetOffset(element - shown + 1, conditions);
+  return 0;
+}
+
+int GridAxis::OffsetChanged(const char* caller, bool& changed, ConditionList& conditions) const {
+  FWBlocker blocker(caller, conditions);
+  if (int result = blocker.Block()) return result;
+  long offset = 0, previous = 0;
+  if (int result = Offset(offset, conditions)) return result;
+  if (int result = PrevOffset(previous, conditions)) return result;
+  changed = offset != previous;
+  return 0;
+}
+
+int GridAxis::Count(const char* caller, long& count, ConditionList& conditions) const {
+  FWBlocker blocker(caller, conditions);
+  if (int result = blocker.Block()) return result;
+  return CountUnblocked(count, conditions);
 }

@@ -8,6 +8,7 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/smallrecords.h"
 #include "parser/chanlist.h"
 #include "../../widgets/probegrid.h"
 #include "segmentkit.h"

@@ -8,6 +8,7 @@
 #include "segments/editor/gridgeometry.h"
 
 class ConditionList;
+class GridManager;
 class NDWgt;
 namespace display {
 class Canvas;
@@ -43,3 +44,31 @@ struct GridTrack {
 // Selects from the first point (clipped to the shown ones) and follows the held button
 // (clipped to the segment) until it goes up or a step fails; the failure is returned.
 int TrackGridSelection(NDWgt& wgt, NDPoint16 at, const GridTrack& track, ConditionList& conditions);
+
+// One side of a grid as a column widget sees it: the vectors of a block (address column) or
+// the digits of a port (digit header). Each operation runs under a firmware block named after
+// the widget's operation.
+class GridAxis {
+public:
+  GridAxis(GridManager& grid, long number, bool digits) : mGrid(grid), mNumber(number), mDigits(digits) {}
+
+  // The element of the index-th shown row or column.
+  int ElementAt(const char* caller, long index, ConversionClipping clip, long& element, ConditionList& conditions) const;
+  // Moves the offset so that the element shows; nothing when it does.
+  int ScrollVisible(const char* caller, long element, ConditionList& conditions) const;
+  // Whether the offset differs from the one before the grid's last change.
+  int OffsetChanged(const char* caller, bool& changed, ConditionList& conditions) const;
+  // The number of elements, 0 … count − 1 being the whole segment.
+  int Count(const char* caller, long& count, ConditionList& conditions) const;
+
+private:
+  int Offset(long& offset, ConditionList& conditions) const;
+  int PrevOffset(long& offset, ConditionList& conditions) const;
+  int CountUnblocked(long& count, ConditionList& conditions) const;
+  long Shown() const;
+  int SetOffset(long offset, ConditionList& conditions) const;
+
+  GridManager& mGrid;
+  long mNumber;
+  bool mDigits;
+};

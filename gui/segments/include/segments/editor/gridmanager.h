@@ -12,7 +12,7 @@
 
 class ConditionList;
 class Dstring;
-class SegmentProperties;
+struct SegmentProperties;
 
 // Rows are the vectors of a block (0 for a segment outside a sequence), numbered from 0 at the
 // top; columns are the digits of a port, numbered from 0 at the rightmost. The base answers

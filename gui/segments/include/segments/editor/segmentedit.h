@@ -12,7 +12,7 @@
 class ConditionList;
 class Dstring;
 class GridManager;
-class SegmentProperties;
+struct SegmentProperties;
 class StateRange;
 class VyrSegmentDs;
 
