@@ -117,22 +117,14 @@ int AddrDisp::NfySetVectorSelection(long a, long b, ConditionList& conditions) {
 
 int AddrDisp::NfySetSegmentSelection(ConditionList& conditions) {
   GridManager* grid = GetManager();
-  long count = 0;
   if (!grid) return 0;
-  if (int result = GridAxis(*grid, mBlock, false).Count("AddrDisp::NfySetSegmentSelection", count, conditions))
-    return result;
-  return NfySetVectorSelection(0, count - 1, conditions);
+  return GridAxis(*grid, mBlock, false).SelectAll(
+      "AddrDisp::NfySetSegmentSelection", [this](long a, long b, ConditionList& c) { return NfySetVectorSelection(a, b, c); }, conditions);
 }
 
-// The kit has no partial scrolling of a widget's drawing: a changed offset redraws the column.
 int AddrDisp::NfySetVectorOffset(ConditionList& conditions) {
   GridManager* grid = GetManager();
-  bool changed = false;
-  if (!grid) return 0;
-  if (int result = GridAxis(*grid, mBlock, false).OffsetChanged("AddrDisp::NfySetVectorOffset", changed, conditions))
-    return result;
-  if (changed) Invalidate();
-  return 0;
+  return grid ? GridAxis(*grid, mBlock, false).RedrawOnOffsetChange("AddrDisp::NfySetVectorOffset", *this, conditions) : 0;
 }
 
 unsigned long AddrDisp::NfyGetMenuItemState(unsigned short id) {

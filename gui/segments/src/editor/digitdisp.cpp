@@ -166,22 +166,14 @@ int DigitDisp::NfySetDigitSelection(long a, long b, ConditionList& conditions) {
 
 int DigitDisp::NfySetSegmentSelection(ConditionList& conditions) {
   GridManager* grid = GetManager();
-  long count = 0;
   if (!grid) return 0;
-  if (int result = GridAxis(*grid, mPort, true).Count("DigitDisp::NfySetSegmentSelection", count, conditions))
-    return result;
-  return NfySetDigitSelection(0, count - 1, conditions);
+  return GridAxis(*grid, mPort, true).SelectAll(
+      "DigitDisp::NfySetSegmentSelection", [this](long a, long b, ConditionList& c) { return NfySetDigitSelection(a, b, c); }, conditions);
 }
 
-// The kit has no partial scrolling of a widget's drawing: a changed offset redraws the header.
 int DigitDisp::NfySetDigitOffset(ConditionList& conditions) {
   GridManager* grid = GetManager();
-  bool changed = false;
-  if (!grid) return 0;
-  if (int result = GridAxis(*grid, mPort, true).OffsetChanged("DigitDisp::NfySetDigitOffset", changed, conditions))
-    return result;
-  if (changed) Invalidate();
-  return 0;
+  return grid ? GridAxis(*grid, mPort, true).RedrawOnOffsetChange("DigitDisp::NfySetDigitOffset", *this, conditions) : 0;
 }
 
 // Rows are read again and the selection dropped; the registration stays as it is.

@@ -5,6 +5,7 @@
 #include "display/canvas.h"
 #include "display/font.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndwgt.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndstockpens.h"
 #include "panelcore/frontdeskinst.h"
@@ -75,7 +76,7 @@ int GridAxis::PrevOffset(long& offset, ConditionList& conditions) const {
                  : mGrid.GetPrevVectorOffset(mNumber, offset, conditions);
 }
 
-int GridAxis::CountUnblocked(long& count, ConditionList& conditions) const {
+int GridAxis::Count(long& count, ConditionList& conditions) const {
   return mDigits ? mGrid.GetNumDigits(mNumber, count, conditions) : mGrid.GetNumVectors(mNumber, count, conditions);
 }
 
@@ -91,7 +92,7 @@ int GridAxis::ElementAt(const char* caller, long index, ConversionClipping clip,
   if (int result = blocker.Block()) return result;
   long offset = 0, count = 0;
   if (int result = Offset(offset, conditions)) return result;
-  if (int result = CountUnblocked(count, conditions)) return result;
+  if (int result = Count(count, conditions)) return result;
   element = ClipGridIndex(index, offset, count, Shown(), clip);
   return 0;
 }
@@ -108,18 +109,21 @@ int GridAxis::ScrollVisible(const char* caller, long element, ConditionList& con
   return 0;
 }
 
-int GridAxis::OffsetChanged(const char* caller, bool& changed, ConditionList& conditions) const {
+int GridAxis::RedrawOnOffsetChange(const char* caller, NDWgt& wgt, ConditionList& conditions) const {
   FWBlocker blocker(caller, conditions);
   if (int result = blocker.Block()) return result;
   long offset = 0, previous = 0;
   if (int result = Offset(offset, conditions)) return result;
   if (int result = PrevOffset(previous, conditions)) return result;
-  changed = offset != previous;
+  if (offset != previous) wgt.Invalidate();
   return 0;
 }
 
-int GridAxis::Count(const char* caller, long& count, ConditionList& conditions) const {
+int GridAxis::SelectAll(const char* caller, const std::function<int(long, long, ConditionList&)>& select,
+                        ConditionList& conditions) const {
   FWBlocker blocker(caller, conditions);
   if (int result = blocker.Block()) return result;
-  return CountUnblocked(count, conditions);
+  long count = 0;
+  if (int result = Count(count, conditions)) return result;
+  return select(0, count - 1, conditions);
 }

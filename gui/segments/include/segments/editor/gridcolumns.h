@@ -56,15 +56,17 @@ public:
   int ElementAt(const char* caller, long index, ConversionClipping clip, long& element, ConditionList& conditions) const;
   // Moves the offset so that the element shows; nothing when it does.
   int ScrollVisible(const char* caller, long element, ConditionList& conditions) const;
-  // Whether the offset differs from the one before the grid's last change.
-  int OffsetChanged(const char* caller, bool& changed, ConditionList& conditions) const;
-  // The number of elements, 0 … count − 1 being the whole segment.
-  int Count(const char* caller, long& count, ConditionList& conditions) const;
+  // Redraws the widget when the offset differs from the one before the grid's last change (the
+  // kit has no partial scrolling of a widget's drawing).
+  int RedrawOnOffsetChange(const char* caller, NDWgt& wgt, ConditionList& conditions) const;
+  // Selects the whole segment, elements 0 to count - 1.
+  int SelectAll(const char* caller, const std::function<int(long, long, ConditionList&)>& select,
+                ConditionList& conditions) const;
 
 private:
   int Offset(long& offset, ConditionList& conditions) const;
   int PrevOffset(long& offset, ConditionList& conditions) const;
-  int CountUnblocked(long& count, ConditionList& conditions) const;
+  int Count(long& count, ConditionList& conditions) const;
   long Shown() const;
   int SetOffset(long offset, ConditionList& conditions) const;
 
