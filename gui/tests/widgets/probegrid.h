@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
 #include "oikit/ndfield.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
@@ -46,6 +47,10 @@ public:
   int SetSegmentSelection(long block, long port, ConditionList& conditions) override {
     commands.push_back("segment " + std::to_string(block) + " " + std::to_string(port));
     return Column()->NfySetSegmentSelection(conditions);
+  }
+  int GetSegmentName(long, long, Dstring& name, ConditionList&) override {
+    name = segmentName;
+    return 0;
   }
   AddrFormat GetAddrFormat() override { return format; }
   int SetAddrFormat(AddrFormat f, ConditionList&) override {
@@ -106,6 +111,7 @@ public:
   std::set<long> errors;
   unsigned insertPossible = 1, deletePossible = 0;
   std::vector<std::string> commands;
+  Dstring segmentName;
 
 protected:
   using VyrKitClass<ProbeGrid, GridManager>::VyrKitClass;

@@ -63,6 +63,7 @@ const std::vector<ClassEntry>& AllClasses() {
       {"AddrDisp", "VyrWgt", {{"offx", 2}, {"foffy", 2}, {"digits", 2}}},
       {"DigitDisp", "VyrWgt", {{"offy", 2}, {"foffx", 2}, {"sepy", 2}, {"sepychadd", 2}}},
       {"SegmentEdit", "VyrWgt", {}},
+      {"ParamEdit", "SegmentEdit", {}},
       {"NameDisp", "VyrTextLabel", {}},
   };
   return classes;

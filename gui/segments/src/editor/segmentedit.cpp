@@ -6,10 +6,14 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "segments/editor/gridmanager.h"
+#include "segments/editor/paramedit.h"
 
 NDPFld SegmentEdit::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
-void SegmentEdit::CppRegister() { RegisterAs("SegmentEdit", VyrWgt::Class()); }
+void SegmentEdit::CppRegister() {
+  RegisterAs("SegmentEdit", VyrWgt::Class());
+  ParamEdit::CppRegister();
+}
 
 SegmentEdit::SegmentEdit() : SegmentEdit(Class(), nullptr) {}
 
