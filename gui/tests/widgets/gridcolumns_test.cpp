@@ -3,6 +3,7 @@
 // scrolling into view, drawing on the recorded canvas and the popup commands
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,11 +11,18 @@
 #include "basetypes/conditionlist.h"
 #include "display/headless.h"
 #include "display/keycodes.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndwinlist.h"
+#include "oikit/ndwidgets.h"
 #include "segments/editor/addrdisp.h"
+#include "segments/editor/gotovectordialog.h"
 #include "segments/editor/gridmanager.h"
 #include "segments/editor/namedisp.h"
 #include "probegrid.h"
+#include "vyrbuildtree.h"
 #include "widgetwindow.h"
 
 namespace {
@@ -351,6 +359,87 @@ TEST_F(AddrDispTest, ClickOnTheNameSelectsTheWholeSegment) {
   name->NfyTipMouseClick();
   EXPECT_EQ(std::make_pair(0L, 15L), Selected());
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST(VectorAddresses, ReadInTheNotationTypedBlanksAroundAndCutAtTheLargest) {
+  struct Case {
+    const char* text;
+    bool read;
+    long vector;
+    AddrFormat format;
+  };
+  const Case cases[] = {
+      {"0x1F", true, 31, ADDR_FORMAT_HEX},  {" \t0x1f\t ", true, 31, ADDR_FORMAT_HEX},
+      {"0X1f", true, 31, ADDR_FORMAT_HEX},  {"o37", true, 31, ADDR_FORMAT_OCT},
+      {"O17", true, 15, ADDR_FORMAT_OCT},   {"31", true, 31, ADDR_FORMAT_DEC},
+      {"\t 31 ", true, 31, ADDR_FORMAT_DEC}, {"0", true, 0, ADDR_FORMAT_DEC},
+      {"99999999999999999999999", true, LONG_MAX, ADDR_FORMAT_DEC},
+      {"0xFFFFFFFFFFFFFFFFFFFF", true, LONG_MAX, ADDR_FORMAT_HEX},
+      {"1F", false, 0, ADDR_FORMAT_NONE},   {"0x", false, 0, ADDR_FORMAT_NONE},
+      {"-5", false, 0, ADDR_FORMAT_NONE},   {"o8", false, 0, ADDR_FORMAT_NONE},
+      {"", false, 0, ADDR_FORMAT_NONE},     {"3 1", false, 0, ADDR_FORMAT_NONE},
+      {"0x1g", false, 0, ADDR_FORMAT_NONE},
+  };
+  for (const Case& c : cases) {
+    long vector = -7;
+    AddrFormat format = ADDR_FORMAT_NONE;
+    EXPECT_EQ(c.read, ParseVectorAddress(c.text, vector, format)) << c.text;
+    EXPECT_EQ(c.read ? c.vector : -7, vector) << c.text;
+    EXPECT_EQ(c.format, format) << c.text;
+  }
+}
+
+// What the next go-to dialog gets typed, what it showed first, and the alerts it gave.
+struct GoToScript {
+  std::string typed;
+  std::string shown;
+  std::vector<std::string> alerts;
+};
+GoToScript goTo;
+
+void TypeIntoGoTo(void*) {
+  for (NDWin* window : NDTopLevelWindows()) {
+    auto* dialog = dynamic_cast<DataeditGoToVectorDialog*>(window);
+    if (!dialog || !dialog->IsProcessing()) continue;
+    auto* field = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdVector"));
+    goTo.shown = field->GetText();
+    field->SetText(goTo.typed.c_str());
+    dialog->GetNamedWgt("PButOK")->SendNfyData(NDPBut::kNfyHit, nullptr);
+    // Refused: the dialog stays after its information box, and is cancelled.
+    if (!goTo.alerts.empty()) dialog->GetNamedWgt("PButCancel")->SendNfyData(NDPBut::kNfyHit, nullptr);
+    return;
+  }
+  ADD_FAILURE() << "no go-to dialog runs";
+}
+
+TEST_F(AddrDispTest, GoToPutsTheTypedVectorOnTopInItsNotation) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
+      << NDRLib::LastError();
+  const auto previous = NDAlrtW::SetResponder([](const NDAlrtRequest& request) {
+    goTo.alerts.push_back(request.text);
+    return nd_answer::kOK;
+  });
+  struct Case {
+    const char* typed;
+    long offset;
+    AddrFormat format;
+    bool refused;
+  };
+  const Case cases[] = {{" 0x1F\t", 31, ADDR_FORMAT_HEX, false}, {"o17", 15, ADDR_FORMAT_OCT, false},
+                        {"31", 31, ADDR_FORMAT_DEC, false},      {"1F", 5, ADDR_FORMAT_OCT, true},
+                        {"-5", 5, ADDR_FORMAT_OCT, true}};
+  for (const Case& c : cases) {
+    grid->offset = 5;
+    grid->format = ADDR_FORMAT_OCT;
+    goTo = {c.typed, "", {}};
+    NDEvent::StartCBackAlarm(TypeIntoGoTo, nullptr, 10);
+    EXPECT_EQ(1u, column->NfyItemHit(griditem::kGoTo)) << c.typed;
+    EXPECT_EQ("o5", goTo.shown) << "the offset in the grid's notation";
+    EXPECT_EQ(c.offset, grid->offset) << c.typed;
+    EXPECT_EQ(c.format, grid->format) << c.typed;
+    EXPECT_EQ(c.refused ? 1u : 0u, goTo.alerts.size()) << c.typed;
+  }
+  NDAlrtW::SetResponder(previous);
 }
 
 TEST(AddressTexts, EachFormat) {

@@ -12,6 +12,7 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndstockpens.h"
 #include "panelcore/fwblocker.h"
+#include "segments/editor/gotovectordialog.h"
 #include "segments/editor/gridcolumns.h"
 #include "segments/editor/gridmanager.h"
 
@@ -137,6 +138,7 @@ unsigned long AddrDisp::NfyGetMenuItemState(unsigned short id) {
   switch (id) {
     case griditem::kInsert: return possible(grid->IsInsertPossible());
     case griditem::kDelete: return possible(grid->IsDeletePossible());
+    case griditem::kGoTo: return 0x12;
     case griditem::kAddrDecimal: return checked(ADDR_FORMAT_DEC);
     case griditem::kAddrHex: return checked(ADDR_FORMAT_HEX);
     case griditem::kAddrOctal: return checked(ADDR_FORMAT_OCT);
@@ -152,10 +154,23 @@ int AddrDisp::RunCommand(unsigned short id, ConditionList& conditions) {
       return grid->ModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, count);
     }
     case griditem::kDelete: return grid->ModifyDelete(conditions);
+    case griditem::kGoTo: return GoToVector(conditions);
     case griditem::kAddrDecimal: return grid->SetAddrFormat(ADDR_FORMAT_DEC, conditions);
     case griditem::kAddrHex: return grid->SetAddrFormat(ADDR_FORMAT_HEX, conditions);
     default: return grid->SetAddrFormat(ADDR_FORMAT_OCT, conditions);
   }
+}
+
+int AddrDisp::GoToVector(ConditionList& conditions) {
+  GridManager* grid = GetManager();
+  DataeditAddress address;
+  address.format = grid->GetAddrFormat();
+  if (int result = grid->GetVectorOffset(mBlock, address.vector, conditions)) return result;
+  if (!DataeditGoToVectorDialog::LoadProcess(&address)) return 0;
+  if (address.format != grid->GetAddrFormat())
+    if (int result = grid->SetAddrFormat(address.format, conditions)) return result;
+  NDEvent::Update();
+  return grid->SetVectorOffset(mBlock, address.vector, conditions);
 }
 
 unsigned int AddrDisp::NfyItemHit(unsigned short id) {

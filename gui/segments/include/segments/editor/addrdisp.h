@@ -58,6 +58,8 @@ protected:
 
 private:
   int RunCommand(unsigned short id, ConditionList& conditions);
+  // Asks for a vector and shows it on top, adopting the notation it was typed in.
+  int GoToVector(ConditionList& conditions);
   // Mouse selection from the anchor under the first point until the button goes up.
   int TrackSelection(NDPoint16 at, int modifiers, ConditionList& conditions);
 
