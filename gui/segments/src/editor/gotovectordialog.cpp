@@ -7,7 +7,6 @@
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
-#include "oikit/ndwidgets.h"
 #include "segments/editor/gridgeometry.h"
 
 namespace {
@@ -37,20 +36,6 @@ bool ReadDigits(const std::string& text, std::size_t first, std::size_t last, in
   return true;
 }
 
-DataeditGoToVectorDialog* GoToDialogOf(NDRes* source, int nfy) {
-  return static_cast<DataeditGoToVectorDialog*>(source->GetNfyHandlerClientData(nfy));
-}
-
-int GoToOkProc(NDRes* source, int nfy, void*) {
-  GoToDialogOf(source, nfy)->HitPButOK();
-  return 0;
-}
-
-int GoToCancelProc(NDRes* source, int nfy, void*) {
-  GoToDialogOf(source, nfy)->HitPButCancel();
-  return 0;
-}
-
 }  // namespace
 
 bool ParseVectorAddress(const std::string& text, long& vector, AddrFormat& format) {
@@ -73,27 +58,15 @@ bool ParseVectorAddress(const std::string& text, long& vector, AddrFormat& forma
 }
 
 DataeditGoToVectorDialog::DataeditGoToVectorDialog(DataeditAddress* record)
-    : NDWin(kModule, "GoToVectorDialog"), mRecord(record) {
-  SetWgtNfyHandler("PButOK", NDPBut::kNfyHit, GoToOkProc, this);
-  SetWgtNfyHandler("PButCancel", NDPBut::kNfyHit, GoToCancelProc, this);
-}
-
-DataeditAddress* DataeditGoToVectorDialog::LoadProcess(DataeditAddress* record) {
-  DataeditGoToVectorDialog dialog(record);
-  dialog.Init();
-  auto* result = static_cast<DataeditAddress*>(dialog.Process());
-  dialog.Terminate();
-  return result;
-}
+    : DataeditDialog("GoToVectorDialog", "PButOK"), mRecord(record) {}
 
 void DataeditGoToVectorDialog::NfyInit() {
   NDWin::NfyInit();
-  if (auto* field = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdVector")))
-    field->SetText(AddressText(mRecord->vector, mRecord->format).c_str());
+  if (NDSTEd* field = Field("STEdVector")) field->SetText(AddressText(mRecord->vector, mRecord->format).c_str());
 }
 
 void DataeditGoToVectorDialog::HitPButOK() {
-  auto* field = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdVector"));
+  NDSTEd* field = Field("STEdVector");
   long vector = 0;
   AddrFormat format = ADDR_FORMAT_DEC;
   if (!field || !ParseVectorAddress(field->GetText(), vector, format)) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "oikit/ndwin.h"
+#include "segments/editor/dataeditdialog.h"
 #include "segments/editor/gridtypes.h"
 
 // The dialog's transfer record: the vector and its address notation.
@@ -17,16 +17,16 @@ struct DataeditAddress {
 // cut to it. False (vector and format untouched) for any other text.
 bool ParseVectorAddress(const std::string& text, long& vector, AddrFormat& format);
 
-class DataeditGoToVectorDialog : public NDWin {
+class DataeditGoToVectorDialog : public DataeditDialog {
 public:
   explicit DataeditGoToVectorDialog(DataeditAddress* record);
-  // Runs the dialog modally; the record (written) after OK, null after Cancel.
-  static DataeditAddress* LoadProcess(DataeditAddress* record);
+  static DataeditAddress* LoadProcess(DataeditAddress* record) {
+    return Run<DataeditGoToVectorDialog>(record);
+  }
 
   void NfyInit() override;
   // An address that does not read keeps the dialog open with an information box.
-  void HitPButOK();
-  void HitPButCancel() { EndModal(nullptr); }
+  void HitPButOK() override;
 
 private:
   DataeditAddress* mRecord;
