@@ -1,10 +1,15 @@
-// dataeditdialogs_test.cpp - the grids' delete, insert, set-to, serialize and deserialize dialogs
-// run modally on their records: what they show first, what OK writes back, Cancel writes nothing
+// dataeditdialogs_test.cpp - the grids' delete, insert, set-to, serialize, deserialize and find
+// dialogs run modally on their records: what they show first, what OK writes back, Cancel writes
+// nothing, and the find dialog's searches, history and character filter
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
@@ -12,6 +17,8 @@
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
 #include "segments/editor/editcommanddialogs.h"
+#include "segments/editor/finddialog.h"
+#include "segments/editor/segmentedit.h"
 #include "segments/editor/vectortracedialogs.h"
 #include "vyrbuildtree.h"
 #include "widgetwindow.h"
@@ -151,6 +158,89 @@ TEST_F(DataeditDialogs, SerializeStartsNormalAndDeserializeTakesTracesAndPhase) 
   EXPECT_EQ(8, parameters.traces);
   EXPECT_EQ(3, parameters.phase);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// An edit widget of a notation and coding that records the searches it is asked for.
+class ProbeEdit : public SegmentEdit {
+public:
+  DataFormat GetDataFormat() override { return format; }
+  int GetCoding(Dstring& c, ConditionList&) override {
+    c = coding;
+    return 0;
+  }
+  int NfyFindPattern(ConditionList&, Dstring pattern, FindDirection direction, VectorTrace axis) override {
+    finds.push_back(std::string(pattern.c_str()) + " " + std::to_string(direction) + " " + std::to_string(axis));
+    return 0;
+  }
+  DataFormat format = DATA_FORMAT_HEX;
+  Dstring coding = "0 1X";
+  std::vector<std::string> finds;
+};
+
+TEST_F(DataeditDialogs, FindSearchesMovesTheChosenPatternUpAndKeepsTheHistoryPerNotation) {
+  ProbeEdit edit;
+  DataeditFindRequest request{&edit};
+  std::vector<std::string> labels;
+  const auto labelsOf = [&](NDWin& d) {
+    labels.clear();
+    NDCBox* box = Combo(d, "CBoxSearchPattern");
+    for (int i = 0; i < box->GetMaxElts(); ++i) labels.push_back(box->GetEltLabel(i));
+  };
+  EXPECT_EQ(nullptr, Drive([&] { return DataeditFindDialog::LoadProcess(&request); },
+                           [&](NDWin& d) {
+                             auto& find = dynamic_cast<DataeditFindDialog&>(d);
+                             find.NewString("a5");
+                             find.NewString("ff");
+                             Combo(d, "CBoxSearchPattern")->SelectElt(1);
+                             find.Search(FIND_NEXT);
+                             Combo(d, "CBoxAxis")->SelectElt(1);
+                             find.Search(FIND_FIRST);
+                             labelsOf(d);
+                           },
+                           "PButClose"));
+  EXPECT_EQ((std::vector<std::string>{"a5 1 0", "a5 2 1"}), edit.finds);
+  EXPECT_EQ((std::vector<std::string>{"a5", "ff"}), labels) << "the searched pattern moved to the top";
+
+  edit.finds.clear();
+  int axis = -1;
+  Drive([&] { return DataeditFindDialog::LoadProcess(&request); },
+        [&](NDWin& d) {
+          labelsOf(d);
+          axis = Combo(d, "CBoxAxis")->GetCurElt();
+          dynamic_cast<DataeditFindDialog&>(d).Search(FIND_PREVIOUS);
+        },
+        "PButClose");
+  EXPECT_EQ((std::vector<std::string>{"a5", "ff"}), labels) << "the history comes back in its order";
+  EXPECT_EQ(1, axis);
+  EXPECT_EQ((std::vector<std::string>{"a5 0 1"}), edit.finds);
+
+  edit.format = DATA_FORMAT_BIN;
+  Drive([&] { return DataeditFindDialog::LoadProcess(&request); }, labelsOf, "PButClose");
+  EXPECT_TRUE(labels.empty()) << "another notation has its own history";
+}
+
+TEST_F(DataeditDialogs, FindAcceptsOnlyTheCharactersOfTheNotation) {
+  ProbeEdit edit;
+  DataeditFindRequest request{&edit};
+  struct Case {
+    DataFormat format;
+    char32_t ch;
+    bool accepted;
+  };
+  const Case cases[] = {{DATA_FORMAT_HEX, U'a', true},  {DATA_FORMAT_HEX, U'A', false}, {DATA_FORMAT_HEX, U'9', true},
+                        {DATA_FORMAT_HEX, U'g', false}, {DATA_FORMAT_OCT, U'7', true},  {DATA_FORMAT_OCT, U'8', false},
+                        {DATA_FORMAT_BIN, U'X', true},  {DATA_FORMAT_BIN, U' ', false}, {DATA_FORMAT_BIN, U'2', false},
+                        {DATA_FORMAT_NONE, U'Q', true}};
+  std::vector<bool> accepted;
+  for (const Case& c : cases) {
+    edit.format = c.format;
+    Drive([&] { return DataeditFindDialog::LoadProcess(&request); },
+          [&](NDWin& d) { accepted.push_back(dynamic_cast<DataeditFindDialog&>(d).AcceptsTyped(c.ch)); },
+          "PButClose");
+  }
+  ASSERT_EQ(std::size(cases), accepted.size());
+  for (std::size_t i = 0; i < accepted.size(); ++i)
+    EXPECT_EQ(cases[i].accepted, accepted[i]) << cases[i].format << " " << char(cases[i].ch);
 }
 
 }  // namespace

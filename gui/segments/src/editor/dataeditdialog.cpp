@@ -28,7 +28,7 @@ int DataeditCancelProc(NDRes* source, int nfy, void*) {
 
 DataeditDialog::DataeditDialog(const char* window, const char* okButton) : NDWin("dataedit", window) {
   SetWgtNfyHandler(okButton, NDPBut::kNfyHit, DataeditOkProc, this);
-  SetWgtNfyHandler("PButCancel", NDPBut::kNfyHit, DataeditCancelProc, this);
+  if (GetNamedWgt("PButCancel")) SetWgtNfyHandler("PButCancel", NDPBut::kNfyHit, DataeditCancelProc, this);
 }
 
 NDSTEd* DataeditDialog::Field(const char* name) const { return dynamic_cast<NDSTEd*>(GetNamedWgt(name)); }

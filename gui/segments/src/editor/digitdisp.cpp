@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kCaptionFlags = 324;   // centred in the box, clipped to it
+constexpr int kDigitCaptionFlags = 324;   // centred in the box, clipped to it
 
 const display::Font& NameFace(const NDWgt& wgt) {
   const auto* font = dynamic_cast<const NDFont*>(NDRLib::Find("dataedit", "FontDigitDispName"));
@@ -265,7 +265,7 @@ void DigitDisp::DrawColumnTexts(display::Canvas& canvas, const NDRect16& cell, l
   canvas.SetTextColor(display::Color::Rgb(0, 0, 0));
   if (mode == DIGIT_DISP_DIGITS) {
     canvas.SetFont(&GridFace(*this));
-    canvas.Text({cell.ori.x, height - mSepY, cell.ext.x, mSepY}, std::to_string(digit), kCaptionFlags);
+    canvas.Text({cell.ori.x, height - mSepY, cell.ext.x, mSepY}, std::to_string(digit), kDigitCaptionFlags);
     return;
   }
   const TermTraceInfo* row = TraceRow(digit);
@@ -273,7 +273,7 @@ void DigitDisp::DrawColumnTexts(display::Canvas& canvas, const NDRect16& cell, l
   const bool several = row->mTraceIndex != 0;
   canvas.SetFont(several ? &nameFace : &GridFace(*this));
   canvas.Text({cell.ori.x, height - mSepY, cell.ext.x, mSepY - (several ? mSepYChAdd : 0)},
-              std::to_string(row->mTermNum), kCaptionFlags);
+              std::to_string(row->mTermNum), kDigitCaptionFlags);
   canvas.SetFont(&nameFace);
   if (mode == DIGIT_DISP_TERMINAL_NAMES || mode == DIGIT_DISP_CONNECTIONS) {
     const std::string text = VerticalText(*row, mode);
@@ -285,7 +285,7 @@ void DigitDisp::DrawColumnTexts(display::Canvas& canvas, const NDRect16& cell, l
   if (several) {
     canvas.SetTextColor(display::Color::Rgb(0, 0, 255));
     canvas.Text({cell.ori.x, height - mSepYChAdd, cell.ext.x, mSepYChAdd},
-                std::string(1, char(96 + row->mTraceIndex)), kCaptionFlags);
+                std::string(1, char(96 + row->mTraceIndex)), kDigitCaptionFlags);
   }
 }
 

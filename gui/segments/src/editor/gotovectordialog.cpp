@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kModule = "dataedit";
+constexpr const char* kGoToModule = "dataedit";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -70,7 +70,7 @@ void DataeditGoToVectorDialog::HitPButOK() {
   long vector = 0;
   AddrFormat format = ADDR_FORMAT_DEC;
   if (!field || !ParseVectorAddress(field->GetText(), vector, format)) {
-    NDAlrtW::ShowInfo(NDStrR::Load(kModule, "StrRNoValidAddrFormat").c_str());
+    NDAlrtW::ShowInfo(NDStrR::Load(kGoToModule, "StrRNoValidAddrFormat").c_str());
     return;
   }
   mRecord->vector = vector;

@@ -35,12 +35,16 @@ void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected) 
   canvas.FillRect({box.x + b, box.y + b, box.w - 2 * b, box.h - 2 * b});
 }
 
+void ShowGridFailure(int result, ConditionList& conditions) {
+  if (result != 0 && result != kOtherClientHolds) FrontdeskInst::ShowErrorDlg(conditions, result);
+}
+
 void RunGridCommand(const char* caller, const std::function<int(ConditionList&)>& command) {
   ConditionList conditions;
   FWBlocker blocker(caller, conditions);
   int result = blocker.Block();
   if (result == 0) result = command(conditions);
-  if (result != 0 && result != kOtherClientHolds) FrontdeskInst::ShowErrorDlg(conditions, result);
+  ShowGridFailure(result, conditions);
 }
 
 unsigned RunGridItem(const char* caller, unsigned long state, const std::function<int(ConditionList&)>& command) {

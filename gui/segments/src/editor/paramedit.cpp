@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kMargin = 4;
+constexpr int kSheetMargin = 4;
 constexpr int kValueIndent = 8;
 constexpr int kSheetTextFlags = 529;  // top left, wrapped in the area
 
@@ -124,15 +124,15 @@ void ParamEdit::NfyRedraw(display::Canvas& canvas) {
   const display::Font& italic = SheetFont("FontParamEditItalic", *this);
   const display::Font& own = GridFace(*this);
   const display::Color ownColour = GetFgColor() ? GetFgColor()->Get() : NDColor::Stock("Black");
-  const int right = GetBox().ext.x - kMargin, bottom = GetBox().ext.y - kMargin;
-  int y = kMargin;
+  const int right = GetBox().ext.x - kSheetMargin, bottom = GetBox().ext.y - kSheetMargin;
+  int y = kSheetMargin;
   ParamSheetLine::Kind previous = ParamSheetLine::Kind::Label;
   for (const ParamSheetLine& line : ParamSheetLines(mProperties)) {
     using K = ParamSheetLine::Kind;
     const bool label = line.kind == K::Label;
-    if (label && previous != K::Label) y += kMargin;
+    if (label && previous != K::Label) y += kSheetMargin;
     previous = line.kind;
-    const int x = line.kind == K::Value ? kValueIndent : kMargin;
+    const int x = line.kind == K::Value ? kValueIndent : kSheetMargin;
     const display::Font& font = label ? bold : line.kind == K::Description ? italic : own;
     const display::Size extent = display::FontEngine::Instance().TextExtent(font, line.text, kSheetTextFlags,
                                                                             std::max(0, right - x));

@@ -9,8 +9,8 @@ class NDSTEd;
 
 class DataeditDialog : public NDWin {
 public:
-  // Builds the dialog of window name; "PButCancel" ends it with null, the OK button (by its
-  // name) runs HitPButOK.
+  // Builds the dialog of window name; "PButCancel" (when it has one) ends it with null, the OK
+  // button (by its name) runs HitPButOK.
   DataeditDialog(const char* window, const char* okButton);
   // Runs the dialog on the record modally; the record (written) after OK, null after Cancel.
   template <class Dialog, class Record>

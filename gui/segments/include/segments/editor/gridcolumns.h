@@ -24,6 +24,9 @@ const display::Font& GridFace(const NDWgt& wgt);
 // A cell with the bump frame, or, selected, the hole frame and its interior inverted.
 void DrawGridCell(display::Canvas& canvas, const NDRect16& cell, bool selected);
 
+// Shows a failure of a user command unless another client holds the instrument (-19).
+void ShowGridFailure(int result, ConditionList& conditions);
+
 // Runs a user command under a firmware block named caller; a failure is shown unless another
 // client holds the instrument.
 void RunGridCommand(const char* caller, const std::function<int(ConditionList&)>& command);
