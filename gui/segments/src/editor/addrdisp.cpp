@@ -226,13 +226,10 @@ void AddrDisp::NfyRedraw(display::Canvas& canvas) {
 
 void AddrDisp::NfyMouseClick(NDEventRec* event) {
   VyrWgt::NfyMouseClick(event);
-  if (IsMouseHandled() || event->button != 1 || !GetManager()) return;
-  MouseHandled();
-  NDPoint16 at{};
-  QueryUserEventLoc(&at);
-  ConditionList conditions;
-  FWBlocker blocker("AddrDisp::NfyMouseClick", conditions);
-  if (blocker.Block() == 0) TrackSelection(at, event->modifiers, conditions);
+  if (!GetManager()) return;
+  ClickToSelect(*this, event, "AddrDisp::NfyMouseClick", [this](NDPoint16 at, int modifiers, ConditionList& conditions) {
+    return TrackSelection(at, modifiers, conditions);
+  });
 }
 
 int AddrDisp::TrackSelection(NDPoint16 at, int modifiers, ConditionList& conditions) {

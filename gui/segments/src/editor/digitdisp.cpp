@@ -318,13 +318,10 @@ void DigitDisp::NfyRedraw(display::Canvas& canvas) {
 
 void DigitDisp::NfyMouseClick(NDEventRec* event) {
   VyrWgt::NfyMouseClick(event);
-  if (IsMouseHandled() || event->button != 1 || !GetManager()) return;
-  MouseHandled();
-  NDPoint16 at{};
-  QueryUserEventLoc(&at);
-  ConditionList conditions;
-  FWBlocker blocker("DigitDisp::NfyMouseClick", conditions);
-  if (blocker.Block() == 0) TrackSelection(at, event->modifiers, conditions);
+  if (!GetManager()) return;
+  ClickToSelect(*this, event, "DigitDisp::NfyMouseClick", [this](NDPoint16 at, int modifiers, ConditionList& conditions) {
+    return TrackSelection(at, modifiers, conditions);
+  });
 }
 
 int DigitDisp::TrackSelection(NDPoint16 at, int modifiers, ConditionList& conditions) {

@@ -53,6 +53,17 @@ unsigned RunGridItem(const char* caller, unsigned long state, const std::functio
   return 1;
 }
 
+void ClickToSelect(NDWgt& wgt, NDEventRec* event, const char* caller,
+                   const std::function<int(NDPoint16, int, ConditionList&)>& track) {
+  if (NDWgt::IsMouseHandled() || event->button != 1) return;
+  NDWgt::MouseHandled();
+  NDPoint16 at{};
+  wgt.QueryUserEventLoc(&at);
+  ConditionList conditions;
+  FWBlocker blocker(caller, conditions);
+  if (blocker.Block() == 0) track(at, event->modifiers, conditions);
+}
+
 int TrackGridSelection(NDWgt& wgt, NDPoint16 at, const GridTrack& track, ConditionList& conditions) {
   long under = 0;
   if (int result = track.convert(at, CLIP_SHOWN, under, conditions)) return result;

@@ -7,9 +7,9 @@
 #include "display/canvas.h"
 #include "display/font.h"
 #include "oikit/ndfield.h"
-#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndwaitcursor.h"
 #include "panelcore/fwblocker.h"
 #include "segments/editor/gridcolumns.h"
 #include "segments/editor/gridmanager.h"
@@ -26,15 +26,6 @@ const display::Font& SheetFont(const char* name, const NDWgt& wgt) {
   const auto* font = dynamic_cast<const NDFont*>(NDRLib::Find("dataedit", name));
   return font ? font->Face() : GridFace(wgt);
 }
-
-// Saving shows the kit's wait cursor.
-class WaitCursor {
-public:
-  WaitCursor() { NDMsw::SetWaitCursor(1); }
-  ~WaitCursor() { NDMsw::SetWaitCursor(0); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -56,13 +47,13 @@ ParamEdit::~ParamEdit() {
 
 int ParamEdit::NfySaveSegment(ConditionList& conditions) {
   if (!mDs) return 0;
-  WaitCursor wait;
+  NDWaitCursor wait;
   return mDs->Save(conditions);
 }
 
 int ParamEdit::NfySaveSegmentAs(const Dstring& name, ConditionList& conditions) {
   if (!mDs) return 0;
-  WaitCursor wait;
+  NDWaitCursor wait;
   return mDs->SaveAs(name, conditions);
 }
 

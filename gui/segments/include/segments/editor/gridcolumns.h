@@ -10,6 +10,7 @@
 class ConditionList;
 class GridManager;
 class NDWgt;
+struct NDEventRec;
 namespace display {
 class Canvas;
 class Font;
@@ -43,6 +44,11 @@ struct GridTrack {
   std::function<int(long anchor, long element, ConditionList&)> select;
   std::function<int(long, ConditionList&)> scrollVisible;
 };
+
+// After the widget's own click handling: a left click that no handler took starts the mouse
+// selection (track, with the click's point and modifiers) under a firmware block named caller.
+void ClickToSelect(NDWgt& wgt, NDEventRec* event, const char* caller,
+                   const std::function<int(NDPoint16, int, ConditionList&)>& track);
 
 // Selects from the first point (clipped to the shown ones) and follows the held button
 // (clipped to the segment) until it goes up or a step fails; the failure is returned.
