@@ -1,6 +1,6 @@
 // portedits.cpp - port and terminal edits, each under a block and told to the interested owners
 #include "basetypes/conditionlist.h"
-#include "oikit/ndmsw.h"
+#include "oikit/ndwaitcursor.h"
 #include "panelcore/commandtext.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -10,15 +10,6 @@
 #include "portcommand.h"
 
 namespace {
-
-// The wait cursor over the kit's windows while an edit runs.
-class WaitCursor {
-public:
-  WaitCursor() { NDMsw::SetWaitCursor(1); }
-  ~WaitCursor() { NDMsw::SetWaitCursor(0); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 Dstring Quoted(const char* text) { return ScpiQuoted(Dstring(text == nullptr ? "" : text)); }
 
@@ -31,7 +22,7 @@ int Send(const Dstring& command, ConditionList& conditions) {
 // count, stops at the first failure; when all went out and there was at least one, runs done.
 template <class Count, class Command, class Done>
 int Series(const char* guard, Count count, Command command, Done done, ConditionList& conditions) {
-  WaitCursor wait;
+  NDWaitCursor wait;
   FWBlocker blocker(guard, conditions);
   if (int result = blocker.Block()) return result;
   unsigned long n = 0;
@@ -55,7 +46,7 @@ int CPortInfo::Notify(const char* kind, unsigned long port, unsigned long term, 
 
 int CPortInfo::Edit(const char* guard, const Dstring& command, const char* kind, unsigned long port,
                     unsigned long term, unsigned long event, ConditionList& conditions) {
-  WaitCursor wait;
+  NDWaitCursor wait;
   FWBlocker blocker(guard, conditions);
   if (int result = blocker.Block()) return result;
   if (int result = Send(command, conditions)) return result;
@@ -64,7 +55,7 @@ int CPortInfo::Edit(const char* guard, const Dstring& command, const char* kind,
 
 int CPortInfo::AppendPort(const char* kind, const char* type, CONNSPECIES species, unsigned long terms,
                           const char* prefix, ConditionList& conditions) {
-  WaitCursor wait;
+  NDWaitCursor wait;
   FWBlocker blocker("CPortInfo::AppendPort", conditions);
   if (int result = blocker.Block()) return result;
   const Dstring command = HandleCommand(":SGEN:%s:APP %s,%lu,%s, %s", kind, Quoted(type).c_str(), terms,

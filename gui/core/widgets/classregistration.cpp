@@ -11,6 +11,7 @@
 #include "panelcore/vyrwgt.h"
 #include "resultviews/waveformdisplay.h"
 #include "segments/deskewpan.h"
+#include "segments/editor/gridmanager.h"
 #include "segments/pickrootscbox.h"
 #include "segments/scrollpan.h"
 
@@ -33,6 +34,7 @@ void panelcore::RegisterClasses() {
   DeskewPan::CppRegister();
   ScrollPan::CppRegister();
   PickRootsCBox::CppRegister();
+  GridManager::CppRegister();
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
   WaveformSArea::CppRegister();

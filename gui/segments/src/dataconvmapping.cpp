@@ -5,9 +5,10 @@
 #include <string>
 
 Dstring ConversionCoding(const Dstring& label) {
-  std::string text = label.c_str();
-  if (text.size() == 3) text.insert(1, " ");
-  return Dstring(text.c_str());
+  const std::string text = label.c_str();
+  // Built anew rather than inserted into: GCC's release build warns on the insertion.
+  const std::string coding = text.size() == 3 ? text.substr(0, 1) + " " + text.substr(1) : text;
+  return Dstring(coding.c_str());
 }
 
 Dstring ConversionStates(const Dstring& oldCoding) {

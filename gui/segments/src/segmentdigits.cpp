@@ -11,16 +11,6 @@ namespace {
 
 const char kDigits[] = "0123456789abcdef";
 
-// Traces a digit of the format; 0 for a format without digits of several traces.
-long TracesPerDigit(DataFormat format) {
-  switch (format) {
-    case DATA_FORMAT_HEX: return 4;
-    case DATA_FORMAT_OCT: return 3;
-    case DATA_FORMAT_BIN: return 1;
-  }
-  return 0;
-}
-
 // The bit a lower-case state counts as, or -1 for a letter state.
 int BitOf(char state) {
   if (std::strchr("0nkl", state) != nullptr) return 0;

@@ -59,6 +59,12 @@ const std::vector<ClassEntry>& AllClasses() {
       {"DeskewPan", "VyrPanel", {}},
       {"ScrollPan", "VyrPanel", {}},
       {"PickRootsCBox", "NDCBox", {}},
+      {"GridManager", "VyrPanel", {{"dx", 2}, {"dy", 2}, {"offx", 2}, {"offy", 2}}},
+      {"AddrDisp", "VyrWgt", {{"offx", 2}, {"foffy", 2}, {"digits", 2}}},
+      {"DigitDisp", "VyrWgt", {{"offy", 2}, {"foffx", 2}, {"sepy", 2}, {"sepychadd", 2}}},
+      {"SegmentEdit", "VyrWgt", {}},
+      {"ParamEdit", "SegmentEdit", {}},
+      {"NameDisp", "VyrTextLabel", {}},
   };
   return classes;
 }

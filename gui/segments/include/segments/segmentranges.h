@@ -1,6 +1,8 @@
 // segmentranges.h - ranges of states of a segment and the kinds of change its views receive
 #pragma once
 
+#include "segments/dataformat.h"
+
 // The kind of the last change of a segment data source, as its views read it.
 enum VyrSegmentDsModificationEnum : int {
   SEGMENT_MOD_NONE = 0,
@@ -26,15 +28,32 @@ private:
   long mEndVector = 0;
 };
 
-// Traces first to last, inclusive; the first may be the higher one.
+// Traces first to last, inclusive; the first may be the higher one. The grids keep the highest
+// trace first and read the range as digits of a notation.
 class TraceRange {
 public:
+  TraceRange() = default;
+  TraceRange(long startTrace, long endTrace) : mStartTrace(startTrace), mEndTrace(endTrace) {}
+  // The traces of the digits first to last (first <= last): the last digit's highest trace
+  // down to the first digit's lowest; an empty range for a format without digits.
+  static TraceRange FromDigits(long firstDigit, long lastDigit, DataFormat format) {
+    const long n = TracesPerDigit(format);
+    return n != 0 ? TraceRange(n * lastDigit + n - 1, n * firstDigit) : TraceRange();
+  }
+  // The digit that holds the start or end trace; 0 for a format without digits.
+  long GetStartDigit(DataFormat format) const { return DigitOf(mStartTrace, format); }
+  long GetEndDigit(DataFormat format) const { return DigitOf(mEndTrace, format); }
   long GetStartTrace() const { return mStartTrace; }
   void SetStartTrace(long trace) { mStartTrace = trace; }
   long GetEndTrace() const { return mEndTrace; }
   void SetEndTrace(long trace) { mEndTrace = trace; }
 
 private:
+  static long DigitOf(long trace, DataFormat format) {
+    const long n = TracesPerDigit(format);
+    return n != 0 ? trace / n : 0;
+  }
+
   long mStartTrace = 0;
   long mEndTrace = 0;
 };

@@ -15,7 +15,8 @@ display::Color NDColor::Stock(const char* name) {
       {"Red", display::Color::Rgb(255, 0, 0)},       {"Green", display::Color::Rgb(0, 128, 0)},
       {"Blue", display::Color::Rgb(0, 0, 255)},      {"Yellow", display::Color::Rgb(255, 255, 0)},
       {"Gray", display::Color::Rgb(128, 128, 128)},  {"LightGray", display::Color::Rgb(212, 208, 200)},
-      {"DarkGray", display::Color::Rgb(64, 64, 64)}, {"Cyan", display::Color::Rgb(0, 255, 255)}};
+      {"DarkGray", display::Color::Rgb(64, 64, 64)}, {"Cyan", display::Color::Rgb(0, 255, 255)},
+      {"MswLightGray", display::Color::Rgb(192, 192, 192)}};
   auto it = stock.find(name ? name : "");
   return it == stock.end() ? display::Color::Rgb(0, 0, 0) : it->second;
 }
