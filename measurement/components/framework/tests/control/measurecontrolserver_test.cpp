@@ -14,6 +14,7 @@
 #include "display/headless.h"
 #include "com/activation.h"
 #include "com/server.h"
+#include "abortcountingcalls.h"
 #include "servercontrol.h"
 #include "vyrbuildtree.h"
 #include "../sharedserver.h"
@@ -172,11 +173,14 @@ TEST_F(MeasureControlWorkerTest, ARunOnTheWorkerFiresTheSameEvents) {
 
 TEST_F(MeasureControlWorkerTest, AStopDuringARunEndsItAsAborted) {
   Create();
+  const int abortsBefore = AbortsSent().calls;
   ASSERT_EQ(measure_->Run(), S_OK) << control_->model.fake.lastText;
   EXPECT_EQ(measure_->Stop(), S_OK);
   PumpUntilEnded();
   const Log events = Events();
   EXPECT_NE(std::find(events.begin(), events.end(), "20002 1 1024 null 0: i4 4"), events.end());
+  EXPECT_EQ(AbortsSent().calls - abortsBefore, 1) << "the stop reaches the instrument as an abort";
+  EXPECT_EQ(AbortsSent().lastStatus, 0) << "the server accepts it";
   VARIANT_BOOL connected = VARIANT_FALSE;
   EXPECT_EQ(measure_->IsFWSConnected(&connected), S_OK);
   EXPECT_EQ(connected, VARIANT_TRUE);
