@@ -49,11 +49,6 @@ struct VARIANT {
     IUnknown* punkVal;
     SAFEARRAY* parray;
     void* byref;
-    SHORT* piVal;
-    LONG* plVal;
-    DOUBLE* pdblVal;
-    BSTR* pbstrVal;
-    VARIANT* pvarVal;
   };
 };
 
