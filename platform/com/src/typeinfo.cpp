@@ -9,6 +9,7 @@
 #include "com/object.h"
 #include "com/typeinfo.h"
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
     Arguments args(count);
     for (std::size_t i = 0; i < count; ++i) {
       UINT position = static_cast<UINT>(count - 1 - i);
-      HRESULT changed = VariantChangeType(&args.Data()[i], &params->rgvarg[position], 0, member->params[i]);
+      HRESULT changed = com::ConvertArgument(&args.Data()[i], &params->rgvarg[position], member->params[i]);
       if (FAILED(changed)) {
         if (argumentError) *argumentError = position;
         return changed == DISP_E_OVERFLOW ? changed : DISP_E_TYPEMISMATCH;

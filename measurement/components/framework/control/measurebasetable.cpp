@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
 #include "qzframework/qzTavMeasEventBaseSupport.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
@@ -95,6 +96,11 @@ std::vector<com::MemberDecl> TavMeasureBaseMembers() {
       FlagQuery<&I::GetTermInvolved>(kGetTermInvolved, u"GetTermInvolved", {u"sPortId", u"sTermId"}),
       FlagArgument<&I::SetPortInvolved>(kDispidSetPortInvolved, u"SetPortInvolved", {u"sPortId", u"bInvolved"}, 1),
       FlagQuery<&I::GetPortInvolved>(kGetPortInvolved, u"GetPortInvolved", {u"sPortId"}),
+      com::DeclareWithOutputs<&I::GetLastMeasError>(kGetLastMeasError, u"GetLastMeasError", INVOKE_FUNC,
+                                                     {u"plErrorCode", u"pbstrDescription"}),
+      com::DeclareWithOutputs<&I::GetMeasData>(kGetMeasData, u"GetMeasData", INVOKE_FUNC,
+                                               {u"sPortId", u"sTermId", u"lStartItem", u"lItemCount", u"plItemsRet",
+                                                u"pvarData"}),
       Declare<&I::DataAvailable>(kDataAvailable, u"DataAvailable", INVOKE_FUNC, {u"sPortId", u"sTermId"}),
       Declare<&I::LoadMeasurement>(kLoadMeasurement, u"LoadMeasurement", INVOKE_FUNC, {u"bstrFileName"}),
       Declare<&I::SaveMeasurement>(kSaveMeasurement, u"SaveMeasurement", INVOKE_FUNC, {u"bstrFileName"}),

@@ -26,6 +26,8 @@ enum VARENUM : VARTYPE {
   VT_UNKNOWN = 13,
   VT_UI1 = 17,
   VT_ARRAY = 0x2000,
+  // The variant holds a pointer to a value of the type in the low bits, which it does not own.
+  VT_BYREF = 0x4000,
 };
 
 struct SAFEARRAY;
@@ -46,6 +48,7 @@ struct VARIANT {
     BSTR bstrVal;
     IUnknown* punkVal;
     SAFEARRAY* parray;
+    void* byref;
   };
 };
 

@@ -39,6 +39,8 @@ constexpr DISPID kGetAnalyzerPortName = 0x3B68;
 constexpr DISPID kGetAnalyzerTermName = 0x3B69;
 constexpr DISPID kGetTermInvolved = 0x3B6B;
 constexpr DISPID kGetPortInvolved = 0x3B6D;
+constexpr DISPID kGetLastMeasError = 0x3B6F;
+constexpr DISPID kGetMeasData = 0x3B70;
 constexpr DISPID kDataAvailable = 0x3B71;
 constexpr DISPID kLoadMeasurement = 0x3B72;
 constexpr DISPID kSaveMeasurement = 0x3B73;
@@ -163,6 +165,5 @@ struct ITavMeasureEvents : IDispatch {
 std::vector<com::MemberDecl> TavMeasureEventMembers();
 
 // The base interface's members as they answer IDispatch, for a component's own table to begin
-// with: every member whose arguments are inputs and at most one result. GetMeasData and
-// GetLastMeasError (two outputs) are called through the interface only.
+// with. GetMeasData and GetLastMeasError take their outputs by reference (VT_BYREF variants).
 std::vector<com::MemberDecl> TavMeasureBaseMembers();

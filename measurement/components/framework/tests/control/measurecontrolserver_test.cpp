@@ -14,6 +14,7 @@
 #include "display/headless.h"
 #include "com/activation.h"
 #include "com/server.h"
+#include "abortcountingcalls.h"
 #include "servercontrol.h"
 #include "vyrbuildtree.h"
 #include "../sharedserver.h"
@@ -172,11 +173,14 @@ TEST_F(MeasureControlWorkerTest, ARunOnTheWorkerFiresTheSameEvents) {
 
 TEST_F(MeasureControlWorkerTest, AStopDuringARunEndsItAsAborted) {
   Create();
+  const int abortsBefore = AbortsSent().calls;
   ASSERT_EQ(measure_->Run(), S_OK) << control_->model.fake.lastText;
   EXPECT_EQ(measure_->Stop(), S_OK);
   PumpUntilEnded();
   const Log events = Events();
   EXPECT_NE(std::find(events.begin(), events.end(), "20002 1 1024 null 0: i4 4"), events.end());
+  EXPECT_EQ(AbortsSent().calls - abortsBefore, 1) << "the stop reaches the instrument as an abort";
+  EXPECT_EQ(AbortsSent().lastStatus, 0) << "the server accepts it";
   VARIANT_BOOL connected = VARIANT_FALSE;
   EXPECT_EQ(measure_->IsFWSConnected(&connected), S_OK);
   EXPECT_EQ(connected, VARIANT_TRUE);
@@ -199,7 +203,7 @@ class MeasureControlClassTest : public ::testing::Test {
     demo_.Close();
   }
 
-  HRESULT Invoke(IDispatch* control, DISPID member, std::vector<VARIANT> arguments, VARIANT* result = nullptr) {
+  static HRESULT Invoke(IDispatch* control, DISPID member, std::vector<VARIANT> arguments, VARIANT* result = nullptr) {
     std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
     DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
     const HRESULT invoked = control->Invoke(member, IID_NULL, 0, DISPATCH_METHOD, &params, result, nullptr, nullptr);
@@ -219,6 +223,30 @@ class MeasureControlClassTest : public ::testing::Test {
     value.vt = VT_R8;
     value.dblVal = number;
     return value;
+  }
+
+  // A reference the member writes through.
+  static VARIANT Reference(VARTYPE vt, void* target) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BYREF | vt;
+    value.byref = target;
+    return value;
+  }
+  // The id of the eye port, asked through Invoke.
+  static short EyePort(IDispatch* control, short ports) {
+    for (short index = 0; index < ports; ++index) {
+      VARIANT id;
+      VariantInit(&id);
+      VARIANT name;
+      VariantInit(&name);
+      EXPECT_EQ(Invoke(control, tavdispid::kGetPortId, {Number(index)}, &id), S_OK);
+      EXPECT_EQ(Invoke(control, tavdispid::kGetAnalyzerPortName, {Number(id.iVal)}, &name), S_OK);
+      const bool eye = name.vt == VT_BSTR && com::Utf8FromBstr(name.bstrVal) == "EYERX";
+      VariantClear(&name);
+      if (eye) return id.iVal;
+    }
+    return 0;
   }
 
   // The loaded library's own answer.
@@ -254,6 +282,40 @@ TEST_F(MeasureControlClassTest, AControlCreatedByClassIdRunsThroughInvoke) {
   ASSERT_EQ(Invoke(control.Get(), tavdispid::kSynchronousRun, {}), S_OK);
   ASSERT_GE(log_.size(), 3u);
   EXPECT_EQ(log_.back(), "20003 1 1024 null 0: r8 1.000000 bstr Measurement Progress 100% i4 2");
+
+  // The points through references the control writes.
+  const short eye = EyePort(control.Get(), count.iVal);
+  ASSERT_GT(eye, 0);
+  VARIANT available;
+  VariantInit(&available);
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kDataAvailable, {Number(eye), Number(1)}, &available), S_OK);
+  ASSERT_EQ(available.vt, VT_I4);
+  ASSERT_GT(available.lVal, 0);
+  LONG returned = 0;
+  VARIANT data;
+  VariantInit(&data);
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kGetMeasData,
+                   {Number(eye), Number(1), Number(0), Number(available.lVal), Reference(VT_I4, &returned),
+                    Reference(VT_VARIANT, &data)}),
+            S_OK);
+  EXPECT_EQ(returned, available.lVal);
+  ASSERT_EQ(data.vt, VT_ARRAY | VT_VARIANT);
+  EXPECT_EQ(SafeArrayGetDim(data.parray), 2u);
+  VariantClear(&data);
+
+  // A refused call's code and text read back through references.
+  EXPECT_EQ(Invoke(control.Get(), tavdispid::kDataAvailable, {Number(9), Number(9)}),
+            static_cast<HRESULT>(0xE0110006u));
+  LONG code = 0;
+  BSTR text = nullptr;
+  ASSERT_EQ(Invoke(control.Get(), tavdispid::kGetLastMeasError, {Reference(VT_I4, &code), Reference(VT_BSTR, &text)}),
+            S_OK);
+  const std::string description = com::Utf8FromBstr(text);
+  SysFreeString(text);
+  EXPECT_EQ(code, static_cast<LONG>(0xE0110006u));
+  const std::string ending = " PortId = 9  TermId = 9";
+  ASSERT_GE(description.size(), ending.size());
+  EXPECT_EQ(description.substr(description.size() - ending.size()), ending);
   com::ComPtr<ITavMeasureBaseCustom> custom;
   ASSERT_EQ(control->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
   HINSTANCE instance = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../fakemodel.h"
+#include "abortcountingcalls.h"
 #include "irisgauge/qzEYEMeasMgr.h"
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzTavMeasEventBaseSupport.h"
@@ -55,7 +56,8 @@ class ServerModel : public IqzMeasRunModel {
     proxy->FireMeasurementProgress(type, text, progress);
   }
 
-  FakeModel fake;
+  // The firmware server's calls, its aborts counted.
+  FakeModel fake{AbortCountingCalls()};
   CqzEYEMeasMgr_t<FakeModel, FakeTerminal> mgr{fake, fake.plug};
   CqzMeasEventProxy* proxy = nullptr;
   winlite::HWND window = nullptr;

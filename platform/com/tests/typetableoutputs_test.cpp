@@ -1,0 +1,161 @@
+// typetableoutputs_test.cpp - members with by-reference outputs called through Invoke: the type
+// information names the references, Invoke writes through the caller's pointers and refuses a
+// reference of another type, or none, with the argument's index before the member runs
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "com/dispatch.h"
+#include "com/unknown.h"
+#include "com/typeinfo.h"
+#include "com/typetableoutputs.h"
+
+namespace {
+
+// A recorder: its last error as code and text, and a read of some items with the count in/out.
+class CRecorder {
+ public:
+  HRESULT LastError(LONG* code, BSTR* text) {
+    ++calls;
+    *code = 42;
+    *text = com::BstrFromUtf8("Disk full");
+    return S_OK;
+  }
+  // Gives at most *returned items from first on, as a text in data, and the count delivered.
+  HRESULT Read(SHORT port, LONG first, LONG* returned, VARIANT* data) {
+    ++calls;
+    LONG delivered = std::min<LONG>(*returned, 3);
+    std::string items = std::to_string(port) + ":";
+    for (LONG i = 0; i < delivered; ++i) items += std::to_string(first + i);
+    *returned = delivered;
+    VariantClear(data);
+    data->vt = VT_BSTR;
+    data->bstrVal = com::BstrFromUtf8(items);
+    return S_OK;
+  }
+  int calls = 0;
+};
+
+constexpr DISPID kLastError = 1;
+constexpr DISPID kRead = 2;
+
+com::ComPtr<ITypeInfo> RecorderInfo() {
+  com::InterfaceDecl declaration{
+      {0x6A1C51E2, 0x0B3D, 0x4F60, {0x9E, 0x27, 0x41, 0x5B, 0xC8, 0x03, 0x7D, 0x12}},
+      u"IRecorder",
+      {com::DeclareWithOutputs<&CRecorder::LastError>(kLastError, u"LastError", INVOKE_FUNC, {u"code", u"text"}),
+       com::DeclareWithOutputs<&CRecorder::Read>(kRead, u"Read", INVOKE_FUNC,
+                                                 {u"port", u"first", u"returned", u"data"})}};
+  com::ComPtr<ITypeInfo> info;
+  EXPECT_EQ(com::CreateTypeInfo(declaration, info.Receive()), S_OK);
+  return info;
+}
+
+VARIANT Ref(VARTYPE vt, void* pointer) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = vt;
+  v.byref = pointer;
+  return v;
+}
+
+VARIANT Long(LONG value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = value;
+  return v;
+}
+
+class TypeTableOutputsTest : public ::testing::Test {
+ protected:
+  // args in reverse order, as Invoke receives them.
+  HRESULT Invoke(DISPID id, std::vector<VARIANT> args, UINT* argumentError = nullptr) {
+    DISPPARAMS params{args.data(), nullptr, static_cast<UINT>(args.size()), 0};
+    VARIANT result;
+    VariantInit(&result);
+    HRESULT invoked = info_->Invoke(&recorder_, id, DISPATCH_METHOD, &params, &result, nullptr, argumentError);
+    EXPECT_EQ(result.vt, VT_EMPTY);
+    return invoked;
+  }
+
+  com::ComPtr<ITypeInfo> info_ = RecorderInfo();
+  CRecorder recorder_;
+};
+
+TEST_F(TypeTableOutputsTest, TypeInformationNamesTheReferencesAndNoResult) {
+  struct Expected {
+    std::vector<VARTYPE> params;
+  } expected[] = {{{VT_BYREF | VT_I4, VT_BYREF | VT_BSTR}},
+                  {{VT_I2, VT_I4, VT_BYREF | VT_I4, VT_BYREF | VT_VARIANT}}};
+  for (UINT i = 0; i < 2; ++i) {
+    FUNCDESC* description = nullptr;
+    ASSERT_EQ(info_->GetFuncDesc(i, &description), S_OK);
+    std::vector<VARTYPE> params;
+    for (SHORT p = 0; p < description->cParams; ++p) params.push_back(description->lprgelemdescParam[p].tdesc.vt);
+    EXPECT_EQ(params, expected[i].params);
+    EXPECT_EQ(description->elemdescFunc.tdesc.vt, VT_EMPTY);
+    info_->ReleaseFuncDesc(description);
+  }
+}
+
+TEST_F(TypeTableOutputsTest, InvokeWritesThroughTheCallersReferences) {
+  LONG code = -1;
+  BSTR text = nullptr;
+  ASSERT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I4, &code)}), S_OK);
+  EXPECT_EQ(code, 42);
+  EXPECT_EQ(com::Utf8FromBstr(text), "Disk full");
+  SysFreeString(text);
+
+  // Inputs are coerced as for any member; the in/out count is read, then written.
+  LONG returned = 5;
+  VARIANT data;
+  VariantInit(&data);
+  VARIANT port;
+  VariantInit(&port);
+  port.vt = VT_BSTR;
+  port.bstrVal = com::BstrFromUtf8("7");
+  EXPECT_EQ(Invoke(kRead, {Ref(VT_BYREF | VT_VARIANT, &data), Ref(VT_BYREF | VT_I4, &returned), Long(10), port}),
+            S_OK);
+  VariantClear(&port);
+  EXPECT_EQ(returned, 3);
+  ASSERT_EQ(data.vt, VT_BSTR);
+  EXPECT_EQ(com::Utf8FromBstr(data.bstrVal), "7:101112");
+  VariantClear(&data);
+}
+
+TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex) {
+  LONG code = 0;
+  SHORT shortCode = 0;
+  BSTR text = nullptr;
+  VARIANT data;
+  VariantInit(&data);
+  struct Case {
+    const char* name;
+    DISPID id;
+    std::vector<VARIANT> args;
+    UINT index;
+  } cases[] = {
+      {"short reference for a long", kLastError, {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I2, &shortCode)}, 1},
+      {"value for a reference", kLastError, {Long(0), Ref(VT_BYREF | VT_I4, &code)}, 0},
+      {"null reference", kLastError, {Ref(VT_BYREF | VT_BSTR, nullptr), Ref(VT_BYREF | VT_I4, &code)}, 0},
+      {"text reference for a variant", kRead,
+       {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I4, &code), Long(0), Long(1)}, 0},
+      {"long reference for an input", kRead,
+       {Ref(VT_BYREF | VT_VARIANT, &data), Ref(VT_BYREF | VT_I4, &code), Ref(VT_BYREF | VT_I4, &code), Long(1)}, 2},
+  };
+  for (Case& c : cases) {
+    UINT index = 99;
+    EXPECT_EQ(Invoke(c.id, c.args, &index), DISP_E_TYPEMISMATCH) << c.name;
+    EXPECT_EQ(index, c.index) << c.name;
+  }
+  EXPECT_EQ(recorder_.calls, 0);
+  EXPECT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(text, nullptr);
+}
+
+}  // namespace
