@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "qzframework/qzMeasSetupBase.h"
-#include "swinggauge/qzOLEVDataAnalysis.h"
 
 namespace {
 
@@ -130,49 +129,49 @@ bool CqzOLEVDataPassFailAnalysis::WithinRange(PassFailValueEnums min, PassFailVa
   return Limit(min).Comparable() <= value && value <= Limit(max).Comparable();
 }
 
-CqzOLEVDataPassFailAnalysisResults CqzOLEVDataPassFailAnalysis::Evaluate(const IqzOLEVDataAnalysis& object) const {
+CqzOLEVDataPassFailAnalysisResults CqzOLEVDataPassFailAnalysis::Evaluate(const CqzOLEVAnalysisFigures& object) const {
   Results results(!Use(PFE_LevelPassFail), !Use(PFE_SignalNoisePassFail), !Use(PFE_QFactorPassFail));
-  if (!object.IsPartOfCalculation() || !object.IsCalculable()) return Results();
-  const bool port = object.IsPort();
+  if (!object.partOfCalculation || !object.calculable) return Results();
+  const bool port = object.port;
   if (Use(PFE_LevelPassFail)) {
     results.Set(Results::kOneLevel,
-                !Use(PFE_OneLevel) || WithinRange(PFV_OneLevelMin, PFV_OneLevelMax, object.GetOneLevel()));
+                !Use(PFE_OneLevel) || WithinRange(PFV_OneLevelMin, PFV_OneLevelMax, object.oneLevel));
     results.Set(Results::kZeroLevel,
-                !Use(PFE_ZeroLevel) || WithinRange(PFV_ZeroLevelMin, PFV_ZeroLevelMax, object.GetZeroLevel()));
+                !Use(PFE_ZeroLevel) || WithinRange(PFV_ZeroLevelMin, PFV_ZeroLevelMax, object.zeroLevel));
     results.Set(Results::kMeanLevel,
-                !Use(PFE_MeanLevel) || WithinRange(PFV_MeanLevelMin, PFV_MeanLevelMax, object.GetMeanLevel()));
+                !Use(PFE_MeanLevel) || WithinRange(PFV_MeanLevelMin, PFV_MeanLevelMax, object.meanLevel));
     results.Set(Results::kOpticalModAmp,
                 !Use(PFE_OpticalModeAmp) ||
-                    WithinRange(PFV_OpticalModeAmpMin, PFV_OpticalModeAmpMax, object.GetOpticalModAmp()));
+                    WithinRange(PFV_OpticalModeAmpMin, PFV_OpticalModeAmpMax, object.opticalModAmp));
     results.Set(Results::kThresholdMargin, !Use(PFE_ThresholdMargin) ||
-                                               std::fabs(object.GetThresholdMargin()) >=
+                                               std::fabs(object.thresholdMargin) >=
                                                    Limit(PFV_ThresholdMarginMin).Comparable());
     results.Set(Results::kExtinctionRatio,
                 port || !Use(PFE_ExtinctionRatio) ||
-                    std::fabs(object.GetExtinctionRatio()) >= Limit(PFV_ExtinctionRatioMin).Comparable());
+                    std::fabs(object.extinctionRatio) >= Limit(PFV_ExtinctionRatioMin).Comparable());
   }
   if (Use(PFE_SignalNoisePassFail)) {
     results.Set(Results::kPeakPeakNoise,
                 port || !Use(PFE_PeakPeakNoise) ||
-                    Limit(PFV_PeakPeakNoiseMax).Comparable() >= std::fabs(object.GetPeakPeakNoise()));
+                    Limit(PFV_PeakPeakNoiseMax).Comparable() >= std::fabs(object.peakPeakNoise));
     results.Set(Results::kSignalNoiseRatioRMS,
                 port || !Use(PFE_SignalNoiseRatioRMS) ||
-                    std::fabs(object.GetSignalNoiseRatioRMS()) >= Limit(PFV_SignalNoiseRatioRMSMin).Comparable());
+                    std::fabs(object.signalNoiseRatioRMS) >= Limit(PFV_SignalNoiseRatioRMSMin).Comparable());
     results.Set(Results::kSignalNoiseRatioPP,
                 port || !Use(PFE_SignalNoiseRatioPP) ||
-                    std::fabs(object.GetSignalNoiseRatioPP()) >= Limit(PFV_SignalNoiseRatioPPMin).Comparable());
+                    std::fabs(object.signalNoiseRatioPP) >= Limit(PFV_SignalNoiseRatioPPMin).Comparable());
   }
   if (Use(PFE_QFactorPassFail)) {
     // The Q factor and residual BER limits are compared as stored, without a dB conversion.
-    const bool skip = port || !object.IsQFactorValid();
+    const bool skip = port || !object.qFactorValid;
     results.Set(Results::kQFactor,
-                skip || !Use(PFE_QFactor) || std::fabs(object.GetQFactor()) >= Limit(PFV_QFactorMin).GetValue());
+                skip || !Use(PFE_QFactor) || std::fabs(object.qFactor) >= Limit(PFV_QFactorMin).GetValue());
     results.Set(Results::kQOptimumThreshold,
                 skip || !Use(PFE_QOptimumThreshold) ||
-                    WithinRange(PFV_QOptimumThresholdMin, PFV_QOptimumThresholdMax, object.GetQOptimumThreshold()));
+                    WithinRange(PFV_QOptimumThresholdMin, PFV_QOptimumThresholdMax, object.qOptimumThreshold));
     results.Set(Results::kQResidualBer, skip || !Use(PFE_QResidualBER) ||
                                             Limit(PFV_QResidualBERMax).GetValue() >=
-                                                std::fabs(object.ResidualBERFromQ()));
+                                                std::fabs(object.residualBER));
   }
   return results;
 }

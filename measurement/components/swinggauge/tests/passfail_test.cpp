@@ -7,34 +7,24 @@
 
 #include "memstream.h"
 #include "qzframework/qzMeasSetupBase.h"
-#include "swinggauge/qzOLEVDataAnalysis.h"
 #include "swinggauge/qzOLEVPassFail.h"
 
 namespace {
 
 using Results = CqzOLEVDataPassFailAnalysisResults;
 
-// The figures of a terminal or port as the limits read them.
-struct Figures : IqzOLEVDataAnalysis {
-  bool part = true, calculable = true, port = false, qValid = true;
-  double one = 0.9, zero = 0.1, margin = 0.5, ratio = 9, noise = 0.3, snrRms = 20, snrPp = 2.6, q = 10,
-         qOpt = 0.5, residual = 1e-20;
-  bool IsPartOfCalculation() const override { return part; }
-  bool IsCalculable() const override { return calculable; }
-  bool IsPort() const override { return port; }
-  bool IsQFactorValid() const override { return qValid; }
-  double GetOneLevel() const override { return one; }
-  double GetZeroLevel() const override { return zero; }
-  double GetMeanLevel() const override { return (one + zero) / 2; }
-  double GetOpticalModAmp() const override { return one - zero; }
-  double GetThresholdMargin() const override { return margin; }
-  double GetExtinctionRatio() const override { return ratio; }
-  double GetPeakPeakNoise() const override { return noise; }
-  double GetSignalNoiseRatioRMS() const override { return snrRms; }
-  double GetSignalNoiseRatioPP() const override { return snrPp; }
-  double GetQFactor() const override { return q; }
-  double GetQOptimumThreshold() const override { return qOpt; }
-  double ResidualBERFromQ() const override { return residual; }
+// The figures of a terminal that every limit of AllOn passes.
+struct Figures : CqzOLEVAnalysisFigures {
+  Figures() {
+    partOfCalculation = calculable = qFactorValid = true;
+    Levels(0.9, 0.1);
+    thresholdMargin = 0.5, extinctionRatio = 9, peakPeakNoise = 0.3;
+    signalNoiseRatioRMS = 20, signalNoiseRatioPP = 2.6;
+    qFactor = 10, qOptimumThreshold = 0.5, residualBER = 1e-20;
+  }
+  void Levels(double one, double zero) {
+    oneLevel = one, zeroLevel = zero, meanLevel = (one + zero) / 2, opticalModAmp = one - zero;
+  }
 };
 
 // Every group and check switched on, limits the default figures pass.
@@ -70,23 +60,23 @@ TEST(SwingPassFail, EachCheckFailsAloneAtItsLimit) {
     Results::Flag failing;  // kTerminals: nothing fails
   } cases[] = {
       {"defaults", [](Figures&) {}, Results::kTerminals},
-      {"one level at the maximum", [](Figures& f) { f.one = 0.95; f.zero = 0.15; }, Results::kTerminals},
-      {"one level just above", [](Figures& f) { f.one = 0.9500001; f.zero = 0.1500001; }, Results::kOneLevel},
-      {"zero level above", [](Figures& f) { f.zero = 0.25; f.one = 0.95; }, Results::kZeroLevel},
-      {"mean level below", [](Figures& f) { f.one = 0.7; f.zero = 0.05; }, Results::kMeanLevel},
-      {"amplitude above", [](Figures& f) { f.one = 0.95; f.zero = -0.1; }, Results::kOpticalModAmp},
-      {"margin below", [](Figures& f) { f.margin = 0.05; }, Results::kThresholdMargin},
-      {"negative margin by magnitude", [](Figures& f) { f.margin = -0.2; }, Results::kTerminals},
-      {"ratio 1.99 below 3 dB", [](Figures& f) { f.ratio = 1.99; }, Results::kExtinctionRatio},
-      {"ratio 2.0 above 3 dB", [](Figures& f) { f.ratio = 2.0; }, Results::kTerminals},
-      {"noise above", [](Figures& f) { f.noise = -0.36; }, Results::kPeakPeakNoise},
-      {"rms snr below", [](Figures& f) { f.snrRms = 9.9; }, Results::kSignalNoiseRatioRMS},
-      {"pp snr below", [](Figures& f) { f.snrPp = 1.9; }, Results::kSignalNoiseRatioPP},
-      {"Q 6 dB compares as 6", [](Figures& f) { f.q = 5.9; }, Results::kQFactor},
-      {"Q 6 passes 6 dB", [](Figures& f) { f.q = 6; }, Results::kTerminals},
-      {"optimum outside", [](Figures& f) { f.qOpt = 0.56; }, Results::kQOptimumThreshold},
-      {"residual above", [](Figures& f) { f.residual = 2e-12; }, Results::kQResidualBer},
-      {"invalid Q passes the Q checks", [](Figures& f) { f.qValid = false; f.q = 1; f.residual = 1; },
+      {"one level at the maximum", [](Figures& f) { f.Levels(0.95, 0.15); }, Results::kTerminals},
+      {"one level just above", [](Figures& f) { f.Levels(0.9500001, 0.1500001); }, Results::kOneLevel},
+      {"zero level above", [](Figures& f) { f.Levels(0.95, 0.25); }, Results::kZeroLevel},
+      {"mean level below", [](Figures& f) { f.Levels(0.7, 0.05); }, Results::kMeanLevel},
+      {"amplitude above", [](Figures& f) { f.Levels(0.95, -0.1); }, Results::kOpticalModAmp},
+      {"margin below", [](Figures& f) { f.thresholdMargin = 0.05; }, Results::kThresholdMargin},
+      {"negative margin by magnitude", [](Figures& f) { f.thresholdMargin = -0.2; }, Results::kTerminals},
+      {"ratio 1.99 below 3 dB", [](Figures& f) { f.extinctionRatio = 1.99; }, Results::kExtinctionRatio},
+      {"ratio 2.0 above 3 dB", [](Figures& f) { f.extinctionRatio = 2.0; }, Results::kTerminals},
+      {"noise above", [](Figures& f) { f.peakPeakNoise = -0.36; }, Results::kPeakPeakNoise},
+      {"rms snr below", [](Figures& f) { f.signalNoiseRatioRMS = 9.9; }, Results::kSignalNoiseRatioRMS},
+      {"pp snr below", [](Figures& f) { f.signalNoiseRatioPP = 1.9; }, Results::kSignalNoiseRatioPP},
+      {"Q 6 dB compares as 6", [](Figures& f) { f.qFactor = 5.9; }, Results::kQFactor},
+      {"Q 6 passes 6 dB", [](Figures& f) { f.qFactor = 6; }, Results::kTerminals},
+      {"optimum outside", [](Figures& f) { f.qOptimumThreshold = 0.56; }, Results::kQOptimumThreshold},
+      {"residual above", [](Figures& f) { f.residualBER = 2e-12; }, Results::kQResidualBer},
+      {"invalid Q passes the Q checks", [](Figures& f) { f.qFactorValid = false, f.qFactor = 1, f.residualBER = 1; },
        Results::kTerminals},
   };
   for (const Case& c : cases) {
@@ -103,13 +93,14 @@ TEST(SwingPassFail, EachCheckFailsAloneAtItsLimit) {
 TEST(SwingPassFail, GroupsSwitchesPortsAndObjectsOutsideTheCalculation) {
   // Every figure outside the limits of AllOn.
   Figures bad;
-  bad.one = 5, bad.margin = 0, bad.ratio = 1, bad.noise = 9, bad.snrRms = 0, bad.q = 0;
+  bad.Levels(5, 0.1);
+  bad.thresholdMargin = 0, bad.extinctionRatio = 1, bad.peakPeakNoise = 9, bad.signalNoiseRatioRMS = 0, bad.qFactor = 0;
   EXPECT_TRUE(CqzOLEVDataPassFailAnalysis().Evaluate(bad).AllPassed());
 
   const CqzOLEVDataPassFailAnalysis limits = AllOn();
   EXPECT_FALSE(limits.Evaluate(bad).AllPassed());
   Figures outside = bad;
-  outside.part = false;
+  outside.partOfCalculation = false;
   EXPECT_TRUE(limits.Evaluate(outside).AllPassed());
   outside = bad;
   outside.calculable = false;
@@ -140,9 +131,9 @@ TEST(SwingPassFail, LevelLimitsInDbmCompareAsWattsAndFollowTheThresholdUnit) {
   limits.SetPassFailValueThreshold(PFV_OneLevelMin, dBm, -90);
   limits.SetPassFailValueThreshold(PFV_OneLevelMax, dBm, 0);
   Figures figures;
-  figures.one = 0.001;
+  figures.Levels(0.001, 0);
   EXPECT_TRUE(limits.Evaluate(figures).Get(Results::kOneLevel));
-  figures.one = 0.0011;
+  figures.Levels(0.0011, 0);
   EXPECT_FALSE(limits.Evaluate(figures).Get(Results::kOneLevel));
 
   limits.SetThresholdUnits(Watts);

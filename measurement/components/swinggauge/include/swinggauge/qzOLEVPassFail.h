@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "qzframework/qzMeasurePersist.h"
+#include "swinggauge/qzOLEVAnalysisFigures.h"
 #include "swinggauge/qzOLEVDataFormatter.h"
 #include "swinggauge/qzOLEVEnums.h"
-
-class IqzOLEVDataAnalysis;
 
 // Thirteen flags, true meaning passed: terminals, then the checks in analysis-value order.
 class CqzOLEVDataPassFailAnalysisResults {
@@ -67,7 +67,12 @@ class CqzOLEVDataPassFailAnalysis : public IqzMeasurePersist {
   HRESULT PersistLoad(IStream* stream) override;
   HRESULT PersistSave(IStream* stream) override;
 
-  CqzOLEVDataPassFailAnalysisResults Evaluate(const IqzOLEVDataAnalysis& object) const;
+  // An object outside the calculation or not calculable passes everything.
+  CqzOLEVDataPassFailAnalysisResults Evaluate(const CqzOLEVAnalysisFigures& object) const;
+  template <class Analysis, class = std::enable_if_t<!std::is_base_of_v<CqzOLEVAnalysisFigures, Analysis>>>
+  CqzOLEVDataPassFailAnalysisResults Evaluate(const Analysis& object) const {
+    return Evaluate(CqzOLEVAnalysisFigures::Of(object));
+  }
   bool operator==(const CqzOLEVDataPassFailAnalysis& other) const;
 
   // E_INVALIDARG outside the fifteen switches.
