@@ -4,6 +4,7 @@
 
 #include "qzframework/qzPersistItem.h"
 #include "qzframework/qzStreamFields.h"
+#include "swinggauge/qzOLEVFramed.h"
 #include "swinggauge/qzOLEVPassFail.h"
 
 namespace {
@@ -33,19 +34,12 @@ constexpr Member kOrder[] = {
     U(PFE_QResidualBER),        V(PFV_QResidualBERMax)};
 static_assert(std::size(kOrder) == std::size_t{PFE_Count} + std::size_t{PFV_Count});
 
-// The framing's call form over the formatter's own record.
-struct FramedFormatter {
-  CqzOLEVDataFormatter& formatter;
-  HRESULT PersistSave(IStream* stream, BOOL, long) { return formatter.PersistSave(stream); }
-  HRESULT PersistLoad(IStream* stream, long) { return formatter.PersistLoad(stream); }
-};
-
 }  // namespace
 
 HRESULT CqzOLEVDataPassFailAnalysis::PersistSave(IStream* stream) {
   try {
     for (const Member& member : kOrder) {
-      FramedFormatter framed{limits_[member.index]};
+      CqzOLEVFramed<CqzOLEVDataFormatter> framed{limits_[member.index]};
       const HRESULT hr = member.isSwitch ? NqzPersist::WriteBool(stream, use_[member.index])
                                          : CqzPersistItem::Save(stream, FALSE, 0, framed, kFormatterTag);
       if (FAILED(hr)) return hr;
@@ -59,7 +53,7 @@ HRESULT CqzOLEVDataPassFailAnalysis::PersistSave(IStream* stream) {
 HRESULT CqzOLEVDataPassFailAnalysis::PersistLoad(IStream* stream) {
   try {
     for (const Member& member : kOrder) {
-      FramedFormatter framed{limits_[member.index]};
+      CqzOLEVFramed<CqzOLEVDataFormatter> framed{limits_[member.index]};
       const HRESULT hr = member.isSwitch ? NqzPersist::ReadBool(stream, use_[member.index])
                                          : CqzPersistItem::Load(stream, 0, framed, kFormatterTag);
       if (FAILED(hr)) return hr;
