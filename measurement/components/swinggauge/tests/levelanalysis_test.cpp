@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "swinggauge/qzOLEVEnums.h"
+#include "memstream.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 namespace {
@@ -23,15 +25,16 @@ std::vector<CqzOLEVDataPoint> Curve(const std::vector<std::pair<double, double>>
   return curve;
 }
 
-// A two-level output with Gaussian noise, swept in steps and counted over 1e12 bits, so that
-// BERs below 1e-12 read 0 as whole error counts would.
+// A two-level output with Gaussian noise, swept in steps and counted over 1e12 bits in whole
+// error counts: errors where 0s were expected come from the zero level's tail.
 std::vector<CqzOLEVDataPoint> TwoLevelSweep(double zero, double one, double sigma0, double sigma1, double step) {
+  constexpr double kBits = 1e12;
   std::vector<CqzOLEVDataPoint> curve;
   for (int i = 0; i * step <= 1.0 + 1e-12; ++i) {
     const double x = i * step;
-    const double ber = 0.25 * std::erfc((x - zero) / (sigma0 * std::sqrt(2.0))) +
-                       0.25 * std::erfc((one - x) / (sigma1 * std::sqrt(2.0)));
-    curve.push_back(Point(x, std::round(ber * 1e12) / 1e12));
+    const double errors0s = std::round(kBits * 0.25 * std::erfc((x - zero) / (sigma0 * std::sqrt(2.0))));
+    const double errors1s = std::round(kBits * 0.25 * std::erfc((one - x) / (sigma1 * std::sqrt(2.0))));
+    curve.emplace_back(x, kBits, errors0s + errors1s, errors0s, errors1s, false);
   }
   return curve;
 }
@@ -175,6 +178,61 @@ TEST(SwingLevelAnalysis, OnlyAnUpperCrossingSwapsTheValuesButStaysInvalid) {
   EXPECT_FALSE(v.lowerFound);
   EXPECT_EQ(v.upperIntersection, 0);
   EXPECT_NEAR(v.lowerIntersection, -1.5, 1e-12);
+  EXPECT_FALSE(analysis.IsCalculable(true));
+}
+
+TEST(SwingLevelAnalysis, PointsAndTheResultBlockRoundTripTheirRecords) {
+  CqzOLEVDataPoint point(0.25, 1e9, 30, 10, 20, true);
+  point.category = 2;
+  EXPECT_DOUBLE_EQ(point.Ber(), 2e-8);
+  MemStream stream;
+  ASSERT_EQ(point.PersistSave(stream), S_OK);
+  EXPECT_EQ(stream.Size(), CqzOLEVDataPoint::kRecordSize);
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  CqzOLEVDataPoint loaded;
+  ASSERT_EQ(loaded.PersistLoad(stream), S_OK);
+  EXPECT_EQ(loaded.threshold, 0.25);
+  EXPECT_TRUE(loaded.extrapolated);
+  EXPECT_DOUBLE_EQ(loaded.Ber(), 2e-8);
+  EXPECT_DOUBLE_EQ(loaded.ber[1], 1e-8);
+
+  bytes[9] = 3;  // a category beyond the three error kinds
+  MemStream bad;
+  bad.Append(bytes);
+  bad.Rewind();
+  EXPECT_TRUE(FAILED(loaded.PersistLoad(bad)));
+  EXPECT_EQ(loaded.category, 2);
+
+  CqzOLEVLevelAnalysis analysis;
+  analysis.Points() = TwoLevelSweep(0.1, 0.9, 0.01, 0.02, 0.005);
+  analysis.CalculateDerivativeBER(true);
+  analysis.CalculateValues(0, 1e-6, true);
+  const LevelAnalysisValues& v = analysis.Values();
+  unsigned char block[LevelAnalysisValues::kBlockSize];
+  v.WriteBlock(block);
+  EXPECT_EQ(block[16], 1);
+  EXPECT_EQ(block[19], 0);
+  double level = 0;
+  std::memcpy(&level, block + 88 + 32, 8);  // the one level statistics' level
+  EXPECT_EQ(level, v.GetOneLevel());
+  block[17] = 0x7F;  // any non-zero flag byte is set
+  block[18] = 0;
+  const LevelAnalysisValues read = LevelAnalysisValues::FromBlock(block);
+  EXPECT_TRUE(read.upperFound);
+  EXPECT_FALSE(read.qValid);
+  for (int term = AT_OneLevel; term <= AT_QZeroLevelRSquared; ++term) {
+    if (term != AT_QResidualBer) EXPECT_EQ(read.ValueOf(term), v.ValueOf(term)) << term;
+  }
+}
+
+TEST(SwingLevelAnalysis, ErrorCategoriesSelectTheCurveTheWindowIsReadFrom) {
+  CqzOLEVLevelAnalysis analysis;
+  analysis.Points() = TwoLevelSweep(0.1, 0.9, 0.01, 0.02, 0.005);
+  for (CqzOLEVDataPoint& p : analysis.Points()) p.category = 1;  // only the zero level's tail
+  analysis.CalculateDerivativeBER(true);
+  analysis.CalculateValues(0, 1e-6, true);
+  EXPECT_TRUE(analysis.Values().lowerFound);
+  EXPECT_FALSE(analysis.Values().upperFound);
   EXPECT_FALSE(analysis.IsCalculable(true));
 }
 

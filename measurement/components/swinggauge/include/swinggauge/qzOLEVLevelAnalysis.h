@@ -2,7 +2,12 @@
 // crossings, derivative statistics, Q-factor line fits and the values derived from them
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include "com/comtypes.h"
+
+struct IStream;
 
 // One point of a Q-factor line: x is the decision threshold.
 struct QFactorDataPoint {
@@ -28,14 +33,25 @@ struct CqzLineFit {
   double At(double x) const { return intercept + slope * x; }
 };
 
-// A measured threshold with the BER of all errors, of errors where 0s and where 1s were expected.
+// A measured threshold: compared bits and the errors of all bits, of bits where 0s and where 1s
+// were expected, with their BERs; category selects the BER the analysis reads.
 struct CqzOLEVDataPoint {
-  double threshold = 0;
-  double ber[3] = {0, 0, 0};
-  int category = 0;
-  bool extrapolated = false;
+  // Threshold, extrapolated flag, category, compared bits, the three error counts.
+  static constexpr std::uint32_t kRecordSize = 45;
 
+  double threshold = 0;
+  bool extrapolated = false;
+  std::int32_t category = 0;
+  double comparedBits = 0;
+  double errors[3] = {0, 0, 0};
+  double ber[3] = {0, 0, 0};
+
+  CqzOLEVDataPoint() = default;
+  CqzOLEVDataPoint(double at, double bits, double errorsAll, double errors0s, double errors1s, bool extrapolatedPoint);
   double Ber() const { return ber[category]; }
+  // A category outside 0-2 is refused with the stream's corrupt-file code.
+  HRESULT PersistSave(IStream* stream) const;
+  HRESULT PersistLoad(IStream* stream);
 };
 
 // |dBER/dthreshold| between two neighbouring points, per error category, at their midpoint.
@@ -80,6 +96,12 @@ struct LevelAnalysisValues {
   double ResidualBERFromQ() const;
   // AT_OneLevel (0) to AT_QZeroLevelRSquared (21); 0 for any other term.
   double ValueOf(int term) const;
+
+  // The 232-byte block of a terminal's record, field by field; a flag byte reads as set when
+  // it is not 0, the padding is not interpreted.
+  static constexpr std::uint32_t kBlockSize = 232;
+  void WriteBlock(unsigned char* block) const;
+  static LevelAnalysisValues FromBlock(const unsigned char* block);
 };
 
 // The analysis state of one terminal over its points, which arrive in ascending threshold order.
