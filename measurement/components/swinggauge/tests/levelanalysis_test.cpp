@@ -221,7 +221,8 @@ TEST(SwingLevelAnalysis, PointsAndTheResultBlockRoundTripTheirRecords) {
   EXPECT_TRUE(read.upperFound);
   EXPECT_FALSE(read.qValid);
   for (int term = AT_OneLevel; term <= AT_QZeroLevelRSquared; ++term) {
-    if (term != AT_QResidualBer) EXPECT_EQ(read.ValueOf(term), v.ValueOf(term)) << term;
+    if (term == AT_QResidualBer) continue;  // 0 Q in both: NaN
+    EXPECT_EQ(read.ValueOf(term), v.ValueOf(term)) << term;
   }
 }
 
