@@ -220,10 +220,8 @@ TEST(SwingLevelAnalysis, PointsAndTheResultBlockRoundTripTheirRecords) {
   const LevelAnalysisValues read = LevelAnalysisValues::FromBlock(block);
   EXPECT_TRUE(read.upperFound);
   EXPECT_FALSE(read.qValid);
-  for (int term = AT_OneLevel; term <= AT_QZeroLevelRSquared; ++term) {
-    if (term == AT_QResidualBer) continue;  // 0 Q in both: NaN
+  for (int term = AT_OneLevel; term <= AT_QZeroLevelRSquared; ++term)
     EXPECT_EQ(read.ValueOf(term), v.ValueOf(term)) << term;
-  }
 }
 
 TEST(SwingLevelAnalysis, ErrorCategoriesSelectTheCurveTheWindowIsReadFrom) {
