@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 #include "qzframework/qzMeasSetupBase.h"
@@ -24,13 +25,18 @@ bool IsSiUnit(std::int32_t code) {
   return code == CqzOLEVDataFormatter::kVolts || code == CqzOLEVDataFormatter::kWatts;
 }
 
+// The text of one number in the given form, as long as it needs to be.
 std::string Printf(const char* format, int precision, double value, const std::string& unit, bool showUnit) {
-  char buffer[128];
+  const int length = showUnit ? std::snprintf(nullptr, 0, format, precision, value, unit.c_str())
+                              : std::snprintf(nullptr, 0, format, precision, value);
+  if (length <= 0) return std::string();
+  std::string text(std::size_t(length) + 1, '\0');
   if (showUnit)
-    std::snprintf(buffer, sizeof buffer, format, precision, value, unit.c_str());
+    std::snprintf(text.data(), text.size(), format, precision, value, unit.c_str());
   else
-    std::snprintf(buffer, sizeof buffer, format, precision, value);
-  return buffer;
+    std::snprintf(text.data(), text.size(), format, precision, value);
+  text.resize(std::size_t(length));
+  return text;
 }
 
 }  // namespace
