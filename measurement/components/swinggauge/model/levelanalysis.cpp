@@ -109,3 +109,16 @@ void CqzOLEVLevelAnalysis::CalculateQFactor(double minBERforQ, double berThresho
     measuredQ_.push_back(q);
   }
 }
+
+void CqzOLEVLevelAnalysis::ClearData() {
+  points_.clear();
+  derivative_.clear();
+  qFactorLine_.clear();
+  measuredQ_.clear();
+  values_.lowerFound = false;
+  values_.upperFound = false;
+  values_.zeroLevelQFit = CqzLineFit();
+  values_.oneLevelQFit = CqzLineFit();
+  values_.qFactor = 0;
+  values_.qOptimumThreshold = 0;
+}

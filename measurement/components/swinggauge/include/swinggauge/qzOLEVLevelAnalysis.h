@@ -124,6 +124,9 @@ class CqzOLEVLevelAnalysis {
   void CalculateDerivativeBER(bool baseCalculable);
   void CalculateDerivativeBERRMSandMean(bool baseCalculable);
   void CalculateQFactor(double minBERforQ, double berThreshold);
+  // Empties points, derivative and Q lists; clears the found flags and the Q results, so that
+  // every value reads invalid.
+  void ClearData();
 
   // Rising crossings into positive, falling ones into negative.
   static void FindIntersections(const std::vector<CqzOLEVDataPoint>& points, double berThreshold,
