@@ -14,6 +14,7 @@
 class CqzOLEVMeasModel : public CqzMeasModelBase {
  public:
   static constexpr std::int32_t kOlevHelpId = 0x709C4;
+  static constexpr const char* kClipboardFormat = "OLEV Data Internal Format";
 
   CqzOLEVMeasModel();
   ~CqzOLEVMeasModel() override;
@@ -42,6 +43,18 @@ class CqzOLEVMeasModel : public CqzMeasModelBase {
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   bool HasCopiedData() const override { return !parts_.copied.empty(); }
   HRESULT ClearCopiedData() override;
+
+  bool CanCopyData() override { return IsIdle(); }
+  // The clipboard holds "OLEV Data Internal Format".
+  bool CanPasteData() override;
+  // The marked data of the live and every copied set, added to the clipboard.
+  HRESULT CopyDataToClipboard() override;
+  // Marks everything of every set, then copies.
+  HRESULT CopyAllToClipboard();
+  // Appends the clipboard's data sets to the copied ones.
+  HRESULT PasteData() override;
+  // Reads entries (byte 1, data set item) until a byte 0; a failing entry is dropped again.
+  HRESULT ReadCopiedData(IStream* stream);
 
  private:
   struct Parts {
