@@ -4,6 +4,7 @@
 
 const QzOlevCalls& RigapiOlevCalls() {
   static const QzOlevCalls calls = {
+      {},
       qx38655_measCreateOutputLevel_Q,
       qx38655_measOutputLevelUsedPorts,
       qx38655_measOutputLevelUsedPorts_Q,

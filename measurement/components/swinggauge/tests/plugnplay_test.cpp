@@ -76,7 +76,7 @@ std::int32_t Data(std::int32_t, std::int32_t, std::int32_t port, std::int32_t te
   return platform.status;
 }
 
-const QzOlevCalls kCalls = {Create,  SetWord, GetText, SetReal, GetReal, SetReal, GetReal, SetWord, GetText,
+const QzOlevCalls kCalls = {{},     Create,  SetWord, GetText, SetReal, GetReal, SetReal, GetReal, SetWord, GetText,
                             SetFlag, GetFlag, SetReal, GetReal, SetReal, GetReal, SetReal, GetReal, Data};
 
 struct SwingPlugNPlay : ::testing::Test {
