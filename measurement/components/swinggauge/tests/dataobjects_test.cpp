@@ -2,6 +2,7 @@
 // port summary, recalculation after a run, verdicts, value queries and the model's record
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,27 @@ TEST_F(LevelModel, ModelRecordKeepsDataAttributesLimitsAndCopiedSetsInOrder) {
   CqzOLEVMeasModel broken;
   broken.Initalize();
   EXPECT_TRUE(FAILED(broken.PersistLoad(cut, CqzMeasModelBase::kCurrentVersion)));
+}
+
+TEST_F(LevelModel, APointCountBeyondTheBytesLeftFailsTheTerminalsLoad) {
+  CqzOLEVDataTerminal* empty = model.GetDataMgr().AddTerminal(port, "Empty", 5, true);
+  MemStream stream;
+  ASSERT_EQ(empty->PersistSave(stream, TRUE, CqzMeasModelBase::kCurrentVersion), S_OK);
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  // The count stands before the 232-byte block and the colour.
+  const std::size_t countAt = bytes.size() - 4 - 232 - 4;
+  const std::int32_t huge = 0x7fffffff;
+  std::memcpy(&bytes[countAt], &huge, 4);
+  MemStream patched;
+  patched.Append(bytes);
+  patched.Rewind();
+  EXPECT_EQ(second->PersistLoad(patched, CqzMeasModelBase::kCurrentVersion), static_cast<HRESULT>(0x80030109u));
+  const std::int32_t negative = -1;
+  std::memcpy(&bytes[countAt], &negative, 4);
+  MemStream negativeCount;
+  negativeCount.Append(bytes);
+  negativeCount.Rewind();
+  EXPECT_EQ(first->PersistLoad(negativeCount, CqzMeasModelBase::kCurrentVersion), static_cast<HRESULT>(0x80030109u));
 }
 
 TEST_F(LevelModel, TerminalsTakeThePortColourAndMarkingATerminalMarksItsPort) {
