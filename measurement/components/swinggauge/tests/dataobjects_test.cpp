@@ -24,7 +24,7 @@ std::vector<CqzOLEVDataPoint> Window(double zero, double one, double lower, doub
   return points;
 }
 
-struct LevelModel : ::testing::Test {
+struct SwingDataObjects : ::testing::Test {
   CqzOLEVMeasModel model;
   CqzOLEVDataPort* port = nullptr;
   CqzOLEVDataTerminal* first = nullptr;
@@ -50,7 +50,7 @@ struct LevelModel : ::testing::Test {
   }
 };
 
-TEST_F(LevelModel, PortTakesTheNarrowestLevelsAndWindowOfItsTerminals) {
+TEST_F(SwingDataObjects, PortTakesTheNarrowestLevelsAndWindowOfItsTerminals) {
   ASSERT_TRUE(first->IsCalculable());
   ASSERT_TRUE(second->IsCalculable());
   ASSERT_TRUE(port->IsCalculable());
@@ -73,7 +73,7 @@ TEST_F(LevelModel, PortTakesTheNarrowestLevelsAndWindowOfItsTerminals) {
   EXPECT_NEAR(port->GetOneLevel(), 0.8, 1e-4);
 }
 
-TEST_F(LevelModel, SettingsChangedDuringARunAreCalculatedWhenItEnds) {
+TEST_F(SwingDataObjects, SettingsChangedDuringARunAreCalculatedWhenItEnds) {
   model.GetPlugNPlayState().Running().SetValue(true);
   EXPECT_FALSE(port->IsCalculable());
   model.GetAttributes().GetBERThreshold().SetValue(1e-7);  // the curves cross 1e-7 further out
@@ -83,7 +83,7 @@ TEST_F(LevelModel, SettingsChangedDuringARunAreCalculatedWhenItEnds) {
   EXPECT_TRUE(port->IsCalculable());
 }
 
-TEST_F(LevelModel, VerdictsFollowTheLimitsUpToTheMeasurement) {
+TEST_F(SwingDataObjects, VerdictsFollowTheLimitsUpToTheMeasurement) {
   bool pass = false;
   ASSERT_EQ(model.GetDataMgr().GetMeasPassValue(AT_AllAnalysis, pass), S_OK);
   EXPECT_TRUE(pass);
@@ -114,7 +114,7 @@ TEST_F(LevelModel, VerdictsFollowTheLimitsUpToTheMeasurement) {
   EXPECT_TRUE(pass);
 }
 
-TEST_F(LevelModel, ValueQueriesReportValidityAndRefuseUnknownObjectsAndTerms) {
+TEST_F(SwingDataObjects, ValueQueriesReportValidityAndRefuseUnknownObjectsAndTerms) {
   CqzOLEVDataMgr& data = model.GetDataMgr();
   bool valid = false;
   double value = -1;
@@ -159,7 +159,7 @@ TEST_F(LevelModel, ValueQueriesReportValidityAndRefuseUnknownObjectsAndTerms) {
   EXPECT_EQ(value, 42);
 }
 
-TEST_F(LevelModel, ModelRecordKeepsDataAttributesLimitsAndCopiedSetsInOrder) {
+TEST_F(SwingDataObjects, ModelRecordKeepsDataAttributesLimitsAndCopiedSetsInOrder) {
   model.GetAttributes().GetBERThreshold().SetValue(1e-7);
   SetLimits([](CqzOLEVDataPassFailAnalysis& limits) { limits.SetPassFailUse(PFE_QFactorPassFail, true); });
   CqzOLEVDataMgr& data = model.GetDataMgr();
@@ -210,7 +210,7 @@ TEST_F(LevelModel, ModelRecordKeepsDataAttributesLimitsAndCopiedSetsInOrder) {
   EXPECT_TRUE(FAILED(broken.PersistLoad(cut, CqzMeasModelBase::kCurrentVersion)));
 }
 
-TEST_F(LevelModel, APointCountBeyondTheBytesLeftFailsTheTerminalsLoad) {
+TEST_F(SwingDataObjects, APointCountBeyondTheBytesLeftFailsTheTerminalsLoad) {
   CqzOLEVDataTerminal* empty = model.GetDataMgr().AddTerminal(port, "Empty", 5, true);
   MemStream stream;
   ASSERT_EQ(empty->PersistSave(stream, TRUE, CqzMeasModelBase::kCurrentVersion), S_OK);
@@ -231,7 +231,7 @@ TEST_F(LevelModel, APointCountBeyondTheBytesLeftFailsTheTerminalsLoad) {
   EXPECT_EQ(first->PersistLoad(negativeCount, CqzMeasModelBase::kCurrentVersion), static_cast<HRESULT>(0x80030109u));
 }
 
-TEST_F(LevelModel, TerminalsTakeThePortColourAndMarkingATerminalMarksItsPort) {
+TEST_F(SwingDataObjects, TerminalsTakeThePortColourAndMarkingATerminalMarksItsPort) {
   EXPECT_EQ(first->GetColor(), port->GetColor());
   EXPECT_EQ(second->GetColor(), port->GetColor());
   CqzOLEVDataTerminal* third = model.GetDataMgr().AddTerminal(port, "C", 2, true);
