@@ -213,6 +213,7 @@ const QzPlatformCalls& FakePlatform::Calls() {
 
 const QzEyeCalls& FakePlatform::EyeCalls() {
   static const QzEyeCalls calls = {
+      {},
       Create,
       [](std::int32_t s, std::int32_t m, const char* w) { return Plain("qx38655_measEyeDiagramUsedPorts", s, m, w); },
       [](std::int32_t s, std::int32_t m, std::int32_t size, char* text) {

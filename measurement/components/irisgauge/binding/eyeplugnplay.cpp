@@ -3,7 +3,6 @@
 
 #include "com/comtypes.h"
 
-#include <new>
 
 CqzEYEPlugNPlay::CqzEYEPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzEyeCalls& eye)
     : CqzPlugNPlayBase(sink, kFailureCode, calls), eye_(eye) {}
@@ -24,65 +23,23 @@ std::int32_t CqzEYEPlugNPlay::SetUsedPorts(const char* ports) {
 }
 
 std::int32_t CqzEYEPlugNPlay::GetUsedPorts(std::string& ports) {
-  return TextQuery("qx38655_measEyeDiagramUsedPorts_Q", eye_.usedPortsQuery, ports);
-}
-
-std::int32_t CqzEYEPlugNPlay::TextQuery(const char* name, QzEyeCalls::GetText query, std::string& text) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  AnswerBuffer()[0] = '\0';
-  const std::int32_t status = Traced(name, query, analyzerSession_, measurement_, kAnswerSize, AnswerBuffer());
-  text = status >= 0 ? Answer() : std::string();
-  return status;
-}
-
-std::int32_t CqzEYEPlugNPlay::FlagQuery(const char* name, QzEyeCalls::GetFlag query, bool& flag) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  std::int16_t answer = 0;
-  const std::int32_t status = Traced(name, query, analyzerSession_, measurement_, &answer);
-  if (status >= 0) flag = answer != 0;
-  return status;
-}
-
-std::int32_t CqzEYEPlugNPlay::RealQuery(const char* name, QzEyeCalls::GetReal query, double& value) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  return Traced(name, query, analyzerSession_, measurement_, &value);
-}
-
-std::int32_t CqzEYEPlugNPlay::RealSetting(const char* name, QzEyeCalls::SetReal setting, double value) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  return Traced(name, setting, analyzerSession_, measurement_, value);
-}
-
-bool CqzEYEPlugNPlay::Reserve(std::uint32_t count) {
-  if (count <= capacity_) return true;
-  capacity_ = 0;
-  try {
-    for (std::vector<double>& column : columns_) column.assign(count, 0.0);
-    extrapolated_.assign(count, 0);
-  } catch (const std::bad_alloc&) {
-    for (std::vector<double>& column : columns_) std::vector<double>().swap(column);
-    std::vector<std::int16_t>().swap(extrapolated_);
-    return false;
-  }
-  capacity_ = count;
-  return true;
+  return MeasTextQuery("qx38655_measEyeDiagramUsedPorts_Q", eye_.usedPortsQuery, ports);
 }
 
 std::int32_t CqzEYEPlugNPlay::GetEyeDiagramData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                                 std::int32_t& count, _ViEyeDiagramData* records) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   // Without the arrays the platform is not asked at all.
-  if (count < 0 || count > kMaxPoints || !Reserve(static_cast<std::uint32_t>(count)))
+  if (count < 0 || count > kMaxPoints || !columns_.Reserve(static_cast<std::uint32_t>(count)))
     return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the eye diagram's points");
-  double* columns[6];
-  for (int column = 0; column < 6; ++column) columns[column] = columns_[column].data();
   const std::int32_t status =
       Traced("qx38655_measEyeDiagramData_Q", eye_.data, analyzerSession_, measurement_, port, terminal, &pending,
-             &count, columns[0], columns[1], columns[2], columns[3], columns[4], columns[5], extrapolated_.data());
+             &count, columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4),
+             columns_.Column(5), columns_.Flags());
   if (status < 0) return status;
   for (std::int32_t point = 0; point < count; ++point) {
-    for (int column = 0; column < 6; ++column) records[point].values[column] = columns_[column][point];
-    records[point].extrapolated = extrapolated_[point] != 0;
+    for (int column = 0; column < 6; ++column) records[point].values[column] = columns_.Value(column, point);
+    records[point].extrapolated = columns_.Flag(point);
   }
   return status;
 }
@@ -97,16 +54,16 @@ std::int32_t CqzEYEPlugNPlay::IsEyeDiagramPossible(std::int32_t port, std::int32
 }
 
 std::int32_t CqzEYEPlugNPlay::SetMaxCompBits(double bits) {
-  return RealSetting("qx38655_measEyeDiagramMaxCompBits", eye_.maxCompBits, bits);
+  return MeasCall("qx38655_measEyeDiagramMaxCompBits", eye_.maxCompBits, bits);
 }
 std::int32_t CqzEYEPlugNPlay::GetMaxCompBits(double& bits) {
-  return RealQuery("qx38655_measEyeDiagramMaxCompBits_Q", eye_.maxCompBitsQuery, bits);
+  return MeasCall("qx38655_measEyeDiagramMaxCompBits_Q", eye_.maxCompBitsQuery, &bits);
 }
 std::int32_t CqzEYEPlugNPlay::SetMaxErrorLimit(double errors) {
-  return RealSetting("qx38655_measEyeDiagramMaxError", eye_.maxError, errors);
+  return MeasCall("qx38655_measEyeDiagramMaxError", eye_.maxError, errors);
 }
 std::int32_t CqzEYEPlugNPlay::GetMaxErrorLimit(double& errors) {
-  return RealQuery("qx38655_measEyeDiagramMaxError_Q", eye_.maxErrorQuery, errors);
+  return MeasCall("qx38655_measEyeDiagramMaxError_Q", eye_.maxErrorQuery, &errors);
 }
 
 std::int32_t CqzEYEPlugNPlay::SetMaxErrorMode(int mode) {
@@ -117,16 +74,16 @@ std::int32_t CqzEYEPlugNPlay::SetMaxErrorMode(int mode) {
 
 std::int32_t CqzEYEPlugNPlay::GetMaxErrorMode(bool& enabled) {
   std::string mode;
-  const std::int32_t status = TextQuery("qx38655_measEyeDiagramMaxErrorMode_Q", eye_.maxErrorModeQuery, mode);
+  const std::int32_t status = MeasTextQuery("qx38655_measEyeDiagramMaxErrorMode_Q", eye_.maxErrorModeQuery, mode);
   enabled = mode != "DIS";
   return status;
 }
 
 std::int32_t CqzEYEPlugNPlay::SetTimeResolution(double step) {
-  return RealSetting("qx38655_measEyeDiagramTimeResolution", eye_.timeResolution, step);
+  return MeasCall("qx38655_measEyeDiagramTimeResolution", eye_.timeResolution, step);
 }
 std::int32_t CqzEYEPlugNPlay::GetTimeResolution(double& step) {
-  return RealQuery("qx38655_measEyeDiagramTimeResolution_Q", eye_.timeResolutionQuery, step);
+  return MeasCall("qx38655_measEyeDiagramTimeResolution_Q", eye_.timeResolutionQuery, &step);
 }
 
 std::int32_t CqzEYEPlugNPlay::SetTimeResoType(const char* type) {
@@ -136,11 +93,11 @@ std::int32_t CqzEYEPlugNPlay::SetTimeResoType(const char* type) {
 }
 
 std::int32_t CqzEYEPlugNPlay::GetTimeResoType(std::string& type) {
-  return TextQuery("qx38655_measEyeDiagramTimeResoType_Q", eye_.timeResoTypeQuery, type);
+  return MeasTextQuery("qx38655_measEyeDiagramTimeResoType_Q", eye_.timeResoTypeQuery, type);
 }
 
 std::int32_t CqzEYEPlugNPlay::GetTimeDispAbs(bool& absolute) {
-  return FlagQuery("qx38655_measEyeDiagramTimeDispAbs_Q", eye_.timeDispAbsQuery, absolute);
+  return MeasFlagQuery("qx38655_measEyeDiagramTimeDispAbs_Q", eye_.timeDispAbsQuery, absolute);
 }
 
 std::int32_t CqzEYEPlugNPlay::SetTimeStepFixed(bool fixed) {
@@ -150,24 +107,24 @@ std::int32_t CqzEYEPlugNPlay::SetTimeStepFixed(bool fixed) {
 }
 
 std::int32_t CqzEYEPlugNPlay::GetTimeStepFixed(bool& fixed) {
-  return FlagQuery("qx38655_measEyeDiagramTimeStepFixed_Q", eye_.timeStepFixedQuery, fixed);
+  return MeasFlagQuery("qx38655_measEyeDiagramTimeStepFixed_Q", eye_.timeStepFixedQuery, fixed);
 }
 
 std::int32_t CqzEYEPlugNPlay::SetThrResolution(double step) {
-  return RealSetting("qx38655_measEyeDiagramThrResolution", eye_.thrResolution, step);
+  return MeasCall("qx38655_measEyeDiagramThrResolution", eye_.thrResolution, step);
 }
 std::int32_t CqzEYEPlugNPlay::GetThrResolution(double& step) {
-  return RealQuery("qx38655_measEyeDiagramThrResolution_Q", eye_.thrResolutionQuery, step);
+  return MeasCall("qx38655_measEyeDiagramThrResolution_Q", eye_.thrResolutionQuery, &step);
 }
 std::int32_t CqzEYEPlugNPlay::SetThrRangeLow(double low) {
-  return RealSetting("qx38655_measEyeDiagramThrRangeLow", eye_.thrRangeLow, low);
+  return MeasCall("qx38655_measEyeDiagramThrRangeLow", eye_.thrRangeLow, low);
 }
 std::int32_t CqzEYEPlugNPlay::GetThrRangeLow(double& low) {
-  return RealQuery("qx38655_measEyeDiagramThrRangeLow_Q", eye_.thrRangeLowQuery, low);
+  return MeasCall("qx38655_measEyeDiagramThrRangeLow_Q", eye_.thrRangeLowQuery, &low);
 }
 std::int32_t CqzEYEPlugNPlay::SetThrRangeHigh(double high) {
-  return RealSetting("qx38655_measEyeDiagramThrRangeHigh", eye_.thrRangeHigh, high);
+  return MeasCall("qx38655_measEyeDiagramThrRangeHigh", eye_.thrRangeHigh, high);
 }
 std::int32_t CqzEYEPlugNPlay::GetThrRangeHigh(double& high) {
-  return RealQuery("qx38655_measEyeDiagramThrRangeHigh_Q", eye_.thrRangeHighQuery, high);
+  return MeasCall("qx38655_measEyeDiagramThrRangeHigh_Q", eye_.thrRangeHighQuery, &high);
 }

@@ -5,6 +5,7 @@
 
 const QzEyeCalls& RigapiEyeCalls() {
   static const QzEyeCalls calls = {
+      {},
       qx38655_measCreateEyeDiagram_Q,
       qx38655_measEyeDiagramUsedPorts,
       qx38655_measEyeDiagramUsedPorts_Q,

@@ -134,6 +134,29 @@ class CqzPlugNPlayBase : public IqzStatusTextProvider {
     if (status >= 0) SplitQuotedList(Answer(), names);
     return status;
   }
+  // Calls on the created measurement (analyzer session, measurement handle, then the rest).
+  // A text answer is emptied on failure; a flag or a number is written only on success.
+  template <class Query>
+  std::int32_t MeasTextQuery(const char* name, Query query, std::string& text) {
+    std::lock_guard<std::recursive_mutex> hold(mutex_);
+    answer_[0] = '\0';
+    const std::int32_t status = Traced(name, query, analyzerSession_, measurement_, kAnswerSize, AnswerBuffer());
+    text = status >= 0 ? Answer() : std::string();
+    return status;
+  }
+  template <class Query>
+  std::int32_t MeasFlagQuery(const char* name, Query query, bool& flag) {
+    std::lock_guard<std::recursive_mutex> hold(mutex_);
+    std::int16_t answer = 0;
+    const std::int32_t status = Traced(name, query, analyzerSession_, measurement_, &answer);
+    if (status >= 0) flag = answer != 0;
+    return status;
+  }
+  template <class Function, class... Args>
+  std::int32_t MeasCall(const char* name, Function function, Args... args) {
+    std::lock_guard<std::recursive_mutex> hold(mutex_);
+    return Traced(name, function, analyzerSession_, measurement_, args...);
+  }
   void TraceCalled(const char* name);
   void TraceReturned(const char* name, std::int32_t value);
   std::int32_t RecordFailure();  // E_FAIL recorded on the handler

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "irisgauge/qzEyeCalls.h"
+#include "qzframework/qzFetchColumns.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzPlugNPlayBase.h"
 
@@ -66,18 +67,9 @@ class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
   std::int32_t GetThrRangeHigh(double& high);
 
   // How many points the column arrays hold now.
-  std::uint32_t Capacity() const { return capacity_; }
+  std::uint32_t Capacity() const { return columns_.Capacity(); }
 
  private:
-  std::int32_t TextQuery(const char* name, QzEyeCalls::GetText query, std::string& text);
-  std::int32_t FlagQuery(const char* name, QzEyeCalls::GetFlag query, bool& flag);
-  std::int32_t RealQuery(const char* name, QzEyeCalls::GetReal query, double& value);
-  std::int32_t RealSetting(const char* name, QzEyeCalls::SetReal setting, double value);
-  // False when the arrays for count points cannot be had.
-  bool Reserve(std::uint32_t count);
-
   const QzEyeCalls& eye_;
-  std::uint32_t capacity_ = 0;
-  std::vector<double> columns_[6];
-  std::vector<std::int16_t> extrapolated_;
+  CqzFetchColumns<6> columns_;
 };

@@ -4,13 +4,9 @@
 
 #include <cstdint>
 
-struct QzEyeCalls {
-  using SetReal = std::int32_t (*)(std::int32_t session, std::int32_t measurement, double value);
-  using GetReal = std::int32_t (*)(std::int32_t session, std::int32_t measurement, double* value);
-  using SetWord = std::int32_t (*)(std::int32_t session, std::int32_t measurement, const char* word);
-  using GetText = std::int32_t (*)(std::int32_t session, std::int32_t measurement, std::int32_t size, char* text);
-  using GetFlag = std::int32_t (*)(std::int32_t session, std::int32_t measurement, std::int16_t* flag);
+#include "qzframework/qzMeasCallTypes.h"
 
+struct QzEyeCalls : QzMeasCallTypes {
   std::int32_t (*create)(std::int32_t session, std::int32_t generator, std::int32_t delayed, double delay,
                          std::int32_t* measurement);
   SetWord usedPorts;

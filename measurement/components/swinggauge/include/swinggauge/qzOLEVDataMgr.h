@@ -1,0 +1,51 @@
+// qzOLEVDataMgr.h - the output level data manager: its ports and terminals, the measurement's
+// verdict and the control's value and pass queries by analysis term
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "qzObserver.h"
+#include "qzframework/qzDataMgrBase.h"
+#include "swinggauge/qzOLEVDataPort.h"
+#include "swinggauge/qzOLEVDataTerminal.h"
+
+class CqzOLEVMeasModel;
+
+class CqzOLEVDataMgr
+    : public CqzDataMgrBase_t<CqzOLEVDataMgr, CqzOLEVMeasModel, CqzOLEVDataPort, CqzOLEVDataTerminal> {
+ public:
+  static constexpr const char* kClassName = "CqzOLEVDataMgr";
+  using PassFailSubject = NqzTools::CqzClassSubject<CqzOLEVDataPassFailAnalysisResults>;
+
+  CqzOLEVDataMgr();
+  ~CqzOLEVDataMgr() override;
+
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  // Follows the model's list changes and every verdict into the measurement's.
+  void Initalize() override;
+  void Finalize() override;
+  void OnPortAdded(CqzOLEVDataPort& port) override;
+  void OnTerminalAdded(CqzOLEVDataTerminal& terminal) override;
+  // The AND of every verdict of the terminals and ports in the calculation.
+  void UpdatePassFail();
+  PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
+
+  // The control's queries; a port or terminal not found or a term outside its range sets the
+  // model's last error and gives E_FAIL. A value not calculable gives S_OK with valid false.
+  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value);
+  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
+                                 double& value);
+  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
+
+ private:
+  HRESULT CalculatedValue(IqzOLEVDataAnalysis& object, std::int32_t term, bool& valid, double& value,
+                          const char* name);
+  HRESULT PassValue(IqzOLEVDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* name);
+  HRESULT Fail(const std::string& text);
+
+  NqzTools::CqzObserverImpl<CqzOLEVDataMgr> observer_;
+  PassFailSubject passFail_;
+};

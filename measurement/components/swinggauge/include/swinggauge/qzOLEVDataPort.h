@@ -1,0 +1,71 @@
+// qzOLEVDataPort.h - one measurement port: its terminals, their recalculation, the worst-case
+// levels and window over them, and its verdict
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "swinggauge/qzOLEVDataAnalysis.h"
+#include "swinggauge/qzOLEVLevelAnalysis.h"
+
+class CqzOLEVDataMgr;
+class CqzOLEVDataTerminal;
+class CqzOLEVMeasModel;
+
+class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
+                        public NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzOLEVDataPort";
+
+  CqzOLEVDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  // Values, verdict and colour come along; terminals are attached by the copier.
+  CqzOLEVDataPort(const CqzOLEVDataPort& other);
+  ~CqzOLEVDataPort() override;
+
+  // After the shared part: the 232-byte values block and the colour.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  // Live data: false while a run goes on; else every terminal in the calculation calculable.
+  bool IsCalculable() const override;
+  bool IsEmpty() const override;
+  bool IsInvolved() const override;
+  void SetInvolved(bool involved) override;
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  // Runs each terminal in the calculation, then takes the narrowest levels and window.
+  void CalculateValues(double minBERforQ, double berThreshold) override;
+  bool IsQFactorValid() const override { return false; }
+  double GetLowerIntersection() const override { return values_.lowerIntersection; }
+  double GetUpperIntersection() const override { return values_.upperIntersection; }
+  // Levels, mean, amplitude and margin; 0 for every other term.
+  double GetValue(std::int32_t term) const override;
+  PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_; }
+  // The port and all its terminals.
+  void SetColor(std::uint32_t colour) override;
+
+  void Initalize() override;
+  void AddTerminal(CqzOLEVDataTerminal* terminal);
+  void DetachTerminals();
+  const std::list<CqzOLEVDataTerminal*>& GetTerminalList() const { return terminals_; }
+  std::int32_t SubTerminalCount() const;
+  // While idle, recalculates with the model's BER threshold and minimum BER for Q.
+  void OnUpdateCalculations();
+  void OnUpdatePassFail();
+  void OnUpdatePassFailTerminal();
+
+ private:
+  CqzOLEVMeasModel* OlevModel() const;
+
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> settingsObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_;
+  std::list<CqzOLEVDataTerminal*> terminals_;
+  LevelAnalysisValues values_;
+  PassFailSubject passFail_;
+  std::uint32_t colour_ = 0xffffff;
+};

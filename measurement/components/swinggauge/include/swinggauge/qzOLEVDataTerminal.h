@@ -1,0 +1,67 @@
+// qzOLEVDataTerminal.h - one measured output: its BER points, their level analysis, its verdict
+// and colour
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "swinggauge/qzOLEVDataAnalysis.h"
+#include "swinggauge/qzOLEVLevelAnalysis.h"
+
+class CqzOLEVDataMgr;
+class CqzOLEVMeasModel;
+
+class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
+                            public NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzOLEVDataTerminal";
+  // A colour not chosen yet.
+  static constexpr std::uint32_t kNoColour = 0xff000000u;
+
+  CqzOLEVDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  // Points, results and colour come along; observers are wired afresh by Initalize.
+  CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other);
+  ~CqzOLEVDataTerminal() override;
+
+  // After the shared part: the point count, the points, the 232-byte results block, the colour.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  bool IsCalculable() const override;
+  bool IsEmpty() const override { return analysis_.Points().empty(); }
+  // Marking a terminal marks its port, without the port's other terminals.
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  void CalculateValues(double minBERforQ, double berThreshold) override;
+  bool IsQFactorValid() const override { return analysis_.Values().IsQFactorValid(); }
+  double GetLowerIntersection() const override { return analysis_.Values().lowerIntersection; }
+  double GetUpperIntersection() const override { return analysis_.Values().upperIntersection; }
+  double GetValue(std::int32_t term) const override { return analysis_.Values().ValueOf(term); }
+  PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_.Value(); }
+  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
+
+  // Colour from the port or the manager's table; gates and observers to the model's settings.
+  void Initalize() override;
+  void DataAppend(const CqzOLEVDataPoint* points, std::int32_t count);
+  // Every point reads the BER of this error kind (0 all, 1 at expected 0s, 2 at expected 1s).
+  bool SetDataCategory(std::int32_t category);
+  // Empties the points and Q lists, clears the found flags and the Q results.
+  void ClearData();
+  void OnUpdatePassFail();
+
+  const CqzOLEVLevelAnalysis& GetAnalysis() const { return analysis_; }
+  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
+
+ private:
+  CqzOLEVMeasModel* OlevModel() const;
+  void ApplyAnalyzeErrors();
+
+  CqzOLEVLevelAnalysis analysis_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> categoryObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> passFailObserver_;
+  PassFailSubject passFail_;
+  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
+};

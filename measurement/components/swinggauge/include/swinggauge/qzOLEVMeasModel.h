@@ -1,0 +1,71 @@
+// qzOLEVMeasModel.h - the output level component's model: owns its live data, run state, export
+// settings, attributes and copied data sets, and persists them in one order
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+#include "qzframework/qzExportMgr.h"
+#include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzPlugNPlayState.h"
+#include "swinggauge/qzOLEVDataMgr.h"
+#include "swinggauge/qzOLEVMeasModelAttributes.h"
+
+class CqzOLEVMeasModel : public CqzMeasModelBase {
+ public:
+  static constexpr std::int32_t kOlevHelpId = 0x709C4;
+  static constexpr const char* kClipboardFormat = "OLEV Data Internal Format";
+
+  CqzOLEVMeasModel();
+  ~CqzOLEVMeasModel() override;
+
+  // Sync State, then data, export settings and attributes as items, then the copied data sets
+  // with their count.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  // Wires the parts behind the gatekeeper and delivers what waited since construction.
+  void Initalize();
+  void Finalize();
+
+  CqzOLEVDataMgr& GetDataMgr() { return parts_.dataMgr; }
+  CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
+  CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
+  CqzOLEVMeasModelAttributes& GetAttributes() { return parts_.attributes; }
+  CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
+  std::list<CqzOLEVDataMgr>& GetCopiedDataSets() { return parts_.copied; }
+  const std::list<CqzOLEVDataMgr>& GetCopiedDataSets() const { return parts_.copied; }
+
+  bool IsIdle() override { return parts_.runState.IsIdle(); }
+  bool CanShowProperties() override { return IsIdle(); }
+  // The pages come with the control.
+  HRESULT ShowProperties() override { return E_NOTIMPL; }
+  CLSID GetClassId() override;
+  bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
+  bool HasCopiedData() const override { return !parts_.copied.empty(); }
+  HRESULT ClearCopiedData() override;
+
+  bool CanCopyData() override { return IsIdle(); }
+  // The clipboard holds "OLEV Data Internal Format".
+  bool CanPasteData() override;
+  // The marked data of the live and every copied set, added to the clipboard.
+  HRESULT CopyDataToClipboard() override;
+  // Marks everything of every set, then copies.
+  HRESULT CopyAllToClipboard();
+  // Appends the clipboard's data sets to the copied ones.
+  HRESULT PasteData() override;
+  // Reads entries (byte 1, data set item) until a byte 0; a failing entry is dropped again.
+  HRESULT ReadCopiedData(IStream* stream);
+
+ private:
+  struct Parts {
+    CqzOLEVDataMgr dataMgr;
+    CqzPlugNPlayState runState;
+    CqzExportMgr exportMgr;
+    CqzOLEVMeasModelAttributes attributes;
+    std::list<CqzOLEVDataMgr> copied;
+  };
+  CqzOLEVDataMgr& AppendCopiedSet();
+
+  // Built in this order, destroyed in reverse: the copied data first, the data manager last.
+  Parts parts_;
+};

@@ -1,0 +1,75 @@
+// olevattributes.cpp - the output level settings' gates and their part of the control's stream
+#include "swinggauge/qzOLEVMeasModelAttributes.h"
+
+#include <initializer_list>
+
+#include "qzframework/qzPersistItem.h"
+#include "qzframework/qzStreamFields.h"
+#include "swinggauge/qzOLEVFramed.h"
+
+namespace {
+
+constexpr const char* kLimitsTag = "CqzOLEVDataPassFailAnalysis";
+
+template <class Subject, class Value>
+HRESULT LoadInto(IStream* stream, Subject& subject, Value value) {
+  const HRESULT result = NqzPersist::Read(stream, value);
+  if (SUCCEEDED(result)) subject.SetValue(value);
+  return result;
+}
+
+}  // namespace
+
+void CqzOLEVMeasModelAttributes::PublishAll() {
+  CqzMeasModelAttributesBase::PublishAll();
+  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
+  for (NqzTools::CqzSubjectBase* subject : std::initializer_list<NqzTools::CqzSubjectBase*>{
+           &logScale_, &berMarkerColor_, &berThreshold_, &analyzeErrors_, &viewType_, &limits_,
+           &thresholdAxisOrder_, &ratioUnits_, &gridPrecision_})
+    subject->AttachGate(gate);
+}
+
+HRESULT CqzOLEVMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  try {
+    CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
+    HRESULT result = NqzPersist::Write(stream, berMarkerColor_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, minBERforQ_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, thresholdAxisOrder_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, ratioUnits_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridPrecision_.Value());
+    CqzOLEVDataPassFailAnalysis copy = limits_.Value();
+    CqzOLEVFramed<CqzOLEVDataPassFailAnalysis> framed{copy};
+    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, framed, kLimitsTag);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+HRESULT CqzOLEVMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
+  try {
+    CqzMeasModelAttributesBase::PersistLoad(stream, version);
+    HRESULT result = LoadInto(stream, berMarkerColor_, std::uint32_t{0});
+    bool flag = false;
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, flag))) logScale_.SetValue(flag);
+    if (SUCCEEDED(result)) result = LoadInto(stream, berThreshold_, 0.0);
+    if (SUCCEEDED(result)) result = LoadInto(stream, minBERforQ_, 0.0);
+    if (SUCCEEDED(result)) result = LoadInto(stream, analyzeErrors_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = LoadInto(stream, viewType_, std::int32_t{0});
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, flag)))
+      thresholdAxisOrder_.SetValue(flag);
+    if (SUCCEEDED(result)) result = LoadInto(stream, ratioUnits_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = LoadInto(stream, gridPrecision_, std::int32_t{0});
+    CqzOLEVDataPassFailAnalysis limits;
+    CqzOLEVFramed<CqzOLEVDataPassFailAnalysis> framed{limits};
+    if (SUCCEEDED(result) && SUCCEEDED(result = CqzPersistItem::Load(stream, version, framed, kLimitsTag)))
+      limits_.SetValue(limits);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}

@@ -1,0 +1,41 @@
+// olevdatapoint.cpp - a measured threshold's counts, its BERs and its record
+#include "qzframework/qzStreamFields.h"
+#include "swinggauge/qzOLEVLevelAnalysis.h"
+
+namespace {
+
+void ComputeBers(CqzOLEVDataPoint& p) {
+  for (int k = 0; k < 3; ++k) p.ber[k] = p.errors[k] / p.comparedBits;
+}
+
+}  // namespace
+
+CqzOLEVDataPoint::CqzOLEVDataPoint(double at, double bits, double errorsAll, double errors0s, double errors1s,
+                                   bool extrapolatedPoint)
+    : threshold(at), extrapolated(extrapolatedPoint), comparedBits(bits), errors{errorsAll, errors0s, errors1s} {
+  ComputeBers(*this);
+}
+
+HRESULT CqzOLEVDataPoint::PersistSave(IStream* stream) const {
+  HRESULT result = NqzPersist::Write(stream, threshold);
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, extrapolated);
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, category);
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, comparedBits);
+  for (double count : errors)
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, count);
+  return result;
+}
+
+HRESULT CqzOLEVDataPoint::PersistLoad(IStream* stream) {
+  HRESULT result = NqzPersist::Read(stream, threshold);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, extrapolated);
+  std::int32_t stored = 0;
+  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, stored);
+  if (SUCCEEDED(result) && (stored < 0 || stored > 2)) result = NqzPersist::kDocfileCorrupt;
+  if (SUCCEEDED(result)) category = stored;
+  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, comparedBits);
+  for (double& count : errors)
+    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
+  ComputeBers(*this);
+  return result;
+}

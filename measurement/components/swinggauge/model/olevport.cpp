@@ -1,0 +1,149 @@
+// olevport.cpp - an output level port: recalculation of its terminals, the narrowest levels and
+// window over them, and its verdict with theirs
+#include <algorithm>
+
+#include "qzSubjectLock.h"
+#include "swinggauge/qzOLEVDataMgr.h"
+#include "swinggauge/qzOLEVMeasModel.h"
+
+CqzOLEVDataPort::CqzOLEVDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
+    : CqzDataPortBase_t<IqzOLEVDataAnalysis>(name, portId, owner),
+      settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
+      terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
+      passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
+      terminalPassFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFailTerminal) {}
+
+CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
+    : CqzDataPortBase_t<IqzOLEVDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr>(other),
+      settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
+      terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
+      passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
+      terminalPassFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFailTerminal),
+      values_(other.values_),
+      passFail_(other.passFail_.Value()),
+      colour_(other.colour_) {}
+
+CqzOLEVDataPort::~CqzOLEVDataPort() = default;
+
+CqzOLEVMeasModel* CqzOLEVDataPort::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
+
+void CqzOLEVDataPort::Initalize() {
+  CqzDataPortBase_t<IqzOLEVDataAnalysis>::Initalize();
+  if (CqzOLEVDataMgr* manager = Model()) colour_ = manager->NextColour();
+  CqzOLEVMeasModel* model = OlevModel();
+  if (model == nullptr) return;
+  CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
+  settingsObserver_.Observe(&attributes.GetBERThreshold());
+  settingsObserver_.Observe(&attributes.GetMinBERforQ());
+  settingsObserver_.Observe(&attributes.GetAnalyzeErrors());
+  settingsObserver_.Observe(&model->GetPlugNPlayState().Running());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+}
+
+void CqzOLEVDataPort::AddTerminal(CqzOLEVDataTerminal* terminal) {
+  terminals_.push_back(terminal);
+  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+  terminalPassFailObserver_.Observe(&terminal->GetPassFailResultsSubject());
+  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+}
+
+void CqzOLEVDataPort::DetachTerminals() {
+  terminalObserver_.DisconnectAll();
+  terminalPassFailObserver_.DisconnectAll();
+  terminals_.clear();
+}
+
+std::int32_t CqzOLEVDataPort::SubTerminalCount() const {
+  return std::int32_t(std::count_if(terminals_.begin(), terminals_.end(),
+                                    [](const CqzOLEVDataTerminal* t) { return t->IsInvolved(); }));
+}
+
+bool CqzOLEVDataPort::IsEmpty() const {
+  return std::none_of(terminals_.begin(), terminals_.end(),
+                      [](const CqzOLEVDataTerminal* t) { return t->IsPartOfCalculation(); });
+}
+
+bool CqzOLEVDataPort::IsInvolved() const {
+  return std::any_of(terminals_.begin(), terminals_.end(), [](const CqzOLEVDataTerminal* t) { return t->IsInvolved(); });
+}
+
+void CqzOLEVDataPort::SetInvolved(bool involved) {
+  for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
+}
+
+void CqzOLEVDataPort::SetMarkedForCopy(bool value, bool recursive) {
+  StoreMarkedForCopy(value);
+  if (value && recursive)
+    for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
+}
+
+void CqzOLEVDataPort::SetColor(std::uint32_t colour) {
+  colour_ = colour;
+  for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetColor(colour);
+}
+
+bool CqzOLEVDataPort::IsCalculable() const {
+  CqzOLEVMeasModel* model = OlevModel();
+  if (!IsCopied() && model != nullptr && !model->IsIdle()) return false;
+  bool any = false;
+  for (const CqzOLEVDataTerminal* terminal : terminals_) {
+    if (!terminal->IsPartOfCalculation()) continue;
+    if (!terminal->IsCalculable()) return false;
+    any = true;
+  }
+  return any;
+}
+
+double CqzOLEVDataPort::GetValue(std::int32_t term) const {
+  return term >= AT_OneLevel && term <= AT_ThresholdMargin ? values_.ValueOf(term) : 0.0;
+}
+
+void CqzOLEVDataPort::OnUpdateCalculations() {
+  CqzOLEVMeasModel* model = OlevModel();
+  if (model == nullptr || !model->IsIdle()) return;
+  CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
+  // The terminals read the analysed errors before they are recalculated.
+  for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetDataCategory(attributes.GetAnalyzeErrors().Value());
+  CalculateValues(attributes.GetMinBERforQ().Value(), attributes.GetBERThresholdValue());
+}
+
+void CqzOLEVDataPort::CalculateValues(double minBERforQ, double berThreshold) {
+  bool first = true;
+  for (CqzOLEVDataTerminal* terminal : terminals_) {
+    if (!terminal->IsPartOfCalculation()) continue;
+    terminal->CalculateValues(minBERforQ, berThreshold);
+    const double one = terminal->GetOneLevel(), zero = terminal->GetZeroLevel();
+    const double lower = terminal->GetLowerIntersection(), upper = terminal->GetUpperIntersection();
+    if (first) {
+      values_.oneLevelStats.level = one;
+      values_.zeroLevelStats.level = zero;
+      values_.upperIntersection = upper;
+      values_.lowerIntersection = lower;
+      first = false;
+      continue;
+    }
+    values_.oneLevelStats.level = std::min(values_.oneLevelStats.level, one);
+    values_.upperIntersection = std::min(values_.upperIntersection, upper);
+    values_.zeroLevelStats.level = std::max(values_.zeroLevelStats.level, zero);
+    values_.lowerIntersection = std::max(values_.lowerIntersection, lower);
+  }
+  NotifyCalculationsUpdated();
+}
+
+void CqzOLEVDataPort::OnUpdatePassFail() {
+  CqzOLEVMeasModel* model = OlevModel();
+  if (model == nullptr) return;
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this);
+  OnUpdatePassFailTerminal();
+}
+
+void CqzOLEVDataPort::OnUpdatePassFailTerminal() {
+  bool all = true;
+  for (auto it = terminals_.begin(); it != terminals_.end() && all; ++it)
+    if ((*it)->IsPartOfCalculation()) all = (*it)->GetPassFailResultsSubject().Value().AllPassed();
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  lock.GetObject().Set(CqzOLEVDataPassFailAnalysisResults::kTerminals, all);
+}

@@ -1,0 +1,87 @@
+// olevterminal.cpp - an output level terminal's points, colour, analysis run and verdict
+#include "qzSubjectLock.h"
+#include "swinggauge/qzOLEVDataMgr.h"
+#include "swinggauge/qzOLEVMeasModel.h"
+
+CqzOLEVDataTerminal::CqzOLEVDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
+                                         CqzMeasModelBase* owner)
+    : CqzDataTerminalBase_t<IqzOLEVDataAnalysis>(name, portId, terminalId, owner),
+      categoryObserver_(this, &CqzOLEVDataTerminal::ApplyAnalyzeErrors),
+      passFailObserver_(this, &CqzOLEVDataTerminal::OnUpdatePassFail) {}
+
+CqzOLEVDataTerminal::CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other)
+    : CqzDataTerminalBase_t<IqzOLEVDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr>(other),
+      analysis_(other.analysis_),
+      categoryObserver_(this, &CqzOLEVDataTerminal::ApplyAnalyzeErrors),
+      passFailObserver_(this, &CqzOLEVDataTerminal::OnUpdatePassFail),
+      passFail_(other.passFail_.Value()),
+      colour_(other.colour_.Value()) {}
+
+CqzOLEVDataTerminal::~CqzOLEVDataTerminal() = default;
+
+CqzOLEVMeasModel* CqzOLEVDataTerminal::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
+
+void CqzOLEVDataTerminal::Initalize() {
+  CqzDataTerminalBase_t<IqzOLEVDataAnalysis>::Initalize();
+  CqzOLEVDataMgr* manager = Model();
+  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
+    if (manager->GetPortCount() > 1 || GetTerminalId() <= 1) {
+      if (CqzOLEVDataPort* port = manager->GetPort(GetPortId())) colour_.SetValue(port->GetColor());
+    } else {
+      colour_.SetValue(manager->NextColour());
+    }
+  }
+  CqzOLEVMeasModel* model = OlevModel();
+  if (model == nullptr) return;
+  colour_.AttachGate(model->GetGatekeeper().GetGate());
+  CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
+  categoryObserver_.Observe(&attributes.GetAnalyzeErrors());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+}
+
+void CqzOLEVDataTerminal::ApplyAnalyzeErrors() {
+  if (CqzOLEVMeasModel* model = OlevModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
+}
+
+bool CqzOLEVDataTerminal::SetDataCategory(std::int32_t category) {
+  // The attribute is loaded from files: a kind outside the three reads all errors.
+  const std::int32_t kind = category >= 0 && category <= 2 ? category : 0;
+  for (CqzOLEVDataPoint& point : analysis_.Points()) point.category = kind;
+  NotifyDataUpdated();
+  return true;
+}
+
+void CqzOLEVDataTerminal::DataAppend(const CqzOLEVDataPoint* points, std::int32_t count) {
+  if (count > 0) analysis_.Points().insert(analysis_.Points().end(), points, points + count);
+  analysis_.CalculateDerivativeBER(CqzDataTerminalBase_t<IqzOLEVDataAnalysis>::IsCalculable());
+  ApplyAnalyzeErrors();
+}
+
+void CqzOLEVDataTerminal::ClearData() {
+  analysis_.ClearData();
+  NotifyDataUpdated();
+}
+
+void CqzOLEVDataTerminal::CalculateValues(double minBERforQ, double berThreshold) {
+  analysis_.CalculateValues(minBERforQ, berThreshold, CqzDataTerminalBase_t<IqzOLEVDataAnalysis>::IsCalculable());
+  NotifyCalculationsUpdated();
+}
+
+bool CqzOLEVDataTerminal::IsCalculable() const {
+  return analysis_.IsCalculable(CqzDataTerminalBase_t<IqzOLEVDataAnalysis>::IsCalculable());
+}
+
+void CqzOLEVDataTerminal::OnUpdatePassFail() {
+  CqzOLEVMeasModel* model = OlevModel();
+  if (model == nullptr) return;
+  passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this));
+}
+
+void CqzOLEVDataTerminal::SetMarkedForCopy(bool value, bool) {
+  StoreMarkedForCopy(value);
+  if (!value || Model() == nullptr) return;
+  CqzOLEVDataPort* port = Model()->GetPort(GetPortId());
+  if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
+}

@@ -1,0 +1,111 @@
+// olevserver_test.cpp - the output level wrapper against the firmware server program serving the
+// demonstration system: parameters reach the instrument and come back, a run's records are
+// fetched in blocks, and the instrument's refusals carry its text
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lasterrorsink.h"
+#include "sharedserver.h"
+#include "swinggauge/qzOLEVPlugNPlay.h"
+
+namespace {
+
+class SwingServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    ASSERT_GE(plug_.CreateMeasurement("KESS", "127.0.0.1", DemoEyeSession::Port(), "DEMO", "demo", "", 0), 0)
+        << sink_.lastText;
+  }
+  void TearDown() override {
+    plug_.CloseAll();
+    demo_.Close();
+  }
+
+  DemoEyeSession demo_;
+  LastErrorSink sink_;
+  CqzOLEVPlugNPlay plug_{&sink_};
+};
+
+TEST_F(SwingServer, ThresholdScanAndLimitsReachTheInstrumentAndComeBack) {
+  struct Case {
+    const char* name;
+    std::int32_t (CqzOLEVPlugNPlay::*set)(double);
+    std::int32_t (CqzOLEVPlugNPlay::*get)(double&);
+    double value;
+  } cases[] = {
+      {"resolution", &CqzOLEVPlugNPlay::SetThrResolution, &CqzOLEVPlugNPlay::GetThrResolution, 0.005},
+      {"low", &CqzOLEVPlugNPlay::SetThrRangeLow, &CqzOLEVPlugNPlay::GetThrRangeLow, -0.25},
+      {"high", &CqzOLEVPlugNPlay::SetThrRangeHigh, &CqzOLEVPlugNPlay::GetThrRangeHigh, 1.25},
+      {"compared bits", &CqzOLEVPlugNPlay::SetMaxCompBits, &CqzOLEVPlugNPlay::GetMaxCompBits, 1e9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ((plug_.*c.set)(c.value), 0) << sink_.lastText;
+    double read = 0;
+    EXPECT_EQ((plug_.*c.get)(read), 0) << sink_.lastText;
+    EXPECT_DOUBLE_EQ(read, c.value);
+  }
+  for (bool on : {true, false}) {
+    EXPECT_EQ(plug_.SetMaxErrorMode(on), 0) << sink_.lastText;
+    bool enabled = !on;
+    EXPECT_EQ(plug_.GetMaxErrorMode(enabled), 0);
+    EXPECT_EQ(enabled, on);
+    EXPECT_EQ(plug_.SetThrStepFixed(on), 0) << sink_.lastText;
+    bool fixed = !on;
+    EXPECT_EQ(plug_.GetThrStepFixed(fixed), 0);
+    EXPECT_EQ(fixed, on);
+  }
+  std::string ports;
+  EXPECT_EQ(plug_.GetUsedPorts(ports), 0) << sink_.lastText;
+  EXPECT_FALSE(ports.empty());
+}
+
+TEST_F(SwingServer, ARunsRecordsAreFetchedInBlocksUpToAShortOne) {
+  ASSERT_EQ(plug_.SetThrRangeLow(0.0), 0) << sink_.lastText;
+  ASSERT_EQ(plug_.SetThrRangeHigh(1.0), 0) << sink_.lastText;
+  ASSERT_EQ(plug_.SetThrResolution(0.005), 0) << sink_.lastText;
+  ASSERT_EQ(plug_.SetInvolved(1, 1, true), 0) << sink_.lastText;
+  ASSERT_EQ(plug_.MeasGo(), 0) << sink_.lastText;
+  std::string state = "RUNN";
+  for (int guard = 0; guard < 1000 && state == "RUNN"; ++guard) {
+    if (guard > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(plug_.GetMeasState(state), 0);
+  }
+  EXPECT_NE(state, "RUNN");
+
+  std::vector<_ViOutputLevelData> all;
+  std::vector<_ViOutputLevelData> block(200);
+  std::int32_t count = 200;
+  std::int16_t pending = 1;
+  int blocks = 0;
+  while (count == 200 && blocks < 100) {
+    count = 200;
+    ASSERT_EQ(plug_.GetOutputLevelData(1, 1, pending, count, block.data()), 0) << sink_.lastText;
+    ASSERT_LE(count, 200);
+    all.insert(all.end(), block.begin(), block.begin() + count);
+    ++blocks;
+  }
+  ASSERT_GT(all.size(), 0u);
+  EXPECT_EQ(plug_.Capacity(), 200u);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    EXPECT_GT(all[k].comparedBits, 0) << k;
+    EXPECT_LE(all[k].erroneousZeros + all[k].erroneousOnes, all[k].erroneousBits + 0.5) << k;
+    if (k > 0) {
+      EXPECT_GT(all[k].threshold, all[k - 1].threshold) << k;
+    }
+  }
+  // 0 V to 1 V in 5 mV steps: 201 thresholds, a full block and a short one.
+  EXPECT_EQ(all.size(), 201u);
+  EXPECT_EQ(blocks, 2);
+  EXPECT_NEAR(all.front().threshold, 0.0, 1e-6);
+  EXPECT_NEAR(all.back().threshold, 1.0, 1e-6);  // the instrument steps in single precision
+  EXPECT_EQ(plug_.MeasClose(), 0) << sink_.lastText;
+}
+
+}  // namespace
