@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kFormatterName = "CqzSPECJITDataFormatter";
-
 // A switched-off check passes; a NaN value fails a switched-on one.
 bool WithinMagnitude(bool used, double value, const CqzSPECJITDataFormatter& limit) {
   return !used || std::fabs(value) <= CqzSPECJITDataPassFailAnalysis::LimitValue(limit);
@@ -117,13 +115,13 @@ HRESULT CqzSPECJITDataPassFailAnalysis::PersistSave(IStream* stream) {
   if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berMinimum_);
   if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berMaximum_);
   if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, useTotalPower_);
-  if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, totalPowerMaximum_, kFormatterName);
+  if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, totalPowerMaximum_, NqzSPECJIT::kFormatterName);
   if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, useNoisePower_);
-  if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, noisePowerMaximum_, kFormatterName);
+  if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, noisePowerMaximum_, NqzSPECJIT::kFormatterName);
   if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(NqzSPECJIT::kRangeCount));
   for (int i = 0; i < NqzSPECJIT::kRangeCount && SUCCEEDED(result); ++i) {
     result = NqzPersist::WriteBool(stream, useFreqRange_[i]);
-    if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, freqRangeMaximum_[i], kFormatterName);
+    if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, freqRangeMaximum_[i], NqzSPECJIT::kFormatterName);
   }
   return result;
 }
@@ -135,15 +133,15 @@ HRESULT CqzSPECJITDataPassFailAnalysis::PersistLoad(IStream* stream) {
     if (SUCCEEDED(result)) result = NqzPersist::Read(stream, berMinimum_);
     if (SUCCEEDED(result)) result = NqzPersist::Read(stream, berMaximum_);
     if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, useTotalPower_);
-    if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, totalPowerMaximum_, kFormatterName);
+    if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, totalPowerMaximum_, NqzSPECJIT::kFormatterName);
     if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, useNoisePower_);
-    if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, noisePowerMaximum_, kFormatterName);
+    if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, noisePowerMaximum_, NqzSPECJIT::kFormatterName);
     std::int32_t count = 0;
     if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
     if (SUCCEEDED(result) && (count < 0 || count > NqzSPECJIT::kRangeCount)) result = NqzPersist::kDocfileCorrupt;
     for (std::int32_t i = 0; i < count && SUCCEEDED(result); ++i) {
       result = NqzPersist::ReadBool(stream, useFreqRange_[i]);
-      if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, freqRangeMaximum_[i], kFormatterName);
+      if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, freqRangeMaximum_[i], NqzSPECJIT::kFormatterName);
     }
     return result;
   } catch (...) {

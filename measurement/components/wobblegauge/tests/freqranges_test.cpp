@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "memstream.h"
+#include "thrown.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 #include "wobblegauge/qzSPECJITFreqRange.h"
 
@@ -15,15 +16,6 @@ CqzSPECJITFreqRangeAttributes EightRanges() {
   CqzSPECJITFreqRangeAttributes ranges;
   ranges.Reset();
   return ranges;
-}
-
-HRESULT Thrown(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (HRESULT code) {
-    return code;
-  }
-  return S_OK;
 }
 
 TEST(SpecJitFreqRanges, ResetGivesEightDefaultRanges) {

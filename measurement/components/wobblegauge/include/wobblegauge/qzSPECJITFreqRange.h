@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "qzframework/qzMeasurePersist.h"
-
-enum FreqRangeTypeEnums : std::int32_t { FRT_MidBandwidth = 0, FRT_MinMax = 1 };
-enum FreqRangePowerEnums : std::int32_t { FRP_TotalPower = 0, FRP_PeakPower = 1 };
+#include "wobblegauge/qzSPECJITEnums.h"
 
 class CqzSPECJITFreqRange : public IqzMeasurePersist {
  public:

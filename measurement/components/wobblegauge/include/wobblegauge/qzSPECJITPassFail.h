@@ -6,15 +6,8 @@
 
 #include "qzframework/qzMeasurePersist.h"
 #include "wobblegauge/qzSPECJITDataFormatter.h"
+#include "wobblegauge/qzSPECJITEnums.h"
 #include "wobblegauge/qzSPECJITErrors.h"
-
-enum PassFailUseEnums : std::int32_t {
-  PFE_FreqRange1 = 0,
-  PFE_FreqRange8 = 7,
-  PFE_BitErrorRate = 8,
-  PFE_TotalPower = 9,
-  PFE_NoisePower = 10
-};
 
 // Every verdict true when new or reset; combined by AND.
 class CqzSPECJITDataPassFailAnalysisResults {

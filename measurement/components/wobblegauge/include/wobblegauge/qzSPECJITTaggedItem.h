@@ -7,6 +7,11 @@
 
 namespace NqzSPECJIT {
 
+// The class names of the framed parts, as their tags carry them.
+constexpr const char* kFormatterName = "CqzSPECJITDataFormatter";
+constexpr const char* kPassFailName = "CqzSPECJITDataPassFailAnalysis";
+constexpr const char* kFreqRangesName = "CqzSPECJITFreqRangeAttributes";
+
 // typeName: the part's class name, e.g. "CqzSPECJITDataFormatter".
 HRESULT SaveTagged(IStream* stream, IqzMeasurePersist& part, const char* typeName);
 HRESULT LoadTagged(IStream* stream, IqzMeasurePersist& part, const char* typeName);
