@@ -8,18 +8,9 @@
 #include "qzframework/qzMeasSetupBase.h"
 #include "wobblegauge/qzSPECJITDataFormatter.h"
 #include "wobblegauge/qzSPECJITEnums.h"
+#include "wobblegauge/qzSPECJITFreqAxisRange.h"
 #include "wobblegauge/qzSPECJITFreqRange.h"
 #include "wobblegauge/qzSPECJITPassFail.h"
-
-// The shown frequency axis: edges in Hz and whether it is the entire range or a zoom.
-struct sFreqAxisRange {
-  double minFrequency = 0.0;
-  double maxFrequency = 1000000000.0;
-  std::int32_t rangeType = AFT_EntireRange;
-  bool operator==(const sFreqAxisRange& other) const {
-    return minFrequency == other.minFrequency && maxFrequency == other.maxFrequency && rangeType == other.rangeType;
-  }
-};
 
 // Setters throw the component's status and keep the old value on failure.
 class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
