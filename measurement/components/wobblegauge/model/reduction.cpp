@@ -66,6 +66,11 @@ void AppendRightEdge(const CqzSPECJITSpectrum& spectrum, double frequency, CqzSP
 
 }  // namespace
 
+CqzSPECJITReductionGrid CqzSPECJITReducedSets::CellGrid(const CqzSPECJITSpectrum& spectrum) {
+  return Grid(spectrum.Frequency(0), spectrum.Frequency(spectrum.points.empty() ? 0 : spectrum.points.size() - 1),
+              spectrum.minPower, spectrum.maxPower, false, false);
+}
+
 void CqzSPECJITReducedSets::Clear() {
   cellSet.clear();
   fullLogEnvelope.clear();
@@ -92,7 +97,7 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
   Grid fullLinear(low, high, spectrum.minPower, spectrum.maxPower, false, true);
   ZoomGrid zoomLog{Grid(axis.minFrequency, axis.maxFrequency, spectrum.minPower, spectrum.maxPower, true, true)};
   ZoomGrid zoomLinear{Grid(axis.minFrequency, axis.maxFrequency, spectrum.minPower, spectrum.maxPower, false, true)};
-  Grid cells(low, high, spectrum.minPower, spectrum.maxPower, false, false);
+  Grid cells = CellGrid(spectrum);
   // The record of each occupied cell by its key, for this build only.
   std::vector<std::int32_t> cellRecord;
   zoomLogEnvelope.clear();

@@ -7,6 +7,7 @@
 
 #include "wobblegauge/qzSPECJITDataPoint.h"
 #include "wobblegauge/qzSPECJITFreqAxisRange.h"
+#include "wobblegauge/qzSPECJITReductionGrid.h"
 
 struct CqzSPECJITSpectrum;
 class IqzSPECJITProgress;
@@ -33,6 +34,8 @@ class CqzSPECJITReducedSets {
   bool Build(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& axis, bool full, std::int32_t portId,
              std::int32_t terminalId, IqzSPECJITProgress* progress);
   void Clear();
+  // The linear full-range grid whose cells the cell set holds.
+  static CqzSPECJITReductionGrid CellGrid(const CqzSPECJITSpectrum& spectrum);
 
   Set cellSet;
   Set fullLogEnvelope;
