@@ -6,23 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "crlflines.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "wobblegauge/qzSPECJITDataExport.h"
 #include "wobblegauge/qzSPECJITSpectrum.h"
 
 namespace {
-
-// The text split at CR LF; nothing may follow the last one.
-std::vector<std::string> Lines(const std::vector<std::uint8_t>& bytes) {
-  std::vector<std::string> lines;
-  const std::string text(bytes.begin(), bytes.end());
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size()) << "text after the last CR LF";
-  return lines;
-}
 
 CqzSPECJITSpectrum Spectrum(int points, float resolution) {
   CqzSPECJITSpectrum spectrum;
