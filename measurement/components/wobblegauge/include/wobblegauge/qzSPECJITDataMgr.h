@@ -31,8 +31,21 @@ class CqzSPECJITDataMgr
   // The AND of the verdicts of every terminal and port that takes part in the calculation.
   void RecomputePassFail();
   PassFailSubject& GetPassFailResults() { return passFail_; }
+  void UpdateMeasPassFail() { RecomputePassFail(); }
+
+  // The control's value and verdict queries; a failure becomes the model's last error.
+  // Analysis terms: 0 to 7 the frequency ranges, 8 BER, 9 relative total power, 10 noise
+  // power, and for verdicts 11 all of them. valid false (an incalculable object) ends with S_OK.
+  HRESULT GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid,
+                                 double& value);
+  HRESULT GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
+  HRESULT GetTermFrequencyRes(std::int32_t portId, std::int32_t terminalId, float& resolution);
 
  private:
+  HRESULT Fail(HRESULT code, const std::string& text);
+
   CqzLogger logger_{"CqzSPECJITDataMgr"};
   NqzTools::CqzObserverImpl<CqzSPECJITDataMgr> observer_;
   PassFailSubject passFail_;

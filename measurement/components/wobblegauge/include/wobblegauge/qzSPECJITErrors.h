@@ -15,6 +15,11 @@ constexpr HRESULT kAxisRangeInvalid = Code(0xE012000Du);          // frequency a
 constexpr HRESULT kRangeMinMaxInvalid = Code(0xE012000Eu);        // range edges
 constexpr HRESULT kRangeMidBandwidthInvalid = Code(0xE012000Fu);  // range mid or bandwidth
 constexpr HRESULT kTopFrequencyCountInvalid = Code(0xE0120014u);  // top frequency count
+constexpr HRESULT kValueTerminalUnknown = Code(0xE0120020u);      // value query: no such terminal
+constexpr HRESULT kValueTermInvalid = Code(0xE0120021u);          // value query: analysis term
+constexpr HRESULT kPassPortUnknown = Code(0xE0120022u);           // port verdict: no such port
+constexpr HRESULT kPassTerminalUnknown = Code(0xE0120024u);       // verdict: no such terminal
+constexpr HRESULT kPassTermInvalid = Code(0xE0120025u);           // verdict: analysis term
 
 // The most frequency ranges a measurement has.
 constexpr int kRangeCount = 8;
