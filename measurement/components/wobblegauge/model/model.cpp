@@ -8,6 +8,7 @@ CqzSPECJITMeasModel::CqzSPECJITMeasModel() : CqzMeasModelBase("CqzSPECJITMeasMod
 
 CqzSPECJITMeasModel::~CqzSPECJITMeasModel() {
   // Ports and terminals first, while the attributes they observe still exist.
+  parts_.copied.clear();
   parts_.dataMgr.RemoveAll();
 }
 
@@ -23,7 +24,17 @@ HRESULT CqzSPECJITMeasModel::Initalize() {
   return S_OK;
 }
 
-void CqzSPECJITMeasModel::Finalize() { parts_.dataMgr.Finalize(); }
+void CqzSPECJITMeasModel::Finalize() {
+  parts_.dataMgr.Finalize();
+  for (CqzSPECJITDataMgr& copied : parts_.copied) copied.Finalize();
+}
+
+double CqzSPECJITMeasModel::GetTotalPointCount() {
+  double count = 0;
+  for (const CqzSPECJITDataTerminal& terminal : parts_.dataMgr.GetTerminalList())
+    count += static_cast<double>(terminal.GetSpectrum().points.size());
+  return count;
+}
 
 void CqzSPECJITMeasModel::ReportProgress(const std::string& text, std::int32_t type, double value) {
   progressText_ = text;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 #include "qzframework/qzExportMgr.h"
@@ -35,6 +36,23 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
   // The property pages come with the control's window.
   HRESULT ShowProperties() override { return E_FAIL; }
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
+  std::list<CqzSPECJITDataMgr>& GetCopiedData() { return parts_.copied; }
+
+  // Copy and paste of marked spectra as "SPECJIT Data Internal Format"; copying is refused
+  // quietly while a measurement runs.
+  bool CanCopyData() override { return IsIdle(); }
+  bool CanPasteData() override;
+  bool HasCopiedData() const override { return !parts_.copied.empty(); }
+  HRESULT CopyDataToClipboard() override;
+  // Marks every port of every manager, then copies.
+  HRESULT CopyAllToClipboard();
+  // Appends the clipboard's managers to the copied data.
+  HRESULT PasteData() override;
+  HRESULT ClearCopiedData() override;
+  // Records until the byte 0; a manager that fails to load is dropped again.
+  HRESULT ReadCopiedData(IStream* stream);
+  // The spectrum points of the live measurement's terminals.
+  double GetTotalPointCount();
 
   // Progress of long terminal operations; the last report is kept for whoever shows it.
   void ReportProgress(const std::string& text, std::int32_t type, double value) override;
@@ -49,6 +67,7 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
     CqzPlugNPlayState runState;
     CqzExportMgr exportMgr;
     CqzSPECJITMeasModelAttributes attributes;
+    std::list<CqzSPECJITDataMgr> copied;
   };
 
   Parts parts_;
