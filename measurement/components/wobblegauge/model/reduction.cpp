@@ -26,10 +26,10 @@ std::string Counted(const std::string& head, std::int64_t count, std::int64_t to
   return buffer;
 }
 
-void Mark(Grid& grid, double frequency, float power) {
-  const double axis = grid.AxisValue(frequency);
+// axisValue: the frequency on the grid's axis scale.
+void Mark(Grid& grid, double axisValue, float power) {
   int key = 0;
-  grid.MarkCell(grid.Column(axis), grid.Row(power), power, key);
+  grid.MarkCell(grid.Column(axisValue), grid.Row(power), power, key);
 }
 
 // A zoom grid takes only points within its bounds; before the first, the interpolated power at
@@ -38,15 +38,15 @@ struct ZoomGrid {
   Grid grid;
   bool started = false;
 
-  void Take(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& axis, double frequency, float power) {
-    if (!grid.Contains(grid.AxisValue(frequency), power)) return;
+  void Take(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& axis, double axisValue, float power) {
+    if (!grid.Contains(axisValue, power)) return;
     if (!started) {
       started = true;
       double edge = 0.0;
       if (axis.rangeType == AFT_ZoomMinMax && spectrum.PowerAtFrequency(axis.minFrequency, false, edge))
-        Mark(grid, axis.minFrequency, static_cast<float>(edge));
+        Mark(grid, grid.AxisValue(axis.minFrequency), static_cast<float>(edge));
     }
-    Mark(grid, frequency, power);
+    Mark(grid, axisValue, power);
   }
 };
 
@@ -126,6 +126,8 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
     const double frequency = spectrum.Frequency(static_cast<std::size_t>(i));
     const float power = spectrum.points[static_cast<std::size_t>(i)].power;
     if (!(power > std::numeric_limits<float>::min())) continue;
+    // One logarithm per point serves both logarithmic grids.
+    const double logFrequency = fullLog.AxisValue(frequency);
     if (full) {
       int key = 0;
       if (cells.MarkCell(cells.Column(frequency), cells.Row(power), power, key)) {
@@ -135,10 +137,10 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
         cellSet[static_cast<std::size_t>(cellRecord[static_cast<std::size_t>(key)])].AddPoint(
             static_cast<float>(frequency), power);
       }
-      Mark(fullLog, frequency, power);
+      Mark(fullLog, logFrequency, power);
       Mark(fullLinear, frequency, power);
     }
-    zoomLog.Take(spectrum, axis, frequency, power);
+    zoomLog.Take(spectrum, axis, logFrequency, power);
     zoomLinear.Take(spectrum, axis, frequency, power);
   }
 

@@ -8,10 +8,13 @@ namespace {
 
 constexpr float kEmpty = std::numeric_limits<float>::max();
 
-// trunc((v - minimum) x (cells - 1) / range + 0.5) within 0 .. cells - 1; 0 for a zero range.
-int Cell(double value, double minimum, double range, int cells) {
-  if (!(range > 0.0)) return 0;
-  const double cell = std::trunc((value - minimum) * (cells - 1) / range + 0.5);
+// (cells - 1) / range, the factor of the mapping; 0 for a zero range.
+double Scale(double range, int cells) { return range > 0.0 ? (cells - 1) / range : 0.0; }
+
+// trunc((v - minimum) x scale + 0.5) within 0 .. cells - 1; 0 for a zero range.
+int Cell(double value, double minimum, double scale, int cells) {
+  if (scale == 0.0) return 0;
+  const double cell = std::trunc((value - minimum) * scale + 0.5);
   if (!(cell >= 0.0)) return 0;
   return cell > cells - 1 ? cells - 1 : static_cast<int>(cell);
 }
@@ -28,6 +31,8 @@ CqzSPECJITReductionGrid::CqzSPECJITReductionGrid(double minFrequency, double max
       maxPower_(maxPower),
       logFrequency_(logFrequency),
       keepEnvelope_(keepEnvelope),
+      columnScale_(Scale(maxFrequency_ - minFrequency_, kColumns)),
+      rowScale_(Scale(static_cast<double>(maxPower) - minPower, kRows)),
       occupied_(static_cast<std::size_t>(kColumns) * kBytesPerColumn, 0) {
   if (keepEnvelope_) {
     columnMinimum_.assign(kColumns, kEmpty);
@@ -44,11 +49,11 @@ bool CqzSPECJITReductionGrid::Contains(double axisValue, float power) const {
 }
 
 int CqzSPECJITReductionGrid::Column(double axisValue) const {
-  return Cell(axisValue, minFrequency_, maxFrequency_ - minFrequency_, kColumns);
+  return Cell(axisValue, minFrequency_, columnScale_, kColumns);
 }
 
 int CqzSPECJITReductionGrid::Row(float power) const {
-  return Cell(power, minPower_, static_cast<double>(maxPower_) - minPower_, kRows);
+  return Cell(power, minPower_, rowScale_, kRows);
 }
 
 bool CqzSPECJITReductionGrid::MarkCell(int column, int row, float power, int& key) {

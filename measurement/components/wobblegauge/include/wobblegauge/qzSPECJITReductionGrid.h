@@ -44,6 +44,8 @@ class CqzSPECJITReductionGrid {
   float maxPower_;
   bool logFrequency_;
   bool keepEnvelope_;
+  double columnScale_;
+  double rowScale_;
   std::vector<std::uint8_t> occupied_;
   // An empty column holds the largest float in both.
   std::vector<float> columnMinimum_;
