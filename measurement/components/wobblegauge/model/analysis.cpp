@@ -18,15 +18,14 @@ void AddPoint(double relative, double threshold, CqzSPECJITFreqRangeData& result
 
 // The points of a cell that is not wholly inside the range: those of the range's index span
 // within the cell's frequencies that map to the cell.
-void AddPointsOfCell(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedDataPoint& cell,
-                     const CqzSPECJITFreqRange& range, double reference, double threshold,
-                     CqzSPECJITFreqRangeData& result) {
+void AddPointsOfCell(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReductionGrid& grid,
+                     const CqzSPECJITReducedDataPoint& cell, const CqzSPECJITFreqRange& range, double reference,
+                     double threshold, CqzSPECJITFreqRangeData& result) {
   const std::int64_t first = std::max(spectrum.FrequencyIndex(range.minFrequency, true),
                                       spectrum.FrequencyIndex(cell.minFrequency.value, false));
   const std::int64_t last = std::min(spectrum.FrequencyIndex(range.maxFrequency, false),
                                      spectrum.FrequencyIndex(cell.maxFrequency.value, true));
   if (first > last) return;
-  const CqzSPECJITReductionGrid grid = CqzSPECJITReducedSets::CellGrid(spectrum);
   // The cell's first point, found back from its frequency.
   const std::int64_t firstPoint = std::llround(cell.firstFrequency / spectrum.resolution) - 1;
   const std::size_t anchor = static_cast<std::size_t>(std::clamp<std::int64_t>(firstPoint, 0, spectrum.Count() - 1));
@@ -54,9 +53,9 @@ float ReferencePower(const CqzSPECJITSpectrum& spectrum, std::int32_t viewType, 
   return viewType == RelRefPowerVsFreq ? static_cast<float>(power) : 1.0f;
 }
 
-void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedDataPoint& cell,
-                          const CqzSPECJITFreqRangeAttributes& ranges, double reference, double threshold,
-                          std::vector<CqzSPECJITFreqRangeData>& results) {
+void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReductionGrid& cellGrid,
+                          const CqzSPECJITReducedDataPoint& cell, const CqzSPECJITFreqRangeAttributes& ranges,
+                          double reference, double threshold, std::vector<CqzSPECJITFreqRangeData>& results) {
   const int count = std::min(ranges.GetCount(), static_cast<int>(results.size()));
   for (int i = 0; i < count; ++i) {
     const CqzSPECJITFreqRange& range = ranges.GetRange(i);
@@ -68,7 +67,7 @@ void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITRe
       if (largest > threshold) result.totalPower += cell.powerSum / reference;
       if (largest > result.peakPower) result.peakPower = largest;
     } else {
-      AddPointsOfCell(spectrum, cell, range, reference, threshold, result);
+      AddPointsOfCell(spectrum, cellGrid, cell, range, reference, threshold, result);
     }
   }
 }
@@ -77,8 +76,10 @@ void UpdateFreqRangeValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITR
                            const CqzSPECJITFreqRangeAttributes& ranges, double threshold,
                            CqzSPECJITSpectrumValues& values) {
   for (CqzSPECJITFreqRangeData& result : values.freqRanges) result = CqzSPECJITFreqRangeData();
+  if (cells.empty()) return;
+  const CqzSPECJITReductionGrid grid = CqzSPECJITReducedSets::CellGrid(spectrum);
   for (const CqzSPECJITReducedDataPoint& cell : cells)
-    AccumulateFreqRanges(spectrum, cell, ranges, values.referencePower, threshold, values.freqRanges);
+    AccumulateFreqRanges(spectrum, grid, cell, ranges, values.referencePower, threshold, values.freqRanges);
 }
 
 void CalculateValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::Set& cells,
@@ -89,9 +90,13 @@ void CalculateValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReduced
   for (CqzSPECJITFreqRangeData& result : values.freqRanges) result = CqzSPECJITFreqRangeData();
   values.referencePower = ReferencePower(spectrum, viewType, referenceFrequency);
   const double reference = values.referencePower;
-  for (const CqzSPECJITReducedDataPoint& cell : cells) {
-    if (cell.maxPower.value / reference > threshold) values.powerAboveThreshold += cell.powerSum;
-    AccumulateFreqRanges(spectrum, cell, ranges, reference, threshold, values.freqRanges);
+  if (!cells.empty()) {
+    // The cell mapping of the set, made once for every cell that a range cuts.
+    const CqzSPECJITReductionGrid grid = CqzSPECJITReducedSets::CellGrid(spectrum);
+    for (const CqzSPECJITReducedDataPoint& cell : cells) {
+      if (cell.maxPower.value / reference > threshold) values.powerAboveThreshold += cell.powerSum;
+      AccumulateFreqRanges(spectrum, grid, cell, ranges, reference, threshold, values.freqRanges);
+    }
   }
   values.powerAboveThreshold /= reference;
   values.noisePower = threshold == 0.0 ? 0.0 : spectrum.totalPower / reference - values.powerAboveThreshold;

@@ -28,10 +28,10 @@ float ReferencePower(const CqzSPECJITSpectrum& spectrum, std::int32_t viewType, 
 
 // Adds one cell of the cell set to every enabled range it overlaps: a cell wholly inside as a
 // whole (threshold tested on its largest power), the cell's points inside the range one by one
-// otherwise. threshold is linear.
-void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedDataPoint& cell,
-                          const CqzSPECJITFreqRangeAttributes& ranges, double reference, double threshold,
-                          std::vector<CqzSPECJITFreqRangeData>& results);
+// otherwise. threshold is linear; cellGrid maps points to the set's cells.
+void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReductionGrid& cellGrid,
+                          const CqzSPECJITReducedDataPoint& cell, const CqzSPECJITFreqRangeAttributes& ranges,
+                          double reference, double threshold, std::vector<CqzSPECJITFreqRangeData>& results);
 
 // Zeroes the range results and accumulates every cell again with the values' reference.
 void UpdateFreqRangeValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::Set& cells,
