@@ -1,23 +1,12 @@
 // eyeclipboard.cpp - copying marked eye data to the clipboard as "EYE Data Internal Format" and
 // pasting it as copied data managers
 #include "irisgauge/qzEYEMeasModel.h"
-#include "qzframework/qzCopiedDataClipboard.h"
+#include "qzframework/qzCopiedData.h"
 
-namespace {
-
-using EyeClipboard = CqzCopiedDataClipboard<CqzEYEMeasModel, CqzEYEDataMgr>;
-
-unsigned EyeFormat() {
-  static const unsigned format = winlite::RegisterClipboardFormat(CqzEYEMeasModel::kClipboardFormat);
-  return format;
-}
-
-}  // namespace
-
-bool CqzEYEMeasModel::CanPasteData() { return winlite::IsClipboardFormatAvailable(EyeFormat()); }
+bool CqzEYEMeasModel::CanPasteData() { return NqzCopiedData::IsOnClipboard(NqzCopiedData::Format(kClipboardFormat)); }
 
 HRESULT CqzEYEMeasModel::CopyData(bool emptyFirst) {
-  return EyeClipboard::Copy(*this, parts_.dataMgr, parts_.copied, EyeFormat(), emptyFirst);
+  return NqzCopiedData::Copy(*this, parts_.dataMgr, parts_.copied, kClipboardFormat, emptyFirst);
 }
 
 HRESULT CqzEYEMeasModel::CopyAllData() {
@@ -26,13 +15,8 @@ HRESULT CqzEYEMeasModel::CopyAllData() {
   return CopyDataToClipboard();
 }
 
-HRESULT CqzEYEMeasModel::ReadCopiedData(IStream* stream) { return EyeClipboard::Read(*this, stream, parts_.copied); }
+HRESULT CqzEYEMeasModel::ReadCopiedData(IStream* stream) { return NqzCopiedData::Read(*this, stream, parts_.copied); }
 
-HRESULT CqzEYEMeasModel::PasteData() { return EyeClipboard::Paste(*this, EyeFormat(), parts_.copied); }
+HRESULT CqzEYEMeasModel::PasteData() { return NqzCopiedData::Paste(*this, parts_.copied, kClipboardFormat); }
 
-HRESULT CqzEYEMeasModel::ClearCopiedData() {
-  for (CqzEYEDataMgr& copied : parts_.copied) copied.Finalize();
-  parts_.copied.clear();
-  UpdateLists();
-  return S_OK;
-}
+HRESULT CqzEYEMeasModel::ClearCopiedData() { return NqzCopiedData::Clear(*this, parts_.copied); }

@@ -1,6 +1,7 @@
 // eyemodelpersist.cpp - the eye model's persisted state: its parts as tagged items in one order,
 // then the copied data managers
 #include "irisgauge/qzEYEMeasModel.h"
+#include "qzframework/qzCopiedData.h"
 #include "qzframework/qzPersistItem.h"
 #include "qzframework/qzStreamFields.h"
 
@@ -55,12 +56,7 @@ HRESULT CqzEYEMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int3
   }
 }
 
-CqzEYEDataMgr& CqzEYEMeasModel::AppendCopiedManager() {
-  CqzEYEDataMgr& manager = parts_.copied.emplace_back();
-  manager.SetModel(this);
-  manager.Initalize();
-  return manager;
-}
+CqzEYEDataMgr& CqzEYEMeasModel::AppendCopiedManager() { return NqzCopiedData::Append(*this, parts_.copied); }
 
 HRESULT CqzEYEMeasModel::LoadParts(IStream* stream, std::int32_t version) {
   SetupItem setup{parts_.setup};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "crlflines.h"
 #include "eyemodelfixture.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
@@ -14,16 +15,6 @@
 #include "registry/scopedregistryroot.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::vector<std::uint8_t>& bytes) {
-  std::vector<std::string> lines;
-  const std::string text(bytes.begin(), bytes.end());
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  EXPECT_EQ(start, text.size()) << "text after the last CR LF";
-  return lines;
-}
 
 std::vector<std::string> Export(CqzEYEDataMgr& data, bool sample = false) {
   mfclite::CMemFile file;

@@ -1,24 +1,13 @@
 // olevclipboard.cpp - copying marked output level data to the clipboard as "OLEV Data Internal
 // Format" and pasting it as copied data sets
-#include "qzframework/qzCopiedDataClipboard.h"
+#include "qzframework/qzCopiedData.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
-namespace {
-
-using OlevClipboard = CqzCopiedDataClipboard<CqzOLEVMeasModel, CqzOLEVDataMgr>;
-
-unsigned OlevFormat() {
-  static const unsigned format = winlite::RegisterClipboardFormat(CqzOLEVMeasModel::kClipboardFormat);
-  return format;
-}
-
-}  // namespace
-
-bool CqzOLEVMeasModel::CanPasteData() { return winlite::IsClipboardFormatAvailable(OlevFormat()); }
+bool CqzOLEVMeasModel::CanPasteData() { return NqzCopiedData::IsOnClipboard(NqzCopiedData::Format(kClipboardFormat)); }
 
 HRESULT CqzOLEVMeasModel::CopyDataToClipboard() {
   // Added beside what the clipboard holds: it is not emptied first.
-  return OlevClipboard::Copy(*this, parts_.dataMgr, parts_.copied, OlevFormat(), false);
+  return NqzCopiedData::Copy(*this, parts_.dataMgr, parts_.copied, kClipboardFormat, false);
 }
 
 HRESULT CqzOLEVMeasModel::CopyAllToClipboard() {
@@ -27,6 +16,10 @@ HRESULT CqzOLEVMeasModel::CopyAllToClipboard() {
   return CopyDataToClipboard();
 }
 
-HRESULT CqzOLEVMeasModel::ReadCopiedData(IStream* stream) { return OlevClipboard::Read(*this, stream, parts_.copied); }
+HRESULT CqzOLEVMeasModel::ReadCopiedData(IStream* stream) { return NqzCopiedData::Read(*this, stream, parts_.copied); }
 
-HRESULT CqzOLEVMeasModel::PasteData() { return OlevClipboard::Paste(*this, OlevFormat(), parts_.copied); }
+HRESULT CqzOLEVMeasModel::PasteData() { return NqzCopiedData::Paste(*this, parts_.copied, kClipboardFormat); }
+
+HRESULT CqzOLEVMeasModel::ClearCopiedData() { return NqzCopiedData::Clear(*this, parts_.copied); }
+
+CqzOLEVDataMgr& CqzOLEVMeasModel::AppendCopiedSet() { return NqzCopiedData::Append(*this, parts_.copied); }

@@ -42,19 +42,6 @@ void CqzOLEVMeasModel::Finalize() {
   for (CqzOLEVDataMgr& copied : parts_.copied) copied.Finalize();
 }
 
-HRESULT CqzOLEVMeasModel::ClearCopiedData() {
-  parts_.copied.clear();
-  UpdateLists();
-  return S_OK;
-}
-
-CqzOLEVDataMgr& CqzOLEVMeasModel::AppendCopiedSet() {
-  CqzOLEVDataMgr& set = parts_.copied.emplace_back();
-  set.SetModel(this);
-  set.Initalize();
-  return set;
-}
-
 HRESULT CqzOLEVMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);

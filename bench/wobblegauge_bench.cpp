@@ -1,0 +1,77 @@
+// wobblegauge_bench.cpp - the display reduction of a long spectrum against one summing pass over
+// the same powers, and the export text's throughput
+#include <cstdint>
+#include <list>
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
+#include "wobblegauge/qzSPECJITDataExport.h"
+#include "wobblegauge/qzSPECJITReducedSets.h"
+#include "wobblegauge/qzSPECJITSpectrum.h"
+
+namespace {
+
+constexpr std::int64_t kLongSpectrum = 16777215;
+
+// Powers between 1e-9 and 1e-3 in a fixed pseudo-random order.
+CqzSPECJITSpectrum MakeSpectrum(std::int64_t points) {
+  CqzSPECJITSpectrum spectrum;
+  spectrum.resolution = 1.0f;
+  spectrum.points.reserve(static_cast<std::size_t>(points));
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> power(1e-9f, 1e-3f);
+  for (std::int64_t i = 0; i < points; ++i) spectrum.points.emplace_back(power(random));
+  spectrum.minPower = 1e-9f;
+  spectrum.maxPower = 1e-3f;
+  return spectrum;
+}
+
+const CqzSPECJITSpectrum& LongSpectrum() {
+  static const CqzSPECJITSpectrum spectrum = MakeSpectrum(kLongSpectrum);
+  return spectrum;
+}
+
+void BM_SummingPass(benchmark::State& state) {
+  const CqzSPECJITSpectrum& spectrum = LongSpectrum();
+  for (auto _ : state) {
+    double sum = 0;
+    for (const CqzSPECJITDataPoint& point : spectrum.points) sum += point.power;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kLongSpectrum);
+}
+BENCHMARK(BM_SummingPass)->Unit(benchmark::kMillisecond);
+
+void BM_FullReduction(benchmark::State& state) {
+  const CqzSPECJITSpectrum& spectrum = LongSpectrum();
+  for (auto _ : state) {
+    CqzSPECJITReducedSets sets;
+    sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr);
+    benchmark::DoNotOptimize(sets.cellSet.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kLongSpectrum);
+}
+BENCHMARK(BM_FullReduction)->Unit(benchmark::kMillisecond);
+
+void BM_ExportText(benchmark::State& state) {
+  const CqzSPECJITSpectrum spectrum = MakeSpectrum(200000);
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    mfclite::CMemFile file;
+    mfclite::CArchive archive(file, mfclite::CArchive::store);
+    CqzSPECJITExportWriter writer(archive, ",");
+    std::list<CqzSPECJITDataPointExportColVisitor> columns;
+    columns.emplace_back("[1:1] In", spectrum, writer);
+    columns.emplace_back("[1:2] In", spectrum, writer);
+    NqzSPECJIT::WriteExportColumns(writer, columns, true, spectrum.Count(), nullptr);
+    bytes += static_cast<std::int64_t>(file.GetLength());
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,37 @@
+// qzSJCalls.h - the spectral-jitter functions of the platform C API, as one table that tests
+// can replace
+#pragma once
+
+#include <cstdint>
+
+struct QzSJCalls {
+  using SetText = std::int32_t (*)(std::int32_t session, std::int32_t measurement, const char* text);
+  using GetText = std::int32_t (*)(std::int32_t session, std::int32_t measurement, std::int32_t size, char* text);
+  using TerminalReal = std::int32_t (*)(std::int32_t session, std::int32_t measurement, std::int32_t port,
+                                        std::int32_t terminal, double* value);
+
+  std::int32_t (*create)(std::int32_t session, std::int32_t generator, std::int32_t delayed, double delay,
+                         std::int32_t* measurement);
+  SetText usedPorts;
+  GetText usedPortsQuery;
+  std::int32_t (*delayOffset)(std::int32_t session, std::int32_t measurement, double offset);
+  std::int32_t (*delayOffsetQuery)(std::int32_t session, std::int32_t measurement, double* offset);
+  std::int32_t (*acquisitionDepth)(std::int32_t session, std::int32_t measurement, std::int32_t bits);
+  std::int32_t (*acquisitionDepthQuery)(std::int32_t session, std::int32_t measurement, std::int32_t* bits);
+  GetText fftWindowListQuery;
+  SetText fftWindow;
+  GetText fftWindowQuery;
+  TerminalReal frequencyResolutionQuery;
+  TerminalReal minimumPowerQuery;
+  TerminalReal maximumPowerQuery;
+  TerminalReal totalPowerQuery;
+  TerminalReal berQuery;
+  std::int32_t (*valueQuery)(std::int32_t session, std::int32_t measurement, std::int32_t port, std::int32_t terminal,
+                             std::int32_t first, std::int32_t count, float* powers);
+  std::int32_t (*dominantFrequenciesQuery)(std::int32_t session, std::int32_t measurement, std::int32_t port,
+                                           std::int32_t terminal, std::int32_t* count, double* frequencies,
+                                           double* powers);
+};
+
+// The table of the platform library librigapi.
+const QzSJCalls& RigapiSJCalls();

@@ -1,0 +1,52 @@
+// qzSPECJITDataMgr.h - the spectral-jitter data of one measurement: its ports and terminals and
+// the measurement's combined verdicts
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "qzframework/qzDataMgrBase.h"
+#include "wobblegauge/qzSPECJITDataPort.h"
+#include "wobblegauge/qzSPECJITDataTerminal.h"
+
+class CqzSPECJITMeasModel;
+
+class CqzSPECJITDataMgr
+    : public CqzDataMgrBase_t<CqzSPECJITDataMgr, CqzSPECJITMeasModel, CqzSPECJITDataPort, CqzSPECJITDataTerminal> {
+ public:
+  static constexpr const char* kClassName = "CqzSPECJITDataMgr";
+  using PassFailSubject = NqzTools::CqzClassSubject<CqzSPECJITDataPassFailAnalysisResults>;
+
+  CqzSPECJITDataMgr();
+  ~CqzSPECJITDataMgr() override;
+
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  // Follows every port's and terminal's verdicts into the measurement's.
+  void Initalize() override;
+  void Finalize() override;
+  void OnPortAdded(CqzSPECJITDataPort& port) override;
+  void OnTerminalAdded(CqzSPECJITDataTerminal& terminal) override;
+
+  // The AND of the verdicts of every terminal and port that takes part in the calculation.
+  void RecomputePassFail();
+  PassFailSubject& GetPassFailResults() { return passFail_; }
+  void UpdateMeasPassFail() { RecomputePassFail(); }
+
+  // The control's value and verdict queries; a failure becomes the model's last error.
+  // Analysis terms: 0 to 7 the frequency ranges, 8 BER, 9 relative total power, 10 noise
+  // power, and for verdicts 11 all of them. valid false (an incalculable object) ends with S_OK.
+  HRESULT GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid,
+                                 double& value);
+  HRESULT GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
+  HRESULT GetTermFrequencyRes(std::int32_t portId, std::int32_t terminalId, float& resolution);
+
+ private:
+  HRESULT Fail(HRESULT code, const std::string& text);
+
+  CqzLogger logger_{"CqzSPECJITDataMgr"};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataMgr> observer_;
+  PassFailSubject passFail_;
+};

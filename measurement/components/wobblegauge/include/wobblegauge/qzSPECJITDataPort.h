@@ -1,0 +1,83 @@
+// qzSPECJITDataPort.h - one analyzer port of a spectral-jitter measurement: groups its
+// terminals, starts their calculations and reductions and combines their verdicts
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "wobblegauge/qzSPECJITDataAnalysis.h"
+
+class CqzSPECJITDataMgr;
+class CqzSPECJITDataTerminal;
+class CqzSPECJITMeasModel;
+
+class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
+                           public NqzTools::CqzModelLinkageImpl<CqzSPECJITDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzSPECJITDataPort";
+  static constexpr std::uint32_t kReservedBytes = 8;
+
+  CqzSPECJITDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  // Colour, verdicts and reserved bytes come along; the copy's manager adds its terminals.
+  CqzSPECJITDataPort(const CqzSPECJITDataPort& other);
+  ~CqzSPECJITDataPort() override;
+
+  // The terminals' id pairs and the reserved bytes after the shared fields; loading adds the
+  // terminals the manager holds (others are skipped), rebuilds and recalculates.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  // False for a live port while the model runs; else some terminal calculates and all can.
+  bool IsCalculable() const override { return CalculationsValid(); }
+  bool CalculationsValid() const;
+  // No terminal takes part in the calculation.
+  bool IsEmpty() const override;
+  bool IsInvolved() const override;
+  void SetInvolved(bool involved) override;
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  void CalculateValues(double threshold) override;
+  // Rebuilds the reduced sets of the calculation terminals.
+  void BuildReducedDataSets(bool full) override;
+  void OnUpdateReducedDataSet(bool full) { BuildReducedDataSets(full); }
+  double GetBER() const override { return 0.0; }
+  double GetRelativeTotalPower() const override { return 0.0; }
+  double GetTotalPower() const override { return 0.0; }
+  double GetReferencePower() const override { return 0.0; }
+  double GetNoisePower() const override { return 0.0; }
+  double GetFreqRangeValue(std::int32_t) const override { return 0.0; }
+  double GetTopFrequency(std::int32_t) const override { return 0.0; }
+  double GetTopFrequencyPower(std::int32_t) const override { return 0.0; }
+  PassFailSubject& GetPassFailResults() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_; }
+  // Recolours every terminal.
+  void SetColor(std::uint32_t colour) override;
+
+  void Initalize() override;
+  void AddTerminal(CqzSPECJITDataTerminal* terminal);
+  void DetachTerminals();
+  void ClearTerminals() { DetachTerminals(); }
+  const std::list<CqzSPECJITDataTerminal*>& GetTerminalList() const { return terminals_; }
+  std::int32_t SubTerminalCount() const;
+  std::list<CqzSPECJITDataTerminal*> GetCalculationTerminals() const;
+  // Only while the model does not run.
+  void OnUpdateCalculations();
+  void OnUpdatePassFail();
+  void OnUpdatePassFailTerminal();
+
+ private:
+  CqzSPECJITMeasModel* SpecModel() const;
+  bool IsModelRunning() const;
+
+  std::list<CqzSPECJITDataTerminal*> terminals_;
+  PassFailSubject passFail_;
+  std::uint8_t reserved_[kReservedBytes] = {};
+  std::uint32_t colour_ = 0xFFFFFFu;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> calculationObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> terminalVerdictObserver_;
+  CqzLogger logger_{"CqzSPECJITDataPort"};
+};

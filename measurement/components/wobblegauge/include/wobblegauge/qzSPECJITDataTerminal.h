@@ -1,0 +1,88 @@
+// qzSPECJITDataTerminal.h - one analyzer terminal of a spectral-jitter measurement: its measured
+// spectrum, reduced display sets, evaluation, verdicts and colour
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "wobblegauge/qzSPECJITDataAnalysis.h"
+#include "wobblegauge/qzSPECJITReducedSets.h"
+#include "wobblegauge/qzSPECJITTerminalData.h"
+
+class CqzSPECJITDataMgr;
+class CqzSPECJITMeasModel;
+
+class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>,
+                               public NqzTools::CqzModelLinkageImpl<CqzSPECJITDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzSPECJITDataTerminal";
+  static constexpr std::uint32_t kNoColour = CqzSPECJITTerminalData::kNoColour;
+
+  // owner is the spectral-jitter model.
+  CqzSPECJITDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
+                         CqzMeasModelBase* owner);
+  // Data, sets, results, colour and reduction cache come along; Initalize wires the copy.
+  CqzSPECJITDataTerminal(const CqzSPECJITDataTerminal& other);
+  ~CqzSPECJITDataTerminal() override;
+
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  bool IsEmpty() const override { return data_.spectrum.points.empty(); }
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  void CalculateValues(double threshold) override;
+  void BuildReducedDataSets(bool full) override;
+  double GetBER() const override { return data_.ber; }
+  double GetRelativeTotalPower() const override { return data_.spectrum.totalPower / GetReferencePower(); }
+  double GetTotalPower() const override { return data_.spectrum.totalPower; }
+  double GetReferencePower() const override { return data_.values.referencePower; }
+  double GetNoisePower() const override { return data_.values.noisePower; }
+  double GetFreqRangeValue(std::int32_t range) const override;
+  double GetTopFrequency(std::int32_t index) const override { return data_.GetTopFrequency(index); }
+  double GetTopFrequencyPower(std::int32_t index) const override { return data_.GetTopFrequencyPower(index); }
+  PassFailSubject& GetPassFailResults() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_.Value(); }
+  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
+
+  void Initalize() override;
+  // The reduced sets follow the data before any observer of the data hears of it.
+  void NotifyDataUpdated() override;
+
+  // The measurement manager's fill, in its order: scalars, points, data no longer pending, BER,
+  // dominant frequencies, then the data counter.
+  void Fill(float resolution, float minPower, float maxPower, float totalPower, const float* powers,
+            std::int64_t count, double ber, std::int32_t topCount, const double* topFrequencies,
+            const double* topPowers);
+  void SetTopFrequencies(std::int32_t count, const double* frequencies, const double* powers);
+  // Empties spectrum, reduced sets and dominant frequencies; the range results stay. True.
+  bool DataClear();
+  void ClearData() { DataClear(); }
+  void OnUpdatePassFail();
+  void UpdateFreqRangeValues();
+
+  const CqzSPECJITSpectrum& GetSpectrum() const { return data_.spectrum; }
+  const CqzSPECJITReducedSets& GetReducedSets() const { return sets_; }
+  const CqzSPECJITTerminalData& GetData() const { return data_; }
+  double GetPowerAboveThreshold() const { return data_.values.powerAboveThreshold; }
+  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
+
+ private:
+  CqzSPECJITMeasModel* SpecModel() const;
+  void EvaluatePassFail();
+  void OnZoomChanged();
+  void OnRunningChanged();
+
+  CqzSPECJITTerminalData data_;
+  CqzSPECJITReducedSets sets_;
+  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
+  PassFailSubject passFail_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> verdictObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> rangesObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> zoomObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> runningObserver_;
+  CqzLogger logger_{"CqzSPECJITDataTerminal"};
+};

@@ -1,0 +1,27 @@
+// qzSPECJITErrors.h - the spectral-jitter component's own failure codes, thrown as the 32-bit
+// status by setters and returned by the control's methods
+#pragma once
+
+#include "com/comtypes.h"
+
+namespace NqzSPECJIT {
+
+constexpr HRESULT Code(unsigned long code) { return static_cast<HRESULT>(code); }
+
+constexpr HRESULT kRangeIndexOutOfRange = Code(0xE012000Au);      // frequency range index
+constexpr HRESULT kRelativeReferenceInvalid = Code(0xE012000Bu);  // reference frequency below 0
+constexpr HRESULT kNoiseThresholdInvalid = Code(0xE012000Cu);     // linear threshold below 0
+constexpr HRESULT kAxisRangeInvalid = Code(0xE012000Du);          // frequency axis bounds
+constexpr HRESULT kRangeMinMaxInvalid = Code(0xE012000Eu);        // range edges
+constexpr HRESULT kRangeMidBandwidthInvalid = Code(0xE012000Fu);  // range mid or bandwidth
+constexpr HRESULT kTopFrequencyCountInvalid = Code(0xE0120014u);  // top frequency count
+constexpr HRESULT kValueTerminalUnknown = Code(0xE0120020u);      // value query: no such terminal
+constexpr HRESULT kValueTermInvalid = Code(0xE0120021u);          // value query: analysis term
+constexpr HRESULT kPassPortUnknown = Code(0xE0120022u);           // port verdict: no such port
+constexpr HRESULT kPassTerminalUnknown = Code(0xE0120024u);       // verdict: no such terminal
+constexpr HRESULT kPassTermInvalid = Code(0xE0120025u);           // verdict: analysis term
+
+// The most frequency ranges a measurement has.
+constexpr int kRangeCount = 8;
+
+}  // namespace NqzSPECJIT

@@ -1,0 +1,46 @@
+// qzSPECJITReducedSets.h - a terminal's spectrum reduced onto display grids: the occupied
+// cells of the full range and the column envelopes of the full and the zoomed range
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "wobblegauge/qzSPECJITDataPoint.h"
+#include "wobblegauge/qzSPECJITFreqAxisRange.h"
+#include "wobblegauge/qzSPECJITReductionGrid.h"
+
+struct CqzSPECJITSpectrum;
+class IqzSPECJITProgress;
+
+// The zoom range and type of the last build.
+struct CqzSPECJITReductionCache {
+  double zoomMinimum = 0.0;
+  double zoomMaximum = 999999999.0;
+  std::int32_t rangeType = AFT_ZoomMinMax;
+  // So that the next build cannot match.
+  void Invalidate() {
+    rangeType = AFT_ZoomMinMax;
+    zoomMaximum -= 1.0;
+  }
+};
+
+class CqzSPECJITReducedSets {
+ public:
+  using Set = std::vector<CqzSPECJITReducedDataPoint>;
+
+  // full rebuilds all five sets, else only the zoom sets. Nothing happens for an empty
+  // spectrum, or when the axis range equals the last build's or both are the entire range.
+  // Progress goes to the sink when there is one. True when the sets were built.
+  bool Build(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& axis, bool full, std::int32_t portId,
+             std::int32_t terminalId, IqzSPECJITProgress* progress);
+  void Clear();
+  // The linear full-range grid whose cells the cell set holds.
+  static CqzSPECJITReductionGrid CellGrid(const CqzSPECJITSpectrum& spectrum);
+
+  Set cellSet;
+  Set fullLogEnvelope;
+  Set fullLinearEnvelope;
+  Set zoomLogEnvelope;
+  Set zoomLinearEnvelope;
+  CqzSPECJITReductionCache cache;
+};

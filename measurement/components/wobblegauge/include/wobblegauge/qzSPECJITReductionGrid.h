@@ -1,0 +1,53 @@
+// qzSPECJITReductionGrid.h - the 1500 x 1000 display grid a spectrum is reduced onto for one
+// build: which cells are occupied and, when kept, each column's power envelope
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CqzSPECJITReductionGrid {
+ public:
+  static constexpr int kColumns = 1500;
+  static constexpr int kRows = 1000;
+  static constexpr int kBytesPerColumn = kRows / 8;
+
+  // Bounds in Hz and in linear power; a logarithmic grid maps log10 of the frequency.
+  CqzSPECJITReductionGrid(double minFrequency, double maxFrequency, float minPower, float maxPower,
+                          bool logFrequency, bool keepEnvelope);
+
+  // log10 of the frequency on a logarithmic axis (0 for 0 Hz or less), else the frequency.
+  double AxisValue(double frequency) const;
+  // Whether a frequency (on the axis scale) and a power lie within the grid's bounds.
+  bool Contains(double axisValue, float power) const;
+  // The cell of a frequency (on the axis scale) and a power. Values beyond the bounds land in
+  // the edge cells; a zero range maps everything to the first column or row.
+  int Column(double axisValue) const;
+  int Row(float power) const;
+  // Occupies the cell; true when it was empty. The key is column x 1000 + row.
+  bool MarkCell(int column, int row, float power, int& key);
+  // On the axis scale.
+  double ColumnFrequency(int column) const;
+  // An occupied column's frequency in Hz and its smallest or largest power; false for an empty
+  // column or a grid without envelope.
+  bool ColumnMinimum(int column, float& frequency, float& power) const;
+  bool ColumnMaximum(int column, float& frequency, float& power) const;
+
+  double GetMinFrequency() const { return minFrequency_; }
+  double GetMaxFrequency() const { return maxFrequency_; }
+
+ private:
+  bool ColumnExtreme(int column, const std::vector<float>& extremes, float& frequency, float& power) const;
+
+  double minFrequency_;
+  double maxFrequency_;
+  float minPower_;
+  float maxPower_;
+  bool logFrequency_;
+  bool keepEnvelope_;
+  double columnScale_;
+  double rowScale_;
+  std::vector<std::uint8_t> occupied_;
+  // An empty column holds the largest float in both.
+  std::vector<float> columnMinimum_;
+  std::vector<float> columnMaximum_;
+};

@@ -1,0 +1,147 @@
+// attributes.cpp - the spectral-jitter settings' checks, gates and stored record
+#include "wobblegauge/qzSPECJITMeasModelAttributes.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <type_traits>
+
+#include "qzSubjectLock.h"
+#include "qzframework/qzStreamFields.h"
+#include "winlite/colorref.h"
+#include "winlite/gdi.h"
+#include "wobblegauge/qzSPECJITErrors.h"
+#include "wobblegauge/qzSPECJITTaggedItem.h"
+
+namespace {
+
+// A value read from the stream goes to its subject, which notifies when it changed.
+template <class Value, class Subject>
+HRESULT ReadToSubject(IStream* stream, Subject& subject) {
+  Value value{};
+  const HRESULT result = NqzPersist::Read(stream, value);
+  if (SUCCEEDED(result)) subject.SetValue(static_cast<std::decay_t<decltype(subject.Value())>>(value));
+  return result;
+}
+
+HRESULT ReadBoolToSubject(IStream* stream, NqzTools::CqzSimpleSubject<bool>& subject) {
+  bool value = false;
+  const HRESULT result = NqzPersist::ReadBool(stream, value);
+  if (SUCCEEDED(result)) subject.SetValue(value);
+  return result;
+}
+
+}  // namespace
+
+CqzSPECJITMeasModelAttributes::CqzSPECJITMeasModelAttributes()
+    : gridColor_(winlite::ColorRef(winlite::GetSysColor(winlite::COLOR_SCROLLBAR))) {
+  GetShowGridLines().SetValue(true);
+  noiseThreshold_.SetValue(CqzSPECJITDataFormatter(0.0001, CqzSPECJITDataFormatter::LinearPower));
+}
+
+void CqzSPECJITMeasModelAttributes::PublishAll() {
+  CqzMeasModelAttributesBase::PublishAll();
+  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
+  freqRanges_.Value().Reset();
+  for (NqzTools::CqzSubjectBase* subject : std::initializer_list<NqzTools::CqzSubjectBase*>{
+           &logScale_, &powerMarkerColor_, &freqRangesColor_, &gridColor_, &noiseThreshold_, &viewType_,
+           &relativeReferenceFrequency_, &passFailAnalysis_, &swapAxes_, &displayPowerUnits_, &precision_, &freqRanges_, &topFrequencyCount_, &freqAxisRange_})
+    subject->AttachGate(gate);
+}
+
+void CqzSPECJITMeasModelAttributes::SetPrecision(std::int32_t digits) { precision_.SetValue(digits); }
+
+void CqzSPECJITMeasModelAttributes::SetNoiseThreshold(double value, std::int32_t unit) {
+  if (unit != PowerLinear && unit != PowerDB) return;
+  if (unit == PowerLinear && !(value >= 0.0)) throw NqzSPECJIT::kNoiseThresholdInvalid;
+  NqzTools::CqzClassSubjectLock<FormatterSubject> lock(noiseThreshold_);
+  lock.GetObject().SetPowerValue(value, unit);
+}
+
+double CqzSPECJITMeasModelAttributes::GetNoiseThresholdLinear() const {
+  const CqzSPECJITDataFormatter& threshold = noiseThreshold_.Value();
+  return threshold.IsDecibel() ? std::pow(10.0, threshold.GetValue() / 10.0) : threshold.GetValue();
+}
+
+void CqzSPECJITMeasModelAttributes::SetRelativeReferenceFrequency(double hertz) {
+  if (!(hertz >= 0.0)) throw NqzSPECJIT::kRelativeReferenceInvalid;
+  relativeReferenceFrequency_.SetValue(hertz);
+}
+
+void CqzSPECJITMeasModelAttributes::SetTopFrequencyCount(std::int32_t count) {
+  if (count < 0 || count > kMaxTopFrequencies) throw NqzSPECJIT::kTopFrequencyCountInvalid;
+  topFrequencyCount_.SetValue(count);
+}
+
+void CqzSPECJITMeasModelAttributes::SetFreqAxisRange(double minimum, double maximum) {
+  if (!(minimum >= 0.0 && maximum >= 0.0 && maximum >= minimum)) throw NqzSPECJIT::kAxisRangeInvalid;
+  NqzTools::CqzClassSubjectLock<AxisRangeSubject> lock(freqAxisRange_);
+  lock.GetObject().minFrequency = minimum;
+  lock.GetObject().maxFrequency = maximum;
+}
+
+void CqzSPECJITMeasModelAttributes::GetFreqAxisRange(double& minimum, double& maximum) const {
+  minimum = freqAxisRange_.Value().minFrequency;
+  maximum = freqAxisRange_.Value().maxFrequency;
+}
+
+void CqzSPECJITMeasModelAttributes::SetFreqAxisRangeType(std::int32_t type) {
+  NqzTools::CqzClassSubjectLock<AxisRangeSubject> lock(freqAxisRange_);
+  lock.GetObject().rangeType = type;
+}
+
+HRESULT CqzSPECJITMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  try {
+    HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, powerMarkerColor_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, freqRangesColor_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridColor_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
+    if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, noiseThreshold_.Value(), NqzSPECJIT::kFormatterName);
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(viewType_.Value()));
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, relativeReferenceFrequency_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, swapAxes_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(displayPowerUnits_.Value()));
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, precision_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, topFrequencyCount_.Value());
+    if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, passFailAnalysis_.Value(), NqzSPECJIT::kPassFailName);
+    if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, freqRanges_.Value(), NqzSPECJIT::kFreqRangesName);
+    const sFreqAxisRange& axis = freqAxisRange_.Value();
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.minFrequency);
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.maxFrequency);
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.rangeType);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+// Simple values and the pass/fail limits notify as they are read; the threshold, the ranges
+// and the axis range are read into their subjects' values without notice (the model holds its
+// gatekeeper over the whole load).
+HRESULT CqzSPECJITMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
+  try {
+    HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
+    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, powerMarkerColor_);
+    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, freqRangesColor_);
+    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, gridColor_);
+    if (SUCCEEDED(result)) result = ReadBoolToSubject(stream, logScale_);
+    if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, noiseThreshold_.Value(), NqzSPECJIT::kFormatterName);
+    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, viewType_);
+    if (SUCCEEDED(result)) result = ReadToSubject<double>(stream, relativeReferenceFrequency_);
+    if (SUCCEEDED(result)) result = ReadBoolToSubject(stream, swapAxes_);
+    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, displayPowerUnits_);
+    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, precision_);
+    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, topFrequencyCount_);
+    CqzSPECJITDataPassFailAnalysis limits;
+    if (SUCCEEDED(result) && SUCCEEDED(result = NqzSPECJIT::LoadTagged(stream, limits, NqzSPECJIT::kPassFailName)))
+      passFailAnalysis_.SetValue(limits);
+    if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, freqRanges_.Value(), NqzSPECJIT::kFreqRangesName);
+    sFreqAxisRange& axis = freqAxisRange_.Value();
+    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, axis.minFrequency);
+    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, axis.maxFrequency);
+    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, axis.rangeType);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}

@@ -1,0 +1,88 @@
+// datamgrqueries.cpp - the value and verdict queries behind the control's methods
+#include <cstdio>
+
+#include "wobblegauge/qzSPECJITErrors.h"
+#include "wobblegauge/qzSPECJITMeasModel.h"
+
+namespace {
+
+constexpr std::int32_t kAllTerms = AT_AllAnalysis;
+
+std::string Text(const char* format, std::int32_t first, std::int32_t second = 0) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, static_cast<int>(first), static_cast<int>(second));
+  return text;
+}
+
+// The verdict of an analysis term; false for a term outside 0 to 11.
+bool Verdict(const CqzSPECJITDataPassFailAnalysisResults& results, std::int32_t term, bool& pass) {
+  if (term >= AT_FreqRange1 && term <= AT_FreqRange8) pass = results.freqRangePass[term];
+  else if (term == AT_BitErrorRate) pass = results.berPass;
+  else if (term == AT_TotalPower) pass = results.totalPowerPass;
+  else if (term == AT_NoisePower) pass = results.noisePowerPass;
+  else if (term == kAllTerms) pass = results.AllPass();
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+HRESULT CqzSPECJITDataMgr::Fail(HRESULT code, const std::string& text) {
+  if (CqzSPECJITMeasModel* model = Model()) model->SetLastMeasError(code, text);
+  return code;
+}
+
+HRESULT CqzSPECJITDataMgr::GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term,
+                                                  bool& valid, double& value) {
+  CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
+  if (terminal == nullptr)
+    return Fail(NqzSPECJIT::kValueTerminalUnknown, Text("PortId = %d  TermId = %d", portId, terminalId));
+  if (term < AT_FreqRange1 || term > AT_NoisePower)
+    return Fail(NqzSPECJIT::kValueTermInvalid, Text("AnalysisTerm Id = %d", term));
+  valid = terminal->IsCalculable();
+  if (!valid) return S_OK;
+  if (term <= AT_FreqRange8) value = terminal->GetFreqRangeValue(term);
+  else if (term == AT_BitErrorRate) value = terminal->GetBER();
+  else if (term == AT_TotalPower) value = terminal->GetRelativeTotalPower();
+  else value = terminal->GetNoisePower();
+  return S_OK;
+}
+
+HRESULT CqzSPECJITDataMgr::GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term,
+                                            bool& valid, bool& pass) {
+  CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
+  if (terminal == nullptr)
+    return Fail(NqzSPECJIT::kPassTerminalUnknown, Text("PortId = %d  TermId = %d", portId, terminalId));
+  bool verdict = true;
+  if (!Verdict(terminal->GetPassFailResults().Value(), term, verdict))
+    return Fail(NqzSPECJIT::kPassTermInvalid, Text(" AnalysisTerm Id = %d", term));
+  valid = terminal->IsCalculable();
+  if (valid) pass = verdict;
+  return S_OK;
+}
+
+HRESULT CqzSPECJITDataMgr::GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass) {
+  CqzSPECJITDataPort* port = GetPort(portId);
+  if (port == nullptr) return Fail(NqzSPECJIT::kPassPortUnknown, Text(" Port Id = %d", portId));
+  bool verdict = true;
+  if (!Verdict(port->GetPassFailResults().Value(), term, verdict))
+    return Fail(E_FAIL, Text(" AnalysisTerm Id = %d", term));
+  valid = port->IsCalculable();
+  if (valid) pass = verdict;
+  return S_OK;
+}
+
+HRESULT CqzSPECJITDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
+  if (!Verdict(passFail_.Value(), term, pass))
+    return Fail(E_FAIL, Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
+  return S_OK;
+}
+
+HRESULT CqzSPECJITDataMgr::GetTermFrequencyRes(std::int32_t portId, std::int32_t terminalId, float& resolution) {
+  CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
+  if (terminal == nullptr)
+    return Fail(E_FAIL, Text("GetTermFrequencyRes() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
+                             terminalId));
+  resolution = terminal->GetSpectrum().resolution;
+  return S_OK;
+}

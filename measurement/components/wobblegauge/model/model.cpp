@@ -1,0 +1,44 @@
+// model.cpp - the spectral-jitter model's parts, their wiring behind the gatekeeper and the
+// progress reports of its terminals
+#include "wobblegauge/qzSPECJITMeasModel.h"
+
+CqzSPECJITMeasModel::CqzSPECJITMeasModel() : CqzMeasModelBase("CqzSPECJITMeasModel") {
+  parts_.dataMgr.SetModel(this);
+}
+
+CqzSPECJITMeasModel::~CqzSPECJITMeasModel() {
+  // Ports and terminals first, while the attributes they observe still exist.
+  parts_.copied.clear();
+  parts_.dataMgr.RemoveAll();
+}
+
+HRESULT CqzSPECJITMeasModel::Initalize() {
+  CqzSPECJITMeasModelAttributes& attributes = parts_.attributes;
+  attributes.PublishAll();
+  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
+  attributes.GetGatekeeper().AttachGate(gate);
+  GetUpdateListsSubject().AttachGate(gate);
+  GetSyncStateSubject().AttachGate(gate);
+  parts_.dataMgr.Initalize();
+  LockUpdates(false);
+  return S_OK;
+}
+
+void CqzSPECJITMeasModel::Finalize() {
+  parts_.dataMgr.Finalize();
+  for (CqzSPECJITDataMgr& copied : parts_.copied) copied.Finalize();
+}
+
+double CqzSPECJITMeasModel::GetTotalPointCount() {
+  double count = 0;
+  for (const CqzSPECJITDataTerminal& terminal : parts_.dataMgr.GetTerminalList())
+    count += static_cast<double>(terminal.GetSpectrum().points.size());
+  return count;
+}
+
+void CqzSPECJITMeasModel::ReportProgress(const std::string& text, std::int32_t type, double value) {
+  progressText_ = text;
+  progressType_ = type;
+  progressValue_ = value;
+  progressCount_.SetValue(progressCount_.Value() + 1);
+}

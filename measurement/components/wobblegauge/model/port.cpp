@@ -1,0 +1,203 @@
+// port.cpp - a spectral-jitter port's terminals, calculations, verdicts, colour and record
+#include "qzSubjectLock.h"
+#include "qzframework/qzStreamFields.h"
+#include "wobblegauge/qzSPECJITMeasModel.h"
+
+CqzSPECJITDataPort::CqzSPECJITDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
+    : CqzDataPortBase_t<IqzSPECJITDataAnalysis>(name, portId, owner),
+      calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
+      passFailObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFail),
+      terminalVerdictObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal) {
+  logger_.LogFormat(2, "CqzSPECJITDataPort -- %s", GetDisplayName().c_str());
+}
+
+CqzSPECJITDataPort::CqzSPECJITDataPort(const CqzSPECJITDataPort& other)
+    : CqzDataPortBase_t<IqzSPECJITDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzSPECJITDataMgr>(other),
+      passFail_(other.passFail_.Value()),
+      colour_(other.colour_),
+      calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
+      passFailObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFail),
+      terminalVerdictObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal) {
+  std::copy(std::begin(other.reserved_), std::end(other.reserved_), std::begin(reserved_));
+}
+
+CqzSPECJITDataPort::~CqzSPECJITDataPort() {
+  logger_.LogFormat(3, "~CqzSPECJITDataPort -- %s", GetDisplayName().c_str());
+}
+
+CqzSPECJITMeasModel* CqzSPECJITDataPort::SpecModel() const { return static_cast<CqzSPECJITMeasModel*>(GetOwner()); }
+
+bool CqzSPECJITDataPort::IsModelRunning() const {
+  CqzSPECJITMeasModel* model = SpecModel();
+  return model != nullptr && model->GetRunState().IsRunning();
+}
+
+void CqzSPECJITDataPort::Initalize() {
+  logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
+  CqzDataPortBase_t<IqzSPECJITDataAnalysis>::Initalize();
+  if (Model() != nullptr) colour_ = Model()->NextColour();
+  CqzSPECJITMeasModel* model = SpecModel();
+  if (model == nullptr) return;
+  CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
+  calculationObserver_.Observe(&attributes.GetViewType());
+  calculationObserver_.Observe(&attributes.GetNoiseThresholdSubject());
+  calculationObserver_.Observe(&model->GetRunState().Running());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+  passFailObserver_.Observe(&attributes.GetPrecisionSubject());
+}
+
+void CqzSPECJITDataPort::AddTerminal(CqzSPECJITDataTerminal* terminal) {
+  logger_.LogFormat(11, "AddTerminal(pTerminal = %s) -- %s", terminal->GetDisplayName().c_str(),
+                    GetDisplayName().c_str());
+  terminals_.push_back(terminal);
+  calculationObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+  terminalVerdictObserver_.Observe(&terminal->GetPassFailResults());
+  terminalVerdictObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+}
+
+void CqzSPECJITDataPort::DetachTerminals() {
+  logger_.LogFormat(11, "ClearTerminals -- %s", GetDisplayName().c_str());
+  for (CqzSPECJITDataTerminal* terminal : terminals_) {
+    calculationObserver_.Disconnect(&terminal->GetPartOfCalculationSubject());
+    terminalVerdictObserver_.Disconnect(&terminal->GetPassFailResults());
+    terminalVerdictObserver_.Disconnect(&terminal->GetPartOfCalculationSubject());
+  }
+  terminals_.clear();
+}
+
+std::int32_t CqzSPECJITDataPort::SubTerminalCount() const {
+  std::int32_t count = 0;
+  for (const CqzSPECJITDataTerminal* terminal : terminals_) count += terminal->IsInvolved() ? 1 : 0;
+  return count;
+}
+
+std::list<CqzSPECJITDataTerminal*> CqzSPECJITDataPort::GetCalculationTerminals() const {
+  std::list<CqzSPECJITDataTerminal*> calculating;
+  for (CqzSPECJITDataTerminal* terminal : terminals_)
+    if (terminal->IsPartOfCalculation()) calculating.push_back(terminal);
+  return calculating;
+}
+
+bool CqzSPECJITDataPort::IsEmpty() const { return GetCalculationTerminals().empty(); }
+
+bool CqzSPECJITDataPort::IsInvolved() const {
+  for (const CqzSPECJITDataTerminal* terminal : terminals_)
+    if (terminal->IsInvolved()) return true;
+  return false;
+}
+
+void CqzSPECJITDataPort::SetInvolved(bool involved) {
+  for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
+}
+
+bool CqzSPECJITDataPort::CalculationsValid() const {
+  if (!IsCopied() && IsModelRunning()) return false;
+  const std::list<CqzSPECJITDataTerminal*> calculating = GetCalculationTerminals();
+  if (calculating.empty()) return false;
+  for (const CqzSPECJITDataTerminal* terminal : calculating)
+    if (!terminal->IsCalculable()) return false;
+  return true;
+}
+
+void CqzSPECJITDataPort::SetMarkedForCopy(bool value, bool recursive) {
+  logger_.LogFormat(11, "SetMarkedForCopy(bValue = %s, bRecursive = %s) -- %s", value ? "true" : "false",
+                    recursive ? "true" : "false", GetDisplayName().c_str());
+  StoreMarkedForCopy(value);
+  if (value && recursive)
+    for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
+}
+
+void CqzSPECJITDataPort::SetColor(std::uint32_t colour) {
+  colour_ = colour;
+  for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetColor(colour);
+}
+
+void CqzSPECJITDataPort::CalculateValues(double threshold) {
+  logger_.LogFormat(11, "CalculateValues -- %s", GetDisplayName().c_str());
+  for (CqzSPECJITDataTerminal* terminal : GetCalculationTerminals()) terminal->CalculateValues(threshold);
+  NotifyCalculationsUpdated();
+}
+
+void CqzSPECJITDataPort::BuildReducedDataSets(bool full) {
+  logger_.LogFormat(11, "OnUpdateReducedDataSet -- %s", GetDisplayName().c_str());
+  for (CqzSPECJITDataTerminal* terminal : GetCalculationTerminals()) terminal->BuildReducedDataSets(full);
+}
+
+void CqzSPECJITDataPort::OnUpdateCalculations() {
+  logger_.LogFormat(11, "OnUpdateCalculations -- %s", GetDisplayName().c_str());
+  CqzSPECJITMeasModel* model = SpecModel();
+  if (model == nullptr || IsModelRunning()) return;
+  // The terminals' verdicts reach the observers once, after every terminal recalculated.
+  CqzMeasModelBase::UpdateLock lock(model->GetGatekeeper());
+  CalculateValues(model->GetAttributes().GetNoiseThresholdLinear());
+}
+
+void CqzSPECJITDataPort::OnUpdatePassFail() {
+  logger_.LogFormat(11, "OnUpdatePassFail -- %s", GetDisplayName().c_str());
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  lock.GetObject().Reset();
+  if (CqzSPECJITMeasModel* model = SpecModel()) {
+    CqzSPECJITAnalysisFigures figures;
+    figures.isPort = true;
+    figures.partOfCalculation = IsPartOfCalculation();
+    figures.calculable = CalculationsValid();
+    lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(figures);
+  }
+  OnUpdatePassFailTerminal();
+}
+
+void CqzSPECJITDataPort::OnUpdatePassFailTerminal() {
+  logger_.LogFormat(11, "OnUpdatePassFailTerminal -- %s", GetDisplayName().c_str());
+  bool overall = true;
+  for (CqzSPECJITDataTerminal* terminal : GetCalculationTerminals()) {
+    overall = terminal->GetPassFailResults().Value().AllPass();
+    if (!overall) break;
+  }
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  lock.GetObject().overallPass = overall;
+}
+
+HRESULT CqzSPECJITDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  logger_.LogFormat(8, "PersistSave -- %s", GetDisplayName().c_str());
+  try {
+    HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(terminals_.size()));
+    for (const CqzSPECJITDataTerminal* terminal : terminals_) {
+      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetPortId());
+      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetTerminalId());
+    }
+    if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, reserved_, kReservedBytes);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+HRESULT CqzSPECJITDataPort::PersistLoad(IStream* stream, std::int32_t version) {
+  logger_.LogFormat(8, "PersistLoad -- %s", GetDisplayName().c_str());
+  try {
+    HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistLoad(stream, version);
+    std::int32_t count = 0;
+    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
+    if (FAILED(result)) return result;
+    if (count < 0) return NqzPersist::kDocfileCorrupt;
+    if (FAILED(result = NqzPersist::CheckCountFits(stream, static_cast<std::uint64_t>(count), 8))) return result;
+    for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k) {
+      std::int32_t portId = 0, terminalId = 0;
+      result = NqzPersist::Read(stream, portId);
+      if (SUCCEEDED(result)) result = NqzPersist::Read(stream, terminalId);
+      // A terminal the manager does not hold is skipped.
+      if (SUCCEEDED(result) && Model() != nullptr)
+        if (CqzSPECJITDataTerminal* terminal = Model()->GetTerminal(portId, terminalId)) AddTerminal(terminal);
+    }
+    if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, reserved_, kReservedBytes);
+    if (FAILED(result)) return result;
+    BuildReducedDataSets(true);
+    OnUpdateCalculations();
+    return S_OK;
+  } catch (...) {
+    return E_FAIL;
+  }
+}

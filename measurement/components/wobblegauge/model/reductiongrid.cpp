@@ -1,0 +1,99 @@
+// reductiongrid.cpp - cell mapping, occupancy bits and column envelopes of a display grid
+#include "wobblegauge/qzSPECJITReductionGrid.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float kEmpty = std::numeric_limits<float>::max();
+
+// (cells - 1) / range, the factor of the mapping; 0 for a zero range.
+double Scale(double range, int cells) { return range > 0.0 ? (cells - 1) / range : 0.0; }
+
+// trunc((v - minimum) x scale + 0.5) within 0 .. cells - 1; 0 for a zero range.
+int Cell(double value, double minimum, double scale, int cells) {
+  if (scale == 0.0) return 0;
+  const double cell = std::trunc((value - minimum) * scale + 0.5);
+  if (!(cell >= 0.0)) return 0;
+  return cell > cells - 1 ? cells - 1 : static_cast<int>(cell);
+}
+
+double LogAxis(double value) { return value > 0.0 ? std::log10(value) : 0.0; }
+
+}  // namespace
+
+CqzSPECJITReductionGrid::CqzSPECJITReductionGrid(double minFrequency, double maxFrequency, float minPower,
+                                                 float maxPower, bool logFrequency, bool keepEnvelope)
+    : minFrequency_(logFrequency ? LogAxis(minFrequency) : minFrequency),
+      maxFrequency_(logFrequency ? LogAxis(maxFrequency) : maxFrequency),
+      minPower_(minPower),
+      maxPower_(maxPower),
+      logFrequency_(logFrequency),
+      keepEnvelope_(keepEnvelope),
+      columnScale_(Scale(maxFrequency_ - minFrequency_, kColumns)),
+      rowScale_(Scale(static_cast<double>(maxPower) - minPower, kRows)),
+      occupied_(static_cast<std::size_t>(kColumns) * kBytesPerColumn, 0) {
+  if (keepEnvelope_) {
+    columnMinimum_.assign(kColumns, kEmpty);
+    columnMaximum_.assign(kColumns, kEmpty);
+  }
+}
+
+double CqzSPECJITReductionGrid::AxisValue(double frequency) const {
+  return logFrequency_ ? LogAxis(frequency) : frequency;
+}
+
+bool CqzSPECJITReductionGrid::Contains(double axisValue, float power) const {
+  return axisValue >= minFrequency_ && axisValue <= maxFrequency_ && power >= minPower_ && power <= maxPower_;
+}
+
+int CqzSPECJITReductionGrid::Column(double axisValue) const {
+  return Cell(axisValue, minFrequency_, columnScale_, kColumns);
+}
+
+int CqzSPECJITReductionGrid::Row(float power) const {
+  return Cell(power, minPower_, rowScale_, kRows);
+}
+
+bool CqzSPECJITReductionGrid::MarkCell(int column, int row, float power, int& key) {
+  key = column * kRows + row;
+  std::uint8_t& byte = occupied_[static_cast<std::size_t>(column) * kBytesPerColumn + static_cast<std::size_t>(row / 8)];
+  const std::uint8_t bit = static_cast<std::uint8_t>(1u << (row % 8));
+  const bool wasEmpty = (byte & bit) == 0;
+  byte |= bit;
+  if (keepEnvelope_) {
+    float& minimum = columnMinimum_[static_cast<std::size_t>(column)];
+    float& maximum = columnMaximum_[static_cast<std::size_t>(column)];
+    if (minimum == kEmpty) {
+      minimum = maximum = power;
+    } else {
+      if (power < minimum) minimum = power;
+      if (power > maximum) maximum = power;
+    }
+  }
+  return wasEmpty;
+}
+
+double CqzSPECJITReductionGrid::ColumnFrequency(int column) const {
+  return column * (maxFrequency_ - minFrequency_) / kColumns + minFrequency_;
+}
+
+bool CqzSPECJITReductionGrid::ColumnExtreme(int column, const std::vector<float>& extremes, float& frequency,
+                                            float& power) const {
+  if (!keepEnvelope_ || column < 0 || column >= kColumns) return false;
+  const float extreme = extremes[static_cast<std::size_t>(column)];
+  if (extreme == kEmpty) return false;
+  const double axis = ColumnFrequency(column);
+  frequency = static_cast<float>(logFrequency_ ? std::pow(10.0, axis) : axis);
+  power = extreme;
+  return true;
+}
+
+bool CqzSPECJITReductionGrid::ColumnMinimum(int column, float& frequency, float& power) const {
+  return ColumnExtreme(column, columnMinimum_, frequency, power);
+}
+
+bool CqzSPECJITReductionGrid::ColumnMaximum(int column, float& frequency, float& power) const {
+  return ColumnExtreme(column, columnMaximum_, frequency, power);
+}

@@ -1,0 +1,82 @@
+// clipboard_test.cpp - marked spectra copied to the clipboard and pasted as copied data
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "memstream.h"
+#include "specjitmodelfixture.h"
+#include "winlite/clipboard.h"
+
+namespace {
+
+std::string SpecJitClipboardBlock() {
+  const unsigned format = winlite::RegisterClipboardFormat("SPECJIT Data Internal Format");
+  return winlite::GetClipboardData(format).value_or("none");
+}
+
+void EmptyTheClipboard() {
+  winlite::OpenClipboard(nullptr);
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+}
+
+TEST(SpecJitClipboard, NothingMarkedPutsTheEndByteAloneAndPastingItAddsNothing) {
+  SpecJitModelFixture f;
+  f.AddTerminal(f.AddPort(1), 1);
+  ASSERT_EQ(f.model.CopyDataToClipboard(), S_OK);
+  EXPECT_EQ(SpecJitClipboardBlock(), std::string(1, '\0'));
+  EXPECT_TRUE(f.model.CanPasteData());
+  ASSERT_EQ(f.model.PasteData(), S_OK);
+  EXPECT_FALSE(f.model.HasCopiedData());
+}
+
+TEST(SpecJitClipboard, CopiedSpectraPasteIntoAnotherModel) {
+  SpecJitModelFixture source;
+  CqzSPECJITDataPort* port = source.AddPort(2);
+  CqzSPECJITDataTerminal* terminal = source.AddTerminal(port, 1);
+  source.AddTerminal(port, 2);
+  SpecJitModelFixture::Fill(*terminal, {1.0f, 2.0f, 3.0f});
+  terminal->SetMarkedForCopy(true, true);
+  ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
+
+  SpecJitModelFixture target;
+  ASSERT_EQ(target.model.PasteData(), S_OK);
+  ASSERT_EQ(target.model.PasteData(), S_OK);
+  ASSERT_EQ(target.model.GetCopiedData().size(), 2u);
+  for (CqzSPECJITDataMgr& copied : target.model.GetCopiedData()) {
+    EXPECT_TRUE(copied.IsCopied());
+    ASSERT_EQ(copied.GetTerminalList().size(), 1u);
+    const CqzSPECJITDataTerminal& pasted = copied.GetTerminalList().front();
+    EXPECT_EQ(pasted.GetDisplayName(), "[2:1] In (Copied)");
+    EXPECT_EQ(pasted.GetSpectrum().points.size(), 3u);
+    EXPECT_EQ(pasted.GetReducedSets().cellSet.size(), 3u);
+  }
+  EXPECT_EQ(target.model.GetTotalPointCount(), 0.0);  // copied data do not count
+  EXPECT_EQ(source.model.GetTotalPointCount(), 3.0);
+  // Copy all takes the pasted managers along.
+  ASSERT_EQ(target.model.CopyAllToClipboard(), S_OK);
+  SpecJitModelFixture third;
+  ASSERT_EQ(third.model.PasteData(), S_OK);
+  EXPECT_EQ(third.model.GetCopiedData().size(), 2u);
+  EXPECT_EQ(target.model.ClearCopiedData(), S_OK);
+  EXPECT_FALSE(target.model.HasCopiedData());
+}
+
+TEST(SpecJitClipboard, CopyingWhileARunGoesOnDoesNothing) {
+  SpecJitModelFixture f;
+  EmptyTheClipboard();
+  f.model.GetRunState().Running().SetValue(true);
+  EXPECT_EQ(f.model.CopyAllToClipboard(), S_OK);
+  EXPECT_FALSE(f.model.CanPasteData());
+}
+
+TEST(SpecJitClipboard, BrokenEntryIsDroppedAndItsFailureReturned) {
+  SpecJitModelFixture f;
+  MemStream stream;
+  stream.Append({1, 'n', 'o', 't', ' ', 'a', ' ', 't', 'a', 'g'});
+  stream.Rewind();
+  EXPECT_TRUE(FAILED(f.model.ReadCopiedData(stream)));
+  EXPECT_FALSE(f.model.HasCopiedData());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// export_test.cpp - the spectra as delimited text: header, name and heading rows, rows of
+// columns of different lengths, number texts and progress
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "crlflines.h"
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
+#include "wobblegauge/qzSPECJITDataExport.h"
+#include "wobblegauge/qzSPECJITSpectrum.h"
+
+namespace {
+
+CqzSPECJITSpectrum Spectrum(int points, float resolution) {
+  CqzSPECJITSpectrum spectrum;
+  spectrum.resolution = resolution;
+  for (int i = 0; i < points; ++i) spectrum.points.emplace_back(0.5f * static_cast<float>(i + 1));
+  return spectrum;
+}
+
+class StepLog : public IqzSPECJITExportProgress {
+ public:
+  explicit StepLog(std::size_t cancelAt = 0) : cancelAt_(cancelAt) {}
+  bool Step(const std::string& text) override {
+    texts.push_back(text);
+    return texts.size() != cancelAt_;
+  }
+  std::vector<std::string> texts;
+
+ private:
+  std::size_t cancelAt_;
+};
+
+std::vector<std::string> Export(const std::vector<CqzSPECJITSpectrum>& spectra, bool rows,
+                                IqzSPECJITExportProgress* progress = nullptr) {
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  CqzSPECJITExportWriter writer(archive, ",");
+  CqzSPECJITExportHeader header;
+  header.date = "12/18/26 06:00:00";
+  header.version = "1.0";
+  header.description = "Spectral Jitter Control";
+  header.measType = 1;
+  header.noiseThreshold = CqzSPECJITDataFormatter(-30.0, CqzSPECJITDataFormatter::Decibel);
+  EXPECT_TRUE(NqzSPECJIT::WriteExportHeader(writer, archive, header));
+  std::list<CqzSPECJITDataPointExportColVisitor> columns;
+  for (std::size_t i = 0; i < spectra.size(); ++i)
+    columns.emplace_back("[1:" + std::to_string(i + 1) + "] In", spectra[i], writer);
+  NqzSPECJIT::WriteExportColumns(writer, columns, rows, spectra.empty() ? 0 : spectra.front().Count(), progress);
+  return Lines(file.Bytes());
+}
+
+TEST(SpecJitExport, TwoTerminalsOfThreeAndFivePoints) {
+  const std::vector<CqzSPECJITSpectrum> spectra = {Spectrum(3, 100.0f), Spectrum(5, 200.0f)};
+  const std::vector<std::string> lines = Export(spectra, true);
+  const std::vector<std::string> expected = {
+      "Date:,12/18/26 06:00:00",
+      "Version:,1.0",
+      "Type:,Spectral Jitter Control-Optical",
+      "Noise Threshold,-3.000000E+001",
+      "",
+      "[1:1] In,,[1:2] In,,",
+      "Frequency,Power,Frequency,Power,",
+      "1.000000E+002,5.000000E-001,2.000000E+002,5.000000E-001,",
+      "2.000000E+002,1.000000E+000,4.000000E+002,1.000000E+000,",
+      "3.000000E+002,1.500000E+000,6.000000E+002,1.500000E+000,",
+      ",,8.000000E+002,2.000000E+000,",
+      ",,1.000000E+003,2.500000E+000,",
+      ",,,,",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(SpecJitExport, NoTerminalsAndHeadingsOnly) {
+  std::vector<std::string> lines = Export({}, true);
+  ASSERT_EQ(lines.size(), 5u + 3u);
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(lines[7], "");
+  lines = Export({Spectrum(4, 1.0f)}, false);
+  ASSERT_EQ(lines.size(), 5u + 2u);
+  EXPECT_EQ(lines[6], "Frequency,Power,");
+}
+
+TEST(SpecJitExport, HeaderEndsWithoutADescription) {
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  CqzSPECJITExportWriter writer(archive, "\t");
+  CqzSPECJITExportHeader header;
+  header.version = "";
+  EXPECT_FALSE(NqzSPECJIT::WriteExportHeader(writer, archive, header));
+  const std::vector<std::string> lines = Lines(file.Bytes());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "Version:\t");
+}
+
+TEST(SpecJitExport, ProgressEveryHundredthAndCancel) {
+  StepLog every;
+  Export({Spectrum(250, 1.0f)}, true, &every);
+  ASSERT_EQ(every.texts.size(), 125u);  // every 2 rows; the closing empty row makes 251
+  EXPECT_EQ(every.texts[0], "Exporting 2 of 250;");
+  StepLog once;
+  Export({Spectrum(50, 1.0f)}, true, &once);
+  ASSERT_EQ(once.texts.size(), 1u);
+  EXPECT_EQ(once.texts[0], "Exporting 1 of 50;");
+  StepLog cancel(3);
+  const std::vector<std::string> lines = Export({Spectrum(250, 1.0f)}, true, &cancel);
+  EXPECT_EQ(lines.size(), 7u + 6u);
+}
+
+}  // namespace

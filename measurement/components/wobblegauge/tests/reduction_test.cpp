@@ -1,0 +1,184 @@
+// reduction_test.cpp - display grids and the reduced sets of a spectrum: cells, envelopes, zoom
+// edges, skipped rebuilds and progress
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "wobblegauge/qzSPECJITProgress.h"
+#include "wobblegauge/qzSPECJITReducedSets.h"
+#include "wobblegauge/qzSPECJITReductionGrid.h"
+#include "wobblegauge/qzSPECJITSpectrum.h"
+
+namespace {
+
+using Grid = CqzSPECJITReductionGrid;
+
+struct Report {
+  std::string text;
+  std::int32_t type;
+  double value;
+};
+
+class RecordingProgress : public IqzSPECJITProgress {
+ public:
+  void ReportProgress(const std::string& text, std::int32_t type, double value) override {
+    reports.push_back({text, type, value});
+  }
+  std::vector<Report> reports;
+};
+
+CqzSPECJITSpectrum Spectrum(const std::vector<float>& powers, float resolution = 100.0f) {
+  CqzSPECJITSpectrum spectrum;
+  spectrum.resolution = resolution;
+  for (float power : powers) spectrum.points.emplace_back(power);
+  spectrum.minPower = powers.empty() ? 0.0f : powers.front();
+  spectrum.maxPower = spectrum.minPower;
+  for (float power : powers) {
+    if (power < spectrum.minPower) spectrum.minPower = power;
+    if (power > spectrum.maxPower) spectrum.maxPower = power;
+  }
+  return spectrum;
+}
+
+TEST(SpecJitReductionGrid, CellMappingAndEnvelope) {
+  Grid grid(0.0, 1499.0, 0.0f, 999.0f, false, true);
+  EXPECT_EQ(grid.Column(0.0), 0);
+  EXPECT_EQ(grid.Column(1499.0), 1499);
+  EXPECT_EQ(grid.Column(10.4), 10);
+  EXPECT_EQ(grid.Column(10.5), 11);
+  EXPECT_EQ(grid.Row(999.0f), 999);
+  // Beyond the bounds: the edge cells.
+  EXPECT_EQ(grid.Column(5000.0), 1499);
+  EXPECT_EQ(grid.Row(-5.0f), 0);
+  int key = 0;
+  EXPECT_TRUE(grid.MarkCell(3, 7, 2.0f, key));
+  EXPECT_EQ(key, 3007);
+  EXPECT_FALSE(grid.MarkCell(3, 7, 5.0f, key));
+  EXPECT_TRUE(grid.MarkCell(3, 8, 1.0f, key));
+  float frequency = 0, power = 0;
+  ASSERT_TRUE(grid.ColumnMinimum(3, frequency, power));
+  EXPECT_EQ(power, 1.0f);
+  EXPECT_FLOAT_EQ(frequency, 3 * 1499.0f / 1500);  // the way back divides by 1500
+  ASSERT_TRUE(grid.ColumnMaximum(3, frequency, power));
+  EXPECT_EQ(power, 5.0f);
+  EXPECT_FALSE(grid.ColumnMinimum(4, frequency, power));
+
+  Grid flat(100.0, 100.0, 1.0f, 1.0f, true, false);
+  EXPECT_EQ(flat.Column(flat.AxisValue(100.0)), 0);
+  EXPECT_EQ(flat.Row(1.0f), 0);
+  EXPECT_FALSE(flat.ColumnMinimum(0, frequency, power));  // no envelope kept
+  EXPECT_EQ(flat.AxisValue(0.0), 0.0);
+}
+
+TEST(SpecJitReducedSets, ZeroPowersGiveEmptySets) {
+  CqzSPECJITReducedSets sets;
+  EXPECT_TRUE(sets.Build(Spectrum({0.0f, 0.0f, -1.0f, 1e-40f}), sFreqAxisRange(), true, 1, 1, nullptr));
+  EXPECT_TRUE(sets.cellSet.empty());
+  EXPECT_TRUE(sets.fullLinearEnvelope.empty());
+  EXPECT_TRUE(sets.zoomLinearEnvelope.empty());
+  EXPECT_FALSE(sets.Build(Spectrum({}), sFreqAxisRange(), true, 1, 1, nullptr));
+}
+
+TEST(SpecJitReducedSets, PointsOfOneCellMakeOneRecordAndColumnsTwo) {
+  // 3000 points over 1500 columns: neighbours share a column; equal powers share a row.
+  std::vector<float> powers(3000, 2.0f);
+  powers[1] = 2.0f;
+  powers[2999] = 4.0f;
+  powers[2] = 4.0f;
+  CqzSPECJITReducedSets sets;
+  ASSERT_TRUE(sets.Build(Spectrum(powers), sFreqAxisRange(), true, 1, 1, nullptr));
+  ASSERT_FALSE(sets.cellSet.empty());
+  const CqzSPECJITReducedDataPoint& first = sets.cellSet.front();
+  EXPECT_EQ(first.pointCount, 2);
+  EXPECT_EQ(first.powerSum, 4.0);
+  EXPECT_EQ(first.firstFrequency, 100.0f);
+  double total = 0;
+  int count = 0;
+  for (const CqzSPECJITReducedDataPoint& cell : sets.cellSet) {
+    total += cell.powerSum;
+    count += cell.pointCount;
+  }
+  EXPECT_EQ(count, 3000);
+  EXPECT_EQ(total, 2.0 * 2998 + 8.0);
+  // Every column is occupied: a minimum and a maximum record each.
+  EXPECT_EQ(sets.fullLinearEnvelope.size(), 3000u);
+  EXPECT_EQ(sets.fullLinearEnvelope[0].power, 2.0f);
+  EXPECT_EQ(sets.fullLinearEnvelope[1].power, 2.0f);
+}
+
+TEST(SpecJitReducedSets, UnchangedEntireRangeSkipsUntilInvalidated) {
+  const CqzSPECJITSpectrum spectrum = Spectrum({1.0f, 2.0f, 3.0f});
+  CqzSPECJITReducedSets sets;
+  EXPECT_EQ(sets.cache.rangeType, AFT_ZoomMinMax);
+  EXPECT_EQ(sets.cache.zoomMaximum, 999999999.0);
+  EXPECT_TRUE(sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr));
+  EXPECT_FALSE(sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr));
+  sets.cache.Invalidate();
+  EXPECT_TRUE(sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr));
+  // A one-point spectrum and equal powers: everything in the first cell, no division by zero.
+  CqzSPECJITReducedSets single;
+  EXPECT_TRUE(single.Build(Spectrum({5.0f}), sFreqAxisRange(), true, 1, 1, nullptr));
+  ASSERT_EQ(single.cellSet.size(), 1u);
+  EXPECT_EQ(single.fullLinearEnvelope.size(), 2u);
+}
+
+TEST(SpecJitReducedSets, PowersBeyondTheReportedBoundsStayInTheCellSet) {
+  CqzSPECJITSpectrum spectrum = Spectrum({1.0f, 2.0f, 3.0f, 50.0f});
+  spectrum.maxPower = 3.0f;  // the instrument reported less than one point holds
+  CqzSPECJITReducedSets sets;
+  ASSERT_TRUE(sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr));
+  double total = 0;
+  for (const CqzSPECJITReducedDataPoint& cell : sets.cellSet) total += cell.powerSum;
+  EXPECT_EQ(total, 56.0);
+}
+
+TEST(SpecJitReducedSets, ZoomSetsStartAtTheInterpolatedMinimumAndEndAtTheMaximum) {
+  std::vector<float> powers;
+  for (int i = 1; i <= 100; ++i) powers.push_back(static_cast<float>(i));
+  const CqzSPECJITSpectrum spectrum = Spectrum(powers);  // 100 .. 10000 Hz
+  sFreqAxisRange zoom;
+  zoom.minFrequency = 250.0;  // between points 1 and 2: power 2.5
+  zoom.maxFrequency = 5050.0;
+  zoom.rangeType = AFT_ZoomMinMax;
+  CqzSPECJITReducedSets sets;
+  ASSERT_TRUE(sets.Build(spectrum, zoom, true, 1, 1, nullptr));
+  ASSERT_GE(sets.zoomLinearEnvelope.size(), 3u);
+  EXPECT_EQ(sets.zoomLinearEnvelope[0].firstFrequency, 250.0f);
+  EXPECT_EQ(sets.zoomLinearEnvelope[0].power, 2.5f);
+  EXPECT_EQ(sets.zoomLinearEnvelope.back().firstFrequency, 5050.0f);
+  EXPECT_EQ(sets.zoomLinearEnvelope.back().power, 50.5f);
+  EXPECT_EQ(sets.zoomLogEnvelope[0].power, 2.5f);
+  EXPECT_FLOAT_EQ(sets.zoomLogEnvelope.back().power, 50.5f);
+
+  // Only the zoom sets change on a zoom build; beyond the last point there is no right edge.
+  const std::size_t cells = sets.cellSet.size();
+  zoom.maxFrequency = 20000.0;
+  ASSERT_TRUE(sets.Build(spectrum, zoom, false, 1, 1, nullptr));
+  EXPECT_EQ(sets.cellSet.size(), cells);
+  EXPECT_EQ(sets.zoomLinearEnvelope.back().power, 100.0f);
+  EXPECT_EQ(sets.zoomLinearEnvelope.size() % 2, 0u);
+}
+
+TEST(SpecJitReducedSets, ProgressTexts) {
+  RecordingProgress few;
+  CqzSPECJITReducedSets sets;
+  ASSERT_TRUE(sets.Build(Spectrum(std::vector<float>(19, 1.0f)), sFreqAxisRange(), true, 2, 3, &few));
+  ASSERT_EQ(few.reports.size(), 3u);
+  EXPECT_EQ(few.reports[0].text, "Processing Terminal Data [2:3]   1 of 19 points");
+  EXPECT_EQ(few.reports[0].type, 0);
+  EXPECT_EQ(few.reports[1].text, "Terminal Data Processing Complete [2:3]");
+  EXPECT_EQ(few.reports[1].type, 3);
+  EXPECT_EQ(few.reports[2].type, 2);
+  EXPECT_EQ(few.reports[2].value, 1.0);
+
+  RecordingProgress many;
+  CqzSPECJITReducedSets more;
+  ASSERT_TRUE(more.Build(Spectrum(std::vector<float>(30, 1.0f)), sFreqAxisRange(), true, 1, 1, &many));
+  ASSERT_EQ(many.reports.size(), 2u + 30u + 1u);  // a step of one point
+  EXPECT_EQ(many.reports[1].text, "Processing Terminal Data [1:1]   1 of 30 points");
+  EXPECT_EQ(many.reports[1].value, 0.033);
+  EXPECT_EQ(many.reports[30].value, 1.0);
+}
+
+}  // namespace
