@@ -14,12 +14,6 @@ constexpr const char16_t* kContentsStream = u"Contents";
 
 }  // namespace
 
-const com::InterfaceDecl& EyeOpeningDeclaration() {
-  static const com::InterfaceDecl declaration{IqzMeasureEyeOpening::Iid(), u"IqzMeasureEyeOpening",
-                                              TavMeasureBaseMembers()};
-  return declaration;
-}
-
 const IID& EyeOpeningEventsIid() { return kMeasureEyeOpeningEventsIid; }
 
 namespace {
@@ -35,6 +29,7 @@ const com::InterfaceDecl& EyeOpeningEventsDeclaration() {
 CqzMeasureEyeOpening::CqzMeasureEyeOpening() : model_(std::make_unique<CqzEYEControlModel>()) {
   model_->SetEventProxy(&GetEventProxy());
   *model_->GetControlSlot() = static_cast<IPersistStorage*>(this);
+  model_->SetControl(this);
   model_->Initalize();
 }
 
@@ -42,6 +37,7 @@ CqzMeasureEyeOpening::~CqzMeasureEyeOpening() {
   RunWorker().StopThread(true);
   model_->Finalize();
   *model_->GetControlSlot() = nullptr;
+  model_->SetControl(nullptr);
 }
 
 void CqzMeasureEyeOpening::FinalRelease() { CqzTavMeasurementBaseImpl::FinalRelease(); }

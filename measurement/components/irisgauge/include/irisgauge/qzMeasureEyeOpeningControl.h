@@ -42,6 +42,10 @@ class CqzMeasureEyeOpening
   void FireViewChange() {}
   void SendOnDataChange(DWORD) {}
   const com::CoClassDecl& ClassDeclaration() const;
+  // The settings the setup persists by DISPID beyond the interface's: the export's locale and
+  // data type and the silent mode; any other through the dual interface.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
 
   CqzEYEControlModel& GetEyeModel() { return *model_; }
   // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
