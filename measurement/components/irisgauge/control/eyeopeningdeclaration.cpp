@@ -5,24 +5,15 @@
 
 #include "com/typetable.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
+#include "qzframework/qzDispatchProperties.h"
 
 namespace {
 
 using I = IqzMeasureEyeOpening;
 using com::Declare;
+using qzdispatch::FlagProperty;
+using qzdispatch::Property;
 namespace id = eyedispid;
-
-template <auto Get, auto Put>
-void Property(std::vector<com::MemberDecl>& members, DISPID dispid, const std::u16string& name) {
-  members.push_back(Declare<Get>(dispid, name, INVOKE_PROPERTYGET));
-  members.push_back(Declare<Put>(dispid, name, INVOKE_PROPERTYPUT, {u"value"}));
-}
-
-template <auto Get, auto Put>
-void FlagProperty(std::vector<com::MemberDecl>& members, DISPID dispid, const std::u16string& name) {
-  members.push_back(com::Flags(Declare<Get>(dispid, name, INVOKE_PROPERTYGET), {}, true));
-  members.push_back(com::Flags(Declare<Put>(dispid, name, INVOKE_PROPERTYPUT, {u"value"}), {0}, false));
-}
 
 std::vector<com::MemberDecl> EyeOpeningMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();

@@ -67,25 +67,7 @@ class EyeRunTest : public ::testing::Test {
     const HRESULT created = eye_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
     for (BSTR text : texts) SysFreeString(text);
     ASSERT_EQ(created, S_OK) << LastError();
-    SHORT ports = 0;
-    ASSERT_EQ(eye_->GetAnalyzerPortCount(&ports), S_OK);
-    for (SHORT index = 0; index < ports; ++index) {
-      SHORT id = 0;
-      ASSERT_EQ(eye_->GetPortId(index, &id), S_OK);
-      BSTR name = nullptr;
-      ASSERT_EQ(eye_->GetAnalyzerPortName(id, &name), S_OK);
-      if (com::Utf8FromBstr(name) == "EYERX") port_ = id;
-      SysFreeString(name);
-      SHORT terminals = 0;
-      ASSERT_EQ(eye_->GetAnalyzerTermCount(id, &terminals), S_OK);
-      for (SHORT t = 0; t < terminals; ++t) {
-        SHORT terminal = 0;
-        ASSERT_EQ(eye_->GetTerminalId(t, id, &terminal), S_OK);
-        EXPECT_EQ(eye_->SetTermInvolved(id, terminal, VARIANT_FALSE), S_OK);
-      }
-    }
-    ASSERT_GT(port_, 0);
-    ASSERT_EQ(eye_->SetTermInvolved(port_, 1, VARIANT_TRUE), S_OK);
+    InvolveFirstEyeTerminalOnly(eye_.Get(), port_);
   }
 
   Figures Measured(IqzMeasureEyeOpening* eye) {
@@ -135,7 +117,8 @@ class EyeRunTest : public ::testing::Test {
   }
 
   const std::string library_ = VyrBuildTreePath("lib/libirisgauge_server.so");
-  const std::string folder_ = (std::filesystem::temp_directory_path() / ("eyerun-" + std::to_string(getpid()))).string();
+  const std::string folder_ =
+      (std::filesystem::temp_directory_path() / ("eyerun-" + std::to_string(getpid()))).string();
   DemoEyeSession demo_;
   com::ComPtr<IqzMeasureEyeOpening> eye_;
   SHORT port_ = 0;
