@@ -213,25 +213,6 @@ HRESULT CqzMeasureEyeOpening::put_DisplayPoints(VARIANT_BOOL display) {
   return SetFlagSubject(eyedispid::kDisplayPoints, model_->GetAttributes().GetDisplayPoints(), display);
 }
 
-HRESULT CqzMeasureEyeOpening::get_MeasurementType(MeasTypeEnums* type) {
-  if (type == nullptr) return E_POINTER;
-  LONG read = 0;
-  const HRESULT result = get_MeasurementType(&read);
-  *type = MeasTypeEnums(read);
-  return result;
-}
-HRESULT CqzMeasureEyeOpening::put_MeasurementType(MeasTypeEnums type) { return put_MeasurementType(LONG(type)); }
-HRESULT CqzMeasureEyeOpening::get_DisplayThresholdUnits(ThresholdUnitEnums* units) {
-  if (units == nullptr) return E_POINTER;
-  LONG read = 0;
-  const HRESULT result = get_DisplayThresholdUnits(&read);
-  *units = ThresholdUnitEnums(read);
-  return result;
-}
-HRESULT CqzMeasureEyeOpening::put_DisplayThresholdUnits(ThresholdUnitEnums units) {
-  return put_DisplayThresholdUnits(LONG(units));
-}
-
 HRESULT CqzMeasureEyeOpening::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
                                                   BSTR delaySystem, double delay, MeasTypeEnums type) {
   const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);

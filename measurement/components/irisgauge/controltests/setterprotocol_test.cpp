@@ -155,6 +155,17 @@ TEST_F(EyeSetterTest, TheVoltagePropertiesShareTheThresholdLimitsAndTimeLimitsKe
   EXPECT_EQ(eye_->get_BERThreshold(nullptr), E_POINTER);
 }
 
+TEST_F(EyeSetterTest, TheMeasurementTypeAndUnitsAreTheCustomCompanionsOwn) {
+  com::ComPtr<ITavMeasureBaseCustom> custom;
+  ASSERT_EQ(eye_->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
+  LONG viaEye = -1;
+  LONG viaCustom = -2;
+  EXPECT_EQ(eye_->get_DisplayThresholdUnits(&viaEye), custom->get_DisplayThresholdUnits(&viaCustom));
+  EXPECT_EQ(viaEye, viaCustom);
+  EXPECT_EQ(eye_->get_MeasurementType(&viaEye), custom->get_MeasurementType(&viaCustom));
+  EXPECT_EQ(viaEye, viaCustom);
+}
+
 TEST_F(EyeSetterTest, QueriesRefuseAnUnknownTermAndAnUnknownPort) {
   VARIANT_BOOL valid = VARIANT_TRUE;
   VARIANT_BOOL pass = VARIANT_TRUE;

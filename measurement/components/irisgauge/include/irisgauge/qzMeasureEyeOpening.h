@@ -126,10 +126,12 @@ struct IqzMeasureEyeOpening : ITavMeasureBase {
   virtual HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) = 0;
   virtual HRESULT ShowExportFormatOptions() = 0;
   virtual HRESULT ShowExportOptions() = 0;
-  virtual HRESULT get_MeasurementType(MeasTypeEnums* type) = 0;
-  virtual HRESULT put_MeasurementType(MeasTypeEnums type) = 0;
-  virtual HRESULT get_DisplayThresholdUnits(ThresholdUnitEnums* units) = 0;
-  virtual HRESULT put_DisplayThresholdUnits(ThresholdUnitEnums units) = 0;
+  // MeasTypeEnums and ThresholdUnitEnums as 32-bit values: the same members as the custom
+  // companion's, which one implementation answers for both.
+  virtual HRESULT get_MeasurementType(LONG* type) = 0;
+  virtual HRESULT put_MeasurementType(LONG type) = 0;
+  virtual HRESULT get_DisplayThresholdUnits(LONG* units) = 0;
+  virtual HRESULT put_DisplayThresholdUnits(LONG units) = 0;
   virtual HRESULT get_UseSampleThreshold(VARIANT_BOOL* use) = 0;
   virtual HRESULT put_UseSampleThreshold(VARIANT_BOOL use) = 0;
   virtual HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) = 0;

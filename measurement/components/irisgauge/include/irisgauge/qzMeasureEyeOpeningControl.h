@@ -125,10 +125,6 @@ class CqzMeasureEyeOpening
   // The export dialogs need the control's window: E_NOTIMPL without one.
   HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
   HRESULT ShowExportOptions() override { return E_NOTIMPL; }
-  HRESULT get_MeasurementType(MeasTypeEnums* type) override;
-  HRESULT put_MeasurementType(MeasTypeEnums type) override;
-  HRESULT get_DisplayThresholdUnits(ThresholdUnitEnums* units) override;
-  HRESULT put_DisplayThresholdUnits(ThresholdUnitEnums units) override;
   HRESULT get_UseSampleThreshold(VARIANT_BOOL* use) override;
   HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
   HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;
@@ -149,10 +145,6 @@ class CqzMeasureEyeOpening
                               double delay, MeasTypeEnums type) override;
   HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
   HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
-  using CqzTavMeasurementBaseImpl::get_DisplayThresholdUnits;
-  using CqzTavMeasurementBaseImpl::get_MeasurementType;
-  using CqzTavMeasurementBaseImpl::put_DisplayThresholdUnits;
-  using CqzTavMeasurementBaseImpl::put_MeasurementType;
 
  private:
   enum class Kind { kPlain, kSetup };
