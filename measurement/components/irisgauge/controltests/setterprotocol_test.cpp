@@ -166,6 +166,28 @@ TEST_F(EyeSetterTest, TheMeasurementTypeAndUnitsAreTheCustomCompanionsOwn) {
   EXPECT_EQ(viaEye, viaCustom);
 }
 
+TEST_F(EyeSetterTest, AnEnumeratedPropertyCrossesDispatchAsItsNumber) {
+  com::ComPtr<IDispatch> dispatch;
+  ASSERT_EQ(eye_->QueryInterface(IDispatch::Iid(), dispatch.ReceiveVoid()), S_OK);
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_I4;
+  value.lVal = EqualBERatThreshold;
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS put{&value, &named, 1, 1};
+  ASSERT_EQ(dispatch->Invoke(eyedispid::kViewType, IID_NULL, 0, DISPATCH_PROPERTYPUT, &put, nullptr, nullptr,
+                             nullptr),
+            S_OK);
+  EXPECT_EQ(log_, (Log{"request 25", "changed 25"}));
+  VARIANT read;
+  VariantInit(&read);
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  ASSERT_EQ(dispatch->Invoke(eyedispid::kViewType, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr),
+            S_OK);
+  EXPECT_EQ(read.vt, VT_I4);
+  EXPECT_EQ(read.lVal, EqualBERatThreshold);
+}
+
 TEST_F(EyeSetterTest, QueriesRefuseAnUnknownTermAndAnUnknownPort) {
   VARIANT_BOOL valid = VARIANT_TRUE;
   VARIANT_BOOL pass = VARIANT_TRUE;
