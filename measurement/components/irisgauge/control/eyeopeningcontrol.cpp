@@ -40,8 +40,6 @@ CqzMeasureEyeOpening::~CqzMeasureEyeOpening() {
   model_->SetControl(nullptr);
 }
 
-void CqzMeasureEyeOpening::FinalRelease() { CqzTavMeasurementBaseImpl::FinalRelease(); }
-
 void CqzMeasureEyeOpening::SetModelFlag(bool lock) { model_->CqzEYEMeasModel::LockUpdates(lock); }
 
 HRESULT CqzMeasureEyeOpening::ReportLastError() { return QzReportLastError(static_cast<IqzMeasRunModel&>(*model_)); }

@@ -152,6 +152,10 @@ TEST_F(EyeSetterTest, TheVoltagePropertiesShareTheThresholdLimitsAndTimeLimitsKe
   EXPECT_EQ(eye_->GetMinSampleDelay(&value, &timing), S_OK);
   EXPECT_DOUBLE_EQ(value, 1e-9);
   EXPECT_EQ(timing, Seconds);
+  EXPECT_EQ(eye_->SetMinTimeEyeOpening(0.5, UnitInterval), S_OK);
+  EXPECT_EQ(eye_->GetMinTimeEyeOpening(&value, &timing), S_OK);
+  EXPECT_DOUBLE_EQ(value, 0.5);
+  EXPECT_EQ(timing, UnitInterval);
   EXPECT_EQ(eye_->get_BERThreshold(nullptr), E_POINTER);
 }
 

@@ -30,7 +30,6 @@ class CqzMeasureEyeOpening
 
   CqzMeasureEyeOpening();
   ~CqzMeasureEyeOpening() override;
-  void FinalRelease();
 
   // What the control template asks of the control.
   IqzMeasRunModel& ControlModel() { return *model_; }
@@ -175,5 +174,4 @@ class CqzMeasureEyeOpening
                          std::int32_t last, const char* name);
 
   std::unique_ptr<CqzEYEControlModel> model_;
-  std::string className_ = "CqzMeasureEyeOpening";
 };
