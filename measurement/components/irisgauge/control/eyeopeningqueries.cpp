@@ -8,67 +8,61 @@ VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 }  // namespace
 
-HRESULT CqzMeasureEyeOpening::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                                     double* value) {
-  if (valid == nullptr || value == nullptr) return E_POINTER;
+HRESULT CqzMeasureEyeOpening::Query(AnalysisFieldEnums term, const void* out,
+                                    const std::function<HRESULT(bool& valid, bool& pass)>& ask, VARIANT_BOOL* valid,
+                                    VARIANT_BOOL* pass) {
+  if (out == nullptr || (valid == nullptr && pass == nullptr)) return E_POINTER;
   return Guarded([&] {
     CheckRange(term, AllAnalysis, "AnalysisTerm");
     bool isValid = false;
-    const HRESULT result = model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value);
-    *valid = Flag(isValid);
+    bool isPass = false;
+    const HRESULT result = ask(isValid, isPass);
+    if (valid != nullptr) *valid = Flag(isValid);
+    if (pass != nullptr) *pass = Flag(isPass);
     return result;
   });
+}
+
+HRESULT CqzMeasureEyeOpening::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                                     double* value) {
+  return Query(
+      term, value,
+      [&](bool& isValid, bool&) { return model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value); },
+      valid, nullptr);
 }
 
 HRESULT CqzMeasureEyeOpening::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
                                                      VARIANT_BOOL* valid, double* value) {
-  if (valid == nullptr || value == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckRange(term, AllAnalysis, "AnalysisTerm");
-    bool isValid = false;
-    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
+  return Query(
+      term, value,
+      [&](bool& isValid, bool&) {
+        return model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
+      },
+      valid, nullptr);
 }
 
 HRESULT CqzMeasureEyeOpening::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
                                                VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckRange(term, AllAnalysis, "AnalysisTerm");
-    bool isValid = false;
-    bool isPass = false;
-    const HRESULT result = model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass);
-    *valid = Flag(isValid);
-    *pass = Flag(isPass);
-    return result;
-  });
+  return Query(
+      term, valid,
+      [&](bool& isValid, bool& isPass) { return model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass); },
+      valid, pass);
 }
 
 HRESULT CqzMeasureEyeOpening::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
                                                VARIANT_BOOL* valid, VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckRange(term, AllAnalysis, "AnalysisTerm");
-    bool isValid = false;
-    bool isPass = false;
-    const HRESULT result = model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
-    *valid = Flag(isValid);
-    *pass = Flag(isPass);
-    return result;
-  });
+  return Query(
+      term, valid,
+      [&](bool& isValid, bool& isPass) {
+        return model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
+      },
+      valid, pass);
 }
 
 HRESULT CqzMeasureEyeOpening::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
-  if (pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckRange(term, AllAnalysis, "AnalysisTerm");
-    bool isPass = false;
-    const HRESULT result = model_->GetDataMgr().GetMeasPassValue(term, isPass);
-    *pass = Flag(isPass);
-    return result;
-  });
+  return Query(
+      term, pass, [&](bool&, bool& isPass) { return model_->GetDataMgr().GetMeasPassValue(term, isPass); }, nullptr,
+      pass);
 }
 
 HRESULT CqzMeasureEyeOpening::GetEYEDataPoint(SHORT portId, SHORT termId, LONG index, double* delay,

@@ -156,6 +156,10 @@ class CqzMeasureEyeOpening
   HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store);
   // E_INVALIDARG with the model's last error unless the value lies in [0, last].
   void CheckRange(std::int32_t value, std::int32_t last, const char* name);
+  // A result query: the term checked, then the data manager asked; E_POINTER for a null
+  // out-pointer (valid and pass may each be null where the query has none).
+  HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
+                VARIANT_BOOL* valid, VARIANT_BOOL* pass);
   // A getter: E_POINTER for a null out-pointer.
   HRESULT Read(const void* out, const std::function<void()>& read);
   HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read);
