@@ -1,5 +1,6 @@
 // eyeopeningdeclaration.cpp - the eye-opening interface as it answers IDispatch: the base
-// interface's members, then the eye's single-valued properties under their DISPIDs
+// interface's members, then the eye's single-valued properties of numbers and flags under their
+// DISPIDs (the enumerated ones answer by DISPID through the control's property access)
 #include <string>
 #include <vector>
 
@@ -40,14 +41,9 @@ std::vector<com::MemberDecl> EyeOpeningMembers() {
                                                                     u"UseSampleVoltage");
   Property<&I::get_MinSampleVoltage, &I::put_MinSampleVoltage>(members, id::kMinSampleVoltage, u"MinSampleVoltage");
   Property<&I::get_MaxSampleVoltage, &I::put_MaxSampleVoltage>(members, id::kMaxSampleVoltage, u"MaxSampleVoltage");
-  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
-  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
-  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
-  Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
   FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
   FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
-  Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");
   FlagProperty<&I::get_UseSampleThreshold, &I::put_UseSampleThreshold>(members, id::kUseSampleThreshold,
                                                                         u"UseSampleThreshold");
   FlagProperty<&I::get_UseMinThresholdEyeOpening, &I::put_UseMinThresholdEyeOpening>(

@@ -1,5 +1,6 @@
-// eyeopeningsettings.cpp - the settings the eye setup persists by DISPID that the control keeps
-// outside its dual interface: the export's locale and data type, and the silent mode
+// eyeopeningsettings.cpp - the settings the eye setup persists by DISPID that do not answer
+// through the dual interface's dispatch table: the export's locale and data type, the silent
+// mode, and the enumerated properties as 32-bit numbers
 #include "com/bstr.h"
 #include "com/variant.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
@@ -27,6 +28,16 @@ HRESULT CqzMeasureEyeOpening::GetProperty(std::int32_t dispid, VARIANT* value) {
       value->vt = VT_BOOL;
       value->boolVal = model_->GetSilentMode() ? VARIANT_TRUE : VARIANT_FALSE;
       return S_OK;
+    case eyedispid::kAnalyzeErrors:
+      return GetNumber(value, &CqzMeasureEyeOpening::get_AnalyzeErrors);
+    case eyedispid::kCalcMeasParams:
+      return GetNumber(value, &CqzMeasureEyeOpening::get_CalcMeasParams);
+    case eyedispid::kViewType:
+      return GetNumber(value, &CqzMeasureEyeOpening::get_ViewType);
+    case eyedispid::kSamplingDelay:
+      return GetNumber(value, &CqzMeasureEyeOpening::get_SamplingDelay);
+    case eyedispid::kTimingUnits:
+      return GetNumber(value, &CqzMeasureEyeOpening::get_TimingUnits);
     default:
       return CqzTavMeasurementBaseImpl::GetProperty(dispid, value);
   }
@@ -44,6 +55,16 @@ HRESULT CqzMeasureEyeOpening::PutProperty(std::int32_t dispid, const VARIANT& va
       if (value.vt != VT_BOOL) return DISP_E_TYPEMISMATCH;
       model_->SetSilentMode(value.boolVal != VARIANT_FALSE);
       return S_OK;
+    case eyedispid::kAnalyzeErrors:
+      return PutNumber(value, &CqzMeasureEyeOpening::put_AnalyzeErrors);
+    case eyedispid::kCalcMeasParams:
+      return PutNumber(value, &CqzMeasureEyeOpening::put_CalcMeasParams);
+    case eyedispid::kViewType:
+      return PutNumber(value, &CqzMeasureEyeOpening::put_ViewType);
+    case eyedispid::kSamplingDelay:
+      return PutNumber(value, &CqzMeasureEyeOpening::put_SamplingDelay);
+    case eyedispid::kTimingUnits:
+      return PutNumber(value, &CqzMeasureEyeOpening::put_TimingUnits);
     default:
       return CqzTavMeasurementBaseImpl::PutProperty(dispid, value);
   }

@@ -170,24 +170,19 @@ TEST_F(EyeSetterTest, TheMeasurementTypeAndUnitsAreTheCustomCompanionsOwn) {
   EXPECT_EQ(viaEye, viaCustom);
 }
 
-TEST_F(EyeSetterTest, AnEnumeratedPropertyCrossesDispatchAsItsNumber) {
-  com::ComPtr<IDispatch> dispatch;
-  ASSERT_EQ(eye_->QueryInterface(IDispatch::Iid(), dispatch.ReceiveVoid()), S_OK);
+TEST_F(EyeSetterTest, AnEnumeratedPropertyAnswersByDispidAsItsNumber) {
+  IqzPropertyAccess& access = *control_;
   VARIANT value;
   VariantInit(&value);
   value.vt = VT_I4;
   value.lVal = EqualBERatThreshold;
-  DISPID named = DISPID_PROPERTYPUT;
-  DISPPARAMS put{&value, &named, 1, 1};
-  ASSERT_EQ(dispatch->Invoke(eyedispid::kViewType, IID_NULL, 0, DISPATCH_PROPERTYPUT, &put, nullptr, nullptr,
-                             nullptr),
-            S_OK);
+  ASSERT_EQ(access.PutProperty(eyedispid::kViewType, value), S_OK);
   EXPECT_EQ(log_, (Log{"request 25", "changed 25"}));
+  value.lVal = 3;
+  EXPECT_EQ(access.PutProperty(eyedispid::kViewType, value), E_INVALIDARG);
   VARIANT read;
   VariantInit(&read);
-  DISPPARAMS none{nullptr, nullptr, 0, 0};
-  ASSERT_EQ(dispatch->Invoke(eyedispid::kViewType, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr),
-            S_OK);
+  ASSERT_EQ(access.GetProperty(eyedispid::kViewType, &read), S_OK);
   EXPECT_EQ(read.vt, VT_I4);
   EXPECT_EQ(read.lVal, EqualBERatThreshold);
 }
