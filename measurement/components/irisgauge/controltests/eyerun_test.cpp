@@ -170,9 +170,10 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   EXPECT_EQ(eye_->GetEYEDataPoint(port_, 1, points, &lastDelay, &threshold, &compared, &errors, &zeros, &ones,
                                   &extrapolated),
             E_FAIL);
-  // The sweep is symmetric about the eye centre: the optimum lies midway between its ends.
-  EXPECT_NEAR(measured.delay, (firstDelay + lastDelay) / 2, timeStep / 2)
-      << "first " << firstDelay << " last " << lastDelay;
+  // The sweep counts delays from the eye centre, where the device's symmetric jitter puts the
+  // optimum, and spans it evenly.
+  EXPECT_NEAR(measured.delay, 0.0, timeStep / 2);
+  EXPECT_NEAR(firstDelay, -lastDelay, timeStep / 2);
 
   std::filesystem::create_directories(folder_);
   const std::string file = folder_ + "/eye.mcp";
