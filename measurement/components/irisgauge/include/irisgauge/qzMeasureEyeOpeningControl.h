@@ -37,12 +37,13 @@ class CqzMeasureEyeOpening
   void SetModelFlag(bool lock) override;
   HRESULT ReportLastError() override;
   void SetViewValue(DISPID dispid) override;
+  // Without a window there is no view to redraw, no web page and no advise sink of data.
   HRESULT SaveWebPage(const std::string& path) override;
   void FireViewChange() {}
   void SendOnDataChange(DWORD) {}
   const com::CoClassDecl& ClassDeclaration() const;
-  // The settings the setup persists by DISPID beyond the interface's: the export's locale and
-  // data type and the silent mode; any other through the dual interface.
+  // The settings the setup persists by DISPID beyond the dispatch table's: the export's locale
+  // and data type, the silent mode and the enumerated properties; any other through the table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
 
