@@ -6,6 +6,7 @@
 
 #include "com/typetable.h"
 #include "com/typetableoutputs.h"
+#include "qzframework/qzDispatchProperties.h"
 #include "qzframework/qzTavMeasEventBaseSupport.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
@@ -14,20 +15,8 @@ namespace {
 
 using I = ITavMeasureBase;
 using com::Declare;
-
-// A read-write property: its get and its put under one DISPID.
-template <auto Get, auto Put>
-void Property(std::vector<com::MemberDecl>& members, DISPID id, const std::u16string& name) {
-  members.push_back(Declare<Get>(id, name, INVOKE_PROPERTYGET));
-  members.push_back(Declare<Put>(id, name, INVOKE_PROPERTYPUT, {u"value"}));
-}
-
-// A read-write property of type VARIANT_BOOL.
-template <auto Get, auto Put>
-void FlagProperty(std::vector<com::MemberDecl>& members, DISPID id, const std::u16string& name) {
-  members.push_back(com::Flags(Declare<Get>(id, name, INVOKE_PROPERTYGET), {}, true));
-  members.push_back(com::Flags(Declare<Put>(id, name, INVOKE_PROPERTYPUT, {u"value"}), {0}, false));
-}
+using qzdispatch::FlagProperty;
+using qzdispatch::Property;
 
 // A method answering a VARIANT_BOOL.
 template <auto Method>

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "com/bstr.h"
+#include "qzframework/qzTavMeasureBase.h"
 #include "registry/scopedregistryroot.h"
 #include "rigapi/qx38655.h"
 #include "testsupport/demoserver.h"
@@ -53,3 +55,27 @@ class DemoEyeSession {
   std::int32_t id_ = 0;
   std::unique_ptr<EyeReceiverPort> eye_;
 };
+
+// Through a control whose measurement is created on the system "DEMO": every terminal left out
+// but the first of the eye port "EYERX", whose id eyePort receives.
+inline void InvolveFirstEyeTerminalOnly(ITavMeasureBase* measure, short& eyePort) {
+  short ports = 0;
+  ASSERT_EQ(measure->GetAnalyzerPortCount(&ports), S_OK);
+  for (short index = 0; index < ports; ++index) {
+    short id = 0;
+    ASSERT_EQ(measure->GetPortId(index, &id), S_OK);
+    BSTR name = nullptr;
+    ASSERT_EQ(measure->GetAnalyzerPortName(id, &name), S_OK);
+    if (com::Utf8FromBstr(name) == "EYERX") eyePort = id;
+    SysFreeString(name);
+    short terminals = 0;
+    ASSERT_EQ(measure->GetAnalyzerTermCount(id, &terminals), S_OK);
+    for (short t = 0; t < terminals; ++t) {
+      short terminal = 0;
+      ASSERT_EQ(measure->GetTerminalId(t, id, &terminal), S_OK);
+      EXPECT_EQ(measure->SetTermInvolved(id, terminal, VARIANT_FALSE), S_OK);
+    }
+  }
+  ASSERT_GT(eyePort, 0);
+  EXPECT_EQ(measure->SetTermInvolved(eyePort, 1, VARIANT_TRUE), S_OK);
+}

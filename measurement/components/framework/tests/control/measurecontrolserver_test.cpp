@@ -61,25 +61,7 @@ class MeasureControlServerTest : public ::testing::Test {
     for (BSTR text : texts) SysFreeString(text);
     ASSERT_EQ(created, S_OK) << control_->model.fake.lastText;
     EXPECT_EQ(log_, (Log{"sink changed -1"}));
-    short ports = 0;
-    ASSERT_EQ(measure_->GetAnalyzerPortCount(&ports), S_OK);
-    for (short index = 0; index < ports; ++index) {
-      short id = 0;
-      ASSERT_EQ(measure_->GetPortId(index, &id), S_OK);
-      BSTR name = nullptr;
-      ASSERT_EQ(measure_->GetAnalyzerPortName(id, &name), S_OK);
-      if (com::Utf8FromBstr(name) == "EYERX") eyePort_ = id;
-      SysFreeString(name);
-      short terminals = 0;
-      ASSERT_EQ(measure_->GetAnalyzerTermCount(id, &terminals), S_OK);
-      for (short t = 0; t < terminals; ++t) {
-        short terminal = 0;
-        ASSERT_EQ(measure_->GetTerminalId(t, id, &terminal), S_OK);
-        EXPECT_EQ(measure_->SetTermInvolved(id, terminal, VARIANT_FALSE), S_OK);
-      }
-    }
-    ASSERT_GT(eyePort_, 0);
-    EXPECT_EQ(measure_->SetTermInvolved(eyePort_, 1, VARIANT_TRUE), S_OK);
+    InvolveFirstEyeTerminalOnly(measure_.Get(), eyePort_);
     log_.clear();
   }
 

@@ -83,7 +83,9 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
   double GetMeasPeriod() { return GetAttributes().GetUnitInterval(); }
   int GetThresholdUnit() { return GetAttributes().GetThresholdUnits().Value(); }
   void SetThresholdLimits(double value, ThresholdUnitEnums unit);
-  IqzPropertyAccess* GetControl() { return nullptr; }
+  // The control's properties by DISPID, which the setup persists (not owned; null without one).
+  IqzPropertyAccess* GetControl() { return propertyAccess_; }
+  void SetControl(IqzPropertyAccess* control) { propertyAccess_ = control; }
   IStream* GetServerStream() { return nullptr; }
   IStream* GetPortStream() { return nullptr; }
   bool HasControlWindow() const { return false; }
@@ -105,6 +107,7 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
   HRESULT LoadParts(IStream* stream, std::int32_t version);
 
   IUnknown* control_ = nullptr;
+  IqzPropertyAccess* propertyAccess_ = nullptr;
   NqzTools::CqzObserverImpl<CqzEYEMeasModel> runObserver_;
   // Built in this order, destroyed in reverse: the copied data first, the data manager last.
   Parts parts_;

@@ -1,0 +1,196 @@
+// qzMeasureEyeOpeningControl.h - the eye-opening control without a window: the control template
+// over the eye's dual interface, its own settings, limits and queries on the eye model, and the
+// model's state as the control's storage
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "atllite/ccomobject.h"
+#include "com/persiststorage.h"
+#include "irisgauge/qzEYEControlModel.h"
+#include "irisgauge/qzMeasureEyeOpening.h"
+#include "qzframework/qzTavMeasurementBaseImpl.h"
+
+const com::InterfaceDecl& EyeOpeningDeclaration();
+const IID& EyeOpeningEventsIid();
+
+class CqzMeasureEyeOpening
+    : public CqzTavMeasurementBaseImpl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                       &EyeOpeningEventsIid>,
+      public CComCoClass<CqzMeasureEyeOpening, &kMeasureEyeOpeningClsid>,
+      public IPersistStorage {
+ public:
+  using ComMap = ComInterfaceMap<ComMapEntry<IqzMeasureEyeOpening>, ComMapEntry<IDispatch, IqzMeasureEyeOpening>,
+                                 ComMapEntry<ITavMeasureBase, IqzMeasureEyeOpening>, ComMapEntry<ITavMeasureBaseCustom>,
+                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
+                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
+                                 ComMapEntry<IPersist, IPersistStorage>>;
+
+  CqzMeasureEyeOpening();
+  ~CqzMeasureEyeOpening() override;
+
+  // What the control template asks of the control.
+  IqzMeasRunModel& ControlModel() { return *model_; }
+  CqzExportMgr* ControlExportMgr() { return &model_->GetExportMgr(); }
+  void SetModelFlag(bool lock) override;
+  HRESULT ReportLastError() override;
+  void SetViewValue(DISPID dispid) override;
+  // Without a window there is no view to redraw, no web page and no advise sink of data.
+  HRESULT SaveWebPage(const std::string& path) override;
+  void FireViewChange() {}
+  void SendOnDataChange(DWORD) {}
+  const com::CoClassDecl& ClassDeclaration() const;
+  // The settings the setup persists by DISPID beyond the dispatch table's: the export's locale
+  // and data type, the silent mode and the enumerated properties; any other through the table.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+
+  CqzEYEControlModel& GetEyeModel() { return *model_; }
+  // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
+  void FreezeEvents(bool freeze) { model_->FreezeEvents(freeze); }
+
+  // IPersistStorage: the model's state, after its version, in the stream "Contents".
+  HRESULT GetClassID(CLSID* clsid) override;
+  HRESULT IsDirty() override { return GetRequiresSave() ? S_OK : S_FALSE; }
+  HRESULT InitNew(IStorage*) override { return S_OK; }
+  HRESULT Load(IStorage* storage) override;
+  HRESULT Save(IStorage* storage, BOOL sameAsLoad) override;
+  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
+  HRESULT HandsOffStorage() override { return S_OK; }
+
+  // IqzMeasureEyeOpening.
+  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
+  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
+  HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
+  HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
+  HRESULT get_VoltageResolution(double* value) override;
+  HRESULT put_VoltageResolution(double value) override;
+  HRESULT get_SampleLowLevelVoltage(double* value) override;
+  HRESULT put_SampleLowLevelVoltage(double value) override;
+  HRESULT get_SampleHighLevelVoltage(double* value) override;
+  HRESULT put_SampleHighLevelVoltage(double value) override;
+  HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override;
+  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
+  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
+  HRESULT get_UseEyeOpeningPassFail(VARIANT_BOOL* use) override;
+  HRESULT put_UseEyeOpeningPassFail(VARIANT_BOOL use) override;
+  HRESULT get_UseMinTimeEyeOpening(VARIANT_BOOL* use) override;
+  HRESULT put_UseMinTimeEyeOpening(VARIANT_BOOL use) override;
+  HRESULT SetMinTimeEyeOpening(double value, TimingUnitEnums units) override;
+  HRESULT GetMinTimeEyeOpening(double* value, TimingUnitEnums* units) override;
+  HRESULT get_UseMinVoltsEyeOpening(VARIANT_BOOL* use) override;
+  HRESULT put_UseMinVoltsEyeOpening(VARIANT_BOOL use) override;
+  HRESULT get_MinVoltsEyeOpening(double* value) override;
+  HRESULT put_MinVoltsEyeOpening(double value) override;
+  HRESULT SetMinSampleDelay(double value, TimingUnitEnums units) override;
+  HRESULT GetMinSampleDelay(double* value, TimingUnitEnums* units) override;
+  HRESULT SetMaxSampleDelay(double value, TimingUnitEnums units) override;
+  HRESULT GetMaxSampleDelay(double* value, TimingUnitEnums* units) override;
+  HRESULT get_UseSampleVoltage(VARIANT_BOOL* use) override;
+  HRESULT put_UseSampleVoltage(VARIANT_BOOL use) override;
+  HRESULT get_MinSampleVoltage(double* value) override;
+  HRESULT put_MinSampleVoltage(double value) override;
+  HRESULT get_MaxSampleVoltage(double* value) override;
+  HRESULT put_MaxSampleVoltage(double value) override;
+  HRESULT put_UseSampleDelay(VARIANT_BOOL use) override;
+  HRESULT get_UseSampleDelay(VARIANT_BOOL* use) override;
+  HRESULT get_AnalyzeErrors(AnalyzeEnums* value) override;
+  HRESULT put_AnalyzeErrors(AnalyzeEnums value) override;
+  HRESULT get_CalcMeasParams(CalcMeasEnums* value) override;
+  HRESULT put_CalcMeasParams(CalcMeasEnums value) override;
+  HRESULT get_ViewType(ViewTypeEnums* value) override;
+  HRESULT put_ViewType(ViewTypeEnums value) override;
+  HRESULT get_BERThreshold(double* value) override;
+  HRESULT put_BERThreshold(double value) override;
+  HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
+  HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
+  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
+  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
+  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
+  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
+  HRESULT get_TimingUnits(TimingUnitEnums* units) override;
+  HRESULT put_TimingUnits(TimingUnitEnums units) override;
+  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
+  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                 double* value) override;
+  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
+  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                           VARIANT_BOOL* pass) override;
+  HRESULT GetEYEDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* threshold,
+                          double* comparedBits, double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
+                          VARIANT_BOOL* extrapolated) override;
+  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
+  // The export dialogs need the control's window: E_NOTIMPL without one.
+  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
+  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  HRESULT get_UseSampleThreshold(VARIANT_BOOL* use) override;
+  HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
+  HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;
+  HRESULT put_UseMinThresholdEyeOpening(VARIANT_BOOL use) override;
+  HRESULT SetThresholdResolution(double value, ThresholdUnitEnums units) override;
+  HRESULT GetThresholdResolution(double* value, ThresholdUnitEnums* units) override;
+  HRESULT SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) override;
+  HRESULT GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) override;
+  HRESULT SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) override;
+  HRESULT GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) override;
+  HRESULT SetMinSampleThreshold(double value, ThresholdUnitEnums units) override;
+  HRESULT GetMinSampleThreshold(double* value, ThresholdUnitEnums* units) override;
+  HRESULT SetMaxSampleThreshold(double value, ThresholdUnitEnums units) override;
+  HRESULT GetMaxSampleThreshold(double* value, ThresholdUnitEnums* units) override;
+  HRESULT SetMinThresholdEyeOpening(double value, ThresholdUnitEnums units) override;
+  HRESULT GetMinThresholdEyeOpening(double* value, ThresholdUnitEnums* units) override;
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) override;
+  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
+  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
+
+ private:
+  enum class Kind { kPlain, kSetup };
+  using Limits = CqzEYEDataPassFailAnalysis;
+
+  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
+  // is reported as error information.
+  HRESULT Guarded(const std::function<HRESULT()>& body);
+  // The setter's request, store and notices; S_FALSE when the container refuses the edit.
+  HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store);
+  // E_INVALIDARG with the model's last error unless the value lies in [0, last].
+  void CheckRange(std::int32_t value, std::int32_t last, const char* name);
+  // A result query: the term checked, then the data manager asked; E_POINTER for a null
+  // out-pointer (valid and pass may each be null where the query has none).
+  HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
+                VARIANT_BOOL* valid, VARIANT_BOOL* pass);
+  // A getter: E_POINTER for a null out-pointer.
+  HRESULT Read(const void* out, const std::function<void()>& read);
+  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read);
+  HRESULT SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value);
+  HRESULT GetLimitFlag(bool Limits::*flag, VARIANT_BOOL* value);
+  HRESULT SetTimeLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, TimingUnitEnums units);
+  HRESULT GetTimeLimit(CqzValueFormat Limits::*limit, double* value, TimingUnitEnums* units);
+  HRESULT SetThresholdLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, ThresholdUnitEnums units);
+  HRESULT GetThresholdLimit(CqzValueFormat Limits::*limit, double* value, ThresholdUnitEnums* units);
+  HRESULT SetSetupThreshold(DISPID dispid, void (CqzEYEMeasSetupCore::*set)(double, ThresholdUnitEnums),
+                            double value, ThresholdUnitEnums units);
+  HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
+                            ThresholdUnitEnums* units);
+  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value);
+  HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
+                         std::int32_t last, const char* name);
+
+  // An enumerated property as a VT_I4 variant, and back.
+  template <class Enum>
+  HRESULT GetNumber(VARIANT* value, HRESULT (CqzMeasureEyeOpening::*get)(Enum*)) {
+    Enum read{};
+    const HRESULT result = (this->*get)(&read);
+    value->vt = VT_I4;
+    value->lVal = LONG(read);
+    return result;
+  }
+  template <class Enum>
+  HRESULT PutNumber(const VARIANT& value, HRESULT (CqzMeasureEyeOpening::*put)(Enum)) {
+    return value.vt == VT_I4 ? (this->*put)(Enum(value.lVal)) : DISP_E_TYPEMISMATCH;
+  }
+
+  std::unique_ptr<CqzEYEControlModel> model_;
+};

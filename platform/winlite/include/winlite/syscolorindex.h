@@ -1,0 +1,12 @@
+// syscolorindex.h - a system colour by its Windows index, as OLE colours with the top bit name it
+#pragma once
+
+#include "winlite/colorref.h"
+
+namespace winlite {
+
+// The classic look's colour of the Windows system colour index (COLOR_WINDOW is 5); 0 (black)
+// for an index this look has no colour for.
+COLORREF GetSysColorByIndex(int index);
+
+}  // namespace winlite
