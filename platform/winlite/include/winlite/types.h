@@ -60,6 +60,8 @@ constexpr int GET_Y_LPARAM(LPARAM v) { return int(std::int16_t((v >> 16) & 0xFFF
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
+// The last message a window gets, after its children are gone.
+constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_MOVE = 0x0003;
 constexpr UINT WM_SIZE = 0x0005;
 constexpr WPARAM SIZE_RESTORED = 0;
