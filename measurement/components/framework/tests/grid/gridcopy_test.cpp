@@ -178,10 +178,20 @@ TEST_F(GridCopyTest, TheCopiedPageIsAcceptedByHtmlCheckers) {
   const auto fragment = dir / "fragment.htm", page = dir / "page.htm";
   std::ofstream(fragment, std::ios::binary) << table;
   std::ofstream(page, std::ios::binary) << doc.substr(105);
-  // tidy: 0 clean, 1 warnings only (a bare fragment has no doctype), 2 errors.
-  const int tidy = std::system(("tidy -q -e " + fragment.string() + " >/dev/null 2>&1").c_str());
+  // tidy: no errors, and no warnings beyond those of a bare fragment (no doctype, body, title).
+  const auto report = dir / "tidy.txt";
+  const int tidy = std::system(("tidy -q -e " + fragment.string() + " 2>" + report.string()).c_str());
   ASSERT_TRUE(WIFEXITED(tidy));
   EXPECT_LT(WEXITSTATUS(tidy), 2);
+  std::ifstream lines(report);
+  int reported = 0;
+  for (std::string line; std::getline(lines, line); ++reported) {
+    const bool bareFragment = line.find("<!DOCTYPE>") != std::string::npos ||
+                              line.find("implicit <body>") != std::string::npos ||
+                              line.find("'title'") != std::string::npos;
+    EXPECT_TRUE(bareFragment) << line;
+  }
+  EXPECT_GT(reported, 0) << "tidy did not run";
   EXPECT_EQ(std::system(("xmllint --html --noout " + page.string() + " 2>/dev/null").c_str()), 0);
   std::filesystem::remove_all(dir);
 }
