@@ -43,7 +43,29 @@ winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WP
   state->currentColumn = ColumnAt(*state, point.x);
   const bool left = pane == state->left;
   const int code = message == winlite::WM_RBUTTONDOWN ? kContextMenu : left ? kTextClickLeft : kTextClickRight;
-  winlite::SendMessage(tree, kNotify, winlite::WPARAM(code), 0);
+  winlite::SendMessage(tree, kNotify, winlite::WPARAM(code), winlite::MAKELPARAM(point.x, point.y));
+  return 0;
+}
+
+// A press on the splitter starts moving it with the pointer; every move notifies a column resize;
+// a move without the button ends the drag.
+winlite::LRESULT DragSplitter(winlite::HWND tree, TreeState& state, winlite::UINT message, winlite::WPARAM keys,
+                              winlite::LPARAM lParam) {
+  const int x = winlite::GET_X_LPARAM(lParam);
+  if (message == winlite::WM_LBUTTONDOWN) {
+    state.draggingSplitter = state.splitter >= 0 && x >= state.splitter && x < state.splitter + kSplitterWidth;
+    if (state.draggingSplitter) winlite::SetCapture(tree);
+    return 0;
+  }
+  if (!state.draggingSplitter) return 0;
+  if (!(keys & winlite::MK_LBUTTON)) {
+    state.draggingSplitter = false;
+    if (winlite::GetCapture() == tree) winlite::ReleaseCapture();
+    return 0;
+  }
+  state.splitter = std::max(x, 0);
+  LayOutPanes(tree, state);
+  winlite::SendMessage(tree, kNotify, kColumnResize, lParam);
   return 0;
 }
 
@@ -61,6 +83,8 @@ winlite::LRESULT DefaultProc(winlite::HWND hwnd, winlite::UINT message, winlite:
     LayOutPanes(hwnd, *state);
     return 0;
   }
+  if (state && (message == winlite::WM_LBUTTONDOWN || message == winlite::WM_MOUSEMOVE))
+    return DragSplitter(hwnd, *state, message, wParam, lParam);
   if (state && message == winlite::WM_KEYDOWN && (wParam == winlite::VK_UP || wParam == winlite::VK_DOWN)) {
     const int last = int(state->rows.size()) - 1;
     state->currentRow = std::clamp(state->currentRow + (wParam == winlite::VK_UP ? -1 : 1), std::min(0, last), last);

@@ -22,6 +22,7 @@ struct TreeState : winlite::WindowState {
   int currentRow = -1;
   int currentColumn = -1;
   int splitter = -1;
+  bool draggingSplitter = false;
   winlite::HWND left = nullptr;
   winlite::HWND right = nullptr;
   ToolTipCallback tip = nullptr;

@@ -19,7 +19,8 @@ constexpr int kHeaderHeight = 20;
 constexpr int kRowHeight = 18;
 constexpr int kSplitterWidth = 4;
 
-// The notification message the control sends itself; wParam is the code.
+// The notification message the control sends itself; wParam is the code, lParam the pointer in
+// client coordinates. Dragging the splitter (a press between the panes) notifies kColumnResize.
 constexpr winlite::UINT kNotify = winlite::WM_USER + 100;
 enum Notification {
   kColumnResize = 1,

@@ -12,50 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "qzframework/grid/IqzGridRow.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "winlite/clipboard.h"
 #include "winlite/gdi.h"
+#include "cellrow.h"
 
 namespace {
 
-// A row of fixed cells that counts its own copies.
-class CellRow : public IqzGridRow {
-public:
-  explicit CellRow(std::vector<std::string> cells, HRESULT copyResult = S_FALSE)
-      : cells_(std::move(cells)), copyResult_(copyResult) {}
-  bool IsCopyAvailable() override { return true; }
-  HRESULT Copy(bool emptyFirst) override {
-    ++copies;
-    copiedEmptyFirst = emptyFirst;
-    return copyResult_;
-  }
-  bool IsPasteAvailable() override { return false; }
-  HRESULT Paste(bool) override { return E_NOTIMPL; }
-  bool IsDeleteAvailable() override { return false; }
-  HRESULT Delete(bool) override { return E_NOTIMPL; }
-  void Expand(bool, bool) override {}
-  void Collapse(bool) override {}
-  void OnContextMenu(int, winlite::HWND) override {}
-  void OnLButtonDown(int, winlite::HWND) override {}
-  void OnLButtonUp(int, winlite::HWND) override {}
-  void PrintRow(winlite::HDC, winlite::HDC, const winlite::RECT&, const winlite::RECT&, const std::vector<int>&) override {}
-  void AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) override {
-    for (int c : columns) line += cells_[std::size_t(c)] + delimiter;
-    line += "\r\n";
-  }
-  void AppendHtml(std::string& html, const std::vector<int>& columns) override {
-    html += "<tr>";
-    for (int c : columns) html += "<td>" + cells_[std::size_t(c)] + "</td>";
-    html += "</tr>\r\n";
-  }
-  int copies = 0;
-  bool copiedEmptyFirst = true;
-
-private:
-  std::vector<std::string> cells_;
-  HRESULT copyResult_;
-};
+using NqzTools::gridtest::CellRow;
 
 // Offsets of the description header by name.
 int Offset(const std::string& doc, const std::string& name) {
