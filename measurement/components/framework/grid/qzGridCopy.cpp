@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "qzframework/grid/IqzGridRow.h"
+#include "qzframework/grid/qzGridPrint.h"
 #include "winlite/clipboard.h"
 #include "winlite/gdi.h"
 
 namespace {
 
 constexpr winlite::COLORREF kSystemColourFlag = 0x80000000u;
-constexpr winlite::COLORREF kSystemColourMask = 0xFF000000u;
 
 std::string WithoutLineBreaks(const std::string& text) {
   std::string out;
@@ -45,11 +45,7 @@ constexpr int kDescriptionLength = 105;
 namespace NqzGridCopy {
 
 std::string FormatColorAttribute(const char* name, winlite::COLORREF colour) {
-  if ((colour & kSystemColourMask) == kSystemColourFlag) {
-    const winlite::COLORREF index = colour & ~kSystemColourFlag;
-    colour = index <= winlite::COLOR_INFOBK ? winlite::ColorRef(winlite::GetSysColor(winlite::SysColor(index)))
-                                            : winlite::RGB(0, 0, 0);
-  }
+  colour = NqzGridPrint::ResolveColour(colour);
   char text[64];
   std::snprintf(text, sizeof text, "=\"#%02X%02X%02X\"", unsigned(colour & 0xFF), unsigned((colour >> 8) & 0xFF),
                 unsigned((colour >> 16) & 0xFF));

@@ -48,8 +48,11 @@ CqzGridWndBase::CqzGridWndBase() : logger_(std::make_unique<CqzLogger>("CqzGridW
   });
 }
 
-// The panes are gone (and unhooked) before the grid object goes.
-CqzGridWndBase::~CqzGridWndBase() = default;
+// Panes that outlive the grid object lose its hooks, which would otherwise point at nothing.
+CqzGridWndBase::~CqzGridWndBase() {
+  for (CqzMsgHook* hook : {static_cast<CqzMsgHook*>(&leftHandler_), static_cast<CqzMsgHook*>(&rightHandler_)})
+    if (hook->IsHooked()) hook->HookWindow(nullptr);
+}
 
 bool CqzGridWndBase::Initalize() {
   try {

@@ -11,6 +11,7 @@
 #include "cellrow.h"
 #include "com/stream.h"
 #include "qzframework/grid/qzGridWndBase.h"
+#include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
 
@@ -157,6 +158,38 @@ TEST_F(GridWndTest, TipsClipboardAndTheWindowsEnd) {
   const winlite::HWND left = grid_.GetLeftPane();
   winlite::DestroyWindow(tree_);
   EXPECT_EQ(CqzMsgHookMap::Instance().Lookup(left), nullptr);
+}
+
+TEST_F(GridWndTest, AGridObjectGoneBeforeItsWindowLeavesNoHookBehind) {
+  const winlite::HWND other = winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD, {0, 0, 100, 50}, window_, 203);
+  winlite::HWND pane = nullptr;
+  {
+    TestGrid shortLived;
+    ASSERT_TRUE(shortLived.SubclassDlgItem(203, window_));
+    pane = shortLived.GetLeftPane();
+    EXPECT_NE(CqzMsgHookMap::Instance().Lookup(pane), nullptr);
+  }
+  EXPECT_EQ(CqzMsgHookMap::Instance().Lookup(pane), nullptr);
+  Press(pane, winlite::WM_LBUTTONDOWN, 10, 2);  // the pane's own press again: no drag request
+  EXPECT_TRUE(Posted(CGridWndMsgHandler::kStartDrag).empty());
+  EXPECT_FALSE(grid_.SubclassDlgItem(299, window_));  // no such item
+  winlite::DestroyWindow(other);
+}
+
+TEST_F(GridWndTest, PrintingAtAnotherResolutionScalesTheWindowToTheBounds) {
+  Resize(400);
+  winlite::HDC printer = winlite::CreateCompatibleDC(nullptr);
+  winlite::SetDeviceResolution(printer, 600, 600);
+  // 400 pixels at 96 dpi print 2,500 device pixels wide; the bounds are 3,000 wide.
+  winlite::RECT client = grid_.GetClientRect();
+  EXPECT_TRUE(grid_.ScaleWindowForPrint(printer, client, {0, 0, 3000, 1250}));
+  EXPECT_EQ(client.right, 480);
+  EXPECT_EQ(client.bottom, 200);
+  EXPECT_EQ(grid_.GetClientRect().right, 480);
+  EXPECT_EQ(winlite::GetWindowRect(tree_).top, 100);
+  client = grid_.GetClientRect();
+  EXPECT_FALSE(grid_.ScaleWindowForPrint(printer, client, {0, 0, 3000, 1250}));
+  winlite::DeleteDC(printer);
 }
 
 // A stream holding the 32-bit values, at its start.

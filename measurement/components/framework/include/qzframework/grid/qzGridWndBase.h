@@ -51,6 +51,9 @@ public:
   // The grid's own tip for the area, row and column; empty: the row's or the title.
   virtual std::string GetToolTipText(int /*area*/, int /*row*/, int /*column*/) { return {}; }
 
+  // Resizes the window so that what it shows, printed at the reference device's resolution,
+  // fills bounds; client becomes the new client rectangle. True when the size changed.
+  bool ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& client, const winlite::RECT& bounds);
   // The column positions from now on follow the locked columns' widths: true on success.
   bool RecalcSplitterOffset();
   bool IsAutomaticSplitter() const { return automaticSplitter_; }
