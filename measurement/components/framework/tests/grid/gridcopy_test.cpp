@@ -130,8 +130,22 @@ TEST_F(GridCopyTest, AClipboardHeldElsewhereLeavesTheRowsResult) {
   EXPECT_FALSE(winlite::IsClipboardFormatAvailable(winlite::CF_TEXT));
 }
 
-// The copied page as outside HTML checkers read it: tidy finds no errors in the fragment and
-// xmllint's HTML parser none in the whole page.
+// How a clipboard reader takes the description header apart: the offsets point at the page and
+// the fragment, and the page ends with the data.
+constexpr const char* kHeaderReader = R"(import re, sys
+data = open(sys.argv[1], 'rb').read()
+head = dict(re.findall(rb'^(\w+):([0-9.]+)\r$', data[:data.index(b'<html>')], re.M))
+offsets = {k.decode(): int(v) for k, v in head.items() if k != b'Version'}
+assert head[b'Version'] == b'0.9', head
+assert data[offsets['StartHTML']:].startswith(b'<html>')
+fragment = data[offsets['StartFragment']:offsets['EndFragment']]
+assert fragment.startswith(b'<table border=1>') and fragment.endswith(b'</table>\r\n'), fragment[:40]
+assert data[offsets['EndFragment']:].startswith(b'<!--EndFragment-->')
+assert offsets['EndHTML'] == len(data), (offsets, len(data))
+)";
+
+// The copied page as outside readers take it: a header parser finds page and fragment, tidy
+// finds no errors in the fragment and xmllint's HTML parser none in the whole page.
 TEST_F(GridCopyTest, TheCopiedPageIsAcceptedByHtmlCheckers) {
   std::string table;
   NqzGridCopy::AppendHtmlTable(table, grid_);
@@ -142,6 +156,10 @@ TEST_F(GridCopyTest, TheCopiedPageIsAcceptedByHtmlCheckers) {
   const auto fragment = dir / "fragment.htm", page = dir / "page.htm";
   std::ofstream(fragment, std::ios::binary) << table;
   std::ofstream(page, std::ios::binary) << doc.substr(105);
+  const auto whole = dir / "clipboard.bin", reader = dir / "reader.py";
+  std::ofstream(whole, std::ios::binary) << doc;
+  std::ofstream(reader) << kHeaderReader;
+  EXPECT_EQ(std::system(("/usr/bin/python3 " + reader.string() + " " + whole.string()).c_str()), 0);
   // tidy: no errors, and no warnings beyond those of a bare fragment (no doctype, body, title).
   const auto report = dir / "tidy.txt";
   const int tidy = std::system(("tidy -q -e " + fragment.string() + " 2>" + report.string()).c_str());
