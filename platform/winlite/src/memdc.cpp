@@ -50,6 +50,7 @@ struct MemoryDC {
   HBITMAP bitmap = nullptr;
   HFONT font = nullptr;
   int dpiX = 96, dpiY = 96;
+  int colors = -1;  // NUMCOLORS: more than a palette holds
   int stretchMode = COLORONCOLOR;
   POINT brushOrigin;
 };
@@ -164,6 +165,11 @@ void SetDeviceResolution(HDC dc, int dpiX, int dpiY) {
   if (MemoryDC* memory = Find(dc)) memory->dpiX = dpiX, memory->dpiY = dpiY;
 }
 
+void SetDeviceColors(HDC dc, int colors) {
+  std::lock_guard guard(lock);
+  if (MemoryDC* memory = Find(dc)) memory->colors = colors;
+}
+
 int GetDeviceCaps(HDC dc, int index) {
   std::lock_guard guard(lock);
   MemoryDC* memory = Find(dc);
@@ -174,6 +180,7 @@ int GetDeviceCaps(HDC dc, int index) {
     case LOGPIXELSY: return memory->dpiY;
     case HORZRES: return dib ? dib->header.biWidth : 0;
     case VERTRES: return dib ? dib->header.biHeight : 0;
+    case NUMCOLORS: return memory->colors;
     default: return 0;
   }
 }

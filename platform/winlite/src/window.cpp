@@ -57,6 +57,7 @@ bool DestroyWindow(HWND hwnd) {
   if (!w) return false;
   SendMessage(hwnd, WM_DESTROY, 0, 0);
   for (HWND child : std::vector<HWND>(w->children)) DestroyWindow(child);
+  SendMessage(hwnd, WM_NCDESTROY, 0, 0);
   if (core::Window* p = core::Find(w->parent)) std::erase(p->children, hwnd);
   core::ThreadQueue& queue = core::OwnQueue();
   std::erase_if(queue.timers, [hwnd](const core::Timer& t) { return t.hwnd == hwnd; });

@@ -2,10 +2,12 @@
 // factor, and the positions of the zoom and readout windows
 #include <cstdint>
 
-#include "com/stream.h"
 #include "qzframework/graph/qzGLDrawGraphBase.h"
+#include "qzframework/qzStreamFields.h"
 
 using namespace NqzTools;
+using NqzPersist::Read;
+using NqzPersist::Write;
 
 namespace {
 
@@ -18,17 +20,6 @@ bool PersistedMarkers(CqzGLMarkers& markers, CqzGLLinkedMarker* out[4]) {
     out[axis * 2 + 1] = &array[1];
   }
   return true;
-}
-
-template <class T>
-HRESULT Write(IStream* stream, T value) {
-  return com::WriteAll(stream, &value, sizeof value);
-}
-
-// Reads one field; a record that ends early is the stream's failure.
-template <class T>
-HRESULT Read(IStream* stream, T& value) {
-  return com::ReadAll(stream, &value, sizeof value);
 }
 
 }  // namespace

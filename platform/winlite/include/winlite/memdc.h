@@ -38,6 +38,7 @@ constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
+constexpr int NUMCOLORS = 24;
 
 // A memory context compatible with the screen (the argument is not used): 96 dots per inch,
 // no bitmap until one is selected. GDI drawing calls on it draw nothing: its pixels come from
@@ -52,7 +53,9 @@ int ReleaseDC(HWND hwnd, HDC dc);
 bool IsMemoryDC(HDC dc);
 // The resolution a memory context reports (tests and printers: any; default 96 x 96).
 void SetDeviceResolution(HDC dc, int dpiX, int dpiY);
-// LOGPIXELSX/Y, and HORZRES/VERTRES (the selected bitmap's size); 0 for other indices.
+// The colours a memory context reports as NUMCOLORS (printers with few colours: 2; default -1).
+void SetDeviceColors(HDC dc, int colors);
+// LOGPIXELSX/Y, HORZRES/VERTRES (the selected bitmap's size) and NUMCOLORS; 0 for other indices.
 int GetDeviceCaps(HDC dc, int index);
 BOOL GetDCOrgEx(HDC dc, POINT* origin);
 

@@ -1,0 +1,32 @@
+// gridwndprint.cpp - the grid window scaled for printing at another resolution
+#include "qzframework/grid/qzGridWndBase.h"
+#include "winlite/memdc.h"
+#include "winlite/window.h"
+
+namespace {
+
+// The new extent of an axis of the client area so that it prints at the target extent.
+bool Rescale(int& low, int& high, int boundsExtent, int deviceDpi, int screenDpi) {
+  const int extent = high - low;
+  const int target = screenDpi ? int(double(deviceDpi) * extent / screenDpi) : 0;
+  if (target == 0 || boundsExtent == target) return false;
+  high = low + int(double(boundsExtent) * extent / target);
+  return true;
+}
+
+}  // namespace
+
+bool CqzGridWndBase::ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& client, const winlite::RECT& bounds) {
+  const winlite::HDC own = winlite::GetDC(m_hWnd);
+  const int screenX = winlite::GetDeviceCaps(own, winlite::LOGPIXELSX);
+  const int screenY = winlite::GetDeviceCaps(own, winlite::LOGPIXELSY);
+  winlite::ReleaseDC(m_hWnd, own);
+  const bool wider = Rescale(client.left, client.right, bounds.Width(),
+                             winlite::GetDeviceCaps(reference, winlite::LOGPIXELSX), screenX);
+  const bool taller = Rescale(client.top, client.bottom, bounds.Height(),
+                              winlite::GetDeviceCaps(reference, winlite::LOGPIXELSY), screenY);
+  if (!wider && !taller) return false;
+  const winlite::RECT box = winlite::GetWindowRect(m_hWnd);
+  winlite::MoveWindow(m_hWnd, {box.left, box.top, box.left + client.Width(), box.top + client.Height()});
+  return true;
+}

@@ -1,0 +1,107 @@
+// qzGridWndBase.h - the results grid under a measurement control's graph, on the split
+// tree-grid control: its set-up, the splitter rule, clicks, keys, context menus and tips routed
+// to the rows (IqzGridRow, the item data of each line), the clipboard and the persisted column
+// layout, and the hooks on both panes that make the grid's top edge a drag handle.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qzframework/grid/qzMsgHook.h"
+#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/qzTavMeasEditBaseImpl.h"
+#include "sfttree/sfttree.h"
+
+class CqzGridWndBase;
+class CqzLogger;
+class IqzGridRow;
+struct CqzGridOutput;
+namespace winlite {
+struct CursorTag;
+}
+
+// Hooked on a pane of the grid: a press in the grid's top 6 pixels asks the grid's parent to
+// start dragging the bar above the grid (WM_USER + 11), and the pointer shows the resize cursor
+// there; clicks into a pane of a grid that has the focus activate without further ado.
+class CGridWndMsgHandler : public CqzMsgHook {
+public:
+  static constexpr winlite::UINT kStartDrag = winlite::WM_USER + 11;
+  static constexpr int kBandHeight = 6;
+  virtual bool HookWindow(winlite::HWND window, CqzGridWndBase* grid);
+  winlite::LRESULT WindowProc(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) override;
+
+private:
+  using CqzMsgHook::HookWindow;
+  bool InTopBand(winlite::LPARAM paneClientPoint) const;
+  CqzGridWndBase* grid_ = nullptr;
+};
+
+class CqzGridWndBase : public CSftTreeSplit, public IqzMeasurePersist, public IqzTavMeasEditClipboard {
+public:
+  CqzGridWndBase();
+  ~CqzGridWndBase() override;
+
+  virtual bool Initalize();
+  virtual bool Finalize();
+  // Attaches the dialog's item (false when it is missing), sets the grid up and hooks the panes.
+  virtual bool SubclassDlgItem(int id, winlite::HWND parent);
+  virtual void PostSubClassWindow();
+  virtual bool OnContextMenuOutsideRows() { return false; }
+  // The grid's own tip for the area, row and column; empty: the row's or the title.
+  virtual std::string GetToolTipText(int /*area*/, int /*row*/, int /*column*/) { return {}; }
+
+  // Resizes the window so that what it shows, printed at the reference device's resolution,
+  // fills bounds; client becomes the new client rectangle. True when the size changed.
+  bool ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& client, const winlite::RECT& bounds);
+  // The column positions from now on follow the locked columns' widths: true on success.
+  bool RecalcSplitterOffset();
+  bool IsAutomaticSplitter() const { return automaticSplitter_; }
+  bool IsTopEdgeResize() const { return topEdgeResize_; }
+  void SetTopEdgeResize(bool on) { topEdgeResize_ = on; }
+  winlite::CursorTag* GetResizeCursor() const { return resizeCursor_; }
+  IqzGridRow* GetRow(int index) const;
+  std::vector<int>& OutputColumns() { return outputColumns_; }
+  // The titles, output columns, rows and current row the copies walk.
+  CqzGridOutput Output() const;
+  // What the control asks for a tip.
+  static void ToolTipsCallback(std::string& buffer, int area, int row, int column, void* grid);
+
+  // IqzTavMeasEditClipboard: the copy is the grid's own; the rest go to the current row.
+  bool IsCopyAvailable() override { return true; }
+  HRESULT Copy(bool emptyFirst) override;
+  bool IsPasteAvailable() override;
+  HRESULT Paste(bool emptyFirst) override;
+  bool IsDeleteAvailable() override;
+  HRESULT Delete(bool selection) override;
+
+  // IqzMeasurePersist: the column count, then three 32-bit layout values per column.
+  HRESULT PersistLoad(IStream* stream) override;
+  HRESULT PersistSave(IStream* stream) override;
+
+protected:
+  CqzLogger& Logger() { return *logger_; }
+
+private:
+  void OnSize(int cx, int cy);
+  void OnColumnResize(winlite::POINT cursor);
+  void OnContextMenu(winlite::POINT cursor);
+  void OnLButtonDownText();
+  void OnLButtonUp();
+  void ExpandCollapseRow(int row, bool withControlKey);
+  void OnKeyDown(winlite::WPARAM key, winlite::LPARAM flags);
+  // A notification of the control with the pointer in client coordinates.
+  void OnNotify(int code, winlite::POINT cursor);
+
+  std::unique_ptr<CqzLogger> logger_;
+  std::vector<int> outputColumns_;
+  std::map<int, int> columnKeys_;
+  int splitterPosition_ = -1;
+  bool automaticSplitter_ = true;
+  CGridWndMsgHandler leftHandler_;
+  CGridWndMsgHandler rightHandler_;
+  winlite::CursorTag* resizeCursor_ = nullptr;
+  bool topEdgeResize_ = true;
+  int pressedColumn_ = -1;
+  int pressedRow_ = -1;
+};

@@ -1,0 +1,133 @@
+// treecontrol.cpp - the window classes of the split tree-grid control: the control, its panes,
+// its geometry, and the presses and keys it handles itself
+#include <algorithm>
+
+#include "treestate.h"
+#include "winlite/messages.h"
+
+namespace sfttree {
+namespace {
+
+constexpr const char* kPaneClass = "SftTreePane";
+
+winlite::LRESULT TreeProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
+  if (message == winlite::WM_CREATE) {
+    auto* state = new TreeState;
+    winlite::SetWindowState(hwnd, state);
+    const winlite::RECT none{0, 0, 0, 0};
+    state->left = winlite::CreateWindow(kPaneClass, "", winlite::WS_CHILD | winlite::WS_VISIBLE, none, hwnd, 1);
+    state->right = winlite::CreateWindow(kPaneClass, "", winlite::WS_CHILD | winlite::WS_VISIBLE, none, hwnd, 2);
+    LayOutPanes(hwnd, *state);
+    return 0;
+  }
+  if (mfclite::CWnd* object = mfclite::CWnd::FromHandlePermanent(hwnd)) {
+    winlite::LRESULT result = 0;
+    if (object->OnWndMsg(message, wParam, lParam, result)) return result;
+  }
+  return DefaultProc(hwnd, message, wParam, lParam);
+}
+
+// A press in a pane makes the row and column under it current and notifies the control.
+winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
+  const bool press = message == winlite::WM_LBUTTONDOWN || message == winlite::WM_RBUTTONDOWN;
+  if (!press && message != winlite::WM_LBUTTONUP) return winlite::DefWindowProc(pane, message, wParam, lParam);
+  const winlite::HWND tree = winlite::GetParent(pane);
+  TreeState* state = StateOf(tree);
+  if (!state) return 0;
+  const winlite::RECT box = winlite::GetWindowRect(pane);
+  const winlite::POINT point{box.left + winlite::GET_X_LPARAM(lParam), box.top + winlite::GET_Y_LPARAM(lParam)};
+  if (message == winlite::WM_LBUTTONUP)
+    return winlite::SendMessage(tree, message, wParam, winlite::MAKELPARAM(point.x, point.y));
+  const int row = point.y < kHeaderHeight ? -1 : (point.y - kHeaderHeight) / kRowHeight;
+  state->currentRow = row < int(state->rows.size()) ? row : -1;
+  state->currentColumn = ColumnAt(*state, point.x);
+  const bool left = pane == state->left;
+  const int code = message == winlite::WM_RBUTTONDOWN ? kContextMenu : left ? kTextClickLeft : kTextClickRight;
+  winlite::SendMessage(tree, kNotify, winlite::WPARAM(code), winlite::MAKELPARAM(point.x, point.y));
+  return 0;
+}
+
+// A press on the splitter starts moving it with the pointer; every move notifies a column resize;
+// a move without the button ends the drag.
+winlite::LRESULT DragSplitter(winlite::HWND tree, TreeState& state, winlite::UINT message, winlite::WPARAM keys,
+                              winlite::LPARAM lParam) {
+  const int x = winlite::GET_X_LPARAM(lParam);
+  if (message == winlite::WM_LBUTTONDOWN) {
+    state.draggingSplitter = state.splitter >= 0 && x >= state.splitter && x < state.splitter + kSplitterWidth;
+    if (state.draggingSplitter) winlite::SetCapture(tree);
+    return 0;
+  }
+  if (!state.draggingSplitter) return 0;
+  if (!(keys & winlite::MK_LBUTTON)) {
+    state.draggingSplitter = false;
+    if (winlite::GetCapture() == tree) winlite::ReleaseCapture();
+    return 0;
+  }
+  state.splitter = std::max(x, 0);
+  LayOutPanes(tree, state);
+  winlite::SendMessage(tree, kNotify, kColumnResize, lParam);
+  return 0;
+}
+
+}  // namespace
+
+bool RegisterClasses() {
+  winlite::RegisterClass({kClassName, TreeProc, display::Color::Rgb(255, 255, 255)});
+  winlite::RegisterClass({kPaneClass, PaneProc, display::Color::Rgb(255, 255, 255)});
+  return true;
+}
+
+winlite::LRESULT DefaultProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
+  TreeState* state = StateOf(hwnd);
+  if (state && message == winlite::WM_SIZE) {
+    LayOutPanes(hwnd, *state);
+    return 0;
+  }
+  if (state && (message == winlite::WM_LBUTTONDOWN || message == winlite::WM_MOUSEMOVE))
+    return DragSplitter(hwnd, *state, message, wParam, lParam);
+  if (state && message == winlite::WM_KEYDOWN && (wParam == winlite::VK_UP || wParam == winlite::VK_DOWN)) {
+    const int last = int(state->rows.size()) - 1;
+    state->currentRow = std::clamp(state->currentRow + (wParam == winlite::VK_UP ? -1 : 1), std::min(0, last), last);
+    return 0;
+  }
+  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TreeState* StateOf(winlite::HWND tree) { return winlite::StateOf<TreeState>(tree); }
+
+winlite::RECT HeaderCell(const TreeState& state, int column) {
+  if (column < 0 || column >= int(state.columns.size())) return {};
+  const bool split = state.splitter >= 0;
+  const bool lockedColumn = column < state.locked;
+  int x = split && !lockedColumn ? state.splitter + kSplitterWidth : 0;
+  const int first = split && !lockedColumn ? state.locked : 0;
+  for (int k = first; k < column; ++k) x += state.columns[std::size_t(k)].width;
+  return {x, 0, x + state.columns[std::size_t(column)].width, kHeaderHeight};
+}
+
+winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row) {
+  if (row < 0 || row >= int(state.rows.size())) return {};
+  const int top = kHeaderHeight + row * kRowHeight;
+  return {0, top, winlite::GetClientRect(tree).right, top + kRowHeight};
+}
+
+int ColumnAt(const TreeState& state, int x) {
+  for (int k = 0; k < int(state.columns.size()); ++k) {
+    const winlite::RECT cell = HeaderCell(state, k);
+    if (x >= cell.left && x < cell.right) return k;
+  }
+  return -1;
+}
+
+void LayOutPanes(winlite::HWND tree, const TreeState& state) {
+  const winlite::RECT client = winlite::GetClientRect(tree);
+  if (state.splitter < 0) {
+    winlite::MoveWindow(state.left, client);
+    winlite::MoveWindow(state.right, {client.right, 0, client.right, client.bottom});
+    return;
+  }
+  winlite::MoveWindow(state.left, {0, 0, state.splitter, client.bottom});
+  winlite::MoveWindow(state.right, {state.splitter + kSplitterWidth, 0, std::max(client.right, state.splitter + kSplitterWidth), client.bottom});
+}
+
+}  // namespace sfttree

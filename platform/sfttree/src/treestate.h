@@ -1,0 +1,40 @@
+// treestate.h - the per-window state of the split tree-grid control and its geometry
+#pragma once
+#include <string>
+#include <vector>
+
+#include "sfttree/sfttree.h"
+#include "winlite/window.h"
+
+namespace sfttree {
+
+struct Row {
+  std::string text;
+  int level = 0;
+  void* data = nullptr;
+  bool expanded = false;
+};
+
+struct TreeState : winlite::WindowState {
+  std::vector<Column> columns;
+  int locked = 0;
+  std::vector<Row> rows;
+  int currentRow = -1;
+  int currentColumn = -1;
+  int splitter = -1;
+  bool draggingSplitter = false;
+  winlite::HWND left = nullptr;
+  winlite::HWND right = nullptr;
+  ToolTipCallback tip = nullptr;
+  void* tipUser = nullptr;
+};
+
+TreeState* StateOf(winlite::HWND tree);
+winlite::RECT HeaderCell(const TreeState& state, int column);
+winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row);
+// The column whose header cell spans x; -1 for none.
+int ColumnAt(const TreeState& state, int x);
+// Places the panes on both sides of the splitter.
+void LayOutPanes(winlite::HWND tree, const TreeState& state);
+
+}  // namespace sfttree

@@ -1,0 +1,115 @@
+// sfttree_test.cpp - the split tree-grid control: geometry of columns, rows, splitter and panes,
+// presses in the panes making a cell current with their notifications, keys, and tooltips
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/headless.h"
+#include "sfttree/sfttree.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace {
+
+using winlite::RECT;
+
+class SftTreeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    winlite::Startup(backend_);
+    ASSERT_TRUE(sfttree::RegisterClasses());
+    parent_ = winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_POPUP, {0, 0, 400, 200}, nullptr, 0);
+    tree_.Attach(winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD, {0, 0, 300, 110}, parent_, 202));
+    tree_.OnMessage(sfttree::kNotify, [this](winlite::WPARAM code, winlite::LPARAM) -> winlite::LRESULT {
+      notes_.push_back(int(code));
+      return 0;
+    });
+    tree_.SetColumns({{"Name", 100, 1, 2}, {"Port", 80, 3, 4}, {"Value", 50, 5, 6}, {"Unit", 40, 7, 8}});
+    tree_.SetLockedColumns(2);
+    for (int i = 0; i < 3; ++i) tree_.AddRow("row" + std::to_string(i), i, &data_[i]);
+  }
+  void TearDown() override {
+    tree_.Detach();
+    winlite::Shutdown();
+  }
+  static bool Same(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  }
+
+  display::HeadlessBackend backend_;
+  winlite::HWND parent_ = nullptr;
+  CSftTreeSplit tree_;
+  std::vector<int> notes_;
+  int data_[3] = {};
+};
+
+TEST_F(SftTreeTest, ColumnsLieInTheirPanesBesideTheSplitter) {
+  // Without a right pane the columns run on from the left.
+  EXPECT_EQ(tree_.GetSplitterPosition(), -1);
+  EXPECT_TRUE(Same(tree_.GetHeaderCellRect(2), {180, 0, 230, sfttree::kHeaderHeight}));
+  EXPECT_TRUE(Same(tree_.GetSplitterRect(), {}));
+  EXPECT_TRUE(Same(winlite::GetWindowRect(tree_.GetLeftPane()), {0, 0, 300, 110}));
+
+  tree_.SetSplitterPosition(180);
+  EXPECT_TRUE(Same(tree_.GetHeaderCellRect(1), {100, 0, 180, 20}));
+  EXPECT_TRUE(Same(tree_.GetHeaderCellRect(2), {184, 0, 234, 20}));
+  EXPECT_TRUE(Same(tree_.GetHeaderCellRect(3), {234, 0, 274, 20}));
+  EXPECT_TRUE(Same(tree_.GetHeaderCellRect(4), {}));
+  EXPECT_TRUE(Same(tree_.GetSplitterRect(), {180, 0, 184, 110}));
+  EXPECT_TRUE(Same(winlite::GetWindowRect(tree_.GetLeftPane()), {0, 0, 180, 110}));
+  EXPECT_TRUE(Same(winlite::GetWindowRect(tree_.GetRightPane()), {184, 0, 300, 110}));
+
+  EXPECT_TRUE(Same(tree_.GetRowRect(1), {0, 38, 300, 56}));
+  EXPECT_TRUE(Same(tree_.GetRowRect(3), {}));
+  const struct {
+    int y, row;
+  } rows[] = {{19, -1}, {20, 0}, {37, 0}, {38, 1}, {73, 2}, {74, -1}};
+  for (const auto& r : rows) EXPECT_EQ(tree_.GetRowFromPoint({10, r.y}), r.row) << r.y;
+
+  // Column records come back as set; locked columns stay within the count.
+  const auto columns = tree_.GetColumns();
+  ASSERT_EQ(columns.size(), 4u);
+  EXPECT_EQ(columns[3].layout3, 8);
+  tree_.SetColumns({{"Only", 10}});
+  EXPECT_EQ(tree_.GetLockedColumns(), 1);
+}
+
+TEST_F(SftTreeTest, PressesMakeTheCellCurrentAndNotifyPerPane) {
+  tree_.SetSplitterPosition(180);
+  winlite::SendMessage(tree_.GetRightPane(), winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(60, 40));  // x 244
+  EXPECT_EQ(tree_.GetCurrentRow(), 1);
+  EXPECT_EQ(tree_.GetCurrentColumn(), 3);
+  winlite::SendMessage(tree_.GetLeftPane(), winlite::WM_RBUTTONDOWN, 0, winlite::MAKELPARAM(5, 25));
+  EXPECT_EQ(tree_.GetCurrentRow(), 0);
+  EXPECT_EQ(tree_.GetCurrentColumn(), 0);
+  winlite::SendMessage(tree_.GetLeftPane(), winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(5, 100));  // below the rows
+  EXPECT_EQ(tree_.GetCurrentRow(), -1);
+  EXPECT_EQ(notes_, (std::vector<int>{sfttree::kTextClickRight, sfttree::kContextMenu, sfttree::kTextClickLeft}));
+  EXPECT_EQ(tree_.GetItemData(2), &data_[2]);
+  EXPECT_EQ(tree_.GetRowLevel(2), 2);
+  EXPECT_EQ(tree_.GetRowText(1), "row1");
+
+  // Arrow keys move the current row within the rows.
+  tree_.SetCurrent(1, 0);
+  winlite::SendMessage(tree_.m_hWnd, winlite::WM_KEYDOWN, winlite::VK_DOWN, 0);
+  winlite::SendMessage(tree_.m_hWnd, winlite::WM_KEYDOWN, winlite::VK_DOWN, 0);
+  EXPECT_EQ(tree_.GetCurrentRow(), 2);
+  tree_.SetExpanded(2, true);
+  EXPECT_TRUE(tree_.IsExpanded(2));
+  EXPECT_FALSE(tree_.IsExpanded(7));
+}
+
+TEST_F(SftTreeTest, TipsComeFromTheCallbackUnchanged) {
+  EXPECT_EQ(tree_.GetToolTipText(sfttree::kAreaCell, 0, 0), "");
+  std::string suffix = "!";
+  tree_.SetToolTipCallback(
+      [](std::string& buffer, int area, int row, int column, void* user) {
+        if (area == sfttree::kAreaCell) buffer = "100 % at " + std::to_string(row) + "," + std::to_string(column) + *static_cast<std::string*>(user);
+      },
+      &suffix);
+  EXPECT_EQ(tree_.GetToolTipText(sfttree::kAreaCell, 2, 3), "100 % at 2,3!");
+  EXPECT_EQ(tree_.GetToolTipText(sfttree::kAreaHeader, 0, 1), "");
+}
+
+}  // namespace
