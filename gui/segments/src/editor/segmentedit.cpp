@@ -7,12 +7,14 @@
 #include "oikit/ndresources.h"
 #include "segments/editor/gridmanager.h"
 #include "segments/editor/paramedit.h"
+#include "segments/editor/patternedit.h"
 
 NDPFld SegmentEdit::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 void SegmentEdit::CppRegister() {
   RegisterAs("SegmentEdit", VyrWgt::Class());
   ParamEdit::CppRegister();
+  PatternEdit::CppRegister();
 }
 
 SegmentEdit::SegmentEdit() : SegmentEdit(Class(), nullptr) {}
