@@ -54,12 +54,6 @@ PatternEdit::~PatternEdit() {
   VyrSegmentPool::UnregisterView(mDs, this, conditions);
 }
 
-Dstring PatternEdit::SegmentName(ConditionList& conditions) {
-  Dstring name;
-  if (GridManager* grid = GetManager()) grid->GetSegmentName(GetBlock(), GetPort(), name, conditions);
-  return name;
-}
-
 DataFormat PatternEdit::GetDataFormat() {
   GridManager* grid = GetManager();
   return grid ? grid->GetDataFormat(GetPort()) : DATA_FORMAT_NONE;
@@ -270,25 +264,11 @@ int PatternEdit::NfyWidthChanged(ConditionList&) {
   return 0;
 }
 
-int PatternEdit::NfySaveSegment(ConditionList& conditions) {
-  if (!mDs) return 0;
-  NDWaitCursor wait;
-  return mDs->Save(conditions);
-}
-
-int PatternEdit::NfySaveSegmentAs(const Dstring& name, ConditionList& conditions) {
-  if (!mDs) return 0;
-  NDWaitCursor wait;
-  return mDs->SaveAs(name, conditions);
-}
-
 int PatternEdit::NfyGetSegmentProperties(SegmentProperties* properties, ConditionList& conditions) {
   if (!mDs) return 0;
   NDWaitCursor wait;
   return mDs->GetProperties(properties, conditions);
 }
-
-unsigned PatternEdit::NfyIsDirty() { return mDs ? mDs->IsDirty() : 0; }
 
 int PatternEdit::GetNumDigits(long& count, ConditionList& conditions) {
   if (!mBuffer) return 0;

@@ -68,8 +68,6 @@ public:
 
   int NfyLengthChanged(ConditionList& conditions) override;
   int NfyWidthChanged(ConditionList& conditions) override;
-  int NfySaveSegment(ConditionList& conditions) override;
-  int NfySaveSegmentAs(const Dstring& name, ConditionList& conditions) override;
   unsigned IsOk() override { return mDs != nullptr; }
   int GetNumDigits(long& count, ConditionList& conditions) override;
   int GetNumVectors(long& count, ConditionList& conditions) override;
@@ -92,7 +90,6 @@ public:
   int GoToVectorTrace(long vector, long digit, ConditionList& conditions) override;
   void NoEdit(unsigned flag) override { mErrorMarking = flag; }
   int GetCoding(Dstring& coding, ConditionList& conditions) override;
-  unsigned NfyIsDirty() override;
 
   // The grid's vector offsets converted by the port's multiplex factor.
   int GetVectorOffset(long& offset, ConditionList& conditions);
@@ -143,7 +140,6 @@ protected:
   PatternEdit(NDRClas* klass, const NDResConstruct* construct);
 
 private:
-  Dstring SegmentName(ConditionList& conditions);
   // Shown digits and vectors for the widget's size in the current format, the window of
   // vectors to match, and the highest digit.
   int CountShown(long& highest, ConditionList& conditions);
