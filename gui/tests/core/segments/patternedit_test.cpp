@@ -317,4 +317,25 @@ TEST_F(PatternEditTest, SelectionCoversWholeDigitsTracesAndIsDrawnWithTheCursorI
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 
+TEST_F(PatternEditTest, AChangeMadeThroughTheDataSourceIsDrawnAfterItsNotification) {
+  MakePattern();
+  Open();
+  VyrSegmentDs* ds = edit->GetDs();
+  ASSERT_NE(nullptr, ds);
+  StateRange lowDigit(1, 2, 3, 0);
+  ASSERT_EQ(0, ds->ModifyInvert(&lowDigit, conditions)) << Messages(conditions);
+  EXPECT_EQ(SEGMENT_MOD_STATES, ds->GetLastModification());
+  auto cells = Cells();
+  EXPECT_EQ("0", (cells[{0, 0}])) << "outside the range";
+  EXPECT_EQ("e", (cells[{1, 0}]));
+  EXPECT_EQ("d", (cells[{2, 0}]));
+  EXPECT_EQ("0", (cells[{2, 1}])) << "the digit beside it untouched";
+  ASSERT_EQ(0, edit->NfySaveSegment(conditions)) << Messages(conditions);
+  delete window;  // the view's end closes the segment's editor, so that another client may open it
+  window = nullptr;
+  const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
+  EXPECT_EQ("35", other.substr(1, 2)) << "trace 0 of vectors 1 and 2 set on the server: " << other;
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
 }  // namespace
