@@ -306,6 +306,7 @@ TEST_F(PatternEditTest, SelectionCoversWholeDigitsTracesAndIsDrawnWithTheCursorI
   }
   EXPECT_NE(selectedText, plainText) << "selected cells swap the colours";
   EXPECT_EQ(std::make_pair(1L, 1L), Cursor());
+  EXPECT_GT(SaveShot(*window, "patternedit-hex.png"), 0) << "the pattern with its selection is drawn";
 
   ASSERT_EQ(0, edit->NfyResetSelection(conditions));
   EXPECT_EQ(0u, edit->HasSelection());
