@@ -9,7 +9,6 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
-#include "oikit/ndwaitcursor.h"
 #include "panelcore/fwblocker.h"
 #include "segments/editor/gridcolumns.h"
 #include "segments/editor/gridmanager.h"
@@ -43,26 +42,6 @@ ParamEdit::~ParamEdit() {
   if (!mDs) return;
   ConditionList conditions;
   VyrSegmentPool::UnregisterView(mDs, this, conditions);
-}
-
-int ParamEdit::NfySaveSegment(ConditionList& conditions) {
-  if (!mDs) return 0;
-  NDWaitCursor wait;
-  return mDs->Save(conditions);
-}
-
-int ParamEdit::NfySaveSegmentAs(const Dstring& name, ConditionList& conditions) {
-  if (!mDs) return 0;
-  NDWaitCursor wait;
-  return mDs->SaveAs(name, conditions);
-}
-
-unsigned ParamEdit::NfyIsDirty() { return mDs ? mDs->IsDirty() : 0; }
-
-Dstring ParamEdit::SegmentName(ConditionList& conditions) {
-  Dstring name;
-  if (GridManager* grid = GetManager()) grid->GetSegmentName(GetBlock(), GetPort(), name, conditions);
-  return name;
 }
 
 int ParamEdit::NfyViewRegistered(VyrDs*, ConditionList& conditions) {

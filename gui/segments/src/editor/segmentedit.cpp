@@ -5,14 +5,18 @@
 #include "basetypes/dstring.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndwaitcursor.h"
 #include "segments/editor/gridmanager.h"
 #include "segments/editor/paramedit.h"
+#include "segments/editor/patternedit.h"
+#include "segments/vyrsegmentds.h"
 
 NDPFld SegmentEdit::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
 void SegmentEdit::CppRegister() {
   RegisterAs("SegmentEdit", VyrWgt::Class());
   ParamEdit::CppRegister();
+  PatternEdit::CppRegister();
 }
 
 SegmentEdit::SegmentEdit() : SegmentEdit(Class(), nullptr) {}
@@ -34,8 +38,30 @@ int SegmentEdit::HookOn(long block, long port, ConditionList&) {
 
 int SegmentEdit::NfyWidthChanged(ConditionList&) { return 0; }
 int SegmentEdit::NfyLengthChanged(ConditionList&) { return 0; }
-int SegmentEdit::NfySaveSegment(ConditionList&) { return 0; }
-int SegmentEdit::NfySaveSegmentAs(const Dstring&, ConditionList&) { return 0; }
+int SegmentEdit::NfySaveSegment(ConditionList& conditions) {
+  VyrSegmentDs* ds = GetDs();
+  if (!ds) return 0;
+  NDWaitCursor wait;
+  return ds->Save(conditions);
+}
+
+int SegmentEdit::NfySaveSegmentAs(const Dstring& name, ConditionList& conditions) {
+  VyrSegmentDs* ds = GetDs();
+  if (!ds) return 0;
+  NDWaitCursor wait;
+  return ds->SaveAs(name, conditions);
+}
+
+unsigned SegmentEdit::NfyIsDirty() {
+  VyrSegmentDs* ds = GetDs();
+  return ds ? ds->IsDirty() : 0;
+}
+
+Dstring SegmentEdit::SegmentName(ConditionList& conditions) {
+  Dstring name;
+  if (GridManager* grid = GetManager()) grid->GetSegmentName(mBlock, mPort, name, conditions);
+  return name;
+}
 
 int SegmentEdit::GetNumDigits(long& count, ConditionList&) {
   count = 0;

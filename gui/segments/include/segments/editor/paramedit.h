@@ -32,10 +32,7 @@ public:
   static void CppRegister();
   static NDPFld OiFields[];
 
-  int NfySaveSegment(ConditionList& conditions) override;
-  int NfySaveSegmentAs(const Dstring& name, ConditionList& conditions) override;
   unsigned IsOk() override { return mDs != nullptr; }
-  unsigned NfyIsDirty() override;
   VyrSegmentDs* GetDs() override { return mDs; }
   const SegmentProperties& Properties() const { return mProperties; }
 
@@ -52,8 +49,6 @@ protected:
   ParamEdit(NDRClas* klass, const NDResConstruct* construct);
 
 private:
-  // The grid's segment name for the widget's place; empty without a grid.
-  Dstring SegmentName(ConditionList& conditions);
 
   SegmentProperties mProperties;
   VyrSegmentDs* mDs = nullptr;  // not owned; null until registered

@@ -38,6 +38,7 @@ public:
   virtual int HookOn(long block, long port, ConditionList& conditions);
   virtual int NfyWidthChanged(ConditionList& conditions);
   virtual int NfyLengthChanged(ConditionList& conditions);
+  // Save through the widget's data source (nothing without one), under a wait cursor.
   virtual int NfySaveSegment(ConditionList& conditions);
   virtual int NfySaveSegmentAs(const Dstring& name, ConditionList& conditions);
   virtual unsigned IsOk() { return 1; }
@@ -93,11 +94,14 @@ public:
   virtual unsigned NfyIsInsertPossible() { return 0; }
   virtual unsigned NfyIsDeletePossible() { return 0; }
   virtual unsigned NfyIsFindPossible() { return 0; }
-  virtual unsigned NfyIsDirty() { return 0; }
+  // Whether the data source holds changes not saved; 0 without one.
+  virtual unsigned NfyIsDirty();
   virtual int EditCoding(ConditionList& conditions);
 
 protected:
   SegmentEdit(NDRClas* klass, const NDResConstruct* construct);
+  // The grid's segment name for the widget's block and port; empty without a grid.
+  Dstring SegmentName(ConditionList& conditions);
 
 private:
   long mBlock = 0;

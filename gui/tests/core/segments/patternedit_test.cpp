@@ -1,0 +1,342 @@
+// patternedit_test.cpp - the pattern view of a memory segment on the real firmware server: the
+// pattern drawn as the server holds it in hexadecimal, binary and octal, one window of vectors
+// read per scroll, points to cells, the cursor keys with and without a selection and the
+// selection's traces and drawing on the recorded canvas
+#include <map>
+#include <string>
+#include <utility>
+
+#include "basetypes/conditionlist.h"
+#include "display/headless.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndwin.h"
+#include "segments/editor/patternedit.h"
+#include "segments/segmentbuffer.h"
+#include "segments/vyrsegmentds.h"
+#include "segments/vyrsegmentpool.h"
+#include "../../widgets/probegrid.h"
+#include "segmentkit.h"
+
+namespace {
+
+// The probe grid with its offsets, selections and shown rows told to its pattern view "P".
+class PatternGrid : public VyrKitClass<PatternGrid, ProbeGrid> {
+  friend class VyrKitClass<PatternGrid, ProbeGrid>;
+
+public:
+  static void CppRegister() { RegisterAs("PatternGrid", ProbeGrid::Class()); }
+  static inline NDPFld OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+  PatternEdit* Pattern() { return dynamic_cast<PatternEdit*>(GetNamedWgt("P")); }
+  long GetNumDispVectors(long) override { return Pattern()->GetNumDispVectors(); }
+  int SetVectorOffset(long, long o, ConditionList& conditions) override {
+    previous = offset;
+    offset = o;
+    return Pattern()->NfySetVectorOffset(conditions);
+  }
+  int SetDigitOffset(long, long o, ConditionList& conditions) override {
+    previousDigitOffset = digitOffset;
+    digitOffset = o;
+    return Pattern()->NfySetDigitOffset(conditions);
+  }
+  int SetSelection(long, long, long vA, long dA, long vB, long dB, ConditionList& conditions) override {
+    return Pattern()->NfySetSelection(vA, dA, vB, dB, conditions);
+  }
+  int ResetSelection(ConditionList& conditions) override { return Pattern()->NfyResetSelection(conditions); }
+
+protected:
+  using VyrKitClass<PatternGrid, ProbeGrid>::VyrKitClass;
+};
+
+// Digit d of vector v has its base point at (190 - 12 d, 14 + 16 (v - offset)); cells are
+// 12 x 16 from 2 left and 13 above it. Ten rows show; a 10-trace segment has three hexadecimal
+// digits.
+constexpr long kLength = 40;
+constexpr long kWidth = 10;
+
+class PatternEditTest : public SegmentKitTest {
+protected:
+  void SetUp() override {
+    SegmentKitTest::SetUp();
+    ProbeGrid::CppRegister();
+    PatternGrid::CppRegister();
+    ASSERT_EQ(1, NDRLib::LoadLibText("patterngrid", R"(module patterngrid
+window W NDWin {
+  box 0 0 240 200
+  widget G PatternGrid {
+    box 0 0 240 200
+    dx 12
+    dy 16
+    offx 10
+    offy 14
+    widget P PatternEdit {
+      box 0 0 200 170
+      foffx 2
+      foffy 3
+      fdx 12
+      fdy 16
+      sdx 1
+      sdy 1
+    }
+  }
+}
+)", "patterngrid.dat")) << NDRLib::LastError();
+  }
+  void TearDown() override {
+    delete window;
+    SegmentKitTest::TearDown();
+  }
+  // The hexadecimal digits of vector v written through a data source of the GUI's, saved and
+  // closed: digit 0 is v modulo 16, digit 1 v / 16, digit 2 (traces 9 and 8) v modulo 4.
+  static char Expected(long v, long digit) {
+    static const char* hex = "0123456789abcdef";
+    return hex[digit == 0 ? v % 16 : digit == 1 ? v / 16 : v % 4];
+  }
+  void MakePattern() {
+    name = MakeSegment("PAT", "01", kWidth, kLength);
+    ConditionList conditions;
+    VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
+    SegmentBuffer* buffer = nullptr;
+    ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, ds->CreateBuffer(buffer, conditions));
+    ASSERT_EQ(0, ds->SetBufferStartAndLength(buffer, 0, kLength, conditions)) << Messages(conditions);
+    for (long v = 0; v < kLength; ++v)
+      for (long d = 0; d < 3; ++d)
+        ASSERT_EQ(0, ds->SetDigit(buffer, v, d, DATA_FORMAT_HEX, Expected(v, d), conditions)) << Messages(conditions);
+    ASSERT_EQ(0, ds->Write(buffer, conditions)) << Messages(conditions);
+    ASSERT_EQ(0, ds->DestroyBuffer(buffer, conditions));
+    ASSERT_EQ(0, ds->Save(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, ds->Close(conditions));
+    VyrSegmentPool::FreeDs(ds);
+    // The server's rows, one a trace, one bit a vector: five bytes a row.
+    const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
+    ASSERT_EQ(std::size_t(2 + 2 * 5 * kWidth), other.size()) << other;
+    for (long v = 0; v < kLength; ++v) {
+      const unsigned long value = std::stoul(std::string{Expected(v, 2), Expected(v, 1), Expected(v, 0)}, nullptr, 16);
+      for (long t = 0; t < kWidth; ++t) {
+        const unsigned long byte = std::stoul(other.substr(std::size_t(1 + 2 * (t * 5 + v / 8)), 2), nullptr, 16);
+        ASSERT_EQ((value >> t) & 1u, (byte >> (7 - v % 8)) & 1u) << "the server's trace " << t << " of vector " << v;
+      }
+    }
+  }
+  // Builds the window on the saved pattern and shows it (the view registers and lays out).
+  void Open(DataFormat format = DATA_FORMAT_HEX) {
+    window = new NDWin("patterngrid", "W");
+    grid = dynamic_cast<PatternGrid*>(window->GetNamedWgt("G"));
+    ASSERT_NE(nullptr, grid);
+    edit = grid->Pattern();
+    ASSERT_NE(nullptr, edit);
+    grid->segmentName = name;
+    grid->dataFormat = format;
+    window->Show();
+    ASSERT_EQ(1u, edit->IsOk()) << "registered with the segment's data source";
+  }
+  // The characters drawn, by (row, column) of their base points (text boxes start up to 15 above them).
+  std::map<std::pair<long, long>, std::string> Cells() {
+    display::RecordingCanvas canvas;
+    edit->NfyRedraw(canvas);
+    ops = canvas.ops;
+    std::map<std::pair<long, long>, std::string> cells;
+    for (const display::RecordedOp& op : canvas.ops)
+      if (op.kind == display::RecordedOp::Kind::Text)
+        cells[{(op.box.y + 2) / 16, (190 + 2 - op.box.x) / 12}] += op.text;
+    return cells;
+  }
+  std::pair<long, long> Cursor() {
+    long v = -1, d = -1;
+    edit->GetVectorTrace(v, d);
+    return {v, d};
+  }
+
+  Dstring name;
+  NDWin* window = nullptr;
+  PatternGrid* grid = nullptr;
+  PatternEdit* edit = nullptr;
+  std::vector<display::RecordedOp> ops;
+  ConditionList conditions;
+};
+
+TEST_F(PatternEditTest, DrawsTheShownWindowAsTheServerHoldsItAndReadsOneWindowPerScroll) {
+  MakePattern();
+  Open();
+  EXPECT_EQ(3, edit->GetNumDispDigits());
+  EXPECT_EQ(10, edit->GetNumDispVectors()) << "as many rows as fit, not the whole segment";
+  long n = 0;
+  ASSERT_EQ(0, edit->GetNumVectors(n, conditions));
+  EXPECT_EQ(kLength, n);
+  auto cells = Cells();
+  ASSERT_EQ(30u, cells.size());
+  for (long row = 0; row < 10; ++row)
+    for (long d = 0; d < 3; ++d) EXPECT_EQ(std::string(1, Expected(row, d)), (cells[{row, d}])) << row << " " << d;
+
+  Mark();
+  ASSERT_EQ(0, grid->SetVectorOffset(0, 30, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog("PATT:DATA? ")) << "one read of the next window";
+  cells = Cells();
+  ASSERT_EQ(30u, cells.size());
+  for (long row = 0; row < 10; ++row)
+    for (long d = 0; d < 3; ++d) EXPECT_EQ(std::string(1, Expected(30 + row, d)), (cells[{row, d}])) << row;
+
+  // The same states in binary: vector 37 is 01 0010 0101.
+  grid->dataFormat = DATA_FORMAT_BIN;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions)) << Messages(conditions);
+  EXPECT_EQ(10, edit->GetNumDispDigits());
+  cells = Cells();
+  std::string row7;
+  for (long d = 9; d >= 0; --d) row7 += cells[{7, d}];
+  EXPECT_EQ("0100100101", row7);
+  EXPECT_EQ(std::make_pair(0L, 9L), Cursor()) << "the highest digit of the new format";
+  // and in octal: 0o445 over traces 9 to 0 (digit 3 holds trace 9 alone).
+  grid->dataFormat = DATA_FORMAT_OCT;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions)) << Messages(conditions);
+  cells = Cells();
+  std::string octal;
+  for (long d = 3; d >= 0; --d) octal += cells[{7, d}];
+  EXPECT_EQ("0445", octal);
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, PointsConvertToCellsClippedToShownCellsOrSegment) {
+  MakePattern();
+  Open();
+  struct Case {
+    long offset;
+    int x, y;
+    ConversionClipping clip;
+    long vector, digit;
+  };
+  const Case cases[] = {
+      {0, 189, 5, CLIP_SHOWN, 0, 0},     {0, 177, 20, CLIP_SHOWN, 1, 1},   {0, 165, -10, CLIP_SHOWN, 0, 2},  // toward zero
+      {0, 150, -20, CLIP_SHOWN, 0, 2},   {0, 205, 300, CLIP_SHOWN, 9, 0},  {0, 150, 300, CLIP_SEGMENT, 18, 2},
+      {35, 189, 300, CLIP_SHOWN, 39, 0}, {35, 189, 300, CLIP_SEGMENT, 39, 0}, {35, 189, -20, CLIP_SEGMENT, 34, 0},
+  };
+  for (const Case& c : cases) {
+    grid->offset = c.offset;
+    long v = -1, d = -1;
+    ASSERT_EQ(0, edit->ConvertWgtPntToDigit({std::int16_t(c.x), std::int16_t(c.y)}, v, d, conditions, c.clip));
+    EXPECT_EQ(std::make_pair(c.vector, c.digit), std::make_pair(v, d)) << c.x << "," << c.y << " offset " << c.offset;
+  }
+  NDRect16 block{};
+  ASSERT_EQ(0, edit->GetPartArea(PART_BLOCK, &block));
+  EXPECT_EQ(200 - 2 * 12 - 1 - 2 - 10, block.ori.x) << "left of the highest shown digit's cell less the margin";
+  EXPECT_EQ(14 + 3 - 16 - 1, block.ori.y);
+  EXPECT_EQ(200 - 10 - 2 + 12 + 1, block.ori.x + block.ext.x);
+  EXPECT_EQ(14 + 3 + 16 * 9 + 1 - 1, block.ori.y + block.ext.y);
+}
+
+TEST_F(PatternEditTest, CursorKeysMoveInsideTheSegmentOrTheSelectionAndScrollIntoView) {
+  MakePattern();
+  Open();
+  using namespace pattern_key;
+  EXPECT_EQ(std::make_pair(0L, 2L), Cursor()) << "first layout: top vector, highest digit";
+  struct Step {
+    int code;
+    std::pair<long, long> cursor;
+    long offset;
+  };
+  const Step roam[] = {
+      {kLeft, {0, 2}, 0},       // the first cell stays
+      {kRight, {0, 1}, 0},      {kRight, {0, 0}, 0},      {kRight, {1, 2}, 0},  // wraps to the next vector
+      {kBackspace, {0, 0}, 0},  {kDown, {1, 0}, 0},       {kPageDown, {11, 0}, 2},
+      {kEnd, {39, 0}, 30},      {kRight, {39, 0}, 30},    // the last cell stays
+      {kDown, {39, 0}, 30},     {kPageUp, {29, 0}, 29},   {kHome, {0, 2}, 0},
+      {kUp, {0, 2}, 0},         {kPageUp, {0, 2}, 0},     {99, {0, 2}, 0},
+  };
+  for (const Step& s : roam) {
+    ASSERT_EQ(0, edit->MoveCursor(s.code, conditions)) << Messages(conditions);
+    EXPECT_EQ(s.cursor, Cursor()) << "key " << s.code;
+    EXPECT_EQ(s.offset, grid->offset) << "key " << s.code;
+  }
+  ASSERT_EQ(0, edit->NfySetSelection(5, 1, 7, 0, conditions));
+  EXPECT_EQ(std::make_pair(5L, 1L), Cursor()) << "the selection's start";
+  const Step inside[] = {
+      {kLeft, {5, 1}, 0},  {kRight, {5, 0}, 0}, {kRight, {6, 1}, 0},    {kLeft, {5, 0}, 0},
+      {kPageDown, {7, 0}, 0}, {kDown, {7, 0}, 0}, {kPageUp, {5, 0}, 0}, {kEnd, {7, 0}, 0},
+      {kRight, {7, 0}, 0}, {kHome, {5, 1}, 0},  {kUp, {5, 1}, 0},
+  };
+  for (const Step& s : inside) {
+    ASSERT_EQ(0, edit->MoveCursor(s.code, conditions)) << Messages(conditions);
+    EXPECT_EQ(s.cursor, Cursor()) << "selected, key " << s.code;
+  }
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, SelectionCoversWholeDigitsTracesAndIsDrawnWithTheCursorInverted) {
+  MakePattern();
+  Open();
+  struct Case {
+    long digitA, digitB;
+    long startTrace, endTrace;
+  };
+  const Case cases[] = {{2, 0, 9, 0}, {0, 2, 9, 0}, {2, 2, 9, 8}, {1, 1, 7, 4}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(0, edit->NfySetSelection(3, c.digitA, 1, c.digitB, conditions)) << Messages(conditions);
+    ASSERT_NE(nullptr, edit->GetSelection());
+    EXPECT_EQ(1, edit->GetSelection()->GetStartVector());
+    EXPECT_EQ(3, edit->GetSelection()->GetEndVector());
+    EXPECT_EQ(c.startTrace, edit->GetSelection()->GetStartTrace()) << c.digitA << ".." << c.digitB;
+    EXPECT_EQ(c.endTrace, edit->GetSelection()->GetEndTrace()) << c.digitA << ".." << c.digitB;
+  }
+  ASSERT_EQ(0, edit->NfySetSegmentSelection(conditions));
+  EXPECT_EQ(9, edit->GetSelection()->GetStartTrace()) << "the width clamps to the highest trace";
+  EXPECT_EQ(kLength - 1, edit->GetSelection()->GetEndVector());
+
+  // Vectors 1 and 2, digit 1: one block filled in the on colour, its cells' text in the off
+  // colour, and the cursor cell on its start inverted.
+  ASSERT_EQ(0, edit->NfySetSelection(1, 1, 2, 1, conditions));
+  edit->CursorOn();
+  const auto cells = Cells();
+  int blocks = 0, inverted = 0;
+  for (const display::RecordedOp& op : ops) {
+    if (op.kind != display::RecordedOp::Kind::Fill) continue;
+    if (op.fill.kind == display::Fill::Kind::Invert) {
+      ++inverted;
+      EXPECT_EQ((display::Rect{190 - 12 - 2, 14 + 16 - 13, 12, 16}), op.box) << "the cursor on vector 1, digit 1";
+    } else if (op.box == display::Rect{190 - 12 - 2 - 1, 14 + 16 - 13 - 1, 14, 34}) {
+      ++blocks;
+    }
+  }
+  EXPECT_EQ(1, blocks) << "the selection block with its margins";
+  EXPECT_EQ(1, inverted);
+  display::Color selectedText{}, plainText{};
+  for (const display::RecordedOp& op : ops) {
+    if (op.kind != display::RecordedOp::Kind::Text) continue;
+    if (op.box.x == 190 - 12 && op.box.y < 14 + 16 * 2 && op.box.y > 14) selectedText = op.textColor;
+    if (op.box.x == 190) plainText = op.textColor;
+  }
+  EXPECT_NE(selectedText, plainText) << "selected cells swap the colours";
+  EXPECT_EQ(std::make_pair(1L, 1L), Cursor());
+  EXPECT_GT(SaveShot(*window, "patternedit-hex.png"), 0) << "the pattern with its selection is drawn";
+
+  ASSERT_EQ(0, edit->NfyResetSelection(conditions));
+  EXPECT_EQ(0u, edit->HasSelection());
+  edit->CursorOff();
+  Cells();
+  for (const display::RecordedOp& op : ops)
+    EXPECT_FALSE(op.kind == display::RecordedOp::Kind::Fill && op.fill.kind == display::Fill::Kind::Invert)
+        << "the cursor off draws no inversion";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, AChangeMadeThroughTheDataSourceIsDrawnAfterItsNotification) {
+  MakePattern();
+  Open();
+  VyrSegmentDs* ds = edit->GetDs();
+  ASSERT_NE(nullptr, ds);
+  StateRange lowDigit(1, 2, 3, 0);
+  ASSERT_EQ(0, ds->ModifyInvert(&lowDigit, conditions)) << Messages(conditions);
+  EXPECT_EQ(SEGMENT_MOD_STATES, ds->GetLastModification());
+  auto cells = Cells();
+  EXPECT_EQ("0", (cells[{0, 0}])) << "outside the range";
+  EXPECT_EQ("e", (cells[{1, 0}]));
+  EXPECT_EQ("d", (cells[{2, 0}]));
+  EXPECT_EQ("0", (cells[{2, 1}])) << "the digit beside it untouched";
+  ASSERT_EQ(0, edit->NfySaveSegment(conditions)) << Messages(conditions);
+  delete window;  // the view's end closes the segment's editor, so that another client may open it
+  window = nullptr;
+  const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
+  EXPECT_EQ("35", other.substr(1, 2)) << "trace 0 of vectors 1 and 2 set on the server: " << other;
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+}  // namespace
