@@ -7,9 +7,12 @@
 #include "basetypes/conditionlist.h"
 #include "clicks.h"
 #include "display/keycodes.h"
+#include "oikit/ndcontrols.h"
 #include "mainwin/lockwin.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/mdichild.h"
+#include "mainwin/opensetting.h"
+#include "mainwin/settingmru.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndmswevent.h"
@@ -451,6 +454,103 @@ TEST_F(MainWindowTest, DeletingThreeSettingsAnsweredYesThenYesToAllSendsThreeDel
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(3, CountInLog(":MMEM:SETT:DEL \"")) << LogSinceMark();
   EXPECT_EQ(1, CountInLog(":MMEM:SETT:DEL \"Settings/DELC\" --> 0")) << LogSinceMark();
+}
+
+// What the open dialog showed when it opened, and what the test chose in it.
+struct OpenChoice {
+  const char* setting;  // null: Cancel
+  const char* button;
+  std::string shownSetting;
+  bool shownOnly = false;
+};
+
+void ChooseInOpenDialog(void* data) {
+  auto* choice = static_cast<OpenChoice*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinOpenSetting*>(win)) {
+      auto* name = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdSetting"));
+      auto* only = dynamic_cast<NDRBut*>(dialog->GetNamedWgt("PanelSetting.RButCableDelayOnly"));
+      choice->shownSetting = name->GetText();
+      choice->shownOnly = only->GetState() != 0;
+      if (choice->setting == nullptr) {
+        dialog->HitPButCancel();
+        return;
+      }
+      name->SetText(choice->setting);
+      dynamic_cast<NDRBut*>(dialog->GetNamedWgt(choice->button))->SetState(1);
+      dialog->HitPButOk();
+    }
+}
+
+TEST_F(MainWindowTest, OpeningWithOnlyCableDelaysLoadsOdelAndRecordsItInTheProfileAndTheRecentList) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"ABC\""), answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:NEW"), answer, conditions));
+  OpenChoice choice{"ABC", "PanelSetting.RButCableDelayOnly", "", false};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInOpenDialog, &choice, 10);
+  EXPECT_EQ(0, main_->LoadSetting(conditions));
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:LOAD \"ABC\",ODEL --> 0")) << LogSinceMark();
+  EXPECT_EQ(1, InOneBlock({":MMEM:SETT:LOAD"}));
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("OPENSETTING_NAME", stored, conditions));
+  EXPECT_STREQ("ABC", stored.c_str());
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("OPENSETTING_CABLEDELAY", stored, conditions));
+  EXPECT_STREQ("ODEL", stored.c_str());
+  ASSERT_EQ(0, ReadSettingMRU(conditions));
+  const SettingMRUItem* recent = GetSettingMRU()->GetItem(1);
+  EXPECT_EQ(2, recent->mSettingOption);
+  EXPECT_STREQ("ODEL", recent->mCableDelay.c_str());
+  // The next open proposes what was chosen; Cancel sends nothing.
+  OpenChoice cancel{nullptr, nullptr, "", false};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInOpenDialog, &cancel, 10);
+  EXPECT_EQ(0, main_->LoadSetting(conditions));
+  EXPECT_EQ("ABC", cancel.shownSetting);
+  EXPECT_TRUE(cancel.shownOnly);
+  EXPECT_EQ(0, CountInLog(":MMEM:SETT:LOAD")) << LogSinceMark();
+}
+
+TEST_F(MainWindowTest, OpeningANameWithQuotesSendsItQuotedAndTheServersRefusalComesBack) {
+  Show();
+  ConditionList conditions;
+  OpenChoice choice{"NO\"SUCH", "PanelSetting.RButCableDelayYes", "", false};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInOpenDialog, &choice, 10);
+  EXPECT_NE(0, main_->LoadSetting(conditions));
+  EXPECT_NE(0u, conditions.length());
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:LOAD \"NO\"\"SUCH\",YDEL")) << LogSinceMark();
+  Dstring name;
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  EXPECT_STRCASEEQ("UNTITLED", name.c_str());
+}
+
+TEST_F(MainWindowTest, ANewSettingAfterATouchedOneAsksCancelKeepsItYesSavesItFirst) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"OLD\""), answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:SEQ:FORC"), answer, conditions));
+  unsigned touched = 0;
+  ASSERT_EQ(0, main_->IsSettingTouched(touched, conditions));
+  ASSERT_EQ(1u, touched) << "the demonstration system reports no change";
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kCancel);
+  Mark();
+  EXPECT_EQ(-20, main_->NewSetting(conditions));
+  EXPECT_EQ(0, CountInLog(":MMEM:SETT:NEW")) << LogSinceMark();
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kYes);
+  Mark();
+  EXPECT_EQ(0, main_->NewSetting(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:SAVE -->")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:NEW --> 0")) << LogSinceMark();
+  Dstring name;
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  EXPECT_STRCASEEQ("UNTITLED", name.c_str());
+  ASSERT_EQ(0, ReadSettingMRU(conditions));
+  EXPECT_EQ(3, GetSettingMRU()->GetItem(1)->mSettingOption);
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ public:
   // Deletes the settings chosen in the file picker, each after its question ("Yes To All" for
   // several); the result of the last delete sent, 0 when none was.
   int DeleteSetting(ConditionList& conditions);
+  // A new setting, or the setting the open dialog names, in force; each first offers to save a
+  // touched setting and closes the tool windows (a window that refuses keeps the setting).
+  int NewSetting(ConditionList& conditions);
+  int LoadSetting(ConditionList& conditions);
   // Records the setting in force in the recent list, as the start-up does.
   int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
 
@@ -119,6 +123,13 @@ private:
   int Command(const char* guard, int (*command)(ConditionList&), const char* area, IconId pressed,
               ConditionList& conditions);
   bool Terminates();
+  // Before another setting: a touched setting saved when the user answers Yes; 0 to go on, -20
+  // after Cancel, else the save's failure.
+  int SaveTouchedSetting(ConditionList& conditions);
+  // Closes the tool windows; false when one refuses.
+  bool CloseToolWindows();
+  // The system configuration window, shown maximised.
+  void ReopenConnectWin();
   void RegisterViews();
   void UnregisterViews();
 
