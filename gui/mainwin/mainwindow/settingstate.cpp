@@ -4,7 +4,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "mainwin/mainwindow.h"
-#include "mainwin/opensetting.h"
+#include "mainwin/settingtransfer.h"
 #include "mainwin/settingmru.h"
 #include "oikit/ndmsw.h"
 #include "panelcore/apphandles.h"

@@ -17,21 +17,7 @@
 #include "panelcore/profiles.h"
 #include "panelcore/scpiquote.h"
 #include "panelcore/startupchoice.h"
-
-namespace {
-
-// A system profile text, or fallback when the key is missing.
-int ReadProfileText(const char* key, const char* fallback, Dstring& value, ConditionList& conditions) {
-  int exists = 0;
-  if (int result = VYRSystemProfile::Exists(key, exists, conditions)) return result;
-  if (exists == 0) {
-    value = fallback;
-    return 0;
-  }
-  return VYRSystemProfile::GetValue(key, value, conditions);
-}
-
-}  // namespace
+#include "profiletext.h"
 
 int MainWinMainWindow::SaveTouchedSetting(ConditionList& conditions) {
   unsigned touched = 0;
@@ -90,14 +76,14 @@ int MainWinMainWindow::LoadSetting(ConditionList& conditions) {
   if (int result = SaveTouchedSetting(conditions)) return result;
   OpenSettingTransferBuffer buffer;
   Dstring option;
-  if (int result = ReadProfileText("OPENSETTING_NAME", "", buffer.mSetting, conditions)) return result;
+  if (int result = ReadProfileText("OPENSETTING_NAME", "", buffer.mName, conditions)) return result;
   if (int result = ReadProfileText("OPENSETTING_CABLEDELAY", "YDEL", option, conditions)) return result;
   buffer.mFlags = CableDelayFlags::Of(option);
   if (MainWinOpenSetting::LoadProcess(&buffer) == nullptr) return 0;
   option = buffer.mFlags.Option();
-  if (int result = VYRSystemProfile::SetValue("OPENSETTING_NAME", buffer.mSetting, conditions)) return result;
+  if (int result = VYRSystemProfile::SetValue("OPENSETTING_NAME", buffer.mName, conditions)) return result;
   if (int result = VYRSystemProfile::SetValue("OPENSETTING_CABLEDELAY", option, conditions)) return result;
-  const Dstring command = FrontdeskInst::GetAppHandle() + ":MMEM:SETT:LOAD " + ScpiQuoted(buffer.mSetting) + "," + option;
+  const Dstring command = FrontdeskInst::GetAppHandle() + ":MMEM:SETT:LOAD " + ScpiQuoted(buffer.mName) + "," + option;
   NDMsw::SetWaitCursor(1);
   const bool closed = CloseToolWindows();
   NDMsw::SetWaitCursor(0);

@@ -1,6 +1,7 @@
 // mainwindow_test.cpp - the main window on the real firmware server: its tool-area commands, its
 // views of another client's changes, the GUI lock, the flashing error button, the display size,
 // the credits keys and the question before the GUI ends
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "clicks.h"
 #include "display/keycodes.h"
 #include "oikit/ndcontrols.h"
+#include "mainwin/exportsetting.h"
 #include "mainwin/lockwin.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/mdichild.h"
@@ -551,6 +553,83 @@ TEST_F(MainWindowTest, ANewSettingAfterATouchedOneAsksCancelKeepsItYesSavesItFir
   EXPECT_STRCASEEQ("UNTITLED", name.c_str());
   ASSERT_EQ(0, ReadSettingMRU(conditions));
   EXPECT_EQ(3, GetSettingMRU()->GetItem(1)->mSettingOption);
+}
+
+// The export dialog's choice, and whether No to the overwrite question kept it open with the
+// focus on the file name.
+struct ExportChoice {
+  ExportChoice(const char* f, const char* b, bool noFirst = false) : file(f), button(b), answerNoFirst(noFirst) {}
+  const char* file;
+  const char* button;
+  bool answerNoFirst;
+  std::string shownFile;
+  bool shownNo = false;
+  bool keptOpenWithFocus = false;
+};
+
+void ChooseInExportDialog(void* data) {
+  auto* choice = static_cast<ExportChoice*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinExportSetting*>(win)) {
+      auto* name = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdFilename"));
+      choice->shownFile = name->GetText();
+      choice->shownNo = dynamic_cast<NDRBut*>(dialog->GetNamedWgt("PanelExport.RButCableDelayNo"))->GetState() != 0;
+      name->SetText(choice->file);
+      dynamic_cast<NDRBut*>(dialog->GetNamedWgt(choice->button))->SetState(1);
+      if (choice->answerNoFirst) {
+        dialog->GetNamedWgt("PButBrowse")->SetFocus();
+        dialog->HitPButOk();
+        choice->keptOpenWithFocus = dialog->IsTerminated() == 0 && name->HasFocus() != 0;
+      }
+      dialog->HitPButOk();
+    }
+}
+
+TEST_F(MainWindowTest, ExportWritesTheSettingToTheServersFileAndAsksBeforeReplacingIt) {
+  Show();
+  ConditionList conditions;
+  const std::filesystem::path file = std::filesystem::path(DriveC()) / "exported.set";
+  std::filesystem::remove(file);
+  ExportChoice first{"c:\\exported.set", "PanelExport.RButCableDelayNo"};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInExportDialog, &first, 10);
+  EXPECT_EQ(0, main_->ExportSetting(conditions));
+  EXPECT_EQ("c:\\", first.shownFile);  // nothing exported before
+  const std::string handle = FrontdeskInst::GetAppHandle().c_str();
+  EXPECT_EQ(1, CountInLog("VYR:MMEM:SETT:EXP " + handle + ",\"c:\\exported.set\",NDEL --> 0")) << LogSinceMark();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_GT(std::filesystem::file_size(file), 0u);
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("EXPORTSETTING_PATH", stored, conditions));
+  EXPECT_STREQ("c:\\exported.set", stored.c_str());
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("EXPORTSETTING_CABLEDELAY", stored, conditions));
+  EXPECT_STREQ("NDEL", stored.c_str());
+  // The server reads the file back as a setting.
+  Dstring answer;
+  EXPECT_EQ(0, FrontdeskInst::Call("VYR:MMEM:SETT:IMP " + FrontdeskInst::GetAppHandle() + ",\"c:\\exported.set\"",
+                                   answer, conditions));
+  // Again to the same file: No keeps the dialog open on the file name, Yes replaces it.
+  ExportChoice again{"c:\\exported.set", "PanelExport.RButCableDelayYes", true};
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "exported.set", nd_answer::kNo);
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "exported.set", nd_answer::kYes);
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInExportDialog, &again, 10);
+  EXPECT_EQ(0, main_->ExportSetting(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ("c:\\exported.set", again.shownFile);
+  EXPECT_TRUE(again.shownNo);
+  EXPECT_TRUE(again.keptOpenWithFocus);
+  EXPECT_EQ(1, CountInLog(",\"c:\\exported.set\",YDEL --> 0")) << LogSinceMark();
+}
+
+TEST_F(MainWindowTest, AFileNameTheServerRefusesComesBackAsItsConditions) {
+  Show();
+  ConditionList conditions;
+  ExportChoice outside{"c:\\..\\..\\outside.set", "PanelExport.RButCableDelayYes"};
+  NDEvent::StartCBackAlarm(ChooseInExportDialog, &outside, 10);
+  EXPECT_NE(0, main_->ExportSetting(conditions));
+  EXPECT_NE(0u, conditions.length());
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(DriveC()).parent_path() / "outside.set"));
 }
 
 }  // namespace

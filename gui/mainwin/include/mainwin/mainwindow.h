@@ -70,6 +70,9 @@ public:
   // touched setting and closes the tool windows (a window that refuses keeps the setting).
   int NewSetting(ConditionList& conditions);
   int LoadSetting(ConditionList& conditions);
+  // Writes the setting in force to the file of the server's computer that the export dialog
+  // names; the result of the profile reads when the user cancels.
+  int ExportSetting(ConditionList& conditions);
   // Records the setting in force in the recent list, as the start-up does.
   int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
 
