@@ -9,6 +9,7 @@
 #include "clicks.h"
 #include "display/keycodes.h"
 #include "oikit/ndcontrols.h"
+#include "mainwin/dumpconfiguration.h"
 #include "mainwin/exportsetting.h"
 #include "mainwin/lockwin.h"
 #include "mainwin/mainwindow.h"
@@ -630,6 +631,53 @@ TEST_F(MainWindowTest, AFileNameTheServerRefusesComesBackAsItsConditions) {
   EXPECT_NE(0, main_->ExportSetting(conditions));
   EXPECT_NE(0u, conditions.length());
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(DriveC()).parent_path() / "outside.set"));
+}
+
+// The dump dialog's choice, and what it showed when it opened.
+struct DumpChoice {
+  DumpChoice(const char* f, const char* b) : file(f), button(b) {}
+  const char* file;
+  const char* button;
+  std::string shownFile;
+  bool shownDetailed = false;
+};
+
+void ChooseInDumpDialog(void* data) {
+  auto* choice = static_cast<DumpChoice*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinDumpConfiguration*>(win)) {
+      auto* name = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("PanelDestination.STEdFilename"));
+      choice->shownFile = name->GetText();
+      choice->shownDetailed = dynamic_cast<NDRBut*>(dialog->GetNamedWgt("PanelMode.RButDetailed"))->GetState() != 0;
+      name->SetText(choice->file);
+      dynamic_cast<NDRBut*>(dialog->GetNamedWgt(choice->button))->SetState(1);
+      dialog->HitPButOK();
+    }
+}
+
+TEST_F(MainWindowTest, TheDumpSendsDetOrShorToTheChosenFileAndProposesTheLastChoiceNextTime) {
+  Show();
+  // The server writes it into its log folder.
+  const std::filesystem::path file = std::filesystem::path(server_->Directory()) / "dump.txt";
+  std::filesystem::remove(file);
+  DumpChoice detailed{"dump.txt", "PanelMode.RButDetailed"};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInDumpDialog, &detailed, 10);
+  main_->DumpConfiguration();
+  EXPECT_EQ("", detailed.shownFile);
+  EXPECT_FALSE(detailed.shownDetailed);
+  EXPECT_EQ(1, CountInLog(":SYST:CINF DET,\"dump.txt\" --> 0")) << LogSinceMark();
+  EXPECT_EQ(1, InOneBlock({":SYST:CINF"}));
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto detailedSize = std::filesystem::file_size(file);
+  DumpChoice brief{"dump.txt", "PanelMode.RButShort"};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInDumpDialog, &brief, 10);
+  main_->DumpConfiguration();
+  EXPECT_EQ("dump.txt", brief.shownFile);
+  EXPECT_TRUE(brief.shownDetailed);
+  EXPECT_EQ(1, CountInLog(":SYST:CINF SHOR,\"dump.txt\" --> 0")) << LogSinceMark();
+  EXPECT_LT(std::filesystem::file_size(file), detailedSize);
 }
 
 }  // namespace

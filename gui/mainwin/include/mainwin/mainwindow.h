@@ -73,6 +73,8 @@ public:
   // Writes the setting in force to the file of the server's computer that the export dialog
   // names; the result of the profile reads when the user cancels.
   int ExportSetting(ConditionList& conditions);
+  // Writes the system's configuration to the file the dump dialog names; failures are shown.
+  void DumpConfiguration();
   // Records the setting in force in the recent list, as the start-up does.
   int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
 
