@@ -680,4 +680,56 @@ TEST_F(MainWindowTest, TheDumpSendsDetOrShorToTheChosenFileAndProposesTheLastCho
   EXPECT_LT(std::filesystem::file_size(file), detailedSize);
 }
 
+// Chooses the file named in data in the picker and confirms it; records the folder it showed.
+void CancelPicker(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) picker->EndModal(nullptr);
+}
+
+struct ImportChoice {
+  const char* file;
+  std::string shownFolder;
+};
+
+void ChooseImportedFile(void* data) {
+  auto* choice = static_cast<ImportChoice*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) {
+      auto* tree = dynamic_cast<NDTView*>(picker->GetNamedWgt("TView1"));
+      NDTViewNode* root = tree->GetRoot();
+      for (int i = 0; i < root->GetChildCount(); ++i)
+        if (root->GetChild(i)->GetCell(1) == choice->file) root->GetChild(i)->SetSelected(1);
+      picker->NodeClicked();
+      picker->HitBOk();
+    }
+}
+
+TEST_F(MainWindowTest, ImportMakesAnExportedFileTheSettingInForceAndKeepsThePickersFolder) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"IMPSRC\""), answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call("VYR:MMEM:SETT:EXP " + FrontdeskInst::GetAppHandle() + ",\"c:\\imported.set\"",
+                                   answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:NEW"), answer, conditions));
+  ImportChoice choice{"imported.set", ""};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseImportedFile, &choice, 10);
+  EXPECT_EQ(0, main_->ImportSetting(conditions));
+  const std::string handle = FrontdeskInst::GetAppHandle().c_str();
+  EXPECT_EQ(1, CountInLog("VYR:MMEM:SETT:IMP " + handle + ",\"C:/imported.set\" --> 0")) << LogSinceMark();
+  EXPECT_EQ(1, InOneBlock({"MMEM:SETT:IMP"}));
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("IMPORTSETTING_PATH", stored, conditions));
+  EXPECT_STREQ("C:/", stored.c_str());
+  // The imported setting is unsaved: the next import asks first (No goes on); cancelling the
+  // picker imports nothing.
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kNo);
+  Mark();
+  NDEvent::StartCBackAlarm(CancelPicker, nullptr, 10);
+  EXPECT_EQ(0, main_->ImportSetting(conditions));
+  EXPECT_EQ(0, CountInLog("MMEM:SETT:IMP")) << LogSinceMark();
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
 }  // namespace

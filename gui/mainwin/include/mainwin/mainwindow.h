@@ -70,6 +70,9 @@ public:
   // touched setting and closes the tool windows (a window that refuses keeps the setting).
   int NewSetting(ConditionList& conditions);
   int LoadSetting(ConditionList& conditions);
+  // Makes a setting file of the server's computer, chosen in the file picker, the setting in
+  // force; it is sent even when a tool window refuses to close.
+  int ImportSetting(ConditionList& conditions);
   // Writes the setting in force to the file of the server's computer that the export dialog
   // names; the result of the profile reads when the user cancels.
   int ExportSetting(ConditionList& conditions);
