@@ -5,13 +5,11 @@
 #include "basetypes/conditionlist.h"
 #include "handlers.h"
 #include "oikit/ndcontrols.h"
-#include "oikit/ndmsw.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/profiles.h"
-#include "segments/filepickdata.h"
-#include "segments/filepickdialog.h"
+#include "mainwin/filepicking.h"
 
 namespace {
 
@@ -66,14 +64,7 @@ void MainWinDumpConfiguration::HitPButBrowse() {
     return;
   }
   FilePickData record;
-  record.SetInitialPath(folder);
-  record.SetFilter("(All Files)  *");
-  record.SetMode(FP_SAVE_FILE);
-  record.SetSelectionMode(FP_SELECT_SINGLE);
-  NDMsw::SetWaitCursor(1);
-  const unsigned picked = FilepickFilePick::LoadProcess(&record);
-  NDMsw::SetWaitCursor(0);
-  if (picked != 0 || record.GetSaveFilename().length() == 0) return;
+  if (!PickFiles(record, folder, FP_SAVE_FILE, "(All Files)  *") || record.GetSaveFilename().length() == 0) return;
   panelcore::ShowFailure(conditions, VYRSystemProfile::SetValue(kFolderKey, record.GetInitialPath(), conditions));
   if (NDSTEd* file = FileField(*this)) file->SetText(record.GetSaveFilename().c_str());
 }

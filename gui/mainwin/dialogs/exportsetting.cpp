@@ -7,14 +7,12 @@
 #include "basetypes/conditionlist.h"
 #include "handlers.h"
 #include "oikit/ndalrtw.h"
-#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/scpiquote.h"
-#include "segments/filepickdata.h"
-#include "segments/filepickdialog.h"
+#include "mainwin/filepicking.h"
 
 namespace {
 
@@ -58,14 +56,8 @@ void MainWinExportSetting::HitPButBrowse() {
   const std::size_t separator = text.find_last_of("\\/");
   FilePickData record;
   record.SetSaveFilename(separator == std::string::npos ? text.c_str() : text.substr(separator + 1).c_str());
-  record.SetInitialPath(separator == std::string::npos ? text.c_str() : text.substr(0, separator).c_str());
-  record.SetMode(FP_EXPORT_SETTING);
-  record.SetFilter("(All Files)  *");
-  record.SetSelectionMode(FP_SELECT_SINGLE);
-  NDMsw::SetWaitCursor(1);
-  const unsigned picked = FilepickFilePick::LoadProcess(&record);
-  NDMsw::SetWaitCursor(0);
-  if (picked == 0 && record.GetSaveFilename().length() != 0) ShowName(record.GetSaveFilename());
+  const Dstring folder = separator == std::string::npos ? text.c_str() : text.substr(0, separator).c_str();
+  if (PickFiles(record, folder, FP_EXPORT_SETTING, "(All Files)  *") && record.GetSaveFilename().length() != 0) ShowName(record.GetSaveFilename());
 }
 
 void MainWinExportSetting::HitPButOk() {

@@ -4,11 +4,9 @@
 
 #include "basetypes/conditionlist.h"
 #include "handlers.h"
-#include "oikit/ndmsw.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/fwblocker.h"
-#include "segments/filepickdata.h"
-#include "segments/filepickdialog.h"
+#include "mainwin/filepicking.h"
 
 namespace {
 using Open = MainWinOpenSetting;
@@ -30,14 +28,7 @@ void MainWinOpenSetting::HitPButBrowse() {
   FWBlocker blocker("MainWinOpenSetting::HitPButBrowse", conditions);
   if (blocker.Block() != 0) return;
   FilePickData record;
-  record.SetInitialPath("Settings");
-  record.SetMode(FP_OPEN_SETTING);
-  record.SetFilter("(All Settings)  *");
-  record.SetSelectionMode(FP_SELECT_SINGLE);
-  NDMsw::SetWaitCursor(1);
-  const unsigned picked = FilepickFilePick::LoadProcess(&record);
-  NDMsw::SetWaitCursor(0);
-  if (picked == 0 && record.GetSaveFilename().length() != 0) ShowName(SettingWithoutFolder(record.GetSaveFilename()));
+  if (PickFiles(record, "Settings", FP_OPEN_SETTING, "(All Settings)  *") && record.GetSaveFilename().length() != 0) ShowName(SettingWithoutFolder(record.GetSaveFilename()));
 }
 
 void MainWinOpenSetting::HitPButOk() { Accept(); }

@@ -10,8 +10,7 @@
 #include "panelcore/profiles.h"
 #include "panelcore/scpiquote.h"
 #include "profiletext.h"
-#include "segments/filepickdata.h"
-#include "segments/filepickdialog.h"
+#include "mainwin/filepicking.h"
 
 int MainWinMainWindow::ImportSetting(ConditionList& conditions) {
   FWBlocker blocker("MainWinMainWindow::ImportSetting", conditions);
@@ -20,11 +19,7 @@ int MainWinMainWindow::ImportSetting(ConditionList& conditions) {
   Dstring folder;
   if (int result = ReadProfileText("IMPORTSETTING_PATH", "c:\\", folder, conditions)) return result;
   FilePickData record;
-  record.SetInitialPath(folder);
-  record.SetMode(FP_IMPORT_SETTING);
-  record.SetFilter("(All Files)  *");
-  record.SetSelectionMode(FP_SELECT_SINGLE);
-  if (FilepickFilePick::LoadProcess(&record) != 0) return 0;
+  if (!PickFiles(record, folder, FP_IMPORT_SETTING, "(All Files)  *")) return 0;
   if (int result = VYRSystemProfile::SetValue("IMPORTSETTING_PATH", record.GetInitialPath(), conditions)) return result;
   if (record.GetSaveFilename().length() == 0) return 0;
   const Dstring command = "VYR:MMEM:SETT:IMP " + FrontdeskInst::GetAppHandle() + "," + ScpiQuoted(record.GetSaveFilename());
