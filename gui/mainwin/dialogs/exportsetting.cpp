@@ -57,7 +57,8 @@ void MainWinExportSetting::HitPButBrowse() {
   FilePickData record;
   record.SetSaveFilename(separator == std::string::npos ? text.c_str() : text.substr(separator + 1).c_str());
   const Dstring folder = separator == std::string::npos ? text.c_str() : text.substr(0, separator).c_str();
-  if (PickFiles(record, folder, FP_EXPORT_SETTING, "(All Files)  *") && record.GetSaveFilename().length() != 0) ShowName(record.GetSaveFilename());
+  if (PickFiles(record, folder, FP_EXPORT_SETTING, "(All Files)  *") && record.GetSaveFilename().length() != 0)
+    ShowName(record.GetSaveFilename());
 }
 
 void MainWinExportSetting::HitPButOk() {

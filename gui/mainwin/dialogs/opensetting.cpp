@@ -28,7 +28,8 @@ void MainWinOpenSetting::HitPButBrowse() {
   FWBlocker blocker("MainWinOpenSetting::HitPButBrowse", conditions);
   if (blocker.Block() != 0) return;
   FilePickData record;
-  if (PickFiles(record, "Settings", FP_OPEN_SETTING, "(All Settings)  *") && record.GetSaveFilename().length() != 0) ShowName(SettingWithoutFolder(record.GetSaveFilename()));
+  if (PickFiles(record, "Settings", FP_OPEN_SETTING, "(All Settings)  *") && record.GetSaveFilename().length() != 0)
+    ShowName(SettingWithoutFolder(record.GetSaveFilename()));
 }
 
 void MainWinOpenSetting::HitPButOk() { Accept(); }

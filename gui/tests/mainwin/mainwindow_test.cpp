@@ -429,14 +429,15 @@ TEST_F(MainWindowTest, RestoreAndScreenSaveCommandsOfTheWindowSystemRestoreOrMin
   }
 }
 
-// Chooses the settings named DEL... in the picker and confirms them.
-void ChooseDeletedSettings(void*) {
+// Chooses the entries of the picker whose names begin with the text in data, and confirms them.
+void ChooseInPicker(void* data) {
+  const std::string prefix = static_cast<const char*>(data);
   for (NDWin* win : NDTopLevelWindows())
     if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) {
       auto* tree = dynamic_cast<NDTView*>(picker->GetNamedWgt("TView1"));
       NDTViewNode* root = tree->GetRoot();
       for (int i = 0; i < root->GetChildCount(); ++i)
-        if (root->GetChild(i)->GetCell(1).rfind("DEL", 0) == 0) root->GetChild(i)->SetSelected(1);
+        if (root->GetChild(i)->GetCell(1).rfind(prefix, 0) == 0) root->GetChild(i)->SetSelected(1);
       picker->NodeClicked();
       picker->HitBOk();
     }
@@ -452,7 +453,7 @@ TEST_F(MainWindowTest, DeletingThreeSettingsAnsweredYesThenYesToAllSendsThreeDel
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELA", nd_answer::kYes);
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELB", 4);  // Yes To All: DELC goes unasked
   Mark();
-  NDEvent::StartCBackAlarm(ChooseDeletedSettings, nullptr, 10);
+  NDEvent::StartCBackAlarm(ChooseInPicker, const_cast<char*>("DEL"), 10);
   EXPECT_EQ(0, main_->DeleteSetting(conditions));
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(3, CountInLog(":MMEM:SETT:DEL \"")) << LogSinceMark();
@@ -513,6 +514,32 @@ TEST_F(MainWindowTest, OpeningWithOnlyCableDelaysLoadsOdelAndRecordsItInTheProfi
   EXPECT_EQ(0, main_->LoadSetting(conditions));
   EXPECT_EQ("ABC", cancel.shownSetting);
   EXPECT_TRUE(cancel.shownOnly);
+  EXPECT_EQ(0, CountInLog(":MMEM:SETT:LOAD")) << LogSinceMark();
+}
+
+// Browses in the open dialog for the setting ABC, records the name the dialog then shows and
+// cancels it.
+void BrowseInOpenDialog(void* data) {
+  auto* shown = static_cast<std::string*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinOpenSetting*>(win)) {
+      NDEvent::StartCBackAlarm(ChooseInPicker, const_cast<char*>("ABC"), 10);
+      dialog->HitPButBrowse();
+      *shown = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdSetting"))->GetText();
+      dialog->HitPButCancel();
+    }
+}
+
+TEST_F(MainWindowTest, BrowsingInTheOpenDialogShowsThePickedSettingWithoutTheStoresFolder) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"ABC\""), answer, conditions));
+  std::string shown;
+  Mark();
+  NDEvent::StartCBackAlarm(BrowseInOpenDialog, &shown, 10);
+  EXPECT_EQ(0, main_->LoadSetting(conditions));
+  EXPECT_EQ("ABC", shown);
   EXPECT_EQ(0, CountInLog(":MMEM:SETT:LOAD")) << LogSinceMark();
 }
 
@@ -680,28 +707,9 @@ TEST_F(MainWindowTest, TheDumpSendsDetOrShorToTheChosenFileAndProposesTheLastCho
   EXPECT_LT(std::filesystem::file_size(file), detailedSize);
 }
 
-// Chooses the file named in data in the picker and confirms it; records the folder it showed.
 void CancelPicker(void*) {
   for (NDWin* win : NDTopLevelWindows())
     if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) picker->EndModal(nullptr);
-}
-
-struct ImportChoice {
-  const char* file;
-  std::string shownFolder;
-};
-
-void ChooseImportedFile(void* data) {
-  auto* choice = static_cast<ImportChoice*>(data);
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) {
-      auto* tree = dynamic_cast<NDTView*>(picker->GetNamedWgt("TView1"));
-      NDTViewNode* root = tree->GetRoot();
-      for (int i = 0; i < root->GetChildCount(); ++i)
-        if (root->GetChild(i)->GetCell(1) == choice->file) root->GetChild(i)->SetSelected(1);
-      picker->NodeClicked();
-      picker->HitBOk();
-    }
 }
 
 TEST_F(MainWindowTest, ImportMakesAnExportedFileTheSettingInForceAndKeepsThePickersFolder) {
@@ -712,9 +720,8 @@ TEST_F(MainWindowTest, ImportMakesAnExportedFileTheSettingInForceAndKeepsThePick
   ASSERT_EQ(0, FrontdeskInst::Call("VYR:MMEM:SETT:EXP " + FrontdeskInst::GetAppHandle() + ",\"c:\\imported.set\"",
                                    answer, conditions));
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:NEW"), answer, conditions));
-  ImportChoice choice{"imported.set", ""};
   Mark();
-  NDEvent::StartCBackAlarm(ChooseImportedFile, &choice, 10);
+  NDEvent::StartCBackAlarm(ChooseInPicker, const_cast<char*>("imported.set"), 10);
   EXPECT_EQ(0, main_->ImportSetting(conditions));
   const std::string handle = FrontdeskInst::GetAppHandle().c_str();
   EXPECT_EQ(1, CountInLog("VYR:MMEM:SETT:IMP " + handle + ",\"C:/imported.set\" --> 0")) << LogSinceMark();
