@@ -15,7 +15,6 @@
 #include "panelcore/apphandles.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
-#include "panelcore/dte.h"
 #include "panelcore/errormgr.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/guilockds.h"
@@ -182,11 +181,7 @@ int MainWinMainWindow::LoadShow() {
     NDRect16 display;
     if (NDMsw::GetDisplayExtent(0, &display) != 0 && display.ext.x < 800 && display.ext.y < 600)
       window->MaximizeOn(display);
-    Dte::ReleaseAllFailed();
-    if (NDWin* connection = NDTools::CreateWinByName("bconnect.ConnectWin", nullptr, 1, nullptr)) {
-      NDTools::ShowWin(connection);
-      if (auto* area = dynamic_cast<NDMDIArea*>(window->mChildArea)) area->Maximize(connection);
-    }
+    window->ReopenConnectWin();
   }
   conditions.length(0);
   window->NfyViewDataUpdatedRunStop(conditions);

@@ -10,8 +10,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/scpiquote.h"
-#include "segments/filepickdata.h"
-#include "segments/filepickdialog.h"
+#include "mainwin/filepicking.h"
 
 namespace {
 
@@ -36,13 +35,8 @@ int MainWinMainWindow::DeleteSetting(ConditionList& conditions) {
   FWBlocker blocker("MainWinMainWindow::DeleteSetting", conditions);
   if (int result = blocker.Block()) return result;
   FilePickData record;
-  record.SetInitialPath("Settings");
-  record.SetMode(FP_DELETE_SETTING);
-  record.SetSelectionMode(FP_SELECT_MULTIPLE);
-  NDMsw::SetWaitCursor(1);
-  const unsigned picked = FilepickFilePick::LoadProcess(&record);
-  NDMsw::SetWaitCursor(0);
-  if (picked != 0 || record.GetNumFilenames() == 0) return 0;
+  if (!PickFiles(record, "Settings", FP_DELETE_SETTING, nullptr, FP_SELECT_MULTIPLE) || record.GetNumFilenames() == 0)
+    return 0;
   const bool several = record.GetNumFilenames() > 1;
   bool all = false;
   int last = 0;

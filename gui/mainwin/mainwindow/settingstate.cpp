@@ -4,6 +4,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/settingtransfer.h"
 #include "mainwin/settingmru.h"
 #include "oikit/ndmsw.h"
 #include "panelcore/apphandles.h"
@@ -30,15 +31,6 @@ bool Untitled(const Dstring& name) {
 int SendSettingCommand(const Dstring& command, ConditionList& conditions) {
   Dstring answer;
   return FrontdeskInst::Call(command, answer, conditions);
-}
-
-// A name from the picker without the store's folder in front ("Settings\" or "Settings/").
-Dstring WithoutFolder(const Dstring& name) {
-  constexpr std::size_t kFolder = 9;
-  const std::string text = name.c_str();
-  if (text.size() >= kFolder && text.compare(0, 8, "Settings") == 0 && (text[8] == '\\' || text[8] == '/'))
-    return Dstring(text.substr(kFolder).c_str());
-  return name;
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ int MainWinMainWindow::SaveSettingAs(ConditionList& conditions, const Dstring& p
   if (result == 0) result = SendSettingCommand(FrontdeskInst::GetAppHandle() + ":MMEM:SETT:SAVE " + ScpiQuoted(chosen), conditions);
   NDMsw::SetWaitCursor(0);
   if (result != 0) return result;
-  result = VYRSystemProfile::SetValue("OPENSETTING_NAME", WithoutFolder(chosen), conditions);
+  result = VYRSystemProfile::SetValue("OPENSETTING_NAME", SettingWithoutFolder(chosen), conditions);
   CoreSources::mDirtyFlagDs->ForceUpdate();
   if (result == 0) result = StoreAsMRUItem(panelcore::kSettingOpen, "YDEL", conditions);
   return result;

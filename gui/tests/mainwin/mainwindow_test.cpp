@@ -1,15 +1,21 @@
 // mainwindow_test.cpp - the main window on the real firmware server: its tool-area commands, its
 // views of another client's changes, the GUI lock, the flashing error button, the display size,
 // the credits keys and the question before the GUI ends
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "clicks.h"
 #include "display/keycodes.h"
+#include "oikit/ndcontrols.h"
+#include "mainwin/dumpconfiguration.h"
+#include "mainwin/exportsetting.h"
 #include "mainwin/lockwin.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/mdichild.h"
+#include "mainwin/opensetting.h"
+#include "mainwin/settingmru.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndmswevent.h"
@@ -423,14 +429,15 @@ TEST_F(MainWindowTest, RestoreAndScreenSaveCommandsOfTheWindowSystemRestoreOrMin
   }
 }
 
-// Chooses the settings named DEL... in the picker and confirms them.
-void ChooseDeletedSettings(void*) {
+// Chooses the entries of the picker whose names begin with the text in data, and confirms them.
+void ChooseInPicker(void* data) {
+  const std::string prefix = static_cast<const char*>(data);
   for (NDWin* win : NDTopLevelWindows())
     if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) {
       auto* tree = dynamic_cast<NDTView*>(picker->GetNamedWgt("TView1"));
       NDTViewNode* root = tree->GetRoot();
       for (int i = 0; i < root->GetChildCount(); ++i)
-        if (root->GetChild(i)->GetCell(1).rfind("DEL", 0) == 0) root->GetChild(i)->SetSelected(1);
+        if (root->GetChild(i)->GetCell(1).rfind(prefix, 0) == 0) root->GetChild(i)->SetSelected(1);
       picker->NodeClicked();
       picker->HitBOk();
     }
@@ -446,11 +453,290 @@ TEST_F(MainWindowTest, DeletingThreeSettingsAnsweredYesThenYesToAllSendsThreeDel
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELA", nd_answer::kYes);
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "DELB", 4);  // Yes To All: DELC goes unasked
   Mark();
-  NDEvent::StartCBackAlarm(ChooseDeletedSettings, nullptr, 10);
+  NDEvent::StartCBackAlarm(ChooseInPicker, const_cast<char*>("DEL"), 10);
   EXPECT_EQ(0, main_->DeleteSetting(conditions));
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(3, CountInLog(":MMEM:SETT:DEL \"")) << LogSinceMark();
   EXPECT_EQ(1, CountInLog(":MMEM:SETT:DEL \"Settings/DELC\" --> 0")) << LogSinceMark();
+}
+
+// What the open dialog showed when it opened, and what the test chose in it.
+struct OpenChoice {
+  const char* setting;  // null: Cancel
+  const char* button;
+  std::string shownSetting;
+  bool shownOnly = false;
+};
+
+void ChooseInOpenDialog(void* data) {
+  auto* choice = static_cast<OpenChoice*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinOpenSetting*>(win)) {
+      auto* name = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdSetting"));
+      auto* only = dynamic_cast<NDRBut*>(dialog->GetNamedWgt("PanelSetting.RButCableDelayOnly"));
+      choice->shownSetting = name->GetText();
+      choice->shownOnly = only->GetState() != 0;
+      if (choice->setting == nullptr) {
+        dialog->HitPButCancel();
+        return;
+      }
+      name->SetText(choice->setting);
+      dynamic_cast<NDRBut*>(dialog->GetNamedWgt(choice->button))->SetState(1);
+      dialog->HitPButOk();
+    }
+}
+
+TEST_F(MainWindowTest, OpeningWithOnlyCableDelaysLoadsOdelAndRecordsItInTheProfileAndTheRecentList) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"ABC\""), answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:NEW"), answer, conditions));
+  OpenChoice choice{"ABC", "PanelSetting.RButCableDelayOnly", "", false};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInOpenDialog, &choice, 10);
+  EXPECT_EQ(0, main_->LoadSetting(conditions));
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:LOAD \"ABC\",ODEL --> 0")) << LogSinceMark();
+  EXPECT_EQ(1, InOneBlock({":MMEM:SETT:LOAD"}));
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("OPENSETTING_NAME", stored, conditions));
+  EXPECT_STREQ("ABC", stored.c_str());
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("OPENSETTING_CABLEDELAY", stored, conditions));
+  EXPECT_STREQ("ODEL", stored.c_str());
+  ASSERT_EQ(0, ReadSettingMRU(conditions));
+  const SettingMRUItem* recent = GetSettingMRU()->GetItem(1);
+  EXPECT_EQ(2, recent->mSettingOption);
+  EXPECT_STREQ("ODEL", recent->mCableDelay.c_str());
+  // The next open proposes what was chosen; Cancel sends nothing.
+  OpenChoice cancel{nullptr, nullptr, "", false};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInOpenDialog, &cancel, 10);
+  EXPECT_EQ(0, main_->LoadSetting(conditions));
+  EXPECT_EQ("ABC", cancel.shownSetting);
+  EXPECT_TRUE(cancel.shownOnly);
+  EXPECT_EQ(0, CountInLog(":MMEM:SETT:LOAD")) << LogSinceMark();
+}
+
+// Browses in the open dialog for the setting ABC, records the name the dialog then shows and
+// cancels it.
+void BrowseInOpenDialog(void* data) {
+  auto* shown = static_cast<std::string*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinOpenSetting*>(win)) {
+      NDEvent::StartCBackAlarm(ChooseInPicker, const_cast<char*>("ABC"), 10);
+      dialog->HitPButBrowse();
+      *shown = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdSetting"))->GetText();
+      dialog->HitPButCancel();
+    }
+}
+
+TEST_F(MainWindowTest, BrowsingInTheOpenDialogShowsThePickedSettingWithoutTheStoresFolder) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"ABC\""), answer, conditions));
+  std::string shown;
+  Mark();
+  NDEvent::StartCBackAlarm(BrowseInOpenDialog, &shown, 10);
+  EXPECT_EQ(0, main_->LoadSetting(conditions));
+  EXPECT_EQ("ABC", shown);
+  EXPECT_EQ(0, CountInLog(":MMEM:SETT:LOAD")) << LogSinceMark();
+}
+
+TEST_F(MainWindowTest, OpeningANameWithQuotesSendsItQuotedAndTheServersRefusalComesBack) {
+  Show();
+  ConditionList conditions;
+  OpenChoice choice{"NO\"SUCH", "PanelSetting.RButCableDelayYes", "", false};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInOpenDialog, &choice, 10);
+  EXPECT_NE(0, main_->LoadSetting(conditions));
+  EXPECT_NE(0u, conditions.length());
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:LOAD \"NO\"\"SUCH\",YDEL")) << LogSinceMark();
+  Dstring name;
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  EXPECT_STRCASEEQ("UNTITLED", name.c_str());
+}
+
+TEST_F(MainWindowTest, ANewSettingAfterATouchedOneAsksCancelKeepsItYesSavesItFirst) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"OLD\""), answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:SEQ:FORC"), answer, conditions));
+  unsigned touched = 0;
+  ASSERT_EQ(0, main_->IsSettingTouched(touched, conditions));
+  ASSERT_EQ(1u, touched) << "the demonstration system reports no change";
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kCancel);
+  Mark();
+  EXPECT_EQ(-20, main_->NewSetting(conditions));
+  EXPECT_EQ(0, CountInLog(":MMEM:SETT:NEW")) << LogSinceMark();
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kYes);
+  Mark();
+  EXPECT_EQ(0, main_->NewSetting(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:SAVE -->")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":MMEM:SETT:NEW --> 0")) << LogSinceMark();
+  Dstring name;
+  ASSERT_EQ(0, main_->GetCurrentSetting(name, conditions));
+  EXPECT_STRCASEEQ("UNTITLED", name.c_str());
+  ASSERT_EQ(0, ReadSettingMRU(conditions));
+  EXPECT_EQ(3, GetSettingMRU()->GetItem(1)->mSettingOption);
+}
+
+// The export dialog's choice, and whether No to the overwrite question kept it open with the
+// focus on the file name.
+struct ExportChoice {
+  ExportChoice(const char* f, const char* b, bool noFirst = false) : file(f), button(b), answerNoFirst(noFirst) {}
+  const char* file;
+  const char* button;
+  bool answerNoFirst;
+  std::string shownFile;
+  bool shownNo = false;
+  bool keptOpenWithFocus = false;
+};
+
+void ChooseInExportDialog(void* data) {
+  auto* choice = static_cast<ExportChoice*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinExportSetting*>(win)) {
+      auto* name = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdFilename"));
+      choice->shownFile = name->GetText();
+      choice->shownNo = dynamic_cast<NDRBut*>(dialog->GetNamedWgt("PanelExport.RButCableDelayNo"))->GetState() != 0;
+      name->SetText(choice->file);
+      dynamic_cast<NDRBut*>(dialog->GetNamedWgt(choice->button))->SetState(1);
+      if (choice->answerNoFirst) {
+        dialog->GetNamedWgt("PButBrowse")->SetFocus();
+        dialog->HitPButOk();
+        choice->keptOpenWithFocus = dialog->IsTerminated() == 0 && name->HasFocus() != 0;
+      }
+      dialog->HitPButOk();
+    }
+}
+
+TEST_F(MainWindowTest, ExportWritesTheSettingToTheServersFileAndAsksBeforeReplacingIt) {
+  Show();
+  ConditionList conditions;
+  const std::filesystem::path file = std::filesystem::path(DriveC()) / "exported.set";
+  std::filesystem::remove(file);
+  ExportChoice first{"c:\\exported.set", "PanelExport.RButCableDelayNo"};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInExportDialog, &first, 10);
+  EXPECT_EQ(0, main_->ExportSetting(conditions));
+  EXPECT_EQ("c:\\", first.shownFile);  // nothing exported before
+  const std::string handle = FrontdeskInst::GetAppHandle().c_str();
+  EXPECT_EQ(1, CountInLog("VYR:MMEM:SETT:EXP " + handle + ",\"c:\\exported.set\",NDEL --> 0")) << LogSinceMark();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_GT(std::filesystem::file_size(file), 0u);
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("EXPORTSETTING_PATH", stored, conditions));
+  EXPECT_STREQ("c:\\exported.set", stored.c_str());
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("EXPORTSETTING_CABLEDELAY", stored, conditions));
+  EXPECT_STREQ("NDEL", stored.c_str());
+  // The server reads the file back as a setting.
+  Dstring answer;
+  EXPECT_EQ(0, FrontdeskInst::Call("VYR:MMEM:SETT:IMP " + FrontdeskInst::GetAppHandle() + ",\"c:\\exported.set\"",
+                                   answer, conditions));
+  // Again to the same file: No keeps the dialog open on the file name, Yes replaces it.
+  ExportChoice again{"c:\\exported.set", "PanelExport.RButCableDelayYes", true};
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "exported.set", nd_answer::kNo);
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "exported.set", nd_answer::kYes);
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInExportDialog, &again, 10);
+  EXPECT_EQ(0, main_->ExportSetting(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ("c:\\exported.set", again.shownFile);
+  EXPECT_TRUE(again.shownNo);
+  EXPECT_TRUE(again.keptOpenWithFocus);
+  EXPECT_EQ(1, CountInLog(",\"c:\\exported.set\",YDEL --> 0")) << LogSinceMark();
+}
+
+TEST_F(MainWindowTest, AFileNameTheServerRefusesComesBackAsItsConditions) {
+  Show();
+  ConditionList conditions;
+  ExportChoice outside{"c:\\..\\..\\outside.set", "PanelExport.RButCableDelayYes"};
+  NDEvent::StartCBackAlarm(ChooseInExportDialog, &outside, 10);
+  EXPECT_NE(0, main_->ExportSetting(conditions));
+  EXPECT_NE(0u, conditions.length());
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(DriveC()).parent_path() / "outside.set"));
+}
+
+// The dump dialog's choice, and what it showed when it opened.
+struct DumpChoice {
+  DumpChoice(const char* f, const char* b) : file(f), button(b) {}
+  const char* file;
+  const char* button;
+  std::string shownFile;
+  bool shownDetailed = false;
+};
+
+void ChooseInDumpDialog(void* data) {
+  auto* choice = static_cast<DumpChoice*>(data);
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<MainWinDumpConfiguration*>(win)) {
+      auto* name = dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("PanelDestination.STEdFilename"));
+      choice->shownFile = name->GetText();
+      choice->shownDetailed = dynamic_cast<NDRBut*>(dialog->GetNamedWgt("PanelMode.RButDetailed"))->GetState() != 0;
+      name->SetText(choice->file);
+      dynamic_cast<NDRBut*>(dialog->GetNamedWgt(choice->button))->SetState(1);
+      dialog->HitPButOK();
+    }
+}
+
+TEST_F(MainWindowTest, TheDumpSendsDetOrShorToTheChosenFileAndProposesTheLastChoiceNextTime) {
+  Show();
+  // The server writes it into its log folder.
+  const std::filesystem::path file = std::filesystem::path(server_->Directory()) / "dump.txt";
+  std::filesystem::remove(file);
+  DumpChoice detailed{"dump.txt", "PanelMode.RButDetailed"};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInDumpDialog, &detailed, 10);
+  main_->DumpConfiguration();
+  EXPECT_EQ("", detailed.shownFile);
+  EXPECT_FALSE(detailed.shownDetailed);
+  EXPECT_EQ(1, CountInLog(":SYST:CINF DET,\"dump.txt\" --> 0")) << LogSinceMark();
+  EXPECT_EQ(1, InOneBlock({":SYST:CINF"}));
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto detailedSize = std::filesystem::file_size(file);
+  DumpChoice brief{"dump.txt", "PanelMode.RButShort"};
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInDumpDialog, &brief, 10);
+  main_->DumpConfiguration();
+  EXPECT_EQ("dump.txt", brief.shownFile);
+  EXPECT_TRUE(brief.shownDetailed);
+  EXPECT_EQ(1, CountInLog(":SYST:CINF SHOR,\"dump.txt\" --> 0")) << LogSinceMark();
+  EXPECT_LT(std::filesystem::file_size(file), detailedSize);
+}
+
+void CancelPicker(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) picker->EndModal(nullptr);
+}
+
+TEST_F(MainWindowTest, ImportMakesAnExportedFileTheSettingInForceAndKeepsThePickersFolder) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"IMPSRC\""), answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call("VYR:MMEM:SETT:EXP " + FrontdeskInst::GetAppHandle() + ",\"c:\\imported.set\"",
+                                   answer, conditions));
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:NEW"), answer, conditions));
+  Mark();
+  NDEvent::StartCBackAlarm(ChooseInPicker, const_cast<char*>("imported.set"), 10);
+  EXPECT_EQ(0, main_->ImportSetting(conditions));
+  const std::string handle = FrontdeskInst::GetAppHandle().c_str();
+  EXPECT_EQ(1, CountInLog("VYR:MMEM:SETT:IMP " + handle + ",\"C:/imported.set\" --> 0")) << LogSinceMark();
+  EXPECT_EQ(1, InOneBlock({"MMEM:SETT:IMP"}));
+  Dstring stored;
+  ASSERT_EQ(0, VYRSystemProfile::GetValue("IMPORTSETTING_PATH", stored, conditions));
+  EXPECT_STREQ("C:/", stored.c_str());
+  // The imported setting is unsaved: the next import asks first (No goes on); cancelling the
+  // picker imports nothing.
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "", nd_answer::kNo);
+  Mark();
+  NDEvent::StartCBackAlarm(CancelPicker, nullptr, 10);
+  EXPECT_EQ(0, main_->ImportSetting(conditions));
+  EXPECT_EQ(0, CountInLog("MMEM:SETT:IMP")) << LogSinceMark();
+  EXPECT_EQ(0u, alerts_.Pending());
 }
 
 }  // namespace

@@ -66,6 +66,18 @@ public:
   // Deletes the settings chosen in the file picker, each after its question ("Yes To All" for
   // several); the result of the last delete sent, 0 when none was.
   int DeleteSetting(ConditionList& conditions);
+  // A new setting, or the setting the open dialog names, in force; each first offers to save a
+  // touched setting and closes the tool windows (a window that refuses keeps the setting).
+  int NewSetting(ConditionList& conditions);
+  int LoadSetting(ConditionList& conditions);
+  // Makes a setting file of the server's computer, chosen in the file picker, the setting in
+  // force; it is sent even when a tool window refuses to close.
+  int ImportSetting(ConditionList& conditions);
+  // Writes the setting in force to the file of the server's computer that the export dialog
+  // names; the result of the profile reads when the user cancels.
+  int ExportSetting(ConditionList& conditions);
+  // Writes the system's configuration to the file the dump dialog names; failures are shown.
+  void DumpConfiguration();
   // Records the setting in force in the recent list, as the start-up does.
   int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
 
@@ -119,6 +131,13 @@ private:
   int Command(const char* guard, int (*command)(ConditionList&), const char* area, IconId pressed,
               ConditionList& conditions);
   bool Terminates();
+  // Before another setting: a touched setting saved when the user answers Yes; 0 to go on, -20
+  // after Cancel, else the save's failure.
+  int SaveTouchedSetting(ConditionList& conditions);
+  // Closes the tool windows; false when one refuses.
+  bool CloseToolWindows();
+  // The system configuration window, shown maximised.
+  void ReopenConnectWin();
   void RegisterViews();
   void UnregisterViews();
 
