@@ -14,6 +14,7 @@
 #include "segments/editor/gridmanager.h"
 #include "segments/pickrootscbox.h"
 #include "segments/scrollpan.h"
+#include "sequences/eventpan.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
@@ -33,6 +34,7 @@ void panelcore::RegisterClasses() {
   VyrParLb::CppRegister();
   DeskewPan::CppRegister();
   ScrollPan::CppRegister();
+  EventPan::CppRegister();
   PickRootsCBox::CppRegister();
   GridManager::CppRegister();
   ModuleArea::CppRegister();

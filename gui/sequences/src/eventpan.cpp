@@ -1,0 +1,335 @@
+// eventpan.cpp - the module events table: its rows built from the "EventWin" row widgets,
+// filled from the model's event table and stored back into it
+#include "sequences/eventpan.h"
+
+#include "basetypes/conditionlist.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndscroll.h"
+#include "oikit/ndwidgets.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
+#include "sequences/eventboards.h"
+#include "sequences/sequenceevents.h"
+#include "showfailure.h"
+
+namespace {
+
+constexpr const char* kModule = "EventWin";
+constexpr int kRowHeight = 25;
+constexpr int kColumnGap = 16;
+
+CSequence::CEventTable* Events() {
+  CSequence* sequence = CPortInfo::GetSequence();
+  return sequence != nullptr ? &sequence->GetEventTable() : nullptr;
+}
+
+NDColor* RowColor(bool current) {
+  return dynamic_cast<NDColor*>(NDRLib::Find(kModule, current ? "MswLightBlue" : "DefBgColor"));
+}
+
+template <class Wgt>
+Wgt* Place(NDPanel* panel, const char* name, int x, int y) {
+  auto* wgt = new Wgt(kModule, name);
+  NDRect16 box = wgt->GetBox();
+  box.ori.x = static_cast<std::int16_t>(x);
+  box.ori.y = static_cast<std::int16_t>(y);
+  wgt->SetBox(&box);
+  panel->AddWgtAtIndex(wgt, panel->GetWgtCount());
+  return wgt;
+}
+
+int RightOf(const NDWgt* wgt) { return wgt->GetBox().ori.x + wgt->GetBox().ext.x + kColumnGap; }
+
+void MoveTo(NDWgt* wgt, int x, int y, int width = -1) {
+  if (wgt == nullptr) return;
+  NDRect16 box = wgt->GetBox();
+  box.ori.x = static_cast<std::int16_t>(x);
+  box.ori.y = static_cast<std::int16_t>(y);
+  if (width >= 0) box.ext.x = static_cast<std::int16_t>(width);
+  wgt->SetBox(&box);
+}
+
+template <class Wgt>
+void DeleteAll(NDPanel* panel, std::vector<Wgt*>& wgts, unsigned count) {
+  for (unsigned i = 0; i < count && i < wgts.size(); ++i) {
+    if (wgts[i] == nullptr) continue;
+    panel->RemoveWgt(wgts[i]);
+    NDResDelete(wgts[i]);
+  }
+  wgts.clear();
+}
+
+bool SameBox(const NDRect16& a, const NDRect16& b) {
+  return a.ori.x == b.ori.x && a.ori.y == b.ori.y && a.ext.x == b.ext.x && a.ext.y == b.ext.y;
+}
+
+}  // namespace
+
+NDPFld EventPan::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+void EventPan::CppRegister() { RegisterAs("EventPan", VyrPanel::Class()); }
+
+EventPan::EventPan() : EventPan(Class(), nullptr) {}
+
+EventPan::EventPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<EventPan, VyrPanel>(klass, construct) {
+  Construct();
+}
+
+EventPan::~EventPan() = default;
+
+void EventPan::Construct() {
+  mScrollbar = dynamic_cast<NDSb*>(GetNamedWgt("Sb1"));
+  mDeferred = GetNamedWgt("TAreaDeferred");
+  mImmediate = GetNamedWgt("TAreaImmediate");
+  mSeparator = GetNamedWgt("PanelSeparator");
+  if (mScrollbar != nullptr) mScrollbar->SetNfyHandler(NDSb::kNfyScroll, _NfyScrollSb1, this);
+  mTopRow = 0;
+  mCurrentRow = 0;
+  mPrevCurrentRow = 0;
+}
+
+int EventPan::_NfyScrollSb1(NDRes* source, int nfy, void*) {
+  static_cast<EventPan*>(source->GetNfyHandlerClientData(nfy))->NfyScrollSb1();
+  return 0;
+}
+
+int EventPan::_HitCButEnabled(NDRes* source, int nfy, void*) {
+  static_cast<EventPan*>(source->GetNfyHandlerClientData(nfy))->HitCButEnabled();
+  return 0;
+}
+
+int EventPan::_EltSelectedCBoxBoards(NDRes* source, int nfy, void*) {
+  static_cast<EventPan*>(source->GetNfyHandlerClientData(nfy))->EltSelectedCBoxBoards();
+  return 0;
+}
+
+void EventPan::BuildRow(unsigned i, int resourceWidth) {
+  const int y = kRowHeight * static_cast<int>(i) + 10;
+  NDTArea* hilight = Place<NDTArea>(this, "TAreaHilight", 16, y - 3);
+  NDRect16 box = hilight->GetBox();
+  box.ext.x = static_cast<std::int16_t>(resourceWidth - 35);
+  box.ext.y = 23;
+  hilight->SetBox(&box);
+  hilight->SetBgColor(RowColor(mTopRow + i == mCurrentRow));
+  mHilight.push_back(hilight);
+  mNumber.push_back(Place<NDTArea>(this, "TAreaNum", 16, y));
+  mName.push_back(Place<NDSTEd>(this, "STEdName", RightOf(mNumber.back()), y));
+  mEnabled.push_back(Place<NDCBut>(this, "CButEnabled", RightOf(mName.back()), y));
+  mCommand.push_back(Place<NDSTEd>(this, "FTEdCmd", RightOf(mEnabled.back()), y));
+  mCommand.back()->SetMaxLength(2);
+  mPod.push_back(Place<NDSTEd>(this, "FTEdPod", RightOf(mCommand.back()), y));
+  mPod.back()->SetMaxLength(9);
+  mVxi.push_back(Place<NDSTEd>(this, "FTEdVxi", RightOf(mPod.back()), y));
+  mVxi.back()->SetMaxLength(3);
+  mBoards.push_back(Place<NDCBox>(this, "CBoxBoards", RightOf(mVxi.back()), y));
+  mEnabled.back()->SetNfyHandler(NDCBut::kNfyHit, _HitCButEnabled, this);
+  mBoards.back()->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedCBoxBoards, this);
+}
+
+int EventPan::BuildCompWidgets(ConditionList& conditions) {
+  FWBlocker blocker("EventPan::BuildCompWidgets", conditions);
+  if (IsInEditor()) return 0;
+  if (const int result = blocker.Block(); result != 0) return result;
+  mTotalRows = kRows;
+  mBuiltRows = 0;
+  const int height = GetBox().ext.y;
+  mRowCapacity = height > 15 ? static_cast<unsigned>((height - 15) / kRowHeight) : 0;
+  if (mRowCapacity > kRows) mRowCapacity = kRows;
+  if (kRows - mRowCapacity < mTopRow) mTopRow = kRows - mRowCapacity;
+  for (unsigned i = 0; i < mRowCapacity; ++i) {
+    BuildRow(i, GetResBox().ext.x);
+    if (const int result = FillCBoxBoards(i, conditions); result != 0) return result;
+  }
+  mBuiltRows = mRowCapacity;
+  if (mScrollbar != nullptr) {
+    if (mBuiltRows < kRows) {
+      UpdateScrollbar();
+      mScrollbar->Show();
+    } else {
+      mScrollbar->Hide();
+    }
+  }
+  return Refresh(conditions);
+}
+
+void EventPan::UpdateScrollbar() {
+  if (mScrollbar == nullptr) return;
+  NDSbInfo info;
+  info.min = 0;
+  info.max = mTotalRows;
+  info.thumb = mBuiltRows;
+  info.pos = mTopRow;
+  info.step = 1;
+  mScrollbar->SetInfo(info);
+}
+
+int EventPan::DestroyCompWidgets(ConditionList&) {
+  if (IsInEditor() || mHilight.empty()) return 0;
+  const auto count = static_cast<unsigned>(mHilight.size());
+  DeleteAll(this, mHilight, count);
+  DeleteAll(this, mNumber, count);
+  DeleteAll(this, mName, count);
+  DeleteAll(this, mEnabled, count);
+  DeleteAll(this, mCommand, count);
+  DeleteAll(this, mPod, count);
+  DeleteAll(this, mVxi, count);
+  DeleteAll(this, mBoards, count);
+  mBuiltRows = 0;
+  return 0;
+}
+
+int EventPan::FillCBoxBoards(unsigned row, ConditionList& conditions) {
+  FWBlocker blocker("EventPan::FillCBoxBoards", conditions);
+  if (const int result = blocker.Block(); result != 0) return result;
+  NDCBox* box = mBoards[row];
+  box->RemoveAllElts();
+  unsigned long ports = 0;
+  if (const int result = CPortInfo::GetNumPorts("PDAT", ports, conditions); result != 0) return result;
+  // Each element goes in before the one added last, so the list reads upward from here.
+  auto add = [box](const char* label) { box->InsertElt(0, label, box->GetMaxElts()); };
+  int result = 0;
+  for (unsigned long port = ports; port >= 1; --port) {
+    Dstring type;
+    result = CPortInfo::GetPortType("PDAT", port, type, conditions);
+    if (result != 0) break;
+    if (std::string(type.c_str()) != "OUTPUT_PORT") continue;
+    Dstring any;
+    any.sprintf("Any on Port %lu", port);
+    Dstring none;
+    none.sprintf("None on Port %lu", port);
+    add(any.c_str());
+    add(none.c_str());
+  }
+  add("None");
+  add("Any");
+  add("Ignore All");
+  return result;
+}
+
+int EventPan::SetCurrentRow(unsigned row, ConditionList& conditions) {
+  if (row >= kRows) return 0;
+  mCurrentRow = row;
+  return Refresh(conditions);
+}
+
+int EventPan::Refresh(ConditionList& conditions) {
+  FWBlocker blocker("EventPan::Refresh", conditions);
+  if (const int result = blocker.Block(); result != 0) return result;
+  if (mCurrentRow != mPrevCurrentRow) {
+    if (const int result = UpdateRow(mPrevCurrentRow, conditions); result != 0) return result;
+    if (mCurrentRow < mTopRow) mTopRow = mCurrentRow;
+    if (mBuiltRows > 0 && mCurrentRow >= mTopRow + mBuiltRows) mTopRow = mCurrentRow - mBuiltRows + 1;
+    mPrevCurrentRow = mCurrentRow;
+    UpdateScrollbar();
+  }
+  const unsigned focused = GetFocusColumn();
+  const int top = static_cast<int>(mTopRow);
+  const int width = GetResBox().ext.x - 35;
+  if (mDeferred != nullptr) MoveTo(mDeferred, mDeferred->GetBox().ori.x, 135 - kRowHeight * top);
+  if (mImmediate != nullptr) MoveTo(mImmediate, mImmediate->GetBox().ori.x, 10 - kRowHeight * top);
+  MoveTo(mSeparator, 5, 130 - kRowHeight * top, width);
+  CSequence::CEventTable* events = Events();
+  if (events == nullptr) return 0;
+  for (unsigned i = 0; i < mBuiltRows; ++i) {
+    const unsigned row = mTopRow + i;
+    const unsigned long e = kRows - 1 - row;
+    mHilight[i]->SetBgColor(RowColor(row == mCurrentRow));
+    Dstring number;
+    number.sprintf("%u", kRows - row);
+    mNumber[i]->SetLabel(number.c_str());
+    mName[i]->SetText(events->GetName(e).c_str());
+    mEnabled[i]->SetState(events->GetEnabled(e) != 0 ? 1 : 0);
+    mCommand[i]->SetText(events->GetQualifierCommand(e, 0).Left(2).c_str());
+    mPod[i]->SetText(events->GetQualifierPod(e, 0).Left(9).c_str());
+    mVxi[i]->SetText(events->GetQualifierVxi(e, 0).Left(3).c_str());
+    const Dstring shown = eventboards::DisplayText(events->GetQualifierBoards(e, 0));
+    if (NDSTEd* text = mBoards[i]->GetSTEd()) text->SetText(shown.c_str());
+    const int index = NDCBoxGetStringIndex(mBoards[i], shown.c_str());
+    if (index != ND_NOT_FOUND) mBoards[i]->SelectElt(index, 0);
+  }
+  if (mCurrentRow >= mTopRow && mCurrentRow < mTopRow + mBuiltRows) FocusField(focused != 0 ? focused : 1, 0);
+  return 0;
+}
+
+int EventPan::UpdateRow(unsigned row, ConditionList&) {
+  CSequence::CEventTable* events = Events();
+  if (events == nullptr || row < mTopRow || row - mTopRow >= mBuiltRows) return 0;
+  const unsigned i = row - mTopRow;
+  const unsigned long e = kRows - 1 - row;
+  events->SetName(e, mName[i]->GetText());
+  events->SetQualifierCommand(e, 0, mCommand[i]->GetText());
+  events->SetQualifierPod(e, 0, mPod[i]->GetText());
+  events->SetQualifierVxi(e, 0, mVxi[i]->GetText());
+  return 0;
+}
+
+void EventPan::HitCButEnabled() {
+  CSequence::CEventTable* events = Events();
+  if (events == nullptr) return;
+  for (unsigned i = 0; i < mBuiltRows; ++i) {
+    if (mEnabled[i]->HasFocus()) events->SetEnabled(kRows - 1 - (mTopRow + i), mEnabled[i]->GetState() != 0 ? 1 : 0);
+  }
+}
+
+void EventPan::EltSelectedCBoxBoards() {
+  CSequence::CEventTable* events = Events();
+  if (events == nullptr || mCurrentRow < mTopRow || mCurrentRow - mTopRow >= mBuiltRows) return;
+  NDCBox* box = mBoards[mCurrentRow - mTopRow];
+  if (!box->HasFocus() || box->GetCurElt() == ND_NOT_FOUND) return;
+  events->SetQualifierBoards(kRows - 1 - mCurrentRow, 0, eventboards::StoredText(box->GetEltLabel(box->GetCurElt())));
+}
+
+void EventPan::NfyMouseClick(NDEventRec* event) {
+  if (!IsMouseHandled() && event->button == 1) {
+    ConditionList conditions;
+    FWBlocker blocker("EventPan::NfyMouseClick", conditions);
+    int result = blocker.Block();
+    if (result == 0) {
+      const NDRect16 win = GetWinBox();
+      NDPoint16 at;
+      at.x = static_cast<std::int16_t>(event->loc.x - win.ori.x);
+      at.y = static_cast<std::int16_t>(event->loc.y - win.ori.y);
+      for (unsigned i = 0; i < mBuiltRows && result == 0; ++i) {
+        if (mHilight[i]->GetBox().Contains(at) && mTopRow + i != mCurrentRow) result = SetCurrentRow(mTopRow + i, conditions);
+      }
+      if (result == 0 && mScrollbar != nullptr && mScrollbar->GetBox().Contains(at)) result = UpdateRow(mCurrentRow, conditions);
+    }
+    ShowFailure(result, conditions);
+  }
+  VyrPanel::NfyMouseClick(event);
+}
+
+void EventPan::NfyScrollSb1() {
+  if (mScrollbar == nullptr) return;
+  mTopRow = static_cast<std::uint16_t>(mScrollbar->GetInfo().pos);
+  ConditionList conditions;
+  Refresh(conditions);
+}
+
+void EventPan::NfyResize() {
+  ConditionList conditions;
+  FWBlocker blocker("EventPan::NfyResize", conditions);
+  if (!SameBox(GetBox(), mBuiltBox) && blocker.Block() == 0 && DestroyCompWidgets(conditions) == 0 &&
+      BuildCompWidgets(conditions) == 0)
+    mBuiltBox = GetBox();
+  VyrPanel::NfyResize();
+}
+
+void EventPan::NfyInit() {
+  VyrPanel::NfyInit();
+  ConditionList conditions;
+  if (BuildCompWidgets(conditions) == 0) mBuiltBox = GetBox();
+}
+
+void EventPan::NfyEnd() {
+  ConditionList conditions;
+  DestroyCompWidgets(conditions);
+  VyrPanel::NfyEnd();
+}
+
+void EventPan::NfyKeyAccel(NDEventRec* event) {
+  if (IsKeyOurs(event) == 0) VyrPanel::NfyKeyAccel(event);
+}
