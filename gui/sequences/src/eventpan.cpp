@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kModule = "EventWin";
 constexpr int kRowHeight = 25;
 constexpr int kColumnGap = 16;
+constexpr std::size_t kRowWidgets = 8;
 
 CSequence::CEventTable* Events() {
   CSequence* sequence = CPortInfo::GetSequence();
@@ -30,14 +31,15 @@ NDColor* RowColor(bool current) {
   return dynamic_cast<NDColor*>(NDRLib::Find(kModule, current ? "MswLightBlue" : "DefBgColor"));
 }
 
+// Row widgets go in before the panel's own (headers, scroll bar), which stay drawn on top.
 template <class Wgt>
-Wgt* Place(NDPanel* panel, const char* name, int x, int y) {
+Wgt* Place(NDPanel* panel, int& index, const char* name, int x, int y) {
   auto* wgt = new Wgt(kModule, name);
   NDRect16 box = wgt->GetBox();
   box.ori.x = static_cast<std::int16_t>(x);
   box.ori.y = static_cast<std::int16_t>(y);
   wgt->SetBox(&box);
-  panel->AddWgtAtIndex(wgt, panel->GetWgtCount());
+  panel->AddWgtAtIndex(wgt, index++);
   return wgt;
 }
 
@@ -108,23 +110,24 @@ int EventPan::_EltSelectedCBoxBoards(NDRes* source, int nfy, void*) {
 
 void EventPan::BuildRow(unsigned i, int resourceWidth) {
   const int y = kRowHeight * static_cast<int>(i) + 10;
-  NDTArea* hilight = Place<NDTArea>(this, "TAreaHilight", 16, y - 3);
+  int at = static_cast<int>(mHilight.size() * kRowWidgets);
+  NDTArea* hilight = Place<NDTArea>(this, at, "TAreaHilight", 16, y - 3);
   NDRect16 box = hilight->GetBox();
   box.ext.x = static_cast<std::int16_t>(resourceWidth - 35);
   box.ext.y = 23;
   hilight->SetBox(&box);
   hilight->SetBgColor(RowColor(mTopRow + i == mCurrentRow));
   mHilight.push_back(hilight);
-  mNumber.push_back(Place<NDTArea>(this, "TAreaNum", 16, y));
-  mName.push_back(Place<NDSTEd>(this, "STEdName", RightOf(mNumber.back()), y));
-  mEnabled.push_back(Place<NDCBut>(this, "CButEnabled", RightOf(mName.back()), y));
-  mCommand.push_back(Place<NDSTEd>(this, "FTEdCmd", RightOf(mEnabled.back()), y));
+  mNumber.push_back(Place<NDTArea>(this, at, "TAreaNum", 16, y));
+  mName.push_back(Place<NDSTEd>(this, at, "STEdName", RightOf(mNumber.back()), y));
+  mEnabled.push_back(Place<NDCBut>(this, at, "CButEnabled", RightOf(mName.back()), y));
+  mCommand.push_back(Place<NDSTEd>(this, at, "FTEdCmd", RightOf(mEnabled.back()), y));
   mCommand.back()->SetMaxLength(2);
-  mPod.push_back(Place<NDSTEd>(this, "FTEdPod", RightOf(mCommand.back()), y));
+  mPod.push_back(Place<NDSTEd>(this, at, "FTEdPod", RightOf(mCommand.back()), y));
   mPod.back()->SetMaxLength(9);
-  mVxi.push_back(Place<NDSTEd>(this, "FTEdVxi", RightOf(mPod.back()), y));
+  mVxi.push_back(Place<NDSTEd>(this, at, "FTEdVxi", RightOf(mPod.back()), y));
   mVxi.back()->SetMaxLength(3);
-  mBoards.push_back(Place<NDCBox>(this, "CBoxBoards", RightOf(mVxi.back()), y));
+  mBoards.push_back(Place<NDCBox>(this, at, "CBoxBoards", RightOf(mVxi.back()), y));
   mEnabled.back()->SetNfyHandler(NDCBut::kNfyHit, _HitCButEnabled, this);
   mBoards.back()->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedCBoxBoards, this);
 }
