@@ -3,14 +3,13 @@
 // them back, and its picture (gui-shots/panelcore_ModuleEventsDlg.png)
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "../panelcorekit.h"
 #include "../qtonce.h"
+#include "../windowpicture.h"
 #include "basetypes/conditionlist.h"
 #include "display/backend.h"
-#include "display/image.h"
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
@@ -23,7 +22,6 @@
 #include "sequences/eventpan.h"
 #include "sequences/moduleeventsdlg.h"
 #include "sequences/sequenceevents.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
@@ -81,6 +79,13 @@ protected:
     return event;
   }
   CSequence::CEventTable& Events() { return model_->GetEventTable(); }
+  // Initialises and shows the dialog (the fields take the focus); its table.
+  static EventPan* Shown(EventWinModuleEventsDlg& dialog) {
+    dialog.Init();
+    dialog.Show();
+    NDEvent::ProcessPending();
+    return dialog.GetTable();
+  }
 
   CSequence* model_ = nullptr;
   std::string opening_;
@@ -117,10 +122,7 @@ TEST_F(ModuleEventsDlgTest, RowsShowTheEventsFromTenDownToOne) {
 // OK stores the current row and sends the events; the server reads them back as edited.
 TEST_F(ModuleEventsDlgTest, OkSendsTheEditedEvents) {
   EventWinModuleEventsDlg dialog;
-  dialog.Init();
-  dialog.Show();
-  NDEvent::ProcessPending();
-  EventPan* table = dialog.GetTable();
+  EventPan* table = Shown(dialog);
   ConditionList conditions;
   ASSERT_EQ(0, table->SetCurrentRow(0, conditions)) << Messages(conditions);
   table->Name(0)->SetText("Alarm");
@@ -160,10 +162,7 @@ TEST_F(ModuleEventsDlgTest, CancelResendsTheOpeningEvents) {
 // the row at the table's ends, Up and Down change the row, wrong characters are dropped.
 TEST_F(ModuleEventsDlgTest, TheKeysMoveThroughTheRow) {
   EventWinModuleEventsDlg dialog;
-  dialog.Init();
-  dialog.Show();
-  NDEvent::ProcessPending();
-  EventPan* table = dialog.GetTable();
+  EventPan* table = Shown(dialog);
   ConditionList conditions;
   ASSERT_EQ(0, table->SetCurrentRow(0, conditions));
   table->Name(0)->SetFocus();
@@ -231,17 +230,8 @@ TEST_F(ModuleEventsDlgTest, ALowTableScrolls) {
 
 TEST_F(ModuleEventsDlgTest, TheDialogIsDrawn) {
   EventWinModuleEventsDlg dialog;
-  dialog.Init();
-  dialog.Show();
-  NDEvent::ProcessPending();
-  dialog.Redraw();
-  const display::Image image = dialog.GetSurface()->Grab();
-  ASSERT_EQ(740, image.width);
-  std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
-  ASSERT_TRUE(display::WritePng(image, VyrBuildTreePath("gui-shots/panelcore_ModuleEventsDlg.png")));
-  int differing = 0;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) differing += image.At(x, y) != image.At(0, 0);
-  EXPECT_GT(differing, 1000) << "the picture is not blank";
+  Shown(dialog);
+  EXPECT_GT(SaveWindowPicture(dialog, "panelcore_ModuleEventsDlg.png"), 1000) << "the picture is not blank";
+  EXPECT_EQ(740, dialog.GetBox().ext.x);
   dialog.Terminate();
 }
