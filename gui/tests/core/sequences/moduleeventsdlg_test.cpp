@@ -208,6 +208,23 @@ TEST_F(ModuleEventsDlgTest, TheKeysMoveThroughTheRow) {
   dialog.Terminate();
 }
 
+// A click on another row stores the edited name first, then makes that row current.
+TEST_F(ModuleEventsDlgTest, AClickOnARowStoresTheRowLeft) {
+  EventWinModuleEventsDlg dialog;
+  EventPan* table = Shown(dialog);
+  table->Name(0)->SetText("Edited");
+  NDEventRec click;
+  click.button = 1;
+  const NDRect16 row = table->Hilight(3)->GetWinBox();
+  click.loc.x = static_cast<std::int16_t>(row.ori.x + 5);
+  click.loc.y = static_cast<std::int16_t>(row.ori.y + 5);
+  table->NfyMouseClick(&click);
+  EXPECT_EQ(3u, table->GetCurrentRow());
+  EXPECT_STREQ("Edited", Events().GetName(9).c_str());
+  EXPECT_STREQ("E8", Events().GetName(8).c_str());
+  dialog.Terminate();
+}
+
 // A low table builds the rows that fit, shows the scroll bar and keeps the current row in view.
 TEST_F(ModuleEventsDlgTest, ALowTableScrolls) {
   EventWinModuleEventsDlg dialog;
