@@ -5,8 +5,6 @@
 #include "basetypes/conditionlist.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
-#include "oikit/ndresources.h"
-#include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/fwblocker.h"
@@ -14,58 +12,17 @@
 #include "sequences/eventboards.h"
 #include "sequences/sequenceevents.h"
 #include "showfailure.h"
+#include "tablerows.h"
 
 namespace {
 
-constexpr const char* kModule = "EventWin";
-constexpr int kRowHeight = 25;
-constexpr int kColumnGap = 16;
+using namespace tablerows;
+
 constexpr std::size_t kRowWidgets = 8;
 
 CSequence::CEventTable* Events() {
   CSequence* sequence = CPortInfo::GetSequence();
   return sequence != nullptr ? &sequence->GetEventTable() : nullptr;
-}
-
-NDColor* RowColor(bool current) {
-  return dynamic_cast<NDColor*>(NDRLib::Find(kModule, current ? "MswLightBlue" : "DefBgColor"));
-}
-
-// Row widgets go in before the panel's own (headers, scroll bar), which stay drawn on top.
-template <class Wgt>
-Wgt* Place(NDPanel* panel, int& index, const char* name, int x, int y) {
-  auto* wgt = new Wgt(kModule, name);
-  NDRect16 box = wgt->GetBox();
-  box.ori.x = static_cast<std::int16_t>(x);
-  box.ori.y = static_cast<std::int16_t>(y);
-  wgt->SetBox(&box);
-  panel->AddWgtAtIndex(wgt, index++);
-  return wgt;
-}
-
-int RightOf(const NDWgt* wgt) { return wgt->GetBox().ori.x + wgt->GetBox().ext.x + kColumnGap; }
-
-void MoveTo(NDWgt* wgt, int x, int y, int width = -1) {
-  if (wgt == nullptr) return;
-  NDRect16 box = wgt->GetBox();
-  box.ori.x = static_cast<std::int16_t>(x);
-  box.ori.y = static_cast<std::int16_t>(y);
-  if (width >= 0) box.ext.x = static_cast<std::int16_t>(width);
-  wgt->SetBox(&box);
-}
-
-template <class Wgt>
-void DeleteAll(NDPanel* panel, std::vector<Wgt*>& wgts, unsigned count) {
-  for (unsigned i = 0; i < count && i < wgts.size(); ++i) {
-    if (wgts[i] == nullptr) continue;
-    panel->RemoveWgt(wgts[i]);
-    NDResDelete(wgts[i]);
-  }
-  wgts.clear();
-}
-
-bool SameBox(const NDRect16& a, const NDRect16& b) {
-  return a.ori.x == b.ori.x && a.ori.y == b.ori.y && a.ext.x == b.ext.x && a.ext.y == b.ext.y;
 }
 
 }  // namespace
@@ -108,16 +65,10 @@ int EventPan::_EltSelectedCBoxBoards(NDRes* source, int nfy, void*) {
   return 0;
 }
 
-void EventPan::BuildRow(unsigned i, int resourceWidth) {
+void EventPan::BuildRow(unsigned i) {
   const int y = kRowHeight * static_cast<int>(i) + 10;
   int at = static_cast<int>(mHilight.size() * kRowWidgets);
-  NDTArea* hilight = Place<NDTArea>(this, at, "TAreaHilight", 16, y - 3);
-  NDRect16 box = hilight->GetBox();
-  box.ext.x = static_cast<std::int16_t>(resourceWidth - 35);
-  box.ext.y = 23;
-  hilight->SetBox(&box);
-  hilight->SetBgColor(RowColor(mTopRow + i == mCurrentRow));
-  mHilight.push_back(hilight);
+  mHilight.push_back(MakeHilight(this, at, i, mTopRow + i == mCurrentRow));
   mNumber.push_back(Place<NDTArea>(this, at, "TAreaNum", 16, y));
   mName.push_back(Place<NDSTEd>(this, at, "STEdName", RightOf(mNumber.back()), y));
   mEnabled.push_back(Place<NDCBut>(this, at, "CButEnabled", RightOf(mName.back()), y));
@@ -143,7 +94,7 @@ int EventPan::BuildCompWidgets(ConditionList& conditions) {
   if (mRowCapacity > kRows) mRowCapacity = kRows;
   if (kRows - mRowCapacity < mTopRow) mTopRow = kRows - mRowCapacity;
   for (unsigned i = 0; i < mRowCapacity; ++i) {
-    BuildRow(i, GetResBox().ext.x);
+    BuildRow(i);
     if (const int result = FillCBoxBoards(i, conditions); result != 0) return result;
   }
   mBuiltRows = mRowCapacity;
@@ -171,15 +122,14 @@ void EventPan::UpdateScrollbar() {
 
 int EventPan::DestroyCompWidgets(ConditionList&) {
   if (IsInEditor() || mHilight.empty()) return 0;
-  const auto count = static_cast<unsigned>(mHilight.size());
-  DeleteAll(this, mHilight, count);
-  DeleteAll(this, mNumber, count);
-  DeleteAll(this, mName, count);
-  DeleteAll(this, mEnabled, count);
-  DeleteAll(this, mCommand, count);
-  DeleteAll(this, mPod, count);
-  DeleteAll(this, mVxi, count);
-  DeleteAll(this, mBoards, count);
+  DeleteAll(this, mHilight);
+  DeleteAll(this, mNumber);
+  DeleteAll(this, mName);
+  DeleteAll(this, mEnabled);
+  DeleteAll(this, mCommand);
+  DeleteAll(this, mPod);
+  DeleteAll(this, mVxi);
+  DeleteAll(this, mBoards);
   mBuiltRows = 0;
   return 0;
 }

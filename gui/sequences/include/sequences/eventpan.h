@@ -74,7 +74,7 @@ protected:
 
 private:
   void Construct();
-  void BuildRow(unsigned i, int resourceWidth);
+  void BuildRow(unsigned i);
   void FocusField(unsigned column, int atEnd);
   void StoreColumn(unsigned column);
   NDSTEd* FieldOf(unsigned column) const;
