@@ -14,6 +14,7 @@
 #include "segments/editor/gridmanager.h"
 #include "segments/pickrootscbox.h"
 #include "segments/scrollpan.h"
+#include "sequences/branchpan.h"
 #include "sequences/eventpan.h"
 
 void panelcore::RegisterClasses() {
@@ -35,6 +36,7 @@ void panelcore::RegisterClasses() {
   DeskewPan::CppRegister();
   ScrollPan::CppRegister();
   EventPan::CppRegister();
+  BranchPan::CppRegister();
   PickRootsCBox::CppRegister();
   GridManager::CppRegister();
   ModuleArea::CppRegister();

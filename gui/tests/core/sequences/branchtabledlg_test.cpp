@@ -1,0 +1,152 @@
+// branchtabledlg_test.cpp - the branch table dialog on the real firmware server (a central
+// clock module), on Qt's offscreen platform: free conditions, the IF and GOTO lists, add and
+// delete, OK and Cancel as the server reads them back, and its picture
+// (gui-shots/panelcore_BranchTableDlg.png)
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../panelcorekit.h"
+#include "../qtonce.h"
+#include "../windowpicture.h"
+#include "basetypes/conditionlist.h"
+#include "display/backend.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
+#include "panelcore/portinfo.h"
+#include "sequenceserver.h"
+#include "sequences/branchpan.h"
+#include "sequences/branchtabledlg.h"
+#include "sequences/sequenceevents.h"
+
+namespace {
+
+// The dialog works on the GUI's one model; three blocks, the second labelled A and the third B, events E0 to E9.
+class BranchTableDlgTest : public SequenceServerTest {
+protected:
+  void SetUp() override {
+    SequenceServerTest::SetUp();
+    std::string error;
+    display::Backend* backend = QtOnce(error);
+    ASSERT_NE(nullptr, backend) << error;
+    ASSERT_TRUE(StartPanelcoreKit(backend));
+    CSequence::RegisterNeighbours();
+    CPortInfo::Init();
+    model_ = CPortInfo::GetSequence();
+    ASSERT_NE(nullptr, model_);
+    std::string events = "(3.0";
+    for (int e = 0; e < 10; ++e) events += ",('E" + std::to_string(e) + "',0,(('x','xxxxxxxx','xx',IGNORE)))";
+    Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
+    Send(":SGEN:GLOB:SEQ " + Sequence("(SEQ," + Block() + ",'A'," + Block() + ",'B'," + Block() + ")"));
+    ConditionList conditions;
+    ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
+    ASSERT_EQ(0, model_->WriteSequence(conditions)) << Messages(conditions);  // the server holds the model's form
+  }
+  void TearDown() override {
+    CPortInfo::End();
+    CPortInfo::SetSequenceEntryPoints({});
+    RES_LibExit();
+    SequenceServerTest::TearDown();
+  }
+  static std::vector<std::string> Labels(const NDCBox* box) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < box->GetMaxElts(); ++i) labels.emplace_back(box->GetEltLabel(i));
+    return labels;
+  }
+  static bool Enabled(const EventWinBranchTableDlg& dialog, const char* name) {
+    return dialog.GetNamedWgt(name)->IsEnabled() != 0;
+  }
+
+  CSequence* model_ = nullptr;
+};
+
+}  // namespace
+
+// A new branch takes the free event name of the lowest index; the IF list offers the rest from
+// event 0 up and DEFAULT, the GOTO list the labels from the highest block down, empty and END.
+TEST_F(BranchTableDlgTest, NewBranchesTakeFreeConditions) {
+  EventWinBranchTableDlg dialog(2);
+  dialog.Init();
+  BranchPan* table = dialog.GetTable();
+  ASSERT_NE(nullptr, table);
+  EXPECT_EQ(0u, table->GetBuiltRows());
+  EXPECT_FALSE(Enabled(dialog, "PButDelete")) << "no branch to delete";
+  dialog.HitPButAdd();
+  ASSERT_EQ(1u, table->GetBuiltRows());
+  EXPECT_STREQ("E0", model_->GetReactIf(2, 0).c_str());
+  EXPECT_TRUE(Enabled(dialog, "PButDelete"));
+  dialog.HitPButAdd();
+  EXPECT_STREQ("E1", model_->GetReactIf(2, 1).c_str());
+  EXPECT_EQ(1u, table->GetCurrentRow()) << "the new branch is current";
+  const std::vector<std::string> ifs = {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "DEFAULT"};
+  EXPECT_EQ(ifs, Labels(table->If(1)));
+  const std::vector<std::string> gotos = {"", "B", "A", "END"};
+  EXPECT_EQ(gotos, Labels(table->Goto(1)));
+  EXPECT_NE(std::string::npos, Answer(":SGEN:GLOB:SEQ?").find("E1")) << "every change reaches the instrument";
+  dialog.Terminate();
+}
+
+// With every event name and DEFAULT in use nothing can be added; deleting frees a name, and the
+// last row's deletion makes the row above current.
+TEST_F(BranchTableDlgTest, AddAndDeleteFollowTheFreeNames) {
+  EventWinBranchTableDlg dialog(1);
+  dialog.Init();
+  BranchPan* table = dialog.GetTable();
+  for (int n = 0; n < 11; ++n) dialog.HitPButAdd();
+  ASSERT_EQ(11ul, model_->GetBlockNumBranches(1));
+  EXPECT_STREQ("DEFAULT", model_->GetReactIf(1, 10).c_str());
+  EXPECT_FALSE(Enabled(dialog, "PButAdd"));
+  EXPECT_EQ(0, table->If(0)->IsEnabled());
+  dialog.HitPButDelete();
+  EXPECT_EQ(10ul, model_->GetBlockNumBranches(1));
+  EXPECT_EQ(9u, table->GetCurrentRow());
+  EXPECT_TRUE(Enabled(dialog, "PButAdd"));
+  for (int n = 0; n < 10; ++n) dialog.HitPButDelete();
+  EXPECT_EQ(0ul, model_->GetBlockNumBranches(1));
+  EXPECT_FALSE(Enabled(dialog, "PButDelete"));
+  dialog.Terminate();
+}
+
+// TRIG and VXI are stored with the row; OK switches the block's synchronisation off and sends;
+// Cancel sends the sequence of the opening.
+TEST_F(BranchTableDlgTest, OkSendsAndCancelRestores) {
+  const std::string opening = Answer(":SGEN:GLOB:SEQ?");
+  {
+    EventWinBranchTableDlg dialog(3);
+    dialog.Init();
+    ConditionList conditions;
+    ASSERT_EQ(0, dialog.SaveSequence(conditions)) << Messages(conditions);
+    dialog.HitPButAdd();
+    dialog.HitPButAdd();
+    EXPECT_NE(opening, Answer(":SGEN:GLOB:SEQ?"));
+    dialog.HitPButCancel();
+    dialog.Terminate();
+  }
+  EXPECT_EQ(0ul, model_->GetBlockNumBranches(3));
+  EXPECT_EQ(opening, Answer(":SGEN:GLOB:SEQ?"));
+  {
+    EventWinBranchTableDlg dialog(3);
+    dialog.Init();
+    dialog.HitPButAdd();
+    BranchPan* table = dialog.GetTable();
+    table->Trig(0)->SetText("0");
+    table->Vxi(0)->SetText("101");
+    dialog.HitPButOk();
+    dialog.Terminate();
+  }
+  ASSERT_EQ(1ul, model_->GetBlockNumBranches(3));
+  EXPECT_STREQ("101", model_->GetReactVxi(3, 0).c_str());
+  EXPECT_NE(std::string::npos, Answer(":SGEN:GLOB:SEQ?").find("E0")) << Answer(":SGEN:GLOB:SEQ?");
+}
+
+TEST_F(BranchTableDlgTest, TheDialogIsDrawn) {
+  EventWinBranchTableDlg dialog(2);
+  dialog.Init();
+  dialog.HitPButAdd();
+  dialog.HitPButAdd();
+  dialog.Show();
+  EXPECT_STREQ("Branch Table for Block 2", dialog.GetLabel());
+  EXPECT_GT(SaveWindowPicture(dialog, "panelcore_BranchTableDlg.png"), 1000) << "the picture is not blank";
+  dialog.Terminate();
+}
