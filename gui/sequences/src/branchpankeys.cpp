@@ -11,6 +11,7 @@
 #include "panelcore/portinfo.h"
 #include "sequences/branchpan.h"
 #include "showfailure.h"
+#include "tablerows.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ unsigned BranchPan::IsKeyOurs(NDEventRec* event) {
     if ((event->ch != '0' && event->ch != '1') || field == nullptr) {
       NDMsw::Beep();
     } else {
-      field->Insert(std::string(1, static_cast<char>(event->ch)));
+      tablerows::Overtype(field, static_cast<char>(event->ch));
       if (column == kTrig && field->GetInsertionPoint() == 1) result = MoveFocus(1, conditions);
       if (column == kVxi && field->GetInsertionPoint() == 2) {
         result = MoveFocus(1, conditions);

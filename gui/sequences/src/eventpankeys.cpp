@@ -13,6 +13,7 @@
 #include "sequences/eventpan.h"
 #include "sequences/sequenceevents.h"
 #include "showfailure.h"
+#include "tablerows.h"
 
 namespace {
 
@@ -34,21 +35,6 @@ bool Accepts(unsigned column, char32_t ch) {
 int LastPosition(const NDSTEd* field) {
   const int length = static_cast<int>(std::string(field->GetText()).size());
   return length > 0 ? length - 1 : 0;
-}
-
-// A bit field has a fixed width: a typed bit replaces the one at the insertion point.
-void Overtype(NDSTEd* field, char bit) {
-  std::string text = field->GetText();
-  const auto at = static_cast<std::size_t>(field->GetInsertionPoint());
-  if (at < text.size()) {
-    text[at] = bit;
-  } else if (static_cast<int>(text.size()) < field->GetMaxLength()) {
-    text += bit;
-  } else {
-    return;
-  }
-  field->SetText(text.c_str());
-  field->SetInsertionPoint(static_cast<int>(at) + 1);
 }
 
 }  // namespace
@@ -136,7 +122,7 @@ unsigned EventPan::IsKeyOurs(NDEventRec* event) {
       NDMsw::Beep();
     } else if (NDSTEd* field = column != kEnabled ? FieldOf(column) : nullptr) {
       if (IsBitColumn(column)) {
-        Overtype(field, static_cast<char>(event->ch));
+        tablerows::Overtype(field, static_cast<char>(event->ch));
       } else {
         field->Insert(std::string(1, static_cast<char>(event->ch)));
       }

@@ -1,6 +1,9 @@
 // tablerows.cpp - placing and colouring the rows of the dialogs' scrolling tables
 #include "tablerows.h"
 
+#include <string>
+
+#include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
@@ -32,4 +35,18 @@ NDTArea* tablerows::MakeHilight(NDPanel* panel, int& index, unsigned i, bool cur
   hilight->SetBox(&box);
   hilight->SetBgColor(RowColor(current));
   return hilight;
+}
+
+void tablerows::Overtype(NDSTEd* field, char bit) {
+  std::string text = field->GetText();
+  const auto at = static_cast<std::size_t>(field->GetInsertionPoint());
+  if (at < text.size()) {
+    text[at] = bit;
+  } else if (static_cast<int>(text.size()) < field->GetMaxLength()) {
+    text += bit;
+  } else {
+    return;
+  }
+  field->SetText(text.c_str());
+  field->SetInsertionPoint(static_cast<int>(at) + 1);
 }

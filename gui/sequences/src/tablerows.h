@@ -10,6 +10,7 @@
 #include "oikit/ndwgt.h"
 
 class NDColor;
+class NDSTEd;
 class NDTArea;
 
 namespace tablerows {
@@ -26,6 +27,10 @@ void MoveTo(NDWgt* wgt, int x, int y, int width = -1);
 bool SameBox(const NDRect16& a, const NDRect16& b);
 // The "TAreaHilight" of row i, as wide as the panel's layout less 35.
 NDTArea* MakeHilight(NDPanel* panel, int& index, unsigned i, bool current);
+
+// A bit field has a fixed width: a typed bit replaces the one at the insertion point (or goes
+// on the end of a shorter text) and the insertion point moves past it.
+void Overtype(NDSTEd* field, char bit);
 
 // A copy of the row widget of that name at (x, y), put in at index (which counts on), before
 // the panel's own widgets (headers, scroll bar), which stay drawn on top.

@@ -11,6 +11,7 @@
 #include "../windowpicture.h"
 #include "basetypes/conditionlist.h"
 #include "display/backend.h"
+#include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
@@ -138,6 +139,46 @@ TEST_F(BranchTableDlgTest, OkSendsAndCancelRestores) {
   ASSERT_EQ(1ul, model_->GetBlockNumBranches(3));
   EXPECT_STREQ("101", model_->GetReactVxi(3, 0).c_str());
   EXPECT_NE(std::string::npos, Answer(":SGEN:GLOB:SEQ?").find("E0")) << Answer(":SGEN:GLOB:SEQ?");
+}
+
+// The keys: Tab walks IF, GOTO, TRIG and VXI; a full TRIG hands on to VXI, a full VXI to the
+// next branch; only 0 and 1 are typed, and only into TRIG and VXI.
+TEST_F(BranchTableDlgTest, TheKeysWalkTheBranches) {
+  EventWinBranchTableDlg dialog(1);
+  dialog.Init();
+  dialog.HitPButAdd();
+  dialog.HitPButAdd();
+  dialog.Show();
+  NDEvent::ProcessPending();
+  BranchPan* table = dialog.GetTable();
+  ConditionList conditions;
+  ASSERT_EQ(0, table->SetCurrentRow(0, conditions));
+  table->If(0)->SetFocus();
+  NDEventRec key;
+  key.key = display::key_code::kTab;
+  EXPECT_EQ(1u, table->IsKeyOurs(&key));
+  EXPECT_EQ(2u, table->GetFocusColumn());
+  table->IsKeyOurs(&key);
+  EXPECT_EQ(3u, table->GetFocusColumn());
+  key.key = 0;
+  key.ch = U'X';
+  table->IsKeyOurs(&key);
+  EXPECT_STREQ("0", table->Trig(0)->GetText()) << "TRIG takes 0 or 1 only";
+  key.ch = U'1';
+  table->IsKeyOurs(&key);
+  EXPECT_STREQ("1", table->Trig(0)->GetText());
+  EXPECT_EQ(4u, table->GetFocusColumn()) << "a full TRIG hands on to VXI (central module)";
+  EXPECT_EQ(0ul, model_->GetReactTrig(1, 0)) << "moving the focus stores nothing";
+  table->IsKeyOurs(&key);
+  table->IsKeyOurs(&key);
+  EXPECT_EQ(1u, table->GetCurrentRow()) << "a full VXI hands on to the next branch";
+  EXPECT_EQ(1ul, model_->GetReactTrig(1, 0)) << "the row is stored when the branch is left";
+  EXPECT_STREQ("11", model_->GetReactVxi(1, 0).Left(2).c_str());
+  EXPECT_EQ(1u, table->GetFocusColumn());
+  key.ch = 0;
+  key.key = display::key_code::kDown;
+  EXPECT_EQ(0u, table->IsKeyOurs(&key)) << "the IF list takes Down itself";
+  dialog.Terminate();
 }
 
 TEST_F(BranchTableDlgTest, TheDialogIsDrawn) {
