@@ -5,18 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "../panelcorekit.h"
-#include "../qtonce.h"
 #include "../windowpicture.h"
 #include "basetypes/conditionlist.h"
-#include "display/backend.h"
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
-#include "panelcore/portinfo.h"
-#include "sequenceserver.h"
+#include "sequencedialogtest.h"
 #include "sequences/branchpan.h"
 #include "sequences/branchtabledlg.h"
 #include "sequences/sequenceevents.h"
@@ -24,31 +21,12 @@
 namespace {
 
 // The dialog works on the GUI's one model; three blocks, the second labelled A and the third B, events E0 to E9.
-class BranchTableDlgTest : public SequenceServerTest {
+class BranchTableDlgTest : public SequenceDialogTest {
 protected:
   void SetUp() override {
-    SequenceServerTest::SetUp();
-    std::string error;
-    display::Backend* backend = QtOnce(error);
-    ASSERT_NE(nullptr, backend) << error;
-    ASSERT_TRUE(StartPanelcoreKit(backend));
-    CSequence::RegisterNeighbours();
-    CPortInfo::Init();
-    model_ = CPortInfo::GetSequence();
-    ASSERT_NE(nullptr, model_);
-    std::string events = "(3.0";
-    for (int e = 0; e < 10; ++e) events += ",('E" + std::to_string(e) + "',0,(('x','xxxxxxxx','xx',IGNORE)))";
-    Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
+    SequenceDialogTest::SetUp();
     Send(":SGEN:GLOB:SEQ " + Sequence("(SEQ," + Block() + ",'A'," + Block() + ",'B'," + Block() + ")"));
-    ConditionList conditions;
-    ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
-    ASSERT_EQ(0, model_->WriteSequence(conditions)) << Messages(conditions);  // the server holds the model's form
-  }
-  void TearDown() override {
-    CPortInfo::End();
-    CPortInfo::SetSequenceEntryPoints({});
-    RES_LibExit();
-    SequenceServerTest::TearDown();
+    Reload();
   }
   static std::vector<std::string> Labels(const NDCBox* box) {
     std::vector<std::string> labels;
@@ -58,8 +36,6 @@ protected:
   static bool Enabled(const EventWinBranchTableDlg& dialog, const char* name) {
     return dialog.GetNamedWgt(name)->IsEnabled() != 0;
   }
-
-  CSequence* model_ = nullptr;
 };
 
 }  // namespace

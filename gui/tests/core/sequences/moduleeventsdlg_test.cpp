@@ -5,19 +5,15 @@
 
 #include <string>
 
-#include "../panelcorekit.h"
-#include "../qtonce.h"
 #include "../windowpicture.h"
 #include "basetypes/conditionlist.h"
-#include "display/backend.h"
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
-#include "panelcore/portinfo.h"
-#include "sequenceserver.h"
+#include "sequencedialogtest.h"
 #include "sequences/eventboards.h"
 #include "sequences/eventpan.h"
 #include "sequences/moduleeventsdlg.h"
@@ -44,32 +40,13 @@ TEST(EventBoardsTest, StoredAndShownTextsMapBothWays) {
 }
 
 // The dialog works on the GUI's one model, the one the port information hands out.
-class ModuleEventsDlgTest : public SequenceServerTest {
+class ModuleEventsDlgTest : public SequenceDialogTest {
 protected:
   void SetUp() override {
-    SequenceServerTest::SetUp();
-    std::string error;
-    display::Backend* backend = QtOnce(error);
-    ASSERT_NE(nullptr, backend) << error;
-    ASSERT_TRUE(StartPanelcoreKit(backend));
-    CSequence::RegisterNeighbours();
-    CPortInfo::Init();
-    model_ = CPortInfo::GetSequence();
-    ASSERT_NE(nullptr, model_);
-    std::string events = "(3.0";
-    for (int e = 0; e < 10; ++e) events += ",('E" + std::to_string(e) + "',0,(('x','xxxxxxxx','xx',IGNORE)))";
-    Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
-    Send(":SGEN:GLOB:SEQ:EVEN (3.0,('Top',1,(('1','0xxxxxxx1','x1',ERROR3)))" + events.substr(events.find(",('E1")) + ")");
-    ConditionList conditions;
-    ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
-    ASSERT_EQ(0, model_->WriteSequence(conditions)) << Messages(conditions);  // the server holds the model's form
+    SequenceDialogTest::SetUp();
+    Send(":SGEN:GLOB:SEQ:EVEN " + Events("'Top',1,(('1','0xxxxxxx1','x1',ERROR3))"));
+    Reload();
     opening_ = Answer(":SGEN:GLOB:SEQ:EVEN?");
-  }
-  void TearDown() override {
-    CPortInfo::End();
-    CPortInfo::SetSequenceEntryPoints({});
-    RES_LibExit();
-    SequenceServerTest::TearDown();
   }
   static NDEventRec Key(int key, char32_t ch = 0, int modifiers = 0) {
     NDEventRec event;
@@ -78,7 +55,7 @@ protected:
     event.modifiers = modifiers;
     return event;
   }
-  CSequence::CEventTable& Events() { return model_->GetEventTable(); }
+  CSequence::CEventTable& Table() { return model_->GetEventTable(); }
   // Initialises and shows the dialog (the fields take the focus); its table.
   static EventPan* Shown(EventWinModuleEventsDlg& dialog) {
     dialog.Init();
@@ -87,7 +64,6 @@ protected:
     return dialog.GetTable();
   }
 
-  CSequence* model_ = nullptr;
   std::string opening_;
 };
 
@@ -149,13 +125,13 @@ TEST_F(ModuleEventsDlgTest, CancelResendsTheOpeningEvents) {
   ASSERT_EQ(0, table->SetCurrentRow(9, conditions)) << Messages(conditions);
   table->Name(9)->SetText("Changed");
   ASSERT_EQ(0, table->SetCurrentRow(4, conditions)) << Messages(conditions);
-  EXPECT_STREQ("Changed", Events().GetName(0).c_str()) << "leaving the row stores its name";
+  EXPECT_STREQ("Changed", Table().GetName(0).c_str()) << "leaving the row stores its name";
   Mark();
   dialog.HitPButCancel();
   dialog.Terminate();
   EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ:EVEN ")) << LogSinceMark();
   EXPECT_EQ(opening_, Answer(":SGEN:GLOB:SEQ:EVEN?"));
-  EXPECT_STREQ("Top", Events().GetName(0).c_str());
+  EXPECT_STREQ("Top", Table().GetName(0).c_str());
 }
 
 // The keys of the table: bit fields hand on at their last place, Tab and Shift+Tab wrap within
@@ -185,7 +161,7 @@ TEST_F(ModuleEventsDlgTest, TheKeysMoveThroughTheRow) {
   EXPECT_STREQ("1x", table->Command(0)->GetText()) << "a bit replaces the one under the insertion point";
   EXPECT_EQ(4u, table->GetFocusColumn()) << "at the command field's last place: on to the pod bits";
   EXPECT_EQ(0, table->Pod(0)->GetInsertionPoint());
-  EXPECT_STREQ("1x", Events().GetQualifierCommand(9, 0).c_str()) << "leaving the field stores it";
+  EXPECT_STREQ("1x", Table().GetQualifierCommand(9, 0).c_str()) << "leaving the field stores it";
   NDEventRec down = Key(key_code::kDown);
   EXPECT_EQ(1u, table->IsKeyOurs(&down));
   EXPECT_EQ(1u, table->GetCurrentRow());
@@ -202,7 +178,7 @@ TEST_F(ModuleEventsDlgTest, TheKeysMoveThroughTheRow) {
   table->Enabled(9)->SetFocus();
   NDEventRec enter = Key(key_code::kReturn);
   table->IsKeyOurs(&enter);
-  EXPECT_EQ(0, Events().GetEnabled(0)) << "Return toggles the enabled flag";
+  EXPECT_EQ(0, Table().GetEnabled(0)) << "Return toggles the enabled flag";
   NDEventRec other = Key(key_code::kF1);
   EXPECT_EQ(0u, table->IsKeyOurs(&other));
   dialog.Terminate();
@@ -220,8 +196,8 @@ TEST_F(ModuleEventsDlgTest, AClickOnARowStoresTheRowLeft) {
   click.loc.y = static_cast<std::int16_t>(row.ori.y + 5);
   table->NfyMouseClick(&click);
   EXPECT_EQ(3u, table->GetCurrentRow());
-  EXPECT_STREQ("Edited", Events().GetName(9).c_str());
-  EXPECT_STREQ("E8", Events().GetName(8).c_str());
+  EXPECT_STREQ("Edited", Table().GetName(9).c_str());
+  EXPECT_STREQ("E8", Table().GetName(8).c_str());
   dialog.Terminate();
 }
 
