@@ -7,7 +7,6 @@
 #include "basetypes/conditionlist.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
-#include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 #include "panelcore/fwblocker.h"
@@ -42,26 +41,15 @@ void BranchPan::CppRegister() { RegisterAs("BranchPan", VyrPanel::Class()); }
 BranchPan::BranchPan() : BranchPan(Class(), nullptr) {}
 
 BranchPan::BranchPan(NDRClas* klass, const NDResConstruct* construct)
-    : VyrKitClass<BranchPan, VyrPanel>(klass, construct) {
-  Construct();
-}
+    : VyrKitClass<BranchPan, RowTablePan>(klass, construct, "BranchPan", false) {}
 
 BranchPan::~BranchPan() = default;
-
-void BranchPan::Construct() {
-  mScrollbar = dynamic_cast<NDSb*>(GetNamedWgt("Sb1"));
-  if (mScrollbar != nullptr) mScrollbar->SetNfyHandler(NDSb::kNfyScroll, _NfyScrollSb1, this);
-  mTopRow = 0;
-  mCurrentRow = 0;
-  mPrevCurrentRow = 0;
-}
 
 #define VYR_BRANCHPAN_ENTRY(name)                                    \
   int BranchPan::_##name(NDRes* source, int nfy, void*) {            \
     static_cast<BranchPan*>(source->GetNfyHandlerClientData(nfy))->name(); \
     return 0;                                                        \
   }
-VYR_BRANCHPAN_ENTRY(NfyScrollSb1)
 VYR_BRANCHPAN_ENTRY(EltSelectedCBoxIf)
 VYR_BRANCHPAN_ENTRY(ActivateCBoxIf)
 VYR_BRANCHPAN_ENTRY(EltSelectedCBoxGoto)
@@ -107,40 +95,18 @@ int BranchPan::BuildCompWidgets(ConditionList& conditions) {
   CSequence* sequence = Model();
   if (IsInEditor() || sequence == nullptr) return 0;
   if (const int result = blocker.Block(); result != 0) return result;
-  mNumBranches = static_cast<unsigned>(sequence->GetBlockNumBranches(mBlock));
-  mBuiltRows = 0;
+  const auto branches = static_cast<unsigned>(sequence->GetBlockNumBranches(mBlock));
   if (mJustAdded != 0) {
-    mCurrentRow = mNumBranches - 1;
+    mCurrentRow = branches - 1;
     mJustAdded = 0;
   }
-  const int height = GetBox().ext.y;
-  mRowCapacity = height > 15 ? static_cast<unsigned>((height - 15) / kRowHeight) : 0;
-  if (mRowCapacity > mNumBranches) mRowCapacity = mNumBranches;
-  if (mNumBranches - mRowCapacity < mTopRow) mTopRow = mNumBranches - mRowCapacity;
+  FitRows(branches);
   for (unsigned i = 0; i < mRowCapacity; ++i) {
     if (const int result = BuildRow(i, conditions); result != 0) return result;
   }
   mBuiltRows = mRowCapacity;
-  if (mScrollbar != nullptr) {
-    if (mBuiltRows < mNumBranches) {
-      UpdateScrollbar();
-      mScrollbar->Show();
-    } else {
-      mScrollbar->Hide();
-    }
-  }
+  ShowScrollbarIfNeeded();
   return Refresh(conditions);
-}
-
-void BranchPan::UpdateScrollbar() {
-  if (mScrollbar == nullptr) return;
-  NDSbInfo info;
-  info.min = 0;
-  info.max = mNumBranches;
-  info.thumb = mBuiltRows;
-  info.pos = mTopRow;
-  info.step = 1;
-  mScrollbar->SetInfo(info);
 }
 
 int BranchPan::DestroyCompWidgets(ConditionList&) {
@@ -173,26 +139,11 @@ void BranchPan::GetFreeIfNames(unsigned& count, Dstring names[kMostIfNames]) con
   }
 }
 
-int BranchPan::SetCurrentRow(unsigned row, ConditionList& conditions) {
-  if (row >= mNumBranches) return 0;
-  mCurrentRow = row;
-  return Refresh(conditions);
-}
-
 int BranchPan::Refresh(ConditionList& conditions) {
   FWBlocker blocker("BranchPan::Refresh", conditions);
   CSequence* sequence = Model();
   int result = blocker.Block();
-  if (result == 0 && mCurrentRow != mPrevCurrentRow) {
-    result = UpdateRow(mPrevCurrentRow, conditions);
-    if (result == 0) {
-      if (mCurrentRow < mTopRow) mTopRow = mCurrentRow;
-      if (mBuiltRows > 0 && mCurrentRow < mNumBranches && mCurrentRow >= mTopRow + mBuiltRows)
-        mTopRow = mCurrentRow - mBuiltRows + 1;
-      mPrevCurrentRow = mCurrentRow;
-      UpdateScrollbar();
-    }
-  }
+  if (result == 0) result = FollowCurrentRow(conditions);
   const unsigned focused = GetFocusColumn();
   for (unsigned i = 0; result == 0 && i < mBuiltRows; ++i) {
     const unsigned k = mTopRow + i;
@@ -315,7 +266,7 @@ void BranchPan::EltSelectedCBoxGoto() {
 
 int BranchPan::UpdateRow(unsigned row, ConditionList& conditions) {
   FWBlocker blocker("BranchPan::UpdateRow", conditions);
-  if (blocker.Block() != 0 || !IsBuilt(row) || row >= mNumBranches) return 0;
+  if (blocker.Block() != 0 || !IsBuilt(row) || row >= mTotalRows) return 0;
   const unsigned i = row - mTopRow;
   const unsigned long trig = std::strtoul(mTrig[i]->GetText(), nullptr, 10);
   int result = Model()->SetReactTrig(mBlock, row, trig, conditions);
@@ -389,55 +340,4 @@ int BranchPan::DeleteBranch(ConditionList& conditions) {
   if (result == 0) result = BuildCompWidgets(conditions);
   if (result == 0) EnableIfChoices();
   return result;
-}
-
-void BranchPan::NfyMouseClick(NDEventRec* event) {
-  if (!IsMouseHandled() && event->button == 1) {
-    ConditionList conditions;
-    FWBlocker blocker("BranchPan::NfyMouseClick", conditions);
-    int result = blocker.Block();
-    if (result == 0) {
-      const NDRect16 win = GetWinBox();
-      NDPoint16 at;
-      at.x = static_cast<std::int16_t>(event->loc.x - win.ori.x);
-      at.y = static_cast<std::int16_t>(event->loc.y - win.ori.y);
-      for (unsigned i = 0; i < mBuiltRows && result == 0; ++i) {
-        if (mHilight[i]->GetBox().Contains(at) && mTopRow + i != mCurrentRow) result = SetCurrentRow(mTopRow + i, conditions);
-      }
-      if (result == 0 && mScrollbar != nullptr && mScrollbar->GetBox().Contains(at)) result = UpdateRow(mCurrentRow, conditions);
-    }
-  }
-  VyrPanel::NfyMouseClick(event);
-}
-
-void BranchPan::NfyScrollSb1() {
-  if (mScrollbar == nullptr) return;
-  mTopRow = static_cast<unsigned>(mScrollbar->GetInfo().pos);
-  ConditionList conditions;
-  Refresh(conditions);
-}
-
-void BranchPan::NfyResize() {
-  ConditionList conditions;
-  FWBlocker blocker("BranchPan::NfyResize", conditions);
-  if (!SameBox(GetBox(), mBuiltBox) && blocker.Block() == 0 && DestroyCompWidgets(conditions) == 0 &&
-      BuildCompWidgets(conditions) == 0)
-    mBuiltBox = GetBox();
-  VyrPanel::NfyResize();
-}
-
-void BranchPan::NfyInit() {
-  VyrPanel::NfyInit();
-  ConditionList conditions;
-  if (BuildCompWidgets(conditions) == 0) mBuiltBox = GetBox();
-}
-
-void BranchPan::NfyEnd() {
-  ConditionList conditions;
-  DestroyCompWidgets(conditions);
-  VyrPanel::NfyEnd();
-}
-
-void BranchPan::NfyKeyAccel(NDEventRec* event) {
-  if (IsKeyOurs(event) == 0) VyrPanel::NfyKeyAccel(event);
 }

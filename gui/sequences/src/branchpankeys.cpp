@@ -52,7 +52,7 @@ void BranchPan::FocusColumn(unsigned column, int atEnd) {
 
 int BranchPan::StepRow(int by, ConditionList& conditions) {
   const long row = static_cast<long>(mCurrentRow) + by;
-  if (row < 0 || row >= static_cast<long>(mNumBranches)) return 0;
+  if (row < 0 || row >= static_cast<long>(mTotalRows)) return 0;
   return SetCurrentRow(static_cast<unsigned>(row), conditions);
 }
 

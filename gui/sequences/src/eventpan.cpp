@@ -5,7 +5,6 @@
 #include "basetypes/conditionlist.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
-#include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
@@ -33,26 +32,18 @@ void EventPan::CppRegister() { RegisterAs("EventPan", VyrPanel::Class()); }
 
 EventPan::EventPan() : EventPan(Class(), nullptr) {}
 
-EventPan::EventPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<EventPan, VyrPanel>(klass, construct) {
+EventPan::EventPan(NDRClas* klass, const NDResConstruct* construct)
+    : VyrKitClass<EventPan, RowTablePan>(klass, construct, "EventPan", true) {
   Construct();
 }
 
 EventPan::~EventPan() = default;
 
 void EventPan::Construct() {
-  mScrollbar = dynamic_cast<NDSb*>(GetNamedWgt("Sb1"));
+  mTotalRows = kRows;
   mDeferred = GetNamedWgt("TAreaDeferred");
   mImmediate = GetNamedWgt("TAreaImmediate");
   mSeparator = GetNamedWgt("PanelSeparator");
-  if (mScrollbar != nullptr) mScrollbar->SetNfyHandler(NDSb::kNfyScroll, _NfyScrollSb1, this);
-  mTopRow = 0;
-  mCurrentRow = 0;
-  mPrevCurrentRow = 0;
-}
-
-int EventPan::_NfyScrollSb1(NDRes* source, int nfy, void*) {
-  static_cast<EventPan*>(source->GetNfyHandlerClientData(nfy))->NfyScrollSb1();
-  return 0;
 }
 
 int EventPan::_HitCButEnabled(NDRes* source, int nfy, void*) {
@@ -87,37 +78,14 @@ int EventPan::BuildCompWidgets(ConditionList& conditions) {
   FWBlocker blocker("EventPan::BuildCompWidgets", conditions);
   if (IsInEditor()) return 0;
   if (const int result = blocker.Block(); result != 0) return result;
-  mTotalRows = kRows;
-  mBuiltRows = 0;
-  const int height = GetBox().ext.y;
-  mRowCapacity = height > 15 ? static_cast<unsigned>((height - 15) / kRowHeight) : 0;
-  if (mRowCapacity > kRows) mRowCapacity = kRows;
-  if (kRows - mRowCapacity < mTopRow) mTopRow = kRows - mRowCapacity;
+  FitRows(kRows);
   for (unsigned i = 0; i < mRowCapacity; ++i) {
     BuildRow(i);
     if (const int result = FillCBoxBoards(i, conditions); result != 0) return result;
   }
   mBuiltRows = mRowCapacity;
-  if (mScrollbar != nullptr) {
-    if (mBuiltRows < kRows) {
-      UpdateScrollbar();
-      mScrollbar->Show();
-    } else {
-      mScrollbar->Hide();
-    }
-  }
+  ShowScrollbarIfNeeded();
   return Refresh(conditions);
-}
-
-void EventPan::UpdateScrollbar() {
-  if (mScrollbar == nullptr) return;
-  NDSbInfo info;
-  info.min = 0;
-  info.max = mTotalRows;
-  info.thumb = mBuiltRows;
-  info.pos = mTopRow;
-  info.step = 1;
-  mScrollbar->SetInfo(info);
 }
 
 int EventPan::DestroyCompWidgets(ConditionList&) {
@@ -162,22 +130,10 @@ int EventPan::FillCBoxBoards(unsigned row, ConditionList& conditions) {
   return result;
 }
 
-int EventPan::SetCurrentRow(unsigned row, ConditionList& conditions) {
-  if (row >= kRows) return 0;
-  mCurrentRow = row;
-  return Refresh(conditions);
-}
-
 int EventPan::Refresh(ConditionList& conditions) {
   FWBlocker blocker("EventPan::Refresh", conditions);
   if (const int result = blocker.Block(); result != 0) return result;
-  if (mCurrentRow != mPrevCurrentRow) {
-    if (const int result = UpdateRow(mPrevCurrentRow, conditions); result != 0) return result;
-    if (mCurrentRow < mTopRow) mTopRow = mCurrentRow;
-    if (mBuiltRows > 0 && mCurrentRow >= mTopRow + mBuiltRows) mTopRow = mCurrentRow - mBuiltRows + 1;
-    mPrevCurrentRow = mCurrentRow;
-    UpdateScrollbar();
-  }
+  if (const int result = FollowCurrentRow(conditions); result != 0) return result;
   const unsigned focused = GetFocusColumn();
   const int top = static_cast<int>(mTopRow);
   const int width = GetResBox().ext.x - 35;
@@ -203,13 +159,13 @@ int EventPan::Refresh(ConditionList& conditions) {
     const int index = NDCBoxGetStringIndex(mBoards[i], shown.c_str());
     if (index != ND_NOT_FOUND) mBoards[i]->SelectElt(index, 0);
   }
-  if (mCurrentRow >= mTopRow && mCurrentRow < mTopRow + mBuiltRows) FocusField(focused != 0 ? focused : 1, 0);
+  if (IsBuilt(mCurrentRow)) FocusField(focused != 0 ? focused : 1, 0);
   return 0;
 }
 
 int EventPan::UpdateRow(unsigned row, ConditionList&) {
   CSequence::CEventTable* events = Events();
-  if (events == nullptr || row < mTopRow || row - mTopRow >= mBuiltRows) return 0;
+  if (events == nullptr || !IsBuilt(row)) return 0;
   const unsigned i = row - mTopRow;
   const unsigned long e = kRows - 1 - row;
   events->SetName(e, mName[i]->GetText());
@@ -229,60 +185,8 @@ void EventPan::HitCButEnabled() {
 
 void EventPan::EltSelectedCBoxBoards() {
   CSequence::CEventTable* events = Events();
-  if (events == nullptr || mCurrentRow < mTopRow || mCurrentRow - mTopRow >= mBuiltRows) return;
+  if (events == nullptr || !IsBuilt(mCurrentRow)) return;
   NDCBox* box = mBoards[mCurrentRow - mTopRow];
   if (!box->HasFocus() || box->GetCurElt() == ND_NOT_FOUND) return;
   events->SetQualifierBoards(kRows - 1 - mCurrentRow, 0, eventboards::StoredText(box->GetEltLabel(box->GetCurElt())));
-}
-
-void EventPan::NfyMouseClick(NDEventRec* event) {
-  if (!IsMouseHandled() && event->button == 1) {
-    ConditionList conditions;
-    FWBlocker blocker("EventPan::NfyMouseClick", conditions);
-    int result = blocker.Block();
-    if (result == 0) {
-      const NDRect16 win = GetWinBox();
-      NDPoint16 at;
-      at.x = static_cast<std::int16_t>(event->loc.x - win.ori.x);
-      at.y = static_cast<std::int16_t>(event->loc.y - win.ori.y);
-      for (unsigned i = 0; i < mBuiltRows && result == 0; ++i) {
-        if (mHilight[i]->GetBox().Contains(at) && mTopRow + i != mCurrentRow) result = SetCurrentRow(mTopRow + i, conditions);
-      }
-      if (result == 0 && mScrollbar != nullptr && mScrollbar->GetBox().Contains(at)) result = UpdateRow(mCurrentRow, conditions);
-    }
-    ShowFailure(result, conditions);
-  }
-  VyrPanel::NfyMouseClick(event);
-}
-
-void EventPan::NfyScrollSb1() {
-  if (mScrollbar == nullptr) return;
-  mTopRow = static_cast<std::uint16_t>(mScrollbar->GetInfo().pos);
-  ConditionList conditions;
-  Refresh(conditions);
-}
-
-void EventPan::NfyResize() {
-  ConditionList conditions;
-  FWBlocker blocker("EventPan::NfyResize", conditions);
-  if (!SameBox(GetBox(), mBuiltBox) && blocker.Block() == 0 && DestroyCompWidgets(conditions) == 0 &&
-      BuildCompWidgets(conditions) == 0)
-    mBuiltBox = GetBox();
-  VyrPanel::NfyResize();
-}
-
-void EventPan::NfyInit() {
-  VyrPanel::NfyInit();
-  ConditionList conditions;
-  if (BuildCompWidgets(conditions) == 0) mBuiltBox = GetBox();
-}
-
-void EventPan::NfyEnd() {
-  ConditionList conditions;
-  DestroyCompWidgets(conditions);
-  VyrPanel::NfyEnd();
-}
-
-void EventPan::NfyKeyAccel(NDEventRec* event) {
-  if (IsKeyOurs(event) == 0) VyrPanel::NfyKeyAccel(event);
 }

@@ -63,7 +63,7 @@ NDSTEd* EventPan::FieldOf(unsigned column) const {
 }
 
 void EventPan::FocusField(unsigned column, int atEnd) {
-  if (mCurrentRow < mTopRow || mCurrentRow - mTopRow >= mBuiltRows) return;
+  if (!IsBuilt(mCurrentRow)) return;
   const unsigned i = mCurrentRow - mTopRow;
   if (column == kEnabled) {
     mEnabled[i]->SetFocus();

@@ -6,11 +6,10 @@
 
 #include "basetypes/dstring.h"
 #include "oikit/ndtypes.h"
-#include "panelcore/vyrwgt.h"
+#include "sequences/rowtablepan.h"
 
 class ConditionList;
 class NDCBox;
-class NDSb;
 class NDSTEd;
 class NDTArea;
 struct NDEventRec;
@@ -18,8 +17,8 @@ struct NDEventRec;
 // Created by the kit from a layout that names the class "BranchPan"; row i shows branch
 // top + i of the block the dialog set. IF and GOTO choices reach the model at once (which sends
 // the sequence), TRIG and VXI when the row is stored.
-class BranchPan : public VyrKitClass<BranchPan, VyrPanel> {
-  friend class VyrKitClass<BranchPan, VyrPanel>;
+class BranchPan : public VyrKitClass<BranchPan, RowTablePan> {
+  friend class VyrKitClass<BranchPan, RowTablePan>;
 
 public:
   static constexpr unsigned kMostIfNames = 11;
@@ -29,33 +28,24 @@ public:
   static void CppRegister();
   static NDPFld OiFields[];
 
-  void NfyInit() override;
-  void NfyEnd() override;
-  void NfyResize() override;
-  void NfyMouseClick(NDEventRec* event) override;
-  void NfyKeyAccel(NDEventRec* event) override;
-
-  virtual void NfyScrollSb1();
   virtual void EltSelectedCBoxIf();
   virtual void ActivateCBoxIf();
   virtual void EltSelectedCBoxGoto();
   virtual void ActivateCBoxGoto();
 
-  int BuildCompWidgets(ConditionList& conditions);
-  int DestroyCompWidgets(ConditionList& conditions);
-  int Refresh(ConditionList& conditions);
-  int UpdateRow(unsigned row, ConditionList& conditions);
+  int BuildCompWidgets(ConditionList& conditions) override;
+  int DestroyCompWidgets(ConditionList& conditions) override;
+  int Refresh(ConditionList& conditions) override;
+  int UpdateRow(unsigned row, ConditionList& conditions) override;
   int FillCBoxIf(unsigned row, ConditionList& conditions);
   int FillCBoxGoto(unsigned row, ConditionList& conditions);
   int AddBranch(ConditionList& conditions);
   int DeleteBranch(ConditionList& conditions);
   int MoveFocus(unsigned forward, ConditionList& conditions);
   int AllEventNamesUsed(unsigned& flag, ConditionList& conditions);
-  // 1 when the panel consumed the key.
-  unsigned IsKeyOurs(NDEventRec* event);
+  unsigned IsKeyOurs(NDEventRec* event) override;
   // 1 IF, 2 GOTO, 3 TRIG, 4 VXI of the built row with the focus; 0.
   unsigned GetFocusColumn() const;
-  void UpdateScrollbar();
   // 1 when a branch of the block has this IF.
   unsigned IsIfUsed(const Dstring& text) const;
   // "DEFAULT" when unused, then the unused event names from event 9 down to 0.
@@ -65,9 +55,6 @@ public:
   void EnableDeleteButton();
 
   void SetBlock(unsigned block) { mBlock = block; }
-  int SetCurrentRow(unsigned row, ConditionList& conditions);
-  unsigned GetCurrentRow() const { return mCurrentRow; }
-  unsigned GetBuiltRows() const { return mBuiltRows; }
   NDCBox* If(unsigned i) const { return mIf[i]; }
   NDCBox* Goto(unsigned i) const { return mGoto[i]; }
   NDSTEd* Trig(unsigned i) const { return mTrig[i]; }
@@ -77,31 +64,19 @@ protected:
   BranchPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
-  void Construct();
   int BuildRow(unsigned i, ConditionList& conditions);
-  bool IsBuilt(unsigned row) const { return row >= mTopRow && row - mTopRow < mBuiltRows; }
   NDWgt* DialogWgt(const char* name) const;
   void FocusColumn(unsigned column, int atEnd);
   int StepRow(int by, ConditionList& conditions);
-  static int _NfyScrollSb1(NDRes* source, int nfy, void* data);
   static int _EltSelectedCBoxIf(NDRes* source, int nfy, void* data);
   static int _ActivateCBoxIf(NDRes* source, int nfy, void* data);
   static int _EltSelectedCBoxGoto(NDRes* source, int nfy, void* data);
   static int _ActivateCBoxGoto(NDRes* source, int nfy, void* data);
 
-  NDSb* mScrollbar = nullptr;
-  std::vector<NDTArea*> mHilight;
   std::vector<NDCBox*> mIf;
   std::vector<NDCBox*> mGoto;
   std::vector<NDSTEd*> mTrig;
   std::vector<NDSTEd*> mVxi;
-  unsigned mNumBranches = 0;
-  unsigned mRowCapacity = 0;
-  unsigned mBuiltRows = 0;
-  unsigned mTopRow = 0;
-  NDRect16 mBuiltBox{};
-  unsigned mCurrentRow = 0;
-  unsigned mPrevCurrentRow = 0;
   unsigned mBlock = 1;
   unsigned mJustAdded = 0;
 };

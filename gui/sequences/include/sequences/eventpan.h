@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "oikit/ndtypes.h"
-#include "panelcore/vyrwgt.h"
+#include "sequences/rowtablepan.h"
 
 class CSequence;
 class ConditionList;
 class NDCBox;
 class NDCBut;
-class NDSb;
 class NDSTEd;
 class NDTArea;
 struct NDEventRec;
@@ -20,8 +19,8 @@ struct NDEventRec;
 // event 9 - r under the number 10 - r; the rows that fit are built from the "EventWin" row
 // widgets. The enabled flag and the board condition reach the model at once, the name and the
 // bit fields when the row is stored (another row, Return, the scroll bar, OK).
-class EventPan : public VyrKitClass<EventPan, VyrPanel> {
-  friend class VyrKitClass<EventPan, VyrPanel>;
+class EventPan : public VyrKitClass<EventPan, RowTablePan> {
+  friend class VyrKitClass<EventPan, RowTablePan>;
 
 public:
   static constexpr unsigned kRows = 10;
@@ -31,36 +30,20 @@ public:
   static void CppRegister();
   static NDPFld OiFields[];
 
-  void NfyInit() override;
-  void NfyEnd() override;
-  void NfyResize() override;
-  void NfyMouseClick(NDEventRec* event) override;
-  void NfyKeyAccel(NDEventRec* event) override;
-
-  virtual void NfyScrollSb1();
   virtual void HitCButEnabled();
   virtual void EltSelectedCBoxBoards();
 
-  int BuildCompWidgets(ConditionList& conditions);
-  int DestroyCompWidgets(ConditionList& conditions);
-  int Refresh(ConditionList& conditions);
-  int UpdateRow(unsigned row, ConditionList& conditions);
+  int BuildCompWidgets(ConditionList& conditions) override;
+  int DestroyCompWidgets(ConditionList& conditions) override;
+  int Refresh(ConditionList& conditions) override;
+  int UpdateRow(unsigned row, ConditionList& conditions) override;
   int FillCBoxBoards(unsigned row, ConditionList& conditions);
   int MoveFocus(unsigned forward, ConditionList& conditions);
-  // 1 when the panel consumed the key.
-  unsigned IsKeyOurs(NDEventRec* event);
+  unsigned IsKeyOurs(NDEventRec* event) override;
   // 1 name, 2 enabled, 3 command, 4 pod, 5 VXI, 6 boards of the built row with the focus; 0.
   unsigned GetFocusColumn() const;
-  void UpdateScrollbar();
 
-  // Makes the absolute row current and refreshes (keeps it visible).
-  int SetCurrentRow(unsigned row, ConditionList& conditions);
-  unsigned GetCurrentRow() const { return mCurrentRow; }
-  unsigned GetTopRow() const { return mTopRow; }
-  unsigned GetBuiltRows() const { return mBuiltRows; }
-  NDSb* GetScrollbar() const { return mScrollbar; }
   // The widgets of built row i (top-relative).
-  NDTArea* Hilight(unsigned i) const { return mHilight[i]; }
   NDTArea* Number(unsigned i) const { return mNumber[i]; }
   NDSTEd* Name(unsigned i) const { return mName[i]; }
   NDCBut* Enabled(unsigned i) const { return mEnabled[i]; }
@@ -78,12 +61,9 @@ private:
   void FocusField(unsigned column, int atEnd);
   void StoreColumn(unsigned column);
   NDSTEd* FieldOf(unsigned column) const;
-  static int _NfyScrollSb1(NDRes* source, int nfy, void* data);
   static int _HitCButEnabled(NDRes* source, int nfy, void* data);
   static int _EltSelectedCBoxBoards(NDRes* source, int nfy, void* data);
 
-  NDSb* mScrollbar = nullptr;
-  std::vector<NDTArea*> mHilight;
   std::vector<NDTArea*> mNumber;
   std::vector<NDSTEd*> mName;
   std::vector<NDCBut*> mEnabled;
@@ -94,11 +74,4 @@ private:
   NDWgt* mDeferred = nullptr;
   NDWgt* mImmediate = nullptr;
   NDWgt* mSeparator = nullptr;
-  unsigned mTotalRows = kRows;
-  unsigned mRowCapacity = 0;
-  unsigned mBuiltRows = 0;
-  unsigned mTopRow = 0;
-  NDRect16 mBuiltBox{};
-  unsigned mCurrentRow = 0;
-  unsigned mPrevCurrentRow = 0;
 };
