@@ -19,8 +19,6 @@ namespace key_code = display::key_code;
 namespace modifier = display::modifier;
 
 enum Column : unsigned { kNone, kIf, kGoto, kTrig, kVxi };
-// Two kit keys consumed ahead of the panel and left to the accelerators.
-constexpr int kAcceleratorKeys[] = {63, 64};
 
 int LastPosition(const NDSTEd* field) {
   const int length = static_cast<int>(std::string(field->GetText()).size());
@@ -91,12 +89,7 @@ int BranchPan::MoveFocus(unsigned forward, ConditionList& conditions) {
 unsigned BranchPan::IsKeyOurs(NDEventRec* event) {
   ConditionList conditions;
   FWBlocker blocker("BranchPan::IsKeyOurs", conditions);
-  for (int key : kAcceleratorKeys) {
-    if (event->key == key) {
-      KeyHandled();
-      return 0;
-    }
-  }
+  if (PassToAccelerators(event)) return 0;
   int result = blocker.Block();
   const unsigned column = GetFocusColumn();
   const bool shift = (event->modifiers & modifier::kShift) != 0;

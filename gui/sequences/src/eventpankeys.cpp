@@ -21,8 +21,6 @@ namespace key_code = display::key_code;
 namespace modifier = display::modifier;
 
 enum Column : unsigned { kNone, kName, kEnabled, kCommand, kPod, kVxi, kBoards };
-// Two kit keys consumed ahead of the panel and left to the accelerators.
-constexpr int kAcceleratorKeys[] = {63, 64};
 
 bool IsBitColumn(unsigned column) { return column == kCommand || column == kPod || column == kVxi; }
 
@@ -107,12 +105,7 @@ int EventPan::MoveFocus(unsigned forward, ConditionList&) {
 unsigned EventPan::IsKeyOurs(NDEventRec* event) {
   ConditionList conditions;
   FWBlocker blocker("EventPan::IsKeyOurs", conditions);
-  for (int key : kAcceleratorKeys) {
-    if (event->key == key) {
-      KeyHandled();
-      return 0;
-    }
-  }
+  if (PassToAccelerators(event)) return 0;
   int result = blocker.Block();
   const unsigned column = GetFocusColumn();
   const bool shift = (event->modifiers & modifier::kShift) != 0;

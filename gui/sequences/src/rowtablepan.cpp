@@ -121,3 +121,9 @@ void RowTablePan::NfyEnd() {
 void RowTablePan::NfyKeyAccel(NDEventRec* event) {
   if (IsKeyOurs(event) == 0) VyrPanel::NfyKeyAccel(event);
 }
+
+bool RowTablePan::PassToAccelerators(const NDEventRec* event) {
+  if (event->key != 63 && event->key != 64) return false;
+  KeyHandled();
+  return true;
+}

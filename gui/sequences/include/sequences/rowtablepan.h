@@ -52,6 +52,9 @@ protected:
   void ShowScrollbarIfNeeded();
   // A new current row: the previous one stored, the current one kept in view.
   int FollowCurrentRow(ConditionList& conditions);
+  // The two kit keys (63, 64) that are consumed ahead of the table's own keys and left to the
+  // accelerators: marked handled, true.
+  static bool PassToAccelerators(const NDEventRec* event);
   bool IsBuilt(unsigned row) const { return row >= mTopRow && row - mTopRow < mBuiltRows; }
   std::string Trace(const char* operation) const { return mTraceClass + "::" + operation; }
 
