@@ -5,6 +5,7 @@
 #include "oikit/ndwin.h"
 
 class BranchPan;
+class ConditionList;
 
 // Kit resource "EventWin"."BranchTableDlg". Every change reaches the instrument at once; OK
 // switches the block's synchronisation off, sends the sequence and offers to let the trigger
