@@ -14,6 +14,8 @@
 #include "segments/editor/gridmanager.h"
 #include "segments/pickrootscbox.h"
 #include "segments/scrollpan.h"
+#include "sequences/branchpan.h"
+#include "sequences/eventpan.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
@@ -33,6 +35,8 @@ void panelcore::RegisterClasses() {
   VyrParLb::CppRegister();
   DeskewPan::CppRegister();
   ScrollPan::CppRegister();
+  EventPan::CppRegister();
+  BranchPan::CppRegister();
   PickRootsCBox::CppRegister();
   GridManager::CppRegister();
   ModuleArea::CppRegister();

@@ -12,11 +12,11 @@
 #include "oikit/ndspanl.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/coresources.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/statesources.h"
 #include "propertywidgets.h"
 #include "sequences/cutils.h"
+#include "showfailure.h"
 
 namespace {
 
@@ -49,10 +49,6 @@ void FillIndexed(NDCBox* box, const char* const* labels, int count) {
   if (box == nullptr) return;
   box->RemoveAllElts();
   for (int i = 0; i < count; ++i) box->AppendElt(labels[i], i);
-}
-
-void ShowFailure(int result, ConditionList& conditions) {
-  if (result != 0 && result != -19 && result != -20) FrontdeskInst::ShowErrorDlg(conditions, result);
 }
 
 }  // namespace

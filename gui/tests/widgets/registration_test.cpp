@@ -58,6 +58,8 @@ const std::vector<ClassEntry>& AllClasses() {
       {"LbUnitEd", "VyrTArea", {{"PenDown", 8}}},
       {"DeskewPan", "VyrPanel", {}},
       {"ScrollPan", "VyrPanel", {}},
+      {"EventPan", "VyrPanel", {}},
+      {"BranchPan", "VyrPanel", {}},
       {"PickRootsCBox", "NDCBox", {}},
       {"GridManager", "VyrPanel", {{"dx", 2}, {"dy", 2}, {"offx", 2}, {"offy", 2}}},
       {"AddrDisp", "VyrWgt", {{"offx", 2}, {"foffy", 2}, {"digits", 2}}},
