@@ -17,12 +17,6 @@
 
 namespace {
 
-std::string Messages(const ConditionList& conditions) {
-  std::string out;
-  for (unsigned long i = 0; i < conditions.length(); ++i) out += std::string(conditions[i].message.c_str()) + "\n";
-  return out;
-}
-
 class InstrumentData : public ResultServerTest {};
 
 TEST_F(InstrumentData, TheCaptureMemoryGivesTheBusAndEveryTerminal) {

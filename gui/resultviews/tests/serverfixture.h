@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "basetypes/conditionlist.h"
 #include "display/headless.h"
 #include "guiserver.h"
@@ -14,6 +16,13 @@
 #include "parser/chanlist.h"
 #include "segments/vyrsegmentpool.h"
 #include "vyrbuildtree.h"
+
+// The messages of a condition list, one a line, for failure output.
+inline std::string Messages(const ConditionList& conditions) {
+  std::string out;
+  for (unsigned long i = 0; i < conditions.length(); ++i) out += std::string(conditions[i].message.c_str()) + "\n";
+  return out;
+}
 
 class ResultServerTest : public GuiServerTest {
 protected:

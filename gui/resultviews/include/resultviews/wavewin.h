@@ -13,18 +13,19 @@ class RWOrdered;
 class VyrDs;
 class waveform_display;
 
-// One window per instance key: "PortInstanceInfo" (an output port) or "InstanceInfo" (the
-// pulse ports). The window registry opens it by the name "wavewin.WaveWin" through LoadProc.
+// One window per instance key: "SequenceBlockInstanceInfo" (a sequence block),
+// "PortInstanceInfo" (an output port) or "InstanceInfo" (the pulse ports). The window registry opens it by the name "wavewin.WaveWin" through LoadProc.
 //   NDWin* win = WavewinWaveWin::LoadProc(&portKey);
 class WavewinWaveWin : public NDWin {
 public:
-  enum class Kind { None, Port, Pulses };
+  enum class Kind { None, Block, Port, Pulses };
 
   explicit WavewinWaveWin(const char* module = "wavewin", const char* name = "WaveWin");
   ~WavewinWaveWin() override;
 
   static NDWin* LoadProc(InstanceInfo* key);
   static void QueryAllPossibleInstances(RWOrdered& list, unsigned (*filter)(InstanceInfo*));
+  static unsigned SequenceBlockFilter(InstanceInfo* key);
   static unsigned OutputPortFilter(InstanceInfo* key);
   static unsigned PulseFilter(InstanceInfo* key);
   // Gives the window registry the load procedure and the instance lister.
@@ -46,6 +47,8 @@ public:
   virtual unsigned NfyItemHit(unsigned short item);
   static int _NfyPortInfo(void* window, unsigned long notice, ConditionList& conditions);
   static int _NfyViewDataUpdatedSysState(VyrDs* source, void* window, ConditionList& conditions);
+  // Registered with the sequence model: every change of it is taken as a block notice.
+  static int _NfySequenceUpdated(VyrDs* source, void* window, ConditionList& conditions);
 
   waveform_display* GetDisplay() const { return mDisplay.get(); }
   basic_dig_data* GetData() const { return mData.get(); }
@@ -61,6 +64,8 @@ private:
   int TextTyped(void (waveform_display::*validate)(const char*), void* data);
   int MarkerStepped(short which, void* data);
   void ShowFailure(int result, ConditionList& conditions);
+  // The sequence changed: a block gone closes the window, else its data is looked up again.
+  int BlockChanged(ConditionList& conditions);
 
   std::unique_ptr<basic_dig_data> mData;
   std::unique_ptr<waveform_display> mDisplay;
@@ -68,5 +73,6 @@ private:
   Kind mKind = Kind::None;
   bool mSysStateRegistered = false;
   bool mPortInfoRegistered = false;
+  bool mSequenceRegistered = false;
   bool mSyncing = false;
 };

@@ -8,9 +8,11 @@
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
 #include "panelcore/vyrparamds.h"
 #include "resultviews/waveformdisplay.h"
 #include "segments/vyrsegmentds.h"
+#include "sequences/csequence.h"
 
 const char* const basic_dig_data::kPdat = "PDAT";
 const char* const basic_dig_data::kPpul = "PPUL";
@@ -102,7 +104,11 @@ int basic_dig_data::get_data_info(long& trigger, double& period, long& count, Co
     count = long(std::trunc(double(length) * m));
   } else if (mBlock == 0) {
     count = kPulseSamples;
+  } else {
+    // A block the sequence does not hold (any more) has no samples.
+    const CSequence* sequence = CPortInfo::GetSequence();
+    if (sequence && mBlock <= sequence->GetNumBlocks())
+      count = long(std::trunc(double(sequence->GetBlockLength(mBlock)) * m));
   }
-  // A sequence block's length comes from the sequence model, which this build has none of.
   return 0;
 }

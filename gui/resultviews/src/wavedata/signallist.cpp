@@ -1,5 +1,6 @@
 // signallist.cpp - the instrument data source's signal list: gathered per view, bound to the
 // parameters and segment sources, renamed and released
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "resultviews/basicdigdata.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
+#include "sequences/csequence.h"
 
 struct basic_dig_data::Gathered {
   const char* cls;
@@ -207,8 +209,15 @@ int basic_dig_data::lookup_source(std::size_t i, ConditionList& conditions) {
       sig.seq_type = 0;
       segment = MemoryName(sig.port_kind, mOutputPort);
     } else if (sig.port_class != kPpul) {
-      // Without a sequence model the block plays no segment: constant data of a missing one.
+      // What the block plays on the port; a block or port the sequence does not hold (any
+      // more) plays nothing: constant data of a missing segment.
       sig.seq_type = 0;
+      const CSequence* sequence = CPortInfo::GetSequence();
+      if (sequence && mBlock >= 1 && mBlock <= sequence->GetNumBlocks() && sig.port_no <= sequence->GetNumPorts()) {
+        const SeqSegType type = sequence->GetType(mBlock, sig.port_no);
+        sig.seq_type = static_cast<std::uint32_t>(type);
+        if (type == SeqSegNamed) segment = sequence->GetSegment(mBlock, sig.port_no);
+      }
     }
     sig.owns_segment = 1;
     if (segment.length() > 0) {

@@ -17,6 +17,7 @@
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
 #include "segments/vyrsegmentpool.h"
+#include "sequences/csequence.h"
 
 namespace {
 // The notices that concern the window: every port and terminal change but a move.
@@ -24,6 +25,7 @@ constexpr unsigned long kPortInfoMask = 0x3bf;
 
 WavewinWaveWin::Kind KindOf(const InstanceInfo* key) {
   if (!key) return WavewinWaveWin::Kind::None;
+  if (std::strcmp(key->IsA(), "SequenceBlockInstanceInfo") == 0) return WavewinWaveWin::Kind::Block;
   if (std::strcmp(key->IsA(), "PortInstanceInfo") == 0) return WavewinWaveWin::Kind::Port;
   if (std::strcmp(key->IsA(), "InstanceInfo") == 0) return WavewinWaveWin::Kind::Pulses;
   return WavewinWaveWin::Kind::None;
@@ -45,6 +47,8 @@ WavewinWaveWin::~WavewinWaveWin() {
   if (mPortInfoRegistered) CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
   if (mSysStateRegistered && CoreSources::mSystemStateDs)
     CoreSources::mSystemStateDs->UnregisterProc(_NfyViewDataUpdatedSysState, this);
+  if (mSequenceRegistered)
+    if (CSequence* sequence = CPortInfo::GetSequence()) sequence->UnregisterProc(_NfySequenceUpdated, this);
 }
 
 NDWin* WavewinWaveWin::LoadProc(InstanceInfo* key) {
@@ -53,6 +57,7 @@ NDWin* WavewinWaveWin::LoadProc(InstanceInfo* key) {
   return win;
 }
 
+unsigned WavewinWaveWin::SequenceBlockFilter(InstanceInfo* key) { return KindOf(key) == Kind::Block; }
 unsigned WavewinWaveWin::OutputPortFilter(InstanceInfo* key) { return KindOf(key) == Kind::Port; }
 unsigned WavewinWaveWin::PulseFilter(InstanceInfo* key) { return KindOf(key) == Kind::Pulses; }
 
@@ -64,6 +69,18 @@ void WavewinWaveWin::QueryAllPossibleInstances(RWOrdered& list, unsigned (*filte
   if (blocker.Block()) return;
   unsigned long ports = 0;
   if (CPortInfo::GetNumPorts("PDAT", ports, conditions) != 0) ports = 0;
+  const CSequence* sequence = CPortInfo::GetSequence();
+  for (unsigned long b = 1; sequence && ports > 0 && b <= sequence->GetNumBlocks(); ++b) {
+    Dstring label;
+    if (sequence->GetLabel(b).length() == 0)
+      label.sprintf("Waveform on Sequence block %lu", b);
+    else
+      label.sprintf("Waveform on Sequence block %lu (%s)", b, sequence->GetLabel(b).c_str());
+    auto* key = new SequenceBlockInstanceInfo();
+    key->SetInstanceName(label.c_str());
+    key->SetBlockNum(b);
+    Offer(list, filter, key);
+  }
   // Output port windows are offered only while the system is stopped.
   const bool stopped = CoreSources::mSystemStateDs && CoreSources::mSystemStateDs->GetState() == 0;
   for (unsigned long n = 1; stopped && n <= ports; ++n) {
@@ -99,9 +116,11 @@ void WavewinWaveWin::SetInstanceInfo(InstanceInfo* key) {
   mInstance.reset(key->Clone());
   mDisplay.reset();
   mData = std::make_unique<basic_dig_data>();
-  const int hooked = kind == Kind::Port
-                         ? mData->HookOnOutputPort(long(static_cast<PortInstanceInfo*>(key)->GetPortNum()), conditions)
-                         : mData->HookOnPulses(conditions);
+  const int hooked =
+      kind == Kind::Block  ? mData->HookOnSequenceBlock(long(static_cast<SequenceBlockInstanceInfo*>(key)->GetBlockNum()),
+                                                        conditions)
+      : kind == Kind::Port ? mData->HookOnOutputPort(long(static_cast<PortInstanceInfo*>(key)->GetPortNum()), conditions)
+                           : mData->HookOnPulses(conditions);
   if (hooked) return;
   mDisplay = std::make_unique<waveform_display>(dynamic_cast<WaveformSArea*>(GetNamedWgt("SArea")), mData.get());
   BindTexts();
@@ -109,15 +128,23 @@ void WavewinWaveWin::SetInstanceInfo(InstanceInfo* key) {
   if (kind == Kind::Port && CoreSources::mSystemStateDs) {
     CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
     mSysStateRegistered = true;
-  } else if (kind == Kind::Pulses) {
+  } else {
     CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, "PDAT", kPortInfoMask);
     mPortInfoRegistered = true;
+  }
+  // Nothing else tells a block window that its block was edited or deleted.
+  if (CSequence* sequence = CPortInfo::GetSequence(); kind == Kind::Block && sequence) {
+    sequence->RegisterProc(_NfySequenceUpdated, this);
+    mSequenceRegistered = true;
   }
 }
 
 void WavewinWaveWin::SetWinTitle() {
   std::string title;
-  if (mKind == Kind::Port)
+  if (mKind == Kind::Block)
+    NDStrR::Format(title, NDStrR::Load("Wavewin", "WaveWinBlockLabel").c_str(),
+                   {long(static_cast<SequenceBlockInstanceInfo*>(mInstance.get())->GetBlockNum())});
+  else if (mKind == Kind::Port)
     NDStrR::Format(title, NDStrR::Load("Wavewin", "WaveWinPortLabel").c_str(),
                    {long(static_cast<PortInstanceInfo*>(mInstance.get())->GetPortNum())});
   else
@@ -130,6 +157,11 @@ void WavewinWaveWin::NfyGetWinSignature(Dstring& signature) const {
   if (mKind == Kind::Port) return;
   signature = "wavewin.WaveWin";
   if (mKind == Kind::Pulses) signature += "@@Pulses";
+  if (mKind == Kind::Block) {
+    Dstring block;
+    block.sprintf("@@SequenceBlock@@%lu", static_cast<SequenceBlockInstanceInfo*>(mInstance.get())->GetBlockNum());
+    signature += block;
+  }
 }
 
 void WavewinWaveWin::NfyInit() {
@@ -143,7 +175,7 @@ void WavewinWaveWin::NfyInit() {
   int restored = 0;
   if (GetProps(restored, conditions) != 0) return;
   if (!restored) InitVizSigs();
-  if (mKind == Kind::Pulses) mDisplay->set_display_type(1);
+  if (mKind != Kind::Port) mDisplay->set_display_type(1);
 }
 
 // The widgets initialise after the window: their texts are set once they have.
@@ -214,8 +246,27 @@ int WavewinWaveWin::NfyPortInfo(unsigned long notice, ConditionList& conditions)
     if (int result = mData->UpdateSignalNames(conditions)) return result;
     if (int result = mDisplay->sig_info_changed(conditions)) return result;
     mDisplay->set_viz_signals(viz.data(), short(viz.size()));
+    return 0;
   }
+  if ((notice & 0x200) && mKind == Kind::Block) return BlockChanged(conditions);
   return 0;
+}
+
+int WavewinWaveWin::_NfySequenceUpdated(VyrDs*, void* window, ConditionList& conditions) {
+  return static_cast<WavewinWaveWin*>(window)->NfyPortInfo(0x200, conditions);
+}
+
+int WavewinWaveWin::BlockChanged(ConditionList& conditions) {
+  if (IsTerminated()) return 0;
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence || static_cast<SequenceBlockInstanceInfo*>(mInstance.get())->GetBlockNum() > sequence->GetNumBlocks()) {
+    Terminate();
+    return 0;
+  }
+  FWBlocker blocker("WavewinWaveWin::NfyPortInfo", conditions);
+  if (int result = blocker.Block()) return result;
+  if (int result = mData->RereadData(conditions)) return result;
+  return mDisplay->data_changed(conditions);
 }
 
 int WavewinWaveWin::NfyViewDataUpdatedSysState(ConditionList& conditions) {

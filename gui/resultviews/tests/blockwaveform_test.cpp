@@ -1,0 +1,207 @@
+// blockwaveform_test.cpp - the waveform window of a sequence block on the real firmware
+// server: the generator port rows show the block's segment, a deleted block closes the window
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "containers/rwordered.h"
+#include "oikit/ndevent.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/vyrparamds.h"
+#include "parser/chanlist.h"
+#include "resultviews/basicdigdata.h"
+#include "resultviews/waveformdisplay.h"
+#include "resultviews/wavewin.h"
+#include "segments/vyrsegmentds.h"
+#include "segments/vyrsegmentpool.h"
+#include "sequences/csequence.h"
+#include "serverfixture.h"
+
+namespace {
+
+// Block length, in vectors, of every block of the fixture's sequence.
+constexpr long kLength = 80;
+
+// A generator port "Gen" of two connected terminals, a sequence of three blocks on it (the
+// third labelled "Init") and a segment "LocalSegments/WAVE" of two traces whose states are
+// known: trace 0 alternates 0 and 1 per vector, trace 1 is 1 on every vector from 40 on.
+class BlockWaveform : public ResultServerTest {
+protected:
+  void SetUp() override {
+    ResultServerTest::SetUp();
+    CPortInfo::End();
+    CSequence::RegisterNeighbours();
+    CPortInfo::Init();
+    sequence = CPortInfo::GetSequence();
+    ASSERT_NE(nullptr, sequence);
+    ConditionList conditions;
+    ASSERT_EQ(0, CSequence::InitNumLoopLevels(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Gen", conditions));
+    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 1, "Gen", conditions));
+    for (unsigned long t = 1; t <= 2; ++t) {
+      ChanList conns;
+      conns.Append(1, 2, t, nullptr);
+      ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, t, conns, conditions)) << Messages(conditions);
+    }
+    std::string events = "(3.0";
+    for (int e = 0; e < 10; ++e) events += ",(,0,(('x','xxxxxxxx','xx',IGNORE)))";
+    Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
+    const std::string block = "(BLOCK,0," + std::to_string(kLength) + ",0,'00',(),PAUSE0,0,0)";
+    Send(":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ," + block + ",''," + block + ",'Init'," + block + ")))");
+    ASSERT_EQ(0, sequence->ReadSequence(conditions, 1)) << Messages(conditions);
+    ASSERT_EQ(3u, sequence->GetNumBlocks());
+    MakeSegment();
+  }
+  void TearDown() override {
+    if (win) {
+      win->Terminate();
+      delete win;
+    }
+    CSequence::EndNumLoopLevels();
+    CSequence::ClearClipboard();
+    CPortInfo::End();
+    CPortInfo::SetSequenceEntryPoints({});
+    CPortInfo::Init();
+    ResultServerTest::TearDown();
+  }
+  void Send(const std::string& tail) {
+    Dstring answer;
+    ConditionList conditions;
+    EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
+  }
+  void MakeSegment() {
+    Dstring answer;
+    ConditionList conditions;
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":EDIT:SEGM:CRE? \"LocalSegments/WAVE\",MEM"), answer, conditions));
+    const std::string editor = ":EDIT:SEGM" + std::string(answer.c_str());
+    Send(editor + ":PATT:COD \"01\"");
+    Send(editor + ":PATT:MOD:INS 0,TRAC,BEF,2");
+    Send(editor + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(kLength));
+    Send(editor + ":SAVE");
+    Send(editor + ":CLOS");
+    VyrSegmentDs* ds = VyrSegmentPool::AllocDs("LocalSegments/WAVE");
+    ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
+    SegmentBuffer* buffer = nullptr;
+    ASSERT_EQ(0, ds->CreateBuffer(buffer, conditions));
+    ASSERT_EQ(0, ds->SetBufferStartAndLength(buffer, 0, kLength, conditions));
+    for (long v = 0; v < kLength; ++v) {
+      ASSERT_EQ(0, ds->SetState(buffer, v, 0, v % 2 ? '1' : '0', conditions));
+      ASSERT_EQ(0, ds->SetState(buffer, v, 1, v >= 40 ? '1' : '0', conditions));
+    }
+    ASSERT_EQ(0, ds->Write(buffer, conditions)) << Messages(conditions);
+    ASSERT_EQ(0, ds->Save(conditions)) << Messages(conditions);
+    EXPECT_EQ(0, ds->DestroyBuffer(buffer, conditions));
+    EXPECT_EQ(0, ds->Close(conditions));
+    VyrSegmentPool::FreeDs(ds);
+  }
+  WavewinWaveWin* Open(unsigned long block) {
+    SequenceBlockInstanceInfo key;
+    key.SetBlockNum(block);
+    win = static_cast<WavewinWaveWin*>(WavewinWaveWin::LoadProc(&key));
+    win->Init();
+    win->Show();
+    NDEvent::ProcessPending();
+    return win;
+  }
+  // The bit-form samples of signal id (from 0) over the whole block.
+  static std::string Bits(basic_dig_data& source, short id) {
+    long trigger = 0, count = 0;
+    double period = 0;
+    ConditionList conditions;
+    EXPECT_EQ(0, source.get_data_info(trigger, period, count, conditions)) << Messages(conditions);
+    std::string bits(std::size_t(count), '?');
+    long delivered = count;
+    EXPECT_EQ(0, source.get_data(id, 1, delivered, reinterpret_cast<unsigned char*>(bits.data()), conditions))
+        << Messages(conditions);
+    bits.resize(std::size_t(delivered));
+    return bits;
+  }
+  // The states of consecutive equal samples folded to one.
+  static std::string Runs(const std::string& bits) {
+    std::string runs;
+    for (char c : bits)
+      if (runs.empty() || runs.back() != c) runs += c;
+    return runs;
+  }
+
+  CSequence* sequence = nullptr;
+  WavewinWaveWin* win = nullptr;
+};
+
+TEST_F(BlockWaveform, EveryBlockIsOfferedByNumberAndLabel) {
+  RWOrdered keys;
+  WavewinWaveWin::QueryAllPossibleInstances(keys, WavewinWaveWin::SequenceBlockFilter);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < keys.entries(); ++i) {
+    auto* key = static_cast<SequenceBlockInstanceInfo*>(keys[i]);
+    names.push_back(key->GetInstanceName().data());
+    EXPECT_EQ(i + 1, key->GetBlockNum());
+    delete key;
+  }
+  EXPECT_EQ((std::vector<std::string>{"Waveform on Sequence block 1", "Waveform on Sequence block 2",
+                                      "Waveform on Sequence block 3 (Init)"}),
+            names);
+}
+
+TEST_F(BlockWaveform, TheGeneratorRowsShowTheBlocksSegment) {
+  ConditionList conditions;
+  ASSERT_EQ(0, sequence->SetSegment(2, 1, "LocalSegments/WAVE", conditions, SeqSegNamed)) << Messages(conditions);
+  Open(2);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  EXPECT_EQ(WavewinWaveWin::Kind::Block, win->GetKind());
+  EXPECT_STREQ("Waveform on Sequence block 2", win->GetLabel());
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@SequenceBlock@@2", std::string(signature.c_str()));
+  EXPECT_EQ(1u, win->GetDisplay()->is_display_type_time());
+  basic_dig_data& source = *win->GetData();
+  // The port's bus, then its two terminals, all reading the block's segment.
+  ASSERT_EQ(3, source.get_num_sig());
+  const dig_sig_t* sigs = source.get_sig_info();
+  EXPECT_STREQ("Gen", sigs[0].name);
+  EXPECT_EQ(basic_dig_data::kInputPort, sigs[0].port_kind);
+  EXPECT_EQ(std::uint32_t(SeqSegNamed), sigs[1].seq_type);
+  ASSERT_NE(nullptr, source.segment_of(1));
+  EXPECT_EQ(source.segment_of(0), source.segment_of(2));
+  long trigger = 0, count = 0;
+  double period = 0;
+  ASSERT_EQ(0, source.get_data_info(trigger, period, count, conditions)) << Messages(conditions);
+  double mux = 0;
+  ASSERT_EQ(0, sigs[0].sys_mux_ds->d(mux, conditions));
+  EXPECT_EQ(long(double(kLength) * mux), count);
+  // Trace 0 alternates on every vector, trace 1 rises once half way through.
+  const std::string first = Runs(Bits(source, 1));
+  ASSERT_GE(first.size(), 8u) << first;
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(i % 2 ? '1' : '0', first[i]) << first;
+  EXPECT_EQ("01", Runs(Bits(source, 2)));
+  // Another kind on the port: the rows follow the sequence at once.
+  ASSERT_EQ(0, sequence->SetSegment(2, 1, "", conditions, SeqSegPause1)) << Messages(conditions);
+  EXPECT_FALSE(win->IsTerminated());
+  EXPECT_EQ(std::uint32_t(SeqSegPause1), source.get_sig_info()[1].seq_type);
+  EXPECT_EQ(nullptr, source.segment_of(1));
+  EXPECT_EQ("1", Runs(Bits(source, 1)));
+}
+
+TEST_F(BlockWaveform, DeletingTheBlockClosesItsWindowOnly) {
+  Open(3);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  EXPECT_EQ("0", Runs(Bits(*win->GetData(), 1)));
+  ConditionList conditions;
+  // With one block fewer there is no block 3 any more.
+  ASSERT_EQ(0, sequence->DeleteBlock(1, conditions)) << Messages(conditions);
+  EXPECT_TRUE(win->IsTerminated());
+  delete win;
+  win = nullptr;
+  Open(1);
+  ASSERT_EQ(0, sequence->DeleteBlock(2, conditions)) << Messages(conditions);
+  EXPECT_FALSE(win->IsTerminated());
+  // The block-gone notice of the port information takes the same step.
+  EXPECT_EQ(0, win->NfyPortInfo(0x200, conditions));
+  EXPECT_FALSE(win->IsTerminated());
+  ASSERT_EQ(1u, sequence->GetNumBlocks());
+}
+
+}  // namespace
