@@ -1,10 +1,15 @@
-// patterndraw.cpp - the pattern view's cell geometry, drawing, cursor movement and scrolling
+// patterndraw.cpp - the pattern view's cell geometry, drawing, cursor movement and scrolling, and
+// its keyboard: typed digits and states written at the cursor, cursor keys, Escape, Delete, Insert
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "display/canvas.h"
 #include "display/font.h"
+#include "display/keycodes.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndwgt.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndstockpens.h"
 #include "panelcore/fwblocker.h"
@@ -341,4 +346,81 @@ void PatternEdit::NfyRedraw(display::Canvas& canvas) {
     }
   }
   if (mCursorShown) DrawCursor(canvas, conditions);
+}
+
+namespace {
+
+// The cursor-move code of a kit key; -1 when the key moves no cursor.
+int CursorMoveCode(int key) {
+  namespace kc = display::key_code;
+  switch (key) {
+    case kc::kBackspace: return pattern_key::kBackspace;
+    case kc::kHome: return pattern_key::kHome;
+    case kc::kLeft: return pattern_key::kLeft;
+    case kc::kRight: return pattern_key::kRight;
+    case kc::kUp: return pattern_key::kUp;
+    case kc::kDown: return pattern_key::kDown;
+    case kc::kPageUp: return pattern_key::kPageUp;
+    case kc::kPageDown: return pattern_key::kPageDown;
+    case kc::kEnd: return pattern_key::kEnd;
+    default: return -1;
+  }
+}
+
+bool IsPrintable(const NDEventRec& event) { return event.key == 0 && event.ch >= 0x20 && event.ch < 0x7f; }
+
+}  // namespace
+
+int PatternEdit::TypeAtCursor(char typed, ConditionList& conditions) {
+  if (int result = ScrollDigitVisible(mCursorVector, mCursorDigit, conditions)) return result;
+  if (!IsWritable() || !mBuffer) return 0;
+  const DataFormat format = GetDataFormat();
+  // A refusal is the user's typing error, answered by the beep alone.
+  ConditionList refused;
+  const int written = typed == ' ' && format == DATA_FORMAT_BIN
+                          ? mDs->ToggleState(mBuffer, mCursorVector, mCursorDigit, refused)
+                          : mDs->SetDigit(mBuffer, mCursorVector, mCursorDigit, format, typed, refused);
+  if (written != 0) {
+    NDMsw::Beep();
+    return 0;
+  }
+  CursorOff();
+  const int result = MoveCursor(pattern_key::kRight, conditions);
+  CursorOn();
+  return result;
+}
+
+int PatternEdit::RunKey(int key, ConditionList& conditions) {
+  GridManager* grid = GetManager();
+  namespace kc = display::key_code;
+  switch (key) {
+    case kc::kEscape: return grid ? grid->ResetSelection(conditions) : 0;
+    case kc::kDelete:
+      return grid && !mErrorMarking && grid->IsDeletePossible() ? grid->ModifyDelete(conditions) : 0;
+    case kc::kInsert:
+      return grid && !mErrorMarking && grid->IsInsertPossible()
+                 ? grid->ModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, -1)
+                 : 0;
+    default: break;
+  }
+  CursorOff();
+  const int result = MoveCursor(CursorMoveCode(key), conditions);
+  CursorOn();
+  return result;
+}
+
+void PatternEdit::NfyKeyCirc(NDEventRec* event) {
+  SegmentEdit::NfyKeyCirc(event);
+  if (IsKeyHandled() || !mDs) return;
+  namespace kc = display::key_code;
+  const int key = event->key;
+  if (IsPrintable(*event)) {
+    KeyHandled();
+    const char typed = static_cast<char>(event->ch);
+    RunGridCommand("PatternEdit::NfyKeyCirc", [this, typed](ConditionList& c) { return TypeAtCursor(typed, c); });
+    return;
+  }
+  if (key != kc::kEscape && key != kc::kDelete && key != kc::kInsert && CursorMoveCode(key) < 0) return;
+  KeyHandled();
+  RunGridCommand("PatternEdit::NfyKeyCirc", [this, key](ConditionList& c) { return RunKey(key, c); });
 }

@@ -1,10 +1,11 @@
-// patternedit.cpp - the pattern view's data source binding, layout, selections and the answers
-// it gives its grid
+// patternedit.cpp - the pattern view's data source binding, layout, selections, the answers it
+// gives its grid and the editing commands it carries out for the grid (invert, mirror, copy, insert)
 #include "segments/editor/patternedit.h"
 
 #include <algorithm>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
@@ -388,4 +389,68 @@ int PatternEdit::Refresh(unsigned all, ConditionList& conditions) {
       return grid ? grid->NfySetSegmentName(GetBlock(), GetPort(), mDs->GetSegmentName(), conditions) : 0;
     default: return 0;
   }
+}
+
+namespace {
+
+int RefuseWithoutSelection(ConditionList& conditions) {
+  (void)ReportCondition(conditions, "GUI_PATTERNEDIT_NORANGESELECTED");
+  return 1;
+}
+
+}  // namespace
+
+int PatternEdit::NfyModifyInvert(ConditionList& conditions) {
+  if (!IsWritable()) return 0;
+  if (!mSelection) return RefuseWithoutSelection(conditions);
+  NDWaitCursor wait;
+  return mDs->ModifyInvert(&*mSelection, conditions);
+}
+
+int PatternEdit::NfyModifyMirror(MirrorMode mode, ConditionList& conditions) {
+  if (!IsWritable()) return 0;
+  if (!mSelection) return RefuseWithoutSelection(conditions);
+  NDWaitCursor wait;
+  return mDs->ModifyMirror(mode, &*mSelection, conditions);
+}
+
+int PatternEdit::NfyModifyCopy(ConditionList& conditions) {
+  if (!mDs) return 0;
+  if (!mSelection) return RefuseWithoutSelection(conditions);
+  NDWaitCursor wait;
+  return mDs->ModifyCopy(&*mSelection, conditions);
+}
+
+// Traces are inserted at the lowest trace of the cursor digit, so that in hexadecimal and octal
+// the new traces go below the digit the user points at, and the cursor stays on its traces.
+int PatternEdit::NfyModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) {
+  if (!IsWritable()) return 0;
+  const DataFormat format = GetDataFormat();
+  const long perDigit = std::max(1L, TracesPerDigit(format));
+  const bool vectors = what == VT_VECTORS;
+  const long position = std::max(0L, vectors ? mCursorVector : mCursorDigit * perDigit);
+  {
+    NDWaitCursor wait;
+    if (int result = mDs->ModifyInsert(position, what, mode, count, conditions)) return result;
+  }
+  const long shift = mode == INSERT_BEFORE ? count : 0;
+  const long vectorShift = vectors ? shift : 0, traceShift = vectors ? 0 : shift;
+  if (mSelection) {
+    const StateRange moved(mSelection->GetStartVector() + vectorShift, mSelection->GetEndVector() + vectorShift,
+                           mSelection->GetStartTrace() + traceShift, mSelection->GetEndTrace() + traceShift);
+    return NfySetSelection(moved.GetStartVector(), moved.GetStartDigit(format), moved.GetEndVector(),
+                           moved.GetEndDigit(format), conditions);
+  }
+  return GoToVectorTrace(mCursorVector + vectorShift, (mCursorDigit * perDigit + traceShift) / perDigit, conditions);
+}
+
+unsigned PatternEdit::NfyIsInvertPossible() {
+  if (!IsWritable() || !mSelection) return 0;
+  long bits = 0;
+  ConditionList conditions;
+  return mDs->GetStateWidth(bits, conditions, 0) == 0 && bits == 1;
+}
+
+unsigned PatternEdit::NfyIsMirrorPossible() {
+  return IsWritable() && mSelection && GetDataFormat() == DATA_FORMAT_BIN;
 }

@@ -8,6 +8,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "display/headless.h"
+#include "display/keycodes.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
 #include "segments/editor/patternedit.h"
@@ -111,13 +113,28 @@ window W NDWin {
     // The server's rows, one a trace, one bit a vector: five bytes a row.
     const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
     ASSERT_EQ(std::size_t(2 + 2 * 5 * kWidth), other.size()) << other;
-    for (long v = 0; v < kLength; ++v) {
-      const unsigned long value = std::stoul(std::string{Expected(v, 2), Expected(v, 1), Expected(v, 0)}, nullptr, 16);
-      for (long t = 0; t < kWidth; ++t) {
-        const unsigned long byte = std::stoul(other.substr(std::size_t(1 + 2 * (t * 5 + v / 8)), 2), nullptr, 16);
-        ASSERT_EQ((value >> t) & 1u, (byte >> (7 - v % 8)) & 1u) << "the server's trace " << t << " of vector " << v;
-      }
+    for (long v = 0; v < kLength; ++v)
+      ASSERT_EQ(std::stoul(std::string{Expected(v, 2), Expected(v, 1), Expected(v, 0)}, nullptr, 16),
+                ServerVector(other, v))
+          << "the server's vector " << v;
+  }
+  // The traces of vector v (trace 0 the lowest bit) in another client's rows of the pattern.
+  static unsigned long ServerVector(const std::string& other, long v) {
+    unsigned long value = 0;
+    for (long t = 0; t < kWidth; ++t) {
+      const unsigned long byte = std::stoul(other.substr(std::size_t(1 + 2 * (t * 5 + v / 8)), 2), nullptr, 16);
+      value |= ((byte >> (7 - v % 8)) & 1u) << t;
     }
+    return value;
+  }
+  // A key pressed while the pattern view holds the focus, through the kit's dispatch.
+  void Press(int key, char32_t ch = 0) {
+    NDEventRec event;
+    event.code = display::event_code::kKeyDown;
+    event.win = window;
+    event.key = key;
+    event.ch = ch;
+    NDEvent::DefDispatch(edit, display::event_code::kKeyDown, &event);
   }
   // Builds the window on the saved pattern and shows it (the view registers and lays out).
   void Open(DataFormat format = DATA_FORMAT_HEX) {
@@ -336,6 +353,167 @@ TEST_F(PatternEditTest, AChangeMadeThroughTheDataSourceIsDrawnAfterItsNotificati
   window = nullptr;
   const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
   EXPECT_EQ("35", other.substr(1, 2)) << "trace 0 of vectors 1 and 2 set on the server: " << other;
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, TypedDigitsAndStatesAreWrittenAtTheCursorAndReachTheServer) {
+  MakePattern();
+  Open();
+  struct Typed {
+    char32_t ch;
+    std::pair<long, long> cursor;  // after the key
+  };
+  // Hexadecimal from the top vector's highest digit (traces 9 and 8): refused characters
+  // leave the cursor where it is.
+  const Typed hex[] = {{'1', {0, 1}}, {'a', {0, 0}}, {'A', {0, 0}}, {'g', {0, 0}},
+                       {' ', {0, 0}}, {'0', {1, 2}}, {'3', {1, 1}}};
+  for (const Typed& t : hex) {
+    Press(0, t.ch);
+    EXPECT_EQ(t.cursor, Cursor()) << "typed " << char(t.ch);
+  }
+  auto cells = Cells();
+  EXPECT_EQ("1", (cells[{0, 2}]));
+  EXPECT_EQ("a", (cells[{0, 1}]));
+  EXPECT_EQ("0", (cells[{0, 0}])) << "'A', 'g' and a blank changed nothing";
+  EXPECT_EQ("3", (cells[{1, 2}]));
+
+  // In binary a blank toggles the cursor's state and a digit sets it.
+  grid->dataFormat = DATA_FORMAT_BIN;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions)) << Messages(conditions);
+  ASSERT_EQ(std::make_pair(1L, 9L), Cursor());
+  const Typed binary[] = {{' ', {1, 8}}, {'2', {1, 8}}, {'0', {1, 7}}};
+  for (const Typed& t : binary) {
+    Press(0, t.ch);
+    EXPECT_EQ(t.cursor, Cursor()) << "typed " << char(t.ch) << " in binary";
+  }
+  ASSERT_EQ(0, edit->NfySaveSegment(conditions)) << Messages(conditions);
+  delete window;
+  window = nullptr;
+  const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
+  EXPECT_EQ(0x1a0u, ServerVector(other, 0)) << other;
+  EXPECT_EQ(0x001u, ServerVector(other, 1)) << "traces 9 and 8 typed 11, then toggled and cleared: " << other;
+  EXPECT_EQ(0x202u, ServerVector(other, 2)) << "untouched";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, KitKeysMoveTheCursorAndEscapeResetsTheSelection) {
+  MakePattern();
+  Open();
+  namespace kc = display::key_code;
+  struct Step {
+    int key;
+    std::pair<long, long> cursor;
+  };
+  const Step steps[] = {{kc::kRight, {0, 1}}, {kc::kDown, {1, 1}},     {kc::kLeft, {1, 2}}, {kc::kUp, {0, 2}},
+                        {kc::kEnd, {39, 0}},  {kc::kBackspace, {39, 1}}, {kc::kHome, {0, 2}}, {kc::kPageDown, {10, 2}},
+                        {kc::kPageUp, {0, 2}}, {kc::kTab, {0, 2}}};
+  for (const Step& s : steps) {
+    Press(s.key);
+    EXPECT_EQ(s.cursor, Cursor()) << "kit key " << s.key;
+  }
+  ASSERT_EQ(0, edit->NfySetSelection(5, 1, 7, 0, conditions));
+  Press(kc::kEscape);
+  EXPECT_EQ(0u, edit->HasSelection());
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, AnErrorMarkingSegmentTakesNoTypingAndNoChangingCommand) {
+  MakePattern();
+  Open();
+  edit->NoEdit(1);
+  ASSERT_EQ(0, edit->NfySetSelection(0, 0, 1, 0, conditions));
+  EXPECT_EQ(0u, edit->NfyIsInvertPossible());
+  EXPECT_EQ(0u, edit->NfyIsInsertPossible());
+  EXPECT_EQ(1u, edit->NfyIsCopyPossible());
+  Mark();
+  Press(0, '5');
+  EXPECT_EQ(std::make_pair(0L, 0L), Cursor());
+  EXPECT_EQ(0, edit->NfyModifyInvert(conditions));
+  EXPECT_EQ(0, edit->NfyModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, 1));
+  EXPECT_EQ("0", (Cells()[{0, 0}]));
+  EXPECT_EQ(0, CountInLog(":PATT:MOD:")) << LogSinceMark();
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, SelectionCommandsRefuseWithoutSelectionAndChangeTheSelectedStates) {
+  MakePattern();
+  Open();
+  struct Command {
+    const char* name;
+    int (*run)(PatternEdit&, ConditionList&);
+  };
+  const Command commands[] = {
+      {"invert", [](PatternEdit& e, ConditionList& c) { return e.NfyModifyInvert(c); }},
+      {"mirror", [](PatternEdit& e, ConditionList& c) { return e.NfyModifyMirror(MIRROR_VECTORS, c); }},
+      {"copy", [](PatternEdit& e, ConditionList& c) { return e.NfyModifyCopy(c); }},
+  };
+  Mark();
+  for (const Command& command : commands) {
+    ConditionList refused;
+    EXPECT_EQ(1, command.run(*edit, refused)) << command.name;
+    EXPECT_NE(std::string::npos, Messages(refused).find("No range is selected")) << command.name << Messages(refused);
+  }
+  EXPECT_EQ(0, CountInLog(":PATT:MOD:")) << LogSinceMark();
+  EXPECT_EQ(0u, edit->NfyIsInvertPossible());
+  EXPECT_EQ(0u, edit->NfyIsCopyPossible());
+
+  // Vectors 1 to 2, digit 0: inverted, then mirrored along the vectors (binary only).
+  ASSERT_EQ(0, edit->NfySetSelection(1, 0, 2, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsInvertPossible()) << "a two-state coding";
+  EXPECT_EQ(0u, edit->NfyIsMirrorPossible()) << "hexadecimal";
+  ASSERT_EQ(0, edit->NfyModifyInvert(conditions)) << Messages(conditions);
+  auto cells = Cells();
+  EXPECT_EQ("e", (cells[{1, 0}]));
+  EXPECT_EQ("d", (cells[{2, 0}]));
+  ASSERT_EQ(0, edit->NfyModifyMirror(MIRROR_VECTORS, conditions)) << Messages(conditions);
+  cells = Cells();
+  EXPECT_EQ("d", (cells[{1, 0}])) << "vectors 1 and 2 swapped";
+  EXPECT_EQ("e", (cells[{2, 0}]));
+  EXPECT_EQ("0", (cells[{1, 1}])) << "outside the selection";
+  ASSERT_EQ(0, edit->NfyModifyCopy(conditions)) << Messages(conditions);
+  long clipWidth = 0, clipLength = 0;
+  ASSERT_EQ(0, edit->GetDs()->GetClipBoardWidth(clipWidth, conditions));
+  ASSERT_EQ(0, edit->GetDs()->GetClipBoardLength(clipLength, conditions));
+  EXPECT_EQ(std::make_pair(4L, 2L), std::make_pair(clipWidth, clipLength)) << "one digit of two vectors copied";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+// Traces inserted in hexadecimal go below the cursor digit's lowest trace (digit 1: trace 4),
+// not at the trace numbered like the digit, and the cursor stays on its traces.
+TEST_F(PatternEditTest, TracesInsertedInHexadecimalGoToTheCursorDigitsLowestTrace) {
+  MakePattern();
+  Open();
+  ASSERT_EQ(0, edit->GoToVectorTrace(0, 1, conditions)) << Messages(conditions);
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_TRACES, INSERT_BEFORE, 1)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:INS 4,TRAC,BEF,1")) << LogSinceMark();
+  EXPECT_EQ(std::make_pair(0L, 1L), Cursor()) << "trace 5 is still in digit 1";
+  // Vector 7 was 11 0000 0111; a clear trace 4 makes it 110 0000 0111.
+  auto cells = Cells();
+  EXPECT_EQ("7", (cells[{7, 0}]));
+  EXPECT_EQ("0", (cells[{7, 1}]));
+  EXPECT_EQ("6", (cells[{7, 2}]));
+
+  // Vectors inserted before the cursor move it down with its cell; in binary the cursor's trace
+  // is the position.
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, 2)) << Messages(conditions);
+  EXPECT_EQ(std::make_pair(2L, 1L), Cursor());
+  grid->dataFormat = DATA_FORMAT_BIN;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, edit->GoToVectorTrace(0, 3, conditions));
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_TRACES, INSERT_AFTER, 1)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:INS 3,TRAC,AFT,1")) << LogSinceMark();
+  EXPECT_EQ(std::make_pair(0L, 3L), Cursor()) << "inserted after: the cursor stays";
+
+  // With a selection the same cells stay selected: moved by the traces inserted before them.
+  ASSERT_EQ(0, edit->NfySetSelection(4, 5, 6, 5, conditions));
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_TRACES, INSERT_BEFORE, 2)) << Messages(conditions);
+  ASSERT_NE(nullptr, edit->GetSelection());
+  EXPECT_EQ(7, edit->GetSelection()->GetStartTrace());
+  EXPECT_EQ(7, edit->GetSelection()->GetEndTrace());
+  EXPECT_EQ(4, edit->GetSelection()->GetStartVector());
+  EXPECT_EQ(6, edit->GetSelection()->GetEndVector());
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 

@@ -90,6 +90,14 @@ public:
   int GoToVectorTrace(long vector, long digit, ConditionList& conditions) override;
   void NoEdit(unsigned flag) override { mErrorMarking = flag; }
   int GetCoding(Dstring& coding, ConditionList& conditions) override;
+  int NfyModifyInvert(ConditionList& conditions) override;
+  int NfyModifyMirror(MirrorMode mode, ConditionList& conditions) override;
+  int NfyModifyCopy(ConditionList& conditions) override;
+  int NfyModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) override;
+  unsigned NfyIsInvertPossible() override;
+  unsigned NfyIsMirrorPossible() override;
+  unsigned NfyIsCopyPossible() override { return mSelection.has_value(); }
+  unsigned NfyIsInsertPossible() override { return IsWritable(); }
 
   // The grid's vector offsets converted by the port's multiplex factor.
   int GetVectorOffset(long& offset, ConditionList& conditions);
@@ -135,6 +143,8 @@ public:
   void NfyMouseOut() override;
   void NfyFocusLost() override;
   void NfyFocusGained() override;
+  // Typed characters go to the cursor digit; cursor keys, Escape, Delete and Insert.
+  void NfyKeyCirc(NDEventRec* event) override;
 
 protected:
   PatternEdit(NDRClas* klass, const NDResConstruct* construct);
@@ -156,6 +166,12 @@ private:
   void DrawCursor(display::Canvas& canvas, ConditionList& conditions);
   void DrawSelectionBlock(display::Canvas& canvas, long vOff, long dOff, ConditionList& conditions);
   int Unbind(ConditionList& conditions);
+  // A data source is bound and the segment is no error-marking one.
+  bool IsWritable() const { return mDs != nullptr && !mErrorMarking; }
+  // Writes the typed character at the cursor and moves on; a refused one only beeps.
+  int TypeAtCursor(char typed, ConditionList& conditions);
+  // A kit key that moves the cursor, or to the grid's delete and insert commands.
+  int RunKey(int key, ConditionList& conditions);
 
   std::int16_t mFOffX = 0;  // cell's left edge to the digit's text base point
   std::int16_t mFOffY = 0;  // text base point down to the cell's bottom
