@@ -1,8 +1,10 @@
 // patternedit.cpp - the pattern view's data source binding, layout, selections, the answers it
-// gives its grid and the editing commands it carries out for the grid (invert, mirror, copy, insert)
+// gives its grid and the editing commands it carries out for the grid (fill, invert, mirror,
+// copy, insert, delete)
 #include "segments/editor/patternedit.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
@@ -398,7 +400,28 @@ int RefuseWithoutSelection(ConditionList& conditions) {
   return 1;
 }
 
+// Whether the selection spans every trace of a segment with vectors (its vectors can go), or
+// every vector of a segment with traces (its traces can go).
+bool SpansAll(const StateRange& selection, long width, long length, VectorTrace what) {
+  if (what == VT_VECTORS)
+    return length > 0 && selection.GetStartTrace() == width - 1 && selection.GetEndTrace() == 0;
+  return width > 0 && selection.GetStartVector() == 0 && selection.GetEndVector() == length - 1;
+}
+
 }  // namespace
+
+// The state is given by its character; one that is not in the segment's coding fills nothing.
+int PatternEdit::NfyModifyFill(char state, ConditionList& conditions) {
+  if (!IsWritable() || !mSelection) return 0;
+  FWBlocker blocker("PatternEdit::NfyModifyFill", conditions);
+  if (int result = blocker.Block()) return result;
+  Dstring coding;
+  if (int result = mDs->GetCoding(coding, conditions, 0)) return result;
+  const std::size_t index = std::string_view(coding.c_str()).find(state);
+  if (index == std::string_view::npos) return 0;
+  NDWaitCursor wait;
+  return mDs->ModifyFill(static_cast<long>(index), &*mSelection, conditions);
+}
 
 int PatternEdit::NfyModifyInvert(ConditionList& conditions) {
   if (!IsWritable()) return 0;
@@ -453,4 +476,33 @@ unsigned PatternEdit::NfyIsInvertPossible() {
 
 unsigned PatternEdit::NfyIsMirrorPossible() {
   return IsWritable() && mSelection && GetDataFormat() == DATA_FORMAT_BIN;
+}
+
+// A selection over all traces deletes its vectors, any other its traces.
+int PatternEdit::NfyModifyDelete(ConditionList& conditions) {
+  if (!IsWritable() || !mSelection) return 0;
+  FWBlocker blocker("PatternEdit::NfyModifyDelete", conditions);
+  if (int result = blocker.Block()) return result;
+  long width = 0, length = 0;
+  if (int result = mDs->GetWidth(width, conditions, 0)) return result;
+  if (int result = mDs->GetLength(length, conditions, 0)) return result;
+  const StateRange selection = *mSelection;
+  int result = 0;
+  {
+    NDWaitCursor wait;
+    result = SpansAll(selection, width, length, VT_VECTORS)
+                 ? mDs->ModifyDelete(selection.GetStartVector(), VT_VECTORS,
+                                     selection.GetEndVector() - selection.GetStartVector() + 1, conditions)
+                 : mDs->ModifyDelete(selection.GetStartTrace(), VT_TRACES,
+                                     selection.GetStartTrace() - selection.GetEndTrace() + 1, conditions);
+  }
+  return result != 0 ? result : MoveCursor(pattern_key::kClamp, conditions);
+}
+
+unsigned PatternEdit::NfyIsDeletePossible() {
+  if (!IsWritable() || !mSelection) return 0;
+  long width = 0, length = 0;
+  ConditionList conditions;
+  if (mDs->GetWidth(width, conditions, 0) != 0 || mDs->GetLength(length, conditions, 0) != 0) return 0;
+  return SpansAll(*mSelection, width, length, VT_VECTORS) || SpansAll(*mSelection, width, length, VT_TRACES);
 }

@@ -517,4 +517,42 @@ TEST_F(PatternEditTest, TracesInsertedInHexadecimalGoToTheCursorDigitsLowestTrac
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 
+TEST_F(PatternEditTest, FillSetsTheSelectedStatesAndDeleteRemovesVectorsOrTraces) {
+  MakePattern();
+  Open(DATA_FORMAT_BIN);
+  // Traces 3 to 0 of vectors 1 and 2 filled with ones; a state outside the coding fills nothing.
+  ASSERT_EQ(0, edit->NfySetSelection(1, 3, 2, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsFillPossible());
+  EXPECT_EQ(0u, edit->NfyIsDeletePossible()) << "neither all traces nor all vectors";
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyFill('X', conditions));
+  EXPECT_EQ(0, CountInLog(":PATT:MOD:")) << LogSinceMark();
+  ASSERT_EQ(0, edit->NfyModifyFill('1', conditions)) << Messages(conditions);
+  grid->dataFormat = DATA_FORMAT_HEX;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions));
+  EXPECT_EQ(0u, edit->NfyIsFillPossible()) << "binary only";
+  auto cells = Cells();
+  EXPECT_EQ("f", (cells[{1, 0}]));
+  EXPECT_EQ("f", (cells[{2, 0}]));
+  EXPECT_EQ("3", (cells[{3, 0}])) << "outside the selection";
+
+  // All traces of vectors 1 and 2: the vectors go, vector 3 moves up to row 1.
+  ASSERT_EQ(0, edit->NfySetSelection(1, 2, 2, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsDeletePossible());
+  ASSERT_EQ(0, edit->NfyModifyDelete(conditions)) << Messages(conditions);
+  long length = 0;
+  ASSERT_EQ(0, edit->GetNumVectors(length, conditions));
+  EXPECT_EQ(kLength - 2, length);
+  // All vectors of digit 0: its four traces go, and vector 1 (was 3) reads 0 in digit 0.
+  ASSERT_EQ(0, edit->NfySetDigitSelection(0, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsDeletePossible());
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyDelete(conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:DEL 3,TRAC,4,RVS")) << LogSinceMark();
+  long digits = 0;
+  ASSERT_EQ(0, edit->GetNumDigits(digits, conditions));
+  EXPECT_EQ(2, digits) << "six traces left";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
 }  // namespace

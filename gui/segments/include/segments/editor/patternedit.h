@@ -90,10 +90,14 @@ public:
   int GoToVectorTrace(long vector, long digit, ConditionList& conditions) override;
   void NoEdit(unsigned flag) override { mErrorMarking = flag; }
   int GetCoding(Dstring& coding, ConditionList& conditions) override;
+  int NfyModifyFill(char state, ConditionList& conditions) override;
   int NfyModifyInvert(ConditionList& conditions) override;
   int NfyModifyMirror(MirrorMode mode, ConditionList& conditions) override;
   int NfyModifyCopy(ConditionList& conditions) override;
   int NfyModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) override;
+  int NfyModifyDelete(ConditionList& conditions) override;
+  unsigned NfyIsFillPossible() override { return NfyIsMirrorPossible(); }
+  unsigned NfyIsDeletePossible() override;
   unsigned NfyIsInvertPossible() override;
   unsigned NfyIsMirrorPossible() override;
   unsigned NfyIsCopyPossible() override { return mSelection.has_value(); }
