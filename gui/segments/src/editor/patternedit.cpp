@@ -1,6 +1,6 @@
 // patternedit.cpp - the pattern view's data source binding, layout, selections, the answers it
 // gives its grid and the editing commands it carries out for the grid (fill, invert, mirror,
-// copy, insert, delete)
+// copy, paste, insert, delete, serialize, deserialize)
 #include "segments/editor/patternedit.h"
 
 #include <algorithm>
@@ -444,6 +444,18 @@ int PatternEdit::NfyModifyCopy(ConditionList& conditions) {
   return mDs->ModifyCopy(&*mSelection, conditions);
 }
 
+// The cursor moves past the pasted block.
+int PatternEdit::NfyModifyPaste(ConditionList& conditions) {
+  if (!NfyIsPastePossible()) return 0;
+  FWBlocker blocker("PatternEdit::NfyModifyPaste", conditions);
+  if (int result = blocker.Block()) return result;
+  {
+    NDWaitCursor wait;
+    if (int result = mDs->ModifyPaste(mCursorVector, mCursorDigit, GetDataFormat(), conditions)) return result;
+  }
+  return MoveCursor(pattern_key::kRight, conditions, 1);
+}
+
 // Traces are inserted at the lowest trace of the cursor digit, so that in hexadecimal and octal
 // the new traces go below the digit the user points at, and the cursor stays on its traces.
 int PatternEdit::NfyModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) {
@@ -499,10 +511,47 @@ int PatternEdit::NfyModifyDelete(ConditionList& conditions) {
   return result != 0 ? result : MoveCursor(pattern_key::kClamp, conditions);
 }
 
-unsigned PatternEdit::NfyIsDeletePossible() {
-  if (!IsWritable() || !mSelection) return 0;
-  long width = 0, length = 0;
+bool PatternEdit::ReadShape(long& width, long& length) {
   ConditionList conditions;
-  if (mDs->GetWidth(width, conditions, 0) != 0 || mDs->GetLength(length, conditions, 0) != 0) return 0;
+  return mDs && mDs->GetWidth(width, conditions, 0) == 0 && mDs->GetLength(length, conditions, 0) == 0;
+}
+
+unsigned PatternEdit::NfyIsDeletePossible() {
+  long width = 0, length = 0;
+  if (!IsWritable() || !mSelection || !ReadShape(width, length)) return 0;
   return SpansAll(*mSelection, width, length, VT_VECTORS) || SpansAll(*mSelection, width, length, VT_TRACES);
+}
+
+int PatternEdit::NfyModifySerialize(ConditionList& conditions, Direction direction) {
+  if (!IsWritable()) return 0;
+  NDWaitCursor wait;
+  return mDs->ModifySerialize(direction, conditions);
+}
+
+int PatternEdit::NfyModifyDeserialize(ConditionList& conditions, long traces, long phase) {
+  if (!IsWritable()) return 0;
+  NDWaitCursor wait;
+  return mDs->ModifyDeserialize(traces, phase, conditions);
+}
+
+unsigned PatternEdit::NfyIsPastePossible() {
+  if (!IsWritable()) return 0;
+  unsigned possible = 0;
+  ConditionList conditions;
+  return mDs->IsPastePossible(mCursorVector, mCursorDigit, GetDataFormat(), possible, conditions) == 0 && possible;
+}
+
+unsigned PatternEdit::NfyIsSerializePossible() {
+  long width = 0, length = 0;
+  return IsWritable() && ReadShape(width, length) && width > 1;
+}
+
+unsigned PatternEdit::NfyIsDeserializePossible() {
+  long width = 0, length = 0;
+  return IsWritable() && ReadShape(width, length) && width == 1 && length > 1;
+}
+
+unsigned PatternEdit::NfyIsFindPossible() {
+  long width = 0, length = 0;
+  return ReadShape(width, length) && width != 0 && length != 0;
 }

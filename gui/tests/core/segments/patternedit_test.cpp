@@ -95,7 +95,11 @@ window W NDWin {
     return hex[digit == 0 ? v % 16 : digit == 1 ? v / 16 : v % 4];
   }
   void MakePattern() {
-    name = MakeSegment("PAT", "01", kWidth, kLength);
+    // A segment of its own per test: the server keeps the segments of the tests before.
+    static int serial = 0;
+    Dstring segment;
+    segment.sprintf("PAT%d", ++serial);
+    name = MakeSegment(segment.c_str(), "01", kWidth, kLength);
     ConditionList conditions;
     VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
     SegmentBuffer* buffer = nullptr;
@@ -552,6 +556,32 @@ TEST_F(PatternEditTest, FillSetsTheSelectedStatesAndDeleteRemovesVectorsOrTraces
   long digits = 0;
   ASSERT_EQ(0, edit->GetNumDigits(digits, conditions));
   EXPECT_EQ(2, digits) << "six traces left";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, PasteWritesTheClipboardAtTheCursorAndMovesPastIt) {
+  MakePattern();
+  Open();
+  EXPECT_EQ(1u, edit->NfyIsSerializePossible()) << "ten traces";
+  EXPECT_EQ(0u, edit->NfyIsDeserializePossible()) << "more than one trace";
+  EXPECT_EQ(1u, edit->NfyIsCodingPossible());
+  EXPECT_EQ(1u, edit->NfyIsFindPossible());
+  // Digit 0 of vectors 3 and 4 pasted at digit 1 of vector 5.
+  ASSERT_EQ(0, edit->NfySetSelection(3, 0, 4, 0, conditions));
+  ASSERT_EQ(0, edit->NfyModifyCopy(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, edit->NfyResetSelection(conditions));
+  ASSERT_EQ(0, edit->GoToVectorTrace(5, 1, conditions));
+  ASSERT_EQ(1u, edit->NfyIsPastePossible());
+  ASSERT_EQ(0, edit->NfyModifyPaste(conditions)) << Messages(conditions);
+  EXPECT_EQ(std::make_pair(5L, 0L), Cursor()) << "past the pasted digit";
+  auto cells = Cells();
+  EXPECT_EQ("3", (cells[{5, 1}]));
+  EXPECT_EQ("4", (cells[{6, 1}]));
+  EXPECT_EQ("5", (cells[{5, 0}])) << "beside the pasted block";
+  edit->NoEdit(1);
+  EXPECT_EQ(0u, edit->NfyIsPastePossible());
+  EXPECT_EQ(0u, edit->NfyIsSerializePossible());
+  EXPECT_EQ(1u, edit->NfyIsFindPossible());
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 

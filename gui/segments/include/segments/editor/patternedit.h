@@ -94,8 +94,16 @@ public:
   int NfyModifyInvert(ConditionList& conditions) override;
   int NfyModifyMirror(MirrorMode mode, ConditionList& conditions) override;
   int NfyModifyCopy(ConditionList& conditions) override;
+  int NfyModifyPaste(ConditionList& conditions) override;
   int NfyModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) override;
   int NfyModifyDelete(ConditionList& conditions) override;
+  int NfyModifySerialize(ConditionList& conditions, Direction direction) override;
+  int NfyModifyDeserialize(ConditionList& conditions, long traces, long phase) override;
+  unsigned NfyIsPastePossible() override;
+  unsigned NfyIsSerializePossible() override;
+  unsigned NfyIsDeserializePossible() override;
+  unsigned NfyIsCodingPossible() override { return mDs != nullptr; }
+  unsigned NfyIsFindPossible() override;
   unsigned NfyIsFillPossible() override { return NfyIsMirrorPossible(); }
   unsigned NfyIsDeletePossible() override;
   unsigned NfyIsInvertPossible() override;
@@ -176,6 +184,8 @@ private:
   int TypeAtCursor(char typed, ConditionList& conditions);
   // A kit key that moves the cursor, or to the grid's delete and insert commands.
   int RunKey(int key, ConditionList& conditions);
+  // The segment's width and length; false when either cannot be read.
+  bool ReadShape(long& width, long& length);
 
   std::int16_t mFOffX = 0;  // cell's left edge to the digit's text base point
   std::int16_t mFOffY = 0;  // text base point down to the cell's bottom
