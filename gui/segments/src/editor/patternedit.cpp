@@ -1,5 +1,5 @@
 // patternedit.cpp - the pattern view's data source binding, layout, selections, the answers it
-// gives its grid and the editing commands it carries out for the grid (fill, invert, mirror,
+// gives its grid and the editing commands it carries out for the grid (find, fill, invert, mirror,
 // copy, paste, insert, delete, serialize, deserialize)
 #include "segments/editor/patternedit.h"
 
@@ -409,6 +409,38 @@ bool SpansAll(const StateRange& selection, long width, long length, VectorTrace 
 }
 
 }  // namespace
+
+// Searches from the selection (its first vector, its highest digit) or the cursor, or from the
+// segment's start; a hit becomes the selection, with the cursor on its first digit.
+int PatternEdit::NfyFindPattern(ConditionList& conditions, Dstring pattern, FindDirection direction,
+                                VectorTrace axis) {
+  if (!mDs) return 0;
+  const DataFormat format = GetDataFormat();
+  const long perDigit = std::max(1L, TracesPerDigit(format));
+  long fromVector = 0, fromDigit = 0;
+  if (direction != FIND_FIRST) {
+    fromVector = mSelection ? mSelection->GetStartVector() : mCursorVector;
+    fromDigit = mSelection ? mSelection->GetStartTrace() / perDigit : mCursorDigit;
+  }
+  long hitVector = -1, hitDigit = -1;
+  {
+    NDWaitCursor wait;
+    if (int result = mDs->FindPattern(hitVector, hitDigit, fromVector, fromDigit, pattern, format, direction, axis,
+                                      conditions))
+      return result;
+  }
+  if (hitVector == -1 || hitDigit == -1) {
+    (void)ReportCondition(conditions, "GUI_SEARCH_PATTERN_NOT_FOUND");
+    return 1;
+  }
+  if (int result = NfyResetSelection(conditions)) return result;
+  const long n = static_cast<long>(pattern.length());
+  const long top = hitDigit * perDigit + perDigit - 1;
+  mSelection = axis == VT_TRACES ? StateRange(hitVector, hitVector + n - 1, hitDigit * perDigit, hitDigit * perDigit)
+                                 : StateRange(hitVector, hitVector, top, top - perDigit * n + 1);
+  if (int result = InvalStateRange(*mSelection, conditions)) return result;
+  return GoToVectorTrace(hitVector, hitDigit, conditions) != 0 ? 1 : 0;
+}
 
 // The state is given by its character; one that is not in the segment's coding fills nothing.
 int PatternEdit::NfyModifyFill(char state, ConditionList& conditions) {

@@ -585,4 +585,26 @@ TEST_F(PatternEditTest, PasteWritesTheClipboardAtTheCursorAndMovesPastIt) {
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 
+TEST_F(PatternEditTest, FindSelectsTheHitOrReportsNoneWithSelectionAndCursorUnchanged) {
+  MakePattern();
+  Open();
+  // Only vector 37 (0x125) holds "25" in its digits 1 and 0.
+  ASSERT_EQ(0, edit->NfyFindPattern(conditions, "25", FIND_FIRST, VT_VECTORS)) << Messages(conditions);
+  ASSERT_NE(nullptr, edit->GetSelection());
+  EXPECT_EQ(37, edit->GetSelection()->GetStartVector());
+  EXPECT_EQ(37, edit->GetSelection()->GetEndVector());
+  EXPECT_EQ(7, edit->GetSelection()->GetStartTrace());
+  EXPECT_EQ(0, edit->GetSelection()->GetEndTrace());
+  EXPECT_EQ(std::make_pair(37L, 1L), Cursor());
+  EXPECT_TRUE(grid->offset <= 37 && 37 < grid->offset + 10) << "the hit scrolled into view: " << grid->offset;
+
+  ConditionList missed;
+  EXPECT_EQ(1, edit->NfyFindPattern(missed, "ff", FIND_NEXT, VT_VECTORS));
+  EXPECT_NE(std::string::npos, Messages(missed).find("The pattern was not found")) << Messages(missed);
+  ASSERT_NE(nullptr, edit->GetSelection());
+  EXPECT_EQ(37, edit->GetSelection()->GetStartVector());
+  EXPECT_EQ(std::make_pair(37L, 1L), Cursor());
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
 }  // namespace

@@ -90,6 +90,7 @@ public:
   int GoToVectorTrace(long vector, long digit, ConditionList& conditions) override;
   void NoEdit(unsigned flag) override { mErrorMarking = flag; }
   int GetCoding(Dstring& coding, ConditionList& conditions) override;
+  int NfyFindPattern(ConditionList& conditions, Dstring pattern, FindDirection direction, VectorTrace axis) override;
   int NfyModifyFill(char state, ConditionList& conditions) override;
   int NfyModifyInvert(ConditionList& conditions) override;
   int NfyModifyMirror(MirrorMode mode, ConditionList& conditions) override;
