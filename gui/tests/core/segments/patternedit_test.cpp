@@ -45,6 +45,11 @@ public:
     return Pattern()->NfySetSelection(vA, dA, vB, dB, conditions);
   }
   int ResetSelection(ConditionList& conditions) override { return Pattern()->NfyResetSelection(conditions); }
+  unsigned IsCopyPossible() override { return Pattern()->NfyIsCopyPossible(); }
+  unsigned IsInvertPossible() override { return Pattern()->NfyIsInvertPossible(); }
+  unsigned IsMirrorPossible() override { return Pattern()->NfyIsMirrorPossible(); }
+  int ModifyInvert(ConditionList& conditions) override { return Pattern()->NfyModifyInvert(conditions); }
+  int ModifyMirror(MirrorMode m, ConditionList& conditions) override { return Pattern()->NfyModifyMirror(m, conditions); }
 
 protected:
   using VyrKitClass<PatternGrid, ProbeGrid>::VyrKitClass;
@@ -604,6 +609,35 @@ TEST_F(PatternEditTest, FindSelectsTheHitOrReportsNoneWithSelectionAndCursorUnch
   ASSERT_NE(nullptr, edit->GetSelection());
   EXPECT_EQ(37, edit->GetSelection()->GetStartVector());
   EXPECT_EQ(std::make_pair(37L, 1L), Cursor());
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, PopupItemsAskTheGridsRulesAndRunItsCommands) {
+  MakePattern();
+  Open();
+  struct State {
+    unsigned short id;
+    unsigned long state;
+  };
+  const State unselected[] = {{griditem::kCopy, 0x11}, {griditem::kInvert, 0x21}, {griditem::kMirrorMenu, 0x21},
+                              {griditem::kDataHex, 0x06}, {griditem::kDataBinary, 0x0A}, {griditem::kMirrorVectors, 0},
+                              {999, 0}};
+  for (const State& s : unselected) EXPECT_EQ(s.state, edit->NfyGetMenuItemState(s.id)) << s.id;
+  EXPECT_EQ(0u, edit->NfyItemHit(griditem::kInvert)) << "disabled";
+  EXPECT_EQ(0u, edit->NfyItemHit(999));
+
+  ASSERT_EQ(0, edit->NfySetSelection(1, 0, 2, 0, conditions));
+  EXPECT_EQ(0x12u, edit->NfyGetMenuItemState(griditem::kCopy));
+  EXPECT_EQ(0x12u, edit->NfyGetMenuItemState(griditem::kInvert));
+  EXPECT_EQ(0x21u, edit->NfyGetMenuItemState(griditem::kMirrorMenu)) << "hexadecimal";
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kInvert));
+  EXPECT_EQ("e", (Cells()[{1, 0}])) << "inverted through the grid";
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kMirrorVectors));
+  EXPECT_EQ("d", (Cells()[{1, 0}])) << "mirrored through the grid";
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kDataBinary));
+  EXPECT_EQ(DATA_FORMAT_BIN, grid->dataFormat);
+  grid->mode = DIGIT_DISP_TERMINALS;
+  EXPECT_EQ(0x05u, edit->NfyGetMenuItemState(griditem::kDataBinary)) << "checked, disabled outside digit numbers";
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 

@@ -156,6 +156,9 @@ public:
   void NfyMouseOut() override;
   void NfyFocusLost() override;
   void NfyFocusGained() override;
+  // The popup menu's items run the grid's commands of the same name.
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
   // Typed characters go to the cursor digit; cursor keys, Escape, Delete and Insert.
   void NfyKeyCirc(NDEventRec* event) override;
 
@@ -185,6 +188,7 @@ private:
   int TypeAtCursor(char typed, ConditionList& conditions);
   // A kit key that moves the cursor, or to the grid's delete and insert commands.
   int RunKey(int key, ConditionList& conditions);
+  int RunMenuItem(unsigned short id, ConditionList& conditions);
   // The segment's width and length; false when either cannot be read.
   bool ReadShape(long& width, long& length);
 
