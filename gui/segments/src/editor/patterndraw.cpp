@@ -1,15 +1,22 @@
-// patterndraw.cpp - the pattern view's cell geometry, drawing, cursor movement and scrolling
+// patterndraw.cpp - the pattern view's cell geometry, drawing, cursor movement and scrolling, and
+// its keyboard and popup menu: typed digits and states written at the cursor, cursor keys,
+// Escape, Delete, Insert, and the menu's grid commands
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "display/canvas.h"
 #include "display/font.h"
+#include "display/keycodes.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndwgt.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndstockpens.h"
 #include "panelcore/fwblocker.h"
 #include "segments/editor/gridcolumns.h"
 #include "segments/editor/gridmanager.h"
+#include "segments/editor/gridtypes.h"
 #include "segments/editor/patternedit.h"
 #include "segments/vyrsegmentds.h"
 
@@ -341,4 +348,139 @@ void PatternEdit::NfyRedraw(display::Canvas& canvas) {
     }
   }
   if (mCursorShown) DrawCursor(canvas, conditions);
+}
+
+namespace {
+
+// The cursor-move code of a kit key; -1 when the key moves no cursor.
+int CursorMoveCode(int key) {
+  namespace kc = display::key_code;
+  switch (key) {
+    case kc::kBackspace: return pattern_key::kBackspace;
+    case kc::kHome: return pattern_key::kHome;
+    case kc::kLeft: return pattern_key::kLeft;
+    case kc::kRight: return pattern_key::kRight;
+    case kc::kUp: return pattern_key::kUp;
+    case kc::kDown: return pattern_key::kDown;
+    case kc::kPageUp: return pattern_key::kPageUp;
+    case kc::kPageDown: return pattern_key::kPageDown;
+    case kc::kEnd: return pattern_key::kEnd;
+    default: return -1;
+  }
+}
+
+bool IsPrintable(const NDEventRec& event) { return event.key == 0 && event.ch >= 0x20 && event.ch < 0x7f; }
+
+}  // namespace
+
+int PatternEdit::TypeAtCursor(char typed, ConditionList& conditions) {
+  if (int result = ScrollDigitVisible(mCursorVector, mCursorDigit, conditions)) return result;
+  if (!IsWritable() || !mBuffer) return 0;
+  const DataFormat format = GetDataFormat();
+  // A refusal is the user's typing error, answered by the beep alone.
+  ConditionList refused;
+  const int written = typed == ' ' && format == DATA_FORMAT_BIN
+                          ? mDs->ToggleState(mBuffer, mCursorVector, mCursorDigit, refused)
+                          : mDs->SetDigit(mBuffer, mCursorVector, mCursorDigit, format, typed, refused);
+  if (written != 0) {
+    NDMsw::Beep();
+    return 0;
+  }
+  CursorOff();
+  const int result = MoveCursor(pattern_key::kRight, conditions);
+  CursorOn();
+  return result;
+}
+
+int PatternEdit::RunKey(int key, ConditionList& conditions) {
+  GridManager* grid = GetManager();
+  namespace kc = display::key_code;
+  switch (key) {
+    case kc::kEscape: return grid ? grid->ResetSelection(conditions) : 0;
+    case kc::kDelete:
+      return grid && !mErrorMarking && grid->IsDeletePossible() ? grid->ModifyDelete(conditions) : 0;
+    case kc::kInsert:
+      return grid && !mErrorMarking && grid->IsInsertPossible()
+                 ? grid->ModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, -1)
+                 : 0;
+    default: break;
+  }
+  CursorOff();
+  const int result = MoveCursor(CursorMoveCode(key), conditions);
+  CursorOn();
+  return result;
+}
+
+void PatternEdit::NfyKeyCirc(NDEventRec* event) {
+  SegmentEdit::NfyKeyCirc(event);
+  if (IsKeyHandled() || !mDs) return;
+  namespace kc = display::key_code;
+  const int key = event->key;
+  if (IsPrintable(*event)) {
+    KeyHandled();
+    const char typed = static_cast<char>(event->ch);
+    RunGridCommand("PatternEdit::NfyKeyCirc", [this, typed](ConditionList& c) { return TypeAtCursor(typed, c); });
+    return;
+  }
+  if (key != kc::kEscape && key != kc::kDelete && key != kc::kInsert && CursorMoveCode(key) < 0) return;
+  KeyHandled();
+  RunGridCommand("PatternEdit::NfyKeyCirc", [this, key](ConditionList& c) { return RunKey(key, c); });
+}
+
+unsigned long PatternEdit::NfyGetMenuItemState(unsigned short id) {
+  GridManager* grid = GetManager();
+  if (!grid) return 0;
+  const auto possible = [](unsigned yes) -> unsigned long { return yes ? 0x12 : 0x21; };
+  // The notation items are checked for the current one and enabled while the header shows digits.
+  const auto notation = [this, grid](DataFormat format) -> unsigned long {
+    return (GetDataFormat() == format ? 0x04 : 0x08) | (grid->GetDispMode() == DIGIT_DISP_DIGITS ? 0x02 : 0x01);
+  };
+  switch (id) {
+    case griditem::kCopy: return grid->IsCopyPossible() ? 0x12 : 0x11;
+    case griditem::kPaste: return grid->IsPastePossible() ? 0x12 : 0x11;
+    case griditem::kInsert: return possible(grid->IsInsertPossible());
+    case griditem::kDelete: return possible(grid->IsDeletePossible());
+    case griditem::kFind: return possible(grid->IsFindPossible());
+    case griditem::kDataBinary: return notation(DATA_FORMAT_BIN);
+    case griditem::kDataHex: return notation(DATA_FORMAT_HEX);
+    case griditem::kDataOctal: return notation(DATA_FORMAT_OCT);
+    case griditem::kFill: return possible(grid->IsFillPossible());
+    case griditem::kMirrorMenu: return possible(grid->IsMirrorPossible());
+    case griditem::kInvert: return possible(grid->IsInvertPossible());
+    case griditem::kCoding: return possible(grid->IsCodingPossible());
+    case griditem::kSerialize: return possible(grid->IsSerializePossible());
+    case griditem::kDeserialize: return possible(grid->IsDeserializePossible());
+    default: return 0;
+  }
+}
+
+int PatternEdit::RunMenuItem(unsigned short id, ConditionList& conditions) {
+  GridManager* grid = GetManager();
+  switch (id) {
+    case griditem::kCopy: return grid->ModifyCopy(conditions);
+    case griditem::kPaste: return grid->ModifyPaste(conditions);
+    case griditem::kInsert: return grid->ModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, -1);
+    case griditem::kDelete: return grid->ModifyDelete(conditions);
+    case griditem::kFind: return grid->FindPattern(conditions, FIND_FIRST, VT_VECTORS);
+    case griditem::kDataBinary: return grid->SetDataFormat(GetPort(), DATA_FORMAT_BIN, conditions);
+    case griditem::kDataHex: return grid->SetDataFormat(GetPort(), DATA_FORMAT_HEX, conditions);
+    case griditem::kDataOctal: return grid->SetDataFormat(GetPort(), DATA_FORMAT_OCT, conditions);
+    case griditem::kFill: return grid->ModifyFill(conditions);
+    case griditem::kMirrorVectors: return grid->ModifyMirror(MIRROR_VECTORS, conditions);
+    case griditem::kMirrorTraces: return grid->ModifyMirror(MIRROR_TRACES, conditions);
+    case griditem::kInvert: return grid->ModifyInvert(conditions);
+    case griditem::kCoding: return grid->ModifyCoding(conditions);
+    case griditem::kSerialize: return grid->ModifySerialize(conditions, DIRECTION_NORMAL);
+    default: return grid->ModifyDeserialize(conditions, 4, 0);
+  }
+}
+
+// The mirror items take their state from the item that holds them, which runs nothing itself.
+unsigned int PatternEdit::NfyItemHit(unsigned short id) {
+  const auto run = [this, id](ConditionList& conditions) { return RunMenuItem(id, conditions); };
+  if (id == griditem::kMirrorVectors || id == griditem::kMirrorTraces) {
+    RunGridCommand("PatternEdit::NfyItemHit", run);
+    return 1;
+  }
+  return id == griditem::kMirrorMenu ? 0 : RunGridItem("PatternEdit::NfyItemHit", NfyGetMenuItemState(id), run);
 }

@@ -1,10 +1,13 @@
-// patternedit.cpp - the pattern view's data source binding, layout, selections and the answers
-// it gives its grid
+// patternedit.cpp - the pattern view's data source binding, layout, selections, the answers it
+// gives its grid and the editing commands it carries out for the grid (find, fill, invert, mirror,
+// copy, paste, insert, delete, serialize, deserialize)
 #include "segments/editor/patternedit.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
@@ -388,4 +391,199 @@ int PatternEdit::Refresh(unsigned all, ConditionList& conditions) {
       return grid ? grid->NfySetSegmentName(GetBlock(), GetPort(), mDs->GetSegmentName(), conditions) : 0;
     default: return 0;
   }
+}
+
+namespace {
+
+int RefuseWithoutSelection(ConditionList& conditions) {
+  (void)ReportCondition(conditions, "GUI_PATTERNEDIT_NORANGESELECTED");
+  return 1;
+}
+
+// Whether the selection spans every trace of a segment with vectors (its vectors can go), or
+// every vector of a segment with traces (its traces can go).
+bool SpansAll(const StateRange& selection, long width, long length, VectorTrace what) {
+  if (what == VT_VECTORS)
+    return length > 0 && selection.GetStartTrace() == width - 1 && selection.GetEndTrace() == 0;
+  return width > 0 && selection.GetStartVector() == 0 && selection.GetEndVector() == length - 1;
+}
+
+}  // namespace
+
+// Searches from the selection (its first vector, its highest digit) or the cursor, or from the
+// segment's start; a hit becomes the selection, with the cursor on its first digit.
+int PatternEdit::NfyFindPattern(ConditionList& conditions, Dstring pattern, FindDirection direction,
+                                VectorTrace axis) {
+  if (!mDs) return 0;
+  const DataFormat format = GetDataFormat();
+  const long perDigit = std::max(1L, TracesPerDigit(format));
+  long fromVector = 0, fromDigit = 0;
+  if (direction != FIND_FIRST) {
+    fromVector = mSelection ? mSelection->GetStartVector() : mCursorVector;
+    fromDigit = mSelection ? mSelection->GetStartTrace() / perDigit : mCursorDigit;
+  }
+  long hitVector = -1, hitDigit = -1;
+  {
+    NDWaitCursor wait;
+    if (int result = mDs->FindPattern(hitVector, hitDigit, fromVector, fromDigit, pattern, format, direction, axis,
+                                      conditions))
+      return result;
+  }
+  if (hitVector == -1 || hitDigit == -1) {
+    (void)ReportCondition(conditions, "GUI_SEARCH_PATTERN_NOT_FOUND");
+    return 1;
+  }
+  if (int result = NfyResetSelection(conditions)) return result;
+  const long n = static_cast<long>(pattern.length());
+  const long top = hitDigit * perDigit + perDigit - 1;
+  mSelection = axis == VT_TRACES ? StateRange(hitVector, hitVector + n - 1, hitDigit * perDigit, hitDigit * perDigit)
+                                 : StateRange(hitVector, hitVector, top, top - perDigit * n + 1);
+  if (int result = InvalStateRange(*mSelection, conditions)) return result;
+  return GoToVectorTrace(hitVector, hitDigit, conditions) != 0 ? 1 : 0;
+}
+
+// The state is given by its character; one that is not in the segment's coding fills nothing.
+int PatternEdit::NfyModifyFill(char state, ConditionList& conditions) {
+  if (!IsWritable() || !mSelection) return 0;
+  FWBlocker blocker("PatternEdit::NfyModifyFill", conditions);
+  if (int result = blocker.Block()) return result;
+  Dstring coding;
+  if (int result = mDs->GetCoding(coding, conditions, 0)) return result;
+  const std::size_t index = std::string_view(coding.c_str()).find(state);
+  if (index == std::string_view::npos) return 0;
+  NDWaitCursor wait;
+  return mDs->ModifyFill(static_cast<long>(index), &*mSelection, conditions);
+}
+
+int PatternEdit::NfyModifyInvert(ConditionList& conditions) {
+  if (!IsWritable()) return 0;
+  if (!mSelection) return RefuseWithoutSelection(conditions);
+  NDWaitCursor wait;
+  return mDs->ModifyInvert(&*mSelection, conditions);
+}
+
+int PatternEdit::NfyModifyMirror(MirrorMode mode, ConditionList& conditions) {
+  if (!IsWritable()) return 0;
+  if (!mSelection) return RefuseWithoutSelection(conditions);
+  NDWaitCursor wait;
+  return mDs->ModifyMirror(mode, &*mSelection, conditions);
+}
+
+int PatternEdit::NfyModifyCopy(ConditionList& conditions) {
+  if (!mDs) return 0;
+  if (!mSelection) return RefuseWithoutSelection(conditions);
+  NDWaitCursor wait;
+  return mDs->ModifyCopy(&*mSelection, conditions);
+}
+
+// The cursor moves past the pasted block.
+int PatternEdit::NfyModifyPaste(ConditionList& conditions) {
+  if (!NfyIsPastePossible()) return 0;
+  FWBlocker blocker("PatternEdit::NfyModifyPaste", conditions);
+  if (int result = blocker.Block()) return result;
+  {
+    NDWaitCursor wait;
+    if (int result = mDs->ModifyPaste(mCursorVector, mCursorDigit, GetDataFormat(), conditions)) return result;
+  }
+  return MoveCursor(pattern_key::kRight, conditions, 1);
+}
+
+// Traces are inserted at the lowest trace of the cursor digit, so that in hexadecimal and octal
+// the new traces go below the digit the user points at, and the cursor stays on its traces.
+int PatternEdit::NfyModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) {
+  if (!IsWritable()) return 0;
+  const DataFormat format = GetDataFormat();
+  const long perDigit = std::max(1L, TracesPerDigit(format));
+  const bool vectors = what == VT_VECTORS;
+  const long position = std::max(0L, vectors ? mCursorVector : mCursorDigit * perDigit);
+  {
+    NDWaitCursor wait;
+    if (int result = mDs->ModifyInsert(position, what, mode, count, conditions)) return result;
+  }
+  const long shift = mode == INSERT_BEFORE ? count : 0;
+  const long vectorShift = vectors ? shift : 0, traceShift = vectors ? 0 : shift;
+  if (mSelection) {
+    const StateRange moved(mSelection->GetStartVector() + vectorShift, mSelection->GetEndVector() + vectorShift,
+                           mSelection->GetStartTrace() + traceShift, mSelection->GetEndTrace() + traceShift);
+    return NfySetSelection(moved.GetStartVector(), moved.GetStartDigit(format), moved.GetEndVector(),
+                           moved.GetEndDigit(format), conditions);
+  }
+  return GoToVectorTrace(mCursorVector + vectorShift, (mCursorDigit * perDigit + traceShift) / perDigit, conditions);
+}
+
+unsigned PatternEdit::NfyIsInvertPossible() {
+  if (!IsWritable() || !mSelection) return 0;
+  long bits = 0;
+  ConditionList conditions;
+  return mDs->GetStateWidth(bits, conditions, 0) == 0 && bits == 1;
+}
+
+unsigned PatternEdit::NfyIsMirrorPossible() {
+  return IsWritable() && mSelection && GetDataFormat() == DATA_FORMAT_BIN;
+}
+
+// A selection over all traces deletes its vectors, any other its traces.
+int PatternEdit::NfyModifyDelete(ConditionList& conditions) {
+  if (!IsWritable() || !mSelection) return 0;
+  FWBlocker blocker("PatternEdit::NfyModifyDelete", conditions);
+  if (int result = blocker.Block()) return result;
+  long width = 0, length = 0;
+  if (int result = mDs->GetWidth(width, conditions, 0)) return result;
+  if (int result = mDs->GetLength(length, conditions, 0)) return result;
+  const StateRange selection = *mSelection;
+  int result = 0;
+  {
+    NDWaitCursor wait;
+    result = SpansAll(selection, width, length, VT_VECTORS)
+                 ? mDs->ModifyDelete(selection.GetStartVector(), VT_VECTORS,
+                                     selection.GetEndVector() - selection.GetStartVector() + 1, conditions)
+                 : mDs->ModifyDelete(selection.GetStartTrace(), VT_TRACES,
+                                     selection.GetStartTrace() - selection.GetEndTrace() + 1, conditions);
+  }
+  return result != 0 ? result : MoveCursor(pattern_key::kClamp, conditions);
+}
+
+bool PatternEdit::ReadShape(long& width, long& length) {
+  ConditionList conditions;
+  return mDs && mDs->GetWidth(width, conditions, 0) == 0 && mDs->GetLength(length, conditions, 0) == 0;
+}
+
+unsigned PatternEdit::NfyIsDeletePossible() {
+  long width = 0, length = 0;
+  if (!IsWritable() || !mSelection || !ReadShape(width, length)) return 0;
+  return SpansAll(*mSelection, width, length, VT_VECTORS) || SpansAll(*mSelection, width, length, VT_TRACES);
+}
+
+int PatternEdit::NfyModifySerialize(ConditionList& conditions, Direction direction) {
+  if (!IsWritable()) return 0;
+  NDWaitCursor wait;
+  return mDs->ModifySerialize(direction, conditions);
+}
+
+int PatternEdit::NfyModifyDeserialize(ConditionList& conditions, long traces, long phase) {
+  if (!IsWritable()) return 0;
+  NDWaitCursor wait;
+  return mDs->ModifyDeserialize(traces, phase, conditions);
+}
+
+unsigned PatternEdit::NfyIsPastePossible() {
+  if (!IsWritable()) return 0;
+  unsigned possible = 0;
+  ConditionList conditions;
+  return mDs->IsPastePossible(mCursorVector, mCursorDigit, GetDataFormat(), possible, conditions) == 0 && possible;
+}
+
+unsigned PatternEdit::NfyIsSerializePossible() {
+  long width = 0, length = 0;
+  return IsWritable() && ReadShape(width, length) && width > 1;
+}
+
+unsigned PatternEdit::NfyIsDeserializePossible() {
+  long width = 0, length = 0;
+  return IsWritable() && ReadShape(width, length) && width == 1 && length > 1;
+}
+
+unsigned PatternEdit::NfyIsFindPossible() {
+  long width = 0, length = 0;
+  return ReadShape(width, length) && width != 0 && length != 0;
 }

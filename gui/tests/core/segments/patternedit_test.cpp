@@ -8,6 +8,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "display/headless.h"
+#include "display/keycodes.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
 #include "segments/editor/patternedit.h"
@@ -43,6 +45,11 @@ public:
     return Pattern()->NfySetSelection(vA, dA, vB, dB, conditions);
   }
   int ResetSelection(ConditionList& conditions) override { return Pattern()->NfyResetSelection(conditions); }
+  unsigned IsCopyPossible() override { return Pattern()->NfyIsCopyPossible(); }
+  unsigned IsInvertPossible() override { return Pattern()->NfyIsInvertPossible(); }
+  unsigned IsMirrorPossible() override { return Pattern()->NfyIsMirrorPossible(); }
+  int ModifyInvert(ConditionList& conditions) override { return Pattern()->NfyModifyInvert(conditions); }
+  int ModifyMirror(MirrorMode m, ConditionList& conditions) override { return Pattern()->NfyModifyMirror(m, conditions); }
 
 protected:
   using VyrKitClass<PatternGrid, ProbeGrid>::VyrKitClass;
@@ -93,7 +100,11 @@ window W NDWin {
     return hex[digit == 0 ? v % 16 : digit == 1 ? v / 16 : v % 4];
   }
   void MakePattern() {
-    name = MakeSegment("PAT", "01", kWidth, kLength);
+    // A segment of its own per test: the server keeps the segments of the tests before.
+    static int serial = 0;
+    Dstring segment;
+    segment.sprintf("PAT%d", ++serial);
+    name = MakeSegment(segment.c_str(), "01", kWidth, kLength);
     ConditionList conditions;
     VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
     SegmentBuffer* buffer = nullptr;
@@ -111,13 +122,28 @@ window W NDWin {
     // The server's rows, one a trace, one bit a vector: five bytes a row.
     const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
     ASSERT_EQ(std::size_t(2 + 2 * 5 * kWidth), other.size()) << other;
-    for (long v = 0; v < kLength; ++v) {
-      const unsigned long value = std::stoul(std::string{Expected(v, 2), Expected(v, 1), Expected(v, 0)}, nullptr, 16);
-      for (long t = 0; t < kWidth; ++t) {
-        const unsigned long byte = std::stoul(other.substr(std::size_t(1 + 2 * (t * 5 + v / 8)), 2), nullptr, 16);
-        ASSERT_EQ((value >> t) & 1u, (byte >> (7 - v % 8)) & 1u) << "the server's trace " << t << " of vector " << v;
-      }
+    for (long v = 0; v < kLength; ++v)
+      ASSERT_EQ(std::stoul(std::string{Expected(v, 2), Expected(v, 1), Expected(v, 0)}, nullptr, 16),
+                ServerVector(other, v))
+          << "the server's vector " << v;
+  }
+  // The traces of vector v (trace 0 the lowest bit) in another client's rows of the pattern.
+  static unsigned long ServerVector(const std::string& other, long v) {
+    unsigned long value = 0;
+    for (long t = 0; t < kWidth; ++t) {
+      const unsigned long byte = std::stoul(other.substr(std::size_t(1 + 2 * (t * 5 + v / 8)), 2), nullptr, 16);
+      value |= ((byte >> (7 - v % 8)) & 1u) << t;
     }
+    return value;
+  }
+  // A key pressed while the pattern view holds the focus, through the kit's dispatch.
+  void Press(int key, char32_t ch = 0) {
+    NDEventRec event;
+    event.code = display::event_code::kKeyDown;
+    event.win = window;
+    event.key = key;
+    event.ch = ch;
+    NDEvent::DefDispatch(edit, display::event_code::kKeyDown, &event);
   }
   // Builds the window on the saved pattern and shows it (the view registers and lays out).
   void Open(DataFormat format = DATA_FORMAT_HEX) {
@@ -336,6 +362,282 @@ TEST_F(PatternEditTest, AChangeMadeThroughTheDataSourceIsDrawnAfterItsNotificati
   window = nullptr;
   const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
   EXPECT_EQ("35", other.substr(1, 2)) << "trace 0 of vectors 1 and 2 set on the server: " << other;
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, TypedDigitsAndStatesAreWrittenAtTheCursorAndReachTheServer) {
+  MakePattern();
+  Open();
+  struct Typed {
+    char32_t ch;
+    std::pair<long, long> cursor;  // after the key
+  };
+  // Hexadecimal from the top vector's highest digit (traces 9 and 8): refused characters
+  // leave the cursor where it is.
+  const Typed hex[] = {{'1', {0, 1}}, {'a', {0, 0}}, {'A', {0, 0}}, {'g', {0, 0}},
+                       {' ', {0, 0}}, {'0', {1, 2}}, {'3', {1, 1}}};
+  for (const Typed& t : hex) {
+    Press(0, t.ch);
+    EXPECT_EQ(t.cursor, Cursor()) << "typed " << char(t.ch);
+  }
+  auto cells = Cells();
+  EXPECT_EQ("1", (cells[{0, 2}]));
+  EXPECT_EQ("a", (cells[{0, 1}]));
+  EXPECT_EQ("0", (cells[{0, 0}])) << "'A', 'g' and a blank changed nothing";
+  EXPECT_EQ("3", (cells[{1, 2}]));
+
+  // In binary a blank toggles the cursor's state and a digit sets it.
+  grid->dataFormat = DATA_FORMAT_BIN;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions)) << Messages(conditions);
+  ASSERT_EQ(std::make_pair(1L, 9L), Cursor());
+  const Typed binary[] = {{' ', {1, 8}}, {'2', {1, 8}}, {'0', {1, 7}}};
+  for (const Typed& t : binary) {
+    Press(0, t.ch);
+    EXPECT_EQ(t.cursor, Cursor()) << "typed " << char(t.ch) << " in binary";
+  }
+  ASSERT_EQ(0, edit->NfySaveSegment(conditions)) << Messages(conditions);
+  delete window;
+  window = nullptr;
+  const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
+  EXPECT_EQ(0x1a0u, ServerVector(other, 0)) << other;
+  EXPECT_EQ(0x001u, ServerVector(other, 1)) << "traces 9 and 8 typed 11, then toggled and cleared: " << other;
+  EXPECT_EQ(0x202u, ServerVector(other, 2)) << "untouched";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, KitKeysMoveTheCursorAndEscapeResetsTheSelection) {
+  MakePattern();
+  Open();
+  namespace kc = display::key_code;
+  struct Step {
+    int key;
+    std::pair<long, long> cursor;
+  };
+  const Step steps[] = {{kc::kRight, {0, 1}}, {kc::kDown, {1, 1}},     {kc::kLeft, {1, 2}}, {kc::kUp, {0, 2}},
+                        {kc::kEnd, {39, 0}},  {kc::kBackspace, {39, 1}}, {kc::kHome, {0, 2}}, {kc::kPageDown, {10, 2}},
+                        {kc::kPageUp, {0, 2}}, {kc::kTab, {0, 2}}};
+  for (const Step& s : steps) {
+    Press(s.key);
+    EXPECT_EQ(s.cursor, Cursor()) << "kit key " << s.key;
+  }
+  ASSERT_EQ(0, edit->NfySetSelection(5, 1, 7, 0, conditions));
+  Press(kc::kEscape);
+  EXPECT_EQ(0u, edit->HasSelection());
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, AnErrorMarkingSegmentTakesNoTypingAndNoChangingCommand) {
+  MakePattern();
+  Open();
+  edit->NoEdit(1);
+  ASSERT_EQ(0, edit->NfySetSelection(0, 0, 1, 0, conditions));
+  EXPECT_EQ(0u, edit->NfyIsInvertPossible());
+  EXPECT_EQ(0u, edit->NfyIsInsertPossible());
+  EXPECT_EQ(1u, edit->NfyIsCopyPossible());
+  Mark();
+  Press(0, '5');
+  EXPECT_EQ(std::make_pair(0L, 0L), Cursor());
+  EXPECT_EQ(0, edit->NfyModifyInvert(conditions));
+  EXPECT_EQ(0, edit->NfyModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, 1));
+  EXPECT_EQ("0", (Cells()[{0, 0}]));
+  EXPECT_EQ(0, CountInLog(":PATT:MOD:")) << LogSinceMark();
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, SelectionCommandsRefuseWithoutSelectionAndChangeTheSelectedStates) {
+  MakePattern();
+  Open();
+  struct Command {
+    const char* name;
+    int (*run)(PatternEdit&, ConditionList&);
+  };
+  const Command commands[] = {
+      {"invert", [](PatternEdit& e, ConditionList& c) { return e.NfyModifyInvert(c); }},
+      {"mirror", [](PatternEdit& e, ConditionList& c) { return e.NfyModifyMirror(MIRROR_VECTORS, c); }},
+      {"copy", [](PatternEdit& e, ConditionList& c) { return e.NfyModifyCopy(c); }},
+  };
+  Mark();
+  for (const Command& command : commands) {
+    ConditionList refused;
+    EXPECT_EQ(1, command.run(*edit, refused)) << command.name;
+    EXPECT_NE(std::string::npos, Messages(refused).find("No range is selected")) << command.name << Messages(refused);
+  }
+  EXPECT_EQ(0, CountInLog(":PATT:MOD:")) << LogSinceMark();
+  EXPECT_EQ(0u, edit->NfyIsInvertPossible());
+  EXPECT_EQ(0u, edit->NfyIsCopyPossible());
+
+  // Vectors 1 to 2, digit 0: inverted, then mirrored along the vectors (binary only).
+  ASSERT_EQ(0, edit->NfySetSelection(1, 0, 2, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsInvertPossible()) << "a two-state coding";
+  EXPECT_EQ(0u, edit->NfyIsMirrorPossible()) << "hexadecimal";
+  ASSERT_EQ(0, edit->NfyModifyInvert(conditions)) << Messages(conditions);
+  auto cells = Cells();
+  EXPECT_EQ("e", (cells[{1, 0}]));
+  EXPECT_EQ("d", (cells[{2, 0}]));
+  ASSERT_EQ(0, edit->NfyModifyMirror(MIRROR_VECTORS, conditions)) << Messages(conditions);
+  cells = Cells();
+  EXPECT_EQ("d", (cells[{1, 0}])) << "vectors 1 and 2 swapped";
+  EXPECT_EQ("e", (cells[{2, 0}]));
+  EXPECT_EQ("0", (cells[{1, 1}])) << "outside the selection";
+  ASSERT_EQ(0, edit->NfyModifyCopy(conditions)) << Messages(conditions);
+  long clipWidth = 0, clipLength = 0;
+  ASSERT_EQ(0, edit->GetDs()->GetClipBoardWidth(clipWidth, conditions));
+  ASSERT_EQ(0, edit->GetDs()->GetClipBoardLength(clipLength, conditions));
+  EXPECT_EQ(std::make_pair(4L, 2L), std::make_pair(clipWidth, clipLength)) << "one digit of two vectors copied";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+// Traces inserted in hexadecimal go below the cursor digit's lowest trace (digit 1: trace 4),
+// not at the trace numbered like the digit, and the cursor stays on its traces.
+TEST_F(PatternEditTest, TracesInsertedInHexadecimalGoToTheCursorDigitsLowestTrace) {
+  MakePattern();
+  Open();
+  ASSERT_EQ(0, edit->GoToVectorTrace(0, 1, conditions)) << Messages(conditions);
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_TRACES, INSERT_BEFORE, 1)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:INS 4,TRAC,BEF,1")) << LogSinceMark();
+  EXPECT_EQ(std::make_pair(0L, 1L), Cursor()) << "trace 5 is still in digit 1";
+  // Vector 7 was 11 0000 0111; a clear trace 4 makes it 110 0000 0111.
+  auto cells = Cells();
+  EXPECT_EQ("7", (cells[{7, 0}]));
+  EXPECT_EQ("0", (cells[{7, 1}]));
+  EXPECT_EQ("6", (cells[{7, 2}]));
+
+  // Vectors inserted before the cursor move it down with its cell; in binary the cursor's trace
+  // is the position.
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, 2)) << Messages(conditions);
+  EXPECT_EQ(std::make_pair(2L, 1L), Cursor());
+  grid->dataFormat = DATA_FORMAT_BIN;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, edit->GoToVectorTrace(0, 3, conditions));
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_TRACES, INSERT_AFTER, 1)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:INS 3,TRAC,AFT,1")) << LogSinceMark();
+  EXPECT_EQ(std::make_pair(0L, 3L), Cursor()) << "inserted after: the cursor stays";
+
+  // With a selection the same cells stay selected: moved by the traces inserted before them.
+  ASSERT_EQ(0, edit->NfySetSelection(4, 5, 6, 5, conditions));
+  ASSERT_EQ(0, edit->NfyModifyInsert(conditions, VT_TRACES, INSERT_BEFORE, 2)) << Messages(conditions);
+  ASSERT_NE(nullptr, edit->GetSelection());
+  EXPECT_EQ(7, edit->GetSelection()->GetStartTrace());
+  EXPECT_EQ(7, edit->GetSelection()->GetEndTrace());
+  EXPECT_EQ(4, edit->GetSelection()->GetStartVector());
+  EXPECT_EQ(6, edit->GetSelection()->GetEndVector());
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, FillSetsTheSelectedStatesAndDeleteRemovesVectorsOrTraces) {
+  MakePattern();
+  Open(DATA_FORMAT_BIN);
+  // Traces 3 to 0 of vectors 1 and 2 filled with ones; a state outside the coding fills nothing.
+  ASSERT_EQ(0, edit->NfySetSelection(1, 3, 2, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsFillPossible());
+  EXPECT_EQ(0u, edit->NfyIsDeletePossible()) << "neither all traces nor all vectors";
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyFill('X', conditions));
+  EXPECT_EQ(0, CountInLog(":PATT:MOD:")) << LogSinceMark();
+  ASSERT_EQ(0, edit->NfyModifyFill('1', conditions)) << Messages(conditions);
+  grid->dataFormat = DATA_FORMAT_HEX;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions));
+  EXPECT_EQ(0u, edit->NfyIsFillPossible()) << "binary only";
+  auto cells = Cells();
+  EXPECT_EQ("f", (cells[{1, 0}]));
+  EXPECT_EQ("f", (cells[{2, 0}]));
+  EXPECT_EQ("3", (cells[{3, 0}])) << "outside the selection";
+
+  // All traces of vectors 1 and 2: the vectors go, vector 3 moves up to row 1.
+  ASSERT_EQ(0, edit->NfySetSelection(1, 2, 2, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsDeletePossible());
+  ASSERT_EQ(0, edit->NfyModifyDelete(conditions)) << Messages(conditions);
+  long length = 0;
+  ASSERT_EQ(0, edit->GetNumVectors(length, conditions));
+  EXPECT_EQ(kLength - 2, length);
+  // All vectors of digit 0: its four traces go, and vector 1 (was 3) reads 0 in digit 0.
+  ASSERT_EQ(0, edit->NfySetDigitSelection(0, 0, conditions));
+  EXPECT_EQ(1u, edit->NfyIsDeletePossible());
+  Mark();
+  ASSERT_EQ(0, edit->NfyModifyDelete(conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:DEL 3,TRAC,4,RVS")) << LogSinceMark();
+  long digits = 0;
+  ASSERT_EQ(0, edit->GetNumDigits(digits, conditions));
+  EXPECT_EQ(2, digits) << "six traces left";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, PasteWritesTheClipboardAtTheCursorAndMovesPastIt) {
+  MakePattern();
+  Open();
+  EXPECT_EQ(1u, edit->NfyIsSerializePossible()) << "ten traces";
+  EXPECT_EQ(0u, edit->NfyIsDeserializePossible()) << "more than one trace";
+  EXPECT_EQ(1u, edit->NfyIsCodingPossible());
+  EXPECT_EQ(1u, edit->NfyIsFindPossible());
+  // Digit 0 of vectors 3 and 4 pasted at digit 1 of vector 5.
+  ASSERT_EQ(0, edit->NfySetSelection(3, 0, 4, 0, conditions));
+  ASSERT_EQ(0, edit->NfyModifyCopy(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, edit->NfyResetSelection(conditions));
+  ASSERT_EQ(0, edit->GoToVectorTrace(5, 1, conditions));
+  ASSERT_EQ(1u, edit->NfyIsPastePossible());
+  ASSERT_EQ(0, edit->NfyModifyPaste(conditions)) << Messages(conditions);
+  EXPECT_EQ(std::make_pair(5L, 0L), Cursor()) << "past the pasted digit";
+  auto cells = Cells();
+  EXPECT_EQ("3", (cells[{5, 1}]));
+  EXPECT_EQ("4", (cells[{6, 1}]));
+  EXPECT_EQ("5", (cells[{5, 0}])) << "beside the pasted block";
+  edit->NoEdit(1);
+  EXPECT_EQ(0u, edit->NfyIsPastePossible());
+  EXPECT_EQ(0u, edit->NfyIsSerializePossible());
+  EXPECT_EQ(1u, edit->NfyIsFindPossible());
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, FindSelectsTheHitOrReportsNoneWithSelectionAndCursorUnchanged) {
+  MakePattern();
+  Open();
+  // Only vector 37 (0x125) holds "25" in its digits 1 and 0.
+  ASSERT_EQ(0, edit->NfyFindPattern(conditions, "25", FIND_FIRST, VT_VECTORS)) << Messages(conditions);
+  ASSERT_NE(nullptr, edit->GetSelection());
+  EXPECT_EQ(37, edit->GetSelection()->GetStartVector());
+  EXPECT_EQ(37, edit->GetSelection()->GetEndVector());
+  EXPECT_EQ(7, edit->GetSelection()->GetStartTrace());
+  EXPECT_EQ(0, edit->GetSelection()->GetEndTrace());
+  EXPECT_EQ(std::make_pair(37L, 1L), Cursor());
+  EXPECT_TRUE(grid->offset <= 37 && 37 < grid->offset + 10) << "the hit scrolled into view: " << grid->offset;
+
+  ConditionList missed;
+  EXPECT_EQ(1, edit->NfyFindPattern(missed, "ff", FIND_NEXT, VT_VECTORS));
+  EXPECT_NE(std::string::npos, Messages(missed).find("The pattern was not found")) << Messages(missed);
+  ASSERT_NE(nullptr, edit->GetSelection());
+  EXPECT_EQ(37, edit->GetSelection()->GetStartVector());
+  EXPECT_EQ(std::make_pair(37L, 1L), Cursor());
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(PatternEditTest, PopupItemsAskTheGridsRulesAndRunItsCommands) {
+  MakePattern();
+  Open();
+  struct State {
+    unsigned short id;
+    unsigned long state;
+  };
+  const State unselected[] = {{griditem::kCopy, 0x11}, {griditem::kInvert, 0x21}, {griditem::kMirrorMenu, 0x21},
+                              {griditem::kDataHex, 0x06}, {griditem::kDataBinary, 0x0A}, {griditem::kMirrorVectors, 0},
+                              {999, 0}};
+  for (const State& s : unselected) EXPECT_EQ(s.state, edit->NfyGetMenuItemState(s.id)) << s.id;
+  EXPECT_EQ(0u, edit->NfyItemHit(griditem::kInvert)) << "disabled";
+  EXPECT_EQ(0u, edit->NfyItemHit(999));
+
+  ASSERT_EQ(0, edit->NfySetSelection(1, 0, 2, 0, conditions));
+  EXPECT_EQ(0x12u, edit->NfyGetMenuItemState(griditem::kCopy));
+  EXPECT_EQ(0x12u, edit->NfyGetMenuItemState(griditem::kInvert));
+  EXPECT_EQ(0x21u, edit->NfyGetMenuItemState(griditem::kMirrorMenu)) << "hexadecimal";
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kInvert));
+  EXPECT_EQ("e", (Cells()[{1, 0}])) << "inverted through the grid";
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kMirrorVectors));
+  EXPECT_EQ("d", (Cells()[{1, 0}])) << "mirrored through the grid";
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kDataBinary));
+  EXPECT_EQ(DATA_FORMAT_BIN, grid->dataFormat);
+  grid->mode = DIGIT_DISP_TERMINALS;
+  EXPECT_EQ(0x05u, edit->NfyGetMenuItemState(griditem::kDataBinary)) << "checked, disabled outside digit numbers";
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 

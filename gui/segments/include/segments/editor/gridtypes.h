@@ -36,6 +36,7 @@ constexpr int kHeaderTerminalNames = 321;
 constexpr int kHeaderConnections = 322;
 constexpr int kHeaderDigits = 323;
 constexpr int kFill = 801;
+constexpr int kMirrorMenu = 802;  // holds the two mirror items
 constexpr int kMirrorVectors = 803;
 constexpr int kMirrorTraces = 804;
 constexpr int kInvert = 806;

@@ -90,6 +90,27 @@ public:
   int GoToVectorTrace(long vector, long digit, ConditionList& conditions) override;
   void NoEdit(unsigned flag) override { mErrorMarking = flag; }
   int GetCoding(Dstring& coding, ConditionList& conditions) override;
+  int NfyFindPattern(ConditionList& conditions, Dstring pattern, FindDirection direction, VectorTrace axis) override;
+  int NfyModifyFill(char state, ConditionList& conditions) override;
+  int NfyModifyInvert(ConditionList& conditions) override;
+  int NfyModifyMirror(MirrorMode mode, ConditionList& conditions) override;
+  int NfyModifyCopy(ConditionList& conditions) override;
+  int NfyModifyPaste(ConditionList& conditions) override;
+  int NfyModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) override;
+  int NfyModifyDelete(ConditionList& conditions) override;
+  int NfyModifySerialize(ConditionList& conditions, Direction direction) override;
+  int NfyModifyDeserialize(ConditionList& conditions, long traces, long phase) override;
+  unsigned NfyIsPastePossible() override;
+  unsigned NfyIsSerializePossible() override;
+  unsigned NfyIsDeserializePossible() override;
+  unsigned NfyIsCodingPossible() override { return mDs != nullptr; }
+  unsigned NfyIsFindPossible() override;
+  unsigned NfyIsFillPossible() override { return NfyIsMirrorPossible(); }
+  unsigned NfyIsDeletePossible() override;
+  unsigned NfyIsInvertPossible() override;
+  unsigned NfyIsMirrorPossible() override;
+  unsigned NfyIsCopyPossible() override { return mSelection.has_value(); }
+  unsigned NfyIsInsertPossible() override { return IsWritable(); }
 
   // The grid's vector offsets converted by the port's multiplex factor.
   int GetVectorOffset(long& offset, ConditionList& conditions);
@@ -135,6 +156,11 @@ public:
   void NfyMouseOut() override;
   void NfyFocusLost() override;
   void NfyFocusGained() override;
+  // The popup menu's items run the grid's commands of the same name.
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
+  // Typed characters go to the cursor digit; cursor keys, Escape, Delete and Insert.
+  void NfyKeyCirc(NDEventRec* event) override;
 
 protected:
   PatternEdit(NDRClas* klass, const NDResConstruct* construct);
@@ -156,6 +182,15 @@ private:
   void DrawCursor(display::Canvas& canvas, ConditionList& conditions);
   void DrawSelectionBlock(display::Canvas& canvas, long vOff, long dOff, ConditionList& conditions);
   int Unbind(ConditionList& conditions);
+  // A data source is bound and the segment is no error-marking one.
+  bool IsWritable() const { return mDs != nullptr && !mErrorMarking; }
+  // Writes the typed character at the cursor and moves on; a refused one only beeps.
+  int TypeAtCursor(char typed, ConditionList& conditions);
+  // A kit key that moves the cursor, or to the grid's delete and insert commands.
+  int RunKey(int key, ConditionList& conditions);
+  int RunMenuItem(unsigned short id, ConditionList& conditions);
+  // The segment's width and length; false when either cannot be read.
+  bool ReadShape(long& width, long& length);
 
   std::int16_t mFOffX = 0;  // cell's left edge to the digit's text base point
   std::int16_t mFOffY = 0;  // text base point down to the cell's bottom
