@@ -18,34 +18,29 @@ namespace {
 namespace key_code = display::key_code;
 namespace modifier = display::modifier;
 
-enum Column : unsigned { kNone, kIf, kGoto, kTrig, kVxi };
-
-int LastPosition(const NDSTEd* field) {
-  const int length = static_cast<int>(std::string(field->GetText()).size());
-  return length > 0 ? length - 1 : 0;
-}
+enum BranchColumn : unsigned { kNoBranchColumn, kIfColumn, kGotoColumn, kTrigColumn, kVxiColumn };
 
 }  // namespace
 
 unsigned BranchPan::GetFocusColumn() const {
   for (unsigned i = 0; i < mBuiltRows; ++i) {
-    if (mIf[i]->HasFocus()) return kIf;
-    if (mGoto[i]->HasFocus()) return kGoto;
-    if (mTrig[i]->HasFocus()) return kTrig;
-    if (mVxi[i]->HasFocus()) return kVxi;
+    if (mIf[i]->HasFocus()) return kIfColumn;
+    if (mGoto[i]->HasFocus()) return kGotoColumn;
+    if (mTrig[i]->HasFocus()) return kTrigColumn;
+    if (mVxi[i]->HasFocus()) return kVxiColumn;
   }
-  return kNone;
+  return kNoBranchColumn;
 }
 
 void BranchPan::FocusColumn(unsigned column, int atEnd) {
   if (!IsBuilt(mCurrentRow)) return;
   const unsigned i = mCurrentRow - mTopRow;
-  if (column == kIf) mIf[i]->SetFocus();
-  if (column == kGoto) mGoto[i]->SetFocus();
-  NDSTEd* field = column == kTrig ? mTrig[i] : column == kVxi ? mVxi[i] : nullptr;
+  if (column == kIfColumn) mIf[i]->SetFocus();
+  if (column == kGotoColumn) mGoto[i]->SetFocus();
+  NDSTEd* field = column == kTrigColumn ? mTrig[i] : column == kVxiColumn ? mVxi[i] : nullptr;
   if (field == nullptr) return;
   field->SetFocus();
-  field->SetInsertionPoint(atEnd != 0 ? LastPosition(field) : 0);
+  field->SetInsertionPoint(atEnd != 0 ? tablerows::LastPosition(field) : 0);
 }
 
 int BranchPan::StepRow(int by, ConditionList& conditions) {
@@ -62,25 +57,25 @@ int BranchPan::MoveFocus(unsigned forward, ConditionList& conditions) {
   const unsigned column = GetFocusColumn();
   if (forward != 0) {
     switch (column) {
-      case kIf: FocusColumn(kGoto, 0); break;
-      case kGoto: FocusColumn(kTrig, 0); break;
-      case kTrig:
+      case kIfColumn: FocusColumn(kGotoColumn, 0); break;
+      case kGotoColumn: FocusColumn(kTrigColumn, 0); break;
+      case kTrigColumn:
         if (central != 0) {
-          FocusColumn(kVxi, 0);
+          FocusColumn(kVxiColumn, 0);
         } else {
           if (const int result = StepRow(1, conditions); result != 0) return result;
-          FocusColumn(kIf, 0);
+          FocusColumn(kIfColumn, 0);
         }
         break;
-      default: FocusColumn(kIf, 0);
+      default: FocusColumn(kIfColumn, 0);
     }
   } else {
     switch (column) {
-      case kIf: FocusColumn(central != 0 ? kVxi : kTrig, 1); break;
-      case kGoto: FocusColumn(kIf, 0); break;
-      case kTrig: FocusColumn(kGoto, 0); break;
-      case kVxi: FocusColumn(kTrig, 1); break;
-      default: FocusColumn(kIf, 0);
+      case kIfColumn: FocusColumn(central != 0 ? kVxiColumn : kTrigColumn, 1); break;
+      case kGotoColumn: FocusColumn(kIfColumn, 0); break;
+      case kTrigColumn: FocusColumn(kGotoColumn, 0); break;
+      case kVxiColumn: FocusColumn(kTrigColumn, 1); break;
+      default: FocusColumn(kIfColumn, 0);
     }
   }
   return 0;
@@ -94,15 +89,15 @@ unsigned BranchPan::IsKeyOurs(NDEventRec* event) {
   const unsigned column = GetFocusColumn();
   const bool shift = (event->modifiers & modifier::kShift) != 0;
   NDSTEd* field = nullptr;
-  if (IsBuilt(mCurrentRow)) field = column == kTrig ? mTrig[mCurrentRow - mTopRow] : column == kVxi ? mVxi[mCurrentRow - mTopRow] : nullptr;
+  if (IsBuilt(mCurrentRow)) field = column == kTrigColumn ? mTrig[mCurrentRow - mTopRow] : column == kVxiColumn ? mVxi[mCurrentRow - mTopRow] : nullptr;
   unsigned ours = 1;
   if (result == 0 && event->key == 0 && event->ch >= 32) {
     if ((event->ch != '0' && event->ch != '1') || field == nullptr) {
       NDMsw::Beep();
     } else {
       tablerows::Overtype(field, static_cast<char>(event->ch));
-      if (column == kTrig && field->GetInsertionPoint() == 1) result = MoveFocus(1, conditions);
-      if (column == kVxi && field->GetInsertionPoint() == 2) {
+      if (column == kTrigColumn && field->GetInsertionPoint() == 1) result = MoveFocus(1, conditions);
+      if (column == kVxiColumn && field->GetInsertionPoint() == 2) {
         result = MoveFocus(1, conditions);
         if (result == 0) result = StepRow(1, conditions);
       }
@@ -112,37 +107,37 @@ unsigned BranchPan::IsKeyOurs(NDEventRec* event) {
       case key_code::kTab:
       case key_code::kBacktab: {
         const bool back = shift || event->key == key_code::kBacktab;
-        if (back && column == kIf) result = StepRow(-1, conditions);
-        if (!back && column == kVxi) result = StepRow(1, conditions);
+        if (back && column == kIfColumn) result = StepRow(-1, conditions);
+        if (!back && column == kVxiColumn) result = StepRow(1, conditions);
         if (result == 0) result = MoveFocus(back ? 0 : 1, conditions);
         break;
       }
       case key_code::kReturn: result = UpdateRow(mCurrentRow, conditions); break;
       case key_code::kUp:
       case key_code::kDown:
-        if (column == kIf || column == kGoto) {
+        if (column == kIfColumn || column == kGotoColumn) {
           ours = 0;
         } else {
           result = StepRow(event->key == key_code::kUp ? -1 : 1, conditions);
         }
         break;
       case key_code::kLeft:
-        if (column == kIf) {
+        if (column == kIfColumn) {
           result = MoveFocus(0, conditions);
           if (result == 0) result = StepRow(-1, conditions);
         } else if (field != nullptr && field->GetInsertionPoint() > 0) {
           field->SetInsertionPoint(field->GetInsertionPoint() - 1);
-        } else if (column != kNone) {
+        } else if (column != kNoBranchColumn) {
           result = MoveFocus(0, conditions);
         }
         break;
       case key_code::kRight:
-        if (field != nullptr && field->GetInsertionPoint() < LastPosition(field)) {
+        if (field != nullptr && field->GetInsertionPoint() < tablerows::LastPosition(field)) {
           field->SetInsertionPoint(field->GetInsertionPoint() + 1);
-        } else if (column == kVxi) {
+        } else if (column == kVxiColumn) {
           result = MoveFocus(1, conditions);
           if (result == 0) result = StepRow(1, conditions);
-        } else if (column != kNone) {
+        } else if (column != kNoBranchColumn) {
           result = MoveFocus(1, conditions);
         }
         break;

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Dlg = EventWinBranchTableDlg;
+using BranchDlg = EventWinBranchTableDlg;
 constexpr int kYes = 2;
 
 // Offers to switch clock group 1's trigger output from the clock ("CGEN") to the sequence.
@@ -46,11 +46,11 @@ EventWinBranchTableDlg::EventWinBranchTableDlg(unsigned block) : NDWin("EventWin
   const struct {
     const char* name;
     NDNfyProc proc;
-  } bindings[] = {{"PButOk", CallWindowMember<Dlg, &Dlg::HitPButOk>},
-                  {"PButCancel", CallWindowMember<Dlg, &Dlg::HitPButCancel>},
-                  {"PButHelp", CallWindowMember<Dlg, &Dlg::HitPButHelp>},
-                  {"PButAdd", CallWindowMember<Dlg, &Dlg::HitPButAdd>},
-                  {"PButDelete", CallWindowMember<Dlg, &Dlg::HitPButDelete>}};
+  } bindings[] = {{"PButOk", CallWindowMember<BranchDlg, &BranchDlg::HitPButOk>},
+                  {"PButCancel", CallWindowMember<BranchDlg, &BranchDlg::HitPButCancel>},
+                  {"PButHelp", CallWindowMember<BranchDlg, &BranchDlg::HitPButHelp>},
+                  {"PButAdd", CallWindowMember<BranchDlg, &BranchDlg::HitPButAdd>},
+                  {"PButDelete", CallWindowMember<BranchDlg, &BranchDlg::HitPButDelete>}};
   for (const auto& b : bindings) {
     if (NDWgt* wgt = GetNamedWgt(b.name)) wgt->SetNfyHandler(NDPBut::kNfyHit, b.proc, this);
   }

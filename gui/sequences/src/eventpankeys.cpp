@@ -20,7 +20,7 @@ namespace {
 namespace key_code = display::key_code;
 namespace modifier = display::modifier;
 
-enum Column : unsigned { kNone, kName, kEnabled, kCommand, kPod, kVxi, kBoards };
+enum EventColumn : unsigned { kNone, kName, kEnabled, kCommand, kPod, kVxi, kBoards };
 
 bool IsBitColumn(unsigned column) { return column == kCommand || column == kPod || column == kVxi; }
 
@@ -28,11 +28,6 @@ bool Accepts(unsigned column, char32_t ch) {
   if (IsBitColumn(column)) return ch == '0' || ch == '1' || ch == 'X' || ch == 'x';
   if (column == kName) return ch < 128 && (std::isalnum(static_cast<int>(ch)) != 0 || ch == '_');
   return column == kEnabled;
-}
-
-int LastPosition(const NDSTEd* field) {
-  const int length = static_cast<int>(std::string(field->GetText()).size());
-  return length > 0 ? length - 1 : 0;
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ void EventPan::FocusField(unsigned column, int atEnd) {
     mBoards[i]->SetFocus();
   } else if (NDSTEd* field = FieldOf(column)) {
     field->SetFocus();
-    if (column != kName) field->SetInsertionPoint(atEnd != 0 ? LastPosition(field) : 0);
+    if (column != kName) field->SetInsertionPoint(atEnd != 0 ? tablerows::LastPosition(field) : 0);
   }
 }
 
@@ -161,7 +156,7 @@ unsigned EventPan::IsKeyOurs(NDEventRec* event) {
         break;
       case key_code::kRight:
         if (NDSTEd* field = FieldOf(column)) {
-          const int end = column == kName ? static_cast<int>(std::string(field->GetText()).size()) : LastPosition(field);
+          const int end = column == kName ? static_cast<int>(std::string(field->GetText()).size()) : tablerows::LastPosition(field);
           if (field->GetInsertionPoint() < end) {
             field->SetInsertionPoint(field->GetInsertionPoint() + 1);
           } else {

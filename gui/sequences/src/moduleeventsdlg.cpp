@@ -17,7 +17,7 @@
 
 namespace {
 
-using Dlg = EventWinModuleEventsDlg;
+using EventsDlg = EventWinModuleEventsDlg;
 
 constexpr std::uintptr_t kOk = 0;
 constexpr std::uintptr_t kCancel = 1;
@@ -29,9 +29,9 @@ EventWinModuleEventsDlg::EventWinModuleEventsDlg() : NDWin("EventWin", "ModuleEv
   const struct {
     const char* name;
     NDNfyProc proc;
-  } bindings[] = {{"PButOk", CallWindowMember<Dlg, &Dlg::HitPButOk>},
-                  {"PButCancel", CallWindowMember<Dlg, &Dlg::HitPButCancel>},
-                  {"PButHelp", CallWindowMember<Dlg, &Dlg::HitPButHelp>}};
+  } bindings[] = {{"PButOk", CallWindowMember<EventsDlg, &EventsDlg::HitPButOk>},
+                  {"PButCancel", CallWindowMember<EventsDlg, &EventsDlg::HitPButCancel>},
+                  {"PButHelp", CallWindowMember<EventsDlg, &EventsDlg::HitPButHelp>}};
   for (const auto& b : bindings) {
     if (NDWgt* wgt = GetNamedWgt(b.name)) wgt->SetNfyHandler(NDPBut::kNfyHit, b.proc, this);
   }

@@ -50,3 +50,8 @@ void tablerows::Overtype(NDSTEd* field, char bit) {
   field->SetText(text.c_str());
   field->SetInsertionPoint(static_cast<int>(at) + 1);
 }
+
+int tablerows::LastPosition(const NDSTEd* field) {
+  const int length = static_cast<int>(std::string(field->GetText()).size());
+  return length > 0 ? length - 1 : 0;
+}

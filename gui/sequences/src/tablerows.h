@@ -31,6 +31,8 @@ NDTArea* MakeHilight(NDPanel* panel, int& index, unsigned i, bool current);
 // A bit field has a fixed width: a typed bit replaces the one at the insertion point (or goes
 // on the end of a shorter text) and the insertion point moves past it.
 void Overtype(NDSTEd* field, char bit);
+// The insertion point on a bit field's last bit (0 for an empty field).
+int LastPosition(const NDSTEd* field);
 
 // A copy of the row widget of that name at (x, y), put in at index (which counts on), before
 // the panel's own widgets (headers, scroll bar), which stay drawn on top.
