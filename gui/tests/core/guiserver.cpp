@@ -42,10 +42,12 @@ Dstring CreateHandle(riglink::VyrInstrument& instrument, const char* name) {
 }
 
 void GuiServerTest::SetUpTestSuite() {
-  // A registry of its own: the server's single-instance entry meets no other server's.
+  // A registry of its own: the server's single-instance entry meets no other server's. Its
+  // temporary files (vector texts being loaded) go to its drive C.
   registry_ = new registry::ScopedRegistryRoot;
   std::filesystem::create_directories(DriveC());
-  server_ = new DemoServer({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath(), "VYRKESSCDIR=" + DriveC()});
+  server_ = new DemoServer({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath(), "VYRKESSCDIR=" + DriveC(),
+                           "TEMP=" + DriveC()});
 }
 
 void GuiServerTest::TearDownTestSuite() {

@@ -183,7 +183,11 @@ int PatternEdit::NfyViewRegistered(VyrDs*, ConditionList& conditions) {
   if (!mDs) return 0;
   if (int result = mDs->Open(conditions)) return result;
   if (int result = mDs->CreateBuffer(mBuffer, conditions)) return result;
-  return Layout(true, conditions);
+  if (int result = Layout(true, conditions)) return result;
+  if (!GetMoveToError()) return 0;
+  if (int result = InitMoveToError(conditions)) return result;
+  if (GetShowGoto()) Invalidate();
+  return 0;
 }
 
 int PatternEdit::Unbind(ConditionList& conditions) {

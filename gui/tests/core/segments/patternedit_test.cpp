@@ -4,7 +4,9 @@
 // selection's traces and drawing on the recorded canvas
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "display/headless.h"
@@ -12,6 +14,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
+#include "panelcore/frontdeskinst.h"
 #include "segments/editor/patternedit.h"
 #include "segments/segmentbuffer.h"
 #include "segments/vyrsegmentds.h"
@@ -127,6 +130,24 @@ window W NDWin {
                 ServerVector(other, v))
           << "the server's vector " << v;
   }
+  // An error-marking segment of its own, loaded as vector text (the server's editor takes no
+  // such coding), all '0' but for the states at (vector, trace).
+  void MakeMarks(const std::vector<std::tuple<long, long, char>>& marks) {
+    static int serial = 0;
+    Dstring segment;
+    segment.sprintf("MARKS%d", ++serial);
+    std::vector<std::string> rows(kLength, std::string(kWidth, '0'));
+    for (const auto& [v, t, state] : marks) rows[std::size_t(v)][std::size_t(kWidth - 1 - t)] = state;
+    std::string text = "( :vectorVariablesDefinitions: { :statePar: { {Q \"0K1R\"} } :paraPatternVar: { :name: ";
+    text += segment.c_str();
+    text += " :stateSet: Q :vectorWidth: 10 :vectors: {";
+    for (const std::string& row : rows) text += " " + row;
+    text += " } } } ),\"\"";
+    Dstring answer;
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd((":MMEM:SEGM:LOAD " + text).c_str()), answer, conditions))
+        << Messages(conditions);
+    name = segment;
+  }
   // The traces of vector v (trace 0 the lowest bit) in another client's rows of the pattern.
   static unsigned long ServerVector(const std::string& other, long v) {
     unsigned long value = 0;
@@ -146,12 +167,13 @@ window W NDWin {
     NDEvent::DefDispatch(edit, display::event_code::kKeyDown, &event);
   }
   // Builds the window on the saved pattern and shows it (the view registers and lays out).
-  void Open(DataFormat format = DATA_FORMAT_HEX) {
+  void Open(DataFormat format = DATA_FORMAT_HEX, unsigned moveToError = 0) {
     window = new NDWin("patterngrid", "W");
     grid = dynamic_cast<PatternGrid*>(window->GetNamedWgt("G"));
     ASSERT_NE(nullptr, grid);
     edit = grid->Pattern();
     ASSERT_NE(nullptr, edit);
+    edit->SetMoveToError(moveToError);
     grid->segmentName = name;
     grid->dataFormat = format;
     window->Show();
@@ -639,6 +661,84 @@ TEST_F(PatternEditTest, PopupItemsAskTheGridsRulesAndRunItsCommands) {
   grid->mode = DIGIT_DISP_TERMINALS;
   EXPECT_EQ(0x05u, edit->NfyGetMenuItemState(griditem::kDataBinary)) << "checked, disabled outside digit numbers";
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+}  // namespace
+
+namespace {
+
+// Marks at (3, 5), (20, 2) and on the very last position (39, 0); a 1 at (10, 4) is no mark.
+TEST_F(PatternEditTest, ErrorNavigationStepsThroughTheMarksOfAnErrorMarkingSegment) {
+  MakeMarks({{3, 5, 'K'}, {10, 4, '1'}, {20, 2, 'R'}, {39, 0, 'R'}});
+  Open(DATA_FORMAT_BIN, 1);
+  EXPECT_EQ(1u, edit->CanMoveToError(ERR_FIRST));
+  ASSERT_EQ(0, edit->NfySetSelection(8, 1, 9, 2, conditions));
+  ASSERT_EQ(0, edit->MoveToError(ERR_FIRST, conditions)) << Messages(conditions);
+  EXPECT_EQ(std::make_pair(3L, 5L), Cursor());
+  EXPECT_EQ(0u, edit->HasSelection()) << "the grid resets its selections";
+  struct Step {
+    ERR_DIR direction;
+    std::pair<long, long> cursor;
+    unsigned previous, next;
+  };
+  const Step steps[] = {
+      {ERR_NEXT, {20, 2}, 1, 1},
+      {ERR_PREVIOUS, {3, 5}, 0, 1},
+      {ERR_NEXT, {20, 2}, 1, 1},
+      {ERR_NEXT, {39, 0}, 1, 0},
+      {ERR_FIRST, {3, 5}, 0, 1},
+  };
+  for (const Step& step : steps) {
+    ASSERT_EQ(0, edit->MoveToError(step.direction, conditions)) << Messages(conditions);
+    EXPECT_EQ(step.cursor, Cursor()) << step.direction;
+    EXPECT_EQ(step.previous, edit->CanMoveToError(ERR_PREVIOUS)) << step.direction;
+    EXPECT_EQ(step.next, edit->CanMoveToError(ERR_NEXT)) << step.direction;
+  }
+  // A cursor between the marks may go both ways; one before the first only forward.
+  ASSERT_EQ(0, edit->GoToVectorTrace(10, 4, conditions));
+  EXPECT_EQ(1u, edit->CanMoveToError(ERR_PREVIOUS));
+  EXPECT_EQ(1u, edit->CanMoveToError(ERR_NEXT));
+  ASSERT_EQ(0, edit->GoToVectorTrace(3, 6, conditions));
+  EXPECT_EQ(0u, edit->CanMoveToError(ERR_PREVIOUS));
+  EXPECT_EQ(1u, edit->CanMoveToError(ERR_NEXT));
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+// Only the shown vectors can be read, and only binary digits show the marks: in hexadecimal
+// the data source reads them as bits.
+TEST_F(PatternEditTest, AShownVectorHoldsAnErrorWhenOneOfItsBinaryDigitsIsAMark) {
+  MakeMarks({{3, 5, 'K'}, {5, 4, '1'}, {20, 2, 'R'}});
+  Open(DATA_FORMAT_BIN, 1);
+  struct Case {
+    long offset, vector;
+    int result;
+    unsigned found;
+  };
+  const Case cases[] = {{0, 3, 0, 1}, {0, 5, 0, 0}, {0, 0, 0, 0}, {0, 20, 1, 0}, {15, 20, 0, 1}, {15, 21, 0, 0}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(0, grid->SetVectorOffset(0, c.offset, conditions)) << Messages(conditions);
+    unsigned found = 7;
+    ConditionList unread;
+    EXPECT_EQ(c.result, edit->IsErrorInVector(c.vector, found, unread)) << c.vector;
+    EXPECT_EQ(c.found, found) << c.vector;
+  }
+  grid->dataFormat = DATA_FORMAT_HEX;
+  ASSERT_EQ(0, edit->NfySetDataFormat(conditions));
+  unsigned found = 7;
+  ASSERT_EQ(0, edit->IsErrorInVector(20, found, conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, found);
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+// Without marks there is nowhere to go, and going leaves the cursor.
+TEST_F(PatternEditTest, ASegmentWithoutMarksOffersNoErrorNavigation) {
+  MakeMarks({{10, 4, '1'}});
+  Open(DATA_FORMAT_BIN, 1);
+  const std::pair<long, long> before = Cursor();
+  for (ERR_DIR direction : {ERR_FIRST, ERR_PREVIOUS, ERR_NEXT}) EXPECT_EQ(0u, edit->CanMoveToError(direction));
+  ASSERT_EQ(0, edit->MoveToError(ERR_FIRST, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, edit->MoveToError(ERR_NEXT, conditions)) << Messages(conditions);
+  EXPECT_EQ(before, Cursor());
 }
 
 }  // namespace

@@ -90,6 +90,11 @@ public:
   int GoToVectorTrace(long vector, long digit, ConditionList& conditions) override;
   void NoEdit(unsigned flag) override { mErrorMarking = flag; }
   int GetCoding(Dstring& coding, ConditionList& conditions) override;
+  int MoveToError(ERR_DIR direction, ConditionList& conditions) override;
+  unsigned CanMoveToError(ERR_DIR direction) override;
+  int IsErrorInVector(long vector, unsigned& found, ConditionList& conditions) override;
+  // Finds the segment's first and last error marks from the cursor; none leaves no mark to go to.
+  int InitMoveToError(ConditionList& conditions);
   int NfyFindPattern(ConditionList& conditions, Dstring pattern, FindDirection direction, VectorTrace axis) override;
   int NfyModifyFill(char state, ConditionList& conditions) override;
   int NfyModifyInvert(ConditionList& conditions) override;
@@ -189,6 +194,10 @@ private:
   // A kit key that moves the cursor, or to the grid's delete and insert commands.
   int RunKey(int key, ConditionList& conditions);
   int RunMenuItem(unsigned short id, ConditionList& conditions);
+  // The digit holding the trace in the current format.
+  long ErrorDigit(long trace);
+  bool IsCursorAfter(long vector, long trace);
+  void ForgetErrors();
   // The segment's width and length; false when either cannot be read.
   bool ReadShape(long& width, long& length);
 
@@ -221,4 +230,8 @@ private:
   CodingProc mCodingProc = nullptr;
   void* mCodingData = nullptr;
   NDRect16 mCursorCell{};
+  long mFirstErrorVector = -1;  // the first and last error marks; -1 when there is none
+  long mFirstErrorTrace = -1;
+  long mLastErrorVector = -1;
+  long mLastErrorTrace = -1;
 };
