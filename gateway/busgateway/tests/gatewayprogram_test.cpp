@@ -145,7 +145,10 @@ TEST_F(GatewayWindowTest, TheMonitorShowsTheTrafficAndHandsItsSettingsBackWhenCl
   EXPECT_FALSE(winlite::IsWindowEnabled(winlite::GetDlgItem(window_, kBuffersButton)));
   // Unchecked, the read list records nothing; closed, the switch reaches the settings.
   Press(monitor, kReadEnabled);
-  Press(monitor, winlite::IDOK);
+  // The engine shows each read on the monitor under the monitor's lock: a close that meets the
+  // lock taken beeps and leaves the monitor open, and the user presses OK again.
+  for (int press = 0; press < 20 && winlite::FindWindow("GPIB Monitor") != nullptr; ++press)
+    Press(monitor, winlite::IDOK);
   ASSERT_TRUE(driver_.WaitUntil([&] { return winlite::FindWindow("GPIB Monitor") == nullptr; }));
   EXPECT_EQ(gateway_->Settings().monitor.readListOn, 0);
   EXPECT_TRUE(winlite::IsWindowEnabled(winlite::GetDlgItem(window_, kBuffersButton)));
