@@ -28,6 +28,9 @@ enum TotalJitterEnums {
   TJ_EMinusFifthteen
 };
 
+// The edge of a clock terminal that clocks its port's data.
+enum ClockEdgeEnums { EdgeNone = -1, EdgePositive = 0, EdgeNegative = 1, EdgeBoth = 2 };
+
 class CqzDUTTimingAnalysis {
  public:
   std::vector<CqzDUTDataPoint>& Points() { return points_; }
@@ -38,6 +41,8 @@ class CqzDUTTimingAnalysis {
   const CqzDUTJitterStatistics& RightStatistics() const { return rightStats_; }
 
   void SetIsClock(bool clock) { clock_ = clock; }
+  void SetClockEdge(ClockEdgeEnums edge) { clockEdge_ = edge; }
+  ClockEdgeEnums GetClockEdge() const { return clockEdge_; }
   // baseCalculable: the terminal's own answer before the intersections are asked.
   void SetBaseCalculable(bool calculable) { baseCalculable_ = calculable; }
 
@@ -50,6 +55,11 @@ class CqzDUTTimingAnalysis {
   void CalculateQFactor(double minBER, double maxBER);
   // Rising crossings of the selected BER into positive, falling ones into negative.
   void FindIntersections(double threshold, std::vector<double>& positive, std::vector<double>& negative) const;
+
+  // The clock edge (a 0.5 crossing of the chosen direction) nearest to delay, the later one at
+  // equal distance; 0 and not valid without such an edge.
+  double ClockIntersection(double delay);
+  bool IsClockValid() const { return clockValid_; }
 
   bool IsCalculable() const { return !clock_ && baseCalculable_ && firstFound_ && secondFound_; }
   double GetFirstIntersection() const { return first_; }
@@ -72,6 +82,8 @@ class CqzDUTTimingAnalysis {
   std::vector<CqzDUTDataPoint> points_;
   std::vector<CqzDUTJitterDataPoint> jitter_;
   bool clock_ = false;
+  ClockEdgeEnums clockEdge_ = EdgePositive;
+  bool clockValid_ = false;
   bool baseCalculable_ = true;
   double first_ = 0;
   double second_ = 0;
