@@ -31,6 +31,15 @@ void WeightedStatistics(DerivativeIt begin, DerivativeIt end, CqzLineFit& stats)
   stats.stdDev = std::sqrt(spread / w);
 }
 
+// A level fit leaves its record as it is for points all at one threshold, and fits points all at
+// one Q with a flat line.
+void FitOrKeep(CqzLineFit& fit, const zQFactorDataSet& points) {
+  try {
+    fit.Fit(points, CqzLineFit::FlatQ::Fit);
+  } catch (bool) {
+  }
+}
+
 }  // namespace
 
 void CqzOLEVLevelAnalysis::CalculateValues(double minBERforQ, double berThreshold, bool baseCalculable) {
@@ -90,8 +99,8 @@ void CqzOLEVLevelAnalysis::CalculateQFactor(double minBERforQ, double berThresho
   values_.zeroLevelQFit.numPoints = double(zeroSide.size());
   values_.oneLevelQFit.numPoints = double(oneSide.size());
   values_.qValid = zeroSide.size() >= 2 && oneSide.size() >= 2;
-  values_.zeroLevelQFit.Fit(zeroSide);
-  values_.oneLevelQFit.Fit(oneSide);
+  FitOrKeep(values_.zeroLevelQFit, zeroSide);
+  FitOrKeep(values_.oneLevelQFit, oneSide);
   const CqzLineFit& zero = values_.zeroLevelQFit;
   const CqzLineFit& one = values_.oneLevelQFit;
   values_.qFactor = std::fabs(one.level - zero.level) / (one.stdDev + zero.stdDev);

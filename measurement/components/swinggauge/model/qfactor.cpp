@@ -1,40 +1,8 @@
-// qfactor.cpp - Q from BER, the straight-line fit of Q points and the values of a result block
+// qfactor.cpp - the values of a level analysis result block
 #include <cmath>
 
 #include "swinggauge/qzOLEVEnums.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
-
-double QFactorFromBER(double ber) {
-  if (!(ber > 0)) return 0;
-  const double l = std::log10(ber);
-  return 1.192 - 0.6681 * l - 0.0162 * l * l;
-}
-
-void CqzLineFit::Fit(const std::vector<QFactorDataPoint>& points) {
-  const double n = static_cast<double>(points.size());
-  if (n == 0) return;
-  double sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
-  for (const QFactorDataPoint& p : points) {
-    sx += p.x;
-    sy += p.q;
-    sxy += p.x * p.q;
-    sxx += p.x * p.x;
-    syy += p.q * p.q;
-  }
-  const double dxx = sxx - sx * sx / n;
-  if (dxx == 0) return;  // every point at one threshold: no line
-  const double dxy = sxy - sx * sy / n;
-  const double b = dxy / dxx;
-  const double a = sy / n - (sx / n) * b;
-  double r = 0;
-  if (n > 1) r = std::sqrt(dxy * dxy / ((syy - sy * sy / n) * dxx));
-  intercept = a;
-  slope = b;
-  correlation = r;
-  numPoints = n;
-  level = -a / b;
-  stdDev = std::fabs(1 / b);
-}
 
 bool LevelAnalysisValues::IsQFactorValid() const {
   return qValid && oneLevelQFit.RSquared() >= 0.75 && zeroLevelQFit.RSquared() >= 0.75;

@@ -54,7 +54,7 @@ TEST(SwingLevelAnalysis, QFactorFromBerAndTheLineFit) {
   EXPECT_NEAR(fit.stdDev, 0.05, 1e-12);
 
   CqzLineFit refused;
-  refused.Fit({{0.2, 1}, {0.2, 3}});  // one threshold: no line
+  EXPECT_THROW(refused.Fit({{0.2, 1}, {0.2, 3}}, CqzLineFit::FlatQ::Fit), bool);  // one threshold: no line
   refused.Fit({});
   EXPECT_EQ(refused.numPoints, 0);
   EXPECT_EQ(refused.level, 0);

@@ -6,32 +6,9 @@
 #include <vector>
 
 #include "com/comtypes.h"
+#include "qzframework/qzQFactorFit.h"
 
 struct IStream;
-
-// One point of a Q-factor line: x is the decision threshold.
-struct QFactorDataPoint {
-  double x = 0;
-  double q = 0;
-};
-
-// 1.192 - 0.6681 L - 0.0162 L^2 with L = log10(ber); 0 for a BER that is not positive.
-double QFactorFromBER(double ber);
-
-// A least-squares line through Q points; level is where the line reaches 0, stdDev |1/slope|.
-struct CqzLineFit {
-  double intercept = 0;
-  double slope = 0;
-  double correlation = 0;
-  double numPoints = 0;
-  double level = 0;
-  double stdDev = 0;
-
-  // Leaves the record as it is for no points or points all at one x (traced).
-  void Fit(const std::vector<QFactorDataPoint>& points);
-  double RSquared() const { return correlation * correlation; }
-  double At(double x) const { return intercept + slope * x; }
-};
 
 // A measured threshold: compared bits and the errors of all bits, of bits where 0s and where 1s
 // were expected, with their BERs; category selects the BER the analysis reads.

@@ -1,0 +1,101 @@
+// qzDUTTimingAnalysis.h - the eye edges of one output-timing terminal's BER-over-delay curve:
+// threshold intersections, the jitter histogram's statistics and the Q-factor fits of both edges
+#pragma once
+
+#include <vector>
+
+#include "qzframework/qzQFactorFit.h"
+#include "skewgauge/qzDUTDataPoint.h"
+#include "skewgauge/qzDUTJitterDataPoint.h"
+
+// Weighted mean and RMS of a range of jitter points.
+struct CqzDUTJitterStatistics {
+  double mean = 0;
+  double rms = 0;
+};
+
+// The residual BER of the estimated total jitter: 0 (1e-6) to 9 (1e-15).
+enum TotalJitterEnums {
+  TJ_EMinusSix = 0,
+  TJ_EMinusSeven,
+  TJ_EMinusEight,
+  TJ_EMinusNine,
+  TJ_EMinusTen,
+  TJ_EMinusEleven,
+  TJ_EMinusTwelve,
+  TJ_EMinusThirdteen,
+  TJ_EMinusFourteen,
+  TJ_EMinusFifthteen
+};
+
+// The edge of a clock terminal that clocks its port's data.
+enum ClockEdgeEnums { EdgeNone = -1, EdgePositive = 0, EdgeNegative = 1, EdgeBoth = 2 };
+
+class CqzDUTTimingAnalysis {
+ public:
+  std::vector<CqzDUTDataPoint>& Points() { return points_; }
+  const std::vector<CqzDUTJitterDataPoint>& JitterPoints() const { return jitter_; }
+  const CqzLineFit& LeftFit() const { return leftFit_; }
+  const CqzLineFit& RightFit() const { return rightFit_; }
+  const CqzDUTJitterStatistics& LeftStatistics() const { return leftStats_; }
+  const CqzDUTJitterStatistics& RightStatistics() const { return rightStats_; }
+
+  void SetIsClock(bool clock) { clock_ = clock; }
+  void SetClockEdge(ClockEdgeEnums edge) { clockEdge_ = edge; }
+  ClockEdgeEnums GetClockEdge() const { return clockEdge_; }
+  // baseCalculable: the terminal's own answer before the intersections are asked.
+  void SetBaseCalculable(bool calculable) { baseCalculable_ = calculable; }
+
+  // Intersections at the threshold (the first one below the second), jitter statistics and the
+  // Q fits of the points whose BER lies strictly between minBER and the threshold.
+  void CalculateValues(double minBER, double threshold);
+  // Rebuilds the jitter points from neighbouring points (none for a clock), then the statistics.
+  void CalculateJitter();
+  void CalculateJitterRMSandMean();
+  void CalculateQFactor(double minBER, double maxBER);
+  // Rising crossings of the selected BER into positive, falling ones into negative.
+  void FindIntersections(double threshold, std::vector<double>& positive, std::vector<double>& negative) const;
+
+  // The clock edge (a 0.5 crossing of the chosen direction) nearest to delay, the later one at
+  // equal distance; 0 and not valid without such an edge.
+  double ClockIntersection(double delay);
+  bool IsClockValid() const { return clockValid_; }
+
+  bool IsCalculable() const { return !clock_ && baseCalculable_ && firstFound_ && secondFound_; }
+  double GetFirstIntersection() const { return first_; }
+  double GetSecondIntersection() const { return second_; }
+  bool IsFirstFound() const { return firstFound_; }
+  bool IsSecondFound() const { return secondFound_; }
+  double GetJitterMean() const { return jitterMean_; }
+  double GetJitterRMS() const { return jitterRMS_; }
+  double GetEdgeMeanCentre() const { return (leftStats_.mean + rightStats_.mean) / 2; }
+  bool IsQFactorValid() const { return qValid_ && leftFit_.RSquared() >= 0.75 && rightFit_.RSquared() >= 0.75; }
+  double GetQFactor() const { return qFactor_; }
+  double GetDecisionDelay() const { return decisionDelay_; }
+  double GetRandomJitter() const { return (leftFit_.stdDev + rightFit_.stdDev) / 2; }
+  // period - (right edge - left edge), never negative.
+  double GetDeterministicJitter(double period) const;
+  // period less the distance of the two lines at the Q of the residual BER (Q 0 for an unknown one).
+  double GetEstTotalJitter(double period, int resBERForTJ) const;
+
+ private:
+  std::vector<CqzDUTDataPoint> points_;
+  std::vector<CqzDUTJitterDataPoint> jitter_;
+  bool clock_ = false;
+  ClockEdgeEnums clockEdge_ = EdgePositive;
+  bool clockValid_ = false;
+  bool baseCalculable_ = true;
+  double first_ = 0;
+  double second_ = 0;
+  bool firstFound_ = false;
+  bool secondFound_ = false;
+  double jitterMean_ = 0;
+  double jitterRMS_ = 0;
+  CqzDUTJitterStatistics leftStats_;
+  CqzDUTJitterStatistics rightStats_;
+  bool qValid_ = false;
+  CqzLineFit leftFit_;
+  CqzLineFit rightFit_;
+  double qFactor_ = 0;
+  double decisionDelay_ = 0;
+};

@@ -1,0 +1,32 @@
+// timingintersections.cpp - a terminal's calculation run and the crossings of its BER curve
+#include <utility>
+
+#include "qzframework/qzCurveCrossings.h"
+#include "skewgauge/qzDUTTimingAnalysis.h"
+
+void CqzDUTTimingAnalysis::FindIntersections(double threshold, std::vector<double>& positive,
+                                             std::vector<double>& negative) const {
+  std::vector<CurveSample> curve;
+  curve.reserve(points_.size());
+  for (const CqzDUTDataPoint& p : points_) curve.push_back({p.delay, p.GetSelectedValue()});
+  FindThresholdCrossings(curve, threshold, positive, negative);
+}
+
+void CqzDUTTimingAnalysis::CalculateValues(double minBER, double threshold) {
+  first_ = second_ = 0;
+  firstFound_ = secondFound_ = false;
+  std::vector<double> positive, negative;
+  FindIntersections(threshold, positive, negative);
+  if (!positive.empty()) {
+    second_ = positive.front();
+    secondFound_ = true;
+  }
+  if (!negative.empty()) {
+    first_ = negative.front();
+    firstFound_ = true;
+  }
+  // A lone falling edge ends up second, at the far side of 0.
+  if (first_ >= second_) std::swap(first_, second_);
+  CalculateJitterRMSandMean();
+  CalculateQFactor(minBER, threshold);
+}
