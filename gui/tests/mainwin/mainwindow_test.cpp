@@ -739,4 +739,82 @@ TEST_F(MainWindowTest, ImportMakesAnExportedFileTheSettingInForceAndKeepsThePick
   EXPECT_EQ(0u, alerts_.Pending());
 }
 
+TEST_F(MainWindowTest, EachMenuItemSendsItsCommandInsideOneBlockPairAndUnknownItemsAreNotTaken) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"MENUTEST\""), answer, conditions));
+  // Before the first poll no item does anything, yet each counts as taken.
+  Mark();
+  EXPECT_EQ(1, main_->NfyItemHit(701));
+  EXPECT_EQ(0, CountInLog("CONT ON")) << LogSinceMark();
+  main_->EnableUserNfy();
+  struct Case {
+    unsigned short item;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {701, {":SGEN:GLOB:INIT:CONT ON"}},
+      {702, {":SGEN:GLOB:INIT:CONT OFF"}},
+      {703, {":SGEN:GLOB:SEQ:FORC"}},
+      {705, {":SGEN:GLOB:CONN OFF"}},
+      {704, {":SGEN:GLOB:CONN ON"}},
+      {122, {":MMEM:SETT:SAVE"}},
+  };
+  for (const Case& c : cases) {
+    Mark();
+    EXPECT_EQ(1, main_->NfyItemHit(c.item)) << c.item;
+    EXPECT_LE(static_cast<int>(c.commands.size()), InOneBlock(c.commands)) << c.item;
+  }
+  for (unsigned short unknown : {0, 99, 125, 999, 0xFFFF}) {
+    Mark();
+    EXPECT_EQ(0, main_->NfyItemHit(unknown)) << unknown;
+    EXPECT_EQ("", LogSinceMark()) << unknown;
+  }
+}
+
+TEST_F(MainWindowTest, MenuItemStatesFollowTheLockTheSystemStateTheConnectionAndTheSettingName) {
+  Show();
+  constexpr int kOn = 0x12;
+  constexpr int kOff = 0x11;
+  EXPECT_EQ(1, main_->NfyGetMenuItemState(120));  // before the first poll
+  Poll();
+  const unsigned short settingItems[] = {120, 121, 123, 124, 142, 143};
+  // An untitled setting cannot be saved under its name; save as stays.
+  EXPECT_EQ(kOff, main_->NfyGetMenuItemState(122));
+  for (unsigned short item : settingItems) EXPECT_EQ(kOn, main_->NfyGetMenuItemState(item)) << item;
+  for (unsigned short item : {180, 501, 502, 503, 0xFFFE, 605, 701, 703, 705})
+    EXPECT_EQ(kOn, main_->NfyGetMenuItemState(item)) << item;
+  EXPECT_EQ(kOff, main_->NfyGetMenuItemState(702));
+  EXPECT_EQ(0x61, main_->NfyGetMenuItemState(704));
+  EXPECT_EQ(0, main_->NfyGetMenuItemState(999));
+
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:CONN OFF", answer));
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:INIT:CONT ON", answer));
+  Poll();
+  ASSERT_EQ(SysRunning, CoreSources::mSystemStateDs->GetState());
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(702));
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(704));
+  EXPECT_EQ(0x61, main_->NfyGetMenuItemState(705));
+  for (unsigned short item : {120, 121, 122, 123, 124, 142, 143, 701, 703})
+    EXPECT_EQ(kOff, main_->NfyGetMenuItemState(item)) << item;
+
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:INIT:CONT OFF", answer));
+  ConditionList conditions;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"NAMED\""), answer, conditions));
+  Poll();
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(122));
+
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
+  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
+  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  for (unsigned short item : {120, 121, 122, 123, 124, 142, 143, 501, 502, 503, 0xFFFE, 605, 701, 702, 703, 704, 705})
+    EXPECT_EQ(kOff, main_->NfyGetMenuItemState(item)) << item;
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(180));
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:UNL", answer));
+  panelcore::AsyncAlarmProc(nullptr);
+}
+
 }  // namespace

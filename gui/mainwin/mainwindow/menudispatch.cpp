@@ -1,0 +1,71 @@
+// menudispatch.cpp - the main window's menu and tool-bar items run their commands: setting
+// commands, the configuration dump, run, stop, connection and sequence force under the item's
+// firmware block, the arrangements of the tool windows and the end of the GUI
+#include "basetypes/conditionlist.h"
+#include "mainwin/mainwindow.h"
+#include "oikit/ndmdi.h"
+#include "oikit/ndmsw.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/startupchoice.h"
+
+namespace {
+
+// A failure is shown unless another client holds the instrument or, where the command asks the
+// user, the user cancelled.
+void ShowMenuFailure(ConditionList& conditions, int result, bool asksUser) {
+  if (result == 0 || result == panelcore::kLockedByOtherClient) return;
+  if (asksUser && result == panelcore::kCancelledByUser) return;
+  FrontdeskInst::ShowErrorDlg(conditions, result);
+}
+
+// The wait cursor while the arrangement of the tool windows changes.
+void ArrangeToolWindows(NDMDIArea* area, void (NDMDIArea::*arrange)()) {
+  NDMsw::SetWaitCursor(1);
+  if (area != nullptr) (area->*arrange)();
+  NDMsw::SetWaitCursor(0);
+}
+
+}  // namespace
+
+int MainWinMainWindow::NfyItemHit(unsigned short id) {
+  if (mUserNfy == 0) return 1;
+  switch (id) {
+    case 180:
+      NDMsw::SetWaitCursor(1);
+      Terminate();
+      NDMsw::SetWaitCursor(0);
+      return 1;
+    case 501: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::Cascade); return 1;
+    case 502: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::Tile); return 1;
+    case 503: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::ArrangeIcons); return 1;
+    case 120: case 121: case 122: case 123: case 124: case 142: case 143: case 605:
+    case 701: case 702: case 703: case 704: case 705: break;
+    default: return 0;
+  }
+  ConditionList conditions;
+  FWBlocker blocker("MainWinMainWindow::NfyItemHit", conditions);
+  const bool instrumentCommand = id >= 701;
+  if (instrumentCommand) NDMsw::SetWaitCursor(1);
+  int result = blocker.Block();
+  if (result == 0) {
+    switch (id) {
+      case 120: result = NewSetting(conditions); break;
+      case 121: result = LoadSetting(conditions); break;
+      case 122: result = SaveSetting(conditions); break;
+      case 123: result = SaveSettingAs(conditions); break;
+      case 124: result = DeleteSetting(conditions); break;
+      case 142: result = ImportSetting(conditions); break;
+      case 143: result = ExportSetting(conditions); break;
+      case 605: DumpConfiguration(); break;
+      case 701: result = Run(conditions); break;
+      case 702: result = Stop(conditions); break;
+      case 703: result = SequenceForce(conditions); break;
+      case 704: result = Connect(conditions); break;
+      default: result = Disconnect(conditions); break;
+    }
+  }
+  if (instrumentCommand) NDMsw::SetWaitCursor(0);
+  ShowMenuFailure(conditions, result, id < 700 && id != 605);
+  return 1;
+}
