@@ -18,6 +18,7 @@
 #include "mainwin/settingmru.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
 #include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
@@ -815,6 +816,34 @@ TEST_F(MainWindowTest, MenuItemStatesFollowTheLockTheSystemStateTheConnectionAnd
   EXPECT_EQ(kOn, main_->NfyGetMenuItemState(180));
   ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:UNL", answer));
   panelcore::AsyncAlarmProc(nullptr);
+}
+
+TEST_F(MainWindowTest, TheMenuBarRoutesItsItemsToTheWindowAndItsWindowMenuListsTheToolWindows) {
+  Show();
+  Poll();
+  auto* bar = dynamic_cast<NDMnuBar*>(main_->GetNamedWgt("MnuBarMain"));
+  ASSERT_NE(nullptr, bar);
+  ASSERT_NE(nullptr, bar->GetMenu());
+  NDMnu::Item* file = bar->GetMenu()->FindItem(100);
+  NDMnu::Item* windows = bar->GetMenu()->FindItem(500);
+  ASSERT_TRUE(file != nullptr && file->submenu != nullptr);
+  ASSERT_TRUE(windows != nullptr && windows->submenu != nullptr);
+  OpenTool();
+  main_->NfyMenuUpdate(windows->submenu);
+  int listed = 0;
+  for (const NDMnu::Item& item : windows->submenu->Items())
+    if (item.id == MDIParent::kWindowEntryId) {
+      ++listed;
+      EXPECT_TRUE(item.enabled);
+    }
+  EXPECT_EQ(1, listed);
+  // The untitled setting: save is disabled, save as is not.
+  main_->NfyMenuUpdate(file->submenu);
+  EXPECT_FALSE(file->submenu->FindItem(122)->enabled);
+  EXPECT_TRUE(file->submenu->FindItem(123)->enabled);
+  Mark();
+  main_->NfySelMenuBar(701, nullptr);
+  EXPECT_EQ(1, InOneBlock({":SGEN:GLOB:INIT:CONT ON"}));
 }
 
 }  // namespace
