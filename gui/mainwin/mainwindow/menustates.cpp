@@ -3,8 +3,10 @@
 #include "basetypes/conditionlist.h"
 #include "mainwin/mainwindow.h"
 #include "panelcore/coresources.h"
+#include "panelcore/errormgr.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/guilockds.h"
+#include "panelcore/ndtools.h"
 #include "panelcore/statesources.h"
 
 namespace {
@@ -32,6 +34,10 @@ int SettingItemState(const MenuStateInputs& in) {
   return EnabledUnless(in.locked || in.noHandle || in.system != SysProg);
 }
 
+bool ErrorsPending() {
+  return CoreSources::mErrorMgr != nullptr && CoreSources::mErrorMgr->GetConditions().length() != 0;
+}
+
 }  // namespace
 
 int MainWinMainWindow::NfyGetMenuItemState(unsigned short id) {
@@ -39,6 +45,7 @@ int MainWinMainWindow::NfyGetMenuItemState(unsigned short id) {
   const MenuStateInputs in = ReadMenuStateInputs();
   const bool unavailable = in.locked || in.noHandle;
   switch (id) {
+    case 401: case 402: case 409:
     case 501: case 502: case 503: case 0xFFFE: case 605:
       return EnabledUnless(unavailable);
     case 120: case 121: case 123: case 124: case 142: case 143:
@@ -50,6 +57,11 @@ int MainWinMainWindow::NfyGetMenuItemState(unsigned short id) {
       if (GetCurrentSetting(name, conditions) == 0 && IsUntitledSetting(name)) return kMenuDisabled;
       return SettingItemState(in);
     }
+    case 504:
+      return EnabledUnless(unavailable ||
+                           (!ErrorsPending() && NDTools::GetWinByName("error.ErrorWin", nullptr, nullptr) == nullptr));
+    case 606:
+      return EnabledUnless(unavailable || !ErrorsPending());
     case 180:
       return kMenuEnabled;
     case 701: case 703:

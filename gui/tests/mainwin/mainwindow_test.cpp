@@ -846,4 +846,31 @@ TEST_F(MainWindowTest, TheMenuBarRoutesItsItemsToTheWindowAndItsWindowMenuListsT
   EXPECT_EQ(1, InOneBlock({":SGEN:GLOB:INIT:CONT ON"}));
 }
 
+// A stand-in for the command window of another library: the plain tool window.
+NDWin* OpenMenuTestTool(InstanceInfo*) {
+  auto* tool = new MDIChild("maintools", "Tool");
+  tool->Init();
+  return tool;
+}
+
+TEST_F(MainWindowTest, AWindowItemOpensItsRegisteredKindAndTheErrorItemsFollowThePendingErrors) {
+  Show();
+  Poll();
+  WinInfo command;
+  command.SetInfo("dtecmd.CmdWin", OpenMenuTestTool, nullptr);
+  NDTools::RegisterWin(command);
+  NDMDIArea* area = main_->GetMDIChildArea();
+  const int before = area->GetChildCount();
+  EXPECT_EQ(0x12, main_->NfyGetMenuItemState(409));
+  Mark();
+  EXPECT_EQ(1, main_->NfyItemHit(409));
+  EXPECT_EQ(0, InOneBlock({}));
+  EXPECT_EQ(before + 1, area->GetChildCount());
+  NDTools::UnregisterWinByName("dtecmd.CmdWin");
+  // No error pending and no error window: neither the error window nor the reset is offered.
+  ASSERT_EQ(0u, CoreSources::mErrorMgr->GetConditions().length());
+  EXPECT_EQ(0x11, main_->NfyGetMenuItemState(504));
+  EXPECT_EQ(0x11, main_->NfyGetMenuItemState(606));
+}
+
 }  // namespace
