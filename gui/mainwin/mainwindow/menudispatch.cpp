@@ -1,7 +1,7 @@
 // menudispatch.cpp - the main window's menu and tool-bar items run their commands: setting
 // commands, the configuration dump, run, stop, connection, sequence force, the reset of errors
-// and the opening of tool windows under the item's firmware block, the error window, the
-// arrangements of the tool windows and the end of the GUI
+// and the opening of tool windows under the item's firmware block; the delay calibration, the
+// error window, the arrangements of the tool windows and the end of the GUI without one
 #include "basetypes/conditionlist.h"
 #include "mainwin/mainwindow.h"
 #include "oikit/ndmdi.h"
@@ -39,6 +39,7 @@ const char* ToolWindowOfItem(unsigned short id) {
   switch (id) {
     case 401: return "deskew.DeskewWin";
     case 402: return "bconnect.ConnectWin";
+    case 406: return "measconf.MeasMode";
     case 409: return "dtecmd.CmdWin";
     default: return nullptr;
   }
@@ -57,13 +58,14 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
     case 501: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::Cascade); return 1;
     case 502: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::Tile); return 1;
     case 503: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::ArrangeIcons); return 1;
+    case 607: CalibrateDelays(); return 1;
     case 504:
       NDMsw::SetWaitCursor(1);
       OpenToolWindowByName("error.ErrorWin");
       NDMsw::SetWaitCursor(0);
       return 1;
     case 120: case 121: case 122: case 123: case 124: case 142: case 143: case 605:
-    case 401: case 402: case 409: case 606:
+    case 401: case 402: case 406: case 409: case 606:
     case 701: case 702: case 703: case 704: case 705: break;
     default: return 0;
   }
@@ -83,7 +85,7 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
       case 143: result = ExportSetting(conditions); break;
       case 605: DumpConfiguration(); break;
       case 606: result = Dte::ResetEngine(conditions); break;
-      case 401: case 402: case 409: OpenToolWindowByName(ToolWindowOfItem(id)); break;
+      case 401: case 402: case 406: case 409: OpenToolWindowByName(ToolWindowOfItem(id)); break;
       case 701: result = Run(conditions); break;
       case 702: result = Stop(conditions); break;
       case 703: result = SequenceForce(conditions); break;

@@ -62,6 +62,16 @@ int MainWinMainWindow::NfyGetMenuItemState(unsigned short id) {
                            (!ErrorsPending() && NDTools::GetWinByName("error.ErrorWin", nullptr, nullptr) == nullptr));
     case 606:
       return EnabledUnless(unavailable || !ErrorsPending());
+    case 406: {
+      if (in.noHandle) return kMenuDisabled;
+      ConditionList conditions;
+      Dstring mode;
+      if (FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:CONF?", mode, conditions) != 0)
+        return EnabledUnless(in.locked);
+      return EnabledUnless(mode.length() == 0 || in.locked);
+    }
+    case 607:
+      return EnabledUnless(unavailable || in.system != SysProg || !CanCalibrateDelays());
     case 180:
       return kMenuEnabled;
     case 701: case 703:

@@ -873,4 +873,22 @@ TEST_F(MainWindowTest, AWindowItemOpensItsRegisteredKindAndTheErrorItemsFollowTh
   EXPECT_EQ(0x11, main_->NfyGetMenuItemState(606));
 }
 
+TEST_F(MainWindowTest, TheDelayCalibrationAsksFirstAndSendsItsCommandWithoutABlockOnlyAfterYes) {
+  Show();
+  Poll();
+  Dstring available;
+  ConditionList conditions;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CAL:SELF:AVA?"), available, conditions));
+  EXPECT_EQ(available == "TRUE" ? 0x12 : 0x11, main_->NfyGetMenuItemState(607)) << available.c_str();
+  EXPECT_EQ(0x12, main_->NfyGetMenuItemState(406));  // the server names its measurement mode
+  for (int answer : {nd_answer::kNo, nd_answer::kYes}) {
+    alerts_.Expect(NDAlrtRequest::Kind::Question, "", answer);
+    Mark();
+    EXPECT_EQ(1, main_->NfyItemHit(607));
+    EXPECT_EQ(answer == nd_answer::kYes ? 1 : 0, CountInLog(":SGEN:GLOB:CAL:SELF DEL")) << LogSinceMark();
+    EXPECT_EQ(0, CountInLog(":SYST:CLI:BLOC")) << LogSinceMark();
+  }
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
 }  // namespace

@@ -106,6 +106,9 @@ public:
   // state, and its command; 0 for an item the window does not own.
   int NfyGetMenuItemState(unsigned short id) override;
   int NfyItemHit(unsigned short id) override;
+  // The delay auto-calibration: whether the server offers it, and running it after the question.
+  static bool CanCalibrateDelays();
+  static void CalibrateDelays();
 
   void NfyInit() override;
   void NfyEnd() override;
