@@ -71,8 +71,8 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
   }
   ConditionList conditions;
   FWBlocker blocker("MainWinMainWindow::NfyItemHit", conditions);
-  const bool instrumentCommand = id > 400 && id != 605;
-  if (instrumentCommand) NDMsw::SetWaitCursor(1);
+  const bool waits = id > 400 && id != 605;  // the items that show the wait cursor
+  if (waits) NDMsw::SetWaitCursor(1);
   int result = blocker.Block();
   if (result == 0) {
     switch (id) {
@@ -93,7 +93,7 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
       default: result = Disconnect(conditions); break;
     }
   }
-  if (instrumentCommand) NDMsw::SetWaitCursor(0);
-  ShowMenuFailure(conditions, result, id < 700 && id != 605);
+  if (waits) NDMsw::SetWaitCursor(0);
+  ShowMenuFailure(conditions, result, id < 200);  // the setting commands ask the user
   return 1;
 }
