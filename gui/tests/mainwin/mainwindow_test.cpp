@@ -828,6 +828,12 @@ TEST_F(MainWindowTest, TheMenuBarRoutesItsItemsToTheWindowAndItsWindowMenuListsT
   NDMnu::Item* windows = bar->GetMenu()->FindItem(500);
   ASSERT_TRUE(file != nullptr && file->submenu != nullptr);
   ASSERT_TRUE(windows != nullptr && windows->submenu != nullptr);
+  // Every item the menus carry is one the window answers for.
+  for (const NDMnu::Item& title : bar->GetMenu()->Items()) {
+    ASSERT_NE(nullptr, title.submenu) << title.id;
+    for (const NDMnu::Item& item : title.submenu->Items())
+      EXPECT_NE(0, main_->NfyGetMenuItemState(static_cast<unsigned short>(item.id))) << item.id;
+  }
   OpenTool();
   main_->NfyMenuUpdate(windows->submenu);
   int listed = 0;
