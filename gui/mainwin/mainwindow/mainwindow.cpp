@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
@@ -86,6 +87,9 @@ MainWinMainWindow::MainWinMainWindow() : MDIParent("MainWin", "MainWindow") {
   SetWgtNfyHandler("PanelStartStop.IAreaConnect", kFocus, CallMember<Main, &Main::GainFocusIAreaConnect>, this);
   if (mPLL != nullptr) mPLL->Hide();
   SetTBar(dynamic_cast<NDTBarArea*>(GetNamedWgt("TBarToolbar")));
+  // The menu-bar item 500 holds the window menu, which lists the tool windows.
+  if (auto* bar = dynamic_cast<NDMnuBar*>(GetNamedWgt("MnuBarMain")); bar != nullptr && bar->GetMenu() != nullptr)
+    if (NDMnu::Item* windows = bar->GetMenu()->FindItem(500)) SetWindowMenu(windows->submenu);
   SetMDIChildArea(dynamic_cast<NDMDIArea*>(mChildArea));
 }
 

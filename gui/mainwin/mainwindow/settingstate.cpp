@@ -22,11 +22,6 @@
 namespace {
 
 
-// The two names of a setting that was never stored under a name of its own.
-bool Untitled(const Dstring& name) {
-  return strcasecmp(name.c_str(), "Untitled") == 0 || strcasecmp(name.c_str(), "Default") == 0;
-}
-
 // "<handle><tail>" sent; the answer dropped.
 int SendSettingCommand(const Dstring& command, ConditionList& conditions) {
   Dstring answer;
@@ -34,6 +29,10 @@ int SendSettingCommand(const Dstring& command, ConditionList& conditions) {
 }
 
 }  // namespace
+
+bool MainWinMainWindow::IsUntitledSetting(const Dstring& name) {
+  return strcasecmp(name.c_str(), "Untitled") == 0 || strcasecmp(name.c_str(), "Default") == 0;
+}
 
 int MainWinMainWindow::GetCurrentSetting(Dstring& name, ConditionList& conditions) {
   Dstring answer;
@@ -55,7 +54,7 @@ int MainWinMainWindow::SaveSetting(ConditionList& conditions) {
   if (int result = blocker.Block()) return result;
   Dstring name;
   if (int result = GetCurrentSetting(name, conditions)) return result;
-  if (Untitled(name)) return SaveSettingAs(conditions);
+  if (IsUntitledSetting(name)) return SaveSettingAs(conditions);
   NDMsw::SetWaitCursor(1);
   int result = VYRSettingProfile::Write(conditions);
   if (result == 0) result = SendSettingCommand(FrontdeskInst::GetAppHandle() + ":MMEM:SETT:SAVE", conditions);
@@ -72,7 +71,7 @@ int MainWinMainWindow::SaveSettingAs(ConditionList& conditions, const Dstring& p
   Dstring name = proposed;
   if (name.length() == 0) {
     if (int result = GetCurrentSetting(name, conditions)) return result;
-    if (Untitled(name)) name = "";
+    if (IsUntitledSetting(name)) name = "";
   }
   FilePickData record;
   record.SetInitialPath("Settings");

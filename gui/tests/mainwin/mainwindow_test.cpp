@@ -18,6 +18,7 @@
 #include "mainwin/settingmru.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
 #include "oikit/ndmswevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
@@ -736,6 +737,163 @@ TEST_F(MainWindowTest, ImportMakesAnExportedFileTheSettingInForceAndKeepsThePick
   NDEvent::StartCBackAlarm(CancelPicker, nullptr, 10);
   EXPECT_EQ(0, main_->ImportSetting(conditions));
   EXPECT_EQ(0, CountInLog("MMEM:SETT:IMP")) << LogSinceMark();
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
+TEST_F(MainWindowTest, EachMenuItemSendsItsCommandInsideOneBlockPairAndUnknownItemsAreNotTaken) {
+  Show();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"MENUTEST\""), answer, conditions));
+  // Before the first poll no item does anything, yet each counts as taken.
+  Mark();
+  EXPECT_EQ(1, main_->NfyItemHit(701));
+  EXPECT_EQ(0, CountInLog("CONT ON")) << LogSinceMark();
+  main_->EnableUserNfy();
+  struct Case {
+    unsigned short item;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {701, {":SGEN:GLOB:INIT:CONT ON"}},
+      {702, {":SGEN:GLOB:INIT:CONT OFF"}},
+      {703, {":SGEN:GLOB:SEQ:FORC"}},
+      {705, {":SGEN:GLOB:CONN OFF"}},
+      {704, {":SGEN:GLOB:CONN ON"}},
+      {122, {":MMEM:SETT:SAVE"}},
+  };
+  for (const Case& c : cases) {
+    Mark();
+    EXPECT_EQ(1, main_->NfyItemHit(c.item)) << c.item;
+    EXPECT_LE(static_cast<int>(c.commands.size()), InOneBlock(c.commands)) << c.item;
+  }
+  for (unsigned short unknown : {0, 99, 125, 999, 0xFFFF}) {
+    Mark();
+    EXPECT_EQ(0, main_->NfyItemHit(unknown)) << unknown;
+    EXPECT_EQ("", LogSinceMark()) << unknown;
+  }
+}
+
+TEST_F(MainWindowTest, MenuItemStatesFollowTheLockTheSystemStateTheConnectionAndTheSettingName) {
+  Show();
+  constexpr int kOn = 0x12;
+  constexpr int kOff = 0x11;
+  EXPECT_EQ(1, main_->NfyGetMenuItemState(120));  // before the first poll
+  Poll();
+  const unsigned short settingItems[] = {120, 121, 123, 124, 142, 143};
+  // An untitled setting cannot be saved under its name; save as stays.
+  EXPECT_EQ(kOff, main_->NfyGetMenuItemState(122));
+  for (unsigned short item : settingItems) EXPECT_EQ(kOn, main_->NfyGetMenuItemState(item)) << item;
+  for (unsigned short item : {180, 501, 502, 503, 0xFFFE, 605, 701, 703, 705})
+    EXPECT_EQ(kOn, main_->NfyGetMenuItemState(item)) << item;
+  EXPECT_EQ(kOff, main_->NfyGetMenuItemState(702));
+  EXPECT_EQ(0x61, main_->NfyGetMenuItemState(704));
+  EXPECT_EQ(0, main_->NfyGetMenuItemState(999));
+
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:CONN OFF", answer));
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:INIT:CONT ON", answer));
+  Poll();
+  ASSERT_EQ(SysRunning, CoreSources::mSystemStateDs->GetState());
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(702));
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(704));
+  EXPECT_EQ(0x61, main_->NfyGetMenuItemState(705));
+  for (unsigned short item : {120, 121, 122, 123, 124, 142, 143, 701, 703})
+    EXPECT_EQ(kOff, main_->NfyGetMenuItemState(item)) << item;
+
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:INIT:CONT OFF", answer));
+  ConditionList conditions;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":MMEM:SETT:SAVE \"NAMED\""), answer, conditions));
+  Poll();
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(122));
+
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
+  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
+  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  for (unsigned short item : {120, 121, 122, 123, 124, 142, 143, 501, 502, 503, 0xFFFE, 605, 701, 702, 703, 704, 705})
+    EXPECT_EQ(kOff, main_->NfyGetMenuItemState(item)) << item;
+  EXPECT_EQ(kOn, main_->NfyGetMenuItemState(180));
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:UNL", answer));
+  panelcore::AsyncAlarmProc(nullptr);
+}
+
+TEST_F(MainWindowTest, TheMenuBarRoutesItsItemsToTheWindowAndItsWindowMenuListsTheToolWindows) {
+  Show();
+  Poll();
+  auto* bar = dynamic_cast<NDMnuBar*>(main_->GetNamedWgt("MnuBarMain"));
+  ASSERT_NE(nullptr, bar);
+  ASSERT_NE(nullptr, bar->GetMenu());
+  NDMnu::Item* file = bar->GetMenu()->FindItem(100);
+  NDMnu::Item* windows = bar->GetMenu()->FindItem(500);
+  ASSERT_TRUE(file != nullptr && file->submenu != nullptr);
+  ASSERT_TRUE(windows != nullptr && windows->submenu != nullptr);
+  // Every item the menus carry is one the window answers for.
+  for (const NDMnu::Item& title : bar->GetMenu()->Items()) {
+    ASSERT_NE(nullptr, title.submenu) << title.id;
+    for (const NDMnu::Item& item : title.submenu->Items())
+      EXPECT_NE(0, main_->NfyGetMenuItemState(static_cast<unsigned short>(item.id))) << item.id;
+  }
+  OpenTool();
+  main_->NfyMenuUpdate(windows->submenu);
+  int listed = 0;
+  for (const NDMnu::Item& item : windows->submenu->Items())
+    if (item.id == MDIParent::kWindowEntryId) {
+      ++listed;
+      EXPECT_TRUE(item.enabled);
+    }
+  EXPECT_EQ(1, listed);
+  // The untitled setting: save is disabled, save as is not.
+  main_->NfyMenuUpdate(file->submenu);
+  EXPECT_FALSE(file->submenu->FindItem(122)->enabled);
+  EXPECT_TRUE(file->submenu->FindItem(123)->enabled);
+  Mark();
+  main_->NfySelMenuBar(701, nullptr);
+  EXPECT_EQ(1, InOneBlock({":SGEN:GLOB:INIT:CONT ON"}));
+}
+
+// A stand-in for the command window of another library: the plain tool window.
+NDWin* OpenMenuTestTool(InstanceInfo*) {
+  auto* tool = new MDIChild("maintools", "Tool");
+  tool->Init();
+  return tool;
+}
+
+TEST_F(MainWindowTest, AWindowItemOpensItsRegisteredKindAndTheErrorItemsFollowThePendingErrors) {
+  Show();
+  Poll();
+  WinInfo command;
+  command.SetInfo("dtecmd.CmdWin", OpenMenuTestTool, nullptr);
+  NDTools::RegisterWin(command);
+  NDMDIArea* area = main_->GetMDIChildArea();
+  const int before = area->GetChildCount();
+  EXPECT_EQ(0x12, main_->NfyGetMenuItemState(409));
+  Mark();
+  EXPECT_EQ(1, main_->NfyItemHit(409));
+  EXPECT_EQ(0, InOneBlock({}));
+  EXPECT_EQ(before + 1, area->GetChildCount());
+  NDTools::UnregisterWinByName("dtecmd.CmdWin");
+  // No error pending and no error window: neither the error window nor the reset is offered.
+  ASSERT_EQ(0u, CoreSources::mErrorMgr->GetConditions().length());
+  EXPECT_EQ(0x11, main_->NfyGetMenuItemState(504));
+  EXPECT_EQ(0x11, main_->NfyGetMenuItemState(606));
+}
+
+TEST_F(MainWindowTest, TheDelayCalibrationAsksFirstAndSendsItsCommandWithoutABlockOnlyAfterYes) {
+  Show();
+  Poll();
+  Dstring available;
+  ConditionList conditions;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CAL:SELF:AVA?"), available, conditions));
+  EXPECT_EQ(available == "TRUE" ? 0x12 : 0x11, main_->NfyGetMenuItemState(607)) << available.c_str();
+  EXPECT_EQ(0x12, main_->NfyGetMenuItemState(406));  // the server names its measurement mode
+  for (int answer : {nd_answer::kNo, nd_answer::kYes}) {
+    alerts_.Expect(NDAlrtRequest::Kind::Question, "", answer);
+    Mark();
+    EXPECT_EQ(1, main_->NfyItemHit(607));
+    EXPECT_EQ(answer == nd_answer::kYes ? 1 : 0, CountInLog(":SGEN:GLOB:CAL:SELF DEL")) << LogSinceMark();
+    EXPECT_EQ(0, CountInLog(":SYST:CLI:BLOC")) << LogSinceMark();
+  }
   EXPECT_EQ(0u, alerts_.Pending());
 }
 

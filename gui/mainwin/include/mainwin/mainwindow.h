@@ -58,6 +58,8 @@ public:
   // The setting in force: its name ("%s:MMEM:SETT:NAME?"), whether it changed since it was
   // stored, and storing it under its name (a setting without a name asks for one).
   int GetCurrentSetting(Dstring& name, ConditionList& conditions);
+  // The two names of a setting that was never stored under a name of its own, in any case.
+  static bool IsUntitledSetting(const Dstring& name);
   int IsSettingTouched(unsigned& touched, ConditionList& conditions);
   int SaveSetting(ConditionList& conditions);
   // Asks for a name in the file picker (proposed, else the setting's own unless it is untitled)
@@ -99,6 +101,14 @@ public:
   virtual int NfyViewDataUpdatedGuiLock(ConditionList& conditions);
   virtual int NfyPortInfo(ConditionList& conditions, unsigned long events);
   virtual int NfyViewDataUpdatedDirtyFlag(ConditionList& conditions);
+
+  // Menu and tool-bar items: each item's state by the GUI lock, the handle and the system
+  // state, and its command; 0 for an item the window does not own.
+  int NfyGetMenuItemState(unsigned short id) override;
+  int NfyItemHit(unsigned short id) override;
+  // The delay auto-calibration: whether the server offers it, and running it after the question.
+  static bool CanCalibrateDelays();
+  static void CalibrateDelays();
 
   void NfyInit() override;
   void NfyEnd() override;
