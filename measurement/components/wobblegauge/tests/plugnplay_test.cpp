@@ -2,82 +2,16 @@
 // presets on failure, blank port lists and the failure code
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "sjrecordingcalls.h"
 #include "specjitmodelfixture.h"
 #include "wobblegauge/qzSPECJITPlugNPlay.h"
 
 namespace {
 
-constexpr std::int32_t kRefused = -1073807343;  // a negative platform status
-
-// What the table's functions saw, and what they answer: status 0 with the scripted values, or
-// kRefused without writing anything when failing is set.
-struct Recorder {
-  std::vector<std::string> calls;
-  std::vector<std::int32_t> depths;
-  bool failing = false;
-  std::int32_t depthAnswer = 16384;
-  double real = 0.0;
-  const char* text = "";
-};
-Recorder* recorder = nullptr;
-
-std::int32_t Record(const char* name) {
-  recorder->calls.push_back(name);
-  return recorder->failing ? kRefused : 0;
-}
-
-std::int32_t Text(const char* name, std::int32_t size, char* text) {
-  const std::int32_t status = Record(name);
-  if (status == 0) std::snprintf(text, static_cast<std::size_t>(size), "%s", recorder->text);
-  return status;
-}
-
-std::int32_t Real(const char* name, double* value) {
-  const std::int32_t status = Record(name);
-  if (status == 0) *value = recorder->real;
-  return status;
-}
-
-const QzSJCalls& RecordingCalls() {
-  static const QzSJCalls calls = {
-      [](std::int32_t, std::int32_t, std::int32_t, double, std::int32_t* measurement) {
-        *measurement = 5;
-        return Record("create");
-      },
-      [](std::int32_t, std::int32_t, const char*) { return Record("usedPorts"); },
-      [](std::int32_t, std::int32_t, std::int32_t size, char* text) { return Text("usedPortsQuery", size, text); },
-      [](std::int32_t, std::int32_t, double) { return Record("delayOffset"); },
-      [](std::int32_t, std::int32_t, double* offset) { return Real("delayOffsetQuery", offset); },
-      [](std::int32_t, std::int32_t, std::int32_t bits) {
-        recorder->depths.push_back(bits);
-        return Record("acquisitionDepth");
-      },
-      [](std::int32_t, std::int32_t, std::int32_t* bits) {
-        const std::int32_t status = Record("acquisitionDepthQuery");
-        if (status == 0) *bits = recorder->depthAnswer;
-        return status;
-      },
-      [](std::int32_t, std::int32_t, std::int32_t size, char* text) { return Text("fftWindowListQuery", size, text); },
-      [](std::int32_t, std::int32_t, const char*) { return Record("fftWindow"); },
-      [](std::int32_t, std::int32_t, std::int32_t size, char* text) { return Text("fftWindowQuery", size, text); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("resolution", value); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("minimum", value); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("maximum", value); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("total", value); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("ber", value); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, float*) {
-        return Record("values");
-      },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t*, double*, double*) {
-        return Record("dominant");
-      },
-  };
-  return calls;
-}
+using namespace sjrecording;
 
 struct Wrapper : SpecJitModelFixture {
   Recorder record;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/comtypes.h"
@@ -181,6 +182,7 @@ class CqzMeasSetupBase {
   // Stores a list for the DISPID when it is not empty; whether one is held now.
   bool StoreList(std::int32_t dispid, NameList list);
   void AppendPersisted(std::int32_t dispid) { persisted_.push_back(dispid); }
+  void ReplacePersisted(std::vector<std::int32_t> dispids) { persisted_ = std::move(dispids); }
 
   CqzPlugNPlayBase& wrapper_;
   CqzPlugNPlayState& state_;
