@@ -10,17 +10,23 @@ CqzSPECJITMeasSetupCore::CqzSPECJITMeasSetupCore(CqzSPECJITPlugNPlay& wrapper, C
   CqzSPECJITMeasSetupCore::BuildPersistedDispids();
 }
 
+// While connected the instrument's answer replaces the cache; otherwise the cache answers.
+template <class Value, class Query>
+Value CqzSPECJITMeasSetupCore::Refreshed(Value& cache, Query query) {
+  if (!IsConnected()) return cache;
+  Value read = cache;
+  Check((sj_.*query)(read));
+  cache = read;
+  return cache;
+}
+
 void CqzSPECJITMeasSetupCore::SetAcquisitionDepth(std::int32_t depth) {
   if (IsConnected()) Check(sj_.SetAcquisitionDepth(depth));
   depth_ = depth;
 }
 
 std::int32_t CqzSPECJITMeasSetupCore::GetAcquisitionDepth() {
-  if (!IsConnected()) return depth_;
-  std::int32_t depth = depth_;
-  Check(sj_.GetAcquisitionDepth(depth));
-  depth_ = depth;
-  return depth_;
+  return Refreshed(depth_, &CqzSPECJITPlugNPlay::GetAcquisitionDepth);
 }
 
 void CqzSPECJITMeasSetupCore::SetSamplePointOffset(double offset) {
@@ -29,11 +35,7 @@ void CqzSPECJITMeasSetupCore::SetSamplePointOffset(double offset) {
 }
 
 double CqzSPECJITMeasSetupCore::GetSamplePointOffset() {
-  if (!IsConnected()) return offset_;
-  double offset = offset_;
-  Check(sj_.GetSamplePointOffset(offset));
-  offset_ = offset;
-  return offset_;
+  return Refreshed(offset_, &CqzSPECJITPlugNPlay::GetSamplePointOffset);
 }
 
 void CqzSPECJITMeasSetupCore::SetFFTWindow(const std::string& window) {
@@ -41,20 +43,10 @@ void CqzSPECJITMeasSetupCore::SetFFTWindow(const std::string& window) {
   window_ = window;
 }
 
-std::string CqzSPECJITMeasSetupCore::GetFFTWindow() {
-  if (!IsConnected()) return window_;
-  std::string window;
-  Check(sj_.GetFFTWindow(window));
-  window_ = window;
-  return window_;
-}
+std::string CqzSPECJITMeasSetupCore::GetFFTWindow() { return Refreshed(window_, &CqzSPECJITPlugNPlay::GetFFTWindow); }
 
 std::string CqzSPECJITMeasSetupCore::GetFFTWindowList() {
-  if (!IsConnected()) return windowList_;
-  std::string list = windowList_;
-  Check(sj_.GetFFTWindowList(list));
-  windowList_ = list;
-  return windowList_;
+  return Refreshed(windowList_, &CqzSPECJITPlugNPlay::GetFFTWindowList);
 }
 
 void CqzSPECJITMeasSetupCore::ResetDefaults() {

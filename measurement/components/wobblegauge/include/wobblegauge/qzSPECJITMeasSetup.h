@@ -44,6 +44,9 @@ class CqzSPECJITMeasSetupCore : public CqzMeasSetupBase {
   HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
 
  private:
+  template <class Value, class Query>
+  Value Refreshed(Value& cache, Query query);
+
   CqzSPECJITPlugNPlay& sj_;
   std::int32_t depth_ = 0;
   double offset_ = -0.5;
