@@ -8,56 +8,25 @@
 #include <vector>
 
 #include "memstream.h"
-#include "qzframework/qzErrorSupport.h"
 #include "sjrecordingcalls.h"
-#include "specjitmodelfixture.h"
+#include "sjsetuphost.h"
 #include "winlite/types.h"
-#include "wobblegauge/qzSPECJITMeasSetup.h"
 #include "wobblegauge/qzSPECJITPlugNPlay.h"
 
 namespace {
 
 using namespace sjrecording;
 
-// What the setup template asks of a model, served by a real spectral-jitter model and a wrapper
-// on the recording table.
-struct SetupHost : SpecJitModelFixture, IqzErrorSupport {
-  Recorder record;
-  CqzSPECJITPlugNPlay plug{&model, RigapiCalls(), RecordingCalls()};
-
-  SetupHost() { recorder = &record; }
-  ~SetupHost() { recorder = nullptr; }
-
-  void SetLastError(std::int32_t code, const std::string& text) override { model.SetLastError(code, text); }
-  std::int32_t GetLastError(std::string& text) const override { return model.GetLastError(text); }
-  CqzSPECJITPlugNPlay& GetPlugNPlay() { return plug; }
-  CqzPlugNPlayState& GetPlugNPlayState() { return model.GetRunState(); }
-  CqzSPECJITDataMgr& GetDataMgr() { return model.GetDataMgr(); }
-  void LockUpdates() {}
-  void UnlockUpdates() {}
-  int ShowMessage(const std::string&, const std::string&, unsigned, int answer) { return answer; }
-  IqzPropertyAccess* GetControl() { return nullptr; }
-  IStream* GetServerStream() { return nullptr; }
-  IStream* GetPortStream() { return nullptr; }
-  bool HasControlWindow() const { return false; }
-  bool IsSilent() const { return true; }
-  void Connect() {
-    model.GetRunState().UpdateInitialised();
-    model.GetRunState().UpdateConnected();
-  }
-};
-
-// The component's stream part made reachable.
-class SetupUnderTest : public CqzSPECJITMeasSetup_t<SetupHost, CqzSPECJITDataTerminal> {
- public:
-  using CqzSPECJITMeasSetup_t::CqzSPECJITMeasSetup_t;
-  using CqzSPECJITMeasSetupCore::PersistLoadComponent;
-  using CqzSPECJITMeasSetupCore::PersistSaveComponent;
-};
-
+// The recorder is in place before the wrapper exists.
 struct SetupFixture {
-  SetupHost host;
-  SetupUnderTest setup{host};
+  struct Recording {
+    Recorder record;
+    Recording() { recorder = &record; }
+    ~Recording() { recorder = nullptr; }
+  } recording;
+  Recorder& record = recording.record;
+  SpecJitSetupHost host{RecordingCalls()};
+  SpecJitSetupUnderTest setup{host};
 };
 
 TEST(SpecJitMeasSetup, OfflineSettingsStayInTheCache) {
@@ -72,7 +41,7 @@ TEST(SpecJitMeasSetup, OfflineSettingsStayInTheCache) {
   EXPECT_EQ(f.setup.GetAcquisitionDepth(), 7);
   EXPECT_EQ(f.setup.GetSamplePointOffset(), 0.25);
   EXPECT_EQ(f.setup.GetFFTWindowList(), "");
-  EXPECT_TRUE(f.host.record.calls.empty());
+  EXPECT_TRUE(f.record.calls.empty());
 }
 
 TEST(SpecJitMeasSetup, ConnectedSettingsGoToTheInstrumentAndReadsRefreshTheCache) {
@@ -81,16 +50,16 @@ TEST(SpecJitMeasSetup, ConnectedSettingsGoToTheInstrumentAndReadsRefreshTheCache
   f.setup.SetFFTWindow("Hanning");
   f.setup.SetAcquisitionDepth(2);
   f.setup.SetSamplePointOffset(0.125);
-  EXPECT_EQ(f.host.record.windows, std::vector<std::string>{"Hanning"});
-  EXPECT_EQ(f.host.record.depths, std::vector<std::int32_t>{65536});
-  EXPECT_EQ(f.host.record.offsets, std::vector<double>{0.125});
-  f.host.record.text = "Blackman";
-  f.host.record.depthAnswer = 131072;
-  f.host.record.real = -0.375;
+  EXPECT_EQ(f.record.windows, std::vector<std::string>{"Hanning"});
+  EXPECT_EQ(f.record.depths, std::vector<std::int32_t>{65536});
+  EXPECT_EQ(f.record.offsets, std::vector<double>{0.125});
+  f.record.text = "Blackman";
+  f.record.depthAnswer = 131072;
+  f.record.real = -0.375;
   EXPECT_EQ(f.setup.GetFFTWindow(), "Blackman");
   EXPECT_EQ(f.setup.GetAcquisitionDepth(), 3);
   EXPECT_EQ(f.setup.GetSamplePointOffset(), -0.375);
-  f.host.record.text = "\"Uniform\",\"Hanning\"";
+  f.record.text = "\"Uniform\",\"Hanning\"";
   EXPECT_EQ(f.setup.GetFFTWindowList(), "\"Uniform\",\"Hanning\"");
   // Offline again, the last values read answer.
   f.host.model.GetRunState().Reset();
@@ -103,7 +72,7 @@ TEST(SpecJitMeasSetup, AFailingCallThrowsWithThePlatformTextAndKeepsTheCache) {
   SetupFixture f;
   f.setup.SetAcquisitionDepth(4);
   f.host.Connect();
-  f.host.record.failing = true;
+  f.record.failing = true;
   EXPECT_THROW(f.setup.SetAcquisitionDepth(5), std::int32_t);
   EXPECT_THROW(f.setup.GetAcquisitionDepth(), std::int32_t);
   std::string text;
@@ -119,16 +88,16 @@ TEST(SpecJitMeasSetup, DefaultsAreSentWhileConnectedAndCachedOffline) {
   f.setup.ResetDefaults();
   EXPECT_EQ(f.setup.GetFFTWindow(), "Uniform");
   EXPECT_EQ(f.setup.GetAcquisitionDepth(), 0);
-  EXPECT_TRUE(f.host.record.calls.empty());
+  EXPECT_TRUE(f.record.calls.empty());
 
   f.host.Connect();
-  f.host.record.text = "OPT";
-  f.host.record.real = 0.0625;
+  f.record.text = "OPT";
+  f.record.real = 0.0625;
   f.setup.ResetDefaults();
-  EXPECT_EQ(f.host.record.calls,
+  EXPECT_EQ(f.record.calls,
             (std::vector<std::string>{"usedPortsQuery", "fftWindow", "acquisitionDepth", "delayOffsetQuery"}));
-  EXPECT_EQ(f.host.record.windows, std::vector<std::string>{"Uniform"});
-  EXPECT_EQ(f.host.record.depths, std::vector<std::int32_t>{16384});
+  EXPECT_EQ(f.record.windows, std::vector<std::string>{"Uniform"});
+  EXPECT_EQ(f.record.depths, std::vector<std::int32_t>{16384});
   EXPECT_EQ(f.setup.GetMeasurementTypeSubject().Value(), MeasTypeOptical);
   f.host.model.GetRunState().Reset();
   EXPECT_EQ(f.setup.GetSamplePointOffset(), 0.0625);
@@ -196,9 +165,9 @@ TEST(SpecJitMeasSetup, StreamPartRoundTripsAndReachesTheInstrument) {
   SetupFixture loaded;
   loaded.host.Connect();
   ASSERT_EQ(loaded.setup.PersistLoadComponent(stream, 9), 0);
-  EXPECT_EQ(loaded.host.record.offsets, std::vector<double>{0.25});
-  EXPECT_EQ(loaded.host.record.windows, std::vector<std::string>{"Hanning"});
-  EXPECT_EQ(loaded.host.record.depths, std::vector<std::int32_t>{33554432});
+  EXPECT_EQ(loaded.record.offsets, std::vector<double>{0.25});
+  EXPECT_EQ(loaded.record.windows, std::vector<std::string>{"Hanning"});
+  EXPECT_EQ(loaded.record.depths, std::vector<std::int32_t>{33554432});
 }
 
 TEST(SpecJitMeasSetup, DamagedStreamPartFailsWithItsText) {
@@ -228,7 +197,7 @@ TEST(SpecJitMeasSetup, AStateSavedOfflineRestoresNoSetupValues) {
   stream.Rewind();
   ASSERT_EQ(f.setup.PersistLoad(stream, 9), 0);
   EXPECT_EQ(f.setup.GetFFTWindow(), "Hanning");
-  EXPECT_TRUE(f.host.record.calls.empty());
+  EXPECT_TRUE(f.record.calls.empty());
 }
 
 }  // namespace
