@@ -57,7 +57,7 @@ void CFrontendInfo::SetBasedOnFrontendType(unsigned long clockGroup, unsigned lo
   using Flag = unsigned CFrontendInfo::*;
   // One row: up to four type texts with their module-type texts, the flags set to 1 and to 0, the
   // flag cleared unless on channel 2 or 4, period (0 keeps it), multiplexer range (0 keeps it),
-  // levels, ranges, and whether the connector details may lower the frequency.
+  // levels, ranges, and which type texts the connector details may slow down.
   struct Row {
     const char* types[4];
     const char* modules[4];
@@ -68,7 +68,7 @@ void CFrontendInfo::SetBasedOnFrontendType(unsigned long clockGroup, unsigned lo
     double minMux, maxMux;
     LevelType levels;
     Ranges ranges;
-    bool detailsLimit;
+    unsigned detailsLimit;  // bit i: type text i may be limited by its connector details
   };
   constexpr Flag kEmpty = nullptr;
   // The flag lists shared by several rows.
@@ -88,100 +88,92 @@ void CFrontendInfo::SetBasedOnFrontendType(unsigned long clockGroup, unsigned lo
         &CFrontendInfo::mSupportsDelaySweep, &CFrontendInfo::mSupportsDifferentialMode,
         &CFrontendInfo::mSupportsSingleEndedNormalMode, &CFrontendInfo::mSupportsSingleEndedComplementMode,
         &CFrontendInfo::mIsDelayChangeAllowedWhileHalted},
-       {}, kEmpty, kPeriod667MHz, 1, 16, 0x1F3F, Ranges::kA, false},
+       {}, kEmpty, kPeriod667MHz, 1, 16, 0x1F3F, Ranges::kA, 0},
       {{"R2393A"}, {nullptr},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasAnal,
         &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasRiseFall, &CFrontendInfo::mHas5MuxMults,
         &CFrontendInfo::mHasComp, &CFrontendInfo::mHasPolarity, &CFrontendInfo::mHasWidth,
         &CFrontendInfo::mIsDelayChangeAllowedWhileHalted},
-       {}, &CFrontendInfo::mCanCAC, kPeriod667MHz, 1, 16, 0x3FF7, Ranges::kKeep, false},
+       {}, &CFrontendInfo::mCanCAC, kPeriod667MHz, 1, 16, 0x3FF7, Ranges::kKeep, 0},
       {{"R2329A"}, {nullptr},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasNoAnal,
         &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mHas5MuxMults,
         &CFrontendInfo::mHasComp, &CFrontendInfo::mHasWidth, &CFrontendInfo::mIsDelayChangeAllowedWhileHalted},
-       {}, kEmpty, kPeriod667MHz, 1, 16, 0x3FFF, Ranges::kKeep, false},
-      {{"R2316A"}, {nullptr}, VYR_FE_R2316A, {}, kEmpty, kPeriod2G67, 16, 64, 0x7FE1, Ranges::kKeep, false},
+       {}, kEmpty, kPeriod667MHz, 1, 16, 0x3FFF, Ranges::kKeep, 0},
+      {{"R2316A"}, {nullptr}, VYR_FE_R2316A, {}, kEmpty, kPeriod2G67, 16, 64, 0x7FE1, Ranges::kKeep, 0},
       {{"R2316B", "FE_R2385A"}, {"\"R2316B\"", "\"FE_R2385A\""},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasNoAnal,
         &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mHas5MuxMults,
         &CFrontendInfo::mHasComp, &CFrontendInfo::mHasPolarity, &CFrontendInfo::mHasWidth,
         &CFrontendInfo::mSupportsAmplOffsCorrFactor, &CFrontendInfo::mHasDelayCtrl,
         &CFrontendInfo::mHasVariableCrossing},
-       {}, kEmpty, kPeriod2G68, 1, 128, 0x7B61, Ranges::kKeep, false},
+       {}, kEmpty, kPeriod2G68, 1, 128, 0x7B61, Ranges::kKeep, 0},
       {{"R2319A"}, {nullptr}, {VYR_FE_R2319A_BASE, &CFrontendInfo::mIsDelayChangeAllowedWhileHalted}, {}, kEmpty,
-       kPeriod2G67, 16, 64, 0x5D37, Ranges::kB, false},
+       kPeriod2G67, 16, 64, 0x5D37, Ranges::kB, 0},
       {{"FE_R2388A", "R2319B"}, {nullptr, "\"R2319B\""},
        {VYR_FE_R2319A_BASE, &CFrontendInfo::mHasPolarity, &CFrontendInfo::mSupportsAmplOffsCorrFactor}, {}, kEmpty,
-       kPeriod2G68, 1, 128, 0x5D37, Ranges::kB, false},
-      {{"R2312A"}, {nullptr}, VYR_FE_R2316A, {}, kEmpty, kPeriod1G34, 16, 64, 0x3FE1, Ranges::kKeep, false},
+       kPeriod2G68, 1, 128, 0x5D37, Ranges::kB, 0},
+      {{"R2312A"}, {nullptr}, VYR_FE_R2316A, {}, kEmpty, kPeriod1G34, 16, 64, 0x3FE1, Ranges::kKeep, 0},
       {{"R2312B"}, {nullptr},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasNoAnal,
         &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mHas5MuxMults,
         &CFrontendInfo::mHasComp, &CFrontendInfo::mHasPolarity, &CFrontendInfo::mHasWidth,
         &CFrontendInfo::mHasDelayCtrl, &CFrontendInfo::mHasVariableCrossing},
-       {}, kEmpty, kPeriod1G65, 1, 128, 0x3B61, Ranges::kKeep, false},
+       {}, kEmpty, kPeriod1G65, 1, 128, 0x3B61, Ranges::kKeep, 0},
       {{"R2310A"}, {nullptr}, {VYR_FE_R2319A_BASE, &CFrontendInfo::mIsDelayChangeAllowedWhileHalted}, {}, kEmpty,
-       kPeriod1G34, 16, 64, 0x1D37, Ranges::kB, false},
-      {{"R2310B"}, {nullptr}, {VYR_FE_R2319A_BASE}, {}, kEmpty, kPeriod1G65, 1, 128, 0x1D37, Ranges::kB, false},
+       kPeriod1G34, 16, 64, 0x1D37, Ranges::kB, 0},
+      {{"R2310B"}, {nullptr}, {VYR_FE_R2319A_BASE}, {}, kEmpty, kPeriod1G65, 1, 128, 0x1D37, Ranges::kB, 0},
       {{"FE_R2311A"}, {nullptr},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasNoAnal,
         &CFrontendInfo::mHasDClk, &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mHas5MuxMults,
         &CFrontendInfo::mHasComp, &CFrontendInfo::mSupportsAmplOffsCorrFactor},
-       {}, kEmpty, kPeriod10G67, 256, 256, 0xBB61, Ranges::kKeep, false},
+       {}, kEmpty, kPeriod10G67, 256, 256, 0xBB61, Ranges::kKeep, 0},
       {{"FE_R2314A"}, {nullptr}, {VYR_FE_R2319A_BASE, &CFrontendInfo::mSupportsAmplOffsCorrFactor},
        {&CFrontendInfo::mSupportsDiffTermWithSingleEnded}, kEmpty, kPeriod10G67, 256, 256, 0x2107, Ranges::kC,
-       false},
-      {{"FE_S2346A", "FE_S2346A_LUMI"}, {"\"S2346A\"", "\"S2346A\""},
+       0},
+      {{"FE_S2346A", "FE_S2346A_LUMI", "FE_S2342A", "FE_S2342A_LUMI"},
+       {"\"S2346A\"", "\"S2346A\"", "\"S2342A\"", "\"S2342A\""},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsClkDiff, &CFrontendInfo::mIsNotDual,
         &CFrontendInfo::mHasNoAnal, &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall,
         &CFrontendInfo::mHas5MuxMults, &CFrontendInfo::mHasComp, &CFrontendInfo::mHasPolarity,
         &CFrontendInfo::mHasWidth, &CFrontendInfo::mHasDelayCtrl, &CFrontendInfo::mHasVariableCrossing},
-       {}, kEmpty, kPeriod13G33, 16, 512, 0x3B61, Ranges::kKeep, false},
-      {{"FE_S2342A", "FE_S2342A_LUMI"}, {"\"S2342A\"", "\"S2342A\""},
-       {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsClkDiff, &CFrontendInfo::mIsNotDual,
-        &CFrontendInfo::mHasNoAnal, &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall,
-        &CFrontendInfo::mHas5MuxMults, &CFrontendInfo::mHasComp, &CFrontendInfo::mHasPolarity,
-        &CFrontendInfo::mHasWidth, &CFrontendInfo::mHasDelayCtrl, &CFrontendInfo::mHasVariableCrossing},
-       {}, kEmpty, kPeriod13G33, 16, 512, 0x3B61, Ranges::kKeep, true},
-      {{"FE_S2349A", "FE_S2349A_LUMI"}, {"\"S2349A\"", "\"S2349A\""},
+       {}, kEmpty, kPeriod13G33, 16, 512, 0x3B61, Ranges::kKeep, 0xC},
+      {{"FE_S2349A", "FE_S2349A_LUMI", "FE_S2340A", "FE_S2340A_LUMI"},
+       {"\"S2349A\"", "\"S2349A\"", "\"S2340A\"", "\"S2340A\""},
        {VYR_FE_R2319A_BASE, &CFrontendInfo::mSupportsDiffTermWithSingleEnded,
         &CFrontendInfo::mSupportsThresholdWithDiffInput},
-       {}, kEmpty, kPeriod13G33, 16, 512, 0x6107, Ranges::kD, false},
-      {{"FE_S2340A", "FE_S2340A_LUMI"}, {"\"S2340A\"", "\"S2340A\""},
-       {VYR_FE_R2319A_BASE, &CFrontendInfo::mSupportsDiffTermWithSingleEnded,
-        &CFrontendInfo::mSupportsThresholdWithDiffInput},
-       {}, kEmpty, kPeriod13G33, 16, 512, 0x6107, Ranges::kD, true},
+       {}, kEmpty, kPeriod13G33, 16, 512, 0x6107, Ranges::kD, 0xC},
       {{"FE_R2313", "FE_R2313B"}, {nullptr},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasNoAnal,
         &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mHasComp},
-       {&CFrontendInfo::mHasDClk}, kEmpty, kPeriod43G2, 1024, 2048, 0x0000, Ranges::kKeep, false},
+       {&CFrontendInfo::mHasDClk}, kEmpty, kPeriod43G2, 1024, 2048, 0x0000, Ranges::kKeep, 0},
       {{"FE_R2317", "FE_R2317B"}, {nullptr},
        {&CFrontendInfo::mIsAna, &CFrontendInfo::mIsDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasNoAnal,
         &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mSupportsDelaySweep,
         &CFrontendInfo::mIsGiga, &CFrontendInfo::mSupportsDifferentialMode},
-       {}, kEmpty, kPeriod43G2, 1024, 2048, 0x0000, Ranges::kNone, false},
+       {}, kEmpty, kPeriod43G2, 1024, 2048, 0x0000, Ranges::kNone, 0},
       {{"FE_S2313A"}, {"\"S2313A\""},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsDiff, &CFrontendInfo::mHasNoAnal, &CFrontendInfo::mHasNoRiseFall,
         &CFrontendInfo::mHasComp, &CFrontendInfo::mIsConv},
        {&CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasDClk}, kEmpty, kPeriod43G2, 256, 256, 0x0000,
-       Ranges::kKeep, false},
+       Ranges::kKeep, 0},
       {{"FE_R2338A"}, {nullptr},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mHasAmplitude, &CFrontendInfo::mHasExternalClockInput,
         &CFrontendInfo::mHasClockOutputSubrate},
-       {}, kEmpty, kPeriod46G, 1024, 2048, 0x3B61, Ranges::kKeep, false},
+       {}, kEmpty, kPeriod46G, 1024, 2048, 0x3B61, Ranges::kKeep, 0},
       {{"FE_R2336A"}, {nullptr}, {&CFrontendInfo::mIsAna, &CFrontendInfo::mHasExternalClockInput}, {}, kEmpty,
-       kPeriod46G, 1024, 2048, 0x2107, Ranges::kKeep, false},
+       kPeriod46G, 1024, 2048, 0x2107, Ranges::kKeep, 0},
       {{"R23IO_recv"}, {nullptr},
        {&CFrontendInfo::mIsAna, &CFrontendInfo::mIsNotDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasNoAnal,
         &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mIsProductionFE,
         &CFrontendInfo::mIsDelayChangeAllowedWhileHalted},
-       {&CFrontendInfo::mSupportsDifferentialMode}, kEmpty, kPeriod667MHz, 1, 16, 0x0000, Ranges::kNone, false},
+       {&CFrontendInfo::mSupportsDifferentialMode}, kEmpty, kPeriod667MHz, 1, 16, 0x0000, Ranges::kNone, 0},
       {{"R23IO_stim"}, {nullptr},
        {&CFrontendInfo::mIsGen, &CFrontendInfo::mIsNotDiff, &CFrontendInfo::mIsNotDual, &CFrontendInfo::mHasAnal,
         &CFrontendInfo::mHasNoDClk, &CFrontendInfo::mHasNoRiseFall, &CFrontendInfo::mHas5MuxMults,
         &CFrontendInfo::mHasNoComp, &CFrontendInfo::mHasWidth, &CFrontendInfo::mIsProductionFE,
         &CFrontendInfo::mIsDelayChangeAllowedWhileHalted},
-       {}, &CFrontendInfo::mCanCAC, kPeriod667MHz, 1, 16, 0x0000, Ranges::kKeep, false},
+       {}, &CFrontendInfo::mCanCAC, kPeriod667MHz, 1, 16, 0x0000, Ranges::kKeep, 0},
   };
 #undef VYR_FE_R2316A
 #undef VYR_FE_R2319A_BASE
@@ -206,7 +198,7 @@ void CFrontendInfo::SetBasedOnFrontendType(unsigned long clockGroup, unsigned lo
       mLevels = row.levels;
       if (row.ranges != Ranges::kKeep) mInputRange = RangeList(row.ranges);
       if (row.modules[i] != nullptr) mModuleType = row.modules[i];
-      if (row.detailsLimit) LimitByConnectorDetails(clockGroup, module);
+      if ((row.detailsLimit >> i) & 1) LimitByConnectorDetails(clockGroup, module);
       return;
     }
   }

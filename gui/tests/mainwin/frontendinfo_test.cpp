@@ -285,4 +285,29 @@ TEST_F(FrontendInfoTest, AFailedTypeQueryIsReturned) {
   EXPECT_NE(0, info.Init(PARAMEDIT_CONNECTOR, Path(":CGR1:MOD9:CONN1"), 0, conditions));
 }
 
+TEST_F(FrontendInfoTest, ConnectorDetailsSlowDownOnlyTheS2342AAndS2340AFamilies) {
+  // The demo's details "(R2316A,,GENERATOR)" hold no number after the comma: it reads as 0.
+  struct Case {
+    const char* type;
+    unsigned long module;
+    int detailQueries;
+    double period;
+  };
+  const Case cases[] = {
+      {"FE_S2342A", 2, 1, 1.44644303585893e-10},
+      {"FE_S2340A_LUMI", 2, 1, 1.44644303585893e-10},
+      {"FE_S2342A", 9, 1, 7.500075000750008e-11},  // the query fails: the fast period stays
+      {"FE_S2346A", 2, 0, 7.500075000750008e-11},
+      {"FE_S2349A_LUMI", 2, 0, 7.500075000750008e-11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Mark();
+    CFrontendInfo info;
+    info.SetBasedOnFrontendType(1, c.module, c.type, 0);
+    EXPECT_EQ(c.detailQueries, CountInLog(":CONN1:CINF? SHOR")) << LogSinceMark();
+    EXPECT_EQ(c.period, info.GetMinPeriod());
+  }
+}
+
 }  // namespace
