@@ -1,6 +1,7 @@
 // dutformatter.cpp - a timing value in seconds or unit intervals: its records, numbers and texts
 #include "skewgauge/qzDUTDataFormatter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
@@ -12,17 +13,11 @@ namespace {
 constexpr std::int32_t kUnitIntervals = 0;
 constexpr std::int32_t kSeconds = 1;
 
-// The text of one number, as long as it needs to be.
-std::string FormatNumber(const char* format, int precision, double number, const std::string& unit, bool showUnit) {
-  const int length = showUnit ? std::snprintf(nullptr, 0, format, precision, number, unit.c_str())
-                              : std::snprintf(nullptr, 0, format, precision, number);
-  if (length <= 0) return std::string();
-  std::string text(std::size_t(length) + 1, '\0');
-  if (showUnit)
-    std::snprintf(text.data(), text.size(), format, precision, number, unit.c_str());
-  else
-    std::snprintf(text.data(), text.size(), format, precision, number);
-  text.resize(std::size_t(length));
+// printf of one number, as long as it needs to be.
+std::string NumberText(const char* format, int precision, double number) {
+  const int length = std::snprintf(nullptr, 0, format, precision, number);
+  std::string text(std::size_t(std::max(length, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, precision, number);
   return text;
 }
 
@@ -162,11 +157,11 @@ std::string CqzDUTDataFormatter::GetUnitText(const ConversionContext& context) c
 }
 
 std::string CqzDUTDataFormatter::GetText(const ConversionContext& context, bool showUnit) const {
-  return FormatNumber(showUnit ? "%.*f %s" : "%.*f", context.precision, GetNumber(context), GetUnitText(context),
-                      showUnit);
+  const std::string number = NumberText("%.*f", context.precision, GetNumber(context));
+  return showUnit ? number + " " + GetUnitText(context) : number;
 }
 
 std::string CqzDUTDataFormatter::GetTextAbsolute(const ConversionContext& context, bool showUnit) const {
-  return FormatNumber(showUnit ? "%.*g %s" : "%.*g", context.precision, GetNumberAbsolute(context),
-                      UnitText(GetValueSeconds(context), context), showUnit);
+  const std::string number = NumberText("%.*g", context.precision, GetNumberAbsolute(context));
+  return showUnit ? number + " " + UnitText(GetValueSeconds(context), context) : number;
 }

@@ -2,26 +2,18 @@
 #include <cstddef>
 #include <iterator>
 
-#include "qzframework/qzFramedItem.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/qzSwitchLimitRecord.h"
 #include "skewgauge/qzDUTPassFail.h"
 
 namespace {
 
 constexpr const char* kLimitTag = "CqzDUTDataFormatter";
 
-// One persisted member: a switch or a limit.
-struct DUTMember {
-  bool isSwitch;
-  int index;
-};
-
-constexpr DUTMember Use(PassFailUseEnums which) { return {true, which}; }
-constexpr DUTMember Limit(PassFailValueEnums which) { return {false, which}; }
+constexpr CqzSwitchOrLimit Use(PassFailUseEnums which) { return {true, which}; }
+constexpr CqzSwitchOrLimit Limit(PassFailValueEnums which) { return {false, which}; }
 
 // Member order, but the jitter mean's maximum before its minimum.
-constexpr DUTMember kDUTOrder[] = {
+constexpr CqzSwitchOrLimit kDUTOrder[] = {
     Use(PFE_DUTOutputPassFail),        Use(PFE_ClockToDataOut),          Limit(PFV_ClockToDataOutMin),
     Limit(PFV_ClockToDataOutMax),      Use(PFE_PhaseMargin),             Limit(PFV_PhaseMarginMin),
     Use(PFE_Skew),                     Limit(PFV_SkewMax),               Use(PFE_SampleDelay),
@@ -36,29 +28,9 @@ static_assert(std::size(kDUTOrder) == std::size_t{PFE_Count} + std::size_t{PFV_C
 }  // namespace
 
 HRESULT CqzDUTDataPassFailAnalysis::PersistSave(IStream* stream) {
-  try {
-    for (const DUTMember& member : kDUTOrder) {
-      CqzFramedItem<CqzDUTDataFormatter> framed{limits_[member.index]};
-      const HRESULT hr = member.isSwitch ? NqzPersist::WriteBool(stream, use_[member.index])
-                                         : CqzPersistItem::Save(stream, FALSE, 0, framed, kLimitTag);
-      if (FAILED(hr)) return hr;
-    }
-    return S_OK;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistSwitchesAndLimits(stream, true, kDUTOrder, use_, limits_, kLimitTag);
 }
 
 HRESULT CqzDUTDataPassFailAnalysis::PersistLoad(IStream* stream) {
-  try {
-    for (const DUTMember& member : kDUTOrder) {
-      CqzFramedItem<CqzDUTDataFormatter> framed{limits_[member.index]};
-      const HRESULT hr = member.isSwitch ? NqzPersist::ReadBool(stream, use_[member.index])
-                                         : CqzPersistItem::Load(stream, 0, framed, kLimitTag);
-      if (FAILED(hr)) return hr;
-    }
-    return S_OK;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistSwitchesAndLimits(stream, false, kDUTOrder, use_, limits_, kLimitTag);
 }
