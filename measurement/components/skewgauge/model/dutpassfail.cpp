@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qzframework/qzMeasSetupBase.h"
 #include "skewgauge/qzDUTDataAnalysis.h"
 #include "skewgauge/qzDUTPassFail.h"
+#include "skewgauge/qzDUTPassFailTav4.h"
 
 namespace {
 
@@ -37,6 +39,11 @@ CqzDUTDataPassFailAnalysisResults& CqzDUTDataPassFailAnalysisResults::Combine(
     const CqzDUTDataPassFailAnalysisResults& other) {
   for (int i = 0; i < kVerdictCount; ++i) verdicts_[i] = verdicts_[i] && other.verdicts_[i];
   return *this;
+}
+
+CqzDUTDataPassFailAnalysis::CqzDUTDataPassFailAnalysis(const CqzDUTDataPassFailAnalysisTav4& legacy) {
+  for (int use = 0; use < PFE_RandomJitterRMS; ++use) use_[use] = legacy.GetUse(PassFailUseEnums(use));
+  for (int value = 0; value < PFV_RandomJitterRMSMax; ++value) limits_[value] = legacy.GetLimit(PassFailValueEnums(value));
 }
 
 double CqzDUTDataPassFailAnalysis::Limit(PassFailValueEnums which, double period) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "memstream.h"
+#include "qzframework/qzMeasSetupBase.h"
 #include "skewgauge/qzDUTDataAnalysis.h"
 #include "skewgauge/qzDUTPassFail.h"
 

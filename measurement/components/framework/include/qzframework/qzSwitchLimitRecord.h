@@ -8,6 +8,7 @@
 #include "qzframework/qzFramedItem.h"
 #include "qzframework/qzPersistItem.h"
 #include "qzframework/qzStreamFields.h"
+#include "winlite/wintypes.h"
 
 // One persisted member: a switch or a limit, by its index.
 struct CqzSwitchOrLimit {

@@ -42,6 +42,10 @@ class CqzDUTDataFormatter : public IqzMeasurePersist {
   CqzDUTDataFormatter(const CqzDUTDataFormatter&) = default;
   CqzDUTDataFormatter& operator=(const CqzDUTDataFormatter&) = default;
 
+  // The 32-byte record of older stored states: 8 bytes kept as the reference, the value, the
+  // value in unit intervals, its valid byte at 24 and the unit at 28 (0 unit intervals, else seconds).
+  static CqzDUTDataFormatter FromLegacyRecord(const unsigned char* record);
+
   // Reference, value, value in unit intervals (doubles), its valid byte, unit kind (29 bytes).
   HRESULT PersistLoad(IStream* stream) override;
   HRESULT PersistSave(IStream* stream) override;

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
-#include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzMeasurePersist.h"
 #include "skewgauge/qzDUTDataFormatter.h"
 #include "skewgauge/qzDUTEnums.h"
 
+class CqzDUTDataPassFailAnalysisTav4;
 class IqzDUTDataAnalysis;
+enum TimingUnitEnums : std::int32_t;
 
 // Twelve verdicts, true meaning passed.
 class CqzDUTDataPassFailAnalysisResults {
@@ -53,6 +55,9 @@ class CqzDUTDataPassFailAnalysis : public IqzMeasurePersist {
   using Context = CqzDUTDataFormatter::ConversionContext;
 
   CqzDUTDataPassFailAnalysis() = default;
+  // The older record's switches and limits; the random, deterministic and estimated total jitter
+  // checks off with limits 0.
+  explicit CqzDUTDataPassFailAnalysis(const CqzDUTDataPassFailAnalysisTav4& legacy);
   CqzDUTDataPassFailAnalysis(const CqzDUTDataPassFailAnalysis&) = default;
   CqzDUTDataPassFailAnalysis& operator=(const CqzDUTDataPassFailAnalysis&) = default;
 
