@@ -19,6 +19,11 @@ class CqzDUTDataFormatter : public IqzMeasurePersist {
     explicit ConversionContext(const CqzConversionContext& plain);
     ConversionContext& operator=(const ConversionContext& other);
 
+    // The 24-byte record of older stored states: precision at 0, the relative and absolute
+    // bytes at 4 and 5, the unit interval at 8 and the timing unit at 16.
+    static constexpr unsigned kLegacyRecordSize = 24;
+    static ConversionContext FromLegacyRecord(const unsigned char (&record)[kLegacyRecordSize]);
+
     // int32 precision, relative and absolute flag bytes, double unit interval, int32 unit (18 bytes).
     HRESULT PersistLoad(IStream* stream) override;
     HRESULT PersistSave(IStream* stream) override;

@@ -1,5 +1,7 @@
-// dutpassfailtav4.cpp - reading the pass/fail record of older stored states
+// dutlegacyrecords.cpp - reading the display settings and pass/fail records of older stored states
 #include "skewgauge/qzDUTPassFailTav4.h"
+
+#include "qzframework/qzConversionContext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,17 @@ T ReadField(const unsigned char* at) {
 }
 
 }  // namespace
+
+CqzDUTDataFormatter::ConversionContext CqzDUTDataFormatter::ConversionContext::FromLegacyRecord(
+    const unsigned char (&record)[kLegacyRecordSize]) {
+  CqzConversionContext plain;
+  plain.precision = ReadField<std::int32_t>(record);
+  plain.relativeDelay = record[4];
+  plain.absolute = record[5];
+  plain.unitInterval = ReadField<double>(record + 8);
+  plain.unitType = ReadField<std::int32_t>(record + 16);
+  return ConversionContext(plain);
+}
 
 CqzDUTDataFormatter CqzDUTDataFormatter::FromLegacyRecord(const unsigned char* record) {
   CqzDUTDataFormatter value(ReadField<double>(record + 8), ReadField<double>(record),

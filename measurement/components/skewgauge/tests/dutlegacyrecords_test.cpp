@@ -1,5 +1,5 @@
-// dutpassfailtav4_test.cpp - the pass/fail record of older stored states: flags and limits read
-// from their offsets, and the current limits built from it
+// dutlegacyrecords_test.cpp - the records of older stored states: pass/fail flags and limits read
+// from their offsets, the current limits built from them, and the display settings
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +70,26 @@ TEST(DUTPassFailTav4, FlagsAndLimitsFromTheirOffsets) {
   }
   ASSERT_EQ(limits.GetPassFailUse(PFE_SampleDelay, on), S_OK);
   EXPECT_TRUE(on);
+}
+
+TEST(DUTConversionContextLegacy, FieldsFromTheirOffsets) {
+  unsigned char record[CqzDUTDataFormatter::ConversionContext::kLegacyRecordSize];
+  std::memset(record, 0xCD, sizeof record);  // padding holds garbage
+  const std::int32_t precision = 4, unit = 1;
+  const double unitInterval = 125e-12;
+  std::memcpy(record, &precision, sizeof precision);
+  record[4] = 0;
+  record[5] = 0;  // absolute clear: relative
+  std::memcpy(record + 8, &unitInterval, sizeof unitInterval);
+  std::memcpy(record + 16, &unit, sizeof unit);
+  const auto context = CqzDUTDataFormatter::ConversionContext::FromLegacyRecord(record);
+  EXPECT_EQ(context.precision, 4);
+  EXPECT_TRUE(context.relative);
+  EXPECT_FALSE(context.absolute);
+  EXPECT_EQ(context.unitInterval, 125e-12);
+  EXPECT_EQ(context.timingUnit, 1);
+  record[5] = 1;
+  EXPECT_FALSE(CqzDUTDataFormatter::ConversionContext::FromLegacyRecord(record).IsRelative());
 }
 
 }  // namespace
