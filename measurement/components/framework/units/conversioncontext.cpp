@@ -15,7 +15,7 @@ char UnitLetter(std::int32_t type) { return type == 1 ? 's' : type == 2 ? 'V' : 
 }  // namespace
 
 int CqzConversionContext::EngineeringIndex(double x) {
-  if (x == 0) return 0;
+  if (x == 0 || std::isnan(x)) return 0;
   const double index = std::floor(std::log10(std::fabs(x)) / 3);
   return static_cast<int>(std::clamp(index, double{kLowestIndex}, double{kHighestIndex}));
 }

@@ -2,25 +2,17 @@
 #include <cstddef>
 #include <iterator>
 
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
-#include "swinggauge/qzOLEVFramed.h"
+#include "qzframework/qzSwitchLimitRecord.h"
 #include "swinggauge/qzOLEVPassFail.h"
 
 namespace {
 
 constexpr const char* kFormatterTag = "CqzOLEVDataFormatter";
 
-// One persisted member: a switch or a limit.
-struct Member {
-  bool isSwitch;
-  int index;
-};
+constexpr CqzSwitchOrLimit U(PassFailUseEnums which) { return {true, which}; }
+constexpr CqzSwitchOrLimit V(PassFailValueEnums which) { return {false, which}; }
 
-constexpr Member U(PassFailUseEnums which) { return {true, which}; }
-constexpr Member V(PassFailValueEnums which) { return {false, which}; }
-
-constexpr Member kOrder[] = {
+constexpr CqzSwitchOrLimit kOrder[] = {
     U(PFE_LevelPassFail),       U(PFE_OneLevel),           V(PFV_OneLevelMin),
     V(PFV_OneLevelMax),         U(PFE_ZeroLevel),          V(PFV_ZeroLevelMin),
     V(PFV_ZeroLevelMax),        U(PFE_MeanLevel),          V(PFV_MeanLevelMin),
@@ -37,29 +29,9 @@ static_assert(std::size(kOrder) == std::size_t{PFE_Count} + std::size_t{PFV_Coun
 }  // namespace
 
 HRESULT CqzOLEVDataPassFailAnalysis::PersistSave(IStream* stream) {
-  try {
-    for (const Member& member : kOrder) {
-      CqzOLEVFramed<CqzOLEVDataFormatter> framed{limits_[member.index]};
-      const HRESULT hr = member.isSwitch ? NqzPersist::WriteBool(stream, use_[member.index])
-                                         : CqzPersistItem::Save(stream, FALSE, 0, framed, kFormatterTag);
-      if (FAILED(hr)) return hr;
-    }
-    return S_OK;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistSwitchesAndLimits(stream, true, kOrder, use_, limits_, kFormatterTag);
 }
 
 HRESULT CqzOLEVDataPassFailAnalysis::PersistLoad(IStream* stream) {
-  try {
-    for (const Member& member : kOrder) {
-      CqzOLEVFramed<CqzOLEVDataFormatter> framed{limits_[member.index]};
-      const HRESULT hr = member.isSwitch ? NqzPersist::ReadBool(stream, use_[member.index])
-                                         : CqzPersistItem::Load(stream, 0, framed, kFormatterTag);
-      if (FAILED(hr)) return hr;
-    }
-    return S_OK;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistSwitchesAndLimits(stream, false, kOrder, use_, limits_, kFormatterTag);
 }

@@ -15,7 +15,7 @@ struct CqzConversionContext {
 
   // True when the relative flag is set or the absolute flag is clear.
   bool IsRelativeDelay() const { return relativeDelay != 0 || absolute == 0; }
-  // 0 for x = 0, else floor(log10(|x|) / 3) within -8 ... 8.
+  // 0 for x = 0 or NaN, else floor(log10(|x|) / 3) within -8 ... 8.
   static int EngineeringIndex(double x);
   // The divisor of x for display in type (a negative type: the context's): the unit interval
   // for 0, 10^(3i) of x's engineering index for seconds, volts and watts, else 1.

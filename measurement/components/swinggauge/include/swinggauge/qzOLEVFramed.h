@@ -1,15 +1,7 @@
-// qzOLEVFramed.h - an object persisted by PersistSave(stream)/PersistLoad(stream) in the call
-// form of the tagged items, so that it can be written framed by its class tag
+// qzOLEVFramed.h - the output level component's name for an item framed by its class tag
 #pragma once
 
-
-#include "winlite/wintypes.h"
-
-struct IStream;
+#include "qzframework/qzFramedItem.h"
 
 template <class Item>
-struct CqzOLEVFramed {
-  Item& item;
-  HRESULT PersistSave(IStream* stream, BOOL, long) { return item.PersistSave(stream); }
-  HRESULT PersistLoad(IStream* stream, long) { return item.PersistLoad(stream); }
-};
+using CqzOLEVFramed = CqzFramedItem<Item>;

@@ -1,0 +1,42 @@
+// qzSwitchLimitRecord.h - a component's pass/fail switches and limits in its stream: one byte
+// per switch and each limit framed by its class tag, in an order the component gives
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "qzframework/qzFramedItem.h"
+#include "qzframework/qzPersistItem.h"
+#include "qzframework/qzStreamFields.h"
+#include "winlite/wintypes.h"
+
+// One persisted member: a switch or a limit, by its index.
+struct CqzSwitchOrLimit {
+  bool isSwitch;
+  int index;
+};
+
+// Writes (save) or reads the members in order; the first failing status ends it at once, an
+// exception becomes E_FAIL.
+template <class Limit, std::size_t N, std::size_t SwitchCount, std::size_t LimitCount>
+HRESULT PersistSwitchesAndLimits(IStream* stream, bool save, const CqzSwitchOrLimit (&order)[N],
+                                 std::array<bool, SwitchCount>& switches, std::array<Limit, LimitCount>& limits,
+                                 const char* limitTag) {
+  try {
+    for (const CqzSwitchOrLimit& member : order) {
+      HRESULT hr = S_OK;
+      if (member.isSwitch) {
+        bool& on = switches[std::size_t(member.index)];
+        hr = save ? NqzPersist::WriteBool(stream, on) : NqzPersist::ReadBool(stream, on);
+      } else {
+        CqzFramedItem<Limit> framed{limits[std::size_t(member.index)]};
+        hr = save ? CqzPersistItem::Save(stream, FALSE, 0, framed, limitTag)
+                  : CqzPersistItem::Load(stream, 0, framed, limitTag);
+      }
+      if (FAILED(hr)) return hr;
+    }
+    return S_OK;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
