@@ -16,7 +16,8 @@ constexpr const char* kPrefixes[] = {"y", "z", "a", "f", "p", "n", "u", "m", "",
 
 // The power of 1000 a volt or watt value is shown in, limited to the prefixes there are.
 int Exponent(double value) {
-  if (value == 0) return 0;
+  // A value without a magnitude (0 or NaN) takes no prefix.
+  if (value == 0 || std::isnan(value)) return 0;
   const double k = std::floor(std::log10(std::fabs(value)) / 3);
   return static_cast<int>(std::clamp(k, -8.0, 8.0));
 }

@@ -28,6 +28,7 @@ TEST(SwingFormatter, TextsScaleVoltsAndWattsAndKeepOtherUnits) {
       {-10, F::kDbm, 2, true, "-10 dBm", "-10 dBm"},
       {3.25, F::kRatioDb, 2, true, "3.25 dB", "3.25 dB"},
       {1.995, F::kRatioLinear, 2, true, "2.00", "2"},
+      {std::nan(""), F::kVolts, 2, true, "nan V", "NAN V"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixed);
