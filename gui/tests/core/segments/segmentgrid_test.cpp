@@ -50,15 +50,18 @@ window W NDWin {
   }
   // A memory segment of its own shown through the grid.
   void Open(const char* segment) {
-    const Dstring name = MakeSegment(segment, "01", kGridWidth, kGridLength);
+    Show(MakeSegment(segment, "01", kGridWidth, kGridLength));
+    ASSERT_NE(nullptr, pattern);
+    ASSERT_EQ(1u, grid->IsOk(0, 0)) << "the pattern view is bound to the segment";
+  }
+  // The grid on the named segment, shown.
+  void Show(const Dstring& name) {
     window = new NDWin("segmentgrid", "W");
     grid = dynamic_cast<SegmentGridManager*>(window->GetNamedWgt("G"));
     ASSERT_NE(nullptr, grid);
     ASSERT_EQ(0, grid->HookOn(0, 0, name, conditions)) << Messages(conditions);
     window->Show();
     pattern = dynamic_cast<PatternEdit*>(grid->GetEdit());
-    ASSERT_NE(nullptr, pattern);
-    ASSERT_EQ(1u, grid->IsOk(0, 0)) << "the pattern view is bound to the segment";
   }
   // The vector under the first shown row of the address column and of the pattern view.
   std::pair<long, long> TopVectors() {
@@ -161,6 +164,32 @@ TEST_F(SegmentGridTest, AFormatChangeReachesEveryColumn) {
 
   ASSERT_EQ(0, grid->SetAddrFormat(ADDR_FORMAT_OCT, conditions));
   EXPECT_EQ(ADDR_FORMAT_OCT, grid->GetAddrFormat());
+}
+
+// The address column asks the grid whether a vector holds an error mark, to draw its address red.
+TEST_F(SegmentGridTest, VectorsWithErrorMarksAreAnsweredFromThePatternView) {
+  Show(MakeMarks("GRIDMARKS", kGridWidth, kGridLength, {{3, 5, 'K'}, {10, 4, '1'}, {39, 0, 'R'}}));
+  ASSERT_NE(nullptr, pattern);
+  ASSERT_EQ(1u, grid->IsOk(0, 0));
+  // The column asks for its shown rows only: the first window, then the last. A "1" is no mark.
+  const long shown = grid->GetNumDispVectors(0);
+  ASSERT_GT(shown, 10);
+  for (long first : {0L, kGridLength - shown}) {
+    ASSERT_EQ(0, grid->SetVectorOffset(0, first, conditions)) << Messages(conditions);
+    for (long v = first; v < first + shown; ++v)
+      EXPECT_EQ(v == 3 || v == 39 ? 1u : 0u, grid->GetIsErrorInVector(v)) << "vector " << v;
+  }
+}
+
+TEST_F(SegmentGridTest, AGridWithoutSegmentStaysEmpty) {
+  Show(Dstring(""));
+  EXPECT_EQ(nullptr, grid->GetEdit());
+  EXPECT_EQ(0u, grid->GetIsErrorInVector(0));
+  EXPECT_EQ(0u, grid->IsOk(0, 0));
+  long count = 7;
+  EXPECT_EQ(0, grid->GetNumVectors(0, count, conditions));
+  EXPECT_EQ(7, count) << "the count is left as it was";
+  EXPECT_EQ(0, grid->SetVectorOffset(0, 5, conditions));
 }
 
 }  // namespace
