@@ -120,13 +120,21 @@ void SegmentGridManager::RemoveChildren() {
 
 namespace {
 
-void PlaceChild(NDWgt* child, int x, int y, int width, int height) {
+void PlaceGridChild(NDWgt* child, int x, int y, int width, int height) {
   if (!child) return;
   const NDRect16 box{{std::int16_t(x), std::int16_t(y)}, {std::int16_t(width), std::int16_t(height)}};
   if (child->IsInitialized())
     child->SetBox(&box);
   else
     child->SetResBox(&box);
+}
+
+// Runs the step under a firmware block named after the caller; the block's failure at once.
+template <class Step>
+int RunGridBlocked(const char* caller, ConditionList& conditions, Step step) {
+  FWBlocker blocker(caller, conditions);
+  if (int result = blocker.Block()) return result;
+  return step();
 }
 
 }  // namespace
@@ -139,10 +147,10 @@ int SegmentGridManager::RecalculateSize(ConditionList& conditions) {
   const int top = header + label;
   const int left = mAddrDisp ? mAddrDispExtX : 0;
   const int gotoBar = CanShowGoto(conditions) ? mGotoBarExtY : 0;
-  PlaceChild(mAddrDisp, 0, top, mAddrDispExtX, height - top);
-  PlaceChild(mDigitDisp, left, 0, width - left, header);
-  PlaceChild(mNameDisp, left, header, width - left, label);
-  PlaceChild(mEdit, left, top, width - left, height - gotoBar - top);
+  PlaceGridChild(mAddrDisp, 0, top, mAddrDispExtX, height - top);
+  PlaceGridChild(mDigitDisp, left, 0, width - left, header);
+  PlaceGridChild(mNameDisp, left, header, width - left, label);
+  PlaceGridChild(mEdit, left, top, width - left, height - gotoBar - top);
   return 0;
 }
 
@@ -280,44 +288,44 @@ int SegmentGridManager::GetPrevDigitOffset(long, long& offset, ConditionList&) {
 }
 
 int SegmentGridManager::ResetSelection(ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::ResetSelection", conditions);
-  if (int result = blocker.Block()) return result;
-  return First({mEdit ? mEdit->NfyResetSelection(conditions) : 0,
-                mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
-                mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0});
+  return RunGridBlocked("SegmentGridManager::ResetSelection", conditions, [&] {
+    return First({mEdit ? mEdit->NfyResetSelection(conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0});
+  });
 }
 
 int SegmentGridManager::SetSelection(long, long, long vectorA, long digitA, long vectorB, long digitB,
                                      ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetSelection", conditions);
-  if (int result = blocker.Block()) return result;
-  return First({mEdit ? mEdit->NfySetSelection(vectorA, digitA, vectorB, digitB, conditions) : 0,
-                mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
-                mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+  return RunGridBlocked("SegmentGridManager::SetSelection", conditions, [&] {
+    return First({mEdit ? mEdit->NfySetSelection(vectorA, digitA, vectorB, digitB, conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+  });
 }
 
 int SegmentGridManager::SetVectorSelection(long, long vectorA, long vectorB, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetVectorSelection", conditions);
-  if (int result = blocker.Block()) return result;
-  return First({mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0,
-                mEdit ? mEdit->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
-                mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0});
+  return RunGridBlocked("SegmentGridManager::SetVectorSelection", conditions, [&] {
+    return First({mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0,
+                  mEdit ? mEdit->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0});
+  });
 }
 
 int SegmentGridManager::SetDigitSelection(long, long digitA, long digitB, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetDigitSelection", conditions);
-  if (int result = blocker.Block()) return result;
-  return First({mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
-                mEdit ? mEdit->NfySetDigitSelection(digitA, digitB, conditions) : 0,
-                mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+  return RunGridBlocked("SegmentGridManager::SetDigitSelection", conditions, [&] {
+    return First({mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
+                  mEdit ? mEdit->NfySetDigitSelection(digitA, digitB, conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+  });
 }
 
 int SegmentGridManager::SetSegmentSelection(long, long, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetSegmentSelection", conditions);
-  if (int result = blocker.Block()) return result;
-  return First({mEdit ? mEdit->NfySetSegmentSelection(conditions) : 0,
-                mAddrDisp ? mAddrDisp->NfySetSegmentSelection(conditions) : 0,
-                mDigitDisp ? mDigitDisp->NfySetSegmentSelection(conditions) : 0});
+  return RunGridBlocked("SegmentGridManager::SetSegmentSelection", conditions, [&] {
+    return First({mEdit ? mEdit->NfySetSegmentSelection(conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfySetSegmentSelection(conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfySetSegmentSelection(conditions) : 0});
+  });
 }
 
 unsigned SegmentGridManager::IsCopyPossible() { return mEdit ? mEdit->NfyIsCopyPossible() : 0; }

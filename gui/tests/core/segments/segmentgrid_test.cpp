@@ -102,7 +102,8 @@ TEST_F(SegmentGridTest, AMemorySegmentGetsItsColumnsLaidOutAroundThePatternView)
   EXPECT_EQ((std::vector<int>{60, header + 20, 240, 240 - header - 20}),
             (std::vector<int>{view.ori.x, view.ori.y, view.ext.x, view.ext.y}));
   const NDRect16& label = grid->GetNameDisp()->GetBox();
-  EXPECT_EQ((std::vector<int>{60, header, 240, 20}), (std::vector<int>{label.ori.x, label.ori.y, label.ext.x, label.ext.y}));
+  EXPECT_EQ((std::vector<int>{60, header, 240, 20}),
+            (std::vector<int>{label.ori.x, label.ori.y, label.ext.x, label.ext.y}));
 
   ASSERT_EQ(0, grid->SetLabelsEnabled(0, conditions));
   EXPECT_EQ(0u, grid->AreLabelsEnabled());
