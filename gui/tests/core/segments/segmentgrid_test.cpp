@@ -13,8 +13,11 @@
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
 #include "segments/editor/namedisp.h"
+#include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
 #include "segments/editor/segmentgridmanager.h"
+#include "segments/segmentproperties.h"
+#include "segments/vyrsegmentpool.h"
 #include "segmentkit.h"
 
 namespace {
@@ -191,6 +194,27 @@ TEST_F(SegmentGridTest, AGridWithoutSegmentStaysEmpty) {
   EXPECT_EQ(0, grid->GetNumVectors(0, count, conditions));
   EXPECT_EQ(7, count) << "the count is left as it was";
   EXPECT_EQ(0, grid->SetVectorOffset(0, 5, conditions));
+}
+
+TEST_F(SegmentGridTest, AnotherSegmentOfAnotherTypeRebuildsTheChildren) {
+  Open("GRIDMEMORY");
+  SegmentProperties record;
+  record.mName = "LocalSegments/GRIDPRWS";
+  record.mKind = SEGMENT_PRWS;
+  unsigned editNumber = 0;
+  ASSERT_EQ(0, VyrSegmentPool::Create(&record, editNumber, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, VyrSegmentPool::Save(editNumber, conditions) + VyrSegmentPool::Close(editNumber, conditions));
+
+  ASSERT_EQ(0, grid->HookOn(0, 0, record.mName, conditions)) << Messages(conditions);
+  EXPECT_EQ(nullptr, grid->GetAddrDisp()) << "a generated segment has no address column";
+  EXPECT_EQ(nullptr, grid->GetDigitDisp());
+  ASSERT_NE(nullptr, grid->GetNameDisp());
+  EXPECT_STREQ("LocalSegments/GRIDPRWS", grid->GetNameDisp()->GetText());
+  ASSERT_NE(nullptr, dynamic_cast<ParamEdit*>(grid->GetEdit()));
+  EXPECT_EQ(1u, grid->IsOk(0, 0));
+  // Without an address column the name label and parameter view start at the left edge.
+  EXPECT_EQ(0, grid->GetEdit()->GetBox().ori.x);
+  EXPECT_EQ(20, grid->GetEdit()->GetBox().ori.y);
 }
 
 }  // namespace
