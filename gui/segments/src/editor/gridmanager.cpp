@@ -8,6 +8,7 @@
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
 #include "segments/editor/namedisp.h"
+#include "segments/editor/segmentgridmanager.h"
 #include "segments/editor/segmentedit.h"
 
 NDPFld GridManager::OiFields[] = {{"dx", 0, nd_field::kShort, 2, 0, 0},
@@ -26,6 +27,7 @@ void GridManager::CppRegister() {
   DigitDisp::CppRegister();
   SegmentEdit::CppRegister();
   NameDisp::CppRegister();
+  SegmentGridManager::CppRegister();
 }
 
 GridManager::GridManager() : GridManager(Class(), nullptr) {}

@@ -14,7 +14,6 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
-#include "panelcore/frontdeskinst.h"
 #include "segments/editor/patternedit.h"
 #include "segments/segmentbuffer.h"
 #include "segments/vyrsegmentds.h"
@@ -130,23 +129,12 @@ window W NDWin {
                 ServerVector(other, v))
           << "the server's vector " << v;
   }
-  // An error-marking segment of its own, loaded as vector text (the server's editor takes no
-  // such coding), all '0' but for the states at (vector, trace).
+  // An error-marking segment of its own, all '0' but for the states at (vector, trace).
   void MakeMarks(const std::vector<std::tuple<long, long, char>>& marks) {
     static int serial = 0;
     Dstring segment;
     segment.sprintf("MARKS%d", ++serial);
-    std::vector<std::string> rows(kLength, std::string(kWidth, '0'));
-    for (const auto& [v, t, state] : marks) rows[std::size_t(v)][std::size_t(kWidth - 1 - t)] = state;
-    std::string text = "( :vectorVariablesDefinitions: { :statePar: { {Q \"0K1R\"} } :paraPatternVar: { :name: ";
-    text += segment.c_str();
-    text += " :stateSet: Q :vectorWidth: 10 :vectors: {";
-    for (const std::string& row : rows) text += " " + row;
-    text += " } } } ),\"\"";
-    Dstring answer;
-    ASSERT_EQ(0, FrontdeskInst::Call(Cmd((":MMEM:SEGM:LOAD " + text).c_str()), answer, conditions))
-        << Messages(conditions);
-    name = segment;
+    name = SegmentServerTest::MakeMarks(segment.c_str(), kWidth, kLength, marks);
   }
   // The traces of vector v (trace 0 the lowest bit) in another client's rows of the pattern.
   static unsigned long ServerVector(const std::string& other, long v) {

@@ -1,6 +1,8 @@
 // segmentserver.cpp - segment tests on the real firmware server: the pool set up, segments made
 #include "segmentserver.h"
 
+#include <string>
+
 #include "basetypes/conditionlist.h"
 #include "panelcore/frontdeskinst.h"
 #include "riglink/vyrinstrument.h"
@@ -46,6 +48,22 @@ Dstring SegmentServerTest::MakeSegment(const char* name, const char* coding, lon
     EXPECT_EQ(0, FrontdeskInst::Call(Cmd((editor + ":CLOS").c_str()), answer, conditions));
   }
   return path;
+}
+
+Dstring SegmentServerTest::MakeMarks(const char* name, long width, long length,
+                                     const std::vector<std::tuple<long, long, char>>& marks) {
+  std::vector<std::string> rows(std::size_t(length), std::string(std::size_t(width), '0'));
+  for (const auto& [v, t, state] : marks) rows[std::size_t(v)][std::size_t(width - 1 - t)] = state;
+  std::string text = "( :vectorVariablesDefinitions: { :statePar: { {Q \"0K1R\"} } :paraPatternVar: { :name: ";
+  text += name;
+  text += " :stateSet: Q :vectorWidth: " + std::to_string(width) + " :vectors: {";
+  for (const std::string& row : rows) text += " " + row;
+  text += " } } } ),\"\"";
+  ConditionList conditions;
+  Dstring answer;
+  EXPECT_EQ(0, FrontdeskInst::Call(Cmd((":MMEM:SEGM:LOAD " + text).c_str()), answer, conditions))
+      << Messages(conditions);
+  return name;
 }
 
 std::string SegmentServerTest::OtherPattern(const Dstring& name, long width, long first, long last) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../guiserver.h"
@@ -30,6 +31,10 @@ protected:
   static Dstring MakeSegment(const char* name, const char* coding, long width, long length, bool saved = true);
   // Makes the segment (saved) and opens it in a pooled data source; null (a failure added) when
   // that fails.
+  // Loads an error-marking ("0K1R") segment as vector text (the server's editor takes no such
+  // coding), all '0' but for the states at (vector, trace); returns its name.
+  static Dstring MakeMarks(const char* name, long width, long length,
+                           const std::vector<std::tuple<long, long, char>>& marks);
   static VyrSegmentDs* OpenNew(const char* name, const char* coding, long width, long length);
   // The other client's editor number of the segment; a failure is added with the server's error.
   static Dstring OtherOpen(riglink::VyrInstrument& other, const Dstring& handle, const Dstring& name);

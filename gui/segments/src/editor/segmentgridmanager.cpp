@@ -1,0 +1,356 @@
+// segmentgridmanager.cpp - the segment grid's children, layout, offsets, formats and
+// selection, passed on to the column and edit widgets
+#include "segments/editor/segmentgridmanager.h"
+
+#include <algorithm>
+
+#include "basetypes/conditionlist.h"
+#include "oikit/ndfield.h"
+#include "panelcore/fwblocker.h"
+#include "segments/editor/addrdisp.h"
+#include "segments/editor/digitdisp.h"
+#include "segments/editor/namedisp.h"
+#include "segments/editor/paramedit.h"
+#include "segments/editor/patternedit.h"
+#include "segments/segmentproperties.h"
+#include "segments/vyrsegmentpool.h"
+
+NDPFld SegmentGridManager::OiFields[] = {{"AddrDispExtX", 0, nd_field::kShort, 2, 0, 0},
+                                         {"DigitDispExtY", 0, nd_field::kShort, 2, 0, 0},
+                                         {"SegmentLabelExtY", 0, nd_field::kShort, 2, 0, 0},
+                                         {"AddrBarExtX", 0, nd_field::kShort, 2, 0, 0},
+                                         {"DigitBarExtY", 0, nd_field::kShort, 2, 0, 0},
+                                         {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+void SegmentGridManager::CppRegister() {
+  OiFields[0].offset = ND_FIELD_OFFSET(SegmentGridManager, mAddrDispExtX);
+  OiFields[1].offset = ND_FIELD_OFFSET(SegmentGridManager, mDigitDispExtY);
+  OiFields[2].offset = ND_FIELD_OFFSET(SegmentGridManager, mSegmentLabelExtY);
+  OiFields[3].offset = ND_FIELD_OFFSET(SegmentGridManager, mAddrBarExtX);
+  OiFields[4].offset = ND_FIELD_OFFSET(SegmentGridManager, mDigitBarExtY);
+  RegisterAs("SegmentGridManager", GridManager::Class());
+}
+
+SegmentGridManager::SegmentGridManager() : SegmentGridManager(Class(), nullptr) {}
+
+SegmentGridManager::SegmentGridManager(NDRClas* klass, const NDResConstruct* construct)
+    : VyrKitClass<SegmentGridManager, GridManager>(klass, construct) {}
+
+SegmentGridManager::SegmentGridManager(const char* module, const char* name)
+    : VyrKitClass<SegmentGridManager, GridManager>(module, name) {
+  ApplyLayoutFields(Class());
+}
+
+void SegmentGridManager::SetMoveCursorNfyProc(MoveCursorProc proc, void* data) {
+  mMoveCursorProc = proc;
+  mMoveCursorData = data;
+}
+
+void SegmentGridManager::SetCodingNfyProc(CodingProc proc, void* data) {
+  mCodingProc = proc;
+  mCodingData = data;
+}
+
+int SegmentGridManager::First(std::initializer_list<int> results) {
+  for (int result : results)
+    if (result) return result;
+  return 0;
+}
+
+void SegmentGridManager::NfyInit() {
+  ConditionList conditions;
+  FWBlocker blocker("SegmentGridManager::NfyInit", conditions);
+  GridManager::NfyInit();
+  // A segment that cannot be read leaves the grid empty.
+  if (blocker.Block() == 0) CreateChildren(conditions);
+}
+
+void SegmentGridManager::Adopt(NDWgt* child) {
+  if (child) AddWgtAtIndex(child, GetWgtCount());
+}
+
+int SegmentGridManager::CreateChildren(ConditionList& conditions) {
+  Dstring name;
+  if (int result = GetSegmentName(mBlock, mPort, name, conditions)) return result;
+  if (name.length() == 0) return 0;
+  SegmentType type{};
+  if (int result = VyrSegmentPool::GetType(name, type, conditions)) return result;
+  if (type == SEGMENT_MEM) {
+    mAddrDisp = new AddrDisp();
+    mDigitDisp = new DigitDisp();
+    mDigitDisp->SetPort(mPort);
+    auto* pattern = new PatternEdit();
+    pattern->SetMoveCursorNfyProc(mMoveCursorProc, mMoveCursorData);
+    pattern->SetCodingNfyProc(mCodingProc, mCodingData);
+    mEdit = pattern;
+  } else if (type == SEGMENT_PRBS || type == SEGMENT_PRWS || type == SEGMENT_SFI5) {
+    mEdit = new ParamEdit();
+  } else {
+    return 0;
+  }
+  mNameDisp = new NameDisp();
+  mNameDisp->SetText(name.c_str());
+  mEdit->SetMoveToError(1);
+  mEdit->SetShowGoto(1);
+  Adopt(mAddrDisp);
+  Adopt(mDigitDisp);
+  Adopt(mNameDisp);
+  Adopt(mEdit);
+  return RecalculateSize(conditions);
+}
+
+void SegmentGridManager::NfyEnd() {
+  RemoveChildren();
+  GridManager::NfyEnd();
+}
+
+void SegmentGridManager::RemoveChildren() {
+  for (NDWgt* child : {static_cast<NDWgt*>(mAddrDisp), static_cast<NDWgt*>(mDigitDisp),
+                       static_cast<NDWgt*>(mNameDisp), static_cast<NDWgt*>(mEdit)}) {
+    if (!child) continue;
+    child->End();
+    RemoveWgt(child);
+    delete child;
+  }
+  mAddrDisp = nullptr;
+  mDigitDisp = nullptr;
+  mNameDisp = nullptr;
+  mEdit = nullptr;
+}
+
+namespace {
+
+void PlaceGridChild(NDWgt* child, int x, int y, int width, int height) {
+  if (!child) return;
+  const NDRect16 box{{std::int16_t(x), std::int16_t(y)}, {std::int16_t(width), std::int16_t(height)}};
+  if (child->IsInitialized())
+    child->SetBox(&box);
+  else
+    child->SetResBox(&box);
+}
+
+// Runs the step under a firmware block named after the caller; the block's failure at once.
+template <class Step>
+int RunGridBlocked(const char* caller, ConditionList& conditions, Step step) {
+  FWBlocker blocker(caller, conditions);
+  if (int result = blocker.Block()) return result;
+  return step();
+}
+
+}  // namespace
+
+int SegmentGridManager::RecalculateSize(ConditionList& conditions) {
+  const int width = GetBox().ext.x, height = GetBox().ext.y;
+  const bool wideHeader = mDispMode == DIGIT_DISP_TERMINAL_NAMES || mDispMode == DIGIT_DISP_CONNECTIONS;
+  const int header = mDigitDisp ? (wideHeader ? mDigitDispExtY : mDigitDisp->GetSepY()) : 0;
+  const int label = mLabelsEnabled ? mSegmentLabelExtY : 0;
+  const int top = header + label;
+  const int left = mAddrDisp ? mAddrDispExtX : 0;
+  const int gotoBar = CanShowGoto(conditions) ? mGotoBarExtY : 0;
+  PlaceGridChild(mAddrDisp, 0, top, mAddrDispExtX, height - top);
+  PlaceGridChild(mDigitDisp, left, 0, width - left, header);
+  PlaceGridChild(mNameDisp, left, header, width - left, label);
+  PlaceGridChild(mEdit, left, top, width - left, height - gotoBar - top);
+  return 0;
+}
+
+int SegmentGridManager::GetNumDigits(long, long& count, ConditionList& conditions) {
+  return mEdit ? mEdit->GetNumDigits(count, conditions) : 0;
+}
+
+int SegmentGridManager::GetNumVectors(long, long& count, ConditionList& conditions) {
+  return mEdit ? mEdit->GetNumVectors(count, conditions) : 0;
+}
+
+long SegmentGridManager::GetNumDispDigits(long) { return mEdit ? mEdit->GetNumDispDigits() : 0; }
+long SegmentGridManager::GetNumDispVectors(long) { return mEdit ? mEdit->GetNumDispVectors() : 0; }
+
+int SegmentGridManager::ShowNewDataFormat(ConditionList& conditions) {
+  if (int result = First({mEdit ? mEdit->NfySetDataFormat(conditions) : 0,
+                          mDigitDisp ? mDigitDisp->NfySetDataFormat(conditions) : 0}))
+    return result;
+  RecalculateSize(conditions);
+  Invalidate();
+  return 0;
+}
+
+int SegmentGridManager::SetDataFormat(long, DataFormat format, ConditionList& conditions) {
+  FWBlocker blocker("SegmentGridManager::SetDataFormat", conditions);
+  if (int result = blocker.Block()) return result;
+  if (int result = ResetSelection(conditions)) return result;
+  mDataFormat = format;
+  mDispMode = DIGIT_DISP_DIGITS;
+  return ShowNewDataFormat(conditions);
+}
+
+int SegmentGridManager::SetDispMode(DigitDispMode mode, ConditionList& conditions) {
+  FWBlocker blocker("SegmentGridManager::SetDispMode", conditions);
+  if (int result = blocker.Block()) return result;
+  if (int result = ResetSelection(conditions)) return result;
+  // Header modes other than digit numbers are defined for binary only.
+  mDispMode = mode;
+  mDataFormat = DATA_FORMAT_BIN;
+  return ShowNewDataFormat(conditions);
+}
+
+int SegmentGridManager::SetAddrFormat(AddrFormat format, ConditionList& conditions) {
+  FWBlocker blocker("SegmentGridManager::SetAddrFormat", conditions);
+  if (int result = blocker.Block()) return result;
+  mAddrFormat = format;
+  RecalculateSize(conditions);
+  Invalidate();
+  return 0;
+}
+
+int SegmentGridManager::GetSegmentProperties(long, long, SegmentProperties* properties, ConditionList& conditions) {
+  return mEdit ? mEdit->NfyGetSegmentProperties(properties, conditions) : 0;
+}
+
+int SegmentGridManager::HookOn(long block, long port, const Dstring& segment, ConditionList& conditions) {
+  FWBlocker blocker("SegmentGridManager::HookOn", conditions);
+  if (int result = blocker.Block()) return result;
+  mBlock = block;
+  mPort = port;
+  if (segment != mSegmentName) {
+    // Another segment may need other children: they are built anew.
+    mSegmentName = segment;
+    if (IsInitialized()) {
+      RemoveChildren();
+      if (int result = CreateChildren(conditions)) return result;
+    }
+  } else if (mDigitDisp) {
+    mDigitDisp->SetPort(mPort);
+    if (int result = mDigitDisp->Refresh(conditions)) return result;
+  }
+  RecalculateSize(conditions);
+  Invalidate();
+  return 0;
+}
+
+int SegmentGridManager::GetSegmentName(long, long, Dstring& name, ConditionList&) {
+  name = mSegmentName;
+  return 0;
+}
+
+int SegmentGridManager::SaveSegment(long, long, ConditionList& conditions) {
+  return mEdit ? mEdit->NfySaveSegment(conditions) : 0;
+}
+
+unsigned SegmentGridManager::IsOk(long, long) { return mEdit && mEdit->IsOk() ? 1 : 0; }
+
+int SegmentGridManager::SetLabelsEnabled(unsigned enabled, ConditionList& conditions) {
+  mLabelsEnabled = enabled ? 1 : 0;
+  if (int result = RecalculateSize(conditions)) return result;
+  Invalidate();
+  return 0;
+}
+
+int SegmentGridManager::SetVectorOffset(long, long offset, ConditionList& conditions) {
+  FWBlocker blocker("SegmentGridManager::SetVectorOffset", conditions);
+  if (int result = blocker.Block()) return result;
+  mPrevVectorOffset = mVectorOffset;
+  long count = 0;
+  if (int result = GetNumVectors(mBlock, count, conditions)) return result;
+  mVectorOffset = std::min(offset, count - GetNumDispVectors(mBlock));
+  return First({mEdit ? mEdit->NfySetVectorOffset(conditions) : 0,
+                mAddrDisp ? mAddrDisp->NfySetVectorOffset(conditions) : 0});
+}
+
+int SegmentGridManager::SetDigitOffset(long, long offset, ConditionList& conditions) {
+  FWBlocker blocker("SegmentGridManager::SetDigitOffset", conditions);
+  if (int result = blocker.Block()) return result;
+  mPrevDigitOffset = mDigitOffset;
+  long count = 0;
+  if (int result = GetNumDigits(mPort, count, conditions)) return result;
+  mDigitOffset = std::min(offset, count - GetNumDispDigits(mPort));
+  return First({mEdit ? mEdit->NfySetDigitOffset(conditions) : 0,
+                mDigitDisp ? mDigitDisp->NfySetDigitOffset(conditions) : 0});
+}
+
+int SegmentGridManager::GetVectorOffset(long, long& offset, ConditionList&) {
+  offset = mVectorOffset;
+  return 0;
+}
+
+int SegmentGridManager::GetDigitOffset(long, long& offset, ConditionList&) {
+  offset = mDigitOffset;
+  return 0;
+}
+
+int SegmentGridManager::GetPrevVectorOffset(long, long& offset, ConditionList&) {
+  offset = mPrevVectorOffset;
+  return 0;
+}
+
+int SegmentGridManager::GetPrevDigitOffset(long, long& offset, ConditionList&) {
+  offset = mPrevDigitOffset;
+  return 0;
+}
+
+int SegmentGridManager::ResetSelection(ConditionList& conditions) {
+  return RunGridBlocked("SegmentGridManager::ResetSelection", conditions, [&] {
+    return First({mEdit ? mEdit->NfyResetSelection(conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0});
+  });
+}
+
+int SegmentGridManager::SetSelection(long, long, long vectorA, long digitA, long vectorB, long digitB,
+                                     ConditionList& conditions) {
+  return RunGridBlocked("SegmentGridManager::SetSelection", conditions, [&] {
+    return First({mEdit ? mEdit->NfySetSelection(vectorA, digitA, vectorB, digitB, conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+  });
+}
+
+int SegmentGridManager::SetVectorSelection(long, long vectorA, long vectorB, ConditionList& conditions) {
+  return RunGridBlocked("SegmentGridManager::SetVectorSelection", conditions, [&] {
+    return First({mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0,
+                  mEdit ? mEdit->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0});
+  });
+}
+
+int SegmentGridManager::SetDigitSelection(long, long digitA, long digitB, ConditionList& conditions) {
+  return RunGridBlocked("SegmentGridManager::SetDigitSelection", conditions, [&] {
+    return First({mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
+                  mEdit ? mEdit->NfySetDigitSelection(digitA, digitB, conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+  });
+}
+
+int SegmentGridManager::SetSegmentSelection(long, long, ConditionList& conditions) {
+  return RunGridBlocked("SegmentGridManager::SetSegmentSelection", conditions, [&] {
+    return First({mEdit ? mEdit->NfySetSegmentSelection(conditions) : 0,
+                  mAddrDisp ? mAddrDisp->NfySetSegmentSelection(conditions) : 0,
+                  mDigitDisp ? mDigitDisp->NfySetSegmentSelection(conditions) : 0});
+  });
+}
+
+unsigned SegmentGridManager::IsCopyPossible() { return mEdit ? mEdit->NfyIsCopyPossible() : 0; }
+unsigned SegmentGridManager::IsDirty() { return mEdit ? mEdit->NfyIsDirty() : 0; }
+
+unsigned SegmentGridManager::GetIsErrorInVector(long vector) {
+  ConditionList conditions;
+  unsigned found = 0;
+  return GetIsErrorInVector(vector, found, conditions) == 0 && found ? 1 : 0;
+}
+
+int SegmentGridManager::MoveToError(ERR_DIR direction, ConditionList& conditions) {
+  return mEdit ? mEdit->MoveToError(direction, conditions) : 0;
+}
+
+unsigned SegmentGridManager::CanMoveToError(ERR_DIR direction) { return mEdit ? mEdit->CanMoveToError(direction) : 0; }
+
+int SegmentGridManager::GoToVectorTrace(long vector, long digit, ConditionList& conditions) {
+  return mEdit ? mEdit->GoToVectorTrace(vector, digit, conditions) : 0;
+}
+
+int SegmentGridManager::GetIsErrorInVector(long vector, unsigned& found, ConditionList& conditions) {
+  return mEdit ? mEdit->IsErrorInVector(vector, found, conditions) : 0;
+}
+
+unsigned SegmentGridManager::CanShowGoto(ConditionList& conditions) {
+  return mEdit ? mEdit->CanShowGoto(conditions) : 0;
+}
