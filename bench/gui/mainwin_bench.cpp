@@ -40,20 +40,42 @@ void StoreSet(unsigned short port) {
   VYRRegistryProfile::SetValue(hive, key, "SettingOption", Dstring("use"), conditions);
 }
 
+// The firmware server on the demonstration system, a stored complete start-up set naming it and
+// the kit on the backend, for one benchmark; the kit and the start-up's neighbours are reset after.
+class GuiOnDemoServer {
+ public:
+  GuiOnDemoServer(benchmark::State& state, display::Backend& backend) {
+    if (!server_.Listening()) {
+      state.SkipWithError("the firmware server did not start");
+      return;
+    }
+    VYREnvironment::SetEnv(VYRKESSLOGDIR, server_.Directory().c_str());
+    VYREnvironment::SetEnv(VYRKESSSPS, "1");
+    CORE_SetNDApp("mainwin_bench", &backend);
+    RES_LibInstall();
+    StoreSet(server_.Port());
+    ready_ = true;
+  }
+  ~GuiOnDemoServer() {
+    if (!ready_) return;
+    panelcore::GetNeighbours() = panelcore::Neighbours();
+    RES_LibExit();
+  }
+  GuiOnDemoServer(const GuiOnDemoServer&) = delete;
+  GuiOnDemoServer& operator=(const GuiOnDemoServer&) = delete;
+  bool Ready() const { return ready_; }
+
+ private:
+  registry::ScopedRegistryRoot root_;
+  DemoServer server_;
+  bool ready_ = false;
+};
+
 // Init, the start-up (registry, connection, handle, recent list, polling started) and End.
 void BM_StartUpWithoutDialog(benchmark::State& state) {
-  registry::ScopedRegistryRoot root;
-  DemoServer server;
-  if (!server.Listening()) {
-    state.SkipWithError("the firmware server did not start");
-    return;
-  }
-  VYREnvironment::SetEnv(VYRKESSLOGDIR, server.Directory().c_str());
-  VYREnvironment::SetEnv(VYRKESSSPS, "1");
   display::HeadlessBackend backend;
-  CORE_SetNDApp("mainwin_bench", &backend);
-  RES_LibInstall();
-  StoreSet(server.Port());
+  GuiOnDemoServer gui(state, backend);
+  if (!gui.Ready()) return;
   mainwin::RegisterStartUp();
   ConditionList conditions;
   for (auto _ : state) {
@@ -62,28 +84,17 @@ void BM_StartUpWithoutDialog(benchmark::State& state) {
     panelcore::RegistrationFinished();
     panelcore::End(conditions);
   }
-  panelcore::GetNeighbours() = panelcore::Neighbours();
-  RES_LibExit();
 }
 BENCHMARK(BM_StartUpWithoutDialog)->Unit(benchmark::kMillisecond);
 
 // The start of the GUI up to its shown main window (registration, connection, handle, setting,
 // polling, the window with its setting and system), and its end. Kept under 3 s.
 void StartUpToMainWindow(benchmark::State& state, display::Backend& backend, bool paintOnly) {
-  registry::ScopedRegistryRoot root;
-  DemoServer server;
-  if (!server.Listening()) {
-    state.SkipWithError("the firmware server did not start");
-    return;
-  }
-  VYREnvironment::SetEnv(VYRKESSLOGDIR, server.Directory().c_str());
-  VYREnvironment::SetEnv(VYRKESSSPS, "1");
-  CORE_SetNDApp("mainwin_bench", &backend);
-  RES_LibInstall();
+  GuiOnDemoServer gui(state, backend);
+  if (!gui.Ready()) return;
   NDRLib::AddSearchDir(VyrBuildTreePath("data"));
   panelcore::RegisterClasses();
   mainwin::LoadDatLib();
-  StoreSet(server.Port());
   ConditionList conditions;
   auto start = [&] {
     panelcore::Init(conditions);
@@ -109,8 +120,6 @@ void StartUpToMainWindow(benchmark::State& state, display::Backend& backend, boo
       end();
     }
   }
-  panelcore::GetNeighbours() = panelcore::Neighbours();
-  RES_LibExit();
 }
 
 void BM_StartUpToMainWindow(benchmark::State& state) {
