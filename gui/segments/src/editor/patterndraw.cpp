@@ -12,6 +12,7 @@
 #include "oikit/ndmsw.h"
 #include "oikit/ndwgt.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndstdkeys.h"
 #include "oikit/ndstockpens.h"
 #include "panelcore/fwblocker.h"
 #include "segments/editor/gridcolumns.h"
@@ -369,7 +370,11 @@ int CursorMoveCode(int key) {
   }
 }
 
-bool IsPrintable(const NDEventRec& event) { return event.key == 0 && event.ch >= 0x20 && event.ch < 0x7f; }
+// A character typed without CTRL, ALT or META (those make shortcuts such as CTRL+C).
+bool IsPrintable(const NDEventRec& event) {
+  namespace m = display::modifier;
+  return event.key == 0 && event.ch >= 0x20 && event.ch < 0x7f && (event.modifiers & (m::kControl | m::kAlt | m::kMeta)) == 0;
+}
 
 }  // namespace
 
@@ -414,6 +419,8 @@ int PatternEdit::RunKey(int key, ConditionList& conditions) {
 void PatternEdit::NfyKeyCirc(NDEventRec* event) {
   SegmentEdit::NfyKeyCirc(event);
   if (IsKeyHandled() || !mDs) return;
+  // The copy and paste shortcuts (SHIFT+INSERT among them) are left to the accelerators.
+  if (NDStdKeyList(nd_stdkeys::kCopy).MatchEvent(*event) || NDStdKeyList(nd_stdkeys::kPaste).MatchEvent(*event)) return;
   namespace kc = display::key_code;
   const int key = event->key;
   if (IsPrintable(*event)) {

@@ -17,7 +17,7 @@
 void SegmentKitTest::SetUp() {
   SegmentServerTest::SetUp();
   std::string error;
-  display::Backend* backend = QtOnce(error);
+  display::Backend* backend = KitBackend(error);
   ASSERT_NE(nullptr, backend) << error;
   CORE_SetNDApp("panelcore_tests", backend);
   RES_LibInstall();
@@ -25,6 +25,8 @@ void SegmentKitTest::SetUp() {
   ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
       << NDRLib::LastError();
 }
+
+display::Backend* SegmentKitTest::KitBackend(std::string& error) { return QtOnce(error); }
 
 void SegmentKitTest::TearDown() {
   RES_LibExit();

@@ -1,11 +1,13 @@
 // dispatch.cpp - input to kit events, the dispatch chain, track-down and seizing
 #include "dispatch.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "../kitstate.h"
 #include "../services/tooltip.h"
 #include "mouseout.h"
+#include "trackrepeat.h"
 #include "display/backend.h"
 #include "display/keycodes.h"
 #include "display/services.h"
@@ -64,6 +66,9 @@ NDWgt* MouseTarget(NDWin* win, NDPoint16 loc) {
   NDWgt* w = win->GetWgtOnLoc(&loc);
   return w ? w : win;
 }
+
+// The earlier of two deadlines, -1 standing for none.
+long long EarliestOf(long long a, long long b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
 
 void DeliverMouse(NDWgt* target, NDEventRec* e) {
   if (e->code == ec::kMouseDown) TipHide();
@@ -163,7 +168,10 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
   kit.dispatch(target, e.code, &e);
 }
 
-void NDEvent::TrackDownBegin(NDWgt* wgt) { Kit().tracking = wgt; }
+void NDEvent::TrackDownBegin(NDWgt* wgt) {
+  Kit().tracking = wgt;
+  TrackRepeatReset();
+}
 
 int NDEvent::TrackDown(NDPoint16* loc) { return TrackStep(loc, true); }
 
@@ -177,7 +185,13 @@ int NDEvent::TrackStep(NDPoint16* loc, bool alarms) {
     while (alarms && FireDueAlarm()) {
     }
     display::InputEvent in;
-    const display::WaitResult result = Backend().Pump().Wait(alarms ? NextAlarmDue() : -1, in);
+    const long long deadline = EarliestOf(alarms ? NextAlarmDue() : -1, TrackRepeatDue());
+    const display::WaitResult result = Backend().Pump().Wait(deadline, in);
+    NDPoint16 repeated{};
+    if (result == display::WaitResult::Deadline && TrackRepeatFire(Now(), repeated)) {
+      if (loc) *loc = repeated;
+      return 1;
+    }
     if (result == display::WaitResult::Idle) {
       // No release can come any more: the location lies outside every box.
       if (loc) *loc = {INT16_MIN, INT16_MIN};
@@ -196,12 +210,17 @@ int NDEvent::TrackStep(NDPoint16* loc, bool alarms) {
       y += from->GetBox().ori.y - win->GetBox().ori.y;
     }
     const NDRect16 box = wgt->GetWinBox();
-    if (loc) *loc = {std::int16_t(x - box.ori.x), std::int16_t(y - box.ori.y)};
+    const NDPoint16 at{std::int16_t(x - box.ori.x), std::int16_t(y - box.ori.y)};
+    TrackRepeatMoved(at, at.x < 0 || at.y < 0 || at.x >= box.ext.x || at.y >= box.ext.y, Now());
+    if (loc) *loc = at;
     return in.kind == display::InputEvent::Kind::MouseMove ? 1 : 0;
   }
 }
 
-void NDEvent::TrackDownEnd() { Kit().tracking = nullptr; }
+void NDEvent::TrackDownEnd() {
+  Kit().tracking = nullptr;
+  TrackRepeatReset();
+}
 
 void NDEvent::SeizeEvents(NDWin* win, int mouse, int keys) {
   Kit().seized = win;

@@ -166,11 +166,24 @@ public:
   unsigned int NfyItemHit(unsigned short id) override;
   // Typed characters go to the cursor digit; cursor keys, Escape, Delete and Insert.
   void NfyKeyCirc(NDEventRec* event) override;
+  // The standard copy and paste keys run the grid's copy and paste.
+  void NfyKeyAccel(NDEventRec* event) override;
+  // A click places the cursor, a drag spans the selection, SHIFT extends it.
+  void NfyMouseClick(NDEventRec* event) override;
+  // Converts the segment to another coding in the conversion dialog.
+  int EditCoding(ConditionList& conditions) override;
 
 protected:
   PatternEdit(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  struct Drag;
+  // Drops the grid's selections when the point lies outside this widget's.
+  int ResetSelectionOutside(NDPoint16 at, ConditionList& conditions);
+  int StartDrag(long vector, long digit, int modifiers, Drag& drag, ConditionList& conditions);
+  int FollowDrag(NDPoint16 at, Drag& drag, ConditionList& conditions);
+  // Follows the left button from the point until it is released.
+  int TrackSelection(NDPoint16 at, int modifiers, ConditionList& conditions);
   // Shown digits and vectors for the widget's size in the current format, the window of
   // vectors to match, and the highest digit.
   int CountShown(long& highest, ConditionList& conditions);
