@@ -448,6 +448,7 @@ unsigned long PatternEdit::NfyGetMenuItemState(unsigned short id) {
     case griditem::kInsert: return possible(grid->IsInsertPossible());
     case griditem::kDelete: return possible(grid->IsDeletePossible());
     case griditem::kFind: return possible(grid->IsFindPossible());
+    case griditem::kProperties: return possible(mDs != nullptr);
     case griditem::kDataBinary: return notation(DATA_FORMAT_BIN);
     case griditem::kDataHex: return notation(DATA_FORMAT_HEX);
     case griditem::kDataOctal: return notation(DATA_FORMAT_OCT);
@@ -469,6 +470,7 @@ int PatternEdit::RunMenuItem(unsigned short id, ConditionList& conditions) {
     case griditem::kInsert: return grid->ModifyInsert(conditions, VT_VECTORS, INSERT_BEFORE, -1);
     case griditem::kDelete: return grid->ModifyDelete(conditions);
     case griditem::kFind: return grid->FindPattern(conditions, FIND_FIRST, VT_VECTORS);
+    case griditem::kProperties: return ShowProperties(conditions);
     case griditem::kDataBinary: return grid->SetDataFormat(GetPort(), DATA_FORMAT_BIN, conditions);
     case griditem::kDataHex: return grid->SetDataFormat(GetPort(), DATA_FORMAT_HEX, conditions);
     case griditem::kDataOctal: return grid->SetDataFormat(GetPort(), DATA_FORMAT_OCT, conditions);

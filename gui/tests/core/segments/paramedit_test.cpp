@@ -6,10 +6,15 @@
 
 #include "basetypes/conditionlist.h"
 #include "display/headless.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/smallrecords.h"
+#include "segments/editor/gridtypes.h"
 #include "segments/editor/paramedit.h"
+#include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
@@ -35,20 +40,6 @@ window W NDWin {
 }
 )", "paramgrid.dat")) << NDRLib::LastError();
   }
-  // Makes a saved PRWS segment of the subtype and density.
-  static Dstring MakePrws(const char* name, unsigned long subType, unsigned long density) {
-    ConditionList conditions;
-    SegmentProperties record;
-    record.mName = name;
-    record.mKind = SEGMENT_PRWS;
-    record.mPrxsSubType = subType;
-    record.mDensity = density;
-    unsigned editNumber = 0;
-    EXPECT_EQ(0, VyrSegmentPool::Create(&record, editNumber, conditions)) << Messages(conditions);
-    EXPECT_EQ(0, VyrSegmentPool::Save(editNumber, conditions)) << Messages(conditions);
-    EXPECT_EQ(0, VyrSegmentPool::Close(editNumber, conditions)) << Messages(conditions);
-    return record.mName;
-  }
   // The texts of one redraw with their boxes' tops.
   static std::vector<std::pair<std::string, int>> Sheet(ParamEdit& edit) {
     display::RecordingCanvas canvas;
@@ -61,7 +52,7 @@ window W NDWin {
 };
 
 TEST_F(ParamEditTest, ShowsTheGeneratedSegmentReadThroughItsDataSource) {
-  const Dstring name = MakePrws("LocalSegments/PRW", PRXS_DENSITY, DENSITY_7_8);
+  const Dstring name = MakeGenerated("LocalSegments/PRW", SEGMENT_PRWS, PRXS_DENSITY, DENSITY_7_8);
   NDWin window("paramgrid", "W");
   auto* grid = dynamic_cast<ProbeGrid*>(window.GetNamedWgt("G"));
   ASSERT_NE(nullptr, grid);
@@ -96,6 +87,44 @@ TEST_F(ParamEditTest, ShowsTheGeneratedSegmentReadThroughItsDataSource) {
   EXPECT_EQ(nullptr, edit->GetDs());
   EXPECT_EQ(nullptr, VyrSegmentPool::GetSegmentDsByNameAndView(name, edit)) << "unregistered at the end";
   EXPECT_TRUE(Sheet(*edit).empty()) << "without a data source only the background";
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+// Chooses the density 1/4 in the open properties dialog and confirms, or cancels it.
+void ChooseQuarterDensity(void* confirm) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
+      auto* density = dynamic_cast<NDCBox*>(dialog->Named("CBoxDensity"));
+      density->SelectElt(NDCBoxGetIdIndex(density, DENSITY_1_4), 1);
+      if (confirm) dialog->HitPButOK();
+      else dialog->HitPButCancel();
+    }
+}
+
+TEST_F(ParamEditTest, ThePropertiesItemAppliesTheDialogsChoiceInOneChange) {
+  const Dstring name = MakeGenerated("LocalSegments/PRWP", SEGMENT_PRWS, PRXS_DENSITY, DENSITY_7_8);
+  NDWin window("paramgrid", "W");
+  auto* grid = dynamic_cast<ProbeGrid*>(window.GetNamedWgt("G"));
+  auto* edit = dynamic_cast<ParamEdit*>(window.GetNamedWgt("G.P"));
+  ASSERT_NE(nullptr, edit);
+  grid->segmentName = name;
+  window.Show();
+  ASSERT_EQ(1u, edit->IsOk());
+  ConditionList conditions;
+  KindView other;
+  ASSERT_EQ(0, VyrSegmentPool::RegisterView(name, &other, conditions)) << Messages(conditions);
+  EXPECT_EQ(0x12u, edit->NfyGetMenuItemState(griditem::kProperties));
+  EXPECT_EQ(0u, edit->NfyGetMenuItemState(griditem::kCopy));
+  EXPECT_EQ(0u, edit->NfyItemHit(griditem::kCopy));
+
+  NDEvent::StartCBackAlarm(ChooseQuarterDensity, nullptr, 10);
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kProperties));
+  EXPECT_TRUE(other.kinds.empty()) << "cancelled: nothing changes";
+  NDEvent::StartCBackAlarm(ChooseQuarterDensity, &other, 10);
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kProperties));
+  EXPECT_EQ(std::vector<int>{SEGMENT_MOD_PARAMETERS}, other.kinds) << "applied in one step";
+  EXPECT_EQ("PRWS with variable mark density of 1/4", Sheet(*edit)[8].first) << "as the server holds it";
+  VyrSegmentPool::UnregisterView(edit->GetDs(), &other, conditions);
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 

@@ -10,6 +10,7 @@
 #include "display/headless.h"
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndstockcursors.h"
@@ -17,7 +18,9 @@
 #include "oikit/ndwinlist.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/dataconvwin.h"
+#include "segments/editor/gridtypes.h"
 #include "segments/editor/patternedit.h"
+#include "segments/editor/segmentpropertiesdialog.h"
 #include "patternfixture.h"
 
 namespace {
@@ -211,6 +214,38 @@ TEST_F(PatternMouseTest, TheCodingCommandConvertsTheSegmentOnTheServer) {
   EXPECT_STREQ("\"0 x1\"", read.c_str()) << "the second client reads the new coding";
   Dstring ignored;
   other->Call(":" + handle + ":EDIT:SEGM" + number + ":CLOS", ignored);
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+// The name and width the open properties dialog shows; confirmed, its answer changes nothing.
+std::string& ShownProperties() {
+  static std::string shown;
+  return shown;
+}
+
+void ReadAndConfirmProperties(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
+      ShownProperties() = std::string(dynamic_cast<NDSTEd*>(dialog->Named("STEdName"))->GetText()) + " " +
+                          dynamic_cast<NDSTEd*>(dialog->Named("STEdWidth"))->GetText() + " " +
+                          (dialog->Named("STEdWidth")->IsEnabled() ? "enabled" : "disabled");
+      dynamic_cast<NDSTEd*>(dialog->Named("STEdWidth"))->SetText("3");
+      dialog->HitPButOK();
+    }
+}
+
+TEST_F(PatternMouseTest, ThePropertiesItemShowsTheSegmentsPropertiesWithoutChangingThem) {
+  MakePattern();
+  Open();
+  EXPECT_EQ(0x12u, edit->NfyGetMenuItemState(griditem::kProperties));
+  ShownProperties().clear();
+  NDEvent::StartCBackAlarm(ReadAndConfirmProperties, nullptr, 10);
+  EXPECT_EQ(1u, edit->NfyItemHit(griditem::kProperties));
+  const std::string plain = std::string(name.c_str()).substr(std::string(name.c_str()).find('/') + 1);
+  EXPECT_EQ(plain + " 10 disabled", ShownProperties());
+  long width = 0;
+  ASSERT_EQ(0, edit->GetDs()->GetWidth(width, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(kWidth, width) << "the dialog's answer is not used";
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 

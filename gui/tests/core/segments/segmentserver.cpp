@@ -5,6 +5,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/smallrecords.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
@@ -77,6 +78,20 @@ std::string SegmentServerTest::OtherPattern(const Dstring& name, long width, lon
   Dstring ignored;
   other->Call(":" + handle + ":EDIT:SEGM" + number + ":CLOS", ignored);
   return pattern.c_str();
+}
+
+Dstring SegmentServerTest::MakeGenerated(const char* name, int type, unsigned long subType, unsigned long density) {
+  ConditionList conditions;
+  SegmentProperties record;
+  record.mName = name;
+  record.mKind = static_cast<unsigned long>(type);
+  record.mPrxsSubType = subType;
+  record.mDensity = density;
+  unsigned editNumber = 0;
+  EXPECT_EQ(0, VyrSegmentPool::Create(&record, editNumber, conditions)) << Messages(conditions);
+  EXPECT_EQ(0, VyrSegmentPool::Save(editNumber, conditions)) << Messages(conditions);
+  EXPECT_EQ(0, VyrSegmentPool::Close(editNumber, conditions)) << Messages(conditions);
+  return record.mName;
 }
 
 VyrSegmentDs* SegmentServerTest::OpenNew(const char* name, const char* coding, long width, long length) {

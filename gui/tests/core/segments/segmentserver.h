@@ -35,6 +35,8 @@ protected:
   // coding), all '0' but for the states at (vector, trace); returns its name.
   static Dstring MakeMarks(const char* name, long width, long length,
                            const std::vector<std::tuple<long, long, char>>& marks);
+  // Makes a saved generated segment (a full name) of the type, subtype and density.
+  static Dstring MakeGenerated(const char* name, int type, unsigned long subType = 1, unsigned long density = 3);
   static VyrSegmentDs* OpenNew(const char* name, const char* coding, long width, long length);
   // The other client's editor number of the segment; a failure is added with the server's error.
   static Dstring OtherOpen(riglink::VyrInstrument& other, const Dstring& handle, const Dstring& name);

@@ -44,11 +44,15 @@ public:
   void NfyInit() override;
   void NfyEnd() override;
   void NfyRedraw(display::Canvas& canvas) override;
+  // The popup's properties item (299): the dialog's changes go to the segment.
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
 
 protected:
   ParamEdit(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  int EditProperties(ConditionList& conditions);
 
   SegmentProperties mProperties;
   VyrSegmentDs* mDs = nullptr;  // not owned; null until registered

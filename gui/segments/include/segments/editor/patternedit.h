@@ -184,6 +184,8 @@ private:
   int FollowDrag(NDPoint16 at, Drag& drag, ConditionList& conditions);
   // Follows the left button from the point until it is released.
   int TrackSelection(NDPoint16 at, int modifiers, ConditionList& conditions);
+  // Shows the segment's properties (as they stand; the dialog's answer is not used).
+  int ShowProperties(ConditionList& conditions);
   // Shown digits and vectors for the widget's size in the current format, the window of
   // vectors to match, and the highest digit.
   int CountShown(long& highest, ConditionList& conditions);
