@@ -186,6 +186,32 @@ TEST_F(PatternMouseTest, TheCopyAndPasteShortcutsCopyADraggedSelectionToTheServe
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 
+TEST_F(PatternMouseTest, WhatIsCopiedInOneSegmentsWindowIsPastedInAnothers) {
+  MakePattern();
+  const Dstring source = name;
+  Open();
+  Drag({At(2, 2), At(5, 0)});
+  ASSERT_EQ(0, edit->NfyModifyInvert(conditions)) << Messages(conditions);
+  Key(U'c', 0, m::kControl);
+  NDWin* first = window;
+  MakePattern();
+  ASSERT_NE(source, name);
+  Open();
+  Drag({At(8, 2)});
+  Key(U'v', 0, m::kControl);
+  ASSERT_EQ(0, edit->NfySaveSegment(conditions)) << Messages(conditions);
+  CloseForOtherClient();
+  delete first;
+  const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
+  for (long v = 6; v <= 13; ++v) {
+    const unsigned long own = std::stoul(std::string{Expected(v, 2), Expected(v, 1), Expected(v, 0)}, nullptr, 16);
+    const unsigned long copied =
+        ~std::stoul(std::string{Expected(v - 6, 2), Expected(v - 6, 1), Expected(v - 6, 0)}, nullptr, 16) & 0x3FFul;
+    EXPECT_EQ(v >= 8 && v <= 11 ? copied : own, ServerVector(other, v)) << "the server's vector " << v;
+  }
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
 void ConvertToZeroXOne(void*) {
   for (NDWin* win : NDTopLevelWindows())
     if (auto* dialog = dynamic_cast<DataConvDataConvWin*>(win)) {
@@ -196,6 +222,10 @@ void ConvertToZeroXOne(void*) {
 }
 
 TEST_F(PatternMouseTest, TheCodingCommandConvertsTheSegmentOnTheServer) {
+  MakeMarks({{3, 5, 'K'}});
+  Open(DATA_FORMAT_BIN);
+  EXPECT_EQ(1u, edit->NfyIsCodingPossible()) << "bound to its data source, even an error-marking segment";
+  CloseForOtherClient();
   MakePattern();
   Open();
   EXPECT_EQ(0x12u, edit->NfyGetMenuItemState(griditem::kCoding));
