@@ -14,7 +14,7 @@
 namespace {
 
 // The repetition while the mouse rests outside the widget: after 400 ms, every 100 ms.
-constexpr NDTrackDelay kDragRepeat{400, 100, 1, 1000};
+constexpr NDTrackDelay kPatternDragRepeat{400, 100, 1, 1000};
 
 }  // namespace
 
@@ -109,7 +109,7 @@ int PatternEdit::StartDrag(long vector, long digit, int modifiers, Drag& drag, C
 // Follows the held button: the corner under the mouse (only along the span not fixed) spans the
 // selection from the anchor and is scrolled into view.
 int PatternEdit::FollowDrag(NDPoint16 at, Drag& drag, ConditionList& conditions) {
-  NDSetTrackDelay(kDragRepeat);
+  NDSetTrackDelay(kPatternDragRepeat);
   CursorOff();
   long vector = 0, digit = 0;
   if (int result = ConvertWgtPntToDigit(at, vector, digit, conditions, CLIP_SEGMENT)) return result;

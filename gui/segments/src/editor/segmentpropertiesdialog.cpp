@@ -24,23 +24,23 @@ namespace {
 
 constexpr const char* kPropertiesModule = "dataedit";
 // Tested in this order, each by its length.
-constexpr const char* kPools[] = {"Segments", "LocalSegments", "GlobalSegments", "Analyzer", "Unrolled"};
+constexpr const char* kPropertiesPools[] = {"Segments", "LocalSegments", "GlobalSegments", "Analyzer", "Unrolled"};
 
-struct Element {
+struct PropertiesElement {
   const char* label;
   int id;
 };
-constexpr Element kTypes[] = {{"Memory", SEGMENT_MEM}, {"PRBS", SEGMENT_PRBS}, {"PRWS", SEGMENT_PRWS}, {"SFI-5", SEGMENT_SFI5}};
-constexpr Element kKinds[] = {{"Pure", PRXS_PURE},
+constexpr PropertiesElement kPropertiesTypes[] = {{"Memory", SEGMENT_MEM}, {"PRBS", SEGMENT_PRBS}, {"PRWS", SEGMENT_PRWS}, {"SFI-5", SEGMENT_SFI5}};
+constexpr PropertiesElement kPropertiesKinds[] = {{"Pure", PRXS_PURE},
                               {"With inserted errors", PRXS_ERRORED},
                               {"With variable mark density", PRXS_DENSITY},
                               {"Extended (variant zero)", PRXS_EXTENDED_ZERO},
                               {"Extended (variant one)", PRXS_EXTENDED_ONE}};
-constexpr Element kDensities[] = {
+constexpr PropertiesElement kPropertiesDensities[] = {
     {"1/8", DENSITY_1_8}, {"1/4", DENSITY_1_4}, {"1/2", DENSITY_1_2}, {"3/4", DENSITY_3_4}, {"7/8", DENSITY_7_8}};
 constexpr long kBaseHex = 0;
 constexpr long kBaseBinary = 1;
-constexpr Element kBases[] = {{"Hex", kBaseHex}, {"Bin", kBaseBinary}};
+constexpr PropertiesElement kPropertiesBases[] = {{"Hex", kBaseHex}, {"Bin", kBaseBinary}};
 
 constexpr const char* kTypePanels[] = {"PanelMemory", "PanelPRxS", "PanelSFI5"};
 constexpr const char* kKindPanels[] = {"PanelPRxSPure", "PanelPRxSErrored", "PanelPRxSDensity", "PanelPRxSExtended"};
@@ -49,23 +49,35 @@ constexpr const char* kFixedOfExisting[] = {"CBoxPool", "TAreaPool", "TAreaName"
                                             "TAreaLength", "STEdWidth", "STEdLength", "TAreaTraces", "TAreaVectors",
                                             "CBoxCoding", "TAreaType", "TAreaCoding"};
 
-DataeditSegmentPropertiesDialog* DialogOf(NDRes* source, int nfy) {
+DataeditSegmentPropertiesDialog* PropertiesDialogOf(NDRes* source, int nfy) {
   return static_cast<DataeditSegmentPropertiesDialog*>(source->GetNfyHandlerClientData(nfy));
 }
 
-struct Search {
+struct NamedSearch {
   const char* name;
   NDWgt* found;
 };
 
-void ShowWgt(NDWgt* wgt, bool shown) {
+void ShowPropertiesWgt(NDWgt* wgt, bool shown) {
   if (!wgt) return;
   if (shown) wgt->Show();
   else wgt->Hide();
 }
 
+// Chooses the element of the id (or label) without telling the box's handler: the dialog sets
+// up the panels itself.
+void ChoosePropertyId(NDCBox* box, int id) {
+  const int index = box ? NDCBoxGetIdIndex(box, id) : ND_NOT_FOUND;
+  if (index != ND_NOT_FOUND) box->SelectElt(index, 0);
+}
+
+void ChoosePropertyLabel(NDCBox* box, const char* label) {
+  const int index = box ? NDCBoxGetStringIndex(box, label) : ND_NOT_FOUND;
+  if (index != ND_NOT_FOUND) box->SelectElt(index, 0);
+}
+
 // The field's text padded with "0" at its end to its maximum length (written back).
-std::string Padded(NDSTEd* field) {
+std::string PaddedHeader(NDSTEd* field) {
   if (!field) return "";
   std::string text = field->GetText();
   if (int(text.size()) < field->GetMaxLength()) text.append(std::size_t(field->GetMaxLength()) - text.size(), '0');
@@ -101,25 +113,25 @@ DataeditSegmentPropertiesDialog::DataeditSegmentPropertiesDialog(SegmentProperti
     if (NDWgt* wgt = Named(name)) wgt->SetNfyHandler(nfy, proc, this);
   };
   connect("CBoxType", NDCBox::kNfyEltSelected, [](NDRes* source, int nfy, void*) {
-    DialogOf(source, nfy)->EltSelectedCBoxType();
+    PropertiesDialogOf(source, nfy)->EltSelectedCBoxType();
     return 0;
   });
   connect("CBoxSType", NDCBox::kNfyEltSelected, [](NDRes* source, int nfy, void*) {
-    DialogOf(source, nfy)->EltSelectedCBoxSType();
+    PropertiesDialogOf(source, nfy)->EltSelectedCBoxSType();
     return 0;
   });
   connect("CBoxBase", NDCBox::kNfyEltSelected, [](NDRes* source, int nfy, void*) {
-    DialogOf(source, nfy)->EltSelectedCBoxBase();
+    PropertiesDialogOf(source, nfy)->EltSelectedCBoxBase();
     return 0;
   });
   connect("STEdName", kNDSTEdNfyKey, [](NDRes* source, int nfy, void* data) {
-    return DialogOf(source, nfy)->KeyTypedSTEdName(static_cast<NDEventRec*>(data));
+    return PropertiesDialogOf(source, nfy)->KeyTypedSTEdName(static_cast<NDEventRec*>(data));
   });
   connect("STEdExpHeader", kNDSTEdNfyKey, [](NDRes* source, int nfy, void* data) {
-    return DialogOf(source, nfy)->KeyTypedSTEdExpHeader(static_cast<NDEventRec*>(data));
+    return PropertiesDialogOf(source, nfy)->KeyTypedSTEdExpHeader(static_cast<NDEventRec*>(data));
   });
   connect("PButHelp", NDPBut::kNfyHit, [](NDRes* source, int nfy, void*) {
-    NDHelp::HelpOnWindow(DialogOf(source, nfy));
+    NDHelp::HelpOnWindow(PropertiesDialogOf(source, nfy));
     return 0;
   });
 }
@@ -133,10 +145,10 @@ SegmentProperties* DataeditSegmentPropertiesDialog::LoadProcess(SegmentPropertie
 }
 
 NDWgt* DataeditSegmentPropertiesDialog::Named(const char* name) const {
-  Search search{name, nullptr};
+  NamedSearch search{name, nullptr};
   const_cast<DataeditSegmentPropertiesDialog*>(this)->Propagate(
       [](NDWgt* wgt, void* data) {
-        auto* s = static_cast<Search*>(data);
+        auto* s = static_cast<NamedSearch*>(data);
         if (!s->found && std::strcmp(wgt->GetName(), s->name) == 0) s->found = wgt;
       },
       &search);
@@ -158,23 +170,23 @@ void DataeditSegmentPropertiesDialog::Enable(const char* name, bool enabled) {
 }
 
 void DataeditSegmentPropertiesDialog::ShowTypePanels(long type) {
-  for (const char* panel : kTypePanels) ShowWgt(Named(panel), false);
-  ShowWgt(Named("PanelMemory"), type == SEGMENT_MEM);
+  for (const char* panel : kTypePanels) ShowPropertiesWgt(Named(panel), false);
+  ShowPropertiesWgt(Named("PanelMemory"), type == SEGMENT_MEM);
   const bool generated = type == SEGMENT_PRBS || type == SEGMENT_PRWS || type == SEGMENT_SFI5;
-  ShowWgt(Named("PanelPRxS"), generated);
+  ShowPropertiesWgt(Named("PanelPRxS"), generated);
   if (generated) FillPolynomials(type);
-  ShowWgt(Named("CBoxSType"), type == SEGMENT_PRBS || type == SEGMENT_PRWS);
-  if (type == SEGMENT_SFI5) NDCBoxSelectId(Box("CBoxSType"), PRXS_PURE);
-  ShowWgt(Named("PanelSFI5"), type == SEGMENT_SFI5);
+  ShowPropertiesWgt(Named("CBoxSType"), type == SEGMENT_PRBS || type == SEGMENT_PRWS);
+  if (type == SEGMENT_SFI5) ChoosePropertyId(Box("CBoxSType"), PRXS_PURE);
+  ShowPropertiesWgt(Named("PanelSFI5"), type == SEGMENT_SFI5);
 }
 
 void DataeditSegmentPropertiesDialog::ShowKindPanel(long type, long kind) {
-  for (const char* panel : kKindPanels) ShowWgt(Named(panel), false);
+  for (const char* panel : kKindPanels) ShowPropertiesWgt(Named(panel), false);
   if (type == SEGMENT_MEM) return;
-  if (kind == PRXS_PURE && type != SEGMENT_SFI5) ShowWgt(Named("PanelPRxSPure"), true);
-  if (kind == PRXS_ERRORED) ShowWgt(Named("PanelPRxSErrored"), true);
-  if (kind == PRXS_DENSITY) ShowWgt(Named("PanelPRxSDensity"), true);
-  if (kind == PRXS_EXTENDED_ZERO || kind == PRXS_EXTENDED_ONE) ShowWgt(Named("PanelPRxSExtended"), true);
+  if (kind == PRXS_PURE && type != SEGMENT_SFI5) ShowPropertiesWgt(Named("PanelPRxSPure"), true);
+  if (kind == PRXS_ERRORED) ShowPropertiesWgt(Named("PanelPRxSErrored"), true);
+  if (kind == PRXS_DENSITY) ShowPropertiesWgt(Named("PanelPRxSDensity"), true);
+  if (kind == PRXS_EXTENDED_ZERO || kind == PRXS_EXTENDED_ONE) ShowPropertiesWgt(Named("PanelPRxSExtended"), true);
 }
 
 void DataeditSegmentPropertiesDialog::NfyInit() {
@@ -183,32 +195,32 @@ void DataeditSegmentPropertiesDialog::NfyInit() {
   const auto fill = [this](const char* name, const auto& elements) {
     if (NDCBox* box = Box(name)) {
       box->Init();
-      for (const Element& e : elements) box->AppendElt(e.label, e.id);
+      for (const PropertiesElement& e : elements) box->AppendElt(e.label, e.id);
     }
   };
-  fill("CBoxType", kTypes);
-  fill("CBoxSType", kKinds);
-  fill("CBoxDensity", kDensities);
-  fill("CBoxBase", kBases);
+  fill("CBoxType", kPropertiesTypes);
+  fill("CBoxSType", kPropertiesKinds);
+  fill("CBoxDensity", kPropertiesDensities);
+  fill("CBoxBase", kPropertiesBases);
   if (NDCBox* box = Box("CBoxPool")) box->Init();
   if (NDCBox* box = Box("CBoxCoding")) box->Init();
 
   // 1. Pool and plain name.
   const std::string name = r.mName.c_str();
   std::string pool = "LocalSegments", plain = name;
-  for (const char* prefix : kPools)
+  for (const char* prefix : kPropertiesPools)
     if (name.compare(0, std::strlen(prefix), prefix) == 0) {
       pool = prefix;
       const std::size_t slash = name.find('/');
       plain = slash == std::string::npos ? "" : name.substr(slash + 1);
       break;
     }
-  NDCBoxSelectString(Box("CBoxPool"), pool.c_str());
+  ChoosePropertyLabel(Box("CBoxPool"), pool.c_str());
   if (NDSTEd* field = dynamic_cast<NDSTEd*>(Named("STEdName"))) field->SetText(plain.c_str());
   // 2. Type and its panels; 3. coding and size.
-  NDCBoxSelectId(Box("CBoxType"), int(r.mKind));
+  ChoosePropertyId(Box("CBoxType"), int(r.mKind));
   ShowTypePanels(long(r.mKind));
-  NDCBoxSelectString(Box("CBoxCoding"), r.mCoding.c_str());
+  ChoosePropertyLabel(Box("CBoxCoding"), r.mCoding.c_str());
   if (NDSTEd* field = dynamic_cast<NDSTEd*>(Named("STEdWidth"))) field->SetText(std::to_string(r.mWidth).c_str());
   if (NDSTEd* field = dynamic_cast<NDSTEd*>(Named("STEdLength"))) field->SetText(std::to_string(r.mLength).c_str());
   // 4. A new segment takes the instrument's SFI-5 headers (the record's stay when that fails).
@@ -223,19 +235,19 @@ void DataeditSegmentPropertiesDialog::NfyInit() {
       field->SetMaxLength(int(text->length()));
       field->SetText(text->c_str());
     }
-  NDCBoxSelectId(Box("CBoxBase"), int(r.mExpansionHeaderBinary));
-  NDCBoxSelectId(Box("CBoxSType"), int(r.mPrxsSubType));
+  ChoosePropertyId(Box("CBoxBase"), int(r.mExpansionHeaderBinary));
+  ChoosePropertyId(Box("CBoxSType"), int(r.mPrxsSubType));
   // 6. The kind's panel; 7. logic and the kind's parameters.
   ShowKindPanel(long(r.mKind), long(r.mPrxsSubType));
   if (auto* normal = dynamic_cast<NDRBut*>(Named("RButNormal"))) normal->SetState(r.mLogic == PRXS_NORMAL);
   if (auto* inverted = dynamic_cast<NDRBut*>(Named("RButInverted"))) inverted->SetState(r.mLogic == PRXS_INVERTED);
   if (NDSTEd* field = dynamic_cast<NDSTEd*>(Named("STEdErrors"))) field->SetText(std::to_string(r.mErrors).c_str());
-  NDCBoxSelectId(Box("CBoxDensity"), int(r.mDensity));
+  ChoosePropertyId(Box("CBoxDensity"), int(r.mDensity));
   if (NDSTEd* field = dynamic_cast<NDSTEd*>(Named("STEdNumber")))
     field->SetText(std::to_string(r.mExtendedNumber).c_str());
   // 8. What the mode allows.
   if (mMode == kModeNew) {
-    ShowWgt(Named("PButSaveAs"), false);
+    ShowPropertiesWgt(Named("PButSaveAs"), false);
     SetLabel(NDStrR::Load(kPropertiesModule, "NewSegment").c_str());
     return;
   }
@@ -243,7 +255,7 @@ void DataeditSegmentPropertiesDialog::NfyInit() {
   const bool memory = r.mKind == SEGMENT_MEM;
   for (int type : {SEGMENT_MEM, SEGMENT_PRBS, SEGMENT_PRWS, SEGMENT_SFI5})
     if ((type == SEGMENT_MEM) != memory) NDCBoxRemove(Box("CBoxType"), nullptr, type);
-  ShowWgt(Named("PButSaveAs"), !memory);
+  ShowPropertiesWgt(Named("PButSaveAs"), !memory);
   Enable("CBoxType", false);
 }
 
@@ -260,7 +272,7 @@ void DataeditSegmentPropertiesDialog::EltSelectedCBoxBase() {
   auto* framing = dynamic_cast<NDSTEd*>(Named("STEdFraming"));
   auto* header = dynamic_cast<NDSTEd*>(Named("STEdExpHeader"));
   if (!framing || !header) return;
-  const std::string padded = Padded(header);
+  const std::string padded = PaddedHeader(header);
   const int maximum = header->GetMaxLength();
   const bool binary = ChosenId("CBoxBase") == kBaseBinary;
   if (binary ? maximum == 32 : maximum == 8) return;
@@ -326,7 +338,7 @@ void DataeditSegmentPropertiesDialog::FillRecord(const Dstring& name) {
   r.mDensity = static_cast<unsigned long>(ChosenId("CBoxDensity"));
   r.mExtendedNumber = number("STEdNumber");
   r.mSfi5Framing = text("STEdFraming").c_str();
-  r.mSfi5ExpansionHeader = Padded(dynamic_cast<NDSTEd*>(Named("STEdExpHeader"))).c_str();
+  r.mSfi5ExpansionHeader = PaddedHeader(dynamic_cast<NDSTEd*>(Named("STEdExpHeader"))).c_str();
   r.mExpansionHeaderBinary = static_cast<unsigned long>(ChosenId("CBoxBase"));
 }
 

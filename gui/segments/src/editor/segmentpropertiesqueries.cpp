@@ -23,14 +23,14 @@ namespace {
 constexpr const char* kSfi5Polynomials[] = {"2^7-1", "2^11-1", "2^15-1", "2^23-1", "2^31-1"};
 
 // The command with the application handle in place of its first %s.
-Dstring Command(const char* format, const std::string& rest = "") {
+Dstring PropertiesCommand(const char* format, const std::string& rest = "") {
   Dstring command;
   command.sprintf(format, FrontdeskInst::GetAppHandle().c_str());
   return command + rest.c_str();
 }
 
 // Sends the query and parses its answer into flat items.
-int QueryItems(const Dstring& query, DataParcel& items, ConditionList& conditions) {
+int QueryPropertyItems(const Dstring& query, DataParcel& items, ConditionList& conditions) {
   Dstring answer;
   if (int result = FrontdeskInst::Call(query, answer, conditions)) return result;
   ParserExpression reader(answer, conditions);
@@ -39,10 +39,10 @@ int QueryItems(const Dstring& query, DataParcel& items, ConditionList& condition
 
 // A header parameter of the temporary segment, in hexadecimal digits; an empty answer keeps the
 // value, one without an item is refused with the token.
-int ReadHeader(const std::string& segment, const char* parameter, const char* token, Dstring& value,
+int ReadSfi5Header(const std::string& segment, const char* parameter, const char* token, Dstring& value,
                ConditionList& conditions) {
   Dstring answer;
-  const Dstring query = Command(("%s:EDIT:SEGM" + segment + ":PARA? \"" + parameter + "\"").c_str());
+  const Dstring query = PropertiesCommand(("%s:EDIT:SEGM" + segment + ":PARA? \"" + parameter + "\"").c_str());
   if (int result = FrontdeskInst::Call(query, answer, conditions)) return result;
   if (answer.length() == 0) return 0;
   ParserExpression reader(answer, conditions);
@@ -58,12 +58,12 @@ int ReadHeader(const std::string& segment, const char* parameter, const char* to
 }
 
 // The first free name "LocalSegments/<letter><digit>".
-int FreeName(std::string& name, ConditionList& conditions) {
+int FreeSfi5Name(std::string& name, ConditionList& conditions) {
   for (char letter = 'A'; letter <= 'Z'; ++letter)
     for (char digit = '0'; digit <= '9'; ++digit) {
       const std::string candidate = std::string("LocalSegments/") + letter + digit;
       Dstring answer;
-      const int result = FrontdeskInst::Call(Command("%s:EDIT:SEGM:EXIS? ", ScpiQuoted(candidate.c_str()).c_str()),
+      const int result = FrontdeskInst::Call(PropertiesCommand("%s:EDIT:SEGM:EXIS? ", ScpiQuoted(candidate.c_str()).c_str()),
                                              answer, conditions);
       if (result != 0) {
         (void)ReportCondition(conditions, "GUI_SEGMENTDS_BAD_SFI5INFO");
@@ -84,21 +84,21 @@ int FetchSfi5Defaults(SegmentProperties& record, ConditionList& conditions) {
   FWBlocker blocker("DataeditSegmentPropertiesDialog::FetchSfi5Defaults", conditions);
   if (int result = blocker.Block()) return result;
   std::string name;
-  if (int result = FreeName(name, conditions)) return result;
+  if (int result = FreeSfi5Name(name, conditions)) return result;
   Dstring number;
-  if (int result = FrontdeskInst::Call(Command("%s:EDIT:SEGM:CRE? ", (ScpiQuoted(name.c_str()) + ",SFI5").c_str()),
+  if (int result = FrontdeskInst::Call(PropertiesCommand("%s:EDIT:SEGM:CRE? ", (ScpiQuoted(name.c_str()) + ",SFI5").c_str()),
                                        number, conditions))
     return result;
   record.mSfi5Framing = "F6F62828";
   record.mSfi5ExpansionHeader = "AAAAAAAA";
   record.mExpansionHeaderBinary = 0;
   const std::string segment = number.c_str();
-  int result = ReadHeader(segment, "_FramingBytes", "GUI_SEGMENTDS_BAD_SFI5FRAMING", record.mSfi5Framing, conditions);
+  int result = ReadSfi5Header(segment, "_FramingBytes", "GUI_SEGMENTDS_BAD_SFI5FRAMING", record.mSfi5Framing, conditions);
   if (result == 0)
-    result = ReadHeader(segment, "_ExpansionHeader", "GUI_SEGMENTDS_BAD_SFI5EXPHEADER", record.mSfi5ExpansionHeader,
+    result = ReadSfi5Header(segment, "_ExpansionHeader", "GUI_SEGMENTDS_BAD_SFI5EXPHEADER", record.mSfi5ExpansionHeader,
                         conditions);
   Dstring ignored;
-  const int closed = FrontdeskInst::Call(Command(("%s:EDIT:SEGM" + segment + ":CLOS").c_str()), ignored, conditions);
+  const int closed = FrontdeskInst::Call(PropertiesCommand(("%s:EDIT:SEGM" + segment + ":CLOS").c_str()), ignored, conditions);
   return result != 0 ? result : closed;
 }
 
@@ -111,7 +111,7 @@ void DataeditSegmentPropertiesDialog::FillPolynomials(long type) {
   FWBlocker blocker("DataeditSegmentPropertiesDialog::FillPolynomials", dropped);
   DataParcel items;
   // The server names the generator whose list it gives: the hardware one's holds every length.
-  if (blocker.Block() != 0 || QueryItems(Command(":%s:SGEN:GLOB:SYST:CAP:PRBS:RANG? HPRB"), items, dropped) != 0) return;
+  if (blocker.Block() != 0 || QueryPropertyItems(PropertiesCommand(":%s:SGEN:GLOB:SYST:CAP:PRBS:RANG? HPRB"), items, dropped) != 0) return;
   int added = 0;
   for (unsigned long i = items.length(); i-- > 0;) {
     if (items[i].ValueType() != DIstringT) continue;

@@ -25,8 +25,8 @@
 
 namespace {
 
-namespace m = display::modifier;
-constexpr int kShiftLeft = m::kShift | m::kLeftButton;
+namespace pm = display::modifier;
+constexpr int kShiftLeft = pm::kShift | pm::kLeftButton;
 
 class PatternMouseTest : public PatternFixture {
 protected:
@@ -163,18 +163,18 @@ TEST_F(PatternMouseTest, TheCopyAndPasteShortcutsCopyADraggedSelectionToTheServe
   Open();
   Drag({At(2, 2), At(5, 0)});
   ASSERT_EQ((std::vector<long>{2, 5, 2, 0}), Selection());
-  Key(U'c', 0, m::kControl);
+  Key(U'c', 0, pm::kControl);
   Drag({At(8, 2)});
   ASSERT_EQ(std::make_pair(8L, 2L), Cursor());
-  Key(U'v', 0, m::kControl);
+  Key(U'v', 0, pm::kControl);
   // The same with CTRL+INSERT and SHIFT+INSERT: vectors 0 and 1 to 20 and 21 (the paste
   // moved the cursor below the block and scrolled: back to the top first).
   ASSERT_EQ(std::make_pair(12L, 2L), Cursor());
   ASSERT_EQ(0, edit->GoToVectorTrace(0, 2, conditions));
   Drag({At(0, 2), At(1, 0)});
-  Key(0, display::key_code::kInsert, m::kControl);
+  Key(0, display::key_code::kInsert, pm::kControl);
   ASSERT_EQ(0, edit->GoToVectorTrace(20, 2, conditions));
-  Key(0, display::key_code::kInsert, m::kShift);
+  Key(0, display::key_code::kInsert, pm::kShift);
   ASSERT_EQ(0, edit->NfySaveSegment(conditions)) << Messages(conditions);
   CloseForOtherClient();
   const std::string other = OtherPattern(name, kWidth, 0, kLength - 1);
@@ -192,13 +192,13 @@ TEST_F(PatternMouseTest, WhatIsCopiedInOneSegmentsWindowIsPastedInAnothers) {
   Open();
   Drag({At(2, 2), At(5, 0)});
   ASSERT_EQ(0, edit->NfyModifyInvert(conditions)) << Messages(conditions);
-  Key(U'c', 0, m::kControl);
+  Key(U'c', 0, pm::kControl);
   NDWin* first = window;
   MakePattern();
   ASSERT_NE(source, name);
   Open();
   Drag({At(8, 2)});
-  Key(U'v', 0, m::kControl);
+  Key(U'v', 0, pm::kControl);
   ASSERT_EQ(0, edit->NfySaveSegment(conditions)) << Messages(conditions);
   CloseForOtherClient();
   delete first;

@@ -6,29 +6,29 @@
 
 namespace {
 
-struct TrackRepeat {
+struct TrackRepeatState {
   NDTrackDelay delay;
   bool set = false;
-  bool moved = false;  // a mouse event arrived since the record was set
+  bool moved = false;  // a mouse event arrived since the track-down began
   NDPoint16 loc{};
   bool outside = false;
   long long due = -1;
   long repeats = 0;
 };
 
-TrackRepeat& State() {
-  static TrackRepeat state;
+TrackRepeatState& RepeatState() {
+  static TrackRepeatState state;
   return state;
 }
 
-bool Repeating(const TrackRepeat& s) {
+bool Repeating(const TrackRepeatState& s) {
   return s.set && s.moved && (s.outside || s.delay.outsideOnly == 0) && s.repeats < s.delay.maxRepeats;
 }
 
 }  // namespace
 
 void NDSetTrackDelay(const NDTrackDelay& delay) {
-  TrackRepeat& s = State();
+  TrackRepeatState& s = RepeatState();
   const bool fresh = !s.set;
   s.delay = delay;
   s.set = true;
@@ -36,10 +36,10 @@ void NDSetTrackDelay(const NDTrackDelay& delay) {
   if (fresh && s.moved) s.due = NDEvent::Now() + delay.delayMs;
 }
 
-void oikit_detail::TrackRepeatReset() { State() = TrackRepeat{}; }
+void oikit_detail::TrackRepeatReset() { RepeatState() = TrackRepeatState{}; }
 
 void oikit_detail::TrackRepeatMoved(NDPoint16 loc, bool outside, long long now) {
-  TrackRepeat& s = State();
+  TrackRepeatState& s = RepeatState();
   s.moved = true;
   s.loc = loc;
   s.outside = outside;
@@ -48,12 +48,12 @@ void oikit_detail::TrackRepeatMoved(NDPoint16 loc, bool outside, long long now) 
 }
 
 long long oikit_detail::TrackRepeatDue() {
-  const TrackRepeat& s = State();
+  const TrackRepeatState& s = RepeatState();
   return Repeating(s) ? s.due : -1;
 }
 
 bool oikit_detail::TrackRepeatFire(long long now, NDPoint16& loc) {
-  TrackRepeat& s = State();
+  TrackRepeatState& s = RepeatState();
   if (!Repeating(s) || now < s.due) return false;
   loc = s.loc;
   ++s.repeats;
