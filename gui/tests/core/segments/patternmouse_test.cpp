@@ -166,6 +166,10 @@ TEST_F(PatternMouseTest, TheCopyAndPasteShortcutsCopyADraggedSelectionToTheServe
   Key(U'c', 0, pm::kControl);
   Drag({At(8, 2)});
   ASSERT_EQ(std::make_pair(8L, 2L), Cursor());
+  ASSERT_EQ(0, edit->GoToVectorTrace(8, 0, conditions));
+  Key(U'a', 0, pm::kControl);
+  EXPECT_EQ(std::make_pair(8L, 0L), Cursor()) << "a letter with CTRL is no typed digit";
+  ASSERT_EQ(0, edit->GoToVectorTrace(8, 2, conditions));
   Key(U'v', 0, pm::kControl);
   // The same with CTRL+INSERT and SHIFT+INSERT: vectors 0 and 1 to 20 and 21 (the paste
   // moved the cursor below the block and scrolled: back to the top first).
