@@ -17,7 +17,10 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndstedkey.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
 #include "panelcore/smallrecords.h"
+#include "segments/editor/segmentsavename.h"
 #include "segments/segmentproperties.h"
 
 namespace {
@@ -129,6 +132,10 @@ DataeditSegmentPropertiesDialog::DataeditSegmentPropertiesDialog(SegmentProperti
   });
   connect("STEdExpHeader", kNDSTEdNfyKey, [](NDRes* source, int nfy, void* data) {
     return PropertiesDialogOf(source, nfy)->KeyTypedSTEdExpHeader(static_cast<NDEventRec*>(data));
+  });
+  connect("PButSaveAs", NDPBut::kNfyHit, [](NDRes* source, int nfy, void*) {
+    PropertiesDialogOf(source, nfy)->HitPButSaveAs();
+    return 0;
   });
   connect("PButHelp", NDPBut::kNfyHit, [](NDRes* source, int nfy, void*) {
     NDHelp::HelpOnWindow(PropertiesDialogOf(source, nfy));
@@ -351,5 +358,32 @@ void DataeditSegmentPropertiesDialog::HitPButOK() {
   const NDCBox* pool = Box("CBoxPool");
   const std::string poolText = pool && pool->GetCurElt() != ND_NOT_FOUND ? pool->GetEltLabel(pool->GetCurElt()) : "";
   FillRecord((poolText + "/" + field->GetText()).c_str());
+  EndModal(mRecord);
+}
+
+// A cancelled picker or question leaves the dialog open; a picker without a choice ends it with
+// the record as it came; so does an instrument held by another client.
+void DataeditSegmentPropertiesDialog::HitPButSaveAs() {
+  ConditionList conditions;
+  FWBlocker blocker("DataeditSegmentPropertiesDialog::HitPButSaveAs", conditions);
+  if (int result = blocker.Block()) {
+    if (result == -19) EndModal(mRecord);
+    else FrontdeskInst::ShowErrorDlg(conditions, result);
+    return;
+  }
+  const NDCBox* pool = Box("CBoxPool");
+  const auto* name = dynamic_cast<const NDSTEd*>(Named("STEdName"));
+  Dstring chosen;
+  SaveNameChoice choice = SaveNameChoice::PickerCancelled;
+  const int result = ChooseSegmentSaveName(pool && pool->GetCurElt() != ND_NOT_FOUND ? pool->GetEltLabel(pool->GetCurElt()) : "",
+                                           name ? name->GetText() : "", chosen, choice, conditions);
+  if (result != 0) {
+    FillRecord(chosen);
+    FrontdeskInst::ShowErrorDlg(conditions, result);
+    return;
+  }
+  if (choice == SaveNameChoice::NothingChosen) EndModal(mRecord);
+  if (choice != SaveNameChoice::Chosen) return;
+  FillRecord(chosen);
   EndModal(mRecord);
 }

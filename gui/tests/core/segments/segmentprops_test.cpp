@@ -14,11 +14,15 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndstedkey.h"
 #include "oikit/ndwidgets.h"
+#include "oikit/ndwin.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/smallrecords.h"
 #include "segments/editor/segmentpropertiesdialog.h"
+#include "segments/filepickdialog.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
+#include "pickerscript.h"
 #include "segmentkit.h"
 
 namespace {
@@ -205,6 +209,58 @@ TEST_F(SegmentPropsTest, TypedNamesAreUpperCaseTheHeaderTakesOnlyTheBasesDigitsA
   EXPECT_STREQ("GlobalSegments/AB1", record.mName.c_str());
   EXPECT_EQ(1u, record.mExpansionHeaderBinary);
   EXPECT_EQ(32u, record.mSfi5ExpansionHeader.length());
+}
+
+void CancelIfOpen(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) dialog->HitPButCancel();
+}
+
+void SaveAs(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
+      NDEvent::StartCBackAlarm(StepPicker, nullptr, 10);
+      dialog->HitPButSaveAs();
+      NDEvent::StartCBackAlarm(CancelIfOpen, nullptr, 10);
+      return;
+    }
+}
+
+TEST_F(SegmentPropsTest, SaveAsTakesTheChosenFreeNameAsksBeforeOverwritingAndStaysWhenCancelled) {
+  MakeGenerated("LocalSegments/PROPTAKEN", SEGMENT_PRBS);
+  record = Read(MakeGenerated("LocalSegments/PROPSAVE", SEGMENT_PRBS));
+  const struct Case {
+    const char* what;
+    std::vector<std::string> picks;
+    std::vector<int> overwriteAnswers;
+    bool ended;
+    const char* name;
+    const char* presets;
+  } cases[] = {
+      {"a free name", {"PROPNEW"}, {}, true, "LocalSegments/PROPNEW", "PROPSAVE;"},
+      {"taken, No picks again", {"PROPTAKEN", "PROPNEW2"}, {nd_answer::kNo}, true, "LocalSegments/PROPNEW2",
+       "PROPSAVE;PROPTAKEN;"},
+      {"taken, Yes overwrites", {"PROPTAKEN"}, {nd_answer::kYes}, true, "LocalSegments/PROPTAKEN", "PROPSAVE;"},
+      {"taken, Cancel stays", {"PROPTAKEN"}, {nd_answer::kCancel}, false, "", "PROPSAVE;"},
+      {"picker cancelled: stays", {""}, {}, false, "", "PROPSAVE;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SegmentProperties edited = record;
+    Picks() = c.picks;
+    PresetSeen().clear();
+    for (int answer : c.overwriteAnswers) alerts_.Expect(NDAlrtRequest::Kind::Custom, "PROPTAKEN", answer);
+    NDEvent::StartCBackAlarm(SaveAs, nullptr, 10);
+    SegmentProperties* result =
+        DataeditSegmentPropertiesDialog::LoadProcess(&edited, DataeditSegmentPropertiesDialog::kModeExisting);
+    EXPECT_EQ(0u, alerts_.Pending());
+    EXPECT_EQ(c.presets, PresetSeen()) << "the plain name preset";
+    EXPECT_EQ(c.ended, result == &edited);
+    if (c.ended) {
+      EXPECT_STREQ(c.name, edited.mName.c_str());
+    }
+    NDEvent::StopCBackAlarm(nullptr);
+  }
 }
 
 }  // namespace

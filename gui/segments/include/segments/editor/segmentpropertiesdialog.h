@@ -39,6 +39,8 @@ public:
   void NfyInit() override;
   // An empty name is refused with "StrRNoSegmentName"; else the record is filled.
   void HitPButOK() override;
+  // Fills the record with a name chosen in the file picker and ends with it.
+  void HitPButSaveAs();
   void EltSelectedCBoxType();
   void EltSelectedCBoxSType();
   void EltSelectedCBoxBase();
