@@ -19,8 +19,11 @@ constexpr const char* kHistoryList = "DataeditFindDialogList";
 
 Dstring AxisKey() { return (std::string(kHistoryList) + "#Axis").c_str(); }
 
+// Formatted in one step: GCC's release build warned about the chain of string additions.
 Dstring PatternKey(DataFormat format, int n) {
-  return (std::string(kHistoryList) + "#" + std::to_string(int(format)) + "#" + std::to_string(n)).c_str();
+  Dstring key;
+  key.sprintf("%s#%d#%d", kHistoryList, int(format), n);
+  return key;
 }
 
 DataeditFindDialog* FindDialogOf(NDRes* source, int nfy) {
