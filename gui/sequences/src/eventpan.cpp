@@ -17,7 +17,7 @@ namespace {
 
 using namespace tablerows;
 
-constexpr std::size_t kRowWidgets = 8;
+constexpr std::size_t kEventRowWidgets = 8;
 
 CSequence::CEventTable* Events() {
   CSequence* sequence = CPortInfo::GetSequence();
@@ -58,7 +58,7 @@ int EventPan::_EltSelectedCBoxBoards(NDRes* source, int nfy, void*) {
 
 void EventPan::BuildRow(unsigned i) {
   const int y = kRowHeight * static_cast<int>(i) + 10;
-  int at = static_cast<int>(mHilight.size() * kRowWidgets);
+  int at = static_cast<int>(mHilight.size() * kEventRowWidgets);
   mHilight.push_back(MakeHilight(this, at, i, mTopRow + i == mCurrentRow));
   mNumber.push_back(Place<NDTArea>(this, at, "TAreaNum", 16, y));
   mName.push_back(Place<NDSTEd>(this, at, "STEdName", RightOf(mNumber.back()), y));
