@@ -6,6 +6,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "oikit/ndfield.h"
+#include "oikit/ndres.h"
 #include "oikit/ndscroll.h"
 #include "panelcore/fwblocker.h"
 #include "segments/editor/addrdisp.h"
@@ -69,6 +70,20 @@ void SegmentGridManager::NfyInit() {
   if (blocker.Block() == 0) CreateChildren(conditions);
 }
 
+namespace {
+
+// A column widget with the layout fields of the template of that name in the editor's module,
+// else with none.
+template <class Column>
+Column* NewGridColumn(const char* name) {
+  NDRes* made = NDRes::LoadDetach("dataedit", name);
+  if (auto* column = dynamic_cast<Column*>(made)) return column;
+  delete made;
+  return new Column();
+}
+
+}  // namespace
+
 void SegmentGridManager::Adopt(NDWgt* child) {
   if (child) AddWgtAtIndex(child, GetWgtCount());
 }
@@ -80,8 +95,8 @@ int SegmentGridManager::CreateChildren(ConditionList& conditions) {
   SegmentType type{};
   if (int result = VyrSegmentPool::GetType(name, type, conditions)) return result;
   if (type == SEGMENT_MEM) {
-    mAddrDisp = new AddrDisp();
-    mDigitDisp = new DigitDisp();
+    mAddrDisp = NewGridColumn<AddrDisp>("GridAddrDisp");
+    mDigitDisp = NewGridColumn<DigitDisp>("GridDigitDisp");
     mDigitDisp->SetPort(mPort);
     mHorzBar = new NDSb();
     mVertBar = new NDSb();

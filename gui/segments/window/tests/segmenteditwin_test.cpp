@@ -1,0 +1,184 @@
+// segmenteditwin_test.cpp - the segment edit window on the real firmware server: opened through
+// the window registry, titled and signed after its segment, scrolled far by its bar, its formats
+// back in a second window, save as with the picker and the overwrite question, and closing with
+// changes
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "containers/rwordered.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndscroll.h"
+#include "oikit/ndwidgets.h"
+#include "oikit/ndwinlist.h"
+#include "panelcore/entrypoints.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/profiles.h"
+#include "segments/editor/patternedit.h"
+#include "segments/editor/segmentgridmanager.h"
+#include "segments/filepickdialog.h"
+#include "segments/vyrsegmentpool.h"
+#include "segmentkit.h"
+#include "segmentwin/segmenteditwin.h"
+
+namespace {
+
+constexpr unsigned short kSaveAs = 105;
+
+// The names typed into the file pickers that open, one a picker, each confirmed.
+std::deque<std::string> pickedNames;
+
+void PickNextName(void*) {
+  for (NDWin* window : NDTopLevelWindows()) {
+    auto* picker = dynamic_cast<FilepickFilePick*>(window);
+    if (!picker || !picker->IsProcessing() || pickedNames.empty()) continue;
+    dynamic_cast<NDSTEd*>(picker->GetNamedWgt("STEdFilename"))->SetText(pickedNames.front().c_str());
+    pickedNames.pop_front();
+    if (!pickedNames.empty()) NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+    picker->HitBOk();
+    return;
+  }
+}
+
+class SegmentEditWinTest : public SegmentKitTest {
+protected:
+  void SetUp() override {
+    SegmentKitTest::SetUp();
+    DataeditSegmentEditWin::Register();
+    panelcore::RegisterWindows();
+    ConditionList conditions;
+    ASSERT_EQ(0, VYRSettingProfile::Read(conditions)) << Messages(conditions);
+  }
+  void TearDown() override {
+    Close(window);
+    panelcore::UnregisterWindows();
+    SegmentKitTest::TearDown();
+  }
+  // The window on the segment through the registry's row, shown.
+  DataeditSegmentEditWin* OpenWindow(const Dstring& segment, unsigned long port = 0) {
+    SegmentPortSequenceBlockInstanceInfo key;
+    key.SetSegmentName(segment);
+    key.SetPortClass("PDAT");
+    key.SetPortNum(port);
+    auto* opened = dynamic_cast<DataeditSegmentEditWin*>(NDTools::CreateWinByName("dataedit.SegmentEditWin", &key, 0, nullptr));
+    EXPECT_NE(nullptr, opened);
+    if (opened) opened->Show();
+    return opened;
+  }
+  static void Close(DataeditSegmentEditWin*& win) {
+    if (!win) return;
+    if (!win->IsTerminated()) win->Terminate();
+    delete win;
+    win = nullptr;
+  }
+  static std::string Signature(DataeditSegmentEditWin& win) {
+    Dstring signature;
+    win.NfyGetWinSignature(signature);
+    return signature.c_str();
+  }
+
+  DataeditSegmentEditWin* window = nullptr;
+  ConditionList conditions;
+};
+
+TEST_F(SegmentEditWinTest, TheRegistryRowOpensTheSegmentTitledSignedAndScrolledByItsBar) {
+  const Dstring name = MakeSegment("WINOPEN", "01", 16, 1000);
+  window = OpenWindow(name);
+  ASSERT_NE(nullptr, window);
+  EXPECT_STREQ("Segment LocalSegments/WINOPEN", window->GetLabel());
+  EXPECT_EQ("dataedit.SegmentEditWin@@0@@0@@LocalSegments/WINOPEN", Signature(*window));
+  EXPECT_STREQ("LocalSegments/WINOPEN", window->GetInstanceInfo()->GetInstanceName().data());
+  SegmentGridManager* grid = window->GetGrid();
+  ASSERT_NE(nullptr, grid);
+  ASSERT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetEdit()));
+  // The error navigation shows for error-marking segments only.
+  EXPECT_FALSE(window->GetNamedWgt("PButFirst")->IsVisible());
+
+  // Far down with the scroll bar: one read of the new window of vectors.
+  Mark();
+  grid->GetVertBar()->SetPos(900, 1);
+  long offset = -1;
+  ASSERT_EQ(0, grid->GetVectorOffset(0, offset, conditions));
+  EXPECT_EQ(900, offset);
+  EXPECT_EQ(1, CountInLog("PATT:DATA? ")) << LogSinceMark();
+  EXPECT_GT(SaveShot(*window, "segmenteditwin.png"), 100) << "the window shows something";
+
+  // Without a sequence and a frame the registry offers only a window of the user's choice.
+  RWOrdered list;
+  DataeditSegmentEditWin::QueryAllPossibleInstances(list, nullptr);
+  ASSERT_EQ(1u, list.entries());
+  auto* last = dynamic_cast<SegmentPortSequenceBlockInstanceInfo*>(list[0]);
+  ASSERT_NE(nullptr, last);
+  EXPECT_STREQ("User Defined", last->GetInstanceName().data());
+  EXPECT_STREQ("PDAT", last->GetPortClass().data());
+  EXPECT_EQ(0u, last->GetSegmentName().length());
+  list.clearAndDestroy();
+  EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(SegmentEditWinTest, FormatsChosenInOneWindowComeBackInTheNextOnTheSameSegment) {
+  const Dstring name = MakeSegment("WINFORMATS", "01", 16, 100);
+  window = OpenWindow(name);
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(1, window->NfyItemHit(griditem::kDataHex));
+  EXPECT_EQ(1, window->NfyItemHit(griditem::kAddrDecimal));
+  Close(window);
+
+  window = OpenWindow(name);
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(DATA_FORMAT_HEX, window->GetGrid()->GetDataFormat(0));
+  EXPECT_EQ(ADDR_FORMAT_DEC, window->GetGrid()->GetAddrFormat());
+  EXPECT_EQ(4, window->GetGrid()->GetNumDispDigits(0)) << "sixteen traces in four digits";
+}
+
+TEST_F(SegmentEditWinTest, SaveAsAsksBeforeOverwritingAndReopensOnTheChosenName) {
+  MakeSegment("WINTAKEN", "01", 8, 20);
+  window = OpenWindow(MakeSegment("WINSOURCE", "01", 8, 20));
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(menustate::kEnable, window->NfyGetMenuItemState(kSaveAs));
+  // The taken name: No picks again; the new name is saved and the window shows it.
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LocalSegments/WINTAKEN exists already", nd_answer::kNo);
+  pickedNames = {"WINTAKEN", "WINCOPY"};
+  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  EXPECT_EQ(1, window->NfyItemHit(kSaveAs));
+  EXPECT_TRUE(pickedNames.empty());
+  unsigned exists = 0;
+  ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/WINCOPY"), exists, conditions));
+  EXPECT_EQ(1u, exists);
+  EXPECT_STREQ("Segment LocalSegments/WINCOPY", window->GetLabel());
+  EXPECT_EQ("dataedit.SegmentEditWin@@0@@0@@LocalSegments/WINCOPY", Signature(*window));
+
+  // Cancel at the overwrite question saves nothing.
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "exists already", nd_answer::kCancel);
+  pickedNames = {"WINTAKEN"};
+  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  Mark();
+  EXPECT_EQ(-20, window->SaveSegmentAs(Dstring(""), conditions));
+  EXPECT_EQ(0, CountInLog(":SAVE")) << LogSinceMark();
+  EXPECT_STREQ("Segment LocalSegments/WINCOPY", window->GetLabel());
+}
+
+TEST_F(SegmentEditWinTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+  window = OpenWindow(MakeSegment("WINCLOSE", "01", 8, 20));
+  ASSERT_NE(nullptr, window);
+  SegmentGridManager* grid = window->GetGrid();
+  ASSERT_EQ(0, grid->SetSelection(0, 0, 0, 7, 1, 0, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->ModifyInvert(conditions)) << Messages(conditions);
+  ASSERT_EQ(1u, grid->IsDirty());
+  EXPECT_EQ(menustate::kEnable, window->NfyGetMenuItemState(104));
+
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "WINCLOSE has been changed", nd_answer::kCancel);
+  window->Close();
+  EXPECT_FALSE(window->IsTerminated());
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "WINCLOSE has been changed", nd_answer::kNo);
+  window->Close();
+  EXPECT_TRUE(window->IsTerminated()) << "closed without saving";
+}
+
+}  // namespace
