@@ -18,7 +18,9 @@
 #include "oikit/ndwinlist.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/ndtools.h"
+#include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "segments/editor/patternedit.h"
 #include "segments/editor/segmentgridmanager.h"
@@ -26,6 +28,7 @@
 #include "segments/vyrsegmentpool.h"
 #include "segmentkit.h"
 #include "segmentwin/segmenteditwin.h"
+#include "sequences/csequence.h"
 
 namespace {
 
@@ -179,6 +182,78 @@ TEST_F(SegmentEditWinTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
   alerts_.Expect(NDAlrtRequest::Kind::Confirm, "WINCLOSE has been changed", nd_answer::kNo);
   window->Close();
   EXPECT_TRUE(window->IsTerminated()) << "closed without saving";
+}
+
+// A data port and a sequence of one block whose segment on that port is named "WINCLASH".
+class SegmentEditWinSequenceTest : public SegmentEditWinTest {
+protected:
+  void SetUp() override {
+    SegmentEditWinTest::SetUp();
+    CPortInfo::End();
+    CSequence::RegisterNeighbours();
+    CPortInfo::Init();
+    CSequence* sequence = CPortInfo::GetSequence();
+    ASSERT_NE(nullptr, sequence);
+    ASSERT_EQ(0, CSequence::InitNumLoopLevels(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Gen", conditions));
+    std::string events = "(3.0";
+    for (int e = 0; e < 10; ++e) events += ",(,0,(('x','xxxxxxxx','xx',IGNORE)))";
+    Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
+    Send(":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ,(BLOCK,0,80,0,'00',(),PAUSE0,0,0),'')))");
+    ASSERT_EQ(0, sequence->ReadSequence(conditions, 1)) << Messages(conditions);
+    ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("WINCLASH"), conditions, SeqSegNamed)) << Messages(conditions);
+    ASSERT_EQ(SeqSegNamed, sequence->GetType(1, 1));
+  }
+  void TearDown() override {
+    Close(window);
+    CSequence::EndNumLoopLevels();
+    CSequence::ClearClipboard();
+    CPortInfo::End();
+    CPortInfo::SetSequenceEntryPoints({});
+    CPortInfo::Init();
+    SegmentEditWinTest::TearDown();
+  }
+  void Send(const std::string& tail) {
+    Dstring answer;
+    EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
+  }
+};
+
+TEST_F(SegmentEditWinSequenceTest, ANameTheSequenceUsesAsksWhenTheOtherDirectoryHoldsIt) {
+  window = OpenWindow(MakeSegment("WINCLASHSRC", "01", 8, 20));
+  ASSERT_NE(nullptr, window);
+  // A name given is saved without questions: the global directory now holds WINCLASH.
+  ASSERT_EQ(0, window->SaveSegmentAs(Dstring("GlobalSegments/WINCLASH"), conditions)) << Messages(conditions);
+  EXPECT_STREQ("Segment GlobalSegments/WINCLASH", window->GetLabel());
+  Close(window);
+
+  // Saving a local segment as WINCLASH: Yes chooses another name.
+  window = OpenWindow(MakeSegment("WINCLASHSRC2", "01", 8, 20));
+  ASSERT_NE(nullptr, window);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "WINCLASH and a global segment", nd_answer::kYes);
+  pickedNames = {"WINCLASH", "WINNOCLASH"};
+  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  EXPECT_EQ(1, window->NfyItemHit(kSaveAs));
+  EXPECT_TRUE(pickedNames.empty());
+  EXPECT_STREQ("Segment LocalSegments/WINNOCLASH", window->GetLabel());
+  unsigned exists = 1;
+  ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/WINCLASH"), exists, conditions));
+  EXPECT_EQ(0u, exists);
+  Close(window);
+
+  // The mirror case: the global segment saved over itself while a local WINCLASH exists; No
+  // keeps the name.
+  MakeSegment("WINCLASH", "01", 8, 20);
+  window = OpenWindow(Dstring("GlobalSegments/WINCLASH"));
+  ASSERT_NE(nullptr, window);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "GlobalSegments/WINCLASH exists already", nd_answer::kYes);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "WINCLASH and a local segment", nd_answer::kNo);
+  pickedNames = {"WINCLASH"};
+  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  Mark();
+  EXPECT_EQ(0, window->SaveSegmentAs(Dstring(""), conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":SAVE")) << LogSinceMark();
+  EXPECT_EQ(0u, alerts_.Pending());
 }
 
 }  // namespace
