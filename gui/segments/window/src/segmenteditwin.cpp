@@ -2,6 +2,7 @@
 // menu commands, error navigation, port changes and the close request
 #include "segmentwin/segmenteditwin.h"
 
+#include <cstdint>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -80,6 +81,7 @@ DataeditSegmentEditWin::DataeditSegmentEditWin(const char* module, const char* n
     mPrevious->SetNfyHandler(NDPBut::kNfyHit, SegmentWinButtonHit<&DataeditSegmentEditWin::HitPButPrevious>, this);
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, kPortClass, kPortEvents);
   RegisterForRequest(kCloseRequest);
+  mLayoutHeight = GetResBox().ext.y;
 }
 
 DataeditSegmentEditWin::~DataeditSegmentEditWin() { CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this)); }
@@ -274,6 +276,22 @@ void DataeditSegmentEditWin::NfyInit() {
   // An error-marking segment opens on its first error.
   if (mGrid && mGrid->CanMoveToError(ERR_FIRST) && mGrid->MoveToError(ERR_FIRST, conditions) == 0)
     ShowGotoControls(conditions);
+}
+
+void DataeditSegmentEditWin::NfyResize() {
+  MDIChild::NfyResize();
+  const NDPoint16 extent = GetBox().ext;
+  if (mGrid) {
+    const NDRect16 box{{0, 0}, extent};
+    mGrid->SetBox(&box);
+  }
+  for (NDWgt* wgt : {static_cast<NDWgt*>(mGotoLabel), static_cast<NDWgt*>(mFirst), static_cast<NDWgt*>(mNext),
+                     static_cast<NDWgt*>(mPrevious)}) {
+    if (!wgt) continue;
+    NDRect16 box = wgt->GetBox();
+    box.ori.y = static_cast<std::int16_t>(wgt->GetResBox().ori.y + extent.y - mLayoutHeight);
+    wgt->SetBox(&box);
+  }
 }
 
 void DataeditSegmentEditWin::NfyEnable() {

@@ -112,6 +112,14 @@ TEST_F(SegmentEditWinTest, TheRegistryRowOpensTheSegmentTitledSignedAndScrolledB
   EXPECT_EQ(1, CountInLog("PATT:DATA? ")) << LogSinceMark();
   EXPECT_GT(SaveShot(*window, "segmenteditwin.png"), 100) << "the window shows something";
 
+  // A larger window: the grid and its bars follow, the error navigation keeps to the bottom.
+  NDWgtSetHeightWidth(window, 460, 600);
+  EXPECT_EQ(600, grid->GetBox().ext.x);
+  EXPECT_EQ(460, grid->GetBox().ext.y);
+  EXPECT_EQ(600 - 16, grid->GetVertBar()->GetBox().ori.x);
+  EXPECT_EQ(308 + 100, window->GetNamedWgt("PButFirst")->GetBox().ori.y);
+  EXPECT_EQ(grid->GetNumDispVectors(0), grid->GetVertBar()->GetInfo().thumb);
+
   // Without a sequence and a frame the registry offers only a window of the user's choice.
   RWOrdered list;
   DataeditSegmentEditWin::QueryAllPossibleInstances(list, nullptr);

@@ -39,6 +39,8 @@ public:
   int NfyGetMenuItemState(unsigned short id) override;
   int NfyItemHit(unsigned short id) override;
   void NfyInit() override;
+  // The grid takes the window's size; the error navigation keeps its distance from the bottom.
+  void NfyResize() override;
   void NfyEnable() override;
   void NfyDisable() override;
   // The close request: unsaved changes are saved, dropped or kept open as the user answers.
@@ -79,4 +81,5 @@ private:
   NDPBut* mFirst = nullptr;
   NDPBut* mNext = nullptr;
   NDPBut* mPrevious = nullptr;
+  int mLayoutHeight = 0;  // the window's height in its layout
 };
