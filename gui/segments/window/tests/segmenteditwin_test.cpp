@@ -264,4 +264,21 @@ TEST_F(SegmentEditWinSequenceTest, ANameTheSequenceUsesAsksWhenTheOtherDirectory
   EXPECT_EQ(0u, alerts_.Pending());
 }
 
+TEST_F(SegmentEditWinSequenceTest, APortRemovedDropsFromTitleSignatureAndBinding) {
+  CPortInfo::EnableNotifications();
+  window = OpenWindow(MakeSegment("WINPORT", "01", 8, 20), 1);
+  ASSERT_NE(nullptr, window);
+  EXPECT_STREQ("Segment LocalSegments/WINPORT on Port 1 (Gen)", window->GetLabel());
+  EXPECT_EQ("dataedit.SegmentEditWin@@0@@1@@LocalSegments/WINPORT", Signature(*window));
+  EXPECT_STREQ("LocalSegments/WINPORT on Port 1", window->GetInstanceInfo()->GetInstanceName().data());
+  // With a port the header modes of terminals are offered.
+  EXPECT_EQ(0x0Au, window->GetGrid()->NfyGetMenuItemState(griditem::kHeaderTerminals));
+
+  ASSERT_EQ(0, CPortInfo::DeletePort("PDAT", 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(0, window->GetPort());
+  EXPECT_STREQ("Segment LocalSegments/WINPORT", window->GetLabel());
+  EXPECT_EQ("dataedit.SegmentEditWin@@0@@0@@LocalSegments/WINPORT", Signature(*window));
+  EXPECT_EQ(0x09u, window->GetGrid()->NfyGetMenuItemState(griditem::kHeaderTerminals));
+}
+
 }  // namespace
