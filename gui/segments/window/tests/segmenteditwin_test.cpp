@@ -23,6 +23,7 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "segments/editor/patternedit.h"
+#include "segments/editor/segmentedit.h"
 #include "segments/editor/segmentgridmanager.h"
 #include "segments/filepickdialog.h"
 #include "segments/vyrsegmentpool.h"
@@ -131,6 +132,25 @@ TEST_F(SegmentEditWinTest, TheRegistryRowOpensTheSegmentTitledSignedAndScrolledB
   EXPECT_EQ(0u, last->GetSegmentName().length());
   list.clearAndDestroy();
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+}
+
+TEST_F(SegmentEditWinTest, AnErrorMarkingSegmentOpensOnItsFirstErrorWithTheNavigationShown) {
+  window = OpenWindow(MakeMarks("WINMARKS", 8, 20, {{3, 2, 'K'}, {10, 1, 'R'}}));
+  ASSERT_NE(nullptr, window);
+  for (const char* name : {"TAreaGotoError", "PButFirst", "PButNext", "PButPrevious"})
+    EXPECT_TRUE(window->GetNamedWgt(name)->IsVisible()) << name;
+  long vector = -1, digit = -1;
+  window->GetGrid()->GetEdit()->GetVectorTrace(vector, digit);
+  EXPECT_EQ(3, vector) << "the cursor on the first error";
+  EXPECT_TRUE(window->GetNamedWgt("PButFirst")->IsEnabled());
+  EXPECT_TRUE(window->GetNamedWgt("PButNext")->IsEnabled());
+  EXPECT_FALSE(window->GetNamedWgt("PButPrevious")->IsEnabled());
+  // Next: the second error, and back is possible now.
+  window->GetNamedWgt("PButNext")->SendNfyData(NDPBut::kNfyHit, nullptr);
+  window->GetGrid()->GetEdit()->GetVectorTrace(vector, digit);
+  EXPECT_EQ(10, vector);
+  EXPECT_TRUE(window->GetNamedWgt("PButPrevious")->IsEnabled());
+  EXPECT_FALSE(window->GetNamedWgt("PButNext")->IsEnabled());
 }
 
 TEST_F(SegmentEditWinTest, FormatsChosenInOneWindowComeBackInTheNextOnTheSameSegment) {
