@@ -114,12 +114,14 @@ TEST_F(SegmentGridTest, AFormatChangeReachesEveryColumn) {
 
 // The address column asks the grid whether a vector holds an error mark, to draw its address red.
 TEST_F(SegmentGridTest, VectorsWithErrorMarksAreAnsweredFromThePatternView) {
-  Show(MakeMarks("GRIDMARKS", kGridWidth, kGridLength, {{3, 5, 'K'}, {10, 4, '1'}, {39, 0, 'R'}}));
+  Show(MakeMarks("GRIDMARKS", kGridWidth, kGridLength, {{3, 5, 'K'}, {6, 4, '1'}, {39, 0, 'R'}}));
   ASSERT_NE(nullptr, pattern);
   ASSERT_EQ(1u, grid->IsOk(0, 0));
   // The column asks for its shown rows only: the first window, then the last. A "1" is no mark.
+  // The error navigation's room below the pattern leaves fewer rows.
+  EXPECT_EQ(1u, grid->CanShowGoto(conditions));
   const long shown = grid->GetNumDispVectors(0);
-  ASSERT_GT(shown, 10);
+  ASSERT_GT(shown, 6);
   for (long first : {0L, kGridLength - shown}) {
     ASSERT_EQ(0, grid->SetVectorOffset(0, first, conditions)) << Messages(conditions);
     for (long v = first; v < first + shown; ++v)
