@@ -111,6 +111,9 @@ TEST_F(SegmentEditWinTest, TheRegistryRowOpensTheSegmentTitledSignedAndScrolledB
   ASSERT_EQ(0, grid->GetVectorOffset(0, offset, conditions));
   EXPECT_EQ(900, offset);
   EXPECT_EQ(1, CountInLog("PATT:DATA? ")) << LogSinceMark();
+  // The picture: hexadecimal digits with a selection.
+  EXPECT_EQ(1, window->NfyItemHit(griditem::kDataHex));
+  ASSERT_EQ(0, grid->SetSelection(0, 0, 902, 2, 906, 1, conditions)) << Messages(conditions);
   EXPECT_GT(SaveShot(*window, "segmenteditwin.png"), 100) << "the window shows something";
 
   // A larger window: the grid and its bars follow, the error navigation keeps to the bottom.
@@ -212,6 +215,22 @@ TEST_F(SegmentEditWinTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
   EXPECT_TRUE(window->IsTerminated()) << "closed without saving";
 }
 
+TEST_F(SegmentEditWinTest, YesSavesTheChangesAndCloses) {
+  const Dstring name = MakeSegment("WINSAVECLOSE", "01", 8, 20);
+  const std::string before = OtherPattern(name, 8, 0, 1);
+  window = OpenWindow(name);
+  ASSERT_NE(nullptr, window);
+  ASSERT_EQ(0, window->GetGrid()->SetSelection(0, 0, 0, 7, 1, 0, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, window->GetGrid()->ModifyInvert(conditions)) << Messages(conditions);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "WINSAVECLOSE has been changed", nd_answer::kYes);
+  Mark();
+  window->Close();
+  EXPECT_TRUE(window->IsTerminated());
+  EXPECT_EQ(1, CountInLog(":SAVE")) << LogSinceMark();
+  // The server holds the inverted vectors now.
+  EXPECT_NE(before, OtherPattern(name, 8, 0, 1));
+}
+
 // A data port and a sequence of one block whose segment on that port is named "WINCLASH".
 class SegmentEditWinSequenceTest : public SegmentEditWinTest {
 protected:
@@ -223,6 +242,8 @@ protected:
     CSequence* sequence = CPortInfo::GetSequence();
     ASSERT_NE(nullptr, sequence);
     ASSERT_EQ(0, CSequence::InitNumLoopLevels(conditions)) << Messages(conditions);
+    // The suite's server keeps its ports from test to test: exactly one here.
+    ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
     ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Gen", conditions));
     std::string events = "(3.0";
     for (int e = 0; e < 10; ++e) events += ",(,0,(('x','xxxxxxxx','xx',IGNORE)))";
@@ -234,6 +255,7 @@ protected:
   }
   void TearDown() override {
     Close(window);
+    EXPECT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
     CSequence::EndNumLoopLevels();
     CSequence::ClearClipboard();
     CPortInfo::End();
