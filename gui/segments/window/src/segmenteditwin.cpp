@@ -109,8 +109,6 @@ long DataeditSegmentEditWin::GetBlock() const { return long(Descriptor()->GetBlo
 long DataeditSegmentEditWin::GetPort() const { return long(Descriptor()->GetPortNum()); }
 const Dstring& DataeditSegmentEditWin::GetSegmentPath() const { return Descriptor()->GetSegmentName(); }
 
-InstanceInfo* DataeditSegmentEditWin::GetInstanceInfo() { return Descriptor(); }
-
 void DataeditSegmentEditWin::SetInstanceInfo(InstanceInfo* info) {
   if (!info) return;
   SegmentPortSequenceBlockInstanceInfo copy;

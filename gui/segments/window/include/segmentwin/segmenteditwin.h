@@ -33,7 +33,6 @@ public:
 
   // Copies the descriptor's name, port, segment and block, and binds the window to them.
   void SetInstanceInfo(InstanceInfo* info) override;
-  InstanceInfo* GetInstanceInfo() override;
   // "dataedit.SegmentEditWin@@<block>@@<port>@@<segment path>".
   void NfyGetWinSignature(Dstring& signature) override;
   int NfyGetMenuItemState(unsigned short id) override;
