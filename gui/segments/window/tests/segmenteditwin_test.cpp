@@ -156,6 +156,28 @@ TEST_F(SegmentEditWinTest, AnErrorMarkingSegmentOpensOnItsFirstErrorWithTheNavig
   EXPECT_FALSE(window->GetNamedWgt("PButNext")->IsEnabled());
 }
 
+TEST_F(SegmentEditWinTest, CopiedInOneWindowPastedInAnotherSegmentsWindow) {
+  window = OpenWindow(MakeSegment("WINCOPYFROM", "01", 8, 20));
+  ASSERT_NE(nullptr, window);
+  DataeditSegmentEditWin* other = OpenWindow(MakeSegment("WINPASTETO", "01", 8, 20));
+  ASSERT_NE(nullptr, other);
+  SegmentGridManager* from = window->GetGrid();
+  ASSERT_EQ(0, from->SetSelection(0, 0, 2, 3, 4, 0, conditions)) << Messages(conditions);
+  EXPECT_EQ(0x02u, from->NfyGetMenuItemState(griditem::kCopy));
+  Mark();
+  EXPECT_EQ(1u, from->NfyItemHit(griditem::kCopy));
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:COPY ")) << LogSinceMark();
+  // The other window pastes at its cursor: vector 0, the leftmost trace 7.
+  SegmentGridManager* to = other->GetGrid();
+  EXPECT_EQ(0x02u, to->NfyGetMenuItemState(griditem::kPaste));
+  EXPECT_EQ(1u, to->NfyItemHit(griditem::kPaste));
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:PASTE 7,0,RVS")) << LogSinceMark();
+  EXPECT_EQ(1u, to->IsDirty());
+  EXPECT_EQ(menustate::kEnable, other->NfyGetMenuItemState(104));
+  EXPECT_EQ(menustate::kDisable, window->NfyGetMenuItemState(104)) << "nothing changed where it was copied";
+  Close(other);
+}
+
 TEST_F(SegmentEditWinTest, FormatsChosenInOneWindowComeBackInTheNextOnTheSameSegment) {
   const Dstring name = MakeSegment("WINFORMATS", "01", 16, 100);
   window = OpenWindow(name);

@@ -232,6 +232,38 @@ TEST_F(SegmentGridCommandsTest, FillTakesTheChosenStateOfTheCoding) {
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 
+TEST_F(SegmentGridCommandsTest, SerializeAndDeserializeRunThroughTheirDialogsFromTheMenu) {
+  Open("GRIDSERIAL");
+  // Reverse chosen in the dialog; the ten traces become one of 400 vectors.
+  Mark();
+  WithDialog([&] { return int(grid->NfyItemHit(griditem::kSerialize)); },
+             [](NDWin& d) {
+               dynamic_cast<NDRBut*>(d.GetNamedWgt("RButNormal"))->SetState(0);
+               dynamic_cast<NDRBut*>(d.GetNamedWgt("RButReverse"))->SetState(1);
+             },
+             "PButOK");
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:SER RVS")) << LogSinceMark();
+  EXPECT_EQ(1, Count(true));
+  EXPECT_EQ(10 * kGridLength, Count(false));
+  EXPECT_EQ(10 * kGridLength, grid->GetVertBar()->GetInfo().max) << "the bar covers the new length";
+
+  // The dialog proposes 4 traces and phase 0; five traces are typed.
+  std::string traces, phase;
+  Mark();
+  WithDialog([&] { return int(grid->NfyItemHit(griditem::kDeserialize)); },
+             [&](NDWin& d) {
+               traces = Text(d, "STEdNumTraces");
+               phase = Text(d, "STEdPhase");
+               dynamic_cast<NDSTEd*>(d.GetNamedWgt("STEdNumTraces"))->SetText("5");
+             },
+             "PButOK");
+  EXPECT_EQ("4", traces);
+  EXPECT_EQ("0", phase);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:DES 5,0")) << LogSinceMark();
+  EXPECT_EQ(5, Count(true));
+  EXPECT_EQ(2 * kGridLength, Count(false));
+}
+
 TEST_F(SegmentGridCommandsTest, SaveAsSavesUnderTheNameAndTheWindowOpensIt) {
   const Dstring name = MakeSegment("GRIDSAVEAS", "01", kGridWidth, kGridLength);
   ShowHosted(name, "dataedit.SegmentEditWin@@0@@0@@LocalSegments/GRIDSAVEAS");
