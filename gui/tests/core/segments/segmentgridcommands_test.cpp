@@ -135,6 +135,13 @@ TEST_F(SegmentGridCommandsTest, FormatsAreKeptUnderTheWindowSignatureAndRestored
   EXPECT_EQ(DATA_FORMAT_HEX, pattern->GetDataFormat());
   EXPECT_EQ(ADDR_FORMAT_OCT, grid->GetAddrFormat());
   EXPECT_EQ(3, grid->GetNumDispDigits(0)) << "three hexadecimal digits for ten traces";
+
+  // Bound again to the same segment without a port, the data format is read again.
+  ASSERT_EQ(0, VYRSettingProfile::SetValue(Dstring((std::string(signature) + ".DataFormat").c_str()),
+                                           static_cast<unsigned long>(DATA_FORMAT_OCT), conditions));
+  ASSERT_EQ(0, grid->HookOn(0, 0, name, conditions)) << Messages(conditions);
+  EXPECT_EQ(DATA_FORMAT_OCT, grid->GetDataFormat(0));
+  EXPECT_EQ(DATA_FORMAT_OCT, pattern->GetDataFormat());
   delete window;
 
   // Another signature has formats of its own.
@@ -262,6 +269,16 @@ TEST_F(SegmentGridCommandsTest, SerializeAndDeserializeRunThroughTheirDialogsFro
   EXPECT_EQ(1, CountInLog(":PATT:MOD:DES 5,0")) << LogSinceMark();
   EXPECT_EQ(5, Count(true));
   EXPECT_EQ(2 * kGridLength, Count(false));
+}
+
+// The grid hands go-to to its address column, whose dialog reads the notation typed.
+TEST_F(SegmentGridCommandsTest, GoToFromTheGridsMenuPutsTheVectorOnTop) {
+  Open("GRIDGOTO", kGridWidth, 100);
+  EXPECT_NE(0u, grid->NfyGetMenuItemState(griditem::kGoTo));
+  WithDialog([&] { return int(grid->NfyItemHit(griditem::kGoTo)); },
+             [](NDWin& d) { dynamic_cast<NDSTEd*>(d.GetNamedWgt("STEdVector"))->SetText(" \t0x1F "); }, "PButOK");
+  EXPECT_EQ((std::pair<long, long>{31, 31}), TopVectors());
+  EXPECT_EQ(31, grid->GetVertBar()->GetInfo().pos);
 }
 
 TEST_F(SegmentGridCommandsTest, SaveAsSavesUnderTheNameAndTheWindowOpensIt) {
