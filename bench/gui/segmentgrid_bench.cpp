@@ -3,9 +3,6 @@
 // cells on the recorded canvas and through Qt's offscreen platform, with the commands each sends
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "display/headless.h"
@@ -19,6 +16,7 @@
 #include "segments/editor/segmentgridmanager.h"
 #include "segmentpeer.h"
 #include "vyrbuildtree.h"
+#include "offscreenqt.h"
 
 namespace {
 
@@ -126,16 +124,8 @@ BENCHMARK(BM_SegmentGridRedrawRecorded)->Unit(benchmark::kMillisecond);
 
 // The whole window painted through Qt's offscreen platform.
 void BM_SegmentGridRedrawOffscreen(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "segmentgrid_bench";
-  static char* argv[] = {name, nullptr};
-  std::string error;
-  static display::QtBackend* backend = display::QtBackend::Start(argc, argv, error).release();
-  if (backend == nullptr) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  display::QtBackend* backend = OffscreenQt(state);
+  if (backend == nullptr) return;
   GridOnPeer on(state, *backend, 128, 4096);
   if (!on.ready) return;
   for (auto _ : state) on.window->Redraw();
