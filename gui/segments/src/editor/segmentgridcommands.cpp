@@ -196,6 +196,8 @@ unsigned long SegmentGridManager::NfyGetMenuItemState(unsigned short id) {
     case griditem::kHeaderConnections: return Check(mPort != 0, mDispMode == DIGIT_DISP_CONNECTIONS);
     case griditem::kHeaderDigits: return Check(mPort != 0, mDispMode == DIGIT_DISP_DIGITS);
     case griditem::kFill: return Possible(IsFillPossible());
+    // The mirror items take their state from the item that holds them, which runs nothing itself.
+    case griditem::kMirrorMenu:
     case griditem::kMirrorVectors:
     case griditem::kMirrorTraces: return Possible(IsMirrorPossible());
     case griditem::kInvert: return Possible(IsInvertPossible());
@@ -240,7 +242,7 @@ unsigned int SegmentGridManager::NfyItemHit(unsigned short id) {
     return 1;
   }
   if (id == griditem::kProperties) return mEdit ? mEdit->NfyItemHit(id) : 1;
-  if (NfyGetMenuItemState(id) == 0) return 0;
+  if (id == griditem::kMirrorMenu || NfyGetMenuItemState(id) == 0) return 0;
   RunGridCommand("SegmentGridManager::NfyItemHit", [this, id](ConditionList& conditions) { return RunItem(id, conditions); });
   return 1;
 }

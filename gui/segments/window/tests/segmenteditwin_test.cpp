@@ -13,6 +13,7 @@
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
@@ -22,6 +23,8 @@
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
+#include "segments/editor/addrdisp.h"
+#include "segments/editor/digitdisp.h"
 #include "segments/editor/patternedit.h"
 #include "segments/editor/segmentedit.h"
 #include "segments/editor/segmentgridmanager.h"
@@ -176,6 +179,26 @@ TEST_F(SegmentEditWinTest, CopiedInOneWindowPastedInAnotherSegmentsWindow) {
   EXPECT_EQ(menustate::kEnable, other->NfyGetMenuItemState(104));
   EXPECT_EQ(menustate::kDisable, window->NfyGetMenuItemState(104)) << "nothing changed where it was copied";
   Close(other);
+}
+
+// Every item of the grid's and the columns' popup menus is one that their widget answers.
+TEST_F(SegmentEditWinTest, TheGridAndItsColumnsHoldPopupMenusOfItemsTheyAnswer) {
+  window = OpenWindow(MakeSegment("WINMENUS", "01", 8, 20));
+  ASSERT_NE(nullptr, window);
+  SegmentGridManager* grid = window->GetGrid();
+  const auto check = [](auto* wgt, const char* what) {
+    ASSERT_NE(nullptr, wgt->GetPopupMenu()) << what;
+    int items = 0;
+    // The properties item is the edit widget's own answer, passed on.
+    for (NDMnuCursor c(wgt->GetPopupMenu()); c.Valid(); c.Next(), ++items) {
+      if (c.Get().id == griditem::kProperties) continue;
+      EXPECT_NE(0u, wgt->NfyGetMenuItemState(static_cast<unsigned short>(c.Get().id))) << what << " item " << c.Get().id;
+    }
+    EXPECT_GT(items, 5) << what;
+  };
+  check(grid, "grid");
+  check(grid->GetAddrDisp(), "address column");
+  check(grid->GetDigitDisp(), "digit header");
 }
 
 TEST_F(SegmentEditWinTest, FormatsChosenInOneWindowComeBackInTheNextOnTheSameSegment) {

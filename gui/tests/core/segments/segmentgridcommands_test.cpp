@@ -168,10 +168,11 @@ TEST_F(SegmentGridCommandsTest, MenuStatesFollowFormatsPortAndBlock) {
                                          {griditem::kInvert, 0x01},
                                          {griditem::kFind, 0x02},
                                          {griditem::kInsert, 0x02},
-                                         {griditem::kMirrorMenu, 0},
+                                         {griditem::kMirrorMenu, 0x01},
                                          {999, 0}})
     EXPECT_EQ(c.state, grid->NfyGetMenuItemState(c.id)) << "item " << c.id;
   EXPECT_EQ(0u, grid->NfyItemHit(999));
+  EXPECT_EQ(0u, grid->NfyItemHit(griditem::kMirrorMenu)) << "the submenu's item runs nothing";
 
   // Addresses by the menu; a header mode forces binary and disables the data formats.
   EXPECT_EQ(1u, grid->NfyItemHit(griditem::kAddrDecimal));
