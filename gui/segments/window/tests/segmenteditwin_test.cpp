@@ -138,6 +138,10 @@ TEST_F(SegmentEditWinTest, TheRegistryRowOpensTheSegmentTitledSignedAndScrolledB
   EXPECT_EQ(0u, last->GetSegmentName().length());
   list.clearAndDestroy();
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
+
+  // A segment that cannot be opened leaves the old title.
+  EXPECT_NE(0, window->OpenSegment(Dstring("LocalSegments/WINNOSUCH"), conditions));
+  EXPECT_STREQ("Segment LocalSegments/WINOPEN", window->GetLabel());
 }
 
 TEST_F(SegmentEditWinTest, AnErrorMarkingSegmentOpensOnItsFirstErrorWithTheNavigationShown) {
