@@ -3,7 +3,6 @@
 // window, and the main window painted through Qt's offscreen platform
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -26,6 +25,7 @@
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
+#include "offscreenqt.h"
 
 namespace {
 
@@ -129,16 +129,8 @@ void BM_StartUpToMainWindow(benchmark::State& state) {
 BENCHMARK(BM_StartUpToMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowPaintOffscreen(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "mainwin_bench";
-  static char* argv[] = {name, nullptr};
-  std::string error;
-  static display::QtBackend* backend = display::QtBackend::Start(argc, argv, error).release();
-  if (backend == nullptr) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  display::QtBackend* backend = OffscreenQt(state);
+  if (backend == nullptr) return;
   StartUpToMainWindow(state, *backend, true);
 }
 BENCHMARK(BM_MainWindowPaintOffscreen)->Unit(benchmark::kMillisecond);

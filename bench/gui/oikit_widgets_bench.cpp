@@ -2,7 +2,6 @@
 // and the gallery window painted through Qt's offscreen platform
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "display/headless.h"
@@ -13,6 +12,7 @@
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
+#include "offscreenqt.h"
 
 namespace {
 
@@ -50,16 +50,8 @@ BENCHMARK(BM_ListBoxPageOf10000Rows)->Unit(benchmark::kMicrosecond);
 
 // The gallery window (one widget of each kind) painted offscreen by Qt.
 void BM_GalleryPaintOffscreen(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "oikit_widgets_bench";
-  static char* argv[] = {name, nullptr};
-  std::string error;
-  static display::QtBackend* backend = display::QtBackend::Start(argc, argv, error).release();
-  if (!backend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  display::QtBackend* backend = OffscreenQt(state);
+  if (!backend) return;
   CORE_SetNDApp("oikit_widgets_bench", backend);
   RES_LibInstall();
   NDRLib::AddSearchDir(OIKIT_GALLERY_DIR);

@@ -2,57 +2,13 @@
 // a window move on a long segment over loopback
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
 #include "basetypes/conditionlist.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
-#include "riglink/vyrinstrument.h"
 #include "segments/segmentbuffer.h"
 #include "segments/vyrsegmentds.h"
-#include "testsupport/scriptedpeer.h"
+#include "segmentpeer.h"
 
 namespace {
-
-// A peer with one open segment of coding "01" and the given shape; a pattern read answers a
-// block of the window's size; every other command succeeds empty. Counts the pattern reads.
-class SegmentPeer {
-public:
-  SegmentPeer(long width, long length)
-      : mWidth(width), mLength(length), mPeer([this](const std::string& frame) { return Reply(frame); }) {
-    auto* instrument = new riglink::VyrInstrument;
-    instrument->ConnectToServer(mPeer.Address().c_str());
-    FrontdeskInst::mInstrument = instrument;
-    FrontdeskInst::SetAppHandle("_GUI");
-  }
-  ~SegmentPeer() {
-    FrontdeskInst::SetAppHandle("");
-    delete FrontdeskInst::mInstrument;
-    FrontdeskInst::mInstrument = nullptr;
-  }
-  long mReads = 0;
-
-private:
-  ScriptedPeer::Reply Reply(const std::string& frame) {
-    std::string text;
-    if (frame.find("OPEN?") != std::string::npos) text = "1";
-    if (frame.find("COD?") != std::string::npos) text = "\"01\"";
-    if (frame.find("LENG?") != std::string::npos) text = std::to_string(mLength);
-    if (frame.find("WIDT?") != std::string::npos) text = std::to_string(mWidth);
-    long first = 0, last = 0;
-    const std::size_t query = frame.find("DATA? ");
-    if (query != std::string::npos && std::sscanf(frame.c_str() + query, "DATA? 0,%ld,%*[^,],%ld", &first, &last) == 2) {
-      ++mReads;
-      const std::string count = std::to_string(mWidth * ((last - first + 1 + 7) / 8));
-      text = "#" + std::to_string(count.size()) + count + std::string(std::stoul(count), 'U');
-    }
-    return ScriptedPeer::Reply{"  0\t" + text + "\r"};
-  }
-  long mWidth;
-  long mLength;
-  ScriptedPeer mPeer;
-};
 
 // A 256-trace window of 3,000 vectors on an open segment; the states are local.
 struct OpenWindow {

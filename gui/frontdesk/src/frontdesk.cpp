@@ -1,4 +1,5 @@
-// frontdesk.cpp - the GUI program: registration, kit, settings, GUI libraries, main window
+// frontdesk.cpp - the GUI program: registration, kit, settings, GUI libraries, main window and
+// the tool windows of their own libraries
 #include "frontdesk/frontdesk.h"
 
 #include <clocale>
@@ -21,6 +22,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/registration.h"
 #include "procwatch/process_info.h"
+#include "segmentwin/segmenteditwin.h"
 
 namespace frontdesk {
 
@@ -64,6 +66,7 @@ void FindResourceFiles(const char* modulePath) {
 // The start-up through both libraries, and the main window while a connection exists.
 void RunGui() {
   mainwin::Register();
+  DataeditSegmentEditWin::Register();
   registration::Init();
   NDRLib::LoadLibFile("startdeck", "startdeck.dat");
   mainwin::LoadDatLib();

@@ -6,6 +6,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "oikit/ndfield.h"
+#include "oikit/ndres.h"
+#include "oikit/ndscroll.h"
 #include "panelcore/fwblocker.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
@@ -14,6 +16,7 @@
 #include "segments/editor/patternedit.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"
+#include "gridblocked.h"
 
 NDPFld SegmentGridManager::OiFields[] = {{"AddrDispExtX", 0, nd_field::kShort, 2, 0, 0},
                                          {"DigitDispExtY", 0, nd_field::kShort, 2, 0, 0},
@@ -21,6 +24,8 @@ NDPFld SegmentGridManager::OiFields[] = {{"AddrDispExtX", 0, nd_field::kShort, 2
                                          {"AddrBarExtX", 0, nd_field::kShort, 2, 0, 0},
                                          {"DigitBarExtY", 0, nd_field::kShort, 2, 0, 0},
                                          {nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+SegmentGridManager::ToolbarUpdate SegmentGridManager::mToolbarUpdate = nullptr;
 
 void SegmentGridManager::CppRegister() {
   OiFields[0].offset = ND_FIELD_OFFSET(SegmentGridManager, mAddrDispExtX);
@@ -65,6 +70,20 @@ void SegmentGridManager::NfyInit() {
   if (blocker.Block() == 0) CreateChildren(conditions);
 }
 
+namespace {
+
+// A column widget with the layout fields of the template of that name in the editor's module,
+// else with none.
+template <class Column>
+Column* NewGridColumn(const char* name) {
+  NDRes* made = NDRes::LoadDetach("dataedit", name);
+  if (auto* column = dynamic_cast<Column*>(made)) return column;
+  delete made;
+  return new Column();
+}
+
+}  // namespace
+
 void SegmentGridManager::Adopt(NDWgt* child) {
   if (child) AddWgtAtIndex(child, GetWgtCount());
 }
@@ -76,9 +95,11 @@ int SegmentGridManager::CreateChildren(ConditionList& conditions) {
   SegmentType type{};
   if (int result = VyrSegmentPool::GetType(name, type, conditions)) return result;
   if (type == SEGMENT_MEM) {
-    mAddrDisp = new AddrDisp();
-    mDigitDisp = new DigitDisp();
+    mAddrDisp = NewGridColumn<AddrDisp>("GridAddrDisp");
+    mDigitDisp = NewGridColumn<DigitDisp>("GridDigitDisp");
     mDigitDisp->SetPort(mPort);
+    mHorzBar = new NDSb();
+    mVertBar = new NDSb();
     auto* pattern = new PatternEdit();
     pattern->SetMoveCursorNfyProc(mMoveCursorProc, mMoveCursorData);
     pattern->SetCodingNfyProc(mCodingProc, mCodingData);
@@ -96,7 +117,13 @@ int SegmentGridManager::CreateChildren(ConditionList& conditions) {
   Adopt(mDigitDisp);
   Adopt(mNameDisp);
   Adopt(mEdit);
-  return RecalculateSize(conditions);
+  Adopt(mHorzBar);
+  Adopt(mVertBar);
+  if (mHorzBar) mHorzBar->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbDigit, this);
+  if (mVertBar) mVertBar->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbAddr, this);
+  RecalculateSize(conditions);
+  FitScrollBars("SegmentGridManager::NfySizeInit");
+  return 0;
 }
 
 void SegmentGridManager::NfyEnd() {
@@ -105,7 +132,10 @@ void SegmentGridManager::NfyEnd() {
 }
 
 void SegmentGridManager::RemoveChildren() {
+  for (NDSb* bar : {mHorzBar, mVertBar})
+    if (bar) bar->SetNfyHandler(NDSb::kNfyScroll, nullptr, nullptr);
   for (NDWgt* child : {static_cast<NDWgt*>(mAddrDisp), static_cast<NDWgt*>(mDigitDisp),
+                       static_cast<NDWgt*>(mHorzBar), static_cast<NDWgt*>(mVertBar),
                        static_cast<NDWgt*>(mNameDisp), static_cast<NDWgt*>(mEdit)}) {
     if (!child) continue;
     child->End();
@@ -114,6 +144,8 @@ void SegmentGridManager::RemoveChildren() {
   }
   mAddrDisp = nullptr;
   mDigitDisp = nullptr;
+  mHorzBar = nullptr;
+  mVertBar = nullptr;
   mNameDisp = nullptr;
   mEdit = nullptr;
 }
@@ -129,14 +161,6 @@ void PlaceGridChild(NDWgt* child, int x, int y, int width, int height) {
     child->SetResBox(&box);
 }
 
-// Runs the step under a firmware block named after the caller; the block's failure at once.
-template <class Step>
-int RunGridBlocked(const char* caller, ConditionList& conditions, Step step) {
-  FWBlocker blocker(caller, conditions);
-  if (int result = blocker.Block()) return result;
-  return step();
-}
-
 }  // namespace
 
 int SegmentGridManager::RecalculateSize(ConditionList& conditions) {
@@ -146,12 +170,23 @@ int SegmentGridManager::RecalculateSize(ConditionList& conditions) {
   const int label = mLabelsEnabled ? mSegmentLabelExtY : 0;
   const int top = header + label;
   const int left = mAddrDisp ? mAddrDispExtX : 0;
+  const int right = mVertBar ? mAddrBarExtX : 0;
+  const int bottom = mHorzBar ? mDigitBarExtY : 0;
   const int gotoBar = CanShowGoto(conditions) ? mGotoBarExtY : 0;
-  PlaceGridChild(mAddrDisp, 0, top, mAddrDispExtX, height - top);
-  PlaceGridChild(mDigitDisp, left, 0, width - left, header);
-  PlaceGridChild(mNameDisp, left, header, width - left, label);
-  PlaceGridChild(mEdit, left, top, width - left, height - gotoBar - top);
+  PlaceGridChild(mAddrDisp, 0, top, mAddrDispExtX, height - bottom - top);
+  PlaceGridChild(mDigitDisp, left, 0, width - right - left, header);
+  PlaceGridChild(mNameDisp, left, header, width - right - left, label);
+  PlaceGridChild(mEdit, left, top, width - right - left, height - bottom - gotoBar - top);
+  PlaceGridChild(mHorzBar, left, height - mDigitBarExtY, width - right - left, mDigitBarExtY);
+  PlaceGridChild(mVertBar, width - mAddrBarExtX, top, mAddrBarExtX, height - bottom - gotoBar - top);
   return 0;
+}
+
+void SegmentGridManager::NfyResize() {
+  GridManager::NfyResize();
+  ConditionList conditions;
+  RecalculateSize(conditions);
+  FitScrollBars("SegmentGridManager::NfyResize");
 }
 
 int SegmentGridManager::GetNumDigits(long, long& count, ConditionList& conditions) {
@@ -165,66 +200,8 @@ int SegmentGridManager::GetNumVectors(long, long& count, ConditionList& conditio
 long SegmentGridManager::GetNumDispDigits(long) { return mEdit ? mEdit->GetNumDispDigits() : 0; }
 long SegmentGridManager::GetNumDispVectors(long) { return mEdit ? mEdit->GetNumDispVectors() : 0; }
 
-int SegmentGridManager::ShowNewDataFormat(ConditionList& conditions) {
-  if (int result = First({mEdit ? mEdit->NfySetDataFormat(conditions) : 0,
-                          mDigitDisp ? mDigitDisp->NfySetDataFormat(conditions) : 0}))
-    return result;
-  RecalculateSize(conditions);
-  Invalidate();
-  return 0;
-}
-
-int SegmentGridManager::SetDataFormat(long, DataFormat format, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetDataFormat", conditions);
-  if (int result = blocker.Block()) return result;
-  if (int result = ResetSelection(conditions)) return result;
-  mDataFormat = format;
-  mDispMode = DIGIT_DISP_DIGITS;
-  return ShowNewDataFormat(conditions);
-}
-
-int SegmentGridManager::SetDispMode(DigitDispMode mode, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetDispMode", conditions);
-  if (int result = blocker.Block()) return result;
-  if (int result = ResetSelection(conditions)) return result;
-  // Header modes other than digit numbers are defined for binary only.
-  mDispMode = mode;
-  mDataFormat = DATA_FORMAT_BIN;
-  return ShowNewDataFormat(conditions);
-}
-
-int SegmentGridManager::SetAddrFormat(AddrFormat format, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetAddrFormat", conditions);
-  if (int result = blocker.Block()) return result;
-  mAddrFormat = format;
-  RecalculateSize(conditions);
-  Invalidate();
-  return 0;
-}
-
 int SegmentGridManager::GetSegmentProperties(long, long, SegmentProperties* properties, ConditionList& conditions) {
   return mEdit ? mEdit->NfyGetSegmentProperties(properties, conditions) : 0;
-}
-
-int SegmentGridManager::HookOn(long block, long port, const Dstring& segment, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::HookOn", conditions);
-  if (int result = blocker.Block()) return result;
-  mBlock = block;
-  mPort = port;
-  if (segment != mSegmentName) {
-    // Another segment may need other children: they are built anew.
-    mSegmentName = segment;
-    if (IsInitialized()) {
-      RemoveChildren();
-      if (int result = CreateChildren(conditions)) return result;
-    }
-  } else if (mDigitDisp) {
-    mDigitDisp->SetPort(mPort);
-    if (int result = mDigitDisp->Refresh(conditions)) return result;
-  }
-  RecalculateSize(conditions);
-  Invalidate();
-  return 0;
 }
 
 int SegmentGridManager::GetSegmentName(long, long, Dstring& name, ConditionList&) {
@@ -243,28 +220,6 @@ int SegmentGridManager::SetLabelsEnabled(unsigned enabled, ConditionList& condit
   if (int result = RecalculateSize(conditions)) return result;
   Invalidate();
   return 0;
-}
-
-int SegmentGridManager::SetVectorOffset(long, long offset, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetVectorOffset", conditions);
-  if (int result = blocker.Block()) return result;
-  mPrevVectorOffset = mVectorOffset;
-  long count = 0;
-  if (int result = GetNumVectors(mBlock, count, conditions)) return result;
-  mVectorOffset = std::min(offset, count - GetNumDispVectors(mBlock));
-  return First({mEdit ? mEdit->NfySetVectorOffset(conditions) : 0,
-                mAddrDisp ? mAddrDisp->NfySetVectorOffset(conditions) : 0});
-}
-
-int SegmentGridManager::SetDigitOffset(long, long offset, ConditionList& conditions) {
-  FWBlocker blocker("SegmentGridManager::SetDigitOffset", conditions);
-  if (int result = blocker.Block()) return result;
-  mPrevDigitOffset = mDigitOffset;
-  long count = 0;
-  if (int result = GetNumDigits(mPort, count, conditions)) return result;
-  mDigitOffset = std::min(offset, count - GetNumDispDigits(mPort));
-  return First({mEdit ? mEdit->NfySetDigitOffset(conditions) : 0,
-                mDigitDisp ? mDigitDisp->NfySetDigitOffset(conditions) : 0});
 }
 
 int SegmentGridManager::GetVectorOffset(long, long& offset, ConditionList&) {
@@ -289,47 +244,49 @@ int SegmentGridManager::GetPrevDigitOffset(long, long& offset, ConditionList&) {
 
 int SegmentGridManager::ResetSelection(ConditionList& conditions) {
   return RunGridBlocked("SegmentGridManager::ResetSelection", conditions, [&] {
-    return First({mEdit ? mEdit->NfyResetSelection(conditions) : 0,
+    return SelectionChanged(First({mEdit ? mEdit->NfyResetSelection(conditions) : 0,
                   mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
-                  mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0});
+                  mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0}));
   });
 }
 
 int SegmentGridManager::SetSelection(long, long, long vectorA, long digitA, long vectorB, long digitB,
                                      ConditionList& conditions) {
   return RunGridBlocked("SegmentGridManager::SetSelection", conditions, [&] {
-    return First({mEdit ? mEdit->NfySetSelection(vectorA, digitA, vectorB, digitB, conditions) : 0,
+    return SelectionChanged(First({mEdit ? mEdit->NfySetSelection(vectorA, digitA, vectorB, digitB, conditions) : 0,
                   mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
-                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0}));
   });
 }
 
 int SegmentGridManager::SetVectorSelection(long, long vectorA, long vectorB, ConditionList& conditions) {
   return RunGridBlocked("SegmentGridManager::SetVectorSelection", conditions, [&] {
-    return First({mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0,
+    return SelectionChanged(First({mDigitDisp ? mDigitDisp->NfyResetSelection(conditions) : 0,
                   mEdit ? mEdit->NfySetVectorSelection(vectorA, vectorB, conditions) : 0,
-                  mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0});
+                  mAddrDisp ? mAddrDisp->NfySetVectorSelection(vectorA, vectorB, conditions) : 0}));
   });
 }
 
 int SegmentGridManager::SetDigitSelection(long, long digitA, long digitB, ConditionList& conditions) {
   return RunGridBlocked("SegmentGridManager::SetDigitSelection", conditions, [&] {
-    return First({mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
+    return SelectionChanged(First({mAddrDisp ? mAddrDisp->NfyResetSelection(conditions) : 0,
                   mEdit ? mEdit->NfySetDigitSelection(digitA, digitB, conditions) : 0,
-                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0});
+                  mDigitDisp ? mDigitDisp->NfySetDigitSelection(digitA, digitB, conditions) : 0}));
   });
 }
 
 int SegmentGridManager::SetSegmentSelection(long, long, ConditionList& conditions) {
   return RunGridBlocked("SegmentGridManager::SetSegmentSelection", conditions, [&] {
-    return First({mEdit ? mEdit->NfySetSegmentSelection(conditions) : 0,
+    return SelectionChanged(First({mEdit ? mEdit->NfySetSegmentSelection(conditions) : 0,
                   mAddrDisp ? mAddrDisp->NfySetSegmentSelection(conditions) : 0,
-                  mDigitDisp ? mDigitDisp->NfySetSegmentSelection(conditions) : 0});
+                  mDigitDisp ? mDigitDisp->NfySetSegmentSelection(conditions) : 0}));
   });
 }
 
-unsigned SegmentGridManager::IsCopyPossible() { return mEdit ? mEdit->NfyIsCopyPossible() : 0; }
-unsigned SegmentGridManager::IsDirty() { return mEdit ? mEdit->NfyIsDirty() : 0; }
+int SegmentGridManager::SelectionChanged(int result) {
+  if (mToolbarUpdate) mToolbarUpdate();
+  return result;
+}
 
 unsigned SegmentGridManager::GetIsErrorInVector(long vector) {
   ConditionList conditions;

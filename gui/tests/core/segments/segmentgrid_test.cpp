@@ -9,6 +9,7 @@
 #include "basetypes/dstring.h"
 #include "display/headless.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndscroll.h"
 #include "oikit/ndwin.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
@@ -18,77 +19,9 @@
 #include "segments/editor/segmentgridmanager.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"
-#include "segmentkit.h"
+#include "segmentgridkit.h"
 
 namespace {
-
-constexpr long kGridLength = 40;
-constexpr long kGridWidth = 10;
-
-class SegmentGridTest : public SegmentKitTest {
-protected:
-  void SetUp() override {
-    SegmentKitTest::SetUp();
-    ASSERT_EQ(1, NDRLib::LoadLibText("segmentgrid", R"(module segmentgrid
-window W NDWin {
-  box 0 0 300 240
-  widget G SegmentGridManager {
-    box 0 0 300 240
-    dx 12
-    dy 16
-    offx 10
-    offy 14
-    AddrDispExtX 60
-    DigitDispExtY 40
-    SegmentLabelExtY 20
-    AddrBarExtX 16
-    DigitBarExtY 16
-  }
-}
-)", "segmentgrid.dat")) << NDRLib::LastError();
-  }
-  void TearDown() override {
-    delete window;
-    SegmentKitTest::TearDown();
-  }
-  // A memory segment of its own shown through the grid.
-  void Open(const char* segment) {
-    Show(MakeSegment(segment, "01", kGridWidth, kGridLength));
-    ASSERT_NE(nullptr, pattern);
-    ASSERT_EQ(1u, grid->IsOk(0, 0)) << "the pattern view is bound to the segment";
-  }
-  // The grid on the named segment, shown.
-  void Show(const Dstring& name) {
-    window = new NDWin("segmentgrid", "W");
-    grid = dynamic_cast<SegmentGridManager*>(window->GetNamedWgt("G"));
-    ASSERT_NE(nullptr, grid);
-    ASSERT_EQ(0, grid->HookOn(0, 0, name, conditions)) << Messages(conditions);
-    window->Show();
-    pattern = dynamic_cast<PatternEdit*>(grid->GetEdit());
-  }
-  // The vector under the first shown row of the address column and of the pattern view.
-  std::pair<long, long> TopVectors() {
-    long column = -1, vector = -1, digit = -1;
-    const NDPoint16 inColumn{30, 5};
-    EXPECT_EQ(0, grid->GetAddrDisp()->ConvertWgtPntToVector(&inColumn, &column, conditions, CLIP_SHOWN));
-    EXPECT_EQ(0, pattern->ConvertWgtPntToDigit(NDPoint16{200, 5}, vector, digit, conditions, CLIP_SHOWN));
-    return {column, vector};
-  }
-  // The characters the pattern view draws, in drawing order.
-  std::string PatternText() {
-    display::RecordingCanvas canvas;
-    pattern->NfyRedraw(canvas);
-    std::string text;
-    for (const display::RecordedOp& op : canvas.ops)
-      if (op.kind == display::RecordedOp::Kind::Text) text += op.text;
-    return text;
-  }
-
-  NDWin* window = nullptr;
-  SegmentGridManager* grid = nullptr;
-  PatternEdit* pattern = nullptr;
-  ConditionList conditions;
-};
 
 TEST_F(SegmentGridTest, AMemorySegmentGetsItsColumnsLaidOutAroundThePatternView) {
   Open("GRIDLAYOUT");
@@ -96,17 +29,26 @@ TEST_F(SegmentGridTest, AMemorySegmentGetsItsColumnsLaidOutAroundThePatternView)
   ASSERT_NE(nullptr, grid->GetDigitDisp());
   ASSERT_NE(nullptr, grid->GetNameDisp());
   EXPECT_STREQ(grid->GetNameDisp()->GetText(), "LocalSegments/GRIDLAYOUT");
-  // Header rows of digit numbers take the header's own height; the name label row is 20 high.
+  // Header rows of digit numbers take the header's own height; the name label row is 20 high;
+  // the scroll bars take 16 at the right and the bottom.
   const int header = grid->GetDigitDisp()->GetSepY();
-  const NDRect16& column = grid->GetAddrDisp()->GetBox();
-  EXPECT_EQ((std::vector<int>{0, header + 20, 60, 240 - header - 20}),
-            (std::vector<int>{column.ori.x, column.ori.y, column.ext.x, column.ext.y}));
-  const NDRect16& view = pattern->GetBox();
-  EXPECT_EQ((std::vector<int>{60, header + 20, 240, 240 - header - 20}),
-            (std::vector<int>{view.ori.x, view.ori.y, view.ext.x, view.ext.y}));
-  const NDRect16& label = grid->GetNameDisp()->GetBox();
-  EXPECT_EQ((std::vector<int>{60, header, 240, 20}),
-            (std::vector<int>{label.ori.x, label.ori.y, label.ext.x, label.ext.y}));
+  const auto boxOf = [](const NDWgt* wgt) {
+    const NDRect16& box = wgt->GetBox();
+    return std::vector<int>{box.ori.x, box.ori.y, box.ext.x, box.ext.y};
+  };
+  EXPECT_EQ((std::vector<int>{0, header + 20, 60, 240 - 16 - header - 20}), boxOf(grid->GetAddrDisp()));
+  EXPECT_EQ((std::vector<int>{60, header + 20, 224, 240 - 16 - header - 20}), boxOf(pattern));
+  EXPECT_EQ((std::vector<int>{60, header, 224, 20}), boxOf(grid->GetNameDisp()));
+  EXPECT_EQ((std::vector<int>{60, 0, 224, header}), boxOf(grid->GetDigitDisp()));
+  ASSERT_NE(nullptr, grid->GetHorzBar());
+  ASSERT_NE(nullptr, grid->GetVertBar());
+  EXPECT_EQ((std::vector<int>{60, 224, 224, 16}), boxOf(grid->GetHorzBar()));
+  EXPECT_EQ((std::vector<int>{284, header + 20, 16, 240 - 16 - header - 20}), boxOf(grid->GetVertBar()));
+  // Forty vectors need the vertical bar; ten binary digits fit beside the address column.
+  EXPECT_TRUE(grid->GetVertBar()->IsVisible());
+  EXPECT_FALSE(grid->GetHorzBar()->IsVisible());
+  EXPECT_EQ(kGridLength, grid->GetVertBar()->GetInfo().max);
+  EXPECT_EQ(grid->GetNumDispVectors(0), grid->GetVertBar()->GetInfo().thumb);
 
   ASSERT_EQ(0, grid->SetLabelsEnabled(0, conditions));
   EXPECT_EQ(0u, grid->AreLabelsEnabled());
@@ -172,12 +114,14 @@ TEST_F(SegmentGridTest, AFormatChangeReachesEveryColumn) {
 
 // The address column asks the grid whether a vector holds an error mark, to draw its address red.
 TEST_F(SegmentGridTest, VectorsWithErrorMarksAreAnsweredFromThePatternView) {
-  Show(MakeMarks("GRIDMARKS", kGridWidth, kGridLength, {{3, 5, 'K'}, {10, 4, '1'}, {39, 0, 'R'}}));
+  Show(MakeMarks("GRIDMARKS", kGridWidth, kGridLength, {{3, 5, 'K'}, {6, 4, '1'}, {39, 0, 'R'}}));
   ASSERT_NE(nullptr, pattern);
   ASSERT_EQ(1u, grid->IsOk(0, 0));
   // The column asks for its shown rows only: the first window, then the last. A "1" is no mark.
+  // The error navigation's room below the pattern leaves fewer rows.
+  EXPECT_EQ(1u, grid->CanShowGoto(conditions));
   const long shown = grid->GetNumDispVectors(0);
-  ASSERT_GT(shown, 10);
+  ASSERT_GT(shown, 6);
   for (long first : {0L, kGridLength - shown}) {
     ASSERT_EQ(0, grid->SetVectorOffset(0, first, conditions)) << Messages(conditions);
     for (long v = first; v < first + shown; ++v)

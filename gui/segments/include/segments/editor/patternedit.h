@@ -92,6 +92,8 @@ public:
   int GetCoding(Dstring& coding, ConditionList& conditions) override;
   int MoveToError(ERR_DIR direction, ConditionList& conditions) override;
   unsigned CanMoveToError(ERR_DIR direction) override;
+  // The error navigation shows for a bound segment of the error-marking coding.
+  unsigned CanShowGoto(ConditionList&) override { return mDs != nullptr && mErrorMarking; }
   int IsErrorInVector(long vector, unsigned& found, ConditionList& conditions) override;
   // Finds the segment's first and last error marks from the cursor; none leaves no mark to go to.
   int InitMoveToError(ConditionList& conditions);

@@ -12,7 +12,9 @@
 class AddrDisp;
 class DigitDisp;
 class NameDisp;
+class NDSb;
 class SegmentEdit;
+class SegmentGridHost;
 
 // A memory segment gets address column, digit header, name label and pattern view; a
 // pseudo-random or SFI-5 segment the name label and parameter view. Segment data is read and
@@ -23,6 +25,8 @@ class SegmentGridManager : public VyrKitClass<SegmentGridManager, GridManager> {
 public:
   using MoveCursorProc = int (*)(long vector, long digit, void* data, ConditionList& conditions);
   using CodingProc = int (*)(void* data, ConditionList& conditions);
+  // Updates the main frame's toolbar after a selection change; set by the window's library.
+  using ToolbarUpdate = void (*)();
 
   SegmentGridManager();
   SegmentGridManager(const char* module, const char* name);
@@ -39,6 +43,9 @@ public:
   DigitDisp* GetDigitDisp() const { return mDigitDisp; }
   NameDisp* GetNameDisp() const { return mNameDisp; }
   SegmentEdit* GetEdit() const { return mEdit; }
+  NDSb* GetHorzBar() const { return mHorzBar; }
+  NDSb* GetVertBar() const { return mVertBar; }
+  static void SetToolbarUpdate(ToolbarUpdate update) { mToolbarUpdate = update; }
 
   unsigned AutoMoveCursor() override { return mAutoMoveCursor; }
   int GetNumDigits(long port, long& count, ConditionList& conditions) override;
@@ -53,8 +60,13 @@ public:
   int SetDispMode(DigitDispMode mode, ConditionList& conditions) override;
   int GetSegmentProperties(long block, long port, SegmentProperties* properties, ConditionList& conditions) override;
   int HookOn(long block, long port, const Dstring& segment, ConditionList& conditions) override;
+  int NfyWidthChanged(long block, long port, ConditionList& conditions) override;
+  int NfyLengthChanged(long block, long port, ConditionList& conditions) override;
+  int NfySetSegmentName(long block, long port, const Dstring& name, ConditionList& conditions) override;
   int GetSegmentName(long block, long port, Dstring& name, ConditionList& conditions) override;
   int SaveSegment(long block, long port, ConditionList& conditions) override;
+  // Saves under the name, then the window opens that name.
+  int SaveSegmentAs(long block, long port, const Dstring& name, ConditionList& conditions) override;
   unsigned IsOk(long block, long port) override;
   int SetLabelsEnabled(unsigned enabled, ConditionList& conditions) override;
   unsigned AreLabelsEnabled() override { return mLabelsEnabled != 0; }
@@ -70,11 +82,36 @@ public:
   int SetVectorSelection(long block, long vectorA, long vectorB, ConditionList& conditions) override;
   int SetDigitSelection(long port, long digitA, long digitB, ConditionList& conditions) override;
   int SetSegmentSelection(long block, long port, ConditionList& conditions) override;
+  int FindPattern(ConditionList& conditions, FindDirection direction, VectorTrace axis) override;
+  int ModifyFill(ConditionList& conditions) override;
+  int ModifyInvert(ConditionList& conditions) override;
+  int ModifyMirror(MirrorMode mode, ConditionList& conditions) override;
+  int ModifyCopy(ConditionList& conditions) override;
+  int ModifyPaste(ConditionList& conditions) override;
+  int ModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) override;
+  int ModifyDelete(ConditionList& conditions) override;
+  int ModifySerialize(ConditionList& conditions, Direction direction) override;
+  int ModifyDeserialize(ConditionList& conditions, long traces, long phase) override;
+  int ModifyCoding(ConditionList& conditions) override;
+  unsigned IsFillPossible() override;
+  unsigned IsInvertPossible() override;
+  unsigned IsSerializePossible() override;
+  unsigned IsDeserializePossible() override;
+  unsigned IsCodingPossible() override;
+  unsigned IsMirrorPossible() override;
   unsigned IsCopyPossible() override;
+  unsigned IsPastePossible() override;
+  // A segment shown in a sequence block never offers insert or delete.
+  unsigned IsInsertPossible() override;
+  unsigned IsDeletePossible() override;
+  unsigned IsFindPossible() override;
   unsigned IsDirty() override;
   // Asked by the address column: vectors with error marks get red addresses.
   unsigned GetIsErrorInVector(long vector) override;
 
+  // The scroll bars' accepted positions.
+  virtual void ValidateSbDigit();
+  virtual void ValidateSbAddr();
   virtual int MoveToError(ERR_DIR direction, ConditionList& conditions);
   virtual unsigned CanMoveToError(ERR_DIR direction);
   virtual int GoToVectorTrace(long vector, long digit, ConditionList& conditions);
@@ -83,6 +120,12 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
+  // Lays the children out anew and fits the scroll bars and offsets to the new size.
+  void NfyResize() override;
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
+  static int _ValidateSbDigit(NDRes* source, int nfy, void* data);
+  static int _ValidateSbAddr(NDRes* source, int nfy, void* data);
 
 protected:
   SegmentGridManager(NDRClas* klass, const NDResConstruct* construct);
@@ -94,6 +137,21 @@ private:
   void Adopt(NDWgt* child);
   // The data format reached the edit widget and digit header: relayout and redraw.
   int ShowNewDataFormat(ConditionList& conditions);
+  // Fits the scroll bars and offsets to the counts and the shown rows and columns; under a
+  // firmware block named caller, failures dropped.
+  void FitScrollBars(const char* caller);
+  int FitVectors(ConditionList& conditions);
+  int FitDigits(ConditionList& conditions);
+  // The window that holds the grid, null outside a segment window.
+  SegmentGridHost* Host() const;
+  // Reads the formats kept under the window's signature: the address format too when all.
+  int ReadFormats(bool all, ConditionList& conditions);
+  int WriteFormats(bool address, ConditionList& conditions);
+  // The main frame's toolbar follows a changed selection; the result passed on.
+  int SelectionChanged(int result);
+  int SizeChanged(int (SegmentEdit::*change)(ConditionList&), const char* caller, ConditionList& conditions);
+  // The popup command of the item; 0 for no command of the grid.
+  int RunItem(unsigned short id, ConditionList& conditions);
   // The first failure of the widgets' answers, in order.
   static int First(std::initializer_list<int> results);
 
@@ -108,6 +166,8 @@ private:
   SegmentEdit* mEdit = nullptr;
   NameDisp* mNameDisp = nullptr;
   std::int16_t mLabelsEnabled = 1;
+  NDSb* mHorzBar = nullptr;
+  NDSb* mVertBar = nullptr;
   long mVectorOffset = 0;
   long mDigitOffset = 0;
   long mPrevVectorOffset = 0;
@@ -123,4 +183,5 @@ private:
   DataFormat mDataFormat = DATA_FORMAT_BIN;
   DigitDispMode mDispMode = DIGIT_DISP_DIGITS;
   unsigned mAutoMoveCursor = 1;
+  static ToolbarUpdate mToolbarUpdate;
 };
