@@ -115,5 +115,6 @@ void RegisterUpDown();
 // Shows the message to the spy of messagespy.h, when one is installed.
 void ShowSpy(const MSG& msg);
 void RegisterListBox();
+void RegisterToolTips();
 
 }  // namespace winlite::core

@@ -15,6 +15,7 @@
 #include "qzframework/qzErrorSupport.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 
+class IqzGLDrawGraphSupportFactory;
 struct IStream;
 struct IUnknown;
 
@@ -42,6 +43,8 @@ class CqzMeasModelBase : public IqzErrorSupport {
   virtual HRESULT ShowProperties() = 0;
   // The control as an object to query (for its storage persistence); null without one.
   virtual IUnknown* GetControlUnknown() { return nullptr; }
+  // Makes the component's graph for the graph window; null for a model without a graph.
+  virtual IqzGLDrawGraphSupportFactory* GetGraphFactory() { return nullptr; }
   // The control's class id, written into measurement files.
   virtual CLSID GetClassId() { return CLSID{}; }
   virtual bool AreEventsFrozen() { return false; }
