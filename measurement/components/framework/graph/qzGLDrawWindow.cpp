@@ -3,9 +3,6 @@
 #include "qzframework/graph/qzGLDrawWindow.h"
 
 #include <cmath>
-#include <cxxabi.h>
-#include <cstdlib>
-#include <typeinfo>
 
 #include "gl/gl.h"
 #include "qzPopupMenu.h"
@@ -14,7 +11,7 @@
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "qzframework/graphics/qzGLDeviceContext.h"
 #include "qzframework/qzMeasModelBase.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/qzPersistPart.h"
 #include "qzframework/qzStreamFields.h"
 #include "qzframework/qzTrace.h"
 #include "winlite/listbox.h"
@@ -27,23 +24,6 @@ namespace {
 
 constexpr winlite::UINT kSetCursor = 0x0020;
 constexpr int kToolTipLines = 40;
-
-// The class name of the graph's most derived type, without namespaces: what its tag is made of.
-std::string ClassNameOf(const std::type_info& type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
-  const std::size_t scope = name.rfind("::", name.find('<'));
-  return scope == std::string::npos ? name : name.substr(scope + 2);
-}
-
-// Gives the graph's stream-only record the framed item's calls.
-struct GraphCalls {
-  IqzMeasurePersist& graph;
-  HRESULT PersistSave(IStream* stream, BOOL, long) { return graph.PersistSave(stream); }
-  HRESULT PersistLoad(IStream* stream, long) { return graph.PersistLoad(stream); }
-};
 
 winlite::POINT ScreenToClient(winlite::HWND window, winlite::POINT screen) {
   const winlite::POINT origin = winlite::ClientToScreen(window, {0, 0});
@@ -291,9 +271,7 @@ HRESULT CqzGLDrawWindow::PersistSave(IStream* stream) {
     const std::uint8_t present = impl_ && impl_->GetGraph() ? 1 : 0;
     HRESULT hr = NqzPersist::Write(stream, present);
     if (FAILED(hr) || !present) return hr;
-    IqzGLDrawGraphSupport& graph = *impl_->GetGraph();
-    GraphCalls calls{graph};
-    return CqzPersistItem::Save(stream, FALSE, 0, calls, ClassNameOf(typeid(graph)).c_str());
+    return QzSavePart(stream, *impl_->GetGraph());
   } catch (...) {
     return E_FAIL;
   }
@@ -307,9 +285,7 @@ HRESULT CqzGLDrawWindow::PersistLoad(IStream* stream) {
     if (FAILED(hr) || !present) return hr;
     if (Handle() && !impl_) CreateBaseImpl();
     if (!impl_ || !impl_->GetGraph()) return E_POINTER;
-    IqzGLDrawGraphSupport& graph = *impl_->GetGraph();
-    GraphCalls calls{graph};
-    return CqzPersistItem::Load(stream, 0, calls, ClassNameOf(typeid(graph)).c_str());
+    return QzLoadPart(stream, *impl_->GetGraph());
   } catch (...) {
     return E_FAIL;
   }

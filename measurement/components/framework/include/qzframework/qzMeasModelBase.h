@@ -16,6 +16,7 @@
 #include "qzframework/qzMeasModelAttributesBase.h"
 
 class IqzGLDrawGraphSupportFactory;
+struct IStorage;
 struct IStream;
 struct IUnknown;
 
@@ -35,6 +36,20 @@ class CqzMeasModelBase : public IqzErrorSupport {
   // The Sync State byte, set under an update lock.
   virtual HRESULT PersistLoad(IStream* stream, std::int32_t version);
   virtual HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version);
+  // Called with the control stream before and after (when successful) the control loads from it;
+  // their results are not looked at.
+  virtual HRESULT OnStreamLoadBegin(IStream*) { return 0; }
+  virtual HRESULT OnStreamLoadEnd(IStream*) { return 0; }
+  // The control's storage and its "Server" and "Server Port" streams, held (not owned) while the
+  // control saves into or loads from a storage; null otherwise.
+  void SetPersistStorage(IStorage* storage, IStream* server, IStream* serverPort) {
+    storage_ = storage;
+    serverStream_ = server;
+    serverPortStream_ = serverPort;
+  }
+  IStorage* GetPersistStorage() const { return storage_; }
+  IStream* GetServerStream() const { return serverStream_; }
+  IStream* GetServerPortStream() const { return serverPortStream_; }
 
   virtual CqzMeasModelAttributesBase& GetMeasAttributes() = 0;
   // True while no measurement runs.
@@ -117,6 +132,9 @@ class CqzMeasModelBase : public IqzErrorSupport {
   NqzTools::CqzGatekeeper gatekeeper_;
   UpdateLock updateLock_;
   bool silent_ = true;
+  IStorage* storage_ = nullptr;
+  IStream* serverStream_ = nullptr;
+  IStream* serverPortStream_ = nullptr;
   NqzTools::CqzNestablePopupMenu menu_{"Control"};
   NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzMeasModelBase>> clearItem_{"C&lear Copied Data"};
   NqzTools::CqzPopupMenuSeparator separator_;

@@ -1,21 +1,18 @@
 // drawwindowfixture.h - a graph window over a dialog's owner-drawn item 201 in a 400 x 300
-// parent, its model making the test graph through a graph factory, and a 400 x 300 target
-// context that frames are copied to
+// parent, its model making the test graph, and a 400 x 300 target context that frames are
+// copied to
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "display/headless.h"
 #include "gl/wgl.h"
-#include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
-#include "testgraph.h"
+#include "windowgraph.h"
 #include "winlite/gdi.h"
 #include "winlite/listbox.h"
 #include "winlite/memdc.h"
@@ -25,47 +22,6 @@
 #include "winlite/window.h"
 
 namespace NqzTools::graphtest {
-
-struct GraphLayout {
-  int x, y, width, height, dpiX, dpiY;
-};
-
-// The test graph taking its events from the window's context, recording its layouts and frames.
-class WindowGraph : public TestGraph {
- public:
-  WindowGraph(CqzMeasModelBase* model, winlite::HWND window, CqzGLEventContext* events)
-      : TestGraph(model, window), events_(events) {
-    SetRange(GetDataRanges(), 0, 0, 10);
-    SetRange(GetDataRanges(), 1, 0, 10);
-    plot.points = {CqzGLVertex2d(0, 0), CqzGLVertex2d(10, 10)};
-  }
-  CqzGLEventContext& GetEventContext() override { return *events_; }
-  void OnResize(int x, int y, int width, int height, int dpiX, int dpiY) override {
-    layouts.push_back({x, y, width, height, dpiX, dpiY});
-  }
-  bool OnDraw() override {
-    ++frames;
-    if (duringFrame) duringFrame();
-    return TestGraph::OnDraw();
-  }
-
-  std::vector<GraphLayout> layouts;
-  int frames = 0;
-  std::function<void()> duringFrame;
-
- private:
-  CqzGLEventContext* events_;
-};
-
-class WindowModel : public FakeModel, public IqzGLDrawGraphSupportFactory {
- public:
-  IqzGLDrawGraphSupportFactory* GetGraphFactory() override { return this; }
-  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window, CqzGLEventContext* events) override {
-    graph = new WindowGraph(model, window, events);
-    return graph;
-  }
-  WindowGraph* graph = nullptr;
-};
 
 // The dialog: tip requests about the graph window go on to it, as the control's dialog does.
 inline winlite::LRESULT DialogProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam,
