@@ -27,12 +27,20 @@ std::string QzClassNameOf(const std::type_info& type) {
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-HRESULT QzSavePart(IStream* stream, IqzMeasurePersist& part) {
+HRESULT QzSavePart(IStream* stream, IqzMeasurePersist& part, const char* typeName) {
   PartCalls calls{part};
-  return CqzPersistItem::Save(stream, FALSE, 0, calls, QzClassNameOf(typeid(part)).c_str());
+  return CqzPersistItem::Save(stream, FALSE, 0, calls, typeName);
+}
+
+HRESULT QzLoadPart(IStream* stream, IqzMeasurePersist& part, const char* typeName) {
+  PartCalls calls{part};
+  return CqzPersistItem::Load(stream, 0, calls, typeName);
+}
+
+HRESULT QzSavePart(IStream* stream, IqzMeasurePersist& part) {
+  return QzSavePart(stream, part, QzClassNameOf(typeid(part)).c_str());
 }
 
 HRESULT QzLoadPart(IStream* stream, IqzMeasurePersist& part) {
-  PartCalls calls{part};
-  return CqzPersistItem::Load(stream, 0, calls, QzClassNameOf(typeid(part)).c_str());
+  return QzLoadPart(stream, part, QzClassNameOf(typeid(part)).c_str());
 }

@@ -15,3 +15,6 @@ std::string QzClassNameOf(const std::type_info& type);
 HRESULT QzSavePart(IStream* stream, IqzMeasurePersist& part);
 // CqzPersistItem::kDocfileCorrupt when the record's tag is another class's.
 HRESULT QzLoadPart(IStream* stream, IqzMeasurePersist& part);
+// The same under a tag of the given class name, e.g. "CqzSPECJITDataFormatter".
+HRESULT QzSavePart(IStream* stream, IqzMeasurePersist& part, const char* typeName);
+HRESULT QzLoadPart(IStream* stream, IqzMeasurePersist& part, const char* typeName);
