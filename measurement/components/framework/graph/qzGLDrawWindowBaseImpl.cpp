@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gl/gl.h"
 #include "gl/wgl.h"
 #include "qzcommon/qzLogger.h"
 #include "qzframework/graph/qzGLDrawGraphSupport.h"
