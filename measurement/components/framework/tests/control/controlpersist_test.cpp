@@ -19,6 +19,8 @@
 #include "cfb/storage.h"
 #include "com/bstr.h"
 #include "persistcontrol.h"
+#include "qzframework/qzTavMeasDataBaseImpl.h"
+#include "testcontrol.h"
 #include "qzframework/qzPersistItem.h"
 #include "winlite/listbox.h"
 #include "winlite/msgbox.h"
@@ -321,6 +323,29 @@ TEST_F(ControlPersistTest, TheWebPageHasTheGraphsPictureBesideItAndPassesHtmlChe
   EXPECT_FALSE(std::filesystem::exists(folder_ + "plain.jpg"));
   // A page that cannot be created.
   EXPECT_EQ(NqzControlPersist::SaveWebPage(*windowless, folder_ + "no/such/dir/x.htm"), E_FAIL);
+}
+
+// The control's page service, reached as a container reaches it: SaveMeasurement of a page name.
+class PageControl : public TestControl<> {
+ public:
+  PageControl(RunModel& model, IqzPersistedControl& control) : TestControl<>(model), control_(control) {}
+  HRESULT SaveWebPage(const std::string& path) override { return NqzControlPersist::SaveWebPage(control_, path); }
+
+ private:
+  IqzPersistedControl& control_;
+};
+
+TEST_F(ControlPersistTest, SavingAMeasurementAsAPageWritesThePageAndItsPicture) {
+  Activate(*control_);
+  RunModel runModel;
+  PageControl page(runModel, *control_);
+  CqzTavMeasDataBaseImpl data;
+  data.SetModel(&page);
+  BSTR name = com::BstrFromUtf8(folder_ + "eye.htm");
+  EXPECT_EQ(data.SaveMeasurement(name), S_OK);
+  SysFreeString(name);
+  EXPECT_TRUE(std::filesystem::exists(folder_ + "eye.htm"));
+  EXPECT_EQ(Output("file -b " + folder_ + "eye.jpg").rfind("JPEG image data", 0), 0u);
 }
 
 }  // namespace
