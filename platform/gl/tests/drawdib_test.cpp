@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gl/drawdib.h"
+#include "winlite/dibtarget.h"
 
 namespace {
 
@@ -11,48 +12,24 @@ struct Image {
   BYTE bits[16] = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0};
 };
 
-struct Target {
-  Target() {
-    dc = winlite::CreateCompatibleDC(nullptr);
-    winlite::BITMAPINFO info{};
-    info.bmiHeader = {40, 4, 4, 1, 24, winlite::BI_RGB};
-    bitmap = winlite::CreateDIBSection(dc, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
-    old = winlite::SelectObject(dc, bitmap);
-  }
-  ~Target() {
-    winlite::SelectObject(dc, old);
-    winlite::DeleteObject(bitmap);
-    winlite::DeleteDC(dc);
-  }
-  // y from the top.
-  std::uint32_t Pixel(int x, int y) const {
-    const auto* p = static_cast<const BYTE*>(bits) + std::size_t(3 - y) * 12 + std::size_t(x) * 3;
-    return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-  }
-  winlite::HDC dc;
-  winlite::HBITMAP bitmap;
-  winlite::HGDIOBJ old;
-  void* bits = nullptr;
-};
-
 TEST(DrawDib, SizesOfMinusOneAreTheImagesOwn) {
   Image image;
-  Target target;
+  winlite::DibTarget target(4, 4);
   gl::HDRAWDIB hdd = gl::DrawDibOpen();
   ASSERT_NE(hdd, nullptr);
-  ASSERT_TRUE(gl::DrawDibDraw(hdd, target.dc, 1, 1, -1, -1, &image.header, image.bits, 0, 0, -1, -1, 0));
+  ASSERT_TRUE(gl::DrawDibDraw(hdd, target.Context(), 1, 1, -1, -1, &image.header, image.bits, 0, 0, -1, -1, 0));
   EXPECT_EQ(target.Pixel(1, 1), 0xFF0000u);
   EXPECT_EQ(target.Pixel(2, 2), 0xFFFFFFu);
   EXPECT_EQ(target.Pixel(3, 3), 0u);  // outside the 2 x 2 drawn
   // The whole image scaled to 4 x 4.
-  ASSERT_TRUE(gl::DrawDibDraw(hdd, target.dc, 0, 0, 4, 4, &image.header, image.bits, 0, 0, -1, -1, gl::DDF_BACKGROUNDPAL));
+  ASSERT_TRUE(gl::DrawDibDraw(hdd, target.Context(), 0, 0, 4, 4, &image.header, image.bits, 0, 0, -1, -1, gl::DDF_BACKGROUNDPAL));
   EXPECT_EQ(target.Pixel(3, 0), 0x00FF00u);
   EXPECT_EQ(target.Pixel(0, 3), 0x0000FFu);
   EXPECT_EQ(gl::DrawDibCount(hdd), 2);
-  EXPECT_FALSE(gl::DrawDibDraw(hdd, target.dc, 0, 0, 4, 4, &image.header, nullptr, 0, 0, -1, -1, 0));
+  EXPECT_FALSE(gl::DrawDibDraw(hdd, target.Context(), 0, 0, 4, 4, &image.header, nullptr, 0, 0, -1, -1, 0));
   EXPECT_TRUE(gl::DrawDibClose(hdd));
   EXPECT_FALSE(gl::DrawDibClose(nullptr));
-  EXPECT_FALSE(gl::DrawDibDraw(nullptr, target.dc, 0, 0, 4, 4, &image.header, image.bits, 0, 0, -1, -1, 0));
+  EXPECT_FALSE(gl::DrawDibDraw(nullptr, target.Context(), 0, 0, 4, 4, &image.header, image.bits, 0, 0, -1, -1, 0));
 }
 
 }  // namespace

@@ -6,35 +6,13 @@
 
 #include "winfixture.h"
 #include "winlite/dib.h"
+#include "winlite/dibtarget.h"
 
 namespace {
 
 using winlite::RGBQUAD;
 
-// A context over a w x h DIB section, its pixels read as 0x00RRGGBB with y from the top.
-struct Target {
-  Target(int w, int h) : width(w), height(h) {
-    dc = winlite::CreateCompatibleDC(nullptr);
-    winlite::BITMAPINFO info{};
-    info.bmiHeader = {40, w, h, 1, 24, winlite::BI_RGB};
-    bitmap = winlite::CreateDIBSection(dc, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
-    old = winlite::SelectObject(dc, bitmap);
-  }
-  ~Target() {
-    winlite::SelectObject(dc, old);
-    winlite::DeleteObject(bitmap);
-    winlite::DeleteDC(dc);
-  }
-  std::uint32_t Pixel(int x, int y) const {
-    const auto* p = static_cast<const BYTE*>(bits) + std::size_t(height - 1 - y) * ((width * 3 + 3) & ~3) + x * 3;
-    return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-  }
-  int width, height;
-  winlite::HDC dc;
-  winlite::HBITMAP bitmap;
-  winlite::HGDIOBJ old;
-  void* bits = nullptr;
-};
+using Target = winlite::DibTarget;
 
 std::vector<RGBQUAD> Grey16() {
   std::vector<RGBQUAD> colours(16);
@@ -62,7 +40,7 @@ TEST(Dib, A24BitFileLoadsWithItsPixelsTopRowFirst) {
   winlite::HGDIOBJ old = winlite::SelectObject(memory, bitmap);
   RGBQUAD table[4];
   EXPECT_EQ(winlite::GetDIBColorTable(memory, 0, 4, table), 0u);
-  winlite::BitBlt(target.dc, 0, 0, 5, 3, memory, 0, 0, winlite::SRCCOPY);
+  winlite::BitBlt(target.Context(), 0, 0, 5, 3, memory, 0, 0, winlite::SRCCOPY);
   EXPECT_EQ(target.Pixel(0, 0), 0x000007u);
   EXPECT_EQ(target.Pixel(4, 2), 0x040207u);
   winlite::SelectObject(memory, old);
@@ -87,7 +65,7 @@ TEST(Dib, AResourceWithAColourTableKeepsTheTable) {
     EXPECT_EQ(winlite::GetDIBColorTable(memory, 14, 256, table), 2u) << bits;
     EXPECT_EQ(table[1].rgbRed, 0xF0) << bits;
     Target target(7, 2);
-    winlite::BitBlt(target.dc, 0, 0, 7, 2, memory, 0, 0, winlite::SRCCOPY);
+    winlite::BitBlt(target.Context(), 0, 0, 7, 2, memory, 0, 0, winlite::SRCCOPY);
     EXPECT_EQ(target.Pixel(3, 0), 0x303030u) << bits;
     EXPECT_EQ(target.Pixel(6, 1), 0xE0E0E0u) << bits;
     winlite::SelectObject(memory, old);
@@ -121,15 +99,15 @@ TEST(Dib, StretchDIBitsCountsSourceRowsFromTheBottom) {
   winlite::BITMAPINFO info{};
   info.bmiHeader = {40, 2, 2, 1, 24, winlite::BI_RGB};
   Target target(4, 4);
-  EXPECT_EQ(winlite::StretchDIBits(target.dc, 0, 0, 4, 4, 0, 0, 2, 2, bits, &info, winlite::DIB_RGB_COLORS, winlite::SRCCOPY), 4);
+  EXPECT_EQ(winlite::StretchDIBits(target.Context(), 0, 0, 4, 4, 0, 0, 2, 2, bits, &info, winlite::DIB_RGB_COLORS, winlite::SRCCOPY), 4);
   EXPECT_EQ(target.Pixel(0, 0), 0xFF0000u);
   EXPECT_EQ(target.Pixel(3, 1), 0x00FF00u);
   EXPECT_EQ(target.Pixel(1, 3), 0x0000FFu);
   // The bottom row alone: source y 0, one row high.
-  EXPECT_EQ(winlite::StretchDIBits(target.dc, 0, 0, 2, 1, 0, 0, 2, 1, bits, &info, winlite::DIB_RGB_COLORS, winlite::SRCCOPY), 1);
+  EXPECT_EQ(winlite::StretchDIBits(target.Context(), 0, 0, 2, 1, 0, 0, 2, 1, bits, &info, winlite::DIB_RGB_COLORS, winlite::SRCCOPY), 1);
   EXPECT_EQ(target.Pixel(0, 0), 0x0000FFu);
   EXPECT_EQ(target.Pixel(1, 0), 0xFFFFFFu);
-  EXPECT_EQ(winlite::StretchDIBits(target.dc, 0, 0, 2, 1, 0, 0, 2, 1, nullptr, &info, winlite::DIB_RGB_COLORS, winlite::SRCCOPY), 0);
+  EXPECT_EQ(winlite::StretchDIBits(target.Context(), 0, 0, 2, 1, 0, 0, 2, 1, nullptr, &info, winlite::DIB_RGB_COLORS, winlite::SRCCOPY), 0);
 }
 
 TEST(Dib, PalettesAreSelectedRealizedAndNotDeletedWhileSelected) {
@@ -149,12 +127,12 @@ TEST(Dib, PalettesAreSelectedRealizedAndNotDeletedWhileSelected) {
   EXPECT_EQ(winlite::GetPaletteEntries(halftone, 0, 300, nullptr), 256u);
 
   Target target(1, 1);
-  EXPECT_EQ(winlite::RealizePalette(target.dc), 0u);
-  winlite::HPALETTE first = winlite::SelectPalette(target.dc, three, FALSE);
+  EXPECT_EQ(winlite::RealizePalette(target.Context()), 0u);
+  winlite::HPALETTE first = winlite::SelectPalette(target.Context(), three, FALSE);
   ASSERT_NE(first, nullptr);  // the default palette
-  EXPECT_EQ(winlite::RealizePalette(target.dc), 3u);
+  EXPECT_EQ(winlite::RealizePalette(target.Context()), 3u);
   EXPECT_FALSE(winlite::DeleteObject(three));
-  EXPECT_EQ(winlite::SelectPalette(target.dc, first, TRUE), three);
+  EXPECT_EQ(winlite::SelectPalette(target.Context(), first, TRUE), three);
   EXPECT_TRUE(winlite::DeleteObject(three));
   EXPECT_TRUE(winlite::DeleteObject(halftone));
   EXPECT_FALSE(winlite::DeleteObject(halftone));

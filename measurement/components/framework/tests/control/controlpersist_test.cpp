@@ -22,6 +22,7 @@
 #include "qzframework/qzTavMeasDataBaseImpl.h"
 #include "testcontrol.h"
 #include "qzframework/qzPersistItem.h"
+#include "winlite/dibtarget.h"
 #include "winlite/listbox.h"
 #include "winlite/msgbox.h"
 
@@ -77,19 +78,11 @@ class ControlPersistTest : public ::testing::Test {
   // A control in place: its windows made, the graph drawn once.
   void Activate(PersistControl& control) {
     control.OpenWindows(dialog_);
-    winlite::HDC target = winlite::CreateCompatibleDC(nullptr);
-    winlite::BITMAPINFO info{};
-    info.bmiHeader = {40, 400, 180, 1, 24, winlite::BI_RGB};
-    void* bits = nullptr;
-    winlite::HBITMAP bitmap = winlite::CreateDIBSection(target, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
-    winlite::HGDIOBJ old = winlite::SelectObject(target, bitmap);
+    winlite::DibTarget target(400, 180);
     winlite::DRAWITEMSTRUCT item;
-    item.hDC = target;
+    item.hDC = target.Context();
     item.rcItem = {0, 0, 400, 180};
     control.graph->DrawItem(&item);
-    winlite::SelectObject(target, old);
-    winlite::DeleteObject(bitmap);
-    winlite::DeleteDC(target);
   }
   std::vector<std::uint8_t> Saved(PersistControl& control) {
     MemoryStream stream;

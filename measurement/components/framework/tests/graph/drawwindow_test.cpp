@@ -85,13 +85,9 @@ TEST_F(DrawWindowTest, MouseMessagesBeforeTheFirstFrameMakeNothing) {
 
 TEST_F(DrawWindowTest, PrintingAt600DpiLaysOutAt150AndThenForTheWindow) {
   Paint();
-  winlite::HDC printer = winlite::CreateCompatibleDC(nullptr);
+  winlite::DibTarget page(1200, 900);
+  const winlite::HDC printer = page.Context();
   winlite::SetDeviceResolution(printer, 600, 600);
-  winlite::BITMAPINFO info{};
-  info.bmiHeader = {40, 1200, 900, 1, 24, winlite::BI_RGB};
-  void* bits = nullptr;
-  winlite::HBITMAP page = winlite::CreateDIBSection(printer, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
-  winlite::HGDIOBJ old = winlite::SelectObject(printer, page);
   model_.graph->layouts.clear();
 
   EXPECT_EQ(window_->OnGraphDraw(printer, {0, 0, 1200, 900}), S_OK);
@@ -108,9 +104,8 @@ TEST_F(DrawWindowTest, PrintingAt600DpiLaysOutAt150AndThenForTheWindow) {
   EXPECT_EQ(screen.height, kHeight);
   EXPECT_EQ(screen.dpiX, 96);
   EXPECT_EQ(model_.graph->frames, 2);
-  winlite::SelectObject(printer, old);
-  winlite::DeleteObject(page);
-  winlite::DeleteDC(printer);
+  // The stretched frame reaches the page: the white around the plot at its left edge.
+  EXPECT_EQ(page.Pixel(4, 450), 0xFFFFFFu);
 }
 
 TEST(ToolTipTextTest, MoreThanFortyLineBreaksAreCut) {

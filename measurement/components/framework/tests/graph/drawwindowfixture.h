@@ -15,6 +15,7 @@
 #include "windowgraph.h"
 #include "winlite/gdi.h"
 #include "winlite/listbox.h"
+#include "winlite/dibtarget.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
@@ -47,18 +48,10 @@ class DrawWindowTest : public ::testing::Test {
                           dialog_, kGraphId);
     ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
     window_->SetModel(&model_);
-    target_ = winlite::CreateCompatibleDC(nullptr);
-    winlite::BITMAPINFO info{};
-    info.bmiHeader = {40, kWidth, kHeight, 1, 24, winlite::BI_RGB};
-    bitmap_ = winlite::CreateDIBSection(target_, &info, winlite::DIB_RGB_COLORS, &bits_, nullptr, 0);
-    previous_ = winlite::SelectObject(target_, bitmap_);
   }
   void TearDown() override {
     window_->Finalize();
     window_.reset();
-    winlite::SelectObject(target_, previous_);
-    winlite::DeleteObject(bitmap_);
-    winlite::DeleteDC(target_);
     gl::wglMakeCurrent(nullptr, nullptr);
     winlite::Shutdown();
   }
@@ -66,25 +59,19 @@ class DrawWindowTest : public ::testing::Test {
   void Paint() {
     winlite::DRAWITEMSTRUCT item;
     item.hwndItem = window_->Handle();
-    item.hDC = target_;
+    item.hDC = target_.Context();
     item.rcItem = {0, 0, kWidth, kHeight};
     winlite::SendMessage(window_->Handle(), CqzOwnerDrawWindow::kReflectedDrawItem, 0, reinterpret_cast<winlite::LPARAM>(&item));
   }
   // The colour 0x00RRGGBB of a target pixel, rows counted from the bottom.
-  std::uint32_t Pixel(int x, int y) const {
-    const auto* p = static_cast<const std::uint8_t*>(bits_) + (y * kWidth + x) * 3;
-    return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-  }
+  std::uint32_t Pixel(int x, int y) const { return target_.Pixel(x, kHeight - 1 - y); }
   bool Dark(int x, int y) const { return (Pixel(x, y) >> 8 & 0xFF) < 128; }
 
   display::HeadlessBackend backend_;
   winlite::HWND dialog_ = nullptr;
   WindowModel model_;
   std::unique_ptr<CqzGLDrawWindow> window_ = std::make_unique<CqzGLDrawWindow>();
-  winlite::HDC target_ = nullptr;
-  winlite::HBITMAP bitmap_ = nullptr;
-  winlite::HGDIOBJ previous_ = nullptr;
-  void* bits_ = nullptr;
+  winlite::DibTarget target_{kWidth, kHeight};
 };
 
 }  // namespace NqzTools::graphtest

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qzframework/grid/qzDib.h"
+#include "winlite/dibtarget.h"
 
 namespace {
 
@@ -29,36 +30,18 @@ class DibTest : public ::testing::Test {
                                  return std::uint32_t(x + 3 * y);
                                }));
   }
-  void SetUp() override {
-    target_ = winlite::CreateCompatibleDC(nullptr);
-    winlite::BITMAPINFO info{};
-    info.bmiHeader = {40, 8, 8, 1, 24, winlite::BI_RGB};
-    bitmap_ = winlite::CreateDIBSection(target_, &info, winlite::DIB_RGB_COLORS, &bits_, nullptr, 0);
-    old_ = winlite::SelectObject(target_, bitmap_);
-  }
-  void TearDown() override {
-    winlite::SelectObject(target_, old_);
-    winlite::DeleteObject(bitmap_);
-    winlite::DeleteDC(target_);
-  }
-  // 0x00RRGGBB of a target pixel, y from the top.
-  std::uint32_t Pixel(int x, int y) const {
-    const auto* p = static_cast<const BYTE*>(bits_) + std::size_t(7 - y) * 24 + std::size_t(x) * 3;
-    return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-  }
+  std::uint32_t Pixel(int x, int y) const { return target_.Pixel(x, y); }
 
-  winlite::HDC target_ = nullptr;
-  winlite::HBITMAP bitmap_ = nullptr;
-  winlite::HGDIOBJ old_ = nullptr;
-  void* bits_ = nullptr;
+  winlite::DibTarget target_{8, 8};
+  const winlite::HDC dc_ = target_.Context();
 };
 
 TEST_F(DibTest, WithoutABitmapNothingIsDrawn) {
   CqzDib dib;
   winlite::RECT cell{0, 0, 4, 4};
-  EXPECT_FALSE(dib.Draw(target_, &cell, nullptr, true, nullptr, false));
-  EXPECT_FALSE(dib.Draw(target_, &cell, nullptr, false, nullptr, true));
-  EXPECT_EQ(winlite::GetSelectedPalette(target_), nullptr);
+  EXPECT_FALSE(dib.Draw(dc_, &cell, nullptr, true, nullptr, false));
+  EXPECT_FALSE(dib.Draw(dc_, &cell, nullptr, false, nullptr, true));
+  EXPECT_EQ(winlite::GetSelectedPalette(dc_), nullptr);
   EXPECT_EQ(Pixel(0, 0), 0u);
   EXPECT_EQ(dib.GetSize().x, 0);
   EXPECT_FALSE(dib.LoadBitmap(kModule, winlite::MAKEINTRESOURCE(99)));
@@ -86,29 +69,29 @@ TEST_F(DibTest, DrawDibAndBlitsPutTheImageInTheCell) {
   ASSERT_TRUE(dib.LoadBitmap(kModule, winlite::MAKEINTRESOURCE(kQuarters)));
   for (bool useDrawDib : {true, false}) {
     winlite::RECT cell{2, 3, 6, 5};
-    ASSERT_TRUE(dib.Draw(target_, &cell, nullptr, useDrawDib, nullptr, true)) << useDrawDib;
+    ASSERT_TRUE(dib.Draw(dc_, &cell, nullptr, useDrawDib, nullptr, true)) << useDrawDib;
     EXPECT_EQ(Pixel(2, 3), 0xFF0000u) << useDrawDib;
     EXPECT_EQ(Pixel(5, 3), 0x00FF00u) << useDrawDib;
     EXPECT_EQ(Pixel(3, 4), 0x0000FFu) << useDrawDib;
     EXPECT_EQ(Pixel(5, 4), 0xFFFFFFu) << useDrawDib;
     EXPECT_EQ(Pixel(1, 3), 0u) << useDrawDib;
     // The palette chosen for the draw is not left selected.
-    EXPECT_NE(winlite::GetSelectedPalette(target_), dib.GetPalette().GetSafeHandle()) << useDrawDib;
+    EXPECT_NE(winlite::GetSelectedPalette(dc_), dib.GetPalette().GetSafeHandle()) << useDrawDib;
   }
 }
 
 TEST_F(DibTest, BlitsCopyEqualSizesAndStretchOthersColourOnColour) {
   CqzDib dib;
   ASSERT_TRUE(dib.LoadBitmap(kModule, winlite::MAKEINTRESOURCE(kQuarters)));
-  winlite::SetStretchBltMode(target_, winlite::HALFTONE);
+  winlite::SetStretchBltMode(dc_, winlite::HALFTONE);
   winlite::RECT same{0, 0, 4, 2};
-  ASSERT_TRUE(dib.Draw(target_, &same, nullptr, false, nullptr, false));
-  EXPECT_EQ(winlite::SetStretchBltMode(target_, winlite::HALFTONE), winlite::HALFTONE);  // a plain copy
+  ASSERT_TRUE(dib.Draw(dc_, &same, nullptr, false, nullptr, false));
+  EXPECT_EQ(winlite::SetStretchBltMode(dc_, winlite::HALFTONE), winlite::HALFTONE);  // a plain copy
 
   // The right half (green above white) doubled into 4 x 4: nearest pixels, no averaging.
   winlite::RECT part{2, 0, 4, 2}, cell{0, 4, 4, 8};
-  ASSERT_TRUE(dib.Draw(target_, &cell, &part, false, nullptr, false));
-  EXPECT_EQ(winlite::SetStretchBltMode(target_, winlite::HALFTONE), winlite::COLORONCOLOR);
+  ASSERT_TRUE(dib.Draw(dc_, &cell, &part, false, nullptr, false));
+  EXPECT_EQ(winlite::SetStretchBltMode(dc_, winlite::HALFTONE), winlite::COLORONCOLOR);
   EXPECT_EQ(Pixel(0, 4), 0x00FF00u);
   EXPECT_EQ(Pixel(3, 5), 0x00FF00u);
   EXPECT_EQ(Pixel(1, 6), 0xFFFFFFu);
@@ -124,7 +107,7 @@ TEST_F(DibTest, AFileLoadsAndDeletingLeavesNothingToDraw) {
   std::remove(path.c_str());
   EXPECT_TRUE(dib.DeleteObject());
   EXPECT_EQ(dib.GetPalette().GetSafeHandle(), nullptr);
-  EXPECT_FALSE(dib.Draw(target_, nullptr, nullptr, false, nullptr, false));
+  EXPECT_FALSE(dib.Draw(dc_, nullptr, nullptr, false, nullptr, false));
   EXPECT_FALSE(dib.Load("/no/such/image.bmp"));
 }
 
