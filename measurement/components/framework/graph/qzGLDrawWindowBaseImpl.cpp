@@ -48,7 +48,7 @@ bool CqzGLDrawWindowBaseImpl::Initalize() {
   if (!graph_) throw long(E_POINTER);
   graph_->Initalize();
   Model()->GetMeasAttributes().GetBackColor().Attach(&backColorObserver_, true);
-  Resize(nullptr);
+  ResizeForCurrentContext();
   return CreateToolTip();
 }
 
@@ -65,7 +65,7 @@ void CqzGLDrawWindowBaseImpl::Resize(winlite::HDC dc, int width, int height) {
   if (graph_) graph_->Resize(0, 0, width, height, dpiX, dpiY);
 }
 
-void CqzGLDrawWindowBaseImpl::Resize(winlite::HDC) {
+void CqzGLDrawWindowBaseImpl::ResizeForCurrentContext() {
   winlite::HDC current = gl::wglGetCurrentDC();
   if (!current) return;
   const winlite::RECT box = winlite::GetWindowRect(owner_.Handle());

@@ -316,6 +316,12 @@ TEST_F(ControlPersistTest, TheWebPageHasTheGraphsPictureBesideItAndPassesHtmlChe
   EXPECT_FALSE(std::filesystem::exists(folder_ + "plain.jpg"));
   // A page that cannot be created.
   EXPECT_EQ(NqzControlPersist::SaveWebPage(*windowless, folder_ + "no/such/dir/x.htm"), E_FAIL);
+
+  // A page without an extension in a folder with a dot: the picture beside it, the folder whole.
+  std::filesystem::create_directories(folder_ + "v1.0");
+  ASSERT_EQ(NqzControlPersist::SaveWebPage(*control_, folder_ + "v1.0/eye"), S_OK);
+  EXPECT_TRUE(std::filesystem::exists(folder_ + "v1.0/eye.jpg"));
+  EXPECT_NE(ReadFile(folder_ + "v1.0/eye").find("<img src=\"eye.jpg\">"), std::string::npos);
 }
 
 // The control's page service, reached as a container reaches it: SaveMeasurement of a page name.

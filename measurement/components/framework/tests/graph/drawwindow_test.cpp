@@ -76,6 +76,26 @@ TEST_F(DrawWindowTest, WhileTheModelUpdatesItsListsNothingIsDrawnOrHandled) {
   window_->GetBaseImpl()->GetEventContext().DetachHandler(&handler, winlite::WM_LBUTTONDOWN, 0, 0);
 }
 
+TEST_F(DrawWindowTest, APressOnThePlotReachesItsHandlerThroughTheWindowsSelectionPass) {
+  Paint();
+  int hits = 0;
+  struct Counter {
+    int* count;
+    void On(IqzGLEventContext&) { ++*count; }
+  } counter{&hits};
+  IqzGLEventNotificationImpl<Counter> handler;
+  handler.Bind(&counter, &Counter::On);
+  CqzGLEventContext& events = window_->GetBaseImpl()->GetEventContext();
+  const std::uint32_t name = model_.graph->plot.pickName;
+  events.AttachItemHandler(name, &handler, winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, 0);
+  // (5, 5) of the data lies at client (224, 142) in the 400 x 300 window.
+  winlite::SendMessage(window_->Handle(), winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, winlite::MAKELPARAM(224, 142));
+  EXPECT_EQ(hits, 1);
+  winlite::SendMessage(window_->Handle(), winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, winlite::MAKELPARAM(300, 250));
+  EXPECT_EQ(hits, 1);
+  events.DetachItemHandler(name, &handler, winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, 0);
+}
+
 TEST_F(DrawWindowTest, MouseMessagesBeforeTheFirstFrameMakeNothing) {
   winlite::SendMessage(window_->Handle(), winlite::WM_SIZE, 0, 0);
   winlite::SendMessage(window_->Handle(), winlite::WM_MOUSEMOVE, 0, winlite::MAKELPARAM(10, 10));

@@ -30,10 +30,10 @@ class CqzGLDrawWindowBaseImpl : public NqzTools::CqzModelLinkageImpl<CqzMeasMode
   // lays out for the current GL context and makes the tooltip; false without a tooltip.
   bool Initalize();
   void Finalize();
-  // Lays the graph out for the context's resolution, clamped to 96..150 dots per inch; without a
-  // context, for the current GL context and the window's size, if a context is current.
+  // Lays the graph out for the context's resolution, clamped to 96..150 dots per inch.
   void Resize(winlite::HDC dc, int width, int height);
-  void Resize(winlite::HDC dc);
+  // The same for the current GL context and the window's size, if a context is current.
+  void ResizeForCurrentContext();
   // One frame on the current GL context; false when an item threw.
   bool Render();
 
