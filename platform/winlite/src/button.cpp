@@ -154,6 +154,7 @@ void RegisterControls() {
   RegisterComboBox();
   RegisterUpDown();
   RegisterListBox();
+  RegisterToolTips();
 }
 
 }  // namespace core

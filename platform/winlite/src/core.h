@@ -16,6 +16,7 @@
 #include "winlite/window.h"
 
 namespace winlite {
+struct GdiObject;
 // Makes dc the context BeginPaint gives for hwnd (null: none).
 void SetPaintContext(HWND hwnd, HDC dc);
 }  // namespace winlite
@@ -115,5 +116,8 @@ void RegisterUpDown();
 // Shows the message to the spy of messagespy.h, when one is installed.
 void ShowSpy(const MSG& msg);
 void RegisterListBox();
+void RegisterToolTips();
+// Drops what a deleted bitmap kept of the image it was loaded from.
+void ForgetImageDepth(GdiObject* bitmap);
 
 }  // namespace winlite::core

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core.h"
 #include "display/canvas.h"
 #include "display/image.h"
 #include "winlite/gdi.h"
@@ -248,7 +249,9 @@ BOOL DeleteObject(HGDIOBJ object) {
   // An object still selected somewhere stays, as GDI refuses to delete it.
   for (const auto& [dc, memory] : contexts)
     if (memory->bitmap == object || memory->font == object) return FALSE;
-  return objects.erase(object) ? TRUE : FALSE;
+  if (!objects.erase(object)) return FALSE;
+  core::ForgetImageDepth(object);
+  return TRUE;
 }
 
 BOOL BitBlt(HDC target, int x, int y, int w, int h, HDC source, int sx, int sy, DWORD rop) {

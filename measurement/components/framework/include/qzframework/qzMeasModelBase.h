@@ -15,6 +15,8 @@
 #include "qzframework/qzErrorSupport.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 
+class IqzGLDrawGraphSupportFactory;
+struct IStorage;
 struct IStream;
 struct IUnknown;
 
@@ -34,6 +36,20 @@ class CqzMeasModelBase : public IqzErrorSupport {
   // The Sync State byte, set under an update lock.
   virtual HRESULT PersistLoad(IStream* stream, std::int32_t version);
   virtual HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version);
+  // Called with the control stream before and after (when successful) the control loads from it;
+  // their results are not looked at.
+  virtual HRESULT OnStreamLoadBegin(IStream*) { return 0; }
+  virtual HRESULT OnStreamLoadEnd(IStream*) { return 0; }
+  // The control's storage and its "Server" and "Server Port" streams, held (not owned) while the
+  // control saves into or loads from a storage; null otherwise.
+  void SetPersistStorage(IStorage* storage, IStream* server, IStream* serverPort) {
+    storage_ = storage;
+    serverStream_ = server;
+    serverPortStream_ = serverPort;
+  }
+  IStorage* GetPersistStorage() const { return storage_; }
+  IStream* GetServerStream() const { return serverStream_; }
+  IStream* GetServerPortStream() const { return serverPortStream_; }
 
   virtual CqzMeasModelAttributesBase& GetMeasAttributes() = 0;
   // True while no measurement runs.
@@ -42,6 +58,8 @@ class CqzMeasModelBase : public IqzErrorSupport {
   virtual HRESULT ShowProperties() = 0;
   // The control as an object to query (for its storage persistence); null without one.
   virtual IUnknown* GetControlUnknown() { return nullptr; }
+  // Makes the component's graph for the graph window; null for a model without a graph.
+  virtual IqzGLDrawGraphSupportFactory* GetGraphFactory() { return nullptr; }
   // The control's class id, written into measurement files.
   virtual CLSID GetClassId() { return CLSID{}; }
   virtual bool AreEventsFrozen() { return false; }
@@ -114,6 +132,9 @@ class CqzMeasModelBase : public IqzErrorSupport {
   NqzTools::CqzGatekeeper gatekeeper_;
   UpdateLock updateLock_;
   bool silent_ = true;
+  IStorage* storage_ = nullptr;
+  IStream* serverStream_ = nullptr;
+  IStream* serverPortStream_ = nullptr;
   NqzTools::CqzNestablePopupMenu menu_{"Control"};
   NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzMeasModelBase>> clearItem_{"C&lear Copied Data"};
   NqzTools::CqzPopupMenuSeparator separator_;

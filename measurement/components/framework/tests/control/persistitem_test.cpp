@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../memorystream.h"
 #include "com/stream.h"
 #include "com/unknown.h"
 #include "qzframework/qzPersistItem.h"
@@ -42,20 +43,11 @@ struct RecordItem {
 
 class PersistItemTest : public testing::Test {
  protected:
-  PersistItemTest() { CreateStreamOnMemory(stream_.Receive()); }
+  void Rewind() { memory_.Rewind(); }
+  std::vector<std::uint8_t> Bytes() { return memory_.Bytes(); }
 
-  void Rewind() { stream_->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr); }
-  std::vector<std::uint8_t> Bytes() {
-    ULARGE_INTEGER end{};
-    stream_->Seek(LARGE_INTEGER{0}, STREAM_SEEK_END, &end);
-    std::vector<std::uint8_t> bytes(std::size_t(end.QuadPart));
-    Rewind();
-    com::ReadAll(stream_.Get(), bytes.data(), ULONG(bytes.size()));
-    Rewind();
-    return bytes;
-  }
-
-  com::ComPtr<IStream> stream_;
+  MemoryStream memory_;
+  com::ComPtr<IStream>& stream_ = memory_.stream;
 };
 
 TEST_F(PersistItemTest, FramesTheItemWithItsTagAndReadsItBack) {
