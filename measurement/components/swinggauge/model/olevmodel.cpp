@@ -17,7 +17,7 @@ constexpr const char* kSetupTag = "CqzOLEVMeasSetup";
 }  // namespace
 
 CqzOLEVMeasModel::Parts::Parts(CqzOLEVMeasModel& model, const QzPlatformCalls& calls, const QzOlevCalls& olev)
-    : plug(&model, calls, olev), setup(model) {}
+    : plug(&model, calls, olev), measMgr(model, plug), setup(model) {}
 
 CqzOLEVMeasModel::CqzOLEVMeasModel(const QzPlatformCalls& calls, const QzOlevCalls& olev)
     : CqzMeasModelBase("CqzOLEVMeasModel"), parts_(*this, calls, olev) {

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "fakeplatform.h"
 #include "memstream.h"
-#include "olevrecordingcalls.h"
-#include "swinggauge/qzOLEVMeasModel.h"
+#include "recordedmodel.h"
 
 namespace {
 
-constexpr std::int32_t kRefused = -1073807343;
 
 // The model's own setup's class, with its part of the stream reachable.
 class SetupUnderTest : public CqzOLEVMeasSetup {
@@ -25,27 +22,7 @@ class SetupUnderTest : public CqzOLEVMeasSetup {
   using CqzOLEVMeasSetupCore::PersistSaveComponent;
 };
 
-class OlevSetupTest : public ::testing::Test {
- protected:
-  void SetUp() override { model.Initalize(); }
-  void TearDown() override { model.Finalize(); }
-
-  // A measurement created on session 7 as measurement 3; the calls so far forgotten.
-  void Connect() {
-    ASSERT_GE(setup.CreateMeasurement("127.0.0.1", "2203", "DEMO", "DEMO", "", 0), 0) << LastError();
-    ASSERT_TRUE(model.GetPlugNPlayState().IsConnected());
-    platform.calls.clear();
-  }
-  std::string LastError() const {
-    std::string text;
-    model.GetLastError(text);
-    return text;
-  }
-
-  FakePlatform platform;
-  CqzOLEVMeasModel model{FakePlatform::Calls(), olevrecording::RecordingCalls()};
-  CqzOLEVMeasSetup& setup = model.GetSetup();
-};
+using OlevSetupTest = RecordedModelTest;
 
 TEST_F(OlevSetupTest, OfflineANewSetupAnswersItsDefaultsAndCachesEveryValue) {
   double value = 0;

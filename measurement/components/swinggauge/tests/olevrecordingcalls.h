@@ -44,6 +44,33 @@ inline std::int32_t Text(const char* name, std::int32_t session, std::int32_t me
   return status;
 }
 
+// Delivers the next scripted number of records (none without one, at most the count asked);
+// more are pending while any is scripted. Record k of a call: threshold k, 1e9 compared bits,
+// errors 2k (k of them at 0s, k at 1s), odd records extrapolated.
+inline std::int32_t Data(std::int32_t s, std::int32_t m, std::int32_t port, std::int32_t terminal,
+                         std::int16_t* pending, std::int32_t* count, double* threshold, double* compared,
+                         double* errors, double* zeros, double* ones, std::int16_t* extrapolated) {
+  FakePlatform& platform = FakePlatform::Current();
+  const std::int32_t status = platform.Take("qx38655_measOutputLevelData_Q", Arguments(s, m, port, terminal, *count));
+  if (status < 0) return status;
+  std::int32_t delivered = 0;
+  if (!platform.deliveries.empty()) {
+    delivered = platform.deliveries.front() < *count ? platform.deliveries.front() : *count;
+    platform.deliveries.pop_front();
+  }
+  for (std::int32_t k = 0; k < delivered; ++k) {
+    threshold[k] = k;
+    compared[k] = 1e9;
+    errors[k] = 2.0 * k;
+    zeros[k] = k;
+    ones[k] = k;
+    extrapolated[k] = static_cast<std::int16_t>(k % 2);
+  }
+  *count = delivered;
+  *pending = platform.deliveries.empty() ? 0 : 1;
+  return status;
+}
+
 inline const QzOlevCalls& RecordingCalls() {
   static const QzOlevCalls calls = {
       {},
@@ -79,12 +106,7 @@ inline const QzOlevCalls& RecordingCalls() {
       },
       [](std::int32_t s, std::int32_t m, double v) { return Set("qx38655_measOutputLevelThrRangeLow", s, m, v); },
       [](std::int32_t s, std::int32_t m, double* v) { return Number("qx38655_measOutputLevelThrRangeLow_Q", s, m, v); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int16_t* pending, std::int32_t* count, double*,
-         double*, double*, double*, double*, std::int16_t*) {
-        *pending = 0;
-        *count = 0;
-        return FakePlatform::Current().Take("qx38655_measOutputLevelData_Q", "");
-      },
+      Data,
   };
   return calls;
 }

@@ -1,6 +1,6 @@
 // qzOLEVMeasModel.h - the output level component's model: owns its live data, platform wrapper,
-// setup, run state, export settings, attributes and copied data sets, and persists them in one
-// order
+// measurement manager, setup, run state, export settings, attributes and copied data sets, and
+// persists them in one order
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "qzframework/qzPlugNPlayState.h"
 #include "qzframework/qzWindowlessSetupHost.h"
 #include "swinggauge/qzOLEVDataMgr.h"
+#include "swinggauge/qzOLEVMeasMgr.h"
 #include "swinggauge/qzOLEVMeasModelAttributes.h"
 #include "swinggauge/qzOLEVMeasSetup.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
@@ -36,6 +37,7 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
 
   CqzOLEVDataMgr& GetDataMgr() { return parts_.dataMgr; }
   CqzOLEVPlugNPlay& GetPlugNPlay() { return parts_.plug; }
+  CqzOLEVMeasMgr& GetMeasMgr() { return parts_.measMgr; }
   CqzOLEVMeasSetup& GetSetup() { return parts_.setup; }
   CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
   CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
@@ -78,6 +80,7 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
     Parts(CqzOLEVMeasModel& model, const QzPlatformCalls& calls, const QzOlevCalls& olev);
     CqzOLEVDataMgr dataMgr;
     CqzOLEVPlugNPlay plug;
+    CqzOLEVMeasMgr measMgr;
     CqzOLEVMeasSetup setup;
     CqzPlugNPlayState runState;
     CqzExportMgr exportMgr;
