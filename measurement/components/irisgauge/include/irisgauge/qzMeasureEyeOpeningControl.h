@@ -11,6 +11,7 @@
 #include "com/persiststorage.h"
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
+#include "qzframework/qzMeasControlProtocol.h"
 #include "qzframework/qzTavMeasurementBaseImpl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
@@ -20,7 +21,8 @@ class CqzMeasureEyeOpening
     : public CqzTavMeasurementBaseImpl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
                                        &EyeOpeningEventsIid>,
       public CComCoClass<CqzMeasureEyeOpening, &kMeasureEyeOpeningClsid>,
-      public IPersistStorage {
+      public IPersistStorage,
+      public CqzMeasControlProtocol<CqzMeasureEyeOpening> {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<IqzMeasureEyeOpening>, ComMapEntry<IDispatch, IqzMeasureEyeOpening>,
                                  ComMapEntry<ITavMeasureBase, IqzMeasureEyeOpening>, ComMapEntry<ITavMeasureBaseCustom>,
@@ -147,23 +149,12 @@ class CqzMeasureEyeOpening
   HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
 
  private:
-  enum class Kind { kPlain, kSetup };
   using Limits = CqzEYEDataPassFailAnalysis;
 
-  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
-  // is reported as error information.
-  HRESULT Guarded(const std::function<HRESULT()>& body);
-  // The setter's request, store and notices; S_FALSE when the container refuses the edit.
-  HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store);
-  // E_INVALIDARG with the model's last error unless the value lies in [0, last].
-  void CheckRange(std::int32_t value, std::int32_t last, const char* name);
   // A result query: the term checked, then the data manager asked; E_POINTER for a null
   // out-pointer (valid and pass may each be null where the query has none).
   HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
                 VARIANT_BOOL* valid, VARIANT_BOOL* pass);
-  // A getter: E_POINTER for a null out-pointer.
-  HRESULT Read(const void* out, const std::function<void()>& read);
-  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read);
   HRESULT SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value);
   HRESULT GetLimitFlag(bool Limits::*flag, VARIANT_BOOL* value);
   HRESULT SetTimeLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, TimingUnitEnums units);
@@ -174,9 +165,6 @@ class CqzMeasureEyeOpening
                             double value, ThresholdUnitEnums units);
   HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
                             ThresholdUnitEnums* units);
-  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value);
-  HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
-                         std::int32_t last, const char* name);
 
   // An enumerated property as a VT_I4 variant, and back.
   template <class Enum>
