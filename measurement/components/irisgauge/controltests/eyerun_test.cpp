@@ -6,9 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -19,6 +17,7 @@
 #include "com/server.h"
 #include "hwengine/drivers/simulateddut.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
+#include "demolink.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
 
@@ -87,19 +86,6 @@ class EyeRunTest : public ::testing::Test {
     return figures;
   }
 
-  // The device's link to the analyzer's first input, as the system's description gives it.
-  static simulateddut::Link DemoLink() {
-    std::ifstream file(SharedDemoServer().Directory() + "/dut.txt");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    simulateddut::Description description;
-    std::string problem;
-    EXPECT_TRUE(simulateddut::ReadDescription(text, description, problem)) << problem;
-    for (const simulateddut::Cable& cable : description.cables)
-      if (cable.analyzer == "0103001") return cable.link;
-    ADD_FAILURE() << "no cable to 0103001";
-    return {};
-  }
-
   // The span around the start along one axis where the error ratio stays below the level, found
   // by halving from the start outwards on each side.
   static double Span(const std::function<double(double)>& ratio, double level, double reach) {
@@ -142,7 +128,7 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   double unitInterval = 0;
   ASSERT_EQ(eye_->get_MeasPeriod(&unitInterval), S_OK);
   ASSERT_GT(unitInterval, 0);
-  const simulateddut::Link link = DemoLink();
+  const simulateddut::Link link = DemoEyeLink();
   const double middle = (link.zeroLevel + link.oneLevel) / 2;
   const double timeOpening =
       Span([&](double offset) { return simulateddut::ErrorRatio(link, offset, middle, unitInterval); }, kLevel,

@@ -9,6 +9,7 @@
 
 #include "com/comtypes.h"
 #include "com/dispatch.h"
+#include "com/variant.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 #include "qzframework/qzMeasRunModel.h"
 
@@ -93,9 +94,27 @@ class CqzMeasControlProtocol {
     });
   }
 
+  // An enumerated property as a VT_I4 variant, and back.
+  template <class Enum>
+  HRESULT GetNumber(VARIANT* value, HRESULT (Control::*get)(Enum*)) {
+    Enum read{};
+    const HRESULT result = (Self().*get)(&read);
+    value->vt = VT_I4;
+    value->lVal = LONG(read);
+    return result;
+  }
+  template <class Enum>
+  HRESULT PutNumber(const VARIANT& value, HRESULT (Control::*put)(Enum)) {
+    return value.vt == VT_I4 ? (Self().*put)(Enum(value.lVal)) : DISP_E_TYPEMISMATCH;
+  }
+
  private:
   Control& Self() { return static_cast<Control&>(*this); }
 };
+
+// A colour as a control stores it: one with the top bit set is a system colour index and becomes
+// that colour's RGB value now; any other stays.
+DWORD StoredControlColour(DWORD colour);
 
 // The model's state in the storage's stream "Contents", after the model's version; a stored
 // version above the current one is refused as a corrupt file.

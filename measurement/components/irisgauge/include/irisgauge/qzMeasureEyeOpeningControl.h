@@ -166,19 +166,5 @@ class CqzMeasureEyeOpening
   HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
                             ThresholdUnitEnums* units);
 
-  // An enumerated property as a VT_I4 variant, and back.
-  template <class Enum>
-  HRESULT GetNumber(VARIANT* value, HRESULT (CqzMeasureEyeOpening::*get)(Enum*)) {
-    Enum read{};
-    const HRESULT result = (this->*get)(&read);
-    value->vt = VT_I4;
-    value->lVal = LONG(read);
-    return result;
-  }
-  template <class Enum>
-  HRESULT PutNumber(const VARIANT& value, HRESULT (CqzMeasureEyeOpening::*put)(Enum)) {
-    return value.vt == VT_I4 ? (this->*put)(Enum(value.lVal)) : DISP_E_TYPEMISMATCH;
-  }
-
   std::unique_ptr<CqzEYEControlModel> model_;
 };

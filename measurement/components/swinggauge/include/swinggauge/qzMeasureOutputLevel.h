@@ -14,18 +14,20 @@ using OLE_COLOR = DWORD;
 inline constexpr CLSID kMeasureOutputLevelClsid = {
     0xD83A0231, 0xC32D, 0x4FB4, {0x85, 0x16, 0x39, 0x07, 0xB5, 0x3A, 0x6D, 0x1C}};
 inline constexpr IID kMeasureOutputLevelEventsIid = {
-    0xD83A0233, 0xC32D, 0x4FB4, {0x85, 0x16, 0x39, 0x07, 0xB5, 0x3A, 0x6D, 0x1C}};
+    0x036EE12E, 0xF5A0, 0x4134, {0x9A, 0xB4, 0xD0, 0xEE, 0xBA, 0x64, 0x68, 0x2C}};
 // The type library QZ_OUTPUT_LEVEL_Lib.
 inline constexpr GUID kOutputLevelTypeLibrary = {
     0x2EF3DD57, 0x399F, 0x4E02, {0x8E, 0x2F, 0x84, 0x1E, 0xA3, 0x71, 0x2C, 0x27}};
 constexpr const char* kMeasureOutputLevelProgId = "qzMeasure.OutputLevel.1";
 constexpr const char* kMeasureOutputLevelIndependentProgId = "qzMeasure.OutputLevel";
 
-// The component's failure codes, their texts in its message table.
+// The component's failure codes 0xE0120001 to 0xE0120009; their texts.
 namespace olevcode {
 constexpr HRESULT kInvalidAnalysisTerm = static_cast<HRESULT>(0xE0120006u);
 constexpr HRESULT kInvalidPassFailUse = static_cast<HRESULT>(0xE0120008u);
 constexpr HRESULT kInvalidPassFailValue = static_cast<HRESULT>(0xE0120009u);
+// The text of one of the codes, null for any other.
+const char* Message(HRESULT code);
 }  // namespace olevcode
 
 // DISPIDs of the output level members.
@@ -49,7 +51,7 @@ constexpr DISPID kSetPassFailValueRatio = 0x20;
 
 struct IqzMeasureOutputLevel : ITavMeasureBase {
   static constexpr IID Iid() {
-    return {0xD83A0232, 0xC32D, 0x4FB4, {0x85, 0x16, 0x39, 0x07, 0xB5, 0x3A, 0x6D, 0x1C}};
+    return {0xC07E9B20, 0xBCFA, 0x4B5F, {0x93, 0x7A, 0xD8, 0x64, 0xEC, 0x19, 0xEA, 0x5C}};
   }
   virtual HRESULT SetThresholdResolution(double value, ThresholdUnitEnums units) = 0;
   virtual HRESULT GetThresholdResolution(double* value, ThresholdUnitEnums* units) = 0;
@@ -59,14 +61,14 @@ struct IqzMeasureOutputLevel : ITavMeasureBase {
   virtual HRESULT GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) = 0;
   virtual HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) = 0;
   virtual HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) = 0;
-  // MeasTypeEnums and ThresholdUnitEnums as 32-bit values: the same members as the custom
-  // companion's, which one implementation answers for both.
+  // MeasTypeEnums, ThresholdUnitEnums and RatioUnitsEnums as 32-bit values: the same members as
+  // the custom companion's, which one implementation answers for both.
   virtual HRESULT get_MeasurementType(LONG* type) = 0;
   virtual HRESULT put_MeasurementType(LONG type) = 0;
   virtual HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
                                       BSTR delaySystem, double delay, MeasTypeEnums type) = 0;
   virtual HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) = 0;
-  virtual HRESULT GetMeasRatioPrecision(RatioUnitsEnums units, double* value) = 0;
+  virtual HRESULT GetMeasRatioPrecision(LONG units, double* precision) = 0;
   virtual HRESULT get_ViewType(ViewTypeEnums* value) = 0;
   virtual HRESULT put_ViewType(ViewTypeEnums value) = 0;
   virtual HRESULT get_BERThreshold(double* value) = 0;

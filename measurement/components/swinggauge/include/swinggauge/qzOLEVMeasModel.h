@@ -51,6 +51,9 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
   // The pages come with the control.
   HRESULT ShowProperties() override { return E_NOTIMPL; }
   CLSID GetClassId() override;
+  IUnknown* GetControlUnknown() override { return control_; }
+  // Where the control stores itself (not owned).
+  IUnknown** GetControlSlot() { return &control_; }
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   bool HasCopiedData() const override { return !parts_.copied.empty(); }
   HRESULT ClearCopiedData() override;
@@ -88,6 +91,8 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
     std::list<CqzOLEVDataMgr> copied;
   };
   CqzOLEVDataMgr& AppendCopiedSet();
+
+  IUnknown* control_ = nullptr;
 
 
   // Built in this order, destroyed in reverse: the copied data first, the data manager last.
