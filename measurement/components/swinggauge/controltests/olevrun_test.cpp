@@ -4,7 +4,11 @@
 // measurement saved and loaded back equal
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -18,6 +22,7 @@
 #include "demolink.h"
 #include "sharedserver.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
+#include "testfiles.h"
 #include "vyrbuildtree.h"
 
 namespace {
@@ -69,6 +74,21 @@ class OlevRunTest : public ::testing::Test {
     InvolveFirstEyeTerminalOnly(olev_.Get(), port_);
   }
 
+  // A sweep over the device's levels and a quarter of their swing beyond, in 200 steps over the
+  // swing; the Q fits take the tails' points between the device's error floor and the BER
+  // threshold.
+  void Sweep(const simulateddut::Link& link) {
+    Create();
+    const double swing = link.oneLevel - link.zeroLevel;
+    ASSERT_GT(swing, 0);
+    ASSERT_EQ(olev_->put_BERThreshold(1e-2), S_OK) << LastError();
+    ASSERT_EQ(olev_->put_MinBERforQ(kMinBERforQ), S_OK) << LastError();
+    ASSERT_EQ(olev_->SetSampleLowLevelThreshold(link.zeroLevel - swing / 4, Volts), S_OK) << LastError();
+    ASSERT_EQ(olev_->SetSampleHighLevelThreshold(link.oneLevel + swing / 4, Volts), S_OK) << LastError();
+    ASSERT_EQ(olev_->SetThresholdResolution(swing / 200, Volts), S_OK) << LastError();
+    ASSERT_EQ(olev_->SynchronousRun(), S_OK) << LastError();
+  }
+
   Levels Measured(IqzMeasureOutputLevel* olev) {
     Levels levels;
     const struct {
@@ -88,6 +108,7 @@ class OlevRunTest : public ::testing::Test {
     return levels;
   }
 
+  static constexpr double kMinBERforQ = 1e-5;
   const std::string library_ = VyrBuildTreePath("lib/libswinggauge_server.so");
   const std::string folder_ =
       (std::filesystem::temp_directory_path() / ("olevrun-" + std::to_string(getpid()))).string();
@@ -97,18 +118,10 @@ class OlevRunTest : public ::testing::Test {
 };
 
 TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile) {
-  Create();
   const simulateddut::Link link = DemoEyeLink();
+  ASSERT_NO_FATAL_FAILURE(Sweep(link));
   const double swing = link.oneLevel - link.zeroLevel;
-  ASSERT_GT(swing, 0);
   const double step = swing / 200;
-  // The Q fits take the tails' points between the device's error floor and the BER threshold.
-  ASSERT_EQ(olev_->put_BERThreshold(1e-2), S_OK) << LastError();
-  ASSERT_EQ(olev_->put_MinBERforQ(1e-5), S_OK) << LastError();
-  ASSERT_EQ(olev_->SetSampleLowLevelThreshold(link.zeroLevel - swing / 4, Volts), S_OK) << LastError();
-  ASSERT_EQ(olev_->SetSampleHighLevelThreshold(link.oneLevel + swing / 4, Volts), S_OK) << LastError();
-  ASSERT_EQ(olev_->SetThresholdResolution(step, Volts), S_OK) << LastError();
-  ASSERT_EQ(olev_->SynchronousRun(), S_OK) << LastError();
 
   LONG points = 0;
   ASSERT_EQ(olev_->GetBERDataPointCount(port_, 1, &points), S_OK) << LastError();
@@ -170,6 +183,78 @@ TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile)
   ASSERT_EQ(loaded->GetBERDataPointCount(port_, 1, &reloadedPoints), S_OK);
   EXPECT_EQ(reloadedPoints, points);
   loaded.Reset();
+}
+
+// The Q fits transcribed to Python and run on the measured points, written at full precision:
+// the same levels, Q factor and optimum threshold.
+TEST_F(OlevRunTest, TheQFitsAgreeWithAPythonTranscriptionOnTheMeasuredPoints) {
+  ASSERT_NO_FATAL_FAILURE(Sweep(DemoEyeLink()));
+  VARIANT data;
+  VariantInit(&data);
+  LONG rows = 0;
+  ASSERT_EQ(olev_->GetBERDataArray(port_, 1, 0, -1, &rows, &data), S_OK) << LastError();
+  std::string points;
+  for (LONG row = 0; row < rows; ++row) {
+    double values[3] = {0, 0, 0};
+    for (LONG column = 0; column < 3; ++column) {
+      LONG at[2] = {row, column};
+      VARIANT element;
+      VariantInit(&element);
+      ASSERT_EQ(SafeArrayGetElement(data.parray, at, &element), S_OK);
+      values[column] = element.dblVal;
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", values[0], values[1], values[2]);
+    points += line;
+  }
+  VariantClear(&data);
+  double mean = 0, qOne = 0, qZero = 0, q = 0, optimum = 0, berThreshold = 0;
+  const struct {
+    AnalysisFieldEnums term;
+    double* value;
+  } terms[] = {{AT_MeanLevel, &mean},
+               {AT_QOneLevel, &qOne},
+               {AT_QZeroLevel, &qZero},
+               {AT_QFactor, &q},
+               {AT_QOptimumThreshold, &optimum}};
+  for (const auto& term : terms) {
+    VARIANT_BOOL valid = VARIANT_FALSE;
+    ASSERT_EQ(olev_->GetTermCalculatedValue(port_, 1, term.term, &valid, term.value), S_OK) << LastError();
+    ASSERT_EQ(valid, VARIANT_TRUE) << term.term;
+  }
+  ASSERT_EQ(olev_->get_BERThreshold(&berThreshold), S_OK);
+
+  TempFolder folder;
+  const std::string data_file = folder.File("points.txt");
+  WriteWholeFile(data_file, points);
+  const std::string script = folder.File("qfits.py");
+  WriteWholeFile(script, R"(import sys, numpy
+points = numpy.loadtxt(sys.argv[1], ndmin=2)
+mean, low, high = float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+def q_of(ber):
+    l = numpy.log10(ber)
+    return 1.192 - 0.6681 * l - 0.0162 * l * l
+ber = points[:, 2] / points[:, 1]
+inside = (low < ber) & (ber < high)
+fits = []
+for side in (points[:, 0] < mean, points[:, 0] >= mean):
+    x = points[inside & side, 0]
+    slope, intercept = numpy.polyfit(x, q_of(ber[inside & side]), 1)
+    fits.append((-intercept / slope, abs(1 / slope)))
+(zero, zero_sd), (one, one_sd) = fits
+q = abs(one - zero) / (one_sd + zero_sd)
+optimum = (one_sd * zero + zero_sd * one) / (one_sd + zero_sd)
+print(repr(one), repr(zero), repr(q), repr(optimum))
+)");
+  char arguments[128];
+  std::snprintf(arguments, sizeof arguments, " %.17g %.17g %.17g", mean, kMinBERforQ, berThreshold);
+  std::istringstream answer(RunCommand("/usr/bin/python3 " + script + " " + data_file + arguments));
+  double pyOne = 0, pyZero = 0, pyQ = 0, pyOptimum = 0;
+  ASSERT_TRUE(answer >> pyOne >> pyZero >> pyQ >> pyOptimum) << answer.str();
+  EXPECT_NEAR(qOne, pyOne, 1e-9 * std::fabs(pyOne));
+  EXPECT_NEAR(qZero, pyZero, 1e-9 * std::fabs(pyZero));
+  EXPECT_NEAR(q, pyQ, 1e-9 * std::fabs(pyQ));
+  EXPECT_NEAR(optimum, pyOptimum, 1e-9 * std::max(1.0, std::fabs(pyOptimum)));
 }
 
 }  // namespace
