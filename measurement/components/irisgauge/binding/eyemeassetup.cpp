@@ -80,6 +80,25 @@ void CqzEYEMeasSetupCore::GetTimingResolution(double& value, TimingUnitEnums& un
   unit = timingUnit_;
 }
 
+double CqzEYEMeasSetupCore::GetThresholdRangeLow(ThresholdUnitEnums& unit) {
+  return ReadScan(QzThresholdScan::Low, unit);
+}
+void CqzEYEMeasSetupCore::SetThresholdRangeLow(double value, ThresholdUnitEnums unit) {
+  WriteScan(QzThresholdScan::Low, value, unit);
+}
+double CqzEYEMeasSetupCore::GetThresholdRangeHigh(ThresholdUnitEnums& unit) {
+  return ReadScan(QzThresholdScan::High, unit);
+}
+void CqzEYEMeasSetupCore::SetThresholdRangeHigh(double value, ThresholdUnitEnums unit) {
+  WriteScan(QzThresholdScan::High, value, unit);
+}
+double CqzEYEMeasSetupCore::GetThresholdResolution(ThresholdUnitEnums& unit) {
+  return ReadScan(QzThresholdScan::Resolution, unit);
+}
+void CqzEYEMeasSetupCore::SetThresholdResolution(double value, ThresholdUnitEnums unit) {
+  WriteScan(QzThresholdScan::Resolution, value, unit);
+}
+
 std::int32_t CqzEYEMeasSetupCore::ApplyMeasurementType(MeasTypeEnums type) {
   const std::int32_t status = CqzMeasSetupBase::ApplyMeasurementType(type);
   ResetThresholdLimits(type == MeasTypeOptical ? Watts : Volts);

@@ -2,6 +2,7 @@
 // the control's stream: the timing resolution with its unit and the three threshold units
 #include "com/stream.h"
 #include "irisgauge/qzEYEMeasSetup.h"
+#include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzErrorSupport.h"
 
 namespace {

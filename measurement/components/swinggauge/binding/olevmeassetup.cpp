@@ -47,6 +47,25 @@ void CqzOLEVMeasSetupCore::SetUseEdgeResOptimization(bool use) {
   WriteNegated(use, edgeResOptimization_, &CqzOLEVPlugNPlay::SetThrStepFixed);
 }
 
+void CqzOLEVMeasSetupCore::SetThresholdResolution(double value, ThresholdUnitEnums unit) {
+  WriteScan(QzThresholdScan::Resolution, value, unit);
+}
+void CqzOLEVMeasSetupCore::GetThresholdResolution(double& value, ThresholdUnitEnums& unit) {
+  value = ReadScan(QzThresholdScan::Resolution, unit);
+}
+void CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold(double value, ThresholdUnitEnums unit) {
+  WriteScan(QzThresholdScan::Low, value, unit);
+}
+void CqzOLEVMeasSetupCore::GetSampleLowLevelThreshold(double& value, ThresholdUnitEnums& unit) {
+  value = ReadScan(QzThresholdScan::Low, unit);
+}
+void CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold(double value, ThresholdUnitEnums unit) {
+  WriteScan(QzThresholdScan::High, value, unit);
+}
+void CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold(double& value, ThresholdUnitEnums& unit) {
+  value = ReadScan(QzThresholdScan::High, unit);
+}
+
 std::int32_t CqzOLEVMeasSetupCore::ApplyMeasurementType(MeasTypeEnums type) {
   const std::int32_t status = CqzMeasSetupBase::ApplyMeasurementType(type);
   if (status < 0) return status;

@@ -3,6 +3,7 @@
 #include "qzframework/qzErrorSupport.h"
 #include "qzframework/qzStreamFields.h"
 #include "swinggauge/qzOLEVMeasSetup.h"
+#include "swinggauge/qzOLEVPlugNPlay.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "com/comtypes.h"
-
-struct VARIANT;
+#include "com/variant.h"
 
 // The rows of first .. first + count - 1 of available points; a negative count, or one past the
 // last point, runs to the last point. rows 0 for a first outside the points or nothing left.

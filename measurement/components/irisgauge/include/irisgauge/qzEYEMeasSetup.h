@@ -38,14 +38,12 @@ class CqzEYEMeasSetupCore : public CqzThresholdScanSetup<CqzEYEPlugNPlay> {
   std::int32_t SetTimingResolution(double value, TimingUnitEnums unit);
   void GetTimingResolution(double& value, TimingUnitEnums& unit);
   // Each in the threshold's display unit, which unit receives.
-  double GetThresholdRangeLow(ThresholdUnitEnums& unit) { return ReadScan(QzThresholdScan::Low, unit); }
-  void SetThresholdRangeLow(double value, ThresholdUnitEnums unit) { WriteScan(QzThresholdScan::Low, value, unit); }
-  double GetThresholdRangeHigh(ThresholdUnitEnums& unit) { return ReadScan(QzThresholdScan::High, unit); }
-  void SetThresholdRangeHigh(double value, ThresholdUnitEnums unit) { WriteScan(QzThresholdScan::High, value, unit); }
-  double GetThresholdResolution(ThresholdUnitEnums& unit) { return ReadScan(QzThresholdScan::Resolution, unit); }
-  void SetThresholdResolution(double value, ThresholdUnitEnums unit) {
-    WriteScan(QzThresholdScan::Resolution, value, unit);
-  }
+  double GetThresholdRangeLow(ThresholdUnitEnums& unit);
+  void SetThresholdRangeLow(double value, ThresholdUnitEnums unit);
+  double GetThresholdRangeHigh(ThresholdUnitEnums& unit);
+  void SetThresholdRangeHigh(double value, ThresholdUnitEnums unit);
+  double GetThresholdResolution(ThresholdUnitEnums& unit);
+  void SetThresholdResolution(double value, ThresholdUnitEnums unit);
 
  protected:
   // The model attributes' conversion context, whose absolute flag the instrument decides.

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "swinggauge/qzOLEVPlugNPlay.h"
+#include "com/comtypes.h"
 #include "qzframework/qzMeasMgrBase.h"
+#include "swinggauge/qzOLEVPlugNPlay.h"
 
 class CqzOLEVMeasModel;
 class CqzOLEVDataTerminal;

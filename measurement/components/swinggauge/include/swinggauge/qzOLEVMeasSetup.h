@@ -34,22 +34,12 @@ class CqzOLEVMeasSetupCore : public CqzThresholdScanSetup<CqzOLEVPlugNPlay> {
   bool GetUseEdgeResOptimization();
   void SetUseEdgeResOptimization(bool use);
   // Each value in its own unit, which the setter keeps and the getter gives.
-  void SetThresholdResolution(double value, ThresholdUnitEnums unit) {
-    WriteScan(QzThresholdScan::Resolution, value, unit);
-  }
-  void GetThresholdResolution(double& value, ThresholdUnitEnums& unit) {
-    value = ReadScan(QzThresholdScan::Resolution, unit);
-  }
-  void SetSampleLowLevelThreshold(double value, ThresholdUnitEnums unit) { WriteScan(QzThresholdScan::Low, value, unit); }
-  void GetSampleLowLevelThreshold(double& value, ThresholdUnitEnums& unit) {
-    value = ReadScan(QzThresholdScan::Low, unit);
-  }
-  void SetSampleHighLevelThreshold(double value, ThresholdUnitEnums unit) {
-    WriteScan(QzThresholdScan::High, value, unit);
-  }
-  void GetSampleHighLevelThreshold(double& value, ThresholdUnitEnums& unit) {
-    value = ReadScan(QzThresholdScan::High, unit);
-  }
+  void SetThresholdResolution(double value, ThresholdUnitEnums unit);
+  void GetThresholdResolution(double& value, ThresholdUnitEnums& unit);
+  void SetSampleLowLevelThreshold(double value, ThresholdUnitEnums unit);
+  void GetSampleLowLevelThreshold(double& value, ThresholdUnitEnums& unit);
+  void SetSampleHighLevelThreshold(double value, ThresholdUnitEnums unit);
+  void GetSampleHighLevelThreshold(double& value, ThresholdUnitEnums& unit);
 
  protected:
   // Every level limit of the pass/fail analysis takes the unit, under the limits' lock.
