@@ -7,23 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "atllite/ccombstr.h"
-#include "com/activation.h"
-#include "com/bstr.h"
 #include "com/safearray.h"
-#include "com/server.h"
 #include "com/variant.h"
+#include "controlrunfixture.h"
 #include "demolink.h"
-#include "sharedserver.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
 #include "testfiles.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
@@ -36,43 +29,9 @@ struct Levels {
   double qOptimum = 0;
 };
 
-class OlevRunTest : public ::testing::Test {
+class OlevRunTest : public ControlRunFixture<IqzMeasureOutputLevel> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ASSERT_EQ(CoCreateInstance(kMeasureOutputLevelClsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureOutputLevel::Iid(),
-                               olev_.ReceiveVoid()),
-              S_OK);
-  }
-  void TearDown() override {
-    olev_.Reset();
-    CoFreeUnusedLibraries();
-    CoUninitialize();
-    com::RegisterServerLibrary(library_, true);
-    demo_.Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  std::string LastError(IqzMeasureOutputLevel* olev = nullptr) {
-    LONG code = 0;
-    BSTR text = nullptr;
-    (olev != nullptr ? olev : olev_.Get())->GetLastMeasError(&code, &text);
-    const std::string result = com::Utf8FromBstr(text);
-    SysFreeString(text);
-    return result;
-  }
-
-  void Create() {
-    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(DemoEyeSession::Port()),
-                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
-    const HRESULT created = olev_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
-    for (BSTR text : texts) SysFreeString(text);
-    ASSERT_EQ(created, S_OK) << LastError();
-    InvolveFirstEyeTerminalOnly(olev_.Get(), port_);
-  }
+  OlevRunTest() : ControlRunFixture("lib/libswinggauge_server.so", kMeasureOutputLevelClsid, "olevrun-") {}
 
   // A sweep over the device's levels and a quarter of their swing beyond, in 200 steps over the
   // swing; the Q fits take the tails' points between the device's error floor and the BER
@@ -81,12 +40,12 @@ class OlevRunTest : public ::testing::Test {
     Create();
     const double swing = link.oneLevel - link.zeroLevel;
     ASSERT_GT(swing, 0);
-    ASSERT_EQ(olev_->put_BERThreshold(1e-2), S_OK) << LastError();
-    ASSERT_EQ(olev_->put_MinBERforQ(kMinBERforQ), S_OK) << LastError();
-    ASSERT_EQ(olev_->SetSampleLowLevelThreshold(link.zeroLevel - swing / 4, Volts), S_OK) << LastError();
-    ASSERT_EQ(olev_->SetSampleHighLevelThreshold(link.oneLevel + swing / 4, Volts), S_OK) << LastError();
-    ASSERT_EQ(olev_->SetThresholdResolution(swing / 200, Volts), S_OK) << LastError();
-    ASSERT_EQ(olev_->SynchronousRun(), S_OK) << LastError();
+    ASSERT_EQ(control_->put_BERThreshold(1e-2), S_OK) << LastError();
+    ASSERT_EQ(control_->put_MinBERforQ(kMinBERforQ), S_OK) << LastError();
+    ASSERT_EQ(control_->SetSampleLowLevelThreshold(link.zeroLevel - swing / 4, Volts), S_OK) << LastError();
+    ASSERT_EQ(control_->SetSampleHighLevelThreshold(link.oneLevel + swing / 4, Volts), S_OK) << LastError();
+    ASSERT_EQ(control_->SetThresholdResolution(swing / 200, Volts), S_OK) << LastError();
+    ASSERT_EQ(control_->SynchronousRun(), S_OK) << LastError();
   }
 
   Levels Measured(IqzMeasureOutputLevel* olev) {
@@ -109,12 +68,6 @@ class OlevRunTest : public ::testing::Test {
   }
 
   static constexpr double kMinBERforQ = 1e-5;
-  const std::string library_ = VyrBuildTreePath("lib/libswinggauge_server.so");
-  const std::string folder_ =
-      (std::filesystem::temp_directory_path() / ("olevrun-" + std::to_string(getpid()))).string();
-  DemoEyeSession demo_;
-  com::ComPtr<IqzMeasureOutputLevel> olev_;
-  SHORT port_ = 0;
 };
 
 TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile) {
@@ -124,13 +77,13 @@ TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile)
   const double step = swing / 200;
 
   LONG points = 0;
-  ASSERT_EQ(olev_->GetBERDataPointCount(port_, 1, &points), S_OK) << LastError();
+  ASSERT_EQ(control_->GetBERDataPointCount(port_, 1, &points), S_OK) << LastError();
   EXPECT_GT(points, 200);
   LONG available = 0;
-  ASSERT_EQ(olev_->DataAvailable(port_, 1, &available), S_OK);
+  ASSERT_EQ(control_->DataAvailable(port_, 1, &available), S_OK);
   EXPECT_EQ(available, points);
 
-  const Levels measured = Measured(olev_.Get());
+  const Levels measured = Measured(control_.Get());
   // The derivative's levels lie within a step (and the noise's spread) of the device's.
   const double tolerance = step + link.levelNoise;
   EXPECT_NEAR(measured.one, link.oneLevel, tolerance);
@@ -145,12 +98,12 @@ TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile)
   VARIANT data;
   VariantInit(&data);
   LONG returned = 0;
-  ASSERT_EQ(olev_->GetBERDataArray(port_, 1, 0, -1, &returned, &data), S_OK) << LastError();
+  ASSERT_EQ(control_->GetBERDataArray(port_, 1, 0, -1, &returned, &data), S_OK) << LastError();
   EXPECT_EQ(returned, points);
   const LONG probe = points / 2;
   double threshold = 0, compared = 0, errors = 0, zeros = 0, ones = 0;
   VARIANT_BOOL extrapolated = VARIANT_FALSE;
-  ASSERT_EQ(olev_->GetBERDataPoint(port_, 1, probe, &threshold, &compared, &errors, &zeros, &ones, &extrapolated),
+  ASSERT_EQ(control_->GetBERDataPoint(port_, 1, probe, &threshold, &compared, &errors, &zeros, &ones, &extrapolated),
             S_OK);
   LONG at[2] = {probe, 0};
   VARIANT element;
@@ -162,18 +115,15 @@ TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile)
   EXPECT_EQ(element.dblVal, compared);
   EXPECT_GT(compared, 0);
   VariantClear(&data);
-  EXPECT_EQ(olev_->GetBERDataPoint(port_, 1, points, &threshold, &compared, &errors, &zeros, &ones, &extrapolated),
+  EXPECT_EQ(control_->GetBERDataPoint(port_, 1, points, &threshold, &compared, &errors, &zeros, &ones, &extrapolated),
             E_FAIL);
   EXPECT_NE(LastError().find("Invalid data index: = " + std::to_string(points)), std::string::npos) << LastError();
 
-  std::filesystem::create_directories(folder_);
-  const std::string file = folder_ + "/olev.mcp";
+  const std::string file = File("olev.mcp");
   const CComBSTR path{std::string_view(file)};
-  ASSERT_EQ(olev_->SaveMeasurement(path), S_OK) << LastError();
-  com::ComPtr<IqzMeasureOutputLevel> loaded;
-  ASSERT_EQ(CoCreateInstance(kMeasureOutputLevelClsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureOutputLevel::Iid(),
-                             loaded.ReceiveVoid()),
-            S_OK);
+  ASSERT_EQ(control_->SaveMeasurement(path), S_OK) << LastError();
+  com::ComPtr<IqzMeasureOutputLevel> loaded = Make();
+  ASSERT_NE(loaded.Get(), nullptr);
   ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
   const Levels reloaded = Measured(loaded.Get());
   EXPECT_EQ(reloaded.one, measured.one);
@@ -192,7 +142,7 @@ TEST_F(OlevRunTest, TheQFitsAgreeWithAPythonTranscriptionOnTheMeasuredPoints) {
   VARIANT data;
   VariantInit(&data);
   LONG rows = 0;
-  ASSERT_EQ(olev_->GetBERDataArray(port_, 1, 0, -1, &rows, &data), S_OK) << LastError();
+  ASSERT_EQ(control_->GetBERDataArray(port_, 1, 0, -1, &rows, &data), S_OK) << LastError();
   std::string points;
   for (LONG row = 0; row < rows; ++row) {
     double values[3] = {0, 0, 0};
@@ -219,10 +169,10 @@ TEST_F(OlevRunTest, TheQFitsAgreeWithAPythonTranscriptionOnTheMeasuredPoints) {
                {AT_QOptimumThreshold, &optimum}};
   for (const auto& term : terms) {
     VARIANT_BOOL valid = VARIANT_FALSE;
-    ASSERT_EQ(olev_->GetTermCalculatedValue(port_, 1, term.term, &valid, term.value), S_OK) << LastError();
+    ASSERT_EQ(control_->GetTermCalculatedValue(port_, 1, term.term, &valid, term.value), S_OK) << LastError();
     ASSERT_EQ(valid, VARIANT_TRUE) << term.term;
   }
-  ASSERT_EQ(olev_->get_BERThreshold(&berThreshold), S_OK);
+  ASSERT_EQ(control_->get_BERThreshold(&berThreshold), S_OK);
 
   TempFolder folder;
   const std::string data_file = folder.File("points.txt");

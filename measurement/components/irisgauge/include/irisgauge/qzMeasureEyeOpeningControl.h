@@ -7,60 +7,25 @@
 #include <memory>
 #include <string>
 
-#include "atllite/ccomobject.h"
-#include "com/persiststorage.h"
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
-#include "qzframework/qzMeasControlProtocol.h"
-#include "qzframework/qzTavMeasurementBaseImpl.h"
+#include "qzframework/qzWindowlessMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
 class CqzMeasureEyeOpening
-    : public CqzTavMeasurementBaseImpl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                       &EyeOpeningEventsIid>,
-      public CComCoClass<CqzMeasureEyeOpening, &kMeasureEyeOpeningClsid>,
-      public IPersistStorage,
-      public CqzMeasControlProtocol<CqzMeasureEyeOpening> {
+    : public CqzWindowlessMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                      &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel> {
  public:
-  using ComMap = ComInterfaceMap<ComMapEntry<IqzMeasureEyeOpening>, ComMapEntry<IDispatch, IqzMeasureEyeOpening>,
-                                 ComMapEntry<ITavMeasureBase, IqzMeasureEyeOpening>, ComMapEntry<ITavMeasureBaseCustom>,
-                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
-                                 ComMapEntry<IPersist, IPersistStorage>>;
+  static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
 
-  CqzMeasureEyeOpening();
-  ~CqzMeasureEyeOpening() override;
-
-  // What the control template asks of the control.
-  IqzMeasRunModel& ControlModel() { return *model_; }
-  CqzExportMgr* ControlExportMgr() { return &model_->GetExportMgr(); }
-  void SetModelFlag(bool lock) override;
-  HRESULT ReportLastError() override;
-  void SetViewValue(DISPID dispid) override;
-  // Without a window there is no view to redraw, no web page and no advise sink of data.
-  HRESULT SaveWebPage(const std::string& path) override;
-  void FireViewChange() {}
-  void SendOnDataChange(DWORD) {}
-  const com::CoClassDecl& ClassDeclaration() const;
-  // The settings the setup persists by DISPID beyond the dispatch table's: the export's locale
-  // and data type, the silent mode and the enumerated properties; any other through the table.
+  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
+  // the enumerated properties; any other through the table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
-
   CqzEYEControlModel& GetEyeModel() { return *model_; }
-  // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
-  void FreezeEvents(bool freeze) { model_->FreezeEvents(freeze); }
-
-  // IPersistStorage: the model's state, after its version, in the stream "Contents".
-  HRESULT GetClassID(CLSID* clsid) override;
-  HRESULT IsDirty() override { return GetRequiresSave() ? S_OK : S_FALSE; }
-  HRESULT InitNew(IStorage*) override { return S_OK; }
-  HRESULT Load(IStorage* storage) override;
-  HRESULT Save(IStorage* storage, BOOL sameAsLoad) override;
-  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
-  HRESULT HandsOffStorage() override { return S_OK; }
 
   // IqzMeasureEyeOpening.
   HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
@@ -166,5 +131,4 @@ class CqzMeasureEyeOpening
   HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
                             ThresholdUnitEnums* units);
 
-  std::unique_ptr<CqzEYEControlModel> model_;
 };

@@ -5,12 +5,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "atllite/ccomobject.h"
-#include "com/persiststorage.h"
-#include "qzframework/qzMeasControlProtocol.h"
-#include "qzframework/qzTavMeasurementBaseImpl.h"
+#include "qzframework/qzWindowlessMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
 #include "swinggauge/qzOLEVControlModel.h"
 
@@ -18,51 +14,19 @@ const com::InterfaceDecl& OutputLevelDeclaration();
 const IID& OutputLevelEventsIid();
 
 class CqzMeasureOutputLevel
-    : public CqzTavMeasurementBaseImpl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
-                                       &OutputLevelEventsIid>,
-      public CComCoClass<CqzMeasureOutputLevel, &kMeasureOutputLevelClsid>,
-      public IPersistStorage,
-      public CqzMeasControlProtocol<CqzMeasureOutputLevel> {
+    : public CqzWindowlessMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
+                                      &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
  public:
-  using ComMap = ComInterfaceMap<ComMapEntry<IqzMeasureOutputLevel>, ComMapEntry<IDispatch, IqzMeasureOutputLevel>,
-                                 ComMapEntry<ITavMeasureBase, IqzMeasureOutputLevel>, ComMapEntry<ITavMeasureBaseCustom>,
-                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
-                                 ComMapEntry<IPersist, IPersistStorage>>;
+  static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
 
-  CqzMeasureOutputLevel();
-  ~CqzMeasureOutputLevel() override;
-
-  // What the control template asks of the control.
-  IqzMeasRunModel& ControlModel() { return *model_; }
-  CqzExportMgr* ControlExportMgr() { return &model_->GetExportMgr(); }
-  void SetModelFlag(bool lock) override;
-  HRESULT ReportLastError() override;
-  void SetViewValue(DISPID dispid) override;
-  // Without a window there is no view to redraw, no web page and no advise sink of data.
-  HRESULT SaveWebPage(const std::string& path) override;
-  void FireViewChange() {}
-  void SendOnDataChange(DWORD) {}
-  const com::CoClassDecl& ClassDeclaration() const;
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties; any other through the table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
   // The measurement has no period: E_NOTIMPL, without error information.
   HRESULT get_MeasPeriod(double* period) override;
-
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
-  // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
-  void FreezeEvents(bool freeze) { model_->FreezeEvents(freeze); }
-
-  // IPersistStorage: the model's state, after its version, in the stream "Contents".
-  HRESULT GetClassID(CLSID* clsid) override;
-  HRESULT IsDirty() override { return GetRequiresSave() ? S_OK : S_FALSE; }
-  HRESULT InitNew(IStorage*) override { return S_OK; }
-  HRESULT Load(IStorage* storage) override;
-  HRESULT Save(IStorage* storage, BOOL sameAsLoad) override;
-  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
-  HRESULT HandsOffStorage() override { return S_OK; }
 
   // IqzMeasureOutputLevel.
   HRESULT SetThresholdResolution(double value, ThresholdUnitEnums units) override;
@@ -143,5 +107,4 @@ class CqzMeasureOutputLevel
   HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
                      const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);
 
-  std::unique_ptr<CqzOLEVControlModel> model_;
 };
