@@ -1,6 +1,6 @@
 // commonsettings.cpp - the export's locale and data type and the silent mode as properties by
 // DISPID
-#include "qzframework/qzCommonSettings.h"
+#include "qzframework/qzMeasControlProtocol.h"
 
 #include "com/bstr.h"
 #include "com/variant.h"

@@ -1,5 +1,5 @@
 // measdataarray.cpp - the range and the variant array of the points a control hands out
-#include "qzframework/qzMeasDataArray.h"
+#include "qzframework/qzMeasMgrServices.h"
 
 #include "com/safearray.h"
 #include "com/variant.h"

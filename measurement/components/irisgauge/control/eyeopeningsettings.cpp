@@ -3,7 +3,7 @@
 // 32-bit numbers
 #include "com/variant.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
-#include "qzframework/qzCommonSettings.h"
+#include "qzframework/qzMeasControlProtocol.h"
 
 HRESULT CqzMeasureEyeOpening::GetProperty(std::int32_t dispid, VARIANT* value) {
   if (value == nullptr) return E_POINTER;

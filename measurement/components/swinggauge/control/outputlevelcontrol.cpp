@@ -1,7 +1,7 @@
 // outputlevelcontrol.cpp - the output level control's event interface, its missing period and its
 // enumerated properties by DISPID
 #include "com/variant.h"
-#include "qzframework/qzCommonSettings.h"
+#include "qzframework/qzMeasControlProtocol.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 
 const IID& OutputLevelEventsIid() { return kMeasureOutputLevelEventsIid; }

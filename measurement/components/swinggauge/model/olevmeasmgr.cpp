@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/qzMeasDataArray.h"
-#include "qzframework/qzPortListSync.h"
+#include "qzframework/qzMeasMgrServices.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // qzMeasControlProtocol.h - what every member of a measurement control's own interface does around
 // its work: failures turned into results and error information, the property-change protocol,
-// range checks, getters, and the model's state as the control's storage
+// range checks, getters; the model's state as the control's storage and the settings every
+// control keeps by DISPID
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "qzframework/qzMeasModelAttributesBase.h"
 #include "qzframework/qzMeasRunModel.h"
 
+class CqzExportMgr;
 class CqzMeasModelBase;
 struct IStorage;
 
@@ -120,3 +122,11 @@ DWORD StoredControlColour(DWORD colour);
 // version above the current one is refused as a corrupt file.
 HRESULT SaveControlContents(IStorage* storage, CqzMeasModelBase& model);
 HRESULT LoadControlContents(IStorage* storage, CqzMeasModelBase& model);
+
+// The settings every control's setup persists by DISPID that do not answer through its dispatch
+// table: the export's locale and data type, and the model's silent mode. Whether the DISPID is
+// one of them; result then holds the answer.
+bool GetCommonSetting(std::int32_t dispid, VARIANT* value, CqzExportMgr& exportMgr, CqzMeasModelBase& model,
+                      HRESULT& result);
+bool PutCommonSetting(std::int32_t dispid, const VARIANT& value, CqzExportMgr& exportMgr, CqzMeasModelBase& model,
+                      HRESULT& result);

@@ -11,9 +11,8 @@
 #include "com/variant.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzConversionContext.h"
-#include "qzframework/qzMeasDataArray.h"
 #include "qzframework/qzMeasMgrBase.h"
-#include "qzframework/qzPortListSync.h"
+#include "qzframework/qzMeasMgrServices.h"
 #include "winlite/types.h"
 
 // Besides the base's needs, Model gives GetConversionContext() (the display's timing unit and

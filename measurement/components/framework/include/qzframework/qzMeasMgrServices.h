@@ -1,11 +1,14 @@
-// qzMeasDataArray.h - a range of a terminal's points as the control hands them out: a rows by
-// columns array of variants, numbers first and an optional flag column last
+// qzMeasMgrServices.h - what a component's measurement manager gives the control beyond the
+// fetch: a range of a terminal's points as a rows by columns array of variants (numbers first, an
+// optional flag column last), and the port list made to agree with the instrument again
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "com/comtypes.h"
 #include "com/variant.h"
+#include "winlite/msgbox.h"
 
 // The rows of first .. first + count - 1 of available points; a negative count, or one past the
 // last point, runs to the last point. rows 0 for a first outside the points or nothing left.
@@ -44,4 +47,40 @@ HRESULT FillMeasDataArray(const QzMeasDataRange& range, std::int32_t& returned, 
   CloseMeasDataArray(data);
   returned = range.rows;
   return S_OK;
+}
+
+// Model gives ShowMessage(text, caption, type, default answer), LockUpdates(), UnlockUpdates(),
+// SetLastError(code, text), GetDataMgr() (with ClearPortsAndTerminals(bool)) and GetSetup()
+// (ReadMeasurementType(), SyncInvolved(bool)); Wrapper gives RefreshPortList(),
+// GetPortList(dataMgr, readInvolved, type) and GetLastStatus(status, text, clear).
+// 1 when the user declined (a silent model takes Yes), else the status of the last step; a
+// failure's platform text becomes the model's last error.
+template <class Model, class Wrapper>
+std::int32_t SyncPortListWithInstrument(Model& model, Wrapper& wrapper) {
+  if (model.ShowMessage("Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
+                        "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION,
+                        winlite::IDYES) != winlite::IDYES)
+    return 1;
+  std::int32_t status = wrapper.RefreshPortList();
+  if (status >= 0) {
+    // The views see the empty list at once, then the rebuilt one.
+    model.LockUpdates();
+    model.GetDataMgr().ClearPortsAndTerminals(true);
+    model.UnlockUpdates();
+    model.LockUpdates();
+    try {
+      auto& setup = model.GetSetup();
+      status = wrapper.GetPortList(model.GetDataMgr(), true, setup.ReadMeasurementType());
+      if (status >= 0) status = setup.SyncInvolved(true);
+    } catch (std::int32_t thrown) {
+      status = thrown;
+    }
+    model.UnlockUpdates();
+  }
+  if (status < 0) {
+    std::string text;
+    wrapper.GetLastStatus(status, text, false);
+    model.SetLastError(status, text);
+  }
+  return status;
 }
