@@ -6,41 +6,16 @@
 
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzSubjectLock.h"
-#include "qzframework/qzUnits.h"
-
-struct CqzEYEMeasSetupCore::Threshold {
-  double& value;
-  ThresholdUnitEnums& unit;
-  std::int32_t (CqzEYEPlugNPlay::*get)(double&);
-  std::int32_t (CqzEYEPlugNPlay::*set)(double);
-};
 
 CqzEYEMeasSetupCore::CqzEYEMeasSetupCore(CqzEYEPlugNPlay& wrapper, CqzPlugNPlayState& state,
                                          IqzErrorSupport& errors)
-    : CqzMeasSetupBase(wrapper, state, errors), eye_(wrapper) {
+    : CqzThresholdScanSetup(wrapper, state, errors, -0.5, 0.5, 0.1) {
   maxComparedBits_ = 10000.0;
   CqzEYEMeasSetupCore::BuildPersistedDispids();
 }
 
-// While connected the instrument's answer replaces the cache; otherwise the cache answers.
-template <class Query, class Value>
-void CqzEYEMeasSetupCore::ReadCached(Value& cache, Query query) {
-  if (!IsConnected()) return;
-  Value read = cache;
-  Check((eye_.*query)(read));
-  cache = read;
-}
-
-// The cache takes the value once the instrument took what was sent (when connected).
-template <class Setter, class Value, class Sent>
-void CqzEYEMeasSetupCore::WriteCached(Sent sent, Value value, Value& cache, Setter setter) {
-  if (IsConnected()) Check((eye_.*setter)(sent));
-  cache = value;
-}
-
 double CqzEYEMeasSetupCore::GetMaxComparedBits() {
-  ReadCached(maxComparedBits_, &CqzEYEPlugNPlay::GetMaxCompBits);
-  return maxComparedBits_;
+  return ReadCached(maxComparedBits_, &CqzEYEPlugNPlay::GetMaxCompBits);
 }
 
 void CqzEYEMeasSetupCore::PutMaxComparedBits(double bits) {
@@ -48,8 +23,7 @@ void CqzEYEMeasSetupCore::PutMaxComparedBits(double bits) {
 }
 
 double CqzEYEMeasSetupCore::GetMaxError() {
-  ReadCached(maxError_, &CqzEYEPlugNPlay::GetMaxErrorLimit);
-  return maxError_;
+  return ReadCached(maxError_, &CqzEYEPlugNPlay::GetMaxErrorLimit);
 }
 
 void CqzEYEMeasSetupCore::PutMaxError(double errors) {
@@ -57,8 +31,7 @@ void CqzEYEMeasSetupCore::PutMaxError(double errors) {
 }
 
 bool CqzEYEMeasSetupCore::GetUseMaxError() {
-  ReadCached(useMaxError_, &CqzEYEPlugNPlay::GetMaxErrorMode);
-  return useMaxError_;
+  return ReadCached(useMaxError_, &CqzEYEPlugNPlay::GetMaxErrorMode);
 }
 
 void CqzEYEMeasSetupCore::PutUseMaxError(bool use) {
@@ -67,16 +40,11 @@ void CqzEYEMeasSetupCore::PutUseMaxError(bool use) {
 
 // The instrument keeps the opposite: whether the time step is fixed.
 bool CqzEYEMeasSetupCore::GetUseEdgeResOptimization() {
-  bool fixed = !edgeResOptimization_;
-  ReadCached(fixed, &CqzEYEPlugNPlay::GetTimeStepFixed);
-  edgeResOptimization_ = !fixed;
-  return edgeResOptimization_;
+  return ReadNegated(edgeResOptimization_, &CqzEYEPlugNPlay::GetTimeStepFixed);
 }
 
 void CqzEYEMeasSetupCore::PutUseEdgeResOptimization(bool use) {
-  bool fixed = !edgeResOptimization_;
-  WriteCached(!use, !use, fixed, &CqzEYEPlugNPlay::SetTimeStepFixed);
-  edgeResOptimization_ = use;
+  WriteNegated(use, edgeResOptimization_, &CqzEYEPlugNPlay::SetTimeStepFixed);
 }
 
 bool CqzEYEMeasSetupCore::GetDisplayedAbs() {
@@ -92,8 +60,8 @@ std::int32_t CqzEYEMeasSetupCore::SetTimingResolution(double value, TimingUnitEn
   const char* keyword = unit == UnitInterval ? "UINT" : "TIME";
   std::int32_t status = 0;
   if (IsConnected()) {
-    status = Check(eye_.SetTimeResoType(keyword));
-    status = Check(eye_.SetTimeResolution(value));
+    status = Check(instrument_.SetTimeResoType(keyword));
+    status = Check(instrument_.SetTimeResolution(value));
   }
   timingUnit_ = unit;
   timingResolution_ = value;
@@ -112,48 +80,23 @@ void CqzEYEMeasSetupCore::GetTimingResolution(double& value, TimingUnitEnums& un
   unit = timingUnit_;
 }
 
-double CqzEYEMeasSetupCore::ReadThreshold(Threshold threshold, ThresholdUnitEnums& unit) {
-  ReadCached(threshold.value, threshold.get);
-  unit = threshold.unit;
-  return unit == dBm ? WattsToDbm(threshold.value, -90.0) : threshold.value;
-}
-
-void CqzEYEMeasSetupCore::WriteThreshold(Threshold threshold, double value, ThresholdUnitEnums unit) {
-  threshold.unit = unit;
-  const double instrument = unit == dBm ? DbmToWatts(value) : value;
-  WriteCached(instrument, instrument, threshold.value, threshold.set);
-}
-
 double CqzEYEMeasSetupCore::GetThresholdRangeLow(ThresholdUnitEnums& unit) {
-  return ReadThreshold({thresholdLow_, lowUnit_, &CqzEYEPlugNPlay::GetThrRangeLow, &CqzEYEPlugNPlay::SetThrRangeLow},
-                       unit);
+  return ReadScan(QzThresholdScan::Low, unit);
 }
-
 void CqzEYEMeasSetupCore::SetThresholdRangeLow(double value, ThresholdUnitEnums unit) {
-  WriteThreshold({thresholdLow_, lowUnit_, &CqzEYEPlugNPlay::GetThrRangeLow, &CqzEYEPlugNPlay::SetThrRangeLow},
-                 value, unit);
+  WriteScan(QzThresholdScan::Low, value, unit);
 }
-
 double CqzEYEMeasSetupCore::GetThresholdRangeHigh(ThresholdUnitEnums& unit) {
-  return ReadThreshold(
-      {thresholdHigh_, highUnit_, &CqzEYEPlugNPlay::GetThrRangeHigh, &CqzEYEPlugNPlay::SetThrRangeHigh}, unit);
+  return ReadScan(QzThresholdScan::High, unit);
 }
-
 void CqzEYEMeasSetupCore::SetThresholdRangeHigh(double value, ThresholdUnitEnums unit) {
-  WriteThreshold({thresholdHigh_, highUnit_, &CqzEYEPlugNPlay::GetThrRangeHigh, &CqzEYEPlugNPlay::SetThrRangeHigh},
-                 value, unit);
+  WriteScan(QzThresholdScan::High, value, unit);
 }
-
 double CqzEYEMeasSetupCore::GetThresholdResolution(ThresholdUnitEnums& unit) {
-  return ReadThreshold({thresholdResolution_, resolutionUnit_, &CqzEYEPlugNPlay::GetThrResolution,
-                        &CqzEYEPlugNPlay::SetThrResolution},
-                       unit);
+  return ReadScan(QzThresholdScan::Resolution, unit);
 }
-
 void CqzEYEMeasSetupCore::SetThresholdResolution(double value, ThresholdUnitEnums unit) {
-  WriteThreshold({thresholdResolution_, resolutionUnit_, &CqzEYEPlugNPlay::GetThrResolution,
-                  &CqzEYEPlugNPlay::SetThrResolution},
-                 value, unit);
+  WriteScan(QzThresholdScan::Resolution, value, unit);
 }
 
 std::int32_t CqzEYEMeasSetupCore::ApplyMeasurementType(MeasTypeEnums type) {
@@ -172,11 +115,6 @@ std::int32_t CqzEYEMeasSetupCore::UpdateAllUnits() {
   double resolution = 0;
   TimingUnitEnums timing = UnitInterval;
   GetTimingResolution(resolution, timing);
-  const ThresholdUnitEnums unit = ReadMeasurementType() != MeasTypeElectrical ? Watts : Volts;
-  lowUnit_ = highUnit_ = resolutionUnit_ = unit;
-  ThresholdUnitEnums shown = unit;
-  GetThresholdRangeLow(shown);
-  GetThresholdRangeHigh(shown);
-  GetThresholdResolution(shown);
+  RefreshScan(ReadMeasurementType() != MeasTypeElectrical);
   return 0;
 }

@@ -2,6 +2,7 @@
 // the control's stream: the timing resolution with its unit and the three threshold units
 #include "com/stream.h"
 #include "irisgauge/qzEYEMeasSetup.h"
+#include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzErrorSupport.h"
 
 namespace {
@@ -65,13 +66,11 @@ HRESULT CqzEYEMeasSetupCore::PersistSaveComponent(IStream* stream, std::int32_t 
       Write(stream, static_cast<std::int32_t>(timingUnit_));
     }
     if (version > kUnitsVersion) {
-      ThresholdUnitEnums unit = lowUnit_;
-      Write(stream, static_cast<std::int32_t>(lowUnit_));
-      GetThresholdRangeLow(unit);
-      Write(stream, static_cast<std::int32_t>(highUnit_));
-      GetThresholdRangeHigh(unit);
-      Write(stream, static_cast<std::int32_t>(resolutionUnit_));
-      GetThresholdResolution(unit);
+      for (QzThresholdScan::Value which : QzThresholdScan::kAll) {
+        ThresholdUnitEnums unit = scan_.units[which];
+        Write(stream, static_cast<std::int32_t>(unit));
+        ReadScan(which, unit);
+      }
     }
   } catch (std::int32_t status) {
     errors_.SetLastError(status, "CqzEYEMeasSetup::PersistSave - failed");
@@ -87,9 +86,8 @@ HRESULT CqzEYEMeasSetupCore::PersistLoadComponent(IStream* stream, std::int32_t 
       SetTimingResolution(resolution, static_cast<TimingUnitEnums>(Read<std::int32_t>(stream)));
     }
     if (version > kUnitsVersion) {
-      SetThresholdRangeLow(thresholdLow_, static_cast<ThresholdUnitEnums>(Read<std::int32_t>(stream)));
-      SetThresholdRangeHigh(thresholdHigh_, static_cast<ThresholdUnitEnums>(Read<std::int32_t>(stream)));
-      SetThresholdResolution(thresholdResolution_, static_cast<ThresholdUnitEnums>(Read<std::int32_t>(stream)));
+      for (QzThresholdScan::Value which : QzThresholdScan::kAll)
+        WriteScan(which, scan_.values[which], static_cast<ThresholdUnitEnums>(Read<std::int32_t>(stream)));
     }
   } catch (std::int32_t status) {
     errors_.SetLastError(status, "CqzEYEMeasSetup::PersistLoad - failed");

@@ -5,13 +5,10 @@
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 #include "qzSubjectLock.h"
-#include "winlite/syscolorindex.h"
 
 namespace {
 
 using ContextLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::ContextSubject>;
-
-constexpr OLE_COLOR kSystemColourBit = 0x80000000u;
 
 }  // namespace
 
@@ -21,8 +18,7 @@ HRESULT CqzMeasureEyeOpening::get_BERMarkerColor(OLE_COLOR* color) {
 
 HRESULT CqzMeasureEyeOpening::put_BERMarkerColor(OLE_COLOR color) {
   return Guarded([&] {
-    const OLE_COLOR stored =
-        (color & kSystemColourBit) != 0 ? winlite::GetSysColorByIndex(int(color & ~kSystemColourBit)) : color;
+    const OLE_COLOR stored = StoredControlColour(color);
     return Change(eyedispid::kBERMarkerColor, Kind::kPlain,
                   [&] { model_->GetAttributes().GetBERMarkerColor().SetValue(stored); });
   });

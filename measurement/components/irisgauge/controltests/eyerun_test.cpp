@@ -5,22 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include "atllite/ccombstr.h"
-#include "com/activation.h"
-#include "com/bstr.h"
-#include "com/server.h"
+#include "controlrunfixture.h"
+#include "demolink.h"
 #include "hwengine/drivers/simulateddut.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
-#include "sharedserver.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
@@ -31,44 +23,9 @@ struct Figures {
   double threshold = 0;
 };
 
-class EyeRunTest : public ::testing::Test {
+class EyeRunTest : public ControlRunFixture<IqzMeasureEyeOpening> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ASSERT_EQ(CoCreateInstance(kMeasureEyeOpeningClsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureEyeOpening::Iid(),
-                               eye_.ReceiveVoid()),
-              S_OK);
-  }
-  void TearDown() override {
-    eye_.Reset();
-    CoFreeUnusedLibraries();
-    CoUninitialize();
-    com::RegisterServerLibrary(library_, true);
-    demo_.Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  std::string LastError(IqzMeasureEyeOpening* eye = nullptr) {
-    LONG code = 0;
-    BSTR text = nullptr;
-    (eye != nullptr ? eye : eye_.Get())->GetLastMeasError(&code, &text);
-    const std::string result = com::Utf8FromBstr(text);
-    SysFreeString(text);
-    return result;
-  }
-
-  // Creates the measurement with the eye port's first terminal the only one involved.
-  void Create() {
-    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(DemoEyeSession::Port()),
-                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
-    const HRESULT created = eye_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
-    for (BSTR text : texts) SysFreeString(text);
-    ASSERT_EQ(created, S_OK) << LastError();
-    InvolveFirstEyeTerminalOnly(eye_.Get(), port_);
-  }
+  EyeRunTest() : ControlRunFixture("lib/libirisgauge_server.so", kMeasureEyeOpeningClsid, "eyerun-") {}
 
   Figures Measured(IqzMeasureEyeOpening* eye) {
     Figures figures;
@@ -87,19 +44,6 @@ class EyeRunTest : public ::testing::Test {
     return figures;
   }
 
-  // The device's link to the analyzer's first input, as the system's description gives it.
-  static simulateddut::Link DemoLink() {
-    std::ifstream file(SharedDemoServer().Directory() + "/dut.txt");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    simulateddut::Description description;
-    std::string problem;
-    EXPECT_TRUE(simulateddut::ReadDescription(text, description, problem)) << problem;
-    for (const simulateddut::Cable& cable : description.cables)
-      if (cable.analyzer == "0103001") return cable.link;
-    ADD_FAILURE() << "no cable to 0103001";
-    return {};
-  }
-
   // The span around the start along one axis where the error ratio stays below the level, found
   // by halving from the start outwards on each side.
   static double Span(const std::function<double(double)>& ratio, double level, double reach) {
@@ -116,12 +60,6 @@ class EyeRunTest : public ::testing::Test {
     return span;
   }
 
-  const std::string library_ = VyrBuildTreePath("lib/libirisgauge_server.so");
-  const std::string folder_ =
-      (std::filesystem::temp_directory_path() / ("eyerun-" + std::to_string(getpid()))).string();
-  DemoEyeSession demo_;
-  com::ComPtr<IqzMeasureEyeOpening> eye_;
-  SHORT port_ = 0;
 };
 
 TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
@@ -129,20 +67,20 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   constexpr double kLevel = 1e-4;
   constexpr double kTimeStep = 0.02;  // unit intervals
   constexpr double kThresholdStep = 0.01;
-  ASSERT_EQ(eye_->put_BERThreshold(kLevel), S_OK) << LastError();
-  ASSERT_EQ(eye_->SetTimingResolution(kTimeStep, UnitInterval), S_OK) << LastError();
-  ASSERT_EQ(eye_->SetSampleLowLevelThreshold(-0.5, Volts), S_OK) << LastError();
-  ASSERT_EQ(eye_->SetSampleHighLevelThreshold(0.5, Volts), S_OK) << LastError();
-  ASSERT_EQ(eye_->SetThresholdResolution(kThresholdStep, Volts), S_OK) << LastError();
-  ASSERT_EQ(eye_->SynchronousRun(), S_OK) << LastError();
+  ASSERT_EQ(control_->put_BERThreshold(kLevel), S_OK) << LastError();
+  ASSERT_EQ(control_->SetTimingResolution(kTimeStep, UnitInterval), S_OK) << LastError();
+  ASSERT_EQ(control_->SetSampleLowLevelThreshold(-0.5, Volts), S_OK) << LastError();
+  ASSERT_EQ(control_->SetSampleHighLevelThreshold(0.5, Volts), S_OK) << LastError();
+  ASSERT_EQ(control_->SetThresholdResolution(kThresholdStep, Volts), S_OK) << LastError();
+  ASSERT_EQ(control_->SynchronousRun(), S_OK) << LastError();
   LONG points = 0;
-  ASSERT_EQ(eye_->DataAvailable(port_, 1, &points), S_OK);
+  ASSERT_EQ(control_->DataAvailable(port_, 1, &points), S_OK);
   ASSERT_GT(points, 100);
 
   double unitInterval = 0;
-  ASSERT_EQ(eye_->get_MeasPeriod(&unitInterval), S_OK);
+  ASSERT_EQ(control_->get_MeasPeriod(&unitInterval), S_OK);
   ASSERT_GT(unitInterval, 0);
-  const simulateddut::Link link = DemoLink();
+  const simulateddut::Link link = DemoEyeLink();
   const double middle = (link.zeroLevel + link.oneLevel) / 2;
   const double timeOpening =
       Span([&](double offset) { return simulateddut::ErrorRatio(link, offset, middle, unitInterval); }, kLevel,
@@ -150,7 +88,7 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   const double thresholdOpening = Span(
       [&](double offset) { return simulateddut::ErrorRatio(link, 0, middle + offset, unitInterval); }, kLevel,
       link.oneLevel - link.zeroLevel);
-  const Figures measured = Measured(eye_.Get());
+  const Figures measured = Measured(control_.Get());
   // Delays read in unit intervals.
   const double timeStep = kTimeStep;
   EXPECT_NEAR(measured.timeOpening, timeOpening / unitInterval, timeStep);
@@ -160,14 +98,14 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   double lastDelay = 0;
   double threshold = 0, compared = 0, errors = 0, zeros = 0, ones = 0;
   VARIANT_BOOL extrapolated = VARIANT_FALSE;
-  ASSERT_EQ(eye_->GetEYEDataPoint(port_, 1, 0, &firstDelay, &threshold, &compared, &errors, &zeros, &ones,
+  ASSERT_EQ(control_->GetEYEDataPoint(port_, 1, 0, &firstDelay, &threshold, &compared, &errors, &zeros, &ones,
                                   &extrapolated),
             S_OK);
-  ASSERT_EQ(eye_->GetEYEDataPoint(port_, 1, points - 1, &lastDelay, &threshold, &compared, &errors, &zeros, &ones,
+  ASSERT_EQ(control_->GetEYEDataPoint(port_, 1, points - 1, &lastDelay, &threshold, &compared, &errors, &zeros, &ones,
                                   &extrapolated),
             S_OK);
   EXPECT_GT(compared, 0);
-  EXPECT_EQ(eye_->GetEYEDataPoint(port_, 1, points, &lastDelay, &threshold, &compared, &errors, &zeros, &ones,
+  EXPECT_EQ(control_->GetEYEDataPoint(port_, 1, points, &lastDelay, &threshold, &compared, &errors, &zeros, &ones,
                                   &extrapolated),
             E_FAIL);
   // The sweep counts delays from the eye centre, where the device's symmetric jitter puts the
@@ -175,14 +113,11 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   EXPECT_NEAR(measured.delay, 0.0, timeStep / 2);
   EXPECT_NEAR(firstDelay, -lastDelay, timeStep / 2);
 
-  std::filesystem::create_directories(folder_);
-  const std::string file = folder_ + "/eye.mcp";
+  const std::string file = File("eye.mcp");
   const CComBSTR path{std::string_view(file)};
-  ASSERT_EQ(eye_->SaveMeasurement(path), S_OK) << LastError();
-  com::ComPtr<IqzMeasureEyeOpening> loaded;
-  ASSERT_EQ(CoCreateInstance(kMeasureEyeOpeningClsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureEyeOpening::Iid(),
-                             loaded.ReceiveVoid()),
-            S_OK);
+  ASSERT_EQ(control_->SaveMeasurement(path), S_OK) << LastError();
+  com::ComPtr<IqzMeasureEyeOpening> loaded = Make();
+  ASSERT_NE(loaded.Get(), nullptr);
   ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
   const Figures reloaded = Measured(loaded.Get());
   EXPECT_EQ(reloaded.timeOpening, measured.timeOpening);

@@ -8,44 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "com/connection.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
+#include "noticesink.h"
 #include "winlite/syscolorindex.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-class NoticeSink : public com::Object<IPropertyNotifySink> {
- public:
-  NoticeSink(Log& log, const HRESULT& answer) : log_(log), answer_(answer) {}
-  HRESULT OnChanged(DISPID dispid) override {
-    log_.push_back("changed " + std::to_string(dispid));
-    return S_OK;
-  }
-  HRESULT OnRequestEdit(DISPID dispid) override {
-    log_.push_back("request " + std::to_string(dispid));
-    return answer_;
-  }
-
- private:
-  Log& log_;
-  const HRESULT& answer_;
-};
+using Log = NoticeLog;
 
 class EyeSetterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(CqzMeasureEyeOpening::CreateInstance(nullptr, IqzMeasureEyeOpening::Iid(), eye_.ReceiveVoid()), S_OK);
     control_ = static_cast<CqzMeasureEyeOpening*>(eye_.Get());
-    com::ComPtr<IConnectionPointContainer> container;
-    ASSERT_EQ(eye_->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
-    com::ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(container->FindConnectionPoint(IPropertyNotifySink::Iid(), point.Receive()), S_OK);
-    com::ComPtr<NoticeSink> sink;
-    sink.Attach(new NoticeSink(log_, answer_));
-    DWORD cookie = 0;
-    ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
+    ASSERT_EQ(NoticeSink::AdviseOn(eye_.Get(), log_, answer_), S_OK);
   }
 
   com::ComPtr<IqzMeasureEyeOpening> eye_;

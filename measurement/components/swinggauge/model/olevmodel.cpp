@@ -2,6 +2,8 @@
 // order in the control's stream
 #include "swinggauge/qzOLEVMeasModel.h"
 
+#include "qzSubjectLock.h"
+#include "qzframework/qzFramedItem.h"
 #include "qzframework/qzPersistItem.h"
 #include "qzframework/qzStreamFields.h"
 #include "swinggauge/qzOLEVFramed.h"
@@ -10,10 +12,15 @@ namespace {
 
 constexpr CLSID kOutputLevelClass = {0xD83A0231, 0xC32D, 0x4FB4, {0x85, 0x16, 0x39, 0x07, 0xB5, 0x3A, 0x6D, 0x1C}};
 constexpr const char* kExportTag = "CqzExportMgr";
+constexpr const char* kSetupTag = "CqzOLEVMeasSetup";
 
 }  // namespace
 
-CqzOLEVMeasModel::CqzOLEVMeasModel() : CqzMeasModelBase("CqzOLEVMeasModel") {
+CqzOLEVMeasModel::Parts::Parts(CqzOLEVMeasModel& model, const QzPlatformCalls& calls, const QzOlevCalls& olev)
+    : plug(&model, calls, olev), measMgr(model, plug), setup(model) {}
+
+CqzOLEVMeasModel::CqzOLEVMeasModel(const QzPlatformCalls& calls, const QzOlevCalls& olev)
+    : CqzMeasModelBase("CqzOLEVMeasModel"), parts_(*this, calls, olev) {
   SetDefaultHelpId(kOlevHelpId);
   parts_.dataMgr.SetModel(this);
 }
@@ -25,6 +32,11 @@ CqzOLEVMeasModel::~CqzOLEVMeasModel() {
 }
 
 CLSID CqzOLEVMeasModel::GetClassId() { return kOutputLevelClass; }
+
+void CqzOLEVMeasModel::ApplyLimitUnits(ThresholdUnitEnums unit) {
+  NqzTools::CqzClassSubjectLock<CqzOLEVMeasModelAttributes::LimitsSubject> lock(parts_.attributes.GetPassFailAnalysis());
+  lock.GetObject().SetThresholdUnits(unit);
+}
 
 void CqzOLEVMeasModel::Initalize() {
   CqzOLEVMeasModelAttributes& attributes = parts_.attributes;
@@ -45,6 +57,8 @@ void CqzOLEVMeasModel::Finalize() {
 HRESULT CqzOLEVMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
+    CqzVersionedItem<CqzMeasSetupBase> setup{parts_.setup};
+    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, setup, kSetupTag);
     if (SUCCEEDED(result))
       result = CqzPersistItem::Save(stream, clearDirty, version, parts_.dataMgr, CqzOLEVDataMgr::kClassName);
     CqzOLEVFramed<CqzExportMgr> exportSettings{parts_.exportMgr};
@@ -67,6 +81,8 @@ HRESULT CqzOLEVMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelBase::PersistLoad(stream, version);
     const bool sync = IsSynchronized();
+    CqzVersionedItem<CqzMeasSetupBase> setup{parts_.setup};
+    if (SUCCEEDED(result)) result = CqzPersistItem::Load(stream, version, setup, kSetupTag);
     if (SUCCEEDED(result))
       result = CqzPersistItem::Load(stream, version, parts_.dataMgr, CqzOLEVDataMgr::kClassName);
     CqzOLEVFramed<CqzExportMgr> exportSettings{parts_.exportMgr};
@@ -83,6 +99,14 @@ HRESULT CqzOLEVMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
     for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k)
       result = CqzPersistItem::Load(stream, version, AppendCopiedSet(), CqzOLEVDataMgr::kClassName);
     if (FAILED(result)) return result;
+    // Connected, the instrument takes each terminal's own involvement and is asked whether its
+    // port list still holds.
+    if (parts_.runState.IsConnected()) {
+      result = parts_.setup.SyncInvolved(false);
+      bool valid = false;
+      if (result >= 0) result = parts_.plug.IsPortListValid(valid);
+      if (result < 0) return result;
+    }
     GetSyncStateSubject().SetValue(sync);
     return S_OK;
   } catch (...) {

@@ -2,6 +2,7 @@
 #include "qzSubjectLock.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
+#include "swinggauge/qzOLEVPlugNPlay.h"
 
 CqzOLEVDataTerminal::CqzOLEVDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                          CqzMeasModelBase* owner)
@@ -57,6 +58,17 @@ void CqzOLEVDataTerminal::DataAppend(const CqzOLEVDataPoint* points, std::int32_
   if (count > 0) analysis_.Points().insert(analysis_.Points().end(), points, points + count);
   analysis_.CalculateDerivativeBER(CqzDataTerminalBase_t<IqzOLEVDataAnalysis>::IsCalculable());
   ApplyAnalyzeErrors();
+}
+
+void CqzOLEVDataTerminal::DataAppend(const _ViOutputLevelData* records, std::int32_t count) {
+  std::vector<CqzOLEVDataPoint> points;
+  points.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+  for (std::int32_t k = 0; k < count; ++k) {
+    const _ViOutputLevelData& r = records[k];
+    points.emplace_back(r.threshold, r.comparedBits, r.erroneousBits, r.erroneousZeros, r.erroneousOnes,
+                        r.extrapolated != 0);
+  }
+  DataAppend(points.data(), count);
 }
 
 void CqzOLEVDataTerminal::ClearData() {

@@ -6,47 +6,34 @@
 
 CqzSPECJITMeasSetupCore::CqzSPECJITMeasSetupCore(CqzSPECJITPlugNPlay& wrapper, CqzPlugNPlayState& state,
                                                  IqzErrorSupport& errors)
-    : CqzMeasSetupBase(wrapper, state, errors), sj_(wrapper) {
+    : CqzCachedMeasSetup(wrapper, state, errors) {
   CqzSPECJITMeasSetupCore::BuildPersistedDispids();
 }
 
-// While connected the instrument's answer replaces the cache; otherwise the cache answers.
-template <class Value, class Query>
-Value CqzSPECJITMeasSetupCore::Refreshed(Value& cache, Query query) {
-  if (!IsConnected()) return cache;
-  Value read = cache;
-  Check((sj_.*query)(read));
-  cache = read;
-  return cache;
-}
-
 void CqzSPECJITMeasSetupCore::SetAcquisitionDepth(std::int32_t depth) {
-  if (IsConnected()) Check(sj_.SetAcquisitionDepth(depth));
-  depth_ = depth;
+  WriteCached(depth, depth, depth_, &CqzSPECJITPlugNPlay::SetAcquisitionDepth);
 }
 
 std::int32_t CqzSPECJITMeasSetupCore::GetAcquisitionDepth() {
-  return Refreshed(depth_, &CqzSPECJITPlugNPlay::GetAcquisitionDepth);
+  return ReadCached(depth_, &CqzSPECJITPlugNPlay::GetAcquisitionDepth);
 }
 
 void CqzSPECJITMeasSetupCore::SetSamplePointOffset(double offset) {
-  if (IsConnected()) Check(sj_.SetSamplePointOffset(offset));
-  offset_ = offset;
+  WriteCached(offset, offset, offset_, &CqzSPECJITPlugNPlay::SetSamplePointOffset);
 }
 
 double CqzSPECJITMeasSetupCore::GetSamplePointOffset() {
-  return Refreshed(offset_, &CqzSPECJITPlugNPlay::GetSamplePointOffset);
+  return ReadCached(offset_, &CqzSPECJITPlugNPlay::GetSamplePointOffset);
 }
 
 void CqzSPECJITMeasSetupCore::SetFFTWindow(const std::string& window) {
-  if (IsConnected()) Check(sj_.SetFFTWindow(window.c_str()));
-  window_ = window;
+  WriteCached(window.c_str(), window, window_, &CqzSPECJITPlugNPlay::SetFFTWindow);
 }
 
-std::string CqzSPECJITMeasSetupCore::GetFFTWindow() { return Refreshed(window_, &CqzSPECJITPlugNPlay::GetFFTWindow); }
+std::string CqzSPECJITMeasSetupCore::GetFFTWindow() { return ReadCached(window_, &CqzSPECJITPlugNPlay::GetFFTWindow); }
 
 std::string CqzSPECJITMeasSetupCore::GetFFTWindowList() {
-  return Refreshed(windowList_, &CqzSPECJITPlugNPlay::GetFFTWindowList);
+  return ReadCached(windowList_, &CqzSPECJITPlugNPlay::GetFFTWindowList);
 }
 
 void CqzSPECJITMeasSetupCore::ResetDefaults() {

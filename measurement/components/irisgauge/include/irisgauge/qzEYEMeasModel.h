@@ -15,13 +15,13 @@
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzPlugNPlayState.h"
+#include "qzframework/qzWindowlessSetupHost.h"
 
 class CqzEYEMeasModel;
-class IqzPropertyAccess;
 using CqzEYEMeasMgr = CqzEYEMeasMgr_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 using CqzEYEMeasSetup = CqzEYEMeasSetup_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 
-class CqzEYEMeasModel : public CqzMeasModelBase {
+class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
  public:
   static constexpr const char* kClipboardFormat = "EYE Data Internal Format";
   static constexpr std::int32_t kEyeHelpId = 0x703E8;
@@ -83,12 +83,6 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
   double GetMeasPeriod() { return GetAttributes().GetUnitInterval(); }
   int GetThresholdUnit() { return GetAttributes().GetThresholdUnits().Value(); }
   void SetThresholdLimits(double value, ThresholdUnitEnums unit);
-  // The control's properties by DISPID, which the setup persists (not owned; null without one).
-  IqzPropertyAccess* GetControl() { return propertyAccess_; }
-  void SetControl(IqzPropertyAccess* control) { propertyAccess_ = control; }
-  IStream* GetServerStream() { return nullptr; }
-  IStream* GetPortStream() { return nullptr; }
-  bool HasControlWindow() const { return false; }
   bool IsSilent() const { return GetSilentMode(); }
 
  private:
@@ -107,7 +101,6 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
   HRESULT LoadParts(IStream* stream, std::int32_t version);
 
   IUnknown* control_ = nullptr;
-  IqzPropertyAccess* propertyAccess_ = nullptr;
   NqzTools::CqzObserverImpl<CqzEYEMeasModel> runObserver_;
   // Built in this order, destroyed in reverse: the copied data first, the data manager last.
   Parts parts_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qzValueSubject.h"
+#include "qzframework/qzCachedMeasSetup.h"
 #include "qzframework/qzConversionContext.h"
 #include "qzframework/qzMeasSetup.h"
 #include "qzframework/qzMeasSetupBase.h"
@@ -15,7 +16,7 @@ class CqzEYEPlugNPlay;
 
 // The caches hold instrument units (volts, or watts for optical ports); a dBm display unit is
 // converted at the boundary. Failing instrument calls throw their status, the cache unchanged.
-class CqzEYEMeasSetupCore : public CqzMeasSetupBase {
+class CqzEYEMeasSetupCore : public CqzThresholdScanSetup<CqzEYEPlugNPlay> {
  public:
   CqzEYEMeasSetupCore(CqzEYEPlugNPlay& wrapper, CqzPlugNPlayState& state, IqzErrorSupport& errors);
 
@@ -53,25 +54,10 @@ class CqzEYEMeasSetupCore : public CqzMeasSetupBase {
   HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
 
  private:
-  struct Threshold;
-  double ReadThreshold(Threshold threshold, ThresholdUnitEnums& unit);
-  void WriteThreshold(Threshold threshold, double value, ThresholdUnitEnums unit);
-  template <class Query, class Value>
-  void ReadCached(Value& cache, Query query);
-  template <class Setter, class Value, class Sent>
-  void WriteCached(Sent sent, Value value, Value& cache, Setter setter);
-
-  CqzEYEPlugNPlay& eye_;
   bool edgeResOptimization_ = true;
   TimingUnitEnums timingUnit_ = UnitInterval;
   double timingResolution_ = 0.01;
   std::string timingType_ = "UINT";
-  double thresholdResolution_ = 0.1;
-  double thresholdHigh_ = 0.5;
-  double thresholdLow_ = -0.5;
-  ThresholdUnitEnums resolutionUnit_ = Volts;
-  ThresholdUnitEnums highUnit_ = Volts;
-  ThresholdUnitEnums lowUnit_ = Volts;
 };
 
 // Besides what CqzMeasSetupBase_t needs, Model gives GetConversionContextSubject() and

@@ -7,58 +7,25 @@
 #include <memory>
 #include <string>
 
-#include "atllite/ccomobject.h"
-#include "com/persiststorage.h"
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
-#include "qzframework/qzTavMeasurementBaseImpl.h"
+#include "qzframework/qzWindowlessMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
 class CqzMeasureEyeOpening
-    : public CqzTavMeasurementBaseImpl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                       &EyeOpeningEventsIid>,
-      public CComCoClass<CqzMeasureEyeOpening, &kMeasureEyeOpeningClsid>,
-      public IPersistStorage {
+    : public CqzWindowlessMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                      &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel> {
  public:
-  using ComMap = ComInterfaceMap<ComMapEntry<IqzMeasureEyeOpening>, ComMapEntry<IDispatch, IqzMeasureEyeOpening>,
-                                 ComMapEntry<ITavMeasureBase, IqzMeasureEyeOpening>, ComMapEntry<ITavMeasureBaseCustom>,
-                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
-                                 ComMapEntry<IPersist, IPersistStorage>>;
+  static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
 
-  CqzMeasureEyeOpening();
-  ~CqzMeasureEyeOpening() override;
-
-  // What the control template asks of the control.
-  IqzMeasRunModel& ControlModel() { return *model_; }
-  CqzExportMgr* ControlExportMgr() { return &model_->GetExportMgr(); }
-  void SetModelFlag(bool lock) override;
-  HRESULT ReportLastError() override;
-  void SetViewValue(DISPID dispid) override;
-  // Without a window there is no view to redraw, no web page and no advise sink of data.
-  HRESULT SaveWebPage(const std::string& path) override;
-  void FireViewChange() {}
-  void SendOnDataChange(DWORD) {}
-  const com::CoClassDecl& ClassDeclaration() const;
-  // The settings the setup persists by DISPID beyond the dispatch table's: the export's locale
-  // and data type, the silent mode and the enumerated properties; any other through the table.
+  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
+  // the enumerated properties; any other through the table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
-
   CqzEYEControlModel& GetEyeModel() { return *model_; }
-  // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
-  void FreezeEvents(bool freeze) { model_->FreezeEvents(freeze); }
-
-  // IPersistStorage: the model's state, after its version, in the stream "Contents".
-  HRESULT GetClassID(CLSID* clsid) override;
-  HRESULT IsDirty() override { return GetRequiresSave() ? S_OK : S_FALSE; }
-  HRESULT InitNew(IStorage*) override { return S_OK; }
-  HRESULT Load(IStorage* storage) override;
-  HRESULT Save(IStorage* storage, BOOL sameAsLoad) override;
-  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
-  HRESULT HandsOffStorage() override { return S_OK; }
 
   // IqzMeasureEyeOpening.
   HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
@@ -147,23 +114,12 @@ class CqzMeasureEyeOpening
   HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
 
  private:
-  enum class Kind { kPlain, kSetup };
   using Limits = CqzEYEDataPassFailAnalysis;
 
-  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
-  // is reported as error information.
-  HRESULT Guarded(const std::function<HRESULT()>& body);
-  // The setter's request, store and notices; S_FALSE when the container refuses the edit.
-  HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store);
-  // E_INVALIDARG with the model's last error unless the value lies in [0, last].
-  void CheckRange(std::int32_t value, std::int32_t last, const char* name);
   // A result query: the term checked, then the data manager asked; E_POINTER for a null
   // out-pointer (valid and pass may each be null where the query has none).
   HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
                 VARIANT_BOOL* valid, VARIANT_BOOL* pass);
-  // A getter: E_POINTER for a null out-pointer.
-  HRESULT Read(const void* out, const std::function<void()>& read);
-  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read);
   HRESULT SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value);
   HRESULT GetLimitFlag(bool Limits::*flag, VARIANT_BOOL* value);
   HRESULT SetTimeLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, TimingUnitEnums units);
@@ -174,23 +130,5 @@ class CqzMeasureEyeOpening
                             double value, ThresholdUnitEnums units);
   HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
                             ThresholdUnitEnums* units);
-  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value);
-  HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
-                         std::int32_t last, const char* name);
 
-  // An enumerated property as a VT_I4 variant, and back.
-  template <class Enum>
-  HRESULT GetNumber(VARIANT* value, HRESULT (CqzMeasureEyeOpening::*get)(Enum*)) {
-    Enum read{};
-    const HRESULT result = (this->*get)(&read);
-    value->vt = VT_I4;
-    value->lVal = LONG(read);
-    return result;
-  }
-  template <class Enum>
-  HRESULT PutNumber(const VARIANT& value, HRESULT (CqzMeasureEyeOpening::*put)(Enum)) {
-    return value.vt == VT_I4 ? (this->*put)(Enum(value.lVal)) : DISP_E_TYPEMISMATCH;
-  }
-
-  std::unique_ptr<CqzEYEControlModel> model_;
 };

@@ -13,6 +13,7 @@
 
 class CqzOLEVDataMgr;
 class CqzOLEVMeasModel;
+struct _ViOutputLevelData;
 
 class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
                             public NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr> {
@@ -46,6 +47,9 @@ class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
   // Colour from the port or the manager's table; gates and observers to the model's settings.
   void Initalize() override;
   void DataAppend(const CqzOLEVDataPoint* points, std::int32_t count);
+  // The instrument's records, each as a BER point.
+  void DataAppend(const _ViOutputLevelData* records, std::int32_t count);
+  std::int32_t GetPointCount() const { return static_cast<std::int32_t>(analysis_.Points().size()); }
   // Every point reads the BER of this error kind (0 all, 1 at expected 0s, 2 at expected 1s).
   bool SetDataCategory(std::int32_t category);
   // Empties the points and Q lists, clears the found flags and the Q results.

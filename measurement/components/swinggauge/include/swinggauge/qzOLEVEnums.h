@@ -69,3 +69,6 @@ enum PassFailValueEnums : std::int32_t {
   PFV_QResidualBERMax,
   PFV_Count
 };
+
+enum ViewTypeEnums : std::int32_t { BERvsThreshold = 0, dBERvsThreshold, qBERvsThreshold };
+enum ScaleEnums : std::int32_t { Logarithmic = 0, Linear };

@@ -1,5 +1,6 @@
-// qzOLEVMeasModel.h - the output level component's model: owns its live data, run state, export
-// settings, attributes and copied data sets, and persists them in one order
+// qzOLEVMeasModel.h - the output level component's model: owns its live data, platform wrapper,
+// measurement manager, setup, run state, export settings, attributes and copied data sets, and
+// persists them in one order
 #pragma once
 
 #include <cstdint>
@@ -8,18 +9,25 @@
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzPlugNPlayState.h"
+#include "qzframework/qzWindowlessSetupHost.h"
 #include "swinggauge/qzOLEVDataMgr.h"
+#include "swinggauge/qzOLEVMeasMgr.h"
 #include "swinggauge/qzOLEVMeasModelAttributes.h"
+#include "swinggauge/qzOLEVMeasSetup.h"
+#include "swinggauge/qzOLEVPlugNPlay.h"
 
-class CqzOLEVMeasModel : public CqzMeasModelBase {
+class CqzOLEVMeasModel;
+using CqzOLEVMeasSetup = CqzOLEVMeasSetup_t<CqzOLEVMeasModel, CqzOLEVDataTerminal>;
+
+class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
  public:
   static constexpr std::int32_t kOlevHelpId = 0x709C4;
   static constexpr const char* kClipboardFormat = "OLEV Data Internal Format";
 
-  CqzOLEVMeasModel();
+  explicit CqzOLEVMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzOlevCalls& olev = RigapiOlevCalls());
   ~CqzOLEVMeasModel() override;
 
-  // Sync State, then data, export settings and attributes as items, then the copied data sets
+  // Sync State, then setup, data, export settings and attributes as items, then the copied data sets
   // with their count.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
@@ -28,6 +36,9 @@ class CqzOLEVMeasModel : public CqzMeasModelBase {
   void Finalize();
 
   CqzOLEVDataMgr& GetDataMgr() { return parts_.dataMgr; }
+  CqzOLEVPlugNPlay& GetPlugNPlay() { return parts_.plug; }
+  CqzOLEVMeasMgr& GetMeasMgr() { return parts_.measMgr; }
+  CqzOLEVMeasSetup& GetSetup() { return parts_.setup; }
   CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
   CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
   CqzOLEVMeasModelAttributes& GetAttributes() { return parts_.attributes; }
@@ -40,6 +51,9 @@ class CqzOLEVMeasModel : public CqzMeasModelBase {
   // The pages come with the control.
   HRESULT ShowProperties() override { return E_NOTIMPL; }
   CLSID GetClassId() override;
+  IUnknown* GetControlUnknown() override { return control_; }
+  // Where the control stores itself (not owned).
+  IUnknown** GetControlSlot() { return &control_; }
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   bool HasCopiedData() const override { return !parts_.copied.empty(); }
   HRESULT ClearCopiedData() override;
@@ -56,15 +70,30 @@ class CqzOLEVMeasModel : public CqzMeasModelBase {
   // Reads entries (byte 1, data set item) until a byte 0; a failing entry is dropped again.
   HRESULT ReadCopiedData(IStream* stream);
 
+  // What the setup needs.
+  using CqzMeasModelBase::LockUpdates;
+  void LockUpdates() { LockUpdates(true); }
+  void UnlockUpdates() { LockUpdates(false); }
+  // Every level limit takes the unit, under the limits' lock.
+  void ApplyLimitUnits(ThresholdUnitEnums unit);
+  bool IsSilent() const { return GetSilentMode(); }
+
  private:
   struct Parts {
+    Parts(CqzOLEVMeasModel& model, const QzPlatformCalls& calls, const QzOlevCalls& olev);
     CqzOLEVDataMgr dataMgr;
+    CqzOLEVPlugNPlay plug;
+    CqzOLEVMeasMgr measMgr;
+    CqzOLEVMeasSetup setup;
     CqzPlugNPlayState runState;
     CqzExportMgr exportMgr;
     CqzOLEVMeasModelAttributes attributes;
     std::list<CqzOLEVDataMgr> copied;
   };
   CqzOLEVDataMgr& AppendCopiedSet();
+
+  IUnknown* control_ = nullptr;
+
 
   // Built in this order, destroyed in reverse: the copied data first, the data manager last.
   Parts parts_;

@@ -43,6 +43,11 @@ class CqzOLEVPlugNPlay : public CqzPlugNPlayBase {
   // records give E_OUTOFMEMORY without a platform call.
   std::int32_t GetOutputLevelData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                   std::int32_t& count, _ViOutputLevelData* records);
+  // The same under the name the measurement manager template calls.
+  std::int32_t FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending, std::int32_t& count,
+                         _ViOutputLevelData* records) {
+    return GetOutputLevelData(port, terminal, pending, count, records);
+  }
 
   std::int32_t SetMaxCompBits(double bits);
   std::int32_t GetMaxCompBits(double& bits);

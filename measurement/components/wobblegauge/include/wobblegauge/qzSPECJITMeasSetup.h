@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qzframework/qzCachedMeasSetup.h"
 #include "qzframework/qzMeasSetup.h"
 #include "qzframework/qzMeasSetupBase.h"
 
@@ -12,7 +13,7 @@ class CqzSPECJITPlugNPlay;
 
 // Failing instrument calls throw their status after the wrapper's text became the model's last
 // error; the cache keeps its value. The compared-bits and error limits do not apply here.
-class CqzSPECJITMeasSetupCore : public CqzMeasSetupBase {
+class CqzSPECJITMeasSetupCore : public CqzCachedMeasSetup<CqzSPECJITPlugNPlay> {
  public:
   static constexpr const char* kDefaultWindow = "Uniform";
 
@@ -44,10 +45,6 @@ class CqzSPECJITMeasSetupCore : public CqzMeasSetupBase {
   HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
 
  private:
-  template <class Value, class Query>
-  Value Refreshed(Value& cache, Query query);
-
-  CqzSPECJITPlugNPlay& sj_;
   std::int32_t depth_ = 0;
   double offset_ = -0.5;
   std::string windowList_;

@@ -1,0 +1,41 @@
+// measdataarray.cpp - the range and the variant array of the points a control hands out
+#include "qzframework/qzMeasMgrServices.h"
+
+#include "com/safearray.h"
+#include "com/variant.h"
+
+QzMeasDataRange::QzMeasDataRange(std::int32_t available, std::int32_t start, std::int32_t count) {
+  // In 64 bits: start + count must not wrap.
+  if (count < 0 || static_cast<std::int64_t>(start) + count > available) count = available - start;
+  if (start < 0 || count < 1) return;
+  first = start;
+  rows = count;
+}
+
+VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns) {
+  VariantInit(data);
+  VariantClear(data);
+  if (rows < 1) return nullptr;
+  SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows), 0}, {static_cast<ULONG>(columns), 0}};
+  SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  VARIANT* elements = nullptr;
+  if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
+    SafeArrayDestroy(array);
+    return nullptr;
+  }
+  data->vt = VT_ARRAY | VT_VARIANT;
+  data->parray = array;
+  return elements;
+}
+
+void CloseMeasDataArray(VARIANT* data) { SafeArrayUnaccessData(data->parray); }
+
+void PutMeasNumber(VARIANT& element, double value) {
+  element.vt = VT_R8;
+  element.dblVal = value;
+}
+
+void PutMeasFlag(VARIANT& element, bool flag) {
+  element.vt = VT_BOOL;
+  element.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+}

@@ -1,0 +1,132 @@
+// qzMeasControlProtocol.h - what every member of a measurement control's own interface does around
+// its work: failures turned into results and error information, the property-change protocol,
+// range checks, getters; the model's state as the control's storage and the settings every
+// control keeps by DISPID
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "com/comtypes.h"
+#include "com/dispatch.h"
+#include "com/variant.h"
+#include "qzframework/qzMeasModelAttributesBase.h"
+#include "qzframework/qzMeasRunModel.h"
+
+class CqzExportMgr;
+class CqzMeasModelBase;
+struct IStorage;
+
+// Control is the control class over CqzTavMeasurementBaseImpl: it gives ControlModel()
+// (IqzMeasRunModel&), GetEventSupport(), SetRequiresSave(bool), ReportLastError(),
+// FireViewChange() and SendOnDataChange(DWORD).
+template <class Control>
+class CqzMeasControlProtocol {
+ protected:
+  // A setup member also marks the model's settings out of step with the instrument.
+  enum class Kind { kPlain, kSetup };
+
+  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
+  // is reported as error information.
+  HRESULT Guarded(const std::function<HRESULT()>& body) {
+    HRESULT result = E_FAIL;
+    try {
+      result = body();
+    } catch (HRESULT code) {
+      result = code;
+    } catch (...) {
+      result = E_FAIL;
+    }
+    if (FAILED(result)) Self().ReportLastError();
+    return result;
+  }
+
+  // The setter's request, store and notices; S_FALSE when the container refuses the edit.
+  HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store) {
+    IqzMeasRunModel& model = Self().ControlModel();
+    if (!model.AreEventsFrozen() && Self().GetEventSupport()->FireOnRequestEdit(dispid) == S_FALSE) return S_FALSE;
+    store();
+    Self().SetRequiresSave(true);
+    if (kind == Kind::kSetup) model.SetSetupChanged(false);
+    if (!model.AreEventsFrozen()) Self().GetEventSupport()->FireOnChanged(dispid);
+    Self().FireViewChange();
+    Self().SendOnDataChange(0);
+    return S_OK;
+  }
+
+  // Throws code with the model's last error (text, or "Invalid argument: name = value" when
+  // none is given) unless the value lies in [0, last].
+  void CheckRange(std::int32_t value, std::int32_t last, const char* name, HRESULT code = E_INVALIDARG,
+                  const char* text = nullptr) {
+    if (value >= 0 && value <= last) return;
+    Self().ControlModel().SetLastError(
+        code, text != nullptr ? std::string(text)
+                              : std::string("Invalid argument: ") + name + " = " + std::to_string(value));
+    throw HRESULT(code);
+  }
+
+  // A getter: E_POINTER for a null out-pointer.
+  HRESULT Read(const void* out, const std::function<void()>& read) {
+    if (out == nullptr) return E_POINTER;
+    return Guarded([&] {
+      read();
+      return S_OK;
+    });
+  }
+  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read) {
+    return Read(out, [&] { *out = read() ? VARIANT_TRUE : VARIANT_FALSE; });
+  }
+
+  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value) {
+    return Guarded([&] { return Change(dispid, Kind::kPlain, [&] { subject.SetValue(value != VARIANT_FALSE); }); });
+  }
+  // Nothing happens for the value held.
+  HRESULT SetFlagSubjectIfChanged(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject,
+                                  VARIANT_BOOL value) {
+    if (subject.Value() == (value != VARIANT_FALSE)) return S_OK;
+    return SetFlagSubject(dispid, subject, value);
+  }
+  HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
+                         std::int32_t last, const char* name) {
+    return Guarded([&] {
+      CheckRange(value, last, name);
+      if (subject.Value() == value) return S_OK;
+      return Change(dispid, Kind::kPlain, [&] { subject.SetValue(value); });
+    });
+  }
+
+  // An enumerated property as a VT_I4 variant, and back.
+  template <class Enum>
+  HRESULT GetNumber(VARIANT* value, HRESULT (Control::*get)(Enum*)) {
+    Enum read{};
+    const HRESULT result = (Self().*get)(&read);
+    value->vt = VT_I4;
+    value->lVal = LONG(read);
+    return result;
+  }
+  template <class Enum>
+  HRESULT PutNumber(const VARIANT& value, HRESULT (Control::*put)(Enum)) {
+    return value.vt == VT_I4 ? (Self().*put)(Enum(value.lVal)) : DISP_E_TYPEMISMATCH;
+  }
+
+ private:
+  Control& Self() { return static_cast<Control&>(*this); }
+};
+
+// A colour as a control stores it: one with the top bit set is a system colour index and becomes
+// that colour's RGB value now; any other stays.
+DWORD StoredControlColour(DWORD colour);
+
+// The model's state in the storage's stream "Contents", after the model's version; a stored
+// version above the current one is refused as a corrupt file.
+HRESULT SaveControlContents(IStorage* storage, CqzMeasModelBase& model);
+HRESULT LoadControlContents(IStorage* storage, CqzMeasModelBase& model);
+
+// The settings every control's setup persists by DISPID that do not answer through its dispatch
+// table: the export's locale and data type, and the model's silent mode. Whether the DISPID is
+// one of them; result then holds the answer.
+bool GetCommonSetting(std::int32_t dispid, VARIANT* value, CqzExportMgr& exportMgr, CqzMeasModelBase& model,
+                      HRESULT& result);
+bool PutCommonSetting(std::int32_t dispid, const VARIANT& value, CqzExportMgr& exportMgr, CqzMeasModelBase& model,
+                      HRESULT& result);

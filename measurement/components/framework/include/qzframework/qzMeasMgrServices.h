@@ -1,0 +1,86 @@
+// qzMeasMgrServices.h - what a component's measurement manager gives the control beyond the
+// fetch: a range of a terminal's points as a rows by columns array of variants (numbers first, an
+// optional flag column last), and the port list made to agree with the instrument again
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/comtypes.h"
+#include "com/variant.h"
+#include "winlite/msgbox.h"
+
+// The rows of first .. first + count - 1 of available points; a negative count, or one past the
+// last point, runs to the last point. rows 0 for a first outside the points or nothing left.
+struct QzMeasDataRange {
+  std::int32_t first = 0;
+  std::int32_t rows = 0;
+  QzMeasDataRange(std::int32_t available, std::int32_t start, std::int32_t count);
+};
+
+// data (initialised and cleared here) takes a rows x columns VT_ARRAY | VT_VARIANT array, whose
+// elements come back for filling, element (row, column) at row + column * rows; null when the
+// array cannot be had (data stays empty).
+VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns);
+// Ends the filling of the elements that OpenMeasDataArray gave.
+void CloseMeasDataArray(VARIANT* data);
+void PutMeasNumber(VARIANT& element, double value);
+void PutMeasFlag(VARIANT& element, bool flag);
+
+// Fills an array of range.rows rows of numbers (and a flag column when flagged); fill(index,
+// numbers, flag) gives the point at index. S_OK with returned rows (0 and data empty for an
+// empty range), E_OUTOFMEMORY when the array cannot be had.
+template <int Numbers, bool Flagged, class Fill>
+HRESULT FillMeasDataArray(const QzMeasDataRange& range, std::int32_t& returned, VARIANT* data, Fill fill) {
+  returned = 0;
+  VARIANT* elements = OpenMeasDataArray(data, range.rows, Numbers + (Flagged ? 1 : 0));
+  if (range.rows < 1) return S_OK;
+  if (elements == nullptr) return E_OUTOFMEMORY;
+  for (std::int32_t row = 0; row < range.rows; ++row) {
+    double numbers[Numbers];
+    bool flag = false;
+    fill(range.first + row, numbers, flag);
+    for (int column = 0; column < Numbers; ++column)
+      PutMeasNumber(elements[row + static_cast<std::int64_t>(column) * range.rows], numbers[column]);
+    if (Flagged) PutMeasFlag(elements[row + static_cast<std::int64_t>(Numbers) * range.rows], flag);
+  }
+  CloseMeasDataArray(data);
+  returned = range.rows;
+  return S_OK;
+}
+
+// Model gives ShowMessage(text, caption, type, default answer), LockUpdates(), UnlockUpdates(),
+// SetLastError(code, text), GetDataMgr() (with ClearPortsAndTerminals(bool)) and GetSetup()
+// (ReadMeasurementType(), SyncInvolved(bool)); Wrapper gives RefreshPortList(),
+// GetPortList(dataMgr, readInvolved, type) and GetLastStatus(status, text, clear).
+// 1 when the user declined (a silent model takes Yes), else the status of the last step; a
+// failure's platform text becomes the model's last error.
+template <class Model, class Wrapper>
+std::int32_t SyncPortListWithInstrument(Model& model, Wrapper& wrapper) {
+  if (model.ShowMessage("Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
+                        "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION,
+                        winlite::IDYES) != winlite::IDYES)
+    return 1;
+  std::int32_t status = wrapper.RefreshPortList();
+  if (status >= 0) {
+    // The views see the empty list at once, then the rebuilt one.
+    model.LockUpdates();
+    model.GetDataMgr().ClearPortsAndTerminals(true);
+    model.UnlockUpdates();
+    model.LockUpdates();
+    try {
+      auto& setup = model.GetSetup();
+      status = wrapper.GetPortList(model.GetDataMgr(), true, setup.ReadMeasurementType());
+      if (status >= 0) status = setup.SyncInvolved(true);
+    } catch (std::int32_t thrown) {
+      status = thrown;
+    }
+    model.UnlockUpdates();
+  }
+  if (status < 0) {
+    std::string text;
+    wrapper.GetLastStatus(status, text, false);
+    model.SetLastError(status, text);
+  }
+  return status;
+}

@@ -1,0 +1,83 @@
+// controlrunfixture.h - a component's control created by class id from its registered server
+// library, with a measurement created on the shared server's demonstration system whose eye port
+// lends its first terminal to the run; files go to a temporary folder of the test's own
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "com/activation.h"
+#include "com/bstr.h"
+#include "com/server.h"
+#include "sharedserver.h"
+#include "vyrbuildtree.h"
+
+template <class Interface>
+class ControlRunFixture : public ::testing::Test {
+ protected:
+  // library: the server library's path in the build tree; folder: the temporary folder's prefix.
+  ControlRunFixture(const char* library, const CLSID& clsid, const char* folder)
+      : library_(VyrBuildTreePath(library)),
+        clsid_(clsid),
+        folder_((std::filesystem::temp_directory_path() / (folder + std::to_string(getpid()))).string()) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    control_ = Make();
+    ASSERT_NE(control_.Get(), nullptr);
+  }
+  void TearDown() override {
+    control_.Reset();
+    CoFreeUnusedLibraries();
+    CoUninitialize();
+    com::RegisterServerLibrary(library_, true);
+    demo_.Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // Another control of the class (null when none can be made).
+  com::ComPtr<Interface> Make() {
+    com::ComPtr<Interface> made;
+    EXPECT_EQ(CoCreateInstance(clsid_, nullptr, CLSCTX_INPROC_SERVER, Interface::Iid(), made.ReceiveVoid()), S_OK);
+    return made;
+  }
+
+  std::string LastError(Interface* control = nullptr) {
+    LONG code = 0;
+    BSTR text = nullptr;
+    (control != nullptr ? control : control_.Get())->GetLastMeasError(&code, &text);
+    const std::string result = com::Utf8FromBstr(text);
+    SysFreeString(text);
+    return result;
+  }
+
+  // Creates the measurement with the eye port's first terminal the only one involved.
+  void Create() {
+    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(DemoEyeSession::Port()),
+                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
+    const HRESULT created = control_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
+    for (BSTR text : texts) SysFreeString(text);
+    ASSERT_EQ(created, S_OK) << LastError();
+    InvolveFirstEyeTerminalOnly(control_.Get(), port_);
+  }
+
+  // A file of the given name in the test's temporary folder, which is made.
+  std::string File(const std::string& name) {
+    std::filesystem::create_directories(folder_);
+    return folder_ + "/" + name;
+  }
+
+  const std::string library_;
+  const CLSID clsid_;
+  const std::string folder_;
+  DemoEyeSession demo_;
+  com::ComPtr<Interface> control_;
+  SHORT port_ = 0;
+};

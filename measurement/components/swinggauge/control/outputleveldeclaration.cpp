@@ -1,0 +1,33 @@
+// outputleveldeclaration.cpp - the output level interface as it answers IDispatch: the base
+// interface's members, then the output level's single-valued properties of numbers and flags
+// under their DISPIDs (the enumerated ones answer by DISPID through the control's property access)
+#include <vector>
+
+#include "com/typetable.h"
+#include "qzframework/qzDispatchProperties.h"
+#include "swinggauge/qzMeasureOutputLevelControl.h"
+
+namespace {
+
+using I = IqzMeasureOutputLevel;
+using qzdispatch::FlagProperty;
+using qzdispatch::Property;
+namespace id = olevdispid;
+
+std::vector<com::MemberDecl> OutputLevelMembers() {
+  std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
+                                                                                u"UseEdgeResOptimization");
+  Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
+  Property<&I::get_MinBERforQ, &I::put_MinBERforQ>(members, id::kMinBERforQ, u"MinBERforQ");
+  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
+  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  return members;
+}
+
+}  // namespace
+
+const com::InterfaceDecl& OutputLevelDeclaration() {
+  static const com::InterfaceDecl declaration{I::Iid(), u"IqzMeasureOutputLevel", OutputLevelMembers()};
+  return declaration;
+}

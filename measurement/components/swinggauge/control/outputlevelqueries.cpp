@@ -1,0 +1,166 @@
+// outputlevelqueries.cpp - the output level control's results: the analysis values and verdicts
+// of ports, terminals and the measurement, and the BER, derivative and Q points of a terminal
+#include "swinggauge/qzMeasureOutputLevelControl.h"
+
+namespace {
+
+VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+}  // namespace
+
+void CqzMeasureOutputLevel::CheckAnalysisTerm(AnalysisFieldEnums term) {
+  CheckRange(term, AT_AllAnalysis, "AnalysisField", olevcode::kInvalidAnalysisTerm,
+             olevcode::Message(olevcode::kInvalidAnalysisTerm));
+}
+
+HRESULT CqzMeasureOutputLevel::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                                      double* value) {
+  if (value == nullptr || valid == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term);
+    bool isValid = *valid != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value);
+    *valid = Flag(isValid);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
+                                                      VARIANT_BOOL* valid, double* value) {
+  if (value == nullptr || valid == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term);
+    bool isValid = *valid != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
+    *valid = Flag(isValid);
+    return result;
+  });
+}
+
+// Both flags only when the data manager answered.
+HRESULT CqzMeasureOutputLevel::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
+                                                VARIANT_BOOL* valid, VARIANT_BOOL* pass) {
+  if (valid == nullptr || pass == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term);
+    bool isValid = *valid != VARIANT_FALSE;
+    bool isPass = *pass != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
+    if (SUCCEEDED(result)) {
+      *valid = Flag(isValid);
+      *pass = Flag(isPass);
+    }
+    return result;
+  });
+}
+
+// Both flags whatever the data manager answered.
+HRESULT CqzMeasureOutputLevel::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                                VARIANT_BOOL* pass) {
+  if (valid == nullptr || pass == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term);
+    bool isValid = *valid != VARIANT_FALSE;
+    bool isPass = *pass != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass);
+    *valid = Flag(isValid);
+    *pass = Flag(isPass);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
+  if (pass == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term);
+    bool isPass = *pass != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetMeasPassValue(term, isPass);
+    *pass = Flag(isPass);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::GetBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold,
+                                               double* comparedBits, double* erroneousBits, double* erroneousZeros,
+                                               double* erroneousOnes, VARIANT_BOOL* extrapolated) {
+  if (threshold == nullptr || comparedBits == nullptr || erroneousBits == nullptr || erroneousZeros == nullptr ||
+      erroneousOnes == nullptr || extrapolated == nullptr)
+    return E_POINTER;
+  return Guarded([&] {
+    bool isExtrapolated = *extrapolated != VARIANT_FALSE;
+    const HRESULT result = model_->GetMeasMgr().GetBERDataPoint(portId, termId, index, *threshold, *comparedBits,
+                                                                *erroneousBits, *erroneousZeros, *erroneousOnes,
+                                                                isExtrapolated);
+    *extrapolated = Flag(isExtrapolated);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::GetDerivativeBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold,
+                                                         double* erroneousBits, double* erroneousZeros,
+                                                         double* erroneousOnes, VARIANT_BOOL* extrapolated) {
+  if (threshold == nullptr || erroneousBits == nullptr || erroneousZeros == nullptr || erroneousOnes == nullptr ||
+      extrapolated == nullptr)
+    return E_POINTER;
+  return Guarded([&] {
+    bool isExtrapolated = *extrapolated != VARIANT_FALSE;
+    const HRESULT result = model_->GetMeasMgr().GetDerivativeBERDataPoint(
+        portId, termId, index, *threshold, *erroneousBits, *erroneousZeros, *erroneousOnes, isExtrapolated);
+    *extrapolated = Flag(isExtrapolated);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::GetQFactorDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold,
+                                                   double* q) {
+  if (threshold == nullptr || q == nullptr) return E_POINTER;
+  return Guarded([&] { return model_->GetMeasMgr().GetQFactorDataPoint(portId, termId, index, *threshold, *q); });
+}
+
+HRESULT CqzMeasureOutputLevel::GetBERDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
+                                               VARIANT* data) {
+  if (returned == nullptr || data == nullptr) return E_POINTER;
+  return Guarded([&] { return model_->GetMeasMgr().GetBERDataArray(portId, termId, first, count, *returned, data); });
+}
+
+HRESULT CqzMeasureOutputLevel::GetDerivativeBERDataArray(SHORT portId, SHORT termId, LONG first, LONG count,
+                                                         LONG* returned, VARIANT* data) {
+  if (returned == nullptr || data == nullptr) return E_POINTER;
+  return Guarded(
+      [&] { return model_->GetMeasMgr().GetDerivativeBERDataArray(portId, termId, first, count, *returned, data); });
+}
+
+HRESULT CqzMeasureOutputLevel::GetQFactorDataArray(SHORT portId, SHORT termId, LONG first, LONG count,
+                                                   LONG* returned, VARIANT* data) {
+  if (returned == nullptr || data == nullptr) return E_POINTER;
+  return Guarded(
+      [&] { return model_->GetMeasMgr().GetQFactorDataArray(portId, termId, first, count, *returned, data); });
+}
+
+HRESULT CqzMeasureOutputLevel::PointCount(SHORT portId, SHORT termId, LONG* count,
+                                          const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size) {
+  if (count == nullptr) return E_POINTER;
+  return Guarded([&] {
+    const CqzOLEVDataTerminal* terminal = model_->GetDataMgr().GetTerminal(portId, termId);
+    if (terminal == nullptr) {
+      model_->SetLastError(E_FAIL, "Invalid terminal: PortId = " + std::to_string(portId) +
+                                       "  TermId = " + std::to_string(termId));
+      return E_FAIL;
+    }
+    *count = LONG(size(*terminal));
+    return S_OK;
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::GetBERDataPointCount(SHORT portId, SHORT termId, LONG* count) {
+  return PointCount(portId, termId, count,
+                    [](const CqzOLEVDataTerminal& terminal) { return terminal.GetAnalysis().Points().size(); });
+}
+HRESULT CqzMeasureOutputLevel::GetDerivativeBERDataPointCount(SHORT portId, SHORT termId, LONG* count) {
+  return PointCount(portId, termId, count,
+                    [](const CqzOLEVDataTerminal& terminal) { return terminal.GetAnalysis().Derivative().size(); });
+}
+HRESULT CqzMeasureOutputLevel::GetQFactorDataPointCount(SHORT portId, SHORT termId, LONG* count) {
+  return PointCount(portId, termId, count,
+                    [](const CqzOLEVDataTerminal& terminal) { return terminal.GetAnalysis().MeasuredQ().size(); });
+}

@@ -1,0 +1,146 @@
+// outputlevelsettings.cpp - the output level control's setup members (threshold scan and step
+// mode, sent to the instrument) and its view members (the attributes)
+#include <cmath>
+
+#include "swinggauge/qzMeasureOutputLevelControl.h"
+
+HRESULT CqzMeasureOutputLevel::SetSetupThreshold(DISPID dispid, SetupValue set, double value,
+                                                 ThresholdUnitEnums units) {
+  return Guarded([&] {
+    CheckRange(units, dBm, "ThresholdUnits");
+    return Change(dispid, Kind::kSetup, [&] { (model_->GetSetup().*set)(value, units); });
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::GetSetupThreshold(SetupQuery get, double* value, ThresholdUnitEnums* units) {
+  return Read(value, [&] {
+    ThresholdUnitEnums read = Volts;
+    (model_->GetSetup().*get)(*value, read);
+    if (units != nullptr) *units = read;
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::SetThresholdResolution(double value, ThresholdUnitEnums units) {
+  return SetSetupThreshold(olevdispid::kSetThresholdResolution, &CqzOLEVMeasSetupCore::SetThresholdResolution, value,
+                           units);
+}
+HRESULT CqzMeasureOutputLevel::GetThresholdResolution(double* value, ThresholdUnitEnums* units) {
+  return GetSetupThreshold(&CqzOLEVMeasSetupCore::GetThresholdResolution, value, units);
+}
+HRESULT CqzMeasureOutputLevel::SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) {
+  return SetSetupThreshold(olevdispid::kSetSampleLowLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold,
+                           value, units);
+}
+HRESULT CqzMeasureOutputLevel::GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) {
+  return GetSetupThreshold(&CqzOLEVMeasSetupCore::GetSampleLowLevelThreshold, value, units);
+}
+HRESULT CqzMeasureOutputLevel::SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) {
+  return SetSetupThreshold(olevdispid::kSetSampleHighLevelThreshold,
+                           &CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold, value, units);
+}
+HRESULT CqzMeasureOutputLevel::GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) {
+  return GetSetupThreshold(&CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold, value, units);
+}
+
+HRESULT CqzMeasureOutputLevel::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
+  return GetFlag(use, [&] { return model_->GetSetup().GetUseEdgeResOptimization(); });
+}
+
+HRESULT CqzMeasureOutputLevel::put_UseEdgeResOptimization(VARIANT_BOOL use) {
+  return Guarded([&] {
+    const bool wanted = use != VARIANT_FALSE;
+    if (model_->GetSetup().GetUseEdgeResOptimization() == wanted) return S_OK;
+    return Change(olevdispid::kUseEdgeResOptimization, Kind::kSetup,
+                  [&] { model_->GetSetup().SetUseEdgeResOptimization(wanted); });
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
+                                                   BSTR delaySystem, double delay, MeasTypeEnums type) {
+  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
+  return FAILED(created) ? created : put_MeasurementType(LONG(type));
+}
+
+HRESULT CqzMeasureOutputLevel::GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) {
+  return GetSetupSupport().GetMeasThresholdPrecision(units, value);
+}
+
+HRESULT CqzMeasureOutputLevel::get_ViewType(ViewTypeEnums* value) {
+  return Read(value, [&] { *value = ViewTypeEnums(model_->GetAttributes().GetViewType().Value()); });
+}
+
+HRESULT CqzMeasureOutputLevel::put_ViewType(ViewTypeEnums value) {
+  return SetEnumSubject(olevdispid::kViewType, model_->GetAttributes().GetViewType(), value, qBERvsThreshold,
+                        "ViewType");
+}
+
+HRESULT CqzMeasureOutputLevel::SetDouble(DISPID dispid, NqzTools::CqzSimpleSubject<double>& subject, double value) {
+  return Guarded([&] {
+    if (subject.Value() == value) return S_OK;
+    return Change(dispid, Kind::kPlain, [&] { subject.SetValue(value); });
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::get_BERThreshold(double* value) {
+  return Read(value, [&] { *value = model_->GetAttributes().GetBERThreshold().Value(); });
+}
+HRESULT CqzMeasureOutputLevel::put_BERThreshold(double value) {
+  return SetDouble(olevdispid::kBERThreshold, model_->GetAttributes().GetBERThreshold(), value);
+}
+HRESULT CqzMeasureOutputLevel::get_MinBERforQ(double* value) {
+  return Read(value, [&] { *value = model_->GetAttributes().GetMinBERforQ().Value(); });
+}
+HRESULT CqzMeasureOutputLevel::put_MinBERforQ(double value) {
+  return SetDouble(olevdispid::kMinBERforQ, model_->GetAttributes().GetMinBERforQ(), value);
+}
+
+HRESULT CqzMeasureOutputLevel::get_Scale(ScaleEnums* value) {
+  return Read(value, [&] { *value = model_->GetAttributes().GetLogScale().Value() ? Logarithmic : Linear; });
+}
+
+// Always notified, also for the scale held.
+HRESULT CqzMeasureOutputLevel::put_Scale(ScaleEnums value) {
+  return Guarded([&] {
+    CheckRange(value, Linear, "Scale");
+    return Change(olevdispid::kScale, Kind::kPlain,
+                  [&] { model_->GetAttributes().GetLogScale().SetValue(value == Logarithmic); });
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::get_DisplayRatioUnits(RatioUnitsEnums* units) {
+  return Read(units, [&] { *units = RatioUnitsEnums(model_->GetAttributes().GetRatioUnits().Value()); });
+}
+
+HRESULT CqzMeasureOutputLevel::put_DisplayRatioUnits(RatioUnitsEnums units) {
+  return Guarded([&] {
+    CqzOLEVMeasModelAttributes::IntSubject& subject = model_->GetAttributes().GetRatioUnits();
+    if (subject.Value() == units) return S_OK;
+    return Change(olevdispid::kDisplayRatioUnits, Kind::kPlain, [&] { subject.SetValue(units); });
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::get_ShowMarkers(VARIANT_BOOL* show) {
+  return GetFlag(show, [&] { return model_->GetAttributes().GetShowMarkers().Value(); });
+}
+HRESULT CqzMeasureOutputLevel::put_ShowMarkers(VARIANT_BOOL show) {
+  return SetFlagSubjectIfChanged(olevdispid::kShowMarkers, model_->GetAttributes().GetShowMarkers(), show);
+}
+HRESULT CqzMeasureOutputLevel::get_DisplayPoints(VARIANT_BOOL* display) {
+  return GetFlag(display, [&] { return model_->GetAttributes().GetDisplayPoints().Value(); });
+}
+HRESULT CqzMeasureOutputLevel::put_DisplayPoints(VARIANT_BOOL display) {
+  return SetFlagSubjectIfChanged(olevdispid::kDisplayPoints, model_->GetAttributes().GetDisplayPoints(), display);
+}
+
+HRESULT CqzMeasureOutputLevel::get_BERMarkerColor(OLE_COLOR* color) {
+  return Read(color, [&] { *color = model_->GetAttributes().GetBERMarkerColor().Value(); });
+}
+
+// A system colour is stored as its RGB value now; always notified.
+HRESULT CqzMeasureOutputLevel::put_BERMarkerColor(OLE_COLOR color) {
+  return Guarded([&] {
+    const OLE_COLOR stored = StoredControlColour(color);
+    return Change(olevdispid::kBERMarkerColor, Kind::kPlain,
+                  [&] { model_->GetAttributes().GetBERMarkerColor().SetValue(stored); });
+  });
+}

@@ -1,0 +1,110 @@
+// qzMeasureOutputLevelControl.h - the output level control without a window: the control template
+// over the output level's dual interface, its setup, view, limit and result members on the output
+// level model, and the model's state as the control's storage
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "qzframework/qzWindowlessMeasControl.h"
+#include "swinggauge/qzMeasureOutputLevel.h"
+#include "swinggauge/qzOLEVControlModel.h"
+
+const com::InterfaceDecl& OutputLevelDeclaration();
+const IID& OutputLevelEventsIid();
+
+class CqzMeasureOutputLevel
+    : public CqzWindowlessMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
+                                      &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
+ public:
+  static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
+
+  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
+  // the enumerated properties; any other through the table.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The measurement has no period: E_NOTIMPL, without error information.
+  HRESULT get_MeasPeriod(double* period) override;
+  CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
+
+  // IqzMeasureOutputLevel.
+  HRESULT SetThresholdResolution(double value, ThresholdUnitEnums units) override;
+  HRESULT GetThresholdResolution(double* value, ThresholdUnitEnums* units) override;
+  HRESULT SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) override;
+  HRESULT GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) override;
+  HRESULT SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) override;
+  HRESULT GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) override;
+  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
+  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) override;
+  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
+  HRESULT get_ViewType(ViewTypeEnums* value) override;
+  HRESULT put_ViewType(ViewTypeEnums value) override;
+  HRESULT get_BERThreshold(double* value) override;
+  HRESULT put_BERThreshold(double value) override;
+  HRESULT get_MinBERforQ(double* value) override;
+  HRESULT put_MinBERforQ(double value) override;
+  HRESULT get_Scale(ScaleEnums* value) override;
+  HRESULT put_Scale(ScaleEnums value) override;
+  HRESULT get_DisplayRatioUnits(RatioUnitsEnums* units) override;
+  HRESULT put_DisplayRatioUnits(RatioUnitsEnums units) override;
+  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
+  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
+  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
+  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
+  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
+  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
+  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
+  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                 double* value) override;
+  HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* comparedBits,
+                          double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
+                          VARIANT_BOOL* extrapolated) override;
+  HRESULT GetDerivativeBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* erroneousBits,
+                                    double* erroneousZeros, double* erroneousOnes, VARIANT_BOOL* extrapolated) override;
+  HRESULT GetQFactorDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* q) override;
+  HRESULT GetBERDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned, VARIANT* data) override;
+  HRESULT GetBERDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
+  HRESULT GetDerivativeBERDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
+  HRESULT GetQFactorDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
+  HRESULT GetDerivativeBERDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
+                                    VARIANT* data) override;
+  HRESULT GetQFactorDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
+                              VARIANT* data) override;
+  // The export dialogs need the control's window: E_NOTIMPL without one.
+  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
+  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  HRESULT SetPassFailUse(PassFailUseEnums term, VARIANT_BOOL use) override;
+  HRESULT GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL* use) override;
+  HRESULT SetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums units, double value) override;
+  HRESULT GetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums* units, double* value) override;
+  HRESULT SetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums units, double value) override;
+  HRESULT GetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums* units, double* value) override;
+  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                           VARIANT_BOOL* pass) override;
+  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
+  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
+
+ private:
+  using SetupValue = void (CqzOLEVMeasSetupCore::*)(double, ThresholdUnitEnums);
+  using SetupQuery = void (CqzOLEVMeasSetupCore::*)(double&, ThresholdUnitEnums&);
+  using Limits = CqzOLEVDataPassFailAnalysis;
+
+  HRESULT SetSetupThreshold(DISPID dispid, SetupValue set, double value, ThresholdUnitEnums units);
+  HRESULT GetSetupThreshold(SetupQuery get, double* value, ThresholdUnitEnums* units);
+  HRESULT SetDouble(DISPID dispid, NqzTools::CqzSimpleSubject<double>& subject, double value);
+  // The terms are checked against their ranges with the component's codes.
+  void CheckAnalysisTerm(AnalysisFieldEnums term);
+  void CheckUseTerm(PassFailUseEnums term);
+  void CheckValueTerm(PassFailValueEnums term);
+  // A change of the limits under their lock; the analysis' refusal becomes E_INVALIDARG with
+  // its text.
+  HRESULT ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change);
+  HRESULT ReadLimits(const void* out, const std::function<void(const Limits&)>& read);
+  // A count of one of a terminal's lists; E_FAIL for a terminal that is not there.
+  HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
+                     const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);
+
+};
