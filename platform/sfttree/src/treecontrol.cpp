@@ -99,7 +99,7 @@ winlite::RECT HeaderCell(const TreeState& state, int column) {
   if (column < 0 || column >= int(state.columns.size())) return {};
   const bool split = state.splitter >= 0;
   const bool lockedColumn = column < state.locked;
-  int x = split && !lockedColumn ? state.splitter + kSplitterWidth : 0;
+  int x = split && !lockedColumn ? state.splitter + kSplitterWidth - state.scroll : 0;
   const int first = split && !lockedColumn ? state.locked : 0;
   for (int k = first; k < column; ++k) x += state.columns[std::size_t(k)].width;
   return {x, 0, x + state.columns[std::size_t(column)].width, kHeaderHeight};

@@ -22,9 +22,11 @@ struct TreeState : winlite::WindowState {
   int currentRow = -1;
   int currentColumn = -1;
   int splitter = -1;
+  int scroll = 0;  // how far the right pane's columns are scrolled to the left
   bool draggingSplitter = false;
   winlite::HWND left = nullptr;
   winlite::HWND right = nullptr;
+  winlite::HFONT font = nullptr;
   ToolTipCallback tip = nullptr;
   void* tipUser = nullptr;
 };

@@ -25,8 +25,6 @@ const display::Font& FontOf(HDC dc) {
   return dc->Font() ? *dc->Font() : display::FontEngine::Instance().Default();
 }
 
-display::Color ColorOf(COLORREF c) { return display::Color::Rgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); }
-
 }  // namespace
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
@@ -51,7 +49,7 @@ UINT SetTextAlign(HDC dc, UINT align) {
 COLORREF SetTextColor(HDC dc, COLORREF colour) {
   if (!dc) return 0;
   const COLORREF previous = ColorRef(dc->TextColor());
-  dc->SetTextColor(ColorOf(colour));
+  dc->SetTextColor(DisplayColor(colour));
   return previous;
 }
 
