@@ -30,6 +30,10 @@ winlite::LRESULT TreeProc(winlite::HWND hwnd, winlite::UINT message, winlite::WP
 // A press in a pane makes the row and column under it current and notifies the control.
 winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
   const bool press = message == winlite::WM_LBUTTONDOWN || message == winlite::WM_RBUTTONDOWN;
+  if (message == winlite::WM_PAINT) {
+    if (const TreeState* state = StateOf(winlite::GetParent(pane))) PaintPane(pane, *state);
+    return 0;
+  }
   if (!press && message != winlite::WM_LBUTTONUP) return winlite::DefWindowProc(pane, message, wParam, lParam);
   const winlite::HWND tree = winlite::GetParent(pane);
   TreeState* state = StateOf(tree);

@@ -36,6 +36,8 @@ winlite::RECT HeaderCell(const TreeState& state, int column);
 winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row);
 // The column whose header cell spans x; -1 for none.
 int ColumnAt(const TreeState& state, int x);
+// Paints a pane's header cells and rows (WM_PAINT).
+void PaintPane(winlite::HWND pane, const TreeState& state);
 // Places the panes on both sides of the splitter.
 void LayOutPanes(winlite::HWND tree, const TreeState& state);
 
