@@ -15,6 +15,19 @@ namespace {
 const display::Color kHeaderBlack = display::Color::Rgb(0, 0, 0);
 constexpr winlite::COLORREF kButtonFace = 0x80000000u | winlite::COLOR_BTNFACE;
 
+// Cuts a mapped header cell of a left-pane or right-pane column at the splitter, its title
+// then left-aligned; false when the splitter hides the cell.
+bool CutAtSplitter(winlite::RECT& cell, int& align, bool leftPane, const winlite::RECT& splitter) {
+  if (leftPane) {
+    if (cell.left > splitter.left) return false;
+    if (cell.right > splitter.left) cell.right = splitter.left, align = 0;
+  } else {
+    if (cell.right <= splitter.right) return false;
+    if (cell.left < splitter.right) cell.left = splitter.right, align = 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CqzGridWndBase::DrawHeader(winlite::HDC dc, winlite::HDC reference, const winlite::RECT& client,
@@ -29,14 +42,12 @@ bool CqzGridWndBase::DrawHeader(winlite::HDC dc, winlite::HDC reference, const w
     NqzGridPrint::MapRect(client, bounds, first);
     const int headerTop = first.top;
     const int locked = GetLockedColumns();
-    // Without a right pane the splitter stands at the edge beyond the panes' columns.
+    // Without a right pane (an empty splitter rectangle) one pane shows every column: no
+    // splitter to draw and none to cut the columns at.
     winlite::RECT splitter = GetSplitterRect();
-    if (splitter.Width() <= 0) {
-      const int edge = locked > 0 ? client.right : client.left;
-      splitter = {edge, client.top, edge, client.bottom};
-    }
+    const bool split = splitter.Width() > 0;
     NqzGridPrint::MapRect(client, bounds, splitter);
-    winlite::FillRect(dc, {splitter.left, headerTop, splitter.right, bounds.bottom}, kHeaderBlack);
+    if (split) winlite::FillRect(dc, {splitter.left, headerTop, splitter.right, bounds.bottom}, kHeaderBlack);
     const CqzPrintColorMap colours(reference);
     const std::vector<sfttree::Column> records = GetColumns();
     for (int k : columns) {
@@ -52,13 +63,7 @@ bool CqzGridWndBase::DrawHeader(winlite::HDC dc, winlite::HDC reference, const w
         if (cell.left < client.left) cell.left = client.left, align = 0;
       }
       NqzGridPrint::MapRect(client, bounds, cell);
-      if (k < locked) {
-        if (cell.left > splitter.left) continue;
-        if (cell.right > splitter.left) cell.right = splitter.left, align = 0;
-      } else {
-        if (cell.right <= splitter.right) continue;
-        if (cell.left < splitter.right) cell.left = splitter.right, align = 0;
-      }
+      if (split && !CutAtSplitter(cell, align, k < locked, splitter)) continue;
       const winlite::COLORREF back = record.headerBack == sfttree::kDefaultColour ? kButtonFace : record.headerBack;
       winlite::FillRect(dc, cell, winlite::DisplayColor(colours.Map(back)));
       winlite::FrameRect(dc, cell, kHeaderBlack);

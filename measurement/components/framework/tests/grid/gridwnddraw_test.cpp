@@ -102,6 +102,19 @@ TEST_F(GridDrawTest, APrintedPageHasTheRowsHeaderTitlesFrameAndRowRulesInPlace) 
   EXPECT_TRUE(HasLine(ops, {625, 0, 625, 1249}));  // the rule between Name and Port
 }
 
+TEST_F(GridDrawTest, RowRulesStopAtTheFirstRowThatReachesTheClientsBottom) {
+  std::vector<CellRow> more(10, CellRow{{"x", "y", "z", "w"}});
+  for (CellRow& row : more) grid_.AddRow("more", 0, static_cast<IqzGridRow*>(&row));
+  // 1:1 into a metafile: rows end at 38, 56, ..., 182, then 200 reaches the client's bottom.
+  const winlite::HDC metafile = winlite::CreateMetaFileDC();
+  ASSERT_TRUE(grid_.DrawRowRules(metafile, metafile, grid_.GetClientRect(), {0, 0, 300, 200}));
+  std::vector<int> rules;
+  for (const Op& op : *winlite::RecordedOps(metafile))
+    if (op.kind == Op::Kind::Line) rules.push_back(op.box.y);
+  EXPECT_EQ(rules, (std::vector<int>{38, 56, 74, 92, 110, 128, 146, 164, 182}));
+  winlite::DeleteDC(metafile);
+}
+
 TEST_F(GridDrawTest, FewColourPrintersPrintTheHeaderColoursAsGreys) {
   SetHeader(1, winlite::RGB(0, 255, 0));
   const Op* fill = FillOf(Print(2), {625, 0, 500, 125});
@@ -119,6 +132,23 @@ TEST_F(GridDrawTest, ARightPaneColumnUnderTheSplitterIsNotPrintedAndOnePartlyUnd
   ASSERT_NE(unit, nullptr);
   EXPECT_EQ(unit->box.x, 1150);  // from the splitter's right edge, left-aligned
   EXPECT_NE(FillOf(ops, {1150, 0, 187, 125}), nullptr);
+}
+
+TEST_F(GridDrawTest, WithoutARightPaneTheLockedColumnsPrintUncut) {
+  Resize(184);  // no right pane: the splitter at -1, its rectangle empty
+  ASSERT_EQ(grid_.GetSplitterPosition(), -1);
+  const winlite::HDC metafile = winlite::CreateMetaFileDC();
+  const winlite::RECT bounds{0, 0, 184, 200};
+  atllite::ATL_DRAWINFO info;
+  info.hdcDraw = metafile;
+  info.prcBounds = &bounds;
+  EXPECT_EQ(grid_.DrawGrid(&info), S_OK);
+  const std::vector<Op>& ops = *winlite::RecordedOps(metafile);
+  EXPECT_NE(FillOf(ops, {0, 0, 100, 20}), nullptr);    // Name whole
+  EXPECT_NE(FillOf(ops, {100, 0, 80, 20}), nullptr);   // Port whole
+  EXPECT_NE(TextOp(ops, "Port"), nullptr);
+  EXPECT_NE(FillOf(ops, {180, 0, 4, 20}), nullptr);    // Value cut at the client's edge
+  winlite::DeleteDC(metafile);
 }
 
 TEST_F(GridDrawTest, TheLayoutFollowsTheTargetDeviceAndRefusesTooLowAResolution) {
