@@ -152,7 +152,7 @@ HDC CreateCompatibleDC(HDC) {
       [](MemoryDC& memory) {
         return std::make_unique<DibCanvas>([&memory] {
           std::lock_guard guard(lock);
-          GdiObject* dib = memory.bitmap && memory.bitmap != &stockBitmap ? memory.bitmap : nullptr;
+          GdiObject* dib = Dib(&memory.dc);
           if (!dib) return DibPixels{};
           return DibPixels{dib->bits.data(), dib->header.biWidth, dib->header.biHeight, RowBytes(dib->header)};
         });

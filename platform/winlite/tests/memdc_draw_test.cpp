@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dibcontext.h"
+#include "winfixture.h"
 #include "display/headless.h"
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
@@ -179,6 +180,32 @@ TEST(WinliteMemDCDraw, PrinterAndMetafileContextsRecordWhatIsDrawn) {
   DibContext memory(2, 2);
   EXPECT_EQ(RecordedOps(memory.dc), nullptr);
   EXPECT_EQ(GetDeviceCaps(memory.dc, TECHNOLOGY), DT_RASDISPLAY);
+}
+
+// A window whose painting blits a 3 x 2 DIB into its paint context.
+LRESULT BlittingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+  const HDC dc = BeginPaint(hwnd);
+  DibContext source(3, 2);
+  BitBlt(dc, 7, 8, 3, 2, source.dc, 0, 0, SRCCOPY);
+  EndPaint(hwnd);
+  return 0;
+}
+
+using WinliteMemDCWindow = WinTest;
+
+TEST_F(WinliteMemDCWindow, ABlitIntoAWindowsPaintContextBecomesAnImage) {
+  RegisterClass({"BlitWindow", BlittingProc, display::Color::Rgb(255, 255, 255)});
+  const HWND window = CreateWindow("BlitWindow", "", WS_POPUP, {0, 0, 50, 40}, nullptr, 0);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  const auto* surface = dynamic_cast<display::HeadlessSurface*>(GetSurface(window));
+  ASSERT_NE(surface, nullptr);
+  int images = 0;
+  for (const display::RecordedOp& op : surface->Ops())
+    if (op.kind == display::RecordedOp::Kind::Image && op.box == display::Rect{7, 8, 3, 2}) ++images;
+  EXPECT_EQ(images, 1);
+  DestroyWindow(window);
 }
 
 }  // namespace
