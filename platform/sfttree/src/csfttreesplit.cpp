@@ -79,6 +79,19 @@ winlite::RECT CSftTreeSplit::GetRowRect(int row) const {
   return state ? sfttree::RowBox(m_hWnd, *state, row) : winlite::RECT{};
 }
 
+void CSftTreeSplit::SetHorizontalScroll(int pixels) {
+  if (TreeState* state = StateOf(m_hWnd)) state->scroll = pixels;
+}
+
+winlite::HFONT CSftTreeSplit::GetFont() const {
+  const TreeState* state = StateOf(m_hWnd);
+  return state ? state->font : nullptr;
+}
+
+void CSftTreeSplit::SetFont(winlite::HFONT font) {
+  if (TreeState* state = StateOf(m_hWnd)) state->font = font;
+}
+
 winlite::RECT CSftTreeSplit::GetHeaderCellRect(int column) const {
   const TreeState* state = StateOf(m_hWnd);
   return state ? sfttree::HeaderCell(*state, column) : winlite::RECT{};

@@ -30,6 +30,10 @@ winlite::LRESULT TreeProc(winlite::HWND hwnd, winlite::UINT message, winlite::WP
 // A press in a pane makes the row and column under it current and notifies the control.
 winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
   const bool press = message == winlite::WM_LBUTTONDOWN || message == winlite::WM_RBUTTONDOWN;
+  if (message == winlite::WM_PAINT) {
+    if (const TreeState* state = StateOf(winlite::GetParent(pane))) PaintPane(pane, *state);
+    return 0;
+  }
   if (!press && message != winlite::WM_LBUTTONUP) return winlite::DefWindowProc(pane, message, wParam, lParam);
   const winlite::HWND tree = winlite::GetParent(pane);
   TreeState* state = StateOf(tree);
@@ -99,7 +103,7 @@ winlite::RECT HeaderCell(const TreeState& state, int column) {
   if (column < 0 || column >= int(state.columns.size())) return {};
   const bool split = state.splitter >= 0;
   const bool lockedColumn = column < state.locked;
-  int x = split && !lockedColumn ? state.splitter + kSplitterWidth : 0;
+  int x = split && !lockedColumn ? state.splitter + kSplitterWidth - state.scroll : 0;
   const int first = split && !lockedColumn ? state.locked : 0;
   for (int k = first; k < column; ++k) x += state.columns[std::size_t(k)].width;
   return {x, 0, x + state.columns[std::size_t(column)].width, kHeaderHeight};

@@ -22,9 +22,11 @@ struct TreeState : winlite::WindowState {
   int currentRow = -1;
   int currentColumn = -1;
   int splitter = -1;
+  int scroll = 0;  // how far the right pane's columns are scrolled to the left
   bool draggingSplitter = false;
   winlite::HWND left = nullptr;
   winlite::HWND right = nullptr;
+  winlite::HFONT font = nullptr;
   ToolTipCallback tip = nullptr;
   void* tipUser = nullptr;
 };
@@ -34,6 +36,8 @@ winlite::RECT HeaderCell(const TreeState& state, int column);
 winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row);
 // The column whose header cell spans x; -1 for none.
 int ColumnAt(const TreeState& state, int x);
+// Paints a pane's header cells and rows (WM_PAINT).
+void PaintPane(winlite::HWND pane, const TreeState& state);
 // Places the panes on both sides of the splitter.
 void LayOutPanes(winlite::HWND tree, const TreeState& state);
 

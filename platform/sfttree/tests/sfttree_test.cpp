@@ -113,3 +113,32 @@ TEST_F(SftTreeTest, TipsComeFromTheCallbackUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of the last paint of the parent's surface, with their boxes in its coordinates.
+std::vector<display::RecordedOp> PaintedTexts(winlite::HWND top) {
+  winlite::UpdateWindow(top);
+  std::vector<display::RecordedOp> texts;
+  const auto* surface = dynamic_cast<display::HeadlessSurface*>(winlite::GetSurface(top));
+  if (!surface) return texts;
+  for (const display::RecordedOp& op : surface->Ops())
+    if (op.kind == display::RecordedOp::Kind::Text) texts.push_back(op);
+  return texts;
+}
+
+TEST_F(SftTreeTest, EachPanePaintsItsHeaderCellsAndTheLeftOneTheRowTexts) {
+  winlite::ShowWindow(parent_, winlite::SW_SHOW);
+  winlite::ShowWindow(tree_.m_hWnd, winlite::SW_SHOW);
+  tree_.SetSplitterPosition(180);
+  const std::vector<display::RecordedOp> texts = PaintedTexts(parent_);
+  std::vector<std::string> seen;
+  for (const display::RecordedOp& op : texts) seen.push_back(op.text + "@" + std::to_string(op.box.x));
+  // Name and Port in the left pane, Value and Unit right of the splitter (184); the rows'
+  // texts indented by their levels in the first column.
+  EXPECT_EQ(seen, (std::vector<std::string>{"Name@3", "Port@103", "row0@3", "row1@15", "row2@27", "Value@187",
+                                            "Unit@237"}));
+  EXPECT_EQ(texts[2].box.y, sfttree::kHeaderHeight);
+}
+
+}  // namespace

@@ -14,6 +14,8 @@
 #include "core.h"
 #include "display/canvas.h"
 #include "display/image.h"
+#include "dibcanvas.h"
+#include "memdcregistry.h"
 #include "winlite/gdi.h"
 
 namespace winlite {
@@ -32,28 +34,20 @@ struct GdiObject {
 
 namespace {
 
-// GDI calls on a memory context draw nothing: its pixels come from GL and from blits.
-class NoCanvas : public display::Canvas {
- protected:
-  void DoLine(display::Point, display::Point) override {}
-  void DoFrameRect(const display::Rect&) override {}
-  void DoFillRect(const display::Rect&) override {}
-  void DoFillPolygon(const std::vector<display::Point>&) override {}
-  void DoText(const display::Rect&, std::string_view, int, const std::vector<display::TextLine>&) override {}
-  void DoImage(const display::Rect&, const display::Image&) override {}
-  void DoClip(const display::Rect*) override {}
-  void DoInvalidate(const display::Rect&, bool) override {}
-};
-
 struct MemoryDC {
-  NoCanvas canvas;
-  DC dc{canvas, {}, nullptr};
+  // make gives the canvas of this context.
+  template <class Make>
+  MemoryDC(Make make, int kind) : canvas(make(*this)), technology(kind) {}
+  std::unique_ptr<display::Canvas> canvas;
+  DC dc{*canvas, {}, nullptr};
   HBITMAP bitmap = nullptr;
   HFONT font = nullptr;
   int dpiX = 96, dpiY = 96;
   int colors = -1;  // NUMCOLORS: more than a palette holds
   int stretchMode = COLORONCOLOR;
   POINT brushOrigin;
+  int technology;
+  POINT page;  // HORZRES, VERTRES of a context without a bitmap (printers)
 };
 
 // Stock objects a fresh context holds, so that selecting back what SelectObject returned works.
@@ -106,8 +100,9 @@ BOOL Put(HDC target, int x, int y, int w, int h, PixelAt pixelAt) {
         }
     return TRUE;
   }
-  if (!target || IsMemoryDC(target)) return FALSE;
-  // A window context: the block drawn as an image.
+  const MemoryDC* memory = Find(target);
+  if (!target || (memory && memory->technology == DT_RASDISPLAY)) return FALSE;
+  // A window, printer or metafile context: the block drawn as an image.
   display::Image image{w, h, std::vector<std::uint32_t>(std::size_t(w) * std::size_t(h))};
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) image.argb[std::size_t(j) * std::size_t(w) + std::size_t(i)] = 0xFF000000u | pixelAt(i, j);
@@ -137,14 +132,33 @@ std::uint32_t Average(GdiObject& dib, double x0, double y0, double x1, double y1
          ((sum[2] + count / 2) / count) << 16;
 }
 
-}  // namespace
-
-HDC CreateCompatibleDC(HDC) {
-  auto memory = std::make_unique<MemoryDC>();
+HDC Add(std::unique_ptr<MemoryDC> memory) {
   HDC handle = &memory->dc;
   std::lock_guard guard(lock);
   contexts.emplace(handle, std::move(memory));
   return handle;
+}
+
+}  // namespace
+
+HDC AddContext(std::unique_ptr<display::Canvas> canvas, int technology, POINT page) {
+  auto memory = std::make_unique<MemoryDC>([&](MemoryDC&) { return std::move(canvas); }, technology);
+  memory->page = page;
+  return Add(std::move(memory));
+}
+
+HDC CreateCompatibleDC(HDC) {
+  // The canvas draws into whatever bitmap the context holds when it draws.
+  return Add(std::make_unique<MemoryDC>(
+      [](MemoryDC& memory) {
+        return std::make_unique<DibCanvas>([&memory] {
+          std::lock_guard guard(lock);
+          GdiObject* dib = Dib(&memory.dc);
+          if (!dib) return DibPixels{};
+          return DibPixels{dib->bits.data(), dib->header.biWidth, dib->header.biHeight, RowBytes(dib->header)};
+        });
+      },
+      DT_RASDISPLAY));
 }
 
 BOOL DeleteDC(HDC dc) {
@@ -179,8 +193,9 @@ int GetDeviceCaps(HDC dc, int index) {
   switch (index) {
     case LOGPIXELSX: return memory->dpiX;
     case LOGPIXELSY: return memory->dpiY;
-    case HORZRES: return dib ? dib->header.biWidth : 0;
-    case VERTRES: return dib ? dib->header.biHeight : 0;
+    case HORZRES: return dib ? dib->header.biWidth : memory->page.x;
+    case VERTRES: return dib ? dib->header.biHeight : memory->page.y;
+    case TECHNOLOGY: return memory->technology;
     case NUMCOLORS: return memory->colors;
     default: return 0;
   }

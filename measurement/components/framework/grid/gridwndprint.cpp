@@ -26,7 +26,11 @@ bool CqzGridWndBase::ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& 
   const bool taller = Rescale(client.top, client.bottom, bounds.Height(),
                               winlite::GetDeviceCaps(reference, winlite::LOGPIXELSY), screenY);
   if (!wider && !taller) return false;
+  ResizeClient(client);
+  return true;
+}
+
+void CqzGridWndBase::ResizeClient(const winlite::RECT& client) {
   const winlite::RECT box = winlite::GetWindowRect(m_hWnd);
   winlite::MoveWindow(m_hWnd, {box.left, box.top, box.left + client.Width(), box.top + client.Height()});
-  return true;
 }

@@ -5,6 +5,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/IqzGridRow.h"
 #include "qzframework/grid/qzGridCopy.h"
+#include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
 #include "winlite/window.h"
@@ -52,6 +53,7 @@ CqzGridWndBase::CqzGridWndBase() : logger_(std::make_unique<CqzLogger>("CqzGridW
 CqzGridWndBase::~CqzGridWndBase() {
   for (CqzMsgHook* hook : {static_cast<CqzMsgHook*>(&leftHandler_), static_cast<CqzMsgHook*>(&rightHandler_)})
     if (hook->IsHooked()) hook->HookWindow(nullptr);
+  DeleteFonts();
 }
 
 bool CqzGridWndBase::Initalize() {
@@ -69,7 +71,19 @@ bool CqzGridWndBase::Initalize() {
 bool CqzGridWndBase::Finalize() {
   logger_->Log(5, "Finalize()");
   columnKeys_.clear();
+  DeleteFonts();
   return true;
+}
+
+void CqzGridWndBase::SetCellFonts(winlite::HFONT cell, winlite::HFONT bold) {
+  DeleteFonts();
+  cellFont_ = cell;
+  boldFont_ = bold;
+}
+
+void CqzGridWndBase::DeleteFonts() {
+  for (winlite::HFONT* font : {&cellFont_, &boldFont_})
+    if (*font) winlite::DeleteObject(*font), *font = nullptr;
 }
 
 bool CqzGridWndBase::SubclassDlgItem(int id, winlite::HWND parent) {

@@ -12,6 +12,11 @@
 #include "mfclite/cwnd.h"
 #include "winlite/types.h"
 
+namespace winlite {
+struct GdiObject;
+using HFONT = GdiObject*;
+}  // namespace winlite
+
 namespace sfttree {
 
 constexpr const char* kClassName = "SftTreeSplit32";
@@ -35,12 +40,20 @@ enum Notification {
 constexpr int kAreaCell = 2;
 constexpr int kAreaHeader = 3;
 
-// A column record: its title, its width in pixels and two more layout values the control keeps.
+// A column's colour that the control chooses itself.
+constexpr winlite::DWORD kDefaultColour = 0xFFFFFFFFu;
+
+// A column record: its title, its width in pixels and two more layout values the control keeps,
+// the alignment of its title (bit 0 centred, bit 1 right, else left) and its header's
+// background and text colours (0x00BBGGRR, or a system colour 0x80000000 | index).
 struct Column {
   std::string title;
   int width = 64;
   int layout2 = 0;
   int layout3 = 0;
+  int align = 0;
+  winlite::DWORD headerBack = kDefaultColour;
+  winlite::DWORD headerText = kDefaultColour;
 };
 
 // Fills buffer with the tip of the area, row and column; leaves it alone for no tip.
@@ -81,8 +94,13 @@ public:
   winlite::RECT GetSplitterRect() const;
   int GetSplitterPosition() const;
   void SetSplitterPosition(int position);
+  // Scrolls the right pane's columns left by pixels (0: not scrolled).
+  void SetHorizontalScroll(int pixels);
   winlite::HWND GetLeftPane() const;
   winlite::HWND GetRightPane() const;
+  // The font the control shows its text in (null: the dialog font).
+  winlite::HFONT GetFont() const;
+  void SetFont(winlite::HFONT font);
   void SetToolTipCallback(sfttree::ToolTipCallback callback, void* user);
   // The tip the control shows for the area, row and column (empty: none).
   std::string GetToolTipText(int area, int row, int column) const;

@@ -14,5 +14,9 @@ constexpr COLORREF RGB(int r, int g, int b) {
 
 // A system colour (GetSysColor) as Windows code takes it.
 inline COLORREF ColorRef(display::Color color) { return RGB(color.R(), color.G(), color.B()); }
+// A colour value as the display layer draws it.
+inline display::Color DisplayColor(COLORREF c) {
+  return display::Color::Rgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+}
 
 }  // namespace winlite

@@ -34,11 +34,15 @@ public:
   void SelectFont(const display::Font* font) { font_ = font; }
   void SetTextColor(display::Color color) { text_ = color; }
   display::Color TextColor() const { return text_; }
+  // The TA_ alignment of ExtTextOut (winlite/textout.h).
+  void SetTextAlign(UINT align) { align_ = align; }
+  UINT TextAlign() const { return align_; }
 
 private:
   display::Canvas& canvas_;
   const display::Font* font_;
   display::Color text_;
+  UINT align_ = 0;
 };
 
 // The context of the window being painted, between the WM_PAINT's BeginPaint and EndPaint.

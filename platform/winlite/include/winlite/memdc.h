@@ -39,10 +39,14 @@ constexpr int LOGPIXELSY = 90;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
 constexpr int NUMCOLORS = 24;
+constexpr int TECHNOLOGY = 2;
+constexpr int DT_RASDISPLAY = 1;
+constexpr int DT_RASPRINTER = 2;
+constexpr int DT_METAFILE = 5;
 
 // A memory context compatible with the screen (the argument is not used): 96 dots per inch,
-// no bitmap until one is selected. GDI drawing calls on it draw nothing: its pixels come from
-// GL and from blits.
+// no bitmap until one is selected. GDI drawing calls on it draw into the selected DIB section
+// (nothing without one).
 HDC CreateCompatibleDC(HDC dc);
 // Deletes a memory context (its selected objects stay alive); false for any other.
 BOOL DeleteDC(HDC dc);
@@ -55,7 +59,8 @@ bool IsMemoryDC(HDC dc);
 void SetDeviceResolution(HDC dc, int dpiX, int dpiY);
 // The colours a memory context reports as NUMCOLORS (printers with few colours: 2; default -1).
 void SetDeviceColors(HDC dc, int colors);
-// LOGPIXELSX/Y, HORZRES/VERTRES (the selected bitmap's size) and NUMCOLORS; 0 for other indices.
+// LOGPIXELSX/Y, HORZRES/VERTRES (the selected bitmap's size, else a printer's page), NUMCOLORS
+// and TECHNOLOGY; 0 for other indices.
 int GetDeviceCaps(HDC dc, int index);
 BOOL GetDCOrgEx(HDC dc, POINT* origin);
 
@@ -75,8 +80,8 @@ HBITMAP GetSelectedBitmap(HDC dc);
 HFONT GetSelectedFont(HDC dc);
 BOOL DeleteObject(HGDIOBJ object);
 
-// Copies a w x h block (SRCCOPY only); parts outside either bitmap are left alone. A window
-// context as target receives the block as an image at (x, y).
+// Copies a w x h block (SRCCOPY only); parts outside either bitmap are left alone. A window,
+// printer or metafile context as target receives the block as an image at (x, y).
 BOOL BitBlt(HDC target, int x, int y, int w, int h, HDC source, int sx, int sy, DWORD rop);
 // Scales a block; in HALFTONE mode each target pixel averages the source pixels it covers,
 // otherwise it takes the nearest one.

@@ -120,6 +120,8 @@ constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;  // top-level windows only
 constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_HSCROLL = 0x00100000;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;

@@ -6,10 +6,19 @@
 //   layout.OnSize(SIZE_RESTORED, w, h);    // on every WM_SIZE
 //   layout.OnStartDrag(lParam);            // on WM_USER + 11 from the grid's top edge
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "winlite/types.h"
+
+class CqzGridWndBase;
+namespace atllite {
+struct ATL_DRAWINFO;
+}
+namespace mfclite {
+class CWnd;
+}
 
 // How a child's edges follow the parent's growth: each factor is the share of the growth an edge moves by.
 struct CqzFlexHorizontalConstraint {
@@ -57,6 +66,11 @@ private:
 class CqzFlexLayoutPart {
 public:
   static constexpr int kSplitterWidth = 4;
+  // A command of the grid reflected back to it (wParam and lParam as the command's).
+  static constexpr winlite::UINT kReflectedCommand = 0x2000 + 0x0111;
+  // Tooltip text requests (ANSI and wide).
+  static constexpr int kNeedTextA = -520;
+  static constexpr int kNeedTextW = -530;
   CqzFlexLayoutPart(int graphId, int gridId) : graphId_(graphId), gridId_(gridId) {}
   // A fresh constraint list for the dialog at its present size, then the graph over 60 %.
   void Initialize(winlite::HWND dialog);
@@ -67,6 +81,18 @@ public:
   // WM_USER + 11 (lParam: the press in the grid's top band, in the grid's coordinates): drags the
   // bar; 0 when it ended elsewhere and the split moved there, -1 when nothing changed.
   winlite::LRESULT OnStartDrag(winlite::LPARAM press);
+
+  // The control drawn into any context (printers, metafiles): in place active, the graph and
+  // the grid share the bounds as their windows share the control (graph: how the graph draws
+  // itself off screen); else a grey box that says the control is inactive.
+  using GraphDraw = std::function<void(const atllite::ATL_DRAWINFO&)>;
+  HRESULT OnDraw(const atllite::ATL_DRAWINFO& drawInfo, bool inPlaceActive, const GraphDraw& graph, CqzGridWndBase* grid);
+  // WM_NOTIFY: a tooltip's text request for the graph window goes to the graph window; true
+  // when it was sent there, with the graph window's answer in result.
+  bool OnNotify(winlite::WPARAM wParam, winlite::LPARAM header, winlite::LRESULT& result);
+  // WM_COMMAND from the grid window: offered to the grid as a reflected command, then as its
+  // own; true when either took it.
+  bool OnCommand(winlite::WPARAM wParam, winlite::LPARAM lParam, mfclite::CWnd* grid);
 
 private:
   winlite::HWND dialog_ = nullptr;

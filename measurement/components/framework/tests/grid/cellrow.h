@@ -32,7 +32,10 @@ public:
   void OnContextMenu(int column, winlite::HWND) override { calls.push_back("Menu " + std::to_string(column)); }
   void OnLButtonDown(int column, winlite::HWND) override { calls.push_back("Down " + std::to_string(column)); }
   void OnLButtonUp(int column, winlite::HWND) override { calls.push_back("Up " + std::to_string(column)); }
-  void PrintRow(winlite::HDC, winlite::HDC, const winlite::RECT&, const winlite::RECT&, const std::vector<int>&) override {}
+  void PrintRow(winlite::HDC, winlite::HDC, const winlite::RECT&, const winlite::RECT& bounds,
+                const std::vector<int>& columns) override {
+    calls.push_back("Print " + std::to_string(bounds.Width()) + " " + std::to_string(columns.size()));
+  }
   void AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) override {
     for (int c : columns) line += cells_[std::size_t(c)] + delimiter;
     line += "\r\n";

@@ -1,6 +1,9 @@
 // qzGridPrint.h - what printing the grid needs beside the grid: colours for devices with few
 // colours and the mapping of client rectangles onto the printed bounds
 #pragma once
+#include <cstddef>
+#include <string_view>
+
 #include "winlite/colorref.h"
 #include "winlite/types.h"
 
@@ -24,5 +27,16 @@ winlite::COLORREF ResolveColour(winlite::COLORREF colour);
 
 // Maps rect linearly from the rectangle from onto to, axis by axis, truncating to whole pixels.
 void MapRect(const winlite::RECT& from, const winlite::RECT& to, winlite::RECT& rect);
+
+// The alignment bits of a column: bit 0 centred, bit 1 right, else left.
+constexpr int kAlignCentre = 1;
+constexpr int kAlignRight = 2;
+
+// Draws the first length characters of text into rect, clipped to it and aligned as align
+// says: one line centred vertically, or the lines between carriage returns and line feeds as a
+// block centred vertically. Line heights come from the reference context's font; false when
+// its metrics cannot be had.
+bool DrawTextWrapped(winlite::HDC dc, winlite::HDC reference, std::string_view text, std::size_t length,
+                     const winlite::RECT& rect, int align);
 
 }  // namespace NqzGridPrint

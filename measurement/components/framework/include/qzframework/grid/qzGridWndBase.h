@@ -15,6 +15,9 @@
 
 class CqzGridWndBase;
 class CqzLogger;
+namespace atllite {
+struct ATL_DRAWINFO;
+}
 class IqzGridRow;
 struct CqzGridOutput;
 namespace winlite {
@@ -51,6 +54,21 @@ public:
   // The grid's own tip for the area, row and column; empty: the row's or the title.
   virtual std::string GetToolTipText(int /*area*/, int /*row*/, int /*column*/) { return {}; }
 
+  // Draws the whole grid into a printer or metafile: the layout follows the target device's
+  // resolution (the screen's for a metafile); E_FAIL when that resolution is 4 dpi or less.
+  virtual HRESULT DrawGrid(const atllite::ATL_DRAWINFO* drawInfo);
+  // The rows' cells, the header, the frame and the row rules of the client area in bounds.
+  virtual bool DrawGrid(winlite::HDC dc, winlite::HDC reference, const winlite::RECT& client, const winlite::RECT& bounds);
+  // The header cells of the columns, cut at the client's edges and at the splitter, with their
+  // titles and the rules of the columns; false when the font's metrics cannot be had.
+  virtual bool DrawHeader(winlite::HDC dc, winlite::HDC reference, const winlite::RECT& client,
+                          const winlite::RECT& bounds, const std::vector<int>& columns);
+  // A rule under each visible row.
+  bool DrawRowRules(winlite::HDC dc, winlite::HDC reference, const winlite::RECT& client, const winlite::RECT& bounds);
+  // The cell and bold fonts of the component's grid; the grid deletes them when it ends.
+  void SetCellFonts(winlite::HFONT cell, winlite::HFONT bold);
+  int PrintFontSize() const { return printFontSize_; }
+
   // Resizes the window so that what it shows, printed at the reference device's resolution,
   // fills bounds; client becomes the new client rectangle. True when the size changed.
   bool ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& client, const winlite::RECT& bounds);
@@ -83,6 +101,11 @@ protected:
   CqzLogger& Logger() { return *logger_; }
 
 private:
+  // Gives the window a client area of the size of client, its top left corner staying.
+  void ResizeClient(const winlite::RECT& client);
+  // A printing font of face at the print font size for the reference's resolution.
+  winlite::HFONT PrintFont(winlite::HFONT face, winlite::HDC reference) const;
+  void DeleteFonts();
   void OnSize(int cx, int cy);
   void OnColumnResize(winlite::POINT cursor);
   void OnContextMenu(winlite::POINT cursor);
@@ -95,7 +118,10 @@ private:
 
   std::unique_ptr<CqzLogger> logger_;
   std::vector<int> outputColumns_;
+  int printFontSize_ = 8;
   std::map<int, int> columnKeys_;
+  winlite::HFONT cellFont_ = nullptr;
+  winlite::HFONT boldFont_ = nullptr;
   int splitterPosition_ = -1;
   bool automaticSplitter_ = true;
   CGridWndMsgHandler leftHandler_;

@@ -1,0 +1,220 @@
+// gridwnddraw_test.cpp - the grid printed into recording printer and metafile contexts and drawn
+// into a memory context's pixels: header cells and titles where the layout puts them, colours
+// on few-colour devices, the splitter and the rules under the rows
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "atllite/atldrawinfo.h"
+#include "display/headless.h"
+#include "gridwndfixture.h"
+#include "winlite/memdc.h"
+#include "winlite/recorddc.h"
+
+namespace NqzTools::gridtest {
+namespace {
+
+using Op = display::RecordedOp;
+
+const Op* TextOp(const std::vector<Op>& ops, const std::string& text) {
+  for (const Op& op : ops)
+    if (op.kind == Op::Kind::Text && op.text == text) return &op;
+  return nullptr;
+}
+
+bool HasLine(const std::vector<Op>& ops, display::Rect fromTo) {
+  for (const Op& op : ops)
+    if (op.kind == Op::Kind::Line && op.box == fromTo) return true;
+  return false;
+}
+
+// The fill of a box drawn before the header's frame around it.
+const Op* FillOf(const std::vector<Op>& ops, display::Rect box) {
+  for (const Op& op : ops)
+    if (op.kind == Op::Kind::Fill && op.box == box) return &op;
+  return nullptr;
+}
+
+class GridDrawTest : public GridWndTest {
+protected:
+  // Prints the 300 x 200 grid at 600 dpi into bounds of the same size at that resolution
+  // (6.25 device pixels a screen pixel), so the window keeps its size.
+  std::vector<Op> Print(int colours, HRESULT expected = S_OK) {
+    const winlite::HDC printer = winlite::CreatePrinterDC(600, 600, colours, 1875, 1250);
+    const winlite::RECT bounds{0, 0, 1875, 1250};
+    atllite::ATL_DRAWINFO info;
+    info.hdcDraw = printer;
+    info.prcBounds = &bounds;
+    EXPECT_EQ(grid_.DrawGrid(&info), expected);
+    std::vector<Op> ops = *winlite::RecordedOps(printer);
+    winlite::DeleteDC(printer);
+    return ops;
+  }
+  void SetHeader(int column, winlite::DWORD back, int align = 0) {
+    std::vector<sfttree::Column> columns = grid_.GetColumns();
+    columns[std::size_t(column)].headerBack = back;
+    columns[std::size_t(column)].align = align;
+    grid_.SetColumns(columns);
+  }
+};
+
+TEST_F(GridDrawTest, APrintedPageHasTheRowsHeaderTitlesFrameAndRowRulesInPlace) {
+  SetHeader(1, winlite::RGB(0, 255, 0), 2);  // Port: green, right-aligned
+  const std::vector<Op> ops = Print(-1);
+  EXPECT_EQ(row0_.calls, (Calls{"Print 1875 4"}));
+  EXPECT_EQ(row1_.calls, (Calls{"Print 1875 4"}));
+
+  // Name's cell 0..100 x 0..20 maps to 0..625 x 0..125; its title left, centred vertically.
+  const Op* name = TextOp(ops, "Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->box.x, 0);
+  EXPECT_NEAR(name->box.y + name->box.h / 2, 62, 2);
+  EXPECT_GT(name->box.h, 60);  // an 8-point font at 600 dpi is 67 pixels high
+  const Op* nameFill = FillOf(ops, {0, 0, 625, 125});
+  ASSERT_NE(nameFill, nullptr);
+  EXPECT_EQ(nameFill->fill.fg, display::Color::Rgb(212, 208, 200));
+
+  // Port, right-aligned, ends at its cell's right edge 180 * 6.25 = 1125; the splitter there.
+  const Op* port = TextOp(ops, "Port");
+  ASSERT_NE(port, nullptr);
+  EXPECT_EQ(port->box.x + port->box.w, 1125);
+  const Op* portFill = FillOf(ops, {625, 0, 500, 125});
+  ASSERT_NE(portFill, nullptr);
+  EXPECT_EQ(portFill->fill.fg, display::Color::Rgb(0, 255, 0));
+  ASSERT_NE(FillOf(ops, {1125, 0, 25, 1250}), nullptr);  // the splitter, black to the bottom
+
+  // The title with a line break prints as two lines, one under the other.
+  const Op* value = TextOp(ops, "Value");
+  const Op* percent = TextOp(ops, "100 %");
+  ASSERT_NE(value, nullptr);
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(value->box.x, 1150);
+  EXPECT_EQ(percent->box.y, value->box.y + value->box.h);
+
+  // The frame and the rules: under the header (20 -> 125) and under rows 0 and 1 (38, 56).
+  EXPECT_TRUE(HasLine(ops, {0, 0, 1874, 0}));
+  EXPECT_TRUE(HasLine(ops, {1874, 0, 1874, 1249}));
+  EXPECT_TRUE(HasLine(ops, {0, 1249, 1874, 1249}));
+  EXPECT_TRUE(HasLine(ops, {0, 125, 1874, 125}));
+  EXPECT_TRUE(HasLine(ops, {0, 237, 1874, 237}));
+  EXPECT_TRUE(HasLine(ops, {0, 350, 1874, 350}));
+  EXPECT_TRUE(HasLine(ops, {625, 0, 625, 1249}));  // the rule between Name and Port
+}
+
+TEST_F(GridDrawTest, RowRulesStopAtTheFirstRowThatReachesTheClientsBottom) {
+  std::vector<CellRow> more(10, CellRow{{"x", "y", "z", "w"}});
+  for (CellRow& row : more) grid_.AddRow("more", 0, static_cast<IqzGridRow*>(&row));
+  // 1:1 into a metafile: rows end at 38, 56, ..., 182, then 200 reaches the client's bottom.
+  const winlite::HDC metafile = winlite::CreateMetaFileDC();
+  ASSERT_TRUE(grid_.DrawRowRules(metafile, metafile, grid_.GetClientRect(), {0, 0, 300, 200}));
+  std::vector<int> rules;
+  for (const Op& op : *winlite::RecordedOps(metafile))
+    if (op.kind == Op::Kind::Line) rules.push_back(op.box.y);
+  EXPECT_EQ(rules, (std::vector<int>{38, 56, 74, 92, 110, 128, 146, 164, 182}));
+  winlite::DeleteDC(metafile);
+}
+
+TEST_F(GridDrawTest, FewColourPrintersPrintTheHeaderColoursAsGreys) {
+  SetHeader(1, winlite::RGB(0, 255, 0));
+  const Op* fill = FillOf(Print(2), {625, 0, 500, 125});
+  ASSERT_NE(fill, nullptr);
+  EXPECT_EQ(fill->fill.fg, display::Color::Rgb(150, 150, 150));
+}
+
+TEST_F(GridDrawTest, ARightPaneColumnUnderTheSplitterIsNotPrintedAndOnePartlyUnderItIsCut) {
+  SetHeader(3, sfttree::kDefaultColour, 1);  // Unit centred
+  grid_.SetHorizontalScroll(60);              // Value at 124..174, Unit at 174..214
+  const std::vector<Op> ops = Print(-1);
+  EXPECT_EQ(TextOp(ops, "Value"), nullptr);
+  EXPECT_EQ(TextOp(ops, "100 %"), nullptr);
+  const Op* unit = TextOp(ops, "Unit");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->box.x, 1150);  // from the splitter's right edge, left-aligned
+  EXPECT_NE(FillOf(ops, {1150, 0, 187, 125}), nullptr);
+}
+
+TEST_F(GridDrawTest, WithoutARightPaneTheLockedColumnsPrintUncut) {
+  Resize(184);  // no right pane: the splitter at -1, its rectangle empty
+  ASSERT_EQ(grid_.GetSplitterPosition(), -1);
+  const winlite::HDC metafile = winlite::CreateMetaFileDC();
+  const winlite::RECT bounds{0, 0, 184, 200};
+  atllite::ATL_DRAWINFO info;
+  info.hdcDraw = metafile;
+  info.prcBounds = &bounds;
+  EXPECT_EQ(grid_.DrawGrid(&info), S_OK);
+  const std::vector<Op>& ops = *winlite::RecordedOps(metafile);
+  EXPECT_NE(FillOf(ops, {0, 0, 100, 20}), nullptr);    // Name whole
+  EXPECT_NE(FillOf(ops, {100, 0, 80, 20}), nullptr);   // Port whole
+  EXPECT_NE(TextOp(ops, "Port"), nullptr);
+  EXPECT_NE(FillOf(ops, {180, 0, 4, 20}), nullptr);    // Value cut at the client's edge
+  winlite::DeleteDC(metafile);
+}
+
+TEST_F(GridDrawTest, TheLayoutFollowsTheTargetDeviceAndRefusesTooLowAResolution) {
+  // A metafile lays out at the screen's 96 dpi: 1:1 bounds, the 8-point font 11 pixels high.
+  const winlite::HDC metafile = winlite::CreateMetaFileDC();
+  const winlite::RECT bounds{0, 0, 300, 200};
+  atllite::ATL_DRAWINFO info;
+  info.hdcDraw = metafile;
+  info.prcBounds = &bounds;
+  EXPECT_EQ(grid_.DrawGrid(&info), S_OK);
+  const Op* name = TextOp(*winlite::RecordedOps(metafile), "Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_LT(name->box.h, 20);
+
+  // A target device of 4 dpi draws nothing.
+  const winlite::HDC coarse = winlite::CreatePrinterDC(4, 4, -1, 20, 20);
+  info.hicTargetDev = coarse;
+  const std::size_t before = winlite::RecordedOps(metafile)->size();
+  EXPECT_EQ(grid_.DrawGrid(&info), E_FAIL);
+  EXPECT_EQ(winlite::RecordedOps(metafile)->size(), before);
+  winlite::DeleteDC(coarse);
+  winlite::DeleteDC(metafile);
+
+  // Bounds wider than the grid at the printer's resolution widen the window while printing only.
+  const winlite::HDC printer = winlite::CreatePrinterDC(600, 600, -1, 3000, 1250);
+  const winlite::RECT wide{0, 0, 3000, 1250};
+  info = {};
+  info.hdcDraw = printer;
+  info.prcBounds = &wide;
+  EXPECT_EQ(grid_.DrawGrid(&info), S_OK);
+  EXPECT_EQ(grid_.GetClientRect().right, 300);
+  winlite::DeleteDC(printer);
+}
+
+TEST_F(GridDrawTest, DrawnIntoADibTheHeaderTitleAndRulesArePixels) {
+  // 1:1 into a 300 x 200 bitmap: the rules are black pixels, the header face grey.
+  winlite::HDC dc = winlite::CreateCompatibleDC(nullptr);
+  winlite::BITMAPINFO bitmapInfo{};
+  bitmapInfo.bmiHeader = {40, 300, 200, 1, 24, winlite::BI_RGB};
+  void* bits = nullptr;
+  const winlite::HBITMAP bitmap = winlite::CreateDIBSection(dc, &bitmapInfo, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
+  const winlite::HGDIOBJ previous = winlite::SelectObject(dc, bitmap);
+  auto* bytes = static_cast<unsigned char*>(bits);
+  std::fill(bytes, bytes + winlite::GetDIBHeader(bitmap)->biSizeImage, 0xFF);
+  const auto pixel = [&](int x, int y) {
+    const unsigned char* p = bytes + std::size_t(199 - y) * 900 + std::size_t(x) * 3;
+    return winlite::RGB(p[2], p[1], p[0]);
+  };
+  const winlite::RECT bounds{0, 0, 300, 200};
+  atllite::ATL_DRAWINFO info;
+  info.hdcDraw = dc;
+  info.prcBounds = &bounds;
+  EXPECT_EQ(grid_.DrawGrid(&info), S_OK);
+  EXPECT_EQ(pixel(50, 38), winlite::RGB(0, 0, 0));    // the rule under row 0
+  EXPECT_EQ(pixel(50, 30), winlite::RGB(255, 255, 255));
+  EXPECT_EQ(pixel(95, 3), winlite::RGB(212, 208, 200));  // Name's header face
+  EXPECT_EQ(pixel(99, 3), winlite::RGB(0, 0, 0));        // its outline
+  EXPECT_EQ(pixel(182, 100), winlite::RGB(0, 0, 0));  // the splitter
+  int ink = 0;  // the title "Name" in black inside its cell
+  for (int y = 1; y < 19; ++y)
+    for (int x = 1; x < 60; ++x) ink += pixel(x, y) == winlite::RGB(0, 0, 0);
+  EXPECT_GT(ink, 20);
+  winlite::SelectObject(dc, previous);
+  winlite::DeleteObject(bitmap);
+  winlite::DeleteDC(dc);
+}
+
+}  // namespace
+}  // namespace NqzTools::gridtest
