@@ -144,7 +144,7 @@ class FakeModel : public LastErrorSink {
   }
   IqzPropertyAccess* GetControl() { return control; }
   IStream* GetServerStream() { return serverStream; }
-  IStream* GetPortStream() { return portStream; }
+  IStream* GetServerPortStream() { return portStream; }
   bool HasControlWindow() const { return window; }
   bool IsSilent() const { return silent; }
   void SetThresholdLimits(double value, ThresholdUnitEnums unit) {

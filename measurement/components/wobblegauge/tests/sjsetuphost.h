@@ -27,7 +27,7 @@ struct SpecJitSetupHost : SpecJitModelFixture, IqzErrorSupport {
   int ShowMessage(const std::string&, const std::string&, unsigned, int answer) { return answer; }
   IqzPropertyAccess* GetControl() { return nullptr; }
   IStream* GetServerStream() { return nullptr; }
-  IStream* GetPortStream() { return nullptr; }
+  IStream* GetServerPortStream() { return nullptr; }
   bool HasControlWindow() const { return false; }
   bool IsSilent() const { return true; }
   // The run state of a created measurement, without an instrument.

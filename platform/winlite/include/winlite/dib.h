@@ -56,9 +56,6 @@ constexpr UINT IMAGE_BITMAP = 0;
 constexpr UINT LR_DEFAULTSIZE = 0x0040;
 constexpr UINT LR_LOADFROMFILE = 0x0010;
 constexpr UINT LR_CREATEDIBSECTION = 0x2000;
-constexpr int TECHNOLOGY = 2;
-constexpr int DT_RASDISPLAY = 1;
-constexpr int DT_METAFILE = 5;
 
 // A module's bitmap resource: the bytes of a BMP file, found by LoadImage under (module, id).
 void AddBitmapResource(HINSTANCE module, int id, std::vector<BYTE> file);

@@ -10,7 +10,7 @@
 // Model is the component's model and its error support (SetLastError, GetLastError); it gives
 // GetPlugNPlay() (a PlugNPlay), GetPlugNPlayState(), GetDataMgr(), LockUpdates(), UnlockUpdates()
 // (releasing with notification), ShowMessage(text, caption, type, default answer), GetControl()
-// (an IqzPropertyAccess or null), GetServerStream(), GetPortStream(), HasControlWindow() and
+// (an IqzPropertyAccess or null), GetServerStream(), GetServerPortStream(), HasControlWindow() and
 // IsSilent(). Its data manager gives ClearPortsAndTerminals(bool), Terminals() (Terminal
 // pointers), GetTerminal(port, terminal), GetPort(port) and what PlugNPlay::GetPortList needs;
 // a Terminal and a port give IsInvolved() and SetInvolved(bool). For the port and terminal
@@ -103,7 +103,7 @@ class CqzMeasSetupBase_t : public Base {
   }
   IqzPropertyAccess* Control() override { return model_.GetControl(); }
   IStream* ServerStream() override { return model_.GetServerStream(); }
-  IStream* PortStream() override { return model_.GetPortStream(); }
+  IStream* PortStream() override { return model_.GetServerPortStream(); }
   bool HasControlWindow() override { return model_.HasControlWindow(); }
   bool IsSilent() override { return model_.IsSilent(); }
 
