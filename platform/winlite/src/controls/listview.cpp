@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core.h"
+#include "../core.h"
 #include "listselection.h"
 #include "display/font.h"
 #include "winlite/controls.h"

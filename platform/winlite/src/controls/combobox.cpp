@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core.h"
+#include "../core.h"
 #include "winlite/combobox.h"
 #include "winlite/gdi.h"
 #include "winlite/menu.h"

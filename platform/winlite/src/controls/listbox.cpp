@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "core.h"
+#include "../core.h"
 #include "display/font.h"
 #include "winlite/gdi.h"
 #include "winlite/listbox.h"

@@ -1,5 +1,5 @@
 // edit.cpp - the single-line edit control: read-only, numbers only, a length limit
-#include "core.h"
+#include "../core.h"
 #include "display/font.h"
 #include "winlite/controls.h"
 #include "winlite/editfocus.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core.h"
+#include "../core.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"

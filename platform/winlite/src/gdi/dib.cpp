@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core.h"
+#include "../core.h"
 
 namespace winlite {
 

@@ -1,5 +1,5 @@
 // button.cpp - push, default, check box and group box buttons
-#include "core.h"
+#include "../core.h"
 #include "winlite/controls.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core.h"
+#include "../core.h"
 #include "display/canvas.h"
 #include "display/image.h"
 #include "dibcanvas.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core.h"
+#include "../core.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
