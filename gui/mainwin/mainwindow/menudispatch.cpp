@@ -107,6 +107,7 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
     case 502: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::Tile); return 1;
     case 503: ArrangeToolWindows(GetMDIChildArea(), &NDMDIArea::ArrangeIcons); return 1;
     case 607: CalibrateDelays(); return 1;
+    case 608: CalibrateDarkLevels(); return 1;
     case 504:
       NDMsw::SetWaitCursor(1);
       OpenToolWindowByName("error.ErrorWin");

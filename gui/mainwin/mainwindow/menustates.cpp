@@ -79,6 +79,8 @@ int MainWinMainWindow::NfyGetMenuItemState(unsigned short id) {
     }
     case 901: case 903: case 904: case 905: case 906:
       return kMenuEnabled;
+    case 608:
+      return EnabledUnless(!ListDarkLevelInputs(!unavailable && in.system == SysProg));
     case 122: {
       if (unavailable) return kMenuDisabled;
       ConditionList conditions;

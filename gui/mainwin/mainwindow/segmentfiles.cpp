@@ -40,7 +40,8 @@ void MainWinMainWindow::ImportSegments() {
     return;
   }
   if (MainWinImportSegments::LoadProcess(&buffer) == nullptr) return;
-  SendShown(":MMEM:SEGM:LOAD " + ScpiQuoted(buffer.mFileName) + "," + (buffer.mOverwrite != 0 ? "ON" : "OFF") + "," +
+  // The server takes the overwrite flag as a number.
+  SendShown(":MMEM:SEGM:LOAD " + ScpiQuoted(buffer.mFileName) + "," + (buffer.mOverwrite != 0 ? "1" : "0") + "," +
                 ScpiQuoted(buffer.mSettingName),
             conditions);
 }

@@ -3,12 +3,15 @@
 // commands, the flashing error button, the GUI lock and the question before the GUI ends
 #pragma once
 
+#include <vector>
+
 #include "basetypes/dstring.h"
 #include "mainwin/mdiparent.h"
 
 class ConditionList;
 class FWBlocker;
 class LockingLockWin;
+class ModuleArea;
 class NDColor;
 class NDIArea;
 class NDIcon;
@@ -18,6 +21,7 @@ class NDMnu;
 class NDTArea;
 class StartUpConfig;
 class VyrDs;
+class VyrFrontendConnector;
 class VyrTextLabel;
 struct NDMswEvent;
 struct SegmentProperties;
@@ -110,6 +114,13 @@ public:
   // choice; failures are shown.
   void RecallFromMRU(unsigned long n);
   void SystemConfiguration();
+  // The module area of the open system configuration window, null when it is not open.
+  ModuleArea* GetModuleArea() const;
+  // The dark-level calibration item: whether there are inputs to calibrate, which lists the
+  // optical analyzer inputs that the system configuration window shows (when available; else
+  // the list stays), and its action on the inputs listed.
+  bool ListDarkLevelInputs(bool available);
+  void CalibrateDarkLevels();
   // The recent start-ups below item 170 of the first menu.
   void NfyDoMenuUpdate(NDMnu* menu) override;
 
@@ -202,4 +213,5 @@ private:
   NDColor* mNormalColor = nullptr;
   unsigned long mUserNfy = 0;
   int mCreditsKey = 0;
+  std::vector<VyrFrontendConnector*> mDarkLevelConnectors;
 };
