@@ -87,15 +87,21 @@ void MainWinMainWindow::RecallFromMRU(unsigned long n) {
   if (int result = ReadSettingMRU(conditions)) return ShowFailure(conditions, result);
   if (n < 1 || n > GetSettingMRU()->entries()) return;
   const SettingMRUItem entry = *GetSettingMRU()->GetItem(n);
+  // The block comes after the connection and the system are open: while the GUI blocks the
+  // instrument, the server holds the commands of every other connection, a new one of the GUI's
+  // own included.
   NDMsw::SetWaitCursor(1);
-  int result = blocker.Block();
-  if (result == 0) result = config.Connect(entry.mServer, entry.mPort, conditions);
+  int result = config.Connect(entry.mServer, entry.mPort, conditions);
   if (result == 0) result = config.OpenSystem(entry.mSystem, conditions, 0);
   NDMsw::SetWaitCursor(0);
   if (result != 0) {
     ShowFailure(conditions, result);
     GiveUp(config, conditions);
     return;
+  }
+  if (int blocked = blocker.Block()) {
+    ShowFailure(conditions, blocked);
+    return GiveUp(config, conditions);
   }
   config.SetSettingOption(entry.mSettingOption);
   config.SetSetting(entry.mSetting);
@@ -107,8 +113,8 @@ void MainWinMainWindow::SystemConfiguration() {
   ConditionList conditions;
   FWBlocker blocker("MainWinMainWindow::SystemConfiguration", conditions);
   StartUpConfig config;
-  if (int result = blocker.Block()) return ShowFailure(conditions, result);
   const unsigned long set = panelcore::GetConfigParamSet();
+  // The stored set and the dialog may open another connection: the block waits for the switch.
   NDMsw::SetWaitCursor(1);
   const int read = config.ReadFromRegistry(set, conditions);
   NDMsw::SetWaitCursor(0);
@@ -123,6 +129,10 @@ void MainWinMainWindow::SystemConfiguration() {
   }
   if (mainwin::RunStartUpDialog(&config) == nullptr) return GiveUp(config, conditions);
   ShowFailure(conditions, config.WriteToRegistry(set, conditions));
+  if (int blocked = blocker.Block()) {
+    ShowFailure(conditions, blocked);
+    return GiveUp(config, conditions);
+  }
   SwitchTo(config, blocker, conditions, false);
 }
 
