@@ -5,6 +5,7 @@
 #include "mainwin/mdichild.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndtview.h"
+#include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/ndtools.h"
