@@ -16,6 +16,7 @@
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/ndtools.h"
+#include "questions.h"
 
 namespace {
 
@@ -101,13 +102,7 @@ void MainWinMainWindow::CalibrateDarkLevels() {
   if (inputs.empty()) return;
   bool parallel = false;
   if (inputs.size() > 1) {
-    NDAlrtRequest request{NDAlrtRequest::Kind::Confirm, Text("StrRDarkLevelCalMethodMsg"), {}};
-    request.info.button1 = nd_answer::kYes;
-    request.info.button2 = nd_answer::kNo;
-    request.info.button3 = nd_answer::kCancel;
-    request.info.defaultButton = nd_answer::kYes;
-    request.info.escapeAnswer = nd_answer::kCancel;
-    const int answer = NDAlrtW::Run(request);
+    const int answer = AskYesNo(Text("StrRDarkLevelCalMethodMsg"), true);
     if (answer == nd_answer::kCancel) return;
     parallel = answer == nd_answer::kYes;
   }

@@ -10,6 +10,7 @@
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
+#include "questions.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
 
@@ -24,14 +25,7 @@ std::string Formatted(const char* module, const char* text, const Dstring& name)
 }  // namespace
 
 int AskAboutSegment(const char* module, const char* text, const Dstring& name, bool yesNo) {
-  NDAlrtRequest request{yesNo ? NDAlrtRequest::Kind::Question : NDAlrtRequest::Kind::Confirm,
-                        Formatted(module, text, name), {}};
-  request.info.button1 = nd_answer::kYes;
-  request.info.button2 = nd_answer::kNo;
-  request.info.button3 = yesNo ? 0 : nd_answer::kCancel;
-  request.info.defaultButton = nd_answer::kYes;
-  request.info.escapeAnswer = yesNo ? nd_answer::kNo : nd_answer::kCancel;
-  return NDAlrtW::Run(request);
+  return AskYesNo(Formatted(module, text, name), !yesNo);
 }
 
 void TellAboutSegment(const char* text, const Dstring& name) {

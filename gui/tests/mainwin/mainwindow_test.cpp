@@ -125,9 +125,7 @@ TEST_F(MainWindowTest, AnotherClientsLockParksTheToolWindowsBehindTheLockWindowU
   Dstring other;
   auto client = OtherClient(other);
   Dstring answer;
-  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
-  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
-  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  LockBy(*client, other);
   LockingLockWin* lock = main_->GetLockWin();
   ASSERT_NE(nullptr, lock);
   EXPECT_EQ(area, lock->GetParent());
@@ -713,9 +711,7 @@ TEST_F(MainWindowTest, MenuItemStatesFollowTheLockTheSystemStateTheConnectionAnd
   Poll();
   EXPECT_EQ(kOn, main_->NfyGetMenuItemState(122));
 
-  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
-  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
-  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  LockBy(*client, other);
   for (unsigned short item : {120, 121, 122, 123, 124, 142, 143, 501, 502, 503, 0xFFFE, 605, 701, 702, 703, 704, 705})
     EXPECT_EQ(kOff, main_->NfyGetMenuItemState(item)) << item;
   EXPECT_EQ(kOn, main_->NfyGetMenuItemState(180));

@@ -7,9 +7,12 @@
 #include "oikit/ndtview.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
+#include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/guilockds.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/polling.h"
+#include "riglink/vyrinstrument.h"
 #include "segments/filepickdialog.h"
 
 namespace {
@@ -80,6 +83,13 @@ int MainWindowTest::InOneBlock(const std::vector<std::string>& texts) const {
   }
   EXPECT_EQ(1, pairs) << log;
   return found;
+}
+
+void MainWindowTest::LockBy(riglink::VyrInstrument& client, const Dstring& handle) {
+  Dstring answer;
+  ASSERT_EQ(0, client.Call(":" + handle + ":SYST:CLI:LOCK", answer));
+  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
+  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
 }
 
 MDIChild* MainWindowTest::OpenTool() {

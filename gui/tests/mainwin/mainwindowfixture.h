@@ -9,6 +9,9 @@
 #include "startupfixture.h"
 
 class MDIChild;
+namespace riglink {
+class VyrInstrument;
+}
 
 class MainWindowTest : public StartUpTest {
 protected:
@@ -21,6 +24,8 @@ protected:
   // Each line of the log since the mark that holds text stands between a block and its release,
   // and those commands share one block pair; the number of such lines.
   int InOneBlock(const std::vector<std::string>& texts) const;
+  // Another client locks the instrument, and the polling notices it: the GUI is locked.
+  void LockBy(riglink::VyrInstrument& client, const Dstring& handle);
   // A plain tool window ("maintools"."Tool") in the frame.
   MDIChild* OpenTool();
 

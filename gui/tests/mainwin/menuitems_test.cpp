@@ -126,9 +126,7 @@ TEST_F(MenuItemsTest, AnotherClientsLockDisablesEveryItemButExitAndHelpAndTheMod
   Dstring other;
   auto client = OtherClient(other);
   Dstring answer;
-  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
-  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
-  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  LockBy(*client, other);
   std::vector<unsigned short> items = MenuItems();
   for (unsigned short recent : {171, 172, 173, 174, 309, 407}) items.push_back(recent);
   for (unsigned short item : items) {
