@@ -11,9 +11,11 @@
 #include "mainwin/mdichild.h"
 #include "mainwin/settingmru.h"
 #include "mainwindowfixture.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndmnubar.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/guilockds.h"
@@ -23,6 +25,7 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
 #include "riglink/vyrinstrument.h"
+#include "sequences/moduleeventsdlg.h"
 
 namespace {
 
@@ -159,6 +162,25 @@ TEST_F(MenuItemsTest, TheModuleEventsFollowTheCentralClockModule) {
   unsigned central = 0;
   ASSERT_EQ(0, CPortInfo::HasCentral(central, conditions));
   EXPECT_EQ(central != 0 ? kOn : 0x21, main_->NfyGetMenuItemState(244)) << central;
+}
+
+// Cancels the module events dialog once it is open, and counts it.
+int eventDialogsShown = 0;
+void CancelModuleEvents(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<EventWinModuleEventsDlg*>(win)) {
+      ++eventDialogsShown;
+      dialog->HitPButCancel();
+    }
+}
+
+TEST_F(MenuItemsTest, TheModuleEventsItemRunsItsDialogUnderTheItemsBlock) {
+  eventDialogsShown = 0;
+  NDEvent::StartCBackAlarm(CancelModuleEvents, nullptr, 10);
+  Mark();
+  EXPECT_EQ(1, main_->NfyItemHit(244));
+  EXPECT_EQ(1, eventDialogsShown);
+  EXPECT_EQ(0, InOneBlock({}));
 }
 
 TEST_F(MenuItemsTest, SequenceEditorItemsStayDisabledUntilTheirKindsAreRegisteredAndThenOpenThem) {
