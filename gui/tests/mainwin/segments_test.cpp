@@ -140,6 +140,19 @@ TEST_F(SegmentCommandsTest, ANewSegmentOfAnExistingNameAsksAgainAfterNoAndCancel
   EXPECT_EQ(0u, alerts_.Pending());
 }
 
+TEST_F(SegmentCommandsTest, ANameTheServerRefusesShowsItsConditionsAndTheDialogComesBackWithIt) {
+  propertiesAnswers = {{"LocalSegments/9BAD"}, {nullptr}};
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR", nd_answer::kOK);
+  ConditionList conditions;
+  Dstring name;
+  EXPECT_EQ(0, main_->NewSegment(conditions, name, nullptr, 0, 0));
+  ASSERT_EQ(2u, propertiesShown.size());
+  EXPECT_EQ("LocalSegments/9BAD", propertiesShown[1]);
+  EXPECT_EQ(0u, conditions.length());
+  EXPECT_TRUE(editorsOpened.empty());
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
 TEST_F(SegmentCommandsTest, ANewPatternSegmentOpensInTheEditorAndAPrbsSegmentIsSavedWithoutOne) {
   propertiesAnswers = {{"LocalSegments/FRESH"}, {"LocalSegments/PRBSNEW", 2}};
   ConditionList conditions;
