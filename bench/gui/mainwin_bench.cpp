@@ -3,7 +3,12 @@
 // window, and the main window painted through Qt's offscreen platform
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
@@ -12,6 +17,8 @@
 #include "mainwin/library.h"
 #include "mainwin/mainwindow.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndmnubar.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
 #include "panelcore/ndtools.h"
@@ -44,7 +51,8 @@ void StoreSet(unsigned short port) {
 // the kit on the backend, for one benchmark; the kit and the start-up's neighbours are reset after.
 class GuiOnDemoServer {
  public:
-  GuiOnDemoServer(benchmark::State& state, display::Backend& backend) {
+  GuiOnDemoServer(benchmark::State& state, display::Backend& backend, std::vector<std::string> serverEnvironment = {})
+      : server_(std::move(serverEnvironment)) {
     if (!server_.Listening()) {
       state.SkipWithError("the firmware server did not start");
       return;
@@ -87,37 +95,44 @@ void BM_StartUpWithoutDialog(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpWithoutDialog)->Unit(benchmark::kMillisecond);
 
-// The start of the GUI up to its shown main window (registration, connection, handle, setting,
-// polling, the window with its setting and system), and its end. Kept under 3 s.
-void StartUpToMainWindow(benchmark::State& state, display::Backend& backend, bool paintOnly) {
-  GuiOnDemoServer gui(state, backend);
-  if (!gui.Ready()) return;
+// The GUI started up to its shown main window (registration, connection, handle, setting,
+// polling, the window with its setting and system), and ended.
+void StartGui(ConditionList& conditions) {
+  panelcore::Init(conditions);
+  mainwin::Register();
+  panelcore::RegistrationFinished();
+  MainWinMainWindow::LoadShow();
+  NDEvent::ProcessPending();
+}
+
+void EndGui(ConditionList& conditions) {
+  NDWin* main = NDTools::GetMainWindow();
+  main->Terminate();
+  delete main;
+  panelcore::End(conditions);
+}
+
+void LoadResources() {
   NDRLib::AddSearchDir(VyrBuildTreePath("data"));
   panelcore::RegisterClasses();
   mainwin::LoadDatLib();
+}
+
+// The start of the GUI up to its shown main window, and its end. Kept under 3 s.
+void StartUpToMainWindow(benchmark::State& state, display::Backend& backend, bool paintOnly) {
+  GuiOnDemoServer gui(state, backend);
+  if (!gui.Ready()) return;
+  LoadResources();
   ConditionList conditions;
-  auto start = [&] {
-    panelcore::Init(conditions);
-    mainwin::Register();
-    panelcore::RegistrationFinished();
-    MainWinMainWindow::LoadShow();
-    NDEvent::ProcessPending();
-  };
-  auto end = [&] {
-    NDWin* main = NDTools::GetMainWindow();
-    main->Terminate();
-    delete main;
-    panelcore::End(conditions);
-  };
   if (paintOnly) {
-    start();
+    StartGui(conditions);
     NDWin* main = NDTools::GetMainWindow();
     for (auto _ : state) main->Redraw();  // kept under 50 ms
-    end();
+    EndGui(conditions);
   } else {
     for (auto _ : state) {
-      start();
-      end();
+      StartGui(conditions);
+      EndGui(conditions);
     }
   }
 }
@@ -134,5 +149,52 @@ void BM_MainWindowPaintOffscreen(benchmark::State& state) {
   StartUpToMainWindow(state, *backend, true);
 }
 BENCHMARK(BM_MainWindowPaintOffscreen)->Unit(benchmark::kMillisecond);
+
+// Every menu of the menu bar brought up to date as the frame does before it opens, once per
+// iteration: the item states the main window decides, with the commands they send, counted in
+// the server's log and kept under kMenuCommandBound; one round is kept under 100 ms on loopback.
+constexpr long kMenuCommandBound = 40;  // 18 on the demonstration system
+
+long LogLines(const std::string& path) {
+  std::ifstream in(path);
+  long lines = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find(" --> ") != std::string::npos) ++lines;
+  return lines;
+}
+
+void BM_MenuBarStatesOnOpen(benchmark::State& state) {
+  display::HeadlessBackend backend;
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("mainwin-bench-menu-" + std::to_string(getpid()) + ".log")).string();
+  {
+    GuiOnDemoServer gui(state, backend, {"LorvoDebug=scpilogall", "LorvoDebugFile=" + log});
+    if (!gui.Ready()) return;
+    LoadResources();
+    ConditionList conditions;
+    StartGui(conditions);
+    auto* main = dynamic_cast<MainWinMainWindow*>(NDTools::GetMainWindow());
+    auto* bar = main != nullptr ? dynamic_cast<NDMnuBar*>(main->GetNamedWgt("MnuBarMain")) : nullptr;
+    if (bar == nullptr || bar->GetMenu() == nullptr) {
+      state.SkipWithError("the main window has no menu bar");
+    } else {
+      main->EnableUserNfy();
+      auto openEveryMenu = [&] {
+        for (const NDMnu::Item& title : bar->GetMenu()->Items()) main->NfyMenuUpdate(title.submenu);
+      };
+      openEveryMenu();
+      const long before = LogLines(log);
+      openEveryMenu();
+      const long commands = LogLines(log) - before;
+      state.counters["commands"] = static_cast<double>(commands);
+      if (commands > kMenuCommandBound) state.SkipWithError("the menus send more commands than their bound");
+      for (auto _ : state) openEveryMenu();
+    }
+    EndGui(conditions);
+  }
+  std::error_code ignored;
+  std::filesystem::remove(log, ignored);
+}
+BENCHMARK(BM_MenuBarStatesOnOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // startupsteps.h - steps of the start-up that the polling repeats after another client's lock
 #pragma once
 
+#include "panelcore/entrypoints.h"
 #include "panelcore/startupchoice.h"
 
 class ConditionList;
@@ -13,7 +14,5 @@ int SendOnHandle(const Dstring& tail, Dstring& answer, ConditionList& conditions
 
 // The sequencer's loop levels through the sequence model; nonzero when there is none.
 int InitNumLoopLevels(ConditionList& conditions);
-// The power-on and short global self tests at start, unless turned off or the system runs.
-int DoSelfTest(ConditionList& conditions);
 
 }  // namespace panelcore

@@ -28,6 +28,9 @@ int End(ConditionList& conditions);
 // client holds the instrument: never shown), and empties the list.
 void ShowFailure(ConditionList& conditions, int result);
 
+// The power-on and short global self tests at start, unless turned off or the system runs.
+int DoSelfTest(ConditionList& conditions);
+
 unsigned long GetConfigParamSet();
 void SetConfigParamSet(unsigned long set);
 

@@ -18,6 +18,7 @@
 #include "panelcore/scpiquote.h"
 #include "panelcore/startupchoice.h"
 #include "profiletext.h"
+#include "questions.h"
 
 int MainWinMainWindow::SaveTouchedSetting(ConditionList& conditions) {
   unsigned touched = 0;
@@ -26,13 +27,7 @@ int MainWinMainWindow::SaveTouchedSetting(ConditionList& conditions) {
     return 0;
   }
   if (touched == 0) return 0;
-  NDAlrtRequest request{NDAlrtRequest::Kind::Confirm, NDStrR::Load("mainwin", "StrRSettingModified"), {}};
-  request.info.button1 = nd_answer::kYes;
-  request.info.button2 = nd_answer::kNo;
-  request.info.button3 = nd_answer::kCancel;
-  request.info.defaultButton = nd_answer::kYes;
-  request.info.escapeAnswer = nd_answer::kCancel;
-  const int answer = NDAlrtW::Run(request);
+  const int answer = AskYesNo(NDStrR::Load("mainwin", "StrRSettingModified"), true);
   if (answer == nd_answer::kYes) return SaveSetting(conditions);
   return answer == nd_answer::kCancel ? panelcore::kCancelledByUser : 0;
 }

@@ -67,4 +67,6 @@ void RegisterStartUp() {
 
 void SetStartUpDialogProc(StartUpDialogProc proc) { dialogProc = proc != nullptr ? proc : StartUpDialog::LoadProcess; }
 
+StartUpConfig* RunStartUpDialog(StartUpConfig* config) { return dialogProc(config); }
+
 }  // namespace mainwin

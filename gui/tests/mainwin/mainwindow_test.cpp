@@ -37,84 +37,9 @@
 #include "panelcore/vyrtextlabel.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/filepickdialog.h"
-#include "startupfixture.h"
+#include "mainwindowfixture.h"
 
 namespace {
-
-const char kTools[] = R"(module maintools
-window Tool NDWin {
-  box 30 40 200 120
-  label "Tool"
-  decor 31
-}
-)";
-
-class MainWindowTest : public StartUpTest {
-protected:
-  void SetUp() override {
-    StartUpTest::SetUp();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", "panelcore.dat")) << NDRLib::LastError();
-    ASSERT_EQ(1, NDRLib::LoadLibText("maintools", kTools, "mainwindow_test")) << NDRLib::LastError();
-    StoreSet("new");
-    StartUp();
-    ASSERT_NE(0u, FrontdeskInst::GetAppHandle().length());
-  }
-  void TearDown() override {
-    if (main_ != nullptr) {
-      main_->Terminate();
-      delete main_;
-    }
-    StartUpTest::TearDown();
-  }
-  void Show() {
-    ASSERT_EQ(1, MainWinMainWindow::LoadShow());
-    main_ = dynamic_cast<MainWinMainWindow*>(NDTools::GetMainWindow());
-    ASSERT_NE(nullptr, main_);
-  }
-  // One poll of the dirty flags and the synchronous pass that follows it.
-  static void Poll() {
-    panelcore::AsyncAlarmProc(nullptr);
-    panelcore::SyncAlarmProc();
-  }
-  bool Shows(const char* area, MainWinMainWindow::IconId id) const {
-    return main_->Area(area) != nullptr && main_->Area(area)->GetIcon() == main_->Icon(id);
-  }
-  // Each line of the log since the mark that holds text stands between a block and its release,
-  // and those commands share one block pair; the number of such lines.
-  int InOneBlock(const std::vector<std::string>& texts) const {
-    const std::string log = LogSinceMark();
-    int pairs = 0;
-    int found = 0;
-    bool blocked = false;
-    std::size_t start = 0;
-    for (std::size_t end = log.find('\n'); end != std::string::npos; end = log.find('\n', start)) {
-      const std::string line = log.substr(start, end - start);
-      start = end + 1;
-      if (line.find(":SYST:CLI:BLOC") != std::string::npos) {
-        blocked = true;
-        ++pairs;
-      } else if (line.find(":SYST:CLI:UNL") != std::string::npos) {
-        blocked = false;
-      } else {
-        for (const std::string& text : texts)
-          if (line.find(text) != std::string::npos) {
-            EXPECT_TRUE(blocked) << line;
-            ++found;
-          }
-      }
-    }
-    EXPECT_EQ(1, pairs) << log;
-    return found;
-  }
-  MDIChild* OpenTool() {
-    auto* tool = new MDIChild("maintools", "Tool");
-    tool->Init();
-    tool->Show();
-    return tool;
-  }
-
-  MainWinMainWindow* main_ = nullptr;
-};
 
 TEST_F(MainWindowTest, EachToolAreaCommandSendsItsCommandInsideOneBlockPair) {
   Show();
@@ -200,9 +125,7 @@ TEST_F(MainWindowTest, AnotherClientsLockParksTheToolWindowsBehindTheLockWindowU
   Dstring other;
   auto client = OtherClient(other);
   Dstring answer;
-  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
-  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
-  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  LockBy(*client, other);
   LockingLockWin* lock = main_->GetLockWin();
   ASSERT_NE(nullptr, lock);
   EXPECT_EQ(area, lock->GetParent());
@@ -386,12 +309,6 @@ TEST_F(MainWindowTest, WithoutAnApplicationHandleTheWindowClosesAtOnce) {
   FrontdeskInst::SetAppHandle(handle);
 }
 
-// Confirms the file picker's proposed name once the picker is open.
-void ConfirmPicker(void*) {
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) picker->HitBOk();
-}
-
 TEST_F(MainWindowTest, AnUntitledSettingIsSavedUnderTheNameThePickerConfirms) {
   Show();
   ConditionList conditions;
@@ -428,20 +345,6 @@ TEST_F(MainWindowTest, RestoreAndScreenSaveCommandsOfTheWindowSystemRestoreOrMin
     EXPECT_EQ(0, MainWinMainWindow::ProcessMswEvent(&event));  // the kit handles it next
     EXPECT_EQ(c.state, main_->GetState()) << std::hex << c.message << " " << c.command;
   }
-}
-
-// Chooses the entries of the picker whose names begin with the text in data, and confirms them.
-void ChooseInPicker(void* data) {
-  const std::string prefix = static_cast<const char*>(data);
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* picker = dynamic_cast<FilepickFilePick*>(win)) {
-      auto* tree = dynamic_cast<NDTView*>(picker->GetNamedWgt("TView1"));
-      NDTViewNode* root = tree->GetRoot();
-      for (int i = 0; i < root->GetChildCount(); ++i)
-        if (root->GetChild(i)->GetCell(1).rfind(prefix, 0) == 0) root->GetChild(i)->SetSelected(1);
-      picker->NodeClicked();
-      picker->HitBOk();
-    }
 }
 
 TEST_F(MainWindowTest, DeletingThreeSettingsAnsweredYesThenYesToAllSendsThreeDeletes) {
@@ -808,9 +711,7 @@ TEST_F(MainWindowTest, MenuItemStatesFollowTheLockTheSystemStateTheConnectionAnd
   Poll();
   EXPECT_EQ(kOn, main_->NfyGetMenuItemState(122));
 
-  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
-  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
-  ASSERT_EQ(1u, CoreSources::mGuiLockDs->IsLocked());
+  LockBy(*client, other);
   for (unsigned short item : {120, 121, 122, 123, 124, 142, 143, 501, 502, 503, 0xFFFE, 605, 701, 702, 703, 704, 705})
     EXPECT_EQ(kOff, main_->NfyGetMenuItemState(item)) << item;
   EXPECT_EQ(kOn, main_->NfyGetMenuItemState(180));

@@ -3,20 +3,28 @@
 // commands, the flashing error button, the GUI lock and the question before the GUI ends
 #pragma once
 
+#include <vector>
+
 #include "basetypes/dstring.h"
 #include "mainwin/mdiparent.h"
 
 class ConditionList;
+class FWBlocker;
 class LockingLockWin;
+class ModuleArea;
 class NDColor;
 class NDIArea;
 class NDIcon;
 class NDPanel;
 class NDPBut;
+class NDMnu;
 class NDTArea;
+class StartUpConfig;
 class VyrDs;
+class VyrFrontendConnector;
 class VyrTextLabel;
 struct NDMswEvent;
+struct SegmentProperties;
 
 // Kit resource "MainWin"."MainWindow"; icons and the two questions come from module "mainwin".
 class MainWinMainWindow : public MDIParent {
@@ -83,6 +91,39 @@ public:
   // Records the setting in force in the recent list, as the start-up does.
   int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
 
+  // The segment properties dialog of the segment editors' library, which sets it when it loads:
+  // mode 1 names a new segment, mode 0 edits an existing one; the record after OK, null after
+  // Cancel. Without it the segment commands that need it fail with a condition.
+  using SegmentPropertiesDialog = SegmentProperties* (*)(SegmentProperties* properties, int mode);
+  static SegmentPropertiesDialog mSegmentPropertiesDialog;
+  // Creates a segment: with properties at once, else named in the properties dialog after the
+  // questions on an existing name and on a local and global segment of one bare name that the
+  // sequence uses; a pattern segment opens in the segment editor. 0, -19, -20 or a failure.
+  int NewSegment(ConditionList& conditions, Dstring& name, SegmentProperties* properties,
+                 unsigned long port, unsigned long block);
+  // Opens a segment (chosen in the file picker when the name is empty): a pattern segment in the
+  // segment editor, another kind in the properties dialog; a missing one is offered for creation.
+  int OpenSegment(ConditionList& conditions, const Dstring& name, unsigned long port, unsigned long block);
+  // Deletes the local segments chosen in the file picker, except those open in an editor or used
+  // by the sequence, each after its question.
+  int DeleteSegment(ConditionList& conditions);
+  // The import and export dialogs and their commands; failures are shown.
+  void ImportSegments();
+  void ExportSegments();
+  // Switches server, system and setting to recent entry n (1 to 4), or to the start-up dialog's
+  // choice; failures are shown.
+  void RecallFromMRU(unsigned long n);
+  void SystemConfiguration();
+  // The module area of the open system configuration window, null when it is not open.
+  ModuleArea* GetModuleArea() const;
+  // The dark-level calibration item: whether there are inputs to calibrate, which lists the
+  // optical analyzer inputs that the system configuration window shows (when available; else
+  // the list stays), and its action on the inputs listed.
+  bool ListDarkLevelInputs(bool available);
+  void CalibrateDarkLevels();
+  // The recent start-ups below item 170 of the first menu.
+  void NfyDoMenuUpdate(NDMnu* menu) override;
+
   virtual void HitPButShowErrors();
   virtual void HitPButResetErrors();
   virtual void GainFocusIAreaRun();
@@ -148,6 +189,11 @@ private:
   bool CloseToolWindows();
   // The system configuration window, shown maximised.
   void ReopenConnectWin();
+  // The switch to the server, handle and setting of the start-up parameter set; record makes it
+  // the stored set as well.
+  void SwitchTo(StartUpConfig& config, FWBlocker& blocker, ConditionList& conditions, bool record);
+  // The action of a window item that lists its instances, with the block taken.
+  void OpenResultWindow(unsigned short id);
   void RegisterViews();
   void UnregisterViews();
 
@@ -167,4 +213,5 @@ private:
   NDColor* mNormalColor = nullptr;
   unsigned long mUserNfy = 0;
   int mCreditsKey = 0;
+  std::vector<VyrFrontendConnector*> mDarkLevelConnectors;
 };

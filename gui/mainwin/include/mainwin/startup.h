@@ -12,5 +12,7 @@ using StartUpDialogProc = StartUpConfig* (*)(StartUpConfig* config);
 void RegisterStartUp();
 // The start-up dialog unless another takes its place (tests answer it); null puts it back.
 void SetStartUpDialogProc(StartUpDialogProc proc);
+// Runs the start-up dialog in force on the set.
+StartUpConfig* RunStartUpDialog(StartUpConfig* config);
 
 }  // namespace mainwin
