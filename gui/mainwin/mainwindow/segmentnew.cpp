@@ -10,10 +10,20 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/smallrecords.h"
 #include "panelcore/startupchoice.h"
+#include "segments/editor/segmentpropertiesdialog.h"
+#include "segments/editor/segmentsavename.h"
 #include "segments/vyrsegmentpool.h"
 #include "segmentsupport.h"
 
-MainWinMainWindow::SegmentPropertiesDialog MainWinMainWindow::mSegmentPropertiesDialog = nullptr;
+namespace {
+
+SegmentProperties* RunSegmentPropertiesDialog(SegmentProperties* properties, int mode) {
+  return DataeditSegmentPropertiesDialog::LoadProcess(properties, mode);
+}
+
+}  // namespace
+
+MainWinMainWindow::SegmentPropertiesDialog MainWinMainWindow::mSegmentPropertiesDialog = RunSegmentPropertiesDialog;
 
 namespace {
 
@@ -35,7 +45,7 @@ int JudgeName(const Dstring& name, NameVerdict& verdict, ConditionList& conditio
   const Dstring bare = BareSegmentName(name);
   const bool global = std::string(name.c_str()).rfind(kGlobalSegments, 0) == 0;
   bool found = false;
-  if (int result = SequenceUsesBoth(bare, global ? "LocalSegments" : kGlobalSegments, found, conditions)) return result;
+  if (int result = SequenceUsesSegmentIn(global ? "LocalSegments" : kGlobalSegments, bare, found, conditions)) return result;
   if (!found) return 0;
   const int answer = AskAboutSegment(
       "seqedit", global ? "StrRSegmentGlobalAlsoLocalChangeName" : "StrRSegmentLocalAlsoGlobalChangeName", bare);

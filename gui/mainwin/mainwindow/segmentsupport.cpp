@@ -4,15 +4,12 @@
 
 #include <string>
 
-#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndresources.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
-#include "panelcore/portinfo.h"
 #include "questions.h"
-#include "segments/vyrsegmentpool.h"
-#include "sequences/csequence.h"
 
 namespace {
 
@@ -36,24 +33,6 @@ Dstring BareSegmentName(const Dstring& name) {
   const std::string text = name.c_str();
   const std::size_t slash = text.find('/');
   return slash == std::string::npos ? name : Dstring(text.substr(slash + 1).c_str());
-}
-
-int SequenceUsesBoth(const Dstring& bare, const char* folder, bool& found, ConditionList& conditions) {
-  found = false;
-  const CSequence* sequence = CPortInfo::GetSequence();
-  if (sequence == nullptr) return 0;
-  const Dstring other = Dstring(folder) + "/" + bare;
-  for (unsigned long block = 1; block <= sequence->GetNumBlocks(); ++block)
-    for (unsigned long port = 1; port <= sequence->GetNumPorts(); ++port) {
-      if (sequence->GetType(block, port) != SeqSegNamed || sequence->GetSegment(block, port) != bare) continue;
-      unsigned exists = 0;
-      if (int result = VyrSegmentPool::Exists(other, exists, conditions)) return result;
-      if (exists != 0) {
-        found = true;
-        return 0;
-      }
-    }
-  return 0;
 }
 
 void OpenSegmentEditor(const Dstring& realPath, unsigned long port, unsigned long block) {

@@ -1,5 +1,5 @@
-// segmentsupport.h - what the segment commands share: their questions, the search of the
-// sequence for a segment name, the segment editor and the pool folders
+// segmentsupport.h - what the segment commands share: their questions, the segment editor and
+// the pool folders
 #pragma once
 
 class ConditionList;
@@ -15,8 +15,5 @@ int AskAboutSegment(const char* module, const char* text, const Dstring& name, b
 void TellAboutSegment(const char* text, const Dstring& name);
 // The part of name behind its first "/" (all of it without one).
 Dstring BareSegmentName(const Dstring& name);
-// Whether a segment cell of the sequence uses bare while the segment of that bare name in folder
-// exists; the first failing existence check is returned.
-int SequenceUsesBoth(const Dstring& bare, const char* folder, bool& found, ConditionList& conditions);
 // Opens or raises the segment editor of the segment's real path for the port and block.
 void OpenSegmentEditor(const Dstring& realPath, unsigned long port, unsigned long block);

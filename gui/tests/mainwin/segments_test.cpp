@@ -18,6 +18,7 @@
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/smallrecords.h"
+#include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
@@ -67,6 +68,7 @@ protected:
     propertiesShown.clear();
     propertiesModes.clear();
     editorsOpened.clear();
+    realPropertiesDialog_ = MainWinMainWindow::mSegmentPropertiesDialog;
     MainWinMainWindow::mSegmentPropertiesDialog = AnsweredPropertiesDialog;
     if (NDTools::GetWinInfoByName("dataedit.SegmentEditWin") == nullptr) {
       WinInfo editor;
@@ -84,7 +86,7 @@ protected:
       CPortInfo::SetSequenceEntryPoints(SequenceEntryPoints());
       CSequence::EndNumLoopLevels();
     }
-    MainWinMainWindow::mSegmentPropertiesDialog = nullptr;
+    MainWinMainWindow::mSegmentPropertiesDialog = realPropertiesDialog_;
     EXPECT_TRUE(propertiesAnswers.empty());
     MainWindowTest::TearDown();
   }
@@ -121,6 +123,7 @@ protected:
 
   bool standIn_ = false;
   bool sequenceInstalled_ = false;
+  MainWinMainWindow::SegmentPropertiesDialog realPropertiesDialog_ = nullptr;
 };
 
 TEST_F(SegmentCommandsTest, ANewSegmentOfAnExistingNameAsksAgainAfterNoAndCancelCreatesNothing) {
@@ -138,6 +141,30 @@ TEST_F(SegmentCommandsTest, ANewSegmentOfAnExistingNameAsksAgainAfterNoAndCancel
   EXPECT_EQ(0, CountInLog(":EDIT:SEGM:NEW")) << LogSinceMark();
   EXPECT_TRUE(editorsOpened.empty());
   EXPECT_EQ(0u, alerts_.Pending());
+}
+
+bool segmentDialogSeen = false;
+
+void CancelSegmentPropertiesDialog(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
+      segmentDialogSeen = true;
+      dialog->HitPButCancel();
+    }
+}
+
+TEST_F(SegmentCommandsTest, ANewSegmentRunsTheSegmentEditorsPropertiesDialogAndItsCancelCreatesNothing) {
+  MainWinMainWindow::mSegmentPropertiesDialog = realPropertiesDialog_;
+  segmentDialogSeen = false;
+  NDEvent::StartCBackAlarm(CancelSegmentPropertiesDialog, nullptr, 10);
+  ConditionList conditions;
+  Dstring name;
+  Mark();
+  EXPECT_EQ(0, main_->NewSegment(conditions, name, nullptr, 0, 0));
+  NDEvent::StopCBackAlarm(nullptr);
+  EXPECT_TRUE(segmentDialogSeen);
+  EXPECT_EQ(0, CountInLog(":EDIT:SEGM:NEW")) << LogSinceMark();
+  EXPECT_TRUE(editorsOpened.empty());
 }
 
 TEST_F(SegmentCommandsTest, ANameTheServerRefusesShowsItsConditionsAndTheDialogComesBackWithIt) {

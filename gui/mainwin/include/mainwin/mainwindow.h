@@ -91,9 +91,9 @@ public:
   // Records the setting in force in the recent list, as the start-up does.
   int StoreAsMRUItem(int option, const char* cableDelay, ConditionList& conditions);
 
-  // The segment properties dialog of the segment editors' library, which sets it when it loads:
-  // mode 1 names a new segment, mode 0 edits an existing one; the record after OK, null after
-  // Cancel. Without it the segment commands that need it fail with a condition.
+  // The segment properties dialog (the segment editors' own, replaceable by tests): mode 1 names
+  // a new segment, mode 0 edits an existing one; the record after OK, null after Cancel. Without
+  // one the segment commands that need it fail with a condition.
   using SegmentPropertiesDialog = SegmentProperties* (*)(SegmentProperties* properties, int mode);
   static SegmentPropertiesDialog mSegmentPropertiesDialog;
   // Creates a segment: with properties at once, else named in the properties dialog after the

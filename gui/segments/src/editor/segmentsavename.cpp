@@ -31,8 +31,9 @@ int AskSaveName(const char* string, const Dstring& text) {
   return NDAlrtW::Run(request);
 }
 
-// Whether the plain name, used by a named segment of the sequence, exists in the directory.
-int SequenceNameInOtherDirectory(const char* directory, const Dstring& plain, bool& clash, ConditionList& conditions) {
+}  // namespace
+
+int SequenceUsesSegmentIn(const char* directory, const Dstring& plain, bool& clash, ConditionList& conditions) {
   clash = false;
   const CSequence* sequence = CPortInfo::GetSequence();
   if (!sequence) return 0;
@@ -48,8 +49,6 @@ int SequenceNameInOtherDirectory(const char* directory, const Dstring& plain, bo
     }
   return 0;
 }
-
-}  // namespace
 
 int ChooseSegmentSaveName(const Dstring& directory, Dstring plain, Dstring& chosen, SaveNameChoice& choice,
                           ConditionList& conditions) {
@@ -87,7 +86,7 @@ int ChooseSegmentSaveName(const Dstring& directory, Dstring plain, Dstring& chos
     }
     const bool global = path.compare(0, std::string(kGlobalDirectory).size(), kGlobalDirectory) == 0;
     bool clash = false;
-    if (int result = SequenceNameInOtherDirectory(global ? "LocalSegments" : kGlobalDirectory, plain, clash, conditions))
+    if (int result = SequenceUsesSegmentIn(global ? "LocalSegments" : kGlobalDirectory, plain, clash, conditions))
       return result;
     if (clash) {
       const int answer = AskSaveName(global ? "StrRSegmentGlobalAlsoLocalChangeName" : "StrRSegmentLocalAlsoGlobalChangeName", plain);

@@ -13,6 +13,10 @@ enum class SaveNameChoice {
   UserCancelled,    // Cancel in one of the questions
 };
 
+// Whether a named segment cell of the sequence uses plain while the segment of that plain name
+// exists in directory; the first failing existence query is the result, else 0.
+int SequenceUsesSegmentIn(const char* directory, const Dstring& plain, bool& clash, ConditionList& conditions);
+
 // Opens the picker (saving a segment) in the directory with the plain name preset until a path
 // is chosen that is free or may be overwritten ("StrROverwrite" of "seqedit", No picks again)
 // and, when a named segment of the sequence carries the same plain name while it exists in the
