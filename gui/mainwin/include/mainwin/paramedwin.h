@@ -1,0 +1,135 @@
+// paramedwin.h - the parameter editor: one tool window per resource of the instrument (a
+// connector, a module, a terminal or a port), with the layout that the resource's front end calls
+// for, a combo box that re-targets it and the binding of its pages to the instrument
+#pragma once
+
+#include <memory>
+
+#include "basetypes/dstring.h"
+#include "containers/rwcollectable.h"
+#include "containers/rwordered.h"
+#include "mainwin/frontendinfo.h"
+#include "mainwin/mdichild.h"
+
+class ConditionList;
+class InstanceInfo;
+class NDCBox;
+class NDNBook;
+class NDPanel;
+class NDRes;
+class ParamInstanceInfo;
+class VyrDs;
+struct NDCBoxEltSelectedNfy;
+struct NDEventRec;
+struct NDNBookNfyActivate;
+
+// One resource of the instrument as the editor lists it.
+class AvailableResListEntry : public RWCollectable {
+public:
+  AvailableResListEntry() = default;
+  AvailableResListEntry(const AvailableResListEntry&) = default;
+  AvailableResListEntry& operator=(const AvailableResListEntry&) = default;
+  ~AvailableResListEntry() override = default;
+
+  ParameditResType mType = PARAMEDIT_NONE;
+  Dstring mCmdPath;
+  Dstring mLabel;       // shown in the resource combo box; key text of a descriptor
+  Dstring mShortLabel;  // shown in a multiplier row
+  unsigned mPortFlag = 0;
+};
+
+class ParameditParamEdWin : public MDIChild {
+public:
+  ParameditParamEdWin(const char* module, const char* window);
+  ~ParameditParamEdWin() override;
+
+  // The registry's open procedure, and the one of the replacement window of a re-target.
+  static NDWin* LoadProc(InstanceInfo* info);
+  static NDWin* LoadProc(InstanceInfo* info, ParameditParamEdWin* previous);
+  // One descriptor per resource of the instrument; the filter is not consulted.
+  static void QueryAllPossibleInstances(RWOrdered& list, unsigned (*filter)(InstanceInfo*));
+  // Every resource of the instrument, in list order; the first failing query ends the walk.
+  static int GetResList(RWOrdered& list, ConditionList& conditions);
+  // Gives the window registry the procedures and the connection window its opener.
+  static void Register();
+
+  // The layout of the kit module "paramedit" for a resource; "NONE" closes the window.
+  static int GetResNameFromType(const CFrontendInfo* record, ParameditResType type, const Dstring& path,
+                                Dstring& name, ConditionList& conditions);
+  int GetResNameFromType(ParameditResType type, const Dstring& path, Dstring& name, ConditionList& conditions);
+  // 1 when the answer of a connector details query names model with option (an empty option:
+  // a module without options).
+  static unsigned ModuleHasOption(const char* model, const char* option, const char* answer);
+
+  int InitAvailableResList(ConditionList& conditions);
+  void InitAvailableResList(const RWOrdered& entries);
+  void InitDropDownList();
+  // Re-targets the window; it may close or replace itself. 0 or the first failure.
+  int SetResource(unsigned initRecord, ParameditResType type, const Dstring& path, ConditionList& conditions);
+  // Binds every data widget of a page (recursively) to the resource.
+  int SetResource(const Dstring& layout, const Dstring& path, ParameditResType type, NDPanel* page,
+                  ConditionList& conditions);
+  void ActivatePage(int page);
+
+  void SetInstanceInfo(InstanceInfo* info) override;
+  InstanceInfo* GetInstanceInfo() override;
+  void NfyGetWinSignature(Dstring& signature) override;
+
+  const RWOrdered& GetResources() const { return mResources; }
+  const CFrontendInfo* GetRecord() const { return mRecord.get(); }
+  const Dstring& GetCurrentPageLabel() const { return mCurrentPageLabel; }
+  const ParamInstanceInfo& GetParamInfo() const { return *mInfo; }
+
+  virtual int NfyPortInfo(unsigned long events, ConditionList& conditions);
+  virtual void EltSelectedCBoxResources(const NDCBoxEltSelectedNfy* nfy);
+  // Left and up choose the previous resource, right and down the next, unless the list is open;
+  // 1 when the key was used.
+  virtual int CBoxResourcesNfyKeyCirc(const NDEventRec* event);
+  virtual void CBoxResourcesNfyListActivate();
+  virtual void CBoxResourcesNfyListDeactivate();
+  virtual void HitIButPrevResource();
+  virtual void HitIButNextResource();
+  virtual void NBookNfyPageActivated(NDNBookNfyActivate* nfy);
+
+  void NfyInit() override;
+
+private:
+  // The kit notifications of the frame's widgets reach the members through these.
+  static int _NfyPortInfo(void* owner, unsigned long events, ConditionList& conditions);
+  static int _EltSelectedCBoxResources(NDRes* source, int nfy, void* data);
+  static int _CBoxResourcesNfyKeyCirc(NDRes* source, int nfy, void* data);
+  static int _CBoxResourcesNfyListActivate(NDRes* source, int nfy, void* data);
+  static int _CBoxResourcesNfyListDeactivate(NDRes* source, int nfy, void* data);
+  static int _HitIButPrevResource(NDRes* source, int nfy, void* data);
+  static int _HitIButNextResource(NDRes* source, int nfy, void* data);
+  static int _NBookNfyPageActivated(NDRes* source, int nfy, void* data);
+
+  // The widget at a dotted path, else the first of that name anywhere in the layout (depth
+  // first); null when the layout has none.
+  NDWgt* FindWgt(const char* name) const;
+  void AttachHandlers();
+  // Selects the element (programmatic: the selection handler does nothing).
+  void SelectResource(int index);
+  // Selects the element of the current resource path.
+  void SelectCurrentResource();
+  // Re-targets to the entry of the chosen element.
+  void ChooseResource(int index);
+  // Reconfigures the pages when the layout stays (arm modes, binding, page choice).
+  int ReconfigurePages(ConditionList& conditions);
+  int UpdateArmModes(ConditionList& conditions);
+  // Activates the page of the current label when enabled, else the first enabled page.
+  void ActivateLabelledPage();
+  Dstring OwnLayoutName() const;
+
+  std::unique_ptr<CFrontendInfo> mRecord;
+  unsigned mOpr = 0;
+  CONNSPECIES mLayoutSpecies = CONN_ELECTRICAL;
+  std::unique_ptr<ParamInstanceInfo> mInfo;
+  RWOrdered mResources;
+  Dstring mCurrentPageLabel;
+  unsigned mProgrammaticSelection = 0;
+  unsigned mListOpen = 0;
+  unsigned mInitialising = 0;
+  NDNBook* mNBook = nullptr;
+  NDCBox* mResourcesBox = nullptr;
+};

@@ -1,0 +1,229 @@
+// paramedwin.cpp - the parameter editor window: construction, opening from the registry,
+// re-targeting with replacement or closing, and its descriptor and signature
+#include "mainwin/paramedwin.h"
+
+#include <cstring>
+
+#include "basetypes/conditionlist.h"
+#include "configviews/connparameters.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndnbook.h"
+#include "oikit/ndwin.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/portinfo.h"
+
+namespace {
+
+constexpr const char* kModule = "paramedit";
+constexpr const char* kRegistryName = "paramedit.ParamEd";
+
+// 1 when the global OPR setting is on; a failure only counts as off.
+unsigned ReadOpr() {
+  ConditionList conditions;
+  Dstring answer;
+  if (FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:OPR?", answer, conditions) != 0) return 0;
+  return answer == "TRUE" ? 1 : 0;
+}
+
+// The connection window's command 299: the editor on a resource, at a start page.
+int OpenEditor(const char* commandPath, int resourceType, int startPage) {
+  ParamInstanceInfo info;
+  info.SetCmdPath(commandPath);
+  info.SetResType(static_cast<unsigned long>(resourceType));
+  info.SetStartPage(static_cast<unsigned long>(startPage));
+  NDWin* window = NDTools::CreateWinByName(kRegistryName, &info, 0, nullptr);
+  if (window == nullptr) return -1;
+  NDTools::ShowWin(window);
+  return 0;
+}
+
+// The first widget of that name in the panel or the panels it holds.
+NDWgt* FindInPanel(const NDPanel& panel, const char* name) {
+  for (int i = 0; i < panel.GetWgtCount(); ++i) {
+    NDWgt* wgt = panel.GetWgt(i);
+    if (std::strcmp(wgt->GetName(), name) == 0) return wgt;
+    if (wgt->IsPanel())
+      if (NDWgt* found = FindInPanel(*static_cast<NDPanel*>(wgt), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NDWgt* ParameditParamEdWin::FindWgt(const char* name) const {
+  if (NDWgt* wgt = GetNamedWgt(name)) return wgt;
+  return FindInPanel(*this, name);
+}
+
+ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
+    : MDIChild(module, window), mInfo(new ParamInstanceInfo) {
+  mInfo->SetResType(PARAMEDIT_NONE);
+  mNBook = dynamic_cast<NDNBook*>(GetNamedWgt("NBook"));
+  mResourcesBox = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxResources"));
+  AttachHandlers();
+  CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, nullptr, 0xffff);
+}
+
+ParameditParamEdWin::~ParameditParamEdWin() {
+  mResources.clearAndDestroy();
+  CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+}
+
+void ParameditParamEdWin::Register() {
+  panelcore::SetToolWindow(kRegistryName, static_cast<NDWin* (*)(InstanceInfo*)>(LoadProc),
+                           QueryAllPossibleInstances);
+  SetParameterEditorOpener(OpenEditor);
+}
+
+NDWin* ParameditParamEdWin::LoadProc(InstanceInfo* info) {
+  auto* key = dynamic_cast<ParamInstanceInfo*>(info);
+  if (key == nullptr) return nullptr;
+  ConditionList conditions;
+  const unsigned opr = ReadOpr();
+  const auto type = static_cast<ParameditResType>(key->GetResType());
+  const Dstring path = key->GetCmdPath().data();
+  auto record = std::make_unique<CFrontendInfo>();
+  if (record->Init(type, path, opr, conditions) != 0) return nullptr;
+  Dstring layout;
+  if (GetResNameFromType(record.get(), type, path, layout, conditions) != 0) return nullptr;
+  if (layout == "NONE") return nullptr;
+  auto* window = new ParameditParamEdWin(kModule, layout.c_str());
+  window->mLayoutSpecies = record->GetSpecies();
+  window->mRecord = std::move(record);
+  window->mOpr = opr;
+  if (window->InitAvailableResList(conditions) != 0) {
+    window->Terminate();
+    delete window;
+    return nullptr;
+  }
+  window->SetInstanceInfo(info);
+  return window;
+}
+
+NDWin* ParameditParamEdWin::LoadProc(InstanceInfo* info, ParameditParamEdWin* previous) {
+  auto* key = dynamic_cast<ParamInstanceInfo*>(info);
+  if (key == nullptr || previous == nullptr) return nullptr;
+  ConditionList conditions;
+  const auto type = static_cast<ParameditResType>(key->GetResType());
+  Dstring layout;
+  if (GetResNameFromType(previous->mRecord.get(), type, key->GetCmdPath().data(), layout, conditions) != 0) {
+    previous->mRecord.reset();
+    return nullptr;
+  }
+  auto* window = new ParameditParamEdWin(kModule, layout.c_str());
+  window->mLayoutSpecies = previous->mRecord->GetSpecies();
+  window->mRecord = std::move(previous->mRecord);
+  window->mOpr = previous->mOpr;
+  window->InitAvailableResList(previous->mResources);
+  window->mCurrentPageLabel = previous->mCurrentPageLabel;
+  const NDRect16 box{previous->GetBox().ori, window->GetResBox().ext};
+  window->SetResBox(&box);
+  window->SetInstanceInfo(info);
+  return window;
+}
+
+void ParameditParamEdWin::QueryAllPossibleInstances(RWOrdered& list, unsigned (*)(InstanceInfo*)) {
+  ConditionList conditions;
+  FWBlocker blocker("ParameditParamEdWin::QueryAllPossibleInstances", conditions);
+  if (blocker.Block() != 0) return;
+  RWOrdered resources;
+  if (GetResList(resources, conditions) != 0) {
+    resources.clearAndDestroy();
+    return;
+  }
+  for (std::size_t i = 0; i < resources.entries(); ++i) {
+    const auto* entry = static_cast<const AvailableResListEntry*>(resources[i]);
+    auto* key = new ParamInstanceInfo;
+    key->SetInstanceName(entry->mLabel.c_str());
+    key->SetCmdPath(entry->mCmdPath.c_str());
+    key->SetResType(static_cast<unsigned long>(entry->mType));
+    list.append(key);
+  }
+  resources.clearAndDestroy();
+}
+
+int ParameditParamEdWin::InitAvailableResList(ConditionList& conditions) {
+  const int result = GetResList(mResources, conditions);
+  if (IsInitialized() != 0) InitDropDownList();
+  return result;
+}
+
+void ParameditParamEdWin::InitAvailableResList(const RWOrdered& entries) {
+  mResources.clearAndDestroy();
+  for (std::size_t i = 0; i < entries.entries(); ++i)
+    mResources.append(new AvailableResListEntry(*static_cast<const AvailableResListEntry*>(entries[i])));
+  if (IsInitialized() != 0) InitDropDownList();
+}
+
+void ParameditParamEdWin::SetInstanceInfo(InstanceInfo* info) {
+  auto* key = dynamic_cast<ParamInstanceInfo*>(info);
+  if (key == nullptr) return;
+  MDIChild::SetInstanceInfo(info);
+  mInfo->SetInstanceName(key->GetInstanceName());
+  mInfo->SetWin(this);
+  mInfo->SetStartPage(key->GetStartPage());
+  ConditionList conditions;
+  SetResource(0, static_cast<ParameditResType>(key->GetResType()), key->GetCmdPath().data(), conditions);
+}
+
+InstanceInfo* ParameditParamEdWin::GetInstanceInfo() { return mInfo.get(); }
+
+void ParameditParamEdWin::NfyGetWinSignature(Dstring& signature) {
+  Dstring base;
+  MDIChild::NfyGetWinSignature(base);
+  signature.sprintf("%s@@%lu@@%s", base.c_str(), mInfo->GetResType(), mInfo->GetCmdPath().data());
+}
+
+Dstring ParameditParamEdWin::OwnLayoutName() const { return GetName(); }
+
+int ParameditParamEdWin::SetResource(unsigned initRecord, ParameditResType type, const Dstring& path,
+                                     ConditionList& conditions) {
+  FWBlocker blocker("ParameditParamEdWin::SetResource", conditions);
+  if (int result = blocker.Block()) return result;
+  mInfo->SetResType(static_cast<unsigned long>(type));
+  mInfo->SetCmdPath(path.c_str());
+  if (!mRecord) mRecord = std::make_unique<CFrontendInfo>();
+  if (initRecord != 0) {
+    if (int result = mRecord->Init(type, path, mOpr, conditions)) return result;
+  }
+  Dstring layout;
+  if (int result = GetResNameFromType(type, path, layout, conditions)) return result;
+  if (layout == "NONE") {
+    Terminate();
+    return 0;
+  }
+  if (layout == OwnLayoutName() && mRecord->GetSpecies() == mLayoutSpecies) return ReconfigurePages(conditions);
+  auto* replacement = static_cast<ParameditParamEdWin*>(LoadProc(mInfo.get(), this));
+  if (replacement == nullptr) return 0;
+  replacement->Init();
+  replacement->Show();
+  Terminate();
+  return 0;
+}
+
+void ParameditParamEdWin::NfyInit() {
+  mInitialising = 1;
+  MDIChild::NfyInit();
+  ConditionList conditions;
+  FWBlocker blocker("ParameditParamEdWin::NfyInit", conditions);
+  if (blocker.Block() == 0) {
+    InitDropDownList();
+    // The widgets' own initialisation has just enabled the arm modes again.
+    UpdateArmModes(conditions);
+    const auto type = static_cast<ParameditResType>(mInfo->GetResType());
+    if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
+      ActivatePage(static_cast<int>(mInfo->GetStartPage()));
+    else
+      ActivateLabelledPage();
+  }
+  if (mNBook != nullptr && mNBook->GetPage(mNBook->GetActivePage()) != nullptr)
+    mCurrentPageLabel = mNBook->GetPage(mNBook->GetActivePage())->GetLabel();
+  mInitialising = 0;
+}
+
+void ParameditParamEdWin::ActivatePage(int page) {
+  if (mNBook != nullptr) mNBook->ActivatePage(page);
+}
