@@ -23,6 +23,7 @@ class ParamEdTest : public StartUpTest {
 protected:
   void SetUp() override {
     StartUpTest::SetUp();
+    UseBackend();
     ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
         << NDRLib::LastError();
     ASSERT_EQ(1, LoadTestFrameLayouts()) << NDRLib::LastError();
@@ -74,6 +75,8 @@ protected:
         ASSERT_EQ(0, FrontdeskInst::Call(header + ":ATTR (" + h[2] + ")", answer, conditions)) << header.c_str();
       }
   }
+  // The picture tests draw on Qt's backend instead of the headless one.
+  virtual void UseBackend() {}
   static Dstring Path(const char* tail) { return Cmd(tail); }
   // Opens the editor on a resource through the registry, as the connection window does.
   static ParameditParamEdWin* Open(ParameditResType type, const char* tail, unsigned long startPage = 0) {
