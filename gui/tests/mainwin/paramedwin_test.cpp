@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "configviews/connparameters.h"
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
@@ -247,6 +248,24 @@ TEST_F(ParamEdTest, FrequencyAndLevelsWrittenFromThePagesReachTheServer) {
   Dstring answer;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":CGR1:MOD2:CONN1:VOLT:HIGH?"), answer, conditions));
   EXPECT_DOUBLE_EQ(1.2, std::stod(answer.c_str()));
+}
+
+TEST_F(ParamEdTest, TheConnectionWindowsParameterCommandOpensOrRaisesTheEditor) {
+  OpenParameterEditor(Path(":CGR1:MOD3:CONN2").c_str(), PARAMEDIT_CONNECTOR, 0);
+  NDEvent::ProcessPending();
+  ASSERT_EQ(1u, OpenEditors().size());
+  ParameditParamEdWin* editor = OpenEditors().front();
+  EXPECT_STREQ("ParamEd_Analyzer3", editor->GetName());
+  EXPECT_STREQ(Path(":CGR1:MOD3:CONN2").c_str(), editor->GetParamInfo().GetCmdPath().data());
+  // The same resource again: the open window.
+  OpenParameterEditor(Path(":CGR1:MOD3:CONN2").c_str(), PARAMEDIT_CONNECTOR, 0);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1u, OpenEditors().size());
+  // A clock group at its second page.
+  OpenParameterEditor(Path(":CGR1").c_str(), PARAMEDIT_CLOCK, 1);
+  NDEvent::ProcessPending();
+  ASSERT_EQ(2u, OpenEditors().size());
+  EXPECT_STREQ("Arm", OpenEditors().back()->GetCurrentPageLabel().c_str());
 }
 
 }  // namespace
