@@ -61,6 +61,13 @@ public:
   // a module without options).
   static unsigned ModuleHasOption(const char* model, const char* option, const char* answer);
 
+  // The texts of the multiplier rows: a power of two from 1/2048 to 256 ("1" for any other),
+  // a frequency in Hz to GHz with two decimals ("###.##" "###" from 1 THz on), a memory
+  // depth in Bit to GBit.
+  static const char* FormatMultiplier(double factor);
+  static void FormatFrequency(double hertz, Dstring& value, Dstring& unit);
+  static void FormatMemory(unsigned long bits, Dstring& value, Dstring& unit);
+
   int InitAvailableResList(ConditionList& conditions);
   void InitAvailableResList(const RWOrdered& entries);
   void InitDropDownList();
