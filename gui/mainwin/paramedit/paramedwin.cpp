@@ -3,6 +3,7 @@
 #include "mainwin/paramedwin.h"
 
 #include <cstring>
+#include <string>
 
 #include "basetypes/conditionlist.h"
 #include "configviews/connparameters.h"
@@ -55,7 +56,12 @@ NDWgt* FindInPanel(const NDPanel& panel, const char* name) {
 
 NDWgt* ParameditParamEdWin::FindWgt(const char* name) const {
   if (NDWgt* wgt = GetNamedWgt(name)) return wgt;
-  return FindInPanel(*this, name);
+  // A dotted name starts at the first panel of its first part, wherever the layout puts it.
+  const char* dot = std::strchr(name, '.');
+  if (dot == nullptr) return FindInPanel(*this, name);
+  const std::string head(name, static_cast<std::size_t>(dot - name));
+  NDWgt* start = FindInPanel(*this, head.c_str());
+  return start != nullptr && start->IsPanel() ? static_cast<NDPanel*>(start)->GetNamedWgt(dot + 1) : nullptr;
 }
 
 ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
@@ -68,6 +74,7 @@ ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
 }
 
 ParameditParamEdWin::~ParameditParamEdWin() {
+  DeleteMultiplierRows();
   mResources.clearAndDestroy();
   CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
 }
@@ -218,10 +225,16 @@ void ParameditParamEdWin::NfyInit() {
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
     else
       ActivateLabelledPage();
+    if (FindWgt("SPanlMultFreq.PanelRes1") != nullptr) InitMultiplierList(conditions);
   }
   if (mNBook != nullptr && mNBook->GetPage(mNBook->GetActivePage()) != nullptr)
     mCurrentPageLabel = mNBook->GetPage(mNBook->GetActivePage())->GetLabel();
   mInitialising = 0;
+}
+
+void ParameditParamEdWin::NfyEnd() {
+  DeleteMultiplierRows();
+  MDIChild::NfyEnd();
 }
 
 void ParameditParamEdWin::ActivatePage(int page) {

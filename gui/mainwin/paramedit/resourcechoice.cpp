@@ -31,6 +31,7 @@ void ParameditParamEdWin::AttachHandlers() {
     mResourcesBox->SetNfyHandler(NDCBox::kNfyListClosed, _CBoxResourcesNfyListDeactivate, this);
   }
   if (mNBook != nullptr) mNBook->SetNfyHandler(NDNBook::kNfyActivate, _NBookNfyPageActivated, this);
+  AttachMultiplierListHandlers();
 }
 
 void ParameditParamEdWin::InitDropDownList() {
@@ -129,12 +130,13 @@ int ParameditParamEdWin::NfyPortInfo(unsigned long events, ConditionList& condit
     const auto* entry = static_cast<const AvailableResListEntry*>(mResourcesBox->GetEltClientData(chosen));
     return entry != nullptr ? SetResource(0, entry->mType, entry->mCmdPath, conditions) : 0;
   }
+  DeleteMultiplierRows();
   if (int result = InitAvailableResList(conditions)) return result;
   bool present = false;
   for (std::size_t i = 0; i < mResources.entries(); ++i)
     present = present || static_cast<AvailableResListEntry*>(mResources[i])->mCmdPath == mInfo->GetCmdPath().data();
   if (!present) return SetResource(1, PARAMEDIT_NONE, Dstring(), conditions);
-  return 0;
+  return FindWgt("SPanlMultFreq.PanelRes1") != nullptr ? BuildMultiplierList(conditions) : 0;
 }
 
 int ParameditParamEdWin::_NfyPortInfo(void* owner, unsigned long events, ConditionList& conditions) {

@@ -87,6 +87,18 @@ public:
   const Dstring& GetCurrentPageLabel() const { return mCurrentPageLabel; }
   const ParamInstanceInfo& GetParamInfo() const { return *mInfo; }
 
+  // The multiplier list: one row per listed resource that the filter shows.
+  int BuildMultiplierList(ConditionList& conditions);
+  // Whether every multiplier of the list's resources is 1; with ask set the user may switch
+  // them all to 1.
+  int GetFrequencyMode(unsigned ask, unsigned& single, ConditionList& conditions);
+  void MultiplierListVisibility(unsigned visible);
+  int InitFrequencyMode(ConditionList& conditions);
+  const RWOrdered& GetMultiplierRows() const { return mRows; }
+  virtual void HitPButSetSingleFreq();
+  virtual void HitPButSetMultFreq();
+  virtual void EltSelectedVyrCBoxResourceFilter(const NDCBoxEltSelectedNfy* nfy);
+
   virtual int NfyPortInfo(unsigned long events, ConditionList& conditions);
   virtual void EltSelectedCBoxResources(const NDCBoxEltSelectedNfy* nfy);
   // Left and up choose the previous resource, right and down the next, unless the list is open;
@@ -99,6 +111,7 @@ public:
   virtual void NBookNfyPageActivated(NDNBookNfyActivate* nfy);
 
   void NfyInit() override;
+  void NfyEnd() override;
 
 private:
   // The kit notifications of the frame's widgets reach the members through these.
@@ -110,11 +123,18 @@ private:
   static int _HitIButPrevResource(NDRes* source, int nfy, void* data);
   static int _HitIButNextResource(NDRes* source, int nfy, void* data);
   static int _NBookNfyPageActivated(NDRes* source, int nfy, void* data);
+  static int _HitPButSetSingleFreq(NDRes* source, int nfy, void* data);
+  static int _HitPButSetMultFreq(NDRes* source, int nfy, void* data);
+  static int _EltSelectedVyrCBoxResourceFilter(NDRes* source, int nfy, void* data);
 
   // The widget at a dotted path, else the first of that name anywhere in the layout (depth
   // first); null when the layout has none.
   NDWgt* FindWgt(const char* name) const;
   void AttachHandlers();
+  void AttachMultiplierListHandlers();
+  void DeleteMultiplierRows();
+  // The filter element stored in the volatile settings, the rows and the frequency mode.
+  int InitMultiplierList(ConditionList& conditions);
   // Selects the element (programmatic: the selection handler does nothing).
   void SelectResource(int index);
   // Selects the element of the current resource path.
@@ -133,6 +153,7 @@ private:
   CONNSPECIES mLayoutSpecies = CONN_ELECTRICAL;
   std::unique_ptr<ParamInstanceInfo> mInfo;
   RWOrdered mResources;
+  RWOrdered mRows;  // of MultFreqListEntry
   Dstring mCurrentPageLabel;
   unsigned mProgrammaticSelection = 0;
   unsigned mListOpen = 0;
