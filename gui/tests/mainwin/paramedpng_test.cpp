@@ -35,6 +35,7 @@ TEST_F(ParamEdPngTest, OneEditorPerLayoutKind) {
     ParameditParamEdWin* editor = Open(kind.type, kind.path);
     ASSERT_NE(nullptr, editor);
     dynamic_cast<NDNBook*>(editor->GetNamedWgt("NBook"))->ActivatePage(kind.page);
+    if (kind.type == PARAMEDIT_CLOCK) editor->HitPButSetMultFreq();  // the multiplier list
     // The editor alone on the frame's picture: its layout's widgets drawn with their values.
     EXPECT_GT(SaveWindowPicture(*frame_, kind.picture), 5000);
     editor->Terminate();
