@@ -2,6 +2,7 @@
 // one multiplier per resource shown in the multiplier list with its filter
 #include <vector>
 
+#include "../dialogs/handlers.h"
 #include "basetypes/conditionlist.h"
 #include "mainwin/multfreqlistentry.h"
 #include "mainwin/paramedwin.h"
@@ -73,8 +74,10 @@ ParameditParamEdWin* Owner(NDRes* source, int nfy) {
 }  // namespace
 
 void ParameditParamEdWin::AttachMultiplierListHandlers() {
-  if (NDWgt* single = FindWgt("PButSetSingleFreq")) single->SetNfyHandler(kButtonHit, _HitPButSetSingleFreq, this);
-  if (NDWgt* multiple = FindWgt("PButSetMultFreq")) multiple->SetNfyHandler(kButtonHit, _HitPButSetMultFreq, this);
+  if (NDWgt* single = FindWgt("PButSetSingleFreq"))
+    single->SetNfyHandler(kButtonHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitPButSetSingleFreq>, this);
+  if (NDWgt* multiple = FindWgt("PButSetMultFreq"))
+    multiple->SetNfyHandler(kButtonHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitPButSetMultFreq>, this);
   auto* filter = dynamic_cast<NDCBox*>(FindWgt("VyrCBoxResourceFilter"));
   if (filter == nullptr) return;
   filter->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedVyrCBoxResourceFilter, this);
@@ -194,17 +197,18 @@ void ParameditParamEdWin::EltSelectedVyrCBoxResourceFilter(const NDCBoxEltSelect
   BuildMultiplierList(conditions);
 }
 
-int ParameditParamEdWin::_HitPButSetSingleFreq(NDRes* source, int nfy, void*) {
-  Owner(source, nfy)->HitPButSetSingleFreq();
-  return 0;
-}
-
-int ParameditParamEdWin::_HitPButSetMultFreq(NDRes* source, int nfy, void*) {
-  Owner(source, nfy)->HitPButSetMultFreq();
-  return 0;
-}
-
 int ParameditParamEdWin::_EltSelectedVyrCBoxResourceFilter(NDRes* source, int nfy, void* data) {
   Owner(source, nfy)->EltSelectedVyrCBoxResourceFilter(static_cast<const NDCBoxEltSelectedNfy*>(data));
+  return 0;
+}
+
+int ParameditParamEdWin::QueryFrequencyMode(ConditionList& conditions) {
+  NDWaitCursor wait;
+  FWBlocker blocker("ParameditParamEdWin::QueryFrequencyMode", conditions);
+  if (int result = blocker.Block()) return result;
+  unsigned single = 1;
+  if (int result = GetFrequencyMode(0, single, conditions)) return result;
+  // A single frequency does not hide the list here.
+  if (single == 0) MultiplierListVisibility(1);
   return 0;
 }

@@ -97,7 +97,10 @@ int ParameditParamEdWin::SetResource(const Dstring& layout, const Dstring& path,
   if (page == nullptr) return 0;
   auto disable = [this](const char* const* names) {
     for (; *names != nullptr; ++names)
-      if (NDWgt* wgt = FindWgt(*names)) wgt->Disable();
+      if (NDWgt* wgt = FindWgt(*names)) {
+        wgt->Disable();
+        mLacking.push_back(wgt);
+      }
   };
   auto lacks = [this, &disable](const char* command, const MissingCapability* begin, const MissingCapability* end) {
     for (const MissingCapability* c = begin; c != end; ++c)
@@ -168,6 +171,7 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
   const auto type = static_cast<ParameditResType>(mInfo->GetResType());
   const Dstring path = mInfo->GetCmdPath().data();
   const Dstring layout = OwnLayoutName();
+  mLacking.clear();
   if (mNBook != nullptr) {
     // The page panels are the notebook's widgets, also before it made them its pages.
     for (int p = 0; p < mNBook->GetWgtCount(); ++p) {
@@ -177,6 +181,8 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
     }
   }
   if (int result = UpdateArmModes(conditions)) return result;
+  if (mProcsRegistered == 0) RegisterNfyProcs();
+  if (int result = InitClockRefPanelSource(conditions)) return result;
   if (IsInitialized() != 0) ActivateLabelledPage();
   return 0;
 }

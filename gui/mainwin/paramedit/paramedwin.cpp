@@ -10,11 +10,13 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
 #include "oikit/ndwin.h"
+#include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/statesources.h"
 
 namespace {
 
@@ -71,12 +73,16 @@ ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
   mResourcesBox = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxResources"));
   AttachHandlers();
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, nullptr, 0xffff);
+  if (CoreSources::mSystemStateDs != nullptr) CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
 }
 
 ParameditParamEdWin::~ParameditParamEdWin() {
   DeleteMultiplierRows();
+  if (mProcsRegistered != 0) UnregisterNfyProcs();
   mResources.clearAndDestroy();
   CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+  if (CoreSources::mSystemStateDs != nullptr)
+    CoreSources::mSystemStateDs->UnregisterProc(_NfyViewDataUpdatedSysState, this);
 }
 
 void ParameditParamEdWin::Register() {
@@ -190,6 +196,7 @@ int ParameditParamEdWin::SetResource(unsigned initRecord, ParameditResType type,
                                      ConditionList& conditions) {
   FWBlocker blocker("ParameditParamEdWin::SetResource", conditions);
   if (int result = blocker.Block()) return result;
+  if (mProcsRegistered != 0) UnregisterNfyProcs();
   mInfo->SetResType(static_cast<unsigned long>(type));
   mInfo->SetCmdPath(path.c_str());
   if (!mRecord) mRecord = std::make_unique<CFrontendInfo>();
@@ -220,6 +227,7 @@ void ParameditParamEdWin::NfyInit() {
     InitDropDownList();
     // The widgets' own initialisation has just enabled the arm modes again.
     UpdateArmModes(conditions);
+    InitTimingPages(conditions);
     const auto type = static_cast<ParameditResType>(mInfo->GetResType());
     if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
@@ -234,6 +242,7 @@ void ParameditParamEdWin::NfyInit() {
 
 void ParameditParamEdWin::NfyEnd() {
   DeleteMultiplierRows();
+  if (mProcsRegistered != 0) UnregisterNfyProcs();
   MDIChild::NfyEnd();
 }
 

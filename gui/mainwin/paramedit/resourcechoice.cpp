@@ -1,5 +1,6 @@
 // resourcechoice.cpp - the parameter editor's resource combo box, its previous and next buttons
 // and keys, the notebook's page memory, and the port configuration changes that rebuild the list
+#include "../dialogs/handlers.h"
 #include "basetypes/conditionlist.h"
 #include "display/keycodes.h"
 #include "mainwin/paramedwin.h"
@@ -22,16 +23,19 @@ ParameditParamEdWin* Self(NDRes* source, int nfy) {
 }  // namespace
 
 void ParameditParamEdWin::AttachHandlers() {
-  SetWgtNfyHandler("IButPrevResource", kHit, _HitIButPrevResource, this);
-  SetWgtNfyHandler("IButNextResource", kHit, _HitIButNextResource, this);
+  using Self = ParameditParamEdWin;
+  if (NDWgt* previous = FindWgt("IButPrevResource"))
+    previous->SetNfyHandler(kHit, CallMember<Self, &Self::HitIButPrevResource>, this);
+  if (NDWgt* next = FindWgt("IButNextResource")) next->SetNfyHandler(kHit, CallMember<Self, &Self::HitIButNextResource>, this);
   if (mResourcesBox != nullptr) {
     mResourcesBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedCBoxResources, this);
     mResourcesBox->SetNfyHandler(NDCBox::kNfyKey, _CBoxResourcesNfyKeyCirc, this);
-    mResourcesBox->SetNfyHandler(NDCBox::kNfyListOpened, _CBoxResourcesNfyListActivate, this);
-    mResourcesBox->SetNfyHandler(NDCBox::kNfyListClosed, _CBoxResourcesNfyListDeactivate, this);
+    mResourcesBox->SetNfyHandler(NDCBox::kNfyListOpened, CallMember<Self, &Self::CBoxResourcesNfyListActivate>, this);
+    mResourcesBox->SetNfyHandler(NDCBox::kNfyListClosed, CallMember<Self, &Self::CBoxResourcesNfyListDeactivate>, this);
   }
   if (mNBook != nullptr) mNBook->SetNfyHandler(NDNBook::kNfyActivate, _NBookNfyPageActivated, this);
   AttachMultiplierListHandlers();
+  AttachTimingHandlers();
 }
 
 void ParameditParamEdWin::InitDropDownList() {
@@ -150,26 +154,6 @@ int ParameditParamEdWin::_EltSelectedCBoxResources(NDRes* source, int nfy, void*
 
 int ParameditParamEdWin::_CBoxResourcesNfyKeyCirc(NDRes* source, int nfy, void* data) {
   return Self(source, nfy)->CBoxResourcesNfyKeyCirc(static_cast<const NDEventRec*>(data));
-}
-
-int ParameditParamEdWin::_CBoxResourcesNfyListActivate(NDRes* source, int nfy, void*) {
-  Self(source, nfy)->CBoxResourcesNfyListActivate();
-  return 0;
-}
-
-int ParameditParamEdWin::_CBoxResourcesNfyListDeactivate(NDRes* source, int nfy, void*) {
-  Self(source, nfy)->CBoxResourcesNfyListDeactivate();
-  return 0;
-}
-
-int ParameditParamEdWin::_HitIButPrevResource(NDRes* source, int nfy, void*) {
-  Self(source, nfy)->HitIButPrevResource();
-  return 0;
-}
-
-int ParameditParamEdWin::_HitIButNextResource(NDRes* source, int nfy, void*) {
-  Self(source, nfy)->HitIButNextResource();
-  return 0;
 }
 
 int ParameditParamEdWin::_NBookNfyPageActivated(NDRes* source, int nfy, void* data) {

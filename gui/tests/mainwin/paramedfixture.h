@@ -58,7 +58,8 @@ protected:
   static void GiveUnitAttributes() {
     const char* const kHeaders[][2] = {
         {":SGEN:GLOB:FREQ", "\"Hz\",0,9,6,1.0d"}, {":SGEN:GLOB:PER", "\"s\",-12,0,-9,1.0d"},
-        {":SGEN:GLOB:MUX", "\"\",0,0,0,1.0d"}};
+        {":SGEN:GLOB:MUX", "\"\",0,0,0,1.0d"}, {":SGEN:GLOB:TRIG:CLOC:DIV", "\"\",0,0,0,1.0d"},
+        {":SGEN:GLOB:TRIG:CLOC:MULT", "\"\",0,0,0,1.0d"}};
     // Generator connectors (module 2) and analyzer connectors (module 3).
     const char* const kConnectorHeaders[][3] = {
         {"2", ":VOLT:HIGH", "\"V\",-3,0,0,0.1d"}, {"2", ":VOLT:LOW", "\"V\",-3,0,0,0.1d"},

@@ -120,7 +120,7 @@ TEST_F(ParamEdTest, ClockModuleOffersTheArmModesTheInstrumentLists) {
   ConditionList conditions;
   Dstring answer;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:ARM:LIST?"), answer, conditions));
-  ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1", 2);
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1", 3);
   ASSERT_NE(nullptr, editor);
   const struct {
     const char* button;
@@ -139,7 +139,7 @@ TEST_F(ParamEdTest, ClockModuleOffersTheArmModesTheInstrumentLists) {
   EXPECT_GT(enabled, 0) << answer.c_str();
   // The start page of a module is the descriptor's.
   auto* book = dynamic_cast<NDNBook*>(editor->GetNamedWgt("NBook"));
-  EXPECT_EQ(2, book->GetActivePage());
+  EXPECT_EQ(3, book->GetActivePage());
   EXPECT_STREQ("Arm", editor->GetCurrentPageLabel().c_str());
 }
 
@@ -262,7 +262,7 @@ TEST_F(ParamEdTest, TheConnectionWindowsParameterCommandOpensOrRaisesTheEditor) 
   NDEvent::ProcessPending();
   EXPECT_EQ(1u, OpenEditors().size());
   // A clock group at its second page.
-  OpenParameterEditor(Path(":CGR1").c_str(), PARAMEDIT_CLOCK, 2);
+  OpenParameterEditor(Path(":CGR1").c_str(), PARAMEDIT_CLOCK, 3);
   NDEvent::ProcessPending();
   ASSERT_EQ(2u, OpenEditors().size());
   EXPECT_STREQ("Arm", OpenEditors().back()->GetCurrentPageLabel().c_str());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "basetypes/dstring.h"
 #include "containers/rwcollectable.h"
@@ -17,8 +18,10 @@ class NDCBox;
 class NDNBook;
 class NDPanel;
 class NDRes;
+class NDWgt;
 class ParamInstanceInfo;
 class VyrDs;
+class VyrDsCBox;
 struct NDCBoxEltSelectedNfy;
 struct NDEventRec;
 struct NDNBookNfyActivate;
@@ -99,6 +102,35 @@ public:
   virtual void HitPButSetMultFreq();
   virtual void EltSelectedVyrCBoxResourceFilter(const NDCBoxEltSelectedNfy* nfy);
 
+  // Timing: predefined speeds, the trigger multiplexers, the segment resolution, the clock
+  // reference source and what the run state allows.
+  int InitPredefinedSpeeds(ConditionList& conditions);
+  int EvaluateSpeeds(ConditionList& conditions);
+  int EvaluateTriggerFrequencyMultiplier(ConditionList& conditions);
+  int EvalTrigFreqMultForSeveralViews(VyrDsCBox* box, ConditionList& conditions);
+  int InitSystemMuxList(ConditionList& conditions);
+  int InitClockRefPanelSource(ConditionList& conditions);
+  int InitRunMode(ConditionList& conditions);
+  virtual int FrequencyNfyViewDataUpdated(ConditionList& conditions);
+  virtual int PeriodNfyViewDataUpdated(ConditionList& conditions);
+  virtual int RButExternalNfyViewDataUpdated(ConditionList& conditions);
+  virtual int VyrParLbExtClkFreqNfyViewDataUpdated(ConditionList& conditions);
+  virtual int NfyTrigMuxUpdated(ConditionList& conditions);
+  virtual int NfyTrigModeUpdated(ConditionList& conditions);
+  virtual int NfySegResModeUpdated(ConditionList& conditions);
+  virtual int QueryFrequencyMode(ConditionList& conditions);
+  virtual int NfyViewDataUpdatedSysState(ConditionList& conditions);
+  virtual void EltSelectedCBoxPredefinedSpeed(const NDCBoxEltSelectedNfy* nfy);
+  virtual void HitClockRefPanelSourcePButDetect();
+  virtual void HitClockRefPanelSourcePButMeasure();
+  virtual void HitClockRefPanelSourcePButMeasureDirect();
+  virtual void HitTrigOutputPanelSourcePButTrgOutResetProt();
+
+  // The data-source procedures of the layout's pages, registered while the flag is set.
+  void RegisterNfyProcs();
+  void UnregisterNfyProcs();
+  unsigned AreNfyProcsRegistered() const { return mProcsRegistered; }
+
   virtual int NfyPortInfo(unsigned long events, ConditionList& conditions);
   virtual void EltSelectedCBoxResources(const NDCBoxEltSelectedNfy* nfy);
   // Left and up choose the previous resource, right and down the next, unless the list is open;
@@ -118,13 +150,17 @@ private:
   static int _NfyPortInfo(void* owner, unsigned long events, ConditionList& conditions);
   static int _EltSelectedCBoxResources(NDRes* source, int nfy, void* data);
   static int _CBoxResourcesNfyKeyCirc(NDRes* source, int nfy, void* data);
-  static int _CBoxResourcesNfyListActivate(NDRes* source, int nfy, void* data);
-  static int _CBoxResourcesNfyListDeactivate(NDRes* source, int nfy, void* data);
-  static int _HitIButPrevResource(NDRes* source, int nfy, void* data);
-  static int _HitIButNextResource(NDRes* source, int nfy, void* data);
   static int _NBookNfyPageActivated(NDRes* source, int nfy, void* data);
-  static int _HitPButSetSingleFreq(NDRes* source, int nfy, void* data);
-  static int _HitPButSetMultFreq(NDRes* source, int nfy, void* data);
+  static int _FrequencyNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _PeriodNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _RButExternalNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _VyrParLbExtClkFreqNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTrigMuxUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTrigModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfySegResModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _QueryFrequencyMode(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyViewDataUpdatedSysState(VyrDs* source, void* client, ConditionList& conditions);
+  static int _EltSelectedCBoxPredefinedSpeed(NDRes* source, int nfy, void* data);
   static int _EltSelectedVyrCBoxResourceFilter(NDRes* source, int nfy, void* data);
 
   // The widget at a dotted path, else the first of that name anywhere in the layout (depth
@@ -132,6 +168,14 @@ private:
   NDWgt* FindWgt(const char* name) const;
   void AttachHandlers();
   void AttachMultiplierListHandlers();
+  void AttachTimingHandlers();
+  // The timing pages as the window initialises: the system multiplexer list, the predefined
+  // speeds, the trigger multiplexers and the run mode; stops at the first failure.
+  int InitTimingPages(ConditionList& conditions);
+  // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
+  void MeasureReferenceClock(const char* source, const char* command);
+  // The bound program header of a data widget; empty for another widget or an unbound one.
+  static Dstring BoundHeader(NDWgt* wgt);
   void DeleteMultiplierRows();
   // The filter element stored in the volatile settings, the rows and the frequency mode.
   int InitMultiplierList(ConditionList& conditions);
@@ -158,6 +202,16 @@ private:
   unsigned mProgrammaticSelection = 0;
   unsigned mListOpen = 0;
   unsigned mInitialising = 0;
+  unsigned mProcsRegistered = 0;
+  unsigned mSelectionGuard = 0;
+  // What RegisterNfyProcs registered, removed again by UnregisterNfyProcs.
+  struct Registration {
+    Dstring header;
+    int (*proc)(VyrDs* source, void* client, ConditionList& conditions);
+  };
+  std::vector<Registration> mRegistrations;
+  // The widgets disabled because the front end lacks their function; the run mode leaves them.
+  std::vector<const NDWgt*> mLacking;
   NDNBook* mNBook = nullptr;
   NDCBox* mResourcesBox = nullptr;
 };

@@ -1,0 +1,117 @@
+// registrations.cpp - the parameter editor's data-source procedures: for every instrument value
+// whose change must update other widgets of the layout, one handler of the window
+#include "basetypes/conditionlist.h"
+#include "mainwin/paramedwin.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparfield.h"
+
+namespace {
+
+using Proc = int (*)(VyrDs* source, void* client, ConditionList& conditions);
+
+// Where a registration's program header comes from: the data source of a widget, the
+// resource path followed by a text, or the application handle followed by a text.
+enum class HeaderOf { Widget, Resource };
+
+// The widgets that must exist: none, the first or the other, or (both) the two.
+struct ProcRow {
+  const char* condition;
+  const char* other;
+  bool both;
+  HeaderOf from;
+  const char* text;          // the widget, or the text after the resource path
+};
+
+ParameditParamEdWin* Window(void* client) { return static_cast<ParameditParamEdWin*>(client); }
+
+}  // namespace
+
+Dstring ParameditParamEdWin::BoundHeader(NDWgt* wgt) {
+  if (auto* edit = dynamic_cast<VyrDsBound<NDCBox>*>(wgt)) return edit->GetDsName();
+  if (auto* label = dynamic_cast<VyrDsBound<VyrTArea>*>(wgt)) return label->GetDsName();
+  if (auto* radio = dynamic_cast<VyrDsBound<NDRBut>*>(wgt)) return radio->GetDsName();
+  if (auto* check = dynamic_cast<VyrDsBound<NDCBut>*>(wgt)) return check->GetDsName();
+  if (auto* box = dynamic_cast<VyrDsBound<VyrCBox>*>(wgt)) return box->GetDsName();
+  if (auto* slider = dynamic_cast<VyrDsBound<NDSlidr>*>(wgt)) return slider->GetDsName();
+  return Dstring();
+}
+
+void ParameditParamEdWin::RegisterNfyProcs() {
+  struct Entry {
+    ProcRow row;
+    Proc proc;
+  };
+  static const Entry kEntries[] = {
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdFrequency"}, _FrequencyNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdPeriod"}, _PeriodNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsRButExternal"},
+       _RButExternalNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
+       _VyrParLbExtClkFreqNfyViewDataUpdated},
+      {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MUX"},
+       _NfyTrigMuxUpdated},
+      {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MODE"},
+       _NfyTrigModeUpdated},
+      {{"ClockRef.VyrDsCBoxSysMUX", "ClockRef.TAreaSysMUX", true, HeaderOf::Widget, "ClockRef.VyrDsRButSysMUXAutomatic"},
+       _NfySegResModeUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Resource, ":MUX"}, _QueryFrequencyMode},
+  };
+  mProcsRegistered = 1;
+  const Dstring path = mInfo->GetCmdPath().data();
+  for (const Entry& entry : kEntries) {
+    const ProcRow& row = entry.row;
+    const bool first = row.condition == nullptr || FindWgt(row.condition) != nullptr;
+    const bool second = row.other != nullptr && FindWgt(row.other) != nullptr;
+    if (row.both ? !(first && second) : !(first || second)) continue;
+    const Dstring header = row.from == HeaderOf::Widget ? BoundHeader(FindWgt(row.text)) : path + row.text;
+    if (header.length() == 0 || path.length() == 0) continue;
+    Dte::RegisterProc(header, entry.proc, this, 0);
+    mRegistrations.push_back({header, entry.proc});
+  }
+}
+
+void ParameditParamEdWin::UnregisterNfyProcs() {
+  mProcsRegistered = 0;
+  for (const Registration& registration : mRegistrations) Dte::UnregisterProc(registration.header, registration.proc, this);
+  mRegistrations.clear();
+}
+
+int ParameditParamEdWin::_FrequencyNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->FrequencyNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_PeriodNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->PeriodNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_RButExternalNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->RButExternalNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_VyrParLbExtClkFreqNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->VyrParLbExtClkFreqNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_NfyTrigMuxUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfyTrigMuxUpdated(conditions);
+}
+
+int ParameditParamEdWin::_NfyTrigModeUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfyTrigModeUpdated(conditions);
+}
+
+int ParameditParamEdWin::_NfySegResModeUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfySegResModeUpdated(conditions);
+}
+
+int ParameditParamEdWin::_QueryFrequencyMode(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->QueryFrequencyMode(conditions);
+}
+
+int ParameditParamEdWin::_NfyViewDataUpdatedSysState(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfyViewDataUpdatedSysState(conditions);
+}
