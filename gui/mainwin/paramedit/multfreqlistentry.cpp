@@ -203,30 +203,28 @@ int MultFreqListEntry::Refresh(ConditionList& conditions) {
   return frequencyResult;
 }
 
-int MultFreqListEntry::NfyViewDataUpdatedSysMux(ConditionList& conditions) {
-  FWBlocker blocker("MultFreqListEntry::NfyViewDataUpdatedSysMux", conditions);
+int MultFreqListEntry::UpdateWith(const char* operation, const char* globalTail,
+                                  void (MultFreqListEntry::*show)(double, double), ConditionList& conditions) {
+  FWBlocker blocker(operation, conditions);
   if (int result = blocker.Block()) return result;
   if (mEntry == nullptr) return 0;
-  double m = 0.0, s = 0.0;
+  double m = 0.0, global = 0.0;
   bool clash = false;
   if (int result = ReadMultiplier(m, clash, conditions)) return result;
   if (clash) return 0;
-  if (int result = ReadDouble(GlobalHeader(":SGEN:GLOB:MUX"), s, conditions)) return result;
-  ShowMuxDependent(s, m);
+  if (int result = ReadDouble(GlobalHeader(globalTail), global, conditions)) return result;
+  (this->*show)(global, m);
   return 0;
 }
 
+int MultFreqListEntry::NfyViewDataUpdatedSysMux(ConditionList& conditions) {
+  return UpdateWith("MultFreqListEntry::NfyViewDataUpdatedSysMux", ":SGEN:GLOB:MUX", &MultFreqListEntry::ShowMuxDependent,
+                    conditions);
+}
+
 int MultFreqListEntry::NfyViewDataUpdatedFreq(ConditionList& conditions) {
-  FWBlocker blocker("MultFreqListEntry::NfyViewDataUpdatedFreq", conditions);
-  if (int result = blocker.Block()) return result;
-  if (mEntry == nullptr) return 0;
-  double m = 0.0, f = 0.0;
-  bool clash = false;
-  if (int result = ReadMultiplier(m, clash, conditions)) return result;
-  if (clash) return 0;
-  if (int result = ReadDouble(GlobalHeader(":SGEN:GLOB:FREQ"), f, conditions)) return result;
-  ShowFrequency(f, m);
-  return 0;
+  return UpdateWith("MultFreqListEntry::NfyViewDataUpdatedFreq", ":SGEN:GLOB:FREQ", &MultFreqListEntry::ShowFrequency,
+                    conditions);
 }
 
 int MultFreqListEntry::NfyViewDataUpdatedConnection(ConditionList& conditions) {

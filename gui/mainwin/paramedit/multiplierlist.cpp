@@ -160,12 +160,16 @@ void ParameditParamEdWin::MultiplierListVisibility(unsigned visible) {
 }
 
 int ParameditParamEdWin::InitFrequencyMode(ConditionList& conditions) {
+  return ShowFrequencyMode("ParameditParamEdWin::InitFrequencyMode", true, conditions);
+}
+
+int ParameditParamEdWin::ShowFrequencyMode(const char* operation, bool hideForSingle, ConditionList& conditions) {
   NDWaitCursor wait;
-  FWBlocker blocker("ParameditParamEdWin::InitFrequencyMode", conditions);
+  FWBlocker blocker(operation, conditions);
   if (int result = blocker.Block()) return result;
   unsigned single = 1;
   if (int result = GetFrequencyMode(0, single, conditions)) return result;
-  MultiplierListVisibility(single == 0 ? 1 : 0);
+  if (single == 0 || hideForSingle) MultiplierListVisibility(single == 0 ? 1 : 0);
   return 0;
 }
 
@@ -203,12 +207,6 @@ int ParameditParamEdWin::_EltSelectedVyrCBoxResourceFilter(NDRes* source, int nf
 }
 
 int ParameditParamEdWin::QueryFrequencyMode(ConditionList& conditions) {
-  NDWaitCursor wait;
-  FWBlocker blocker("ParameditParamEdWin::QueryFrequencyMode", conditions);
-  if (int result = blocker.Block()) return result;
-  unsigned single = 1;
-  if (int result = GetFrequencyMode(0, single, conditions)) return result;
   // A single frequency does not hide the list here.
-  if (single == 0) MultiplierListVisibility(1);
-  return 0;
+  return ShowFrequencyMode("ParameditParamEdWin::QueryFrequencyMode", false, conditions);
 }

@@ -58,6 +58,16 @@ Dstring BaseFor(const char* command, const Dstring& path) {
   return path;
 }
 
+// Binds a widget of class Bound that has a command name; false for a widget of another class.
+template <class Bound>
+bool BindAny(NDWgt* wgt, const Dstring& path, int& result, ConditionList& conditions) {
+  auto* bound = dynamic_cast<Bound*>(wgt);
+  if (bound == nullptr) return false;
+  if (*bound->GetDsCmdName() != '\0')
+    result = bound->SetDsBaseName(BaseFor(bound->GetDsCmdName(), path).c_str(), conditions);
+  return true;
+}
+
 struct ArmMode {
   const char* answer;
   const char* button;
@@ -126,18 +136,9 @@ int ParameditParamEdWin::SetResource(const Dstring& layout, const Dstring& path,
       const char* command = radio->GetDsCmdName();
       if (*command == '\0' || lacks(command, std::begin(kRadioCapabilities), std::end(kRadioCapabilities))) continue;
       result = radio->SetDsBaseName(BaseFor(command, path).c_str(), conditions);
-    } else if (auto* label = dynamic_cast<VyrParLb*>(wgt)) {
-      if (*label->GetDsCmdName() != '\0')
-        result = label->SetDsBaseName(BaseFor(label->GetDsCmdName(), path).c_str(), conditions);
-    } else if (auto* check = dynamic_cast<VyrDsCBut*>(wgt)) {
-      if (*check->GetDsCmdName() != '\0')
-        result = check->SetDsBaseName(BaseFor(check->GetDsCmdName(), path).c_str(), conditions);
-    } else if (auto* box = dynamic_cast<VyrDsCBox*>(wgt)) {
-      if (*box->GetDsCmdName() != '\0')
-        result = box->SetDsBaseName(BaseFor(box->GetDsCmdName(), path).c_str(), conditions);
-    } else if (auto* slider = dynamic_cast<VyrDsSlidr*>(wgt)) {
-      if (*slider->GetDsCmdName() != '\0')
-        result = slider->SetDsBaseName(BaseFor(slider->GetDsCmdName(), path).c_str(), conditions);
+    } else if (BindAny<VyrParLb>(wgt, path, result, conditions) || BindAny<VyrDsCBut>(wgt, path, result, conditions) ||
+               BindAny<VyrDsCBox>(wgt, path, result, conditions) || BindAny<VyrDsSlidr>(wgt, path, result, conditions)) {
+      // bound (or left unbound without a command name)
     } else if (auto* panel = dynamic_cast<NDPanel*>(wgt)) {
       result = SetResource(layout, path, type, panel, conditions);
     }

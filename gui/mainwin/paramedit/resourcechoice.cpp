@@ -80,7 +80,7 @@ void ParameditParamEdWin::EltSelectedCBoxResources(const NDCBoxEltSelectedNfy* n
   if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
 }
 
-void ParameditParamEdWin::HitIButPrevResource() {
+void ParameditParamEdWin::StepResource(int direction) {
   if (mResourcesBox == nullptr) return;
   const int count = mResourcesBox->GetMaxElts();
   if (count == 0) {
@@ -88,19 +88,17 @@ void ParameditParamEdWin::HitIButPrevResource() {
     return;
   }
   const int current = mResourcesBox->GetCurElt();
-  ChooseResource(current > 0 ? current - 1 : count - 1);
+  const int wanted = current < 0 ? -1 : current + direction;
+  // Without a choice, or past either end: the other end.
+  if (wanted >= 0 && wanted < count)
+    ChooseResource(wanted);
+  else
+    ChooseResource(direction < 0 ? count - 1 : 0);
 }
 
-void ParameditParamEdWin::HitIButNextResource() {
-  if (mResourcesBox == nullptr) return;
-  const int count = mResourcesBox->GetMaxElts();
-  if (count == 0) {
-    NDMsw::Beep();
-    return;
-  }
-  const int current = mResourcesBox->GetCurElt();
-  ChooseResource(current >= 0 && current + 1 < count ? current + 1 : 0);
-}
+void ParameditParamEdWin::HitIButPrevResource() { StepResource(-1); }
+
+void ParameditParamEdWin::HitIButNextResource() { StepResource(1); }
 
 int ParameditParamEdWin::CBoxResourcesNfyKeyCirc(const NDEventRec* event) {
   if (event == nullptr || mListOpen != 0) return 0;

@@ -61,6 +61,10 @@ private:
   int ReadMultiplier(double& multiplier, bool& clash, ConditionList& conditions);
   // The areas that follow the system multiplexer s and the row multiplier m.
   void ShowMuxDependent(double s, double m);
+  // Under a block named operation: the multiplier (a clash blanks the row) and one global
+  // value, then show(global, multiplier).
+  int UpdateWith(const char* operation, const char* globalTail, void (MultFreqListEntry::*show)(double, double),
+                 ConditionList& conditions);
   void ShowFrequency(double f, double m);
   void ClearAreas();
   void ShowButtonForState();

@@ -177,6 +177,9 @@ private:
   // The bound program header of a data widget; empty for another widget or an unbound one.
   static Dstring BoundHeader(NDWgt* wgt);
   void DeleteMultiplierRows();
+  // Under a block named operation: shows the list when a multiplier is not 1; with
+  // hideForSingle also hides it when every one is.
+  int ShowFrequencyMode(const char* operation, bool hideForSingle, ConditionList& conditions);
   // The filter element stored in the volatile settings, the rows and the frequency mode.
   int InitMultiplierList(ConditionList& conditions);
   // Selects the element (programmatic: the selection handler does nothing).
@@ -185,6 +188,8 @@ private:
   void SelectCurrentResource();
   // Re-targets to the entry of the chosen element.
   void ChooseResource(int index);
+  // The element before (-1) or after (1) the chosen one, wrapping; a beep for an empty list.
+  void StepResource(int direction);
   // Reconfigures the pages when the layout stays (arm modes, binding, page choice).
   int ReconfigurePages(ConditionList& conditions);
   int UpdateArmModes(ConditionList& conditions);
