@@ -16,6 +16,7 @@
 #include "panelcore/ndtools.h"
 #include "panelcore/polling.h"
 #include "panelcore/portinfo.h"
+#include "parser/chanlist.h"
 #include "startupfixture.h"
 #include "vyrbuildtree.h"
 

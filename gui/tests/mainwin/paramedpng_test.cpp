@@ -3,6 +3,7 @@
 // (gui-shots/mainwin_paramed_<layout>.png in the build tree)
 #include <string>
 
+#include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
 #include "paramedfixture.h"
 #include "windowpicture.h"

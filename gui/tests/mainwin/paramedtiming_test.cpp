@@ -9,6 +9,7 @@
 #include "panelcore/dte.h"
 #include "panelcore/vyrdschoice.h"
 #include "paramedfixture.h"
+#include "riglink/vyrinstrument.h"
 
 namespace {
 

@@ -5,13 +5,12 @@
 #include "mainwin/multfreqlistentry.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
-#include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/muxdetails.h"
 #include "panelcore/neighbours.h"
 #include "panelcore/profiles.h"
 #include "paramedfixture.h"
-#include "parser/chanlist.h"
+#include "riglink/vyrinstrument.h"
 
 namespace {
 
