@@ -2,9 +2,14 @@
 // firmware server serving the demonstration system, and its end; the start up to the shown main
 // window, and the main window painted through Qt's offscreen platform
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
@@ -12,6 +17,10 @@
 #include "display_qt/qtbackend.h"
 #include "mainwin/library.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/paramedwin.h"
+#include "containers/rwordered.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
@@ -44,7 +53,8 @@ void StoreSet(unsigned short port) {
 // the kit on the backend, for one benchmark; the kit and the start-up's neighbours are reset after.
 class GuiOnDemoServer {
  public:
-  GuiOnDemoServer(benchmark::State& state, display::Backend& backend) {
+  GuiOnDemoServer(benchmark::State& state, display::Backend& backend, const std::vector<std::string>& environment = {})
+      : server_(environment) {
     if (!server_.Listening()) {
       state.SkipWithError("the firmware server did not start");
       return;
@@ -142,5 +152,72 @@ void BM_MainWindowPaintOffscreen(benchmark::State& state) {
   StartUpToMainWindow(state, *backend, true);
 }
 BENCHMARK(BM_MainWindowPaintOffscreen)->Unit(benchmark::kMillisecond);
+
+// The server's command log of the parameter editor benchmarks.
+std::string CommandLogPath() {
+  return (std::filesystem::temp_directory_path() / ("mainwin-bench-commands-" + std::to_string(getpid()) + ".log"))
+      .string();
+}
+
+// The commands the server has logged so far.
+long LoggedCommands() {
+  std::ifstream file(CommandLogPath());
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string log = text.str();
+  long count = 0;
+  for (std::size_t at = log.find("VyrInstrument::Call"); at != std::string::npos;
+       at = log.find("VyrInstrument::Call", at + 1))
+    ++count;
+  return count;
+}
+
+// The parameter editor on the demonstration system: the list of its resources, and opening it on
+// the generator connector through the window registry (record, layout, list, binding, pages);
+// the commands per iteration are counted.
+void ParamEdOnDemoServer(benchmark::State& state, bool open) {
+  display::HeadlessBackend backend;
+  GuiOnDemoServer gui(state, backend, {"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath()});
+  if (!gui.Ready()) return;
+  NDRLib::AddSearchDir(VyrBuildTreePath("data"));
+  panelcore::RegisterClasses();
+  mainwin::LoadDatLib();
+  NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str());
+  ConditionList conditions;
+  mainwin::Register();
+  panelcore::Init(conditions);
+  panelcore::RegisterWindows();
+  panelcore::RegistrationFinished();
+  ParamInstanceInfo generator;
+  generator.SetCmdPath((":" + std::string(FrontdeskInst::GetAppHandle().c_str()) + ":CGR1:MOD2:CONN1").c_str());
+  generator.SetResType(PARAMEDIT_CONNECTOR);
+  const long before = LoggedCommands();
+  for (auto _ : state) {
+    if (open) {
+      NDWin* editor = NDTools::CreateWinByName("paramedit.ParamEd", &generator, 0, nullptr);
+      if (editor == nullptr) {
+        state.SkipWithError("the editor did not open");
+        break;
+      }
+      editor->Terminate();
+      delete editor;
+    } else {
+      RWOrdered list;
+      ParameditParamEdWin::GetResList(list, conditions);
+      list.clearAndDestroy();
+    }
+  }
+  state.counters["commands"] =
+      benchmark::Counter(static_cast<double>(LoggedCommands() - before), benchmark::Counter::kAvgIterations);
+  panelcore::UnregisterWindows();
+  panelcore::End(conditions);
+  std::filesystem::remove(CommandLogPath());
+}
+
+void BM_ParamEdResourceList(benchmark::State& state) { ParamEdOnDemoServer(state, false); }
+BENCHMARK(BM_ParamEdResourceList)->Unit(benchmark::kMillisecond);
+
+void BM_ParamEdOpenGenerator(benchmark::State& state) { ParamEdOnDemoServer(state, true); }
+BENCHMARK(BM_ParamEdOpenGenerator)->Unit(benchmark::kMillisecond);
 
 }  // namespace
