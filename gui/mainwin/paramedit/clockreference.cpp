@@ -54,6 +54,7 @@ void ParameditParamEdWin::AttachTimingHandlers() {
     NDNfyProc proc;
   } kHandlers[] = {
       {"CBoxPredefinedSpeed", 172, _EltSelectedCBoxPredefinedSpeed},
+      {"CBoxPredefined", 172, _EltSelectedCBoxPredefined},
       {"RefInp.PanelSource.PButDetect", kPushHit,
        CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitClockRefPanelSourcePButDetect>},
       {"RefInp.PanelSource.PButMeasure", kPushHit,

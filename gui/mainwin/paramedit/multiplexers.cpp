@@ -147,6 +147,8 @@ int ParameditParamEdWin::InitTimingPages(ConditionList& conditions) {
   if (FindWgt("ClockRef.VyrDsCBoxSysMUX") != nullptr) {
     if (int result = InitSystemMuxList(conditions)) return result;
   }
+  if (int result = InitPredefinedLevels(conditions)) return result;
+  if (int result = EvaluateLevels(conditions)) return result;
   if (int result = InitPredefinedSpeeds(conditions)) return result;
   if (int result = EvaluateSpeeds(conditions)) return result;
   if (int result = InitRunMode(conditions)) return result;

@@ -184,7 +184,12 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
   if (int result = UpdateArmModes(conditions)) return result;
   if (mProcsRegistered == 0) RegisterNfyProcs();
   if (int result = InitClockRefPanelSource(conditions)) return result;
-  if (IsInitialized() != 0) ActivateLabelledPage();
+  if (IsInitialized() != 0) {
+    // Another resource of the same layout may offer other families.
+    if (int result = InitPredefinedLevels(conditions)) return result;
+    if (int result = EvaluateLevels(conditions)) return result;
+    ActivateLabelledPage();
+  }
   return 0;
 }
 

@@ -48,6 +48,9 @@ void ParameditParamEdWin::RegisterNfyProcs() {
   static const Entry kEntries[] = {
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdFrequency"}, _FrequencyNfyViewDataUpdated},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdPeriod"}, _PeriodNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevel"}, _HighLevelNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdLowLevel"}, _LowLevelNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdThreshold"}, _ThresholdNfyViewDataUpdated},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsRButExternal"},
        _RButExternalNfyViewDataUpdated},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
@@ -86,6 +89,18 @@ int ParameditParamEdWin::_FrequencyNfyViewDataUpdated(VyrDs*, void* client, Cond
 
 int ParameditParamEdWin::_PeriodNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
   return Window(client)->PeriodNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_HighLevelNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->HighLevelNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_LowLevelNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->LowLevelNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_ThresholdNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->ThresholdNfyViewDataUpdated(conditions);
 }
 
 int ParameditParamEdWin::_RButExternalNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {

@@ -126,6 +126,15 @@ public:
   virtual void HitClockRefPanelSourcePButMeasureDirect();
   virtual void HitTrigOutputPanelSourcePButTrgOutResetProt();
 
+  // Levels: the predefined logic families the front end offers, writing a chosen one, and
+  // naming the one the current values match.
+  int InitPredefinedLevels(ConditionList& conditions);
+  int EvaluateLevels(ConditionList& conditions);
+  virtual void EltSelectedCBoxPredefined(const NDCBoxEltSelectedNfy* nfy);
+  virtual int HighLevelNfyViewDataUpdated(ConditionList& conditions);
+  virtual int LowLevelNfyViewDataUpdated(ConditionList& conditions);
+  virtual int ThresholdNfyViewDataUpdated(ConditionList& conditions);
+
   // The data-source procedures of the layout's pages, registered while the flag is set.
   void RegisterNfyProcs();
   void UnregisterNfyProcs();
@@ -161,6 +170,10 @@ private:
   static int _QueryFrequencyMode(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyViewDataUpdatedSysState(VyrDs* source, void* client, ConditionList& conditions);
   static int _EltSelectedCBoxPredefinedSpeed(NDRes* source, int nfy, void* data);
+  static int _EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data);
+  static int _HighLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _LowLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ThresholdNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _EltSelectedVyrCBoxResourceFilter(NDRes* source, int nfy, void* data);
 
   // The widget at a dotted path, else the first of that name anywhere in the layout (depth
@@ -174,6 +187,13 @@ private:
   int InitTimingPages(ConditionList& conditions);
   // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
   void MeasureReferenceClock(const char* source, const char* command);
+  // Whether a widget's value equals the numeric value of text (a missing widget matches, a
+  // missing, failed or clashing source does not); 0 or the failing read.
+  int ValueMatches(const char* widget, const char* text, bool& matches, ConditionList& conditions);
+  // Writes text to a widget's source; a missing widget or source writes nothing.
+  int WriteValue(const char* widget, const char* text, ConditionList& conditions);
+  // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
+  int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
   // The bound program header of a data widget; empty for another widget or an unbound one.
   static Dstring BoundHeader(NDWgt* wgt);
   void DeleteMultiplierRows();
@@ -209,6 +229,8 @@ private:
   unsigned mInitialising = 0;
   unsigned mProcsRegistered = 0;
   unsigned mSelectionGuard = 0;
+  // The input and output termination mode: "VOLT", "DIFF" or the clash text.
+  Dstring mTermMode{"VOLT"};
   // What RegisterNfyProcs registered, removed again by UnregisterNfyProcs.
   struct Registration {
     Dstring header;
