@@ -13,8 +13,8 @@ namespace {
 
 using Proc = int (*)(VyrDs* source, void* client, ConditionList& conditions);
 
-// Where a registration's program header comes from: the data source of a widget, the
-// resource path followed by a text, or the application handle followed by a text.
+// Where a registration's program header comes from: the data source of a widget, or the
+// resource path followed by a text.
 enum class HeaderOf { Widget, Resource };
 
 // The widgets that must exist: none, the first or the other, or (both) the two.
@@ -28,16 +28,22 @@ struct ProcRow {
 
 ParameditParamEdWin* Window(void* client) { return static_cast<ParameditParamEdWin*>(client); }
 
+// The header of a widget bound through VyrDsBound<Kit>: set only with a base name.
+template <class Kit>
+bool HeaderOfBound(NDWgt* wgt, Dstring& header) {
+  auto* bound = dynamic_cast<VyrDsBound<Kit>*>(wgt);
+  if (bound == nullptr) return false;
+  if (*bound->GetDsBaseName() != '\0') header = bound->GetDsName();
+  return true;
+}
+
 }  // namespace
 
 Dstring ParameditParamEdWin::BoundHeader(NDWgt* wgt) {
-  if (auto* edit = dynamic_cast<VyrDsBound<NDCBox>*>(wgt)) return edit->GetDsName();
-  if (auto* label = dynamic_cast<VyrDsBound<VyrTArea>*>(wgt)) return label->GetDsName();
-  if (auto* radio = dynamic_cast<VyrDsBound<NDRBut>*>(wgt)) return radio->GetDsName();
-  if (auto* check = dynamic_cast<VyrDsBound<NDCBut>*>(wgt)) return check->GetDsName();
-  if (auto* box = dynamic_cast<VyrDsBound<VyrCBox>*>(wgt)) return box->GetDsName();
-  if (auto* slider = dynamic_cast<VyrDsBound<NDSlidr>*>(wgt)) return slider->GetDsName();
-  return Dstring();
+  Dstring header;
+  HeaderOfBound<NDCBox>(wgt, header) || HeaderOfBound<VyrTArea>(wgt, header) || HeaderOfBound<NDRBut>(wgt, header) ||
+      HeaderOfBound<NDCBut>(wgt, header) || HeaderOfBound<VyrCBox>(wgt, header) || HeaderOfBound<NDSlidr>(wgt, header);
+  return header;
 }
 
 void ParameditParamEdWin::RegisterNfyProcs() {

@@ -56,6 +56,8 @@ public:
   // Gives the window registry the procedures and the connection window its opener.
   static void Register();
 
+  // The bound program header of a data widget; empty for another widget or an unbound one.
+  static Dstring BoundHeader(NDWgt* wgt);
   // The layout of the kit module "paramedit" for a resource; "NONE" closes the window.
   static int GetResNameFromType(const CFrontendInfo* record, ParameditResType type, const Dstring& path,
                                 Dstring& name, ConditionList& conditions);
@@ -194,8 +196,7 @@ private:
   int WriteValue(const char* widget, const char* text, ConditionList& conditions);
   // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
   int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
-  // The bound program header of a data widget; empty for another widget or an unbound one.
-  static Dstring BoundHeader(NDWgt* wgt);
+
   void DeleteMultiplierRows();
   // Under a block named operation: shows the list when a multiplier is not 1; with
   // hideForSingle also hides it when every one is.
