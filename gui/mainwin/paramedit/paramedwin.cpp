@@ -225,10 +225,12 @@ void ParameditParamEdWin::NfyInit() {
   FWBlocker blocker("ParameditParamEdWin::NfyInit", conditions);
   if (blocker.Block() == 0) {
     InitDropDownList();
+    const auto type = static_cast<ParameditResType>(mInfo->GetResType());
     // The widgets' own initialisation has just enabled the arm modes again.
     UpdateArmModes(conditions);
+    if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
+      SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions);
     InitTimingPages(conditions);
-    const auto type = static_cast<ParameditResType>(mInfo->GetResType());
     if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
     else

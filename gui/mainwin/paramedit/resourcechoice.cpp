@@ -138,7 +138,12 @@ int ParameditParamEdWin::NfyPortInfo(unsigned long events, ConditionList& condit
   for (std::size_t i = 0; i < mResources.entries(); ++i)
     present = present || static_cast<AvailableResListEntry*>(mResources[i])->mCmdPath == mInfo->GetCmdPath().data();
   if (!present) return SetResource(1, PARAMEDIT_NONE, Dstring(), conditions);
-  return FindWgt("SPanlMultFreq.PanelRes1") != nullptr ? BuildMultiplierList(conditions) : 0;
+  if (FindWgt("SPanlMultFreq.PanelRes1") != nullptr)
+    if (int result = BuildMultiplierList(conditions)) return result;
+  if (IsInitialized() != 0 && FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
+    return SetupDependingOnOptionsR2388A(static_cast<ParameditResType>(mInfo->GetResType()), mInfo->GetCmdPath().data(),
+                                         conditions);
+  return 0;
 }
 
 int ParameditParamEdWin::_NfyPortInfo(void* owner, unsigned long events, ConditionList& conditions) {

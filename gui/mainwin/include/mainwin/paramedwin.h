@@ -65,6 +65,12 @@ public:
   // 1 when the answer of a connector details query names model with option (an empty option:
   // a module without options).
   static unsigned ModuleHasOption(const char* model, const char* option, const char* answer);
+  // The wavelengths of the optical analyzer the modules' options allow: bit k for entry k of
+  // 850, 1310 and 1550 nm; 0 when no option adds one (the fixed text stands).
+  static unsigned WavelengthMask(bool noOptions, bool option001, bool option002, bool option003, bool option004);
+  // Fills the wavelength list from the options of the modules behind the resource, or shows the
+  // fixed text instead. 0 or the first failing query.
+  int SetupDependingOnOptionsR2388A(ParameditResType type, const Dstring& path, ConditionList& conditions);
 
   // The texts of the multiplier rows: a power of two from 1/2048 to 256 ("1" for any other),
   // a frequency in Hz to GHz with two decimals ("###.##" "###" from 1 THz on), a memory
