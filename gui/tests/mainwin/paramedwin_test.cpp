@@ -9,6 +9,7 @@
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
+#include "panelcore/polling.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparfield.h"
 #include "paramedfixture.h"
@@ -305,6 +306,41 @@ TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {
     }
     editor->Terminate();
   }
+}
+
+TEST_F(ParamEdTest, ChoosingAResourceWhileAnotherClientHoldsTheInstrumentShowsNoError) {
+  ParameditParamEdWin* analyzer = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN1");
+  ASSERT_NE(nullptr, analyzer);
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:LOCK", answer));
+  for (int i = 0; i < 3; ++i) panelcore::AsyncAlarmProc(nullptr);
+  // The generator would need another window: nothing happens, and no error box (an unexpected
+  // alert fails the test).
+  auto* resources = dynamic_cast<NDCBox*>(analyzer->GetNamedWgt("CBoxResources"));
+  resources->SelectElt(1);
+  NDEvent::ProcessPending();
+  ASSERT_EQ(1u, OpenEditors().size());
+  EXPECT_EQ(analyzer, OpenEditors().front());
+  EXPECT_STREQ(Path(":CGR1:MOD3:CONN1").c_str(), analyzer->GetParamInfo().GetCmdPath().data());
+  ASSERT_EQ(0, client->Call(":" + other + ":SYST:CLI:UNL", answer));
+}
+
+TEST_F(ParamEdTest, TerminalNoticesRereadThePagesAndOtherPortNoticesRebuildTheList) {
+  PortWithOneConnectedTerminal();
+  ParameditParamEdWin* port = Open(PARAMEDIT_DATA_PORT, ":SGEN:PDAT1");
+  ASSERT_NE(nullptr, port);
+  ConditionList conditions;
+  Mark();
+  ASSERT_EQ(0, port->NfyPortInfo(0x1000, conditions));
+  EXPECT_EQ(0, CountInLog(":CNAM?")) << LogSinceMark();
+  EXPECT_GE(CountInLog(std::string(Cmd(":SGEN:PDAT1:PULS:DEL?").c_str())), 1) << LogSinceMark();  // the pages again
+  Mark();
+  ASSERT_EQ(0, port->NfyPortInfo(0xffff, conditions));
+  EXPECT_EQ(2, CountInLog(":CNAM?")) << LogSinceMark();  // both front-end modules listed anew
+  EXPECT_EQ(0u, port->IsTerminated());
+  EXPECT_EQ(7u, port->GetResources().entries());
 }
 
 }  // namespace
