@@ -61,6 +61,10 @@ void ParameditParamEdWin::AttachTimingHandlers() {
        CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitClockRefPanelSourcePButMeasure>},
       {"RefInp.PanelSource.PButMeasureDirect", kPushHit,
        CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitClockRefPanelSourcePButMeasureDirect>},
+      {"PButDelayStore", kPushHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitMuxPButDelayStore>},
+      {"PButDelayRecall", kPushHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitMuxPButDelayRecall>},
+      {"PButResetProtectionCircuit", kPushHit,
+       CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitDemuxPButResetProtectionCircuit>},
       {"TrigOutput.PButTrgOutResetProt", kPushHit,
        CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitTrigOutputPanelSourcePButTrgOutResetProt>},
   };

@@ -153,5 +153,14 @@ int ParameditParamEdWin::InitTimingPages(ConditionList& conditions) {
   if (int result = EvaluateSpeeds(conditions)) return result;
   if (int result = InitRunMode(conditions)) return result;
   if (int result = NfyTrigModeUpdated(conditions)) return result;
-  return EvaluateTriggerFrequencyMultiplier(conditions);
+  if (int result = EvaluateTriggerFrequencyMultiplier(conditions)) return result;
+  return InitDelayPages(conditions);
+}
+
+int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
+  if (int result = InitDelaySweepAvailable(conditions)) return result;
+  if (int result = InitDelay(conditions)) return result;
+  if (FindWgt("TAreaDelayCtrlSensUIVal") != nullptr || FindWgt("TAreaInternalWidth") != nullptr)
+    return NfyChannelFreqencyChanged(conditions);
+  return 0;
 }

@@ -188,6 +188,7 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
     // Another resource of the same layout may offer other families.
     if (int result = InitPredefinedLevels(conditions)) return result;
     if (int result = EvaluateLevels(conditions)) return result;
+    if (int result = InitDelayPages(conditions)) return result;
     ActivateLabelledPage();
   }
   return 0;

@@ -6,6 +6,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrparamds.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparfield.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 using Proc = int (*)(VyrDs* source, void* client, ConditionList& conditions);
 
-// Where a registration's program header comes from: the data source of a widget, or the
-// resource path followed by a text.
-enum class HeaderOf { Widget, Resource };
+// Where a registration's program header comes from: the data source of a widget, the
+// resource path followed by a text, or the application handle followed by a text.
+enum class HeaderOf { Widget, Resource, Global };
 
 // The widgets that must exist: none, the first or the other, or (both) the two.
 struct ProcRow {
@@ -61,6 +62,16 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        _RButExternalNfyViewDataUpdated},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
        _VyrParLbExtClkFreqNfyViewDataUpdated},
+      {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
+       _DelaySweepAvailableNfyViewDataUpdated},
+      {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Global, ":SGEN:GLOB:PER"},
+       _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Global, ":SGEN:GLOB:DOFF"},
+       _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Resource, ":MUX"}, _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Resource, ":CAL:CDEL"},
+       _NfyChannelFreqencyChanged},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MUX"},
        _NfyTrigMuxUpdated},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MODE"},
@@ -76,10 +87,15 @@ void ParameditParamEdWin::RegisterNfyProcs() {
     const bool first = row.condition == nullptr || FindWgt(row.condition) != nullptr;
     const bool second = row.other != nullptr && FindWgt(row.other) != nullptr;
     if (row.both ? !(first && second) : !(first || second)) continue;
-    const Dstring header = row.from == HeaderOf::Widget ? BoundHeader(FindWgt(row.text)) : path + row.text;
+    const Dstring header = row.from == HeaderOf::Widget     ? BoundHeader(FindWgt(row.text))
+                           : row.from == HeaderOf::Resource ? path + row.text
+                                                            : ":" + FrontdeskInst::GetAppHandle() + row.text;
     if (header.length() == 0 || path.length() == 0) continue;
     Dte::RegisterProc(header, entry.proc, this, 0);
     mRegistrations.push_back({header, entry.proc});
+    // The availability is the instrument's to say: the engine never writes it.
+    if (entry.proc == _DelaySweepAvailableNfyViewDataUpdated)
+      if (VyrParamDs* source = Dte::GetDsByName(header)) source->SetReadOnly(1);
   }
 }
 

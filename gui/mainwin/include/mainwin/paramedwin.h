@@ -143,6 +143,17 @@ public:
   virtual int LowLevelNfyViewDataUpdated(ConditionList& conditions);
   virtual int ThresholdNfyViewDataUpdated(ConditionList& conditions);
 
+  // Delay: the delay frame's title, the delay sweep's availability, the internal values that
+  // follow the channel frequency, storing and recalling the multiplexers' delay sweep, and the
+  // demultiplexer's protection reset.
+  int InitDelay(ConditionList& conditions);
+  int InitDelaySweepAvailable(ConditionList& conditions);
+  virtual int DelaySweepAvailableNfyViewDataUpdated(ConditionList& conditions);
+  virtual int NfyChannelFreqencyChanged(ConditionList& conditions);
+  virtual void HitMuxPButDelayStore();
+  virtual void HitMuxPButDelayRecall();
+  virtual void HitDemuxPButResetProtectionCircuit();
+
   // The data-source procedures of the layout's pages, registered while the flag is set.
   void RegisterNfyProcs();
   void UnregisterNfyProcs();
@@ -179,6 +190,8 @@ private:
   static int _NfyViewDataUpdatedSysState(VyrDs* source, void* client, ConditionList& conditions);
   static int _EltSelectedCBoxPredefinedSpeed(NDRes* source, int nfy, void* data);
   static int _EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data);
+  static int _DelaySweepAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyChannelFreqencyChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _HighLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _LowLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _ThresholdNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -190,9 +203,17 @@ private:
   void AttachHandlers();
   void AttachMultiplierListHandlers();
   void AttachTimingHandlers();
+  // Sends the sweep memory command (STORE, RECALL) to every multiplexer module; refused with the
+  // resource text refusal outside programming.
+  void SendToMultiplexers(const char* word, const char* refusal);
+  // A number of the resource path's header: its data source, else its direct query; clashing
+  // when the instrument marks it so.
+  int ReadNumber(const Dstring& header, double& value, bool& clash, ConditionList& conditions);
   // The timing pages as the window initialises: the system multiplexer list, the predefined
   // speeds, the trigger multiplexers and the run mode; stops at the first failure.
   int InitTimingPages(ConditionList& conditions);
+  // The delay frame, the sweep's availability and the internal values.
+  int InitDelayPages(ConditionList& conditions);
   // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
   void MeasureReferenceClock(const char* source, const char* command);
   // Whether a widget's value equals the numeric value of text (a missing widget matches, a
