@@ -9,6 +9,7 @@
 #include "configviews/connparameters.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
 #include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
@@ -29,6 +30,13 @@ unsigned ReadOpr() {
   Dstring answer;
   if (FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:OPR?", answer, conditions) != 0) return 0;
   return answer == "TRUE" ? 1 : 0;
+}
+
+// Whether the kit module holds the layout ("NONE" never exists).
+bool LayoutExists(const Dstring& layout) {
+  std::string text;
+  if (NDRLib::ExportModule(kModule, text) == 0) return false;
+  return text.find("window " + std::string(layout.c_str()) + " ") != std::string::npos;
 }
 
 // The connection window's command 299: the editor on a resource, at a start page.
@@ -102,7 +110,7 @@ NDWin* ParameditParamEdWin::LoadProc(InstanceInfo* info) {
   if (record->Init(type, path, opr, conditions) != 0) return nullptr;
   Dstring layout;
   if (GetResNameFromType(record.get(), type, path, layout, conditions) != 0) return nullptr;
-  if (layout == "NONE") return nullptr;
+  if (!LayoutExists(layout)) return nullptr;
   auto* window = new ParameditParamEdWin(kModule, layout.c_str());
   window->mLayoutSpecies = record->GetSpecies();
   window->mRecord = std::move(record);
@@ -126,6 +134,7 @@ NDWin* ParameditParamEdWin::LoadProc(InstanceInfo* info, ParameditParamEdWin* pr
     previous->mRecord.reset();
     return nullptr;
   }
+  if (!LayoutExists(layout)) return nullptr;
   auto* window = new ParameditParamEdWin(kModule, layout.c_str());
   window->mLayoutSpecies = previous->mRecord->GetSpecies();
   window->mRecord = std::move(previous->mRecord);
@@ -197,6 +206,8 @@ int ParameditParamEdWin::SetResource(unsigned initRecord, ParameditResType type,
   FWBlocker blocker("ParameditParamEdWin::SetResource", conditions);
   if (int result = blocker.Block()) return result;
   if (mProcsRegistered != 0) UnregisterNfyProcs();
+  const auto previousType = static_cast<ParameditResType>(mInfo->GetResType());
+  const Dstring previousPath = mInfo->GetCmdPath().data();
   mInfo->SetResType(static_cast<unsigned long>(type));
   mInfo->SetCmdPath(path.c_str());
   if (!mRecord) mRecord = std::make_unique<CFrontendInfo>();
@@ -211,7 +222,16 @@ int ParameditParamEdWin::SetResource(unsigned initRecord, ParameditResType type,
   }
   if (layout == OwnLayoutName() && mRecord->GetSpecies() == mLayoutSpecies) return ReconfigurePages(conditions);
   auto* replacement = static_cast<ParameditParamEdWin*>(LoadProc(mInfo.get(), this));
-  if (replacement == nullptr) return 0;
+  if (replacement == nullptr) {
+    // No window for that resource (its layout is not in the kit's module): this one goes on
+    // showing the resource it showed.
+    mInfo->SetResType(static_cast<unsigned long>(previousType));
+    mInfo->SetCmdPath(previousPath.c_str());
+    if (!mRecord) mRecord = std::make_unique<CFrontendInfo>();
+    if (initRecord != 0) mRecord->Init(previousType, previousPath, mOpr, conditions);
+    if (IsInitialized() != 0) SelectCurrentResource();
+    return 0;
+  }
   replacement->Init();
   replacement->Show();
   Terminate();

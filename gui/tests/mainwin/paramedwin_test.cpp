@@ -343,4 +343,19 @@ TEST_F(ParamEdTest, TerminalNoticesRereadThePagesAndOtherPortNoticesRebuildTheLi
   EXPECT_EQ(7u, port->GetResources().entries());
 }
 
+TEST_F(ParamEdTest, AResourceWhoseLayoutTheKitLacksOpensNoWindow) {
+  // A data port without connected terminals gets the port layout "ParamEd_GenPort", which this
+  // module does not hold.
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Idle", conditions));
+  Dstring layout;
+  CFrontendInfo record;
+  ASSERT_EQ(0, record.Init(PARAMEDIT_DATA_PORT, Path(":SGEN:PDAT1"), 0, conditions));
+  ASSERT_EQ(0, ParameditParamEdWin::GetResNameFromType(&record, PARAMEDIT_DATA_PORT, Path(":SGEN:PDAT1"), layout,
+                                                       conditions));
+  EXPECT_STREQ("ParamEd_GenPort", layout.c_str());
+  EXPECT_EQ(nullptr, Open(PARAMEDIT_DATA_PORT, ":SGEN:PDAT1"));
+  EXPECT_TRUE(OpenEditors().empty());
+}
+
 }  // namespace
