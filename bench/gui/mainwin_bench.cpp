@@ -12,27 +12,31 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
+#include "containers/rwordered.h"
 #include "display/headless.h"
 #include "display_qt/qtbackend.h"
 #include "mainwin/library.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/paramedwin.h"
+#include "mainwin/startup.h"
+#include "mainwin/startupconfig.h"
+#include "offscreenqt.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmnubar.h"
+#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
-#include "panelcore/ndtools.h"
-#include "mainwin/startup.h"
-#include "mainwin/startupconfig.h"
-#include "oikit/ndmsw.h"
 #include "panelcore/entrypoints.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
 #include "panelcore/neighbours.h"
 #include "panelcore/profiles.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
-#include "offscreenqt.h"
 
 namespace {
 
@@ -51,8 +55,8 @@ void StoreSet(unsigned short port) {
 // the kit on the backend, for one benchmark; the kit and the start-up's neighbours are reset after.
 class GuiOnDemoServer {
  public:
-  GuiOnDemoServer(benchmark::State& state, display::Backend& backend, std::vector<std::string> serverEnvironment = {})
-      : server_(std::move(serverEnvironment)) {
+  GuiOnDemoServer(benchmark::State& state, display::Backend& backend, const std::vector<std::string>& environment = {})
+      : server_(environment) {
     if (!server_.Listening()) {
       state.SkipWithError("the firmware server did not start");
       return;
@@ -155,7 +159,8 @@ BENCHMARK(BM_MainWindowPaintOffscreen)->Unit(benchmark::kMillisecond);
 // the server's log and kept under kMenuCommandBound; one round is kept under 100 ms on loopback.
 constexpr long kMenuCommandBound = 40;  // 18 on the demonstration system
 
-long LogLines(const std::string& path) {
+// The commands the server has logged so far into the log at path (one line each).
+long LoggedCommands(const std::string& path) {
   std::ifstream in(path);
   long lines = 0;
   for (std::string line; std::getline(in, line);)
@@ -183,9 +188,9 @@ void BM_MenuBarStatesOnOpen(benchmark::State& state) {
         for (const NDMnu::Item& title : bar->GetMenu()->Items()) main->NfyMenuUpdate(title.submenu);
       };
       openEveryMenu();
-      const long before = LogLines(log);
+      const long before = LoggedCommands(log);
       openEveryMenu();
-      const long commands = LogLines(log) - before;
+      const long commands = LoggedCommands(log) - before;
       state.counters["commands"] = static_cast<double>(commands);
       if (commands > kMenuCommandBound) state.SkipWithError("the menus send more commands than their bound");
       for (auto _ : state) openEveryMenu();
@@ -196,5 +201,58 @@ void BM_MenuBarStatesOnOpen(benchmark::State& state) {
   std::filesystem::remove(log, ignored);
 }
 BENCHMARK(BM_MenuBarStatesOnOpen)->Unit(benchmark::kMillisecond);
+// The server's command log of the parameter editor benchmarks.
+std::string CommandLogPath() {
+  return (std::filesystem::temp_directory_path() / ("mainwin-bench-commands-" + std::to_string(getpid()) + ".log"))
+      .string();
+}
+
+// The parameter editor on the demonstration system: the list of its resources, and opening it on
+// the generator connector through the window registry (record, layout, list, binding, pages);
+// the commands per iteration are counted.
+void ParamEdOnDemoServer(benchmark::State& state, bool open) {
+  display::HeadlessBackend backend;
+  GuiOnDemoServer gui(state, backend, {"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath()});
+  if (!gui.Ready()) return;
+  NDRLib::AddSearchDir(VyrBuildTreePath("data"));
+  panelcore::RegisterClasses();
+  mainwin::LoadDatLib();
+  NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str());
+  ConditionList conditions;
+  mainwin::Register();
+  panelcore::Init(conditions);
+  panelcore::RegisterWindows();
+  panelcore::RegistrationFinished();
+  ParamInstanceInfo generator;
+  generator.SetCmdPath((":" + std::string(FrontdeskInst::GetAppHandle().c_str()) + ":CGR1:MOD2:CONN1").c_str());
+  generator.SetResType(PARAMEDIT_CONNECTOR);
+  const long before = LoggedCommands(CommandLogPath());
+  for (auto _ : state) {
+    if (open) {
+      NDWin* editor = NDTools::CreateWinByName("paramedit.ParamEd", &generator, 0, nullptr);
+      if (editor == nullptr) {
+        state.SkipWithError("the editor did not open");
+        break;
+      }
+      editor->Terminate();
+      delete editor;
+    } else {
+      RWOrdered list;
+      ParameditParamEdWin::GetResList(list, conditions);
+      list.clearAndDestroy();
+    }
+  }
+  state.counters["commands"] =
+      benchmark::Counter(static_cast<double>(LoggedCommands(CommandLogPath()) - before), benchmark::Counter::kAvgIterations);
+  panelcore::UnregisterWindows();
+  panelcore::End(conditions);
+  std::filesystem::remove(CommandLogPath());
+}
+
+void BM_ParamEdResourceList(benchmark::State& state) { ParamEdOnDemoServer(state, false); }
+BENCHMARK(BM_ParamEdResourceList)->Unit(benchmark::kMillisecond);
+
+void BM_ParamEdOpenGenerator(benchmark::State& state) { ParamEdOnDemoServer(state, true); }
+BENCHMARK(BM_ParamEdOpenGenerator)->Unit(benchmark::kMillisecond);
 
 }  // namespace

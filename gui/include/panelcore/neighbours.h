@@ -4,6 +4,7 @@
 #pragma once
 
 class ConditionList;
+struct MuxDetailsData;
 namespace panelcore {
 struct StartUpChoice;
 }
@@ -32,6 +33,9 @@ struct Neighbours {
   // locked, or a failure already shown). Then its record in the recent list.
   int (*chooseStartUp)(unsigned long set, StartUpChoice& choice, ConditionList& conditions) = nullptr;
   int (*recordStartUp)(const StartUpChoice& choice, ConditionList& conditions) = nullptr;
+  // The multiplexer details dialog of a multiplier row: nonzero when the user confirmed, with
+  // the chosen multiplier in the data.
+  int (*muxinfoDetails)(MuxDetailsData& data) = nullptr;
 };
 
 // The one table of the process.

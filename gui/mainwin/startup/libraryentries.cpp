@@ -2,6 +2,7 @@
 #include "mainwin/library.h"
 
 #include "mainwin/measmode.h"
+#include "mainwin/paramedwin.h"
 #include "mainwin/startup.h"
 #include "oikit/ndrlib.h"
 
@@ -10,6 +11,7 @@ namespace mainwin {
 void Register() {
   RegisterStartUp();
   MeasconfMeasMode::Register();
+  ParameditParamEdWin::Register();
 }
 
 int LoadDatLib() { return NDRLib::LoadLibFile("mainwin", "mainwin.dat"); }

@@ -62,6 +62,8 @@ window Other NDWin {
 
 }  // namespace
 
+int LoadTestFrameLayouts() { return NDRLib::LoadLibText("testframe", kLayouts, "framefixture"); }
+
 TestTool::TestTool(const char* label, const char* name) : MDIChild("testframe", name) { SetLabel(label); }
 
 int TestTool::NfyItemHit(unsigned short id) {
@@ -94,7 +96,7 @@ void FrameTest::SetUp() {
   panelcore::RegisterClasses();
   ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", "mainwin.dat")) << NDRLib::LastError();
   ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", "panelcore.dat")) << NDRLib::LastError();
-  ASSERT_EQ(1, NDRLib::LoadLibText("testframe", kLayouts, "framefixture")) << NDRLib::LastError();
+  ASSERT_EQ(1, LoadTestFrameLayouts()) << NDRLib::LastError();
   frame_ = new TestFrame;
   area_ = dynamic_cast<NDMDIArea*>(frame_->GetNamedWgt("Area"));
   tbar_ = dynamic_cast<NDTBarArea*>(frame_->GetNamedWgt("TBar"));

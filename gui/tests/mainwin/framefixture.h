@@ -39,6 +39,9 @@ public:
   std::string mHits;
 };
 
+// Loads the layouts of the test frame and its tools (module "testframe"); 1 on success.
+int LoadTestFrameLayouts();
+
 class FrameTest : public ::testing::Test {
 protected:
   void SetUp() override;

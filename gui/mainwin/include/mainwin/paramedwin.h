@@ -1,0 +1,272 @@
+// paramedwin.h - the parameter editor: one tool window per resource of the instrument (a
+// connector, a module, a terminal or a port), with the layout that the resource's front end calls
+// for, a combo box that re-targets it and the binding of its pages to the instrument
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "basetypes/dstring.h"
+#include "containers/rwcollectable.h"
+#include "containers/rwordered.h"
+#include "mainwin/frontendinfo.h"
+#include "mainwin/mdichild.h"
+
+class ConditionList;
+class InstanceInfo;
+class NDCBox;
+class NDNBook;
+class NDPanel;
+class NDRes;
+class NDWgt;
+class ParamInstanceInfo;
+class VyrDs;
+class VyrDsCBox;
+struct NDCBoxEltSelectedNfy;
+struct NDEventRec;
+struct NDNBookNfyActivate;
+
+// One resource of the instrument as the editor lists it.
+class AvailableResListEntry : public RWCollectable {
+public:
+  AvailableResListEntry() = default;
+  AvailableResListEntry(const AvailableResListEntry&) = default;
+  AvailableResListEntry& operator=(const AvailableResListEntry&) = default;
+  ~AvailableResListEntry() override = default;
+
+  ParameditResType mType = PARAMEDIT_NONE;
+  Dstring mCmdPath;
+  Dstring mLabel;       // shown in the resource combo box; key text of a descriptor
+  Dstring mShortLabel;  // shown in a multiplier row
+  unsigned mPortFlag = 0;
+};
+
+class ParameditParamEdWin : public MDIChild {
+public:
+  ParameditParamEdWin(const char* module, const char* window);
+  ~ParameditParamEdWin() override;
+
+  // The registry's open procedure, and the one of the replacement window of a re-target.
+  static NDWin* LoadProc(InstanceInfo* info);
+  static NDWin* LoadProc(InstanceInfo* info, ParameditParamEdWin* previous);
+  // One descriptor per resource of the instrument; the filter is not consulted.
+  static void QueryAllPossibleInstances(RWOrdered& list, unsigned (*filter)(InstanceInfo*));
+  // Every resource of the instrument, in list order; the first failing query ends the walk.
+  static int GetResList(RWOrdered& list, ConditionList& conditions);
+  // Gives the window registry the procedures and the connection window its opener.
+  static void Register();
+
+  // The bound program header of a data widget; empty for another widget or an unbound one.
+  static Dstring BoundHeader(NDWgt* wgt);
+  // The layout of the kit module "paramedit" for a resource; "NONE" closes the window.
+  static int GetResNameFromType(const CFrontendInfo* record, ParameditResType type, const Dstring& path,
+                                Dstring& name, ConditionList& conditions);
+  int GetResNameFromType(ParameditResType type, const Dstring& path, Dstring& name, ConditionList& conditions);
+  // 1 when the answer of a connector details query names model with option (an empty option:
+  // a module without options).
+  static unsigned ModuleHasOption(const char* model, const char* option, const char* answer);
+  // The wavelengths of the optical analyzer the modules' options allow: bit k for entry k of
+  // 850, 1310 and 1550 nm; 0 when no option adds one (the fixed text stands).
+  static unsigned WavelengthMask(bool noOptions, bool option001, bool option002, bool option003, bool option004);
+  // Fills the wavelength list from the options of the modules behind the resource, or shows the
+  // fixed text instead. 0 or the first failing query.
+  int SetupDependingOnOptionsR2388A(ParameditResType type, const Dstring& path, ConditionList& conditions);
+
+  // The texts of the multiplier rows: a power of two from 1/2048 to 256 ("1" for any other),
+  // a frequency in Hz to GHz with two decimals ("###.##" "###" from 1 THz on), a memory
+  // depth in Bit to GBit.
+  static const char* FormatMultiplier(double factor);
+  static void FormatFrequency(double hertz, Dstring& value, Dstring& unit);
+  static void FormatMemory(unsigned long bits, Dstring& value, Dstring& unit);
+
+  int InitAvailableResList(ConditionList& conditions);
+  void InitAvailableResList(const RWOrdered& entries);
+  void InitDropDownList();
+  // Re-targets the window; it may close or replace itself. 0 or the first failure.
+  int SetResource(unsigned initRecord, ParameditResType type, const Dstring& path, ConditionList& conditions);
+  // Binds every data widget of a page (recursively) to the resource.
+  int SetResource(const Dstring& layout, const Dstring& path, ParameditResType type, NDPanel* page,
+                  ConditionList& conditions);
+  void ActivatePage(int page);
+
+  void SetInstanceInfo(InstanceInfo* info) override;
+  InstanceInfo* GetInstanceInfo() override;
+  void NfyGetWinSignature(Dstring& signature) override;
+
+  const RWOrdered& GetResources() const { return mResources; }
+  const CFrontendInfo* GetRecord() const { return mRecord.get(); }
+  const Dstring& GetCurrentPageLabel() const { return mCurrentPageLabel; }
+  const ParamInstanceInfo& GetParamInfo() const { return *mInfo; }
+
+  // The multiplier list: one row per listed resource that the filter shows.
+  int BuildMultiplierList(ConditionList& conditions);
+  // Whether every multiplier of the list's resources is 1; with ask set the user may switch
+  // them all to 1.
+  int GetFrequencyMode(unsigned ask, unsigned& single, ConditionList& conditions);
+  void MultiplierListVisibility(unsigned visible);
+  int InitFrequencyMode(ConditionList& conditions);
+  const RWOrdered& GetMultiplierRows() const { return mRows; }
+  virtual void HitPButSetSingleFreq();
+  virtual void HitPButSetMultFreq();
+  virtual void EltSelectedVyrCBoxResourceFilter(const NDCBoxEltSelectedNfy* nfy);
+
+  // Timing: predefined speeds, the trigger multiplexers, the segment resolution, the clock
+  // reference source and what the run state allows.
+  int InitPredefinedSpeeds(ConditionList& conditions);
+  int EvaluateSpeeds(ConditionList& conditions);
+  int EvaluateTriggerFrequencyMultiplier(ConditionList& conditions);
+  int EvalTrigFreqMultForSeveralViews(VyrDsCBox* box, ConditionList& conditions);
+  int InitSystemMuxList(ConditionList& conditions);
+  int InitClockRefPanelSource(ConditionList& conditions);
+  int InitRunMode(ConditionList& conditions);
+  virtual int FrequencyNfyViewDataUpdated(ConditionList& conditions);
+  virtual int PeriodNfyViewDataUpdated(ConditionList& conditions);
+  virtual int RButExternalNfyViewDataUpdated(ConditionList& conditions);
+  virtual int VyrParLbExtClkFreqNfyViewDataUpdated(ConditionList& conditions);
+  virtual int NfyTrigMuxUpdated(ConditionList& conditions);
+  virtual int NfyTrigModeUpdated(ConditionList& conditions);
+  virtual int NfySegResModeUpdated(ConditionList& conditions);
+  virtual int QueryFrequencyMode(ConditionList& conditions);
+  virtual int NfyViewDataUpdatedSysState(ConditionList& conditions);
+  virtual void EltSelectedCBoxPredefinedSpeed(const NDCBoxEltSelectedNfy* nfy);
+  virtual void HitClockRefPanelSourcePButDetect();
+  virtual void HitClockRefPanelSourcePButMeasure();
+  virtual void HitClockRefPanelSourcePButMeasureDirect();
+  virtual void HitTrigOutputPanelSourcePButTrgOutResetProt();
+
+  // Levels: the predefined logic families the front end offers, writing a chosen one, and
+  // naming the one the current values match.
+  int InitPredefinedLevels(ConditionList& conditions);
+  int EvaluateLevels(ConditionList& conditions);
+  virtual void EltSelectedCBoxPredefined(const NDCBoxEltSelectedNfy* nfy);
+  virtual int HighLevelNfyViewDataUpdated(ConditionList& conditions);
+  virtual int LowLevelNfyViewDataUpdated(ConditionList& conditions);
+  virtual int ThresholdNfyViewDataUpdated(ConditionList& conditions);
+
+  // Delay: the delay frame's title, the delay sweep's availability, the internal values that
+  // follow the channel frequency, storing and recalling the multiplexers' delay sweep, and the
+  // demultiplexer's protection reset.
+  int InitDelay(ConditionList& conditions);
+  int InitDelaySweepAvailable(ConditionList& conditions);
+  virtual int DelaySweepAvailableNfyViewDataUpdated(ConditionList& conditions);
+  virtual int NfyChannelFreqencyChanged(ConditionList& conditions);
+  virtual void HitMuxPButDelayStore();
+  virtual void HitMuxPButDelayRecall();
+  virtual void HitDemuxPButResetProtectionCircuit();
+
+  // The data-source procedures of the layout's pages, registered while the flag is set.
+  void RegisterNfyProcs();
+  void UnregisterNfyProcs();
+  unsigned AreNfyProcsRegistered() const { return mProcsRegistered; }
+
+  virtual int NfyPortInfo(unsigned long events, ConditionList& conditions);
+  virtual void EltSelectedCBoxResources(const NDCBoxEltSelectedNfy* nfy);
+  // Left and up choose the previous resource, right and down the next, unless the list is open;
+  // 1 when the key was used.
+  virtual int CBoxResourcesNfyKeyCirc(const NDEventRec* event);
+  virtual void CBoxResourcesNfyListActivate();
+  virtual void CBoxResourcesNfyListDeactivate();
+  virtual void HitIButPrevResource();
+  virtual void HitIButNextResource();
+  virtual void NBookNfyPageActivated(NDNBookNfyActivate* nfy);
+
+  void NfyInit() override;
+  void NfyEnd() override;
+
+private:
+  // The kit notifications of the frame's widgets reach the members through these.
+  static int _NfyPortInfo(void* owner, unsigned long events, ConditionList& conditions);
+  static int _EltSelectedCBoxResources(NDRes* source, int nfy, void* data);
+  static int _CBoxResourcesNfyKeyCirc(NDRes* source, int nfy, void* data);
+  static int _NBookNfyPageActivated(NDRes* source, int nfy, void* data);
+  static int _FrequencyNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _PeriodNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _RButExternalNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _VyrParLbExtClkFreqNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTrigMuxUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTrigModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfySegResModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _QueryFrequencyMode(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyViewDataUpdatedSysState(VyrDs* source, void* client, ConditionList& conditions);
+  static int _EltSelectedCBoxPredefinedSpeed(NDRes* source, int nfy, void* data);
+  static int _EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data);
+  static int _DelaySweepAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyChannelFreqencyChanged(VyrDs* source, void* client, ConditionList& conditions);
+  static int _HighLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _LowLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ThresholdNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _EltSelectedVyrCBoxResourceFilter(NDRes* source, int nfy, void* data);
+
+  // The widget at a dotted path, else the first of that name anywhere in the layout (depth
+  // first); null when the layout has none.
+  NDWgt* FindWgt(const char* name) const;
+  void AttachHandlers();
+  void AttachMultiplierListHandlers();
+  void AttachTimingHandlers();
+  // Sends the sweep memory command (STORE, RECALL) to every multiplexer module; refused with the
+  // resource text refusal outside programming.
+  void SendToMultiplexers(const char* word, const char* refusal);
+  // A number of the resource path's header: its data source, else its direct query; clashing
+  // when the instrument marks it so.
+  int ReadNumber(const Dstring& header, double& value, bool& clash, ConditionList& conditions);
+  // The timing pages as the window initialises: the system multiplexer list, the predefined
+  // speeds, the trigger multiplexers and the run mode; stops at the first failure.
+  int InitTimingPages(ConditionList& conditions);
+  // The delay frame, the sweep's availability and the internal values.
+  int InitDelayPages(ConditionList& conditions);
+  // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
+  void MeasureReferenceClock(const char* source, const char* command);
+  // Whether a widget's value equals the numeric value of text (a missing widget matches, a
+  // missing, failed or clashing source does not); 0 or the failing read.
+  int ValueMatches(const char* widget, const char* text, bool& matches, ConditionList& conditions);
+  // Writes text to a widget's source; a missing widget or source writes nothing.
+  int WriteValue(const char* widget, const char* text, ConditionList& conditions);
+  // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
+  int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
+
+  void DeleteMultiplierRows();
+  // Under a block named operation: shows the list when a multiplier is not 1; with
+  // hideForSingle also hides it when every one is.
+  int ShowFrequencyMode(const char* operation, bool hideForSingle, ConditionList& conditions);
+  // The filter element stored in the volatile settings, the rows and the frequency mode.
+  int InitMultiplierList(ConditionList& conditions);
+  // Selects the element (programmatic: the selection handler does nothing).
+  void SelectResource(int index);
+  // Selects the element of the current resource path.
+  void SelectCurrentResource();
+  // Re-targets to the entry of the chosen element.
+  void ChooseResource(int index);
+  // The element before (-1) or after (1) the chosen one, wrapping; a beep for an empty list.
+  void StepResource(int direction);
+  // Reconfigures the pages when the layout stays (arm modes, binding, page choice).
+  int ReconfigurePages(ConditionList& conditions);
+  int UpdateArmModes(ConditionList& conditions);
+  // Activates the page of the current label when enabled, else the first enabled page.
+  void ActivateLabelledPage();
+  Dstring OwnLayoutName() const;
+
+  std::unique_ptr<CFrontendInfo> mRecord;
+  unsigned mOpr = 0;
+  CONNSPECIES mLayoutSpecies = CONN_ELECTRICAL;
+  std::unique_ptr<ParamInstanceInfo> mInfo;
+  RWOrdered mResources;
+  RWOrdered mRows;  // of MultFreqListEntry
+  Dstring mCurrentPageLabel;
+  unsigned mProgrammaticSelection = 0;
+  unsigned mListOpen = 0;
+  unsigned mInitialising = 0;
+  unsigned mProcsRegistered = 0;
+  unsigned mSelectionGuard = 0;
+  // The input and output termination mode: "VOLT", "DIFF" or the clash text.
+  Dstring mTermMode{"VOLT"};
+  // What RegisterNfyProcs registered, removed again by UnregisterNfyProcs.
+  struct Registration {
+    Dstring header;
+    int (*proc)(VyrDs* source, void* client, ConditionList& conditions);
+  };
+  std::vector<Registration> mRegistrations;
+  // The widgets disabled because the front end lacks their function; the run mode leaves them.
+  std::vector<const NDWgt*> mLacking;
+  NDNBook* mNBook = nullptr;
+  NDCBox* mResourcesBox = nullptr;
+};

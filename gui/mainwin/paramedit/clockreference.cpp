@@ -1,0 +1,171 @@
+// clockreference.cpp - the parameter editor's clock reference source panel with its detect and
+// measure buttons, the trigger output protection reset, and what the run state allows
+#include <algorithm>
+
+#include "../dialogs/handlers.h"
+#include "basetypes/conditionlist.h"
+#include "mainwin/paramedwin.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndresources.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/statesources.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparamds.h"
+
+namespace {
+
+constexpr int kPushHit = 150;
+constexpr const char* kSourcePanel = "RefInp.PanelSource";
+const char* const kExternalOnly[] = {"RefInp.PanelSource.VyrParEdClkMult", "RefInp.PanelSource.TAreaClkMult",
+                                     "RefInp.PanelSource.VyrParEdClkDiv", "RefInp.PanelSource.TAreaClkDiv"};
+// Enabled only while the system is programmed.
+const char* const kProgrammingOnly[] = {"ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
+                                        "TrigOutput.PanelMode.VyrDsRButSequencer",
+                                        "TrigOutput.PanelMode.VyrDsRButClockGen", "PButSetSingleFreq",
+                                        "PButSetMultFreq", "ExtInput.PanelSource"};
+// Enabled as the delay permission allows, unless the data port is locked to one input.
+const char* const kDelayWidgets[] = {"PanelDelay",      "TAreaDelay",        "VyrParLbDelay", "VyrParEdDelayCycles",
+                                     "VyrParEdDelayTime", "TAreaDelayCycles", "TAreaDelayTime", "TAreaWidth",
+                                     "VyrParEdWidth",   "TAreaDutyCycle",    "VyrParEdDutyCycle"};
+const char* const kSweepWidgets[] = {"PanelSweepDelay", "VyrDsSlidrDelaySweep", "VyrParEdDelaySweep",
+                                     "TArea-1Period",   "TArea+1Period",        "PanelSweepDelayNA"};
+
+SysStateEnum State() {
+  return CoreSources::mSystemStateDs != nullptr ? CoreSources::mSystemStateDs->GetState() : SysProg;
+}
+
+Dstring TriggerSourceHeader() { return ":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:TRIG"; }
+
+void ShowFailure(ConditionList& conditions, int result) {
+  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
+}
+
+}  // namespace
+
+void ParameditParamEdWin::AttachTimingHandlers() {
+  const struct {
+    const char* name;
+    int nfy;
+    NDNfyProc proc;
+  } kHandlers[] = {
+      {"CBoxPredefinedSpeed", 172, _EltSelectedCBoxPredefinedSpeed},
+      {"CBoxPredefined", 172, _EltSelectedCBoxPredefined},
+      {"RefInp.PanelSource.PButDetect", kPushHit,
+       CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitClockRefPanelSourcePButDetect>},
+      {"RefInp.PanelSource.PButMeasure", kPushHit,
+       CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitClockRefPanelSourcePButMeasure>},
+      {"RefInp.PanelSource.PButMeasureDirect", kPushHit,
+       CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitClockRefPanelSourcePButMeasureDirect>},
+      {"PButDelayStore", kPushHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitMuxPButDelayStore>},
+      {"PButDelayRecall", kPushHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitMuxPButDelayRecall>},
+      {"PButResetProtectionCircuit", kPushHit,
+       CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitDemuxPButResetProtectionCircuit>},
+      {"TrigOutput.PButTrgOutResetProt", kPushHit,
+       CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitTrigOutputPanelSourcePButTrgOutResetProt>},
+  };
+  for (const auto& handler : kHandlers)
+    if (NDWgt* wgt = FindWgt(handler.name)) wgt->SetNfyHandler(handler.nfy, handler.proc, this);
+}
+
+int ParameditParamEdWin::InitClockRefPanelSource(ConditionList& conditions) {
+  auto* panel = dynamic_cast<NDPanel*>(FindWgt(kSourcePanel));
+  if (panel == nullptr) return 0;
+  // Without the trigger source's data source (no selector of the layout binds it) there is
+  // nothing to show.
+  VyrParamDs* source = Dte::GetDsByName(TriggerSourceHeader());
+  if (source == nullptr) return 0;
+  const bool programming = State() == SysProg;
+  Dstring trigger;
+  if (programming)
+    if (int result = source->QueryStrValue(trigger, conditions)) return result;
+  const bool external = source->IsFailed() != 0 || trigger == "EXT";
+  for (int i = 0; i < panel->GetWgtCount(); ++i) EnableIf(panel->GetWgt(i), programming);
+  if (programming)
+    for (const char* name : kExternalOnly) EnableIf(FindWgt(name), external);
+  if (!programming) return 0;
+  if (auto* current = dynamic_cast<VyrDsCBox*>(FindWgt("RefInp.PanelSource.VyrDsCBoxCdrCurr")))
+    if (Dte::GetDsByName(BoundHeader(current)) != nullptr) EnableIf(current, trigger == "CDR");
+  return 0;
+}
+
+int ParameditParamEdWin::RButExternalNfyViewDataUpdated(ConditionList& conditions) {
+  return InitClockRefPanelSource(conditions);
+}
+
+int ParameditParamEdWin::VyrParLbExtClkFreqNfyViewDataUpdated(ConditionList& conditions) {
+  return InitClockRefPanelSource(conditions);
+}
+
+void ParameditParamEdWin::HitClockRefPanelSourcePButDetect() {
+  if (State() != SysProg) {
+    NDAlrtW::ShowInfo(NDStrR::Load("paramedit", "StrRDetect").c_str());
+    return;
+  }
+  ConditionList conditions;
+  int result = Dte::ResetEngine(conditions);
+  if (result == 0) result = Dte::SendCmd(TriggerSourceHeader() + ":RCL:DET", conditions);
+  ShowFailure(conditions, result);
+}
+
+void ParameditParamEdWin::MeasureReferenceClock(const char* sourceValue, const char* command) {
+  if (State() != SysProg) {
+    NDAlrtW::ShowInfo(NDStrR::Load("paramedit", "StrRMeasure").c_str());
+    return;
+  }
+  // Without the trigger source's data source (no selector of the layout binds it) there is
+  // nothing to switch.
+  VyrParamDs* source = Dte::GetDsByName(TriggerSourceHeader());
+  if (source == nullptr) return;
+  ConditionList conditions;
+  int result = 0;
+  Dte::StartTransaction();
+  if (int written = source->SetStrValue(sourceValue, conditions)) result = written;
+  if (int sent = Dte::SendCmd(TriggerSourceHeader() + command, conditions)) result = sent;
+  if (int ended = Dte::EndTransaction(conditions)) result = ended;
+  ShowFailure(conditions, result);
+}
+
+void ParameditParamEdWin::HitClockRefPanelSourcePButMeasure() { MeasureReferenceClock("EXT", ":CLOC:MEAS"); }
+
+void ParameditParamEdWin::HitClockRefPanelSourcePButMeasureDirect() {
+  MeasureReferenceClock("EXTD", ":CLOC:MEAS:DIR");
+}
+
+void ParameditParamEdWin::HitTrigOutputPanelSourcePButTrgOutResetProt() {
+  ConditionList conditions;
+  Dstring answer;
+  ShowFailure(conditions, FrontdeskInst::Call(Dstring(mInfo->GetCmdPath().data()) + ":TRIG:OUTP ON", answer, conditions));
+}
+
+int ParameditParamEdWin::InitRunMode(ConditionList& conditions) {
+  FWBlocker blocker("ParameditParamEdWin::InitRunMode", conditions);
+  if (int result = blocker.Block()) return result;
+  const SysStateEnum state = State();
+  const bool programming = state == SysProg;
+  auto* sysMux = dynamic_cast<VyrDsCBox*>(FindWgt("ClockRef.VyrDsCBoxSysMUX"));
+  auto* automatic = dynamic_cast<VyrDsRBut*>(FindWgt("ClockRef.VyrDsRButSysMUXAutomatic"));
+  const bool muxFree = programming && (automatic == nullptr || automatic->GetState() == 0);
+  if (sysMux != nullptr) sysMux->SetIsDisabled(muxFree ? 0 : 1);
+  EnableIf(FindWgt("ClockRef.TAreaSysMUX"), muxFree);
+  for (const char* name : kProgrammingOnly) EnableIf(FindWgt(name), programming);
+  const bool delayAllowed = (mRecord && mRecord->IsDelayChangeAllowedWhileHalted() != 0) || state != SysHalt;
+  const bool locked =
+      CoreSources::mDataPortOneLockDs != nullptr && CoreSources::mDataPortOneLockDs->GetState() != DataPortFree;
+  // A widget of a function the front end lacks stays disabled.
+  if (!locked)
+    for (const char* name : kDelayWidgets) {
+      NDWgt* wgt = FindWgt(name);
+      if (std::find(mLacking.begin(), mLacking.end(), wgt) == mLacking.end()) EnableIf(wgt, delayAllowed);
+    }
+  for (const char* name : kSweepWidgets) EnableIf(FindWgt(name), delayAllowed);
+  EnableIf(FindWgt("PanelExternalClockInput"), state != SysRunning);
+  return FindWgt(kSourcePanel) != nullptr ? InitClockRefPanelSource(conditions) : 0;
+}
+
+int ParameditParamEdWin::NfyViewDataUpdatedSysState(ConditionList& conditions) { return InitRunMode(conditions); }
+

@@ -1,0 +1,273 @@
+// paramedwin.cpp - the parameter editor window: construction, opening from the registry,
+// re-targeting with replacement or closing, and its descriptor and signature
+#include "mainwin/paramedwin.h"
+
+#include <cstring>
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "configviews/connparameters.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndnbook.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndwin.h"
+#include "panelcore/coresources.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/statesources.h"
+
+namespace {
+
+constexpr const char* kModule = "paramedit";
+constexpr const char* kRegistryName = "paramedit.ParamEd";
+
+// 1 when the global OPR setting is on; a failure only counts as off.
+unsigned ReadOpr() {
+  ConditionList conditions;
+  Dstring answer;
+  if (FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:OPR?", answer, conditions) != 0) return 0;
+  return answer == "TRUE" ? 1 : 0;
+}
+
+// Whether the kit module holds the layout ("NONE" never exists).
+bool LayoutExists(const Dstring& layout) {
+  std::string text;
+  if (NDRLib::ExportModule(kModule, text) == 0) return false;
+  return text.find("window " + std::string(layout.c_str()) + " ") != std::string::npos;
+}
+
+// The connection window's command 299: the editor on a resource, at a start page.
+int OpenEditor(const char* commandPath, int resourceType, int startPage) {
+  ParamInstanceInfo info;
+  info.SetCmdPath(commandPath);
+  info.SetResType(static_cast<unsigned long>(resourceType));
+  info.SetStartPage(static_cast<unsigned long>(startPage));
+  NDWin* window = NDTools::CreateWinByName(kRegistryName, &info, 0, nullptr);
+  if (window == nullptr) return -1;
+  NDTools::ShowWin(window);
+  return 0;
+}
+
+// The first widget of that name in the panel or the panels it holds.
+NDWgt* FindInPanel(const NDPanel& panel, const char* name) {
+  for (int i = 0; i < panel.GetWgtCount(); ++i) {
+    NDWgt* wgt = panel.GetWgt(i);
+    if (std::strcmp(wgt->GetName(), name) == 0) return wgt;
+    if (wgt->IsPanel())
+      if (NDWgt* found = FindInPanel(*static_cast<NDPanel*>(wgt), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NDWgt* ParameditParamEdWin::FindWgt(const char* name) const {
+  if (NDWgt* wgt = GetNamedWgt(name)) return wgt;
+  // A dotted name starts at the first panel of its first part, wherever the layout puts it.
+  const char* dot = std::strchr(name, '.');
+  if (dot == nullptr) return FindInPanel(*this, name);
+  const std::string head(name, static_cast<std::size_t>(dot - name));
+  NDWgt* start = FindInPanel(*this, head.c_str());
+  return start != nullptr && start->IsPanel() ? static_cast<NDPanel*>(start)->GetNamedWgt(dot + 1) : nullptr;
+}
+
+ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
+    : MDIChild(module, window), mInfo(new ParamInstanceInfo) {
+  mInfo->SetResType(PARAMEDIT_NONE);
+  mNBook = dynamic_cast<NDNBook*>(GetNamedWgt("NBook"));
+  mResourcesBox = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxResources"));
+  AttachHandlers();
+  CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, nullptr, 0xffff);
+  if (CoreSources::mSystemStateDs != nullptr) CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
+}
+
+ParameditParamEdWin::~ParameditParamEdWin() {
+  DeleteMultiplierRows();
+  if (mProcsRegistered != 0) UnregisterNfyProcs();
+  mResources.clearAndDestroy();
+  CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+  if (CoreSources::mSystemStateDs != nullptr)
+    CoreSources::mSystemStateDs->UnregisterProc(_NfyViewDataUpdatedSysState, this);
+}
+
+void ParameditParamEdWin::Register() {
+  panelcore::SetToolWindow(kRegistryName, static_cast<NDWin* (*)(InstanceInfo*)>(LoadProc),
+                           QueryAllPossibleInstances);
+  SetParameterEditorOpener(OpenEditor);
+}
+
+NDWin* ParameditParamEdWin::LoadProc(InstanceInfo* info) {
+  auto* key = dynamic_cast<ParamInstanceInfo*>(info);
+  if (key == nullptr) return nullptr;
+  ConditionList conditions;
+  const unsigned opr = ReadOpr();
+  const auto type = static_cast<ParameditResType>(key->GetResType());
+  const Dstring path = key->GetCmdPath().data();
+  auto record = std::make_unique<CFrontendInfo>();
+  if (record->Init(type, path, opr, conditions) != 0) return nullptr;
+  Dstring layout;
+  if (GetResNameFromType(record.get(), type, path, layout, conditions) != 0) return nullptr;
+  if (!LayoutExists(layout)) return nullptr;
+  auto* window = new ParameditParamEdWin(kModule, layout.c_str());
+  window->mLayoutSpecies = record->GetSpecies();
+  window->mRecord = std::move(record);
+  window->mOpr = opr;
+  if (window->InitAvailableResList(conditions) != 0) {
+    window->Terminate();
+    delete window;
+    return nullptr;
+  }
+  window->SetInstanceInfo(info);
+  return window;
+}
+
+NDWin* ParameditParamEdWin::LoadProc(InstanceInfo* info, ParameditParamEdWin* previous) {
+  auto* key = dynamic_cast<ParamInstanceInfo*>(info);
+  if (key == nullptr || previous == nullptr) return nullptr;
+  ConditionList conditions;
+  const auto type = static_cast<ParameditResType>(key->GetResType());
+  Dstring layout;
+  if (GetResNameFromType(previous->mRecord.get(), type, key->GetCmdPath().data(), layout, conditions) != 0) {
+    previous->mRecord.reset();
+    return nullptr;
+  }
+  if (!LayoutExists(layout)) return nullptr;
+  auto* window = new ParameditParamEdWin(kModule, layout.c_str());
+  window->mLayoutSpecies = previous->mRecord->GetSpecies();
+  window->mRecord = std::move(previous->mRecord);
+  window->mOpr = previous->mOpr;
+  window->InitAvailableResList(previous->mResources);
+  window->mCurrentPageLabel = previous->mCurrentPageLabel;
+  const NDRect16 box{previous->GetBox().ori, window->GetResBox().ext};
+  window->SetResBox(&box);
+  window->SetInstanceInfo(info);
+  return window;
+}
+
+void ParameditParamEdWin::QueryAllPossibleInstances(RWOrdered& list, unsigned (*)(InstanceInfo*)) {
+  ConditionList conditions;
+  FWBlocker blocker("ParameditParamEdWin::QueryAllPossibleInstances", conditions);
+  if (blocker.Block() != 0) return;
+  RWOrdered resources;
+  if (GetResList(resources, conditions) != 0) {
+    resources.clearAndDestroy();
+    return;
+  }
+  for (std::size_t i = 0; i < resources.entries(); ++i) {
+    const auto* entry = static_cast<const AvailableResListEntry*>(resources[i]);
+    auto* key = new ParamInstanceInfo;
+    key->SetInstanceName(entry->mLabel.c_str());
+    key->SetCmdPath(entry->mCmdPath.c_str());
+    key->SetResType(static_cast<unsigned long>(entry->mType));
+    list.append(key);
+  }
+  resources.clearAndDestroy();
+}
+
+int ParameditParamEdWin::InitAvailableResList(ConditionList& conditions) {
+  const int result = GetResList(mResources, conditions);
+  if (IsInitialized() != 0) InitDropDownList();
+  return result;
+}
+
+void ParameditParamEdWin::InitAvailableResList(const RWOrdered& entries) {
+  mResources.clearAndDestroy();
+  for (std::size_t i = 0; i < entries.entries(); ++i)
+    mResources.append(new AvailableResListEntry(*static_cast<const AvailableResListEntry*>(entries[i])));
+  if (IsInitialized() != 0) InitDropDownList();
+}
+
+void ParameditParamEdWin::SetInstanceInfo(InstanceInfo* info) {
+  auto* key = dynamic_cast<ParamInstanceInfo*>(info);
+  if (key == nullptr) return;
+  MDIChild::SetInstanceInfo(info);
+  mInfo->SetInstanceName(key->GetInstanceName());
+  mInfo->SetWin(this);
+  mInfo->SetStartPage(key->GetStartPage());
+  ConditionList conditions;
+  SetResource(0, static_cast<ParameditResType>(key->GetResType()), key->GetCmdPath().data(), conditions);
+}
+
+InstanceInfo* ParameditParamEdWin::GetInstanceInfo() { return mInfo.get(); }
+
+void ParameditParamEdWin::NfyGetWinSignature(Dstring& signature) {
+  Dstring base;
+  MDIChild::NfyGetWinSignature(base);
+  signature.sprintf("%s@@%lu@@%s", base.c_str(), mInfo->GetResType(), mInfo->GetCmdPath().data());
+}
+
+Dstring ParameditParamEdWin::OwnLayoutName() const { return GetName(); }
+
+int ParameditParamEdWin::SetResource(unsigned initRecord, ParameditResType type, const Dstring& path,
+                                     ConditionList& conditions) {
+  FWBlocker blocker("ParameditParamEdWin::SetResource", conditions);
+  if (int result = blocker.Block()) return result;
+  if (mProcsRegistered != 0) UnregisterNfyProcs();
+  const auto previousType = static_cast<ParameditResType>(mInfo->GetResType());
+  const Dstring previousPath = mInfo->GetCmdPath().data();
+  mInfo->SetResType(static_cast<unsigned long>(type));
+  mInfo->SetCmdPath(path.c_str());
+  if (!mRecord) mRecord = std::make_unique<CFrontendInfo>();
+  if (initRecord != 0) {
+    if (int result = mRecord->Init(type, path, mOpr, conditions)) return result;
+  }
+  Dstring layout;
+  if (int result = GetResNameFromType(type, path, layout, conditions)) return result;
+  if (layout == "NONE") {
+    Terminate();
+    return 0;
+  }
+  if (layout == OwnLayoutName() && mRecord->GetSpecies() == mLayoutSpecies) return ReconfigurePages(conditions);
+  auto* replacement = static_cast<ParameditParamEdWin*>(LoadProc(mInfo.get(), this));
+  if (replacement == nullptr) {
+    // No window for that resource (its layout is not in the kit's module): this one goes on
+    // showing the resource it showed.
+    mInfo->SetResType(static_cast<unsigned long>(previousType));
+    mInfo->SetCmdPath(previousPath.c_str());
+    if (!mRecord) mRecord = std::make_unique<CFrontendInfo>();
+    if (initRecord != 0) mRecord->Init(previousType, previousPath, mOpr, conditions);
+    if (IsInitialized() != 0) SelectCurrentResource();
+    return 0;
+  }
+  replacement->Init();
+  replacement->Show();
+  Terminate();
+  return 0;
+}
+
+void ParameditParamEdWin::NfyInit() {
+  mInitialising = 1;
+  MDIChild::NfyInit();
+  ConditionList conditions;
+  FWBlocker blocker("ParameditParamEdWin::NfyInit", conditions);
+  if (blocker.Block() == 0) {
+    InitDropDownList();
+    const auto type = static_cast<ParameditResType>(mInfo->GetResType());
+    // The widgets' own initialisation has just enabled the arm modes again.
+    UpdateArmModes(conditions);
+    if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
+      SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions);
+    InitTimingPages(conditions);
+    if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
+      ActivatePage(static_cast<int>(mInfo->GetStartPage()));
+    else
+      ActivateLabelledPage();
+    if (FindWgt("SPanlMultFreq.PanelRes1") != nullptr) InitMultiplierList(conditions);
+  }
+  if (mNBook != nullptr && mNBook->GetPage(mNBook->GetActivePage()) != nullptr)
+    mCurrentPageLabel = mNBook->GetPage(mNBook->GetActivePage())->GetLabel();
+  mInitialising = 0;
+}
+
+void ParameditParamEdWin::NfyEnd() {
+  DeleteMultiplierRows();
+  if (mProcsRegistered != 0) UnregisterNfyProcs();
+  MDIChild::NfyEnd();
+}
+
+void ParameditParamEdWin::ActivatePage(int page) {
+  if (mNBook != nullptr) mNBook->ActivatePage(page);
+}

@@ -1,0 +1,246 @@
+// predefinedlevels.cpp - the parameter editor's predefined logic families: the families the front
+// end offers, writing a chosen one in one transaction, and naming the one the values match
+#include <cstdlib>
+
+#include "basetypes/conditionlist.h"
+#include "mainwin/paramedwin.h"
+#include "oikit/ndcbox.h"
+#include "panelcore/dte.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/vyrparamds.h"
+
+namespace {
+
+// Kinds of a family: single-ended, differential or both.
+constexpr int kSingle = 1;
+constexpr int kDifferential = 2;
+
+struct GeneratorLevels {
+  const char* label;
+  const char* high;
+  const char* low;
+  const char* termination;
+  const char* impedance;  // "-1" is open
+  int kinds;
+  unsigned mask;
+};
+
+const GeneratorLevels kGeneratorLevels[] = {
+    {"Custom", nullptr, nullptr, nullptr, nullptr, 3, 0x0001},
+    {"TTL into open", "2.5", "0.0", "0.0", "-1", 1, 0x0002},
+    {"TTL into 50 Ohm to GND", "2.5", "0.0", "0.0", "50", 1, 0x0004},
+    {"CMOS 5V into open", "5.0", "0.0", "0.0", "-1", 1, 0x0008},
+    {"CMOS 3.3V into open", "3.3", "0.0", "0.0", "-1", 1, 0x0010},
+    {"ECL into 50 Ohm to -2V", "-0.9", "-1.7", "-2.0", "50", 1, 0x0020},
+    {"ECL into 50 Ohm to GND", "-0.9", "-1.7", "0.0", "50", 1, 0x0040},
+    {"PECL into 50 Ohm to 3V", "4.1", " 3.3", "3.0", "50", 1, 0x0080},
+    {"PECL into 50 Ohm to 1.3V", "2.4", " 1.6", "1.3", "50", 1, 0x0100},
+    {"ECL into 100 Ohm", "-0.9", "-1.7", "0.0", "100", 2, 0x0200},
+    {"PECL 5 V into 100 Ohm", "4.1", "3.3", "3.0", "100", 2, 0x0400},
+    {"PECL 3.3V into 100 Ohm", "2.4", "1.6", "1.3", "100", 2, 0x0800},
+    {"LVDS .4 V into 100 Ohm", "1.4", "1.0", "0.0", "100", 2, 0x1000},
+    {"LVDS .25V into 100 Ohm", "1.325", "1.075", "0.0", "100", 2, 0x2000},
+    {"CML -0.4 to GND", "0", "-0.4", "0.0", "50", 1, 0x4000},
+    {"S2313A Booster", "0.9", "-0.9", "0.0", "50", 3, 0x8000},
+};
+
+struct AnalyzerLevels {
+  const char* label;
+  const char* threshold;
+  const char* upper;
+  const char* lower;
+  const char* termination;
+  const char* impedance;  // "-1" is high impedance
+  int kinds;
+  unsigned mask;
+};
+
+const AnalyzerLevels kAnalyzerLevels[] = {
+    {"Custom", nullptr, nullptr, nullptr, nullptr, nullptr, 3, 0x0001},
+    {"ECL to -2V", "-1.3", "-0.8", "-1.7", "-2.0", "50", 1, 0x0002},
+    {"ECL to GND", "-1.3", "-0.8", "-1.7", "0.0", "50", 1, 0x0004},
+    {"PECL to 3V", "3.7", "4.2", "3.3", "3.0", "50", 1, 0x0008},
+    {"PECL to 1.3V", "2.0", "2.5", "1.6", "1.3", "50", 1, 0x0010},
+    {"TTL to GND", "1.5", "2.5", "0.0", "0.0", "50", 1, 0x0020},
+    {"CMOS 5V to HiZ", "2.5", "0.0", "5.0", nullptr, "-1", 1, 0x0040},
+    {"CMOS 3.3V to HiZ", "1.6", "0.0", "3.3", nullptr, "-1", 1, 0x0080},
+    {"ECL DIFF", "-1.3", "-0.8", "-1.7", "0.0", "100", 2, 0x0100},
+    {"PECL 5V DIFF", "3.7", "4.2", "3.3", "3.0", "100", 2, 0x0200},
+    {"PECL 3.3V DIFF", "2.0", "2.5", "1.6", "1.3", "100", 2, 0x0400},
+    {"TTL DIFF", "1.5", "2.5", "0.0", "0.0", "100", 2, 0x0800},
+    {"LVDS DIFF", "1.2", "3.0", "0.0", "0.0", "100", 2, 0x1000},
+    {"LVDS DIFF", "1.2", "2.0", "0.0", "0.0", "100", 2, 0x2000},
+    {"CML DIFF", "0.0", "-0.4", "0.0", "0.0", "100", 2, 0x4000},
+};
+
+double Numeric(const char* text) { return std::strtod(text, nullptr); }
+
+// A family with levels fits a range holding them; one without levels fits any.
+bool Fits(const AnalyzerLevels& row, const AnalyzerInputRange& range) {
+  if (row.upper == nullptr || row.lower == nullptr) return true;
+  return Numeric(range.lower) <= Numeric(row.lower) && Numeric(row.upper) <= Numeric(range.upper);
+}
+
+bool FitsSomeRange(const AnalyzerLevels& row, const AnalyzerInputRange* ranges) {
+  if (ranges == nullptr || row.upper == nullptr || row.lower == nullptr) return true;
+  for (; ranges->label != nullptr; ++ranges)
+    if (Fits(row, *ranges)) return true;
+  return false;
+}
+
+// The threshold of a family: 0 V for every family on a differential S2349A or S2340A input.
+const char* Threshold(const AnalyzerLevels& row, const Dstring& mode, const CFrontendInfo& record) {
+  if (row.threshold != nullptr && mode == "DIFF" &&
+      (record.IsModuleType("\"S2349A\"") != 0 || record.IsModuleType("\"S2340A\"") != 0))
+    return "0.0";
+  return row.threshold;
+}
+
+// The kind of family a termination or front-end mode takes: none for a clash.
+int KindOf(const Dstring& mode) { return mode == "VOLT" ? kSingle : mode == "DIFF" ? kDifferential : 0; }
+
+}  // namespace
+
+int ParameditParamEdWin::FrontendMode(Dstring& mode, bool& known, ConditionList& conditions) {
+  mode = "SNOR";
+  known = false;
+  VyrParamDs* source = Dte::GetDsByName(BoundHeader(FindWgt("VyrDsCBoxFrontendMode")));
+  if (source == nullptr) return 0;
+  known = true;
+  return source->QueryStrValue(mode, conditions);
+}
+
+int ParameditParamEdWin::ValueMatches(const char* widget, const char* text, bool& matches, ConditionList& conditions) {
+  matches = true;
+  NDWgt* wgt = FindWgt(widget);
+  if (wgt == nullptr || text == nullptr) return 0;
+  VyrParamDs* source = Dte::GetDsByName(BoundHeader(wgt));
+  matches = false;
+  if (source == nullptr || source->IsFailed() != 0 || source->IsClashing() != 0) return 0;
+  Dstring value;
+  if (int result = source->QueryStrValue(value, conditions)) return result;
+  matches = Numeric(value.c_str()) == Numeric(text);
+  return 0;
+}
+
+int ParameditParamEdWin::WriteValue(const char* widget, const char* text, ConditionList& conditions) {
+  NDWgt* wgt = FindWgt(widget);
+  if (wgt == nullptr || text == nullptr) return 0;
+  VyrParamDs* source = Dte::GetDsByName(BoundHeader(wgt));
+  return source != nullptr ? source->SetStrValue(text, conditions) : 0;
+}
+
+int ParameditParamEdWin::InitPredefinedLevels(ConditionList& conditions) {
+  auto* box = dynamic_cast<NDCBox*>(FindWgt("CBoxPredefined"));
+  if (box == nullptr || !mRecord) return 0;
+  FWBlocker blocker("ParameditParamEdWin::InitPredefinedLevels", conditions);
+  if (int result = blocker.Block()) return result;
+  box->RemoveAllElts();
+  if (FindWgt("NBook.Input.DiffZDiagram") == nullptr && FindWgt("NBook.Output.DiffZDiagram") == nullptr)
+    mTermMode = "VOLT";
+  const unsigned mask = mRecord->GetPredefinedLevels();
+  int result = 0;
+  int id = 0;
+  if (mRecord->IsGen() != 0) {
+    const int kind = KindOf(mTermMode);
+    for (const GeneratorLevels& row : kGeneratorLevels)
+      if ((row.mask & mask) != 0 && (row.kinds & kind) != 0)
+        box->AppendElt(row.label, id++, const_cast<GeneratorLevels*>(&row));
+  } else {
+    Dstring mode;
+    bool known = false;
+    result = FrontendMode(mode, known, conditions);
+    const int kind = mode == "DIFF" ? KindOf(mTermMode) : mode == "SNOR" || mode == "SCOM" ? kSingle : 0;
+    for (const AnalyzerLevels& row : kAnalyzerLevels)
+      if ((row.mask & mask) != 0 && (row.kinds & kind) != 0 && FitsSomeRange(row, mRecord->GetInputRange()))
+        box->AppendElt(row.label, id++, const_cast<AnalyzerLevels*>(&row));
+  }
+  mSelectionGuard = 1;
+  box->SelectElt(0);
+  mSelectionGuard = 0;
+  return result;
+}
+
+void ParameditParamEdWin::EltSelectedCBoxPredefined(const NDCBoxEltSelectedNfy* nfy) {
+  if (mSelectionGuard != 0 || nfy == nullptr || nfy->index <= 0 || nfy->clientData == nullptr || !mRecord) return;
+  ConditionList conditions;
+  mSelectionGuard = 1;
+  Dte::StartTransaction();
+  if (mRecord->IsGen() != 0) {
+    const auto* row = static_cast<const GeneratorLevels*>(nfy->clientData);
+    NDWgt* single = FindWgt("VyrDsCBoxExtImp");
+    const char* impedance = single != nullptr && single->IsVisible() != 0 ? "VyrDsCBoxExtImp" : "VyrDsCBoxExtDImp";
+    if (WriteValue("VyrParEdHighLevel", row->high, conditions) == 0 &&
+        WriteValue("VyrParEdLowLevel", row->low, conditions) == 0 && WriteValue(impedance, row->impedance, conditions) == 0)
+      WriteValue("VyrParEdTermVoltage", row->termination, conditions);
+  } else {
+    const auto* row = static_cast<const AnalyzerLevels*>(nfy->clientData);
+    Dstring mode;
+    bool known = false;
+    int result = FrontendMode(mode, known, conditions);
+    if (result == 0 && known) result = WriteValue("VyrParEdThreshold", Threshold(*row, mode, *mRecord), conditions);
+    if (result == 0) result = WriteValue("VyrDsCBoxIntImp", row->impedance, conditions);
+    if (result == 0) WriteValue("VyrParEdTermVoltage", row->termination, conditions);
+  }
+  Dte::EndTransaction(conditions);
+  mSelectionGuard = 0;
+}
+
+int ParameditParamEdWin::EvaluateLevels(ConditionList& conditions) {
+  auto* box = dynamic_cast<NDCBox*>(FindWgt("CBoxPredefined"));
+  if (box == nullptr || mSelectionGuard != 0 || !mRecord) return 0;
+  const bool generator = mRecord->IsGen() != 0;
+  if (!generator && mRecord->IsAna() == 0) return 0;
+  Dstring mode;
+  bool known = false;
+  if (!generator)
+    if (int result = FrontendMode(mode, known, conditions)) return result;
+  for (int index = box->GetMaxElts() - 1; index >= 0; --index) {
+    struct Check {
+      const char* widget;
+      const char* value;
+    };
+    // A value without widget, or of an impedance box that is hidden, is not compared.
+    auto visible = [this](const char* name) {
+      NDWgt* wgt = FindWgt(name);
+      return wgt != nullptr && wgt->IsVisible() != 0;
+    };
+    Check checks[5] = {};
+    if (generator) {
+      const auto* row = static_cast<const GeneratorLevels*>(box->GetEltClientData(index));
+      checks[0] = {"VyrParEdHighLevel", row->high};
+      checks[1] = {"VyrParEdLowLevel", row->low};
+      checks[2] = {"VyrParEdTermVoltage", row->termination};
+      checks[3] = {"VyrDsCBoxExtImp", visible("VyrDsCBoxExtImp") ? row->impedance : nullptr};
+      checks[4] = {"VyrDsCBoxExtDImp", visible("VyrDsCBoxExtDImp") ? row->impedance : nullptr};
+    } else {
+      const auto* row = static_cast<const AnalyzerLevels*>(box->GetEltClientData(index));
+      checks[0] = {"VyrParEdThreshold", known ? Threshold(*row, mode, *mRecord) : nullptr};
+      checks[1] = {"VyrDsCBoxIntImp", row->impedance};
+      checks[2] = {"VyrParEdTermVoltage", row->termination};
+    }
+    bool all = true;
+    for (const Check& check : checks) {
+      if (check.widget == nullptr) continue;
+      bool matches = true;
+      if (int result = ValueMatches(check.widget, check.value, matches, conditions)) return result;
+      all = all && matches;
+    }
+    if (!all) continue;
+    mSelectionGuard = 1;
+    box->SelectElt(index);
+    mSelectionGuard = 0;
+    return 0;
+  }
+  return 0;
+}
+
+int ParameditParamEdWin::HighLevelNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::LowLevelNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::ThresholdNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+
+int ParameditParamEdWin::_EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data) {
+  static_cast<ParameditParamEdWin*>(source->GetNfyHandlerClientData(nfy))
+      ->EltSelectedCBoxPredefined(static_cast<const NDCBoxEltSelectedNfy*>(data));
+  return 0;
+}

@@ -1,0 +1,154 @@
+// registrations.cpp - the parameter editor's data-source procedures: for every instrument value
+// whose change must update other widgets of the layout, one handler of the window
+#include "basetypes/conditionlist.h"
+#include "mainwin/paramedwin.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrparamds.h"
+#include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparfield.h"
+
+namespace {
+
+using Proc = int (*)(VyrDs* source, void* client, ConditionList& conditions);
+
+// Where a registration's program header comes from: the data source of a widget, the
+// resource path followed by a text, or the application handle followed by a text.
+enum class HeaderOf { Widget, Resource, Global };
+
+// The widgets that must exist: none, the first or the other, or (both) the two.
+struct ProcRow {
+  const char* condition;
+  const char* other;
+  bool both;
+  HeaderOf from;
+  const char* text;          // the widget, or the text after the resource path
+};
+
+ParameditParamEdWin* Window(void* client) { return static_cast<ParameditParamEdWin*>(client); }
+
+// The header of a widget bound through VyrDsBound<Kit>: set only with a base name.
+template <class Kit>
+bool HeaderOfBound(NDWgt* wgt, Dstring& header) {
+  auto* bound = dynamic_cast<VyrDsBound<Kit>*>(wgt);
+  if (bound == nullptr) return false;
+  if (*bound->GetDsBaseName() != '\0') header = bound->GetDsName();
+  return true;
+}
+
+}  // namespace
+
+Dstring ParameditParamEdWin::BoundHeader(NDWgt* wgt) {
+  Dstring header;
+  HeaderOfBound<NDCBox>(wgt, header) || HeaderOfBound<VyrTArea>(wgt, header) || HeaderOfBound<NDRBut>(wgt, header) ||
+      HeaderOfBound<NDCBut>(wgt, header) || HeaderOfBound<VyrCBox>(wgt, header) || HeaderOfBound<NDSlidr>(wgt, header);
+  return header;
+}
+
+void ParameditParamEdWin::RegisterNfyProcs() {
+  struct Entry {
+    ProcRow row;
+    Proc proc;
+  };
+  static const Entry kEntries[] = {
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdFrequency"}, _FrequencyNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdPeriod"}, _PeriodNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevel"}, _HighLevelNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdLowLevel"}, _LowLevelNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdThreshold"}, _ThresholdNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsRButExternal"},
+       _RButExternalNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
+       _VyrParLbExtClkFreqNfyViewDataUpdated},
+      {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
+       _DelaySweepAvailableNfyViewDataUpdated},
+      {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Global, ":SGEN:GLOB:PER"},
+       _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Global, ":SGEN:GLOB:DOFF"},
+       _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Resource, ":MUX"}, _NfyChannelFreqencyChanged},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Resource, ":CAL:CDEL"},
+       _NfyChannelFreqencyChanged},
+      {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MUX"},
+       _NfyTrigMuxUpdated},
+      {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MODE"},
+       _NfyTrigModeUpdated},
+      {{"ClockRef.VyrDsCBoxSysMUX", "ClockRef.TAreaSysMUX", true, HeaderOf::Widget, "ClockRef.VyrDsRButSysMUXAutomatic"},
+       _NfySegResModeUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Resource, ":MUX"}, _QueryFrequencyMode},
+  };
+  mProcsRegistered = 1;
+  const Dstring path = mInfo->GetCmdPath().data();
+  for (const Entry& entry : kEntries) {
+    const ProcRow& row = entry.row;
+    const bool first = row.condition == nullptr || FindWgt(row.condition) != nullptr;
+    const bool second = row.other != nullptr && FindWgt(row.other) != nullptr;
+    if (row.both ? !(first && second) : !(first || second)) continue;
+    const Dstring header = row.from == HeaderOf::Widget     ? BoundHeader(FindWgt(row.text))
+                           : row.from == HeaderOf::Resource ? path + row.text
+                                                            : ":" + FrontdeskInst::GetAppHandle() + row.text;
+    if (header.length() == 0 || path.length() == 0) continue;
+    Dte::RegisterProc(header, entry.proc, this, 0);
+    mRegistrations.push_back({header, entry.proc});
+    // The availability is the instrument's to say: the engine never writes it.
+    if (entry.proc == _DelaySweepAvailableNfyViewDataUpdated)
+      if (VyrParamDs* source = Dte::GetDsByName(header)) source->SetReadOnly(1);
+  }
+}
+
+void ParameditParamEdWin::UnregisterNfyProcs() {
+  mProcsRegistered = 0;
+  for (const Registration& registration : mRegistrations) Dte::UnregisterProc(registration.header, registration.proc, this);
+  mRegistrations.clear();
+}
+
+int ParameditParamEdWin::_FrequencyNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->FrequencyNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_PeriodNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->PeriodNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_HighLevelNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->HighLevelNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_LowLevelNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->LowLevelNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_ThresholdNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->ThresholdNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_RButExternalNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->RButExternalNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_VyrParLbExtClkFreqNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->VyrParLbExtClkFreqNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_NfyTrigMuxUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfyTrigMuxUpdated(conditions);
+}
+
+int ParameditParamEdWin::_NfyTrigModeUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfyTrigModeUpdated(conditions);
+}
+
+int ParameditParamEdWin::_NfySegResModeUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfySegResModeUpdated(conditions);
+}
+
+int ParameditParamEdWin::_QueryFrequencyMode(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->QueryFrequencyMode(conditions);
+}
+
+int ParameditParamEdWin::_NfyViewDataUpdatedSysState(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfyViewDataUpdatedSysState(conditions);
+}

@@ -1,0 +1,117 @@
+// paramedfixture.h - the parameter editor opened through the window registry inside a test frame,
+// on the demonstration system started by the start-up sequence
+#pragma once
+
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "framefixture.h"
+#include "mainwin/paramedwin.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndmdi.h"
+#include "oikit/ndrlib.h"
+#include "panelcore/entrypoints.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/polling.h"
+#include "panelcore/portinfo.h"
+#include "parser/chanlist.h"
+#include "startupfixture.h"
+#include "vyrbuildtree.h"
+
+class ParamEdTest : public StartUpTest {
+protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    UseBackend();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
+        << NDRLib::LastError();
+    ASSERT_EQ(1, LoadTestFrameLayouts()) << NDRLib::LastError();
+    StoreSet("use");
+    StartUp();
+    ASSERT_NE(0u, FrontdeskInst::GetAppHandle().length());
+    GiveUnitAttributes();
+    ParameditParamEdWin::Register();
+    panelcore::RegisterWindows();
+    frame_ = new TestFrame;
+    area_ = dynamic_cast<NDMDIArea*>(frame_->GetNamedWgt("Area"));
+    ASSERT_NE(nullptr, area_);
+    frame_->SetMDIChildArea(area_);
+    frame_->Init();
+    frame_->Show();
+  }
+  void TearDown() override {
+    for (int i = area_ != nullptr ? area_->GetChildCount() - 1 : -1; i >= 0; --i) area_->GetChild(i)->Terminate();
+    if (frame_ != nullptr) {
+      frame_->Terminate();
+      delete frame_;
+    }
+    ConditionList conditions;
+    CPortInfo::DeletePorts("PDAT", conditions);
+    CPortInfo::DeletePorts("PPUL", conditions);
+    panelcore::UnregisterWindows();
+    StartUpTest::TearDown();
+  }
+
+  // The demonstration server keeps no unit attributes of its own: they are given as the
+  // firmware gives them, for the headers the numeric fields of the layouts show.
+  static void GiveUnitAttributes() {
+    const char* const kHeaders[][2] = {
+        {":SGEN:GLOB:FREQ", "\"Hz\",0,9,6,1.0d"}, {":SGEN:GLOB:PER", "\"s\",-12,0,-9,1.0d"},
+        {":SGEN:GLOB:MUX", "\"\",0,0,0,1.0d"}, {":SGEN:GLOB:TRIG:CLOC:DIV", "\"\",0,0,0,1.0d"},
+        {":SGEN:GLOB:TRIG:CLOC:MULT", "\"\",0,0,0,1.0d"}};
+    // Generator connectors (module 2) and analyzer connectors (module 3).
+    const char* const kConnectorHeaders[][3] = {
+        {"2", ":VOLT:HIGH", "\"V\",-3,0,0,0.1d"}, {"2", ":VOLT:LOW", "\"V\",-3,0,0,0.1d"},
+        {"2", ":PULS:DEL", "\"s\",-12,0,-12,1.0d"}, {"2", ":MUX", "\"\",0,0,0,1.0d"},
+        {"3", ":INP:THR", "\"V\",-3,0,0,0.1d"},   {"3", ":INP:DEL", "\"s\",-12,0,-12,1.0d"},
+        {"3", ":INP:DEL:SWE", "\"s\",-12,0,-12,1.0d"},
+        {"3", ":MUX", "\"\",0,0,0,1.0d"}};
+    ConditionList conditions;
+    Dstring answer;
+    for (const auto& h : kHeaders)
+      ASSERT_EQ(0, FrontdeskInst::Call(Cmd(h[0]) + ":ATTR (" + h[1] + ")", answer, conditions)) << h[0];
+    for (const char* connector : {"1", "2"})
+      for (const auto& h : kConnectorHeaders) {
+        const Dstring header = Cmd(":CGR1:MOD") + h[0] + ":CONN" + connector + h[1];
+        ASSERT_EQ(0, FrontdeskInst::Call(header + ":ATTR (" + h[2] + ")", answer, conditions)) << header.c_str();
+      }
+  }
+  // The picture tests draw on Qt's backend instead of the headless one.
+  virtual void UseBackend() {}
+  static Dstring Path(const char* tail) { return Cmd(tail); }
+  // Opens the editor on a resource through the registry, as the connection window does.
+  static ParameditParamEdWin* Open(ParameditResType type, const char* tail, unsigned long startPage = 0) {
+    ParamInstanceInfo info;
+    info.SetCmdPath(Path(tail).c_str());
+    info.SetResType(static_cast<unsigned long>(type));
+    info.SetStartPage(startPage);
+    NDWin* window = NDTools::CreateWinByName("paramedit.ParamEd", &info, 0, nullptr);
+    NDEvent::ProcessPending();
+    return dynamic_cast<ParameditParamEdWin*>(window);
+  }
+  // The editors that are open (not terminated), bottom-most first.
+  std::vector<ParameditParamEdWin*> OpenEditors() const {
+    std::vector<ParameditParamEdWin*> editors;
+    for (int i = 0; i < area_->GetChildCount(); ++i)
+      if (auto* editor = dynamic_cast<ParameditParamEdWin*>(area_->GetChild(i)))
+        if (editor->IsTerminated() == 0) editors.push_back(editor);
+    return editors;
+  }
+  // A data port of three terminals of which only the second is connected (generator connector 1).
+  static void PortWithOneConnectedTerminal() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 3, "Data", conditions));
+    ChanList generator;
+    generator.Append("0102001", nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 2, generator, conditions));
+  }
+  static void Poll() {
+    panelcore::AsyncAlarmProc(nullptr);
+    panelcore::SyncAlarmProc();
+  }
+
+  TestFrame* frame_ = nullptr;
+  NDMDIArea* area_ = nullptr;
+};

@@ -1,0 +1,46 @@
+// paramedpng_test.cpp - one parameter editor per layout kind (generator connector, analyzer
+// connector, clock module) in the frame on Qt's offscreen platform, saved as PNGs
+// (gui-shots/mainwin_paramed_<layout>.png in the build tree)
+#include <string>
+
+#include "oikit/ndmsw.h"
+#include "oikit/ndnbook.h"
+#include "paramedfixture.h"
+#include "windowpicture.h"
+
+namespace {
+
+class ParamEdPngTest : public ParamEdTest {
+protected:
+  void UseBackend() override {
+    display::Backend* qt = PictureBackend();
+    ASSERT_NE(nullptr, qt);
+    RES_LibExit();
+    CORE_SetNDApp("mainwin_tests", qt);
+    RES_LibInstall();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
+  }
+};
+
+TEST_F(ParamEdPngTest, OneEditorPerLayoutKind) {
+  const struct {
+    ParameditResType type;
+    const char* path;
+    int page;
+    const char* picture;
+  } kinds[] = {{PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1", 1, "mainwin_paramed_generator.png"},
+               {PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN1", 0, "mainwin_paramed_analyzer.png"},
+               {PARAMEDIT_CLOCK, ":CGR1", 1, "mainwin_paramed_clock.png"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.picture);
+    ParameditParamEdWin* editor = Open(kind.type, kind.path);
+    ASSERT_NE(nullptr, editor);
+    dynamic_cast<NDNBook*>(editor->GetNamedWgt("NBook"))->ActivatePage(kind.page);
+    if (kind.type == PARAMEDIT_CLOCK) editor->HitPButSetMultFreq();  // the multiplier list
+    // The editor alone on the frame's picture: its layout's widgets drawn with their values.
+    EXPECT_GT(SaveWindowPicture(*frame_, kind.picture), 5000);
+    editor->Terminate();
+  }
+}
+
+}  // namespace
