@@ -9,6 +9,7 @@
 #include "oikit/ndresources.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
@@ -40,10 +41,6 @@ SysStateEnum State() {
 }
 
 Dstring TriggerSourceHeader() { return ":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:TRIG"; }
-
-void ShowFailure(ConditionList& conditions, int result) {
-  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
-}
 
 }  // namespace
 
@@ -109,7 +106,7 @@ void ParameditParamEdWin::HitClockRefPanelSourcePButDetect() {
   ConditionList conditions;
   int result = Dte::ResetEngine(conditions);
   if (result == 0) result = Dte::SendCmd(TriggerSourceHeader() + ":RCL:DET", conditions);
-  ShowFailure(conditions, result);
+  panelcore::ShowFailure(conditions, result);
 }
 
 void ParameditParamEdWin::MeasureReferenceClock(const char* sourceValue, const char* command) {
@@ -127,7 +124,7 @@ void ParameditParamEdWin::MeasureReferenceClock(const char* sourceValue, const c
   if (int written = source->SetStrValue(sourceValue, conditions)) result = written;
   if (int sent = Dte::SendCmd(TriggerSourceHeader() + command, conditions)) result = sent;
   if (int ended = Dte::EndTransaction(conditions)) result = ended;
-  ShowFailure(conditions, result);
+  panelcore::ShowFailure(conditions, result);
 }
 
 void ParameditParamEdWin::HitClockRefPanelSourcePButMeasure() { MeasureReferenceClock("EXT", ":CLOC:MEAS"); }
@@ -139,7 +136,7 @@ void ParameditParamEdWin::HitClockRefPanelSourcePButMeasureDirect() {
 void ParameditParamEdWin::HitTrigOutputPanelSourcePButTrgOutResetProt() {
   ConditionList conditions;
   Dstring answer;
-  ShowFailure(conditions, FrontdeskInst::Call(Dstring(mInfo->GetCmdPath().data()) + ":TRIG:OUTP ON", answer, conditions));
+  panelcore::ShowFailure(conditions, FrontdeskInst::Call(Dstring(mInfo->GetCmdPath().data()) + ":TRIG:OUTP ON", answer, conditions));
 }
 
 int ParameditParamEdWin::InitRunMode(ConditionList& conditions) {

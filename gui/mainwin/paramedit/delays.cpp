@@ -7,6 +7,7 @@
 #include "mainwin/paramedwin.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndresources.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
@@ -149,7 +150,7 @@ void ParameditParamEdWin::SendToMultiplexers(const char* word, const char* refus
       if (result == 0 && Dstring(word) == "RECALL") result = Dte::Update(conditions);
     }
   }
-  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
+  panelcore::ShowFailure(conditions, result);
 }
 
 void ParameditParamEdWin::HitMuxPButDelayStore() { SendToMultiplexers("STORE", "StrRStoreDelay"); }
@@ -160,7 +161,7 @@ void ParameditParamEdWin::HitDemuxPButResetProtectionCircuit() {
   ConditionList conditions;
   Dstring answer;
   const int result = AskText(Dstring(mInfo->GetCmdPath().data()) + ":INP ON", answer, conditions);
-  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
+  panelcore::ShowFailure(conditions, result);
 }
 
 int ParameditParamEdWin::_DelaySweepAvailableNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {

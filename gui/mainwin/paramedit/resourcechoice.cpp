@@ -7,6 +7,7 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
@@ -77,7 +78,7 @@ void ParameditParamEdWin::EltSelectedCBoxResources(const NDCBoxEltSelectedNfy* n
   const ParameditResType type = entry->mType;
   const Dstring path = entry->mCmdPath;
   const int result = SetResource(1, type, path, conditions);
-  if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);
+  panelcore::ShowFailure(conditions, result);
 }
 
 void ParameditParamEdWin::StepResource(int direction) {
