@@ -8,7 +8,6 @@
 #include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
 #include "panelcore/entrypoints.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
 
