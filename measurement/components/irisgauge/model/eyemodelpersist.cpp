@@ -2,24 +2,14 @@
 // then the copied data managers
 #include "irisgauge/qzEYEMeasModel.h"
 #include "qzframework/qzCopiedData.h"
+#include "qzframework/qzPartItems.h"
 #include "qzframework/qzPersistItem.h"
 #include "qzframework/qzStreamFields.h"
 
 namespace {
 
-// The setup and the export settings take no clear-dirty flag (the export settings no version
-// either); these give them the item framing's form.
-struct SetupItem {
-  CqzMeasSetupBase& setup;
-  HRESULT PersistSave(IStream* stream, BOOL, long version) { return setup.PersistSave(stream, version); }
-  HRESULT PersistLoad(IStream* stream, long version) { return setup.PersistLoad(stream, version); }
-};
-
-struct ExportItem {
-  CqzExportMgr& settings;
-  HRESULT PersistSave(IStream* stream, BOOL, long) { return settings.PersistSave(stream); }
-  HRESULT PersistLoad(IStream* stream, long) { return settings.PersistLoad(stream); }
-};
+using NqzPartItems::ExportItem;
+using NqzPartItems::SetupItem;
 
 struct AttributesItem {
   CqzEYEMeasModelAttributes& attributes;

@@ -13,14 +13,13 @@
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzConversionContext.h"
 #include "qzframework/qzMeasMgrBase.h"
-#include "winlite/msgbox.h"
+#include "qzframework/qzSyncPortList.h"
 #include "winlite/types.h"
 
-// Besides the base's needs, Model gives GetConversionContext() (the display's timing unit and
-// relative delays), GetMeasPeriod(), GetThresholdUnit() (2 for dBm), ShowMessage(text, caption,
-// type, default answer) and GetSetup() (ReadMeasurementType(), SyncInvolved(bool)); a Terminal gives
-// GetPoints() (its _ViEyeDiagramData records) and GetOptimalSampleDelay(). The component
-// instantiates it with its model and terminal classes.
+// Besides the base's and QzSyncPortList's needs, Model gives GetConversionContext() (the
+// display's timing unit and relative delays), GetMeasPeriod() and GetThresholdUnit() (2 for
+// dBm); a Terminal gives GetPoints() (its _ViEyeDiagramData records) and GetOptimalSampleDelay().
+// The component instantiates it with its model and terminal classes.
 template <class Model, class Terminal>
 class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay, _ViEyeDiagramData, 200> {
   using Base = CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay, _ViEyeDiagramData, 200>;
@@ -106,33 +105,7 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
 
   // Asks the user (yes while silent), then rebuilds the port list from the instrument and sends
   // every terminal's involvement back: 1 when declined, else the status of the last step.
-  std::int32_t SyncPortList() override {
-    if (this->model_.ShowMessage(
-            "Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
-            "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION, winlite::IDYES) != winlite::IDYES)
-      return 1;
-    std::int32_t status = this->wrapper_.RefreshPortList();
-    if (status >= 0) {
-      this->model_.LockUpdates();
-      this->model_.GetDataMgr().ClearPortsAndTerminals(true);
-      this->model_.UnlockUpdates();
-      this->model_.LockUpdates();
-      try {
-        auto& setup = this->model_.GetSetup();
-        status = this->wrapper_.GetPortList(this->model_.GetDataMgr(), true, setup.ReadMeasurementType());
-        if (status >= 0) status = setup.SyncInvolved(true);
-      } catch (std::int32_t thrown) {
-        status = thrown;
-      }
-      this->model_.UnlockUpdates();
-    }
-    if (status < 0) {
-      std::string text;
-      this->wrapper_.GetLastStatus(status, text, false);
-      this->model_.SetLastError(status, text);
-    }
-    return status;
-  }
+  std::int32_t SyncPortList() override { return QzSyncPortList(this->model_, this->wrapper_); }
 
  private:
   // How the points are shown: delays in unit intervals or seconds, relative to the optimal

@@ -1,0 +1,97 @@
+// modelpersist.cpp - the spectral-jitter model's persisted state: its parts as tagged items in
+// one order, then the copied data managers; loading reports each stage as progress
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "qzframework/qzCopiedData.h"
+#include "qzframework/qzMeasControl.h"
+#include "qzframework/qzPartItems.h"
+#include "qzframework/qzPersistItem.h"
+#include "qzframework/qzStreamFields.h"
+#include "wobblegauge/qzSPECJITMeasModel.h"
+
+namespace {
+
+constexpr const char* kSetupTag = "CqzSPECJITMeasSetup";
+constexpr const char* kExportTag = "CqzExportMgr";
+constexpr const char* kAttributesTag = "CqzSPECJITMeasModelAttributes";
+// One sixth, to the nearest 0.001.
+constexpr double kLoadStep = 0.167;
+
+}  // namespace
+
+HRESULT CqzSPECJITMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  try {
+    HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
+    NqzPartItems::SetupItem setup{parts_.setup};
+    NqzPartItems::ExportItem exportSettings{parts_.exportMgr};
+    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, setup, kSetupTag);
+    if (SUCCEEDED(result))
+      result = CqzPersistItem::Save(stream, clearDirty, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName);
+    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, exportSettings, kExportTag);
+    if (SUCCEEDED(result))
+      result = CqzPersistItem::Save(stream, clearDirty, version, parts_.attributes, kAttributesTag);
+    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(parts_.copied.size()));
+    for (CqzSPECJITDataMgr& copied : parts_.copied)
+      if (SUCCEEDED(result))
+        result = CqzPersistItem::Save(stream, clearDirty, version, copied, CqzSPECJITDataMgr::kClassName);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
+  NqzPartItems::SetupItem setup{parts_.setup};
+  NqzPartItems::ExportItem exportSettings{parts_.exportMgr};
+  const std::function<HRESULT()> stages[] = {
+      [&] { return CqzPersistItem::Load(stream, version, setup, kSetupTag); },
+      [&] { return CqzPersistItem::Load(stream, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName); },
+      [&] { return CqzPersistItem::Load(stream, version, exportSettings, kExportTag); },
+      [&] { return CqzPersistItem::Load(stream, version, parts_.attributes, kAttributesTag); },
+      [&] {
+        for (CqzSPECJITDataMgr& copied : parts_.copied) copied.Finalize();
+        parts_.copied.clear();
+        std::int32_t count = 0;
+        HRESULT result = NqzPersist::Read(stream, count);
+        if (SUCCEEDED(result) && count < 0) result = NqzPersist::kDocfileCorrupt;
+        if (SUCCEEDED(result))
+          result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), 2 * CqzPersistItem::kTagSize);
+        for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k)
+          result = CqzPersistItem::Load(stream, version, NqzCopiedData::Append(*this, parts_.copied),
+                                        CqzSPECJITDataMgr::kClassName);
+        return result;
+      }};
+  const char* const texts[] = {"Loading Measurement Setup...", "Loading Data Manager...",
+                               "Loading Export Manager...", "Loading Attributes...",
+                               "Loading Copied Measurement Managers..."};
+  double progress = kLoadStep;
+  HRESULT result = S_OK;
+  for (std::size_t stage = 0; stage < std::size(stages) && SUCCEEDED(result); ++stage) {
+    progress += kLoadStep;
+    OnMeasurementProgress(MPT_StatusProgressBar, texts[stage], progress);
+    result = stages[stage]();
+  }
+  return result;
+}
+
+HRESULT CqzSPECJITMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
+  try {
+    HRESULT result = S_OK;
+    bool synchronized = false;
+    {
+      UpdateLock lock(GetGatekeeper());
+      OnMeasurementProgress(MPT_StatusProgressBar, "Loading Base Model...", kLoadStep);
+      result = CqzMeasModelBase::PersistLoad(stream, version);
+      synchronized = IsSynchronized();
+      if (SUCCEEDED(result)) result = LoadParts(stream, version);
+    }
+    if (FAILED(result)) return result;
+    if (parts_.runState.IsConnected()) result = parts_.setup.SyncInvolved(false);
+    GetSyncStateSubject().SetValue(synchronized);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
