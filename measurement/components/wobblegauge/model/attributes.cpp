@@ -72,8 +72,12 @@ void CqzSPECJITMeasModelAttributes::SetTopFrequencyCount(std::int32_t count) {
   topFrequencyCount_.SetValue(count);
 }
 
-void CqzSPECJITMeasModelAttributes::SetFreqAxisRange(double minimum, double maximum) {
+void CqzSPECJITMeasModelAttributes::CheckFreqAxisRange(double minimum, double maximum) {
   if (!(minimum >= 0.0 && maximum >= 0.0 && maximum >= minimum)) throw NqzSPECJIT::kAxisRangeInvalid;
+}
+
+void CqzSPECJITMeasModelAttributes::SetFreqAxisRange(double minimum, double maximum) {
+  CheckFreqAxisRange(minimum, maximum);
   NqzTools::CqzClassSubjectLock<AxisRangeSubject> lock(freqAxisRange_);
   lock.GetObject().minFrequency = minimum;
   lock.GetObject().maxFrequency = maximum;

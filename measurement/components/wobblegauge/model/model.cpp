@@ -3,6 +3,7 @@
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 #include "wobblegauge/qzSPECJITControlIds.h"
+#include "wobblegauge/qzSPECJITErrors.h"
 
 CqzSPECJITMeasModel::Parts::Parts(CqzSPECJITMeasModel& model, const QzPlatformCalls& calls, const QzSJCalls& sj)
     : plug(&model, calls, sj), measMgr(model, plug), setup(model) {}
@@ -11,6 +12,10 @@ CqzSPECJITMeasModel::CqzSPECJITMeasModel(const QzPlatformCalls& calls, const QzS
     : CqzMeasModelBase("CqzSPECJITMeasModel"), parts_(*this, calls, sj) {
   SetDefaultHelpId(kSpecJitHelpId);
   parts_.dataMgr.SetModel(this);
+}
+
+void CqzSPECJITMeasModel::SetLastError(std::int32_t code, const std::string& detail) {
+  SetLastMeasError(code, NqzSPECJIT::MessageText(code) + detail);
 }
 
 CLSID CqzSPECJITMeasModel::GetClassId() { return kMeasureSpectralJitterClsid; }

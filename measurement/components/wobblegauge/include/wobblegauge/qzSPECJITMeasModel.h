@@ -73,6 +73,9 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
   // The spectrum points of the live measurement's terminals.
   double GetTotalPointCount();
 
+  // A component code's message leads the detail.
+  void SetLastError(std::int32_t code, const std::string& detail) override;
+
   // Progress of long terminal operations; the last report is kept for whoever shows it.
   void ReportProgress(const std::string& text, std::int32_t type, double value) override;
   // The measurement manager's progress; the control fires it as its event.

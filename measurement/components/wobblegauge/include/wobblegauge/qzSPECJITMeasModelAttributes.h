@@ -48,6 +48,7 @@ class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
   void SetTopFrequencyCount(std::int32_t count);
   std::int32_t GetTopFrequencyCount() const { return topFrequencyCount_.Value(); }
   // Both 0 or more, the maximum not below the minimum; the type is kept.
+  static void CheckFreqAxisRange(double minimum, double maximum);
   void SetFreqAxisRange(double minimum, double maximum);
   void GetFreqAxisRange(double& minimum, double& maximum) const;
   void SetFreqAxisRangeType(std::int32_t type);

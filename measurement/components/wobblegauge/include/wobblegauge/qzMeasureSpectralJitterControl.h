@@ -1,0 +1,185 @@
+// qzMeasureSpectralJitterControl.h - the spectral-jitter control without a window: the control
+// template over the spectral-jitter dual interface and run worker, its own settings, ranges,
+// limits and queries on the spectral-jitter model, and the model's state as the control's stream
+// and storage
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "atllite/ccomobject.h"
+#include "com/persiststorage.h"
+#include "com/persiststreaminit.h"
+#include "qzframework/qzTavMeasurementBaseImpl.h"
+#include "wobblegauge/qzMeasureSpectralJitter.h"
+#include "wobblegauge/qzSPECJITControlModel.h"
+#include "wobblegauge/qzSPECJITMeasControlThread.h"
+#include "wobblegauge/qzSPECJITModelClipboard.h"
+
+const com::InterfaceDecl& SpectralJitterDeclaration();
+const IID& SpectralJitterEventsIid();
+
+class CqzMeasureSpectralJitter
+    : public CqzTavMeasurementBaseImpl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter, &SpectralJitterDeclaration,
+                                       &SpectralJitterEventsIid, CqzSPECJITMeasControlThread>,
+      public CComCoClass<CqzMeasureSpectralJitter, &kMeasureSpectralJitterClsid>,
+      public IPersistStreamInit,
+      public IPersistStorage {
+ public:
+  using ComMap =
+      ComInterfaceMap<ComMapEntry<IqzMeasureSpectralJitter>, ComMapEntry<IDispatch, IqzMeasureSpectralJitter>,
+                      ComMapEntry<ITavMeasureBase, IqzMeasureSpectralJitter>, ComMapEntry<ITavMeasureBaseCustom>,
+                      ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
+                      ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStreamInit>, ComMapEntry<IPersistStorage>,
+                      ComMapEntry<IPersist, IPersistStorage>>;
+
+  CqzMeasureSpectralJitter();
+  ~CqzMeasureSpectralJitter() override;
+
+  // What the control template asks of the control.
+  IqzMeasRunModel& ControlModel() { return *model_; }
+  CqzExportMgr* ControlExportMgr() { return &model_->GetExportMgr(); }
+  void SetModelFlag(bool lock) override;
+  HRESULT ReportLastError() override;
+  void SetViewValue(DISPID dispid) override;
+  // Without a window there is no view to redraw, no web page and no advise sink of data.
+  HRESULT SaveWebPage(const std::string& path) override;
+  void FireViewChange() {}
+  void SendOnDataChange(DWORD) {}
+  const com::CoClassDecl& ClassDeclaration() const;
+  // The settings the setup persists by DISPID beyond the dispatch table's: the export's locale,
+  // the silent mode and the enumerated properties as 32-bit numbers.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+
+  CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
+  // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
+  void FreezeEvents(bool freeze) { model_->FreezeEvents(freeze); }
+
+  // ISupportErrorInfo: the spectral-jitter interface too.
+  HRESULT InterfaceSupportsErrorInfo(REFIID iid) override;
+
+  // The framework's create, then the spectral-jitter defaults.
+  HRESULT CreateMeasurement(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                            double delay) override;
+  HRESULT CreateMeasEx() override;
+  // Members of bit-error measurements: E_NOTIMPL, nothing changed.
+  HRESULT get_MaxComparedBits(double* bits) override;
+  HRESULT put_MaxComparedBits(double bits) override;
+  HRESULT get_MaxError(double* errors) override;
+  HRESULT put_MaxError(double errors) override;
+  HRESULT get_UseMaxError(VARIANT_BOOL* use) override;
+  HRESULT put_UseMaxError(VARIANT_BOOL use) override;
+  HRESULT get_MeasPeriod(double* period) override;
+
+  // IPersistStreamInit: the version, then the model's state.
+  HRESULT GetClassID(CLSID* clsid) override;
+  HRESULT IsDirty() override { return GetRequiresSave() ? S_OK : S_FALSE; }
+  HRESULT Load(IStream* stream) override;
+  HRESULT Save(IStream* stream, BOOL clearDirty) override;
+  HRESULT GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
+  HRESULT InitNew() override { return S_OK; }
+  // IPersistStorage: the same in the stream "Contents".
+  HRESULT InitNew(IStorage*) override { return S_OK; }
+  HRESULT Load(IStorage* storage) override;
+  HRESULT Save(IStorage* storage, BOOL sameAsLoad) override;
+  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
+  HRESULT HandsOffStorage() override { return S_OK; }
+
+  // IqzMeasureSpectralJitter.
+  HRESULT get_AcquisitionDepth(AcquisitionDepthEnums* depth) override;
+  HRESULT put_AcquisitionDepth(AcquisitionDepthEnums depth) override;
+  HRESULT put_SamplePointOffset(double offset) override;
+  HRESULT get_SamplePointOffset(double* offset) override;
+  HRESULT get_FFTWindow(BSTR* window) override;
+  HRESULT put_FFTWindow(BSTR window) override;
+  HRESULT get_FFTWindowList(BSTR* windows) override;
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) override;
+  HRESULT get_ViewType(ViewTypeEnums* view) override;
+  HRESULT put_ViewType(ViewTypeEnums view) override;
+  HRESULT get_RelativeReferenceFrequency(double* hertz) override;
+  HRESULT put_RelativeReferenceFrequency(double hertz) override;
+  HRESULT SetNoiseThreshold(double value, PowerUnitsEnums units) override;
+  HRESULT GetNoiseThreshold(double* value, PowerUnitsEnums* units) override;
+  HRESULT get_Scale(ScaleEnums* scale) override;
+  HRESULT put_Scale(ScaleEnums scale) override;
+  HRESULT get_DisplayPowerUnits(PowerUnitsEnums* units) override;
+  HRESULT put_DisplayPowerUnits(PowerUnitsEnums units) override;
+  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
+  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
+  HRESULT get_ShowGrid(VARIANT_BOOL* show) override;
+  HRESULT put_ShowGrid(VARIANT_BOOL show) override;
+  HRESULT SetFreqRangeEnable(SHORT index, VARIANT_BOOL enable) override;
+  HRESULT GetFreqRangeEnable(SHORT index, VARIANT_BOOL* enable) override;
+  HRESULT SetFreqRange(SHORT index, FreqRangeTypeEnums type, FreqRangePowerEnums power, double first,
+                       double second) override;
+  HRESULT GetFreqRange(SHORT index, FreqRangeTypeEnums* type, FreqRangePowerEnums* power, double* first,
+                       double* second) override;
+  HRESULT get_TopFrequencyCount(SHORT* count) override;
+  HRESULT put_TopFrequencyCount(SHORT count) override;
+  HRESULT SetFreqAxisRange(double minimum, double maximum) override;
+  HRESULT GetFreqAxisRange(double* minimum, double* maximum) override;
+  HRESULT get_FreqAxisRangeType(AxisFreqRangeTypeEnums* type) override;
+  HRESULT put_FreqAxisRangeType(AxisFreqRangeTypeEnums type) override;
+  HRESULT get_PowerMarkerColor(OLE_COLOR* color) override;
+  HRESULT put_PowerMarkerColor(OLE_COLOR color) override;
+  HRESULT get_FreqRangesColor(OLE_COLOR* color) override;
+  HRESULT put_FreqRangesColor(OLE_COLOR color) override;
+  HRESULT get_GridColor(OLE_COLOR* color) override;
+  HRESULT put_GridColor(OLE_COLOR color) override;
+  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
+                                 double* value) override;
+  HRESULT GetPowerDataPoint(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
+  HRESULT GetPowerDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
+  HRESULT GetPowerDataArray(SHORT portId, SHORT termId, LONG start, LONG count, LONG* returned,
+                            VARIANT* data) override;
+  HRESULT GetPowerDataArrayFreqRes(SHORT portId, SHORT termId, double* resolution) override;
+  HRESULT GetTopFreqPowerValue(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
+  // The export dialogs need the control's window: E_NOTIMPL without one.
+  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
+  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  HRESULT SetPassFailUse(PassFailUseEnums use, VARIANT_BOOL flag) override;
+  HRESULT GetPassFailUse(PassFailUseEnums use, VARIANT_BOOL* flag) override;
+  HRESULT SetPassFailValue(PassFailValueEnums which, double value) override;
+  HRESULT GetPassFailValue(PassFailValueEnums which, double* value) override;
+  HRESULT SetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums units, double value) override;
+  HRESULT GetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums* units, double* value) override;
+  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
+                           VARIANT_BOOL* pass) override;
+  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
+  HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
+
+ private:
+  enum class Kind { kView, kData, kSetup };
+  using Limits = CqzSPECJITDataPassFailAnalysis;
+  using Attributes = CqzSPECJITMeasModelAttributes;
+
+  static VARIANT_BOOL ToFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
+  // is recorded (unless it already was) and reported as error information.
+  HRESULT Guarded(const std::function<HRESULT()>& body);
+  // The write protocol: the container's consent, the store, the dirty mark and the notices;
+  // S_FALSE when the container refuses the edit.
+  HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store);
+  // Throws the code unless the value lies in [0, last].
+  static void Check(std::int32_t value, std::int32_t last, HRESULT code);
+  // A getter: E_POINTER for a null out-pointer.
+  HRESULT Read(const void* out, const std::function<void()>& read);
+  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read);
+  // A flag subject; an unchanged value answers S_OK without events.
+  HRESULT SetFlag(DISPID dispid, NqzTools::CqzSimpleSubject<bool>& subject, bool value);
+  HRESULT SetColor(DISPID dispid, CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR color);
+  HRESULT GetColor(CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR* color);
+  // The pass/fail limits changed through a copy, stored at once.
+  HRESULT ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change);
+  // The frequency ranges changed through a copy, stored at once.
+  HRESULT ChangeRanges(DISPID dispid, const std::function<void(CqzSPECJITFreqRangeAttributes&)>& change);
+  // A verdict query: the field checked, then the data manager asked.
+  HRESULT Verdict(AnalysisFieldEnums field, VARIANT_BOOL* pass, VARIANT_BOOL* valid,
+                  const std::function<HRESULT(bool& valid, bool& pass)>& ask);
+
+  std::unique_ptr<CqzSPECJITControlModel> model_;
+  CqzSPECJITModelClipboard clipboard_;
+};
