@@ -11,7 +11,7 @@ using LimitsLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::LimitsSub
 
 HRESULT CqzMeasureEyeOpening::SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value) {
   return Guarded([&] {
-    return Change(dispid, Kind::kPlain, [&] {
+    return Change(dispid, ChangeKind::kData, [&] {
       CqzEYEMeasModelAttributes::LimitsSubject& limits = model_->GetAttributes().GetPassFailAnalysis();
       LimitsLock lock(limits);
       limits.Value().*flag = value != VARIANT_FALSE;
@@ -27,7 +27,7 @@ HRESULT CqzMeasureEyeOpening::SetTimeLimit(DISPID dispid, CqzValueFormat Limits:
                                            TimingUnitEnums units) {
   return Guarded([&] {
     CheckRange(units, Seconds, "TimingUnits");
-    return Change(dispid, Kind::kPlain, [&] {
+    return Change(dispid, ChangeKind::kData, [&] {
       CqzEYEMeasModelAttributes::LimitsSubject& limits = model_->GetAttributes().GetPassFailAnalysis();
       LimitsLock lock(limits);
       (limits.Value().*limit).SetAbsoluteDisplayValue(value, units, model_->GetConversionContext());
@@ -47,7 +47,7 @@ HRESULT CqzMeasureEyeOpening::GetTimeLimit(CqzValueFormat Limits::*limit, double
 HRESULT CqzMeasureEyeOpening::SetThresholdLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value,
                                                 ThresholdUnitEnums units) {
   return Guarded([&] {
-    return Change(dispid, Kind::kPlain, [&] {
+    return Change(dispid, ChangeKind::kData, [&] {
       CqzEYEMeasModelAttributes::LimitsSubject& limits = model_->GetAttributes().GetPassFailAnalysis();
       LimitsLock lock(limits);
       (limits.Value().*limit).SetExternalDisplayValue(value, units, model_->GetConversionContext());

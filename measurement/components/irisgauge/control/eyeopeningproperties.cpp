@@ -23,7 +23,7 @@ HRESULT CqzMeasureEyeOpening::put_BERMarkerColor(OLE_COLOR color) {
   return Guarded([&] {
     const OLE_COLOR stored =
         (color & kSystemColourBit) != 0 ? winlite::GetSysColorByIndex(int(color & ~kSystemColourBit)) : color;
-    return Change(eyedispid::kBERMarkerColor, Kind::kPlain,
+    return Change(eyedispid::kBERMarkerColor, ChangeKind::kData,
                   [&] { model_->GetAttributes().GetBERMarkerColor().SetValue(stored); });
   });
 }
@@ -35,7 +35,7 @@ HRESULT CqzMeasureEyeOpening::SetTimingResolution(double value, TimingUnitEnums 
     TimingUnitEnums currentUnits = UnitInterval;
     model_->GetSetup().GetTimingResolution(current, currentUnits);
     if (current == value && currentUnits == units) return S_OK;
-    return Change(eyedispid::kSetTimingResolution, Kind::kSetup, [&] {
+    return Change(eyedispid::kSetTimingResolution, ChangeKind::kSetup, [&] {
       const std::int32_t status = model_->GetSetup().SetTimingResolution(value, units);
       if (status < 0) throw HRESULT(status);
     });
@@ -54,7 +54,7 @@ HRESULT CqzMeasureEyeOpening::SetSetupThreshold(DISPID dispid,
                                                 void (CqzEYEMeasSetupCore::*set)(double, ThresholdUnitEnums),
                                                 double value, ThresholdUnitEnums units) {
   return Guarded(
-      [&] { return Change(dispid, Kind::kSetup, [&] { (model_->GetSetup().*set)(value, units); }); });
+      [&] { return Change(dispid, ChangeKind::kSetup, [&] { (model_->GetSetup().*set)(value, units); }); });
 }
 
 HRESULT CqzMeasureEyeOpening::GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&),
@@ -118,7 +118,7 @@ HRESULT CqzMeasureEyeOpening::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
 
 HRESULT CqzMeasureEyeOpening::put_UseEdgeResOptimization(VARIANT_BOOL use) {
   return Guarded([&] {
-    return Change(eyedispid::kUseEdgeResOptimization, Kind::kSetup,
+    return Change(eyedispid::kUseEdgeResOptimization, ChangeKind::kSetup,
                   [&] { model_->GetSetup().PutUseEdgeResOptimization(use != VARIANT_FALSE); });
   });
 }
@@ -147,7 +147,7 @@ HRESULT CqzMeasureEyeOpening::put_CalcMeasParams(CalcMeasEnums value) {
     CheckRange(value, BERThreshold, "CalcMeasParams");
     CqzMeasModelAttributesBase::FlagSubject& subject = model_->GetAttributes().GetCalcMeasParams();
     if (subject.Value() == (value == BERThreshold)) return S_OK;
-    return Change(eyedispid::kCalcMeasParams, Kind::kPlain, [&] { subject.SetValue(value == BERThreshold); });
+    return Change(eyedispid::kCalcMeasParams, ChangeKind::kData, [&] { subject.SetValue(value == BERThreshold); });
   });
 }
 
@@ -161,7 +161,7 @@ HRESULT CqzMeasureEyeOpening::put_BERThreshold(double value) {
     NqzTools::CqzSimpleSubject<double>& subject = model_->GetAttributes().GetBERThreshold();
     if (std::isnan(value) || subject.Value() == value) return S_OK;
     HRESULT stored = S_OK;
-    const HRESULT changed = Change(eyedispid::kBERThreshold, Kind::kPlain, [&] {
+    const HRESULT changed = Change(eyedispid::kBERThreshold, ChangeKind::kData, [&] {
       if (value > 1e-100)
         subject.SetValue(value);
       else
@@ -178,7 +178,7 @@ HRESULT CqzMeasureEyeOpening::get_SamplingDelay(SamplingDelayEnums* value) {
 HRESULT CqzMeasureEyeOpening::put_SamplingDelay(SamplingDelayEnums value) {
   return Guarded([&] {
     CheckRange(value, Absolute, "SamplingDelay");
-    return Change(eyedispid::kSamplingDelay, Kind::kPlain, [&] {
+    return Change(eyedispid::kSamplingDelay, ChangeKind::kData, [&] {
       ContextLock lock(model_->GetConversionContextSubject());
       model_->GetConversionContextSubject().Value().relativeDelay = value == Relative ? 1 : 0;
     });
@@ -193,7 +193,7 @@ HRESULT CqzMeasureEyeOpening::put_TimingUnits(TimingUnitEnums units) {
   return Guarded([&] {
     CheckRange(units, Seconds, "TimingUnits");
     if (model_->GetConversionContext().unitType == units) return S_OK;
-    return Change(eyedispid::kTimingUnits, Kind::kPlain, [&] {
+    return Change(eyedispid::kTimingUnits, ChangeKind::kData, [&] {
       ContextLock lock(model_->GetConversionContextSubject());
       model_->GetConversionContextSubject().Value().unitType = units;
     });

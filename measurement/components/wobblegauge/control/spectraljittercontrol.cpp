@@ -1,19 +1,14 @@
 // spectraljittercontrol.cpp - the spectral-jitter control's construction, what the control
-// template asks of it, its stream and storage, its creates with the component's defaults and the
-// protocol every setter of its own follows
+// template asks of it, its stream and storage and its creates with the component's defaults
 #include <cstdint>
 #include <string>
 
-#include "cfb/storage.h"
-#include "com/errorinfo.h"
 #include "com/typetable.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/qzControlPersist.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 
 namespace {
-
-constexpr const char16_t* kContentsStream = u"Contents";
 
 const com::InterfaceDecl& SpectralJitterEventsDeclaration() {
   static const com::InterfaceDecl declaration{kMeasureSpectralJitterEventsIid, u"_IqzMeasureSpectralJitterEvents",
@@ -103,87 +98,32 @@ HRESULT CqzMeasureSpectralJitter::GetClassID(CLSID* clsid) {
 }
 
 HRESULT CqzMeasureSpectralJitter::Save(IStream* stream, BOOL clearDirty) {
-  if (stream == nullptr) return E_POINTER;
-  const std::int32_t version = model_->GetCurrentVersion();
-  HRESULT result = NqzPersist::Write(stream, version);
-  if (SUCCEEDED(result)) result = model_->PersistSave(stream, clearDirty, version);
+  const HRESULT result = NqzControlPersist::SaveModel(stream, *model_, clearDirty);
   if (SUCCEEDED(result) && clearDirty) SetRequiresSave(false);
   return result;
 }
 
 HRESULT CqzMeasureSpectralJitter::Load(IStream* stream) {
-  if (stream == nullptr) return E_POINTER;
-  std::int32_t version = 0;
-  HRESULT result = NqzPersist::Read(stream, version);
-  if (SUCCEEDED(result) && (version < 0 || version > model_->GetCurrentVersion())) result = STG_E_DOCFILECORRUPT;
-  if (SUCCEEDED(result)) result = model_->PersistLoad(stream, version);
+  const HRESULT result = NqzControlPersist::LoadModel(stream, *model_);
   if (SUCCEEDED(result)) SetRequiresSave(false);
   return result;
 }
 
 HRESULT CqzMeasureSpectralJitter::Save(IStorage* storage, BOOL) {
-  if (storage == nullptr) return E_POINTER;
-  com::ComPtr<IStream> stream;
-  const HRESULT result = storage->CreateStream(kContentsStream, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
-                                               0, 0, stream.Receive());
-  return FAILED(result) ? result : Save(stream.Get(), TRUE);
+  return NqzControlPersist::SaveContents(storage, [&](IStream* stream) { return Save(stream, TRUE); });
 }
 
 HRESULT CqzMeasureSpectralJitter::Load(IStorage* storage) {
-  if (storage == nullptr) return E_POINTER;
-  com::ComPtr<IStream> stream;
-  const HRESULT result =
-      storage->OpenStream(kContentsStream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.Receive());
-  return FAILED(result) ? result : Load(stream.Get());
-}
-
-HRESULT CqzMeasureSpectralJitter::Guarded(const std::function<HRESULT()>& body) {
-  HRESULT result = E_FAIL;
-  try {
-    result = body();
-  } catch (HRESULT code) {
-    result = code;
-  } catch (...) {
-    result = E_FAIL;
-  }
-  if (FAILED(result)) {
-    std::string text;
-    if (model_->CqzSPECJITMeasModel::GetLastError(text) != result) model_->SetLastError(result, std::string());
-    ReportLastError();
-  }
-  return result;
-}
-
-HRESULT CqzMeasureSpectralJitter::Change(DISPID dispid, Kind kind, const std::function<void()>& store) {
-  if (!model_->AreEventsFrozen() && GetEventSupport()->FireOnRequestEdit(dispid) == S_FALSE) return S_FALSE;
-  store();
-  SetRequiresSave(true);
-  if (kind == Kind::kSetup) model_->SetSyncState(false);
-  if (!model_->AreEventsFrozen()) GetEventSupport()->FireOnChanged(dispid);
-  FireViewChange();
-  if (kind != Kind::kView) SendOnDataChange(0);
-  return S_OK;
+  return NqzControlPersist::LoadContents(storage, [&](IStream* stream) { return Load(stream); });
 }
 
 void CqzMeasureSpectralJitter::Check(std::int32_t value, std::int32_t last, HRESULT code) {
   if (value < 0 || value > last) throw code;
 }
 
-HRESULT CqzMeasureSpectralJitter::Read(const void* out, const std::function<void()>& read) {
-  if (out == nullptr) return E_POINTER;
-  return Guarded([&] {
-    read();
-    return S_OK;
-  });
-}
-
-HRESULT CqzMeasureSpectralJitter::GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read) {
-  return Read(out, [&] { *out = read() ? VARIANT_TRUE : VARIANT_FALSE; });
-}
-
 HRESULT CqzMeasureSpectralJitter::SetFlag(DISPID dispid, NqzTools::CqzSimpleSubject<bool>& subject, bool value) {
   return Guarded([&] {
     if (subject.Value() == value) return S_OK;
-    return Change(dispid, Kind::kView, [&] { subject.SetValue(value); });
+    return Change(dispid, ChangeKind::kView, [&] { subject.SetValue(value); });
   });
 }

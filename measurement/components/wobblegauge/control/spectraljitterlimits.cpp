@@ -27,7 +27,7 @@ HRESULT CqzMeasureSpectralJitter::ChangeRanges(DISPID dispid,
     auto& subject = model_->GetAttributes().GetFreqRanges();
     CqzSPECJITFreqRangeAttributes ranges = subject.Value();
     change(ranges);
-    return Change(dispid, Kind::kView, [&] { subject.SetValue(ranges); });
+    return Change(dispid, ChangeKind::kView, [&] { subject.SetValue(ranges); });
   });
 }
 
@@ -73,7 +73,7 @@ HRESULT CqzMeasureSpectralJitter::ChangeLimits(DISPID dispid, const std::functio
     auto& subject = model_->GetAttributes().GetPassFailAnalysis();
     Limits limits = subject.Value();
     change(limits);
-    return Change(dispid, Kind::kData, [&] { subject.SetValue(limits); });
+    return Change(dispid, ChangeKind::kData, [&] { subject.SetValue(limits); });
   });
 }
 

@@ -21,13 +21,13 @@ HRESULT CqzMeasureSpectralJitter::get_AcquisitionDepth(AcquisitionDepthEnums* de
 HRESULT CqzMeasureSpectralJitter::put_AcquisitionDepth(AcquisitionDepthEnums depth) {
   return Guarded([&] {
     Check(depth, AD_32_Mbit, NqzSPECJIT::kAcquisitionDepthInvalid);
-    return Change(id::kAcquisitionDepth, Kind::kSetup, [&] { model_->GetSetup().SetAcquisitionDepth(depth); });
+    return Change(id::kAcquisitionDepth, ChangeKind::kSetup, [&] { model_->GetSetup().SetAcquisitionDepth(depth); });
   });
 }
 
 HRESULT CqzMeasureSpectralJitter::put_SamplePointOffset(double offset) {
   return Guarded([&] {
-    return Change(id::kSamplePointOffset, Kind::kSetup, [&] { model_->GetSetup().SetSamplePointOffset(offset); });
+    return Change(id::kSamplePointOffset, ChangeKind::kSetup, [&] { model_->GetSetup().SetSamplePointOffset(offset); });
   });
 }
 
@@ -41,7 +41,7 @@ HRESULT CqzMeasureSpectralJitter::get_FFTWindow(BSTR* window) {
 
 HRESULT CqzMeasureSpectralJitter::put_FFTWindow(BSTR window) {
   return Guarded([&] {
-    return Change(id::kFFTWindow, Kind::kSetup,
+    return Change(id::kFFTWindow, ChangeKind::kSetup,
                   [&] { model_->GetSetup().SetFFTWindow(com::Utf8FromBstr(window)); });
   });
 }
@@ -59,7 +59,7 @@ HRESULT CqzMeasureSpectralJitter::put_ViewType(ViewTypeEnums view) {
     Check(view, RelRefPowerVsFreq, NqzSPECJIT::kViewTypeInvalid);
     auto& subject = model_->GetAttributes().GetViewType();
     if (subject.Value() == view) return S_OK;
-    return Change(id::kViewType, Kind::kView, [&] { subject.SetValue(view); });
+    return Change(id::kViewType, ChangeKind::kView, [&] { subject.SetValue(view); });
   });
 }
 
@@ -71,7 +71,7 @@ HRESULT CqzMeasureSpectralJitter::put_RelativeReferenceFrequency(double hertz) {
   return Guarded([&] {
     Attributes& attributes = model_->GetAttributes();
     if (attributes.GetRelativeReferenceFrequency() == hertz) return S_OK;
-    return Change(id::kRelativeReferenceFrequency, Kind::kData,
+    return Change(id::kRelativeReferenceFrequency, ChangeKind::kData,
                   [&] { attributes.SetRelativeReferenceFrequency(hertz); });
   });
 }
@@ -80,7 +80,7 @@ HRESULT CqzMeasureSpectralJitter::SetNoiseThreshold(double value, PowerUnitsEnum
   return Guarded([&] {
     Check(units, PowerDB, NqzSPECJIT::kPowerUnitsInvalid);
     if (units == PowerLinear && !(value >= 0.0)) throw NqzSPECJIT::kNoiseThresholdNegative;
-    return Change(id::kSetNoiseThreshold, Kind::kView,
+    return Change(id::kSetNoiseThreshold, ChangeKind::kView,
                   [&] { model_->GetAttributes().SetNoiseThreshold(value, units); });
   });
 }
@@ -97,7 +97,7 @@ HRESULT CqzMeasureSpectralJitter::get_Scale(ScaleEnums* scale) {
 HRESULT CqzMeasureSpectralJitter::put_Scale(ScaleEnums scale) {
   return Guarded([&] {
     Check(scale, Linear, NqzSPECJIT::kScaleInvalid);
-    return Change(id::kScale, Kind::kView,
+    return Change(id::kScale, ChangeKind::kView,
                   [&] { model_->GetAttributes().GetLogScale().SetValue(scale == Logarithmic); });
   });
 }
@@ -111,7 +111,7 @@ HRESULT CqzMeasureSpectralJitter::put_DisplayPowerUnits(PowerUnitsEnums units) {
     Check(units, PowerDB, NqzSPECJIT::kPowerUnitsInvalid);
     auto& subject = model_->GetAttributes().GetDisplayPowerUnits();
     if (subject.Value() == units) return S_OK;
-    return Change(id::kDisplayPowerUnits, Kind::kView, [&] { subject.SetValue(units); });
+    return Change(id::kDisplayPowerUnits, ChangeKind::kView, [&] { subject.SetValue(units); });
   });
 }
 
@@ -138,14 +138,14 @@ HRESULT CqzMeasureSpectralJitter::get_TopFrequencyCount(SHORT* count) {
 HRESULT CqzMeasureSpectralJitter::put_TopFrequencyCount(SHORT count) {
   return Guarded([&] {
     Check(count, Attributes::kMaxTopFrequencies, NqzSPECJIT::kTopFrequencyCountInvalid);
-    return Change(id::kTopFrequencyCount, Kind::kView, [&] { model_->GetAttributes().SetTopFrequencyCount(count); });
+    return Change(id::kTopFrequencyCount, ChangeKind::kView, [&] { model_->GetAttributes().SetTopFrequencyCount(count); });
   });
 }
 
 HRESULT CqzMeasureSpectralJitter::SetFreqAxisRange(double minimum, double maximum) {
   return Guarded([&] {
     Attributes::CheckFreqAxisRange(minimum, maximum);
-    return Change(id::kSetFreqAxisRange, Kind::kView,
+    return Change(id::kSetFreqAxisRange, ChangeKind::kView,
                   [&] { model_->GetAttributes().SetFreqAxisRange(minimum, maximum); });
   });
 }
@@ -162,7 +162,7 @@ HRESULT CqzMeasureSpectralJitter::get_FreqAxisRangeType(AxisFreqRangeTypeEnums* 
 HRESULT CqzMeasureSpectralJitter::put_FreqAxisRangeType(AxisFreqRangeTypeEnums type) {
   return Guarded([&] {
     Check(type, AFT_ZoomMinMax, NqzSPECJIT::kAxisRangeTypeInvalid);
-    return Change(id::kFreqAxisRangeType, Kind::kView, [&] { model_->GetAttributes().SetFreqAxisRangeType(type); });
+    return Change(id::kFreqAxisRangeType, ChangeKind::kView, [&] { model_->GetAttributes().SetFreqAxisRangeType(type); });
   });
 }
 
@@ -173,7 +173,7 @@ HRESULT CqzMeasureSpectralJitter::SetColor(DISPID dispid, CqzMeasModelAttributes
     const OLE_COLOR stored = (color & kSystemColorBit) != 0
                                  ? OLE_COLOR(winlite::GetSysColorByIndex(int(color & ~kSystemColorBit)))
                                  : color;
-    return Change(dispid, Kind::kView, [&] { subject.SetValue(stored); });
+    return Change(dispid, ChangeKind::kView, [&] { subject.SetValue(stored); });
   });
 }
 

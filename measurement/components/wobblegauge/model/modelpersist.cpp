@@ -32,10 +32,7 @@ HRESULT CqzSPECJITMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::
     if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, exportSettings, kExportTag);
     if (SUCCEEDED(result))
       result = CqzPersistItem::Save(stream, clearDirty, version, parts_.attributes, kAttributesTag);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(parts_.copied.size()));
-    for (CqzSPECJITDataMgr& copied : parts_.copied)
-      if (SUCCEEDED(result))
-        result = CqzPersistItem::Save(stream, clearDirty, version, copied, CqzSPECJITDataMgr::kClassName);
+    if (SUCCEEDED(result)) result = NqzCopiedData::SaveList(stream, clearDirty, version, parts_.copied);
     return result;
   } catch (...) {
     return E_FAIL;
@@ -50,19 +47,7 @@ HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
       [&] { return CqzPersistItem::Load(stream, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName); },
       [&] { return CqzPersistItem::Load(stream, version, exportSettings, kExportTag); },
       [&] { return CqzPersistItem::Load(stream, version, parts_.attributes, kAttributesTag); },
-      [&] {
-        for (CqzSPECJITDataMgr& copied : parts_.copied) copied.Finalize();
-        parts_.copied.clear();
-        std::int32_t count = 0;
-        HRESULT result = NqzPersist::Read(stream, count);
-        if (SUCCEEDED(result) && count < 0) result = NqzPersist::kDocfileCorrupt;
-        if (SUCCEEDED(result))
-          result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), 2 * CqzPersistItem::kTagSize);
-        for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k)
-          result = CqzPersistItem::Load(stream, version, NqzCopiedData::Append(*this, parts_.copied),
-                                        CqzSPECJITDataMgr::kClassName);
-        return result;
-      }};
+      [&] { return NqzCopiedData::LoadList(*this, stream, version, parts_.copied); }};
   const char* const texts[] = {"Loading Measurement Setup...", "Loading Data Manager...",
                                "Loading Export Manager...", "Loading Attributes...",
                                "Loading Copied Measurement Managers..."};

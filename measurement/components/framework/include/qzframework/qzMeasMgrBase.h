@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-struct VARIANT;
+#include "com/safearray.h"
+#include "com/variant.h"
 
 // The manager's interface as the run worker, data access and run control see it.
 class CqzMeasMgrBase {
@@ -80,6 +81,41 @@ class CqzMeasMgrBase_t : public CqzMeasMgrBase {
   }
 
  protected:
+  // GetMeasData's answer: data cleared, the request narrowed to the terminal's points (count < 0
+  // or beyond the end: up to the last), then a count x columns array of variants in data whose
+  // elements fill(elements, first, count) sets, the first index running fastest. Nothing to
+  // give: returned 0 and S_OK; no array: E_OUTOFMEMORY with the failure text.
+  template <class Fill>
+  std::int32_t AnswerMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
+                              std::int32_t columns, std::int32_t& returned, VARIANT* data, const char* failure,
+                              Fill fill) {
+    std::int32_t available = 0;
+    const std::int32_t status = DataAvailable(portId, terminalId, available);
+    if (status < 0) return status;
+    VariantInit(data);
+    VariantClear(data);
+    // In 64 bits: first + count must not wrap.
+    if (count < 0 || static_cast<std::int64_t>(first) + count > available) count = available - first;
+    if (first < 0 || count < 1) {
+      returned = 0;
+      return 0;
+    }
+    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(count), 0}, {static_cast<ULONG>(columns), 0}};
+    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+    VARIANT* elements = nullptr;
+    if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
+      SafeArrayDestroy(array);
+      model_.SetLastError(E_OUTOFMEMORY, failure);
+      return E_OUTOFMEMORY;
+    }
+    data->vt = VT_ARRAY | VT_VARIANT;
+    data->parray = array;
+    fill(elements, first, count);
+    SafeArrayUnaccessData(array);
+    returned = count;
+    return 0;
+  }
+
   std::int32_t FetchBlocks(Terminal& terminal, bool& dataPending, bool& newData) {
     if (!terminal.IsDataPending()) return 0;
     std::int32_t status = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "atllite/ccomobject.h"
@@ -261,6 +262,54 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     return setupSupport_.GetMeasPowerPrecision(units, precision);
   }
   HRESULT GetMeasFreqPrecision(double* precision) override { return setupSupport_.GetMeasFreqPrecision(precision); }
+
+ protected:
+  enum class ChangeKind { kView, kData, kSetup };
+
+  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
+  // is recorded (unless it already was) and reported as error information.
+  HRESULT Guarded(const std::function<HRESULT()>& body) {
+    HRESULT result = E_FAIL;
+    try {
+      result = body();
+    } catch (HRESULT code) {
+      result = code;
+    } catch (...) {
+      result = E_FAIL;
+    }
+    if (FAILED(result)) {
+      std::string text;
+      if (GetModel()->GetLastError(text) != result) GetModel()->SetLastError(result, std::string());
+      Derived().ReportLastError();
+    }
+    return result;
+  }
+  // A write of the control's own: the container's consent (unless its events are frozen), the
+  // store, the dirty mark, for a setting of the instrument the data no longer in step, the
+  // change notice, a view change and, but for a view option, a data change; S_FALSE when the
+  // container refuses the edit.
+  HRESULT Change(DISPID dispid, ChangeKind kind, const std::function<void()>& store) {
+    IqzMeasRunModel& model = *GetModel();
+    if (!model.AreEventsFrozen() && this->GetEventSupport()->FireOnRequestEdit(dispid) == S_FALSE) return S_FALSE;
+    store();
+    SetRequiresSave(true);
+    if (kind == ChangeKind::kSetup) model.SetSetupChanged(false);
+    if (!model.AreEventsFrozen()) this->GetEventSupport()->FireOnChanged(dispid);
+    Derived().FireViewChange();
+    if (kind != ChangeKind::kView) Derived().SendOnDataChange(0);
+    return S_OK;
+  }
+  // A getter: E_POINTER for a null out-pointer.
+  HRESULT Read(const void* out, const std::function<void()>& read) {
+    if (out == nullptr) return E_POINTER;
+    return Guarded([&] {
+      read();
+      return S_OK;
+    });
+  }
+  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read) {
+    return Read(out, [&] { *out = read() ? VARIANT_TRUE : VARIANT_FALSE; });
+  }
 
  private:
   T& Derived() { return static_cast<T&>(*this); }

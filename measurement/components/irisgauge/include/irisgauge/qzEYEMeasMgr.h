@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "com/comtypes.h"
-#include "com/safearray.h"
 #include "com/variant.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzConversionContext.h"
@@ -34,48 +33,27 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
   // extrapolated flag (VT_BOOL).
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override {
-    std::int32_t available = 0;
-    const std::int32_t status = this->DataAvailable(portId, terminalId, available);
-    if (status < 0) return status;
-    VariantInit(data);
-    VariantClear(data);
-    // In 64 bits: first + count must not wrap.
-    if (count < 0 || static_cast<std::int64_t>(first) + count > available) count = available - first;
-    if (first < 0 || count < 1) {
-      returned = 0;
-      return 0;
-    }
-    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(count), 0}, {kValues, 0}};
-    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
-    VARIANT* elements = nullptr;
-    if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
-      SafeArrayDestroy(array);
-      this->model_.SetLastError(E_OUTOFMEMORY,
-                                "CqzEYEMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray");
-      return E_OUTOFMEMORY;
-    }
-    data->vt = VT_ARRAY | VT_VARIANT;
-    data->parray = array;
-    const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
-    const std::vector<_ViEyeDiagramData> points = terminal->GetPoints();
-    const Display display = DisplayOf(*terminal);
-    // The first index runs fastest: element (point, value) lies at point + value * count.
-    for (std::int32_t point = 0; point < count; ++point) {
-      double values[kValues];
-      bool extrapolated = false;
-      display.Fill(points[static_cast<std::size_t>(first + point)], values, extrapolated);
-      for (int value = 0; value + 1 < kValues; ++value) {
-        VARIANT& element = elements[point + static_cast<std::size_t>(value) * count];
-        element.vt = VT_R8;
-        element.dblVal = values[value];
-      }
-      VARIANT& flag = elements[point + static_cast<std::size_t>(kValues - 1) * count];
-      flag.vt = VT_BOOL;
-      flag.boolVal = extrapolated ? VARIANT_TRUE : VARIANT_FALSE;
-    }
-    SafeArrayUnaccessData(array);
-    returned = count;
-    return 0;
+    return this->AnswerMeasData(
+        portId, terminalId, first, count, kValues, returned, data,
+        "CqzEYEMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray",
+        [&](VARIANT* elements, std::int32_t from, std::int32_t rows) {
+          const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
+          const std::vector<_ViEyeDiagramData> points = terminal->GetPoints();
+          const Display display = DisplayOf(*terminal);
+          for (std::int32_t point = 0; point < rows; ++point) {
+            double values[kValues];
+            bool extrapolated = false;
+            display.Fill(points[static_cast<std::size_t>(from + point)], values, extrapolated);
+            for (int value = 0; value + 1 < kValues; ++value) {
+              VARIANT& element = elements[point + static_cast<std::size_t>(value) * rows];
+              element.vt = VT_R8;
+              element.dblVal = values[value];
+            }
+            VARIANT& flag = elements[point + static_cast<std::size_t>(kValues - 1) * rows];
+            flag.vt = VT_BOOL;
+            flag.boolVal = extrapolated ? VARIANT_TRUE : VARIANT_FALSE;
+          }
+        });
   }
 
   std::int32_t GetEYEDataPoint(std::int16_t portId, std::int16_t terminalId, std::int32_t index, double& delay,

@@ -103,7 +103,6 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
     CqzEYEMeasModelAttributes attributes;
     std::list<CqzEYEDataMgr> copied;
   };
-  CqzEYEDataMgr& AppendCopiedManager();
   HRESULT LoadParts(IStream* stream, std::int32_t version);
 
   IUnknown* control_ = nullptr;

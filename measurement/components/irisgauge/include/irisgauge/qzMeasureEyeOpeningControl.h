@@ -147,23 +147,14 @@ class CqzMeasureEyeOpening
   HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
 
  private:
-  enum class Kind { kPlain, kSetup };
   using Limits = CqzEYEDataPassFailAnalysis;
 
-  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
-  // is reported as error information.
-  HRESULT Guarded(const std::function<HRESULT()>& body);
-  // The setter's request, store and notices; S_FALSE when the container refuses the edit.
-  HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store);
   // E_INVALIDARG with the model's last error unless the value lies in [0, last].
   void CheckRange(std::int32_t value, std::int32_t last, const char* name);
   // A result query: the term checked, then the data manager asked; E_POINTER for a null
   // out-pointer (valid and pass may each be null where the query has none).
   HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
                 VARIANT_BOOL* valid, VARIANT_BOOL* pass);
-  // A getter: E_POINTER for a null out-pointer.
-  HRESULT Read(const void* out, const std::function<void()>& read);
-  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read);
   HRESULT SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value);
   HRESULT GetLimitFlag(bool Limits::*flag, VARIANT_BOOL* value);
   HRESULT SetTimeLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, TimingUnitEnums units);

@@ -152,22 +152,12 @@ class CqzMeasureSpectralJitter
   HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
 
  private:
-  enum class Kind { kView, kData, kSetup };
   using Limits = CqzSPECJITDataPassFailAnalysis;
   using Attributes = CqzSPECJITMeasModelAttributes;
 
   static VARIANT_BOOL ToFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-  // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
-  // is recorded (unless it already was) and reported as error information.
-  HRESULT Guarded(const std::function<HRESULT()>& body);
-  // The write protocol: the container's consent, the store, the dirty mark and the notices;
-  // S_FALSE when the container refuses the edit.
-  HRESULT Change(DISPID dispid, Kind kind, const std::function<void()>& store);
   // Throws the code unless the value lies in [0, last].
   static void Check(std::int32_t value, std::int32_t last, HRESULT code);
-  // A getter: E_POINTER for a null out-pointer.
-  HRESULT Read(const void* out, const std::function<void()>& read);
-  HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read);
   // A flag subject; an unchanged value answers S_OK without events.
   HRESULT SetFlag(DISPID dispid, NqzTools::CqzSimpleSubject<bool>& subject, bool value);
   HRESULT SetColor(DISPID dispid, CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR color);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "com/comtypes.h"
-#include "com/safearray.h"
 #include "com/variant.h"
 #include "qzframework/qzMeasControl.h"
 #include "qzframework/qzMeasMgrBase.h"
@@ -123,36 +122,17 @@ class CqzSPECJITMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzSPECJITP
   // last) as a count x 1 array of VT_R8 variants; nothing to give: 0 returned, S_OK, data empty.
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override {
-    std::int32_t available = 0;
-    const std::int32_t status = this->DataAvailable(portId, terminalId, available);
-    if (status < 0) return status;
-    VariantInit(data);
-    VariantClear(data);
-    // In 64 bits: first + count must not wrap.
-    if (count < 0 || static_cast<std::int64_t>(first) + count > available) count = available - first;
-    if (first < 0 || count < 1) {
-      returned = 0;
-      return 0;
-    }
-    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(count), 0}, {1, 0}};
-    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
-    VARIANT* elements = nullptr;
-    if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
-      SafeArrayDestroy(array);
-      return Fail(E_OUTOFMEMORY, "GetPowerDataArray() - failed.\nInvalid terminal: " + Ids(portId, terminalId) + ".");
-    }
-    data->vt = VT_ARRAY | VT_VARIANT;
-    data->parray = array;
-    const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
-    const auto& points = terminal->GetSpectrum().points;
-    const double reference = terminal->GetReferencePower();
-    for (std::int32_t k = 0; k < count; ++k) {
-      elements[k].vt = VT_R8;
-      elements[k].dblVal = points[static_cast<std::size_t>(first + k)].power / reference;
-    }
-    SafeArrayUnaccessData(array);
-    returned = count;
-    return 0;
+    const std::string failure = "GetPowerDataArray() - failed.\nInvalid terminal: " + Ids(portId, terminalId) + ".";
+    return this->AnswerMeasData(portId, terminalId, first, count, 1, returned, data, failure.c_str(),
+                                [&](VARIANT* elements, std::int32_t from, std::int32_t rows) {
+                                  const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
+                                  const auto& points = terminal->GetSpectrum().points;
+                                  const double reference = terminal->GetReferencePower();
+                                  for (std::int32_t k = 0; k < rows; ++k) {
+                                    elements[k].vt = VT_R8;
+                                    elements[k].dblVal = points[static_cast<std::size_t>(from + k)].power / reference;
+                                  }
+                                });
   }
   std::int32_t GetPowerDataArray(std::int16_t portId, std::int16_t terminalId, std::int32_t first,
                                  std::int32_t count, std::int32_t& returned, VARIANT* data) {
