@@ -1,9 +1,12 @@
 // reduction.cpp - one walk of a spectrum that fills the cell set and the column envelopes
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
@@ -150,13 +153,13 @@ class CellColumn {
  private:
   static constexpr std::size_t kRows = Grid::kRows;
   std::vector<int> order_;
-  std::vector<int> count_ = std::vector<int>(kRows, 0);
-  std::vector<double> sum_ = std::vector<double>(kRows, 0.0);
-  std::vector<float> firstPower_ = std::vector<float>(kRows, 0.0f);
-  std::vector<float> minimum_ = std::vector<float>(kRows, 0.0f);
-  std::vector<float> maximum_ = std::vector<float>(kRows, 0.0f);
-  std::vector<std::int64_t> first_ = std::vector<std::int64_t>(kRows, 0);
-  std::vector<std::int64_t> last_ = std::vector<std::int64_t>(kRows, 0);
+  std::array<int, kRows> count_{};
+  std::array<double, kRows> sum_{};
+  std::array<float, kRows> firstPower_{};
+  std::array<float, kRows> minimum_{};
+  std::array<float, kRows> maximum_{};
+  std::array<std::int64_t, kRows> first_{};
+  std::array<std::int64_t, kRows> last_{};
 };
 
 void AppendColumns(const Grid& grid, CqzSPECJITReducedSets::Set& envelope) {
@@ -209,7 +212,8 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
   ZoomGrid zoomLinear{Grid(axis.minFrequency, axis.maxFrequency, spectrum.minPower, spectrum.maxPower, false, true),
                       spectrum, axis};
   const Grid cells = CellGrid(spectrum);
-  CellColumn cellColumn;
+  // About 40 KB: on the heap, beside the walk.
+  const auto cellColumn = std::make_unique<CellColumn>();
   zoomLogEnvelope.clear();
   zoomLinearEnvelope.clear();
   zoomLogEnvelope.reserve(2000);
@@ -248,25 +252,40 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
                                std::round(static_cast<double>(done) / static_cast<double>(points) * 1000.0) / 1000.0);
     const bool inZoomLog = zoomLog.Covers(start);
     const bool inZoomLinear = zoomLinear.Covers(start);
-    Extremes all, zoomedLog, zoomedLinear;
-    for (std::int64_t i = start; i < end; ++i) {
-      const float power = spectrum.points[static_cast<std::size_t>(i)].power;
-      if (!(power > std::numeric_limits<float>::min())) continue;
-      if (full) {
-        cellColumn.Take(cells.Row(power), i, power);
+    Extremes all;
+    if (full) {
+      for (std::int64_t i = start; i < end; ++i) {
+        const float power = spectrum.points[static_cast<std::size_t>(i)].power;
+        if (!(power > std::numeric_limits<float>::min())) continue;
+        cellColumn->Take(cells.Row(power), i, power);
         all.Take(power);
       }
-      if (inZoomLog && zoomLog.TakesPower(power)) zoomedLog.Take(power);
-      if (inZoomLinear && zoomLinear.TakesPower(power)) zoomedLinear.Take(power);
-    }
-    if (full) {
       all.PutInto(fullLog, walks[0].column);
       all.PutInto(fullLinear, walks[1].column);
+    } else if (inZoomLog || inZoomLinear) {
+      for (std::int64_t i = start; i < end; ++i) {
+        const float power = spectrum.points[static_cast<std::size_t>(i)].power;
+        if (power > std::numeric_limits<float>::min()) all.Take(power);
+      }
     }
-    zoomLog.Take(zoomedLog, walks[3].column);
-    zoomLinear.Take(zoomedLinear, walks[4].column);
+    // The zoom grids take the run's points within their power bounds: all of them when its
+    // extremes lie within, else a second look.
+    for (const auto& [zoom, inZoom, walk] : {std::tuple{&zoomLog, inZoomLog, &walks[3]},
+                                             std::tuple{&zoomLinear, inZoomLinear, &walks[4]}}) {
+      if (!inZoom || !all.any) continue;
+      if (zoom->TakesPower(all.minimum) && zoom->TakesPower(all.maximum)) {
+        zoom->Take(all, walk->column);
+        continue;
+      }
+      Extremes within;
+      for (std::int64_t i = start; i < end; ++i) {
+        const float power = spectrum.points[static_cast<std::size_t>(i)].power;
+        if (power > std::numeric_limits<float>::min() && zoom->TakesPower(power)) within.Take(power);
+      }
+      zoom->Take(within, walk->column);
+    }
     start = end;
-    if (full && (start > last || walks[2].next == start)) cellColumn.Flush(spectrum, cellSet);
+    if (full && (start > last || walks[2].next == start)) cellColumn->Flush(spectrum, cellSet);
     for (ColumnWalk& walk : walks)
       if (walk.next == start && start <= last) walk.StartAt(start);
   }
