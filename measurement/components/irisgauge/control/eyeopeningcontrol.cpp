@@ -35,15 +35,6 @@ CqzMeasureEyeOpening::~CqzMeasureEyeOpening() {
 
 void CqzMeasureEyeOpening::SetModelFlag(bool lock) { model_->CqzEYEMeasModel::LockUpdates(lock); }
 
-HRESULT CqzMeasureEyeOpening::ReportLastError() { return QzReportLastError(static_cast<IqzMeasRunModel&>(*model_)); }
-
-void CqzMeasureEyeOpening::SetViewValue(DISPID dispid) {
-  if (model_->AreEventsFrozen()) return;
-  GetEventSupport()->FireOnChanged(dispid);
-}
-
-HRESULT CqzMeasureEyeOpening::SaveWebPage(const std::string&) { return E_NOTIMPL; }
-
 const com::CoClassDecl& CqzMeasureEyeOpening::ClassDeclaration() const {
   static const com::CoClassDecl declaration{
       kMeasureEyeOpeningClsid,

@@ -57,20 +57,7 @@ HRESULT CqzEYEMeasModel::LoadParts(IStream* stream, std::int32_t version) {
 }
 
 HRESULT CqzEYEMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = S_OK;
-    bool synchronized = false;
-    {
-      UpdateLock lock(GetGatekeeper());
-      result = CqzMeasModelBase::PersistLoad(stream, version);
-      synchronized = IsSynchronized();
-      if (SUCCEEDED(result)) result = LoadParts(stream, version);
-    }
-    if (FAILED(result)) return result;
-    if (parts_.runState.IsConnected()) result = parts_.setup.SyncInvolved(false);
-    GetSyncStateSubject().SetValue(synchronized);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistLoadWithParts(
+      stream, version, [&] { return LoadParts(stream, version); },
+      [&] { return parts_.runState.IsConnected() ? parts_.setup.SyncInvolved(false) : S_OK; });
 }

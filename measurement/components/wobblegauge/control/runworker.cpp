@@ -5,17 +5,13 @@
 #include "com/comtypes.h"
 #include "qzframework/qzMeasMgrBase.h"
 #include "qzframework/qzMeasRunModel.h"
-#include "qzframework/qzPlugNPlayBase.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "qzframework/qzTrace.h"
-#include "winlite/messagebeep.h"
-#include "winlite/msgbox.h"
 
 namespace {
 
 constexpr int kHandlerTraceLevel = 8;
 constexpr std::int32_t kStateRunning = 2;
-constexpr std::int32_t kStateComplete = 3;
 
 }  // namespace
 
@@ -73,12 +69,7 @@ std::int32_t CqzSPECJITMeasControlThread::OnMeasureComplete(std::int32_t argumen
     bool pending = false;
     bool newData = false;
     const std::int32_t status = model.GetMeasMgr().GetFWSMeasData(pending, newData);
-    model.GetPlugNPlayState().EndRun();
-    model.GetPlugNPlay().MeasAbort();
-    model.OnMeasurementComplete(argument);
-    model.OnMeasurementState(kStateComplete);
-    model.OnMeasurementProgress(MPT_EndProgress, "Measurement Progress 100%", 1.0);
-    winlite::MessageBeep(winlite::MB_OK);
+    EndRunAsComplete(argument);
     return status;
   } catch (...) {
     return E_FAIL;

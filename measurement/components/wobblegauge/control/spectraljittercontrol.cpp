@@ -39,17 +39,6 @@ CqzMeasureSpectralJitter::~CqzMeasureSpectralJitter() {
 
 void CqzMeasureSpectralJitter::SetModelFlag(bool lock) { model_->CqzSPECJITMeasModel::LockUpdates(lock); }
 
-HRESULT CqzMeasureSpectralJitter::ReportLastError() {
-  return QzReportLastError(static_cast<IqzMeasRunModel&>(*model_));
-}
-
-void CqzMeasureSpectralJitter::SetViewValue(DISPID dispid) {
-  if (model_->AreEventsFrozen()) return;
-  GetEventSupport()->FireOnChanged(dispid);
-}
-
-HRESULT CqzMeasureSpectralJitter::SaveWebPage(const std::string&) { return E_NOTIMPL; }
-
 const com::CoClassDecl& CqzMeasureSpectralJitter::ClassDeclaration() const {
   static const com::CoClassDecl declaration{
       kMeasureSpectralJitterClsid,

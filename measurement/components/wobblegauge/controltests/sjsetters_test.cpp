@@ -10,30 +10,12 @@
 
 #include "com/bstr.h"
 #include "com/connection.h"
+#include "control/sinks.h"
 #include "com/errorinfo.h"
 #include "winlite/syscolorindex.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 
 namespace {
-
-using Log = std::vector<std::string>;
-
-class NoticeSink : public com::Object<IPropertyNotifySink> {
- public:
-  NoticeSink(Log& log, const HRESULT& answer) : log_(log), answer_(answer) {}
-  HRESULT OnChanged(DISPID dispid) override {
-    log_.push_back("changed " + std::to_string(dispid));
-    return S_OK;
-  }
-  HRESULT OnRequestEdit(DISPID dispid) override {
-    log_.push_back("request " + std::to_string(dispid));
-    return answer_;
-  }
-
- private:
-  Log& log_;
-  const HRESULT& answer_;
-};
 
 class SpecJitSetterTest : public ::testing::Test {
  protected:
@@ -41,14 +23,10 @@ class SpecJitSetterTest : public ::testing::Test {
     ASSERT_EQ(CqzMeasureSpectralJitter::CreateInstance(nullptr, IqzMeasureSpectralJitter::Iid(), sj_.ReceiveVoid()),
               S_OK);
     control_ = static_cast<CqzMeasureSpectralJitter*>(sj_.Get());
-    com::ComPtr<IConnectionPointContainer> container;
-    ASSERT_EQ(sj_->QueryInterface(IConnectionPointContainer::Iid(), container.ReceiveVoid()), S_OK);
-    com::ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(container->FindConnectionPoint(IPropertyNotifySink::Iid(), point.Receive()), S_OK);
-    com::ComPtr<NoticeSink> sink;
-    sink.Attach(new NoticeSink(log_, answer_));
-    DWORD cookie = 0;
-    ASSERT_EQ(point->Advise(sink.Get(), &cookie), S_OK);
+  }
+  // The container's property notices, answering every edit request with the answer.
+  void Listen(HRESULT answer = S_OK) {
+    ASSERT_NE(ConnectSink<PropertySink>(sj_.Get(), IPropertyNotifySink::Iid(), log_, "sj", answer), 0u);
   }
 
   std::string LastError() {
@@ -72,7 +50,6 @@ class SpecJitSetterTest : public ::testing::Test {
   com::ComPtr<IqzMeasureSpectralJitter> sj_;
   CqzMeasureSpectralJitter* control_ = nullptr;
   Log log_;
-  HRESULT answer_ = S_OK;
 };
 
 TEST_F(SpecJitSetterTest, AFreshControlReadsTheDefaults) {
@@ -101,6 +78,7 @@ TEST_F(SpecJitSetterTest, AFreshControlReadsTheDefaults) {
 }
 
 TEST_F(SpecJitSetterTest, AnUnchangedValueShortCutsWhereTheTableSaysSoAndAScaleAlwaysAsks) {
+  Listen();
   EXPECT_EQ(sj_->put_ViewType(AbsPowerVsFreq), S_OK);
   EXPECT_EQ(sj_->put_DisplayPowerUnits(PowerLinear), S_OK);
   EXPECT_EQ(sj_->put_RelativeReferenceFrequency(1000000.0), S_OK);
@@ -108,7 +86,7 @@ TEST_F(SpecJitSetterTest, AnUnchangedValueShortCutsWhereTheTableSaysSoAndAScaleA
   EXPECT_EQ(log_, Log{});
   EXPECT_FALSE(control_->GetRequiresSave());
   EXPECT_EQ(sj_->put_Scale(Logarithmic), S_OK);
-  EXPECT_EQ(log_, (Log{"request 11", "changed 11"}));
+  EXPECT_EQ(log_, (Log{"sj request 11", "sj changed 11"}));
   EXPECT_TRUE(control_->GetRequiresSave());
   ScaleEnums scale = Linear;
   EXPECT_EQ(sj_->put_Scale(Linear), S_OK);
@@ -122,10 +100,10 @@ TEST_F(SpecJitSetterTest, AnUnchangedValueShortCutsWhereTheTableSaysSoAndAScaleA
 }
 
 TEST_F(SpecJitSetterTest, ARefusedEditChangesNothing) {
-  answer_ = S_FALSE;
+  Listen(S_FALSE);
   EXPECT_EQ(sj_->put_ViewType(RelRefPowerVsFreq), S_FALSE);
   EXPECT_EQ(sj_->put_AcquisitionDepth(AcquisitionDepthEnums(3)), S_FALSE);
-  EXPECT_EQ(log_, (Log{"request 7", "request 1"}));
+  EXPECT_EQ(log_, (Log{"sj request 7", "sj request 1"}));
   ViewTypeEnums view = RelRefPowerVsFreq;
   EXPECT_EQ(sj_->get_ViewType(&view), S_OK);
   EXPECT_EQ(view, AbsPowerVsFreq);
@@ -146,6 +124,7 @@ TEST_F(SpecJitSetterTest, ASystemColourIsStoredAsTheColourItNames) {
 }
 
 TEST_F(SpecJitSetterTest, RefusalsGiveTheComponentsCodeAndTextAndChangeNothing) {
+  Listen();
   struct Case {
     const char* name;
     std::function<HRESULT(IqzMeasureSpectralJitter&)> call;
@@ -238,6 +217,7 @@ TEST_F(SpecJitSetterTest, RangesAndLimitsAreStoredAsGiven) {
 }
 
 TEST_F(SpecJitSetterTest, MembersOfBitErrorMeasurementsAreNotImplementedAndLeaveTheirArgument) {
+  Listen();
   double period = 42;
   EXPECT_EQ(sj_->get_MeasPeriod(&period), E_NOTIMPL);
   EXPECT_EQ(period, 42);

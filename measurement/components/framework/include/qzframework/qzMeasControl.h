@@ -107,6 +107,9 @@ class CqzMeasControlThreadBase : public NqzTools::CqzThread, public NqzTools::Cq
   std::int32_t LastStateCode() const { return lastState_; }
   std::int32_t PreviousStateCode() const { return previousState_; }
   void SetRunStatus(std::int32_t status) { runStatus_ = status; }
+  // The run's end as complete: the run state no longer running, the measurement stopped on the
+  // instrument, the completion, state and progress events, the beep.
+  void EndRunAsComplete(std::int32_t argument);
   void ClearRunningPosted() { runningPosted_ = false; }
 
  private:

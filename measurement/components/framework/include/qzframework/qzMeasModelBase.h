@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "com/comtypes.h"
@@ -34,6 +35,11 @@ class CqzMeasModelBase : public IqzErrorSupport {
   // The Sync State byte, set under an update lock.
   virtual HRESULT PersistLoad(IStream* stream, std::int32_t version);
   virtual HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version);
+  // A component model's load: under one gatekeeper hold the Sync State byte and the parts, then
+  // what follows the load, then the Sync State read set again so that its observers hear of it
+  // after everything else. The first failure ends it.
+  HRESULT PersistLoadWithParts(IStream* stream, std::int32_t version, const std::function<HRESULT()>& loadParts,
+                               const std::function<HRESULT()>& afterLoad);
 
   virtual CqzMeasModelAttributesBase& GetMeasAttributes() = 0;
   // True while no measurement runs.

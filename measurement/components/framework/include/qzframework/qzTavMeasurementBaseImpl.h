@@ -28,8 +28,8 @@ HRESULT QzReportLastError(IqzErrorSupport& errors);
 
 // T is the control class (also a CComCoClass); Interface its dual interface, ITavMeasureBase or
 // one built on it, described by Declaration; EventIid the id of its event interface. T gives
-// ControlModel() → IqzMeasRunModel& and ControlExportMgr() → CqzExportMgr*, and answers what needs the
-// control's window: SetModelFlag, ReportLastError, SetViewValue, SaveWebPage, FireViewChange and
+// ControlModel() → IqzMeasRunModel&, ControlExportMgr() → CqzExportMgr* and SetModelFlag, and,
+// with a window, replaces ReportLastError, SetViewValue, SaveWebPage, FireViewChange and
 // SendOnDataChange; it may declare its class for IProvideClassInfo. Worker is the run worker's
 // class.
 //
@@ -83,6 +83,17 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CqzMeasEventProxy& GetEventProxy() { return proxy_; }
   bool GetRequiresSave() { return dirty_; }
   void SetRequiresSave(bool dirty) { dirty_ = dirty; }
+
+  // What a control without a window answers (a windowed control replaces these): the model's
+  // last error as error information; a changed property told to the container unless its events
+  // are frozen; no view to redraw, no web page and no advise sink of data.
+  HRESULT ReportLastError() override { return QzReportLastError(*GetModel()); }
+  void SetViewValue(DISPID dispid) override {
+    if (!GetModel()->AreEventsFrozen()) this->GetEventSupport()->FireOnChanged(dispid);
+  }
+  HRESULT SaveWebPage(const std::string&) override { return E_NOTIMPL; }
+  void FireViewChange() {}
+  void SendOnDataChange(DWORD) {}
 
   // Support services.
   CLSID GetClsid() override { return T::GetObjectCLSID(); }

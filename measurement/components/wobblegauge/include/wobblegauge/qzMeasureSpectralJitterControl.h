@@ -41,12 +41,6 @@ class CqzMeasureSpectralJitter
   IqzMeasRunModel& ControlModel() { return *model_; }
   CqzExportMgr* ControlExportMgr() { return &model_->GetExportMgr(); }
   void SetModelFlag(bool lock) override;
-  HRESULT ReportLastError() override;
-  void SetViewValue(DISPID dispid) override;
-  // Without a window there is no view to redraw, no web page and no advise sink of data.
-  HRESULT SaveWebPage(const std::string& path) override;
-  void FireViewChange() {}
-  void SendOnDataChange(DWORD) {}
   const com::CoClassDecl& ClassDeclaration() const;
   // The settings the setup persists by DISPID beyond the dispatch table's: the export's locale,
   // the silent mode and the enumerated properties as 32-bit numbers.
