@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/activation.h"
@@ -23,51 +25,38 @@
 
 namespace {
 
-// A session on the shared server's system "DEMO" with a generator port on its output 0102001 and
-// an analyzer port on its input 0103001 whose delay can sweep, as spectral jitter needs; undone
-// when closed.
-class DemoJitterSession {
+// A generator port on the demonstration system's output 0102001 and an analyzer port on its
+// input 0103001 whose delay can sweep, as spectral jitter needs; undone when it goes.
+class JitterPorts {
  public:
-  ~DemoJitterSession() { Close(); }
+  using Ask = std::function<std::string(const std::string&)>;
 
-  ::testing::AssertionResult Open() {
-    DemoServer& server = SharedDemoServer();
-    if (!server.Listening()) return ::testing::AssertionFailure() << server.Output();
-    if (qx38655_init("VXI::0::INSTR", 0, 0, &id_) != 0 || qx38655_connect(id_, "127.0.0.1", Port().c_str()) != 0 ||
-        qx38655_systemSelect(id_, "DEMO", "KESS") != 0)
-      return ::testing::AssertionFailure() << "no session on the system DEMO";
-    Ask(":SGEN:PDAT:APP \"INPUT_PORT\",1,\"SJTX\"");
-    transmitter_ = Ask(":SGEN:PDAT:NUMB?");
-    Ask(":SGEN:CONN:PDAT" + transmitter_ + ":TERM1 (@0102001)");
-    Ask(":SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"SJRX\"");
-    receiver_ = Ask(":SGEN:PDAT:NUMB?");
-    Ask(":SGEN:CONN:PDAT" + receiver_ + ":TERM1 (@0103001)");
-    Ask(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA TRUE");
-    return ::testing::AssertionSuccess();
+  explicit JitterPorts(Ask ask) : ask_(std::move(ask)) {
+    ask_(":SGEN:PDAT:APP \"INPUT_PORT\",1,\"SJTX\"");
+    transmitter_ = ask_(":SGEN:PDAT:NUMB?");
+    ask_(":SGEN:CONN:PDAT" + transmitter_ + ":TERM1 (@0102001)");
+    ask_(":SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"SJRX\"");
+    receiver_ = ask_(":SGEN:PDAT:NUMB?");
+    ask_(":SGEN:CONN:PDAT" + receiver_ + ":TERM1 (@0103001)");
+    ask_(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA TRUE");
   }
-  void Close() {
-    if (id_ == 0) return;
-    Ask(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA FALSE");
+  ~JitterPorts() {
+    ask_(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA FALSE");
     for (const std::string& port : {receiver_, transmitter_}) {
-      Ask(":SGEN:CONN:PDAT" + port + ":TERM1:REM");
-      Ask(":SGEN:PDAT" + port + ":DEL");
+      ask_(":SGEN:CONN:PDAT" + port + ":TERM1:REM");
+      ask_(":SGEN:PDAT" + port + ":DEL");
     }
-    qx38655_close(id_);
-    id_ = 0;
   }
-  static std::string Port() { return std::to_string(SharedDemoServer().Port()); }
+  JitterPorts(const JitterPorts&) = delete;
+  JitterPorts& operator=(const JitterPorts&) = delete;
 
  private:
-  std::string Ask(const std::string& command) {
-    char answer[5002] = {};
-    EXPECT_EQ(qx38655_call_Q(id_, command.c_str(), sizeof answer, answer), 0) << command;
-    return answer;
-  }
-
-  std::int32_t id_ = 0;
+  Ask ask_;
   std::string transmitter_;
   std::string receiver_;
 };
+
+using DemoJitterSession = DemoSession<JitterPorts>;
 
 // The recording sink, answering the spectral-jitter events' interface.
 class JitterEventSink : public EventSink {
