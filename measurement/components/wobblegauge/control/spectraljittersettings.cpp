@@ -69,6 +69,7 @@ HRESULT CqzMeasureSpectralJitter::get_RelativeReferenceFrequency(double* hertz) 
 
 HRESULT CqzMeasureSpectralJitter::put_RelativeReferenceFrequency(double hertz) {
   return Guarded([&] {
+    Attributes::CheckRelativeReferenceFrequency(hertz);
     Attributes& attributes = model_->GetAttributes();
     if (attributes.GetRelativeReferenceFrequency() == hertz) return S_OK;
     return Change(id::kRelativeReferenceFrequency, ChangeKind::kData,

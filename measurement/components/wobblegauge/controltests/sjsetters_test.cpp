@@ -149,6 +149,8 @@ TEST_F(SpecJitSetterTest, RefusalsGiveTheComponentsCodeAndTextAndChangeNothing) 
       {"top 17", [](auto& sj) { return sj.put_TopFrequencyCount(17); }, 0xE0120014,
        "Top Frequency Value out of range. Please use a value between 0 and 16"},
       {"view 3", [](auto& sj) { return sj.put_ViewType(ViewTypeEnums(3)); }, 0xE0120015, "Invalid view type"},
+      {"reference -1", [](auto& sj) { return sj.put_RelativeReferenceFrequency(-1); }, 0xE012000B,
+       "The value for Relative Reference Frequency is out of range"},
       {"axis 6..5", [](auto& sj) { return sj.SetFreqAxisRange(6, 5); }, 0xE012000D,
        "At least one of values for the Frequency Axis Range is invalid"},
       {"range 4 max below min", [](auto& sj) { return sj.SetFreqRange(4, FRT_MinMax, FRP_TotalPower, 200, 100); },

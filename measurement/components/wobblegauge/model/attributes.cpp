@@ -62,8 +62,12 @@ double CqzSPECJITMeasModelAttributes::GetNoiseThresholdLinear() const {
   return threshold.IsDecibel() ? std::pow(10.0, threshold.GetValue() / 10.0) : threshold.GetValue();
 }
 
-void CqzSPECJITMeasModelAttributes::SetRelativeReferenceFrequency(double hertz) {
+void CqzSPECJITMeasModelAttributes::CheckRelativeReferenceFrequency(double hertz) {
   if (!(hertz >= 0.0)) throw NqzSPECJIT::kRelativeReferenceInvalid;
+}
+
+void CqzSPECJITMeasModelAttributes::SetRelativeReferenceFrequency(double hertz) {
+  CheckRelativeReferenceFrequency(hertz);
   relativeReferenceFrequency_.SetValue(hertz);
 }
 

@@ -42,6 +42,8 @@ class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
   void SetNoiseThreshold(double value, std::int32_t unit);
   void GetNoiseThreshold(double& value, PowerUnitsEnums& unit) const { noiseThreshold_.Value().GetPowerValue(value, unit); }
   double GetNoiseThresholdLinear() const;
+  // 0 Hz or more.
+  static void CheckRelativeReferenceFrequency(double hertz);
   void SetRelativeReferenceFrequency(double hertz);
   double GetRelativeReferenceFrequency() const { return relativeReferenceFrequency_.Value(); }
   // 0 to 16.
