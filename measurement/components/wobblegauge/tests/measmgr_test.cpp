@@ -77,7 +77,12 @@ TEST_F(SpecJitMeasMgrTest, AFetchReadsTheSpectrumInBlocksAfterItsScalarsAndRepor
   // The first value read is the instrument's index 1, and each lands in order.
   EXPECT_EQ(spectrum.points.front().power, 1.0f);
   EXPECT_EQ(spectrum.points.back().power, 20001.0f);
+  // Every scalar query answers 100 here.
   EXPECT_EQ(spectrum.resolution, 100.0f);
+  EXPECT_EQ(spectrum.minPower, 100.0f);
+  EXPECT_EQ(spectrum.maxPower, 100.0f);
+  EXPECT_EQ(spectrum.totalPower, 100.0f);
+  EXPECT_EQ(terminal_->GetBER(), 100.0);
   EXPECT_FALSE(terminal_->IsDataPending());
   EXPECT_EQ(terminal_->GetData().topFrequencies.size(), 16u);
 
