@@ -139,12 +139,8 @@ class CellColumn {
       const auto frequency = [&](std::int64_t index) {
         return static_cast<float>(spectrum.Frequency(static_cast<std::size_t>(index)));
       };
-      CqzSPECJITReducedDataPoint& record = cellSet.emplace_back(frequency(first_[r]), firstPower_[r]);
-      record.pointCount = count_[r];
-      record.powerSum = sum_[r];
-      record.minPower = {minimum_[r], true};
-      record.maxPower = {maximum_[r], true};
-      record.maxFrequency = {frequency(last_[r]), true};
+      cellSet.emplace_back(frequency(first_[r]), firstPower_[r], count_[r], sum_[r], minimum_[r], maximum_[r],
+                           frequency(last_[r]));
       count_[r] = 0;
     }
     order_.clear();
