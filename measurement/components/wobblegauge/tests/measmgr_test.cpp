@@ -138,6 +138,17 @@ TEST_F(SpecJitMeasMgrTest, CountsOfZeroAndOneAndAPositiveBlockStatus) {
   EXPECT_EQ(recorder_.blocks.size(), 3u);
 }
 
+TEST_F(SpecJitMeasMgrTest, ACountNoDepthGivesIsRefusedBeforeAnythingIsRead) {
+  for (const std::int32_t count : {-1, 16777217}) {
+    recorder_.dataCount = count;
+    recorder_.calls.clear();
+    bool pending = false, received = false;
+    EXPECT_EQ(model_.GetMeasMgr().FetchTerminalData(*terminal_, pending, received), E_FAIL) << count;
+    EXPECT_EQ(recorder_.calls, std::vector<std::string>{"dataCount"});
+    EXPECT_TRUE(terminal_->IsDataPending());
+  }
+}
+
 TEST_F(SpecJitMeasMgrTest, AFailingReadEndsTheFetchWithTheWrappersCodeAndTheTerminalStaysPending) {
   recorder_.dataCount = 50;
   recorder_.failing = true;

@@ -29,6 +29,9 @@ class CqzSPECJITMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzSPECJITP
  public:
   static constexpr std::int32_t kBlockSize = 8000;
   static constexpr std::int32_t kTopFrequencies = 16;
+  // Half the largest acquisition depth's bits: the most values a spectrum has.
+  static constexpr std::int32_t kLargestCount =
+      CqzSPECJITPlugNPlay::DepthBits(CqzSPECJITPlugNPlay::kLargestDepthValue) / 2;
   static constexpr std::int32_t kUnknownTopTerminal = static_cast<std::int32_t>(0xE012001Du);
   static constexpr std::int32_t kUnknownPointTerminal = static_cast<std::int32_t>(0xE012001Eu);
   static constexpr std::int32_t kBadPointIndex = static_cast<std::int32_t>(0xE012001Fu);
@@ -37,7 +40,8 @@ class CqzSPECJITMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzSPECJITP
 
   // A pending terminal that holds no points yet: the data count, the scalars, the values 1 to
   // count - 1 in blocks (index 0 is never read), the bit error ratio and 16 dominant frequencies.
-  // A count of 0 leaves the terminal pending. Any failing query ends the fetch with its status
+  // A count of 0 leaves the terminal pending; a negative one or one beyond the largest spectrum
+  // fails with E_FAIL. Any failing query ends the fetch with its status
   // and stores nothing; a block read with a positive status adds nothing.
   std::int32_t FetchTerminalData(Terminal& terminal, bool& dataPending, bool& newData) override {
     if (!terminal.IsDataPending() || !terminal.IsEmpty()) return 0;
@@ -47,6 +51,8 @@ class CqzSPECJITMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzSPECJITP
     std::int32_t count = 0;
     const std::int32_t counted = plug.GetDataCount(port, id, count);
     if (counted < 0) return counted;
+    // A count no acquisition depth gives is refused before anything is reserved.
+    if (count < 0 || count > kLargestCount) return E_FAIL;
     if (count == 0) {
       dataPending = true;
       newData = false;

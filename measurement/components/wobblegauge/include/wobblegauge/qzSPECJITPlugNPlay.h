@@ -61,7 +61,7 @@ class CqzSPECJITPlugNPlay : public CqzPlugNPlayBase {
   // Preset 0.125.
   std::int32_t GetBER(std::int32_t port, std::int32_t terminal, double& ratio);
 
-  static std::int32_t DepthBits(std::int32_t depth) { return kSmallestDepth << depth; }
+  static constexpr std::int32_t DepthBits(std::int32_t depth) { return kSmallestDepth << depth; }
   static std::int32_t DepthValue(std::int32_t bits);
 
  private:
