@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class ScriptedWorker : public CqzSPECJITMeasControlThread {
   std::vector<double> progress;
   std::size_t stateReads = 0;
   std::size_t progressReads = 0;
+  // Called before each progress read with the number of reads so far.
+  std::function<void(std::size_t)> onProgress;
 
  protected:
   std::int32_t QueryMeasState(std::string& state) override {
@@ -44,6 +47,7 @@ class ScriptedWorker : public CqzSPECJITMeasControlThread {
     return 0;
   }
   std::int32_t QueryProgress(double& value) override {
+    if (onProgress) onProgress(progressReads);
     value = progress[std::min(progressReads++, progress.size() - 1)];
     return 0;
   }
@@ -130,6 +134,21 @@ TEST_F(SpecJitRunWorkerTest, FinCompletesOnceAndTheLoopGoesOnUntilTheProgressEnd
   EXPECT_GE(worker_.stateReads, 3u);
   EXPECT_EQ(Count("complete 2"), 1u);
   EXPECT_EQ(Count("state 3"), 1u);
+}
+
+// Stopping another control's worker wakes only that worker: this run goes on until its own
+// progress ends it.
+TEST_F(SpecJitRunWorkerTest, AStopOfAnotherWorkerLeavesThisRunGoingOn) {
+  ScriptedWorker other;
+  worker_.states = {"RUNN"};
+  worker_.progress = {0.3, 0.4, 0.5, 0.6, 1.0};
+  worker_.onProgress = [&](std::size_t reads) {
+    if (reads == 1) other.StopThread(false);
+    if (reads == 2) other.SignalStatusEvent();
+  };
+  ASSERT_TRUE(worker_.Execute());
+  EXPECT_EQ(worker_.progressReads, 5u);
+  EXPECT_EQ(Count("complete 2"), 1u);
 }
 
 }  // namespace
