@@ -11,16 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "com/activation.h"
 #include "com/bstr.h"
 #include "com/persiststreaminit.h"
 #include "com/safearray.h"
-#include "com/server.h"
 #include "com/stream.h"
 #include "control/sinks.h"
+#include "controlrunfixture.h"
 #include "rigapi/qx38655.h"
 #include "sharedserver.h"
-#include "vyrbuildtree.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 
 namespace {
@@ -70,116 +68,84 @@ class JitterEventSink : public EventSink {
 
 using Control = com::ComPtr<IqzMeasureSpectralJitter>;
 
-class SpecJitRunTest : public ::testing::Test {
+class SpecJitRunTest : public ControlRunFixture<IqzMeasureSpectralJitter, DemoJitterSession> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    sj_ = Create();
-    ASSERT_TRUE(sj_);
-  }
-  void TearDown() override {
-    sj_.Reset();
-    CoFreeUnusedLibraries();
-    CoUninitialize();
-    com::RegisterServerLibrary(library_, true);
-    demo_.Close();
-  }
-
-  static Control Create() {
-    Control control;
-    EXPECT_EQ(CoCreateInstance(kMeasureSpectralJitterClsid, nullptr, CLSCTX_INPROC_SERVER,
-                               IqzMeasureSpectralJitter::Iid(), control.ReceiveVoid()),
-              S_OK);
-    return control;
-  }
-  static std::string LastError(IqzMeasureSpectralJitter* sj) {
-    LONG code = 0;
-    BSTR text = nullptr;
-    sj->GetLastMeasError(&code, &text);
-    const std::string result = com::Utf8FromBstr(text);
-    SysFreeString(text);
-    return result;
-  }
+  SpecJitRunTest() : ControlRunFixture("lib/libwobblegauge_server.so", kMeasureSpectralJitterClsid, "sjrun") {}
 
   // Creates the measurement and leaves only the analyzer port's terminal involved; its port id.
   SHORT CreateMeasurement() {
     BSTR texts[5] = {com::BstrFromUtf8("LOCALHOST"), com::BstrFromUtf8(DemoJitterSession::Port()),
                      com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
-    const HRESULT created = sj_->CreateMeasurementEx(texts[0], texts[1], texts[2], texts[3], texts[4], 0, MeasTypeAll);
+    const HRESULT created = control_->CreateMeasurementEx(texts[0], texts[1], texts[2], texts[3], texts[4], 0, MeasTypeAll);
     for (BSTR text : texts) SysFreeString(text);
-    EXPECT_EQ(created, S_OK) << LastError(sj_.Get());
+    EXPECT_EQ(created, S_OK) << LastError();
     SHORT ports = 0;
-    EXPECT_EQ(sj_->GetAnalyzerPortCount(&ports), S_OK);
+    EXPECT_EQ(control_->GetAnalyzerPortCount(&ports), S_OK);
     SHORT receiver = 0;
     for (SHORT index = 0; index < ports; ++index) {
       SHORT id = 0;
-      EXPECT_EQ(sj_->GetPortId(index, &id), S_OK);
+      EXPECT_EQ(control_->GetPortId(index, &id), S_OK);
       BSTR name = nullptr;
-      EXPECT_EQ(sj_->GetAnalyzerPortName(id, &name), S_OK);
+      EXPECT_EQ(control_->GetAnalyzerPortName(id, &name), S_OK);
       const bool mine = com::Utf8FromBstr(name) == "SJRX";
       SysFreeString(name);
       if (mine) receiver = id;
-      EXPECT_EQ(sj_->SetPortInvolved(id, mine ? VARIANT_TRUE : VARIANT_FALSE), S_OK) << LastError(sj_.Get());
+      EXPECT_EQ(control_->SetPortInvolved(id, mine ? VARIANT_TRUE : VARIANT_FALSE), S_OK) << LastError();
     }
     return receiver;
   }
 
-  const std::string library_ = VyrBuildTreePath("lib/libwobblegauge_server.so");
-  DemoJitterSession demo_;
-  Control sj_;
 };
 
 TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) {
   const SHORT port = CreateMeasurement();
   ASSERT_GT(port, 0);
   BSTR window = nullptr;
-  ASSERT_EQ(sj_->get_FFTWindow(&window), S_OK);
+  ASSERT_EQ(control_->get_FFTWindow(&window), S_OK);
   EXPECT_EQ(com::Utf8FromBstr(window), "Uniform");
   SysFreeString(window);
   AcquisitionDepthEnums depth = AD_32_Mbit;
-  ASSERT_EQ(sj_->get_AcquisitionDepth(&depth), S_OK);
+  ASSERT_EQ(control_->get_AcquisitionDepth(&depth), S_OK);
   EXPECT_EQ(depth, AD_16_Kbit);
 
   Log events;
-  ASSERT_NE(ConnectSink<JitterEventSink>(sj_.Get(), kMeasureSpectralJitterEventsIid, events, 0), 0u);
-  ASSERT_EQ(sj_->SynchronousRun(), S_OK) << LastError(sj_.Get());
+  ASSERT_NE(ConnectSink<JitterEventSink>(control_.Get(), kMeasureSpectralJitterEventsIid, events, 0), 0u);
+  ASSERT_EQ(control_->SynchronousRun(), S_OK) << LastError();
   bool completed = false;
   for (const std::string& event : events) completed = completed || event.rfind("20000 ", 0) == 0;
   EXPECT_TRUE(completed);
 
   // N = 16384 bits give N/2 values, of which the first is never read.
   LONG count = 0;
-  ASSERT_EQ(sj_->GetPowerDataPointCount(port, 1, &count), S_OK) << LastError(sj_.Get());
+  ASSERT_EQ(control_->GetPowerDataPointCount(port, 1, &count), S_OK) << LastError();
   EXPECT_EQ(count, 16384 / 2 - 1);
   LONG available = 0;
-  ASSERT_EQ(sj_->DataAvailable(port, 1, &available), S_OK);
+  ASSERT_EQ(control_->DataAvailable(port, 1, &available), S_OK);
   EXPECT_EQ(available, count);
   double resolution = 0;
-  ASSERT_EQ(sj_->GetPowerDataArrayFreqRes(port, 1, &resolution), S_OK);
+  ASSERT_EQ(control_->GetPowerDataArrayFreqRes(port, 1, &resolution), S_OK);
   double period = 0;
   ASSERT_GT(resolution, 0);
   // The demonstration's 400 Mbit/s.
   EXPECT_NEAR(resolution, 1.0 / (16384 * 2.5e-9), 1.0);
   double frequency = 0, power = 0;
-  ASSERT_EQ(sj_->GetPowerDataPoint(port, 1, 0, &frequency, &power), S_OK);
+  ASSERT_EQ(control_->GetPowerDataPoint(port, 1, 0, &frequency, &power), S_OK);
   EXPECT_DOUBLE_EQ(frequency, resolution);
   double top = 0, topPower = 0;
-  ASSERT_EQ(sj_->GetTopFreqPowerValue(port, 1, 0, &top, &topPower), S_OK);
+  ASSERT_EQ(control_->GetTopFreqPowerValue(port, 1, 0, &top, &topPower), S_OK);
   // The cable's 1 MHz sine.
   EXPECT_NEAR(top, 1e6, 2 * resolution);
   EXPECT_GT(topPower, 0);
 
   // With the threshold 0 and the first range over the whole spectrum, the range's power is the
   // spectrum's sum; no power lies below the threshold.
-  ASSERT_EQ(sj_->SetNoiseThreshold(0, PowerLinear), S_OK);
-  ASSERT_EQ(sj_->SetFreqRange(0, FRT_MinMax, FRP_TotalPower, 0, resolution * (count + 1)), S_OK);
-  ASSERT_EQ(sj_->SetFreqRangeEnable(0, VARIANT_TRUE), S_OK);
+  ASSERT_EQ(control_->SetNoiseThreshold(0, PowerLinear), S_OK);
+  ASSERT_EQ(control_->SetFreqRange(0, FRT_MinMax, FRP_TotalPower, 0, resolution * (count + 1)), S_OK);
+  ASSERT_EQ(control_->SetFreqRangeEnable(0, VARIANT_TRUE), S_OK);
   VARIANT data;
   VariantInit(&data);
   LONG returned = 0;
-  ASSERT_EQ(sj_->GetPowerDataArray(port, 1, 0, -1, &returned, &data), S_OK);
+  ASSERT_EQ(control_->GetPowerDataArray(port, 1, 0, -1, &returned, &data), S_OK);
   ASSERT_EQ(returned, count);
   double sum = 0;
   VARIANT* values = nullptr;
@@ -189,29 +155,29 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
   VariantClear(&data);
   VARIANT_BOOL valid = VARIANT_FALSE;
   double band = 0;
-  ASSERT_EQ(sj_->GetTermCalculatedValue(port, 1, AT_FreqRange1, &valid, &band), S_OK) << LastError(sj_.Get());
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_FreqRange1, &valid, &band), S_OK) << LastError();
   EXPECT_EQ(valid, VARIANT_TRUE);
   EXPECT_NEAR(band, sum, 1e-6 * sum);
   double noise = -1;
-  ASSERT_EQ(sj_->GetTermCalculatedValue(port, 1, AT_NoisePower, &valid, &noise), S_OK);
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_NoisePower, &valid, &noise), S_OK);
   EXPECT_EQ(noise, 0.0);
   double ber = 0;
-  ASSERT_EQ(sj_->GetTermCalculatedValue(port, 1, AT_BitErrorRate, &valid, &ber), S_OK);
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_BitErrorRate, &valid, &ber), S_OK);
   EXPECT_GT(ber, 0);
   EXPECT_LT(ber, 0.5);
   double total = 0;
-  ASSERT_EQ(sj_->GetTermCalculatedValue(port, 1, AT_TotalPower, &valid, &total), S_OK);
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_TotalPower, &valid, &total), S_OK);
   EXPECT_GT(total, 0);
-  EXPECT_EQ(sj_->get_MeasPeriod(&period), E_NOTIMPL);
+  EXPECT_EQ(control_->get_MeasPeriod(&period), E_NOTIMPL);
 
   // The whole state through a stream into a fresh control.
   IStream* stream = nullptr;
   ASSERT_EQ(CreateStreamOnMemory(&stream), S_OK);
   com::ComPtr<IPersistStreamInit> saved;
-  ASSERT_EQ(sj_->QueryInterface(IPersistStreamInit::Iid(), saved.ReceiveVoid()), S_OK);
+  ASSERT_EQ(control_->QueryInterface(IPersistStreamInit::Iid(), saved.ReceiveVoid()), S_OK);
   ASSERT_EQ(saved->Save(stream, TRUE), S_OK);
   stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
-  Control loaded = Create();
+  Control loaded = Make();
   com::ComPtr<IPersistStreamInit> loading;
   ASSERT_EQ(loaded->QueryInterface(IPersistStreamInit::Iid(), loading.ReceiveVoid()), S_OK);
   ASSERT_EQ(loading->Load(stream), S_OK) << LastError(loaded.Get());
@@ -226,8 +192,8 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
   EXPECT_EQ(frequency, top);
 
   // Copied spectra pasted into a third control.
-  ASSERT_EQ(sj_->CopyToClipboard(VARIANT_TRUE), S_OK) << LastError(sj_.Get());
-  Control pasted = Create();
+  ASSERT_EQ(control_->CopyToClipboard(VARIANT_TRUE), S_OK) << LastError();
+  Control pasted = Make();
   VARIANT_BOOL can = VARIANT_FALSE;
   ASSERT_EQ(pasted->IsPasteAvailable(&can), S_OK);
   EXPECT_EQ(can, VARIANT_TRUE);
@@ -237,7 +203,7 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
     IStream* out = nullptr;
     ASSERT_EQ(CreateStreamOnMemory(&out), S_OK);
     com::ComPtr<IPersistStreamInit> persist;
-    ASSERT_EQ((k == 0 ? Create() : pasted)->QueryInterface(IPersistStreamInit::Iid(), persist.ReceiveVoid()), S_OK);
+    ASSERT_EQ((k == 0 ? Make() : pasted)->QueryInterface(IPersistStreamInit::Iid(), persist.ReceiveVoid()), S_OK);
     ASSERT_EQ(persist->Save(out, FALSE), S_OK);
     out->Seek(LARGE_INTEGER{0}, STREAM_SEEK_END, &sizes[k]);
     out->Release();

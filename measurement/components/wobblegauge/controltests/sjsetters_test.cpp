@@ -12,6 +12,7 @@
 #include "com/connection.h"
 #include "control/sinks.h"
 #include "com/errorinfo.h"
+#include "lastmeaserror.h"
 #include "winlite/syscolorindex.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 
@@ -29,14 +30,7 @@ class SpecJitSetterTest : public ::testing::Test {
     ASSERT_NE(ConnectSink<PropertySink>(sj_.Get(), IPropertyNotifySink::Iid(), log_, "sj", answer), 0u);
   }
 
-  std::string LastError() {
-    LONG code = 0;
-    BSTR text = nullptr;
-    sj_->GetLastMeasError(&code, &text);
-    const std::string result = com::Utf8FromBstr(text);
-    SysFreeString(text);
-    return result;
-  }
+  std::string LastError() { return LastMeasErrorText(sj_.Get()); }
   std::string ErrorInfoText() {
     com::ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, info.Receive()) != S_OK || !info) return std::string();
