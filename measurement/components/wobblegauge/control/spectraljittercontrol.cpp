@@ -54,10 +54,3 @@ HRESULT CqzMeasureSpectralJitter::Save(IStream* stream, BOOL clearDirty) {
 void CqzMeasureSpectralJitter::Check(std::int32_t value, std::int32_t last, HRESULT code) {
   if (value < 0 || value > last) throw code;
 }
-
-HRESULT CqzMeasureSpectralJitter::SetFlag(DISPID dispid, NqzTools::CqzSimpleSubject<bool>& subject, bool value) {
-  return Guarded([&] {
-    if (subject.Value() == value) return S_OK;
-    return Change(dispid, Kind::kView, [&] { subject.SetValue(value); });
-  });
-}

@@ -114,7 +114,7 @@ HRESULT CqzMeasureSpectralJitter::get_ShowMarkers(VARIANT_BOOL* show) {
 }
 
 HRESULT CqzMeasureSpectralJitter::put_ShowMarkers(VARIANT_BOOL show) {
-  return SetFlag(id::kShowMarkers, model_->GetAttributes().GetShowMarkers(), show != VARIANT_FALSE);
+  return SetFlagSubjectIfChanged(id::kShowMarkers, model_->GetAttributes().GetShowMarkers(), show, Kind::kView);
 }
 
 HRESULT CqzMeasureSpectralJitter::get_ShowGrid(VARIANT_BOOL* show) {
@@ -122,7 +122,7 @@ HRESULT CqzMeasureSpectralJitter::get_ShowGrid(VARIANT_BOOL* show) {
 }
 
 HRESULT CqzMeasureSpectralJitter::put_ShowGrid(VARIANT_BOOL show) {
-  return SetFlag(id::kShowGrid, model_->GetAttributes().GetShowGridLines(), show != VARIANT_FALSE);
+  return SetFlagSubjectIfChanged(id::kShowGrid, model_->GetAttributes().GetShowGridLines(), show, Kind::kView);
 }
 
 HRESULT CqzMeasureSpectralJitter::get_TopFrequencyCount(SHORT* count) {

@@ -85,14 +85,15 @@ class CqzMeasControlProtocol {
     return Read(out, [&] { *out = read() ? VARIANT_TRUE : VARIANT_FALSE; });
   }
 
-  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value) {
-    return Guarded([&] { return Change(dispid, Kind::kPlain, [&] { subject.SetValue(value != VARIANT_FALSE); }); });
+  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value,
+                         Kind kind = Kind::kPlain) {
+    return Guarded([&] { return Change(dispid, kind, [&] { subject.SetValue(value != VARIANT_FALSE); }); });
   }
   // Nothing happens for the value held.
   HRESULT SetFlagSubjectIfChanged(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject,
-                                  VARIANT_BOOL value) {
+                                  VARIANT_BOOL value, Kind kind = Kind::kPlain) {
     if (subject.Value() == (value != VARIANT_FALSE)) return S_OK;
-    return SetFlagSubject(dispid, subject, value);
+    return SetFlagSubject(dispid, subject, value, kind);
   }
   HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
                          std::int32_t last, const char* name) {

@@ -159,8 +159,6 @@ class CqzMeasureSpectralJitter
   static VARIANT_BOOL ToFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
   // Throws the code unless the value lies in [0, last].
   static void Check(std::int32_t value, std::int32_t last, HRESULT code);
-  // A flag subject; an unchanged value answers S_OK without events.
-  HRESULT SetFlag(DISPID dispid, NqzTools::CqzSimpleSubject<bool>& subject, bool value);
   HRESULT SetColor(DISPID dispid, CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR color);
   HRESULT GetColor(CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR* color);
   // The pass/fail limits changed through a copy, stored at once.
