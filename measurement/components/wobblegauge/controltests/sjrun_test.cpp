@@ -76,7 +76,8 @@ class SpecJitRunTest : public ControlRunFixture<IqzMeasureSpectralJitter, DemoJi
   SHORT CreateMeasurement() {
     BSTR texts[5] = {com::BstrFromUtf8("LOCALHOST"), com::BstrFromUtf8(DemoJitterSession::Port()),
                      com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
-    const HRESULT created = control_->CreateMeasurementEx(texts[0], texts[1], texts[2], texts[3], texts[4], 0, MeasTypeAll);
+    const HRESULT created =
+        control_->CreateMeasurementEx(texts[0], texts[1], texts[2], texts[3], texts[4], 0, MeasTypeAll);
     for (BSTR text : texts) SysFreeString(text);
     EXPECT_EQ(created, S_OK) << LastError();
     SHORT ports = 0;
