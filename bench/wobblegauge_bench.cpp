@@ -57,6 +57,19 @@ void BM_FullReduction(benchmark::State& state) {
 }
 BENCHMARK(BM_FullReduction)->Unit(benchmark::kMillisecond);
 
+// A terminal rebuilds its own sets on new data: their storage stays from the last build.
+void BM_FullReductionOfATerminal(benchmark::State& state) {
+  const CqzSPECJITSpectrum& spectrum = LongSpectrum();
+  CqzSPECJITReducedSets sets;
+  for (auto _ : state) {
+    sets.cache.Invalidate();
+    sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr);
+    benchmark::DoNotOptimize(sets.cellSet.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kLongSpectrum);
+}
+BENCHMARK(BM_FullReductionOfATerminal)->Unit(benchmark::kMillisecond);
+
 void BM_ExportText(benchmark::State& state) {
   const CqzSPECJITSpectrum spectrum = MakeSpectrum(200000);
   std::int64_t bytes = 0;

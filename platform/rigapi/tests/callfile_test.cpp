@@ -59,7 +59,7 @@ TEST(CallFileTest, TheCallTableHoldsEveryCallOfTheFile) {
   std::vector<callgen::CallLine> calls;
   std::string error;
   ASSERT_TRUE(callgen::ReadCallFile(RIGAPI_CALLS, calls, error)) << error;
-  EXPECT_EQ(calls.size(), 188u);
+  EXPECT_EQ(calls.size(), 189u);
   int unsupported = 0;
   for (const callgen::CallLine& call : calls) {
     const rigapi::CallRow* row = rigapi::FindRow(call.function);

@@ -105,16 +105,21 @@ std::int32_t CqzMeasControlThreadBase::OnMeasureComplete(std::int32_t argument) 
     IqzMeasRunModel& model = RunModel();
     if (!model.GetPlugNPlayState().IsRunning()) return E_FAIL;
     UpdateProgress();
-    model.GetPlugNPlayState().EndRun();
-    model.GetPlugNPlay().MeasAbort();
-    model.OnMeasurementComplete(argument);
-    model.OnMeasurementState(kStateComplete);
-    model.OnMeasurementProgress(MPT_EndProgress, "Measurement Progress 100%", 1.0);
-    winlite::MessageBeep(winlite::MB_OK);
+    EndRunAsComplete(argument);
     return 0;
   } catch (...) {
     return E_FAIL;
   }
+}
+
+void CqzMeasControlThreadBase::EndRunAsComplete(std::int32_t argument) {
+  IqzMeasRunModel& model = RunModel();
+  model.GetPlugNPlayState().EndRun();
+  model.GetPlugNPlay().MeasAbort();
+  model.OnMeasurementComplete(argument);
+  model.OnMeasurementState(kStateComplete);
+  model.OnMeasurementProgress(MPT_EndProgress, "Measurement Progress 100%", 1.0);
+  winlite::MessageBeep(winlite::MB_OK);
 }
 
 std::int32_t CqzMeasControlThreadBase::OnMeasureError(std::int32_t argument) {

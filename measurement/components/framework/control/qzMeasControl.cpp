@@ -93,9 +93,13 @@ std::int32_t CqzMeasControlThreadBase::QueryProgress(double& progress) {
 
 void CqzMeasControlThreadBase::FireDataAvailable() { RunModel().OnMeasDataAvailable(1); }
 
+std::int32_t CqzMeasControlThreadBase::StateCodeOf(std::int32_t status, const std::string& state) {
+  return StateCode(status, state);
+}
+
 void CqzMeasControlThreadBase::PollOnce(std::string& state, std::int32_t& lastPolled) {
   runStatus_ = QueryMeasState(state);
-  lastPolled = StateCode(runStatus_, state);
+  lastPolled = StateCodeOf(runStatus_, state);
   PostState(lastPolled);
 }
 

@@ -64,6 +64,27 @@ HRESULT CqzMeasModelBase::PersistLoad(IStream* stream, std::int32_t) {
   }
 }
 
+HRESULT CqzMeasModelBase::PersistLoadWithParts(IStream* stream, std::int32_t version,
+                                               const std::function<HRESULT()>& loadParts,
+                                               const std::function<HRESULT()>& afterLoad) {
+  try {
+    HRESULT result = S_OK;
+    bool synchronized = false;
+    {
+      UpdateLock lock(gatekeeper_);
+      result = CqzMeasModelBase::PersistLoad(stream, version);
+      synchronized = IsSynchronized();
+      if (SUCCEEDED(result)) result = loadParts();
+    }
+    if (FAILED(result)) return result;
+    result = afterLoad();
+    syncState_.SetValue(synchronized);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
 NqzTools::CqzNestablePopupMenu* CqzMeasModelBase::PopupMenu() {
   clearItem_.GetCall().Bind(this, &CqzMeasModelBase::OnClearCopiedData);
   propertiesItem_.GetCall().Bind(this, &CqzMeasModelBase::OnProperties);

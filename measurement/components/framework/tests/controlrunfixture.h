@@ -1,6 +1,7 @@
 // controlrunfixture.h - a component's control created by class id from its registered server
-// library, with a measurement created on the shared server's demonstration system whose eye port
-// lends its first terminal to the run; files go to a temporary folder of the test's own
+// library, with a session on the shared server's demonstration system holding its ports (by
+// default the eye port, whose first terminal a created measurement lends to the run); files go
+// to a temporary folder of the test's own
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,10 +14,11 @@
 #include "com/activation.h"
 #include "com/bstr.h"
 #include "com/server.h"
+#include "lastmeaserror.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
 
-template <class Interface>
+template <class Interface, class Session = DemoEyeSession>
 class ControlRunFixture : public ::testing::Test {
  protected:
   // library: the server library's path in the build tree; folder: the temporary folder's prefix.
@@ -50,17 +52,12 @@ class ControlRunFixture : public ::testing::Test {
   }
 
   std::string LastError(Interface* control = nullptr) {
-    LONG code = 0;
-    BSTR text = nullptr;
-    (control != nullptr ? control : control_.Get())->GetLastMeasError(&code, &text);
-    const std::string result = com::Utf8FromBstr(text);
-    SysFreeString(text);
-    return result;
+    return LastMeasErrorText(control != nullptr ? control : control_.Get());
   }
 
   // Creates the measurement with the eye port's first terminal the only one involved.
   void Create() {
-    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(DemoEyeSession::Port()),
+    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(Session::Port()),
                      com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
     const HRESULT created = control_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
     for (BSTR text : texts) SysFreeString(text);
@@ -77,7 +74,7 @@ class ControlRunFixture : public ::testing::Test {
   const std::string library_;
   const CLSID clsid_;
   const std::string folder_;
-  DemoEyeSession demo_;
+  Session demo_;
   com::ComPtr<Interface> control_;
   SHORT port_ = 0;
 };

@@ -25,11 +25,12 @@ inline DemoServer& SharedDemoServer() {
   return isolated.server;
 }
 
-// A session on the shared server's system "DEMO" that lends the analyzer's input to the eye port
-// "EYERX" while it is open.
-class DemoEyeSession {
+// A session on the shared server's system "DEMO" that holds Ports (made from a function that
+// asks the system a question and answers its answer) while it is open.
+template <class Ports>
+class DemoSession {
  public:
-  ~DemoEyeSession() { Close(); }
+  ~DemoSession() { Close(); }
 
   ::testing::AssertionResult Open() {
     DemoServer& server = SharedDemoServer();
@@ -37,7 +38,7 @@ class DemoEyeSession {
     if (qx38655_init("VXI::0::INSTR", 0, 0, &id_) != 0 || qx38655_connect(id_, "127.0.0.1", Port().c_str()) != 0 ||
         qx38655_systemSelect(id_, "DEMO", "KESS") != 0)
       return ::testing::AssertionFailure() << "no session on the system DEMO";
-    eye_ = std::make_unique<EyeReceiverPort>([this](const std::string& command) {
+    ports_ = std::make_unique<Ports>([this](const std::string& command) {
       char answer[5002];
       EXPECT_EQ(qx38655_call_Q(id_, command.c_str(), sizeof answer, answer), 0) << command;
       return std::string(answer);
@@ -45,7 +46,7 @@ class DemoEyeSession {
     return ::testing::AssertionSuccess();
   }
   void Close() {
-    eye_.reset();
+    ports_.reset();
     if (id_ != 0) qx38655_close(id_);
     id_ = 0;
   }
@@ -53,8 +54,11 @@ class DemoEyeSession {
 
  private:
   std::int32_t id_ = 0;
-  std::unique_ptr<EyeReceiverPort> eye_;
+  std::unique_ptr<Ports> ports_;
 };
+
+// Lends the analyzer's input to the eye port "EYERX" while it is open.
+using DemoEyeSession = DemoSession<EyeReceiverPort>;
 
 // Through a control whose measurement is created on the system "DEMO": every terminal left out
 // but the first of the eye port "EYERX", whose id eyePort receives.

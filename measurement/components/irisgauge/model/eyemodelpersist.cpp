@@ -40,16 +40,12 @@ HRESULT CqzEYEMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int3
       result = CqzPersistItem::Save(stream, clearDirty, version, parts_.dataMgr, CqzEYEDataMgr::kClassName);
     if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, exportSettings, kExportTag);
     if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, attributes, kAttributesTag);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(parts_.copied.size()));
-    for (CqzEYEDataMgr& copied : parts_.copied)
-      if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, copied, CqzEYEDataMgr::kClassName);
+    if (SUCCEEDED(result)) result = NqzCopiedData::SaveList(stream, clearDirty, version, parts_.copied);
     return result;
   } catch (...) {
     return E_FAIL;
   }
 }
-
-CqzEYEDataMgr& CqzEYEMeasModel::AppendCopiedManager() { return NqzCopiedData::Append(*this, parts_.copied); }
 
 HRESULT CqzEYEMeasModel::LoadParts(IStream* stream, std::int32_t version) {
   SetupItem setup{parts_.setup};
@@ -60,32 +56,11 @@ HRESULT CqzEYEMeasModel::LoadParts(IStream* stream, std::int32_t version) {
   if (SUCCEEDED(result)) result = CqzPersistItem::Load(stream, version, exportSettings, kExportTag);
   if (SUCCEEDED(result)) result = CqzPersistItem::Load(stream, version, attributes, kAttributesTag);
   if (FAILED(result)) return result;
-  for (CqzEYEDataMgr& copied : parts_.copied) copied.Finalize();
-  parts_.copied.clear();
-  std::int32_t count = 0;
-  result = NqzPersist::Read(stream, count);
-  if (SUCCEEDED(result) && count < 0) result = NqzPersist::kDocfileCorrupt;
-  if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), 2 * CqzPersistItem::kTagSize);
-  for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k)
-    result = CqzPersistItem::Load(stream, version, AppendCopiedManager(), CqzEYEDataMgr::kClassName);
-  return result;
+  return NqzCopiedData::LoadList(*this, stream, version, parts_.copied);
 }
 
 HRESULT CqzEYEMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = S_OK;
-    bool synchronized = false;
-    {
-      UpdateLock lock(GetGatekeeper());
-      result = CqzMeasModelBase::PersistLoad(stream, version);
-      synchronized = IsSynchronized();
-      if (SUCCEEDED(result)) result = LoadParts(stream, version);
-    }
-    if (FAILED(result)) return result;
-    if (parts_.runState.IsConnected()) result = parts_.setup.SyncInvolved(false);
-    GetSyncStateSubject().SetValue(synchronized);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistLoadWithParts(
+      stream, version, [&] { return LoadParts(stream, version); },
+      [&] { return parts_.runState.IsConnected() ? parts_.setup.SyncInvolved(false) : S_OK; });
 }

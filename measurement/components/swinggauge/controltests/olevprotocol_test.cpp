@@ -7,6 +7,7 @@
 #include <string>
 
 #include "com/errorinfo.h"
+#include "lastmeaserror.h"
 #include "noticesink.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "winlite/syscolorindex.h"
@@ -23,14 +24,7 @@ class OlevProtocolTest : public ::testing::Test {
     control_ = static_cast<CqzMeasureOutputLevel*>(olev_.Get());
     ASSERT_EQ(NoticeSink::AdviseOn(olev_.Get(), log_, answer_), S_OK);
   }
-  std::string LastError() {
-    LONG code = 0;
-    BSTR text = nullptr;
-    olev_->GetLastMeasError(&code, &text);
-    const std::string result = com::Utf8FromBstr(text);
-    SysFreeString(text);
-    return result;
-  }
+  std::string LastError() { return LastMeasErrorText(olev_.Get()); }
 
   com::ComPtr<IqzMeasureOutputLevel> olev_;
   CqzMeasureOutputLevel* control_ = nullptr;

@@ -21,6 +21,7 @@ const QzSJCalls& RigapiSJCalls() {
       qx38655_measSJBER_Q,
       qx38655_measSJValue_Q,
       qx38655_measSJDominantFrequencies_Q,
+      qx38655_measDataAvailable_Q,
   };
   return calls;
 }

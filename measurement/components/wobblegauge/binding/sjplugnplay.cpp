@@ -84,6 +84,13 @@ std::int32_t CqzSPECJITPlugNPlay::GetValues(std::int32_t port, std::int32_t term
   return handler_.GetStatus();
 }
 
+std::int32_t CqzSPECJITPlugNPlay::GetDataCount(std::int32_t port, std::int32_t terminal, std::int32_t& count) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  count = 0;
+  handler_.HandleStatus(sj_.dataCountQuery(analyzerSession_, measurement_, "DATA", port, terminal, &count));
+  return handler_.GetStatus();
+}
+
 std::int32_t CqzSPECJITPlugNPlay::GetDominantFrequencies(std::int32_t port, std::int32_t terminal,
                                                          std::int32_t& count, double* frequencies, double* powers) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);

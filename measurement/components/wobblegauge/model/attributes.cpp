@@ -62,8 +62,12 @@ double CqzSPECJITMeasModelAttributes::GetNoiseThresholdLinear() const {
   return threshold.IsDecibel() ? std::pow(10.0, threshold.GetValue() / 10.0) : threshold.GetValue();
 }
 
-void CqzSPECJITMeasModelAttributes::SetRelativeReferenceFrequency(double hertz) {
+void CqzSPECJITMeasModelAttributes::CheckRelativeReferenceFrequency(double hertz) {
   if (!(hertz >= 0.0)) throw NqzSPECJIT::kRelativeReferenceInvalid;
+}
+
+void CqzSPECJITMeasModelAttributes::SetRelativeReferenceFrequency(double hertz) {
+  CheckRelativeReferenceFrequency(hertz);
   relativeReferenceFrequency_.SetValue(hertz);
 }
 
@@ -72,8 +76,12 @@ void CqzSPECJITMeasModelAttributes::SetTopFrequencyCount(std::int32_t count) {
   topFrequencyCount_.SetValue(count);
 }
 
-void CqzSPECJITMeasModelAttributes::SetFreqAxisRange(double minimum, double maximum) {
+void CqzSPECJITMeasModelAttributes::CheckFreqAxisRange(double minimum, double maximum) {
   if (!(minimum >= 0.0 && maximum >= 0.0 && maximum >= minimum)) throw NqzSPECJIT::kAxisRangeInvalid;
+}
+
+void CqzSPECJITMeasModelAttributes::SetFreqAxisRange(double minimum, double maximum) {
+  CheckFreqAxisRange(minimum, maximum);
   NqzTools::CqzClassSubjectLock<AxisRangeSubject> lock(freqAxisRange_);
   lock.GetObject().minFrequency = minimum;
   lock.GetObject().maxFrequency = maximum;

@@ -1,26 +1,47 @@
 // export.cpp - the delimited text of the spectra: writer, columns, header and rows
 #include "wobblegauge/qzSPECJITDataExport.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "mfclite/carchive.h"
 #include "wobblegauge/qzSPECJITSpectrum.h"
 
 namespace {
 
-// printf's scientific text with the exponent widened to three digits, as the export's readers
-// expect (2 digits on this platform, 3 on others).
-std::string Scientific(const char* format, double value) {
+// "%1.6E" with the exponent widened to three digits, as the export's readers expect (2 digits
+// on this platform, 3 on others): 1.000000E+002. Finite values are converted exactly as printf
+// would, without its parsing of a format; infinities and NaN as printf spells them.
+void AppendScientific(std::string& out, double value) {
   char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  std::string result(text);
-  const std::size_t e = result.find_first_of("eE");
-  if (e != std::string::npos && e + 2 < result.size()) {
-    const std::size_t digits = result.size() - (e + 2);
-    if (digits < 3) result.insert(e + 2, 3 - digits, '0');
+  char* end = text;
+  if (std::isfinite(value)) {
+    end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6).ptr;
+  } else {
+    const int length = std::snprintf(text, sizeof text, "%1.6E", value);
+    end = text + (length > 0 ? length : 0);
   }
-  return result;
+  char* e = std::find_if(text, end, [](char c) { return c == 'e' || c == 'E'; });
+  if (e == end || end - e < 2) {
+    out.append(text, end);
+    return;
+  }
+  *e = 'E';
+  out.append(text, e + 2);
+  const std::ptrdiff_t digits = end - (e + 2);
+  if (digits < 3) out.append(static_cast<std::size_t>(3 - digits), '0');
+  out.append(e + 2, end);
+}
+
+std::string Scientific(double value) {
+  std::string text;
+  AppendScientific(text, value);
+  return text;
 }
 
 const char* MeasTypeName(std::int32_t type) {
@@ -35,15 +56,22 @@ const char* MeasTypeName(std::int32_t type) {
 }  // namespace
 
 void CqzSPECJITExportWriter::WriteField(bool write, const std::string& text) {
-  if (write) archive_.WriteString(text);
-  archive_.WriteString(delimiter_);
+  if (write) line_ += text;
+  line_ += delimiter_;
 }
 
-void CqzSPECJITExportWriter::WriteDelimiter() { archive_.WriteString(delimiter_); }
+void CqzSPECJITExportWriter::WriteDelimiter() { line_ += delimiter_; }
 
-void CqzSPECJITExportWriter::WriteValue(double value) { archive_.WriteString(Scientific("%1.6E", value) + delimiter_); }
+void CqzSPECJITExportWriter::WriteValue(double value) {
+  AppendScientific(line_, value);
+  line_ += delimiter_;
+}
 
-void CqzSPECJITExportWriter::EndLine() { archive_.WriteString("\r\n"); }
+void CqzSPECJITExportWriter::EndLine() {
+  line_ += "\r\n";
+  archive_.WriteString(line_);
+  line_.clear();
+}
 
 CqzSPECJITDataPointExportColVisitor::CqzSPECJITDataPointExportColVisitor(std::string displayName,
                                                                          const CqzSPECJITSpectrum& spectrum,
@@ -90,7 +118,7 @@ bool WriteExportHeader(CqzSPECJITExportWriter& writer, mfclite::CArchive& archiv
   archive.WriteString("Version:" + d + header.version + "\r\n");
   if (!header.description) return false;
   archive.WriteString("Type:" + d + *header.description + "-" + MeasTypeName(header.measType) + "\r\n");
-  archive.WriteString("Noise Threshold" + d + Scientific("%E", header.noiseThreshold.GetValue()) + "\r\n");
+  archive.WriteString("Noise Threshold" + d + Scientific(header.noiseThreshold.GetValue()) + "\r\n");
   archive.WriteString("\r\n");
   return true;
 }

@@ -2,9 +2,23 @@
 // progress reports of its terminals
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
-CqzSPECJITMeasModel::CqzSPECJITMeasModel() : CqzMeasModelBase("CqzSPECJITMeasModel") {
+#include "wobblegauge/qzSPECJITControlIds.h"
+#include "wobblegauge/qzSPECJITErrors.h"
+
+CqzSPECJITMeasModel::Parts::Parts(CqzSPECJITMeasModel& model, const QzPlatformCalls& calls, const QzSJCalls& sj)
+    : plug(&model, calls, sj), measMgr(model, plug), setup(model) {}
+
+CqzSPECJITMeasModel::CqzSPECJITMeasModel(const QzPlatformCalls& calls, const QzSJCalls& sj)
+    : CqzMeasModelBase("CqzSPECJITMeasModel"), parts_(*this, calls, sj) {
+  SetDefaultHelpId(kSpecJitHelpId);
   parts_.dataMgr.SetModel(this);
 }
+
+void CqzSPECJITMeasModel::SetLastError(std::int32_t code, const std::string& detail) {
+  SetLastMeasError(code, NqzSPECJIT::MessageText(code) + detail);
+}
+
+CLSID CqzSPECJITMeasModel::GetClassId() { return kMeasureSpectralJitterClsid; }
 
 CqzSPECJITMeasModel::~CqzSPECJITMeasModel() {
   // Ports and terminals first, while the attributes they observe still exist.

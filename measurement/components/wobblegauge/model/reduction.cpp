@@ -1,8 +1,12 @@
 // reduction.cpp - one walk of a spectrum that fills the cell set and the column envelopes
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
@@ -26,28 +30,132 @@ std::string Counted(const std::string& head, std::int64_t count, std::int64_t to
   return buffer;
 }
 
-// axisValue: the frequency on the grid's axis scale.
-void Mark(Grid& grid, double axisValue, float power) {
-  int key = 0;
-  grid.MarkCell(grid.Column(axisValue), grid.Row(power), power, key);
+// The first index in [low, high] at which the predicate holds, for one that holds from some index
+// on; high + 1 when it never does.
+template <class Predicate>
+std::int64_t FirstWhere(std::int64_t low, std::int64_t high, Predicate holds) {
+  std::int64_t end = high + 1;
+  while (low < end) {
+    const std::int64_t middle = low + (end - low) / 2;
+    if (holds(middle))
+      end = middle;
+    else
+      low = middle + 1;
+  }
+  return end;
 }
 
+// A grid's column along the spectrum: frequencies grow with the index, so each column covers one
+// run of indexes, found by searching for where the column changes.
+struct ColumnWalk {
+  const Grid& grid;
+  const CqzSPECJITSpectrum& spectrum;
+  std::int64_t last;
+  int column = 0;
+  std::int64_t next = 0;
+
+  int ColumnAt(std::int64_t index) const {
+    return grid.Column(grid.AxisValue(spectrum.Frequency(static_cast<std::size_t>(index))));
+  }
+  void StartAt(std::int64_t index) {
+    column = ColumnAt(index);
+    next = FirstWhere(index + 1, last, [&](std::int64_t k) { return ColumnAt(k) != column; });
+  }
+};
+
+// The smallest and largest power of one run of points.
+struct Extremes {
+  float minimum = std::numeric_limits<float>::max();
+  float maximum = std::numeric_limits<float>::lowest();
+  bool any = false;
+
+  void Take(float power) {
+    minimum = power < minimum ? power : minimum;
+    maximum = power > maximum ? power : maximum;
+    any = true;
+  }
+  void PutInto(Grid& grid, int column) const {
+    if (any) grid.TakeExtremes(column, minimum, maximum);
+  }
+};
+
 // A zoom grid takes only points within its bounds; before the first, the interpolated power at
-// the zoom minimum when a zoom is set.
+// the zoom minimum when a zoom is set. Its frequency bounds hold one run of indexes.
 struct ZoomGrid {
   Grid grid;
+  const CqzSPECJITSpectrum& spectrum;
+  const sFreqAxisRange& axis;
+  std::int64_t first = 0;
+  std::int64_t last = -1;
   bool started = false;
 
-  void Take(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& axis, double axisValue, float power) {
-    if (!grid.Contains(axisValue, power)) return;
+  void FindRun(std::int64_t from, std::int64_t to) {
+    const auto value = [&](std::int64_t k) { return grid.AxisValue(spectrum.Frequency(static_cast<std::size_t>(k))); };
+    first = FirstWhere(from, to, [&](std::int64_t k) { return value(k) >= grid.GetMinFrequency(); });
+    last = FirstWhere(first, to, [&](std::int64_t k) { return value(k) > grid.GetMaxFrequency(); }) - 1;
+  }
+  bool Covers(std::int64_t index) const { return index >= first && index <= last; }
+  bool TakesPower(float power) const { return power >= grid.GetMinPower() && power <= grid.GetMaxPower(); }
+  void Take(const Extremes& run, int column) {
+    if (!run.any) return;
     if (!started) {
       started = true;
       double edge = 0.0;
-      if (axis.rangeType == AFT_ZoomMinMax && spectrum.PowerAtFrequency(axis.minFrequency, false, edge))
-        Mark(grid, grid.AxisValue(axis.minFrequency), static_cast<float>(edge));
+      if (axis.rangeType == AFT_ZoomMinMax && spectrum.PowerAtFrequency(axis.minFrequency, false, edge)) {
+        const float power = static_cast<float>(edge);
+        grid.TakeExtremes(grid.Column(grid.AxisValue(axis.minFrequency)), power, power);
+      }
     }
-    Mark(grid, axisValue, power);
+    run.PutInto(grid, column);
   }
+};
+
+// The points of the current column of the cell grid, gathered row by row in small tables; when
+// the column ends its rows become cell records in the order of their first points, each as the
+// first point's record with the others added in turn would be.
+class CellColumn {
+ public:
+  void Take(int row, std::int64_t index, float power) {
+    const std::size_t r = static_cast<std::size_t>(row);
+    if (count_[r] == 0) {
+      order_.push_back(row);
+      first_[r] = index;
+      firstPower_[r] = power;
+      sum_[r] = 0.0;
+      minimum_[r] = power;
+      maximum_[r] = power;
+    }
+    ++count_[r];
+    sum_[r] += power;
+    minimum_[r] = power < minimum_[r] ? power : minimum_[r];
+    maximum_[r] = power > maximum_[r] ? power : maximum_[r];
+    last_[r] = index;
+  }
+  // Frequencies grow with the index: a row's smallest frequency is its first point's, its
+  // largest its last point's.
+  void Flush(const CqzSPECJITSpectrum& spectrum, CqzSPECJITReducedSets::Set& cellSet) {
+    for (const int row : order_) {
+      const std::size_t r = static_cast<std::size_t>(row);
+      const auto frequency = [&](std::int64_t index) {
+        return static_cast<float>(spectrum.Frequency(static_cast<std::size_t>(index)));
+      };
+      cellSet.emplace_back(frequency(first_[r]), firstPower_[r], count_[r], sum_[r], minimum_[r], maximum_[r],
+                           frequency(last_[r]));
+      count_[r] = 0;
+    }
+    order_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kRows = Grid::kRows;
+  std::vector<int> order_;
+  std::array<int, kRows> count_{};
+  std::array<double, kRows> sum_{};
+  std::array<float, kRows> firstPower_{};
+  std::array<float, kRows> minimum_{};
+  std::array<float, kRows> maximum_{};
+  std::array<std::int64_t, kRows> first_{};
+  std::array<std::int64_t, kRows> last_{};
 };
 
 void AppendColumns(const Grid& grid, CqzSPECJITReducedSets::Set& envelope) {
@@ -95,11 +203,13 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
   const double high = spectrum.Frequency(static_cast<std::size_t>(n - 1));
   Grid fullLog(low, high, spectrum.minPower, spectrum.maxPower, true, true);
   Grid fullLinear(low, high, spectrum.minPower, spectrum.maxPower, false, true);
-  ZoomGrid zoomLog{Grid(axis.minFrequency, axis.maxFrequency, spectrum.minPower, spectrum.maxPower, true, true)};
-  ZoomGrid zoomLinear{Grid(axis.minFrequency, axis.maxFrequency, spectrum.minPower, spectrum.maxPower, false, true)};
-  Grid cells = CellGrid(spectrum);
-  // The record of each occupied cell by its key, for this build only.
-  std::vector<std::int32_t> cellRecord;
+  ZoomGrid zoomLog{Grid(axis.minFrequency, axis.maxFrequency, spectrum.minPower, spectrum.maxPower, true, true),
+                   spectrum, axis};
+  ZoomGrid zoomLinear{Grid(axis.minFrequency, axis.maxFrequency, spectrum.minPower, spectrum.maxPower, false, true),
+                      spectrum, axis};
+  const Grid cells = CellGrid(spectrum);
+  // About 40 KB: on the heap, beside the walk.
+  const auto cellColumn = std::make_unique<CellColumn>();
   zoomLogEnvelope.clear();
   zoomLinearEnvelope.clear();
   zoomLogEnvelope.reserve(2000);
@@ -108,40 +218,72 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
     cellSet.clear();
     fullLogEnvelope.clear();
     fullLinearEnvelope.clear();
-    cellSet.reserve(500000);
+    // At most one record per point and per cell: no record is moved while the set grows.
+    cellSet.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, std::int64_t(Grid::kColumns) * Grid::kRows)));
     fullLogEnvelope.reserve(2000);
     fullLinearEnvelope.reserve(2000);
-    cellRecord.assign(static_cast<std::size_t>(Grid::kColumns) * Grid::kRows, -1);
   }
 
   const std::int64_t points = last - first + 1;
   const std::string head = Ids("Processing Terminal Data", portId, terminalId);
   if (progress != nullptr) progress->ReportProgress(Counted(head, 1, points), 0, 0.0);
   const std::int64_t step = points / 20;
-  for (std::int64_t i = first; i <= last; ++i) {
-    const std::int64_t done = i - first + 1;
+  zoomLog.FindRun(first, last);
+  zoomLinear.FindRun(first, last);
+  ColumnWalk walks[] = {{fullLog, spectrum, last}, {fullLinear, spectrum, last}, {cells, spectrum, last},
+                        {zoomLog.grid, spectrum, last}, {zoomLinear.grid, spectrum, last}};
+  for (ColumnWalk& walk : walks) walk.StartAt(first);
+  // Runs of points whose columns are the same in every grid, which start where a column, a zoom
+  // run or a progress step begins.
+  for (std::int64_t start = first; start <= last;) {
+    std::int64_t end = last + 1;
+    for (const ColumnWalk& walk : walks) end = std::min(end, walk.next);
+    for (const ZoomGrid* zoom : {&zoomLog, &zoomLinear})
+      for (const std::int64_t edge : {zoom->first, zoom->last + 1})
+        if (edge > start) end = std::min(end, edge);
+    if (step > 0) end = std::min(end, first + ((start - first + 1) / step + 1) * step - 1);
+    const std::int64_t done = start - first + 1;
     if (progress != nullptr && step > 0 && done % step == 0)
       progress->ReportProgress(Counted(head, done, points), 3,
                                std::round(static_cast<double>(done) / static_cast<double>(points) * 1000.0) / 1000.0);
-    const double frequency = spectrum.Frequency(static_cast<std::size_t>(i));
-    const float power = spectrum.points[static_cast<std::size_t>(i)].power;
-    if (!(power > std::numeric_limits<float>::min())) continue;
-    // One logarithm per point serves both logarithmic grids.
-    const double logFrequency = fullLog.AxisValue(frequency);
+    const bool inZoomLog = zoomLog.Covers(start);
+    const bool inZoomLinear = zoomLinear.Covers(start);
+    Extremes all;
     if (full) {
-      int key = 0;
-      if (cells.MarkCell(cells.Column(frequency), cells.Row(power), power, key)) {
-        cellRecord[static_cast<std::size_t>(key)] = static_cast<std::int32_t>(cellSet.size());
-        cellSet.emplace_back(static_cast<float>(frequency), power);
-      } else {
-        cellSet[static_cast<std::size_t>(cellRecord[static_cast<std::size_t>(key)])].AddPoint(
-            static_cast<float>(frequency), power);
+      for (std::int64_t i = start; i < end; ++i) {
+        const float power = spectrum.points[static_cast<std::size_t>(i)].power;
+        if (!(power > std::numeric_limits<float>::min())) continue;
+        cellColumn->Take(cells.Row(power), i, power);
+        all.Take(power);
       }
-      Mark(fullLog, logFrequency, power);
-      Mark(fullLinear, frequency, power);
+      all.PutInto(fullLog, walks[0].column);
+      all.PutInto(fullLinear, walks[1].column);
+    } else if (inZoomLog || inZoomLinear) {
+      for (std::int64_t i = start; i < end; ++i) {
+        const float power = spectrum.points[static_cast<std::size_t>(i)].power;
+        if (power > std::numeric_limits<float>::min()) all.Take(power);
+      }
     }
-    zoomLog.Take(spectrum, axis, logFrequency, power);
-    zoomLinear.Take(spectrum, axis, frequency, power);
+    // The zoom grids take the run's points within their power bounds: all of them when its
+    // extremes lie within, else a second look.
+    for (const auto& [zoom, inZoom, walk] : {std::tuple{&zoomLog, inZoomLog, &walks[3]},
+                                             std::tuple{&zoomLinear, inZoomLinear, &walks[4]}}) {
+      if (!inZoom || !all.any) continue;
+      if (zoom->TakesPower(all.minimum) && zoom->TakesPower(all.maximum)) {
+        zoom->Take(all, walk->column);
+        continue;
+      }
+      Extremes within;
+      for (std::int64_t i = start; i < end; ++i) {
+        const float power = spectrum.points[static_cast<std::size_t>(i)].power;
+        if (power > std::numeric_limits<float>::min() && zoom->TakesPower(power)) within.Take(power);
+      }
+      zoom->Take(within, walk->column);
+    }
+    start = end;
+    if (full && (start > last || walks[2].next == start)) cellColumn->Flush(spectrum, cellSet);
+    for (ColumnWalk& walk : walks)
+      if (walk.next == start && start <= last) walk.StartAt(start);
   }
 
   if (full) {

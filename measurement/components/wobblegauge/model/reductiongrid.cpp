@@ -11,14 +11,6 @@ constexpr float kEmpty = std::numeric_limits<float>::max();
 // (cells - 1) / range, the factor of the mapping; 0 for a zero range.
 double Scale(double range, int cells) { return range > 0.0 ? (cells - 1) / range : 0.0; }
 
-// trunc((v - minimum) x scale + 0.5) within 0 .. cells - 1; 0 for a zero range.
-int Cell(double value, double minimum, double scale, int cells) {
-  if (scale == 0.0) return 0;
-  const double cell = std::trunc((value - minimum) * scale + 0.5);
-  if (!(cell >= 0.0)) return 0;
-  return cell > cells - 1 ? cells - 1 : static_cast<int>(cell);
-}
-
 double LogAxis(double value) { return value > 0.0 ? std::log10(value) : 0.0; }
 
 }  // namespace
@@ -48,31 +40,17 @@ bool CqzSPECJITReductionGrid::Contains(double axisValue, float power) const {
   return axisValue >= minFrequency_ && axisValue <= maxFrequency_ && power >= minPower_ && power <= maxPower_;
 }
 
-int CqzSPECJITReductionGrid::Column(double axisValue) const {
-  return Cell(axisValue, minFrequency_, columnScale_, kColumns);
-}
-
-int CqzSPECJITReductionGrid::Row(float power) const {
-  return Cell(power, minPower_, rowScale_, kRows);
-}
-
-bool CqzSPECJITReductionGrid::MarkCell(int column, int row, float power, int& key) {
-  key = column * kRows + row;
-  std::uint8_t& byte = occupied_[static_cast<std::size_t>(column) * kBytesPerColumn + static_cast<std::size_t>(row / 8)];
-  const std::uint8_t bit = static_cast<std::uint8_t>(1u << (row % 8));
-  const bool wasEmpty = (byte & bit) == 0;
-  byte |= bit;
-  if (keepEnvelope_) {
-    float& minimum = columnMinimum_[static_cast<std::size_t>(column)];
-    float& maximum = columnMaximum_[static_cast<std::size_t>(column)];
-    if (minimum == kEmpty) {
-      minimum = maximum = power;
-    } else {
-      if (power < minimum) minimum = power;
-      if (power > maximum) maximum = power;
-    }
+void CqzSPECJITReductionGrid::TakeExtremes(int column, float lowest, float highest) {
+  if (!keepEnvelope_) return;
+  float& minimum = columnMinimum_[static_cast<std::size_t>(column)];
+  float& maximum = columnMaximum_[static_cast<std::size_t>(column)];
+  if (minimum == kEmpty) {
+    minimum = lowest;
+    maximum = highest;
+  } else {
+    if (lowest < minimum) minimum = lowest;
+    if (highest > maximum) maximum = highest;
   }
-  return wasEmpty;
 }
 
 double CqzSPECJITReductionGrid::ColumnFrequency(int column) const {

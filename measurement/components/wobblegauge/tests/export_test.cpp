@@ -111,4 +111,24 @@ TEST(SpecJitExport, ProgressEveryHundredthAndCancel) {
   EXPECT_EQ(lines.size(), 7u + 6u);
 }
 
+// Each value as printf's "%1.6E" gives it, the exponent widened to three digits.
+TEST(SpecJitExport, NumberTextsAsPrintfGivesThemWithThreeExponentDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{100.0, "1.000000E+002"},         {0.0, "0.000000E+000"},
+               {-1.5e-300, "-1.500000E-300"},    {1e100, "1.000000E+100"},
+               {123456789.0, "1.234568E+008"},   {2.5e-7, "2.500000E-007"},
+               {1.0000005, "1.000001E+000"},     {9.9999996, "1.000000E+001"},
+               {1.0 / 0.0, "INF"},               {-1.0 / 0.0, "-INF"}};
+  for (const auto& c : cases) {
+    mfclite::CMemFile file;
+    mfclite::CArchive archive(file, mfclite::CArchive::store);
+    CqzSPECJITExportWriter writer(archive, ";");
+    writer.WriteValue(c.value);
+    writer.EndLine();
+    EXPECT_EQ(Lines(file.Bytes()), std::vector<std::string>{std::string(c.text) + ";"}) << c.value;
+  }
+}
+
 }  // namespace

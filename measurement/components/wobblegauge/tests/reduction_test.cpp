@@ -2,6 +2,10 @@
 // edges, skipped rebuilds and progress
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,6 +183,104 @@ TEST(SpecJitReducedSets, ProgressTexts) {
   EXPECT_EQ(many.reports[1].text, "Processing Terminal Data [1:1]   1 of 30 points");
   EXPECT_EQ(many.reports[1].value, 0.033);
   EXPECT_EQ(many.reports[30].value, 1.0);
+}
+
+// The sets as every point put through the grids one by one would give them: one record per
+// occupied cell (in the order of first occupation) and per column the smallest and largest power.
+struct PointByPoint {
+  std::vector<CqzSPECJITReducedDataPoint> cells;
+  Grid fullLog, fullLinear, zoomLog, zoomLinear;
+
+  PointByPoint(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& zoom)
+      : fullLog(spectrum.Frequency(0), spectrum.Frequency(spectrum.points.size() - 1), spectrum.minPower,
+                spectrum.maxPower, true, true),
+        fullLinear(spectrum.Frequency(0), spectrum.Frequency(spectrum.points.size() - 1), spectrum.minPower,
+                   spectrum.maxPower, false, true),
+        zoomLog(zoom.minFrequency, zoom.maxFrequency, spectrum.minPower, spectrum.maxPower, true, true),
+        zoomLinear(zoom.minFrequency, zoom.maxFrequency, spectrum.minPower, spectrum.maxPower, false, true) {
+    Grid cellGrid = CqzSPECJITReducedSets::CellGrid(spectrum);
+    std::map<int, std::size_t> record;
+    for (std::size_t i = 0; i < spectrum.points.size(); ++i) {
+      const double frequency = spectrum.Frequency(i);
+      const float power = spectrum.points[i].power;
+      if (!(power > std::numeric_limits<float>::min())) continue;
+      int key = 0;
+      if (cellGrid.MarkCell(cellGrid.Column(frequency), cellGrid.Row(power), power, key)) {
+        record[key] = cells.size();
+        cells.emplace_back(static_cast<float>(frequency), power);
+      } else {
+        cells[record[key]].AddPoint(static_cast<float>(frequency), power);
+      }
+      for (Grid* grid : {&fullLog, &fullLinear, &zoomLog, &zoomLinear}) {
+        const double axis = grid->AxisValue(frequency);
+        if ((grid == &zoomLog || grid == &zoomLinear) && !grid->Contains(axis, power)) continue;
+        grid->MarkCell(grid->Column(axis), grid->Row(power), power, key);
+      }
+    }
+  }
+};
+
+// Each column's smallest and largest power, as the envelope lists them.
+std::vector<float> Envelope(const Grid& grid) {
+  std::vector<float> powers;
+  for (int column = 0; column < Grid::kColumns; ++column) {
+    float frequency = 0, power = 0;
+    if (grid.ColumnMinimum(column, frequency, power)) powers.push_back(power);
+    if (grid.ColumnMaximum(column, frequency, power)) powers.push_back(power);
+  }
+  return powers;
+}
+
+std::vector<float> Powers(const CqzSPECJITReducedSets::Set& set, std::size_t count) {
+  std::vector<float> powers;
+  for (std::size_t k = 0; k < count && k < set.size(); ++k) powers.push_back(set[k].power);
+  return powers;
+}
+
+TEST(SpecJitReducedSets, TheSetsAreThoseOfEveryPointPutThroughTheGridsInTurn) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> spread(-2.0f, 1.0f);
+  std::vector<float> powers;
+  for (int i = 0; i < 40000; ++i) powers.push_back(i % 97 == 0 ? 0.0f : std::pow(10.0f, spread(random)));
+  CqzSPECJITSpectrum spectrum = Spectrum(powers, 25.0f);
+  spectrum.maxPower = 5.0f;  // some points lie beyond the reported maximum
+  sFreqAxisRange zoom;
+  zoom.minFrequency = 12345.0;
+  zoom.maxFrequency = 700000.0;
+  zoom.rangeType = AFT_ZoomMinMax;
+  CqzSPECJITReducedSets sets;
+  ASSERT_TRUE(sets.Build(spectrum, zoom, true, 1, 1, nullptr));
+  const PointByPoint reference(spectrum, zoom);
+
+  ASSERT_EQ(sets.cellSet.size(), reference.cells.size());
+  for (std::size_t k = 0; k < sets.cellSet.size(); ++k) {
+    const CqzSPECJITReducedDataPoint& cell = sets.cellSet[k];
+    const CqzSPECJITReducedDataPoint& expected = reference.cells[k];
+    ASSERT_EQ(cell.pointCount, expected.pointCount) << k;
+    EXPECT_EQ(cell.powerSum, expected.powerSum) << k;
+    EXPECT_EQ(cell.power, expected.power) << k;
+    EXPECT_EQ(cell.firstFrequency, expected.firstFrequency) << k;
+    EXPECT_EQ(cell.minPower.value, expected.minPower.value) << k;
+    EXPECT_EQ(cell.maxPower.value, expected.maxPower.value) << k;
+    EXPECT_EQ(cell.minFrequency.value, expected.minFrequency.value) << k;
+    EXPECT_EQ(cell.maxFrequency.value, expected.maxFrequency.value) << k;
+  }
+  const std::vector<float> fullLog = Envelope(reference.fullLog);
+  const std::vector<float> fullLinear = Envelope(reference.fullLinear);
+  EXPECT_EQ(Powers(sets.fullLogEnvelope, fullLog.size()), fullLog);
+  EXPECT_EQ(Powers(sets.fullLinearEnvelope, fullLinear.size()), fullLinear);
+  // The zoom envelopes begin with the interpolated power at the zoom minimum, in its column.
+  const struct {
+    const CqzSPECJITReducedSets::Set& built;
+    std::vector<float> expected;
+  } zooms[] = {{sets.zoomLinearEnvelope, Envelope(reference.zoomLinear)},
+               {sets.zoomLogEnvelope, Envelope(reference.zoomLog)}};
+  for (const auto& zoomed : zooms) {
+    const std::vector<float> built = Powers(zoomed.built, zoomed.expected.size());
+    ASSERT_EQ(built.size(), zoomed.expected.size());
+    EXPECT_EQ(std::vector<float>(built.begin() + 2, built.end()),
+              std::vector<float>(zoomed.expected.begin() + 2, zoomed.expected.end()));
+  }
 }
 
 }  // namespace

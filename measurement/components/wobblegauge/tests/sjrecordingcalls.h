@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wobblegauge/qzSJCalls.h"
@@ -20,6 +21,11 @@ struct Recorder {
   std::vector<std::int32_t> depths;
   std::vector<std::string> windows;
   std::vector<double> offsets;
+  // Block reads as (first, count); a read fills value k with first + k.
+  std::vector<std::pair<std::int32_t, std::int32_t>> blocks;
+  std::int32_t dataCount = 0;
+  // The status of every block read, unless failing.
+  std::int32_t valueStatus = 0;
   bool failing = false;
   std::int32_t depthAnswer = 16384;
   double real = 0.0;
@@ -77,11 +83,28 @@ inline const QzSJCalls& RecordingCalls() {
       [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("maximum", value); },
       [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("total", value); },
       [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, double* value) { return Real("ber", value); },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, float*) {
-        return Record("values");
+      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t first, std::int32_t count,
+         float* powers) {
+        recorder->blocks.emplace_back(first, count);
+        const std::int32_t status = Record("values");
+        if (status != 0) return status;
+        for (std::int32_t k = 0; k < count; ++k) powers[k] = static_cast<float>(first + k);
+        return recorder->valueStatus;
       },
-      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t*, double*, double*) {
-        return Record("dominant");
+      [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t* count, double* frequencies,
+         double* powers) {
+        const std::int32_t status = Record("dominant");
+        if (status != 0) return status;
+        for (std::int32_t k = 0; k < *count; ++k) {
+          frequencies[k] = 1e6 * (k + 1);
+          powers[k] = 1.0 / (k + 1);
+        }
+        return status;
+      },
+      [](std::int32_t, std::int32_t, const char*, std::int32_t, std::int32_t, std::int32_t* count) {
+        const std::int32_t status = Record("dataCount");
+        if (status == 0) *count = recorder->dataCount;
+        return status;
       },
   };
   return calls;

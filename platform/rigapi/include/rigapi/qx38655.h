@@ -161,6 +161,9 @@ int32_t qx38655_measPortSpecies_Q(int32_t session, int32_t measurement, const ch
                                   int32_t port, int32_t size, char* species);
 int32_t qx38655_measPortTerminalSet(int32_t session, int32_t measurement, const char* group,
                                     int32_t port, int32_t terminal, int32_t value);
+/* The number of values the terminal holds for the measurement (a spectrum's values, index 0 included) */
+int32_t qx38655_measDataAvailable_Q(int32_t session, int32_t measurement, const char* group,
+                                    int32_t port, int32_t terminal, int32_t* count);
 int32_t qx38655_measPrepare(int32_t session, int32_t measurement);
 int32_t qx38655_measGo(int32_t session, int32_t measurement);
 int32_t qx38655_measAbort(int32_t session, int32_t measurement);

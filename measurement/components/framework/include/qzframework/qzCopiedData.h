@@ -2,6 +2,7 @@
 // stream of records, each the byte 1 and one tagged data manager, ended by the byte 0
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <string>
@@ -100,6 +101,30 @@ HRESULT Paste(Model& model, std::list<Mgr>& copied, const char* format) {
     ReleaseStream(stream);
   }
   model.LockUpdates(false);
+  return result;
+}
+
+// The copied managers in a model's stored state: their count, then each as a tagged item.
+template <class Mgr>
+HRESULT SaveList(IStream* stream, BOOL clearDirty, long version, std::list<Mgr>& copied) {
+  HRESULT result = NqzPersist::Write(stream, std::int32_t(copied.size()));
+  for (Mgr& manager : copied)
+    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, manager, Mgr::kClassName);
+  return result;
+}
+
+// The present managers go, then the stored ones come; a count that cannot fit is a corrupt
+// document.
+template <class Mgr, class Model>
+HRESULT LoadList(Model& model, IStream* stream, long version, std::list<Mgr>& copied) {
+  for (Mgr& manager : copied) manager.Finalize();
+  copied.clear();
+  std::int32_t count = 0;
+  HRESULT result = NqzPersist::Read(stream, count);
+  if (SUCCEEDED(result) && count < 0) result = NqzPersist::kDocfileCorrupt;
+  if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), 2 * CqzPersistItem::kTagSize);
+  for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k)
+    result = CqzPersistItem::Load(stream, version, Append(model, copied), Mgr::kClassName);
   return result;
 }
 

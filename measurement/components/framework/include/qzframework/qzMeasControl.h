@@ -100,6 +100,17 @@ class CqzMeasControlThreadBase : public NqzTools::CqzThread, public NqzTools::Cq
   virtual void UpdateProgress();
 
   CqzLogger* Logger() const { return logger_.get(); }
+  // The code a poll's status and state text map to.
+  virtual std::int32_t StateCodeOf(std::int32_t status, const std::string& state);
+  // What a derived worker's handlers share with the loop: the code handled last and the one
+  // before it, the run's status, and the running message's posted flag.
+  std::int32_t LastStateCode() const { return lastState_; }
+  std::int32_t PreviousStateCode() const { return previousState_; }
+  void SetRunStatus(std::int32_t status) { runStatus_ = status; }
+  // The run's end as complete: the run state no longer running, the measurement stopped on the
+  // instrument, the completion, state and progress events, the beep.
+  void EndRunAsComplete(std::int32_t argument);
+  void ClearRunningPosted() { runningPosted_ = false; }
 
  private:
   IqzMeasRunModel& RunModel() const;

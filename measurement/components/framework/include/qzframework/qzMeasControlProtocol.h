@@ -24,11 +24,13 @@ struct IStorage;
 template <class Control>
 class CqzMeasControlProtocol {
  protected:
-  // A setup member also marks the model's settings out of step with the instrument.
-  enum class Kind { kPlain, kSetup };
+  // A setup member also marks the model's settings out of step with the instrument; a view
+  // option sends no data change.
+  enum class Kind { kPlain, kSetup, kView };
 
   // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
-  // is reported as error information.
+  // is recorded as the model's last error (unless it already is) and reported as error
+  // information.
   HRESULT Guarded(const std::function<HRESULT()>& body) {
     HRESULT result = E_FAIL;
     try {
@@ -38,7 +40,12 @@ class CqzMeasControlProtocol {
     } catch (...) {
       result = E_FAIL;
     }
-    if (FAILED(result)) Self().ReportLastError();
+    if (FAILED(result)) {
+      IqzMeasRunModel& model = Self().ControlModel();
+      std::string text;
+      if (model.GetLastError(text) != result) model.SetLastError(result, std::string());
+      Self().ReportLastError();
+    }
     return result;
   }
 
@@ -51,7 +58,7 @@ class CqzMeasControlProtocol {
     if (kind == Kind::kSetup) model.SetSetupChanged(false);
     if (!model.AreEventsFrozen()) Self().GetEventSupport()->FireOnChanged(dispid);
     Self().FireViewChange();
-    Self().SendOnDataChange(0);
+    if (kind != Kind::kView) Self().SendOnDataChange(0);
     return S_OK;
   }
 
@@ -78,14 +85,15 @@ class CqzMeasControlProtocol {
     return Read(out, [&] { *out = read() ? VARIANT_TRUE : VARIANT_FALSE; });
   }
 
-  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value) {
-    return Guarded([&] { return Change(dispid, Kind::kPlain, [&] { subject.SetValue(value != VARIANT_FALSE); }); });
+  HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value,
+                         Kind kind = Kind::kPlain) {
+    return Guarded([&] { return Change(dispid, kind, [&] { subject.SetValue(value != VARIANT_FALSE); }); });
   }
   // Nothing happens for the value held.
   HRESULT SetFlagSubjectIfChanged(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject,
-                                  VARIANT_BOOL value) {
+                                  VARIANT_BOOL value, Kind kind = Kind::kPlain) {
     if (subject.Value() == (value != VARIANT_FALSE)) return S_OK;
-    return SetFlagSubject(dispid, subject, value);
+    return SetFlagSubject(dispid, subject, value, kind);
   }
   HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
                          std::int32_t last, const char* name) {

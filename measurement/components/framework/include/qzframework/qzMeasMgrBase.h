@@ -29,6 +29,7 @@ template <class Model, class Terminal, class Wrapper, class Record, int BlockSiz
 class CqzMeasMgrBase_t : public CqzMeasMgrBase {
  public:
   static constexpr std::int32_t kUnknownTerminal = static_cast<std::int32_t>(0xE0110006u);
+  static constexpr std::int32_t kNotImplemented = static_cast<std::int32_t>(0x80004001u);  // E_NOTIMPL
 
   CqzMeasMgrBase_t(Model& model, Wrapper& wrapper) : model_(model), wrapper_(wrapper) {}
   virtual ~CqzMeasMgrBase_t() = default;
@@ -61,8 +62,25 @@ class CqzMeasMgrBase_t : public CqzMeasMgrBase {
     return status;
   }
 
-  // Asks for blocks while they come back full; only an exactly successful block is appended.
+  // Asks for blocks while they come back full; only an exactly successful block is appended. A
+  // manager whose wrapper has no FetchData replaces this.
   virtual std::int32_t FetchTerminalData(Terminal& terminal, bool& dataPending, bool& newData) {
+    if constexpr (!requires(Wrapper& wrapper) { &Wrapper::FetchData; }) {
+      return kNotImplemented;
+    } else {
+      return FetchBlocks(terminal, dataPending, newData);
+    }
+  }
+
+  std::int32_t DataAvailable(std::int16_t portId, std::int16_t terminalId, std::int32_t& count) override {
+    Terminal* terminal = model_.GetDataMgr().GetTerminal(portId, terminalId);
+    if (terminal == nullptr) return ReportUnknown(portId, terminalId);
+    count = terminal->GetPointCount();
+    return 0;
+  }
+
+ protected:
+  std::int32_t FetchBlocks(Terminal& terminal, bool& dataPending, bool& newData) {
     if (!terminal.IsDataPending()) return 0;
     std::int32_t status = 0;
     std::int32_t delivered = 0;
@@ -81,14 +99,6 @@ class CqzMeasMgrBase_t : public CqzMeasMgrBase {
     return status;
   }
 
-  std::int32_t DataAvailable(std::int16_t portId, std::int16_t terminalId, std::int32_t& count) override {
-    Terminal* terminal = model_.GetDataMgr().GetTerminal(portId, terminalId);
-    if (terminal == nullptr) return ReportUnknown(portId, terminalId);
-    count = terminal->GetPointCount();
-    return 0;
-  }
-
- protected:
   std::int32_t ReportUnknown(std::int16_t portId, std::int16_t terminalId) {
     model_.SetLastError(kUnknownTerminal, " PortId = " + std::to_string(portId) +
                                               "  TermId = " + std::to_string(terminalId));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "com/comtypes.h"
@@ -50,6 +51,11 @@ class CqzMeasModelBase : public IqzErrorSupport {
   IStorage* GetPersistStorage() const { return storage_; }
   IStream* GetServerStream() const { return serverStream_; }
   IStream* GetServerPortStream() const { return serverPortStream_; }
+  // A component model's load: under one gatekeeper hold the Sync State byte and the parts, then
+  // what follows the load, then the Sync State read set again so that its observers hear of it
+  // after everything else. The first failure ends it.
+  HRESULT PersistLoadWithParts(IStream* stream, std::int32_t version, const std::function<HRESULT()>& loadParts,
+                               const std::function<HRESULT()>& afterLoad);
 
   virtual CqzMeasModelAttributesBase& GetMeasAttributes() = 0;
   // True while no measurement runs.

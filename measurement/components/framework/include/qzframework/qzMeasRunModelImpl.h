@@ -76,6 +76,9 @@ class CqzMeasRunModelImpl : public Model, public IqzMeasRunModel {
   // The container's freeze of the control's events, counted.
   void FreezeEvents(bool freeze) { freezeCount_ += freeze ? 1 : (freezeCount_ > 0 ? -1 : 0); }
 
+ protected:
+  CqzMeasEventProxy* GetEventProxy() const { return proxy_; }
+
  private:
   CqzMeasEventProxy* proxy_ = nullptr;
   int freezeCount_ = 0;

@@ -15,10 +15,10 @@
 // T is the component's control class; it names its coclass (kCoClassName) and its event
 // interface (kEventsName). Model is its control model (a CqzMeasRunModelImpl over the
 // component's model, with GetControlSlot(), SetControl(IqzPropertyAccess*), Initalize() and
-// Finalize()), made at construction and initialised last.
+// Finalize()), made at construction and initialised last. Worker is the run worker's class.
 template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
-          const CLSID* Clsid, class Model>
-class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid>,
+          const CLSID* Clsid, class Model, class Worker = CqzMeasControlThreadBase>
+class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>,
                                  public CComCoClass<T, Clsid>,
                                  public IPersistStorage,
                                  public CqzMeasControlProtocol<T> {

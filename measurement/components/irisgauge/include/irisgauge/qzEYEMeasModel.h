@@ -97,7 +97,6 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
     CqzEYEMeasModelAttributes attributes;
     std::list<CqzEYEDataMgr> copied;
   };
-  CqzEYEDataMgr& AppendCopiedManager();
   HRESULT LoadParts(IStream* stream, std::int32_t version);
 
   IUnknown* control_ = nullptr;

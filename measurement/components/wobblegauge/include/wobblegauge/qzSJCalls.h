@@ -31,6 +31,9 @@ struct QzSJCalls {
   std::int32_t (*dominantFrequenciesQuery)(std::int32_t session, std::int32_t measurement, std::int32_t port,
                                            std::int32_t terminal, std::int32_t* count, double* frequencies,
                                            double* powers);
+  // The number of values a terminal holds (group "DATA").
+  std::int32_t (*dataCountQuery)(std::int32_t session, std::int32_t measurement, const char* group,
+                                 std::int32_t port, std::int32_t terminal, std::int32_t* count);
 };
 
 // The table of the platform library librigapi.

@@ -25,6 +25,7 @@ class CqzSPECJITExportWriter {
   void WriteDelimiter();
   // "%1.6E" with an exponent of at least three digits (1.000000E+002), then the delimiter.
   void WriteValue(double value);
+  // The line gathered so far and its CR LF go to the archive at once.
   void EndLine();
   const std::string& GetDelimiter() const { return delimiter_; }
 
@@ -34,6 +35,7 @@ class CqzSPECJITExportWriter {
  private:
   mfclite::CArchive& archive_;
   std::string delimiter_;
+  std::string line_;
 };
 
 class IqzSPECJITDataPointExportVisitor {

@@ -31,6 +31,18 @@ class CqzSPECJITReducedDataPoint : public CqzSPECJITDataPoint {
  public:
   CqzSPECJITReducedDataPoint() = default;
   CqzSPECJITReducedDataPoint(float frequency, float power);
+  // The record of count points gathered elsewhere, as the first point's record with the others
+  // added in order of rising frequency would be.
+  CqzSPECJITReducedDataPoint(float firstFrequency, float firstPower, int count, double sum, float lowest,
+                             float highest, float lastFrequency)
+      : CqzSPECJITDataPoint(firstPower),
+        powerSum(sum),
+        pointCount(count),
+        firstFrequency(firstFrequency),
+        maxPower{highest, true},
+        minPower{lowest, true},
+        maxFrequency{lastFrequency, true},
+        minFrequency{firstFrequency, true} {}
 
   void AddPoint(float frequency, float power);
 

@@ -31,6 +31,7 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsEmpty() const override { return data_.spectrum.points.empty(); }
+  std::int32_t GetPointCount() const { return static_cast<std::int32_t>(data_.spectrum.points.size()); }
   void SetMarkedForCopy(bool value, bool recursive) override;
 
   void CalculateValues(double threshold) override;

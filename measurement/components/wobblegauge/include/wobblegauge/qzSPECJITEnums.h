@@ -24,3 +24,13 @@ enum PassFailUseEnums : std::int32_t {
   PFE_NoisePower = 10,
   PFE_FreqRange = 11
 };
+enum PassFailValueEnums : std::int32_t {
+  PFV_FreqRange1 = 0,
+  PFV_FreqRange8 = 7,
+  PFV_BitErrorRateMin = 8,
+  PFV_BitErrorRateMax = 9,
+  PFV_TotalPowerMax = 10,
+  PFV_NoisePowerMax = 11
+};
+// n stands for 16 Kbit x 2^n, from AD_16_Kbit (0) to AD_32_Mbit (11).
+enum AcquisitionDepthEnums : std::int32_t { AD_16_Kbit = 0, AD_32_Mbit = 11 };

@@ -1,5 +1,6 @@
 // qzSPECJITMeasModel.h - the spectral-jitter component's model: owns the measurement's data,
-// run state, export settings and attributes and takes the terminals' progress reports
+// instrument binding, measurement manager, setup, run state, export settings and attributes,
+// persists them in one order and takes the terminals' progress reports
 #pragma once
 
 #include <cstdint>
@@ -10,15 +11,29 @@
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "wobblegauge/qzSPECJITDataMgr.h"
+#include "wobblegauge/qzSPECJITMeasMgr.h"
 #include "wobblegauge/qzSPECJITMeasModelAttributes.h"
+#include "wobblegauge/qzSPECJITMeasSetup.h"
+#include "wobblegauge/qzSPECJITPlugNPlay.h"
 #include "wobblegauge/qzSPECJITProgress.h"
+
+class CqzSPECJITMeasModel;
+class IqzPropertyAccess;
+using CqzSPECJITMeasMgr = CqzSPECJITMeasMgr_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
+using CqzSPECJITMeasSetup = CqzSPECJITMeasSetup_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
 
 class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
  public:
   static constexpr const char* kClipboardFormat = "SPECJIT Data Internal Format";
+  static constexpr std::int32_t kSpecJitHelpId = 461752;
 
-  CqzSPECJITMeasModel();
+  explicit CqzSPECJITMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzSJCalls& sj = RigapiSJCalls());
   ~CqzSPECJITMeasModel() override;
+
+  // Sync State, then setup, data, export settings and attributes as items, then the copied data
+  // managers with their count; loading reports its six stages as progress.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
 
   // Publishes the attributes behind the model's gatekeeper, wires the data manager and delivers
   // what waited since construction.
@@ -26,7 +41,11 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
   void Finalize();
 
   CqzSPECJITDataMgr& GetDataMgr() { return parts_.dataMgr; }
+  CqzSPECJITPlugNPlay& GetPlugNPlay() { return parts_.plug; }
+  CqzSPECJITMeasMgr& GetMeasMgr() { return parts_.measMgr; }
+  CqzSPECJITMeasSetup& GetSetup() { return parts_.setup; }
   CqzPlugNPlayState& GetRunState() { return parts_.runState; }
+  CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
   CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
   CqzSPECJITMeasModelAttributes& GetAttributes() { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
@@ -54,22 +73,53 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
   // The spectrum points of the live measurement's terminals.
   double GetTotalPointCount();
 
+  // A component code's message leads the detail.
+  void SetLastError(std::int32_t code, const std::string& detail) override;
+
   // Progress of long terminal operations; the last report is kept for whoever shows it.
   void ReportProgress(const std::string& text, std::int32_t type, double value) override;
+  // The measurement manager's progress; the control fires it as its event.
+  virtual void OnMeasurementProgress(std::int32_t type, const std::string& text, double value) {
+    ReportProgress(text, type, value);
+  }
   NqzTools::CqzSimpleSubject<std::uint32_t>& GetProgressSubject() { return progressCount_; }
   const std::string& GetProgressText() const { return progressText_; }
   std::int32_t GetProgressType() const { return progressType_; }
   double GetProgressValue() const { return progressValue_; }
 
+  // What the setup and the measurement manager need.
+  using CqzMeasModelBase::LockUpdates;
+  void LockUpdates() { LockUpdates(true); }
+  void UnlockUpdates() { LockUpdates(false); }
+  // The control's properties by DISPID, which the setup persists (not owned; null without one).
+  IqzPropertyAccess* GetControl() { return propertyAccess_; }
+  void SetControl(IqzPropertyAccess* control) { propertyAccess_ = control; }
+  IUnknown* GetControlUnknown() override { return control_; }
+  CLSID GetClassId() override;
+  // Where the control stores itself (not owned).
+  IUnknown** GetControlSlot() { return &control_; }
+  IStream* GetServerStream() { return nullptr; }
+  IStream* GetPortStream() { return nullptr; }
+  bool HasControlWindow() const { return false; }
+  bool IsSilent() const { return GetSilentMode(); }
+
  private:
   struct Parts {
+    Parts(CqzSPECJITMeasModel& model, const QzPlatformCalls& calls, const QzSJCalls& sj);
     CqzSPECJITDataMgr dataMgr;
+    CqzSPECJITPlugNPlay plug;
+    CqzSPECJITMeasMgr measMgr;
+    CqzSPECJITMeasSetup setup;
     CqzPlugNPlayState runState;
     CqzExportMgr exportMgr;
     CqzSPECJITMeasModelAttributes attributes;
     std::list<CqzSPECJITDataMgr> copied;
   };
 
+  HRESULT LoadParts(IStream* stream, std::int32_t version);
+
+  IUnknown* control_ = nullptr;
+  IqzPropertyAccess* propertyAccess_ = nullptr;
   Parts parts_;
   NqzTools::CqzSimpleSubject<std::uint32_t> progressCount_{0};
   std::string progressText_;

@@ -42,12 +42,15 @@ class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
   void SetNoiseThreshold(double value, std::int32_t unit);
   void GetNoiseThreshold(double& value, PowerUnitsEnums& unit) const { noiseThreshold_.Value().GetPowerValue(value, unit); }
   double GetNoiseThresholdLinear() const;
+  // 0 Hz or more.
+  static void CheckRelativeReferenceFrequency(double hertz);
   void SetRelativeReferenceFrequency(double hertz);
   double GetRelativeReferenceFrequency() const { return relativeReferenceFrequency_.Value(); }
   // 0 to 16.
   void SetTopFrequencyCount(std::int32_t count);
   std::int32_t GetTopFrequencyCount() const { return topFrequencyCount_.Value(); }
   // Both 0 or more, the maximum not below the minimum; the type is kept.
+  static void CheckFreqAxisRange(double minimum, double maximum);
   void SetFreqAxisRange(double minimum, double maximum);
   void GetFreqAxisRange(double& minimum, double& maximum) const;
   void SetFreqAxisRangeType(std::int32_t type);

@@ -10,6 +10,12 @@
 #include "qzframework/qzPlugNPlayBase.h"
 #include "wobblegauge/qzSJCalls.h"
 
+// The measurement manager's record type: the spectrum arrives as plain powers, so no operation
+// reads such records.
+struct _ViSpectralJitterData {
+  float power;
+};
+
 class CqzSPECJITPlugNPlay : public CqzPlugNPlayBase {
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
@@ -50,10 +56,12 @@ class CqzSPECJITPlugNPlay : public CqzPlugNPlayBase {
   std::int32_t GetMinimumPower(std::int32_t port, std::int32_t terminal, float& power);
   std::int32_t GetMaximumPower(std::int32_t port, std::int32_t terminal, float& power);
   std::int32_t GetTotalPower(std::int32_t port, std::int32_t terminal, float& power);
+  // Values the terminal holds (index 0 included); preset 0, untraced like the block reads.
+  std::int32_t GetDataCount(std::int32_t port, std::int32_t terminal, std::int32_t& count);
   // Preset 0.125.
   std::int32_t GetBER(std::int32_t port, std::int32_t terminal, double& ratio);
 
-  static std::int32_t DepthBits(std::int32_t depth) { return kSmallestDepth << depth; }
+  static constexpr std::int32_t DepthBits(std::int32_t depth) { return kSmallestDepth << depth; }
   static std::int32_t DepthValue(std::int32_t bits);
 
  private:

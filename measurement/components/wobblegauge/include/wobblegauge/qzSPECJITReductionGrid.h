@@ -21,10 +21,21 @@ class CqzSPECJITReductionGrid {
   bool Contains(double axisValue, float power) const;
   // The cell of a frequency (on the axis scale) and a power. Values beyond the bounds land in
   // the edge cells; a zero range maps everything to the first column or row.
-  int Column(double axisValue) const;
-  int Row(float power) const;
-  // Occupies the cell; true when it was empty. The key is column x 1000 + row.
-  bool MarkCell(int column, int row, float power, int& key);
+  int Column(double axisValue) const { return Cell(axisValue, minFrequency_, columnScale_, kColumns); }
+  int Row(float power) const { return Cell(power, minPower_, rowScale_, kRows); }
+  // Occupies the cell; true when it was empty. The key is column x 1000 + row. Inline: the
+  // reduction marks most points of a spectrum.
+  bool MarkCell(int column, int row, float power, int& key) {
+    key = column * kRows + row;
+    std::uint8_t& byte = occupied_[static_cast<std::size_t>(column) * kBytesPerColumn + static_cast<std::size_t>(row / 8)];
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << (row % 8));
+    const bool wasEmpty = (byte & bit) == 0;
+    byte |= bit;
+    if (keepEnvelope_) TakeExtremes(column, power, power);
+    return wasEmpty;
+  }
+  // Widens the column's envelope to the powers, as marking points of those powers would.
+  void TakeExtremes(int column, float minimum, float maximum);
   // On the axis scale.
   double ColumnFrequency(int column) const;
   // An occupied column's frequency in Hz and its smallest or largest power; false for an empty
@@ -34,8 +45,18 @@ class CqzSPECJITReductionGrid {
 
   double GetMinFrequency() const { return minFrequency_; }
   double GetMaxFrequency() const { return maxFrequency_; }
+  float GetMinPower() const { return minPower_; }
+  float GetMaxPower() const { return maxPower_; }
 
  private:
+  // trunc((v - minimum) x scale + 0.5) within 0 .. cells - 1; 0 for a zero range. Below 0 and
+  // NaN give 0, from cells on cells - 1; in between the conversion truncates.
+  static int Cell(double value, double minimum, double scale, int cells) {
+    if (scale == 0.0) return 0;
+    const double cell = (value - minimum) * scale + 0.5;
+    if (!(cell >= 0.0)) return 0;
+    return cell >= cells ? cells - 1 : static_cast<int>(cell);
+  }
   bool ColumnExtreme(int column, const std::vector<float>& extremes, float& frequency, float& power) const;
 
   double minFrequency_;

@@ -1,0 +1,56 @@
+// spectraljittercontrol.cpp - the spectral-jitter control's clipboard handler, its stream and its
+// creates with the component's defaults
+#include <cstdint>
+#include <string>
+
+#include "wobblegauge/qzMeasureSpectralJitterControl.h"
+#include "wobblegauge/qzSPECJITErrors.h"
+
+const IID& SpectralJitterEventsIid() { return kMeasureSpectralJitterEventsIid; }
+
+CqzMeasureSpectralJitter::CqzMeasureSpectralJitter() : clipboard_(*model_) {
+  GetEditSupport().AddClipboardHandler(&clipboard_);
+}
+
+CqzMeasureSpectralJitter::~CqzMeasureSpectralJitter() { GetEditSupport().RemoveClipboardHandler(&clipboard_); }
+
+HRESULT CqzMeasureSpectralJitter::InterfaceSupportsErrorInfo(REFIID iid) {
+  return iid == IqzMeasureSpectralJitter::Iid() ? S_OK : CqzWindowlessMeasControl::InterfaceSupportsErrorInfo(iid);
+}
+
+HRESULT CqzMeasureSpectralJitter::CreateMeasurement(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
+                                                    BSTR delaySystem, double delay) {
+  const HRESULT created =
+      CqzWindowlessMeasControl::CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
+  if (FAILED(created)) return created;
+  return Guarded([&] {
+    model_->GetSetup().ResetDefaults();
+    return S_OK;
+  });
+}
+
+HRESULT CqzMeasureSpectralJitter::CreateMeasEx() {
+  const HRESULT created = CqzWindowlessMeasControl::CreateMeasEx();
+  if (FAILED(created)) return created;
+  return Guarded([&] {
+    model_->GetSetup().ResetDefaults();
+    return S_OK;
+  });
+}
+
+HRESULT CqzMeasureSpectralJitter::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem,
+                                                      BSTR generatorSystem, BSTR delaySystem, double delay,
+                                                      MeasTypeEnums type) {
+  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
+  return FAILED(created) ? created : put_MeasurementType(LONG(type));
+}
+
+HRESULT CqzMeasureSpectralJitter::Save(IStream* stream, BOOL clearDirty) {
+  const HRESULT result = NqzControlPersist::Save(*this, stream, clearDirty);
+  if (SUCCEEDED(result) && clearDirty) SetRequiresSave(false);
+  return result;
+}
+
+void CqzMeasureSpectralJitter::Check(std::int32_t value, std::int32_t last, HRESULT code) {
+  if (value < 0 || value > last) throw code;
+}

@@ -1,0 +1,39 @@
+// spectraljitterdeclaration.cpp - the spectral-jitter interface as it answers IDispatch: the base
+// interface's members, then the spectral-jitter properties of numbers, texts and flags under their
+// DISPIDs (the enumerated ones answer by DISPID through the control's property access)
+#include <string>
+#include <vector>
+
+#include "com/typetable.h"
+#include "qzframework/qzDispatchProperties.h"
+#include "wobblegauge/qzMeasureSpectralJitterControl.h"
+
+namespace {
+
+using I = IqzMeasureSpectralJitter;
+using com::Declare;
+using qzdispatch::FlagProperty;
+using qzdispatch::Property;
+namespace id = sjdispid;
+
+std::vector<com::MemberDecl> SpectralJitterMembers() {
+  std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  Property<&I::get_SamplePointOffset, &I::put_SamplePointOffset>(members, id::kSamplePointOffset,
+                                                                 u"SamplePointOffset");
+  Property<&I::get_FFTWindow, &I::put_FFTWindow>(members, id::kFFTWindow, u"FFTWindow");
+  members.push_back(Declare<&I::get_FFTWindowList>(id::kFFTWindowList, u"FFTWindowList", INVOKE_PROPERTYGET));
+  Property<&I::get_RelativeReferenceFrequency, &I::put_RelativeReferenceFrequency>(
+      members, id::kRelativeReferenceFrequency, u"RelativeReferenceFrequency");
+  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
+  FlagProperty<&I::get_ShowGrid, &I::put_ShowGrid>(members, id::kShowGrid, u"ShowGrid");
+  Property<&I::get_TopFrequencyCount, &I::put_TopFrequencyCount>(members, id::kTopFrequencyCount,
+                                                                 u"TopFrequencyCount");
+  return members;
+}
+
+}  // namespace
+
+const com::InterfaceDecl& SpectralJitterDeclaration() {
+  static const com::InterfaceDecl declaration{I::Iid(), u"IqzMeasureSpectralJitter", SpectralJitterMembers()};
+  return declaration;
+}

@@ -1,0 +1,216 @@
+// sjrun_test.cpp - the spectral-jitter control created by class id from its server library runs a
+// spectral-jitter measurement on the demonstration system of the firmware server program: per
+// terminal the spectrum, its resolution, powers, bit error ratio and dominant frequencies; the
+// state saved into a stream and loaded back; the spectra copied to a second control
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "com/bstr.h"
+#include "com/persiststreaminit.h"
+#include "com/safearray.h"
+#include "com/stream.h"
+#include "control/sinks.h"
+#include "controlrunfixture.h"
+#include "rigapi/qx38655.h"
+#include "sharedserver.h"
+#include "wobblegauge/qzMeasureSpectralJitter.h"
+
+namespace {
+
+// A generator port on the demonstration system's output 0102001 and an analyzer port on its
+// input 0103001 whose delay can sweep, as spectral jitter needs; undone when it goes.
+class JitterPorts {
+ public:
+  using Ask = std::function<std::string(const std::string&)>;
+
+  explicit JitterPorts(Ask ask) : ask_(std::move(ask)) {
+    ask_(":SGEN:PDAT:APP \"INPUT_PORT\",1,\"SJTX\"");
+    transmitter_ = ask_(":SGEN:PDAT:NUMB?");
+    ask_(":SGEN:CONN:PDAT" + transmitter_ + ":TERM1 (@0102001)");
+    ask_(":SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"SJRX\"");
+    receiver_ = ask_(":SGEN:PDAT:NUMB?");
+    ask_(":SGEN:CONN:PDAT" + receiver_ + ":TERM1 (@0103001)");
+    ask_(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA TRUE");
+  }
+  ~JitterPorts() {
+    ask_(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA FALSE");
+    for (const std::string& port : {receiver_, transmitter_}) {
+      ask_(":SGEN:CONN:PDAT" + port + ":TERM1:REM");
+      ask_(":SGEN:PDAT" + port + ":DEL");
+    }
+  }
+  JitterPorts(const JitterPorts&) = delete;
+  JitterPorts& operator=(const JitterPorts&) = delete;
+
+ private:
+  Ask ask_;
+  std::string transmitter_;
+  std::string receiver_;
+};
+
+using DemoJitterSession = DemoSession<JitterPorts>;
+
+// The recording sink, answering the spectral-jitter events' interface.
+class JitterEventSink : public EventSink {
+ public:
+  using EventSink::EventSink;
+  HRESULT QueryInterface(REFIID iid, void** object) override {
+    return com::Object<IDispatch>::QueryInterface(iid == kMeasureSpectralJitterEventsIid ? IDispatch::Iid() : iid,
+                                                  object);
+  }
+};
+
+using Control = com::ComPtr<IqzMeasureSpectralJitter>;
+
+class SpecJitRunTest : public ControlRunFixture<IqzMeasureSpectralJitter, DemoJitterSession> {
+ protected:
+  SpecJitRunTest() : ControlRunFixture("lib/libwobblegauge_server.so", kMeasureSpectralJitterClsid, "sjrun") {}
+
+  // Creates the measurement and leaves only the analyzer port's terminal involved; its port id.
+  SHORT CreateMeasurement() {
+    BSTR texts[5] = {com::BstrFromUtf8("LOCALHOST"), com::BstrFromUtf8(DemoJitterSession::Port()),
+                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
+    const HRESULT created =
+        control_->CreateMeasurementEx(texts[0], texts[1], texts[2], texts[3], texts[4], 0, MeasTypeAll);
+    for (BSTR text : texts) SysFreeString(text);
+    EXPECT_EQ(created, S_OK) << LastError();
+    SHORT ports = 0;
+    EXPECT_EQ(control_->GetAnalyzerPortCount(&ports), S_OK);
+    SHORT receiver = 0;
+    for (SHORT index = 0; index < ports; ++index) {
+      SHORT id = 0;
+      EXPECT_EQ(control_->GetPortId(index, &id), S_OK);
+      BSTR name = nullptr;
+      EXPECT_EQ(control_->GetAnalyzerPortName(id, &name), S_OK);
+      const bool mine = com::Utf8FromBstr(name) == "SJRX";
+      SysFreeString(name);
+      if (mine) receiver = id;
+      EXPECT_EQ(control_->SetPortInvolved(id, mine ? VARIANT_TRUE : VARIANT_FALSE), S_OK) << LastError();
+    }
+    return receiver;
+  }
+
+};
+
+TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) {
+  const SHORT port = CreateMeasurement();
+  ASSERT_GT(port, 0);
+  BSTR window = nullptr;
+  ASSERT_EQ(control_->get_FFTWindow(&window), S_OK);
+  EXPECT_EQ(com::Utf8FromBstr(window), "Uniform");
+  SysFreeString(window);
+  AcquisitionDepthEnums depth = AD_32_Mbit;
+  ASSERT_EQ(control_->get_AcquisitionDepth(&depth), S_OK);
+  EXPECT_EQ(depth, AD_16_Kbit);
+
+  Log events;
+  ASSERT_NE(ConnectSink<JitterEventSink>(control_.Get(), kMeasureSpectralJitterEventsIid, events, 0), 0u);
+  ASSERT_EQ(control_->SynchronousRun(), S_OK) << LastError();
+  bool completed = false;
+  for (const std::string& event : events) completed = completed || event.rfind("20000 ", 0) == 0;
+  EXPECT_TRUE(completed);
+
+  // N = 16384 bits give N/2 values, of which the first is never read.
+  LONG count = 0;
+  ASSERT_EQ(control_->GetPowerDataPointCount(port, 1, &count), S_OK) << LastError();
+  EXPECT_EQ(count, 16384 / 2 - 1);
+  LONG available = 0;
+  ASSERT_EQ(control_->DataAvailable(port, 1, &available), S_OK);
+  EXPECT_EQ(available, count);
+  double resolution = 0;
+  ASSERT_EQ(control_->GetPowerDataArrayFreqRes(port, 1, &resolution), S_OK);
+  double period = 0;
+  ASSERT_GT(resolution, 0);
+  // The demonstration's 400 Mbit/s.
+  EXPECT_NEAR(resolution, 1.0 / (16384 * 2.5e-9), 1.0);
+  double frequency = 0, power = 0;
+  ASSERT_EQ(control_->GetPowerDataPoint(port, 1, 0, &frequency, &power), S_OK);
+  EXPECT_DOUBLE_EQ(frequency, resolution);
+  double top = 0, topPower = 0;
+  ASSERT_EQ(control_->GetTopFreqPowerValue(port, 1, 0, &top, &topPower), S_OK);
+  // The cable's 1 MHz sine.
+  EXPECT_NEAR(top, 1e6, 2 * resolution);
+  EXPECT_GT(topPower, 0);
+
+  // With the threshold 0 and the first range over the whole spectrum, the range's power is the
+  // spectrum's sum; no power lies below the threshold.
+  ASSERT_EQ(control_->SetNoiseThreshold(0, PowerLinear), S_OK);
+  ASSERT_EQ(control_->SetFreqRange(0, FRT_MinMax, FRP_TotalPower, 0, resolution * (count + 1)), S_OK);
+  ASSERT_EQ(control_->SetFreqRangeEnable(0, VARIANT_TRUE), S_OK);
+  VARIANT data;
+  VariantInit(&data);
+  LONG returned = 0;
+  ASSERT_EQ(control_->GetPowerDataArray(port, 1, 0, -1, &returned, &data), S_OK);
+  ASSERT_EQ(returned, count);
+  double sum = 0;
+  VARIANT* values = nullptr;
+  ASSERT_EQ(SafeArrayAccessData(data.parray, reinterpret_cast<void**>(&values)), S_OK);
+  for (LONG k = 0; k < returned; ++k) sum += values[k].dblVal;
+  SafeArrayUnaccessData(data.parray);
+  VariantClear(&data);
+  VARIANT_BOOL valid = VARIANT_FALSE;
+  double band = 0;
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_FreqRange1, &valid, &band), S_OK) << LastError();
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_NEAR(band, sum, 1e-6 * sum);
+  double noise = -1;
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_NoisePower, &valid, &noise), S_OK);
+  EXPECT_EQ(noise, 0.0);
+  double ber = 0;
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_BitErrorRate, &valid, &ber), S_OK);
+  EXPECT_GT(ber, 0);
+  EXPECT_LT(ber, 0.5);
+  double total = 0;
+  ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_TotalPower, &valid, &total), S_OK);
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(control_->get_MeasPeriod(&period), E_NOTIMPL);
+
+  // The whole state through a stream into a fresh control.
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnMemory(&stream), S_OK);
+  com::ComPtr<IPersistStreamInit> saved;
+  ASSERT_EQ(control_->QueryInterface(IPersistStreamInit::Iid(), saved.ReceiveVoid()), S_OK);
+  ASSERT_EQ(saved->Save(stream, TRUE), S_OK);
+  stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
+  Control loaded = Make();
+  com::ComPtr<IPersistStreamInit> loading;
+  ASSERT_EQ(loaded->QueryInterface(IPersistStreamInit::Iid(), loading.ReceiveVoid()), S_OK);
+  ASSERT_EQ(loading->Load(stream), S_OK) << LastError(loaded.Get());
+  stream->Release();
+  LONG reloaded = 0;
+  ASSERT_EQ(loaded->GetPowerDataPointCount(port, 1, &reloaded), S_OK);
+  EXPECT_EQ(reloaded, count);
+  double again = 0;
+  ASSERT_EQ(loaded->GetTermCalculatedValue(port, 1, AT_FreqRange1, &valid, &again), S_OK);
+  EXPECT_EQ(again, band);
+  ASSERT_EQ(loaded->GetTopFreqPowerValue(port, 1, 0, &frequency, &power), S_OK);
+  EXPECT_EQ(frequency, top);
+
+  // Copied spectra pasted into a third control.
+  ASSERT_EQ(control_->CopyToClipboard(VARIANT_TRUE), S_OK) << LastError();
+  Control pasted = Make();
+  VARIANT_BOOL can = VARIANT_FALSE;
+  ASSERT_EQ(pasted->IsPasteAvailable(&can), S_OK);
+  EXPECT_EQ(can, VARIANT_TRUE);
+  ASSERT_EQ(pasted->PasteFromClipboard(VARIANT_FALSE), S_OK) << LastError(pasted.Get());
+  ULARGE_INTEGER sizes[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    IStream* out = nullptr;
+    ASSERT_EQ(CreateStreamOnMemory(&out), S_OK);
+    com::ComPtr<IPersistStreamInit> persist;
+    ASSERT_EQ((k == 0 ? Make() : pasted)->QueryInterface(IPersistStreamInit::Iid(), persist.ReceiveVoid()), S_OK);
+    ASSERT_EQ(persist->Save(out, FALSE), S_OK);
+    out->Seek(LARGE_INTEGER{0}, STREAM_SEEK_END, &sizes[k]);
+    out->Release();
+  }
+  // The pasted control holds the spectrum's four bytes per point among its copied data.
+  EXPECT_GT(sizes[1].QuadPart, sizes[0].QuadPart + 4u * std::uint64_t(count));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// qzMeasureSpectralJitterControl.h - the spectral-jitter control without a window: the framework's
+// windowless control over the spectral-jitter dual interface and run worker, its own settings,
+// ranges, limits and queries on the spectral-jitter model, its stream through the framework's
+// control persistence and copy and paste of spectra
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "com/persiststreaminit.h"
+#include "qzframework/qzControlPersist.h"
+#include "qzframework/qzWindowlessMeasControl.h"
+#include "wobblegauge/qzMeasureSpectralJitter.h"
+#include "wobblegauge/qzSPECJITControlModel.h"
+#include "wobblegauge/qzSPECJITMeasControlThread.h"
+#include "wobblegauge/qzSPECJITModelClipboard.h"
+
+const com::InterfaceDecl& SpectralJitterDeclaration();
+const IID& SpectralJitterEventsIid();
+
+class CqzMeasureSpectralJitter
+    : public CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter, &SpectralJitterDeclaration,
+                                      &SpectralJitterEventsIid, &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
+                                      CqzSPECJITMeasControlThread>,
+      public IPersistStreamInit,
+      public IqzPersistedControl {
+ public:
+  using ComMap =
+      ComInterfaceMap<ComMapEntry<IqzMeasureSpectralJitter>, ComMapEntry<IDispatch, IqzMeasureSpectralJitter>,
+                      ComMapEntry<ITavMeasureBase, IqzMeasureSpectralJitter>, ComMapEntry<ITavMeasureBaseCustom>,
+                      ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
+                      ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStreamInit>, ComMapEntry<IPersistStorage>,
+                      ComMapEntry<IPersist, IPersistStorage>>;
+  static constexpr const char16_t* kCoClassName = u"MeasureSpectralJitter";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureSpectralJitterEvents";
+
+  CqzMeasureSpectralJitter();
+  ~CqzMeasureSpectralJitter() override;
+
+  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
+  // the enumerated properties as 32-bit numbers.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+
+  CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
+
+  // ISupportErrorInfo: the spectral-jitter interface too.
+  HRESULT InterfaceSupportsErrorInfo(REFIID iid) override;
+
+  // The framework's create, then the spectral-jitter defaults.
+  HRESULT CreateMeasurement(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                            double delay) override;
+  HRESULT CreateMeasEx() override;
+  // Members of bit-error measurements: E_NOTIMPL, nothing changed.
+  HRESULT get_MaxComparedBits(double* bits) override;
+  HRESULT put_MaxComparedBits(double bits) override;
+  HRESULT get_MaxError(double* errors) override;
+  HRESULT put_MaxError(double errors) override;
+  HRESULT get_UseMaxError(VARIANT_BOOL* use) override;
+  HRESULT put_UseMaxError(VARIANT_BOOL use) override;
+  HRESULT get_MeasPeriod(double* period) override;
+
+  // IPersistStreamInit: the framework's control stream; the storage as the windowless control
+  // keeps it.
+  HRESULT GetClassID(CLSID* clsid) override { return CqzWindowlessMeasControl::GetClassID(clsid); }
+  HRESULT IsDirty() override { return CqzWindowlessMeasControl::IsDirty(); }
+  using CqzWindowlessMeasControl::InitNew;
+  using CqzWindowlessMeasControl::Load;
+  using CqzWindowlessMeasControl::Save;
+  HRESULT Load(IStream* stream) override { return NqzControlPersist::Load(*this, stream); }
+  HRESULT Save(IStream* stream, BOOL clearDirty) override;
+  HRESULT GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
+  HRESULT InitNew() override { return S_OK; }
+
+  // What the control persistence asks of the control: no windows, no pages.
+  CqzMeasModelBase& GetPersistModel() override { return *model_; }
+  bool& GetOfflineFlag() override { return *model_->GetSetup().GetOfflineFlag(); }
+  void FreezeEvents(bool freeze) override { model_->FreezeEvents(freeze); }
+  HRESULT ReportLastError() override { return CqzWindowlessMeasControl::ReportLastError(); }
+  winlite::HWND GetControlWindow() override { return nullptr; }
+  CqzGLDrawWindow* GetGraphWnd() override { return nullptr; }
+  CqzGridWndBase* GetGridWnd() override { return nullptr; }
+  double GetSplitFraction() override { return 0.6; }
+  void SetSplit(double) override {}
+  void SetRequiresSave(bool dirty) override { CqzWindowlessMeasControl::SetRequiresSave(dirty); }
+  bool GetRequiresSave() override { return CqzWindowlessMeasControl::GetRequiresSave(); }
+  std::string GetPropertiesTitle() override { return std::string(); }
+  std::string GetUserTypeName() override { return std::string(); }
+  bool IsGraphDrawing() override { return false; }
+
+  // IqzMeasureSpectralJitter.
+  HRESULT get_AcquisitionDepth(AcquisitionDepthEnums* depth) override;
+  HRESULT put_AcquisitionDepth(AcquisitionDepthEnums depth) override;
+  HRESULT put_SamplePointOffset(double offset) override;
+  HRESULT get_SamplePointOffset(double* offset) override;
+  HRESULT get_FFTWindow(BSTR* window) override;
+  HRESULT put_FFTWindow(BSTR window) override;
+  HRESULT get_FFTWindowList(BSTR* windows) override;
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) override;
+  HRESULT get_ViewType(ViewTypeEnums* view) override;
+  HRESULT put_ViewType(ViewTypeEnums view) override;
+  HRESULT get_RelativeReferenceFrequency(double* hertz) override;
+  HRESULT put_RelativeReferenceFrequency(double hertz) override;
+  HRESULT SetNoiseThreshold(double value, PowerUnitsEnums units) override;
+  HRESULT GetNoiseThreshold(double* value, PowerUnitsEnums* units) override;
+  HRESULT get_Scale(ScaleEnums* scale) override;
+  HRESULT put_Scale(ScaleEnums scale) override;
+  HRESULT get_DisplayPowerUnits(PowerUnitsEnums* units) override;
+  HRESULT put_DisplayPowerUnits(PowerUnitsEnums units) override;
+  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
+  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
+  HRESULT get_ShowGrid(VARIANT_BOOL* show) override;
+  HRESULT put_ShowGrid(VARIANT_BOOL show) override;
+  HRESULT SetFreqRangeEnable(SHORT index, VARIANT_BOOL enable) override;
+  HRESULT GetFreqRangeEnable(SHORT index, VARIANT_BOOL* enable) override;
+  HRESULT SetFreqRange(SHORT index, FreqRangeTypeEnums type, FreqRangePowerEnums power, double first,
+                       double second) override;
+  HRESULT GetFreqRange(SHORT index, FreqRangeTypeEnums* type, FreqRangePowerEnums* power, double* first,
+                       double* second) override;
+  HRESULT get_TopFrequencyCount(SHORT* count) override;
+  HRESULT put_TopFrequencyCount(SHORT count) override;
+  HRESULT SetFreqAxisRange(double minimum, double maximum) override;
+  HRESULT GetFreqAxisRange(double* minimum, double* maximum) override;
+  HRESULT get_FreqAxisRangeType(AxisFreqRangeTypeEnums* type) override;
+  HRESULT put_FreqAxisRangeType(AxisFreqRangeTypeEnums type) override;
+  HRESULT get_PowerMarkerColor(OLE_COLOR* color) override;
+  HRESULT put_PowerMarkerColor(OLE_COLOR color) override;
+  HRESULT get_FreqRangesColor(OLE_COLOR* color) override;
+  HRESULT put_FreqRangesColor(OLE_COLOR color) override;
+  HRESULT get_GridColor(OLE_COLOR* color) override;
+  HRESULT put_GridColor(OLE_COLOR color) override;
+  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
+                                 double* value) override;
+  HRESULT GetPowerDataPoint(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
+  HRESULT GetPowerDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
+  HRESULT GetPowerDataArray(SHORT portId, SHORT termId, LONG start, LONG count, LONG* returned,
+                            VARIANT* data) override;
+  HRESULT GetPowerDataArrayFreqRes(SHORT portId, SHORT termId, double* resolution) override;
+  HRESULT GetTopFreqPowerValue(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
+  // The export dialogs need the control's window: E_NOTIMPL without one.
+  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
+  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  HRESULT SetPassFailUse(PassFailUseEnums use, VARIANT_BOOL flag) override;
+  HRESULT GetPassFailUse(PassFailUseEnums use, VARIANT_BOOL* flag) override;
+  HRESULT SetPassFailValue(PassFailValueEnums which, double value) override;
+  HRESULT GetPassFailValue(PassFailValueEnums which, double* value) override;
+  HRESULT SetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums units, double value) override;
+  HRESULT GetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums* units, double* value) override;
+  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
+                           VARIANT_BOOL* pass) override;
+  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
+  HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
+
+ private:
+  using Limits = CqzSPECJITDataPassFailAnalysis;
+  using Attributes = CqzSPECJITMeasModelAttributes;
+
+  static VARIANT_BOOL ToFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+  // Throws the code unless the value lies in [0, last].
+  static void Check(std::int32_t value, std::int32_t last, HRESULT code);
+  HRESULT SetColor(DISPID dispid, CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR color);
+  HRESULT GetColor(CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR* color);
+  // The pass/fail limits changed through a copy, stored at once.
+  HRESULT ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change);
+  // The frequency ranges changed through a copy, stored at once.
+  HRESULT ChangeRanges(DISPID dispid, const std::function<void(CqzSPECJITFreqRangeAttributes&)>& change);
+  // A verdict query: the field checked, then the data manager asked.
+  HRESULT Verdict(AnalysisFieldEnums field, VARIANT_BOOL* pass, VARIANT_BOOL* valid,
+                  const std::function<HRESULT(bool& valid, bool& pass)>& ask);
+
+  CqzSPECJITModelClipboard clipboard_;
+};

@@ -1,0 +1,69 @@
+// modelpersist.cpp - the spectral-jitter model's persisted state: its parts as tagged items in
+// one order, then the copied data managers; loading reports each stage as progress
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "qzframework/qzCopiedData.h"
+#include "qzframework/qzFramedItem.h"
+#include "qzframework/qzMeasControl.h"
+#include "qzframework/qzPersistItem.h"
+#include "qzframework/qzStreamFields.h"
+#include "wobblegauge/qzSPECJITMeasModel.h"
+
+namespace {
+
+constexpr const char* kSetupTag = "CqzSPECJITMeasSetup";
+constexpr const char* kExportTag = "CqzExportMgr";
+constexpr const char* kAttributesTag = "CqzSPECJITMeasModelAttributes";
+// One sixth, to the nearest 0.001.
+constexpr double kLoadStep = 0.167;
+
+}  // namespace
+
+HRESULT CqzSPECJITMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  try {
+    HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
+    CqzVersionedItem<CqzMeasSetupBase> setup{parts_.setup};
+    CqzFramedItem<CqzExportMgr> exportSettings{parts_.exportMgr};
+    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, setup, kSetupTag);
+    if (SUCCEEDED(result))
+      result = CqzPersistItem::Save(stream, clearDirty, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName);
+    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, exportSettings, kExportTag);
+    if (SUCCEEDED(result))
+      result = CqzPersistItem::Save(stream, clearDirty, version, parts_.attributes, kAttributesTag);
+    if (SUCCEEDED(result)) result = NqzCopiedData::SaveList(stream, clearDirty, version, parts_.copied);
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
+  CqzVersionedItem<CqzMeasSetupBase> setup{parts_.setup};
+  CqzFramedItem<CqzExportMgr> exportSettings{parts_.exportMgr};
+  const std::function<HRESULT()> stages[] = {
+      [&] { return CqzPersistItem::Load(stream, version, setup, kSetupTag); },
+      [&] { return CqzPersistItem::Load(stream, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName); },
+      [&] { return CqzPersistItem::Load(stream, version, exportSettings, kExportTag); },
+      [&] { return CqzPersistItem::Load(stream, version, parts_.attributes, kAttributesTag); },
+      [&] { return NqzCopiedData::LoadList(*this, stream, version, parts_.copied); }};
+  const char* const texts[] = {"Loading Measurement Setup...", "Loading Data Manager...",
+                               "Loading Export Manager...", "Loading Attributes...",
+                               "Loading Copied Measurement Managers..."};
+  double progress = kLoadStep;
+  HRESULT result = S_OK;
+  for (std::size_t stage = 0; stage < std::size(stages) && SUCCEEDED(result); ++stage) {
+    progress += kLoadStep;
+    OnMeasurementProgress(MPT_StatusProgressBar, texts[stage], progress);
+    result = stages[stage]();
+  }
+  return result;
+}
+
+HRESULT CqzSPECJITMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
+  OnMeasurementProgress(MPT_StatusProgressBar, "Loading Base Model...", kLoadStep);
+  return PersistLoadWithParts(
+      stream, version, [&] { return LoadParts(stream, version); },
+      [&] { return parts_.runState.IsConnected() ? parts_.setup.SyncInvolved(false) : S_OK; });
+}
