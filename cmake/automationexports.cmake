@@ -1,0 +1,189 @@
+# automationexports.cmake - writes an automation library's public C header, its export thunks,
+# its ordinal table and its linker version script from its export table TABLE into OUT_DIR. Run
+# by vyr_automation_library at build time.
+#
+# Table lines (# starts a comment):
+#   library <name> <prefix>                     the library and the prefix of its exports
+#   interface <dual interface> <header>         the component's dual interface and its header
+#   binding <class id> <event interface id>     constants of that header
+#   record <name> <kind>:<field>...             a data record: d double, f flag byte
+#   export <ordinal> <operation> <member> <form> <kind>:<parameter>...
+# Forms: init, close, callback, lasterror (the exports that work through COM itself), call (one
+# method of the dual interface, member) and array:<record> (the records of an array method).
+# Parameter kinds: s short, l long, d double, t text, f flag (in); so, lo, do (out, or in/out:
+# the pointer reaches the component); fo flag out into a short, flo into a long; fio flag in/out;
+# tout the pair bufferSize, buffer of a text out.
+
+cmake_minimum_required(VERSION 3.21)
+
+function(c_type kind out)
+  set(types s int16_t l int32_t d double t "const char*" f int16_t so int16_t* lo int32_t* do double*
+    fo int16_t* flo int32_t* fio int16_t*)
+  list(FIND types ${kind} at)
+  if(at LESS 0 OR kind STREQUAL "tout")
+    message(FATAL_ERROR "${TABLE}: unknown parameter kind ${kind}")
+  endif()
+  math(EXPR at "${at} + 1")
+  list(GET types ${at} type)
+  set(${out} "${type}" PARENT_SCOPE)
+endfunction()
+
+function(adapter kind name out)
+  if(kind MATCHES "^[sld]$")
+    set(text "measapi::In(${name})")
+  elseif(kind STREQUAL "t")
+    set(text "measapi::TextIn(${name})")
+  elseif(kind STREQUAL "f")
+    set(text "measapi::FlagIn(${name})")
+  elseif(kind MATCHES "^[sld]o$")
+    set(text "measapi::Out(${name})")
+  elseif(kind MATCHES "^fl?o$")
+    set(text "measapi::FlagOut(${name})")
+  elseif(kind STREQUAL "fio")
+    set(text "measapi::FlagInOut(${name})")
+  elseif(kind STREQUAL "tout")
+    set(text "measapi::TextOut(bufferSize, buffer)")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${TABLE} lines)
+set(header_records "")
+set(header_exports "")
+set(thunks "")
+set(layouts "")
+set(ordinals "")
+set(globals "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "#.*" "" line "${line}")
+  string(STRIP "${line}" line)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  list(POP_FRONT words keyword)
+  if(keyword STREQUAL "library")
+    list(GET words 0 library)
+    list(GET words 1 prefix)
+  elseif(keyword STREQUAL "interface")
+    list(GET words 0 dual)
+    list(GET words 1 dual_header)
+  elseif(keyword STREQUAL "binding")
+    list(GET words 0 clsid)
+    list(GET words 1 events)
+  elseif(keyword STREQUAL "record")
+    list(POP_FRONT words record)
+    set(fields "")
+    set(entries "")
+    list(LENGTH words count)
+    foreach(field IN LISTS words)
+      string(REPLACE ":" ";" field "${field}")
+      list(GET field 0 kind)
+      list(GET field 1 name)
+      if(kind STREQUAL "d")
+        string(APPEND fields "  double ${name};\n")
+        string(APPEND entries "{offsetof(${record}, ${name}), false}, ")
+      else()
+        string(APPEND fields "  uint8_t ${name};\n")
+        string(APPEND entries "{offsetof(${record}, ${name}), true}, ")
+      endif()
+    endforeach()
+    string(APPEND header_records "typedef struct ${record} {\n${fields}} ${record};\n\n")
+    string(APPEND layouts "const measapi::RecordField k${record}Fields[] = {${entries}};\n"
+      "const measapi::RecordLayout k${record}{sizeof(${record}), k${record}Fields, ${count}};\n")
+  elseif(keyword STREQUAL "export")
+    list(POP_FRONT words ordinal operation member form)
+    set(export "${prefix}${operation}")
+    set(c_parameters "int32_t handle")
+    set(arguments "")
+    foreach(parameter IN LISTS words)
+      string(REPLACE ":" ";" parameter "${parameter}")
+      list(GET parameter 0 kind)
+      list(GET parameter 1 name)
+      if(kind STREQUAL "tout")
+        string(APPEND c_parameters ", int32_t bufferSize, char* buffer")
+      else()
+        c_type(${kind} type)
+        string(APPEND c_parameters ", ${type} ${name}")
+      endif()
+      adapter(${kind} ${name} argument)
+      string(APPEND arguments ", ${argument}")
+    endforeach()
+    if(form STREQUAL "init")
+      set(c_parameters "int32_t* handle")
+      set(body "library.InitMeasurement(handle)")
+    elseif(form STREQUAL "close")
+      set(body "library.CloseMeasurement(handle)")
+    elseif(form STREQUAL "callback")
+      set(c_parameters "int32_t handle, MeasEventsCallback callback, int32_t userValue")
+      set(body "library.SetMeasEventsCallback(handle, callback, userValue)")
+    elseif(form STREQUAL "lasterror")
+      set(c_parameters "int32_t handle, int32_t* errorCode, char* buffer, int32_t bufferSize")
+      set(body "library.GetLastMeasError(handle, errorCode, buffer, bufferSize)")
+    elseif(form STREQUAL "call")
+      set(body "measapi::CallMethod<${dual}>(library, handle, &${dual}::${member}${arguments})")
+    elseif(form MATCHES "^array:(.+)$")
+      set(record ${CMAKE_MATCH_1})
+      set(c_parameters "int32_t handle, int16_t portId, int16_t termId, int32_t startItem, int32_t itemCount, int32_t* itemsReturned, ${record}* records")
+      set(body "measapi::ReadArray<${dual}>(library, handle, &${dual}::${member}, portId, termId, startItem, itemCount, itemsReturned, records, k${record})")
+    else()
+      message(FATAL_ERROR "${TABLE}: unknown form ${form} of ${export}")
+    endif()
+    string(APPEND header_exports "int32_t ${export}(${c_parameters});\n")
+    string(APPEND thunks "int32_t ${export}(${c_parameters}) {\n  return ${body};\n}\n\n")
+    string(APPEND ordinals "{${ordinal}, \"${export}\"},\n")
+    string(APPEND globals "    ${export};\n")
+  endif()
+endforeach()
+
+string(TOUPPER "${library}" guard)
+file(WRITE ${OUT_DIR}/include/${library}/${library}.h.tmp
+"/* ${library}.h - the C interface of the automation library ${library}, generated from its export
+ * table. Every export returns a result in HRESULT form (negative is failure). */
+#ifndef ${guard}_H
+#define ${guard}_H
+
+#include <stdint.h>
+
+#include \"measapi/measapi.h\"
+
+#ifdef __cplusplus
+extern \"C\" {
+#endif
+
+${header_records}${header_exports}
+#ifdef __cplusplus
+}
+#endif
+
+#endif
+")
+file(WRITE ${OUT_DIR}/${library}_thunks.cpp.tmp
+"// ${library}_thunks.cpp - the exports of ${library}, generated from its export table: each serves
+// its wrapper form over one method of the component's dual interface
+#include <cstddef>
+
+#include \"${dual_header}\"
+#include \"${library}/${library}.h\"
+#include \"measapi/arrayread.h\"
+#include \"measapi/measurementlibrary.h\"
+#include \"measapi/wrapperforms.h\"
+
+namespace {
+
+// Made when the library is loaded, closing what is still open when it is unloaded.
+measapi::MeasurementLibrary library({${clsid}, ${dual}::Iid(), ${events}});
+
+${layouts}
+}  // namespace
+
+extern \"C\" {
+
+${thunks}}
+")
+file(WRITE ${OUT_DIR}/${library}_ordinals.inc.tmp "${ordinals}")
+file(WRITE ${OUT_DIR}/${library}.map.tmp "{\n  global:\n${globals}  local: *;\n};\n")
+foreach(file include/${library}/${library}.h ${library}_thunks.cpp ${library}_ordinals.inc ${library}.map)
+  file(COPY_FILE ${OUT_DIR}/${file}.tmp ${OUT_DIR}/${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${OUT_DIR}/${file}.tmp)
+endforeach()
