@@ -120,6 +120,17 @@ HRESULT CheckAll(const Arguments&... arguments) {
   return refused;
 }
 
+// Calls the method with the arguments unless one refuses, then converts the outputs whether the
+// call succeeded or not: the refusal or the method's result.
+template <class Object, class Method, class... Arguments>
+HRESULT Forward(Object* object, Method method, Arguments&... arguments) {
+  const HRESULT refused = CheckAll(arguments...);
+  if (FAILED(refused)) return refused;
+  const HRESULT result = (object->*method)(arguments...);
+  (arguments.Finish(), ...);
+  return result;
+}
+
 // One export over one method of the library's dual interface: E_HANDLE for a handle that is not
 // open, a refusal of the arguments before the component is called, else the method's result,
 // with the outputs converted whether it succeeded or not. No exception leaves it.
@@ -129,11 +140,7 @@ std::int32_t CallMethod(const MeasurementLibrary& library, std::int32_t handle, 
   try {
     ITavMeasureBase* component = library.Find(handle);
     if (component == nullptr) return E_HANDLE;
-    const HRESULT refused = CheckAll(arguments...);
-    if (FAILED(refused)) return refused;
-    const HRESULT result = (static_cast<Dual*>(component)->*method)(arguments...);
-    (arguments.Finish(), ...);
-    return result;
+    return Forward(static_cast<Dual*>(component), method, arguments...);
   } catch (...) {
     return E_FAIL;
   }
