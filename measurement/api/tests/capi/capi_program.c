@@ -153,7 +153,7 @@ static void TextsAndArguments(int32_t h, const char* port) {
 }
 
 static void EyeOpening(const char* port) {
-  int32_t h = 0, code = 0, items = 3, points = 0;
+  int32_t h = 0, second = 0, code = 0, items = 3, points = 0;
   int16_t eye, extrapolated = 0;
   char text[512];
   EYEDataPoint records[4];
@@ -194,10 +194,22 @@ static void EyeOpening(const char* port) {
     CHECK(records[item].bExtrapolatedFlag == extrapolated);
     CHECK(compared > 0);
   }
+  /* The component's refusals and failed reads come back as they are. */
+  CHECK(EYESetSamplingDelay(h, 9) < 0);
+  CHECK(EYESetTimingUnits(h, 9) < 0);
+  CHECK(EYEGetSamplingDelay(h, NULL) == MEASAPI_E_POINTER);
   /* A point beyond the data is the component's failure, not success. */
   CHECK(EYEGetEYEDataPoint(h, eye, 1, points, &delay, &threshold, &compared, &errors, &zeros, &ones,
                            &extrapolated) < 0);
   CHECK(EYEGetLastMeasError(h, &code, text, sizeof text) >= 0);
+
+  /* A second measurement is independent of the first, and closing it leaves the first working. */
+  CHECK_RESULT(EYEInitMeasurement(&second), 0);
+  CHECK(second != 0 && second != h);
+  CHECK_RESULT(EYESetMaxComparedBits(second, 5e8), 0);
+  CHECK_RESULT(EYECloseMeasurement(second), 0);
+  CHECK_RESULT(EYEGetMaxComparedBits(h, &compared), 0);
+  CHECK(compared == 1e9);
 
   CHECK_RESULT(EYECloseMeasurement(h), 0);
   CHECK_RESULT(EYECloseMeasurement(h), MEASAPI_E_FAIL);
