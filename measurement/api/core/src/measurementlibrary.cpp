@@ -6,10 +6,18 @@
 #include "com/activation.h"
 #include "com/bstr.h"
 #include "com/connection.h"
+#include "measapi/eventsink.h"
 #include "measapi/textout.h"
 #include "qzframework/qzTavMeasureBase.h"
 
 namespace measapi {
+
+struct MeasurementLibrary::Entry {
+  explicit Entry(const IID& events) : sink(events) {}
+  com::ComPtr<ITavMeasureBase> component;
+  MeasEventSink sink;
+  bool connected = false;
+};
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "com/unknown.h"
-#include "measapi/eventsink.h"
+#include "measapi/measapi.h"
 
 struct ITavMeasureBase;
 
@@ -42,12 +42,8 @@ class MeasurementLibrary {
   ITavMeasureBase* Find(std::int32_t handle) const;
 
  private:
-  struct Entry {
-    explicit Entry(const IID& events) : sink(events) {}
-    com::ComPtr<ITavMeasureBase> component;
-    MeasEventSink sink;
-    bool connected = false;
-  };
+  // An open measurement: its component, its sink, and whether the sink is connected.
+  struct Entry;
 
   std::int32_t NextHandle();
   void Disconnect(Entry& entry);

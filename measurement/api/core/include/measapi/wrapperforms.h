@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "com/bstr.h"
+#include "com/variant.h"
 #include "measapi/measurementlibrary.h"
 #include "measapi/textout.h"
 
