@@ -153,7 +153,7 @@ static void TextsAndArguments(int32_t h, const char* port) {
 }
 
 static void EyeOpening(const char* port) {
-  int32_t h = 0, second = 0, code = 0, items = 3, points = 0;
+  int32_t h = 0, second = 0, code = 0, refused, items = 3, points = 0;
   int16_t eye, extrapolated = 0;
   char text[512];
   EYEDataPoint records[4];
@@ -195,13 +195,16 @@ static void EyeOpening(const char* port) {
     CHECK(compared > 0);
   }
   /* The component's refusals and failed reads come back as they are. */
-  CHECK(EYESetSamplingDelay(h, 9) < 0);
+  refused = EYESetSamplingDelay(h, 9);
+  CHECK(refused < 0);
+  /* The component's last error, code and text. */
+  CHECK_RESULT(EYEGetLastMeasError(h, &code, text, sizeof text), 0);
+  CHECK(code == refused && text[0] != 0);
   CHECK(EYESetTimingUnits(h, 9) < 0);
   CHECK(EYEGetSamplingDelay(h, NULL) == MEASAPI_E_POINTER);
   /* A point beyond the data is the component's failure, not success. */
   CHECK(EYEGetEYEDataPoint(h, eye, 1, points, &delay, &threshold, &compared, &errors, &zeros, &ones,
                            &extrapolated) < 0);
-  CHECK(EYEGetLastMeasError(h, &code, text, sizeof text) >= 0);
 
   /* A second measurement is independent of the first, and closing it leaves the first working. */
   CHECK_RESULT(EYEInitMeasurement(&second), 0);
