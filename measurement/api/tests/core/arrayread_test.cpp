@@ -1,0 +1,81 @@
+// arrayread_test.cpp - records read from a component's two-dimensional variant array: fields in
+// array order at their offsets, flags as one byte 1 or 0, the bytes between left alone
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "com/safearray.h"
+#include "measapi/arrayread.h"
+
+namespace {
+
+struct Point {
+  double first;
+  double second;
+  unsigned char flag;
+};
+const measapi::RecordField kPointFields[] = {{offsetof(Point, first), false},
+                                             {offsetof(Point, second), false},
+                                             {offsetof(Point, flag), true}};
+const measapi::RecordLayout kPoint{sizeof(Point), kPointFields, 3};
+
+// An array of items rows of (item + 0.5, item * 10, flag) as a component builds it: the item index
+// varies fastest.
+struct PointArray {
+  explicit PointArray(LONG items) {
+    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(items), 0}, {3, 0}};
+    VariantInit(&data);
+    data.vt = VT_ARRAY | VT_VARIANT;
+    data.parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
+    for (LONG item = 0; item < items; ++item) {
+      Put(item, 0, VT_R8, item + 0.5);
+      Put(item, 1, VT_R8, item * 10.0);
+      Put(item, 2, VT_BOOL, item % 2 == 0 ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+  }
+  ~PointArray() { VariantClear(&data); }
+  void Put(LONG item, LONG field, VARTYPE type, double value) {
+    VARIANT element;
+    VariantInit(&element);
+    element.vt = type;
+    if (type == VT_R8)
+      element.dblVal = value;
+    else
+      element.boolVal = static_cast<VARIANT_BOOL>(value);
+    LONG indices[2] = {item, field};
+    SafeArrayPutElement(data.parray, indices, &element);
+  }
+  VARIANT data;
+};
+
+TEST(ArrayReadTest, FillsAsManyRecordsAsTheCountSaysAndLeavesThePaddingAlone) {
+  PointArray array(4);
+  Point points[4];
+  std::memset(points, 0xA5, sizeof points);
+  const std::int32_t returned = 3;
+  EXPECT_EQ(measapi::ReadRecords(array.data, returned, S_FALSE, kPoint, points), S_OK);
+  for (int item = 0; item < 3; ++item) {
+    EXPECT_EQ(points[item].first, item + 0.5);
+    EXPECT_EQ(points[item].second, item * 10.0);
+    EXPECT_EQ(points[item].flag, item % 2 == 0 ? 1 : 0);  // VARIANT_TRUE arrives as 1
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&points[item]);
+    for (std::size_t at = offsetof(Point, flag) + 1; at < sizeof(Point); ++at) EXPECT_EQ(bytes[at], 0xA5) << at;
+  }
+  EXPECT_EQ(reinterpret_cast<const unsigned char*>(&points[3])[0], 0xA5);
+}
+
+TEST(ArrayReadTest, NoItemReadGivesTheMethodsResultAndAFailedReadItsStatus) {
+  PointArray array(2);
+  Point points[3];
+  std::memset(points, 0xA5, sizeof points);
+  EXPECT_EQ(measapi::ReadRecords(array.data, 0, E_FAIL, kPoint, points), E_FAIL);
+  EXPECT_EQ(reinterpret_cast<const unsigned char*>(points)[0], 0xA5);
+  // A count beyond the array: the last item's read fails and that is the result.
+  EXPECT_LT(measapi::ReadRecords(array.data, 3, S_OK, kPoint, points), 0);
+  VARIANT empty;
+  VariantInit(&empty);
+  EXPECT_LT(measapi::ReadRecords(empty, 1, S_OK, kPoint, points), 0);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// ordinals_test.cpp - each library's ordinal table: unique numbers within the library's range, in
+// the order its rule gives
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ordinal {
+  int number;
+  const char* name;
+};
+const Ordinal kEye[] = {
+#include "irisscript_ordinals.inc"
+};
+const Ordinal kOutputLevel[] = {
+#include "swingscript_ordinals.inc"
+};
+
+// Ordinals left free by the exports not offered (the export settings).
+const std::set<int> kEyeReserved = {5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 83, 84, 85, 86, 87, 88, 89, 90, 91};
+const std::set<int> kOutputLevelReserved = {6, 23, 24, 25, 26, 27, 28, 29, 30, 31, 80, 81, 82, 83, 84, 85, 86, 87, 88};
+
+template <std::size_t N>
+std::map<int, std::string> ByNumber(const Ordinal (&table)[N]) {
+  std::map<int, std::string> numbers;
+  for (const Ordinal& ordinal : table) EXPECT_TRUE(numbers.emplace(ordinal.number, ordinal.name).second) << ordinal.name;
+  return numbers;
+}
+
+TEST(OrdinalsTest, TheEyeLibraryNumbersItsFixedExportsFrom121AndTheRestInByteOrder) {
+  const std::map<int, std::string> numbers = ByNumber(kEye);
+  EXPECT_EQ(numbers.size() + kEyeReserved.size(), 143u);
+  const std::vector<std::string> fixed = {
+      "EYEGetMeasurementType", "EYESetMeasurementType", "EYEGetDisplayThresholdUnits",
+      "EYESetDisplayThresholdUnits", "EYEGetUseSampleThreshold", "EYESetUseSampleThreshold",
+      "EYEGetUseMinThresholdEyeOpening", "EYESetUseMinThresholdEyeOpening", "EYESetThresholdResolution",
+      "EYEGetThresholdResolution", "EYESetSampleHighLevelThreshold", "EYEGetSampleHighLevelThreshold",
+      "EYESetSampleLowLevelThreshold", "EYEGetSampleLowLevelThreshold", "EYESetMinSampleThreshold",
+      "EYEGetMinSampleThreshold", "EYESetMaxSampleThreshold", "EYEGetMaxSampleThreshold",
+      "EYESetMinThresholdEyeOpening", "EYEGetMinThresholdEyeOpening", "EYECreateMeasurementEx",
+      "EYEGetMeasThresholdPrecision", "EYEGetMeasTimingPrecision"};
+  for (std::size_t at = 0; at < fixed.size(); ++at) EXPECT_EQ(numbers.at(static_cast<int>(121 + at)), fixed[at]);
+  std::string previous;
+  for (int number = 1; number <= 120; ++number) {
+    if (kEyeReserved.count(number) != 0) {
+      EXPECT_EQ(numbers.count(number), 0u) << number;
+      continue;
+    }
+    const std::string& name = numbers.at(number);
+    EXPECT_LT(previous, name) << number;  // std::string compares bytes
+    previous = name;
+  }
+  EXPECT_EQ(numbers.at(1), "EYECloseMeasurement");
+  EXPECT_EQ(numbers.at(2), "EYECreateMeasEx");
+  EXPECT_EQ(numbers.at(120), "EYESetVoltageResolution");
+}
+
+TEST(OrdinalsTest, TheOutputLevelLibraryKeepsItsListedNumbers) {
+  const std::map<int, std::string> numbers = ByNumber(kOutputLevel);
+  EXPECT_EQ(numbers.size() + kOutputLevelReserved.size(), 110u);
+  for (int number = 1; number <= 110; ++number)
+    EXPECT_NE(numbers.count(number) != 0, kOutputLevelReserved.count(number) != 0) << number;
+  const std::map<int, std::string> listed = {
+      {1, "OLEVCloseMeasurement"},       {15, "OLEVGetBERDataArray"},        {37, "OLEVGetLastMeasError"},
+      {42, "OLEVGetBERDataPointCount"},  {66, "OLEVInitMeasurement"},        {95, "OLEVSetMeasEventsCallback"},
+      {108, "OLEVSetUseMaxError"},       {109, "OLEVGetDerivativeBERDataPointCount"},
+      {110, "OLEVGetQFactorDataPointCount"}};
+  for (const auto& [number, name] : listed) EXPECT_EQ(numbers.at(number), name);
+}
+
+}  // namespace
