@@ -271,9 +271,10 @@ void DataeditSegmentEditWin::NfyInit() {
   }
   MDIChild::NfyInit();
   EnableGotoButtons(conditions);
-  // An error-marking segment opens on its first error.
-  if (mGrid && mGrid->CanMoveToError(ERR_FIRST) && mGrid->MoveToError(ERR_FIRST, conditions) == 0)
-    ShowGotoControls(conditions);
+  // An error-marking segment opens on its first error. The controls are judged here too: a
+  // segment shown as a parameter sheet has no pattern widget to call the coding procedure.
+  if (mGrid && mGrid->CanMoveToError(ERR_FIRST)) mGrid->MoveToError(ERR_FIRST, conditions);
+  ShowGotoControls(conditions);
 }
 
 void DataeditSegmentEditWin::NfyResize() {

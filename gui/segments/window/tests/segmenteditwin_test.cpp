@@ -25,10 +25,13 @@
 #include "panelcore/profiles.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
+#include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
 #include "segments/editor/segmentedit.h"
 #include "segments/editor/segmentgridmanager.h"
+#include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/filepickdialog.h"
+#include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"
 #include "segmentkit.h"
 #include "segmentwin/segmenteditwin.h"
@@ -370,6 +373,39 @@ TEST_F(SegmentEditWinSequenceTest, APortRemovedDropsFromTitleSignatureAndBinding
   EXPECT_STREQ("Segment LocalSegments/WINPORT", window->GetLabel());
   EXPECT_EQ("dataedit.SegmentEditWin@@0@@0@@LocalSegments/WINPORT", Signature(*window));
   EXPECT_EQ(0x09u, window->GetGrid()->NfyGetMenuItemState(griditem::kHeaderTerminals));
+}
+
+
+int propertiesPicture = 0;
+
+// The kit fixture's picture saver, for the alarm that runs inside the dialog's modal loop.
+struct PictureTaker : SegmentKitTest {
+  using SegmentKitTest::SaveShot;
+};
+
+void PictureAndCancelPropertiesDialog(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
+      propertiesPicture = PictureTaker::SaveShot(*dialog, "segmentpropertiesdialog-new.png");
+      dialog->HitPButCancel();
+    }
+}
+
+TEST_F(SegmentEditWinTest, APrbsSegmentShowsItsParameterSheetAndTheNewSegmentDialogItsFields) {
+  window = OpenWindow(MakeGenerated("LocalSegments/WINPRBS", SEGMENT_PRBS));
+  ASSERT_NE(nullptr, window);
+  EXPECT_NE(nullptr, dynamic_cast<ParamEdit*>(window->GetGrid()->GetEdit())) << "no pattern grid for PRBS data";
+  EXPECT_FALSE(window->GetNamedWgt("PButFirst")->IsVisible()) << "no error navigation without error marks";
+  EXPECT_FALSE(window->GetNamedWgt("TAreaGotoError")->IsVisible());
+  EXPECT_GT(SaveShot(*window, "segmenteditwin-prbs.png"), 100) << "the window shows something";
+
+  // The properties dialog naming a new segment, as the main window's New Segment opens it.
+  propertiesPicture = 0;
+  NDEvent::StartCBackAlarm(PictureAndCancelPropertiesDialog, nullptr, 10);
+  SegmentProperties record;
+  EXPECT_EQ(nullptr, DataeditSegmentPropertiesDialog::LoadProcess(&record, DataeditSegmentPropertiesDialog::kModeNew));
+  NDEvent::StopCBackAlarm(nullptr);
+  EXPECT_GT(propertiesPicture, 100) << "the dialog shows something";
 }
 
 }  // namespace
