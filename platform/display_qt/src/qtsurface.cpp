@@ -38,6 +38,10 @@ protected:
     in.key = KitKey(e->key());
     const QList<uint> text = e->text().toUcs4();
     if (!in.key && !text.isEmpty()) in.ch = char32_t(text.first());
+    // With CTRL held Qt's text is a control character (CTRL+C gives 0x03, whose number the kit
+    // gives a navigation key); the kit's shortcuts name the letter with the CTRL modifier.
+    if (!in.key && (e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+      in.ch = char32_t(U'a' + (e->key() - Qt::Key_A));
     in.modifiers = KitModifiers(e->modifiers(), Qt::NoButton);
     if (in.key || in.ch) pump_.Push(in);
   }

@@ -32,6 +32,8 @@ TEST(QtInput, MouseKeysAndCloseBecomeKitInput) {
   QCoreApplication::sendEvent(widget, &left);
   QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QCoreApplication::sendEvent(widget, &letter);
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(0x03)));
+  QCoreApplication::sendEvent(widget, &copy);
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &f1);
   QCloseEvent close;
@@ -47,6 +49,7 @@ TEST(QtInput, MouseKeysAndCloseBecomeKitInput) {
       {display::InputEvent::Kind::MouseDown, 0, 0, display::modifier::kShift | display::modifier::kRightButton},
       {display::InputEvent::Kind::Key, display::key_code::kLeft, 0, display::modifier::kControl},
       {display::InputEvent::Kind::Key, 0, U'a', 0},
+      {display::InputEvent::Kind::Key, 0, U'c', display::modifier::kControl},  // not the control character
       {display::InputEvent::Kind::Key, display::key_code::kF1, 0, 0},
       {display::InputEvent::Kind::Close, 0, 0, 0},
   };
