@@ -9,14 +9,18 @@ namespace measapi {
 
 namespace {
 
-// Element (item, field): the item index varies fastest.
-HRESULT ReadField(const VARIANT& data, std::int32_t item, std::size_t field, const RecordField& layout,
-                  unsigned char* record) {
+// Element (item, field) into element: the item index varies fastest.
+HRESULT GetElement(const VARIANT& data, std::int32_t item, std::size_t field, VARIANT& element) {
+  VariantInit(&element);
   if ((data.vt & VT_ARRAY) == 0 || data.parray == nullptr) return E_INVALIDARG;
   LONG indices[2] = {item, static_cast<LONG>(field)};
+  return SafeArrayGetElement(data.parray, indices, &element);
+}
+
+HRESULT ReadField(const VARIANT& data, std::int32_t item, std::size_t field, const RecordField& layout,
+                  unsigned char* record) {
   VARIANT element;
-  VariantInit(&element);
-  const HRESULT got = SafeArrayGetElement(data.parray, indices, &element);
+  const HRESULT got = GetElement(data, item, field, element);
   if (SUCCEEDED(got)) {
     if (layout.flag) {
       record[layout.offset] = element.boolVal != 0 ? 1 : 0;
@@ -37,6 +41,19 @@ HRESULT ReadRecords(const VARIANT& data, const std::int32_t& itemsReturned, HRES
   for (std::int32_t item = 0; item < itemsReturned; ++item, record += layout.size) {
     for (std::size_t field = 0; field < layout.count; ++field)
       result = ReadField(data, item, field, layout.fields[field], record);
+  }
+  return result;
+}
+
+HRESULT ReadFloats(const VARIANT& data, std::int32_t itemsReturned, HRESULT methodResult, float* values) {
+  if (FAILED(methodResult)) return methodResult;
+  HRESULT result = methodResult;
+  for (std::int32_t item = 0; item < itemsReturned; ++item) {
+    VARIANT element;
+    result = GetElement(data, item, 0, element);
+    if (SUCCEEDED(result)) values[item] = static_cast<float>(element.dblVal);
+    VariantClear(&element);
+    if (FAILED(result)) return result;
   }
   return result;
 }
