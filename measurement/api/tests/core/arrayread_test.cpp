@@ -103,6 +103,19 @@ TEST(ArrayReadTest, AFailedMethodLeavesTheValuesAndAFailedElementStopsTheRead) {
   EXPECT_LT(measapi::ReadFloats(array.data, 3, S_OK, values), 0);
   EXPECT_EQ(values[1], 1.5f);
   EXPECT_EQ(values[2], -1.0f);
+  // Items numbered from 1: the first item's element is not there.
+  values[0] = -1;
+  SAFEARRAYBOUND bounds[2] = {{2, 1}, {1, 0}};
+  VARIANT shifted;
+  VariantInit(&shifted);
+  shifted.vt = VT_ARRAY | VT_VARIANT;
+  shifted.parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  EXPECT_LT(measapi::ReadFloats(shifted, 1, S_OK, values), 0);
+  EXPECT_EQ(values[0], -1.0f);
+  VariantClear(&shifted);
+  VARIANT empty;
+  VariantInit(&empty);
+  EXPECT_LT(measapi::ReadFloats(empty, 1, S_OK, values), 0);
 }
 
 }  // namespace
