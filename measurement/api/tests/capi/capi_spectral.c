@@ -91,6 +91,12 @@ static void Spectrum(int32_t h, int16_t port) {
   CHECK(returned == 3);
   CHECK_RESULT(SPECJITGetPowerDataPoint(h, port, 1, 102, &frequency, &power), 0);
   CHECK(values[2] == (float)power);
+  /* Refused before the component is called, and a failed component call: the array untouched. */
+  CHECK_RESULT(SPECJITGetPowerDataArray(h, port, 1, 0, 3, &returned, NULL), MEASAPI_E_POINTER);
+  values[0] = -2.0f;
+  returned = 3;
+  CHECK(SPECJITGetPowerDataArray(h, 99, 1, 0, 3, &returned, values) < 0);
+  CHECK(values[0] == -2.0f);
   free(values);
 }
 
