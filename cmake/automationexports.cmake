@@ -9,7 +9,8 @@
 #   record <name> <kind>:<field>...             a data record: d double, f flag byte
 #   export <ordinal> <operation> <member> <form> <kind>:<parameter>...
 # Forms: init, close, callback, lasterror (the exports that work through COM itself), call (one
-# method of the dual interface, member) and array:<record> (the records of an array method).
+# method of the dual interface, member), array:<record> (the records of an array method) and
+# floatarray (an array method's values, one float per item).
 # Parameter kinds: s short, l long, d double, t text, f flag (in); so, lo, do (out, or in/out:
 # the pointer reaches the component); fo flag out into a short, flo into a long; fio flag in/out;
 # tout the pair bufferSize, buffer of a text out.
@@ -68,6 +69,10 @@ function(adapter kind name out)
   endif()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# The parameters of the array forms before their output, and the outputs of their probe.
+set(array_parameters "int32_t handle, int16_t portId, int16_t termId, int32_t startItem, int32_t itemCount, int32_t* itemsReturned")
+set(array_probe "0, 0, 0, 0, 1, &probe.l, (void*)probe.records")
 
 file(STRINGS ${TABLE} lines)
 set(header_records "")
@@ -153,9 +158,13 @@ foreach(line IN LISTS lines)
       set(body "measapi::CallMethod<${dual}>(library, handle, &${dual}::${member}${arguments})")
     elseif(form MATCHES "^array:(.+)$")
       set(record ${CMAKE_MATCH_1})
-      set(c_parameters "int32_t handle, int16_t portId, int16_t termId, int32_t startItem, int32_t itemCount, int32_t* itemsReturned, ${record}* records")
-      set(probe_arguments "0, 0, 0, 0, 1, &probe.l, (void*)probe.records")
+      set(c_parameters "${array_parameters}, ${record}* records")
+      set(probe_arguments "${array_probe}")
       set(body "measapi::ReadArray<${dual}>(library, handle, &${dual}::${member}, portId, termId, startItem, itemCount, itemsReturned, records, k${record})")
+    elseif(form STREQUAL "floatarray")
+      set(c_parameters "${array_parameters}, float* values")
+      set(probe_arguments "${array_probe}")
+      set(body "measapi::ReadFloatArray<${dual}>(library, handle, &${dual}::${member}, portId, termId, startItem, itemCount, itemsReturned, values)")
     else()
       message(FATAL_ERROR "${TABLE}: unknown form ${form} of ${export}")
     endif()

@@ -1,35 +1,18 @@
-/* capi_program.c - a C99 client of irisscript and swingscript: every export refuses the handle 0,
- * then an eye-opening and an output level measurement run on the system "DEMO" of the firmware
- * server at 127.0.0.1 and the given port, read back through the C interface. Arguments: the port,
- * the zero and one level of the device the eye port sees. Prints each failed check; exits 1 when
- * there was one. */
+/* capi_program.c - a C99 client of irisscript, swingscript and wobblescript: every export refuses
+ * the handle 0, then measurements run on the system "DEMO" of the firmware server at 127.0.0.1 and
+ * the given port, read back through the C interface: "eye <port> <zero level> <one level>" an
+ * eye-opening and an output level measurement (the levels of the device the eye port sees),
+ * "spectral <port>" a spectral-jitter measurement. Prints each failed check; exits 1 when there
+ * was one. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "capi_client.h"
 #include "irisscript/irisscript.h"
 #include "swingscript/swingscript.h"
-
-static int failures = 0;
-
-#define CHECK(condition)                                                 \
-  do {                                                                   \
-    if (!(condition)) {                                                  \
-      ++failures;                                                        \
-      printf("%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-    }                                                                    \
-  } while (0)
-
-#define CHECK_RESULT(call, expected)                                                              \
-  do {                                                                                            \
-    int32_t got_ = (call);                                                                        \
-    if (got_ != (int32_t)(expected)) {                                                            \
-      ++failures;                                                                                 \
-      printf("%s:%d: %s gave 0x%08X, not 0x%08X\n", __FILE__, __LINE__, #call, (unsigned)got_,   \
-             (unsigned)(expected));                                                               \
-    }                                                                                             \
-  } while (0)
+#include "wobblescript/wobblescript.h"
 
 /* The outputs the calls with the handle 0 are given. */
 static struct {
@@ -45,29 +28,9 @@ static struct {
 static void EveryExportRefusesTheHandleZero(void) {
 #include "irisscript_handleprobe.inc"
 #include "swingscript_handleprobe.inc"
+#include "wobblescript_handleprobe.inc"
   CHECK(probe.l == MEASAPI_E_FAIL);
   CHECK(strcmp(probe.text, "Invalid measurment handle passed to GetLastMeasError = 0") == 0);
-}
-
-/* What the callback saw. */
-static struct {
-  int32_t handle;
-  int32_t userValue;
-  int completions;
-  int completionValue;
-  int states;
-  int total;
-} events;
-
-static void Record(int32_t handle, int32_t userValue, int32_t code, int32_t value) {
-  events.handle = handle;
-  events.userValue = userValue;
-  ++events.total;
-  if (code == MEASAPI_EVENT_COMPLETE) {
-    ++events.completions;
-    events.completionValue = value;
-  }
-  if (code == MEASAPI_EVENT_STATE) ++events.states;
 }
 
 /* The port "EYERX" with only its first terminal involved, through the common exports of either
@@ -272,15 +235,21 @@ static void OutputLevel(const char* port, double zeroLevel, double oneLevel) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    printf("usage: %s <port> <zero level> <one level>\n", argv[0]);
+  const int eye = argc == 5 && strcmp(argv[1], "eye") == 0;
+  if (!eye && !(argc == 3 && strcmp(argv[1], "spectral") == 0)) {
+    printf("usage: %s eye <port> <zero level> <one level> | spectral <port>\n", argv[0]);
     return 2;
   }
   CHECK_RESULT(EYEInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(OLEVInitMeasurement(NULL), MEASAPI_E_POINTER);
+  CHECK_RESULT(SPECJITInitMeasurement(NULL), MEASAPI_E_POINTER);
   EveryExportRefusesTheHandleZero();
-  EyeOpening(argv[1]);
-  OutputLevel(argv[1], atof(argv[2]), atof(argv[3]));
+  if (eye) {
+    EyeOpening(argv[2]);
+    OutputLevel(argv[2], atof(argv[3]), atof(argv[4]));
+  } else {
+    SpectralJitter(argv[2]);
+  }
   printf("%d failed checks\n", failures);
   return failures == 0 ? 0 : 1;
 }

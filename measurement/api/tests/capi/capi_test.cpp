@@ -1,10 +1,12 @@
 // capi_test.cpp - the C99 client of the automation libraries run against the firmware server
-// program serving the demonstration system, with the eye-opening and output level components
-// registered in the test's registry
+// program serving the demonstration system, with the eye-opening, output level and spectral-jitter
+// components registered in the test's registry
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "com/server.h"
 #include "demolink.h"
@@ -29,18 +31,44 @@ ProgramRun RunProgram(const std::string& command) {
   return run;
 }
 
+// The components' server libraries registered in the test's registry while it lives.
+class RegisteredServers {
+ public:
+  explicit RegisteredServers(std::vector<std::string> libraries) : libraries_(std::move(libraries)) {
+    for (const std::string& library : libraries_)
+      EXPECT_EQ(com::RegisterServerLibrary(VyrBuildTreePath(library), false), S_OK) << library;
+  }
+  ~RegisteredServers() {
+    for (const std::string& library : libraries_) com::RegisterServerLibrary(VyrBuildTreePath(library), true);
+  }
+  RegisteredServers(const RegisteredServers&) = delete;
+  RegisteredServers& operator=(const RegisteredServers&) = delete;
+
+ private:
+  std::vector<std::string> libraries_;
+};
+
+// Runs the C99 client with the arguments; every check in it must hold.
+void ExpectClientPasses(const std::string& arguments) {
+  const ProgramRun run = RunProgram(VyrBuildTreePath("bin/capi_program") + " " + arguments);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("0 failed checks"), std::string::npos) << run.output;
+}
+
 TEST(CApiProgramTest, AC99ClientRunsTheEyeAndOutputLevelMeasurementsOnTheDemonstrationSystem) {
   DemoEyeSession demo;
   ASSERT_TRUE(demo.Open());
-  const std::string servers[] = {VyrBuildTreePath("lib/libirisgauge_server.so"),
-                                 VyrBuildTreePath("lib/libswinggauge_server.so")};
-  for (const std::string& server : servers) ASSERT_EQ(com::RegisterServerLibrary(server, false), S_OK) << server;
+  const RegisteredServers servers({"lib/libirisgauge_server.so", "lib/libswinggauge_server.so"});
   const simulateddut::Link link = DemoEyeLink();
-  const ProgramRun run = RunProgram(VyrBuildTreePath("bin/capi_program") + " " + DemoEyeSession::Port() + " " +
-                             std::to_string(link.zeroLevel) + " " + std::to_string(link.oneLevel));
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("0 failed checks"), std::string::npos) << run.output;
-  for (const std::string& server : servers) com::RegisterServerLibrary(server, true);
+  ExpectClientPasses("eye " + DemoEyeSession::Port() + " " + std::to_string(link.zeroLevel) + " " +
+                     std::to_string(link.oneLevel));
+}
+
+TEST(CApiProgramTest, AC99ClientRunsTheSpectralJitterMeasurementOnTheDemonstrationSystem) {
+  DemoJitterSession demo;
+  ASSERT_TRUE(demo.Open());
+  const RegisteredServers servers({"lib/libwobblegauge_server.so"});
+  ExpectClientPasses("spectral " + DemoJitterSession::Port());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // arrayread_test.cpp - records read from a component's two-dimensional variant array: fields in
-// array order at their offsets, flags as one byte 1 or 0, the bytes between left alone
+// array order at their offsets, flags as one byte 1 or 0, the bytes between left alone; values
+// read as floats, one per item
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -76,6 +77,45 @@ TEST(ArrayReadTest, NoItemReadGivesTheMethodsResultAndAFailedReadItsStatus) {
   VARIANT empty;
   VariantInit(&empty);
   EXPECT_LT(measapi::ReadRecords(empty, 1, S_OK, kPoint, points), 0);
+}
+
+TEST(ArrayReadTest, ValuesArriveAsTheNearestFloatsFourBytesApart) {
+  PointArray array(4);
+  array.Put(1, 0, VT_R8, 0.1);  // not a float exactly
+  float values[4] = {-1, -1, -1, -1};
+  EXPECT_EQ(measapi::ReadFloats(array.data, 3, S_FALSE, values), S_OK);
+  EXPECT_EQ(values[0], 0.5f);
+  EXPECT_EQ(values[1], 0.1f);
+  EXPECT_EQ(values[2], 2.5f);
+  EXPECT_EQ(values[3], -1.0f);
+  EXPECT_EQ(reinterpret_cast<char*>(&values[2]) - reinterpret_cast<char*>(&values[1]), 4);
+}
+
+TEST(ArrayReadTest, AFailedMethodLeavesTheValuesAndAFailedElementStopsTheRead) {
+  PointArray array(2);
+  float values[3] = {-1, -1, -1};
+  // The method's failure is the result, with its data not read.
+  EXPECT_EQ(measapi::ReadFloats(array.data, 2, E_FAIL, values), E_FAIL);
+  EXPECT_EQ(values[0], -1.0f);
+  // No items: the method's result.
+  EXPECT_EQ(measapi::ReadFloats(array.data, 0, S_FALSE, values), S_FALSE);
+  // A count beyond the array: the values before the failing element are written.
+  EXPECT_LT(measapi::ReadFloats(array.data, 3, S_OK, values), 0);
+  EXPECT_EQ(values[1], 1.5f);
+  EXPECT_EQ(values[2], -1.0f);
+  // Items numbered from 1: the first item's element is not there.
+  values[0] = -1;
+  SAFEARRAYBOUND bounds[2] = {{2, 1}, {1, 0}};
+  VARIANT shifted;
+  VariantInit(&shifted);
+  shifted.vt = VT_ARRAY | VT_VARIANT;
+  shifted.parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  EXPECT_LT(measapi::ReadFloats(shifted, 1, S_OK, values), 0);
+  EXPECT_EQ(values[0], -1.0f);
+  VariantClear(&shifted);
+  VARIANT empty;
+  VariantInit(&empty);
+  EXPECT_LT(measapi::ReadFloats(empty, 1, S_OK, values), 0);
 }
 
 }  // namespace

@@ -20,16 +20,41 @@ const Ordinal kEye[] = {
 const Ordinal kOutputLevel[] = {
 #include "swingscript_ordinals.inc"
 };
+const Ordinal kSpectralJitter[] = {
+#include "wobblescript_ordinals.inc"
+};
 
 // Ordinals left free by the exports not offered (the export settings).
 const std::set<int> kEyeReserved = {5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 83, 84, 85, 86, 87, 88, 89, 90, 91};
 const std::set<int> kOutputLevelReserved = {6, 23, 24, 25, 26, 27, 28, 29, 30, 31, 80, 81, 82, 83, 84, 85, 86, 87, 88};
+// The spectral-jitter library's reserved ordinals with the names they are kept for.
+const std::map<int, std::string> kSpectralJitterReserved = {
+    {6, "SPECJITExecuteExport"},         {18, "SPECJITGetExportDataType"},   {19, "SPECJITGetExportDelimiter"},
+    {20, "SPECJITGetExportFileName"},    {21, "SPECJITGetExportLocale"},     {22, "SPECJITGetExportToClipboard"},
+    {67, "SPECJITSetExportDataType"},    {68, "SPECJITSetExportDelimiter"},  {69, "SPECJITSetExportFileName"},
+    {70, "SPECJITSetExportLocale"},      {71, "SPECJITSetExportToClipboard"}};
 
 template <std::size_t N>
 std::map<int, std::string> ByNumber(const Ordinal (&table)[N]) {
   std::map<int, std::string> numbers;
   for (const Ordinal& ordinal : table) EXPECT_TRUE(numbers.emplace(ordinal.number, ordinal.name).second) << ordinal.name;
   return numbers;
+}
+
+// The numbers first to last that are not reserved name exports in ascending byte order; the
+// reserved ones name none.
+void ExpectByteOrder(const std::map<int, std::string>& numbers, int first, int last, const std::set<int>& reserved) {
+  std::string previous;
+  for (int number = first; number <= last; ++number) {
+    if (reserved.count(number) != 0) {
+      EXPECT_EQ(numbers.count(number), 0u) << number;
+      continue;
+    }
+    ASSERT_EQ(numbers.count(number), 1u) << number;
+    const std::string& name = numbers.at(number);
+    EXPECT_LT(previous, name) << number;  // std::string compares bytes
+    previous = name;
+  }
 }
 
 TEST(OrdinalsTest, TheEyeLibraryNumbersItsFixedExportsFrom121AndTheRestInByteOrder) {
@@ -45,16 +70,7 @@ TEST(OrdinalsTest, TheEyeLibraryNumbersItsFixedExportsFrom121AndTheRestInByteOrd
       "EYESetMinThresholdEyeOpening", "EYEGetMinThresholdEyeOpening", "EYECreateMeasurementEx",
       "EYEGetMeasThresholdPrecision", "EYEGetMeasTimingPrecision"};
   for (std::size_t at = 0; at < fixed.size(); ++at) EXPECT_EQ(numbers.at(static_cast<int>(121 + at)), fixed[at]);
-  std::string previous;
-  for (int number = 1; number <= 120; ++number) {
-    if (kEyeReserved.count(number) != 0) {
-      EXPECT_EQ(numbers.count(number), 0u) << number;
-      continue;
-    }
-    const std::string& name = numbers.at(number);
-    EXPECT_LT(previous, name) << number;  // std::string compares bytes
-    previous = name;
-  }
+  ExpectByteOrder(numbers, 1, 120, kEyeReserved);
   EXPECT_EQ(numbers.at(1), "EYECloseMeasurement");
   EXPECT_EQ(numbers.at(2), "EYECreateMeasEx");
   EXPECT_EQ(numbers.at(120), "EYESetVoltageResolution");
@@ -70,6 +86,23 @@ TEST(OrdinalsTest, TheOutputLevelLibraryKeepsItsListedNumbers) {
       {42, "OLEVGetBERDataPointCount"},  {66, "OLEVInitMeasurement"},        {95, "OLEVSetMeasEventsCallback"},
       {108, "OLEVSetUseMaxError"},       {109, "OLEVGetDerivativeBERDataPointCount"},
       {110, "OLEVGetQFactorDataPointCount"}};
+  for (const auto& [number, name] : listed) EXPECT_EQ(numbers.at(number), name);
+}
+
+TEST(OrdinalsTest, TheSpectralJitterLibraryNumbersThePassValueFirstTheViewTypeLastAndTheRestInByteOrder) {
+  std::map<int, std::string> numbers = ByNumber(kSpectralJitter);
+  EXPECT_EQ(numbers.size() + kSpectralJitterReserved.size(), 92u);
+  EXPECT_EQ(numbers.at(1), "SPECJITGetMeasPassValue");
+  EXPECT_EQ(numbers.at(91), "SPECJITGetViewType");
+  EXPECT_EQ(numbers.at(92), "SPECJITSetViewType");
+  // The reserved numbers are free, and with the names they are kept for all 89 follow byte order.
+  for (const auto& [number, name] : kSpectralJitterReserved) EXPECT_TRUE(numbers.emplace(number, name).second) << number;
+  ExpectByteOrder(numbers, 2, 90, {});
+  const std::map<int, std::string> listed = {{2, "SPECJITCloseMeasurement"},
+                                             {3, "SPECJITCreateMeasEx"},
+                                             {4, "SPECJITCreateMeasurementEx"},
+                                             {41, "SPECJITGetPowerDataArray"},
+                                             {90, "SPECJITSetTopFrequencyCount"}};
   for (const auto& [number, name] : listed) EXPECT_EQ(numbers.at(number), name);
 }
 

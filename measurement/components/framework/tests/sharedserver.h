@@ -15,6 +15,7 @@
 #include "rigapi/qx38655.h"
 #include "testsupport/demoserver.h"
 #include "testsupport/eyeport.h"
+#include "testsupport/jitterports.h"
 
 inline DemoServer& SharedDemoServer() {
   struct IsolatedServer {
@@ -59,6 +60,9 @@ class DemoSession {
 
 // Lends the analyzer's input to the eye port "EYERX" while it is open.
 using DemoEyeSession = DemoSession<EyeReceiverPort>;
+
+// Holds the generator port "SJTX" and the analyzer port "SJRX" for spectral jitter while it is open.
+using DemoJitterSession = DemoSession<JitterPorts>;
 
 // Through a control whose measurement is created on the system "DEMO": every terminal left out
 // but the first of the eye port "EYERX", whose id eyePort receives.

@@ -6,9 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "com/bstr.h"
@@ -22,39 +20,6 @@
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 
 namespace {
-
-// A generator port on the demonstration system's output 0102001 and an analyzer port on its
-// input 0103001 whose delay can sweep, as spectral jitter needs; undone when it goes.
-class JitterPorts {
- public:
-  using Ask = std::function<std::string(const std::string&)>;
-
-  explicit JitterPorts(Ask ask) : ask_(std::move(ask)) {
-    ask_(":SGEN:PDAT:APP \"INPUT_PORT\",1,\"SJTX\"");
-    transmitter_ = ask_(":SGEN:PDAT:NUMB?");
-    ask_(":SGEN:CONN:PDAT" + transmitter_ + ":TERM1 (@0102001)");
-    ask_(":SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"SJRX\"");
-    receiver_ = ask_(":SGEN:PDAT:NUMB?");
-    ask_(":SGEN:CONN:PDAT" + receiver_ + ":TERM1 (@0103001)");
-    ask_(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA TRUE");
-  }
-  ~JitterPorts() {
-    ask_(":SGEN:PDAT" + receiver_ + ":TERM1:INP:DEL:SWE:AVA FALSE");
-    for (const std::string& port : {receiver_, transmitter_}) {
-      ask_(":SGEN:CONN:PDAT" + port + ":TERM1:REM");
-      ask_(":SGEN:PDAT" + port + ":DEL");
-    }
-  }
-  JitterPorts(const JitterPorts&) = delete;
-  JitterPorts& operator=(const JitterPorts&) = delete;
-
- private:
-  Ask ask_;
-  std::string transmitter_;
-  std::string receiver_;
-};
-
-using DemoJitterSession = DemoSession<JitterPorts>;
 
 // The recording sink, answering the spectral-jitter events' interface.
 class JitterEventSink : public EventSink {

@@ -28,28 +28,58 @@ struct RecordLayout {
 HRESULT ReadRecords(const VARIANT& data, const std::int32_t& itemsReturned, HRESULT methodResult,
                     const RecordLayout& layout, void* records);
 
+// Fills values with element (item i, field 0) of the array as a float for the count in
+// itemsReturned, read once, stopping at the first element that cannot be read. A failed method
+// leaves values untouched and is the result; else the status of the last element read, or the
+// method's result when there are no items.
+HRESULT ReadFloats(const VARIANT& data, std::int32_t itemsReturned, HRESULT methodResult, float* values);
+
 // An array export over a method (portId, termId, first, count, returned, data) of the library's
-// dual interface: E_HANDLE for a handle that is not open, E_POINTER for a null count or records.
-template <class Dual, class Method>
-std::int32_t ReadArray(const MeasurementLibrary& library, std::int32_t handle, Method method, std::int16_t portId,
-                       std::int16_t termId, std::int32_t startItem, std::int32_t itemCount,
-                       std::int32_t* itemsReturned, void* records, const RecordLayout& layout) noexcept {
+// dual interface, its data handed to read(data, method's result) and cleared afterwards: E_HANDLE
+// for a handle that is not open, E_POINTER for a null count or output.
+template <class Dual, class Method, class Read>
+std::int32_t CallArrayMethod(const MeasurementLibrary& library, std::int32_t handle, Method method,
+                             std::int16_t portId, std::int16_t termId, std::int32_t startItem,
+                             std::int32_t itemCount, std::int32_t* itemsReturned, const void* output,
+                             Read read) noexcept {
   try {
     ITavMeasureBase* component = library.Find(handle);
     if (component == nullptr) return E_HANDLE;
-    if (itemsReturned == nullptr || records == nullptr) return E_POINTER;
+    if (itemsReturned == nullptr || output == nullptr) return E_POINTER;
     VARIANT data;
     VariantInit(&data);
     LONG returned = *itemsReturned;
     const HRESULT result =
         (static_cast<Dual*>(component)->*method)(portId, termId, startItem, itemCount, &returned, &data);
     *itemsReturned = returned;
-    const HRESULT read = ReadRecords(data, *itemsReturned, result, layout, records);
+    const HRESULT status = read(data, result);
     VariantClear(&data);
-    return read;
+    return status;
   } catch (...) {
     return E_FAIL;
   }
+}
+
+// The records of an array export, in the layout of the library's record.
+template <class Dual, class Method>
+std::int32_t ReadArray(const MeasurementLibrary& library, std::int32_t handle, Method method, std::int16_t portId,
+                       std::int16_t termId, std::int32_t startItem, std::int32_t itemCount,
+                       std::int32_t* itemsReturned, void* records, const RecordLayout& layout) noexcept {
+  return CallArrayMethod<Dual>(library, handle, method, portId, termId, startItem, itemCount, itemsReturned, records,
+                               [&](const VARIANT& data, HRESULT result) {
+                                 return ReadRecords(data, *itemsReturned, result, layout, records);
+                               });
+}
+
+// The single-float records of an array export of values.
+template <class Dual, class Method>
+std::int32_t ReadFloatArray(const MeasurementLibrary& library, std::int32_t handle, Method method,
+                            std::int16_t portId, std::int16_t termId, std::int32_t startItem, std::int32_t itemCount,
+                            std::int32_t* itemsReturned, float* values) noexcept {
+  return CallArrayMethod<Dual>(library, handle, method, portId, termId, startItem, itemCount, itemsReturned, values,
+                               [&](const VARIANT& data, HRESULT result) {
+                                 return ReadFloats(data, *itemsReturned, result, values);
+                               });
 }
 
 }  // namespace measapi

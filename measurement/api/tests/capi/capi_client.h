@@ -1,0 +1,47 @@
+/* capi_client.h - what the C99 client's measurements share: the checks that count failures and
+ * the event callback's record. */
+#ifndef CAPI_CLIENT_H
+#define CAPI_CLIENT_H
+
+#include <stdint.h>
+#include <stdio.h>
+
+extern int failures;
+
+#define CHECK(condition)                                                 \
+  do {                                                                   \
+    if (!(condition)) {                                                  \
+      ++failures;                                                        \
+      printf("%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+    }                                                                    \
+  } while (0)
+
+#define CHECK_RESULT(call, expected)                                                              \
+  do {                                                                                            \
+    int32_t got_ = (call);                                                                        \
+    if (got_ != (int32_t)(expected)) {                                                            \
+      ++failures;                                                                                 \
+      printf("%s:%d: %s gave 0x%08X, not 0x%08X\n", __FILE__, __LINE__, #call, (unsigned)got_,   \
+             (unsigned)(expected));                                                               \
+    }                                                                                             \
+  } while (0)
+
+/* What the callback saw. */
+struct Events {
+  int32_t handle;
+  int32_t userValue;
+  int completions;
+  int completionValue;
+  int states;
+  int total;
+};
+extern struct Events events;
+
+/* The event callback: records into events. */
+void Record(int32_t handle, int32_t userValue, int32_t code, int32_t value);
+
+/* The spectral-jitter measurement on the analyzer port "SJRX" of the system "DEMO" of the firmware
+ * server at the given port. */
+void SpectralJitter(const char* port);
+
+#endif
