@@ -1,0 +1,228 @@
+// blockpan.cpp - a row of the sequence editor's grid: a block's number, length, label and
+// markers, its segment cells, the block menu and the drag of the block to another place
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "oikit/ndres.h"
+#include "oikit/ndwaitcursor.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
+#include "sequences/blockmenuhelpers.h"
+#include "sequences/csequence.h"
+#include "sequences/seqedit/seqeditlabels.h"
+#include "sequences/seqedit/seqeditpanels.h"
+
+namespace {
+
+constexpr unsigned short kCut = 201;
+constexpr unsigned short kCopy = 202;
+constexpr unsigned short kPasteBefore = 204;
+constexpr unsigned short kPasteAfter = 205;
+constexpr unsigned short kTriggerOn = 241;
+constexpr unsigned short kTriggerOff = 242;
+constexpr unsigned short kStartLabel = 250;
+constexpr unsigned short kAddBefore = 260;
+constexpr unsigned short kAddAfter = 261;
+
+void ShowIf(NDWgt* wgt, bool shown) {
+  if (wgt == nullptr) return;
+  if (shown)
+    wgt->Show();
+  else
+    wgt->Hide();
+}
+
+}  // namespace
+
+NDPFld BlockPan::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+void BlockPan::CppRegister() { RegisterAs("BlockPan", VyrPanel::Class()); }
+
+BlockPan::BlockPan() : BlockPan(Class(), nullptr) {}
+
+BlockPan::BlockPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<BlockPan, VyrPanel>(klass, construct) {}
+
+SequencePan* BlockPan::GetSequencePan() const { return dynamic_cast<SequencePan*>(GetParent()); }
+
+unsigned long BlockPan::GetBlockNum() const {
+  const SequencePan* panel = GetSequencePan();
+  return (panel ? panel->GetStartBlockOffset() : 0) + mBlockNum;
+}
+
+void BlockPan::NfyInit() {
+  VyrPanel::NfyInit();
+  ConditionList conditions;
+  BuildCompWidgets(conditions);
+}
+
+void BlockPan::NfyEnd() {
+  ConditionList conditions;
+  DestructCompWidgets(conditions);
+  VyrPanel::NfyEnd();
+}
+
+int BlockPan::BuildCompWidgets(ConditionList& conditions) {
+  mBlockLabel = seqedit::AddLabel(this, {{5, 5}, {100, 16}}, "MswLightBlue", "BlockMenu");
+  const SequencePan* panel = GetSequencePan();
+  const unsigned long ports = panel ? panel->GetNumDispPorts() : 0;
+  for (unsigned long i = 0; i < ports; ++i) {
+    auto* cell = dynamic_cast<SegPan*>(NDRes::LoadDetach("seqedit", "SegPan"));
+    if (cell == nullptr) break;
+    NDRect16 box = cell->GetResBox();
+    box.ori.x = static_cast<short>(box.ori.x + SequencePan::kColumnPitch * static_cast<int>(i));
+    cell->SetBox(&box);
+    cell->SetResBox(&box);
+    cell->SetPortNum(i + 1);
+    AddWgtAtIndex(cell, GetWgtCount());
+    mSegPans.push_back(cell);
+  }
+  mFastBitSyncAllowed = 0;
+  const CSequence* sequence = CPortInfo::GetSequence();
+  for (unsigned long port = 1; sequence && port <= sequence->GetNumPorts() && !mFastBitSyncAllowed; ++port)
+    if (int result = BlockMenuFastBitSyncAllowed(port, mFastBitSyncAllowed, conditions)) return result;
+  const short markerX = static_cast<short>(ports * SequencePan::kColumnPitch + 144);
+  for (const char* name : {"BlockTrigger", "BlockBranches", "BlockMeasure"})
+    if (NDWgt* marker = GetNamedWgt(name)) {
+      NDRect16 box = marker->GetBox();
+      box.ori.x = markerX;
+      marker->SetBox(&box);
+    }
+  ShowTexts();
+  return 0;
+}
+
+int BlockPan::DestructCompWidgets(ConditionList&) {
+  for (SegPan* cell : mSegPans) {
+    RemoveWgt(cell);
+    NDResDelete(cell);
+  }
+  mSegPans.clear();
+  seqedit::RemoveLabel(this, mBlockLabel);
+  return 0;
+}
+
+void BlockPan::ShowTexts() {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence) return;
+  const unsigned long block = GetBlockNum();
+  Dstring text;
+  text.sprintf("%lu", block);
+  if (NDWgt* number = GetNamedWgt("BlockNumber")) number->SetLabel(text.c_str());
+  text.sprintf("%lu", sequence->GetBlockLength(block));
+  if (NDWgt* length = GetNamedWgt("BlockLength")) length->SetLabel(text.c_str());
+  if (mBlockLabel) {
+    mBlockLabel->SetText(sequence->GetLabel(block).c_str());
+    ShowIf(mBlockLabel, sequence->GetLabel(block).length() != 0);
+  }
+  ShowIf(GetNamedWgt("BlockTrigger"), sequence->GetBlockTrigger(block) != 0);
+  ShowIf(GetNamedWgt("BlockBranches"), sequence->GetBlockNumBranches(block) > 0);
+  ShowIf(GetNamedWgt("BlockMeasure"), sequence->GetBlockMeasurementStart(block) != 0);
+}
+
+int BlockPan::Refresh(ConditionList& conditions) {
+  FWBlocker blocker("BlockPan::Refresh", conditions);
+  if (int result = blocker.Block()) return result;
+  ShowTexts();
+  for (SegPan* cell : mSegPans)
+    if (int result = cell->Refresh(conditions)) return result;
+  return 0;
+}
+
+unsigned long BlockPan::NfyGetMenuItemState(unsigned short id) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence) return 0;
+  const unsigned long block = GetBlockNum();
+  const unsigned long base = seqedit::BaseState();
+  switch (id) {
+    case kCut: return sequence->GetNumBlocks() < 2 ? seqedit::kHidden : base;
+    case kCopy:
+    case kStartLabel:
+    case kAddBefore:
+    case kAddAfter: return base;
+    case kPasteBefore:
+    case kPasteAfter: return CSequence::IsPasteBlockPossible() ? base : seqedit::kShownDisabled;
+    case kTriggerOn: return sequence->GetBlockTrigger(block) ? seqedit::kHidden : base;
+    case kTriggerOff: return sequence->GetBlockTrigger(block) ? base : seqedit::kHidden;
+    default: return 0;
+  }
+}
+
+int BlockPan::RunCommand(unsigned short id, ConditionList& conditions) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  const unsigned long block = GetBlockNum();
+  NDWaitCursor wait;
+  switch (id) {
+    case kCut: {
+      Dstring kept;
+      if (int result = sequence->asExpression(kept, conditions)) return result;
+      const int result = sequence->CutBlock(block, conditions);
+      if (result != 0) {
+        ConditionList ignored;
+        sequence->fromExpression(kept, ignored);
+      }
+      return result;
+    }
+    case kCopy: return sequence->CopyBlock(block, conditions);
+    case kPasteBefore: return sequence->PasteBlockBefore(block, conditions);
+    case kPasteAfter: return sequence->PasteBlockAfter(block, conditions);
+    case kTriggerOn: return sequence->SetBlockTrigger(block, 1, conditions);
+    case kTriggerOff: return sequence->SetBlockTrigger(block, 0, conditions);
+    case kStartLabel:
+      if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
+      return sequence->SetLabel(block, "START", conditions);
+    case kAddBefore: return sequence->AddBlockBefore(block, conditions);
+    default: return sequence->AddBlockAfter(block, conditions);
+  }
+}
+
+unsigned int BlockPan::NfyItemHit(unsigned short id) {
+  switch (id) {
+    case kCut:
+    case kCopy:
+    case kPasteBefore:
+    case kPasteAfter:
+    case kTriggerOn:
+    case kTriggerOff:
+    case kStartLabel:
+    case kAddBefore:
+    case kAddAfter: break;
+    default: return 0;
+  }
+  const SequencePan* panel = GetSequencePan();
+  if (id != kCopy && panel && panel->IsReadOnly()) return 1;
+  ConditionList conditions;
+  FWBlocker blocker("BlockPan::NfyItemHit", conditions);
+  int result = blocker.Block();
+  if (result == 0) result = RunCommand(id, conditions);
+  seqedit::ShowFailure(result, conditions);
+  return 1;
+}
+
+int BlockPan::MoveBy(long distance, ConditionList& conditions) {
+  if (distance == 0) return 0;
+  CSequence* sequence = CPortInfo::GetSequence();
+  NDWaitCursor wait;
+  Dstring kept;
+  if (int result = sequence->asExpression(kept, conditions)) return result;
+  const int result = sequence->MoveBlock(GetBlockNum(), distance, conditions);
+  if (result != 0) {
+    ConditionList ignored;
+    sequence->fromExpression(kept, ignored);
+  }
+  return result;
+}
+
+void BlockPan::NfyMouseClick(NDEventRec* event) {
+  VyrPanel::NfyMouseClick(event);
+  if (IsMouseHandled()) return;
+  MouseHandled();
+  SetFocus();
+  SequencePan* panel = GetSequencePan();
+  if (panel == nullptr || panel->IsReadOnly()) return;
+  ConditionList conditions;
+  FWBlocker blocker("BlockPan::NfyMouseClick", conditions);
+  int result = blocker.Block();
+  if (result == 0) result = MoveBy(panel->MoveBlockPanel(GetBlockNum()), conditions);
+  seqedit::ShowFailure(result, conditions);
+}
