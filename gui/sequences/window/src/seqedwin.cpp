@@ -10,6 +10,7 @@
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/profiles.h"
+#include "panelcore/smallrecords.h"
 #include "panelcore/statesources.h"
 #include "sequences/cutils.h"
 #include "sequences/seqedit/seqeditpanels.h"
@@ -83,6 +84,9 @@ int SeqeditSeqEdWin::NfyItemHit(unsigned short id) {
 }
 
 void SeqeditSeqEdWin::HitPButStandard() {
+  // The hand-over closes this window: not before the standard editor can open.
+  const WinInfo* standard = NDTools::GetWinInfoByName("smseqedit.Win");
+  if (standard == nullptr || standard->GetLoadProc() == nullptr) return;
   ConditionList conditions;
   Dstring mode;
   if (CUtils::Call(":SGEN:GLOB:SYNC:SMOD?", mode, conditions) != 0) mode = "";

@@ -191,6 +191,16 @@ TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneText
   EXPECT_EQ(LoopNone, model_->GetLoopStatus(2, 1));
 }
 
+TEST_F(SeqEdWinTest, TheStandardEditorButtonKeepsTheWindowWhileThatEditorCannotOpen) {
+  ASSERT_NE(nullptr, window->GetPButStandard());
+  EXPECT_TRUE(window->GetPButStandard()->IsEnabled()) << "programming";
+  Mark();
+  window->HitPButStandard();
+  EXPECT_FALSE(window->IsTerminated()) << "the standard editor is not registered: nothing lost";
+  EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SYNC:SMOD")) << LogSinceMark();
+  EXPECT_EQ(0u, window->NfyGetMenuItemState(201)) << "no row has the focus";
+}
+
 TEST_F(SeqEdWinTest, TheWindowIsDrawn) {
   ConditionList conditions;
   ASSERT_EQ(0, panel->GetLoopPan(0, 0)->DragLoop({panel->GetLoopPan(1, 0)}, conditions)) << Messages(conditions);

@@ -14,6 +14,7 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/smallrecords.h"
 #include "parser/chanlist.h"
+#include "riglink/vyrinstrument.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"

@@ -15,8 +15,8 @@ class CSequence;
 class ConditionList;
 class Dstring;
 class NDSb;
-class NDTArea;
 class SequencePan;
+class VyrDs;
 struct NDEventRec;
 
 namespace seqedit {
