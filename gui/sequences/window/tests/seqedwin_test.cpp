@@ -10,10 +10,12 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndscroll.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
+#include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
@@ -30,6 +32,7 @@ protected:
     SequenceDialogTest::SetUp();
     Reload();
     ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "Data Out", conditions)) << Messages(conditions);
     for (unsigned long term = 1; term <= 2; ++term) {
       ChanList connector;
       connector.Append(1, 3, term, nullptr);
@@ -154,6 +157,29 @@ TEST_F(SeqEdWinTest, ACellsSegmentIsPickedOrSetToASpecialKind) {
   EXPECT_EQ(seqedit::kShownEnabled, input->NfyGetMenuItemState(35));
   EXPECT_EQ(seqedit::kShownEnabled, input->NfyGetMenuItemState(101));
   EXPECT_EQ(seqedit::kHidden, input->NfyGetMenuItemState(37));
+}
+
+// The open properties dialog: OK.
+void AcceptProperties(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
+      dialog->HitPButOK();
+      return;
+    }
+}
+
+TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
+  ConditionList conditions;
+  ASSERT_EQ(0, panel->ScrollTo(0, 1, conditions)) << Messages(conditions);
+  SegPan* cell = panel->GetBlockPan(0)->GetSegmentPan(1);
+  ASSERT_EQ(3u, cell->GetPortNum());
+  EXPECT_STREQ("Data Out", panel->GetPortPan(1)->GetNameLabel()->GetText());
+  NDEvent::StartCBackAlarm(AcceptProperties, nullptr, 10);
+  ASSERT_EQ(1u, cell->NfyItemHit(101));
+  EXPECT_STREQ("DATA_OUT1.3", model_->GetSegment(1, 3).c_str());
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"DATA_OUT1.3\"")) << ServerSequence();
+  EXPECT_STREQ("DATA_OUT1.3", panel->GetBlockPan(0)->GetSegmentPan(1)->GetNameLabel()->GetText())
+      << "rebuilt, the scroll kept";
 }
 
 TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneTextEach) {
