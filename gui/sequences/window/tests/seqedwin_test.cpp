@@ -111,6 +111,11 @@ TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
   EXPECT_EQ(4, Count(ServerSequence(), "BLOCK"));
   EXPECT_EQ(3u, panel->GetNumDispBlocks());
   EXPECT_TRUE(panel->GetVertScroll()->IsVisible()) << "four blocks, three shown";
+  panel->GetVertScroll()->SetPos(1, 1);
+  EXPECT_EQ(1u, panel->GetStartBlockOffset()) << "the scroll bar moved the rows";
+  EXPECT_STREQ("2", panel->GetBlockPan(0)->GetNamedWgt("BlockNumber")->GetLabel());
+  panel->GetVertScroll()->SetPos(0, 1);
+  EXPECT_EQ(0u, panel->GetStartBlockOffset());
 
   ASSERT_EQ(1u, panel->GetBlockPan(2)->NfyItemHit(241));  // trigger on block 3
   EXPECT_EQ(1u, model_->GetBlockTrigger(3));
