@@ -6,16 +6,19 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwaitcursor.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/startupchoice.h"
 #include "sequences/csequence.h"
 #include "sequences/seqedit/seqeditlabels.h"
 #include "sequences/seqedit/seqeditpanels.h"
+#include "sequences/seqeditproperties.h"
 
 namespace {
 
 constexpr unsigned short kLoopNew = 64;
+constexpr unsigned short kLoopProperties = 65;
 constexpr unsigned short kLoopDelete = 66;
 constexpr unsigned short kLoopTriggerOn = 67;
 constexpr unsigned short kLoopTriggerOff = 68;
@@ -167,6 +170,48 @@ void LoopPan::NfyMouseClick(NDEventRec* event) {
   seqedit::ShowFailure(result, conditions);
 }
 
+int LoopPan::NewLoop(ConditionList& conditions) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  SeqeditLoopPropertiesTransferBuffer buffer;
+  buffer.mSequence = sequence;
+  buffer.mFirstBlock = buffer.mLastBlock = GetBlockNum();
+  buffer.mIterations = mLoopLevel == CSequence::GetNumLoopLevels() ? 0 : 2;
+  buffer.mLevel = mLoopLevel;
+  if (SeqeditLoopProperties::LoadProcess(&buffer) == nullptr) return 0;
+  if (int result = sequence->SetLoop(buffer.mFirstBlock, mLoopLevel, conditions,
+                                     buffer.mLastBlock - buffer.mFirstBlock + 1, buffer.mIterations, buffer.mTrigger,
+                                     buffer.mVxi))
+    return result;
+  return buffer.mTrigger ? panelcore::CheckTriggerMode(conditions) : 0;
+}
+
+int LoopPan::EditLoop(ConditionList& conditions) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  const unsigned long block = GetBlockNum();
+  SeqeditLoopPropertiesTransferBuffer buffer;
+  buffer.mSequence = sequence;
+  buffer.mFirstBlock = sequence->GetLoopStart(block, mLoopLevel);
+  buffer.mLastBlock = sequence->GetLoopEnd(block, mLoopLevel);
+  buffer.mIterations = sequence->GetNumIterations(block, mLoopLevel);
+  buffer.mTrigger = sequence->GetLoopTrigger(block, mLoopLevel) != 0 ? 1 : 0;
+  buffer.mLevel = mLoopLevel;
+  buffer.mVxi = sequence->GetLoopVXITrigger(block, mLoopLevel);
+  const SeqeditLoopPropertiesTransferBuffer kept = buffer;
+  if (SeqeditLoopProperties::LoadProcess(&buffer) == nullptr) return 0;
+  if (int result = sequence->DeleteLoop(block, mLoopLevel, conditions)) return result;
+  const int result = sequence->SetLoop(buffer.mFirstBlock, mLoopLevel, conditions,
+                                       buffer.mLastBlock - buffer.mFirstBlock + 1, buffer.mIterations, buffer.mTrigger,
+                                       buffer.mVxi);
+  if (result != 0 && result != panelcore::kLockedByOtherClient) {
+    // The old loop comes back; the refusal is shown.
+    seqedit::ShowFailure(result, conditions);
+    conditions.remove();
+    return sequence->SetLoop(kept.mFirstBlock, mLoopLevel, conditions, kept.mLastBlock - kept.mFirstBlock + 1,
+                             kept.mIterations, kept.mTrigger, kept.mVxi);
+  }
+  return result != 0 || !buffer.mTrigger ? result : panelcore::CheckTriggerMode(conditions);
+}
+
 unsigned long LoopPan::NfyGetMenuItemState(unsigned short id) {
   const CSequence* sequence = CPortInfo::GetSequence();
   if (!sequence) return 0;
@@ -177,6 +222,7 @@ unsigned long LoopPan::NfyGetMenuItemState(unsigned short id) {
   const unsigned long base = seqedit::BaseState();
   switch (id) {
     case kLoopNew: return loop ? seqedit::kHidden : base;
+    case kLoopProperties: return loop ? base : seqedit::kHidden;
     case kLoopDelete: return loop ? base : seqedit::kShownDisabled;
     case kLoopTriggerOn: return !loop || locked || trigger ? seqedit::kShownDisabled : base;
     case kLoopTriggerOff: return !loop || locked || !trigger ? seqedit::kShownDisabled : base;
@@ -185,7 +231,8 @@ unsigned long LoopPan::NfyGetMenuItemState(unsigned short id) {
 }
 
 unsigned int LoopPan::NfyItemHit(unsigned short id) {
-  if (id != kLoopNew && id != kLoopDelete && id != kLoopTriggerOn && id != kLoopTriggerOff) return 0;
+  if (id != kLoopNew && id != kLoopProperties && id != kLoopDelete && id != kLoopTriggerOn && id != kLoopTriggerOff)
+    return 0;
   const SequencePan* panel = GetSequencePan();
   if (panel && panel->IsReadOnly()) return 1;
   ConditionList conditions;
@@ -193,12 +240,11 @@ unsigned int LoopPan::NfyItemHit(unsigned short id) {
   int result = blocker.Block();
   CSequence* sequence = CPortInfo::GetSequence();
   const unsigned long block = GetBlockNum();
-  if (result == 0) {
+  if (result == 0 && (id == kLoopNew || id == kLoopProperties)) {
+    result = id == kLoopNew ? NewLoop(conditions) : EditLoop(conditions);
+  } else if (result == 0) {
     NDWaitCursor wait;
-    if (id == kLoopNew)
-      result = sequence->SetLoop(block, mLoopLevel, conditions, 1, mLoopLevel == CSequence::GetNumLoopLevels() ? 0 : 2,
-                                 0, "00");
-    else if (id == kLoopDelete)
+    if (id == kLoopDelete)
       result = sequence->DeleteLoop(block, mLoopLevel, conditions);
     else
       result = sequence->SetLoopTrigger(block, mLoopLevel, id == kLoopTriggerOn ? 1 : 0, conditions);

@@ -20,6 +20,7 @@
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
 #include "sequences/seqedit/seqeditpanels.h"
+#include "sequences/seqeditproperties.h"
 #include "../../../tests/core/segments/pickerscript.h"
 #include "../../../tests/core/windowpicture.h"
 #include "sequencedialogtest.h"
@@ -187,6 +188,22 @@ TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
       << "rebuilt, the scroll kept";
 }
 
+// The iterations the loop dialog gets typed.
+std::string& IterationsTyped() {
+  static std::string typed;
+  return typed;
+}
+
+// The open loop properties dialog: the iterations typed, OK.
+void AcceptLoop(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<SeqeditLoopProperties*>(win)) {
+      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdIterations"))->SetText(IterationsTyped().c_str());
+      dialog->HitPButOK();
+      return;
+    }
+}
+
 TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneTextEach) {
   ConditionList conditions;
   LoopPan* start = panel->GetLoopPan(0, 0);
@@ -213,11 +230,20 @@ TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneText
   EXPECT_EQ(LoopFirst, model_->GetLoopStatus(1, 2));
   EXPECT_EQ(3u, model_->GetLoopLength(1, 2));
 
-  // A new one-block loop from the menu inside it, and deleted again.
+  // A new one-block loop inside it through the properties dialog, edited and deleted again.
+  IterationsTyped() = "5";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
   ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(64));
   EXPECT_EQ(LoopOnly, model_->GetLoopStatus(2, 1));
-  EXPECT_EQ(2u, model_->GetNumIterations(2, 1));
+  EXPECT_EQ(5u, model_->GetNumIterations(2, 1));
   EXPECT_STREQ("full", panel->GetLoopPan(1, 0)->GetArrow());
+  EXPECT_STREQ("5", panel->GetLoopPan(1, 0)->GetCountLabel()->GetText());
+  EXPECT_EQ(seqedit::kShownEnabled, panel->GetLoopPan(1, 0)->NfyGetMenuItemState(65));
+  IterationsTyped() = "7";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
+  ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(65));
+  EXPECT_EQ(7u, model_->GetNumIterations(2, 1));
+  EXPECT_NE(std::string::npos, ServerSequence().find("LOOP1,0,7,")) << ServerSequence();
   ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(66));
   EXPECT_EQ(LoopNone, model_->GetLoopStatus(2, 1));
 }
