@@ -4,14 +4,19 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndalrtw.h"
 #include "oikit/ndres.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndwaitcursor.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "sequences/blockmenuhelpers.h"
+#include "sequences/branchtabledlg.h"
 #include "sequences/csequence.h"
 #include "sequences/seqedit/seqeditlabels.h"
 #include "sequences/seqedit/seqeditpanels.h"
+#include "sequences/seqeditproperties.h"
 
 namespace {
 
@@ -24,6 +29,14 @@ constexpr unsigned short kTriggerOff = 242;
 constexpr unsigned short kStartLabel = 250;
 constexpr unsigned short kAddBefore = 260;
 constexpr unsigned short kAddAfter = 261;
+constexpr unsigned short kBranchTable = 245;
+constexpr unsigned short kProperties = 299;
+constexpr int kWarningOk = 4;
+
+// The warning of the "seqedit" string; true on OK.
+bool WarningAccepted(const char* string) {
+  return NDAlrtW::ShowWarning(NDStrR::Load("seqedit", string).c_str()) == kWarningOk;
+}
 
 void ShowIf(NDWgt* wgt, bool shown) {
   if (wgt == nullptr) return;
@@ -137,6 +150,8 @@ unsigned long BlockPan::NfyGetMenuItemState(unsigned short id) {
   switch (id) {
     case kCut: return sequence->GetNumBlocks() < 2 ? seqedit::kHidden : base;
     case kCopy:
+    case kBranchTable:
+    case kProperties:
     case kStartLabel:
     case kAddBefore:
     case kAddAfter: return base;
@@ -172,6 +187,11 @@ int BlockPan::RunCommand(unsigned short id, ConditionList& conditions) {
       if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
       return sequence->SetLabel(block, "START", conditions);
     case kAddBefore: return sequence->AddBlockBefore(block, conditions);
+    case kBranchTable:
+      if (sequence->GetBlockSync(block) != 0 && !WarningAccepted("StrRSyncOverwrite")) return 0;
+      EventWinBranchTableDlg::LoadProcess(static_cast<unsigned>(block));
+      return 0;
+    case kProperties: return EditProperties(conditions);
     default: return sequence->AddBlockAfter(block, conditions);
   }
 }
@@ -186,17 +206,42 @@ unsigned int BlockPan::NfyItemHit(unsigned short id) {
     case kTriggerOff:
     case kStartLabel:
     case kAddBefore:
-    case kAddAfter: break;
+    case kAddAfter:
+    case kBranchTable:
+    case kProperties: break;
     default: return 0;
   }
   const SequencePan* panel = GetSequencePan();
-  if (id != kCopy && panel && panel->IsReadOnly()) return 1;
+  if (id != kCopy && id != kBranchTable && panel && panel->IsReadOnly()) return 1;
   ConditionList conditions;
   FWBlocker blocker("BlockPan::NfyItemHit", conditions);
   int result = blocker.Block();
   if (result == 0) result = RunCommand(id, conditions);
   seqedit::ShowFailure(result, conditions);
   return 1;
+}
+
+int BlockPan::EditProperties(ConditionList& conditions) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  const unsigned long block = GetBlockNum();
+  SeqeditBlockPropertiesTransferBuffer buffer;
+  buffer.mLabel = sequence->GetLabel(block);
+  buffer.mLength = sequence->GetBlockLength(block);
+  buffer.mSync = sequence->GetBlockSync(block) != 0 ? 1 : 0;
+  buffer.mTrigger = sequence->GetBlockTrigger(block) != 0 ? 1 : 0;
+  buffer.mVxi = sequence->GetBlockVXITrigger(block);
+  if (SeqeditBlockPropertiesDialog::LoadProcess(&buffer) == nullptr) return 0;
+  NDWaitCursor wait;
+  int result = 0;
+  // Synchronisation replaces the branches: asked first; declined, the other values still apply.
+  if (!buffer.mSync || sequence->GetBlockNumBranches(block) == 0 || WarningAccepted("StrRBranchOverwrite"))
+    result = sequence->SetBlockSync(block, buffer.mSync, conditions);
+  if (result == 0) result = sequence->SetLabel(block, buffer.mLabel, conditions);
+  if (result == 0) result = sequence->SetBlockLength(block, buffer.mLength, conditions);
+  if (result == 0) result = sequence->SetBlockTrigger(block, buffer.mTrigger, conditions);
+  if (result == 0) result = sequence->SetBlockVXITrigger(block, buffer.mVxi, conditions);
+  if (result == 0 && buffer.mTrigger) result = panelcore::CheckTriggerMode(conditions);
+  return result;
 }
 
 int BlockPan::MoveBy(long distance, ConditionList& conditions) {

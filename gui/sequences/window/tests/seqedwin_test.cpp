@@ -188,6 +188,30 @@ TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
       << "rebuilt, the scroll kept";
 }
 
+// The open block properties dialog: label "Cued", length 96, OK.
+void AcceptBlockProperties(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<SeqeditBlockPropertiesDialog*>(win)) {
+      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdBlockLabel"))->SetText("Cued");
+      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdBlockLength"))->SetText("96");
+      dialog->HitPButOk();
+      return;
+    }
+}
+
+TEST_F(SeqEdWinTest, BlockPropertiesFromTheMenuReachTheServer) {
+  EXPECT_EQ(seqedit::kShownEnabled, panel->GetBlockPan(1)->NfyGetMenuItemState(299));
+  NDEvent::StartCBackAlarm(AcceptBlockProperties, nullptr, 10);
+  ASSERT_EQ(1u, panel->GetBlockPan(1)->NfyItemHit(299));
+  EXPECT_STREQ("Cued", model_->GetLabel(2).c_str());
+  EXPECT_EQ(96u, model_->GetBlockLength(2));
+  const std::string text = ServerSequence();
+  EXPECT_NE(std::string::npos, text.find("\"Cued\"")) << text;
+  EXPECT_STREQ("96", panel->GetBlockPan(1)->GetNamedWgt("BlockLength")->GetLabel());
+  EXPECT_STREQ("96 vectors", panel->GetBlockPan(1)->GetSegmentPan(0)->GetVectorsLabel()->GetText());
+  EXPECT_TRUE(panel->GetBlockPan(1)->GetLabel()->IsVisible());
+}
+
 // The iterations the loop dialog gets typed.
 std::string& IterationsTyped() {
   static std::string typed;

@@ -188,6 +188,8 @@ protected:
 
 private:
   int RunCommand(unsigned short id, ConditionList& conditions);
+  // The block properties dialog; its values set on OK.
+  int EditProperties(ConditionList& conditions);
   void ShowTexts();
   unsigned long mBlockNum = 0;
   TextLabel* mBlockLabel = nullptr;
