@@ -13,6 +13,9 @@
 #include "panelcore/portinfo.h"
 #include "sequences/blockmenuhelpers.h"
 #include "sequences/branchtabledlg.h"
+#include "sequences/moduleeventsdlg.h"
+#include "sequences/modulesyncdlg.h"
+#include "sequences/syncavailable.h"
 #include "sequences/csequence.h"
 #include "sequences/seqedit/seqeditlabels.h"
 #include "sequences/seqedit/seqeditpanels.h"
@@ -29,7 +32,11 @@ constexpr unsigned short kTriggerOff = 242;
 constexpr unsigned short kStartLabel = 250;
 constexpr unsigned short kAddBefore = 260;
 constexpr unsigned short kAddAfter = 261;
+constexpr unsigned short kModuleEvents = 244;
 constexpr unsigned short kBranchTable = 245;
+constexpr unsigned short kSyncOn = 247;
+constexpr unsigned short kSyncOff = 248;
+constexpr unsigned short kModuleSync = 249;
 constexpr unsigned short kProperties = 299;
 constexpr int kWarningOk = 4;
 
@@ -44,6 +51,20 @@ void ShowIf(NDWgt* wgt, bool shown) {
     wgt->Show();
   else
     wgt->Hide();
+}
+
+// Runs the change with the sequence text kept, and puts the text back when the model refuses.
+template <class Change>
+int KeepingText(ConditionList& conditions, Change change) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  Dstring kept;
+  if (int result = sequence->asExpression(kept, conditions)) return result;
+  const int result = change();
+  if (result != 0) {
+    ConditionList ignored;
+    sequence->fromExpression(kept, ignored);
+  }
+  return result;
 }
 
 }  // namespace
@@ -158,6 +179,20 @@ unsigned long BlockPan::NfyGetMenuItemState(unsigned short id) {
     case kPasteBefore:
     case kPasteAfter: return CSequence::IsPasteBlockPossible() ? base : seqedit::kShownDisabled;
     case kTriggerOn: return sequence->GetBlockTrigger(block) ? seqedit::kHidden : base;
+    case kModuleEvents: {
+      ConditionList conditions;
+      unsigned central = 0;
+      return CPortInfo::HasCentral(central, conditions) == 0 && central ? base : seqedit::kHidden;
+    }
+    case kSyncOn:
+    case kSyncOff:
+    case kModuleSync: {
+      ConditionList conditions;
+      int ignored = 0;
+      if (!IsSyncAvailable(ignored, conditions)) return seqedit::kHidden;
+      if (id == kModuleSync) return base;
+      return (sequence->GetBlockSync(block) != 0) == (id == kSyncOff) ? base : seqedit::kHidden;
+    }
     case kTriggerOff: return sequence->GetBlockTrigger(block) ? base : seqedit::kHidden;
     default: return 0;
   }
@@ -166,32 +201,42 @@ unsigned long BlockPan::NfyGetMenuItemState(unsigned short id) {
 int BlockPan::RunCommand(unsigned short id, ConditionList& conditions) {
   CSequence* sequence = CPortInfo::GetSequence();
   const unsigned long block = GetBlockNum();
-  NDWaitCursor wait;
+  // The dialogs show without the wait cursor.
   switch (id) {
-    case kCut: {
-      Dstring kept;
-      if (int result = sequence->asExpression(kept, conditions)) return result;
-      const int result = sequence->CutBlock(block, conditions);
-      if (result != 0) {
-        ConditionList ignored;
-        sequence->fromExpression(kept, ignored);
-      }
-      return result;
-    }
-    case kCopy: return sequence->CopyBlock(block, conditions);
-    case kPasteBefore: return sequence->PasteBlockBefore(block, conditions);
-    case kPasteAfter: return sequence->PasteBlockAfter(block, conditions);
-    case kTriggerOn: return sequence->SetBlockTrigger(block, 1, conditions);
-    case kTriggerOff: return sequence->SetBlockTrigger(block, 0, conditions);
-    case kStartLabel:
-      if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
-      return sequence->SetLabel(block, "START", conditions);
-    case kAddBefore: return sequence->AddBlockBefore(block, conditions);
+    case kModuleEvents: EventWinModuleEventsDlg::LoadProcess(); return 0;
+    case kModuleSync: SynceditModuleSyncDlg::LoadProcess(mFastBitSyncAllowed, nullptr); return 0;
     case kBranchTable:
       if (sequence->GetBlockSync(block) != 0 && !WarningAccepted("StrRSyncOverwrite")) return 0;
       EventWinBranchTableDlg::LoadProcess(static_cast<unsigned>(block));
       return 0;
     case kProperties: return EditProperties(conditions);
+    default: break;
+  }
+  NDWaitCursor wait;
+  switch (id) {
+    case kCut: return KeepingText(conditions, [&] { return sequence->CutBlock(block, conditions); });
+    case kCopy: return sequence->CopyBlock(block, conditions);
+    case kPasteBefore: return sequence->PasteBlockBefore(block, conditions);
+    case kPasteAfter: return sequence->PasteBlockAfter(block, conditions);
+    case kTriggerOn:
+      if (int result = sequence->SetBlockTrigger(block, 1, conditions)) return result;
+      return panelcore::CheckTriggerMode(conditions);
+    case kSyncOn:
+      if (sequence->GetBlockNumBranches(block) != 0 && !WarningAccepted("StrRBranchOverwrite")) return 0;
+      return sequence->SetBlockSync(block, 1, conditions);
+    case kSyncOff: {
+      const int result = sequence->SetBlockSync(block, 0, conditions);
+      if (result != 0) {
+        ConditionList ignored;
+        sequence->SetBlockSync(block, 1, ignored);
+      }
+      return result;
+    }
+    case kTriggerOff: return sequence->SetBlockTrigger(block, 0, conditions);
+    case kStartLabel:
+      if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
+      return sequence->SetLabel(block, "START", conditions);
+    case kAddBefore: return sequence->AddBlockBefore(block, conditions);
     default: return sequence->AddBlockAfter(block, conditions);
   }
 }
@@ -208,11 +253,16 @@ unsigned int BlockPan::NfyItemHit(unsigned short id) {
     case kAddBefore:
     case kAddAfter:
     case kBranchTable:
-    case kProperties: break;
+    case kProperties:
+    case kModuleEvents:
+    case kSyncOn:
+    case kSyncOff:
+    case kModuleSync: break;
     default: return 0;
   }
   const SequencePan* panel = GetSequencePan();
-  if (id != kCopy && id != kBranchTable && panel && panel->IsReadOnly()) return 1;
+  const bool guarded = id != kCopy && id != kBranchTable && id != kModuleEvents && id != kModuleSync;
+  if (guarded && panel && panel->IsReadOnly()) return 1;
   ConditionList conditions;
   FWBlocker blocker("BlockPan::NfyItemHit", conditions);
   int result = blocker.Block();
@@ -248,14 +298,7 @@ int BlockPan::MoveBy(long distance, ConditionList& conditions) {
   if (distance == 0) return 0;
   CSequence* sequence = CPortInfo::GetSequence();
   NDWaitCursor wait;
-  Dstring kept;
-  if (int result = sequence->asExpression(kept, conditions)) return result;
-  const int result = sequence->MoveBlock(GetBlockNum(), distance, conditions);
-  if (result != 0) {
-    ConditionList ignored;
-    sequence->fromExpression(kept, ignored);
-  }
-  return result;
+  return KeepingText(conditions, [&] { return sequence->MoveBlock(GetBlockNum(), distance, conditions); });
 }
 
 void BlockPan::NfyMouseClick(NDEventRec* event) {

@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndscroll.h"
@@ -118,7 +119,10 @@ TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
   panel->GetVertScroll()->SetPos(0, 1);
   EXPECT_EQ(0u, panel->GetStartBlockOffset());
 
-  ASSERT_EQ(1u, panel->GetBlockPan(2)->NfyItemHit(241));  // trigger on block 3
+  // Trigger on block 3: the trigger output's mode is asked about.
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Set its mode to SEQ", nd_answer::kNo);
+  ASSERT_EQ(1u, panel->GetBlockPan(2)->NfyItemHit(241));
+  EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(1u, model_->GetBlockTrigger(3));
   EXPECT_TRUE(panel->GetBlockPan(2)->GetNamedWgt("BlockTrigger")->IsVisible());
   ASSERT_EQ(1u, panel->GetBlockPan(2)->NfyItemHit(202));  // copy it
