@@ -14,8 +14,6 @@
 #include "oikit/ndwinlist.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
-#include "parser/chanlist.h"
-#include "riglink/vyrinstrument.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "seqeditwin/seqedwin.h"
@@ -33,13 +31,7 @@ protected:
   void SetUp() override {
     SequenceDialogTest::SetUp();
     Reload();
-    ConditionList conditions;
-    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "Data Out", conditions)) << Messages(conditions);
-    for (unsigned long term = 1; term <= 2; ++term) {
-      ChanList connector;
-      connector.Append(1, 3, term, nullptr);
-      ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 3, term, connector, conditions)) << Messages(conditions);
-    }
+    MakeDataOut();
     window = new SeqeditSeqEdWin();
     window->Show();
     NDEvent::ProcessPending();
@@ -52,14 +44,6 @@ protected:
       delete window;
     }
     SequenceDialogTest::TearDown();
-  }
-  // The server's sequence text as a second client reads it.
-  std::string ServerSequence() {
-    Dstring handle;
-    auto other = OtherClient(handle);
-    Dstring answer;
-    EXPECT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:SEQ?", answer));
-    return answer.c_str();
   }
   static int Count(const std::string& text, const std::string& word) {
     int n = 0;
@@ -169,22 +153,13 @@ TEST_F(SeqEdWinTest, ACellsSegmentIsPickedOrSetToASpecialKind) {
   EXPECT_EQ(seqedit::kHidden, input->NfyGetMenuItemState(37));
 }
 
-// The open properties dialog: OK.
-void AcceptProperties(void*) {
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
-      dialog->HitPButOK();
-      return;
-    }
-}
-
 TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
   ConditionList conditions;
   ASSERT_EQ(0, panel->ScrollTo(0, 1, conditions)) << Messages(conditions);
   SegPan* cell = panel->GetBlockPan(0)->GetSegmentPan(1);
   ASSERT_EQ(3u, cell->GetPortNum());
   EXPECT_STREQ("Data Out", panel->GetPortPan(1)->GetNameLabel()->GetText());
-  NDEvent::StartCBackAlarm(AcceptProperties, nullptr, 10);
+  NDEvent::StartCBackAlarm(AcceptSegmentProperties, nullptr, 10);
   ASSERT_EQ(1u, cell->NfyItemHit(101));
   EXPECT_STREQ("DATA_OUT1.3", model_->GetSegment(1, 3).c_str());
   EXPECT_NE(std::string::npos, ServerSequence().find("\"DATA_OUT1.3\"")) << ServerSequence();

@@ -13,8 +13,6 @@
 #include "oikit/ndwinlist.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/smallrecords.h"
-#include "parser/chanlist.h"
-#include "riglink/vyrinstrument.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"
@@ -62,15 +60,6 @@ TEST(ProposedSegmentNameTest, FromThePortNameOrTheGivenName) {
     EXPECT_STREQ(c.proposal, ProposedSegmentName(c.name, c.port, 2, 3, c.blanks).c_str()) << c.name << c.port;
 }
 
-// The open properties dialog: OK.
-void AcceptProperties(void*) {
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
-      dialog->HitPButOK();
-      return;
-    }
-}
-
 // The open properties dialog: Cancel.
 void CancelProperties(void*) {
   for (NDWin* win : NDTopLevelWindows())
@@ -85,22 +74,7 @@ protected:
   void SetUp() override {
     SequenceDialogTest::SetUp();
     Reload();
-    ConditionList conditions;
-    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "Data Out", conditions)) << Messages(conditions);
-    // Its terminals on connectors 1 and 2 of the generator (module 3).
-    for (unsigned long term = 1; term <= 2; ++term) {
-      ChanList connector;
-      connector.Append(1, 3, term, nullptr);
-      ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 3, term, connector, conditions)) << Messages(conditions);
-    }
-  }
-  // The server's sequence text as another client reads it.
-  std::string ServerSequence() {
-    Dstring handle;
-    auto other = OtherClient(handle);
-    Dstring answer;
-    EXPECT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:SEQ?", answer));
-    return answer.c_str();
+    MakeDataOut();
   }
   static unsigned Exists(const char* name) {
     ConditionList conditions;
@@ -121,7 +95,7 @@ TEST_F(SegmentCreationTest, ANewSegmentIsProposedMadeSavedAndPlayedInTheCell) {
   EXPECT_EQ(2u, properties.mWidth) << "the port's terminals";
   EXPECT_EQ(80u, properties.mLength) << "block length 80 at factor 1";
 
-  NDEvent::StartCBackAlarm(AcceptProperties, nullptr, 10);
+  NDEvent::StartCBackAlarm(AcceptSegmentProperties, nullptr, 10);
   ASSERT_EQ(0, CreateCellSegment(cell, "", PortNameBlanks::ToUnderscore, conditions)) << Messages(conditions);
   EXPECT_EQ(1u, Exists("LocalSegments/DATA_OUT2.3"));
   EXPECT_STREQ("DATA_OUT2.3", model_->GetSegment(2, 3).c_str());
@@ -130,14 +104,14 @@ TEST_F(SegmentCreationTest, ANewSegmentIsProposedMadeSavedAndPlayedInTheCell) {
   // It exists now: No offers the dialog again, Cancel there makes nothing; Cancel in the
   // question ends with -20; the cell keeps its segment either way.
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "DATA_OUT2.3", nd_answer::kNo);
-  NDEvent::StartCBackAlarm(AcceptProperties, nullptr, 10);
+  NDEvent::StartCBackAlarm(AcceptSegmentProperties, nullptr, 10);
   NDEvent::StartCBackAlarm(CancelProperties, nullptr, 60);
   EXPECT_EQ(0, CreateCellSegment({1, 3, "SegmentCreationTest"}, "Segments/DATA_OUT2.3", PortNameBlanks::ToUnderscore,
                                  conditions))
       << Messages(conditions);
   NDEvent::StopCBackAlarm(nullptr);
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "DATA_OUT2.3", nd_answer::kCancel);
-  NDEvent::StartCBackAlarm(AcceptProperties, nullptr, 10);
+  NDEvent::StartCBackAlarm(AcceptSegmentProperties, nullptr, 10);
   EXPECT_EQ(-20, CreateCellSegment({1, 3, "SegmentCreationTest"}, "Segments/DATA_OUT2.3", PortNameBlanks::ToUnderscore,
                                    conditions));
   EXPECT_EQ(0u, alerts_.Pending());
