@@ -20,6 +20,11 @@ struct SegmentCell {
 // there is one, else the instrument's answer to it with "?" (its leading number, 0 without one).
 int ReadPortMux(unsigned long port, double& mux, ConditionList& conditions);
 
+// The vectors a block of the length plays at the factor (truncated), and the length a new
+// segment for it gets (rounded to the nearest vector).
+unsigned long CellVectors(double mux, unsigned long blockLength);
+unsigned long NewSegmentLength(double mux, unsigned long blockLength);
+
 // The name of a new segment: an empty name gives "LocalSegments/<port name><block>.<port>", a
 // name beginning with "Segments" gets "Local" in front, any other name stays.
 Dstring ProposedSegmentName(const Dstring& name, Dstring portName, unsigned long block, unsigned long port,

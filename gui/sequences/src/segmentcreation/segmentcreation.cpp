@@ -79,6 +79,14 @@ int ReadPortMux(unsigned long port, double& mux, ConditionList& conditions) {
   return 0;
 }
 
+unsigned long CellVectors(double mux, unsigned long blockLength) {
+  return static_cast<unsigned long>(mux * static_cast<double>(blockLength));
+}
+
+unsigned long NewSegmentLength(double mux, unsigned long blockLength) {
+  return static_cast<unsigned long>(mux * static_cast<double>(blockLength) + 0.5);
+}
+
 Dstring ProposedSegmentName(const Dstring& name, Dstring portName, unsigned long block, unsigned long port,
                             PortNameBlanks blanks) {
   if (name.length() != 0) return BeginsWith(name, "Segments") ? "Local" + name : name;
@@ -100,8 +108,7 @@ int NewCellSegmentProperties(const SegmentCell& cell, const Dstring& name, PortN
   if (int result = CPortInfo::GetNumTerms("PDAT", cell.port, properties.mWidth, conditions)) return result;
   double mux = 1.0;
   if (int result = ReadPortMux(cell.port, mux, conditions)) return result;
-  const unsigned long length = CPortInfo::GetSequence()->GetBlockLength(cell.block);
-  properties.mLength = static_cast<unsigned long>(mux * static_cast<double>(length) + 0.5);
+  properties.mLength = NewSegmentLength(mux, CPortInfo::GetSequence()->GetBlockLength(cell.block));
   return 0;
 }
 

@@ -98,7 +98,7 @@ int SegPan::NfyViewDataUpdatedMux(ConditionList& conditions) {
   const CSequence* sequence = CPortInfo::GetSequence();
   const unsigned long length = sequence ? sequence->GetBlockLength(GetBlockNum()) : 0;
   Dstring text;
-  text.sprintf("%ld vectors", static_cast<long>(mux * static_cast<double>(length)));
+  text.sprintf("%lu vectors", CellVectors(mux, length));
   if (mSegVectors) mSegVectors->SetText(text.c_str());
   return 0;
 }

@@ -60,6 +60,19 @@ TEST(ProposedSegmentNameTest, FromThePortNameOrTheGivenName) {
     EXPECT_STREQ(c.proposal, ProposedSegmentName(c.name, c.port, 2, 3, c.blanks).c_str()) << c.name << c.port;
 }
 
+TEST(CellVectorsTest, TheCellTruncatesAndANewSegmentRounds) {
+  const struct Case {
+    double mux;
+    unsigned long length;
+    unsigned long shown;
+    unsigned long made;
+  } cases[] = {{4.0, 100, 400, 400}, {2.5, 3, 7, 8}, {1.0, 80, 80, 80}, {0.5, 3, 1, 2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.shown, CellVectors(c.mux, c.length)) << c.mux << " x " << c.length;
+    EXPECT_EQ(c.made, NewSegmentLength(c.mux, c.length)) << c.mux << " x " << c.length;
+  }
+}
+
 // The open properties dialog: Cancel.
 void CancelProperties(void*) {
   for (NDWin* win : NDTopLevelWindows())
