@@ -16,6 +16,7 @@
 #include "segments/scrollpan.h"
 #include "sequences/branchpan.h"
 #include "sequences/eventpan.h"
+#include "sequences/seqedit/seqeditpanels.h"
 
 void panelcore::RegisterClasses() {
   VyrPanel::CppRegister();
@@ -37,6 +38,8 @@ void panelcore::RegisterClasses() {
   ScrollPan::CppRegister();
   EventPan::CppRegister();
   BranchPan::CppRegister();
+  SequencePan::CppRegister();
+  TextLabel::CppRegister();
   PickRootsCBox::CppRegister();
   GridManager::CppRegister();
   ModuleArea::CppRegister();

@@ -23,6 +23,7 @@
 #include "panelcore/registration.h"
 #include "procwatch/process_info.h"
 #include "segmentwin/segmenteditwin.h"
+#include "seqeditwin/seqedwin.h"
 
 namespace frontdesk {
 
@@ -67,6 +68,7 @@ void FindResourceFiles(const char* modulePath) {
 void RunGui() {
   mainwin::Register();
   DataeditSegmentEditWin::Register();
+  SeqeditSeqEdWin::Register();
   registration::Init();
   NDRLib::LoadLibFile("startdeck", "startdeck.dat");
   mainwin::LoadDatLib();

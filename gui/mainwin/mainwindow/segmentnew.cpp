@@ -42,7 +42,7 @@ int JudgeName(const Dstring& name, NameVerdict& verdict, ConditionList& conditio
       return 0;
     }
   }
-  const Dstring bare = BareSegmentName(name);
+  const Dstring bare = PlainSegmentName(name);
   const bool global = std::string(name.c_str()).rfind(kGlobalSegments, 0) == 0;
   bool found = false;
   if (int result = SequenceUsesSegmentIn(global ? "LocalSegments" : kGlobalSegments, bare, found, conditions)) return result;

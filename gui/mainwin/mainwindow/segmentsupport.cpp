@@ -29,12 +29,6 @@ void TellAboutSegment(const char* text, const Dstring& name) {
   NDAlrtW::ShowInfo(Formatted("mainwin", text, name).c_str());
 }
 
-Dstring BareSegmentName(const Dstring& name) {
-  const std::string text = name.c_str();
-  const std::size_t slash = text.find('/');
-  return slash == std::string::npos ? name : Dstring(text.substr(slash + 1).c_str());
-}
-
 void OpenSegmentEditor(const Dstring& realPath, unsigned long port, unsigned long block) {
   SegmentPortSequenceBlockInstanceInfo key;
   key.SetPortClass("PDAT");

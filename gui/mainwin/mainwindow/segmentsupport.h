@@ -13,7 +13,5 @@ inline constexpr char kGlobalSegments[] = "GlobalSegments";
 int AskAboutSegment(const char* module, const char* text, const Dstring& name, bool yesNo = false);
 // An information box with the resource string of "mainwin" formatted with name.
 void TellAboutSegment(const char* text, const Dstring& name);
-// The part of name behind its first "/" (all of it without one).
-Dstring BareSegmentName(const Dstring& name);
 // Opens or raises the segment editor of the segment's real path for the port and block.
 void OpenSegmentEditor(const Dstring& realPath, unsigned long port, unsigned long block);

@@ -1,6 +1,7 @@
 // libraryentries.cpp - the main window's library as the GUI program starts it
 #include "mainwin/library.h"
 
+#include "mainwin/mainwindow.h"
 #include "mainwin/measmode.h"
 #include "mainwin/paramedwin.h"
 #include "mainwin/startup.h"
@@ -12,6 +13,7 @@ void Register() {
   RegisterStartUp();
   MeasconfMeasMode::Register();
   ParameditParamEdWin::Register();
+  MainWinMainWindow::RegisterSequenceCellOpener();
 }
 
 int LoadDatLib() { return NDRLib::LoadLibFile("mainwin", "mainwin.dat"); }

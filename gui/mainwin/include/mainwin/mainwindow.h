@@ -36,7 +36,7 @@ public:
     kDisconnectUp, kDisconnectUpD, kDisconnectDn, kDisconnectDnD, kBlocked, kUnBlocked, kIconCount
   };
   static constexpr long kFlashPeriodMs = 500;
-  static constexpr const char* kProductTitle = "Velmora 38655 ParBERT";
+  static constexpr const char* kProductTitle = "Velmora 38655 Parallel Tester";
 
   MainWinMainWindow();
   ~MainWinMainWindow() override;
@@ -96,6 +96,8 @@ public:
   // one the segment commands that need it fail with a condition.
   using SegmentPropertiesDialog = SegmentProperties* (*)(SegmentProperties* properties, int mode);
   static SegmentPropertiesDialog mSegmentPropertiesDialog;
+  // Gives the sequence editor's segment cells the segment command of the main window shown.
+  static void RegisterSequenceCellOpener();
   // Creates a segment: with properties at once, else named in the properties dialog after the
   // questions on an existing name and on a local and global segment of one bare name that the
   // sequence uses; a pattern segment opens in the segment editor. 0, -19, -20 or a failure.

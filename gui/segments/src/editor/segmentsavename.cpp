@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kSaveNameModule = "seqedit";
 constexpr const char* kGlobalDirectory = "GlobalSegments";
 
-// Yes (2), No (1) or Cancel (3) to the question of the string, filled with the text.
-int AskSaveName(const char* string, const Dstring& text) {
+}  // namespace
+
+int AskSegmentNameQuestion(const char* string, const Dstring& text) {
   NDAlrtRequest request{NDAlrtRequest::Kind::Custom, "", {}};
   NDStrR::Format(request.text, NDStrR::Load(kSaveNameModule, string).c_str(), {text.c_str()});
   request.info.button1 = nd_answer::kYes;
@@ -31,7 +32,11 @@ int AskSaveName(const char* string, const Dstring& text) {
   return NDAlrtW::Run(request);
 }
 
-}  // namespace
+Dstring PlainSegmentName(const Dstring& path) {
+  const std::string text = path.c_str();
+  const std::size_t slash = text.find('/');
+  return slash == std::string::npos ? path : Dstring(text.substr(slash + 1).c_str());
+}
 
 int SequenceUsesSegmentIn(const char* directory, const Dstring& plain, bool& clash, ConditionList& conditions) {
   clash = false;
@@ -72,12 +77,11 @@ int ChooseSegmentSaveName(const Dstring& directory, Dstring plain, Dstring& chos
       return 0;
     }
     const std::string path = chosen.c_str();
-    const std::size_t slash = path.find('/');
-    plain = slash == std::string::npos ? path.c_str() : path.substr(slash + 1).c_str();
+    plain = PlainSegmentName(chosen);
     unsigned exists = 0;
     if (int result = VyrSegmentPool::Exists(chosen, exists, conditions)) return result;
     if (exists) {
-      const int answer = AskSaveName("StrROverwrite", chosen);
+      const int answer = AskSegmentNameQuestion("StrROverwrite", chosen);
       if (answer == nd_answer::kNo) continue;
       if (answer == nd_answer::kCancel) {
         choice = SaveNameChoice::UserCancelled;
@@ -89,7 +93,7 @@ int ChooseSegmentSaveName(const Dstring& directory, Dstring plain, Dstring& chos
     if (int result = SequenceUsesSegmentIn(global ? "LocalSegments" : kGlobalDirectory, plain, clash, conditions))
       return result;
     if (clash) {
-      const int answer = AskSaveName(global ? "StrRSegmentGlobalAlsoLocalChangeName" : "StrRSegmentLocalAlsoGlobalChangeName", plain);
+      const int answer = AskSegmentNameQuestion(global ? "StrRSegmentGlobalAlsoLocalChangeName" : "StrRSegmentLocalAlsoGlobalChangeName", plain);
       if (answer == nd_answer::kYes) continue;
       if (answer == nd_answer::kCancel) {
         choice = SaveNameChoice::UserCancelled;

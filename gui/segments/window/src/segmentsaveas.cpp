@@ -29,12 +29,11 @@ int DataeditSegmentEditWin::SaveSegmentAs(const Dstring& name, ConditionList& co
   // The picker opens in the segment's own directory with its plain name preset.
   const std::string segment = current.c_str();
   const bool global = StartsWith(segment, kGlobal);
-  const std::size_t slash = segment.find('/');
   const bool inDirectory = global || StartsWith(segment, kLocal);
-  const std::string plain = inDirectory && slash != std::string::npos ? segment.substr(slash + 1) : segment;
+  const Dstring plain = inDirectory ? PlainSegmentName(current) : current;
   Dstring chosen;
   SaveNameChoice choice = SaveNameChoice::NothingChosen;
-  if (int result = ChooseSegmentSaveName(global ? kGlobal : kLocal, Dstring(plain.c_str()), chosen, choice, conditions))
+  if (int result = ChooseSegmentSaveName(global ? kGlobal : kLocal, plain, chosen, choice, conditions))
     return result;
   if (choice == SaveNameChoice::UserCancelled) return panelcore::kCancelledByUser;
   if (choice != SaveNameChoice::Chosen) return 0;

@@ -5,7 +5,12 @@
 #include "../qtonce.h"
 #include "basetypes/conditionlist.h"
 #include "display/backend.h"
+#include "oikit/ndwin.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/portinfo.h"
+#include "parser/chanlist.h"
+#include "riglink/vyrinstrument.h"
+#include "segments/editor/segmentpropertiesdialog.h"
 
 void SequenceDialogTest::SetUp() {
   SequenceServerTest::SetUp();
@@ -37,4 +42,30 @@ void SequenceDialogTest::Reload() {
   ConditionList conditions;
   ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
   ASSERT_EQ(0, model_->WriteSequence(conditions)) << Messages(conditions);
+}
+
+void SequenceDialogTest::MakeDataOut() {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "Data Out", conditions)) << Messages(conditions);
+  for (unsigned long term = 1; term <= 2; ++term) {
+    ChanList connector;
+    connector.Append(1, 3, term, nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 3, term, connector, conditions)) << Messages(conditions);
+  }
+}
+
+std::string SequenceDialogTest::ServerSequence() {
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  EXPECT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:SEQ?", answer));
+  return answer.c_str();
+}
+
+void AcceptSegmentProperties(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
+      dialog->HitPButOK();
+      return;
+    }
 }

@@ -6,6 +6,9 @@
 
 #include "sequenceserver.h"
 
+// The open segment properties dialog: OK (an alarm procedure).
+void AcceptSegmentProperties(void*);
+
 class SequenceDialogTest : public SequenceServerTest {
 protected:
   void SetUp() override;
@@ -15,6 +18,10 @@ protected:
   // Reads the server's sequence and events into the model and writes them back, so that the
   // server holds the model's form of the texts.
   void Reload();
+  // Port 3 named "Data Out", its two terminals on connectors 1 and 2 of the generator (module 3).
+  void MakeDataOut();
+  // The server's sequence text as a second client reads it.
+  std::string ServerSequence();
 
   CSequence* model_ = nullptr;
 };

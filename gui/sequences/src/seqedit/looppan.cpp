@@ -1,0 +1,254 @@
+// looppan.cpp - a cell of a loop column: the loop's arrow, its count at the last block, the
+// loop menu and the drawing and moving of loops by dragging
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndwaitcursor.h"
+#include "panelcore/entrypoints.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/startupchoice.h"
+#include "sequences/csequence.h"
+#include "sequences/seqedit/seqeditlabels.h"
+#include "sequences/seqedit/seqeditpanels.h"
+#include "sequences/seqeditproperties.h"
+
+namespace {
+
+constexpr unsigned short kLoopNew = 64;
+constexpr unsigned short kLoopProperties = 65;
+constexpr unsigned short kLoopDelete = 66;
+constexpr unsigned short kLoopTriggerOn = 67;
+constexpr unsigned short kLoopTriggerOff = 68;
+
+// The loop a drag starts from or has made.
+struct DragLoopState {
+  unsigned long start = 0;
+  unsigned long length = 0;
+  unsigned long level = 0;
+  bool exists = false;
+};
+
+}  // namespace
+
+NDPFld LoopPan::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+void LoopPan::CppRegister() { RegisterAs("LoopPan", VyrPanel::Class()); }
+
+LoopPan::LoopPan() : LoopPan(Class(), nullptr) {}
+
+LoopPan::LoopPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<LoopPan, VyrPanel>(klass, construct) {}
+
+SequencePan* LoopPan::GetSequencePan() const { return dynamic_cast<SequencePan*>(GetParent()); }
+
+unsigned long LoopPan::GetBlockNum() const {
+  const SequencePan* panel = GetSequencePan();
+  return (panel ? panel->GetStartBlockOffset() : 0) + mBlockNum;
+}
+
+void LoopPan::NfyInit() {
+  VyrPanel::NfyInit();
+  mLoopCount = seqedit::AddLabel(this, {{0, 36}, {26, 16}}, "Yellow", "LoopMenu");
+  mLoopCount->SetLeftJust();
+  mLoopCount->Hide();
+  ConditionList conditions;
+  Refresh(conditions);
+}
+
+void LoopPan::NfyEnd() {
+  seqedit::RemoveLabel(this, mLoopCount);
+  VyrPanel::NfyEnd();
+}
+
+int LoopPan::Refresh(ConditionList&) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence || !mLoopCount) return 0;
+  const unsigned long block = GetBlockNum();
+  const LOOP_STATUS status = sequence->GetLoopStatus(block, mLoopLevel);
+  const bool trigger = status != 0 && sequence->GetLoopTrigger(block, mLoopLevel) != 0;
+  bool countShown = false;
+  switch (status) {
+    case LoopOnly:
+      mArrow = trigger ? "full+trigger" : "full";
+      countShown = true;
+      break;
+    case LoopFirst: mArrow = trigger ? "head+trigger" : "head"; break;
+    case LoopLast:
+      mArrow = "tail";
+      countShown = true;
+      break;
+    case LoopInside: mArrow = "shank"; break;
+    default: mArrow = ""; break;
+  }
+  if (NDWgt* picture = GetNamedWgt("LoopPic")) picture->SetLabel(mArrow);
+  if (!countShown) {
+    mLoopCount->Hide();
+    return 0;
+  }
+  const unsigned long iterations = sequence->GetNumIterations(block, mLoopLevel);
+  Dstring text;
+  if (iterations == 0)
+    text = NDStrR::Load("seqedit", "StrRInfinite").c_str();
+  else
+    text.sprintf("%lu", iterations);
+  mLoopCount->SetText(text.c_str());
+  mLoopCount->Show();
+  return 0;
+}
+
+int LoopPan::DragLoop(const std::vector<LoopPan*>& cells, ConditionList& conditions) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  const unsigned long block = GetBlockNum();
+  const LOOP_STATUS status = sequence->GetLoopStatus(block, mLoopLevel);
+  if (status == LoopInside) return panelcore::kCancelledByUser;
+  unsigned long anchor = block;
+  unsigned long iterations = mLoopLevel == CSequence::GetNumLoopLevels() ? 0 : 2;
+  unsigned long trigger = 0;
+  Dstring vxi = "00";
+  DragLoopState old;
+  if (status != LoopNone) {
+    anchor = status == LoopFirst ? sequence->GetLoopEnd(block, mLoopLevel) : sequence->GetLoopStart(block, mLoopLevel);
+    iterations = sequence->GetNumIterations(block, mLoopLevel);
+    trigger = sequence->GetLoopTrigger(block, mLoopLevel);
+    vxi = sequence->GetLoopVXITrigger(block, mLoopLevel);
+    old = {sequence->GetLoopStart(block, mLoopLevel), sequence->GetLoopLength(block, mLoopLevel), mLoopLevel, true};
+  }
+  sequence->DisableUpdate();
+  bool changed = false;
+  int result = 0;
+  for (LoopPan* cell : cells) {
+    if (cell == nullptr) continue;
+    const unsigned long c = cell->GetBlockNum();
+    const DragLoopState next{c < anchor ? c : anchor, (c > anchor ? c - anchor : anchor - c) + 1, cell->GetLoopLevel(),
+                             true};
+    if (old.exists && next.start == old.start && next.length == old.length && next.level == old.level) continue;
+    changed = true;
+    if (old.exists && sequence->GetLoopStatus(old.start, old.level) != 0)
+      if ((result = sequence->DeleteLoop(old.start, old.level, conditions)) != 0) break;
+    result = sequence->SetLoop(next.start, next.level, conditions, next.length, iterations, trigger, vxi);
+    if (result == panelcore::kLockedByOtherClient) break;
+    if (result != 0) {
+      conditions.remove();
+      result = old.exists ? sequence->SetLoop(old.start, old.level, conditions, old.length, iterations, trigger, vxi) : 0;
+      if (result != 0) break;
+      continue;
+    }
+    if (SequencePan* panel = GetSequencePan())
+      if ((result = panel->RefreshLoops(conditions)) != 0) break;
+    old = next;
+  }
+  sequence->EnableUpdate();
+  if (changed) {
+    const int written = sequence->WriteSequence(conditions);
+    if (result == 0) result = written;
+  }
+  return result;
+}
+
+void LoopPan::NfyMouseClick(NDEventRec* event) {
+  VyrPanel::NfyMouseClick(event);
+  if (IsMouseHandled()) return;
+  MouseHandled();
+  const SequencePan* panel = GetSequencePan();
+  if (panel == nullptr || panel->IsReadOnly()) return;
+  ConditionList conditions;
+  FWBlocker blocker("LoopPan::NfyMouseClick", conditions);
+  int result = blocker.Block();
+  if (result == 0) {
+    std::vector<LoopPan*> cells;
+    NDEvent::TrackDownBegin(GetParent());
+    NDPoint16 at{};
+    while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
+      auto* cell = dynamic_cast<LoopPan*>(GetParent()->GetWgtOnLoc(&at));
+      if (cell != nullptr && (cells.empty() || cells.back() != cell)) cells.push_back(cell);
+    }
+    NDEvent::TrackDownEnd();
+    result = DragLoop(cells, conditions);
+  }
+  seqedit::ShowFailure(result, conditions);
+}
+
+int LoopPan::NewLoop(ConditionList& conditions) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  SeqeditLoopPropertiesTransferBuffer buffer;
+  buffer.mSequence = sequence;
+  buffer.mFirstBlock = buffer.mLastBlock = GetBlockNum();
+  buffer.mIterations = mLoopLevel == CSequence::GetNumLoopLevels() ? 0 : 2;
+  buffer.mLevel = mLoopLevel;
+  if (SeqeditLoopProperties::LoadProcess(&buffer) == nullptr) return 0;
+  if (int result = sequence->SetLoop(buffer.mFirstBlock, mLoopLevel, conditions,
+                                     buffer.mLastBlock - buffer.mFirstBlock + 1, buffer.mIterations, buffer.mTrigger,
+                                     buffer.mVxi))
+    return result;
+  return buffer.mTrigger ? panelcore::CheckTriggerMode(conditions) : 0;
+}
+
+int LoopPan::EditLoop(ConditionList& conditions) {
+  CSequence* sequence = CPortInfo::GetSequence();
+  const unsigned long block = GetBlockNum();
+  SeqeditLoopPropertiesTransferBuffer buffer;
+  buffer.mSequence = sequence;
+  buffer.mFirstBlock = sequence->GetLoopStart(block, mLoopLevel);
+  buffer.mLastBlock = sequence->GetLoopEnd(block, mLoopLevel);
+  buffer.mIterations = sequence->GetNumIterations(block, mLoopLevel);
+  buffer.mTrigger = sequence->GetLoopTrigger(block, mLoopLevel) != 0 ? 1 : 0;
+  buffer.mLevel = mLoopLevel;
+  buffer.mVxi = sequence->GetLoopVXITrigger(block, mLoopLevel);
+  const SeqeditLoopPropertiesTransferBuffer kept = buffer;
+  if (SeqeditLoopProperties::LoadProcess(&buffer) == nullptr) return 0;
+  if (int result = sequence->DeleteLoop(block, mLoopLevel, conditions)) return result;
+  const int result = sequence->SetLoop(buffer.mFirstBlock, mLoopLevel, conditions,
+                                       buffer.mLastBlock - buffer.mFirstBlock + 1, buffer.mIterations, buffer.mTrigger,
+                                       buffer.mVxi);
+  if (result != 0 && result != panelcore::kLockedByOtherClient) {
+    // The old loop comes back; the refusal is shown.
+    seqedit::ShowFailure(result, conditions);
+    conditions.remove();
+    return sequence->SetLoop(kept.mFirstBlock, mLoopLevel, conditions, kept.mLastBlock - kept.mFirstBlock + 1,
+                             kept.mIterations, kept.mTrigger, kept.mVxi);
+  }
+  return result != 0 || !buffer.mTrigger ? result : panelcore::CheckTriggerMode(conditions);
+}
+
+unsigned long LoopPan::NfyGetMenuItemState(unsigned short id) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence) return 0;
+  const unsigned long block = GetBlockNum();
+  const bool loop = sequence->GetLoopStatus(block, mLoopLevel) != 0;
+  const bool locked = CSequence::GetNumLoopLevels() == 5 && mLoopLevel == 1;
+  const bool trigger = loop && sequence->GetLoopTrigger(block, mLoopLevel) != 0;
+  const unsigned long base = seqedit::BaseState();
+  switch (id) {
+    case kLoopNew: return loop ? seqedit::kHidden : base;
+    case kLoopProperties: return loop ? base : seqedit::kHidden;
+    case kLoopDelete: return loop ? base : seqedit::kShownDisabled;
+    case kLoopTriggerOn: return !loop || locked || trigger ? seqedit::kShownDisabled : base;
+    case kLoopTriggerOff: return !loop || locked || !trigger ? seqedit::kShownDisabled : base;
+    default: return 0;
+  }
+}
+
+unsigned int LoopPan::NfyItemHit(unsigned short id) {
+  if (id != kLoopNew && id != kLoopProperties && id != kLoopDelete && id != kLoopTriggerOn && id != kLoopTriggerOff)
+    return 0;
+  const SequencePan* panel = GetSequencePan();
+  if (panel && panel->IsReadOnly()) return 1;
+  ConditionList conditions;
+  FWBlocker blocker("LoopPan::NfyItemHit", conditions);
+  int result = blocker.Block();
+  CSequence* sequence = CPortInfo::GetSequence();
+  const unsigned long block = GetBlockNum();
+  if (result == 0 && (id == kLoopNew || id == kLoopProperties)) {
+    result = id == kLoopNew ? NewLoop(conditions) : EditLoop(conditions);
+  } else if (result == 0) {
+    NDWaitCursor wait;
+    if (id == kLoopDelete)
+      result = sequence->DeleteLoop(block, mLoopLevel, conditions);
+    else
+      result = sequence->SetLoopTrigger(block, mLoopLevel, id == kLoopTriggerOn ? 1 : 0, conditions);
+  }
+  seqedit::ShowFailure(result, conditions);
+  return 1;
+}

@@ -1,0 +1,270 @@
+// seqedwin_test.cpp - the sequence editor window on the real firmware server: its grid laid
+// out for its size, block commands, a cell's segment picked, loops drawn and moved by a drag,
+// each reaching the server's sequence (read back by a second client), read-only outside
+// programming, and its picture
+#include <string>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndscroll.h"
+#include "oikit/ndwinlist.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/profiles.h"
+#include "segments/editor/segmentpropertiesdialog.h"
+#include "segments/segmentproperties.h"
+#include "seqeditwin/seqedwin.h"
+#include "sequences/csequence.h"
+#include "sequences/seqedit/seqeditpanels.h"
+#include "sequences/seqeditproperties.h"
+#include "../../../tests/core/segments/pickerscript.h"
+#include "../../../tests/core/windowpicture.h"
+#include "sequencedialogtest.h"
+
+namespace {
+
+class SeqEdWinTest : public SequenceDialogTest {
+protected:
+  void SetUp() override {
+    SequenceDialogTest::SetUp();
+    Reload();
+    MakeDataOut();
+    window = new SeqeditSeqEdWin();
+    window->Show();
+    NDEvent::ProcessPending();
+    panel = window->GetSequencePanel();
+    ASSERT_NE(nullptr, panel);
+  }
+  void TearDown() override {
+    if (window) {
+      if (!window->IsTerminated()) window->Terminate();
+      delete window;
+    }
+    SequenceDialogTest::TearDown();
+  }
+  static int Count(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  }
+
+  SeqeditSeqEdWin* window = nullptr;
+  SequencePan* panel = nullptr;
+};
+
+TEST_F(SeqEdWinTest, TheGridShowsTheRowsAndPortColumnsThatFitWithTheirHeadings) {
+  long last = -1;
+  EXPECT_EQ(0, VolatileEnv::GetValue("LastSeqEditor", last));
+  EXPECT_EQ(1, last);
+  EXPECT_EQ(3u, panel->GetNumDispBlocks()) << "three blocks fit 300 pixels";
+  EXPECT_EQ(2u, panel->GetNumDispPorts()) << "two of three ports fit beside five loop columns";
+  EXPECT_TRUE(panel->GetHorzScroll()->IsVisible());
+  EXPECT_FALSE(panel->GetVertScroll()->IsVisible());
+  EXPECT_EQ(3, panel->GetHorzScroll()->GetInfo().max);
+  EXPECT_STREQ("(2,out)", panel->GetPortPan(0)->GetNamedWgt("PortType")->GetLabel());
+  EXPECT_STREQ("(2,in)", panel->GetPortPan(1)->GetNamedWgt("PortType")->GetLabel());
+  EXPECT_STREQ("2", panel->GetBlockPan(1)->GetNamedWgt("BlockNumber")->GetLabel());
+  EXPECT_STREQ("PAUSE0", panel->GetBlockPan(0)->GetSegmentPan(1)->GetNameLabel()->GetText());
+  EXPECT_STREQ("80 vectors", panel->GetBlockPan(0)->GetSegmentPan(0)->GetVectorsLabel()->GetText());
+
+  // Scrolled one port right, the columns show ports 2 and 3.
+  ConditionList conditions;
+  ASSERT_EQ(0, panel->ScrollTo(0, 5, conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, panel->GetStartPortOffset()) << "clamped to the last full view";
+  EXPECT_STREQ("3", panel->GetPortPan(1)->GetNamedWgt("PortNum")->GetLabel());
+
+  // Drop distances: onto its own row or just below it 0, between rows 1 and 2 one place up.
+  const NDRect16 first = panel->GetBlockPan(0)->GetBox();
+  const NDRect16 second = panel->GetBlockPan(1)->GetBox();
+  const NDRect16 third = panel->GetBlockPan(2)->GetBox();
+  EXPECT_EQ(0, panel->DropDistance(3, third.ori.y + 2));
+  EXPECT_EQ(0, panel->DropDistance(3, third.ori.y + third.ext.y + 20));
+  EXPECT_EQ(-1, panel->DropDistance(3, first.ori.y + first.ext.y / 2 + 2));
+  EXPECT_EQ(-2, panel->DropDistance(3, first.ori.y));
+  EXPECT_EQ(1, panel->DropDistance(1, second.ori.y + second.ext.y / 2 + 2));
+}
+
+TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
+  EXPECT_EQ(seqedit::kHidden, panel->GetBlockPan(0)->NfyGetMenuItemState(242)) << "no trigger to switch off";
+  EXPECT_EQ(seqedit::kShownDisabled, panel->GetBlockPan(0)->NfyGetMenuItemState(204)) << "empty clipboard";
+  EXPECT_EQ(0u, panel->NfyItemHit(261)) << "no row has the focus";
+
+  ASSERT_EQ(1u, panel->GetBlockPan(0)->NfyItemHit(261));  // add after block 1
+  EXPECT_EQ(4u, model_->GetNumBlocks());
+  EXPECT_EQ(4, Count(ServerSequence(), "BLOCK"));
+  EXPECT_EQ(3u, panel->GetNumDispBlocks());
+  EXPECT_TRUE(panel->GetVertScroll()->IsVisible()) << "four blocks, three shown";
+  panel->GetVertScroll()->SetPos(1, 1);
+  EXPECT_EQ(1u, panel->GetStartBlockOffset()) << "the scroll bar moved the rows";
+  EXPECT_STREQ("2", panel->GetBlockPan(0)->GetNamedWgt("BlockNumber")->GetLabel());
+  panel->GetVertScroll()->SetPos(0, 1);
+  EXPECT_EQ(0u, panel->GetStartBlockOffset());
+
+  // Trigger on block 3: the trigger output's mode is asked about.
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Set its mode to SEQ", nd_answer::kNo);
+  ASSERT_EQ(1u, panel->GetBlockPan(2)->NfyItemHit(241));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(1u, model_->GetBlockTrigger(3));
+  EXPECT_TRUE(panel->GetBlockPan(2)->GetNamedWgt("BlockTrigger")->IsVisible());
+  ASSERT_EQ(1u, panel->GetBlockPan(2)->NfyItemHit(202));  // copy it
+  EXPECT_EQ(seqedit::kShownEnabled, panel->GetBlockPan(0)->NfyGetMenuItemState(204));
+  ASSERT_EQ(1u, panel->GetBlockPan(0)->NfyItemHit(204));  // paste before block 1
+  EXPECT_EQ(5u, model_->GetNumBlocks());
+  EXPECT_EQ(1u, model_->GetBlockTrigger(1));
+  ASSERT_EQ(1u, panel->GetBlockPan(1)->NfyItemHit(201));  // cut block 2
+  EXPECT_EQ(4u, model_->GetNumBlocks());
+  const std::string text = ServerSequence();
+  EXPECT_EQ(4, Count(text, "BLOCK")) << text;
+
+  // Read-only (outside programming) the commands do nothing.
+  panel->SetReadOnly(1);
+  ASSERT_EQ(1u, panel->GetBlockPan(0)->NfyItemHit(261));
+  EXPECT_EQ(4u, model_->GetNumBlocks());
+  panel->SetReadOnly(0);
+
+  // A block dragged one row up moves on the server.
+  ConditionList conditions;
+  ASSERT_EQ(0, panel->GetBlockPan(1)->MoveBy(-1, conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, model_->GetBlockTrigger(1)) << "block 2 (no trigger) went first";
+  EXPECT_EQ(1u, model_->GetBlockTrigger(2));
+}
+
+TEST_F(SeqEdWinTest, ACellsSegmentIsPickedOrSetToASpecialKind) {
+  MakeGenerated("LocalSegments/GRIDPICK", SEGMENT_PRBS);
+  SegPan* cell = panel->GetBlockPan(1)->GetSegmentPan(0);
+  ASSERT_NE(nullptr, cell);
+  Picks() = {"GRIDPICK"};
+  NDEvent::StartCBackAlarm(StepPicker, nullptr, 10);
+  ASSERT_EQ(1u, cell->NfyItemHit(102));
+  EXPECT_STREQ("GRIDPICK", model_->GetSegment(2, 1).c_str());
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"GRIDPICK\""));
+  EXPECT_STREQ("GRIDPICK", panel->GetBlockPan(1)->GetSegmentPan(0)->GetNameLabel()->GetText()) << "the grid rebuilt";
+
+  ASSERT_EQ(1u, panel->GetBlockPan(1)->GetSegmentPan(0)->NfyItemHit(34));
+  EXPECT_EQ(SeqSegPause, model_->GetType(2, 1));
+  // The input port's menu: PAUSE0, PAUSE1, new and select only.
+  SegPan* input = panel->GetBlockPan(0)->GetSegmentPan(1);
+  EXPECT_EQ(seqedit::kHidden, input->NfyGetMenuItemState(34));
+  EXPECT_EQ(seqedit::kShownEnabled, input->NfyGetMenuItemState(35));
+  EXPECT_EQ(seqedit::kShownEnabled, input->NfyGetMenuItemState(101));
+  EXPECT_EQ(seqedit::kHidden, input->NfyGetMenuItemState(37));
+}
+
+TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
+  ConditionList conditions;
+  ASSERT_EQ(0, panel->ScrollTo(0, 1, conditions)) << Messages(conditions);
+  SegPan* cell = panel->GetBlockPan(0)->GetSegmentPan(1);
+  ASSERT_EQ(3u, cell->GetPortNum());
+  EXPECT_STREQ("Data Out", panel->GetPortPan(1)->GetNameLabel()->GetText());
+  NDEvent::StartCBackAlarm(AcceptSegmentProperties, nullptr, 10);
+  ASSERT_EQ(1u, cell->NfyItemHit(101));
+  EXPECT_STREQ("DATA_OUT1.3", model_->GetSegment(1, 3).c_str());
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"DATA_OUT1.3\"")) << ServerSequence();
+  EXPECT_STREQ("DATA_OUT1.3", panel->GetBlockPan(0)->GetSegmentPan(1)->GetNameLabel()->GetText())
+      << "rebuilt, the scroll kept";
+}
+
+// The open block properties dialog: label "Cued", length 96, OK.
+void AcceptBlockProperties(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<SeqeditBlockPropertiesDialog*>(win)) {
+      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdBlockLabel"))->SetText("Cued");
+      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdBlockLength"))->SetText("96");
+      dialog->HitPButOk();
+      return;
+    }
+}
+
+TEST_F(SeqEdWinTest, BlockPropertiesFromTheMenuReachTheServer) {
+  EXPECT_EQ(seqedit::kShownEnabled, panel->GetBlockPan(1)->NfyGetMenuItemState(299));
+  NDEvent::StartCBackAlarm(AcceptBlockProperties, nullptr, 10);
+  ASSERT_EQ(1u, panel->GetBlockPan(1)->NfyItemHit(299));
+  EXPECT_STREQ("Cued", model_->GetLabel(2).c_str());
+  EXPECT_EQ(96u, model_->GetBlockLength(2));
+  const std::string text = ServerSequence();
+  EXPECT_NE(std::string::npos, text.find("\"Cued\"")) << text;
+  EXPECT_STREQ("96", panel->GetBlockPan(1)->GetNamedWgt("BlockLength")->GetLabel());
+  EXPECT_STREQ("96 vectors", panel->GetBlockPan(1)->GetSegmentPan(0)->GetVectorsLabel()->GetText());
+  EXPECT_TRUE(panel->GetBlockPan(1)->GetLabel()->IsVisible());
+}
+
+// The iterations the loop dialog gets typed.
+std::string& IterationsTyped() {
+  static std::string typed;
+  return typed;
+}
+
+// The open loop properties dialog: the iterations typed, OK.
+void AcceptLoop(void*) {
+  for (NDWin* win : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<SeqeditLoopProperties*>(win)) {
+      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdIterations"))->SetText(IterationsTyped().c_str());
+      dialog->HitPButOK();
+      return;
+    }
+}
+
+TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneTextEach) {
+  ConditionList conditions;
+  LoopPan* start = panel->GetLoopPan(0, 0);
+  ASSERT_NE(nullptr, start);
+  Mark();
+  ASSERT_EQ(0, start->DragLoop({panel->GetLoopPan(1, 0), panel->GetLoopPan(2, 0)}, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_EQ(LoopFirst, model_->GetLoopStatus(1, 1));
+  EXPECT_EQ(3u, model_->GetLoopLength(1, 1));
+  EXPECT_EQ(2u, model_->GetNumIterations(1, 1));
+  EXPECT_NE(std::string::npos, ServerSequence().find("LOOP1,0,2,")) << ServerSequence();
+  EXPECT_STREQ("head", panel->GetLoopPan(0, 0)->GetArrow());
+  EXPECT_STREQ("tail", panel->GetLoopPan(2, 0)->GetArrow());
+  EXPECT_STREQ("2", panel->GetLoopPan(2, 0)->GetCountLabel()->GetText());
+  EXPECT_EQ(seqedit::kHidden, panel->GetLoopPan(0, 0)->NfyGetMenuItemState(64));
+  EXPECT_EQ(seqedit::kShownDisabled, panel->GetLoopPan(0, 0)->NfyGetMenuItemState(67)) << "level 1 of 5: locked";
+
+  // Clicking inside the loop does nothing; its tail dragged to level 2 moves it there.
+  EXPECT_EQ(-20, panel->GetLoopPan(1, 0)->DragLoop({panel->GetLoopPan(2, 1)}, conditions));
+  Mark();
+  ASSERT_EQ(0, panel->GetLoopPan(2, 0)->DragLoop({panel->GetLoopPan(2, 1)}, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_EQ(LoopNone, model_->GetLoopStatus(1, 1));
+  EXPECT_EQ(LoopFirst, model_->GetLoopStatus(1, 2));
+  EXPECT_EQ(3u, model_->GetLoopLength(1, 2));
+
+  // A new one-block loop inside it through the properties dialog, edited and deleted again.
+  IterationsTyped() = "5";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
+  ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(64));
+  EXPECT_EQ(LoopOnly, model_->GetLoopStatus(2, 1));
+  EXPECT_EQ(5u, model_->GetNumIterations(2, 1));
+  EXPECT_STREQ("full", panel->GetLoopPan(1, 0)->GetArrow());
+  EXPECT_STREQ("5", panel->GetLoopPan(1, 0)->GetCountLabel()->GetText());
+  EXPECT_EQ(seqedit::kShownEnabled, panel->GetLoopPan(1, 0)->NfyGetMenuItemState(65));
+  IterationsTyped() = "7";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
+  ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(65));
+  EXPECT_EQ(7u, model_->GetNumIterations(2, 1));
+  EXPECT_NE(std::string::npos, ServerSequence().find("LOOP1,0,7,")) << ServerSequence();
+  ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(66));
+  EXPECT_EQ(LoopNone, model_->GetLoopStatus(2, 1));
+}
+
+TEST_F(SeqEdWinTest, TheStandardEditorButtonKeepsTheWindowWhileThatEditorCannotOpen) {
+  ASSERT_NE(nullptr, window->GetPButStandard());
+  EXPECT_TRUE(window->GetPButStandard()->IsEnabled()) << "programming";
+  Mark();
+  window->HitPButStandard();
+  EXPECT_FALSE(window->IsTerminated()) << "the standard editor is not registered: nothing lost";
+  EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SYNC:SMOD")) << LogSinceMark();
+  EXPECT_EQ(0u, window->NfyGetMenuItemState(201)) << "no row has the focus";
+}
+
+TEST_F(SeqEdWinTest, TheWindowIsDrawn) {
+  ConditionList conditions;
+  ASSERT_EQ(0, panel->GetLoopPan(0, 0)->DragLoop({panel->GetLoopPan(1, 0)}, conditions)) << Messages(conditions);
+  EXPECT_LT(1000, SaveWindowPicture(*window, "seqedit_SeqEdWin.png"));
+}
+
+}  // namespace
