@@ -1,0 +1,235 @@
+// loopgrideditwin_test.cpp - the loop grid editor on the real firmware server: two data ports and
+// three blocks with a loop, each cell's widget and label, one scroll over all blocks, a cell that
+// another client holds, typing that reaches the segment, closing with a modified segment, and a
+// picture of the window
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "display/keycodes.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndscroll.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/entrypoints.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/profiles.h"
+#include "panelcore/vyrtextlabel.h"
+#include "riglink/vyrinstrument.h"
+#include "segments/editor/paramedit.h"
+#include "segments/editor/patternedit.h"
+#include "segmentkit.h"
+#include "sequences/csequence.h"
+#include "sequences/loopgrid/loopgridcells.h"
+#include "sequences/loopgrid/loopgridmanager.h"
+#include "sequences/loopgrid/loopgridtitles.h"
+#include "loopgridwin/loopgrideditwin.h"
+
+namespace {
+
+constexpr long kLength = 80;
+
+std::string Block() { return "(BLOCK,0,80,0,'00',(),PAUSE,0,0,PAUSE,0,0)"; }
+
+}  // namespace
+
+// Two output ports of 8 terminals and three blocks of 80 vectors, blocks 2 and 3 in a loop of
+// 4 iterations; cells: block 1 a pattern on port 1 and PAUSE on port 2, block 2 a pseudo-random
+// segment on port 2, block 3 a pattern on port 2.
+class LoopGridEditWinTest : public SegmentKitTest {
+protected:
+  void SetUp() override {
+    SegmentKitTest::SetUp();
+    LoopGridEditWin::Register();
+    panelcore::RegisterWindows();
+    ASSERT_EQ(0, VYRSettingProfile::Read(conditions)) << Messages(conditions);
+    CPortInfo::End();
+    CSequence::RegisterNeighbours();
+    CPortInfo::Init();
+    sequence = CPortInfo::GetSequence();
+    ASSERT_NE(nullptr, sequence);
+    ASSERT_EQ(0, CSequence::InitNumLoopLevels(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 8, "GenA", conditions));
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 8, "GenB", conditions));
+    std::string events = "(3.0";
+    for (int e = 0; e < 10; ++e) events += ",(,0,(('x','xxxxxxxx','xx',IGNORE)))";
+    Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
+    Send(":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ," + Block() + ",'',(LOOP1,0,4,'00',(SEQ," + Block() + ",''," +
+         Block() + ")))))");
+    ASSERT_EQ(0, sequence->ReadSequence(conditions, 1)) << Messages(conditions);
+    patternA = MakeSegment("LGRIDA", "01", 8, kLength);
+    patternB = MakeSegment("LGRIDB", "01", 8, kLength);
+    generated = MakeGenerated("LocalSegments/LGRIDPRBS", 2);
+    ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("LGRIDA"), conditions, SeqSegNamed)) << Messages(conditions);
+    ASSERT_EQ(0, sequence->SetSegment(2, 2, Dstring("LGRIDPRBS"), conditions, SeqSegNamed)) << Messages(conditions);
+    ASSERT_EQ(0, sequence->SetSegment(3, 2, Dstring("LGRIDB"), conditions, SeqSegNamed)) << Messages(conditions);
+  }
+  void TearDown() override {
+    if (window && !window->IsTerminated()) window->Terminate();
+    delete window;
+    EXPECT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+    CSequence::EndNumLoopLevels();
+    CSequence::ClearClipboard();
+    CPortInfo::End();
+    CPortInfo::SetSequenceEntryPoints({});
+    CPortInfo::Init();
+    panelcore::UnregisterWindows();
+    SegmentKitTest::TearDown();
+  }
+  void Send(const std::string& tail) {
+    Dstring answer;
+    EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
+  }
+  // The window through the registry's row, shown.
+  void Open() {
+    window = dynamic_cast<LoopGridEditWin*>(NDTools::CreateWinByName("LoopGridEdit.Win", nullptr, 0, nullptr));
+    ASSERT_NE(nullptr, window);
+    window->Show();
+    NDEvent::ProcessPending();
+    grid = window->GetGrid();
+    ASSERT_NE(nullptr, grid);
+  }
+
+  ConditionList conditions;
+  CSequence* sequence = nullptr;
+  LoopGridEditWin* window = nullptr;
+  LoopGridManager* grid = nullptr;
+  Dstring patternA, patternB, generated;
+};
+
+TEST_F(LoopGridEditWinTest, EveryCellShowsItsBlocksSegmentOnItsPort) {
+  Open();
+  ASSERT_EQ(2, grid->GetNumPorts());
+  ASSERT_EQ(3, grid->GetNumBlocks());
+  EXPECT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1)));
+  EXPECT_NE(nullptr, dynamic_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2)));
+  EXPECT_NE(nullptr, dynamic_cast<ParamEdit*>(grid->GetSegmentEdit(2, 2)));
+  EXPECT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(3, 2)));
+  EXPECT_STREQ("LGRIDA", grid->GetSegmentLabel(1, 1)->GetText());
+  EXPECT_STREQ("PAUSE", grid->GetSegmentLabel(1, 2)->GetText());
+  EXPECT_STREQ("PAUSE", static_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2))->GetText().c_str());
+  EXPECT_STREQ("GenA (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("GenB (OUT)", grid->Port(2).Label->GetNameLabel()->GetText());
+  // Each port of 8 terminals in binary makes 8 digits; each block shows 80 vectors.
+  long count = 0;
+  ASSERT_EQ(0, grid->GetNumDigits(2, count, conditions)) << Messages(conditions);
+  EXPECT_EQ(8, count);
+  ASSERT_EQ(0, grid->GetNumVectors(3, count, conditions)) << Messages(conditions);
+  EXPECT_EQ(kLength, count);
+  // The loop of level 1 runs over blocks 2 and 3 and shows its count on block 3.
+  EXPECT_STREQ("", grid->Block(2).LoopPanels[0]->GetIterationsText());
+  EXPECT_STREQ("4", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  EXPECT_STREQ("INF", grid->Block(3).LoopPanels[4]->GetIterationsText());
+  // Only the first two blocks have a splitter under them, only port 1 one at its right edge.
+  EXPECT_NE(nullptr, grid->Block(2).Splitter);
+  EXPECT_EQ(nullptr, grid->Block(3).Splitter);
+  EXPECT_NE(nullptr, grid->Port(1).Splitter);
+  EXPECT_EQ(nullptr, grid->Port(2).Splitter);
+}
+
+TEST_F(LoopGridEditWinTest, TheGridFollowsSegmentAndBlockChangesOfTheModel) {
+  Open();
+  ASSERT_EQ(0, sequence->SetSegment(1, 2, Dstring(""), conditions, SeqSegPause1)) << Messages(conditions);
+  auto* special = dynamic_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2));
+  ASSERT_NE(nullptr, special);
+  EXPECT_STREQ("PAUSE1", special->GetText().c_str());
+  ASSERT_EQ(0, sequence->AddBlockAfter(1, conditions)) << Messages(conditions);
+  EXPECT_EQ(long(sequence->GetNumBlocks()), grid->GetNumBlocks());
+  ASSERT_EQ(0, sequence->SetLabel(1, Dstring("Here"), conditions)) << Messages(conditions);
+  EXPECT_STREQ("Here", grid->Block(1).Label->GetLabelLabel()->GetText());
+  ASSERT_EQ(0, sequence->SetBlockLength(1, 40, conditions)) << Messages(conditions);
+  EXPECT_EQ(40, grid->Block(1).NumVectors);
+  EXPECT_LE(grid->Block(1).NumDispVectors, 40);
+}
+
+TEST_F(LoopGridEditWinTest, OneScrollMovesEveryBlockAndEveryPort) {
+  Open();
+  NDSb* master = grid->GetSbSequence();
+  ASSERT_NE(nullptr, master);
+  ASSERT_TRUE(master->IsVisible()) << "three blocks of 80 vectors do not fit";
+  // The end of the master range scrolls every block away from its first vectors.
+  const long end = master->GetInfo().max - master->GetInfo().thumb;
+  master->SetPos(end, 1);
+  EXPECT_EQ(end, grid->GetMasterSequenceOffset());
+  long offset = 0;
+  for (long b = 1; b <= 3; ++b) {
+    ASSERT_EQ(0, grid->GetVectorOffset(b, offset, conditions));
+    EXPECT_GT(offset, 0) << "block " << b;
+  }
+  // Back to the top: every block shows its first vectors again.
+  master->SetPos(0, 1);
+  for (long b = 1; b <= 3; ++b) {
+    ASSERT_EQ(0, grid->GetVectorOffset(b, offset, conditions));
+    EXPECT_EQ(0, offset) << "block " << b;
+  }
+}
+
+TEST_F(LoopGridEditWinTest, ACellThatAnotherClientHoldsBecomesEditableWhenItLetsGo) {
+  Dstring otherHandle;
+  auto other = OtherClient(otherHandle);
+  const Dstring number = OtherOpen(*other, otherHandle, patternB);
+  Open();
+  auto* locked = dynamic_cast<LockedSegmentEdit*>(grid->GetSegmentEdit(3, 2));
+  ASSERT_NE(nullptr, locked) << "the other client has the segment open";
+  EXPECT_EQ(1u, grid->IsOk(3, 2));
+  Dstring ignored;
+  ASSERT_EQ(0, other->Call(":" + otherHandle + ":EDIT:SEGM" + number + ":CLOS", ignored));
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(3, 2));
+  ASSERT_NE(nullptr, pattern) << "the released segment is edited in the grid";
+  EXPECT_EQ(1u, pattern->IsOk());
+}
+
+TEST_F(LoopGridEditWinTest, TypingInACellReachesTheSegmentAndClosingAsksToSaveIt) {
+  const std::string before = OtherPattern(patternA, 8, 0, 0);
+  Open();
+  auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1));
+  ASSERT_NE(nullptr, pattern);
+  pattern->SetFocus();
+  NDEventRec event;
+  event.code = display::event_code::kKeyDown;
+  event.win = window;
+  event.ch = '1';
+  NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
+  EXPECT_EQ(1u, grid->IsDirty(1, 1));
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDA has been changed", nd_answer::kYes);
+  window->Close();
+  EXPECT_TRUE(window->IsTerminated());
+  EXPECT_NE(before, OtherPattern(patternA, 8, 0, 0)) << "the typed state was saved";
+}
+
+TEST_F(LoopGridEditWinTest, SaveAsStoresThePartAfterTheSlashAndTheFormatsLiveInTheProfile) {
+  Open();
+  ASSERT_EQ(0, grid->SaveSegmentAs(1, 1, Dstring("LocalSegments\\LGRIDSUB"), conditions)) << Messages(conditions);
+  EXPECT_STREQ("LGRIDSUB", sequence->GetSegment(1, 1).c_str());
+  EXPECT_STREQ("LGRIDSUB", grid->GetSegmentLabel(1, 1)->GetText());
+  ASSERT_EQ(0, grid->SetDataFormat(2, DATA_FORMAT_HEX, conditions)) << Messages(conditions);
+  EXPECT_EQ(DIGIT_DISP_DIGITS, grid->GetDispMode());
+  unsigned long stored = 9;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue("LoopGridEdit.Win@@Port@@2.DataFormat", stored, conditions));
+  EXPECT_EQ(0ul, stored);
+  ASSERT_EQ(0, VYRSettingProfile::GetValue("LoopGridEdit.Win.DigitDispMode", stored, conditions));
+  EXPECT_EQ(0ul, stored);
+  long digits = 0;
+  ASSERT_EQ(0, grid->GetNumDigits(2, digits, conditions)) << Messages(conditions);
+  EXPECT_EQ(2, digits) << "8 terminals make 2 hexadecimal digits";
+  ASSERT_EQ(0, grid->SetDispMode(DIGIT_DISP_CONNECTIONS, conditions)) << Messages(conditions);
+  for (const char* key : {"LoopGridEdit.Win@@Port@@1.DataFormat", "LoopGridEdit.Win@@Port@@2.DataFormat"}) {
+    ASSERT_EQ(0, VYRSettingProfile::GetValue(key, stored, conditions)) << key;
+    EXPECT_EQ(1ul, stored) << key;
+  }
+}
+
+TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
+  Dstring otherHandle;
+  auto other = OtherClient(otherHandle);
+  OtherOpen(*other, otherHandle, patternB);
+  Open();
+  EXPECT_GT(SaveShot(*window, "loopgrideditwin.png"), 1000);
+}
