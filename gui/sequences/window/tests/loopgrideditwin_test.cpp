@@ -71,8 +71,7 @@ protected:
     ASSERT_EQ(0, sequence->SetSegment(3, 2, Dstring("LGRIDB"), conditions, SeqSegNamed)) << Messages(conditions);
   }
   void TearDown() override {
-    if (window && !window->IsTerminated()) window->Terminate();
-    delete window;
+    CloseWindow();
     EXPECT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
     CSequence::EndNumLoopLevels();
     CSequence::ClearClipboard();
@@ -85,6 +84,13 @@ protected:
   void Send(const std::string& tail) {
     Dstring answer;
     EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
+  }
+  // Closes the window without questions (its segments are released).
+  void CloseWindow() {
+    if (window && !window->IsTerminated()) window->Terminate();
+    delete window;
+    window = nullptr;
+    grid = nullptr;
   }
   // The window through the registry's row, shown.
   void Open() {
@@ -226,10 +232,70 @@ TEST_F(LoopGridEditWinTest, SaveAsStoresThePartAfterTheSlashAndTheFormatsLiveInT
   }
 }
 
+TEST_F(LoopGridEditWinTest, InvertIsRefusedWhenOneSegmentPlaysInTwoSelectedCells) {
+  ASSERT_EQ(0, sequence->SetSegment(2, 1, Dstring("LGRIDA"), conditions, SeqSegNamed)) << Messages(conditions);
+  const std::string before = OtherPattern(patternA, 8, 0, 1);
+  Open();
+  SegmentEdit* first = grid->GetSegmentEdit(1, 1);
+  SegmentEdit* second = grid->GetSegmentEdit(2, 1);
+  ASSERT_EQ(0, first->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, second->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, grid->IsInvertPossible()) << "the segment would be inverted twice";
+  EXPECT_EQ(0u, grid->IsCopyPossible()) << "two cells hold a selection";
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(806));
+  ASSERT_EQ(0, second->NfyResetSelection(conditions));
+  EXPECT_EQ(1u, grid->IsInvertPossible());
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(806));
+  EXPECT_EQ(1u, grid->NfyItemHit(806));
+  ASSERT_EQ(0, grid->SaveSegment(1, 1, conditions)) << Messages(conditions);
+  CloseWindow();
+  EXPECT_NE(before, OtherPattern(patternA, 8, 0, 1)) << "the two selected vectors were inverted";
+}
+
+TEST_F(LoopGridEditWinTest, CopyInOneCellPastesInAnotherThroughTheServersClipboard) {
+  Open();
+  auto* source = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1));
+  auto* target = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(3, 2));
+  ASSERT_NE(nullptr, source);
+  ASSERT_NE(nullptr, target);
+  ASSERT_EQ(0, grid->SetSelection(1, 1, 0, 0, 1, 7, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->ModifyInvert(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SetSelection(1, 1, 0, 0, 1, 7, conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, grid->IsCopyPossible());
+  ASSERT_EQ(0, grid->ModifyCopy(conditions)) << Messages(conditions);
+  target->SetFocus();
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(203));
+  ASSERT_EQ(0, grid->ModifyPaste(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SaveSegment(1, 1, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SaveSegment(3, 2, conditions)) << Messages(conditions);
+  CloseWindow();
+  EXPECT_NE(OtherPattern(patternA, 8, 2, 3), OtherPattern(patternA, 8, 0, 1)) << "vectors 0 and 1 inverted";
+  EXPECT_EQ(OtherPattern(patternA, 8, 0, 1), OtherPattern(patternB, 8, 0, 1));
+}
+
+TEST_F(LoopGridEditWinTest, SaveItemsNeedTheFocusInANamedSegmentsCell) {
+  Open();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(105)) << "no cell has the focus";
+  grid->GetSegmentEdit(1, 2)->SetFocus();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(105)) << "PAUSE is no named segment";
+  EXPECT_EQ(5ul, grid->NfyGetMenuItemState(306)) << "binary, disabled outside display mode 0";
+  grid->GetSegmentLabel(1, 1)->SetFocus();
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(105));
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(104)) << "nothing changed yet";
+  EXPECT_EQ(6ul, grid->NfyGetMenuItemState(321)) << "display mode 2 at the start";
+}
+
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
   Dstring otherHandle;
   auto other = OtherClient(otherHandle);
   OtherOpen(*other, otherHandle, patternB);
+  // The first two blocks show six vectors each, so that all three fit.
+  for (const char* key : {"LoopGridEdit.Win@@Block@@1.NumDispVectors", "LoopGridEdit.Win@@Block@@2.NumDispVectors"})
+    ASSERT_EQ(0, VYRSettingProfile::SetValue(key, 6L, conditions)) << Messages(conditions);
   Open();
+  EXPECT_EQ(6, grid->Block(1).NumDispVectors);
+  ASSERT_NE(nullptr, dynamic_cast<LockedSegmentEdit*>(grid->GetSegmentEdit(3, 2)));
+  EXPECT_TRUE(grid->GetSegmentEdit(3, 2)->IsVisible());
+  EXPECT_TRUE(grid->GetSegmentEdit(2, 2)->IsVisible());
   EXPECT_GT(SaveShot(*window, "loopgrideditwin.png"), 1000);
 }

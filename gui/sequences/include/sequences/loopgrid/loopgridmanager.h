@@ -140,6 +140,36 @@ public:
   int SetSegmentSelection(long block, long port, ConditionList& conditions) override;
   // Whether the cell's segment holds changes not saved.
   unsigned IsDirty(long block, long port);
+  int FindPattern(ConditionList& conditions, FindDirection direction, VectorTrace axis) override;
+  int ModifyFill(ConditionList& conditions) override;
+  int ModifyInvert(ConditionList& conditions) override;
+  int ModifyMirror(MirrorMode mode, ConditionList& conditions) override;
+  int ModifyCopy(ConditionList& conditions) override;
+  int ModifyPaste(ConditionList& conditions) override;
+  int ModifySerialize(ConditionList& conditions, Direction direction) override;
+  int ModifyDeserialize(ConditionList& conditions, long traces, long phase) override;
+  int ModifyCoding(ConditionList& conditions) override;
+  unsigned IsFillPossible() override;
+  unsigned IsInvertPossible() override;
+  unsigned IsSerializePossible() override;
+  unsigned IsDeserializePossible() override;
+  unsigned IsCodingPossible() override;
+  unsigned IsMirrorPossible() override;
+  unsigned IsCopyPossible() override { return IsSingleSegmentSelection(); }
+  unsigned IsPastePossible() override;
+  unsigned IsFindPossible() override;
+  // Exactly one cell has a selection to copy.
+  unsigned IsSingleSegmentSelection();
+  // Every cell of one block (one port, its cells one terminal a digit) selected, each a
+  // segment of its own.
+  unsigned IsBlockSelection();
+  unsigned IsPortSelection();
+  // The cell whose editor has the focus; (0, 0) for none.
+  void QueryFocusSegmentEdit(long& block, long& port);
+  // The cell whose editor or segment label has the focus; (0, 0) for none.
+  void QueryFocusSegment(long& block, long& port);
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
 
   // With flag set the master scroll bar follows.
   int SetVectorOffset(long block, long offset, unsigned flag, ConditionList& conditions);
@@ -198,6 +228,16 @@ private:
   int RegisterMux(long port);
   void UnregisterMux(long port);
   int StorePortSettings(long port, ConditionList& conditions);
+  // The focused cell's editor; null without one.
+  SegmentEdit* FocusEdit();
+  // The editors that pass the test, each once by segment name; false when a name cannot be read
+  // or one segment plays in two of them.
+  bool DistinctCells(unsigned (SegmentEdit::*test)(), std::vector<SegmentEdit*>& cells);
+  // The state characters common to the codings of every cell that may be filled.
+  int CommonFillStates(Dstring& common, ConditionList& conditions);
+  // Every qualifying editor gets the command; the first failure ends it.
+  int ForQualifying(const char* caller, unsigned (SegmentEdit::*test)(),
+                    int (*command)(SegmentEdit&, ConditionList&), ConditionList& conditions);
   int HookPort(long port, ConditionList& conditions);
   int HookBlock(long block, ConditionList& conditions);
   int NewCell(long block, long port, int index, ConditionList& conditions);
