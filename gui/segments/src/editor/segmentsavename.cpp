@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kSaveNameModule = "seqedit";
 constexpr const char* kGlobalDirectory = "GlobalSegments";
 
-// Yes (2), No (1) or Cancel (3) to the question of the string, filled with the text.
-int AskSaveName(const char* string, const Dstring& text) {
+}  // namespace
+
+int AskSegmentNameQuestion(const char* string, const Dstring& text) {
   NDAlrtRequest request{NDAlrtRequest::Kind::Custom, "", {}};
   NDStrR::Format(request.text, NDStrR::Load(kSaveNameModule, string).c_str(), {text.c_str()});
   request.info.button1 = nd_answer::kYes;
@@ -30,6 +31,14 @@ int AskSaveName(const char* string, const Dstring& text) {
   request.info.escapeAnswer = nd_answer::kCancel;
   return NDAlrtW::Run(request);
 }
+
+Dstring PlainSegmentName(const Dstring& path) {
+  const std::string text = path.c_str();
+  const std::size_t slash = text.find('/');
+  return slash == std::string::npos ? path : Dstring(text.substr(slash + 1).c_str());
+}
+
+namespace {
 
 // Whether the plain name, used by a named segment of the sequence, exists in the directory.
 int SequenceNameInOtherDirectory(const char* directory, const Dstring& plain, bool& clash, ConditionList& conditions) {
@@ -73,12 +82,11 @@ int ChooseSegmentSaveName(const Dstring& directory, Dstring plain, Dstring& chos
       return 0;
     }
     const std::string path = chosen.c_str();
-    const std::size_t slash = path.find('/');
-    plain = slash == std::string::npos ? path.c_str() : path.substr(slash + 1).c_str();
+    plain = PlainSegmentName(chosen);
     unsigned exists = 0;
     if (int result = VyrSegmentPool::Exists(chosen, exists, conditions)) return result;
     if (exists) {
-      const int answer = AskSaveName("StrROverwrite", chosen);
+      const int answer = AskSegmentNameQuestion("StrROverwrite", chosen);
       if (answer == nd_answer::kNo) continue;
       if (answer == nd_answer::kCancel) {
         choice = SaveNameChoice::UserCancelled;
@@ -90,7 +98,7 @@ int ChooseSegmentSaveName(const Dstring& directory, Dstring plain, Dstring& chos
     if (int result = SequenceNameInOtherDirectory(global ? "LocalSegments" : kGlobalDirectory, plain, clash, conditions))
       return result;
     if (clash) {
-      const int answer = AskSaveName(global ? "StrRSegmentGlobalAlsoLocalChangeName" : "StrRSegmentLocalAlsoGlobalChangeName", plain);
+      const int answer = AskSegmentNameQuestion(global ? "StrRSegmentGlobalAlsoLocalChangeName" : "StrRSegmentLocalAlsoGlobalChangeName", plain);
       if (answer == nd_answer::kYes) continue;
       if (answer == nd_answer::kCancel) {
         choice = SaveNameChoice::UserCancelled;

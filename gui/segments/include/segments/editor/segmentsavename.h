@@ -5,6 +5,12 @@
 class ConditionList;
 class Dstring;
 
+// Yes (2), No (1) or Cancel (3) to the question of the "seqedit" string, its %s filled with the text.
+int AskSegmentNameQuestion(const char* string, const Dstring& text);
+
+// The name after its first "/" (the whole name when it has none): the name the sequence stores.
+Dstring PlainSegmentName(const Dstring& path);
+
 // How the choice ended.
 enum class SaveNameChoice {
   Chosen,           // the path to save under
