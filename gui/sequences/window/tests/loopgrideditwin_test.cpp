@@ -285,6 +285,31 @@ TEST_F(LoopGridEditWinTest, SaveItemsNeedTheFocusInANamedSegmentsCell) {
   EXPECT_EQ(6ul, grid->NfyGetMenuItemState(321)) << "display mode 2 at the start";
 }
 
+TEST_F(LoopGridEditWinTest, TheSegmentMenuOffersTheSpecialSegmentsOfAnOutputPort) {
+  Open();
+  Dstring configuration;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF?"), configuration, conditions)) << Messages(conditions);
+  const std::string word = configuration.c_str();
+  const bool compare = word.rfind("\"ECAP", 0) == 0 || word.rfind("\"CCAP", 0) == 0;
+  const bool expected = compare || word.rfind("\"ECO", 0) == 0;
+  SegmentLabel* label = grid->GetSegmentLabel(1, 1);
+  EXPECT_EQ(18ul, label->NfyGetMenuItemState(34));
+  EXPECT_EQ(33ul, label->NfyGetMenuItemState(35));
+  EXPECT_EQ(33ul, label->NfyGetMenuItemState(36));
+  EXPECT_EQ(word.rfind("\"CAPT", 0) == 0 ? 18ul : 33ul, label->NfyGetMenuItemState(37));
+  EXPECT_EQ(expected ? 18ul : 33ul, label->NfyGetMenuItemState(38));
+  EXPECT_EQ(compare ? 18ul : 33ul, label->NfyGetMenuItemState(40));
+  EXPECT_EQ(expected ? 18ul : 33ul, label->NfyGetMenuItemState(101));
+  EXPECT_EQ(0ul, label->NfyGetMenuItemState(103));
+  // PAUSE in place of the pattern: the cell gets the special widget.
+  EXPECT_EQ(1u, label->NfyItemHit(34));
+  EXPECT_EQ(SeqSegPause, sequence->GetType(1, 1));
+  auto* special = dynamic_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 1));
+  ASSERT_NE(nullptr, special);
+  EXPECT_STREQ("PAUSE", special->GetText().c_str());
+  EXPECT_STREQ("PAUSE", grid->GetSegmentLabel(1, 1)->GetText());
+}
+
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
   Dstring otherHandle;
   auto other = OtherClient(otherHandle);

@@ -62,6 +62,15 @@ public:
 
   LoopGridManager* GetLoopGrid() const;
   void NfyFocusGained() override;
+  // The segment menu: the special segments the port and configuration allow, a new segment and
+  // a picked one.
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
+  // Creates a segment (the name proposed from the port when empty) and plays it in the cell;
+  // -20 when the user cancelled a question.
+  int CreateSegment(const Dstring& name, ConditionList& conditions);
+  // Lets the user pick a segment and plays it in the cell; -20 when the user cancelled.
+  int SelectSegment(ConditionList& conditions);
 
 protected:
   SegmentLabel(NDRClas* klass, const NDResConstruct* construct);
