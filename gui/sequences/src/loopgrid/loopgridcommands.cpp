@@ -14,6 +14,7 @@
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
 #include "sequences/loopgrid/loopgridmanager.h"
+#include "sequences/loopgrid/loopgridtitles.h"
 
 namespace {
 
@@ -273,7 +274,15 @@ int LoopGridManager::ModifyDeserialize(ConditionList& conditions, long traces, l
   return edit->NfyModifyDeserialize(conditions, record.traces, record.phase);
 }
 
+BlockLabel* LoopGridManager::FocusBlockLabel() {
+  for (auto& block : mBlocks)
+    if (block->Label && block->Label->HasFocus()) return block->Label;
+  return nullptr;
+}
+
 unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
+  if (BlockLabel* title = FocusBlockLabel())
+    if (unsigned long state = title->NfyGetMenuItemState(id)) return state;
   long block = 0, port = 0;
   QueryFocusSegment(block, port);
   const CSequence* sequence = CPortInfo::GetSequence();
@@ -315,6 +324,8 @@ unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
 }
 
 unsigned int LoopGridManager::NfyItemHit(unsigned short id) {
+  if (BlockLabel* title = FocusBlockLabel())
+    if (title->NfyGetMenuItemState(id)) return title->NfyItemHit(id);
   const unsigned long state = NfyGetMenuItemState(id);
   if (state == 0) return 0;
   if (id == 299) {

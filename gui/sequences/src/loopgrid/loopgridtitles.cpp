@@ -10,8 +10,12 @@
 #include "oikit/ndres.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrtextlabel.h"
+#include "oikit/ndwaitcursor.h"
+#include "panelcore/entrypoints.h"
 #include "segments/editor/gridcolumns.h"
 #include "sequences/csequence.h"
+#include "sequences/loopgrid/loopgridmanager.h"
+#include "sequences/syncavailable.h"
 
 NDPFld PortLabel::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
@@ -75,6 +79,71 @@ void BlockLabel::Refresh() {
   ShowMark("IAreaMeasure", sequence->GetBlockMeasurementStart(b));
   ShowMark("IAreaBranches", sequence->GetBlockNumBranches(b));
   ShowMark("IAreaSync", sequence->GetBlockSync(b));
+}
+
+namespace {
+
+constexpr unsigned long kMenuShown = 18, kMenuDisabled = 17, kMenuHidden = 33;
+
+unsigned long ShownIf(bool shown) { return shown ? kMenuShown : kMenuHidden; }
+
+}  // namespace
+
+void BlockLabel::NfyFocusGained() {
+  VyrPanel::NfyFocusGained();
+  ConditionList conditions;
+  if (auto* grid = dynamic_cast<LoopGridManager*>(GetParent())) grid->ResetSelection(conditions);
+}
+
+unsigned long BlockLabel::NfyGetMenuItemState(unsigned short id) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence || mBlock < 1) return 0;
+  const auto b = static_cast<unsigned long>(mBlock);
+  switch (id) {
+    case 201: return ShownIf(sequence->GetNumBlocks() >= 2);
+    case 202:
+    case 250:
+    case 260:
+    case 261: return kMenuShown;
+    case 204:
+    case 205: return CSequence::IsPasteBlockPossible() ? kMenuShown : kMenuDisabled;
+    case 241: return ShownIf(sequence->GetBlockTrigger(b) == 0);
+    case 242: return ShownIf(sequence->GetBlockTrigger(b) != 0);
+    case 248: {
+      ConditionList conditions;
+      int result = 0;
+      return ShownIf(IsSyncAvailable(result, conditions) && sequence->GetBlockSync(b) != 0);
+    }
+    default: return 0;
+  }
+}
+
+unsigned int BlockLabel::NfyItemHit(unsigned short id) {
+  if (NfyGetMenuItemState(id) != kMenuShown) return 0;
+  CSequence* sequence = CPortInfo::GetSequence();
+  const auto b = static_cast<unsigned long>(mBlock);
+  RunGridCommand("BlockLabel::NfyItemHit", [&](ConditionList& conditions) {
+    NDWaitCursor wait;
+    switch (id) {
+      case 201: return sequence->CutBlock(b, conditions);
+      case 202: return sequence->CopyBlock(b, conditions);
+      case 204: return sequence->PasteBlockBefore(b, conditions);
+      case 205: return sequence->PasteBlockAfter(b, conditions);
+      case 241: {
+        if (int result = sequence->SetBlockTrigger(b, 1, conditions)) return result;
+        return panelcore::CheckTriggerMode(conditions);
+      }
+      case 242: return sequence->SetBlockTrigger(b, 0, conditions);
+      case 248: return sequence->SetBlockSync(b, 0, conditions);
+      case 250: {
+        if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
+        return sequence->SetLabel(b, Dstring("START"), conditions);
+      }
+      case 260: return sequence->AddBlockBefore(b, conditions);
+      default: return sequence->AddBlockAfter(b, conditions);
+    }
+  });
+  return 1;
 }
 
 NDPFld LoopPanel::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};

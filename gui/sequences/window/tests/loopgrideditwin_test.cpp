@@ -310,6 +310,23 @@ TEST_F(LoopGridEditWinTest, TheSegmentMenuOffersTheSpecialSegmentsOfAnOutputPort
   EXPECT_STREQ("PAUSE", grid->GetSegmentLabel(1, 1)->GetText());
 }
 
+TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
+  Open();
+  grid->Block(2).Label->SetFocus();
+  EXPECT_EQ(18ul, grid->NfyGetMenuItemState(201)) << "cut: three blocks";
+  EXPECT_EQ(18ul, grid->NfyGetMenuItemState(241)) << "trigger on: the block has none";
+  EXPECT_EQ(33ul, grid->NfyGetMenuItemState(242));
+  EXPECT_EQ(17ul, grid->NfyGetMenuItemState(204)) << "nothing copied";
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(105)) << "save as needs a segment cell in focus";
+  EXPECT_EQ(1u, grid->NfyItemHit(250));
+  EXPECT_STREQ("START", sequence->GetLabel(2).c_str());
+  EXPECT_STREQ("START", grid->Block(2).Label->GetLabelLabel()->GetText());
+  grid->Block(2).Label->SetFocus();
+  EXPECT_EQ(1u, grid->NfyItemHit(261));
+  EXPECT_EQ(4, grid->GetNumBlocks());
+  EXPECT_NE(nullptr, grid->GetSegmentEdit(3, 1)) << "the new block 3 has its cells";
+}
+
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
   Dstring otherHandle;
   auto other = OtherClient(otherHandle);

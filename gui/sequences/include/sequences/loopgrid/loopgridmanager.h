@@ -230,6 +230,8 @@ private:
   int StorePortSettings(long port, ConditionList& conditions);
   // The focused cell's editor; null without one.
   SegmentEdit* FocusEdit();
+  // The block title that has the focus; null without one.
+  BlockLabel* FocusBlockLabel();
   // The editors that pass the test, each once by segment name; false when a name cannot be read
   // or one segment plays in two of them.
   bool DistinctCells(unsigned (SegmentEdit::*test)(), std::vector<SegmentEdit*>& cells);

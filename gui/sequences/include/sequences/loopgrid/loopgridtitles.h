@@ -48,6 +48,10 @@ public:
   void ShowMark(const char* name, unsigned long shown);
   // The label and every mark as the sequence has them now.
   void Refresh();
+  void NfyFocusGained() override;
+  // The block menu: cut, copy, paste, triggers, synchronisation off, start label, new blocks.
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
 
 protected:
   BlockLabel(NDRClas* klass, const NDResConstruct* construct);
