@@ -58,6 +58,11 @@ SegmentEdit* LoopGridManager::FocusEdit() {
   return block ? GetSegmentEdit(block, port) : nullptr;
 }
 
+unsigned LoopGridManager::FocusTest(unsigned (SegmentEdit::*test)()) {
+  SegmentEdit* edit = FocusEdit();
+  return edit ? (edit->*test)() : 0;
+}
+
 unsigned LoopGridManager::IsSingleSegmentSelection() {
   int count = 0;
   for (long b = 1; b <= GetNumBlocks(); ++b)
@@ -158,30 +163,15 @@ unsigned LoopGridManager::IsFillPossible() {
   return CommonFillStates(common, conditions) == 0 && common.length() > 0;
 }
 
-unsigned LoopGridManager::IsPastePossible() {
-  SegmentEdit* edit = FocusEdit();
-  return edit ? edit->NfyIsPastePossible() : 0;
-}
+unsigned LoopGridManager::IsPastePossible() { return FocusTest(&SegmentEdit::NfyIsPastePossible); }
 
-unsigned LoopGridManager::IsFindPossible() {
-  SegmentEdit* edit = FocusEdit();
-  return edit ? edit->NfyIsFindPossible() : 0;
-}
+unsigned LoopGridManager::IsFindPossible() { return FocusTest(&SegmentEdit::NfyIsFindPossible); }
 
-unsigned LoopGridManager::IsCodingPossible() {
-  SegmentEdit* edit = FocusEdit();
-  return edit ? edit->NfyIsCodingPossible() : 0;
-}
+unsigned LoopGridManager::IsCodingPossible() { return FocusTest(&SegmentEdit::NfyIsCodingPossible); }
 
-unsigned LoopGridManager::IsSerializePossible() {
-  SegmentEdit* edit = FocusEdit();
-  return edit ? edit->NfyIsSerializePossible() : 0;
-}
+unsigned LoopGridManager::IsSerializePossible() { return FocusTest(&SegmentEdit::NfyIsSerializePossible); }
 
-unsigned LoopGridManager::IsDeserializePossible() {
-  SegmentEdit* edit = FocusEdit();
-  return edit ? edit->NfyIsDeserializePossible() : 0;
-}
+unsigned LoopGridManager::IsDeserializePossible() { return FocusTest(&SegmentEdit::NfyIsDeserializePossible); }
 
 int LoopGridManager::ForQualifying(const char* caller, unsigned (SegmentEdit::*test)(),
                                    int (*command)(SegmentEdit&, ConditionList&), ConditionList& conditions) {

@@ -11,6 +11,7 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
 #include "oikit/ndscroll.h"
+#include "oikit/ndwin.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/fwblocker.h"

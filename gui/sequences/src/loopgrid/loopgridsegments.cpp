@@ -93,12 +93,13 @@ int LoopGridManager::NfySegmentChanged(long block, long port, ConditionList& con
   return 0;
 }
 
-int LoopGridManager::NfyWidthChanged(long block, long port, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyWidthChanged", conditions);
+int LoopGridManager::SizeChanged(long block, long port, const char* caller, int (SegmentEdit::*change)(ConditionList&),
+                                 ConditionList& conditions) {
+  FWBlocker blocker(caller, conditions);
   if (int result = blocker.Block()) return result;
   mAutoMoveCursor = 0;
   if (SegmentEdit* edit = GetSegmentEdit(block, port))
-    if (int result = edit->NfyWidthChanged(conditions)) return result;
+    if (int result = (edit->*change)(conditions)) return result;
   const int result = ResetSelection(conditions);
   if (result == 0) {
     DoResize(conditions);
@@ -108,19 +109,12 @@ int LoopGridManager::NfyWidthChanged(long block, long port, ConditionList& condi
   return result;
 }
 
+int LoopGridManager::NfyWidthChanged(long block, long port, ConditionList& conditions) {
+  return SizeChanged(block, port, "LoopGridManager::NfyWidthChanged", &SegmentEdit::NfyWidthChanged, conditions);
+}
+
 int LoopGridManager::NfyLengthChanged(long block, long port, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyLengthChanged", conditions);
-  if (int result = blocker.Block()) return result;
-  mAutoMoveCursor = 0;
-  if (SegmentEdit* edit = GetSegmentEdit(block, port))
-    if (int result = edit->NfyLengthChanged(conditions)) return result;
-  const int result = ResetSelection(conditions);
-  if (result == 0) {
-    DoResize(conditions);
-    Invalidate();
-    mAutoMoveCursor = 1;
-  }
-  return result;
+  return SizeChanged(block, port, "LoopGridManager::NfyLengthChanged", &SegmentEdit::NfyLengthChanged, conditions);
 }
 
 int LoopGridManager::SaveSegment(long block, long port, ConditionList& conditions) {

@@ -139,6 +139,7 @@ public:
   int SetDigitSelection(long port, long digitA, long digitB, ConditionList& conditions) override;
   int SetSegmentSelection(long block, long port, ConditionList& conditions) override;
   // Whether the cell's segment holds changes not saved.
+  using GridManager::IsDirty;
   unsigned IsDirty(long block, long port);
   int FindPattern(ConditionList& conditions, FindDirection direction, VectorTrace axis) override;
   int ModifyFill(ConditionList& conditions) override;
@@ -230,6 +231,11 @@ private:
   int StorePortSettings(long port, ConditionList& conditions);
   // The focused cell's editor; null without one.
   SegmentEdit* FocusEdit();
+  // The focused cell's answer to the test; 0 without a focused cell.
+  unsigned FocusTest(unsigned (SegmentEdit::*test)());
+  // A cell's segment width or length changed: the cell, the selection and the layout follow.
+  int SizeChanged(long block, long port, const char* caller, int (SegmentEdit::*change)(ConditionList&),
+                  ConditionList& conditions);
   // The block title that has the focus; null without one.
   BlockLabel* FocusBlockLabel();
   // The editors that pass the test, each once by segment name; false when a name cannot be read
