@@ -18,6 +18,7 @@
 #include "sequences/loopgrid/loopgridcells.h"
 #include "sequences/loopgrid/loopgridmanager.h"
 #include "sequences/loopgrid/loopgridtitles.h"
+#include "loopgridsplitter.h"
 #include "loopgridwidgets.h"
 
 namespace {
@@ -63,8 +64,8 @@ int LoopGridManager::BlockInsertionIndex(long block) const {
   return IndexOf(mPorts.back()->SbDigit) + 1;
 }
 
-NDWgt* LoopGridManager::NewSplitter(bool horizontal, long) {
-  auto* splitter = loopgrid::MakeWgt<NDWgt>(loopgrid::kModule, horizontal ? "SplitterHorzTemplate" : "SplitterVertTemplate");
+NDWgt* LoopGridManager::NewSplitter(bool horizontal) {
+  auto* splitter = new LoopGridSplitter(horizontal);
   Adopt(splitter, GetWgtCount());
   return splitter;
 }
@@ -152,7 +153,7 @@ int LoopGridManager::InsertPort(long port, ConditionList& conditions, unsigned r
   if (int result = blocker.Block()) return result;
   const Dstring key = PortKey(Signature(), port);
   int index = PortInsertionIndex(port);
-  if (port > 1 && !Port(port - 1).Splitter) Port(port - 1).Splitter = NewSplitter(false, port - 1);
+  if (port > 1 && !Port(port - 1).Splitter) Port(port - 1).Splitter = NewSplitter(false);
   mPorts.insert(mPorts.begin() + (port - 1), std::make_unique<PortContainer>());
   PortContainer& info = Port(port);
   RegisterMux(port);
@@ -180,7 +181,7 @@ int LoopGridManager::InsertPort(long port, ConditionList& conditions, unsigned r
     static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->ValidateSbDigit(static_cast<NDSb*>(source));
     return 0;
   }, this);
-  if (port < GetNumPorts()) info.Splitter = NewSplitter(false, port);
+  if (port < GetNumPorts()) info.Splitter = NewSplitter(false);
   info.NumDispDigits = info.NumDigits;
   if (restore) {
     long stored = 0;
@@ -263,7 +264,7 @@ int LoopGridManager::InsertBlock(long block, ConditionList& conditions, unsigned
   const CSequence* sequence = CPortInfo::GetSequence();
   const Dstring key = BlockKey(Signature(), block);
   int index = BlockInsertionIndex(block);
-  if (block > 1 && !Block(block - 1).Splitter) Block(block - 1).Splitter = NewSplitter(true, block - 1);
+  if (block > 1 && !Block(block - 1).Splitter) Block(block - 1).Splitter = NewSplitter(true);
   mBlocks.insert(mBlocks.begin() + (block - 1),
                  std::make_unique<SequenceBlockInfo>(sequence->GetNumPorts(), CSequence::GetNumLoopLevels()));
   SequenceBlockInfo& info = Block(block);
@@ -291,7 +292,7 @@ int LoopGridManager::InsertBlock(long block, ConditionList& conditions, unsigned
     static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->ValidateSbAddr(static_cast<NDSb*>(source));
     return 0;
   }, this);
-  if (block < GetNumBlocks()) info.Splitter = NewSplitter(true, block);
+  if (block < GetNumBlocks()) info.Splitter = NewSplitter(true);
   info.NumDispVectors = info.NumVectors;
   if (restore) {
     long stored = 0;

@@ -8,6 +8,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "display/headless.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndevent.h"
@@ -21,6 +22,7 @@
 #include "panelcore/profiles.h"
 #include "panelcore/vyrtextlabel.h"
 #include "riglink/vyrinstrument.h"
+#include "segments/editor/addrdisp.h"
 #include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
 #include "segmentkit.h"
@@ -340,4 +342,36 @@ TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
   EXPECT_TRUE(grid->GetSegmentEdit(3, 2)->IsVisible());
   EXPECT_TRUE(grid->GetSegmentEdit(2, 2)->IsVisible());
   EXPECT_GT(SaveShot(*window, "loopgrideditwin.png"), 1000);
+}
+
+// The grid driven by the mouse on the headless kit.
+class LoopGridMouseTest : public LoopGridEditWinTest {
+protected:
+  display::Backend* KitBackend(std::string&) override { return &headless; }
+  void Mouse(display::InputEvent::Kind kind, display::Point at) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = window->GetId();
+    e.at = at;
+    e.button = 1;
+    headless.Queue().Inject(e);
+  }
+  display::HeadlessBackend headless;
+};
+
+TEST_F(LoopGridMouseTest, ASplitterDraggedAboveItsBlockLeavesOneVectorAndStoresIt) {
+  Open();
+  NDWgt* splitter = grid->Block(1).Splitter;
+  ASSERT_NE(nullptr, splitter);
+  ASSERT_TRUE(splitter->IsVisible());
+  const NDRect16 box = splitter->GetWinBox();
+  const int top = grid->Block(1).Addr->GetWinBox().ori.y;
+  Mouse(display::InputEvent::Kind::MouseDown, {box.ori.x + 20, box.ori.y + 2});
+  Mouse(display::InputEvent::Kind::MouseMove, {box.ori.x + 20, top - 30});
+  Mouse(display::InputEvent::Kind::MouseUp, {box.ori.x + 20, top - 30});
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, grid->Block(1).NumDispVectors) << "never 0";
+  long stored = 0;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue("LoopGridEdit.Win@@Block@@1.NumDispVectors", stored, conditions));
+  EXPECT_EQ(1, stored);
 }

@@ -12,6 +12,7 @@ class AddrDisp;
 class BlockLabel;
 class CSequence;
 class DigitDisp;
+class LoopGridSplitter;
 class LoopPanel;
 class NDSb;
 class NDWgt;
@@ -190,6 +191,9 @@ public:
   void IButPortRightHit();
   void IButSequenceUpHit();
   void IButSequenceDownHit();
+  // Follows the mouse on a splitter until the release and keeps the count it ends on (never
+  // below 1; a press without a move keeps the old one).
+  int DragSplitter(LoopGridSplitter& splitter, ConditionList& conditions);
 
   int InsertPort(long port, ConditionList& conditions, unsigned restore);
   int DeletePort(long port, ConditionList& conditions, unsigned renumber);
@@ -223,7 +227,7 @@ private:
   // The child index after which a port's or a block's children go.
   int PortInsertionIndex(long port) const;
   int BlockInsertionIndex(long block) const;
-  NDWgt* NewSplitter(bool horizontal, long number);
+  NDWgt* NewSplitter(bool horizontal);
   void DropSplitter(NDWgt*& splitter);
   int ReadPortTerms(long port, ConditionList& conditions);
   int RegisterMux(long port);
