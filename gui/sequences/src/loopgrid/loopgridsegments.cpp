@@ -1,12 +1,16 @@
 // loopgridsegments.cpp - the segment of every loop grid cell: which widget shows it, its name,
 // saving it, and the cells rebuilt when the model changes a segment or another client lets go
+#include <string>
+
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/startupchoice.h"
 #include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
+#include "segments/editor/segmentsavename.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
@@ -125,14 +129,25 @@ int LoopGridManager::SaveSegment(long block, long port, ConditionList& condition
 int LoopGridManager::SaveSegmentAs(long block, long port, const Dstring& name, ConditionList& conditions) {
   FWBlocker blocker("LoopGridManager::SaveSegmentAs", conditions);
   if (int result = blocker.Block()) return result;
-  // Choosing the name in the file picker is left to the window's command; here it is given.
-  if (name.length() == 0) return 0;
   SegmentEdit* edit = GetSegmentEdit(block, port);
   if (!edit) return 0;
-  if (int result = edit->NfySaveSegmentAs(name, conditions)) return result;
+  Dstring chosen = name;
+  if (chosen.length() == 0) {
+    // The user chooses in the file picker, starting in the current segment's directory.
+    Dstring current;
+    if (int result = GetSegmentName(block, port, current, conditions)) return result;
+    const bool global = std::string(current.c_str()).rfind("GlobalSegments", 0) == 0;
+    SaveNameChoice choice{};
+    if (int result = ChooseSegmentSaveName(global ? "GlobalSegments" : "LocalSegments", PlainSegmentName(current),
+                                           chosen, choice, conditions))
+      return result;
+    if (choice == SaveNameChoice::UserCancelled) return panelcore::kCancelledByUser;
+    if (choice != SaveNameChoice::Chosen) return 0;
+  }
+  if (int result = edit->NfySaveSegmentAs(chosen, conditions)) return result;
   NDWaitCursor wait;
   return CPortInfo::GetSequence()->SetSegment(static_cast<unsigned long>(block), static_cast<unsigned long>(port),
-                                              StoredName(name), conditions, SeqSegNamed);
+                                              StoredName(chosen), conditions, SeqSegNamed);
 }
 
 unsigned LoopGridManager::IsDirty(long block, long port) {

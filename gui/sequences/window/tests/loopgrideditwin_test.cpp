@@ -12,7 +12,9 @@
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndscroll.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/entrypoints.h"
@@ -25,6 +27,7 @@
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
+#include "segments/filepickdialog.h"
 #include "segmentkit.h"
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
@@ -35,6 +38,19 @@
 namespace {
 
 constexpr long kLength = 80;
+
+// The name typed into the file picker that opens next, confirmed.
+std::string pickedName;
+
+void PickName(void*) {
+  for (NDWin* opened : NDTopLevelWindows()) {
+    auto* picker = dynamic_cast<FilepickFilePick*>(opened);
+    if (!picker || !picker->IsProcessing()) continue;
+    dynamic_cast<NDSTEd*>(picker->GetNamedWgt("STEdFilename"))->SetText(pickedName.c_str());
+    picker->HitBOk();
+    return;
+  }
+}
 
 std::string Block() { return "(BLOCK,0,80,0,'00',(),PAUSE,0,0,PAUSE,0,0)"; }
 
@@ -327,6 +343,15 @@ TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
   EXPECT_EQ(1u, grid->NfyItemHit(261));
   EXPECT_EQ(4, grid->GetNumBlocks());
   EXPECT_NE(nullptr, grid->GetSegmentEdit(3, 1)) << "the new block 3 has its cells";
+}
+
+TEST_F(LoopGridEditWinTest, SaveAsWithoutANameLetsTheUserPickIt) {
+  Open();
+  pickedName = "LGRIDPICKED";
+  NDEvent::StartCBackAlarm(PickName, nullptr, 10);
+  ASSERT_EQ(0, grid->SaveSegmentAs(1, 1, Dstring(""), conditions)) << Messages(conditions);
+  EXPECT_STREQ("LGRIDPICKED", sequence->GetSegment(1, 1).c_str());
+  EXPECT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1)));
 }
 
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
