@@ -406,7 +406,8 @@ int LoopGridManager::NfyPortInfo(unsigned long kinds, ConditionList& conditions)
     if (port == 0) {
       while (result == 0 && !mPorts.empty()) result = DeletePort(1, conditions, 1);
       for (long p = 1; result == 0 && p <= long(sequence->GetNumPorts()); ++p) result = InsertPort(p, conditions, 0);
-    } else if (result == 0) {
+    } else if (result == 0 && GetNumPorts() < long(sequence->GetNumPorts())) {
+      // A rebuild on the model's own notice may have made the port already.
       result = InsertPort(port, conditions, 0);
     }
   }
@@ -414,7 +415,7 @@ int LoopGridManager::NfyPortInfo(unsigned long kinds, ConditionList& conditions)
     kinds &= ~0x110UL;
     if (port == 0)
       while (result == 0 && !mPorts.empty()) result = DeletePort(GetNumPorts(), conditions, 1);
-    else
+    else if (GetNumPorts() > long(sequence->GetNumPorts()))
       result = DeletePort(port, conditions, 1);
   }
   if (result == 0 && (kinds & 0x4) && port >= 1 && port <= GetNumPorts()) result = RenamePort(port, conditions);

@@ -22,6 +22,7 @@
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
+#include "panelcore/vyrparamds.h"
 #include "panelcore/vyrtextlabel.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/addrdisp.h"
@@ -352,6 +353,27 @@ TEST_F(LoopGridEditWinTest, SaveAsWithoutANameLetsTheUserPickIt) {
   ASSERT_EQ(0, grid->SaveSegmentAs(1, 1, Dstring(""), conditions)) << Messages(conditions);
   EXPECT_STREQ("LGRIDPICKED", sequence->GetSegment(1, 1).c_str());
   EXPECT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1)));
+}
+
+TEST_F(LoopGridEditWinTest, PortsFollowThePortListWithTheirMultiplexingSources) {
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 4, "GenC", conditions)) << Messages(conditions);
+  Open();
+  ASSERT_EQ(3, grid->GetNumPorts());
+  EXPECT_STREQ("GenC (IN)", grid->Port(3).Label->GetNameLabel()->GetText());
+  EXPECT_EQ(1.0, grid->GetMaxMux()) << "no port is connected";
+  EXPECT_EQ(1, grid->GetDYMultiplier(0));
+  ASSERT_EQ(0, CPortInfo::DeletePort("PDAT", 1, conditions)) << Messages(conditions);
+  ASSERT_EQ(2, grid->GetNumPorts());
+  EXPECT_STREQ("GenB (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("GenC (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
+  for (long p = 1; p <= 2; ++p) {
+    ASSERT_NE(nullptr, grid->Port(p).MuxDs);
+    const std::string header = grid->Port(p).MuxDs->GetProgramHeader().c_str();
+    EXPECT_NE(std::string::npos, header.find(":SGEN:PDAT" + std::to_string(p) + ":MUX")) << header;
+  }
+  EXPECT_EQ(nullptr, grid->Port(2).Splitter) << "the last port has no splitter";
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "Renamed", conditions)) << Messages(conditions);
+  EXPECT_STREQ("Renamed (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
 }
 
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
