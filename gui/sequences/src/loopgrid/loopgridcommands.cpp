@@ -71,40 +71,31 @@ unsigned LoopGridManager::IsSingleSegmentSelection() {
   return count == 1;
 }
 
+unsigned LoopGridManager::LineSelected(long fixed, bool block) {
+  std::set<std::string> names;
+  ConditionList conditions;
+  for (long i = 1; i <= (block ? GetNumPorts() : GetNumBlocks()); ++i) {
+    const long b = block ? fixed : i, p = block ? i : fixed;
+    SegmentEdit* edit = GetSegmentEdit(b, p);
+    Dstring name;
+    if (!edit || !edit->HasSelection() || GetSegmentName(b, p, name, conditions) != 0) return 0;
+    if (!names.insert(name.c_str()).second) return 0;
+  }
+  return 1;
+}
+
 unsigned LoopGridManager::IsBlockSelection() {
   if (GetNumPorts() == 0) return 0;
-  for (long b = 1; b <= GetNumBlocks(); ++b) {
-    SegmentEdit* first = GetSegmentEdit(b, 1);
-    if (!first || !first->HasSelection()) continue;
-    std::set<std::string> names;
-    ConditionList conditions;
-    for (long p = 1; p <= GetNumPorts(); ++p) {
-      SegmentEdit* edit = GetSegmentEdit(b, p);
-      Dstring name;
-      if (!edit || !edit->HasSelection() || GetSegmentName(b, p, name, conditions) != 0) return 0;
-      if (!names.insert(name.c_str()).second) return 0;
-    }
-    return 1;
-  }
+  for (long b = 1; b <= GetNumBlocks(); ++b)
+    if (SegmentEdit* first = GetSegmentEdit(b, 1); first && first->HasSelection()) return LineSelected(b, true);
   return 0;
 }
 
 unsigned LoopGridManager::IsPortSelection() {
   if (GetNumBlocks() == 0) return 0;
-  for (long p = 1; p <= GetNumPorts(); ++p) {
-    SegmentEdit* first = GetSegmentEdit(1, p);
-    if (!first || !first->HasSelection()) continue;
-    if (first->GetDataFormat() != DATA_FORMAT_BIN) return 0;
-    std::set<std::string> names;
-    ConditionList conditions;
-    for (long b = 1; b <= GetNumBlocks(); ++b) {
-      SegmentEdit* edit = GetSegmentEdit(b, p);
-      Dstring name;
-      if (!edit || !edit->HasSelection() || GetSegmentName(b, p, name, conditions) != 0) return 0;
-      if (!names.insert(name.c_str()).second) return 0;
-    }
-    return 1;
-  }
+  for (long p = 1; p <= GetNumPorts(); ++p)
+    if (SegmentEdit* first = GetSegmentEdit(1, p); first && first->HasSelection())
+      return first->GetDataFormat() == DATA_FORMAT_BIN ? LineSelected(p, false) : 0;
   return 0;
 }
 

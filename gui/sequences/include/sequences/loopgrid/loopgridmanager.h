@@ -235,6 +235,8 @@ private:
   int StorePortSettings(long port, ConditionList& conditions);
   // The focused cell's editor; null without one.
   SegmentEdit* FocusEdit();
+  // Every cell of the block (block set) or of the port selected, each a segment of its own.
+  unsigned LineSelected(long fixed, bool block);
   // The focused cell's answer to the test; 0 without a focused cell.
   unsigned FocusTest(unsigned (SegmentEdit::*test)());
   // A cell's segment width or length changed: the cell, the selection and the layout follow.
