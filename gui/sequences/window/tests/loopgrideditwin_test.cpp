@@ -104,6 +104,11 @@ protected:
     Dstring answer;
     EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
   }
+  // The name the sequence stores: the part after the directory.
+  static Dstring PlainName(const Dstring& path) {
+    const std::string text = path.c_str();
+    return Dstring(text.substr(text.find('/') + 1).c_str());
+  }
   // Closes the window without questions (its segments are released).
   void CloseWindow() {
     if (window && !window->IsTerminated()) window->Terminate();
@@ -374,6 +379,17 @@ TEST_F(LoopGridEditWinTest, PortsFollowThePortListWithTheirMultiplexingSources) 
   EXPECT_EQ(nullptr, grid->Port(2).Splitter) << "the last port has no splitter";
   ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "Renamed", conditions)) << Messages(conditions);
   EXPECT_STREQ("Renamed (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
+}
+
+TEST_F(LoopGridEditWinTest, FillIsOfferedOverCellsOfDifferentCodingsThatShareStates) {
+  // "01" and "0IX1" share 0 and 1 (the server makes no coding without them).
+  const Dstring other = MakeSegment("LGRIDFILL", "0IX1", 8, kLength);
+  ASSERT_EQ(0, sequence->SetSegment(3, 2, PlainName(other), conditions, SeqSegNamed)) << Messages(conditions);
+  Open();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(801)) << "nothing selected";
+  ASSERT_EQ(0, grid->GetSegmentEdit(1, 1)->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->GetSegmentEdit(3, 2)->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(801));
 }
 
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
