@@ -26,6 +26,7 @@
 #include "panelcore/vyrtextlabel.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/addrdisp.h"
+#include "segments/editor/digitdisp.h"
 #include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
 #include "segments/filepickdialog.h"
@@ -437,4 +438,28 @@ TEST_F(LoopGridMouseTest, ASplitterDraggedAboveItsBlockLeavesOneVectorAndStoresI
   long stored = 0;
   ASSERT_EQ(0, VYRSettingProfile::GetValue("LoopGridEdit.Win@@Block@@1.NumDispVectors", stored, conditions));
   EXPECT_EQ(1, stored);
+}
+
+TEST_F(LoopGridMouseTest, APortNarrowedByItsSplitterScrollsWithTheMasterBar) {
+  Open();
+  NDWgt* splitter = grid->Port(1).Splitter;
+  ASSERT_NE(nullptr, splitter);
+  const NDRect16 box = splitter->GetWinBox();
+  const int left = grid->Port(1).Digits->GetWinBox().ori.x;
+  // Three digits of port 1's eight stay visible.
+  const int x = left + int(grid->WidthFromNumDigits(3));
+  Mouse(display::InputEvent::Kind::MouseDown, {box.ori.x + 2, box.ori.y + 20});
+  Mouse(display::InputEvent::Kind::MouseMove, {x, box.ori.y + 20});
+  Mouse(display::InputEvent::Kind::MouseUp, {x, box.ori.y + 20});
+  NDEvent::ProcessPending();
+  ASSERT_EQ(3, grid->Port(1).NumDispDigits);
+  NDSb* master = grid->GetSbPort();
+  ASSERT_TRUE(master->IsVisible());
+  long offset = -1;
+  master->SetPos(0, 1);
+  ASSERT_EQ(0, grid->GetDigitOffset(1, offset, conditions));
+  EXPECT_EQ(5, offset) << "the master bar's left end shows port 1's leftmost digits";
+  master->SetPos(master->GetInfo().max - master->GetInfo().thumb, 1);
+  ASSERT_EQ(0, grid->GetDigitOffset(1, offset, conditions));
+  EXPECT_EQ(0, offset) << "its right end the rightmost ones";
 }
