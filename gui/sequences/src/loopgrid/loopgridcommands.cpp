@@ -11,6 +11,8 @@
 #include "segments/editor/finddialog.h"
 #include "segments/editor/gridcolumns.h"
 #include "segments/editor/segmentedit.h"
+#include "segments/editor/vectortracedialogs.h"
+#include "segments/segmentranges.h"
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
 #include "sequences/loopgrid/loopgridmanager.h"
@@ -221,6 +223,95 @@ int LoopGridManager::ModifyPaste(ConditionList& conditions) {
   return edit ? edit->NfyModifyPaste(conditions) : 0;
 }
 
+namespace {
+
+enum Shape : int { kNoShape, kSingle, kBlock, kPort };
+
+// Traces and vectors of a cell's selection (1 by 1 without one).
+void SelectionSize(SegmentEdit* edit, long& traces, long& vectors) {
+  traces = vectors = 1;
+  if (const StateRange* range = edit ? edit->GetSelection() : nullptr) {
+    traces = range->GetStartTrace() - range->GetEndTrace() + 1;
+    vectors = range->GetEndVector() - range->GetStartVector() + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<SegmentEdit*> LoopGridManager::ShapeCells(int& shape) {
+  long block = 0, port = 0;
+  QueryFocusSegmentEdit(block, port);
+  std::vector<SegmentEdit*> cells;
+  shape = IsSingleSegmentSelection() ? kSingle : IsBlockSelection() ? kBlock : IsPortSelection() ? kPort : kNoShape;
+  if (!block) return cells;
+  if (shape == kBlock)
+    for (long p = 1; p <= GetNumPorts(); ++p) cells.push_back(GetSegmentEdit(block, p));
+  else if (shape == kPort)
+    for (long b = 1; b <= GetNumBlocks(); ++b) cells.push_back(GetSegmentEdit(b, port));
+  else
+    cells.push_back(GetSegmentEdit(block, port));
+  return cells;
+}
+
+unsigned LoopGridManager::IsInsertPossible() {
+  if (IsSingleSegmentSelection() || IsBlockSelection() || IsPortSelection()) return 1;
+  SegmentEdit* edit = FocusEdit();
+  return edit && !edit->HasSelection() ? edit->NfyIsInsertPossible() : 0;
+}
+
+unsigned LoopGridManager::IsDeletePossible() {
+  if (IsSingleSegmentSelection() || IsBlockSelection() || IsPortSelection()) return 1;
+  SegmentEdit* edit = FocusEdit();
+  return edit && !edit->HasSelection() ? edit->NfyIsDeletePossible() : 0;
+}
+
+int LoopGridManager::ModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long) {
+  FWBlocker blocker("LoopGridManager::ModifyInsert", conditions);
+  if (int result = blocker.Block()) return result;
+  int shape = kNoShape;
+  const std::vector<SegmentEdit*> cells = ShapeCells(shape);
+  if (cells.empty()) return 0;
+  DataeditInsertDialogTransferBuffer record;
+  long traces = 0, vectors = 0;
+  SelectionSize(cells.front(), traces, vectors);
+  const bool ownFormat = cells.front()->GetDataFormat() != DATA_FORMAT_BIN;
+  switch (shape) {
+    case kSingle: record = {traces, vectors, traces < vectors ? VT_TRACES : VT_VECTORS, mode, ownFormat}; break;
+    case kBlock: record = {0, vectors, VT_VECTORS, mode, 1}; break;
+    case kPort: record = {traces, 0, VT_TRACES, mode, 1}; break;
+    default: record = {1, 1, what, mode, ownFormat}; break;
+  }
+  if (!DataeditInsertDialog::LoadProcess(&record)) return 0;
+  const long count = record.kind == VT_TRACES ? record.traces : record.vectors;
+  for (SegmentEdit* edit : cells)
+    if (edit)
+      if (int result = edit->NfyModifyInsert(conditions, record.kind, record.position, count)) return result;
+  return 0;
+}
+
+int LoopGridManager::ModifyDelete(ConditionList& conditions) {
+  FWBlocker blocker("LoopGridManager::ModifyDelete", conditions);
+  if (int result = blocker.Block()) return result;
+  int shape = kNoShape;
+  const std::vector<SegmentEdit*> cells = ShapeCells(shape);
+  if (cells.empty() || shape == kNoShape) return 0;
+  long traces = 0, vectors = 0;
+  SelectionSize(cells.front(), traces, vectors);
+  DataeditDeleteDialogTransferBuffer record;
+  switch (shape) {
+    case kSingle: record = {traces, vectors, traces < vectors ? VT_TRACES : VT_VECTORS, 1}; break;
+    case kBlock: record = {0, vectors, VT_VECTORS, 1}; break;
+    default: record = {traces, 0, VT_TRACES, 1}; break;
+  }
+  if (!DataeditDeleteDialog::LoadProcess(&record)) return 0;
+  for (SegmentEdit* edit : cells) {
+    if (!edit) continue;
+    if (int result = edit->NfyModifyDelete(conditions)) return result;
+    if (shape != kSingle) edit->NfyResize();
+  }
+  return 0;
+}
+
 int LoopGridManager::ModifyCoding(ConditionList& conditions) {
   SegmentEdit* edit = FocusEdit();
   return edit ? edit->EditCoding(conditions) : 0;
@@ -274,6 +365,8 @@ unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
     case 105: return Possible(named);
     case 202: return Possible(IsCopyPossible());
     case 203: return Possible(IsPastePossible());
+    case 220: return Possible(IsInsertPossible());
+    case 221: return Possible(IsDeletePossible());
     case 223: return Possible(IsFindPossible());
     case 299: {
       SegmentEdit* edit = FocusEdit();
@@ -321,6 +414,8 @@ unsigned int LoopGridManager::NfyItemHit(unsigned short id) {
     case 105: return run([&](ConditionList& c) { return SaveSegmentAs(block, port, Dstring(), c); });
     case 202: return run([&](ConditionList& c) { return ModifyCopy(c); });
     case 203: return run([&](ConditionList& c) { return ModifyPaste(c); });
+    case 220: return run([&](ConditionList& c) { return ModifyInsert(c, VT_VECTORS, INSERT_BEFORE, -1); });
+    case 221: return run([&](ConditionList& c) { return ModifyDelete(c); });
     case 223: return run([&](ConditionList& c) { return FindPattern(c, FIND_FIRST, VT_VECTORS); });
     case 302: return run([&](ConditionList& c) { return SetAddrFormat(ADDR_FORMAT_DEC, c); });
     case 303: return run([&](ConditionList& c) { return SetAddrFormat(ADDR_FORMAT_HEX, c); });

@@ -29,6 +29,7 @@
 #include "segments/editor/digitdisp.h"
 #include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
+#include "segments/editor/vectortracedialogs.h"
 #include "segments/filepickdialog.h"
 #include "segmentkit.h"
 #include "sequences/csequence.h"
@@ -43,6 +44,15 @@ constexpr long kLength = 80;
 
 // The name typed into the file picker that opens next, confirmed.
 std::string pickedName;
+
+// Confirms the delete dialog that is open.
+void ConfirmDelete(void*) {
+  for (NDWin* opened : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditDeleteDialog*>(opened)) {
+      dialog->HitPButOK();
+      return;
+    }
+}
 
 void PickName(void*) {
   for (NDWin* opened : NDTopLevelWindows()) {
@@ -391,6 +401,20 @@ TEST_F(LoopGridEditWinTest, FillIsOfferedOverCellsOfDifferentCodingsThatShareSta
   ASSERT_EQ(0, grid->GetSegmentEdit(1, 1)->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
   ASSERT_EQ(0, grid->GetSegmentEdit(3, 2)->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
   EXPECT_EQ(2ul, grid->NfyGetMenuItemState(801));
+}
+
+TEST_F(LoopGridEditWinTest, DeleteInOneCellProposesTheSmallerSideOfItsSelection) {
+  Open();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(221)) << "nothing selected, no cell in focus";
+  grid->GetSegmentEdit(1, 1)->SetFocus();
+  // Three traces by ten vectors: the traces are deleted.
+  ASSERT_EQ(0, grid->SetSelection(1, 1, 0, 0, 9, 2, conditions)) << Messages(conditions);
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(221));
+  NDEvent::StartCBackAlarm(ConfirmDelete, nullptr, 10);
+  ASSERT_EQ(0, grid->ModifyDelete(conditions)) << Messages(conditions);
+  long digits = 0;
+  ASSERT_EQ(0, grid->GetSegmentEdit(1, 1)->GetNumDigits(digits, conditions)) << Messages(conditions);
+  EXPECT_EQ(5, digits);
 }
 
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {

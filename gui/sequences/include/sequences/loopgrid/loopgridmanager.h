@@ -148,6 +148,11 @@ public:
   int ModifyMirror(MirrorMode mode, ConditionList& conditions) override;
   int ModifyCopy(ConditionList& conditions) override;
   int ModifyPaste(ConditionList& conditions) override;
+  // The count argument is not used: the insert dialog asks for it.
+  int ModifyInsert(ConditionList& conditions, VectorTrace what, InsertMode mode, long count) override;
+  int ModifyDelete(ConditionList& conditions) override;
+  unsigned IsInsertPossible() override;
+  unsigned IsDeletePossible() override;
   int ModifySerialize(ConditionList& conditions, Direction direction) override;
   int ModifyDeserialize(ConditionList& conditions, long traces, long phase) override;
   int ModifyCoding(ConditionList& conditions) override;
@@ -235,6 +240,9 @@ private:
   int StorePortSettings(long port, ConditionList& conditions);
   // The focused cell's editor; null without one.
   SegmentEdit* FocusEdit();
+  // The cells an insert or delete acts on: the focused one, its block's or its port's, by the
+  // shape of the selection (set into shape).
+  std::vector<SegmentEdit*> ShapeCells(int& shape);
   // Every cell of the block (block set) or of the port selected, each a segment of its own.
   unsigned LineSelected(long fixed, bool block);
   // The focused cell's answer to the test; 0 without a focused cell.
