@@ -21,6 +21,7 @@
 #include "oikit/ndrlib.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/registration.h"
+#include "loopgridwin/loopgrideditwin.h"
 #include "procwatch/process_info.h"
 #include "segmentwin/segmenteditwin.h"
 #include "seqeditwin/seqedwin.h"
@@ -69,6 +70,7 @@ void RunGui() {
   mainwin::Register();
   DataeditSegmentEditWin::Register();
   SeqeditSeqEdWin::Register();
+  LoopGridEditWin::Register();
   registration::Init();
   NDRLib::LoadLibFile("startdeck", "startdeck.dat");
   mainwin::LoadDatLib();

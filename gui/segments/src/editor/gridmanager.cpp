@@ -10,6 +10,7 @@
 #include "segments/editor/namedisp.h"
 #include "segments/editor/segmentgridmanager.h"
 #include "segments/editor/segmentedit.h"
+#include "sequences/loopgrid/loopgridmanager.h"
 
 NDPFld GridManager::OiFields[] = {{"dx", 0, nd_field::kShort, 2, 0, 0},
                                   {"dy", 0, nd_field::kShort, 2, 0, 0},
@@ -28,6 +29,7 @@ void GridManager::CppRegister() {
   SegmentEdit::CppRegister();
   NameDisp::CppRegister();
   SegmentGridManager::CppRegister();
+  LoopGridManager::CppRegister();
 }
 
 GridManager::GridManager() : GridManager(Class(), nullptr) {}

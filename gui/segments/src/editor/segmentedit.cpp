@@ -10,6 +10,7 @@
 #include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
 #include "segments/vyrsegmentds.h"
+#include "sequences/loopgrid/loopgridcells.h"
 
 NDPFld SegmentEdit::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
@@ -17,6 +18,8 @@ void SegmentEdit::CppRegister() {
   RegisterAs("SegmentEdit", VyrWgt::Class());
   ParamEdit::CppRegister();
   PatternEdit::CppRegister();
+  SpecialSegmentEdit::CppRegister();
+  LockedSegmentEdit::CppRegister();
 }
 
 SegmentEdit::SegmentEdit() : SegmentEdit(Class(), nullptr) {}

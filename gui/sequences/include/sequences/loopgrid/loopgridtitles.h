@@ -1,0 +1,90 @@
+// loopgridtitles.h - the loop grid's port and block titles and its loop marks
+#pragma once
+
+#include <string>
+
+#include "panelcore/vyrwgt.h"
+
+class ConditionList;
+class LoopGridManager;
+class VyrTextLabel;
+
+// A port's title: its name label "VyrTextLabelName" shows the port's name and direction.
+class PortLabel : public VyrKitClass<PortLabel, VyrPanel> {
+  friend class VyrKitClass<PortLabel, VyrPanel>;
+
+public:
+  PortLabel();
+  PortLabel(const char* module, const char* name);
+  static void CppRegister();
+  static NDPFld OiFields[];
+
+  int HookOn(long port, ConditionList& conditions);
+  long GetPort() const { return mPort; }
+  VyrTextLabel* GetNameLabel() const;
+
+protected:
+  PortLabel(NDRClas* klass, const NDResConstruct* construct);
+
+private:
+  long mPort = 0;
+};
+
+// A block's title: the block number and label "VyrTextLabelLabel" and the marks "IAreaTrigger",
+// "IAreaMeasure", "IAreaBranches" and "IAreaSync", shown as the block has them.
+class BlockLabel : public VyrKitClass<BlockLabel, VyrPanel> {
+  friend class VyrKitClass<BlockLabel, VyrPanel>;
+
+public:
+  BlockLabel();
+  BlockLabel(const char* module, const char* name);
+  static void CppRegister();
+  static NDPFld OiFields[];
+
+  int HookOn(long block, ConditionList& conditions);
+  long GetBlock() const { return mBlock; }
+  VyrTextLabel* GetLabelLabel() const;
+  // Shows the named mark when shown is nonzero, hides it otherwise.
+  void ShowMark(const char* name, unsigned long shown);
+  // The label and every mark as the sequence has them now.
+  void Refresh();
+  void NfyFocusGained() override;
+  // The block menu: cut, copy, paste, triggers, synchronisation off, start label, new blocks.
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
+
+protected:
+  BlockLabel(NDRClas* klass, const NDResConstruct* construct);
+
+private:
+  long mBlock = 0;
+};
+
+// The part of one loop level's loop that crosses one block: head, body or tail, with the
+// iteration count ("INF" for an endless loop) on the loop's last block.
+class LoopPanel : public VyrKitClass<LoopPanel, VyrPanel> {
+  friend class VyrKitClass<LoopPanel, VyrPanel>;
+
+public:
+  LoopPanel();
+  LoopPanel(const char* module, const char* name);
+  static void CppRegister();
+  static NDPFld OiFields[];
+
+  int HookOn(long block, long level, ConditionList& conditions);
+  long GetBlock() const { return mBlock; }
+  long GetLevel() const { return mLevel; }
+  // The count shown at the loop's end; empty where no loop ends.
+  const char* GetIterationsText() const;
+  int Update(ConditionList& conditions);
+  void NfyRedraw(display::Canvas& canvas) override;
+
+protected:
+  LoopPanel(NDRClas* klass, const NDResConstruct* construct);
+
+private:
+  long mBlock = 0;
+  long mLevel = 0;
+  int mStatus = 0;
+  std::string mIterationsText;
+};

@@ -1,0 +1,489 @@
+// loopgrideditwin_test.cpp - the loop grid editor on the real firmware server: two data ports and
+// three blocks with a loop, each cell's widget and label, one scroll over all blocks, a cell that
+// another client holds, typing that reaches the segment, closing with a modified segment, and a
+// picture of the window
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "display/headless.h"
+#include "display/keycodes.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndscroll.h"
+#include "oikit/ndwinlist.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/entrypoints.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/profiles.h"
+#include "panelcore/vyrparamds.h"
+#include "panelcore/vyrtextlabel.h"
+#include "riglink/vyrinstrument.h"
+#include "segments/editor/addrdisp.h"
+#include "segments/editor/digitdisp.h"
+#include "segments/editor/paramedit.h"
+#include "segments/editor/patternedit.h"
+#include "segments/editor/vectortracedialogs.h"
+#include "segments/filepickdialog.h"
+#include "segmentkit.h"
+#include "sequences/csequence.h"
+#include "sequences/loopgrid/loopgridcells.h"
+#include "sequences/loopgrid/loopgridmanager.h"
+#include "sequences/loopgrid/loopgridtitles.h"
+#include "loopgridwin/loopgrideditwin.h"
+
+namespace {
+
+constexpr long kLength = 80;
+
+// The name typed into the file picker that opens next, confirmed.
+std::string pickedName;
+
+// Confirms the delete dialog that is open.
+void ConfirmDelete(void*) {
+  for (NDWin* opened : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditDeleteDialog*>(opened)) {
+      dialog->HitPButOK();
+      return;
+    }
+}
+
+void PickName(void*) {
+  for (NDWin* opened : NDTopLevelWindows()) {
+    auto* picker = dynamic_cast<FilepickFilePick*>(opened);
+    if (!picker || !picker->IsProcessing()) continue;
+    dynamic_cast<NDSTEd*>(picker->GetNamedWgt("STEdFilename"))->SetText(pickedName.c_str());
+    picker->HitBOk();
+    return;
+  }
+}
+
+std::string Block() { return "(BLOCK,0,80,0,'00',(),PAUSE,0,0,PAUSE,0,0)"; }
+
+}  // namespace
+
+// Two output ports of 8 terminals and three blocks of 80 vectors, blocks 2 and 3 in a loop of
+// 4 iterations; cells: block 1 a pattern on port 1 and PAUSE on port 2, block 2 a pseudo-random
+// segment on port 2, block 3 a pattern on port 2.
+class LoopGridEditWinTest : public SegmentKitTest {
+protected:
+  void SetUp() override {
+    SegmentKitTest::SetUp();
+    LoopGridEditWin::Register();
+    panelcore::RegisterWindows();
+    ASSERT_EQ(0, VYRSettingProfile::Read(conditions)) << Messages(conditions);
+    CPortInfo::End();
+    CSequence::RegisterNeighbours();
+    CPortInfo::Init();
+    sequence = CPortInfo::GetSequence();
+    ASSERT_NE(nullptr, sequence);
+    ASSERT_EQ(0, CSequence::InitNumLoopLevels(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 8, "GenA", conditions));
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 8, "GenB", conditions));
+    std::string events = "(3.0";
+    for (int e = 0; e < 10; ++e) events += ",(,0,(('x','xxxxxxxx','xx',IGNORE)))";
+    Send(":SGEN:GLOB:SEQ:EVEN " + events + ")");
+    Send(":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ," + Block() + ",'',(LOOP1,0,4,'00',(SEQ," + Block() + ",''," +
+         Block() + ")))))");
+    ASSERT_EQ(0, sequence->ReadSequence(conditions, 1)) << Messages(conditions);
+    patternA = MakeSegment("LGRIDA", "01", 8, kLength);
+    patternB = MakeSegment("LGRIDB", "01", 8, kLength);
+    generated = MakeGenerated("LocalSegments/LGRIDPRBS", 2);
+    ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("LGRIDA"), conditions, SeqSegNamed)) << Messages(conditions);
+    ASSERT_EQ(0, sequence->SetSegment(2, 2, Dstring("LGRIDPRBS"), conditions, SeqSegNamed)) << Messages(conditions);
+    ASSERT_EQ(0, sequence->SetSegment(3, 2, Dstring("LGRIDB"), conditions, SeqSegNamed)) << Messages(conditions);
+  }
+  void TearDown() override {
+    CloseWindow();
+    EXPECT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+    CSequence::EndNumLoopLevels();
+    CSequence::ClearClipboard();
+    CPortInfo::End();
+    CPortInfo::SetSequenceEntryPoints({});
+    CPortInfo::Init();
+    panelcore::UnregisterWindows();
+    SegmentKitTest::TearDown();
+  }
+  void Send(const std::string& tail) {
+    Dstring answer;
+    EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
+  }
+  // The name the sequence stores: the part after the directory.
+  static Dstring PlainName(const Dstring& path) {
+    const std::string text = path.c_str();
+    return Dstring(text.substr(text.find('/') + 1).c_str());
+  }
+  // Closes the window without questions (its segments are released).
+  void CloseWindow() {
+    if (window && !window->IsTerminated()) window->Terminate();
+    delete window;
+    window = nullptr;
+    grid = nullptr;
+  }
+  // The window through the registry's row, shown.
+  void Open() {
+    window = dynamic_cast<LoopGridEditWin*>(NDTools::CreateWinByName("LoopGridEdit.Win", nullptr, 0, nullptr));
+    ASSERT_NE(nullptr, window);
+    window->Show();
+    NDEvent::ProcessPending();
+    grid = window->GetGrid();
+    ASSERT_NE(nullptr, grid);
+  }
+
+  ConditionList conditions;
+  CSequence* sequence = nullptr;
+  LoopGridEditWin* window = nullptr;
+  LoopGridManager* grid = nullptr;
+  Dstring patternA, patternB, generated;
+};
+
+TEST_F(LoopGridEditWinTest, EveryCellShowsItsBlocksSegmentOnItsPort) {
+  Open();
+  ASSERT_EQ(2, grid->GetNumPorts());
+  ASSERT_EQ(3, grid->GetNumBlocks());
+  EXPECT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1)));
+  EXPECT_NE(nullptr, dynamic_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2)));
+  EXPECT_NE(nullptr, dynamic_cast<ParamEdit*>(grid->GetSegmentEdit(2, 2)));
+  EXPECT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(3, 2)));
+  EXPECT_STREQ("LGRIDA", grid->GetSegmentLabel(1, 1)->GetText());
+  EXPECT_STREQ("PAUSE", grid->GetSegmentLabel(1, 2)->GetText());
+  EXPECT_STREQ("PAUSE", static_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2))->GetText().c_str());
+  EXPECT_STREQ("GenA (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("GenB (OUT)", grid->Port(2).Label->GetNameLabel()->GetText());
+  // Each port of 8 terminals in binary makes 8 digits; each block shows 80 vectors.
+  long count = 0;
+  ASSERT_EQ(0, grid->GetNumDigits(2, count, conditions)) << Messages(conditions);
+  EXPECT_EQ(8, count);
+  ASSERT_EQ(0, grid->GetNumVectors(3, count, conditions)) << Messages(conditions);
+  EXPECT_EQ(kLength, count);
+  // The loop of level 1 runs over blocks 2 and 3 and shows its count on block 3.
+  EXPECT_STREQ("", grid->Block(2).LoopPanels[0]->GetIterationsText());
+  EXPECT_STREQ("4", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  EXPECT_STREQ("INF", grid->Block(3).LoopPanels[4]->GetIterationsText());
+  // Only the first two blocks have a splitter under them, only port 1 one at its right edge.
+  EXPECT_NE(nullptr, grid->Block(2).Splitter);
+  EXPECT_EQ(nullptr, grid->Block(3).Splitter);
+  EXPECT_NE(nullptr, grid->Port(1).Splitter);
+  EXPECT_EQ(nullptr, grid->Port(2).Splitter);
+}
+
+TEST_F(LoopGridEditWinTest, TheGridFollowsSegmentAndBlockChangesOfTheModel) {
+  Open();
+  ASSERT_EQ(0, sequence->SetSegment(1, 2, Dstring(""), conditions, SeqSegPause1)) << Messages(conditions);
+  auto* special = dynamic_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2));
+  ASSERT_NE(nullptr, special);
+  EXPECT_STREQ("PAUSE1", special->GetText().c_str());
+  ASSERT_EQ(0, sequence->AddBlockAfter(1, conditions)) << Messages(conditions);
+  EXPECT_EQ(long(sequence->GetNumBlocks()), grid->GetNumBlocks());
+  ASSERT_EQ(0, sequence->SetLabel(1, Dstring("Here"), conditions)) << Messages(conditions);
+  EXPECT_STREQ("Here", grid->Block(1).Label->GetLabelLabel()->GetText());
+  ASSERT_EQ(0, sequence->SetBlockLength(1, 40, conditions)) << Messages(conditions);
+  EXPECT_EQ(40, grid->Block(1).NumVectors);
+  EXPECT_LE(grid->Block(1).NumDispVectors, 40);
+}
+
+TEST_F(LoopGridEditWinTest, OneScrollMovesEveryBlockAndEveryPort) {
+  Open();
+  NDSb* master = grid->GetSbSequence();
+  ASSERT_NE(nullptr, master);
+  ASSERT_TRUE(master->IsVisible()) << "three blocks of 80 vectors do not fit";
+  // The end of the master range scrolls every block away from its first vectors.
+  const long end = master->GetInfo().max - master->GetInfo().thumb;
+  master->SetPos(end, 1);
+  EXPECT_EQ(end, grid->GetMasterSequenceOffset());
+  long offset = 0;
+  for (long b = 1; b <= 3; ++b) {
+    ASSERT_EQ(0, grid->GetVectorOffset(b, offset, conditions));
+    EXPECT_GT(offset, 0) << "block " << b;
+  }
+  // Back to the top: every block shows its first vectors again.
+  master->SetPos(0, 1);
+  for (long b = 1; b <= 3; ++b) {
+    ASSERT_EQ(0, grid->GetVectorOffset(b, offset, conditions));
+    EXPECT_EQ(0, offset) << "block " << b;
+  }
+}
+
+TEST_F(LoopGridEditWinTest, ACellThatAnotherClientHoldsBecomesEditableWhenItLetsGo) {
+  Dstring otherHandle;
+  auto other = OtherClient(otherHandle);
+  const Dstring number = OtherOpen(*other, otherHandle, patternB);
+  Open();
+  auto* locked = dynamic_cast<LockedSegmentEdit*>(grid->GetSegmentEdit(3, 2));
+  ASSERT_NE(nullptr, locked) << "the other client has the segment open";
+  EXPECT_EQ(1u, grid->IsOk(3, 2));
+  Dstring ignored;
+  ASSERT_EQ(0, other->Call(":" + otherHandle + ":EDIT:SEGM" + number + ":CLOS", ignored));
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(3, 2));
+  ASSERT_NE(nullptr, pattern) << "the released segment is edited in the grid";
+  EXPECT_EQ(1u, pattern->IsOk());
+}
+
+TEST_F(LoopGridEditWinTest, TypingInACellReachesTheSegmentAndClosingAsksToSaveIt) {
+  const std::string before = OtherPattern(patternA, 8, 0, 0);
+  Open();
+  auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1));
+  ASSERT_NE(nullptr, pattern);
+  pattern->SetFocus();
+  NDEventRec event;
+  event.code = display::event_code::kKeyDown;
+  event.win = window;
+  event.ch = '1';
+  NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
+  EXPECT_EQ(1u, grid->IsDirty(1, 1));
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDA has been changed", nd_answer::kYes);
+  window->Close();
+  EXPECT_TRUE(window->IsTerminated());
+  EXPECT_NE(before, OtherPattern(patternA, 8, 0, 0)) << "the typed state was saved";
+}
+
+TEST_F(LoopGridEditWinTest, SaveAsStoresThePartAfterTheSlashAndTheFormatsLiveInTheProfile) {
+  Open();
+  ASSERT_EQ(0, grid->SaveSegmentAs(1, 1, Dstring("LocalSegments\\LGRIDSUB"), conditions)) << Messages(conditions);
+  EXPECT_STREQ("LGRIDSUB", sequence->GetSegment(1, 1).c_str());
+  EXPECT_STREQ("LGRIDSUB", grid->GetSegmentLabel(1, 1)->GetText());
+  ASSERT_EQ(0, grid->SetDataFormat(2, DATA_FORMAT_HEX, conditions)) << Messages(conditions);
+  EXPECT_EQ(DIGIT_DISP_DIGITS, grid->GetDispMode());
+  unsigned long stored = 9;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue("LoopGridEdit.Win@@Port@@2.DataFormat", stored, conditions));
+  EXPECT_EQ(0ul, stored);
+  ASSERT_EQ(0, VYRSettingProfile::GetValue("LoopGridEdit.Win.DigitDispMode", stored, conditions));
+  EXPECT_EQ(0ul, stored);
+  long digits = 0;
+  ASSERT_EQ(0, grid->GetNumDigits(2, digits, conditions)) << Messages(conditions);
+  EXPECT_EQ(2, digits) << "8 terminals make 2 hexadecimal digits";
+  ASSERT_EQ(0, grid->SetDispMode(DIGIT_DISP_CONNECTIONS, conditions)) << Messages(conditions);
+  for (const char* key : {"LoopGridEdit.Win@@Port@@1.DataFormat", "LoopGridEdit.Win@@Port@@2.DataFormat"}) {
+    ASSERT_EQ(0, VYRSettingProfile::GetValue(key, stored, conditions)) << key;
+    EXPECT_EQ(1ul, stored) << key;
+  }
+}
+
+TEST_F(LoopGridEditWinTest, InvertIsRefusedWhenOneSegmentPlaysInTwoSelectedCells) {
+  ASSERT_EQ(0, sequence->SetSegment(2, 1, Dstring("LGRIDA"), conditions, SeqSegNamed)) << Messages(conditions);
+  const std::string before = OtherPattern(patternA, 8, 0, 1);
+  Open();
+  SegmentEdit* first = grid->GetSegmentEdit(1, 1);
+  SegmentEdit* second = grid->GetSegmentEdit(2, 1);
+  ASSERT_EQ(0, first->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, second->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, grid->IsInvertPossible()) << "the segment would be inverted twice";
+  EXPECT_EQ(0u, grid->IsCopyPossible()) << "two cells hold a selection";
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(806));
+  ASSERT_EQ(0, second->NfyResetSelection(conditions));
+  EXPECT_EQ(1u, grid->IsInvertPossible());
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(806));
+  EXPECT_EQ(1u, grid->NfyItemHit(806));
+  ASSERT_EQ(0, grid->SaveSegment(1, 1, conditions)) << Messages(conditions);
+  CloseWindow();
+  EXPECT_NE(before, OtherPattern(patternA, 8, 0, 1)) << "the two selected vectors were inverted";
+}
+
+TEST_F(LoopGridEditWinTest, CopyInOneCellPastesInAnotherThroughTheServersClipboard) {
+  Open();
+  auto* source = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1));
+  auto* target = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(3, 2));
+  ASSERT_NE(nullptr, source);
+  ASSERT_NE(nullptr, target);
+  ASSERT_EQ(0, grid->SetSelection(1, 1, 0, 0, 1, 7, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->ModifyInvert(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SetSelection(1, 1, 0, 0, 1, 7, conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, grid->IsCopyPossible());
+  ASSERT_EQ(0, grid->ModifyCopy(conditions)) << Messages(conditions);
+  target->SetFocus();
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(203));
+  ASSERT_EQ(0, grid->ModifyPaste(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SaveSegment(1, 1, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SaveSegment(3, 2, conditions)) << Messages(conditions);
+  CloseWindow();
+  EXPECT_NE(OtherPattern(patternA, 8, 2, 3), OtherPattern(patternA, 8, 0, 1)) << "vectors 0 and 1 inverted";
+  EXPECT_EQ(OtherPattern(patternA, 8, 0, 1), OtherPattern(patternB, 8, 0, 1));
+}
+
+TEST_F(LoopGridEditWinTest, SaveItemsNeedTheFocusInANamedSegmentsCell) {
+  Open();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(105)) << "no cell has the focus";
+  grid->GetSegmentEdit(1, 2)->SetFocus();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(105)) << "PAUSE is no named segment";
+  EXPECT_EQ(5ul, grid->NfyGetMenuItemState(306)) << "binary, disabled outside display mode 0";
+  grid->GetSegmentLabel(1, 1)->SetFocus();
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(105));
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(104)) << "nothing changed yet";
+  EXPECT_EQ(6ul, grid->NfyGetMenuItemState(321)) << "display mode 2 at the start";
+}
+
+TEST_F(LoopGridEditWinTest, TheSegmentMenuOffersTheSpecialSegmentsOfAnOutputPort) {
+  Open();
+  Dstring configuration;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF?"), configuration, conditions)) << Messages(conditions);
+  const std::string word = configuration.c_str();
+  const bool compare = word.rfind("\"ECAP", 0) == 0 || word.rfind("\"CCAP", 0) == 0;
+  const bool expected = compare || word.rfind("\"ECO", 0) == 0;
+  SegmentLabel* label = grid->GetSegmentLabel(1, 1);
+  EXPECT_EQ(18ul, label->NfyGetMenuItemState(34));
+  EXPECT_EQ(33ul, label->NfyGetMenuItemState(35));
+  EXPECT_EQ(33ul, label->NfyGetMenuItemState(36));
+  EXPECT_EQ(word.rfind("\"CAPT", 0) == 0 ? 18ul : 33ul, label->NfyGetMenuItemState(37));
+  EXPECT_EQ(expected ? 18ul : 33ul, label->NfyGetMenuItemState(38));
+  EXPECT_EQ(compare ? 18ul : 33ul, label->NfyGetMenuItemState(40));
+  EXPECT_EQ(expected ? 18ul : 33ul, label->NfyGetMenuItemState(101));
+  EXPECT_EQ(0ul, label->NfyGetMenuItemState(103));
+  // PAUSE in place of the pattern: the cell gets the special widget.
+  EXPECT_EQ(1u, label->NfyItemHit(34));
+  EXPECT_EQ(SeqSegPause, sequence->GetType(1, 1));
+  auto* special = dynamic_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 1));
+  ASSERT_NE(nullptr, special);
+  EXPECT_STREQ("PAUSE", special->GetText().c_str());
+  EXPECT_STREQ("PAUSE", grid->GetSegmentLabel(1, 1)->GetText());
+}
+
+TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
+  Open();
+  grid->Block(2).Label->SetFocus();
+  EXPECT_EQ(18ul, grid->NfyGetMenuItemState(201)) << "cut: three blocks";
+  EXPECT_EQ(18ul, grid->NfyGetMenuItemState(241)) << "trigger on: the block has none";
+  EXPECT_EQ(33ul, grid->NfyGetMenuItemState(242));
+  EXPECT_EQ(17ul, grid->NfyGetMenuItemState(204)) << "nothing copied";
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(105)) << "save as needs a segment cell in focus";
+  EXPECT_EQ(1u, grid->NfyItemHit(250));
+  EXPECT_STREQ("START", sequence->GetLabel(2).c_str());
+  EXPECT_STREQ("START", grid->Block(2).Label->GetLabelLabel()->GetText());
+  grid->Block(2).Label->SetFocus();
+  EXPECT_EQ(1u, grid->NfyItemHit(261));
+  EXPECT_EQ(4, grid->GetNumBlocks());
+  EXPECT_NE(nullptr, grid->GetSegmentEdit(3, 1)) << "the new block 3 has its cells";
+}
+
+TEST_F(LoopGridEditWinTest, SaveAsWithoutANameLetsTheUserPickIt) {
+  Open();
+  pickedName = "LGRIDPICKED";
+  NDEvent::StartCBackAlarm(PickName, nullptr, 10);
+  ASSERT_EQ(0, grid->SaveSegmentAs(1, 1, Dstring(""), conditions)) << Messages(conditions);
+  EXPECT_STREQ("LGRIDPICKED", sequence->GetSegment(1, 1).c_str());
+  EXPECT_NE(nullptr, dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1)));
+}
+
+TEST_F(LoopGridEditWinTest, PortsFollowThePortListWithTheirMultiplexingSources) {
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 4, "GenC", conditions)) << Messages(conditions);
+  Open();
+  ASSERT_EQ(3, grid->GetNumPorts());
+  EXPECT_STREQ("GenC (IN)", grid->Port(3).Label->GetNameLabel()->GetText());
+  EXPECT_EQ(1.0, grid->GetMaxMux()) << "no port is connected";
+  EXPECT_EQ(1, grid->GetDYMultiplier(0));
+  ASSERT_EQ(0, CPortInfo::DeletePort("PDAT", 1, conditions)) << Messages(conditions);
+  ASSERT_EQ(2, grid->GetNumPorts());
+  EXPECT_STREQ("GenB (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("GenC (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
+  for (long p = 1; p <= 2; ++p) {
+    ASSERT_NE(nullptr, grid->Port(p).MuxDs);
+    const std::string header = grid->Port(p).MuxDs->GetProgramHeader().c_str();
+    EXPECT_NE(std::string::npos, header.find(":SGEN:PDAT" + std::to_string(p) + ":MUX")) << header;
+  }
+  EXPECT_EQ(nullptr, grid->Port(2).Splitter) << "the last port has no splitter";
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "Renamed", conditions)) << Messages(conditions);
+  EXPECT_STREQ("Renamed (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
+}
+
+TEST_F(LoopGridEditWinTest, FillIsOfferedOverCellsOfDifferentCodingsThatShareStates) {
+  // "01" and "0IX1" share 0 and 1 (the server makes no coding without them).
+  const Dstring other = MakeSegment("LGRIDFILL", "0IX1", 8, kLength);
+  ASSERT_EQ(0, sequence->SetSegment(3, 2, PlainName(other), conditions, SeqSegNamed)) << Messages(conditions);
+  Open();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(801)) << "nothing selected";
+  ASSERT_EQ(0, grid->GetSegmentEdit(1, 1)->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->GetSegmentEdit(3, 2)->NfySetSelection(0, 0, 1, 7, conditions)) << Messages(conditions);
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(801));
+}
+
+TEST_F(LoopGridEditWinTest, DeleteInOneCellProposesTheSmallerSideOfItsSelection) {
+  Open();
+  EXPECT_EQ(1ul, grid->NfyGetMenuItemState(221)) << "nothing selected, no cell in focus";
+  grid->GetSegmentEdit(1, 1)->SetFocus();
+  // Three traces by ten vectors: the traces are deleted.
+  ASSERT_EQ(0, grid->SetSelection(1, 1, 0, 0, 9, 2, conditions)) << Messages(conditions);
+  EXPECT_EQ(2ul, grid->NfyGetMenuItemState(221));
+  NDEvent::StartCBackAlarm(ConfirmDelete, nullptr, 10);
+  ASSERT_EQ(0, grid->ModifyDelete(conditions)) << Messages(conditions);
+  long digits = 0;
+  ASSERT_EQ(0, grid->GetSegmentEdit(1, 1)->GetNumDigits(digits, conditions)) << Messages(conditions);
+  EXPECT_EQ(5, digits);
+}
+
+TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
+  Dstring otherHandle;
+  auto other = OtherClient(otherHandle);
+  OtherOpen(*other, otherHandle, patternB);
+  // The first two blocks show six vectors each, so that all three fit.
+  for (const char* key : {"LoopGridEdit.Win@@Block@@1.NumDispVectors", "LoopGridEdit.Win@@Block@@2.NumDispVectors"})
+    ASSERT_EQ(0, VYRSettingProfile::SetValue(key, 6L, conditions)) << Messages(conditions);
+  Open();
+  EXPECT_EQ(6, grid->Block(1).NumDispVectors);
+  ASSERT_NE(nullptr, dynamic_cast<LockedSegmentEdit*>(grid->GetSegmentEdit(3, 2)));
+  EXPECT_TRUE(grid->GetSegmentEdit(3, 2)->IsVisible());
+  EXPECT_TRUE(grid->GetSegmentEdit(2, 2)->IsVisible());
+  EXPECT_GT(SaveShot(*window, "loopgrideditwin.png"), 1000);
+}
+
+// The grid driven by the mouse on the headless kit.
+class LoopGridMouseTest : public LoopGridEditWinTest {
+protected:
+  display::Backend* KitBackend(std::string&) override { return &headless; }
+  void Mouse(display::InputEvent::Kind kind, display::Point at) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = window->GetId();
+    e.at = at;
+    e.button = 1;
+    headless.Queue().Inject(e);
+  }
+  display::HeadlessBackend headless;
+};
+
+TEST_F(LoopGridMouseTest, ASplitterDraggedAboveItsBlockLeavesOneVectorAndStoresIt) {
+  Open();
+  NDWgt* splitter = grid->Block(1).Splitter;
+  ASSERT_NE(nullptr, splitter);
+  ASSERT_TRUE(splitter->IsVisible());
+  const NDRect16 box = splitter->GetWinBox();
+  const int top = grid->Block(1).Addr->GetWinBox().ori.y;
+  Mouse(display::InputEvent::Kind::MouseDown, {box.ori.x + 20, box.ori.y + 2});
+  Mouse(display::InputEvent::Kind::MouseMove, {box.ori.x + 20, top - 30});
+  Mouse(display::InputEvent::Kind::MouseUp, {box.ori.x + 20, top - 30});
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, grid->Block(1).NumDispVectors) << "never 0";
+  long stored = 0;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue("LoopGridEdit.Win@@Block@@1.NumDispVectors", stored, conditions));
+  EXPECT_EQ(1, stored);
+}
+
+TEST_F(LoopGridMouseTest, APortNarrowedByItsSplitterScrollsWithTheMasterBar) {
+  Open();
+  NDWgt* splitter = grid->Port(1).Splitter;
+  ASSERT_NE(nullptr, splitter);
+  const NDRect16 box = splitter->GetWinBox();
+  const int left = grid->Port(1).Digits->GetWinBox().ori.x;
+  // Three digits of port 1's eight stay visible.
+  const int x = left + int(grid->WidthFromNumDigits(3));
+  Mouse(display::InputEvent::Kind::MouseDown, {box.ori.x + 2, box.ori.y + 20});
+  Mouse(display::InputEvent::Kind::MouseMove, {x, box.ori.y + 20});
+  Mouse(display::InputEvent::Kind::MouseUp, {x, box.ori.y + 20});
+  NDEvent::ProcessPending();
+  ASSERT_EQ(3, grid->Port(1).NumDispDigits);
+  NDSb* master = grid->GetSbPort();
+  ASSERT_TRUE(master->IsVisible());
+  long offset = -1;
+  master->SetPos(0, 1);
+  ASSERT_EQ(0, grid->GetDigitOffset(1, offset, conditions));
+  EXPECT_EQ(5, offset) << "the master bar's left end shows port 1's leftmost digits";
+  master->SetPos(master->GetInfo().max - master->GetInfo().thumb, 1);
+  ASSERT_EQ(0, grid->GetDigitOffset(1, offset, conditions));
+  EXPECT_EQ(0, offset) << "its right end the rightmost ones";
+}

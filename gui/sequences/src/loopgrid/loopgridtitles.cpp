@@ -1,0 +1,201 @@
+// loopgridtitles.cpp - the port and block titles and the loop marks of the loop grid
+#include "sequences/loopgrid/loopgridtitles.h"
+
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "display/canvas.h"
+#include "oikit/ndfield.h"
+#include "oikit/ndres.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/vyrtextlabel.h"
+#include "oikit/ndwaitcursor.h"
+#include "panelcore/entrypoints.h"
+#include "segments/editor/gridcolumns.h"
+#include "sequences/csequence.h"
+#include "sequences/loopgrid/loopgridmanager.h"
+#include "sequences/syncavailable.h"
+
+NDPFld PortLabel::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+void PortLabel::CppRegister() { RegisterAs("PortLabel", VyrPanel::Class()); }
+
+PortLabel::PortLabel() : PortLabel(Class(), nullptr) {}
+
+PortLabel::PortLabel(NDRClas* klass, const NDResConstruct* construct)
+    : VyrKitClass<PortLabel, VyrPanel>(klass, construct) {}
+
+PortLabel::PortLabel(const char* module, const char* name) : VyrKitClass<PortLabel, VyrPanel>(module, name) {
+  ApplyLayoutFields(Class());
+}
+
+int PortLabel::HookOn(long port, ConditionList&) {
+  mPort = port;
+  return 0;
+}
+
+VyrTextLabel* PortLabel::GetNameLabel() const { return dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelName")); }
+
+NDPFld BlockLabel::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+void BlockLabel::CppRegister() { RegisterAs("BlockLabel", VyrPanel::Class()); }
+
+BlockLabel::BlockLabel() : BlockLabel(Class(), nullptr) {}
+
+BlockLabel::BlockLabel(NDRClas* klass, const NDResConstruct* construct)
+    : VyrKitClass<BlockLabel, VyrPanel>(klass, construct) {}
+
+BlockLabel::BlockLabel(const char* module, const char* name) : VyrKitClass<BlockLabel, VyrPanel>(module, name) {
+  ApplyLayoutFields(Class());
+}
+
+int BlockLabel::HookOn(long block, ConditionList&) {
+  mBlock = block;
+  if (auto* number = dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelNumber")))
+    number->SetText(std::to_string(block).c_str());
+  return 0;
+}
+
+VyrTextLabel* BlockLabel::GetLabelLabel() const {
+  return dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelLabel"));
+}
+
+void BlockLabel::ShowMark(const char* name, unsigned long shown) {
+  NDWgt* mark = GetNamedWgt(name);
+  if (!mark) return;
+  if (shown)
+    mark->Show();
+  else
+    mark->Hide();
+}
+
+void BlockLabel::Refresh() {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence || mBlock < 1 || static_cast<unsigned long>(mBlock) > sequence->GetNumBlocks()) return;
+  const auto b = static_cast<unsigned long>(mBlock);
+  if (VyrTextLabel* label = GetLabelLabel()) label->SetText(sequence->GetLabel(b).c_str());
+  ShowMark("IAreaTrigger", sequence->GetBlockTrigger(b));
+  ShowMark("IAreaMeasure", sequence->GetBlockMeasurementStart(b));
+  ShowMark("IAreaBranches", sequence->GetBlockNumBranches(b));
+  ShowMark("IAreaSync", sequence->GetBlockSync(b));
+}
+
+namespace {
+
+constexpr unsigned long kMenuShown = 18, kMenuDisabled = 17, kMenuHidden = 33;
+
+unsigned long ShownIf(bool shown) { return shown ? kMenuShown : kMenuHidden; }
+
+}  // namespace
+
+void BlockLabel::NfyFocusGained() {
+  VyrPanel::NfyFocusGained();
+  ConditionList conditions;
+  if (auto* grid = dynamic_cast<LoopGridManager*>(GetParent())) grid->ResetSelection(conditions);
+}
+
+unsigned long BlockLabel::NfyGetMenuItemState(unsigned short id) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence || mBlock < 1) return 0;
+  const auto b = static_cast<unsigned long>(mBlock);
+  switch (id) {
+    case 201: return ShownIf(sequence->GetNumBlocks() >= 2);
+    case 202:
+    case 250:
+    case 260:
+    case 261: return kMenuShown;
+    case 204:
+    case 205: return CSequence::IsPasteBlockPossible() ? kMenuShown : kMenuDisabled;
+    case 241: return ShownIf(sequence->GetBlockTrigger(b) == 0);
+    case 242: return ShownIf(sequence->GetBlockTrigger(b) != 0);
+    case 248: {
+      ConditionList conditions;
+      int result = 0;
+      return ShownIf(IsSyncAvailable(result, conditions) && sequence->GetBlockSync(b) != 0);
+    }
+    default: return 0;
+  }
+}
+
+unsigned int BlockLabel::NfyItemHit(unsigned short id) {
+  if (NfyGetMenuItemState(id) != kMenuShown) return 0;
+  CSequence* sequence = CPortInfo::GetSequence();
+  const auto b = static_cast<unsigned long>(mBlock);
+  RunGridCommand("BlockLabel::NfyItemHit", [&](ConditionList& conditions) {
+    NDWaitCursor wait;
+    switch (id) {
+      case 201: return sequence->CutBlock(b, conditions);
+      case 202: return sequence->CopyBlock(b, conditions);
+      case 204: return sequence->PasteBlockBefore(b, conditions);
+      case 205: return sequence->PasteBlockAfter(b, conditions);
+      case 241: {
+        if (int result = sequence->SetBlockTrigger(b, 1, conditions)) return result;
+        return panelcore::CheckTriggerMode(conditions);
+      }
+      case 242: return sequence->SetBlockTrigger(b, 0, conditions);
+      case 248: return sequence->SetBlockSync(b, 0, conditions);
+      case 250: {
+        if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
+        return sequence->SetLabel(b, Dstring("START"), conditions);
+      }
+      case 260: return sequence->AddBlockBefore(b, conditions);
+      default: return sequence->AddBlockAfter(b, conditions);
+    }
+  });
+  return 1;
+}
+
+NDPFld LoopPanel::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+
+void LoopPanel::CppRegister() { RegisterAs("LoopPanel", VyrPanel::Class()); }
+
+LoopPanel::LoopPanel() : LoopPanel(Class(), nullptr) {}
+
+LoopPanel::LoopPanel(NDRClas* klass, const NDResConstruct* construct)
+    : VyrKitClass<LoopPanel, VyrPanel>(klass, construct) {}
+
+LoopPanel::LoopPanel(const char* module, const char* name) : VyrKitClass<LoopPanel, VyrPanel>(module, name) {
+  ApplyLayoutFields(Class());
+}
+
+int LoopPanel::HookOn(long block, long level, ConditionList& conditions) {
+  mBlock = block;
+  mLevel = level;
+  return Update(conditions);
+}
+
+int LoopPanel::Update(ConditionList&) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  mStatus = LoopNone;
+  mIterationsText.clear();
+  if (sequence && mBlock >= 1 && static_cast<unsigned long>(mBlock) <= sequence->GetNumBlocks()) {
+    const auto b = static_cast<unsigned long>(mBlock), l = static_cast<unsigned long>(mLevel);
+    mStatus = sequence->GetLoopStatus(b, l);
+    if (mStatus == LoopLast || mStatus == LoopOnly) {
+      const unsigned long iterations = sequence->GetNumIterations(b, l);
+      mIterationsText = iterations == 0 ? "INF" : std::to_string(iterations);
+    }
+  }
+  Invalidate();
+  return 0;
+}
+
+const char* LoopPanel::GetIterationsText() const { return mIterationsText.c_str(); }
+
+void LoopPanel::NfyRedraw(display::Canvas& canvas) {
+  VyrPanel::NfyRedraw(canvas);
+  if (mStatus == LoopNone) return;
+  const NDRect16& box = GetBox();
+  const int middle = box.ext.x / 2;
+  const bool head = mStatus == LoopFirst || mStatus == LoopOnly;
+  const bool tail = mStatus == LoopLast || mStatus == LoopOnly;
+  const int top = head ? 4 : 0, bottom = tail ? box.ext.y - 4 : box.ext.y;
+  canvas.Line({middle, top}, {middle, bottom});
+  if (head) canvas.Line({middle, top}, {box.ext.x - 2, top});
+  if (tail) {
+    canvas.Line({middle, bottom}, {box.ext.x - 2, bottom});
+    canvas.SetFont(&GridFace(*this));
+    canvas.Text({0, bottom - 18, box.ext.x, 14}, GetIterationsText(), display::text_flag::kHCenter | display::text_flag::kVCenter);
+  }
+}
