@@ -34,20 +34,20 @@ constexpr int kOff = 0x11;
 
 // Windows of the editor and result kinds whose libraries are not here: each kind's resource
 // name is its own, so that the registry finds the open ones by name.
-const char kEditorWindows[] = R"(module LoopGridEdit
-window Win NDWin {
+// The stand-in windows, in a module of their own (the real windows' modules may be loaded); each
+// answers to its row's resource name.
+const char kEditorWindows[] = R"(module menuitems
+window LoopGridEdit NDWin {
   box 30 40 200 120
   label "Loop grid"
   decor 31
 }
-module smseqedit
-window Win NDWin {
+window smseqedit NDWin {
   box 30 40 200 120
   label "Serial sequence"
   decor 31
 }
-module errstate
-window ErrStateWin NDWin {
+window errstate NDWin {
   box 30 40 200 120
   label "Error state"
   decor 31
@@ -61,7 +61,9 @@ template <const char* Module, const char* Window>
 NDWin* OpenStandIn(InstanceInfo* key) {
   opened.push_back(std::string(Module) + "." + Window);
   if (const auto* analyzer = dynamic_cast<const AnalyzerPortInstanceInfo*>(key)) displays.push_back(analyzer->GetDisplay());
-  auto* window = new MDIChild(Module, Window);
+  auto* window = new MDIChild("menuitems", Module);
+  window->SetModuleName(Module);
+  window->SetName(Window);
   InstanceInfo plain;
   window->SetInstanceInfo(key != nullptr ? key : &plain);
   return window;

@@ -58,6 +58,8 @@ public:
   const char* GetName() const { return mName.c_str(); }
   void SetName(const std::string& name) { mName = name; }
   const char* GetModuleName() const { return mModule.c_str(); }
+  // Files the object under another module (a stand-in that answers to another resource name).
+  void SetModuleName(const std::string& module) { mModule = module; }
   NDRClas* GetClass() const { return mClass; }
   int InheritsFrom(const char* className) const;
   int InheritsFrom(const NDRClas* klass) const;
