@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "mainwin/childwidgets.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
@@ -34,20 +35,6 @@ void ShowErrStateFailure(int result, ConditionList& conditions) {
   if (result != 0 && result != panelcore::kLockedByOtherClient) FrontdeskInst::ShowErrorDlg(conditions, result);
 }
 
-void EnableWgt(NDWgt* wgt, bool enabled) {
-  if (!wgt) return;
-  if (enabled)
-    wgt->Enable();
-  else
-    wgt->Disable();
-}
-
-template <void (ErrstateErrStateWin::*Hit)()>
-int ErrStateWinHit(NDRes* source, int nfy, void*) {
-  (static_cast<ErrstateErrStateWin*>(source->GetNfyHandlerClientData(nfy))->*Hit)();
-  return 0;
-}
-
 }  // namespace
 
 Dstring ErrStateSegment(unsigned long display, unsigned long port) {
@@ -66,12 +53,12 @@ ErrstateErrStateWin::ErrstateErrStateWin(const char* module, const char* name) :
   mNext = dynamic_cast<NDPBut*>(GetNamedWgt("PButNext"));
   mPrevious = dynamic_cast<NDPBut*>(GetNamedWgt("PButPrevious"));
   mMemory = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxMemory"));
-  if (mFirst) mFirst->SetNfyHandler(NDPBut::kNfyHit, ErrStateWinHit<&ErrstateErrStateWin::HitPButFirst>, this);
-  if (mNext) mNext->SetNfyHandler(NDPBut::kNfyHit, ErrStateWinHit<&ErrstateErrStateWin::HitPButNext>, this);
+  if (mFirst) mFirst->SetNfyHandler(NDPBut::kNfyHit, CallWindowMember<ErrstateErrStateWin, &ErrstateErrStateWin::HitPButFirst>, this);
+  if (mNext) mNext->SetNfyHandler(NDPBut::kNfyHit, CallWindowMember<ErrstateErrStateWin, &ErrstateErrStateWin::HitPButNext>, this);
   if (mPrevious)
-    mPrevious->SetNfyHandler(NDPBut::kNfyHit, ErrStateWinHit<&ErrstateErrStateWin::HitPButPrevious>, this);
+    mPrevious->SetNfyHandler(NDPBut::kNfyHit, CallWindowMember<ErrstateErrStateWin, &ErrstateErrStateWin::HitPButPrevious>, this);
   if (mMemory)
-    mMemory->SetNfyHandler(NDCBox::kNfyEltSelected, ErrStateWinHit<&ErrstateErrStateWin::EltSelectedCBoxMemory>,
+    mMemory->SetNfyHandler(NDCBox::kNfyEltSelected, CallWindowMember<ErrstateErrStateWin, &ErrstateErrStateWin::EltSelectedCBoxMemory>,
                            this);
   if (CoreSources::mSystemStateDs) CoreSources::mSystemStateDs->RegisterProc(_SysStateUpdate, this);
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, kPortClass, kPortRenamed);
@@ -166,9 +153,9 @@ int ErrstateErrStateWin::UpdateCBoxMemory(ConditionList& conditions) {
 }
 
 int ErrstateErrStateWin::UpdateErrorButtons(ConditionList&) {
-  EnableWgt(mFirst, mGrid && mGrid->CanMoveToError(ERR_FIRST));
-  EnableWgt(mNext, mGrid && mGrid->CanMoveToError(ERR_NEXT));
-  EnableWgt(mPrevious, mGrid && mGrid->CanMoveToError(ERR_PREVIOUS));
+  EnableWgtIf(mFirst, mGrid && mGrid->CanMoveToError(ERR_FIRST));
+  EnableWgtIf(mNext, mGrid && mGrid->CanMoveToError(ERR_NEXT));
+  EnableWgtIf(mPrevious, mGrid && mGrid->CanMoveToError(ERR_PREVIOUS));
   return 0;
 }
 

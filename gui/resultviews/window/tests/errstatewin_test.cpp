@@ -229,9 +229,11 @@ TEST_F(ErrStateWinTest, RunningDisablesTheWindowNothingIsOfferedAndAnotherModeCl
   ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_FALSE(window->IsEnabled());
   EXPECT_TRUE(Offered(nullptr).empty());
+  Mark();
   ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
   EXPECT_TRUE(window->IsEnabled());
   EXPECT_FALSE(window->IsTerminated());
+  EXPECT_GE(CountInLog(":PATT:DATA? "), 1) << "the memory of the new run is read anew";
   // Expecting the played data: another client switches the mode.
   Call(":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,512,0,'00',(),'ESW',0,0,'ESW',0,0)))");
   Call(":SGEN:GLOB:SEQ:FORC HARD");
@@ -241,6 +243,33 @@ TEST_F(ErrStateWinTest, RunningDisablesTheWindowNothingIsOfferedAndAnotherModeCl
   ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << Messages(conditions);
   EXPECT_TRUE(window->IsTerminated());
   CoreSources::mRunStopDs->Stop(conditions);
+}
+
+// In the capture mode only the captured data exist: a window that showed the compared data
+// shows the capture memory after the run, and a new window offers no other memory.
+TEST_F(ErrStateWinTest, TheCaptureModeLeavesOnlyTheCapturedData) {
+  ASSERT_NO_FATAL_FAILURE(CaptureWithErrors());
+  Open(ERRSTATE_COMPARED);
+  Call(":SGEN:GLOB:CONF:CAPT");
+  Call(":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,512,0,'00',(),'ESW',0,0,ACQUIRE,0,0)))");
+  Call(":SGEN:GLOB:SEQ:FORC HARD");
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << Messages(conditions);
+  EXPECT_FALSE(window->IsEnabled());
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
+  ASSERT_FALSE(window->IsTerminated());
+  EXPECT_TRUE(window->IsEnabled());
+  Dstring shown;
+  ASSERT_EQ(0, window->GetGrid()->GetSegmentName(0, 2, shown, conditions));
+  EXPECT_STREQ("Analyzer/Capture.2", shown.c_str());
+
+  EXPECT_EQ(std::vector<std::string>{"Captured Data 2: RX"}, Offered(nullptr));
+  window->Terminate();
+  delete window;
+  Open(ERRSTATE_CAPTURED);
+  NDCBox* memory = window->GetMemoryChoice();
+  ASSERT_EQ(1, memory->GetMaxElts());
+  EXPECT_EQ(int(ERRSTATE_CAPTURED), memory->GetEltId(0));
+  EXPECT_EQ(0u, window->GetGrid()->CanMoveToError(ERR_FIRST)) << "captured data mark no errors";
 }
 
 }  // namespace
