@@ -23,6 +23,7 @@
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
+#include "offeredinstances.h"
 #include "serverfixture.h"
 
 namespace {
@@ -43,15 +44,7 @@ protected:
     ResultServerTest::TearDown();
   }
   std::vector<std::string> Offered(unsigned (*filter)(InstanceInfo*)) {
-    RWOrdered keys;
-    WavewinWaveWin::QueryAllPossibleInstances(keys, filter);
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < keys.entries(); ++i) {
-      auto* key = static_cast<InstanceInfo*>(keys[i]);
-      names.push_back(key->GetInstanceName().data());
-      delete key;
-    }
-    return names;
+    return OfferedInstances(WavewinWaveWin::QueryAllPossibleInstances, filter);
   }
   WavewinWaveWin* Open(unsigned long port) {
     PortInstanceInfo key;

@@ -29,6 +29,7 @@
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/gridtypes.h"
 #include "segments/editor/segmentedit.h"
+#include "offeredinstances.h"
 #include "segmentkit.h"
 
 namespace {
@@ -115,15 +116,7 @@ protected:
   }
 
   std::vector<std::string> Offered(unsigned (*filter)(InstanceInfo*)) {
-    RWOrdered keys;
-    ErrstateErrStateWin::QueryAllPossibleInstances(keys, filter);
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < keys.entries(); ++i) {
-      auto* key = static_cast<InstanceInfo*>(keys[i]);
-      names.push_back(key->GetInstanceName().data());
-      delete key;
-    }
-    return names;
+    return OfferedInstances(ErrstateErrStateWin::QueryAllPossibleInstances, filter);
   }
 
   ErrstateErrStateWin* Open(unsigned long display) {
