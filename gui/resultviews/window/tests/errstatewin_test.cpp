@@ -200,6 +200,14 @@ TEST_F(ErrStateWinTest, SwitchingMemoriesRereadsAndTheFormatIsKeptPerWindow) {
   ASSERT_EQ(0, VYRSettingProfile::GetValue(Dstring("errstate.ErrStateWin@@2@@1.DigitDispMode"), mode, conditions));
   EXPECT_EQ(1u, format);
   EXPECT_EQ(0u, mode);
+  // Saved with the setting, another client reads them back.
+  ASSERT_EQ(0, VYRSettingProfile::Write(conditions)) << Messages(conditions);
+  Dstring handle, profile;
+  auto other = OtherClient(handle);
+  ASSERT_EQ(0, other->Call(":" + handle + ":CONF:CSET:PROF:EXPR?", profile));
+  const std::string text = profile.c_str();
+  EXPECT_NE(std::string::npos, text.find("\"errstate.ErrStateWin@@2@@1.DataFormat\",(#H1u)")) << text;
+  EXPECT_NE(std::string::npos, text.find("\"errstate.ErrStateWin@@2@@1.DigitDispMode\",(#H0u)")) << text;
 }
 
 TEST_F(ErrStateWinTest, TheMemorySavedAsASegmentIsReadByAnotherClient) {
