@@ -79,7 +79,7 @@ protected:
     }
     CPortInfo::DeletePorts("PDAT", conditions);
     Dstring answer;
-    for (const char* segment : {"ESW", "ESWSAVED"}) {
+    for (const char* segment : {"ESW", "ESWSAVED", "ESWPICKED"}) {
       Dstring remove;
       remove.sprintf(":EDIT:SEGM1:DEL \"LocalSegments/%s\"", segment);
       FrontdeskInst::Call(Cmd(remove.c_str()), answer, conditions);
@@ -221,6 +221,12 @@ TEST_F(ErrStateWinTest, TheMemorySavedAsASegmentIsReadByAnotherClient) {
   ASSERT_EQ(0, window->GetGrid()->GetSegmentName(0, 2, shown, conditions));
   EXPECT_STREQ("Analyzer/ErrMem.2", shown.c_str());
   EXPECT_GT(SaveShot(*window, "errstatewin.png"), 100) << "the window shows something";
+  // Save as from the menu: the name chosen in the picker, in the local segments.
+  EXPECT_EQ(2, window->NfyGetMenuItemState(105));
+  PickNames({"ESWPICKED"});
+  EXPECT_EQ(0, window->NfyItemHit(105));
+  EXPECT_TRUE(AllNamesPicked());
+  EXPECT_EQ(memory, OtherPattern(Dstring("LocalSegments/ESWPICKED"), 1, 0, kVectors - 1));
 }
 
 TEST_F(ErrStateWinTest, RunningDisablesTheWindowNothingIsOfferedAndAnotherModeClosesIt) {
