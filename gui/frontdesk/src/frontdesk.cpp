@@ -12,8 +12,10 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "display/backend.h"
+#include "errstatewin/errstatewin.h"
 #include "frontdesk/internalerror.h"
 #include "frontdesk/shot.h"
+#include "loopgridwin/loopgrideditwin.h"
 #include "mainwin/library.h"
 #include "mainwin/mainwindow.h"
 #include "oikit/ndevent.h"
@@ -21,7 +23,6 @@
 #include "oikit/ndrlib.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/registration.h"
-#include "loopgridwin/loopgrideditwin.h"
 #include "procwatch/process_info.h"
 #include "segmentwin/segmenteditwin.h"
 #include "seqeditwin/seqedwin.h"
@@ -69,6 +70,7 @@ void FindResourceFiles(const char* modulePath) {
 void RunGui() {
   mainwin::Register();
   DataeditSegmentEditWin::Register();
+  ErrstateErrStateWin::Register();
   SeqeditSeqEdWin::Register();
   LoopGridEditWin::Register();
   registration::Init();

@@ -10,6 +10,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/profiles.h"
 #include "panelcore/vyrparamds.h"
 #include "parser/chanlist.h"
 #include "resultviews/basicdigdata.h"
@@ -202,6 +203,18 @@ TEST_F(BlockWaveform, DeletingTheBlockClosesItsWindowOnly) {
   EXPECT_EQ(0, win->NfyPortInfo(0x200, conditions));
   EXPECT_FALSE(win->IsTerminated());
   ASSERT_EQ(1u, sequence->GetNumBlocks());
+}
+
+// The small rows of menu 341 are kept under the block window's own key.
+TEST_F(BlockWaveform, TheRowHeightIsKeptUnderTheBlocksKey) {
+  Open(3);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  EXPECT_EQ(1u, win->NfyItemHit(341));
+  ConditionList conditions;
+  ASSERT_EQ(0, win->SetProps(conditions)) << Messages(conditions);
+  unsigned long height = 7;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(Dstring("wavewin.WaveWin@@SequenceBlock@@3.SignalHeight"), height, conditions));
+  EXPECT_EQ(0u, height);
 }
 
 }  // namespace

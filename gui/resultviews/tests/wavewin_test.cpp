@@ -1,13 +1,17 @@
 // wavewin_test.cpp - the waveform window of an analyzer output port on the real firmware
 // server: the instances offered, the signals shown first, its menu and its saved row height
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "containers/rwordered.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
+#include "display/services.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndscroll.h"
 #include "panelcore/coresources.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/statesources.h"
@@ -19,6 +23,7 @@
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
+#include "offeredinstances.h"
 #include "serverfixture.h"
 
 namespace {
@@ -39,15 +44,7 @@ protected:
     ResultServerTest::TearDown();
   }
   std::vector<std::string> Offered(unsigned (*filter)(InstanceInfo*)) {
-    RWOrdered keys;
-    WavewinWaveWin::QueryAllPossibleInstances(keys, filter);
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < keys.entries(); ++i) {
-      auto* key = static_cast<InstanceInfo*>(keys[i]);
-      names.push_back(key->GetInstanceName().data());
-      delete key;
-    }
-    return names;
+    return OfferedInstances(WavewinWaveWin::QueryAllPossibleInstances, filter);
   }
   WavewinWaveWin* Open(unsigned long port) {
     PortInstanceInfo key;
@@ -272,6 +269,65 @@ TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
   ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions));
   EXPECT_TRUE(w->IsTerminated());
   CoreSources::mRunStopDs->Stop(conditions);
+}
+
+// The marker icons stand on the slider's track at their markers' samples; one dragged along the
+// track moves its marker to the sample under the mouse.
+TEST_F(WaveWindow, AMarkerIconStandsAtItsSampleAndDraggedAlongTheSliderMovesItsMarker) {
+  AnalyzerPortInCapture();
+  // A generator port "TX" on the generator's first connector plays a segment of 512 zeros
+  // into the analyzer's first connector, which captures.
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 1, "TX", conditions));
+  ChanList generator;
+  generator.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, generator, conditions)) << Messages(conditions);
+  Dstring number;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":EDIT:SEGM:CRE? \"LocalSegments/WSLIDE\",MEM"), number, conditions));
+  const std::string editor = std::string(":EDIT:SEGM") + number.c_str();
+  Dstring answer;
+  for (const std::string& tail :
+       {editor + ":PATT:COD \"01\"", editor + ":PATT:MOD:INS 0,TRAC,BEF,1", editor + ":PATT:MOD:INS 0,VECT,BEF,512",
+        editor + ":SAVE", editor + ":CLOS",
+        std::string(":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,512,0,'00',(),ACQUIRE,0,0,'WSLIDE',0,0)))"),
+        std::string(":SGEN:GLOB:SEQ:FORC HARD")})
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << Messages(conditions);
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
+  WavewinWaveWin* w = Open(1);
+  waveform_display* wave = w->GetDisplay();
+  ASSERT_NE(nullptr, wave);
+  auto* slider = dynamic_cast<NDSlidr*>(w->GetNamedWgt("MarkerSlider"));
+  NDWgt* iconA = w->GetNamedWgt("MarkerAIArea");
+  ASSERT_NE(nullptr, slider);
+  ASSERT_NE(nullptr, iconA);
+  const long last = wave->last_sample();
+  ASSERT_GT(last, 100);
+  const NDRect16 track = slider->GetTrackBox();
+  const int start = slider->GetBox().ori.x + track.ori.x;
+  wave->set_marker(1, last / 2);
+  w->SyncTexts();
+  // The icon's middle lies on the track at trunc(width / last x sample).
+  const auto along = [&](long sample) { return long(double(track.ext.x) / double(last) * double(sample)); };
+  EXPECT_EQ(start + along(last / 2), iconA->GetBox().ori.x + iconA->GetBox().ext.x / 2);
+
+  const int y = iconA->GetBox().ori.y + 2;
+  const int from = iconA->GetBox().ori.x + iconA->GetBox().ext.x / 2;
+  const int to = start + track.ext.x / 4;
+  for (auto [kind, x] : {std::pair{display::InputEvent::Kind::MouseDown, from}, {display::InputEvent::Kind::MouseMove, to},
+                         {display::InputEvent::Kind::MouseUp, to}}) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = w->GetId();
+    e.at = {x, y};
+    e.button = 1;
+    backend.Queue().Inject(e);
+  }
+  NDEvent::ProcessPending();
+  const long expected = std::max(1L, long(double(last) / double(track.ext.x) * double(track.ext.x / 4)));
+  EXPECT_EQ(expected, wave->get_marker(1));
+  EXPECT_EQ(start + along(expected), iconA->GetBox().ori.x + iconA->GetBox().ext.x / 2);
+  FrontdeskInst::Call(Cmd(":EDIT:SEGM1:DEL \"LocalSegments/WSLIDE\""), answer, conditions);
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ public:
 
   // Puts the display's texts and choices into the window's widgets.
   void SyncTexts();
+  // The marker icons stand on the slider's track at their markers' samples.
+  void PlaceIcons();
+  // A press on a marker icon drags it along the slider's track.
+  void NfyMouseClick(NDEventRec* event) override;
 
 private:
   void SetWinTitle();
@@ -63,6 +67,8 @@ private:
   void SetToolTips();
   int TextTyped(void (waveform_display::*validate)(const char*), void* data);
   int MarkerStepped(short which, void* data);
+  // Moves the marker with its icon while the mouse is held, the icon pressed meanwhile.
+  void DragIcon(short which);
   void ShowFailure(int result, ConditionList& conditions);
   // The sequence changed: a block gone closes the window, else its data is looked up again.
   int BlockChanged(ConditionList& conditions);

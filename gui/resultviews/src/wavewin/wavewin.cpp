@@ -15,6 +15,7 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
 #include "resultviews/basicdigdata.h"
+#include "resultviews/capturemode.h"
 #include "resultviews/waveformdisplay.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
@@ -279,10 +280,9 @@ int WavewinWaveWin::NfyViewDataUpdatedSysState(ConditionList& conditions) {
     return mDisplay->data_changed(conditions);
   }
   Dstring mode;
-  if (FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:CONF?", mode, conditions) != 0) return 0;
-  const std::string head(mode.c_str(), std::min<std::size_t>(5, mode.length()));
+  if (QueryMeasurementMode(mode, conditions) != 0) return 0;
   // Running in a capture mode the memories are being refilled; any other mode has none.
-  if (head == "\"CAPT" || head == "\"ECAP" || head == "\"CCAP")
+  if (IsCaptureMode(mode))
     Disable();
   else
     Terminate();

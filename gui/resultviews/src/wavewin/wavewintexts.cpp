@@ -126,5 +126,6 @@ void WavewinWaveWin::SyncTexts() {
     }
     if (d.per_div_current() >= 0) choice->SelectElt(d.per_div_current(), 0);
   }
+  PlaceIcons();
   mSyncing = false;
 }

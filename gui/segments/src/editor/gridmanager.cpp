@@ -5,6 +5,7 @@
 #include "basetypes/dstring.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
+#include "resultviews/errstategrid.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
 #include "segments/editor/namedisp.h"
@@ -29,6 +30,7 @@ void GridManager::CppRegister() {
   SegmentEdit::CppRegister();
   NameDisp::CppRegister();
   SegmentGridManager::CppRegister();
+  ErrStateGridManager::CppRegister();
   LoopGridManager::CppRegister();
 }
 

@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "mainwin/childwidgets.h"
 #include "mainwin/mdiparent.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
@@ -41,27 +42,12 @@ void FrameToolbarUpdate() {
   if (MDIParent* frame = MDIChild::GetMDIParent()) frame->UpdateTBar();
 }
 
-void EnableIf(NDWgt* wgt, bool enabled) {
-  if (!wgt) return;
-  if (enabled)
-    wgt->Enable();
-  else
-    wgt->Disable();
-}
-
 void ShowIf(NDWgt* wgt, bool shown) {
   if (!wgt) return;
   if (shown)
     wgt->Show();
   else
     wgt->Hide();
-}
-
-// The kit's hit notification of a button, to the window's handler.
-template <void (DataeditSegmentEditWin::*Hit)()>
-int SegmentWinButtonHit(NDRes* source, int nfy, void*) {
-  (static_cast<DataeditSegmentEditWin*>(source->GetNfyHandlerClientData(nfy))->*Hit)();
-  return 0;
 }
 
 }  // namespace
@@ -75,10 +61,10 @@ DataeditSegmentEditWin::DataeditSegmentEditWin(const char* module, const char* n
   mFirst = dynamic_cast<NDPBut*>(GetNamedWgt("PButFirst"));
   mNext = dynamic_cast<NDPBut*>(GetNamedWgt("PButNext"));
   mPrevious = dynamic_cast<NDPBut*>(GetNamedWgt("PButPrevious"));
-  if (mFirst) mFirst->SetNfyHandler(NDPBut::kNfyHit, SegmentWinButtonHit<&DataeditSegmentEditWin::HitPButFirst>, this);
-  if (mNext) mNext->SetNfyHandler(NDPBut::kNfyHit, SegmentWinButtonHit<&DataeditSegmentEditWin::HitPButNext>, this);
+  if (mFirst) mFirst->SetNfyHandler(NDPBut::kNfyHit, CallWindowMember<DataeditSegmentEditWin, &DataeditSegmentEditWin::HitPButFirst>, this);
+  if (mNext) mNext->SetNfyHandler(NDPBut::kNfyHit, CallWindowMember<DataeditSegmentEditWin, &DataeditSegmentEditWin::HitPButNext>, this);
   if (mPrevious)
-    mPrevious->SetNfyHandler(NDPBut::kNfyHit, SegmentWinButtonHit<&DataeditSegmentEditWin::HitPButPrevious>, this);
+    mPrevious->SetNfyHandler(NDPBut::kNfyHit, CallWindowMember<DataeditSegmentEditWin, &DataeditSegmentEditWin::HitPButPrevious>, this);
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, kPortClass, kPortEvents);
   RegisterForRequest(kCloseRequest);
   mLayoutHeight = GetResBox().ext.y;
@@ -208,9 +194,9 @@ int DataeditSegmentEditWin::NfyItemHit(unsigned short id) {
 }
 
 int DataeditSegmentEditWin::EnableGotoButtons(ConditionList&) {
-  EnableIf(mFirst, mGrid && mGrid->CanMoveToError(ERR_FIRST));
-  EnableIf(mNext, mGrid && mGrid->CanMoveToError(ERR_NEXT));
-  EnableIf(mPrevious, mGrid && mGrid->CanMoveToError(ERR_PREVIOUS));
+  EnableWgtIf(mFirst, mGrid && mGrid->CanMoveToError(ERR_FIRST));
+  EnableWgtIf(mNext, mGrid && mGrid->CanMoveToError(ERR_NEXT));
+  EnableWgtIf(mPrevious, mGrid && mGrid->CanMoveToError(ERR_PREVIOUS));
   return 0;
 }
 

@@ -41,21 +41,6 @@ namespace {
 
 constexpr unsigned short kSaveAs = 105;
 
-// The names typed into the file pickers that open, one a picker, each confirmed.
-std::deque<std::string> pickedNames;
-
-void PickNextName(void*) {
-  for (NDWin* window : NDTopLevelWindows()) {
-    auto* picker = dynamic_cast<FilepickFilePick*>(window);
-    if (!picker || !picker->IsProcessing() || pickedNames.empty()) continue;
-    dynamic_cast<NDSTEd*>(picker->GetNamedWgt("STEdFilename"))->SetText(pickedNames.front().c_str());
-    pickedNames.pop_front();
-    if (!pickedNames.empty()) NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
-    picker->HitBOk();
-    return;
-  }
-}
-
 class SegmentEditWinTest : public SegmentKitTest {
 protected:
   void SetUp() override {
@@ -230,10 +215,9 @@ TEST_F(SegmentEditWinTest, SaveAsAsksBeforeOverwritingAndReopensOnTheChosenName)
   EXPECT_EQ(menustate::kEnable, window->NfyGetMenuItemState(kSaveAs));
   // The taken name: No picks again; the new name is saved and the window shows it.
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "LocalSegments/WINTAKEN exists already", nd_answer::kNo);
-  pickedNames = {"WINTAKEN", "WINCOPY"};
-  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  PickNames({"WINTAKEN", "WINCOPY"});
   EXPECT_EQ(1, window->NfyItemHit(kSaveAs));
-  EXPECT_TRUE(pickedNames.empty());
+  EXPECT_TRUE(AllNamesPicked());
   unsigned exists = 0;
   ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/WINCOPY"), exists, conditions));
   EXPECT_EQ(1u, exists);
@@ -242,8 +226,7 @@ TEST_F(SegmentEditWinTest, SaveAsAsksBeforeOverwritingAndReopensOnTheChosenName)
 
   // Cancel at the overwrite question saves nothing.
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "exists already", nd_answer::kCancel);
-  pickedNames = {"WINTAKEN"};
-  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  PickNames({"WINTAKEN"});
   Mark();
   EXPECT_EQ(-20, window->SaveSegmentAs(Dstring(""), conditions));
   EXPECT_EQ(0, CountInLog(":SAVE")) << LogSinceMark();
@@ -333,10 +316,9 @@ TEST_F(SegmentEditWinSequenceTest, ANameTheSequenceUsesAsksWhenTheOtherDirectory
   window = OpenWindow(MakeSegment("WINCLASHSRC2", "01", 8, 20));
   ASSERT_NE(nullptr, window);
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "WINCLASH and a global segment", nd_answer::kYes);
-  pickedNames = {"WINCLASH", "WINNOCLASH"};
-  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  PickNames({"WINCLASH", "WINNOCLASH"});
   EXPECT_EQ(1, window->NfyItemHit(kSaveAs));
-  EXPECT_TRUE(pickedNames.empty());
+  EXPECT_TRUE(AllNamesPicked());
   EXPECT_STREQ("Segment LocalSegments/WINNOCLASH", window->GetLabel());
   unsigned exists = 1;
   ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/WINCLASH"), exists, conditions));
@@ -350,8 +332,7 @@ TEST_F(SegmentEditWinSequenceTest, ANameTheSequenceUsesAsksWhenTheOtherDirectory
   ASSERT_NE(nullptr, window);
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "GlobalSegments/WINCLASH exists already", nd_answer::kYes);
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "WINCLASH and a local segment", nd_answer::kNo);
-  pickedNames = {"WINCLASH"};
-  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+  PickNames({"WINCLASH"});
   Mark();
   EXPECT_EQ(0, window->SaveSegmentAs(Dstring(""), conditions)) << Messages(conditions);
   EXPECT_EQ(1, CountInLog(":SAVE")) << LogSinceMark();

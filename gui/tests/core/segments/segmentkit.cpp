@@ -3,14 +3,18 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "display/backend.h"
 #include "display/image.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
+#include "oikit/ndwinlist.h"
 #include "panelcore/classregistration.h"
+#include "segments/filepickdialog.h"
 #include "../qtonce.h"
 #include "vyrbuildtree.h"
 
@@ -45,3 +49,32 @@ int SegmentKitTest::SaveShot(NDWin& window, const char* file) {
     for (int x = 0; x < image.width; ++x) differing += image.At(x, y) != image.At(0, 0);
   return differing;
 }
+
+namespace {
+
+std::deque<std::string>& PickedNames() {
+  static std::deque<std::string> names;
+  return names;
+}
+
+void PickNextName(void*) {
+  std::deque<std::string>& names = PickedNames();
+  for (NDWin* window : NDTopLevelWindows()) {
+    auto* picker = dynamic_cast<FilepickFilePick*>(window);
+    if (!picker || !picker->IsProcessing() || names.empty()) continue;
+    dynamic_cast<NDSTEd*>(picker->GetNamedWgt("STEdFilename"))->SetText(names.front().c_str());
+    names.pop_front();
+    if (!names.empty()) NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+    picker->HitBOk();
+    return;
+  }
+}
+
+}  // namespace
+
+void SegmentKitTest::PickNames(std::deque<std::string> names) {
+  PickedNames() = std::move(names);
+  NDEvent::StartCBackAlarm(PickNextName, nullptr, 10);
+}
+
+bool SegmentKitTest::AllNamesPicked() { return PickedNames().empty(); }

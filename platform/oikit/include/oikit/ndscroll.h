@@ -63,6 +63,8 @@ public:
   void SetValue(double value);
   // The proposal of a user move; 1 accepts it (the default).
   virtual int NfyPropose(double value);
+  // Kit part 4: the track the thumb's middle travels along, in the slider's coordinates.
+  NDRect16 GetTrackBox() const;
 
   int AcceptsFocus() const override { return 1; }
   void NfyRedraw(display::Canvas& canvas) override;

@@ -43,6 +43,11 @@ TEST_F(Scrolling, SliderScalesProposalsAndKeys) {
     int NfyPropose(double value) override { return value <= refuseAbove; }
   };
   auto* slider = Place(new Picky(), "SlidrDelay", 10, 10, 210, 20);  // a travel of 200
+  const NDRect16 track = slider->GetTrackBox();
+  EXPECT_EQ(5, track.ori.x);
+  EXPECT_EQ(8, track.ori.y);
+  EXPECT_EQ(200, track.ext.x);
+  EXPECT_EQ(4, track.ext.y);
   EXPECT_EQ(1, slider->SetScale(0, 0, 1000));
   EXPECT_EQ(1, slider->SetScale(1, -1, 1));
   EXPECT_EQ(ND_NOT_FOUND, slider->SetScale(2, 0, 1));

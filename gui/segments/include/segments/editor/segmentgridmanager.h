@@ -129,11 +129,11 @@ public:
 
 protected:
   SegmentGridManager(NDRClas* klass, const NDResConstruct* construct);
+  // Creates the children the segment's type needs; nothing for an unnamed or unknown segment.
+  virtual int CreateChildren(ConditionList& conditions);
+  void RemoveChildren();
 
 private:
-  // Creates the children the segment's type needs; nothing for an unnamed or unknown segment.
-  int CreateChildren(ConditionList& conditions);
-  void RemoveChildren();
   void Adopt(NDWgt* child);
   // The data format reached the edit widget and digit header: relayout and redraw.
   int ShowNewDataFormat(ConditionList& conditions);

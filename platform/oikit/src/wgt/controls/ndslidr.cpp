@@ -1,5 +1,6 @@
 // ndslidr.cpp - the kit's slider: two scales, proposals and the dragged thumb
 #include <algorithm>
+#include <cstdint>
 
 #include "../../kitstate.h"
 #include "../kitdraw.h"
@@ -67,6 +68,11 @@ void NDSlidr::Propose(double fraction) {
   Invalidate();
   double taken = value;
   SendNfyData(kNfyValue, &taken);
+}
+
+NDRect16 NDSlidr::GetTrackBox() const {
+  const int w = GetBox().ext.x, h = GetBox().ext.y;
+  return {{std::int16_t(kThumb / 2), std::int16_t(h / 2 - 2)}, {std::int16_t(std::max(0, w - kThumb)), 4}};
 }
 
 void NDSlidr::NfyRedraw(display::Canvas& canvas) {
