@@ -22,6 +22,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/registration.h"
 #include "procwatch/process_info.h"
+#include "resultwin/berwin.h"
 #include "segmentwin/segmenteditwin.h"
 
 namespace frontdesk {
@@ -67,6 +68,7 @@ void FindResourceFiles(const char* modulePath) {
 void RunGui() {
   mainwin::Register();
   DataeditSegmentEditWin::Register();
+  BerBerWin::Register();
   registration::Init();
   NDRLib::LoadLibFile("startdeck", "startdeck.dat");
   mainwin::LoadDatLib();

@@ -29,7 +29,9 @@ class BerServerTest : public GuiServerTest {
 protected:
   void SetUp() override {
     GuiServerTest::SetUp();
-    CORE_SetNDApp("resultwin_tests", &backend);
+    display::Backend* kit = KitBackend();
+    ASSERT_NE(kit, nullptr);
+    CORE_SetNDApp("resultwin_tests", kit);
     RES_LibInstall();
     panelcore::RegisterClasses();
     GridPanel::Class();
@@ -85,6 +87,9 @@ protected:
     NDTArea* cell = win->GetGrid()->Cell(row, column);
     return cell ? cell->GetLabel() : "<none>";
   }
+
+  // The headless backend; the picture draws on Qt's.
+  virtual display::Backend* KitBackend() { return &backend; }
 
   display::HeadlessBackend backend;
   BerBerWin* win = nullptr;

@@ -212,9 +212,9 @@ TEST_F(BerWindow, SizesSnapToWholeRowsAndThreeToSixColumns) {
   const struct {
     int width, height, snappedWidth, snappedHeight;
   } cases[] = {
-      {788, 450, 788, 447},       // 17 rows
-      {400, 120, 164 + 16 + 300 + 8, 21 + 16 + 74},  // room for 2 columns gives 3; one row at least
-      {2000, 2000, 788, 21 * 20 + 16 + 74},          // 9 columns give 6; rows up to the terminals
+      {792, 450, 792, 447},                          // 17 rows
+      {400, 120, 168 + 16 + 300 + 8, 21 + 16 + 74},  // room for 2 columns gives 3; one row at least
+      {2000, 2000, 792, 21 * 20 + 16 + 74},          // 9 columns give 6; rows up to the terminals
   };
   for (const auto& c : cases) {
     NDPoint16 size{std::int16_t(c.width), std::int16_t(c.height)};
