@@ -23,6 +23,7 @@
 #include "panelcore/registration.h"
 #include "procwatch/process_info.h"
 #include "resultwin/berwin.h"
+#include "resultwin/errorwin.h"
 #include "segmentwin/segmenteditwin.h"
 
 namespace frontdesk {
@@ -69,6 +70,7 @@ void RunGui() {
   mainwin::Register();
   DataeditSegmentEditWin::Register();
   BerBerWin::Register();
+  ErrorErrorWin::Register();
   registration::Init();
   NDRLib::LoadLibFile("startdeck", "startdeck.dat");
   mainwin::LoadDatLib();
