@@ -6,8 +6,8 @@
 #include <string>
 
 #include "basetypes/dataparcel.h"
-#include "resultwin/bercounters.h"
-#include "resultwin/gridpanel.h"
+#include "resultviews/bercounters.h"
+#include "resultviews/gridpanel.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
 #include "parser/chanlist.h"
-#include "resultwin/bersvr.h"
+#include "resultviews/bersvr.h"
 #include "resultwin/berwin.h"
-#include "resultwin/gridpanel.h"
+#include "resultviews/gridpanel.h"
 #include "vyrbuildtree.h"
 
 class BerServerTest : public GuiServerTest {
@@ -34,7 +34,6 @@ protected:
     CORE_SetNDApp("resultwin_tests", kit);
     RES_LibInstall();
     panelcore::RegisterClasses();
-    GridPanel::Class();
     ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
         << NDRLib::LastError();
     CPortInfo::Init();

@@ -121,7 +121,7 @@ TEST_F(BerWindow, ARunShowsEachTerminalsCountsAsASecondClientReadsThem) {
   EXPECT_STREQ(grid->SummaryCell(5)->GetLabel(), E((counts[1] + counts[3]) / (counts[0] + counts[2])).c_str());
   // Terminal 1 out of the summary: its bits and errors leave the sums at the next refresh.
   grid->MaskBox(0)->SetState(0);
-  grid->HitMask();
+  grid->MaskBox(0)->SendNfyData(NDCBut::kNfyHit, nullptr);
   EXPECT_EQ(win->GetMaskValue(0), 0u);
   ASSERT_EQ(0, grid->Refresh(conditions, -1));
   EXPECT_STREQ(grid->SummaryCell(3)->GetLabel(), E(counts[2]).c_str());
@@ -138,7 +138,7 @@ TEST_F(BerWindow, AResetIsSentUnderTheHandleAndReadAgainWhenStopped) {
   Mark();
   // The row's reset button: the terminal (numbered from 1) on the instrument, then, with the
   // sequencer stopped, a fresh reading that the window shows as the instrument has it.
-  ASSERT_EQ(0, win->GetGrid()->HitResetTerm(win->GetGrid()->ResetButton(0)));
+  ASSERT_EQ(0, win->GetGrid()->ResetButton(0)->SendNfyData(NDPBut::kNfyHit, nullptr));
   EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT1:ECO:RES (@1)").c_str()), 1);
   EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT1:FETC:ECO?").c_str()), 1);
   Dstring handle;
@@ -148,8 +148,8 @@ TEST_F(BerWindow, AResetIsSentUnderTheHandleAndReadAgainWhenStopped) {
   EXPECT_EQ(CellText(0, 3), E(counts[0]));
   // The port and all ports.
   Mark();
-  ASSERT_EQ(0, win->HitPButReset());
-  ASSERT_EQ(0, win->HitPButResetAll());
+  ASSERT_EQ(0, win->GetNamedWgt("PButReset")->SendNfyData(NDPBut::kNfyHit, nullptr));
+  ASSERT_EQ(0, win->GetNamedWgt("PButResetAll")->SendNfyData(NDPBut::kNfyHit, nullptr));
   EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT1:ECO:RES").c_str()), 2);
 }
 

@@ -74,14 +74,14 @@ TEST_F(ErrorWindow, ResetEmptiesTheListAndCloseKeepsIt) {
   CoreSources::mErrorMgr->add(Three());
   OpenErrors();
   ASSERT_EQ(errors->GetRowCount(), 3);
-  errors->HitPButClose();
+  errors->GetNamedWgt("PButClose")->SendNfyData(NDPBut::kNfyHit, nullptr);
   EXPECT_TRUE(errors->IsTerminated());
   EXPECT_EQ(CoreSources::mErrorMgr->GetConditions().length(), 3u);
   delete errors;
   errors = nullptr;
   OpenErrors();
   ASSERT_EQ(errors->GetRowCount(), 3);
-  errors->HitPButResetErrors();
+  errors->GetResetButton()->SendNfyData(NDPBut::kNfyHit, nullptr);
   EXPECT_EQ(CoreSources::mErrorMgr->GetConditions().length(), 0u);
   EXPECT_EQ(errors->GetRowCount(), 0);
 }

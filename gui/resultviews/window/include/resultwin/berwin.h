@@ -8,15 +8,15 @@
 
 #include "mainwin/mdichild.h"
 #include "panelcore/instanceinfo.h"
+#include "resultviews/gridpanel.h"
 
 class ConditionList;
-class GridPanel;
 class NDPBut;
 class NDTArea;
 class RWCString;
 class RWOrdered;
 
-class BerBerWin : public MDIChild {
+class BerBerWin : public MDIChild, public BerGridHost {
 public:
   BerBerWin(const char* module = "ber", const char* name = "BerWin");
   ~BerBerWin() override;
@@ -36,16 +36,16 @@ public:
   void NfyEnd() override;
   void NfyConfiguring(NDRect16& proposed) override;
 
-  int SetPortText(ConditionList& conditions);
-  unsigned long GetNumTerminals() const { return mNumTerminals; }
-  unsigned long GetPortNum() const { return mInstance.GetPortNum(); }
+  int SetPortText(ConditionList& conditions) override;
+  unsigned long GetNumTerminals() const override { return mNumTerminals; }
+  unsigned long GetPortNum() const override { return mInstance.GetPortNum(); }
   void GetPortClass(RWCString& portClass) const { portClass = mInstance.GetPortClass(); }
   // 1 (the terminal enters the summary) for a terminal without a mask yet.
-  unsigned GetMaskValue(unsigned long terminal) const;
-  void SetMaskValue(unsigned long terminal, unsigned value);
-  void Finish() { Terminate(); }
-  void SetElapsedTime(long seconds);
-  void SetInvalTime();
+  unsigned GetMaskValue(unsigned long terminal) const override;
+  void SetMaskValue(unsigned long terminal, unsigned value) override;
+  void Finish() override { Terminate(); }
+  void SetElapsedTime(long seconds) override;
+  void SetInvalTime() override;
   GridPanel* GetGrid() const { return mGrid; }
   const char* GetElapsedText() const;
 

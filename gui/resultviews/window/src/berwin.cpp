@@ -11,8 +11,8 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
-#include "resultwin/bersvr.h"
-#include "resultwin/gridpanel.h"
+#include "resultviews/bersvr.h"
+#include "resultviews/gridpanel.h"
 
 BerBerWin::BerBerWin(const char* module, const char* name) : MDIChild(module, name) {
   mReset = dynamic_cast<NDPBut*>(GetNamedWgt("PButReset"));
@@ -34,7 +34,6 @@ NDWin* BerBerWin::LoadProc(InstanceInfo* key) {
 }
 
 void BerBerWin::Register() {
-  GridPanel::Class();
   panelcore::SetToolWindow("ber.BerWin", LoadProc, QueryAllPossibleInstances);
   BerSvr::RegisterNeighbours();
 }
@@ -180,5 +179,5 @@ int BerBerWin::HitPButResetAll() {
   return result;
 }
 
-int BerBerWin::_HitPButReset(NDRes*, int, void* window) { return static_cast<BerBerWin*>(window)->HitPButReset(); }
-int BerBerWin::_HitPButResetAll(NDRes*, int, void* window) { return static_cast<BerBerWin*>(window)->HitPButResetAll(); }
+int BerBerWin::_HitPButReset(NDRes* source, int nfy, void*) { return static_cast<BerBerWin*>(source->GetNfyHandlerClientData(nfy))->HitPButReset(); }
+int BerBerWin::_HitPButResetAll(NDRes* source, int nfy, void*) { return static_cast<BerBerWin*>(source->GetNfyHandlerClientData(nfy))->HitPButResetAll(); }

@@ -9,9 +9,8 @@
 
 #include "panelcore/vyrkitclass.h"
 #include "panelcore/vyrwgt.h"
-#include "resultwin/bersvr.h"
+#include "resultviews/bersvr.h"
 
-class BerBerWin;
 class ConditionList;
 class NDCBut;
 class NDPBut;
@@ -21,6 +20,24 @@ class NDTArea;
 // The elapsed-time text: "%dd %02d:%02d:%02d" from a day on, else "%02d:%02d:%02d"; a negative
 // time (the clock set back) shows "00:00:00".
 std::string FormatElapsed(long seconds);
+
+// What the grid asks of the window that holds it.
+class BerGridHost {
+public:
+  virtual ~BerGridHost() = default;
+  virtual unsigned long GetPortNum() const = 0;
+  // The port's terminals as the window read them with its port text.
+  virtual unsigned long GetNumTerminals() const = 0;
+  virtual int SetPortText(ConditionList& conditions) = 0;
+  // 1 when the terminal enters the summary row.
+  virtual unsigned GetMaskValue(unsigned long terminal) const = 0;
+  virtual void SetMaskValue(unsigned long terminal, unsigned value) = 0;
+  virtual void SetElapsedTime(long seconds) = 0;
+  // The terminals' times differ.
+  virtual void SetInvalTime() = 0;
+  // Closes the window.
+  virtual void Finish() = 0;
+};
 
 class GridPanel : public VyrKitClass<GridPanel, VyrPanel>, public BerClient {
   friend class VyrKitClass<GridPanel, VyrPanel>;
@@ -79,7 +96,7 @@ protected:
   GridPanel(NDRClas* klass, const NDResConstruct* construct);
 
 private:
-  BerBerWin* Window() const;
+  BerGridHost* Window() const;
   void RemoveCompWidgets();
   // The header under a point of the panel, -1 for none, with the half it is in.
   int HeaderAt(NDPoint16 at, bool& rightHalf) const;

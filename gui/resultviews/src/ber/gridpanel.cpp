@@ -1,5 +1,5 @@
 // gridpanel.cpp - the bit-error-rate grid: its kit class, layout, refresh and user actions
-#include "resultwin/gridpanel.h"
+#include "resultviews/gridpanel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +17,6 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
-#include "resultwin/berwin.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ void GridPanel::LookUpWidgets() {
     if (bar) bar->SetNfyHandler(NDSb::kNfyScroll, _Scroll, this);
 }
 
-BerBerWin* GridPanel::Window() const { return dynamic_cast<BerBerWin*>(GetWin()); }
+BerGridHost* GridPanel::Window() const { return dynamic_cast<BerGridHost*>(GetWin()); }
 
 void GridPanel::MoveColumn(ColumnOrder& order, int from, int to, bool rightHalf) {
   if (from < 0 || from >= kColumns || to < 0 || to >= kColumns) return;
@@ -127,7 +126,7 @@ void GridPanel::SnapSize(NDPoint16& size) const {
   const int wPort = Width(mPortLabel);
   const int wSbv = Width(mSbVertical);
   // Before the first build the window knows the port's terminals.
-  const BerBerWin* window = Window();
+  const BerGridHost* window = Window();
   const unsigned long terminals = window != nullptr ? window->GetNumTerminals() : mNumTerminals;
   int rows = (size.y - hSb - 53) / kRowPitch - 1;
   rows = std::max(1, std::min<int>(rows, int(terminals)));
@@ -145,7 +144,7 @@ void GridPanel::NfyInit() {
   VyrPanel::NfyInit();
   mRegistered = 0;
   mClosing = 0;
-  BerBerWin* window = Window();
+  BerGridHost* window = Window();
   if (window == nullptr) return;
   ConditionList conditions;
   FWBlocker blocker("GridPanel::NfyInit", conditions);
@@ -191,7 +190,7 @@ void GridPanel::NfyResize() {
 }
 
 int GridPanel::BuildCompWidgets(ConditionList& conditions) {
-  BerBerWin* window = Window();
+  BerGridHost* window = Window();
   if (window == nullptr) return 0;
   const unsigned long port = window->GetPortNum();
   unsigned long terminals = 0;
@@ -340,13 +339,13 @@ int GridPanel::SetCounters(BerTablePtr table, ConditionList& conditions, long te
 
 void GridPanel::CloseWindow() {
   mClosing = 1;
-  if (BerBerWin* window = Window()) window->Finish();
+  if (BerGridHost* window = Window()) window->Finish();
 }
 
 int GridPanel::Refresh(ConditionList& conditions, long terminal) {
   FWBlocker blocker("GridPanel::Refresh", conditions);
   if (int result = blocker.Block()) return result;
-  BerBerWin* window = Window();
+  BerGridHost* window = Window();
   if (window == nullptr) return 0;
   const unsigned long port = window->GetPortNum();
   unsigned long count = 0;
@@ -424,7 +423,7 @@ int GridPanel::HitResetTerm(NDRes* button) {
 }
 
 int GridPanel::HitMask() {
-  BerBerWin* window = Window();
+  BerGridHost* window = Window();
   if (window == nullptr) return 0;
   for (int row = 0; row < int(mMaskBoxes.size()); ++row)
     window->SetMaskValue(unsigned(mFirstRow + row), mMaskBoxes[std::size_t(row)]->GetState() ? 1 : 0);
@@ -513,14 +512,14 @@ void GridPanel::NfyMouseClick(NDEventRec* event) {
   VyrPanel::NfyMouseClick(event);
 }
 
-int GridPanel::_Scroll(NDRes* source, int, void* panel) {
-  auto* grid = static_cast<GridPanel*>(panel);
+int GridPanel::_Scroll(NDRes* source, int nfy, void*) {
+  auto* grid = static_cast<GridPanel*>(source->GetNfyHandlerClientData(nfy));
   return source == grid->mSbHorizontal ? grid->ProposeHorzScroll() : grid->ProposeVertScroll();
 }
 
-int GridPanel::_HitResetTerm(NDRes* source, int, void* panel) { return static_cast<GridPanel*>(panel)->HitResetTerm(source); }
+int GridPanel::_HitResetTerm(NDRes* source, int nfy, void*) { return static_cast<GridPanel*>(source->GetNfyHandlerClientData(nfy))->HitResetTerm(source); }
 
-int GridPanel::_HitMask(NDRes*, int, void* panel) { return static_cast<GridPanel*>(panel)->HitMask(); }
+int GridPanel::_HitMask(NDRes* source, int nfy, void*) { return static_cast<GridPanel*>(source->GetNfyHandlerClientData(nfy))->HitMask(); }
 
 int GridPanel::_NfyPortInfo(void* panel, unsigned long kinds, ConditionList& conditions) {
   return static_cast<GridPanel*>(panel)->NfyPortInfo(kinds, conditions);

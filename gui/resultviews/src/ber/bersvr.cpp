@@ -1,5 +1,5 @@
 // bersvr.cpp - the bit-error-count server: its table, its clients and the instrument's counters
-#include "resultwin/bersvr.h"
+#include "resultviews/bersvr.h"
 
 #include <algorithm>
 #include <cctype>

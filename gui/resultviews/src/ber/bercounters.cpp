@@ -1,5 +1,5 @@
 // bercounters.cpp - the counters of one terminal and of one port
-#include "resultwin/bercounters.h"
+#include "resultviews/bercounters.h"
 
 #include "basetypes/dataparcel.h"
 #include "oikit/ndevent.h"

@@ -137,13 +137,13 @@ void ErrorErrorWin::NfyEnd() {
   NotifyErrorViews();
 }
 
-int ErrorErrorWin::_HitPButClose(NDRes*, int, void* window) {
-  static_cast<ErrorErrorWin*>(window)->HitPButClose();
+int ErrorErrorWin::_HitPButClose(NDRes* source, int nfy, void*) {
+  static_cast<ErrorErrorWin*>(source->GetNfyHandlerClientData(nfy))->HitPButClose();
   return 0;
 }
 
-int ErrorErrorWin::_HitPButResetErrors(NDRes*, int, void* window) {
-  static_cast<ErrorErrorWin*>(window)->HitPButResetErrors();
+int ErrorErrorWin::_HitPButResetErrors(NDRes* source, int nfy, void*) {
+  static_cast<ErrorErrorWin*>(source->GetNfyHandlerClientData(nfy))->HitPButResetErrors();
   return 0;
 }
 
@@ -151,7 +151,7 @@ int ErrorErrorWin::_NfyViewErrorDataUpdated(VyrDs*, void* window, ConditionList&
   return static_cast<ErrorErrorWin*>(window)->NfyViewErrorDataUpdated(conditions);
 }
 
-int ErrorErrorWin::_Scroll(NDRes*, int, void* window) {
-  static_cast<ErrorErrorWin*>(window)->PlaceRows();
+int ErrorErrorWin::_Scroll(NDRes* source, int nfy, void*) {
+  static_cast<ErrorErrorWin*>(source->GetNfyHandlerClientData(nfy))->PlaceRows();
   return 0;
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "resultwin/bercounters.h"
+#include "resultviews/bercounters.h"
 
 class ConditionList;
 class VyrDs;
