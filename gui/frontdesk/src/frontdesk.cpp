@@ -23,6 +23,7 @@
 #include "panelcore/registration.h"
 #include "procwatch/process_info.h"
 #include "resultwin/berwin.h"
+#include "resultwin/cmdwin.h"
 #include "resultwin/errorwin.h"
 #include "segmentwin/segmenteditwin.h"
 
@@ -71,6 +72,7 @@ void RunGui() {
   DataeditSegmentEditWin::Register();
   BerBerWin::Register();
   ErrorErrorWin::Register();
+  DtecmdCmdWin::Register();
   registration::Init();
   NDRLib::LoadLibFile("startdeck", "startdeck.dat");
   mainwin::LoadDatLib();
