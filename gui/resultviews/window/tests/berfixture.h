@@ -16,9 +16,11 @@
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
+#include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/statesources.h"
 #include "parser/chanlist.h"
 #include "resultviews/bersvr.h"
 #include "resultwin/berwin.h"
@@ -26,6 +28,9 @@
 #include "vyrbuildtree.h"
 
 class BerServerTest : public GuiServerTest {
+public:
+  using GuiServerTest::OtherClient;
+
 protected:
   void SetUp() override {
     GuiServerTest::SetUp();
@@ -81,6 +86,26 @@ protected:
     win->Init();
     win->Show();
     NDEvent::ProcessPending();
+  }
+  // A run that lasts until the analyzer counted bits on terminal 1, then stopped: the counts
+  // stay as they are.
+  void RunUntilCounted() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions));
+    bool counted = false;
+    for (int round = 0; round < 1000 && !counted; ++round)
+      counted = Send(":SGEN:PDAT1:FETC:ECO?").rfind("0.0000000000000e+00", 0) != 0;
+    ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
+    ASSERT_TRUE(counted) << "the run counted nothing";
+  }
+  // The window of an analyzer port of terminals terminals, with the counts of a run.
+  void WindowAfterARun(unsigned long terminals = 2) {
+    AnalyzerPort("ECO", terminals);
+    ConditionList conditions;
+    ASSERT_EQ(0, BerSvr::Instance().Init(conditions));
+    OpenWindow();
+    RunUntilCounted();
+    ASSERT_EQ(0, BerSvr::Instance().UpdateFromFW(1, conditions));
   }
   std::string CellText(int row, int column) const {
     NDTArea* cell = win->GetGrid()->Cell(row, column);

@@ -20,20 +20,7 @@
 
 namespace {
 
-class BerWindow : public BerServerTest {
-protected:
-  // A run that lasts until the analyzer counted bits on terminal 1, then stopped: the counts
-  // stay as they are.
-  void RunUntilCounted() {
-    ConditionList conditions;
-    ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions));
-    bool counted = false;
-    for (int round = 0; round < 1000 && !counted; ++round)
-      counted = Send(":SGEN:PDAT1:FETC:ECO?").rfind("0.0000000000000e+00", 0) != 0;
-    ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
-    ASSERT_TRUE(counted) << "the run counted nothing";
-  }
-};
+using BerWindow = BerServerTest;
 
 std::string E(double value) {
   char text[40];
@@ -42,9 +29,11 @@ std::string E(double value) {
 }
 
 // The counter pairs of port 1 as another client reads them.
-std::vector<double> OtherClientCounts(riglink::VyrInstrument& client, const Dstring& handle) {
+std::vector<double> OtherClientCounts(BerServerTest& test) {
+  Dstring handle;
+  auto client = test.OtherClient(handle);
   Dstring answer;
-  EXPECT_EQ(0, client.Call(":" + handle + ":SGEN:PDAT1:FETC:ECO?", answer));
+  EXPECT_EQ(0, client->Call(":" + handle + ":SGEN:PDAT1:FETC:ECO?", answer));
   ConditionList conditions;
   DataParcel items;
   ParserOutput parser(answer, conditions);
@@ -100,15 +89,9 @@ TEST_F(BerWindow, TheRegistryOpensItAndTheGridRegistersAtItsFirstResize) {
 }
 
 TEST_F(BerWindow, ARunShowsEachTerminalsCountsAsASecondClientReadsThem) {
-  AnalyzerPort("ECO");
+  ASSERT_NO_FATAL_FAILURE(WindowAfterARun());
   ConditionList conditions;
-  ASSERT_EQ(0, BerSvr::Instance().Init(conditions));
-  OpenWindow();
-  RunUntilCounted();
-  ASSERT_EQ(0, BerSvr::Instance().UpdateFromFW(1, conditions));
-  Dstring handle;
-  auto other = OtherClient(handle);
-  const std::vector<double> counts = OtherClientCounts(*other, handle);
+  const std::vector<double> counts = OtherClientCounts(*this);
   ASSERT_EQ(counts.size(), 4u);
   for (int t = 0; t < 2; ++t) {
     const double bits = counts[std::size_t(2 * t)], errors = counts[std::size_t(2 * t + 1)];
@@ -129,21 +112,15 @@ TEST_F(BerWindow, ARunShowsEachTerminalsCountsAsASecondClientReadsThem) {
 }
 
 TEST_F(BerWindow, AResetIsSentUnderTheHandleAndReadAgainWhenStopped) {
-  AnalyzerPort("ECO");
+  ASSERT_NO_FATAL_FAILURE(WindowAfterARun());
   ConditionList conditions;
-  ASSERT_EQ(0, BerSvr::Instance().Init(conditions));
-  OpenWindow();
-  RunUntilCounted();
-  ASSERT_EQ(0, BerSvr::Instance().UpdateFromFW(1, conditions));
   Mark();
   // The row's reset button: the terminal (numbered from 1) on the instrument, then, with the
   // sequencer stopped, a fresh reading that the window shows as the instrument has it.
   ASSERT_EQ(0, win->GetGrid()->ResetButton(0)->SendNfyData(NDPBut::kNfyHit, nullptr));
   EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT1:ECO:RES (@1)").c_str()), 1);
   EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT1:FETC:ECO?").c_str()), 1);
-  Dstring handle;
-  auto other = OtherClient(handle);
-  const std::vector<double> counts = OtherClientCounts(*other, handle);
+  const std::vector<double> counts = OtherClientCounts(*this);
   ASSERT_EQ(counts.size(), 4u);
   EXPECT_EQ(CellText(0, 3), E(counts[0]));
   // The port and all ports.
