@@ -473,15 +473,16 @@ void GridPanel::Highlight(int column) {
 }
 
 void GridPanel::NfyMouseClick(NDEventRec* event) {
+  // The event's location is the window's; the headers' boxes are the panel's.
+  NDPoint16 at{};
   bool startHalf = false;
-  const int column = event && event->button == 1 ? HeaderAt(event->loc, startHalf) : -1;
+  const int column = event && event->button == 1 && QueryUserEventLoc(&at) ? HeaderAt(at, startHalf) : -1;
   if (column >= 0) {
     MouseHandled();
     Highlight(column);
     int target = -1;
     bool rightHalf = false;
     bool seen = false;
-    NDPoint16 at = event->loc;
     NDEvent::TrackDownBegin(this);
     while (NDEvent::TrackDownWithoutAlarms(&at)) {
       bool half = false;

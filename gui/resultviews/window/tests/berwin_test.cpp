@@ -206,3 +206,47 @@ TEST_F(BerWindow, SizesSnapToWholeRowsAndThreeToSixColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+class BerColumnDrag : public BerServerTest {
+protected:
+  void Inject(display::InputEvent::Kind kind, int x, int y) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = backend.NewestSurface();
+    e.at = {x, y};
+    e.button = 1;
+    backend.Queue().Inject(e);
+  }
+  // The middle of header j in window coordinates, shifted by dx.
+  NDPoint16 HeaderPoint(int j, int dx) const {
+    const NDRect16 box = win->GetGrid()->Header(j)->GetWinBox();
+    return {std::int16_t(box.ori.x + box.ext.x / 2 + dx), std::int16_t(box.ori.y + box.ext.y / 2)};
+  }
+};
+
+TEST_F(BerColumnDrag, DraggingAHeaderOntoAnothersRightHalfMovesTheColumnBehindIt) {
+  AnalyzerPort("ECO");
+  ConditionList conditions;
+  ASSERT_EQ(0, BerSvr::Instance().Init(conditions));
+  OpenWindow();
+  // A plain click on a header, never tracked over another one, moves nothing.
+  const NDPoint16 first = HeaderPoint(1, 0);
+  Inject(display::InputEvent::Kind::MouseDown, first.x, first.y);
+  Inject(display::InputEvent::Kind::MouseUp, first.x, first.y);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(win->GetGrid()->GetColumnOrder(), (GridPanel::ColumnOrder{0, 1, 2, 3, 4, 5, 6}));
+  // Header 0 dragged onto the right half of header 2: the order 1, 2, 0, 3, 4, 5.
+  const NDPoint16 from = HeaderPoint(0, 0);
+  const NDPoint16 over = HeaderPoint(2, 30);
+  Inject(display::InputEvent::Kind::MouseDown, from.x, from.y);
+  Inject(display::InputEvent::Kind::MouseMove, over.x, over.y);
+  Inject(display::InputEvent::Kind::MouseUp, over.x, over.y);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(win->GetGrid()->GetColumnOrder(), (GridPanel::ColumnOrder{1, 2, 0, 3, 4, 5, 6}));
+  EXPECT_STREQ(win->GetGrid()->Header(0)->GetLabel(), "Errors (interval)");
+  EXPECT_STREQ(win->GetGrid()->Header(2)->GetLabel(), "Bits (interval)");
+}
+
+}  // namespace
