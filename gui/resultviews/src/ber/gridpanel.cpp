@@ -14,6 +14,7 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
+#include "oikit/ndwin.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
