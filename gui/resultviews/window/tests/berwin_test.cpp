@@ -250,3 +250,29 @@ TEST_F(BerColumnDrag, DraggingAHeaderOntoAnothersRightHalfMovesTheColumnBehindIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BerWindow, AnotherClientsRunStartResetsTheTimesAndFetches) {
+  AnalyzerPort("ECO");
+  ConditionList conditions;
+  ASSERT_EQ(0, BerSvr::Instance().Init(conditions));
+  OpenWindow();
+  backend.Fake().Advance(7000);
+  ASSERT_EQ(0, BerSvr::Instance().UpdateFromFW(1, conditions));
+  EXPECT_STREQ(win->GetElapsedText(), "00:00:07");
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
+  Mark();
+  // The poll finds the run: the server restarts every terminal in the GUI and fetches.
+  ASSERT_EQ(0, CoreSources::mRunStopDs->UpdateFromFW(conditions));
+  ASSERT_EQ(CoreSources::mRunStopDs->IsRunning(), 1u);
+  EXPECT_GE(CountInLog(Cmd(":SGEN:PDAT1:FETC:ECO?").c_str()), 1);
+  EXPECT_STREQ(win->GetElapsedText(), "00:00:00");
+  EXPECT_EQ(BerSvr::Instance().GetTable()->at(0).Terminal(0).totalBits, 0.0);
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT OFF", answer));
+}
+
+}  // namespace
