@@ -70,6 +70,8 @@ private:
   // Whether the measurement mode's answer begins with the quoted ECO.
   static int IsEcoAnswer(ConditionList& conditions, int& eco);
   BerTable* Ports();
+  // Takes back every registration for notices.
+  void Unhook();
 
   std::vector<CBerCli> mClients;
   unsigned long mPortCount = 0;

@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
+#include "basetypes/lorvodebug.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
@@ -60,6 +61,8 @@ void BerSvr::RegisterNeighbours() {
 BerTable* BerSvr::Ports() { return mPorts.get(); }
 
 int BerSvr::Init(ConditionList& conditions) {
+  // A second Init without End registers nothing twice.
+  Unhook();
   if (CoreSources::mRunStopDs) CoreSources::mRunStopDs->RegisterProc(_NfyViewDataUpdatedRunStop, this);
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, nullptr, kPortKinds);
   Dte::RegisterProc(Header(":SGEN:GLOB:CONF"), _NfyMeasurementModeUpdate, this, 1);
@@ -87,17 +90,23 @@ int BerSvr::Init(ConditionList& conditions) {
   return result;
 }
 
-int BerSvr::End(ConditionList&) {
-  mInitialized = 0;
+void BerSvr::Unhook() {
   if (CoreSources::mRunStopDs) CoreSources::mRunStopDs->UnregisterProc(_NfyViewDataUpdatedRunStop, this);
   Dte::UnregisterProc(Header(":SGEN:GLOB:CONF"), _NfyMeasurementModeUpdate, this);
   Dte::UnregisterProc(Header(":SGEN:GLOB:MUX"), _NfySysMuxUpdate, this);
   CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+}
+
+int BerSvr::End(ConditionList&) {
+  mInitialized = 0;
+  Unhook();
   mPorts.reset();
   return 0;
 }
 
 int BerSvr::ReadErrorInfo(ConditionList& conditions, unsigned reset) {
+  LorvoDebug trace("BerSvr::ReadErrorInfo ", "bersvr");
+  if (trace.Active()) trace.o("%d\n", int(reset));
   FWBlocker blocker("BerSvr::ReadErrorInfo", conditions);
   if (int result = blocker.Block()) return result;
   BerTable* ports = Ports();
@@ -124,19 +133,25 @@ int BerSvr::UpdateClients(ConditionList& conditions, long port, long terminal) {
   FWBlocker blocker("BerSvr::UpdateClients", conditions);
   if (int result = blocker.Block()) return result;
   const std::vector<CBerCli> clients = mClients;
+  LorvoDebug trace("BerSvr::UpdateClients ", "bersvr");
   for (const CBerCli& entry : clients) {
     if (port != -1 && long(entry.port) != port) continue;
+    if (trace.Active()) trace.o("thePort: %d theTerm: %d\n", int(entry.port), int(terminal));
     if (int result = entry.client->SetCounters(mPorts, conditions, terminal)) return result;
   }
   return 0;
 }
 
 int BerSvr::BerRegister(BerClient* client, unsigned long port, ConditionList& conditions) {
+  LorvoDebug trace("BerSvr::BerRegister ", "bersvr");
+  if (trace.Active()) trace.o("  %d\n", int(port));
   mClients.push_back({client, port});
   return client->SetCounters(mPorts, conditions, -1);
 }
 
 void BerSvr::BerUnregister(BerClient* client) {
+  LorvoDebug trace("BerSvr::BerUnregister ", "bersvr");
+  if (trace.Active()) trace.o("\n");
   mClients.erase(std::remove_if(mClients.begin(), mClients.end(), [client](const CBerCli& e) { return e.client == client; }),
                  mClients.end());
 }
@@ -148,6 +163,8 @@ int BerSvr::Send(const char* format, unsigned long port, long terminal, Conditio
 }
 
 int BerSvr::ResetTerm(long port, long terminal, ConditionList& conditions) {
+  LorvoDebug trace("BerSvr::ResetTerm ", "bersvr");
+  if (trace.Active()) trace.o("P:%d T:%d\n", int(port), int(terminal));
   FWBlocker blocker("BerSvr::ResetTerm", conditions);
   if (int result = blocker.Block()) return result;
   if (port < 1 || terminal < 0) return 0;
@@ -161,6 +178,8 @@ int BerSvr::ResetTerm(long port, long terminal, ConditionList& conditions) {
 }
 
 int BerSvr::ResetPort(long port, ConditionList& conditions) {
+  LorvoDebug trace("BerSvr::ResetPort ", "bersvr");
+  if (trace.Active()) trace.o("%d\n", int(port));
   FWBlocker blocker("BerSvr::ResetPort", conditions);
   if (int result = blocker.Block()) return result;
   if (port < 1) return 0;
@@ -175,6 +194,8 @@ int BerSvr::ResetPort(long port, ConditionList& conditions) {
 }
 
 int BerSvr::ResetAll(ConditionList& conditions) {
+  LorvoDebug trace("BerSvr::ResetAll ", "bersvr");
+  if (trace.Active()) trace.o("\n");
   FWBlocker blocker("BerSvr::ResetAll", conditions);
   if (int result = blocker.Block()) return result;
   for (unsigned long p = 1; p <= mPortCount; ++p)
