@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "basetypes/vyrenvironment.h"
 #include "berfixture.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
@@ -136,6 +137,29 @@ TEST_F(CmdWindow, EndingTheWindowReleasesItsHandle) {
   delete cmd;
   cmd = nullptr;
   EXPECT_EQ(HandleList().find(own), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CmdWindow, ThePrefixColumnIsForTheDevelopersLevelOnly) {
+  // Outside "R&D" the prefix box goes and the handle box takes its place.
+  EXPECT_FALSE(cmd->GetPrefixBox()->IsVisible());
+  EXPECT_FALSE(cmd->GetNamedWgt("PButBrowse")->IsVisible());
+  EXPECT_EQ(cmd->GetHandleBox()->GetBox().ori.x, cmd->GetPrefixBox()->GetBox().ori.x);
+  const Dstring level = VYREnvironment::GetEnv(VYRKESSUSERLEVEL);
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, "R&D");
+  DtecmdCmdWin developer;
+  developer.Init();
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, level.c_str());
+  EXPECT_TRUE(developer.GetPrefixBox()->IsVisible());
+  EXPECT_GT(developer.GetHandleBox()->GetBox().ori.x, developer.GetPrefixBox()->GetBox().ori.x);
+  // A prefix chosen there goes before the handle.
+  Mark();
+  ASSERT_EQ(0, developer.EnterCmdLine("L", "VYR", "INST"));
+  EXPECT_EQ(CountInLog(":L:VYR:INST"), 1);
+  developer.Terminate();
 }
 
 }  // namespace
