@@ -98,7 +98,11 @@ GridPanel::GridPanel() : GridPanel(Class(), nullptr) {}
 GridPanel::GridPanel(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<GridPanel, VyrPanel>(klass, c) {
   LookUpWidgets();
 }
-GridPanel::~GridPanel() = default;
+// A panel deleted without its end leaves no client entry or notice request behind.
+GridPanel::~GridPanel() {
+  BerSvr::Instance().BerUnregister(this);
+  CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+}
 
 void GridPanel::LookUpWidgets() {
   mSbHorizontal = dynamic_cast<NDSb*>(GetNamedWgt("SbHorizontal"));
