@@ -62,8 +62,7 @@ void ErrorErrorWin::Refresh() {
   box.ext.x = std::int16_t(mList->GetBox().ext.x - barWidth - 2);
   mTemplate->SetBox(&box);
   mTemplate->Hide();
-  const int top = box.ori.y;
-  int y = top;
+  int y = box.ori.y;
   for (unsigned long i = 0; i < count; ++i) {
     auto* row = dynamic_cast<NDPanel*>(mTemplate->Clone());
     if (row == nullptr) break;
@@ -78,10 +77,11 @@ void ErrorErrorWin::Refresh() {
     mRowY.push_back(y);
     y += row->GetBox().ext.y + 2;
   }
-  mExtentHeight = y - 2 - top;
+  mExtentHeight = y - 2;
   if (mScroll) {
     const long page = mList->GetBox().ext.y;
-    mScroll->SetInfo({0, std::max<long>(mExtentHeight, page), page, std::min<long>(mScroll->GetInfo().pos, std::max<long>(0, mExtentHeight - page)), 22});
+    const long pos = std::min<long>(mScroll->GetInfo().pos, std::max<long>(0, mExtentHeight - page));
+    mScroll->SetInfo({0, std::max<long>(mExtentHeight, page), page, pos, 22});
   }
   PlaceRows();
   Invalidate();

@@ -51,7 +51,7 @@ TEST_F(ErrorWindow, RowsFollowTheManagerStackedByTheirHeights) {
   EXPECT_TRUE(errors->GetResetButton()->IsEnabled());
   int heights = 0;
   for (int i = 0; i < 3; ++i) heights += errors->GetRow(i)->GetBox().ext.y;
-  EXPECT_EQ(errors->GetExtentHeight(), heights + 4);
+  EXPECT_EQ(errors->GetExtentHeight(), errors->GetRow(0)->GetBox().ori.y + heights + 4);
   // The two-line message makes its row taller and pushes the third down.
   const NDRect16 first = errors->GetRow(0)->GetBox();
   const NDRect16 second = errors->GetRow(1)->GetBox();

@@ -35,7 +35,7 @@ public:
   void Refresh();
   int GetRowCount() const { return int(mRows.size()); }
   NDPanel* GetRow(int index) const;
-  // The height of all rows with their gaps, from the first row's y.
+  // The bottom of the last row: the first row's y, the rows' heights and the gaps between.
   int GetExtentHeight() const { return mExtentHeight; }
   NDPBut* GetResetButton() const { return mResetErrors; }
 
