@@ -9,6 +9,7 @@
 #include "panelcore/vyrparfield.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
+#include "resultviews/gridpanel.h"
 #include "resultviews/waveformdisplay.h"
 #include "segments/deskewpan.h"
 #include "segments/editor/gridmanager.h"
@@ -45,4 +46,5 @@ void panelcore::RegisterClasses() {
   ModuleArea::CppRegister();
   SchemeArea::CppRegister();
   WaveformSArea::CppRegister();
+  GridPanel::CppRegister();
 }

@@ -11,6 +11,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
+#include "configviews/connectwin.h"
 #include "display/backend.h"
 #include "errstatewin/errstatewin.h"
 #include "frontdesk/internalerror.h"
@@ -24,6 +25,10 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/registration.h"
 #include "procwatch/process_info.h"
+#include "resultviews/wavewin.h"
+#include "resultwin/berwin.h"
+#include "resultwin/cmdwin.h"
+#include "resultwin/errorwin.h"
 #include "segmentwin/segmenteditwin.h"
 #include "seqeditwin/seqedwin.h"
 
@@ -68,11 +73,7 @@ void FindResourceFiles(const char* modulePath) {
 
 // The start-up through both libraries, and the main window while a connection exists.
 void RunGui() {
-  mainwin::Register();
-  DataeditSegmentEditWin::Register();
-  ErrstateErrStateWin::Register();
-  SeqeditSeqEdWin::Register();
-  LoopGridEditWin::Register();
+  RegisterToolWindows();
   registration::Init();
   NDRLib::LoadLibFile("startdeck", "startdeck.dat");
   mainwin::LoadDatLib();
@@ -89,6 +90,19 @@ void RunGui() {
 }
 
 }  // namespace
+
+void RegisterToolWindows() {
+  mainwin::Register();
+  DataeditSegmentEditWin::Register();
+  BconnectConnectWin::Register();
+  WavewinWaveWin::Register();
+  ErrstateErrStateWin::Register();
+  SeqeditSeqEdWin::Register();
+  LoopGridEditWin::Register();
+  BerBerWin::Register();
+  ErrorErrorWin::Register();
+  DtecmdCmdWin::Register();
+}
 
 void UseClassicLocale() { std::setlocale(LC_ALL, "C"); }
 

@@ -27,6 +27,7 @@
 #include "panelcore/neighbours.h"
 #include "panelcore/profiles.h"
 #include "panelcore/registration.h"
+#include "panelcore/smallrecords.h"
 #include "registry/registry.h"
 #include "testsupport/daemonprocess.h"
 #include "vyrbuildtree.h"
@@ -104,6 +105,24 @@ TEST_F(ProgramTest, NoDisplayEndsWithTheReason) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(1, RunMain({}, NoDisplay));
   EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("QT_QPA_PLATFORM=offscreen"));
+}
+
+TEST_F(ProgramTest, EveryToolWindowRowGetsItsLoadProcedure) {
+  display::HeadlessBackend backend;
+  CORE_SetNDApp("frontdesk_tests", &backend);
+  RES_LibInstall();
+  frontdesk::RegisterToolWindows();
+  registration::Init();
+  for (const char* row : {"paramedit.ParamEd", "dataedit.SegmentEditWin", "bconnect.ConnectWin", "wavewin.WaveWin",
+                          "errstate.ErrStateWin", "seqedit.SeqEdWin", "LoopGridEdit.Win", "ber.BerWin",
+                          "error.ErrorWin", "dtecmd.CmdWin", "measconf.MeasMode"}) {
+    const WinInfo* info = NDTools::GetWinInfoByName(row);
+    ASSERT_NE(nullptr, info) << row;
+    EXPECT_NE(nullptr, info->GetLoadProc()) << row << " cannot be opened";
+  }
+  FrontdeskInst::SetAppHandle("GUI");
+  registration::End();
+  RES_LibExit();
 }
 
 TEST_F(ProgramTest, InitRegistersAndLoadsWithoutAServerAndEndUnregistersTheWindowsFirst) {

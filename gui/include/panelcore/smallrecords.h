@@ -80,12 +80,14 @@ struct S_LENGTHS {
   unsigned long mFourth;
 };
 
-// One line of the command window's history.
+// One line of the command window's history: prefix, handle, command.
 class CmdHistoryEntry : public RWCollectable {
 public:
+  CmdHistoryEntry(const Dstring& prefix, const Dstring& handle, const Dstring& command)
+      : mPrefix(prefix), mHandle(handle), mCommand(command) {}
+  Dstring mPrefix;
+  Dstring mHandle;
   Dstring mCommand;
-  Dstring mResponse;
-  Dstring mError;
 };
 
 // What a shortened label hands to its tip window: the full text, the tip's box on the screen and

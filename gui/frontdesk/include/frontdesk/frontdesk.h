@@ -19,6 +19,10 @@ using BackendStart = std::unique_ptr<display::Backend> (*)(int& argc, char** arg
 // when no display can be opened (1).
 int Main(int argc, char** argv, BackendStart startBackend);
 
+// Gives the window registry's rows of the tool windows their load procedures (and instance
+// queries): the main window's library and every tool window library the program links.
+void RegisterToolWindows();
+
 // Every category of the run-time locale becomes the classic "C" locale.
 void UseClassicLocale();
 

@@ -1,0 +1,84 @@
+// cmdwin.h - the command window: SCPI commands typed with a prefix and a handle, sent under the
+// window's own application handle (or VYR, MEAS), their answers in the output pane, every
+// executed command in the command line's history, and command sessions (*.dcs) saved from the
+// pane and replayed. Opened as "dtecmd.CmdWin".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basetypes/dstring.h"
+#include "mainwin/mdichild.h"
+#include "panelcore/smallrecords.h"
+
+class InstanceInfo;
+class NDCBox;
+class NDMLTEd;
+class NDPBut;
+class NDTArea;
+
+class DtecmdCmdWin : public MDIChild {
+public:
+  DtecmdCmdWin(const char* module = "dtecmd", const char* name = "CmdWin");
+  ~DtecmdCmdWin() override;
+
+  static NDWin* LoadProc(InstanceInfo* key);
+  // Gives the window registry the load procedure.
+  static void Register();
+
+  // Sends one command and shows it with its answer; the result of the call.
+  int EnterCmdLine(const Dstring& prefix, const Dstring& handle, const Dstring& command);
+  // Sends the edit line.
+  int EnterCmdLine();
+  // The edit line takes the prefix, handle and command texts.
+  void UpdateCmdLine();
+  // The command line keeps its first line only.
+  void CleanupCmdLine();
+  void NewSession();
+  // The dialogs ask for the file; the file forms do the work.
+  void SaveSession();
+  void OpenSession();
+  // 0, or -1 when the file could not be written ("Can't open " shown).
+  int SaveSessionTo(const std::string& path);
+  int ReplaySession(const std::string& path);
+
+  virtual void HitPButExec();
+  virtual void HitPButNewSession();
+  virtual void HitPButOpenSession();
+  virtual void HitPButSaveSession();
+  virtual void EltSelectedCmdLine();
+  virtual int ValidateKeyChar(NDEventRec* event);
+  void NfyInit() override;
+  void NfyEnd() override;
+
+  const Dstring& GetOwnHandle() const { return mOwnHandle; }
+  std::string GetOutput() const;
+  std::size_t GetHistoryCount() const { return mHistory.size(); }
+  const CmdHistoryEntry& GetHistory(std::size_t index) const { return *mHistory[index]; }
+  NDCBox* GetCmdLine() const { return mCmdLine; }
+  NDCBox* GetPrefixBox() const { return mPrefix; }
+  NDCBox* GetHandleBox() const { return mHandle; }
+
+  static int _HitPButExec(NDRes* source, int nfy, void* data);
+  static int _HitPButNewSession(NDRes* source, int nfy, void* data);
+  static int _HitPButOpenSession(NDRes* source, int nfy, void* data);
+  static int _HitPButSaveSession(NDRes* source, int nfy, void* data);
+  static int _EltSelectedCmdLine(NDRes* source, int nfy, void* data);
+  static int _ValidateKeyChar(NDRes* source, int nfy, void* data);
+
+private:
+  // The command line's editor text.
+  std::string CommandText() const;
+  void SetCommandText(const std::string& text);
+  void AppendEditLine(const Dstring& prefix, const Dstring& handle);
+  void ShowBox(const char* format, const std::string& command);
+  void ApplyUserLevel();
+
+  NDCBox* mCmdLine = nullptr;
+  NDMLTEd* mCmdStack = nullptr;
+  NDCBox* mPrefix = nullptr;
+  NDCBox* mHandle = nullptr;
+  std::vector<std::unique_ptr<CmdHistoryEntry>> mHistory;
+  Dstring mOwnHandle;
+};
