@@ -40,6 +40,14 @@ struct IOleInPlaceSite : IOleWindow {
   virtual HRESULT OnInPlaceDeactivate() = 0;
 };
 
+// The container's side of a control: its own property frame for the control.
+struct IOleControlSite : IUnknown {
+  static constexpr IID Iid() {
+    return {0xB196B289, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
+  }
+  virtual HRESULT ShowPropertyFrame() = 0;
+};
+
 struct IOleObject : IUnknown {
   static constexpr IID Iid() { return {0x00000112, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}}; }
   virtual HRESULT SetClientSite(IOleClientSite* site) = 0;

@@ -3,11 +3,16 @@
 // any context through IViewObject, and the services that concern the window answered here
 #pragma once
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "atllite/ccomcompositecontrol.h"
 #include "qzframework/grid/qzGridWndBase.h"
+#include "com/memory.h"
+#include "com/propertyframe.h"
 #include "qzframework/qzMeasControlWindowPart.h"
+#include "qzframework/qzShowPropertyPages.h"
 #include "qzframework/qzTavMeasurementBaseImpl.h"
 #include "sfttree/sfttree.h"
 #include "winlite/dialog.h"
@@ -18,16 +23,20 @@ class CqzMeasModelBase;
 // ids), ControlTemplate() → winlite::DialogTemplate, UserTypeName(DWORD form) → std::u16string,
 // FireViewChange(), SendOnDataChange(DWORD) and SaveWebPage; optionally GraphModel() →
 // CqzMeasModelBase* (whose graph factory makes the graph; none: the graph window draws nothing)
-// and ControlGrid() → CqzGridWndBase& (else a plain grid window).
+// and ControlGrid() → CqzGridWndBase& (else a plain grid window), PropertyPages() →
+// std::vector<CLSID> (its pages; else none) and PropertiesTitle() → std::string (the property
+// frame's caption; else the short user type).
 template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
           class Worker = CqzMeasControlThreadBase>
 class CqzTavMeasurementWindowImpl : public CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>,
-                                    public CComCompositeControl<T> {
+                                    public CComCompositeControl<T>,
+                                    public ISpecifyPropertyPages {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
                                  ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
                                  ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>>;
+                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
+                                 ComMapEntry<ISpecifyPropertyPages>>;
 
   using Base = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>;
 
@@ -52,6 +61,24 @@ class CqzTavMeasurementWindowImpl : public CqzTavMeasurementBaseImpl<T, Interfac
     this->GetEventSupport()->FireOnChanged(dispid);
     Derived().FireViewChange();
     Derived().SendOnDataChange(0);
+  }
+
+  // The control's pages in its container's frame or the property frame (position: its top-left).
+  HRESULT ShowPropertyPages(const winlite::RECT* position, winlite::HWND parent) {
+    std::string title;
+    if constexpr (requires(T& control) { control.PropertiesTitle(); }) title = Derived().PropertiesTitle();
+    return QzShowPropertyPages(*this, title, position, parent);
+  }
+  // ISpecifyPropertyPages.
+  HRESULT GetPages(CAUUID* pages) override {
+    if (pages == nullptr) return E_POINTER;
+    std::vector<CLSID> classes;
+    if constexpr (requires(T& control) { control.PropertyPages(); }) classes = Derived().PropertyPages();
+    pages->cElems = ULONG(classes.size());
+    pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(classes.size() * sizeof(GUID) + 1));
+    if (pages->pElems == nullptr) return E_OUTOFMEMORY;
+    if (!classes.empty()) std::memcpy(pages->pElems, classes.data(), classes.size() * sizeof(GUID));
+    return S_OK;
   }
 
   // What the composite control asks.

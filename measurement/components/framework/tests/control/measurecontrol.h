@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "com/typetable.h"
 #include "controlwindow.h"
@@ -40,6 +41,7 @@ class MeasureControlOver
   std::u16string UserTypeName(DWORD form) { return form == USERCLASSTYPE_SHORT ? u"TestMeasure" : u"Test Measure Control"; }
   // The model whose graph factory makes the graph window's graph (none: an empty graph window).
   CqzMeasModelBase* GraphModel() { return graphModel; }
+  std::vector<CLSID> PropertyPages() { return propertyPages; }
   HRESULT SaveWebPage(const std::string&) override { return E_NOTIMPL; }
   const com::CoClassDecl& ClassDeclaration() const { return classDeclaration_; }
   void FireViewChange() { ++viewChanges; }
@@ -47,6 +49,7 @@ class MeasureControlOver
 
   Model model;
   CqzMeasModelBase* graphModel = nullptr;
+  std::vector<CLSID> propertyPages;
   int viewChanges = 0;
   int dataChanges = 0;
 
