@@ -3,19 +3,26 @@
 // into a DIB, gone when the container closes it; the window side's services
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "../graph/windowgraph.h"
+#include "../grid/cellrow.h"
 #include "../winlitefixture.h"
 #include "atllite/oleinplace.h"
 #include "com/memory.h"
+#include "display/canvas.h"
+#include "display/image.h"
+#include "display_qt/qtbackend.h"
 #include "gl/wgl.h"
 #include "measurecontrol.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "runmodel.h"
 #include "testcontrol.h"
+#include "vyrbuildtree.h"
 #include "winlite/dibtarget.h"
+#include "winlite/gdi.h"
 
 namespace {
 
@@ -79,7 +86,9 @@ class ControlInPlaceTest : public NqzTools::wintest::WindowTest {
     WindowTest::TearDown();
   }
   HRESULT Activate() { return object->DoVerb(OLEIVERB_INPLACEACTIVATE, site.get(), nullptr, nullptr); }
+  // The container's white background, then the control over it.
   HRESULT Draw(winlite::DibTarget& target) {
+    winlite::FillRect(target.Context(), {0, 0, kWidth, kHeight}, display::Color::Rgb(255, 255, 255));
     com::ComPtr<IViewObject> view;
     EXPECT_EQ(object->QueryInterface(IViewObject::Iid(), view.ReceiveVoid()), S_OK);
     const winlite::RECT bounds{0, 0, kWidth, kHeight};
@@ -133,6 +142,8 @@ TEST_F(ControlInPlaceTest, DrawnThroughTheViewObjectTheGraphIsAboveTheGridAndThe
   ASSERT_EQ(Activate(), S_OK);
   control->GetGridWnd()->SetColumns({{"Name", 100}, {"Port", 80}});
   control->GetGridWnd()->OutputColumns() = {0, 1};
+  NqzTools::gridtest::CellRow row{{"Port 1", "1"}};
+  control->GetGridWnd()->AddRow("Port 1", 0, static_cast<IqzGridRow*>(&row));
   winlite::DibTarget target(kWidth, kHeight);
   ASSERT_EQ(Draw(target), S_OK);
   ASSERT_NE(graphModel.graph, nullptr) << "the model's graph factory made the graph";
@@ -145,6 +156,19 @@ TEST_F(ControlInPlaceTest, DrawnThroughTheViewObjectTheGraphIsAboveTheGridAndThe
   EXPECT_GT(darkInGraph, 100);
   // The grid's header row in the button face colour just below the graph.
   EXPECT_EQ(target.Pixel(50, 185), 0xD4D0C8u);
+  // The drawing as a PNG picture, read back with the same structure.
+  display::Image picture{kWidth, kHeight, {}};
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) picture.argb.push_back(0xFF000000u | target.Pixel(x, y));
+  const std::string directory = VyrBuildTreePath("gui-shots");
+  std::filesystem::create_directories(directory);
+  const std::string path = directory + "/qzframework_control_viewobject.png";
+  ASSERT_TRUE(display::WritePng(picture, path));
+  display::Image shot;
+  ASSERT_TRUE(display::ReadPng(path, shot));
+  ASSERT_EQ(shot.width, kWidth);
+  EXPECT_EQ(shot.At(2, 90), 0xFFFFFFFFu);
+  EXPECT_EQ(shot.At(50, 185), 0xFFD4D0C8u);
 
   EXPECT_EQ(object->Close(0), S_OK);
   winlite::DibTarget closed(kWidth, kHeight);
