@@ -31,7 +31,7 @@ using InPlaceControl = MeasureControlOver<RunModel, &kInPlaceClsid>;
 
 // The container's client and in-place sites: its window, the control's place there, and what
 // the control told it.
-class TestSite : public IOleClientSite, public IOleInPlaceSite {
+class TestSite final : public IOleClientSite, public IOleInPlaceSite {
  public:
   TestSite(winlite::HWND window, winlite::RECT place) : window_(window), place_(place) {}
   HRESULT QueryInterface(REFIID iid, void** object) override {
