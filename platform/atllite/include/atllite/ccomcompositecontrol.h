@@ -3,6 +3,7 @@
 // the in-place site gives), and the control draws itself into any context through IViewObject.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
