@@ -3,6 +3,7 @@
 // control's server library registers it
 #pragma once
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -74,7 +75,8 @@ class TestPropertyPage : public CComObjectRootEx<CComSingleThreadModel>,
   HRESULT IsPageDirty() override { return dirty_ ? S_OK : S_FALSE; }
   HRESULT Apply() override {
     if (!control_ || !window_) return E_UNEXPECTED;
-    const HRESULT result = control_->put_MaxError(std::stod("0" + winlite::GetDlgItemText(window_, kEditId)));
+    const std::string text = winlite::GetDlgItemText(window_, kEditId);
+    const HRESULT result = control_->put_MaxError(std::strtod(text.c_str(), nullptr));
     if (SUCCEEDED(result)) dirty_ = false;
     return result;
   }
