@@ -8,7 +8,14 @@
 
 #include "com/categories.h"
 #include "com/unknown.h"
-#include "winlite/types.h"
+#include "winlite/wintypes.h"
+
+// The frame's window types, without the window layer's geometry (com's clients need not have it).
+namespace winlite {
+struct WindowTag;
+using HWND = WindowTag*;
+struct RECT;
+}  // namespace winlite
 
 // A counted list of class ids in task memory the receiver frees.
 struct CAUUID {
@@ -52,7 +59,7 @@ struct IPropertyPage : IUnknown {
   virtual HRESULT GetPageInfo(PROPPAGEINFO* info) = 0;
   // The objects whose properties the page shows (count 0: lets go of them).
   virtual HRESULT SetObjects(ULONG count, IUnknown** objects) = 0;
-  virtual HRESULT Show(winlite::UINT command) = 0;
+  virtual HRESULT Show(UINT command) = 0;
   virtual HRESULT Move(const winlite::RECT* rect) = 0;
   // S_OK when the page holds changes not applied yet, S_FALSE otherwise.
   virtual HRESULT IsPageDirty() = 0;
@@ -75,6 +82,6 @@ constexpr int kPropertyFrameApply = 0x3021;
 // every dirty page and closes (a failing Apply keeps the frame open), Apply applies and stays,
 // Cancel closes. S_OK once the frame closed; a page that cannot be created: its failure, nothing
 // shown.
-HRESULT OleCreatePropertyFrame(winlite::HWND owner, winlite::UINT x, winlite::UINT y, LPCOLESTR caption, ULONG objectCount,
+HRESULT OleCreatePropertyFrame(winlite::HWND owner, UINT x, UINT y, LPCOLESTR caption, ULONG objectCount,
                                IUnknown** objects, ULONG pageCount, const CLSID* pages, LCID locale,
                                DWORD reserved, void* reserved2);
