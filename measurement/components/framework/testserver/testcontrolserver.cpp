@@ -1,11 +1,13 @@
-// testcontrolserver.cpp - the framework's test control as an in-process server library, so that
-// tests create it by class id from the registry
+// testcontrolserver.cpp - the framework's test control and its property page as an in-process
+// server library, so that tests create them by class id from the registry
 #include "atllite/serverexports.h"
 #include "servercontrol.h"
+#include "testpropertypage.h"
 
 namespace {
 
-CComModule module{ObjectEntry<ServerControl>(kServerControlProgId, "Framework Test Control")};
+CComModule module{ObjectEntry<ServerControl>(kServerControlProgId, "Framework Test Control"),
+                  ObjectEntry<TestPropertyPage>(kTestPropertyPageProgId, "Framework Test Page")};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "../tests/testfiles.h"
 #include "atllite/ccombstr.h"
 #include "controlrunfixture.h"
 #include "demolink.h"
@@ -116,6 +117,15 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   const std::string file = File("eye.mcp");
   const CComBSTR path{std::string_view(file)};
   ASSERT_EQ(control_->SaveMeasurement(path), S_OK) << LastError();
+  // An outside reader finds the control's storage in its full form: the control stream (the
+  // property-map version 0x300 first) beside "Server" and "Server Port".
+  const std::string script = File("read.py");
+  WriteWholeFile(script, R"(import sys, olefile
+ole = olefile.OleFileIO(sys.argv[1])
+print(sorted(e[1] for e in ole.listdir() if e[0] == "QZ Measurement Control"))
+print(ole.openstream("QZ Measurement Control/Contents").read()[:4].hex())
+)");
+  EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + file), "['Contents', 'Server', 'Server Port']\n00030000\n");
   com::ComPtr<IqzMeasureEyeOpening> loaded = Make();
   ASSERT_NE(loaded.Get(), nullptr);
   ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());

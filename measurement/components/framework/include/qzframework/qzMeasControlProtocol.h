@@ -16,7 +16,6 @@
 
 class CqzExportMgr;
 class CqzMeasModelBase;
-struct IStorage;
 
 // Control is the control class over CqzTavMeasurementBaseImpl: it gives ControlModel()
 // (IqzMeasRunModel&), GetEventSupport(), SetRequiresSave(bool), ReportLastError(),
@@ -125,11 +124,6 @@ class CqzMeasControlProtocol {
 // A colour as a control stores it: one with the top bit set is a system colour index and becomes
 // that colour's RGB value now; any other stays.
 DWORD StoredControlColour(DWORD colour);
-
-// The model's state in the storage's stream "Contents", after the model's version; a stored
-// version above the current one is refused as a corrupt file.
-HRESULT SaveControlContents(IStorage* storage, CqzMeasModelBase& model);
-HRESULT LoadControlContents(IStorage* storage, CqzMeasModelBase& model);
 
 // The settings every control's setup persists by DISPID that do not answer through its dispatch
 // table: the export's locale and data type, and the model's silent mode. Whether the DISPID is

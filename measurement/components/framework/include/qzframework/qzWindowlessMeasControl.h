@@ -1,13 +1,14 @@
 // qzWindowlessMeasControl.h - a measurement component's control without a window: the control
 // template over the component's dual interface, the control model it creates and links, its
-// class and events as type information, the model's state as its storage, and the member protocol
+// class and events as type information, its storage in the control's full storage form (the
+// control stream in "Contents" beside "Server" and "Server Port"), and the member protocol
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "atllite/ccomobject.h"
-#include "com/persiststorage.h"
+#include "qzframework/qzControlPersist.h"
 #include "com/typetable.h"
 #include "qzframework/qzMeasControlProtocol.h"
 #include "qzframework/qzTavMeasurementBaseImpl.h"
@@ -20,7 +21,8 @@ template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), 
           const CLSID* Clsid, class Model, class Worker = CqzMeasControlThreadBase>
 class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>,
                                  public CComCoClass<T, Clsid>,
-                                 public IPersistStorage,
+                                 public IqzPersistedControl,
+                                 public IqzTavMeasPersistStorageImpl<T>,
                                  public CqzMeasControlProtocol<T> {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
@@ -28,6 +30,8 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
                                  ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
                                  ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
                                  ComMapEntry<IPersist, IPersistStorage>>;
+
+  using Base = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>;
 
   CqzWindowlessMeasControl() : model_(std::make_unique<Model>()) {
     model_->SetEventProxy(&this->GetEventProxy());
@@ -65,28 +69,21 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
   }
 
   // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
-  void FreezeEvents(bool freeze) { model_->FreezeEvents(freeze); }
+  void FreezeEvents(bool freeze) override { model_->FreezeEvents(freeze); }
 
-  // IPersistStorage: the model's state, after its version, in the stream "Contents".
-  HRESULT GetClassID(CLSID* clsid) override {
-    if (clsid == nullptr) return E_POINTER;
-    *clsid = *Clsid;
-    return S_OK;
-  }
-  HRESULT IsDirty() override { return this->GetRequiresSave() ? S_OK : S_FALSE; }
-  HRESULT InitNew(IStorage*) override { return S_OK; }
-  HRESULT Load(IStorage* storage) override {
-    const HRESULT result = LoadControlContents(storage, *model_);
-    if (SUCCEEDED(result)) this->SetRequiresSave(false);
-    return result;
-  }
-  HRESULT Save(IStorage* storage, BOOL) override {
-    const HRESULT result = SaveControlContents(storage, *model_);
-    if (SUCCEEDED(result)) this->SetRequiresSave(false);
-    return result;
-  }
-  HRESULT SaveCompleted(IStorage*) override { return S_OK; }
-  HRESULT HandsOffStorage() override { return S_OK; }
+  // What the control persistence asks of the control: no windows, no pages.
+  CqzMeasModelBase& GetPersistModel() override { return *model_; }
+  bool& GetOfflineFlag() override { return *model_->GetSetup().GetOfflineFlag(); }
+  winlite::HWND GetControlWindow() override { return nullptr; }
+  CqzGLDrawWindow* GetGraphWnd() override { return nullptr; }
+  CqzGridWndBase* GetGridWnd() override { return nullptr; }
+  double GetSplitFraction() override { return 0.6; }
+  void SetSplit(double) override {}
+  void SetRequiresSave(bool dirty) override { Base::SetRequiresSave(dirty); }
+  bool GetRequiresSave() override { return Base::GetRequiresSave(); }
+  std::string GetPropertiesTitle() override { return std::string(); }
+  std::string GetUserTypeName() override { return std::string(); }
+  bool IsGraphDrawing() override { return false; }
 
  protected:
   std::unique_ptr<Model> model_;

@@ -1,12 +1,14 @@
 // measurecontrol.h - a measurement control over the control template for the framework's tests:
-// the base interface alone over a model of the test's choice, and what the control's window side
-// will answer (error reports, change notices, the redraw lock) answered here without a window
+// the base interface alone over a model of the test's choice, with the template's window side
+// (the test dialog of graph and grid when a container puts it in place)
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "com/typetable.h"
-#include "qzframework/qzTavMeasurementBaseImpl.h"
+#include "controlwindow.h"
+#include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "sinks.h"
 
 // Internal linkage: a process-wide unique symbol would keep the test server library loaded.
@@ -24,8 +26,8 @@ static const com::InterfaceDecl& TestMeasureEventsDeclaration() {
 // fires the worker's events through the control's event proxy.
 template <class Model, const CLSID* Clsid>
 class MeasureControlOver
-    : public CqzTavMeasurementBaseImpl<MeasureControlOver<Model, Clsid>, ITavMeasureBase, &TestMeasureDeclaration,
-                                       &TestMeasureEventsIid>,
+    : public CqzTavMeasurementWindowImpl<MeasureControlOver<Model, Clsid>, ITavMeasureBase, &TestMeasureDeclaration,
+                                         &TestMeasureEventsIid>,
       public CComCoClass<MeasureControlOver<Model, Clsid>, Clsid> {
  public:
   MeasureControlOver() {
@@ -33,21 +35,21 @@ class MeasureControlOver
   }
   IqzMeasRunModel& ControlModel() { return model; }
   CqzExportMgr* ControlExportMgr() { return nullptr; }
-  void SetModelFlag(bool lock) override { redrawLocks += lock ? 1 : -1; }
-  HRESULT ReportLastError() override { return QzReportLastError(model); }
-  void SetViewValue(DISPID dispid) override {
-    if (model.AreEventsFrozen()) return;
-    this->GetEventSupport()->FireOnChanged(dispid);
-    FireViewChange();
-    SendOnDataChange(0);
-  }
+  static constexpr int kGraphItem = NqzTools::controltest::kGraphItem;
+  static constexpr int kGridItem = NqzTools::controltest::kGridItem;
+  winlite::DialogTemplate ControlTemplate() { return NqzTools::controltest::TestControlTemplate(); }
+  std::u16string UserTypeName(DWORD form) { return form == USERCLASSTYPE_SHORT ? u"TestMeasure" : u"Test Measure Control"; }
+  // The model whose graph factory makes the graph window's graph (none: an empty graph window).
+  CqzMeasModelBase* GraphModel() { return graphModel; }
+  std::vector<CLSID> PropertyPages() { return propertyPages; }
   HRESULT SaveWebPage(const std::string&) override { return E_NOTIMPL; }
   const com::CoClassDecl& ClassDeclaration() const { return classDeclaration_; }
   void FireViewChange() { ++viewChanges; }
   void SendOnDataChange(DWORD) { ++dataChanges; }
 
   Model model;
-  int redrawLocks = 0;
+  CqzMeasModelBase* graphModel = nullptr;
+  std::vector<CLSID> propertyPages;
   int viewChanges = 0;
   int dataChanges = 0;
 

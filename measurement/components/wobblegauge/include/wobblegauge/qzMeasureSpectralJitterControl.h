@@ -22,8 +22,7 @@ class CqzMeasureSpectralJitter
     : public CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter, &SpectralJitterDeclaration,
                                       &SpectralJitterEventsIid, &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
                                       CqzSPECJITMeasControlThread>,
-      public IPersistStreamInit,
-      public IqzPersistedControl {
+      public IPersistStreamInit {
  public:
   using ComMap =
       ComInterfaceMap<ComMapEntry<IqzMeasureSpectralJitter>, ComMapEntry<IDispatch, IqzMeasureSpectralJitter>,
@@ -60,8 +59,7 @@ class CqzMeasureSpectralJitter
   HRESULT put_UseMaxError(VARIANT_BOOL use) override;
   HRESULT get_MeasPeriod(double* period) override;
 
-  // IPersistStreamInit: the framework's control stream; the storage as the windowless control
-  // keeps it.
+  // IPersistStreamInit: the framework's control stream, as in the windowless control's storage.
   HRESULT GetClassID(CLSID* clsid) override { return CqzWindowlessMeasControl::GetClassID(clsid); }
   HRESULT IsDirty() override { return CqzWindowlessMeasControl::IsDirty(); }
   using CqzWindowlessMeasControl::InitNew;
@@ -71,22 +69,6 @@ class CqzMeasureSpectralJitter
   HRESULT Save(IStream* stream, BOOL clearDirty) override;
   HRESULT GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
   HRESULT InitNew() override { return S_OK; }
-
-  // What the control persistence asks of the control: no windows, no pages.
-  CqzMeasModelBase& GetPersistModel() override { return *model_; }
-  bool& GetOfflineFlag() override { return *model_->GetSetup().GetOfflineFlag(); }
-  void FreezeEvents(bool freeze) override { model_->FreezeEvents(freeze); }
-  HRESULT ReportLastError() override { return CqzWindowlessMeasControl::ReportLastError(); }
-  winlite::HWND GetControlWindow() override { return nullptr; }
-  CqzGLDrawWindow* GetGraphWnd() override { return nullptr; }
-  CqzGridWndBase* GetGridWnd() override { return nullptr; }
-  double GetSplitFraction() override { return 0.6; }
-  void SetSplit(double) override {}
-  void SetRequiresSave(bool dirty) override { CqzWindowlessMeasControl::SetRequiresSave(dirty); }
-  bool GetRequiresSave() override { return CqzWindowlessMeasControl::GetRequiresSave(); }
-  std::string GetPropertiesTitle() override { return std::string(); }
-  std::string GetUserTypeName() override { return std::string(); }
-  bool IsGraphDrawing() override { return false; }
 
   // IqzMeasureSpectralJitter.
   HRESULT get_AcquisitionDepth(AcquisitionDepthEnums* depth) override;

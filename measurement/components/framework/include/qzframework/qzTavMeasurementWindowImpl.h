@@ -1,0 +1,120 @@
+// qzTavMeasurementWindowImpl.h - the control template with its window side: a composite control
+// whose dialog (graph item over grid item) exists while a container has it in place, drawn into
+// any context through IViewObject, and the services that concern the window answered here
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "atllite/ccomcompositecontrol.h"
+#include "qzframework/grid/qzGridWndBase.h"
+#include "com/memory.h"
+#include "com/propertyframe.h"
+#include "qzframework/qzMeasControlWindowPart.h"
+#include "qzframework/qzShowPropertyPages.h"
+#include "qzframework/qzTavMeasurementBaseImpl.h"
+#include "sfttree/sfttree.h"
+#include "winlite/dialog.h"
+
+class CqzMeasModelBase;
+
+// T as for CqzTavMeasurementBaseImpl, and it gives: kGraphItem and kGridItem (its dialog's item
+// ids), ControlTemplate() → winlite::DialogTemplate, UserTypeName(DWORD form) → std::u16string,
+// FireViewChange(), SendOnDataChange(DWORD) and SaveWebPage; optionally GraphModel() →
+// CqzMeasModelBase* (whose graph factory makes the graph; none: the graph window draws nothing)
+// and ControlGrid() → CqzGridWndBase& (else a plain grid window), PropertyPages() →
+// std::vector<CLSID> (its pages; else none) and PropertiesTitle() → std::string (the property
+// frame's caption; else the short user type).
+template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
+          class Worker = CqzMeasControlThreadBase>
+class CqzTavMeasurementWindowImpl : public CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>,
+                                    public CComCompositeControl<T>,
+                                    public ISpecifyPropertyPages {
+ public:
+  using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
+                                 ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
+                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
+                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
+                                 ComMapEntry<ISpecifyPropertyPages>>;
+
+  using Base = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>;
+
+  CqzTavMeasurementWindowImpl() : windows_(T::kGraphItem, T::kGridItem) {}
+  // The dialog goes while the control's model still lives (its graph lets go of it), then the
+  // worker stops; a control's own FinalRelease calls this.
+  void FinalRelease() {
+    this->Close(0);
+    Base::FinalRelease();
+  }
+
+  // Services that concern the window.
+  void SetModelFlag(bool lock) override {
+    IqzMeasRunModel& model = Derived().ControlModel();
+    lock ? model.LockUpdates() : model.UnlockUpdates();
+  }
+  HRESULT ReportLastError() override { return QzReportLastError(Derived().ControlModel()); }
+  // Nothing while the container froze the events; else the property notice, the view change and
+  // the data change, in this order.
+  void SetViewValue(DISPID dispid) override {
+    if (Derived().ControlModel().AreEventsFrozen()) return;
+    this->GetEventSupport()->FireOnChanged(dispid);
+    Derived().FireViewChange();
+    Derived().SendOnDataChange(0);
+  }
+
+  // The control's pages in its container's frame or the property frame (position: its top-left).
+  HRESULT ShowPropertyPages(const winlite::RECT* position, winlite::HWND parent) {
+    std::string title;
+    if constexpr (requires(T& control) { control.PropertiesTitle(); }) title = Derived().PropertiesTitle();
+    return QzShowPropertyPages(*this, title, position, parent);
+  }
+  // ISpecifyPropertyPages.
+  HRESULT GetPages(CAUUID* pages) override {
+    if (pages == nullptr) return E_POINTER;
+    std::vector<CLSID> classes;
+    if constexpr (requires(T& control) { control.PropertyPages(); }) classes = Derived().PropertyPages();
+    pages->cElems = ULONG(classes.size());
+    pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(classes.size() * sizeof(GUID) + 1));
+    if (pages->pElems == nullptr) return E_OUTOFMEMORY;
+    if (!classes.empty()) std::memcpy(pages->pElems, classes.data(), classes.size() * sizeof(GUID));
+    return S_OK;
+  }
+
+  // What the composite control asks.
+  winlite::DialogTemplate ControlDialog() {
+    sfttree::RegisterClasses();
+    return Derived().ControlTemplate();
+  }
+  bool OnDialogMessage(winlite::HWND dialog, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                       winlite::LRESULT& result) {
+    if (message != winlite::WM_INITDIALOG) return windows_.OnMessage(message, wParam, lParam, result);
+    windows_.OnInitDialog(dialog, GraphModel(), Grid());
+    result = 0;
+    return false;
+  }
+  HRESULT OnDraw(const atllite::ATL_DRAWINFO& drawInfo) { return windows_.OnDraw(drawInfo, this->m_bInPlaceActive); }
+
+  // The windows; null while the control is not in place.
+  CqzGLDrawWindow* GetGraphWnd() const { return windows_.GetGraphWnd(); }
+  CqzGridWndBase* GetGridWnd() const { return windows_.GetGridWnd(); }
+  CqzFlexLayoutPart& Layout() { return windows_.Layout(); }
+
+ private:
+  T& Derived() { return static_cast<T&>(*this); }
+  CqzMeasModelBase* GraphModel() {
+    if constexpr (requires(T& control) { control.GraphModel(); })
+      return Derived().GraphModel();
+    else
+      return nullptr;
+  }
+  CqzGridWndBase& Grid() {
+    if constexpr (requires(T& control) { control.ControlGrid(); })
+      return Derived().ControlGrid();
+    else
+      return grid_;
+  }
+
+  CqzMeasControlWindowPart windows_;
+  CqzGridWndBase grid_;
+};

@@ -1,0 +1,183 @@
+// propertyframe.cpp - the modal property frame: the pages made by class id, given the objects and
+// a site, the first one shown, and OK, Apply and Cancel
+#include "com/propertyframe.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "com/activation.h"
+#include "com/bstr.h"
+#include "com/memory.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/window.h"
+
+namespace {
+
+constexpr int kPageLeft = 7, kPageTop = 7, kButtonHeight = 23, kButtonWidth = 75, kGap = 7;
+
+struct Frame;
+
+// The site each page reports its changes to: a dirty page enables Apply.
+class PageSite : public IPropertyPageSite {
+ public:
+  PageSite(Frame& frame, LCID locale) : frame_(frame), locale_(locale) {}
+  HRESULT QueryInterface(REFIID iid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    *object = nullptr;
+    if (iid != IID_IUnknown && iid != IPropertyPageSite::Iid()) return E_NOINTERFACE;
+    *object = static_cast<IPropertyPageSite*>(this);
+    AddRef();
+    return S_OK;
+  }
+  // Lives on the frame's stack for the whole frame; pages release it before it ends.
+  ULONG AddRef() override { return ++references_; }
+  ULONG Release() override { return --references_; }
+  HRESULT OnStatusChange(DWORD flags) override;
+  HRESULT GetLocaleID(LCID* locale) override {
+    if (locale == nullptr) return E_POINTER;
+    *locale = locale_;
+    return S_OK;
+  }
+  HRESULT GetPageContainer(IUnknown** container) override {
+    if (container) *container = nullptr;
+    return E_NOTIMPL;
+  }
+
+ private:
+  Frame& frame_;
+  LCID locale_;
+  ULONG references_ = 1;
+};
+
+struct Frame {
+  std::vector<com::ComPtr<IPropertyPage>> pages;
+  winlite::RECT pageArea{};
+  winlite::POINT origin{};
+  winlite::HWND window = nullptr;
+
+  // In pixels: the frame at its origin sized for the page area, the buttons below it at the
+  // right (Ok, Cancel, Apply).
+  void Layout() {
+    const int clientWidth = pageArea.right + kPageLeft;
+    const int buttonsTop = pageArea.bottom + kGap;
+    const int clientHeight = buttonsTop + kButtonHeight + kGap;
+    const winlite::RECT outer = winlite::GetWindowRect(window);
+    const winlite::RECT inner = winlite::GetClientRect(window);
+    winlite::MoveWindow(window, {origin.x, origin.y, origin.x + clientWidth + outer.Width() - inner.Width(),
+                                 origin.y + clientHeight + outer.Height() - inner.Height()});
+    int left = clientWidth - 3 * (kButtonWidth + kGap);
+    for (int id : {int(winlite::IDOK), int(winlite::IDCANCEL), kPropertyFrameApply}) {
+      winlite::MoveWindow(winlite::GetDlgItem(window, id), {left, buttonsTop, left + kButtonWidth, buttonsTop + kButtonHeight});
+      left += kButtonWidth + kGap;
+    }
+  }
+
+  // Every dirty page applied; false at the first that fails (the frame stays).
+  bool ApplyAll() {
+    for (const auto& page : pages)
+      if (page->IsPageDirty() == S_OK && FAILED(page->Apply())) return false;
+    if (window) winlite::EnableWindow(winlite::GetDlgItem(window, kPropertyFrameApply), false);
+    return true;
+  }
+  void Close(int result) {
+    for (const auto& page : pages) page->Deactivate();
+    winlite::EndDialog(window, result);
+  }
+};
+
+HRESULT PageSite::OnStatusChange(DWORD flags) {
+  if ((flags & PROPPAGESTATUS_DIRTY) && frame_.window)
+    winlite::EnableWindow(winlite::GetDlgItem(frame_.window, kPropertyFrameApply), true);
+  return S_OK;
+}
+
+std::intptr_t FrameProc(winlite::HWND dialog, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
+  static thread_local std::vector<std::pair<winlite::HWND, Frame*>> frames;
+  if (message == winlite::WM_INITDIALOG) {
+    auto* frame = reinterpret_cast<Frame*>(lParam);
+    frame->window = dialog;
+    frames.emplace_back(dialog, frame);
+    frame->Layout();
+    winlite::EnableWindow(winlite::GetDlgItem(dialog, kPropertyFrameApply), false);
+    if (!frame->pages.empty()) frame->pages.front()->Activate(dialog, &frame->pageArea, TRUE);
+    return 1;
+  }
+  Frame* frame = nullptr;
+  for (const auto& [window, found] : frames)
+    if (window == dialog) frame = found;
+  if (frame == nullptr) return 0;
+  if (message == winlite::WM_DESTROY) {
+    std::erase_if(frames, [dialog](const auto& entry) { return entry.first == dialog; });
+    return 0;
+  }
+  if (message != winlite::WM_COMMAND || winlite::HIWORD(wParam) != winlite::BN_CLICKED) return 0;
+  switch (winlite::LOWORD(wParam)) {
+    case winlite::IDOK:
+      if (frame->ApplyAll()) frame->Close(winlite::IDOK);
+      return 1;
+    case kPropertyFrameApply:
+      frame->ApplyAll();
+      return 1;
+    case winlite::IDCANCEL:
+      frame->Close(winlite::IDCANCEL);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The frame's template: its caption and buttons, laid out in pixels once it exists.
+winlite::DialogTemplate FrameTemplate(const std::string& caption) {
+  winlite::DialogTemplate dialog;
+  dialog.caption = caption + " Properties";
+  dialog.style = winlite::WS_POPUP | winlite::WS_CAPTION | winlite::WS_SYSMENU;
+  dialog.cx = 100;
+  dialog.cy = 50;
+  dialog.items = {{"Button", "OK", winlite::IDOK, 0, 0, 10, 10, winlite::BS_DEFPUSHBUTTON},
+                  {"Button", "Cancel", winlite::IDCANCEL, 0, 0, 10, 10, 0},
+                  {"Button", "&Apply", kPropertyFrameApply, 0, 0, 10, 10, 0}};
+  return dialog;
+}
+
+}  // namespace
+
+HRESULT OleCreatePropertyFrame(winlite::HWND owner, winlite::UINT x, winlite::UINT y, LPCOLESTR caption,
+                               ULONG objectCount, IUnknown** objects, ULONG pageCount, const CLSID* pages, LCID locale,
+                               DWORD, void*) {
+  if ((objectCount > 0 && objects == nullptr) || (pageCount > 0 && pages == nullptr)) return E_POINTER;
+  Frame frame;
+  PageSite site(frame, locale);
+  int width = 0, height = 0;
+  for (ULONG i = 0; i < pageCount; ++i) {
+    com::ComPtr<IPropertyPage> page;
+    const HRESULT created =
+        CoCreateInstance(pages[i], nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::Iid(), page.ReceiveVoid());
+    if (FAILED(created)) {
+      for (const auto& made : frame.pages) made->SetPageSite(nullptr);
+      return created;
+    }
+    page->SetPageSite(&site);
+    page->SetObjects(objectCount, objects);
+    PROPPAGEINFO info;
+    if (SUCCEEDED(page->GetPageInfo(&info))) {
+      width = std::max(width, info.cx);
+      height = std::max(height, info.cy);
+      for (LPOLESTR text : {info.pszTitle, info.pszDocString, info.pszHelpFile}) CoTaskMemFree(text);
+    }
+    frame.pages.push_back(page);
+  }
+  frame.pageArea = {kPageLeft, kPageTop, kPageLeft + width, kPageTop + height};
+  frame.origin = {int(x), int(y)};
+  const std::string title = caption ? com::Utf8FromUtf16(caption) : std::string();
+  const std::intptr_t result = winlite::DialogBoxIndirect(FrameTemplate(title), owner, &FrameProc,
+                                                          reinterpret_cast<winlite::LPARAM>(&frame));
+  for (const auto& page : frame.pages) {
+    page->SetObjects(0, nullptr);
+    page->SetPageSite(nullptr);
+  }
+  return result == -1 ? E_FAIL : S_OK;
+}
