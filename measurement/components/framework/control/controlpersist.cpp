@@ -7,11 +7,11 @@
 #include "com/stream.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/grid/qzGridWndBase.h"
-#include "qzframework/qzControlPersist.h"
+#include "qzframework/persist/qzControlPersist.h"
 #include "qzframework/qzMeasModelBase.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzPersistPart.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzPersistPart.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "winlite/msgbox.h"
 
 using NqzPersist::Read;

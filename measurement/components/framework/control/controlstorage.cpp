@@ -2,7 +2,7 @@
 // and "Server Port" are the model's during the call
 #include "cfb/storage.h"
 #include "com/stream.h"
-#include "qzframework/qzControlPersist.h"
+#include "qzframework/persist/qzControlPersist.h"
 #include "qzframework/qzMeasModelBase.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "com/stream.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzPersistItem.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // persistpart.cpp - stream-only parts inside the class tags of their most derived classes
-#include "qzframework/qzPersistPart.h"
+#include "qzframework/persist/qzPersistPart.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
 
-#include "qzframework/qzMeasurePersist.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzMeasurePersist.h"
+#include "qzframework/persist/qzPersistItem.h"
 
 namespace {
 

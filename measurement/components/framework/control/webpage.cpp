@@ -6,7 +6,7 @@
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/grid/qzGridWndBase.h"
-#include "qzframework/qzControlPersist.h"
+#include "qzframework/persist/qzControlPersist.h"
 
 namespace {
 

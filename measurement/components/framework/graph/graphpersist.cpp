@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "qzframework/graph/qzGLDrawGraphBase.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 using namespace NqzTools;
 using NqzPersist::Read;

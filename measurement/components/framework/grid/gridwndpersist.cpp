@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "qzframework/grid/qzGridWndBase.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 using NqzPersist::Read;
 using NqzPersist::Write;

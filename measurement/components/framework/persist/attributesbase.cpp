@@ -7,7 +7,7 @@
 #include "com/stream.h"
 #include "qzSubjectLock.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "winlite/colorref.h"
 #include "winlite/gdi.h"
 

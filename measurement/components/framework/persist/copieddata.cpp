@@ -1,5 +1,5 @@
 // copieddata.cpp - the clipboard side of a model's copied data
-#include "qzframework/qzCopiedData.h"
+#include "qzframework/persist/qzCopiedData.h"
 
 #include <map>
 #include <utility>

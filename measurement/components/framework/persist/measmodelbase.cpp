@@ -3,7 +3,7 @@
 #include "qzframework/qzMeasModelBase.h"
 
 #include "com/errorinfo.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
 

@@ -12,8 +12,8 @@
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "qzframework/qzMeasModelBase.h"
-#include "qzframework/qzMeasurementFile.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzMeasurementFile.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 

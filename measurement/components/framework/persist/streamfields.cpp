@@ -1,5 +1,5 @@
 // streamfields.cpp - little-endian record fields on a stream, with counts checked before use
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 #include "com/bstr.h"
 #include "com/stream.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "irisgauge/qzEYEPlugNPlay.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 CqzEYEDataPoint::CqzEYEDataPoint(const _ViEyeDiagramData& record)
     : delay_(record.values[0]),

@@ -6,7 +6,7 @@
 
 #include "com/stream.h"
 #include "qzframework/qzMeasSetupBase.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 

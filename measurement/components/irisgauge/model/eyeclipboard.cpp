@@ -1,7 +1,7 @@
 // eyeclipboard.cpp - copying marked eye data to the clipboard as "EYE Data Internal Format" and
 // pasting it as copied data managers
 #include "irisgauge/qzEYEMeasModel.h"
-#include "qzframework/qzCopiedData.h"
+#include "qzframework/persist/qzCopiedData.h"
 
 bool CqzEYEMeasModel::CanPasteData() { return NqzCopiedData::IsOnClipboard(NqzCopiedData::Format(kClipboardFormat)); }
 

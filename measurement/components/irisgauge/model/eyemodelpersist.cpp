@@ -1,10 +1,10 @@
 // eyemodelpersist.cpp - the eye model's persisted state: its parts as tagged items in one order,
 // then the copied data managers
 #include "irisgauge/qzEYEMeasModel.h"
-#include "qzframework/qzCopiedData.h"
-#include "qzframework/qzFramedItem.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzCopiedData.h"
+#include "qzframework/persist/qzFramedItem.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "irisgauge/qzEYEDataMgr.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "qzframework/qzTrace.h"
 
 namespace {

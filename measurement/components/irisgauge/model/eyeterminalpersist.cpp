@@ -2,7 +2,7 @@
 // is the current trace
 #include "irisgauge/qzEYEDataMgr.h"
 #include "irisgauge/qzEYEMeasModel.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "qzframework/qzTrace.h"
 
 HRESULT CqzEYEDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {

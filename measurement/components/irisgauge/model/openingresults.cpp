@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "irisgauge/qzEYEOpening.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "cfb/storage.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "qzframework/qzMeasModelBase.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "storagecontrol.h"
 #include "testfiles.h"
 

@@ -6,7 +6,7 @@
 
 #include "eyemodelfixture.h"
 #include "memstream.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzPersistItem.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "qzframework/qzConversionContext.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 

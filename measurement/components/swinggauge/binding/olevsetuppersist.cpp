@@ -1,7 +1,7 @@
 // olevsetuppersist.cpp - the output level setup's browsable lists, persisted properties and its
 // part of the control's stream: the threshold scan, each value with its unit
 #include "qzframework/qzErrorSupport.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "swinggauge/qzOLEVMeasSetup.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
 

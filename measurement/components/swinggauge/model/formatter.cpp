@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "qzframework/qzMeasSetupBase.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "qzframework/qzUnits.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "swinggauge/qzOLEVFramed.h"
 
 namespace {

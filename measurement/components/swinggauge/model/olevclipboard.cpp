@@ -1,6 +1,6 @@
 // olevclipboard.cpp - copying marked output level data to the clipboard as "OLEV Data Internal
 // Format" and pasting it as copied data sets
-#include "qzframework/qzCopiedData.h"
+#include "qzframework/persist/qzCopiedData.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
 bool CqzOLEVMeasModel::CanPasteData() { return NqzCopiedData::IsOnClipboard(NqzCopiedData::Format(kClipboardFormat)); }

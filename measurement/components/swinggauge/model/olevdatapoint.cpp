@@ -1,5 +1,5 @@
 // olevdatapoint.cpp - a measured threshold's counts, its BERs and its record
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 namespace {

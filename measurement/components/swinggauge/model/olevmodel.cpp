@@ -3,9 +3,9 @@
 #include "swinggauge/qzOLEVMeasModel.h"
 
 #include "qzSubjectLock.h"
-#include "qzframework/qzFramedItem.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzFramedItem.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "swinggauge/qzOLEVFramed.h"
 
 namespace {

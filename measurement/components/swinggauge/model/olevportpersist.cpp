@@ -1,5 +1,5 @@
 // olevportpersist.cpp - an output level port's record: its terminals by id and its values block
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 
 HRESULT CqzOLEVDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {

@@ -1,5 +1,5 @@
 // olevterminalpersist.cpp - an output level terminal's record: points, results block, colour
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 

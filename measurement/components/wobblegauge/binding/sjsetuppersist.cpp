@@ -7,7 +7,7 @@
 #include "com/bstr.h"
 #include "com/stream.h"
 #include "qzframework/qzErrorSupport.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITMeasSetup.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "qzSubjectLock.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "winlite/colorref.h"
 #include "winlite/gdi.h"
 #include "wobblegauge/qzSPECJITErrors.h"

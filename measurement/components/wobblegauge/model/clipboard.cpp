@@ -1,5 +1,5 @@
 // clipboard.cpp - marked spectra to and from the clipboard as copied data managers
-#include "qzframework/qzCopiedData.h"
+#include "qzframework/persist/qzCopiedData.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 bool CqzSPECJITMeasModel::CanPasteData() {

@@ -1,7 +1,7 @@
 // datapoints.cpp - spectrum, display cell, range result and top frequency records
 #include "wobblegauge/qzSPECJITDataPoint.h"
 
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 

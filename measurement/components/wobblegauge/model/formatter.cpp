@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // freqranges.cpp - frequency bands by edges or by mid and bandwidth, and their records
 #include "wobblegauge/qzSPECJITFreqRange.h"
 
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 
 bool CqzSPECJITFreqRange::Equals(const CqzSPECJITFreqRange& other) const {

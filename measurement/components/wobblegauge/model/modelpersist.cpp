@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "qzframework/qzCopiedData.h"
-#include "qzframework/qzFramedItem.h"
+#include "qzframework/persist/qzCopiedData.h"
+#include "qzframework/persist/qzFramedItem.h"
 #include "qzframework/qzMeasControl.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITTaggedItem.h"
 
 namespace {

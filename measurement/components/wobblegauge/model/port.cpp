@@ -1,6 +1,6 @@
 // port.cpp - a spectral-jitter port's terminals, calculations, verdicts, colour and record
 #include "qzSubjectLock.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)

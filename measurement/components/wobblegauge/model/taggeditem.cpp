@@ -1,5 +1,5 @@
 // taggeditem.cpp - stream-only parts inside the framework's class tags
-#include "qzframework/qzPersistPart.h"
+#include "qzframework/persist/qzPersistPart.h"
 #include "wobblegauge/qzSPECJITTaggedItem.h"
 
 namespace NqzSPECJIT {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "com/stream.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "wobblegauge/qzSPECJITTerminalData.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 #include "com/safearray.h"
 #include "com/stream.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "memstream.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzPersistItem.h"
 #include "wobblegauge/qzSPECJITPassFail.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "qzSubject.h"
 #include "winlite/menuitem.h"
 #include "qzframework/qzMeasModelBase.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 struct IStream;
 

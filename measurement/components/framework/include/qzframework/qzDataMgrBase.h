@@ -14,7 +14,7 @@
 #include "qzSubjectLock.h"
 #include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/qzDataAnalysis.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzPersistItem.h"
 
 class CqzDataMgrBase {
  public:

@@ -8,7 +8,7 @@
 
 #include "com/bstr.h"
 #include "com/variant.h"
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 
 // The settings interface; string getters return a new BSTR the caller frees. Flag setters take
 // only VARIANT_TRUE and VARIANT_FALSE.

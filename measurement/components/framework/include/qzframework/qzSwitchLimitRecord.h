@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "qzframework/qzFramedItem.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzFramedItem.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "winlite/wintypes.h"
 
 // One persisted member: a switch or a limit, by its index.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "atllite/ccomobject.h"
-#include "qzframework/qzControlPersist.h"
+#include "qzframework/persist/qzControlPersist.h"
 #include "com/typetable.h"
 #include "qzframework/qzMeasControlProtocol.h"
 #include "qzframework/qzTavMeasurementBaseImpl.h"

@@ -21,7 +21,7 @@
 #include "persistcontrol.h"
 #include "qzframework/qzTavMeasDataBaseImpl.h"
 #include "testcontrol.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzPersistItem.h"
 #include "winlite/dibtarget.h"
 #include "winlite/listbox.h"
 #include "winlite/msgbox.h"

@@ -11,7 +11,7 @@
 #include "../memorystream.h"
 #include "com/stream.h"
 #include "com/unknown.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzPersistItem.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "../memorystream.h"
 #include "drawwindowfixture.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzPersistItem.h"
 #include "winlite/menuitem.h"
 
 namespace NqzTools::graphtest {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 
 struct CqzConversionContext;
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 #include "skewgauge/qzDUTDataFormatter.h"
 #include "skewgauge/qzDUTEnums.h"
 

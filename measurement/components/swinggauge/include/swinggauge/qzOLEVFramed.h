@@ -1,7 +1,7 @@
 // qzOLEVFramed.h - the output level component's name for an item framed by its class tag
 #pragma once
 
-#include "qzframework/qzFramedItem.h"
+#include "qzframework/persist/qzFramedItem.h"
 
 template <class Item>
 using CqzOLEVFramed = CqzFramedItem<Item>;

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 #include "swinggauge/qzOLEVAnalysisFigures.h"
 #include "swinggauge/qzOLEVDataFormatter.h"
 #include "swinggauge/qzOLEVEnums.h"

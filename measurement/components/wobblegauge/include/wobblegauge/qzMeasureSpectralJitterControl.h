@@ -8,7 +8,7 @@
 #include <string>
 
 #include "com/persiststreaminit.h"
-#include "qzframework/qzControlPersist.h"
+#include "qzframework/persist/qzControlPersist.h"
 #include "qzframework/qzWindowlessMeasControl.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSPECJITControlModel.h"

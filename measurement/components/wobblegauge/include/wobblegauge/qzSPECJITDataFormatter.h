@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qzframework/qzMeasSetupBase.h"
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 
 class CqzSPECJITDataFormatter : public IqzMeasurePersist {
  public:

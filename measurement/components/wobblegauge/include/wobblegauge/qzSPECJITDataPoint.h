@@ -2,7 +2,7 @@
 // one occupied cell of a display grid, one frequency range's result and one dominant frequency
 #pragma once
 
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 
 // One frequency bin's power as the instrument reports it. The record holds no frequency: point
 // i of a spectrum lies at (i + 1) times the terminal's frequency resolution.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 #include "wobblegauge/qzSPECJITEnums.h"
 
 class CqzSPECJITFreqRange : public IqzMeasurePersist {

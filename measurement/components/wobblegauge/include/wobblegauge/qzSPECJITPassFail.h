@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 #include "wobblegauge/qzSPECJITDataFormatter.h"
 #include "wobblegauge/qzSPECJITEnums.h"
 #include "wobblegauge/qzSPECJITErrors.h"

@@ -2,8 +2,8 @@
 // tag as every other persisted part of a control
 #pragma once
 
-#include "qzframework/qzMeasurePersist.h"
-#include "qzframework/qzPersistItem.h"
+#include "qzframework/persist/qzMeasurePersist.h"
+#include "qzframework/persist/qzPersistItem.h"
 
 namespace NqzSPECJIT {
 

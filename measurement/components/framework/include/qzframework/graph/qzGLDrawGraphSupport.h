@@ -7,7 +7,7 @@
 #include "qzframework/graph/qzGLEventContext.h"
 #include "qzframework/graphics/qzGLDraw.h"
 #include "qzframework/graphics/qzGLLinkedMarker.h"
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 #include "winlite/types.h"
 
 namespace NqzTools {

@@ -9,7 +9,7 @@
 
 #include "qzModelLinkage.h"
 #include "qzframework/grid/qzMsgHook.h"
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 #include "winlite/types.h"
 
 class CqzGLDrawWindow;

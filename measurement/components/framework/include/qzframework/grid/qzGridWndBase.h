@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "qzframework/grid/qzMsgHook.h"
-#include "qzframework/qzMeasurePersist.h"
+#include "qzframework/persist/qzMeasurePersist.h"
 #include "qzframework/qzTavMeasEditBaseImpl.h"
 #include "sfttree/sfttree.h"
 

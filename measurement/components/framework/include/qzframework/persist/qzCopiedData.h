@@ -8,8 +8,8 @@
 #include <string>
 
 #include "com/comtypes.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzStreamFields.h"
 
 struct IStream;
 class CqzLogger;
