@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "controlrunfixture.h"
 #include "rigapi/qx38655.h"
 #include "sharedserver.h"
+#include "testfiles.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 
 namespace {
@@ -103,22 +106,40 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
   EXPECT_NEAR(top, 1e6, 2 * resolution);
   EXPECT_GT(topPower, 0);
 
-  // With the threshold 0 and the first range over the whole spectrum, the range's power is the
-  // spectrum's sum; no power lies below the threshold.
+  // With the threshold 0 the first range's power is the plain sum of the spectrum's powers in
+  // its band, as numpy sums the spectrum written out; the bounds lie between bins.
   ASSERT_EQ(control_->SetNoiseThreshold(0, PowerLinear), S_OK);
-  ASSERT_EQ(control_->SetFreqRange(0, FRT_MinMax, FRP_TotalPower, 0, resolution * (count + 1)), S_OK);
+  const double low = 10.5 * resolution, high = 100.5 * resolution;
+  ASSERT_EQ(control_->SetFreqRange(0, FRT_MinMax, FRP_TotalPower, low, high), S_OK) << LastError();
   ASSERT_EQ(control_->SetFreqRangeEnable(0, VARIANT_TRUE), S_OK);
   VARIANT data;
   VariantInit(&data);
   LONG returned = 0;
   ASSERT_EQ(control_->GetPowerDataArray(port, 1, 0, -1, &returned, &data), S_OK);
   ASSERT_EQ(returned, count);
-  double sum = 0;
-  VARIANT* values = nullptr;
-  ASSERT_EQ(SafeArrayAccessData(data.parray, reinterpret_cast<void**>(&values)), S_OK);
-  for (LONG k = 0; k < returned; ++k) sum += values[k].dblVal;
-  SafeArrayUnaccessData(data.parray);
+  const std::string spectrumFile = File("spectrum.txt");
+  {
+    std::ofstream out(spectrumFile);
+    out.precision(17);
+    VARIANT* values = nullptr;
+    ASSERT_EQ(SafeArrayAccessData(data.parray, reinterpret_cast<void**>(&values)), S_OK);
+    for (LONG k = 0; k < returned; ++k) out << values[k].dblVal << '\n';
+    SafeArrayUnaccessData(data.parray);
+  }
   VariantClear(&data);
+  const std::string script = File("bandsum.py");
+  std::ofstream(script) << R"(import sys, numpy
+powers = numpy.loadtxt(sys.argv[1])
+resolution, low, high = (float(v) for v in sys.argv[2:5])
+frequencies = resolution * numpy.arange(1, len(powers) + 1)
+print(repr(float(powers[(frequencies >= low) & (frequencies <= high)].sum())))
+)";
+  char bounds[96];
+  std::snprintf(bounds, sizeof bounds, " %.17g %.17g %.17g", resolution, low, high);
+  const std::string numpySum = RunCommand("/usr/bin/python3 " + script + " " + spectrumFile + bounds);
+  ASSERT_FALSE(numpySum.empty());
+  const double sum = std::stod(numpySum);
+  EXPECT_GT(sum, 0);
   VARIANT_BOOL valid = VARIANT_FALSE;
   double band = 0;
   ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_FreqRange1, &valid, &band), S_OK) << LastError();
@@ -127,6 +148,10 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
   double noise = -1;
   ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_NoisePower, &valid, &noise), S_OK);
   EXPECT_EQ(noise, 0.0);
+  double unchanged = 7;
+  EXPECT_EQ(control_->GetTermCalculatedValue(port, 1, AnalysisFieldEnums(12), &valid, &unchanged),
+            static_cast<HRESULT>(0xE0120006));
+  EXPECT_EQ(unchanged, 7);
   double ber = 0;
   ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_BitErrorRate, &valid, &ber), S_OK);
   EXPECT_GT(ber, 0);
