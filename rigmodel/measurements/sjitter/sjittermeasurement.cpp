@@ -262,10 +262,11 @@ ExState SJitterMeasurement::ReadCapture(DataParcel& suffixes, unsigned n, float 
     return ReportCondition(conditions, "MEAS_SJITTER_CAPTURE_TOO_SHORT", bytes.length(), needed);
   std::fill(samples, samples + n, -1.0f);
   unsigned long errors = 0;
+  // The analyzer packs its memory with the first bit of a byte the most significant.
   for (unsigned long byte = 0; byte < needed; ++byte) {
     const unsigned value = static_cast<unsigned char>(bytes[byte]);
     for (unsigned bit = 0; bit < 8; ++bit) {
-      if ((value >> bit & 1u) == 0) continue;
+      if ((value & 0x80u >> bit) == 0) continue;
       samples[byte * 8 + bit] = 1.0f;
       ++errors;
     }

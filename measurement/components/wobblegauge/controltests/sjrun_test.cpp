@@ -1,11 +1,14 @@
 // sjrun_test.cpp - the spectral-jitter control created by class id from its server library runs a
 // spectral-jitter measurement on the demonstration system of the firmware server program: per
-// terminal the spectrum, its resolution, powers, bit error ratio and dominant frequencies; the
-// state saved into a stream and loaded back; the spectra copied to a second control
+// terminal the spectrum, its resolution, powers, bit error ratio and dominant frequencies, a
+// range's power against numpy's sum of the spectrum written out; the state saved into a stream,
+// loaded back and decoded by an outside reader; the spectra copied to a second control
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@
 #include "controlrunfixture.h"
 #include "rigapi/qx38655.h"
 #include "sharedserver.h"
+#include "sjstreamreader.h"
+#include "testfiles.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 
 namespace {
@@ -103,22 +108,40 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
   EXPECT_NEAR(top, 1e6, 2 * resolution);
   EXPECT_GT(topPower, 0);
 
-  // With the threshold 0 and the first range over the whole spectrum, the range's power is the
-  // spectrum's sum; no power lies below the threshold.
+  // With the threshold 0 the first range's power is the plain sum of the spectrum's powers in
+  // its band, as numpy sums the spectrum written out; the bounds lie between bins.
   ASSERT_EQ(control_->SetNoiseThreshold(0, PowerLinear), S_OK);
-  ASSERT_EQ(control_->SetFreqRange(0, FRT_MinMax, FRP_TotalPower, 0, resolution * (count + 1)), S_OK);
+  const double low = 10.5 * resolution, high = 100.5 * resolution;
+  ASSERT_EQ(control_->SetFreqRange(0, FRT_MinMax, FRP_TotalPower, low, high), S_OK) << LastError();
   ASSERT_EQ(control_->SetFreqRangeEnable(0, VARIANT_TRUE), S_OK);
   VARIANT data;
   VariantInit(&data);
   LONG returned = 0;
   ASSERT_EQ(control_->GetPowerDataArray(port, 1, 0, -1, &returned, &data), S_OK);
   ASSERT_EQ(returned, count);
-  double sum = 0;
-  VARIANT* values = nullptr;
-  ASSERT_EQ(SafeArrayAccessData(data.parray, reinterpret_cast<void**>(&values)), S_OK);
-  for (LONG k = 0; k < returned; ++k) sum += values[k].dblVal;
-  SafeArrayUnaccessData(data.parray);
+  const std::string spectrumFile = File("spectrum.txt");
+  {
+    std::ofstream out(spectrumFile);
+    out.precision(17);
+    VARIANT* values = nullptr;
+    ASSERT_EQ(SafeArrayAccessData(data.parray, reinterpret_cast<void**>(&values)), S_OK);
+    for (LONG k = 0; k < returned; ++k) out << values[k].dblVal << '\n';
+    SafeArrayUnaccessData(data.parray);
+  }
   VariantClear(&data);
+  const std::string script = File("bandsum.py");
+  WriteWholeFile(script, R"(import sys, numpy
+powers = numpy.loadtxt(sys.argv[1])
+resolution, low, high = (float(v) for v in sys.argv[2:5])
+frequencies = resolution * numpy.arange(1, len(powers) + 1)
+print(repr(float(powers[(frequencies >= low) & (frequencies <= high)].sum())))
+)");
+  char bounds[96];
+  std::snprintf(bounds, sizeof bounds, " %.17g %.17g %.17g", resolution, low, high);
+  const std::string numpySum = RunCommand("/usr/bin/python3 " + script + " " + spectrumFile + bounds);
+  ASSERT_FALSE(numpySum.empty());
+  const double sum = std::stod(numpySum);
+  EXPECT_GT(sum, 0);
   VARIANT_BOOL valid = VARIANT_FALSE;
   double band = 0;
   ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_FreqRange1, &valid, &band), S_OK) << LastError();
@@ -127,6 +150,10 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
   double noise = -1;
   ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_NoisePower, &valid, &noise), S_OK);
   EXPECT_EQ(noise, 0.0);
+  double unchanged = 7;
+  EXPECT_EQ(control_->GetTermCalculatedValue(port, 1, AnalysisFieldEnums(12), &valid, &unchanged),
+            static_cast<HRESULT>(0xE0120006));
+  EXPECT_EQ(unchanged, 7);
   double ber = 0;
   ASSERT_EQ(control_->GetTermCalculatedValue(port, 1, AT_BitErrorRate, &valid, &ber), S_OK);
   EXPECT_GT(ber, 0);
@@ -176,6 +203,55 @@ TEST_F(SpecJitRunTest, ARunReadsTheInstrumentsSpectrumAndItsFiguresPerTerminal) 
   }
   // The pasted control holds the spectrum's four bytes per point among its copied data.
   EXPECT_GT(sizes[1].QuadPart, sizes[0].QuadPart + 4u * std::uint64_t(count));
+}
+
+// The stream a connected control saves, as an outside reader decodes it with struct: the header,
+// each part between its class tags, the setup's window name as a BSTR variant, the 12-byte
+// formatters and the 25-byte range records, and nothing after the windows flag.
+TEST_F(SpecJitRunTest, AnOutsideReaderDecodesTheSavedStreamPartByPart) {
+  ASSERT_GT(CreateMeasurement(), 0);
+  ASSERT_EQ(control_->SetFreqRange(2, FRT_MinMax, FRP_PeakPower, 1000, 3000), S_OK) << LastError();
+  ASSERT_EQ(control_->SetFreqRangeEnable(2, VARIANT_TRUE), S_OK);
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnMemory(&stream), S_OK);
+  com::ComPtr<IPersistStreamInit> persist;
+  ASSERT_EQ(control_->QueryInterface(IPersistStreamInit::Iid(), persist.ReceiveVoid()), S_OK);
+  ASSERT_EQ(persist->Save(stream, FALSE), S_OK) << LastError();
+  ULARGE_INTEGER size{};
+  stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_END, &size);
+  stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
+  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+  ULONG read = 0;
+  ASSERT_EQ(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), S_OK);
+  stream->Release();
+  ASSERT_EQ(read, bytes.size());
+  const std::string saved = File("control.stream");
+  const std::string script = File("readstream.py");
+  WriteWholeFile(saved, bytes);
+  WriteWholeFile(script, kSpectralJitterStreamReader);
+  // A fresh measurement's settings: the noise threshold 0.0001 linear (kind 1), the connected
+  // demonstration system, 16 Kbit (depth 0) and the "Uniform" window.
+  EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + saved + " CqzSPECJITControlModel 2>&1"),
+            "property map 0x300 version 11\n"
+            "synchronized 1\n"
+            "connected 1\n"
+            "server LOCALHOST systems DEMO DEMO\n"
+            "measurement type 2\n"
+            "offset -0.5\n"
+            "window Uniform\n"
+            "depth 0\n"
+            "export delimiter ''\n"
+            "log scale 1\n"
+            "noise threshold 0.0001 1\n"
+            "view type 0 reference 1000000.0 swap 0\n"
+            "power units 0 precision 3 top count 4\n"
+            "pass/fail ranges 8\n"
+            "ranges 8\n"
+            "range 2 1000.0 3000.0 True 1 1\n"
+            "axis 0.0 1000000000.0 0\n"
+            "copied 0\n"
+            "windows 0\n"
+            "end\n");
 }
 
 }  // namespace

@@ -194,6 +194,24 @@ TEST_F(SJitterRunTest, AShortCaptureIsAnalysedOverTheLargestPowerOfTwoItHolds) {
             std::to_string(1.0 / (512 * 1e-8)) + ";" + std::to_string(13.0));
 }
 
+// The analyzer packs the first bit of a byte as its most significant. A square wave of 32 bits
+// started 4 bits early (bytes FF F0 00 0F) has its fundamental about nine times its third
+// harmonic; read the other way round within the bytes, the third harmonic would dominate.
+TEST_F(SJitterRunTest, TheCaptureIsReadMostSignificantBitFirst) {
+  Make();
+  std::string bytes;
+  for (int period = 0; period < 16; ++period) bytes += std::string("\xFF\xF0\x00\x0F", 4);
+  Capture(512, bytes);
+  ASSERT_EQ(Run(), 0) << testing::PrintToString(Tokens(conditions));
+  // Bin k of the spectrum lies at k times the resolution: the fundamental in bin 16.
+  const auto power = [&](unsigned long bin) {
+    return std::atof(Fetch(Sjitter::FETCH_TEXT, 1, 1, {DataItem(bin), DataItem(1ul)}).c_str());
+  };
+  const double fundamental = power(16);
+  const double third = power(48);
+  EXPECT_GT(fundamental, 5 * third) << fundamental << " against " << third;
+}
+
 TEST_F(SJitterRunTest, TheAnalyzerGoesToCompareCaptureAndBackToItsMode) {
   Make();
   Capture(0xFFFFFFFFul, "");
