@@ -153,7 +153,7 @@ HRESULT CqzEYEGradientEdit::PersistLoad(IStream* stream, std::int32_t version) {
   }
 }
 
-HRESULT CqzEYEGradientEdit::PersistSave(IStream* stream, std::int32_t version) {
+HRESULT CqzEYEGradientEdit::PersistSave(IStream* stream, BOOL, std::int32_t version) {
   try {
     const std::vector<Stop> stops = GetStops();
     HRESULT hr = NqzPersist::Write(stream, std::int32_t(stops.size()));

@@ -108,7 +108,7 @@ TEST_F(ColourMapTest, TheMapPersistsAndBadCountsAreRefused) {
   map_.ApplyGreenBlue();
   map_.UpdatePlotsDynamically() = true;
   MemStream stream;
-  ASSERT_EQ(map_.PersistSave(stream, 2), S_OK);
+  ASSERT_EQ(map_.PersistSave(stream, FALSE, 2), S_OK);
   EXPECT_EQ(stream.Size(), 4u + 3 * 12 + 1);
 
   CqzEYEGradientEdit loaded(&context_);
