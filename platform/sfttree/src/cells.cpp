@@ -1,9 +1,10 @@
-// cells.cpp - the cell-information records of the rows and the cells' rectangles
+// cells.cpp - the cell-information records of the rows, the cells' rectangles, emptying the rows
 #include "sfttree/cells.h"
 
 #include <algorithm>
 
 #include "treestate.h"
+#include "winlite/window.h"
 
 namespace sfttree {
 
@@ -52,6 +53,14 @@ CellRects GetCellRects(winlite::HWND tree, int row, int column) {
     rects.text.left = rects.bitmap.right;
   }
   return rects;
+}
+
+void DeleteAllRows(winlite::HWND tree) {
+  TreeState* state = StateOf(tree);
+  if (!state) return;
+  state->rows.clear();
+  state->currentRow = -1;
+  winlite::InvalidateRect(tree);
 }
 
 }  // namespace sfttree

@@ -113,6 +113,12 @@ TEST_F(SftTreeTest, CellRecordsKeepTheirFieldsAndColumnZeroIsTheRowText) {
   const sfttree::CellRects rects = sfttree::GetCellRects(tree_.m_hWnd, 1, 1);
   EXPECT_TRUE(Same(rects.bitmap, {100, 38, 116, 56}));
   EXPECT_TRUE(Same(rects.text, {116, 38, 180, 56}));
+
+  tree_.SetCurrent(1, 1);
+  sfttree::DeleteAllRows(tree_.m_hWnd);
+  EXPECT_EQ(tree_.GetRowCount(), 0);
+  EXPECT_EQ(tree_.GetCurrentRow(), -1);
+  EXPECT_FALSE(sfttree::GetCellInfo(tree_.m_hWnd, 1, 2, back));
 }
 
 TEST_F(SftTreeTest, PressesMakeTheCellCurrentAndNotifyPerPane) {

@@ -8,6 +8,7 @@
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzValueFormat.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // cells.h - the split tree-grid control's cell-information records: per row and column a text,
-// a text colour, a background colour and a bitmap with its flags, plus the cell's rectangles:
+// a text colour, a background colour and a bitmap with its flags, the cell's rectangles, and
+// emptying the control of its rows:
 //   sfttree::CellInfo cell;  sfttree::GetCellInfo(tree, row, 2, cell);
 //   cell.backColor = 0x0000FF;  sfttree::SetCellInfo(tree, row, 2, cell);
 #pragma once
@@ -40,5 +41,8 @@ struct CellRects {
   winlite::RECT text{};
 };
 CellRects GetCellRects(winlite::HWND tree, int row, int column);
+
+// Removes every row with its cells; no row is current afterwards.
+void DeleteAllRows(winlite::HWND tree);
 
 }  // namespace sfttree
