@@ -14,6 +14,7 @@
 #include "display_qt/qtbackend.h"
 #include "eyemodelfixture.h"
 #include "gl/wgl.h"
+#include "graph/drawwindowfixture.h"
 #include "irisgauge/qzEYEDataTerminal.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEEnums.h"
@@ -24,8 +25,6 @@
 #include "vyrbuildtree.h"
 #include "winlite/dibtarget.h"
 #include "winlite/gdi.h"
-#include "winlite/listbox.h"
-#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace {
@@ -56,13 +55,7 @@ protected:
     winlite::Shutdown();
     CqzEYEMeasModel::SetGraphFactory(nullptr);
   }
-  void Paint() {
-    winlite::DRAWITEMSTRUCT item;
-    item.hwndItem = window_->Handle();
-    item.hDC = target_.Context();
-    item.rcItem = {0, 0, kWidth, kHeight};
-    winlite::SendMessage(window_->Handle(), CqzOwnerDrawWindow::kReflectedDrawItem, 0, reinterpret_cast<winlite::LPARAM>(&item));
-  }
+  void Paint() { NqzTools::graphtest::PaintGraphWindow(*window_, target_.Context(), kWidth, kHeight); }
   // A frame after the plots' workers finished what the first frame started.
   CqzEYEDrawGraph& Settle() {
     Paint();

@@ -16,19 +16,12 @@
 
 namespace {
 
-constexpr winlite::COLORREF kPortBack = 0x00E6E6E6u;
 constexpr winlite::COLORREF kBlack = 0;
 
 // A threshold in the display unit: dBm from watts (-90 for nothing), else as it is.
 double ThresholdShown(double watts, std::int32_t units) {
   if (units != dBm) return watts;
   return watts > 0 ? 10 * std::log10(1000 * watts) : -90;
-}
-
-void ShowMenu(NqzTools::CqzNestablePopupMenu* menu, winlite::HWND window) {
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  if (menu) menu->Track(window, cursor, false);
 }
 
 }  // namespace
@@ -106,6 +99,21 @@ bool CqzEYEGridRowDataAnalysis::Update() {
   return true;
 }
 
+void CqzEYEGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
+  IqzEYEDataAnalysis* analysis = GetAnalysis();
+  if (column != 0 || !analysis) return;
+  winlite::POINT cursor{};
+  winlite::GetCursorPos(&cursor);
+  if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+}
+
+// The colour cell and, for an object outside the calculation, the value cells in the face colour.
+winlite::COLORREF CqzEYEGridRowDataAnalysis::GetDefaultBackColor(int column) {
+  IqzEYEDataAnalysis* analysis = GetAnalysis();
+  const bool idle = analysis && !analysis->IsPartOfCalculation() && column >= 4 && column <= 7;
+  return column == 2 || idle ? CqzEYEGridWnd::kButtonFace : RowBackColor();
+}
+
 std::string CqzEYEGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
   if (text == CqzEYEGridWnd::kNoData) return "Data is not available";
@@ -151,14 +159,6 @@ bool CqzEYEGridRowPort::InsertRow() {
   return true;
 }
 
-void CqzEYEGridRowPort::OnContextMenu(int column, winlite::HWND window) {
-  if (column == 0 && port_) ShowMenu(port_->PopupMenu(), window);
-}
-
-winlite::COLORREF CqzEYEGridRowPort::GetDefaultBackColor(int column) {
-  const bool idle = port_ && !port_->IsPartOfCalculation() && column >= 4 && column <= 7;
-  return column == 2 || idle ? CqzEYEGridWnd::kButtonFace : kPortBack;
-}
 
 CqzEYEGridRowTerminal::CqzEYEGridRowTerminal(CqzEYEGridWnd* window, CqzEYEDataTerminal* terminal, int level,
                                              std::string text)
@@ -188,17 +188,8 @@ bool CqzEYEGridRowTerminal::Update() {
   return true;
 }
 
-void CqzEYEGridRowTerminal::OnContextMenu(int column, winlite::HWND window) {
-  if (column == 0 && terminal_) ShowMenu(terminal_->PopupMenu(), window);
-}
-
 void CqzEYEGridRowTerminal::OnLButtonDown(int column, winlite::HWND) {
   if ((column == 1 || column == -1) && terminal_) terminal_->ToggleShow();
-}
-
-winlite::COLORREF CqzEYEGridRowTerminal::GetDefaultBackColor(int column) {
-  const bool idle = terminal_ && !terminal_->IsPartOfCalculation() && column >= 4 && column <= 7;
-  return column == 2 || idle ? CqzEYEGridWnd::kButtonFace : kDefaultBackColor;
 }
 
 std::string CqzEYEGridRowTerminal::ColourTip() const {

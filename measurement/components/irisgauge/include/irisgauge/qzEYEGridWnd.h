@@ -64,6 +64,9 @@ public:
   void Collapse(bool recursive) override;
   void ApplyExpandState() override;
   bool Update() override;
+  // Column 0: the object's context menu at the cursor.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
   // "Data is not available", "Data is invalid, ...", the object's name, port and terminal, or
   // the column's purpose.
   std::string GetToolTipText(int column) override;
@@ -73,6 +76,8 @@ protected:
   // Binds the row's observer and attaches it to the object's subjects.
   void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
   virtual std::string ColourTip() const = 0;
+  // The background of the row's other cells.
+  virtual winlite::COLORREF RowBackColor() const = 0;
 
 private:
   void OnObjectChanged() { Update(); }
@@ -86,12 +91,11 @@ public:
   IqzEYEDataAnalysis* GetAnalysis() const override;
   HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
-  void OnContextMenu(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
   CqzLogger& GetLogger() override { return logger_; }
 
 protected:
   std::string ColourTip() const override { return "Selects color of terminal on graph"; }
+  winlite::COLORREF RowBackColor() const override { return 0x00E6E6E6u; }
 
 private:
   CqzLogger logger_{"CqzEYEGridRowPort"};
@@ -105,14 +109,13 @@ public:
   HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
   bool Update() override;
-  void OnContextMenu(int column, winlite::HWND window) override;
   // Column 1, or the Space key: the terminal shown or hidden.
   void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
   CqzLogger& GetLogger() override { return logger_; }
 
 protected:
   std::string ColourTip() const override;
+  winlite::COLORREF RowBackColor() const override { return kDefaultBackColor; }
 
 private:
   CqzLogger logger_{"CqzEYEGridRowTerminal"};
