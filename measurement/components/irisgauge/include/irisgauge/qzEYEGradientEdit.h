@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "com/comtypes.h"
-#include "qzValueSubject.h"
+#include "qzSubject.h"
 #include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/graphics/qzGLDraw.h"
 #include "qzframework/graphics/qzGLFont.h"
