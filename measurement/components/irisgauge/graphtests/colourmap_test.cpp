@@ -138,4 +138,13 @@ TEST_F(ColourMapTest, TheMapPersistsAndBadCountsAreRefused) {
   }
 }
 
+TEST(ColourBarAxis, TheLabelStepGrowsUntilTheLabelsFit) {
+  const struct {
+    int ticks;
+    double room;
+    int step;
+  } cases[] = {{13, 5, 3}, {13, 13, 1}, {13, 6.5, 2}, {4, 0.5, 4}, {0, 5, 1}};
+  for (const auto& c : cases) EXPECT_EQ(CqzEYEGradientEdit::LabelStep(c.ticks, c.room), c.step) << c.ticks << " " << c.room;
+}
+
 }  // namespace
