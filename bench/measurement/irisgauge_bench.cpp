@@ -1,12 +1,14 @@
 // irisgauge_bench.cpp - the eye model's heavy paths: appending fetched blocks of 200 records to
 // a terminal during a run (flat in the points already held), the eye opening of a 300 x 300
 // grid (target under 20 ms), and saving and loading a terminal of 10^6 points against writing
-// and reading the same bytes to a file
+// and reading the same bytes to a file; the eye plot's worker on that grid, its abort latency,
+// and a pseudo-colour frame of 200k vertices off screen
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,13 @@
 
 #include "com/stream.h"
 #include "com/unknown.h"
+#include "gl/gl.h"
+#include "gl/mesa.h"
+#include "irisgauge/qzEYEDataPlot.h"
+#include "irisgauge/qzEYEEnums.h"
+#include "irisgauge/qzEYEGradientEdit.h"
 #include "irisgauge/qzEYEMeasModel.h"
+#include "irisgauge/qzEYEPlotInformation.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 
 namespace {
@@ -112,5 +120,72 @@ void WriteAndReadTheSameBytesToAFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()) * 2);
 }
 BENCHMARK(WriteAndReadTheSameBytesToAFile)->Unit(benchmark::kMillisecond);
+
+// The eye plot of a 300 x 300 grid: its worker from the conversion of the points until every
+// stage (mesh, threshold contour, Rainbow's levels) is done.
+struct PlotOfGrid {
+  Model eye;
+  CqzEYEPlotInformation context{nullptr, nullptr, nullptr};
+  CqzEYEGradientEdit gradient{&context};
+  std::unique_ptr<CqzEYEDataPlot> plot;
+  explicit PlotOfGrid(int steps) {
+    context.SetModel(&eye.model.GetAttributes());
+    context.SetGradientEdit(&gradient);
+    gradient.ApplyRainbow();
+    const std::vector<_ViEyeDiagramData> records = Grid(steps);
+    eye.terminal->DataAppend(records.data(), std::int32_t(records.size()));
+    plot = std::make_unique<CqzEYEDataPlot>(eye.terminal);
+    plot->Initalize(&context);
+  }
+};
+
+void PlotWorkerOf300By300(benchmark::State& state) {
+  PlotOfGrid grid(300);
+  for (auto _ : state) {
+    grid.plot->Rebuild();
+    grid.plot->GetWorker().Start(grid.plot.get(), true, true, true);
+    grid.plot->GetWorker().WaitForExit(NqzTools::CqzThread::kInfinite);
+  }
+  if (!grid.plot->GetWorker().IsDone()) state.SkipWithError("the worker did not finish");
+}
+BENCHMARK(PlotWorkerOf300By300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From a started run to its end after Stop: how long a conversion waits for the worker.
+void PlotWorkerAbortLatency(benchmark::State& state) {
+  PlotOfGrid grid(300);
+  for (auto _ : state) {
+    grid.plot->GetWorker().Start(grid.plot.get(), true, true, true);
+    grid.plot->GetWorker().Stop(true);
+  }
+}
+BENCHMARK(PlotWorkerAbortLatency)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pseudo-colour frame of about 200k vertices (448 x 448 points) at 800 x 600 off screen;
+// 10 frames a second or more is the aim.
+void PseudoColourFrameOf200kVertices(benchmark::State& state) {
+  PlotOfGrid grid(448);
+  grid.eye.model.GetAttributes().GetViewType().SetValue(PseudoColorPlot);
+  grid.plot->DrawAll();
+  grid.plot->GetWorker().WaitForExit(NqzTools::CqzThread::kInfinite);
+  auto context = gl::MesaContext::Create();
+  std::vector<std::uint32_t> pixels(800 * 600);
+  if (!context || !context->Bind(pixels.data(), 800, 600)) {
+    state.SkipWithError("no off-screen renderer");
+    return;
+  }
+  gl::glViewport(0, 0, 800, 600);
+  gl::glMatrixMode(gl::GL_PROJECTION);
+  gl::glLoadIdentity();
+  gl::glOrtho(0, 1e-9, 0, 1, -1, 1);
+  gl::glMatrixMode(gl::GL_MODELVIEW);
+  for (auto _ : state) {
+    gl::glClear(gl::GL_COLOR_BUFFER_BIT);
+    grid.plot->DrawAll();
+    gl::glFinish();
+  }
+  state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  context->Unbind();
+}
+BENCHMARK(PseudoColourFrameOf200kVertices)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -41,7 +41,7 @@ void CSftTreeSplit::SetCurrent(int row, int column) {
 int CSftTreeSplit::AddRow(const std::string& text, int level, void* itemData) {
   TreeState* state = StateOf(m_hWnd);
   if (!state) return -1;
-  state->rows.push_back({text, level, itemData, false});
+  state->rows.push_back({text, level, itemData, false, {}});
   return int(state->rows.size()) - 1;
 }
 

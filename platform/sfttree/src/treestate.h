@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
 #include "winlite/window.h"
 
@@ -13,6 +14,7 @@ struct Row {
   int level = 0;
   void* data = nullptr;
   bool expanded = false;
+  std::vector<CellInfo> cells;  // by column, made on first use
 };
 
 struct TreeState : winlite::WindowState {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/headless.h"
+#include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -73,6 +74,51 @@ TEST_F(SftTreeTest, ColumnsLieInTheirPanesBesideTheSplitter) {
   EXPECT_EQ(columns[3].layout3, 8);
   tree_.SetColumns({{"Only", 10}});
   EXPECT_EQ(tree_.GetLockedColumns(), 1);
+}
+
+TEST_F(SftTreeTest, CellRecordsKeepTheirFieldsAndColumnZeroIsTheRowText) {
+  sfttree::CellInfo cell;
+  ASSERT_TRUE(sfttree::GetCellInfo(tree_.m_hWnd, 1, 2, cell));
+  EXPECT_EQ(cell.text, "");
+  EXPECT_EQ(cell.textColor, sfttree::kCellDefault);
+  EXPECT_EQ(cell.backColor, sfttree::kCellDefault);
+  EXPECT_EQ(cell.bitmap, nullptr);
+  cell.text = "1.5 ps";
+  cell.backColor = 0x0000EBEB;
+  cell.bitmapFlags = 3;
+  ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, 1, 2, cell));
+  sfttree::CellInfo back;
+  ASSERT_TRUE(sfttree::GetCellInfo(tree_.m_hWnd, 1, 2, back));
+  EXPECT_EQ(back.text, "1.5 ps");
+  EXPECT_EQ(back.backColor, 0x0000EBEBu);
+  EXPECT_EQ(back.bitmapFlags, 3);
+
+  ASSERT_TRUE(sfttree::GetCellInfo(tree_.m_hWnd, 2, 0, back));
+  EXPECT_EQ(back.text, "row2");
+  back.text = "Port 1";
+  ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, 2, 0, back));
+  EXPECT_EQ(tree_.GetRowText(2), "Port 1");
+
+  // Missing rows and columns have no record and no rectangles.
+  EXPECT_FALSE(sfttree::GetCellInfo(tree_.m_hWnd, 3, 0, back));
+  EXPECT_FALSE(sfttree::SetCellInfo(tree_.m_hWnd, 0, 4, back));
+  EXPECT_FALSE(sfttree::SetCellInfo(tree_.m_hWnd, -1, 0, back));
+  EXPECT_TRUE(Same(sfttree::GetCellRects(tree_.m_hWnd, 0, 4).cell, {}));
+
+  // A bitmap takes the left of the cell; the text the rest.
+  EXPECT_TRUE(Same(sfttree::GetCellRects(tree_.m_hWnd, 1, 1).cell, {100, 38, 180, 56}));
+  EXPECT_TRUE(Same(sfttree::GetCellRects(tree_.m_hWnd, 1, 1).bitmap, {}));
+  cell.bitmap = reinterpret_cast<winlite::HBITMAP>(&data_[0]);
+  ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, 1, 1, cell));
+  const sfttree::CellRects rects = sfttree::GetCellRects(tree_.m_hWnd, 1, 1);
+  EXPECT_TRUE(Same(rects.bitmap, {100, 38, 116, 56}));
+  EXPECT_TRUE(Same(rects.text, {116, 38, 180, 56}));
+
+  tree_.SetCurrent(1, 1);
+  sfttree::DeleteAllRows(tree_.m_hWnd);
+  EXPECT_EQ(tree_.GetRowCount(), 0);
+  EXPECT_EQ(tree_.GetCurrentRow(), -1);
+  EXPECT_FALSE(sfttree::GetCellInfo(tree_.m_hWnd, 1, 2, back));
 }
 
 TEST_F(SftTreeTest, PressesMakeTheCellCurrentAndNotifyPerPane) {

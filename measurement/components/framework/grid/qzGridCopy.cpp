@@ -14,14 +14,6 @@ namespace {
 
 constexpr winlite::COLORREF kSystemColourFlag = 0x80000000u;
 
-std::string WithoutLineBreaks(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\r' && c != '\n') out += c;
-  return out;
-}
-
 const std::string& Title(const CqzGridOutput& grid, int column) {
   static const std::string none;
   return column >= 0 && std::size_t(column) < grid.titles.size() ? grid.titles[std::size_t(column)] : none;
@@ -43,6 +35,14 @@ constexpr int kDescriptionLength = 105;
 }  // namespace
 
 namespace NqzGridCopy {
+
+std::string WithoutLineBreaks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
 
 std::string FormatColorAttribute(const char* name, winlite::COLORREF colour) {
   colour = NqzGridPrint::ResolveColour(colour);

@@ -20,6 +20,7 @@ constexpr GLenum GL_LINES = 0x0001;
 constexpr GLenum GL_LINE_LOOP = 0x0002;
 constexpr GLenum GL_LINE_STRIP = 0x0003;
 constexpr GLenum GL_TRIANGLES = 0x0004;
+constexpr GLenum GL_TRIANGLE_STRIP = 0x0005;
 constexpr GLenum GL_QUADS = 0x0007;
 
 constexpr GLenum GL_MODELVIEW = 0x1700;

@@ -35,6 +35,15 @@ inline winlite::LRESULT DialogProc(winlite::HWND hwnd, winlite::UINT message, wi
   return winlite::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// The owner-draw request of a graph window as its dialog reflects it, into dc.
+inline void PaintGraphWindow(CqzGLDrawWindow& window, winlite::HDC dc, int width, int height) {
+  winlite::DRAWITEMSTRUCT item;
+  item.hwndItem = window.Handle();
+  item.hDC = dc;
+  item.rcItem = {0, 0, width, height};
+  winlite::SendMessage(window.Handle(), CqzOwnerDrawWindow::kReflectedDrawItem, 0, reinterpret_cast<winlite::LPARAM>(&item));
+}
+
 class DrawWindowTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 400, kHeight = 300, kGraphId = 201;
@@ -55,14 +64,7 @@ class DrawWindowTest : public ::testing::Test {
     gl::wglMakeCurrent(nullptr, nullptr);
     winlite::Shutdown();
   }
-  // The owner-draw request as the dialog reflects it.
-  void Paint() {
-    winlite::DRAWITEMSTRUCT item;
-    item.hwndItem = window_->Handle();
-    item.hDC = target_.Context();
-    item.rcItem = {0, 0, kWidth, kHeight};
-    winlite::SendMessage(window_->Handle(), CqzOwnerDrawWindow::kReflectedDrawItem, 0, reinterpret_cast<winlite::LPARAM>(&item));
-  }
+  void Paint() { PaintGraphWindow(*window_, target_.Context(), kWidth, kHeight); }
   // The colour 0x00RRGGBB of a target pixel, rows counted from the bottom.
   std::uint32_t Pixel(int x, int y) const { return target_.Pixel(x, kHeight - 1 - y); }
   bool Dark(int x, int y) const { return (Pixel(x, y) >> 8 & 0xFF) < 128; }

@@ -37,6 +37,10 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   HRESULT Initalize();
   void Finalize();
 
+  // The eye graph's factory, given once by the library that builds the graph; null: no graph.
+  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
+  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
+
   CqzEYEDataMgr& GetDataMgr() { return parts_.dataMgr; }
   CqzEYEPlugNPlay& GetPlugNPlay() { return parts_.plug; }
   CqzEYEMeasMgr& GetMeasMgr() { return parts_.measMgr; }

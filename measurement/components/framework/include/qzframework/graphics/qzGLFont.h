@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "qzframework/graphics/qzGLDraw.h"
 #include "qzframework/graphics/qzGLLinkable.h"
@@ -70,6 +71,7 @@ class CqzGLLabel : public IqzGLDraw {
   // The text to measure and to draw; a derived label supplies its own.
   virtual const std::string& GetText() const { return text_; }
   virtual std::string GetText() { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
 
   CqzGLLinkable<CqzGLVertex4d> position;
   double horizontal;

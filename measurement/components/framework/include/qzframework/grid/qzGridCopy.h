@@ -22,6 +22,8 @@ struct CqzGridOutput {
 
 namespace NqzGridCopy {
 
+// text without its carriage returns and line feeds.
+std::string WithoutLineBreaks(const std::string& text);
 // name="#RRGGBB"; 0x80000000 | index is the system colour of that index.
 std::string FormatColorAttribute(const char* name, winlite::COLORREF colour);
 // Each output column's title without line breaks, then the delimiter; "\r\n" after a non-empty line.

@@ -22,7 +22,9 @@ class IqzGridRow;
 struct CqzGridOutput;
 namespace winlite {
 struct CursorTag;
-}
+struct GdiObject;
+using HBITMAP = GdiObject*;
+}  // namespace winlite
 
 // Hooked on a pane of the grid: a press in the grid's top 6 pixels asks the grid's parent to
 // start dragging the bar above the grid (WM_USER + 11), and the pointer shows the resize cursor
@@ -53,6 +55,11 @@ public:
   virtual bool OnContextMenuOutsideRows() { return false; }
   // The grid's own tip for the area, row and column; empty: the row's or the title.
   virtual std::string GetToolTipText(int /*area*/, int /*row*/, int /*column*/) { return {}; }
+  // The bitmap resource (module and id) a cell's bitmap was loaded from, for printing it; false
+  // for a bitmap the grid does not know.
+  virtual bool GetBitmapResource(winlite::HBITMAP /*bitmap*/, HINSTANCE& /*module*/, int& /*id*/) const {
+    return false;
+  }
 
   // Draws the whole grid into a printer or metafile: the layout follows the target device's
   // resolution (the screen's for a metafile); E_FAIL when that resolution is 4 dpi or less.

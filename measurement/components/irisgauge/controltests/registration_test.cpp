@@ -1,0 +1,120 @@
+// registration_test.cpp - the eye-opening library registered into a temporary registry: the
+// control's ProgIDs and class keys, its type library and its measurement component category;
+// unregistering and registering again; creation by ProgID and unloading while a control lives
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "com/activation.h"
+#include "com/categories.h"
+#include "com/server.h"
+#include "com/typelib.h"
+#include "com/unknown.h"
+#include "irisgauge/qzMeasureEyeOpening.h"
+#include "registry/scopedregistryroot.h"
+#include "registry/winreg.h"
+#include "vyrbuildtree.h"
+
+namespace {
+
+constexpr const char* kClassKey = "CLSID\\{3371F789-EAEF-11D4-814A-005004D05498}";
+constexpr GUID kLibid = {0x3371F75A, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
+constexpr CATID kCategory = {0x54DE6BA1, 0x9262, 0x11D4, {0x8D, 0x5D, 0x00, 0x10, 0x5A, 0x19, 0x24, 0x82}};
+
+// A text value under HKEY_CLASSES_ROOT; "<none>" when the key or value is missing.
+std::string Text(const std::string& key, const char* name = nullptr) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyEx(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return "<none>";
+  char data[512] = {};
+  DWORD size = sizeof data, type = 0;
+  const LONG read = RegQueryValueEx(opened, name, nullptr, &type, reinterpret_cast<LPBYTE>(data), &size);
+  RegCloseKey(opened);
+  return read == ERROR_SUCCESS ? std::string(data) : "<none>";
+}
+
+bool Exists(const std::string& key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyEx(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  RegCloseKey(opened);
+  return true;
+}
+
+// Whether the category lists the control.
+bool CategoryListsControl() {
+  com::ComPtr<ICatInformation> information;
+  if (FAILED(CoCreateInstance(CLSID_StdComponentCategoriesMgr, nullptr, CLSCTX_INPROC_SERVER, ICatInformation::Iid(),
+                              information.ReceiveVoid())))
+    return false;
+  com::ComPtr<IEnumGUID> classes;
+  CATID category = kCategory;
+  if (FAILED(information->EnumClassesOfCategories(1, &category, ULONG(-1), nullptr, classes.Receive()))) return false;
+  GUID found{};
+  ULONG fetched = 0;
+  while (classes->Next(1, &found, &fetched) == S_OK)
+    if (found == kMeasureEyeOpeningClsid) return true;
+  return false;
+}
+
+class RegistrationTest : public ::testing::Test {
+protected:
+  void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+  void TearDown() override {
+    CoFreeUnusedLibraries();
+    CoUninitialize();
+  }
+  registry::ScopedRegistryRoot root_;
+  const std::string library_ = VyrBuildTreePath("lib/libirisgauge_server.so");
+};
+
+TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnceAndRemovedAgain) {
+  ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
+  ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);  // twice: the same entries
+  const std::string classKey = kClassKey;
+  EXPECT_EQ(Text("qzMeasure.EyeOpening.1"), "Eye Opening");
+  EXPECT_EQ(Text("qzMeasure.EyeOpening.1\\CLSID"), "{3371F789-EAEF-11D4-814A-005004D05498}");
+  EXPECT_EQ(Text("qzMeasure.EyeOpening\\CurVer"), "qzMeasure.EyeOpening.1");
+  EXPECT_EQ(Text("qzMeasure.EyeOpening\\CLSID"), "{3371F789-EAEF-11D4-814A-005004D05498}");
+  EXPECT_EQ(Text(classKey), "Eye Opening");
+  EXPECT_EQ(Text(classKey + "\\ProgID"), "qzMeasure.EyeOpening.1");
+  EXPECT_EQ(Text(classKey + "\\VersionIndependentProgID"), "qzMeasure.EyeOpening");
+  EXPECT_EQ(Text(classKey + "\\InprocServer32"), library_);
+  EXPECT_EQ(Text(classKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
+  EXPECT_EQ(Text(classKey + "\\MiscStatus"), "0");
+  EXPECT_EQ(Text(classKey + "\\MiscStatus\\1"), "131473");
+  EXPECT_EQ(Text(classKey + "\\ToolboxBitmap32"), library_ + ", 102");
+  EXPECT_EQ(Text(classKey + "\\TypeLib"), "{3371F75A-EAEF-11D4-814A-005004D05498}");
+  EXPECT_EQ(Text(classKey + "\\Version"), "1.0");
+  for (const char* empty : {"\\Programmable", "\\Control", "\\Insertable"}) EXPECT_TRUE(Exists(classKey + empty)) << empty;
+  EXPECT_TRUE(Exists("TypeLib\\{3371F75A-EAEF-11D4-814A-005004D05498}\\1.0"));
+  com::ComPtr<ITypeLib> typeLib;
+  EXPECT_EQ(LoadRegTypeLib(kLibid, 1, 0, 0, typeLib.Receive()), S_OK);
+  EXPECT_EQ(Text("Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}", "409"), "Tav Measurement Components");
+  EXPECT_TRUE(CategoryListsControl());
+
+  // Made by its ProgID; the library stays while the control lives.
+  CLSID clsid{};
+  ASSERT_EQ(CLSIDFromProgID(u"qzMeasure.EyeOpening", &clsid), S_OK);
+  EXPECT_TRUE(clsid == kMeasureEyeOpeningClsid);
+  com::ComPtr<IqzMeasureEyeOpening> control;
+  ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureEyeOpening::Iid(), control.ReceiveVoid()), S_OK);
+  void* loaded = dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(loaded, nullptr);
+  using CanUnload = HRESULT (*)();
+  const auto canUnload = reinterpret_cast<CanUnload>(dlsym(loaded, "DllCanUnloadNow"));
+  ASSERT_NE(canUnload, nullptr);
+  EXPECT_EQ(canUnload(), S_FALSE);
+  control.Reset();
+  dlclose(loaded);
+
+  ASSERT_EQ(com::RegisterServerLibrary(library_, true), S_OK);
+  for (const std::string& gone : {std::string("qzMeasure.EyeOpening.1"), std::string("qzMeasure.EyeOpening"), classKey,
+                                  std::string("TypeLib\\{3371F75A-EAEF-11D4-814A-005004D05498}\\1.0")})
+    EXPECT_FALSE(Exists(gone)) << gone;
+  EXPECT_EQ(LoadRegTypeLib(kLibid, 1, 0, 0, typeLib.Receive()), TYPE_E_LIBNOTREGISTERED);
+  EXPECT_TRUE(Exists("Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}"));
+  EXPECT_FALSE(CategoryListsControl());
+}
+
+}  // namespace

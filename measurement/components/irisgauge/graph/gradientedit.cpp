@@ -1,0 +1,188 @@
+// gradientedit.cpp - the BER colour map: its stops, the colour at a BER, the presets, its
+// persisted form and the colour bar
+#include <algorithm>
+
+#include "gl/gl.h"
+#include "irisgauge/qzEYEGradientEdit.h"
+#include "irisgauge/qzEYEPlotInformation.h"
+#include "qzSubjectLock.h"
+#include "qzframework/persist/qzStreamFields.h"
+
+namespace {
+
+using Stops = std::vector<CqzEYEGradientEdit::Stop>;
+
+constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | g << 8 | b << 16; }
+
+// The two-colour presets: a colour at BER 1, one at one in a million, one at 0.
+Stops ThreeStops(std::uint32_t one, std::uint32_t micro, std::uint32_t zero) {
+  return {{1, one}, {0.000001, micro}, {0, zero}};
+}
+
+NqzTools::CqzGLColor4d Black() { return NqzTools::CqzGLColor4d(0, 0, 0, 1); }
+
+}  // namespace
+
+CqzEYEGradientEdit::CqzEYEGradientEdit(CqzEYEPlotInformation* context) : context_(context) {}
+
+void CqzEYEGradientEdit::AddColor(double ber, std::uint32_t colour) {
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    stops_.emplace(ber, colour);
+  }
+  NotifyChanged(true);
+}
+
+void CqzEYEGradientEdit::RemoveColor(double ber) {
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    stops_.erase(ber);
+  }
+  NotifyChanged(true);
+}
+
+NqzTools::CqzGLColor4d CqzEYEGradientEdit::GetColorAt(double ber) const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  auto low = stops_.lower_bound(ber);
+  const auto high = stops_.upper_bound(ber);
+  if (ber <= 0 || ber >= 1 || low == stops_.end())
+    return low == stops_.end() ? Black() : NqzTools::CqzGLColor4d(low->second, true);
+  if (low->first == ber) return NqzTools::CqzGLColor4d(low->second, true);
+  if (low == stops_.begin()) return Black();
+  --low;
+  double l = low->first, h = high->first, x = ber;
+  if (l != 0 && h != 0 && x != 0 && context_) {
+    l = context_->ToAxis(l);
+    h = context_->ToAxis(h);
+    x = context_->ToAxis(x);
+  }
+  const double t = (x - l) / (h - l);
+  return NqzTools::CqzGLColor4d(high->second, true) * t + NqzTools::CqzGLColor4d(low->second, true) * (1 - t);
+}
+
+std::vector<double> CqzEYEGradientEdit::GetLevels() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  std::vector<double> levels;
+  levels.reserve(stops_.size());
+  for (const auto& stop : stops_) levels.push_back(stop.first);
+  return levels;
+}
+
+std::vector<CqzEYEGradientEdit::Stop> CqzEYEGradientEdit::GetStops() const {
+  std::lock_guard<std::mutex> hold(mutex_);
+  std::vector<Stop> stops;
+  for (const auto& [ber, colour] : stops_) stops.push_back({ber, colour});
+  return stops;
+}
+
+void CqzEYEGradientEdit::NotifyChanged(bool force) {
+  if (force || dynamic_) changed_.SetValue(changed_.Value() + 1);
+  if (context_) context_->Invalidate();
+}
+
+void CqzEYEGradientEdit::ApplyPreset(const std::vector<Stop>& stops) {
+  NqzTools::CqzSubjectLock<ChangeSubject> lock(changed_);
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    stops_.clear();
+  }
+  for (const Stop& stop : stops) AddColor(stop.ber, stop.colour);
+}
+
+bool CqzEYEGradientEdit::ApplyRainbow() {
+  ApplyPreset({{1, Rgb(0xFF, 0xFF, 0xFF)},
+               {0.5, Rgb(0xFF, 0, 0)},
+               {0.1, Rgb(0xFF, 0xFF, 0)},
+               {0.01, Rgb(0, 0xFF, 0)},
+               {0.001, Rgb(0, 0xFF, 0xFF)},
+               {0.0001, Rgb(0, 0, 0xFF)},
+               {0.00001, Rgb(0xFF, 0, 0xFF)},
+               {0, Rgb(0, 0, 0)}});
+  return true;
+}
+
+bool CqzEYEGradientEdit::ApplyYellowBlue() {
+  ApplyPreset(ThreeStops(Rgb(0xFF, 0xFF, 0), Rgb(0x40, 0x40, 0xC0), Rgb(0, 0, 0xFF)));
+  return true;
+}
+
+bool CqzEYEGradientEdit::ApplyGreenBlue() {
+  ApplyPreset(ThreeStops(Rgb(0, 0xFF, 0), Rgb(0, 0x40, 0xC0), Rgb(0, 0, 0xFF)));
+  return true;
+}
+
+bool CqzEYEGradientEdit::ApplyRedGreen() {
+  ApplyPreset(ThreeStops(Rgb(0xFF, 0, 0), Rgb(0x40, 0xC0, 0), Rgb(0, 0xFF, 0)));
+  return true;
+}
+
+bool CqzEYEGradientEdit::ApplyBlackWhite() {
+  ApplyPreset(ThreeStops(Rgb(0, 0, 0), Rgb(0xC0, 0xC0, 0xC0), Rgb(0xFF, 0xFF, 0xFF)));
+  return true;
+}
+
+bool CqzEYEGradientEdit::ApplyWhiteBlack() {
+  ApplyPreset(ThreeStops(Rgb(0xFF, 0xFF, 0xFF), Rgb(0x40, 0x40, 0x40), Rgb(0, 0, 0)));
+  return true;
+}
+
+HRESULT CqzEYEGradientEdit::PersistLoad(IStream* stream, std::int32_t version) {
+  try {
+    NqzTools::CqzSubjectLock<ChangeSubject> lock(changed_);
+    std::int32_t count = 0;
+    HRESULT hr = NqzPersist::Read(stream, count);
+    if (FAILED(hr)) return hr;
+    if (count < 0) return NqzPersist::kDocfileCorrupt;
+    if (FAILED(hr = NqzPersist::CheckCountFits(stream, std::uint64_t(count), sizeof(double) + sizeof(std::int32_t))))
+      return hr;
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      stops_.clear();
+    }
+    for (std::int32_t k = 0; k < count; ++k) {
+      double ber = 0;
+      std::int32_t colour = 0;
+      if (FAILED(hr = NqzPersist::Read(stream, ber)) || FAILED(hr = NqzPersist::Read(stream, colour))) return hr;
+      AddColor(ber, std::uint32_t(colour));
+    }
+    if (count == 0) ApplyRainbow();
+    if (version > 1 && FAILED(hr = NqzPersist::ReadBool(stream, dynamic_))) return hr;
+    return S_OK;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+HRESULT CqzEYEGradientEdit::PersistSave(IStream* stream, BOOL, std::int32_t version) {
+  try {
+    const std::vector<Stop> stops = GetStops();
+    HRESULT hr = NqzPersist::Write(stream, std::int32_t(stops.size()));
+    for (const Stop& stop : stops) {
+      if (FAILED(hr)) return hr;
+      if (SUCCEEDED(hr = NqzPersist::Write(stream, stop.ber))) hr = NqzPersist::Write(stream, std::int32_t(stop.colour));
+    }
+    if (SUCCEEDED(hr) && version > 1) hr = NqzPersist::WriteBool(stream, dynamic_);
+    return FAILED(hr) ? hr : S_OK;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+bool CqzEYEGradientEdit::OnDraw() {
+  try {
+    if (!shown_ || !context_) return true;
+    gl::glBegin(gl::GL_TRIANGLE_STRIP);
+    for (const Stop& stop : GetStops()) {
+      const double y = std::max(context_->ToAxis(stop.ber), axisMinimum_);
+      const NqzTools::CqzGLColor4d colour = GetColorAt(context_->FromAxis(y));
+      const double rgba[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+      gl::glColor4dv(rgba);
+      gl::glVertex2d(0, y);
+      gl::glVertex2d(1, y);
+    }
+    gl::glEnd();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}

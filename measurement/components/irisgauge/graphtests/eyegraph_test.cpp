@@ -1,0 +1,204 @@
+// eyegraph_test.cpp - the eye graph made by the eye model's factory in a graph window and
+// rendered off screen: the colour bar beside the plot, the status line, the views, the readout
+// texts that follow the units and the view, its persisted settings; a frame saved as PNG
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "display/headless.h"
+#include "display/image.h"
+#include "display_qt/qtbackend.h"
+#include "eyemodelfixture.h"
+#include "gl/wgl.h"
+#include "graph/drawwindowfixture.h"
+#include "irisgauge/qzEYEDataTerminal.h"
+#include "irisgauge/qzEYEDrawGraph.h"
+#include "irisgauge/qzEYEEnums.h"
+#include "memstream.h"
+#include "qzframework/graph/qzGLDrawWindow.h"
+#include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
+#include "qzframework/persist/qzPersistItem.h"
+#include "vyrbuildtree.h"
+#include "winlite/dibtarget.h"
+#include "winlite/gdi.h"
+#include "winlite/window.h"
+
+namespace {
+
+constexpr int kWidth = 600, kHeight = 400, kGraphId = 201;
+
+class EyeGraphTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    winlite::Startup(backend_);
+    CqzEYEMeasModel::SetGraphFactory(&CqzEYEDrawGraphFactory::Instance());
+    winlite::RegisterClass({"EyeGraphDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
+    dialog_ = winlite::CreateWindow("EyeGraphDialog", "Control", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
+    winlite::CreateWindow("Button", "Graph", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, kWidth, kHeight}, dialog_,
+                          kGraphId);
+    ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
+    eye_.model.GetAttributes().SetUnitInterval(1e-9);  // the synthetic eye spans one UI
+    CqzEYEDataPort* port = eye_.AddPort(1);
+    terminal_ = eye_.AddTerminal(port, 1);
+    terminal_->SetShow(true);
+    EyeModelFixture::Append(*terminal_, EyeModelFixture::Records(21, DiamondBer));
+    window_->SetModel(&eye_.model);
+  }
+  void TearDown() override {
+    window_->Finalize();
+    window_.reset();
+    gl::wglMakeCurrent(nullptr, nullptr);
+    winlite::Shutdown();
+    CqzEYEMeasModel::SetGraphFactory(nullptr);
+  }
+  void Paint() { NqzTools::graphtest::PaintGraphWindow(*window_, target_.Context(), kWidth, kHeight); }
+  // A frame after the plots' workers finished what the first frame started.
+  CqzEYEDrawGraph& Settle() {
+    Paint();
+    CqzEYEDrawGraph& graph = Graph();
+    for (CqzEYEDataPlot& plot : graph.GetPlots()) plot.GetWorker().WaitForExit(NqzTools::CqzThread::kInfinite);
+    Paint();
+    return graph;
+  }
+  CqzEYEDrawGraph& Graph() { return *dynamic_cast<CqzEYEDrawGraph*>(window_->GetBaseImpl()->GetGraph()); }
+  // 0x00RRGGBB, rows from the bottom as GL counts them.
+  std::uint32_t Pixel(int x, int y) const { return target_.Pixel(x, kHeight - 1 - y); }
+  void SetView(std::int32_t view) { eye_.model.GetAttributes().GetViewType().SetValue(view); }
+  int Coloured(const NqzTools::CqzGLRect& box) const {
+    int count = 0;
+    for (int y = box.y + 2; y < box.y + box.height - 2; y += 2)
+      for (int x = box.x + 2; x < box.x + box.width - 2; x += 2) count += Pixel(x, y) != 0xFFFFFF;
+    return count;
+  }
+
+  display::HeadlessBackend backend_;
+  EyeModelFixture eye_;
+  CqzEYEDataTerminal* terminal_ = nullptr;
+  winlite::HWND dialog_ = nullptr;
+  std::unique_ptr<CqzGLDrawWindow> window_ = std::make_unique<CqzGLDrawWindow>();
+  winlite::DibTarget target_{kWidth, kHeight};
+};
+
+TEST_F(EyeGraphTest, TheColourBarRightOfThePlotShowsRainbowInOrderAndTheStatusLineCounts) {
+  CqzEYEDrawGraph& graph = Settle();
+  ASSERT_EQ(graph.GetPlots().size(), 1u);
+  EXPECT_EQ(graph.GetLeftTitle().GetText(), "1 Trace: 441 Points");
+  EXPECT_EQ(graph.GetRightTitle().GetText(), "All Errors");
+  const bool relative = eye_.model.GetAttributes().IsRelativeDelay();
+  EXPECT_EQ(graph.GetModeCaption().GetText(), relative ? "Relative" : "Absolute");
+  eye_.model.GetAttributes().SetRelativeDelay(!relative);
+  EXPECT_EQ(graph.GetModeCaption().GetText(), relative ? "Absolute" : "Relative");
+  eye_.model.GetAttributes().SetRelativeDelay(relative);
+
+  const NqzTools::CqzGLRect plot = *graph.GetPlotViewport().GetRect();
+  const NqzTools::CqzGLRect bar = *graph.GetGradientEdit().GetBarViewport().GetRect();
+  EXPECT_GT(bar.x, plot.Right());
+  EXPECT_GT(bar.width, 4);
+  // The axis runs from one decade below the lowest BER (1e-12 at the eye centre) up to 1.
+  EXPECT_DOUBLE_EQ(graph.GetGradientEdit().GetAxisMinimum(), -13);
+  const struct {
+    double decade;
+    std::uint32_t colour;
+  } stops[] = {{-0.301, 0xFF0000}, {-1, 0xFFFF00}, {-2, 0x00FF00}, {-3, 0x00FFFF}, {-4, 0x0000FF}, {-5, 0xFF00FF}};
+  for (const auto& stop : stops) {
+    const int y = bar.y + int(bar.height * (13 + stop.decade) / 13);
+    const std::uint32_t got = Pixel(bar.x + bar.width / 2, y);
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(int(got >> shift & 0xFF), int(stop.colour >> shift & 0xFF), 40) << stop.decade << std::hex << " " << got;
+  }
+  // The BER axis is labelled beside the bar.
+  EXPECT_FALSE(graph.GetGradientEdit().Labels().empty());
+  // Contour lines inside the plot.
+  EXPECT_GT(Coloured(plot), 20);
+
+  display::Image image;
+  image.width = kWidth;
+  image.height = kHeight;
+  for (int y = kHeight - 1; y >= 0; --y)
+    for (int x = 0; x < kWidth; ++x) image.argb.push_back(0xFF000000u | Pixel(x, y));
+  const std::string directory = VyrBuildTreePath("gui-shots");
+  std::filesystem::create_directories(directory);
+  EXPECT_TRUE(display::WritePng(image, directory + "/irisgauge_eye_graph.png"));
+}
+
+TEST_F(EyeGraphTest, ThePseudoColourViewFillsAndTheEqualBERViewHidesTheBar) {
+  Settle();
+  SetView(PseudoColorPlot);
+  CqzEYEDrawGraph& graph = Settle();
+  const NqzTools::CqzGLRect plot = *graph.GetPlotViewport().GetRect();
+  const NqzTools::CqzGLRect bar = *graph.GetGradientEdit().GetBarViewport().GetRect();
+  // The points' area of the plot is filled.
+  const int filled = Coloured(plot);
+  EXPECT_GT(filled, 1000);
+
+  SetView(EqualBERatThreshold);
+  Settle();
+  EXPECT_FALSE(graph.GetGradientEdit().IsColorMapShown());
+  EXPECT_EQ(Pixel(bar.x + bar.width / 2, bar.y + bar.height / 2), 0xFFFFFFu);
+  EXPECT_LT(Coloured(plot), filled / 4);
+}
+
+TEST_F(EyeGraphTest, ReadoutsFollowTheUnitsAndTheViewAndNoCornerBERReadsNA) {
+  CqzEYEDrawGraph& graph = Settle();
+  // While the markers are hidden the cells keep their texts; dBm heads the column "Power".
+  EXPECT_EQ(graph.GetReadoutLabel("Threshold")->GetText(), "Voltage");
+  eye_.model.GetAttributes().GetShowMarkers().SetValue(false);
+  eye_.model.GetAttributes().GetThresholdUnits().SetValue(dBm);
+  EXPECT_EQ(graph.GetReadoutLabel("Threshold")->GetText(), "Power");
+  EXPECT_EQ(graph.GetReadoutLabel("min v")->GetText(), "min dBm");
+  EXPECT_EQ(graph.GetReadoutLabel("max v")->GetText(), "max dBm");
+  EXPECT_EQ(graph.GetReadoutLabel("del v")->GetText(), "del dBm");
+  EXPECT_EQ(graph.GetPlotInformation().ThresholdDisplayUnits(), 4);
+  eye_.model.GetAttributes().GetThresholdUnits().SetValue(Volts);
+
+  // Shown markers fill the cells; a corner's BER is found where the eye was measured.
+  eye_.model.GetAttributes().GetShowMarkers().SetValue(true);
+  EXPECT_NE(graph.GetReadoutLabel("min t")->GetText(), "min t");
+  EXPECT_NE(graph.GetReadoutLabel("del v")->GetText(), "del V");
+  const bool lowerFound = graph.GetReadoutLabel("min b")->GetText() != "N/A";
+  EXPECT_EQ(graph.GetMarkerPoints()[0].Enabled(), lowerFound);
+  EXPECT_EQ(graph.GetMarkerText(nullptr, nullptr), "<Invalid>");
+
+  SetView(EqualBERatThreshold);
+  for (const char* cell : {"min b", "max b", "del b"}) EXPECT_EQ(graph.GetReadoutLabel(cell)->GetText(), "N/A") << cell;
+  EXPECT_FALSE(graph.GetMarkerPoints()[0].Enabled());
+  EXPECT_FALSE(graph.GetMarkerPoints()[1].Enabled());
+}
+
+TEST_F(EyeGraphTest, MarkerColoursAndOptimisationFlagsPersistAndAForeignTagIsRefused) {
+  CqzEYEDrawGraph& graph = Settle();
+  graph.GetLowerLeftColor().SetPacked(0x00123456u);
+  graph.GetPlotInformation().RenderingSpeed() = false;
+  graph.GetPlotInformation().UpdatePlotsWhileRunning() = false;
+  graph.GetGradientEdit().ApplyWhiteBlack();
+  MemStream stream;
+  ASSERT_EQ(graph.PersistSave(stream), S_OK);
+
+  graph.GetLowerLeftColor().SetPacked(0);
+  graph.GetPlotInformation().RenderingSpeed() = true;
+  graph.GetPlotInformation().UpdatePlotsWhileRunning() = true;
+  graph.GetGradientEdit().ApplyRainbow();
+  stream.Rewind();
+  ASSERT_EQ(graph.PersistLoad(stream), S_OK);
+  EXPECT_EQ(graph.GetLowerLeftColor().ToColorRef() & 0xFFFFFFu, 0x123456u);
+  EXPECT_FALSE(graph.GetPlotInformation().RenderingSpeed());
+  EXPECT_FALSE(graph.GetPlotInformation().UpdatePlotsWhileRunning());
+  EXPECT_EQ(graph.GetGradientEdit().GetLevels().size(), 3u);
+
+  // The colour map's tag is ".?AVCqzEYEGradi"; another class's record is refused.
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  const std::string tag = ".?AVCqzEYEGradi";
+  auto at = std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end());
+  ASSERT_NE(at, bytes.end());
+  at[4] = 'X';
+  MemStream changed;
+  changed.Append(bytes);
+  changed.Rewind();
+  EXPECT_EQ(graph.PersistLoad(changed), CqzPersistItem::kDocfileCorrupt);
+}
+
+}  // namespace

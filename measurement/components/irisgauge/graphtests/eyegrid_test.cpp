@@ -1,0 +1,152 @@
+// eyegrid_test.cpp - the eye results grid over a model with a synthetic eye: rows per data set,
+// port and involved terminal, result cells with their units and verdicts, the "Color" column
+// following the view, the out-of-sync colour of live data, and the rows copied as text and HTML
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/headless.h"
+#include "eyemodelfixture.h"
+#include "irisgauge/qzEYEDataPort.h"
+#include "irisgauge/qzEYEDataTerminal.h"
+#include "irisgauge/qzEYEEnums.h"
+#include "irisgauge/qzEYEGridWnd.h"
+#include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/grid/qzGridCopy.h"
+#include "qzframework/qzMeasSetupBase.h"
+#include "sfttree/sfttree.h"
+#include "winlite/gdi.h"
+#include "winlite/window.h"
+
+namespace {
+
+class EyeGridTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    winlite::Startup(backend_);
+    sfttree::RegisterClasses();
+    winlite::RegisterClass({"EyeGridDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
+    dialog_ = winlite::CreateWindow("EyeGridDialog", "Control", winlite::WS_POPUP, {0, 0, 800, 300}, nullptr, 0);
+    winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 800, 300}, dialog_, 202);
+    port_ = eye_.AddPort(1);
+    terminal_ = eye_.AddTerminal(port_, 1);
+    terminal_->SetShow(true);
+    eye_.AddPort(2, "Unused");                              // no terminals: no row
+    eye_.Data().AddTerminal(port_, "Idle", 2, false);       // not involved: no row
+    EyeModelFixture::Append(*terminal_, EyeModelFixture::Records(21, DiamondBer));
+    grid_.SetModel(&eye_.model);
+    ASSERT_TRUE(grid_.SubclassDlgItem(202, dialog_));
+  }
+  void TearDown() override {
+    grid_.Finalize();
+    grid_.Detach();
+    winlite::DestroyWindow(dialog_);
+    winlite::Shutdown();
+  }
+  CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+
+  display::HeadlessBackend backend_;
+  EyeModelFixture eye_;
+  CqzEYEDataPort* port_ = nullptr;
+  CqzEYEDataTerminal* terminal_ = nullptr;
+  winlite::HWND dialog_ = nullptr;
+  CqzEYEGridWnd grid_;
+};
+
+TEST_F(EyeGridTest, RowsStandForTheDataSetItsUsedPortsAndInvolvedTerminals) {
+  ASSERT_EQ(grid_.GetRowCount(), 3);
+  EXPECT_EQ(grid_.GetRowLevel(0), 0);
+  EXPECT_EQ(Row(1).GetCellText(0), port_->GetDisplayName());
+  EXPECT_EQ(grid_.GetRowLevel(1), 1);
+  EXPECT_EQ(Row(2).GetCellText(0), terminal_->GetDisplayName());
+  EXPECT_EQ(grid_.GetRowLevel(2), 2);
+  const auto columns = grid_.GetColumns();
+  ASSERT_EQ(columns.size(), 8u);
+  EXPECT_EQ(columns[4].title, "Time Eye \r\nOpening");
+  EXPECT_EQ(grid_.GetLockedColumns(), 4);
+
+  // The measurement row's unit captions; the terminal's results with their units.
+  EXPECT_EQ(Row(0).GetCellText(5), "(Abs. Volts)");
+  ASSERT_TRUE(terminal_->IsCalculable());
+  for (int column = 4; column < 8; ++column) {
+    const std::string text = Row(2).GetCellText(column);
+    EXPECT_FALSE(text.empty()) << column;
+    EXPECT_EQ(text.find('<'), std::string::npos) << text;
+  }
+  EXPECT_NE(Row(2).GetCellText(5).find("V"), std::string::npos);
+  // Shown: the ticked box; the colour cell in the trace colour.
+  EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.ShownBitmap());
+  EXPECT_EQ(Row(2).GetCellBackColor(2), terminal_->GetColor());
+  terminal_->SetShow(false);
+  EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.HiddenBitmap());
+}
+
+TEST_F(EyeGridTest, TheColourColumnFollowsTheViewAndTheBERThresholdSwitch) {
+  CqzEYEMeasModelAttributes& a = eye_.model.GetAttributes();
+  a.GetFlag3().SetValue(false);
+  a.GetViewType().SetValue(ContourPlot);
+  EXPECT_EQ(grid_.GetColumns()[2].width, 0);
+  EXPECT_EQ(grid_.OutputColumns(), (std::vector<int>{0, 1, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(NqzGridCopy::GridText(grid_.Output()).find("Color"), std::string::npos);
+  a.GetFlag3().SetValue(true);
+  EXPECT_EQ(grid_.GetColumns()[2].width, 50);
+  EXPECT_EQ(grid_.OutputColumns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  a.GetFlag3().SetValue(false);
+  a.GetViewType().SetValue(EqualBERatThreshold);
+  EXPECT_EQ(grid_.GetColumns()[2].width, 50);
+}
+
+TEST_F(EyeGridTest, ThresholdsInDBmFailedValuesInRedAndOutOfSyncLiveData) {
+  CqzEYEMeasModelAttributes& a = eye_.model.GetAttributes();
+  a.GetThresholdUnits().SetValue(dBm);
+  EXPECT_EQ(Row(0).GetCellText(5), "(Abs. dBm)");
+  EXPECT_NE(Row(2).GetCellText(7).find("dBm"), std::string::npos);
+
+  // A time-opening limit no eye meets: the value in red with the fail mark, the mark in column 0.
+  CqzEYEDataPassFailAnalysis limits;
+  limits.useEyeOpeningPassFail = true;
+  limits.useMinTimeEyeOpening = true;
+  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
+  a.GetPassFailAnalysis().SetValue(limits);
+  EXPECT_EQ(Row(2).GetCellTextColor(4), CqzEYEGridWnd::kFailText);
+  EXPECT_EQ(Row(2).GetCellBitmap(4), grid_.FailBitmap());
+  EXPECT_EQ(Row(2).GetCellBitmap(0), grid_.FailBitmap());
+  EXPECT_EQ(Row(2).GetCellTextColor(6), 0u);
+  EXPECT_EQ(Row(0).GetCellBitmap(4), grid_.FailBitmap());
+
+  // Live data out of sync with the settings turn yellow.
+  EXPECT_EQ(Row(0).GetCellBackColor(3), CqzEYEGridWnd::kButtonFace);
+  eye_.model.GetSyncStateSubject().SetValue(false);
+  EXPECT_EQ(Row(0).GetCellBackColor(3), CqzEYEGridWnd::kOutOfSync);
+}
+
+TEST_F(EyeGridTest, RowsWithoutResultsSayWhyAndTheTipsExplain) {
+  terminal_->SetPartOfCalculation(false);
+  EXPECT_EQ(Row(2).GetCellText(4), "");
+  EyeModelFixture::Append(*eye_.Data().AddTerminal(port_, "Empty", 3, true), {});
+  eye_.model.UpdateLists();
+  ASSERT_EQ(grid_.GetRowCount(), 4);
+  EXPECT_EQ(Row(3).GetCellText(4), CqzEYEGridWnd::kNoData);
+  EXPECT_EQ(Row(3).GetToolTipText(4), "Data is not available");
+  EXPECT_EQ(Row(3).GetToolTipText(1), "Turn on/off the display of \nthe terminal on the graph");
+  EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 1), "Display terminal data on graph");
+  EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 3), "Copied Data");
+}
+
+TEST_F(EyeGridTest, TheGridCopiesAsIndentedTextAndAsHtmlWithColours) {
+  eye_.model.GetAttributes().GetFlag3().SetValue(false);
+  eye_.model.GetAttributes().GetViewType().SetValue(ContourPlot);
+  const std::string text = NqzGridCopy::GridText(grid_.Output());
+  // Three blanks per level before the name; the header's titles without their line breaks.
+  EXPECT_EQ(text.rfind("Port/Terminal,Show,Copied,Time Eye Opening,", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\n   " + port_->GetDisplayName() + ","), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n      " + terminal_->GetDisplayName() + ","), std::string::npos) << text;
+
+  std::string html;
+  NqzGridCopy::AppendHtmlTable(html, grid_.Output());
+  EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;" + terminal_->GetDisplayName()), std::string::npos);
+  EXPECT_NE(html.find("bgcolor=\"#E6E6E6\""), std::string::npos);  // the port row
+  EXPECT_EQ(html.find("<br>"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// eyegridwnd.cpp - the eye results grid: its fonts, bitmaps and columns, the rows rebuilt on
+// every change of the port and terminal lists, the "Color" column following the view
+#include "irisgauge/qzEYEDataMgr.h"
+#include "irisgauge/qzEYEDataPort.h"
+#include "irisgauge/qzEYEDataTerminal.h"
+#include "irisgauge/qzEYEEnums.h"
+#include "irisgauge/qzEYEGridWnd.h"
+#include "irisgauge/qzEYEMeasModel.h"
+#include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "sfttree/cells.h"
+#include "winlite/memdc.h"
+#include "winlite/messages.h"
+#include "winlite/tooltip.h"
+#include "winlite/window.h"
+
+namespace {
+
+constexpr int kColourColumn = 2, kColourWidth = 50;
+constexpr int kBold = 700;  // the weight of a bold font
+
+const std::vector<sfttree::Column>& Columns() {
+  static const std::vector<sfttree::Column> columns = {
+      {"Port/Terminal", 80, 0, 0, 0},
+      {"Show", 40, 0, 0, 1},
+      {"Color", kColourWidth, 0, 0, 1},
+      {"Copied", 50, 0, 0, 1},
+      {"Time Eye \r\nOpening", 90, 0, 0, 2},
+      {"Threshold Eye \r\nOpening", 90, 0, 0, 2},
+      {"Optimal Sample \r\nDelay", 110, 0, 0, 2},
+      {"Optimal Sample \r\nThreshold", 110, 0, 0, 2},
+  };
+  return columns;
+}
+
+// A 14 x 14 picture: the box or disc of a mark, painted pixel by pixel.
+winlite::HBITMAP MakeMark(winlite::HDC dc, int kind) {
+  winlite::BITMAPINFO info{};
+  info.bmiHeader = {40, 14, 14, 1, 24, winlite::BI_RGB};
+  void* bits = nullptr;
+  winlite::HBITMAP bitmap = winlite::CreateDIBSection(dc, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !bits) return bitmap;
+  auto* pixel = static_cast<std::uint8_t*>(bits);
+  constexpr int kStride = 44;  // 14 * 3 padded to 4 bytes
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 14; ++x) {
+      std::uint8_t* p = pixel + y * kStride + x * 3;  // blue, green, red
+      const bool edge = x == 1 || x == 12 || y == 1 || y == 12;
+      const bool inside = x > 1 && x < 12 && y > 1 && y < 12;
+      const int dx = 2 * x - 13, dy = 2 * y - 13;
+      const bool disc = dx * dx + dy * dy <= 144;
+      const bool cross = (x == y || x == 13 - y) && x > 3 && x < 10;
+      const bool tick = inside && ((y == x - 1 && x < 6) || (y == 14 - x && x >= 5 && x < 11));
+      std::uint8_t r = 255, g = 255, b = 255;
+      if (kind == CqzEYEGridWnd::kFailBitmapId && disc && !cross) r = 255, g = 0, b = 0;
+      if (kind != CqzEYEGridWnd::kFailBitmapId && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 0;
+      if (kind == CqzEYEGridWnd::kShownBitmapId && tick) r = g = b = 0;
+      p[0] = b, p[1] = g, p[2] = r;
+    }
+  return bitmap;
+}
+
+}  // namespace
+
+CqzEYEGridWnd::CqzEYEGridWnd()
+    : listsBefore_(this, &CqzEYEGridWnd::ClearRows),
+      listsAfter_(this, &CqzEYEGridWnd::UpdateGridSetup),
+      columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
+
+CqzEYEGridWnd::~CqzEYEGridWnd() {
+  Finalize();
+  for (winlite::HBITMAP* bitmap : {&fail_, &shown_, &hidden_})
+    if (*bitmap) winlite::DeleteObject(*bitmap), *bitmap = nullptr;
+}
+
+bool CqzEYEGridWnd::Initalize() {
+  if (!CqzGridWndBase::Initalize()) return false;
+  try {
+    logger_.Log(4, "Initalize()");
+    const winlite::HDC screen = winlite::GetDC(nullptr);
+    const int height = -winlite::MulDiv(PrintFontSize(), winlite::GetDeviceCaps(screen, winlite::LOGPIXELSY), 72);
+    const auto font = [height](int weight) {
+      return winlite::CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, winlite::ANSI_CHARSET, 0, 0, 0, 0, "MS TImes New Roman");
+    };
+    SetCellFonts(font(winlite::FW_NORMAL), font(kBold));
+    winlite::HDC memory = winlite::CreateCompatibleDC(screen);
+    hidden_ = MakeMark(memory, kHiddenBitmapId);
+    shown_ = MakeMark(memory, kShownBitmapId);
+    fail_ = MakeMark(memory, kFailBitmapId);
+    winlite::DeleteDC(memory);
+    winlite::ReleaseDC(nullptr, screen);
+    SetColumns(Columns());
+    SetLockedColumns(4);
+    if (CqzEYEMeasModel* model = Model()) {
+      listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+      listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+      CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
+      for (NqzTools::CqzSubjectBase* subject : {static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetViewType()),
+                                                static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetFlag3()),
+                                                static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetThresholdUnits())})
+        columns_.Observe(subject);
+    }
+    UpdateColumns();
+    if (m_hWnd) winlite::SetFocus(m_hWnd);
+    return true;
+  } catch (...) {
+    logger_.Log(0, "Initialize() failed - exception caught");
+    return false;
+  }
+}
+
+bool CqzEYEGridWnd::Finalize() {
+  logger_.Log(5, "Finalize()");
+  for (NqzTools::CqzObserverImpl<CqzEYEGridWnd>* observer : {&listsBefore_, &listsAfter_, &columns_}) observer->DisconnectAll();
+  return CqzGridWndBase::Finalize();
+}
+
+bool CqzEYEGridWnd::OnContextMenuOutsideRows() {
+  CqzEYEMeasModel* model = Model();
+  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
+  winlite::POINT cursor{};
+  winlite::GetCursorPos(&cursor);
+  return menu && menu->Track(m_hWnd, cursor, false);
+}
+
+std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
+  if (area != sfttree::kAreaHeader) return {};
+  if (column == 1) return "Display terminal data on graph";
+  if (column == 3) return "Copied Data";
+  return {};
+}
+
+bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+  id = bitmap == fail_ ? kFailBitmapId : bitmap == shown_ ? kShownBitmapId : bitmap == hidden_ ? kHiddenBitmapId : 0;
+  // The marks are painted here rather than loaded, so there is no module to print them from.
+  return false;
+}
+
+void CqzEYEGridWnd::UpdateColumns() {
+  CqzEYEMeasModel* model = Model();
+  std::int32_t view = model ? model->GetAttributes().GetViewType().Value() : ContourPlot;
+  if (view != EqualBERatThreshold && model && model->GetAttributes().GetFlag3().Value()) view = EqualBERatThreshold;
+  const bool colour = view == EqualBERatThreshold;
+  std::vector<sfttree::Column> columns = GetColumns();
+  if (columns.size() > std::size_t(kColourColumn)) {
+    columns[kColourColumn].width = colour ? kColourWidth : 0;
+    SetColumns(columns);
+  }
+  OutputColumns().clear();
+  for (int k = 0; k < 8; ++k)
+    if (k != kColourColumn || colour) OutputColumns().push_back(k);
+  RecalcSplitterOffset();
+}
+
+void CqzEYEGridWnd::ClearRows() {
+  sfttree::DeleteAllRows(m_hWnd);
+  measureRows_.clear();
+  portRows_.clear();
+  terminalRows_.clear();
+}
+
+void CqzEYEGridWnd::UpdateGridSetup() {
+  logger_.Log(0, "UpdateGridSetup()");
+  ClearRows();
+  if (CqzEYEMeasModel* model = Model()) {
+    AddMeasureRow(model->GetDataMgr(), 0);
+    for (CqzEYEDataMgr& copied : model->GetCopiedData()) AddMeasureRow(copied, 0);
+  }
+  UpdateGridData();
+  RecalcSplitterOffset();
+}
+
+void CqzEYEGridWnd::AddMeasureRow(CqzEYEDataMgr& data, int level) {
+  measureRows_.emplace_back(this, &data, level, data.GetName());
+  measureRows_.back().InsertRow();
+  for (CqzEYEDataPort& port : data.GetPortList())
+    if (port.GetInvolvedTerminalCount() > 0) AddPortRow(port, level + 1);
+}
+
+void CqzEYEGridWnd::AddPortRow(CqzEYEDataPort& port, int level) {
+  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
+  portRows_.back().InsertRow();
+  for (CqzEYEDataTerminal* terminal : port.GetTerminalList()) AddTerminalRow(*terminal, level + 1);
+}
+
+void CqzEYEGridWnd::AddTerminalRow(CqzEYEDataTerminal& terminal, int level) {
+  if (!terminal.IsInvolved()) return;
+  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
+  terminalRows_.back().InsertRow();
+}
+
+void CqzEYEGridWnd::UpdateGridData() {
+  CqzEYEMeasModel* model = Model();
+  if (model && model->GetUpdateListsSubject().IsLocked()) return;
+  try {
+    logger_.Log(0, "UpdateGridData()");
+    for (int row = 0; row < GetRowCount(); ++row)
+      if (auto* line = dynamic_cast<CqzGridRowBase*>(GetRow(row))) {
+        line->ApplyExpandState();
+        line->Update();
+      }
+  } catch (...) {
+    logger_.Log(9, "UpdateGridData - failed");
+  }
+}

@@ -1,0 +1,172 @@
+// qzEYEGridWnd.h - the eye-opening component's results grid: per data set a measurement row,
+// under it a row per port with involved terminals and a row per involved terminal, each with
+// its show mark, colour, copy mark and the four eye results with their pass/fail marks
+//   CqzEYEGridWnd grid;  grid.SetModel(&model);  grid.SubclassDlgItem(202, dialog);
+//   std::string text = NqzGridCopy::GridText(grid.Output());
+#pragma once
+#include <list>
+#include <string>
+
+#include "irisgauge/qzEYEDataAnalysis.h"
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridWndBase.h"
+
+class CqzEYEDataMgr;
+class CqzEYEDataPort;
+class CqzEYEDataTerminal;
+class CqzEYEGridWnd;
+class CqzEYEMeasModel;
+
+// The rows live in the grid's lists, made in place: each keeps its own observers and logger.
+
+// The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
+class CqzEYEGridRowMeasure : public CqzGridRowBase {
+public:
+  CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text);
+
+  bool IsCopyAvailable() override;
+  HRESULT Copy(bool emptyFirst) override;
+  bool IsDeleteAvailable() override;
+  HRESULT Delete(bool selection) override;
+  void Expand(bool recursive, bool withControlKey) override;
+  void Collapse(bool recursive) override;
+  void ApplyExpandState() override;
+  bool InsertRow() override;
+  bool Update() override;
+  void OnContextMenu(int column, winlite::HWND window) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  void UpdateSyncColors();
+  void UpdateUnitCaptions();
+  void UpdatePassFailBitmaps();
+
+private:
+  CqzEYEGridWnd* Grid() const;
+
+  CqzLogger logger_{"CqzEYEGridRowMeasure"};
+  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> syncObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> unitsObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> passFailObserver_;
+  CqzEYEDataMgr* data_;
+};
+
+// A port's or terminal's row: its results, or why there are none, with their verdicts.
+class CqzEYEGridRowDataAnalysis : public CqzGridRowBase {
+public:
+  CqzEYEGridRowDataAnalysis(CqzEYEGridWnd* window, int level, std::string text);
+
+  virtual IqzEYEDataAnalysis* GetAnalysis() const = 0;
+  bool IsCopyAvailable() override;
+  void Expand(bool recursive, bool withControlKey) override;
+  void Collapse(bool recursive) override;
+  void ApplyExpandState() override;
+  bool Update() override;
+  // Column 0: the object's context menu at the cursor.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  // "Data is not available", "Data is invalid, ...", the object's name, port and terminal, or
+  // the column's purpose.
+  std::string GetToolTipText(int column) override;
+
+protected:
+  CqzEYEGridWnd* Grid() const;
+  // Binds the row's observer and attaches it to the object's subjects.
+  void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+  virtual std::string ColourTip() const = 0;
+  // The background of the row's other cells.
+  virtual winlite::COLORREF RowBackColor() const = 0;
+
+private:
+  void OnObjectChanged() { Update(); }
+
+  NqzTools::CqzObserverImpl<CqzEYEGridRowDataAnalysis> observer_;
+};
+
+class CqzEYEGridRowPort : public CqzEYEGridRowDataAnalysis {
+public:
+  CqzEYEGridRowPort(CqzEYEGridWnd* window, CqzEYEDataPort* port, int level, std::string text);
+  IqzEYEDataAnalysis* GetAnalysis() const override;
+  HRESULT Copy(bool emptyFirst) override;
+  bool InsertRow() override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+protected:
+  std::string ColourTip() const override { return "Selects color of terminal on graph"; }
+  winlite::COLORREF RowBackColor() const override { return 0x00E6E6E6u; }
+
+private:
+  CqzLogger logger_{"CqzEYEGridRowPort"};
+  CqzEYEDataPort* port_;
+};
+
+class CqzEYEGridRowTerminal : public CqzEYEGridRowDataAnalysis {
+public:
+  CqzEYEGridRowTerminal(CqzEYEGridWnd* window, CqzEYEDataTerminal* terminal, int level, std::string text);
+  IqzEYEDataAnalysis* GetAnalysis() const override;
+  HRESULT Copy(bool emptyFirst) override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 1, or the Space key: the terminal shown or hidden.
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+protected:
+  std::string ColourTip() const override;
+  winlite::COLORREF RowBackColor() const override { return kDefaultBackColor; }
+
+private:
+  CqzLogger logger_{"CqzEYEGridRowTerminal"};
+  CqzEYEDataTerminal* terminal_;
+};
+
+class CqzEYEGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzEYEMeasModel> {
+public:
+  // The cell texts of values that cannot be shown.
+  static constexpr const char* kNoData = "<no data>";
+  static constexpr const char* kInvalid = "<invalid>";
+  static constexpr const char* kNotApplicable = "<not applicable>";
+  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
+  static constexpr winlite::COLORREF kFailText = 0x000000FF;
+  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
+  static constexpr int kFailBitmapId = 123, kShownBitmapId = 121, kHiddenBitmapId = 122;
+
+  CqzEYEGridWnd();
+  ~CqzEYEGridWnd() override;
+
+  bool Initalize() override;
+  bool Finalize() override;
+  bool OnContextMenuOutsideRows() override;
+  std::string GetToolTipText(int area, int row, int column) override;
+  bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
+
+  // The "Color" column only where the plots draw in the terminals' colours (the equal-BER view
+  // or the BER threshold shown); the output columns follow.
+  void UpdateColumns();
+  void ClearRows();
+  void UpdateGridSetup();
+  void UpdateGridData();
+
+  winlite::HBITMAP FailBitmap() const { return fail_; }
+  winlite::HBITMAP ShownBitmap() const { return shown_; }
+  winlite::HBITMAP HiddenBitmap() const { return hidden_; }
+  CqzLogger& Logger() { return logger_; }
+
+private:
+  void AddMeasureRow(CqzEYEDataMgr& data, int level);
+  void AddPortRow(CqzEYEDataPort& port, int level);
+  void AddTerminalRow(CqzEYEDataTerminal& terminal, int level);
+
+  winlite::HBITMAP fail_ = nullptr;
+  winlite::HBITMAP shown_ = nullptr;
+  winlite::HBITMAP hidden_ = nullptr;
+  NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsBefore_;
+  NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsAfter_;
+  NqzTools::CqzObserverImpl<CqzEYEGridWnd> columns_;
+  CqzLogger logger_{"CqzEYEGridWnd"};
+  std::list<CqzEYEGridRowMeasure> measureRows_;
+  std::list<CqzEYEGridRowPort> portRows_;
+  std::list<CqzEYEGridRowTerminal> terminalRows_;
+};
