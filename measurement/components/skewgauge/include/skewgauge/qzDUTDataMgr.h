@@ -1,0 +1,48 @@
+// qzDUTDataMgr.h - the output timing data manager: its ports and terminals, the clock terminals
+// of the ports and the measurement's verdicts
+#pragma once
+
+#include <cstdint>
+
+#include "qzObserver.h"
+#include "qzframework/qzDataMgrBase.h"
+#include "skewgauge/qzDUTDataPort.h"
+#include "skewgauge/qzDUTDataTerminal.h"
+
+class CqzDUTMeasModel;
+
+class CqzDUTDataMgr
+    : public CqzDataMgrBase_t<CqzDUTDataMgr, CqzDUTMeasModel, CqzDUTDataPort, CqzDUTDataTerminal> {
+ public:
+  static constexpr const char* kClassName = "CqzDUTDataMgr";
+  using PassFailSubject = NqzTools::CqzClassSubject<CqzDUTDataPassFailAnalysisResults>;
+
+  CqzDUTDataMgr();
+  ~CqzDUTDataMgr() override;
+
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  // Follows the model's list changes and every verdict into the measurement's.
+  void Initalize() override;
+  void Finalize() override;
+  void OnPortAdded(CqzDUTDataPort& port) override;
+  void OnTerminalAdded(CqzDUTDataTerminal& terminal) override;
+  // The AND of the verdicts of the terminals and ports in the calculation.
+  void UpdatePassFail();
+  PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
+
+  // Makes the terminal (clockPortId, clockTerminalId) the clock of the data port at edge; the
+  // former clock stops being one. EdgeNone, or a terminal not found while neither id is positive,
+  // leaves the port without a clock. E_INVALIDARG: no such data port, a terminal not found with a
+  // positive id, an edge outside -1..2.
+  HRESULT SetClockTerminal(std::int32_t dataPortId, std::int32_t clockPortId, std::int32_t clockTerminalId,
+                           std::int32_t edge);
+  // -1, -1, -1 for a port without clock; E_INVALIDARG for an unknown port.
+  HRESULT GetClockTerminal(std::int32_t dataPortId, std::int32_t& clockPortId, std::int32_t& clockTerminalId,
+                           std::int32_t& edge);
+
+ private:
+  HRESULT Fail(HRESULT code, const std::string& text);
+
+  NqzTools::CqzObserverImpl<CqzDUTDataMgr> observer_;
+  PassFailSubject passFail_;
+};

@@ -1,0 +1,22 @@
+// dutmodel.cpp - the output timing model's parts and their wiring behind the gatekeeper
+#include "skewgauge/qzDUTMeasModel.h"
+
+CqzDUTMeasModel::CqzDUTMeasModel() : CqzMeasModelBase("CqzDUTMeasModel") { parts_.dataMgr.SetModel(this); }
+
+CqzDUTMeasModel::~CqzDUTMeasModel() {
+  // Ports and terminals first, while the attributes they observe still exist.
+  parts_.dataMgr.RemoveAll();
+}
+
+void CqzDUTMeasModel::Initalize() {
+  CqzDUTMeasModelAttributes& attributes = parts_.attributes;
+  attributes.PublishAll();
+  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
+  attributes.GetGatekeeper().AttachGate(gate);
+  GetUpdateListsSubject().AttachGate(gate);
+  GetSyncStateSubject().AttachGate(gate);
+  parts_.dataMgr.Initalize();
+  LockUpdates(false);
+}
+
+void CqzDUTMeasModel::Finalize() { parts_.dataMgr.Finalize(); }
