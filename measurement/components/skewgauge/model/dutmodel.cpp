@@ -1,6 +1,12 @@
 // dutmodel.cpp - the output timing model's parts and their wiring behind the gatekeeper
 #include "skewgauge/qzDUTMeasModel.h"
 
+namespace {
+
+constexpr CLSID kOutputTimingClass = {0xA6C230CA, 0xA36A, 0x11D4, {0x81, 0x36, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
+
+}  // namespace
+
 CqzDUTMeasModel::CqzDUTMeasModel() : CqzMeasModelBase("CqzDUTMeasModel") { parts_.dataMgr.SetModel(this); }
 
 CqzDUTMeasModel::~CqzDUTMeasModel() {
@@ -20,3 +26,5 @@ void CqzDUTMeasModel::Initalize() {
 }
 
 void CqzDUTMeasModel::Finalize() { parts_.dataMgr.Finalize(); }
+
+CLSID CqzDUTMeasModel::GetClassId() { return kOutputTimingClass; }

@@ -10,6 +10,9 @@
 #include "skewgauge/qzDUTDataTerminal.h"
 
 class CqzDUTMeasModel;
+namespace mfclite {
+class CArchive;
+}
 
 class CqzDUTDataMgr
     : public CqzDataMgrBase_t<CqzDUTDataMgr, CqzDUTMeasModel, CqzDUTDataPort, CqzDUTDataTerminal> {
@@ -40,7 +43,17 @@ class CqzDUTDataMgr
   HRESULT GetClockTerminal(std::int32_t dataPortId, std::int32_t& clockPortId, std::int32_t& clockTerminalId,
                            std::int32_t& edge);
 
+  // The delimited text: header, then per terminal a column group (delay and the BER and error
+  // columns the export settings ask for) with a row per point.
+  HRESULT Export(mfclite::CArchive& archive);
+  // Header, name line and title line only.
+  HRESULT ExportSample(mfclite::CArchive& archive);
+  // Date, version, type, unit interval and delay display lines and an empty line; the type's
+  // lookup failure ends it.
+  HRESULT ExportHeader(mfclite::CArchive& archive);
+
  private:
+  HRESULT WriteExport(mfclite::CArchive& archive, bool rows);
   HRESULT Fail(HRESULT code, const std::string& text);
 
   NqzTools::CqzObserverImpl<CqzDUTDataMgr> observer_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataMgr.h"
@@ -20,6 +21,7 @@ class CqzDUTMeasModel : public CqzMeasModelBase {
 
   CqzDUTDataMgr& GetDataMgr() { return parts_.dataMgr; }
   CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
+  CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
   CqzDUTMeasModelAttributes& GetDUTAttributes() { return parts_.attributes; }
   const CqzDUTMeasModelAttributes& GetDUTAttributes() const { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
@@ -28,12 +30,14 @@ class CqzDUTMeasModel : public CqzMeasModelBase {
   bool CanShowProperties() override { return IsIdle(); }
   // The pages come with the control.
   HRESULT ShowProperties() override { return E_NOTIMPL; }
+  CLSID GetClassId() override;
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
 
  private:
   struct Parts {
     CqzDUTDataMgr dataMgr;
     CqzPlugNPlayState runState;
+    CqzExportMgr exportMgr;
     CqzDUTMeasModelAttributes attributes;
   };
   // Built in this order, destroyed in reverse: the data manager last.
