@@ -42,6 +42,32 @@ void CqzExportWriter::WriteHeaderLine(const std::string& label, const std::strin
   archive_.WriteString(label + delimiter_ + value + "\r\n");
 }
 
+HRESULT CqzExportWriter::WriteIdentityLines(const CLSID& classId, const std::string& typeSuffix) {
+  char now[128] = {};
+  const std::time_t clock = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&clock, &local);
+  std::strftime(now, sizeof now, "%x %X", &local);
+  WriteHeaderLine("Date:", now);
+  WriteHeaderLine("Version:", "");
+  LPOLESTR typeName = nullptr;
+  const HRESULT found = OleRegGetUserType(classId, USERCLASSTYPE_FULL, &typeName);
+  if (FAILED(found)) return found;
+  WriteHeaderLine("Type:", com::Utf8FromUtf16(typeName) + typeSuffix);
+  CoTaskMemFree(typeName);
+  return S_OK;
+}
+
+void CqzExportWriter::WriteUnitIntervalLine(double seconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%1.4E", seconds);
+  WriteHeaderLine("UI:", text);
+}
+
+void CqzExportWriter::WriteDelayLines(bool relative) {
+  archive_.WriteString(std::string("Delay:") + (relative ? "Relative" : "Absolute") + "\r\n\r\n");
+}
+
 void CqzExportWriter::WriteNameCells(const std::string& name, int columns) {
   WriteField(true, name);
   for (int k = 1; k < columns; ++k) WriteField(false, "");
@@ -77,20 +103,3 @@ void CqzExportWriter::WriteBERCells(const BERCells* p) {
     if (errorsColumns && kinds[k]) WriteNumber(has, has ? p->errors[k] : 0.0);
 }
 
-std::string ExportTimeStamp() {
-  char now[128] = {};
-  const std::time_t clock = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&clock, &local);
-  std::strftime(now, sizeof now, "%x %X", &local);
-  return now;
-}
-
-HRESULT ExportTypeText(const CLSID& classId, std::string& type) {
-  LPOLESTR typeName = nullptr;
-  const HRESULT found = OleRegGetUserType(classId, USERCLASSTYPE_FULL, &typeName);
-  if (FAILED(found)) return found;
-  type = com::Utf8FromUtf16(typeName);
-  CoTaskMemFree(typeName);
-  return S_OK;
-}

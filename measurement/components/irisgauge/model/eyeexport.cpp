@@ -1,23 +1,13 @@
 // eyeexport.cpp - the eye data as delimited text: header lines, then one column group per
 // terminal with its name row, title row and a row per point
-#include <cstdio>
 #include <list>
+#include <string>
 
 #include "irisgauge/qzEYEDataExport.h"
 #include "irisgauge/qzEYEDataMgr.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "mfclite/carchive.h"
 #include "qzframework/qzExportWriter.h"
-
-namespace {
-
-std::string Number(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-}  // namespace
 
 CqzEYEDataPointExportColVisitor::CqzEYEDataPointExportColVisitor(const CqzEYEDataTerminal& terminal,
                                                                  CqzExportWriter& writer, double delayOffset)
@@ -70,21 +60,15 @@ bool CqzEYEDataPointExportColVisitor::WriteNextRowCells() {
 HRESULT CqzEYEDataMgr::WriteExportHeader(mfclite::CArchive& archive) {
   CqzEYEMeasModel* model = Model();
   CqzExportWriter writer(archive, model->GetExportMgr());
-  writer.WriteHeaderLine("Date:", ExportTimeStamp());
-  writer.WriteHeaderLine("Version:", "");
-  std::string type;
-  const HRESULT found = ExportTypeText(model->GetClassId(), type);
-  if (FAILED(found)) return found;
   const MeasTypeEnums measType = model->GetSetup().ReadMeasurementType();
   const char* kinds[] = {"Electrical", "Optical", "All"};
   const bool known = measType >= MeasTypeElectrical && measType <= MeasTypeAll;
-  writer.WriteHeaderLine("Type:", type + "-" + (known ? kinds[measType] : ""));
-  writer.WriteHeaderLine("UI:", Number("%1.4E", model->GetAttributes().GetUnitInterval()));
+  const HRESULT identified = writer.WriteIdentityLines(model->GetClassId(), std::string("-") + (known ? kinds[measType] : ""));
+  if (FAILED(identified)) return identified;
+  writer.WriteUnitIntervalLine(model->GetAttributes().GetUnitInterval());
   writer.WriteHeaderLine("Threshold Units:",
                          measType == MeasTypeElectrical ? "Volts" : measType == MeasTypeOptical ? "Watts" : "");
-  archive.WriteString(std::string("Delay:") + (model->GetAttributes().IsRelativeDelay() ? "Relative" : "Absolute") +
-                      "\r\n");
-  archive.WriteString("\r\n");
+  writer.WriteDelayLines(model->GetAttributes().IsRelativeDelay());
   return S_OK;
 }
 

@@ -1,6 +1,5 @@
 // dutexport.cpp - the output timing data as delimited text: header lines, then one column group
 // per terminal with its name row, title row and a row per point
-#include <cstdio>
 #include <list>
 
 #include "mfclite/carchive.h"
@@ -44,18 +43,10 @@ bool CqzDUTDataPointExportColVisitor::WriteNextRowCells() {
 HRESULT CqzDUTDataMgr::ExportHeader(mfclite::CArchive& archive) {
   CqzDUTMeasModel* model = Model();
   CqzExportWriter writer(archive, model->GetExportMgr());
-  writer.WriteHeaderLine("Date:", ExportTimeStamp());
-  writer.WriteHeaderLine("Version:", "");
-  std::string type;
-  const HRESULT found = ExportTypeText(model->GetClassId(), type);
-  if (FAILED(found)) return found;
-  writer.WriteHeaderLine("Type:", type);
-  char unitInterval[64];
-  std::snprintf(unitInterval, sizeof unitInterval, "%1.4E", model->GetDUTAttributes().GetPeriod());
-  writer.WriteHeaderLine("UI:", unitInterval);
-  archive.WriteString(std::string("Delay:") + (model->GetDUTAttributes().IsRelativeDelay() ? "Relative" : "Absolute") +
-                      "\r\n");
-  archive.WriteString("\r\n");
+  const HRESULT identified = writer.WriteIdentityLines(model->GetClassId(), "");
+  if (FAILED(identified)) return identified;
+  writer.WriteUnitIntervalLine(model->GetDUTAttributes().GetPeriod());
+  writer.WriteDelayLines(model->GetDUTAttributes().IsRelativeDelay());
   return S_OK;
 }
 

@@ -15,12 +15,7 @@ CqzDUTMeasModel::~CqzDUTMeasModel() {
 }
 
 void CqzDUTMeasModel::Initalize() {
-  CqzDUTMeasModelAttributes& attributes = parts_.attributes;
-  attributes.PublishAll();
-  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
-  attributes.GetGatekeeper().AttachGate(gate);
-  GetUpdateListsSubject().AttachGate(gate);
-  GetSyncStateSubject().AttachGate(gate);
+  GateModelSubjects();
   parts_.dataMgr.Initalize();
   LockUpdates(false);
 }

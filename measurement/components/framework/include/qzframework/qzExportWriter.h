@@ -25,6 +25,13 @@ class CqzExportWriter {
   void EndLine();
   // label, delimiter, value, CR LF.
   void WriteHeaderLine(const std::string& label, const std::string& value);
+  // "Date:", "Version:" and "Type:" with the registered type name of the control class followed
+  // by typeSuffix; the lookup's failure ends it after the version line.
+  HRESULT WriteIdentityLines(const CLSID& classId, const std::string& typeSuffix);
+  // "UI:" with the unit interval in seconds ("%1.4E").
+  void WriteUnitIntervalLine(double seconds);
+  // "Delay:" directly followed by "Relative" or "Absolute", then an empty line.
+  void WriteDelayLines(bool relative);
   // The name in the first of columns cells, the others empty.
   void WriteNameCells(const std::string& name, int columns);
   const std::string& GetDelimiter() const { return delimiter_; }
@@ -54,10 +61,6 @@ class CqzExportWriter {
   std::string delimiter_;
 };
 
-// The local date and time as "%x %X".
-std::string ExportTimeStamp();
-// The registered full type name of a control class; the registry's failure when there is none.
-HRESULT ExportTypeText(const CLSID& classId, std::string& type);
 
 // The name line, the title line and, when rows, data lines until a line in which no visitor had
 // a point left (written as a line of empty cells). Visitors offer WriteNameCells,
