@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "qzObserver.h"
 #include "qzframework/qzDataMgrBase.h"
@@ -43,6 +44,17 @@ class CqzDUTDataMgr
   HRESULT GetClockTerminal(std::int32_t dataPortId, std::int32_t& clockPortId, std::int32_t& clockTerminalId,
                            std::int32_t& edge);
 
+  // The control's queries by AnalysisFieldEnums term; a port or terminal not found or a term
+  // outside the table fails with E_FAIL and the model's error text. A figure that cannot be
+  // computed gives S_OK with valid false and leaves the value. Times come in unit intervals when
+  // the conversion context's timing unit is the unit interval.
+  HRESULT GetPortCalculatedValue(std::int32_t portId, std::int32_t term, bool& valid, double& value);
+  HRESULT GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid,
+                                 double& value);
+  HRESULT GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid, bool& pass);
+  HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
+
   // The delimited text: header, then per terminal a column group (delay and the BER and error
   // columns the export settings ask for) with a row per point.
   HRESULT Export(mfclite::CArchive& archive);
@@ -53,6 +65,9 @@ class CqzDUTDataMgr
   HRESULT ExportHeader(mfclite::CArchive& archive);
 
  private:
+  HRESULT CalculatedValue(IqzDUTDataAnalysis& object, std::int32_t term, bool& valid, double& value,
+                          const char* name);
+  HRESULT PassValue(IqzDUTDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* name);
   HRESULT WriteExport(mfclite::CArchive& archive, bool rows);
   HRESULT Fail(HRESULT code, const std::string& text);
 

@@ -49,6 +49,7 @@ class CqzDUTMeasModelAttributes : public CqzMeasModelAttributesBase {
   IntSubject& GetResBERForTJ() { return resBERForTJ_; }
 
   std::int32_t GetResBERForTJValue() const { return resBERForTJ_.Value(); }
+  const CqzDUTDataFormatter::ConversionContext& GetContext() const { return context_.Value(); }
   // The unit interval in seconds.
   double GetPeriod() const { return context_.Value().unitInterval; }
   bool IsRelativeDelay() const { return context_.Value().IsRelative(); }
