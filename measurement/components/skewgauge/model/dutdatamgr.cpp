@@ -23,6 +23,17 @@ void CqzDUTDataMgr::Finalize() {
   passFail_.DetachAll();
 }
 
+bool CqzDUTDataMgr::CopyMarked(CqzDataMgrBase& source) {
+  if (!CqzDataMgrBase_t::CopyMarked(source)) return false;
+  auto* original = dynamic_cast<CqzDUTDataMgr*>(&source);
+  for (CqzDUTDataPort& port : GetPortList()) {
+    const CqzDUTDataPort* from = original != nullptr ? original->GetPort(port.GetPortId()) : nullptr;
+    const CqzDUTDataTerminal* clock = from != nullptr ? from->GetClockDataTerminal() : nullptr;
+    if (clock != nullptr) port.SetClockTerminal(GetTerminal(clock->GetPortId(), clock->GetTerminalId()));
+  }
+  return true;
+}
+
 void CqzDUTDataMgr::OnPortAdded(CqzDUTDataPort& port) { observer_.Observe(&port.GetPassFailResults()); }
 
 void CqzDUTDataMgr::OnTerminalAdded(CqzDUTDataTerminal& terminal) { observer_.Observe(&terminal.GetPassFailResults()); }

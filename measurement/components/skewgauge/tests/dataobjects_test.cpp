@@ -200,4 +200,33 @@ TEST_F(SkewDataObjects, TerminalAndPortRecordsComeBackAndDamagedCountsAreRefused
   EXPECT_EQ(probe.PersistLoad(corrupt, 11), NqzPersist::kDocfileCorrupt);
 }
 
+TEST_F(SkewDataObjects, ACopiedPortKeepsItsClockAndIsCalculableDuringARun) {
+  ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
+  port->OnUpdateCalculations();
+  // Copying a data terminal marks its port and the port's clock.
+  early->SetMarkedForCopy(true, true);
+  EXPECT_TRUE(port->IsMarkedForCopy());
+  EXPECT_TRUE(clock->IsMarkedForCopy());
+  EXPECT_FALSE(late->IsMarkedForCopy());
+  CqzDUTDataMgr copy;
+  copy.SetModel(&model);
+  copy.Initalize();
+  ASSERT_TRUE(copy.CopyMarked(model.GetDataMgr()));
+  CqzDUTDataPort* copiedPort = copy.GetPort(1);
+  ASSERT_NE(copiedPort, nullptr);
+  EXPECT_TRUE(copiedPort->IsCopied());
+  EXPECT_EQ(copiedPort->GetTerminalList().size(), 2u);
+  ASSERT_NE(copiedPort->GetClockDataTerminal(), nullptr);
+  EXPECT_EQ(copiedPort->GetClockDataTerminal(), copy.GetTerminal(1, 2));
+  EXPECT_TRUE(copy.GetTerminal(1, 2)->IsClock());
+  model.GetPlugNPlayState().Running().SetValue(true);
+  EXPECT_FALSE(port->IsCalculable());
+  copiedPort->CalculateValues(0, 1e-6, nullptr);
+  EXPECT_TRUE(copiedPort->IsCalculable());
+  EXPECT_TRUE(copiedPort->IsClockValid());
+  EXPECT_DOUBLE_EQ(copiedPort->GetClockIntersection(), port->GetClockIntersection());
+  model.GetPlugNPlayState().Running().SetValue(false);
+  copy.Finalize();
+}
+
 }  // namespace

@@ -28,6 +28,9 @@ class CqzDUTDataMgr
   // Follows the model's list changes and every verdict into the measurement's.
   void Initalize() override;
   void Finalize() override;
+  // The marked ports and terminals of source; a copied port that had a clock terminal gets the
+  // copied terminal of the same ids as its clock.
+  bool CopyMarked(CqzDataMgrBase& source) override;
   void OnPortAdded(CqzDUTDataPort& port) override;
   void OnTerminalAdded(CqzDUTDataTerminal& terminal) override;
   // The AND of the verdicts of the terminals and ports in the calculation.
