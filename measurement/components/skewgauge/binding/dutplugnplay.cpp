@@ -4,47 +4,19 @@
 #include "com/comtypes.h"
 #include "skewgauge/qzDUTOutTimData.h"
 
-CqzDUTPlugNPlay::CqzDUTPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzDutCalls& dut)
-    : CqzPlugNPlayBase(sink, kFailureCode, calls), dut_(dut) {}
+CqzDUTPlugNPlay::CqzDUTPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzDutCalls& dut,
+                                 const QzRecordMeasCalls& records)
+    : CqzRecordPlugNPlay(sink, kFailureCode, calls, records, "Out of memory for the output timing records"),
+      dut_(dut) {}
 
 CqzDUTPlugNPlay::~CqzDUTPlugNPlay() = default;
 
-std::int32_t CqzDUTPlugNPlay::CreateMeasurementHandle(std::int32_t generatorSession, std::int32_t delayedSession,
-                                                      double startDelay) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  return Traced("qx38655_measCreateOutputTiming_Q", dut_.create, analyzerSession_, generatorSession, delayedSession,
-                startDelay, &measurement_);
-}
-
-std::int32_t CqzDUTPlugNPlay::MeasGo() {
-  const std::int32_t status = CqzPlugNPlayBase::MeasGo();
-  handler_.HandleStatus(status);
-  return handler_.GetStatus();
-}
-
-std::int32_t CqzDUTPlugNPlay::SetUsedPorts(const char* ports) {
-  if (ports == nullptr || CheckEmptyName(ports)) return S_FALSE;
-  return MeasCall("qx38655_measOutputTimingUsedPorts", dut_.usedPorts, ports);
-}
-
-std::int32_t CqzDUTPlugNPlay::GetUsedPorts(std::string& ports) {
-  return MeasTextQuery("qx38655_measOutputTimingUsedPorts_Q", dut_.usedPortsQuery, ports);
-}
-
 std::int32_t CqzDUTPlugNPlay::GetData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                       std::int32_t& count, _ViOutTimData* records) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  // Without the columns the platform is not asked at all.
-  if (count < 0 || count > kMaxRecords || !columns_.Reserve(static_cast<std::uint32_t>(count)))
-    return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the output timing records");
-  const std::int32_t status =
-      MeasCall("qx38655_measOutputTimingData_Q", dut_.data, port, terminal, &pending, &count, columns_.Column(0),
-               columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4), columns_.Flags());
-  if (status < 0) return status;
-  for (std::int32_t k = 0; k < count; ++k)
-    records[k] = {columns_.Value(0, k), columns_.Value(1, k), columns_.Value(2, k),
-                  columns_.Value(3, k), columns_.Value(4, k), columns_.Flag(k) ? 1 : 0, 0};
-  return status;
+  return FetchRecords(port, terminal, pending, count, records,
+                      [](double delay, double compared, double errors, double zeros, double ones, bool flag) {
+                        return _ViOutTimData{delay, compared, errors, zeros, ones, flag ? 1 : 0, 0};
+                      });
 }
 
 std::int32_t CqzDUTPlugNPlay::SetMaxCompBits(double bits) {

@@ -63,6 +63,14 @@ TEST_F(SkewServer, SweepSettingsReachTheInstrumentAndComeBack) {
   std::string ports;
   EXPECT_EQ(plug_.GetUsedPorts(ports), 0) << sink_.lastText;
   EXPECT_FALSE(ports.empty());
+  EXPECT_EQ(plug_.SetUsedPorts(" "), S_FALSE);
+  // A count the columns cannot be had for is refused before the platform is asked.
+  std::int16_t pending = 0;
+  for (std::int32_t count : {-1, CqzDUTPlugNPlay::kMaxRecords + 1}) {
+    _ViOutTimData record{};
+    EXPECT_EQ(plug_.GetData(1, 1, pending, count, &record), E_OUTOFMEMORY) << count;
+  }
+  EXPECT_EQ(plug_.Capacity(), 0u);
 }
 
 TEST_F(SkewServer, ADelaySweepsRecordsAreFetchedInBlocks) {

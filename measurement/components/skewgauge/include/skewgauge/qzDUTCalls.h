@@ -1,13 +1,14 @@
-// qzDUTCalls.h - the output timing functions of the platform C API, as one table that tests can
+// qzDUTCalls.h - the output timing functions of the platform C API, as tables that tests can
 // replace
 #pragma once
 
 #include "qzframework/qzMeasCallTypes.h"
 
+struct QzRecordMeasCalls;
+
+// The parameters of the measurement; its creation, used ports and records are in a
+// QzRecordMeasCalls.
 struct QzDutCalls : QzMeasCallTypes {
-  Create create;
-  SetWord usedPorts;
-  GetText usedPortsQuery;
   SetReal maxCompBits;
   GetReal maxCompBitsQuery;
   SetReal maxError;
@@ -19,10 +20,10 @@ struct QzDutCalls : QzMeasCallTypes {
   GetFlag displayedAbsQuery;
   SetFlag stepFixed;
   GetFlag stepFixedQuery;
-  GetFiveColumns data;
   SetWord maxErrorMode;
   GetText maxErrorModeQuery;
 };
 
-// The table of the platform library librigapi.
+// The tables of the platform library librigapi.
 const QzDutCalls& RigapiDutCalls();
+const QzRecordMeasCalls& RigapiDutRecordCalls();

@@ -4,32 +4,23 @@
 #include <cstdint>
 #include <string>
 
-#include "qzframework/qzFetchColumns.h"
 #include "qzframework/qzPlatformCalls.h"
-#include "qzframework/qzPlugNPlayBase.h"
+#include "qzframework/qzRecordPlugNPlay.h"
 #include "skewgauge/qzDUTCalls.h"
 
 struct _ViOutTimData;
 
 // The output timing platform calls on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzDUTPlugNPlay : public CqzPlugNPlayBase {
+class CqzDUTPlugNPlay : public CqzRecordPlugNPlay {
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-  // The most records one query takes; a larger request is refused as out of memory.
-  static constexpr std::int32_t kMaxRecords = 1 << 24;
 
   explicit CqzDUTPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
-                           const QzDutCalls& dut = RigapiDutCalls());
+                           const QzDutCalls& dut = RigapiDutCalls(),
+                           const QzRecordMeasCalls& records = RigapiDutRecordCalls());
   ~CqzDUTPlugNPlay() override;
 
-  std::int32_t CreateMeasurementHandle(std::int32_t generatorSession, std::int32_t delayedSession,
-                                       double startDelay) override;
-  // The base's start, its status passed once more through the status handler.
-  std::int32_t MeasGo() override;
-  // A missing or blank text returns S_FALSE without a call.
-  std::int32_t SetUsedPorts(const char* ports) override;
-  std::int32_t GetUsedPorts(std::string& ports) override;
   // Up to count records of the terminal into records (which must hold count); count becomes the
   // number delivered and pending tells whether more wait. Columns that cannot be had for count
   // records give E_OUTOFMEMORY without a platform call.
@@ -54,10 +45,6 @@ class CqzDUTPlugNPlay : public CqzPlugNPlayBase {
   // True unless the instrument says exactly "DIS".
   std::int32_t GetMaxErrorMode(bool& enabled);
 
-  // How many records the column arrays hold now.
-  std::uint32_t Capacity() const { return columns_.Capacity(); }
-
  private:
   const QzDutCalls& dut_;
-  CqzFetchColumns<5> columns_;
 };
