@@ -130,6 +130,11 @@ TEST_F(SkewDataObjects, QDataSetsHoldTheFittedLinesAroundTheDecisionPoint) {
   ASSERT_TRUE(early->IsQFactorValid());
   EXPECT_EQ(early->GetLeftNrPts(), std::int32_t(analysis.LeftQPoints().size()));
   EXPECT_NEAR(early->GetRandomJitter(), 2 * kPsec, 0.2 * kPsec);
+  EXPECT_GE(early->GetLeftRSquared(), 0.75);
+  // The estimated total jitter at the residual BER 1e-12: DJ + 2 Q(1e-12) RJ.
+  ASSERT_GT(early->GetDeterministicJitter(), 0);
+  EXPECT_NEAR(early->GetEstTotalJitter(),
+              early->GetDeterministicJitter() + 2 * QFactorFromBER(1e-12) * early->GetRandomJitter(), 1e-6 * kPsec);
   zQFactorDataSet fitted, raw;
   analysis.BuildQDataSets(fitted, raw);
   const std::size_t left = analysis.LeftQPoints().size(), right = analysis.RightQPoints().size();
