@@ -22,22 +22,6 @@ CqzEYEMeasSetupCore::CqzEYEMeasSetupCore(CqzEYEPlugNPlay& wrapper, CqzPlugNPlayS
   CqzEYEMeasSetupCore::BuildPersistedDispids();
 }
 
-// While connected the instrument's answer replaces the cache; otherwise the cache answers.
-template <class Query, class Value>
-void CqzEYEMeasSetupCore::ReadCached(Value& cache, Query query) {
-  if (!IsConnected()) return;
-  Value read = cache;
-  Check((eye_.*query)(read));
-  cache = read;
-}
-
-// The cache takes the value once the instrument took what was sent (when connected).
-template <class Setter, class Value, class Sent>
-void CqzEYEMeasSetupCore::WriteCached(Sent sent, Value value, Value& cache, Setter setter) {
-  if (IsConnected()) Check((eye_.*setter)(sent));
-  cache = value;
-}
-
 double CqzEYEMeasSetupCore::GetMaxComparedBits() {
   ReadCached(maxComparedBits_, &CqzEYEPlugNPlay::GetMaxCompBits);
   return maxComparedBits_;

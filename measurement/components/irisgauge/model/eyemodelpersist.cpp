@@ -1,81 +1,28 @@
 // eyemodelpersist.cpp - the eye model's persisted state: its parts as tagged items in one order,
 // then the copied data managers
 #include "irisgauge/qzEYEMeasModel.h"
-#include "qzframework/qzCopiedData.h"
-#include "qzframework/qzPersistItem.h"
-#include "qzframework/qzStreamFields.h"
+#include "qzframework/qzModelParts.h"
 
 namespace {
 
-// The setup and the export settings take no clear-dirty flag (the export settings no version
-// either); these give them the item framing's form.
-struct SetupItem {
-  CqzMeasSetupBase& setup;
-  HRESULT PersistSave(IStream* stream, BOOL, long version) { return setup.PersistSave(stream, version); }
-  HRESULT PersistLoad(IStream* stream, long version) { return setup.PersistLoad(stream, version); }
-};
-
-struct ExportItem {
-  CqzExportMgr& settings;
-  HRESULT PersistSave(IStream* stream, BOOL, long) { return settings.PersistSave(stream); }
-  HRESULT PersistLoad(IStream* stream, long) { return settings.PersistLoad(stream); }
-};
-
-struct AttributesItem {
-  CqzEYEMeasModelAttributes& attributes;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, long version) {
-    return attributes.PersistSave(stream, clearDirty, version);
-  }
-  HRESULT PersistLoad(IStream* stream, long version) { return attributes.PersistLoad(stream, version); }
-};
-
 // Tags name the classes as the records always have.
 constexpr const char* kSetupTag = "CqzEYEMeasSetup";
-constexpr const char* kExportTag = "CqzExportMgr";
 constexpr const char* kAttributesTag = "CqzEYEMeasModelAttributes";
 
 }  // namespace
 
+NqzModelParts::Parts<CqzEYEDataMgr, CqzEYEMeasModelAttributes> CqzEYEMeasModel::StreamParts() {
+  return {parts_.setup, kSetupTag, parts_.dataMgr, parts_.exportMgr, parts_.attributes, kAttributesTag, parts_.copied};
+}
+
 HRESULT CqzEYEMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
-    SetupItem setup{parts_.setup};
-    ExportItem exportSettings{parts_.exportMgr};
-    AttributesItem attributes{parts_.attributes};
-    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, setup, kSetupTag);
-    if (SUCCEEDED(result))
-      result = CqzPersistItem::Save(stream, clearDirty, version, parts_.dataMgr, CqzEYEDataMgr::kClassName);
-    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, exportSettings, kExportTag);
-    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, attributes, kAttributesTag);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(parts_.copied.size()));
-    for (CqzEYEDataMgr& copied : parts_.copied)
-      if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, copied, CqzEYEDataMgr::kClassName);
+    if (SUCCEEDED(result)) result = NqzModelParts::Save(stream, clearDirty, version, StreamParts());
     return result;
   } catch (...) {
     return E_FAIL;
   }
-}
-
-CqzEYEDataMgr& CqzEYEMeasModel::AppendCopiedManager() { return NqzCopiedData::Append(*this, parts_.copied); }
-
-HRESULT CqzEYEMeasModel::LoadParts(IStream* stream, std::int32_t version) {
-  SetupItem setup{parts_.setup};
-  ExportItem exportSettings{parts_.exportMgr};
-  AttributesItem attributes{parts_.attributes};
-  HRESULT result = CqzPersistItem::Load(stream, version, setup, kSetupTag);
-  if (SUCCEEDED(result)) result = CqzPersistItem::Load(stream, version, parts_.dataMgr, CqzEYEDataMgr::kClassName);
-  if (SUCCEEDED(result)) result = CqzPersistItem::Load(stream, version, exportSettings, kExportTag);
-  if (SUCCEEDED(result)) result = CqzPersistItem::Load(stream, version, attributes, kAttributesTag);
-  if (FAILED(result)) return result;
-  for (CqzEYEDataMgr& copied : parts_.copied) copied.Finalize();
-  parts_.copied.clear();
-  std::int32_t count = 0;
-  result = NqzPersist::Read(stream, count);
-  if (SUCCEEDED(result) && count < 0) result = NqzPersist::kDocfileCorrupt;
-  if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), 2 * CqzPersistItem::kTagSize);
-  for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k)
-    result = CqzPersistItem::Load(stream, version, AppendCopiedManager(), CqzEYEDataMgr::kClassName);
-  return result;
 }
 
 HRESULT CqzEYEMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
@@ -86,7 +33,7 @@ HRESULT CqzEYEMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
       UpdateLock lock(GetGatekeeper());
       result = CqzMeasModelBase::PersistLoad(stream, version);
       synchronized = IsSynchronized();
-      if (SUCCEEDED(result)) result = LoadParts(stream, version);
+      if (SUCCEEDED(result)) result = NqzModelParts::Load(*this, stream, version, StreamParts());
     }
     if (FAILED(result)) return result;
     if (parts_.runState.IsConnected()) result = parts_.setup.SyncInvolved(false);

@@ -179,6 +179,21 @@ class CqzMeasSetupBase {
   std::int32_t ReportPlatformFailure();
   // Reports and throws a negative status; returns any other.
   std::int32_t Check(std::int32_t status);
+  // While connected the instrument's answer (wrapper.*query) replaces the cache; otherwise the
+  // cache answers.
+  template <class Wrapper, class Query, class Value>
+  void ReadCached(Wrapper& wrapper, Value& cache, Query query) {
+    if (!IsConnected()) return;
+    Value read = cache;
+    Check((wrapper.*query)(read));
+    cache = read;
+  }
+  // The cache takes the value once the instrument took what was sent (when connected).
+  template <class Wrapper, class Setter, class Value, class Sent>
+  void WriteCached(Wrapper& wrapper, Sent sent, Value value, Value& cache, Setter setter) {
+    if (IsConnected()) Check((wrapper.*setter)(sent));
+    cache = value;
+  }
   // Stores a list for the DISPID when it is not empty; whether one is held now.
   bool StoreList(std::int32_t dispid, NameList list);
   void AppendPersisted(std::int32_t dispid) { persisted_.push_back(dispid); }

@@ -18,6 +18,10 @@
 
 class CqzEYEMeasModel;
 class IqzPropertyAccess;
+namespace NqzModelParts {
+template <class Mgr, class Attributes>
+struct Parts;
+}
 using CqzEYEMeasMgr = CqzEYEMeasMgr_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 using CqzEYEMeasSetup = CqzEYEMeasSetup_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 
@@ -103,8 +107,7 @@ class CqzEYEMeasModel : public CqzMeasModelBase {
     CqzEYEMeasModelAttributes attributes;
     std::list<CqzEYEDataMgr> copied;
   };
-  CqzEYEDataMgr& AppendCopiedManager();
-  HRESULT LoadParts(IStream* stream, std::int32_t version);
+  NqzModelParts::Parts<CqzEYEDataMgr, CqzEYEMeasModelAttributes> StreamParts();
 
   IUnknown* control_ = nullptr;
   IqzPropertyAccess* propertyAccess_ = nullptr;

@@ -57,9 +57,13 @@ class CqzEYEMeasSetupCore : public CqzMeasSetupBase {
   double ReadThreshold(Threshold threshold, ThresholdUnitEnums& unit);
   void WriteThreshold(Threshold threshold, double value, ThresholdUnitEnums unit);
   template <class Query, class Value>
-  void ReadCached(Value& cache, Query query);
+  void ReadCached(Value& cache, Query query) {
+    CqzMeasSetupBase::ReadCached(eye_, cache, query);
+  }
   template <class Setter, class Value, class Sent>
-  void WriteCached(Sent sent, Value value, Value& cache, Setter setter);
+  void WriteCached(Sent sent, Value value, Value& cache, Setter setter) {
+    CqzMeasSetupBase::WriteCached(eye_, sent, value, cache, setter);
+  }
 
   CqzEYEPlugNPlay& eye_;
   bool edgeResOptimization_ = true;
