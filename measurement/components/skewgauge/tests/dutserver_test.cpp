@@ -13,6 +13,7 @@
 #include "lasterrorsink.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTOutTimData.h"
+#include "skewgauge/qzDUTMeasModel.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
 
 namespace {
@@ -113,6 +114,46 @@ TEST_F(SkewServer, ADelaySweepsRecordsAreFetchedInBlocks) {
   EXPECT_EQ(std::size_t(blocks), steps / 200 + 1);
   EXPECT_EQ(pending, 0);
   EXPECT_EQ(plug_.MeasClose(), 0) << sink_.lastText;
+}
+
+TEST(SkewSetupServer, ConnectedTheSetupKeepsTheInstrumentsParameters) {
+  DemoEyeSession demo;
+  ASSERT_TRUE(demo.Open());
+  CqzDUTMeasModel model;
+  model.Initalize();
+  CqzDUTMeasSetup& setup = model.GetSetup();
+  ASSERT_GE(setup.CreateMeasurement("127.0.0.1", DemoEyeSession::Port(), "DEMO", "demo", "", 0), 0);
+  ASSERT_TRUE(model.GetPlugNPlayState().IsConnected());
+  CqzDUTPlugNPlay& plug = model.GetPlugNPlay();
+
+  // "UINT" and then the value reach the instrument; read back in any case of the text.
+  setup.SetTimingResolution(0.01, UnitInterval);
+  std::string type;
+  ASSERT_EQ(plug.GetResolutionType(type), 0);
+  EXPECT_EQ(type, "UINT");
+  double value = 0;
+  TimingUnitEnums unit = Seconds;
+  setup.GetTimingResolution(value, unit);
+  EXPECT_DOUBLE_EQ(value, 0.01);
+  EXPECT_EQ(unit, UnitInterval);
+  setup.SetTimingResolution(2e-12, Seconds);
+  setup.GetTimingResolution(value, unit);
+  EXPECT_DOUBLE_EQ(value, 2e-12);
+  EXPECT_EQ(unit, Seconds);
+
+  // The optimisation is the instrument's fixed step inverted.
+  setup.SetUseEdgeResOptimization(true);
+  bool fixed = true;
+  ASSERT_EQ(plug.GetStepFixed(fixed), 0);
+  EXPECT_FALSE(fixed);
+  setup.SetUseEdgeResOptimization(false);
+  EXPECT_FALSE(setup.GetUseEdgeResOptimization());
+  setup.PutMaxComparedBits(1e9);
+  EXPECT_EQ(setup.GetMaxComparedBits(), 1e9);
+  setup.PutUseMaxError(true);
+  EXPECT_TRUE(setup.GetUseMaxError());
+
+  model.GetPlugNPlay().CloseAll();
 }
 
 }  // namespace
