@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string>
 
-struct VARIANT;
+#include "com/comtypes.h"
+#include "com/safearray.h"
+#include "com/variant.h"
+#include "winlite/msgbox.h"
+#include "winlite/types.h"
 
 // The manager's interface as the run worker, data access and run control see it.
 class CqzMeasMgrBase {
@@ -20,11 +24,14 @@ class CqzMeasMgrBase {
   ~CqzMeasMgrBase() = default;
 };
 
-// Model gives GetDataMgr(), LockUpdates() and UnlockUpdates() around a fetch, and SetLastError
-// (code, text); its data manager gives Terminals() (Terminal pointers in its order),
-// GetTerminal(port, terminal) and AdvanceNewDataCount(); a Terminal gives IsInvolved(),
-// IsDataPending(), SetDataPending(bool), GetPortId(), GetTerminalId(), GetPointCount() and
-// DataAppend(records, count); the Wrapper gives FetchData(port, terminal, more, count, records).
+// Model gives GetDataMgr(), LockUpdates() and UnlockUpdates() around a fetch, SetLastError
+// (code, text), ShowMessage(text, caption, type, default answer) and GetSetup()
+// (ReadMeasurementType(), SyncInvolved(bool)); its data manager gives Terminals() (Terminal
+// pointers in its order), GetTerminal(port, terminal), ClearPortsAndTerminals(bool) and
+// AdvanceNewDataCount(); a Terminal gives IsInvolved(), IsDataPending(), SetDataPending(bool),
+// GetPortId(), GetTerminalId(), GetPointCount() and DataAppend(records, count); the Wrapper gives
+// FetchData(port, terminal, more, count, records), RefreshPortList(), GetPortList(data manager,
+// true, type) and GetLastStatus(status, text, false).
 template <class Model, class Terminal, class Wrapper, class Record, int BlockSize>
 class CqzMeasMgrBase_t : public CqzMeasMgrBase {
  public:
@@ -88,7 +95,81 @@ class CqzMeasMgrBase_t : public CqzMeasMgrBase {
     return 0;
   }
 
+  // Asks the user (yes while silent), then rebuilds the port list from the instrument and sends
+  // every terminal's involvement back: 1 when declined, else the status of the last step.
+  std::int32_t SyncPortList() override {
+    if (model_.ShowMessage(
+            "Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
+            "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION, winlite::IDYES) != winlite::IDYES)
+      return 1;
+    std::int32_t status = wrapper_.RefreshPortList();
+    if (status >= 0) {
+      model_.LockUpdates();
+      model_.GetDataMgr().ClearPortsAndTerminals(true);
+      model_.UnlockUpdates();
+      model_.LockUpdates();
+      try {
+        auto& setup = model_.GetSetup();
+        status = wrapper_.GetPortList(model_.GetDataMgr(), true, setup.ReadMeasurementType());
+        if (status >= 0) status = setup.SyncInvolved(true);
+      } catch (std::int32_t thrown) {
+        status = thrown;
+      }
+      model_.UnlockUpdates();
+    }
+    if (status < 0) {
+      std::string text;
+      wrapper_.GetLastStatus(status, text, false);
+      model_.SetLastError(status, text);
+    }
+    return status;
+  }
+
  protected:
+  // Rows first .. first + count - 1 of available (count < 0: up to the last) into data as a
+  // count x (doubles + 1) array of VARIANTs: the doubles (VT_R8) and a flag (VT_BOOL), which
+  // fill(row, values, flag) gives. A negative first or nothing left: S_OK with no rows. An array
+  // that cannot be had reports failure with E_OUTOFMEMORY.
+  template <class Fill>
+  std::int32_t FillRows(std::int32_t available, std::int32_t first, std::int32_t count, std::int32_t& returned,
+                        VARIANT* data, int doubles, const char* failure, Fill fill) {
+    VariantInit(data);
+    VariantClear(data);
+    // In 64 bits: first + count must not wrap.
+    if (count < 0 || static_cast<std::int64_t>(first) + count > available) count = available - first;
+    if (first < 0 || count < 1) {
+      returned = 0;
+      return 0;
+    }
+    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(count), 0}, {static_cast<ULONG>(doubles + 1), 0}};
+    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+    VARIANT* elements = nullptr;
+    if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
+      SafeArrayDestroy(array);
+      model_.SetLastError(E_OUTOFMEMORY, failure);
+      return E_OUTOFMEMORY;
+    }
+    data->vt = VT_ARRAY | VT_VARIANT;
+    data->parray = array;
+    // The first index runs fastest: element (row, value) lies at row + value * count.
+    double values[8];
+    for (std::int32_t row = 0; row < count; ++row) {
+      bool flag = false;
+      fill(first + row, values, flag);
+      for (int value = 0; value < doubles; ++value) {
+        VARIANT& element = elements[row + static_cast<std::size_t>(value) * count];
+        element.vt = VT_R8;
+        element.dblVal = values[value];
+      }
+      VARIANT& element = elements[row + static_cast<std::size_t>(doubles) * count];
+      element.vt = VT_BOOL;
+      element.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+    }
+    SafeArrayUnaccessData(array);
+    returned = count;
+    return 0;
+  }
+
   std::int32_t ReportUnknown(std::int16_t portId, std::int16_t terminalId) {
     model_.SetLastError(kUnknownTerminal, " PortId = " + std::to_string(portId) +
                                               "  TermId = " + std::to_string(terminalId));

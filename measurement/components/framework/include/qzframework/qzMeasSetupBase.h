@@ -153,6 +153,8 @@ class CqzMeasSetupBase {
   virtual std::int32_t GetTermInvolved(std::int16_t port, std::int16_t terminal, bool& involved) = 0;
   virtual std::int32_t SetPortInvolved(std::int16_t port, bool& involved) = 0;
   virtual std::int32_t GetPortInvolved(std::int16_t port, bool& involved) = 0;
+  // Sends every terminal's involved flag (all true with involveAll) to the instrument.
+  virtual std::int32_t SyncInvolved(bool involveAll) = 0;
   // After a new measurement type: the port list emptied (observers see it empty), read again
   // for the type, the units re-applied (a failure only recorded) and every terminal involved.
   std::int32_t RebuildPortList(MeasTypeEnums type);
@@ -165,7 +167,6 @@ class CqzMeasSetupBase {
   virtual void ClearPortsAndTerminals() = 0;
   // The wrapper's port list into the data manager, involved flags from the instrument.
   virtual std::int32_t FillPortList(MeasTypeEnums type) = 0;
-  virtual std::int32_t SyncInvolved(bool involveAll) = 0;
   virtual IqzPropertyAccess* Control() = 0;
   virtual IStream* ServerStream() = 0;
   virtual IStream* PortStream() = 0;

@@ -7,18 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "com/comtypes.h"
-#include "com/safearray.h"
-#include "com/variant.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzframework/qzConversionContext.h"
 #include "qzframework/qzMeasMgrBase.h"
-#include "winlite/msgbox.h"
-#include "winlite/types.h"
 
 // Besides the base's needs, Model gives GetConversionContext() (the display's timing unit and
-// relative delays), GetMeasPeriod(), GetThresholdUnit() (2 for dBm), ShowMessage(text, caption,
-// type, default answer) and GetSetup() (ReadMeasurementType(), SyncInvolved(bool)); a Terminal gives
+// relative delays), GetMeasPeriod() and GetThresholdUnit() (2 for dBm); a Terminal gives
 // GetPoints() (its _ViEyeDiagramData records) and GetOptimalSampleDelay(). The component
 // instantiates it with its model and terminal classes.
 template <class Model, class Terminal>
@@ -38,45 +32,14 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
     std::int32_t available = 0;
     const std::int32_t status = this->DataAvailable(portId, terminalId, available);
     if (status < 0) return status;
-    VariantInit(data);
-    VariantClear(data);
-    // In 64 bits: first + count must not wrap.
-    if (count < 0 || static_cast<std::int64_t>(first) + count > available) count = available - first;
-    if (first < 0 || count < 1) {
-      returned = 0;
-      return 0;
-    }
-    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(count), 0}, {kValues, 0}};
-    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
-    VARIANT* elements = nullptr;
-    if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
-      SafeArrayDestroy(array);
-      this->model_.SetLastError(E_OUTOFMEMORY,
-                                "CqzEYEMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray");
-      return E_OUTOFMEMORY;
-    }
-    data->vt = VT_ARRAY | VT_VARIANT;
-    data->parray = array;
     const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
     const std::vector<_ViEyeDiagramData> points = terminal->GetPoints();
     const Display display = DisplayOf(*terminal);
-    // The first index runs fastest: element (point, value) lies at point + value * count.
-    for (std::int32_t point = 0; point < count; ++point) {
-      double values[kValues];
-      bool extrapolated = false;
-      display.Fill(points[static_cast<std::size_t>(first + point)], values, extrapolated);
-      for (int value = 0; value + 1 < kValues; ++value) {
-        VARIANT& element = elements[point + static_cast<std::size_t>(value) * count];
-        element.vt = VT_R8;
-        element.dblVal = values[value];
-      }
-      VARIANT& flag = elements[point + static_cast<std::size_t>(kValues - 1) * count];
-      flag.vt = VT_BOOL;
-      flag.boolVal = extrapolated ? VARIANT_TRUE : VARIANT_FALSE;
-    }
-    SafeArrayUnaccessData(array);
-    returned = count;
-    return 0;
+    return this->FillRows(available, first, count, returned, data, kValues - 1,
+                          "CqzEYEMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray",
+                          [&](std::int32_t row, double* values, bool& extrapolated) {
+                            display.Fill(points[static_cast<std::size_t>(row)], values, extrapolated);
+                          });
   }
 
   std::int32_t GetEYEDataPoint(std::int16_t portId, std::int16_t terminalId, std::int32_t index, double& delay,
@@ -102,36 +65,6 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
     errorZeros = values[4];
     errorOnes = values[5];
     return 0;
-  }
-
-  // Asks the user (yes while silent), then rebuilds the port list from the instrument and sends
-  // every terminal's involvement back: 1 when declined, else the status of the last step.
-  std::int32_t SyncPortList() override {
-    if (this->model_.ShowMessage(
-            "Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
-            "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION, winlite::IDYES) != winlite::IDYES)
-      return 1;
-    std::int32_t status = this->wrapper_.RefreshPortList();
-    if (status >= 0) {
-      this->model_.LockUpdates();
-      this->model_.GetDataMgr().ClearPortsAndTerminals(true);
-      this->model_.UnlockUpdates();
-      this->model_.LockUpdates();
-      try {
-        auto& setup = this->model_.GetSetup();
-        status = this->wrapper_.GetPortList(this->model_.GetDataMgr(), true, setup.ReadMeasurementType());
-        if (status >= 0) status = setup.SyncInvolved(true);
-      } catch (std::int32_t thrown) {
-        status = thrown;
-      }
-      this->model_.UnlockUpdates();
-    }
-    if (status < 0) {
-      std::string text;
-      this->wrapper_.GetLastStatus(status, text, false);
-      this->model_.SetLastError(status, text);
-    }
-    return status;
   }
 
  private:
