@@ -12,7 +12,7 @@ constexpr CLSID kOutputTimingClass = {0xA6C230CA, 0xA36A, 0x11D4, {0x81, 0x36, 0
 
 CqzDUTMeasModel::Parts::Parts(CqzDUTMeasModel& model, const QzPlatformCalls& calls, const QzDutCalls& dut,
                               const QzRecordMeasCalls& records)
-    : plug(&model, calls, dut, records), setup(model) {}
+    : plug(&model, calls, dut, records), measMgr(model, plug), setup(model) {}
 
 CqzDUTMeasModel::CqzDUTMeasModel(const QzPlatformCalls& calls, const QzDutCalls& dut,
                                  const QzRecordMeasCalls& records)

@@ -86,6 +86,9 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   // Appends the platform's records as points, rebuilds the jitter points and applies the
   // analysed errors.
   void DataAppend(std::int32_t count, const _ViOutTimData* records);
+  // The measurement manager's order of the same.
+  void DataAppend(const _ViOutTimData* records, std::int32_t count) { DataAppend(count, records); }
+  std::int32_t GetPointCount() const { return std::int32_t(analysis_.Points().size()); }
   // Empties points and jitter points; clears the message flags, the found flags and clock validity.
   void DataClear();
   // The data manager's name for DataClear.

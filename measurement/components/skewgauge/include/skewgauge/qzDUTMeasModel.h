@@ -10,6 +10,7 @@
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataMgr.h"
+#include "skewgauge/qzDUTMeasMgr.h"
 #include "skewgauge/qzDUTMeasModelAttributes.h"
 #include "skewgauge/qzDUTMeasSetup.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
@@ -20,6 +21,7 @@ namespace NqzModelParts {
 template <class Mgr, class Attributes>
 struct Parts;
 }
+using CqzDUTMeasMgr = CqzDUTMeasMgr_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
 using CqzDUTMeasSetup = CqzDUTMeasSetup_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
 
 class CqzDUTMeasModel : public CqzMeasModelBase {
@@ -41,6 +43,7 @@ class CqzDUTMeasModel : public CqzMeasModelBase {
 
   CqzDUTDataMgr& GetDataMgr() { return parts_.dataMgr; }
   CqzDUTPlugNPlay& GetPlugNPlay() { return parts_.plug; }
+  CqzDUTMeasMgr& GetMeasMgr() { return parts_.measMgr; }
   CqzDUTMeasSetup& GetSetup() { return parts_.setup; }
   CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
   CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
@@ -76,7 +79,7 @@ class CqzDUTMeasModel : public CqzMeasModelBase {
   // After a run: tells the user when absolute delays were asked for and cannot be shown.
   void OnRunStateChanged();
 
-  // What the setup needs.
+  // What the setup and the measurement manager need.
   using CqzMeasModelBase::LockUpdates;
   void LockUpdates() { LockUpdates(true); }
   void UnlockUpdates() { LockUpdates(false); }
@@ -95,6 +98,7 @@ class CqzDUTMeasModel : public CqzMeasModelBase {
           const QzRecordMeasCalls& records);
     CqzDUTDataMgr dataMgr;
     CqzDUTPlugNPlay plug;
+    CqzDUTMeasMgr measMgr;
     CqzDUTMeasSetup setup;
     CqzPlugNPlayState runState;
     CqzExportMgr exportMgr;

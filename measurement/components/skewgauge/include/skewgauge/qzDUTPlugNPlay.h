@@ -26,6 +26,11 @@ class CqzDUTPlugNPlay : public CqzRecordPlugNPlay {
   // records give E_OUTOFMEMORY without a platform call.
   std::int32_t GetData(std::int32_t port, std::int32_t terminal, std::int16_t& pending, std::int32_t& count,
                        _ViOutTimData* records);
+  // The measurement manager's name for GetData.
+  std::int32_t FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending, std::int32_t& count,
+                         _ViOutTimData* records) {
+    return GetData(port, terminal, pending, count, records);
+  }
 
   std::int32_t SetMaxCompBits(double bits);
   std::int32_t GetMaxCompBits(double& bits);
