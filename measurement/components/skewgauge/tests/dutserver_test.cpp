@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "com/variant.h"
 #include "lasterrorsink.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTOutTimData.h"
@@ -154,6 +155,52 @@ TEST(SkewSetupServer, ConnectedTheSetupKeepsTheInstrumentsParameters) {
   EXPECT_TRUE(setup.GetUseMaxError());
 
   model.GetPlugNPlay().CloseAll();
+}
+
+TEST(SkewModelServer, ASweepRunsIntoTheTerminalsThroughTheMeasurementManager) {
+  DemoEyeSession demo;
+  ASSERT_TRUE(demo.Open());
+  CqzDUTMeasModel model;
+  model.Initalize();
+  ASSERT_GE(model.GetSetup().CreateMeasurement("127.0.0.1", DemoEyeSession::Port(), "DEMO", "demo", "", 0), 0);
+  CqzDUTDataMgr& data = model.GetDataMgr();
+  ASSERT_GT(data.GetPortCount(), 0);
+  CqzDUTPlugNPlay& plug = model.GetPlugNPlay();
+  model.GetSetup().SetTimingResolution(1e-12, Seconds);
+  model.GetSetup().PutMaxComparedBits(1e12);
+  for (CqzDUTDataTerminal* terminal : data.Terminals()) {
+    const bool first = terminal->GetPortId() == 1 && terminal->GetTerminalId() == 1;
+    ASSERT_GE(model.GetSetup().SetTermInvolved(std::int16_t(terminal->GetPortId()),
+                                               std::int16_t(terminal->GetTerminalId()), first),
+              0);
+  }
+  ASSERT_EQ(plug.MeasGo(), 0);
+  std::string state = "RUNN";
+  for (int guard = 0; guard < 1000 && state == "RUNN"; ++guard) {
+    if (guard > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(plug.GetMeasState(state), 0);
+  }
+  data.SetAllDataPending();
+  bool pending = true, received = false;
+  for (int guard = 0; guard < 100 && pending; ++guard)
+    ASSERT_EQ(model.GetMeasMgr().GetFWSMeasData(pending, received), 0);
+  CqzDUTDataTerminal* terminal = data.GetTerminal(1, 1);
+  ASSERT_NE(terminal, nullptr);
+  std::int32_t count = 0;
+  ASSERT_EQ(model.GetMeasMgr().DataAvailable(1, 1, count), 0);
+  EXPECT_GT(count, 200);
+  // The demonstration device's eye lies where the BER falls below 1e-5.
+  model.GetDUTAttributes().GetBERThreshold().SetValue(1e-5);
+  ASSERT_TRUE(terminal->IsCalculable());
+  EXPECT_LT(terminal->GetFirstIntersection(), terminal->GetSecondIntersection());
+  EXPECT_GT(terminal->GetPhaseMargin(), 100e-12);
+  // Every point comes out of the manager as the terminal holds it.
+  VARIANT all;
+  std::int32_t returned = 0;
+  ASSERT_EQ(model.GetMeasMgr().GetMeasData(1, 1, 0, -1, returned, &all), 0);
+  EXPECT_EQ(returned, count);
+  VariantClear(&all);
+  plug.CloseAll();
 }
 
 }  // namespace
