@@ -24,14 +24,11 @@ class CqzMeasMgrBase {
   ~CqzMeasMgrBase() = default;
 };
 
-// Model gives GetDataMgr(), LockUpdates() and UnlockUpdates() around a fetch, SetLastError
-// (code, text), ShowMessage(text, caption, type, default answer) and GetSetup()
-// (ReadMeasurementType(), SyncInvolved(bool)); its data manager gives Terminals() (Terminal
-// pointers in its order), GetTerminal(port, terminal), ClearPortsAndTerminals(bool) and
-// AdvanceNewDataCount(); a Terminal gives IsInvolved(), IsDataPending(), SetDataPending(bool),
-// GetPortId(), GetTerminalId(), GetPointCount() and DataAppend(records, count); the Wrapper gives
-// FetchData(port, terminal, more, count, records), RefreshPortList(), GetPortList(data manager,
-// true, type) and GetLastStatus(status, text, false).
+// Model gives GetDataMgr(), LockUpdates() and UnlockUpdates() around a fetch, and SetLastError
+// (code, text); its data manager gives Terminals() (Terminal pointers in its order),
+// GetTerminal(port, terminal) and AdvanceNewDataCount(); a Terminal gives IsInvolved(),
+// IsDataPending(), SetDataPending(bool), GetPortId(), GetTerminalId(), GetPointCount() and
+// DataAppend(records, count); the Wrapper gives FetchData(port, terminal, more, count, records).
 template <class Model, class Terminal, class Wrapper, class Record, int BlockSize>
 class CqzMeasMgrBase_t : public CqzMeasMgrBase {
  public:
@@ -95,36 +92,6 @@ class CqzMeasMgrBase_t : public CqzMeasMgrBase {
     return 0;
   }
 
-  // Asks the user (yes while silent), then rebuilds the port list from the instrument and sends
-  // every terminal's involvement back: 1 when declined, else the status of the last step.
-  std::int32_t SyncPortList() override {
-    if (model_.ShowMessage(
-            "Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
-            "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION, winlite::IDYES) != winlite::IDYES)
-      return 1;
-    std::int32_t status = wrapper_.RefreshPortList();
-    if (status >= 0) {
-      model_.LockUpdates();
-      model_.GetDataMgr().ClearPortsAndTerminals(true);
-      model_.UnlockUpdates();
-      model_.LockUpdates();
-      try {
-        auto& setup = model_.GetSetup();
-        status = wrapper_.GetPortList(model_.GetDataMgr(), true, setup.ReadMeasurementType());
-        if (status >= 0) status = setup.SyncInvolved(true);
-      } catch (std::int32_t thrown) {
-        status = thrown;
-      }
-      model_.UnlockUpdates();
-    }
-    if (status < 0) {
-      std::string text;
-      wrapper_.GetLastStatus(status, text, false);
-      model_.SetLastError(status, text);
-    }
-    return status;
-  }
-
  protected:
   // Rows first .. first + count - 1 of available (count < 0: up to the last) into data as a
   // count x (doubles + 1) array of VARIANTs: the doubles (VT_R8) and a flag (VT_BOOL), which
@@ -180,3 +147,42 @@ class CqzMeasMgrBase_t : public CqzMeasMgrBase {
   Wrapper& wrapper_;
   Record block_[BlockSize] = {};
 };
+
+namespace NqzMeasMgr {
+
+// Asks the user (yes while silent), then rebuilds the port list from the instrument and sends
+// every terminal's involvement back: 1 when declined, else the status of the last step. Model
+// gives ShowMessage(text, caption, type, default answer), LockUpdates(), UnlockUpdates(),
+// SetLastError(code, text), GetDataMgr() (ClearPortsAndTerminals(bool)) and GetSetup()
+// (ReadMeasurementType(), SyncInvolved(bool)); the Wrapper RefreshPortList(), GetPortList(data
+// manager, true, type) and GetLastStatus(status, text, false).
+template <class Model, class Wrapper>
+std::int32_t SyncPortList(Model& model, Wrapper& wrapper) {
+  if (model.ShowMessage("Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
+                        "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION,
+                        winlite::IDYES) != winlite::IDYES)
+    return 1;
+  std::int32_t status = wrapper.RefreshPortList();
+  if (status >= 0) {
+    model.LockUpdates();
+    model.GetDataMgr().ClearPortsAndTerminals(true);
+    model.UnlockUpdates();
+    model.LockUpdates();
+    try {
+      auto& setup = model.GetSetup();
+      status = wrapper.GetPortList(model.GetDataMgr(), true, setup.ReadMeasurementType());
+      if (status >= 0) status = setup.SyncInvolved(true);
+    } catch (std::int32_t thrown) {
+      status = thrown;
+    }
+    model.UnlockUpdates();
+  }
+  if (status < 0) {
+    std::string text;
+    wrapper.GetLastStatus(status, text, false);
+    model.SetLastError(status, text);
+  }
+  return status;
+}
+
+}  // namespace NqzMeasMgr

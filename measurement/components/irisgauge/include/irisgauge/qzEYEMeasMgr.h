@@ -67,6 +67,9 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
     return 0;
   }
 
+  // Asks the user, then rebuilds the port list from the instrument (NqzMeasMgr::SyncPortList).
+  std::int32_t SyncPortList() override { return NqzMeasMgr::SyncPortList(this->model_, this->wrapper_); }
+
  private:
   // How the points are shown: delays in unit intervals or seconds, relative to the optimal
   // sample delay or not, thresholds in dBm or as stored.

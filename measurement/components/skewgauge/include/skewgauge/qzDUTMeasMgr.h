@@ -85,6 +85,9 @@ class CqzDUTMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzDUTPlugNPlay
     return 0;
   }
 
+  // Asks the user, then rebuilds the port list from the instrument (NqzMeasMgr::SyncPortList).
+  std::int32_t SyncPortList() override { return NqzMeasMgr::SyncPortList(this->model_, this->wrapper_); }
+
  private:
   static constexpr const char* kArrayFailure =
       "CqzDUTMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray";
