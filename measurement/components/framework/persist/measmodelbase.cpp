@@ -97,3 +97,12 @@ NqzTools::CqzNestablePopupMenu* CqzMeasModelBase::PopupMenu() {
   menu_.AddItem(&propertiesItem_);
   return &menu_;
 }
+
+void CqzMeasModelBase::GateModelSubjects() {
+  CqzMeasModelAttributesBase& attributes = GetMeasAttributes();
+  attributes.PublishAll();
+  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
+  attributes.GetGatekeeper().AttachGate(gate);
+  GetUpdateListsSubject().AttachGate(gate);
+  GetSyncStateSubject().AttachGate(gate);
+}

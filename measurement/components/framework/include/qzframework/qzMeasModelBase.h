@@ -94,6 +94,9 @@ class CqzMeasModelBase : public IqzErrorSupport {
   // true: one more level of the model's update lock; false: one level less, the last one
   // notifying the gated observers once.
   void LockUpdates(bool lock);
+  // Publishes the attributes and gates them, the list counter and Sync State by the model's
+  // gatekeeper: the first step of a component model's initialisation.
+  void GateModelSubjects();
   void UpdateLists();
   NqzTools::CqzSimpleSubject<bool>& GetSyncStateSubject() { return syncState_; }
   // Sync State becomes true when forced or when no measured data are held.
