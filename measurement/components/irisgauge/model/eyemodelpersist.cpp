@@ -16,13 +16,8 @@ NqzModelParts::Parts<CqzEYEDataMgr, CqzEYEMeasModelAttributes> CqzEYEMeasModel::
 }
 
 HRESULT CqzEYEMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzModelParts::Save(stream, clearDirty, version, StreamParts());
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistSaveWithParts(stream, clearDirty, version,
+                              [&] { return NqzModelParts::Save(stream, clearDirty, version, StreamParts()); });
 }
 
 HRESULT CqzEYEMeasModel::PersistLoad(IStream* stream, std::int32_t version) {

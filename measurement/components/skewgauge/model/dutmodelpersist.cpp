@@ -17,13 +17,8 @@ NqzModelParts::Parts<CqzDUTDataMgr, CqzDUTMeasModelAttributes> CqzDUTMeasModel::
 }
 
 HRESULT CqzDUTMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzModelParts::Save(stream, clearDirty, version, StreamParts());
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return PersistSaveWithParts(stream, clearDirty, version,
+                              [&] { return NqzModelParts::Save(stream, clearDirty, version, StreamParts()); });
 }
 
 HRESULT CqzDUTMeasModel::PersistLoad(IStream* stream, std::int32_t version) {

@@ -56,6 +56,10 @@ class CqzMeasModelBase : public IqzErrorSupport {
   // after everything else. The first failure ends it.
   HRESULT PersistLoadWithParts(IStream* stream, std::int32_t version, const std::function<HRESULT()>& loadParts,
                                const std::function<HRESULT()>& afterLoad);
+  // A component model's save: the Sync State byte, then the parts; a failure or a throw (E_FAIL)
+  // ends it.
+  HRESULT PersistSaveWithParts(IStream* stream, BOOL clearDirty, std::int32_t version,
+                               const std::function<HRESULT()>& saveParts);
 
   virtual CqzMeasModelAttributesBase& GetMeasAttributes() = 0;
   // True while no measurement runs.

@@ -60,7 +60,8 @@ class CqzRecordPlugNPlay : public CqzPlugNPlayBase {
  private:
   std::int32_t FetchColumns(std::int32_t port, std::int32_t terminal, std::int16_t& pending, std::int32_t& count);
 
-  const QzRecordMeasCalls& measurementCalls_;
+  // A copy: a component may make its table from a larger one.
+  const QzRecordMeasCalls measurementCalls_;
   const char* recordsText_;
   CqzFetchColumns<5> columns_;
 };
