@@ -8,6 +8,7 @@
 
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzWindowlessSetupHost.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTMeasMgr.h"
@@ -16,7 +17,6 @@
 #include "skewgauge/qzDUTPlugNPlay.h"
 
 class CqzDUTMeasModel;
-class IqzPropertyAccess;
 namespace NqzModelParts {
 template <class Mgr, class Attributes>
 struct Parts;
@@ -24,7 +24,7 @@ struct Parts;
 using CqzDUTMeasMgr = CqzDUTMeasMgr_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
 using CqzDUTMeasSetup = CqzDUTMeasSetup_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
 
-class CqzDUTMeasModel : public CqzMeasModelBase {
+class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
  public:
   static constexpr const char* kClipboardFormat = "DUT Data Internal Format";
   static constexpr std::int32_t kDutHelpId = 459252;
@@ -84,12 +84,6 @@ class CqzDUTMeasModel : public CqzMeasModelBase {
   void LockUpdates() { LockUpdates(true); }
   void UnlockUpdates() { LockUpdates(false); }
   CqzDUTMeasSetupCore::ContextSubject& GetConversionContextSubject() { return parts_.attributes.GetConversionContext(); }
-  // The control's properties by DISPID, which the setup persists (not owned; null without one).
-  IqzPropertyAccess* GetControl() { return propertyAccess_; }
-  void SetControl(IqzPropertyAccess* control) { propertyAccess_ = control; }
-  IStream* GetServerStream() { return nullptr; }
-  IStream* GetPortStream() { return nullptr; }
-  bool HasControlWindow() const { return false; }
   bool IsSilent() const { return GetSilentMode(); }
 
  private:
@@ -108,7 +102,6 @@ class CqzDUTMeasModel : public CqzMeasModelBase {
   NqzModelParts::Parts<CqzDUTDataMgr, CqzDUTMeasModelAttributes> StreamParts();
 
   IUnknown* control_ = nullptr;
-  IqzPropertyAccess* propertyAccess_ = nullptr;
   NqzTools::CqzObserverImpl<CqzDUTMeasModel> runObserver_;
   // Built in this order, destroyed in reverse: the copied data first, the data manager last.
   Parts parts_;
