@@ -10,6 +10,15 @@
 #include "mfclite/carchive.h"
 #include "qzframework/qzExportMgr.h"
 
+std::string QzExportDate() {
+  char now[128] = {};
+  const std::time_t clock = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&clock, &local);
+  std::strftime(now, sizeof now, "%x %X", &local);
+  return now;
+}
+
 CqzExportWriter::CqzExportWriter(mfclite::CArchive& archive, CqzExportMgr& settings)
     : comparedBitsColumn(settings.GetDataType() == ALL),
       errorsColumns(settings.GetDataType() == ALL),
@@ -43,12 +52,7 @@ void CqzExportWriter::WriteHeaderLine(const std::string& label, const std::strin
 }
 
 HRESULT CqzExportWriter::WriteIdentityLines(const CLSID& classId, const std::string& typeSuffix) {
-  char now[128] = {};
-  const std::time_t clock = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&clock, &local);
-  std::strftime(now, sizeof now, "%x %X", &local);
-  WriteHeaderLine("Date:", now);
+  WriteHeaderLine("Date:", QzExportDate());
   WriteHeaderLine("Version:", "");
   LPOLESTR typeName = nullptr;
   const HRESULT found = OleRegGetUserType(classId, USERCLASSTYPE_FULL, &typeName);

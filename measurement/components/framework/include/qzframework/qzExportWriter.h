@@ -13,6 +13,9 @@ namespace mfclite {
 class CArchive;
 }
 
+// The present local time as an export's "Date:" line gives it ("%x %X").
+std::string QzExportDate();
+
 // Every cell is followed by the delimiter, the last of a line too; lines end with CR LF.
 class CqzExportWriter {
  public:
