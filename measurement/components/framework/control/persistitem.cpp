@@ -23,15 +23,16 @@ HRESULT RunItem(HRESULT (*call)(void*), void* context, HRESULT otherFailure) {
 
 }  // namespace
 
-void CqzPersistItem::MakeTag(const char* typeName, char (&tag)[kTagSize]) {
-  const std::string decorated = std::string(".?AV") + typeName + "@@";
+void CqzPersistItem::MakeTag(const char* typeName, char (&tag)[kTagSize], const char* prefix) {
+  const std::string decorated = std::string(prefix) + typeName + "@@";
   std::memset(tag, 0, kTagSize);
   std::memcpy(tag, decorated.data(), decorated.size() < kComparedTagBytes ? decorated.size() : kComparedTagBytes);
 }
 
-HRESULT CqzPersistItem::SaveFramed(IStream* stream, const char* typeName, ItemCall call, void* context) {
+HRESULT CqzPersistItem::SaveFramed(IStream* stream, const char* typeName, ItemCall call, void* context,
+                                   const char* prefix) {
   char tag[kTagSize];
-  MakeTag(typeName, tag);
+  MakeTag(typeName, tag, prefix);
   HRESULT result = com::WriteAll(stream, tag, kTagSize);
   if (FAILED(result)) return result;
   result = RunItem(call, context, kUnknownFailure);
@@ -39,9 +40,10 @@ HRESULT CqzPersistItem::SaveFramed(IStream* stream, const char* typeName, ItemCa
   return com::WriteAll(stream, tag, kTagSize);
 }
 
-HRESULT CqzPersistItem::LoadFramed(IStream* stream, const char* typeName, ItemCall call, void* context) {
+HRESULT CqzPersistItem::LoadFramed(IStream* stream, const char* typeName, ItemCall call, void* context,
+                                   const char* prefix) {
   char expected[kTagSize];
-  MakeTag(typeName, expected);
+  MakeTag(typeName, expected, prefix);
   char read[kTagSize];
   HRESULT result = com::ReadAll(stream, read, kTagSize);
   if (FAILED(result)) return result;

@@ -85,6 +85,17 @@ HRESULT CqzMeasModelBase::PersistLoadWithParts(IStream* stream, std::int32_t ver
   }
 }
 
+HRESULT CqzMeasModelBase::PersistSaveWithParts(IStream* stream, BOOL clearDirty, std::int32_t version,
+                                               const std::function<HRESULT()>& saveParts) {
+  try {
+    HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
+    if (SUCCEEDED(result)) result = saveParts();
+    return result;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
 NqzTools::CqzNestablePopupMenu* CqzMeasModelBase::PopupMenu() {
   clearItem_.GetCall().Bind(this, &CqzMeasModelBase::OnClearCopiedData);
   propertiesItem_.GetCall().Bind(this, &CqzMeasModelBase::OnProperties);
@@ -96,4 +107,13 @@ NqzTools::CqzNestablePopupMenu* CqzMeasModelBase::PopupMenu() {
   menu_.AddItem(&separator_);
   menu_.AddItem(&propertiesItem_);
   return &menu_;
+}
+
+void CqzMeasModelBase::GateModelSubjects() {
+  CqzMeasModelAttributesBase& attributes = GetMeasAttributes();
+  attributes.PublishAll();
+  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
+  attributes.GetGatekeeper().AttachGate(gate);
+  GetUpdateListsSubject().AttachGate(gate);
+  GetSyncStateSubject().AttachGate(gate);
 }

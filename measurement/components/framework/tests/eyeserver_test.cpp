@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "com/variant.h"
@@ -15,6 +13,7 @@
 #include "irisgauge/qzEYEMeasMgr.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "lasterrorsink.h"
+#include "recordrun.h"
 #include "rigapi/qx38655.h"
 #include "scriptedserver/scriptedserver.h"
 #include "sharedserver.h"
@@ -79,11 +78,7 @@ TEST_F(EyeServerTest, AMeasurementOnOneSessionRunsAndFetchesItsPoints) {
   EXPECT_EQ(plug_.GetInvolved(port, 1, involved), 0);
   EXPECT_TRUE(involved);
   ASSERT_EQ(plug_.MeasGo(), 0) << sink_.lastText;
-  std::string state = "RUNN";
-  for (int guard = 0; guard < 1000 && state == "RUNN"; ++guard) {
-    if (guard > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(plug_.GetMeasState(state), 0);
-  }
+  const std::string state = AwaitRunEnd(plug_);
   EXPECT_EQ(state, "PROG");
   double progress = 0;
   EXPECT_EQ(plug_.GetMeasProgress(progress), 0);

@@ -32,12 +32,7 @@ CqzEYEMeasModel::~CqzEYEMeasModel() {
 CLSID CqzEYEMeasModel::GetClassId() { return kEyeOpeningClass; }
 
 HRESULT CqzEYEMeasModel::Initalize() {
-  CqzEYEMeasModelAttributes& attributes = parts_.attributes;
-  attributes.PublishAll();
-  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
-  attributes.GetGatekeeper().AttachGate(gate);
-  GetUpdateListsSubject().AttachGate(gate);
-  GetSyncStateSubject().AttachGate(gate);
+  GateModelSubjects();
   runObserver_.Observe(&parts_.runState.Running());
   parts_.dataMgr.Initalize();
   LockUpdates(false);

@@ -47,3 +47,8 @@ void CqzDUTTimingAnalysis::CalculateJitterRMSandMean() {
   leftStats_ = left;
   rightStats_ = WeightedJitter(split, jitter_.cend());
 }
+
+void CqzDUTTimingAnalysis::SetKind(std::int32_t kind) {
+  for (CqzDUTDataPoint& p : points_) p.kind = kind;
+  for (CqzDUTJitterDataPoint& p : jitter_) p.SetKind(kind);
+}

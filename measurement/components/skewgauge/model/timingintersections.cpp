@@ -25,8 +25,20 @@ void CqzDUTTimingAnalysis::CalculateValues(double minBER, double threshold) {
     first_ = negative.front();
     firstFound_ = true;
   }
+  looksLikeClock_ = firstFound_ && secondFound_ && !clock_ && first_ >= second_;
   // A lone falling edge ends up second, at the far side of 0.
   if (first_ >= second_) std::swap(first_, second_);
   CalculateJitterRMSandMean();
   CalculateQFactor(minBER, threshold);
+}
+
+void CqzDUTTimingAnalysis::RestoreResults(double first, double second, bool firstFound, bool secondFound,
+                                          double jitterRMS, double jitterMean, bool clockValid) {
+  first_ = first;
+  second_ = second;
+  firstFound_ = firstFound;
+  secondFound_ = secondFound;
+  jitterRMS_ = jitterRMS;
+  jitterMean_ = jitterMean;
+  clockValid_ = clockValid;
 }

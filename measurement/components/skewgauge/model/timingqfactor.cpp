@@ -20,8 +20,11 @@ void CqzDUTTimingAnalysis::CalculateQFactor(double minBER, double maxBER) {
   rightFit_ = CqzLineFit();
   qFactor_ = 0;
   decisionDelay_ = 0;
+  zQFactorDataSet& left = leftQ_;
+  zQFactorDataSet& right = rightQ_;
+  left.clear();
+  right.clear();
   if (points_.size() < 2) return;
-  zQFactorDataSet left, right;
   left.reserve(points_.size() / 2);
   right.reserve(points_.size() / 2);
   if (!(maxBER > minBER)) return;
@@ -56,4 +59,14 @@ double CqzDUTTimingAnalysis::GetEstTotalJitter(double period, int resBERForTJ) c
   const bool known = resBERForTJ >= TJ_EMinusSix && resBERForTJ <= TJ_EMinusFifthteen;
   const double q = known ? QFactorFromBER(kResidualBER[resBERForTJ]) : 0;
   return period - (DelayAtQ(rightFit_, q) - DelayAtQ(leftFit_, q));
+}
+
+void CqzDUTTimingAnalysis::BuildQDataSets(zQFactorDataSet& fitted, zQFactorDataSet& raw) const {
+  fitted.clear();
+  raw.clear();
+  for (const QFactorDataPoint& p : leftQ_) fitted.push_back({p.x, leftFit_.At(p.x)});
+  fitted.push_back({decisionDelay_, qFactor_});
+  for (const QFactorDataPoint& p : rightQ_) fitted.push_back({p.x, rightFit_.At(p.x)});
+  raw = leftQ_;
+  raw.insert(raw.end(), rightQ_.begin(), rightQ_.end());
 }

@@ -21,7 +21,8 @@ constexpr double kLimitPeriod = 100e-12;
 constexpr double kPs = 1e-12;
 
 // A calculable terminal whose figures every limit of AllOn passes.
-struct Figures : IqzDUTDataAnalysis {
+struct Figures : CqzDataTerminalBase_t<IqzDUTDataAnalysis> {
+  Figures() : CqzDataTerminalBase_t<IqzDUTDataAnalysis>("Figures", 1, 0, nullptr) {}
   bool port = false, partOfCalculation = true, calculable = true, clockValid = true, qValid = true;
   double sampleDelay = 50 * kPs, phaseMargin = 40 * kPs, skew = -5 * kPs;
   double clockMin = 20 * kPs, clockMax = 30 * kPs;
@@ -44,6 +45,27 @@ struct Figures : IqzDUTDataAnalysis {
   double GetRandomJitter() const override { return randomJitter; }
   double GetDeterministicJitter() const override { return deterministicJitter; }
   double GetEstTotalJitter() const override { return estTotalJitter; }
+
+  // Read by nothing the checks do.
+  bool IsEmpty() const override { return false; }
+  void SetMarkedForCopy(bool, bool) override {}
+  void CalculateValues(double, double, IqzDUTDataMetaAnalysis*) override {}
+  CqzDUTDataFormatter GetDelayFormatter() const override { return CqzDUTDataFormatter(); }
+  double GetFirstIntersection() const override { return 0; }
+  double GetSecondIntersection() const override { return 0; }
+  std::int32_t GetLeftNrPts() const override { return 0; }
+  std::int32_t GetRightNrPts() const override { return 0; }
+  double GetLeftRSquared() const override { return 0; }
+  double GetRightRSquared() const override { return 0; }
+  PassFailSubject& GetPassFailResults() override { return results; }
+  const PassFailSubject& GetPassFailResults() const override { return results; }
+  double GetPortSampleDelayAverage() const override { return 0; }
+  double GetReferenceDelay() const override { return 0; }
+  std::uint32_t GetColor() const override { return 0; }
+  void SetColor(std::uint32_t) override {}
+  bool IsClock() const override { return false; }
+  void SetIsClock(bool) override {}
+  PassFailSubject results;
 };
 
 LimitContext SecondsContext() {

@@ -3,47 +3,28 @@
 
 #include "com/comtypes.h"
 
+namespace {
+
+// The record measurement's calls out of the output level table.
+QzRecordMeasCalls RecordCalls(const QzOlevCalls& olev) {
+  return {olev.create,         "qx38655_measCreateOutputLevel_Q",    olev.usedPorts, "qx38655_measOutputLevelUsedPorts",
+          olev.usedPortsQuery, "qx38655_measOutputLevelUsedPorts_Q", olev.data,      "qx38655_measOutputLevelData_Q"};
+}
+
+}  // namespace
+
 CqzOLEVPlugNPlay::CqzOLEVPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzOlevCalls& olev)
-    : CqzPlugNPlayBase(sink, kFailureCode, calls), olev_(olev) {}
+    : CqzRecordPlugNPlay(sink, kFailureCode, calls, RecordCalls(olev), "Out of memory for the output level records"),
+      olev_(olev) {}
 
 CqzOLEVPlugNPlay::~CqzOLEVPlugNPlay() = default;
 
-std::int32_t CqzOLEVPlugNPlay::CreateMeasurementHandle(std::int32_t generatorSession, std::int32_t delayedSession,
-                                                       double startDelay) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  return Traced("qx38655_measCreateOutputLevel_Q", olev_.create, analyzerSession_, generatorSession, delayedSession,
-                startDelay, &measurement_);
-}
-
-std::int32_t CqzOLEVPlugNPlay::MeasGo() {
-  const std::int32_t status = CqzPlugNPlayBase::MeasGo();
-  handler_.HandleStatus(status);
-  return handler_.GetStatus();
-}
-
-std::int32_t CqzOLEVPlugNPlay::SetUsedPorts(const char* ports) {
-  if (ports == nullptr || CheckEmptyName(ports)) return S_FALSE;
-  return MeasCall("qx38655_measOutputLevelUsedPorts", olev_.usedPorts, ports);
-}
-
-std::int32_t CqzOLEVPlugNPlay::GetUsedPorts(std::string& ports) {
-  return MeasTextQuery("qx38655_measOutputLevelUsedPorts_Q", olev_.usedPortsQuery, ports);
-}
-
 std::int32_t CqzOLEVPlugNPlay::GetOutputLevelData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                                   std::int32_t& count, _ViOutputLevelData* records) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  // Without the columns the platform is not asked at all.
-  if (count < 0 || count > kMaxRecords || !columns_.Reserve(static_cast<std::uint32_t>(count)))
-    return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the output level records");
-  const std::int32_t status =
-      MeasCall("qx38655_measOutputLevelData_Q", olev_.data, port, terminal, &pending, &count, columns_.Column(0),
-               columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4), columns_.Flags());
-  if (status < 0) return status;
-  for (std::int32_t k = 0; k < count; ++k)
-    records[k] = {columns_.Value(0, k), columns_.Value(1, k), columns_.Value(2, k),
-                  columns_.Value(3, k), columns_.Value(4, k), std::uint8_t(columns_.Flag(k) ? 1 : 0)};
-  return status;
+  return FetchRecords(port, terminal, pending, count, records,
+                      [](double threshold, double compared, double errors, double zeros, double ones, bool flag) {
+                        return _ViOutputLevelData{threshold, compared, errors, zeros, ones, std::uint8_t(flag ? 1 : 0)};
+                      });
 }
 
 std::int32_t CqzOLEVPlugNPlay::SetMaxCompBits(double bits) {

@@ -21,5 +21,3 @@ HRESULT CqzOLEVMeasModel::ReadCopiedData(IStream* stream) { return NqzCopiedData
 HRESULT CqzOLEVMeasModel::PasteData() { return NqzCopiedData::Paste(*this, parts_.copied, kClipboardFormat); }
 
 HRESULT CqzOLEVMeasModel::ClearCopiedData() { return NqzCopiedData::Clear(*this, parts_.copied); }
-
-CqzOLEVDataMgr& CqzOLEVMeasModel::AppendCopiedSet() { return NqzCopiedData::Append(*this, parts_.copied); }

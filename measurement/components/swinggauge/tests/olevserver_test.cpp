@@ -3,13 +3,12 @@
 // fetched in blocks, and the instrument's refusals carry its text
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "lasterrorsink.h"
+#include "recordrun.h"
 #include "sharedserver.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
 
@@ -72,25 +71,18 @@ TEST_F(SwingServer, ARunsRecordsAreFetchedInBlocksUpToAShortOne) {
   ASSERT_EQ(plug_.SetThrResolution(0.005), 0) << sink_.lastText;
   ASSERT_EQ(plug_.SetInvolved(1, 1, true), 0) << sink_.lastText;
   ASSERT_EQ(plug_.MeasGo(), 0) << sink_.lastText;
-  std::string state = "RUNN";
-  for (int guard = 0; guard < 1000 && state == "RUNN"; ++guard) {
-    if (guard > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(plug_.GetMeasState(state), 0);
-  }
+  const std::string state = AwaitRunEnd(plug_);
   EXPECT_NE(state, "RUNN");
 
   std::vector<_ViOutputLevelData> all;
-  std::vector<_ViOutputLevelData> block(200);
-  std::int32_t count = 200;
-  std::int16_t pending = 1;
   int blocks = 0;
-  while (count == 200 && blocks < 100) {
-    count = 200;
-    ASSERT_EQ(plug_.GetOutputLevelData(1, 1, pending, count, block.data()), 0) << sink_.lastText;
-    ASSERT_LE(count, 200);
-    all.insert(all.end(), block.begin(), block.begin() + count);
-    ++blocks;
-  }
+  std::int16_t pending = 1;
+  ASSERT_TRUE(FetchAllRecords<_ViOutputLevelData>(
+      [&](std::int16_t& more, std::int32_t& count, _ViOutputLevelData* records) {
+        return plug_.GetOutputLevelData(1, 1, more, count, records);
+      },
+      all, blocks, pending))
+      << sink_.lastText;
   ASSERT_GT(all.size(), 0u);
   EXPECT_EQ(plug_.Capacity(), 200u);
   for (std::size_t k = 0; k < all.size(); ++k) {

@@ -4,6 +4,7 @@
 
 const QzSJCalls& RigapiSJCalls() {
   static const QzSJCalls calls = {
+      {},
       qx38655_measCreateSJ_Q,
       qx38655_measSJUsedPorts,
       qx38655_measSJUsedPorts_Q,

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "mfclite/carchive.h"
@@ -101,15 +100,6 @@ bool CqzSPECJITDataPointExportColVisitor::WriteNextRow() {
 }
 
 namespace NqzSPECJIT {
-
-std::string ExportDate() {
-  char now[128] = {};
-  const std::time_t clock = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&clock, &local);
-  std::strftime(now, sizeof now, "%x %X", &local);
-  return now;
-}
 
 bool WriteExportHeader(CqzSPECJITExportWriter& writer, mfclite::CArchive& archive,
                        const CqzSPECJITExportHeader& header) {

@@ -27,12 +27,7 @@ CqzSPECJITMeasModel::~CqzSPECJITMeasModel() {
 }
 
 HRESULT CqzSPECJITMeasModel::Initalize() {
-  CqzSPECJITMeasModelAttributes& attributes = parts_.attributes;
-  attributes.PublishAll();
-  NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
-  attributes.GetGatekeeper().AttachGate(gate);
-  GetUpdateListsSubject().AttachGate(gate);
-  GetSyncStateSubject().AttachGate(gate);
+  GateModelSubjects();
   parts_.dataMgr.Initalize();
   LockUpdates(false);
   return S_OK;

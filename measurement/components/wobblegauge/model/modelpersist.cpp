@@ -7,6 +7,7 @@
 #include "qzframework/persist/qzCopiedData.h"
 #include "qzframework/persist/qzFramedItem.h"
 #include "qzframework/qzMeasControl.h"
+#include "qzframework/persist/qzModelParts.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* kSetupTag = "CqzSPECJITMeasSetup";
-constexpr const char* kExportTag = "CqzExportMgr";
 constexpr const char* kAttributesTag = "CqzSPECJITMeasModelAttributes";
 // One sixth, to the nearest 0.001.
 constexpr double kLoadStep = 0.167;
@@ -22,21 +22,10 @@ constexpr double kLoadStep = 0.167;
 }  // namespace
 
 HRESULT CqzSPECJITMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzMeasModelBase::PersistSave(stream, clearDirty, version);
-    CqzVersionedItem<CqzMeasSetupBase> setup{parts_.setup};
-    CqzFramedItem<CqzExportMgr> exportSettings{parts_.exportMgr};
-    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, setup, kSetupTag);
-    if (SUCCEEDED(result))
-      result = CqzPersistItem::Save(stream, clearDirty, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName);
-    if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, exportSettings, kExportTag);
-    if (SUCCEEDED(result))
-      result = CqzPersistItem::Save(stream, clearDirty, version, parts_.attributes, kAttributesTag);
-    if (SUCCEEDED(result)) result = NqzCopiedData::SaveList(stream, clearDirty, version, parts_.copied);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  const NqzModelParts::Parts<CqzSPECJITDataMgr, CqzSPECJITMeasModelAttributes> parts{
+      parts_.setup, kSetupTag, parts_.dataMgr, parts_.exportMgr, parts_.attributes, kAttributesTag, parts_.copied};
+  return PersistSaveWithParts(stream, clearDirty, version,
+                              [&] { return NqzModelParts::Save(stream, clearDirty, version, parts); });
 }
 
 HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
@@ -45,7 +34,7 @@ HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
   const std::function<HRESULT()> stages[] = {
       [&] { return CqzPersistItem::Load(stream, version, setup, kSetupTag); },
       [&] { return CqzPersistItem::Load(stream, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName); },
-      [&] { return CqzPersistItem::Load(stream, version, exportSettings, kExportTag); },
+      [&] { return CqzPersistItem::Load(stream, version, exportSettings, NqzModelParts::kExportTag); },
       [&] { return CqzPersistItem::Load(stream, version, parts_.attributes, kAttributesTag); },
       [&] { return NqzCopiedData::LoadList(*this, stream, version, parts_.copied); }};
   const char* const texts[] = {"Loading Measurement Setup...", "Loading Data Manager...",

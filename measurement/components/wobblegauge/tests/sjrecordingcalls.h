@@ -52,6 +52,7 @@ inline std::int32_t Real(const char* name, double* value) {
 
 inline const QzSJCalls& RecordingCalls() {
   static const QzSJCalls calls = {
+      {},
       [](std::int32_t, std::int32_t, std::int32_t, double, std::int32_t* measurement) {
         *measurement = 5;
         return Record("create");

@@ -56,6 +56,10 @@ class CqzMeasModelBase : public IqzErrorSupport {
   // after everything else. The first failure ends it.
   HRESULT PersistLoadWithParts(IStream* stream, std::int32_t version, const std::function<HRESULT()>& loadParts,
                                const std::function<HRESULT()>& afterLoad);
+  // A component model's save: the Sync State byte, then the parts; a failure or a throw (E_FAIL)
+  // ends it.
+  HRESULT PersistSaveWithParts(IStream* stream, BOOL clearDirty, std::int32_t version,
+                               const std::function<HRESULT()>& saveParts);
 
   virtual CqzMeasModelAttributesBase& GetMeasAttributes() = 0;
   // True while no measurement runs.
@@ -94,6 +98,9 @@ class CqzMeasModelBase : public IqzErrorSupport {
   // true: one more level of the model's update lock; false: one level less, the last one
   // notifying the gated observers once.
   void LockUpdates(bool lock);
+  // Publishes the attributes and gates them, the list counter and Sync State by the model's
+  // gatekeeper: the first step of a component model's initialisation.
+  void GateModelSubjects();
   void UpdateLists();
   NqzTools::CqzSimpleSubject<bool>& GetSyncStateSubject() { return syncState_; }
   // Sync State becomes true when forced or when no measured data are held.

@@ -1,5 +1,5 @@
-// qzEYEDataExport.h - the export of eye points as delimited text: a snapshot of the export
-// settings that writes cells, and one visitor per terminal that writes its column group
+// qzEYEDataExport.h - the export of eye points as delimited text: one visitor per terminal that
+// writes its column group
 #pragma once
 
 #include <cstdint>
@@ -8,36 +8,8 @@
 
 #include "irisgauge/qzEYEDataPoint.h"
 
-class CqzExportMgr;
 class CqzEYEDataTerminal;
-namespace mfclite {
-class CArchive;
-}
-
-// Every cell is followed by the delimiter, the last of a line too.
-class CqzExportWriter {
- public:
-  CqzExportWriter(mfclite::CArchive& archive, CqzExportMgr& settings);
-
-  void WriteField(bool write, const std::string& text);
-  void WriteNumber(bool write, double value);
-  void WriteFlag(bool write, std::uint8_t value);
-  void EndLine();
-
-  bool delayColumn = true;
-  bool thresholdColumn = true;
-  bool comparedBitsColumn;
-  bool berColumns = true;
-  bool errorsColumns;
-  bool useAll;
-  bool use1s;
-  bool use0s;
-  bool extrapolatedColumn;
-
- private:
-  mfclite::CArchive& archive_;
-  std::string delimiter_;
-};
+class CqzExportWriter;
 
 class IqzEYEDataPointExportVisitor {
  public:

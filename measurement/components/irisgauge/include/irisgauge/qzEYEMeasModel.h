@@ -18,6 +18,10 @@
 #include "qzframework/qzWindowlessSetupHost.h"
 
 class CqzEYEMeasModel;
+namespace NqzModelParts {
+template <class Mgr, class Attributes>
+struct Parts;
+}
 using CqzEYEMeasMgr = CqzEYEMeasMgr_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 using CqzEYEMeasSetup = CqzEYEMeasSetup_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 
@@ -101,7 +105,7 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
     CqzEYEMeasModelAttributes attributes;
     std::list<CqzEYEDataMgr> copied;
   };
-  HRESULT LoadParts(IStream* stream, std::int32_t version);
+  NqzModelParts::Parts<CqzEYEDataMgr, CqzEYEMeasModelAttributes> StreamParts();
 
   IUnknown* control_ = nullptr;
   NqzTools::CqzObserverImpl<CqzEYEMeasModel> runObserver_;

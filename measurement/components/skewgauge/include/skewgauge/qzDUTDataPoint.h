@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct _ViOutTimData;
+
 struct CqzDUTDataPoint {
   double delay = 0;  // seconds
   bool extrapolated = false;
@@ -15,6 +17,9 @@ struct CqzDUTDataPoint {
   CqzDUTDataPoint() = default;
   // The all-errors count is the sum of the two partial counts; the given one is not used.
   CqzDUTDataPoint(double at, double bits, double errorsAll, double errors0s, double errors1s, bool extrapolatedPoint);
+  // The five numbers as they stand; extrapolated when the record's flag is not 0.
+  explicit CqzDUTDataPoint(const _ViOutTimData& record);
+  _ViOutTimData ToRecord() const;
   double GetSelectedValue() const { return ber[kind]; }
   double GetBER(int i) const { return ber[i]; }
 };

@@ -35,3 +35,23 @@ enum PassFailValueEnums : std::int32_t {
   PFV_EstTotalJitterMax,
   PFV_Count
 };
+
+// The figures of the value and pass queries; the terms 0-7 and 13-15 are times.
+enum AnalysisFieldEnums : std::int32_t {
+  SampleDelay = 0,
+  Skew,
+  PhaseMargin,
+  ClockToMin,
+  ClockToMax,
+  JitterRMS,
+  JitterPtoP,
+  JitterMean,
+  AllAnalysis,
+  AT_LeftRSquared,
+  AT_RightRSquared,
+  AT_LeftNrPts,
+  AT_RightNrPts,
+  AT_DeterministicJitter,
+  AT_RandomJitter,
+  AT_EstTotalJitter
+};

@@ -43,6 +43,7 @@ class CqzDUTDataPassFailAnalysisResults {
   // Each verdict becomes the AND of both.
   CqzDUTDataPassFailAnalysisResults& Combine(const CqzDUTDataPassFailAnalysisResults& other);
   bool IsEqual(const CqzDUTDataPassFailAnalysisResults& other) const { return verdicts_ == other.verdicts_; }
+  bool operator==(const CqzDUTDataPassFailAnalysisResults& other) const { return IsEqual(other); }
   bool Get(Verdict verdict) const { return verdicts_[verdict]; }
   void Set(Verdict verdict, bool passed) { verdicts_[verdict] = passed; }
 
@@ -71,6 +72,7 @@ class CqzDUTDataPassFailAnalysis : public IqzMeasurePersist {
   void Evaluate(CqzDUTDataPassFailAnalysisResults& results, const IqzDUTDataAnalysis& object, bool relativeDelay,
                 double period) const;
   bool IsEqual(const CqzDUTDataPassFailAnalysis& other) const;
+  bool operator==(const CqzDUTDataPassFailAnalysis& other) const { return IsEqual(other); }
 
   // E_INVALIDARG outside the twelve switches, changing nothing.
   HRESULT SetPassFailUse(PassFailUseEnums which, bool on);

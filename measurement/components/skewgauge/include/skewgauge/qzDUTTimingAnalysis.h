@@ -34,11 +34,25 @@ enum ClockEdgeEnums { EdgeNone = -1, EdgePositive = 0, EdgeNegative = 1, EdgeBot
 class CqzDUTTimingAnalysis {
  public:
   std::vector<CqzDUTDataPoint>& Points() { return points_; }
+  const std::vector<CqzDUTDataPoint>& Points() const { return points_; }
+  // Every point and jitter point reads the BERs of this error kind.
+  void SetKind(std::int32_t kind);
+  // Empties points and jitter points.
+  void ClearPoints() {
+    points_.clear();
+    jitter_.clear();
+  }
   const std::vector<CqzDUTJitterDataPoint>& JitterPoints() const { return jitter_; }
   const CqzLineFit& LeftFit() const { return leftFit_; }
   const CqzLineFit& RightFit() const { return rightFit_; }
   const CqzDUTJitterStatistics& LeftStatistics() const { return leftStats_; }
   const CqzDUTJitterStatistics& RightStatistics() const { return rightStats_; }
+  // The (delay, Q) points of the last fits, left edge then right edge.
+  const zQFactorDataSet& LeftQPoints() const { return leftQ_; }
+  const zQFactorDataSet& RightQPoints() const { return rightQ_; }
+  // For display: the fitted curve (each left point's delay on the left line, the decision point,
+  // each right point's delay on the right line) and the raw Q points, left then right.
+  void BuildQDataSets(zQFactorDataSet& fitted, zQFactorDataSet& raw) const;
 
   void SetIsClock(bool clock) { clock_ = clock; }
   void SetClockEdge(ClockEdgeEnums edge) { clockEdge_ = edge; }
@@ -60,6 +74,14 @@ class CqzDUTTimingAnalysis {
   // equal distance; 0 and not valid without such an edge.
   double ClockIntersection(double delay);
   bool IsClockValid() const { return clockValid_; }
+
+  // Puts back intersections, jitter figures and clock validity of a stored terminal.
+  void RestoreResults(double first, double second, bool firstFound, bool secondFound, double jitterRMS,
+                      double jitterMean, bool clockValid);
+  // Clears the found flags and the clock validity.
+  void ClearFound() { firstFound_ = secondFound_ = clockValid_ = false; }
+  // The last calculation found the falling crossing at or after the rising one, as on a clock.
+  bool LooksLikeClock() const { return looksLikeClock_; }
 
   bool IsCalculable() const { return !clock_ && baseCalculable_ && firstFound_ && secondFound_; }
   double GetFirstIntersection() const { return first_; }
@@ -98,4 +120,7 @@ class CqzDUTTimingAnalysis {
   CqzLineFit rightFit_;
   double qFactor_ = 0;
   double decisionDelay_ = 0;
+  zQFactorDataSet leftQ_;
+  zQFactorDataSet rightQ_;
+  bool looksLikeClock_ = false;
 };

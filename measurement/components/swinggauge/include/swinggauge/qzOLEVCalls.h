@@ -7,8 +7,7 @@
 #include "qzframework/qzMeasCallTypes.h"
 
 struct QzOlevCalls : QzMeasCallTypes {
-  std::int32_t (*create)(std::int32_t session, std::int32_t generator, std::int32_t delayed, double delay,
-                         std::int32_t* measurement);
+  Create create;
   SetWord usedPorts;
   GetText usedPortsQuery;
   SetReal maxCompBits;
@@ -17,7 +16,7 @@ struct QzOlevCalls : QzMeasCallTypes {
   GetReal maxErrorQuery;
   SetWord maxErrorMode;
   GetText maxErrorModeQuery;
-  std::int32_t (*thrStepFixed)(std::int32_t session, std::int32_t measurement, std::int16_t fixed);
+  SetFlag thrStepFixed;
   GetFlag thrStepFixedQuery;
   SetReal thrResolution;
   GetReal thrResolutionQuery;
@@ -25,9 +24,7 @@ struct QzOlevCalls : QzMeasCallTypes {
   GetReal thrRangeHighQuery;
   SetReal thrRangeLow;
   GetReal thrRangeLowQuery;
-  std::int32_t (*data)(std::int32_t session, std::int32_t measurement, std::int32_t port, std::int32_t terminal,
-                       std::int16_t* pending, std::int32_t* count, double* threshold, double* compared,
-                       double* errors, double* errorZeros, double* errorOnes, std::int16_t* extrapolated);
+  GetFiveColumns data;
 };
 
 // The table of the platform library librigapi.

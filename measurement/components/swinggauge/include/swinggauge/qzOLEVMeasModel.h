@@ -17,6 +17,10 @@
 #include "swinggauge/qzOLEVPlugNPlay.h"
 
 class CqzOLEVMeasModel;
+namespace NqzModelParts {
+template <class Mgr, class Attributes>
+struct Parts;
+}
 using CqzOLEVMeasSetup = CqzOLEVMeasSetup_t<CqzOLEVMeasModel, CqzOLEVDataTerminal>;
 
 class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
@@ -90,7 +94,7 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
     CqzOLEVMeasModelAttributes attributes;
     std::list<CqzOLEVDataMgr> copied;
   };
-  CqzOLEVDataMgr& AppendCopiedSet();
+  NqzModelParts::Parts<CqzOLEVDataMgr, CqzOLEVMeasModelAttributes> StreamParts();
 
   IUnknown* control_ = nullptr;
 

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "qzframework/qzFetchColumns.h"
 #include "qzframework/qzPlatformCalls.h"
-#include "qzframework/qzPlugNPlayBase.h"
+#include "qzframework/qzRecordPlugNPlay.h"
 #include "swinggauge/qzOLEVCalls.h"
 
 // One threshold step of one terminal as the result query delivers it.
@@ -21,23 +20,15 @@ struct _ViOutputLevelData {
 
 // The output level platform calls on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzOLEVPlugNPlay : public CqzPlugNPlayBase {
+class CqzOLEVPlugNPlay : public CqzRecordPlugNPlay {
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-  // The most records one query takes; a larger request is refused as out of memory.
-  static constexpr std::int32_t kMaxRecords = 1 << 24;
 
   explicit CqzOLEVPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                             const QzOlevCalls& olev = RigapiOlevCalls());
   ~CqzOLEVPlugNPlay() override;
 
-  std::int32_t CreateMeasurementHandle(std::int32_t generatorSession, std::int32_t delayedSession,
-                                       double startDelay) override;
-  // The base's start, its status passed once more through the status handler.
-  std::int32_t MeasGo() override;
-  // "ELEC", "OPT" or "ALL"; a missing or blank text returns S_FALSE without a call.
-  std::int32_t SetUsedPorts(const char* ports) override;
-  std::int32_t GetUsedPorts(std::string& ports) override;
+  // Used ports are "ELEC", "OPT" or "ALL".
   // Up to count records of the terminal into records (which must hold count); count becomes the
   // number delivered and pending tells whether more wait. Columns that cannot be had for count
   // records give E_OUTOFMEMORY without a platform call.
@@ -66,10 +57,6 @@ class CqzOLEVPlugNPlay : public CqzPlugNPlayBase {
   std::int32_t SetThrRangeLow(double low);
   std::int32_t GetThrRangeLow(double& low);
 
-  // How many records the column arrays hold now.
-  std::uint32_t Capacity() const { return columns_.Capacity(); }
-
  private:
   const QzOlevCalls& olev_;
-  CqzFetchColumns<5> columns_;
 };

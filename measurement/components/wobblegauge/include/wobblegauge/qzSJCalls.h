@@ -4,22 +4,21 @@
 
 #include <cstdint>
 
-struct QzSJCalls {
-  using SetText = std::int32_t (*)(std::int32_t session, std::int32_t measurement, const char* text);
-  using GetText = std::int32_t (*)(std::int32_t session, std::int32_t measurement, std::int32_t size, char* text);
+#include "qzframework/qzMeasCallTypes.h"
+
+struct QzSJCalls : QzMeasCallTypes {
   using TerminalReal = std::int32_t (*)(std::int32_t session, std::int32_t measurement, std::int32_t port,
                                         std::int32_t terminal, double* value);
 
-  std::int32_t (*create)(std::int32_t session, std::int32_t generator, std::int32_t delayed, double delay,
-                         std::int32_t* measurement);
-  SetText usedPorts;
+  Create create;
+  SetWord usedPorts;
   GetText usedPortsQuery;
-  std::int32_t (*delayOffset)(std::int32_t session, std::int32_t measurement, double offset);
-  std::int32_t (*delayOffsetQuery)(std::int32_t session, std::int32_t measurement, double* offset);
+  SetReal delayOffset;
+  GetReal delayOffsetQuery;
   std::int32_t (*acquisitionDepth)(std::int32_t session, std::int32_t measurement, std::int32_t bits);
   std::int32_t (*acquisitionDepthQuery)(std::int32_t session, std::int32_t measurement, std::int32_t* bits);
   GetText fftWindowListQuery;
-  SetText fftWindow;
+  SetWord fftWindow;
   GetText fftWindowQuery;
   TerminalReal frequencyResolutionQuery;
   TerminalReal minimumPowerQuery;

@@ -73,7 +73,8 @@ class IqzSPECJITExportProgress {
   ~IqzSPECJITExportProgress() = default;
 };
 
-// What the header lines say; without a description the header ends after the version line.
+// What the header lines say (the date as QzExportDate gives it); without a description the header
+// ends after the version line.
 struct CqzSPECJITExportHeader {
   std::string date;
   std::string version;
@@ -84,8 +85,6 @@ struct CqzSPECJITExportHeader {
 
 namespace NqzSPECJIT {
 
-// "%x %X" of the present local time.
-std::string ExportDate();
 // The header lines and the empty line; false when the header ended early.
 bool WriteExportHeader(CqzSPECJITExportWriter& writer, mfclite::CArchive& archive, const CqzSPECJITExportHeader& header);
 // The name row and the heading row, then with rows every data row until no column has a point

@@ -9,6 +9,7 @@
 
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzWindowlessSetupHost.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "wobblegauge/qzSPECJITDataMgr.h"
 #include "wobblegauge/qzSPECJITMeasMgr.h"
@@ -18,11 +19,10 @@
 #include "wobblegauge/qzSPECJITProgress.h"
 
 class CqzSPECJITMeasModel;
-class IqzPropertyAccess;
 using CqzSPECJITMeasMgr = CqzSPECJITMeasMgr_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
 using CqzSPECJITMeasSetup = CqzSPECJITMeasSetup_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
 
-class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
+class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost, public IqzSPECJITProgress {
  public:
   static constexpr const char* kClipboardFormat = "SPECJIT Data Internal Format";
   static constexpr std::int32_t kSpecJitHelpId = 461752;
@@ -91,16 +91,10 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
   using CqzMeasModelBase::LockUpdates;
   void LockUpdates() { LockUpdates(true); }
   void UnlockUpdates() { LockUpdates(false); }
-  // The control's properties by DISPID, which the setup persists (not owned; null without one).
-  IqzPropertyAccess* GetControl() { return propertyAccess_; }
-  void SetControl(IqzPropertyAccess* control) { propertyAccess_ = control; }
   IUnknown* GetControlUnknown() override { return control_; }
   CLSID GetClassId() override;
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }
-  IStream* GetServerStream() { return nullptr; }
-  IStream* GetPortStream() { return nullptr; }
-  bool HasControlWindow() const { return false; }
   bool IsSilent() const { return GetSilentMode(); }
 
  private:
@@ -119,7 +113,6 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public IqzSPECJITProgress {
   HRESULT LoadParts(IStream* stream, std::int32_t version);
 
   IUnknown* control_ = nullptr;
-  IqzPropertyAccess* propertyAccess_ = nullptr;
   Parts parts_;
   NqzTools::CqzSimpleSubject<std::uint32_t> progressCount_{0};
   std::string progressText_;

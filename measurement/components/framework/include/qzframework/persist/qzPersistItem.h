@@ -31,8 +31,21 @@ class CqzPersistItem {
     return LoadFramed(stream, typeName, &Trampoline<decltype(call)>, &call);
   }
 
-  // The tag of a class: ".?AV", the name, "@@", cut to 15 characters and padded with NUL bytes.
-  static void MakeTag(const char* typeName, char (&tag)[kTagSize]);
+  // The same framed by the tag of a struct (".?AU" in place of ".?AV").
+  template <class Item>
+  static HRESULT SaveStruct(IStream* stream, BOOL clearDirty, long version, Item& item, const char* typeName) {
+    auto call = [&]() { return item.PersistSave(stream, clearDirty, version); };
+    return SaveFramed(stream, typeName, &Trampoline<decltype(call)>, &call, kStructPrefix);
+  }
+  template <class Item>
+  static HRESULT LoadStruct(IStream* stream, long version, Item& item, const char* typeName) {
+    auto call = [&]() { return item.PersistLoad(stream, version); };
+    return LoadFramed(stream, typeName, &Trampoline<decltype(call)>, &call, kStructPrefix);
+  }
+
+  // The tag of a class: ".?AV" (or prefix), the name, "@@", cut to 15 characters and padded
+  // with NUL bytes.
+  static void MakeTag(const char* typeName, char (&tag)[kTagSize], const char* prefix = kClassPrefix);
 
  private:
   using ItemCall = HRESULT (*)(void*);
@@ -40,6 +53,10 @@ class CqzPersistItem {
   static HRESULT Trampoline(void* call) {
     return (*static_cast<Call*>(call))();
   }
-  static HRESULT SaveFramed(IStream* stream, const char* typeName, ItemCall call, void* context);
-  static HRESULT LoadFramed(IStream* stream, const char* typeName, ItemCall call, void* context);
+  static constexpr const char* kClassPrefix = ".?AV";
+  static constexpr const char* kStructPrefix = ".?AU";
+  static HRESULT SaveFramed(IStream* stream, const char* typeName, ItemCall call, void* context,
+                            const char* prefix = kClassPrefix);
+  static HRESULT LoadFramed(IStream* stream, const char* typeName, ItemCall call, void* context,
+                            const char* prefix = kClassPrefix);
 };

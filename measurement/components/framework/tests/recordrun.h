@@ -1,0 +1,43 @@
+// recordrun.h - a record measurement run on the shared server: the wait for its end and the
+// fetch of one terminal's records in blocks of 200, as the measurement managers fetch them
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Asks the wrapper for the run's state until it no longer says "RUNN" (every 10 ms, 10 s at the
+// most); the last state.
+template <class Plug>
+std::string AwaitRunEnd(Plug& plug) {
+  std::string state = "RUNN";
+  for (int guard = 0; guard < 1000 && state == "RUNN"; ++guard) {
+    if (guard > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(plug.GetMeasState(state), 0);
+  }
+  return state;
+}
+
+// Blocks of 200 from fetch(pending, count, records), the wrapper's record query of a terminal,
+// until a short block (100 blocks at the most) into all; blocks counts the queries, pending is the
+// last one's.
+template <class Record, class Fetch>
+::testing::AssertionResult FetchAllRecords(Fetch fetch, std::vector<Record>& all, int& blocks,
+                                           std::int16_t& pending) {
+  std::vector<Record> block(200);
+  std::int32_t count = 200;
+  pending = 1;
+  for (blocks = 0; count == 200 && blocks < 100;) {
+    count = 200;
+    const std::int32_t status = fetch(pending, count, block.data());
+    if (status != 0) return ::testing::AssertionFailure() << "status " << status;
+    if (count > 200) return ::testing::AssertionFailure() << count << " records in a block of 200";
+    all.insert(all.end(), block.begin(), block.begin() + count);
+    ++blocks;
+  }
+  return ::testing::AssertionSuccess();
+}

@@ -1,0 +1,68 @@
+// dutexport.cpp - the output timing data as delimited text: header lines, then one column group
+// per terminal with its name row, title row and a row per point
+#include <list>
+
+#include "mfclite/carchive.h"
+#include "qzframework/qzExportWriter.h"
+#include "skewgauge/qzDUTDataExport.h"
+#include "skewgauge/qzDUTDataMgr.h"
+#include "skewgauge/qzDUTMeasModel.h"
+
+CqzDUTDataPointExportColVisitor::CqzDUTDataPointExportColVisitor(const CqzDUTDataTerminal& terminal,
+                                                                 CqzExportWriter& writer, double delayOffset)
+    : current_(terminal.GetAnalysis().Points().begin()),
+      end_(terminal.GetAnalysis().Points().end()),
+      writer_(writer),
+      name_(terminal.GetDisplayName()),
+      delayOffset_(delayOffset) {}
+
+bool CqzDUTDataPointExportColVisitor::WriteNameCells() {
+  writer_.WriteNameCells(name_, 1 + writer_.BERColumnCount());
+  return true;
+}
+
+bool CqzDUTDataPointExportColVisitor::WriteTitleCells() {
+  writer_.WriteField(true, "Delay");
+  writer_.WriteBERTitles();
+  return true;
+}
+
+bool CqzDUTDataPointExportColVisitor::WriteNextRowCells() {
+  if (current_ == end_) {
+    writer_.WriteNumber(false, 0);
+    writer_.WriteBERCells(nullptr);
+    return false;
+  }
+  const CqzDUTDataPoint& p = *current_++;
+  writer_.WriteNumber(true, p.delay - delayOffset_);
+  const CqzExportWriter::BERCells cells{p.extrapolated, p.ber, p.comparedBits, p.errors};
+  writer_.WriteBERCells(&cells);
+  return true;
+}
+
+HRESULT CqzDUTDataMgr::ExportHeader(mfclite::CArchive& archive) {
+  CqzDUTMeasModel* model = Model();
+  CqzExportWriter writer(archive, model->GetExportMgr());
+  const HRESULT identified = writer.WriteIdentityLines(model->GetClassId(), "");
+  if (FAILED(identified)) return identified;
+  writer.WriteUnitIntervalLine(model->GetDUTAttributes().GetPeriod());
+  writer.WriteDelayLines(model->GetDUTAttributes().IsRelativeDelay());
+  return S_OK;
+}
+
+HRESULT CqzDUTDataMgr::WriteExport(mfclite::CArchive& archive, bool rows) {
+  // Without a registered type the header ends early; the columns follow all the same.
+  ExportHeader(archive);
+  CqzDUTMeasModel* model = Model();
+  CqzExportWriter writer(archive, model->GetExportMgr());
+  const bool relative = model->GetDUTAttributes().IsRelativeDelay();
+  std::list<CqzDUTDataPointExportColVisitor> visitors;
+  for (const CqzDUTDataTerminal& terminal : GetTerminalList())
+    visitors.emplace_back(terminal, writer, relative ? terminal.GetReferenceDelay() : 0.0);
+  WriteExportColumns(writer, visitors, rows);
+  return S_OK;
+}
+
+HRESULT CqzDUTDataMgr::Export(mfclite::CArchive& archive) { return WriteExport(archive, true); }
+
+HRESULT CqzDUTDataMgr::ExportSample(mfclite::CArchive& archive) { return WriteExport(archive, false); }
