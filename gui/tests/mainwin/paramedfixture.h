@@ -107,6 +107,16 @@ protected:
     generator.Append("0102001", nullptr);
     ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 2, generator, conditions));
   }
+  // Besides that data port: a pulse port on generator connector 2 and an idle data port.
+  static void PortsOfEveryKind() {
+    PortWithOneConnectedTerminal();
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::AppendPort("PPUL", "INPUT_PORT", CONN_ELECTRICAL, 1, "Pulse", conditions));
+    ChanList generator;
+    generator.Append("0102002", nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PPUL", 1, 1, generator, conditions));
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Idle", conditions));
+  }
   static void Poll() {
     panelcore::AsyncAlarmProc(nullptr);
     panelcore::SyncAlarmProc();

@@ -1,5 +1,5 @@
 // paramedpng_test.cpp - one parameter editor per layout kind (generator connector, analyzer
-// connector, clock module) in the frame on Qt's offscreen platform, saved as PNGs
+// connector, clock module, port of no other layout) in the frame on Qt's offscreen platform, saved as PNGs
 // (gui-shots/mainwin_paramed_<layout>.png in the build tree)
 #include <string>
 
@@ -30,7 +30,11 @@ TEST_F(ParamEdPngTest, OneEditorPerLayoutKind) {
     const char* picture;
   } kinds[] = {{PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1", 1, "mainwin_paramed_generator.png"},
                {PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN1", 0, "mainwin_paramed_analyzer.png"},
-               {PARAMEDIT_CLOCK, ":CGR1", 1, "mainwin_paramed_clock.png"}};
+               {PARAMEDIT_CLOCK, ":CGR1", 1, "mainwin_paramed_clock.png"},
+               {PARAMEDIT_DATA_PORT, ":SGEN:PDAT1", 0, "mainwin_paramed_genport.png"}};
+  // A data port without connected terminals.
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Idle", conditions));
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.picture);
     ParameditParamEdWin* editor = Open(kind.type, kind.path);

@@ -70,9 +70,15 @@ TEST_F(ParamEdTest, EachResourceOpensItsLayoutWithItsPagesBound) {
     const char* path;
     const char* layout;
   };
+  PortsOfEveryKind();
   const Case cases[] = {{PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1", "ParamEd_Generator5"},
                         {PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN2", "ParamEd_Analyzer3"},
-                        {PARAMEDIT_CLOCK, ":CGR1", "ParamEd_CENTRAL_R2350B"}};
+                        {PARAMEDIT_CLOCK, ":CGR1", "ParamEd_CENTRAL_R2350B"},
+                        {PARAMEDIT_DATA_PORT, ":SGEN:PDAT1", "ParamEd_Generator5"},
+                        {PARAMEDIT_DATA_TERM, ":SGEN:PDAT1:TERM2", "ParamEd_Generator5"},
+                        {PARAMEDIT_PULSE_PORT, ":SGEN:PPUL1", "ParamEd_Generator5"},
+                        {PARAMEDIT_PULSE_TERM, ":SGEN:PPUL1:TERM1", "ParamEd_Generator5"},
+                        {PARAMEDIT_DATA_PORT, ":SGEN:PDAT2", "ParamEd_GenPort"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
     ParameditParamEdWin* editor = Open(c.type, c.path);
@@ -83,12 +89,16 @@ TEST_F(ParamEdTest, EachResourceOpensItsLayoutWithItsPagesBound) {
     auto* frequency = dynamic_cast<VyrParEd*>(editor->GetNamedWgt(c.type == PARAMEDIT_CLOCK ? "NBook.PageClock.VyrParEdFrequency" : "NBook.PageTiming.VyrParEdFrequency"));
     ASSERT_NE(nullptr, frequency);
     EXPECT_STREQ((Path(":SGEN:GLOB:FREQ")).c_str(), frequency->GetDsName().c_str());
-    // The combo box shows the resource.
+    // The combo box shows the resource; a port without connected terminals is not in its list.
     auto* box = dynamic_cast<NDCBox*>(editor->GetNamedWgt("CBoxResources"));
     ASSERT_NE(nullptr, box);
-    ASSERT_GE(box->GetCurElt(), 0);
-    EXPECT_STREQ(Path(c.path).c_str(),
-                 static_cast<AvailableResListEntry*>(box->GetEltClientData(box->GetCurElt()))->mCmdPath.c_str());
+    if (std::string(c.path) == ":SGEN:PDAT2") {
+      EXPECT_EQ(-1, box->GetCurElt());
+    } else {
+      ASSERT_GE(box->GetCurElt(), 0);
+      EXPECT_STREQ(Path(c.path).c_str(),
+                   static_cast<AvailableResListEntry*>(box->GetEltClientData(box->GetCurElt()))->mCmdPath.c_str());
+    }
     Dstring signature;
     editor->NfyGetWinSignature(signature);
     EXPECT_EQ("paramedit." + std::string(c.layout) + "@@" + std::to_string(c.type) + "@@" + Path(c.path).c_str(),
@@ -281,7 +291,7 @@ void CollectHeaders(const NDPanel& panel, std::vector<std::string>& headers) {
 }
 
 TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {
-  PortWithOneConnectedTerminal();
+  PortsOfEveryKind();
   const struct {
     ParameditResType type;
     const char* path;
@@ -289,7 +299,10 @@ TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {
                    {PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN1"},
                    {PARAMEDIT_CLOCK, ":CGR1"},
                    {PARAMEDIT_DATA_PORT, ":SGEN:PDAT1"},
-                   {PARAMEDIT_DATA_TERM, ":SGEN:PDAT1:TERM2"}};
+                   {PARAMEDIT_DATA_TERM, ":SGEN:PDAT1:TERM2"},
+                   {PARAMEDIT_PULSE_PORT, ":SGEN:PPUL1"},
+                   {PARAMEDIT_PULSE_TERM, ":SGEN:PPUL1:TERM1"},
+                   {PARAMEDIT_DATA_PORT, ":SGEN:PDAT2"}};
   for (const auto& resource : resources) {
     ParameditParamEdWin* editor = Open(resource.type, resource.path);
     ASSERT_NE(nullptr, editor) << resource.path;
@@ -344,17 +357,12 @@ TEST_F(ParamEdTest, TerminalNoticesRereadThePagesAndOtherPortNoticesRebuildTheLi
 }
 
 TEST_F(ParamEdTest, AResourceWhoseLayoutTheKitLacksOpensNoWindow) {
-  // A data port without connected terminals gets the port layout "ParamEd_GenPort", which this
-  // module does not hold.
-  ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Idle", conditions));
+  // A multiplexer module gets "ParamEd_MUX_R2313A", which this module does not hold yet.
   Dstring layout;
-  CFrontendInfo record;
-  ASSERT_EQ(0, record.Init(PARAMEDIT_DATA_PORT, Path(":SGEN:PDAT1"), 0, conditions));
-  ASSERT_EQ(0, ParameditParamEdWin::GetResNameFromType(&record, PARAMEDIT_DATA_PORT, Path(":SGEN:PDAT1"), layout,
-                                                       conditions));
-  EXPECT_STREQ("ParamEd_GenPort", layout.c_str());
-  EXPECT_EQ(nullptr, Open(PARAMEDIT_DATA_PORT, ":SGEN:PDAT1"));
+  ConditionList conditions;
+  ASSERT_EQ(0, ParameditParamEdWin::GetResNameFromType(nullptr, PARAMEDIT_MUX, Path(":CGR1:MOD2"), layout, conditions));
+  EXPECT_STREQ("ParamEd_MUX_R2313A", layout.c_str());
+  EXPECT_EQ(nullptr, Open(PARAMEDIT_MUX, ":CGR1:MOD2"));
   EXPECT_TRUE(OpenEditors().empty());
 }
 

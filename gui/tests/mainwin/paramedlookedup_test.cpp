@@ -1,0 +1,117 @@
+// paramedlookedup_test.cpp - every widget name the parameter editor's sources look up exists in
+// one of the layouts of the kit module "paramedit", apart from the names of the layouts not
+// built yet (which must then be missing from every layout, so the list shrinks as they land), and
+// every layout built so far is in the kit
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "display/headless.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndwin.h"
+#include "panelcore/classregistration.h"
+#include "vyrbuildtree.h"
+
+namespace {
+
+// The names looked up by the sources of the parameter editor.
+std::set<std::string> LookedUpNames() {
+  const std::filesystem::path sources =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "mainwin" / "paramedit";
+  const std::regex name(R"re("((?:TArea|VyrParEd|VyrParLb|VyrDs|Panel|PBut|IBut|NBook|CBox|RefInp|ClockRef)[A-Za-z0-9_.]*)")re");
+  std::set<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(sources)) {
+    std::ifstream in(file.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), name), end; it != end; ++it) names.insert((*it)[1]);
+  }
+  return names;
+}
+
+// The layouts the layout choice names, and whether the kit module holds them already.
+const struct {
+  const char* name;
+  bool built;
+} kParamEdLayouts[] = {
+    {"ParamEd_CONNECTOR_EMPTY", true},   {"ParamEd_CENTRAL_R2350B", true},     {"ParamEd_GenPort", true},
+    {"ParamEd_Generator4", true},        {"ParamEd_Generator5", true},         {"ParamEd_Analyzer3", true},
+    {"ParamEd_Analyzer4", true},         {"ParamEd_MUX_R2313A", false},        {"ParamEd_DeMUX_R2317A", false},
+    {"ParamEd_R23IO_recv", false},       {"ParamEd_R23IO_stim", false},        {"ParamEd_CONV_S2313A", false},
+    {"ParamEd_Analyzer_S2349A", false},  {"ParamEd_Analyzer1", false},         {"ParamEd_Analyzer2", false},
+    {"ParamEd_Analyzer5", false},        {"ParamEd_Analyzer6", false},         {"ParamEd_Analyzer7", false},
+    {"ParamEd_Generator_S2346A", false}, {"ParamEd_Generator_R2316B", false},  {"ParamEd_Generator_FE_R2385A", false},
+    {"ParamEd_Generator1", false},       {"ParamEd_Generator2", false},        {"ParamEd_Generator3", false},
+    {"ParamEd_Generator6", false},       {"ParamEd_Generator7", false},        {"ParamEd_Generator8", false},
+};
+
+class ParamEdKitTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CORE_SetNDApp("mainwin_tests", &backend_);
+    RES_LibInstall();
+    panelcore::RegisterClasses();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
+  }
+  void TearDown() override { RES_LibExit(); }
+  display::HeadlessBackend backend_;
+};
+
+// Whether the dotted name leads from some panel of the tree to a widget.
+bool Holds(const NDPanel& panel, const std::string& name) {
+  if (panel.GetNamedWgt(name.c_str()) != nullptr) return true;
+  for (int i = 0; i < panel.GetWgtCount(); ++i) {
+    NDWgt* wgt = panel.GetWgt(i);
+    if (wgt->IsPanel() && Holds(*static_cast<NDPanel*>(wgt), name)) return true;
+  }
+  return false;
+}
+
+TEST_F(ParamEdKitTest, EveryBuiltLayoutIsInTheKitWithItsResourceChoiceAndNotebook) {
+  std::string module;
+  ASSERT_EQ(1, NDRLib::ExportModule("paramedit", module));
+  for (const auto& layout : kParamEdLayouts) {
+    EXPECT_EQ(layout.built, module.find("window " + std::string(layout.name) + " ") != std::string::npos)
+        << layout.name;
+    if (!layout.built) continue;
+    NDWin win("paramedit", layout.name);
+    for (const char* name : {"CBoxResources", "IButPrevResource", "IButNextResource", "NBook"})
+      EXPECT_NE(nullptr, win.GetNamedWgt(name)) << layout.name << " " << name;
+  }
+}
+
+TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
+  // Widgets of the layouts still to come (reference input, termination, delay control, pulse
+  // width and transitions, optical, multiplexer and demultiplexer).
+  const std::set<std::string> waiting = {
+      "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual", "NBook.Input.DiffZDiagram",
+      "NBook.Output.DiffZDiagram", "PButDelayRecall", "PButDelayStore", "PButResetProtectionCircuit",
+      "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "PanelExternalClockInput",
+      "RefInp.PanelSource.VyrDsCBoxCdrCurr", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
+      "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCycles", "TAreaDutyCycle",
+      "TAreaInternalDelayCycles", "TAreaInternalDelayTime", "TAreaInternalWidth", "TAreaOpticWavelength",
+      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxFrontendMode", "VyrDsCBoxIntImp",
+      "VyrDsCBoxOpticWavelength", "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsRBut_OutOff",
+      "VyrDsRBut_OutOn", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
+      "VyrParEdRiseFallTime", "VyrParEdTermVoltage", "VyrParLbDelay"};
+  const std::set<std::string> names = LookedUpNames();
+  ASSERT_GT(names.size(), 40u);
+  for (const std::string& name : names) {
+    bool found = false;
+    for (const auto& layout : kParamEdLayouts) {
+      if (!layout.built) continue;
+      NDWin win("paramedit", layout.name);
+      found = found || Holds(win, name);
+    }
+    EXPECT_EQ(waiting.count(name) == 0, found) << name;
+  }
+}
+
+}  // namespace
