@@ -31,14 +31,15 @@ namespace {
 constexpr CLSID kFramedClsid = {0x6D1B4C33, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x0C}};
 using FramedControl = MeasureControlOver<RunModel, &kFramedClsid>;
 
-// A client site whose container shows the property frame itself.
-class FramingSite : public IOleClientSite, public IOleControlSite {
+// A client site on the test's stack that also answers the container interface Extra.
+template <class Extra>
+class ClientSiteWith : public IOleClientSite, public Extra {
  public:
   HRESULT QueryInterface(REFIID iid, void** object) override {
     if (iid == IID_IUnknown || iid == IOleClientSite::Iid())
       *object = static_cast<IOleClientSite*>(this);
-    else if (iid == IOleControlSite::Iid())
-      *object = static_cast<IOleControlSite*>(this);
+    else if (iid == Extra::Iid())
+      *object = static_cast<Extra*>(this);
     else
       return *object = nullptr, E_NOINTERFACE;
     return S_OK;
@@ -48,6 +49,11 @@ class FramingSite : public IOleClientSite, public IOleControlSite {
   HRESULT SaveObject() override { return S_OK; }
   HRESULT ShowObject() override { return S_OK; }
   HRESULT OnShowWindow(BOOL) override { return S_OK; }
+};
+
+// A client site whose container shows the property frame itself.
+class FramingSite : public ClientSiteWith<IOleControlSite> {
+ public:
   HRESULT ShowPropertyFrame() override { return ++frames, answer; }
 
   HRESULT answer = S_OK;
@@ -56,23 +62,9 @@ class FramingSite : public IOleClientSite, public IOleControlSite {
 
 // A client site whose container answers ambient properties through its dispatch interface: the
 // locale (-705) when it has one, no other property.
-class AmbientSite : public IOleClientSite, public IDispatch {
+class AmbientSite : public ClientSiteWith<IDispatch> {
  public:
   explicit AmbientSite(std::optional<LCID> locale) : locale_(locale) {}
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (iid == IID_IUnknown || iid == IOleClientSite::Iid())
-      *object = static_cast<IOleClientSite*>(this);
-    else if (iid == IDispatch::Iid())
-      *object = static_cast<IDispatch*>(this);
-    else
-      return *object = nullptr, E_NOINTERFACE;
-    return S_OK;
-  }
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT SaveObject() override { return S_OK; }
-  HRESULT ShowObject() override { return S_OK; }
-  HRESULT OnShowWindow(BOOL) override { return S_OK; }
   HRESULT GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
