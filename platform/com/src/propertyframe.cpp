@@ -1,8 +1,9 @@
 // propertyframe.cpp - the modal property frame: the pages made by class id, given the objects and
-// a site, the first one shown, and OK, Apply and Cancel
+// a site, one tab per page to switch between them, and OK, Apply and Cancel
 #include "com/propertyframe.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "com/memory.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
+#include "winlite/tabrow.h"
 #include "winlite/window.h"
 
 namespace {
@@ -55,13 +57,18 @@ class PageSite : public IPropertyPageSite {
 
 struct Frame {
   std::vector<com::ComPtr<IPropertyPage>> pages;
+  std::vector<std::string> titles;
+  std::size_t shown = 0;
   winlite::RECT pageArea{};
   winlite::POINT origin{};
   winlite::HWND window = nullptr;
 
-  // In pixels: the frame at its origin sized for the page area, the buttons below it at the
-  // right (Ok, Cancel, Apply).
+  // In pixels: the tabs at the top, the page area below them, the frame at its origin sized for
+  // both, the buttons below at the right (Ok, Cancel, Apply).
   void Layout() {
+    const int tabsHeight = winlite::CreateTabRow(window, kPropertyFrameFirstTab, titles, {kPageLeft, kPageTop});
+    pageArea.top += tabsHeight;
+    pageArea.bottom += tabsHeight;
     const int clientWidth = pageArea.right + kPageLeft;
     const int buttonsTop = pageArea.bottom + kGap;
     const int clientHeight = buttonsTop + kButtonHeight + kGap;
@@ -83,8 +90,15 @@ struct Frame {
     if (window) winlite::EnableWindow(winlite::GetDlgItem(window, kPropertyFrameApply), false);
     return true;
   }
+  // The page of the tab in place of the shown one.
+  void Show(std::size_t page) {
+    if (page == shown || page >= pages.size()) return;
+    pages[shown]->Deactivate();
+    shown = page;
+    pages[shown]->Activate(window, &pageArea, TRUE);
+  }
   void Close(int result) {
-    for (const auto& page : pages) page->Deactivate();
+    if (!pages.empty()) pages[shown]->Deactivate();
     winlite::EndDialog(window, result);
   }
 };
@@ -115,7 +129,12 @@ std::intptr_t FrameProc(winlite::HWND dialog, winlite::UINT message, winlite::WP
     return 0;
   }
   if (message != winlite::WM_COMMAND || winlite::HIWORD(wParam) != winlite::BN_CLICKED) return 0;
-  switch (winlite::LOWORD(wParam)) {
+  const int id = winlite::LOWORD(wParam);
+  if (id >= kPropertyFrameFirstTab && id < kPropertyFrameFirstTab + int(frame->pages.size())) {
+    frame->Show(std::size_t(id - kPropertyFrameFirstTab));
+    return 1;
+  }
+  switch (id) {
     case winlite::IDOK:
       if (frame->ApplyAll()) frame->Close(winlite::IDOK);
       return 1;
@@ -163,12 +182,15 @@ HRESULT OleCreatePropertyFrame(winlite::HWND owner, winlite::UINT x, winlite::UI
     page->SetPageSite(&site);
     page->SetObjects(objectCount, objects);
     PROPPAGEINFO info;
+    std::string title;
     if (SUCCEEDED(page->GetPageInfo(&info))) {
       width = std::max(width, info.cx);
       height = std::max(height, info.cy);
+      if (info.pszTitle) title = com::Utf8FromUtf16(info.pszTitle);
       for (LPOLESTR text : {info.pszTitle, info.pszDocString, info.pszHelpFile}) CoTaskMemFree(text);
     }
     frame.pages.push_back(page);
+    frame.titles.push_back(title);
   }
   frame.pageArea = {kPageLeft, kPageTop, kPageLeft + width, kPageTop + height};
   frame.origin = {int(x), int(y)};

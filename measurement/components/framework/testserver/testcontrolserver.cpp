@@ -1,4 +1,4 @@
-// testcontrolserver.cpp - the framework's test control and its property page as an in-process
+// testcontrolserver.cpp - the framework's test control and its property pages as an in-process
 // server library, so that tests create them by class id from the registry
 #include "atllite/serverexports.h"
 #include "servercontrol.h"
@@ -7,7 +7,8 @@
 namespace {
 
 CComModule module{ObjectEntry<ServerControl>(kServerControlProgId, "Framework Test Control"),
-                  ObjectEntry<TestPropertyPage>(kTestPropertyPageProgId, "Framework Test Page")};
+                  ObjectEntry<TestPropertyPage>(kTestPropertyPageProgId, "Framework Test Page"),
+                  ObjectEntry<TestDelayPage>(kTestDelayPageProgId, "Framework Test Delay Page")};
 
 }  // namespace
 
