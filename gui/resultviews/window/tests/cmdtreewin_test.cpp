@@ -134,6 +134,25 @@ TEST_F(CmdTreeBrowser, ExpandingANodeAsksForItsChildrenOnlyAndOnlyOnce) {
   EXPECT_GT(leaves, 0);
 }
 
+int NodesBelow(const NDTViewNode* node) {
+  int count = node->GetChildCount();
+  for (int i = 0; i < node->GetChildCount(); ++i) count += NodesBelow(node->GetChild(i));
+  return count;
+}
+
+TEST_F(CmdTreeBrowser, ExpandAllAsksEveryNodeOnceAndShowsTheWholeTree) {
+  Open();
+  Mark();
+  browser->HitPButExpandAll();
+  const int nodes = NodesBelow(Root());
+  // The three trees were asked when the browser opened; every other node once now.
+  EXPECT_EQ(CountInLog(":L:"), nodes - 3);
+  EXPECT_GT(nodes, 20);
+  EXPECT_EQ(browser->GetTree()->GetRows().size(), std::size_t(nodes));
+  browser->HitPButCollapseAll();
+  EXPECT_EQ(browser->GetTree()->GetRows().size(), 3u);
+}
+
 TEST_F(CmdTreeBrowser, TheBrowserOpensOnTheCurrentCommandAndWritesItAsTheCheckButtonsSay) {
   Open("VYR", "SYST:ERR?");
   EXPECT_EQ(browser->GetCmdText(), "VYR:SYST:ERR?");
