@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "berfixture.h"
+#include "cmdtreeprofile.h"
 #include "oikit/ndtview.h"
 #include "resultwin/cmdtreewin.h"
 #include "windowpicture.h"
@@ -11,6 +12,10 @@ namespace {
 
 class CmdTreePng : public BerServerTest {
 protected:
+  void SetUp() override {
+    BerServerTest::SetUp();
+    PlainCheckButtons();
+  }
   display::Backend* KitBackend() override { return PictureBackend(); }
 };
 

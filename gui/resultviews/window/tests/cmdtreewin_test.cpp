@@ -10,13 +10,13 @@
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "berfixture.h"
+#include "cmdtreeprofile.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndtview.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
-#include "panelcore/profiles.h"
 #include "parser/parseroutput.h"
 #include "resultwin/cmdtreenode.h"
 #include "resultwin/cmdtreewin.h"
@@ -41,10 +41,7 @@ class CmdTreeBrowser : public BerServerTest {
 protected:
   void SetUp() override {
     BerServerTest::SetUp();
-    // The check buttons start plain whatever an earlier test left in the setting.
-    ConditionList conditions;
-    for (const char* key : {"DteCmdTreeWinLongForm", "DteCmdTreeWinOptionalNodes", "DteCmdTreeWinArguments"})
-      ASSERT_EQ(0, VYRSettingProfile::SetValue(key, 0ul, conditions));
+    PlainCheckButtons();
   }
   // The labels the server's answer to the list query of path gives, asked by another client
   // ("*" stands for its own handle).
