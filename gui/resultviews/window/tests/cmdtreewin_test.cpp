@@ -79,6 +79,13 @@ protected:
     BerServerTest::TearDown();
   }
   NDTViewNode* Root() const { return browser->GetTree()->GetRoot(); }
+  // The node's expand mark clicked open.
+  void Expand(NDTViewNode* node) {
+    NDTViewNfy info;
+    info.node = node;
+    node->SetExpanded(1);
+    browser->GetTree()->SendNfyData(NDTView::kNfyExpand, &info);
+  }
 
   CmdTreeWinTransferBuffer buffer;
   std::unique_ptr<DtecmdWinCmdTree> browser;
@@ -106,21 +113,16 @@ TEST_F(CmdTreeBrowser, ExpandingANodeAsksForItsChildrenOnlyAndOnlyOnce) {
   NDTViewNode* syst = Child(vyr, "SYSTem");
   ASSERT_NE(syst, nullptr) << testing::PrintToString(Labels(vyr));
   Mark();
-  NDTViewNfy info;
-  info.node = vyr;
-  vyr->SetExpanded(1);
-  browser->GetTree()->SendNfyData(NDTView::kNfyExpand, &info);
+  Expand(vyr);
   // Every child of VYR is asked once, by its own path, and nothing else.
   EXPECT_EQ(CountInLog(":L:"), vyr->GetChildCount()) << LogSinceMark();
   EXPECT_EQ(CountInLog(":L:VYR:SYST -->"), 1) << LogSinceMark();
   EXPECT_EQ(Labels(syst), ServerLabels(":L:VYR:SYST"));
   // Known children are not asked again; a leaf is marked and keeps no expand mark.
   Mark();
-  browser->GetTree()->SendNfyData(NDTView::kNfyExpand, &info);
+  Expand(vyr);
   EXPECT_EQ(CountInLog(":L:"), 0);
-  info.node = syst;
-  syst->SetExpanded(1);
-  browser->GetTree()->SendNfyData(NDTView::kNfyExpand, &info);
+  Expand(syst);
   EXPECT_EQ(CountInLog(":L:"), syst->GetChildCount());
   int leaves = 0;
   for (int i = 0; i < syst->GetChildCount(); ++i)
@@ -158,6 +160,26 @@ TEST_F(CmdTreeBrowser, TheBrowserOpensOnTheCurrentCommandAndWritesItAsTheCheckBu
   longForm->SetState(1);
   browser->HitCButLongForm();
   EXPECT_EQ(browser->GetCmdText(), "VYR:SYSTEM:ERROR?");
+  longForm->SetState(0);
+  browser->HitCButLongForm();
+  // An optional node on the path is left out, its separator too, unless optional nodes are
+  // asked for; a node with a suffix shows "*" where the number belongs.
+  NDTViewNode* own = Root()->GetChild(2);
+  Expand(own);
+  NDTViewNode* group = Child(own, "[CGRoup(*)]");
+  ASSERT_NE(group, nullptr) << testing::PrintToString(Labels(own));
+  ASSERT_GT(group->GetChildCount(), 0);
+  Expand(group);
+  NDTViewNode* inner = group->GetChild(0);
+  browser->FocusNode(inner);
+  browser->CmdTreeNfyNodeClick();
+  const std::string tail = browser->Record(inner)->shortForm + (browser->Record(inner)->suffix ? "*" : "");
+  EXPECT_EQ(browser->GetCmdText(), std::string(handle_.c_str()) + ":" + tail);
+  auto* optional = dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButOptionalNodes"));
+  ASSERT_NE(optional, nullptr);
+  optional->SetState(1);
+  browser->HitCButOptionalNodes();
+  EXPECT_EQ(browser->GetCmdText(), std::string(handle_.c_str()) + ":CGR*:" + tail);
 }
 
 // Browse in the command window: the browser opens on its command, a leaf chosen there goes back
