@@ -18,6 +18,7 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/ndtools.h"
 #include "resultwin/cmdsession.h"
+#include "resultwin/cmdtreewin.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
     int nfy;
     NDNfyProc proc;
   } bindings[] = {
+      {"PButBrowse", NDPBut::kNfyHit, _HitPButBrowse},
       {"PButExec", NDPBut::kNfyHit, _HitPButExec},
       {"PButNewSession", NDPBut::kNfyHit, _HitPButNewSession},
       {"PButOpenSession", NDPBut::kNfyHit, _HitPButOpenSession},
@@ -263,6 +265,15 @@ void DtecmdCmdWin::HitPButExec() {
   EnterCmdLine();
 }
 
+void DtecmdCmdWin::HitPButBrowse() {
+  CmdTreeWinTransferBuffer buffer{mOwnHandle, BoxText(mHandle).c_str(), CommandText().c_str()};
+  if (DtecmdWinCmdTree::LoadProcess(&buffer) == nullptr) return;
+  SetBoxText(mPrefix, "");
+  SetBoxText(mHandle, buffer.handle.c_str());
+  SetCommandText(buffer.command.c_str());
+  UpdateCmdLine();
+}
+
 void DtecmdCmdWin::HitPButNewSession() { NewSession(); }
 void DtecmdCmdWin::HitPButOpenSession() { OpenSession(); }
 void DtecmdCmdWin::HitPButSaveSession() { SaveSession(); }
@@ -294,6 +305,10 @@ int DtecmdCmdWin::ValidateKeyChar(NDEventRec* event) {
   return consumed;
 }
 
+int DtecmdCmdWin::_HitPButBrowse(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->HitPButBrowse();
+  return 0;
+}
 int DtecmdCmdWin::_HitPButExec(NDRes* source, int nfy, void*) {
   Bound<DtecmdCmdWin>(source, nfy)->HitPButExec();
   return 0;

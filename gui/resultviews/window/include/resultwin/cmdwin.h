@@ -43,6 +43,8 @@ public:
   int SaveSessionTo(const std::string& path);
   int ReplaySession(const std::string& path);
 
+  // Runs the command tree browser; its command replaces handle and command line.
+  virtual void HitPButBrowse();
   virtual void HitPButExec();
   virtual void HitPButNewSession();
   virtual void HitPButOpenSession();
@@ -60,6 +62,7 @@ public:
   NDCBox* GetPrefixBox() const { return mPrefix; }
   NDCBox* GetHandleBox() const { return mHandle; }
 
+  static int _HitPButBrowse(NDRes* source, int nfy, void* data);
   static int _HitPButExec(NDRes* source, int nfy, void* data);
   static int _HitPButNewSession(NDRes* source, int nfy, void* data);
   static int _HitPButOpenSession(NDRes* source, int nfy, void* data);
