@@ -6,6 +6,8 @@
 #include <string>
 
 #include "basetypes/dataparcel.h"
+#include "display/headless.h"
+#include "oikit/ndmsw.h"
 #include "resultviews/bercounters.h"
 #include "resultviews/gridpanel.h"
 
@@ -47,7 +49,14 @@ TEST(BerCounters, ElapsedTimeCountsFromTheResetAndASecondBackIsZero) {
   EXPECT_EQ(t.elapsedTime, -2);
 }
 
-TEST(BerCounters, AnswerPairsBeyondTheTerminalsAndATrailingSingleAreLeftOut) {
+// A port's resets read the kit's clock: on a backend of the test's own, whatever ran before.
+class BerPortCounters : public testing::Test {
+ protected:
+  void SetUp() override { CORE_SetNDApp("resultwin_tests", &backend_); }
+  display::HeadlessBackend backend_;
+};
+
+TEST_F(BerPortCounters, AnswerPairsBeyondTheTerminalsAndATrailingSingleAreLeftOut) {
   CPort port;
   port.CreateTerminals(2);
   DataParcel items;

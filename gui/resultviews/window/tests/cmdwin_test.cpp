@@ -3,6 +3,7 @@
 // handle released when the window ends
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,17 @@ protected:
     NDEventRec key;
     key.key = display::key_code::kReturn;
     cmd->GetCmdLine()->SendNfyData(NDCBox::kNfyKey, &key);
+  }
+  // Whether the server's handle list names the handle as a whole name (not inside a longer one).
+  bool HandleListed(const std::string& handle) {
+    const std::string list = HandleList();
+    const auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = list.find(handle); at != std::string::npos; at = list.find(handle, at + 1)) {
+      const bool startsName = at == 0 || !isNameChar(list[at - 1]);
+      const bool endsName = at + handle.size() == list.size() || !isNameChar(list[at + handle.size()]);
+      if (startsName && endsName) return true;
+    }
+    return false;
   }
   std::string HandleList() {
     Dstring handle;
@@ -132,11 +144,11 @@ TEST_F(CmdWindow, ASavedSessionHoldsTheCommandsAndAReplaySendsItsLinesInOrder) {
 
 TEST_F(CmdWindow, EndingTheWindowReleasesItsHandle) {
   const std::string own = cmd->GetOwnHandle().c_str();
-  ASSERT_NE(HandleList().find(own), std::string::npos);
+  ASSERT_TRUE(HandleListed(own));
   cmd->Terminate();
   delete cmd;
   cmd = nullptr;
-  EXPECT_EQ(HandleList().find(own), std::string::npos);
+  EXPECT_FALSE(HandleListed(own));
 }
 
 }  // namespace
