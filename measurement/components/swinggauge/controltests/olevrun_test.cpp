@@ -85,7 +85,7 @@ TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile)
 
   const Levels measured = Measured(control_.Get());
   // The derivative's levels lie within a step (and the noise's spread) of the device's.
-  const double tolerance = step + link.levelNoise;
+  const double tolerance = step + std::max(link.zeroNoise, link.oneNoise);
   EXPECT_NEAR(measured.one, link.oneLevel, tolerance);
   EXPECT_NEAR(measured.zero, link.zeroLevel, tolerance);
   EXPECT_NEAR(measured.mean, (link.oneLevel + link.zeroLevel) / 2, tolerance);
