@@ -64,7 +64,13 @@ struct LineReader {
     if (key == "sine") return Sines(value, link.sineJitter);
     if (key == "zero") return Number(key, value, link.zeroLevel);
     if (key == "one") return Number(key, value, link.oneLevel);
-    if (key == "noise") return NotNegative(key, value, link.levelNoise);
+    if (key == "noise") {
+      if (!NotNegative(key, value, link.zeroNoise)) return false;
+      link.oneNoise = link.zeroNoise;
+      return true;
+    }
+    if (key == "zeronoise") return NotNegative(key, value, link.zeroNoise);
+    if (key == "onenoise") return NotNegative(key, value, link.oneNoise);
     if (key == "ber") {
       if (!NotNegative(key, value, link.floorErrorRatio)) return false;
       return link.floorErrorRatio <= 0.5 || Fail("\"ber\" must not exceed 0.5");

@@ -84,6 +84,13 @@ double SteadySeconds() {
 // The probability that a Gaussian variable exceeds x standard deviations.
 double Tail(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
 
+// The share of a level's bits whose Gaussian noise carries them the distance to the threshold;
+// without noise, every bit of a level at or beyond it.
+double LevelBeyond(double distance, double noise) {
+  if (noise > 0.0) return Tail(distance / noise);
+  return distance <= 0.0 ? 1.0 : 0.0;
+}
+
 // The probability that an edge, distributed as the link's jitter around its nominal place,
 // lies beyond `distance` towards the sampling point.
 double EdgeBeyond(const Link& link, double distance) {
@@ -183,13 +190,9 @@ ErrorShares ErrorRatios(const Link& link, double offset, double threshold, doubl
   const double timing = pattern.transitions * (EdgeBeyond(link, unitInterval / 2 - offset) +
                                                EdgeBeyond(link, unitInterval / 2 + offset));
   // A zero whose noise lifts it to the threshold reads as a one, a one pushed down to it as a
-  // zero; without noise a threshold at or beyond a level misreads every bit of that level.
-  double zeroAbove = link.zeroLevel >= threshold ? 1.0 : 0.0;
-  double oneBelow = link.oneLevel <= threshold ? 1.0 : 0.0;
-  if (link.levelNoise > 0.0) {
-    zeroAbove = Tail((threshold - link.zeroLevel) / link.levelNoise);
-    oneBelow = Tail((link.oneLevel - threshold) / link.levelNoise);
-  }
+  // zero, each level with its own noise.
+  const double zeroAbove = LevelBeyond(threshold - link.zeroLevel, link.zeroNoise);
+  const double oneBelow = LevelBeyond(link.oneLevel - threshold, link.oneNoise);
   const double timed = link.floorErrorRatio + timing;
   const double ones = 1.0 - pattern.zeros;
   ErrorShares shares;

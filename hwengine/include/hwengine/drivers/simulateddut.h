@@ -31,7 +31,8 @@ struct Link {
   std::vector<SineJitter> sineJitter;
   double zeroLevel = 0.0;  // V, or W on optical pins
   double oneLevel = 1.0;
-  double levelNoise = 0.0;  // rms
+  double zeroNoise = 0.0;  // rms, on the zero level
+  double oneNoise = 0.0;   // rms, on the one level
   double floorErrorRatio = 0.0;
   bool clock = false;  // a square wave of one bit a half period
 };
@@ -52,7 +53,7 @@ struct Description {
 //   default KEY=VALUE ...              the link of the cables that follow
 //   cable GENERATOR ANALYZER KEY=VALUE ...
 // with the keys delay, eye, dj, rj, sine (FREQUENCY:AMPLITUDE, several joined by ","), zero,
-// one, noise, ber and the word clock. False with "line N: reason" when a line cannot be used.
+// one, noise (of both levels), zeronoise, onenoise, ber and the word clock. False with "line N: reason" when a line cannot be used.
 bool ReadDescription(const std::string& text, Description& description, std::string& problem);
 
 // Set replaces the description and keeps what the generators play; Clear turns the model off

@@ -26,15 +26,15 @@ inline DemoServer& SharedDemoServer() {
   return isolated.server;
 }
 
-// A session on the shared server's system "DEMO" that holds Ports (made from a function that
-// asks the system a question and answers its answer) while it is open.
-template <class Ports>
+// A session on the system "DEMO" of Server (by default the shared one) that holds Ports (made
+// from a function that asks the system a question and answers its answer) while it is open.
+template <class Ports, DemoServer& (*Server)() = SharedDemoServer>
 class DemoSession {
  public:
   ~DemoSession() { Close(); }
 
   ::testing::AssertionResult Open() {
-    DemoServer& server = SharedDemoServer();
+    DemoServer& server = Server();
     if (!server.Listening()) return ::testing::AssertionFailure() << server.Output();
     if (qx38655_init("VXI::0::INSTR", 0, 0, &id_) != 0 || qx38655_connect(id_, "127.0.0.1", Port().c_str()) != 0 ||
         qx38655_systemSelect(id_, "DEMO", "KESS") != 0)
@@ -51,7 +51,7 @@ class DemoSession {
     if (id_ != 0) qx38655_close(id_);
     id_ = 0;
   }
-  static std::string Port() { return std::to_string(SharedDemoServer().Port()); }
+  static std::string Port() { return std::to_string(Server().Port()); }
 
  private:
   std::int32_t id_ = 0;

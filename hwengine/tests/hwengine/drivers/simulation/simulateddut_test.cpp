@@ -35,7 +35,8 @@ TEST(SimulatedDutDescription, CablesTakeTheDefaultsBeforeThemAndTheirOwnSettings
   EXPECT_DOUBLE_EQ(data.link.floorErrorRatio, 1e-6);
   EXPECT_DOUBLE_EQ(data.link.randomJitter, 1e-12);
   EXPECT_DOUBLE_EQ(data.link.zeroLevel, -0.4);
-  EXPECT_DOUBLE_EQ(data.link.levelNoise, 0.01);
+  EXPECT_DOUBLE_EQ(data.link.zeroNoise, 0.01);
+  EXPECT_DOUBLE_EQ(data.link.oneNoise, 0.01);
   EXPECT_DOUBLE_EQ(data.link.deterministicJitter, 0.0);
   ASSERT_EQ(data.link.sineJitter.size(), 2u);
   EXPECT_DOUBLE_EQ(data.link.sineJitter[1].frequency, 3e6);
@@ -60,6 +61,8 @@ TEST(SimulatedDutDescription, ABadLineIsNamedAndNothingIsKept) {
       {"cable 0102001 0103001\ncable 0102002 0103001\n", "line 2: 0103001 is fed already on line 1"},
       {"cable 0102001 0103001 rj=fast\n", "line 1: \"rj\" needs a number, not \"fast\""},
       {"cable 0102001 0103001 noise=-1\n", "line 1: \"noise\" must not be negative"},
+      {"cable 0102001 0103001 onenoise=-0.1\n", "line 1: \"onenoise\" must not be negative"},
+      {"cable 0102001 0103001 zeronoise=\n", "line 1: \"zeronoise\" needs a number, not \"\""},
       {"cable 0102001 0103001 ber=0.6\n", "line 1: \"ber\" must not exceed 0.5"},
       {"cable 0102001 0103001 sine=1e6\n", "line 1: \"sine\" needs FREQUENCY:AMPLITUDE"},
       {"cable 0102001 0103001 colour=red\n", "line 1: unknown setting \"colour\""},
@@ -109,8 +112,44 @@ TEST(SimulatedDutErrorRatio, TheEyeNarrowsWithJitterAndNoise) {
   EXPECT_NEAR(simulateddut::ErrorRatio(random, 3e-11, 0.5, ui), 1e-9 + 0.5 * 3.16712418e-5, 1e-12);
 
   Link noisy = clean;
-  noisy.levelNoise = 0.1;  // the threshold five sigma from either level
+  noisy.zeroNoise = noisy.oneNoise = 0.1;  // the threshold five sigma from either level
   EXPECT_NEAR(simulateddut::ErrorRatio(noisy, 0.0, 0.5, ui), 1e-9 + 2.8665e-7, 1e-10);
+}
+
+// Each level has its own noise: "noise" gives both, "zeronoise" and "onenoise" one each, in the
+// order they stand; a threshold equally far from both levels misreads the noisier level's bits.
+TEST(SimulatedDutErrorRatio, EachLevelMisreadsWithItsOwnNoise) {
+  Description dut;
+  std::string problem;
+  ASSERT_TRUE(simulateddut::ReadDescription(
+      "default zero=0.1 one=0.9 noise=0.05\n"
+      "cable 0102001 0103001 zeronoise=0.01 onenoise=0.02\n"
+      "cable 0102002 0103002 onenoise=0.2\n"
+      "cable 0102003 0103003 onenoise=0.2 noise=0.08\n",
+      dut, problem))
+      << problem;
+  ASSERT_EQ(dut.cables.size(), 3u);
+  const struct {
+    double zero;
+    double one;
+  } noises[] = {{0.01, 0.02}, {0.05, 0.2}, {0.08, 0.08}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(dut.cables[i].link.zeroNoise, noises[i].zero) << i;
+    EXPECT_DOUBLE_EQ(dut.cables[i].link.oneNoise, noises[i].one) << i;
+  }
+  const double ui = 1e-10;
+  const simulateddut::Pattern random{0.5, 0.5};
+  const Link& link = dut.cables[0].link;
+  // 0.04 V from either level: four sigma of the zeros' noise, two of the ones'.
+  const simulateddut::ErrorShares low = simulateddut::ErrorRatios(link, 0.0, 0.14, ui, random);
+  EXPECT_NEAR(low.onZeros, 0.5 * 3.16712418e-5, 1e-12);
+  const simulateddut::ErrorShares high = simulateddut::ErrorRatios(link, 0.0, 0.86, ui, random);
+  EXPECT_NEAR(high.onOnes, 0.5 * 2.27501320e-2, 1e-10);
+  // Without noise on a level, every bit of it misreads from a threshold at the level on.
+  Link quiet = link;
+  quiet.zeroNoise = 0.0;
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatios(quiet, 0.0, 0.1, ui, random).onZeros, 0.5);
+  EXPECT_DOUBLE_EQ(simulateddut::ErrorRatios(quiet, 0.0, 0.1001, ui, random).onZeros, 0.0);
 }
 
 // What is played shares the errors out: only transitions let an edge reach the sampling point,
