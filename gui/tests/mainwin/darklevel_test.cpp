@@ -71,6 +71,14 @@ protected:
       if (line.find(kDarkLevelCommand) != std::string::npos) lines.push_back(line);
     return lines;
   }
+  // The one such line, of commands that the server carried out; empty when there is not one.
+  std::string OneCalibration() const {
+    const std::vector<std::string> sent = Calibrations();
+    EXPECT_EQ(1u, sent.size()) << LogSinceMark();
+    if (sent.size() != 1) return "";
+    EXPECT_NE(std::string::npos, sent[0].find(kTaken)) << sent[0];
+    return sent[0];
+  }
 };
 
 TEST_F(DarkLevelTest, YesSendsOneCommandListOfBothInputs) {
@@ -79,11 +87,9 @@ TEST_F(DarkLevelTest, YesSendsOneCommandListOfBothInputs) {
   Mark();
   EXPECT_EQ(1, main_->NfyItemHit(608));
   EXPECT_EQ(0u, alerts_.Pending());
-  const std::vector<std::string> sent = Calibrations();
-  ASSERT_EQ(1u, sent.size()) << LogSinceMark();
-  EXPECT_NE(std::string::npos, sent[0].find(Cmd(":CGR1:MOD2:CONN1:INP:OPT:DLC;").c_str())) << sent[0];
-  EXPECT_NE(std::string::npos, sent[0].find(Cmd(":CGR1:MOD3:CONN1:INP:OPT:DLC;").c_str())) << sent[0];
-  EXPECT_NE(std::string::npos, sent[0].find(kTaken)) << sent[0];
+  const std::string sent = OneCalibration();
+  EXPECT_NE(std::string::npos, sent.find(Cmd(":CGR1:MOD2:CONN1:INP:OPT:DLC;").c_str())) << sent;
+  EXPECT_NE(std::string::npos, sent.find(Cmd(":CGR1:MOD3:CONN1:INP:OPT:DLC;").c_str())) << sent;
   EXPECT_EQ(0, CountInLog(":SYST:CLI:BLOC"));  // the calibration takes no firmware block
 }
 
@@ -95,11 +101,9 @@ TEST_F(DarkLevelTest, NoAsksForEachInputInTurn) {
   Mark();
   EXPECT_EQ(1, main_->NfyItemHit(608));
   EXPECT_EQ(0u, alerts_.Pending());
-  const std::vector<std::string> sent = Calibrations();
-  ASSERT_EQ(1u, sent.size()) << LogSinceMark();
-  EXPECT_NE(std::string::npos, sent[0].find(Cmd(":CGR1:MOD2:CONN1:INP:OPT:DLC").c_str())) << sent[0];
-  EXPECT_EQ(std::string::npos, sent[0].find("MOD3")) << sent[0];
-  EXPECT_NE(std::string::npos, sent[0].find(kTaken)) << sent[0];
+  const std::string sent = OneCalibration();
+  EXPECT_NE(std::string::npos, sent.find(Cmd(":CGR1:MOD2:CONN1:INP:OPT:DLC").c_str())) << sent;
+  EXPECT_EQ(std::string::npos, sent.find("MOD3")) << sent;
 }
 
 TEST_F(DarkLevelTest, TheThirdButtonEndsTheSeriesWithNothingSent) {
