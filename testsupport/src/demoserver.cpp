@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 unsigned short FreeServerPort() {
   for (;;) {
@@ -26,7 +27,9 @@ unsigned short FreeServerPort() {
   }
 }
 
-DemoServer::DemoServer(const std::vector<std::string>& environment) : port_(FreeServerPort()) {
+DemoServer::DemoServer(const std::vector<std::string>& environment, const DescriptionFiles& files)
+    : port_(FreeServerPort()) {
+  for (const auto& [name, text] : files) std::ofstream(description_.Directory() + "/" + name) << text;
   std::vector<std::string> variables = {"VYRKESSPORT=" + std::to_string(port_),
                                         "VYRKESSCFGDIR=" + description_.Directory(),
                                         "VYRKESSDBDIR=" + description_.Directory(),

@@ -41,13 +41,16 @@ Dstring CreateHandle(riglink::VyrInstrument& instrument, const char* name) {
   return instrument.Call(command, answer) == 0 ? answer : Dstring("");
 }
 
-void GuiServerTest::SetUpTestSuite() {
+void GuiServerTest::SetUpTestSuite() { StartServer({}); }
+
+void GuiServerTest::StartServer(const DemoServer::DescriptionFiles& files) {
   // A registry of its own: the server's single-instance entry meets no other server's. Its
   // temporary files (vector texts being loaded) go to its drive C.
   registry_ = new registry::ScopedRegistryRoot;
   std::filesystem::create_directories(DriveC());
   server_ = new DemoServer({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath(), "VYRKESSCDIR=" + DriveC(),
-                           "TEMP=" + DriveC()});
+                            "TEMP=" + DriveC()},
+                           files);
 }
 
 void GuiServerTest::TearDownTestSuite() {

@@ -24,6 +24,8 @@ class GuiServerTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();
+  // The suite's server on description files of the suite's own (a suite's SetUpTestSuite).
+  static void StartServer(const DemoServer::DescriptionFiles& files);
   void SetUp() override;
   void TearDown() override;
 

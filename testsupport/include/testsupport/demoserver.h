@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testsupport/daemonprocess.h"
@@ -11,12 +12,14 @@
 // Starts rigdaemon on 127.0.0.1 at a free port with a temporary copy of the demonstration
 // system, and waits until it listens. The extra environment variables go to the program too;
 // without a registry store set in the environment, the program gets one in the copy's folder.
+// Description files given by name and text take the place of the demonstration system's.
 //   DemoServer server;
 //   ASSERT_TRUE(server.Listening()) << server.Output();
 //   instrument.ConnectToServer(server.Address().c_str());
 class DemoServer {
 public:
-  explicit DemoServer(const std::vector<std::string>& environment = {});
+  using DescriptionFiles = std::vector<std::pair<std::string, std::string>>;
+  explicit DemoServer(const std::vector<std::string>& environment = {}, const DescriptionFiles& files = {});
   ~DemoServer();
   DemoServer(const DemoServer&) = delete;
   DemoServer& operator=(const DemoServer&) = delete;
