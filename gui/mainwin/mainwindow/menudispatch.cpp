@@ -13,6 +13,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/ndtools.h"
+#include "panelcore/neighbours.h"
 #include "panelcore/startupchoice.h"
 #include "resultwindows.h"
 #include "sequences/cutils.h"
@@ -118,7 +119,7 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
     case 120: case 121: case 122: case 123: case 124: case 142: case 143: case 605:
     case 244: case 310: case 313: case 314: case 315: case 316:
     case 401: case 402: case 403: case 404: case 405: case 406: case 407: case 408: case 409: case 410:
-    case 411: case 413: case 606:
+    case 411: case 413: case 606: case 601: case 602: case 603: case 604:
     case 701: case 702: case 703: case 704: case 705: break;
     default: return 0;
   }
@@ -156,6 +157,9 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
         }
         break;
       case 411: OpenLoopGridEditor(); break;
+      case 601: case 602: case 603: case 604:  // system, module, power-on and BIOS self tests
+        if (panelcore::GetNeighbours().openSelfTest != nullptr) panelcore::GetNeighbours().openSelfTest(id - 601);
+        break;
       case 401: case 402: case 405: case 406: case 409: case 413: OpenToolWindowByName(ToolWindowOfItem(id)); break;
       case 701: result = Run(conditions); break;
       case 702: result = Stop(conditions); break;

@@ -7,6 +7,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/guilockds.h"
 #include "panelcore/ndtools.h"
+#include "panelcore/neighbours.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
 #include "resultwindows.h"
@@ -64,6 +65,8 @@ int MainWinMainWindow::NfyGetMenuItemState(unsigned short id) {
     case 120: case 121: case 123: case 124: case 142: case 143:
     case 140: case 141: case 170: case 171: case 172: case 173: case 174:
       return SettingItemState(in);
+    case 601: case 602: case 603: case 604:  // as 120, once the self test window is there
+      return panelcore::GetNeighbours().openSelfTest == nullptr ? kMenuDisabled : SettingItemState(in);
     case 244:
       return in.locked || !HasCentralClock() ? kMenuDisabledHidden : kMenuEnabled;
     case 403: return EnabledUnless(unavailable || !Registered("seqedit.SeqEdWin"));

@@ -21,6 +21,7 @@
 #include "panelcore/guilockds.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
+#include "panelcore/neighbours.h"
 #include "panelcore/polling.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
@@ -183,6 +184,25 @@ TEST_F(MenuItemsTest, TheModuleEventsItemRunsItsDialogUnderTheItemsBlock) {
   EXPECT_EQ(1, main_->NfyItemHit(244));
   EXPECT_EQ(1, eventDialogsShown);
   EXPECT_EQ(0, InOneBlock({}));
+}
+
+std::vector<int> selfTestModes;  // the modes the self test window was opened in, in order
+
+TEST_F(MenuItemsTest, TheSelfTestItemsWaitForTheSelfTestWindowAndThenRunItsFourModesUnderTheBlock) {
+  panelcore::Neighbours& neighbours = panelcore::GetNeighbours();
+  const auto openSelfTest = neighbours.openSelfTest;
+  neighbours.openSelfTest = nullptr;
+  for (unsigned short item : {601, 602, 603, 604}) EXPECT_EQ(kOff, main_->NfyGetMenuItemState(item)) << item;
+  selfTestModes.clear();
+  neighbours.openSelfTest = [](int mode) { selfTestModes.push_back(mode); };
+  for (unsigned short item : {601, 602, 603, 604}) {
+    EXPECT_EQ(kOn, main_->NfyGetMenuItemState(item)) << item;
+    Mark();
+    EXPECT_EQ(1, main_->NfyItemHit(item));
+    EXPECT_EQ(0, InOneBlock({})) << item;
+  }
+  EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), selfTestModes);
+  neighbours.openSelfTest = openSelfTest;
 }
 
 TEST_F(MenuItemsTest, SequenceEditorItemsStayDisabledUntilTheirKindsAreRegisteredAndThenOpenThem) {
