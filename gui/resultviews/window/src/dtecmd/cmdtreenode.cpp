@@ -99,7 +99,10 @@ void ParseNodeStr(const std::string& text, CmdTreeNode& node) {
 
 std::string JoinedDescriptions(const std::vector<std::unique_ptr<CmdArg>>& args) {
   std::string text;
-  for (const auto& arg : args) text += (text.empty() ? "" : ",") + arg->GetWrappedDescription();
+  for (const auto& arg : args) {
+    if (!text.empty()) text += ',';
+    text += arg->GetWrappedDescription();
+  }
   return text;
 }
 
