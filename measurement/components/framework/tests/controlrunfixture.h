@@ -15,6 +15,8 @@
 #include "com/bstr.h"
 #include "com/server.h"
 #include "lastmeaserror.h"
+#include "qzframework/qzMeasSetupBase.h"
+#include "qzframework/qzTavMeasureBase.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
 
@@ -55,13 +57,19 @@ class ControlRunFixture : public ::testing::Test {
     return LastMeasErrorText(control != nullptr ? control : control_.Get());
   }
 
-  // Creates the measurement with the eye port's first terminal the only one involved.
-  void Create() {
+  // Creates the measurement of the given type (whose ports alone it may involve) with the eye
+  // port's first terminal the only one involved.
+  void Create(MeasTypeEnums type = MeasTypeElectrical) {
     BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(Session::Port()),
                      com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
     const HRESULT created = control_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
     for (BSTR text : texts) SysFreeString(text);
     ASSERT_EQ(created, S_OK) << LastError();
+    if (type != MeasTypeElectrical) {
+      com::ComPtr<ITavMeasureBaseCustom> custom;
+      ASSERT_EQ(control_->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
+      ASSERT_EQ(custom->put_MeasurementType(type), S_OK) << LastError();
+    }
     InvolveFirstEyeTerminalOnly(control_.Get(), port_);
   }
 

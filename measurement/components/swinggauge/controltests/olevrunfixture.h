@@ -36,18 +36,20 @@ class OlevRunFixture : public ControlRunFixture<IqzMeasureOutputLevel, Session> 
       : ControlRunFixture<IqzMeasureOutputLevel, Session>("lib/libswinggauge_server.so", kMeasureOutputLevelClsid,
                                                           "olevrun-") {}
 
-  // A sweep in steps of step over the device's levels and a quarter of their swing beyond; the
-  // Q fits take the tails' points between kMinBERforQ and the BER threshold kBERThreshold.
-  void Sweep(const simulateddut::Link& link, double step) {
-    this->Create();
+  // A sweep in steps of step over the device's levels and a quarter of their swing beyond, in
+  // the units of the measurement type (volts, watts on optical ports); the Q fits take the
+  // tails' points between kMinBERforQ and the BER threshold kBERThreshold.
+  void Sweep(const simulateddut::Link& link, double step, MeasTypeEnums type = MeasTypeElectrical) {
+    this->Create(type);
     IqzMeasureOutputLevel* control = this->control_.Get();
     const double swing = link.oneLevel - link.zeroLevel;
     ASSERT_GT(swing, 0);
+    const ThresholdUnitEnums unit = type == MeasTypeOptical ? Watts : Volts;
     ASSERT_EQ(control->put_BERThreshold(kBERThreshold), S_OK) << this->LastError();
     ASSERT_EQ(control->put_MinBERforQ(kMinBERforQ), S_OK) << this->LastError();
-    ASSERT_EQ(control->SetSampleLowLevelThreshold(link.zeroLevel - swing / 4, Volts), S_OK) << this->LastError();
-    ASSERT_EQ(control->SetSampleHighLevelThreshold(link.oneLevel + swing / 4, Volts), S_OK) << this->LastError();
-    ASSERT_EQ(control->SetThresholdResolution(step, Volts), S_OK) << this->LastError();
+    ASSERT_EQ(control->SetSampleLowLevelThreshold(link.zeroLevel - swing / 4, unit), S_OK) << this->LastError();
+    ASSERT_EQ(control->SetSampleHighLevelThreshold(link.oneLevel + swing / 4, unit), S_OK) << this->LastError();
+    ASSERT_EQ(control->SetThresholdResolution(step, unit), S_OK) << this->LastError();
     ASSERT_EQ(control->SynchronousRun(), S_OK) << this->LastError();
   }
 
