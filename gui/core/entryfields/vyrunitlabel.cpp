@@ -65,6 +65,11 @@ int VyrUnitLabel::Refresh(ConditionList& conditions) {
     if (int result = blocker.Block()) return result;
     Dstring answer;
     if (int result = source->QueryStrValue(answer, conditions)) return result;
+    // Attributes never set answer an empty text: the field keeps its default unit.
+    if (answer.length() == 0) {
+      mOwner->OwnerShowValue();
+      return 0;
+    }
     if (int result = ReadUnitsAttributes(answer, units, conditions)) return result;
   }
   SetLabel(UnitLabelText(units).c_str());

@@ -154,24 +154,35 @@ TEST_F(ParFieldsTest, UnitAndStepFromTheMenuThenATypedValueSteppedUpAndDown) {
   EXPECT_EQ("0", Shown());
 }
 
-TEST_F(ParFieldsTest, AttributesThatDoNotReadLeaveTheLabelButTheValueStillShows) {
+TEST_F(ParFieldsTest, AttributesNeverSetKeepTheDefaultUnitWithoutAnAlert) {
   ConditionList conditions;
   Mark();
   EXPECT_EQ(0, level_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:LOW", conditions));  // unchanged: nothing
   EXPECT_EQ("", LogSinceMark());
-  // The high level's attributes were never set: their answer does not read.
-  EXPECT_EQ(1, level_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:HIGH", conditions));
-  ASSERT_GE(conditions.length(), 1u);
-  EXPECT_EQ(61040, conditions[0].tokenId);  // GUI_ATTR_QUERY_BAD_FORMAT
+  // A fresh server answers an empty text for the high level's attributes.
+  EXPECT_EQ(0, level_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:HIGH", conditions));
+  EXPECT_EQ(0u, conditions.length());
   EXPECT_STREQ(" V", level_->GetUnitLabel()->GetLabel());
   EXPECT_EQ("1.2", Shown());  // in base units: the default exponent
-  EXPECT_EQ(0, level_->GetUnits().exponent);
   EXPECT_DOUBLE_EQ(1, level_->GetUnits().step);
   Type("1.1");
   Click(kArrowX, kUpY);
   NDEvent::ProcessPending();
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 2.100000000000E+00")) << LogSinceMark();
-  EXPECT_EQ("2.1", Shown());  // read back while the attributes still do not read
+  EXPECT_EQ("2.1", Shown());
+}
+
+TEST_F(ParFieldsTest, AttributesThatDoNotReadLeaveTheLabelButTheValueStillShows) {
+  OtherSets(":CGR1:MOD2:CONN1:VOLT:HIGH:ATTR (\"V\",-3)");
+  ConditionList conditions;
+  EXPECT_EQ(1, level_->SetDsCmdName(":CGR1:MOD2:CONN1:VOLT:HIGH", conditions));
+  ASSERT_GE(conditions.length(), 1u);
+  EXPECT_EQ(61040, conditions[0].tokenId);  // GUI_ATTR_QUERY_BAD_FORMAT
+  EXPECT_STREQ(" V", level_->GetUnitLabel()->GetLabel());
+  EXPECT_EQ("1.2", Shown());
+  EXPECT_EQ(-3, level_->GetUnits().minExponent);
+  EXPECT_EQ(0, level_->GetUnits().exponent);
+  EXPECT_DOUBLE_EQ(1, level_->GetUnits().step);
 }
 
 TEST_F(ParFieldsTest, AFieldWhoseUnitIsNotKnownYetTakesTypedValuesInBaseUnits) {

@@ -98,8 +98,7 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
       "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDelayTime", "TAreaInternalWidth", "TAreaOpticWavelength",
       "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxFrontendMode", "VyrDsCBoxIntImp",
-      "VyrDsCBoxOpticWavelength", "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsRBut_OutOff",
-      "VyrDsRBut_OutOn", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
+      "VyrDsCBoxOpticWavelength", "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParEdRiseFallTime", "VyrParEdTermVoltage", "VyrParLbDelay"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);

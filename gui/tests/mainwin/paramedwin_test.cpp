@@ -113,9 +113,17 @@ TEST_F(ParamEdTest, GeneratorPagesBindToTheConnectorAndDisableWhatTheFrontEndLac
   auto* high = dynamic_cast<VyrParEd*>(editor->GetNamedWgt("NBook.PageLevels.VyrParEdHighLevel"));
   ASSERT_NE(nullptr, high);
   EXPECT_STREQ(Path(":CGR1:MOD2:CONN1:VOLT:HIGH").c_str(), high->GetDsName().c_str());
-  auto* on = dynamic_cast<VyrDsRBut*>(editor->GetNamedWgt("NBook.PageLevels.VyrDsRButOutputOn"));
-  ASSERT_NE(nullptr, on);
-  EXPECT_STREQ(Path(":CGR1:MOD2:CONN1:OUTP").c_str(), on->GetDsName().c_str());
+  // The R2316A has complementary outputs: their buttons are bound to the output state and enabled.
+  for (const char* name : {"NBook.PageLevels.VyrDsRBut_OutOn", "NBook.PageLevels.VyrDsRBut_OutOff"}) {
+    auto* button = dynamic_cast<VyrDsRBut*>(editor->GetNamedWgt(name));
+    ASSERT_NE(nullptr, button) << name;
+    EXPECT_STREQ(Path(":CGR1:MOD2:CONN1:OUTP:CST").c_str(), button->GetDsName().c_str()) << name;
+    EXPECT_NE(0, button->IsEnabled()) << name;
+  }
+  ConditionList conditions;
+  Dstring state;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":CGR1:MOD2:CONN1:OUTP:CST?"), state, conditions));
+  EXPECT_TRUE(state == "ON" || state == "OFF") << state.c_str();
   // The R2316A has neither polarity nor width: those widgets stay unbound and disabled.
   for (const char* name : {"NBook.PageLevels.VyrDsRButPolarityNormal", "NBook.PageLevels.VyrDsRButPolarityInverted",
                            "NBook.PageLevels.TAreaPolarity", "NBook.PageTiming.VyrParEdWidth",
