@@ -13,6 +13,7 @@
 #include "panelcore/profiles.h"
 #include "panelcore/vyrparamds.h"
 #include "parser/chanlist.h"
+#include "parser/lisplist.h"
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
@@ -215,6 +216,47 @@ TEST_F(BlockWaveform, TheRowHeightIsKeptUnderTheBlocksKey) {
   unsigned long height = 7;
   ASSERT_EQ(0, VYRSettingProfile::GetValue(Dstring("wavewin.WaveWin@@SequenceBlock@@3.SignalHeight"), height, conditions));
   EXPECT_EQ(0u, height);
+}
+
+// Relabelling a block keeps its number, hence the window's key: the user's rows survive the
+// change and are saved, and read back, under that key.
+TEST_F(BlockWaveform, ARelabelledBlockKeepsItsHiddenSignal) {
+  ConditionList conditions;
+  const Dstring visibleKey("wavewin.WaveWin@@SequenceBlock@@3.VisibleSignals");
+  ASSERT_EQ(0, VYRSettingProfile::SetValue(visibleKey, Dstring("none"), conditions));
+  Open(3);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  waveform_display& display = *win->GetDisplay();
+  ASSERT_EQ(3, display.get_num_sig());
+  // The second terminal and the bus, the first terminal hidden.
+  const short rows[] = {3, 1};
+  display.set_viz_signals(rows, 2);
+  ASSERT_EQ(0, sequence->SetLabel(3, "Start", conditions)) << Messages(conditions);
+  EXPECT_FALSE(win->IsTerminated());
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@SequenceBlock@@3", std::string(signature.c_str()));
+  ASSERT_EQ(2, display.get_num_viz_sig());
+  EXPECT_EQ(3, display.get_viz_signals()[0]);
+  EXPECT_EQ(1, display.get_viz_signals()[1]);
+  RWOrdered keys;
+  WavewinWaveWin::QueryAllPossibleInstances(keys, WavewinWaveWin::SequenceBlockFilter);
+  ASSERT_EQ(3u, keys.entries());
+  EXPECT_EQ("Waveform on Sequence block 3 (Start)", std::string(static_cast<InstanceInfo*>(keys[2])->GetInstanceName().data()));
+  for (std::size_t i = 0; i < keys.entries(); ++i) delete static_cast<InstanceInfo*>(keys[i]);
+  // Closing saves the rows under the block's key; the next window of the block shows them.
+  win->Terminate();
+  delete win;
+  win = nullptr;
+  LispList visible;
+  ASSERT_EQ(0, VYRSettingProfile::GetValue(visibleKey, visible, conditions)) << Messages(conditions);
+  EXPECT_EQ("((\"PDAT\",\"INPUT_PORT\",#H1u,#H2u),(\"PDAT\",\"INPUT_PORT\",#H1u,#H0u))",
+            std::string(visible.asExpression(0).c_str()));
+  Open(3);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  ASSERT_EQ(2, win->GetDisplay()->get_num_viz_sig());
+  EXPECT_EQ(3, win->GetDisplay()->get_viz_signals()[0]);
+  EXPECT_EQ(1, win->GetDisplay()->get_viz_signals()[1]);
 }
 
 }  // namespace

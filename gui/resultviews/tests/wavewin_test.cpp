@@ -30,11 +30,13 @@ namespace {
 
 class WaveWindow : public ResultServerTest {
 protected:
-  // The profile outlives a test: every test starts without saved rows.
+  // The profile outlives a test: every test starts without saved rows, for the output port
+  // windows and for the pulses window.
   void SetUp() override {
     ResultServerTest::SetUp();
     ConditionList conditions;
-    ASSERT_EQ(0, VYRSettingProfile::SetValue(".VisibleSignals", Dstring("none"), conditions));
+    for (const char* key : {".VisibleSignals", "wavewin.WaveWin@@Pulses.VisibleSignals"})
+      ASSERT_EQ(0, VYRSettingProfile::SetValue(key, Dstring("none"), conditions));
   }
   void TearDown() override {
     if (win) {
