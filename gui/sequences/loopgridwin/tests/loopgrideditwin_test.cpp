@@ -299,6 +299,12 @@ TEST_F(LoopGridEditWinTest, CopyInOneCellPastesInAnotherThroughTheServersClipboa
   EXPECT_EQ(1u, grid->IsCopyPossible());
   ASSERT_EQ(0, grid->ModifyCopy(conditions)) << Messages(conditions);
   target->SetFocus();
+  // The focus events settle before the paste, whose firmware block may run the event loop.
+  NDEvent::ProcessPending();
+  long focusBlock = 0, focusPort = 0;
+  grid->QueryFocusSegmentEdit(focusBlock, focusPort);
+  ASSERT_EQ(3, focusBlock) << "the paste goes to the focused cell";
+  ASSERT_EQ(2, focusPort);
   EXPECT_EQ(2ul, grid->NfyGetMenuItemState(203));
   ASSERT_EQ(0, grid->ModifyPaste(conditions)) << Messages(conditions);
   ASSERT_EQ(0, grid->SaveSegment(1, 1, conditions)) << Messages(conditions);
