@@ -5,10 +5,10 @@
 
 #include "hwengine/drivers/capturefile.h"
 #include "hwengine/drivers/simulateddut.h"
+#include "testsupport/hexbits.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -349,17 +349,6 @@ TEST_F(DutRoadServerTest, TheCapturedDataComeFromTheCaptureFile) {
   const std::string e = ":_DUT:EDIT:SEGM" + number;
   EXPECT_EQ(Ask(e + ":PATT:DATA? 0,0,0,31,HEX"), "\"D300D900\"");
   Ok(e + ":CLOS");
-}
-
-// The bits of a hexadecimal answer "\"...\"", first bit the most significant of each digit.
-std::vector<int> HexBits(const std::string& answer) {
-  std::vector<int> bits;
-  for (const char digit : answer) {
-    if (!std::isxdigit(static_cast<unsigned char>(digit))) continue;
-    const int value = std::stoi(std::string(1, digit), nullptr, 16);
-    for (int shift = 3; shift >= 0; --shift) bits.push_back((value >> shift) & 1);
-  }
-  return bits;
 }
 
 // In error capture the error memory holds the failed bits (the cable's floor ratio of 5%) and

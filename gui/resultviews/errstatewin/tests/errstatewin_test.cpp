@@ -5,7 +5,6 @@
 // another client reads, disabling while running and closing in another mode; a picture
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,21 +30,11 @@
 #include "segments/editor/segmentedit.h"
 #include "offeredinstances.h"
 #include "segmentkit.h"
+#include "testsupport/hexbits.h"
 
 namespace {
 
 constexpr long kVectors = 512;
-
-// The bits of a hexadecimal answer, the first bit the most significant of each digit.
-std::vector<int> HexBits(const std::string& answer) {
-  std::vector<int> bits;
-  for (const char digit : answer) {
-    if (!std::isxdigit(static_cast<unsigned char>(digit))) continue;
-    const int value = std::stoi(std::string(1, digit), nullptr, 16);
-    for (int shift = 3; shift >= 0; --shift) bits.push_back((value >> shift) & 1);
-  }
-  return bits;
-}
 
 // The server's simulated device flips one bit in twenty on the cable from the generator's
 // first connector to the analyzer's first connector.
