@@ -107,7 +107,8 @@ TEST_F(CmdWindow, LockCommandsAndForeignHandlesAreRefusedAndNotSent) {
   // With the question mark behind it the command goes out; the server's refusal is shown.
   alerts_.Expect(NDAlrtRequest::Kind::Custom, "names no command", 4);
   Type("SYST:CLI:LOCK?");
-  EXPECT_EQ(CountInLog(std::string(":") + cmd->GetOwnHandle().c_str() + ":SYST:CLI:LOCK?"), 1);
+  // The server's error text quotes the command's tail, so only the logged call itself is counted.
+  EXPECT_EQ(CountInLog(std::string(":") + cmd->GetOwnHandle().c_str() + ":SYST:CLI:LOCK? --> "), 1);
   // A refused command stays as the last history element; no new edit line, no output.
   ASSERT_EQ(cmd->GetHistoryCount(), 1u);
   EXPECT_STREQ(cmd->GetHistory(0).mCommand.c_str(), "SYST:CLI:LOCK?");
