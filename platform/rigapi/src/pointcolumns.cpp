@@ -74,8 +74,6 @@ void Store(const std::vector<double>& scratch, std::int32_t records, const Point
       const PointColumn& to = columns.columns[column];
       if (to.real != nullptr)
         to.real[record] = *value;
-      else if (to.single != nullptr)
-        to.single[record] = static_cast<float>(*value);
       else if (to.flag != nullptr)
         to.flag[record] = static_cast<std::int16_t>(*value);
       else
@@ -95,7 +93,7 @@ std::vector<double>& Scratch() {
 bool PointColumns::Usable() const {
   for (int column = 0; column < count; ++column) {
     const PointColumn& c = columns[column];
-    if ((c.real != nullptr) + (c.single != nullptr) + (c.flag != nullptr) + (c.whole != nullptr) != 1) return false;
+    if ((c.real != nullptr) + (c.flag != nullptr) + (c.whole != nullptr) != 1) return false;
   }
   return count > 0;
 }

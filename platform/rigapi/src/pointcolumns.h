@@ -7,18 +7,16 @@
 
 namespace rigapi {
 
-// Where one field of every record goes: exactly one of the four arrays is set.
+// Where one field of every record goes: exactly one of the three arrays is set.
 struct PointColumn {
   double* real = nullptr;
-  float* single = nullptr;
   std::int16_t* flag = nullptr;
   std::int32_t* whole = nullptr;
 };
 
-inline PointColumn Real(double* values) { return {values, nullptr, nullptr, nullptr}; }
-inline PointColumn Single(float* values) { return {nullptr, values, nullptr, nullptr}; }
-inline PointColumn Flag(std::int16_t* values) { return {nullptr, nullptr, values, nullptr}; }
-inline PointColumn Whole(std::int32_t* values) { return {nullptr, nullptr, nullptr, values}; }
+inline PointColumn Real(double* values) { return {values, nullptr, nullptr}; }
+inline PointColumn Flag(std::int16_t* values) { return {nullptr, values, nullptr}; }
+inline PointColumn Whole(std::int32_t* values) { return {nullptr, nullptr, values}; }
 
 // The columns in the order of the fields of a record in the answer.
 struct PointColumns {

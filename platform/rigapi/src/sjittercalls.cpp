@@ -1,6 +1,11 @@
 // sjittercalls.cpp - the exported calls of spectral-jitter measurements: used ports, the
 // acquisition, and per terminal its spectrum, dominant frequencies and power figures
+#include <string>
+
+#include "blockanswer.h"
 #include "pointfetch.h"
+#include "rigapi/qx38655.h"
+#include "rowcall.h"
 #include "rowfunctions.h"
 
 extern "C" {
@@ -20,14 +25,16 @@ RIGAPI_GET_TERMINAL_REAL(qx38655_measSJMaximumPower_Q)
 RIGAPI_GET_TERMINAL_REAL(qx38655_measSJTotalPower_Q)
 RIGAPI_GET_TERMINAL_REAL(qx38655_measSJBER_Q)
 
-// Exactly count powers from the first; none is written unless all came.
+// Exactly count powers from the first, fetched as one block of floats rather than as text
+// (a spectrum holds up to 16 M values); none is written unless all came.
 int32_t qx38655_measSJValue_Q(int32_t session, int32_t measurement, int32_t port, int32_t terminal,
                               int32_t first, int32_t count, float* powers) {
   using namespace rigapi;
   if (powers == nullptr || first < 0 || count <= 0) return QX38655_INVALID_ARGUMENT;
-  int32_t delivered = 0;
-  return FetchRecords(__func__, session, {measurement, port, terminal, first, count}, count, count,
-                      {1, {Single(powers)}}, delivered);
+  std::string answer;
+  const int32_t status = RunRowAnswer(__func__, session, {measurement, port, terminal, first, count}, answer);
+  if (status != 0) return status;
+  return ReadFloatBlock(answer, count, powers) ? QX38655_SUCCESS : QX38655_UNEXPECTED_ANSWER;
 }
 
 // At most *count frequencies with their powers, strongest first; *count becomes the number

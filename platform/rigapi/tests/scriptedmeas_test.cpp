@@ -175,11 +175,15 @@ TEST_F(ScriptedMeasTest, EveryKindsRecordsGoToTheirColumns) {
   EXPECT_EQ(delay, -1);
 
   // The spectrum gives exactly what was asked; the dominant frequencies at most that.
-  server_.Add(":MEAS:SJIT5:PDAT1:TERM1:FETC:DAT? 0,2", 0, "1.5e-3,2.5e-3");
-  server_.Add(":MEAS:SJIT5:PDAT1:TERM1:FETC:DAT? 0,2", 0, "1.5e-3");
+  // The spectrum comes as a block of little-endian floats.
+  const float sent[2] = {1.5e-3f, 2.5e-3f};
+  const std::string block = "#18" + std::string(reinterpret_cast<const char*>(sent), sizeof sent);
+  server_.Add(":MEAS:SJIT5:PDAT1:TERM1:FETC:DAT:BIN? 0,2", 0, block);
+  server_.Add(":MEAS:SJIT5:PDAT1:TERM1:FETC:DAT:BIN? 0,2", 0, block.substr(0, block.size() - 1));
   float powers[2] = {-1, -1};
   EXPECT_EQ(qx38655_measSJValue_Q(session_, 5, 1, 1, 0, 2, powers), 0);
-  EXPECT_FLOAT_EQ(powers[1], 2.5e-3f);
+  EXPECT_EQ(powers[0], 1.5e-3f);
+  EXPECT_EQ(powers[1], 2.5e-3f);
   powers[0] = -1;
   EXPECT_EQ(qx38655_measSJValue_Q(session_, 5, 1, 1, 0, 2, powers), QX38655_UNEXPECTED_ANSWER);
   EXPECT_EQ(powers[0], -1);
