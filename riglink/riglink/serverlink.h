@@ -36,7 +36,8 @@ private:
   // A piece is sent once it holds more than 8190 encoded bytes; with an escaped byte and the
   // frame's CR it holds at most 8193.
   static constexpr unsigned long kSendThreshold = 8191;
-  static constexpr unsigned long kReceivePiece = 8190;
+  // Answers carry up to megabytes of block data: large pieces keep the calls to recv few.
+  static constexpr unsigned long kReceivePiece = 65536;
 
   int SendRequest(const Dstring& request);
   int ReceiveAnswer(Dstring& answer);
@@ -56,7 +57,7 @@ private:
   int socket_;
   Dstring host_;
   Dstring portText_;
-  char buffer_[8194];
+  char buffer_[kReceivePiece];  // the pieces sent and received; the link lives on the heap
 };
 
 }  // namespace riglink

@@ -3,18 +3,39 @@
 
 #include "rigwire/wireconstants.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace rigwire {
+
+namespace {
+
+// The length of the leading run of text[0..length) that needs no escape: up to the first CR or
+// ESC. Answers carry blocks of binary data, so runs are copied whole rather than byte by byte.
+std::size_t PlainRun(const char* text, std::size_t length) {
+  const void* cr = std::memchr(text, kCR, length);
+  const std::size_t beforeCr = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : length;
+  const void* esc = std::memchr(text, kESC, beforeCr);
+  return esc != nullptr ? static_cast<std::size_t>(static_cast<const char*>(esc) - text) : beforeCr;
+}
+
+}  // namespace
 
 std::size_t EncodeWhileBelow(const char* text, std::size_t length, char* out, std::size_t& fill,
                              std::size_t limit) {
   std::size_t taken = 0;
   while (taken < length && fill < limit) {
-    const char c = text[taken++];
-    if (c == kCR || c == kESC) out[fill++] = kESC;
-    out[fill++] = c;
+    const std::size_t window = std::min(length - taken, limit - fill);
+    const std::size_t run = PlainRun(text + taken, window);
+    std::memcpy(out + fill, text + taken, run);
+    fill += run;
+    taken += run;
+    if (run < window) {
+      out[fill++] = kESC;
+      out[fill++] = text[taken++];
+    }
   }
   return taken;
 }
@@ -50,17 +71,22 @@ std::size_t FrameDecoder::Decode(const char* in, std::size_t length, char* out,
   outLength = 0;
   std::size_t used = 0;
   while (used < length && !complete_) {
-    const char c = in[used++];
     if (escapePending_) {
       escapePending_ = false;
-      out[outLength++] = c;
-    } else if (c == kESC) {
-      escapePending_ = true;
-    } else if (c == kCR) {
-      complete_ = true;
-    } else {
-      out[outLength++] = c;
+      out[outLength++] = in[used++];
+      continue;
     }
+    const std::size_t run = PlainRun(in + used, length - used);
+    // Callers decode in place: out may be in itself.
+    std::memmove(out + outLength, in + used, run);
+    outLength += run;
+    used += run;
+    if (used == length) break;
+    // The run ended at an unescaped ESC or at the frame's end.
+    if (in[used++] == kESC)
+      escapePending_ = true;
+    else
+      complete_ = true;
   }
   return used;
 }

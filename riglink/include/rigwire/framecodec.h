@@ -31,7 +31,8 @@ int ParseStatusText(const char* text, std::size_t length);
 class FrameDecoder {
 public:
   // Decodes in[0..length) into out (room for length bytes) up to and including an unescaped CR;
-  // outLength is the number of text bytes written. Returns the number of input bytes used.
+  // outLength is the number of text bytes written. Returns the number of input bytes used. out may
+  // be in itself (decoding in place).
   std::size_t Decode(const char* in, std::size_t length, char* out, std::size_t& outLength);
   bool Complete() const { return complete_; }
   // Ready for the next frame.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,3 +140,34 @@ TEST(FrameCodecTest, EncodedTextDecodesToItself) {
 }
 
 }  // namespace
+
+// Binary data thick with CR and ESC, encoded in pieces below small limits and decoded in pieces
+// of every small size: the runs between special bytes never lose or split a byte.
+TEST(FrameCodecTest, DenseBinaryRoundTripsThroughEveryPieceSize) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) {
+    const int pick = (i * 7919) % 11;
+    text += pick == 0 ? rigwire::kCR : pick == 1 ? rigwire::kESC : static_cast<char>((i * 31) & 0xff);
+  }
+  for (const std::size_t limit : {1u, 2u, 7u, 64u}) {
+    std::string wire;
+    std::vector<char> out(limit + 1);
+    for (std::size_t taken = 0; taken < text.size();) {
+      std::size_t fill = 0;
+      taken += rigwire::EncodeWhileBelow(text.data() + taken, text.size() - taken, out.data(), fill, limit);
+      ASSERT_LE(fill, limit + 1);
+      wire.append(out.data(), fill);
+    }
+    wire += rigwire::kCR;
+    wire += "next";
+    for (const std::size_t pieceSize : {1u, 2u, 3u, 5u, 13u, 4096u}) {
+      std::vector<std::string> pieces;
+      for (std::size_t at = 0; at < wire.size(); at += pieceSize) pieces.push_back(wire.substr(at, pieceSize));
+      std::string leftOver;
+      bool complete = false;
+      EXPECT_EQ(DecodePieces(pieces, &leftOver, &complete), text) << limit << " " << pieceSize;
+      EXPECT_TRUE(complete);
+      EXPECT_EQ(leftOver, std::string("next").substr(0, leftOver.size())) << limit << " " << pieceSize;
+    }
+  }
+}
