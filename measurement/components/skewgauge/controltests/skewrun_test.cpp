@@ -41,7 +41,8 @@ double ModelEdgeDistance(double threshold) {
 class SkewRunTest : public SkewRunFixture {
  protected:
   void Sweep() {
-    ASSERT_NO_FATAL_FAILURE(CreateOnSkewPort());
+    // Only the two terminals of "SKEWRX" involved.
+    ASSERT_NO_FATAL_FAILURE(Create(MeasTypeElectrical, "SKEWRX", false));
     ASSERT_EQ(control_->SetClockTerminal(port_, port_, kClockTerminal, EdgePositive), S_OK) << LastError();
     ASSERT_EQ(control_->SetTimingResolution(kStep, Seconds), S_OK) << LastError();
     ASSERT_EQ(control_->put_MaxComparedBits(1e12), S_OK) << LastError();

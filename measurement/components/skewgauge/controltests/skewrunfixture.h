@@ -67,33 +67,4 @@ using Session = DemoSession<Ports, Server>;
 class SkewRunFixture : public ControlRunFixture<IqzMeasureDUTOutput, skewrun::Session> {
  protected:
   SkewRunFixture() : ControlRunFixture("lib/libskewgauge_server.so", kMeasureDUTOutputClsid, "skewrun-") {}
-
-  // Creates the measurement on the system "DEMO" with only the two terminals of "SKEWRX"
-  // involved; port_ receives its id.
-  void CreateOnSkewPort() {
-    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(skewrun::Session::Port()),
-                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
-    const HRESULT created = control_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
-    for (BSTR text : texts) SysFreeString(text);
-    ASSERT_EQ(created, S_OK) << LastError();
-    short ports = 0;
-    ASSERT_EQ(control_->GetAnalyzerPortCount(&ports), S_OK);
-    for (short index = 0; index < ports; ++index) {
-      short id = 0;
-      ASSERT_EQ(control_->GetPortId(index, &id), S_OK);
-      BSTR name = nullptr;
-      ASSERT_EQ(control_->GetAnalyzerPortName(id, &name), S_OK);
-      const bool skew = com::Utf8FromBstr(name) == "SKEWRX";
-      SysFreeString(name);
-      if (skew) port_ = id;
-      short terminals = 0;
-      ASSERT_EQ(control_->GetAnalyzerTermCount(id, &terminals), S_OK);
-      for (short t = 0; t < terminals; ++t) {
-        short terminal = 0;
-        ASSERT_EQ(control_->GetTerminalId(t, id, &terminal), S_OK);
-        EXPECT_EQ(control_->SetTermInvolved(id, terminal, skew ? VARIANT_TRUE : VARIANT_FALSE), S_OK);
-      }
-    }
-    ASSERT_GT(port_, 0);
-  }
 };
