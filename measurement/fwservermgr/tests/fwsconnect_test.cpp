@@ -23,6 +23,7 @@
 #include "rigapitesting/liveserver.h"
 #include "testsupport/demodescription.h"
 #include "testsupport/demoserver.h"
+#include "vyrbuildtree.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -221,9 +222,7 @@ TEST_F(FWSConnectTest, TheLocalRoadStartsTheLocalServerProgramAndWaitsForIt) {
   if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
   DemoDescription description;
   const std::string port = std::to_string(FreeServerPort());
-  char folder[4096];
-  ASSERT_NE(getcwd(folder, sizeof folder), nullptr);
-  ScopedProgramFolder bin(std::string(folder) + "/bin");
+  ScopedProgramFolder bin(VyrBuildTreePath("bin"));
   ScopedVariable listen("VYRKESSPORT", port);
   ScopedVariable config("VYRKESSCFGDIR", description.Directory());
   ScopedVariable database("VYRKESSDBDIR", description.Directory());
