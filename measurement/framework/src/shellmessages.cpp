@@ -21,6 +21,8 @@ const StringTableEntry kMessages[] = {
     {0xE0000008, "Frame Window Failed%0"},
     {0xE0000009, "No Available Measurement Controls %0"},
     {0xE000000C, "Unknown exception caught %0"},
+    {0xE000000D, "Control creation failed %0"},
+    {0xE000000E, "Invalid measurement control - unable to query for interfaces %0"},
     {0xE0000010, "The operating system denied access to the specified file %0"},
     {0xE0000011, "The file name association is incomplete or invalid %0"},
     {0xE0000012,

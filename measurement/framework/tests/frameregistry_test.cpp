@@ -11,32 +11,9 @@
 #include "framework/qzWorkbookMode.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
+#include "scopedvariable.h"
 
 namespace {
-
-// Sets or removes an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class FrameRegistryTest : public ::testing::Test {
  protected:

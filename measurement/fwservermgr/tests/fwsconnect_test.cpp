@@ -19,6 +19,7 @@
 #include "fwservermgr/qzFWSConnect.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
+#include "scopedvariable.h"
 #include "rigapi/qx38655.h"
 #include "rigapitesting/liveserver.h"
 #include "testsupport/demodescription.h"
@@ -29,27 +30,6 @@
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Points the platform's local server program at another folder for the life of the object.
 class ScopedProgramFolder {

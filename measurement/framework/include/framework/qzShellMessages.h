@@ -16,6 +16,8 @@ constexpr HRESULT kComInitFailed = static_cast<HRESULT>(0xE0000007);
 constexpr HRESULT kFrameWindowFailed = static_cast<HRESULT>(0xE0000008);
 constexpr HRESULT kNoMeasurementControls = static_cast<HRESULT>(0xE0000009);
 constexpr HRESULT kUnknownException = static_cast<HRESULT>(0xE000000C);
+constexpr HRESULT kControlCreationFailed = static_cast<HRESULT>(0xE000000D);
+constexpr HRESULT kInvalidControl = static_cast<HRESULT>(0xE000000E);
 
 // A new exception of the code with its text from the program's message table, which the first
 // call registers; the caller throws it, its catcher reports and deletes it.

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "fwservermgr/qzFWServerMgr.h"
+#include "qzSubject.h"
+
+class CqzMeasureView;
 
 // The workspace document of the program, made on first use (GetWorkspaceModel) and released by
 // the main frame; it holds the firmware-server connection for the life of the program.
@@ -16,7 +19,13 @@ class CqzWorkspaceModel {
   CqzWorkspaceModel& operator=(const CqzWorkspaceModel&) = delete;
   virtual ~CqzWorkspaceModel();
 
+  // Makes the measurement the active one (none for null); observers follow.
+  void SetActiveItem(CqzMeasureView* measurement);
+  // The Stop command: the system's run ends; a refusal ends the run the hard way and is shown.
+  void OnStopCommand();
+
   CqzFWServerMgr m_serverMgr;
+  NqzTools::CqzPointerSubject<CqzMeasureView> m_activeMeasurement;
 
  private:
   CqzWorkspaceModel();
