@@ -147,7 +147,7 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
     return false;
   }
   const bool isNew = !m_controlWnd;
-  if (isNew && !CreateControl(item.classId)) return Fail(shell::kControlCreationFailed, __LINE__);
+  if (isNew && !CreateControl(item.control.clsidText)) return Fail(shell::kControlCreationFailed, __LINE__);
   IUnknown* unknown = m_controlWnd->GetControlUnknown();
   if (!m_control) unknown->QueryInterface(ITavMeasureBase::Iid(), reinterpret_cast<void**>(&m_control));
   if (m_control && !m_controlCustom &&

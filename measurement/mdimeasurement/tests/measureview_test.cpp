@@ -12,6 +12,7 @@
 #include "com/server.h"
 #include "framework/qzTavGlobals.h"
 #include "mdimeasurement/qzMeasureItem.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "sharedserver.h"
 #include "statusbarfixture.h"
@@ -55,13 +56,18 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
     StatusBarFixture::TearDown();
   }
 
-  // A view of a new spectral-jitter measurement on the system DEMO, active and bound.
-  bool OpenView(long measType = 1) {
-    view_ = std::make_unique<CqzMeasureView>();
-    view_->SetTitle("Jitter1");
-    if (!view_->Create(frame_)) return false;
-    view_->OnActivateView();
-    return view_->OnInitialUpdate({kJitterControl, "DEMO", "DEMO", measType});
+  // A view of a new spectral-jitter measurement on the system DEMO through the template, active
+  // and bound; false when the template gave none.
+  bool OpenView(unsigned short measType = 1) {
+    if (!measurements_.EnumMeasurementControls()) return false;
+    for (const CqzMeasureCtlInfo& control : measurements_.GetControlList())
+      if (control.clsidText == kJitterControl) measurements_.m_pendingItem.control = control;
+    measurements_.m_pendingItem.name = "Jitter1";
+    measurements_.m_pendingItem.analyzerSystem = "DEMO";
+    measurements_.m_pendingItem.generatorSystem = "DEMO";
+    measurements_.m_pendingItem.measType = measType;
+    view_ = measurements_.OpenNewMeasurement(frame_);
+    return view_ != nullptr;
   }
 
   // The control site's notification of one of the control's events, its arguments given in
@@ -94,6 +100,7 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
   DemoJitterSession demo_;
   std::string library_;
   std::vector<std::string> boxes_;
+  CqzMeasureMultiDocTemplate measurements_;
   std::unique_ptr<CqzMeasureView> view_;
 };
 
@@ -195,10 +202,29 @@ TEST_F(MeasureViewTest, AControlThatCannotBeBoundShowsWhyAndTheOpenFails) {
 }
 
 TEST_F(MeasureViewTest, AnUnknownClassIdFailsTheOpenWithItsCode) {
-  view_ = std::make_unique<CqzMeasureView>();
-  ASSERT_TRUE(view_->Create(frame_));
-  EXPECT_FALSE(view_->OnInitialUpdate({"{00000000-0000-0000-0000-000000000001}", "DEMO", "DEMO", 1}));
+  measurements_.m_pendingItem.control.clsidText = "{00000000-0000-0000-0000-000000000001}";
+  EXPECT_EQ(measurements_.OpenNewMeasurement(frame_), nullptr);
   EXPECT_EQ(boxes_, std::vector<std::string>{"Control creation failed "});
+}
+
+TEST_F(MeasureViewTest, DiscoveryFindsTheRegisteredControlOnceAndUntitledMeasurementsAreCounted) {
+  ASSERT_TRUE(measurements_.EnumMeasurementControls());
+  const std::vector<CqzMeasureCtlInfo> controls = measurements_.GetControlList();
+  const auto jitter = std::find_if(controls.begin(), controls.end(),
+                                   [](const CqzMeasureCtlInfo& control) { return control.clsidText == kJitterControl; });
+  ASSERT_NE(jitter, controls.end());
+  EXPECT_FALSE(jitter->name.empty());
+  // Found once per process: a class registered later is not seen.
+  EXPECT_TRUE(measurements_.EnumMeasurementControls());
+  EXPECT_EQ(measurements_.GetControlCount(), static_cast<int>(controls.size()));
+  EXPECT_EQ(measurements_.DefaultTitle(), "Measurement1");
+  measurements_.m_pendingItem = {*jitter, "", "DEMO", "DEMO", "", 0.0, 1};
+  view_ = measurements_.OpenNewMeasurement(frame_);
+  ASSERT_NE(view_, nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(view_->GetTitle(), "Measurement1");
+  EXPECT_EQ(measurements_.DefaultTitle(), "Measurement2");
+  measurements_.m_pendingItem.name = "Bench jitter";
+  EXPECT_EQ(measurements_.DefaultTitle(), "Bench jitter");
 }
 
 }  // namespace

@@ -1,13 +1,27 @@
-// qzMeasureItem.h - what a new measurement window is to host
+// qzMeasureItem.h - a registered measurement control and the settings of one measurement
 #pragma once
 
 #include <string>
 
-// The control's class id text, the systems it measures on and the measurement type the user
-// chose (1 all media, 2 optical, 4 electrical).
+#include "com/comtypes.h"
+
+// One control registered in the measurement component category: its class id, the id's braced
+// text and the class's full user type name.
+struct CqzMeasureCtlInfo {
+  CLSID clsid{};
+  std::string clsidText;
+  std::string name;
+};
+
+// What a new measurement window is to host: the control, the measurement's name (the window's
+// default title), the systems it measures on and the type the user chose (1 all media,
+// 2 optical, 4 electrical).
 struct CqzMeasureItem {
-  std::string classId;
+  CqzMeasureCtlInfo control;
+  std::string name;
   std::string analyzerSystem;
   std::string generatorSystem;
-  long measType = 1;
+  std::string delaySystem;
+  double startDelay = 0.0;
+  unsigned short measType = 0;
 };
