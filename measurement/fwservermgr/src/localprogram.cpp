@@ -11,7 +11,7 @@ extern char** environ;
 
 namespace {
 
-constexpr char kSource[] = "FWServerMgr/qzFWSConnect";
+constexpr char kConnectSource[] = "FWServerMgr/qzFWSConnect";
 
 // The shell's result for a program that could not be started, by the reason the system gave.
 int ShellResult(int error) {
@@ -58,14 +58,14 @@ void CqzFWSConnect::ReportShellError(int result, const std::string& path) {
                 {32, static_cast<HRESULT>(0xE0000015)}};
   switch (result) {
     case 0:
-      CqzException("The operating system is out of memory or resources.", kSource, __LINE__).ReportError();
+      CqzException("The operating system is out of memory or resources.", kConnectSource, __LINE__).ReportError();
       return;
     case 2:
     case 3:
-      CqzException("The specified file was not found.\n" + path, kSource, __LINE__).ReportError();
+      CqzException("The specified file was not found.\n" + path, kConnectSource, __LINE__).ReportError();
       return;
     case 11:
-      CqzException("The .exe file is invalid (non-Win32\xC2\xAE .exe or error in .exe image).", kSource, __LINE__)
+      CqzException("The .exe file is invalid (non-Win32\xC2\xAE .exe or error in .exe image).", kConnectSource, __LINE__)
           .ReportError();
       return;
     default:
@@ -74,5 +74,5 @@ void CqzFWSConnect::ReportShellError(int result, const std::string& path) {
   HRESULT code = shell::kUnknownException;
   for (const auto& entry : kCoded)
     if (entry.result == result) code = entry.code;
-  shell::Report(code, kSource, __LINE__);
+  shell::Report(code, kConnectSource, __LINE__);
 }

@@ -48,6 +48,10 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
   void TearDown() override {
     view_.reset();
     CqzWorkspaceModel::ReleaseInstance();
+    // The next test starts from a system state that has not moved.
+    CqzSystemState* state = GetSystemState();
+    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized})
+      flag->SetValue(false);
     winlite::SetMessageBoxHandler(nullptr);
     CoFreeUnusedLibraries();
     CoUninitialize();
