@@ -11,6 +11,8 @@
 #include "com/server.h"
 #include "com/typelib.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
+#include "wobblegauge/qzSPECJITDrawGraph.h"
+#include "wobblegauge/qzSPECJITMeasModel.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ HKCR
   }
 }
 )";
+
+// The controls of this library draw their spectrum graphs.
+[[maybe_unused]] const bool graphFactoryGiven =
+    (CqzSPECJITMeasModel::SetGraphFactory(&CqzSPECJITDrawGraphFactory::Instance()), true);
 
 CComModule module{ObjectEntry<CqzMeasureSpectralJitter>("qzMeasure.SpectralJitter.1", "Spectral Jitter", "Apartment",
                                                         kControlScript)};
