@@ -1,11 +1,13 @@
 // spectrumgraph_test.cpp - the spectrum graph in a graph window: default and margined axis bounds,
 // the log axis's decade rounding, the threshold line and its label, one band per enabled range,
-// the traces' vertices, dragging the threshold and frames saved as PNG
+// the traces' vertices, dragging the threshold, the context menu and frames saved as PNG
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "specjitgraphfixture.h"
+#include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "wobblegauge/qzSPECJITDataTerminal.h"
 
@@ -252,10 +254,96 @@ TEST_F(SpecJitGraphTest, ThreeViewsRenderedWithTracesBandsAndThreshold) {
     EXPECT_GT(coloured, 50) << v.name;
     // The band of 2 kHz to 20 kHz lies behind the trace in the ranges' colour.
     ASSERT_EQ(graph.GetFrequencyRangeAreas().size(), 1u);
-    EXPECT_EQ(graph.GetFrequencyRangeAreas()[0].colour.Get().ToColorRef() & 0xFFFFFFu,
-              Attributes().GetFreqRangesColor().Value() & 0xFFFFFFu);
+    const NqzTools::CqzGLFillArea& band = graph.GetFrequencyRangeAreas()[0];
+    const NqzTools::CqzGLAxisRange& x = graph.GetDataRanges().GetAxis(0);
+    const int left = plot.x + int((band.x0 - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width) + 2;
+    const int right = plot.x + int((band.x1 - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width) - 2;
+    const std::uint32_t colour = Attributes().GetFreqRangesColor().Value();  // 0x00BBGGRR
+    const std::uint32_t rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+    int inBand = 0;
+    for (int px = left; px < right; px += 3) inBand += Pixel(px, plot.y + plot.height * 9 / 10) == rgb;
+    EXPECT_GT(inBand, (right - left) / 6) << v.name;
+    EXPECT_NE(Pixel(right + 6, plot.y + plot.height * 9 / 10), rgb) << v.name;
     SavePng(v.name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using winlite::ShownMenuItem;
+
+const ShownMenuItem* FindItem(const std::vector<ShownMenuItem>& items, const std::string& text) {
+  for (const ShownMenuItem& item : items) {
+    if (item.text == text) return &item;
+    if (const ShownMenuItem* inner = FindItem(item.submenu, text)) return inner;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Texts(const std::vector<ShownMenuItem>& items) {
+  std::vector<std::string> texts;
+  for (const ShownMenuItem& item : items) texts.push_back(item.type & winlite::MFT_SEPARATOR ? "-" : item.text);
+  return texts;
+}
+
+TEST_F(SpecJitGraphTest, TheContextMenuSwitchesViewsScalesUnitsAndZoom) {
+  CqzSPECJITDrawGraph& graph = Show();
+  std::vector<ShownMenuItem> shown;
+  std::string choice;
+  winlite::SetMenuChooser([&](const std::vector<ShownMenuItem>& items, winlite::POINT) {
+    shown = items;
+    const ShownMenuItem* item = FindItem(items, choice);
+    return item ? item->id : 0u;
+  });
+  const auto show = [&](const std::string& text) {
+    choice = text;
+    return graph.GetPopupMenu().Track(window_->Handle(), winlite::POINT{200, 150}, true);
+  };
+  EXPECT_FALSE(show(""));
+  EXPECT_EQ(Texts(shown), (std::vector<std::string>{"View Settings", "Display Options", "-", "Properties"}));
+  EXPECT_EQ(Texts(shown[0].submenu),
+            (std::vector<std::string>{"Absolute", "True Relative", "Relative", "-", "Log Frequency", "Linear Frequency", "-",
+                                      "dB Power", "Linear Power", "-", "Show Grid"}));
+  const std::vector<std::string> display = Texts(shown[1].submenu);
+  ASSERT_GE(display.size(), 3u);
+  EXPECT_EQ(display[display.size() - 3], "-");
+  EXPECT_EQ(display[display.size() - 2], "Zoom Entire Range");
+  // The zoom item names the zoom range even while the entire range is shown.
+  EXPECT_EQ(display.back(), "Zoom 0.00 Hz to 1.00 GHz");
+  const auto item = [&](const char* text) { return *FindItem(shown, text); };
+  EXPECT_TRUE(item("Absolute").Checked());
+  EXPECT_FALSE(item("Relative").Checked());
+  EXPECT_TRUE(item("Log Frequency").Checked());
+  EXPECT_TRUE(item("Linear Power").Checked());
+  EXPECT_TRUE(item("Zoom Entire Range").Checked());
+  EXPECT_TRUE(item("Absolute").type & winlite::MFT_RADIOCHECK);
+  EXPECT_FALSE(item("Show Grid").type & winlite::MFT_RADIOCHECK);
+
+  const struct {
+    const char* choice;
+    std::function<bool()> applied;
+  } commands[] = {
+      {"dB Power", [&] { return Attributes().GetDisplayPowerUnits().Value() == PowerDB; }},
+      {"Relative", [&] { return Attributes().GetViewType().Value() == RelRefPowerVsFreq; }},
+      {"Linear Frequency", [&] { return !Attributes().GetLogScale().Value(); }},
+      {"Zoom 0.00 Hz to 1.00 GHz", [&] { return Attributes().GetFreqAxisRangeType() == AFT_ZoomMinMax; }},
+      {"Zoom Entire Range", [&] { return Attributes().GetFreqAxisRangeType() == AFT_EntireRange; }},
+  };
+  for (const auto& command : commands) {
+    EXPECT_TRUE(show(command.choice)) << command.choice;
+    EXPECT_TRUE(command.applied()) << command.choice;
+  }
+  const bool grid = Attributes().GetShowGridLines().Value();
+  EXPECT_TRUE(show("Show Grid"));
+  EXPECT_NE(Attributes().GetShowGridLines().Value(), grid);
+  // The caption follows the zoom range.
+  Attributes().SetFreqAxisRange(1500.0, 2.5e6);
+  show("");
+  EXPECT_EQ(Texts(shown[1].submenu).back(), "Zoom 1.50 KHz to 2.50 MHz");
+  EXPECT_TRUE(FindItem(shown, "dB Power")->Checked());
+  winlite::SetMenuChooser(nullptr);
 }
 
 }  // namespace
