@@ -4,11 +4,17 @@
 #include "com/typelib.h"
 #include "qzframework/qzComponentServer.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
+#include "wobblegauge/qzSPECJITDrawGraph.h"
+#include "wobblegauge/qzSPECJITMeasModel.h"
 
 namespace {
 
 const std::string kControlScript = NqzComponentServer::ControlScript(
     "qzMeasure.SpectralJitter.1", "Spectral Jitter", "{C0272949-5A4B-43C1-B054-BEB0B23FE47D}");
+
+// The controls of this library draw their spectrum graphs.
+[[maybe_unused]] const bool graphFactoryGiven =
+    (CqzSPECJITMeasModel::SetGraphFactory(&CqzSPECJITDrawGraphFactory::Instance()), true);
 
 CComModule module{ObjectEntry<CqzMeasureSpectralJitter>("qzMeasure.SpectralJitter.1", "Spectral Jitter", "Apartment",
                                                         kControlScript.c_str())};
