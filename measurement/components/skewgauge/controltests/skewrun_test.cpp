@@ -1,7 +1,8 @@
 // skewrun_test.cpp - the output timing control created by class id from its server library sweeps
 // the sampling delay over the simulated device's dual-Dirac and random jitter: the eye edges where
-// the model puts them, the jitter split within its tolerances, the jitter records singly and as an
-// array, the verdicts of the random jitter limit, and the measurement back from its file
+// the model puts them, the jitter split within its tolerances, scipy's fits of the swept Q points,
+// the jitter records singly and as an array, the verdicts of the random jitter limit, and the
+// measurement back from its file
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,9 @@
 #include "atllite/ccombstr.h"
 #include "com/safearray.h"
 #include "com/variant.h"
+#include "qlinregress.h"
 #include "qzframework/qzQFactorFit.h"
+#include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "skewrunfixture.h"
 
 namespace {
@@ -119,6 +122,20 @@ TEST_F(SkewRunTest, TheEyeEdgesAndTheJitterSplitFollowTheSimulatedDevice) {
     ASSERT_EQ(control_->GetMeasPassValue(AT_RandomJitter, &pass), S_OK);
     EXPECT_EQ(pass, limit > random ? VARIANT_TRUE : VARIANT_FALSE);
   }
+}
+
+// A control made in this program, whose analysis is at hand: scipy fits the same lines through the
+// swept Q points of both edges.
+TEST_F(SkewRunTest, LinregressFitsTheSameEdgeLinesThroughTheSweptQPoints) {
+  com::ComPtr<IqzMeasureDUTOutput> local;
+  ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IqzMeasureDUTOutput::Iid(), local.ReceiveVoid()), S_OK);
+  control_ = local;
+  ASSERT_NO_FATAL_FAILURE(Sweep());
+  CqzDUTControlModel& model = static_cast<CqzMeasureDUTOutput*>(local.Get())->GetDUTModel();
+  const CqzDUTDataTerminal* terminal = model.GetDataMgr().GetTerminal(port_, kDataTerminal);
+  ASSERT_NE(terminal, nullptr);
+  ASSERT_TRUE(terminal->IsQFactorValid());
+  ExpectLinregressFitsTheSameEdgeLines(terminal->GetAnalysis());
 }
 
 TEST_F(SkewRunTest, JitterRecordsComeSinglyAndAsAnArrayAndTheMeasurementBackFromItsFile) {

@@ -75,6 +75,9 @@ class CqzDUTTimingAnalysis {
   // equal distance; 0 and not valid without such an edge.
   double ClockIntersection(double delay);
   bool IsClockValid() const { return clockValid_; }
+  // The last clock intersection found crossings only of the edge opposite to the chosen one
+  // (never for EdgeBoth).
+  bool FoundOnlyOtherEdge() const { return onlyOtherEdge_; }
 
   // Puts back intersections, jitter figures and clock validity of a stored terminal.
   void RestoreResults(double first, double second, bool firstFound, bool secondFound, double jitterRMS,
@@ -107,6 +110,7 @@ class CqzDUTTimingAnalysis {
   bool clock_ = false;
   ClockEdgeEnums clockEdge_ = EdgePositive;
   bool clockValid_ = false;
+  bool onlyOtherEdge_ = false;
   bool baseCalculable_ = true;
   double first_ = 0;
   double second_ = 0;
