@@ -52,10 +52,13 @@ const Cable* CableTo(const std::string& analyzer) {
   return cable;
 }
 
-// The shares of what the cable's generator plays (random bits when nothing known) and its bits
-// (empty then).
+// What the cable carries: on a clock pin a square wave of one bit a half period, whatever its
+// generator plays; else the shares of what the generator plays (random bits when nothing known)
+// and its bits (empty then).
 const Played& PlayedOver(const Cable& cable) {
   static const Played none;
+  static const Played squareWave{Pattern{0.5, 1.0}, "01"};
+  if (cable.link.clock) return squareWave;
   const auto found = model.played.find(cable.generator);
   return found != model.played.end() ? found->second : none;
 }

@@ -1,6 +1,6 @@
 // skewrun_test.cpp - the output timing control created by class id from its server library sweeps
 // the sampling delay over the simulated device's dual-Dirac and random jitter: the eye edges where
-// the model puts them, the jitter split within its tolerances, scipy's fits of the swept Q points,
+// the model puts them, clock-to-data from the clock pin's edge, the jitter split within its tolerances, scipy's fits of the swept Q points,
 // the jitter records singly and as an array, the verdicts of the random jitter limit, and the
 // measurement back from its file
 #include <gtest/gtest.h>
@@ -79,6 +79,24 @@ TEST_F(SkewRunTest, TheEyeEdgesAndTheJitterSplitFollowTheSimulatedDevice) {
   EXPECT_NEAR(first, -period / 2 + inside, kStep);
   EXPECT_NEAR(second, period / 2 - inside, kStep);
   EXPECT_EQ(Value(Skew), 0.0) << "the only data terminal of its port";
+
+  // The clock's square wave crosses BER 0.5 at its edges, half a period either side of the
+  // eye centre; the positive edge after it gives clock-to-data minimum and maximum from the
+  // two intersections. The measured minimum is held against the maximum limit.
+  const double clockEdge = period / 2;
+  const double clockToMin = Value(ClockToMin);
+  EXPECT_NEAR(clockToMin, first - clockEdge, kStep);
+  EXPECT_NEAR(Value(ClockToMax), second - clockEdge, kStep);
+  ASSERT_EQ(control_->SetPassFailUse(PFE_ClockToDataOut, VARIANT_TRUE), S_OK) << LastError();
+  for (const double limit : {clockToMin - kStep, clockToMin + kStep}) {
+    SCOPED_TRACE(limit);
+    ASSERT_EQ(control_->SetPassFailValueTiming(PFV_ClockToDataOutMax, Seconds, limit), S_OK) << LastError();
+    VARIANT_BOOL valid = VARIANT_FALSE;
+    VARIANT_BOOL pass = VARIANT_FALSE;
+    ASSERT_EQ(control_->GetTermPassValue(port_, kDataTerminal, ClockToMin, &valid, &pass), S_OK);
+    EXPECT_EQ(valid, VARIANT_TRUE);
+    EXPECT_EQ(pass, limit >= clockToMin ? VARIANT_TRUE : VARIANT_FALSE);
+  }
 
   // Random jitter within 10 %, deterministic within 15 % of the device's; both fits straight.
   const double random = Value(AT_RandomJitter);
