@@ -113,3 +113,24 @@ TEST_F(BerBindingTest, AFullBlockIsFollowedByAnotherInTheSamePass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BerBindingTest, OfflineTheSetupKeepsItsStartingValuesAndOffersTheRunModes) {
+  CqzBERMeasSetup& setup = model.GetSetup();
+  EXPECT_EQ(setup.GetMaxComparedBits(), 10000.0);
+  EXPECT_EQ(setup.GetMaxError(), 1000.0);
+  EXPECT_FALSE(setup.GetRepetitive());
+  EXPECT_EQ(setup.GetRepetitiveMeasTime(), 0.0);
+  const std::vector<std::int32_t>& persisted = setup.PersistedDispids();
+  ASSERT_GE(persisted.size(), 7u);
+  EXPECT_EQ(std::vector<std::int32_t>(persisted.end() - 7, persisted.end()),
+            (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+  setup.RebuildPredefinedStrings();
+  CqzMeasSetupBase::NameList names;
+  std::vector<std::int32_t> cookies;
+  ASSERT_GE(setup.GetPredefinedStrings(berdispid::kRunMode, names, cookies), 0);
+  EXPECT_EQ(names, (CqzMeasSetupBase::NameList{"Single Run Mode", "Repetitive Run Mode"}));
+}
+
+}  // namespace
