@@ -52,6 +52,25 @@ const QzBerCalls& Calls() {
   return calls;
 }
 
+// The documents folder of the models' default log, in the temporary folder for the benchmark's
+// time; made before the model and removed after it.
+class TempDocuments {
+ public:
+  TempDocuments() {
+    std::filesystem::create_directories(folder_);
+    setenv("XDG_DOCUMENTS_DIR", folder_.c_str(), 1);
+  }
+  ~TempDocuments() {
+    unsetenv("XDG_DOCUMENTS_DIR");
+    std::filesystem::remove_all(folder_);
+  }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_ =
+      (std::filesystem::temp_directory_path() / ("errgauge-bench-" + std::to_string(getpid()))).string();
+};
+
 void Populate(CqzBERMeasModel& model) {
   model.Initalize();
   CqzBERDataMgr& data = model.GetDataMgr();
@@ -66,28 +85,22 @@ void Populate(CqzBERMeasModel& model) {
 }
 
 void BM_LoggedPollOf64Terminals(benchmark::State& state) {
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / ("errgauge-bench-" + std::to_string(getpid()))).string();
-  std::filesystem::create_directories(folder);
-  setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
-  {
-    CqzBERMeasModel model(RigapiCalls(), Calls());
-    Populate(model);
-    model.GetSetup().PutRepetitive(true);
-    model.GetAttributes().GetLogFileName().SetValue(folder + "/ber.txt");
-    model.GetAttributes().GetUseLogFile().SetValue(true);
-    model.GetPlugNPlayState().Running().SetValue(true);
-    for (auto _ : state) {
-      ++nextInterval;
-      model.GetDataMgr().SetAllDataPending();
-      bool pending = false, fresh = false;
-      model.GetMeasMgr().GetFWSMeasData(pending, fresh);
-      benchmark::DoNotOptimize(fresh);
-    }
-    model.GetPlugNPlayState().Running().SetValue(false);
-    model.Finalize();
+  TempDocuments documents;
+  CqzBERMeasModel model(RigapiCalls(), Calls());
+  Populate(model);
+  model.GetSetup().PutRepetitive(true);
+  model.GetAttributes().GetLogFileName().SetValue(documents.Folder() + "/ber.txt");
+  model.GetAttributes().GetUseLogFile().SetValue(true);
+  model.GetPlugNPlayState().Running().SetValue(true);
+  for (auto _ : state) {
+    ++nextInterval;
+    model.GetDataMgr().SetAllDataPending();
+    bool pending = false, fresh = false;
+    model.GetMeasMgr().GetFWSMeasData(pending, fresh);
+    benchmark::DoNotOptimize(fresh);
   }
-  std::filesystem::remove_all(folder);
+  model.GetPlugNPlayState().Running().SetValue(false);
+  model.Finalize();
 }
 BENCHMARK(BM_LoggedPollOf64Terminals)->Unit(benchmark::kMillisecond);
 
@@ -98,6 +111,7 @@ void BM_ExportThroughTheFormatter(benchmark::State& state) {
   registry::Key::Create(registry::Hive::LocalMachine,
                         "Software\\Classes\\CLSID\\{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", key);
   key.WriteText("", "Bit Error Rate");
+  TempDocuments documents;
   CqzBERMeasModel model;
   Populate(model);
   std::vector<_ViBerData> records;
