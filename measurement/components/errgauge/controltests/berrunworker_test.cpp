@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "errgauge/qzBERControlModel.h"
@@ -63,6 +64,50 @@ TEST_F(BerRunWorkerTest, ExecuteTakesTheModeAndIntervalOfThatMoment) {
   model.GetSetup().PutRepetitive(false);
   model.GetSetup().PutRepetitiveMeasTime(1);
   EXPECT_EQ(Periods(2), (std::vector<std::uint32_t>{2500, 1250}));
+}
+
+}  // namespace
+
+namespace {
+
+// An instrument whose measurement runs on and on.
+std::int32_t Programming(std::int32_t, std::int32_t, std::int32_t size, char* state) {
+  std::snprintf(state, std::size_t(size), "PROG");
+  return 0;
+}
+std::int32_t HalfDone(std::int32_t, std::int32_t, double* progress) {
+  *progress = 0.5;
+  return 0;
+}
+QzPlatformCalls RunningCalls() {
+  QzPlatformCalls calls = RigapiCalls();
+  calls.measState = &Programming;
+  calls.measResolutionPair = &HalfDone;
+  return calls;
+}
+const QzPlatformCalls kRunning = RunningCalls();
+
+// Each worker has its own wake-up: stopping one repetitive run wakes that run alone, so that no
+// other control's run is ended (and reported complete) by it.
+TEST(BerRunWorkerWakeUpTest, StoppingOneRepetitiveRunLeavesAnotherRunning) {
+  CqzBERControlModel models[2] = {CqzBERControlModel(kRunning, RigapiBerCalls()),
+                                  CqzBERControlModel(kRunning, RigapiBerCalls())};
+  CqzBERMeasControlThread workers[2];
+  // Messages go nowhere: no window has this handle.
+  const auto nowhere = reinterpret_cast<winlite::HWND>(std::uintptr_t(0x5eed));
+  for (int k = 0; k < 2; ++k) {
+    models[k].GetSetup().PutRepetitive(true);
+    models[k].GetSetup().PutRepetitiveMeasTime(3600);
+    workers[k].SetModel(&models[k]);
+    workers[k].SetBerModel(&models[k]);
+    workers[k].SetWindow(nowhere);
+    ASSERT_TRUE(workers[k].Execute());
+  }
+  workers[0].StopThread(true);
+  EXPECT_TRUE(workers[0].WaitForExit(0));
+  EXPECT_FALSE(workers[1].WaitForExit(0)) << "the other run goes on";
+  workers[1].StopThread(true);
+  EXPECT_TRUE(workers[1].WaitForExit(0));
 }
 
 }  // namespace

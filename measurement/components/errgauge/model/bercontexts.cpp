@@ -42,6 +42,7 @@ bool CqzDataContextExportBase::Begin(mfclite::CArchive* archive, IqzExport& sett
     return false;
   }
   cells_ = 0;
+  decimalPoint_ = QzDecimalPoint();
   return true;
 }
 
@@ -73,23 +74,32 @@ std::string CqzDataContextExportBase::FormatInt(std::int32_t value, std::int32_t
 
 std::string CqzDataContextExportBase::FormatBool(bool value, std::int32_t) { return value ? "1" : "0"; }
 
-std::string CqzDataContextExportBase::FormatDouble(double value, std::int32_t) { return QzScientific(value); }
+std::string CqzDataContextExportBase::FormatDouble(double value, std::int32_t) {
+  return QzScientific(value, decimalPoint_);
+}
+
+// The cell and its delimiter go to the archive in one piece.
+void CqzDataContextExportBase::WriteCell(bool write, const std::string& cell) {
+  if (!write) {
+    WriteDelimiter();
+    return;
+  }
+  cell_.assign(cell).append(delimiter_);
+  Write(cell_);
+  ++cells_;
+}
 
 void CqzDataContextExportBase::WriteText(bool write, const std::string& text, std::int32_t index) {
-  if (write) Write(FormatText(text, index));
-  WriteDelimiter();
+  WriteCell(write, write ? FormatText(text, index) : std::string());
 }
 void CqzDataContextExportBase::WriteInt(bool write, std::int32_t value, std::int32_t index) {
-  if (write) Write(FormatInt(value, index));
-  WriteDelimiter();
+  WriteCell(write, write ? FormatInt(value, index) : std::string());
 }
 void CqzDataContextExportBase::WriteBool(bool write, bool value, std::int32_t index) {
-  if (write) Write(FormatBool(value, index));
-  WriteDelimiter();
+  WriteCell(write, write ? FormatBool(value, index) : std::string());
 }
 void CqzDataContextExportBase::WriteDouble(bool write, double value, std::int32_t index) {
-  if (write) Write(FormatDouble(value, index));
-  WriteDelimiter();
+  WriteCell(write, write ? FormatDouble(value, index) : std::string());
 }
 
 QzBERColumnSwitches QzBERColumnSwitches::From(IqzExport& settings) {

@@ -1,7 +1,10 @@
 // scientific_test.cpp - export numbers keep three exponent digits
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+
+#include <locale.h>
 
 #include "qzframework/qzScientific.h"
 
@@ -19,5 +22,20 @@ TEST(QzScientificTest, WritesThreeExponentDigits) {
 }
 
 TEST(QzScientificTest, InfinityHasNoExponentToWiden) { EXPECT_EQ(QzScientific(INFINITY), "INF"); }
+
+}  // namespace
+
+namespace {
+
+// The thread's locale gives the decimal point; other threads keep theirs.
+TEST(QzScientificTest, TheDecimalPointIsTheCallingThreadsLocales) {
+  locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+  if (german == nullptr) GTEST_SKIP() << "no German locale on this machine";
+  const locale_t previous = uselocale(german);
+  EXPECT_EQ(QzScientific(2.5e-8), "2,500000E-008");
+  uselocale(previous);
+  freelocale(german);
+  EXPECT_EQ(QzScientific(2.5e-8), "2.500000E-008");
+}
 
 }  // namespace

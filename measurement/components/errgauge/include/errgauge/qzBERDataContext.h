@@ -30,7 +30,8 @@ class CqzDataContextExportBase {
   virtual std::string FormatText(const std::string& text, std::int32_t index);
   virtual std::string FormatInt(std::int32_t value, std::int32_t index);
   virtual std::string FormatBool(bool value, std::int32_t index);
-  // "%1.6E" with three exponent digits; the index is not used.
+  // "%1.6E" with three exponent digits and the decimal point of Begin's locale; the index is not
+  // used.
   virtual std::string FormatDouble(double value, std::int32_t index);
 
   // The cell (when write) and the delimiter.
@@ -43,11 +44,15 @@ class CqzDataContextExportBase {
 
  private:
   void Write(const std::string& text);
+  void WriteCell(bool write, const std::string& cell);
 
   mfclite::CArchive* archive_ = nullptr;
   std::string delimiter_;
   std::string scratch_;
+  std::string cell_;
   std::int32_t cells_ = 0;
+  // The locale's, as Begin found it.
+  char decimalPoint_ = '.';
 };
 
 // One column: its heading, whether it is written, and how an item's value becomes a cell.

@@ -4,5 +4,9 @@
 
 #include <string>
 
-// The decimal point is that of the calling thread's locale.
+// The decimal point of the calling thread's locale.
+char QzDecimalPoint();
+// With the calling thread's decimal point, or with the one given (a writer of many numbers asks
+// for it once).
 std::string QzScientific(double value);
+std::string QzScientific(double value, char decimalPoint);

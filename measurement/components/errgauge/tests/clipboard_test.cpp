@@ -1,0 +1,54 @@
+// clipboard_test.cpp - marked bit-error-ratio data through the clipboard into copied data sets,
+// and nothing copied while a run goes on
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bermodelfixture.h"
+#include "winlite/clipboard.h"
+
+namespace {
+
+std::string ClipboardBlock() {
+  const unsigned format = winlite::RegisterClipboardFormat(CqzBERMeasModel::kClipboardFormat);
+  return winlite::GetClipboardData(format).value_or("none");
+}
+
+using BerClipboardTest = BerModelFixture;
+
+TEST_F(BerClipboardTest, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
+  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
+  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
+  ASSERT_EQ(model.PasteData(), S_OK);
+  EXPECT_FALSE(model.HasCopiedData());
+}
+
+TEST_F(BerClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsTotals) {
+  Append(*first, {Interval(1, 1, 1e9, 10), Interval(2, 2, 1e9, 20)});
+  first->SetMarkedForCopy(true, false);
+  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
+  CqzBERMeasModel target;
+  target.Initalize();
+  ASSERT_EQ(target.PasteData(), S_OK);
+  ASSERT_EQ(target.GetCopiedDataSets().size(), 1u);
+  CqzBERDataMgr& set = target.GetCopiedDataSets().front();
+  EXPECT_TRUE(set.IsCopied());
+  ASSERT_EQ(set.GetTerminalList().size(), 1u);
+  EXPECT_EQ(set.GetTerminalList().front().GetPointCount(), 2);
+  EXPECT_EQ(set.GetTerminalList().front().GetAccumNbrErrorsAll(), 30.0);
+  EXPECT_EQ(set.GetTerminalList().front().GetDisplayName(), "[1:1] A (Copied)");
+  target.Finalize();
+}
+
+TEST_F(BerClipboardTest, DuringARunNothingIsCopiedAndTheCallSucceeds) {
+  Append(*first, {Interval(1, 1, 1e9, 10)});
+  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
+  const std::string before = ClipboardBlock();
+  model.GetPlugNPlayState().Running().SetValue(true);
+  first->SetMarkedForCopy(true, false);
+  EXPECT_EQ(model.CopyDataToClipboard(), S_OK);
+  EXPECT_EQ(ClipboardBlock(), before);
+  model.GetPlugNPlayState().Running().SetValue(false);
+}
+
+}  // namespace
