@@ -16,7 +16,6 @@ inline constexpr IID kMeasureBerEventsIid = {
 // The type library QZ_BER_Lib.
 inline constexpr GUID kBerTypeLibrary = {0x71712428, 0x67D0, 0x4A36, {0xAA, 0x48, 0xEA, 0x92, 0x5F, 0x36, 0xC2, 0x1D}};
 constexpr const char* kMeasureBerProgId = "qzMeasure.Ber.1";
-constexpr const char* kMeasureBerIndependentProgId = "qzMeasure.Ber";
 
 enum RunModeEnums : std::int32_t { ModeSingle = 0, ModeRepetitive = 1 };
 
