@@ -50,7 +50,7 @@ TEST(ExceptionTest, ConstructorsFillCodeMessageAndSource) {
       {new CqzException(0xE0000099U, nullptr), 0xE0000099, "", "", 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.error->GetCode(), c.code) << c.message;
+    EXPECT_EQ(std::uint32_t(c.error->GetCode()), c.code) << c.message;
     EXPECT_EQ(c.error->GetMessage(), c.message);
     EXPECT_EQ(c.error->GetSource(), c.source);
     EXPECT_EQ(c.error->GetLine(), c.line) << c.message;
@@ -58,6 +58,17 @@ TEST(ExceptionTest, ConstructorsFillCodeMessageAndSource) {
     EXPECT_TRUE(c.error->m_bAutoDelete);
     c.error->Delete();
   }
+}
+
+TEST(ExceptionTest, TheProgramsCodedAndTextFailuresKeepTheirPlace) {
+  CqzException coded(HRESULT(0xE0000008), "Framework/qzTavApp", 12);
+  EXPECT_EQ(coded.GetMessage(), "Frame Window Failed ");
+  EXPECT_EQ(coded.GetLine(), 12);
+  CqzException unknown(HRESULT(0xE0000077), "Framework/qzTavApp", 13);
+  EXPECT_EQ(unknown.GetMessage(), "0xE0000077");
+  CqzException text(std::string("The specified file was not found."), "fwservermgr", 61);
+  EXPECT_EQ(text.GetCode(), E_FAIL);
+  EXPECT_EQ(text.GetSource(), "fwservermgr");
 }
 
 TEST(ExceptionTest, MessageCopiesAreCutToTheBuffer) {
@@ -122,7 +133,7 @@ TEST(ExceptionTest, ComErrorsBecomeTextsWithAndWithoutDescription) {
   for (const Case& c : cases) {
     CComError error = ComErrorWith(c.code, c.description);
     CqzException made(error, nullptr);
-    EXPECT_EQ(made.GetCode(), std::uint32_t(c.code));
+    EXPECT_EQ(made.GetCode(), c.code);
     EXPECT_EQ(made.GetMessage(), c.text);
     EXPECT_EQ(made.GetLine(), -1);
     CqzException placed(7, "/src/view.cpp", error, nullptr);
@@ -137,7 +148,7 @@ TEST(ExceptionTest, ThrowIfFailedThrowsOnlyForFailures) {
     CqzException::ThrowIfFailed(88, "/src/frame.cpp", E_NOINTERFACE);
     FAIL() << "nothing thrown";
   } catch (CqzException* error) {
-    EXPECT_EQ(error->GetCode(), std::uint32_t(E_NOINTERFACE));
+    EXPECT_EQ(error->GetCode(), E_NOINTERFACE);
     EXPECT_EQ(error->GetSource(), "/src/frame.cpp");
     EXPECT_EQ(error->GetLine(), 88);
     error->Delete();

@@ -1,17 +1,13 @@
 // helpviewer.cpp - finding a help file without regard to case, and starting a viewer for it
 #include <dirent.h>
-#include <spawn.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <thread>
 
+#include "spawndetached.h"
 #include "winlite/htmlhelp.h"
-
-extern char** environ;
 
 namespace winlite {
 
@@ -82,15 +78,7 @@ std::vector<std::string> HelpViewerCommand(const std::string& existingFile) {
 
 void SpawnHelpViewer(const HelpRequest& request) {
   const std::string file = FindHelpFile(request.file);
-  if (file.empty()) return;
-  std::vector<std::string> command = HelpViewerCommand(file);
-  std::vector<char*> arguments;
-  for (std::string& argument : command) arguments.push_back(argument.data());
-  arguments.push_back(nullptr);
-  pid_t child = 0;
-  if (::posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return;
-  // Reaped when it ends, so that no finished viewer stays behind as a zombie.
-  std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+  if (!file.empty()) core::SpawnDetached(HelpViewerCommand(file));
 }
 
 }  // namespace winlite

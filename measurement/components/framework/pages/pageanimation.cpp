@@ -2,6 +2,7 @@
 #include "qzframework/pages/qzMeasPageAnimation.h"
 
 #include "winlite/animate.h"
+#include "winlite/messages.h"
 #include "winlite/pumpfor.h"
 #include "winlite/window.h"
 
@@ -22,7 +23,7 @@ winlite::HWND QzPutAnimationIntoFrame(winlite::HWND dialog, int frameId, int cli
   const winlite::HWND animation = winlite::CreateWindow(
       winlite::ANIMATE_CLASS, "", winlite::WS_CHILD | winlite::WS_VISIBLE | winlite::ACS_CENTER | winlite::ACS_TRANSPARENT,
       {topLeft.x, topLeft.y, topLeft.x + box.Width(), topLeft.y + box.Height()}, dialog, frameId);
-  if (animation != nullptr) winlite::Animate_Open(animation, clipId);
+  if (animation != nullptr) winlite::SendMessage(animation, winlite::ACM_OPEN, 0, winlite::LPARAM(clipId));
   return animation;
 }
 
@@ -30,7 +31,7 @@ void QzPlayAnimation(winlite::HWND animation, int clipId, bool playing) {
   if (animation == nullptr) return;
   const winlite::DWORD style = winlite::GetStyle(animation);
   winlite::SetStyle(animation, playing ? style | winlite::ACS_AUTOPLAY : style & ~winlite::ACS_AUTOPLAY);
-  winlite::Animate_Open(animation, clipId);
+  winlite::SendMessage(animation, winlite::ACM_OPEN, 0, winlite::LPARAM(clipId));
 }
 
 void QzPumpWhileAnimating(winlite::HWND window) { winlite::PumpMessagesFor(window, kTestAnimationMs); }

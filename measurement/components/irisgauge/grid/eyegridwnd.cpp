@@ -7,8 +7,8 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/grid/qzGridMarks.h"
 #include "sfttree/cells.h"
-#include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/tooltip.h"
 #include "winlite/window.h"
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kColourColumn = 2, kColourWidth = 50;
-constexpr int kBold = 700;  // the weight of a bold font
 
 const std::vector<sfttree::Column>& Columns() {
   static const std::vector<sfttree::Column> columns = {
@@ -32,33 +31,6 @@ const std::vector<sfttree::Column>& Columns() {
   return columns;
 }
 
-// A 14 x 14 picture: the box or disc of a mark, painted pixel by pixel.
-winlite::HBITMAP MakeMark(winlite::HDC dc, int kind) {
-  winlite::BITMAPINFO info{};
-  info.bmiHeader = {40, 14, 14, 1, 24, winlite::BI_RGB};
-  void* bits = nullptr;
-  winlite::HBITMAP bitmap = winlite::CreateDIBSection(dc, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap || !bits) return bitmap;
-  auto* pixel = static_cast<std::uint8_t*>(bits);
-  constexpr int kStride = 44;  // 14 * 3 padded to 4 bytes
-  for (int y = 0; y < 14; ++y)
-    for (int x = 0; x < 14; ++x) {
-      std::uint8_t* p = pixel + y * kStride + x * 3;  // blue, green, red
-      const bool edge = x == 1 || x == 12 || y == 1 || y == 12;
-      const bool inside = x > 1 && x < 12 && y > 1 && y < 12;
-      const int dx = 2 * x - 13, dy = 2 * y - 13;
-      const bool disc = dx * dx + dy * dy <= 144;
-      const bool cross = (x == y || x == 13 - y) && x > 3 && x < 10;
-      const bool tick = inside && ((y == x - 1 && x < 6) || (y == 14 - x && x >= 5 && x < 11));
-      std::uint8_t r = 255, g = 255, b = 255;
-      if (kind == CqzEYEGridWnd::kFailBitmapId && disc && !cross) r = 255, g = 0, b = 0;
-      if (kind != CqzEYEGridWnd::kFailBitmapId && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 0;
-      if (kind == CqzEYEGridWnd::kShownBitmapId && tick) r = g = b = 0;
-      p[0] = b, p[1] = g, p[2] = r;
-    }
-  return bitmap;
-}
-
 }  // namespace
 
 CqzEYEGridWnd::CqzEYEGridWnd()
@@ -68,26 +40,14 @@ CqzEYEGridWnd::CqzEYEGridWnd()
 
 CqzEYEGridWnd::~CqzEYEGridWnd() {
   Finalize();
-  for (winlite::HBITMAP* bitmap : {&fail_, &shown_, &hidden_})
-    if (*bitmap) winlite::DeleteObject(*bitmap), *bitmap = nullptr;
 }
 
 bool CqzEYEGridWnd::Initalize() {
   if (!CqzGridWndBase::Initalize()) return false;
   try {
     logger_.Log(4, "Initalize()");
-    const winlite::HDC screen = winlite::GetDC(nullptr);
-    const int height = -winlite::MulDiv(PrintFontSize(), winlite::GetDeviceCaps(screen, winlite::LOGPIXELSY), 72);
-    const auto font = [height](int weight) {
-      return winlite::CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, winlite::ANSI_CHARSET, 0, 0, 0, 0, "MS TImes New Roman");
-    };
-    SetCellFonts(font(winlite::FW_NORMAL), font(kBold));
-    winlite::HDC memory = winlite::CreateCompatibleDC(screen);
-    hidden_ = MakeMark(memory, kHiddenBitmapId);
-    shown_ = MakeMark(memory, kShownBitmapId);
-    fail_ = MakeMark(memory, kFailBitmapId);
-    winlite::DeleteDC(memory);
-    winlite::ReleaseDC(nullptr, screen);
+    CreateCellFonts("MS TImes New Roman");
+    marks_.Create();
     SetColumns(Columns());
     SetLockedColumns(4);
     if (CqzEYEMeasModel* model = Model()) {
@@ -130,7 +90,7 @@ std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
 }
 
 bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
-  id = bitmap == fail_ ? kFailBitmapId : bitmap == shown_ ? kShownBitmapId : bitmap == hidden_ ? kHiddenBitmapId : 0;
+  id = bitmap == FailBitmap() ? kFailBitmapId : bitmap == ShownBitmap() ? kShownBitmapId : bitmap == HiddenBitmap() ? kHiddenBitmapId : 0;
   // The marks are painted here rather than loaded, so there is no module to print them from.
   return false;
 }
@@ -191,14 +151,6 @@ void CqzEYEGridWnd::AddTerminalRow(CqzEYEDataTerminal& terminal, int level) {
 void CqzEYEGridWnd::UpdateGridData() {
   CqzEYEMeasModel* model = Model();
   if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  try {
-    logger_.Log(0, "UpdateGridData()");
-    for (int row = 0; row < GetRowCount(); ++row)
-      if (auto* line = dynamic_cast<CqzGridRowBase*>(GetRow(row))) {
-        line->ApplyExpandState();
-        line->Update();
-      }
-  } catch (...) {
-    logger_.Log(9, "UpdateGridData - failed");
-  }
+  logger_.Log(0, "UpdateGridData()");
+  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
 }

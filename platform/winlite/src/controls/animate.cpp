@@ -1,5 +1,7 @@
-// animate.cpp - the animation control: a turning ring of dots for any clip, one step a tick
+// animate.cpp - the animation control
 #include "winlite/animate.h"
+
+#include <cstdint>
 
 #include "winlite/gdi.h"
 #include "winlite/window.h"
@@ -8,42 +10,14 @@ namespace winlite {
 
 namespace {
 
-constexpr std::uintptr_t kFrameTimer = 1;
-constexpr int kFrameMs = 100;
-constexpr int kFrames = 8;
-
 struct AnimateState : WindowState {
-  int clip = 0;
-  int frame = 0;
+  LPARAM clip = 0;
   bool playing = false;
+  int repeats = 0;
+  int from = 0;
+  int to = -1;
+  int plays = 0;
 };
-
-void Play(HWND hwnd, AnimateState& state, bool play) {
-  state.playing = play && state.clip != 0;
-  if (state.playing)
-    SetTimer(hwnd, kFrameTimer, kFrameMs);
-  else
-    KillTimer(hwnd, kFrameTimer);
-}
-
-// Eight dots around the middle (or the top-left corner without ACS_CENTER), the current one dark.
-void PaintAnimate(HWND hwnd, const AnimateState& state) {
-  HDC dc = BeginPaint(hwnd);
-  const RECT box = GetClientRect(hwnd);
-  if ((GetStyle(hwnd) & ACS_TRANSPARENT) == 0) FillRect(dc, box, GetSysColor(COLOR_WINDOW));
-  if (state.clip != 0) {
-    static const int kOffsets[kFrames][2] = {{0, -8}, {6, -6}, {8, 0}, {6, 6}, {0, 8}, {-6, 6}, {-8, 0}, {-6, -6}};
-    const bool centred = (GetStyle(hwnd) & ACS_CENTER) != 0;
-    const int x = centred ? box.Width() / 2 : 10;
-    const int y = centred ? box.Height() / 2 : 10;
-    for (int dot = 0; dot < kFrames; ++dot) {
-      const RECT spot{x + kOffsets[dot][0] - 1, y + kOffsets[dot][1] - 1, x + kOffsets[dot][0] + 2,
-                      y + kOffsets[dot][1] + 2};
-      FillRect(dc, spot, GetSysColor(dot == state.frame ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
-    }
-  }
-  EndPaint(hwnd);
-}
 
 LRESULT AnimateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
@@ -54,34 +28,37 @@ LRESULT AnimateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
     case ACM_OPEN:
-      state->clip = int(lParam);
-      state->frame = 0;
-      Play(hwnd, *state, (GetStyle(hwnd) & ACS_AUTOPLAY) != 0);
-      InvalidateRect(hwnd);
-      return 1;
+      *state = AnimateState{};
+      state->clip = lParam;
+      if (lParam != 0 && (GetStyle(hwnd) & ACS_AUTOPLAY) != 0) {
+        ++state->plays;
+        state->repeats = -1;
+        state->playing = true;
+      }
+      return TRUE;
     case ACM_PLAY:
-      Play(hwnd, *state, true);
-      return state->playing ? 1 : 0;
+      if (state->clip == 0) return FALSE;
+      ++state->plays;
+      state->repeats = static_cast<int>(static_cast<std::intptr_t>(wParam));
+      state->from = LOWORD(static_cast<std::uintptr_t>(lParam));
+      state->to = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam) >> 16));
+      // A request for no repetition shows the first frame and plays nothing.
+      state->playing = state->repeats != 0;
+      return TRUE;
     case ACM_STOP:
-      Play(hwnd, *state, false);
-      return 1;
+      state->playing = false;
+      return TRUE;
     case ACM_ISPLAYING:
-      return state->playing ? 1 : 0;
+      return state->playing;
+    case ACM_GETPLAYCOUNT:
+      return state->plays;
     case ACM_GETCLIP:
       return state->clip;
-    case ACM_GETFRAME:
-      return state->frame;
-    case WM_TIMER:
-      if (wParam != kFrameTimer || !state->playing) return 0;
-      state->frame = (state->frame + 1) % kFrames;
-      InvalidateRect(hwnd);
-      return 0;
     case WM_PAINT:
-      PaintAnimate(hwnd, *state);
+      // Transparent: the parent's drawing shows through.
+      BeginPaint(hwnd);
+      EndPaint(hwnd);
       return 0;
-    case WM_DESTROY:
-      KillTimer(hwnd, kFrameTimer);
-      return DefWindowProc(hwnd, message, wParam, lParam);
     default:
       return DefWindowProc(hwnd, message, wParam, lParam);
   }
@@ -89,8 +66,6 @@ LRESULT AnimateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void RegisterAnimateControl() {
-  RegisterClass({ANIMATE_CLASS, AnimateProc, GetSysColor(COLOR_BTNFACE)});
-}
+void RegisterAnimateControl() { RegisterClass({ANIMATE_CLASS, AnimateProc, GetSysColor(COLOR_BTNFACE)}); }
 
 }  // namespace winlite
