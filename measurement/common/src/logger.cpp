@@ -55,9 +55,9 @@ void ReadSwitches() {
   if (on == 0) tracingAllowed.store(false, std::memory_order_relaxed);
 }
 
-BSTR AllocateName(BSTR name) {
+std::shared_ptr<OLECHAR> AllocateName(BSTR name) {
   if (!name) throw CComError(E_OUTOFMEMORY, nullptr);
-  return name;
+  return std::shared_ptr<OLECHAR>(name, SysFreeString);
 }
 
 }  // namespace
@@ -67,10 +67,12 @@ CqzLogger::CqzLogger(const char* name) : name_(AllocateName(com::BstrFromUtf8(na
 CqzLogger::CqzLogger(const OLECHAR* name)
     : name_(AllocateName(SysAllocString(name ? name : u""))) {}
 
-CqzLogger::~CqzLogger() {
-  ReleaseLogObject();
-  SysFreeString(name_);
+CqzLogger::CqzLogger(const CqzLogger& other)
+    : tried_(other.tried_.load()), named_(other.named_), indent_(other.indent_), name_(other.name_) {
+  if (named_) named_->AddRef();
 }
+
+CqzLogger::~CqzLogger() { ReleaseLogObject(); }
 
 void CqzLogger::ReleaseLogObject() {
   if (named_) {
@@ -81,7 +83,13 @@ void CqzLogger::ReleaseLogObject() {
 
 bool CqzLogger::Bind() {
   std::call_once(switchesOnce, ReadSwitches);
-  std::call_once(bindOnce_, &CqzLogger::BindOnce, this);
+  if (!tried_.load(std::memory_order_acquire)) {
+    std::lock_guard<std::mutex> hold(bindLock_);
+    if (!tried_.load(std::memory_order_relaxed)) {
+      BindOnce();
+      tried_.store(true, std::memory_order_release);
+    }
+  }
   return tracingAllowed.load(std::memory_order_relaxed) && named_ != nullptr;
 }
 
@@ -99,7 +107,7 @@ void CqzLogger::BindOnce() {
     }
     if (!server) throw CComError(E_POINTER, nullptr);
     ITraceLogger* named = nullptr;
-    result = server->GetLogger(name_, &named);
+    result = server->GetLogger(name_.get(), &named);
     if (FAILED(result)) throw CComError(result, ITraceLogServer::Iid());
     ReleaseLogObject();
     named_ = named;
@@ -117,7 +125,7 @@ void CqzLogger::WriteLine(int level, const char* text) {
     text = indented;
   }
   BSTR line = com::BstrFromUtf8(text);
-  if (line && named_) named_->Write(level, name_, line);
+  if (line && named_) named_->Write(level, name_.get(), line);
   SysFreeString(line);
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,58 +15,9 @@
 #include "com/memory.h"
 #include "com/server.h"
 #include "qzcommon/qzLogger.h"
-#include "registry/registry.h"
-#include "registry/scopedregistryroot.h"
-#include "vyrbuildtree.h"
+#include "tracefixture.h"
 
 namespace {
-
-// The trace sink server library of this build tree.
-std::string TraceSinkLibrary() { return VyrBuildTreePath("lib/libplatform_tracesink.so"); }
-
-constexpr const char* kLogging = "Software\\Corvanth\\Logging";
-constexpr const char* kProgramKey = "Software\\Corvanth\\Logging\\qzcommon_tests";
-
-bool SinkLoaded() { return com::LoadedModule(TraceSinkLibrary()) != nullptr; }
-
-class LoggerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    file_ = root_.Directory() + "/trace.txt";
-    setenv("VYRKESSTRACEFILE", file_.c_str(), 1);
-  }
-  void TearDown() override { unsetenv("VYRKESSTRACEFILE"); }
-
-  static void SetSwitch(const char* path, const char* name, int value) {
-    registry::Key key;
-    if (value < 0) return;
-    ASSERT_EQ(registry::Key::Create(registry::Hive::CurrentUser, path, key), registry::Status::Ok);
-    ASSERT_EQ(key.WriteNumber(name, static_cast<std::uint32_t>(value)), registry::Status::Ok);
-  }
-  static void TurnOn() { SetSwitch(kLogging, "Master Switch", 1); }
-  static void RegisterSink() { ASSERT_EQ(com::RegisterServerLibrary(TraceSinkLibrary(), false), S_OK); }
-
-  std::vector<std::string> Lines() const {
-    std::ifstream in(file_);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-  }
-
-  registry::ScopedRegistryRoot root_;
-  std::string file_;
-};
-
-// Runs the body in a child process with an apartment; the child exits 0 when it answers true.
-#define EXPECT_IN_CHILD(body)                                   \
-  EXPECT_EXIT(                                                  \
-      {                                                         \
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);      \
-        _exit((body) ? 0 : 1);                                  \
-      },                                                        \
-      ::testing::ExitedWithCode(0), "")
 
 bool LogOneLine() {
   CqzLogger logger("Global Logger");
@@ -202,6 +154,27 @@ TEST_F(LoggerTest, UnwritableTraceFileDropsLinesSilently) {
     logger.Log(0, "dropped");
     return logger.IsLoggingEnabled();
   }()));
+}
+
+TEST_F(LoggerTest, ACopySharesTheNameAndTheServersLogger) {
+  TurnOn();
+  RegisterSink();
+  EXPECT_IN_CHILD(([] {
+    auto source = std::make_unique<CqzLogger>("CqzEYEDataTerminal");
+    source->SetIndent(2);
+    source->Log(3, "source");
+    CqzLogger copy(*source);
+    const bool shared = copy.Name() == source->Name() && copy.GetIndent() == 2;
+    // The copy's references keep the name and the server's logger after the source is gone.
+    source.reset();
+    copy.Log(4, "copy");
+    CqzLogger untried("untried");
+    CqzLogger untriedCopy(untried);
+    untriedCopy.Log(5, "bound by itself");
+    return shared;
+  }()));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"3\tCqzEYEDataTerminal\t  source", "4\tCqzEYEDataTerminal\t  copy",
+                                               "5\tuntried\tbound by itself"}));
 }
 
 }  // namespace

@@ -15,12 +15,16 @@ CqzTavStatusBar* statusBar = nullptr;
 
 }  // namespace
 
-CqzLogger* GetGlobalLogger() { return globalLogger.get(); }
+// The common tools' process-wide pointer (which the exception reports to) names the logger.
 bool HasGlobalLogger() { return globalLogger != nullptr; }
 void CreateGlobalLogger() {
   if (!globalLogger) globalLogger = std::make_unique<CqzLogger>("Global Logger");
+  SetGlobalLogger(globalLogger.get());
 }
-void DeleteGlobalLogger() { globalLogger.reset(); }
+void DeleteGlobalLogger() {
+  SetGlobalLogger(nullptr);
+  globalLogger.reset();
+}
 
 CqzSystemState* GetSystemState() {
   static CqzSystemState state;

@@ -38,7 +38,7 @@ CFile::~CFile() {
 bool CFile::Open(const std::string& path, unsigned flags, CFileException::Cause* error) {
   Close();
   int mode = flags & modeReadWrite ? O_RDWR : flags & modeWrite ? O_WRONLY : O_RDONLY;
-  if (flags & modeCreate) mode |= O_CREAT | O_TRUNC;
+  if (flags & modeCreate) mode |= (flags & modeNoTruncate) ? O_CREAT : O_CREAT | O_TRUNC;
   fd_ = ::open(path.c_str(), mode | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     if (error) *error = CauseOf(errno);

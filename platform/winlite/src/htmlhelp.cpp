@@ -18,6 +18,12 @@ HelpRecord& Requests() {
   return record;
 }
 
+// Stands for the viewer's window: the viewer runs as a process of its own.
+WindowTag* ViewerWindow() {
+  static char tag;
+  return reinterpret_cast<WindowTag*>(&tag);
+}
+
 }  // namespace
 
 HWND HtmlHelp(HWND, const std::string& file, UINT command, std::uintptr_t data) {
@@ -29,7 +35,7 @@ HWND HtmlHelp(HWND, const std::string& file, UINT command, std::uintptr_t data) 
     viewer = Requests().viewer;
   }
   if (viewer) viewer(request);
-  return nullptr;
+  return FindHelpFile(file).empty() ? nullptr : ViewerWindow();
 }
 
 std::vector<HelpRequest> HelpRequests() {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <memory>
 #include <mutex>
 
 #include "com/bstr.h"
@@ -27,7 +28,9 @@ class CqzLogger {
   explicit CqzLogger(const char* name);
   explicit CqzLogger(const OLECHAR* name);
   ~CqzLogger();
-  CqzLogger(const CqzLogger&) = delete;
+  // The copy shares the name and the server's logger (one more reference on each) and takes over
+  // whether binding was tried and the indentation.
+  CqzLogger(const CqzLogger& other);
   CqzLogger& operator=(const CqzLogger&) = delete;
 
   // Lets go of the server's logger; the name stays.
@@ -56,14 +59,16 @@ class CqzLogger {
   // Blanks before each line, kept within 0..30; the scope trace changes it.
   int GetIndent() const { return indent_; }
   void SetIndent(int width);
-  BSTR Name() const { return name_; }
+  BSTR Name() const { return name_.get(); }
 
  private:
   bool Bind();
   void BindOnce();
 
-  std::once_flag bindOnce_;
+  // Set once binding has been tried, under bindLock_.
+  std::atomic<bool> tried_{false};
+  std::mutex bindLock_;
   ITraceLogger* named_ = nullptr;
   int indent_ = 0;
-  BSTR name_ = nullptr;
+  std::shared_ptr<OLECHAR> name_;
 };

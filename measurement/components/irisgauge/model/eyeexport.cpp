@@ -13,19 +13,19 @@ CqzEYEDataPointExportColVisitor::CqzEYEDataPointExportColVisitor(const CqzEYEDat
                                                                  CqzExportWriter& writer, double delayOffset)
     : current_(terminal.GetDataPoints().begin()),
       end_(terminal.GetDataPoints().end()),
-      writer_(writer),
+      writer_(&writer),
       name_(terminal.GetDisplayName()),
       delayOffset_(delayOffset) {}
 
-int CqzEYEDataPointExportColVisitor::ColumnCount() const { return 2 + writer_.BERColumnCount(); }
+int CqzEYEDataPointExportColVisitor::ColumnCount() const { return 2 + writer_->BERColumnCount(); }
 
 bool CqzEYEDataPointExportColVisitor::WriteNameCells() {
-  writer_.WriteNameCells(name_, ColumnCount());
+  writer_->WriteNameCells(name_, ColumnCount());
   return true;
 }
 
 bool CqzEYEDataPointExportColVisitor::WriteTitleCells() {
-  CqzExportWriter& w = writer_;
+  CqzExportWriter& w = *writer_;
   w.WriteField(true, "Delay");
   w.WriteField(true, "Threshold");
   w.WriteBERTitles();
@@ -33,7 +33,7 @@ bool CqzEYEDataPointExportColVisitor::WriteTitleCells() {
 }
 
 void CqzEYEDataPointExportColVisitor::WriteCells(const CqzEYEDataPoint* p) {
-  CqzExportWriter& w = writer_;
+  CqzExportWriter& w = *writer_;
   const bool has = p != nullptr;
   w.WriteNumber(has, has ? p->GetDelay() - delayOffset_ : 0.0);
   w.WriteNumber(has, has ? p->GetThreshold() : 0.0);

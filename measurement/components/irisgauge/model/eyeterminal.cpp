@@ -27,9 +27,10 @@ CqzEYEDataTerminal::CqzEYEDataTerminal(const CqzEYEDataTerminal& other)
       passFailObserver_(this, &CqzEYEDataTerminal::OnUpdatePassFail),
       calculationObserver_(this, &CqzEYEDataTerminal::CalculateEyeOpening),
       results_(other.results_),
-      colour_(other.colour_.Value()),
-      passFail_(other.passFail_.Value()),
-      showStamp_(other.showStamp_) {}
+      colour_(other.colour_),
+      passFail_(other.passFail_),
+      showStamp_(other.showStamp_),
+      logger_(other.logger_) {}
 
 CqzEYEDataTerminal::~CqzEYEDataTerminal() { logger_.LogFormat(3, "~CqzEYEDataTerminal -- %s", GetDisplayName().c_str()); }
 

@@ -1,15 +1,16 @@
 // qzTavGlobals.h - the main program's process-wide objects and their accessors
 #pragma once
 
+#include "qzcommon/qzGlobalLogger.h"
+
 class CqzLogger;
 class CqzSystemState;
 class CqzTavMainFrame;
 class CqzTavStatusBar;
 class CqzWorkspaceModel;
 
-// The global logger ("Global Logger"), made by the application object and deleted with it;
-// null outside that time.
-CqzLogger* GetGlobalLogger();
+// The global logger ("Global Logger", GetGlobalLogger), made by the application object and
+// deleted with it; null outside that time.
 bool HasGlobalLogger();
 void CreateGlobalLogger();
 void DeleteGlobalLogger();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mfclite {
@@ -22,7 +23,14 @@ public:
 // refuses; reads may give fewer bytes than asked at the end.
 class CFile {
 public:
-  enum OpenFlags : unsigned { modeRead = 0x0, modeWrite = 0x1, modeReadWrite = 0x2, modeCreate = 0x1000 };
+  // modeCreate empties an existing file unless modeNoTruncate is given with it.
+  enum OpenFlags : unsigned {
+    modeRead = 0x0,
+    modeWrite = 0x1,
+    modeReadWrite = 0x2,
+    modeCreate = 0x1000,
+    modeNoTruncate = 0x2000
+  };
   CFile() = default;
   virtual ~CFile();
   CFile(const CFile&) = delete;
@@ -54,6 +62,15 @@ public:
   std::uint64_t Seek(std::int64_t offset, int from) override;
   std::uint64_t GetLength() override { return bytes_.size(); }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+protected:
+  // Hands the bytes over and leaves the file empty.
+  std::vector<std::uint8_t> TakeBytes() {
+    position_ = 0;
+    std::vector<std::uint8_t> taken;
+    taken.swap(bytes_);
+    return taken;
+  }
 
 private:
   std::vector<std::uint8_t> bytes_;

@@ -30,6 +30,11 @@ LRESULT AnimateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case ACM_OPEN:
       *state = AnimateState{};
       state->clip = lParam;
+      if (lParam != 0 && (GetStyle(hwnd) & ACS_AUTOPLAY) != 0) {
+        ++state->plays;
+        state->repeats = -1;
+        state->playing = true;
+      }
       return TRUE;
     case ACM_PLAY:
       if (state->clip == 0) return FALSE;
@@ -47,6 +52,8 @@ LRESULT AnimateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return state->playing;
     case ACM_GETPLAYCOUNT:
       return state->plays;
+    case ACM_GETCLIP:
+      return state->clip;
     case WM_PAINT:
       // Transparent: the parent's drawing shows through.
       BeginPaint(hwnd);

@@ -1,5 +1,6 @@
 // combobox.cpp - the drop-down list combo box; its list drops down as a popup menu of the texts
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,60 @@ namespace {
 
 struct ComboState : WindowState {
   std::vector<std::string> texts;
+  std::vector<LPARAM> data;
   int selected = -1;
 };
 
 ComboState& Combo(HWND hwnd) { return *StateOf<ComboState>(hwnd); }
 
 bool ValidIndex(const ComboState& state, WPARAM index) { return index < state.texts.size(); }
+
+bool HasEditField(HWND hwnd) { return (GetStyle(hwnd) & CBS_DROPDOWNLIST) == CBS_DROPDOWN; }
+
+void TellParent(HWND hwnd, int code) {
+  SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), LPARAM(hwnd));
+}
+
+// The selection, shown in the edit field of a box that has one.
+void Select(HWND hwnd, int index) {
+  ComboState& state = Combo(hwnd);
+  state.selected = index;
+  if (index >= 0 && HasEditField(hwnd)) SetWindowText(hwnd, state.texts[std::size_t(index)]);
+  InvalidateRect(hwnd);
+}
+
+bool BeginsWith(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+LRESULT FindPrefix(const ComboState& state, WPARAM after, const char* prefix) {
+  if (!prefix || state.texts.empty()) return CB_ERR;
+  const std::size_t count = state.texts.size();
+  const std::size_t start = after < count ? after + 1 : 0;
+  for (std::size_t step = 0; step < count; ++step) {
+    const std::size_t index = (start + step) % count;
+    if (BeginsWith(state.texts[index], prefix)) return LRESULT(index);
+  }
+  return CB_ERR;
+}
+
+// Printable characters append to the edit field's text and backspace takes the last one off.
+void Typed(HWND hwnd, WPARAM character) {
+  std::string text = GetWindowText(hwnd);
+  if (character == '\b') {
+    if (text.empty()) return;
+    text.pop_back();
+  } else if (character >= 0x20 && character < 0x7F) {
+    text += char(character);
+  } else {
+    return;
+  }
+  SetWindowText(hwnd, text);
+  Combo(hwnd).selected = -1;
+  TellParent(hwnd, CBN_EDITCHANGE);
+}
 
 LRESULT Add(HWND hwnd, const char* text) {
   if (!text) return CB_ERR;
@@ -30,14 +79,13 @@ LRESULT Add(HWND hwnd, const char* text) {
   if (GetStyle(hwnd) & CBS_SORT) at = std::upper_bound(state.texts.begin(), state.texts.end(), std::string(text));
   const int index = int(at - state.texts.begin());
   state.texts.insert(at, text);
+  state.data.insert(state.data.begin() + index, 0);
   if (state.selected >= index) ++state.selected;
   InvalidateRect(hwnd);
   return index;
 }
 
-void Notify(HWND hwnd) {
-  SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), CBN_SELCHANGE), LPARAM(hwnd));
-}
+void Notify(HWND hwnd) { TellParent(hwnd, CBN_SELCHANGE); }
 
 // Drops the list down below the box; a choice selects the text and tells the parent.
 void DropDown(HWND hwnd) {
@@ -49,8 +97,7 @@ void DropDown(HWND hwnd) {
   const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD, below.x, below.y, hwnd);
   DestroyMenu(menu);
   if (!IsWindow(hwnd) || chosen <= 0) return;
-  Combo(hwnd).selected = chosen - 1;
-  InvalidateRect(hwnd);
+  Select(hwnd, chosen - 1);
   Notify(hwnd);
 }
 
@@ -59,8 +106,7 @@ void Step(HWND hwnd, int by) {
   ComboState& state = Combo(hwnd);
   const int next = std::clamp(state.selected + by, 0, int(state.texts.size()) - 1);
   if (state.texts.empty() || next == state.selected) return;
-  state.selected = next;
-  InvalidateRect(hwnd);
+  Select(hwnd, next);
   Notify(hwnd);
 }
 
@@ -80,7 +126,10 @@ void Paint(HWND hwnd) {
     DrawLine(dc, {cx - 3 + row, cy - 2 + row}, {cx + 4 - row, cy - 2 + row}, GetSysColor(COLOR_WINDOWTEXT));
   const ComboState& state = Combo(hwnd);
   if (!enabled) dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
-  if (state.selected >= 0)
+  if (HasEditField(hwnd))
+    DrawText(dc, GetWindowText(hwnd), {box.left + 3, box.top, button.left - 2, box.bottom},
+             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  else if (state.selected >= 0)
     DrawText(dc, state.texts[std::size_t(state.selected)], {box.left + 3, box.top, button.left - 2, box.bottom},
              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   if (GetFocus() == hwnd) DrawFocusRect(dc, {box.left + 2, box.top + 2, button.left - 1, box.bottom - 2});
@@ -99,6 +148,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_DELETESTRING:
       if (!ValidIndex(state, wParam)) return CB_ERR;
       state.texts.erase(state.texts.begin() + std::ptrdiff_t(wParam));
+      state.data.erase(state.data.begin() + std::ptrdiff_t(wParam));
       if (state.selected == int(wParam)) state.selected = -1;
       else if (state.selected > int(wParam)) --state.selected;
       InvalidateRect(hwnd);
@@ -108,9 +158,16 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_GETCURSEL:
       return state.selected;
     case CB_SETCURSEL:
-      state.selected = ValidIndex(state, wParam) ? int(wParam) : -1;
-      InvalidateRect(hwnd);
+      Select(hwnd, ValidIndex(state, wParam) ? int(wParam) : -1);
       return state.selected;
+    case CB_FINDSTRING:
+      return FindPrefix(state, wParam, reinterpret_cast<const char*>(lParam));
+    case CB_GETITEMDATA:
+      return ValidIndex(state, wParam) ? state.data[wParam] : CB_ERR;
+    case CB_SETITEMDATA:
+      if (!ValidIndex(state, wParam)) return CB_ERR;
+      state.data[wParam] = lParam;
+      return 0;
     case CB_GETLBTEXT:
       if (!ValidIndex(state, wParam) || !lParam) return CB_ERR;
       *reinterpret_cast<std::string*>(lParam) = state.texts[wParam];
@@ -121,6 +178,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case CB_RESETCONTENT:
       state.texts.clear();
+      state.data.clear();
       state.selected = -1;
       InvalidateRect(hwnd);
       return 0;
@@ -131,8 +189,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       if (wParam == VK_UP || wParam == VK_DOWN) Step(hwnd, wParam == VK_UP ? -1 : 1);
       return 0;
-    case WM_SETFOCUS:
+    case WM_CHAR:
+      if (HasEditField(hwnd)) Typed(hwnd, wParam);
+      return 0;
     case WM_KILLFOCUS:
+      InvalidateRect(hwnd);
+      if (HasEditField(hwnd)) TellParent(hwnd, CBN_KILLFOCUS);
+      return 0;
+    case WM_SETFOCUS:
     case WM_ENABLE:
       InvalidateRect(hwnd);
       return 0;

@@ -17,6 +17,9 @@
 #include "qzframework/qzMeasModelAttributesBase.h"
 
 class IqzGLDrawGraphSupportFactory;
+namespace mfclite {
+class CArchive;
+}
 struct IStorage;
 struct IStream;
 struct IUnknown;
@@ -86,6 +89,12 @@ class CqzMeasModelBase : public IqzErrorSupport {
   virtual HRESULT CopyDataToClipboard() { return E_NOTIMPL; }
   virtual HRESULT PasteData() { return E_NOTIMPL; }
   virtual HRESULT ClearCopiedData() { return E_NOTIMPL; }
+  // The data manager's export text, and a short sample of its format, into a storing archive; a
+  // model without an export writes nothing.
+  virtual HRESULT ExportDataToArchive(mfclite::CArchive&) { return E_NOTIMPL; }
+  virtual HRESULT ExportDataFormatSample(mfclite::CArchive&) { return E_NOTIMPL; }
+  // The bytes the measurement needs on disk; E_NOTIMPL when the model cannot tell.
+  virtual HRESULT GetRequiredSpace(double&) { return E_NOTIMPL; }
 
   CqzLogger& GetLogger() { return logger_; }
   bool& GetShowHideAllowedRef() { return showHideAllowed_; }

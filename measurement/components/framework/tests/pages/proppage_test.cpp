@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../winlitefixture.h"
+#include "com/bstr.h"
 #include "com/propertypage2.h"
 #include "flagspage.h"
 #include "pagescontrol.h"
@@ -288,6 +289,35 @@ TEST_F(PropPageTest, AControlGroupShownTwiceMovesTheFollowingControlsOnce) {
   ASSERT_TRUE(page->ShowControlGroup({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, false, 10));
   EXPECT_EQ(GetWindowRect(Item(FlagsPage::kLastId)).top, top);
   EXPECT_FALSE(page->ShowControlGroup({}, 0, FlagsPage::kLastId, true, 10));
+}
+
+TEST_F(PropPageTest, TextFieldsShowAPropertyAndTakeTheTypedTextByItsType) {
+  Open();
+  page->LoadProperties(static_cast<IDispatch*>(static_cast<ITestPagesControl*>(object.Get())), {kDispidServer});
+  CQZProperty* delay = page->PageProperties().Find(kDispidStartDelay);
+  CQZProperty* server = page->PageProperties().Find(kDispidServer);
+  ASSERT_NE(server, nullptr);
+  // The delay's field is bound already; the closing static takes the server.
+  EXPECT_TRUE(page->LoadText(FlagsPage::kDelayId, kDispidStartDelay));
+  EXPECT_EQ(GetWindowText(Item(FlagsPage::kDelayId)), com::Utf8FromBstr(delay->DisplayText()));
+  EXPECT_TRUE(page->LoadText(FlagsPage::kLastId, kDispidServer));
+  EXPECT_FALSE(page->LoadText(FlagsPage::kLastId, 0x7777));
+  struct Case {
+    int id;
+    const char* typed;
+    bool taken;
+  } cases[] = {{FlagsPage::kDelayId, "0.5", true}, {FlagsPage::kLastId, "LOCALHOST", true},
+               {FlagsPage::kAnalyzerId, "1", false}, {FlagsPage::kGeneratorNoId, "x", false}};
+  for (const Case& c : cases) {
+    SetWindowText(Item(c.id), c.typed);
+    EXPECT_EQ(page->ApplyEdit(c.id), c.taken) << c.typed;
+  }
+  EXPECT_TRUE(delay->Modified());
+  EXPECT_EQ(delay->Value().vt, VT_R8);
+  EXPECT_EQ(delay->Value().dblVal, 0.5);
+  EXPECT_TRUE(server->Modified());
+  EXPECT_EQ(com::Utf8FromBstr(server->Value().bstrVal), "LOCALHOST");
+  EXPECT_FALSE(page->PageProperties().Find(kDispidUseAnalyzerSettings)->Modified());
 }
 
 TEST(WrapText, BreaksAfterTheFirstSpaceAtEachMultipleOfTheWidth) {

@@ -13,6 +13,10 @@ class CqzExportWriter;
 
 class IqzEYEDataPointExportVisitor {
  public:
+  IqzEYEDataPointExportVisitor() = default;
+  IqzEYEDataPointExportVisitor(const IqzEYEDataPointExportVisitor&) = default;
+  // Copies nothing: the interface has no state.
+  IqzEYEDataPointExportVisitor& operator=(const IqzEYEDataPointExportVisitor&) { return *this; }
   virtual bool WriteNameCells() { return false; }
   virtual bool WriteTitleCells() { return false; }
   // True when a point was written; empty cells once the points are used up.
@@ -24,6 +28,10 @@ class CqzEYEDataPointExportColVisitor : public IqzEYEDataPointExportVisitor {
  public:
   // Delays are written less delayOffset.
   CqzEYEDataPointExportColVisitor(const CqzEYEDataTerminal& terminal, CqzExportWriter& writer, double delayOffset);
+  // A copy (held by value in the export's list) goes on from the same point through the same
+  // writer; walking one leaves the other where it is.
+  CqzEYEDataPointExportColVisitor(const CqzEYEDataPointExportColVisitor&) = default;
+  CqzEYEDataPointExportColVisitor& operator=(const CqzEYEDataPointExportColVisitor&) = default;
 
   bool WriteNameCells() override;
   bool WriteTitleCells() override;
@@ -36,7 +44,8 @@ class CqzEYEDataPointExportColVisitor : public IqzEYEDataPointExportVisitor {
 
   std::vector<CqzEYEDataPoint>::const_iterator current_;
   std::vector<CqzEYEDataPoint>::const_iterator end_;
-  CqzExportWriter& writer_;
+  // Not owned: the export makes it before the visitors and destroys it after them.
+  CqzExportWriter* writer_;
   std::string name_;
   double delayOffset_;
 };

@@ -26,7 +26,9 @@ class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
 
   // owner is the eye model.
   CqzEYEDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
-  // Results, points and colour come along; observers are wired afresh by Initalize.
+  // Points, index, results, colour and pass/fail subjects (with a fresh all-passed saved record)
+  // and the logger come along. The observers call the copy and observe nothing until Initalize
+  // wires them, so that no notification reaches a source that may be gone by then.
   CqzEYEDataTerminal(const CqzEYEDataTerminal& other);
   ~CqzEYEDataTerminal() override;
 

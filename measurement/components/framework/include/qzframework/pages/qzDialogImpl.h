@@ -63,6 +63,11 @@ class CqzDialogImpl {
   // whether it was among them.
   bool FillComboFromProperty(int controlId, DISPID dispid, IUnknown* object, bool* found);
   bool ApplyComboBox(int controlId);
+  // Binds the edit (or any control with a text) to the record and shows its display text.
+  bool LoadText(int controlId, DISPID dispid);
+  // Takes the control's text as the bound record's new value by the record's type (a short, a
+  // long, a real number or the text); false for another type or one SetNewValue refuses.
+  bool ApplyEdit(int controlId);
   // The controls enabled only while the check box is checked (and itself enabled).
   void SetDependents(int checkId, std::vector<int> dependents);
   void EnableDependents(int checkId);

@@ -1,0 +1,163 @@
+// exportsupport.cpp - the export into a file or onto the clipboard, its format sample, the export
+// settings and the free-space check
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "com/bstr.h"
+#include "mfclite/carchive.h"
+#include "mfclite/csharedfile.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
+#include "qzframework/qzExportMgr.h"
+#include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzMeasRunModel.h"
+#include "winlite/clipboard.h"
+#include "winlite/diskspace.h"
+#include "winlite/msgbox.h"
+
+namespace {
+
+// The longest file error text shown.
+constexpr std::size_t kFileErrorLength = 500;
+
+template <class T>
+HRESULT Read(T* result, T value) {
+  if (result == nullptr) return E_POINTER;
+  *result = value;
+  return S_OK;
+}
+
+// Hands the block to the clipboard under the format; false (nothing placed) when the clipboard
+// is busy.
+bool PlaceOnClipboard(winlite::UINT format, std::string block) {
+  if (!winlite::OpenClipboard(nullptr)) return false;
+  const bool emptied = winlite::EmptyClipboard();
+  if (emptied) winlite::SetClipboardData(format, std::move(block));
+  winlite::CloseClipboard();
+  return emptied;
+}
+
+}  // namespace
+
+winlite::UINT GetSampleExportClipboardFormat() {
+  static const winlite::UINT format = winlite::RegisterClipboardFormat("Sample Export Internal Format");
+  return format;
+}
+
+void CqzTavMeasExportBaseImpl::ShowExportError(const std::string& text) {
+  GetModel()->ShowMessage(text.substr(0, kFileErrorLength), "Export error", winlite::MB_OK, winlite::IDOK);
+}
+
+HRESULT CqzTavMeasExportBaseImpl::Export(bool sample, winlite::UINT clipboardFormat) {
+  CqzExportMgr& settings = *GetExportMgr();
+  const bool toClipboard = clipboardFormat != 0;
+  try {
+    std::unique_ptr<mfclite::CFile> file;
+    if (toClipboard) {
+      file = std::make_unique<mfclite::CSharedFile>(4096);
+    } else {
+      BSTR name = settings.GetFileName();
+      const std::string path = com::Utf8FromBstr(name);
+      SysFreeString(name);
+      file = std::make_unique<mfclite::CFile>();
+      mfclite::CFileException::Cause cause = mfclite::CFileException::none;
+      if (!file->Open(path, mfclite::CFile::modeCreate | mfclite::CFile::modeWrite, &cause))
+        throw mfclite::CFileException(cause, path, errno);
+    }
+    mfclite::CArchive archive(*file, mfclite::CArchive::store);
+    const HRESULT result = sample ? measModel_->ExportDataFormatSample(archive) : measModel_->ExportDataToArchive(archive);
+    if (toClipboard) {
+      std::string block = static_cast<mfclite::CSharedFile&>(*file).Detach();
+      if (!block.empty() && !PlaceOnClipboard(clipboardFormat, std::move(block))) return S_OK;
+    } else {
+      file->Close();
+    }
+    return result;
+  } catch (const mfclite::CFileException& error) {
+    ShowExportError(error.what());
+  } catch (...) {
+    ShowExportError(std::strerror(errno));
+  }
+  return E_FAIL;
+}
+
+HRESULT CqzTavMeasExportBaseImpl::ExecuteExport() {
+  return Export(false, GetExportMgr()->GetToClipboard() == VARIANT_TRUE ? winlite::CF_TEXT : 0);
+}
+
+HRESULT CqzTavMeasExportBaseImpl::ExecuteExportSample() { return Export(true, GetSampleExportClipboardFormat()); }
+
+HRESULT CqzTavMeasExportBaseImpl::get_ExportFileName(BSTR* name) {
+  return name == nullptr ? E_POINTER : Read(name, GetExportMgr()->GetFileName());
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportFileName(BSTR name) { return GetExportMgr()->SetFileName(name); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportToClipboard(VARIANT_BOOL* flag) {
+  return Read(flag, GetExportMgr()->GetToClipboard());
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportToClipboard(VARIANT_BOOL flag) { return GetExportMgr()->SetToClipboard(flag); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportLocale(BSTR* locale) {
+  return locale == nullptr ? E_POINTER : Read(locale, GetExportMgr()->GetLocale());
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportLocale(BSTR locale) { return GetExportMgr()->SetLocale(locale); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportDelimiter(BSTR* delimiter) {
+  return delimiter == nullptr ? E_POINTER : Read(delimiter, GetExportMgr()->GetDelimiter());
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportDelimiter(BSTR delimiter) { return GetExportMgr()->SetDelimiter(delimiter); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportDataType(LONG* type) {
+  return Read(type, LONG(GetExportMgr()->GetDataType()));
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportDataType(LONG type) { return GetExportMgr()->SetDataType(type); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportUseAll1s0s(VARIANT_BOOL* flag) {
+  return Read(flag, GetExportMgr()->GetUseAll1s0s());
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportUseAll1s0s(VARIANT_BOOL flag) { return GetExportMgr()->SetUseAll1s0s(flag); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportUse1s(VARIANT_BOOL* flag) { return Read(flag, GetExportMgr()->GetUse1s()); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportUse1s(VARIANT_BOOL flag) { return GetExportMgr()->SetUse1s(flag); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportUse0s(VARIANT_BOOL* flag) { return Read(flag, GetExportMgr()->GetUse0s()); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportUse0s(VARIANT_BOOL flag) { return GetExportMgr()->SetUse0s(flag); }
+HRESULT CqzTavMeasExportBaseImpl::get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) {
+  return Read(flag, GetExportMgr()->GetUseExtrapolatedFlag());
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) {
+  return GetExportMgr()->SetUseExtrapolatedFlag(flag);
+}
+
+HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required, double* available,
+                                                 VARIANT_BOOL* enough) {
+  if (required == nullptr || available == nullptr || enough == nullptr) return E_POINTER;
+  double needed = 0;
+  if (measModel_->GetRequiredSpace(needed) == E_NOTIMPL) return E_NOTIMPL;
+  DWORD sectorsPerCluster = 0;
+  DWORD bytesPerSector = 0;
+  DWORD freeClusters = 0;
+  DWORD totalClusters = 0;
+  // Shown through the model, so that a silent control (an automation client's) never blocks.
+  if (!winlite::GetDiskFreeSpace(com::Utf8FromBstr(rootPath), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                                 &totalClusters)) {
+    GetModel()->ShowMessage(std::strerror(errno), "", winlite::MB_OK | winlite::MB_ICONINFORMATION, winlite::IDOK);
+    return E_FAIL;
+  }
+  double freeSpace = double(freeClusters) * double(sectorsPerCluster) * double(bytesPerSector);
+  double requirement = 4 * needed;
+  if (freeSpace >= requirement) {
+    *enough = VARIANT_TRUE;
+  } else {
+    *enough = VARIANT_FALSE;
+    const auto scaled = [](double& value) {
+      if (value < 1000) return "";
+      value /= 1000;
+      return "K";
+    };
+    const char* freeSuffix = scaled(freeSpace);
+    const char* requiredSuffix = scaled(requirement);
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "%0.lf%s bytes of free disk space is insufficient to continue.\nYou need at least %0.1f%s bytes free.",
+                  freeSpace, freeSuffix, requirement, requiredSuffix);
+    GetModel()->ShowMessage(text, "", winlite::MB_OK | winlite::MB_ICONWARNING, winlite::IDOK);
+  }
+  *required = requirement;
+  *available = freeSpace;
+  return S_OK;
+}

@@ -1,0 +1,52 @@
+// qzTavMeasExportBaseImpl.h - the support object of the control's export members: the export into
+// a text file or onto the clipboard, its format sample on the clipboard, the export settings and
+// the free-space check of a drive
+#pragma once
+
+#include "com/variant.h"
+#include "qzframework/qzTavMeasurementBaseSupport.h"
+#include "winlite/types.h"
+
+class CqzMeasModelBase;
+
+// The export text itself is the model's (its data manager's); this object gives it an archive on
+// the destination and reports what fails.
+class CqzTavMeasExportBaseImpl : public IqzTavMeasurementBaseSupportImpl {
+ public:
+  // The component's model, not owned.
+  void SetMeasModel(CqzMeasModelBase* model) { measModel_ = model; }
+
+  virtual HRESULT ExecuteExport();
+  virtual HRESULT ExecuteExportSample();
+  virtual HRESULT get_ExportFileName(BSTR* name);
+  virtual HRESULT put_ExportFileName(BSTR name);
+  virtual HRESULT get_ExportToClipboard(VARIANT_BOOL* flag);
+  virtual HRESULT put_ExportToClipboard(VARIANT_BOOL flag);
+  virtual HRESULT get_ExportLocale(BSTR* locale);
+  virtual HRESULT put_ExportLocale(BSTR locale);
+  virtual HRESULT get_ExportDelimiter(BSTR* delimiter);
+  virtual HRESULT put_ExportDelimiter(BSTR delimiter);
+  virtual HRESULT get_ExportDataType(LONG* type);
+  virtual HRESULT put_ExportDataType(LONG type);
+  virtual HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag);
+  virtual HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag);
+  virtual HRESULT get_ExportUse1s(VARIANT_BOOL* flag);
+  virtual HRESULT put_ExportUse1s(VARIANT_BOOL flag);
+  virtual HRESULT get_ExportUse0s(VARIANT_BOOL* flag);
+  virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag);
+  virtual HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag);
+  virtual HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag);
+  // Enough room is four times the model's estimate; E_NOTIMPL (results untouched) when the model
+  // cannot estimate. Values of 1000 or more come back divided by 1000 when there is not enough.
+  virtual HRESULT CheckDiskSpace(BSTR rootPath, double* required, double* available, VARIANT_BOOL* enough);
+
+ private:
+  // The archive's destination: the clipboard format (0: the named file).
+  HRESULT Export(bool sample, winlite::UINT clipboardFormat);
+  void ShowExportError(const std::string& text);
+
+  CqzMeasModelBase* measModel_ = nullptr;
+};
+
+// "Sample Export Internal Format", registered once per process.
+winlite::UINT GetSampleExportClipboardFormat();

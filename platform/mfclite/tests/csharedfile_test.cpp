@@ -1,0 +1,49 @@
+// csharedfile_test.cpp - the memory file detached as one block, and opening a file for writing
+// without emptying it
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mfclite/csharedfile.h"
+
+namespace {
+
+TEST(CSharedFileTest, GrowsInStepsAndHandsItsBytesOverWhenDetached) {
+  mfclite::CSharedFile file(4096);
+  EXPECT_EQ(file.GetBlockSize(), 0u);
+  file.Write("Delay\t", 6);
+  EXPECT_EQ(file.GetBlockSize(), 4096u);
+  const std::string long5000(5000, 'x');
+  file.Write(long5000.data(), long5000.size());
+  EXPECT_EQ(file.GetBlockSize(), 8192u);
+  EXPECT_EQ(file.Detach(), "Delay\t" + long5000);
+  EXPECT_EQ(file.GetLength(), 0u);
+  EXPECT_EQ(file.Detach(), "");
+}
+
+TEST(CSharedFileTest, NoTruncateKeepsAnExistingFilesBytes) {
+  char path[] = "/tmp/notruncateXXXXXX";
+  const int fd = ::mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  std::ofstream(path) << "kept";
+  {
+    mfclite::CFile file;
+    EXPECT_TRUE(file.Open(path, mfclite::CFile::modeCreate | mfclite::CFile::modeNoTruncate | mfclite::CFile::modeWrite));
+  }
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  EXPECT_EQ(text.str(), "kept");
+  {
+    mfclite::CFile file;
+    EXPECT_TRUE(file.Open(path, mfclite::CFile::modeCreate | mfclite::CFile::modeWrite));
+  }
+  EXPECT_EQ(std::ifstream(path).peek(), std::char_traits<char>::eof());
+  std::remove(path);
+}
+
+}  // namespace
