@@ -52,15 +52,20 @@ const Cable* CableTo(const std::string& analyzer) {
   return cable;
 }
 
-// What the cable carries: on a clock pin a square wave of one bit a half period, whatever its
-// generator plays; else the shares of what the generator plays (random bits when nothing known)
-// and its bits (empty then).
+// The shares of what the cable's generator plays (random bits when nothing known) and its bits
+// (empty then).
 const Played& PlayedOver(const Cable& cable) {
   static const Played none;
-  static const Played squareWave{Pattern{0.5, 1.0}, "01"};
-  if (cable.link.clock) return squareWave;
   const auto found = model.played.find(cable.generator);
   return found != model.played.end() ? found->second : none;
+}
+
+// A clock pin carries a square wave of one bit a half period whatever its generator plays: its
+// shares always, its bits once the generator plays anything known.
+const Played kSquareWave{Pattern{0.5, 1.0}, "01"};
+
+Pattern PatternOver(const Cable& cable) {
+  return cable.link.clock ? kSquareWave.pattern : PlayedOver(cable).pattern;
 }
 
 // A copy of the link of the cable that feeds the analyzer connector, the shares of what its
@@ -74,8 +79,8 @@ bool LinkTo(const std::string& analyzer, Link& link, Pattern& pattern,
   if (cable == nullptr) return false;
   link = cable->link;
   const Played& played = PlayedOver(*cable);
-  pattern = played.pattern;
-  if (bits != nullptr) *bits = played.bits;
+  pattern = PatternOver(*cable);
+  if (bits != nullptr) *bits = link.clock && !played.bits.empty() ? kSquareWave.bits : played.bits;
   return true;
 }
 
@@ -225,7 +230,7 @@ bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Count
   tally.lastLook = now;
   const Link& link = cable->link;
   const ErrorShares shares = ErrorRatios(link, 0.0, (link.zeroLevel + link.oneLevel) / 2,
-                                         bitPeriod, PlayedOver(*cable).pattern);
+                                         bitPeriod, PatternOver(*cable));
   counts.compared = static_cast<unsigned long long>(std::floor(tally.bits));
   const auto compared = static_cast<double>(counts.compared);
   counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));

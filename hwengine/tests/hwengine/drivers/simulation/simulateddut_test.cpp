@@ -394,11 +394,11 @@ TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
 }
 
 // A clock pin carries a square wave whatever its generator plays: every bit boundary is an
-// edge, so its BER curve crosses 0.5 at the edges half a unit interval off the centre, and its
-// compare results fail every bit sampled beyond an edge.
+// edge, so its BER curve crosses 0.5 at the edges half a unit interval off the centre; once the
+// generator plays anything known, its bits are the square wave and its compare results fail
+// every bit sampled beyond an edge.
 TEST(SimulatedDutPlayed, AClockPinCarriesASquareWaveWhateverItsGeneratorPlays) {
   Description dut;
-  simulateddut::Play("0102002", PlayedPattern("1111"));
   ASSERT_NO_FATAL_FAILURE(SetModel("default rj=1e-12\ncable 0102001 0103001\ncable 0102002 0103002 clock\n", dut));
   const double ui = 1e-9;
   simulateddut::Sweep sweep;
@@ -419,10 +419,12 @@ TEST(SimulatedDutPlayed, AClockPinCarriesASquareWaveWhateverItsGeneratorPlays) {
   EXPECT_DOUBLE_EQ(ratio(clock[2]), 0.5) << "the edge before";
   EXPECT_DOUBLE_EQ(ratio(clock[6]), 0.5) << "the edge after";
   EXPECT_DOUBLE_EQ(ratio(data[6]), 0.25) << "random data: half the boundaries are edges";
+  std::string captured;
+  EXPECT_FALSE(simulateddut::CapturedData("0103002", 0.0, ui, 16, captured)) << "nothing played yet";
+  simulateddut::Play("0102002", PlayedPattern("1111"));
   std::string compared;
   ASSERT_TRUE(simulateddut::CompareCapture("0103002", 0.6 * ui, ui, 64, compared));
   EXPECT_EQ(compared, std::string(8, '\xff')) << "past the trailing edge every bit reads its neighbour";
-  std::string captured;
   ASSERT_TRUE(simulateddut::CapturedData("0103002", 0.0, ui, 16, captured));
   EXPECT_EQ(captured, std::string("\x55\x55", 2)) << "the square wave, not the played ones";
   simulateddut::Clear();
