@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr winlite::COLORREF kBlack = 0;
-
 // A threshold in the display unit: dBm from watts (-90 for nothing), else as it is.
 double ThresholdShown(double watts, std::int32_t units) {
   if (units != dBm) return watts;
@@ -81,9 +79,7 @@ bool CqzEYEGridRowDataAnalysis::Update() {
   const CqzConversionContext& context = model->GetAttributes().GetConversionContext().Value();
   const std::int32_t units = model->GetAttributes().GetThresholdUnits().Value();
   const auto show = [&](int column, const std::string& text, bool passed) {
-    SetCellText(column, text);
-    SetCellTextColor(column, passed ? kBlack : CqzEYEGridWnd::kFailText);
-    if (!passed) SetCellBitmap(column, Grid()->FailBitmap(), 0);
+    SetCellVerdict(column, text, passed, Grid()->FailBitmap());
   };
   const auto delay = [&](double value) { return CqzValueFormat(value, 0, context.unitType).Format(context, true); };
   const auto threshold = [&](double value) {

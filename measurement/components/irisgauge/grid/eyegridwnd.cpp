@@ -7,6 +7,7 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/grid/qzGridCellWriters.h"
 #include "sfttree/cells.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kColourColumn = 2, kColourWidth = 50;
-constexpr int kBold = 700;  // the weight of a bold font
 
 const std::vector<sfttree::Column>& Columns() {
   static const std::vector<sfttree::Column> columns = {
@@ -30,33 +30,6 @@ const std::vector<sfttree::Column>& Columns() {
       {"Optimal Sample \r\nThreshold", 110, 0, 0, 2},
   };
   return columns;
-}
-
-// A 14 x 14 picture: the box or disc of a mark, painted pixel by pixel.
-winlite::HBITMAP MakeMark(winlite::HDC dc, int kind) {
-  winlite::BITMAPINFO info{};
-  info.bmiHeader = {40, 14, 14, 1, 24, winlite::BI_RGB};
-  void* bits = nullptr;
-  winlite::HBITMAP bitmap = winlite::CreateDIBSection(dc, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap || !bits) return bitmap;
-  auto* pixel = static_cast<std::uint8_t*>(bits);
-  constexpr int kStride = 44;  // 14 * 3 padded to 4 bytes
-  for (int y = 0; y < 14; ++y)
-    for (int x = 0; x < 14; ++x) {
-      std::uint8_t* p = pixel + y * kStride + x * 3;  // blue, green, red
-      const bool edge = x == 1 || x == 12 || y == 1 || y == 12;
-      const bool inside = x > 1 && x < 12 && y > 1 && y < 12;
-      const int dx = 2 * x - 13, dy = 2 * y - 13;
-      const bool disc = dx * dx + dy * dy <= 144;
-      const bool cross = (x == y || x == 13 - y) && x > 3 && x < 10;
-      const bool tick = inside && ((y == x - 1 && x < 6) || (y == 14 - x && x >= 5 && x < 11));
-      std::uint8_t r = 255, g = 255, b = 255;
-      if (kind == CqzEYEGridWnd::kFailBitmapId && disc && !cross) r = 255, g = 0, b = 0;
-      if (kind != CqzEYEGridWnd::kFailBitmapId && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 0;
-      if (kind == CqzEYEGridWnd::kShownBitmapId && tick) r = g = b = 0;
-      p[0] = b, p[1] = g, p[2] = r;
-    }
-  return bitmap;
 }
 
 }  // namespace
@@ -76,16 +49,12 @@ bool CqzEYEGridWnd::Initalize() {
   if (!CqzGridWndBase::Initalize()) return false;
   try {
     logger_.Log(4, "Initalize()");
+    NqzGridCells::UseTimesCellFonts(*this);
     const winlite::HDC screen = winlite::GetDC(nullptr);
-    const int height = -winlite::MulDiv(PrintFontSize(), winlite::GetDeviceCaps(screen, winlite::LOGPIXELSY), 72);
-    const auto font = [height](int weight) {
-      return winlite::CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, winlite::ANSI_CHARSET, 0, 0, 0, 0, "MS TImes New Roman");
-    };
-    SetCellFonts(font(winlite::FW_NORMAL), font(kBold));
     winlite::HDC memory = winlite::CreateCompatibleDC(screen);
-    hidden_ = MakeMark(memory, kHiddenBitmapId);
-    shown_ = MakeMark(memory, kShownBitmapId);
-    fail_ = MakeMark(memory, kFailBitmapId);
+    hidden_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kUnchecked);
+    shown_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kChecked);
+    fail_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kFail);
     winlite::DeleteDC(memory);
     winlite::ReleaseDC(nullptr, screen);
     SetColumns(Columns());
