@@ -39,6 +39,9 @@ struct BenchGraph {
     graph = std::make_unique<CqzDUTDrawGraph>(&model, nullptr, &events);
     graph->Initalize();
     graph->Resize(0, 0, kWidth, kHeight, 96, 96);
+    // The renderer compiles its shaders on the first frame.
+    graph->DrawAll();
+    gl::glFinish();
   }
   ~BenchGraph() {
     graph.reset();

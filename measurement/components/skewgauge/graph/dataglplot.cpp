@@ -6,6 +6,7 @@
 #include "gl/gl.h"
 #include "qzframework/graph/qzGLPickNames.h"
 #include "qzframework/graphics/qzGLColor.h"
+#include "qzframework/graphics/qzGLPixelLine.h"
 #include "qzframework/graphics/qzLogBackfill.h"
 #include "skewgauge/qzDUTDataGLPlot.h"
 #include "skewgauge/qzDUTDataTerminal.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-void DrawVertices(const std::vector<CqzDUTVertex>& vertices, std::uint32_t mode) {
-  gl::glBegin(mode);
+void DrawPoints(const std::vector<CqzDUTVertex>& vertices) {
+  gl::glBegin(gl::GL_POINTS);
   for (const CqzDUTVertex& vertex : vertices) gl::glVertex2dv(&vertex.x);
   gl::glEnd();
 }
@@ -114,11 +115,12 @@ bool CqzDUTDataGLPlot::OnDraw() {
   const NqzTools::CqzGLColor4d colour(terminal_->GetColor(), true);
   const double rgba[4] = {colour.red, colour.green, colour.blue, 1.0};
   gl::glColor4dv(rgba);
-  DrawVertices(line_, gl::GL_LINE_STRIP);
+  static_assert(sizeof(CqzDUTVertex) == 2 * sizeof(double), "vertices are x, y pairs");
+  if (!line_.empty()) NqzTools::DrawPixelLineStrip(&line_.front().x, line_.size());
   if (information_->IsDisplayPoints()) {
     gl::glColor4dv(rgba);
     gl::glPointSize(3);
-    DrawVertices(points_, gl::GL_POINTS);
+    DrawPoints(points_);
   }
   return true;
 }
