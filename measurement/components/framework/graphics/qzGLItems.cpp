@@ -15,10 +15,15 @@ CqzGLOutline::CqzGLOutline(std::uint32_t primitive, double width)
   colour.Own().Assign(winlite::ColorRef(winlite::GetSysColor(system)), true);
 }
 
-void CqzGLOutline::SetSize(double size) const {
-  if (primitive_ == GL_POINTS) glPointSize(float(size));
-  else if (primitive_ == GL_LINES || primitive_ == GL_LINE_LOOP) glLineWidth(float(size));
+namespace {
+
+// The point size or line width a primitive is drawn with.
+void SetPrimitiveSize(std::uint32_t primitive, double size) {
+  if (primitive == GL_POINTS) glPointSize(float(size));
+  else if (primitive == GL_LINES || primitive == GL_LINE_LOOP) glLineWidth(float(size));
 }
+
+}  // namespace
 
 bool CqzGLOutline::OnDraw() {
   glMatrixMode(GL_PROJECTION);
@@ -29,19 +34,34 @@ bool CqzGLOutline::OnDraw() {
   glPushMatrix();
   glLoadIdentity();
   colour.Get().Draw();
-  SetSize(width_);
+  SetPrimitiveSize(primitive_, width_);
   glBegin(primitive_);
   glVertex2i(-1, -1);
   glVertex2i(-1, 1);
   glVertex2i(1, 1);
   glVertex2i(1, -1);
   glEnd();
-  SetSize(1);
+  SetPrimitiveSize(primitive_, 1);
   colour.Get().DrawOverlay();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
+  return true;
+}
+
+bool CqzGLFillArea::OnDraw() {
+  colour.Get().Draw();
+  SetPrimitiveSize(primitive_, size_);
+  glBegin(primitive_);
+  glVertex2d(x0, y1);
+  glVertex2d(x1, y1);
+  glVertex2d(x1, y0);
+  glVertex2d(x0, y0);
+  glVertex2d(x0, y1);
+  glEnd();
+  SetPrimitiveSize(primitive_, 1);
+  colour.Get().DrawOverlay();
   return true;
 }
 

@@ -29,6 +29,7 @@ CqzGridRowBase::CqzGridRowBase(CqzGridWndBase* window, int level, std::string te
 }
 
 void CqzGridRowBase::Expand(bool, bool withControlKey) {
+  RememberExpanded(true);
   CqzGridWndBase* window = Model();
   if (!window || rowHandle_ < 0) return;
   window->SetExpanded(rowHandle_, true);
@@ -39,6 +40,7 @@ void CqzGridRowBase::Expand(bool, bool withControlKey) {
 }
 
 void CqzGridRowBase::Collapse(bool) {
+  RememberExpanded(false);
   if (CqzGridWndBase* window = Model(); window && rowHandle_ >= 0) window->SetExpanded(rowHandle_, false);
 }
 

@@ -5,6 +5,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/IqzGridRow.h"
 #include "qzframework/grid/qzGridCopy.h"
+#include "qzframework/grid/qzGridRowBase.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
@@ -81,6 +82,16 @@ void CqzGridWndBase::SetCellFonts(winlite::HFONT cell, winlite::HFONT bold) {
   boldFont_ = bold;
 }
 
+void CqzGridWndBase::CreateCellFonts(const char* face) {
+  const winlite::HDC screen = winlite::GetDC(nullptr);
+  const int height = -winlite::MulDiv(printFontSize_, winlite::GetDeviceCaps(screen, winlite::LOGPIXELSY), 72);
+  winlite::ReleaseDC(nullptr, screen);
+  const auto font = [&](int weight) {
+    return winlite::CreateFontA(height, 0, 0, 0, weight, 0, 0, 0, winlite::ANSI_CHARSET, 0, 0, 0, 0, face);
+  };
+  SetCellFonts(font(winlite::FW_NORMAL), font(winlite::FW_BOLD));
+}
+
 void CqzGridWndBase::DeleteFonts() {
   for (winlite::HFONT* font : {&cellFont_, &boldFont_})
     if (*font) winlite::DeleteObject(*font), *font = nullptr;
@@ -118,6 +129,19 @@ bool CqzGridWndBase::RecalcSplitterOffset() {
 }
 
 IqzGridRow* CqzGridWndBase::GetRow(int index) const { return static_cast<IqzGridRow*>(GetItemData(index)); }
+
+bool CqzGridWndBase::UpdateAllRows() {
+  try {
+    for (int row = 0; row < GetRowCount(); ++row)
+      if (auto* line = dynamic_cast<CqzGridRowBase*>(GetRow(row))) {
+        line->ApplyExpandState();
+        line->Update();
+      }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 CqzGridOutput CqzGridWndBase::Output() const {
   CqzGridOutput out;

@@ -2,7 +2,6 @@
 // in the display units with their verdicts, or why there are none; the terminal's show mark
 // and colour
 #include <cmath>
-#include <cstdio>
 
 #include "irisgauge/qzEYEDataPort.h"
 #include "irisgauge/qzEYEDataTerminal.h"
@@ -10,11 +9,14 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzValueFormat.h"
 #include "winlite/tooltip.h"
 
 namespace {
+
+constexpr winlite::COLORREF kBlack = 0;
 
 // A threshold in the display unit: dBm from watts (-90 for nothing), else as it is.
 double ThresholdShown(double watts, std::int32_t units) {
@@ -31,20 +33,13 @@ CqzEYEGridWnd* CqzEYEGridRowDataAnalysis::Grid() const { return static_cast<CqzE
 
 bool CqzEYEGridRowDataAnalysis::IsCopyAvailable() { return Grid() && Grid()->Model() && Grid()->Model()->CanCopyData(); }
 
-void CqzEYEGridRowDataAnalysis::Expand(bool recursive, bool withControlKey) {
-  CqzGridRowBase::Expand(recursive, withControlKey);
-  if (IqzEYEDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(true);
-}
-
-void CqzEYEGridRowDataAnalysis::Collapse(bool recursive) {
-  CqzGridRowBase::Collapse(recursive);
-  if (IqzEYEDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(false);
-}
-
-void CqzEYEGridRowDataAnalysis::ApplyExpandState() {
+bool CqzEYEGridRowDataAnalysis::IsRememberedExpanded() const {
   IqzEYEDataAnalysis* analysis = GetAnalysis();
-  if (analysis && !analysis->IsExpanded()) Collapse(true);
-  else Expand(true, false);
+  return !analysis || analysis->IsExpanded();
+}
+
+void CqzEYEGridRowDataAnalysis::RememberExpanded(bool expanded) {
+  if (IqzEYEDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(expanded);
 }
 
 void CqzEYEGridRowDataAnalysis::Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
@@ -79,7 +74,9 @@ bool CqzEYEGridRowDataAnalysis::Update() {
   const CqzConversionContext& context = model->GetAttributes().GetConversionContext().Value();
   const std::int32_t units = model->GetAttributes().GetThresholdUnits().Value();
   const auto show = [&](int column, const std::string& text, bool passed) {
-    SetCellVerdict(column, text, passed, Grid()->FailBitmap());
+    SetCellText(column, text);
+    SetCellTextColor(column, passed ? kBlack : CqzEYEGridWnd::kFailText);
+    if (!passed) SetCellBitmap(column, Grid()->FailBitmap(), 0);
   };
   const auto delay = [&](double value) { return CqzValueFormat(value, 0, context.unitType).Format(context, true); };
   const auto threshold = [&](double value) {
@@ -112,24 +109,16 @@ winlite::COLORREF CqzEYEGridRowDataAnalysis::GetDefaultBackColor(int column) {
 
 std::string CqzEYEGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
-  if (text == CqzEYEGridWnd::kNoData) return "Data is not available";
-  if (text == CqzEYEGridWnd::kInvalid) return "Data is invalid, check measurement \nproperties or see Help for more details";
+  if (std::string why = NqzGridTips::ForCellText(text); !why.empty()) return why;
   IqzEYEDataAnalysis* analysis = GetAnalysis();
   switch (column) {
     case 0:
-    case 3: {
+    case 3:
       if (!analysis) return text;
-      char tip[256];
-      const char* copied = analysis->IsCopied() ? " (Copied)" : "";
-      if (analysis->IsTerminal())
-        std::snprintf(tip, sizeof tip, "%s, Port %d Term %d%s", analysis->GetName().c_str(), int(analysis->GetPortId()),
-                      int(analysis->GetTerminalId()), copied);
-      else
-        std::snprintf(tip, sizeof tip, "%s, Port %d%s", analysis->GetName().c_str(), int(analysis->GetPortId()), copied);
-      return tip;
-    }
+      return NqzGridTips::ForObject(analysis->GetName(), int(analysis->GetPortId()), int(analysis->GetTerminalId()),
+                                    analysis->IsTerminal(), analysis->IsCopied());
     case 1:
-      return "Turn on/off the display of \nthe terminal on the graph";
+      return NqzGridTips::kShowColumn;
     case 2:
       return ColourTip();
     default:

@@ -29,19 +29,10 @@ HRESULT CqzEYEGridRowMeasure::Copy(bool) { return data_ && data_->CopyAll() ? S_
 bool CqzEYEGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
 HRESULT CqzEYEGridRowMeasure::Delete(bool) { return data_ && data_->ClearCopied() ? S_OK : S_FALSE; }
 
-void CqzEYEGridRowMeasure::Expand(bool recursive, bool withControlKey) {
-  CqzGridRowBase::Expand(recursive, withControlKey);
-  if (data_) data_->SetExpanded(true);
-}
+bool CqzEYEGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
 
-void CqzEYEGridRowMeasure::Collapse(bool recursive) {
-  CqzGridRowBase::Collapse(recursive);
-  if (data_) data_->SetExpanded(false);
-}
-
-void CqzEYEGridRowMeasure::ApplyExpandState() {
-  if (data_ && !data_->IsExpanded()) Collapse(true);
-  else Expand(true, false);
+void CqzEYEGridRowMeasure::RememberExpanded(bool expanded) {
+  if (data_) data_->SetExpanded(expanded);
 }
 
 bool CqzEYEGridRowMeasure::InsertRow() {

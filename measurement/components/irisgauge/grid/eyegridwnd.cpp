@@ -7,9 +7,8 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
-#include "qzframework/grid/qzGridCellWriters.h"
+#include "qzframework/grid/qzGridMarks.h"
 #include "sfttree/cells.h"
-#include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/tooltip.h"
 #include "winlite/window.h"
@@ -41,22 +40,14 @@ CqzEYEGridWnd::CqzEYEGridWnd()
 
 CqzEYEGridWnd::~CqzEYEGridWnd() {
   Finalize();
-  for (winlite::HBITMAP* bitmap : {&fail_, &shown_, &hidden_})
-    if (*bitmap) winlite::DeleteObject(*bitmap), *bitmap = nullptr;
 }
 
 bool CqzEYEGridWnd::Initalize() {
   if (!CqzGridWndBase::Initalize()) return false;
   try {
     logger_.Log(4, "Initalize()");
-    NqzGridCells::UseTimesCellFonts(*this);
-    const winlite::HDC screen = winlite::GetDC(nullptr);
-    winlite::HDC memory = winlite::CreateCompatibleDC(screen);
-    hidden_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kUnchecked);
-    shown_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kChecked);
-    fail_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kFail);
-    winlite::DeleteDC(memory);
-    winlite::ReleaseDC(nullptr, screen);
+    CreateCellFonts("MS TImes New Roman");
+    marks_.Create();
     SetColumns(Columns());
     SetLockedColumns(4);
     if (CqzEYEMeasModel* model = Model()) {
@@ -99,7 +90,7 @@ std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
 }
 
 bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
-  id = bitmap == fail_ ? kFailBitmapId : bitmap == shown_ ? kShownBitmapId : bitmap == hidden_ ? kHiddenBitmapId : 0;
+  id = bitmap == FailBitmap() ? kFailBitmapId : bitmap == ShownBitmap() ? kShownBitmapId : bitmap == HiddenBitmap() ? kHiddenBitmapId : 0;
   // The marks are painted here rather than loaded, so there is no module to print them from.
   return false;
 }
@@ -160,14 +151,6 @@ void CqzEYEGridWnd::AddTerminalRow(CqzEYEDataTerminal& terminal, int level) {
 void CqzEYEGridWnd::UpdateGridData() {
   CqzEYEMeasModel* model = Model();
   if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  try {
-    logger_.Log(0, "UpdateGridData()");
-    for (int row = 0; row < GetRowCount(); ++row)
-      if (auto* line = dynamic_cast<CqzGridRowBase*>(GetRow(row))) {
-        line->ApplyExpandState();
-        line->Update();
-      }
-  } catch (...) {
-    logger_.Log(9, "UpdateGridData - failed");
-  }
+  logger_.Log(0, "UpdateGridData()");
+  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
 }

@@ -59,7 +59,7 @@ CqzDUTDrawGraph::CqzDUTDrawGraph(CqzMeasModelBase* model, winlite::HWND window, 
       events_(events),
       information_(std::make_unique<CqzDUTPlotInformation>(window, events, &GetPickNames())),
       dutModel_(dynamic_cast<CqzDUTMeasModel*>(model)),
-      berLabel_(&GetFont(), [this] { return BERThresholdText(); }) {
+      berLabel_(&GetFont(), NqzTools::CqzGLVertex4d(0.0, 0.0, 0.0, 1.0), 0.0, -0.3, [this] { return BERThresholdText(); }) {
   for (const ReadoutCell& cell : kReadoutCells)
     labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0),
                                           cell.alignment, 0, false));

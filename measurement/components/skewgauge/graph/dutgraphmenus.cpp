@@ -37,6 +37,9 @@ NqzTools::CqzNestablePopupMenu& CqzDUTDrawGraphPopupMenus::BuildMenu() {
   logScale_.GetCall().Bind(this, &Self::OnLogScale);
   linearScale_.GetCall().Bind(this, &Self::OnLinearScale);
   showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
+  for (Radio* radio : {&berView_, &jitterView_, &allErrors_, &errors1s_, &errors0s_, &relative_, &absolute_,
+                       &unitInterval_, &seconds_, &logScale_, &linearScale_})
+    radio->SetRadioCheck(true);
   if (CqzDUTMeasModelAttributes* a = Attributes()) {
     const std::int32_t view = a->GetViewType().Value(), errors = a->GetAnalyzeErrors().Value();
     const CqzDUTDataFormatter::ConversionContext& context = a->GetContext();

@@ -28,20 +28,13 @@ CqzDUTMeasModel* CqzGridRowDataAnalysis::DutModel() const { return Grid() ? Grid
 
 bool CqzGridRowDataAnalysis::IsCopyAvailable() { return DutModel() && DutModel()->CanCopyData(); }
 
-void CqzGridRowDataAnalysis::Expand(bool recursive, bool withControlKey) {
-  CqzGridRowBase::Expand(recursive, withControlKey);
-  if (IqzDUTDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(true);
+bool CqzGridRowDataAnalysis::IsRememberedExpanded() const {
+  const IqzDUTDataAnalysis* analysis = GetAnalysis();
+  return !analysis || analysis->IsExpanded();
 }
 
-void CqzGridRowDataAnalysis::Collapse(bool recursive) {
-  CqzGridRowBase::Collapse(recursive);
-  if (IqzDUTDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(false);
-}
-
-void CqzGridRowDataAnalysis::ApplyExpandState() {
-  IqzDUTDataAnalysis* analysis = GetAnalysis();
-  if (analysis && !analysis->IsExpanded()) Collapse(true);
-  else Expand(true, false);
+void CqzGridRowDataAnalysis::RememberExpanded(bool expanded) {
+  if (IqzDUTDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(expanded);
 }
 
 bool CqzGridRowDataAnalysis::Update() {
@@ -135,25 +128,18 @@ std::string CqzGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
   if (text == CqzDUTGridWnd::kNoClock)
     return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
-  if (text == CqzDUTGridWnd::kNoData) return "Data is not available";
-  if (text == CqzDUTGridWnd::kInvalid) return "Data is invalid, check measurement \nproperties or see Help for more details";
+  if (std::string why = NqzGridTips::ForCellText(text); !why.empty()) return why;
   IqzDUTDataAnalysis* analysis = GetAnalysis();
   switch (column) {
     case 0:
     case 3: {
       if (!analysis) return text;
       const std::string system = DutModel() ? DutModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
-      const char* copied = analysis->IsCopied() ? " (Copied)" : "";
-      char tip[256];
-      if (analysis->IsTerminal())
-        std::snprintf(tip, sizeof tip, "%s, Port %d Term %d%s", system.c_str(), int(analysis->GetPortId()),
-                      int(analysis->GetTerminalId()), copied);
-      else
-        std::snprintf(tip, sizeof tip, "%s, Port %d%s", system.c_str(), int(analysis->GetPortId()), copied);
-      return tip;
+      return NqzGridTips::ForObject(system, int(analysis->GetPortId()), int(analysis->GetTerminalId()),
+                                    analysis->IsTerminal(), analysis->IsCopied());
     }
     case 1:
-      return "Turn on/off the display of \nthe terminal on the graph";
+      return NqzGridTips::kShowColumn;
     case 2:
       return "Selects color of terminal on graph";
     default:

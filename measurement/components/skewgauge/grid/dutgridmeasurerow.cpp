@@ -53,19 +53,10 @@ HRESULT CqzGridRowMeasure::Delete(bool) {
   return S_OK;
 }
 
-void CqzGridRowMeasure::Expand(bool recursive, bool withControlKey) {
-  CqzGridRowBase::Expand(recursive, withControlKey);
-  if (data_) data_->SetExpanded(true);
-}
+bool CqzGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
 
-void CqzGridRowMeasure::Collapse(bool recursive) {
-  CqzGridRowBase::Collapse(recursive);
-  if (data_) data_->SetExpanded(false);
-}
-
-void CqzGridRowMeasure::ApplyExpandState() {
-  if (data_ && !data_->IsExpanded()) Collapse(true);
-  else Expand(true, false);
+void CqzGridRowMeasure::RememberExpanded(bool expanded) {
+  if (data_) data_->SetExpanded(expanded);
 }
 
 bool CqzGridRowMeasure::InsertRow() {

@@ -1,13 +1,11 @@
 // dutgridwnd.cpp - the output timing results grid: its fonts, pictures and 19 columns, and the
 // rows rebuilt on every change of the port and terminal lists
-#include "qzframework/grid/qzGridCellWriters.h"
 #include "sfttree/cells.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTDataPort.h"
 #include "skewgauge/qzDUTDataTerminal.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTMeasModel.h"
-#include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/tooltip.h"
 #include "winlite/window.h"
@@ -47,26 +45,14 @@ const std::vector<sfttree::Column>& Columns() {
 CqzDUTGridWnd::CqzDUTGridWnd()
     : clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
 
-CqzDUTGridWnd::~CqzDUTGridWnd() {
-  Finalize();
-  for (winlite::HBITMAP* bitmap : {&fail_, &checked_, &unchecked_, &grey_, &clock_})
-    if (*bitmap) winlite::DeleteObject(*bitmap), *bitmap = nullptr;
-}
+CqzDUTGridWnd::~CqzDUTGridWnd() { Finalize(); }
 
 bool CqzDUTGridWnd::Initalize() {
   if (!CqzGridWndBase::Initalize()) return false;
   try {
     logger_.Log(4, "Initalize()");
-    NqzGridCells::UseTimesCellFonts(*this);
-    const winlite::HDC screen = winlite::GetDC(nullptr);
-    winlite::HDC memory = winlite::CreateCompatibleDC(screen);
-    unchecked_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kUnchecked);
-    checked_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kChecked);
-    grey_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kGrey);
-    clock_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kClock);
-    fail_ = NqzGridCells::MakeMark(memory, NqzGridCells::Mark::kFail);
-    winlite::DeleteDC(memory);
-    winlite::ReleaseDC(nullptr, screen);
+    CreateCellFonts("MS TImes New Roman");
+    marks_.Create();
     SetColumns(Columns());
     SetLockedColumns(kFixedColumns);
     OutputColumns().clear();
@@ -106,11 +92,11 @@ std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {
 }
 
 bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
-  id = bitmap == fail_        ? kFailBitmapId
-       : bitmap == checked_   ? kCheckedBitmapId
-       : bitmap == unchecked_ ? kUncheckedBitmapId
-       : bitmap == clock_     ? kClockBitmapId
-                              : 0;
+  id = bitmap == FailBitmap()        ? kFailBitmapId
+       : bitmap == CheckedBitmap()   ? kCheckedBitmapId
+       : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
+       : bitmap == ClockBitmap()     ? kClockBitmapId
+                                     : 0;
   // The pictures are painted here rather than loaded, so there is no module to print them from.
   return false;
 }
@@ -162,14 +148,6 @@ int CqzDUTGridWnd::AddTerminalRow(CqzDUTDataTerminal& terminal, int level) {
 void CqzDUTGridWnd::UpdateGridData() {
   CqzDUTMeasModel* model = Model();
   if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  try {
-    logger_.Log(0, "UpdateGridData()");
-    for (int row = 0; row < GetRowCount(); ++row)
-      if (auto* line = dynamic_cast<CqzGridRowBase*>(GetRow(row))) {
-        line->ApplyExpandState();
-        line->Update();
-      }
-  } catch (...) {
-    logger_.Log(9, "UpdateGridData - failed");
-  }
+  logger_.Log(0, "UpdateGridData()");
+  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
 }

@@ -172,6 +172,8 @@ void CqzDUTDataPort::CalculateValues(double minBER, double threshold, IqzDUTData
     clockValid_ = clockValid_ && IsCopied();
   }
   NotifyCalculationsUpdated();
+  // A clock edge agreed on during the calculation recalculates the port now that it has ended.
+  if (clock_ != nullptr) clock_->ApplyAgreedClockEdge();
 }
 
 void CqzDUTDataPort::OnUpdateCalculations() {

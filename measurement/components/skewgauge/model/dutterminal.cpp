@@ -5,6 +5,7 @@
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTMeasModel.h"
 #include "skewgauge/qzDUTOutTimData.h"
+#include "winlite/msgbox.h"
 
 CqzDUTDataTerminal::CqzDUTDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                        CqzMeasModelBase* owner)
@@ -186,11 +187,37 @@ double CqzDUTDataTerminal::ClockIntersection(double delay) {
   analysis_.SetIsClock(IsClock());
   analysis_.SetClockEdge(clockEdge_.Value());
   clockIntersection_ = analysis_.ClockIntersection(delay);
+  if (analysis_.FoundOnlyOtherEdge() && !clockEdgeDeclined_) AskToSwitchClockEdge();
   return clockIntersection_;
+}
+
+void CqzDUTDataTerminal::AskToSwitchClockEdge() {
+  CqzDUTMeasModel* model = DutModel();
+  if (model == nullptr) return;
+  const bool positive = clockEdge_.Value() == EdgePositive;
+  const char* marked = positive ? "Positive" : "Negative";
+  const char* found = positive ? "Negative" : "Positive";
+  const std::string name = GetDisplayName();
+  char text[600];
+  std::snprintf(text, sizeof text,
+                "\"%s\" is marked as a clock terminal on a %s edge.  However, there are only intersections for the "
+                "%s edge.\n\nWould you like to change \"%s\"'s clock edge from %s to %s?",
+                name.c_str(), marked, found, name.c_str(), marked, found);
+  if (model->ShowMessage(text, "Warning", winlite::MB_YESNO, winlite::IDNO) == winlite::IDYES)
+    agreedClockEdge_ = positive ? EdgeNegative : EdgePositive;
+  else
+    clockEdgeDeclined_ = true;
+}
+
+void CqzDUTDataTerminal::ApplyAgreedClockEdge() {
+  const ClockEdgeEnums edge = agreedClockEdge_;
+  agreedClockEdge_ = EdgeNone;
+  if (edge != EdgeNone) SetClockEdge(edge);
 }
 
 void CqzDUTDataTerminal::SetClockEdge(ClockEdgeEnums edge) {
   if (edge == clockEdge_.Value()) return;
+  clockEdgeDeclined_ = false;
   clockEdge_.SetValue(edge);
 }
 

@@ -39,6 +39,8 @@ class CqzPopupMenuItemStateImpl : public IqzPopupMenuItem {
   const char* GetText() const { return caption_; }
   bool SetEnabled(bool enabled);
   bool SetChecked(bool checked);
+  // A round mark in place of the tick, for one of a group of exclusive choices.
+  void SetRadioCheck(bool radio);
   bool SetDefault();
 
  private:

@@ -72,6 +72,11 @@ bool CqzPopupMenuItemStateImpl::SetChecked(bool checked) {
   return true;
 }
 
+void CqzPopupMenuItemStateImpl::SetRadioCheck(bool radio) {
+  if (radio) info_.fType |= winlite::MFT_RADIOCHECK;
+  else info_.fType &= ~winlite::MFT_RADIOCHECK;
+}
+
 bool CqzPopupMenuItemStateImpl::SetDefault() {
   info_.fState |= winlite::MFS_DEFAULT;
   return true;

@@ -105,6 +105,11 @@ TEST(PopupMenuItems, StatesCaptionsAndTheRecord) {
   item.SetEnabled(true);
   item.SetChecked(false);
   EXPECT_EQ(info->fState, 0x1000u);
+  // A radio mark changes the item's type, not its state.
+  item.SetRadioCheck(true);
+  EXPECT_EQ(info->fType, 0x200u);
+  item.SetRadioCheck(false);
+  EXPECT_EQ(info->fType, 0u);
   // Captions of 128 bytes or more keep their first 127 and stay terminated.
   const std::string longCaption(200, 'x');
   item.SetText(longCaption.c_str());

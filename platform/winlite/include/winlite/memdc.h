@@ -95,6 +95,7 @@ BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* previous);
 // and a face name.
 constexpr int FW_THIN = 100;
 constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
 constexpr DWORD ANSI_CHARSET = 0;
 constexpr DWORD OUT_OUTLINE_PRECIS = 8;
 constexpr DWORD CLIP_TT_ALWAYS = 32;

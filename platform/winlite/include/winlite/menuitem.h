@@ -18,7 +18,6 @@ constexpr UINT MIIM_TYPE = 0x10;
 constexpr UINT MIIM_DATA = 0x20;
 constexpr UINT MFT_STRING = 0x0;
 constexpr UINT MFT_SEPARATOR = 0x800;
-// A checked item shows a bullet in place of the check mark.
 constexpr UINT MFT_RADIOCHECK = 0x200;
 constexpr UINT MFS_GRAYED = 0x3;
 constexpr UINT MFS_CHECKED = 0x8;

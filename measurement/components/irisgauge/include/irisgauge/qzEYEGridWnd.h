@@ -11,7 +11,9 @@
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/grid/qzGridWndBase.h"
 
 class CqzEYEDataMgr;
@@ -31,9 +33,8 @@ public:
   HRESULT Copy(bool emptyFirst) override;
   bool IsDeleteAvailable() override;
   HRESULT Delete(bool selection) override;
-  void Expand(bool recursive, bool withControlKey) override;
-  void Collapse(bool recursive) override;
-  void ApplyExpandState() override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
   void OnContextMenu(int column, winlite::HWND window) override;
@@ -60,9 +61,8 @@ public:
 
   virtual IqzEYEDataAnalysis* GetAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  void Expand(bool recursive, bool withControlKey) override;
-  void Collapse(bool recursive) override;
-  void ApplyExpandState() override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
   bool Update() override;
   // Column 0: the object's context menu at the cursor.
   void OnContextMenu(int column, winlite::HWND window) override;
@@ -125,8 +125,8 @@ private:
 class CqzEYEGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzEYEMeasModel> {
 public:
   // The cell texts of values that cannot be shown.
-  static constexpr const char* kNoData = "<no data>";
-  static constexpr const char* kInvalid = "<invalid>";
+  static constexpr const char* kNoData = NqzGridTips::kNoData;
+  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
   static constexpr const char* kNotApplicable = "<not applicable>";
   static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
@@ -149,9 +149,9 @@ public:
   void UpdateGridSetup();
   void UpdateGridData();
 
-  winlite::HBITMAP FailBitmap() const { return fail_; }
-  winlite::HBITMAP ShownBitmap() const { return shown_; }
-  winlite::HBITMAP HiddenBitmap() const { return hidden_; }
+  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+  winlite::HBITMAP ShownBitmap() const { return marks_.Checked(); }
+  winlite::HBITMAP HiddenBitmap() const { return marks_.Empty(); }
   CqzLogger& Logger() { return logger_; }
 
 private:
@@ -159,9 +159,7 @@ private:
   void AddPortRow(CqzEYEDataPort& port, int level);
   void AddTerminalRow(CqzEYEDataTerminal& terminal, int level);
 
-  winlite::HBITMAP fail_ = nullptr;
-  winlite::HBITMAP shown_ = nullptr;
-  winlite::HBITMAP hidden_ = nullptr;
+  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsBefore_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> columns_;

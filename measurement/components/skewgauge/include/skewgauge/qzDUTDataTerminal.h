@@ -100,6 +100,9 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   double GetEdgeMeanCentre() const { return analysis_.GetEdgeMeanCentre(); }
   double GetClockIntersection() const { return clockIntersection_; }
   bool WasClockWarningShown() const { return clockWarningShown_; }
+  // The edge the user agreed to switch to while the port calculated; it is applied (and the
+  // port recalculated) only once that calculation has ended.
+  void ApplyAgreedClockEdge();
 
   const CqzDUTTimingAnalysis& GetAnalysis() const { return analysis_; }
   NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
@@ -111,6 +114,9 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   double Period() const;
   void ApplyAnalyzeErrors();
   void WarnLooksLikeClock();
+  // Asks whether to switch to the edge the clock has crossings of; No is remembered until the
+  // edge changes, a silent control answers No.
+  void AskToSwitchClockEdge();
   void WriteBlock(unsigned char (&block)[kBlockSize]) const;
   void ReadBlock(const unsigned char (&block)[kBlockSize]);
 
@@ -129,4 +135,6 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   NqzTools::CqzSimpleSubject<ClockEdgeEnums> clockEdge_{EdgeNone};
   NqzTools::CqzSimpleSubject<std::int32_t> clockCounter_{0};
   bool clockWarningShown_ = false;
+  bool clockEdgeDeclined_ = false;
+  ClockEdgeEnums agreedClockEdge_ = EdgeNone;
 };

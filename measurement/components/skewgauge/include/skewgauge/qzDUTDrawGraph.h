@@ -15,7 +15,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/graph/qzGLDrawGraphBase.h"
 #include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
-#include "qzframework/graphics/qzGLDynamicLabel.h"
+#include "qzframework/graphics/qzGLFont.h"
 #include "skewgauge/qzDUTDataGLPlot.h"
 #include "skewgauge/qzDUTDrawGraphPopupMenus.h"
 #include "skewgauge/qzDUTGaussianMarker.h"

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
-#include "qzframework/graph/qzViewMenuItem.h"
 
 class CqzDUTMeasModelAttributes;
 
 class CqzDUTDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
  public:
-  using Radio = CqzRadioMenuItem<CqzDUTDrawGraphPopupMenus>;
-  using Check = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzDUTDrawGraphPopupMenus>>;
+  // The first eleven items are drawn as radio items (BuildMenu sets their style).
+  using Radio = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzDUTDrawGraphPopupMenus>>;
+  using Check = Radio;
 
   CqzDUTDrawGraphPopupMenus() = default;
 

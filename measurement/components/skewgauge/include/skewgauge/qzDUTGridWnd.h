@@ -10,7 +10,9 @@
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/grid/qzGridWndBase.h"
 
 class CqzDUTDataMgr;
@@ -31,9 +33,8 @@ class CqzGridRowMeasure : public CqzGridRowBase {
   // A copied set can be deleted: it leaves the model's copied data.
   bool IsDeleteAvailable() override;
   HRESULT Delete(bool selection) override;
-  void Expand(bool recursive, bool withControlKey) override;
-  void Collapse(bool recursive) override;
-  void ApplyExpandState() override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
   // Column 0: the model's menu.
@@ -61,9 +62,8 @@ class CqzGridRowDataAnalysis : public CqzGridRowBase {
 
   virtual IqzDUTDataAnalysis* GetAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  void Expand(bool recursive, bool withControlKey) override;
-  void Collapse(bool recursive) override;
-  void ApplyExpandState() override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
   bool Update() override;
   // Column 0: the object's menu; column 2: its colour dialog.
   void OnContextMenu(int column, winlite::HWND window) override;
@@ -128,8 +128,8 @@ class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
 class CqzDUTGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzDUTMeasModel> {
  public:
   // The cell texts of values that cannot be shown.
-  static constexpr const char* kNoData = "<no data>";
-  static constexpr const char* kInvalid = "<invalid>";
+  static constexpr const char* kNoData = NqzGridTips::kNoData;
+  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
   static constexpr const char* kNotApplicable = "<not applicable>";
   static constexpr const char* kNoClock = "<no clock>";
   static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
@@ -153,11 +153,11 @@ class CqzDUTGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   void UpdateGridData();
   void ClearRows();
 
-  winlite::HBITMAP FailBitmap() const { return fail_; }
-  winlite::HBITMAP CheckedBitmap() const { return checked_; }
-  winlite::HBITMAP UncheckedBitmap() const { return unchecked_; }
-  winlite::HBITMAP GreyBitmap() const { return grey_; }
-  winlite::HBITMAP ClockBitmap() const { return clock_; }
+  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
+  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP GreyBitmap() const { return marks_.Grey(); }
+  winlite::HBITMAP ClockBitmap() const { return marks_.Clock(); }
   CqzLogger& Logger() { return logger_; }
 
  private:
@@ -166,11 +166,7 @@ class CqzDUTGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   int AddPortRows(CqzDUTDataPort& port, int level);
   int AddTerminalRow(CqzDUTDataTerminal& terminal, int level);
 
-  winlite::HBITMAP fail_ = nullptr;
-  winlite::HBITMAP checked_ = nullptr;
-  winlite::HBITMAP unchecked_ = nullptr;
-  winlite::HBITMAP grey_ = nullptr;
-  winlite::HBITMAP clock_ = nullptr;
+  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzDUTGridWnd> clearObserver_;
   NqzTools::CqzObserverImpl<CqzDUTGridWnd> setupObserver_;
   CqzLogger logger_{"CqzDUTGridWnd"};

@@ -2,6 +2,7 @@
 // threshold intersections, the jitter histogram's statistics and the Q-factor fits of both edges
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "qzframework/qzQFactorFit.h"
@@ -15,7 +16,7 @@ struct CqzDUTJitterStatistics {
 };
 
 // The residual BER of the estimated total jitter: 0 (1e-6) to 9 (1e-15).
-enum TotalJitterEnums {
+enum TotalJitterEnums : std::int32_t {
   TJ_EMinusSix = 0,
   TJ_EMinusSeven,
   TJ_EMinusEight,
@@ -29,7 +30,7 @@ enum TotalJitterEnums {
 };
 
 // The edge of a clock terminal that clocks its port's data.
-enum ClockEdgeEnums { EdgeNone = -1, EdgePositive = 0, EdgeNegative = 1, EdgeBoth = 2 };
+enum ClockEdgeEnums : std::int32_t { EdgeNone = -1, EdgePositive = 0, EdgeNegative = 1, EdgeBoth = 2 };
 
 class CqzDUTTimingAnalysis {
  public:
@@ -74,6 +75,9 @@ class CqzDUTTimingAnalysis {
   // equal distance; 0 and not valid without such an edge.
   double ClockIntersection(double delay);
   bool IsClockValid() const { return clockValid_; }
+  // The last clock intersection found crossings only of the edge opposite to the chosen one
+  // (never for EdgeBoth).
+  bool FoundOnlyOtherEdge() const { return onlyOtherEdge_; }
 
   // Puts back intersections, jitter figures and clock validity of a stored terminal.
   void RestoreResults(double first, double second, bool firstFound, bool secondFound, double jitterRMS,
@@ -106,6 +110,7 @@ class CqzDUTTimingAnalysis {
   bool clock_ = false;
   ClockEdgeEnums clockEdge_ = EdgePositive;
   bool clockValid_ = false;
+  bool onlyOtherEdge_ = false;
   bool baseCalculable_ = true;
   double first_ = 0;
   double second_ = 0;

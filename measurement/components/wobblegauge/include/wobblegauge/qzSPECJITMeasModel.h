@@ -50,6 +50,10 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   CqzSPECJITMeasModelAttributes& GetAttributes() { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
 
+  // The graph's library gives the factory of the model's graph; none until it does.
+  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
+  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
+
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
   // The property pages come with the control's window.

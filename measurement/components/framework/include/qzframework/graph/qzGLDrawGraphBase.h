@@ -61,6 +61,7 @@ class CqzGLDrawGraphBase : public IqzGLDrawGraphSupport, public NqzTools::CqzMod
   std::string GetValueText(int axis, double value) override;
   const NqzTools::CqzGLColor4d& GetForeColor() const override { return foreColor_; }
   NqzTools::CqzGLColor4d& GetForeColor() override { return foreColor_; }
+  NqzTools::CqzGLColor4d& GetGridColor() { return gridColor_; }
   NqzTools::CqzGLPickNames& GetPickNames() override { return pickNames_; }
 
   // The 80-byte graph record: marker colours and fractions, zoom centre and factor, the two

@@ -36,6 +36,14 @@ class CqzGLDrawGraphPopupMenus : public NqzTools::CqzModelLinkageImpl<CqzMeasMod
   // True when the property pages opened.
   bool OnProperties();
 
+ protected:
+  // The parts a component's set rebuilds the menus from.
+  CqzGLDrawGraphBase* Graph() const { return graph_; }
+  NqzTools::CqzNestablePopupMenu& GraphMenu() { return graphMenu_; }
+  NqzTools::CqzNestablePopupMenu& DisplayMenu() { return displayMenu_; }
+  NqzTools::IqzPopupMenuItem& GraphSeparator() { return separator_; }
+  NqzTools::IqzPopupMenuItem& PropertiesItem() { return properties_; }
+
  private:
   bool SetZoom(double factor);
 

@@ -2,6 +2,7 @@
 // drawn at a point, optionally aligned by a fraction of their size
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -87,6 +88,20 @@ class CqzGLLabel : public IqzGLDraw {
 
   std::string text_;
   CqzGLFontWrapper* font_;
+};
+
+// A label whose text a function gives each time it is measured or drawn.
+class CqzGLDynamicLabel : public CqzGLLabel {
+ public:
+  CqzGLDynamicLabel(CqzGLFontWrapper* font, const CqzGLVertex4d& position, double horizontal, double vertical,
+                    std::function<std::string()> source)
+      : CqzGLLabel(font, std::string(), position, horizontal, vertical, false), source_(std::move(source)) {}
+
+  using CqzGLLabel::GetText;
+  std::string GetText() override { return source_ ? source_() : std::string(); }
+
+ private:
+  std::function<std::string()> source_;
 };
 
 }  // namespace NqzTools

@@ -26,9 +26,26 @@ class CqzGLOutline : public IqzGLDraw {
   bool OnDraw() override;
 
  private:
-  void SetSize(double size) const;
   std::uint32_t primitive_;
   double width_;
+};
+
+// A rectangle from (x0, y0) to (x1, y1) in the current data coordinates, drawn in a primitive
+// mode (GL_QUADS fills it); points and lines take the size.
+class CqzGLFillArea : public IqzGLDraw {
+ public:
+  CqzGLFillArea(std::uint32_t primitive, double size, double x0, double x1, double y0, double y1)
+      : x0(x0), x1(x1), y0(y0), y1(y1), primitive_(primitive), size_(size) {}
+
+  CqzGLLinkable<CqzGLColor4d> colour;
+  double x0, x1, y0, y1;
+
+ protected:
+  bool OnDraw() override;
+
+ private:
+  std::uint32_t primitive_;
+  double size_;
 };
 
 // Clears the buffers of the mask with a colour and a depth.

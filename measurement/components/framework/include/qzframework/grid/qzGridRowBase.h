@@ -48,9 +48,17 @@ public:
   const std::string& GetText() const { return text_; }
 
   // Expands the row; with the Control key its whole subtree (the rows after it at deeper levels).
+  // Both tell the row's object through RememberExpanded first.
   void Expand(bool recursive, bool withControlKey) override;
   void Collapse(bool recursive) override;
-  virtual void ApplyExpandState() { Expand(true, false); }
+  // Where a row's object keeps whether its row is expanded; by default nothing is kept and the
+  // row opens expanded.
+  virtual bool IsRememberedExpanded() const { return true; }
+  virtual void RememberExpanded(bool) {}
+  virtual void ApplyExpandState() {
+    if (IsRememberedExpanded()) Expand(true, false);
+    else Collapse(true);
+  }
   // Adds the row with its text and level to the control, itself as the line's item data.
   virtual bool InsertRow();
   virtual bool Update() { return true; }

@@ -74,6 +74,8 @@ public:
   bool DrawRowRules(winlite::HDC dc, winlite::HDC reference, const winlite::RECT& client, const winlite::RECT& bounds);
   // The cell and bold fonts of the component's grid; the grid deletes them when it ends.
   void SetCellFonts(winlite::HFONT cell, winlite::HFONT bold);
+  // Both fonts in the face at the print font size on the screen: normal and bold weight.
+  void CreateCellFonts(const char* face);
   int PrintFontSize() const { return printFontSize_; }
 
   // Resizes the window so that what it shows, printed at the reference device's resolution,
@@ -86,6 +88,9 @@ public:
   void SetTopEdgeResize(bool on) { topEdgeResize_ = on; }
   winlite::CursorTag* GetResizeCursor() const { return resizeCursor_; }
   IqzGridRow* GetRow(int index) const;
+  // Every row in item order: its expand state applied, then refreshed; false when a row threw
+  // (the rows after it are left as they were).
+  bool UpdateAllRows();
   std::vector<int>& OutputColumns() { return outputColumns_; }
   // The titles, output columns, rows and current row the copies walk.
   CqzGridOutput Output() const;

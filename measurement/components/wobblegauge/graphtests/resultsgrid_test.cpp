@@ -1,0 +1,212 @@
+// resultsgrid_test.cpp - the spectral-jitter results grid over a model with filled terminals:
+// its 47 columns and the titles and widths that follow the ranges, the dominant-frequency count
+// and the measurement type; rows for live and copied data and their cells, units, verdicts and
+// colours; tips; the grid copied as text and as "HTML Format" read by an outside parser
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "display/headless.h"
+#include "grid/htmlclipboardreader.h"
+#include "qzframework/grid/qzGridCopy.h"
+#include "sfttree/sfttree.h"
+#include "specjitmodelfixture.h"
+#include "winlite/clipboard.h"
+#include "winlite/gdi.h"
+#include "winlite/window.h"
+#include "wobblegauge/qzSPECJITDataPort.h"
+#include "wobblegauge/qzSPECJITDataTerminal.h"
+#include "wobblegauge/qzSPECJITGridWnd.h"
+
+namespace {
+
+class SpecJitGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winlite::Startup(backend_);
+    sfttree::RegisterClasses();
+    winlite::RegisterClass({"SpecJitGridDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
+    dialog_ = winlite::CreateWindow("SpecJitGridDialog", "Control", winlite::WS_POPUP, {0, 0, 900, 300}, nullptr, 0);
+    winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 900, 300}, dialog_, 202);
+    port_ = data_.AddPort(1);
+    terminal_ = data_.AddTerminal(port_, 1);
+    data_.AddPort(2, "Unused");                             // no terminals: no row
+    data_.Data().AddTerminal(port_, "Idle", 2, false);      // not involved: no row
+    SpecJitModelFixture::Fill(*terminal_, {1e-6f, 1e-4f, 0.0f, 1e-2f, 1.0f});
+    grid_.SetModel(&data_.model);
+    ASSERT_TRUE(grid_.SubclassDlgItem(202, dialog_));
+    data_.model.UpdateLists();
+  }
+  void TearDown() override {
+    grid_.Finalize();
+    grid_.Detach();
+    winlite::DestroyWindow(dialog_);
+    winlite::Shutdown();
+  }
+  CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  CqzSPECJITMeasModelAttributes& Attributes() { return data_.model.GetAttributes(); }
+  int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
+
+  display::HeadlessBackend backend_;
+  SpecJitModelFixture data_;
+  CqzSPECJITDataPort* port_ = nullptr;
+  CqzSPECJITDataTerminal* terminal_ = nullptr;
+  winlite::HWND dialog_ = nullptr;
+  CqzSPECJITGridWnd grid_;
+};
+
+TEST_F(SpecJitGridTest, FortySevenColumnsFourLockedAndTheirTitles) {
+  const auto columns = grid_.GetColumns();
+  ASSERT_EQ(columns.size(), 47u);
+  EXPECT_EQ(grid_.GetLockedColumns(), 4);
+  EXPECT_EQ(columns[0].title, "Port/Terminal \r\nElectrical");
+  EXPECT_EQ(columns[4].title, "Bit Error Rate");
+  EXPECT_EQ(columns[15].title, "Top Freq 1\r\n ");
+  EXPECT_EQ(columns[46].title, "Top Freq 16\r\nPower");
+  EXPECT_EQ(columns[0].align, 0);
+  EXPECT_EQ(columns[1].align, 1);
+  EXPECT_EQ(columns[30].align, 2);
+  EXPECT_EQ(grid_.OutputColumns().size(), 47u);
+  // The measurement type "all" titles the tree column optical.
+  data_.model.GetSetup().GetMeasurementTypeSubject().SetValue(MeasTypeAll);
+  Attributes().GetViewType().SetValue(TrueRelPowerVsFreq);
+  EXPECT_EQ(grid_.GetColumns()[0].title, "Port/Terminal \r\nOptical");
+}
+
+TEST_F(SpecJitGridTest, RangeAndDominantFrequencyColumnsFollowTheAttributes) {
+  CqzSPECJITFreqRangeAttributes ranges = Attributes().GetFreqRanges().Value();
+  for (int k = 0; k < ranges.GetCount(); ++k) ranges.SetRangeEnabled(k, false);
+  ranges.SetRangeMinMax(1, 1000.0, 10000.0);
+  ranges.SetRangeEnabled(1, true);
+  Attributes().GetFreqRanges().SetValue(ranges);
+  EXPECT_EQ(Width(7), 0);
+  EXPECT_EQ(Width(8), 90);
+  EXPECT_EQ(grid_.GetColumns()[8].title, "Freq Range 2\r\n1 KHz - 10 KHz");
+  const struct {
+    std::int32_t count;
+    int lastShown;
+  } cases[] = {{0, 14}, {3, 20}, {16, 46}};
+  for (const auto& c : cases) {
+    Attributes().SetTopFrequencyCount(c.count);
+    for (int column = 15; column < 47; ++column)
+      EXPECT_EQ(Width(column), column <= c.lastShown ? 80 : 0) << c.count << " column " << column;
+  }
+}
+
+TEST_F(SpecJitGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminal) {
+  ASSERT_EQ(grid_.GetRowCount(), 3);
+  EXPECT_EQ(Row(0).GetCellText(0), "Measurement");
+  EXPECT_EQ(Row(1).GetCellText(0), port_->GetDisplayName());
+  EXPECT_EQ(grid_.GetRowLevel(1), 1);
+  EXPECT_EQ(Row(2).GetCellText(0), terminal_->GetDisplayName());
+  EXPECT_EQ(grid_.GetRowLevel(2), 2);
+  // The unit line; the terminal's values; ports show no values.
+  Attributes().SetTopFrequencyCount(2);
+  EXPECT_EQ(Row(0).GetCellText(5), "(lin)");
+  EXPECT_EQ(Row(0).GetCellText(15), "(Hz)");
+  EXPECT_EQ(Row(0).GetCellText(7).rfind("total ", 0), 0u);
+  EXPECT_FALSE(Row(2).GetCellText(4).empty());
+  EXPECT_EQ(Row(2).GetCellText(15), "1 KHz");
+  EXPECT_EQ(Row(2).GetCellText(17), "2 KHz");
+  EXPECT_FALSE(Row(2).GetCellText(18).empty());
+  EXPECT_EQ(Row(2).GetCellText(19), "");
+  EXPECT_EQ(Row(1).GetCellText(4), "");
+  EXPECT_EQ(Row(1).GetCellBackColor(5), CqzSPECJITGridWnd::kPortBack);
+  // dB: "(dB)" headings; a power of 0 shown at the floor.
+  Attributes().GetDisplayPowerUnits().SetValue(PowerDB);
+  EXPECT_EQ(Row(0).GetCellText(6), "(dB)");
+  EXPECT_EQ(Row(0).GetCellText(46), "(dB)");
+  EXPECT_EQ(Row(0).GetCellText(7).rfind("total (dB)", 0), 0u);
+  EXPECT_NE(Row(2).GetCellText(5).find("dB"), std::string::npos);
+  // Shown: the checked box; the colour cell in the trace colour.
+  EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.CheckedBitmap());
+  EXPECT_EQ(Row(2).GetCellBackColor(2), terminal_->GetColor());
+  terminal_->SetShow(false);
+  EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.EmptyBitmap());
+  Row(2).OnLButtonDown(1, nullptr);
+  EXPECT_TRUE(terminal_->IsShown());
+}
+
+TEST_F(SpecJitGridTest, AFailingValueIsRedWithTheFailMarkAndLiveDataOutOfSyncTurnYellow) {
+  // The terminal's bit error ratio of 1e-9 above a maximum of 1e-12.
+  CqzSPECJITDataPassFailAnalysis limits;
+  ASSERT_EQ(limits.SetUse(PFE_BitErrorRate, -1), S_OK);
+  limits.SetBERMaximum(1e-12);
+  Attributes().GetPassFailAnalysis().SetValue(limits);
+  EXPECT_EQ(Row(2).GetCellTextColor(4), CqzSPECJITGridWnd::kFailText);
+  EXPECT_EQ(Row(2).GetCellBitmap(4), grid_.FailBitmap());
+  EXPECT_EQ(Row(2).GetCellBitmap(0), grid_.FailBitmap());
+  EXPECT_EQ(Row(2).GetCellTextColor(6), CqzSPECJITGridWnd::kPassText);
+  EXPECT_EQ(Row(2).GetCellBitmap(6), nullptr);
+  EXPECT_EQ(Row(0).GetCellBitmap(4), grid_.FailBitmap());
+  EXPECT_EQ(Row(0).GetCellBitmap(0), grid_.FailBitmap());
+
+  EXPECT_EQ(Row(0).GetCellBackColor(3), CqzSPECJITGridWnd::kButtonFace);
+  data_.model.GetSyncStateSubject().SetValue(false);
+  EXPECT_EQ(Row(0).GetCellBackColor(3), CqzSPECJITGridWnd::kOutOfSync);
+  EXPECT_EQ(Row(0).GetToolTipText(3),
+            "Measurement data is out of sync with measurement properties, \n please re-run the measurement");
+}
+
+TEST_F(SpecJitGridTest, RunningOrExcludedRowsSayWhyAndTheTipsExplain) {
+  SpecJitModelFixture::Fill(*data_.AddTerminal(port_, 3, "Empty"), {});
+  data_.model.UpdateLists();
+  ASSERT_EQ(grid_.GetRowCount(), 4);
+  data_.model.GetRunState().Running().SetValue(true);
+  EXPECT_EQ(Row(3).GetCellText(4), "<no data>");
+  EXPECT_EQ(Row(3).GetToolTipText(4), "Data is not available");
+  EXPECT_EQ(Row(2).GetCellText(4), "");  // has data, but a run is on
+  data_.model.GetRunState().Running().SetValue(false);
+  // Out of the calculation: empty value cells in the face colour.
+  terminal_->SetPartOfCalculation(false);
+  EXPECT_EQ(Row(2).GetCellText(5), "");
+  EXPECT_EQ(Row(2).GetCellBackColor(5), CqzSPECJITGridWnd::kButtonFace);
+  EXPECT_EQ(Row(2).GetToolTipText(1), "Turn on/off the display of \nthe terminal on the graph");
+  EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 1), "Display terminal data on graph");
+  EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 3), "Copied Data");
+  EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 5), "");  // the title then
+}
+
+TEST_F(SpecJitGridTest, CopiedDataGetTheirOwnRowsAndStayGrey) {
+  port_->SetMarkedForCopy(true, true);
+  ASSERT_EQ(data_.model.CopyDataToClipboard(), S_OK);
+  ASSERT_EQ(data_.model.PasteData(), S_OK);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  EXPECT_EQ(Row(3).GetCellText(3), "X");
+  EXPECT_NE(Row(4).GetCellText(0).find("(Copied)"), std::string::npos);
+  data_.model.GetSyncStateSubject().SetValue(false);
+  EXPECT_EQ(Row(3).GetCellBackColor(0), CqzSPECJITGridWnd::kButtonFace);
+  // A running measurement leaves the copies' values.
+  data_.model.GetRunState().Running().SetValue(true);
+  EXPECT_FALSE(Row(5).GetCellText(4).empty());
+  EXPECT_EQ(Row(2).GetCellText(4), "");
+}
+
+TEST_F(SpecJitGridTest, TheGridCopiesAsTextAndAsHtmlThatAClipboardReaderAccepts) {
+  ASSERT_EQ(grid_.Copy(false), S_OK);
+  const std::optional<std::string> text = winlite::GetClipboardData(winlite::CF_TEXT);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->rfind("Port/Terminal Electrical,Show,Color,Copied,Bit Error Rate,", 0), 0u) << *text;
+  EXPECT_NE(text->find("\r\n      " + terminal_->GetDisplayName() + ","), std::string::npos);
+  const std::optional<std::string> html = winlite::GetClipboardData(winlite::RegisterClipboardFormat("HTML Format"));
+  ASSERT_TRUE(html);
+  EXPECT_EQ(html->rfind("Version:0.9", 0), 0u);
+  EXPECT_NE(html->find("<td bgcolor=\"#FFFFFF\"><font color=\"#"), std::string::npos);
+  EXPECT_NE(html->find("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;" + terminal_->GetDisplayName()), std::string::npos);
+
+  std::string pattern = (std::filesystem::temp_directory_path() / "specjitgridXXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
+  std::ofstream(dir / "clipboard.bin", std::ios::binary) << *html;
+  std::ofstream(dir / "reader.py") << kHeaderReader;
+  EXPECT_EQ(std::system(("/usr/bin/python3 " + (dir / "reader.py").string() + " " + (dir / "clipboard.bin").string()).c_str()),
+            0);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

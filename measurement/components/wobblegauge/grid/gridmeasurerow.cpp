@@ -1,0 +1,126 @@
+// gridmeasurerow.cpp - a measurement's row in the spectral-jitter results grid: the unit line of
+// the table, the out-of-sync colour of live data and the measurement's fail marks
+#include "wobblegauge/qzSPECJITDataMgr.h"
+#include "wobblegauge/qzSPECJITGridWnd.h"
+#include "wobblegauge/qzSPECJITMeasModel.h"
+#include "wobblegauge/qzSPECJITMeasModelAttributes.h"
+#include "winlite/tooltip.h"
+
+namespace {
+
+const char* UnitText(CqzSPECJITMeasModelAttributes& a) {
+  return a.GetDisplayPowerUnits().Value() == PowerDB ? "(dB)" : "(lin)";
+}
+
+}  // namespace
+
+CqzSPECJITGridRowMeasure::CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level,
+                                                   std::string text)
+    : CqzGridRowBase(window, level, std::move(text)),
+      syncObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRowColors),
+      unitsObserver_(this, &CqzSPECJITGridRowMeasure::ApplyUnitTexts),
+      rangesObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts),
+      verdictObserver_(this, &CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps),
+      data_(data) {}
+
+CqzSPECJITGridWnd* CqzSPECJITGridRowMeasure::Grid() const { return static_cast<CqzSPECJITGridWnd*>(Model()); }
+
+CqzSPECJITMeasModel* CqzSPECJITGridRowMeasure::SpecModel() const { return Grid() ? Grid()->Model() : nullptr; }
+
+bool CqzSPECJITGridRowMeasure::IsCopyAvailable() { return SpecModel() && SpecModel()->CanCopyData(); }
+
+HRESULT CqzSPECJITGridRowMeasure::Copy(bool) {
+  if (!data_ || !SpecModel()) return S_FALSE;
+  data_->MarkAllForCopy();
+  return SUCCEEDED(SpecModel()->CopyDataToClipboard()) ? S_OK : S_FALSE;
+}
+
+bool CqzSPECJITGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
+
+void CqzSPECJITGridRowMeasure::RememberExpanded(bool expanded) {
+  if (data_) data_->SetExpanded(expanded);
+}
+
+bool CqzSPECJITGridRowMeasure::InsertRow() {
+  CqzGridRowBase::InsertRow();
+  if (CqzSPECJITMeasModel* model = SpecModel()) {
+    syncObserver_.ObserveOnly(&model->GetSyncStateSubject());
+    unitsObserver_.ObserveOnly(&model->GetAttributes().GetDisplayPowerUnits());
+    rangesObserver_.ObserveOnly(&model->GetAttributes().GetFreqRanges());
+    if (data_) {
+      SetCellText(3, data_->IsCopied() ? "X" : "");
+      verdictObserver_.ObserveOnly(&data_->GetPassFailResults());
+      verdictObserver_.Observe(&model->GetRunState().Running());
+    }
+  }
+  return Update();
+}
+
+bool CqzSPECJITGridRowMeasure::Update() {
+  ApplyRowColors();
+  ApplyVerdictBitmaps();
+  ApplyUnitTexts();
+  return true;
+}
+
+void CqzSPECJITGridRowMeasure::ApplyRowColors() {
+  CqzSPECJITMeasModel* model = SpecModel();
+  const bool outOfSync = model && !model->GetSyncStateSubject().Value() && data_ && !data_->IsCopied();
+  for (int column = 0; column < CqzSPECJITGridWnd::kColumnCount; ++column) {
+    SetCellTextColor(column, CqzSPECJITGridWnd::kPassText);
+    SetCellBackColor(column, outOfSync ? CqzSPECJITGridWnd::kOutOfSync : CqzSPECJITGridWnd::kButtonFace);
+  }
+}
+
+void CqzSPECJITGridRowMeasure::ApplyUnitTexts() {
+  CqzSPECJITMeasModel* model = SpecModel();
+  if (!model) return;
+  const std::string unit = UnitText(model->GetAttributes());
+  SetCellText(4, " ");
+  SetCellText(5, unit);
+  SetCellText(6, unit);
+  ApplyRangeUnitTexts();
+  for (int k = 0; k < 16; ++k) {
+    SetCellText(CqzSPECJITGridWnd::kFirstTopColumn + 2 * k, "(Hz)");
+    SetCellText(CqzSPECJITGridWnd::kFirstTopColumn + 2 * k + 1, unit);
+  }
+}
+
+void CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts() {
+  CqzSPECJITMeasModel* model = SpecModel();
+  if (!model) return;
+  CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
+  const CqzSPECJITFreqRangeAttributes& ranges = a.GetFreqRanges().Value();
+  for (int i = 0; i < ranges.GetCount() && i < 8; ++i)
+    SetCellText(CqzSPECJITGridWnd::kFirstRangeColumn + i,
+                std::string(ranges.GetRangePowerType(i) == FRP_PeakPower ? "peak " : "total ") + UnitText(a));
+}
+
+void CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps() {
+  CqzSPECJITMeasModel* model = SpecModel();
+  if (!data_ || !model) return;
+  const bool held = model->GetRunState().IsRunning() && !data_->IsCopied();
+  const CqzSPECJITDataPassFailAnalysisResults& verdict = data_->GetPassFailResults().Value();
+  const auto mark = [this](int column, bool pass) {
+    SetCellBitmap(column, pass ? nullptr : Grid()->FailBitmap(), 0);
+  };
+  mark(0, held || verdict.AllPass());
+  mark(4, held || verdict.berPass);
+  mark(5, held || verdict.totalPowerPass);
+  mark(6, held || verdict.noisePowerPass);
+  for (int i = 0; i < 8; ++i) mark(CqzSPECJITGridWnd::kFirstRangeColumn + i, verdict.freqRangePass[i]);
+}
+
+void CqzSPECJITGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
+  CqzSPECJITMeasModel* model = SpecModel();
+  if (column != 0 || !model) return;
+  winlite::POINT cursor{};
+  winlite::GetCursorPos(&cursor);
+  if (NqzTools::CqzNestablePopupMenu* menu = model->PopupMenu()) menu->Track(window, cursor, false);
+}
+
+std::string CqzSPECJITGridRowMeasure::GetToolTipText(int column) {
+  if (GetCellBackColor(column) == CqzSPECJITGridWnd::kOutOfSync)
+    return "Measurement data is out of sync with measurement properties, \n please re-run the measurement";
+  return GetCellText(column);
+}

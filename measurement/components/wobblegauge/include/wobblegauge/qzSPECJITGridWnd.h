@@ -1,0 +1,182 @@
+// qzSPECJITGridWnd.h - the spectral-jitter component's results grid: per measurement a row of
+// unit captions, under it a row per port with involved terminals and a row per involved
+// terminal with its show mark, colour, copy mark, bit error ratio, total and noise power, the
+// eight range powers and up to 16 dominant frequencies, each with its pass/fail look
+//   CqzSPECJITGridWnd grid;  grid.SetModel(&model);  grid.SubclassDlgItem(202, dialog);
+//   std::string text = NqzGridCopy::GridText(grid.Output());
+#pragma once
+
+#include <list>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridMarks.h"
+#include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridWndBase.h"
+
+class CqzSPECJITDataMgr;
+class CqzSPECJITDataPort;
+class CqzSPECJITDataTerminal;
+class CqzSPECJITGridWnd;
+class CqzSPECJITMeasModel;
+class IqzSPECJITDataAnalysis;
+
+// The rows live in the grid's lists, made in place: each keeps its own observers and logger.
+
+// The top row of a measurement: the unit line of the table, its out-of-sync colour and the
+// measurement's fail marks.
+class CqzSPECJITGridRowMeasure : public CqzGridRowBase {
+ public:
+  CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level, std::string text);
+
+  bool IsCopyAvailable() override;
+  // Every port of the measurement, copied through the model.
+  HRESULT Copy(bool emptyFirst) override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 0: the model's context menu at the cursor.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  // The out-of-sync advice over a yellow cell, else the cell's text.
+  std::string GetToolTipText(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  void ApplyRowColors();
+  void ApplyUnitTexts();
+  void ApplyRangeUnitTexts();
+  void ApplyVerdictBitmaps();
+
+ private:
+  CqzSPECJITGridWnd* Grid() const;
+  CqzSPECJITMeasModel* SpecModel() const;
+
+  CqzLogger logger_{"CqzGridRowMeasure"};
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> syncObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> unitsObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> rangesObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> verdictObserver_;
+  CqzSPECJITDataMgr* data_;
+};
+
+// A port's or terminal's row: its values, or why there are none, with their verdicts.
+class CqzSPECJITGridRowDataAnalysis : public CqzGridRowBase {
+ public:
+  CqzSPECJITGridRowDataAnalysis(CqzSPECJITGridWnd* window, int level, std::string text);
+
+  virtual IqzSPECJITDataAnalysis* GetDataAnalysis() const = 0;
+  bool IsCopyAvailable() override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool Update() override;
+  // Column 0: the object's context menu at the cursor.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  std::string GetToolTipText(int column) override;
+
+ protected:
+  CqzSPECJITGridWnd* Grid() const;
+  CqzSPECJITMeasModel* SpecModel() const;
+  // Binds the row's observer to Update and attaches it to the subjects; the run state counts
+  // only while a run is in progress.
+  void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+
+ private:
+  void OnObjectChanged() { Update(); }
+  void OnRunStateChanged();
+  // The value cells as the text the formatter gives at the precision; powers in the display units.
+  void SetPowerCell(int column, double linear);
+  void SetBerCell(int column, double value);
+  void SetFrequencyCell(int column, double hertz);
+  void SetPassFailLook(int column, bool pass);
+
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowDataAnalysis> observer_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowDataAnalysis> runObserver_;
+};
+
+class CqzSPECJITGridRowPort : public CqzSPECJITGridRowDataAnalysis {
+ public:
+  CqzSPECJITGridRowPort(CqzSPECJITGridWnd* window, CqzSPECJITDataPort* port, int level, std::string text);
+  IqzSPECJITDataAnalysis* GetDataAnalysis() const override;
+  HRESULT Copy(bool emptyFirst) override;
+  bool InsertRow() override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+ private:
+  CqzLogger logger_{"CqzGridRowPort"};
+  CqzSPECJITDataPort* port_;
+};
+
+class CqzSPECJITGridRowTerminal : public CqzSPECJITGridRowDataAnalysis {
+ public:
+  CqzSPECJITGridRowTerminal(CqzSPECJITGridWnd* window, CqzSPECJITDataTerminal* terminal, int level, std::string text);
+  IqzSPECJITDataAnalysis* GetDataAnalysis() const override;
+  HRESULT Copy(bool emptyFirst) override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 1, or the Space key: the terminal shown or hidden.
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  void ShowBox();
+  void TerminalColors();
+
+ private:
+  CqzLogger logger_{"CqzGridRowTerminal"};
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowTerminal> colourObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridRowTerminal> showObserver_;
+  CqzSPECJITDataTerminal* terminal_;
+};
+
+class CqzSPECJITGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzSPECJITMeasModel> {
+ public:
+  static constexpr int kColumnCount = 47;
+  static constexpr int kFirstRangeColumn = 7, kFirstTopColumn = 15;
+  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
+  static constexpr winlite::COLORREF kFailText = 0x000000FF;
+  static constexpr winlite::COLORREF kPassText = 0x00000000;
+  static constexpr winlite::COLORREF kPortBack = 0x00E6E6E6;
+  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
+
+  CqzSPECJITGridWnd();
+  ~CqzSPECJITGridWnd() override;
+
+  bool Initalize() override;
+  bool Finalize() override;
+  bool OnContextMenuOutsideRows() override;
+  // "Display terminal data on graph" over the Show header, "Copied Data" over the Copied one.
+  std::string GetToolTipText(int area, int row, int column) override;
+
+  void BuildColumns();
+  void SetMeasurementTypeTitle();
+  void OnFreqRangesChanged();
+  void OnTopFrequencyCountChanged();
+  void BuildOutputColumns();
+  void ClearRows();
+  void UpdateGridSetup();
+  void UpdateGridData();
+
+  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
+  winlite::HBITMAP EmptyBitmap() const { return marks_.Empty(); }
+  CqzLogger& Logger() { return logger_; }
+
+ private:
+  void AddRows(CqzSPECJITDataMgr& data, int level);
+  // Hands the columns to the control with the widths given, then the splitter.
+  void ApplyColumns(std::vector<sfttree::Column>& columns);
+
+  CqzGridMarkSet marks_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsBefore_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsAfter_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> measurementType_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> freqRanges_;
+  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> topFrequencies_;
+  CqzLogger logger_{"CqzSPECJITGridWnd"};
+  std::list<CqzSPECJITGridRowMeasure> measureRows_;
+  std::list<CqzSPECJITGridRowPort> portRows_;
+  std::list<CqzSPECJITGridRowTerminal> terminalRows_;
+};
