@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qzframework/graph/qzGLDrawGraphBase.h"
+#include "qzframework/qzExponentText.h"
 #include "qzframework/qzMeasModelBase.h"
 
 using namespace NqzTools;
@@ -100,15 +101,4 @@ void CqzGLDrawGraphBase::AddGridLines(int axis, double value, double minimum, do
   }
 }
 
-std::string CqzGLDrawGraphBase::GetValueText(int, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%1.*e", 2, value);
-  std::string result(text);
-  // Exponents of at least three digits: 2.50e+00 becomes 2.50e+000.
-  const std::size_t e = result.find('e');
-  if (e != std::string::npos && e + 2 < result.size()) {
-    const std::size_t digits = result.size() - (e + 2);
-    if (digits < 3) result.insert(e + 2, 3 - digits, '0');
-  }
-  return result;
-}
+std::string CqzGLDrawGraphBase::GetValueText(int, double value) { return NqzUnits::ExponentText(value, 2, 3); }

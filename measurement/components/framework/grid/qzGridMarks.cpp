@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Kind { kFail, kChecked, kEmpty };
+enum Kind { kFail, kChecked, kEmpty, kGrey, kClock };
 
 winlite::HBITMAP Paint(winlite::HDC dc, Kind kind) {
   winlite::BITMAPINFO info{};
@@ -27,10 +27,17 @@ winlite::HBITMAP Paint(winlite::HDC dc, Kind kind) {
       const bool disc = dx * dx + dy * dy <= 144;
       const bool cross = (x == y || x == 13 - y) && x > 3 && x < 10;
       const bool tick = inside && ((y == x - 1 && x < 6) || (y == 14 - x && x >= 5 && x < 11));
+      const int radius2 = dx * dx + dy * dy;
+      // Rows count from the bottom: the clock's hands point up and right.
+      const bool ring = radius2 >= 100 && radius2 <= 156;
+      const bool hands = (x == 6 && y >= 6 && y <= 10) || (y == 6 && x >= 6 && x <= 9);
       std::uint8_t r = 255, g = 255, b = 255;
       if (kind == kFail && disc && !cross) r = 255, g = 0, b = 0;
-      if (kind != kFail && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 0;
+      if ((kind == kChecked || kind == kEmpty) && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 0;
       if (kind == kChecked && tick) r = g = b = 0;
+      if (kind == kGrey && inside) r = g = b = 192;
+      if (kind == kGrey && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 128;
+      if (kind == kClock && (ring || hands)) r = g = b = 0;
       p[0] = b, p[1] = g, p[2] = r;
     }
   return bitmap;
@@ -45,11 +52,13 @@ void CqzGridMarkSet::Create() {
   fail_ = Paint(memory, kFail);
   checked_ = Paint(memory, kChecked);
   empty_ = Paint(memory, kEmpty);
+  grey_ = Paint(memory, kGrey);
+  clock_ = Paint(memory, kClock);
   winlite::DeleteDC(memory);
   winlite::ReleaseDC(nullptr, screen);
 }
 
 void CqzGridMarkSet::Delete() {
-  for (winlite::HBITMAP* bitmap : {&fail_, &checked_, &empty_})
+  for (winlite::HBITMAP* bitmap : {&fail_, &checked_, &empty_, &grey_, &clock_})
     if (*bitmap) winlite::DeleteObject(*bitmap), *bitmap = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "irisgauge/qzEYEGradientEdit.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "irisgauge/qzEYEPlotInformation.h"
+#include "qzframework/qzExponentText.h"
 #include "qzframework/qzValueFormat.h"
 #include "winlite/messages.h"
 #include "winlite/types.h"
@@ -15,16 +16,6 @@
 namespace {
 
 constexpr double kLowestBER = 1e-100;
-
-// The exponent without its leading zeros: "1.0e-06" and "1.0e-006" read "1.0e-6", "1.0e-012"
-// reads "1.0e-12", "1.0e-100" stays.
-void ShortenExponent(std::string& text) {
-  const std::size_t e = text.find_first_of("eE");
-  if (e == std::string::npos || e + 2 >= text.size()) return;
-  const std::size_t digits = e + 2;  // after the sign
-  const std::size_t first = text.find_first_not_of('0', digits);
-  text.erase(digits, (first == std::string::npos ? text.size() - 1 : first) - digits);
-}
 
 }  // namespace
 
@@ -80,11 +71,7 @@ std::string CqzEYEPlotInformation::FormatValue(int kind, double value, int minPr
       }
       return CqzValueFormat(value, 0, thresholdUnits_).Format(context, true);
     case kBER: {
-      char text[64];
-      std::snprintf(text, sizeof text, "%1.*e", context.precision, value);
-      std::string shown = text;
-      ShortenExponent(shown);
-      return shown;
+      return NqzUnits::ExponentText(value, context.precision, 1);
     }
     default:
       return {};

@@ -63,6 +63,9 @@ class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   IUnknown** GetControlSlot() { return &control_; }
   CLSID GetClassId() override;
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
+  // The graph factory is given by the graph's library; none until then.
+  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
+  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
 
   bool CanCopyData() override { return IsIdle(); }
   // The clipboard offers "DUT Data Internal Format".

@@ -1,5 +1,6 @@
 // qzGridMarks.h - the 14 x 14 pictures the results grids show in their cells: the fail mark (a
-// red disc with a white cross) and the checked and empty boxes of the Show column
+// red disc with a white cross), the checked and empty boxes of the Show column, the grey box of a
+// show box that cannot be used and the small clock face of a clock terminal
 #pragma once
 
 namespace winlite {
@@ -7,7 +8,7 @@ struct GdiObject;
 using HBITMAP = GdiObject*;
 }  // namespace winlite
 
-// The three marks of one grid, painted by Create and deleted with the set.
+// The marks of one grid, painted by Create and deleted with the set.
 class CqzGridMarkSet {
  public:
   CqzGridMarkSet() = default;
@@ -22,9 +23,13 @@ class CqzGridMarkSet {
   winlite::HBITMAP Fail() const { return fail_; }
   winlite::HBITMAP Checked() const { return checked_; }
   winlite::HBITMAP Empty() const { return empty_; }
+  winlite::HBITMAP Grey() const { return grey_; }
+  winlite::HBITMAP Clock() const { return clock_; }
 
  private:
   winlite::HBITMAP fail_ = nullptr;
   winlite::HBITMAP checked_ = nullptr;
   winlite::HBITMAP empty_ = nullptr;
+  winlite::HBITMAP grey_ = nullptr;
+  winlite::HBITMAP clock_ = nullptr;
 };

@@ -25,6 +25,8 @@ public:
   // The default colours: system colour 8 (window text) and 5 (window).
   static constexpr winlite::COLORREF kDefaultTextColor = 0x80000008u;
   static constexpr winlite::COLORREF kDefaultBackColor = 0x80000005u;
+  // The text of a value that fails its limit: red.
+  static constexpr winlite::COLORREF kFailTextColor = 0x000000FFu;
 
   CqzGridRowBase(CqzGridWndBase* window, int level, std::string text);
   CqzGridRowBase(const CqzGridRowBase&) = default;
@@ -102,6 +104,8 @@ public:
   void FillCells(int first, int last, const std::string& text);
   // Columns first up to but not including last get the row's default colours.
   void ResetCellColors(int first, int last);
+  // A judged value: black without a picture when it passes, red with the fail mark when not.
+  void SetCellVerdict(int column, const std::string& text, bool passed, winlite::HBITMAP failMark);
 
 private:
   void PrintBitmap(winlite::HDC dc, winlite::HBITMAP bitmap, const winlite::RECT& box);

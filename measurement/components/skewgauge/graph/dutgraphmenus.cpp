@@ -1,0 +1,120 @@
+// dutgraphmenus.cpp - the output timing graph's "View Settings" submenu: each item checked from
+// one attribute and writing it back when chosen
+#include <vector>
+
+#include "qzframework/qzMeasModelBase.h"
+#include "skewgauge/qzDUTDrawGraphPopupMenus.h"
+#include "skewgauge/qzDUTMeasModel.h"
+#include "skewgauge/qzDUTMeasModelAttributes.h"
+#include "skewgauge/qzDUTPlotInformation.h"
+
+using NqzTools::IqzPopupMenuItem;
+
+namespace {
+
+constexpr std::int32_t kUnitInterval = 0, kSeconds = 1;
+
+}  // namespace
+
+CqzDUTMeasModelAttributes* CqzDUTDrawGraphPopupMenus::Attributes() const {
+  auto* model = dynamic_cast<CqzDUTMeasModel*>(Model());
+  return model ? &model->GetDUTAttributes() : nullptr;
+}
+
+NqzTools::CqzNestablePopupMenu& CqzDUTDrawGraphPopupMenus::BuildMenu() {
+  NqzTools::CqzNestablePopupMenu& root = PopupMenu();
+  const std::vector<IqzPopupMenuItem*> common = root.Items();
+  using Self = CqzDUTDrawGraphPopupMenus;
+  berView_.GetCall().Bind(this, &Self::OnBERvsSampleDelay);
+  jitterView_.GetCall().Bind(this, &Self::OnJitter);
+  allErrors_.GetCall().Bind(this, &Self::OnAllErrors);
+  errors1s_.GetCall().Bind(this, &Self::On1sErrors);
+  errors0s_.GetCall().Bind(this, &Self::On0sErrors);
+  relative_.GetCall().Bind(this, &Self::OnRelative);
+  absolute_.GetCall().Bind(this, &Self::OnAbsolute);
+  unitInterval_.GetCall().Bind(this, &Self::OnUnitInterval);
+  seconds_.GetCall().Bind(this, &Self::OnSeconds);
+  logScale_.GetCall().Bind(this, &Self::OnLogScale);
+  linearScale_.GetCall().Bind(this, &Self::OnLinearScale);
+  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
+  for (Radio* radio : {&berView_, &jitterView_, &allErrors_, &errors1s_, &errors0s_, &relative_, &absolute_,
+                       &unitInterval_, &seconds_, &logScale_, &linearScale_})
+    radio->SetRadioCheck(true);
+  if (CqzDUTMeasModelAttributes* a = Attributes()) {
+    const std::int32_t view = a->GetViewType().Value(), errors = a->GetAnalyzeErrors().Value();
+    const CqzDUTDataFormatter::ConversionContext& context = a->GetContext();
+    berView_.SetChecked(view == CqzDUTPlotInformation::kBERvsSampleDelay);
+    jitterView_.SetChecked(view == CqzDUTPlotInformation::kJitter);
+    allErrors_.SetChecked(errors == 0);
+    errors1s_.SetChecked(errors == 2);
+    errors0s_.SetChecked(errors == 1);
+    relative_.SetChecked(context.IsRelative());
+    absolute_.SetChecked(!context.IsRelative());
+    absolute_.SetEnabled(context.absolute);
+    unitInterval_.SetChecked(context.timingUnit == kUnitInterval);
+    seconds_.SetChecked(context.timingUnit == kSeconds);
+    logScale_.SetChecked(a->GetLogScale().Value());
+    linearScale_.SetChecked(!a->GetLogScale().Value());
+    showPoints_.SetChecked(a->GetDisplayPoints().Value());
+  }
+  viewMenu_.RemoveAllItems();
+  IqzPopupMenuItem* const items[] = {&berView_,     &jitterView_,    &separators_[0], &allErrors_, &errors1s_,
+                                     &errors0s_,    &separators_[1], &relative_,      &absolute_,  &separators_[2],
+                                     &unitInterval_, &seconds_,      &separators_[3], &logScale_,  &linearScale_,
+                                     &separators_[4], &showPoints_};
+  for (IqzPopupMenuItem* item : items) viewMenu_.AddItem(item);
+  root.RemoveAllItems();
+  root.AddItem(&viewMenu_);
+  for (IqzPopupMenuItem* item : common) root.AddItem(item);
+  return root;
+}
+
+bool CqzDUTDrawGraphPopupMenus::SetView(int view) {
+  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetViewType().SetValue(view);
+  return true;
+}
+
+bool CqzDUTDrawGraphPopupMenus::SetErrors(int errors) {
+  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetAnalyzeErrors().SetValue(errors);
+  return true;
+}
+
+bool CqzDUTDrawGraphPopupMenus::SetRelative(bool relative) {
+  if (CqzDUTMeasModelAttributes* a = Attributes()) {
+    CqzDUTDataFormatter::ConversionContext context = a->GetContext();
+    context.relative = relative;
+    a->GetConversionContext().SetValue(context);
+  }
+  return true;
+}
+
+bool CqzDUTDrawGraphPopupMenus::SetUnit(int unit) {
+  if (CqzDUTMeasModelAttributes* a = Attributes()) {
+    CqzDUTDataFormatter::ConversionContext context = a->GetContext();
+    context.timingUnit = unit;
+    a->GetConversionContext().SetValue(context);
+  }
+  return true;
+}
+
+bool CqzDUTDrawGraphPopupMenus::SetLogScale(bool log) {
+  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetLogScale().SetValue(log);
+  return true;
+}
+
+bool CqzDUTDrawGraphPopupMenus::OnBERvsSampleDelay() { return SetView(CqzDUTPlotInformation::kBERvsSampleDelay); }
+bool CqzDUTDrawGraphPopupMenus::OnJitter() { return SetView(CqzDUTPlotInformation::kJitter); }
+bool CqzDUTDrawGraphPopupMenus::OnAllErrors() { return SetErrors(0); }
+bool CqzDUTDrawGraphPopupMenus::On1sErrors() { return SetErrors(2); }
+bool CqzDUTDrawGraphPopupMenus::On0sErrors() { return SetErrors(1); }
+bool CqzDUTDrawGraphPopupMenus::OnRelative() { return SetRelative(true); }
+bool CqzDUTDrawGraphPopupMenus::OnAbsolute() { return SetRelative(false); }
+bool CqzDUTDrawGraphPopupMenus::OnUnitInterval() { return SetUnit(kUnitInterval); }
+bool CqzDUTDrawGraphPopupMenus::OnSeconds() { return SetUnit(kSeconds); }
+bool CqzDUTDrawGraphPopupMenus::OnLogScale() { return SetLogScale(true); }
+bool CqzDUTDrawGraphPopupMenus::OnLinearScale() { return SetLogScale(false); }
+
+bool CqzDUTDrawGraphPopupMenus::OnShowMeasuredPoints() {
+  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetDisplayPoints().SetValue(!a->GetDisplayPoints().Value());
+  return true;
+}

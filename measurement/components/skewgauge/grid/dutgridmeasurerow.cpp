@@ -1,0 +1,121 @@
+// dutgridmeasurerow.cpp - a data set's row in the output timing results grid: its unit captions,
+// the out-of-sync colour of live data and the set's fail marks
+#include <cstdio>
+#include <utility>
+
+#include "qzframework/persist/qzCopiedData.h"
+#include "qzframework/qzPlugNPlayState.h"
+#include "skewgauge/qzDUTDataMgr.h"
+#include "skewgauge/qzDUTGridWnd.h"
+#include "skewgauge/qzDUTMeasModel.h"
+#include "skewgauge/qzDUTMeasModelAttributes.h"
+#include "winlite/tooltip.h"
+
+namespace {
+
+using Verdict = CqzDUTDataPassFailAnalysisResults;
+
+// The value columns that carry a verdict and the verdict each carries.
+constexpr std::pair<int, Verdict::Verdict> kJudgedColumns[] = {
+    {4, Verdict::kSampleDelay},        {5, Verdict::kSkew},           {6, Verdict::kPhaseMargin},
+    {7, Verdict::kClockToDataOutMin},  {8, Verdict::kClockToDataOutMax}, {9, Verdict::kTotalJitterRMS},
+    {10, Verdict::kTotalJitterPtoP},   {11, Verdict::kJitterMean},    {12, Verdict::kRandomJitter},
+    {13, Verdict::kDeterministicJitter}, {14, Verdict::kEstTotalJitter},
+};
+
+}  // namespace
+
+CqzGridRowMeasure::CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text)
+    : CqzGridRowBase(window, level, std::move(text)),
+      syncObserver_(this, &CqzGridRowMeasure::RefreshSyncColour),
+      unitsObserver_(this, &CqzGridRowMeasure::RefreshUnitTexts),
+      passFailObserver_(this, &CqzGridRowMeasure::RefreshPassFail),
+      data_(data) {}
+
+CqzDUTGridWnd* CqzGridRowMeasure::Grid() const { return static_cast<CqzDUTGridWnd*>(Model()); }
+
+bool CqzGridRowMeasure::IsCopyAvailable() { return Grid() && Grid()->Model() && Grid()->Model()->CanCopyData(); }
+
+HRESULT CqzGridRowMeasure::Copy(bool) {
+  if (!data_ || !Grid() || !Grid()->Model()) return S_FALSE;
+  data_->MarkAllForCopy();
+  Grid()->Model()->CopyDataToClipboard();
+  return S_OK;
+}
+
+bool CqzGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
+
+HRESULT CqzGridRowMeasure::Delete(bool) {
+  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+  if (!data_ || !data_->IsCopied() || !model) return S_FALSE;
+  // The rows are rebuilt when the lists change: this row is gone on return.
+  NqzCopiedData::Remove(*model, model->GetCopiedData(), data_);
+  return S_OK;
+}
+
+bool CqzGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
+
+void CqzGridRowMeasure::RememberExpanded(bool expanded) {
+  if (data_) data_->SetExpanded(expanded);
+}
+
+bool CqzGridRowMeasure::InsertRow() {
+  CqzGridRowBase::InsertRow();
+  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+  if (model) {
+    syncObserver_.Observe(&model->GetSyncStateSubject());
+    unitsObserver_.Observe(&model->GetDUTAttributes().GetConversionContext());
+  }
+  if (data_) {
+    SetCellText(3, data_->IsCopied() ? "X" : "");
+    passFailObserver_.Observe(&data_->GetPassFailResultsSubject());
+    if (model) passFailObserver_.Observe(&model->GetPlugNPlayState().Running());
+  }
+  return Update();
+}
+
+bool CqzGridRowMeasure::Update() {
+  RefreshSyncColour();
+  RefreshUnitTexts();
+  RefreshPassFail();
+  return true;
+}
+
+void CqzGridRowMeasure::RefreshSyncColour() {
+  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+  const bool outOfSync = model && !model->IsSynchronized() && data_ && !data_->IsCopied();
+  for (int column = 0; column < CqzDUTGridWnd::kColumns; ++column) {
+    SetCellTextColor(column, 0);
+    SetCellBackColor(column, outOfSync ? CqzDUTGridWnd::kOutOfSync : CqzDUTGridWnd::kButtonFace);
+  }
+}
+
+void CqzGridRowMeasure::RefreshUnitTexts() {
+  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+  if (!model) return;
+  const CqzDUTDataFormatter::ConversionContext& context = model->GetDUTAttributes().GetContext();
+  char text[64];
+  std::snprintf(text, sizeof text, "(%s %s)", context.IsRelative() ? "Rel." : "Abs.", context.timingUnit != 0 ? "Time" : "UI");
+  for (int column = 4; column <= 14; ++column) SetCellText(column, text);
+  for (int column = 15; column <= 18; ++column) SetCellText(column, "");
+}
+
+void CqzGridRowMeasure::RefreshPassFail() {
+  if (!data_ || !Grid()) return;
+  CqzDUTMeasModel* model = Grid()->Model();
+  const bool live = !data_->IsCopied() && model && model->GetPlugNPlayState().IsRunning();
+  const Verdict& verdict = data_->GetPassFailResultsSubject().Value();
+  SetCellBitmap(0, live || verdict.AllPassed() ? nullptr : Grid()->FailBitmap(), 0);
+  for (const auto& [column, flag] : kJudgedColumns)
+    SetCellBitmap(column, live || verdict.Get(flag) ? nullptr : Grid()->FailBitmap(), 0);
+}
+
+void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
+  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
+  if (column != 0 || !menu) return;
+  // The data set has no menu of its own here: the model's entries are offered.
+  winlite::POINT cursor{};
+  winlite::GetCursorPos(&cursor);
+  menu->Track(window, cursor, false);
+}

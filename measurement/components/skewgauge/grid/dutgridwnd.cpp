@@ -1,0 +1,153 @@
+// dutgridwnd.cpp - the output timing results grid: its fonts, pictures and 19 columns, and the
+// rows rebuilt on every change of the port and terminal lists
+#include "sfttree/cells.h"
+#include "skewgauge/qzDUTDataMgr.h"
+#include "skewgauge/qzDUTDataPort.h"
+#include "skewgauge/qzDUTDataTerminal.h"
+#include "skewgauge/qzDUTGridWnd.h"
+#include "skewgauge/qzDUTMeasModel.h"
+#include "winlite/messages.h"
+#include "winlite/tooltip.h"
+#include "winlite/window.h"
+
+namespace {
+
+// Cell styles of the three column groups: the tree, the marks and the values.
+constexpr int kTreeStyle = 0, kMarkStyle = 1, kValueStyle = 2;
+
+const std::vector<sfttree::Column>& Columns() {
+  static const std::vector<sfttree::Column> columns = {
+      {"Port/Terminal", 80, 0, 0, kTreeStyle},
+      {"Show", 40, 0, 0, kMarkStyle},
+      {"Color", 45, 0, 0, kMarkStyle},
+      {"Copied", 50, 0, 0, kMarkStyle},
+      {"Optimal Sample \r\nDelay", 85, 0, 0, kValueStyle},
+      {"Skew", 85, 0, 0, kValueStyle},
+      {"Phase \r\nMargin", 85, 0, 0, kValueStyle},
+      {"Clock Out to \r\nData Out Min", 85, 0, 0, kValueStyle},
+      {"Clock Out to \r\nData Out Max", 85, 0, 0, kValueStyle},
+      {"Total Jitter \r\nRMS", 85, 0, 0, kValueStyle},
+      {"Total Jitter \r\nPeak to Peak", 85, 0, 0, kValueStyle},
+      {"Jitter \r\nMean", 85, 0, 0, kValueStyle},
+      {"Random Jitter \r\nRMS", 85, 0, 0, kValueStyle},
+      {"Deterministic \r\nJitter", 85, 0, 0, kValueStyle},
+      {"Estimated Total \r\nJitter", 85, 0, 0, kValueStyle},
+      {"Left Edge \r\nNr. Points", 85, 0, 0, kValueStyle},
+      {"Left Edge \r\nR^2", 85, 0, 0, kValueStyle},
+      {"Right Edge \r\nNr. Points", 85, 0, 0, kValueStyle},
+      {"Right Edge \r\nR^2", 85, 0, 0, kValueStyle},
+  };
+  return columns;
+}
+
+}  // namespace
+
+CqzDUTGridWnd::CqzDUTGridWnd()
+    : clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
+
+CqzDUTGridWnd::~CqzDUTGridWnd() { Finalize(); }
+
+bool CqzDUTGridWnd::Initalize() {
+  if (!CqzGridWndBase::Initalize()) return false;
+  try {
+    logger_.Log(4, "Initalize()");
+    CreateCellFonts("MS TImes New Roman");
+    marks_.Create();
+    SetColumns(Columns());
+    SetLockedColumns(kFixedColumns);
+    OutputColumns().clear();
+    for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
+    if (CqzDUTMeasModel* model = Model()) {
+      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+    }
+    if (m_hWnd) winlite::SetFocus(m_hWnd);
+    return true;
+  } catch (...) {
+    logger_.Log(0, "Initialize() failed - exception caught");
+    return false;
+  }
+}
+
+bool CqzDUTGridWnd::Finalize() {
+  logger_.Log(5, "Finalize()");
+  clearObserver_.DisconnectAll();
+  setupObserver_.DisconnectAll();
+  return CqzGridWndBase::Finalize();
+}
+
+bool CqzDUTGridWnd::OnContextMenuOutsideRows() {
+  CqzDUTMeasModel* model = Model();
+  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
+  winlite::POINT cursor{};
+  winlite::GetCursorPos(&cursor);
+  return menu && menu->Track(m_hWnd, cursor, false);
+}
+
+std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {
+  if (area != sfttree::kAreaHeader) return {};
+  if (column == 1) return "Display terminal data on graph";
+  if (column == 3) return "Copied Data";
+  return {};
+}
+
+bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+  id = bitmap == FailBitmap()        ? kFailBitmapId
+       : bitmap == CheckedBitmap()   ? kCheckedBitmapId
+       : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
+       : bitmap == ClockBitmap()     ? kClockBitmapId
+                                     : 0;
+  // The pictures are painted here rather than loaded, so there is no module to print them from.
+  return false;
+}
+
+void CqzDUTGridWnd::ClearRows() {
+  sfttree::DeleteAllRows(m_hWnd);
+  measureRows_.clear();
+  portRows_.clear();
+  terminalRows_.clear();
+}
+
+bool CqzDUTGridWnd::UpdateGridSetup() {
+  logger_.Log(0, "UpdateGridSetup()");
+  ClearRows();
+  if (CqzDUTMeasModel* model = Model()) {
+    AddMeasurementRows(model->GetDataMgr(), 0);
+    for (CqzDUTDataMgr& copied : model->GetCopiedData())
+      if (copied.GetPortCount() > 0) AddMeasurementRows(copied, 0);
+  }
+  UpdateGridData();
+  RecalcSplitterOffset();
+  return true;
+}
+
+void CqzDUTGridWnd::AddMeasurementRows(CqzDUTDataMgr& data, int level) {
+  measureRows_.emplace_back(this, &data, level, data.GetName());
+  measureRows_.back().InsertRow();
+  for (CqzDUTDataPort& port : data.GetPortList())
+    if (!port.GetTerminalList().empty()) AddPortRows(port, level + 1);
+}
+
+int CqzDUTGridWnd::AddPortRows(CqzDUTDataPort& port, int level) {
+  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
+  CqzGridRowPort& row = portRows_.back();
+  row.InsertRow();
+  for (CqzDUTDataTerminal* terminal : port.GetTerminalList())
+    if (!terminal->IsClock()) AddTerminalRow(*terminal, level + 1);
+  if (CqzDUTDataTerminal* clock = port.GetClockDataTerminal()) AddTerminalRow(*clock, level + 1);
+  return row.GetRowHandle();
+}
+
+int CqzDUTGridWnd::AddTerminalRow(CqzDUTDataTerminal& terminal, int level) {
+  if (!terminal.IsInvolved()) return 0;
+  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
+  terminalRows_.back().InsertRow();
+  return terminalRows_.back().GetRowHandle();
+}
+
+void CqzDUTGridWnd::UpdateGridData() {
+  CqzDUTMeasModel* model = Model();
+  if (model && model->GetUpdateListsSubject().IsLocked()) return;
+  logger_.Log(0, "UpdateGridData()");
+  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
+}

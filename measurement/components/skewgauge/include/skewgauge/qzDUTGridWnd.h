@@ -1,0 +1,176 @@
+// qzDUTGridWnd.h - the output timing results grid: per data set a measurement row, under it a
+// row per port with terminals and a row per involved terminal (the port's clock last), each
+// with its show box, colour, copy mark and the 15 timing and jitter values with their
+// pass/fail marks
+//   CqzDUTGridWnd grid;  grid.SetModel(&model);  grid.SubclassDlgItem(202, dialog);
+#pragma once
+#include <list>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridMarks.h"
+#include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzGridWndBase.h"
+
+class CqzDUTDataMgr;
+class CqzDUTDataPort;
+class CqzDUTDataTerminal;
+class CqzDUTGridWnd;
+class CqzDUTMeasModel;
+class IqzDUTDataAnalysis;
+
+// The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
+class CqzGridRowMeasure : public CqzGridRowBase {
+ public:
+  CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text);
+
+  bool IsCopyAvailable() override;
+  // Every port and terminal of the set to the clipboard.
+  HRESULT Copy(bool emptyFirst) override;
+  // A copied set can be deleted: it leaves the model's copied data.
+  bool IsDeleteAvailable() override;
+  HRESULT Delete(bool selection) override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 0: the model's menu.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  void RefreshSyncColour();
+  void RefreshUnitTexts();
+  void RefreshPassFail();
+
+ private:
+  CqzDUTGridWnd* Grid() const;
+
+  CqzLogger logger_{"CqzGridRowMeasure"};
+  NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
+  NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
+  NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
+  CqzDUTDataMgr* data_;
+};
+
+// A port's or terminal's row: its values, or why there are none, with their verdicts.
+class CqzGridRowDataAnalysis : public CqzGridRowBase {
+ public:
+  CqzGridRowDataAnalysis(CqzDUTGridWnd* window, int level, std::string text);
+
+  virtual IqzDUTDataAnalysis* GetAnalysis() const = 0;
+  bool IsCopyAvailable() override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool Update() override;
+  // Column 0: the object's menu; column 2: its colour dialog.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  // The reason for a fixed text, the object's system, port and terminal, or the column's purpose.
+  std::string GetToolTipText(int column) override;
+
+ protected:
+  CqzDUTGridWnd* Grid() const;
+  CqzDUTMeasModel* DutModel() const;
+  // The colour dialog of the object.
+  void ChooseColour();
+
+ private:
+  CqzLogger logger_{"CqzGridRowDataAnalysis"};
+};
+
+class CqzGridRowPort : public CqzGridRowDataAnalysis {
+ public:
+  CqzGridRowPort(CqzDUTGridWnd* window, CqzDUTDataPort* port, int level, std::string text);
+  IqzDUTDataAnalysis* GetAnalysis() const override;
+  HRESULT Copy(bool emptyFirst) override;
+  bool InsertRow() override;
+  // The shared values; a port has no jitter RMS, mean, decomposition or edge fits.
+  bool Update() override;
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+ private:
+  void OnChanged() { Update(); }
+
+  CqzLogger logger_{"CqzGridRowPort"};
+  NqzTools::CqzObserverImpl<CqzGridRowPort> observer_;
+  CqzDUTDataPort* port_;
+};
+
+class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
+ public:
+  CqzGridRowTerminal(CqzDUTGridWnd* window, CqzDUTDataTerminal* terminal, int level, std::string text);
+  IqzDUTDataAnalysis* GetAnalysis() const override;
+  HRESULT Copy(bool emptyFirst) override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour.
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  winlite::HBITMAP GetDefaultBitmap(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  // Grey while the clock of two ports or more has no one reference, else checked or unchecked.
+  void RefreshShowPicture();
+  void RefreshColours();
+
+ private:
+  void OnChanged() { Update(); }
+
+  CqzLogger logger_{"CqzGridRowTerminal"};
+  NqzTools::CqzObserverImpl<CqzGridRowTerminal> observer_;
+  CqzDUTDataTerminal* terminal_;
+};
+
+class CqzDUTGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzDUTMeasModel> {
+ public:
+  // The cell texts of values that cannot be shown.
+  static constexpr const char* kNoData = NqzGridTips::kNoData;
+  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
+  static constexpr const char* kNotApplicable = "<not applicable>";
+  static constexpr const char* kNoClock = "<no clock>";
+  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
+  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;
+  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
+  static constexpr int kColumns = 19, kFixedColumns = 4;
+  static constexpr int kClockBitmapId = 118, kCheckedBitmapId = 121, kUncheckedBitmapId = 122, kFailBitmapId = 123,
+                       kGreyBitmapId = 212;
+
+  CqzDUTGridWnd();
+  ~CqzDUTGridWnd() override;
+
+  bool Initalize() override;
+  bool Finalize() override;
+  bool OnContextMenuOutsideRows() override;
+  std::string GetToolTipText(int area, int row, int column) override;
+  // The pictures printed and copied as HTML; the grey box is not among them.
+  bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
+
+  bool UpdateGridSetup();
+  void UpdateGridData();
+  void ClearRows();
+
+  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
+  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP GreyBitmap() const { return marks_.Grey(); }
+  winlite::HBITMAP ClockBitmap() const { return marks_.Clock(); }
+  CqzLogger& Logger() { return logger_; }
+
+ private:
+  void Rebuild() { UpdateGridSetup(); }
+  void AddMeasurementRows(CqzDUTDataMgr& data, int level);
+  int AddPortRows(CqzDUTDataPort& port, int level);
+  int AddTerminalRow(CqzDUTDataTerminal& terminal, int level);
+
+  CqzGridMarkSet marks_;
+  NqzTools::CqzObserverImpl<CqzDUTGridWnd> clearObserver_;
+  NqzTools::CqzObserverImpl<CqzDUTGridWnd> setupObserver_;
+  CqzLogger logger_{"CqzDUTGridWnd"};
+  std::list<CqzGridRowMeasure> measureRows_;
+  std::list<CqzGridRowPort> portRows_;
+  std::list<CqzGridRowTerminal> terminalRows_;
+};
