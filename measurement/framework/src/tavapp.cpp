@@ -61,7 +61,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       mainFrame_.reset();
       throw shell::NewException(shell::kFrameWindowFailed, kAppSource, __LINE__);
     }
-    mainFrame_->ShowWindow(winlite::SW_SHOW);
+    mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
     KillSplash();
     GetSystemState()->SetConnected();

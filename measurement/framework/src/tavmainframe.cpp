@@ -2,6 +2,7 @@
 #include "framework/qzTavMainFrame.h"
 
 #include "framework/qzFrameTitle.h"
+#include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
 #include "mdiwindows/qzTavStatusBar.h"
@@ -24,6 +25,7 @@ CqzTavMainFrame::CqzTavMainFrame()
 
 CqzTavMainFrame::~CqzTavMainFrame() {
   if (m_hWnd) {
+    placement_.Save(RegistryPaths::kMainframePlacementKey);
     winlite::SetWindowData(m_hWnd, nullptr);
     winlite::DestroyWindow(Detach());
   }
@@ -46,6 +48,7 @@ bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& pro
   winlite::HWND hwnd = winlite::CreateWindow(kFrameClass, kTitle, winlite::WS_CAPTION | winlite::WS_SYSMENU, box, nullptr, 128);
   if (!hwnd || !Attach(hwnd)) return false;
   winlite::SetWindowData(hwnd, this);
+  placement_.SetOwner(hwnd);
   if (!statusBar_->Create(hwnd, winlite::WS_VISIBLE, kStatusBarId)) return false;
   const UINT panes[] = {0, CqzTavStatusBar::kProgressPaneId, 200, 201};
   if (!statusBar_->SetPanes(panes, 4)) return false;
@@ -61,6 +64,10 @@ bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& pro
   help_ = FindHelpFile(programPath);
   applicationTitle_ = GetWindowText();
   return client_ != nullptr;
+}
+
+bool CqzTavMainFrame::RestorePlacement(bool minimisedAllowed) {
+  return placement_.Restore(RegistryPaths::kMainframePlacementKey, minimisedAllowed);
 }
 
 void CqzTavMainFrame::RecalcLayout() {

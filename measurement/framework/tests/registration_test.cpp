@@ -147,6 +147,13 @@ TEST_F(RegistrationTest, RemovingAnExtensionOfAnotherProgramAsksUnlessSilent) {
   EXPECT_EQ(Dump(".mcp"), ".mcp absent");
 }
 
+TEST_F(RegistrationTest, AProgramPathWithBlanksIsQuotedSoThatTheCommandNamesOneProgram) {
+  RegisterFileType("mws", "gaugedesk.FileType", "Tav Workbench FileType", "/opt/Velmora Tools/gaugedesk", true, false);
+  EXPECT_EQ(Dump("gaugedesk.FileType\\Shell\\open\\command"),
+            "gaugedesk.FileType\\Shell\\open\\command: \"/opt/Velmora Tools/gaugedesk\" \"%1\"");
+  EXPECT_EQ(Dump("gaugedesk.FileType\\DefaultIcon"), "gaugedesk.FileType\\DefaultIcon: \"/opt/Velmora Tools/gaugedesk\",0");
+}
+
 TEST_F(RegistrationTest, RemovingAShortExtensionDoesNothing) {
   Run({"-r"});
   EXPECT_EQ(RegisterFileType("mw", "gaugedesk.FileType", "x", kProgram, false, true), 0);

@@ -111,6 +111,12 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     EXPECT_FALSE(HasMainFrame());
     EXPECT_FALSE(HasWorkspaceModel());
   }
+  // The frame left its placement for the next start.
+  CqzRegKey placement(HKEY_CURRENT_USER);
+  ASSERT_TRUE(placement.Open(RegistryPaths::kMainframePlacementKey));
+  DWORD shown = 0;
+  EXPECT_TRUE(placement.GetDWordValue("WindowState", shown));
+  EXPECT_EQ(shown, 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
   InstallJitterControl(false);
 }

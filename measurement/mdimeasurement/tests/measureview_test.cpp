@@ -193,6 +193,15 @@ TEST_F(MeasureViewTest, AStoppedRunShowsAborted) {
   EXPECT_EQ(bar_->GetPaneText(2), "Ready");
 }
 
+TEST_F(MeasureViewTest, PrepareDownloadsTheSettingsWithoutStartingARun) {
+  ASSERT_TRUE(OpenView());
+  view_->OnPrepare();
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  EXPECT_FALSE(GetSystemState()->IsRunning());
+  EXPECT_TRUE(GetSystemState()->IsReady());
+  EXPECT_FALSE(view_->m_busy.Value());
+}
+
 TEST_F(MeasureViewTest, AControlThatCannotBeBoundShowsWhyAndTheOpenFails) {
   CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
   const std::string dead = std::to_string(FreeServerPort());

@@ -37,6 +37,11 @@ struct Window {
   std::thread::id thread;
   std::unique_ptr<display::Surface> surface;  // top-level windows
   bool minimized = false;
+  // Shown over the whole screen by its placement; normalBox is then where it returns to.
+  bool zoomed = false;
+  RECT normalBox;
+  POINT minPosition{-1, -1};
+  POINT maxPosition{-1, -1};
   bool dirty = false;
   const display::Font* font = nullptr;
   void* data = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/qzHelpFile.h"
+#include "framework/qzWindowPlacement.h"
 #include "mfclite/cwnd.h"
 
 class CqzLogger;
@@ -22,6 +23,7 @@ class CqzTavMainFrame : public mfclite::CWnd {
   static constexpr char kTitle[] = "Velmora 38605 Measurements";
 
   CqzTavMainFrame();
+  // Keeps the frame's placement for the next start.
   ~CqzTavMainFrame() override;
 
   // The frame window at the box; false when it or its status bar cannot be made.
@@ -36,6 +38,8 @@ class CqzTavMainFrame : public mfclite::CWnd {
   // The Use Tabs command: the other mode, kept under the Setup key.
   void OnUseTabs();
   const HelpSetup& Help() const { return help_; }
+  // The placement kept under "Mainframe Placement"; the frame shows with it.
+  bool RestorePlacement(bool minimisedAllowed);
   // Lays the status bar and the client area out in the frame.
   void RecalcLayout();
 
@@ -52,4 +56,5 @@ class CqzTavMainFrame : public mfclite::CWnd {
   bool measurementModified_ = false;
   bool workbookMode_ = false;
   HelpSetup help_;
+  CqzWindowPlacement placement_;
 };

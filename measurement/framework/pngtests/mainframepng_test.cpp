@@ -1,0 +1,103 @@
+// mainframepng_test.cpp - the workbench's main window hosting a spectral-jitter measurement on
+// Qt's offscreen platform, saved as a PNG (gui-shots/gaugedesk_MainFrame.png in the build tree);
+// the structure is checked, not the pixels
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/server.h"
+#include "display/image.h"
+#include "display_qt/qtbackend.h"
+#include "framework/qzRegistryPaths.h"
+#include "framework/qzTavApp.h"
+#include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mdimeasurement/qzMeasureView.h"
+#include "mdiwindows/qzTavStatusBar.h"
+#include "qtonce.h"
+#include "qzcommon/qzRegKey.h"
+#include "registry/scopedregistryroot.h"
+#include "testsupport/demoserver.h"
+#include "vyrbuildtree.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+constexpr char kJitterControl[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
+
+TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
+  std::string error;
+  display::Backend* qt = QtOnce(error);
+  ASSERT_NE(qt, nullptr) << error;
+  registry::ScopedRegistryRoot registry;
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  {
+    CqzRegKey setup(HKEY_CURRENT_USER);
+    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
+    setup.SetStringValue("Server1", "127.0.0.1");
+    setup.SetStringValue("Port", std::to_string(server.Port()));
+  }
+  const std::string library = VyrBuildTreePath("lib/libwobblegauge_server.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  winlite::Startup(*qt);
+  std::vector<std::string> boxes;
+  winlite::SetMessageBoxHandler([&boxes](const winlite::MessageBoxRequest& request) {
+    boxes.push_back(request.text);
+    return 1;
+  });
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes);
+    CqzTavMainFrame& frame = *app.MainFrame();
+    CqzMeasureMultiDocTemplate& measurements = app.Measurements();
+    for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
+      if (control.clsidText == kJitterControl) measurements.m_pendingItem.control = control;
+    measurements.m_pendingItem.name = "Jitter1";
+    measurements.m_pendingItem.analyzerSystem = "DEMO";
+    measurements.m_pendingItem.generatorSystem = "DEMO";
+    measurements.m_pendingItem.measType = 1;
+    std::unique_ptr<CqzMeasureView> view = measurements.OpenNewMeasurement(frame.ClientArea());
+    ASSERT_NE(view, nullptr) << testing::PrintToString(boxes);
+    frame.SetWorkspaceTitle("Bench");
+    frame.UpdateFrameTitle(view->GetTitle(), view->IsModified());
+    winlite::UpdateWindow(frame.m_hWnd);
+
+    const display::Image image = winlite::GetSurface(frame.m_hWnd)->Grab();
+    const winlite::RECT client = frame.GetClientRect();
+    EXPECT_EQ(image.width, client.Width());
+    EXPECT_EQ(image.height, client.Height());
+    std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
+    EXPECT_TRUE(display::WritePng(image, VyrBuildTreePath("gui-shots/gaugedesk_MainFrame.png")));
+
+    // The caption, the status bar along the bottom with its panes, the measurement window in the
+    // client area with its control bound.
+    EXPECT_EQ(frame.GetWindowText(), "Bench - Velmora 38605 Measurements - [Jitter1]");
+    CqzTavStatusBar& bar = frame.StatusBar();
+    EXPECT_EQ(winlite::GetParent(bar.m_hWnd), frame.m_hWnd);
+    EXPECT_EQ(winlite::GetDlgCtrlID(bar.m_hWnd), 0xE801);
+    EXPECT_EQ(winlite::GetWindowRect(bar.m_hWnd).bottom, client.bottom);
+    EXPECT_EQ(bar.GetCount(), 4);
+    EXPECT_EQ(bar.GetPaneText(3), "Connected");
+    EXPECT_EQ(bar.GetPaneText(2), "Ready");
+    EXPECT_EQ(bar.GetPaneStyle(1) & otlite::SBPS_NOBORDERS, otlite::SBPS_NOBORDERS);
+    EXPECT_FALSE(bar.m_progress.IsWindowVisible());
+    EXPECT_EQ(winlite::GetParent(view->GetSafeHwnd()), frame.ClientArea());
+    EXPECT_NE(view->m_control, nullptr);
+    EXPECT_EQ(view->m_controlWnd->EventCount(), 4);
+    view.reset();
+    app.ExitInstance();
+  }
+  winlite::SetMessageBoxHandler(nullptr);
+  winlite::Shutdown();
+  com::RegisterServerLibrary(library, true);
+  EXPECT_TRUE(boxes.empty()) << testing::PrintToString(boxes);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// placement.cpp - a top-level window's placement
+#include "winlite/placement.h"
+
+#include "core.h"
+#include "display/backend.h"
+
+namespace winlite {
+
+bool GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
+  core::Window* w = core::Find(hwnd);
+  if (!w || !placement) return false;
+  placement->flags = 0;
+  placement->showCmd = w->minimized ? SW_SHOWMINIMIZED : w->zoomed ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+  placement->rcNormalPosition = w->zoomed ? w->normalBox : w->box;
+  placement->ptMinPosition = w->minPosition;
+  placement->ptMaxPosition = w->maxPosition;
+  return true;
+}
+
+bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
+  core::Window* w = core::Find(hwnd);
+  if (!w || !placement) return false;
+  w->minPosition = placement->ptMinPosition;
+  w->maxPosition = placement->ptMaxPosition;
+  w->normalBox = placement->rcNormalPosition;
+  switch (placement->showCmd) {
+    case SW_HIDE:
+      w->zoomed = false;
+      MoveWindow(hwnd, w->normalBox);
+      ShowWindow(hwnd, SW_HIDE);
+      break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      w->zoomed = false;
+      MoveWindow(hwnd, w->normalBox);
+      ShowWindow(hwnd, SW_MINIMIZE);
+      break;
+    case SW_SHOWMAXIMIZED: {
+      const display::Screens& screens = Backend().GetScreens();
+      const display::Rect screen = screens.Count() > 0 ? screens.Extent(0) : placement->rcNormalPosition.Box();
+      ShowWindow(hwnd, SW_RESTORE);
+      MoveWindow(hwnd, {screen.x, screen.y, screen.x + screen.w, screen.y + screen.h});
+      w->zoomed = true;
+      break;
+    }
+    default:
+      w->zoomed = false;
+      MoveWindow(hwnd, w->normalBox);
+      ShowWindow(hwnd, SW_SHOWNORMAL);
+      break;
+  }
+  return true;
+}
+
+bool IsZoomed(HWND hwnd) {
+  core::Window* w = core::Find(hwnd);
+  return w && w->zoomed;
+}
+
+}  // namespace winlite
