@@ -13,7 +13,8 @@
 # floatarray (an array method's values, one float per item).
 # Parameter kinds: s short, l long, d double, t text, f flag (in); so, lo, do (out, or in/out:
 # the pointer reaches the component); fo flag out into a short, flo into a long; fio flag in/out;
-# tout the pair bufferSize, buffer of a text out.
+# fto flag in/out asked as set whatever it holds (1 back only for VARIANT_TRUE); tout the pair
+# bufferSize, buffer of a text out.
 #
 # Besides, <name>_handleprobe.inc calls every export with the handle 0, for tests: each line
 # MEASAPI_PROBE(call, expected result) takes its outputs from a struct probe (s, l, d, text,
@@ -32,7 +33,7 @@ endfunction()
 
 function(c_type kind out)
   set(types s int16_t l int32_t d double t "const char*" f int16_t so int16_t* lo int32_t* do double*
-    fo int16_t* flo int32_t* fio int16_t*)
+    fo int16_t* flo int32_t* fio int16_t* fto int16_t*)
   list(FIND types ${kind} at)
   if(at LESS 0 OR kind STREQUAL "tout")
     message(FATAL_ERROR "${TABLE}: unknown parameter kind ${kind}")
@@ -44,7 +45,7 @@ endfunction()
 
 function(probe_argument kind out)
   set(arguments s 0 l 0 d 0 t "\"\"" f 0 so &probe.s lo &probe.l do &probe.d fo &probe.s flo &probe.l
-    fio &probe.s tout "sizeof probe.text, probe.text")
+    fio &probe.s fto &probe.s tout "sizeof probe.text, probe.text")
   list(FIND arguments ${kind} at)
   math(EXPR at "${at} + 1")
   list(GET arguments ${at} argument)
@@ -64,6 +65,8 @@ function(adapter kind name out)
     set(text "measapi::FlagOut(${name})")
   elseif(kind STREQUAL "fio")
     set(text "measapi::FlagInOut(${name})")
+  elseif(kind STREQUAL "fto")
+    set(text "measapi::FlagAskedSet(${name})")
   elseif(kind STREQUAL "tout")
     set(text "measapi::TextOut(bufferSize, buffer)")
   endif()

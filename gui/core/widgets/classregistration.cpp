@@ -2,6 +2,7 @@
 #include "panelcore/classregistration.h"
 
 #include "configviews/modulearea.h"
+#include "configviews/muxinforowpanel.h"
 #include "configviews/schemearea.h"
 #include "panelcore/vyrdisplay.h"
 #include "panelcore/vyrdschoice.h"
@@ -10,6 +11,7 @@
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 #include "resultviews/gridpanel.h"
+#include "resultviews/selftestmodulebox.h"
 #include "resultviews/waveformdisplay.h"
 #include "segments/deskewpan.h"
 #include "segments/editor/gridmanager.h"
@@ -47,4 +49,6 @@ void panelcore::RegisterClasses() {
   SchemeArea::CppRegister();
   WaveformSArea::CppRegister();
   GridPanel::CppRegister();
+  SelfTestModulesCBox::CppRegister();
+  MuxinfoRowPanel::CppRegister();
 }

@@ -12,6 +12,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "configviews/connectwin.h"
+#include "configviews/muxinfodetails.h"
 #include "display/backend.h"
 #include "errstatewin/errstatewin.h"
 #include "frontdesk/internalerror.h"
@@ -29,6 +30,7 @@
 #include "resultwin/berwin.h"
 #include "resultwin/cmdwin.h"
 #include "resultwin/errorwin.h"
+#include "resultwin/selftestwin.h"
 #include "segmentwin/segmenteditwin.h"
 #include "seqeditwin/seqedwin.h"
 
@@ -102,6 +104,8 @@ void RegisterToolWindows() {
   BerBerWin::Register();
   ErrorErrorWin::Register();
   DtecmdCmdWin::Register();
+  SelftestSelfTest::Register();
+  MuxinfoDetails::Register();
 }
 
 void UseClassicLocale() { std::setlocale(LC_ALL, "C"); }

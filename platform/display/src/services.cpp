@@ -1,6 +1,8 @@
-// services.cpp - the real clock, the queue pump, the memory clipboard and screen lookup
+// services.cpp - the real clock, the queue pump, the memory clipboard and screen lookup; no
+// printer by default
 #include <chrono>
 
+#include "display/backend.h"
 #include "display/services.h"
 
 namespace display {
@@ -46,5 +48,11 @@ int Screens::ScreenAt(Point p) const {
     if (boxes_[i].Contains(p)) return int(i);
   return -1;
 }
+
+}  // namespace display
+
+namespace display {
+
+std::unique_ptr<PrintTarget> Backend::CreatePrinterTarget(const std::string&) { return nullptr; }
 
 }  // namespace display

@@ -17,6 +17,15 @@ bool QtBackend::DrawHtml(const std::string& html, const Rect& box, Canvas& canva
   QTextDocument document;
   document.setHtml(QString::fromStdString(html));
   document.setTextWidth(box.w);
+  if (auto* target = dynamic_cast<PainterCanvas*>(&canvas); target != nullptr && target->TextPainter() != nullptr) {
+    // Printed pages keep the document's text as text.
+    QPainter& painter = *target->TextPainter();
+    painter.save();
+    painter.translate(box.x + canvas.Origin().x, box.y + canvas.Origin().y);
+    document.drawContents(&painter, QRectF(0, 0, box.w, box.h));
+    painter.restore();
+    return true;
+  }
   QImage page(box.w, box.h, QImage::Format_ARGB32);
   page.fill(Qt::white);
   {

@@ -48,6 +48,9 @@ class PainterCanvas : public Canvas {
 public:
   explicit PainterCanvas(QPaintDevice* device, bool textAsText = false);
   ~PainterCanvas() override;
+  // The painter of a canvas that keeps texts as text (PDF, printer), for laid-out documents
+  // to paint their text readable; null on an image.
+  QPainter* TextPainter() { return textAsText_ ? &painter_ : nullptr; }
 
 protected:
   void DoLine(Point from, Point to) override;

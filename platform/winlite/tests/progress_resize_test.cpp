@@ -7,7 +7,9 @@
 
 #include "winfixture.h"
 #include "winlite/anythreadbox.h"
+#include "winlite/colorref.h"
 #include "winlite/controls.h"
+#include "winlite/gdi.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -51,6 +53,23 @@ TEST_F(WinTest, ProgressBarKeepsItsPositionInsideTheRangeAndWrapsWhenStepping) {
     SendMessage(bar, c.message, c.value, 0);
     EXPECT_EQ(SendMessage(bar, PBM_GETPOS, 0, 0), c.position) << c.message << " " << c.value;
   }
+  DestroyWindow(dialog);
+}
+
+TEST_F(WinTest, ProgressBarTakesTwoColoursAndShowsItsText) {
+  RegisterProgressBar();
+  HWND dialog = CreateDialogIndirect(BarForm(), nullptr, nullptr, 0);
+  HWND bar = GetDlgItem(dialog, 10);
+  EXPECT_EQ(SendMessage(bar, PBM_GETBARCOLOR, 0, 0), LRESULT(ColorRef(GetSysColor(COLOR_HIGHLIGHT))));
+  EXPECT_EQ(SendMessage(bar, PBM_SETBARCOLOR, 0, RGB(0, 0, 128)), LRESULT(ColorRef(GetSysColor(COLOR_HIGHLIGHT))));
+  SendMessage(bar, PBM_SETBKCOLOR, 0, RGB(1, 2, 3));
+  EXPECT_EQ(SendMessage(bar, PBM_GETBARCOLOR, 0, 0), LRESULT(RGB(0, 0, 128)));
+  EXPECT_EQ(SendMessage(bar, PBM_GETBKCOLOR, 0, 0), LRESULT(RGB(1, 2, 3)));
+  SendMessage(bar, PBM_SETPOS, 50, 0);
+  SetWindowText(bar, "Half");
+  UpdateWindow(dialog);
+  const display::Surface* surface = GetSurface(dialog);
+  ASSERT_NE(surface, nullptr);
   DestroyWindow(dialog);
 }
 

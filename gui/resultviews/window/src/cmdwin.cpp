@@ -10,7 +10,7 @@
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
-#include "oikit/ndfiledlg.h"
+#include "oikit/ndfileask.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/apphandles.h"
@@ -37,6 +37,22 @@ void SetBoxText(NDCBox* box, const std::string& text) {
 
 // Session files lie in the script folder beside the configuration folder.
 std::string SessionFolder() { return std::string(VYREnvironment::GetEnv(VYRKESSCFGDIR).c_str()) + "/../script"; }
+
+// Asks the file-dialog service for a session file to open (mode 0, it must exist) or to save
+// (mode 1); empty when cancelled, and after a failure, whose text is shown.
+std::string AskSessionFile(const char* title, int mode, const char* okLabel) {
+  NDFileRequest request;
+  request.title = title;
+  request.mode = mode;
+  request.filters = {{"*.dcs", "Command Sessions (*.dcs)", "DCS"}, {"*", "All Files (*)", ""}};
+  request.folder = SessionFolder();
+  request.mustExist = mode == 0;
+  request.prompt = title;
+  request.okLabel = okLabel;
+  const NDFileAnswer answer = NDFileAsk::Run(request);
+  if (answer.error != nd_file_error::kNone) NDAlrtW::ShowInfo(NDFileAsk::ErrorText(answer.error).c_str());
+  return answer.chosen ? answer.path : std::string();
+}
 
 }  // namespace
 
@@ -238,9 +254,8 @@ void DtecmdCmdWin::SaveSession() {
   ConditionList conditions;
   FWBlocker blocker("DtecmdCmdWin::SaveSession", conditions);
   if (blocker.Block() != 0) return;
-  NDFileDlg dialog("Save Session", "Save", SessionFolder(), {"*.dcs", "*"}, "");
-  std::string path;
-  if (!dialog.Run(path)) return;
+  std::string path = AskSessionFile("Save Session", 1, "Save");
+  if (path.empty()) return;
   path = SessionPath(path);
   if (std::ifstream(path).good() && NDAlrtW::ShowWarning((path + " already exists.\n Overwrite ?").c_str()) == nd_answer::kCancel)
     return;
@@ -253,8 +268,8 @@ void DtecmdCmdWin::OpenSession() {
     ConditionList conditions;
     FWBlocker blocker("DtecmdCmdWin::OpenSession", conditions);
     if (blocker.Block() != 0) return;
-    NDFileDlg dialog("Open Session", "Open", SessionFolder(), {"*.dcs", "*"}, "");
-    if (!dialog.Run(path)) return;
+    path = AskSessionFile("Open Session", 0, "Open");
+    if (path.empty()) return;
   }
   // Every replayed command takes and releases the block by itself.
   ReplaySession(path);

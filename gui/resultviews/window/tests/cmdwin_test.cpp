@@ -16,6 +16,7 @@
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
+#include "oikit/ndfileask.h"
 #include "oikit/ndwidgets.h"
 #include "resultwin/cmdwin.h"
 #include "riglink/vyrinstrument.h"
@@ -141,6 +142,30 @@ TEST_F(CmdWindow, ASavedSessionHoldsTheCommandsAndAReplaySendsItsLinesInOrder) {
   EXPECT_NE(cmd->GetOutput().find("> :VYR:inst:hand:list?\n= "), std::string::npos);
   alerts_.Expect(NDAlrtRequest::Kind::Info, "Can't open", nd_answer::kOK);
   EXPECT_EQ(cmd->ReplaySession((folder / "missing.dcs").string()), -1);
+}
+
+TEST_F(CmdWindow, TheFileDialogNamesTheSessionAndItsFailureIsShown) {
+  Type("*IDN?");
+  NDFileRequest asked;
+  const std::string chosen = (folder / "nodot").string();
+  NDFileAsk::SetResponder([&](const NDFileRequest& request) {
+    asked = request;
+    return NDFileAnswer{1, chosen, 0};
+  });
+  cmd->SaveSession();
+  EXPECT_EQ(1, asked.mode);
+  EXPECT_EQ("*.dcs", asked.filters.at(0).pattern);
+  EXPECT_TRUE(std::filesystem::exists(chosen + ".dcs"));  // a name without a dot gets ".dcs"
+  NDFileAsk::SetResponder([&](const NDFileRequest& request) {
+    asked = request;
+    return NDFileAnswer{0, "", nd_file_error::kDialogFailure};
+  });
+  alerts_.Expect(NDAlrtRequest::Kind::Info, NDFileAsk::ErrorText(nd_file_error::kDialogFailure), nd_answer::kOK);
+  cmd->OpenSession();
+  EXPECT_EQ(0, asked.mode);
+  EXPECT_TRUE(asked.mustExist);
+  EXPECT_EQ(0u, alerts_.Pending());
+  NDFileAsk::SetResponder(nullptr);
 }
 
 TEST_F(CmdWindow, EndingTheWindowReleasesItsHandle) {

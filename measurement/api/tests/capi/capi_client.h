@@ -3,6 +3,7 @@
 #ifndef CAPI_CLIENT_H
 #define CAPI_CLIENT_H
 
+#include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 
@@ -26,6 +27,22 @@ extern int failures;
     }                                                                                             \
   } while (0)
 
+/* Bytes of a record array that the library must leave alone: the arrays are filled with it first. */
+#define UNTOUCHED 0xA5
+/* Whether bytes used to size - 1 of each of count records of size bytes still hold UNTOUCHED. */
+int PaddingUntouched(const void* records, size_t size, size_t used, int count);
+
+/* The port "EYERX" with only its first terminal involved, through the common exports of any
+ * library; its id. */
+typedef int32_t (*PortCount)(int32_t, int16_t*);
+typedef int32_t (*PortId)(int32_t, int16_t, int16_t*);
+typedef int32_t (*PortName)(int32_t, int16_t, int32_t, char*);
+typedef int32_t (*TermCount)(int32_t, int16_t, int16_t*);
+typedef int32_t (*TermId)(int32_t, int16_t, int16_t, int16_t*);
+typedef int32_t (*TermInvolved)(int32_t, int16_t, int16_t, int16_t);
+int16_t InvolveEyeTerminalOnly(int32_t h, PortCount portCount, PortId portId, PortName portName, TermCount termCount,
+                               TermId termId, TermInvolved involve);
+
 /* What the callback saw. */
 struct Events {
   int32_t handle;
@@ -43,5 +60,9 @@ void Record(int32_t handle, int32_t userValue, int32_t code, int32_t value);
 /* The spectral-jitter measurement on the analyzer port "SJRX" of the system "DEMO" of the firmware
  * server at the given port. */
 void SpectralJitter(const char* port);
+
+/* The output timing measurement on the eye port "EYERX" of the system "DEMO" of the firmware
+ * server at the given port. */
+void OutputTiming(const char* port);
 
 #endif

@@ -1,7 +1,8 @@
-/* capi_program.c - a C99 client of irisscript, swingscript and wobblescript: every export refuses
- * the handle 0, then measurements run on the system "DEMO" of the firmware server at 127.0.0.1 and
- * the given port, read back through the C interface: "eye <port> <zero level> <one level>" an
- * eye-opening and an output level measurement (the levels of the device the eye port sees),
+/* capi_program.c - a C99 client of irisscript, skewscript, swingscript and wobblescript: every
+ * export refuses the handle 0, then measurements run on the system "DEMO" of the firmware server at
+ * 127.0.0.1 and the given port, read back through the C interface: "eye <port> <zero level> <one
+ * level>" an eye-opening, an output timing and an output level measurement (the levels of the
+ * device the eye port sees),
  * "spectral <port>" a spectral-jitter measurement. Prints each failed check; exits 1 when there
  * was one. */
 #include <stdint.h>
@@ -11,6 +12,7 @@
 
 #include "capi_client.h"
 #include "irisscript/irisscript.h"
+#include "skewscript/skewscript.h"
 #include "swingscript/swingscript.h"
 #include "wobblescript/wobblescript.h"
 
@@ -27,53 +29,11 @@ static struct {
 
 static void EveryExportRefusesTheHandleZero(void) {
 #include "irisscript_handleprobe.inc"
+#include "skewscript_handleprobe.inc"
 #include "swingscript_handleprobe.inc"
 #include "wobblescript_handleprobe.inc"
   CHECK(probe.l == MEASAPI_E_FAIL);
   CHECK(strcmp(probe.text, "Invalid measurment handle passed to GetLastMeasError = 0") == 0);
-}
-
-/* The port "EYERX" with only its first terminal involved, through the common exports of either
- * library. */
-typedef int32_t (*PortCount)(int32_t, int16_t*);
-typedef int32_t (*PortId)(int32_t, int16_t, int16_t*);
-typedef int32_t (*PortName)(int32_t, int16_t, int32_t, char*);
-typedef int32_t (*TermCount)(int32_t, int16_t, int16_t*);
-typedef int32_t (*TermId)(int32_t, int16_t, int16_t, int16_t*);
-typedef int32_t (*TermInvolved)(int32_t, int16_t, int16_t, int16_t);
-static int16_t InvolveEyeTerminalOnly(int32_t h, PortCount portCount, PortId portId, PortName portName,
-                                      TermCount termCount, TermId termId, TermInvolved involve) {
-  int16_t ports = 0, eye = 0, index, t;
-  CHECK_RESULT(portCount(h, &ports), 0);
-  CHECK(ports > 0);
-  for (index = 0; index < ports; ++index) {
-    int16_t id = 0, terminals = 0;
-    char name[64];
-    CHECK_RESULT(portId(h, index, &id), 0);
-    CHECK_RESULT(portName(h, id, sizeof name, name), 0);
-    if (strcmp(name, "EYERX") == 0) eye = id;
-    CHECK_RESULT(termCount(h, id, &terminals), 0);
-    for (t = 0; t < terminals; ++t) {
-      int16_t terminal = 0;
-      CHECK_RESULT(termId(h, t, id, &terminal), 0);
-      CHECK_RESULT(involve(h, id, terminal, 0), 0);
-    }
-  }
-  CHECK(eye > 0);
-  CHECK_RESULT(involve(h, eye, 1, 1), 0);
-  return eye;
-}
-
-/* Bytes of a record array that the library must leave alone. */
-#define UNTOUCHED 0xA5
-static int PaddingUntouched(const void* records, size_t size, size_t used, int count) {
-  const unsigned char* bytes = (const unsigned char*)records;
-  int item;
-  size_t at;
-  for (item = 0; item < count; ++item)
-    for (at = used; at < size; ++at)
-      if (bytes[item * size + at] != UNTOUCHED) return 0;
-  return 1;
 }
 
 static void TextsAndArguments(int32_t h, const char* port) {
@@ -241,11 +201,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   CHECK_RESULT(EYEInitMeasurement(NULL), MEASAPI_E_POINTER);
+  CHECK_RESULT(DUTOUTInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(OLEVInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(SPECJITInitMeasurement(NULL), MEASAPI_E_POINTER);
   EveryExportRefusesTheHandleZero();
   if (eye) {
     EyeOpening(argv[2]);
+    OutputTiming(argv[2]);
     OutputLevel(argv[2], atof(argv[3]), atof(argv[4]));
   } else {
     SpectralJitter(argv[2]);

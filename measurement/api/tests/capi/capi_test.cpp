@@ -1,6 +1,6 @@
 // capi_test.cpp - the C99 client of the automation libraries run against the firmware server
-// program serving the demonstration system, with the eye-opening, output level and spectral-jitter
-// components registered in the test's registry
+// program serving the demonstration system, with the eye-opening, output timing, output level and
+// spectral-jitter components registered in the test's registry
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -55,10 +55,11 @@ void ExpectClientPasses(const std::string& arguments) {
   EXPECT_NE(run.output.find("0 failed checks"), std::string::npos) << run.output;
 }
 
-TEST(CApiProgramTest, AC99ClientRunsTheEyeAndOutputLevelMeasurementsOnTheDemonstrationSystem) {
+TEST(CApiProgramTest, AC99ClientRunsTheEyeOutputTimingAndOutputLevelMeasurementsOnTheDemonstrationSystem) {
   DemoEyeSession demo;
   ASSERT_TRUE(demo.Open());
-  const RegisteredServers servers({"lib/libirisgauge_server.so", "lib/libswinggauge_server.so"});
+  const RegisteredServers servers(
+      {"lib/libirisgauge_server.so", "lib/libskewgauge_server.so", "lib/libswinggauge_server.so"});
   const simulateddut::Link link = DemoEyeLink();
   ExpectClientPasses("eye " + DemoEyeSession::Port() + " " + std::to_string(link.zeroLevel) + " " +
                      std::to_string(link.oneLevel));

@@ -17,6 +17,9 @@ struct Ordinal {
 const Ordinal kEye[] = {
 #include "irisscript_ordinals.inc"
 };
+const Ordinal kOutputTiming[] = {
+#include "skewscript_ordinals.inc"
+};
 const Ordinal kOutputLevel[] = {
 #include "swingscript_ordinals.inc"
 };
@@ -33,6 +36,16 @@ const std::map<int, std::string> kSpectralJitterReserved = {
     {20, "SPECJITGetExportFileName"},    {21, "SPECJITGetExportLocale"},     {22, "SPECJITGetExportToClipboard"},
     {67, "SPECJITSetExportDataType"},    {68, "SPECJITSetExportDelimiter"},  {69, "SPECJITSetExportFileName"},
     {70, "SPECJITSetExportLocale"},      {71, "SPECJITSetExportToClipboard"}};
+
+// The output timing library's reserved ordinals with the names they are kept for.
+const std::map<int, std::string> kOutputTimingReserved = {
+    {5, "DUTOUTExecuteExport"},          {21, "DUTOUTGetExportDataType"},       {22, "DUTOUTGetExportDelimiter"},
+    {23, "DUTOUTGetExportFileName"},     {24, "DUTOUTGetExportLocale"},         {25, "DUTOUTGetExportToClipboard"},
+    {26, "DUTOUTGetExportUse0s"},        {27, "DUTOUTGetExportUse1s"},          {28, "DUTOUTGetExportUseAll1s0s"},
+    {29, "DUTOUTGetExportUseExtrapolatedFlag"}, {92, "DUTOUTSetExportDataType"}, {93, "DUTOUTSetExportDelimiter"},
+    {94, "DUTOUTSetExportFileName"},     {95, "DUTOUTSetExportLocale"},         {96, "DUTOUTSetExportToClipboard"},
+    {97, "DUTOUTSetExportUse0s"},        {98, "DUTOUTSetExportUse1s"},          {99, "DUTOUTSetExportUseAll1s0s"},
+    {100, "DUTOUTSetExportUseExtrapolatedFlag"}};
 
 template <std::size_t N>
 std::map<int, std::string> ByNumber(const Ordinal (&table)[N]) {
@@ -74,6 +87,25 @@ TEST(OrdinalsTest, TheEyeLibraryNumbersItsFixedExportsFrom121AndTheRestInByteOrd
   EXPECT_EQ(numbers.at(1), "EYECloseMeasurement");
   EXPECT_EQ(numbers.at(2), "EYECreateMeasEx");
   EXPECT_EQ(numbers.at(120), "EYESetVoltageResolution");
+}
+
+TEST(OrdinalsTest, TheOutputTimingLibraryNumbersItsFixedExportsFrom135AndTheRestInByteOrder) {
+  std::map<int, std::string> numbers = ByNumber(kOutputTiming);
+  EXPECT_EQ(numbers.size() + kOutputTimingReserved.size(), 149u);
+  const std::vector<std::string> fixed = {
+      "DUTOUTGetMeasurementType",       "DUTOUTSetMeasurementType",    "DUTOUTGetDisplayThresholdUnits",
+      "DUTOUTSetDisplayThresholdUnits", "DUTOUTCreateMeasurementEx",   "DUTOUTGetMeasThresholdPrecision",
+      "DUTOUTGetMeasTimingPrecision",   "DUTOUTGetMinBERForRJDJ",      "DUTOUTSetMinBERForRJDJ",
+      "DUTOUTGetResBERForTJ",           "DUTOUTSetResBERForTJ",        "DUTOUTSetPassFailUse",
+      "DUTOUTGetPassFailUse",           "DUTOUTSetPassFailValueTiming", "DUTOUTGetPassFailValueTiming"};
+  for (std::size_t at = 0; at < fixed.size(); ++at) EXPECT_EQ(numbers.at(static_cast<int>(135 + at)), fixed[at]);
+  // The reserved numbers are free, and with the names they are kept for all 134 follow byte order.
+  for (const auto& [number, name] : kOutputTimingReserved) EXPECT_TRUE(numbers.emplace(number, name).second) << number;
+  ExpectByteOrder(numbers, 1, 134, {});
+  EXPECT_EQ(numbers.at(1), "DUTOUTCloseMeasurement");
+  EXPECT_EQ(numbers.at(2), "DUTOUTCreateMeasEx");
+  EXPECT_EQ(numbers.at(3), "DUTOUTCreateMeasurement");
+  EXPECT_EQ(numbers.at(134), "DUTOUTSetUseSampleDelay");
 }
 
 TEST(OrdinalsTest, TheOutputLevelLibraryKeepsItsListedNumbers) {

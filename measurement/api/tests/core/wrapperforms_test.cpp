@@ -94,6 +94,28 @@ TEST(WrapperFormsTest, FlagsReachTheComponentAsVariantBoolsAndComeBackAsOneOrZer
   EXPECT_EQ(flag, 0);
 }
 
+// The validity flag of the output timing's calculated values: asked as set whatever the caller's
+// flag holds, and 1 back only for VARIANT_TRUE.
+TEST(WrapperFormsTest, AFlagAskedSetGoesInAsTrueAndComesBackOneOnlyForVariantTrue) {
+  const struct {
+    std::int16_t callers;
+    VARIANT_BOOL left;
+    std::int16_t back;
+  } cases[] = {{0, VARIANT_TRUE, 1}, {1, 1, 0}, {0, VARIANT_FALSE, 0}, {-1, 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    RecordingComponent component;
+    component.flagOut = c.left;
+    std::int16_t flag = c.callers;
+    EXPECT_EQ(Forward(component, &RecordingComponent::GetFlag, measapi::FlagAskedSet(&flag)), S_OK);
+    EXPECT_EQ(component.flagIn, VARIANT_TRUE);
+    EXPECT_EQ(flag, c.back);
+  }
+  RecordingComponent component;
+  EXPECT_EQ(Forward(component, &RecordingComponent::GetFlag, measapi::FlagAskedSet(nullptr)), E_POINTER);
+  EXPECT_EQ(component.calls, 0);
+}
+
 TEST(WrapperFormsTest, TextsGoInAndComeOutByTheTextOutRuleAlsoWhenTheMethodFails) {
   RecordingComponent component;
   EXPECT_EQ(Forward(component, &RecordingComponent::PutText, measapi::TextIn("Gr\xC3\xBC\xC3\x9F" "e")), S_OK);

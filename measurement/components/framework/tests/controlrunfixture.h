@@ -58,8 +58,9 @@ class ControlRunFixture : public ::testing::Test {
   }
 
   // Creates the measurement of the given type (whose ports alone it may involve) with the eye
-  // port's first terminal the only one involved.
-  void Create(MeasTypeEnums type = MeasTypeElectrical) {
+  // port's first terminal the only one involved, or the terminals of the port named (only its
+  // first when firstOnly).
+  void Create(MeasTypeEnums type = MeasTypeElectrical, const std::string& portName = "EYERX", bool firstOnly = true) {
     BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(Session::Port()),
                      com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
     const HRESULT created = control_->CreateMeasurement(texts[0], texts[1], texts[2], texts[3], texts[4], 0);
@@ -70,7 +71,7 @@ class ControlRunFixture : public ::testing::Test {
       ASSERT_EQ(control_->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
       ASSERT_EQ(custom->put_MeasurementType(type), S_OK) << LastError();
     }
-    InvolveFirstEyeTerminalOnly(control_.Get(), port_);
+    InvolvePortOnly(control_.Get(), portName, firstOnly, port_);
   }
 
   // A file of the given name in the test's temporary folder, which is made.

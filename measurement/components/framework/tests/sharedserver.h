@@ -64,9 +64,9 @@ using DemoEyeSession = DemoSession<EyeReceiverPort>;
 // Holds the generator port "SJTX" and the analyzer port "SJRX" for spectral jitter while it is open.
 using DemoJitterSession = DemoSession<JitterPorts>;
 
-// Through a control whose measurement is created on the system "DEMO": every terminal left out
-// but the first of the eye port "EYERX", whose id eyePort receives.
-inline void InvolveFirstEyeTerminalOnly(ITavMeasureBase* measure, short& eyePort) {
+// Through a control whose measurement is created: every terminal left out but those of the port
+// named (only its first one when firstOnly), whose id port receives.
+inline void InvolvePortOnly(ITavMeasureBase* measure, const std::string& portName, bool firstOnly, short& port) {
   short ports = 0;
   ASSERT_EQ(measure->GetAnalyzerPortCount(&ports), S_OK);
   for (short index = 0; index < ports; ++index) {
@@ -74,16 +74,23 @@ inline void InvolveFirstEyeTerminalOnly(ITavMeasureBase* measure, short& eyePort
     ASSERT_EQ(measure->GetPortId(index, &id), S_OK);
     BSTR name = nullptr;
     ASSERT_EQ(measure->GetAnalyzerPortName(id, &name), S_OK);
-    if (com::Utf8FromBstr(name) == "EYERX") eyePort = id;
+    const bool named = com::Utf8FromBstr(name) == portName;
     SysFreeString(name);
+    if (named) port = id;
     short terminals = 0;
     ASSERT_EQ(measure->GetAnalyzerTermCount(id, &terminals), S_OK);
     for (short t = 0; t < terminals; ++t) {
       short terminal = 0;
       ASSERT_EQ(measure->GetTerminalId(t, id, &terminal), S_OK);
-      EXPECT_EQ(measure->SetTermInvolved(id, terminal, VARIANT_FALSE), S_OK);
+      const bool involved = named && (!firstOnly || t == 0);
+      EXPECT_EQ(measure->SetTermInvolved(id, terminal, involved ? VARIANT_TRUE : VARIANT_FALSE), S_OK);
     }
   }
-  ASSERT_GT(eyePort, 0);
-  EXPECT_EQ(measure->SetTermInvolved(eyePort, 1, VARIANT_TRUE), S_OK);
+  ASSERT_GT(port, 0);
+}
+
+// Through a control whose measurement is created on the system "DEMO": every terminal left out
+// but the first of the eye port "EYERX", whose id eyePort receives.
+inline void InvolveFirstEyeTerminalOnly(ITavMeasureBase* measure, short& eyePort) {
+  InvolvePortOnly(measure, "EYERX", true, eyePort);
 }

@@ -1,58 +1,34 @@
 // eyeopeningserver.cpp - the eye-opening control as an in-process server library, created by
 // class id from the registry; registering it also enters the type library and the measurement
 // component category
-#include "atllite/ccommodule.h"
-#include "com/server.h"
-#include "eyeregistration.h"
+#include "com/typelib.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEMeasModel.h"
+#include "irisgauge/qzMeasureEyeOpening.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
+#include "qzframework/qzComponentServer.h"
 
 namespace {
 
-// The control's keys beyond its class, server and ProgID.
-constexpr const char* kControlScript = R"(HKCR {
-  qzMeasure.EyeOpening = s 'Eye Opening' {
-    CLSID = s '%CLSID%'
-    CurVer = s 'qzMeasure.EyeOpening.1'
-  }
-  NoRemove CLSID {
-    %CLSID% = s 'Eye Opening' {
-      VersionIndependentProgID = s 'qzMeasure.EyeOpening'
-      ForceRemove Programmable
-      ForceRemove Control
-      ForceRemove Insertable
-      ForceRemove ToolboxBitmap32 = s '%MODULE%, 102'
-      MiscStatus = s '0' {
-        '1' = s '131473'
-      }
-      TypeLib = s '{3371F75A-EAEF-11D4-814A-005004D05498}'
-      Version = s '1.0'
-    }
-  }
-})";
+constexpr GUID kEyeLibid = {0x3371F75A, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
+
+const com::TypeLibDecl& EyeTypeLib() {
+  static const com::TypeLibDecl declaration{kEyeLibid, 1, 0, "QZ_EYE_OPENING_Lib", {&EyeOpeningDeclaration()}};
+  return declaration;
+}
+
+// Loading the library declares its type library to the process.
+const com::TypeLibDeclaration eyeTypeLibDeclared(EyeTypeLib());
 
 // The controls of this library draw their eye graphs.
 [[maybe_unused]] const bool graphFactoryGiven = (CqzEYEMeasModel::SetGraphFactory(&CqzEYEDrawGraphFactory::Instance()), true);
 
-CComModule module{
-    ObjectEntry<CqzMeasureEyeOpening>("qzMeasure.EyeOpening.1", "Eye Opening", "Apartment", kControlScript)};
+const std::string kControlScript =
+    NqzComponentServer::ControlScript("qzMeasure.EyeOpening.1", "Eye Opening", "{3371F75A-EAEF-11D4-814A-005004D05498}");
+
+CComModule module{ObjectEntry<CqzMeasureEyeOpening>("qzMeasure.EyeOpening.1", "Eye Opening", "Apartment",
+                                                    kControlScript.c_str())};
 
 }  // namespace
 
-extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
-  return module.GetClassObject(clsid, iid, object);
-}
-
-extern "C" HRESULT DllCanUnloadNow() { return module.CanUnloadNow(); }
-
-extern "C" HRESULT DllRegisterServer() {
-  const void* self = reinterpret_cast<void*>(&DllGetClassObject);
-  const HRESULT hr = module.RegisterServer(self);
-  return FAILED(hr) ? hr : eyeregistration::Register(com::ModulePathOf(self));
-}
-
-extern "C" HRESULT DllUnregisterServer() {
-  module.UnregisterServer();
-  return eyeregistration::Unregister();
-}
+QZ_COMPONENT_SERVER_EXPORTS(module, EyeTypeLib(), kMeasureEyeOpeningClsid)

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "com/server.h"
-#include "registry/registry.h"
+#include "registrykeys.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
 
@@ -15,18 +15,6 @@ namespace {
 const std::string kClassKey = "Software\\Classes\\CLSID\\{D83A0231-C32D-4FB4-8516-3907B53A6D1C}";
 const std::string kCategoryKey = "Software\\Classes\\Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}";
 
-std::string Text(const std::string& path, const std::string& name = "") {
-  registry::Key key;
-  std::string text = "<none>";
-  if (registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok) key.ReadText(name, text);
-  return text;
-}
-
-bool Exists(const std::string& path) {
-  registry::Key key;
-  return registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok;
-}
-
 TEST(OlevRegistration, TheControlIsFoundByItsProgIdsAndMarkedAsAMeasurementComponent) {
   // The registry of the test program's own, which the shared server program set up.
   SharedDemoServer();
@@ -34,20 +22,20 @@ TEST(OlevRegistration, TheControlIsFoundByItsProgIdsAndMarkedAsAMeasurementCompo
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "registered" : "registered again");
     ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
-    EXPECT_EQ(Text("Software\\Classes\\qzMeasure.OutputLevel.1\\CLSID"), "{D83A0231-C32D-4FB4-8516-3907B53A6D1C}");
-    EXPECT_EQ(Text("Software\\Classes\\qzMeasure.OutputLevel\\CurVer"), "qzMeasure.OutputLevel.1");
-    EXPECT_EQ(Text(kClassKey + "\\ProgID"), "qzMeasure.OutputLevel.1");
-    EXPECT_EQ(Text(kClassKey + "\\VersionIndependentProgID"), "qzMeasure.OutputLevel");
-    EXPECT_EQ(Text(kClassKey + "\\TypeLib"), "{2EF3DD57-399F-4e02-8E2F-841EA3712C27}");
-    EXPECT_EQ(Text(kClassKey + "\\MiscStatus\\1"), "131473");
-    EXPECT_TRUE(Exists(kClassKey + "\\Control"));
-    EXPECT_TRUE(Exists(kClassKey + "\\Implemented Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}"));
-    EXPECT_EQ(Text(kCategoryKey, "409"), "Tav Measurement Components");
+    EXPECT_EQ(RegistryText("Software\\Classes\\qzMeasure.OutputLevel.1\\CLSID"), "{D83A0231-C32D-4FB4-8516-3907B53A6D1C}");
+    EXPECT_EQ(RegistryText("Software\\Classes\\qzMeasure.OutputLevel\\CurVer"), "qzMeasure.OutputLevel.1");
+    EXPECT_EQ(RegistryText(kClassKey + "\\ProgID"), "qzMeasure.OutputLevel.1");
+    EXPECT_EQ(RegistryText(kClassKey + "\\VersionIndependentProgID"), "qzMeasure.OutputLevel");
+    EXPECT_EQ(RegistryText(kClassKey + "\\TypeLib"), "{2EF3DD57-399F-4e02-8E2F-841EA3712C27}");
+    EXPECT_EQ(RegistryText(kClassKey + "\\MiscStatus\\1"), "131473");
+    EXPECT_TRUE(RegistryKeyExists(kClassKey + "\\Control"));
+    EXPECT_TRUE(RegistryKeyExists(kClassKey + "\\Implemented Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}"));
+    EXPECT_EQ(RegistryText(kCategoryKey, "409"), "Tav Measurement Components");
   }
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
-  EXPECT_FALSE(Exists(kClassKey));
-  EXPECT_FALSE(Exists("Software\\Classes\\qzMeasure.OutputLevel"));
-  EXPECT_EQ(Text(kCategoryKey, "409"), "Tav Measurement Components") << "the category stays";
+  EXPECT_FALSE(RegistryKeyExists(kClassKey));
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.OutputLevel"));
+  EXPECT_EQ(RegistryText(kCategoryKey, "409"), "Tav Measurement Components") << "the category stays";
 }
 
 }  // namespace

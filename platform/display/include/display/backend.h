@@ -49,6 +49,10 @@ public:
   // Lays HTML out at the box's width and draws it on the canvas in the box; false when the
   // backend cannot lay HTML out (the headless one).
   virtual bool DrawHtml(const std::string& html, const Rect& box, Canvas& canvas) = 0;
+  // The name of the system's default printer; empty when there is none (or no printing).
+  virtual std::string DefaultPrinterName() const { return ""; }
+  // A target that prints on the named printer; null when the backend cannot reach it.
+  virtual std::unique_ptr<PrintTarget> CreatePrinterTarget(const std::string& printer);
 };
 
 }  // namespace display

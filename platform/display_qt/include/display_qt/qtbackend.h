@@ -31,6 +31,9 @@ public:
   void Beep() override;
   // Through a QTextDocument of the box's width, painted into an image that the canvas draws.
   bool DrawHtml(const std::string& html, const Rect& box, Canvas& canvas) override;
+  // Qt's print support (CUPS): the default printer, and printing on a printer by name.
+  std::string DefaultPrinterName() const override;
+  std::unique_ptr<PrintTarget> CreatePrinterTarget(const std::string& printer) override;
 
   struct State;
 

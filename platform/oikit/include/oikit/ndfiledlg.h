@@ -27,6 +27,8 @@ public:
   NDFileDlg& operator=(const NDFileDlg&) = delete;
   // Runs the dialog: 1 with the chosen path, 0 when cancelled or closed.
   int Run(std::string& path);
+  // With must-exist a file name that does not exist is refused on the error line.
+  void SetMustExist(bool mustExist) { mMustExist = mustExist; }
   // Lists a folder; false (and the error line) when it cannot be read.
   bool ShowFolder(const std::string& folder);
   const std::string& GetFolder() const { return mFolder; }
@@ -49,4 +51,5 @@ private:
   std::string mFolder;
   std::string mError;
   std::string mChosen;
+  bool mMustExist = false;
 };

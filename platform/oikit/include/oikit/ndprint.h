@@ -1,6 +1,7 @@
 // ndprint.h - the kit's print jobs: pages drawn on the canvas into a file
 #pragma once
 #include <memory>
+#include <string>
 
 namespace display {
 class Canvas;
@@ -23,6 +24,9 @@ public:
   NDPrintJob& operator=(const NDPrintJob&) = delete;
   // 0 when the path cannot be written (or a job runs).
   int Begin(const char* path, const char* title);
+  // A job on a printer as the profile string names it (its first field): "pdf:<path>" writes
+  // that PDF, another name prints on that printer; 0 when it cannot be opened.
+  int BeginOnDevice(const std::string& device, const char* title);
   // The canvas of a new page; null without a running job.
   display::Canvas* BeginPage(int width, int height);
   void EndPage();
@@ -36,3 +40,8 @@ private:
   std::unique_ptr<display::PrintTarget> mTarget;
   bool mInPage = false;
 };
+
+// The profile string of Windows' "win.ini" that the kit keeps: section "windows", key "device"
+// is the default printer as "name,,," (VYRKESSPRINTER when set, else the backend's default
+// printer), ",,," when there is none; every other key gives def.
+std::string NDGetProfileString(const char* section, const char* key, const char* def);

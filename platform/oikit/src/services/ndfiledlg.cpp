@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -139,6 +140,11 @@ void NDFileDlg::Accept() {
   if (IsFolder(path)) {
     ShowFolder(path);
     mName->SetText("");
+    return;
+  }
+  if (mMustExist && access(path.c_str(), F_OK) != 0) {
+    mError = "Cannot find " + path;
+    mErrorLine->SetLabel(mError.c_str());
     return;
   }
   mChosen = path;

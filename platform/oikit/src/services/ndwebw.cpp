@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../kitstate.h"
+#include "oikit/ndprint.h"
 #include "../wgt/kitdraw.h"
 #include "display/backend.h"
 #include "display/canvas.h"
@@ -36,7 +37,8 @@ std::string TitleOf(const std::string& html) {
 
 int NDWebW::Load(const char* address) {
   mAddress = address ? address : "";
-  const std::string path = mAddress.rfind("file://", 0) == 0 ? mAddress.substr(7) : mAddress;
+  const std::string document = mAddress.substr(0, mAddress.find('#'));
+  const std::string path = document.rfind("file://", 0) == 0 ? document.substr(7) : document;
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   const bool read = in && (text << in.rdbuf());
@@ -50,6 +52,25 @@ int NDWebW::Load(const char* address) {
   mTitle = TitleOf(mHtml);
   Invalidate();
   return read ? 1 : 0;
+}
+
+std::string NDWebW::GetAnchor() const {
+  const size_t hash = mAddress.find('#');
+  return hash == std::string::npos ? "" : mAddress.substr(hash + 1);
+}
+
+int NDWebW::Print(const char* jobText) {
+  if (mAddress.empty()) return 0;
+  NDPrintJob job;
+  if (!job.BeginOnDevice(NDGetProfileString("windows", "device", ",,,"), jobText ? jobText : mTitle.c_str())) return 0;
+  // One A4 page in points, the page laid out within margins of 36 points.
+  constexpr int kPageWidth = 595;
+  constexpr int kPageHeight = 842;
+  constexpr int kMargin = 36;
+  display::Canvas* page = job.BeginPage(kPageWidth, kPageHeight);
+  const display::Rect box{kMargin, kMargin, kPageWidth - 2 * kMargin, kPageHeight - 2 * kMargin};
+  if (!Backend().DrawHtml(mHtml, box, *page)) page->Text(box, mTitle, display::text_flag::kLeft | display::text_flag::kTop);
+  return job.End();
 }
 
 void NDWebW::NfyRedraw(display::Canvas& canvas) {

@@ -1,6 +1,7 @@
 // progressbar.cpp - the progress bar control
 #include "winlite/progressbar.h"
 
+#include "winlite/colorref.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
 
@@ -13,19 +14,23 @@ struct ProgressState : WindowState {
   int high = 100;
   int position = 0;
   int step = 10;
+  COLORREF bar = ColorRef(GetSysColor(COLOR_HIGHLIGHT));
+  COLORREF background = ColorRef(GetSysColor(COLOR_BTNFACE));
 };
 
 void PaintProgress(HWND hwnd, const ProgressState& state) {
   HDC dc = BeginPaint(hwnd);
   const RECT box = GetClientRect(hwnd);
-  FillRect(dc, box, GetSysColor(COLOR_BTNFACE));
+  FillRect(dc, box, DisplayColor(state.background));
   const int span = state.high - state.low;
   if (span > 0) {
     const RECT inner{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
     const long long done = static_cast<long long>(state.position - state.low) * inner.Width() / span;
     FillRect(dc, {inner.left, inner.top, inner.left + static_cast<int>(done), inner.bottom},
-             GetSysColor(COLOR_HIGHLIGHT));
+             DisplayColor(state.bar));
   }
+  const std::string text = GetWindowText(hwnd);
+  if (!text.empty()) DrawText(dc, text, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   DrawEdge(dc, box, EDGE_SUNKEN);
   EndPaint(hwnd);
 }
@@ -63,6 +68,18 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (state->position > state->high) state->position = state->low;
       state->position = Clamp(*state, state->position);
       break;
+    case PBM_SETBARCOLOR:
+      result = state->bar;
+      state->bar = static_cast<COLORREF>(lParam);
+      break;
+    case PBM_SETBKCOLOR:
+      result = state->background;
+      state->background = static_cast<COLORREF>(lParam);
+      break;
+    case PBM_GETBARCOLOR:
+      return state->bar;
+    case PBM_GETBKCOLOR:
+      return state->background;
     case PBM_GETPOS:
       return state->position;
     case PBM_GETRANGE:

@@ -78,6 +78,20 @@ class FlagOut {
 
 inline FlagOut<std::int16_t> FlagInOut(std::int16_t* flag) { return FlagOut<std::int16_t>(flag, true); }
 
+// flag in/out asked as set: the component gets VARIANT_TRUE whatever the caller's flag holds; the
+// caller receives 1 only when the component left VARIANT_TRUE (-1), any other value is 0.
+class FlagAskedSet {
+ public:
+  explicit FlagAskedSet(std::int16_t* flag) : flag_(flag) {}
+  HRESULT Check() const { return flag_ == nullptr ? E_POINTER : S_OK; }
+  void Finish() { *flag_ = holder_ == VARIANT_TRUE ? 1 : 0; }
+  operator VARIANT_BOOL*() { return &holder_; }
+
+ private:
+  std::int16_t* flag_;
+  VARIANT_BOOL holder_ = VARIANT_TRUE;
+};
+
 // text in: a null text is the empty text.
 class TextIn {
  public:

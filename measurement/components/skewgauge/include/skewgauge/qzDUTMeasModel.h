@@ -49,6 +49,8 @@ class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
   CqzDUTMeasModelAttributes& GetDUTAttributes() { return parts_.attributes; }
   const CqzDUTMeasModelAttributes& GetDUTAttributes() const { return parts_.attributes; }
+  // The name the framework's run model asks by.
+  CqzDUTMeasModelAttributes& GetAttributes() { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
   std::list<CqzDUTDataMgr>& GetCopiedData() { return parts_.copied; }
 

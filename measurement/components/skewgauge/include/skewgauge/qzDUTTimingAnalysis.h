@@ -2,6 +2,7 @@
 // threshold intersections, the jitter histogram's statistics and the Q-factor fits of both edges
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "qzframework/qzQFactorFit.h"
@@ -15,7 +16,7 @@ struct CqzDUTJitterStatistics {
 };
 
 // The residual BER of the estimated total jitter: 0 (1e-6) to 9 (1e-15).
-enum TotalJitterEnums {
+enum TotalJitterEnums : std::int32_t {
   TJ_EMinusSix = 0,
   TJ_EMinusSeven,
   TJ_EMinusEight,
@@ -29,7 +30,7 @@ enum TotalJitterEnums {
 };
 
 // The edge of a clock terminal that clocks its port's data.
-enum ClockEdgeEnums { EdgeNone = -1, EdgePositive = 0, EdgeNegative = 1, EdgeBoth = 2 };
+enum ClockEdgeEnums : std::int32_t { EdgeNone = -1, EdgePositive = 0, EdgeNegative = 1, EdgeBoth = 2 };
 
 class CqzDUTTimingAnalysis {
  public:

@@ -1,0 +1,122 @@
+// bermeassetup.cpp - the bit-error-ratio setup's settings, browsable lists and persisted
+// properties
+#include "errgauge/qzBERMeasSetup.h"
+
+#include "errgauge/qzBERPlugNPlay.h"
+
+namespace {
+
+// The setup's own starting value; the framework's is 1000.
+constexpr double kMaxComparedBits = 10000.0;
+
+}  // namespace
+
+CqzBERMeasSetupCore::CqzBERMeasSetupCore(CqzBERPlugNPlay& wrapper, CqzPlugNPlayState& state,
+                                         IqzErrorSupport& errors)
+    : CqzCachedMeasSetup(wrapper, state, errors) {
+  maxComparedBits_ = kMaxComparedBits;
+  CqzBERMeasSetupCore::BuildPersistedDispids();
+}
+
+void CqzBERMeasSetupCore::BuildPersistedDispids() {
+  CqzMeasSetupBase::BuildPersistedDispids();
+  for (std::int32_t dispid : {berdispid::kUseMaxComparedBits, berdispid::kRunMode, berdispid::kUseSingleMaxTimeMode,
+                              berdispid::kSingleMaxTime, berdispid::kRepetitiveMeasTime,
+                              berdispid::kUseRepetitiveResyncMode, berdispid::kRepetitiveResyncBER})
+    AppendPersisted(dispid);
+}
+
+void CqzBERMeasSetupCore::RebuildPredefinedStrings() {
+  CqzMeasSetupBase::RebuildPredefinedStrings();
+  BuildPredefinedStrings(berdispid::kRunMode);
+}
+
+bool CqzBERMeasSetupCore::BuildPredefinedStrings(std::int32_t dispid) {
+  if (CqzMeasSetupBase::BuildPredefinedStrings(dispid)) return true;
+  if (dispid == berdispid::kRunMode) return StoreList(dispid, {"Single Run Mode", "Repetitive Run Mode"});
+  return false;
+}
+
+std::int32_t CqzBERMeasSetupCore::UpdateAllUnits() {
+  CqzMeasSetupBase::UpdateAllUnits();
+  GetMaxComparedBits();
+  GetMaxError();
+  GetUseMaxError();
+  GetUseMaxComparedBits();
+  GetRepetitive();
+  GetSingleMaxTime();
+  GetUseSingleMaxTimeMode();
+  GetRepetitiveMeasTime();
+  GetRepetitiveResyncBER();
+  GetUseRepetitiveResyncMode();
+  return 0;
+}
+
+template <class Query>
+bool CqzBERMeasSetupCore::ReadSwitch(Switch& subject, Query query) {
+  bool value = subject.Value();
+  ReadCached(value, query);
+  subject.SetValue(value);
+  return value;
+}
+
+template <class Setter>
+void CqzBERMeasSetupCore::WriteSwitch(Switch& subject, bool value, Setter setter) {
+  bool cache = subject.Value();
+  WriteCached(value, value, cache, setter);
+  subject.SetValue(cache);
+}
+
+double CqzBERMeasSetupCore::GetMaxComparedBits() {
+  return ReadCached(maxComparedBits_, &CqzBERPlugNPlay::GetMaxCompBits);
+}
+void CqzBERMeasSetupCore::PutMaxComparedBits(double bits) {
+  WriteCached(bits, bits, maxComparedBits_, &CqzBERPlugNPlay::SetMaxCompBits);
+}
+double CqzBERMeasSetupCore::GetMaxError() { return ReadCached(maxError_, &CqzBERPlugNPlay::GetMaxError); }
+void CqzBERMeasSetupCore::PutMaxError(double errors) {
+  WriteCached(errors, errors, maxError_, &CqzBERPlugNPlay::SetMaxError);
+}
+bool CqzBERMeasSetupCore::GetUseMaxError() { return ReadCached(useMaxError_, &CqzBERPlugNPlay::GetMaxErrorMode); }
+void CqzBERMeasSetupCore::PutUseMaxError(bool use) {
+  WriteCached(use, use, useMaxError_, &CqzBERPlugNPlay::SetMaxErrorMode);
+}
+
+bool CqzBERMeasSetupCore::GetUseMaxComparedBits() {
+  return ReadSwitch(useMaxComparedBits_, &CqzBERPlugNPlay::GetMaxCompBitsMode);
+}
+void CqzBERMeasSetupCore::PutUseMaxComparedBits(bool use) {
+  WriteSwitch(useMaxComparedBits_, use, &CqzBERPlugNPlay::SetMaxCompBitsMode);
+}
+bool CqzBERMeasSetupCore::GetRepetitive() { return ReadSwitch(repetitive_, &CqzBERPlugNPlay::GetMode); }
+void CqzBERMeasSetupCore::PutRepetitive(bool repetitive) {
+  WriteSwitch(repetitive_, repetitive, &CqzBERPlugNPlay::SetMode);
+}
+bool CqzBERMeasSetupCore::GetUseSingleMaxTimeMode() {
+  return ReadSwitch(useSingleMaxTime_, &CqzBERPlugNPlay::GetMaxTimeMode);
+}
+void CqzBERMeasSetupCore::PutUseSingleMaxTimeMode(bool use) {
+  WriteSwitch(useSingleMaxTime_, use, &CqzBERPlugNPlay::SetMaxTimeMode);
+}
+double CqzBERMeasSetupCore::GetSingleMaxTime() { return ReadCached(singleMaxTime_, &CqzBERPlugNPlay::GetMaxTime); }
+void CqzBERMeasSetupCore::PutSingleMaxTime(double seconds) {
+  WriteCached(seconds, seconds, singleMaxTime_, &CqzBERPlugNPlay::SetMaxTime);
+}
+double CqzBERMeasSetupCore::GetRepetitiveMeasTime() {
+  return ReadCached(repMeasTime_, &CqzBERPlugNPlay::GetRepMeasTime);
+}
+void CqzBERMeasSetupCore::PutRepetitiveMeasTime(double seconds) {
+  WriteCached(seconds, seconds, repMeasTime_, &CqzBERPlugNPlay::SetRepMeasTime);
+}
+bool CqzBERMeasSetupCore::GetUseRepetitiveResyncMode() {
+  return ReadSwitch(useResync_, &CqzBERPlugNPlay::GetRepResyncMode);
+}
+void CqzBERMeasSetupCore::PutUseRepetitiveResyncMode(bool use) {
+  WriteSwitch(useResync_, use, &CqzBERPlugNPlay::SetRepResyncMode);
+}
+double CqzBERMeasSetupCore::GetRepetitiveResyncBER() {
+  return ReadCached(resyncBER_, &CqzBERPlugNPlay::GetRepResyncBER);
+}
+void CqzBERMeasSetupCore::PutRepetitiveResyncBER(double ratio) {
+  WriteCached(ratio, ratio, resyncBER_, &CqzBERPlugNPlay::SetRepResyncBER);
+}

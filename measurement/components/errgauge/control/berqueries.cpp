@@ -1,0 +1,124 @@
+// berqueries.cpp - the bit-error-ratio control's results: values and verdicts of ports,
+// terminals and the measurement, the resets, and the stored intervals of a terminal
+#include "errgauge/qzBERErrors.h"
+#include "errgauge/qzMeasureBerControl.h"
+
+namespace {
+
+VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+}  // namespace
+
+void CqzMeasureBer::CheckAnalysisTerm(std::int32_t term, std::int32_t last) {
+  CheckRange(term, last, "AnalysisField", bercode::kInvalidAnalysisTerm,
+             bercode::Message(bercode::kInvalidAnalysisTerm));
+}
+
+HRESULT CqzMeasureBer::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                              double* value) {
+  if (value == nullptr || valid == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term, AllAnalysis);
+    bool isValid = *valid != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value);
+    *valid = Flag(isValid);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureBer::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
+                                              VARIANT_BOOL* valid, double* value) {
+  if (value == nullptr || valid == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term, AllAnalysis);
+    bool isValid = *valid != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
+    *valid = Flag(isValid);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureBer::GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) {
+  if (value == nullptr || valid == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term, MeasNbrIntervals);
+    bool isValid = *valid != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetMeasCalculatedValue(term, isValid, *value);
+    *valid = Flag(isValid);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureBer::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                        VARIANT_BOOL* pass) {
+  if (valid == nullptr || pass == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term, AllAnalysis);
+    bool isValid = *valid != VARIANT_FALSE;
+    bool isPass = *pass != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass);
+    *valid = Flag(isValid);
+    *pass = Flag(isPass);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureBer::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                        VARIANT_BOOL* pass) {
+  if (valid == nullptr || pass == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term, AllAnalysis);
+    bool isValid = *valid != VARIANT_FALSE;
+    bool isPass = *pass != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
+    *valid = Flag(isValid);
+    *pass = Flag(isPass);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureBer::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
+  if (pass == nullptr) return E_POINTER;
+  return Guarded([&] {
+    CheckAnalysisTerm(term, AllAnalysis);
+    bool isPass = *pass != VARIANT_FALSE;
+    const HRESULT result = model_->GetDataMgr().GetMeasPassValue(term, isPass);
+    *pass = Flag(isPass);
+    return result;
+  });
+}
+
+HRESULT CqzMeasureBer::ResetPortCalculations(SHORT portId) {
+  return Guarded([&] { return model_->GetDataMgr().ResetPortCalculations(portId); });
+}
+
+HRESULT CqzMeasureBer::ResetTermCalculations(SHORT portId, SHORT termId) {
+  return Guarded([&] { return model_->GetDataMgr().ResetTermCalculations(portId, termId); });
+}
+
+HRESULT CqzMeasureBer::ResetMeasCalculations() {
+  return Guarded([&] {
+    model_->GetDataMgr().ResetMeasCalculations(true);
+    return S_OK;
+  });
+}
+
+HRESULT CqzMeasureBer::GetBERDataPoint(SHORT portId, SHORT termId, LONG index, VARIANT_BOOL* resyncDone,
+                                       LONG* intervalNr, double* elapsedTime, double* comparedBits,
+                                       double* erroneousBits, double* erroneousZeros, double* erroneousOnes) {
+  if (resyncDone == nullptr || intervalNr == nullptr || elapsedTime == nullptr || comparedBits == nullptr ||
+      erroneousBits == nullptr || erroneousZeros == nullptr || erroneousOnes == nullptr)
+    return E_POINTER;
+  return Guarded([&] {
+    bool resync = false;
+    std::int32_t interval = 0;
+    const HRESULT result = model_->GetMeasMgr().GetBERDataPoint(portId, termId, index, resync, interval, *elapsedTime,
+                                                                *comparedBits, *erroneousBits, *erroneousZeros,
+                                                                *erroneousOnes);
+    if (SUCCEEDED(result)) {
+      *resyncDone = Flag(resync);
+      *intervalNr = interval;
+    }
+    return result;
+  });
+}

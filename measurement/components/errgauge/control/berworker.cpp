@@ -1,0 +1,46 @@
+// berworker.cpp - the bit-error-ratio run worker's poll periods and its wake-up on stop
+#include "errgauge/qzBERMeasControlThread.h"
+
+#include <algorithm>
+
+#include "errgauge/qzBERMeasModel.h"
+
+void CqzBERMeasControlThread::SetRunValues(bool repetitive, double intervalSeconds) {
+  intervalTime_ = intervalSeconds;
+  repetitive_ = repetitive ? 1 : 0;
+  halvings_ = 0;
+}
+
+bool CqzBERMeasControlThread::Execute() {
+  if (berModel_ != nullptr) {
+    CqzBERMeasSetup& setup = berModel_->GetSetup();
+    try {
+      const double interval = setup.GetRepetitiveMeasTime();
+      SetRunValues(setup.IsRepetitiveCached(), interval);
+    } catch (...) {
+      // The failure is the model's last error; the run polls as a single one.
+      SetRunValues(false, 1.0);
+    }
+  }
+  return CqzMeasControlThreadBase::Execute();
+}
+
+void CqzBERMeasControlThread::StopThread(bool wait) {
+  if (wait && repetitive_ != 0) SignalStatusEvent();
+  CqzMeasControlThreadBase::StopThread(wait);
+}
+
+std::uint32_t CqzBERMeasControlThread::GetPollPeriod() {
+  if (repetitive_ == 0) return CqzMeasControlThreadBase::GetPollPeriod();
+  const std::int32_t k = halvings_.fetch_add(1);
+  const std::int32_t power = std::int32_t(1u << (std::uint32_t(k) % 32u));
+  double period = intervalTime_ * 1000.0 / power * 0.5;
+  period = std::max(period, kShortestPoll);
+  period = std::min(period, kLongestPoll);
+  return static_cast<std::uint32_t>(period);
+}
+
+void CqzBERMeasControlThread::FireDataAvailable() {
+  CqzMeasControlThreadBase::FireDataAvailable();
+  if (repetitive_ != 0) halvings_ = 0;
+}

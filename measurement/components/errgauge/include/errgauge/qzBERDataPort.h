@@ -1,0 +1,72 @@
+// qzBERDataPort.h - one analyzer port of a bit-error-ratio measurement: its terminals, the sums
+// of their newest intervals and of their accumulations, and its verdict
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "errgauge/qzBERDataAnalysis.h"
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+
+class CqzBERDataMgr;
+class CqzBERDataTerminal;
+class CqzBERMeasModel;
+
+class CqzBERDataPort : public CqzDataPortBase_t<IqzBERDataAnalysis>,
+                       public NqzTools::CqzModelLinkageImpl<CqzBERDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzBERDataPort";
+
+  CqzBERDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  // Values, verdict and colour come along; terminals are attached by the copier.
+  CqzBERDataPort(const CqzBERDataPort& other);
+  ~CqzBERDataPort() override;
+
+  // After the shared part: the terminal count and (port id, terminal id) pairs, calculable, the
+  // actual and the accumulated point as items.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  bool IsCalculable() const override { return calculable_; }
+  // No terminal of the list is part of the calculation.
+  bool IsEmpty() const override;
+  bool IsInvolved() const override;
+  void SetInvolved(bool involved) override;
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  void ResetCalculations(bool doThrow) override;
+  bool CanResetCalculations(bool doThrow) override;
+  const CqzBERDataPoint* GetActualPoint() const override { return &actual_; }
+  const CqzBERDataPoint& GetAccumulatedPoint() const override { return accumulated_; }
+  PassFailSubject& GetPassFailSubject() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_; }
+  // The port and every terminal of it.
+  void SetColor(std::uint32_t colour) override;
+
+  void Initalize() override;
+  void AddTerminal(CqzBERDataTerminal* terminal);
+  void DetachTerminals();
+  const std::list<CqzBERDataTerminal*>& GetTerminalList() const { return terminals_; }
+  // The involved terminals, in list order.
+  std::list<CqzBERDataTerminal*> InvolvedTerminals() const;
+  // The newest intervals of the terminals in the calculation summed while each is calculable,
+  // and their accumulations.
+  void CalculatePortValues();
+  void OnUpdatePassFail();
+  void OnUpdatePassFailTerminal();
+
+ private:
+  CqzBERMeasModel* BerModel() const;
+
+  NqzTools::CqzObserverImpl<CqzBERDataPort> calculationObserver_;
+  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalObserver_;
+  NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalPassFailObserver_;
+  std::list<CqzBERDataTerminal*> terminals_;
+  bool calculable_ = false;
+  CqzBERDataPoint actual_;
+  CqzBERDataPoint accumulated_;
+  PassFailSubject passFail_;
+  std::uint32_t colour_ = 0xffffff;
+};

@@ -1,0 +1,69 @@
+// qzBERDataTerminal.h - one analyzer terminal of a bit-error-ratio measurement: the latest block
+// of intervals, their accumulation since the last reset, its verdict and colour
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "errgauge/qzBERDataAnalysis.h"
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+
+class CqzBERDataMgr;
+class CqzBERMeasModel;
+struct _ViBerData;
+
+class CqzBERDataTerminal : public CqzDataTerminalBase_t<IqzBERDataAnalysis>,
+                           public NqzTools::CqzModelLinkageImpl<CqzBERDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzBERDataTerminal";
+  static constexpr std::uint32_t kNoColour = 0xff000000u;
+
+  CqzBERDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  // Points, totals, verdict and colour come along; observers are wired afresh by Initalize.
+  CqzBERDataTerminal(const CqzBERDataTerminal& other);
+  ~CqzBERDataTerminal() override;
+
+  // After the shared part: the point count and points, has data, the accumulated point as an
+  // item, the colour.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  bool IsCalculable() const override { return hasData_ && IsPartOfCalculation(); }
+  bool IsEmpty() const override { return !hasData_; }
+  // Marking a terminal marks its port, without the port's other terminals.
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  void ResetCalculations(bool doThrow) override;
+  bool CanResetCalculations(bool doThrow) override;
+  const CqzBERDataPoint* GetActualPoint() const override { return points_.empty() ? nullptr : &points_.back(); }
+  const CqzBERDataPoint& GetAccumulatedPoint() const override { return accumulated_; }
+  PassFailSubject& GetPassFailSubject() override { return passFail_; }
+  std::uint32_t GetColor() const override { return colour_.Value(); }
+  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
+
+  // Colour from the port or the manager's table; observers of the model's settings.
+  void Initalize() override;
+  // The block replaces the points and is added to the accumulated point at once, so that every
+  // block of a fetch counts however the notifications are batched.
+  void DataAppend(const _ViBerData* records, std::int32_t count);
+  std::int32_t GetPointCount() const { return std::int32_t(points_.size()); }
+  const std::vector<CqzBERDataPoint>& GetPoints() const { return points_; }
+  // Stamps every point; the accumulation stays as it is.
+  bool SetDataCategory(std::int32_t category);
+  void ClearData();
+  void OnUpdatePassFail();
+  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
+
+ private:
+  CqzBERMeasModel* BerModel() const;
+  void UpdateDataCategory();
+
+  std::vector<CqzBERDataPoint> points_;
+  NqzTools::CqzObserverImpl<CqzBERDataTerminal> categoryObserver_;
+  NqzTools::CqzObserverImpl<CqzBERDataTerminal> passFailObserver_;
+  bool hasData_ = false;
+  CqzBERDataPoint accumulated_;
+  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
+  PassFailSubject passFail_;
+};

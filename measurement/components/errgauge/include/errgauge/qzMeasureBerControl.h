@@ -1,0 +1,95 @@
+// qzMeasureBerControl.h - the bit-error-ratio control without a window: the control template over
+// the bit-error-ratio interface and run worker, its run settings, results, resets, pass/fail and
+// log members on the bit-error-ratio model, and the model's state as the control's storage
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "errgauge/qzBERControlModel.h"
+#include "errgauge/qzBERMeasControlThread.h"
+#include "errgauge/qzMeasureBer.h"
+#include "qzframework/qzWindowlessMeasControl.h"
+
+const com::InterfaceDecl& BerDeclaration();
+const IID& BerEventsIid();
+
+class CqzMeasureBer
+    : public CqzWindowlessMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
+                                      CqzBERControlModel, CqzBERMeasControlThread> {
+ public:
+  static constexpr const char16_t* kCoClassName = u"MeasureBer";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
+
+  CqzMeasureBer();
+
+  // The run mode by DISPID as a 32-bit number, with the common settings; any other through the
+  // dispatch table.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The measurement has no period: E_NOTIMPL with its text.
+  HRESULT get_MeasPeriod(double* period) override;
+  CqzBERControlModel& GetBerModel() { return *model_; }
+
+  // IqzMeasureBer.
+  HRESULT get_UseMaxComparedBits(VARIANT_BOOL* use) override;
+  HRESULT put_UseMaxComparedBits(VARIANT_BOOL use) override;
+  HRESULT get_RunMode(RunModeEnums* mode) override;
+  // ModeSingle or ModeRepetitive; any other: E_INVALIDARG, unchanged.
+  HRESULT put_RunMode(RunModeEnums mode) override;
+  HRESULT get_UseSingleMaxTimeMode(VARIANT_BOOL* use) override;
+  HRESULT put_UseSingleMaxTimeMode(VARIANT_BOOL use) override;
+  HRESULT get_SingleMaxTime(double* seconds) override;
+  HRESULT put_SingleMaxTime(double seconds) override;
+  HRESULT get_RepetitiveMeasTime(double* seconds) override;
+  HRESULT put_RepetitiveMeasTime(double seconds) override;
+  HRESULT get_UseRepetitiveResyncMode(VARIANT_BOOL* use) override;
+  HRESULT put_UseRepetitiveResyncMode(VARIANT_BOOL use) override;
+  HRESULT get_RepetitiveResyncBER(double* ratio) override;
+  HRESULT put_RepetitiveResyncBER(double ratio) override;
+  HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, VARIANT_BOOL* resyncDone, LONG* intervalNr,
+                          double* elapsedTime, double* comparedBits, double* erroneousBits, double* erroneousZeros,
+                          double* erroneousOnes) override;
+  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
+  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                 double* value) override;
+  HRESULT GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
+  HRESULT ResetPortCalculations(SHORT portId) override;
+  HRESULT ResetTermCalculations(SHORT portId, SHORT termId) override;
+  HRESULT ResetMeasCalculations() override;
+  // Both the judging and the use of the threshold; true only when both are on.
+  HRESULT get_UseBERThreshold(VARIANT_BOOL* use) override;
+  HRESULT put_UseBERThreshold(VARIANT_BOOL use) override;
+  HRESULT get_BERThreshold(double* threshold) override;
+  // The threshold held: S_OK without asking or notifying.
+  HRESULT put_BERThreshold(double threshold) override;
+  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
+  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                           VARIANT_BOOL* pass) override;
+  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
+  HRESULT get_UseLogFile(VARIANT_BOOL* use) override;
+  // -42 switches the export sample to the log's layout and leaves UseLogFile; any other value
+  // switches that off and is stored.
+  HRESULT put_UseLogFile(VARIANT_BOOL use) override;
+  HRESULT get_LogFileName(BSTR* name) override;
+  HRESULT put_LogFileName(BSTR name) override;
+  // S_OK when the desktop's viewer was started on the existing log, else E_FAIL.
+  HRESULT ShowLogFile() override;
+  // The format dialogs need the control's window: E_NOTIMPL without one.
+  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
+  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) override;
+  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
+  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
+
+ private:
+  using Setup = CqzBERMeasSetupCore;
+  HRESULT SetSetupFlag(DISPID dispid, void (Setup::*put)(bool), VARIANT_BOOL value);
+  HRESULT GetSetupFlag(VARIANT_BOOL* out, bool (Setup::*get)());
+  HRESULT SetSetupNumber(DISPID dispid, void (Setup::*put)(double), double value);
+  HRESULT GetSetupNumber(double* out, double (Setup::*get)());
+  // A term outside 0 .. last records 0xE0110006 with its message and throws it.
+  void CheckAnalysisTerm(std::int32_t term, std::int32_t last);
+  HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzBERDataPassFailAnalysis&)>& change);
+};

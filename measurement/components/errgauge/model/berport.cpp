@@ -1,0 +1,142 @@
+// berport.cpp - a bit-error-ratio port: the sums over its terminals, their reset and its verdict
+// with theirs
+#include <algorithm>
+#include <optional>
+
+#include "errgauge/qzBERDataMgr.h"
+#include "errgauge/qzBERMeasModel.h"
+#include "qzSubjectLock.h"
+
+CqzBERDataPort::CqzBERDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
+    : CqzDataPortBase_t<IqzBERDataAnalysis>(name, portId, owner),
+      calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
+      terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
+      passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
+      terminalPassFailObserver_(this, &CqzBERDataPort::OnUpdatePassFailTerminal) {}
+
+CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
+    : CqzDataPortBase_t<IqzBERDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzBERDataMgr>(other),
+      calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
+      terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
+      passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
+      terminalPassFailObserver_(this, &CqzBERDataPort::OnUpdatePassFailTerminal),
+      calculable_(other.calculable_),
+      actual_(other.actual_),
+      accumulated_(other.accumulated_),
+      passFail_(other.passFail_.Value()),
+      colour_(other.colour_) {}
+
+CqzBERDataPort::~CqzBERDataPort() = default;
+
+CqzBERMeasModel* CqzBERDataPort::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
+
+void CqzBERDataPort::Initalize() {
+  CqzDataPortBase_t<IqzBERDataAnalysis>::Initalize();
+  if (CqzBERDataMgr* manager = Model()) colour_ = manager->NextColour();
+  CqzBERMeasModel* model = BerModel();
+  if (model == nullptr) return;
+  passFail_.AttachGate(model->GetGatekeeper().GetGate());
+  CqzBERMeasModelAttributes& attributes = model->GetAttributes();
+  calculationObserver_.Observe(&attributes.GetDataCategory());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+}
+
+void CqzBERDataPort::AddTerminal(CqzBERDataTerminal* terminal) {
+  terminals_.push_back(terminal);
+  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+  terminalObserver_.Observe(&terminal->GetCalculationsSubject());
+  terminalPassFailObserver_.Observe(&terminal->GetPassFailSubject());
+  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+}
+
+void CqzBERDataPort::DetachTerminals() {
+  terminalObserver_.DisconnectAll();
+  terminalPassFailObserver_.DisconnectAll();
+  terminals_.clear();
+}
+
+std::list<CqzBERDataTerminal*> CqzBERDataPort::InvolvedTerminals() const {
+  std::list<CqzBERDataTerminal*> involved;
+  for (CqzBERDataTerminal* terminal : terminals_)
+    if (terminal->IsInvolved()) involved.push_back(terminal);
+  return involved;
+}
+
+bool CqzBERDataPort::IsEmpty() const {
+  return std::none_of(terminals_.begin(), terminals_.end(),
+                      [](const CqzBERDataTerminal* t) { return t->IsPartOfCalculation(); });
+}
+
+bool CqzBERDataPort::IsInvolved() const {
+  return std::any_of(terminals_.begin(), terminals_.end(), [](const CqzBERDataTerminal* t) { return t->IsInvolved(); });
+}
+
+void CqzBERDataPort::SetInvolved(bool involved) {
+  for (CqzBERDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
+}
+
+void CqzBERDataPort::SetMarkedForCopy(bool value, bool recursive) {
+  StoreMarkedForCopy(value);
+  if (value && recursive)
+    for (CqzBERDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
+}
+
+void CqzBERDataPort::SetColor(std::uint32_t colour) {
+  colour_ = colour;
+  for (CqzBERDataTerminal* terminal : terminals_) terminal->SetColor(colour);
+}
+
+bool CqzBERDataPort::CanResetCalculations(bool doThrow) {
+  return Model() == nullptr || Model()->CheckCanReset(IsCopied(), doThrow);
+}
+
+void CqzBERDataPort::ResetCalculations(bool doThrow) {
+  if (!CanResetCalculations(doThrow)) return;
+  {
+    std::optional<CqzMeasModelBase::UpdateLock> lock;
+    if (BerModel() != nullptr) lock.emplace(BerModel()->GetGatekeeper());
+    for (CqzBERDataTerminal* terminal : terminals_) terminal->ResetCalculations(doThrow);
+    calculable_ = false;
+    actual_.Clear();
+    accumulated_.Clear();
+  }
+  NotifyCalculationsUpdated();
+}
+
+void CqzBERDataPort::CalculatePortValues() {
+  calculable_ = true;
+  actual_.Clear();
+  std::list<CqzBERDataTerminal*> calculated;
+  for (CqzBERDataTerminal* terminal : terminals_)
+    if (terminal->IsPartOfCalculation()) calculated.push_back(terminal);
+  for (CqzBERDataTerminal* terminal : calculated) {
+    calculable_ = calculable_ && terminal->IsCalculable();
+    if (!calculable_) break;
+    if (const CqzBERDataPoint* last = terminal->GetActualPoint()) actual_.Accumulate(*last);
+  }
+  accumulated_.Clear();
+  if (calculable_) {
+    for (CqzBERDataTerminal* terminal : calculated) accumulated_.Accumulate(terminal->GetAccumulatedPoint());
+  } else {
+    actual_.Clear();
+  }
+  NotifyCalculationsUpdated();
+}
+
+void CqzBERDataPort::OnUpdatePassFail() {
+  CqzBERMeasModel* model = BerModel();
+  if (model == nullptr) return;
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this);
+  OnUpdatePassFailTerminal();
+}
+
+void CqzBERDataPort::OnUpdatePassFailTerminal() {
+  bool pass = true;
+  for (auto it = terminals_.begin(); it != terminals_.end() && pass; ++it)
+    if ((*it)->IsPartOfCalculation()) pass = (*it)->GetPassFailSubject().Value().AllPassed();
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  lock.GetObject().SetTerminalsPass(pass);
+}

@@ -1,0 +1,104 @@
+// berterminal.cpp - a bit-error-ratio terminal's intervals, accumulation, reset, colour and
+// verdict
+#include "errgauge/qzBERDataMgr.h"
+#include "errgauge/qzBERMeasModel.h"
+
+CqzBERDataTerminal::CqzBERDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
+                                       CqzMeasModelBase* owner)
+    : CqzDataTerminalBase_t<IqzBERDataAnalysis>(name, portId, terminalId, owner),
+      categoryObserver_(this, &CqzBERDataTerminal::UpdateDataCategory),
+      passFailObserver_(this, &CqzBERDataTerminal::OnUpdatePassFail) {}
+
+CqzBERDataTerminal::CqzBERDataTerminal(const CqzBERDataTerminal& other)
+    : CqzDataTerminalBase_t<IqzBERDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzBERDataMgr>(other),
+      points_(other.points_),
+      categoryObserver_(this, &CqzBERDataTerminal::UpdateDataCategory),
+      passFailObserver_(this, &CqzBERDataTerminal::OnUpdatePassFail),
+      hasData_(other.hasData_),
+      accumulated_(other.accumulated_),
+      colour_(other.colour_.Value()),
+      passFail_(other.passFail_.Value()) {}
+
+CqzBERDataTerminal::~CqzBERDataTerminal() = default;
+
+CqzBERMeasModel* CqzBERDataTerminal::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
+
+void CqzBERDataTerminal::Initalize() {
+  CqzDataTerminalBase_t<IqzBERDataAnalysis>::Initalize();
+  CqzBERDataMgr* manager = Model();
+  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
+    if (manager->GetPortCount() > 1 || GetTerminalId() <= 1) {
+      if (CqzBERDataPort* port = manager->GetPort(GetPortId())) colour_.SetValue(port->GetColor());
+    } else {
+      colour_.SetValue(manager->NextColour());
+    }
+  }
+  CqzBERMeasModel* model = BerModel();
+  if (model == nullptr) return;
+  colour_.AttachGate(model->GetGatekeeper().GetGate());
+  passFail_.AttachGate(model->GetGatekeeper().GetGate());
+  CqzBERMeasModelAttributes& attributes = model->GetAttributes();
+  categoryObserver_.Observe(&attributes.GetDataCategory());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+}
+
+void CqzBERDataTerminal::UpdateDataCategory() {
+  if (CqzBERMeasModel* model = BerModel()) SetDataCategory(model->GetAttributes().GetDataCategory().Value());
+}
+
+bool CqzBERDataTerminal::SetDataCategory(std::int32_t category) {
+  for (CqzBERDataPoint& point : points_) point.SetDataCategory(category);
+  NotifyDataUpdated();
+  return true;
+}
+
+void CqzBERDataTerminal::DataAppend(const _ViBerData* records, std::int32_t count) {
+  points_.clear();
+  points_.reserve(std::size_t(count > 0 ? count : 0));
+  for (std::int32_t k = 0; k < count; ++k) {
+    points_.emplace_back(records[k]);
+    accumulated_.Accumulate(points_.back());
+  }
+  hasData_ = !points_.empty() || hasData_;
+  const std::int32_t category = BerModel() != nullptr ? BerModel()->GetAttributes().GetDataCategory().Value() : 0;
+  for (CqzBERDataPoint& point : points_) point.SetDataCategory(category);
+  NotifyDataUpdated();
+  NotifyCalculationsUpdated();
+}
+
+void CqzBERDataTerminal::ClearData() {
+  hasData_ = false;
+  points_.clear();
+  accumulated_.Clear();
+  NotifyDataUpdated();
+  NotifyCalculationsUpdated();
+}
+
+bool CqzBERDataTerminal::CanResetCalculations(bool doThrow) {
+  return Model() == nullptr || Model()->CheckCanReset(IsCopied(), doThrow);
+}
+
+void CqzBERDataTerminal::ResetCalculations(bool doThrow) {
+  if (!CanResetCalculations(doThrow)) return;
+  hasData_ = false;
+  points_.clear();
+  accumulated_.Clear();
+  if (Model() != nullptr) Model()->SetResultsInvalid(true);
+  NotifyDataUpdated();
+  NotifyCalculationsUpdated();
+}
+
+void CqzBERDataTerminal::OnUpdatePassFail() {
+  CqzBERMeasModel* model = BerModel();
+  if (model == nullptr) return;
+  passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this));
+}
+
+void CqzBERDataTerminal::SetMarkedForCopy(bool value, bool) {
+  StoreMarkedForCopy(value);
+  if (!value || Model() == nullptr) return;
+  CqzBERDataPort* port = Model()->GetPort(GetPortId());
+  if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
+}

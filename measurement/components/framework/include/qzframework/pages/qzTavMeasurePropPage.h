@@ -1,0 +1,80 @@
+// qzTavMeasurePropPage.h - what every property page of a measurement control does, whatever it
+// shows: the property-page protocol over its dialog, the edited controls with their change
+// notifications, and the write-back of the changed properties with the control's refusals shown
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "atllite/ipropertypageimpl.h"
+#include "com/connection.h"
+#include "qzframework/pages/qzDialogImpl.h"
+
+struct ITavMeasureBase;
+
+// The page's part that is not particular to one page; CqzTavMeasurePropPageBase makes a COM
+// object of a page class derived from it. A page supplies its dialog, the DISPIDs it edits
+// (GetPageDispIds), the code that shows them (UpdateControls) and its OnInitDialog.
+class CqzTavMeasurePropPage : public IPropertyNotifySink,
+                              public CqzDialogImpl,
+                              public IPropertyPageImpl<CqzTavMeasurePropPage> {
+ public:
+  CqzTavMeasurePropPage();
+  ~CqzTavMeasurePropPage() override;
+
+  // IPropertyNotifySink: a change of an edited control shows again; every edit is allowed.
+  HRESULT OnChanged(DISPID dispid) override;
+  HRESULT OnRequestEdit(DISPID dispid) override;
+
+  HRESULT Activate(winlite::HWND parent, const winlite::RECT* rect, BOOL modal) override;
+  HRESULT SetObjects(ULONG count, IUnknown** objects) override;
+  HRESULT Apply() override;
+  HRESULT Help(LPCOLESTR helpDir) override;
+  HRESULT EditProperty(DISPID dispid) override;
+
+  bool ProcessWindowMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                            winlite::LRESULT& result) override;
+  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+  HRESULT LoadProperties(IDispatch* object, const std::vector<DISPID>& dispids) override;
+
+  // reload: the holders and bindings read again from the first object; otherwise the objects
+  // advised and the unit steps loaded. A failure is thrown as its HRESULT.
+  virtual void RefreshPage(bool reload);
+  // Shows the property of dispid in its control, every property for -1.
+  virtual void UpdateControls(DISPID dispid) = 0;
+  virtual void ReloadPage() { RefreshPage(true); }
+  virtual void GetPageDispIds(std::vector<DISPID>& dispids) = 0;
+  // Writes the immediate property of dispid to every object at once.
+  virtual HRESULT ApplyProperty(IUnknown** objects, ULONG count, DISPID dispid);
+  // The page's own WM_INITDIALOG.
+  virtual winlite::LRESULT OnInitDialog() = 0;
+  // The messages of the page's own controls.
+  virtual bool ProcessPageMessage(winlite::UINT, winlite::WPARAM, winlite::LPARAM, winlite::LRESULT&) { return false; }
+
+  // Reloads the page when dispid is -1 (every UpdateControls begins with it).
+  void CallOnMinusOne(DISPID dispid);
+  // Shows the control's last error under "Settings Error - <name>", shows the property again
+  // when refresh is set, and throws failure (nothing for a success code).
+  void ReportSettingsError(ITavMeasureBase* object, HRESULT failure, DISPID dispid, const std::string& name,
+                           bool refresh);
+  // A line feed after the first space at or after each multiple of width, for texts longer than
+  // width.
+  static std::string WrapText(const std::string& text, unsigned short width);
+
+  ULONG ObjectCount() const { return ULONG(objects_.size()); }
+  IUnknown** Objects() { return reinterpret_cast<IUnknown**>(objects_.data()); }
+  using IPropertyPageImpl::SetDirty;
+
+ protected:
+  void SetPageInfo(std::u16string title, std::u16string docString, std::u16string helpFile, DWORD helpContext,
+                   int width, int height);
+  void AdviseObjects();
+
+ private:
+  friend class IPropertyPageImpl<CqzTavMeasurePropPage>;
+  void ReleaseObjects();
+
+  std::vector<ITavMeasureBase*> objects_;
+  std::vector<DWORD> cookies_;
+  DISPID pendingEdit_ = -1;
+};

@@ -1,0 +1,16 @@
+// qzTavMeasurePropPageBase.h - the COM object of a measurement control's property page: the page
+// class completed with its reference count and the interfaces a frame asks of it
+//   class CqzLimitsPage : public CqzTavMeasurePropPageBase<CqzLimitsPage>,
+//                         public CComCoClass<CqzLimitsPage, &kLimitsPageClsid> { ... };
+#pragma once
+
+#include "atllite/ccomobject.h"
+#include "qzframework/pages/qzTavMeasurePropPage.h"
+
+// Answers IUnknown, IPropertyPage and IPropertyNotifySink, nothing else (not IPropertyPage2,
+// although the page's table ends with EditProperty).
+template <class T>
+class CqzTavMeasurePropPageBase : public CComObjectRootEx<CComSingleThreadModel>, public CqzTavMeasurePropPage {
+ public:
+  using ComMap = ComInterfaceMap<ComMapEntry<IPropertyPage>, ComMapEntry<IPropertyNotifySink>>;
+};

@@ -1,0 +1,44 @@
+// qzComponentServer.h - what every measurement component's server library registers beside its
+// classes: the control's further keys, its type library and its mark in the measurement
+// components' category, and the library's four entry points over them
+#pragma once
+
+#include <string>
+
+#include "atllite/ccommodule.h"
+
+namespace com {
+struct TypeLibDecl;
+}
+
+namespace NqzComponentServer {
+
+// The registrar script of a control's keys beyond its class, server and ProgID: the
+// version-independent ProgID (progId without its version) with CurVer, the control marks, toolbox
+// bitmap 102, the status bits of an inside-out control, the type library's id (as given) and
+// version 1.0.
+std::string ControlScript(const std::string& progId, const std::string& description, const std::string& typeLibId);
+
+// The module's classes, the type library under the library's path, the category
+// "Tav Measurement Components" and the control in it; the first failure is returned (the classes
+// and the type library stay then). COM is initialised on a thread without it.
+HRESULT Register(CComModule& module, const void* addressInLibrary, const com::TypeLibDecl& typeLib,
+                 const CLSID& control);
+// The classes, the type library and the control's category entry go; the category stays, the
+// other components share it. Always S_OK.
+HRESULT Unregister(CComModule& module, const com::TypeLibDecl& typeLib, const CLSID& control);
+
+}  // namespace NqzComponentServer
+
+// Defines DllGetClassObject, DllCanUnloadNow, DllRegisterServer and DllUnregisterServer of a
+// component library over its CComModule, its type library declaration and its control's class.
+#define QZ_COMPONENT_SERVER_EXPORTS(module, typeLib, control)                                      \
+  extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {                \
+    return (module).GetClassObject(clsid, iid, object);                                            \
+  }                                                                                                \
+  extern "C" HRESULT DllCanUnloadNow() { return (module).CanUnloadNow(); }                         \
+  extern "C" HRESULT DllRegisterServer() {                                                         \
+    return NqzComponentServer::Register(module, reinterpret_cast<void*>(&DllGetClassObject), typeLib, \
+                                        control);                                                  \
+  }                                                                                                \
+  extern "C" HRESULT DllUnregisterServer() { return NqzComponentServer::Unregister(module, typeLib, control); }

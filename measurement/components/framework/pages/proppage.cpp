@@ -1,0 +1,147 @@
+// proppage.cpp - the property-page protocol of the measurement controls' pages: the edited
+// objects, activation, the change notifications and reloading
+#include <string>
+
+#include "atllite/atladvise.h"
+#include "com/bstr.h"
+#include "com/errorinfo.h"
+#include "qzframework/pages/qzTavMeasurePropPage.h"
+#include "qzframework/qzTavMeasureBase.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+
+using namespace winlite;
+
+CqzTavMeasurePropPage::CqzTavMeasurePropPage() = default;
+
+CqzTavMeasurePropPage::~CqzTavMeasurePropPage() { ReleaseObjects(); }
+
+void CqzTavMeasurePropPage::SetPageInfo(std::u16string title, std::u16string docString, std::u16string helpFile,
+                                        DWORD helpContext, int width, int height) {
+  m_title = std::move(title);
+  m_docString = std::move(docString);
+  m_helpFile = std::move(helpFile);
+  m_dwHelpContext = helpContext;
+  m_width = width;
+  m_height = height;
+}
+
+HRESULT CqzTavMeasurePropPage::OnChanged(DISPID dispid) {
+  try {
+    UpdateControls(dispid);
+  } catch (...) {
+  }
+  return S_OK;
+}
+
+HRESULT CqzTavMeasurePropPage::OnRequestEdit(DISPID) { return S_OK; }
+
+HRESULT CqzTavMeasurePropPage::Activate(HWND parent, const RECT* rect, BOOL modal) {
+  const HRESULT activated = IPropertyPageImpl::Activate(parent, rect, modal);
+  if (SUCCEEDED(activated) && pendingEdit_ != -1) {
+    EditProperty(pendingEdit_);
+    pendingEdit_ = -1;
+  }
+  return activated;
+}
+
+void CqzTavMeasurePropPage::ReleaseObjects() {
+  for (std::size_t i = 0; i < objects_.size() && objects_[i]; ++i) {
+    if (cookies_[i] != 0) AtlUnadvise(objects_[i], IPropertyNotifySink::Iid(), cookies_[i]);
+    objects_[i]->Release();
+  }
+  objects_.clear();
+  cookies_.clear();
+}
+
+HRESULT CqzTavMeasurePropPage::SetObjects(ULONG count, IUnknown** objects) {
+  if (objects == nullptr) return E_POINTER;
+  ReleaseObjects();
+  std::vector<ITavMeasureBase*> held;
+  for (ULONG i = 0; i < count; ++i) {
+    ITavMeasureBase* object = nullptr;
+    const HRESULT answered =
+        objects[i] ? objects[i]->QueryInterface(ITavMeasureBase::Iid(), reinterpret_cast<void**>(&object)) : E_POINTER;
+    if (FAILED(answered)) {
+      for (ITavMeasureBase* taken : held) taken->Release();
+      return answered;
+    }
+    held.push_back(object);
+  }
+  objects_ = std::move(held);
+  cookies_.assign(objects_.size(), 0);
+  return S_OK;
+}
+
+void CqzTavMeasurePropPage::AdviseObjects() {
+  // An object advised already keeps its one connection: a second would never be cut, and the
+  // object would keep the page alive.
+  for (std::size_t i = 0; i < objects_.size(); ++i)
+    if (cookies_[i] == 0)
+      AtlAdvise(objects_[i], static_cast<IPropertyNotifySink*>(this), IPropertyNotifySink::Iid(), &cookies_[i]);
+}
+
+HRESULT CqzTavMeasurePropPage::EditProperty(DISPID dispid) {
+  pendingEdit_ = dispid;
+  if (CQZProperty* record = PageProperties().Find(dispid)) {
+    const int control = ControlOf(record);
+    if (m_hWnd && control != 0)
+      if (HWND window = GetDlgItem(m_hWnd, control)) SetFocus(window);
+  }
+  return S_OK;
+}
+
+HRESULT CqzTavMeasurePropPage::Help(LPCOLESTR) {
+  // The controls' interface offers no help call: the page tells why no help comes.
+  const CComError error(E_NOTIMPL);
+  MessageBox(m_hWnd, error.Description(), "Property Page Help: " + error.ErrorMessage(), MB_OK);
+  return S_OK;
+}
+
+bool CqzTavMeasurePropPage::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (CqzDialogImpl::ProcessWindowMessage(message, wParam, lParam, result)) return true;
+  if (message == WM_DESTROY) {
+    // The window goes: so do the edited objects and their connections.
+    IUnknown* none = nullptr;
+    SetObjects(0, &none);
+    result = 0;
+    return true;
+  }
+  if (message == WM_INITDIALOG) {
+    try {
+      result = OnInitDialog();
+    } catch (...) {
+      result = 0;
+    }
+    return true;
+  }
+  return ProcessPageMessage(message, wParam, lParam, result);
+}
+
+void CqzTavMeasurePropPage::CallOnMinusOne(DISPID dispid) {
+  if (dispid == -1) ReloadPage();
+}
+
+void CqzTavMeasurePropPage::RefreshPage(bool reload) {
+  if (!reload) {
+    AdviseObjects();
+    return;
+  }
+  PageProperties().Clear();
+  ImmediateProperties().Clear();
+  ClearBindings();
+  std::vector<DISPID> dispids;
+  GetPageDispIds(dispids);
+  if (objects_.empty()) return;
+  com::ComPtr<IDispatch> object;
+  const HRESULT answered = objects_.front()->QueryInterface(IDispatch::Iid(), object.ReceiveVoid());
+  if (FAILED(answered)) throw answered;
+  const HRESULT loaded = LoadProperties(object.Get(), dispids);
+  if (FAILED(loaded)) throw loaded;
+}
+
+HRESULT CqzTavMeasurePropPage::LoadProperties(IDispatch* object, const std::vector<DISPID>& dispids) {
+  const HRESULT loaded = CqzDialogImpl::LoadProperties(object, dispids);
+  AdviseObjects();
+  return loaded;
+}

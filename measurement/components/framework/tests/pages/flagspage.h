@@ -1,0 +1,62 @@
+// flagspage.h - a property page of the framework's test control for the page template's tests:
+// check boxes for UseAnalyzerSettings and UseMaxError (with a dependent field), a radio pair for
+// UseGeneratorSettings, and fields bound to StartDelay and MaxError
+#pragma once
+
+#include <vector>
+
+#include "qzframework/pages/qzProperty.h"
+#include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+
+inline constexpr CLSID kFlagsPageClsid = {0x7A3F2E12, 0x51C4, 0x4D8B, {0x9E, 0x02, 0x3B, 0x6C, 0x1D, 0x44, 0x90, 0x23}};
+
+class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClass<FlagsPage, &kFlagsPageClsid> {
+ public:
+  static constexpr int kAnalyzerId = 101, kUseMaxId = 102, kMaxFieldId = 103, kGeneratorYesId = 104,
+                       kGeneratorNoId = 105, kDelayId = 106, kMaxErrorId = 107, kLastId = 108;
+
+  FlagsPage() { SetPageInfo(u"Flags", u"Flags of the test control", u"", 77, 240, 120); }
+
+  const winlite::DialogTemplate& DialogResource() const override {
+    static const winlite::DialogTemplate dialog = [] {
+      winlite::DialogTemplate made;
+      made.cx = 160;
+      made.cy = 90;
+      made.items = {{winlite::WC_BUTTON, "Analyzer settings", kAnalyzerId, 4, 4, 100, 10, winlite::BS_AUTOCHECKBOX},
+                    {winlite::WC_BUTTON, "Error limit", kUseMaxId, 4, 16, 100, 10, winlite::BS_AUTOCHECKBOX},
+                    {winlite::WC_EDIT, "", kMaxFieldId, 4, 28, 60, 10, 0},
+                    {winlite::WC_BUTTON, "Generator", kGeneratorYesId, 4, 40, 50, 10, winlite::WS_GROUP},
+                    {winlite::WC_BUTTON, "None", kGeneratorNoId, 60, 40, 50, 10, 0},
+                    {winlite::WC_EDIT, "", kDelayId, 4, 52, 60, 10, winlite::WS_GROUP},
+                    {winlite::WC_EDIT, "", kMaxErrorId, 4, 64, 60, 10, 0},
+                    {winlite::WC_STATIC, "end", kLastId, 4, 76, 60, 10, 0}};
+      return made;
+    }();
+    return dialog;
+  }
+  winlite::LRESULT OnInitDialog() override {
+    RefreshPage(false);
+    SetDependents(kUseMaxId, {kMaxFieldId});
+    UpdateControls(-1);
+    return 1;
+  }
+  void GetPageDispIds(std::vector<DISPID>& dispids) override {
+    dispids.insert(dispids.end(), {kDispidUseAnalyzerSettings, kDispidUseMaxError, kDispidUseGeneratorSettings,
+                                   kDispidStartDelay, kDispidMaxError, kDispidMeasPeriodProbe});
+  }
+  void UpdateControls(DISPID dispid) override {
+    CallOnMinusOne(dispid);
+    updates.push_back(dispid);
+    if (dispid == -1 || dispid == kDispidUseAnalyzerSettings) LoadCheckBox(kAnalyzerId, kDispidUseAnalyzerSettings);
+    if (dispid == -1 || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxId, kDispidUseMaxError);
+    if (dispid == -1 || dispid == kDispidStartDelay) MapControl(kDelayId, PageProperties().Find(kDispidStartDelay));
+    if (dispid == -1 || dispid == kDispidMaxError) MapControl(kMaxErrorId, PageProperties().Find(kDispidMaxError));
+  }
+
+  // MeasPeriod has a get only: asked for, never held.
+  static constexpr DISPID kDispidMeasPeriodProbe = 0x3B63;
+  std::vector<DISPID> updates;
+};

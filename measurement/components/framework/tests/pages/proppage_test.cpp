@@ -1,0 +1,305 @@
+// proppage_test.cpp - the page template over the test control: its COM identity, its objects, the
+// controls bound to the control's properties, Apply with the control's drawing switched off and
+// its refusals shown, reloading on change notices, and the dialog part's helpers
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../winlitefixture.h"
+#include "com/propertypage2.h"
+#include "flagspage.h"
+#include "pagescontrol.h"
+#include "qzframework/pages/qzProperty.h"
+#include "winlite/controls.h"
+#include "winlite/dialogkeys.h"
+#include "winlite/messages.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+
+namespace {
+
+using namespace winlite;
+
+class RecordingSite : public IPropertyPageSite {
+ public:
+  HRESULT QueryInterface(REFIID iid, void** object) override {
+    if (iid != IID_IUnknown && iid != IPropertyPageSite::Iid()) return *object = nullptr, E_NOINTERFACE;
+    *object = this;
+    return S_OK;
+  }
+  ULONG AddRef() override { return 2; }
+  ULONG Release() override { return 1; }
+  HRESULT OnStatusChange(DWORD flags) override { return statuses.push_back(flags), S_OK; }
+  HRESULT GetLocaleID(LCID* locale) override { return *locale = 0x409, S_OK; }
+  HRESULT GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
+  std::vector<DWORD> statuses;
+};
+
+class PropPageTest : public NqzTools::wintest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_EQ(PagesControl::CreateInstance(nullptr, IUnknown_Iid(), object.ReceiveVoid()), S_OK);
+    control = static_cast<PagesControl*>(static_cast<ITestPagesControl*>(object.Get()));
+    ASSERT_EQ(control->put_MaxError(5), S_OK);
+    ASSERT_EQ(control->put_StartDelay(0.25), S_OK);
+    ASSERT_EQ(CComObject<FlagsPage>::CreateInstance(&page), S_OK);
+    page->AddRef();
+    ASSERT_EQ(page->SetPageSite(&site), S_OK);
+    previousBoxes = SetMessageBoxHandler([this](const MessageBoxRequest& box) {
+      boxes.push_back(box.caption + ": " + box.text);
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxHandler(previousBoxes);
+    page->Deactivate();
+    page->Release();
+    object.Reset();
+    WindowTest::TearDown();
+  }
+  static IID IUnknown_Iid() { return IID_IUnknown; }
+  void Open() {
+    IUnknown* objects[] = {object.Get()};
+    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+    const RECT area{0, 0, 240, 120};
+    ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
+    control->calls.clear();
+  }
+  HWND Item(int id) { return GetDlgItem(page->m_hWnd, id); }
+  void Check(int id, int state) { SendMessage(Item(id), BM_SETCHECK, WPARAM(state), 0); }
+  // The user's new value of a field, as the page's handlers store it.
+  void Store(DISPID dispid, double number) {
+    CQZProperty* record = page->PageProperties().Find(dispid);
+    ASSERT_NE(record, nullptr);
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R8;
+    value.dblVal = number;
+    record->SetNewValue(value);
+    record->SetModified(true);
+    page->SetDirty(true);
+  }
+
+  com::ComPtr<IUnknown> object;
+  PagesControl* control = nullptr;
+  CComObject<FlagsPage>* page = nullptr;
+  RecordingSite site;
+  std::vector<std::string> boxes;
+  MessageBoxHandler previousBoxes;
+};
+
+TEST_F(PropPageTest, AnswersThePageAndSinkInterfacesOnly) {
+  struct Case {
+    IID iid;
+    bool answered;
+  } cases[] = {{IID_IUnknown, true},
+               {IPropertyPage::Iid(), true},
+               {IPropertyNotifySink::Iid(), true},
+               {IPropertyPage2::Iid(), false},
+               {IDispatch::Iid(), false}};
+  for (const Case& c : cases) {
+    com::ComPtr<IUnknown> answer;
+    EXPECT_EQ(SUCCEEDED(page->QueryInterface(c.iid, answer.ReceiveVoid())), c.answered);
+  }
+}
+
+TEST_F(PropPageTest, SetObjectsTakesReleasesAndRefusesANullArray) {
+  IUnknown* objects[] = {object.Get()};
+  ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+  EXPECT_EQ(page->ObjectCount(), 1u);
+  EXPECT_EQ(page->SetObjects(0, nullptr), E_POINTER);
+  EXPECT_EQ(page->ObjectCount(), 1u);
+  EXPECT_EQ(page->SetObjects(0, objects), S_OK);
+  EXPECT_EQ(page->ObjectCount(), 0u);
+  // An object without the control's interface: the failure, and no objects.
+  com::ComPtr<IUnknown> site2;
+  IUnknown* stranger[] = {static_cast<IUnknown*>(&site)};
+  EXPECT_EQ(page->SetObjects(1, stranger), E_NOINTERFACE);
+  EXPECT_EQ(page->ObjectCount(), 0u);
+}
+
+TEST_F(PropPageTest, ActivateLoadsTheAskedPropertiesInNameOrderAndShowsThem) {
+  ASSERT_EQ(control->put_UseAnalyzerSettings(VARIANT_TRUE), S_OK);
+  Open();
+  std::vector<std::string> names;
+  CQZPropertyHolder& held = page->PageProperties();
+  for (int i = 0; i < held.GetCount(); ++i) names.push_back(com::Utf8FromBstr(held.GetAt(i)->Name()));
+  // MeasPeriod has no put: not held.
+  EXPECT_EQ(names, (std::vector<std::string>{"MaxError", "StartDelay", "UseAnalyzerSettings", "UseGeneratorSettings",
+                                             "UseMaxError"}));
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kAnalyzerId), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kUseMaxId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(com::Utf8FromBstr(held.Find(kDispidUseAnalyzerSettings)->DisplayText()), "True");
+  EXPECT_EQ(held.Find(kDispidStartDelay)->ValueType(), VT_R8);
+  // A second load keeps one record per property.
+  page->LoadProperties(static_cast<IDispatch*>(static_cast<ITestPagesControl*>(object.Get())), {kDispidMaxError});
+  EXPECT_EQ(held.GetCount(), 5);
+  PROPPAGEINFO info;
+  ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+  EXPECT_EQ(std::u16string(info.pszTitle), u"Flags");
+  EXPECT_EQ(info.dwHelpContext, 77u);
+  CoTaskMemFree(info.pszTitle);
+  CoTaskMemFree(info.pszDocString);
+  CoTaskMemFree(info.pszHelpFile);
+}
+
+TEST_F(PropPageTest, ApplyOnACleanPageTouchesNothing) {
+  Open();
+  EXPECT_EQ(page->Apply(), S_OK);
+  EXPECT_TRUE(control->calls.empty());
+}
+
+TEST_F(PropPageTest, ApplyPutsTheChangedCheckBoxBetweenTheDrawingSwitches) {
+  Open();
+  Check(FlagsPage::kAnalyzerId, BST_CHECKED);
+  ASSERT_TRUE(page->ApplyCheckBox(FlagsPage::kAnalyzerId));
+  page->SetDirty(true);
+  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  EXPECT_EQ(page->Apply(), S_OK);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "UseAnalyzerSettings true", "redraw on"}));
+  EXPECT_EQ(page->IsPageDirty(), S_FALSE);
+  EXPECT_EQ(site.statuses, (std::vector<DWORD>{PROPPAGESTATUS_DIRTY | PROPPAGESTATUS_VALIDATE, 0}));
+  VARIANT_BOOL use = VARIANT_FALSE;
+  control->get_UseAnalyzerSettings(&use);
+  EXPECT_EQ(use, VARIANT_TRUE);
+}
+
+TEST_F(PropPageTest, ARefusedPutIsShownReadBackAndStopsApply) {
+  Open();
+  control->refuseDelay = true;
+  Store(kDispidMaxError, 9);
+  Store(kDispidStartDelay, 7.5);
+  Check(FlagsPage::kAnalyzerId, BST_CHECKED);
+  page->ApplyCheckBox(FlagsPage::kAnalyzerId);
+  page->updates.clear();
+  EXPECT_EQ(page->Apply(), E_INVALIDARG);
+  // In name order: MaxError written, StartDelay refused, UseAnalyzerSettings not reached.
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 9.000000", "StartDelay 7.500000",
+                                                      "redraw on"}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "Settings Error - StartDelay: The start delay must lie between 0 and 100 seconds."}));
+  CQZPropertyHolder& held = page->PageProperties();
+  EXPECT_FALSE(held.Find(kDispidMaxError)->Modified());
+  EXPECT_TRUE(held.Find(kDispidStartDelay)->Modified());
+  EXPECT_DOUBLE_EQ(held.Find(kDispidStartDelay)->Value().dblVal, 0.25);
+  EXPECT_TRUE(held.Find(kDispidUseAnalyzerSettings)->Modified());
+  // The control announces the written MaxError; the refused StartDelay is shown twice.
+  EXPECT_EQ(page->updates, (std::vector<DISPID>{kDispidMaxError, kDispidStartDelay, kDispidStartDelay}));
+  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  EXPECT_TRUE(control->redrawing);
+}
+
+TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain) {
+  Open();
+  EXPECT_EQ(page->ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1), E_FAIL);
+  EXPECT_EQ(page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError), E_FAIL);
+  EXPECT_TRUE(control->calls.empty());
+  // With the immediate holder: a put that throws ends the write, and the drawing is on again.
+  page->UseImmediateProperties(true);
+  page->ReloadPage();
+  CQZProperty* record = page->ImmediateProperties().Find(kDispidMaxError);
+  ASSERT_NE(record, nullptr);
+  record->SetModified(true);
+  control->throwOnMaxError = true;
+  EXPECT_EQ(page->ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1), E_FAIL);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
+  control->calls.clear();
+  EXPECT_EQ(page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError), E_FAIL);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
+  control->throwOnMaxError = false;
+  control->calls.clear();
+  EXPECT_EQ(page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError), S_OK);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
+}
+
+TEST_F(PropPageTest, AChangeNoticeOfTheControlShowsItAgain) {
+  Open();
+  ASSERT_EQ(control->put_UseAnalyzerSettings(VARIANT_TRUE), S_OK);
+  EXPECT_EQ(page->updates.back(), kDispidUseAnalyzerSettings);
+  // -1 reloads the holders first, so the box shows the control's value.
+  EXPECT_EQ(page->OnChanged(-1), S_OK);
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kAnalyzerId), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+TEST_F(PropPageTest, TheWindowsDestructionLetsGoOfTheObjects) {
+  Open();
+  EXPECT_EQ(page->ObjectCount(), 1u);
+  page->Deactivate();
+  EXPECT_EQ(page->ObjectCount(), 0u);
+  // No connection is left: a change reaches no page.
+  page->updates.clear();
+  ASSERT_EQ(control->put_UseAnalyzerSettings(VARIANT_TRUE), S_OK);
+  EXPECT_TRUE(page->updates.empty());
+}
+
+TEST_F(PropPageTest, EditPropertyBeforeActivateFocusesTheBoundControlOnceItExists) {
+  EXPECT_EQ(page->EditProperty(kDispidUseMaxError), S_OK);
+  Open();
+  EXPECT_EQ(GetFocus(), Item(FlagsPage::kUseMaxId));
+}
+
+TEST_F(PropPageTest, RadioGroupOfABooleanChecksTheFirstButtonForTrue) {
+  ASSERT_EQ(control->put_UseGeneratorSettings(VARIANT_TRUE), S_OK);
+  Open();
+  // The control offers no property browsing: the display text is empty, which is "True".
+  ASSERT_TRUE(page->LoadRadioGroup(FlagsPage::kGeneratorYesId, kDispidUseGeneratorSettings, object.Get()));
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kGeneratorYesId), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kGeneratorNoId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  Check(FlagsPage::kGeneratorYesId, BST_UNCHECKED);
+  Check(FlagsPage::kGeneratorNoId, BST_CHECKED);
+  ASSERT_TRUE(page->ApplyRadioGroup(FlagsPage::kGeneratorYesId));
+  const CQZProperty* record = page->PageProperties().Find(kDispidUseGeneratorSettings);
+  EXPECT_EQ(record->Value().boolVal, VARIANT_FALSE);
+  EXPECT_TRUE(record->Modified());
+}
+
+TEST_F(PropPageTest, DependentsFollowTheirCheckBox) {
+  Open();
+  struct Case {
+    int state;
+    bool enabled;
+  } cases[] = {{BST_CHECKED, true}, {BST_UNCHECKED, false}, {2, false}};
+  for (const Case& c : cases) {
+    Check(FlagsPage::kUseMaxId, c.state);
+    page->EnableDependents(FlagsPage::kUseMaxId);
+    EXPECT_EQ(IsWindowEnabled(Item(FlagsPage::kMaxFieldId)), c.enabled) << c.state;
+  }
+}
+
+TEST_F(PropPageTest, ExtendedStyleChangesKeepTheDialogAControlParent) {
+  Open();
+  STYLESTRUCT extended{0, 0};
+  EXPECT_EQ(SendMessage(page->m_hWnd, WM_STYLECHANGED, WPARAM(GWL_EXSTYLE), reinterpret_cast<LPARAM>(&extended)), 0);
+  EXPECT_EQ(extended.styleNew, WS_EX_CONTROLPARENT);
+  STYLESTRUCT normal{0, 0};
+  EXPECT_EQ(SendMessage(page->m_hWnd, WM_STYLECHANGED, WPARAM(GWL_STYLE), reinterpret_cast<LPARAM>(&normal)), 1);
+  EXPECT_EQ(normal.styleNew, 0u);
+}
+
+TEST_F(PropPageTest, AControlGroupShownTwiceMovesTheFollowingControlsOnce) {
+  Open();
+  ShowWindow(Item(FlagsPage::kMaxFieldId), SW_HIDE);
+  const int top = GetWindowRect(Item(FlagsPage::kLastId)).top;
+  ASSERT_TRUE(page->ShowControlGroup({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, true, 10));
+  ASSERT_TRUE(page->ShowControlGroup({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, true, 10));
+  EXPECT_EQ(GetWindowRect(Item(FlagsPage::kLastId)).top, top + 10);
+  ASSERT_TRUE(page->ShowControlGroup({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, false, 10));
+  EXPECT_EQ(GetWindowRect(Item(FlagsPage::kLastId)).top, top);
+  EXPECT_FALSE(page->ShowControlGroup({}, 0, FlagsPage::kLastId, true, 10));
+}
+
+TEST(WrapText, BreaksAfterTheFirstSpaceAtEachMultipleOfTheWidth) {
+  const std::string sixty(60, 'a');
+  const std::string seventy = std::string(65, 'b') + " " + std::string(4, 'c');
+  struct Case {
+    std::string text;
+    std::string wrapped;
+  } cases[] = {{sixty, sixty},
+               {seventy, std::string(65, 'b') + " \n" + std::string(4, 'c')},
+               {std::string(70, 'd'), std::string(70, 'd')}};
+  for (const Case& c : cases) EXPECT_EQ(CqzTavMeasurePropPage::WrapText(c.text, 60), c.wrapped);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// dutoutputsettings.cpp - the output timing control's instrument settings (timing resolution,
+// edge resolution optimisation, absolute delay display) and its view and analysis settings (the
+// attributes and the conversion context)
+#include "qzSubjectLock.h"
+#include "skewgauge/qzMeasureDUTOutputControl.h"
+
+namespace id = dutdispid;
+
+namespace {
+
+// At or below it a BER threshold means "no threshold": the edges lie at the first errors.
+constexpr double kSmallestThreshold = 1e-100;
+
+}  // namespace
+
+HRESULT CqzMeasureDUTOutput::get_BERMarkerColor(OLE_COLOR* color) {
+  return Read(color, [&] { *color = model_->GetDUTAttributes().GetBERMarkerColor().Value(); });
+}
+
+// A system colour is stored as its RGB value now; always notified.
+HRESULT CqzMeasureDUTOutput::put_BERMarkerColor(OLE_COLOR color) {
+  return Guarded([&] {
+    const OLE_COLOR stored = StoredControlColour(color);
+    return Change(id::kBERMarkerColor, Kind::kSetup,
+                  [&] { model_->GetDUTAttributes().GetBERMarkerColor().SetValue(stored); });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::SetTimingResolution(double value, TimingUnitEnums units) {
+  return Guarded([&] {
+    CheckRange(units, Seconds, "TimingUnits");
+    double held = 0;
+    TimingUnitEnums heldUnits = UnitInterval;
+    model_->GetSetup().GetTimingResolution(held, heldUnits);
+    if (held == value && heldUnits == units) return S_OK;
+    return Change(id::kSetTimingResolution, Kind::kSetup,
+                  [&] { model_->GetSetup().SetTimingResolution(value, units); });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::GetTimingResolution(double* value, TimingUnitEnums* units) {
+  if (units == nullptr) return E_POINTER;
+  return Read(value, [&] { model_->GetSetup().GetTimingResolution(*value, *units); });
+}
+
+HRESULT CqzMeasureDUTOutput::get_DisplayedAbs(VARIANT_BOOL* absolute) {
+  return GetFlag(absolute, [&] { return model_->GetSetup().RefreshDisplayedAbs(); });
+}
+
+HRESULT CqzMeasureDUTOutput::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
+  return GetFlag(use, [&] { return model_->GetSetup().GetUseEdgeResOptimization(); });
+}
+
+HRESULT CqzMeasureDUTOutput::put_UseEdgeResOptimization(VARIANT_BOOL use) {
+  return Guarded([&] {
+    const bool wanted = use != VARIANT_FALSE;
+    if (model_->GetSetup().GetUseEdgeResOptimization() == wanted) return S_OK;
+    return Change(id::kUseEdgeResOptimization, Kind::kSetup,
+                  [&] { model_->GetSetup().SetUseEdgeResOptimization(wanted); });
+  });
+}
+
+template <class Subject>
+HRESULT CqzMeasureDUTOutput::SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last,
+                                       const char* name) {
+  return Guarded([&] {
+    CheckRange(value, last, name);
+    if (subject.Value() == value) return S_OK;
+    return Change(dispid, Kind::kSetup, [&] { subject.SetValue(value); });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::get_AnalyzeErrors(AnalyzeEnums* value) {
+  return Read(value, [&] { *value = AnalyzeEnums(model_->GetDUTAttributes().GetAnalyzeErrors().Value()); });
+}
+HRESULT CqzMeasureDUTOutput::put_AnalyzeErrors(AnalyzeEnums value) {
+  return SetNumber(id::kAnalyzeErrors, model_->GetDUTAttributes().GetAnalyzeErrors(), value, ErrorsIf1s,
+                   "AnalyzeErrors");
+}
+
+HRESULT CqzMeasureDUTOutput::get_CalcMeasParams(CalcMeasEnums* value) {
+  return Read(value, [&] { *value = model_->GetDUTAttributes().GetCalcMeasParams().Value() ? BERThreshold : Errors; });
+}
+HRESULT CqzMeasureDUTOutput::put_CalcMeasParams(CalcMeasEnums value) {
+  return Guarded([&] {
+    CheckRange(value, BERThreshold, "CalcMeasParams");
+    CqzMeasModelAttributesBase::FlagSubject& flag = model_->GetDUTAttributes().GetCalcMeasParams();
+    if (flag.Value() == (value == BERThreshold)) return S_OK;
+    return Change(id::kCalcMeasParams, Kind::kSetup, [&] { flag.SetValue(value == BERThreshold); });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::get_ViewType(ViewTypeEnums* value) {
+  return Read(value, [&] { *value = ViewTypeEnums(model_->GetDUTAttributes().GetViewType().Value()); });
+}
+HRESULT CqzMeasureDUTOutput::put_ViewType(ViewTypeEnums value) {
+  return SetNumber(id::kViewType, model_->GetDUTAttributes().GetViewType(), value, Jitter, "ViewType");
+}
+
+HRESULT CqzMeasureDUTOutput::get_BERThreshold(double* value) {
+  return Read(value, [&] { *value = model_->GetDUTAttributes().GetBERThreshold().Value(); });
+}
+
+// A threshold too small to mean one is not stored: the edges are put at the first errors
+// instead (CalcMeasParams Errors, with its own notices), and this member's notices follow.
+HRESULT CqzMeasureDUTOutput::put_BERThreshold(double value) {
+  return Guarded([&] {
+    CqzDUTMeasModelAttributes::DoubleSubject& threshold = model_->GetDUTAttributes().GetBERThreshold();
+    if (threshold.Value() == value) return S_OK;
+    HRESULT stored = S_OK;
+    const HRESULT changed = Change(id::kBERThreshold, Kind::kSetup, [&] {
+      if (value > kSmallestThreshold) {
+        threshold.SetValue(value);
+        return;
+      }
+      stored = put_CalcMeasParams(Errors);
+      if (FAILED(stored)) throw stored;
+    });
+    return changed == S_OK ? stored : changed;
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::ChangeContext(DISPID dispid,
+                                           const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change) {
+  return Change(dispid, Kind::kSetup, [&] {
+    CqzDUTMeasModelAttributes::ContextLock lock(model_->GetDUTAttributes().GetConversionContext());
+    change(lock.GetObject());
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::get_SamplingDelay(SamplingDelayEnums* value) {
+  return Read(value, [&] { *value = model_->GetDUTAttributes().IsRelativeDelay() ? Relative : Absolute; });
+}
+HRESULT CqzMeasureDUTOutput::put_SamplingDelay(SamplingDelayEnums value) {
+  return Guarded([&] {
+    CheckRange(value, Absolute, "SamplingDelay");
+    return ChangeContext(id::kSamplingDelay,
+                         [&](CqzDUTDataFormatter::ConversionContext& context) { context.relative = value == Relative; });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::get_TimingUnits(TimingUnitEnums* units) {
+  return Read(units, [&] { *units = TimingUnitEnums(model_->GetDUTAttributes().GetContext().timingUnit); });
+}
+HRESULT CqzMeasureDUTOutput::put_TimingUnits(TimingUnitEnums units) {
+  return Guarded([&] {
+    CheckRange(units, Seconds, "TimingUnits");
+    if (model_->GetDUTAttributes().GetContext().timingUnit == units) return S_OK;
+    return ChangeContext(id::kTimingUnits,
+                         [&](CqzDUTDataFormatter::ConversionContext& context) { context.timingUnit = units; });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::get_Scale(ScaleEnums* value) {
+  return Read(value, [&] { *value = model_->GetDUTAttributes().GetLogScale().Value() ? Logarithmic : Linear; });
+}
+
+// The unchanged test comes before the range check.
+HRESULT CqzMeasureDUTOutput::put_Scale(ScaleEnums value) {
+  return Guarded([&] {
+    CqzMeasModelAttributesBase::FlagSubject& logScale = model_->GetDUTAttributes().GetLogScale();
+    if (logScale.Value() == (value == Logarithmic)) return S_OK;
+    CheckRange(value, Linear, "Scale");
+    return Change(id::kScale, Kind::kSetup, [&] { logScale.SetValue(value == Logarithmic); });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::get_ShowMarkers(VARIANT_BOOL* show) {
+  return GetFlag(show, [&] { return model_->GetDUTAttributes().GetShowMarkers().Value(); });
+}
+HRESULT CqzMeasureDUTOutput::put_ShowMarkers(VARIANT_BOOL show) {
+  return SetFlagSubjectIfChanged(id::kShowMarkers, model_->GetDUTAttributes().GetShowMarkers(), show, Kind::kSetup);
+}
+HRESULT CqzMeasureDUTOutput::get_DisplayPoints(VARIANT_BOOL* display) {
+  return GetFlag(display, [&] { return model_->GetDUTAttributes().GetDisplayPoints().Value(); });
+}
+HRESULT CqzMeasureDUTOutput::put_DisplayPoints(VARIANT_BOOL display) {
+  return SetFlagSubjectIfChanged(id::kDisplayPoints, model_->GetDUTAttributes().GetDisplayPoints(), display,
+                                 Kind::kSetup);
+}
+
+HRESULT CqzMeasureDUTOutput::get_MinBERForRJDJ(double* value) {
+  return Read(value, [&] { *value = model_->GetDUTAttributes().GetMinBERForRJDJ().Value(); });
+}
+HRESULT CqzMeasureDUTOutput::put_MinBERForRJDJ(double value) {
+  return Guarded([&] {
+    return Change(id::kMinBERForRJDJ, Kind::kSetup, [&] { model_->GetDUTAttributes().GetMinBERForRJDJ().SetValue(value); });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::get_ResBERForTJ(TotalJitterEnums* level) {
+  return Read(level, [&] { *level = TotalJitterEnums(model_->GetDUTAttributes().GetResBERForTJValue()); });
+}
+HRESULT CqzMeasureDUTOutput::put_ResBERForTJ(TotalJitterEnums level) {
+  return Guarded([&] {
+    CheckRange(level, TJ_EMinusFifthteen, "ResBERForTJ");
+    return Change(id::kResBERForTJ, Kind::kSetup, [&] { model_->GetDUTAttributes().GetResBERForTJ().SetValue(level); });
+  });
+}
+
+HRESULT CqzMeasureDUTOutput::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
+                                                 BSTR delaySystem, double delay, MeasTypeEnums type) {
+  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
+  return FAILED(created) ? created : put_MeasurementType(LONG(type));
+}
+
+HRESULT CqzMeasureDUTOutput::GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) {
+  return GetSetupSupport().GetMeasThresholdPrecision(units, value);
+}
+
+HRESULT CqzMeasureDUTOutput::GetMeasTimingPrecision(TimingUnitEnums units, double* value) {
+  return GetSetupSupport().GetMeasTimingPrecision(units, value);
+}

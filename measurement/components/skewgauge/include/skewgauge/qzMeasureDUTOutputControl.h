@@ -1,0 +1,150 @@
+// qzMeasureDUTOutputControl.h - the output timing control without a window: the control template
+// over the output timing's dual interface, its settings, limits, clock terminals and queries on
+// the output timing model, and the model's state as the control's storage
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "qzframework/qzWindowlessMeasControl.h"
+#include "skewgauge/qzDUTControlModel.h"
+#include "skewgauge/qzMeasureDUTOutput.h"
+
+const com::InterfaceDecl& DUTOutputDeclaration();
+const IID& DUTOutputEventsIid();
+
+class CqzMeasureDUTOutput
+    : public CqzWindowlessMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
+                                      &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel> {
+ public:
+  static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
+
+  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
+  // the enumerated properties; any other through the table.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  CqzDUTControlModel& GetDUTModel() { return *model_; }
+
+  // IqzMeasureDUTOutput.
+  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
+  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
+  HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
+  HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
+  HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override;
+  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
+  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
+  HRESULT get_UseDUTOutputPassFail(VARIANT_BOOL* use) override;
+  HRESULT put_UseDUTOutputPassFail(VARIANT_BOOL use) override;
+  HRESULT get_UseJitterPassFail(VARIANT_BOOL* use) override;
+  HRESULT put_UseJitterPassFail(VARIANT_BOOL use) override;
+  HRESULT get_UseClockToDataOut(VARIANT_BOOL* use) override;
+  HRESULT put_UseClockToDataOut(VARIANT_BOOL use) override;
+  HRESULT SetMinClockToDataOut(double value, TimingUnitEnums units) override;
+  HRESULT GetMinClockToDataOut(double* value, TimingUnitEnums* units) override;
+  HRESULT SetMaxClockToDataOut(double value, TimingUnitEnums units) override;
+  HRESULT GetMaxClockToDataOut(double* value, TimingUnitEnums* units) override;
+  HRESULT SetMaxSampleDelay(double value, TimingUnitEnums units) override;
+  HRESULT GetMaxSampleDelay(double* value, TimingUnitEnums* units) override;
+  HRESULT SetMinSampleDelay(double value, TimingUnitEnums units) override;
+  HRESULT GetMinSampleDelay(double* value, TimingUnitEnums* units) override;
+  HRESULT put_UseSampleDelay(VARIANT_BOOL use) override;
+  HRESULT get_UseSampleDelay(VARIANT_BOOL* use) override;
+  HRESULT SetMaxSkew(double value, TimingUnitEnums units) override;
+  HRESULT GetMaxSkew(double* value, TimingUnitEnums* units) override;
+  HRESULT put_UseMaxSkew(VARIANT_BOOL use) override;
+  HRESULT get_UseMaxSkew(VARIANT_BOOL* use) override;
+  HRESULT SetMinPhaseMargin(double value, TimingUnitEnums units) override;
+  HRESULT GetMinPhaseMargin(double* value, TimingUnitEnums* units) override;
+  HRESULT get_UseMinPhaseMargin(VARIANT_BOOL* use) override;
+  HRESULT put_UseMinPhaseMargin(VARIANT_BOOL use) override;
+  HRESULT put_UseMaxJitterRMS(VARIANT_BOOL use) override;
+  HRESULT get_UseMaxJitterRMS(VARIANT_BOOL* use) override;
+  HRESULT SetMaxJitterRMS(double value, TimingUnitEnums units) override;
+  HRESULT GetMaxJitterRMS(double* value, TimingUnitEnums* units) override;
+  HRESULT get_UseMaxJitterPtoP(VARIANT_BOOL* use) override;
+  HRESULT put_UseMaxJitterPtoP(VARIANT_BOOL use) override;
+  HRESULT SetMaxJitterPtoP(double value, TimingUnitEnums units) override;
+  HRESULT GetMaxJitterPtoP(double* value, TimingUnitEnums* units) override;
+  HRESULT get_UseMeanValue(VARIANT_BOOL* use) override;
+  HRESULT put_UseMeanValue(VARIANT_BOOL use) override;
+  HRESULT SetMinMeanValue(double value, TimingUnitEnums units) override;
+  HRESULT GetMinMeanValue(double* value, TimingUnitEnums* units) override;
+  HRESULT SetMaxMeanValue(double value, TimingUnitEnums units) override;
+  HRESULT GetMaxMeanValue(double* value, TimingUnitEnums* units) override;
+  HRESULT get_AnalyzeErrors(AnalyzeEnums* value) override;
+  HRESULT put_AnalyzeErrors(AnalyzeEnums value) override;
+  HRESULT get_CalcMeasParams(CalcMeasEnums* value) override;
+  HRESULT put_CalcMeasParams(CalcMeasEnums value) override;
+  HRESULT get_ViewType(ViewTypeEnums* value) override;
+  HRESULT put_ViewType(ViewTypeEnums value) override;
+  HRESULT get_BERThreshold(double* value) override;
+  HRESULT put_BERThreshold(double value) override;
+  HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
+  HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
+  HRESULT get_Scale(ScaleEnums* value) override;
+  HRESULT put_Scale(ScaleEnums value) override;
+  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
+  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
+  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
+  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
+  HRESULT get_TimingUnits(TimingUnitEnums* units) override;
+  HRESULT put_TimingUnits(TimingUnitEnums units) override;
+  HRESULT SetClockTerminal(SHORT dataPortId, SHORT clockPortId, SHORT clockTermId, ClockEdgeEnums edge) override;
+  HRESULT GetClockTerminal(SHORT dataPortId, SHORT* clockPortId, SHORT* clockTermId, ClockEdgeEnums* edge) override;
+  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
+  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                                 double* value) override;
+  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
+  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
+                           VARIANT_BOOL* pass) override;
+  HRESULT GetDUTDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* comparedBits,
+                          double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
+                          VARIANT_BOOL* extrapolated) override;
+  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
+  HRESULT GetJitterDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* berDt,
+                             double* berDtZeros, double* berDtOnes, VARIANT_BOOL* extrapolated) override;
+  HRESULT GetJitterMeasData(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
+                            VARIANT* data) override;
+  // The export dialogs need the control's window: E_NOTIMPL without one.
+  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
+  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) override;
+  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
+  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
+  HRESULT SetPassFailUse(PassFailUseEnums term, VARIANT_BOOL use) override;
+  HRESULT GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL* use) override;
+  HRESULT SetPassFailValueTiming(PassFailValueEnums term, TimingUnitEnums units, double value) override;
+  HRESULT GetPassFailValueTiming(PassFailValueEnums term, TimingUnitEnums* units, double* value) override;
+  HRESULT get_MinBERForRJDJ(double* value) override;
+  HRESULT put_MinBERForRJDJ(double value) override;
+  HRESULT get_ResBERForTJ(TotalJitterEnums* level) override;
+  HRESULT put_ResBERForTJ(TotalJitterEnums level) override;
+
+ private:
+  using Limits = CqzDUTDataPassFailAnalysis;
+
+  // The named checks: the code with its text as the model's last error, thrown.
+  void CheckAnalysisTerm(AnalysisFieldEnums term);
+  void CheckPassFailUseTerm(PassFailUseEnums term);
+  void CheckPassFailValueTerm(PassFailValueEnums term);
+  // A change of the limits under one edit lock (its observers hear of it once); a refusal of
+  // the limits is thrown.
+  HRESULT ChangeLimits(DISPID dispid, const std::function<HRESULT(Limits&)>& change);
+  // A use flag: W= for the flags that answer unchanged values, W for the others.
+  HRESULT SetUse(DISPID dispid, PassFailUseEnums term, VARIANT_BOOL use, bool ifChanged);
+  HRESULT GetUse(PassFailUseEnums term, VARIANT_BOOL* use);
+  // A dedicated timing limit: units UnitInterval or Seconds, else E_INVALIDARG.
+  HRESULT SetLimit(DISPID dispid, PassFailValueEnums term, double value, TimingUnitEnums units);
+  HRESULT GetLimit(PassFailValueEnums term, double* value, TimingUnitEnums* units);
+  // W= on an enumerated attribute held as a number.
+  template <class Subject>
+  HRESULT SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last, const char* name);
+  // A change of the conversion context under its edit lock.
+  HRESULT ChangeContext(DISPID dispid, const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change);
+  // A result lookup: the term checked, then the data manager asked; E_POINTER for a null
+  // out-pointer (valid and pass may each be null where the lookup has none).
+  HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
+                VARIANT_BOOL* valid, VARIANT_BOOL* pass);
+};

@@ -1,0 +1,118 @@
+// tavapp_test.cpp - the start of the workbench: registration switches end it, no measurement
+// control ends it with its message, and with the spectral-jitter control installed it shows its
+// main frame and connects to the remembered firmware server
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "com/server.h"
+#include "display/headless.h"
+#include "framework/qzRegistryPaths.h"
+#include "framework/qzTavApp.h"
+#include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
+#include "fwservermgr/qzFWServerMgr.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mdiwindows/qzTavStatusBar.h"
+#include "qzcommon/qzRegKey.h"
+#include "registry/scopedregistryroot.h"
+#include "testsupport/demoserver.h"
+#include "vyrbuildtree.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+#include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+class TavAppTest : public ::testing::Test {
+ protected:
+  // Each start begins, and each test ends, with a system state that has not moved.
+  static void ResetSystemState() {
+    CqzSystemState* state = GetSystemState();
+    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized, &state->m_downloaded})
+      flag->SetValue(false);
+  }
+  void SetUp() override {
+    ResetSystemState();
+    winlite::Startup(backend_);
+    winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
+      boxes_.push_back(request.text);
+      return 1;
+    });
+  }
+  void TearDown() override {
+    winlite::SetMessageBoxHandler(nullptr);
+    winlite::Shutdown();
+    CqzWorkspaceModel::ReleaseInstance();
+    ResetSystemState();
+  }
+
+  static void InstallJitterControl(bool install) {
+    ASSERT_EQ(com::RegisterServerLibrary(VyrBuildTreePath("lib/libwobblegauge_server.so"), !install), S_OK);
+  }
+
+  registry::ScopedRegistryRoot registry_;
+  display::HeadlessBackend backend_;
+  std::vector<std::string> boxes_;
+};
+
+TEST_F(TavAppTest, WithoutAMeasurementControlTheStartEndsWithItsMessageAndNoFrame) {
+  CqzTavApp app;
+  EXPECT_FALSE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk"));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"No Available Measurement Controls "});
+  EXPECT_EQ(app.MainFrame(), nullptr);
+  EXPECT_FALSE(HasMainFrame());
+  EXPECT_FALSE(app.HasSplash());
+  EXPECT_TRUE(GetSystemState()->IsInitialized());
+  EXPECT_FALSE(GetSystemState()->IsConnected());
+}
+
+TEST_F(TavAppTest, TheRegisterSwitchRegistersAndEndsWithoutAWindow) {
+  CqzTavApp app;
+  EXPECT_FALSE(app.InitInstance({"-R"}, "/opt/velmora/bin/gaugedesk"));
+  EXPECT_EQ(app.MainFrame(), nullptr);
+  EXPECT_TRUE(boxes_.empty());
+  CqzRegKey types(HKEY_CLASSES_ROOT);
+  ASSERT_TRUE(types.Open(".mcp"));
+  std::string progId;
+  EXPECT_TRUE(types.GetStringValue("", progId));
+  EXPECT_EQ(progId, "gaugedesk.FileType");
+}
+
+TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  {
+    CqzRegKey setup(HKEY_CURRENT_USER);
+    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
+    setup.SetStringValue("Server1", "127.0.0.1");
+    setup.SetStringValue("Port", std::to_string(server.Port()));
+  }
+  InstallJitterControl(true);
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    ASSERT_NE(app.MainFrame(), nullptr);
+    EXPECT_EQ(GetMainFrame(), app.MainFrame());
+    EXPECT_TRUE(app.MainFrame()->IsWindowVisible());
+    EXPECT_EQ(app.MainFrame()->GetWindowText(), "Velmora 38605 Measurements");
+    EXPECT_TRUE(GetSystemState()->IsInitialized());
+    EXPECT_TRUE(GetSystemState()->IsConnected());
+    EXPECT_TRUE(GetWorkspaceModel()->m_serverMgr.m_connection.m_open);
+    EXPECT_EQ(app.MainFrame()->StatusBar().GetPaneText(3), "Connected");
+    EXPECT_EQ(app.MainFrame()->StatusBar().GetTipText(3), "System Connected");
+    EXPECT_GE(app.Measurements().GetControlCount(), 1);
+    app.MainFrame()->SetWorkspaceTitle("Bench");
+    app.MainFrame()->UpdateFrameTitle("Eye1", true);
+    EXPECT_EQ(app.MainFrame()->GetWindowText(), "Bench - Velmora 38605 Measurements - [Eye1 *]");
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_FALSE(HasMainFrame());
+    EXPECT_FALSE(HasWorkspaceModel());
+  }
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
+}  // namespace

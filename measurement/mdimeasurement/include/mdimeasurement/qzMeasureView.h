@@ -1,0 +1,101 @@
+// qzMeasureView.h - a measurement window: hosts one measurement control, binds it to the firmware
+// server and the systems, runs it and shows its progress and state
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "mdimeasurement/qzControlWrapper.h"
+#include "mdimeasurement/qzMeasState.h"
+#include "qzSubject.h"
+#include "winlite/types.h"
+
+struct CqzMeasureItem;
+struct DISPPARAMS;
+struct ITavMeasureBase;
+struct ITavMeasureBaseCustom;
+class CqzLogger;
+class CqzMeasureEventSink;
+
+// The one place where the program hosts a measurement component: the control is created by its
+// class id, bound with CreateMeasurement to the connection's server and the item's systems and
+// typed with its measurement type; its events arrive as control-event notifications. Run, the
+// control's completion, a Stop and every failure keep the measurement's run state and the
+// application's system state in step; the active measurement shows its state in pane 2.
+//
+//   CqzMeasureView view;
+//   view.Create(frame);
+//   if (view.CreateControl(item.classId) && view.OnInitialUpdate(item)) view.OnRun();
+class CqzMeasureView {
+ public:
+  enum ControlEventKind { kNormalEvent, kPropertyRequest, kPropertyChanged, kDataSourceNotify };
+  static constexpr int kControlId = 21563;
+  static constexpr winlite::UINT kResultTimer = 2876;
+  static constexpr int kResultShownMs = 2000;
+  static constexpr DISPID kMeasurementComplete = 20000;
+  static constexpr DISPID kMeasDataAvailable = 20001;
+  static constexpr DISPID kMeasurementState = 20002;
+  static constexpr DISPID kMeasurementProgress = 20003;
+
+  CqzMeasureView();
+  CqzMeasureView(const CqzMeasureView&) = delete;
+  CqzMeasureView& operator=(const CqzMeasureView&) = delete;
+  virtual ~CqzMeasureView();
+
+  // The view's window, a child of the parent.
+  bool Create(winlite::HWND parent);
+  winlite::HWND GetSafeHwnd() const { return hwnd_; }
+  bool CreateControl(const std::string& classId);
+  // Binds a new control; false after the failure was shown: the window is then to close.
+  bool OnInitialUpdate(const CqzMeasureItem& item);
+  void OnRun();
+  void OnPrepare();
+  // True when the notification was handled.
+  bool OnControlEvent(int kind, DISPID dispid, const DISPPARAMS& params);
+  void UpdateStatusPane();
+  // This view becomes the workspace's active measurement.
+  void OnActivateView();
+  // Ends an open run and lets go of the control.
+  void OnDestroy();
+
+  // The document's title and modified flag, which the caption shows.
+  const std::string& GetTitle() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+  bool IsModified() const { return modified_; }
+
+  CqzMeasState m_measState;
+  int m_lastStateEvent = -1;
+  int m_shownRunState = -1;
+  bool m_endIsAbort = true;
+  int m_lastProgressType = -1;
+  NqzTools::CqzSimpleSubject<bool> m_busy{false};
+  ITavMeasureBase* m_control = nullptr;
+  ITavMeasureBaseCustom* m_controlCustom = nullptr;
+  HINSTANCE m_controlModule = nullptr;
+  std::unique_ptr<CqzControlWrapper> m_controlWnd;
+  std::string m_titleBeforeRun;
+
+ private:
+  static winlite::LRESULT WindowProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam,
+                                     winlite::LPARAM lParam);
+  void OnRunEnded();
+  void OnMeasurementComplete(const DISPPARAMS& params);
+  void OnMeasurementState(const DISPPARAMS& params);
+  void OnMeasurementProgress(const DISPPARAMS& params);
+  void OnResultTimer();
+  void LogEvent(const CqzEventInfo& info, DISPID dispid, const DISPPARAMS& params);
+  // The failure's text: the control's error information, else the code's text of its message
+  // table.
+  std::string ControlErrorText(HRESULT failure) const;
+  bool Fail(HRESULT code, int line);
+  void AdviseEvents();
+
+  NqzTools::CqzObserverImpl<CqzMeasureView> m_stateObserver{this, &CqzMeasureView::UpdateStatusPane};
+  NqzTools::CqzObserverImpl<CqzMeasureView> m_runObserver{this, &CqzMeasureView::OnRunEnded};
+  std::unique_ptr<CqzLogger> m_logger;
+  winlite::HWND hwnd_ = nullptr;
+  std::string title_;
+  bool modified_ = false;
+  CqzMeasureEventSink* sink_ = nullptr;
+  DWORD sinkCookie_ = 0;
+};

@@ -1,0 +1,234 @@
+// measureview_test.cpp - a measurement window hosting the spectral-jitter control against the
+// firmware server program on loopback: binding, the event map, a run to completion, a stopped
+// run, and a control that cannot be bound
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "com/activation.h"
+#include "com/bstr.h"
+#include "com/server.h"
+#include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureItem.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mdimeasurement/qzMeasureView.h"
+#include "sharedserver.h"
+#include "statusbarfixture.h"
+#include "testsupport/demoserver.h"
+#include "vyrbuildtree.h"
+#include "winlite/messages.h"
+#include "winlite/msgbox.h"
+#include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+constexpr char kJitterControl[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
+
+class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
+ protected:
+  void SetUp() override {
+    StatusBarFixture::SetUp();
+    ASSERT_TRUE(demo_.Open());
+    library_ = VyrBuildTreePath("lib/libwobblegauge_server.so");
+    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
+      boxes_.push_back(request.text);
+      return 1;
+    });
+    CqzSystemState* state = GetSystemState();
+    if (!state->IsInitialized()) state->SetInitialized();
+    CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
+    ASSERT_GE(connection.OpenConnection("127.0.0.1", DemoJitterSession::Port().c_str()), 0);
+    state->SetReady();
+  }
+  void TearDown() override {
+    view_.reset();
+    CqzWorkspaceModel::ReleaseInstance();
+    // The next test starts from a system state that has not moved.
+    CqzSystemState* state = GetSystemState();
+    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized})
+      flag->SetValue(false);
+    winlite::SetMessageBoxHandler(nullptr);
+    CoFreeUnusedLibraries();
+    CoUninitialize();
+    com::RegisterServerLibrary(library_, true);
+    demo_.Close();
+    StatusBarFixture::TearDown();
+  }
+
+  // A view of a new spectral-jitter measurement on the system DEMO through the template, active
+  // and bound; false when the template gave none.
+  bool OpenView(unsigned short measType = 1) {
+    if (!measurements_.EnumMeasurementControls()) return false;
+    for (const CqzMeasureCtlInfo& control : measurements_.GetControlList())
+      if (control.clsidText == kJitterControl) measurements_.m_pendingItem.control = control;
+    measurements_.m_pendingItem.name = "Jitter1";
+    measurements_.m_pendingItem.analyzerSystem = "DEMO";
+    measurements_.m_pendingItem.generatorSystem = "DEMO";
+    measurements_.m_pendingItem.measType = measType;
+    view_ = measurements_.OpenNewMeasurement(frame_);
+    return view_ != nullptr;
+  }
+
+  // The control site's notification of one of the control's events, its arguments given in
+  // declaration order (they are passed last first).
+  bool Notify(DISPID dispid, std::vector<VARIANT> arguments) {
+    std::reverse(arguments.begin(), arguments.end());
+    DISPPARAMS params{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
+    return view_->OnControlEvent(CqzMeasureView::kNormalEvent, dispid, params);
+  }
+  static VARIANT Long(LONG value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+  }
+  static VARIANT Double(double value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_R8;
+    v.dblVal = value;
+    return v;
+  }
+
+  void ServeTimers() {
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg, true)) winlite::DispatchMessage(msg);
+  }
+
+  DemoJitterSession demo_;
+  std::string library_;
+  std::vector<std::string> boxes_;
+  CqzMeasureMultiDocTemplate measurements_;
+  std::unique_ptr<CqzMeasureView> view_;
+};
+
+TEST_F(MeasureViewTest, ANewControlIsBoundAndItsFourEventsAreReadFromItsClassInformation) {
+  ASSERT_TRUE(OpenView()) << testing::PrintToString(boxes_);
+  const CqzControlWrapper& wrapper = *view_->m_controlWnd;
+  EXPECT_EQ(wrapper.EventCount(), 4);
+  for (DISPID dispid : {20000, 20001, 20002, 20003}) EXPECT_NE(wrapper.FindEventInfo(dispid), nullptr) << dispid;
+  ASSERT_NE(wrapper.FindEventInfo(20003), nullptr);
+  EXPECT_EQ(wrapper.FindEventInfo(20003)->m_name, "OnMeasurementProgress");
+  EXPECT_EQ(wrapper.FindEventInfo(20003)->m_paramCount, 3);
+  EXPECT_EQ(wrapper.FindEventInfo(99), nullptr);
+  EXPECT_NE(view_->m_controlModule, nullptr);
+  EXPECT_TRUE(view_->m_measState.IsReady());
+  EXPECT_EQ(bar_->GetPaneText(2), "Ready");
+  // Item type 1 (all media) reaches the control as MeasTypeAll.
+  LONG type = -1;
+  ASSERT_NE(view_->m_controlCustom, nullptr);
+  EXPECT_EQ(view_->m_controlCustom->get_MeasurementType(&type), S_OK);
+  EXPECT_EQ(type, 2);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(MeasureViewTest, AnElectricalItemReachesTheControlAsElectrical) {
+  ASSERT_TRUE(OpenView(4)) << testing::PrintToString(boxes_);
+  LONG type = -1;
+  EXPECT_EQ(view_->m_controlCustom->get_MeasurementType(&type), S_OK);
+  EXPECT_EQ(type, 0);
+}
+
+TEST_F(MeasureViewTest, ARunShowsItsProgressAndStatesAndItsCompletionShowsCompleteThenReady) {
+  ASSERT_TRUE(OpenView());
+  view_->OnRun();
+  EXPECT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+  EXPECT_EQ(view_->GetTitle(), "Jitter1-Running");
+  EXPECT_TRUE(view_->m_busy.Value());
+  EXPECT_EQ(bar_->GetPaneText(1), "Measurement Run Started...");
+  EXPECT_EQ(bar_->GetPaneText(2), "Starting");
+
+  // The control's events as its site delivers them: a state, progress steps, the completion.
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementState, {Long(2)}));
+  EXPECT_EQ(bar_->GetPaneText(2), "Running");
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementState, {Long(8)}));
+  EXPECT_EQ(bar_->GetPaneText(2), "Running");
+  VARIANT status;
+  VariantInit(&status);
+  status.vt = VT_BSTR;
+  status.bstrVal = com::BstrFromUtf8("Acquiring");
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(0), status, Double(0.5)}));
+  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
+  EXPECT_EQ(bar_->m_progress.GetWindowText(), "Acquiring");
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(3), status, Double(1.5)}));
+  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
+  EXPECT_EQ(view_->m_lastProgressType, 3);
+  // An unknown progress type does nothing.
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(-1), status, Double(0.1)}));
+  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
+  VariantClear(&status);
+  EXPECT_FALSE(Notify(99, {Long(1)}));
+
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementComplete, {Long(0)}));
+  EXPECT_FALSE(GetSystemState()->IsRunning());
+  EXPECT_EQ(view_->m_lastStateEvent, 3);
+  EXPECT_EQ(bar_->GetPaneText(2), "Complete");
+  EXPECT_EQ(view_->GetTitle(), "Jitter1");
+  EXPECT_FALSE(view_->m_busy.Value());
+  EXPECT_TRUE(view_->m_measState.IsReady() && !view_->m_measState.IsRunning());
+  backend_.Fake().Advance(CqzMeasureView::kResultShownMs - 1);
+  ServeTimers();
+  EXPECT_EQ(bar_->GetPaneText(2), "Complete");
+  backend_.Fake().Advance(1);
+  ServeTimers();
+  EXPECT_EQ(bar_->GetPaneText(2), "Ready");
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(MeasureViewTest, AStoppedRunShowsAborted) {
+  ASSERT_TRUE(OpenView());
+  view_->OnRun();
+  GetWorkspaceModel()->OnStopCommand();
+  EXPECT_FALSE(GetSystemState()->IsRunning());
+  EXPECT_EQ(bar_->GetPaneText(2), "Aborted");
+  EXPECT_EQ(view_->GetTitle(), "Jitter1");
+  backend_.Fake().Advance(CqzMeasureView::kResultShownMs);
+  ServeTimers();
+  EXPECT_EQ(bar_->GetPaneText(2), "Ready");
+}
+
+TEST_F(MeasureViewTest, AControlThatCannotBeBoundShowsWhyAndTheOpenFails) {
+  CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
+  const std::string dead = std::to_string(FreeServerPort());
+  std::snprintf(connection.m_port, sizeof connection.m_port, "%s", dead.c_str());
+  EXPECT_FALSE(OpenView());
+  ASSERT_EQ(boxes_.size(), 1u);
+  const std::string expected = "Unable to create measurement:\n\nServer = 127.0.0.1\nPort = " + dead +
+                               "\nAnalyzer System = DEMO\nGenerator System = DEMO\n\nErrors reported by measurement control:\n\n";
+  EXPECT_EQ(boxes_[0].substr(0, expected.size()), expected);
+  EXPECT_GT(boxes_[0].size(), expected.size());
+}
+
+TEST_F(MeasureViewTest, AnUnknownClassIdFailsTheOpenWithItsCode) {
+  measurements_.m_pendingItem.control.clsidText = "{00000000-0000-0000-0000-000000000001}";
+  EXPECT_EQ(measurements_.OpenNewMeasurement(frame_), nullptr);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Control creation failed "});
+}
+
+TEST_F(MeasureViewTest, DiscoveryFindsTheRegisteredControlOnceAndUntitledMeasurementsAreCounted) {
+  ASSERT_TRUE(measurements_.EnumMeasurementControls());
+  const std::vector<CqzMeasureCtlInfo> controls = measurements_.GetControlList();
+  const auto jitter = std::find_if(controls.begin(), controls.end(),
+                                   [](const CqzMeasureCtlInfo& control) { return control.clsidText == kJitterControl; });
+  ASSERT_NE(jitter, controls.end());
+  EXPECT_FALSE(jitter->name.empty());
+  // Found once per process: a class registered later is not seen.
+  EXPECT_TRUE(measurements_.EnumMeasurementControls());
+  EXPECT_EQ(measurements_.GetControlCount(), static_cast<int>(controls.size()));
+  EXPECT_EQ(measurements_.DefaultTitle(), "Measurement1");
+  measurements_.m_pendingItem = {*jitter, "", "DEMO", "DEMO", "", 0.0, 1};
+  view_ = measurements_.OpenNewMeasurement(frame_);
+  ASSERT_NE(view_, nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(view_->GetTitle(), "Measurement1");
+  EXPECT_EQ(measurements_.DefaultTitle(), "Measurement2");
+  measurements_.m_pendingItem.name = "Bench jitter";
+  EXPECT_EQ(measurements_.DefaultTitle(), "Bench jitter");
+}
+
+}  // namespace

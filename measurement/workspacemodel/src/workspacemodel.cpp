@@ -1,0 +1,50 @@
+// workspacemodel.cpp - the one workspace of the main program
+#include "workspacemodel/qzWorkspaceModel.h"
+
+#include "framework/qzShellMessages.h"
+#include "framework/qzTavGlobals.h"
+#include "qzcommon/qzException.h"
+#include "qzcommon/qzLogger.h"
+#include "workspacemodel/qzSystemState.h"
+
+namespace {
+
+CqzWorkspaceModel* instance = nullptr;
+
+CqzLogger& Logger() {
+  static CqzLogger logger("qzWorkspaceModel");
+  return logger;
+}
+
+}  // namespace
+
+CqzWorkspaceModel* CqzWorkspaceModel::GetInstance() {
+  if (instance == nullptr) instance = new CqzWorkspaceModel;
+  return instance;
+}
+
+bool CqzWorkspaceModel::HasInstance() { return instance != nullptr; }
+
+void CqzWorkspaceModel::ReleaseInstance() {
+  delete instance;
+  instance = nullptr;
+}
+
+CqzWorkspaceModel::CqzWorkspaceModel() { Logger().Log(2, "Singleton Created"); }
+
+CqzWorkspaceModel::~CqzWorkspaceModel() = default;
+
+void CqzWorkspaceModel::SetActiveItem(CqzMeasureView* measurement) { m_activeMeasurement.SetValue(measurement); }
+
+void CqzWorkspaceModel::OnStopCommand() {
+  try {
+    GetSystemState()->SetStopped();
+  } catch (CqzException* failure) {
+    GetSystemState()->EndRun();
+    failure->ReportError();
+    delete failure;
+  } catch (...) {
+    GetSystemState()->EndRun();
+    shell::Report(shell::kUnknownException, "Workspace Model/qzWorkspaceModel", __LINE__);
+  }
+}
