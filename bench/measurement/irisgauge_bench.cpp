@@ -17,13 +17,13 @@
 #include "com/stream.h"
 #include "com/unknown.h"
 #include "gl/gl.h"
-#include "gl/mesa.h"
 #include "irisgauge/qzEYEDataPlot.h"
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEGradientEdit.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEPlotInformation.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
+#include "offscreenframe.h"
 
 namespace {
 
@@ -167,24 +167,18 @@ void PseudoColourFrameOf200kVertices(benchmark::State& state) {
   grid.eye.model.GetAttributes().GetViewType().SetValue(PseudoColorPlot);
   grid.plot->DrawAll();
   grid.plot->GetWorker().WaitForExit(NqzTools::CqzThread::kInfinite);
-  auto context = gl::MesaContext::Create();
-  std::vector<std::uint32_t> pixels(800 * 600);
-  if (!context || !context->Bind(pixels.data(), 800, 600)) {
+  OffscreenFrame frame(800, 600);
+  if (!frame.Ready()) {
     state.SkipWithError("no off-screen renderer");
     return;
   }
-  gl::glViewport(0, 0, 800, 600);
-  gl::glMatrixMode(gl::GL_PROJECTION);
-  gl::glLoadIdentity();
-  gl::glOrtho(0, 1e-9, 0, 1, -1, 1);
-  gl::glMatrixMode(gl::GL_MODELVIEW);
+  frame.Project(0, 1e-9, 0, 1);
   for (auto _ : state) {
     gl::glClear(gl::GL_COLOR_BUFFER_BIT);
     grid.plot->DrawAll();
     gl::glFinish();
   }
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  context->Unbind();
 }
 BENCHMARK(PseudoColourFrameOf200kVertices)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -11,6 +11,18 @@
 
 namespace NqzTools::wintest {
 
+// A top-level window of its own class standing for a control's dialog, width x height at the
+// screen's origin, with one visible child item of a control class over all of it; the dialog.
+inline winlite::HWND CreateDialogWithItem(const char* dialogClass, const char* itemClass, const char* itemText,
+                                          int itemId, int width, int height) {
+  winlite::RegisterClass({dialogClass, winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
+  const winlite::HWND dialog =
+      winlite::CreateWindow(dialogClass, "Control", winlite::WS_POPUP, {0, 0, width, height}, nullptr, 0);
+  winlite::CreateWindow(itemClass, itemText, winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, width, height}, dialog,
+                        itemId);
+  return dialog;
+}
+
 inline std::vector<winlite::MSG>& OwnMessages() {
   static std::vector<winlite::MSG> messages;
   return messages;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/headless.h"
+#include "winlitefixture.h"
 #include "display/image.h"
 #include "display_qt/qtbackend.h"
 #include "eyemodelfixture.h"
@@ -36,10 +37,7 @@ protected:
   void SetUp() override {
     winlite::Startup(backend_);
     CqzEYEMeasModel::SetGraphFactory(&CqzEYEDrawGraphFactory::Instance());
-    winlite::RegisterClass({"EyeGraphDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
-    dialog_ = winlite::CreateWindow("EyeGraphDialog", "Control", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
-    winlite::CreateWindow("Button", "Graph", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, kWidth, kHeight}, dialog_,
-                          kGraphId);
+    dialog_ = NqzTools::wintest::CreateDialogWithItem("EyeGraphDialog", "Button", "Graph", kGraphId, kWidth, kHeight);
     ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
     eye_.model.GetAttributes().SetUnitInterval(1e-9);  // the synthetic eye spans one UI
     CqzEYEDataPort* port = eye_.AddPort(1);

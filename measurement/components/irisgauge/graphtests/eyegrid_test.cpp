@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/headless.h"
+#include "winlitefixture.h"
 #include "eyemodelfixture.h"
 #include "irisgauge/qzEYEDataPort.h"
 #include "irisgauge/qzEYEDataTerminal.h"
@@ -25,9 +26,7 @@ protected:
   void SetUp() override {
     winlite::Startup(backend_);
     sfttree::RegisterClasses();
-    winlite::RegisterClass({"EyeGridDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
-    dialog_ = winlite::CreateWindow("EyeGridDialog", "Control", winlite::WS_POPUP, {0, 0, 800, 300}, nullptr, 0);
-    winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 800, 300}, dialog_, 202);
+    dialog_ = NqzTools::wintest::CreateDialogWithItem("EyeGridDialog", sfttree::kClassName, "", 202, 800, 300);
     port_ = eye_.AddPort(1);
     terminal_ = eye_.AddTerminal(port_, 1);
     terminal_->SetShow(true);

@@ -3,6 +3,7 @@
 #include "irisgauge/qzEYEDataMgr.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "qzSubjectLock.h"
+#include "qzframework/persist/qzCopiedData.h"
 
 CqzEYEDataMgr::CqzEYEDataMgr() : observer_(this, &CqzEYEDataMgr::RecomputePassFail) {}
 
@@ -52,17 +53,8 @@ void CqzEYEDataMgr::RecomputePassFail() {
 
 bool CqzEYEDataMgr::ClearCopied() {
   CqzEYEMeasModel* model = Model();
-  if (!IsCopied() || model == nullptr) return false;
-  CqzMeasModelBase::UpdateLock lock(model->GetGatekeeper());
-  NotifyOwner();
-  Finalize();
-  std::list<CqzEYEDataMgr>& copied = model->GetCopiedData();
-  for (auto it = copied.begin(); it != copied.end(); ++it)
-    if (&*it == this) {
-      copied.erase(it);  // destroys this manager: nothing of it is touched after
-      break;
-    }
-  return true;
+  // Destroys this manager: nothing of it is touched after.
+  return IsCopied() && model != nullptr && NqzCopiedData::Remove(*model, model->GetCopiedData(), *this);
 }
 
 bool CqzEYEDataMgr::CopyAll() {

@@ -1,6 +1,7 @@
 // graphbounds.cpp - the spectrum graph's refresh on data and view changes: the plots' extents,
 // the axes' bounds with their margins and zoom, the threshold line, the frequency-range bands
 // and the status texts
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

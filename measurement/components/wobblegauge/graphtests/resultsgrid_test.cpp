@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "display/headless.h"
+#include "winlitefixture.h"
 #include "grid/htmlclipboardreader.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "sfttree/sfttree.h"
@@ -30,9 +31,7 @@ class SpecJitGridTest : public ::testing::Test {
   void SetUp() override {
     winlite::Startup(backend_);
     sfttree::RegisterClasses();
-    winlite::RegisterClass({"SpecJitGridDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
-    dialog_ = winlite::CreateWindow("SpecJitGridDialog", "Control", winlite::WS_POPUP, {0, 0, 900, 300}, nullptr, 0);
-    winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 900, 300}, dialog_, 202);
+    dialog_ = NqzTools::wintest::CreateDialogWithItem("SpecJitGridDialog", sfttree::kClassName, "", 202, 900, 300);
     port_ = data_.AddPort(1);
     terminal_ = data_.AddTerminal(port_, 1);
     data_.AddPort(2, "Unused");                             // no terminals: no row
@@ -123,6 +122,9 @@ TEST_F(SpecJitGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminal) {
   EXPECT_EQ(Row(0).GetCellText(46), "(dB)");
   EXPECT_EQ(Row(0).GetCellText(7).rfind("total (dB)", 0), 0u);
   EXPECT_NE(Row(2).GetCellText(5).find("dB"), std::string::npos);
+  // No threshold: no noise power, shown at the floor.
+  ASSERT_EQ(terminal_->GetNoisePower(), 0.0);
+  EXPECT_EQ(Row(2).GetCellText(6), "-380 dB");
   // Shown: the checked box; the colour cell in the trace colour.
   EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.CheckedBitmap());
   EXPECT_EQ(Row(2).GetCellBackColor(2), terminal_->GetColor());
@@ -185,6 +187,13 @@ TEST_F(SpecJitGridTest, CopiedDataGetTheirOwnRowsAndStayGrey) {
   data_.model.GetRunState().Running().SetValue(true);
   EXPECT_FALSE(Row(5).GetCellText(4).empty());
   EXPECT_EQ(Row(2).GetCellText(4), "");
+  data_.model.GetRunState().Running().SetValue(false);
+  // The copy's row deletes the copy; the live measurement's cannot be deleted.
+  EXPECT_FALSE(Row(0).IsDeleteAvailable());
+  ASSERT_TRUE(Row(3).IsDeleteAvailable());
+  EXPECT_EQ(Row(3).Delete(false), S_OK);
+  EXPECT_TRUE(data_.model.GetCopiedData().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 3);
 }
 
 TEST_F(SpecJitGridTest, TheGridCopiesAsTextAndAsHtmlThatAClipboardReaderAccepts) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/headless.h"
+#include "winlitefixture.h"
 #include "display/image.h"
 #include "display_qt/qtbackend.h"
 #include "gl/wgl.h"
@@ -30,10 +31,7 @@ class SpecJitGraphTest : public ::testing::Test {
   void SetUp() override {
     winlite::Startup(backend_);
     CqzSPECJITMeasModel::SetGraphFactory(&CqzSPECJITDrawGraphFactory::Instance());
-    winlite::RegisterClass({"SpecJitGraphDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
-    dialog_ = winlite::CreateWindow("SpecJitGraphDialog", "Control", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
-    winlite::CreateWindow("Button", "Graph", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, kWidth, kHeight}, dialog_,
-                          kGraphId);
+    dialog_ = NqzTools::wintest::CreateDialogWithItem("SpecJitGraphDialog", "Button", "Graph", kGraphId, kWidth, kHeight);
     ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
   }
   void TearDown() override {

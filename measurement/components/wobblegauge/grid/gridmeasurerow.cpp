@@ -1,5 +1,6 @@
 // gridmeasurerow.cpp - a measurement's row in the spectral-jitter results grid: the unit line of
 // the table, the out-of-sync colour of live data and the measurement's fail marks
+#include "qzframework/persist/qzCopiedData.h"
 #include "wobblegauge/qzSPECJITDataMgr.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
@@ -33,6 +34,15 @@ HRESULT CqzSPECJITGridRowMeasure::Copy(bool) {
   if (!data_ || !SpecModel()) return S_FALSE;
   data_->MarkAllForCopy();
   return SUCCEEDED(SpecModel()->CopyDataToClipboard()) ? S_OK : S_FALSE;
+}
+
+bool CqzSPECJITGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
+
+HRESULT CqzSPECJITGridRowMeasure::Delete(bool) {
+  CqzSPECJITMeasModel* model = SpecModel();
+  if (!IsDeleteAvailable() || !model) return S_FALSE;
+  // The grid rebuilds its rows on the way out: nothing of this row is touched after.
+  return NqzCopiedData::Remove(*model, model->GetCopiedData(), *data_) ? S_OK : S_FALSE;
 }
 
 bool CqzSPECJITGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }

@@ -34,6 +34,9 @@ class CqzSPECJITGridRowMeasure : public CqzGridRowBase {
   bool IsCopyAvailable() override;
   // Every port of the measurement, copied through the model.
   HRESULT Copy(bool emptyFirst) override;
+  // A copied measurement leaves the model (and this row with it).
+  bool IsDeleteAvailable() override;
+  HRESULT Delete(bool selection) override;
   bool IsRememberedExpanded() const override;
   void RememberExpanded(bool expanded) override;
   bool InsertRow() override;

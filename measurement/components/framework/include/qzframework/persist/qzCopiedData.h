@@ -128,6 +128,21 @@ HRESULT LoadList(Model& model, IStream* stream, long version, std::list<Mgr>& co
   return result;
 }
 
+// One copied manager leaves the list (and is destroyed); the lists' observers hear of it once,
+// after it went. False when it is not one of the list's.
+template <class Mgr, class Model>
+bool Remove(Model& model, std::list<Mgr>& copied, const Mgr& manager) {
+  for (auto it = copied.begin(); it != copied.end(); ++it) {
+    if (&*it != &manager) continue;
+    typename Model::UpdateLock lock(model.GetGatekeeper());
+    model.UpdateLists();
+    it->Finalize();
+    copied.erase(it);
+    return true;
+  }
+  return false;
+}
+
 template <class Mgr, class Model>
 HRESULT Clear(Model& model, std::list<Mgr>& copied) {
   for (Mgr& manager : copied) manager.Finalize();
