@@ -1,7 +1,8 @@
 // diagrams_test.cpp - the clock and input diagrams on a scripted peer: pictures by value, click
 // cycles written to the instrument, the recovery source's way back to "INT10", the arming sense
 // as our server answers it, the termination's input and mixed pictures, binding before and after
-// the diagram initialises, and the right click that writes nothing
+// the diagram initialises, the right click that writes nothing, and the measure button that
+// follows the modules' external clock inputs
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "configviews/diagrams.h"
+#include "configviews/extclkinpmeas.h"
 #include "display/headless.h"
 #include "modulearea_fixture.h"
 #include "oikit/ndevent.h"
@@ -83,6 +85,20 @@ window Diagrams NDWin {
     mIconTermCenterTappedIn DiffZPic.IconTermCenterTappedIn
     mIconTermFloatingIn DiffZPic.IconTermFloatingIn
     mIconTermMixed DiffZPic.IconTermMixed
+  }
+  widget Meas ExtClkInpMeas {
+    box 400 180 80 26
+    label "Inputs"
+  }
+  panel RefInp NDPanel {
+    box 400 220 200 60
+    panel PanelSource NDPanel {
+      box 0 0 200 60
+      widget PButMeasure NDPBut {
+        box 4 4 90 26
+        label "Measure"
+      }
+    }
   }
 }
 )";
@@ -252,6 +268,36 @@ TEST_F(Diagrams, ModuleDiagramsBindToTheirBaseAndTheTerminationToItsPath) {
   Click(termination);
   EXPECT_EQ(1, Sent(":_GUI:CGR1:MOD2:CONN1:INP:TCON VOLT"));
   EXPECT_STREQ(":_GUI:CGR1:MOD2:CONN1:INP:TCON", termination->GetCmdPath().c_str());
+}
+
+TEST_F(Diagrams, TheMeasureButtonFollowsParameterCheckingAndTheModulesClockInputs) {
+  Script(":SR:_GUI:CGR@:MOD1:CONN1:PULS:DEL", {{0, "1"}});
+  Script(":SR:_GUI:CGR1:MOD@:CONN1:PULS:DEL", {{0, "3"}});
+  Script(":_GUI:CGR1:MOD1:TYPE?", {{0, "\"R2350B\""}});
+  Script(":_GUI:CGR1:MOD2:TYPE?", {{0, "\"R2313A\""}});
+  Script(":_GUI:CGR1:MOD3:TYPE?", {{0, "\"R2338A\""}});
+  Script(":_GUI:CGR1:MOD2:CONN1:TRIG?", {{0, "EXT10G"}});
+  Script(":_GUI:CGR1:MOD3:CONN1:TRIG?", {{0, "INT"}});
+  Script(":_GUI:SYST:CHEC?", {{0, "ON"}});
+  Open();
+  auto* inputs = dynamic_cast<ExtClkInpMeas*>(win->GetNamedWgt("Meas"));
+  NDWgt* measure = win->GetNamedWgt("RefInp.PanelSource.PButMeasure");
+  ASSERT_NE(nullptr, inputs);
+  inputs->SetOwner(win);
+  ConditionList conditions;
+  ASSERT_EQ(0, inputs->SetDsBaseName(":_GUI", conditions));
+  ASSERT_EQ(2u, inputs->GetBaseNames().size());  // the two modules with a clock input
+  EXPECT_STREQ(":_GUI:CGR1:MOD2:CONN1", inputs->GetBaseNames()[0].c_str());
+  // One module on its internal clock disables the button, though the other takes an external one.
+  EXPECT_FALSE(measure->IsEnabled());
+  NewValue(":CGR1:MOD3:CONN1:TRIG", "EXT20G");
+  EXPECT_TRUE(measure->IsEnabled());
+  NewValue(":CGR1:MOD3:CONN1:TRIG", "INT");
+  EXPECT_FALSE(measure->IsEnabled());
+  // Without parameter checking the button is enabled whatever the inputs.
+  Script(":_GUI:SYST:CHEC?", {{0, "OFF"}});
+  EXPECT_EQ(0, inputs->Refresh(conditions));
+  EXPECT_TRUE(measure->IsEnabled());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "panelcore/classregistration.h"
 
 #include "configviews/diagrams.h"
+#include "configviews/extclkinpmeas.h"
 #include "configviews/modulearea.h"
 #include "configviews/muxinforowpanel.h"
 #include "configviews/schemearea.h"
@@ -58,4 +59,5 @@ void panelcore::RegisterClasses() {
   SubClkOutDiagram::CppRegister();
   ExtClkInpDiagram::CppRegister();
   DiffZDiagram::CppRegister();
+  ExtClkInpMeas::CppRegister();
 }
