@@ -32,7 +32,9 @@ TEST(ConfigViewsResources, EveryNameTheViewsLookUpExists) {
   ASSERT_FALSE(root.empty());
   const std::string code =
       FilesBelow(root / "gui/configviews/src", ".cpp") + FilesBelow(root / "gui/configviews/window/src", ".cpp");
-  const std::string layouts = FilesBelow(root / "gui/configviews/res", ".dat");
+  // The diagrams sit on the parameter editor's pages, whose layouts are the main window's.
+  const std::string layouts =
+      FilesBelow(root / "gui/configviews/res", ".dat") + FilesBelow(root / "gui/mainwin/res", ".dat");
   int checked = 0;
   // Resources by module and name.
   const std::regex pairCall(R"re((?:NDRLib::Find|LoadDetach|NDStrR::Load|NDWin)\("([A-Za-z]+)", "([A-Za-z0-9_]+)"\))re");
@@ -45,9 +47,14 @@ TEST(ConfigViewsResources, EveryNameTheViewsLookUpExists) {
   const std::regex moduleArea(R"re(ModuleArea(?:Icon|Menu|Resource)\("([A-Za-z0-9_]+)"\))re");
   for (std::sregex_iterator it(code.begin(), code.end(), moduleArea), end; it != end; ++it, ++checked)
     EXPECT_NE(NDRLib::Find("ModuleArea", (*it)[1].str().c_str()), nullptr) << (*it)[1];
+  // The diagrams' icons lie in their picture modules.
   const std::regex iconField(R"re("m(Icon[A-Za-z0-9_]+)")re");
-  for (std::sregex_iterator it(code.begin(), code.end(), iconField), end; it != end; ++it, ++checked)
-    EXPECT_NE(NDRLib::Find("ModuleArea", (*it)[1].str().c_str()), nullptr) << (*it)[1];
+  for (std::sregex_iterator it(code.begin(), code.end(), iconField), end; it != end; ++it, ++checked) {
+    bool found = false;
+    for (const char* module : {"ModuleArea", "clkrefdiag", "extinpdiag", "extclkinpdiag", "DiffZPic"})
+      found = found || NDRLib::Find(module, (*it)[1].str().c_str()) != nullptr;
+    EXPECT_TRUE(found) << (*it)[1];
+  }
   const std::regex defaults(R"re(NewSchemePart<[A-Za-z]+>\("([A-Za-z]+)"\))re");
   for (std::sregex_iterator it(code.begin(), code.end(), defaults), end; it != end; ++it, ++checked)
     EXPECT_NE(layouts.find(" " + (*it)[1].str() + " " + (*it)[1].str() + " {"), std::string::npos) << (*it)[1];

@@ -1,6 +1,8 @@
 // classregistration.cpp - the order in which the GUI's own classes are registered with the kit
 #include "panelcore/classregistration.h"
 
+#include "configviews/diagrams.h"
+#include "configviews/extclkinpmeas.h"
 #include "configviews/modulearea.h"
 #include "configviews/muxinforowpanel.h"
 #include "configviews/schemearea.h"
@@ -51,4 +53,11 @@ void panelcore::RegisterClasses() {
   GridPanel::CppRegister();
   SelfTestModulesCBox::CppRegister();
   MuxinfoRowPanel::CppRegister();
+  ClkRefSrcDiagram::CppRegister();
+  ClkRefSrcDiagram2357::CppRegister();
+  ExtInpSrcDiagram::CppRegister();
+  SubClkOutDiagram::CppRegister();
+  ExtClkInpDiagram::CppRegister();
+  DiffZDiagram::CppRegister();
+  ExtClkInpMeas::CppRegister();
 }

@@ -18,6 +18,7 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/ndtools.h"
 #include "resultwin/cmdsession.h"
+#include "overwritequestion.h"
 #include "resultwin/cmdtreewin.h"
 
 namespace {
@@ -257,8 +258,7 @@ void DtecmdCmdWin::SaveSession() {
   std::string path = AskSessionFile("Save Session", 1, "Save");
   if (path.empty()) return;
   path = SessionPath(path);
-  if (std::ifstream(path).good() && NDAlrtW::ShowWarning((path + " already exists.\n Overwrite ?").c_str()) == nd_answer::kCancel)
-    return;
+  if (std::ifstream(path).good() && !resultwin::OverwriteAllowed(path + " already exists.\n Overwrite ?")) return;
   SaveSessionTo(path);
 }
 

@@ -156,6 +156,25 @@ TEST_F(CmdWindow, TheFileDialogNamesTheSessionAndItsFailureIsShown) {
   EXPECT_EQ(1, asked.mode);
   EXPECT_EQ("*.dcs", asked.filters.at(0).pattern);
   EXPECT_TRUE(std::filesystem::exists(chosen + ".dcs"));  // a name without a dot gets ".dcs"
+  // Saving over it asks first with a question that offers Cancel; Cancel keeps the file.
+  std::ofstream(chosen + ".dcs") << "kept\n";
+  NDAlrtRequest seen{NDAlrtRequest::Kind::Info, "", {}};
+  auto script = NDAlrtW::SetResponder([&seen](const NDAlrtRequest& request) {
+    seen = request;
+    return int(nd_answer::kCancel);
+  });
+  cmd->SaveSession();
+  NDAlrtW::SetResponder(script);
+  EXPECT_EQ(NDAlrtRequest::Kind::Warning, seen.kind);
+  EXPECT_NE(std::string::npos, seen.text.find("already exists"));
+  EXPECT_EQ(nd_answer::kCancel, seen.info.button2);
+  std::ifstream kept(chosen + ".dcs");
+  std::string line;
+  std::getline(kept, line);
+  EXPECT_EQ("kept", line);
+  alerts_.Expect(NDAlrtRequest::Kind::Warning, "already exists", nd_answer::kOK);
+  cmd->SaveSession();
+  EXPECT_EQ(0u, alerts_.Pending());
   NDFileAsk::SetResponder([&](const NDFileRequest& request) {
     asked = request;
     return NDFileAnswer{0, "", nd_file_error::kDialogFailure};

@@ -29,7 +29,9 @@ class SelfTestKit : public Session {
 protected:
   void SetUp() override {
     Session::SetUp();
-    CORE_SetNDApp("resultwin_tests", KitBackend());
+    display::Backend* kit = KitBackend();
+    ASSERT_NE(kit, nullptr);
+    CORE_SetNDApp("resultwin_tests", kit);
     RES_LibInstall();
     panelcore::RegisterClasses();
     ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))

@@ -20,6 +20,7 @@
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
+#include "../overwritequestion.h"
 #include "resultwin/selftestwin.h"
 #include "selftestfiles.h"
 #include "selftestpages.h"
@@ -278,12 +279,7 @@ void SelftestSelfTest::SaveLogfile(Dstring& log) {
   }
   if (!answer.chosen) return;
   struct stat st {};
-  if (stat(answer.path.c_str(), &st) == 0) {
-    NDAlrtInfo info;
-    info.button2 = nd_answer::kCancel;
-    if (NDAlrtW::Run({NDAlrtRequest::Kind::Warning, answer.path + selftest::Entry(21).c_str(), info}) == nd_answer::kCancel)
-      return;
-  }
+  if (stat(answer.path.c_str(), &st) == 0 && !resultwin::OverwriteAllowed(answer.path + selftest::Entry(21).c_str())) return;
   std::FILE* file = std::fopen(answer.path.c_str(), "w");
   if (file == nullptr) {
     NDAlrtW::ShowInfo((selftest::Entry(22).c_str() + answer.path).c_str());
