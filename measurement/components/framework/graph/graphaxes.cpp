@@ -6,6 +6,7 @@
 
 #include "qzframework/graph/qzGLDrawGraphBase.h"
 #include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzUnits.h"
 
 using namespace NqzTools;
 
@@ -103,12 +104,5 @@ void CqzGLDrawGraphBase::AddGridLines(int axis, double value, double minimum, do
 std::string CqzGLDrawGraphBase::GetValueText(int, double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%1.*e", 2, value);
-  std::string result(text);
-  // Exponents of at least three digits: 2.50e+00 becomes 2.50e+000.
-  const std::size_t e = result.find('e');
-  if (e != std::string::npos && e + 2 < result.size()) {
-    const std::size_t digits = result.size() - (e + 2);
-    if (digits < 3) result.insert(e + 2, 3 - digits, '0');
-  }
-  return result;
+  return WithWindowsExponent(text);
 }

@@ -100,8 +100,10 @@ HRESULT CqzTavMeasurePropPage::Help(LPCOLESTR) {
 
 bool CqzTavMeasurePropPage::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (CqzDialogImpl::ProcessWindowMessage(message, wParam, lParam, result)) return true;
+  if (OnEditMessage(message, wParam, lParam, result)) return true;
   if (message == WM_DESTROY) {
-    // The window goes: so do the edited objects and their connections.
+    // The window goes: so do the edited objects and their connections, and its edits.
+    editMap_.clear();
     IUnknown* none = nullptr;
     SetObjects(0, &none);
     result = 0;

@@ -1,10 +1,11 @@
 // flagspage.h - a property page of the framework's test control for the page template's tests:
 // check boxes for UseAnalyzerSettings and UseMaxError (with a dependent field), a radio pair for
-// UseGeneratorSettings, and fields bound to StartDelay and MaxError
+// UseGeneratorSettings, an engineering edit of StartDelay in seconds and a field bound to MaxError
 #pragma once
 
 #include <vector>
 
+#include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
@@ -39,6 +40,10 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
   }
   winlite::LRESULT OnInitDialog() override {
     RefreshPage(false);
+    delay.SubclassDlgItem(kDelayId, m_hWnd);
+    delay.SetInputMode(3).AddUnit("s", 0, "munpf");
+    delay.SetUnitText("s");
+    AddEngEdit(delay);
     SetDependents(kUseMaxId, {kMaxFieldId});
     UpdateControls(-1);
     return 1;
@@ -52,11 +57,14 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
     updates.push_back(dispid);
     if (dispid == -1 || dispid == kDispidUseAnalyzerSettings) LoadCheckBox(kAnalyzerId, kDispidUseAnalyzerSettings);
     if (dispid == -1 || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxId, kDispidUseMaxError);
-    if (dispid == -1 || dispid == kDispidStartDelay) MapControl(kDelayId, PageProperties().Find(kDispidStartDelay));
+    if (dispid == -1 || dispid == kDispidStartDelay) LoadEngEdit(kDelayId, kDispidStartDelay);
     if (dispid == -1 || dispid == kDispidMaxError) MapControl(kMaxErrorId, PageProperties().Find(kDispidMaxError));
   }
 
   // MeasPeriod has a get only: asked for, never held.
   static constexpr DISPID kDispidMeasPeriodProbe = 0x3B63;
   std::vector<DISPID> updates;
+  CqzEngEdit delay;
 };
+
+inline constexpr const char* kFlagsPageProgId = "Vyr.FrameworkTestFlagsPage.1";

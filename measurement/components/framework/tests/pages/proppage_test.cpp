@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../winlitefixture.h"
 #include "com/propertypage2.h"
-#include "flagspage.h"
-#include "pagescontrol.h"
+#include "pagefixture.h"
 #include "qzframework/pages/qzProperty.h"
 #include "winlite/controls.h"
 #include "winlite/dialogkeys.h"
@@ -21,53 +19,8 @@ namespace {
 
 using namespace winlite;
 
-class RecordingSite : public IPropertyPageSite {
- public:
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (iid != IID_IUnknown && iid != IPropertyPageSite::Iid()) return *object = nullptr, E_NOINTERFACE;
-    *object = this;
-    return S_OK;
-  }
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT OnStatusChange(DWORD flags) override { return statuses.push_back(flags), S_OK; }
-  HRESULT GetLocaleID(LCID* locale) override { return *locale = 0x409, S_OK; }
-  HRESULT GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
-  std::vector<DWORD> statuses;
-};
-
-class PropPageTest : public NqzTools::wintest::WindowTest {
+class PropPageTest : public PageFixture {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_EQ(PagesControl::CreateInstance(nullptr, IUnknown_Iid(), object.ReceiveVoid()), S_OK);
-    control = static_cast<PagesControl*>(static_cast<ITestPagesControl*>(object.Get()));
-    ASSERT_EQ(control->put_MaxError(5), S_OK);
-    ASSERT_EQ(control->put_StartDelay(0.25), S_OK);
-    ASSERT_EQ(CComObject<FlagsPage>::CreateInstance(&page), S_OK);
-    page->AddRef();
-    ASSERT_EQ(page->SetPageSite(&site), S_OK);
-    previousBoxes = SetMessageBoxHandler([this](const MessageBoxRequest& box) {
-      boxes.push_back(box.caption + ": " + box.text);
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    SetMessageBoxHandler(previousBoxes);
-    page->Deactivate();
-    page->Release();
-    object.Reset();
-    WindowTest::TearDown();
-  }
-  static IID IUnknown_Iid() { return IID_IUnknown; }
-  void Open() {
-    IUnknown* objects[] = {object.Get()};
-    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
-    const RECT area{0, 0, 240, 120};
-    ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
-    control->calls.clear();
-  }
-  HWND Item(int id) { return GetDlgItem(page->m_hWnd, id); }
   void Check(int id, int state) { SendMessage(Item(id), BM_SETCHECK, WPARAM(state), 0); }
   // The user's new value of a field, as the page's handlers store it.
   void Store(DISPID dispid, double number) {
@@ -81,13 +34,6 @@ class PropPageTest : public NqzTools::wintest::WindowTest {
     record->SetModified(true);
     page->SetDirty(true);
   }
-
-  com::ComPtr<IUnknown> object;
-  PagesControl* control = nullptr;
-  CComObject<FlagsPage>* page = nullptr;
-  RecordingSite site;
-  std::vector<std::string> boxes;
-  MessageBoxHandler previousBoxes;
 };
 
 TEST_F(PropPageTest, AnswersThePageAndSinkInterfacesOnly) {

@@ -3,6 +3,7 @@
 // notifications, and the write-back of the changed properties with the control's refusals shown
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "qzframework/pages/qzDialogImpl.h"
 
 struct ITavMeasureBase;
+class CqzEngEdit;
+struct SEngEditChange;
 
 // The page's part that is not particular to one page; CqzTavMeasurePropPageBase makes a COM
 // object of a page class derived from it. A page supplies its dialog, the DISPIDs it edits
@@ -61,6 +64,22 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // width.
   static std::string WrapText(const std::string& text, unsigned short width);
 
+  // Numbers in engineering edits (proppageedits.cpp). A page puts each of its edits into the
+  // edit map in its OnInitDialog.
+  void AddEngEdit(CqzEngEdit& edit);
+  // Shows the property's number in the edit of the control; false without window or property.
+  bool LoadEngEdit(int controlId, DISPID dispid);
+  // The value as the edit's mode shows it ("125 us", "2.5 V", "1500 UI"); false for a mode
+  // outside 0 to 3.
+  static bool FormatEngValue(const CqzEngEdit& edit, double value, std::string& text);
+  static bool IsUnitUI(const CqzEngEdit& edit);
+  static bool IsUnitDbm(const CqzEngEdit& edit);
+  static bool IsUnitDb(const CqzEngEdit& edit);
+  // The entered value into the bound record (marked), shown again formatted when reformat is set.
+  bool ApplyEngEditValue(int controlId, const SEngEditChange& change, bool reformat, bool setDirty);
+  // True while Escape is held or the frame's Cancel button has the focus: a check then is skipped.
+  bool IsCancelling() const;
+
   ULONG ObjectCount() const { return ULONG(objects_.size()); }
   IUnknown** Objects() { return reinterpret_cast<IUnknown**>(objects_.data()); }
   using IPropertyPageImpl::SetDirty;
@@ -74,6 +93,14 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   friend class IPropertyPageImpl<CqzTavMeasurePropPage>;
   void ReleaseObjects();
 
+  bool OnEditMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam, winlite::LRESULT& result);
+  winlite::LRESULT OnEEEditValueChange(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
+  winlite::LRESULT OnEEEditValidationFail(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
+  winlite::LRESULT OnEEEditPerformValidation(bool& handled);
+  CqzEngEdit* EngEditOf(int controlId) const;
+
+  std::map<winlite::HWND, CqzEngEdit*> editMap_;
+  bool validationEnabled_ = true;
   std::vector<ITavMeasureBase*> objects_;
   std::vector<DWORD> cookies_;
   DISPID pendingEdit_ = -1;
