@@ -48,6 +48,16 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
     UpdateControls(-1);
     return 1;
   }
+  // A click on the analyzer box stores its state and makes the page dirty.
+  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM,
+                          winlite::LRESULT& result) override {
+    if (message != winlite::WM_COMMAND || winlite::LOWORD(wParam) != kAnalyzerId ||
+        winlite::HIWORD(wParam) != winlite::BN_CLICKED)
+      return false;
+    if (ApplyCheckBox(kAnalyzerId)) SetDirty(true);
+    result = 0;
+    return true;
+  }
   void GetPageDispIds(std::vector<DISPID>& dispids) override {
     dispids.insert(dispids.end(), {kDispidUseAnalyzerSettings, kDispidUseMaxError, kDispidUseGeneratorSettings,
                                    kDispidStartDelay, kDispidMaxError, kDispidMeasPeriodProbe});
