@@ -1,14 +1,17 @@
-// proppageedits.cpp - numbers of a property page in engineering edits: shown formatted by the
-// edit's mode and unit, taken back into the bound record, and refused entries explained
+// proppageedits.cpp - numbers of a property page in engineering edits (shown formatted by the
+// edit's mode and unit, taken back into the bound record, refused entries explained) and
+// durations in duration edits
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <strings.h>
 
 #include "com/bstr.h"
 #include "qzframework/controls/qzEditMessages.h"
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/controls/qzTimeEdit.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
 #include "qzframework/qzUnits.h"
@@ -106,27 +109,50 @@ bool CqzTavMeasurePropPage::LoadEngEdit(int controlId, DISPID dispid) {
   }
 }
 
-bool CqzTavMeasurePropPage::ApplyEngEditValue(int controlId, const SEngEditChange& change, bool reformat,
-                                              bool setDirty) {
+bool CqzTavMeasurePropPage::StoreEntered(int controlId, const VARIANT& value, const std::function<void()>& reformat,
+                                         bool setDirty) {
   try {
     if (m_hWnd == nullptr) return false;
     CQZProperty* record = BoundRecord(controlId);
-    if (record) {
-      VARIANT value;
-      VariantInit(&value);
-      value.vt = VT_R8;
-      value.dblVal = change.newValue;
-      if (record->SetNewValue(value) == 0) return false;
-    }
-    CqzEngEdit* edit = EngEditOf(controlId);
-    std::string text;
-    if (reformat && edit && FormatEngValue(*edit, change.newValue, text)) edit->SetValueText(text);
+    if (record && record->SetNewValue(value) == 0) return false;
+    if (reformat) reformat();
     if (record) record->SetModified(true);
     if (setDirty) SetDirty(true);
     return true;
   } catch (...) {
     return false;
   }
+}
+
+bool CqzTavMeasurePropPage::ApplyEngEditValue(int controlId, const SEngEditChange& change, bool reformat,
+                                              bool setDirty) {
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_R8;
+  value.dblVal = change.newValue;
+  return StoreEntered(
+      controlId, value,
+      [&] {
+        CqzEngEdit* edit = EngEditOf(controlId);
+        std::string text;
+        if (reformat && edit && FormatEngValue(*edit, change.newValue, text)) edit->SetValueText(text);
+      },
+      setDirty);
+}
+
+bool CqzTavMeasurePropPage::ApplyDurationValue(int controlId, long seconds, bool reformat, bool setDirty) {
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_I4;
+  value.lVal = LONG(seconds);
+  return StoreEntered(
+      controlId, value,
+      [&] {
+        auto* edit = dynamic_cast<CqzDurationTimeEdit*>(mfclite::CWnd::FromHandlePermanent(
+            m_hWnd ? GetDlgItem(m_hWnd, controlId) : nullptr));
+        if (reformat && edit) edit->SetDuration(seconds);
+      },
+      setDirty);
 }
 
 bool CqzTavMeasurePropPage::IsCancelling() const {
@@ -146,6 +172,8 @@ bool CqzTavMeasurePropPage::OnEditMessage(UINT message, WPARAM wParam, LPARAM lP
     result = OnEEEditValidationFail(wParam, lParam, handled);
   else if (message == ids.performValidation)
     result = OnEEEditPerformValidation(handled);
+  else if (message == ids.timeEditChange)
+    result = OnTimeEditChange(wParam, lParam, handled);
   else
     return false;
   return true;
@@ -161,6 +189,12 @@ LRESULT CqzTavMeasurePropPage::OnEEEditValueChange(WPARAM wParam, LPARAM lParam,
   } else {
     handled = ApplyEngEditValue(int(wParam), *change, true, visible);
   }
+  return 1;
+}
+
+LRESULT CqzTavMeasurePropPage::OnTimeEditChange(WPARAM wParam, LPARAM lParam, bool& handled) {
+  const auto* edit = reinterpret_cast<const CqzDurationTimeEdit*>(lParam);
+  handled = ApplyDurationValue(int(wParam), edit->GetDuration(), false, IsWindowVisible(m_hWnd));
   return 1;
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "pagefixture.h"
+#include "qzframework/controls/qzEditMessages.h"
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/controls/qzTimeEdit.h"
 #include "winlite/controls.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
@@ -129,6 +131,24 @@ TEST_F(PageEditsTest, AChangeWhileThePageIsHiddenLeavesItClean) {
   EXPECT_TRUE(DelayRecord().Modified());
   EXPECT_DOUBLE_EQ(DelayRecord().Value().dblVal, 0.007);
   EXPECT_EQ(page->IsPageDirty(), S_FALSE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageEditsTest, ADurationChangeStoresItsSecondsAndMakesThePageDirty) {
+  ShowWindow(window_, SW_SHOW);
+  CqzDurationTimeEdit duration;
+  duration.SetDuration(3600L);
+  EXPECT_EQ(SendMessage(page->m_hWnd, QzEditMessageIds().timeEditChange, WPARAM(FlagsPage::kMaxErrorId),
+                        reinterpret_cast<LPARAM>(&duration)),
+            1);
+  const CQZProperty* record = page->PageProperties().Find(kDispidMaxError);
+  EXPECT_EQ(record->Value().vt, VT_I4);
+  EXPECT_EQ(record->Value().lVal, 3600);
+  EXPECT_TRUE(record->Modified());
+  EXPECT_EQ(page->IsPageDirty(), S_OK);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // notifications, and the write-back of the changed properties with the control's refusals shown
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   static bool IsUnitDb(const CqzEngEdit& edit);
   // The entered value into the bound record (marked), shown again formatted when reformat is set.
   bool ApplyEngEditValue(int controlId, const SEngEditChange& change, bool reformat, bool setDirty);
+  // The duration's seconds into the bound record (marked), shown again when reformat is set.
+  bool ApplyDurationValue(int controlId, long seconds, bool reformat, bool setDirty);
   // True while Escape is held or the frame's Cancel button has the focus: a check then is skipped.
   bool IsCancelling() const;
 
@@ -97,6 +100,8 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   winlite::LRESULT OnEEEditValueChange(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
   winlite::LRESULT OnEEEditValidationFail(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
   winlite::LRESULT OnEEEditPerformValidation(bool& handled);
+  winlite::LRESULT OnTimeEditChange(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
+  bool StoreEntered(int controlId, const VARIANT& value, const std::function<void()>& reformat, bool setDirty);
   CqzEngEdit* EngEditOf(int controlId) const;
 
   std::map<winlite::HWND, CqzEngEdit*> editMap_;
