@@ -276,6 +276,12 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     return setupSupport_.GetMeasPowerPrecision(units, precision);
   }
   HRESULT GetMeasFreqPrecision(double* precision) override { return setupSupport_.GetMeasFreqPrecision(precision); }
+  HRESULT GetMeasThresholdPrecision(LONG units, double* precision) override {
+    return setupSupport_.GetMeasThresholdPrecision(units, precision);
+  }
+  HRESULT GetMeasTimingPrecision(LONG units, double* precision) override {
+    return setupSupport_.GetMeasTimingPrecision(units, precision);
+  }
 
  private:
   T& Derived() { return static_cast<T&>(*this); }

@@ -1,6 +1,6 @@
 // flagspage.h - a property page of the framework's test control for the page template's tests:
 // check boxes for UseAnalyzerSettings and UseMaxError (with a dependent field), a radio pair for
-// UseGeneratorSettings, an engineering edit of StartDelay in seconds and a field bound to MaxError
+// UseGeneratorSettings, a radio pair of grid digits by caption, an engineering edit of StartDelay in seconds and a field bound to MaxError
 #pragma once
 
 #include <vector>
@@ -17,7 +17,8 @@ inline constexpr CLSID kFlagsPageClsid = {0x7A3F2E12, 0x51C4, 0x4D8B, {0x9E, 0x0
 class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClass<FlagsPage, &kFlagsPageClsid> {
  public:
   static constexpr int kAnalyzerId = 101, kUseMaxId = 102, kMaxFieldId = 103, kGeneratorYesId = 104,
-                       kGeneratorNoId = 105, kDelayId = 106, kMaxErrorId = 107, kLastId = 108;
+                       kGeneratorNoId = 105, kDelayId = 106, kMaxErrorId = 107, kLastId = 108, kTwoDigitsId = 110,
+                       kThreeDigitsId = 111;
 
   FlagsPage() { SetPageInfo(u"Flags", u"Flags of the test control", u"", 77, 240, 120); }
 
@@ -33,7 +34,9 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
                     {winlite::WC_BUTTON, "None", kGeneratorNoId, 60, 40, 50, 10, 0},
                     {winlite::WC_EDIT, "", kDelayId, 4, 52, 60, 10, winlite::WS_GROUP},
                     {winlite::WC_EDIT, "", kMaxErrorId, 4, 64, 60, 10, 0},
-                    {winlite::WC_STATIC, "end", kLastId, 4, 76, 60, 10, 0}};
+                    {winlite::WC_STATIC, "end", kLastId, 4, 76, 60, 10, 0},
+                    {winlite::WC_BUTTON, "2", kTwoDigitsId, 70, 76, 20, 10, winlite::WS_GROUP},
+                    {winlite::WC_BUTTON, "3", kThreeDigitsId, 94, 76, 20, 10, 0}};
       return made;
     }();
     return dialog;
@@ -60,7 +63,7 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
   }
   void GetPageDispIds(std::vector<DISPID>& dispids) override {
     dispids.insert(dispids.end(), {kDispidUseAnalyzerSettings, kDispidUseMaxError, kDispidUseGeneratorSettings,
-                                   kDispidStartDelay, kDispidMaxError, kDispidMeasPeriodProbe});
+                                   kDispidStartDelay, kDispidMaxError, kDispidMeasPeriodProbe, kDispidGridPrecision});
   }
   void UpdateControls(DISPID dispid) override {
     CallOnMinusOne(dispid);

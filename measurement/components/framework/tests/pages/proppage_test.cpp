@@ -73,7 +73,7 @@ TEST_F(PropPageTest, ActivateLoadsTheAskedPropertiesInNameOrderAndShowsThem) {
   CQZPropertyHolder& held = page->PageProperties();
   for (int i = 0; i < held.GetCount(); ++i) names.push_back(com::Utf8FromBstr(held.GetAt(i)->Name()));
   // MeasPeriod has no put: not held.
-  EXPECT_EQ(names, (std::vector<std::string>{"MaxError", "StartDelay", "UseAnalyzerSettings", "UseGeneratorSettings",
+  EXPECT_EQ(names, (std::vector<std::string>{"GridPrecision", "MaxError", "StartDelay", "UseAnalyzerSettings", "UseGeneratorSettings",
                                              "UseMaxError"}));
   EXPECT_EQ(SendMessage(Item(FlagsPage::kAnalyzerId), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessage(Item(FlagsPage::kUseMaxId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
@@ -81,7 +81,7 @@ TEST_F(PropPageTest, ActivateLoadsTheAskedPropertiesInNameOrderAndShowsThem) {
   EXPECT_EQ(held.Find(kDispidStartDelay)->ValueType(), VT_R8);
   // A second load keeps one record per property.
   page->LoadProperties(static_cast<IDispatch*>(static_cast<ITestPagesControl*>(object.Get())), {kDispidMaxError});
-  EXPECT_EQ(held.GetCount(), 5);
+  EXPECT_EQ(held.GetCount(), 6);
   PROPPAGEINFO info;
   ASSERT_EQ(page->GetPageInfo(&info), S_OK);
   EXPECT_EQ(std::u16string(info.pszTitle), u"Flags");
@@ -249,3 +249,52 @@ TEST(WrapText, BreaksAfterTheFirstSpaceAtEachMultipleOfTheWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PropPageTest, TheUnitStepsAreTheControlsPrecisions) {
+  EXPECT_EQ(page->ThresholdStep(0), 0.0);
+  Open();
+  for (int units = 0; units < 3; ++units) {
+    double precision = -1;
+    ASSERT_EQ(control->GetMeasThresholdPrecision(units, &precision), S_OK);
+    EXPECT_EQ(page->ThresholdStep(units), precision) << units;
+  }
+  for (int units = 0; units < 2; ++units) {
+    double precision = -1;
+    ASSERT_EQ(control->GetMeasTimingPrecision(units, &precision), S_OK);
+    EXPECT_EQ(page->TimingStep(units), precision) << units;
+  }
+  EXPECT_EQ(page->TimingStep(7), 0.0);
+  // Without objects there is nothing to ask.
+  IUnknown* none = nullptr;
+  page->SetObjects(0, &none);
+  EXPECT_EQ(page->LoadUnitSteps(), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropPageTest, RadioTextChecksTheButtonCaptionedWithTheDisplayText) {
+  // The setup's lists of predefined names ("0" to "10" digits for the grid).
+  control->ControlModel().GetSetup().Initialise();
+  ASSERT_EQ(control->put_GridPrecision(2), S_OK);
+  Open();
+  ASSERT_TRUE(page->LoadRadioText(FlagsPage::kTwoDigitsId, kDispidGridPrecision, object.Get()));
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kTwoDigitsId), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kThreeDigitsId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  Check(FlagsPage::kTwoDigitsId, BST_UNCHECKED);
+  Check(FlagsPage::kThreeDigitsId, BST_CHECKED);
+  ASSERT_TRUE(page->ApplyRadioText(FlagsPage::kTwoDigitsId));
+  const CQZProperty* record = page->PageProperties().Find(kDispidGridPrecision);
+  EXPECT_EQ(record->Value().lVal, 3);
+  EXPECT_EQ(com::Utf8FromBstr(record->DisplayText()), "3");
+  // A boolean has no captions to match; no button checked, nothing to apply.
+  EXPECT_FALSE(page->LoadRadioText(FlagsPage::kGeneratorYesId, kDispidUseGeneratorSettings, object.Get()));
+  Check(FlagsPage::kThreeDigitsId, BST_UNCHECKED);
+  EXPECT_FALSE(page->ApplyRadioText(FlagsPage::kTwoDigitsId));
+}
+
+}  // namespace
+

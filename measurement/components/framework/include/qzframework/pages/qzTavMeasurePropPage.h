@@ -83,6 +83,14 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // True while Escape is held or the frame's Cancel button has the focus: a check then is skipped.
   bool IsCancelling() const;
 
+  // The unit steps of the first object (ITavMeasureBaseCustom's precisions): threshold steps of
+  // volts, watts and dBm, timing steps of unit intervals and seconds, ratio and power steps
+  // (linear, dB) and the frequency step. The first failure is returned; steps before it stay.
+  HRESULT LoadUnitSteps();
+  // The cached step; 0.0 for an index never loaded.
+  double ThresholdStep(int units) const;
+  double TimingStep(int units) const;
+
   ULONG ObjectCount() const { return ULONG(objects_.size()); }
   IUnknown** Objects() { return reinterpret_cast<IUnknown**>(objects_.data()); }
   using IPropertyPageImpl::SetDirty;
@@ -105,6 +113,11 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   CqzEngEdit* EngEditOf(int controlId) const;
 
   std::map<winlite::HWND, CqzEngEdit*> editMap_;
+  std::map<int, double> thresholdSteps_;
+  std::map<int, double> timingSteps_;
+  std::map<int, double> ratioSteps_;
+  std::map<int, double> powerSteps_;
+  double frequencyStep_ = 0;
   bool validationEnabled_ = true;
   std::vector<ITavMeasureBase*> objects_;
   std::vector<DWORD> cookies_;
