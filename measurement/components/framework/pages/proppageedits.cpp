@@ -30,10 +30,14 @@ constexpr double kNotANumber = 4294967295.0;
 
 bool UnitIs(const CqzEngEdit& edit, const char* unit) { return strcasecmp(edit.UnitText().c_str(), unit) == 0; }
 
+// The whole printed text, however many digits the precision asks for.
 template <class... Args>
 std::string Printed(const char* format, Args... args) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, args...);
+  const int length = std::snprintf(nullptr, 0, format, args...);
+  if (length <= 0) return "";
+  std::string text(std::size_t(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, args...);
+  text.resize(std::size_t(length));
   return WithWindowsExponent(text);
 }
 
