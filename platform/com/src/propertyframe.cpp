@@ -95,7 +95,11 @@ struct Frame {
     if (page == shown || page >= pages.size()) return;
     pages[shown]->Deactivate();
     shown = page;
-    pages[shown]->Activate(window, &pageArea, TRUE);
+    ActivateShown();
+  }
+  // A page's window is made hidden by Activate and shown by Show.
+  void ActivateShown() {
+    if (SUCCEEDED(pages[shown]->Activate(window, &pageArea, TRUE))) pages[shown]->Show(winlite::SW_SHOW);
   }
   void Close(int result) {
     if (!pages.empty()) pages[shown]->Deactivate();
@@ -117,7 +121,7 @@ std::intptr_t FrameProc(winlite::HWND dialog, winlite::UINT message, winlite::WP
     frames.emplace_back(dialog, frame);
     frame->Layout();
     winlite::EnableWindow(winlite::GetDlgItem(dialog, kPropertyFrameApply), false);
-    if (!frame->pages.empty()) frame->pages.front()->Activate(dialog, &frame->pageArea, TRUE);
+    if (!frame->pages.empty()) frame->ActivateShown();
     return 1;
   }
   Frame* frame = nullptr;

@@ -7,6 +7,7 @@
 #include "qzframework/graph/qzGLDrawGraphBase.h"
 #include "qzframework/qzExponentText.h"
 #include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzUnits.h"
 
 using namespace NqzTools;
 

@@ -248,6 +248,41 @@ bool CqzDialogImpl::ApplyRadioGroup(int firstId) {
   return stored;
 }
 
+bool CqzDialogImpl::LoadRadioText(int firstId, DISPID dispid, IUnknown* object) {
+  if (m_hWnd == nullptr) return true;
+  if (object == nullptr) return false;
+  CQZProperty* record = pageProperties_.Find(dispid);
+  if (record == nullptr) return true;
+  MapControl(firstId, record);
+  const std::string shown = DisplayStringOf(object, dispid);
+  if (record->Kind() == PropertyKindBool) return false;
+  HWND first = GetDlgItem(m_hWnd, firstId);
+  HWND button = first;
+  do {
+    SendMessage(button, BM_SETCHECK, GetWindowText(button).substr(0, 255) == shown ? BST_CHECKED : BST_UNCHECKED, 0);
+    button = GetNextDlgGroupItem(m_hWnd, button, false);
+  } while (button && button != first);
+  return true;
+}
+
+bool CqzDialogImpl::ApplyRadioText(int firstId) {
+  CQZProperty* record = BoundRecord(firstId);
+  if (record == nullptr || record->ValueType() != VT_I4) return false;
+  HWND first = GetDlgItem(m_hWnd, firstId);
+  HWND button = first;
+  while (SendMessage(button, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+    button = GetNextDlgGroupItem(m_hWnd, button, false);
+    if (button == nullptr || button == first) return false;
+  }
+  BSTR caption = com::BstrFromUtf8(GetWindowText(button).substr(0, 255));
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_I4;
+  value.lVal = record->IndexOfPredefinedString(caption);
+  SysFreeString(caption);
+  return StoreBound(record, value);
+}
+
 bool CqzDialogImpl::FillComboFromProperty(int controlId, DISPID dispid, IUnknown* object, bool* found) {
   CQZProperty* record = pageProperties_.Find(dispid);
   if (m_hWnd == nullptr || object == nullptr || record == nullptr) return false;

@@ -100,8 +100,10 @@ HRESULT CqzTavMeasurePropPage::Help(LPCOLESTR) {
 
 bool CqzTavMeasurePropPage::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (CqzDialogImpl::ProcessWindowMessage(message, wParam, lParam, result)) return true;
+  if (OnEditMessage(message, wParam, lParam, result)) return true;
   if (message == WM_DESTROY) {
-    // The window goes: so do the edited objects and their connections.
+    // The window goes: so do the edited objects and their connections, and its edits.
+    editMap_.clear();
     IUnknown* none = nullptr;
     SetObjects(0, &none);
     result = 0;
@@ -125,6 +127,8 @@ void CqzTavMeasurePropPage::CallOnMinusOne(DISPID dispid) {
 void CqzTavMeasurePropPage::RefreshPage(bool reload) {
   if (!reload) {
     AdviseObjects();
+    const HRESULT steps = LoadUnitSteps();
+    if (FAILED(steps)) throw steps;
     return;
   }
   PageProperties().Clear();
@@ -144,4 +148,42 @@ HRESULT CqzTavMeasurePropPage::LoadProperties(IDispatch* object, const std::vect
   const HRESULT loaded = CqzDialogImpl::LoadProperties(object, dispids);
   AdviseObjects();
   return loaded;
+}
+
+HRESULT CqzTavMeasurePropPage::LoadUnitSteps() {
+  com::ComPtr<ITavMeasureBaseCustom> custom;
+  if (objects_.empty() || FAILED(objects_.front()->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid())))
+    return E_FAIL;
+  using Getter = HRESULT (ITavMeasureBaseCustom::*)(LONG, double*);
+  const struct {
+    Getter get;
+    int count;
+    std::map<int, double>& steps;
+  } lists[] = {{&ITavMeasureBaseCustom::GetMeasThresholdPrecision, 3, thresholdSteps_},
+               {&ITavMeasureBaseCustom::GetMeasTimingPrecision, 2, timingSteps_},
+               {&ITavMeasureBaseCustom::GetMeasRatioPrecision, 2, ratioSteps_},
+               {&ITavMeasureBaseCustom::GetMeasPowerPrecision, 2, powerSteps_}};
+  for (const auto& list : lists) {
+    for (int units = 0; units < list.count; ++units) {
+      double step = 0;
+      const HRESULT got = (custom.Get()->*list.get)(LONG(units), &step);
+      if (FAILED(got)) return got;
+      list.steps[units] = step;
+    }
+  }
+  double step = 0;
+  const HRESULT got = custom->GetMeasFreqPrecision(&step);
+  if (FAILED(got)) return got;
+  frequencyStep_ = step;
+  return S_OK;
+}
+
+double CqzTavMeasurePropPage::ThresholdStep(int units) const {
+  const auto found = thresholdSteps_.find(units);
+  return found == thresholdSteps_.end() ? 0.0 : found->second;
+}
+
+double CqzTavMeasurePropPage::TimingStep(int units) const {
+  const auto found = timingSteps_.find(units);
+  return found == timingSteps_.end() ? 0.0 : found->second;
 }

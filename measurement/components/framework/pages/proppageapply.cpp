@@ -3,14 +3,19 @@
 #include <string>
 
 #include "com/bstr.h"
+#include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/msgbox.h"
+#include "winlite/window.h"
 
 using namespace winlite;
 
 HRESULT CqzTavMeasurePropPage::Apply() {
+  // The focused edit's entry is checked first: a refused one stops Apply before anything is put.
+  const auto focused = editMap_.find(GetFocus());
+  if (focused != editMap_.end() && !focused->second->Validate(CqzEngEdit::kReasonFocusLoss)) return E_FAIL;
   if (objects_.empty() || !m_bDirty) return S_OK;
   try {
     HRESULT applied = S_OK;

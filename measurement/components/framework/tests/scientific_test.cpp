@@ -1,4 +1,4 @@
-// scientific_test.cpp - export numbers keep three exponent digits
+// scientific_test.cpp - export numbers keep three exponent digits; display texts take the digits asked for
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -6,6 +6,7 @@
 
 #include <locale.h>
 
+#include "qzframework/qzExponentText.h"
 #include "qzframework/qzScientific.h"
 
 namespace {
@@ -36,6 +37,27 @@ TEST(QzScientificTest, TheDecimalPointIsTheCallingThreadsLocales) {
   uselocale(previous);
   freelocale(german);
   EXPECT_EQ(QzScientific(2.5e-8), "2.500000E-008");
+}
+
+}  // namespace
+
+namespace {
+
+// Display texts: leading exponent zeros dropped, then padded to the digits asked for; whatever
+// follows the number is kept.
+TEST(ExponentTextTest, ExponentsTakeTheDigitsAskedFor) {
+  const struct {
+    const char* printed;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {"4E+09", 3, "4E+009"},       {"2.50e+00", 3, "2.50e+000"}, {"1.00e-06", 1, "1.00e-6"},
+      {"1.00e+00", 1, "1.00e+0"},   {"3.2e-123", 1, "3.2e-123"},  {"1.00e-06 s", 1, "1.00e-6 s"},
+      {"12.5", 3, "12.5"},          {"inf", 3, "inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NqzUnits::WithExponentDigits(c.printed, c.digits), c.text) << c.printed;
+  EXPECT_EQ(NqzUnits::ExponentText(1e-6, 2, 1), "1.00e-6");
+  EXPECT_EQ(NqzUnits::ExponentText(1e-6, 2, 3), "1.00e-006");
 }
 
 }  // namespace

@@ -5,19 +5,24 @@
 
 namespace NqzUnits {
 
+std::string WithExponentDigits(std::string printed, int exponentDigits) {
+  const std::size_t e = printed.find_first_of("eE");
+  if (e == std::string::npos || e + 2 >= printed.size()) return printed;  // inf, nan
+  const std::size_t first = e + 2;  // after the sign
+  const std::size_t end = printed.find_first_not_of("0123456789", first);
+  std::size_t digits = (end == std::string::npos ? printed.size() : end) - first;
+  std::size_t zeros = 0;
+  while (zeros + 1 < digits && printed[first + zeros] == '0') ++zeros;
+  printed.erase(first, zeros);
+  digits -= zeros;
+  if (digits < std::size_t(exponentDigits)) printed.insert(first, std::size_t(exponentDigits) - digits, '0');
+  return printed;
+}
+
 std::string ExponentText(double value, int precision, int exponentDigits) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%1.*e", precision, value);
-  std::string text = buffer;
-  const std::size_t e = text.find('e');
-  if (e == std::string::npos || e + 2 >= text.size()) return text;  // inf, nan
-  const std::size_t first = e + 2;  // after the sign
-  std::size_t zeros = 0;
-  while (first + zeros + 1 < text.size() && text[first + zeros] == '0') ++zeros;
-  text.erase(first, zeros);
-  const std::size_t digits = text.size() - first;
-  if (digits < std::size_t(exponentDigits)) text.insert(first, std::size_t(exponentDigits) - digits, '0');
-  return text;
+  return WithExponentDigits(buffer, exponentDigits);
 }
 
 }  // namespace NqzUnits

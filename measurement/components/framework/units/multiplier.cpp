@@ -1,4 +1,4 @@
-// multiplier.cpp - the engineering multiplier letter of a value
+// multiplier.cpp - the engineering multiplier letter of a value and the factor of a letter
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,4 +35,20 @@ char GetEngineeringMultiplier(double& value) {
     }
   }
   return ' ';
+}
+
+double EngineeringMultiplierFactor(char letter) {
+  switch (letter) {
+    case 'G': return 1e9;
+    case 'M': return 1e6;
+    case 'K':
+    case 'k': return 1e3;
+    case 'm': return 1e-3;
+    case 'u': return 1e-6;
+    case 'n': return 1e-9;
+    case 'p': return 1e-12;
+    case 'f': return 1e-15;
+    case 'a': return 1e-18;
+    default: return 1.0;
+  }
 }

@@ -52,6 +52,14 @@ public:
   // Looks the message up in the map; false when no handler takes it.
   virtual bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+  // Binds the object to the dialog's item and takes over its procedure: every message of the
+  // item reaches WindowProc first (subclass.cpp). False when the item does not exist.
+  bool SubclassDlgItem(int id, HWND parent);
+  // The map's handler, else the item's own procedure.
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // The item's own procedure (the one before SubclassDlgItem).
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
   // Names the fields of the window and their members, in order (ddx.h).
   virtual void DoDataExchange(CDataExchange&) {}
   // Takes the fields into the members (true) or shows the members in the fields (false);
@@ -79,6 +87,7 @@ public:
   int MessageBox(const std::string& text, const std::string& caption, UINT type);
 
 private:
+  winlite::WNDPROC superProc_ = nullptr;
   std::map<UINT, MessageHandler> messages_;
   std::map<int, std::function<void()>> commands_;
   std::map<std::pair<int, int>, std::function<void(NMHDR*)>> notifies_;

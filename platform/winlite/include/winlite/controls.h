@@ -38,6 +38,11 @@ constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETREADONLY = 0x00CF;
+// wParam first, lParam end of the selection in bytes (-1: the text's end); wParam -1: none.
+constexpr UINT EM_SETSEL = 0x00B1;
+// The selection's first and end byte through the DWORD* wParam and lParam (when not null).
+constexpr UINT EM_GETSEL = 0x00B0;
+constexpr UINT EM_SCROLLCARET = 0x00B7;
 constexpr int EN_CHANGE = 0x0300;
 
 // Report list view: a header row of columns and rows of texts, one per column. Without

@@ -1,4 +1,7 @@
-// edit.cpp - the single-line edit control: read-only, numbers only, a length limit
+// edit.cpp - the single-line edit control: read-only, numbers only, a length limit, a selection
+// that typing replaces
+#include <algorithm>
+
 #include "../core.h"
 #include "display/font.h"
 #include "winlite/controls.h"
@@ -13,7 +16,21 @@ namespace {
 
 struct EditState : WindowState {
   std::size_t limit = 30000;
+  // The selected bytes [selStart, selEnd); typing replaces them. Empty: the caret at the end.
+  std::size_t selStart = 0;
+  std::size_t selEnd = 0;
 };
+
+// The text without its selection, which the selection state forgets; at: where typing goes in
+// (the selection's place, else the end).
+std::string WithoutSelection(HWND hwnd, std::string text, std::size_t& at) {
+  EditState* state = StateOf<EditState>(hwnd);
+  const std::size_t end = std::min(state->selEnd, text.size());
+  const std::size_t start = std::min(state->selStart, end);
+  state->selStart = state->selEnd = 0;
+  at = start < end ? start : text.size();
+  return text.erase(start, end - start);
+}
 
 void Changed(HWND hwnd, const std::string& text) {
   SetWindowText(hwnd, text);
@@ -33,16 +50,21 @@ std::string WithoutLast(std::string text) {
 void Type(HWND hwnd, char32_t c) {
   const DWORD style = GetStyle(hwnd);
   if (style & ES_READONLY) return;
-  std::string text = GetWindowText(hwnd);
+  const std::string whole = GetWindowText(hwnd);
+  std::size_t at = 0;
+  std::string text = WithoutSelection(hwnd, whole, at);
   if (c == '\b') {
-    if (!text.empty()) Changed(hwnd, WithoutLast(text));
+    if (text != whole)
+      Changed(hwnd, text);
+    else if (!text.empty())
+      Changed(hwnd, WithoutLast(text));
     return;
   }
   if (c < 0x20 || text.size() >= StateOf<EditState>(hwnd)->limit || ((style & ES_NUMBER) && (c < '0' || c > '9'))) {
     MessageBeep();
     return;
   }
-  Changed(hwnd, text + display::EncodeUtf8(c));
+  Changed(hwnd, text.insert(at, display::EncodeUtf8(c)));
 }
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -61,6 +83,23 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case EM_LIMITTEXT:
       StateOf<EditState>(hwnd)->limit = wParam == 0 ? 30000 : wParam;
+      return 0;
+    case EM_SETSEL: {
+      EditState* state = StateOf<EditState>(hwnd);
+      const std::size_t length = GetWindowText(hwnd).size();
+      const auto at = [length](LPARAM position) { return position < 0 ? length : std::min(std::size_t(position), length); };
+      state->selStart = wParam == WPARAM(-1) ? 0 : at(LPARAM(wParam));
+      state->selEnd = wParam == WPARAM(-1) ? 0 : at(lParam);
+      if (state->selStart > state->selEnd) std::swap(state->selStart, state->selEnd);
+      return 0;
+    }
+    case EM_GETSEL: {
+      const EditState* state = StateOf<EditState>(hwnd);
+      if (wParam) *reinterpret_cast<DWORD*>(wParam) = DWORD(state->selStart);
+      if (lParam) *reinterpret_cast<DWORD*>(lParam) = DWORD(state->selEnd);
+      return LRESULT(MAKEWPARAM(int(state->selStart), int(state->selEnd)));
+    }
+    case EM_SCROLLCARET:
       return 0;
     case EM_SETREADONLY:
       SetStyle(hwnd, wParam ? GetStyle(hwnd) | ES_READONLY : GetStyle(hwnd) & ~ES_READONLY);

@@ -150,6 +150,9 @@ struct ITavMeasureBaseCustom : IUnknown {
   virtual HRESULT GetMeasRatioPrecision(LONG units, double* precision) = 0;
   virtual HRESULT GetMeasPowerPrecision(LONG units, double* precision) = 0;
   virtual HRESULT GetMeasFreqPrecision(double* precision) = 0;
+  // Volts 0, Watts 1, dBm 2; unit intervals 0, seconds 1.
+  virtual HRESULT GetMeasThresholdPrecision(LONG units, double* precision) = 0;
+  virtual HRESULT GetMeasTimingPrecision(LONG units, double* precision) = 0;
 };
 
 // The events every control fires, as a sink's dispatch interface answers them (each component

@@ -19,6 +19,7 @@
 #include "qzframework/qzTavMeasDataBaseImpl.h"
 #include "qzframework/qzTavMeasEditBaseImpl.h"
 #include "qzframework/qzTavMeasEventBaseSupport.h"
+#include "qzframework/qzTavMeasPropertyBrowsingBaseImpl.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 
@@ -44,12 +45,13 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
                                   public IConnectionPointContainer,
                                   public IProvideClassInfo,
                                   public IqzPropertyAccess,
+                                  public IPerPropertyBrowsing,
                                   public CqzTavMeasEventBaseSupportImpl<T, IqzTavMeasurementBaseSupport> {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
                                  ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
                                  ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                                 ComMapEntry<IProvideClassInfo>>;
+                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IPerPropertyBrowsing>>;
 
   CqzTavMeasurementBaseImpl() {
     IqzTavMeasurementBaseSupport* self = this;
@@ -57,6 +59,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     dataSupport_.SetModel(self);
     editSupport_.SetModel(self);
     setupSupport_.SetModel(self);
+    browsingSupport_.SetModel(self);
     events_.Attach(new com::ConnectionPoint(*this, EventIid()));
     propertyNotify_.Attach(new com::ConnectionPoint(*this, IPropertyNotifySink::Iid()));
     proxy_.SetConnectionPoint(events_.Get());
@@ -121,6 +124,18 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
       return com::CreateCoClassTypeInfo(Derived().ClassDeclaration(), info);
     else
       return TYPE_E_ELEMENTNOTFOUND;
+  }
+
+  // IPerPropertyBrowsing through the browsing support object; no property maps to a page.
+  HRESULT GetDisplayString(DISPID dispid, BSTR* text) override {
+    return browsingSupport_.GetDisplayString(dispid, text);
+  }
+  HRESULT MapPropertyToPage(DISPID, CLSID*) override { return E_NOTIMPL; }
+  HRESULT GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) override {
+    return browsingSupport_.GetPredefinedStrings(dispid, strings, cookies);
+  }
+  HRESULT GetPredefinedValue(DISPID dispid, DWORD cookie, VARIANT* value) override {
+    return browsingSupport_.GetPredefinedValue(dispid, cookie, value);
   }
 
   // IqzPropertyAccess: a property by DISPID through the control's own dispatch interface; a
@@ -261,6 +276,12 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     return setupSupport_.GetMeasPowerPrecision(units, precision);
   }
   HRESULT GetMeasFreqPrecision(double* precision) override { return setupSupport_.GetMeasFreqPrecision(precision); }
+  HRESULT GetMeasThresholdPrecision(LONG units, double* precision) override {
+    return setupSupport_.GetMeasThresholdPrecision(units, precision);
+  }
+  HRESULT GetMeasTimingPrecision(LONG units, double* precision) override {
+    return setupSupport_.GetMeasTimingPrecision(units, precision);
+  }
 
  private:
   T& Derived() { return static_cast<T&>(*this); }
@@ -275,6 +296,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CqzTavMeasDataBaseImpl dataSupport_;
   CqzTavMeasEditBaseImpl editSupport_;
   CqzTavMeasSetupBaseImpl setupSupport_;
+  CqzTavMeasPropertyBrowsingBaseImpl browsingSupport_;
   Worker worker_;
   com::ComPtr<com::ConnectionPoint> events_;
   com::ComPtr<com::ConnectionPoint> propertyNotify_;

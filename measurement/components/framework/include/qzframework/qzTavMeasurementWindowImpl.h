@@ -36,7 +36,7 @@ class CqzTavMeasurementWindowImpl : public CqzTavMeasurementBaseImpl<T, Interfac
                                  ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
                                  ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
                                  ComMapEntry<IProvideClassInfo>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
-                                 ComMapEntry<ISpecifyPropertyPages>>;
+                                 ComMapEntry<ISpecifyPropertyPages>, ComMapEntry<IPerPropertyBrowsing>>;
 
   using Base = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>;
 

@@ -10,6 +10,9 @@
 // The multiplier letter for value ('a' 1e-18 up to 'G' 1e9; a blank for none or out of range);
 // value is rescaled to it in place: 0.00047 gives 'u' and 470.
 char GetEngineeringMultiplier(double& value);
+// The factor of a multiplier letter: 'G' 1e9, 'M' 1e6, 'K' and 'k' 1e3, 'm' 1e-3 down to 'a'
+// 1e-18; 1 for any other character.
+double EngineeringMultiplierFactor(char letter);
 // "4.70 uV" for (0.0000047, "V", precision 2); "12.0 Hz" without a multiplier.
 const std::string& FormatValueWithUnit(double value, const std::string& unit, std::string& out,
                                        int precision);

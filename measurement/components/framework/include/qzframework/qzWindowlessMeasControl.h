@@ -29,7 +29,7 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
                                  ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
                                  ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
                                  ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
-                                 ComMapEntry<IPersist, IPersistStorage>>;
+                                 ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IPerPropertyBrowsing>>;
 
   using Base = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>;
 

@@ -1,10 +1,11 @@
 // flagspage.h - a property page of the framework's test control for the page template's tests:
 // check boxes for UseAnalyzerSettings and UseMaxError (with a dependent field), a radio pair for
-// UseGeneratorSettings, and fields bound to StartDelay and MaxError
+// UseGeneratorSettings, a radio pair of grid digits by caption, an engineering edit of StartDelay in seconds and a field bound to MaxError
 #pragma once
 
 #include <vector>
 
+#include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
@@ -16,7 +17,8 @@ inline constexpr CLSID kFlagsPageClsid = {0x7A3F2E12, 0x51C4, 0x4D8B, {0x9E, 0x0
 class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClass<FlagsPage, &kFlagsPageClsid> {
  public:
   static constexpr int kAnalyzerId = 101, kUseMaxId = 102, kMaxFieldId = 103, kGeneratorYesId = 104,
-                       kGeneratorNoId = 105, kDelayId = 106, kMaxErrorId = 107, kLastId = 108;
+                       kGeneratorNoId = 105, kDelayId = 106, kMaxErrorId = 107, kLastId = 108, kTwoDigitsId = 110,
+                       kThreeDigitsId = 111;
 
   FlagsPage() { SetPageInfo(u"Flags", u"Flags of the test control", u"", 77, 240, 120); }
 
@@ -32,31 +34,50 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
                     {winlite::WC_BUTTON, "None", kGeneratorNoId, 60, 40, 50, 10, 0},
                     {winlite::WC_EDIT, "", kDelayId, 4, 52, 60, 10, winlite::WS_GROUP},
                     {winlite::WC_EDIT, "", kMaxErrorId, 4, 64, 60, 10, 0},
-                    {winlite::WC_STATIC, "end", kLastId, 4, 76, 60, 10, 0}};
+                    {winlite::WC_STATIC, "end", kLastId, 4, 76, 60, 10, 0},
+                    {winlite::WC_BUTTON, "2", kTwoDigitsId, 70, 76, 20, 10, winlite::WS_GROUP},
+                    {winlite::WC_BUTTON, "3", kThreeDigitsId, 94, 76, 20, 10, 0}};
       return made;
     }();
     return dialog;
   }
   winlite::LRESULT OnInitDialog() override {
     RefreshPage(false);
+    delay.SubclassDlgItem(kDelayId, m_hWnd);
+    delay.SetInputMode(3).AddUnit("s", 0, "munpf");
+    delay.SetUnitText("s");
+    AddEngEdit(delay);
     SetDependents(kUseMaxId, {kMaxFieldId});
     UpdateControls(-1);
     return 1;
   }
+  // A click on the analyzer box stores its state and makes the page dirty.
+  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM,
+                          winlite::LRESULT& result) override {
+    if (message != winlite::WM_COMMAND || winlite::LOWORD(wParam) != kAnalyzerId ||
+        winlite::HIWORD(wParam) != winlite::BN_CLICKED)
+      return false;
+    if (ApplyCheckBox(kAnalyzerId)) SetDirty(true);
+    result = 0;
+    return true;
+  }
   void GetPageDispIds(std::vector<DISPID>& dispids) override {
     dispids.insert(dispids.end(), {kDispidUseAnalyzerSettings, kDispidUseMaxError, kDispidUseGeneratorSettings,
-                                   kDispidStartDelay, kDispidMaxError, kDispidMeasPeriodProbe});
+                                   kDispidStartDelay, kDispidMaxError, kDispidMeasPeriodProbe, kDispidGridPrecision});
   }
   void UpdateControls(DISPID dispid) override {
     CallOnMinusOne(dispid);
     updates.push_back(dispid);
     if (dispid == -1 || dispid == kDispidUseAnalyzerSettings) LoadCheckBox(kAnalyzerId, kDispidUseAnalyzerSettings);
     if (dispid == -1 || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxId, kDispidUseMaxError);
-    if (dispid == -1 || dispid == kDispidStartDelay) MapControl(kDelayId, PageProperties().Find(kDispidStartDelay));
+    if (dispid == -1 || dispid == kDispidStartDelay) LoadEngEdit(kDelayId, kDispidStartDelay);
     if (dispid == -1 || dispid == kDispidMaxError) MapControl(kMaxErrorId, PageProperties().Find(kDispidMaxError));
   }
 
   // MeasPeriod has a get only: asked for, never held.
   static constexpr DISPID kDispidMeasPeriodProbe = 0x3B63;
   std::vector<DISPID> updates;
+  CqzEngEdit delay;
 };
+
+inline constexpr const char* kFlagsPageProgId = "Vyr.FrameworkTestFlagsPage.1";

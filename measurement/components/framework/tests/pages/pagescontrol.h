@@ -11,7 +11,6 @@
 #include "../control/runmodel.h"
 #include "com/bstr.h"
 #include "qzframework/qzDispatchProperties.h"
-#include "qzframework/qzTavMeasPropertyBrowsingBaseImpl.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 
 struct ITestPagesControl : ITavMeasureBase {
@@ -36,26 +35,8 @@ inline constexpr CLSID kTestPagesControlClsid = {0x7A3F2E11, 0x51C4, 0x4D8B, {0x
 
 class PagesControl
     : public CqzTavMeasurementWindowImpl<PagesControl, ITestPagesControl, &TestPagesDeclaration, &TestMeasureEventsIid>,
-      public CComCoClass<PagesControl, &kTestPagesControlClsid>,
-      public IPerPropertyBrowsing {
+      public CComCoClass<PagesControl, &kTestPagesControlClsid> {
  public:
-  using ComMap = ComInterfaceMap<ComMapEntry<ITestPagesControl>, ComMapEntry<IDispatch, ITestPagesControl>,
-                                 ComMapEntry<ITavMeasureBase, ITestPagesControl>, ComMapEntry<ITavMeasureBaseCustom>,
-                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
-                                 ComMapEntry<ISpecifyPropertyPages>, ComMapEntry<IPerPropertyBrowsing>>;
-
-  PagesControl() { browsing_.SetModel(this); }
-
-  // IPerPropertyBrowsing through the framework's support object.
-  HRESULT GetDisplayString(DISPID dispid, BSTR* text) override { return browsing_.GetDisplayString(dispid, text); }
-  HRESULT MapPropertyToPage(DISPID, CLSID*) override { return E_NOTIMPL; }
-  HRESULT GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) override {
-    return browsing_.GetPredefinedStrings(dispid, strings, cookies);
-  }
-  HRESULT GetPredefinedValue(DISPID dispid, DWORD cookie, VARIANT* value) override {
-    return browsing_.GetPredefinedValue(dispid, cookie, value);
-  }
   IqzMeasRunModel& ControlModel() { return model; }
   CqzExportMgr* ControlExportMgr() { return nullptr; }
   static constexpr int kGraphItem = NqzTools::controltest::kGraphItem;
@@ -105,9 +86,6 @@ class PagesControl
   bool refuseDelay = false;
   bool throwOnMaxError = false;
   std::string refusalText = "The start delay must lie between 0 and 100 seconds.";
-
- private:
-  CqzTavMeasPropertyBrowsingBaseImpl browsing_;
   const com::CoClassDecl classDeclaration_{
       kTestPagesControlClsid,
       u"TestPages",

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../winlitefixture.h"
 #include "com/bstr.h"
 #include "com/propertypage2.h"
-#include "flagspage.h"
-#include "pagescontrol.h"
+#include "pagefixture.h"
 #include "qzframework/pages/qzProperty.h"
 #include "winlite/controls.h"
 #include "winlite/dialogkeys.h"
@@ -22,53 +20,8 @@ namespace {
 
 using namespace winlite;
 
-class RecordingSite : public IPropertyPageSite {
- public:
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (iid != IID_IUnknown && iid != IPropertyPageSite::Iid()) return *object = nullptr, E_NOINTERFACE;
-    *object = this;
-    return S_OK;
-  }
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT OnStatusChange(DWORD flags) override { return statuses.push_back(flags), S_OK; }
-  HRESULT GetLocaleID(LCID* locale) override { return *locale = 0x409, S_OK; }
-  HRESULT GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
-  std::vector<DWORD> statuses;
-};
-
-class PropPageTest : public NqzTools::wintest::WindowTest {
+class PropPageTest : public PageFixture {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_EQ(PagesControl::CreateInstance(nullptr, IUnknown_Iid(), object.ReceiveVoid()), S_OK);
-    control = static_cast<PagesControl*>(static_cast<ITestPagesControl*>(object.Get()));
-    ASSERT_EQ(control->put_MaxError(5), S_OK);
-    ASSERT_EQ(control->put_StartDelay(0.25), S_OK);
-    ASSERT_EQ(CComObject<FlagsPage>::CreateInstance(&page), S_OK);
-    page->AddRef();
-    ASSERT_EQ(page->SetPageSite(&site), S_OK);
-    previousBoxes = SetMessageBoxHandler([this](const MessageBoxRequest& box) {
-      boxes.push_back(box.caption + ": " + box.text);
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    SetMessageBoxHandler(previousBoxes);
-    page->Deactivate();
-    page->Release();
-    object.Reset();
-    WindowTest::TearDown();
-  }
-  static IID IUnknown_Iid() { return IID_IUnknown; }
-  void Open() {
-    IUnknown* objects[] = {object.Get()};
-    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
-    const RECT area{0, 0, 240, 120};
-    ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
-    control->calls.clear();
-  }
-  HWND Item(int id) { return GetDlgItem(page->m_hWnd, id); }
   void Check(int id, int state) { SendMessage(Item(id), BM_SETCHECK, WPARAM(state), 0); }
   // The user's new value of a field, as the page's handlers store it.
   void Store(DISPID dispid, double number) {
@@ -82,13 +35,6 @@ class PropPageTest : public NqzTools::wintest::WindowTest {
     record->SetModified(true);
     page->SetDirty(true);
   }
-
-  com::ComPtr<IUnknown> object;
-  PagesControl* control = nullptr;
-  CComObject<FlagsPage>* page = nullptr;
-  RecordingSite site;
-  std::vector<std::string> boxes;
-  MessageBoxHandler previousBoxes;
 };
 
 TEST_F(PropPageTest, AnswersThePageAndSinkInterfacesOnly) {
@@ -128,7 +74,7 @@ TEST_F(PropPageTest, ActivateLoadsTheAskedPropertiesInNameOrderAndShowsThem) {
   CQZPropertyHolder& held = page->PageProperties();
   for (int i = 0; i < held.GetCount(); ++i) names.push_back(com::Utf8FromBstr(held.GetAt(i)->Name()));
   // MeasPeriod has no put: not held.
-  EXPECT_EQ(names, (std::vector<std::string>{"MaxError", "StartDelay", "UseAnalyzerSettings", "UseGeneratorSettings",
+  EXPECT_EQ(names, (std::vector<std::string>{"GridPrecision", "MaxError", "StartDelay", "UseAnalyzerSettings", "UseGeneratorSettings",
                                              "UseMaxError"}));
   EXPECT_EQ(SendMessage(Item(FlagsPage::kAnalyzerId), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessage(Item(FlagsPage::kUseMaxId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
@@ -136,7 +82,7 @@ TEST_F(PropPageTest, ActivateLoadsTheAskedPropertiesInNameOrderAndShowsThem) {
   EXPECT_EQ(held.Find(kDispidStartDelay)->ValueType(), VT_R8);
   // A second load keeps one record per property.
   page->LoadProperties(static_cast<IDispatch*>(static_cast<ITestPagesControl*>(object.Get())), {kDispidMaxError});
-  EXPECT_EQ(held.GetCount(), 5);
+  EXPECT_EQ(held.GetCount(), 6);
   PROPPAGEINFO info;
   ASSERT_EQ(page->GetPageInfo(&info), S_OK);
   EXPECT_EQ(std::u16string(info.pszTitle), u"Flags");
@@ -333,3 +279,52 @@ TEST(WrapText, BreaksAfterTheFirstSpaceAtEachMultipleOfTheWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PropPageTest, TheUnitStepsAreTheControlsPrecisions) {
+  EXPECT_EQ(page->ThresholdStep(0), 0.0);
+  Open();
+  for (int units = 0; units < 3; ++units) {
+    double precision = -1;
+    ASSERT_EQ(control->GetMeasThresholdPrecision(units, &precision), S_OK);
+    EXPECT_EQ(page->ThresholdStep(units), precision) << units;
+  }
+  for (int units = 0; units < 2; ++units) {
+    double precision = -1;
+    ASSERT_EQ(control->GetMeasTimingPrecision(units, &precision), S_OK);
+    EXPECT_EQ(page->TimingStep(units), precision) << units;
+  }
+  EXPECT_EQ(page->TimingStep(7), 0.0);
+  // Without objects there is nothing to ask.
+  IUnknown* none = nullptr;
+  page->SetObjects(0, &none);
+  EXPECT_EQ(page->LoadUnitSteps(), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropPageTest, RadioTextChecksTheButtonCaptionedWithTheDisplayText) {
+  // The setup's lists of predefined names ("0" to "10" digits for the grid).
+  control->ControlModel().GetSetup().Initialise();
+  ASSERT_EQ(control->put_GridPrecision(2), S_OK);
+  Open();
+  ASSERT_TRUE(page->LoadRadioText(FlagsPage::kTwoDigitsId, kDispidGridPrecision, object.Get()));
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kTwoDigitsId), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessage(Item(FlagsPage::kThreeDigitsId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  Check(FlagsPage::kTwoDigitsId, BST_UNCHECKED);
+  Check(FlagsPage::kThreeDigitsId, BST_CHECKED);
+  ASSERT_TRUE(page->ApplyRadioText(FlagsPage::kTwoDigitsId));
+  const CQZProperty* record = page->PageProperties().Find(kDispidGridPrecision);
+  EXPECT_EQ(record->Value().lVal, 3);
+  EXPECT_EQ(com::Utf8FromBstr(record->DisplayText()), "3");
+  // A boolean has no captions to match; no button checked, nothing to apply.
+  EXPECT_FALSE(page->LoadRadioText(FlagsPage::kGeneratorYesId, kDispidUseGeneratorSettings, object.Get()));
+  Check(FlagsPage::kThreeDigitsId, BST_UNCHECKED);
+  EXPECT_FALSE(page->ApplyRadioText(FlagsPage::kTwoDigitsId));
+}
+
+}  // namespace
+

@@ -59,6 +59,10 @@ class CqzDialogImpl {
   // text among its predefined strings is checked (a boolean's first button means true).
   bool LoadRadioGroup(int firstId, DISPID dispid, IUnknown* object);
   bool ApplyRadioGroup(int firstId);
+  // The group's buttons checked where their caption is the property's display text.
+  bool LoadRadioText(int firstId, DISPID dispid, IUnknown* object);
+  // The checked button's caption as the index among the predefined strings (VT_I4 records).
+  bool ApplyRadioText(int firstId);
   // Fills the combo box with the predefined strings and selects the display text; *found tells
   // whether it was among them.
   bool FillComboFromProperty(int controlId, DISPID dispid, IUnknown* object, bool* found);

@@ -3,6 +3,8 @@
 // notifications, and the write-back of the changed properties with the control's refusals shown
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "qzframework/pages/qzDialogImpl.h"
 
 struct ITavMeasureBase;
+class CqzEngEdit;
+struct SEngEditChange;
 
 // The page's part that is not particular to one page; CqzTavMeasurePropPageBase makes a COM
 // object of a page class derived from it. A page supplies its dialog, the DISPIDs it edits
@@ -61,6 +65,32 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // width.
   static std::string WrapText(const std::string& text, unsigned short width);
 
+  // Numbers in engineering edits (proppageedits.cpp). A page puts each of its edits into the
+  // edit map in its OnInitDialog.
+  void AddEngEdit(CqzEngEdit& edit);
+  // Shows the property's number in the edit of the control; false without window or property.
+  bool LoadEngEdit(int controlId, DISPID dispid);
+  // The value as the edit's mode shows it ("125 us", "2.5 V", "1500 UI"); false for a mode
+  // outside 0 to 3.
+  static bool FormatEngValue(const CqzEngEdit& edit, double value, std::string& text);
+  static bool IsUnitUI(const CqzEngEdit& edit);
+  static bool IsUnitDbm(const CqzEngEdit& edit);
+  static bool IsUnitDb(const CqzEngEdit& edit);
+  // The entered value into the bound record (marked), shown again formatted when reformat is set.
+  bool ApplyEngEditValue(int controlId, const SEngEditChange& change, bool reformat, bool setDirty);
+  // The duration's seconds into the bound record (marked), shown again when reformat is set.
+  bool ApplyDurationValue(int controlId, long seconds, bool reformat, bool setDirty);
+  // True while Escape is held or the frame's Cancel button has the focus: a check then is skipped.
+  bool IsCancelling() const;
+
+  // The unit steps of the first object (ITavMeasureBaseCustom's precisions): threshold steps of
+  // volts, watts and dBm, timing steps of unit intervals and seconds, ratio and power steps
+  // (linear, dB) and the frequency step. The first failure is returned; steps before it stay.
+  HRESULT LoadUnitSteps();
+  // The cached step; 0.0 for an index never loaded.
+  double ThresholdStep(int units) const;
+  double TimingStep(int units) const;
+
   ULONG ObjectCount() const { return ULONG(objects_.size()); }
   IUnknown** Objects() { return reinterpret_cast<IUnknown**>(objects_.data()); }
   using IPropertyPageImpl::SetDirty;
@@ -74,6 +104,21 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   friend class IPropertyPageImpl<CqzTavMeasurePropPage>;
   void ReleaseObjects();
 
+  bool OnEditMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam, winlite::LRESULT& result);
+  winlite::LRESULT OnEEEditValueChange(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
+  winlite::LRESULT OnEEEditValidationFail(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
+  winlite::LRESULT OnEEEditPerformValidation(bool& handled);
+  winlite::LRESULT OnTimeEditChange(winlite::WPARAM wParam, winlite::LPARAM lParam, bool& handled);
+  bool StoreEntered(int controlId, const VARIANT& value, const std::function<void()>& reformat, bool setDirty);
+  CqzEngEdit* EngEditOf(int controlId) const;
+
+  std::map<winlite::HWND, CqzEngEdit*> editMap_;
+  std::map<int, double> thresholdSteps_;
+  std::map<int, double> timingSteps_;
+  std::map<int, double> ratioSteps_;
+  std::map<int, double> powerSteps_;
+  double frequencyStep_ = 0;
+  bool validationEnabled_ = true;
   std::vector<ITavMeasureBase*> objects_;
   std::vector<DWORD> cookies_;
   DISPID pendingEdit_ = -1;

@@ -1,0 +1,102 @@
+// timeeditwindow.cpp - the time edit's window side: its spin button, the keys and clicks that
+// choose and change a field, and the owner told of a change
+#include "qzframework/controls/qzEditMessages.h"
+#include "qzframework/controls/qzSpinButton.h"
+#include "qzframework/controls/qzTimeEdit.h"
+#include "winlite/controls.h"
+#include "winlite/dialogkeys.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+using namespace winlite;
+
+namespace {
+
+constexpr int kSpinId = 1;
+constexpr int kSpinRest = 1000;
+
+}  // namespace
+
+bool CqzTimeEdit::SubclassDlgItem(int id, HWND parent) {
+  id_ = id;
+  if (!CEdit::SubclassDlgItem(id, parent)) return false;
+  Display();
+  return true;
+}
+
+void CqzTimeEdit::CreateSpin(bool spin) {
+  if (spin && m_hWnd && !spin_) {
+    spin_ = std::make_unique<CqzSpinButton>();
+    if (spin_->Create(GetParent(m_hWnd), GetWindowRect(), kSpinId)) {
+      spin_->SetBuddy(m_hWnd);
+      spin_->SetOwner(m_hWnd);
+      spin_->SetRange(0, 2 * kSpinRest);
+      spin_->SetPosition(kSpinRest);
+    }
+  }
+  Display();
+  current_ = int(fields_.size()) - 1;
+}
+
+void CqzTimeEdit::SelectCurrentField() {
+  if (fields_.empty() || m_hWnd == nullptr) return;
+  const Field& field = fields_[current_ >= 0 && current_ < int(fields_.size()) ? std::size_t(current_) : 0];
+  winlite::SendMessage(m_hWnd, EM_SETSEL, WPARAM(field.position), LPARAM(field.position + field.length));
+  if (spin_) spin_->SetPosition(kSpinRest);
+}
+
+void CqzTimeEdit::Notify() {
+  winlite::SendMessage(GetParent(m_hWnd), QzEditMessageIds().timeEditChange, WPARAM(id_), reinterpret_cast<LPARAM>(this));
+}
+
+LRESULT CqzTimeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  static const UINT spinMessage = RegisterWindowMessage("BLN_UpDownSpin");
+  if (message == spinMessage) {
+    const auto* notify = reinterpret_cast<const CUpDownNotify*>(lParam);
+    if (notify->reason != CqzSpinButton::kCancelled && Step(notify->delta > 0, true)) changedBySpin_ = true;
+    SetFocus(m_hWnd);
+    SelectCurrentField();
+    return 1;
+  }
+  const int count = int(fields_.size());
+  switch (message) {
+    case WM_KEYDOWN: {
+      bool changed = false;
+      if (wParam == WPARAM(VK_LEFT) || wParam == WPARAM(VK_RIGHT)) {
+        current_ = count == 0 ? 0 : (current_ + (wParam == WPARAM(VK_RIGHT) ? 1 : count - 1)) % count;
+      } else if (wParam == WPARAM(VK_UP) || wParam == WPARAM(VK_DOWN)) {
+        const int repeats = std::max(1, int(lParam & 0xFFFF));
+        for (int i = 0; i < repeats && Step(wParam == WPARAM(VK_UP), true); ++i) changed = true;
+      } else {
+        return winlite::SendMessage(GetParent(m_hWnd), message, wParam, lParam);
+      }
+      SelectCurrentField();
+      // Keys come without their release here: the owner hears of the change at once.
+      if (changed) Notify();
+      return 0;
+    }
+    case WM_CHAR:
+      // Digits go into the current field; other characters are swallowed.
+      if (wParam >= '0' && wParam <= '9') {
+        changed_ = false;
+        EnterDigit(char(wParam));
+        SelectCurrentField();
+        if (changed_) Notify();
+        changed_ = false;
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      if (changedBySpin_) Notify();
+      changedBySpin_ = changed_ = false;
+      break;
+    case WM_SETFOCUS:
+      SelectCurrentField();
+      break;
+    case WM_ENABLE:
+      if (spin_ && spin_->m_hWnd) winlite::EnableWindow(spin_->m_hWnd, wParam != 0);
+      break;
+    default:
+      break;
+  }
+  return CEdit::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,58 @@
+// editselection_test.cpp - the edit's selection: set, read, replaced by typing and by backspace
+#include <gtest/gtest.h>
+
+#include "winfixture.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+
+namespace {
+
+using namespace winlite;
+
+class EditSelectionTest : public WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    DialogTemplate form;
+    form.cx = 100;
+    form.cy = 30;
+    form.items = {{WC_EDIT, "12.5", 100, 4, 4, 60, 12, 0}};
+    dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
+    edit = GetDlgItem(dialog, 100);
+  }
+  std::pair<DWORD, DWORD> Selection() {
+    DWORD start = 9, end = 9;
+    SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+  HWND dialog = nullptr;
+  HWND edit = nullptr;
+};
+
+TEST_F(EditSelectionTest, TypingReplacesTheSelection) {
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 0}));
+  SendMessage(edit, EM_SETSEL, 1, 2);
+  SendMessage(edit, WM_CHAR, '9', 0);
+  EXPECT_EQ(GetWindowText(edit), "19.5");
+  SendMessage(edit, EM_SETSEL, 0, -1);
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 4}));
+  SendMessage(edit, WM_CHAR, '7', 0);
+  EXPECT_EQ(GetWindowText(edit), "7");
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 0}));
+  SendMessage(edit, WM_CHAR, '5', 0);
+  EXPECT_EQ(GetWindowText(edit), "75");
+}
+
+TEST_F(EditSelectionTest, BackspaceDeletesTheSelectionOrTheLastCharacter) {
+  SendMessage(edit, EM_SETSEL, 1, 3);
+  SendMessage(edit, WM_CHAR, '\b', 0);
+  EXPECT_EQ(GetWindowText(edit), "15");
+  SendMessage(edit, WM_CHAR, '\b', 0);
+  EXPECT_EQ(GetWindowText(edit), "1");
+  // -1 as the first position: no selection.
+  SendMessage(edit, EM_SETSEL, WPARAM(-1), 0);
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 0}));
+}
+
+}  // namespace
