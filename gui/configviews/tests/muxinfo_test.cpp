@@ -10,6 +10,7 @@
 #include "display/keycodes.h"
 #include "modulearea_fixture.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndspanl.h"

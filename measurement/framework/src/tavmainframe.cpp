@@ -7,6 +7,7 @@
 #include "framework/qzWorkbookMode.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "qzcommon/qzLogger.h"
+#include "winlite/gdi.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 

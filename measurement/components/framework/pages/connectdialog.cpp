@@ -7,6 +7,7 @@
 #include "winlite/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
+#include "winlite/messages.h"
 #include "winlite/messagebeep.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"

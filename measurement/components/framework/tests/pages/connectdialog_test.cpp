@@ -20,6 +20,7 @@
 #include "winlite/animate.h"
 #include "winlite/combobox.h"
 #include "winlite/messagebeep.h"
+#include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"
 
