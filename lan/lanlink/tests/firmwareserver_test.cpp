@@ -9,6 +9,7 @@
 #include "outsidecheck.h"
 #include "processsweep.h"
 #include "regionfixture.h"
+#include "sessions.h"
 
 #include "linkobjects.h"
 #include "registry/scopedregistryroot.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kControllerAddress = 5;
 constexpr int kServerBusAddress = 11;
 constexpr long kServerWaitMs = 10000;
+constexpr std::uint16_t kUnterminatedState = 7;  // the message exchange after a read without a query
 
 // The server started with the network instrument switched on ("inst0", unit 9; in GPIB
 // emulation also "qxib8", unit 8, address 11) and its raw socket server, in this test's name space.
@@ -154,9 +156,14 @@ TEST_F(FirmwareServerTest, AClientKilledInAReadLeavesTheServerServingAndItsSessi
     L488_readBytes(handle, 0, buffer, &count, &reason, -1);  // a read that never ends
     _exit(2);
   }
-  for (int tries = 0; tries < 1000 && !(device->sessionCount == 1 && device->operation == 5); ++tries) usleep(10000);
-  ASSERT_EQ(device->sessionCount, 1);
-  ASSERT_EQ(device->operation, 5u);  // inside its read
+  // Killed once its read sleeps: the server has seen the read without a query (unterminated,
+  // acknowledged) and the child waits for output.
+  const auto asleepInRead = [device] {
+    return device->sessionCount == 1 && device->operation == 5 && device->exchangeState == kUnterminatedState &&
+           device->pendingCondition == 0 && (device->clientWaitFlags & lanlink::kWaitOutput) != 0;
+  };
+  for (int tries = 0; tries < 1000 && !asleepInRead(); ++tries) usleep(10000);
+  ASSERT_TRUE(asleepInRead());
   kill(child, SIGKILL);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -82,8 +82,9 @@ void PutItem(InputDescriptor& descriptor, std::uint16_t item) {
 
 int WakeInputReader(InputDescriptor& descriptor, std::uint32_t deviceWaitEvent) {
   if (descriptor.readerWaiting == 0) return kLinkOk;
+  const int status = SetEventId(deviceWaitEvent);  // before the flag clears, as in the other wakers
   descriptor.readerWaiting = 0;
-  return SetEventId(deviceWaitEvent);
+  return status;
 }
 
 std::uint16_t ReadItem(DeviceRecord* device) {

@@ -31,7 +31,7 @@ void PutItem(InputDescriptor& descriptor, std::uint16_t item);
 // (0 also when the buffer lies outside the region).
 int PutDataItems(InputDescriptor& descriptor, const unsigned char* data, int n);
 
-// Wakes the device side when it sleeps on the input: clears the flag and sets its wait event
+// Wakes the device side when it sleeps on the input: sets its wait event, then clears the flag
 // (the event's id of the calling process).
 int WakeInputReader(InputDescriptor& descriptor, std::uint32_t deviceWaitEvent);
 

@@ -50,17 +50,19 @@ void Notify(const LinkSide& side, int slot, std::uint32_t value) {
 
 void PostServiceRequest(const LinkSide& side) { Post(side, kCallbackServiceRequest, 0, 0, 0); }
 
+// The wakers signal before they clear the sleeper's flag: a waker killed between the two leaves
+// the flag set, so the next waker signals again instead of leaving the sleeper asleep for good.
 void WakeClients(const LinkSide& side, unsigned mask) {
   DeviceRecord* device = side.device;
   if ((device->clientWaitFlags & mask) == 0) return;
-  device->clientWaitFlags = static_cast<std::uint8_t>(device->clientWaitFlags & ~mask);
   SetEventId(side.ClientWaitEvent());
+  device->clientWaitFlags = static_cast<std::uint8_t>(device->clientWaitFlags & ~mask);
 }
 
 void WakeOutputWriter(const LinkSide& side) {
   if (side.device->deviceWaitsForOutputRoom == 0) return;
-  side.device->deviceWaitsForOutputRoom = 0;
   SetEventId(side.DeviceWaitEvent());
+  side.device->deviceWaitsForOutputRoom = 0;
 }
 
 }  // namespace lanlink
