@@ -1,47 +1,14 @@
 // export.cpp - the delimited text of the spectra: writer, columns, header and rows
 #include "wobblegauge/qzSPECJITDataExport.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "mfclite/carchive.h"
+#include "qzframework/qzScientific.h"
 #include "wobblegauge/qzSPECJITSpectrum.h"
 
 namespace {
-
-// "%1.6E" with the exponent widened to three digits, as the export's readers expect (2 digits
-// on this platform, 3 on others): 1.000000E+002. Finite values are converted exactly as printf
-// would, without its parsing of a format; infinities and NaN as printf spells them.
-void AppendScientific(std::string& out, double value) {
-  char text[64];
-  char* end = text;
-  if (std::isfinite(value)) {
-    end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6).ptr;
-  } else {
-    const int length = std::snprintf(text, sizeof text, "%1.6E", value);
-    end = text + (length > 0 ? length : 0);
-  }
-  char* e = std::find_if(text, end, [](char c) { return c == 'e' || c == 'E'; });
-  if (e == end || end - e < 2) {
-    out.append(text, end);
-    return;
-  }
-  *e = 'E';
-  out.append(text, e + 2);
-  const std::ptrdiff_t digits = end - (e + 2);
-  if (digits < 3) out.append(static_cast<std::size_t>(3 - digits), '0');
-  out.append(e + 2, end);
-}
-
-std::string Scientific(double value) {
-  std::string text;
-  AppendScientific(text, value);
-  return text;
-}
 
 const char* MeasTypeName(std::int32_t type) {
   switch (type) {
@@ -54,6 +21,9 @@ const char* MeasTypeName(std::int32_t type) {
 
 }  // namespace
 
+CqzSPECJITExportWriter::CqzSPECJITExportWriter(mfclite::CArchive& archive, std::string delimiter)
+    : archive_(archive), delimiter_(std::move(delimiter)), decimalPoint_(QzDecimalPoint()) {}
+
 void CqzSPECJITExportWriter::WriteField(bool write, const std::string& text) {
   if (write) line_ += text;
   line_ += delimiter_;
@@ -62,7 +32,7 @@ void CqzSPECJITExportWriter::WriteField(bool write, const std::string& text) {
 void CqzSPECJITExportWriter::WriteDelimiter() { line_ += delimiter_; }
 
 void CqzSPECJITExportWriter::WriteValue(double value) {
-  AppendScientific(line_, value);
+  line_ += QzScientific(value, decimalPoint_);
   line_ += delimiter_;
 }
 
@@ -108,7 +78,7 @@ bool WriteExportHeader(CqzSPECJITExportWriter& writer, mfclite::CArchive& archiv
   archive.WriteString("Version:" + d + header.version + "\r\n");
   if (!header.description) return false;
   archive.WriteString("Type:" + d + *header.description + "-" + MeasTypeName(header.measType) + "\r\n");
-  archive.WriteString("Noise Threshold" + d + Scientific(header.noiseThreshold.GetValue()) + "\r\n");
+  archive.WriteString("Noise Threshold" + d + QzScientific(header.noiseThreshold.GetValue()) + "\r\n");
   archive.WriteString("\r\n");
   return true;
 }

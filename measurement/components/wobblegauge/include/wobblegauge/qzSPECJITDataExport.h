@@ -17,8 +17,7 @@ struct CqzSPECJITSpectrum;
 // Every cell of one export run is followed by the delimiter; lines end with CR LF.
 class CqzSPECJITExportWriter {
  public:
-  CqzSPECJITExportWriter(mfclite::CArchive& archive, std::string delimiter)
-      : archive_(archive), delimiter_(std::move(delimiter)) {}
+  CqzSPECJITExportWriter(mfclite::CArchive& archive, std::string delimiter);
 
   // The text when write is set, then the delimiter.
   void WriteField(bool write, const std::string& text);
@@ -36,6 +35,7 @@ class CqzSPECJITExportWriter {
   mfclite::CArchive& archive_;
   std::string delimiter_;
   std::string line_;
+  char decimalPoint_;  // the locale's, asked once for the whole export
 };
 
 class IqzSPECJITDataPointExportVisitor {
