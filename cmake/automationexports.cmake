@@ -6,7 +6,8 @@
 #   library <name> <prefix>                     the library and the prefix of its exports
 #   interface <dual interface> <header>         the component's dual interface and its header
 #   binding <class id> <event interface id>     constants of that header
-#   record <name> <kind>:<field>...             a data record: d double, f flag byte
+#   record <name> <kind>:<field>...             a data record: d double, f flag byte, fl flag as a
+#                                               32-bit integer, l long
 #   export <ordinal> <operation> <member> <form> <kind>:<parameter>...
 # Forms: init, close, callback, lasterror (the exports that work through COM itself), call (one
 # method of the dual interface, member), array:<record> (the records of an array method) and
@@ -41,6 +42,23 @@ function(c_type kind out)
   math(EXPR at "${at} + 1")
   list(GET types ${at} type)
   set(${out} "${type}" PARENT_SCOPE)
+endfunction()
+
+# The C type and the array reader's kind of a record field.
+function(record_field kind type_out field_kind_out)
+  if(NOT kind MATCHES "^(d|f|fl|l)$")
+    message(FATAL_ERROR "${TABLE}: unknown record field kind ${kind}")
+  endif()
+  set(d_type double)
+  set(d_kind kDouble)
+  set(f_type uint8_t)
+  set(f_kind kFlagByte)
+  set(fl_type int32_t)
+  set(fl_kind kFlagLong)
+  set(l_type int32_t)
+  set(l_kind kLong)
+  set(${type_out} ${${kind}_type} PARENT_SCOPE)
+  set(${field_kind_out} ${${kind}_kind} PARENT_SCOPE)
 endfunction()
 
 function(probe_argument kind out)
@@ -109,13 +127,9 @@ foreach(line IN LISTS lines)
     list(LENGTH words count)
     foreach(field IN LISTS words)
       kind_and_name(${field} kind name)
-      if(kind STREQUAL "d")
-        string(APPEND fields "  double ${name};\n")
-        string(APPEND entries "{offsetof(${record}, ${name}), false}, ")
-      else()
-        string(APPEND fields "  uint8_t ${name};\n")
-        string(APPEND entries "{offsetof(${record}, ${name}), true}, ")
-      endif()
+      record_field(${kind} type field_kind)
+      string(APPEND fields "  ${type} ${name};\n")
+      string(APPEND entries "{offsetof(${record}, ${name}), measapi::FieldKind::${field_kind}}, ")
     endforeach()
     string(APPEND header_records "typedef struct ${record} {\n${fields}} ${record};\n\n")
     string(APPEND layouts "const measapi::RecordField k${record}Fields[] = {${entries}};\n"

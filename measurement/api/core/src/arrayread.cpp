@@ -20,10 +20,20 @@ HRESULT ReadField(const VARIANT& data, std::int32_t item, std::size_t field, con
   VariantInit(&element);
   const HRESULT got = SafeArrayGetElement(data.parray, indices, &element);
   if (SUCCEEDED(got)) {
-    if (layout.flag) {
-      record[layout.offset] = element.boolVal != 0 ? 1 : 0;
-    } else {
-      std::memcpy(record + layout.offset, &element.dblVal, sizeof(double));
+    const std::int32_t flag = element.boolVal != 0 ? 1 : 0;
+    switch (layout.kind) {
+      case FieldKind::kDouble:
+        std::memcpy(record + layout.offset, &element.dblVal, sizeof(double));
+        break;
+      case FieldKind::kFlagByte:
+        record[layout.offset] = static_cast<unsigned char>(flag);
+        break;
+      case FieldKind::kFlagLong:
+        std::memcpy(record + layout.offset, &flag, sizeof flag);
+        break;
+      case FieldKind::kLong:
+        std::memcpy(record + layout.offset, &element.lVal, sizeof element.lVal);
+        break;
     }
   }
   VariantClear(&element);

@@ -65,4 +65,8 @@ void SpectralJitter(const char* port);
  * server at the given port. */
 void OutputTiming(const char* port);
 
+/* The bit-error-ratio measurement on the eye port "EYERX" of the system "DEMO" of the firmware
+ * server at the given port; its files go into the folder. */
+void BitErrorRatio(const char* port, const char* folder);
+
 #endif

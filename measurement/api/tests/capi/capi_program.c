@@ -1,16 +1,17 @@
-/* capi_program.c - a C99 client of irisscript, skewscript, swingscript and wobblescript: every
- * export refuses the handle 0, then measurements run on the system "DEMO" of the firmware server at
- * 127.0.0.1 and the given port, read back through the C interface: "eye <port> <zero level> <one
- * level>" an eye-opening, an output timing and an output level measurement (the levels of the
- * device the eye port sees),
- * "spectral <port>" a spectral-jitter measurement. Prints each failed check; exits 1 when there
- * was one. */
+/* capi_program.c - a C99 client of errscript, irisscript, skewscript, swingscript and
+ * wobblescript: every export refuses the handle 0, then measurements run on the system "DEMO" of
+ * the firmware server at 127.0.0.1 and the given port, read back through the C interface: "eye
+ * <port> <zero level> <one level>" an eye-opening, an output timing and an output level
+ * measurement (the levels of the device the eye port sees), "ber <port> <folder>" a
+ * bit-error-ratio measurement with its files in the folder, "spectral <port>" a spectral-jitter
+ * measurement. Prints each failed check; exits 1 when there was one. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "capi_client.h"
+#include "errscript/errscript.h"
 #include "irisscript/irisscript.h"
 #include "skewscript/skewscript.h"
 #include "swingscript/swingscript.h"
@@ -28,6 +29,7 @@ static struct {
 #define MEASAPI_PROBE(call, expected) CHECK_RESULT(call, expected);
 
 static void EveryExportRefusesTheHandleZero(void) {
+#include "errscript_handleprobe.inc"
 #include "irisscript_handleprobe.inc"
 #include "skewscript_handleprobe.inc"
 #include "swingscript_handleprobe.inc"
@@ -196,10 +198,12 @@ static void OutputLevel(const char* port, double zeroLevel, double oneLevel) {
 
 int main(int argc, char** argv) {
   const int eye = argc == 5 && strcmp(argv[1], "eye") == 0;
-  if (!eye && !(argc == 3 && strcmp(argv[1], "spectral") == 0)) {
-    printf("usage: %s eye <port> <zero level> <one level> | spectral <port>\n", argv[0]);
+  const int ber = argc == 4 && strcmp(argv[1], "ber") == 0;
+  if (!eye && !ber && !(argc == 3 && strcmp(argv[1], "spectral") == 0)) {
+    printf("usage: %s eye <port> <zero level> <one level> | ber <port> <folder> | spectral <port>\n", argv[0]);
     return 2;
   }
+  CHECK_RESULT(BERInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(EYEInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(DUTOUTInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(OLEVInitMeasurement(NULL), MEASAPI_E_POINTER);
@@ -209,6 +213,8 @@ int main(int argc, char** argv) {
     EyeOpening(argv[2]);
     OutputTiming(argv[2]);
     OutputLevel(argv[2], atof(argv[3]), atof(argv[4]));
+  } else if (ber) {
+    BitErrorRatio(argv[2], argv[3]);
   } else {
     SpectralJitter(argv[2]);
   }

@@ -1,9 +1,12 @@
 // capi_test.cpp - the C99 client of the automation libraries run against the firmware server
-// program serving the demonstration system, with the eye-opening, output timing, output level and
-// spectral-jitter components registered in the test's registry
+// program serving the demonstration system, with the bit-error-ratio, eye-opening, output timing,
+// output level and spectral-jitter components registered in the test's registry
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +66,17 @@ TEST(CApiProgramTest, AC99ClientRunsTheEyeOutputTimingAndOutputLevelMeasurements
   const simulateddut::Link link = DemoEyeLink();
   ExpectClientPasses("eye " + DemoEyeSession::Port() + " " + std::to_string(link.zeroLevel) + " " +
                      std::to_string(link.oneLevel));
+}
+
+TEST(CApiProgramTest, AC99ClientRunsSavesAndLoadsTheBitErrorRatioMeasurementOnTheDemonstrationSystem) {
+  DemoEyeSession demo;
+  ASSERT_TRUE(demo.Open());
+  const RegisteredServers servers({"lib/liberrgauge_server.so"});
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("capi-ber-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  ExpectClientPasses("ber " + DemoEyeSession::Port() + " " + folder.string());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(CApiProgramTest, AC99ClientRunsTheSpectralJitterMeasurementOnTheDemonstrationSystem) {

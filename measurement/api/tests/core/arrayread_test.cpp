@@ -1,6 +1,6 @@
 // arrayread_test.cpp - records read from a component's two-dimensional variant array: fields in
-// array order at their offsets, flags as one byte 1 or 0, the bytes between left alone; values
-// read as floats, one per item
+// array order at their offsets, flags as one byte or four bytes 1 or 0, longs as four bytes, the
+// bytes between left alone; values read as floats, one per item
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -16,13 +16,13 @@ struct Point {
   double second;
   unsigned char flag;
 };
-const measapi::RecordField kPointFields[] = {{offsetof(Point, first), false},
-                                             {offsetof(Point, second), false},
-                                             {offsetof(Point, flag), true}};
+const measapi::RecordField kPointFields[] = {{offsetof(Point, first), measapi::FieldKind::kDouble},
+                                             {offsetof(Point, second), measapi::FieldKind::kDouble},
+                                             {offsetof(Point, flag), measapi::FieldKind::kFlagByte}};
 const measapi::RecordLayout kPoint{sizeof(Point), kPointFields, 3};
 
 // An array of items rows of (item + 0.5, item * 10, flag) as a component builds it: the item index
-// varies fastest.
+// varies fastest. Put replaces an element by one of the given type.
 struct PointArray {
   explicit PointArray(LONG items) {
     SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(items), 0}, {3, 0}};
@@ -42,6 +42,8 @@ struct PointArray {
     element.vt = type;
     if (type == VT_R8)
       element.dblVal = value;
+    else if (type == VT_I4)
+      element.lVal = static_cast<LONG>(value);
     else
       element.boolVal = static_cast<VARIANT_BOOL>(value);
     LONG indices[2] = {item, field};
@@ -64,6 +66,37 @@ TEST(ArrayReadTest, FillsAsManyRecordsAsTheCountSaysAndLeavesThePaddingAlone) {
     for (std::size_t at = offsetof(Point, flag) + 1; at < sizeof(Point); ++at) EXPECT_EQ(bytes[at], 0xA5) << at;
   }
   EXPECT_EQ(reinterpret_cast<const unsigned char*>(&points[3])[0], 0xA5);
+}
+
+// A record that begins with its flag as a 32-bit integer, then a long, then a double.
+struct Interval {
+  std::int32_t flag;
+  std::int32_t number;
+  double value;
+};
+const measapi::RecordField kIntervalFields[] = {{offsetof(Interval, flag), measapi::FieldKind::kFlagLong},
+                                                {offsetof(Interval, number), measapi::FieldKind::kLong},
+                                                {offsetof(Interval, value), measapi::FieldKind::kDouble}};
+const measapi::RecordLayout kInterval{sizeof(Interval), kIntervalFields, 3};
+
+TEST(ArrayReadTest, AFlagAsAnIntegerIsOneOrZeroInFourBytesAndALongKeepsItsValue) {
+  PointArray array(3);
+  const VARIANT_BOOL flags[3] = {VARIANT_TRUE, VARIANT_FALSE, 2};
+  const LONG numbers[3] = {-7, 0x12345678, 3};
+  for (LONG item = 0; item < 3; ++item) {
+    array.Put(item, 0, VT_BOOL, flags[item]);
+    array.Put(item, 1, VT_I4, numbers[item]);
+    array.Put(item, 2, VT_R8, item * 1.5);
+  }
+  Interval intervals[3];
+  std::memset(intervals, 0xA5, sizeof intervals);
+  EXPECT_EQ(measapi::ReadRecords(array.data, 3, S_FALSE, kInterval, intervals), S_OK);
+  const std::int32_t expectedFlags[3] = {1, 0, 1};
+  for (int item = 0; item < 3; ++item) {
+    EXPECT_EQ(intervals[item].flag, expectedFlags[item]) << item;  // all four bytes written
+    EXPECT_EQ(intervals[item].number, numbers[item]) << item;
+    EXPECT_EQ(intervals[item].value, item * 1.5) << item;
+  }
 }
 
 TEST(ArrayReadTest, NoItemReadGivesTheMethodsResultAndAFailedReadItsStatus) {

@@ -14,6 +14,9 @@ struct Ordinal {
   int number;
   const char* name;
 };
+const Ordinal kBitErrorRatio[] = {
+#include "errscript_ordinals.inc"
+};
 const Ordinal kEye[] = {
 #include "irisscript_ordinals.inc"
 };
@@ -46,6 +49,16 @@ const std::map<int, std::string> kOutputTimingReserved = {
     {94, "DUTOUTSetExportFileName"},     {95, "DUTOUTSetExportLocale"},         {96, "DUTOUTSetExportToClipboard"},
     {97, "DUTOUTSetExportUse0s"},        {98, "DUTOUTSetExportUse1s"},          {99, "DUTOUTSetExportUseAll1s0s"},
     {100, "DUTOUTSetExportUseExtrapolatedFlag"}};
+
+// The bit-error-ratio library's reserved ordinals with the names they are kept for.
+const std::map<int, std::string> kBitErrorRatioReserved = {
+    {5, "BERExecuteExport"},          {17, "BERGetExportDataType"},       {18, "BERGetExportDelimiter"},
+    {19, "BERGetExportFileName"},     {20, "BERGetExportLocale"},         {21, "BERGetExportToClipboard"},
+    {22, "BERGetExportUse0s"},        {23, "BERGetExportUse1s"},          {24, "BERGetExportUseAll1s0s"},
+    {25, "BERGetExportUseExtrapolatedFlag"}, {73, "BERSetExportDataType"}, {74, "BERSetExportDelimiter"},
+    {75, "BERSetExportFileName"},     {76, "BERSetExportLocale"},         {77, "BERSetExportToClipboard"},
+    {78, "BERSetExportUse0s"},        {79, "BERSetExportUse1s"},          {80, "BERSetExportUseAll1s0s"},
+    {81, "BERSetExportUseExtrapolatedFlag"}};
 
 template <std::size_t N>
 std::map<int, std::string> ByNumber(const Ordinal (&table)[N]) {
@@ -89,23 +102,44 @@ TEST(OrdinalsTest, TheEyeLibraryNumbersItsFixedExportsFrom121AndTheRestInByteOrd
   EXPECT_EQ(numbers.at(120), "EYESetVoltageResolution");
 }
 
+// A library of total numbers whose fixed exports follow one another from the first number after
+// the others, and whose other numbers, with the reserved ones named as they are kept, follow byte
+// order.
+void ExpectFixedLastAndTheRestInByteOrder(std::map<int, std::string> numbers,
+                                          const std::map<int, std::string>& reserved, std::size_t total,
+                                          const std::vector<std::string>& fixed) {
+  EXPECT_EQ(numbers.size() + reserved.size(), total);
+  const int first = static_cast<int>(total - fixed.size()) + 1;
+  for (std::size_t at = 0; at < fixed.size(); ++at) EXPECT_EQ(numbers.at(first + static_cast<int>(at)), fixed[at]);
+  for (const auto& [number, name] : reserved) EXPECT_TRUE(numbers.emplace(number, name).second) << number;
+  ExpectByteOrder(numbers, 1, first - 1, {});
+}
+
 TEST(OrdinalsTest, TheOutputTimingLibraryNumbersItsFixedExportsFrom135AndTheRestInByteOrder) {
-  std::map<int, std::string> numbers = ByNumber(kOutputTiming);
-  EXPECT_EQ(numbers.size() + kOutputTimingReserved.size(), 149u);
-  const std::vector<std::string> fixed = {
-      "DUTOUTGetMeasurementType",       "DUTOUTSetMeasurementType",    "DUTOUTGetDisplayThresholdUnits",
-      "DUTOUTSetDisplayThresholdUnits", "DUTOUTCreateMeasurementEx",   "DUTOUTGetMeasThresholdPrecision",
-      "DUTOUTGetMeasTimingPrecision",   "DUTOUTGetMinBERForRJDJ",      "DUTOUTSetMinBERForRJDJ",
-      "DUTOUTGetResBERForTJ",           "DUTOUTSetResBERForTJ",        "DUTOUTSetPassFailUse",
-      "DUTOUTGetPassFailUse",           "DUTOUTSetPassFailValueTiming", "DUTOUTGetPassFailValueTiming"};
-  for (std::size_t at = 0; at < fixed.size(); ++at) EXPECT_EQ(numbers.at(static_cast<int>(135 + at)), fixed[at]);
-  // The reserved numbers are free, and with the names they are kept for all 134 follow byte order.
-  for (const auto& [number, name] : kOutputTimingReserved) EXPECT_TRUE(numbers.emplace(number, name).second) << number;
-  ExpectByteOrder(numbers, 1, 134, {});
+  const std::map<int, std::string> numbers = ByNumber(kOutputTiming);
+  ExpectFixedLastAndTheRestInByteOrder(
+      numbers, kOutputTimingReserved, 149,
+      {"DUTOUTGetMeasurementType", "DUTOUTSetMeasurementType", "DUTOUTGetDisplayThresholdUnits",
+       "DUTOUTSetDisplayThresholdUnits", "DUTOUTCreateMeasurementEx", "DUTOUTGetMeasThresholdPrecision",
+       "DUTOUTGetMeasTimingPrecision", "DUTOUTGetMinBERForRJDJ", "DUTOUTSetMinBERForRJDJ", "DUTOUTGetResBERForTJ",
+       "DUTOUTSetResBERForTJ", "DUTOUTSetPassFailUse", "DUTOUTGetPassFailUse", "DUTOUTSetPassFailValueTiming",
+       "DUTOUTGetPassFailValueTiming"});
   EXPECT_EQ(numbers.at(1), "DUTOUTCloseMeasurement");
   EXPECT_EQ(numbers.at(2), "DUTOUTCreateMeasEx");
   EXPECT_EQ(numbers.at(3), "DUTOUTCreateMeasurement");
   EXPECT_EQ(numbers.at(134), "DUTOUTSetUseSampleDelay");
+}
+
+TEST(OrdinalsTest, TheBitErrorRatioLibraryNumbersItsFixedExportsFrom104AndTheRestInByteOrder) {
+  const std::map<int, std::string> numbers = ByNumber(kBitErrorRatio);
+  ExpectFixedLastAndTheRestInByteOrder(
+      numbers, kBitErrorRatioReserved, 111,
+      {"BERGetMeasurementType", "BERSetMeasurementType", "BERGetDisplayThresholdUnits", "BERSetDisplayThresholdUnits",
+       "BERCreateMeasurementEx", "BERGetMeasThresholdPrecision", "BERGetMeasTimingPrecision", "BERGetMeasPeriod"});
+  EXPECT_EQ(numbers.at(1), "BERCloseMeasurement");
+  EXPECT_EQ(numbers.at(2), "BERCreateMeasEx");
+  EXPECT_EQ(numbers.at(3), "BERCreateMeasurement");
+  EXPECT_EQ(numbers.at(103), "BERShowLogFile");
 }
 
 TEST(OrdinalsTest, TheOutputLevelLibraryKeepsItsListedNumbers) {

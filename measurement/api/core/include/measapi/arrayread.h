@@ -10,11 +10,17 @@
 
 namespace measapi {
 
-// A record of the C interface: its size and its fields in array order, each a double or a flag
-// (one byte, 1 or 0) at its offset. The bytes between the fields are not written.
+// A record of the C interface: its size and its fields in array order, each at its offset. The
+// bytes between the fields are not written.
+enum class FieldKind {
+  kDouble,    // the element's 8-byte value
+  kFlagByte,  // one byte, 1 when the element's 16-bit value is non-zero, else 0
+  kFlagLong,  // the same as a 32-bit integer
+  kLong,      // the element's 32-bit value
+};
 struct RecordField {
   std::size_t offset;
-  bool flag;
+  FieldKind kind;
 };
 struct RecordLayout {
   std::size_t size;
