@@ -1,7 +1,9 @@
-// berworker.cpp - the bit-error-ratio run worker's poll periods and its wake-up on stop
+// berworker.cpp - the bit-error-ratio run worker's poll periods, its wake-up on stop and the
+// stop time of a run that ended by itself
 #include "errgauge/qzBERMeasControlThread.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "errgauge/qzBERMeasModel.h"
 
@@ -43,4 +45,13 @@ std::uint32_t CqzBERMeasControlThread::GetPollPeriod() {
 void CqzBERMeasControlThread::FireDataAvailable() {
   CqzMeasControlThreadBase::FireDataAvailable();
   if (repetitive_ != 0) halvings_ = 0;
+}
+
+std::int32_t CqzBERMeasControlThread::OnMeasureComplete(std::int32_t argument) {
+  const std::int32_t result = CqzMeasControlThreadBase::OnMeasureComplete(argument);
+  // Only Stop stamps the stop time; a run that reached its end stamps it here, once it no
+  // longer runs, so that the status line shows when it stopped.
+  if (result == 0 && berModel_ != nullptr)
+    berModel_->GetAttributes().GetStopTime().SetValue(std::int32_t(std::time(nullptr)));
+  return result;
 }

@@ -2,6 +2,7 @@
 // class id from the registry; registering it also enters the type library and the measurement
 // component category
 #include "com/typelib.h"
+#include "errgauge/qzBERDrawGraph.h"
 #include "errgauge/qzMeasureBerControl.h"
 #include "qzframework/qzComponentServer.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 const std::string kControlScript = NqzComponentServer::ControlScript(
     kMeasureBerProgId, "Bit Error Rate", "{71712428-67D0-4A36-AA48-EA925F36C21D}");
+
+// The controls of this library draw their status graphs.
+[[maybe_unused]] const bool graphFactoryGiven =
+    (CqzBERMeasModel::SetGraphFactory(&CqzBERDrawGraphFactory::Instance()), true);
 
 CComModule module{
     ObjectEntry<CqzMeasureBer>(kMeasureBerProgId, "Bit Error Rate", "Apartment", kControlScript.c_str())};

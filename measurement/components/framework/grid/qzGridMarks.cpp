@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Kind { kFail, kChecked, kEmpty, kGrey, kClock };
+enum Kind { kFail, kChecked, kEmpty, kGrey, kClock, kResetReleased, kResetPressed };
 
 winlite::HBITMAP Paint(winlite::HDC dc, Kind kind) {
   winlite::BITMAPINFO info{};
@@ -38,6 +38,16 @@ winlite::HBITMAP Paint(winlite::HDC dc, Kind kind) {
       if (kind == kGrey && inside) r = g = b = 192;
       if (kind == kGrey && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 128;
       if (kind == kClock && (ring || hands)) r = g = b = 0;
+      // A grey button face, lit from the top left when released and from the bottom right when
+      // pressed (rows count from the bottom), with a round mark in its middle.
+      if (kind == kResetReleased || kind == kResetPressed) {
+        const bool lit = x == 0 || y == 13, shaded = x == 13 || y == 0;
+        const bool pressed = kind == kResetPressed;
+        r = g = b = 192;
+        if (lit) r = g = b = pressed ? 64 : 255;
+        if (shaded) r = g = b = pressed ? 255 : 64;
+        if (radius2 <= 20) r = g = b = 0;
+      }
       p[0] = b, p[1] = g, p[2] = r;
     }
   return bitmap;
@@ -54,11 +64,13 @@ void CqzGridMarkSet::Create() {
   empty_ = Paint(memory, kEmpty);
   grey_ = Paint(memory, kGrey);
   clock_ = Paint(memory, kClock);
+  resetReleased_ = Paint(memory, kResetReleased);
+  resetPressed_ = Paint(memory, kResetPressed);
   winlite::DeleteDC(memory);
   winlite::ReleaseDC(nullptr, screen);
 }
 
 void CqzGridMarkSet::Delete() {
-  for (winlite::HBITMAP* bitmap : {&fail_, &checked_, &empty_, &grey_, &clock_})
+  for (winlite::HBITMAP* bitmap : {&fail_, &checked_, &empty_, &grey_, &clock_, &resetReleased_, &resetPressed_})
     if (*bitmap) winlite::DeleteObject(*bitmap), *bitmap = nullptr;
 }

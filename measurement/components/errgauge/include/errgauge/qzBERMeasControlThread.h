@@ -27,6 +27,8 @@ class CqzBERMeasControlThread : public CqzMeasControlThreadBase {
   std::uint32_t GetPollPeriod() override;
   // The framework's data event, and a repetitive run's halving starts over.
   void FireDataAvailable() override;
+  // The framework's completion, then the run's stop time becomes now.
+  std::int32_t OnMeasureComplete(std::int32_t argument) override;
 
   // The run's values, as Execute took them.
   void SetRunValues(bool repetitive, double intervalSeconds);

@@ -68,6 +68,10 @@ class CqzBERMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   // The window that owns dialogs and the viewer: none without a control window.
   winlite::HWND GetWindow() const { return nullptr; }
 
+  // The graph factory the graph's library gives (none: the drawing window draws nothing).
+  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
+  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
+
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
   HRESULT ShowProperties() override { return E_NOTIMPL; }

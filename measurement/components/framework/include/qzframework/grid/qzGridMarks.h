@@ -1,6 +1,7 @@
 // qzGridMarks.h - the 14 x 14 pictures the results grids show in their cells: the fail mark (a
 // red disc with a white cross), the checked and empty boxes of the Show column, the grey box of a
-// show box that cannot be used and the small clock face of a clock terminal
+// show box that cannot be used, the small clock face of a clock terminal and a reset button,
+// released and pressed
 #pragma once
 
 namespace winlite {
@@ -25,6 +26,8 @@ class CqzGridMarkSet {
   winlite::HBITMAP Empty() const { return empty_; }
   winlite::HBITMAP Grey() const { return grey_; }
   winlite::HBITMAP Clock() const { return clock_; }
+  winlite::HBITMAP ResetReleased() const { return resetReleased_; }
+  winlite::HBITMAP ResetPressed() const { return resetPressed_; }
 
  private:
   winlite::HBITMAP fail_ = nullptr;
@@ -32,4 +35,6 @@ class CqzGridMarkSet {
   winlite::HBITMAP empty_ = nullptr;
   winlite::HBITMAP grey_ = nullptr;
   winlite::HBITMAP clock_ = nullptr;
+  winlite::HBITMAP resetReleased_ = nullptr;
+  winlite::HBITMAP resetPressed_ = nullptr;
 };

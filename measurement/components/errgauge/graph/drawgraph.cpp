@@ -1,0 +1,134 @@
+// drawgraph.cpp - the bit-error-ratio graph's members, its title line as the one thing it draws,
+// the placing of that line over the window, and its factory
+#include "errgauge/qzBERDrawGraph.h"
+
+#include "errgauge/qzBERMeasModel.h"
+#include "gl/gl.h"
+
+namespace {
+
+struct ReadoutCell {
+  const char* text;
+  double x, y, alignment;
+};
+
+// Headings and row titles first, then the cells row by row; headings and cells right-aligned.
+constexpr ReadoutCell kReadoutCells[CqzBERDrawGraph::kReadoutLabels] = {
+    {"Time", 2, 3, 1},        {"Voltage", 3, 3, 1}, {"BER", 4, 3, 1},   {"Markers", 0.5, 3, 0},
+    {"Lower Left:", 0.5, 1, 0}, {"Upper Right:", 0.5, 2, 0}, {"Delta:", 0.5, 0, 0}, {"min t", 2, 1, 1},
+    {"min v", 3, 1, 1},       {"min b", 4, 1, 1},   {"max t", 2, 2, 1}, {"max v", 3, 2, 1},
+    {"max b", 4, 2, 1},       {"del t", 2, 0, 1},   {"del v", 3, 0, 1}, {"del b", 4, 0, 1},
+};
+
+}  // namespace
+
+CqzBERDrawGraph::CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events)
+    : CqzGLDrawGraphBase(model, window),
+      information_(std::make_unique<CqzBERPlotInformation>(window, this, events)),
+      berModel_(dynamic_cast<CqzBERMeasModel*>(model)),
+      modelView_(true, true, gl::GL_MODELVIEW, true),
+      titleProjection_(-1, 1, -0.5, 1.5, -1, 1, true, true, gl::GL_PROJECTION) {
+  readout_.reserve(kReadoutLabels);
+  for (const ReadoutCell& cell : kReadoutCells)
+    readout_.emplace_back(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0), cell.alignment, 0,
+                          false);
+  menus_.SetGraph(this);
+}
+
+CqzGLDrawGraphBase::Label* CqzBERDrawGraph::GetReadoutLabel(const std::string& initialText) {
+  for (std::size_t k = 0; k < readout_.size(); ++k)
+    if (initialText == kReadoutCells[k].text) return &readout_[k];
+  return nullptr;
+}
+
+CqzBERDrawGraph::~CqzBERDrawGraph() {
+  terminalObserver_.DisconnectAll();
+  observers_.clear();
+}
+
+void CqzBERDrawGraph::Initalize() {
+  logger_.Log(4, "Initalize()");
+  menus_.SetModel(Model());
+  terminalObserver_.SetCallback(this, &CqzBERDrawGraph::OnUpdateData);
+  if (berModel_) {
+    CqzBERMeasModelAttributes& a = berModel_->GetAttributes();
+    information_->SetAttributes(&a);
+    using Method = void (CqzBERDrawGraph::*)();
+    const auto observe = [this](Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
+      observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<CqzBERDrawGraph>>(this, method));
+      for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
+    };
+    // The running flag too: a stop is stamped before the run state ends, so the texts would
+    // otherwise keep telling of a run going on.
+    observe(&CqzBERDrawGraph::UpdateStatusTexts,
+            {&a.GetStartTime(), &a.GetStopTime(), &berModel_->GetSetup().GetRunModeSubject(),
+             &berModel_->GetDataMgr().GetNewDataSubject(), &berModel_->GetPlugNPlayState().Running()});
+    observe(&CqzBERDrawGraph::OnUpdateSimpleAttributes, {&a.GetForeColor()});
+  }
+  CqzGLDrawGraphBase::Initalize();
+  OnUpdateLists();
+  OnUpdateSimpleAttributes();
+}
+
+void CqzBERDrawGraph::Finalize() {
+  CqzGLDrawGraphBase::Finalize();
+  logger_.Log(5, "Finalize()");
+}
+
+void CqzBERDrawGraph::InitalizeDrawingItems() {
+  CqzGLDrawGraphBase::InitalizeDrawingItems();
+  logger_.Log(4, "InitalizeDrawingItems()");
+  if (!berModel_) return;
+  GetForeColor().SetPacked(berModel_->GetAttributes().GetForeColor().Value());
+  GetForeColor().alpha = 1.0;
+}
+
+void CqzBERDrawGraph::Layout() {
+  titleViewportList_.Clear();
+  for (NqzTools::IqzGLDraw* item : {static_cast<NqzTools::IqzGLDraw*>(&modelView_),
+                                    static_cast<NqzTools::IqzGLDraw*>(&GetTitleViewport()),
+                                    static_cast<NqzTools::IqzGLDraw*>(&titleProjection_)})
+    titleViewportList_.Append(item);
+  titleList_.Clear();
+  for (NqzTools::IqzGLDraw* item :
+       {static_cast<NqzTools::IqzGLDraw*>(&GetForeColor()), static_cast<NqzTools::IqzGLDraw*>(&GetLeftTitle()),
+        static_cast<NqzTools::IqzGLDraw*>(&GetCentreTitle()), static_cast<NqzTools::IqzGLDraw*>(&GetRightTitle())})
+    titleList_.Append(item);
+}
+
+void CqzBERDrawGraph::Resize(int x, int y, int width, int height, int dpiX, int dpiY) {
+  CqzGLDrawGraphBase::Resize(x, y, width, height, dpiX, dpiY);
+  PlaceViewports(x, y, width, height, dpiX, dpiY);
+}
+
+void CqzBERDrawGraph::PlaceViewports(int x, int y, int width, int height, int dpiX, int) {
+  *GetTitleViewport().GetRect() = {x + dpiX / 6, y, width - dpiX / 3, height};
+}
+
+bool CqzBERDrawGraph::OnDraw() {
+  try {
+    // The glyph lists must exist in the current context before the titles are measured.
+    GetFont().DrawString(" ");
+    titleViewportList_.Draw();
+    ArrangeTitles();
+    titleList_.DrawAll();
+    titleViewportList_.DrawOverlay();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+IqzGLDrawGraphSupport* CqzBERDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
+                                                           NqzTools::CqzGLEventContext* events) {
+  try {
+    return new CqzBERDrawGraph(model, window, events);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+CqzBERDrawGraphFactory& CqzBERDrawGraphFactory::Instance() {
+  static CqzBERDrawGraphFactory factory;
+  return factory;
+}

@@ -1,0 +1,110 @@
+// gridanalysisrow.cpp - a port's or terminal's row in the bit-error-ratio results grid: the
+// values of the newest interval and of the accumulation with their verdicts, or why there are
+// none; the reset button, menus and tips they share
+#include <cstdio>
+
+#include "errgauge/qzBERDataAnalysis.h"
+#include "errgauge/qzBERGridWnd.h"
+#include "errgauge/qzBERMeasModel.h"
+#include "gridcolumns.h"
+#include "mfclite/colordialog.h"
+#include "winlite/tooltip.h"
+
+CqzBERGridRowDataAnalysis::CqzBERGridRowDataAnalysis(CqzBERGridWnd* window, int level, std::string text)
+    : CqzGridRowBase(window, level, std::move(text)) {}
+
+CqzBERGridWnd* CqzBERGridRowDataAnalysis::Grid() const { return static_cast<CqzBERGridWnd*>(Model()); }
+
+CqzBERMeasModel* CqzBERGridRowDataAnalysis::BerModel() const { return Grid() ? Grid()->Model() : nullptr; }
+
+bool CqzBERGridRowDataAnalysis::IsLive() const { return GetDataAnalysis() && !GetDataAnalysis()->IsCopied(); }
+
+bool CqzBERGridRowDataAnalysis::IsRememberedExpanded() const {
+  const IqzBERDataAnalysis* analysis = GetDataAnalysis();
+  return !analysis || analysis->IsExpanded();
+}
+
+void CqzBERGridRowDataAnalysis::RememberExpanded(bool expanded) {
+  if (IqzBERDataAnalysis* analysis = GetDataAnalysis()) analysis->SetExpanded(expanded);
+}
+
+winlite::HBITMAP CqzBERGridRowDataAnalysis::GetCellImage(int column) const {
+  return button_.Image(column, IsLive(), Grid());
+}
+
+bool CqzBERGridRowDataAnalysis::Update() {
+  IqzBERDataAnalysis* analysis = GetDataAnalysis();
+  CqzBERMeasModel* model = BerModel();
+  if (!analysis || !model) return true;
+  logger_.LogFormat(0, "CqzBERGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
+  SetCellBitmap(CqzBERGridWnd::kResetColumn, GetCellImage(CqzBERGridWnd::kResetColumn), 0);
+  SetCellBitmap(0, GetCellImage(0), 0);
+  const int precision = model->GetAttributes().GetPrecision();
+  constexpr int kFirst = CqzBERGridWnd::kFirstValue, kEnd = CqzBERGridWnd::kColumns;
+  constexpr int kResync = CqzBERGridWnd::kResyncColumn;
+  if (!analysis->IsPartOfCalculation() || !analysis->IsCalculable()) {
+    const char* why = !analysis->IsPartOfCalculation() ? (analysis->IsEmpty() ? CqzBERGridWnd::kNoData : "")
+                                                       : CqzBERGridWnd::kInvalid;
+    FillCells(kFirst, kEnd, why);
+    FillCells(kResync, kResync + 1, "0");
+    return true;
+  }
+  FillCells(kFirst, kEnd, "");
+  const CqzBERDataPassFailAnalysisResults verdict = analysis->GetPassFailSubject().Value();
+  SetCellBitmap(0, verdict.AllPassed() ? nullptr : Grid()->FailBitmap(), 0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(analysis->GetNbrResyncs()));
+  SetCellVerdict(kResync, text, verdict.ForField(NbrResyncs), Grid()->FailBitmap());
+  for (const NqzBERGridColumns::Judged& judged : NqzBERGridColumns::kJudged) {
+    if (judged.column == kResync) continue;
+    std::snprintf(text, sizeof text, "%.*g", precision, analysis->GetFieldValue(judged.field));
+    SetCellVerdict(judged.column, text, verdict.ForField(judged.field), Grid()->FailBitmap());
+  }
+  return true;
+}
+
+void CqzBERGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
+  IqzBERDataAnalysis* analysis = GetDataAnalysis();
+  if (!analysis) return;
+  if (column == CqzBERGridWnd::kColourColumn) return ChooseColour();
+  if (column != 0) return;
+  winlite::POINT cursor{};
+  winlite::GetCursorPos(&cursor);
+  if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+}
+
+void CqzBERGridRowDataAnalysis::ChooseColour() {
+  IqzBERDataAnalysis* analysis = GetDataAnalysis();
+  if (!analysis || !Grid()) return;
+  mfclite::CColorDialog dialog(analysis->GetColor(), 0, mfclite::CWnd::FromHandlePermanent(Grid()->m_hWnd));
+  if (dialog.DoModal() == winlite::IDOK) analysis->SetColor(dialog.GetColor());
+}
+
+void CqzBERGridRowDataAnalysis::OnLButtonDown(int column, winlite::HWND) {
+  button_.Press(*this, column, IsLive(), Grid(), true);
+}
+
+void CqzBERGridRowDataAnalysis::OnLButtonUp(int column, winlite::HWND) {
+  if (button_.Press(*this, column, IsLive(), Grid(), false)) ResetCalculations();
+}
+
+void CqzBERGridRowDataAnalysis::ResetCalculations() {
+  try {
+    GetDataAnalysis()->ResetCalculations(false);
+  } catch (...) {
+    logger_.Log(9, "ResetCalculations - failed");
+  }
+}
+
+std::string CqzBERGridRowDataAnalysis::GetToolTipText(int column) {
+  const std::string text = GetCellText(column);
+  if (std::string why = NqzGridTips::ForCellText(text); !why.empty()) return why;
+  IqzBERDataAnalysis* analysis = GetDataAnalysis();
+  if (analysis && (column == 0 || column == CqzBERGridWnd::kCopiedColumn)) {
+    const std::string system = BerModel() ? BerModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
+    return NqzGridTips::ForObject(system, int(analysis->GetPortId()), int(analysis->GetTerminalId()),
+                                  analysis->IsTerminal(), analysis->IsCopied());
+  }
+  if (column == CqzBERGridWnd::kColourColumn) return "Selects color of terminal on graph";
+  return std::string();
+}

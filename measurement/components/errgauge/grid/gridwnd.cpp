@@ -1,0 +1,198 @@
+// gridwnd.cpp - the bit-error-ratio results grid: its fonts, pictures and twenty columns, the
+// rows rebuilt on every change of the port and terminal lists, and the reset and resync
+// columns that follow the run settings
+#include <algorithm>
+
+#include "errgauge/qzBERDataMgr.h"
+#include "errgauge/qzBERGridWnd.h"
+#include "errgauge/qzBERMeasModel.h"
+#include "sfttree/cells.h"
+#include "winlite/tooltip.h"
+#include "winlite/window.h"
+
+namespace {
+
+const std::vector<sfttree::Column>& Columns() {
+  using Grid = CqzBERGridWnd;
+  static const std::vector<sfttree::Column> columns = {
+      {"Port/Terminal", 65},
+      {"Reset", Grid::kResetWidth, Grid::kResetWidth, 0, 0, Grid::kButtonFace, Grid::kButtonText},
+      {"Show", 0},
+      {"Number of \r\nResyncs", Grid::kResyncWidth, 0, Grid::kResyncMinimum},
+      {"Copied", 50},
+      {"Color", 0},
+      {"Actual \r\nBER", 90},
+      {"Actual \r\nCompared Bits", 90},
+      {"Actual # of \r\nErrors", 90},
+      {"Accumulative \r\nBER", 90},
+      {"Accumulative \r\nCompared Bits", 90},
+      {"Accumulative # of \r\nErrors", 105},
+      {"Actual \r\n0 BER", 90},
+      {"Actual \r\n1 BER", 90},
+      {"Actual # of \r\n0 Errors", 90},
+      {"Actual # of \r\n1 Errors", 90},
+      {"Accumulative \r\n 0 BER", 90},
+      {"Accumulative \r\n1 BER", 90},
+      {"Accumulative # of \r\n0 Errors", 110},
+      {"Accumulative # of \r\n1 Errors", 110},
+  };
+  return columns;
+}
+
+// The columns that are part of the text, HTML and printed outputs: all but reset, show and colour.
+bool IsOutputColumn(int column) {
+  return column != CqzBERGridWnd::kResetColumn && column != 2 && column != CqzBERGridWnd::kColourColumn;
+}
+
+}  // namespace
+
+CqzBERGridWnd::CqzBERGridWnd()
+    : clearObserver_(this, &CqzBERGridWnd::ClearRows),
+      setupObserver_(this, &CqzBERGridWnd::UpdateGridSetup),
+      runObserver_(this, &CqzBERGridWnd::UpdateRunColumns) {}
+
+CqzBERGridWnd::~CqzBERGridWnd() { Finalize(); }
+
+bool CqzBERGridWnd::Initalize() {
+  if (!CqzGridWndBase::Initalize()) return false;
+  try {
+    logger_.Log(4, "Initalize()");
+    CreateCellFonts("MS TImes New Roman");
+    marks_.Create();
+    SetColumns(Columns());
+    OutputColumns().clear();
+    for (int column = 0; column < kColumns; ++column)
+      if (IsOutputColumn(column)) OutputColumns().push_back(column);
+    if (CqzBERMeasModel* model = Model()) {
+      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+      CqzBERMeasSetup& setup = model->GetSetup();
+      for (NqzTools::CqzSubjectBase* subject :
+           {static_cast<NqzTools::CqzSubjectBase*>(&setup.GetRunModeSubject()),
+            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseMaxComparedBitsSubject()),
+            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseSingleMaxTimeSubject()),
+            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseResyncSubject())})
+        runObserver_.Observe(subject);
+      runObserver_.Observe(&model->GetPlugNPlayState().Running(), true);
+    }
+    if (m_hWnd) {
+      winlite::SetFocus(m_hWnd);
+      winlite::ReleaseCapture();
+    }
+    return true;
+  } catch (...) {
+    logger_.Log(0, "Initialize() failed - exception caught");
+    return false;
+  }
+}
+
+bool CqzBERGridWnd::Finalize() {
+  logger_.Log(5, "Finalize()");
+  clearObserver_.DisconnectAll();
+  setupObserver_.DisconnectAll();
+  runObserver_.DisconnectAll();
+  return CqzGridWndBase::Finalize();
+}
+
+bool CqzBERGridWnd::OnContextMenuOutsideRows() {
+  CqzBERMeasModel* model = Model();
+  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
+  winlite::POINT cursor{};
+  winlite::GetCursorPos(&cursor);
+  return menu && menu->Track(m_hWnd, cursor, false);
+}
+
+bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+  id = bitmap == FailBitmap()        ? kFailBitmapId
+       : bitmap == CheckedBitmap()   ? kCheckedBitmapId
+       : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
+                                     : 0;
+  // The pictures are painted here rather than loaded, so there is no module to print them from.
+  return false;
+}
+
+winlite::HBITMAP CqzBERGridWnd::GetResetImage(bool pressed) const {
+  return pressed ? marks_.ResetPressed() : marks_.ResetReleased();
+}
+
+winlite::HBITMAP CqzBERResetButton::Image(int column, bool live, const CqzBERGridWnd* grid) const {
+  return column == CqzBERGridWnd::kResetColumn && live && grid ? grid->GetResetImage(pressed_) : nullptr;
+}
+
+bool CqzBERResetButton::Press(CqzGridRowBase& row, int column, bool live, const CqzBERGridWnd* grid, bool pressed) {
+  if (column != CqzBERGridWnd::kResetColumn || !live) return false;
+  pressed_ = pressed;
+  row.SetCellBitmap(column, Image(column, live, grid), 0);
+  return true;
+}
+
+void CqzBERGridWnd::ClearRows() {
+  sfttree::DeleteAllRows(m_hWnd);
+  measureRows_.clear();
+  portRows_.clear();
+  terminalRows_.clear();
+}
+
+void CqzBERGridWnd::UpdateGridSetup() {
+  logger_.Log(0, "UpdateGridSetup()");
+  ClearRows();
+  if (CqzBERMeasModel* model = Model()) {
+    AddMeasurementRows(model->GetDataMgr());
+    for (CqzBERDataMgr& copied : model->GetCopiedDataSets()) AddMeasurementRows(copied);
+  }
+  UpdateGridData();
+  RecalcSplitterOffset();
+}
+
+void CqzBERGridWnd::AddMeasurementRows(CqzBERDataMgr& data) {
+  measureRows_.emplace_back(this, &data, 0, data.GetName());
+  measureRows_.back().InsertRow();
+  for (CqzBERDataPort& port : data.GetPortList()) {
+    const std::list<CqzBERDataTerminal*> involved = port.InvolvedTerminals();
+    if (involved.empty()) continue;
+    portRows_.emplace_back(this, &port, 1, port.GetDisplayName());
+    portRows_.back().InsertRow();
+    for (CqzBERDataTerminal* terminal : involved) {
+      terminalRows_.emplace_back(this, terminal, 2, terminal->GetDisplayName());
+      terminalRows_.back().InsertRow();
+    }
+  }
+}
+
+void CqzBERGridWnd::UpdateGridData() {
+  CqzBERMeasModel* model = Model();
+  if (model && model->GetUpdateListsSubject().IsLocked()) return;
+  logger_.Log(0, "UpdateGridData()");
+  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
+}
+
+void CqzBERGridWnd::SetColumnLayout(int width, int fixed, int minimum, int column) {
+  std::vector<sfttree::Column> columns = GetColumns();
+  if (column < 0 || column >= int(columns.size())) return;
+  columns[std::size_t(column)].width = width;
+  columns[std::size_t(column)].layout2 = fixed;
+  columns[std::size_t(column)].layout3 = minimum;
+  SetColumns(columns);
+  RecalcSplitterOffset();
+}
+
+void CqzBERGridWnd::UpdateRunColumns() {
+  CqzBERMeasModel* model = Model();
+  if (!model || !m_hWnd) return;
+  if (model->CanResetCalculations()) SetColumnLayout(kResetWidth, kResetWidth, 0, kResetColumn);
+  else SetColumnLayout(0, 0, 0, kResetColumn);
+  std::vector<int>& output = OutputColumns();
+  const auto listed = std::find(output.begin(), output.end(), kResyncColumn);
+  if (model->UsesResync()) {
+    SetColumnLayout(kResyncWidth, 0, kResyncMinimum, kResyncColumn);
+    if (listed == output.end()) output.insert(std::upper_bound(output.begin(), output.end(), kResyncColumn), kResyncColumn);
+  } else {
+    SetColumnLayout(0, 0, 0, kResyncColumn);
+    if (listed != output.end()) output.erase(listed);
+  }
+}
+
+IqzBERDataAnalysis* CqzBERGridWnd::GetDataAnalysis(int row) const {
+  const auto* analysis = dynamic_cast<const CqzBERGridRowDataAnalysis*>(GetRow(row));
+  return analysis ? analysis->GetDataAnalysis() : nullptr;
+}

@@ -1,0 +1,98 @@
+// qzBERDrawGraph.h - the bit-error-ratio graph: no plot area, axes or markers, only the title
+// line telling the run's start and stop, its mode and its elapsed time (with the interval in
+// repetitive runs); its context menu offering "Properties" alone, and its factory
+//   CqzBERMeasModel::SetGraphFactory(&CqzBERDrawGraphFactory::Instance());
+//   IqzGLDrawGraphSupport* graph = model.GetGraphFactory()->CreateGraph(&model, window, &events);
+//   graph->Initalize();  graph->Resize(0, 0, 800, 30, 96, 96);  graph->DrawAll();
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "errgauge/qzBERPlotInformation.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/graph/qzGLDrawGraphBase.h"
+#include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
+#include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
+
+class CqzBERDataMgr;
+class CqzBERMeasModel;
+
+// The graph's context menu: the common set's items bound, then "Properties" alone in the root.
+class CqzBERDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
+ public:
+  NqzTools::CqzNestablePopupMenu& Prepare();
+};
+
+class CqzBERDrawGraph : public CqzGLDrawGraphBase {
+ public:
+  // The marker readout's sixteen labels, in the order they are made.
+  static constexpr int kReadoutLabels = 16;
+
+  CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events);
+  ~CqzBERDrawGraph() override;
+
+  void Initalize() override;
+  void Finalize() override;
+  // The base's layout, then the title viewport over the window's whole height.
+  void Resize(int x, int y, int width, int height, int dpiX, int dpiY) override;
+  // The time cells from the two time markers while markers are shown; the BER cells "N/A".
+  void UpdateMarkerReadout() override;
+  // "{Time = t, BER = b}", "{Time = t}", "{BER = b}" or "<Invalid>".
+  std::string GetMarkerText(const Marker* first, const Marker* second) override;
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *information_->GetEventNotifier(); }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.Prepare(); }
+  // Nothing is plotted, so no axis has value texts.
+  std::string GetValueText(int, double) override { return std::string(); }
+  void InitalizeDrawingItems() override;
+  // The title line's two lists: viewport with its matrices, then colour and the three titles.
+  void Layout() override;
+  void AddReadoutItems(CqzGLDrawList& list) override;
+  // Without points the default ranges; time and y become the base's first two data ranges.
+  void SetBounds() override;
+  // The base's record, then the two drawing flags as a byte each.
+  HRESULT PersistLoad(IStream* stream) override;
+  HRESULT PersistSave(IStream* stream) override;
+
+  // Title viewport: a sixth of the resolution in from the left, a third narrower.
+  void PlaceViewports(int x, int y, int width, int height, int dpiX, int dpiY);
+  void AddDataTerminals(CqzBERDataMgr& data);
+  void OnUpdateLists();
+  void OnUpdateData();
+  void UpdateStatusTexts();
+  void OnUpdateSimpleAttributes();
+
+  CqzBERPlotInformation& GetPlotInformation() { return *information_; }
+  CqzBERDrawGraphPopupMenus& GetMenus() { return menus_; }
+  // A readout label by its initial text ("min t", "BER", ...); null for none.
+  Label* GetReadoutLabel(const std::string& initialText);
+
+ protected:
+  // The title line alone.
+  bool OnDraw() override;
+
+ private:
+  CqzLogger logger_{"CqzBERDrawGraph"};
+  std::unique_ptr<CqzBERPlotInformation> information_;
+  CqzBERMeasModel* berModel_;
+  std::vector<std::unique_ptr<NqzTools::CqzObserverImpl<CqzBERDrawGraph>>> observers_;
+  NqzTools::CqzObserverImpl<CqzBERDrawGraph> terminalObserver_;
+  std::vector<Label> readout_;
+  CqzBERDrawGraphPopupMenus menus_;
+  NqzTools::CqzGLMatrixBase modelView_;
+  NqzTools::CqzGLOrthographicMatrix titleProjection_;
+  CqzGLDrawList titleViewportList_;
+  CqzGLDrawList titleList_;
+};
+
+// Builds the bit-error-ratio graph for the model's drawing window.
+class CqzBERDrawGraphFactory : public IqzGLDrawGraphSupportFactory {
+ public:
+  // Null when the graph cannot be made.
+  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
+                                     NqzTools::CqzGLEventContext* events) override;
+  // The process's one factory.
+  static CqzBERDrawGraphFactory& Instance();
+};

@@ -1,0 +1,194 @@
+// qzBERGridWnd.h - the bit-error-ratio results grid: per data set a measurement row, under it a
+// row per port with involved terminals and a row per involved terminal, each with its reset
+// button, resyncs, copy mark and the actual and accumulated BER, compared bits and errors (all,
+// 0s, 1s) with their pass/fail marks
+//   CqzBERGridWnd grid;  grid.SetModel(&model);  grid.SubclassDlgItem(202, dialog);
+#pragma once
+#include <list>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridMarks.h"
+#include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzGridWndBase.h"
+
+class CqzBERDataMgr;
+class CqzBERDataPort;
+class CqzBERDataTerminal;
+class CqzBERGridWnd;
+class CqzBERMeasModel;
+class IqzBERDataAnalysis;
+
+// The reset button a row shows in the reset column while its data are live: pressed on a press,
+// released, with the reset due, when the button comes up.
+class CqzBERResetButton {
+ public:
+  // The picture for the column: none outside the reset column or for copied data.
+  winlite::HBITMAP Image(int column, bool live, const CqzBERGridWnd* grid) const;
+  // A press (pressed true) or a release in the row's cell; true when it was the live button's.
+  bool Press(CqzGridRowBase& row, int column, bool live, const CqzBERGridWnd* grid, bool pressed);
+
+ private:
+  bool pressed_ = false;
+};
+
+// The top row of a data set: the out-of-sync colour of live data, the set's fail marks and its
+// reset button.
+class CqzBERGridRowMeasure : public CqzGridRowBase {
+ public:
+  CqzBERGridRowMeasure(CqzBERGridWnd* window, CqzBERDataMgr* data, int level, std::string text);
+
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 0: the model's menu (a data set has no menu of its own).
+  void OnContextMenu(int column, winlite::HWND window) override;
+  // Column 1 of live data: the button pressed, and on release every port's accumulation reset.
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  void OnLButtonUp(int column, winlite::HWND window) override;
+  std::string GetToolTipText(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  // The reset button in column 1 of live data, else none.
+  winlite::HBITMAP GetCellImage(int column) const;
+  void RefreshColours();
+  void RefreshPassFail();
+
+ private:
+  CqzBERGridWnd* Grid() const;
+  bool IsLive() const;
+  bool IsOutOfSync() const;
+
+  CqzLogger logger_{"CqzBERGridRowMeasure"};
+  NqzTools::CqzObserverImpl<CqzBERGridRowMeasure> syncObserver_;
+  NqzTools::CqzObserverImpl<CqzBERGridRowMeasure> resultsObserver_;
+  CqzBERDataMgr* data_;
+  CqzBERResetButton button_;
+};
+
+// What port and terminal rows share: their values with the verdicts, or why there are none, the
+// reset button, menus and tips.
+class CqzBERGridRowDataAnalysis : public CqzGridRowBase {
+ public:
+  CqzBERGridRowDataAnalysis(CqzBERGridWnd* window, int level, std::string text);
+
+  virtual IqzBERDataAnalysis* GetDataAnalysis() const = 0;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool Update() override;
+  // Column 0: the object's menu; column 5: its colour.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  // Column 1 of a live object: the button released and its accumulation reset.
+  void OnLButtonUp(int column, winlite::HWND window) override;
+  std::string GetToolTipText(int column) override;
+
+  winlite::HBITMAP GetCellImage(int column) const;
+
+ protected:
+  CqzBERGridWnd* Grid() const;
+  CqzBERMeasModel* BerModel() const;
+  bool IsLive() const;
+  void ChooseColour();
+  // Resets the object's accumulation (a refusal leaves it) after the button came up.
+  virtual void ResetCalculations();
+  // What the row's observer calls.
+  void UpdateFromObserver() { Update(); }
+
+ private:
+  CqzLogger logger_{"CqzBERGridRowDataAnalysis"};
+  CqzBERResetButton button_;
+};
+
+class CqzBERGridRowPort : public CqzBERGridRowDataAnalysis {
+ public:
+  CqzBERGridRowPort(CqzBERGridWnd* window, CqzBERDataPort* port, int level, std::string text);
+  IqzBERDataAnalysis* GetDataAnalysis() const override;
+  bool InsertRow() override;
+  // The shared values; a port shows no resync count and the copy mark of copied data.
+  bool Update() override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+ private:
+  CqzLogger logger_{"CqzBERGridRowPort"};
+  NqzTools::CqzObserverImpl<CqzBERGridRowPort> observer_;
+  CqzBERDataPort* port_;
+};
+
+class CqzBERGridRowTerminal : public CqzBERGridRowDataAnalysis {
+ public:
+  CqzBERGridRowTerminal(CqzBERGridWnd* window, CqzBERDataTerminal* terminal, int level, std::string text);
+  IqzBERDataAnalysis* GetDataAnalysis() const override;
+  bool InsertRow() override;
+  // The shared values, the copy mark and the terminal's colour on its name and colour cells.
+  bool Update() override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+  // The terminal's Show flag inverted and the cell's box to match.
+  void ToggleShow(int column);
+
+ protected:
+  // The accumulation reset, then the resync count reads "0".
+  void ResetCalculations() override;
+
+ private:
+  CqzLogger logger_{"CqzBERGridRowTerminal"};
+  NqzTools::CqzObserverImpl<CqzBERGridRowTerminal> observer_;
+  CqzBERDataTerminal* terminal_;
+};
+
+class CqzBERGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzBERMeasModel> {
+ public:
+  static constexpr const char* kNoData = NqzGridTips::kNoData;
+  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
+  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;        // RGB(235, 235, 0)
+  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;   // RGB(230, 230, 230)
+  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;      // system colour 15
+  static constexpr winlite::COLORREF kButtonText = 0x80000012u;      // system colour 18
+  static constexpr winlite::COLORREF kWindow = 0x80000005u;          // system colour 5
+  static constexpr int kColumns = 20;
+  static constexpr int kResetColumn = 1, kResyncColumn = 3, kCopiedColumn = 4, kColourColumn = 5, kFirstValue = 6;
+  static constexpr int kResetWidth = 40, kResyncWidth = 70, kResyncMinimum = 50;
+  static constexpr int kCheckedBitmapId = 121, kUncheckedBitmapId = 122, kFailBitmapId = 123;
+
+  CqzBERGridWnd();
+  ~CqzBERGridWnd() override;
+
+  bool Initalize() override;
+  bool Finalize() override;
+  // A right click outside the rows: the model's menu at the cursor.
+  bool OnContextMenuOutsideRows() override;
+  // The check boxes and the fail mark, by their resource numbers.
+  bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
+
+  void UpdateGridSetup();
+  void UpdateGridData();
+  void ClearRows();
+  // One column's width, fixed width and minimum; the grid laid out again.
+  void SetColumnLayout(int width, int fixed, int minimum, int column);
+  // The reset column while a reset is possible, the resync column while resyncs apply.
+  void UpdateRunColumns();
+  winlite::HBITMAP GetResetImage(bool pressed) const;
+  IqzBERDataAnalysis* GetDataAnalysis(int row) const;
+
+  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
+  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+
+ private:
+  void AddMeasurementRows(CqzBERDataMgr& data);
+
+  CqzGridMarkSet marks_;
+  NqzTools::CqzObserverImpl<CqzBERGridWnd> clearObserver_;
+  NqzTools::CqzObserverImpl<CqzBERGridWnd> setupObserver_;
+  NqzTools::CqzObserverImpl<CqzBERGridWnd> runObserver_;
+  CqzLogger logger_{"CqzBERGridWnd"};
+  std::list<CqzBERGridRowMeasure> measureRows_;
+  std::list<CqzBERGridRowPort> portRows_;
+  std::list<CqzBERGridRowTerminal> terminalRows_;
+};
