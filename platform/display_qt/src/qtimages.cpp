@@ -3,6 +3,8 @@
 #include "display_qt/qtbackend.h"
 #include "qtparts.h"
 
+#include <QSaveFile>
+
 namespace display {
 
 QImage ToQImage(const Image& image) {
@@ -23,8 +25,10 @@ Image FromQImage(const QImage& image) {
   return out;
 }
 
+// Written beside the target and renamed over it at the end: a reader never finds half a picture.
 bool WritePng(const Image& image, const std::string& path) {
-  return ToQImage(image).save(QString::fromStdString(path), "PNG");
+  QSaveFile file(QString::fromStdString(path));
+  return file.open(QIODevice::WriteOnly) && ToQImage(image).save(&file, "PNG") && file.commit();
 }
 
 bool ReadPng(const std::string& path, Image& image) {

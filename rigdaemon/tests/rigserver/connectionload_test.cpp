@@ -193,6 +193,9 @@ TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {
     ASSERT_EQ(other.ReadFrame(), Answer("OTHER")) << "after piece " << i;
   }
   uploader.Send("\r");
+  // The whole request is taken apart before its answer: a slow (sanitizer) build may need longer
+  // than a read's usual time-out for it.
+  ASSERT_TRUE(uploader.Readable(120000));
   EXPECT_EQ(uploader.ReadFrame(), Answer(""));
   const auto calls = model.Calls();
   ASSERT_EQ(calls.size(), static_cast<std::size_t>(kPieces) + 1);
