@@ -19,6 +19,7 @@
 #include "winlite/clipboard.h"
 #include "winlite/combobox.h"
 #include "winlite/controls.h"
+#include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
 
@@ -158,6 +159,38 @@ TEST_F(ExportDialogsTest, AnExistingFileKeepsItsBytesAndABareNameGoesToTheCompon
   std::string content;
   std::getline(in, content);
   EXPECT_EQ(content, "earlier results");
+}
+
+TEST_F(ExportDialogsTest, BrowseTakesTheChosenTextFileAndFormatOptionsOpensTheFormatDialog) {
+  PutFileName(folder_ + "/results.txt");
+  FileDialogRequest asked;
+  std::string offered;
+  const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest& request, std::string& path) {
+    asked = request;
+    offered = path;
+    path = folder_ + "/chosen";
+    return true;
+  });
+  std::string chosen;
+  HWND format = nullptr;
+  EXPECT_EQ(RunExport([&](HWND shown) {
+              driver_.Click(GetDlgItem(shown, ExportDialog::kBrowse));
+              chosen = Text(shown, ExportDialog::kFile);
+              driver_.Click(GetDlgItem(shown, ExportDialog::kFormatOptions));
+              format = driver_.WaitForWindow("Export/Logfile Format");
+              if (format != nullptr) driver_.Click(GetDlgItem(format, IDCANCEL));
+              driver_.Click(GetDlgItem(shown, IDCANCEL));
+            }),
+            E_FAIL);
+  SetFileDialogHandler(previous);
+  EXPECT_TRUE(asked.save);
+  EXPECT_EQ(asked.flags & (OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  EXPECT_EQ(offered, folder_ + "/results.txt");
+  EXPECT_EQ(chosen, folder_ + "/chosen.txt");
+  EXPECT_NE(format, nullptr);
+  EXPECT_GE(samples, 1);
+  // Cancel writes nothing of the export dialog's own.
+  EXPECT_EQ(Property(&ITestPagesControl::get_ExportFileName), "exportSample.txt");
 }
 
 TEST_F(ExportDialogsTest, CancelPutsTheOpeningChoicesBackAndLeavesTheSampleFileName) {
