@@ -35,7 +35,7 @@ const DialogTemplate& CqzMeasExportDialog::DialogResource() const {
 }
 
 CqzMeasExportDialog::CqzMeasExportDialog(IUnknown* control, QzExportDialogServices services)
-    : CqzMeasExportDialogBase(control), services_(std::move(services)) {}
+    : CqzMeasExportDialogBase(control, std::move(services)) {}
 
 void CqzMeasExportDialog::OnInitDialog() {
   LoadControlProperties({exportdispid::kFileName, exportdispid::kToClipboard});
@@ -87,7 +87,7 @@ bool CqzMeasExportDialog::OnCommand(int id, int code) {
   } else if (id == kBrowse) {
     Browse();
   } else if (id == kFormatOptions) {
-    QzShowExportFormatOptions(control_, services_.executeSample, m_hWnd);
+    QzShowExportFormatOptions(control_, services_, m_hWnd);
   } else if (id == IDOK) {
     OnOK();
   } else if (id == IDCANCEL) {

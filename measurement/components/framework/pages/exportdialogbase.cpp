@@ -5,7 +5,10 @@
 
 using namespace winlite;
 
-CqzMeasExportDialogBase::CqzMeasExportDialogBase(IUnknown* control) {
+#include <utility>
+
+CqzMeasExportDialogBase::CqzMeasExportDialogBase(IUnknown* control, QzExportDialogServices services)
+    : services_(std::move(services)) {
   if (control != nullptr) control->QueryInterface(IDispatch::Iid(), reinterpret_cast<void**>(&control_));
 }
 
@@ -34,6 +37,11 @@ bool CqzMeasExportDialogBase::ProcessWindowMessage(UINT message, WPARAM wParam, 
   if (CqzDialogImpl::ProcessWindowMessage(message, wParam, lParam, result)) return true;
   if (message == WM_INITDIALOG) {
     OnInitDialog();
+    result = 1;
+    return true;
+  }
+  if (message == WM_HELP) {
+    if (services_.showHelp) services_.showHelp(QzDialogHelpContext(DialogId()));
     result = 1;
     return true;
   }

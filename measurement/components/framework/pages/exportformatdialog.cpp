@@ -60,8 +60,8 @@ const DialogTemplate& CqzMeasExportFormatDialog::DialogResource() const {
   return dialog;
 }
 
-CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, std::function<HRESULT()> executeSample)
-    : CqzMeasExportDialogBase(control), executeSample_(std::move(executeSample)) {
+CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services)
+    : CqzMeasExportDialogBase(control, std::move(services)) {
   if (control_ != nullptr) {
     VARIANT name;
     VariantInit(&name);
@@ -153,7 +153,7 @@ void CqzMeasExportFormatDialog::BuildSample() {
     const std::string name = locale.vt == VT_BSTR ? com::Utf8FromBstr(locale.bstrVal) : std::string();
     VariantClear(&locale);
     const CqzThreadLocale switched(name);
-    if (executeSample_) sampled = executeSample_();
+    if (services_.executeSample) sampled = services_.executeSample();
   }
   // A failed sample or an empty clipboard leaves the last sample shown.
   if (FAILED(sampled) || !OpenClipboard(m_hWnd)) return;
@@ -197,8 +197,8 @@ bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
   return true;
 }
 
-HRESULT QzShowExportFormatOptions(IUnknown* control, const std::function<HRESULT()>& executeSample, HWND owner) {
-  CqzMeasExportFormatDialog dialog(control, executeSample);
+HRESULT QzShowExportFormatOptions(IUnknown* control, const QzExportDialogServices& services, HWND owner) {
+  CqzMeasExportFormatDialog dialog(control, services);
   dialog.DoModal(owner);
   return S_OK;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "com/bstr.h"
 #include "pagefixture.h"
@@ -37,6 +38,7 @@ class ExportDialogsTest : public PageFixture {
     char pattern[] = "/tmp/exportdialogsXXXXXX";
     folder_ = ::mkdtemp(pattern);
     services.executeSample = [this] { return WriteSample(); };
+    services.showHelp = [this](DWORD context) { helpContexts.push_back(context); };
     services.checkDiskSpace = [this](BSTR, double*, double*, VARIANT_BOOL* enough) {
       ++spaceChecks;
       *enough = VARIANT_TRUE;
@@ -78,7 +80,7 @@ class ExportDialogsTest : public PageFixture {
   }
   HRESULT RunFormat(const std::function<void(HWND)>& user) {
     return Run("Export/Logfile Format",
-               [&] { return QzShowExportFormatOptions(object.Get(), services.executeSample, window_); }, user);
+               [&] { return QzShowExportFormatOptions(object.Get(), services, window_); }, user);
   }
   std::string Text(HWND dialog, int id) { return driver_.Text(GetDlgItem(dialog, id)); }
   void SetText(HWND dialog, int id, const std::string& text) {
@@ -105,6 +107,7 @@ class ExportDialogsTest : public PageFixture {
   std::string folder_;
   int samples = 0;
   int spaceChecks = 0;
+  std::vector<DWORD> helpContexts;
 };
 
 TEST_F(ExportDialogsTest, TheClipboardChoiceIsTakenWithoutAFile) {
@@ -161,7 +164,7 @@ TEST_F(ExportDialogsTest, AnExistingFileKeepsItsBytesAndABareNameGoesToTheCompon
   EXPECT_EQ(content, "earlier results");
 }
 
-TEST_F(ExportDialogsTest, BrowseTakesTheChosenTextFileAndFormatOptionsOpensTheFormatDialog) {
+TEST_F(ExportDialogsTest, BrowseTakesTheChosenTextFileFormatOptionsOpensTheFormatDialogAndF1AsksEachOnesHelp) {
   PutFileName(folder_ + "/results.txt");
   FileDialogRequest asked;
   std::string offered;
@@ -178,7 +181,11 @@ TEST_F(ExportDialogsTest, BrowseTakesTheChosenTextFileAndFormatOptionsOpensTheFo
               chosen = Text(shown, ExportDialog::kFile);
               driver_.Click(GetDlgItem(shown, ExportDialog::kFormatOptions));
               format = driver_.WaitForWindow("Export/Logfile Format");
-              if (format != nullptr) driver_.Click(GetDlgItem(format, IDCANCEL));
+              if (format != nullptr) {
+                driver_.OnGui([&] { SendMessage(format, WM_HELP, 0, 0); });
+                driver_.Click(GetDlgItem(format, IDCANCEL));
+              }
+              driver_.OnGui([&] { SendMessage(shown, WM_HELP, 0, 0); });
               driver_.Click(GetDlgItem(shown, IDCANCEL));
             }),
             E_FAIL);
@@ -189,6 +196,8 @@ TEST_F(ExportDialogsTest, BrowseTakesTheChosenTextFileAndFormatOptionsOpensTheFo
   EXPECT_EQ(chosen, folder_ + "/chosen.txt");
   EXPECT_NE(format, nullptr);
   EXPECT_GE(samples, 1);
+  // F1 in each dialog asks for its own help context.
+  EXPECT_EQ(helpContexts, (std::vector<DWORD>{136073, 136082}));
   // Cancel writes nothing of the export dialog's own.
   EXPECT_EQ(Property(&ITestPagesControl::get_ExportFileName), "exportSample.txt");
 }

@@ -37,13 +37,18 @@ struct QzExportDialogServices {
   // The component's application object, whose help file's folder a bare file name goes to; may
   // be null (the name then stays as it is).
   const CqzMeasComponentApp* application = nullptr;
+  // The control's help at a context (its MeasureWinHelp); F1 asks for the dialog's own.
+  std::function<void(DWORD context)> showHelp;
 };
+
+// The help context of a framework dialog: its resource id after the dialogs' base.
+constexpr DWORD QzDialogHelpContext(int dialogId) { return 131072 + DWORD(dialogId); }
 
 // A modal dialog of the control's export properties, held by DISPID: its initialisation and
 // commands go to the dialog's own handlers.
 class CqzMeasExportDialogBase : public CqzDialogImpl {
  public:
-  explicit CqzMeasExportDialogBase(IUnknown* control);
+  CqzMeasExportDialogBase(IUnknown* control, QzExportDialogServices services);
   ~CqzMeasExportDialogBase() override;
 
   bool ProcessWindowMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
@@ -51,6 +56,7 @@ class CqzMeasExportDialogBase : public CqzDialogImpl {
 
  protected:
   virtual void OnInitDialog() = 0;
+  virtual int DialogId() const = 0;
   // True when the dialog handled the command.
   virtual bool OnCommand(int id, int code) = 0;
   // The holders emptied and loaded with the control's properties of dispids.
@@ -59,6 +65,7 @@ class CqzMeasExportDialogBase : public CqzDialogImpl {
   void ApplyToControl();
 
   IDispatch* control_ = nullptr;
+  QzExportDialogServices services_;
 };
 
 // Dialog 5001 "Export/Logfile Format". Every sample writes the current choices to the control;
@@ -74,11 +81,12 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   static constexpr std::size_t kSampleLimit = 1000;
 
   // Puts the control's export file name to the sample file's at once (Cancel leaves it so).
-  CqzMeasExportFormatDialog(IUnknown* control, std::function<HRESULT()> executeSample);
+  CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services);
 
  protected:
   const winlite::DialogTemplate& DialogResource() const override;
   void OnInitDialog() override;
+  int DialogId() const override { return kDialogId; }
   bool OnCommand(int id, int code) override;
 
  private:
@@ -89,7 +97,6 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   void TakeDelimiter();
   void BuildSample();
 
-  std::function<HRESULT()> executeSample_;
   bool delimiterTyped_ = false;
 };
 
@@ -104,18 +111,16 @@ class CqzMeasExportDialog : public CqzMeasExportDialogBase {
  protected:
   const winlite::DialogTemplate& DialogResource() const override;
   void OnInitDialog() override;
+  int DialogId() const override { return kDialogId; }
   bool OnCommand(int id, int code) override;
 
  private:
   void EnableFileControls();
   void Browse();
   void OnOK();
-
-  QzExportDialogServices services_;
 };
 
 // The export dialog over owner: S_OK when it was closed with OK, else E_FAIL.
 HRESULT QzShowExportOptions(IUnknown* control, const QzExportDialogServices& services, winlite::HWND owner);
 // The format dialog over owner; S_OK however it was closed.
-HRESULT QzShowExportFormatOptions(IUnknown* control, const std::function<HRESULT()>& executeSample,
-                                  winlite::HWND owner);
+HRESULT QzShowExportFormatOptions(IUnknown* control, const QzExportDialogServices& services, winlite::HWND owner);
