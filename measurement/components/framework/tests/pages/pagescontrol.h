@@ -153,6 +153,7 @@ class PagesControlOver
   HRESULT SetTermInvolved(SHORT port, SHORT terminal, VARIANT_BOOL involved) override {
     calls.push_back("SetTermInvolved " + std::to_string(port) + " " + std::to_string(terminal) +
                     (involved ? " true" : " false"));
+    if (refuseTermInvolved) return E_FAIL;
     return Base::SetTermInvolved(port, terminal, involved);
   }
   HRESULT GetTermInvolved(SHORT port, SHORT terminal, VARIANT_BOOL* involved) override {
@@ -175,6 +176,7 @@ class PagesControlOver
   bool throwOnMaxError = false;
   bool refuseCreate = false;
   bool unreadableTerminal = false;
+  bool refuseTermInvolved = false;
   std::string refusalText = "The start delay must lie between 0 and 100 seconds.";
   const com::CoClassDecl classDeclaration_{
       kTestPagesControlClsid,

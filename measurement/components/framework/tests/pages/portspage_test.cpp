@@ -150,6 +150,22 @@ TEST_F(PortsPageTest, ApplyWritesEveryTerminalOfAChangedRowWithTheDrawingOff) {
   EXPECT_EQ(page->IsPageDirty(), S_FALSE);
 }
 
+TEST_F(PortsPageTest, ARefusedTerminalEndsTheWriteBackWithTheDrawingBackOn) {
+  Create();
+  InvolveNone();
+  Open();
+  const std::vector<Port> ports = Ports();
+  ASSERT_FALSE(ports.empty());
+  Grid().ToggleRow(0);
+  control->refuseTermInvolved = true;
+  EXPECT_EQ(page->Apply(), S_OK);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off",
+                                                      "SetTermInvolved " + std::to_string(ports[0].id) + " " +
+                                                          std::to_string(ports[0].terminals[0]) + " true",
+                                                      "redraw on"}));
+  EXPECT_TRUE(control->redrawing);
+}
+
 TEST_F(PortsPageTest, ATerminalWhoseChoiceCannotBeReadCountsAsInvolved) {
   Create();
   InvolveNone();
