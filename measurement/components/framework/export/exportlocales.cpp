@@ -53,3 +53,12 @@ std::string UserListSeparator() {
   const LocaleName* user = UserLocale();
   return user != nullptr && user->decimalComma ? ";" : ",";
 }
+
+std::string PosixLocaleOf(const std::string& exportLocale) {
+  char name[64];
+  for (const LocaleName& locale : kLocales) {
+    std::snprintf(name, sizeof name, "%s (%s)", locale.language, locale.country);
+    if (strcasecmp(name, exportLocale.c_str()) == 0) return std::string(locale.code) + ".UTF-8";
+  }
+  return {};
+}

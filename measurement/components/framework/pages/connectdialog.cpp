@@ -2,6 +2,7 @@
 // with its animation, and the three ways out
 #include "mfclite/ddx.h"
 #include "qzframework/pages/qzMeasBaseConnectDlg.h"
+#include "qzframework/pages/qzMeasConnectDefaults.h"
 #include "qzframework/pages/qzMeasPageAnimation.h"
 #include "qzframework/qzPlugNPlayBase.h"
 #include "winlite/combobox.h"
@@ -16,8 +17,6 @@ namespace {
 
 using namespace winlite;
 
-constexpr const char* kDefaultServer = "LOCALHOST";
-constexpr const char* kDefaultPort = "2203";
 constexpr DWORD kTab = WS_TABSTOP;
 
 const DialogTemplate& ConnectTemplate() {
@@ -60,7 +59,7 @@ bool CqzMeasBaseConnectDlg::OnInitDialog() {
   animation_ = QzPutAnimationIntoFrame(m_hWnd, kAnimation, kAnimationClip);
   SetDlgItemText(kAnalyzerText, m_strAnalyzer);
   SetDlgItemText(kGeneratorText, m_strGenerator);
-  SetDlgItemText(kPortEdit, kDefaultPort);
+  SetDlgItemText(kPortEdit, kQzDefaultPort);
   FillServerList();
   return true;
 }
@@ -75,12 +74,12 @@ void CqzMeasBaseConnectDlg::FillServerList() {
   };
   CqzPlugNPlayBase::NameList servers;
   // Without a list the edit field keeps the caller's server text alone.
-  if (platform_ == nullptr || platform_->GetServerList(servers, kDefaultPort) < 0) return;
+  if (platform_ == nullptr || platform_->GetServerList(servers, kQzDefaultPort) < 0) return;
   for (const std::string& server : servers) winlite::SendMessage(combo, CB_ADDSTRING, 0, LPARAM(server.c_str()));
-  if (listed(kDefaultServer))
+  if (listed(kQzDefaultServer))
     winlite::SendMessage(combo, CB_SETCURSEL, 0, 0);
   else
-    addAndSelect(kDefaultServer);
+    addAndSelect(kQzDefaultServer);
   if (!m_strServer.empty() && !listed(m_strServer)) addAndSelect(m_strServer);
 }
 

@@ -32,6 +32,10 @@ bool CqzDialogImpl::Create(HWND parent) {
   return m_hWnd != nullptr;
 }
 
+std::intptr_t CqzDialogImpl::DoModal(HWND owner) {
+  return DialogBoxIndirect(DialogResource(), owner, &DialogProc, reinterpret_cast<LPARAM>(this));
+}
+
 std::intptr_t CqzDialogImpl::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* dialog = reinterpret_cast<CqzDialogImpl*>(lParam);

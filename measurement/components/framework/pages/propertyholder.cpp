@@ -83,6 +83,11 @@ bool CQZPropertyHolder::LoadFromDispatch(IDispatch* object, const std::vector<DI
   for (CQZProperty* property : items_) {
     VARIANT value;
     VariantInit(&value);
+    // The value goes also when listing its predefined strings throws.
+    const struct Cleared {
+      VARIANT& value;
+      ~Cleared() { VariantClear(&value); }
+    } cleared{value};
     HRESULT result = GetDispatchProperty(object, property->Dispid(), &value);
     if (SUCCEEDED(result)) {
       // A control that browses its properties but lists no values for this one (a plain number)
@@ -91,7 +96,6 @@ bool CQZPropertyHolder::LoadFromDispatch(IDispatch* object, const std::vector<DI
       if (FAILED(listed) && (FAILED(browses) || listed == E_OUTOFMEMORY)) result = listed;
     }
     if (SUCCEEDED(result)) property->SetNewValue(value);
-    VariantClear(&value);
     if (FAILED(result)) throw result;
   }
   return true;

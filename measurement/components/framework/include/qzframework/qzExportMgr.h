@@ -44,6 +44,9 @@ enum ExportDataEnums : std::int32_t { BER = 0, ALL = 1 };
 HRESULT FillLocaleList(std::vector<std::string>& list);
 // The user's list separator: ";" where numbers are written with a decimal comma, else ",".
 std::string UserListSeparator();
+// The POSIX locale ("de_DE.UTF-8") of an export locale's name ("German (Germany)"); empty for a
+// name the list does not know.
+std::string PosixLocaleOf(const std::string& exportLocale);
 
 // A locale other than the user's own and English (United States) is never kept: the user's
 // own is stored instead.

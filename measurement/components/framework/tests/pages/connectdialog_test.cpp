@@ -2,9 +2,6 @@
 // on loopback: the port starts at 2203, a server that answers closes it with OK, a silent port
 // keeps it open with its message, and Work Offline and Abort end it
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -12,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../closedport.h"
 #include "../lasterrorsink.h"
 #include "../sharedserver.h"
 #include "../winlitefixture.h"
@@ -27,19 +25,6 @@
 namespace {
 
 using Dialog = CqzMeasBaseConnectDlg;
-
-// A loopback port that nothing listens on: bound once by the system's choice, then let go.
-int ClosedPort() {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(probe);
-  return ntohs(address.sin_port);
-}
 
 class ConnectDialogTest : public NqzTools::wintest::WindowTest {
  protected:

@@ -1,7 +1,8 @@
-// pagefixture.h - the test control and its flags page on a headless window, with the page's site
-// recorded and its message boxes answered OK and recorded
+// pagefixture.h - a test control and one of its pages on a headless window, with the page's site
+// recorded and its message boxes answered (OK unless a test says otherwise) and recorded
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,27 +15,28 @@
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
-class PageFixture : public NqzTools::wintest::WindowTest {
+template <class Page, class Control>
+class PageFixtureOf : public NqzTools::wintest::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ASSERT_EQ(PagesControl::CreateInstance(nullptr, IID_IUnknown, object.ReceiveVoid()), S_OK);
-    control = static_cast<PagesControl*>(static_cast<ITestPagesControl*>(object.Get()));
-    ASSERT_EQ(control->put_MaxError(5), S_OK);
-    ASSERT_EQ(control->put_StartDelay(0.25), S_OK);
-    ASSERT_EQ(CComObject<FlagsPage>::CreateInstance(&page), S_OK);
+    ASSERT_EQ(Control::CreateInstance(nullptr, IID_IUnknown, object.ReceiveVoid()), S_OK);
+    control = static_cast<Control*>(static_cast<ITestPagesControl*>(object.Get()));
+    ASSERT_EQ(CComObject<Page>::CreateInstance(&page), S_OK);
     page->AddRef();
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
     previousBoxes = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& box) {
       boxes.push_back(box.caption + ": " + box.text);
-      return winlite::IDOK;
+      return answer ? answer(box) : winlite::IDOK;
     });
   }
   void TearDown() override {
     winlite::SetKeyHeld(winlite::VK_ESCAPE, false);
     winlite::SetMessageBoxHandler(previousBoxes);
-    page->Deactivate();
-    page->Release();
+    if (page != nullptr) {
+      page->Deactivate();
+      page->Release();
+    }
     object.Reset();
     WindowTest::TearDown();
   }
@@ -42,7 +44,6 @@ class PageFixture : public NqzTools::wintest::WindowTest {
   void Open() {
     IUnknown* objects[] = {object.Get()};
     ASSERT_EQ(page->SetObjects(1, objects), S_OK);
-    const winlite::RECT area{0, 0, 240, 120};
     ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
     control->calls.clear();
   }
@@ -53,10 +54,24 @@ class PageFixture : public NqzTools::wintest::WindowTest {
     while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
   }
 
+  winlite::RECT area{0, 0, 240, 120};
   com::ComPtr<IUnknown> object;
-  PagesControl* control = nullptr;
-  CComObject<FlagsPage>* page = nullptr;
+  Control* control = nullptr;
+  CComObject<Page>* page = nullptr;
   RecordingSite site;
   std::vector<std::string> boxes;
+  // The answer to a box; OK when empty.
+  std::function<int(const winlite::MessageBoxRequest&)> answer;
   winlite::MessageBoxHandler previousBoxes;
+};
+
+// The flags page of the control over the run model, which starts with an error limit of 5 and a
+// start delay of a quarter second.
+class PageFixture : public PageFixtureOf<FlagsPage, PagesControl> {
+ protected:
+  void SetUp() override {
+    PageFixtureOf::SetUp();
+    ASSERT_EQ(control->put_MaxError(5), S_OK);
+    ASSERT_EQ(control->put_StartDelay(0.25), S_OK);
+  }
 };

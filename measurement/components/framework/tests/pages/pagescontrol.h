@@ -10,7 +10,9 @@
 #include "../control/measurecontrol.h"
 #include "../control/runmodel.h"
 #include "com/bstr.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/qzDispatchProperties.h"
+#include "qzframework/qzExportMgr.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 
 struct ITestPagesControl : ITavMeasureBase {
@@ -19,6 +21,24 @@ struct ITestPagesControl : ITavMeasureBase {
   }
   virtual HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) = 0;
   virtual HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) = 0;
+  virtual HRESULT get_ExportFileName(BSTR* name) = 0;
+  virtual HRESULT put_ExportFileName(BSTR name) = 0;
+  virtual HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportToClipboard(VARIANT_BOOL flag) = 0;
+  virtual HRESULT get_ExportLocale(BSTR* locale) = 0;
+  virtual HRESULT put_ExportLocale(BSTR locale) = 0;
+  virtual HRESULT get_ExportDelimiter(BSTR* delimiter) = 0;
+  virtual HRESULT put_ExportDelimiter(BSTR delimiter) = 0;
+  virtual HRESULT get_ExportDataType(LONG* type) = 0;
+  virtual HRESULT put_ExportDataType(LONG type) = 0;
+  virtual HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) = 0;
+  virtual HRESULT get_ExportUse1s(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUse1s(VARIANT_BOOL flag) = 0;
+  virtual HRESULT get_ExportUse0s(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag) = 0;
+  virtual HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) = 0;
 };
 
 static const com::InterfaceDecl& TestPagesDeclaration() {
@@ -26,6 +46,19 @@ static const com::InterfaceDecl& TestPagesDeclaration() {
     com::InterfaceDecl made{ITestPagesControl::Iid(), u"ITestPagesControl", TavMeasureBaseMembers()};
     qzdispatch::FlagProperty<&ITestPagesControl::get_RedrawingEnabled, &ITestPagesControl::put_RedrawingEnabled>(
         made.members, 15600, u"RedrawingEnabled");
+    using I = ITestPagesControl;
+    qzdispatch::Property<&I::get_ExportFileName, &I::put_ExportFileName>(made.members, 15500, u"ExportFileName");
+    qzdispatch::FlagProperty<&I::get_ExportToClipboard, &I::put_ExportToClipboard>(made.members, 15501,
+                                                                                  u"ExportToClipboard");
+    qzdispatch::Property<&I::get_ExportLocale, &I::put_ExportLocale>(made.members, 15502, u"ExportLocale");
+    qzdispatch::Property<&I::get_ExportDelimiter, &I::put_ExportDelimiter>(made.members, 15503, u"ExportDelimiter");
+    qzdispatch::Property<&I::get_ExportDataType, &I::put_ExportDataType>(made.members, 15504, u"ExportDataType");
+    qzdispatch::FlagProperty<&I::get_ExportUseAll1s0s, &I::put_ExportUseAll1s0s>(made.members, 15505,
+                                                                                u"ExportUseAll1s0s");
+    qzdispatch::FlagProperty<&I::get_ExportUse1s, &I::put_ExportUse1s>(made.members, 15506, u"ExportUse1s");
+    qzdispatch::FlagProperty<&I::get_ExportUse0s, &I::put_ExportUse0s>(made.members, 15507, u"ExportUse0s");
+    qzdispatch::FlagProperty<&I::get_ExportUseExtrapolatedFlag, &I::put_ExportUseExtrapolatedFlag>(
+        made.members, 15508, u"ExportUseExtrapolatedFlag");
     return made;
   }();
   return declaration;
@@ -33,12 +66,23 @@ static const com::InterfaceDecl& TestPagesDeclaration() {
 
 inline constexpr CLSID kTestPagesControlClsid = {0x7A3F2E11, 0x51C4, 0x4D8B, {0x9E, 0x02, 0x3B, 0x6C, 0x1D, 0x44, 0x90, 0x22}};
 
-class PagesControl
-    : public CqzTavMeasurementWindowImpl<PagesControl, ITestPagesControl, &TestPagesDeclaration, &TestMeasureEventsIid>,
-      public CComCoClass<PagesControl, &kTestPagesControlClsid> {
+// Over Model (an IqzMeasRunModel); a model with a proxy member fires the worker's events through
+// the control's event proxy.
+template <class Model>
+class PagesControlOver
+    : public CqzTavMeasurementWindowImpl<PagesControlOver<Model>, ITestPagesControl, &TestPagesDeclaration,
+                                         &TestMeasureEventsIid>,
+      public CComCoClass<PagesControlOver<Model>, &kTestPagesControlClsid> {
+  using Base = CqzTavMeasurementWindowImpl<PagesControlOver<Model>, ITestPagesControl, &TestPagesDeclaration,
+                                           &TestMeasureEventsIid>;
+
  public:
+  PagesControlOver() {
+    if constexpr (requires { model.proxy; }) model.proxy = &this->GetEventProxy();
+    exportSupport.SetModel(this);
+  }
   IqzMeasRunModel& ControlModel() { return model; }
-  CqzExportMgr* ControlExportMgr() { return nullptr; }
+  CqzExportMgr* ControlExportMgr() { return &exportSettings; }
   static constexpr int kGraphItem = NqzTools::controltest::kGraphItem;
   static constexpr int kGridItem = NqzTools::controltest::kGridItem;
   winlite::DialogTemplate ControlTemplate() { return NqzTools::controltest::TestControlTemplate(); }
@@ -62,16 +106,59 @@ class PagesControl
   HRESULT put_StartDelay(double delay) override {
     calls.push_back("StartDelay " + std::to_string(delay));
     if (refuseDelay) return E_INVALIDARG;
-    return CqzTavMeasurementWindowImpl::put_StartDelay(delay);
+    return Base::put_StartDelay(delay);
   }
   HRESULT put_MaxError(double errors) override {
     calls.push_back("MaxError " + std::to_string(errors));
     if (throwOnMaxError) throw std::runtime_error("refused");
-    return CqzTavMeasurementWindowImpl::put_MaxError(errors);
+    return Base::put_MaxError(errors);
   }
   HRESULT put_UseAnalyzerSettings(VARIANT_BOOL use) override {
     calls.push_back(std::string("UseAnalyzerSettings ") + (use ? "true" : "false"));
-    return CqzTavMeasurementWindowImpl::put_UseAnalyzerSettings(use);
+    return Base::put_UseAnalyzerSettings(use);
+  }
+  HRESULT CreateMeasurement(BSTR server, BSTR port, BSTR analyzer, BSTR generator, BSTR delaySystem,
+                            double delay) override {
+    calls.push_back("CreateMeasurement " + com::Utf8FromBstr(server) + " " + com::Utf8FromBstr(port) + " " +
+                    com::Utf8FromBstr(analyzer) + " " + com::Utf8FromBstr(generator));
+    if (refuseCreate) return E_FAIL;
+    return Base::CreateMeasurement(server, port, analyzer, generator, delaySystem, delay);
+  }
+  // The export settings through the framework's export support object.
+  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport.get_ExportFileName(name); }
+  HRESULT put_ExportFileName(BSTR name) override {
+    calls.push_back("ExportFileName " + com::Utf8FromBstr(name));
+    return exportSupport.put_ExportFileName(name);
+  }
+  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport.get_ExportToClipboard(flag); }
+  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport.put_ExportToClipboard(flag); }
+  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport.get_ExportLocale(locale); }
+  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport.put_ExportLocale(locale); }
+  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport.get_ExportDelimiter(delimiter); }
+  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport.put_ExportDelimiter(delimiter); }
+  HRESULT get_ExportDataType(LONG* type) override { return exportSupport.get_ExportDataType(type); }
+  HRESULT put_ExportDataType(LONG type) override { return exportSupport.put_ExportDataType(type); }
+  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) override { return exportSupport.get_ExportUseAll1s0s(flag); }
+  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) override { return exportSupport.put_ExportUseAll1s0s(flag); }
+  HRESULT get_ExportUse1s(VARIANT_BOOL* flag) override { return exportSupport.get_ExportUse1s(flag); }
+  HRESULT put_ExportUse1s(VARIANT_BOOL flag) override { return exportSupport.put_ExportUse1s(flag); }
+  HRESULT get_ExportUse0s(VARIANT_BOOL* flag) override { return exportSupport.get_ExportUse0s(flag); }
+  HRESULT put_ExportUse0s(VARIANT_BOOL flag) override { return exportSupport.put_ExportUse0s(flag); }
+  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) override {
+    return exportSupport.get_ExportUseExtrapolatedFlag(flag);
+  }
+  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) override {
+    return exportSupport.put_ExportUseExtrapolatedFlag(flag);
+  }
+  HRESULT SetTermInvolved(SHORT port, SHORT terminal, VARIANT_BOOL involved) override {
+    calls.push_back("SetTermInvolved " + std::to_string(port) + " " + std::to_string(terminal) +
+                    (involved ? " true" : " false"));
+    if (refuseTermInvolved) return E_FAIL;
+    return Base::SetTermInvolved(port, terminal, involved);
+  }
+  HRESULT GetTermInvolved(SHORT port, SHORT terminal, VARIANT_BOOL* involved) override {
+    if (unreadableTerminal) return E_FAIL;
+    return Base::GetTermInvolved(port, terminal, involved);
   }
   HRESULT GetLastMeasError(LONG* code, BSTR* description) override {
     *code = 0;
@@ -79,12 +166,17 @@ class PagesControl
     return S_OK;
   }
 
-  RunModel model;
+  Model model;
+  CqzExportMgr exportSettings;
+  CqzTavMeasExportBaseImpl exportSupport;
   std::vector<CLSID> propertyPages;
   std::vector<std::string> calls;
   bool redrawing = true;
   bool refuseDelay = false;
   bool throwOnMaxError = false;
+  bool refuseCreate = false;
+  bool unreadableTerminal = false;
+  bool refuseTermInvolved = false;
   std::string refusalText = "The start delay must lie between 0 and 100 seconds.";
   const com::CoClassDecl classDeclaration_{
       kTestPagesControlClsid,
@@ -93,3 +185,5 @@ class PagesControl
       {{&TestPagesDeclaration(), IMPLTYPEFLAG_FDEFAULT},
        {&TestMeasureEventsDeclaration(), IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}};
 };
+
+using PagesControl = PagesControlOver<RunModel>;

@@ -3,8 +3,10 @@
 // them, and the write-back of what the user changed
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "com/dispatch.h"
@@ -34,6 +36,9 @@ class CqzDialogImpl {
 
   // The dialog from the template, a child of parent; false when it could not be made.
   bool Create(winlite::HWND parent);
+  // The dialog from the template run modally over owner until EndDialog; its result, -1 when it
+  // could not be made.
+  std::intptr_t DoModal(winlite::HWND owner);
   // A message of the dialog: true when handled, with its answer in result.
   virtual bool ProcessWindowMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
                                     winlite::LRESULT& result);
@@ -92,13 +97,14 @@ class CqzDialogImpl {
  protected:
   virtual const winlite::DialogTemplate& DialogResource() const = 0;
   bool ImmediateInUse() const { return useImmediate_; }
+  // The object's display text of the property (IPerPropertyBrowsing); empty when it has none.
+  std::string DisplayStringOf(IUnknown* object, DISPID dispid) const;
 
  private:
   static std::intptr_t DialogProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam,
                                   winlite::LPARAM lParam);
   // Stores value in the record bound to the control and marks it; whether SetNewValue took it.
   bool StoreBound(CQZProperty* record, const VARIANT& value);
-  std::string DisplayStringOf(IUnknown* object, DISPID dispid) const;
 
   std::map<int, CQZProperty*> controlMap_;
   std::map<int, std::vector<int>> dependents_;

@@ -8,9 +8,10 @@
 #include "qzframework/pages/qzTavMeasurePropPage.h"
 
 // Answers IUnknown, IPropertyPage and IPropertyNotifySink, nothing else (not IPropertyPage2,
-// although the page's table ends with EditProperty).
-template <class T>
-class CqzTavMeasurePropPageBase : public CComObjectRootEx<CComSingleThreadModel>, public CqzTavMeasurePropPage {
+// although the page's table ends with EditProperty). Page is the page part it completes: the
+// template's own or one of the framework's pages derived from it.
+template <class T, class Page = CqzTavMeasurePropPage>
+class CqzTavMeasurePropPageBase : public CComObjectRootEx<CComSingleThreadModel>, public Page {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<IPropertyPage>, ComMapEntry<IPropertyNotifySink>>;
 };

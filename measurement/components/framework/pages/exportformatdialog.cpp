@@ -1,0 +1,204 @@
+// exportformatdialog.cpp - the export-format dialog: the control's locale, delimiter, data and
+// error choices with a sample of the exported text, written as they change and put back on Cancel
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "com/bstr.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
+#include "qzframework/pages/qzMeasExportDialogs.h"
+#include "qzframework/pages/qzProperty.h"
+#include "qzframework/qzExportMgr.h"
+#include "qzframework/qzThreadLocale.h"
+#include "winlite/clipboard.h"
+#include "winlite/combobox.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+#include "winlite/radiobutton.h"
+#include "winlite/window.h"
+
+using namespace winlite;
+
+namespace {
+
+constexpr char kTabCharacter = '\t';
+// The most of the user's list separator offered.
+constexpr std::size_t kSeparatorLimit = 9;
+
+}  // namespace
+
+const DialogTemplate& CqzMeasExportFormatDialog::DialogResource() const {
+  using Dialog = CqzMeasExportFormatDialog;
+  RegisterRadioButton();
+  static const DialogTemplate dialog{
+      "Export/Logfile Format",
+      WS_CAPTION | WS_SYSMENU,
+      260,
+      210,
+      "MS Sans Serif",
+      8,
+      {
+          {WC_STATIC, "Locale:", -1, 7, 9, 70, 8, SS_LEFT},
+          {WC_COMBOBOX, "", Dialog::kLocale, 80, 7, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+          {WC_STATIC, "Character Delimiter:", -1, 7, 27, 70, 8, SS_LEFT},
+          {WC_COMBOBOX, "", Dialog::kDelimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
+          {WC_BUTTON, "Save to File:", -1, 7, 44, 120, 40, BS_GROUPBOX},
+          {WC_RADIOBUTTON, "BER", Dialog::kBer, 14, 56, 100, 10, WS_GROUP | WS_TABSTOP},
+          {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", Dialog::kAllData, 14, 68, 110, 10, 0},
+          {WC_BUTTON, "Error Options:", -1, 133, 44, 120, 52, BS_GROUPBOX},
+          {WC_BUTTON, "All (of expected 0s and 1s)", Dialog::kAllErrors, 140, 56, 110, 10,
+           BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+          {WC_BUTTON, "of expected 1s", Dialog::kErrorsOf1s, 140, 68, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+          {WC_BUTTON, "of expected 0s", Dialog::kErrorsOf0s, 140, 80, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+          {WC_BUTTON, "Extrapolated Flag", Dialog::kExtrapolated, 14, 88, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+          {WC_STATIC, "Example:", -1, 7, 104, 70, 8, SS_LEFT},
+          {WC_EDIT, "", Dialog::kSample, 7, 114, 246, 68, ES_READONLY},
+          {WC_BUTTON, "OK", IDOK, 140, 189, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+          {WC_BUTTON, "Cancel", IDCANCEL, 199, 189, 54, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      }};
+  return dialog;
+}
+
+CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services)
+    : CqzMeasExportDialogBase(control, std::move(services)) {
+  if (control_ != nullptr) {
+    VARIANT name;
+    VariantInit(&name);
+    name.vt = VT_BSTR;
+    name.bstrVal = com::BstrFromUtf8(kSampleFileName);
+    PutDispatchProperty(control_, exportdispid::kFileName, name);
+    VariantClear(&name);
+  }
+  UseImmediateProperties(true);
+}
+
+void CqzMeasExportFormatDialog::OnInitDialog() {
+  LoadControlProperties({exportdispid::kLocale, exportdispid::kDelimiter, exportdispid::kUseAll1s0s,
+                         exportdispid::kUse1s, exportdispid::kUse0s, exportdispid::kUseExtrapolatedFlag,
+                         exportdispid::kDataType});
+  if (control_ == nullptr) return;
+  ValuesIntoControls();
+  BuildSample();
+}
+
+void CqzMeasExportFormatDialog::ValuesIntoControls() {
+  LoadCheckBox(kAllErrors, exportdispid::kUseAll1s0s);
+  LoadCheckBox(kErrorsOf1s, exportdispid::kUse1s);
+  LoadCheckBox(kErrorsOf0s, exportdispid::kUse0s);
+  LoadCheckBox(kExtrapolated, exportdispid::kUseExtrapolatedFlag);
+  FillComboFromProperty(kLocale, exportdispid::kLocale, control_, nullptr);
+  FillDelimiters();
+  LoadRadioGroup(kBer, exportdispid::kDataType, control_);
+}
+
+void CqzMeasExportFormatDialog::FillDelimiters() {
+  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
+  const std::string shown = record != nullptr ? com::Utf8FromBstr(record->DisplayText()) : std::string();
+  SendMessage(combo, CB_RESETCONTENT, 0, 0);
+  const auto add = [combo](const std::string& text, LPARAM data) {
+    const LRESULT at = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessage(combo, CB_SETITEMDATA, WPARAM(at), data);
+    return at;
+  };
+  const auto listed = [combo](const std::string& text) {
+    return SendMessage(combo, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str())) != CB_ERR;
+  };
+  const bool tab = shown == std::string(1, kTabCharacter);
+  SendMessage(combo, CB_SETCURSEL, WPARAM(add(tab ? kTabName : shown, tab ? kTabCharacter : 0)), 0);
+  if (!listed(kTabName)) add(kTabName, kTabCharacter);
+  const std::string separator = UserListSeparator().substr(0, kSeparatorLimit);
+  if (!listed(separator)) add(separator, 0);
+}
+
+void CqzMeasExportFormatDialog::CommitTypedDelimiter() {
+  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const std::string typed = GetWindowText(combo);
+  const LRESULT at = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+  SendMessage(combo, CB_SETCURSEL, WPARAM(at), 0);
+  delimiterTyped_ = false;
+}
+
+void CqzMeasExportFormatDialog::TakeDelimiter() {
+  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
+  const LRESULT selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
+  if (record == nullptr || selected == CB_ERR) return;
+  const LRESULT data = SendMessage(combo, CB_GETITEMDATA, WPARAM(selected), 0);
+  std::string delimiter;
+  if (data != 0)
+    delimiter = std::string(1, char(data));
+  else
+    SendMessage(combo, CB_GETLBTEXT, WPARAM(selected), reinterpret_cast<LPARAM>(&delimiter));
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_BSTR;
+  value.bstrVal = com::BstrFromUtf8(delimiter);
+  record->SetModified(true);
+  record->SetNewValue(value);
+  VariantClear(&value);
+}
+
+void CqzMeasExportFormatDialog::BuildSample() {
+  if (control_ == nullptr) return;
+  if (delimiterTyped_) CommitTypedDelimiter();
+  TakeDelimiter();
+  ApplyToControl();
+  HRESULT sampled = E_FAIL;
+  {
+    VARIANT locale;
+    VariantInit(&locale);
+    GetDispatchProperty(control_, exportdispid::kLocale, &locale);
+    const std::string name = locale.vt == VT_BSTR ? com::Utf8FromBstr(locale.bstrVal) : std::string();
+    VariantClear(&locale);
+    const CqzThreadLocale switched(name);
+    if (services_.executeSample) sampled = services_.executeSample();
+  }
+  // A failed sample or an empty clipboard leaves the last sample shown.
+  if (FAILED(sampled) || !OpenClipboard(m_hWnd)) return;
+  const std::optional<std::string> sample = GetClipboardData(GetSampleExportClipboardFormat());
+  CloseClipboard();
+  if (!sample) return;
+  const std::string text = sample->substr(0, std::min(kSampleLimit, sample->find('\0')));
+  SetWindowText(GetDlgItem(m_hWnd, kSample), text);
+}
+
+bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
+  if (id == IDOK) {
+    if (delimiterTyped_) CommitTypedDelimiter();
+    TakeDelimiter();
+    ApplyToControl();
+    EndDialog(m_hWnd, IDOK);
+  } else if (id == IDCANCEL) {
+    delimiterTyped_ = false;
+    IUnknown* objects[] = {control_};
+    if (control_ != nullptr) ApplyImmediateChanges(objects, 1, -1);
+    EndDialog(m_hWnd, IDCANCEL);
+  } else if ((id == kBer || id == kAllData) && code == BN_CLICKED) {
+    ApplyRadioGroup(kBer);
+    BuildSample();
+  } else if ((id == kAllErrors || id == kErrorsOf1s || id == kErrorsOf0s || id == kExtrapolated) &&
+             code == BN_CLICKED) {
+    ApplyCheckBox(id);
+    BuildSample();
+  } else if (id == kLocale && code == CBN_SELCHANGE) {
+    ApplyComboBox(kLocale);
+    BuildSample();
+    delimiterTyped_ = false;
+  } else if (id == kDelimiter && code == CBN_EDITCHANGE) {
+    BuildSample();
+    delimiterTyped_ = true;
+  } else if (id == kDelimiter && code == CBN_KILLFOCUS) {
+    if (delimiterTyped_) CommitTypedDelimiter();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+HRESULT QzShowExportFormatOptions(IUnknown* control, const QzExportDialogServices& services, HWND owner) {
+  CqzMeasExportFormatDialog dialog(control, services);
+  dialog.DoModal(owner);
+  return S_OK;
+}
