@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "pages/recordedboxes.h"
 #include "pages/recordingsite.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
-#include "winlite/msgbox.h"
 #include "winlite/window.h"
 #include "winlitefixture.h"
 
@@ -26,13 +26,8 @@ class DutPageFixture : public NqzTools::wintest::WindowTest {
     ASSERT_EQ(CComObject<Page>::CreateInstance(&page), S_OK);
     page->AddRef();
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
-    previousBoxes = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& box) {
-      boxes.push_back(box.caption + ": " + box.text);
-      return winlite::IDOK;
-    });
   }
   void TearDown() override {
-    winlite::SetMessageBoxHandler(previousBoxes);
     page->Deactivate();
     page->Release();
     dut.Reset();
@@ -59,14 +54,10 @@ class DutPageFixture : public NqzTools::wintest::WindowTest {
     winlite::SetFocus(window_);
   }
 
-  // Runs the messages posted so far.
-  void Settle() {
-    winlite::MSG msg;
-    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
-  }
+  void Settle() { RunPostedMessages(); }
   com::ComPtr<IqzMeasureDUTOutput> dut;
   CComObject<Page>* page = nullptr;
   RecordingSite site;
-  std::vector<std::string> boxes;
-  winlite::MessageBoxHandler previousBoxes;
+  RecordedBoxes recorded;
+  std::vector<std::string>& boxes = recorded.boxes;
 };

@@ -8,6 +8,7 @@
 #include "../winlitefixture.h"
 #include "flagspage.h"
 #include "pagescontrol.h"
+#include "recordedboxes.h"
 #include "recordingsite.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
@@ -25,14 +26,9 @@ class PageFixture : public NqzTools::wintest::WindowTest {
     ASSERT_EQ(CComObject<FlagsPage>::CreateInstance(&page), S_OK);
     page->AddRef();
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
-    previousBoxes = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& box) {
-      boxes.push_back(box.caption + ": " + box.text);
-      return winlite::IDOK;
-    });
   }
   void TearDown() override {
     winlite::SetKeyHeld(winlite::VK_ESCAPE, false);
-    winlite::SetMessageBoxHandler(previousBoxes);
     page->Deactivate();
     page->Release();
     object.Reset();
@@ -47,16 +43,12 @@ class PageFixture : public NqzTools::wintest::WindowTest {
     control->calls.clear();
   }
   winlite::HWND Item(int id) { return winlite::GetDlgItem(page->m_hWnd, id); }
-  // Runs the messages posted so far.
-  void Settle() {
-    winlite::MSG msg;
-    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
-  }
+  void Settle() { RunPostedMessages(); }
 
   com::ComPtr<IUnknown> object;
   PagesControl* control = nullptr;
   CComObject<FlagsPage>* page = nullptr;
   RecordingSite site;
-  std::vector<std::string> boxes;
-  winlite::MessageBoxHandler previousBoxes;
+  RecordedBoxes recorded;
+  std::vector<std::string>& boxes = recorded.boxes;
 };
