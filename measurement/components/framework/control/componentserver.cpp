@@ -46,7 +46,11 @@ HRESULT RegisterInCategory(const CLSID& control) {
 
 namespace NqzComponentServer {
 
-std::string ControlScript(const std::string& progId, const std::string& description, const std::string& typeLibId) {
+namespace {
+
+// The keys of a class beyond its class, server and ProgID: the version-independent ProgID with
+// CurVer, and the class key's own keys (script lines) after VersionIndependentProgID.
+std::string ClassScript(const std::string& progId, const std::string& description, const std::string& classKeys) {
   const std::string independent = progId.substr(0, progId.rfind('.'));
   return "HKCR {\n"
          "  " + independent + " = s '" + description + "' {\n"
@@ -56,18 +60,29 @@ std::string ControlScript(const std::string& progId, const std::string& descript
          "  NoRemove CLSID {\n"
          "    %CLSID% = s '" + description + "' {\n"
          "      VersionIndependentProgID = s '" + independent + "'\n"
-         "      ForceRemove Programmable\n"
-         "      ForceRemove Control\n"
-         "      ForceRemove Insertable\n"
-         "      ForceRemove ToolboxBitmap32 = s '%MODULE%, 102'\n"
-         "      MiscStatus = s '0' {\n"
-         "        '1' = s '131473'\n"
-         "      }\n"
-         "      TypeLib = s '" + typeLibId + "'\n"
-         "      Version = s '1.0'\n"
+         "      ForceRemove Programmable\n" +
+         classKeys +
          "    }\n"
          "  }\n"
          "}\n";
+}
+
+}  // namespace
+
+std::string ControlScript(const std::string& progId, const std::string& description, const std::string& typeLibId) {
+  return ClassScript(progId, description,
+                     "      ForceRemove Control\n"
+                     "      ForceRemove Insertable\n"
+                     "      ForceRemove ToolboxBitmap32 = s '%MODULE%, 102'\n"
+                     "      MiscStatus = s '0' {\n"
+                     "        '1' = s '131473'\n"
+                     "      }\n"
+                     "      TypeLib = s '" + typeLibId + "'\n"
+                     "      Version = s '1.0'\n");
+}
+
+std::string PageScript(const std::string& progId, const std::string& description) {
+  return ClassScript(progId, description, "");
 }
 
 HRESULT Register(CComModule& module, const void* addressInLibrary, const com::TypeLibDecl& typeLib,

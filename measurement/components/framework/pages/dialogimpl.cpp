@@ -377,8 +377,22 @@ void PutRedrawing(IDispatch* object, bool enabled) {
   PutDispatchProperty(object, kDispidRedrawingEnabled, value);
 }
 
+// A control that cannot say is taken as drawing.
+bool IsRedrawing(IDispatch* object) {
+  VARIANT value;
+  VariantInit(&value);
+  const bool off = SUCCEEDED(GetDispatchProperty(object, kDispidRedrawingEnabled, &value)) && value.vt == VT_BOOL &&
+                   value.boolVal == VARIANT_FALSE;
+  VariantClear(&value);
+  return !off;
+}
+
 }  // namespace
 
-CqzRedrawingOff::CqzRedrawingOff(IDispatch* object) : object_(object) { PutRedrawing(object_, false); }
+CqzRedrawingOff::CqzRedrawingOff(IDispatch* object) : object_(object), wasOn_(IsRedrawing(object)) {
+  PutRedrawing(object_, false);
+}
 
-CqzRedrawingOff::~CqzRedrawingOff() { PutRedrawing(object_, true); }
+CqzRedrawingOff::~CqzRedrawingOff() {
+  if (wasOn_) PutRedrawing(object_, true);
+}

@@ -1,6 +1,6 @@
 // dutoutputdeclaration.cpp - the output timing interface as it answers IDispatch: the base
-// interface's members, then the output timing's single-valued properties of numbers and flags
-// under their DISPIDs (the enumerated ones answer by DISPID through the control's property access)
+// interface's members, then the output timing's single-valued properties of numbers, flags and
+// enumerations under their DISPIDs
 #include <vector>
 
 #include "com/typetable.h"
@@ -39,6 +39,14 @@ std::vector<com::MemberDecl> DUTOutputMembers() {
   FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
   FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
   Property<&I::get_MinBERForRJDJ, &I::put_MinBERForRJDJ>(members, id::kMinBERForRJDJ, u"MinBERForRJDJ");
+  // The enumerated properties, each a 32-bit number.
+  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
+  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
+  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
+  Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
+  Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");
+  Property<&I::get_ResBERForTJ, &I::put_ResBERForTJ>(members, id::kResBERForTJ, u"ResBERForTJ");
   return members;
 }
 

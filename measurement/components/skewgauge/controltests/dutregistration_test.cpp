@@ -1,10 +1,13 @@
 // dutregistration_test.cpp - what registering the output timing server library writes: the
 // control's class and ProgIDs, its type library, and its mark of the measurement components'
-// category, which stays registered after the library is unregistered
+// category, which stays registered after the library is unregistered; the component's own
+// property pages by their ProgIDs
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "com/activation.h"
+#include "com/propertyframe.h"
 #include "com/server.h"
 #include "registrykeys.h"
 #include "skewrunfixture.h"
@@ -45,6 +48,41 @@ TEST(DutRegistration, TheControlIsFoundByItsProgIdsAndMarkedAsAMeasurementCompon
   EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.DUTOutputTiming"));
   EXPECT_FALSE(RegistryKeyExists(kTypeLibKey + "\\1.0"));
   EXPECT_EQ(RegistryText(kCategoryKey, "409"), "Tav Measurement Components") << "the category stays";
+}
+
+TEST(DutRegistration, TheComponentsOwnPagesAreRegisteredByTheirProgIds) {
+  skewrun::Server();
+  const std::string library = VyrBuildTreePath("lib/libskewgauge_server.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const struct {
+    const char* name;
+    const char* clsid;
+  } pages[] = {{"DUTOutputPropPageParameters", "{9E1424B2-AF54-11D4-94CB-0050DA6BF727}"},
+               {"DUTOutputPropPagePassFail", "{9E1424B3-AF54-11D4-94CB-0050DA6BF727}"},
+               {"DUTOutputPropPageView", "{9E1424B4-AF54-11D4-94CB-0050DA6BF727}"}};
+  for (const auto& page : pages) {
+    const std::string progId = std::string("qzMeasure.") + page.name;
+    const std::string classKey = std::string("Software\\Classes\\CLSID\\") + page.clsid;
+    const std::string description = std::string(page.name) + " Class";
+    EXPECT_EQ(RegistryText("Software\\Classes\\" + progId + ".1\\CLSID"), page.clsid);
+    EXPECT_EQ(RegistryText("Software\\Classes\\" + progId + "\\CurVer"), progId + ".1");
+    EXPECT_EQ(RegistryText("Software\\Classes\\" + progId), description);
+    EXPECT_EQ(RegistryText(classKey), description);
+    EXPECT_EQ(RegistryText(classKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
+    EXPECT_TRUE(RegistryKeyExists(classKey + "\\Programmable")) << page.name;
+    EXPECT_FALSE(RegistryKeyExists(classKey + "\\Control")) << page.name;
+    // Made by class id from the library.
+    com::ComPtr<IPropertyPage> made;
+    CLSID clsid{};
+    ASSERT_TRUE(com::GuidFromString(page.clsid, clsid));
+    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::Iid(), made.ReceiveVoid()), S_OK)
+        << page.name;
+  }
+  CoFreeUnusedLibraries();
+  CoUninitialize();
+  ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\CLSID\\{9E1424B2-AF54-11D4-94CB-0050DA6BF727}"));
 }
 
 }  // namespace

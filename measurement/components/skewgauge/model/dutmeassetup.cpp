@@ -10,6 +10,8 @@
 CqzDUTMeasSetupCore::CqzDUTMeasSetupCore(CqzDUTPlugNPlay& wrapper, CqzPlugNPlayState& state, IqzErrorSupport& errors)
     : CqzCachedMeasSetup(wrapper, state, errors) {
   CqzDUTMeasSetupCore::BuildPersistedDispids();
+  // The base's construction made its own lists only: a new control's pages browse these too.
+  BuildOwnPredefinedStrings();
 }
 
 double CqzDUTMeasSetupCore::GetMaxComparedBits() {

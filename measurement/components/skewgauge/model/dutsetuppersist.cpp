@@ -18,6 +18,10 @@ void CqzDUTMeasSetupCore::BuildPersistedDispids() {
 
 void CqzDUTMeasSetupCore::RebuildPredefinedStrings() {
   CqzMeasSetupBase::RebuildPredefinedStrings();
+  BuildOwnPredefinedStrings();
+}
+
+void CqzDUTMeasSetupCore::BuildOwnPredefinedStrings() {
   for (std::int32_t dispid : {42, 38, 39, 37, 35, 34, 59}) BuildPredefinedStrings(dispid);
 }
 

@@ -75,6 +75,13 @@ template <>
 struct Slot<DOUBLE> : SlotOf<DOUBLE, VT_R8, &VARIANT::dblVal> {};
 template <>
 struct Slot<BSTR> : SlotOf<BSTR, VT_BSTR, &VARIANT::bstrVal> {};
+// An enumeration of 32 bits travels as its number.
+template <class T>
+  requires(std::is_enum_v<T> && sizeof(T) == sizeof(LONG))
+struct Slot<T> {
+  static constexpr VARTYPE vt = VT_I4;
+  static T& In(VARIANT& v) { return reinterpret_cast<T&>(v.lVal); }
+};
 
 // An input parameter reads its variant; a pointer parameter (only the last) is the result.
 template <class T>

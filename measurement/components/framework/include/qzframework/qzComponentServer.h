@@ -19,6 +19,10 @@ namespace NqzComponentServer {
 // version 1.0.
 std::string ControlScript(const std::string& progId, const std::string& description, const std::string& typeLibId);
 
+// The registrar script of a property page's keys beyond its class, server and ProgID: the
+// version-independent ProgID with CurVer and the Programmable mark.
+std::string PageScript(const std::string& progId, const std::string& description);
+
 // The module's classes, the type library under the library's path, the category
 // "Tav Measurement Components" and the control in it; the first failure is returned (the classes
 // and the type library stay then). COM is initialised on a thread without it.

@@ -9,6 +9,7 @@
 #include "../winlitefixture.h"
 #include "flagspage.h"
 #include "pagescontrol.h"
+#include "recordedboxes.h"
 #include "recordingsite.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
@@ -25,14 +26,9 @@ class PageFixtureOf : public NqzTools::wintest::WindowTest {
     ASSERT_EQ(CComObject<Page>::CreateInstance(&page), S_OK);
     page->AddRef();
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
-    previousBoxes = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& box) {
-      boxes.push_back(box.caption + ": " + box.text);
-      return answer ? answer(box) : winlite::IDOK;
-    });
   }
   void TearDown() override {
     winlite::SetKeyHeld(winlite::VK_ESCAPE, false);
-    winlite::SetMessageBoxHandler(previousBoxes);
     if (page != nullptr) {
       page->Deactivate();
       page->Release();
@@ -48,21 +44,17 @@ class PageFixtureOf : public NqzTools::wintest::WindowTest {
     control->calls.clear();
   }
   winlite::HWND Item(int id) { return winlite::GetDlgItem(page->m_hWnd, id); }
-  // Runs the messages posted so far.
-  void Settle() {
-    winlite::MSG msg;
-    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
-  }
+  void Settle() { RunPostedMessages(); }
 
   winlite::RECT area{0, 0, 240, 120};
   com::ComPtr<IUnknown> object;
   Control* control = nullptr;
   CComObject<Page>* page = nullptr;
   RecordingSite site;
-  std::vector<std::string> boxes;
+  RecordedBoxes recorded;
+  std::vector<std::string>& boxes = recorded.boxes;
   // The answer to a box; OK when empty.
-  std::function<int(const winlite::MessageBoxRequest&)> answer;
-  winlite::MessageBoxHandler previousBoxes;
+  std::function<int(const winlite::MessageBoxRequest&)>& answer = recorded.answer;
 };
 
 // The flags page of the control over the run model, which starts with an error limit of 5 and a

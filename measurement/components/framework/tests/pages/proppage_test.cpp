@@ -113,6 +113,18 @@ TEST_F(PropPageTest, ApplyPutsTheChangedCheckBoxBetweenTheDrawingSwitches) {
   EXPECT_EQ(use, VARIANT_TRUE);
 }
 
+TEST_F(PropPageTest, ApplyLeavesADrawingSwitchedOffByTheContainerOff) {
+  Open();
+  control->put_RedrawingEnabled(VARIANT_FALSE);
+  control->calls.clear();
+  Check(FlagsPage::kAnalyzerId, BST_CHECKED);
+  ASSERT_TRUE(page->ApplyCheckBox(FlagsPage::kAnalyzerId));
+  page->SetDirty(true);
+  EXPECT_EQ(page->Apply(), S_OK);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "UseAnalyzerSettings true"}));
+  EXPECT_FALSE(control->redrawing);
+}
+
 TEST_F(PropPageTest, ARefusedPutIsShownReadBackAndStopsApply) {
   Open();
   control->refuseDelay = true;

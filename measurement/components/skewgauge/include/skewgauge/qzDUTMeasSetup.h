@@ -55,6 +55,8 @@ class CqzDUTMeasSetupCore : public CqzCachedMeasSetup<CqzDUTPlugNPlay> {
 
  private:
   HRESULT PersistFailure(HRESULT status, const char* text);
+  // The lists of the output timing's own enumerated properties.
+  void BuildOwnPredefinedStrings();
 
   bool useEdgeResOptimization_ = true;
   TimingUnitEnums timingResolutionUnit_ = UnitInterval;

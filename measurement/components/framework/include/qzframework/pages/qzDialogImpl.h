@@ -113,7 +113,8 @@ class CqzDialogImpl {
   bool useImmediate_ = false;
 };
 
-// Switches the control's drawing off while it lives and on again however the scope is left.
+// Switches the control's drawing off while it lives and, when it was on, on again however the
+// scope is left.
 class CqzRedrawingOff {
  public:
   explicit CqzRedrawingOff(IDispatch* object);
@@ -123,4 +124,5 @@ class CqzRedrawingOff {
 
  private:
   IDispatch* object_;
+  bool wasOn_;
 };

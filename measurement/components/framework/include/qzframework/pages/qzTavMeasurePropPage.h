@@ -83,6 +83,12 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // True while Escape is held or the frame's Cancel button has the focus: a check then is skipped.
   bool IsCancelling() const;
 
+  // The delay units of a timing edit (proppagedelayunits.cpp), with the timing step of the index
+  // as their rounding step: index 0 "UI" and "ui" without multipliers, index 1 "s" with "munpf";
+  // clear first empties the edit's units. The edit then shows the index's unit. False for
+  // another index.
+  bool SetDelayUnits(CqzEngEdit& edit, int unitIndex, bool clear) const;
+
   // The unit steps of the first object (ITavMeasureBaseCustom's precisions): threshold steps of
   // volts, watts and dBm, timing steps of unit intervals and seconds, ratio and power steps
   // (linear, dB) and the frequency step. The first failure is returned; steps before it stay.

@@ -1,0 +1,105 @@
+// parameterspage.cpp - the output timing Parameters page: the number of compared bits, the error
+// limit with its switch, the sample delay's resolution in unit intervals or seconds, and the
+// edge resolution optimization
+#include "dutpagetiming.h"
+#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "skewgauge/qzDUTOutputPropPages.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+
+using namespace winlite;
+
+CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters() {
+  SetPageInfo(u"Parameters", u"DUT Output Parameters property page", u"skewgauge.hlp", 459255, 300, 165);
+}
+
+const DialogTemplate& CqzDUTOutputPropPageParameters::DialogResource() const {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made;
+    made.cx = 200;
+    made.cy = 110;
+    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Sample Delay:", -1, 4, 42, 190, 46, BS_GROUPBOX},
+                  {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
+                  {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 72, 170, 10,
+                   BS_AUTOCHECKBOX | WS_TABSTOP}};
+    return made;
+  }();
+  return dialog;
+}
+
+LRESULT CqzDUTOutputPropPageParameters::OnInitDialog() {
+  RefreshPage(false);
+  comparedBits_.SubclassDlgItem(kComparedBitsId, m_hWnd);
+  comparedBits_.SetInputMode(0);
+  maxError_.SubclassDlgItem(kMaxErrorId, m_hWnd);
+  maxError_.SetInputMode(0);
+  resolution_.SubclassDlgItem(kResolutionId, m_hWnd);
+  resolution_.SetInputMode(3);
+  resolution_.SetEntryName("Resolution");
+  for (CqzEngEdit* edit : {&comparedBits_, &maxError_, &resolution_}) AddEngEdit(*edit);
+  SetDependents(kUseMaxErrorId, {kMaxErrorId});
+  UpdateControls(-1);
+  return 1;
+}
+
+bool CqzDUTOutputPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
+  const int id = LOWORD(wParam);
+  if (id != kUseMaxErrorId && id != kEdgeOptimizationId) return false;
+  ApplyCheckBox(id);
+  if (id == kUseMaxErrorId) EnableDependents(kUseMaxErrorId);
+  SetDirty(true);
+  result = 0;
+  return true;
+}
+
+void CqzDUTOutputPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
+  dispids.insert(dispids.end(),
+                 {kDispidMaxComparedBits, kDispidUseMaxError, kDispidMaxError, dutdispid::kUseEdgeResOptimization});
+}
+
+void CqzDUTOutputPropPageParameters::UpdateControls(DISPID dispid) {
+  CallOnMinusOne(dispid);
+  const bool all = dispid == -1;
+  if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
+  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
+  if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
+  if (all || dispid == dutdispid::kUseEdgeResOptimization)
+    LoadCheckBox(kEdgeOptimizationId, dutdispid::kUseEdgeResOptimization);
+  if (all || dispid == dutdispid::kSetTimingResolution) ShowResolution();
+  EnableDependents(kUseMaxErrorId);
+}
+
+void CqzDUTOutputPropPageParameters::ShowResolution() {
+  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
+  const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(Objects()[0]);
+  double value = 0;
+  TimingUnitEnums units = UnitInterval;
+  if (!control || FAILED(control->GetTimingResolution(&value, &units))) return;
+  SetDelayUnits(resolution_, UnitInterval, true);
+  SetDelayUnits(resolution_, Seconds, false);
+  dutpage::ShowTiming(resolution_, value, units);
+}
+
+HRESULT CqzDUTOutputPropPageParameters::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
+  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
+  if (FAILED(applied) || (dispid != -1 && dispid != dutdispid::kSetTimingResolution)) return applied;
+  try {
+    for (ULONG i = 0; i < count; ++i) {
+      const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(objects[i]);
+      if (!control) continue;
+      const HRESULT set =
+          control->SetTimingResolution(resolution_.CommittedValue(), dutpage::EnteredUnits(resolution_));
+      ReportSettingsError(control.Get(), set, dutdispid::kSetTimingResolution, "Timing Resolution", false);
+    }
+  } catch (HRESULT failure) {
+    return failure;
+  }
+  return S_OK;
+}

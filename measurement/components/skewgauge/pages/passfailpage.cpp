@@ -1,0 +1,178 @@
+// passfailpage.cpp - the output timing Pass/Fail page: the twelve check switches, each enabling
+// its limits, the two group switches setting their whole group, and the thirteen limits in unit
+// intervals or seconds, all written through the control's pass/fail methods
+#include <string>
+
+#include "dutpagetiming.h"
+#include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "skewgauge/qzDUTOutputPropPages.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+
+using namespace winlite;
+
+namespace {
+
+using PassFailPage = CqzDUTOutputPropPagePassFail;
+
+// The switches and what each one enables.
+const struct {
+  int check;
+  std::vector<int> dependents;
+} kDependencies[] = {{218, {228, 210, 230, 212}}, {228, {240, 206, 213}}, {210, {214}},
+                     {230, {215}},                {212, {216, 229}},      {231, {221, 222, 224, 254, 255, 256}},
+                     {221, {219}},                {222, {220}},           {224, {226, 227}},
+                     {254, {232}},                {255, {233}},           {256, {234}}};
+
+const std::vector<int>& DependentsOf(int check) {
+  for (const auto& dependency : kDependencies)
+    if (dependency.check == check) return dependency.dependents;
+  static const std::vector<int> none;
+  return none;
+}
+
+bool IsUseCheck(int id) {
+  for (int use : PassFailPage::kUseIds)
+    if (use == id) return true;
+  return false;
+}
+
+DialogItem Check(const char* text, int id, int x, int y) {
+  return {WC_BUTTON, text, id, x, y, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
+}
+DialogItem Edit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 12, WS_TABSTOP}; }
+
+}  // namespace
+
+CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() {
+  SetPageInfo(u"Pass/Fail", u"DUT Output Pass/Fail property page", u"skewgauge.hlp", 459256, 390, 330);
+}
+
+const DialogTemplate& CqzDUTOutputPropPagePassFail::DialogResource() const {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made;
+    made.cx = 260;
+    made.cy = 220;
+    made.items = {Check("DUT Output Pass/Fail", 218, 4, 4),
+                  Check("Clock Out to Data Out Min", 228, 12, 18),
+                  Edit(213, 130, 16),
+                  {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
+                  Edit(206, 130, 30),
+                  Check("Phase Margin", 210, 12, 46),
+                  Edit(214, 130, 44),
+                  Check("Skew", 230, 12, 60),
+                  Edit(215, 130, 58),
+                  Check("Optimal Sample Delay", 212, 12, 74),
+                  Edit(216, 130, 72),
+                  Edit(229, 194, 72),
+                  Check("Jitter Pass/Fail", 231, 4, 96),
+                  Check("Total Jitter RMS", 221, 12, 110),
+                  Edit(219, 130, 108),
+                  Check("Total Jitter Peak to Peak", 222, 12, 124),
+                  Edit(220, 130, 122),
+                  Check("Jitter Mean", 224, 12, 138),
+                  Edit(226, 130, 136),
+                  Edit(227, 194, 136),
+                  Check("Random Jitter RMS", 254, 12, 152),
+                  Edit(232, 130, 150),
+                  Check("Deterministic Jitter", 255, 12, 166),
+                  Edit(233, 130, 164),
+                  Check("Estimated Total Jitter", 256, 12, 180),
+                  Edit(234, 130, 178)};
+    return made;
+  }();
+  return dialog;
+}
+
+LRESULT CqzDUTOutputPropPagePassFail::OnInitDialog() {
+  RefreshPage(false);
+  for (std::size_t term = 0; term < limits_.size(); ++term) {
+    CqzEngEdit& edit = limits_[term];
+    edit.SubclassDlgItem(kLimitIds[term], m_hWnd);
+    edit.SetInputMode(3);
+    SetDelayUnits(edit, UnitInterval, true);
+    SetDelayUnits(edit, Seconds, false);
+    AddEngEdit(edit);
+  }
+  for (const auto& dependency : kDependencies) SetDependents(dependency.check, dependency.dependents);
+  UpdateControls(-1);
+  return 1;
+}
+
+bool CqzDUTOutputPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  const int id = LOWORD(wParam);
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsUseCheck(id)) return false;
+  if (id == kOutputMasterId || id == kJitterMasterId) {
+    const LRESULT state = SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0);
+    for (int member : DependentsOf(id)) SendMessage(GetDlgItem(m_hWnd, member), BM_SETCHECK, WPARAM(state), 0);
+  }
+  EnableDependents(id);
+  SetDirty(true);
+  result = 0;
+  return true;
+}
+
+void CqzDUTOutputPropPagePassFail::GetPageDispIds(std::vector<DISPID>& dispids) {
+  using namespace dutdispid;
+  dispids.insert(dispids.end(), {kUseDUTOutputPassFail, kUseClockToDataOut, kUseMinPhaseMargin, kUseMaxSkew,
+                                 kUseSampleDelay, kUseJitterPassFail, kUseMaxJitterRMS, kUseMaxJitterPtoP,
+                                 kUseMeanValue});
+}
+
+void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
+  CallOnMinusOne(dispid);
+  if (dispid != -1 && dispid != kDispidMeasurementType) return;
+  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
+  const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(Objects()[0]);
+  if (!control) return;
+  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
+    VARIANT_BOOL use = VARIANT_FALSE;
+    control->GetPassFailUse(PassFailUseEnums(term), &use);
+    SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_SETCHECK, use == VARIANT_TRUE ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  for (std::size_t term = 0; term < limits_.size(); ++term) {
+    double value = 0;
+    TimingUnitEnums units = UnitInterval;
+    if (FAILED(control->GetPassFailValueTiming(PassFailValueEnums(term), &units, &value))) continue;
+    // Either unit is accepted whatever the limit is shown in.
+    CqzEngEdit& edit = limits_[term];
+    edit.ClearUnits();
+    edit.AddUnit("UI", TimingStep(UnitInterval), "munpf");
+    edit.AddUnit("ui", TimingStep(UnitInterval), "munpf");
+    edit.AddUnit("S", TimingStep(Seconds), "munpf");
+    edit.AddUnit("s", TimingStep(Seconds), "munpf");
+    dutpage::ShowTiming(edit, value, units);
+  }
+  for (const auto& dependency : kDependencies) EnableDependents(dependency.check);
+}
+
+HRESULT CqzDUTOutputPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
+  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
+  if (FAILED(applied) || dispid != -1) return applied;
+  try {
+    for (ULONG i = 0; i < count; ++i) ApplyLimits(objects[i]);
+  } catch (HRESULT failure) {
+    return failure;
+  }
+  return S_OK;
+}
+
+void CqzDUTOutputPropPagePassFail::ApplyLimits(IUnknown* object) {
+  const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(object);
+  if (!control) return;
+  // Back on afterwards only when it was on.
+  CqzRedrawingOff redrawing(control.Get());
+  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
+    const bool checked = SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const HRESULT set = control->SetPassFailUse(PassFailUseEnums(term), checked ? VARIANT_TRUE : VARIANT_FALSE);
+    ReportSettingsError(control.Get(), set, dutdispid::kSetPassFailUse, "", false);
+  }
+  for (std::size_t term = 0; term < limits_.size(); ++term) {
+    const CqzEngEdit& edit = limits_[term];
+    const HRESULT set = control->SetPassFailValueTiming(PassFailValueEnums(term), dutpage::EnteredUnits(edit),
+                                                        edit.CommittedValue());
+    ReportSettingsError(control.Get(), set, dutdispid::kSetPassFailValueTiming, "", false);
+  }
+}

@@ -1,0 +1,93 @@
+// viewpage_test.cpp - the output timing View page on a real control: the radio groups and lists
+// as the control answers them, the threshold controls enabled only for a BER threshold, the
+// absolute delays offered only where the control shows them, and Apply writing what was chosen
+#include <gtest/gtest.h>
+
+#include "dutpagefixture.h"
+#include "winlite/combobox.h"
+
+namespace {
+
+using View = CqzDUTOutputPropPageView;
+
+class ViewPageTest : public DutPageFixture<View> {};
+
+TEST_F(ViewPageTest, ShowsTheControlsSettings) {
+  ASSERT_EQ(dut->put_ViewType(Jitter), S_OK);
+  ASSERT_EQ(dut->put_AnalyzeErrors(ErrorsIf1s), S_OK);
+  ASSERT_EQ(dut->put_CalcMeasParams(BERThreshold), S_OK);
+  ASSERT_EQ(dut->put_BERThreshold(2.5e-7), S_OK);
+  ASSERT_EQ(dut->put_Scale(Linear), S_OK);
+  ASSERT_EQ(dut->put_ShowMarkers(VARIANT_FALSE), S_OK);
+  ASSERT_EQ(dut->put_DisplayPoints(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(dut->put_TimingUnits(Seconds), S_OK);
+  ASSERT_EQ(dut->put_ResBERForTJ(TJ_EMinusSeven), S_OK);
+  Open();
+  for (int id : {View::kJitterViewId, View::kErrorsIf1sId, View::kThresholdModeId, View::kLinearId,
+                 View::kMarkersOffId, View::kPointsOnId, View::kSecondsId})
+    EXPECT_TRUE(Checked(id)) << id;
+  for (int id : {View::kBERViewId, View::kAllErrorsId, View::kErrorsIf0sId, View::kZeroErrorsId,
+                 View::kLogarithmicId, View::kMarkersOnId, View::kPointsOffId, View::kUnitIntervalId})
+    EXPECT_FALSE(Checked(id)) << id;
+  EXPECT_EQ(Text(View::kThresholdId), "2.5E-007");
+  EXPECT_EQ(winlite::SendMessage(Item(View::kResidualBERId), winlite::CB_GETCOUNT, 0, 0), 10);
+  EXPECT_EQ(winlite::SendMessage(Item(View::kResidualBERId), winlite::CB_GETCURSEL, 0, 0), 1);
+  for (int id : {View::kThresholdId, View::kRJDJId, View::kResidualBERId}) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST_F(ViewPageTest, ZeroErrorsDisablesTheThresholdControls) {
+  ASSERT_EQ(dut->put_CalcMeasParams(BERThreshold), S_OK);
+  Open();
+  Click(View::kZeroErrorsId);
+  for (int id : {View::kThresholdId, View::kRJDJId, View::kResidualBERId}) EXPECT_FALSE(Enabled(id)) << id;
+  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  Click(View::kThresholdModeId);
+  for (int id : {View::kThresholdId, View::kRJDJId, View::kResidualBERId}) EXPECT_TRUE(Enabled(id)) << id;
+  // The control's own change shows too.
+  ASSERT_EQ(dut->put_CalcMeasParams(Errors), S_OK);
+  EXPECT_TRUE(Checked(View::kZeroErrorsId));
+  for (int id : {View::kThresholdId, View::kRJDJId, View::kResidualBERId}) EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(ViewPageTest, AbsoluteIsOfferedOnlyWhereTheControlShowsAbsoluteDelays) {
+  VARIANT_BOOL absolute = VARIANT_TRUE;
+  ASSERT_EQ(dut->get_DisplayedAbs(&absolute), S_OK);
+  Open();
+  EXPECT_EQ(Enabled(View::kAbsoluteId), absolute == VARIANT_TRUE);
+  if (absolute == VARIANT_FALSE) {
+    Click(View::kAbsoluteId);
+    EXPECT_FALSE(Checked(View::kAbsoluteId));
+  }
+}
+
+TEST_F(ViewPageTest, ApplyWritesTheChosenSettings) {
+  ASSERT_EQ(dut->put_CalcMeasParams(BERThreshold), S_OK);
+  Open();
+  Click(View::kJitterViewId);
+  Click(View::kErrorsIf0sId);
+  Click(View::kMarkersOffId);
+  Retype(View::kThresholdId, "3.3e-9");
+  winlite::SendMessage(Item(View::kResidualBERId), winlite::CB_SETCURSEL, 6, 0);
+  winlite::SendMessage(page->m_hWnd, winlite::WM_COMMAND,
+                       winlite::MAKEWPARAM(View::kResidualBERId, winlite::CBN_SELCHANGE),
+                       reinterpret_cast<winlite::LPARAM>(Item(View::kResidualBERId)));
+  ASSERT_EQ(page->Apply(), S_OK);
+  EXPECT_TRUE(boxes.empty());
+  ViewTypeEnums view = BERvsSampleDelay;
+  AnalyzeEnums errors = AllErrors;
+  VARIANT_BOOL markers = VARIANT_TRUE;
+  double threshold = 0;
+  TotalJitterEnums residual = TJ_EMinusSix;
+  ASSERT_EQ(dut->get_ViewType(&view), S_OK);
+  ASSERT_EQ(dut->get_AnalyzeErrors(&errors), S_OK);
+  ASSERT_EQ(dut->get_ShowMarkers(&markers), S_OK);
+  ASSERT_EQ(dut->get_BERThreshold(&threshold), S_OK);
+  ASSERT_EQ(dut->get_ResBERForTJ(&residual), S_OK);
+  EXPECT_EQ(view, Jitter);
+  EXPECT_EQ(errors, ErrorsIf0s);
+  EXPECT_EQ(markers, VARIANT_FALSE);
+  EXPECT_DOUBLE_EQ(threshold, 3.3e-9);
+  EXPECT_EQ(residual, TJ_EMinusTwelve);
+}
+
+}  // namespace
