@@ -26,7 +26,19 @@ const std::string& CommandLogPath() {
   return path;
 }
 
+// Straight on the connection: FrontdeskInst::Call would end the program were the server gone.
+// The answer does not matter: the test may have ended the handle itself.
+void EndHandle(riglink::VyrInstrument& instrument, const Dstring& handle) {
+  Dstring ignored;
+  if (handle.length() != 0) instrument.Call(":VYR:INST:HAND:DEST " + handle, ignored);
+}
+
 }  // namespace
+
+void EndHandleFirst::operator()(riglink::VyrInstrument* instrument) const {
+  if (instrument != nullptr) EndHandle(*instrument, handle);
+  delete instrument;
+}
 
 const std::string& GuiServerTest::DriveC() {
   static const std::string path =
@@ -80,13 +92,15 @@ void GuiServerTest::SetUp() {
 void GuiServerTest::TearDown() {
   Dte::End();
   CoreSources::Release();
+  if (FrontdeskInst::mInstrument != nullptr) EndHandle(*FrontdeskInst::mInstrument, FrontdeskInst::GetAppHandle());
   FrontdeskInst::End();
 }
 
-std::unique_ptr<riglink::VyrInstrument> GuiServerTest::OtherClient(Dstring& handle) {
-  auto other = std::make_unique<riglink::VyrInstrument>();
+OtherInstrument GuiServerTest::OtherClient(Dstring& handle) {
+  OtherInstrument other(new riglink::VyrInstrument);
   EXPECT_EQ(0, other->ConnectToServer(server_->Address().c_str()));
   handle = CreateHandle(*other, "OTH");
+  other.get_deleter().handle = handle;
   return other;
 }
 

@@ -17,9 +17,20 @@ namespace registry {
 class ScopedRegistryRoot;
 }
 
+// Deletes a client after ending its handle on its connection. The server lets go of the handles
+// of a connection that merely closes some time later, on its own; a system whose handles have
+// all gone starts afresh (its untitled setting, segments and profile emptied) only for a handle
+// made after that.
+struct EndHandleFirst {
+  Dstring handle;
+  void operator()(riglink::VyrInstrument* instrument) const;
+};
+using OtherInstrument = std::unique_ptr<riglink::VyrInstrument, EndHandleFirst>;
+
 // One server for the test suite (its command log in the server's directory); every test gets a
 // fresh connection and handle made by ":VYR:INST:HAND:CRE?", the global data sources and an
-// empty transfer engine. Alerts that a test does not expect fail it.
+// empty transfer engine, and ends that handle before it closes the connection, so that the next
+// test finds the system fresh. Alerts that a test does not expect fail it.
 class GuiServerTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite();
@@ -29,8 +40,8 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  // A second client with its own handle, as another program would be.
-  std::unique_ptr<riglink::VyrInstrument> OtherClient(Dstring& handle);
+  // A second client with its own handle, as another program would be; the handle ends with it.
+  OtherInstrument OtherClient(Dstring& handle);
   // ":<handle><tail>" for the GUI's handle.
   static Dstring Cmd(const char* tail);
   // How often text stands in the server's command log from now on (Mark sets the start).

@@ -59,7 +59,7 @@ protected:
   static std::string Text(NDWin& win, const char* path) { return dynamic_cast<NDSTEd*>(win.GetNamedWgt(path))->GetText(); }
 
   StartUpConfig config_;
-  std::unique_ptr<riglink::VyrInstrument> keeper_;
+  OtherInstrument keeper_;
   Dstring keeperHandle_;
   std::string kept_;
 };
