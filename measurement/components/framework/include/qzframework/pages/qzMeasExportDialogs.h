@@ -1,7 +1,7 @@
 // qzMeasExportDialogs.h - the export dialog (where the results go: a file or the clipboard) and
 // the export-format dialog (locale, delimiter, data and error columns, with a live sample). Both
 // edit the control's export properties by DISPID, as the property pages do.
-//   QzExportDialogServices services{checkDiskSpace, executeSample, application};
+//   QzExportDialogServices services = QzExportServicesOf(exportSupport, miscSupport, application);
 //   if (QzShowExportOptions(control, services, owner) == S_OK) ExecuteExport();
 #pragma once
 
@@ -14,6 +14,8 @@
 #include "qzframework/pages/qzMeasExportDestination.h"
 
 class CqzMeasComponentApp;
+class CqzTavMeasExportBaseImpl;
+class CqzTavMeasMiscBaseImpl;
 
 // DISPIDs of the control's export properties.
 namespace exportdispid {
@@ -40,6 +42,11 @@ struct QzExportDialogServices {
   // The control's help at a context (its MeasureWinHelp); F1 asks for the dialog's own.
   std::function<void(DWORD context)> showHelp;
 };
+
+// The services of a control's export and miscellaneous support objects (neither owned; both must
+// outlive the dialog): their free-space check, format sample and help at a context.
+QzExportDialogServices QzExportServicesOf(CqzTavMeasExportBaseImpl& exporting, CqzTavMeasMiscBaseImpl& misc,
+                                          const CqzMeasComponentApp* application);
 
 // The help context of a framework dialog: its resource id after the dialogs' base.
 constexpr DWORD QzDialogHelpContext(int dialogId) { return 131072 + DWORD(dialogId); }
