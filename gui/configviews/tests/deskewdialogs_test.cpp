@@ -10,6 +10,7 @@
 #include "deskew_fixture.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 
 namespace {
 
@@ -26,6 +27,20 @@ NDCBox* GenSelect(DeskewMeasureDlg& dialog) { return dynamic_cast<NDCBox*>(dialo
 CConnList Marked(const CConnList& conns, std::vector<int> marks) {
   for (std::size_t i = 0; i < conns.size() && i < marks.size(); ++i) conns[i]->mMeasSelection = marks[i];
   return conns;
+}
+
+TEST(DeskewResources, EveryTextAndRowTemplateTheWindowAndDialogsLoadExists) {
+  LoadGuiResources();
+  for (const char* name :
+       {"StrRZeroAdjust", "StrRCableAdjust", "StrREnterDelayConn", "StrRAndOutput", "StrREnterDelay", "StrRConnRef",
+        "StrRSelGen", "StrRUseTrigger", "StrRProbeInput", "StrRClickOk", "StrRConnectProbe", "StrRSetAttnDelay",
+        "StrRConnectProbeDUT", "StrRDisconnect", "StrRAndConn", "StrRRemoveDevice", "StrRSetDelay",
+        "StrRConnect50OhmProbeDUT", "StrRAndConnRef"})
+    EXPECT_NE(nullptr, NDRLib::Find("deskew", name)) << name;
+  for (const char* name : {"VyrConnTemplate", "VyrParEdTemplate", "CButMeasureTemplate"}) {
+    std::unique_ptr<NDRes> copy(NDRes::LoadDetach("deskew", name));
+    EXPECT_NE(nullptr, copy) << name;
+  }
 }
 
 TEST_F(DeskewDialogs, ZeroDelaysOfTheMarkedGeneratorsAreMeasuredAndTheirRowsReadAgain) {
