@@ -9,6 +9,8 @@
 #include "deskew_fixture.h"
 #include "oikit/ndscroll.h"
 #include "panelcore/coresources.h"
+#include "panelcore/entrypoints.h"
+#include "panelcore/ndtools.h"
 #include "panelcore/statesources.h"
 #include "parser/chanlist.h"
 
@@ -51,6 +53,20 @@ TEST_F(DeskewWindow, ItOpensOnTheGeneratorsCableDelaysAsTheInstrumentHasThem) {
   EXPECT_EQ(1, CountInLog(":SR:" + std::string(FrontdeskInst::GetAppHandle().c_str()) + ":CGR@:MOD:CONN:SOUR:PULS:DEL"));
   EXPECT_EQ(1, CountInLog(Cmd(":CGR1:MOD3:CONN2:CINF? DET").c_str()));
   EXPECT_EQ(1, CountInLog(std::string(FrontdeskInst::GetAppHandle().c_str()) + ":CGR1:MOD2:CONN1:TNAM?"));
+}
+
+TEST_F(DeskewWindow, TheWindowRegistryOpensItByItsName) {
+  DeskewDeskewWin::Register();
+  panelcore::RegisterWindows();
+  win = dynamic_cast<DeskewDeskewWin*>(NDTools::CreateWinByName("deskew.DeskewWin", nullptr, 0, nullptr));
+  panelcore::UnregisterWindows();
+  ASSERT_NE(nullptr, win);
+  win->Init();
+  NDEvent::ProcessPending();
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_STREQ("deskew.DeskewWin", signature.c_str());
+  EXPECT_EQ(2, win->GetPanel()->mRowsBuilt);
 }
 
 TEST_F(DeskewWindow, TheAdjustButtonsBindTheRowsToZeroOrCableDelays) {
