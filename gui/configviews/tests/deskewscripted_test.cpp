@@ -131,4 +131,20 @@ TEST_F(DeskewScripted, TheDataPortLockHidesTheTerminalsOfDataPortOneAndRebuildsT
   EXPECT_EQ(2, win->GetPanel()->mRowsBuilt);
 }
 
+TEST_F(DeskewScripted, AllConnectedRebuildsTheRowsWhenTheWalkFindsAnotherNumber) {
+  System({"\"R2350B\"", "\"R2318A\""});
+  Open();
+  ASSERT_EQ(4, win->GetPanel()->mRowsBuilt);
+  // A module's connectors went meanwhile; of those left one has a terminal.
+  Script("_GUI:CGR1:MOD1:CNAM?", {{0, "\"\""}});
+  Script("_GUI:CGR1:MOD2:CONN2:TNAM?", {{0, "\"T1\""}});
+  win->GetNamedWgt("PButAllConn")->SendNfyData(150, nullptr);
+  EXPECT_EQ((std::vector<std::string>{"C1 M2 C1", "C1 M2 C2"}), Labels());
+  ASSERT_EQ(2, win->GetPanel()->mRowsBuilt) << "the rows refer to listed connectors only";
+  EXPECT_STREQ("C1 M2 C2", win->GetPanel()->mLabelAreas.at(1)->GetLabel());
+  EXPECT_EQ(0, win->GetPanel()->mMeasureButtons.at(0)->GetState());
+  EXPECT_EQ(1, win->GetPanel()->mMeasureButtons.at(1)->GetState());
+  EXPECT_EQ(1u, win->GetGeneratorMaskValue(1));
+}
+
 }  // namespace
