@@ -12,6 +12,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
+#include "commandlog.h"
 #include "containers/rwordered.h"
 #include "display/headless.h"
 #include "display_qt/qtbackend.h"
@@ -158,15 +159,6 @@ BENCHMARK(BM_MainWindowPaintOffscreen)->Unit(benchmark::kMillisecond);
 // iteration: the item states the main window decides, with the commands they send, counted in
 // the server's log and kept under kMenuCommandBound; one round is kept under 100 ms on loopback.
 constexpr long kMenuCommandBound = 40;  // 18 on the demonstration system
-
-// The commands the server has logged so far into the log at path (one line each).
-long LoggedCommands(const std::string& path) {
-  std::ifstream in(path);
-  long lines = 0;
-  for (std::string line; std::getline(in, line);)
-    if (line.find(" --> ") != std::string::npos) ++lines;
-  return lines;
-}
 
 void BM_MenuBarStatesOnOpen(benchmark::State& state) {
   display::HeadlessBackend backend;

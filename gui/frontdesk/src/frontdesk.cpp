@@ -12,6 +12,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "configviews/connectwin.h"
+#include "configviews/deskewwin.h"
 #include "configviews/muxinfodetails.h"
 #include "display/backend.h"
 #include "errstatewin/errstatewin.h"
@@ -106,6 +107,7 @@ void RegisterToolWindows() {
   DtecmdCmdWin::Register();
   SelftestSelfTest::Register();
   MuxinfoDetails::Register();
+  DeskewDeskewWin::Register();
 }
 
 void UseClassicLocale() { std::setlocale(LC_ALL, "C"); }

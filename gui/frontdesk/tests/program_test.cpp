@@ -115,7 +115,7 @@ TEST_F(ProgramTest, EveryToolWindowRowGetsItsLoadProcedure) {
   registration::Init();
   for (const char* row : {"paramedit.ParamEd", "dataedit.SegmentEditWin", "bconnect.ConnectWin", "wavewin.WaveWin",
                           "errstate.ErrStateWin", "seqedit.SeqEdWin", "LoopGridEdit.Win", "ber.BerWin",
-                          "error.ErrorWin", "dtecmd.CmdWin", "measconf.MeasMode"}) {
+                          "error.ErrorWin", "dtecmd.CmdWin", "measconf.MeasMode", "deskew.DeskewWin"}) {
     const WinInfo* info = NDTools::GetWinInfoByName(row);
     ASSERT_NE(nullptr, info) << row;
     EXPECT_NE(nullptr, info->GetLoadProc()) << row << " cannot be opened";

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "oikit/ndscroll.h"
-#include "oikit/ndtbar.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/vyrparfield.h"
@@ -95,7 +95,7 @@ window Still NDWin {
     for (int i = 0; i < rows; ++i) {
       pan.mLabelAreas.push_back(new NDTArea());
       pan.mDelayFields.push_back(new VyrParEd());
-      pan.mMeasureButtons.push_back(new NDTBut());
+      pan.mMeasureButtons.push_back(new NDCBut());
       for (NDWgt* w : {static_cast<NDWgt*>(pan.mLabelAreas.back()), static_cast<NDWgt*>(pan.mDelayFields.back()),
                        static_cast<NDWgt*>(pan.mMeasureButtons.back())})
         pan.AddWgtAtIndex(w, pan.GetWgtCount());
@@ -115,7 +115,7 @@ TEST_F(DeskewPanel, ConstructedFromALayoutItStartsEmptyAtEntryZeroInCableDelayAd
     EXPECT_EQ(0, pan->mRowsBuilt);
     EXPECT_TRUE(pan->mLabelAreas.empty() && pan->mDelayFields.empty() && pan->mMeasureButtons.empty());
     EXPECT_EQ(0, pan->mLastBox.ext.x);
-    pan->RemoveCompWidgets();  // never built: nothing happens
+    pan->DestroyCompWidgets();  // never built: nothing happens
     EXPECT_EQ(pan->mScrollBar ? 1 : 0, pan->GetWgtCount());
   }
 }
@@ -139,12 +139,12 @@ TEST_F(DeskewPanel, RemovingRowsDeletesEveryRowWidgetOnceAndKeepsTheRest) {
   ASSERT_NE(nullptr, pan);
   BuildRows(*pan, 3);
   EXPECT_EQ(13, pan->GetWgtCount()) << "per row: label, field with its unit label, button";
-  pan->RemoveCompWidgets();
+  pan->DestroyCompWidgets();
   EXPECT_EQ(1, pan->GetWgtCount()) << "only the scroll bar stays";
   EXPECT_EQ(pan->mScrollBar, pan->GetNamedWgt("SbScroll"));
   EXPECT_EQ(0, pan->mRowsBuilt);
   EXPECT_TRUE(pan->mLabelAreas.empty() && pan->mDelayFields.empty() && pan->mMeasureButtons.empty());
-  pan->RemoveCompWidgets();  // twice in a row: nothing the second time
+  pan->DestroyCompWidgets();  // twice in a row: nothing the second time
   EXPECT_EQ(1, pan->GetWgtCount());
 
   // The end notification removes the rows before the kit's own end.

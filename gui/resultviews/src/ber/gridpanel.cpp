@@ -18,6 +18,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/widgettemplate.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ constexpr int kRowPitch = 21;
 
 template <class Widget>
 Widget* Template(const char* name) {
-  NDRes* made = NDRes::LoadDetach("ber", name);
-  if (auto* widget = dynamic_cast<Widget*>(made)) return widget;
-  delete made;
-  return new Widget();
+  return panelcore::LoadTemplate<Widget>("ber", name);
 }
 
 void Place(NDWgt* widget, int x, int y, int width, int height) {

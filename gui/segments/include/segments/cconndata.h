@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "basetypes/dstring.h"
 #include "containers/rwcollectable.h"
@@ -44,3 +46,7 @@ private:
 // The label "C%d M%d C%d" of a connector name of seven digits (two of clock group, two of
 // module, three of connector); a name that does not start so is labelled from the numbers.
 Dstring ConnectorLabel(const Dstring& connectorName, unsigned clockGroup, unsigned module, unsigned connector);
+
+// The deskew window's lists of connectors. The entries are shared: a measurement dialog keeps
+// the ones it was opened with while a poll rebuilds the window's lists.
+using CConnList = std::vector<std::shared_ptr<CConnData>>;
