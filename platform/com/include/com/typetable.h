@@ -75,12 +75,12 @@ template <>
 struct Slot<DOUBLE> : SlotOf<DOUBLE, VT_R8, &VARIANT::dblVal> {};
 template <>
 struct Slot<BSTR> : SlotOf<BSTR, VT_BSTR, &VARIANT::bstrVal> {};
-// An enumeration of 32 bits travels as its number.
+// An enumeration of 32 bits travels as its number (converted by Arg, never read in place).
 template <class T>
-  requires(std::is_enum_v<T> && sizeof(T) == sizeof(LONG))
+concept Enum32 = std::is_enum_v<T> && sizeof(T) == sizeof(LONG);
+template <Enum32 T>
 struct Slot<T> {
   static constexpr VARTYPE vt = VT_I4;
-  static T& In(VARIANT& v) { return reinterpret_cast<T&>(v.lVal); }
 };
 
 // An input parameter reads its variant; a pointer parameter (only the last) is the result.
@@ -102,6 +102,27 @@ struct Arg<T*> {
     result.vt = Slot<T>::vt;
     return &Slot<T>::In(result);
   }
+};
+template <Enum32 T>
+struct Arg<T> {
+  static constexpr bool isResult = false;
+  static T Pass(VARIANT* arg, VARIANT&) { return static_cast<T>(arg->lVal); }
+};
+// The member writes an enumeration of its own, which becomes the result's number once the call
+// has returned (the holder lives to the end of the call's full expression).
+template <Enum32 T>
+struct Arg<T*> {
+  static constexpr bool isResult = true;
+  struct Holder {
+    VARIANT& result;
+    T value{};
+    ~Holder() {
+      result.vt = VT_I4;
+      result.lVal = static_cast<LONG>(value);
+    }
+    operator T*() { return &value; }
+  };
+  static Holder Pass(VARIANT*, VARIANT& result) { return Holder{result}; }
 };
 
 template <auto Method>
