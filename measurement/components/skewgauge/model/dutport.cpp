@@ -178,12 +178,16 @@ void CqzDUTDataPort::CalculateValues(double minBER, double threshold, IqzDUTData
 
 void CqzDUTDataPort::OnUpdateCalculations() {
   CqzDUTMeasModel* model = DutModel();
-  if (model == nullptr || !model->IsIdle()) return;
+  // The data updates of the step below come back here (through the clock observer when the port
+  // still names a terminal that is no longer a clock); the calculation after it covers them.
+  if (model == nullptr || !model->IsIdle() || settingCategories_) return;
   CqzDUTMeasModelAttributes& attributes = model->GetDUTAttributes();
   // The data terminals read the analysed errors before they are recalculated; a clock always
-  // reads all errors, and its data updates would call this again.
+  // reads all errors.
+  settingCategories_ = true;
   for (CqzDUTDataTerminal* terminal : terminals_)
     if (!terminal->IsClock()) terminal->SetDataCategory(attributes.GetAnalyzeErrors().Value());
+  settingCategories_ = false;
   CalculateValues(attributes.GetMinBERForRJDJ().Value(), attributes.GetCalculationThreshold(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include "memstream.h"
 #include "qzframework/persist/qzStreamFields.h"
+#include "skewgauge/qzMeasureDUTOutput.h"
 #include "skewmodelfixture.h"
 
 namespace {
@@ -108,6 +109,37 @@ TEST_F(SkewDataObjects, ClockTerminalsOfPortsAreCountedAndReleased) {
   ASSERT_EQ(data.SetClockTerminal(2, -1, -1, EdgeNone), S_OK);
   EXPECT_FALSE(clock->IsClock());
   EXPECT_EQ(second->GetClockTerminal(), nullptr);
+}
+
+// A terminal whose clock mark is taken away while its port still names it as its clock is a data
+// terminal of that port again: the port recalculates with it once and settles.
+TEST_F(SkewDataObjects, AClockReleasedWhileItsPortStillNamesItBecomesADataTerminal) {
+  model.GetDUTAttributes().GetAnalyzeErrors().SetValue(ErrorsIf0s);
+  for (const bool locked : {false, true}) {
+    clock->SetIsClock(true);
+    port->SetClockTerminal(clock);
+    port->OnUpdateCalculations();
+    ASSERT_TRUE(clock->IsClock());
+    ASSERT_EQ(clock->GetAnalysis().Points().front().kind, 0);
+    ASSERT_TRUE(clock->GetAnalysis().JitterPoints().empty());
+
+    if (locked) model.LockUpdates(true);
+    clock->SetIsClock(false);
+    if (locked) model.LockUpdates(false);
+
+    EXPECT_FALSE(clock->IsClock()) << locked;
+    EXPECT_EQ(clock->GetClockCounterSubject().Value(), 0) << locked;
+    EXPECT_EQ(port->GetClockDataTerminal(), clock) << "only the port names its clock terminal";
+    EXPECT_TRUE(clock->IsPartOfCalculation()) << locked;
+    EXPECT_EQ(port->SubTerminalCount(false), 3) << locked;
+    EXPECT_EQ(clock->GetAnalysis().Points().front().kind, ErrorsIf0s) << locked;
+    EXPECT_EQ(clock->GetAnalysis().JitterPoints().size(), clock->GetAnalysis().Points().size() - 1) << locked;
+    // The port's last calculation took the released clock among its data terminals.
+    const double average =
+        (early->GetSampleDelay(false) + late->GetSampleDelay(false) + clock->GetSampleDelay(false)) / 3;
+    EXPECT_NEAR(port->GetPortSampleDelayAverage(), average, 1e-6 * kPsec) << locked;
+    port->SetClockTerminal(nullptr);
+  }
 }
 
 TEST_F(SkewDataObjects, AnUnmarkedClockIsReportedOnceUntilItsDataAreCleared) {

@@ -121,4 +121,6 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   double sampleDelayAverage_ = 0;
   PassFailSubject passFail_;
   std::uint32_t colour_ = 0xffffff;
+  // While a recalculation sets its terminals' error kind.
+  bool settingCategories_ = false;
 };
