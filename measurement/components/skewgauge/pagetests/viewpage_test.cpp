@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dutpagefixture.h"
+#include "qzSubjectLock.h"
 #include "winlite/combobox.h"
 
 namespace {
@@ -50,13 +51,20 @@ TEST_F(ViewPageTest, ZeroErrorsDisablesTheThresholdControls) {
 }
 
 TEST_F(ViewPageTest, AbsoluteIsOfferedOnlyWhereTheControlShowsAbsoluteDelays) {
-  VARIANT_BOOL absolute = VARIANT_TRUE;
-  ASSERT_EQ(dut->get_DisplayedAbs(&absolute), S_OK);
-  Open();
-  EXPECT_EQ(Enabled(View::kAbsoluteId), absolute == VARIANT_TRUE);
-  if (absolute == VARIANT_FALSE) {
-    Click(View::kAbsoluteId);
-    EXPECT_FALSE(Checked(View::kAbsoluteId));
+  for (bool absolute : {true, false}) {
+    {
+      // Offline the control shows absolute delays as its conversion context holds.
+      CqzDUTMeasModel& model = static_cast<CqzMeasureDUTOutput*>(dut.Get())->GetDUTModel();
+      NqzTools::CqzClassSubjectLock<CqzDUTMeasSetupCore::ContextSubject> lock(model.GetConversionContextSubject());
+      lock.GetObject().absolute = absolute;
+    }
+    VARIANT_BOOL shown = VARIANT_FALSE;
+    ASSERT_EQ(dut->get_DisplayedAbs(&shown), S_OK);
+    ASSERT_EQ(shown == VARIANT_TRUE, absolute);
+    Open();
+    EXPECT_EQ(Enabled(View::kAbsoluteId), absolute);
+    EXPECT_TRUE(Enabled(View::kRelativeId));
+    page->Deactivate();
   }
 }
 
