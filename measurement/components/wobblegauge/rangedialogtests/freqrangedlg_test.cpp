@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -13,6 +14,7 @@
 #include "display/keycodes.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"
@@ -201,6 +203,8 @@ TEST_F(FreqRangeDlgTest, OkRefusesInvalidValuesWithTheFirstFailedCheck) {
       // The inactive pair is checked too.
       {{1e6, 0, 1000, -250, 7, FRP_TotalPower}, "Frequency Range Definition: The Max Frequency Value -250 Is Invalid"},
       {{-2e3, 1e3, 0, 0, FRT_MidBandwidth, FRP_TotalPower}, "Frequency Range Definition: The Mid Frequency Value -2E+03 Is Invalid"},
+      // A value that is not a number fails as a negative one.
+      {{std::nan(""), 0, 0, 0, 7, FRP_TotalPower}, "Frequency Range Definition: The Mid Frequency Value NAN Is Invalid"},
   };
   for (const Case& c : cases) {
     Dlg dialog = Make(c.range);
@@ -296,6 +300,25 @@ TEST_F(FreqRangeDlgTest, AnEntryTheEditCannotTakeIsExplainedAndKeepsTheFocus) {
     EXPECT_EQ(Boxes().size(), 1u) << c.entry;
     ClearBoxes();
   }
+}
+
+TEST_F(FreqRangeDlgTest, NoEntryIsCheckedWhileEscapeIsHeld) {
+  Dlg dialog = Make({1e6, 2e5, 0, 0, FRT_MidBandwidth, FRP_TotalPower});
+  std::vector<std::string> whileHeld;
+  Run(dialog, [&](HWND window) {
+    Retype(window, Dlg::kMidEdit, "-");
+    driver_.OnGui([] { winlite::SetKeyHeld(winlite::VK_ESCAPE, true); });
+    driver_.Click(Item(window, Dlg::kBandwidthEdit));
+    whileHeld = Boxes();
+    driver_.OnGui([] { winlite::SetKeyHeld(winlite::VK_ESCAPE, false); });
+    // The same entry checked later is explained.
+    driver_.Click(Item(window, Dlg::kMidEdit));
+    driver_.Click(Item(window, Dlg::kBandwidthEdit));
+    BoxesShown(1);
+    driver_.Click(Item(window, winlite::IDCANCEL));
+  });
+  EXPECT_EQ(whileHeld, std::vector<std::string>{});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Engineering Edit Error: - is an invalid value"});
 }
 
 TEST_F(FreqRangeDlgTest, OkWithAnEntryTheEditCannotTakeKeepsTheDialogOpen) {
