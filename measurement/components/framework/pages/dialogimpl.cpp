@@ -36,6 +36,10 @@ std::intptr_t CqzDialogImpl::DoModal(HWND owner) {
   return DialogBoxIndirect(DialogResource(), owner, &DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
+void CqzDialogImpl::EndDialog(std::intptr_t result) {
+  if (m_hWnd != nullptr) winlite::EndDialog(m_hWnd, result);
+}
+
 std::intptr_t CqzDialogImpl::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* dialog = reinterpret_cast<CqzDialogImpl*>(lParam);

@@ -1,25 +1,20 @@
 // proppageedits.cpp - numbers of a property page in engineering edits (shown formatted by the
 // edit's mode and unit, taken back into the bound record, refused entries explained) and
 // durations in duration edits
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <strings.h>
 
 #include "com/bstr.h"
 #include "qzframework/controls/qzEditMessages.h"
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/controls/qzEngEditTexts.h"
 #include "qzframework/controls/qzTimeEdit.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
-#include "qzframework/qzExponentText.h"
-#include "qzframework/qzUnits.h"
 #include "winlite/controls.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
-#include "winlite/msgbox.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -28,19 +23,6 @@ namespace {
 
 // A number the record cannot give as one.
 constexpr double kNotANumber = 4294967295.0;
-
-bool UnitIs(const CqzEngEdit& edit, const char* unit) { return strcasecmp(edit.UnitText().c_str(), unit) == 0; }
-
-// The whole printed text, however many digits the precision asks for.
-template <class... Args>
-std::string Printed(const char* format, Args... args) {
-  const int length = std::snprintf(nullptr, 0, format, args...);
-  if (length <= 0) return "";
-  std::string text(std::size_t(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(std::size_t(length));
-  return NqzUnits::WithExponentDigits(text, 3);
-}
 
 }  // namespace
 
@@ -51,42 +33,12 @@ CqzEngEdit* CqzTavMeasurePropPage::EngEditOf(int controlId) const {
   return found == editMap_.end() ? nullptr : found->second;
 }
 
-bool CqzTavMeasurePropPage::IsUnitUI(const CqzEngEdit& edit) { return UnitIs(edit, "UI"); }
-bool CqzTavMeasurePropPage::IsUnitDbm(const CqzEngEdit& edit) { return UnitIs(edit, "dBm"); }
-bool CqzTavMeasurePropPage::IsUnitDb(const CqzEngEdit& edit) { return UnitIs(edit, "dB"); }
+bool CqzTavMeasurePropPage::IsUnitUI(const CqzEngEdit& edit) { return QzEngEditUnitIs(edit, "UI"); }
+bool CqzTavMeasurePropPage::IsUnitDbm(const CqzEngEdit& edit) { return QzEngEditUnitIs(edit, "dBm"); }
+bool CqzTavMeasurePropPage::IsUnitDb(const CqzEngEdit& edit) { return QzEngEditUnitIs(edit, "dB"); }
 
 bool CqzTavMeasurePropPage::FormatEngValue(const CqzEngEdit& edit, double value, std::string& text) {
-  const int precision = edit.Digits();
-  switch (edit.InputMode()) {
-    case 0:
-      if (value > 1e9)
-        text = Printed("%.0G", value);
-      else
-        text = std::to_string(std::int32_t(std::uint32_t(std::int64_t(value))));
-      return true;
-    case 1:
-    case 2:
-      text = Printed("%.*G", precision, value);
-      return true;
-    case 3: {
-      const std::string& unit = edit.UnitText();
-      // These units never take a multiplier letter.
-      if (IsUnitUI(edit) || IsUnitDbm(edit) || IsUnitDb(edit)) {
-        text = Printed("%.*G %s", precision, value, unit.c_str());
-        return true;
-      }
-      double scaled = value;
-      const char letter = GetEngineeringMultiplier(scaled);
-      if (letter == ' ')
-        text = unit.empty() ? Printed("%.*G", precision, scaled) : Printed("%.*G %s", precision, scaled, unit.c_str());
-      else
-        text = unit.empty() ? Printed("%.*G %c", precision, scaled, letter)
-                            : Printed("%.*G %c%s", precision, scaled, letter, unit.c_str());
-      return true;
-    }
-    default:
-      return false;
-  }
+  return QzFormatEngEditValue(edit, value, text);
 }
 
 bool CqzTavMeasurePropPage::LoadEngEdit(int controlId, DISPID dispid) {
@@ -206,37 +158,7 @@ LRESULT CqzTavMeasurePropPage::OnTimeEditChange(WPARAM wParam, LPARAM lParam, bo
 LRESULT CqzTavMeasurePropPage::OnEEEditValidationFail(WPARAM wParam, LPARAM lParam, bool& handled) {
   validationEnabled_ = false;
   try {
-    const auto* change = reinterpret_cast<const SEngEditChange*>(lParam);
-    const CqzEngEdit& edit = *change->edit;
-    const char* name = change->entryName.c_str();
-    char text[512] = "";
-    switch (int(wParam)) {
-      case CqzEngEdit::kErrorNoNumber:
-        std::snprintf(text, sizeof text, "%s is an invalid value", name);
-        break;
-      case CqzEngEdit::kErrorImproperUnits:
-        std::snprintf(text, sizeof text, "%s contains improper units.\nValid units are: %s", name,
-                      edit.GetUnitsText().c_str());
-        break;
-      case CqzEngEdit::kErrorInvalidMultiplier: {
-        const std::string letters = edit.LookupUnitText(edit.UnitText());
-        if (letters.empty())
-          std::snprintf(text, sizeof text, "Multipliers are not allowed for this entry %s\n", name);
-        else
-          std::snprintf(text, sizeof text, "Invalid multiplier detected in %s\nValid multipliers are: %s", name,
-                        letters.c_str());
-        break;
-      }
-      default:
-        break;
-    }
-    handled = text[0] != '\0';
-    if (handled) {
-      MessageBox(m_hWnd, text, "Engineering Edit Error", MB_ICONWARNING);
-      SetFocus(edit.m_hWnd);
-      winlite::SendMessage(edit.m_hWnd, EM_SETSEL, 0, -1);
-      winlite::SendMessage(edit.m_hWnd, EM_SCROLLCARET, 0, 0);
-    }
+    handled = QzReportEngEditFailure(m_hWnd, int(wParam), *reinterpret_cast<const SEngEditChange*>(lParam));
   } catch (...) {
   }
   validationEnabled_ = true;

@@ -36,9 +36,10 @@ class CqzDialogImpl {
 
   // The dialog from the template, a child of parent; false when it could not be made.
   bool Create(winlite::HWND parent);
-  // The dialog from the template run modally over owner until EndDialog; its result, -1 when it
-  // could not be made.
+  // The dialog from the template run modally over owner (none: centred on the screen) until
+  // EndDialog; its result, -1 when it could not be made.
   std::intptr_t DoModal(winlite::HWND owner);
+  void EndDialog(std::intptr_t result);
   // A message of the dialog: true when handled, with its answer in result.
   virtual bool ProcessWindowMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
                                     winlite::LRESULT& result);
