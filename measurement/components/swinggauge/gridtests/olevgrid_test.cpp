@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "display/headless.h"
+#include "gridhtmlparse.h"
 #include "olevsweeps.h"
 #include "qzSubjectLock.h"
-#include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/grid/qzGridRowTips.h"
 #include "sfttree/sfttree.h"
 #include "swinggauge/qzOLEVGridWnd.h"
 #include "swinggauge/qzOLEVMeasModel.h"
-#include "testfiles.h"
 #include "winlitefixture.h"
 
 namespace {
@@ -137,20 +136,7 @@ TEST_F(SwingGridTest, HeadingsForElectricalAndOpticalMeasurements) {
 
 TEST_F(SwingGridTest, TheElectricalHtmlLeavesTheExtinctionRatioOut) {
   const auto parse = [&] {
-    std::string html = "<html><body>";
-    NqzGridCopy::AppendHtmlTable(html, grid_.Output());
-    html += "</body></html>";
-    TempFolder folder;
-    const std::string page = folder.File("grid.html"), script = folder.File("cells.py");
-    WriteWholeFile(page, html);
-    WriteWholeFile(script, R"py(import sys
-from lxml import etree
-tree = etree.parse(sys.argv[1], etree.HTMLParser(recover=False))
-rows = tree.findall(".//tr")
-print(len(rows), " ".join(str(len(r.findall("td")) + len(r.findall("th"))) for r in rows))
-print("Extinction" in etree.tostring(tree, encoding="unicode"))
-)py");
-    return RunCommand("/usr/bin/python3 " + script + " " + page);
+    return ParseGridHtml(grid_.Output(), "print('Extinction' in etree.tostring(tree, encoding='unicode'))\n");
   };
   EXPECT_EQ(parse(), "5 25 25 25 25 25\nFalse\n");
   SetMeasurementType(MeasTypeOptical);
