@@ -93,6 +93,39 @@ TEST_F(SwingGridTest, RowsForTheMeasurementThePortAndItsInvolvedTerminals) {
   EXPECT_EQ(grid_.GetRowAnalysis(7), nullptr);
 }
 
+TEST_F(SwingGridTest, CopiedDataFollowTheLiveRowsKeepTheirValuesWhileRunningAndCanBeDeleted) {
+  ASSERT_TRUE(Measurement().IsCopyAvailable());
+  ASSERT_EQ(Measurement().Copy(true), S_OK);
+  ASSERT_EQ(model.PasteData(), S_OK);
+  ASSERT_EQ(model.GetCopiedDataSets().size(), 1u);
+  ASSERT_EQ(grid_.GetRowCount(), 8);
+  CqzGridRowBase& copiedSet = *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(4));
+  EXPECT_EQ(copiedSet.GetCellText(0), model.GetCopiedDataSets().front().GetName());
+  EXPECT_EQ(copiedSet.GetCellText(3), "X");
+  EXPECT_EQ(Measurement().GetCellText(3), "");
+  IqzOLEVDataAnalysis* copiedClean = grid_.GetRowAnalysis(6);
+  ASSERT_NE(copiedClean, nullptr);
+  EXPECT_EQ(Row(copiedClean).GetCellText(0), copiedClean->GetDisplayName());
+  EXPECT_NE(copiedClean->GetDisplayName().find("(Copied)"), std::string::npos);
+  EXPECT_EQ(Row(copiedClean).GetCellText(3), "X");
+
+  // While the live data are measured the copy keeps its values and the copied set stays white.
+  model.GetSyncStateSubject().SetValue(false);
+  model.GetPlugNPlayState().Running().SetValue(true);
+  EXPECT_EQ(Row(clean).GetCellText(4), "");
+  EXPECT_FALSE(Row(copiedClean).GetCellText(4).empty());
+  EXPECT_EQ(Measurement().GetCellBackColor(0), CqzOLEVGridWnd::kOutOfSync);
+  EXPECT_EQ(copiedSet.GetCellBackColor(0), CqzOLEVGridWnd::kButtonFace);
+  EXPECT_FALSE(copiedSet.IsCopyAvailable());
+  model.GetPlugNPlayState().Running().SetValue(false);
+
+  EXPECT_FALSE(Measurement().IsDeleteAvailable());
+  ASSERT_TRUE(copiedSet.IsDeleteAvailable());
+  ASSERT_EQ(copiedSet.Delete(false), S_OK);  // the row is gone on return
+  EXPECT_TRUE(model.GetCopiedDataSets().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 4);
+}
+
 TEST_F(SwingGridTest, HeadingsForElectricalAndOpticalMeasurements) {
   const auto columns = grid_.GetColumns();
   ASSERT_EQ(columns.size(), 26u);
