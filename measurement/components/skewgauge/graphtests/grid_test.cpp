@@ -6,13 +6,12 @@
 #include <string>
 
 #include "display/headless.h"
+#include "gridhtmlparse.h"
 #include "qzframework/grid/qzGridCellWriters.h"
-#include "qzframework/grid/qzGridCopy.h"
 #include "sfttree/sfttree.h"
 #include "skewgauge/qzDUTDataPort.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewmodelfixture.h"
-#include "testfiles.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
 
@@ -182,23 +181,11 @@ TEST_F(SkewGridTest, AClockOfTwoPortsShownRelativeHasTheGreyBoxWhichIsNotPrinted
 }
 
 TEST_F(SkewGridTest, TheHtmlParsesWithAllNineteenColumnsInEveryRow) {
-  std::string html = "<html><body>";
-  NqzGridCopy::AppendHtmlTable(html, grid_.Output());
-  html += "</body></html>";
-  TempFolder folder;
-  const std::string page = folder.File("grid.html"), script = folder.File("cells.py");
-  WriteWholeFile(page, html);
-  WriteWholeFile(script, R"py(import sys
-from lxml import etree
-tree = etree.parse(sys.argv[1], etree.HTMLParser(recover=False))
-rows = tree.findall(".//tr")
-print(len(rows), " ".join(str(len(r.findall("td")) + len(r.findall("th"))) for r in rows))
-print(rows[2].findall("td")[0].xpath("string()").strip())
-)py");
-  const std::string answer = RunCommand("/usr/bin/python3 " + script + " " + page);
+  const std::string answer =
+      ParseGridHtml(grid_.Output(), "print(rows[2].findall(\"td\")[0].xpath(\"string()\").strip())\n");
   std::string counts = "6";
   for (int row = 0; row < 6; ++row) counts += " 19";
-  EXPECT_EQ(answer, counts + "\n" + port->GetDisplayName() + "\n") << html;
+  EXPECT_EQ(answer, counts + "\n" + port->GetDisplayName() + "\n");
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 // and the port row
 #include <cstdio>
 
-#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCellWriters.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataPort.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTMeasModel.h"
 #include "skewgauge/qzDUTMeasModelAttributes.h"
-#include "winlite/tooltip.h"
 
 namespace {
 
@@ -111,40 +110,24 @@ void CqzGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
   IqzDUTDataAnalysis* analysis = GetAnalysis();
   if (!analysis) return;
   if (column == 2) return ChooseColour();
-  if (column != 0) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+  if (column == 0) NqzGridRowActions::TrackAtCursor(analysis->PopupMenu(), window);
 }
 
 void CqzGridRowDataAnalysis::ChooseColour() {
   IqzDUTDataAnalysis* analysis = GetAnalysis();
   if (!analysis || !Grid()) return;
-  mfclite::CColorDialog dialog(analysis->GetColor(), 0, mfclite::CWnd::FromHandlePermanent(Grid()->m_hWnd));
-  if (dialog.DoModal() == winlite::IDOK) analysis->SetColor(dialog.GetColor());
+  std::uint32_t colour = analysis->GetColor();
+  if (NqzGridRowActions::PickColour(Grid()->m_hWnd, colour)) analysis->SetColor(colour);
 }
 
 std::string CqzGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
   if (text == CqzDUTGridWnd::kNoClock)
     return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
-  if (std::string why = NqzGridTips::ForCellText(text); !why.empty()) return why;
-  IqzDUTDataAnalysis* analysis = GetAnalysis();
-  switch (column) {
-    case 0:
-    case 3: {
-      if (!analysis) return text;
-      const std::string system = DutModel() ? DutModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
-      return NqzGridTips::ForObject(system, int(analysis->GetPortId()), int(analysis->GetTerminalId()),
-                                    analysis->IsTerminal(), analysis->IsCopied());
-    }
-    case 1:
-      return NqzGridTips::kShowColumn;
-    case 2:
-      return "Selects color of terminal on graph";
-    default:
-      return text;
-  }
+  const IqzDUTDataAnalysis* analysis = GetAnalysis();
+  if (!analysis) return text;
+  const std::string system = DutModel() ? DutModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
+  return NqzGridRowActions::CellTip(text, column, system, *analysis);
 }
 
 CqzGridRowPort::CqzGridRowPort(CqzDUTGridWnd* window, CqzDUTDataPort* port, int level, std::string text)

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/persist/qzCopiedData.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTMeasModel.h"
 #include "skewgauge/qzDUTMeasModelAttributes.h"
-#include "winlite/tooltip.h"
 
 namespace {
 
@@ -112,10 +112,6 @@ void CqzGridRowMeasure::RefreshPassFail() {
 
 void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  if (column != 0 || !menu) return;
   // The data set has no menu of its own here: the model's entries are offered.
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  menu->Track(window, cursor, false);
+  if (column == 0 && model) NqzGridRowActions::TrackAtCursor(model->PopupMenu(), window);
 }

@@ -1,5 +1,6 @@
 // dutgridwnd.cpp - the output timing results grid: its fonts, pictures and 19 columns, and the
 // rows rebuilt on every change of the port and terminal lists
+#include "qzframework/grid/qzGridRowActions.h"
 #include "sfttree/cells.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTDataPort.h"
@@ -7,7 +8,6 @@
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTMeasModel.h"
 #include "winlite/messages.h"
-#include "winlite/tooltip.h"
 #include "winlite/window.h"
 
 namespace {
@@ -77,11 +77,7 @@ bool CqzDUTGridWnd::Finalize() {
 }
 
 bool CqzDUTGridWnd::OnContextMenuOutsideRows() {
-  CqzDUTMeasModel* model = Model();
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  return menu && menu->Track(m_hWnd, cursor, false);
+  return Model() && NqzGridRowActions::TrackAtCursor(Model()->PopupMenu(), m_hWnd);
 }
 
 std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {

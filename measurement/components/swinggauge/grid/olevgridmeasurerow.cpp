@@ -1,0 +1,113 @@
+// olevgridmeasurerow.cpp - a data set's row in the output level results grid: the unit captions of
+// the value columns, the out-of-sync colour of live data and the set's fail marks
+#include <utility>
+
+#include "olevgridcells.h"
+#include "qzframework/grid/qzGridRowActions.h"
+#include "qzframework/persist/qzCopiedData.h"
+#include "qzframework/qzPlugNPlayState.h"
+#include "swinggauge/qzOLEVGridWnd.h"
+#include "swinggauge/qzOLEVMeasModel.h"
+
+namespace {
+
+using namespace NqzOLEVGridCells;
+
+// "(Volts)", "(Watts)" or "(dBm)"; "()" for units there are none of.
+std::string LevelCaption(std::int32_t units) {
+  constexpr const char* kNames[] = {"Volts", "Watts", "dBm"};
+  return "(" + std::string(units >= 0 && units < 3 ? kNames[units] : "") + ")";
+}
+
+}  // namespace
+
+CqzGridRowMeasure::CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* data, int level, std::string text)
+    : CqzGridRowBase(window, level, std::move(text)),
+      syncObserver_(this, &CqzGridRowMeasure::UpdateSyncColours),
+      unitsObserver_(this, &CqzGridRowMeasure::UpdateUnitCaptions),
+      passFailObserver_(this, &CqzGridRowMeasure::UpdatePassFailMarks),
+      data_(data) {}
+
+CqzOLEVGridWnd* CqzGridRowMeasure::Grid() const { return static_cast<CqzOLEVGridWnd*>(Model()); }
+CqzOLEVMeasModel* CqzGridRowMeasure::OlevModel() const { return Grid() ? Grid()->Model() : nullptr; }
+
+bool CqzGridRowMeasure::IsCopyAvailable() { return OlevModel() && OlevModel()->IsIdle(); }
+
+HRESULT CqzGridRowMeasure::Copy(bool) {
+  if (!data_ || !OlevModel()) return S_FALSE;
+  data_->MarkAllForCopy();
+  OlevModel()->CopyDataToClipboard();
+  return S_OK;
+}
+
+bool CqzGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
+
+HRESULT CqzGridRowMeasure::Delete(bool) {
+  CqzOLEVMeasModel* model = OlevModel();
+  if (!data_ || !data_->IsCopied() || !model) return S_FALSE;
+  // The rows are rebuilt when the lists change: this row is gone on return.
+  return NqzCopiedData::Remove(*model, model->GetCopiedDataSets(), static_cast<const CqzOLEVDataMgr*>(data_));
+}
+
+bool CqzGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
+
+void CqzGridRowMeasure::RememberExpanded(bool expanded) {
+  if (data_) data_->SetExpanded(expanded);
+}
+
+bool CqzGridRowMeasure::InsertRow() {
+  CqzGridRowBase::InsertRow();
+  if (CqzOLEVMeasModel* model = OlevModel()) {
+    syncObserver_.Observe(&model->GetSyncStateSubject());
+    unitsObserver_.Observe(&model->GetAttributes().GetThresholdUnits());
+    unitsObserver_.Observe(&model->GetAttributes().GetRatioUnits());
+    if (data_) passFailObserver_.Observe(&model->GetPlugNPlayState().Running());
+  }
+  if (data_) {
+    SetCellText(3, data_->IsCopied() ? "X" : "");
+    passFailObserver_.Observe(&data_->GetPassFailResultsSubject());
+  }
+  return Update();
+}
+
+bool CqzGridRowMeasure::Update() {
+  UpdateSyncColours();
+  UpdatePassFailMarks();
+  UpdateUnitCaptions();
+  return true;
+}
+
+void CqzGridRowMeasure::UpdateSyncColours() {
+  CqzOLEVMeasModel* model = OlevModel();
+  const bool outOfSync = model && !model->IsSynchronized() && data_ && !data_->IsCopied();
+  for (int column = 0; column < CqzOLEVGridWnd::kColumns; ++column)
+    SetCellBackColor(column, outOfSync ? CqzOLEVGridWnd::kOutOfSync : CqzOLEVGridWnd::kButtonFace);
+}
+
+void CqzGridRowMeasure::UpdateUnitCaptions() {
+  CqzOLEVMeasModel* model = OlevModel();
+  if (!model) return;
+  const std::string level = LevelCaption(model->GetAttributes().GetThresholdUnits().Value());
+  const std::string ratio = model->GetAttributes().GetRatioUnits().Value() == RatioDB ? "(dB)" : "";
+  for (const Cell& cell : kCells) {
+    if (cell.kind == Kind::kLevel) SetCellText(cell.column, level);
+    if (cell.kind == Kind::kRatio) SetCellText(cell.column, ratio);
+  }
+}
+
+void CqzGridRowMeasure::UpdatePassFailMarks() {
+  if (!data_ || !Grid()) return;
+  CqzOLEVMeasModel* model = OlevModel();
+  const bool suppressed = !data_->IsCopied() && model && model->GetPlugNPlayState().IsRunning();
+  const Verdict& verdict = data_->GetPassFailResultsSubject().Value();
+  SetCellBitmap(0, suppressed || verdict.AllPassed() ? nullptr : Grid()->FailBitmap(), 0);
+  for (const Cell& cell : kCells)
+    if (cell.flag != kUnjudged)
+      SetCellBitmap(cell.column, suppressed || verdict.Get(cell.flag) ? nullptr : Grid()->FailBitmap(), 0);
+}
+
+void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
+  CqzOLEVMeasModel* model = OlevModel();
+  // The data set has no menu of its own here: the model's entries are offered.
+  if (column == 0 && model) NqzGridRowActions::TrackAtCursor(model->PopupMenu(), window);
+}

@@ -1,0 +1,124 @@
+// olevgridwnd.cpp - the output level results grid: its fonts, pictures and 26 columns, and the
+// rows rebuilt on every change of the port and terminal lists
+#include "qzframework/grid/qzGridRowActions.h"
+#include "sfttree/cells.h"
+#include "swinggauge/qzOLEVGridWnd.h"
+#include "swinggauge/qzOLEVMeasModel.h"
+#include "winlite/window.h"
+
+CqzOLEVGridWnd::CqzOLEVGridWnd()
+    : clearObserver_(this, &CqzOLEVGridWnd::ClearRows),
+      setupObserver_(this, &CqzOLEVGridWnd::Rebuild),
+      titlesObserver_(this, &CqzOLEVGridWnd::UpdateColumnTitles) {}
+
+CqzOLEVGridWnd::~CqzOLEVGridWnd() {
+  Finalize();
+  titlesObserver_.DisconnectAll();
+}
+
+bool CqzOLEVGridWnd::Initalize() {
+  if (!CqzGridWndBase::Initalize()) return false;
+  try {
+    logger_.Log(4, "Initalize()");
+    CreateCellFonts("MS TImes New Roman");
+    marks_.Create();
+    DefineColumns();
+    if (CqzOLEVMeasModel* model = Model()) {
+      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+      CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
+      titlesObserver_.Observe(&attributes.GetViewType());
+      titlesObserver_.Observe(&attributes.GetFlag3());
+      titlesObserver_.Observe(&attributes.GetThresholdUnits());
+    }
+    UpdateColumnTitles();
+    if (m_hWnd) {
+      winlite::SetFocus(m_hWnd);
+      winlite::ReleaseCapture();
+    }
+    return true;
+  } catch (...) {
+    logger_.Log(0, "Initialize() failed - exception caught");
+    return false;
+  }
+}
+
+bool CqzOLEVGridWnd::Finalize() {
+  logger_.Log(5, "Finalize()");
+  clearObserver_.DisconnectAll();
+  setupObserver_.DisconnectAll();
+  return CqzGridWndBase::Finalize();
+}
+
+bool CqzOLEVGridWnd::OnContextMenuOutsideRows() {
+  return Model() && NqzGridRowActions::TrackAtCursor(Model()->PopupMenu(), m_hWnd);
+}
+
+std::string CqzOLEVGridWnd::GetToolTipText(int area, int, int column) {
+  if (area != sfttree::kAreaHeader) return {};
+  if (column == 1) return "Display terminal data on graph";
+  if (column == 3) return "Copied Data";
+  return {};
+}
+
+bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+  id = bitmap == FailBitmap()        ? kFailBitmapId
+       : bitmap == CheckedBitmap()   ? kCheckedBitmapId
+       : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
+                                     : 0;
+  // The pictures are painted here rather than loaded, so there is no module to print them from.
+  return false;
+}
+
+void CqzOLEVGridWnd::ClearRows() {
+  sfttree::DeleteAllRows(m_hWnd);
+  measureRows_.clear();
+  portRows_.clear();
+  terminalRows_.clear();
+}
+
+bool CqzOLEVGridWnd::UpdateGridSetup() {
+  logger_.Log(0, "UpdateGridSetup()");
+  ClearRows();
+  if (CqzOLEVMeasModel* model = Model()) {
+    AddMeasurementRows(model->GetDataMgr(), 0);
+    for (CqzOLEVDataMgr& copied : model->GetCopiedDataSets())
+      if (copied.GetPortCount() > 0) AddMeasurementRows(copied, 0);
+  }
+  UpdateGridData();
+  return RecalcSplitterOffset();
+}
+
+void CqzOLEVGridWnd::AddMeasurementRows(CqzOLEVDataMgr& data, int level) {
+  measureRows_.emplace_back(this, &data, level, data.GetName());
+  measureRows_.back().InsertRow();
+  for (CqzOLEVDataPort& port : data.GetPortList())
+    if (port.SubTerminalCount() > 0) AddPortRows(port, level + 1);
+}
+
+int CqzOLEVGridWnd::AddPortRows(CqzOLEVDataPort& port, int level) {
+  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
+  CqzGridRowPort& row = portRows_.back();
+  row.InsertRow();
+  for (CqzOLEVDataTerminal* terminal : port.GetTerminalList()) AddTerminalRow(*terminal, level + 1);
+  return row.GetRowHandle();
+}
+
+int CqzOLEVGridWnd::AddTerminalRow(CqzOLEVDataTerminal& terminal, int level) {
+  if (!terminal.IsInvolved()) return 0;
+  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
+  terminalRows_.back().InsertRow();
+  return terminalRows_.back().GetRowHandle();
+}
+
+void CqzOLEVGridWnd::UpdateGridData() {
+  CqzOLEVMeasModel* model = Model();
+  if (model && model->GetUpdateListsSubject().IsLocked()) return;
+  logger_.Log(0, "UpdateGridData()");
+  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
+}
+
+IqzOLEVDataAnalysis* CqzOLEVGridWnd::GetRowAnalysis(int index) const {
+  const auto* row = dynamic_cast<const CqzGridRowDataAnalysis*>(GetRow(index));
+  return row ? row->GetAnalysis() : nullptr;
+}

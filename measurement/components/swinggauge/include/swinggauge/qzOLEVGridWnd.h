@@ -1,0 +1,194 @@
+// qzOLEVGridWnd.h - the output level results grid: per data set a measurement row with the unit
+// captions, under it a row per port with involved terminals and a row per involved terminal,
+// each with its show box, colour, copy mark and the 22 level values with their pass/fail marks;
+// the headings follow the measurement type (one/zero level for optical, high/low for electrical)
+//   CqzOLEVGridWnd grid;  grid.SetModel(&model);  grid.SubclassDlgItem(204, dialog);
+#pragma once
+#include <list>
+#include <string>
+#include <vector>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridMarks.h"
+#include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridWndBase.h"
+
+class CqzOLEVDataMgr;
+class CqzOLEVDataPort;
+class CqzOLEVDataTerminal;
+class CqzOLEVGridWnd;
+class CqzOLEVMeasModel;
+class IqzOLEVDataAnalysis;
+
+// The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
+class CqzGridRowMeasure : public CqzGridRowBase {
+ public:
+  CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* data, int level, std::string text);
+
+  bool IsCopyAvailable() override;
+  // Every port and terminal of the set to the clipboard.
+  HRESULT Copy(bool emptyFirst) override;
+  // A copied set can be deleted: it leaves the model's copied data.
+  bool IsDeleteAvailable() override;
+  HRESULT Delete(bool selection) override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 0: the model's menu.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  void UpdateSyncColours();
+  void UpdateUnitCaptions();
+  void UpdatePassFailMarks();
+
+ private:
+  CqzOLEVGridWnd* Grid() const;
+  CqzOLEVMeasModel* OlevModel() const;
+
+  CqzLogger logger_{"CqzGridRowMeasure"};
+  NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
+  NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
+  NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
+  CqzOLEVDataMgr* data_;
+};
+
+// A port's or terminal's row: its values, or why there are none, with their verdicts.
+class CqzGridRowDataAnalysis : public CqzGridRowBase {
+ public:
+  CqzGridRowDataAnalysis(CqzOLEVGridWnd* window, int level, std::string text);
+
+  virtual IqzOLEVDataAnalysis* GetAnalysis() const = 0;
+  bool IsCopyAvailable() override;
+  // Marks the object (a terminal with its port) and copies the marked data.
+  HRESULT Copy(bool emptyFirst) override;
+  bool IsRememberedExpanded() const override;
+  void RememberExpanded(bool expanded) override;
+  bool Update() override;
+  // Column 0: the object's menu; column 2: its colour dialog.
+  void OnContextMenu(int column, winlite::HWND window) override;
+  // The reason for a fixed text (for "<invalid>" beside valid levels: the Q fits), the object's
+  // system, port and terminal, or the column's purpose.
+  std::string GetToolTipText(int column) override;
+
+  // A level in the display threshold units (volts, watts or dBm, -90 dBm for no power).
+  void SetLevelCell(int column, double value);
+  // A ratio in the display ratio units (linear or dB, -90 dB for no ratio).
+  void SetRatioCell(int column, double value);
+  // A number without unit.
+  void SetPlainCell(int column, double value);
+
+ protected:
+  CqzOLEVGridWnd* Grid() const;
+  CqzOLEVMeasModel* OlevModel() const;
+  void ChooseColour();
+  // What every value of the row follows besides its object: the display units, the grid
+  // precision and the run state.
+  std::vector<NqzTools::CqzSubjectBase*> SettingsSubjects() const;
+
+ private:
+  int Precision() const;
+
+  CqzLogger logger_{"CqzGridRowDataAnalysis"};
+};
+
+class CqzGridRowPort : public CqzGridRowDataAnalysis {
+ public:
+  CqzGridRowPort(CqzOLEVGridWnd* window, CqzOLEVDataPort* port, int level, std::string text);
+  IqzOLEVDataAnalysis* GetAnalysis() const override;
+  bool InsertRow() override;
+  // The shared values; a port shows only its levels, mean, amplitude and threshold margin.
+  bool Update() override;
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+ private:
+  void OnChanged() { Update(); }
+
+  CqzLogger logger_{"CqzGridRowPort"};
+  NqzTools::CqzObserverImpl<CqzGridRowPort> observer_;
+  CqzOLEVDataPort* port_;
+};
+
+class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
+ public:
+  CqzGridRowTerminal(CqzOLEVGridWnd* window, CqzOLEVDataTerminal* terminal, int level, std::string text);
+  IqzOLEVDataAnalysis* GetAnalysis() const override;
+  bool InsertRow() override;
+  bool Update() override;
+  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour.
+  void OnLButtonDown(int column, winlite::HWND window) override;
+  winlite::COLORREF GetDefaultBackColor(int column) override;
+  CqzLogger& GetLogger() override { return logger_; }
+
+  void UpdateShowPicture();
+  void UpdateColourCells();
+
+ private:
+  void OnChanged() { Update(); }
+
+  CqzLogger logger_{"CqzGridRowTerminal"};
+  NqzTools::CqzObserverImpl<CqzGridRowTerminal> observer_;
+  NqzTools::CqzObserverImpl<CqzGridRowTerminal> colourObserver_;
+  NqzTools::CqzObserverImpl<CqzGridRowTerminal> showObserver_;
+  CqzOLEVDataTerminal* terminal_;
+};
+
+class CqzOLEVGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzOLEVMeasModel> {
+ public:
+  // The cell texts of values that cannot be shown.
+  static constexpr const char* kNotApplicable = "<not applicable>";
+  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
+  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;
+  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
+  static constexpr int kColumns = 26, kFixedColumns = 4, kFirstValue = 4, kExtinctionRatioColumn = 9;
+  static constexpr int kCheckedBitmapId = 5312, kUncheckedBitmapId = 5313, kFailBitmapId = 123;
+  // The least R-squared of both Q fits for valid Q values, shown in the fits' headings.
+  static constexpr double kMinRSquared = 0.75;
+
+  CqzOLEVGridWnd();
+  ~CqzOLEVGridWnd() override;
+
+  bool Initalize() override;
+  bool Finalize() override;
+  bool OnContextMenuOutsideRows() override;
+  std::string GetToolTipText(int area, int row, int column) override;
+  // The pictures printed and copied as HTML; the grey box is not among them.
+  bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
+
+  bool UpdateGridSetup();
+  void UpdateGridData();
+  void ClearRows();
+  // The headings of the view and measurement type: optical for the optical and all-ports
+  // types, electrical (extinction ratio hidden) for the electrical type.
+  void UpdateColumnTitles();
+  bool SetColumnTitles(int viewType, bool optical);
+  // 0 to 25, without the extinction ratio for electrical headings.
+  void SetPrintedColumns(int viewType, bool optical);
+  // The port or terminal of a row, null for a measurement row or no row.
+  IqzOLEVDataAnalysis* GetRowAnalysis(int index) const;
+
+  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
+  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+
+ private:
+  void Rebuild() { UpdateGridSetup(); }
+  void DefineColumns();
+  void AddMeasurementRows(CqzOLEVDataMgr& data, int level);
+  int AddPortRows(CqzOLEVDataPort& port, int level);
+  int AddTerminalRow(CqzOLEVDataTerminal& terminal, int level);
+
+  CqzGridMarkSet marks_;
+  NqzTools::CqzObserverImpl<CqzOLEVGridWnd> clearObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVGridWnd> setupObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVGridWnd> titlesObserver_;
+  CqzLogger logger_{"CqzOLEVGridWnd"};
+  std::list<CqzGridRowMeasure> measureRows_;
+  std::list<CqzGridRowPort> portRows_;
+  std::list<CqzGridRowTerminal> terminalRows_;
+};
