@@ -77,7 +77,7 @@ void CqzMeasExportDialog::OnOK() {
   }
   ApplyEdit(kFile);
   ApplyToControl();
-  EndDialog(m_hWnd, IDOK);
+  EndDialog(IDOK);
 }
 
 bool CqzMeasExportDialog::OnCommand(int id, int code) {
@@ -91,7 +91,7 @@ bool CqzMeasExportDialog::OnCommand(int id, int code) {
   } else if (id == IDOK) {
     OnOK();
   } else if (id == IDCANCEL) {
-    EndDialog(m_hWnd, IDCANCEL);
+    EndDialog(IDCANCEL);
   } else {
     return false;
   }

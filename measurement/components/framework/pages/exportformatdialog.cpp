@@ -169,12 +169,12 @@ bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
     if (delimiterTyped_) CommitTypedDelimiter();
     TakeDelimiter();
     ApplyToControl();
-    EndDialog(m_hWnd, IDOK);
+    EndDialog(IDOK);
   } else if (id == IDCANCEL) {
     delimiterTyped_ = false;
     IUnknown* objects[] = {control_};
     if (control_ != nullptr) ApplyImmediateChanges(objects, 1, -1);
-    EndDialog(m_hWnd, IDCANCEL);
+    EndDialog(IDCANCEL);
   } else if ((id == kBer || id == kAllData) && code == BN_CLICKED) {
     ApplyRadioGroup(kBer);
     BuildSample();
