@@ -169,7 +169,8 @@ TEST_F(MainWindowTest, CancelInTheStandbyWindowSkipsTheRest) {
   Click(standby, winlite::IDCANCEL);
   cancelled.set_value();
   ASSERT_TRUE(driver.WaitUntil([&] { return !winlite::IsWindow(standby); }));
-  EXPECT_TRUE(Logged("\t<Selftest canceled>"));
+  // The worker closes the standby window before it logs the cancellation.
+  EXPECT_TRUE(driver.WaitUntil([&] { return Logged("\t<Selftest canceled>"); }));
   std::vector<modulebus::RegisterWrite> writes = sim.Writes();
   ASSERT_GE(writes.size(), 2u);
   EXPECT_EQ(writes.back(), (modulebus::RegisterWrite{32, 0x10000}));
