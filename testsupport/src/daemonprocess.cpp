@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "vyrbuildtree.h"
@@ -89,7 +90,28 @@ int DaemonProcess::Wait(int seconds) {
       if (reader_.joinable()) reader_.join();
       return exitCode_;
     }
-    if (std::chrono::steady_clock::now() > deadline) return -1;
+    if (std::chrono::steady_clock::now() > deadline) {
+      AppendThreadStacks();
+      return -1;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+// A program that does not end is stuck somewhere: its threads' stacks go into the output that
+// the failing test prints, once.
+void DaemonProcess::AppendThreadStacks() {
+  if (stacksTaken_) return;
+  stacksTaken_ = true;
+  const std::string command =
+      "timeout 60 gdb -p " + std::to_string(pid_) + " -batch -nx -ex 'thread apply all bt' 2>&1";
+  std::string stacks = "\n--- threads of the program that did not end ---\n";
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) stacks.append(buffer, got);
+    pclose(pipe);
+  }
+  std::lock_guard<std::mutex> hold(lock_);
+  output_ += stacks;
 }

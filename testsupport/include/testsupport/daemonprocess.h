@@ -28,12 +28,16 @@ public:
   // Waits up to the time-out until the output holds text.
   bool WaitForOutput(const std::string& text, int seconds = 60) const;
   void Signal(int number);
-  // The exit code once the program has ended within the time-out; -1 when it has not.
+  // The exit code once the program has ended within the time-out; -1 when it has not (the
+  // output then holds the stacks of its threads).
   int Wait(int seconds = 60);
 
 private:
+  void AppendThreadStacks();
+
   pid_t pid_ = -1;
   int exitCode_ = -1;
+  bool stacksTaken_ = false;
   int errorFd_ = -1;
   mutable std::mutex lock_;
   std::string output_;
