@@ -34,6 +34,7 @@
 #include "resultwin/selftestwin.h"
 #include "segmentwin/segmenteditwin.h"
 #include "seqeditwin/seqedwin.h"
+#include "sequences/csequence.h"
 
 namespace frontdesk {
 
@@ -95,6 +96,9 @@ void RunGui() {
 }  // namespace
 
 void RegisterToolWindows() {
+  // The GUI's model of the instrument's sequence, which the sequence editors, the loop grid, the
+  // block waveforms and the segment commands work on.
+  CSequence::RegisterNeighbours();
   mainwin::Register();
   DataeditSegmentEditWin::Register();
   BconnectConnectWin::Register();

@@ -25,6 +25,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/neighbours.h"
+#include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/registration.h"
 #include "panelcore/smallrecords.h"
@@ -120,6 +121,11 @@ TEST_F(ProgramTest, EveryToolWindowRowGetsItsLoadProcedure) {
     ASSERT_NE(nullptr, info) << row;
     EXPECT_NE(nullptr, info->GetLoadProc()) << row << " cannot be opened";
   }
+  // The GUI library's start made the sequence model with the ports; the start-up initialises
+  // its loop levels and the segment commands synchronise its segments.
+  EXPECT_NE(nullptr, CPortInfo::GetSequence());
+  EXPECT_NE(nullptr, panelcore::GetNeighbours().initNumLoopLevels);
+  EXPECT_NE(nullptr, panelcore::GetNeighbours().syncSegments);
   FrontdeskInst::SetAppHandle("GUI");
   registration::End();
   RES_LibExit();
