@@ -18,6 +18,7 @@
 #include "modulearea_fixture.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndmsw.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/frontdeskinst.h"
