@@ -37,6 +37,7 @@
 #include "sequences/loopgrid/loopgridmanager.h"
 #include "sequences/loopgrid/loopgridtitles.h"
 #include "loopgridwin/loopgrideditwin.h"
+#include "../../../tests/core/sequences/loopdialogscript.h"
 
 namespace {
 
@@ -368,6 +369,94 @@ TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
   EXPECT_NE(nullptr, grid->GetSegmentEdit(3, 1)) << "the new block 3 has its cells";
 }
 
+TEST_F(LoopGridEditWinTest, TheLoopMenuFollowsTheLoopOfItsPanel) {
+  Open();
+  const struct Case {
+    long block, level;
+    unsigned long newLoop, remove, triggerOn, triggerOff, properties;
+  } cases[] = {
+      {1, 1, 18, 17, 17, 17, 33},  // no loop
+      {2, 1, 33, 18, 17, 17, 18},  // first block of the level-1 loop, whose trigger five levels lock
+      {3, 1, 33, 18, 17, 17, 18},  // its last block
+      {1, 5, 33, 18, 18, 17, 18},  // the endless loop of level 5, trigger off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("block " + std::to_string(c.block) + " level " + std::to_string(c.level));
+    LoopPanel* panel = grid->Block(c.block).LoopPanels[std::size_t(c.level - 1)];
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(c.newLoop, panel->NfyGetMenuItemState(64));
+    EXPECT_EQ(c.remove, panel->NfyGetMenuItemState(66));
+    EXPECT_EQ(c.triggerOn, panel->NfyGetMenuItemState(241));
+    EXPECT_EQ(c.triggerOff, panel->NfyGetMenuItemState(242));
+    EXPECT_EQ(c.properties, panel->NfyGetMenuItemState(299));
+  }
+  // Through the grid, the focused loop panel answers.
+  grid->Block(1).LoopPanels[0]->SetFocus();
+  EXPECT_EQ(18ul, grid->NfyGetMenuItemState(64));
+}
+
+TEST_F(LoopGridEditWinTest, LoopsAreMadeEditedTriggeredAndDeletedFromTheLoopMenu) {
+  Open();
+  LoopPanel* panel = grid->Block(1).LoopPanels[1];
+  IterationsTyped() = "3";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
+  ASSERT_EQ(1u, panel->NfyItemHit(64));
+  EXPECT_EQ(LoopOnly, sequence->GetLoopStatus(1, 2));
+  EXPECT_EQ(3u, sequence->GetNumIterations(1, 2));
+  EXPECT_STREQ("3", grid->Block(1).LoopPanels[1]->GetIterationsText());
+  IterationsTyped() = "7";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
+  ASSERT_EQ(1u, grid->Block(1).LoopPanels[1]->NfyItemHit(299));
+  EXPECT_EQ(7u, sequence->GetNumIterations(1, 2));
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring text;
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:SEQ?", text));
+  EXPECT_NE(std::string::npos, std::string(text.c_str()).find("LOOP2,0,7,")) << text.c_str();
+  // The trigger of the endless loop: on asks for the trigger output's mode, off does not.
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "SEQ?", nd_answer::kNo);
+  ASSERT_EQ(1u, grid->Block(1).LoopPanels[4]->NfyItemHit(241));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(1u, sequence->GetLoopTrigger(1, 5));
+  EXPECT_EQ(18ul, grid->Block(1).LoopPanels[4]->NfyGetMenuItemState(242));
+  ASSERT_EQ(1u, grid->Block(1).LoopPanels[4]->NfyItemHit(242));
+  EXPECT_EQ(0u, sequence->GetLoopTrigger(1, 5));
+  ASSERT_EQ(1u, grid->Block(1).LoopPanels[1]->NfyItemHit(66));
+  EXPECT_EQ(LoopNone, sequence->GetLoopStatus(1, 2));
+  EXPECT_STREQ("", grid->Block(1).LoopPanels[1]->GetIterationsText());
+  EXPECT_EQ(0u, panel->NfyItemHit(65)) << "not an item of the grid's loop menu";
+}
+
+TEST_F(LoopGridEditWinTest, ALoopIsSpannedByADragAndMovedToAnotherLevelWithOneTextEach) {
+  Open();
+  auto loopPanel = [this](long block, long level) { return grid->Block(block).LoopPanels[std::size_t(level - 1)]; };
+  // From block 1 over blocks 2 and 3 on level 2: a new loop of three blocks, twice round.
+  Mark();
+  ASSERT_EQ(0, loopPanel(1, 2)->DragLoop({loopPanel(2, 2), loopPanel(3, 2)}, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_EQ(LoopFirst, sequence->GetLoopStatus(1, 2));
+  EXPECT_EQ(3u, sequence->GetLoopLength(1, 2));
+  EXPECT_EQ(2u, sequence->GetNumIterations(1, 2));
+  EXPECT_STREQ("2", loopPanel(3, 2)->GetIterationsText());
+  // Pressing on its first block without reaching another panel writes nothing.
+  Mark();
+  ASSERT_EQ(0, loopPanel(1, 2)->DragLoop({loopPanel(1, 2)}, conditions)) << Messages(conditions);
+  EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  // Inside the level-5 loop's middle nothing happens.
+  EXPECT_EQ(-20, loopPanel(2, 5)->DragLoop({loopPanel(3, 3)}, conditions));
+  // The last block dragged across to level 3, passing block 2 there, which would cut the level-1
+  // loop of blocks 2 and 3: that step is refused and the loop before it put back, the drag goes
+  // on and the first block stays its fixed end.
+  Mark();
+  ASSERT_EQ(0, loopPanel(3, 2)->DragLoop({loopPanel(2, 3), loopPanel(3, 3)}, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_EQ(LoopNone, sequence->GetLoopStatus(1, 2));
+  EXPECT_EQ(LoopFirst, sequence->GetLoopStatus(1, 3));
+  EXPECT_EQ(3u, sequence->GetLoopLength(1, 3));
+  EXPECT_STREQ("2", loopPanel(3, 3)->GetIterationsText());
+  EXPECT_STREQ("", loopPanel(3, 2)->GetIterationsText());
+}
+
 TEST_F(LoopGridEditWinTest, SaveAsWithoutANameLetsTheUserPickIt) {
   Open();
   pickedName = "LGRIDPICKED";
@@ -492,4 +581,25 @@ TEST_F(LoopGridMouseTest, APortNarrowedByItsSplitterScrollsWithTheMasterBar) {
   master->SetPos(master->GetInfo().max - master->GetInfo().thumb, 1);
   ASSERT_EQ(0, grid->GetDigitOffset(1, offset, conditions));
   EXPECT_EQ(0, offset) << "its right end the rightmost ones";
+}
+
+TEST_F(LoopGridMouseTest, ALoopDrawnWithTheMouseAcrossTwoBlocksIsWrittenOnce) {
+  Open();
+  // Four vectors of each block shown, so that every block's loop panels stand on screen.
+  for (long b = 1; b <= 3; ++b) grid->Block(b).NumDispVectors = 4;
+  ASSERT_EQ(0, grid->DoResize(conditions)) << Messages(conditions);
+  // Blocks 2 and 3 on level 2, around the level-1 loop of the same blocks.
+  const NDRect16 from = grid->Block(2).LoopPanels[1]->GetWinBox();
+  const NDRect16 to = grid->Block(3).LoopPanels[1]->GetWinBox();
+  ASSERT_GT(from.ext.y, 30);
+  ASSERT_GE(to.ori.y, from.ori.y + from.ext.y) << "block 3 stands below block 2";
+  Mark();
+  Mouse(display::InputEvent::Kind::MouseDown, {from.ori.x + from.ext.x / 2, from.ori.y + from.ext.y / 2});
+  Mouse(display::InputEvent::Kind::MouseMove, {to.ori.x + to.ext.x / 2, to.ori.y + to.ext.y / 2});
+  Mouse(display::InputEvent::Kind::MouseUp, {to.ori.x + to.ext.x / 2, to.ori.y + to.ext.y / 2});
+  NDEvent::ProcessPending();
+  EXPECT_EQ(LoopFirst, sequence->GetLoopStatus(2, 2));
+  EXPECT_EQ(2u, sequence->GetLoopLength(2, 2));
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_STREQ("2", grid->Block(3).LoopPanels[1]->GetIterationsText());
 }

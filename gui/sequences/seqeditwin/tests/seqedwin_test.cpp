@@ -21,6 +21,7 @@
 #include "sequences/seqedit/seqeditpanels.h"
 #include "sequences/seqeditproperties.h"
 #include "../../../tests/core/segments/pickerscript.h"
+#include "../../../tests/core/sequences/loopdialogscript.h"
 #include "../../../tests/core/windowpicture.h"
 #include "sequencedialogtest.h"
 
@@ -189,22 +190,6 @@ TEST_F(SeqEdWinTest, BlockPropertiesFromTheMenuReachTheServer) {
   EXPECT_STREQ("96", panel->GetBlockPan(1)->GetNamedWgt("BlockLength")->GetLabel());
   EXPECT_STREQ("96 vectors", panel->GetBlockPan(1)->GetSegmentPan(0)->GetVectorsLabel()->GetText());
   EXPECT_TRUE(panel->GetBlockPan(1)->GetLabel()->IsVisible());
-}
-
-// The iterations the loop dialog gets typed.
-std::string& IterationsTyped() {
-  static std::string typed;
-  return typed;
-}
-
-// The open loop properties dialog: the iterations typed, OK.
-void AcceptLoop(void*) {
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* dialog = dynamic_cast<SeqeditLoopProperties*>(win)) {
-      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdIterations"))->SetText(IterationsTyped().c_str());
-      dialog->HitPButOK();
-      return;
-    }
 }
 
 TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneTextEach) {

@@ -346,14 +346,17 @@ int LoopGridManager::ModifyDeserialize(ConditionList& conditions, long traces, l
   return edit->NfyModifyDeserialize(conditions, record.traces, record.phase);
 }
 
-BlockLabel* LoopGridManager::FocusBlockLabel() {
-  for (auto& block : mBlocks)
+VyrPanel* LoopGridManager::FocusTitle() {
+  for (auto& block : mBlocks) {
     if (block->Label && block->Label->HasFocus()) return block->Label;
+    for (LoopPanel* panel : block->LoopPanels)
+      if (panel && panel->HasFocus()) return panel;
+  }
   return nullptr;
 }
 
 unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
-  if (BlockLabel* title = FocusBlockLabel())
+  if (VyrPanel* title = FocusTitle())
     if (unsigned long state = title->NfyGetMenuItemState(id)) return state;
   long block = 0, port = 0;
   QueryFocusSegment(block, port);
@@ -398,7 +401,7 @@ unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
 }
 
 unsigned int LoopGridManager::NfyItemHit(unsigned short id) {
-  if (BlockLabel* title = FocusBlockLabel())
+  if (VyrPanel* title = FocusTitle())
     if (title->NfyGetMenuItemState(id)) return title->NfyItemHit(id);
   const unsigned long state = NfyGetMenuItemState(id);
   if (state == 0) return 0;

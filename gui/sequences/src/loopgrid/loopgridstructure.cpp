@@ -374,9 +374,7 @@ int LoopGridManager::NfySequence(ConditionList& conditions) {
     case SeqModLoopTrigger:
     case SeqModLoopVxi:
     case SeqModLoopOther:
-      for (auto& info : mBlocks)
-        for (LoopPanel* panel : info->LoopPanels)
-          if (result == 0 && panel) result = panel->Update(conditions);
+      result = NfyUpdateLoops(conditions);
       break;
     case SeqModEverything:
       result = TearDown(conditions);
@@ -388,6 +386,14 @@ int LoopGridManager::NfySequence(ConditionList& conditions) {
   }
   mInNfySequence = 0;
   return result;
+}
+
+int LoopGridManager::NfyUpdateLoops(ConditionList& conditions) {
+  for (auto& info : mBlocks)
+    for (LoopPanel* panel : info->LoopPanels)
+      if (panel)
+        if (int result = panel->Update(conditions)) return result;
+  return 0;
 }
 
 int LoopGridManager::NfyPortInfo(unsigned long kinds, ConditionList& conditions) {

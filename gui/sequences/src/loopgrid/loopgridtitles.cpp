@@ -6,6 +6,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "display/canvas.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
 #include "panelcore/portinfo.h"
@@ -14,6 +15,7 @@
 #include "panelcore/entrypoints.h"
 #include "segments/editor/gridcolumns.h"
 #include "sequences/csequence.h"
+#include "sequences/loopediting.h"
 #include "sequences/loopgrid/loopgridmanager.h"
 #include "sequences/syncavailable.h"
 
@@ -198,4 +200,95 @@ void LoopPanel::NfyRedraw(display::Canvas& canvas) {
     canvas.SetFont(&GridFace(*this));
     canvas.Text({0, bottom - 18, box.ext.x, 14}, GetIterationsText(), display::text_flag::kHCenter | display::text_flag::kVCenter);
   }
+}
+
+namespace {
+
+constexpr unsigned short kPanelLoopNew = 64;
+constexpr unsigned short kPanelLoopDelete = 66;
+constexpr unsigned short kPanelLoopTriggerOn = 241;
+constexpr unsigned short kPanelLoopTriggerOff = 242;
+constexpr unsigned short kPanelLoopProperties = 299;
+
+}  // namespace
+
+void LoopPanel::NfyFocusGained() {
+  VyrPanel::NfyFocusGained();
+  ConditionList conditions;
+  if (auto* grid = dynamic_cast<LoopGridManager*>(GetParent())) grid->ResetSelection(conditions);
+}
+
+int LoopPanel::DragLoop(const std::vector<LoopPanel*>& panels, ConditionList& conditions) {
+  std::vector<loopediting::LoopSpot> over;
+  for (LoopPanel* panel : panels)
+    if (panel != nullptr) over.push_back({static_cast<unsigned long>(panel->GetBlock()),
+                                          static_cast<unsigned long>(panel->GetLevel())});
+  // A refused loop with no earlier one to put back ends the drag, and a drag with a failed step
+  // writes nothing.
+  constexpr loopediting::DragRules kRules{false, true, false};
+  return loopediting::DragLoop(*CPortInfo::GetSequence(),
+                               {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)}, over, kRules,
+                               [this](ConditionList& list) {
+                                 auto* grid = dynamic_cast<LoopGridManager*>(GetParent());
+                                 return grid != nullptr ? grid->NfyUpdateLoops(list) : 0;
+                               },
+                               conditions);
+}
+
+void LoopPanel::NfyMouseClick(NDEventRec* event) {
+  VyrPanel::NfyMouseClick(event);
+  if (IsMouseHandled() || event->button != 1 || event->clicks > 1 || !CPortInfo::GetSequence()) return;
+  MouseHandled();
+  auto* grid = dynamic_cast<VyrPanel*>(GetParent());
+  if (grid == nullptr) return;
+  RunGridCommand("LoopPanel::NfyMouseClick", [&](ConditionList& conditions) {
+    std::vector<LoopPanel*> passed;
+    NDEvent::TrackDownBegin(grid);
+    NDPoint16 at{};
+    while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
+      auto* panel = dynamic_cast<LoopPanel*>(grid->GetCompoWgtOnLoc(&at, 0));
+      if (panel != nullptr && (passed.empty() || passed.back() != panel)) passed.push_back(panel);
+    }
+    NDEvent::TrackDownEnd();
+    return DragLoop(passed, conditions);
+  });
+}
+
+unsigned long LoopPanel::NfyGetMenuItemState(unsigned short id) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence || mBlock < 1 || static_cast<unsigned long>(mBlock) > sequence->GetNumBlocks()) return 0;
+  const auto b = static_cast<unsigned long>(mBlock), l = static_cast<unsigned long>(mLevel);
+  const bool loop = sequence->GetLoopStatus(b, l) != LoopNone;
+  // With five loop levels the outermost loop's trigger is not the user's to change.
+  const bool locked = !loop || (CSequence::GetNumLoopLevels() == 5 && l == 1);
+  const bool trigger = loop && sequence->GetLoopTrigger(b, l) != 0;
+  switch (id) {
+    case kPanelLoopNew: return loop ? kMenuHidden : kMenuShown;
+    case kPanelLoopDelete: return loop ? kMenuShown : kMenuDisabled;
+    case kPanelLoopTriggerOn: return locked || trigger ? kMenuDisabled : kMenuShown;
+    case kPanelLoopTriggerOff: return locked || !trigger ? kMenuDisabled : kMenuShown;
+    case kPanelLoopProperties: return loop ? kMenuShown : kMenuHidden;
+    default: return 0;
+  }
+}
+
+unsigned int LoopPanel::NfyItemHit(unsigned short id) {
+  if (id != kPanelLoopNew && id != kPanelLoopDelete && id != kPanelLoopTriggerOn && id != kPanelLoopTriggerOff && id != kPanelLoopProperties)
+    return 0;
+  CSequence* sequence = CPortInfo::GetSequence();
+  if (!sequence) return 1;
+  const loopediting::LoopSpot spot{static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)};
+  RunGridCommand("LoopPanel::NfyItemHit", [&](ConditionList& conditions) {
+    switch (id) {
+      case kPanelLoopNew: return loopediting::NewLoop(*sequence, spot, conditions);
+      case kPanelLoopProperties: return loopediting::EditLoop(*sequence, spot, conditions);
+      default: break;
+    }
+    NDWaitCursor wait;
+    if (id == kPanelLoopDelete) return sequence->DeleteLoop(spot.block, spot.level, conditions);
+    if (int result = sequence->SetLoopTrigger(spot.block, spot.level, id == kPanelLoopTriggerOn ? 1 : 0, conditions))
+      return result;
+    return id == kPanelLoopTriggerOn ? panelcore::CheckTriggerMode(conditions) : 0;
+  });
+  return 1;
 }

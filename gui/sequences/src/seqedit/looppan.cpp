@@ -6,14 +6,12 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwaitcursor.h"
-#include "panelcore/entrypoints.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
-#include "panelcore/startupchoice.h"
 #include "sequences/csequence.h"
+#include "sequences/loopediting.h"
 #include "sequences/seqedit/seqeditlabels.h"
 #include "sequences/seqedit/seqeditpanels.h"
-#include "sequences/seqeditproperties.h"
 
 namespace {
 
@@ -22,14 +20,6 @@ constexpr unsigned short kLoopProperties = 65;
 constexpr unsigned short kLoopDelete = 66;
 constexpr unsigned short kLoopTriggerOn = 67;
 constexpr unsigned short kLoopTriggerOff = 68;
-
-// The loop a drag starts from or has made.
-struct DragLoopState {
-  unsigned long start = 0;
-  unsigned long length = 0;
-  unsigned long level = 0;
-  bool exists = false;
-};
 
 }  // namespace
 
@@ -99,52 +89,18 @@ int LoopPan::Refresh(ConditionList&) {
 }
 
 int LoopPan::DragLoop(const std::vector<LoopPan*>& cells, ConditionList& conditions) {
-  CSequence* sequence = CPortInfo::GetSequence();
-  const unsigned long block = GetBlockNum();
-  const LOOP_STATUS status = sequence->GetLoopStatus(block, mLoopLevel);
-  if (status == LoopInside) return panelcore::kCancelledByUser;
-  unsigned long anchor = block;
-  unsigned long iterations = mLoopLevel == CSequence::GetNumLoopLevels() ? 0 : 2;
-  unsigned long trigger = 0;
-  Dstring vxi = "00";
-  DragLoopState old;
-  if (status != LoopNone) {
-    anchor = status == LoopFirst ? sequence->GetLoopEnd(block, mLoopLevel) : sequence->GetLoopStart(block, mLoopLevel);
-    iterations = sequence->GetNumIterations(block, mLoopLevel);
-    trigger = sequence->GetLoopTrigger(block, mLoopLevel);
-    vxi = sequence->GetLoopVXITrigger(block, mLoopLevel);
-    old = {sequence->GetLoopStart(block, mLoopLevel), sequence->GetLoopLength(block, mLoopLevel), mLoopLevel, true};
-  }
-  sequence->DisableUpdate();
-  bool changed = false;
-  int result = 0;
-  for (LoopPan* cell : cells) {
-    if (cell == nullptr) continue;
-    const unsigned long c = cell->GetBlockNum();
-    const DragLoopState next{c < anchor ? c : anchor, (c > anchor ? c - anchor : anchor - c) + 1, cell->GetLoopLevel(),
-                             true};
-    if (old.exists && next.start == old.start && next.length == old.length && next.level == old.level) continue;
-    changed = true;
-    if (old.exists && sequence->GetLoopStatus(old.start, old.level) != 0)
-      if ((result = sequence->DeleteLoop(old.start, old.level, conditions)) != 0) break;
-    result = sequence->SetLoop(next.start, next.level, conditions, next.length, iterations, trigger, vxi);
-    if (result == panelcore::kLockedByOtherClient) break;
-    if (result != 0) {
-      conditions.remove();
-      result = old.exists ? sequence->SetLoop(old.start, old.level, conditions, old.length, iterations, trigger, vxi) : 0;
-      if (result != 0) break;
-      continue;
-    }
-    if (SequencePan* panel = GetSequencePan())
-      if ((result = panel->RefreshLoops(conditions)) != 0) break;
-    old = next;
-  }
-  sequence->EnableUpdate();
-  if (changed) {
-    const int written = sequence->WriteSequence(conditions);
-    if (result == 0) result = written;
-  }
-  return result;
+  std::vector<loopediting::LoopSpot> over;
+  for (LoopPan* cell : cells)
+    if (cell != nullptr) over.push_back({cell->GetBlockNum(), cell->GetLoopLevel()});
+  // Another client's lock ends the drag; a refused loop is only put back, and the changed
+  // sequence is written whatever happened.
+  constexpr loopediting::DragRules kRules{true, false, true};
+  return loopediting::DragLoop(*CPortInfo::GetSequence(), {GetBlockNum(), mLoopLevel}, over, kRules,
+                               [this](ConditionList& list) {
+                                 SequencePan* panel = GetSequencePan();
+                                 return panel != nullptr ? panel->RefreshLoops(list) : 0;
+                               },
+                               conditions);
 }
 
 void LoopPan::NfyMouseClick(NDEventRec* event) {
@@ -168,48 +124,6 @@ void LoopPan::NfyMouseClick(NDEventRec* event) {
     result = DragLoop(cells, conditions);
   }
   seqedit::ShowFailure(result, conditions);
-}
-
-int LoopPan::NewLoop(ConditionList& conditions) {
-  CSequence* sequence = CPortInfo::GetSequence();
-  SeqeditLoopPropertiesTransferBuffer buffer;
-  buffer.mSequence = sequence;
-  buffer.mFirstBlock = buffer.mLastBlock = GetBlockNum();
-  buffer.mIterations = mLoopLevel == CSequence::GetNumLoopLevels() ? 0 : 2;
-  buffer.mLevel = mLoopLevel;
-  if (SeqeditLoopProperties::LoadProcess(&buffer) == nullptr) return 0;
-  if (int result = sequence->SetLoop(buffer.mFirstBlock, mLoopLevel, conditions,
-                                     buffer.mLastBlock - buffer.mFirstBlock + 1, buffer.mIterations, buffer.mTrigger,
-                                     buffer.mVxi))
-    return result;
-  return buffer.mTrigger ? panelcore::CheckTriggerMode(conditions) : 0;
-}
-
-int LoopPan::EditLoop(ConditionList& conditions) {
-  CSequence* sequence = CPortInfo::GetSequence();
-  const unsigned long block = GetBlockNum();
-  SeqeditLoopPropertiesTransferBuffer buffer;
-  buffer.mSequence = sequence;
-  buffer.mFirstBlock = sequence->GetLoopStart(block, mLoopLevel);
-  buffer.mLastBlock = sequence->GetLoopEnd(block, mLoopLevel);
-  buffer.mIterations = sequence->GetNumIterations(block, mLoopLevel);
-  buffer.mTrigger = sequence->GetLoopTrigger(block, mLoopLevel) != 0 ? 1 : 0;
-  buffer.mLevel = mLoopLevel;
-  buffer.mVxi = sequence->GetLoopVXITrigger(block, mLoopLevel);
-  const SeqeditLoopPropertiesTransferBuffer kept = buffer;
-  if (SeqeditLoopProperties::LoadProcess(&buffer) == nullptr) return 0;
-  if (int result = sequence->DeleteLoop(block, mLoopLevel, conditions)) return result;
-  const int result = sequence->SetLoop(buffer.mFirstBlock, mLoopLevel, conditions,
-                                       buffer.mLastBlock - buffer.mFirstBlock + 1, buffer.mIterations, buffer.mTrigger,
-                                       buffer.mVxi);
-  if (result != 0 && result != panelcore::kLockedByOtherClient) {
-    // The old loop comes back; the refusal is shown.
-    seqedit::ShowFailure(result, conditions);
-    conditions.remove();
-    return sequence->SetLoop(kept.mFirstBlock, mLoopLevel, conditions, kept.mLastBlock - kept.mFirstBlock + 1,
-                             kept.mIterations, kept.mTrigger, kept.mVxi);
-  }
-  return result != 0 || !buffer.mTrigger ? result : panelcore::CheckTriggerMode(conditions);
 }
 
 unsigned long LoopPan::NfyGetMenuItemState(unsigned short id) {
@@ -241,7 +155,9 @@ unsigned int LoopPan::NfyItemHit(unsigned short id) {
   CSequence* sequence = CPortInfo::GetSequence();
   const unsigned long block = GetBlockNum();
   if (result == 0 && (id == kLoopNew || id == kLoopProperties)) {
-    result = id == kLoopNew ? NewLoop(conditions) : EditLoop(conditions);
+    const loopediting::LoopSpot spot{block, mLoopLevel};
+    result = id == kLoopNew ? loopediting::NewLoop(*sequence, spot, conditions)
+                            : loopediting::EditLoop(*sequence, spot, conditions);
   } else if (result == 0) {
     NDWaitCursor wait;
     if (id == kLoopDelete)

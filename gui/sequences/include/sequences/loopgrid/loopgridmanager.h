@@ -199,6 +199,8 @@ public:
   // Follows the mouse on a splitter until the release and keeps the count it ends on (never
   // below 1; a press without a move keeps the old one).
   int DragSplitter(LoopGridSplitter& splitter, ConditionList& conditions);
+  // Every loop panel drawn again as the sequence's loops are now.
+  int NfyUpdateLoops(ConditionList& conditions);
 
   int InsertPort(long port, ConditionList& conditions, unsigned restore);
   int DeletePort(long port, ConditionList& conditions, unsigned renumber);
@@ -250,8 +252,9 @@ private:
   // A cell's segment width or length changed: the cell, the selection and the layout follow.
   int SizeChanged(long block, long port, const char* caller, int (SegmentEdit::*change)(ConditionList&),
                   ConditionList& conditions);
-  // The block title that has the focus; null without one.
-  BlockLabel* FocusBlockLabel();
+  // The block title or loop panel that has the focus, which answers the menu first; null
+  // without one.
+  VyrPanel* FocusTitle();
   // The editors that pass the test, each once by segment name; false when a name cannot be read
   // or one segment plays in two of them.
   bool DistinctCells(unsigned (SegmentEdit::*test)(), std::vector<SegmentEdit*>& cells);

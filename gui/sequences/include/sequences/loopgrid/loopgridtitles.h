@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "panelcore/vyrwgt.h"
 
@@ -78,6 +79,15 @@ public:
   const char* GetIterationsText() const;
   int Update(ConditionList& conditions);
   void NfyRedraw(display::Canvas& canvas) override;
+  void NfyFocusGained() override;
+  // A drag with the left button draws a new loop or moves one end of the loop.
+  void NfyMouseClick(NDEventRec* event) override;
+  // The loop menu: new loop, delete loop, loop trigger on and off, loop properties.
+  unsigned long NfyGetMenuItemState(unsigned short id) override;
+  unsigned int NfyItemHit(unsigned short id) override;
+  // The loop drag from this panel over the panels given in turn (what the pointer passes), the
+  // sequence written once at the end; -20 when the panel lies inside a loop.
+  int DragLoop(const std::vector<LoopPanel*>& panels, ConditionList& conditions);
 
 protected:
   LoopPanel(NDRClas* klass, const NDResConstruct* construct);

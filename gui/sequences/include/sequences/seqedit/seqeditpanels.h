@@ -146,9 +146,6 @@ protected:
   LoopPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
-  // The loop properties dialog for a new loop of this cell, or for its loop; the model set on OK.
-  int NewLoop(ConditionList& conditions);
-  int EditLoop(ConditionList& conditions);
   unsigned long mBlockNum = 0;
   unsigned long mLoopLevel = 0;
   TextLabel* mLoopCount = nullptr;
