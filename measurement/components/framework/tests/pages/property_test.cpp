@@ -29,8 +29,10 @@ com::MemberDecl Put(DISPID id, const char16_t* name, VARTYPE plain, com::ParamDe
 }
 
 const com::UserTypeDecl kColour{GUID_COLOR, TKIND_ALIAS, VT_I4};
-const com::UserTypeDecl kModes{{0x1B7D4E60, 0x93A2, 0x4F15, {0xB8, 0x0C, 0x27, 0x6E, 0x41, 0xD9, 0x05, 0xA3}}, TKIND_ENUM};
-const com::UserTypeDecl kCount{{0x5E02C9A7, 0x4B61, 0x4D38, {0x9A, 0x7F, 0x13, 0xC4, 0x88, 0x20, 0x6B, 0xE1}}, TKIND_ALIAS, VT_I4};
+const com::UserTypeDecl kModes{{0x1B7D4E60, 0x93A2, 0x4F15, {0xB8, 0x0C, 0x27, 0x6E, 0x41, 0xD9, 0x05, 0xA3}},
+                                TKIND_ENUM};
+const com::UserTypeDecl kCount{{0x5E02C9A7, 0x4B61, 0x4D38, {0x9A, 0x7F, 0x13, 0xC4, 0x88, 0x20, 0x6B, 0xE1}},
+                                TKIND_ALIAS, VT_I4};
 const com::UserTypeDecl kPicture{IID_IPictureDisp, TKIND_DISPATCH};
 const com::UserTypeDecl kFont{IID_IFontDisp, TKIND_DISPATCH};
 const com::UserTypeDecl kOtherInterface{IDispatch::Iid(), TKIND_DISPATCH};
@@ -69,7 +71,8 @@ TEST_F(PropertyTest, RecordsAreMadeOfOneParameterPutsOfSupportedKinds) {
                {4, E_INVALIDARG, PropertyKindNone, 0, ""},     {5, S_OK, PropertyKindValue, VT_BSTR, "Label"},
                // A pointer gives its pointee's kind and type, an alias the kind of what it stands
                // for unless it is the colour.
-               {6, S_OK, PropertyKindBool, VT_BOOL, "Flag"},   {7, S_OK, PropertyKindColor, VT_USERDEFINED, "BackColor"},
+               {6, S_OK, PropertyKindBool, VT_BOOL, "Flag"},
+               {7, S_OK, PropertyKindColor, VT_USERDEFINED, "BackColor"},
                {8, S_OK, PropertyKindEnum, VT_USERDEFINED, "Mode"},
                {9, S_OK, PropertyKindPicture, VT_USERDEFINED, "Picture"},
                {10, S_OK, PropertyKindFont, VT_USERDEFINED, "Font"},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/errorinfo.h"
 #include "com/propertypage2.h"
 #include "pagefixture.h"
 #include "qzframework/pages/qzProperty.h"
@@ -90,6 +91,24 @@ TEST_F(PropPageTest, ActivateLoadsTheAskedPropertiesInNameOrderAndShowsThem) {
   CoTaskMemFree(info.pszTitle);
   CoTaskMemFree(info.pszDocString);
   CoTaskMemFree(info.pszHelpFile);
+}
+
+TEST_F(PropPageTest, HelpAsksTheControlAtThePagesContextAndShowsARefusal) {
+  Open();
+  EXPECT_EQ(page->Help(nullptr), S_OK);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"MeasureWinHelp '' 15 77"}));
+  EXPECT_TRUE(boxes.empty());
+  control->refuseHelp = true;
+  EXPECT_EQ(page->Help(nullptr), S_OK);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Property Page Help: " + CComError(E_FAIL).ErrorMessage() +
+                                             ": Unable to invoke HTML help"}));
+  // Without an object to ask: the box alone.
+  IUnknown* none = nullptr;
+  ASSERT_EQ(page->SetObjects(0, &none), S_OK);
+  control->calls.clear();
+  EXPECT_EQ(page->Help(nullptr), S_OK);
+  EXPECT_TRUE(control->calls.empty());
+  EXPECT_EQ(boxes.size(), 2u);
 }
 
 TEST_F(PropPageTest, ApplyOnACleanPageTouchesNothing) {
