@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "atllite/ccomvariant.h"
 #include "com/bstr.h"
 #include "com/object.h"
 #include "com/olestdtypes.h"
@@ -145,8 +146,7 @@ TEST_F(PropertyTest, AValueWithoutPredefinedNamesShowsItsConversionAndAnObjectWi
 // An object answering one property: a picture's type or a font's name.
 class PropertyObject : public com::Object<IDispatch> {
  public:
-  PropertyObject(DISPID dispid, VARIANT value) : dispid_(dispid), value_(value) {}
-  ~PropertyObject() override { VariantClear(&value_); }
+  PropertyObject(DISPID dispid, const CComVariant& value) : dispid_(dispid), value_(value) {}
   HRESULT GetTypeInfoCount(UINT* count) override {
     *count = 0;
     return S_OK;
@@ -159,16 +159,10 @@ class PropertyObject : public com::Object<IDispatch> {
 
  private:
   DISPID dispid_;
-  VARIANT value_;
+  CComVariant value_;
 };
 
-VARIANT Number(LONG number) {
-  VARIANT value;
-  VariantInit(&value);
-  value.vt = VT_I4;
-  value.lVal = number;
-  return value;
-}
+CComVariant Number(LONG number) { return CComVariant(number); }
 
 // The object as a VT_DISPATCH value (borrowed).
 VARIANT ObjectValue(IDispatch* object) {
@@ -202,12 +196,8 @@ TEST_F(PropertyTest, ColoursPicturesAndFontsShowTheirOwnTexts) {
   // A number is no picture; an object without the font's name is no font: the text stays.
   EXPECT_EQ(picture->SetNewValue(Number(4)), 0);
   EXPECT_EQ(com::Utf8FromBstr(picture->DisplayText()), "(None)");
-  VARIANT name;
-  VariantInit(&name);
-  name.vt = VT_BSTR;
-  name.bstrVal = com::BstrFromUtf8("Arial");
   com::ComPtr<IDispatch> arial;
-  arial.Attach(new PropertyObject(DISPID_FONT_NAME, name));
+  arial.Attach(new PropertyObject(DISPID_FONT_NAME, CComVariant(u"Arial")));
   EXPECT_EQ(font->SetNewValue(ObjectValue(arial.Get())), 1);
   EXPECT_EQ(com::Utf8FromBstr(font->DisplayText()), "Arial");
   com::ComPtr<IDispatch> nameless;
@@ -236,8 +226,8 @@ class ProbeControl : public com::Object<IDispatch, IPerPropertyBrowsing> {
   HRESULT Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override {
     const LONG values[] = {0, 2, 20, 0, 0, 0, 0, 10, 255};
     if (member < 1 || member > 8) return DISP_E_MEMBERNOTFOUND;
-    *result = Number(values[member]);
-    return S_OK;
+    const CComVariant value(values[member]);
+    return VariantCopy(result, &value);
   }
   HRESULT GetDisplayString(DISPID, BSTR*) override { return E_NOTIMPL; }
   HRESULT MapPropertyToPage(DISPID, CLSID*) override { return E_NOTIMPL; }
@@ -255,8 +245,8 @@ class ProbeControl : public com::Object<IDispatch, IPerPropertyBrowsing> {
     return S_OK;
   }
   HRESULT GetPredefinedValue(DISPID, DWORD cookie, VARIANT* value) override {
-    *value = Number(cookie ? 20 : 10);
-    return S_OK;
+    const CComVariant predefined(LONG(cookie ? 20 : 10));
+    return VariantCopy(value, &predefined);
   }
 
  private:
