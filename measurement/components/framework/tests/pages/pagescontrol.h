@@ -14,6 +14,7 @@
 #include "qzframework/qzDispatchProperties.h"
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "winlite/pointer.h"
 
 struct ITestPagesControl : ITavMeasureBase {
   static constexpr IID Iid() {
@@ -113,6 +114,7 @@ class PagesControlOver
   }
   HRESULT put_MaxError(double errors) override {
     calls.push_back("MaxError " + std::to_string(errors));
+    cursorAtMaxError = winlite::CursorShape(winlite::GetCursor());
     if (throwOnMaxError) throw std::runtime_error("refused");
     return Base::put_MaxError(errors);
   }
@@ -189,6 +191,8 @@ class PagesControlOver
   bool unreadableTerminal = false;
   bool refuseTermInvolved = false;
   bool refuseHelp = false;
+  // The cursor's shape while MaxError was last put.
+  int cursorAtMaxError = -1;
   std::string refusalText = "The start delay must lie between 0 and 100 seconds.";
   const com::CoClassDecl classDeclaration_{
       kTestPagesControlClsid,

@@ -3,6 +3,7 @@
 // its refusals shown, reloading on change notices, and the dialog part's helpers
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,30 @@ TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain)
   control->calls.clear();
   EXPECT_EQ(page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError), S_OK);
   EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
+}
+
+TEST_F(PropPageTest, TheDialogPartWritesItsChangesUnderTheWaitCursor) {
+  Open();
+  page->UseImmediateProperties(true);
+  page->ReloadPage();
+  const HCURSOR before = GetCursor();
+  using Apply = std::function<HRESULT()>;
+  struct Case {
+    CQZPropertyHolder& held;
+    Apply apply;
+  } cases[] = {
+      // The dialog part's own writes, not the page's.
+      {page->PageProperties(),
+       [&] { return page->CqzDialogImpl::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
+      {page->ImmediateProperties(),
+       [&] { return page->CqzDialogImpl::ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1); }}};
+  for (const Case& c : cases) {
+    c.held.Find(kDispidMaxError)->SetModified(true);
+    control->cursorAtMaxError = -1;
+    EXPECT_EQ(c.apply(), S_OK);
+    EXPECT_EQ(control->cursorAtMaxError, IDC_WAIT);
+    EXPECT_EQ(GetCursor(), before);
+  }
 }
 
 TEST_F(PropPageTest, AChangeNoticeOfTheControlShowsItAgain) {
