@@ -191,7 +191,8 @@ TEST_F(ExportDialogsTest, BrowseTakesTheChosenTextFileFormatOptionsOpensTheForma
             E_FAIL);
   SetFileDialogHandler(previous);
   EXPECT_TRUE(asked.save);
-  EXPECT_EQ(asked.flags & (OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  constexpr DWORD kAsked = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+  EXPECT_EQ(asked.flags & kAsked, kAsked);
   EXPECT_EQ(offered, folder_ + "/results.txt");
   EXPECT_EQ(chosen, folder_ + "/chosen.txt");
   EXPECT_NE(format, nullptr);
