@@ -175,4 +175,32 @@ TEST_F(PortsPageTest, ATerminalWhoseChoiceCannotBeReadCountsAsInvolved) {
   for (const PortGridItem& terminal : Grid().ItemAt(0)->terminals) EXPECT_EQ(terminal.checked, 1);
 }
 
+TEST_F(PortsPageTest, SeveralControlsEachGetTheSameChoice) {
+  Create();
+  InvolveNone();
+  com::ComPtr<IUnknown> otherObject;
+  ASSERT_EQ(ServerPagesControl::CreateInstance(nullptr, IID_IUnknown, otherObject.ReceiveVoid()), S_OK);
+  auto* other = static_cast<ServerPagesControl*>(static_cast<ITestPagesControl*>(otherObject.Get()));
+  other->model.fake.silent = true;
+  Create("DEMO", "DEMO", other);
+  IUnknown* objects[] = {object.Get(), otherObject.Get()};
+  ASSERT_EQ(page->SetObjects(2, objects), S_OK);
+  ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
+  const std::vector<Port> ports = Ports();
+  ASSERT_FALSE(ports.empty());
+  control->calls.clear();
+  other->calls.clear();
+  Grid().ToggleRow(0);
+  EXPECT_EQ(page->Apply(), S_OK);
+  std::vector<std::string> expected{"redraw off"};
+  for (SHORT terminal : ports[0].terminals)
+    expected.push_back("SetTermInvolved " + std::to_string(ports[0].id) + " " + std::to_string(terminal) + " true");
+  expected.push_back("redraw on");
+  EXPECT_EQ(control->calls, expected);
+  EXPECT_EQ(other->calls, expected);
+  EXPECT_EQ(Grid().ItemAt(0)->changed, 0);
+  page->Deactivate();
+  other->model.fake.plug.CloseAll();
+}
+
 }  // namespace
