@@ -1,6 +1,7 @@
 // typeinfo.cpp - type information over a declared interface table, and Invoke through its thunks
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "com/typeinfo.h"
 #include "com/typetable.h"
 #include "com/typetableoutputs.h"
+#include "usertypeinfo.h"
 
 namespace {
 
@@ -60,13 +62,14 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
   explicit CTableTypeInfo(const com::InterfaceDecl& declaration) : declaration_(declaration) {
     for (const com::MemberDecl& member : declaration_.members) {
       std::vector<ELEMDESC> params;
-      for (VARTYPE vt : member.params) params.push_back({{vt}});
+      for (std::size_t i = 0; i < member.params.size(); ++i)
+        params.push_back({member.paramDescs.empty() ? TYPEDESC{member.params[i]} : Describe(member.paramDescs[i])});
       params_.push_back(std::move(params));
     }
     for (std::size_t i = 0; i < declaration_.members.size(); ++i) {
       const com::MemberDecl& member = declaration_.members[i];
       descriptions_.push_back({member.id, member.kind, static_cast<SHORT>(member.params.size()), params_[i].data(),
-                               {{member.result}}});
+                               {{member.result}}, member.funcFlags});
     }
     attributes_ = {declaration_.iid, static_cast<WORD>(declaration_.members.size()), TKIND_DISPATCH, 0, 0};
   }
@@ -168,9 +171,29 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
   // An interface implements no further interfaces.
   HRESULT GetRefTypeOfImplType(UINT, HREFTYPE*) override { return TYPE_E_ELEMENTNOTFOUND; }
   HRESULT GetImplTypeFlags(UINT, INT*) override { return TYPE_E_ELEMENTNOTFOUND; }
-  HRESULT GetRefTypeInfo(HREFTYPE, ITypeInfo**) override { return TYPE_E_ELEMENTNOTFOUND; }
+  // A parameter's own type by the reference its description carries.
+  HRESULT GetRefTypeInfo(HREFTYPE reference, ITypeInfo** info) override {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    if (reference == 0 || reference > userTypes_.size()) return TYPE_E_ELEMENTNOTFOUND;
+    *info = com::CreateUserTypeInfo(userTypes_[reference - 1]);
+    return S_OK;
+  }
 
  private:
+  // A user type becomes a reference to its type information; a pointer points to a description
+  // kept as long as this object.
+  TYPEDESC Describe(const com::ParamDescDecl& param) {
+    if (param.vt != VT_PTR) return DescribeType(param.vt, param.user);
+    pointees_.push_back(DescribeType(param.pointee, param.user));
+    return {VT_PTR, &pointees_.back()};
+  }
+  TYPEDESC DescribeType(VARTYPE vt, const com::UserTypeDecl& user) {
+    if (vt != VT_USERDEFINED) return {vt};
+    userTypes_.push_back(user);
+    return {VT_USERDEFINED, nullptr, static_cast<HREFTYPE>(userTypes_.size())};
+  }
+
   const com::MemberDecl* Find(DISPID id, WORD flags) const {
     for (const com::MemberDecl& member : declaration_.members)
       if (member.id == id && Matches(member.kind, flags)) return &member;
@@ -179,6 +202,8 @@ class CTableTypeInfo : public com::Object<ITypeInfo> {
 
   com::InterfaceDecl declaration_;
   std::vector<std::vector<ELEMDESC>> params_;
+  std::deque<TYPEDESC> pointees_;
+  std::vector<com::UserTypeDecl> userTypes_;
   std::vector<FUNCDESC> descriptions_;
   TYPEATTR attributes_{};
 };
@@ -189,7 +214,8 @@ HRESULT com::CreateTypeInfo(const InterfaceDecl& declaration, ITypeInfo** info) 
   if (!info) return E_POINTER;
   *info = nullptr;
   for (const MemberDecl& member : declaration.members)
-    if (!member.thunk || (!member.paramNames.empty() && member.paramNames.size() != member.params.size()))
+    if (!member.thunk || (!member.paramNames.empty() && member.paramNames.size() != member.params.size()) ||
+        (!member.paramDescs.empty() && member.paramDescs.size() != member.params.size()))
       return E_INVALIDARG;
   *info = new CTableTypeInfo(declaration);
   return S_OK;

@@ -36,6 +36,11 @@ std::intptr_t FileProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (name.empty()) return 1;
   const std::filesystem::path path = std::filesystem::absolute(name);
   const FileDialogRequest& request = *asked->request;
+  if ((request.flags & OFN_PATHMUSTEXIST) && !std::filesystem::is_directory(path.parent_path())) {
+    MessageBox(hwnd, path.string() + "\nPath does not exist.\nCheck the path and try again.", request.title,
+               MB_OK | MB_ICONWARNING);
+    return 1;
+  }
   if (request.save && (request.flags & OFN_OVERWRITEPROMPT) && std::filesystem::exists(path) &&
       MessageBox(hwnd, path.filename().string() + " already exists.\nDo you want to replace it?", request.title,
                  MB_YESNO | MB_ICONWARNING) != IDYES)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com/bstr.h"
+#include "mfclite/cwaitcursor.h"
 #include "qzframework/pages/qzProperty.h"
 #include "winlite/combobox.h"
 #include "winlite/controls.h"
@@ -108,6 +109,7 @@ bool CqzDialogImpl::ShowControlGroup(const std::vector<int>& ids, int anchorId, 
 }
 
 HRESULT CqzDialogImpl::ApplyChanges(IUnknown** objects, ULONG count, DISPID) {
+  const mfclite::CWaitCursor wait;
   try {
     for (ULONG i = 0; i < count; ++i) {
       com::ComPtr<IDispatch> object;
@@ -137,6 +139,7 @@ HRESULT CqzDialogImpl::LoadProperties(IDispatch* object, const std::vector<DISPI
 
 HRESULT CqzDialogImpl::ApplyImmediateChanges(IUnknown** objects, ULONG count, DISPID) {
   if (!useImmediate_) return E_FAIL;
+  const mfclite::CWaitCursor wait;
   try {
     for (ULONG i = 0; i < count; ++i) {
       com::ComPtr<IDispatch> object;

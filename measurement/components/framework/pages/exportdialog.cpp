@@ -59,7 +59,7 @@ void CqzMeasExportDialog::Browse() {
   request.owner = m_hWnd;
   request.save = true;
   request.filters = {{"Text(*.txt)", "*.txt"}};
-  request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
   std::string path = GetWindowText(GetDlgItem(m_hWnd, kFile));
   if (GetFileName(request, path)) {
     if (path.find('.', path.rfind('/') + 1) == std::string::npos) path += ".txt";

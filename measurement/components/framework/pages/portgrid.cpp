@@ -158,24 +158,11 @@ void CqzMeasBaseGridPortWnd::ToggleRow(int row) {
   Invalidate();
 }
 
-void CqzMeasBaseGridPortWnd::WriteTo(IUnknown* object) {
-  com::ComPtr<ITavMeasureBase> measure;
-  if (object == nullptr || FAILED(object->QueryInterface(ITavMeasureBase::Iid(), measure.ReceiveVoid()))) return;
+void CqzMeasBaseGridPortWnd::WriteTo(IUnknown** objects, ULONG count) {
   busy_ = true;
   bool written = true;
-  {
-    DrawingPaused drawing(measure.Get());
-    for (int row = 0; written && drawing.Readable() && row < GetRowCount(); ++row) {
-      const PortGridItem* item = ItemAt(row);
-      if (item == nullptr || !item->IsPortRow() || item->changed == 0) continue;
-      for (const PortGridItem& terminal : item->terminals) {
-        written = SUCCEEDED(measure->SetTermInvolved(SHORT(terminal.portId), SHORT(terminal.termId),
-                                                     terminal.checked ? VARIANT_TRUE : VARIANT_FALSE));
-        if (!written) break;
-      }
-    }
-    written = written && drawing.Readable();
-  }
+  // Every control gets the same choice before the marks go.
+  for (ULONG i = 0; i < count; ++i) written = WriteToOne(objects[i]) && written;
   if (written) {
     if (owner_ != nullptr) owner_->SetDirty(true);
     for (int row = 0; row < GetRowCount(); ++row) {
@@ -186,4 +173,21 @@ void CqzMeasBaseGridPortWnd::WriteTo(IUnknown* object) {
     }
   }
   busy_ = false;
+}
+
+bool CqzMeasBaseGridPortWnd::WriteToOne(IUnknown* object) {
+  com::ComPtr<ITavMeasureBase> measure;
+  if (object == nullptr || FAILED(object->QueryInterface(ITavMeasureBase::Iid(), measure.ReceiveVoid()))) return false;
+  bool written = true;
+  DrawingPaused drawing(measure.Get());
+  for (int row = 0; written && drawing.Readable() && row < GetRowCount(); ++row) {
+    const PortGridItem* item = ItemAt(row);
+    if (item == nullptr || !item->IsPortRow() || item->changed == 0) continue;
+    for (const PortGridItem& terminal : item->terminals) {
+      written = SUCCEEDED(measure->SetTermInvolved(SHORT(terminal.portId), SHORT(terminal.termId),
+                                                   terminal.checked ? VARIANT_TRUE : VARIANT_FALSE));
+      if (!written) break;
+    }
+  }
+  return written && drawing.Readable();
 }

@@ -59,7 +59,7 @@ HRESULT CqzMeasBasePropPagePorts::ApplyChanges(IUnknown** objects, ULONG count, 
   if (count == 0 || grid_.m_hWnd == nullptr) return E_FAIL;
   if (dispid != -1 && !IsPortMethod(dispid)) return S_OK;
   SetWindowCursor(m_hWnd, IDC_WAIT);
-  for (ULONG i = 0; i < count; ++i) grid_.WriteTo(objects[i]);
+  grid_.WriteTo(objects, count);
   SetWindowCursor(m_hWnd, IDC_ARROW);
   return S_OK;
 }

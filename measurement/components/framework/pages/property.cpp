@@ -2,25 +2,73 @@
 // and the display text of its value
 #include "qzframework/pages/qzProperty.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include "com/bstr.h"
 #include "com/memory.h"
+#include "com/olestdtypes.h"
 #include "com/unknown.h"
+#include "qzframework/pages/qzPropertyHolder.h"
 
-PropertyKind PropertyKindFromTypeDesc(ITypeInfo*, const TYPEDESC& type, VARTYPE* vt) {
+namespace {
+
+// The kind of the type a user-defined description refers to: a colour, an enumeration, a font or
+// a picture, or through an alias the kind of the aliased type.
+PropertyKind UserTypeKind(ITypeInfo* info, HREFTYPE reference, VARTYPE* vt) {
+  com::ComPtr<ITypeInfo> user;
+  if (info == nullptr || FAILED(info->GetRefTypeInfo(reference, user.Receive())) || !user) return PropertyKindNone;
+  TYPEATTR* attributes = nullptr;
+  if (FAILED(user->GetTypeAttr(&attributes)) || attributes == nullptr) return PropertyKindNone;
+  PropertyKind kind = PropertyKindNone;
+  switch (attributes->typekind) {
+    case TKIND_ENUM:
+      kind = attributes->guid == GUID_COLOR ? PropertyKindColor : PropertyKindEnum;
+      break;
+    case TKIND_DISPATCH:
+      if (attributes->guid == IID_IFontDisp) kind = PropertyKindFont;
+      if (attributes->guid == IID_IPictureDisp) kind = PropertyKindPicture;
+      break;
+    case TKIND_ALIAS:
+      kind = attributes->guid == GUID_COLOR ? PropertyKindColor
+                                            : PropertyKindFromTypeDesc(user.Get(), attributes->tdescAlias, vt);
+      break;
+    default:
+      break;
+  }
+  user->ReleaseTypeAttr(attributes);
+  return kind;
+}
+
+}  // namespace
+
+PropertyKind PropertyKindFromTypeDesc(ITypeInfo* info, const TYPEDESC& type, VARTYPE* vt) {
   if (vt) *vt = type.vt;
   switch (type.vt) {
     case VT_I2:
     case VT_I4:
     case VT_R4:
     case VT_R8:
+    case VT_CY:
+    case VT_DATE:
     case VT_BSTR:
+    case VT_I1:
     case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
       return PropertyKindValue;
     case VT_BOOL:
       return PropertyKindBool;
+    case VT_PTR:
+      return type.lptdesc ? PropertyKindFromTypeDesc(info, *type.lptdesc, vt) : PropertyKindNone;
+    case VT_USERDEFINED:
+      return UserTypeKind(info, type.hreftype, vt);
     default:
       return PropertyKindNone;
   }
@@ -84,6 +132,45 @@ bool SameValue(const VARIANT& a, const VARIANT& b) {
               std::memcmp(a.bstrVal, b.bstrVal, SysStringByteLen(a.bstrVal)) == 0);
     default:
       return false;
+  }
+}
+
+// The object a font or picture value holds: false when the value is no object; *object null for
+// a null object.
+bool ObjectOf(const VARIANT& value, IUnknown** object) {
+  if (value.vt == VT_DISPATCH)
+    *object = value.punkVal;
+  else if (value.vt == (VT_DISPATCH | VT_BYREF))
+    *object = value.byref ? *static_cast<IUnknown**>(value.byref) : nullptr;
+  else
+    return false;
+  return true;
+}
+
+// A property of the object read as the type asked for; false when it cannot be read so.
+bool ReadAs(IUnknown* object, DISPID dispid, VARTYPE type, VARIANT& read) {
+  com::ComPtr<IDispatch> dispatch;
+  if (FAILED(object->QueryInterface(IDispatch::Iid(), dispatch.ReceiveVoid()))) return false;
+  VARIANT value;
+  VariantInit(&value);
+  const bool got = SUCCEEDED(GetDispatchProperty(dispatch.Get(), dispid, &value)) &&
+                   SUCCEEDED(VariantChangeType(&read, &value, 0, type));
+  VariantClear(&value);
+  return got;
+}
+
+// A picture's text by its type.
+const char16_t* PictureText(LONG type) {
+  switch (type) {
+    case PICTYPE_BITMAP:
+      return u"(Bitmap)";
+    case PICTYPE_METAFILE:
+    case PICTYPE_ENHMETAFILE:
+      return u"(Metafile)";
+    case PICTYPE_ICON:
+      return u"(Icon)";
+    default:
+      return u"(None)";
   }
 }
 
@@ -160,6 +247,27 @@ int CQZProperty::SetNewValue(const VARIANT& value) {
       VARIANT text;
       VariantInit(&text);
       if (SUCCEEDED(VariantChangeType(&text, &value, 0, VT_BSTR))) setText(text.bstrVal);
+      break;
+    }
+    case PropertyKindColor: {
+      char text[16];
+      std::snprintf(text, sizeof text, "&H%08X&", unsigned(value.lVal));
+      setText(com::BstrFromUtf8(text));
+      break;
+    }
+    case PropertyKindFont:
+    case PropertyKindPicture: {
+      IUnknown* object = nullptr;
+      if (!ObjectOf(value, &object)) return 0;
+      if (object == nullptr) {
+        setText(SysAllocString(u"(None)"));
+        break;
+      }
+      VARIANT read;
+      VariantInit(&read);
+      const bool font = kind_ == PropertyKindFont;
+      if (!ReadAs(object, font ? DISPID_FONT_NAME : DISPID_PICT_TYPE, font ? VT_BSTR : VT_I4, read)) return 0;
+      setText(font ? read.bstrVal : SysAllocString(PictureText(read.lVal)));
       break;
     }
     case PropertyKindEnum:

@@ -30,9 +30,10 @@ struct TypeInfoHold {
   }
 };
 
-// A put of one parameter of a supported kind.
+// A put of one parameter of a supported kind that a browser shows.
 bool Accepts(ITypeInfo* info, const FUNCDESC& function) {
   if (function.invkind != INVOKE_PROPERTYPUT || function.cParams != 1) return false;
+  if ((function.wFuncFlags & (FUNCFLAG_FHIDDEN | FUNCFLAG_FNONBROWSABLE)) != 0) return false;
   return PropertyKindFromTypeDesc(info, function.lprgelemdescParam[0].tdesc, nullptr) != PropertyKindNone;
 }
 

@@ -1,5 +1,6 @@
 // proppage.cpp - the property-page protocol of the measurement controls' pages: the edited
 // objects, activation, the change notifications and reloading
+#include <cstdint>
 #include <string>
 
 #include "atllite/atladvise.h"
@@ -7,6 +8,7 @@
 #include "com/errorinfo.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
 #include "qzframework/qzTavMeasureBase.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -91,9 +93,39 @@ HRESULT CqzTavMeasurePropPage::EditProperty(DISPID dispid) {
   return S_OK;
 }
 
+namespace {
+
+// The control's MeasureWinHelp(window, help file, command, data), found by name in its dispatch
+// interface; its result, or the failure to find or call it. No exception record is asked for, so
+// the control's error information stays with the thread.
+HRESULT CallMeasureWinHelp(IDispatch* control, HWND window, DWORD context) {
+  LPOLESTR name = const_cast<LPOLESTR>(u"MeasureWinHelp");
+  DISPID dispid = DISPID_UNKNOWN;
+  const HRESULT found = control->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &dispid);
+  if (FAILED(found)) return found;
+  VARIANT args[4];
+  for (VARIANT& arg : args) VariantInit(&arg);
+  // Last argument first.
+  args[0].vt = args[1].vt = args[3].vt = VT_I4;
+  args[0].lVal = LONG(context);
+  args[1].lVal = LONG(HH_HELP_CONTEXT);
+  args[2].vt = VT_BSTR;
+  args[2].bstrVal = SysAllocString(u"");
+  args[3].lVal = LONG(reinterpret_cast<std::intptr_t>(window));
+  DISPPARAMS params{args, nullptr, 4, 0};
+  const HRESULT called =
+      control->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+  VariantClear(&args[2]);
+  return called;
+}
+
+}  // namespace
+
 HRESULT CqzTavMeasurePropPage::Help(LPCOLESTR) {
-  // The controls' interface offers no help call: the page tells why no help comes.
-  const CComError error(E_NOTIMPL);
+  const HRESULT result =
+      objects_.empty() ? E_NOINTERFACE : CallMeasureWinHelp(objects_.front(), m_hWnd, m_dwHelpContext);
+  if (SUCCEEDED(result)) return result;
+  const CComError error(result);
   MessageBox(m_hWnd, error.Description(), "Property Page Help: " + error.ErrorMessage(), MB_OK);
   return S_OK;
 }

@@ -11,6 +11,7 @@
 #include "eyemodelfixture.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 
@@ -94,6 +95,21 @@ TEST(EyeExport, WithoutARegisteredTypeTheHeaderStopsAndTheBodyFollows) {
   const std::vector<std::string> lines = Export(f.Data());
   ASSERT_EQ(lines.size(), 2u + 3u);
   EXPECT_EQ(lines[2], "[1:1] Data In;;;");
+}
+
+TEST(EyeExport, TheEyeModelGivesNoSpaceEstimateSoTheDiskCheckTouchesNoResult) {
+  EyeModelFixture f;
+  CqzTavMeasExportBaseImpl support;
+  support.SetMeasModel(&f.model);
+  double required = -7;
+  double available = -7;
+  VARIANT_BOOL enough = VARIANT_BOOL(7);
+  BSTR root = com::BstrFromUtf8("/tmp");
+  EXPECT_EQ(support.CheckDiskSpace(root, &required, &available, &enough), E_NOTIMPL);
+  SysFreeString(root);
+  EXPECT_EQ(required, -7);
+  EXPECT_EQ(available, -7);
+  EXPECT_EQ(enough, VARIANT_BOOL(7));
 }
 
 TEST(EyeValues, QueriesOfPortsTerminalsAndTheMeasurement) {

@@ -10,8 +10,14 @@ enum INVOKEKIND : int {
   INVOKE_PROPERTYPUT = 4,
 };
 
+// Names the type information of an interface a class implements, or of a parameter's own type.
+using HREFTYPE = DWORD;
+
 struct TYPEDESC {
   VARTYPE vt;
+  // VT_PTR: the type pointed to. VT_USERDEFINED: the type information GetRefTypeInfo gives.
+  const TYPEDESC* lptdesc = nullptr;
+  HREFTYPE hreftype = 0;
 };
 
 struct ELEMDESC {
@@ -26,14 +32,21 @@ struct FUNCDESC {
   const ELEMDESC* lprgelemdescParam;
   // VT_EMPTY when the member gives no result.
   ELEMDESC elemdescFunc;
+  // FUNCFLAG_ values: how a browser shows the member.
+  WORD wFuncFlags = 0;
 };
+
+constexpr WORD FUNCFLAG_FHIDDEN = 0x40;
+constexpr WORD FUNCFLAG_FNONBROWSABLE = 0x400;
 
 constexpr HRESULT TYPE_E_WRONGTYPEKIND = MakeHresult(0x8002802A);
 constexpr HRESULT TYPE_E_ELEMENTNOTFOUND = MakeHresult(0x8002802B);
 
 enum TYPEKIND : int {
+  TKIND_ENUM = 0,
   TKIND_DISPATCH = 4,
   TKIND_COCLASS = 5,
+  TKIND_ALIAS = 6,
 };
 
 // A class's type flags.
@@ -43,15 +56,14 @@ constexpr WORD TYPEFLAG_FCONTROL = 0x20;
 constexpr INT IMPLTYPEFLAG_FDEFAULT = 0x1;
 constexpr INT IMPLTYPEFLAG_FSOURCE = 0x2;
 
-// Names the type information of an interface a class implements.
-using HREFTYPE = DWORD;
-
 struct TYPEATTR {
   GUID guid;
   WORD cFuncs;
   TYPEKIND typekind;
   WORD cImplTypes;  // the interfaces of a class
   WORD wTypeFlags;
+  // TKIND_ALIAS: the type it stands for.
+  TYPEDESC tdescAlias{};
 };
 
 struct ITypeInfo : IUnknown {

@@ -17,14 +17,38 @@ namespace com {
 // Calls a member: args are the parameters in declaration order, already of the declared types.
 using DispatchThunk = HRESULT (*)(void* instance, VARIANT* args, VARIANT* result);
 
+// A type of its own that a parameter may name, known to a property browser by its GUID: an
+// enumeration, a dispatch interface, or an alias of a plain type (a 32-bit number aliased as
+// GUID_COLOR is a colour).
+struct UserTypeDecl {
+  GUID guid{};
+  TYPEKIND kind = TKIND_ENUM;
+  // TKIND_ALIAS: the plain type it stands for.
+  VARTYPE aliased = VT_EMPTY;
+};
+
+// A parameter as the type information describes it, where its plain VARTYPE does not say it all:
+// VT_USERDEFINED, the type user; or VT_PTR, a pointer to the plain type pointee, or to user
+// when pointee is VT_USERDEFINED.
+struct ParamDescDecl {
+  VARTYPE vt;
+  VARTYPE pointee = VT_EMPTY;
+  UserTypeDecl user{};
+};
+
 struct MemberDecl {
   DISPID id;
   std::u16string name;
   INVOKEKIND kind;
   std::vector<std::u16string> paramNames;
+  // The types Invoke converts the arguments to.
   std::vector<VARTYPE> params;
   VARTYPE result;
   DispatchThunk thunk;
+  // When given, one per parameter: its description in the type information.
+  std::vector<ParamDescDecl> paramDescs{};
+  // FUNCFLAG_ values.
+  WORD funcFlags = 0;
 };
 
 struct InterfaceDecl {

@@ -18,6 +18,9 @@ enum VARENUM : VARTYPE {
   VT_I4 = 3,
   VT_R4 = 4,
   VT_R8 = 5,
+  // Types a type description may name that no variant here holds.
+  VT_CY = 6,
+  VT_DATE = 7,
   VT_BSTR = 8,
   VT_DISPATCH = 9,
   VT_ERROR = 10,
@@ -25,6 +28,16 @@ enum VARENUM : VARTYPE {
   VT_VARIANT = 12,
   VT_UNKNOWN = 13,
   VT_UI1 = 17,
+  // Further types only type descriptions name.
+  VT_I1 = 16,
+  VT_UI2 = 18,
+  VT_UI4 = 19,
+  VT_I8 = 20,
+  VT_UI8 = 21,
+  VT_INT = 22,
+  VT_UINT = 23,
+  VT_PTR = 26,
+  VT_USERDEFINED = 29,
   VT_ARRAY = 0x2000,
   // The variant holds a pointer to a value of the type in the low bits, which it does not own.
   VT_BYREF = 0x4000,

@@ -11,6 +11,7 @@ namespace winlite {
 
 constexpr DWORD OFN_HIDEREADONLY = 0x0004;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x0002;
+constexpr DWORD OFN_PATHMUSTEXIST = 0x0800;
 
 struct FileDialogRequest {
   HWND owner = nullptr;
@@ -22,7 +23,8 @@ struct FileDialogRequest {
 };
 
 // Asks for a file; false on cancel. A relative name lies in the current directory. With
-// OFN_OVERWRITEPROMPT a save dialog asks before it names a file that exists. With a handler
+// OFN_OVERWRITEPROMPT a save dialog asks before it names a file that exists; with
+// OFN_PATHMUSTEXIST it refuses (with a message) a name in a folder that does not. With a handler
 // installed the handler answers instead (its path as it stands), and no dialog is shown.
 bool GetFileName(const FileDialogRequest& request, std::string& path);
 

@@ -54,7 +54,7 @@ class ExportDialogsTest : public PageFixture {
     ++samples;
     BSTR delimiter = nullptr;
     control->get_ExportDelimiter(&delimiter);
-    const std::string text = "Port" + com::Utf8FromBstr(delimiter) + "BER";
+    const std::string text = longSample.empty() ? "Port" + com::Utf8FromBstr(delimiter) + "BER" : longSample;
     SysFreeString(delimiter);
     if (!OpenClipboard(nullptr)) return E_FAIL;
     EmptyClipboard();
@@ -105,6 +105,8 @@ class ExportDialogsTest : public PageFixture {
   winlite::TestDriver driver_{backend_};
   QzExportDialogServices services;
   std::string folder_;
+  // When set, the sample written instead of the column names.
+  std::string longSample;
   int samples = 0;
   int spaceChecks = 0;
   std::vector<DWORD> helpContexts;
@@ -191,7 +193,8 @@ TEST_F(ExportDialogsTest, BrowseTakesTheChosenTextFileFormatOptionsOpensTheForma
             E_FAIL);
   SetFileDialogHandler(previous);
   EXPECT_TRUE(asked.save);
-  EXPECT_EQ(asked.flags & (OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  constexpr DWORD kAsked = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+  EXPECT_EQ(asked.flags & kAsked, kAsked);
   EXPECT_EQ(offered, folder_ + "/results.txt");
   EXPECT_EQ(chosen, folder_ + "/chosen.txt");
   EXPECT_NE(format, nullptr);
@@ -257,6 +260,17 @@ TEST_F(ExportDialogsTest, TheTabEntryStoresATabAndATypedDelimiterIsTakenByOkAtOn
             S_OK);
   EXPECT_EQ(shownDelimiter, FormatDialog::kTabName);
   EXPECT_EQ(Property(&ITestPagesControl::get_ExportDelimiter), "|");
+}
+
+TEST_F(ExportDialogsTest, TheSampleShowsItsFirstThousandCharactersAtMost) {
+  longSample = std::string(600, 'a') + std::string(900, 'b');
+  std::string shownSample;
+  EXPECT_EQ(RunFormat([&](HWND shown) {
+              shownSample = Text(shown, FormatDialog::kSample);
+              driver_.Click(GetDlgItem(shown, IDCANCEL));
+            }),
+            S_OK);
+  EXPECT_EQ(shownSample, std::string(600, 'a') + std::string(400, 'b'));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "com/bstr.h"
 #include "pagefixture.h"
 #include "qzframework/controls/qzEditMessages.h"
 #include "qzframework/controls/qzEngEdit.h"
@@ -66,6 +67,17 @@ class PageEditsTest : public PageFixture {
 TEST_F(PageEditsTest, ShowsThePropertyFormattedInItsEdit) {
   EXPECT_EQ(GetWindowText(Delay()), "250 ms");
   EXPECT_DOUBLE_EQ(page->delay.CommittedValue(), 0.25);
+}
+
+TEST_F(PageEditsTest, ATextPropertyShowsItsNumberByTheEditsMode) {
+  BSTR number = com::BstrFromUtf8("1.25");
+  ASSERT_EQ(control->put_Server(number), S_OK);
+  SysFreeString(number);
+  page->LoadProperties(static_cast<IDispatch*>(static_cast<ITestPagesControl*>(object.Get())), {kDispidServer});
+  page->ClearBindings();
+  ASSERT_TRUE(page->LoadEngEdit(FlagsPage::kDelayId, kDispidServer));
+  EXPECT_EQ(GetWindowText(Delay()), "1.25 s");
+  EXPECT_DOUBLE_EQ(page->delay.CommittedValue(), 1.25);
 }
 
 TEST_F(PageEditsTest, TypingMakesThePageDirtyAndTheCheckStoresTheValue) {

@@ -14,6 +14,7 @@
 #include "qzframework/qzDispatchProperties.h"
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "winlite/pointer.h"
 
 struct ITestPagesControl : ITavMeasureBase {
   static constexpr IID Iid() {
@@ -39,6 +40,7 @@ struct ITestPagesControl : ITavMeasureBase {
   virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag) = 0;
   virtual HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) = 0;
   virtual HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) = 0;
+  virtual HRESULT MeasureWinHelp(LONG window, BSTR helpPath, LONG command, LONG data) = 0;
 };
 
 static const com::InterfaceDecl& TestPagesDeclaration() {
@@ -59,6 +61,8 @@ static const com::InterfaceDecl& TestPagesDeclaration() {
     qzdispatch::FlagProperty<&I::get_ExportUse0s, &I::put_ExportUse0s>(made.members, 15507, u"ExportUse0s");
     qzdispatch::FlagProperty<&I::get_ExportUseExtrapolatedFlag, &I::put_ExportUseExtrapolatedFlag>(
         made.members, 15508, u"ExportUseExtrapolatedFlag");
+    made.members.push_back(com::Declare<&I::MeasureWinHelp>(15601, u"MeasureWinHelp", INVOKE_FUNC,
+                                                            {u"window", u"helpPath", u"command", u"data"}));
     return made;
   }();
   return declaration;
@@ -110,6 +114,7 @@ class PagesControlOver
   }
   HRESULT put_MaxError(double errors) override {
     calls.push_back("MaxError " + std::to_string(errors));
+    cursorAtMaxError = winlite::CursorShape(winlite::GetCursor());
     if (throwOnMaxError) throw std::runtime_error("refused");
     return Base::put_MaxError(errors);
   }
@@ -160,6 +165,14 @@ class PagesControlOver
     if (unreadableTerminal) return E_FAIL;
     return Base::GetTermInvolved(port, terminal, involved);
   }
+  // Recorded; a refusal leaves the model's last error as the thread's error information.
+  HRESULT MeasureWinHelp(LONG, BSTR helpPath, LONG command, LONG data) override {
+    calls.push_back("MeasureWinHelp '" + com::Utf8FromBstr(helpPath) + "' " + std::to_string(command) + " " +
+                    std::to_string(data));
+    if (!refuseHelp) return S_OK;
+    model.SetLastError(E_FAIL, "Unable to invoke HTML help");
+    return QzReportLastError(model);
+  }
   HRESULT GetLastMeasError(LONG* code, BSTR* description) override {
     *code = 0;
     *description = com::BstrFromUtf8(refusalText);
@@ -177,6 +190,9 @@ class PagesControlOver
   bool refuseCreate = false;
   bool unreadableTerminal = false;
   bool refuseTermInvolved = false;
+  bool refuseHelp = false;
+  // The cursor's shape while MaxError was last put.
+  int cursorAtMaxError = -1;
   std::string refusalText = "The start delay must lie between 0 and 100 seconds.";
   const com::CoClassDecl classDeclaration_{
       kTestPagesControlClsid,

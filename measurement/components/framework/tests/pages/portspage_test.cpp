@@ -63,6 +63,14 @@ class PortsPageTest : public ServerPageFixture<PortsPage> {
     return ports;
   }
   CqzMeasBaseGridPortWnd& Grid() { return page->Grid(); }
+  // The calls that put every terminal of the port in, between the drawing switches.
+  static std::vector<std::string> InvolvedWithTheDrawingOff(const Port& port) {
+    std::vector<std::string> calls{"redraw off"};
+    for (SHORT terminal : port.terminals)
+      calls.push_back("SetTermInvolved " + std::to_string(port.id) + " " + std::to_string(terminal) + " true");
+    calls.push_back("redraw on");
+    return calls;
+  }
   // Every terminal of the control left out.
   void InvolveNone() {
     for (const Port& port : Ports())
@@ -134,10 +142,7 @@ TEST_F(PortsPageTest, ApplyWritesEveryTerminalOfAChangedRowWithTheDrawingOff) {
   SendMessage(Grid().m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_TRUE(Grid().IsRowChecked(0));
   ASSERT_EQ(page->Apply(), S_OK);
-  std::vector<std::string> expected{"redraw off"};
-  for (SHORT terminal : ports[0].terminals)
-    expected.push_back("SetTermInvolved " + std::to_string(ports[0].id) + " " + std::to_string(terminal) + " true");
-  expected.push_back("redraw on");
+  const std::vector<std::string> expected = InvolvedWithTheDrawingOff(ports[0]);
   EXPECT_EQ(control->calls, expected);
   for (SHORT terminal : ports[0].terminals) {
     VARIANT_BOOL involved = VARIANT_FALSE;
@@ -173,6 +178,31 @@ TEST_F(PortsPageTest, ATerminalWhoseChoiceCannotBeReadCountsAsInvolved) {
   Open();
   ASSERT_GE(Grid().GetRowCount(), 1);
   for (const PortGridItem& terminal : Grid().ItemAt(0)->terminals) EXPECT_EQ(terminal.checked, 1);
+}
+
+TEST_F(PortsPageTest, SeveralControlsEachGetTheSameChoice) {
+  Create();
+  InvolveNone();
+  com::ComPtr<IUnknown> otherObject;
+  ASSERT_EQ(ServerPagesControl::CreateInstance(nullptr, IID_IUnknown, otherObject.ReceiveVoid()), S_OK);
+  auto* other = static_cast<ServerPagesControl*>(static_cast<ITestPagesControl*>(otherObject.Get()));
+  other->model.fake.silent = true;
+  Create("DEMO", "DEMO", other);
+  IUnknown* objects[] = {object.Get(), otherObject.Get()};
+  ASSERT_EQ(page->SetObjects(2, objects), S_OK);
+  ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
+  const std::vector<Port> ports = Ports();
+  ASSERT_FALSE(ports.empty());
+  control->calls.clear();
+  other->calls.clear();
+  Grid().ToggleRow(0);
+  EXPECT_EQ(page->Apply(), S_OK);
+  const std::vector<std::string> expected = InvolvedWithTheDrawingOff(ports[0]);
+  EXPECT_EQ(control->calls, expected);
+  EXPECT_EQ(other->calls, expected);
+  EXPECT_EQ(Grid().ItemAt(0)->changed, 0);
+  page->Deactivate();
+  other->model.fake.plug.CloseAll();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // its refusals shown, reloading on change notices, and the dialog part's helpers
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/errorinfo.h"
 #include "com/propertypage2.h"
 #include "pagefixture.h"
 #include "qzframework/pages/qzProperty.h"
@@ -92,6 +94,24 @@ TEST_F(PropPageTest, ActivateLoadsTheAskedPropertiesInNameOrderAndShowsThem) {
   CoTaskMemFree(info.pszHelpFile);
 }
 
+TEST_F(PropPageTest, HelpAsksTheControlAtThePagesContextAndShowsARefusal) {
+  Open();
+  EXPECT_EQ(page->Help(nullptr), S_OK);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"MeasureWinHelp '' 15 77"}));
+  EXPECT_TRUE(boxes.empty());
+  control->refuseHelp = true;
+  EXPECT_EQ(page->Help(nullptr), S_OK);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Property Page Help: " + CComError(E_FAIL).ErrorMessage() +
+                                             ": Unable to invoke HTML help"}));
+  // Without an object to ask: the box alone.
+  IUnknown* none = nullptr;
+  ASSERT_EQ(page->SetObjects(0, &none), S_OK);
+  control->calls.clear();
+  EXPECT_EQ(page->Help(nullptr), S_OK);
+  EXPECT_TRUE(control->calls.empty());
+  EXPECT_EQ(boxes.size(), 2u);
+}
+
 TEST_F(PropPageTest, ApplyOnACleanPageTouchesNothing) {
   Open();
   EXPECT_EQ(page->Apply(), S_OK);
@@ -171,6 +191,30 @@ TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain)
   control->calls.clear();
   EXPECT_EQ(page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError), S_OK);
   EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
+}
+
+TEST_F(PropPageTest, TheDialogPartWritesItsChangesUnderTheWaitCursor) {
+  Open();
+  page->UseImmediateProperties(true);
+  page->ReloadPage();
+  const HCURSOR before = GetCursor();
+  using Apply = std::function<HRESULT()>;
+  struct Case {
+    CQZPropertyHolder& held;
+    Apply apply;
+  } cases[] = {
+      // The dialog part's own writes, not the page's.
+      {page->PageProperties(),
+       [&] { return page->CqzDialogImpl::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
+      {page->ImmediateProperties(),
+       [&] { return page->CqzDialogImpl::ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1); }}};
+  for (const Case& c : cases) {
+    c.held.Find(kDispidMaxError)->SetModified(true);
+    control->cursorAtMaxError = -1;
+    EXPECT_EQ(c.apply(), S_OK);
+    EXPECT_EQ(control->cursorAtMaxError, IDC_WAIT);
+    EXPECT_EQ(GetCursor(), before);
+  }
 }
 
 TEST_F(PropPageTest, AChangeNoticeOfTheControlShowsItAgain) {

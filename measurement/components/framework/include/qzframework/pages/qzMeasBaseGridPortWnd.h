@@ -38,9 +38,10 @@ class CqzMeasBaseGridPortWnd : public CSftTreeSplit {
   // The ports and terminals of the control with their involvement; a terminal whose involvement
   // cannot be read counts as involved. Nothing happens while a write-back runs.
   void Load(IUnknown* object);
-  // Puts the involvement of every terminal of a changed row to the control with its drawing off,
-  // then forgets the changes; the first failing call ends it without a word.
-  void WriteTo(IUnknown* object);
+  // Puts the involvement of every terminal of a changed row to each control with its drawing off;
+  // the changes are forgotten once every control took them. The first failing call ends the
+  // writing to that control without a word.
+  void WriteTo(IUnknown** objects, ULONG count);
   void ToggleRow(int row);
   void DeleteRows();
 
@@ -49,6 +50,7 @@ class CqzMeasBaseGridPortWnd : public CSftTreeSplit {
 
  private:
   void ShowChecked(int row, bool checked);
+  bool WriteToOne(IUnknown* object);
 
   CqzGridMarkSet marks_;
   CqzTavMeasurePropPage* owner_ = nullptr;

@@ -33,6 +33,8 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   HRESULT Activate(winlite::HWND parent, const winlite::RECT* rect, BOOL modal) override;
   HRESULT SetObjects(ULONG count, IUnknown** objects) override;
   HRESULT Apply() override;
+  // The first object's MeasureWinHelp at the page's help context; a failure is shown and S_OK
+  // returned.
   HRESULT Help(LPCOLESTR helpDir) override;
   HRESULT EditProperty(DISPID dispid) override;
 

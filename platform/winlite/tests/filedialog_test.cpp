@@ -1,0 +1,93 @@
+// filedialog_test.cpp - the save dialog shown: a name in a missing folder refused with a message
+// when the path must exist, an existing file asked about before it is named
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "winfixture.h"
+#include "winlite/dialog.h"
+#include "winlite/filedialog.h"
+#include "winlite/msgbox.h"
+
+namespace {
+
+using namespace winlite;
+
+constexpr int kNameField = 100;
+
+class FileDialogTest : public WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    char pattern[] = "/tmp/filedialogXXXXXX";
+    folder = ::mkdtemp(pattern);
+    previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& box) {
+      boxes.push_back(box.text);
+      return answer;
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxHandler(previous_);
+    std::filesystem::remove_all(folder);
+    WinTest::TearDown();
+  }
+  // Runs the dialog here while the user enters each name in turn and presses Save.
+  bool Ask(DWORD flags, const std::vector<std::string>& names, std::string& path) {
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+      const HWND shown = driver.WaitForWindow("Save As");
+      if (shown != nullptr)
+        for (const std::string& name : names) {
+          driver.OnGui([&] { SetWindowText(GetDlgItem(shown, kNameField), name); });
+          driver.Click(GetDlgItem(shown, IDOK));
+        }
+      done = true;
+    });
+    FileDialogRequest request;
+    request.save = true;
+    request.flags = flags;
+    const bool chosen = GetFileName(request, path);
+    driver.ServeUntil([&] { return done.load(); });
+    user.join();
+    return chosen;
+  }
+
+  std::string folder;
+  std::vector<std::string> boxes;
+  int answer = IDOK;
+
+ private:
+  MessageBoxHandler previous_;
+};
+
+TEST_F(FileDialogTest, ANameInAMissingFolderIsRefusedWhenThePathMustExist) {
+  const std::string missing = folder + "/nowhere/a.txt";
+  const std::string good = folder + "/a.txt";
+  std::string path;
+  ASSERT_TRUE(Ask(OFN_PATHMUSTEXIST, {missing, good}, path));
+  EXPECT_EQ(path, good);
+  EXPECT_EQ(boxes, std::vector<std::string>{missing + "\nPath does not exist.\nCheck the path and try again."});
+  // Without the flag the missing folder's name is taken.
+  boxes.clear();
+  ASSERT_TRUE(Ask(0, {missing}, path));
+  EXPECT_EQ(path, missing);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FileDialogTest, AnExistingFileIsNamedOnlyWhenTheUserAgreesToReplaceIt) {
+  const std::string existing = folder + "/old.txt";
+  std::ofstream(existing) << "kept";
+  const std::string other = folder + "/new.txt";
+  answer = IDNO;
+  std::string path;
+  ASSERT_TRUE(Ask(OFN_OVERWRITEPROMPT, {existing, other}, path));
+  EXPECT_EQ(path, other);
+  EXPECT_EQ(boxes, std::vector<std::string>{"old.txt already exists.\nDo you want to replace it?"});
+}
+
+}  // namespace
