@@ -1,6 +1,6 @@
 // berdeclaration.cpp - the bit-error-ratio interface as it answers IDispatch: the base
 // interface's members, then the bit-error-ratio properties of numbers, flags and texts under their
-// DISPIDs (the run mode answers by DISPID through the control's property access)
+// DISPIDs, the run mode as its 32-bit number
 #include <vector>
 
 #include "com/typetable.h"
@@ -18,6 +18,7 @@ std::vector<com::MemberDecl> BerMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   FlagProperty<&I::get_UseMaxComparedBits, &I::put_UseMaxComparedBits>(members, id::kUseMaxComparedBits,
                                                                         u"UseMaxComparedBits");
+  Property<&I::get_RunMode, &I::put_RunMode>(members, id::kRunMode, u"RunMode");
   FlagProperty<&I::get_UseSingleMaxTimeMode, &I::put_UseSingleMaxTimeMode>(members, id::kUseSingleMaxTimeMode,
                                                                             u"UseSingleMaxTimeMode");
   Property<&I::get_SingleMaxTime, &I::put_SingleMaxTime>(members, id::kSingleMaxTime, u"SingleMaxTime");
