@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "com/bstr.h"
@@ -15,6 +18,7 @@
 #include "pages/recordingsite.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "winlitefixture.h"
 
@@ -54,6 +58,20 @@ class BerPageFixture : public NqzTools::wintest::WindowTest {
     for (char c : text) winlite::SendMessage(Item(id), winlite::WM_CHAR, winlite::WPARAM(c), 0);
     winlite::SetFocus(window_);
   }
+  // Runs show (which opens a modal window of the title) here while the user works in that
+  // window on another thread.
+  template <class Show>
+  auto RunModal(const std::string& title, Show show, const std::function<void(winlite::HWND)>& user) {
+    std::atomic<bool> done{false};
+    std::thread userThread([&] {
+      if (const winlite::HWND shown = driver_.WaitForWindow(title)) user(shown);
+      done = true;
+    });
+    const auto answer = show();
+    driver_.ServeUntil([&] { return done.load(); });
+    userThread.join();
+    return answer;
+  }
   std::string LogFileName() {
     BSTR name = nullptr;
     EXPECT_EQ(ber->get_LogFileName(&name), S_OK);
@@ -67,6 +85,7 @@ class BerPageFixture : public NqzTools::wintest::WindowTest {
     SysFreeString(text);
   }
 
+  winlite::TestDriver driver_{backend_};
   com::ComPtr<IqzMeasureBer> ber;
   CComObject<Page>* page = nullptr;
   RecordingSite site;

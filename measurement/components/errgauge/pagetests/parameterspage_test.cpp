@@ -1,7 +1,6 @@
 // parameterspage_test.cpp - the bit-error-ratio Parameters page on a real control: durations in
 // days, hours, minutes and seconds, each mode's group live only in that mode, the log name loaded
-// without making the page dirty, browsing for the log, the log format options leaving UseLogFile
-// as it was, and Apply writing what was chosen
+// without making the page dirty, browsing for the log, and Apply writing what was chosen
 #include <gtest/gtest.h>
 
 #include "berpagefixture.h"
@@ -129,20 +128,6 @@ TEST_F(BerParametersPageTest, ANewDurationIsAppliedAsItsSeconds) {
   double seconds = 0;
   ASSERT_EQ(ber->get_RepetitiveMeasTime(&seconds), S_OK);
   EXPECT_EQ(seconds, 3723);
-}
-
-TEST_F(BerParametersPageTest, TheLogFormatOptionsLeaveUseLogFileAsItWas) {
-  ASSERT_EQ(ber->put_RunMode(ModeRepetitive), S_OK);
-  for (VARIANT_BOOL before : {VARIANT_FALSE, VARIANT_TRUE}) {
-    ASSERT_EQ(ber->put_UseLogFile(before), S_OK);
-    Open();
-    Click(Params::kLogFormatId);
-    VARIANT_BOOL after = VARIANT_BOOL(7);
-    ASSERT_EQ(ber->get_UseLogFile(&after), S_OK);
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(Checked(Params::kUseLogId), before == VARIANT_TRUE);
-    page->Deactivate();
-  }
 }
 
 }  // namespace

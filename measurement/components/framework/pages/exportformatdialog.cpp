@@ -61,7 +61,11 @@ const DialogTemplate& CqzMeasExportFormatDialog::DialogResource() const {
 }
 
 CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services)
-    : CqzMeasExportDialogBase(control, std::move(services)) {
+    : CqzMeasExportFormatDialog(control, std::move(services), ControlIds{}) {}
+
+CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services,
+                                                     ControlIds ids)
+    : CqzMeasExportDialogBase(control, std::move(services)), ids_(ids) {
   if (control_ != nullptr) {
     VARIANT name;
     VariantInit(&name);
@@ -74,26 +78,28 @@ CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExport
 }
 
 void CqzMeasExportFormatDialog::OnInitDialog() {
-  LoadControlProperties({exportdispid::kLocale, exportdispid::kDelimiter, exportdispid::kUseAll1s0s,
-                         exportdispid::kUse1s, exportdispid::kUse0s, exportdispid::kUseExtrapolatedFlag,
-                         exportdispid::kDataType});
+  std::vector<DISPID> dispids{exportdispid::kLocale, exportdispid::kDelimiter, exportdispid::kUseAll1s0s,
+                              exportdispid::kUse1s, exportdispid::kUse0s, exportdispid::kUseExtrapolatedFlag,
+                              exportdispid::kDataType};
+  if (ids_.extrapolated == 0) dispids.erase(dispids.begin() + 5);
+  LoadControlProperties(dispids);
   if (control_ == nullptr) return;
   ValuesIntoControls();
   BuildSample();
 }
 
 void CqzMeasExportFormatDialog::ValuesIntoControls() {
-  LoadCheckBox(kAllErrors, exportdispid::kUseAll1s0s);
-  LoadCheckBox(kErrorsOf1s, exportdispid::kUse1s);
-  LoadCheckBox(kErrorsOf0s, exportdispid::kUse0s);
-  LoadCheckBox(kExtrapolated, exportdispid::kUseExtrapolatedFlag);
-  FillComboFromProperty(kLocale, exportdispid::kLocale, control_, nullptr);
+  LoadCheckBox(ids_.allErrors, exportdispid::kUseAll1s0s);
+  LoadCheckBox(ids_.errorsOf1s, exportdispid::kUse1s);
+  LoadCheckBox(ids_.errorsOf0s, exportdispid::kUse0s);
+  if (ids_.extrapolated != 0) LoadCheckBox(ids_.extrapolated, exportdispid::kUseExtrapolatedFlag);
+  FillComboFromProperty(ids_.locale, exportdispid::kLocale, control_, nullptr);
   FillDelimiters();
-  LoadRadioGroup(kBer, exportdispid::kDataType, control_);
+  LoadRadioGroup(ids_.ber, exportdispid::kDataType, control_);
 }
 
 void CqzMeasExportFormatDialog::FillDelimiters() {
-  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
   const CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
   const std::string shown = record != nullptr ? com::Utf8FromBstr(record->DisplayText()) : std::string();
   SendMessage(combo, CB_RESETCONTENT, 0, 0);
@@ -113,7 +119,7 @@ void CqzMeasExportFormatDialog::FillDelimiters() {
 }
 
 void CqzMeasExportFormatDialog::CommitTypedDelimiter() {
-  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
   const std::string typed = GetWindowText(combo);
   const LRESULT at = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(typed.c_str()));
   SendMessage(combo, CB_SETCURSEL, WPARAM(at), 0);
@@ -121,7 +127,7 @@ void CqzMeasExportFormatDialog::CommitTypedDelimiter() {
 }
 
 void CqzMeasExportFormatDialog::TakeDelimiter() {
-  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
   CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
   const LRESULT selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
   if (record == nullptr || selected == CB_ERR) return;
@@ -161,10 +167,12 @@ void CqzMeasExportFormatDialog::BuildSample() {
   CloseClipboard();
   if (!sample) return;
   const std::string text = sample->substr(0, std::min(kSampleLimit, sample->find('\0')));
-  SetWindowText(GetDlgItem(m_hWnd, kSample), text);
+  SetWindowText(GetDlgItem(m_hWnd, ids_.sample), text);
 }
 
 bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
+  const bool check = id == ids_.allErrors || id == ids_.errorsOf1s || id == ids_.errorsOf0s ||
+                     (ids_.extrapolated != 0 && id == ids_.extrapolated);
   if (id == IDOK) {
     if (delimiterTyped_) CommitTypedDelimiter();
     TakeDelimiter();
@@ -175,21 +183,20 @@ bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
     IUnknown* objects[] = {control_};
     if (control_ != nullptr) ApplyImmediateChanges(objects, 1, -1);
     EndDialog(IDCANCEL);
-  } else if ((id == kBer || id == kAllData) && code == BN_CLICKED) {
-    ApplyRadioGroup(kBer);
+  } else if ((id == ids_.ber || id == ids_.allData) && code == BN_CLICKED) {
+    ApplyRadioGroup(ids_.ber);
     BuildSample();
-  } else if ((id == kAllErrors || id == kErrorsOf1s || id == kErrorsOf0s || id == kExtrapolated) &&
-             code == BN_CLICKED) {
+  } else if (check && code == BN_CLICKED) {
     ApplyCheckBox(id);
     BuildSample();
-  } else if (id == kLocale && code == CBN_SELCHANGE) {
-    ApplyComboBox(kLocale);
+  } else if (id == ids_.locale && code == CBN_SELCHANGE) {
+    ApplyComboBox(ids_.locale);
     BuildSample();
     delimiterTyped_ = false;
-  } else if (id == kDelimiter && code == CBN_EDITCHANGE) {
+  } else if (id == ids_.delimiter && code == CBN_EDITCHANGE) {
     BuildSample();
     delimiterTyped_ = true;
-  } else if (id == kDelimiter && code == CBN_KILLFOCUS) {
+  } else if (id == ids_.delimiter && code == CBN_KILLFOCUS) {
     if (delimiterTyped_) CommitTypedDelimiter();
   } else {
     return false;
