@@ -1,5 +1,7 @@
 // berexportdialogs.cpp - the bit-error-ratio control's export dialogs over the active window,
-// with the control's own export support as their services
+// with the control's own export support as their services, and its own format dialog's ids
+#include <utility>
+
 #include "errgauge/qzBerLogFileFormatDialog.h"
 #include "errgauge/qzMeasureBerControl.h"
 #include "winlite/window.h"
@@ -13,6 +15,11 @@ winlite::HWND ActiveWindow() {
 }
 
 }  // namespace
+
+CqzBerLogFileFormatDialog::CqzBerLogFileFormatDialog(IUnknown* control, QzExportDialogServices services)
+    : CqzMeasExportFormatDialog(control, std::move(services),
+                                {kDialogId, kLocale, kDelimiter, kBer, kAllData, kAllErrors, kErrorsOf1s, kErrorsOf0s,
+                                 kSample, 0}) {}
 
 HRESULT CqzMeasureBer::ShowExportFormatOptions() {
   return Guarded([&] {

@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "com/activation.h"
-#include "com/propertyframe.h"
 #include "com/server.h"
-#include "registry/registry.h"
+#include "pageregistration.h"
+#include "registrykeys.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
 
@@ -16,18 +15,6 @@ namespace {
 
 const std::string kClassKey = "Software\\Classes\\CLSID\\{F2B74BB9-1608-4F6E-975D-7400864B0E5B}";
 const std::string kCategory = "{54DE6BA1-9262-11D4-8D5D-00105A192482}";
-
-std::string Text(const std::string& path, const std::string& name = "") {
-  registry::Key key;
-  std::string text = "<none>";
-  if (registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok) key.ReadText(name, text);
-  return text;
-}
-
-bool Exists(const std::string& path) {
-  registry::Key key;
-  return registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok;
-}
 
 TEST(BerRegistration, TheControlIsFoundByItsProgIdsAndListedAsAMeasurementComponent) {
   SharedDemoServer();
@@ -51,13 +38,14 @@ TEST(BerRegistration, TheControlIsFoundByItsProgIdsAndListedAsAMeasurementCompon
       {kClassKey + "\\InprocServer32", "ThreadingModel", "Apartment"},
       {"Software\\Classes\\Component Categories\\" + kCategory, "409", "Tav Measurement Components"},
   };
-  for (const auto& v : values) EXPECT_EQ(Text(v.path, v.name), v.value) << v.path;
-  for (const char* mark : {"\\Control", "\\Programmable", "\\Insertable"}) EXPECT_TRUE(Exists(kClassKey + mark)) << mark;
-  EXPECT_TRUE(Exists(kClassKey + "\\Implemented Categories\\" + kCategory));
+  for (const auto& v : values) EXPECT_EQ(RegistryText(v.path, v.name), v.value) << v.path;
+  for (const char* mark : {"\\Control", "\\Programmable", "\\Insertable"})
+    EXPECT_TRUE(RegistryKeyExists(kClassKey + mark)) << mark;
+  EXPECT_TRUE(RegistryKeyExists(kClassKey + "\\Implemented Categories\\" + kCategory));
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
-  EXPECT_FALSE(Exists(kClassKey));
-  EXPECT_FALSE(Exists("Software\\Classes\\qzMeasure.Ber"));
-  EXPECT_TRUE(Exists("Software\\Classes\\Component Categories\\" + kCategory)) << "the category stays";
+  EXPECT_FALSE(RegistryKeyExists(kClassKey));
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.Ber"));
+  EXPECT_TRUE(RegistryKeyExists("Software\\Classes\\Component Categories\\" + kCategory)) << "the category stays";
 }
 
 TEST(BerRegistration, TheSixPagesAreRegisteredByTheirProgIdsTheSystemPageUnderRodizer) {
@@ -75,29 +63,13 @@ TEST(BerRegistration, TheSixPagesAreRegisteredByTheirProgIdsTheSystemPageUnderRo
                {"qzMeasure", "BerPropPagePassFail", "{9F2FF21B-4A1C-46E7-87C7-703F4AF3178C}"},
                {"qzMeasure", "BerPropPageView", "{A43F8DB6-64A2-4979-B401-F71911A2693C}"},
                {"qzMeasure", "BerPropPageConnect", "{784EABAE-63F9-494B-9054-E8F58ABD42BB}"}};
-  for (const auto& page : pages) {
-    const std::string progId = std::string(page.prefix) + "." + page.name;
-    const std::string classKey = std::string("Software\\Classes\\CLSID\\") + page.clsid;
-    const std::string description = std::string(page.name) + " Class";
-    EXPECT_EQ(Text("Software\\Classes\\" + progId + ".1\\CLSID"), page.clsid);
-    EXPECT_EQ(Text("Software\\Classes\\" + progId + "\\CurVer"), progId + ".1");
-    EXPECT_EQ(Text("Software\\Classes\\" + progId), description);
-    EXPECT_EQ(Text(classKey), description);
-    EXPECT_EQ(Text(classKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
-    EXPECT_TRUE(Exists(classKey + "\\Programmable")) << page.name;
-    EXPECT_FALSE(Exists(classKey + "\\Control")) << page.name;
-    CLSID clsid{};
-    ASSERT_TRUE(com::GuidFromString(page.clsid, clsid));
-    com::ComPtr<IPropertyPage> made;
-    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::Iid(), made.ReceiveVoid()), S_OK)
-        << page.name;
-  }
-  EXPECT_FALSE(Exists("Software\\Classes\\qzMeasure.BerPropPageSystem"));
+  for (const auto& page : pages) ExpectPageRegistered(page.prefix, page.name, page.clsid);
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.BerPropPageSystem"));
   CoFreeUnusedLibraries();
   CoUninitialize();
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
-  EXPECT_FALSE(Exists("Software\\Classes\\CLSID\\{0D0CEE0E-4319-4112-97B2-F15419E589C7}"));
-  EXPECT_FALSE(Exists("Software\\Classes\\Rodizer.BerPropPageSystem"));
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\CLSID\\{0D0CEE0E-4319-4112-97B2-F15419E589C7}"));
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\Rodizer.BerPropPageSystem"));
 }
 
 }  // namespace

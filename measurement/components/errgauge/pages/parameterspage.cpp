@@ -10,11 +10,11 @@
 #include "com/unknown.h"
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBer.h"
+#include "qzframework/pages/qzMeasExportDestination.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
-#include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/radiobutton.h"
 #include "winlite/window.h"
@@ -204,15 +204,8 @@ bool CqzBerPropPageParameters::LoadDurationEdit(int controlId, DISPID dispid) {
 }
 
 void CqzBerPropPageParameters::BrowseLogFile() {
-  FileDialogRequest request;
-  request.owner = m_hWnd;
-  request.save = true;
-  request.filters = {{"Text(*.txt)", "*.txt"}};
-  request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
   std::string path = GetWindowText(GetDlgItem(m_hWnd, kLogNameId));
-  if (!GetFileName(request, path)) return;
-  // The default extension of a name chosen without one.
-  if (path.find('.', path.rfind('/') + 1) == std::string::npos) path += ".txt";
+  if (!QzChooseTextFile(m_hWnd, path)) return;
   SetWindowText(GetDlgItem(m_hWnd, kLogNameId), path);
   // Taken as an edit of the name, whether or not the window layer reports the new text.
   OnLogFileNameChanged(kLogNameId);

@@ -96,7 +96,8 @@ TEST_F(BerLogFormatDialogTest, ThroughTheControlTheExampleIsTheExportsAndCancelK
   EXPECT_EQ(RunModal("Export/Logfile Format", [&] { return ber->ShowExportFormatOptions(); },
                      [&](winlite::HWND shown) {
                        example = driver_.Text(winlite::GetDlgItem(shown, Dialog::kSample));
-                       hasExtrapolated = winlite::GetDlgItem(shown, CqzMeasExportFormatDialog::kExtrapolated) != nullptr;
+                       hasExtrapolated =
+                           winlite::GetDlgItem(shown, CqzMeasExportFormatDialog::kExtrapolated) != nullptr;
                        driver_.Click(winlite::GetDlgItem(shown, Dialog::kAllData));
                        driver_.Click(winlite::GetDlgItem(shown, Dialog::kErrorsOf1s));
                        driver_.Click(winlite::GetDlgItem(shown, winlite::IDCANCEL));

@@ -53,7 +53,8 @@ TEST_F(BerViewPageTest, TheDecimalPlacesAreListedAndTheChoiceApplied) {
   EXPECT_EQ(winlite::SendMessage(Item(View::kPrecisionId), winlite::CB_GETCOUNT, 0, 0), 11);
   EXPECT_EQ(winlite::SendMessage(Item(View::kPrecisionId), winlite::CB_GETCURSEL, 0, 0), 3);
   winlite::SendMessage(Item(View::kPrecisionId), winlite::CB_SETCURSEL, 6, 0);
-  winlite::SendMessage(page->m_hWnd, winlite::WM_COMMAND, winlite::MAKEWPARAM(View::kPrecisionId, winlite::CBN_SELCHANGE),
+  winlite::SendMessage(page->m_hWnd, winlite::WM_COMMAND,
+                       winlite::MAKEWPARAM(View::kPrecisionId, winlite::CBN_SELCHANGE),
                        reinterpret_cast<winlite::LPARAM>(Item(View::kPrecisionId)));
   EXPECT_EQ(page->IsPageDirty(), S_OK);
   ASSERT_EQ(page->Apply(), S_OK);

@@ -1,6 +1,7 @@
 // exportformatdialog.cpp - the export-format dialog: the control's locale, delimiter, data and
 // error choices with a sample of the exported text, written as they change and put back on Cancel
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -26,38 +27,44 @@ constexpr char kTabCharacter = '\t';
 // The most of the user's list separator offered.
 constexpr std::size_t kSeparatorLimit = 9;
 
+// The layout with the dialog's control ids; the extrapolated flag only where it has one.
+DialogTemplate FormatTemplate(const CqzMeasExportFormatDialog::ControlIds& ids) {
+  DialogTemplate made{"Export/Logfile Format",
+                      WS_CAPTION | WS_SYSMENU,
+                      260,
+                      210,
+                      "MS Sans Serif",
+                      8,
+                      {
+                          {WC_BUTTON, "Format:", -1, 4, 0, 252, 42, BS_GROUPBOX},
+                          {WC_STATIC, "Locale:", -1, 10, 11, 70, 8, SS_LEFT},
+                          {WC_COMBOBOX, "", ids.locale, 80, 9, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+                          {WC_STATIC, "Character Delimiter:", -1, 10, 27, 70, 8, SS_LEFT},
+                          {WC_COMBOBOX, "", ids.delimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
+                          {WC_BUTTON, "Save to File:", -1, 7, 46, 120, 40, BS_GROUPBOX},
+                          {WC_RADIOBUTTON, "BER", ids.ber, 14, 58, 100, 10, WS_GROUP | WS_TABSTOP},
+                          {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", ids.allData, 14, 70, 110, 10, 0},
+                          {WC_BUTTON, "Error Options:", -1, 133, 46, 120, 52, BS_GROUPBOX},
+                          {WC_BUTTON, "All (of expected 0s and 1s)", ids.allErrors, 140, 58, 110, 10,
+                           BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+                          {WC_BUTTON, "of expected 1s", ids.errorsOf1s, 140, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                          {WC_BUTTON, "of expected 0s", ids.errorsOf0s, 140, 82, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                      }};
+  if (ids.extrapolated != 0)
+    made.items.push_back(
+        {WC_BUTTON, "Extrapolated Flag", ids.extrapolated, 14, 90, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
+  made.items.insert(made.items.end(), {{WC_STATIC, "Example:", -1, 7, 104, 70, 8, SS_LEFT},
+                                       {WC_EDIT, "", ids.sample, 7, 114, 246, 68, ES_READONLY},
+                                       {WC_BUTTON, "OK", IDOK, 140, 189, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+                                       {WC_BUTTON, "Cancel", IDCANCEL, 199, 189, 54, 14, BS_PUSHBUTTON | WS_TABSTOP}});
+  return made;
+}
+
 }  // namespace
 
 const DialogTemplate& CqzMeasExportFormatDialog::DialogResource() const {
-  using Dialog = CqzMeasExportFormatDialog;
   RegisterRadioButton();
-  static const DialogTemplate dialog{
-      "Export/Logfile Format",
-      WS_CAPTION | WS_SYSMENU,
-      260,
-      210,
-      "MS Sans Serif",
-      8,
-      {
-          {WC_STATIC, "Locale:", -1, 7, 9, 70, 8, SS_LEFT},
-          {WC_COMBOBOX, "", Dialog::kLocale, 80, 7, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-          {WC_STATIC, "Character Delimiter:", -1, 7, 27, 70, 8, SS_LEFT},
-          {WC_COMBOBOX, "", Dialog::kDelimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
-          {WC_BUTTON, "Save to File:", -1, 7, 44, 120, 40, BS_GROUPBOX},
-          {WC_RADIOBUTTON, "BER", Dialog::kBer, 14, 56, 100, 10, WS_GROUP | WS_TABSTOP},
-          {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", Dialog::kAllData, 14, 68, 110, 10, 0},
-          {WC_BUTTON, "Error Options:", -1, 133, 44, 120, 52, BS_GROUPBOX},
-          {WC_BUTTON, "All (of expected 0s and 1s)", Dialog::kAllErrors, 140, 56, 110, 10,
-           BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-          {WC_BUTTON, "of expected 1s", Dialog::kErrorsOf1s, 140, 68, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_BUTTON, "of expected 0s", Dialog::kErrorsOf0s, 140, 80, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_BUTTON, "Extrapolated Flag", Dialog::kExtrapolated, 14, 88, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_STATIC, "Example:", -1, 7, 104, 70, 8, SS_LEFT},
-          {WC_EDIT, "", Dialog::kSample, 7, 114, 246, 68, ES_READONLY},
-          {WC_BUTTON, "OK", IDOK, 140, 189, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-          {WC_BUTTON, "Cancel", IDCANCEL, 199, 189, 54, 14, BS_PUSHBUTTON | WS_TABSTOP},
-      }};
-  return dialog;
+  return *template_;
 }
 
 CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services)
@@ -65,7 +72,9 @@ CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExport
 
 CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services,
                                                      ControlIds ids)
-    : CqzMeasExportDialogBase(control, std::move(services)), ids_(ids) {
+    : CqzMeasExportDialogBase(control, std::move(services)),
+      ids_(ids),
+      template_(std::make_shared<const DialogTemplate>(FormatTemplate(ids))) {
   if (control_ != nullptr) {
     VARIANT name;
     VariantInit(&name);

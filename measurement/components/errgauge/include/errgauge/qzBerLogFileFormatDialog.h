@@ -1,5 +1,5 @@
 // qzBerLogFileFormatDialog.h - the bit-error-ratio "Export/Logfile Format" dialog (resource 173):
-// the framework's format dialog with this component's controls and without the extrapolated flag
+// the framework's format dialog under this component's control ids, without the extrapolated flag
 //   CqzBerLogFileFormatDialog dialog(control, services);
 //   dialog.DoModal(owner);
 #pragma once
@@ -13,7 +13,4 @@ class CqzBerLogFileFormatDialog : public CqzMeasExportFormatDialog {
                        kErrorsOf1s = 1041, kErrorsOf0s = 1042, kSample = 1043;
 
   CqzBerLogFileFormatDialog(IUnknown* control, QzExportDialogServices services);
-
- protected:
-  const winlite::DialogTemplate& DialogResource() const override;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ class CqzMeasExportDialogBase : public CqzDialogImpl {
 
 // Dialog 5001 "Export/Logfile Format". Every sample writes the current choices to the control;
 // Cancel puts back the values found when the dialog opened. A component's own format dialog
-// gives its template, resource id and control ids (without an extrapolated flag: 0).
+// gives its resource id and control ids (without an extrapolated flag: 0); the layout is the same.
 class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
  public:
   static constexpr int kDialogId = 5001;
@@ -113,6 +114,7 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   void BuildSample();
 
   ControlIds ids_;
+  std::shared_ptr<const winlite::DialogTemplate> template_;
   bool delimiterTyped_ = false;
 };
 
