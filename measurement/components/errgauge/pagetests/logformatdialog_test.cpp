@@ -3,7 +3,7 @@
 // page its example is the log's layout and UseLogFile reads as before afterwards; opened through
 // ShowExportFormatOptions the example is the export's; Cancel puts the opening choices back but
 // keeps the sample file name; OK applies the choices; a German example leaves this thread's
-// numbers with a decimal point
+// numbers with a decimal point; the export dialog's OK exports to the file it names
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "berpagefixture.h"
+#include "testfiles.h"
 #include "errgauge/qzBerLogFileFormatDialog.h"
 #include "com/server.h"
 #include "sharedserver.h"
@@ -152,6 +153,26 @@ TEST_F(BerLogFormatDialogTest, OkAppliesTheChoicesAndAGermanExampleLeavesThisThr
     unsetenv("LANG");
   else
     setenv("LANG", keptLang.c_str(), 1);
+}
+
+TEST_F(BerLogFormatDialogTest, TheExportDialogsOkExportsToTheFileItNamesCancelExportsNothing) {
+  const std::string library = VyrBuildTreePath("lib/liberrgauge_server.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  TempFolder folder;
+  const std::string file = folder.File("results.txt");
+  PutText(&IqzMeasureBer::put_ExportFileName, file);
+  const auto answer = [&](int button) {
+    return RunModal("Export", [&] { return ber->ShowExportOptions(); },
+                    [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
+  };
+  EXPECT_EQ(answer(winlite::IDCANCEL), S_OK);
+  EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
+  EXPECT_EQ(answer(winlite::IDOK), S_OK);
+  const std::vector<char> bytes = ReadWholeFile(file);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.rfind("Date:;", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\nType:;Bit Error Rate\r\n"), std::string::npos) << text;
+  com::RegisterServerLibrary(library, true);
 }
 
 }  // namespace
