@@ -26,6 +26,9 @@ using Dialog = CqzBerLogFileFormatDialog;
 class BerLogFormatDialogTest : public BerPageFixture<Params> {
  protected:
   void SetUp() override {
+    // The firmware server shared by the program's tests, which also gives the program a registry
+    // of its own for the registrations below.
+    SharedDemoServer();
     BerPageFixture::SetUp();
     PutText(&IqzMeasureBer::put_ExportDelimiter, ";");
     ASSERT_EQ(ber->put_RunMode(ModeRepetitive), S_OK);
