@@ -126,10 +126,12 @@ TEST_F(BerLogFormatDialogTest, ThroughTheControlTheExampleIsTheExportsAndCancelK
 TEST_F(BerLogFormatDialogTest, OkAppliesTheChoicesAndAGermanExampleLeavesThisThreadsDecimalPoint) {
   ASSERT_EQ(ber->put_UseRepetitiveResyncMode(VARIANT_TRUE), S_OK);
   ASSERT_EQ(ber->put_RepetitiveResyncBER(1e-6), S_OK);
-  // The export offers the user's locale beside English.
-  const char* lang = std::getenv("LANG");
-  const std::string keptLang = lang != nullptr ? lang : "";
-  setenv("LANG", "de_DE.UTF-8", 1);
+  // The export offers the user's locale beside English; LANG is put back however the test ends.
+  const struct GermanUser {
+    GermanUser() : kept(std::getenv("LANG") != nullptr ? std::getenv("LANG") : "") { setenv("LANG", "de_DE.UTF-8", 1); }
+    ~GermanUser() { kept.empty() ? unsetenv("LANG") : setenv("LANG", kept.c_str(), 1); }
+    std::string kept;
+  } german;
   PutText(&IqzMeasureBer::put_ExportLocale, "German (Germany)");
   Open();
   std::string example;
@@ -152,10 +154,6 @@ TEST_F(BerLogFormatDialogTest, OkAppliesTheChoicesAndAGermanExampleLeavesThisThr
   EXPECT_EQ(type, 1);
   EXPECT_EQ(zeros, VARIANT_TRUE);
   EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportLocale), "German (Germany)");
-  if (keptLang.empty())
-    unsetenv("LANG");
-  else
-    setenv("LANG", keptLang.c_str(), 1);
 }
 
 TEST_F(BerLogFormatDialogTest, TheExportDialogsOkExportsToTheFileItNamesCancelExportsNothing) {
