@@ -17,8 +17,9 @@ LRESULT SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool CWnd::SubclassDlgItem(int id, HWND parent) {
-  const HWND item = winlite::GetDlgItem(parent, id);
+bool CWnd::SubclassDlgItem(int id, HWND parent) { return SubclassWindow(winlite::GetDlgItem(parent, id)); }
+
+bool CWnd::SubclassWindow(HWND item) {
   if (item == nullptr || !Attach(item)) return false;
   superProc_ = reinterpret_cast<winlite::WNDPROC>(
       winlite::SetWindowLongPtr(item, winlite::GWL_WNDPROC, reinterpret_cast<winlite::LONG_PTR>(&SubclassProc)));

@@ -8,6 +8,10 @@ namespace {
 
 // The setup's own starting value; the framework's is 1000.
 constexpr double kMaxComparedBits = 10000.0;
+// The framework's browsable properties whose lists need no instrument.
+constexpr std::int32_t kGridPrecision = 0x3B6E;
+constexpr std::int32_t kExportLocale = 0x3C8E;
+constexpr std::int32_t kExportDataType = 0x3C90;
 
 }  // namespace
 
@@ -16,6 +20,10 @@ CqzBERMeasSetupCore::CqzBERMeasSetupCore(CqzBERPlugNPlay& wrapper, CqzPlugNPlayS
     : CqzCachedMeasSetup(wrapper, state, errors) {
   maxComparedBits_ = kMaxComparedBits;
   CqzBERMeasSetupCore::BuildPersistedDispids();
+  // The lists that need no instrument, offered to browsers (the pages, the format dialog) before
+  // any connection.
+  for (std::int32_t dispid : {berdispid::kRunMode, kGridPrecision, kExportLocale, kExportDataType})
+    CqzBERMeasSetupCore::BuildPredefinedStrings(dispid);
 }
 
 void CqzBERMeasSetupCore::BuildPersistedDispids() {

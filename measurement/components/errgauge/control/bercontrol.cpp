@@ -6,7 +6,14 @@
 
 const IID& BerEventsIid() { return kMeasureBerEventsIid; }
 
-CqzMeasureBer::CqzMeasureBer() { RunWorker().SetBerModel(model_.get()); }
+CqzMeasureBer::CqzMeasureBer() {
+  RunWorker().SetBerModel(model_.get());
+  IqzTavMeasurementBaseSupport* self = this;
+  exportSupport_.SetModel(self);
+  miscSupport_.SetModel(self);
+  exportSupport_.SetMeasModel(model_.get());
+  miscSupport_.SetMeasModel(model_.get());
+}
 
 HRESULT CqzMeasureBer::get_MeasPeriod(double*) {
   return Guarded([&]() -> HRESULT {

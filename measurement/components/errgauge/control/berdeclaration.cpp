@@ -1,10 +1,11 @@
 // berdeclaration.cpp - the bit-error-ratio interface as it answers IDispatch: the base
 // interface's members, then the bit-error-ratio properties of numbers, flags and texts under their
-// DISPIDs (the run mode answers by DISPID through the control's property access)
+// DISPIDs, the run mode as its 32-bit number, and the export settings
 #include <vector>
 
 #include "com/typetable.h"
 #include "errgauge/qzMeasureBerControl.h"
+#include "qzframework/pages/qzMeasExportDialogs.h"
 #include "qzframework/qzDispatchProperties.h"
 
 namespace {
@@ -18,6 +19,7 @@ std::vector<com::MemberDecl> BerMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   FlagProperty<&I::get_UseMaxComparedBits, &I::put_UseMaxComparedBits>(members, id::kUseMaxComparedBits,
                                                                         u"UseMaxComparedBits");
+  Property<&I::get_RunMode, &I::put_RunMode>(members, id::kRunMode, u"RunMode");
   FlagProperty<&I::get_UseSingleMaxTimeMode, &I::put_UseSingleMaxTimeMode>(members, id::kUseSingleMaxTimeMode,
                                                                             u"UseSingleMaxTimeMode");
   Property<&I::get_SingleMaxTime, &I::put_SingleMaxTime>(members, id::kSingleMaxTime, u"SingleMaxTime");
@@ -31,6 +33,16 @@ std::vector<com::MemberDecl> BerMembers() {
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   FlagProperty<&I::get_UseLogFile, &I::put_UseLogFile>(members, id::kUseLogFile, u"UseLogFile");
   Property<&I::get_LogFileName, &I::put_LogFileName>(members, id::kLogFileName, u"LogFileName");
+  Property<&I::get_ExportFileName, &I::put_ExportFileName>(members, exportdispid::kFileName, u"ExportFileName");
+  FlagProperty<&I::get_ExportToClipboard, &I::put_ExportToClipboard>(members, exportdispid::kToClipboard,
+                                                                      u"ExportToClipboard");
+  Property<&I::get_ExportLocale, &I::put_ExportLocale>(members, exportdispid::kLocale, u"ExportLocale");
+  Property<&I::get_ExportDelimiter, &I::put_ExportDelimiter>(members, exportdispid::kDelimiter, u"ExportDelimiter");
+  Property<&I::get_ExportDataType, &I::put_ExportDataType>(members, exportdispid::kDataType, u"ExportDataType");
+  FlagProperty<&I::get_ExportUseAll1s0s, &I::put_ExportUseAll1s0s>(members, exportdispid::kUseAll1s0s,
+                                                                    u"ExportUseAll1s0s");
+  FlagProperty<&I::get_ExportUse1s, &I::put_ExportUse1s>(members, exportdispid::kUse1s, u"ExportUse1s");
+  FlagProperty<&I::get_ExportUse0s, &I::put_ExportUse0s>(members, exportdispid::kUse0s, u"ExportUse0s");
   return members;
 }
 

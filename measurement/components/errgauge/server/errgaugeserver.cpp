@@ -1,8 +1,9 @@
-// errgaugeserver.cpp - the bit-error-ratio control as an in-process server library, created by
-// class id from the registry; registering it also enters the type library and the measurement
-// component category
+// errgaugeserver.cpp - the bit-error-ratio control and its six property pages as an in-process
+// server library, created by class id from the registry; registering it also enters the type
+// library and the measurement component category
 #include "com/typelib.h"
 #include "errgauge/qzBERDrawGraph.h"
+#include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBerControl.h"
 #include "qzframework/qzComponentServer.h"
 
@@ -15,8 +16,34 @@ const std::string kControlScript = NqzComponentServer::ControlScript(
 [[maybe_unused]] const bool graphFactoryGiven =
     (CqzBERMeasModel::SetGraphFactory(&CqzBERDrawGraphFactory::Instance()), true);
 
+// A page's ProgID ("<prefix>.<coclass>.1"), description ("<coclass> Class") and script.
+struct PageNames {
+  PageNames(const std::string& prefix, const std::string& coclass)
+      : progId(prefix + "." + coclass + ".1"),
+        description(coclass + " Class"),
+        script(NqzComponentServer::PageScript(progId, description)) {}
+  std::string progId;
+  std::string description;
+  std::string script;
+};
+
+const PageNames kSystem("Rodizer", "BerPropPageSystem");
+const PageNames kOutputs("qzMeasure", "BerPropPageOutputs");
+const PageNames kParameters("qzMeasure", "BerPropPageParameters");
+const PageNames kPassFail("qzMeasure", "BerPropPagePassFail");
+const PageNames kView("qzMeasure", "BerPropPageView");
+const PageNames kConnect("qzMeasure", "BerPropPageConnect");
+
+template <class Page>
+auto PageEntry(const PageNames& names) {
+  return ObjectEntry<Page>(names.progId.c_str(), names.description.c_str(), "Apartment", names.script.c_str());
+}
+
 CComModule module{
-    ObjectEntry<CqzMeasureBer>(kMeasureBerProgId, "Bit Error Rate", "Apartment", kControlScript.c_str())};
+    ObjectEntry<CqzMeasureBer>(kMeasureBerProgId, "Bit Error Rate", "Apartment", kControlScript.c_str()),
+    PageEntry<CqzBerPropPageSystem>(kSystem),       PageEntry<CqzBerPropPagePorts>(kOutputs),
+    PageEntry<CqzBerPropPageParameters>(kParameters), PageEntry<CqzBerPropPagePassFail>(kPassFail),
+    PageEntry<CqzBerPropPageView>(kView),           PageEntry<CqzBerPropPageConnect>(kConnect)};
 
 const com::TypeLibDecl& TypeLibrary() {
   static const com::TypeLibDecl declaration{kBerTypeLibrary, 1, 0, "QZ_BER_Lib", {&BerDeclaration()}};

@@ -30,7 +30,7 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 
 bool CqzSpinButton::Create(HWND parent, const RECT& rect, int id) {
   const HWND made = CreateWindow(WC_BUTTON, "Spin Button", WS_CHILD | WS_VISIBLE, rect, parent, id);
-  if (made == nullptr || !SubclassDlgItem(id, parent)) return false;
+  if (made == nullptr || !SubclassWindow(made)) return false;
   return Attach(id, nullptr);
 }
 

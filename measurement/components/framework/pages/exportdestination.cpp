@@ -10,6 +10,7 @@
 
 #include "com/bstr.h"
 #include "mfclite/cfile.h"
+#include "winlite/filedialog.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -52,4 +53,17 @@ bool QzExportFileAccepted(const std::string& path, const QzDiskSpaceCheck& check
   const HRESULT result = check(root, &required, &available, &enough);
   SysFreeString(root);
   return result == E_NOTIMPL || (SUCCEEDED(result) && enough == VARIANT_TRUE);
+}
+
+bool QzChooseTextFile(winlite::HWND owner, std::string& path) {
+  winlite::FileDialogRequest request;
+  request.owner = owner;
+  request.save = true;
+  request.filters = {{"Text(*.txt)", "*.txt"}};
+  request.flags = winlite::OFN_HIDEREADONLY | winlite::OFN_OVERWRITEPROMPT | winlite::OFN_PATHMUSTEXIST;
+  std::string chosen = path;
+  if (!winlite::GetFileName(request, chosen)) return false;
+  if (chosen.find('.', chosen.rfind('/') + 1) == std::string::npos) chosen += ".txt";
+  path = chosen;
+  return true;
 }

@@ -6,7 +6,6 @@
 #include "qzframework/pages/qzMeasExportDialogs.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
-#include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -55,16 +54,8 @@ void CqzMeasExportDialog::EnableFileControls() {
 }
 
 void CqzMeasExportDialog::Browse() {
-  FileDialogRequest request;
-  request.owner = m_hWnd;
-  request.save = true;
-  request.filters = {{"Text(*.txt)", "*.txt"}};
-  request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
   std::string path = GetWindowText(GetDlgItem(m_hWnd, kFile));
-  if (GetFileName(request, path)) {
-    if (path.find('.', path.rfind('/') + 1) == std::string::npos) path += ".txt";
-    SetWindowText(GetDlgItem(m_hWnd, kFile), path);
-  }
+  if (QzChooseTextFile(m_hWnd, path)) SetWindowText(GetDlgItem(m_hWnd, kFile), path);
 }
 
 void CqzMeasExportDialog::OnOK() {

@@ -1,6 +1,7 @@
 // exportformatdialog.cpp - the export-format dialog: the control's locale, delimiter, data and
 // error choices with a sample of the exported text, written as they change and put back on Cancel
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -26,42 +27,54 @@ constexpr char kTabCharacter = '\t';
 // The most of the user's list separator offered.
 constexpr std::size_t kSeparatorLimit = 9;
 
+// The layout with the dialog's control ids; the extrapolated flag only where it has one.
+DialogTemplate FormatTemplate(const CqzMeasExportFormatDialog::ControlIds& ids) {
+  DialogTemplate made{"Export/Logfile Format",
+                      WS_CAPTION | WS_SYSMENU,
+                      260,
+                      210,
+                      "MS Sans Serif",
+                      8,
+                      {
+                          {WC_BUTTON, "Format:", -1, 4, 0, 252, 42, BS_GROUPBOX},
+                          {WC_STATIC, "Locale:", -1, 10, 11, 70, 8, SS_LEFT},
+                          {WC_COMBOBOX, "", ids.locale, 80, 9, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+                          {WC_STATIC, "Character Delimiter:", -1, 10, 27, 70, 8, SS_LEFT},
+                          {WC_COMBOBOX, "", ids.delimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
+                          {WC_BUTTON, "Save to File:", -1, 7, 46, 120, 40, BS_GROUPBOX},
+                          {WC_RADIOBUTTON, "BER", ids.ber, 14, 58, 100, 10, WS_GROUP | WS_TABSTOP},
+                          {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", ids.allData, 14, 70, 110, 10, 0},
+                          {WC_BUTTON, "Error Options:", -1, 133, 46, 120, 52, BS_GROUPBOX},
+                          {WC_BUTTON, "All (of expected 0s and 1s)", ids.allErrors, 140, 58, 110, 10,
+                           BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+                          {WC_BUTTON, "of expected 1s", ids.errorsOf1s, 140, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                          {WC_BUTTON, "of expected 0s", ids.errorsOf0s, 140, 82, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                      }};
+  if (ids.extrapolated != 0)
+    made.items.push_back(
+        {WC_BUTTON, "Extrapolated Flag", ids.extrapolated, 14, 90, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
+  made.items.insert(made.items.end(), {{WC_STATIC, "Example:", -1, 7, 104, 70, 8, SS_LEFT},
+                                       {WC_EDIT, "", ids.sample, 7, 114, 246, 68, ES_READONLY},
+                                       {WC_BUTTON, "OK", IDOK, 140, 189, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+                                       {WC_BUTTON, "Cancel", IDCANCEL, 199, 189, 54, 14, BS_PUSHBUTTON | WS_TABSTOP}});
+  return made;
+}
+
 }  // namespace
 
 const DialogTemplate& CqzMeasExportFormatDialog::DialogResource() const {
-  using Dialog = CqzMeasExportFormatDialog;
   RegisterRadioButton();
-  static const DialogTemplate dialog{
-      "Export/Logfile Format",
-      WS_CAPTION | WS_SYSMENU,
-      260,
-      210,
-      "MS Sans Serif",
-      8,
-      {
-          {WC_STATIC, "Locale:", -1, 7, 9, 70, 8, SS_LEFT},
-          {WC_COMBOBOX, "", Dialog::kLocale, 80, 7, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-          {WC_STATIC, "Character Delimiter:", -1, 7, 27, 70, 8, SS_LEFT},
-          {WC_COMBOBOX, "", Dialog::kDelimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
-          {WC_BUTTON, "Save to File:", -1, 7, 44, 120, 40, BS_GROUPBOX},
-          {WC_RADIOBUTTON, "BER", Dialog::kBer, 14, 56, 100, 10, WS_GROUP | WS_TABSTOP},
-          {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", Dialog::kAllData, 14, 68, 110, 10, 0},
-          {WC_BUTTON, "Error Options:", -1, 133, 44, 120, 52, BS_GROUPBOX},
-          {WC_BUTTON, "All (of expected 0s and 1s)", Dialog::kAllErrors, 140, 56, 110, 10,
-           BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-          {WC_BUTTON, "of expected 1s", Dialog::kErrorsOf1s, 140, 68, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_BUTTON, "of expected 0s", Dialog::kErrorsOf0s, 140, 80, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_BUTTON, "Extrapolated Flag", Dialog::kExtrapolated, 14, 88, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_STATIC, "Example:", -1, 7, 104, 70, 8, SS_LEFT},
-          {WC_EDIT, "", Dialog::kSample, 7, 114, 246, 68, ES_READONLY},
-          {WC_BUTTON, "OK", IDOK, 140, 189, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-          {WC_BUTTON, "Cancel", IDCANCEL, 199, 189, 54, 14, BS_PUSHBUTTON | WS_TABSTOP},
-      }};
-  return dialog;
+  return *template_;
 }
 
 CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services)
-    : CqzMeasExportDialogBase(control, std::move(services)) {
+    : CqzMeasExportFormatDialog(control, std::move(services), ControlIds{}) {}
+
+CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services,
+                                                     ControlIds ids)
+    : CqzMeasExportDialogBase(control, std::move(services)),
+      ids_(ids),
+      template_(std::make_shared<const DialogTemplate>(FormatTemplate(ids))) {
   if (control_ != nullptr) {
     VARIANT name;
     VariantInit(&name);
@@ -74,26 +87,28 @@ CqzMeasExportFormatDialog::CqzMeasExportFormatDialog(IUnknown* control, QzExport
 }
 
 void CqzMeasExportFormatDialog::OnInitDialog() {
-  LoadControlProperties({exportdispid::kLocale, exportdispid::kDelimiter, exportdispid::kUseAll1s0s,
-                         exportdispid::kUse1s, exportdispid::kUse0s, exportdispid::kUseExtrapolatedFlag,
-                         exportdispid::kDataType});
+  std::vector<DISPID> dispids{exportdispid::kLocale, exportdispid::kDelimiter, exportdispid::kUseAll1s0s,
+                              exportdispid::kUse1s, exportdispid::kUse0s, exportdispid::kUseExtrapolatedFlag,
+                              exportdispid::kDataType};
+  if (ids_.extrapolated == 0) dispids.erase(dispids.begin() + 5);
+  LoadControlProperties(dispids);
   if (control_ == nullptr) return;
   ValuesIntoControls();
   BuildSample();
 }
 
 void CqzMeasExportFormatDialog::ValuesIntoControls() {
-  LoadCheckBox(kAllErrors, exportdispid::kUseAll1s0s);
-  LoadCheckBox(kErrorsOf1s, exportdispid::kUse1s);
-  LoadCheckBox(kErrorsOf0s, exportdispid::kUse0s);
-  LoadCheckBox(kExtrapolated, exportdispid::kUseExtrapolatedFlag);
-  FillComboFromProperty(kLocale, exportdispid::kLocale, control_, nullptr);
+  LoadCheckBox(ids_.allErrors, exportdispid::kUseAll1s0s);
+  LoadCheckBox(ids_.errorsOf1s, exportdispid::kUse1s);
+  LoadCheckBox(ids_.errorsOf0s, exportdispid::kUse0s);
+  if (ids_.extrapolated != 0) LoadCheckBox(ids_.extrapolated, exportdispid::kUseExtrapolatedFlag);
+  FillComboFromProperty(ids_.locale, exportdispid::kLocale, control_, nullptr);
   FillDelimiters();
-  LoadRadioGroup(kBer, exportdispid::kDataType, control_);
+  LoadRadioGroup(ids_.ber, exportdispid::kDataType, control_);
 }
 
 void CqzMeasExportFormatDialog::FillDelimiters() {
-  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
   const CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
   const std::string shown = record != nullptr ? com::Utf8FromBstr(record->DisplayText()) : std::string();
   SendMessage(combo, CB_RESETCONTENT, 0, 0);
@@ -113,7 +128,7 @@ void CqzMeasExportFormatDialog::FillDelimiters() {
 }
 
 void CqzMeasExportFormatDialog::CommitTypedDelimiter() {
-  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
   const std::string typed = GetWindowText(combo);
   const LRESULT at = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(typed.c_str()));
   SendMessage(combo, CB_SETCURSEL, WPARAM(at), 0);
@@ -121,7 +136,7 @@ void CqzMeasExportFormatDialog::CommitTypedDelimiter() {
 }
 
 void CqzMeasExportFormatDialog::TakeDelimiter() {
-  const HWND combo = GetDlgItem(m_hWnd, kDelimiter);
+  const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
   CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
   const LRESULT selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
   if (record == nullptr || selected == CB_ERR) return;
@@ -161,10 +176,12 @@ void CqzMeasExportFormatDialog::BuildSample() {
   CloseClipboard();
   if (!sample) return;
   const std::string text = sample->substr(0, std::min(kSampleLimit, sample->find('\0')));
-  SetWindowText(GetDlgItem(m_hWnd, kSample), text);
+  SetWindowText(GetDlgItem(m_hWnd, ids_.sample), text);
 }
 
 bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
+  const bool check = id == ids_.allErrors || id == ids_.errorsOf1s || id == ids_.errorsOf0s ||
+                     (ids_.extrapolated != 0 && id == ids_.extrapolated);
   if (id == IDOK) {
     if (delimiterTyped_) CommitTypedDelimiter();
     TakeDelimiter();
@@ -175,21 +192,20 @@ bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
     IUnknown* objects[] = {control_};
     if (control_ != nullptr) ApplyImmediateChanges(objects, 1, -1);
     EndDialog(IDCANCEL);
-  } else if ((id == kBer || id == kAllData) && code == BN_CLICKED) {
-    ApplyRadioGroup(kBer);
+  } else if ((id == ids_.ber || id == ids_.allData) && code == BN_CLICKED) {
+    ApplyRadioGroup(ids_.ber);
     BuildSample();
-  } else if ((id == kAllErrors || id == kErrorsOf1s || id == kErrorsOf0s || id == kExtrapolated) &&
-             code == BN_CLICKED) {
+  } else if (check && code == BN_CLICKED) {
     ApplyCheckBox(id);
     BuildSample();
-  } else if (id == kLocale && code == CBN_SELCHANGE) {
-    ApplyComboBox(kLocale);
+  } else if (id == ids_.locale && code == CBN_SELCHANGE) {
+    ApplyComboBox(ids_.locale);
     BuildSample();
     delimiterTyped_ = false;
-  } else if (id == kDelimiter && code == CBN_EDITCHANGE) {
+  } else if (id == ids_.delimiter && code == CBN_EDITCHANGE) {
     BuildSample();
     delimiterTyped_ = true;
-  } else if (id == kDelimiter && code == CBN_KILLFOCUS) {
+  } else if (id == ids_.delimiter && code == CBN_KILLFOCUS) {
     if (delimiterTyped_) CommitTypedDelimiter();
   } else {
     return false;

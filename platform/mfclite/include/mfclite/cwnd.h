@@ -55,6 +55,8 @@ public:
   // Binds the object to the dialog's item and takes over its procedure: every message of the
   // item reaches WindowProc first (subclass.cpp). False when the item does not exist.
   bool SubclassDlgItem(int id, HWND parent);
+  // The same for a window in hand (items of one id on one parent each keep their own object).
+  bool SubclassWindow(HWND hwnd);
   // The map's handler, else the item's own procedure.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // The item's own procedure (the one before SubclassDlgItem).

@@ -60,6 +60,11 @@ class CqzBERMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   // Not while a repetitive run writes the log or a single run with a stop criterion runs.
   bool CanResetCalculations();
   bool ShowLogFile() { return parts_.dataMgr.ShowLogFile(); }
+  // The data manager's export and its format sample (the log's in log-format mode).
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return parts_.dataMgr.ExportData(archive); }
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override {
+    return parts_.dataMgr.ExportFormatSample(archive);
+  }
   // "View Log File" and a separator before the base's items; the entry is enabled while the log
   // exists, is in use and the data manager holds data.
   NqzTools::CqzNestablePopupMenu* PopupMenu();

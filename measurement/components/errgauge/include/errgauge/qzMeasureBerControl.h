@@ -9,6 +9,8 @@
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzBERMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
+#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/qzWindowlessMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
@@ -75,13 +77,31 @@ class CqzMeasureBer
   HRESULT put_LogFileName(BSTR name) override;
   // S_OK when the desktop's viewer was started on the existing log, else E_FAIL.
   HRESULT ShowLogFile() override;
-  // The format dialogs need the control's window: E_NOTIMPL without one.
-  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
-  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  // The "Export/Logfile Format" dialog over the active window (in log-format mode its example is
+  // the log's); S_OK however it was closed.
+  HRESULT ShowExportFormatOptions() override;
+  // The export dialog over the active window, then the export when it was closed with OK.
+  HRESULT ShowExportOptions() override;
   HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
                               double delay, MeasTypeEnums type) override;
   HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
   HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
+  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
+  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
+  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
+  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
+  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
+  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
+  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
+  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
+  HRESULT get_ExportDataType(LONG* type) override { return exportSupport_.get_ExportDataType(type); }
+  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
+  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUseAll1s0s(flag); }
+  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUseAll1s0s(flag); }
+  HRESULT get_ExportUse1s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse1s(flag); }
+  HRESULT put_ExportUse1s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse1s(flag); }
+  HRESULT get_ExportUse0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse0s(flag); }
+  HRESULT put_ExportUse0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse0s(flag); }
 
  private:
   using Setup = CqzBERMeasSetupCore;
@@ -92,4 +112,8 @@ class CqzMeasureBer
   // A term outside 0 .. last records 0xE0110006 with its message and throws it.
   void CheckAnalysisTerm(std::int32_t term, std::int32_t last);
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzBERDataPassFailAnalysis&)>& change);
+
+  // The export members and the dialogs' services over the model's export settings.
+  CqzTavMeasExportBaseImpl exportSupport_;
+  CqzTavMeasMiscBaseImpl miscSupport_;
 };

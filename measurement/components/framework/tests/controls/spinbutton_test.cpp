@@ -140,3 +140,22 @@ TEST_F(SpinButtonTest, CoversTheBuddysRightEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two duration edits on one page make two spin buttons of the same id on one parent.
+TEST_F(SpinButtonTest, ASecondSpinOfTheSameIdKeepsItsOwnWindowAndSteps) {
+  CqzSpinButton second;
+  ASSERT_TRUE(second.Create(dialog, {20, 0, 37, 20}, kSpinId));
+  ASSERT_NE(second.m_hWnd, spin.m_hWnd);
+  EXPECT_EQ(mfclite::CWnd::FromHandlePermanent(spin.m_hWnd), &spin);
+  EXPECT_EQ(mfclite::CWnd::FromHandlePermanent(second.m_hWnd), &second);
+  second.SetRange(-100, 100);
+  SendMessage(second.m_hWnd, WM_LBUTTONDOWN, 0, At(5, 3));
+  SendMessage(second.m_hWnd, WM_LBUTTONUP, 0, At(5, 3));
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back().delta, 1);
+  DestroyWindow(second.m_hWnd);
+}
+
+}  // namespace

@@ -4,15 +4,14 @@
 // choices back, the tab entry and a delimiter typed and taken at once
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "com/bstr.h"
+#include "modalrun.h"
 #include "pagefixture.h"
 #include "qzframework/control/qzMeasComponentApp.h"
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
@@ -62,25 +61,12 @@ class ExportDialogsTest : public PageFixture {
     CloseClipboard();
     return S_OK;
   }
-  // Runs the dialog's modal loop here while the user works in the window of the title.
-  template <class Show>
-  auto Run(const std::string& title, Show show, const std::function<void(HWND)>& user) {
-    std::atomic<bool> done{false};
-    std::thread userThread([&] {
-      if (const HWND shown = driver_.WaitForWindow(title)) user(shown);
-      done = true;
-    });
-    const auto answer = show();
-    driver_.ServeUntil([&] { return done.load(); });
-    userThread.join();
-    return answer;
-  }
   HRESULT RunExport(const std::function<void(HWND)>& user) {
-    return Run("Export", [&] { return QzShowExportOptions(object.Get(), services, window_); }, user);
+    return RunModal(driver_, "Export", [&] { return QzShowExportOptions(object.Get(), services, window_); }, user);
   }
   HRESULT RunFormat(const std::function<void(HWND)>& user) {
-    return Run("Export/Logfile Format",
-               [&] { return QzShowExportFormatOptions(object.Get(), services, window_); }, user);
+    return RunModal(driver_, "Export/Logfile Format",
+                    [&] { return QzShowExportFormatOptions(object.Get(), services, window_); }, user);
   }
   std::string Text(HWND dialog, int id) { return driver_.Text(GetDlgItem(dialog, id)); }
   void SetText(HWND dialog, int id, const std::string& text) {

@@ -1,5 +1,5 @@
-// qzMeasExportDestination.h - what the export dialog checks of a file before it takes it, and the
-// folder a file named without one goes to
+// qzMeasExportDestination.h - what the export dialog checks of a file before it takes it, the
+// folder a file named without one goes to, and the choice of a text file
 #pragma once
 
 #include <functional>
@@ -20,3 +20,7 @@ std::string QzExportFileInDefaultFolder(const std::string& fileName, const std::
 // (E_NOTIMPL). An existing file keeps its bytes and a file made for the check alone is removed
 // again, so that nothing is lost when no export follows.
 bool QzExportFileAccepted(const std::string& path, const QzDiskSpaceCheck& check, winlite::HWND owner);
+
+// The save dialog of a text file over owner, starting at path (a prompt before an existing file):
+// true with the chosen path, ".txt" added when it has no extension; false on cancel, path unchanged.
+bool QzChooseTextFile(winlite::HWND owner, std::string& path);

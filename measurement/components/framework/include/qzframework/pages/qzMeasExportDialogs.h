@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ class CqzMeasExportDialogBase : public CqzDialogImpl {
 };
 
 // Dialog 5001 "Export/Logfile Format". Every sample writes the current choices to the control;
-// Cancel puts back the values found when the dialog opened.
+// Cancel puts back the values found when the dialog opened. A component's own format dialog
+// gives its resource id and control ids (without an extrapolated flag: 0); the layout is the same.
 class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
  public:
   static constexpr int kDialogId = 5001;
@@ -87,13 +89,20 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   // The most of the clipboard sample shown.
   static constexpr std::size_t kSampleLimit = 1000;
 
+  struct ControlIds {
+    int dialog = kDialogId;
+    int locale = kLocale, delimiter = kDelimiter, ber = kBer, allData = kAllData, allErrors = kAllErrors,
+        errorsOf1s = kErrorsOf1s, errorsOf0s = kErrorsOf0s, sample = kSample, extrapolated = kExtrapolated;
+  };
+
   // Puts the control's export file name to the sample file's at once (Cancel leaves it so).
   CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services);
+  CqzMeasExportFormatDialog(IUnknown* control, QzExportDialogServices services, ControlIds ids);
 
  protected:
   const winlite::DialogTemplate& DialogResource() const override;
   void OnInitDialog() override;
-  int DialogId() const override { return kDialogId; }
+  int DialogId() const override { return ids_.dialog; }
   bool OnCommand(int id, int code) override;
 
  private:
@@ -104,6 +113,8 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   void TakeDelimiter();
   void BuildSample();
 
+  ControlIds ids_;
+  std::shared_ptr<const winlite::DialogTemplate> template_;
   bool delimiterTyped_ = false;
 };
 

@@ -1,0 +1,40 @@
+// berexportdialogs.cpp - the bit-error-ratio control's export dialogs over the active window,
+// with the control's own export support as their services, and its own format dialog's ids
+#include <utility>
+
+#include "errgauge/qzBerLogFileFormatDialog.h"
+#include "errgauge/qzMeasureBerControl.h"
+#include "winlite/window.h"
+
+namespace {
+
+// The top window of the one with the focus; none: the dialog is centred on the screen.
+winlite::HWND ActiveWindow() {
+  const winlite::HWND focus = winlite::GetFocus();
+  return focus != nullptr ? winlite::GetAncestor(focus) : nullptr;
+}
+
+}  // namespace
+
+CqzBerLogFileFormatDialog::CqzBerLogFileFormatDialog(IUnknown* control, QzExportDialogServices services)
+    : CqzMeasExportFormatDialog(control, std::move(services),
+                                {kDialogId, kLocale, kDelimiter, kBer, kAllData, kAllErrors, kErrorsOf1s, kErrorsOf0s,
+                                 kSample, 0}) {}
+
+HRESULT CqzMeasureBer::ShowExportFormatOptions() {
+  return Guarded([&] {
+    CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this),
+                                     QzExportServicesOf(exportSupport_, miscSupport_, nullptr));
+    dialog.DoModal(ActiveWindow());
+    return S_OK;
+  });
+}
+
+HRESULT CqzMeasureBer::ShowExportOptions() {
+  return Guarded([&] {
+    const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureBer*>(this),
+                                               QzExportServicesOf(exportSupport_, miscSupport_, nullptr),
+                                               ActiveWindow());
+    return chosen == S_OK ? exportSupport_.ExecuteExport() : S_OK;
+  });
+}
