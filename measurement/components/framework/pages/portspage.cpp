@@ -42,11 +42,16 @@ LRESULT CqzMeasBasePropPagePorts::OnInitDialog() {
   return 1;
 }
 
+bool CqzMeasBasePropPagePorts::ReloadsGridOn(DISPID dispid) {
+  return dispid == -1 || dispid == kDispidAnalyzerSystemSetting || dispid == kDispidGeneratorSystemSetting ||
+         IsPortMethod(dispid) || dispid == kDispidMeasurementType;
+}
+
+bool CqzMeasBasePropPagePorts::WritesGridOn(DISPID dispid) { return dispid == -1 || IsPortMethod(dispid); }
+
 void CqzMeasBasePropPagePorts::UpdateControls(DISPID dispid) {
   if (grid_.m_hWnd == nullptr || ObjectCount() == 0) return;
-  if (dispid == -1 || dispid == kDispidAnalyzerSystemSetting || dispid == kDispidGeneratorSystemSetting ||
-      IsPortMethod(dispid) || dispid == kDispidMeasurementType)
-    grid_.Load(Objects()[0]);
+  if (ReloadsGridOn(dispid)) grid_.Load(Objects()[0]);
 }
 
 HRESULT CqzMeasBasePropPagePorts::EditProperty(DISPID dispid) {
@@ -57,7 +62,7 @@ HRESULT CqzMeasBasePropPagePorts::EditProperty(DISPID dispid) {
 
 HRESULT CqzMeasBasePropPagePorts::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   if (count == 0 || grid_.m_hWnd == nullptr) return E_FAIL;
-  if (dispid != -1 && !IsPortMethod(dispid)) return S_OK;
+  if (!WritesGridOn(dispid)) return S_OK;
   SetWindowCursor(m_hWnd, IDC_WAIT);
   for (ULONG i = 0; i < count; ++i) grid_.WriteTo(objects[i]);
   SetWindowCursor(m_hWnd, IDC_ARROW);

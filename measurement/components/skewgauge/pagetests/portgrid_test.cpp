@@ -1,5 +1,5 @@
-// portgrid_test.cpp - the output timing Ports table on a control connected to the firmware
-// server: its rows from the instrument's ports, a port toggled with all its terminals, a clock
+// portgrid_test.cpp - the output timing Ports table on the Outputs page, editing a control
+// connected to the firmware server: its rows from the instrument's ports, a port toggled with all its terminals, a clock
 // chosen from the menu and its edge, and the write-back with a refused terminal stopping it
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "display/headless.h"
-#include "portshostpage.h"
 #include "pages/recordedboxes.h"
 #include "pages/recordingsite.h"
 #include "sfttree/cells.h"
+#include "skewgauge/qzDUTOutputStandardPages.h"
 #include "skewrunfixture.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/menuitem.h"
@@ -48,7 +48,7 @@ class PortGridTest : public SkewRunFixture {
     winlite::Startup(backend_);
     window_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, 500, 400}, nullptr, 0);
     ASSERT_NO_FATAL_FAILURE(Create(MeasTypeElectrical, "SKEWRX", false));
-    ASSERT_EQ(CComObject<PortsHostPage>::CreateInstance(&page), S_OK);
+    ASSERT_EQ(CComObject<CqzDUTOutputPropPagePorts>::CreateInstance(&page), S_OK);
     page->AddRef();
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
     previousChooser = winlite::SetMenuChooser([this](const std::vector<winlite::ShownMenuItem>& items, winlite::POINT) {
@@ -69,7 +69,7 @@ class PortGridTest : public SkewRunFixture {
     winlite::Shutdown();
     SkewRunFixture::TearDown();
   }
-  CqzGridPortWnd& Grid() { return page->grid; }
+  CqzGridPortWnd& Grid() { return page->PortGrid(); }
   int RowOf(const std::string& name) {
     for (int r = 0; r < Grid().GetRowCount(); ++r)
       if (Grid().GetRowText(r) == name) return r;
@@ -95,7 +95,7 @@ class PortGridTest : public SkewRunFixture {
 
   display::HeadlessBackend backend_;
   winlite::HWND window_ = nullptr;
-  CComObject<PortsHostPage>* page = nullptr;
+  CComObject<CqzDUTOutputPropPagePorts>* page = nullptr;
   RecordingSite site;
   RecordedBoxes recorded;
   std::vector<std::string>& boxes = recorded.boxes;

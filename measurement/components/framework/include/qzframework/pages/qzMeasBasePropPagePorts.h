@@ -27,6 +27,12 @@ class CqzMeasBasePropPagePorts : public CqzTavMeasurePropPage {
 
   CqzMeasBaseGridPortWnd& Grid() { return grid_; }
 
+  // The changes that load a port grid again (-1, the systems, the port methods, the measurement
+  // type), and those whose apply writes it (-1 and the port methods); for pages with a grid of
+  // their own too.
+  static bool ReloadsGridOn(DISPID dispid);
+  static bool WritesGridOn(DISPID dispid);
+
  protected:
   const winlite::DialogTemplate& DialogResource() const override;
 
