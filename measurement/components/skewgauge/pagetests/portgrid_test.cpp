@@ -195,4 +195,19 @@ TEST_F(PortGridTest, ARefusedTerminalIsShownAndStopsTheWriting) {
   EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone})) << "nor the clock";
 }
 
+TEST_F(PortGridTest, ARefusedClockIsShownAndLeavesThePageDirty) {
+  CqzGridPortEntry& entry = *Grid().EntryOf(row);
+  // A clock terminal the port does not have.
+  entry.clockPortId = entry.portId;
+  entry.clockTerminalId = 7;
+  entry.clockEdge = EdgePositive;
+  Grid().ToggleInvolved(row);
+  EXPECT_TRUE(FAILED(page->Apply()));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.front().rfind("Settings Error - SetClockTerminal: ", 0), 0u) << boxes.front();
+  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  EXPECT_FALSE(TermInvolved(kDataTerminal)) << "the port's terminals came first";
+  EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone}));
+}
+
 }  // namespace
