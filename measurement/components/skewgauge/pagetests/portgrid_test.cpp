@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/headless.h"
+#include "dutpagefixture.h"
 #include "pages/recordedboxes.h"
 #include "pages/recordingsite.h"
 #include "sfttree/cells.h"
@@ -193,6 +194,7 @@ TEST_F(PortGridTest, ARefusedTerminalIsShownAndStopsTheWriting) {
   EXPECT_EQ(page->IsPageDirty(), S_OK);
   EXPECT_TRUE(TermInvolved(kClockTerminal)) << "the later terminal is not written";
   EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone})) << "nor the clock";
+  EXPECT_TRUE(RedrawingEnabled(control_.Get())) << "drawing back on as before";
 }
 
 TEST_F(PortGridTest, ARefusedClockIsShownAndLeavesThePageDirty) {
@@ -208,6 +210,10 @@ TEST_F(PortGridTest, ARefusedClockIsShownAndLeavesThePageDirty) {
   EXPECT_EQ(page->IsPageDirty(), S_OK);
   EXPECT_FALSE(TermInvolved(kDataTerminal)) << "the port's terminals came first";
   EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone}));
+  // Drawing that was off stays off.
+  SetRedrawingEnabled(control_.Get(), false);
+  EXPECT_TRUE(FAILED(page->Apply()));
+  EXPECT_FALSE(RedrawingEnabled(control_.Get()));
 }
 
 }  // namespace

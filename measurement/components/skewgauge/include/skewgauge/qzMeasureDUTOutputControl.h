@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/qzWindowlessMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
 #include "skewgauge/qzMeasureDUTOutput.h"
@@ -19,6 +20,8 @@ class CqzMeasureDUTOutput
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
+
+  CqzMeasureDUTOutput();
 
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties; any other through the table.
@@ -121,6 +124,8 @@ class CqzMeasureDUTOutput
   HRESULT put_MinBERForRJDJ(double value) override;
   HRESULT get_ResBERForTJ(TotalJitterEnums* level) override;
   HRESULT put_ResBERForTJ(TotalJitterEnums level) override;
+  HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) override { return misc_.get_RedrawingEnabled(enabled); }
+  HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) override { return misc_.put_RedrawingEnabled(enabled); }
 
  private:
   using Limits = CqzDUTDataPassFailAnalysis;
@@ -147,4 +152,7 @@ class CqzMeasureDUTOutput
   // out-pointer (valid and pass may each be null where the lookup has none).
   HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
                 VARIANT_BOOL* valid, VARIANT_BOOL* pass);
+
+  // The framework's support object of the drawing switch, linked to this control.
+  CqzTavMeasMiscBaseImpl misc_;
 };
