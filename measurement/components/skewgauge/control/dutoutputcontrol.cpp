@@ -25,7 +25,6 @@ const char* dutcode::Message(HRESULT code) {
 
 const IID& DUTOutputEventsIid() { return kMeasureDUTOutputEventsIid; }
 
-CqzMeasureDUTOutput::CqzMeasureDUTOutput() { misc_.SetModel(static_cast<IqzTavMeasurementBaseSupport*>(this)); }
 
 HRESULT CqzMeasureDUTOutput::GetProperty(std::int32_t dispid, VARIANT* value) {
   if (value == nullptr) return E_POINTER;
