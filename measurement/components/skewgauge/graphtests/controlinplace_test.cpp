@@ -1,7 +1,8 @@
 // controlinplace_test.cpp - the output timing control after a delay sweep on the demonstration
 // system's simulated device, put in place by a container: its dialog holds the output timing graph
 // over the results grid; drawn through its view object off screen, the terminal's curve in its
-// colour falls into the eye and rises out of it in the graph's part, and the grid lists the
+// colour falls into the eye and rises out of it in the graph's part with the threshold marker on
+// the threshold's row and a ring at each crossing, and the grid lists the
 // measurement, the port and the terminal. The drawing is saved as PNG.
 #include <gtest/gtest.h>
 
@@ -152,6 +153,26 @@ TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatList
     const std::vector<int> outside = Rows(ColumnOf(end) + inward, colour);
     ASSERT_FALSE(outside.empty()) << ColumnOf(end) + inward;
     EXPECT_LT(outside.front(), thresholdRow - 2);
+  }
+
+  // The threshold marker across the plot at the threshold's row, a ring on it at each crossing:
+  // coloured two pixels above and below, hollow at the centre.
+  const std::uint32_t marker = Shown(control_->GetDUTModel().GetDUTAttributes().GetBERMarkerColor().Value());
+  const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
+  const std::vector<int> markerRows = Rows(plot.x + plot.width - 3, marker);
+  ASSERT_FALSE(markerRows.empty());
+  EXPECT_NEAR(markerRows.front(), thresholdRow, 1);
+  const auto near = [&](int x, int y, std::uint32_t wanted) {
+    int count = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) count += target_.Pixel(x + dx, y + dy) == wanted;
+    return count;
+  };
+  for (double crossing : {terminal_->GetFirstIntersection(), terminal_->GetSecondIntersection()}) {
+    const int x = ColumnOf(crossing);
+    EXPECT_GT(near(x, thresholdRow - 2, marker), 0) << crossing;
+    EXPECT_GT(near(x, thresholdRow + 2, marker), 0) << crossing;
+    EXPECT_GT(near(x, thresholdRow, 0xFFFFFF), 0) << crossing;
   }
 
   // The grid: the measurement, the port and its terminal.

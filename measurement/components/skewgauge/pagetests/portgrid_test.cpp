@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,17 @@ class PortGridTest : public SkewRunFixture {
     VARIANT_BOOL involved = VARIANT_FALSE;
     EXPECT_EQ(control_->GetTermInvolved(port_, terminal, &involved), S_OK) << LastError();
     return involved != VARIANT_FALSE;
+  }
+  // The row's entry spoiled so that one call refuses it, toggled and applied: the box names the
+  // refused call, the page stays dirty and the clock is not written.
+  void ApplyRefused(const std::string& call, const std::function<void(CqzGridPortEntry&)>& spoil) {
+    spoil(*Grid().EntryOf(row));
+    Grid().ToggleInvolved(row);
+    EXPECT_TRUE(FAILED(page->Apply()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().rfind("Settings Error - " + call + ": ", 0), 0u) << boxes.front();
+    EXPECT_EQ(page->IsPageDirty(), S_OK);
+    EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone}));
   }
   // The port's clock: port, terminal and edge.
   std::vector<int> Clock() {
@@ -183,37 +195,26 @@ TEST_F(PortGridTest, AClockChosenFromTheMenuIsPositiveAndNoneUnbindsIt) {
 }
 
 TEST_F(PortGridTest, ARefusedTerminalIsShownAndStopsTheWriting) {
-  CqzGridPortEntry& entry = *Grid().EntryOf(row);
-  entry.terminals[0].terminalId = 99;
-  entry.clockPortId = entry.portId;
-  entry.clockTerminalId = kClockTerminal;
-  Grid().ToggleInvolved(row);
-  EXPECT_TRUE(FAILED(page->Apply()));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.front().rfind("Settings Error - SetTermInvolved: ", 0), 0u) << boxes.front();
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  ASSERT_NO_FATAL_FAILURE(ApplyRefused("SetTermInvolved", [](CqzGridPortEntry& entry) {
+    entry.terminals[0].terminalId = 99;
+    entry.clockPortId = entry.portId;
+    entry.clockTerminalId = kClockTerminal;
+  }));
   EXPECT_TRUE(TermInvolved(kClockTerminal)) << "the later terminal is not written";
-  EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone})) << "nor the clock";
   EXPECT_TRUE(RedrawingEnabled(control_.Get())) << "drawing back on as before";
 }
 
-TEST_F(PortGridTest, ARefusedClockIsShownAndLeavesThePageDirty) {
-  CqzGridPortEntry& entry = *Grid().EntryOf(row);
+TEST_F(PortGridTest, ARefusedClockIsShownAndLeavesDrawingAsItWas) {
   // A clock terminal the port does not have.
-  entry.clockPortId = entry.portId;
-  entry.clockTerminalId = 7;
-  entry.clockEdge = EdgePositive;
-  Grid().ToggleInvolved(row);
-  EXPECT_TRUE(FAILED(page->Apply()));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.front().rfind("Settings Error - SetClockTerminal: ", 0), 0u) << boxes.front();
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  ASSERT_NO_FATAL_FAILURE(ApplyRefused("SetClockTerminal", [](CqzGridPortEntry& entry) {
+    entry.clockPortId = entry.portId;
+    entry.clockTerminalId = 7;
+    entry.clockEdge = EdgePositive;
+  }));
   EXPECT_FALSE(TermInvolved(kDataTerminal)) << "the port's terminals came first";
-  EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone}));
-  // Drawing that was off stays off.
   SetRedrawingEnabled(control_.Get(), false);
   EXPECT_TRUE(FAILED(page->Apply()));
-  EXPECT_FALSE(RedrawingEnabled(control_.Get()));
+  EXPECT_FALSE(RedrawingEnabled(control_.Get())) << "drawing that was off stays off";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // opening its dialog on a real control
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "dutpagefixture.h"
@@ -10,45 +12,41 @@
 
 namespace {
 
-struct SystemPage {
-  using Page = CqzDUTOutputPropPageSystem;
-  static constexpr const char16_t* kTitle = u"System";
-  static constexpr const char16_t* kDescription = u"DUT Output System property page";
-  static constexpr DWORD kContext = 459253;
-  static constexpr int kItem = CqzMeasBasePropPageSystem::kAnalyzerSetting;
-};
-struct OutputsPage {
-  using Page = CqzDUTOutputPropPagePorts;
-  static constexpr const char16_t* kTitle = u"Ports";
-  static constexpr const char16_t* kDescription = u"DUT Output Outputs property page";
-  static constexpr DWORD kContext = 459254;
-  static constexpr int kItem = CqzMeasBasePropPagePorts::kGrid;
-};
-struct ConnectPage {
-  using Page = CqzDUTOutputPropPageConnect;
-  static constexpr const char16_t* kTitle = u"Connection";
-  static constexpr const char16_t* kDescription = u"DUT Output Connection property page";
-  static constexpr DWORD kContext = 459258;
-  static constexpr int kItem = CqzMeasBasePropPageConnect::kServerEdit;
+// What each page shows of itself, and an item of its dialog.
+const struct {
+  CLSID clsid;
+  const char16_t* title;
+  const char16_t* description;
+  DWORD context;
+  int item;
+} kPages[] = {
+    {dutpage::kSystemClsid, u"System", u"DUT Output System property page", 459253,
+     CqzMeasBasePropPageSystem::kAnalyzerSetting},
+    {dutpage::kOutputsClsid, u"Ports", u"DUT Output Outputs property page", 459254, CqzMeasBasePropPagePorts::kGrid},
+    {dutpage::kConnectClsid, u"Connection", u"DUT Output Connection property page", 459258,
+     CqzMeasBasePropPageConnect::kServerEdit},
 };
 
-template <class Kind>
-class StandardPagesTest : public DutPageFixture<typename Kind::Page> {};
-using Kinds = ::testing::Types<SystemPage, OutputsPage, ConnectPage>;
-TYPED_TEST_SUITE(StandardPagesTest, Kinds);
+template <class Page>
+class StandardPagesTest : public DutPageFixture<Page> {};
+using Pages = ::testing::Types<CqzDUTOutputPropPageSystem, CqzDUTOutputPropPagePorts, CqzDUTOutputPropPageConnect>;
+TYPED_TEST_SUITE(StandardPagesTest, Pages);
 
 TYPED_TEST(StandardPagesTest, CarryTheComponentsTextsAndOpenOnTheControl) {
+  const auto* expected = std::find_if(std::begin(kPages), std::end(kPages),
+                                      [](const auto& page) { return page.clsid == TypeParam::GetObjectCLSID(); });
+  ASSERT_NE(expected, std::end(kPages));
   PROPPAGEINFO info;
   ASSERT_EQ(this->page->GetPageInfo(&info), S_OK);
-  EXPECT_EQ(std::u16string(info.pszTitle), TypeParam::kTitle);
-  EXPECT_EQ(std::u16string(info.pszDocString), TypeParam::kDescription);
+  EXPECT_EQ(std::u16string(info.pszTitle), expected->title);
+  EXPECT_EQ(std::u16string(info.pszDocString), expected->description);
   EXPECT_EQ(std::u16string(info.pszHelpFile), u"skewgauge.hlp");
-  EXPECT_EQ(info.dwHelpContext, TypeParam::kContext);
+  EXPECT_EQ(info.dwHelpContext, expected->context);
   CoTaskMemFree(info.pszTitle);
   CoTaskMemFree(info.pszDocString);
   CoTaskMemFree(info.pszHelpFile);
   ASSERT_NO_FATAL_FAILURE(this->Open());
-  EXPECT_NE(this->Item(TypeParam::kItem), nullptr);
+  EXPECT_NE(this->Item(expected->item), nullptr);
   EXPECT_EQ(this->page->IsPageDirty(), S_FALSE);
 }
 
