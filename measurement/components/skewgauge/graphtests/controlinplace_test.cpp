@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "atllite/ccombstr.h"
+#include "cfb/storage.h"
 #include "control/inplacesite.h"
 #include "display/headless.h"
 #include "display/image.h"
@@ -102,6 +104,15 @@ class DutInPlaceTest : public ::testing::Test {
     return int(plot.x + (delay - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width);
   }
   int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
+  // The length of the control stream in a storage.
+  static std::uint64_t ContentsSize(IStorage& storage) {
+    com::ComPtr<IStream> contents;
+    EXPECT_EQ(storage.OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.Receive()), S_OK);
+    if (!contents) return 0;
+    ULARGE_INTEGER end{};
+    EXPECT_EQ(contents->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end), S_OK);
+    return end.QuadPart;
+  }
   // The drawing's rows of a column in the colour, within the graph's part.
   std::vector<int> Rows(int x, std::uint32_t colour) {
     std::vector<int> rows;
@@ -207,6 +218,52 @@ TEST_F(DutInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
   EXPECT_EQ(pages.pElems[4], dutpage::kViewClsid);
   for (ULONG i = 0; i < pages.cElems; ++i) EXPECT_NE(pages.pElems[i], dutpage::kConnectClsid);
   CoTaskMemFree(pages.pElems);
+}
+
+// Saved in place, the storage holds the graph and the grid beside the model; a control without a
+// container loads it with the sweep's results, and in place it draws the same curve again.
+TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
+  ASSERT_NO_FATAL_FAILURE(Sweep());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  const double margin = terminal_->GetPhaseMargin();
+  com::ComPtr<ILockBytes> bytes;
+  ASSERT_EQ(CreateILockBytesOnMemory(bytes.Receive()), S_OK);
+  com::ComPtr<IStorage> root;
+  ASSERT_EQ(StgCreateDocfileOnILockBytes(bytes.Get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                         root.Receive()),
+            S_OK);
+  com::ComPtr<IPersistStorage> saved;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
+  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
+  ASSERT_EQ(root->Commit(0), S_OK);
+  const std::vector<CqzDUTDataPoint> points = terminal_->GetAnalysis().Points();
+  ASSERT_EQ(object_->Close(0), S_OK);
+  object_.Reset();
+
+  ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
+  control_ = static_cast<CqzMeasureDUTOutput*>(object_.Get());
+  com::ComPtr<IPersistStorage> loaded;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
+  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
+  terminal_ = data.GetTerminal(SHORT(terminal_->GetPortId()), SHORT(terminal_->GetTerminalId()));
+  ASSERT_NE(terminal_, nullptr);
+  EXPECT_EQ(terminal_->GetAnalysis().Points().size(), points.size());
+  EXPECT_EQ(terminal_->GetPhaseMargin(), margin);
+  // Saved again without windows, the control stream has no graph and grid parts.
+  com::ComPtr<ILockBytes> windowlessBytes;
+  ASSERT_EQ(CreateILockBytesOnMemory(windowlessBytes.Receive()), S_OK);
+  com::ComPtr<IStorage> windowless;
+  ASSERT_EQ(StgCreateDocfileOnILockBytes(windowlessBytes.Get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
+                                         0, windowless.Receive()),
+            S_OK);
+  ASSERT_EQ(loaded->Save(windowless.Get(), TRUE), S_OK);
+  EXPECT_LT(ContentsSize(*windowless.Get()), ContentsSize(*root.Get()));
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  const int x = ColumnOf(points.front().delay) + 3;
+  EXPECT_FALSE(Rows(x, Shown(terminal_->GetColor())).empty()) << x;
 }
 
 }  // namespace
