@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "cfb/storage.h"
 #include "control/inplacesite.h"
 #include "display/headless.h"
 #include "display/image.h"
 #include "gl/wgl.h"
+#include "memorystorage.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTDrawGraph.h"
 #include "skewgauge/qzDUTGridWnd.h"
@@ -227,12 +227,8 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Activate(), S_OK);
   ASSERT_EQ(Draw(), S_OK);
   const double margin = terminal_->GetPhaseMargin();
-  com::ComPtr<ILockBytes> bytes;
-  ASSERT_EQ(CreateILockBytesOnMemory(bytes.Receive()), S_OK);
-  com::ComPtr<IStorage> root;
-  ASSERT_EQ(StgCreateDocfileOnILockBytes(bytes.Get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
-                                         root.Receive()),
-            S_OK);
+  com::ComPtr<IStorage> root = NewMemoryStorage();
+  ASSERT_NE(root.Get(), nullptr);
   com::ComPtr<IPersistStorage> saved;
   ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
   ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
@@ -252,12 +248,8 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   EXPECT_EQ(terminal_->GetAnalysis().Points().size(), points.size());
   EXPECT_EQ(terminal_->GetPhaseMargin(), margin);
   // Saved again without windows, the control stream has no graph and grid parts.
-  com::ComPtr<ILockBytes> windowlessBytes;
-  ASSERT_EQ(CreateILockBytesOnMemory(windowlessBytes.Receive()), S_OK);
-  com::ComPtr<IStorage> windowless;
-  ASSERT_EQ(StgCreateDocfileOnILockBytes(windowlessBytes.Get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
-                                         0, windowless.Receive()),
-            S_OK);
+  com::ComPtr<IStorage> windowless = NewMemoryStorage();
+  ASSERT_NE(windowless.Get(), nullptr);
   ASSERT_EQ(loaded->Save(windowless.Get(), TRUE), S_OK);
   EXPECT_LT(ContentsSize(*windowless.Get()), ContentsSize(*root.Get()));
   ASSERT_EQ(Activate(), S_OK);
