@@ -1,8 +1,6 @@
 // standardpages.cpp - the output timing control's System, Outputs and Connect pages: their texts,
-// and the Outputs page's Ports table taking the framework grid's place
-#include "qzframework/pages/qzTavMeasurePropPage.h"
+// and the Outputs page's Ports table in the framework grid's place
 #include "skewgauge/qzDUTOutputStandardPages.h"
-#include "winlite/messages.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -19,39 +17,13 @@ CqzDUTOutputPropPagePorts::CqzDUTOutputPropPagePorts() {
   SetPageInfo(u"Ports", u"DUT Output Outputs property page", u"skewgauge.hlp", 459254, 250, 150);
 }
 
-LRESULT CqzDUTOutputPropPagePorts::OnInitDialog() {
-  grid_.SubclassDlgItem(kGrid, m_hWnd);
-  AdviseObjects();
-  UpdateControls(-1);
-  return 1;
-}
+void CqzDUTOutputPropPagePorts::TakeGrid(HWND dialog) { grid_.SubclassDlgItem(kGrid, dialog); }
 
-void CqzDUTOutputPropPagePorts::UpdateControls(DISPID dispid) {
-  if (grid_.m_hWnd == nullptr || ObjectCount() == 0) return;
-  if (ReloadsGridOn(dispid)) grid_.Fill(Objects()[0], dispid);
-}
+void CqzDUTOutputPropPagePorts::LoadGrid(IUnknown* object, DISPID dispid) { grid_.Fill(object, dispid); }
 
-HRESULT CqzDUTOutputPropPagePorts::EditProperty(DISPID dispid) {
-  CqzTavMeasurePropPage::EditProperty(dispid);
-  if (grid_.m_hWnd != nullptr) SetFocus(grid_.m_hWnd);
-  return S_OK;
-}
+HRESULT CqzDUTOutputPropPagePorts::WriteGrid(IUnknown* object, DISPID dispid) { return grid_.Apply(object, dispid); }
 
-HRESULT CqzDUTOutputPropPagePorts::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  if (count == 0 || grid_.m_hWnd == nullptr) return E_FAIL;
-  if (!WritesGridOn(dispid)) return S_OK;
-  for (ULONG i = 0; i < count; ++i) {
-    const HRESULT applied = grid_.Apply(objects[i], dispid);
-    if (FAILED(applied)) return applied;
-  }
-  return S_OK;
-}
-
-bool CqzDUTOutputPropPagePorts::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message == WM_DESTROY) {
-    grid_.DeleteRows();
-    grid_.Detach();
-  }
-  // The framework grid of the base page never took its item.
-  return CqzTavMeasurePropPage::ProcessWindowMessage(message, wParam, lParam, result);
+void CqzDUTOutputPropPagePorts::ReleaseGrid() {
+  grid_.DeleteRows();
+  grid_.Detach();
 }

@@ -20,15 +20,16 @@ class CqzDUTOutputPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzDUTOutput
                                   public CComCoClass<CqzDUTOutputPropPagePorts, &dutpage::kOutputsClsid> {
  public:
   CqzDUTOutputPropPagePorts();
-  winlite::LRESULT OnInitDialog() override;
-  void UpdateControls(DISPID dispid) override;
-  HRESULT EditProperty(DISPID dispid) override;
-  // The table to every edited control; the first refusal (shown by the table) ends it.
-  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
-  bool ProcessWindowMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                            winlite::LRESULT& result) override;
 
   CqzGridPortWnd& PortGrid() { return grid_; }
+
+ protected:
+  winlite::HWND GridWindow() const override { return grid_.m_hWnd; }
+  void TakeGrid(winlite::HWND dialog) override;
+  void LoadGrid(IUnknown* object, DISPID dispid) override;
+  // The table's first refusal (which it shows) ends the apply.
+  HRESULT WriteGrid(IUnknown* object, DISPID dispid) override;
+  void ReleaseGrid() override;
 
  private:
   CqzGridPortWnd grid_{*this};

@@ -27,14 +27,18 @@ class CqzMeasBasePropPagePorts : public CqzTavMeasurePropPage {
 
   CqzMeasBaseGridPortWnd& Grid() { return grid_; }
 
-  // The changes that load a port grid again (-1, the systems, the port methods, the measurement
-  // type), and those whose apply writes it (-1 and the port methods); for pages with a grid of
-  // their own too.
-  static bool ReloadsGridOn(DISPID dispid);
-  static bool WritesGridOn(DISPID dispid);
-
  protected:
   const winlite::DialogTemplate& DialogResource() const override;
+
+  // The grid's part in the page, the framework's grid unless a page has one of its own: its
+  // window (null until it takes the dialog's item), taking the item, loading from the first
+  // edited object, writing to one edited object (a failure ends the apply) and emptying it
+  // before its window goes.
+  virtual winlite::HWND GridWindow() const;
+  virtual void TakeGrid(winlite::HWND dialog);
+  virtual void LoadGrid(IUnknown* object, DISPID dispid);
+  virtual HRESULT WriteGrid(IUnknown* object, DISPID dispid);
+  virtual void ReleaseGrid();
 
  private:
   CqzMeasBaseGridPortWnd grid_;
