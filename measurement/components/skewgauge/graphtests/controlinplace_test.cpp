@@ -192,8 +192,13 @@ TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatList
   for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetRowText(row));
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(std::find(rows.begin(), rows.end(), terminal_->GetDisplayName()), rows.end());
-  // Its header row in the button face colour just below the graph.
+  // Its header row and the measurement row in the button face colour below the graph, the
+  // port row in the port's grey.
   EXPECT_EQ(target_.Pixel(50, GraphHeight() + 5), 0xD4D0C8u);
+  const winlite::RECT measurement = grid.GetRowRect(0), port = grid.GetRowRect(1);
+  const int blank = grid.GetHeaderCellRect(0).right - 3;  // right of the row's name
+  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (measurement.top + measurement.bottom) / 2), 0xD4D0C8u);
+  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (port.top + port.bottom) / 2), 0xE6E6E6u);
 
   display::Image picture{kWidth, kHeight, {}};
   for (int y = 0; y < kHeight; ++y)
