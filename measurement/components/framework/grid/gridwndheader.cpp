@@ -13,7 +13,6 @@
 namespace {
 
 const display::Color kHeaderBlack = display::Color::Rgb(0, 0, 0);
-constexpr winlite::COLORREF kButtonFace = 0x80000000u | winlite::COLOR_BTNFACE;
 
 // Cuts a mapped header cell of a left-pane or right-pane column at the splitter, its title
 // then left-aligned; false when the splitter hides the cell.
@@ -64,7 +63,7 @@ bool CqzGridWndBase::DrawHeader(winlite::HDC dc, winlite::HDC reference, const w
       }
       NqzGridPrint::MapRect(client, bounds, cell);
       if (split && !CutAtSplitter(cell, align, k < locked, splitter)) continue;
-      const winlite::COLORREF back = record.headerBack == sfttree::kDefaultColour ? kButtonFace : record.headerBack;
+      const winlite::COLORREF back = record.headerBack == sfttree::kDefaultColour ? NqzGridPrint::kButtonFaceColour : record.headerBack;
       winlite::FillRect(dc, cell, winlite::DisplayColor(colours.Map(back)));
       winlite::FrameRect(dc, cell, kHeaderBlack);
       if (!record.title.empty()) {

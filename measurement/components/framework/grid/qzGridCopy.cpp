@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr winlite::COLORREF kSystemColourFlag = 0x80000000u;
-
 const std::string& Title(const CqzGridOutput& grid, int column) {
   static const std::string none;
   return column >= 0 && std::size_t(column) < grid.titles.size() ? grid.titles[std::size_t(column)] : none;
@@ -64,7 +62,7 @@ bool AppendTextHeader(std::string& line, const char* delimiter, const CqzGridOut
 
 bool AppendHtmlHeader(std::string& html, const CqzGridOutput& grid) {
   html += "<tr>\r\n";
-  const std::string background = FormatColorAttribute("bgcolor", kSystemColourFlag | winlite::COLOR_BTNFACE);
+  const std::string background = FormatColorAttribute("bgcolor", NqzGridPrint::kButtonFaceColour);
   for (int column : grid.columns) html += "<th " + background + ">" + WithoutLineBreaks(Title(grid, column)) + "</th>";
   html += "\r\n</tr>\r\n";
   return true;

@@ -5,6 +5,7 @@
 
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
+#include "winlite/syscolorindex.h"
 #include "winlite/textout.h"
 
 namespace {
@@ -36,9 +37,7 @@ namespace NqzGridPrint {
 
 winlite::COLORREF ResolveColour(winlite::COLORREF colour) {
   if ((colour & 0xFF000000u) != 0x80000000u) return colour;
-  const winlite::COLORREF index = colour & 0x00FFFFFFu;
-  return index <= winlite::COLOR_INFOBK ? winlite::ColorRef(winlite::GetSysColor(winlite::SysColor(index)))
-                                        : winlite::RGB(0, 0, 0);
+  return winlite::GetSysColorByIndex(int(colour & 0x00FFFFFFu));
 }
 
 void MapRect(const winlite::RECT& from, const winlite::RECT& to, winlite::RECT& rect) {

@@ -35,33 +35,32 @@ const DialogTemplate& CqzMeasBasePropPagePorts::DialogResource() const {
 }
 
 LRESULT CqzMeasBasePropPagePorts::OnInitDialog() {
-  grid_.TakeOver(kGrid, m_hWnd);
-  grid_.SetOwnerPage(this);
+  TakeGrid(m_hWnd);
   AdviseObjects();
   UpdateControls(-1);
   return 1;
 }
 
 void CqzMeasBasePropPagePorts::UpdateControls(DISPID dispid) {
-  if (grid_.m_hWnd == nullptr || ObjectCount() == 0) return;
+  if (GridWindow() == nullptr || ObjectCount() == 0) return;
   if (dispid == -1 || dispid == kDispidAnalyzerSystemSetting || dispid == kDispidGeneratorSystemSetting ||
       IsPortMethod(dispid) || dispid == kDispidMeasurementType)
-    grid_.Load(Objects()[0]);
+    LoadGrid(Objects()[0], dispid);
 }
 
 HRESULT CqzMeasBasePropPagePorts::EditProperty(DISPID dispid) {
   CqzTavMeasurePropPage::EditProperty(dispid);
-  if (grid_.m_hWnd != nullptr) SetFocus(grid_.m_hWnd);
+  if (GridWindow() != nullptr) SetFocus(GridWindow());
   return S_OK;
 }
 
 HRESULT CqzMeasBasePropPagePorts::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  if (count == 0 || grid_.m_hWnd == nullptr) return E_FAIL;
+  if (count == 0 || GridWindow() == nullptr) return E_FAIL;
   if (dispid != -1 && !IsPortMethod(dispid)) return S_OK;
   SetWindowCursor(m_hWnd, IDC_WAIT);
-  grid_.WriteTo(objects, count);
+  const HRESULT written = WriteGrid(objects, count, dispid);
   SetWindowCursor(m_hWnd, IDC_ARROW);
-  return S_OK;
+  return written;
 }
 
 HRESULT CqzMeasBasePropPagePorts::Apply() {
@@ -73,9 +72,26 @@ HRESULT CqzMeasBasePropPagePorts::Apply() {
 }
 
 bool CqzMeasBasePropPagePorts::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message == WM_DESTROY) {
-    grid_.DeleteRows();
-    grid_.Detach();
-  }
+  if (message == WM_DESTROY) ReleaseGrid();
   return CqzTavMeasurePropPage::ProcessWindowMessage(message, wParam, lParam, result);
+}
+
+HWND CqzMeasBasePropPagePorts::GridWindow() const { return grid_.m_hWnd; }
+
+void CqzMeasBasePropPagePorts::TakeGrid(HWND dialog) {
+  grid_.TakeOver(kGrid, dialog);
+  grid_.SetOwnerPage(this);
+}
+
+void CqzMeasBasePropPagePorts::LoadGrid(IUnknown* object, DISPID) { grid_.Load(object); }
+
+// The framework grid writes without a word; it ends nothing.
+HRESULT CqzMeasBasePropPagePorts::WriteGrid(IUnknown** objects, ULONG count, DISPID) {
+  grid_.WriteTo(objects, count);
+  return S_OK;
+}
+
+void CqzMeasBasePropPagePorts::ReleaseGrid() {
+  grid_.DeleteRows();
+  grid_.Detach();
 }

@@ -108,18 +108,24 @@ FakePlatform::~FakePlatform() { current = nullptr; }
 FakePlatform& FakePlatform::Current() { return *current; }
 
 void FakePlatform::Answer(const std::string& function, std::int32_t status, const std::string& text) {
+  std::lock_guard<std::mutex> hold(lock_);
   answers_[function].emplace_back(status, text);
 }
 
-void FakePlatform::QueueError(std::int32_t code, const std::string& text) { errors_.emplace_back(code, text); }
+void FakePlatform::QueueError(std::int32_t code, const std::string& text) {
+  std::lock_guard<std::mutex> hold(lock_);
+  errors_.emplace_back(code, text);
+}
 
 std::vector<std::string> FakePlatform::Names() const {
+  std::lock_guard<std::mutex> hold(lock_);
   std::vector<std::string> names;
   for (const std::string& call : calls) names.push_back(call.substr(0, call.find('(')));
   return names;
 }
 
 std::int32_t FakePlatform::Take(const std::string& function, const std::string& arguments, std::string* text) {
+  std::lock_guard<std::mutex> hold(lock_);
   calls.push_back(function + "(" + arguments + ")");
   auto& scripted = answers_[function];
   if (scripted.empty()) return 0;
@@ -130,6 +136,7 @@ std::int32_t FakePlatform::Take(const std::string& function, const std::string& 
 }
 
 std::int32_t FakePlatform::TakeError(std::int32_t* code, std::string& text) {
+  std::lock_guard<std::mutex> hold(lock_);
   if (errors_.empty()) {
     *code = 0;
     text = "No error";

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 
 // One recorder serves the process; each test makes its own, which the tables' functions use
 // while it lives. Calls are recorded as "name(arg,arg,...)"; a function answers the next
-// scripted status and text of its name, else 0 and "".
+// scripted status and text of its name, else 0 and "". Run workers call it beside the test's
+// thread: recording and answering hold one lock.
 class FakePlatform {
  public:
   FakePlatform();
@@ -42,4 +44,5 @@ class FakePlatform {
  private:
   std::map<std::string, std::deque<std::pair<std::int32_t, std::string>>> answers_;
   std::deque<std::pair<std::int32_t, std::string>> errors_;
+  mutable std::mutex lock_;
 };

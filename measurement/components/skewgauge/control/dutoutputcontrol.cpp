@@ -1,5 +1,5 @@
 // dutoutputcontrol.cpp - the output timing control's event interface, the texts of its failure
-// codes and its enumerated properties by DISPID
+// codes, its drawing switch and its enumerated properties by DISPID
 #include <cstdint>
 #include <iterator>
 
@@ -24,6 +24,7 @@ const char* dutcode::Message(HRESULT code) {
 }
 
 const IID& DUTOutputEventsIid() { return kMeasureDUTOutputEventsIid; }
+
 
 HRESULT CqzMeasureDUTOutput::GetProperty(std::int32_t dispid, VARIANT* value) {
   if (value == nullptr) return E_POINTER;

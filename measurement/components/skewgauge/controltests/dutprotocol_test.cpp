@@ -1,7 +1,8 @@
 // dutprotocol_test.cpp - the output timing control's members: the short-cut for a value held and
 // the members that always notify, a refused edit, frozen events, the threshold too small to be
 // one, refused terms and units with their codes and texts, the dedicated limits as the enumerated
-// ones, clock terminals, the sampling delay shown, a system colour and null outputs
+// ones, clock terminals, the sampling delay shown, a system colour, null outputs and the drawing
+// switch
 #include <gtest/gtest.h>
 
 #include <string>
@@ -315,6 +316,31 @@ TEST_F(DutProtocolTest, NullOutputsAndUnknownTerminalsAreRefused) {
   EXPECT_EQ(dut_->GetTermCalculatedValue(1, 9, SampleDelay, &valid, &value), E_FAIL);
   EXPECT_NE(LastError().find("Invalid terminal: PortId = 1  TermId = 9"), std::string::npos) << LastError();
   EXPECT_EQ(dut_->ShowExportOptions(), E_NOTIMPL);
+}
+
+// Drawing off holds the model's updates back (one level, however often it is put off); on lets
+// them through once.
+TEST_F(DutProtocolTest, TheDrawingSwitchHoldsTheModelsUpdatesBackUntilItIsOnAgain) {
+  struct Counter {
+    void Count() { ++count; }
+    int count = 0;
+  } heard;
+  NqzTools::CqzObserverImpl<Counter> observer(&heard, &Counter::Count);
+  observer.Observe(&control_->GetDUTModel().GetDUTAttributes().GetBERThreshold());
+  VARIANT_BOOL on = VARIANT_FALSE;
+  ASSERT_EQ(dut_->get_RedrawingEnabled(&on), S_OK);
+  EXPECT_EQ(on, VARIANT_TRUE);
+  for (int twice = 0; twice < 2; ++twice) ASSERT_EQ(dut_->put_RedrawingEnabled(VARIANT_FALSE), S_OK);
+  ASSERT_EQ(dut_->get_RedrawingEnabled(&on), S_OK);
+  EXPECT_EQ(on, VARIANT_FALSE);
+  ASSERT_EQ(dut_->put_BERThreshold(1e-7), S_OK);
+  ASSERT_EQ(dut_->put_BERThreshold(1e-8), S_OK);
+  EXPECT_EQ(heard.count, 0);
+  ASSERT_EQ(dut_->put_RedrawingEnabled(VARIANT_TRUE), S_OK);
+  EXPECT_EQ(heard.count, 1) << "one level was taken, one released";
+  ASSERT_EQ(dut_->put_BERThreshold(1e-9), S_OK);
+  EXPECT_EQ(heard.count, 2);
+  EXPECT_EQ(dut_->get_RedrawingEnabled(nullptr), E_POINTER);
 }
 
 }  // namespace

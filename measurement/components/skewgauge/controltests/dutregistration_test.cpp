@@ -1,7 +1,7 @@
 // dutregistration_test.cpp - what registering the output timing server library writes: the
 // control's class and ProgIDs, its type library, and its mark of the measurement components'
 // category, which stays registered after the library is unregistered; the component's own
-// property pages by their ProgIDs
+// property pages by their ProgIDs (the System page's under "Rodizer.")
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,22 +49,30 @@ TEST(DutRegistration, TheControlIsFoundByItsProgIdsAndMarkedAsAMeasurementCompon
   EXPECT_EQ(RegistryText(kCategoryKey, "409"), "Tav Measurement Components") << "the category stays";
 }
 
-TEST(DutRegistration, TheComponentsOwnPagesAreRegisteredByTheirProgIds) {
+TEST(DutRegistration, TheSixPagesAreRegisteredByTheirProgIdsAndMadeByClassId) {
   skewrun::Server();
   const std::string library = VyrBuildTreePath("lib/libskewgauge_server.so");
   ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // The System page under its own prefix, the others as the control.
   const struct {
+    const char* prefix;
     const char* name;
     const char* clsid;
-  } pages[] = {{"DUTOutputPropPageParameters", "{9E1424B2-AF54-11D4-94CB-0050DA6BF727}"},
-               {"DUTOutputPropPagePassFail", "{9E1424B3-AF54-11D4-94CB-0050DA6BF727}"},
-               {"DUTOutputPropPageView", "{9E1424B4-AF54-11D4-94CB-0050DA6BF727}"}};
-  for (const auto& page : pages) ExpectPageRegistered("qzMeasure", page.name, page.clsid);
+  } pages[] = {{"Rodizer", "DUTOutputPropPageSystem", "{9E1424B0-AF54-11D4-94CB-0050DA6BF727}"},
+               {"qzMeasure", "DUTOutputPropPageOutputs", "{9E1424B1-AF54-11D4-94CB-0050DA6BF727}"},
+               {"qzMeasure", "DUTOutputPropPageParameters", "{9E1424B2-AF54-11D4-94CB-0050DA6BF727}"},
+               {"qzMeasure", "DUTOutputPropPagePassFail", "{9E1424B3-AF54-11D4-94CB-0050DA6BF727}"},
+               {"qzMeasure", "DUTOutputPropPageView", "{9E1424B4-AF54-11D4-94CB-0050DA6BF727}"},
+               {"qzMeasure", "DUTOutputPropPageConnect", "{9287A391-0D95-11D5-94E1-0050DA6BF727}"}};
+  for (const auto& page : pages) ExpectPageRegistered(page.prefix, page.name, page.clsid);
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.DUTOutputPropPageSystem.1")) << "only under Rodizer";
   CoFreeUnusedLibraries();
   CoUninitialize();
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
-  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\CLSID\\{9E1424B2-AF54-11D4-94CB-0050DA6BF727}"));
+  for (const auto& page : pages)
+    EXPECT_FALSE(RegistryKeyExists(std::string("Software\\Classes\\CLSID\\") + page.clsid)) << page.name;
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\Rodizer.DUTOutputPropPageSystem.1"));
 }
 
 }  // namespace

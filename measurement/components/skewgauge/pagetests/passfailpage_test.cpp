@@ -91,4 +91,17 @@ TEST_F(PassFailPageTest, ApplyWritesEverySwitchAndLimitInItsUnit) {
   EXPECT_EQ(page->IsPageDirty(), S_FALSE);
 }
 
+// The page switches drawing off while it writes and back to what the control had.
+TEST_F(PassFailPageTest, ApplyLeavesDrawingAsTheControlHadIt) {
+  Open();
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    SetRedrawingEnabled(dut.Get(), on);
+    Click(PassFail::kJitterMasterId);
+    ASSERT_EQ(page->Apply(), S_OK);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(RedrawingEnabled(dut.Get()), on);
+  }
+}
+
 }  // namespace

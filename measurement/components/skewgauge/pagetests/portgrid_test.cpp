@@ -1,17 +1,19 @@
-// portgrid_test.cpp - the output timing Ports table on a control connected to the firmware
-// server: its rows from the instrument's ports, a port toggled with all its terminals, a clock
+// portgrid_test.cpp - the output timing Ports table on the Outputs page, editing a control
+// connected to the firmware server: its rows from the instrument's ports, a port toggled with all its terminals, a clock
 // chosen from the menu and its edge, and the write-back with a refused terminal stopping it
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "display/headless.h"
-#include "portshostpage.h"
+#include "dutpagefixture.h"
 #include "pages/recordedboxes.h"
 #include "pages/recordingsite.h"
 #include "sfttree/cells.h"
+#include "skewgauge/qzDUTOutputStandardPages.h"
 #include "skewrunfixture.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/menuitem.h"
@@ -48,7 +50,7 @@ class PortGridTest : public SkewRunFixture {
     winlite::Startup(backend_);
     window_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, 500, 400}, nullptr, 0);
     ASSERT_NO_FATAL_FAILURE(Create(MeasTypeElectrical, "SKEWRX", false));
-    ASSERT_EQ(CComObject<PortsHostPage>::CreateInstance(&page), S_OK);
+    ASSERT_EQ(CComObject<CqzDUTOutputPropPagePorts>::CreateInstance(&page), S_OK);
     page->AddRef();
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
     previousChooser = winlite::SetMenuChooser([this](const std::vector<winlite::ShownMenuItem>& items, winlite::POINT) {
@@ -69,7 +71,7 @@ class PortGridTest : public SkewRunFixture {
     winlite::Shutdown();
     SkewRunFixture::TearDown();
   }
-  CqzGridPortWnd& Grid() { return page->grid; }
+  CqzGridPortWnd& Grid() { return page->PortGrid(); }
   int RowOf(const std::string& name) {
     for (int r = 0; r < Grid().GetRowCount(); ++r)
       if (Grid().GetRowText(r) == name) return r;
@@ -85,6 +87,17 @@ class PortGridTest : public SkewRunFixture {
     EXPECT_EQ(control_->GetTermInvolved(port_, terminal, &involved), S_OK) << LastError();
     return involved != VARIANT_FALSE;
   }
+  // The row's entry spoiled so that one call refuses it, toggled and applied: the box names the
+  // refused call, the page stays dirty and the clock is not written.
+  void ApplyRefused(const std::string& call, const std::function<void(CqzGridPortEntry&)>& spoil) {
+    spoil(*Grid().EntryOf(row));
+    Grid().ToggleInvolved(row);
+    EXPECT_TRUE(FAILED(page->Apply()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().rfind("Settings Error - " + call + ": ", 0), 0u) << boxes.front();
+    EXPECT_EQ(page->IsPageDirty(), S_OK);
+    EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone}));
+  }
   // The port's clock: port, terminal and edge.
   std::vector<int> Clock() {
     SHORT clockPort = 0, clockTerminal = 0;
@@ -95,7 +108,7 @@ class PortGridTest : public SkewRunFixture {
 
   display::HeadlessBackend backend_;
   winlite::HWND window_ = nullptr;
-  CComObject<PortsHostPage>* page = nullptr;
+  CComObject<CqzDUTOutputPropPagePorts>* page = nullptr;
   RecordingSite site;
   RecordedBoxes recorded;
   std::vector<std::string>& boxes = recorded.boxes;
@@ -182,17 +195,26 @@ TEST_F(PortGridTest, AClockChosenFromTheMenuIsPositiveAndNoneUnbindsIt) {
 }
 
 TEST_F(PortGridTest, ARefusedTerminalIsShownAndStopsTheWriting) {
-  CqzGridPortEntry& entry = *Grid().EntryOf(row);
-  entry.terminals[0].terminalId = 99;
-  entry.clockPortId = entry.portId;
-  entry.clockTerminalId = kClockTerminal;
-  Grid().ToggleInvolved(row);
-  EXPECT_TRUE(FAILED(page->Apply()));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.front().rfind("Settings Error - SetTermInvolved: ", 0), 0u) << boxes.front();
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  ASSERT_NO_FATAL_FAILURE(ApplyRefused("SetTermInvolved", [](CqzGridPortEntry& entry) {
+    entry.terminals[0].terminalId = 99;
+    entry.clockPortId = entry.portId;
+    entry.clockTerminalId = kClockTerminal;
+  }));
   EXPECT_TRUE(TermInvolved(kClockTerminal)) << "the later terminal is not written";
-  EXPECT_EQ(Clock(), (std::vector<int>{-1, -1, EdgeNone})) << "nor the clock";
+  EXPECT_TRUE(RedrawingEnabled(control_.Get())) << "drawing back on as before";
+}
+
+TEST_F(PortGridTest, ARefusedClockIsShownAndLeavesDrawingAsItWas) {
+  // A clock terminal the port does not have.
+  ASSERT_NO_FATAL_FAILURE(ApplyRefused("SetClockTerminal", [](CqzGridPortEntry& entry) {
+    entry.clockPortId = entry.portId;
+    entry.clockTerminalId = 7;
+    entry.clockEdge = EdgePositive;
+  }));
+  EXPECT_FALSE(TermInvolved(kDataTerminal)) << "the port's terminals came first";
+  SetRedrawingEnabled(control_.Get(), false);
+  EXPECT_TRUE(FAILED(page->Apply()));
+  EXPECT_FALSE(RedrawingEnabled(control_.Get())) << "drawing that was off stays off";
 }
 
 }  // namespace

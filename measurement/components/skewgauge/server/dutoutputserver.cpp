@@ -1,32 +1,50 @@
-// dutoutputserver.cpp - the output timing control and its own property pages as an in-process
+// dutoutputserver.cpp - the output timing control and its six property pages as an in-process
 // server library, created by class id from the registry; registering it also enters the type
-// library and the measurement component category
+// library and the measurement component category. Its controls draw the output timing graph.
 #include "com/typelib.h"
 #include "qzframework/qzComponentServer.h"
+#include "skewgauge/qzDUTDrawGraph.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
+#include "skewgauge/qzDUTOutputStandardPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 namespace {
 
+[[maybe_unused]] const bool graphFactoryGiven =
+    (CqzDUTMeasModel::SetGraphFactory(&CqzDUTDrawGraphFactory::Instance()), true);
+
 const std::string kControlScript = NqzComponentServer::ControlScript(
     kMeasureDUTOutputProgId, "DUT Output Timing - Jitter", "{A6C230BC-A36A-11D4-8136-005004D05498}");
-const std::string kParametersScript = NqzComponentServer::PageScript(
-    "qzMeasure.DUTOutputPropPageParameters.1", "DUTOutputPropPageParameters Class");
-const std::string kPassFailScript =
-    NqzComponentServer::PageScript("qzMeasure.DUTOutputPropPagePassFail.1", "DUTOutputPropPagePassFail Class");
-const std::string kViewScript =
-    NqzComponentServer::PageScript("qzMeasure.DUTOutputPropPageView.1", "DUTOutputPropPageView Class");
 
-CComModule module{
-    ObjectEntry<CqzMeasureDUTOutput>(kMeasureDUTOutputProgId, "DUT Output Timing - Jitter", "Apartment",
-                                     kControlScript.c_str()),
-    ObjectEntry<CqzDUTOutputPropPageParameters>("qzMeasure.DUTOutputPropPageParameters.1",
-                                                "DUTOutputPropPageParameters Class", "Apartment",
-                                                kParametersScript.c_str()),
-    ObjectEntry<CqzDUTOutputPropPagePassFail>("qzMeasure.DUTOutputPropPagePassFail.1",
-                                              "DUTOutputPropPagePassFail Class", "Apartment", kPassFailScript.c_str()),
-    ObjectEntry<CqzDUTOutputPropPageView>("qzMeasure.DUTOutputPropPageView.1", "DUTOutputPropPageView Class",
-                                          "Apartment", kViewScript.c_str())};
+// A page's ProgID ("<prefix>.<coclass>.1") with its text ("<coclass> Class") and its script.
+struct PageNames {
+  PageNames(const char* prefix, const char* coclass)
+      : progId(std::string(prefix) + "." + coclass + ".1"),
+        text(std::string(coclass) + " Class"),
+        script(NqzComponentServer::PageScript(progId, text)) {}
+  std::string progId, text, script;
+};
+
+const PageNames kSystem("Rodizer", "DUTOutputPropPageSystem");
+const PageNames kOutputs("qzMeasure", "DUTOutputPropPageOutputs");
+const PageNames kParameters("qzMeasure", "DUTOutputPropPageParameters");
+const PageNames kPassFail("qzMeasure", "DUTOutputPropPagePassFail");
+const PageNames kView("qzMeasure", "DUTOutputPropPageView");
+const PageNames kConnect("qzMeasure", "DUTOutputPropPageConnect");
+
+template <class Page>
+auto PageEntry(const PageNames& names) {
+  return ObjectEntry<Page>(names.progId.c_str(), names.text.c_str(), "Apartment", names.script.c_str());
+}
+
+CComModule module{ObjectEntry<CqzMeasureDUTOutput>(kMeasureDUTOutputProgId, "DUT Output Timing - Jitter", "Apartment",
+                                                   kControlScript.c_str()),
+                  PageEntry<CqzDUTOutputPropPageSystem>(kSystem),
+                  PageEntry<CqzDUTOutputPropPagePorts>(kOutputs),
+                  PageEntry<CqzDUTOutputPropPageParameters>(kParameters),
+                  PageEntry<CqzDUTOutputPropPagePassFail>(kPassFail),
+                  PageEntry<CqzDUTOutputPropPageView>(kView),
+                  PageEntry<CqzDUTOutputPropPageConnect>(kConnect)};
 
 const com::TypeLibDecl& TypeLibrary() {
   static const com::TypeLibDecl declaration{kDUTOutputTypeLibrary, 1, 0, "QZ_DUT_OUTPUT_Lib", {&DUTOutputDeclaration()}};

@@ -1,5 +1,6 @@
 // export_test.cpp - the output timing data as delimited text: header, column groups by the
-// export settings, relative delays, and numpy finding the same eye edges and jitter mean in it
+// export settings, relative delays, and Python's csv reader with numpy finding the same eye edges
+// and jitter mean in it
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,7 +99,7 @@ TEST_F(SkewExport, ColumnsFollowTheSettingsAndDelaysTheReference) {
                                  "3.000000E+00,1.000000E+00");
 }
 
-TEST(SkewExportPeers, NumpyFindsTheSameEdgesAndJitterMeanInTheExport) {
+TEST(SkewExportPeers, PythonsCsvReaderAndNumpyFindTheSameEdgesAndJitterMeanInTheExport) {
   CqzDUTMeasModel model;
   model.Initalize();
   BSTR comma = com::BstrFromUtf8(",");
@@ -122,10 +123,10 @@ TEST(SkewExportPeers, NumpyFindsTheSameEdgesAndJitterMeanInTheExport) {
   const std::vector<std::uint8_t> bytes = ExportBytes(model.GetDataMgr());
   WriteWholeFile(csv, std::string(bytes.begin(), bytes.end()));
   const std::string script = folder.File("edges.py");
-  WriteWholeFile(script, R"(import sys, numpy
-rows = [l.rstrip("\r\n").split(",") for l in open(sys.argv[1], newline="")]
-start = next(i for i, r in enumerate(rows) if r[0] == "Delay") + 1
-data = numpy.array([[float(r[0]), float(r[1])] for r in rows[start:] if r[0]])
+  WriteWholeFile(script, R"(import csv, sys, numpy
+rows = list(csv.reader(open(sys.argv[1], newline="")))
+start = next(i for i, r in enumerate(rows) if r and r[0] == "Delay") + 1
+data = numpy.array([[float(r[0]), float(r[1])] for r in rows[start:] if r and r[0]])
 t, ber = data[:, 0], data[:, 1]
 below = ber <= 1e-6
 def crossing(i, j):

@@ -25,10 +25,12 @@ class CqzMeasModelBase;
 // CqzMeasModelBase* (whose graph factory makes the graph; none: the graph window draws nothing)
 // and ControlGrid() → CqzGridWndBase& (else a plain grid window), PropertyPages() →
 // std::vector<CLSID> (its pages; else none) and PropertiesTitle() → std::string (the property
-// frame's caption; else the short user type).
+// frame's caption; else the short user type). ControlBase is the control side it extends: the
+// control template itself, or a control built on it (a component's control with its model).
 template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
-          class Worker = CqzMeasControlThreadBase>
-class CqzTavMeasurementWindowImpl : public CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>,
+          class Worker = CqzMeasControlThreadBase,
+          class ControlBase = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>>
+class CqzTavMeasurementWindowImpl : public ControlBase,
                                     public CComCompositeControl<T>,
                                     public ISpecifyPropertyPages {
  public:
@@ -38,7 +40,7 @@ class CqzTavMeasurementWindowImpl : public CqzTavMeasurementBaseImpl<T, Interfac
                                  ComMapEntry<IProvideClassInfo>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
                                  ComMapEntry<ISpecifyPropertyPages>, ComMapEntry<IPerPropertyBrowsing>>;
 
-  using Base = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>;
+  using Base = ControlBase;
 
   CqzTavMeasurementWindowImpl() : windows_(T::kGraphItem, T::kGridItem) {}
   // The dialog goes while the control's model still lives (its graph lets go of it), then the

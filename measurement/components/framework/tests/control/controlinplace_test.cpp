@@ -16,6 +16,7 @@
 #include "display/image.h"
 #include "display_qt/qtbackend.h"
 #include "gl/wgl.h"
+#include "inplacesite.h"
 #include "measurecontrol.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "runmodel.h"
@@ -29,43 +30,7 @@ namespace {
 constexpr CLSID kInPlaceClsid = {0x6D1B4C31, 0x2F0A, 0x4E55, {0x9A, 0x31, 0x5C, 0x0E, 0x7B, 0x42, 0x11, 0x0A}};
 using InPlaceControl = MeasureControlOver<RunModel, &kInPlaceClsid>;
 
-// The container's client and in-place sites: its window, the control's place there, and what
-// the control told it.
-class TestSite final : public IOleClientSite, public IOleInPlaceSite {
- public:
-  TestSite(winlite::HWND window, winlite::RECT place) : window_(window), place_(place) {}
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (iid == IID_IUnknown || iid == IOleClientSite::Iid())
-      *object = static_cast<IOleClientSite*>(this);
-    else if (iid == IOleWindow::Iid() || iid == IOleInPlaceSite::Iid())
-      *object = static_cast<IOleInPlaceSite*>(this);
-    else
-      return *object = nullptr, E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override { return --references; }
-  HRESULT SaveObject() override { return S_OK; }
-  HRESULT ShowObject() override { return ++shown, S_OK; }
-  HRESULT OnShowWindow(BOOL) override { return S_OK; }
-  HRESULT GetWindow(winlite::HWND* window) override { return *window = window_, S_OK; }
-  HRESULT CanInPlaceActivate() override { return allowed ? S_OK : S_FALSE; }
-  HRESULT OnInPlaceActivate() override { return ++activations, S_OK; }
-  HRESULT GetWindowContext(winlite::RECT* position, winlite::RECT* clip) override {
-    *position = *clip = place_;
-    return S_OK;
-  }
-  HRESULT OnInPlaceDeactivate() override { return ++deactivations, S_OK; }
-
-  bool allowed = true;
-  int shown = 0, activations = 0, deactivations = 0;
-  ULONG references = 1;
-
- private:
-  winlite::HWND window_;
-  winlite::RECT place_;
-};
+using TestSite = NqzTools::controltest::InPlaceSite;
 
 class ControlInPlaceTest : public NqzTools::wintest::WindowTest {
  protected:

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "../grid/cellrow.h"
+#include "../memorystorage.h"
 #include "../memorystream.h"
 #include "cfb/storage.h"
 #include "com/bstr.h"
@@ -281,12 +282,8 @@ TEST_F(ControlPersistTest, TheStorageListsItsStreamsToOutsideReaders) {
 }
 
 TEST_F(ControlPersistTest, AStorageWithoutContentsGivesItsFailure) {
-  com::ComPtr<ILockBytes> bytes;
-  ASSERT_EQ(CreateILockBytesOnMemory(bytes.Receive()), S_OK);
-  com::ComPtr<IStorage> root;
-  ASSERT_EQ(StgCreateDocfileOnILockBytes(bytes.Get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
-                                         root.Receive()),
-            S_OK);
+  com::ComPtr<IStorage> root = NewMemoryStorage();
+  ASSERT_NE(root.Get(), nullptr);
   EXPECT_EQ(control_->Load(root.Get()), STG_E_FILENOTFOUND);
   EXPECT_EQ(control_->model.loads, 0);
 }

@@ -65,8 +65,9 @@ TEST(GridCopy, ColourAttributesTakeSystemColoursByIndex) {
     const char* text;
   } cases[] = {
       {winlite::RGB(1, 2, 171), "bgcolor=\"#0102AB\""},
-      {0x80000000u | winlite::COLOR_BTNFACE, "bgcolor=\"#D4D0C8\""},
-      {0x80000000u | winlite::COLOR_WINDOW, "bgcolor=\"#FFFFFF\""},
+      {0x8000000Fu, "bgcolor=\"#D4D0C8\""},  // the button face
+      {0x80000010u, "bgcolor=\"#808080\""},  // the button shadow
+      {0x80000005u, "bgcolor=\"#FFFFFF\""},
       {0x80FFFFFFu, "bgcolor=\"#000000\""},  // no such system colour
       {0x01FF0000u, "bgcolor=\"#0000FF\""},  // the top byte of a plain colour is not looked at
   };

@@ -21,8 +21,9 @@ TEST(GridPrint, FewColourDevicesPrintGreys) {
       {0, RGB(0, 0, 255), RGB(28, 28, 28)},
       {-1, RGB(0, 255, 0), RGB(0, 255, 0)},
       {9, RGB(0, 255, 0), RGB(0, 255, 0)},
-      {-1, 0x80000000u | winlite::COLOR_BTNFACE, RGB(212, 208, 200)},
-      {2, 0x80000000u | winlite::COLOR_WINDOW, RGB(255, 255, 255)},
+      {-1, 0x8000000Fu, RGB(212, 208, 200)},  // the button face
+      {-1, 0x80000010u, RGB(128, 128, 128)},
+      {2, 0x80000005u, RGB(255, 255, 255)},
   };
   for (const auto& c : cases) {
     winlite::SetDeviceColors(dc, c.numColours);

@@ -1,24 +1,45 @@
-// qzMeasureDUTOutputControl.h - the output timing control without a window: the control template
-// over the output timing's dual interface, its settings, limits, clock terminals and queries on
-// the output timing model, and the model's state as the control's storage
+// qzMeasureDUTOutputControl.h - the output timing control: the control template over the output
+// timing's dual interface, its settings, limits, clock terminals and queries on the output timing
+// model, and the model's state as the control's storage; used without a window by programs, or
+// put in place by a container with the graph over the results grid
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "qzframework/qzWindowlessMeasControl.h"
+#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
 #include "skewgauge/qzMeasureDUTOutput.h"
 
 const com::InterfaceDecl& DUTOutputDeclaration();
 const IID& DUTOutputEventsIid();
 
+class CqzDUTGridWnd;
+
 class CqzMeasureDUTOutput
-    : public CqzWindowlessMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
-                                      &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel> {
+    : public CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
+                                   &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
+
+  // The items of the control's dialog: the graph's place and the results grid.
+  static constexpr int kGraphItem = 202, kGridItem = 204;
+
+  CqzMeasureDUTOutput();
+  ~CqzMeasureDUTOutput() override;
+
+  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
+  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
+  // and the stock colour page).
+  winlite::DialogTemplate ControlTemplate();
+  std::u16string UserTypeName(DWORD form);
+  CqzGridWndBase& ControlGrid();
+  std::vector<CLSID> PropertyPages();
 
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties; any other through the table.
@@ -121,6 +142,8 @@ class CqzMeasureDUTOutput
   HRESULT put_MinBERForRJDJ(double value) override;
   HRESULT get_ResBERForTJ(TotalJitterEnums* level) override;
   HRESULT put_ResBERForTJ(TotalJitterEnums level) override;
+  HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) override { return misc_.get_RedrawingEnabled(enabled); }
+  HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) override { return misc_.put_RedrawingEnabled(enabled); }
 
  private:
   using Limits = CqzDUTDataPassFailAnalysis;
@@ -147,4 +170,8 @@ class CqzMeasureDUTOutput
   // out-pointer (valid and pass may each be null where the lookup has none).
   HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
                 VARIANT_BOOL* valid, VARIANT_BOOL* pass);
+
+  // The framework's support object of the drawing switch, linked to this control.
+  CqzTavMeasMiscBaseImpl misc_;
+  std::unique_ptr<CqzDUTGridWnd> grid_;
 };

@@ -21,8 +21,12 @@ private:
 
 namespace NqzGridPrint {
 
-// A system colour (0x80000000 | index) as the system shows it (black for an unknown index);
-// any other colour as it is.
+// The system colour of the button face (Windows index 15), as cells and headers name it.
+inline constexpr winlite::COLORREF kButtonFaceColour = 0x8000000Fu;
+
+// A system colour (0x80000000 | its Windows index, as OLE colours name them: 5 the window, 15
+// the button face) as the system shows it (black for an index the look has no colour for); any
+// other colour as it is.
 winlite::COLORREF ResolveColour(winlite::COLORREF colour);
 
 // Maps rect linearly from the rectangle from onto to, axis by axis, truncating to whole pixels.

@@ -30,6 +30,16 @@ class CqzMeasBasePropPagePorts : public CqzTavMeasurePropPage {
  protected:
   const winlite::DialogTemplate& DialogResource() const override;
 
+  // The grid's part in the page, the framework's grid unless a page has one of its own: its
+  // window (null until it takes the dialog's item), taking the item, loading from the first
+  // edited object, writing to every edited object (a failure ends the apply) and emptying it
+  // before its window goes.
+  virtual winlite::HWND GridWindow() const;
+  virtual void TakeGrid(winlite::HWND dialog);
+  virtual void LoadGrid(IUnknown* object, DISPID dispid);
+  virtual HRESULT WriteGrid(IUnknown** objects, ULONG count, DISPID dispid);
+  virtual void ReleaseGrid();
+
  private:
   CqzMeasBaseGridPortWnd grid_;
 };

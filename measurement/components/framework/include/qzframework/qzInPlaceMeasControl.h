@@ -1,0 +1,61 @@
+// qzInPlaceMeasControl.h - a measurement component's control that a container can also put in
+// place: the windowless control (its model, storage and member protocol) under the window side of
+// the control template (the dialog of graph over grid, drawn through IViewObject, its pages); the
+// model draws the graph, and while the control has its windows its storage keeps the graph, the
+// grid and their split
+#pragma once
+
+#include <string>
+
+#include "com/bstr.h"
+#include "qzframework/graph/qzGLDrawWindow.h"
+#include "qzframework/qzTavMeasurementWindowImpl.h"
+#include "qzframework/qzWindowlessMeasControl.h"
+#include "winlite/window.h"
+
+// T as for CqzWindowlessMeasControl and for the window side of CqzTavMeasurementWindowImpl.
+template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
+          const CLSID* Clsid, class Model, class Worker = CqzMeasControlThreadBase>
+class CqzInPlaceMeasControl
+    : public CqzTavMeasurementWindowImpl<
+          T, Interface, Declaration, EventIid, Worker,
+          CqzWindowlessMeasControl<T, Interface, Declaration, EventIid, Clsid, Model, Worker>> {
+  using Windowless = CqzWindowlessMeasControl<T, Interface, Declaration, EventIid, Clsid, Model, Worker>;
+  using Window = CqzTavMeasurementWindowImpl<T, Interface, Declaration, EventIid, Worker, Windowless>;
+
+ public:
+  using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
+                                 ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
+                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
+                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
+                                 ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IOleObject>,
+                                 ComMapEntry<IViewObject>, ComMapEntry<ISpecifyPropertyPages>,
+                                 ComMapEntry<IPerPropertyBrowsing>>;
+
+  // The model of the control draws its graph.
+  CqzMeasModelBase* GraphModel() { return this->model_.get(); }
+
+  // The drawing switch takes the component model's own update lock, as without a window.
+  void SetModelFlag(bool lock) override { Windowless::SetModelFlag(lock); }
+
+  // What the control persistence asks of the control: its windows while it is in place.
+  winlite::HWND GetControlWindow() override { return this->m_hWnd; }
+  CqzGLDrawWindow* GetGraphWnd() override { return Window::GetGraphWnd(); }
+  CqzGridWndBase* GetGridWnd() override { return Window::GetGridWnd(); }
+  // The graph's client height over the control's while the graph is the lower one, else 0.6.
+  double GetSplitFraction() override {
+    CqzGLDrawWindow* graph = GetGraphWnd();
+    if (graph == nullptr || this->m_hWnd == nullptr) return 0.6;
+    const int whole = winlite::GetClientRect(this->m_hWnd).Height();
+    const int part = winlite::GetClientRect(graph->Handle()).Height();
+    return part < whole && whole > 0 ? double(part) / whole : 0.6;
+  }
+  void SetSplit(double fraction) override { this->Layout().SetSplit(fraction); }
+  std::string GetUserTypeName() override {
+    return com::Utf8FromUtf16(static_cast<T&>(*this).UserTypeName(USERCLASSTYPE_FULL));
+  }
+  bool IsGraphDrawing() override {
+    CqzGLDrawWindow* graph = GetGraphWnd();
+    return graph != nullptr && graph->HasBaseImpl();
+  }
+};

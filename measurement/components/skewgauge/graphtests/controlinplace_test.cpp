@@ -1,0 +1,266 @@
+// controlinplace_test.cpp - the output timing control after a delay sweep on the demonstration
+// system's simulated device, put in place by a container: its dialog holds the output timing graph
+// over the results grid; drawn through its view object off screen, the terminal's curve in its
+// colour falls into the eye and rises out of it in the graph's part with the threshold marker on
+// the threshold's row and a ring at each crossing, and the grid lists the
+// measurement, the port and the terminal. The drawing is saved as PNG.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "atllite/ccombstr.h"
+#include "control/inplacesite.h"
+#include "display/headless.h"
+#include "display/image.h"
+#include "gl/wgl.h"
+#include "memorystorage.h"
+#include "sharedserver.h"
+#include "skewgauge/qzDUTDrawGraph.h"
+#include "skewgauge/qzDUTGridWnd.h"
+#include "skewgauge/qzDUTOutputPropPages.h"
+#include "skewgauge/qzMeasureDUTOutputControl.h"
+#include "skewgraphfixture.h"
+#include "vyrbuildtree.h"
+#include "winlite/dibtarget.h"
+#include "winlite/gdi.h"
+#include "winlite/window.h"
+
+namespace {
+
+class DutInPlaceTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 800, kHeight = 600;
+  static constexpr double kThreshold = 1e-5;  // the demonstration device's eye lies below it
+
+  void SetUp() override {
+    winlite::Startup(backend_);
+    CqzDUTMeasModel::SetGraphFactory(&CqzDUTDrawGraphFactory::Instance());
+    container_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
+    ASSERT_TRUE(demo_.Open());
+    ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
+    control_ = static_cast<CqzMeasureDUTOutput*>(object_.Get());
+    site_ = std::make_unique<NqzTools::controltest::InPlaceSite>(container_, winlite::RECT{0, 0, kWidth, kHeight});
+  }
+  void TearDown() override {
+    if (object_) {
+      EXPECT_EQ(object_->Close(0), S_OK);
+    }
+    object_.Reset();
+    gl::wglMakeCurrent(nullptr, nullptr);
+    winlite::DestroyWindow(container_);
+    CqzDUTMeasModel::SetGraphFactory(nullptr);
+    winlite::Shutdown();
+  }
+  // A sweep of the device's first terminal, the only one involved.
+  void Sweep() {
+    IqzMeasureDUTOutput& dut = *control_;
+    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(DemoEyeSession::Port())};
+    const CComBSTR system{std::string_view("DEMO")}, generator{std::string_view("demo")}, none{std::string_view("")};
+    ASSERT_EQ(dut.CreateMeasurement(server, port, system, generator, none, 0), S_OK);
+    CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
+    ASSERT_FALSE(data.Terminals().empty());
+    for (CqzDUTDataTerminal* terminal : data.Terminals())
+      ASSERT_EQ(dut.SetTermInvolved(SHORT(terminal->GetPortId()), SHORT(terminal->GetTerminalId()),
+                                    terminal == data.Terminals().front() ? VARIANT_TRUE : VARIANT_FALSE),
+                S_OK);
+    ASSERT_EQ(dut.SetTimingResolution(1e-12, Seconds), S_OK);
+    ASSERT_EQ(dut.put_MaxComparedBits(1e12), S_OK);
+    ASSERT_EQ(dut.put_BERThreshold(kThreshold), S_OK);
+    ASSERT_EQ(dut.SynchronousRun(), S_OK);
+    terminal_ = data.Terminals().front();
+    ASSERT_TRUE(terminal_->IsCalculable());
+  }
+  HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
+  HRESULT Draw() {
+    winlite::FillRect(target_.Context(), {0, 0, kWidth, kHeight}, display::Color::Rgb(255, 255, 255));
+    com::ComPtr<IViewObject> view;
+    EXPECT_EQ(object_->QueryInterface(IViewObject::Iid(), view.ReceiveVoid()), S_OK);
+    const winlite::RECT bounds{0, 0, kWidth, kHeight};
+    return view->Draw(DVASPECT_CONTENT, nullptr, target_.Context(), &bounds);
+  }
+  CqzDUTDrawGraph& Graph() {
+    return *dynamic_cast<CqzDUTDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
+  }
+  // The drawing's row (from the top) of a value on the graph's BER axis.
+  int RowOf(double ber) {
+    CqzDUTDrawGraph& graph = Graph();
+    const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
+    const NqzTools::CqzGLAxisRange& y = graph.GetDataRanges().GetAxis(1);
+    const int fromBottom = int(plot.y + (ber - y.minimum.value) / (y.maximum.value - y.minimum.value) * plot.height);
+    return GraphHeight() - 1 - fromBottom;
+  }
+  int ColumnOf(double delay) {
+    CqzDUTDrawGraph& graph = Graph();
+    const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
+    const NqzTools::CqzGLAxisRange& x = graph.GetDataRanges().GetAxis(0);
+    return int(plot.x + (delay - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width);
+  }
+  int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
+  // The length of the control stream in a storage.
+  static std::uint64_t ContentsSize(IStorage& storage) {
+    com::ComPtr<IStream> contents;
+    EXPECT_EQ(storage.OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.Receive()), S_OK);
+    if (!contents) return 0;
+    ULARGE_INTEGER end{};
+    EXPECT_EQ(contents->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end), S_OK);
+    return end.QuadPart;
+  }
+  // The drawing's rows of a column in the colour, within the graph's part.
+  std::vector<int> Rows(int x, std::uint32_t colour) {
+    std::vector<int> rows;
+    for (int y = 0; y < GraphHeight(); ++y)
+      if (target_.Pixel(x, y) == colour) rows.push_back(y);
+    return rows;
+  }
+
+  display::HeadlessBackend backend_;
+  winlite::HWND container_ = nullptr;
+  DemoEyeSession demo_;
+  com::ComPtr<IOleObject> object_;
+  CqzMeasureDUTOutput* control_ = nullptr;
+  std::unique_ptr<NqzTools::controltest::InPlaceSite> site_;
+  CqzDUTDataTerminal* terminal_ = nullptr;
+  winlite::DibTarget target_{kWidth, kHeight};
+};
+
+TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatListsIt) {
+  ASSERT_NO_FATAL_FAILURE(Sweep());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_NE(control_->m_hWnd, nullptr);
+  ASSERT_NE(control_->GetGraphWnd(), nullptr);
+  ASSERT_EQ(control_->GetGridWnd(), &control_->ControlGrid());
+  EXPECT_EQ(control_->GetGraphWnd()->Handle(), winlite::GetDlgItem(control_->m_hWnd, CqzMeasureDUTOutput::kGraphItem));
+  EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, CqzMeasureDUTOutput::kGridItem));
+  // The graph over 60 % of the control, the grid below.
+  EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
+  EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
+
+  ASSERT_EQ(Draw(), S_OK);
+  CqzDUTDrawGraph& graph = Graph();
+  EXPECT_EQ(graph.GetLeftTitle().GetText(), "1 Trace: " + std::to_string(terminal_->GetPointCount()) + " Points");
+  EXPECT_EQ(graph.GetScaleCaption().GetText(), "Logarithmic");
+  // Inside the eye the curve lies above the threshold's row of the drawing; at the sweep's ends
+  // below it.
+  const std::uint32_t colour = Shown(terminal_->GetColor());
+  const int thresholdRow = RowOf(std::log10(kThreshold));
+  int inside = 0;
+  for (int x = ColumnOf(terminal_->GetFirstIntersection()) + 3; x < ColumnOf(terminal_->GetSecondIntersection()) - 3;
+       ++x)
+    for (int y : Rows(x, colour)) {
+      ++inside;
+      EXPECT_GT(y, thresholdRow + 2) << x;
+    }
+  EXPECT_GT(inside, 10);
+  const std::vector<CqzDUTDataPoint>& swept = terminal_->GetAnalysis().Points();
+  for (const auto& [end, inward] : {std::pair{swept.front().delay, 3}, std::pair{swept.back().delay, -3}}) {
+    const std::vector<int> outside = Rows(ColumnOf(end) + inward, colour);
+    ASSERT_FALSE(outside.empty()) << ColumnOf(end) + inward;
+    EXPECT_LT(outside.front(), thresholdRow - 2);
+  }
+
+  // The threshold marker across the plot at the threshold's row, a ring on it at each crossing:
+  // coloured two pixels above and below, hollow at the centre.
+  const std::uint32_t marker = Shown(control_->GetDUTModel().GetDUTAttributes().GetBERMarkerColor().Value());
+  const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
+  const std::vector<int> markerRows = Rows(plot.x + plot.width - 3, marker);
+  ASSERT_FALSE(markerRows.empty());
+  EXPECT_NEAR(markerRows.front(), thresholdRow, 1);
+  const auto near = [&](int x, int y, std::uint32_t wanted) {
+    int count = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) count += target_.Pixel(x + dx, y + dy) == wanted;
+    return count;
+  };
+  for (double crossing : {terminal_->GetFirstIntersection(), terminal_->GetSecondIntersection()}) {
+    const int x = ColumnOf(crossing);
+    EXPECT_GT(near(x, thresholdRow - 2, marker), 0) << crossing;
+    EXPECT_GT(near(x, thresholdRow + 2, marker), 0) << crossing;
+    EXPECT_GT(near(x, thresholdRow, 0xFFFFFF), 0) << crossing;
+  }
+
+  // The grid: the measurement, the port and its terminal.
+  CqzGridWndBase& grid = *control_->GetGridWnd();
+  std::vector<std::string> rows;
+  for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetRowText(row));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), terminal_->GetDisplayName()), rows.end());
+  // Its header row and the measurement row in the button face colour below the graph, the
+  // port row in the port's grey.
+  EXPECT_EQ(target_.Pixel(50, GraphHeight() + 5), 0xD4D0C8u);
+  const winlite::RECT measurement = grid.GetRowRect(0), port = grid.GetRowRect(1);
+  const int blank = grid.GetHeaderCellRect(0).right - 3;  // right of the row's name
+  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (measurement.top + measurement.bottom) / 2), 0xD4D0C8u);
+  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (port.top + port.bottom) / 2), 0xE6E6E6u);
+
+  display::Image picture{kWidth, kHeight, {}};
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) picture.argb.push_back(0xFF000000u | target_.Pixel(x, y));
+  const std::string directory = VyrBuildTreePath("gui-shots");
+  std::filesystem::create_directories(directory);
+  EXPECT_TRUE(display::WritePng(picture, directory + "/skewgauge_control_in_place.png"));
+}
+
+// Without a container the control has no windows, and its pages are the five of its own and
+// the stock colour page.
+TEST_F(DutInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
+  EXPECT_EQ(control_->GetGraphWnd(), nullptr);
+  EXPECT_EQ(control_->GetGridWnd(), nullptr);
+  com::ComPtr<ISpecifyPropertyPages> specify;
+  ASSERT_EQ(object_->QueryInterface(ISpecifyPropertyPages::Iid(), specify.ReceiveVoid()), S_OK);
+  CAUUID pages{};
+  ASSERT_EQ(specify->GetPages(&pages), S_OK);
+  ASSERT_EQ(pages.cElems, 6u);
+  EXPECT_EQ(pages.pElems[0], dutpage::kSystemClsid);
+  EXPECT_EQ(pages.pElems[1], dutpage::kOutputsClsid);
+  EXPECT_EQ(pages.pElems[4], dutpage::kViewClsid);
+  for (ULONG i = 0; i < pages.cElems; ++i) EXPECT_NE(pages.pElems[i], dutpage::kConnectClsid);
+  CoTaskMemFree(pages.pElems);
+}
+
+// Saved in place, the storage holds the graph and the grid beside the model; a control without a
+// container loads it with the sweep's results, and in place it draws the same curve again.
+TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
+  ASSERT_NO_FATAL_FAILURE(Sweep());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  const double margin = terminal_->GetPhaseMargin();
+  com::ComPtr<IStorage> root = NewMemoryStorage();
+  ASSERT_NE(root.Get(), nullptr);
+  com::ComPtr<IPersistStorage> saved;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
+  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
+  ASSERT_EQ(root->Commit(0), S_OK);
+  const std::vector<CqzDUTDataPoint> points = terminal_->GetAnalysis().Points();
+  ASSERT_EQ(object_->Close(0), S_OK);
+  object_.Reset();
+
+  ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
+  control_ = static_cast<CqzMeasureDUTOutput*>(object_.Get());
+  com::ComPtr<IPersistStorage> loaded;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
+  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
+  terminal_ = data.GetTerminal(SHORT(terminal_->GetPortId()), SHORT(terminal_->GetTerminalId()));
+  ASSERT_NE(terminal_, nullptr);
+  EXPECT_EQ(terminal_->GetAnalysis().Points().size(), points.size());
+  EXPECT_EQ(terminal_->GetPhaseMargin(), margin);
+  // Saved again without windows, the control stream has no graph and grid parts.
+  com::ComPtr<IStorage> windowless = NewMemoryStorage();
+  ASSERT_NE(windowless.Get(), nullptr);
+  ASSERT_EQ(loaded->Save(windowless.Get(), TRUE), S_OK);
+  EXPECT_LT(ContentsSize(*windowless.Get()), ContentsSize(*root.Get()));
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  const int x = ColumnOf(points.front().delay) + 3;
+  EXPECT_FALSE(Rows(x, Shown(terminal_->GetColor())).empty()) << x;
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// qzDUTOutputStandardPages.h - the output timing control's System, Outputs and Connect pages: the
+// framework's pages under this component's class ids and texts, the Outputs page with the
+// component's Ports table (each port's involvement, clock terminal and clock edge)
+#pragma once
+
+#include "qzframework/pages/qzMeasBasePropPageConnect.h"
+#include "qzframework/pages/qzMeasBasePropPagePorts.h"
+#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "skewgauge/qzDUTOutputPropPages.h"
+#include "skewgauge/qzGridPortWnd.h"
+
+class CqzDUTOutputPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzDUTOutputPropPageSystem>,
+                                   public CComCoClass<CqzDUTOutputPropPageSystem, &dutpage::kSystemClsid> {
+ public:
+  CqzDUTOutputPropPageSystem();
+};
+
+// The framework's Ports page whose grid is the component's Ports table.
+class CqzDUTOutputPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzDUTOutputPropPagePorts>,
+                                  public CComCoClass<CqzDUTOutputPropPagePorts, &dutpage::kOutputsClsid> {
+ public:
+  CqzDUTOutputPropPagePorts();
+
+  CqzGridPortWnd& PortGrid() { return grid_; }
+
+ protected:
+  winlite::HWND GridWindow() const override { return grid_.m_hWnd; }
+  void TakeGrid(winlite::HWND dialog) override;
+  void LoadGrid(IUnknown* object, DISPID dispid) override;
+  // The table's first refusal (which it shows) ends the apply.
+  HRESULT WriteGrid(IUnknown** objects, ULONG count, DISPID dispid) override;
+  void ReleaseGrid() override;
+
+ private:
+  CqzGridPortWnd grid_{*this};
+};
+
+class CqzDUTOutputPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzDUTOutputPropPageConnect>,
+                                    public CComCoClass<CqzDUTOutputPropPageConnect, &dutpage::kConnectClsid> {
+ public:
+  CqzDUTOutputPropPageConnect();
+};
