@@ -1,0 +1,167 @@
+// sectoolbar.cpp - the kit's toolbars and their manager
+#include "otlite/sectoolbar.h"
+
+#include <algorithm>
+
+#include "visiblestyle.h"
+
+#include "mfclite/profile.h"
+#include "winlite/dib.h"
+#include "winlite/gdi.h"
+#include "winlite/memdc.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace otlite {
+
+namespace {
+
+using namespace winlite;
+
+constexpr int kImageSize = 16;
+
+std::string BarSection(const std::string& name, std::size_t index) { return name + "-Bar" + std::to_string(index); }
+
+}  // namespace
+
+winlite::LRESULT SECCustomToolBar::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* bar = static_cast<SECCustomToolBar*>(CWnd::FromHandlePermanent(hwnd));
+  if (bar && message == WM_PAINT) {
+    bar->Paint();
+    return 0;
+  }
+  if (bar && message == WM_LBUTTONDOWN) {
+    const UINT command = bar->CommandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    if (command != 0) winlite::SendMessage(GetParent(hwnd), WM_COMMAND, command, 0);
+    return 0;
+  }
+  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+bool SECCustomToolBar::Create(HWND frame, UINT id, const std::string& title, std::vector<UINT> buttons, int imageId) {
+  RegisterClass({kToolBarClass, &SECCustomToolBar::Proc, GetSysColor(COLOR_BTNFACE)});
+  title_ = title;
+  buttons_ = std::move(buttons);
+  imageId_ = imageId;
+  HWND hwnd = CreateWindow(kToolBarClass, title, WS_CHILD | WS_VISIBLE, {0, 0, GetWidth(), kHeight}, frame,
+                           static_cast<int>(id));
+  return hwnd != nullptr && Attach(hwnd);
+}
+
+int SECCustomToolBar::GetWidth() const {
+  int width = 4;
+  for (UINT button : buttons_) width += button == 0 ? kGapWidth : kButtonSize;
+  return width + 4;
+}
+
+RECT SECCustomToolBar::GetButtonRect(int index) const {
+  if (index < 0 || index >= static_cast<int>(buttons_.size())) return {};
+  int left = 4;
+  for (int at = 0; at < index; ++at) left += buttons_[at] == 0 ? kGapWidth : kButtonSize;
+  return {left, 2, left + (buttons_[index] == 0 ? kGapWidth : kButtonSize), 2 + kButtonSize};
+}
+
+UINT SECCustomToolBar::CommandAt(POINT p) const {
+  for (int index = 0; index < static_cast<int>(buttons_.size()); ++index)
+    if (buttons_[index] != 0 && GetButtonRect(index).Contains(p)) return buttons_[index];
+  return 0;
+}
+
+void SECCustomToolBar::Paint() {
+  HDC dc = BeginPaint(m_hWnd);
+  FillRect(dc, GetClientRect(), GetSysColor(COLOR_BTNFACE));
+  DrawEdge(dc, GetClientRect(), EDGE_ETCHED);
+  HBITMAP strip = LoadImage(nullptr, MAKEINTRESOURCE(imageId_), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  HDC images = strip ? CreateCompatibleDC(dc) : nullptr;
+  if (images) SelectObject(images, strip);
+  int cell = 0;
+  for (int index = 0; index < static_cast<int>(buttons_.size()); ++index) {
+    if (buttons_[index] == 0) continue;
+    const RECT box = GetButtonRect(index);
+    DrawEdge(dc, box, EDGE_RAISED);
+    const int offset = (kButtonSize - kImageSize) / 2;
+    if (images) BitBlt(dc, box.left + offset, box.top + offset, kImageSize, kImageSize, images, cell * kImageSize, 0, SRCCOPY);
+    ++cell;
+  }
+  if (images) DeleteDC(images);
+  if (strip) DeleteObject(strip);
+  EndPaint(m_hWnd);
+}
+
+struct SECToolBarManager::Definition {
+  UINT id = 0;
+  std::string title;
+  std::vector<UINT> buttons;
+  int imageId = 0;
+};
+
+SECToolBarManager::SECToolBarManager() = default;
+SECToolBarManager::~SECToolBarManager() = default;
+
+void SECToolBarManager::DefineToolBar(UINT id, const std::string& title, std::vector<UINT> buttons, int imageId) {
+  definitions_.push_back({id, title, std::move(buttons), imageId});
+}
+
+bool SECToolBarManager::CreateToolBars(HWND frame) {
+  bars_.clear();
+  for (const Definition& definition : definitions_) {
+    auto bar = std::make_unique<SECCustomToolBar>();
+    if (!bar->Create(frame, definition.id, definition.title, definition.buttons, definition.imageId)) return false;
+    bars_.push_back(std::move(bar));
+  }
+  return true;
+}
+
+SECCustomToolBar* SECToolBarManager::GetToolBar(UINT id) const {
+  for (const auto& bar : bars_)
+    if (static_cast<UINT>(GetDlgCtrlID(bar->m_hWnd)) == id) return bar.get();
+  return nullptr;
+}
+
+std::vector<SECCustomToolBar*> SECToolBarManager::GetToolBars() const {
+  std::vector<SECCustomToolBar*> bars;
+  for (const auto& bar : bars_) bars.push_back(bar.get());
+  return bars;
+}
+
+void SECToolBarManager::ShowToolBar(UINT id, bool show) {
+  if (SECCustomToolBar* bar = GetToolBar(id)) bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+int SECToolBarManager::GetDockedHeight() const {
+  for (const auto& bar : bars_)
+    if (HasVisibleStyle(bar->m_hWnd)) return SECCustomToolBar::kHeight;
+  return 0;
+}
+
+int SECToolBarManager::DockAt(int top, int width) {
+  int left = 0;
+  for (const auto& bar : bars_) {
+    if (!HasVisibleStyle(bar->m_hWnd)) continue;
+    const int barWidth = std::min(bar->GetWidth(), std::max(width - left, 0));
+    bar->MoveWindow({left, top, left + barWidth, top + SECCustomToolBar::kHeight});
+    left += barWidth;
+  }
+  return GetDockedHeight();
+}
+
+bool SECToolBarManager::SaveState(const std::string& name) const {
+  for (std::size_t index = 0; index < bars_.size(); ++index) {
+    const std::string section = BarSection(name, index);
+    if (!mfclite::WriteProfileInt(section, "BarID", GetDlgCtrlID(bars_[index]->m_hWnd)) ||
+        !mfclite::WriteProfileInt(section, "Visible", HasVisibleStyle(bars_[index]->m_hWnd) ? 1 : 0))
+      return false;
+  }
+  return true;
+}
+
+void SECToolBarManager::LoadState(const std::string& name) {
+  for (std::size_t index = 0; index < bars_.size(); ++index) {
+    const std::string section = BarSection(name, index);
+    const int visible = mfclite::GetProfileInt(section, "Visible", -1);
+    if (visible >= 0 && mfclite::GetProfileInt(section, "BarID", -1) == GetDlgCtrlID(bars_[index]->m_hWnd))
+      bars_[index]->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+  }
+}
+
+}  // namespace otlite

@@ -1,0 +1,74 @@
+// secworksheet.cpp - the kit's worksheet in a workbook's client area
+#include "otlite/secworksheet.h"
+
+#include "winlite/gdi.h"
+#include "winlite/window.h"
+
+namespace otlite {
+
+namespace {
+
+using namespace winlite;
+
+constexpr char kPaneClass[] = "SECWorksheetPane";
+
+}  // namespace
+
+SECWorksheet::~SECWorksheet() {
+  if (m_hWnd) DestroyWindow(Detach());
+}
+
+winlite::LRESULT SECWorksheet::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* sheet = dynamic_cast<SECWorksheet*>(CWnd::FromHandlePermanent(hwnd));
+  if (!sheet) return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+  switch (message) {
+    case WM_PAINT:
+      sheet->Paint();
+      return 0;
+    case WM_SIZE:
+      sheet->LayoutPane();
+      return 0;
+    case WM_CLOSE:
+      sheet->OnClose();
+      return 0;
+    default:
+      break;
+  }
+  LRESULT result = 0;
+  if (sheet->OnWndMsg(message, wParam, lParam, result)) return result;
+  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+bool SECWorksheet::Create(HWND client, const std::string& title, const RECT& box) {
+  RegisterClass({kWorksheetClass, &SECWorksheet::Proc, GetSysColor(COLOR_BTNFACE)});
+  RegisterClass({kPaneClass, winlite::DefWindowProc, GetSysColor(COLOR_WINDOW)});
+  HWND hwnd = CreateWindow(kWorksheetClass, title, WS_CHILD | WS_VISIBLE, box, client, 0);
+  if (!hwnd || !Attach(hwnd)) return false;
+  pane_ = CreateWindow(kPaneClass, "", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, hwnd, static_cast<int>(kPaneId));
+  LayoutPane();
+  return pane_ != nullptr;
+}
+
+void SECWorksheet::OnClose() { DestroyWindow(Detach()); }
+
+void SECWorksheet::LayoutPane() {
+  RECT inside = GetClientRect();
+  inside.left += 2;
+  inside.right -= 2;
+  inside.bottom -= 2;
+  inside.top += kCaptionHeight;
+  if (pane_ && inside.right > inside.left && inside.bottom > inside.top) winlite::MoveWindow(pane_, inside);
+}
+
+void SECWorksheet::Paint() {
+  HDC dc = BeginPaint(m_hWnd);
+  const RECT client = GetClientRect();
+  DrawEdge(dc, client, EDGE_RAISED);
+  const RECT caption{client.left + 2, client.top + 2, client.right - 2, client.top + kCaptionHeight};
+  FillRect(dc, caption, GetSysColor(COLOR_HIGHLIGHT));
+  DrawText(dc, GetWindowText(), {caption.left + 4, caption.top, caption.right, caption.bottom},
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  EndPaint(m_hWnd);
+}
+
+}  // namespace otlite
