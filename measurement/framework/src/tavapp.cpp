@@ -1,13 +1,20 @@
 // tavapp.cpp - the workbench's application object
 #include "framework/qzTavApp.h"
 
+#include <strings.h>
+#include <unistd.h>
+
 #include "com/activation.h"
 #include "framework/qzRegistration.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzSplashWnd.h"
+#include "framework/qzTavAboutDlg.h"
 #include "framework/qzTavGlobals.h"
+#include "framework/qzMainFrameBars.h"
 #include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mfclite/crecentfilelist.h"
+#include "mfclite/profile.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/window.h"
@@ -18,6 +25,9 @@ namespace {
 constexpr char kAppSource[] = "Framework/qzTavApp";
 constexpr int kSplashBitmap = 135;
 constexpr winlite::RECT kFrameBox{40, 40, 1064, 808};
+constexpr int kRecentFiles = 10;
+constexpr int kRecentDisplayLength = 30;
+constexpr char kMeasurementExtension[] = "mcp";
 
 }  // namespace
 
@@ -38,6 +48,7 @@ CqzTavApp::~CqzTavApp() {
 void CqzTavApp::KillSplash() { splash_.reset(); }
 
 bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const std::string& programPath) {
+  programPath_ = programPath;
   try {
     GetSystemState()->SetInitialized();
     GetGlobalLogger()->Log(4, "CqzTavApp::InitInstance");
@@ -53,6 +64,14 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
     } else {
       splash_.reset();
     }
+    mfclite::SetRegistryKey("Velmora", shell::kAppTitle);
+    workspaces_ = std::make_unique<mfclite::CRecentFileList>(0xE110, "Recent File List", "File%d", kRecentFiles,
+                                                             kRecentDisplayLength);
+    workspaces_->ReadList();
+    measurementFiles_ = std::make_unique<mfclite::CRecentFileList>(
+        0, "Measurement Recent File List", "File%d", kRecentFiles, kRecentDisplayLength);
+    measurementFiles_->ReadList();
+    PruneWorkspaceRecentList();
     measurements_ = std::make_unique<CqzMeasureMultiDocTemplate>();
     if (!measurements_->EnumMeasurementControls() || measurements_->GetControlCount() == 0)
       throw shell::NewException(shell::kNoMeasurementControls, kAppSource, __LINE__);
@@ -61,6 +80,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       mainFrame_.reset();
       throw shell::NewException(shell::kFrameWindowFailed, kAppSource, __LINE__);
     }
+    mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
     KillSplash();
@@ -80,5 +100,29 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
 int CqzTavApp::ExitInstance() {
   if (HasGlobalLogger()) GetGlobalLogger()->Log(5, "CqzTavApp::ExitInstance");
   mainFrame_.reset();
+  if (measurementFiles_) measurementFiles_->WriteList();
   return 0;
+}
+
+void CqzTavApp::OnAbout() {
+  CqzTavAboutDlg about(programPath_, mainFrame_.get());
+  about.DoModal();
+}
+
+void CqzTavApp::AddToRecentFileList(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\"), dot = path.rfind('.');
+  const bool measurement = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
+                           strcasecmp(path.c_str() + dot + 1, kMeasurementExtension) == 0;
+  mfclite::CRecentFileList* list = measurement ? measurementFiles_.get() : workspaces_.get();
+  if (list) list->Add(path);
+}
+
+void CqzTavApp::PruneWorkspaceRecentList() {
+  bool removed = false;
+  for (int index = workspaces_->GetCount() - 1; index >= 0; --index) {
+    if (access((*workspaces_)[index].c_str(), F_OK) == 0) continue;
+    workspaces_->Remove(index);
+    removed = true;
+  }
+  if (removed) workspaces_->WriteList();
 }

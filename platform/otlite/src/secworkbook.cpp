@@ -174,7 +174,7 @@ bool SECWorkbook::OnCmdMsg(UINT id) {
   return CWnd::OnWndMsg(WM_COMMAND, id, 0, result);
 }
 
-void SECWorkbook::OnClose() { DestroyWindow(m_hWnd); }
+void SECWorkbook::OnClose() { DestroyWindow(Detach()); }
 
 void SECWorkbook::PaintTabs() {
   HDC dc = BeginPaint(tabs_);
