@@ -236,4 +236,39 @@ TEST_F(FWSConnectTest, AMissingLocalServerProgramIsReportedWithItsPathAndFails) 
   EndProgram(connection);
 }
 
+TEST_F(FWSConnectTest, CapabilitiesComeFromTheServersAnswerAndSpectralJitterHasAllThreeMedia) {
+  if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
+  CqzFWSConnect connection;
+  ASSERT_GE(connection.OpenConnection("127.0.0.1", Port().c_str()), 0);
+  const struct {
+    const char* type;
+    std::int32_t status;
+    std::int16_t capability;
+    const char* answer;
+  } cases[] = {
+      {"Spectral Jitter", 0, 7, "TRUE,TRUE,TRUE"},
+      {"Eye Opening", 0, 6, "TRUE,TRUE,FALS"},
+      {"Fast Eye Mask", 0, 6, "TRUE,TRUE,FALS"},
+      // No medium at all: not offered, the capability untouched.
+      {"Bit Error Ratio", static_cast<std::int32_t>(0x80004005), -1, "FALS,FALS,FALS"},
+      {"Nonsense", static_cast<std::int32_t>(0x80004005), -1, "FALS,FALS,FALS"},
+  };
+  for (const auto& c : cases) {
+    std::int16_t capability = -1;
+    EXPECT_EQ(connection.GetCapability(c.type, capability), c.status) << c.type;
+    EXPECT_EQ(capability, c.capability) << c.type;
+    EXPECT_STREQ(connection.m_message, c.answer) << c.type;
+  }
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+  // A query that fails itself shows the status's text and leaves the capability.
+  connection.CloseConnection();
+  std::int16_t capability = -1;
+  EXPECT_LT(connection.GetCapability("Eye Opening", capability), 0);
+  EXPECT_EQ(capability, -1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_FALSE(boxes_[0].empty());
+}
+
 }  // namespace
+
