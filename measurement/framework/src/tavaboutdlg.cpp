@@ -2,7 +2,6 @@
 #include "framework/qzTavAboutDlg.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "winlite/controls.h"
 #include "winlite/msgbox.h"
@@ -55,16 +54,23 @@ DialogTemplate AboutTemplate() {
 std::string GetModuleProductVersion(const std::string& modulePath) {
   std::ifstream file(modulePath, std::ios::binary);
   if (!file) return "";
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   // The search text itself lies in the file too, ended by its zero; the texts' entry has a blank.
   const std::string mark = std::string(kVersionMark) + " ";
-  const std::size_t at = bytes.find(mark);
-  if (at == std::string::npos) {
-    MessageBox(nullptr, kNoVersionTexts, "Error", MB_OK | MB_ICONINFORMATION);
-    return "Error getting version";
+  std::string window;
+  char chunk[1 << 16];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    window.append(chunk, static_cast<std::size_t>(file.gcount()));
+    const std::size_t at = window.find(mark);
+    if (at == std::string::npos) {
+      window.erase(0, window.size() > mark.size() ? window.size() - mark.size() : 0);
+      continue;
+    }
+    const std::size_t start = at + mark.size(), end = window.find('\0', start);
+    if (end != std::string::npos) return window.substr(start, end - start);
+    window.erase(0, at);
   }
-  const std::size_t start = at + mark.size();
-  return bytes.substr(start, bytes.find('\0', start) - start);
+  MessageBox(nullptr, kNoVersionTexts, "Error", MB_OK | MB_ICONINFORMATION);
+  return "Error getting version";
 }
 
 CqzTavAboutDlg::CqzTavAboutDlg(std::string modulePath, mfclite::CWnd* parent)

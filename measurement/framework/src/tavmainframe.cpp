@@ -7,6 +7,7 @@
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "otlite/visiblestyle.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
 #include "winlite/window.h"
@@ -27,7 +28,7 @@ CqzTavMainFrame::CqzTavMainFrame()
   OnCommand(mainframe::kToggleWorkspace, [this] { OnToggleWorkspace(); });
   OnCommand(mainframe::kUseTabs, [this] { OnUseTabs(); });
   OnCommand(mainframe::kToggleStatusBar, [this] {
-    statusBar_->ShowWindow(statusBar_->IsWindowVisible() ? winlite::SW_HIDE : winlite::SW_SHOW);
+    statusBar_->ShowWindow(otlite::HasVisibleStyle(statusBar_->m_hWnd) ? winlite::SW_HIDE : winlite::SW_SHOW);
     RecalcLayout();
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
@@ -103,13 +104,13 @@ void CqzTavMainFrame::OnUseTabs() {
 void CqzTavMainFrame::ShowWorkspace(bool show) { ShowControlBar(&workspaceBar_, show, true); }
 
 void CqzTavMainFrame::OnToggleWorkspace() {
-  if (workspaceBar_.m_hWnd) ShowControlBar(&workspaceBar_, !workspaceBar_.IsWindowVisible(), false);
+  if (workspaceBar_.m_hWnd) ShowControlBar(&workspaceBar_, !otlite::HasVisibleStyle(workspaceBar_.m_hWnd), false);
 }
 
 winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
   if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
-  const bool checked = (id == mainframe::kToggleWorkspace && workspaceBar_.m_hWnd && workspaceBar_.IsWindowVisible()) ||
-                       (id == mainframe::kToggleStatusBar && statusBar_->IsWindowVisible()) ||
+  const bool checked = (id == mainframe::kToggleWorkspace && workspaceBar_.m_hWnd && otlite::HasVisibleStyle(workspaceBar_.m_hWnd)) ||
+                       (id == mainframe::kToggleStatusBar && otlite::HasVisibleStyle(statusBar_->m_hWnd)) ||
                        (id == mainframe::kUseTabs && GetWorkbookMode());
   return checked ? winlite::MFS_CHECKED : 0;
 }

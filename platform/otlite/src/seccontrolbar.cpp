@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "mfclite/profile.h"
-#include "visiblestyle.h"
+#include "otlite/visiblestyle.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
 

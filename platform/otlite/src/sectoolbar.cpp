@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "visiblestyle.h"
+#include "otlite/visiblestyle.h"
 
 #include "mfclite/profile.h"
 #include "winlite/dib.h"

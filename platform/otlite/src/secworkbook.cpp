@@ -5,7 +5,7 @@
 
 #include "otlite/seccontrolbar.h"
 #include "otlite/seccustomstatusbar.h"
-#include "visiblestyle.h"
+#include "otlite/visiblestyle.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
