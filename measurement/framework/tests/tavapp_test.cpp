@@ -1,8 +1,11 @@
 // tavapp_test.cpp - the start of the workbench: registration switches end it, no measurement
 // control ends it with its message, and with the spectral-jitter control installed it shows its
-// main frame and connects to the remembered firmware server
+// main frame, keeps its profile with the recent files and connects to the remembered firmware
+// server
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include "fwservermgr/qzFWServerMgr.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mfclite/crecentfilelist.h"
+#include "mfclite/profile.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
@@ -90,10 +95,35 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     setup.SetStringValue("Server1", "127.0.0.1");
     setup.SetStringValue("Port", std::to_string(server.Port()));
   }
+  // Two recent workspaces, the first of them gone.
+  const std::string kept = testing::TempDir() + "gaugedesk_kept.mws";
+  std::ofstream(kept) << "workspace";
+  mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
+  mfclite::WriteProfileString("Recent File List", "File1", "/nonexistent/Gone.mws");
+  mfclite::WriteProfileString("Recent File List", "File2", kept);
+  mfclite::SetRegistryKey("Elsewhere", "Other");
   InstallJitterControl(true);
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    // The profile lives under the product key; the missing workspace left the list at once.
+    EXPECT_EQ(mfclite::GetProfileRoot(), RegistryPaths::kProductKey);
+    ASSERT_EQ(app.RecentWorkspaces().GetCount(), 1);
+    EXPECT_EQ(app.RecentWorkspaces()[0], kept);
+    EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File1", ""), kept);
+    EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File2", "none"), "none");
+    EXPECT_EQ(app.RecentMeasurements().GetSize(), 10);
+    app.AddToRecentFileList("/data/Eye1.MCP");
+    app.AddToRecentFileList("/data/Bench.mws");
+    app.AddToRecentFileList("/data/run.mcp/notes");
+    EXPECT_EQ(app.RecentMeasurements().GetCount(), 1);
+    EXPECT_EQ(app.RecentWorkspaces()[0], "/data/run.mcp/notes");
+    EXPECT_EQ(app.RecentWorkspaces()[1], "/data/Bench.mws");
+    // The menu bar, the toolbars and the workspace bar are there; About is the application's.
+    EXPECT_EQ(app.MainFrame()->GetMenuBar().GetMenu().size(), 6u);
+    EXPECT_EQ(app.MainFrame()->GetToolBarManager().GetToolBars().size(), 3u);
+    EXPECT_TRUE(app.MainFrame()->WorkspaceBar().IsWindowVisible());
+    EXPECT_EQ(app.MainFrame()->CommandState(57664), 0u);
     ASSERT_NE(app.MainFrame(), nullptr);
     EXPECT_EQ(GetMainFrame(), app.MainFrame());
     EXPECT_TRUE(app.MainFrame()->IsWindowVisible());
@@ -118,6 +148,9 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   EXPECT_TRUE(placement.GetDWordValue("WindowState", shown));
   EXPECT_EQ(shown, 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  // The measurements were kept at exit.
+  EXPECT_EQ(mfclite::GetProfileString("Measurement Recent File List", "File1", ""), "/data/Eye1.MCP");
+  std::remove(kept.c_str());
   InstallJitterControl(false);
 }
 

@@ -66,6 +66,7 @@ void SECWorksheet::Paint() {
   DrawEdge(dc, client, EDGE_RAISED);
   const RECT caption{client.left + 2, client.top + 2, client.right - 2, client.top + kCaptionHeight};
   FillRect(dc, caption, GetSysColor(COLOR_HIGHLIGHT));
+  dc->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
   DrawText(dc, GetWindowText(), {caption.left + 4, caption.top, caption.right, caption.bottom},
            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   EndPaint(m_hWnd);
