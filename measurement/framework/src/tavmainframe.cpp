@@ -6,11 +6,13 @@
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
+#include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "otlite/visiblestyle.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
 #include "winlite/window.h"
+#include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
@@ -18,6 +20,11 @@ namespace {
 constexpr char kFrameClass[] = "CqzTavMainFrame";
 constexpr winlite::DWORD kWorkspaceStyle = 0x10004104;
 constexpr winlite::DWORD kWorkspaceBarStyle = 0xF11;
+
+// The measurement the Run and Prepare commands go to, null when none is active.
+CqzMeasureView* ActiveMeasurement() {
+  return HasWorkspaceModel() ? GetWorkspaceModel()->m_activeMeasurement.Value() : nullptr;
+}
 
 }  // namespace
 
@@ -30,6 +37,12 @@ CqzTavMainFrame::CqzTavMainFrame()
   OnCommand(mainframe::kToggleStatusBar, [this] {
     statusBar_->ShowWindow(otlite::HasVisibleStyle(statusBar_->m_hWnd) ? winlite::SW_HIDE : winlite::SW_SHOW);
     RecalcLayout();
+  });
+  OnCommand(mainframe::kRun, [] {
+    if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnRun();
+  });
+  OnCommand(mainframe::kPrepare, [] {
+    if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnPrepare();
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
@@ -109,6 +122,10 @@ void CqzTavMainFrame::OnToggleWorkspace() {
 
 winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
   if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
+  const bool running = GetSystemState()->IsRunning();
+  if (id == mainframe::kRun) return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_CHECKED : 0u;
+  if (id == mainframe::kPrepare)
+    return ActiveMeasurement() && GetSystemState()->IsConnected() && !running ? 0u : winlite::MFS_GRAYED;
   const bool checked = (id == mainframe::kToggleWorkspace && workspaceBar_.m_hWnd && otlite::HasVisibleStyle(workspaceBar_.m_hWnd)) ||
                        (id == mainframe::kToggleStatusBar && otlite::HasVisibleStyle(statusBar_->m_hWnd)) ||
                        (id == mainframe::kUseTabs && GetWorkbookMode());

@@ -4,8 +4,10 @@
 // server
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,14 +18,21 @@
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
 #include "fwservermgr/qzFWServerMgr.h"
+#include "framework/qzMainFrameBars.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
+#include "rigapi/qx38655.h"
 #include "testsupport/demoserver.h"
+#include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
+#include "winlite/menuitem.h"
+#include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
@@ -54,6 +63,12 @@ class TavAppTest : public ::testing::Test {
     ResetSystemState();
   }
 
+  static void RememberServer(const DemoServer& server) {
+    CqzRegKey setup(HKEY_CURRENT_USER);
+    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
+    setup.SetStringValue("Server1", "127.0.0.1");
+    setup.SetStringValue("Port", std::to_string(server.Port()));
+  }
   static void InstallJitterControl(bool install) {
     ASSERT_EQ(com::RegisterServerLibrary(VyrBuildTreePath("lib/libwobblegauge_server.so"), !install), S_OK);
   }
@@ -89,12 +104,7 @@ TEST_F(TavAppTest, TheRegisterSwitchRegistersAndEndsWithoutAWindow) {
 TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   DemoServer server;
   ASSERT_TRUE(server.Listening()) << server.Output();
-  {
-    CqzRegKey setup(HKEY_CURRENT_USER);
-    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
-    setup.SetStringValue("Server1", "127.0.0.1");
-    setup.SetStringValue("Port", std::to_string(server.Port()));
-  }
+  RememberServer(server);
   // Two recent workspaces, the first of them gone.
   const std::string kept = testing::TempDir() + "gaugedesk_kept.mws";
   std::ofstream(kept) << "workspace";
@@ -154,4 +164,60 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   InstallJitterControl(false);
 }
 
+TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  RememberServer(server);
+  // The spectral-jitter ports on the system DEMO, held by a session of the test's own.
+  std::int32_t session = 0;
+  ASSERT_EQ(qx38655_init("VXI::0::INSTR", 0, 0, &session), 0);
+  ASSERT_EQ(qx38655_connect(session, "127.0.0.1", std::to_string(server.Port()).c_str()), 0);
+  ASSERT_EQ(qx38655_systemSelect(session, "DEMO", "KESS"), 0);
+  auto ports = std::make_unique<JitterPorts>([session](const std::string& command) {
+    char answer[5002];
+    EXPECT_EQ(qx38655_call_Q(session, command.c_str(), sizeof answer, answer), 0) << command;
+    return std::string(answer);
+  });
+  InstallJitterControl(true);
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    CqzTavMainFrame& frame = *app.MainFrame();
+    // Without a measurement there is nothing to run or prepare.
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    CqzMeasureMultiDocTemplate& measurements = app.Measurements();
+    for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
+      if (control.clsidText == "{CB861B88-543F-48D2-9FD7-96FD12194231}") measurements.m_pendingItem.control = control;
+    measurements.m_pendingItem = {measurements.m_pendingItem.control, "Jitter1", "DEMO", "DEMO", "", 0.0, 1};
+    std::unique_ptr<CqzMeasureChildFrame> window =
+        CqzMeasureChildFrame::Open(measurements, frame.ClientArea(), {0, 0, 400, 300});
+    ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+    GetSystemState()->SetReady();
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), 0u);
+    EXPECT_EQ(frame.CommandState(mainframe::kPrepare), 0u);
+
+    otlite::SECCustomToolBar& control = *frame.GetToolBarManager().GetToolBar(mainframe::kControlToolBar);
+    const auto click = [&control](int button) {
+      const winlite::RECT box = control.GetButtonRect(button);
+      control.SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(box.left + 2, box.top + 2));
+    };
+    click(0);
+    EXPECT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1-Running");
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_CHECKED);
+    EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    click(2);
+    EXPECT_FALSE(GetSystemState()->IsRunning());
+    EXPECT_EQ(frame.StatusBar().GetPaneText(2), "Aborted");
+    window.reset();
+    app.ExitInstance();
+  }
+  ports.reset();
+  qx38655_close(session);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
 }  // namespace
+

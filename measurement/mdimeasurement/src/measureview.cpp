@@ -101,6 +101,9 @@ winlite::LRESULT CqzMeasureView::WindowProc(winlite::HWND hwnd, winlite::UINT me
     view->OnResultTimer();
     return 0;
   }
+  // The control's window keeps to the view's size.
+  if (message == winlite::WM_SIZE)
+    for (winlite::HWND child : winlite::GetChildren(hwnd)) winlite::MoveWindow(child, winlite::GetClientRect(hwnd));
   return winlite::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -114,7 +117,7 @@ bool CqzMeasureView::Create(winlite::HWND parent) {
 
 bool CqzMeasureView::CreateControl(const std::string& classId) {
   m_controlWnd = std::make_unique<CqzControlWrapper>();
-  if (m_controlWnd->CreateControl(classId)) return true;
+  if (m_controlWnd->CreateControl(classId, hwnd_)) return true;
   m_controlWnd.reset();
   return false;
 }

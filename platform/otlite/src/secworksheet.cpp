@@ -12,6 +12,13 @@ using namespace winlite;
 
 constexpr char kPaneClass[] = "SECWorksheetPane";
 
+// The pane keeps its view at its own size.
+LRESULT PaneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE)
+    for (HWND view : GetChildren(hwnd)) MoveWindow(view, GetClientRect(hwnd));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
 }  // namespace
 
 SECWorksheet::~SECWorksheet() {
@@ -41,7 +48,7 @@ winlite::LRESULT SECWorksheet::Proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 bool SECWorksheet::Create(HWND client, const std::string& title, const RECT& box) {
   RegisterClass({kWorksheetClass, &SECWorksheet::Proc, GetSysColor(COLOR_BTNFACE)});
-  RegisterClass({kPaneClass, winlite::DefWindowProc, GetSysColor(COLOR_WINDOW)});
+  RegisterClass({kPaneClass, PaneProc, GetSysColor(COLOR_WINDOW)});
   HWND hwnd = CreateWindow(kWorksheetClass, title, WS_CHILD | WS_VISIBLE, box, client, 0);
   if (!hwnd || !Attach(hwnd)) return false;
   pane_ = CreateWindow(kPaneClass, "", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, hwnd, static_cast<int>(kPaneId));

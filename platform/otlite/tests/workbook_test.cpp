@@ -125,6 +125,13 @@ TEST_F(WorkbookTest, InWorkbookModeTheActiveWorksheetFillsTheClientAreaOverARowO
   ASSERT_TRUE(jitter.Create(book_.GetMDIClient(), "Jitter1", {40, 40, 340, 240}));
   EXPECT_EQ(winlite::GetParent(eye.GetPane()), eye.m_hWnd);
   EXPECT_EQ(winlite::GetWindowRect(eye.GetPane()).top, SECWorksheet::kCaptionHeight);
+  // The view in the pane keeps to the pane's size.
+  winlite::RegisterClass({"WorkbookTestView", winlite::DefWindowProc});
+  const HWND view = winlite::CreateWindow("WorkbookTestView", "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 5, 5},
+                                          eye.GetPane(), 0);
+  winlite::MoveWindow(eye.m_hWnd, {10, 10, 410, 310});
+  EXPECT_EQ(winlite::GetWindowRect(view).right, winlite::GetClientRect(eye.GetPane()).right);
+  EXPECT_EQ(winlite::GetWindowRect(view).bottom, 300 - SECWorksheet::kCaptionHeight - 2);
   EXPECT_EQ(book_.GetWorksheets(), (std::vector<HWND>{eye.m_hWnd, jitter.m_hWnd}));
   EXPECT_EQ(book_.GetActiveWorksheet(), jitter.m_hWnd);
   const HWND tabs = winlite::GetDlgItem(book_.m_hWnd, static_cast<int>(SECWorkbook::kTabsId));

@@ -50,8 +50,9 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   void ShowWorkspace(bool show);
   // The Workspace command: the bar's visibility turned over at once.
   void OnToggleWorkspace();
-  // The state a menu shows for the command: checked for the shown bars and tabs, grayed when
-  // nothing handles it.
+  // The state a menu shows for the command: checked for the shown bars and tabs and for Run
+  // while the system runs; Run grayed without an active measurement, Prepare unless one is
+  // active on a connected system that does not run; grayed when nothing handles it.
   winlite::UINT CommandState(winlite::UINT id) const;
   const HelpSetup& Help() const { return help_; }
   // The placement kept under "Mainframe Placement"; the frame shows with it.

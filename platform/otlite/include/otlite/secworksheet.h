@@ -14,7 +14,7 @@ using winlite::UINT;
 
 inline constexpr char kWorksheetClass[] = "SECWorksheet";
 
-// The pane (0xE900) keeps to the worksheet's size; WM_CLOSE reaches OnClose, which destroys
+// The pane (0xE900) keeps to the worksheet's size and its view to its own; WM_CLOSE reaches OnClose, which destroys
 // the worksheet unless a derived class keeps it.
 //
 //   SECWorksheet sheet;
