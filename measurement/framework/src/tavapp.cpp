@@ -13,6 +13,7 @@
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mfclite/ccommandlineinfo.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
 #include "qzcommon/qzException.h"
@@ -47,6 +48,11 @@ CqzTavApp::~CqzTavApp() {
 
 void CqzTavApp::KillSplash() { splash_.reset(); }
 
+bool CqzTavApp::ShowsSplash(const mfclite::CCommandLineInfo& commandLine) {
+  return commandLine.m_bShowSplash && (commandLine.m_nShellCommand == mfclite::CCommandLineInfo::FileNew ||
+                                       commandLine.m_nShellCommand == mfclite::CCommandLineInfo::FileOpen);
+}
+
 bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const std::string& programPath) {
   programPath_ = programPath;
   try {
@@ -57,12 +63,17 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       ApplyRegistrationSwitches(switches, programPath);
       return false;
     }
-    splash_ = std::make_unique<CSplashWnd>();
-    if (splash_->Create(module_, kSplashBitmap, nullptr)) {
-      splash_->Show(true);
-      splashLine_ = splash_->AddText("Initializing...");
-    } else {
-      splash_.reset();
+    mfclite::CCommandLineInfo commandLine;
+    mfclite::ParseCommandLine(arguments, commandLine);
+    splashLine_ = -1;
+    if (ShowsSplash(commandLine)) {
+      splash_ = std::make_unique<CSplashWnd>();
+      if (splash_->Create(module_, kSplashBitmap, nullptr)) {
+        splash_->Show(true);
+        splashLine_ = splash_->AddText("Initializing...");
+      } else {
+        splash_.reset();
+      }
     }
     mfclite::SetRegistryKey("Velmora", shell::kAppTitle);
     workspaces_ = std::make_unique<mfclite::CRecentFileList>(0xE110, "Recent File List", "File%d", kRecentFiles,

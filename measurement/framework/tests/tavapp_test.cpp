@@ -23,6 +23,7 @@
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mfclite/ccommandlineinfo.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
 #include "qzcommon/qzRegKey.h"
@@ -87,6 +88,22 @@ TEST_F(TavAppTest, WithoutAMeasurementControlTheStartEndsWithItsMessageAndNoFram
   EXPECT_FALSE(app.HasSplash());
   EXPECT_TRUE(GetSystemState()->IsInitialized());
   EXPECT_FALSE(GetSystemState()->IsConnected());
+}
+
+TEST_F(TavAppTest, TheSplashShowsOnlyForANewStartOrAFileToOpenWhenTheLineAllowsIt) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool splash;
+  } cases[] = {
+      {{}, true}, {{"/data/Bench.mws"}, true}, {{"-p", "/data/Eye1.mcp"}, false},
+      {{"-pt", "Eye1.mcp", "Laser", "winspool", "LPT1:"}, false}, {{"-dde"}, false}, {{"-Embedding"}, false},
+      {{"-nologo"}, false},
+  };
+  for (const auto& c : cases) {
+    mfclite::CCommandLineInfo commandLine;
+    mfclite::ParseCommandLine(c.arguments, commandLine);
+    EXPECT_EQ(CqzTavApp::ShowsSplash(commandLine), c.splash) << testing::PrintToString(c.arguments);
+  }
 }
 
 TEST_F(TavAppTest, TheRegisterSwitchRegistersAndEndsWithoutAWindow) {

@@ -10,6 +10,7 @@
 
 namespace mfclite {
 class CRecentFileList;
+struct CCommandLineInfo;
 }
 class CSplashWnd;
 class CqzMeasureMultiDocTemplate;
@@ -33,6 +34,8 @@ class CqzTavApp {
   CqzTavApp& operator=(const CqzTavApp&) = delete;
   virtual ~CqzTavApp();
 
+  // The splash shows when the command line allows it and starts a new or opens a file.
+  static bool ShowsSplash(const mfclite::CCommandLineInfo& commandLine);
   // False when the program is to end (registration work done, or a failure shown).
   bool InitInstance(const std::vector<std::string>& arguments, const std::string& programPath);
   int ExitInstance();
