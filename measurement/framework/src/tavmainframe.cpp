@@ -46,6 +46,10 @@ CqzTavMainFrame::CqzTavMainFrame()
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
+  OnCommand(mainframe::kToolBars, [this] {
+    otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
+    if (sheet.DoModal() == winlite::IDOK) RecalcLayout();
+  });
 }
 
 CqzTavMainFrame::~CqzTavMainFrame() {

@@ -128,7 +128,7 @@ TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHand
   EXPECT_TRUE(Item(window, kToggleStatusBar)->Checked());
   EXPECT_FALSE(Item(window, kUseTabs)->Checked());
   EXPECT_FALSE(Item(window, kUseTabs)->Grayed());
-  EXPECT_TRUE(Item(window, kToolBars)->Grayed());
+  EXPECT_FALSE(Item(window, kToolBars)->Grayed());
   const std::vector<winlite::ShownMenuItem> file = Popup("&File");
   ASSERT_EQ(file.size(), 10u);
   EXPECT_EQ(file[0].text, "&New Workspace...\tCtrl+N");

@@ -6,6 +6,7 @@
 #include "otlite/visiblestyle.h"
 
 #include "mfclite/profile.h"
+#include "winlite/controls.h"
 #include "winlite/dib.h"
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
@@ -162,6 +163,47 @@ void SECToolBarManager::LoadState(const std::string& name) {
     if (visible >= 0 && mfclite::GetProfileInt(section, "BarID", -1) == GetDlgCtrlID(bars_[index]->m_hWnd))
       bars_[index]->ShowWindow(visible ? SW_SHOW : SW_HIDE);
   }
+}
+
+namespace {
+
+winlite::DialogTemplate SheetTemplate(const SECToolBarManager& manager) {
+  winlite::DialogTemplate sheet;
+  sheet.caption = "Toolbars";
+  sheet.cx = 160;
+  const std::vector<SECCustomToolBar*> bars = manager.GetToolBars();
+  int top = 7;
+  for (std::size_t index = 0; index < bars.size(); ++index, top += 14)
+    sheet.items.push_back({winlite::WC_BUTTON, bars[index]->GetTitle(), SECToolBarSheet::kFirstCheck + static_cast<int>(index),
+                           7, top, 90, 10, winlite::BS_AUTOCHECKBOX | winlite::WS_TABSTOP});
+  sheet.items.push_back({winlite::WC_BUTTON, "OK", winlite::IDOK, 103, 7, 50, 14, winlite::BS_DEFPUSHBUTTON | winlite::WS_TABSTOP});
+  sheet.items.push_back({winlite::WC_BUTTON, "Cancel", winlite::IDCANCEL, 103, 24, 50, 14, winlite::WS_TABSTOP});
+  sheet.cy = std::max(top, 45);
+  return sheet;
+}
+
+}  // namespace
+
+SECToolBarSheet::SECToolBarSheet(SECToolBarManager& manager, mfclite::CWnd* parent)
+    : CDialog(SheetTemplate(manager), parent), manager_(manager) {}
+
+bool SECToolBarSheet::OnInitDialog() {
+  const bool result = CDialog::OnInitDialog();
+  const std::vector<SECCustomToolBar*> bars = manager_.GetToolBars();
+  for (std::size_t index = 0; index < bars.size(); ++index)
+    winlite::SendMessage(GetDlgItem(kFirstCheck + static_cast<int>(index)), winlite::BM_SETCHECK,
+                         HasVisibleStyle(bars[index]->m_hWnd) ? winlite::BST_CHECKED : 0, 0);
+  return result;
+}
+
+void SECToolBarSheet::OnOK() {
+  const std::vector<SECCustomToolBar*> bars = manager_.GetToolBars();
+  for (std::size_t index = 0; index < bars.size(); ++index) {
+    const bool shown = winlite::SendMessage(GetDlgItem(kFirstCheck + static_cast<int>(index)), winlite::BM_GETCHECK, 0, 0) ==
+                       winlite::BST_CHECKED;
+    bars[index]->ShowWindow(shown ? winlite::SW_SHOW : winlite::SW_HIDE);
+  }
+  CDialog::OnOK();
 }
 
 }  // namespace otlite

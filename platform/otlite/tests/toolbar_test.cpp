@@ -8,6 +8,7 @@
 #include "otlite/sectoolbar.h"
 #include "otlitefixture.h"
 #include "registry/scopedregistryroot.h"
+#include "winlite/controls.h"
 #include "winlite/messages.h"
 
 namespace {
@@ -89,6 +90,31 @@ TEST_F(ToolBarTest, TheShownStateIsSavedPerBarAndComesBackWhereItWasSaved) {
 
   for (SECCustomToolBar* bar : next.GetToolBars()) next.ShowToolBar(static_cast<UINT>(winlite::GetDlgCtrlID(bar->m_hWnd)), false);
   EXPECT_EQ(next.GetDockedHeight(), 0);
+}
+
+TEST_F(ToolBarTest, TheSheetChecksTheShownToolBarsAndOkShowsThemAsChecked) {
+  manager_.ShowToolBar(0xE806, false);
+  SECToolBarSheet sheet(manager_, nullptr);
+  ASSERT_TRUE(sheet.Create());
+  const HWND file = sheet.GetDlgItem(SECToolBarSheet::kFirstCheck), control = sheet.GetDlgItem(SECToolBarSheet::kFirstCheck + 1);
+  ASSERT_NE(file, nullptr);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(winlite::GetWindowText(file), "File");
+  EXPECT_EQ(winlite::SendMessage(file, winlite::BM_GETCHECK, 0, 0), winlite::BST_CHECKED);
+  EXPECT_EQ(winlite::SendMessage(control, winlite::BM_GETCHECK, 0, 0), 0);
+  winlite::SendMessage(file, winlite::BM_SETCHECK, 0, 0);
+  winlite::SendMessage(control, winlite::BM_SETCHECK, winlite::BST_CHECKED, 0);
+  sheet.OnOK();
+  EXPECT_FALSE(winlite::GetStyle(manager_.GetToolBar(0xE800)->m_hWnd) & winlite::WS_VISIBLE);
+  EXPECT_TRUE(winlite::GetStyle(manager_.GetToolBar(0xE806)->m_hWnd) & winlite::WS_VISIBLE);
+}
+
+TEST_F(ToolBarTest, CancellingTheSheetKeepsTheToolBarsAsTheyWere) {
+  SECToolBarSheet sheet(manager_, nullptr);
+  ASSERT_TRUE(sheet.Create());
+  winlite::SendMessage(sheet.GetDlgItem(SECToolBarSheet::kFirstCheck), winlite::BM_SETCHECK, 0, 0);
+  sheet.OnCancel();
+  EXPECT_TRUE(winlite::GetStyle(manager_.GetToolBar(0xE800)->m_hWnd) & winlite::WS_VISIBLE);
 }
 
 }  // namespace

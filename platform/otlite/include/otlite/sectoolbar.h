@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mfclite/cwnd.h"
+#include "mfclite/cdialog.h"
 
 namespace otlite {
 
@@ -87,6 +87,22 @@ class SECToolBarManager {
   std::vector<BitmapPair> pairs_;
   std::vector<Definition> definitions_;
   std::vector<std::unique_ptr<SECCustomToolBar>> bars_;
+};
+
+// The manager's customisation sheet: one check box per toolbar, checked while it shows; OK shows
+// and hides the toolbars as checked (the frame lays itself out again after the sheet).
+//   SECToolBarSheet sheet(manager, frame);
+//   if (sheet.DoModal() == IDOK) frame->RecalcLayout();
+class SECToolBarSheet : public mfclite::CDialog {
+ public:
+  static constexpr int kFirstCheck = 1000;
+
+  SECToolBarSheet(SECToolBarManager& manager, mfclite::CWnd* parent);
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  SECToolBarManager& manager_;
 };
 
 }  // namespace otlite
