@@ -222,6 +222,10 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     click(0);
     EXPECT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
     EXPECT_EQ(window->View().GetTitle(), "Jitter1-Running");
+    // "Hide Workspace on Run" is "No" until the user changes it.
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+    EXPECT_TRUE(frame.WorkspaceBar().IsWindowVisible());
     EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_CHECKED);
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
     click(2);

@@ -6,8 +6,10 @@
 #include "com/errorinfo.h"
 #include "com/moduletables.h"
 #include "com/object.h"
+#include "framework/qzPreferenceDefinition.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
 #include "fwservermgr/qzFWServerMgr.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzProgressDisplay.h"
@@ -275,6 +277,7 @@ void CqzMeasureView::OnRun() {
     m_runObserver.DisconnectAll();
     GetSystemState()->m_running.Attach(&m_runObserver, false);
     m_busy.SetValue(true);
+    HideWorkspaceWhenAsked();
     m_lastProgressType = -1;
     if (HasStatusBar()) {
       GetStatusBar()->ShowProgressBar();
@@ -292,6 +295,15 @@ void CqzMeasureView::OnRun() {
     GetSystemState()->EndRun();
     shell::Report(shell::kUnknownException, kViewSource, __LINE__);
   }
+}
+
+void CqzMeasureView::HideWorkspaceWhenAsked() {
+  VARIANT hide;
+  VariantInit(&hide);
+  ReadVariantOrDefault(hide, PrefHideWorkspaceOnRun);
+  // The choice "Yes" is 0.
+  if (hide.vt == VT_I4 && hide.lVal == 0 && HasMainFrame()) GetMainFrame()->ShowWorkspace(false);
+  VariantClear(&hide);
 }
 
 void CqzMeasureView::OnPrepare() {
