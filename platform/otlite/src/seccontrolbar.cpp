@@ -32,19 +32,14 @@ DWORD SideOf(UINT dockBarId) {
 
 }  // namespace
 
-winlite::LRESULT SECControlBar::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* bar = static_cast<SECControlBar*>(CWnd::FromHandlePermanent(hwnd));
-  if (bar && message == WM_PAINT) {
-    bar->Paint();
-    return 0;
-  }
-  LRESULT result = 0;
-  if (bar && bar->OnWndMsg(message, wParam, lParam, result)) return result;
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+bool SECControlBar::OnKitMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
+  if (message != WM_PAINT) return false;
+  Paint();
+  return true;
 }
 
 bool SECControlBar::Create(HWND frame, const std::string& title, DWORD style, DWORD extendedBarStyle, UINT id) {
-  RegisterClass({kControlBarClass, &SECControlBar::Proc, GetSysColor(COLOR_BTNFACE)});
+  RegisterClass({kControlBarClass, &SECWnd::KitProc, GetSysColor(COLOR_BTNFACE)});
   extendedBarStyle_ = extendedBarStyle;
   HWND hwnd = CreateWindow(kControlBarClass, title, style | WS_CHILD, {0, 0, extent_, 100}, frame, static_cast<int>(id));
   return hwnd != nullptr && Attach(hwnd);

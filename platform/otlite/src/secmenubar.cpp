@@ -32,22 +32,19 @@ std::string Shown(const std::string& title) {
 
 }  // namespace
 
-winlite::LRESULT SECMenuBar::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* bar = static_cast<SECMenuBar*>(CWnd::FromHandlePermanent(hwnd));
-  if (bar && message == WM_PAINT) {
-    bar->Paint();
-    return 0;
+bool SECMenuBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+  if (message == WM_PAINT) {
+    Paint();
+    return true;
   }
-  if (bar && message == WM_LBUTTONDOWN) {
-    const int index = bar->PopupAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    if (index >= 0) bar->TrackPopup(index);
-    return 0;
-  }
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+  if (message != WM_LBUTTONDOWN) return false;
+  const int index = PopupAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+  if (index >= 0) TrackPopup(index);
+  return true;
 }
 
 bool SECMenuBar::Create(HWND frame, UINT id) {
-  RegisterClass({kMenuBarClass, &SECMenuBar::Proc, GetSysColor(COLOR_BTNFACE)});
+  RegisterClass({kMenuBarClass, &SECWnd::KitProc, GetSysColor(COLOR_BTNFACE)});
   HWND hwnd = CreateWindow(kMenuBarClass, "", WS_CHILD | WS_VISIBLE, TopOf(frame), frame, static_cast<int>(id));
   return hwnd != nullptr && Attach(hwnd);
 }

@@ -25,22 +25,19 @@ std::string BarSection(const std::string& name, std::size_t index) { return name
 
 }  // namespace
 
-winlite::LRESULT SECCustomToolBar::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* bar = static_cast<SECCustomToolBar*>(CWnd::FromHandlePermanent(hwnd));
-  if (bar && message == WM_PAINT) {
-    bar->Paint();
-    return 0;
+bool SECCustomToolBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+  if (message == WM_PAINT) {
+    Paint();
+    return true;
   }
-  if (bar && message == WM_LBUTTONDOWN) {
-    const UINT command = bar->CommandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    if (command != 0) winlite::SendMessage(GetParent(hwnd), WM_COMMAND, command, 0);
-    return 0;
-  }
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+  if (message != WM_LBUTTONDOWN) return false;
+  const UINT command = CommandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+  if (command != 0) winlite::SendMessage(GetParent(m_hWnd), WM_COMMAND, command, 0);
+  return true;
 }
 
 bool SECCustomToolBar::Create(HWND frame, UINT id, const std::string& title, std::vector<UINT> buttons, int imageId) {
-  RegisterClass({kToolBarClass, &SECCustomToolBar::Proc, GetSysColor(COLOR_BTNFACE)});
+  RegisterClass({kToolBarClass, &SECWnd::KitProc, GetSysColor(COLOR_BTNFACE)});
   title_ = title;
   buttons_ = std::move(buttons);
   imageId_ = imageId;

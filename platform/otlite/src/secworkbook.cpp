@@ -28,26 +28,20 @@ SECWorkbook::~SECWorkbook() {
   if (m_hWnd) DestroyWindow(Detach());
 }
 
-winlite::LRESULT SECWorkbook::FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* frame = dynamic_cast<SECWorkbook*>(CWnd::FromHandlePermanent(hwnd));
-  if (!frame) return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+bool SECWorkbook::OnKitMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
   switch (message) {
     case WM_SIZE:
     case WM_SEC_DELAYED_LAYOUT:
-      frame->RecalcLayout();
-      return 0;
+      RecalcLayout();
+      return true;
     case WM_COMMAND:
-      if (frame->OnCmdMsg(static_cast<UINT>(LOWORD(wParam)))) return 0;
-      break;
+      return OnCmdMsg(static_cast<UINT>(LOWORD(wParam)));
     case WM_CLOSE:
-      frame->OnClose();
-      return 0;
+      OnClose();
+      return true;
     default:
-      break;
+      return false;
   }
-  LRESULT result = 0;
-  if (frame->OnWndMsg(message, wParam, lParam, result)) return result;
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 winlite::LRESULT SECWorkbook::TabsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -68,7 +62,7 @@ winlite::LRESULT SECWorkbook::TabsProc(HWND hwnd, UINT message, WPARAM wParam, L
 
 bool SECWorkbook::CreateFrame(const std::string& className, const std::string& title, DWORD style, const RECT& box,
                               UINT id) {
-  RegisterClass({className, &SECWorkbook::FrameProc});
+  RegisterClass({className, &SECWnd::KitProc});
   RegisterClass({kClientClass, winlite::DefWindowProc, GetSysColor(COLOR_BTNSHADOW)});
   RegisterClass({kTabsClass, &SECWorkbook::TabsProc, GetSysColor(COLOR_BTNFACE)});
   HWND hwnd = CreateWindow(className, title, style, box, nullptr, static_cast<int>(id));

@@ -25,29 +25,24 @@ SECWorksheet::~SECWorksheet() {
   if (m_hWnd) DestroyWindow(Detach());
 }
 
-winlite::LRESULT SECWorksheet::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* sheet = dynamic_cast<SECWorksheet*>(CWnd::FromHandlePermanent(hwnd));
-  if (!sheet) return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+bool SECWorksheet::OnKitMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
   switch (message) {
     case WM_PAINT:
-      sheet->Paint();
-      return 0;
+      Paint();
+      return true;
     case WM_SIZE:
-      sheet->LayoutPane();
-      return 0;
+      LayoutPane();
+      return true;
     case WM_CLOSE:
-      sheet->OnClose();
-      return 0;
+      OnClose();
+      return true;
     default:
-      break;
+      return false;
   }
-  LRESULT result = 0;
-  if (sheet->OnWndMsg(message, wParam, lParam, result)) return result;
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 bool SECWorksheet::Create(HWND client, const std::string& title, const RECT& box) {
-  RegisterClass({kWorksheetClass, &SECWorksheet::Proc, GetSysColor(COLOR_BTNFACE)});
+  RegisterClass({kWorksheetClass, &SECWnd::KitProc, GetSysColor(COLOR_BTNFACE)});
   RegisterClass({kPaneClass, PaneProc, GetSysColor(COLOR_WINDOW)});
   HWND hwnd = CreateWindow(kWorksheetClass, title, WS_CHILD | WS_VISIBLE, box, client, 0);
   if (!hwnd || !Attach(hwnd)) return false;

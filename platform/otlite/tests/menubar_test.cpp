@@ -13,30 +13,17 @@ namespace {
 
 using namespace otlite;
 
-std::vector<UINT>& FrameCommands() {
-  static std::vector<UINT> commands;
-  return commands;
-}
-
-winlite::LRESULT CommandRecorder(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
-  if (message == winlite::WM_COMMAND) FrameCommands().push_back(static_cast<UINT>(winlite::LOWORD(wParam)));
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-class MenuBarTest : public OtliteTest {
+class MenuBarTest : public CommandFrameTest {
  protected:
   void SetUp() override {
-    OtliteTest::SetUp();
-    FrameCommands().clear();
-    winlite::RegisterClass({"MenuBarTestFrame", CommandRecorder});
-    frame_ = winlite::CreateWindow("MenuBarTestFrame", "Frame", winlite::WS_CAPTION, {0, 0, 600, 400}, nullptr, 0);
+    CommandFrameTest::SetUp();
     ASSERT_TRUE(bar_.Create(frame_, 0xE810));
     bar_.SetMenu({{"&File", {{32808, "&New Workspace..."}, {0, ""}, {57665, "E&xit"}}},
                   {"&Window", {{32795, "&Workspace"}, {32805, "&Use Tabs"}}}});
   }
   void TearDown() override {
     winlite::SetMenuChooser(nullptr);
-    OtliteTest::TearDown();
+    CommandFrameTest::TearDown();
   }
 
   SECMenuBar bar_;
@@ -68,7 +55,7 @@ TEST_F(MenuBarTest, APopupShowsItsItemsInTheirStatesAndSendsTheChosenCommandToTh
   EXPECT_EQ(shown[0].text, "&Workspace");
   EXPECT_TRUE(shown[0].Checked());
   EXPECT_TRUE(shown[1].Grayed());
-  EXPECT_EQ(FrameCommands(), std::vector<UINT>{32795});
+  EXPECT_EQ(Commands(), std::vector<UINT>{32795});
 
   // A grayed item and a dismissed popup choose nothing; the separator stays a separator.
   winlite::SetMenuChooser([&shown](const std::vector<winlite::ShownMenuItem>& items, winlite::POINT) {
@@ -80,7 +67,7 @@ TEST_F(MenuBarTest, APopupShowsItsItemsInTheirStatesAndSendsTheChosenCommandToTh
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[1].type, winlite::MFT_SEPARATOR);
   EXPECT_EQ(bar_.TrackPopup(5), 0u);
-  EXPECT_EQ(FrameCommands(), std::vector<UINT>{32795});
+  EXPECT_EQ(Commands(), std::vector<UINT>{32795});
 }
 
 }  // namespace

@@ -15,23 +15,10 @@ namespace {
 
 using namespace otlite;
 
-std::vector<UINT>& ToolBarCommands() {
-  static std::vector<UINT> commands;
-  return commands;
-}
-
-winlite::LRESULT ToolBarCommandRecorder(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
-  if (message == winlite::WM_COMMAND) ToolBarCommands().push_back(static_cast<UINT>(winlite::LOWORD(wParam)));
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-class ToolBarTest : public OtliteTest {
+class ToolBarTest : public CommandFrameTest {
  protected:
   void SetUp() override {
-    OtliteTest::SetUp();
-    ToolBarCommands().clear();
-    winlite::RegisterClass({"ToolBarTestFrame", ToolBarCommandRecorder});
-    frame_ = winlite::CreateWindow("ToolBarTestFrame", "Frame", winlite::WS_CAPTION, {0, 0, 600, 400}, nullptr, 0);
+    CommandFrameTest::SetUp();
     mfclite::SetRegistryKey("Velmora", "Toolbar Test");
     manager_.AddBitmapPair(128, 144);
     manager_.AddBitmapPair(137, 143);
@@ -66,7 +53,7 @@ TEST_F(ToolBarTest, ToolBarsDockSideBySideAlongTheTopAndSendTheirButtonsCommands
   file->SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(gap.left + 1, gap.top + 2));
   file->SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(cut.left + 2, cut.top + 2));
   control->SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(control->GetButtonRect(2).left + 2, 5));
-  EXPECT_EQ(ToolBarCommands(), (std::vector<UINT>{57635, 32792}));
+  EXPECT_EQ(Commands(), (std::vector<UINT>{57635, 32792}));
   winlite::UpdateWindow(frame_);
 }
 

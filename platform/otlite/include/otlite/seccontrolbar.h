@@ -4,14 +4,9 @@
 
 #include <string>
 
-#include "mfclite/cwnd.h"
+#include "otlite/secwnd.h"
 
 namespace otlite {
-
-using winlite::DWORD;
-using winlite::HWND;
-using winlite::RECT;
-using winlite::UINT;
 
 // The frame's dock bars, one per side.
 constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;
@@ -35,7 +30,7 @@ inline constexpr char kControlBarClass[] = "SECControlBar";
 //   workspace.Create(frame, "Workspace", WS_CHILD | WS_VISIBLE, 0xF11, 32781);
 //   workspace.EnableDocking(CBRS_ALIGN_ANY);
 //   workspace.DockControlBarEx(AFX_IDW_DOCKBAR_LEFT, 0.5f, 150);
-class SECControlBar : public mfclite::CWnd {
+class SECControlBar : public SECWnd {
  public:
   static constexpr int kCaptionHeight = 18;
 
@@ -56,7 +51,7 @@ class SECControlBar : public mfclite::CWnd {
   void LoadState(const std::string& name);
 
  private:
-  static winlite::LRESULT Proc(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
+  bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint();
   std::string Section(const std::string& name) const;
 

@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "mfclite/cwnd.h"
+#include "otlite/secwnd.h"
 
 namespace otlite {
-
-using winlite::HWND;
-using winlite::POINT;
-using winlite::RECT;
-using winlite::UINT;
 
 // One item of a popup; id 0 is a separator.
 struct MenuItemDef {
@@ -36,7 +31,7 @@ inline constexpr char kMenuBarClass[] = "SECMenuBar";
 //   bar.Create(frame, 0xE810);
 //   bar.SetMenu({{"&File", {{57665, "E&xit"}}}});
 //   bar.SetStateQuery([](UINT id) { return id == 57665 ? 0u : MFS_GRAYED; });
-class SECMenuBar : public mfclite::CWnd {
+class SECMenuBar : public SECWnd {
  public:
   static constexpr int kHeight = 20;
 
@@ -55,7 +50,7 @@ class SECMenuBar : public mfclite::CWnd {
   void RecalcLayout();
 
  private:
-  static winlite::LRESULT Proc(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
+  bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint();
 
   MenuDef menu_;

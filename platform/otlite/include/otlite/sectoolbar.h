@@ -7,20 +7,16 @@
 #include <vector>
 
 #include "mfclite/cdialog.h"
+#include "otlite/secwnd.h"
 
 namespace otlite {
-
-using winlite::HWND;
-using winlite::POINT;
-using winlite::RECT;
-using winlite::UINT;
 
 inline constexpr char kToolBarClass[] = "SECCustomToolBar";
 
 // A row of buttons (id 0: a gap); a click sends the button's command to the frame as WM_COMMAND.
 // A button's picture is the next 16-pixel cell of the toolbar's image strip when the program
 // holds one, else a raised box.
-class SECCustomToolBar : public mfclite::CWnd {
+class SECCustomToolBar : public SECWnd {
  public:
   static constexpr int kButtonSize = 23;
   static constexpr int kGapWidth = 8;
@@ -35,7 +31,7 @@ class SECCustomToolBar : public mfclite::CWnd {
   UINT CommandAt(POINT p) const;
 
  private:
-  static winlite::LRESULT Proc(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
+  bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint();
 
   std::string title_;

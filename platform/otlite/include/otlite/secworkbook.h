@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "mfclite/cwnd.h"
 #include "otlite/secmenubar.h"
 #include "otlite/sectoolbar.h"
 
@@ -14,11 +13,6 @@ namespace otlite {
 
 class SECControlBar;
 class SECCustomStatusBar;
-
-using winlite::DWORD;
-using winlite::HWND;
-using winlite::RECT;
-using winlite::UINT;
 
 // A posted request to lay the frame out again (a delayed show or hide of a bar).
 constexpr UINT WM_SEC_DELAYED_LAYOUT = winlite::WM_USER + 0x2F0;
@@ -32,7 +26,7 @@ constexpr UINT WM_SEC_DELAYED_LAYOUT = winlite::WM_USER + 0x2F0;
 //   class MainFrame : public otlite::SECWorkbook { bool OnCmdMsg(UINT id) override; };
 //   frame.CreateFrame("MainFrame", "Title", WS_CAPTION, {0, 0, 800, 600}, 128);
 //   frame.SetWorkbookMode(true);
-class SECWorkbook : public mfclite::CWnd {
+class SECWorkbook : public SECWnd {
  public:
   static constexpr UINT kClientId = 0xE900;
   static constexpr UINT kTabsId = 0xE901;
@@ -70,8 +64,8 @@ class SECWorkbook : public mfclite::CWnd {
   virtual void OnClose();
 
  private:
-  static winlite::LRESULT FrameProc(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
-  static winlite::LRESULT TabsProc(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
+  bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  static LRESULT TabsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void PaintTabs();
 
   SECMenuBar menuBar_;

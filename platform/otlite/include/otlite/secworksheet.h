@@ -4,13 +4,9 @@
 
 #include <string>
 
-#include "mfclite/cwnd.h"
+#include "otlite/secwnd.h"
 
 namespace otlite {
-
-using winlite::HWND;
-using winlite::RECT;
-using winlite::UINT;
 
 inline constexpr char kWorksheetClass[] = "SECWorksheet";
 
@@ -20,7 +16,7 @@ inline constexpr char kWorksheetClass[] = "SECWorksheet";
 //   SECWorksheet sheet;
 //   sheet.Create(frame.GetMDIClient(), "Eye1", {0, 0, 400, 300});
 //   view.Create(sheet.GetPane());
-class SECWorksheet : public mfclite::CWnd {
+class SECWorksheet : public SECWnd {
  public:
   static constexpr UINT kPaneId = 0xE900;
   static constexpr int kCaptionHeight = 18;
@@ -33,7 +29,7 @@ class SECWorksheet : public mfclite::CWnd {
   virtual void OnClose();
 
  private:
-  static winlite::LRESULT Proc(HWND hwnd, UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
+  bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint();
   void LayoutPane();
 
