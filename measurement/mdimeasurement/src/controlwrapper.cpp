@@ -42,6 +42,8 @@ void ReadEvents(ITypeInfo* events, const TYPEATTR& attributes, std::map<WORD, Cq
 
 }  // namespace
 
+CqzControlWrapper::CqzControlWrapper() = default;
+
 CqzControlWrapper::~CqzControlWrapper() {
   // The control lets go of its site (and its window) before it is released.
   site_.reset();

@@ -30,7 +30,7 @@ struct CqzEventInfo {
 // functions of its default source interface, by DISPID.
 class CqzControlWrapper {
  public:
-  CqzControlWrapper() = default;
+  CqzControlWrapper();
   CqzControlWrapper(const CqzControlWrapper&) = delete;
   CqzControlWrapper& operator=(const CqzControlWrapper&) = delete;
   ~CqzControlWrapper();
