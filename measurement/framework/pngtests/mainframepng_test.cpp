@@ -1,6 +1,7 @@
 // mainframepng_test.cpp - the workbench's main window hosting a spectral-jitter measurement on
 // Qt's offscreen platform, saved as a PNG (gui-shots/gaugedesk_MainFrame.png in the build tree);
-// the structure is checked, not the pixels
+// the structure (menu bar, toolbars, workspace bar, status bar panes, the measurement window and
+// its control) is checked, not the pixels
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "framework/qzTavApp.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
@@ -63,8 +65,11 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
     measurements.m_pendingItem.analyzerSystem = "DEMO";
     measurements.m_pendingItem.generatorSystem = "DEMO";
     measurements.m_pendingItem.measType = 1;
-    std::unique_ptr<CqzMeasureView> view = measurements.OpenNewMeasurement(frame.ClientArea());
-    ASSERT_NE(view, nullptr) << testing::PrintToString(boxes);
+    const winlite::RECT area = winlite::GetClientRect(frame.ClientArea());
+    std::unique_ptr<CqzMeasureChildFrame> window =
+        CqzMeasureChildFrame::Open(measurements, frame.ClientArea(), {8, 8, area.right - 8, area.bottom - 8});
+    ASSERT_NE(window, nullptr) << testing::PrintToString(boxes);
+    CqzMeasureView* view = &window->View();
     frame.SetWorkspaceTitle("Bench");
     frame.UpdateFrameTitle(view->GetTitle(), view->IsModified());
     winlite::UpdateWindow(frame.m_hWnd);
@@ -76,9 +81,30 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
     std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
     EXPECT_TRUE(display::WritePng(image, VyrBuildTreePath("gui-shots/gaugedesk_MainFrame.png")));
 
-    // The caption, the status bar along the bottom with its panes, the measurement window in the
-    // client area with its control bound.
+    // The caption, the menu bar and the toolbars along the top, the workspace bar on the left,
+    // the status bar along the bottom with its panes, the measurement window in the client area
+    // with its control bound.
     EXPECT_EQ(frame.GetWindowText(), "Bench - Velmora 38605 Measurements - [Jitter1]");
+    const otlite::SECMenuBar& menu = frame.GetMenuBar();
+    EXPECT_EQ(winlite::GetWindowRect(menu.m_hWnd).top, 0);
+    ASSERT_EQ(menu.GetMenu().size(), 6u);
+    EXPECT_EQ(menu.GetMenu().front().title, "&File");
+    EXPECT_EQ(menu.GetMenu().back().title, "&Help");
+    int toolbarsShown = 0;
+    for (otlite::SECCustomToolBar* toolbar : frame.GetToolBarManager().GetToolBars()) {
+      EXPECT_EQ(winlite::GetWindowRect(toolbar->m_hWnd).top, otlite::SECMenuBar::kHeight) << toolbar->GetTitle();
+      toolbarsShown += toolbar->IsWindowVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(toolbarsShown, 3);
+    otlite::SECControlBar& workspace = frame.WorkspaceBar();
+    EXPECT_TRUE(workspace.IsWindowVisible());
+    EXPECT_EQ(workspace.GetWindowText(), "Workspace");
+    EXPECT_EQ(workspace.GetWindowRect().left, 0);
+    EXPECT_EQ(workspace.GetWindowRect().Width(), CqzTavMainFrame::kWorkspaceWidth);
+    EXPECT_EQ(winlite::GetWindowRect(frame.ClientArea()).left, CqzTavMainFrame::kWorkspaceWidth);
+    EXPECT_EQ(winlite::GetWindowRect(frame.ClientArea()).top, otlite::SECMenuBar::kHeight + otlite::SECCustomToolBar::kHeight);
+    EXPECT_EQ(frame.GetWorksheets(), std::vector<winlite::HWND>{window->m_hWnd});
+    EXPECT_EQ(window->GetWindowText(), "Jitter1");
     CqzTavStatusBar& bar = frame.StatusBar();
     EXPECT_EQ(winlite::GetParent(bar.m_hWnd), frame.m_hWnd);
     EXPECT_EQ(winlite::GetDlgCtrlID(bar.m_hWnd), 0xE801);
@@ -88,10 +114,10 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
     EXPECT_EQ(bar.GetPaneText(2), "Ready");
     EXPECT_EQ(bar.GetPaneStyle(1) & otlite::SBPS_NOBORDERS, otlite::SBPS_NOBORDERS);
     EXPECT_FALSE(bar.m_progress.IsWindowVisible());
-    EXPECT_EQ(winlite::GetParent(view->GetSafeHwnd()), frame.ClientArea());
+    EXPECT_EQ(winlite::GetParent(view->GetSafeHwnd()), window->GetPane());
     EXPECT_NE(view->m_control, nullptr);
     EXPECT_EQ(view->m_controlWnd->EventCount(), 4);
-    view.reset();
+    window.reset();
     app.ExitInstance();
   }
   winlite::SetMessageBoxHandler(nullptr);

@@ -1,13 +1,21 @@
 // tavapp.cpp - the workbench's application object
 #include "framework/qzTavApp.h"
 
+#include <strings.h>
+#include <unistd.h>
+
 #include "com/activation.h"
 #include "framework/qzRegistration.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzSplashWnd.h"
+#include "framework/qzTavAboutDlg.h"
 #include "framework/qzTavGlobals.h"
+#include "framework/qzMainFrameBars.h"
 #include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mfclite/ccommandlineinfo.h"
+#include "mfclite/crecentfilelist.h"
+#include "mfclite/profile.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/window.h"
@@ -18,6 +26,9 @@ namespace {
 constexpr char kAppSource[] = "Framework/qzTavApp";
 constexpr int kSplashBitmap = 135;
 constexpr winlite::RECT kFrameBox{40, 40, 1064, 808};
+constexpr int kRecentFiles = 10;
+constexpr int kRecentDisplayLength = 30;
+constexpr char kMeasurementExtension[] = "mcp";
 
 }  // namespace
 
@@ -37,7 +48,13 @@ CqzTavApp::~CqzTavApp() {
 
 void CqzTavApp::KillSplash() { splash_.reset(); }
 
+bool CqzTavApp::ShowsSplash(const mfclite::CCommandLineInfo& commandLine) {
+  return commandLine.m_bShowSplash && (commandLine.m_nShellCommand == mfclite::CCommandLineInfo::FileNew ||
+                                       commandLine.m_nShellCommand == mfclite::CCommandLineInfo::FileOpen);
+}
+
 bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const std::string& programPath) {
+  programPath_ = programPath;
   try {
     GetSystemState()->SetInitialized();
     GetGlobalLogger()->Log(4, "CqzTavApp::InitInstance");
@@ -46,13 +63,26 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       ApplyRegistrationSwitches(switches, programPath);
       return false;
     }
-    splash_ = std::make_unique<CSplashWnd>();
-    if (splash_->Create(module_, kSplashBitmap, nullptr)) {
-      splash_->Show(true);
-      splashLine_ = splash_->AddText("Initializing...");
-    } else {
-      splash_.reset();
+    mfclite::CCommandLineInfo commandLine;
+    mfclite::ParseCommandLine(arguments, commandLine);
+    splashLine_ = -1;
+    if (ShowsSplash(commandLine)) {
+      splash_ = std::make_unique<CSplashWnd>();
+      if (splash_->Create(module_, kSplashBitmap, nullptr)) {
+        splash_->Show(true);
+        splashLine_ = splash_->AddText("Initializing...");
+      } else {
+        splash_.reset();
+      }
     }
+    mfclite::SetRegistryKey("Velmora", shell::kAppTitle);
+    workspaces_ = std::make_unique<mfclite::CRecentFileList>(0xE110, "Recent File List", "File%d", kRecentFiles,
+                                                             kRecentDisplayLength);
+    workspaces_->ReadList();
+    measurementFiles_ = std::make_unique<mfclite::CRecentFileList>(
+        0, "Measurement Recent File List", "File%d", kRecentFiles, kRecentDisplayLength);
+    measurementFiles_->ReadList();
+    PruneWorkspaceRecentList();
     measurements_ = std::make_unique<CqzMeasureMultiDocTemplate>();
     if (!measurements_->EnumMeasurementControls() || measurements_->GetControlCount() == 0)
       throw shell::NewException(shell::kNoMeasurementControls, kAppSource, __LINE__);
@@ -61,6 +91,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       mainFrame_.reset();
       throw shell::NewException(shell::kFrameWindowFailed, kAppSource, __LINE__);
     }
+    mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
     KillSplash();
@@ -80,5 +111,29 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
 int CqzTavApp::ExitInstance() {
   if (HasGlobalLogger()) GetGlobalLogger()->Log(5, "CqzTavApp::ExitInstance");
   mainFrame_.reset();
+  if (measurementFiles_) measurementFiles_->WriteList();
   return 0;
+}
+
+void CqzTavApp::OnAbout() {
+  CqzTavAboutDlg about(programPath_, mainFrame_.get());
+  about.DoModal();
+}
+
+void CqzTavApp::AddToRecentFileList(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\"), dot = path.rfind('.');
+  const bool measurement = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
+                           strcasecmp(path.c_str() + dot + 1, kMeasurementExtension) == 0;
+  mfclite::CRecentFileList* list = measurement ? measurementFiles_.get() : workspaces_.get();
+  if (list) list->Add(path);
+}
+
+void CqzTavApp::PruneWorkspaceRecentList() {
+  bool removed = false;
+  for (int index = workspaces_->GetCount() - 1; index >= 0; --index) {
+    if (access((*workspaces_)[index].c_str(), F_OK) == 0) continue;
+    workspaces_->Remove(index);
+    removed = true;
+  }
+  if (removed) workspaces_->WriteList();
 }

@@ -2,19 +2,29 @@
 #include "framework/qzTavMainFrame.h"
 
 #include "framework/qzFrameTitle.h"
+#include "framework/qzMainFrameBars.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
+#include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "otlite/visiblestyle.h"
 #include "qzcommon/qzLogger.h"
-#include "winlite/gdi.h"
+#include "winlite/menuitem.h"
 #include "winlite/window.h"
+#include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
 constexpr char kFrameClass[] = "CqzTavMainFrame";
-constexpr char kClientClass[] = "CqzTavMainFrameClient";
+constexpr winlite::DWORD kWorkspaceStyle = 0x10004104;
+constexpr winlite::DWORD kWorkspaceBarStyle = 0xF11;
+
+// The measurement the Run and Prepare commands go to, null when none is active.
+CqzMeasureView* ActiveMeasurement() {
+  return HasWorkspaceModel() ? GetWorkspaceModel()->m_activeMeasurement.Value() : nullptr;
+}
 
 }  // namespace
 
@@ -22,60 +32,74 @@ CqzTavMainFrame::CqzTavMainFrame()
     : logger_(std::make_unique<CqzLogger>("qzTavMainFrame")), statusBar_(std::make_unique<CqzTavStatusBar>()) {
   SetMainFrame(this);
   logger_->Log(2, "Created");
+  OnCommand(mainframe::kToggleWorkspace, [this] { OnToggleWorkspace(); });
+  OnCommand(mainframe::kUseTabs, [this] { OnUseTabs(); });
+  OnCommand(mainframe::kToggleStatusBar, [this] {
+    statusBar_->ShowWindow(otlite::HasVisibleStyle(statusBar_->m_hWnd) ? winlite::SW_HIDE : winlite::SW_SHOW);
+    RecalcLayout();
+  });
+  OnCommand(mainframe::kRun, [] {
+    if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnRun();
+  });
+  OnCommand(mainframe::kPrepare, [] {
+    if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnPrepare();
+  });
+  OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
+  OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
+  OnCommand(mainframe::kToolBars, [this] {
+    otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
+    if (sheet.DoModal() == winlite::IDOK) RecalcLayout();
+  });
 }
 
 CqzTavMainFrame::~CqzTavMainFrame() {
-  if (m_hWnd) {
-    placement_.Save(RegistryPaths::kMainframePlacementKey);
-    winlite::SetWindowData(m_hWnd, nullptr);
-    winlite::DestroyWindow(Detach());
-  }
+  if (m_hWnd) placement_.Save(RegistryPaths::kMainframePlacementKey);
+  SetStatusBar(nullptr);
   statusBar_.reset();
   SetMainFrame(nullptr);
   CqzWorkspaceModel::ReleaseInstance();
   logger_->Log(3, "Destroyed");
 }
 
-winlite::LRESULT CqzTavMainFrame::WindowProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam,
-                                             winlite::LPARAM lParam) {
-  auto* frame = static_cast<CqzTavMainFrame*>(winlite::GetWindowData(hwnd));
-  if (frame && message == winlite::WM_SIZE) frame->RecalcLayout();
-  return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& programPath) {
+  if (!CreateFrame(kFrameClass, kTitle, winlite::WS_CAPTION | winlite::WS_SYSMENU, box, 128)) return false;
+  placement_.SetOwner(m_hWnd);
+  GetMenuBar().SetMenu(mainframe::MainMenu());
+  GetMenuBar().SetStateQuery([this](winlite::UINT id) { return CommandState(id); });
+  if (!CreateBars()) return false;
+  // The workspace the frame shows, with the firmware-server connection that follows the state.
+  GetWorkspaceModel();
+  SetWorkbookMode(ReadWorkbookMode());
+  help_ = FindHelpFile(programPath);
+  applicationTitle_ = GetWindowText();
+  return true;
 }
 
-bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& programPath) {
-  winlite::RegisterClass({kFrameClass, &CqzTavMainFrame::WindowProc});
-  winlite::RegisterClass({kClientClass, winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_BTNSHADOW)});
-  winlite::HWND hwnd = winlite::CreateWindow(kFrameClass, kTitle, winlite::WS_CAPTION | winlite::WS_SYSMENU, box, nullptr, 128);
-  if (!hwnd || !Attach(hwnd)) return false;
-  winlite::SetWindowData(hwnd, this);
-  placement_.SetOwner(hwnd);
-  if (!statusBar_->Create(hwnd, winlite::WS_VISIBLE, kStatusBarId)) return false;
+bool CqzTavMainFrame::CreateBars() {
+  mainframe::DefineToolBars(GetToolBarManager());
+  if (!GetToolBarManager().CreateToolBars(m_hWnd)) return false;
+  if (!statusBar_->Create(m_hWnd, winlite::WS_VISIBLE, kStatusBarId)) return false;
   const UINT panes[] = {0, CqzTavStatusBar::kProgressPaneId, 200, 201};
   if (!statusBar_->SetPanes(panes, 4)) return false;
   statusBar_->SetPaneWidth(CqzTavStatusBar::kProgressPane, kProgressPaneWidth);
   statusBar_->SetPaneStyle(CqzTavStatusBar::kProgressPane,
                            statusBar_->GetPaneStyle(CqzTavStatusBar::kProgressPane) | otlite::SBPS_NOBORDERS);
   if (!statusBar_->CreateProgressControls()) return false;
-  client_ = winlite::CreateWindow(kClientClass, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 10, 10}, hwnd, 0xE900);
+  SetStatusBar(statusBar_.get());
+  // The frame goes on without its workspace bar when that cannot be made.
+  if (workspaceBar_.Create(m_hWnd, "Workspace", kWorkspaceStyle, kWorkspaceBarStyle, kWorkspaceBarId)) {
+    workspaceBar_.EnableDocking(otlite::CBRS_ALIGN_ANY);
+    workspaceBar_.DockControlBarEx(otlite::AFX_IDW_DOCKBAR_LEFT, 0.5f, kWorkspaceWidth);
+    AddControlBar(&workspaceBar_);
+    workspaceBar_.LoadState(kBarStateName);
+  }
+  GetToolBarManager().LoadState(kBarStateName);
   RecalcLayout();
-  // The workspace the frame shows, with the firmware-server connection that follows the state.
-  GetWorkspaceModel();
-  workbookMode_ = ReadWorkbookMode();
-  help_ = FindHelpFile(programPath);
-  applicationTitle_ = GetWindowText();
-  return client_ != nullptr;
+  return true;
 }
 
 bool CqzTavMainFrame::RestorePlacement(bool minimisedAllowed) {
   return placement_.Restore(RegistryPaths::kMainframePlacementKey, minimisedAllowed);
-}
-
-void CqzTavMainFrame::RecalcLayout() {
-  if (!m_hWnd) return;
-  statusBar_->RecalcLayout();
-  const winlite::RECT client = GetClientRect();
-  if (client_) winlite::MoveWindow(client_, {0, 0, client.right, client.bottom - otlite::SECCustomStatusBar::kHeight});
 }
 
 void CqzTavMainFrame::SetWorkspaceTitle(const std::string& title) {
@@ -90,6 +114,32 @@ void CqzTavMainFrame::UpdateFrameTitle(const std::string& measurementTitle, bool
 }
 
 void CqzTavMainFrame::OnUseTabs() {
-  workbookMode_ = !workbookMode_;
-  WriteWorkbookMode(workbookMode_);
+  SetWorkbookMode(!GetWorkbookMode());
+  WriteWorkbookMode(GetWorkbookMode());
+}
+
+void CqzTavMainFrame::ShowWorkspace(bool show) { ShowControlBar(&workspaceBar_, show, true); }
+
+void CqzTavMainFrame::OnToggleWorkspace() {
+  if (workspaceBar_.m_hWnd) ShowControlBar(&workspaceBar_, !otlite::HasVisibleStyle(workspaceBar_.m_hWnd), false);
+}
+
+winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
+  if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
+  const bool running = GetSystemState()->IsRunning();
+  if (id == mainframe::kRun) return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_CHECKED : 0u;
+  if (id == mainframe::kPrepare)
+    return ActiveMeasurement() && GetSystemState()->IsConnected() && !running ? 0u : winlite::MFS_GRAYED;
+  const bool checked = (id == mainframe::kToggleWorkspace && workspaceBar_.m_hWnd && otlite::HasVisibleStyle(workspaceBar_.m_hWnd)) ||
+                       (id == mainframe::kToggleStatusBar && otlite::HasVisibleStyle(statusBar_->m_hWnd)) ||
+                       (id == mainframe::kUseTabs && GetWorkbookMode());
+  return checked ? winlite::MFS_CHECKED : 0;
+}
+
+void CqzTavMainFrame::OnClose() {
+  if (GetWorkspaceModel()->StopRunConfirm() != 0) return;
+  GetToolBarManager().SaveState(kBarStateName);
+  if (workspaceBar_.m_hWnd) workspaceBar_.SaveState(kBarStateName);
+  placement_.Save(RegistryPaths::kMainframePlacementKey);
+  SECWorkbook::OnClose();
 }

@@ -1,8 +1,13 @@
 // tavapp_test.cpp - the start of the workbench: registration switches end it, no measurement
 // control ends it with its message, and with the spectral-jitter control installed it shows its
-// main frame and connects to the remembered firmware server
+// main frame, keeps its profile with the recent files and connects to the remembered firmware
+// server
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +18,22 @@
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
 #include "fwservermgr/qzFWServerMgr.h"
+#include "framework/qzMainFrameBars.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mfclite/ccommandlineinfo.h"
+#include "mfclite/crecentfilelist.h"
+#include "mfclite/profile.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
+#include "rigapi/qx38655.h"
 #include "testsupport/demoserver.h"
+#include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
+#include "winlite/menuitem.h"
+#include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
@@ -49,6 +64,12 @@ class TavAppTest : public ::testing::Test {
     ResetSystemState();
   }
 
+  static void RememberServer(const DemoServer& server) {
+    CqzRegKey setup(HKEY_CURRENT_USER);
+    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
+    setup.SetStringValue("Server1", "127.0.0.1");
+    setup.SetStringValue("Port", std::to_string(server.Port()));
+  }
   static void InstallJitterControl(bool install) {
     ASSERT_EQ(com::RegisterServerLibrary(VyrBuildTreePath("lib/libwobblegauge_server.so"), !install), S_OK);
   }
@@ -69,6 +90,22 @@ TEST_F(TavAppTest, WithoutAMeasurementControlTheStartEndsWithItsMessageAndNoFram
   EXPECT_FALSE(GetSystemState()->IsConnected());
 }
 
+TEST_F(TavAppTest, TheSplashShowsOnlyForANewStartOrAFileToOpenWhenTheLineAllowsIt) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool splash;
+  } cases[] = {
+      {{}, true}, {{"/data/Bench.mws"}, true}, {{"-p", "/data/Eye1.mcp"}, false},
+      {{"-pt", "Eye1.mcp", "Laser", "winspool", "LPT1:"}, false}, {{"-dde"}, false}, {{"-Embedding"}, false},
+      {{"-nologo"}, false},
+  };
+  for (const auto& c : cases) {
+    mfclite::CCommandLineInfo commandLine;
+    mfclite::ParseCommandLine(c.arguments, commandLine);
+    EXPECT_EQ(CqzTavApp::ShowsSplash(commandLine), c.splash) << testing::PrintToString(c.arguments);
+  }
+}
+
 TEST_F(TavAppTest, TheRegisterSwitchRegistersAndEndsWithoutAWindow) {
   CqzTavApp app;
   EXPECT_FALSE(app.InitInstance({"-R"}, "/opt/velmora/bin/gaugedesk"));
@@ -84,16 +121,36 @@ TEST_F(TavAppTest, TheRegisterSwitchRegistersAndEndsWithoutAWindow) {
 TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   DemoServer server;
   ASSERT_TRUE(server.Listening()) << server.Output();
-  {
-    CqzRegKey setup(HKEY_CURRENT_USER);
-    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
-    setup.SetStringValue("Server1", "127.0.0.1");
-    setup.SetStringValue("Port", std::to_string(server.Port()));
-  }
+  RememberServer(server);
+  // Two recent workspaces, the first of them gone.
+  const std::string kept = testing::TempDir() + "gaugedesk_kept.mws";
+  std::ofstream(kept) << "workspace";
+  mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
+  mfclite::WriteProfileString("Recent File List", "File1", "/nonexistent/Gone.mws");
+  mfclite::WriteProfileString("Recent File List", "File2", kept);
+  mfclite::SetRegistryKey("Elsewhere", "Other");
   InstallJitterControl(true);
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    // The profile lives under the product key; the missing workspace left the list at once.
+    EXPECT_EQ(mfclite::GetProfileRoot(), RegistryPaths::kProductKey);
+    ASSERT_EQ(app.RecentWorkspaces().GetCount(), 1);
+    EXPECT_EQ(app.RecentWorkspaces()[0], kept);
+    EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File1", ""), kept);
+    EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File2", "none"), "none");
+    EXPECT_EQ(app.RecentMeasurements().GetSize(), 10);
+    app.AddToRecentFileList("/data/Eye1.MCP");
+    app.AddToRecentFileList("/data/Bench.mws");
+    app.AddToRecentFileList("/data/run.mcp/notes");
+    EXPECT_EQ(app.RecentMeasurements().GetCount(), 1);
+    EXPECT_EQ(app.RecentWorkspaces()[0], "/data/run.mcp/notes");
+    EXPECT_EQ(app.RecentWorkspaces()[1], "/data/Bench.mws");
+    // The menu bar, the toolbars and the workspace bar are there; About is the application's.
+    EXPECT_EQ(app.MainFrame()->GetMenuBar().GetMenu().size(), 6u);
+    EXPECT_EQ(app.MainFrame()->GetToolBarManager().GetToolBars().size(), 3u);
+    EXPECT_TRUE(app.MainFrame()->WorkspaceBar().IsWindowVisible());
+    EXPECT_EQ(app.MainFrame()->CommandState(57664), 0u);
     ASSERT_NE(app.MainFrame(), nullptr);
     EXPECT_EQ(GetMainFrame(), app.MainFrame());
     EXPECT_TRUE(app.MainFrame()->IsWindowVisible());
@@ -118,7 +175,70 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   EXPECT_TRUE(placement.GetDWordValue("WindowState", shown));
   EXPECT_EQ(shown, 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  // The measurements were kept at exit.
+  EXPECT_EQ(mfclite::GetProfileString("Measurement Recent File List", "File1", ""), "/data/Eye1.MCP");
+  std::remove(kept.c_str());
+  InstallJitterControl(false);
+}
+
+TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  RememberServer(server);
+  // The spectral-jitter ports on the system DEMO, held by a session of the test's own.
+  std::int32_t session = 0;
+  ASSERT_EQ(qx38655_init("VXI::0::INSTR", 0, 0, &session), 0);
+  ASSERT_EQ(qx38655_connect(session, "127.0.0.1", std::to_string(server.Port()).c_str()), 0);
+  ASSERT_EQ(qx38655_systemSelect(session, "DEMO", "KESS"), 0);
+  auto ports = std::make_unique<JitterPorts>([session](const std::string& command) {
+    char answer[5002];
+    EXPECT_EQ(qx38655_call_Q(session, command.c_str(), sizeof answer, answer), 0) << command;
+    return std::string(answer);
+  });
+  InstallJitterControl(true);
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    CqzTavMainFrame& frame = *app.MainFrame();
+    // Without a measurement there is nothing to run or prepare.
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    CqzMeasureMultiDocTemplate& measurements = app.Measurements();
+    for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
+      if (control.clsidText == "{CB861B88-543F-48D2-9FD7-96FD12194231}") measurements.m_pendingItem.control = control;
+    measurements.m_pendingItem = {measurements.m_pendingItem.control, "Jitter1", "DEMO", "DEMO", "", 0.0, 1};
+    std::unique_ptr<CqzMeasureChildFrame> window =
+        CqzMeasureChildFrame::Open(measurements, frame.ClientArea(), {0, 0, 400, 300});
+    ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+    GetSystemState()->SetReady();
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), 0u);
+    EXPECT_EQ(frame.CommandState(mainframe::kPrepare), 0u);
+
+    otlite::SECCustomToolBar& control = *frame.GetToolBarManager().GetToolBar(mainframe::kControlToolBar);
+    const auto click = [&control](int button) {
+      const winlite::RECT box = control.GetButtonRect(button);
+      control.SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(box.left + 2, box.top + 2));
+    };
+    click(0);
+    EXPECT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1-Running");
+    // "Hide Workspace on Run" is "No" until the user changes it.
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+    EXPECT_TRUE(frame.WorkspaceBar().IsWindowVisible());
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_CHECKED);
+    EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    click(2);
+    EXPECT_FALSE(GetSystemState()->IsRunning());
+    EXPECT_EQ(frame.StatusBar().GetPaneText(2), "Aborted");
+    window.reset();
+    app.ExitInstance();
+  }
+  ports.reset();
+  qx38655_close(session);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
   InstallJitterControl(false);
 }
 
 }  // namespace
+

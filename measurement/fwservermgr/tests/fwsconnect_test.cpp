@@ -236,4 +236,68 @@ TEST_F(FWSConnectTest, AMissingLocalServerProgramIsReportedWithItsPathAndFails) 
   EndProgram(connection);
 }
 
+TEST_F(FWSConnectTest, CapabilitiesComeFromTheServersAnswerAndSpectralJitterHasAllThreeMedia) {
+  if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
+  CqzFWSConnect connection;
+  ASSERT_GE(connection.OpenConnection("127.0.0.1", Port().c_str()), 0);
+  const struct {
+    const char* type;
+    std::int32_t status;
+    std::int16_t capability;
+    const char* answer;
+  } cases[] = {
+      {"Spectral Jitter", 0, 7, "TRUE,TRUE,TRUE"},
+      {"Eye Opening", 0, 6, "TRUE,TRUE,FALS"},
+      {"Fast Eye Mask", 0, 6, "TRUE,TRUE,FALS"},
+      // No medium at all: not offered, the capability untouched.
+      {"Bit Error Ratio", static_cast<std::int32_t>(0x80004005), -1, "FALS,FALS,FALS"},
+      {"Nonsense", static_cast<std::int32_t>(0x80004005), -1, "FALS,FALS,FALS"},
+  };
+  for (const auto& c : cases) {
+    std::int16_t capability = -1;
+    EXPECT_EQ(connection.GetCapability(c.type, capability), c.status) << c.type;
+    EXPECT_EQ(capability, c.capability) << c.type;
+    EXPECT_STREQ(connection.m_message, c.answer) << c.type;
+  }
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+  // A query that fails itself shows the status's text and leaves the capability.
+  connection.CloseConnection();
+  std::int16_t capability = -1;
+  EXPECT_LT(connection.GetCapability("Eye Opening", capability), 0);
+  EXPECT_EQ(capability, -1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_FALSE(boxes_[0].empty());
+}
+
+TEST_F(FWSConnectTest, AnInstrumentErrorsTextIsTheWholeErrorQueueWhichItEmpties) {
+  if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
+  CqzFWSConnect connection;
+  ASSERT_GE(connection.OpenConnection("127.0.0.1", Port().c_str()), 0);
+  // Two refused queries on the system DEMO leave two entries in the queue.
+  ASSERT_EQ(qx38655_systemSelect(connection.m_session, "DEMO", "KESS"), 0);
+  char answer[256];
+  for (const char* query : {":NOSUCHA?", ":NOSUCHB?"})
+    ASSERT_EQ(qx38655_call_Q(connection.m_session, query, sizeof answer, answer), QX38655_INSTRUMENT_ERROR) << query;
+  std::string text;
+  connection.GetErrorText(QX38655_INSTRUMENT_ERROR, text);
+  const std::size_t first = text.find(".\n");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.substr(0, first).find("NOSUCHA"), std::string::npos) << text;
+  EXPECT_NE(text.find("NOSUCHB", first), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 2), ".\n");
+  EXPECT_EQ(text.find(".\n", first + 2), text.size() - 2) << text;
+  // The queue was read to its end.
+  std::int32_t code = 1;
+  ASSERT_EQ(qx38655_error_query(connection.m_session, &code, sizeof answer, answer), 0);
+  EXPECT_EQ(code, 0) << answer;
+  connection.GetErrorText(0, text);
+  EXPECT_EQ(text, "");
+  // Any other status gives the platform's text of it.
+  connection.GetErrorText(static_cast<std::int32_t>(0x80004005), text);
+  qx38655_error_message(0, static_cast<std::int32_t>(0x80004005), sizeof answer, answer);
+  EXPECT_EQ(text, answer);
+  EXPECT_FALSE(text.empty());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "com/activation.h"
 #include "com/bstr.h"
 #include "com/typeinfo.h"
+#include "mfclite/colecontrolsite.h"
 
 namespace {
 
@@ -41,19 +42,27 @@ void ReadEvents(ITypeInfo* events, const TYPEATTR& attributes, std::map<WORD, Cq
 
 }  // namespace
 
+CqzControlWrapper::CqzControlWrapper() = default;
+
 CqzControlWrapper::~CqzControlWrapper() {
+  // The control lets go of its site (and its window) before it is released.
+  site_.reset();
   if (control_) control_->Release();
 }
 
-bool CqzControlWrapper::CreateControl(const std::string& classId) {
+bool CqzControlWrapper::IsInPlaceActive() const { return site_ && site_->IsInPlaceActive(); }
+
+bool CqzControlWrapper::CreateControl(const std::string& classId, winlite::HWND container) {
   CLSID clsid{};
   BSTR text = com::BstrFromUtf8(classId);
   const HRESULT parsed = CLSIDFromString(text, &clsid);
   SysFreeString(text);
   if (FAILED(parsed)) return false;
-  return SUCCEEDED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-                                    reinterpret_cast<void**>(&control_))) &&
-         control_ != nullptr;
+  if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, reinterpret_cast<void**>(&control_))) ||
+      control_ == nullptr)
+    return false;
+  site_ = std::make_unique<mfclite::COleControlSite>(container);
+  return SUCCEEDED(site_->Activate(control_));
 }
 
 bool CqzControlWrapper::BuildEventMap() {

@@ -6,8 +6,10 @@
 #include "com/errorinfo.h"
 #include "com/moduletables.h"
 #include "com/object.h"
+#include "framework/qzPreferenceDefinition.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
 #include "fwservermgr/qzFWServerMgr.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzProgressDisplay.h"
@@ -101,6 +103,9 @@ winlite::LRESULT CqzMeasureView::WindowProc(winlite::HWND hwnd, winlite::UINT me
     view->OnResultTimer();
     return 0;
   }
+  // The control's window keeps to the view's size.
+  if (message == winlite::WM_SIZE)
+    for (winlite::HWND child : winlite::GetChildren(hwnd)) winlite::MoveWindow(child, winlite::GetClientRect(hwnd));
   return winlite::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -114,7 +119,7 @@ bool CqzMeasureView::Create(winlite::HWND parent) {
 
 bool CqzMeasureView::CreateControl(const std::string& classId) {
   m_controlWnd = std::make_unique<CqzControlWrapper>();
-  if (m_controlWnd->CreateControl(classId)) return true;
+  if (m_controlWnd->CreateControl(classId, hwnd_)) return true;
   m_controlWnd.reset();
   return false;
 }
@@ -272,6 +277,7 @@ void CqzMeasureView::OnRun() {
     m_runObserver.DisconnectAll();
     GetSystemState()->m_running.Attach(&m_runObserver, false);
     m_busy.SetValue(true);
+    HideWorkspaceWhenAsked();
     m_lastProgressType = -1;
     if (HasStatusBar()) {
       GetStatusBar()->ShowProgressBar();
@@ -289,6 +295,15 @@ void CqzMeasureView::OnRun() {
     GetSystemState()->EndRun();
     shell::Report(shell::kUnknownException, kViewSource, __LINE__);
   }
+}
+
+void CqzMeasureView::HideWorkspaceWhenAsked() {
+  VARIANT hide;
+  VariantInit(&hide);
+  ReadVariantOrDefault(hide, PrefHideWorkspaceOnRun);
+  // The choice "Yes" is 0.
+  if (hide.vt == VT_I4 && hide.lVal == 0 && HasMainFrame()) GetMainFrame()->ShowWorkspace(false);
+  VariantClear(&hide);
 }
 
 void CqzMeasureView::OnPrepare() {

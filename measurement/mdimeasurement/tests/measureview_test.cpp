@@ -11,6 +11,7 @@
 #include "com/bstr.h"
 #include "com/server.h"
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
@@ -37,7 +38,7 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
-      return 1;
+      return answer_;
     });
     CqzSystemState* state = GetSystemState();
     if (!state->IsInitialized()) state->SetInitialized();
@@ -60,9 +61,9 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
     StatusBarFixture::TearDown();
   }
 
-  // A view of a new spectral-jitter measurement on the system DEMO through the template, active
-  // and bound; false when the template gave none.
-  bool OpenView(unsigned short measType = 1) {
+  // The pending item: a spectral-jitter measurement "Jitter1" on the system DEMO; false when
+  // the controls cannot be listed.
+  bool PendJitter(unsigned short measType) {
     if (!measurements_.EnumMeasurementControls()) return false;
     for (const CqzMeasureCtlInfo& control : measurements_.GetControlList())
       if (control.clsidText == kJitterControl) measurements_.m_pendingItem.control = control;
@@ -70,6 +71,12 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
     measurements_.m_pendingItem.analyzerSystem = "DEMO";
     measurements_.m_pendingItem.generatorSystem = "DEMO";
     measurements_.m_pendingItem.measType = measType;
+    return true;
+  }
+  // A view of the pending jitter measurement through the template, active and bound; false
+  // when the template gave none.
+  bool OpenView(unsigned short measType = 1) {
+    if (!PendJitter(measType)) return false;
     view_ = measurements_.OpenNewMeasurement(frame_);
     return view_ != nullptr;
   }
@@ -104,6 +111,7 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
   DemoJitterSession demo_;
   std::string library_;
   std::vector<std::string> boxes_;
+  int answer_ = winlite::IDOK;
   CqzMeasureMultiDocTemplate measurements_;
   std::unique_ptr<CqzMeasureView> view_;
 };
@@ -238,6 +246,52 @@ TEST_F(MeasureViewTest, DiscoveryFindsTheRegisteredControlOnceAndUntitledMeasure
   EXPECT_EQ(measurements_.DefaultTitle(), "Measurement2");
   measurements_.m_pendingItem.name = "Bench jitter";
   EXPECT_EQ(measurements_.DefaultTitle(), "Bench jitter");
+}
+
+TEST_F(MeasureViewTest, AMeasurementWindowOfARunningSystemAsksBeforeItClosesAndNoKeepsIt) {
+  ASSERT_TRUE(PendJitter(1));
+  std::unique_ptr<CqzMeasureChildFrame> window = CqzMeasureChildFrame::Open(measurements_, frame_, {0, 0, 500, 400});
+  ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(window->GetWindowText(), "Jitter1");
+  EXPECT_EQ(winlite::GetParent(window->View().GetSafeHwnd()), window->GetPane());
+  window->View().OnRun();
+  ASSERT_TRUE(GetSystemState()->IsRunning());
+
+  answer_ = winlite::IDNO;
+  window->SendMessage(winlite::WM_CLOSE);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"The application is currently in run mode.\nDo you want to abort the operation?"});
+  EXPECT_FALSE(window->IsClosed());
+  EXPECT_TRUE(GetSystemState()->IsRunning());
+
+  answer_ = winlite::IDYES;
+  const winlite::HWND sheet = window->m_hWnd;
+  window->SendMessage(winlite::WM_CLOSE);
+  EXPECT_EQ(boxes_.size(), 2u);
+  EXPECT_TRUE(window->IsClosed());
+  EXPECT_FALSE(winlite::IsWindow(sheet));
+  EXPECT_FALSE(GetSystemState()->IsRunning());
+  EXPECT_EQ(GetWorkspaceModel()->m_activeMeasurement.Value(), nullptr);
+}
+
+TEST_F(MeasureViewTest, AMeasurementWindowOfAStoppedSystemClosesWithoutAsking) {
+  ASSERT_TRUE(PendJitter(1));
+  std::unique_ptr<CqzMeasureChildFrame> window = CqzMeasureChildFrame::Open(measurements_, frame_, {0, 0, 500, 400});
+  ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+  window->SendMessage(winlite::WM_CLOSE);
+  EXPECT_TRUE(window->IsClosed());
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(MeasureViewTest, AMeasurementWindowWhoseControlCannotBeBoundClosesAfterTheBox) {
+  ASSERT_TRUE(PendJitter(1));
+  CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
+  const std::string dead = std::to_string(FreeServerPort());
+  std::snprintf(connection.m_port, sizeof connection.m_port, "%s", dead.c_str());
+  const std::size_t before = winlite::GetChildren(frame_).size();
+  EXPECT_EQ(CqzMeasureChildFrame::Open(measurements_, frame_, {0, 0, 500, 400}), nullptr);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Unable to create measurement:", 0), 0u);
+  EXPECT_EQ(winlite::GetChildren(frame_).size(), before);
 }
 
 }  // namespace

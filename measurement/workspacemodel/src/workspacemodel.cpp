@@ -5,6 +5,7 @@
 #include "framework/qzTavGlobals.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
+#include "winlite/msgbox.h"
 #include "workspacemodel/qzSystemState.h"
 
 namespace {
@@ -35,6 +36,15 @@ CqzWorkspaceModel::CqzWorkspaceModel() { Logger().Log(2, "Singleton Created"); }
 CqzWorkspaceModel::~CqzWorkspaceModel() = default;
 
 void CqzWorkspaceModel::SetActiveItem(CqzMeasureView* measurement) { m_activeMeasurement.SetValue(measurement); }
+
+int CqzWorkspaceModel::StopRunConfirm() {
+  if (!GetSystemState()->IsRunning()) return 0;
+  if (shell::ShowMessage("The application is currently in run mode.\nDo you want to abort the operation?",
+                         winlite::MB_YESNO | winlite::MB_ICONQUESTION) != winlite::IDYES)
+    return 1;
+  GetSystemState()->EndRun();
+  return 0;
+}
 
 void CqzWorkspaceModel::OnStopCommand() {
   try {

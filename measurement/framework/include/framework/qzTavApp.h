@@ -8,12 +8,18 @@
 
 #include "winlite/types.h"
 
+namespace mfclite {
+class CRecentFileList;
+struct CCommandLineInfo;
+}
 class CSplashWnd;
 class CqzMeasureMultiDocTemplate;
 class CqzTavMainFrame;
 
 // The program's start: the system state is initialised, "-r"/"-u" register or remove the program
-// and end it, the splash shows, the measurement controls are looked for (none ends the program
+// and end it, the splash shows, the profile goes under the product key of HKEY_CURRENT_USER
+// with the recent workspaces and measurements (10 each, the measurements kept at exit), the
+// measurement controls are looked for (none ends the program
 // with "No Available Measurement Controls "), the main frame is made and shown, and the system
 // state turns connected, which connects to the firmware server. Failures are shown and end the
 // start; the splash is gone either way.
@@ -28,10 +34,21 @@ class CqzTavApp {
   CqzTavApp& operator=(const CqzTavApp&) = delete;
   virtual ~CqzTavApp();
 
+  // The splash shows when the command line allows it and starts a new or opens a file.
+  static bool ShowsSplash(const mfclite::CCommandLineInfo& commandLine);
   // False when the program is to end (registration work done, or a failure shown).
   bool InitInstance(const std::vector<std::string>& arguments, const std::string& programPath);
   int ExitInstance();
   void KillSplash();
+  // The about box over the main frame, modal.
+  void OnAbout();
+  // A measurement file (".mcp", any case) goes into the measurement list, every other file into
+  // the workspace list.
+  void AddToRecentFileList(const std::string& path);
+  // Drops the workspace entries whose files are gone; the list is written when one went.
+  void PruneWorkspaceRecentList();
+  mfclite::CRecentFileList& RecentWorkspaces() { return *workspaces_; }
+  mfclite::CRecentFileList& RecentMeasurements() { return *measurementFiles_; }
 
   CqzTavMainFrame* MainFrame() const { return mainFrame_.get(); }
   CqzMeasureMultiDocTemplate& Measurements() { return *measurements_; }
@@ -39,6 +56,9 @@ class CqzTavApp {
 
  private:
   HINSTANCE module_;
+  std::string programPath_;
+  std::unique_ptr<mfclite::CRecentFileList> workspaces_;
+  std::unique_ptr<mfclite::CRecentFileList> measurementFiles_;
   std::unique_ptr<CSplashWnd> splash_;
   int splashLine_ = -1;
   std::unique_ptr<CqzMeasureMultiDocTemplate> measurements_;

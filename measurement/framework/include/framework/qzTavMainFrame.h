@@ -1,5 +1,6 @@
-// qzTavMainFrame.h - the workbench's main window: caption, status bar with its progress controls,
-// the measurement windows' client area, help and workbook settings
+// qzTavMainFrame.h - the workbench's main window: menu, toolbars, docking workspace bar, status
+// bar with its progress controls, the measurement windows' client area, caption, help and
+// workbook settings
 #pragma once
 
 #include <memory>
@@ -7,20 +8,27 @@
 
 #include "framework/qzHelpFile.h"
 #include "framework/qzWindowPlacement.h"
-#include "mfclite/cwnd.h"
+#include "otlite/seccontrolbar.h"
+#include "otlite/secworkbook.h"
 
 class CqzLogger;
 class CqzTavStatusBar;
 
-// The one main frame of the program (GetMainFrame while it lives). Creation makes the status bar
-// (0xE801, panes separator, 202, 200, 201) with the progress control and busy animation over
-// pane 202, the client area the measurement windows live in, reads the workbook mode and finds
-// the help file. The caption is "<workspace> - <title> - [<measurement> *]".
-class CqzTavMainFrame : public mfclite::CWnd {
+// The one main frame of the program (GetMainFrame while it lives), a workbook frame. Creation
+// makes menu 128, the File, Control and View toolbars along the top, the status bar (0xE801,
+// panes separator, 202, 200, 201) with the progress control and busy animation over pane 202,
+// the docking workspace bar (32781) on the left, takes back the bars' state saved under
+// "Toolbar", reads the workbook mode and finds the help file. The caption is
+// "<workspace> - <title> - [<measurement> *]". Commands without a handler show grayed in the
+// menu.
+class CqzTavMainFrame : public otlite::SECWorkbook {
  public:
   static constexpr winlite::UINT kStatusBarId = 0xE801;
+  static constexpr winlite::UINT kWorkspaceBarId = 32781;
   static constexpr int kProgressPaneWidth = 480;
+  static constexpr int kWorkspaceWidth = 150;
   static constexpr char kTitle[] = "Velmora 38605 Measurements";
+  static constexpr char kBarStateName[] = "Toolbar";
 
   CqzTavMainFrame();
   // Keeps the frame's placement for the next start.
@@ -29,32 +37,41 @@ class CqzTavMainFrame : public mfclite::CWnd {
   // The frame window at the box; false when it or its status bar cannot be made.
   bool LoadFrame(const winlite::RECT& box, const std::string& programPath);
   CqzTavStatusBar& StatusBar() { return *statusBar_; }
+  otlite::SECControlBar& WorkspaceBar() { return workspaceBar_; }
   // Where measurement windows are made.
-  winlite::HWND ClientArea() const { return client_; }
+  winlite::HWND ClientArea() const { return GetMDIClient(); }
   void SetWorkspaceTitle(const std::string& title);
   // The caption with the active measurement's title and changed flag.
   void UpdateFrameTitle(const std::string& measurementTitle, bool modified);
-  bool IsWorkbookMode() const { return workbookMode_; }
+  bool IsWorkbookMode() const { return GetWorkbookMode(); }
   // The Use Tabs command: the other mode, kept under the Setup key.
   void OnUseTabs();
+  // Shows or hides the workspace bar, the layout following later.
+  void ShowWorkspace(bool show);
+  // The Workspace command: the bar's visibility turned over at once.
+  void OnToggleWorkspace();
+  // The state a menu shows for the command: checked for the shown bars and tabs and for Run
+  // while the system runs; Run grayed without an active measurement, Prepare unless one is
+  // active on a connected system that does not run; grayed when nothing handles it.
+  winlite::UINT CommandState(winlite::UINT id) const;
   const HelpSetup& Help() const { return help_; }
   // The placement kept under "Mainframe Placement"; the frame shows with it.
   bool RestorePlacement(bool minimisedAllowed);
-  // Lays the status bar and the client area out in the frame.
-  void RecalcLayout();
+
+ protected:
+  // Asks first while the system runs; saves the bars' state and closes.
+  void OnClose() override;
 
  private:
-  static winlite::LRESULT WindowProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam,
-                                     winlite::LPARAM lParam);
+  bool CreateBars();
 
   std::unique_ptr<CqzLogger> logger_;
   std::unique_ptr<CqzTavStatusBar> statusBar_;
-  winlite::HWND client_ = nullptr;
+  otlite::SECControlBar workspaceBar_;
   std::string applicationTitle_ = kTitle;
   std::string workspaceTitle_;
   std::string measurementTitle_;
   bool measurementModified_ = false;
-  bool workbookMode_ = false;
   HelpSetup help_;
   CqzWindowPlacement placement_;
 };

@@ -60,6 +60,10 @@ class CqzFWSConnect : public NqzTools::IqzObserver {
   bool m_open = false;
   std::vector<std::string> m_systems;
 
+  // The status's text: for an instrument error every entry of the session's error queue, each
+  // followed by ".\n" (the queue is then empty), else the platform's text of the status.
+  void GetErrorText(std::int32_t status, std::string& text);
+
  private:
   std::int32_t ReadSystemList();
   // Remembers the server, reads its systems, counts as open and tells the system state: the
@@ -67,7 +71,6 @@ class CqzFWSConnect : public NqzTools::IqzObserver {
   std::int32_t FinishOpening();
   // Reads the error queue into the text after an instrument error, else the status's text.
   std::int32_t CheckStatus(std::int32_t session, std::int32_t status, std::string* text = nullptr);
-  void GetErrorText(std::int32_t status, std::string& text);
   void RememberServer();
   bool RunProgram(const std::string& path);
   void ReportShellError(int result, const std::string& path);

@@ -2,13 +2,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "com/dispatch.h"
 #include "com/variant.h"
+#include "winlite/types.h"
 
 struct IUnknown;
+namespace mfclite {
+class COleControlSite;
+}
 
 // One function of the control's event interface.
 struct CqzEventInfo {
@@ -20,17 +25,21 @@ struct CqzEventInfo {
   std::vector<VARTYPE> m_paramTypes;
 };
 
-// Holds the control created by its class id and the map of its events, read from the control's
-// class information: the functions of its default source interface, by DISPID.
+// Holds the control created by its class id, put in place in its container's window when it has
+// a window side, and the map of its events, read from the control's class information: the
+// functions of its default source interface, by DISPID.
 class CqzControlWrapper {
  public:
-  CqzControlWrapper() = default;
+  CqzControlWrapper();
   CqzControlWrapper(const CqzControlWrapper&) = delete;
   CqzControlWrapper& operator=(const CqzControlWrapper&) = delete;
   ~CqzControlWrapper();
 
-  // Creates the control from the class id text ("{…}"); false when it cannot be made.
-  bool CreateControl(const std::string& classId);
+  // Creates the control from the class id text ("{…}") and puts a control with a window side
+  // in place over the container's client area; false when it cannot be made or activated.
+  bool CreateControl(const std::string& classId, winlite::HWND container);
+  // Whether the control's window lives in the container.
+  bool IsInPlaceActive() const;
   IUnknown* GetControlUnknown() const { return control_; }
   // Fills the event map and remembers the event interface; true in every case (an empty map when
   // the control tells no class information).
@@ -45,5 +54,6 @@ class CqzControlWrapper {
 
  private:
   IUnknown* control_ = nullptr;
+  std::unique_ptr<mfclite::COleControlSite> site_;
   IID eventInterface_{};
 };

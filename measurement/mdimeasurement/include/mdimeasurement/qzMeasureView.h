@@ -79,6 +79,8 @@ class CqzMeasureView {
   static winlite::LRESULT WindowProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam,
                                      winlite::LPARAM lParam);
   void OnRunEnded();
+  // A run hides the workspace bar when the preference "Hide Workspace on Run" is "Yes".
+  void HideWorkspaceWhenAsked();
   void OnMeasurementComplete(const DISPPARAMS& params);
   void OnMeasurementState(const DISPPARAMS& params);
   void OnMeasurementProgress(const DISPPARAMS& params);

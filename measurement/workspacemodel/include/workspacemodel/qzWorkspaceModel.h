@@ -21,6 +21,9 @@ class CqzWorkspaceModel {
 
   // Makes the measurement the active one (none for null); observers follow.
   void SetActiveItem(CqzMeasureView* measurement);
+  // While the system runs, asks whether to abort: Yes ends the run and answers 0, No answers
+  // nonzero (the caller keeps its window). Not running: 0.
+  int StopRunConfirm();
   // The Stop command: the system's run ends; a refusal ends the run the hard way and is shown.
   void OnStopCommand();
 

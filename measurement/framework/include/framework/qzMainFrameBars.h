@@ -1,0 +1,45 @@
+// qzMainFrameBars.h - the main frame's menu (128) and its toolbars with their image pairs
+#pragma once
+
+#include "otlite/secmenubar.h"
+
+namespace otlite {
+class SECToolBarManager;
+}
+
+namespace mainframe {
+
+// Command ids of the frame's menu and toolbars.
+enum Command : unsigned {
+  kNewWorkspace = 32808,
+  kOpenWorkspace = 32807,
+  kSaveMeasurement = 32777,
+  kSaveWorkspace = 32771,
+  kCut = 57635,
+  kCopy = 57634,
+  kPaste = 57637,
+  kPrint = 57607,
+  kDelete = 32782,
+  kRun = 32790,
+  kPrepare = 32791,
+  kStop = 32792,
+  kToggleWorkspace = 32795,
+  kToggleStatusBar = 59393,
+  kUseTabs = 32805,
+  kToolBars = 32797,
+  kExit = 57665,
+  kHelp = 57671,
+  kAbout = 57664,
+};
+
+// Toolbar window ids.
+constexpr unsigned kFileToolBar = 0xE800;
+constexpr unsigned kControlToolBar = 0xE806;
+constexpr unsigned kViewToolBar = 0xE807;
+
+// Menu 128, shown while no measurement is active.
+const otlite::MenuDef& MainMenu();
+// The image pairs (128/144, 137/143, 141/142, 294/295) and the File, Control and View toolbars.
+void DefineToolBars(otlite::SECToolBarManager& manager);
+
+}  // namespace mainframe

@@ -1,0 +1,60 @@
+// mainframebars.cpp - the main frame's menu and toolbars
+#include "framework/qzMainFrameBars.h"
+
+#include "otlite/sectoolbar.h"
+
+namespace mainframe {
+
+const otlite::MenuDef& MainMenu() {
+  static const otlite::MenuDef menu{
+      {"&File",
+       {{kNewWorkspace, "&New Workspace...\tCtrl+N"},
+        {kOpenWorkspace, "&Open Workspace...\tCtrl+O"},
+        {32775, "Close Wor&kspace"},
+        {0, ""},
+        {kSaveWorkspace, "Sa&ve Workspace\tCtrl+Shift+S"},
+        {32773, "Save Workspace &As..."},
+        {0, ""},
+        {57616, "Recent File"},
+        {0, ""},
+        {kExit, "E&xit\tAlt-F4"}}},
+      {"&Edit",
+       {{kCut, "Cu&t\tCtrl+X"},
+        {kCopy, "&Copy\tCtrl+C"},
+        {kPaste, "&Paste\tCtrl+V"},
+        {kDelete, "&Delete\tDel"},
+        {32783, "&Rename\tF2"},
+        {0, ""},
+        {32785, "Pre&ferences..."}}},
+      {"&Measurement",
+       {{32786, "&New Measurement..."},
+        {32776, "Open &Measurement..."},
+        {32836, "Measurement Connection..."},
+        {0, ""},
+        {30000, "Recent File"}}},
+      {"&System", {{32793, "S&erver Connection..."}}},
+      {"&Window",
+       {{kToggleWorkspace, "&Workspace"},
+        {kToggleStatusBar, "&Status Bar"},
+        {kUseTabs, "&Use Tabs"},
+        {0, ""},
+        {kToolBars, "&Tool Bars..."}}},
+      {"&Help", {{kHelp, "&Velmora 38605"}, {0, ""}, {kAbout, "A&bout Velmora 38605..."}}},
+  };
+  return menu;
+}
+
+void DefineToolBars(otlite::SECToolBarManager& manager) {
+  manager.AddBitmapPair(128, 144);
+  manager.AddBitmapPair(137, 143);
+  manager.AddBitmapPair(141, 142);
+  manager.AddBitmapPair(294, 295);
+  manager.DefineToolBar(kFileToolBar, "File",
+                        {kNewWorkspace, kOpenWorkspace, kSaveMeasurement, kSaveWorkspace, 0, kCut, kCopy, kPaste, 0,
+                         kPrint, 0, kDelete},
+                        128);
+  manager.DefineToolBar(kControlToolBar, "Control", {kRun, kPrepare, kStop}, 137);
+  manager.DefineToolBar(kViewToolBar, "View", {kUseTabs}, 141);
+}
+
+}  // namespace mainframe

@@ -1,0 +1,216 @@
+// tavmainframe_test.cpp - the workbench's main frame: menu 128, the three toolbars, the docking
+// workspace bar and the status bar in their places, the menu's item states, Use Tabs, the
+// workspace toggle, the close that asks while the system runs and the bars' state kept for the
+// next frame
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/headless.h"
+#include "framework/qzMainFrameBars.h"
+#include "framework/qzRegistryPaths.h"
+#include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
+#include "mdiwindows/qzTavStatusBar.h"
+#include "mfclite/profile.h"
+#include "qzcommon/qzRegKey.h"
+#include "registry/scopedregistryroot.h"
+#include "testsupport/demoserver.h"
+#include "winlite/menuitem.h"
+#include "winlite/messages.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+#include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+using namespace mainframe;
+
+class TavMainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winlite::Startup(backend_);
+    mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
+    winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
+      boxes_.push_back(request.text);
+      return answer_;
+    });
+    frame_ = std::make_unique<CqzTavMainFrame>();
+    ASSERT_TRUE(frame_->LoadFrame({0, 0, 1024, 768}, "/opt/velmora/bin/gaugedesk"));
+  }
+  void TearDown() override {
+    frame_.reset();
+    CqzSystemState* state = GetSystemState();
+    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized, &state->m_downloaded})
+      flag->SetValue(false);
+    winlite::SetMessageBoxHandler(nullptr);
+    winlite::SetMenuChooser(nullptr);
+    winlite::Shutdown();
+  }
+
+  // A box in the frame's client pixels.
+  winlite::RECT InFrame(winlite::HWND hwnd) const {
+    const winlite::RECT box = winlite::GetWindowRect(hwnd), frame = winlite::GetWindowRect(frame_->m_hWnd);
+    return {box.left - frame.left, box.top - frame.top, box.right - frame.left, box.bottom - frame.top};
+  }
+  // The items of the popup with the title as the menu bar shows them.
+  std::vector<winlite::ShownMenuItem> Popup(const std::string& title) {
+    std::vector<winlite::ShownMenuItem> shown;
+    winlite::SetMenuChooser([&shown](const std::vector<winlite::ShownMenuItem>& items, winlite::POINT) {
+      shown = items;
+      return 0u;
+    });
+    const otlite::MenuDef& menu = frame_->GetMenuBar().GetMenu();
+    for (std::size_t index = 0; index < menu.size(); ++index)
+      if (menu[index].title == title) frame_->GetMenuBar().TrackPopup(static_cast<int>(index));
+    return shown;
+  }
+  static const winlite::ShownMenuItem* Item(const std::vector<winlite::ShownMenuItem>& items, unsigned id) {
+    for (const winlite::ShownMenuItem& item : items)
+      if (item.id == id) return &item;
+    return nullptr;
+  }
+  void ServeMessages() {
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+  }
+
+  registry::ScopedRegistryRoot registry_;
+  display::HeadlessBackend backend_;
+  std::vector<std::string> boxes_;
+  int answer_ = winlite::IDOK;
+  std::unique_ptr<CqzTavMainFrame> frame_;
+};
+
+TEST_F(TavMainFrameTest, MenuToolbarsWorkspaceBarAndStatusBarTakeTheirPlaces) {
+  std::vector<std::string> titles;
+  for (const otlite::PopupDef& popup : frame_->GetMenuBar().GetMenu()) titles.push_back(popup.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Measurement", "&System", "&Window", "&Help"}));
+
+  otlite::SECToolBarManager& toolbars = frame_->GetToolBarManager();
+  ASSERT_EQ(toolbars.GetBitmapPairs().size(), 4u);
+  EXPECT_EQ(toolbars.GetBitmapPairs()[3].small, 294);
+  ASSERT_NE(toolbars.GetToolBar(kFileToolBar), nullptr);
+  EXPECT_EQ(toolbars.GetToolBar(kFileToolBar)->GetButtons(),
+            (std::vector<winlite::UINT>{32808, 32807, 32777, 32771, 0, 57635, 57634, 57637, 0, 57607, 0, 32782}));
+  EXPECT_EQ(toolbars.GetToolBar(kControlToolBar)->GetTitle(), "Control");
+  EXPECT_EQ(toolbars.GetToolBar(kControlToolBar)->GetButtons(), (std::vector<winlite::UINT>{32790, 32791, 32792}));
+  EXPECT_EQ(toolbars.GetToolBar(kViewToolBar)->GetButtons(), std::vector<winlite::UINT>{32805});
+  const winlite::RECT file = InFrame(toolbars.GetToolBar(kFileToolBar)->m_hWnd);
+  EXPECT_EQ(file.top, otlite::SECMenuBar::kHeight);
+  EXPECT_EQ(InFrame(toolbars.GetToolBar(kControlToolBar)->m_hWnd).left, file.right);
+
+  const winlite::RECT client = frame_->GetClientRect();
+  otlite::SECControlBar& workspace = frame_->WorkspaceBar();
+  EXPECT_EQ(winlite::GetDlgCtrlID(workspace.m_hWnd), 32781);
+  EXPECT_EQ(workspace.GetWindowText(), "Workspace");
+  EXPECT_EQ(workspace.GetDockBarId(), otlite::AFX_IDW_DOCKBAR_LEFT);
+  EXPECT_EQ(workspace.GetDockingSides(), otlite::CBRS_ALIGN_ANY);
+  const winlite::RECT bar = InFrame(workspace.m_hWnd), status = InFrame(frame_->StatusBar().m_hWnd);
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.Width(), CqzTavMainFrame::kWorkspaceWidth);
+  EXPECT_EQ(bar.top, file.bottom);
+  EXPECT_EQ(bar.bottom, status.top);
+  EXPECT_EQ(status.bottom, client.bottom);
+  const winlite::RECT mdi = InFrame(frame_->ClientArea());
+  EXPECT_EQ(mdi.left, bar.right);
+  EXPECT_EQ(mdi.top, file.bottom);
+  EXPECT_EQ(mdi.right, client.right);
+  EXPECT_EQ(mdi.bottom, status.top);
+}
+
+TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHandles) {
+  const std::vector<winlite::ShownMenuItem> window = Popup("&Window");
+  ASSERT_EQ(window.size(), 5u);
+  EXPECT_TRUE(Item(window, kToggleWorkspace)->Checked());
+  EXPECT_TRUE(Item(window, kToggleStatusBar)->Checked());
+  EXPECT_FALSE(Item(window, kUseTabs)->Checked());
+  EXPECT_FALSE(Item(window, kUseTabs)->Grayed());
+  EXPECT_FALSE(Item(window, kToolBars)->Grayed());
+  const std::vector<winlite::ShownMenuItem> file = Popup("&File");
+  ASSERT_EQ(file.size(), 10u);
+  EXPECT_EQ(file[0].text, "&New Workspace...\tCtrl+N");
+  EXPECT_TRUE(Item(file, kNewWorkspace)->Grayed());
+  EXPECT_FALSE(Item(file, kExit)->Grayed());
+  // The About command belongs to the application object; on a frame of its own it is grayed.
+  EXPECT_TRUE(Item(Popup("&Help"), kAbout)->Grayed());
+
+  // Chosen from the menu, Use Tabs turns the tabs on and is checked from then on.
+  winlite::SetMenuChooser([](const std::vector<winlite::ShownMenuItem>&, winlite::POINT) { return 32805u; });
+  frame_->GetMenuBar().TrackPopup(4);
+  EXPECT_TRUE(frame_->IsWorkbookMode());
+  EXPECT_TRUE(Item(Popup("&Window"), kUseTabs)->Checked());
+}
+
+TEST_F(TavMainFrameTest, UseTabsIsKeptUnderSetupAndWorkspaceAndStatusBarCommandsShowAndHideTheirBars) {
+  EXPECT_FALSE(frame_->IsWorkbookMode());
+  frame_->SendMessage(winlite::WM_COMMAND, kUseTabs);
+  EXPECT_TRUE(frame_->IsWorkbookMode());
+  CqzRegKey setup(HKEY_CURRENT_USER);
+  ASSERT_TRUE(setup.Open(RegistryPaths::kSetupKey));
+  DWORD mode = 0;
+  EXPECT_TRUE(setup.GetDWordValue("Workbook Mode", mode));
+  EXPECT_EQ(mode, 1u);
+
+  frame_->SendMessage(winlite::WM_COMMAND, kToggleWorkspace);
+  EXPECT_FALSE(frame_->WorkspaceBar().IsWindowVisible());
+  EXPECT_EQ(InFrame(frame_->ClientArea()).left, 0);
+  // The run's hiding and showing lays the frame out from a posted request.
+  frame_->ShowWorkspace(true);
+  EXPECT_EQ(InFrame(frame_->ClientArea()).left, 0);
+  ServeMessages();
+  EXPECT_EQ(InFrame(frame_->ClientArea()).left, CqzTavMainFrame::kWorkspaceWidth);
+
+  frame_->SendMessage(winlite::WM_COMMAND, kToggleStatusBar);
+  EXPECT_FALSE(frame_->StatusBar().IsWindowVisible());
+  EXPECT_EQ(InFrame(frame_->ClientArea()).bottom, frame_->GetClientRect().bottom - otlite::SECWorkbook::kTabHeight);
+}
+
+TEST_F(TavMainFrameTest, ClosingWhileTheSystemRunsAsksAndNoKeepsTheFrame) {
+  // A running system on a firmware server, so that ending the run keeps the connection.
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  GetSystemState()->SetInitialized();
+  // Connecting tells the system state.
+  ASSERT_GE(GetWorkspaceModel()->m_serverMgr.m_connection.OpenConnection("127.0.0.1", std::to_string(server.Port()).c_str()), 0);
+  GetSystemState()->SetReady();
+  GetSystemState()->SetRunning();
+  ASSERT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+  answer_ = winlite::IDNO;
+  frame_->SendMessage(winlite::WM_CLOSE);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"The application is currently in run mode.\nDo you want to abort the operation?"});
+  EXPECT_TRUE(winlite::IsWindow(frame_->m_hWnd));
+  EXPECT_TRUE(GetSystemState()->IsRunning());
+
+  answer_ = winlite::IDYES;
+  const winlite::HWND window = frame_->m_hWnd;
+  frame_->SendMessage(winlite::WM_CLOSE);
+  EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+  EXPECT_FALSE(GetSystemState()->IsRunning());
+  EXPECT_FALSE(winlite::IsWindow(window));
+}
+
+TEST_F(TavMainFrameTest, TheBarsStateSavedAtCloseComesBackWithTheNextFrame) {
+  frame_->GetToolBarManager().ShowToolBar(kControlToolBar, false);
+  frame_->SendMessage(winlite::WM_COMMAND, kToggleWorkspace);
+  frame_->SendMessage(winlite::WM_CLOSE);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  EXPECT_EQ(mfclite::GetProfileInt("Toolbar-Bar1", "BarID", 0), static_cast<int>(kControlToolBar));
+  EXPECT_EQ(mfclite::GetProfileInt("Toolbar-Bar1", "Visible", -1), 0);
+  EXPECT_EQ(mfclite::GetProfileInt("Toolbar-ControlBar32781", "Visible", -1), 0);
+  // The close kept the placement too.
+  CqzRegKey placement(HKEY_CURRENT_USER);
+  EXPECT_TRUE(placement.Open(RegistryPaths::kMainframePlacementKey));
+
+  frame_ = std::make_unique<CqzTavMainFrame>();
+  ASSERT_TRUE(frame_->LoadFrame({0, 0, 1024, 768}, "/opt/velmora/bin/gaugedesk"));
+  otlite::SECToolBarManager& toolbars = frame_->GetToolBarManager();
+  EXPECT_TRUE(winlite::GetStyle(toolbars.GetToolBar(kFileToolBar)->m_hWnd) & winlite::WS_VISIBLE);
+  EXPECT_FALSE(winlite::GetStyle(toolbars.GetToolBar(kControlToolBar)->m_hWnd) & winlite::WS_VISIBLE);
+  EXPECT_FALSE(winlite::GetStyle(frame_->WorkspaceBar().m_hWnd) & winlite::WS_VISIBLE);
+  EXPECT_EQ(InFrame(toolbars.GetToolBar(kViewToolBar)->m_hWnd).left, InFrame(toolbars.GetToolBar(kFileToolBar)->m_hWnd).right);
+}
+
+}  // namespace
