@@ -79,6 +79,9 @@ public:
   int GetSortColumn() const { return mSortColumn; }
   int IsSortAscending() const { return mAscending; }
   int GetTopRow() const { return mTop; }
+  // Scrolls the fewest rows that bring the node's row into view: its row, or ND_NOT_FOUND when
+  // the node is not shown (a collapsed node holds it).
+  int ShowNode(const NDTViewNode* node);
 
   int AcceptsFocus() const override { return 1; }
   void NfyRedraw(display::Canvas& canvas) override;

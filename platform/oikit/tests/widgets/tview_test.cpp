@@ -1,5 +1,5 @@
 // tview_test.cpp - the tree view: rows of expanded nodes, sorting by column titles,
-// selection by clicks and keys, expansion
+// selection by clicks and keys, expansion, scrolling a node into view
 #include "oikit/ndtview.h"
 #include "wgtfixture.h"
 
@@ -80,6 +80,25 @@ TEST_F(TreeViews, ExpandSortAndSelect) {
   EXPECT_EQ(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[0]->GetChild(0)));  // not a top node
   EXPECT_NE(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[1]));
   EXPECT_EQ("setups", Names(tree->GetRows()));
+}
+
+TEST_F(TreeViews, ShowNodeScrollsTheFewestRowsToBringTheNodeIntoView) {
+  NDTView* tree = Tree();
+  NDTViewNode* root = tree->GetRoot();
+  for (int i = 0; i < 30; ++i)
+    root->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"n" + std::to_string(i), ""}, 4));
+  const int shown = (200 - NDTView::kHeaderHeight - 2) / NDTView::kRowHeight;
+  const std::vector<NDTViewNode*> rows = tree->GetRows();
+  ASSERT_EQ(32u, rows.size());
+  EXPECT_EQ(31, tree->ShowNode(rows[31]));
+  EXPECT_EQ(31 - shown + 1, tree->GetTopRow());  // the last row at the bottom
+  EXPECT_EQ(31 - shown + 2, tree->ShowNode(rows[31 - shown + 2]));  // already shown: no scrolling
+  EXPECT_EQ(31 - shown + 1, tree->GetTopRow());
+  tree->ShowNode(rows[3]);
+  EXPECT_EQ(3, tree->GetTopRow());  // above: at the top
+  // A child of a collapsed node is no row.
+  EXPECT_EQ(ND_NOT_FOUND, tree->ShowNode(rows[0]->GetChild(0)));
+  EXPECT_EQ(3, tree->GetTopRow());
 }
 
 }  // namespace

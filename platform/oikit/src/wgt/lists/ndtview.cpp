@@ -130,6 +130,16 @@ void NDTView::Select(NDTViewNode* node, bool toggle) {
   Send(kNfyNodeClick, node);
 }
 
+int NDTView::ShowNode(const NDTViewNode* node) {
+  const std::vector<NDTViewNode*> rows = GetRows();
+  const auto at = std::find(rows.begin(), rows.end(), node);
+  if (at == rows.end()) return ND_NOT_FOUND;
+  const int row = int(at - rows.begin());
+  ShowRow(row);
+  Invalidate();
+  return row;
+}
+
 void NDTView::ShowRow(int row) {
   const int shown = std::max(1, (GetBox().ext.y - kHeaderHeight - 2) / kRowHeight);
   if (row < mTop) mTop = row;
