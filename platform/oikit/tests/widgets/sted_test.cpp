@@ -92,6 +92,20 @@ TEST_F(TextEditor, ShiftSelectsAndCutCopyAndTypingReplaceTheSelection) {
   EXPECT_STREQ("", ed->GetText());
 }
 
+TEST_F(TextEditor, AMovedFocusIsReportedToTheWidgetThatLostAndTheOneThatGainedIt) {
+  NDSTEd* ed = Editor();
+  NDWgt* next = win->GetNamedWgt("CButNext");
+  Watch(ed, NDWgt::kNfyFocusLost);
+  Watch(ed, NDWgt::kNfyFocusGained);
+  Watch(next, NDWgt::kNfyFocusGained);
+  Key(kc::kTab);
+  ed->SetFocus();
+  ed->SetFocus();  // kept: nothing to report
+  std::vector<std::string> log;
+  for (const Seen& s : seen) log.push_back(s.source + " " + std::to_string(s.nfy));
+  EXPECT_EQ((std::vector<std::string>{"STEdName 210", "STEdName 161", "CButNext 160", "STEdName 160"}), log);
+}
+
 TEST_F(TextEditor, ReturnAndFocusLossProposeAndARefusalRestoresTheAcceptedText) {
   NDSTEd* ed = Editor();
   ed->SetText("10");
