@@ -81,6 +81,8 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
       {"PButSaveSession", NDPBut::kNfyHit, _HitPButSaveSession},
       {"CmdLine", NDCBox::kNfyEltSelected, _EltSelectedCmdLine},
       {"CmdLine", NDCBox::kNfyKey, _ValidateKeyChar},
+      {"CBoxPrefix", NDCBox::kNfyEltSelected, _EltSelectedCBox},
+      {"CBoxHandle", NDCBox::kNfyEltSelected, _EltSelectedCBox},
   };
   for (const auto& b : bindings)
     if (NDWgt* widget = GetNamedWgt(b.widget)) widget->SetNfyHandler(b.nfy, b.proc, this);
@@ -359,6 +361,11 @@ int DtecmdCmdWin::_EltSelectedCmdLine(NDRes* source, int nfy, void*) {
   Bound<DtecmdCmdWin>(source, nfy)->EltSelectedCmdLine();
   return 0;
 }
+int DtecmdCmdWin::_EltSelectedCBox(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->UpdateCmdLine();
+  return 0;
+}
+
 int DtecmdCmdWin::_FocusChanged(NDRes* source, int nfy, void*) {
   Bound<DtecmdCmdWin>(source, nfy)->FocusChanged();
   return 0;

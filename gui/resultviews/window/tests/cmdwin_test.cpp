@@ -215,9 +215,14 @@ TEST_F(CmdWindow, ThePrefixColumnIsForTheDevelopersLevelOnly) {
   VYREnvironment::SetEnv(VYRKESSUSERLEVEL, level.c_str());
   EXPECT_TRUE(developer.GetPrefixBox()->IsVisible());
   EXPECT_GT(developer.GetHandleBox()->GetBox().ori.x, developer.GetPrefixBox()->GetBox().ori.x);
-  // A prefix chosen there goes before the handle.
+  // A prefix chosen there goes into the edit line and out before the handle.
   Mark();
-  ASSERT_EQ(0, developer.EnterCmdLine("L", "VYR", "INST"));
+  developer.GetHandleBox()->GetSTEd()->SetText("VYR");
+  developer.GetCmdLine()->GetSTEd()->SetText("INST");
+  developer.GetPrefixBox()->SelectElt(1);  // "L"
+  EXPECT_STREQ("L", developer.GetHistory(developer.GetHistoryCount() - 1).mPrefix.c_str());
+  EXPECT_STREQ("VYR", developer.GetHistory(developer.GetHistoryCount() - 1).mHandle.c_str());
+  developer.HitPButExec();
   EXPECT_EQ(CountInLog(":L:VYR:INST"), 1);
   developer.Terminate();
 }

@@ -85,6 +85,8 @@ public:
   static int _EltSelectedCmdLine(NDRes* source, int nfy, void* data);
   static int _ValidateKeyChar(NDRes* source, int nfy, void* data);
   static int _FocusChanged(NDRes* source, int nfy, void* data);
+  // A prefix or handle chosen from its box goes into the edit line.
+  static int _EltSelectedCBox(NDRes* source, int nfy, void* data);
 
 private:
   // The command line's editor text.
