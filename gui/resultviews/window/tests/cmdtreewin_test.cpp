@@ -19,6 +19,7 @@
 #include "oikit/ndtview.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
+#include "panelcore/profiles.h"
 #include "parser/parseroutput.h"
 #include "resultwin/cmdtreenode.h"
 #include "resultwin/cmdtreewin.h"
@@ -211,6 +212,31 @@ TEST_F(CmdTreeBrowser, TheOpeningWalkScrollsTheCurrentCommandIntoView) {
   EXPECT_GT(tree->GetTopRow(), 0);
   EXPECT_LE(tree->GetTopRow(), row);
   EXPECT_LT(row, tree->GetTopRow() + shown);
+}
+
+// A check button's state goes into the setting profile under its key, which the instrument keeps
+// once the profile is written, and the next browser opens with it.
+TEST_F(CmdTreeBrowser, TheCheckButtonsAreKeptInTheSettingProfile) {
+  Open("VYR", "SYST:ERR?");
+  auto* longForm = dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButLongForm"));
+  auto* arguments = dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButArguments"));
+  ASSERT_NE(longForm, nullptr);
+  ASSERT_NE(arguments, nullptr);
+  longForm->SetState(1);
+  browser->HitCButLongForm();
+  ConditionList conditions;
+  ASSERT_EQ(0, VYRSettingProfile::Write(conditions));
+  const std::string stored = Send(":CONF:CSET:PROF:EXPR?");
+  EXPECT_NE(std::string::npos, stored.find("\"DteCmdTreeWinLongForm\",(#H1u)")) << stored;
+  EXPECT_NE(std::string::npos, stored.find("\"DteCmdTreeWinArguments\",(#H0u)")) << stored;
+  browser->Terminate();
+  Open("VYR", "SYST:ERR?");
+  EXPECT_EQ(1, dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButLongForm"))->GetState());
+  EXPECT_EQ(0, dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButArguments"))->GetState());
+  EXPECT_EQ(browser->GetCmdText(), "VYR:SYSTEM:ERROR?");
+  // The instrument keeps the plain buttons again for the tests that follow.
+  PlainCheckButtons();
+  EXPECT_EQ(0, VYRSettingProfile::Write(conditions));
 }
 
 // The Print button needs a default printer.
