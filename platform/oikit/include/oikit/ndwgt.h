@@ -32,8 +32,8 @@ struct NDEventRec {
 class NDWgt : public NDRes {
 public:
   // Sent (without data) after the widget gained or lost its window's focus.
-  static constexpr int kNfyFocusGained = 160;
-  static constexpr int kNfyFocusLost = 161;
+  static constexpr int kNfyFocusGained = 162;
+  static constexpr int kNfyFocusLost = 163;
   NDWgt();
   // A widget built from resource name of module.
   NDWgt(const char* module, const char* name);

@@ -103,7 +103,7 @@ TEST_F(TextEditor, AMovedFocusIsReportedToTheWidgetThatLostAndTheOneThatGainedIt
   ed->SetFocus();  // kept: nothing to report
   std::vector<std::string> log;
   for (const Seen& s : seen) log.push_back(s.source + " " + std::to_string(s.nfy));
-  EXPECT_EQ((std::vector<std::string>{"STEdName 210", "STEdName 161", "CButNext 160", "STEdName 160"}), log);
+  EXPECT_EQ((std::vector<std::string>{"STEdName 210", "STEdName 163", "CButNext 162", "STEdName 162"}), log);
 }
 
 TEST_F(TextEditor, ReturnAndFocusLossProposeAndARefusalRestoresTheAcceptedText) {
