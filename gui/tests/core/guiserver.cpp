@@ -55,10 +55,11 @@ Dstring CreateHandle(riglink::VyrInstrument& instrument, const char* name) {
 
 void GuiServerTest::SetUpTestSuite() { StartServer({}); }
 
-void GuiServerTest::StartServer(const DemoServer::DescriptionFiles& files) {
+void GuiServerTest::StartServer(const DemoServer::DescriptionFiles& files, const std::function<void()>& configure) {
   // A registry of its own: the server's single-instance entry meets no other server's. Its
   // temporary files (vector texts being loaded) go to its drive C.
   registry_ = new registry::ScopedRegistryRoot;
+  if (configure) configure();
   std::filesystem::create_directories(DriveC());
   server_ = new DemoServer({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath(), "VYRKESSCDIR=" + DriveC(),
                             "TEMP=" + DriveC()},

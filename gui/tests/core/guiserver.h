@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,9 @@ class GuiServerTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();
-  // The suite's server on description files of the suite's own (a suite's SetUpTestSuite).
-  static void StartServer(const DemoServer::DescriptionFiles& files);
+  // The suite's server on description files of the suite's own (a suite's SetUpTestSuite);
+  // configure writes the suite's registry before the server starts.
+  static void StartServer(const DemoServer::DescriptionFiles& files, const std::function<void()>& configure = {});
   void SetUp() override;
   void TearDown() override;
 

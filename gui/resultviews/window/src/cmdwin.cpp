@@ -1,4 +1,5 @@
-// cmdwin.cpp - the command window: sending, history, output pane, sessions and its handle
+// cmdwin.cpp - the command window: sending, history, output pane, sessions, its handle and the
+// Edit commands
 #include "resultwin/cmdwin.h"
 
 #include <fstream>
@@ -11,7 +12,9 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndfileask.h"
+#include "oikit/ndmsw.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/apphandles.h"
 #include "panelcore/frontdeskinst.h"
@@ -51,7 +54,11 @@ std::string AskSessionFile(const char* title, int mode, const char* okLabel) {
   request.prompt = title;
   request.okLabel = okLabel;
   const NDFileAnswer answer = NDFileAsk::Run(request);
-  if (answer.error != nd_file_error::kNone) NDAlrtW::ShowInfo(NDFileAsk::ErrorText(answer.error).c_str());
+  if (answer.error != nd_file_error::kNone) {
+    Dstring text;
+    text.sprintf("The dialog reported an extended error (0x%04lx)", answer.error);
+    NDAlrtW::ShowInfo(text.c_str());
+  }
   return answer.chosen ? answer.path : std::string();
 }
 
@@ -74,9 +81,17 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
       {"PButSaveSession", NDPBut::kNfyHit, _HitPButSaveSession},
       {"CmdLine", NDCBox::kNfyEltSelected, _EltSelectedCmdLine},
       {"CmdLine", NDCBox::kNfyKey, _ValidateKeyChar},
+      {"CBoxPrefix", NDCBox::kNfyEltSelected, _EltSelectedCBox},
+      {"CBoxHandle", NDCBox::kNfyEltSelected, _EltSelectedCBox},
   };
   for (const auto& b : bindings)
     if (NDWgt* widget = GetNamedWgt(b.widget)) widget->SetNfyHandler(b.nfy, b.proc, this);
+  BindFocus(mCmdStack);
+}
+
+void DtecmdCmdWin::BindFocus(NDWgt* widget) {
+  if (widget != nullptr)
+    for (int nfy : {NDWgt::kNfyFocusGained, NDWgt::kNfyFocusLost}) widget->SetNfyHandler(nfy, _FocusChanged, this);
 }
 
 DtecmdCmdWin::~DtecmdCmdWin() = default;
@@ -102,6 +117,8 @@ void DtecmdCmdWin::AppendEditLine(const Dstring& prefix, const Dstring& handle) 
 
 void DtecmdCmdWin::NfyInit() {
   MDIChild::NfyInit();
+  // The command line's editor exists once the combo box is initialised.
+  if (mCmdLine) BindFocus(mCmdLine->GetSTEd());
   ConditionList conditions;
   Dstring resource;
   mOwnHandle = "_GUI";
@@ -344,6 +361,77 @@ int DtecmdCmdWin::_EltSelectedCmdLine(NDRes* source, int nfy, void*) {
   Bound<DtecmdCmdWin>(source, nfy)->EltSelectedCmdLine();
   return 0;
 }
+int DtecmdCmdWin::_EltSelectedCBox(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->UpdateCmdLine();
+  return 0;
+}
+
+int DtecmdCmdWin::_FocusChanged(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->FocusChanged();
+  return 0;
+}
+
+void DtecmdCmdWin::FocusChanged() { UpdateTBar(); }
+
+bool DtecmdCmdWin::LineHasFocus() const { return mCmdLine && mCmdLine->GetSTEd() && mCmdLine->GetSTEd()->HasFocus(); }
+bool DtecmdCmdWin::PaneHasFocus() const { return mCmdStack && mCmdStack->HasFocus(); }
+
+int DtecmdCmdWin::NfyGetMenuItemState(unsigned short id) {
+  const auto state = [](bool enabled) { return enabled ? menustate::kEnable : menustate::kDisable; };
+  switch (id) {
+    case kItemCut: return state(LineHasFocus());
+    case kItemCopy: return state(LineHasFocus() || PaneHasFocus());
+    case kItemPaste: return state(LineHasFocus() && !PaneHasFocus() && !NDMsw::GetClipboardText().empty());
+    default: return MDIChild::NfyGetMenuItemState(id);
+  }
+}
+
+int DtecmdCmdWin::NfyItemHit(unsigned short id) {
+  NDSTEd* line = LineHasFocus() ? mCmdLine->GetSTEd() : nullptr;
+  NDMLTEd* pane = PaneHasFocus() ? mCmdStack : nullptr;
+  switch (id) {
+    case kItemCut:
+      if (line) line->Cut();
+      else if (pane) pane->Cut();
+      return 1;
+    case kItemCopy:
+      if (line) line->Copy();
+      else if (pane) pane->Copy();
+      return 1;
+    case kItemPaste:
+      if (line) {
+        line->Paste();
+        CleanupCmdLine();
+      } else if (pane) {
+        pane->Paste();
+      }
+      return 1;
+    default: return MDIChild::NfyItemHit(id);
+  }
+}
+
+void DtecmdCmdWin::NfyMouseClick(NDEventRec* event) {
+  NDPoint16 at;
+  if (event != nullptr && event->button == 3 && QueryUserEventLoc(&at)) {
+    NDWgt* under = nullptr;
+    if (mCmdLine && mCmdLine->GetSTEd() && mCmdLine->GetBox().Contains(at)) under = mCmdLine->GetSTEd();
+    else if (mCmdStack && mCmdStack->GetBox().Contains(at)) under = mCmdStack;
+    if (under != nullptr) under->SetFocus();
+    auto* menu = dynamic_cast<NDMnu*>(NDRLib::Find("dtecmd", "MenuCmdWinEdit"));
+    if (under != nullptr && under->HasFocus() && menu != nullptr) {
+      NDWgt::MouseHandled();
+      for (NDMnuCursor c(menu); c.Valid(); c.Next()) {
+        const int state = NfyGetMenuItemState(static_cast<unsigned short>(c.Get().id));
+        if (state == menustate::kDisable) c.Get().enabled = false;
+        if (state == menustate::kEnable) c.Get().enabled = true;
+      }
+      menu->SetPosMode(NDMnu::kPosMouse);
+      if (const int chosen = menu->Popup()) NfyItemHit(static_cast<unsigned short>(chosen));
+    }
+  }
+  MDIChild::NfyMouseClick(event);
+}
+
 int DtecmdCmdWin::_ValidateKeyChar(NDRes* source, int nfy, void* data) {
   return Bound<DtecmdCmdWin>(source, nfy)->ValidateKeyChar(static_cast<NDEventRec*>(data));
 }

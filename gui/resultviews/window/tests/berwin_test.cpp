@@ -130,6 +130,18 @@ TEST_F(BerWindow, AResetIsSentUnderTheHandleAndReadAgainWhenStopped) {
   EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT1:ECO:RES").c_str()), 2);
 }
 
+TEST_F(BerWindow, ATerminalIsResetOnThePortOfItsNumber) {
+  AnalyzerPort("ECO");
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Ana2", conditions));
+  ASSERT_EQ(0, BerSvr::Instance().Init(conditions));
+  ASSERT_EQ(2u, BerSvr::Instance().GetTable()->size());
+  Mark();
+  ASSERT_EQ(0, BerSvr::Instance().ResetTerm(2, 0, conditions));
+  EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT2:ECO:RES (@1)").c_str()), 1) << LogSinceMark();
+  EXPECT_EQ(CountInLog(Cmd(":SGEN:PDAT1:ECO:RES").c_str()), 0);
+}
+
 TEST_F(BerWindow, AResetWhileRunningZeroesTheTerminalInTheGuiAndFetchesNothing) {
   AnalyzerPort("ECO");
   ConditionList conditions;

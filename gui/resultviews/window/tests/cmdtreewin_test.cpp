@@ -3,6 +3,8 @@
 // walk to the command window's command and a chosen command back in the command line
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "oikit/ndtview.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
+#include "panelcore/profiles.h"
 #include "parser/parseroutput.h"
 #include "resultwin/cmdtreenode.h"
 #include "resultwin/cmdtreewin.h"
@@ -180,6 +183,72 @@ TEST_F(CmdTreeBrowser, TheBrowserOpensOnTheCurrentCommandAndWritesItAsTheCheckBu
   optional->SetState(1);
   browser->HitCButOptionalNodes();
   EXPECT_EQ(browser->GetCmdText(), std::string(handle_.c_str()) + ":CGR*:" + tail);
+}
+
+// The walk scrolls the tree so that the node it ends on is shown, however far down it lies.
+TEST_F(CmdTreeBrowser, TheOpeningWalkScrollsTheCurrentCommandIntoView) {
+  Open();
+  NDTViewNode* own = Root()->GetChild(2);
+  ASSERT_GT(own->GetChildCount(), 0);
+  const std::string last = browser->Record(own->GetChild(own->GetChildCount() - 1))->shortForm;
+  browser->Terminate();
+  // A view of four rows, so that the walk's last node lies below them.
+  buffer = {handle_, handle_, last.c_str()};
+  browser = std::make_unique<DtecmdWinCmdTree>(&buffer);
+  NDTView* tree = browser->GetTree();
+  NDRect16 box = tree->GetBox();
+  box.ext.y = std::int16_t(NDTView::kHeaderHeight + 2 + 4 * NDTView::kRowHeight);
+  tree->SetBox(&box);
+  browser->Init();
+  browser->Show();
+  const std::vector<NDTViewNode*> rows = tree->GetRows();
+  const std::vector<NDTViewNode*> chosen = tree->GetSelectedNodes();
+  ASSERT_EQ(1u, chosen.size());
+  EXPECT_EQ(last, browser->Record(chosen[0])->shortForm);
+  const int row = int(std::find(rows.begin(), rows.end(), chosen[0]) - rows.begin());
+  const int shown = (tree->GetBox().ext.y - NDTView::kHeaderHeight - 2) / NDTView::kRowHeight;
+  ASSERT_EQ(4, shown);
+  ASSERT_GE(row, shown) << "the handle's tree ends within the first rows: nothing to scroll";
+  EXPECT_GT(tree->GetTopRow(), 0);
+  EXPECT_LE(tree->GetTopRow(), row);
+  EXPECT_LT(row, tree->GetTopRow() + shown);
+}
+
+// A check button's state goes into the setting profile under its key, which the instrument keeps
+// once the profile is written, and the next browser opens with it.
+TEST_F(CmdTreeBrowser, TheCheckButtonsAreKeptInTheSettingProfile) {
+  Open("VYR", "SYST:ERR?");
+  auto* longForm = dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButLongForm"));
+  auto* arguments = dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButArguments"));
+  ASSERT_NE(longForm, nullptr);
+  ASSERT_NE(arguments, nullptr);
+  longForm->SetState(1);
+  browser->HitCButLongForm();
+  ConditionList conditions;
+  ASSERT_EQ(0, VYRSettingProfile::Write(conditions));
+  const std::string stored = Send(":CONF:CSET:PROF:EXPR?");
+  EXPECT_NE(std::string::npos, stored.find("\"DteCmdTreeWinLongForm\",(#H1u)")) << stored;
+  EXPECT_NE(std::string::npos, stored.find("\"DteCmdTreeWinArguments\",(#H0u)")) << stored;
+  browser->Terminate();
+  Open("VYR", "SYST:ERR?");
+  EXPECT_EQ(1, dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButLongForm"))->GetState());
+  EXPECT_EQ(0, dynamic_cast<NDCBut*>(browser->GetNamedWgt("CButArguments"))->GetState());
+  EXPECT_EQ(browser->GetCmdText(), "VYR:SYSTEM:ERROR?");
+  // The instrument keeps the plain buttons again for the tests that follow.
+  PlainCheckButtons();
+  EXPECT_EQ(0, VYRSettingProfile::Write(conditions));
+}
+
+// The Print button needs a default printer.
+TEST_F(CmdTreeBrowser, ThePrintButtonIsEnabledOnlyWithADefaultPrinter) {
+  unsetenv("VYRKESSPRINTER");
+  Open();
+  EXPECT_FALSE(browser->GetNamedWgt("PButPrint")->IsEnabled());
+  browser->Terminate();
+  setenv("VYRKESSPRINTER", "pdf:/tmp/unused.pdf", 1);
+  Open();
+  unsetenv("VYRKESSPRINTER");
+  EXPECT_TRUE(browser->GetNamedWgt("PButPrint")->IsEnabled());
 }
 
 // Browse in the command window: the browser opens on its command, a leaf chosen there goes back

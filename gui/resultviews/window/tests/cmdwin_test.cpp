@@ -1,6 +1,6 @@
 // cmdwin_test.cpp - the command window against the real server: commands under its own handle
 // with their answers and history, refused commands, a saved and a replayed session, and the
-// handle released when the window ends
+// handle released when the window ends, the Edit commands and the right-click menu
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,6 +17,9 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndfileask.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "resultwin/cmdwin.h"
 #include "riglink/vyrinstrument.h"
@@ -179,7 +182,7 @@ TEST_F(CmdWindow, TheFileDialogNamesTheSessionAndItsFailureIsShown) {
     asked = request;
     return NDFileAnswer{0, "", nd_file_error::kDialogFailure};
   });
-  alerts_.Expect(NDAlrtRequest::Kind::Info, NDFileAsk::ErrorText(nd_file_error::kDialogFailure), nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "The dialog reported an extended error (0xffff)", nd_answer::kOK);
   cmd->OpenSession();
   EXPECT_EQ(0, asked.mode);
   EXPECT_TRUE(asked.mustExist);
@@ -212,11 +215,146 @@ TEST_F(CmdWindow, ThePrefixColumnIsForTheDevelopersLevelOnly) {
   VYREnvironment::SetEnv(VYRKESSUSERLEVEL, level.c_str());
   EXPECT_TRUE(developer.GetPrefixBox()->IsVisible());
   EXPECT_GT(developer.GetHandleBox()->GetBox().ori.x, developer.GetPrefixBox()->GetBox().ori.x);
-  // A prefix chosen there goes before the handle.
+  // A prefix chosen there goes into the edit line and out before the handle.
   Mark();
-  ASSERT_EQ(0, developer.EnterCmdLine("L", "VYR", "INST"));
+  developer.GetHandleBox()->GetSTEd()->SetText("VYR");
+  developer.GetCmdLine()->GetSTEd()->SetText("INST");
+  developer.GetPrefixBox()->SelectElt(1);  // "L"
+  EXPECT_STREQ("L", developer.GetHistory(developer.GetHistoryCount() - 1).mPrefix.c_str());
+  EXPECT_STREQ("VYR", developer.GetHistory(developer.GetHistoryCount() - 1).mHandle.c_str());
+  developer.HitPButExec();
   EXPECT_EQ(CountInLog(":L:VYR:INST"), 1);
   developer.Terminate();
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the focus reports of the command line and the output pane.
+class FocusProbe : public DtecmdCmdWin {
+public:
+  void FocusChanged() override {
+    ++changes;
+    DtecmdCmdWin::FocusChanged();
+  }
+  int changes = 0;
+};
+
+class CmdWindowEdit : public CmdWindow {
+protected:
+  NDSTEd* Line() const { return cmd->GetCmdLine()->GetSTEd(); }
+  // Clicks with a button in the middle of a widget of the window.
+  void QueueClick(int surface, NDPoint16 at, int button) {
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = surface;
+      e.at = {at.x, at.y};
+      e.button = button;
+      backend.Queue().Inject(e);
+    }
+  }
+  NDPoint16 Middle(NDWgt* widget) const {
+    const NDRect16 box = widget->GetWinBox();
+    return {std::int16_t(box.ori.x + box.ext.x / 2), std::int16_t(box.ori.y + box.ext.y / 2)};
+  }
+  // The middle of the menu's item at index (no separators), in the menu window.
+  static NDPoint16 MenuItem(int index) { return {30, std::int16_t(1 + 20 * index + 10)}; }
+};
+
+TEST_F(CmdWindowEdit, CutCopyAndPasteFollowTheFocusAndTheClipboard) {
+  NDWgt* exec = cmd->GetNamedWgt("PButExec");
+  struct Case {
+    const char* focus;
+    const char* clipboard;
+    int cut, copy, paste;
+  } cases[] = {
+      {"line", "x", 2, 2, 2},
+      {"line", "", 2, 2, 1},  // nothing to paste
+      {"pane", "x", 1, 2, 1},  // the output pane is copied from only
+      {"button", "x", 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    NDWgt* focus = std::string(c.focus) == "line" ? static_cast<NDWgt*>(Line())
+                   : std::string(c.focus) == "pane" ? static_cast<NDWgt*>(cmd->GetOutputPane())
+                                                    : exec;
+    focus->SetFocus();
+    NDMsw::SetClipboardText(c.clipboard);
+    EXPECT_EQ(c.cut, cmd->NfyGetMenuItemState(DtecmdCmdWin::kItemCut)) << c.focus << " " << c.clipboard;
+    EXPECT_EQ(c.copy, cmd->NfyGetMenuItemState(DtecmdCmdWin::kItemCopy)) << c.focus << " " << c.clipboard;
+    EXPECT_EQ(c.paste, cmd->NfyGetMenuItemState(DtecmdCmdWin::kItemPaste)) << c.focus << " " << c.clipboard;
+  }
+  // Other commands are the base's: no opinion, not handled.
+  EXPECT_EQ(0, cmd->NfyGetMenuItemState(204));
+  EXPECT_EQ(0, cmd->NfyItemHit(204));
+}
+
+TEST_F(CmdWindowEdit, APastedTextKeepsItsFirstLineAndCutAndCopyTakeTheSelection) {
+  Line()->SetFocus();
+  NDMsw::SetClipboardText("*IDN?\nSYST:ERR?");
+  EXPECT_EQ(1, cmd->NfyItemHit(DtecmdCmdWin::kItemPaste));
+  EXPECT_STREQ("*IDN?", Line()->GetText());
+  Line()->SetSelection(1, 4);
+  EXPECT_EQ(1, cmd->NfyItemHit(DtecmdCmdWin::kItemCopy));
+  EXPECT_EQ("IDN", NDMsw::GetClipboardText());
+  EXPECT_STREQ("*IDN?", Line()->GetText());
+  EXPECT_EQ(1, cmd->NfyItemHit(DtecmdCmdWin::kItemCut));
+  EXPECT_STREQ("*?", Line()->GetText());
+  // Without the focus in either editor the commands change nothing.
+  cmd->GetNamedWgt("PButExec")->SetFocus();
+  NDMsw::SetClipboardText("kept");
+  EXPECT_EQ(1, cmd->NfyItemHit(DtecmdCmdWin::kItemCut));
+  EXPECT_EQ(1, cmd->NfyItemHit(DtecmdCmdWin::kItemPaste));
+  EXPECT_STREQ("*?", Line()->GetText());
+  EXPECT_EQ("kept", NDMsw::GetClipboardText());
+}
+
+TEST_F(CmdWindowEdit, TheRightButtonFocusesTheEditorUnderItAndItsMenuCopiesTheAnswer) {
+  const std::string own = cmd->GetOwnHandle().c_str();
+  Type("*IDN?");
+  NDMLTEd* pane = cmd->GetOutputPane();
+  pane->SetSelection(0, 2, 0, 99);
+  NDMsw::SetClipboardText("");
+  QueueClick(cmd->GetId(), Middle(pane), 3);
+  const int menu = backend.NewestSurface() + 1;
+  QueueClick(menu, MenuItem(1), 1);  // Copy
+  NDEvent::ProcessPending();
+  EXPECT_TRUE(pane->HasFocus());
+  EXPECT_EQ(":" + own + ":*IDN?", NDMsw::GetClipboardText());
+  auto* edit = dynamic_cast<NDMnu*>(NDRLib::Find("dtecmd", "MenuCmdWinEdit"));
+  ASSERT_NE(nullptr, edit);
+  EXPECT_FALSE(edit->FindItem(DtecmdCmdWin::kItemCut)->enabled);
+  EXPECT_TRUE(edit->FindItem(DtecmdCmdWin::kItemCopy)->enabled);
+  EXPECT_FALSE(edit->FindItem(DtecmdCmdWin::kItemPaste)->enabled);
+  // Over the command line: its editor takes the focus and Paste puts the first line there.
+  NDMsw::SetClipboardText("SYST:ERR?\nmore");
+  QueueClick(cmd->GetId(), Middle(cmd->GetCmdLine()), 3);
+  QueueClick(backend.NewestSurface() + 1, MenuItem(2), 1);  // Paste
+  NDEvent::ProcessPending();
+  EXPECT_TRUE(Line()->HasFocus());
+  EXPECT_TRUE(edit->FindItem(DtecmdCmdWin::kItemPaste)->enabled);
+  EXPECT_STREQ("SYST:ERR?", Line()->GetText());
+}
+
+TEST(CmdWindowFocus, TheCommandLineAndTheOutputPaneReportTheirFocusToTheTools) {
+  display::HeadlessBackend kit;
+  CORE_SetNDApp("resultwin_tests", &kit);
+  RES_LibInstall();
+  panelcore::RegisterClasses();
+  ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()));
+  {
+    FocusProbe probe;
+    probe.Show();
+    probe.GetCmdLine()->GetSTEd()->SetFocus();
+    EXPECT_EQ(1, probe.changes);
+    probe.GetOutputPane()->SetFocus();  // lost by the line, gained by the pane
+    EXPECT_EQ(3, probe.changes);
+    probe.GetNamedWgt("PButExec")->SetFocus();
+    EXPECT_EQ(4, probe.changes);
+    probe.Terminate();
+  }
+  RES_LibExit();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "commandoutput.h"
 #include "display/headless.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
@@ -85,16 +86,7 @@ protected:
   // The path of a "file://" address.
   static std::string PathOf(const Dstring& url) { return std::string(url.c_str()).substr(7); }
   // What a command prints on its standard output, and its exit status.
-  static std::string Run(const std::string& command, int* status = nullptr) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[256];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int result = pclose(pipe);
-    if (status != nullptr) *status = result;
-    return out;
-  }
+  static std::string Run(const std::string& command, int* status = nullptr) { return CommandOutput(command, status); }
 
   display::HeadlessBackend backend;
   SelfTestData data;

@@ -1,6 +1,7 @@
 // ndcontrols.h - the kit's check button, radio button and single-line text editor
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "oikit/ndwgt.h"
@@ -59,6 +60,8 @@ struct NDSTEdValidateNfy {
 // A single-line text editor with an insertion point. Return or Enter (which then go on to
 // the panel), and losing the focus, propose the text: the validate notification 210 may refuse it, which puts the last
 // accepted text back. Control-V pastes the clipboard's first line at the insertion point.
+// The selection runs from an anchor to the insertion point: Shift with the arrows, Home and End
+// extends it, another move or a click drops it; typed and pasted text replaces it.
 class NDSTEd : public NDWgt {
 public:
   static constexpr int kNfyValidate = 210;
@@ -79,7 +82,15 @@ public:
   // Inserts text at the insertion point as typed text; characters past the maximum length
   // are dropped. Returns the count inserted.
   int Insert(const std::string& text);
+  // Pastes over the selection.
   void Paste();
+  // Selects the bytes from anchor to the insertion point at (both limited to the text).
+  void SetSelection(int anchor, int at);
+  // The selected text, empty when nothing is selected.
+  std::string GetSelectedText() const;
+  // The selection to the clipboard (nothing when none); Cut removes it then.
+  void Copy() const;
+  void Cut();
   // Sends 210 with the current text: 1 when accepted (it becomes the accepted text), 0 when
   // refused (the accepted text comes back).
   int ProposeLoseFocus();
@@ -97,14 +108,19 @@ private:
   std::string mText;
   std::string mAccepted;
   int mCaret = 0;
+  // The selection's other end; equal to the insertion point when nothing is selected.
+  int mAnchor = 0;
+  void MoveCaret(int at, bool extend);
+  void EraseSelection();
   short mMaxLength = 255;
   int mProposing = 0;
 };
 
 // A multi-line text editor: lines of text with an insertion point (line and byte column).
 // Characters insert, Return breaks the line, Backspace and Delete join lines at their ends,
-// the arrows, Home, End, PageUp and PageDown move; the view scrolls to keep the insertion
-// point visible.
+// the arrows, Home, End, PageUp and PageDown move (with Shift they extend the selection from
+// its anchor, else they drop it); the view scrolls to keep the insertion point visible. Typed,
+// inserted and pasted text replaces the selection.
 class NDMLTEd : public NDWgt {
 public:
   NDMLTEd();
@@ -119,6 +135,15 @@ public:
   // Places the insertion point, limited to the text, and scrolls to it.
   void SetInsertionPoint(int line, int column);
   void Insert(const std::string& text);
+  // Selects from the anchor to the insertion point (both limited to the text).
+  void SetSelection(int anchorLine, int anchorColumn, int line, int column);
+  // The selected text, lines joined by '\n'; empty when nothing is selected.
+  std::string GetSelectedText() const;
+  // The selection to the clipboard (nothing when none); Cut removes it then.
+  void Copy() const;
+  void Cut();
+  // The clipboard's text over the selection.
+  void Paste();
   int GetTopLine() const { return mTop; }
   int GetVisibleLines() const;
 
@@ -132,8 +157,15 @@ protected:
 
 private:
   void ScrollToCaret();
+  void MoveCaret(int line, int column, bool extend);
+  void EraseSelection();
+  // The selection's ends in text order: {line, column} of its start and its end.
+  std::pair<std::pair<int, int>, std::pair<int, int>> SelectionRange() const;
   std::vector<std::string> mLines{std::string()};
   int mLine = 0;
   int mColumn = 0;
+  // The selection's other end; equal to the insertion point when nothing is selected.
+  int mAnchorLine = 0;
+  int mAnchorColumn = 0;
   int mTop = 0;
 };

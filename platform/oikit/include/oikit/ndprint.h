@@ -27,6 +27,8 @@ public:
   // A job on a printer as the profile string names it (its first field): "pdf:<path>" writes
   // that PDF, another name prints on that printer; 0 when it cannot be opened.
   int BeginOnDevice(const std::string& device, const char* title);
+  // A job on the default printer (NDGetProfileString "windows"/"device"); 0 without one.
+  int BeginOnDefaultPrinter(const char* title);
   // The canvas of a new page; null without a running job.
   display::Canvas* BeginPage(int width, int height);
   void EndPage();

@@ -6,6 +6,8 @@
 
 #include "oikit/ndwgt.h"
 
+class NDPrintJob;
+
 // A node of a tree view: its cells (one per column), a kind and client data for the
 // program, its children (owned) and whether they are shown.
 class NDTViewNode {
@@ -79,6 +81,12 @@ public:
   int GetSortColumn() const { return mSortColumn; }
   int IsSortAscending() const { return mAscending; }
   int GetTopRow() const { return mTop; }
+  // Scrolls the fewest rows that bring the node's row into view: its row, or ND_NOT_FOUND when
+  // the node is not shown (a collapsed node holds it).
+  int ShowNode(const NDTViewNode* node);
+  // Prints the rows shown, one line each (its cells, indented by its depth), on A4 pages of the
+  // running job; the number of pages begun.
+  int PrintRows(NDPrintJob& job) const;
 
   int AcceptsFocus() const override { return 1; }
   void NfyRedraw(display::Canvas& canvas) override;

@@ -31,6 +31,9 @@ struct NDEventRec {
 // an unhandled mouse or key event goes on to the panel that holds the widget.
 class NDWgt : public NDRes {
 public:
+  // Sent (without data) after the widget gained or lost its window's focus.
+  static constexpr int kNfyFocusGained = 162;
+  static constexpr int kNfyFocusLost = 163;
   NDWgt();
   // A widget built from resource name of module.
   NDWgt(const char* module, const char* name);

@@ -29,6 +29,10 @@ int NDPrintJob::BeginOnDevice(const std::string& device, const char* title) {
   return 1;
 }
 
+int NDPrintJob::BeginOnDefaultPrinter(const char* title) {
+  return BeginOnDevice(NDGetProfileString("windows", "device", ",,,"), title);
+}
+
 display::Canvas* NDPrintJob::BeginPage(int width, int height) {
   if (!mTarget) return nullptr;
   EndPage();

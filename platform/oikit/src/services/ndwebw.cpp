@@ -62,7 +62,7 @@ std::string NDWebW::GetAnchor() const {
 int NDWebW::Print(const char* jobText) {
   if (mAddress.empty()) return 0;
   NDPrintJob job;
-  if (!job.BeginOnDevice(NDGetProfileString("windows", "device", ",,,"), jobText ? jobText : mTitle.c_str())) return 0;
+  if (!job.BeginOnDefaultPrinter(jobText ? jobText : mTitle.c_str())) return 0;
   // One A4 page in points, the page laid out within margins of 36 points.
   constexpr int kPageWidth = 595;
   constexpr int kPageHeight = 842;

@@ -157,11 +157,13 @@ void NDWin::SetFocusWgt(NDWgt* wgt) {
   if (old) {
     old->NfyFocusLost();
     old->Invalidate();
+    old->SendNfyData(NDWgt::kNfyFocusLost, nullptr);
   }
   if (wgt) {
     wgt->NfyGainFocus();
     wgt->NfyFocusGained();
     wgt->Invalidate();
+    wgt->SendNfyData(NDWgt::kNfyFocusGained, nullptr);
   }
 }
 

@@ -1,4 +1,5 @@
-// sted_test.cpp - the single-line text editor: typing, insertion point, paste, validation
+// sted_test.cpp - the single-line and multi-line text editors: typing, insertion point, selection,
+// cut, copy and paste, validation
 #include "oikit/ndcontrols.h"
 #include "oikit/ndmsw.h"
 #include "wgtfixture.h"
@@ -54,6 +55,55 @@ TEST_F(TextEditor, PasteTakesTheClipboardsFirstLine) {
   Type("v=");
   Key(0, U'v', display::modifier::kControl);
   EXPECT_STREQ("v=12.5", ed->GetText());
+}
+
+TEST_F(TextEditor, ShiftSelectsAndCutCopyAndTypingReplaceTheSelection) {
+  NDSTEd* ed = Editor();
+  Type("abcdef");
+  Key(kc::kLeft, 0, display::modifier::kShift);
+  Key(kc::kLeft, 0, display::modifier::kShift);
+  EXPECT_EQ("ef", ed->GetSelectedText());
+  NDMsw::SetClipboardText("kept");
+  Key(kc::kHome);  // a move without Shift drops the selection
+  EXPECT_EQ("", ed->GetSelectedText());
+  ed->Copy();  // nothing selected: the clipboard keeps its text
+  EXPECT_EQ("kept", NDMsw::GetClipboardText());
+  Key(kc::kEnd, 0, display::modifier::kShift);
+  ed->Copy();
+  EXPECT_EQ("abcdef", NDMsw::GetClipboardText());
+  ed->SetSelection(1, 3);
+  ed->Cut();
+  EXPECT_EQ("bc", NDMsw::GetClipboardText());
+  EXPECT_STREQ("adef", ed->GetText());
+  EXPECT_EQ(1, ed->GetInsertionPoint());
+  ed->SetSelection(4, 2);  // backwards: the same bytes
+  EXPECT_EQ("ef", ed->GetSelectedText());
+  Type("X");
+  EXPECT_STREQ("adX", ed->GetText());
+  ed->SetSelection(0, 2);
+  NDMsw::SetClipboardText("12\nnext");
+  ed->Paste();  // the first line over the selection
+  EXPECT_STREQ("12X", ed->GetText());
+  ed->SetSelection(0, 1);
+  Key(kc::kBackspace);
+  EXPECT_STREQ("2X", ed->GetText());
+  ed->SetSelection(0, 99);  // limited to the text
+  Key(kc::kDelete);
+  EXPECT_STREQ("", ed->GetText());
+}
+
+TEST_F(TextEditor, AMovedFocusIsReportedToTheWidgetThatLostAndTheOneThatGainedIt) {
+  NDSTEd* ed = Editor();
+  NDWgt* next = win->GetNamedWgt("CButNext");
+  Watch(ed, NDWgt::kNfyFocusLost);
+  Watch(ed, NDWgt::kNfyFocusGained);
+  Watch(next, NDWgt::kNfyFocusGained);
+  Key(kc::kTab);
+  ed->SetFocus();
+  ed->SetFocus();  // kept: nothing to report
+  std::vector<std::string> log;
+  for (const Seen& s : seen) log.push_back(s.source + " " + std::to_string(s.nfy));
+  EXPECT_EQ((std::vector<std::string>{"STEdName 210", "STEdName 163", "CButNext 162", "STEdName 162"}), log);
 }
 
 TEST_F(TextEditor, ReturnAndFocusLossProposeAndARefusalRestoresTheAcceptedText) {
@@ -116,6 +166,39 @@ TEST_F(MultiLineEditor, TypingBreaksAndJoinsLinesAndTheViewFollowsTheInsertionPo
   NDEvent::Update();
   EXPECT_EQ("1", Texts().at(0));
   EXPECT_EQ(size_t(shown), Texts().size());  // only the visible lines are drawn
+}
+
+TEST_F(MultiLineEditor, ASelectionOverLinesIsCopiedCutAndReplaced) {
+  auto* ed = Place(new NDMLTEd(), "MLTEdNotes", 10, 10, 200, 4 + 5 * 15);
+  Show();
+  ed->SetFocus();
+  ed->SetText("one\ntwo\nthree");
+  ed->SetInsertionPoint(0, 1);
+  Key(kc::kDown, 0, display::modifier::kShift);
+  Key(kc::kDown, 0, display::modifier::kShift);
+  EXPECT_EQ("ne\ntwo\nt", ed->GetSelectedText());
+  ed->Copy();
+  EXPECT_EQ("ne\ntwo\nt", NDMsw::GetClipboardText());
+  ed->Cut();
+  EXPECT_EQ("ohree", ed->GetText());
+  EXPECT_EQ(0, ed->GetCaretLine());
+  EXPECT_EQ(1, ed->GetCaretColumn());
+  EXPECT_EQ("", ed->GetSelectedText());
+  ed->Paste();  // the clipboard's lines come back where they were
+  EXPECT_EQ("one\ntwo\nthree", ed->GetText());
+  ed->SetSelection(2, 5, 1, 1);  // backwards, the end past the line: its end
+  EXPECT_EQ("wo\nthree", ed->GetSelectedText());
+  Type("X");
+  EXPECT_EQ("one\ntX", ed->GetText());
+  ed->SetSelection(0, 0, 0, 3);
+  Key(kc::kRight);  // a move without Shift drops the selection
+  EXPECT_EQ("", ed->GetSelectedText());
+  ed->SetSelection(0, 2, 1, 0);
+  Key(kc::kBackspace);
+  EXPECT_EQ("ontX", ed->GetText());
+  ed->SetSelection(0, 0, 0, 2);
+  Key(kc::kDelete);
+  EXPECT_EQ("tX", ed->GetText());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // tview_test.cpp - the tree view: rows of expanded nodes, sorting by column titles,
-// selection by clicks and keys, expansion
+// selection by clicks and keys, expansion, scrolling a node into view, printing the rows
+#include "display/headless.h"
+#include "oikit/ndprint.h"
 #include "oikit/ndtview.h"
 #include "wgtfixture.h"
 
@@ -80,6 +82,54 @@ TEST_F(TreeViews, ExpandSortAndSelect) {
   EXPECT_EQ(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[0]->GetChild(0)));  // not a top node
   EXPECT_NE(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[1]));
   EXPECT_EQ("setups", Names(tree->GetRows()));
+}
+
+TEST_F(TreeViews, ShowNodeScrollsTheFewestRowsToBringTheNodeIntoView) {
+  NDTView* tree = Tree();
+  NDTViewNode* root = tree->GetRoot();
+  for (int i = 0; i < 30; ++i)
+    root->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"n" + std::to_string(i), ""}, 4));
+  const int shown = (200 - NDTView::kHeaderHeight - 2) / NDTView::kRowHeight;
+  const std::vector<NDTViewNode*> rows = tree->GetRows();
+  ASSERT_EQ(32u, rows.size());
+  EXPECT_EQ(31, tree->ShowNode(rows[31]));
+  EXPECT_EQ(31 - shown + 1, tree->GetTopRow());  // the last row at the bottom
+  EXPECT_EQ(31 - shown + 2, tree->ShowNode(rows[31 - shown + 2]));  // already shown: no scrolling
+  EXPECT_EQ(31 - shown + 1, tree->GetTopRow());
+  tree->ShowNode(rows[3]);
+  EXPECT_EQ(3, tree->GetTopRow());  // above: at the top
+  // A child of a collapsed node is no row.
+  EXPECT_EQ(ND_NOT_FOUND, tree->ShowNode(rows[0]->GetChild(0)));
+  EXPECT_EQ(3, tree->GetTopRow());
+}
+
+TEST_F(TreeViews, PrintingWritesEveryRowShownIndentedOnAsManyPagesAsItNeeds) {
+  NDTView* tree = Tree();
+  ClickRow(0, 2 + 4);  // "setups" expanded
+  NDTViewNode* root = tree->GetRoot();
+  for (int i = 0; i < 60; ++i)
+    root->AddChild(std::make_unique<NDTViewNode>(std::vector<std::string>{"n" + std::to_string(i), ""}, 4));
+  NDPrintJob job;
+  ASSERT_EQ(1, job.Begin((::testing::TempDir() + "oikit_tree.pdf").c_str(), "Tree"));
+  const int perPage = (842 - 2 * 36) / 14;
+  EXPECT_EQ(2, tree->PrintRows(job));
+  EXPECT_EQ(1, job.End());
+  auto* pages = static_cast<display::RecordingPrintTarget*>(job.Target());
+  std::vector<display::RecordedOp> texts;
+  for (int p = 0; p < pages->PageCount(); ++p)
+    for (const display::RecordedOp& op : pages->Page(p))
+      if (op.kind == display::RecordedOp::Kind::Text) texts.push_back(op);
+  ASSERT_EQ(2u * 64u, texts.size());  // both columns of every row
+  EXPECT_EQ("setups", texts[0].text);
+  EXPECT_EQ("b.set", texts[2].text);
+  EXPECT_EQ("20", texts[3].text);
+  EXPECT_EQ(texts[0].box.x + NDTView::kIndent, texts[2].box.x);  // a child one step in
+  EXPECT_EQ(texts[0].box.x + 200, texts[3].box.x);  // the second column where the first ends
+  EXPECT_EQ(texts[0].box.y + 14, texts[2].box.y);
+  int onFirst = 0;
+  for (const display::RecordedOp& op : pages->Page(0)) onFirst += op.kind == display::RecordedOp::Kind::Text;
+  EXPECT_EQ(2 * perPage, onFirst);
+  EXPECT_EQ("n59", texts[2 * 63].text);
 }
 
 }  // namespace

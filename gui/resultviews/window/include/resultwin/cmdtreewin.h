@@ -51,6 +51,8 @@ public:
   virtual void HitCButOptionalNodes();
   virtual void HitCButArguments();
   virtual void HitPButCopy();
+  // Prints the tree's rows on the default printer.
+  virtual void HitPButPrint();
   virtual void CmdTreeNfyNodeExpand(NDTViewNode* node);
   virtual void CmdTreeNfyNodeClick();
   void NfyInit() override;

@@ -1,7 +1,8 @@
 // cmdwin.h - the command window: SCPI commands typed with a prefix and a handle, sent under the
 // window's own application handle (or VYR, MEAS), their answers in the output pane, every
 // executed command in the command line's history, and command sessions (*.dcs) saved from the
-// pane and replayed. Opened as "dtecmd.CmdWin".
+// pane and replayed; the Edit commands and the right-click menu cut, copy and paste in the
+// command line and the output pane. Opened as "dtecmd.CmdWin".
 #pragma once
 
 #include <memory>
@@ -17,9 +18,15 @@ class NDCBox;
 class NDMLTEd;
 class NDPBut;
 class NDTArea;
+class NDWgt;
 
 class DtecmdCmdWin : public MDIChild {
 public:
+  // The Edit commands the window answers.
+  static constexpr unsigned short kItemCut = 201;
+  static constexpr unsigned short kItemCopy = 202;
+  static constexpr unsigned short kItemPaste = 203;
+
   DtecmdCmdWin(const char* module = "dtecmd", const char* name = "CmdWin");
   ~DtecmdCmdWin() override;
 
@@ -51,8 +58,15 @@ public:
   virtual void HitPButSaveSession();
   virtual void EltSelectedCmdLine();
   virtual int ValidateKeyChar(NDEventRec* event);
+  // The main window's tools follow the focus of the command line and the output pane.
+  virtual void FocusChanged();
+  // Cut, Copy and Paste: enabled or disabled by the focus; other items to the base.
+  int NfyGetMenuItemState(unsigned short id) override;
+  int NfyItemHit(unsigned short id) override;
   void NfyInit() override;
   void NfyEnd() override;
+  // The right button over the command line or the output pane focuses it and opens the Edit menu.
+  void NfyMouseClick(NDEventRec* event) override;
 
   const Dstring& GetOwnHandle() const { return mOwnHandle; }
   std::string GetOutput() const;
@@ -61,6 +75,7 @@ public:
   NDCBox* GetCmdLine() const { return mCmdLine; }
   NDCBox* GetPrefixBox() const { return mPrefix; }
   NDCBox* GetHandleBox() const { return mHandle; }
+  NDMLTEd* GetOutputPane() const { return mCmdStack; }
 
   static int _HitPButBrowse(NDRes* source, int nfy, void* data);
   static int _HitPButExec(NDRes* source, int nfy, void* data);
@@ -69,6 +84,9 @@ public:
   static int _HitPButSaveSession(NDRes* source, int nfy, void* data);
   static int _EltSelectedCmdLine(NDRes* source, int nfy, void* data);
   static int _ValidateKeyChar(NDRes* source, int nfy, void* data);
+  static int _FocusChanged(NDRes* source, int nfy, void* data);
+  // A prefix or handle chosen from its box goes into the edit line.
+  static int _EltSelectedCBox(NDRes* source, int nfy, void* data);
 
 private:
   // The command line's editor text.
@@ -76,6 +94,11 @@ private:
   void SetCommandText(const std::string& text);
   void AppendEditLine(const Dstring& prefix, const Dstring& handle);
   void ShowBox(const char* format, const std::string& command);
+  // The focus reports of the command line's editor and the output pane go to FocusChanged.
+  void BindFocus(NDWgt* widget);
+  // Whether the command line's editor has the focus.
+  bool LineHasFocus() const;
+  bool PaneHasFocus() const;
   void ApplyUserLevel();
 
   NDCBox* mCmdLine = nullptr;

@@ -10,6 +10,7 @@
 #include "basetypes/dataparcel.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndprint.h"
 #include "oikit/ndtview.h"
 #include "oikit/ndwaitcursor.h"
 #include "oikit/ndwidgets.h"
@@ -77,6 +78,7 @@ DtecmdWinCmdTree::DtecmdWinCmdTree(CmdTreeWinTransferBuffer* buffer) : NDWin("dt
       {"PButExpandAll", NDPBut::kNfyHit, Forward<&DtecmdWinCmdTree::HitPButExpandAll>},
       {"PButCollapseAll", NDPBut::kNfyHit, Forward<&DtecmdWinCmdTree::HitPButCollapseAll>},
       {"PButCopy", NDPBut::kNfyHit, Forward<&DtecmdWinCmdTree::HitPButCopy>},
+      {"PButPrint", NDPBut::kNfyHit, Forward<&DtecmdWinCmdTree::HitPButPrint>},
       {"CButLongForm", NDCBut::kNfyHit, Forward<&DtecmdWinCmdTree::HitCButLongForm>},
       {"CButOptionalNodes", NDCBut::kNfyHit, Forward<&DtecmdWinCmdTree::HitCButOptionalNodes>},
       {"CButArguments", NDCBut::kNfyHit, Forward<&DtecmdWinCmdTree::HitCButArguments>},
@@ -200,8 +202,9 @@ std::string DtecmdWinCmdTree::GetCmdText() const { return mCmd != nullptr ? mCmd
 
 void DtecmdWinCmdTree::NfyInit() {
   NDWin::NfyInit();
-  // Printing the tree needs a printer the kit does not offer yet.
-  if (NDWgt* print = GetNamedWgt("PButPrint")) print->Disable();
+  // Without a default printer there is nothing to print on.
+  if (NDWgt* print = GetNamedWgt("PButPrint"); print != nullptr && NDGetProfileString("windows", "device", ",,,") == ",,,")
+    print->Disable();
   ConditionList conditions;
   const std::pair<const char*, NDCBut*> checks[] = {
       {kLongFormKey, mLongForm}, {kOptionalNodesKey, mOptionalNodes}, {kArgumentsKey, mArguments}};
@@ -256,6 +259,7 @@ void DtecmdWinCmdTree::WalkTo(const std::string& path) {
     }
     FocusNode(next);
     DisplayCmdString();
+    mTree->ShowNode(next);
     if (Record(next)->noChildren) return;
     current = next;
   }
@@ -293,6 +297,14 @@ void DtecmdWinCmdTree::HitPButCollapseAll() {
   NDWaitCursor wait;
   for (NDTViewNode* row : mTree->GetRows()) row->SetExpanded(0);
   mTree->Invalidate();
+}
+
+void DtecmdWinCmdTree::HitPButPrint() {
+  NDWaitCursor wait;
+  NDPrintJob job;
+  if (job.BeginOnDefaultPrinter(GetLabel()) == 0) return;
+  mTree->PrintRows(job);
+  job.End();
 }
 
 void DtecmdWinCmdTree::HitPButCopy() { NDMsw::SetClipboardText(GetCmdText()); }

@@ -1,5 +1,7 @@
-// ndmlted.cpp - the kit's multi-line text editor: lines, insertion point, scrolling
+// ndmlted.cpp - the kit's multi-line text editor: lines, insertion point, selection, cut, copy,
+// paste, scrolling
 #include <algorithm>
+#include <string>
 
 #include "../../kitstate.h"
 #include "../kitdraw.h"
@@ -7,6 +9,7 @@
 #include "display/font.h"
 #include "display/keycodes.h"
 #include "oikit/ndcontrols.h"
+#include "oikit/ndmsw.h"
 #include "utf8steps.h"
 
 using namespace oikit_detail;
@@ -30,7 +33,7 @@ std::string NDMLTEd::GetText() const {
 
 void NDMLTEd::SetText(const char* text) {
   mLines.assign(1, std::string());
-  mLine = mColumn = mTop = 0;
+  mLine = mColumn = mAnchorLine = mAnchorColumn = mTop = 0;
   Insert(text ? text : "");
 }
 
@@ -44,13 +47,58 @@ void NDMLTEd::ScrollToCaret() {
   Invalidate();
 }
 
-void NDMLTEd::SetInsertionPoint(int line, int column) {
+void NDMLTEd::SetInsertionPoint(int line, int column) { MoveCaret(line, column, false); }
+
+void NDMLTEd::MoveCaret(int line, int column, bool extend) {
   mLine = std::clamp(line, 0, int(mLines.size()) - 1);
   mColumn = std::clamp(column, 0, int(mLines[size_t(mLine)].size()));
+  if (!extend) {
+    mAnchorLine = mLine;
+    mAnchorColumn = mColumn;
+  }
   ScrollToCaret();
 }
 
+void NDMLTEd::SetSelection(int anchorLine, int anchorColumn, int line, int column) {
+  MoveCaret(anchorLine, anchorColumn, false);
+  MoveCaret(line, column, true);
+}
+
+std::pair<std::pair<int, int>, std::pair<int, int>> NDMLTEd::SelectionRange() const {
+  const std::pair<int, int> caret{mLine, mColumn};
+  const std::pair<int, int> anchor{mAnchorLine, mAnchorColumn};
+  return {std::min(caret, anchor), std::max(caret, anchor)};
+}
+
+std::string NDMLTEd::GetSelectedText() const {
+  const auto [from, to] = SelectionRange();
+  if (from.first == to.first) return mLines[size_t(from.first)].substr(size_t(from.second), size_t(to.second - from.second));
+  std::string text = mLines[size_t(from.first)].substr(size_t(from.second));
+  for (int l = from.first + 1; l < to.first; ++l) text += "\n" + mLines[size_t(l)];
+  return text + "\n" + mLines[size_t(to.first)].substr(0, size_t(to.second));
+}
+
+void NDMLTEd::EraseSelection() {
+  const auto [from, to] = SelectionRange();
+  std::string& first = mLines[size_t(from.first)];
+  first = first.substr(0, size_t(from.second)) + mLines[size_t(to.first)].substr(size_t(to.second));
+  mLines.erase(mLines.begin() + from.first + 1, mLines.begin() + to.first + 1);
+  MoveCaret(from.first, from.second, false);
+}
+
+void NDMLTEd::Copy() const {
+  if (mLine != mAnchorLine || mColumn != mAnchorColumn) NDMsw::SetClipboardText(GetSelectedText());
+}
+
+void NDMLTEd::Cut() {
+  Copy();
+  EraseSelection();
+}
+
+void NDMLTEd::Paste() { Insert(NDMsw::GetClipboardText()); }
+
 void NDMLTEd::Insert(const std::string& text) {
+  EraseSelection();
   for (char c : text) {
     std::string& line = mLines[size_t(mLine)];
     if (c == '\r') continue;
@@ -65,6 +113,8 @@ void NDMLTEd::Insert(const std::string& text) {
     line.insert(size_t(mColumn), 1, c);
     ++mColumn;
   }
+  mAnchorLine = mLine;
+  mAnchorColumn = mColumn;
   ScrollToCaret();
 }
 
@@ -79,6 +129,15 @@ void NDMLTEd::NfyRedraw(display::Canvas& canvas) {
   canvas.SetFont(&font);
   canvas.SetTextColor(TextColor(IsEnabled()));
   const int lh = font.Height();
+  const auto [from, to] = SelectionRange();
+  for (int i = std::max(mTop, from.first); i <= to.first && i < mTop + GetVisibleLines() && from != to; ++i) {
+    const std::string_view text = mLines[size_t(i)];
+    const int left = i == from.first ? font.TextWidth(text.substr(0, size_t(from.second))) : 0;
+    const int right = i == to.first ? font.TextWidth(text.substr(0, size_t(to.second))) : font.TextWidth(text);
+    fill.fg = HighlightColor();
+    canvas.SetFill(fill);
+    canvas.FillRect({3 + left, 2 + (i - mTop) * lh, right - left, lh});
+  }
   for (int i = mTop; i < int(mLines.size()) && i < mTop + GetVisibleLines(); ++i) {
     const int y = 2 + (i - mTop) * lh;
     canvas.Text({3, y, w - 6, lh}, mLines[size_t(i)], display::text_flag::kLeft | display::text_flag::kTop | display::text_flag::kClip);
@@ -106,25 +165,29 @@ void NDMLTEd::NfyMouseClick(NDEventRec* event) {
 void NDMLTEd::NfyKeyCirc(NDEventRec* event) {
   if (!IsEnabled()) return;
   std::string& line = mLines[size_t(mLine)];
+  const bool extend = (event->modifiers & display::modifier::kShift) != 0;
+  const bool selected = mLine != mAnchorLine || mColumn != mAnchorColumn;
   switch (event->key) {
     case kc::kLeft:
-      if (mColumn > 0) SetInsertionPoint(mLine, PrevChar(line, mColumn));
-      else if (mLine > 0) SetInsertionPoint(mLine - 1, int(mLines[size_t(mLine - 1)].size()));
+      if (mColumn > 0) MoveCaret(mLine, PrevChar(line, mColumn), extend);
+      else if (mLine > 0) MoveCaret(mLine - 1, int(mLines[size_t(mLine - 1)].size()), extend);
       break;
     case kc::kRight:
-      if (mColumn < int(line.size())) SetInsertionPoint(mLine, NextChar(line, mColumn));
-      else if (mLine + 1 < int(mLines.size())) SetInsertionPoint(mLine + 1, 0);
+      if (mColumn < int(line.size())) MoveCaret(mLine, NextChar(line, mColumn), extend);
+      else if (mLine + 1 < int(mLines.size())) MoveCaret(mLine + 1, 0, extend);
       break;
-    case kc::kUp: SetInsertionPoint(mLine - 1, mColumn); break;
-    case kc::kDown: SetInsertionPoint(mLine + 1, mColumn); break;
-    case kc::kPageUp: SetInsertionPoint(mLine - GetVisibleLines(), mColumn); break;
-    case kc::kPageDown: SetInsertionPoint(mLine + GetVisibleLines(), mColumn); break;
-    case kc::kHome: SetInsertionPoint(mLine, 0); break;
-    case kc::kEnd: SetInsertionPoint(mLine, int(line.size())); break;
+    case kc::kUp: MoveCaret(mLine - 1, mColumn, extend); break;
+    case kc::kDown: MoveCaret(mLine + 1, mColumn, extend); break;
+    case kc::kPageUp: MoveCaret(mLine - GetVisibleLines(), mColumn, extend); break;
+    case kc::kPageDown: MoveCaret(mLine + GetVisibleLines(), mColumn, extend); break;
+    case kc::kHome: MoveCaret(mLine, 0, extend); break;
+    case kc::kEnd: MoveCaret(mLine, int(line.size()), extend); break;
     case kc::kReturn:
     case kc::kEnter: Insert("\n"); break;
     case kc::kBackspace:
-      if (mColumn > 0) {
+      if (selected) {
+        EraseSelection();
+      } else if (mColumn > 0) {
         const int from = PrevChar(line, mColumn);
         line.erase(size_t(from), size_t(mColumn - from));
         SetInsertionPoint(mLine, from);
@@ -136,7 +199,8 @@ void NDMLTEd::NfyKeyCirc(NDEventRec* event) {
       }
       break;
     case kc::kDelete:
-      if (mColumn < int(line.size())) line.erase(size_t(mColumn), size_t(NextChar(line, mColumn) - mColumn));
+      if (selected) EraseSelection();
+      else if (mColumn < int(line.size())) line.erase(size_t(mColumn), size_t(NextChar(line, mColumn) - mColumn));
       else if (mLine + 1 < int(mLines.size())) {
         line += mLines[size_t(mLine + 1)];
         mLines.erase(mLines.begin() + mLine + 1);

@@ -1,4 +1,9 @@
-// ndsted.cpp - the kit's single-line text editor: typing, insertion point, paste, validation
+// ndsted.cpp - the kit's single-line text editor: typing, insertion point, selection, cut, copy,
+// paste, validation
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "../../kitstate.h"
 #include "../kitdraw.h"
 #include "display/canvas.h"
@@ -33,16 +38,45 @@ void NDSTEd::SetText(const char* text) {
   mText = text ? text : "";
   if (int(mText.size()) > mMaxLength) mText.resize(size_t(PrevChar(mText, mMaxLength + 1)));
   mAccepted = mText;
-  mCaret = int(mText.size());
+  mCaret = mAnchor = int(mText.size());
   Invalidate();
 }
 
-void NDSTEd::SetInsertionPoint(int at) {
+void NDSTEd::SetInsertionPoint(int at) { MoveCaret(at, false); }
+
+void NDSTEd::MoveCaret(int at, bool extend) {
   mCaret = at < 0 ? 0 : std::min(at, int(mText.size()));
+  if (!extend) mAnchor = mCaret;
   Invalidate();
+}
+
+void NDSTEd::SetSelection(int anchor, int at) {
+  MoveCaret(anchor, false);
+  MoveCaret(at, true);
+}
+
+std::string NDSTEd::GetSelectedText() const {
+  const int from = std::min(mAnchor, mCaret);
+  return mText.substr(size_t(from), size_t(std::max(mAnchor, mCaret) - from));
+}
+
+void NDSTEd::EraseSelection() {
+  const int from = std::min(mAnchor, mCaret);
+  mText.erase(size_t(from), size_t(std::max(mAnchor, mCaret) - from));
+  MoveCaret(from, false);
+}
+
+void NDSTEd::Copy() const {
+  if (mAnchor != mCaret) NDMsw::SetClipboardText(GetSelectedText());
+}
+
+void NDSTEd::Cut() {
+  Copy();
+  EraseSelection();
 }
 
 int NDSTEd::Insert(const std::string& text) {
+  EraseSelection();
   int inserted = 0;
   for (size_t i = 0; i < text.size();) {
     size_t len = 1;
@@ -50,6 +84,7 @@ int NDSTEd::Insert(const std::string& text) {
     if (int(mText.size() + len) > mMaxLength) break;
     mText.insert(size_t(mCaret), text, i, len);
     mCaret += int(len);
+    mAnchor = mCaret;
     i += len;
     ++inserted;
   }
@@ -74,6 +109,7 @@ int NDSTEd::ProposeLoseFocus() {
   if (!nfy.accept) {
     mText = mAccepted;
     mCaret = std::min(mCaret, int(mText.size()));
+    mAnchor = mCaret;
     Invalidate();
     return 0;
   }
@@ -95,6 +131,12 @@ void NDSTEd::NfyRedraw(display::Canvas& canvas) {
   // The text scrolls left so that the insertion point stays inside the field.
   const int caretX = font.TextWidth(std::string_view(mText).substr(0, size_t(mCaret)));
   const int shift = std::max(0, caretX - (w - 8));
+  if (mAnchor != mCaret) {
+    const int anchorX = font.TextWidth(std::string_view(mText).substr(0, size_t(mAnchor)));
+    fill.fg = HighlightColor();
+    canvas.SetFill(fill);
+    canvas.FillRect({3 + std::min(anchorX, caretX) - shift, 3, std::abs(anchorX - caretX), h - 6});
+  }
   canvas.Text({3 - shift, 0, w - 6 + shift, h}, mText, display::text_flag::kLeft | display::text_flag::kVCenter);
   if (!HasFocus()) return;
   canvas.SetPen({display::PenKind::Solid, 1, TextColor(true)});
@@ -120,20 +162,25 @@ void NDSTEd::NfyKeyCirc(NDEventRec* event) {
   if (!IsEnabled()) return;
   if (NDSTEdOfferKey(*this, event)) return;
   const int size = int(mText.size());
+  const bool extend = (event->modifiers & display::modifier::kShift) != 0;
   switch (event->key) {
-    case kc::kLeft: SetInsertionPoint(PrevChar(mText, mCaret)); break;
-    case kc::kRight: SetInsertionPoint(NextChar(mText, mCaret)); break;
-    case kc::kHome: SetInsertionPoint(0); break;
-    case kc::kEnd: SetInsertionPoint(size); break;
+    case kc::kLeft: MoveCaret(PrevChar(mText, mCaret), extend); break;
+    case kc::kRight: MoveCaret(NextChar(mText, mCaret), extend); break;
+    case kc::kHome: MoveCaret(0, extend); break;
+    case kc::kEnd: MoveCaret(size, extend); break;
     case kc::kBackspace:
-      if (mCaret > 0) {
+      if (mAnchor != mCaret) {
+        EraseSelection();
+      } else if (mCaret > 0) {
         const int from = PrevChar(mText, mCaret);
         mText.erase(size_t(from), size_t(mCaret - from));
         SetInsertionPoint(from);
       }
       break;
     case kc::kDelete:
-      if (mCaret < size) {
+      if (mAnchor != mCaret) {
+        EraseSelection();
+      } else if (mCaret < size) {
         mText.erase(size_t(mCaret), size_t(NextChar(mText, mCaret) - mCaret));
         Invalidate();
       }

@@ -7,6 +7,7 @@
 #include "../kitdraw.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
+#include "oikit/ndprint.h"
 #include "oikit/ndtviewcell.h"
 #include "oikit/ndtviewtitle.h"
 
@@ -128,6 +129,48 @@ void NDTView::Select(NDTViewNode* node, bool toggle) {
   }
   Invalidate();
   Send(kNfyNodeClick, node);
+}
+
+int NDTView::PrintRows(NDPrintJob& job) const {
+  // A4 in points, within margins of 36 points, one line of 14 points per row.
+  constexpr int kPageWidth = 595;
+  constexpr int kPageHeight = 842;
+  constexpr int kMargin = 36;
+  constexpr int kLine = 14;
+  constexpr int kPerPage = (kPageHeight - 2 * kMargin) / kLine;
+  const std::vector<NDTViewNode*> rows = GetRows();
+  int pages = 0;
+  display::Canvas* page = nullptr;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i % kPerPage == 0) {
+      page = job.BeginPage(kPageWidth, kPageHeight);
+      if (page == nullptr) return pages;
+      ++pages;
+    }
+    const NDTViewNode* node = rows[i];
+    const int depth = node->GetDepth();
+    const int y = kMargin + int(i % kPerPage) * kLine;
+    // The columns stand as wide as on the screen, the first one's text indented by the depth.
+    int left = kMargin;
+    for (std::size_t c = 0; c < std::max<std::size_t>(1, mWidths.size()); ++c) {
+      const int x = left + (c == 0 ? depth * kIndent : 0);
+      page->Text({x, y, std::max(1, kPageWidth - kMargin - x), kLine}, node->GetCell(int(c)),
+                 display::text_flag::kLeft | display::text_flag::kTop);
+      left += c < mWidths.size() ? mWidths[c] : 0;
+    }
+  }
+  if (page != nullptr) job.EndPage();
+  return pages;
+}
+
+int NDTView::ShowNode(const NDTViewNode* node) {
+  const std::vector<NDTViewNode*> rows = GetRows();
+  const auto at = std::find(rows.begin(), rows.end(), node);
+  if (at == rows.end()) return ND_NOT_FOUND;
+  const int row = int(at - rows.begin());
+  ShowRow(row);
+  Invalidate();
+  return row;
 }
 
 void NDTView::ShowRow(int row) {
