@@ -55,6 +55,9 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
   // The pages come with the control.
   HRESULT ShowProperties() override { return E_NOTIMPL; }
   CLSID GetClassId() override;
+  // The graph's library gives the factory of the graph window (none: no graph).
+  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
+  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
   IUnknown* GetControlUnknown() override { return control_; }
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }
