@@ -63,7 +63,8 @@ bool CqzOLEVDataGLPlot::IsPlotShown() const { return terminal_ && information_ &
 bool CqzOLEVDataGLPlot::UpdateData() {
   Enabled() = IsPlotShown();
   if (!Enabled()) return false;
-  if (lines_.size() != std::size_t(terminal_->GetPointCount())) Rebuild();
+  // The plot's own observers of the view may not have run yet.
+  if (lines_.size() != std::size_t(terminal_->GetPointCount()) || builtFor_ != BuildKey()) Rebuild();
   information_->AddTrace();
   const bool vertical = information_->IsThresholdVertical();
   for (const CqzOLEVVertex& vertex : points_)
@@ -77,6 +78,7 @@ void CqzOLEVDataGLPlot::Rebuild() {
   lines_.clear();
   Enabled() = IsPlotShown();
   if (!Enabled()) return;
+  builtFor_ = BuildKey();
   const CqzOLEVLevelAnalysis& analysis = terminal_->GetAnalysis();
   const CqzOLEVPlotInformation& information = *information_;
   if (information.IsDBERView()) {
@@ -93,6 +95,11 @@ void CqzOLEVDataGLPlot::Rebuild() {
     BuildBER();
   }
   information_->Invalidate();
+}
+
+int CqzOLEVDataGLPlot::BuildKey() const {
+  return information_->GetViewType() * 4 + (information_->IsLogScale() ? 2 : 0) +
+         (information_->IsThresholdVertical() ? 1 : 0);
 }
 
 void CqzOLEVDataGLPlot::BuildBER() {

@@ -25,8 +25,9 @@ class CqzOLEVDataGLPlot : public NqzTools::IqzGLDraw {
 
   // Registers the tooltip and context menu, observes the terminal and the view, rebuilds.
   void Bind(CqzOLEVPlotInformation* information);
-  // Shown: rebuilt when the line's vertex count differs from the BER point count, then counted
-  // and fed to the ranges. False when hidden.
+  // Shown: rebuilt when the line's vertex count differs from the BER point count or the view,
+  // scale or axis order changed since the last build, then counted and fed to the ranges.
+  // False when hidden.
   bool UpdateData();
   void Rebuild();
 
@@ -44,6 +45,8 @@ class CqzOLEVDataGLPlot : public NqzTools::IqzGLDraw {
  private:
   bool IsPlotShown() const;
   void BuildBER();
+  // What the vertices were built for: view, scale and axis order.
+  int BuildKey() const;
 
   NqzTools::CqzObserverImpl<CqzOLEVDataGLPlot> redraw_;
   NqzTools::CqzObserverImpl<CqzOLEVDataGLPlot> rebuild_;
@@ -53,6 +56,7 @@ class CqzOLEVDataGLPlot : public NqzTools::IqzGLDraw {
   NqzTools::IqzGLEventNotificationImpl<CqzOLEVDataGLPlot> contextMenu_;
   std::vector<CqzOLEVVertex> points_;
   std::vector<CqzOLEVVertex> lines_;
+  int builtFor_ = -1;
 };
 
 class CqzOLEVDataCalculations : public NqzTools::IqzGLDraw {
