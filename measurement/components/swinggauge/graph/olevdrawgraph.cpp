@@ -201,12 +201,16 @@ void CqzOLEVDrawGraph::SetBounds() {
     info.BERRange().Include(1.0);
   }
   if (olevModel_) {
-    double low = 0, high = 0;
-    ThresholdUnitEnums unit = Volts;
-    olevModel_->GetSetup().GetSampleLowLevelThreshold(low, unit);
-    olevModel_->GetSetup().GetSampleHighLevelThreshold(high, unit);
-    info.ThresholdRange().Include(low);
-    info.ThresholdRange().Include(high);
+    // A connected setup asks the instrument; a failing query leaves the levels out.
+    try {
+      double low = 0, high = 0;
+      ThresholdUnitEnums unit = Volts;
+      olevModel_->GetSetup().GetSampleLowLevelThreshold(low, unit);
+      olevModel_->GetSetup().GetSampleHighLevelThreshold(high, unit);
+      info.ThresholdRange().Include(low);
+      info.ThresholdRange().Include(high);
+    } catch (...) {
+    }
   }
   berMarker_.SetCoordinate(info.GetBERThreshold(true));
   gaussian_.SetThresholdVertical(info.IsThresholdVertical());
