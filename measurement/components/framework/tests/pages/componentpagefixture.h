@@ -1,0 +1,62 @@
+// componentpagefixture.h - one of a component control's pages on a headless window, editing a real
+// control made by its class, with its site recorded and its message boxes answered OK and recorded
+//   class MyPageTest : public ComponentPageFixture<CqzMeasureX, IqzMeasureX, CqzXPropPageView> {};
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../winlitefixture.h"
+#include "atllite/ccomobject.h"
+#include "recordedboxes.h"
+#include "recordingsite.h"
+#include "winlite/controls.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+template <class Control, class Interface, class Page>
+class ComponentPageFixture : public NqzTools::wintest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_EQ(Control::CreateInstance(nullptr, Interface::Iid(), measure.ReceiveVoid()), S_OK);
+    ASSERT_EQ(CComObject<Page>::CreateInstance(&page), S_OK);
+    page->AddRef();
+    ASSERT_EQ(page->SetPageSite(&site), S_OK);
+  }
+  void TearDown() override {
+    page->Deactivate();
+    page->Release();
+    measure.Reset();
+    WindowTest::TearDown();
+  }
+  // The page given the control and activated in the test window.
+  void Open() {
+    IUnknown* objects[] = {measure.Get()};
+    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+    ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
+    page->Show(winlite::SW_SHOW);
+  }
+  winlite::HWND Item(int id) { return winlite::GetDlgItem(page->m_hWnd, id); }
+  bool Checked(int id) { return winlite::SendMessage(Item(id), winlite::BM_GETCHECK, 0, 0) == winlite::BST_CHECKED; }
+  bool Enabled(int id) { return winlite::IsWindowEnabled(Item(id)); }
+  std::string Text(int id) { return winlite::GetWindowText(Item(id)); }
+  void Click(int id) { winlite::SendMessage(Item(id), winlite::BM_CLICK, 0, 0); }
+  // The user types over the edit's text and leaves it.
+  void Retype(int id, const std::string& text) {
+    winlite::SetFocus(Item(id));
+    winlite::SendMessage(Item(id), winlite::EM_SETSEL, 0, -1);
+    for (char c : text) winlite::SendMessage(Item(id), winlite::WM_CHAR, winlite::WPARAM(c), 0);
+    winlite::SetFocus(window_);
+  }
+  void Settle() { RunPostedMessages(); }
+
+  winlite::RECT area{0, 0, 420, 330};
+  com::ComPtr<Interface> measure;
+  CComObject<Page>* page = nullptr;
+  RecordingSite site;
+  RecordedBoxes recorded;
+  std::vector<std::string>& boxes = recorded.boxes;
+};
