@@ -9,6 +9,7 @@
 #include "com/activation.h"
 #include "com/propertyframe.h"
 #include "com/server.h"
+#include "pageregistration.h"
 #include "registrykeys.h"
 #include "skewrunfixture.h"
 #include "vyrbuildtree.h"
@@ -61,24 +62,7 @@ TEST(DutRegistration, TheComponentsOwnPagesAreRegisteredByTheirProgIds) {
   } pages[] = {{"DUTOutputPropPageParameters", "{9E1424B2-AF54-11D4-94CB-0050DA6BF727}"},
                {"DUTOutputPropPagePassFail", "{9E1424B3-AF54-11D4-94CB-0050DA6BF727}"},
                {"DUTOutputPropPageView", "{9E1424B4-AF54-11D4-94CB-0050DA6BF727}"}};
-  for (const auto& page : pages) {
-    const std::string progId = std::string("qzMeasure.") + page.name;
-    const std::string classKey = std::string("Software\\Classes\\CLSID\\") + page.clsid;
-    const std::string description = std::string(page.name) + " Class";
-    EXPECT_EQ(RegistryText("Software\\Classes\\" + progId + ".1\\CLSID"), page.clsid);
-    EXPECT_EQ(RegistryText("Software\\Classes\\" + progId + "\\CurVer"), progId + ".1");
-    EXPECT_EQ(RegistryText("Software\\Classes\\" + progId), description);
-    EXPECT_EQ(RegistryText(classKey), description);
-    EXPECT_EQ(RegistryText(classKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
-    EXPECT_TRUE(RegistryKeyExists(classKey + "\\Programmable")) << page.name;
-    EXPECT_FALSE(RegistryKeyExists(classKey + "\\Control")) << page.name;
-    // Made by class id from the library.
-    com::ComPtr<IPropertyPage> made;
-    CLSID clsid{};
-    ASSERT_TRUE(com::GuidFromString(page.clsid, clsid));
-    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::Iid(), made.ReceiveVoid()), S_OK)
-        << page.name;
-  }
+  for (const auto& page : pages) ExpectPageRegistered(page.name, page.clsid);
   CoFreeUnusedLibraries();
   CoUninitialize();
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);

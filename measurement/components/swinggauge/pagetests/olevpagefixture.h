@@ -1,6 +1,5 @@
 // olevpagefixture.h - one of the output level control's pages on a headless window, editing a real
-// output level control whose enumerated properties have their lists, with its site recorded and
-// its message boxes answered OK and recorded
+// output level control, with its site recorded and its message boxes answered OK and recorded
 #pragma once
 
 #include "pages/componentpagefixture.h"
@@ -13,8 +12,6 @@ class OlevPageFixture : public ComponentPageFixture<CqzMeasureOutputLevel, IqzMe
   void SetUp() override {
     ComponentPageFixture<CqzMeasureOutputLevel, IqzMeasureOutputLevel, Page>::SetUp();
     this->area.bottom = 370;
-    // The lists of the enumerated properties, as a created measurement has them.
-    OlevSetup().Initialise();
   }
   // An optical measurement without a server (the control's setup offline takes the type as it is).
   void MakeOptical() { OlevSetup().GetMeasurementTypeSubject().SetValue(MeasTypeOptical); }
