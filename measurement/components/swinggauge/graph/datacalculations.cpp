@@ -1,7 +1,7 @@
 // datacalculations.cpp - the two BER threshold crossings of a terminal over its curve, drawn as
 // rings in the BER marker's colour while no measurement runs
-#include "gl/gl.h"
 #include "qzframework/graphics/qzGLColor.h"
+#include "qzframework/graphics/qzGLRings.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "swinggauge/qzOLEVDataGLPlot.h"
 #include "swinggauge/qzOLEVDataTerminal.h"
@@ -45,19 +45,7 @@ bool CqzOLEVDataCalculations::OnDraw() {
   try {
     const NqzTools::CqzGLColor4d marker(information_->GetBERMarkerColor(), true);
     const double coloured[4] = {marker.red, marker.green, marker.blue, 1.0};
-    const auto points = [this] {
-      gl::glBegin(gl::GL_POINTS);
-      for (const CqzOLEVVertex& vertex : vertices_) gl::glVertex2dv(&vertex.x);
-      gl::glEnd();
-    };
-    gl::glColor4dv(coloured);
-    gl::glPointSize(5);
-    points();
-    double clear[4] = {1, 1, 1, 1};
-    gl::glGetDoublev(gl::GL_COLOR_CLEAR_VALUE, clear);
-    gl::glPointSize(3);
-    gl::glColor4dv(clear);
-    points();
+    NqzTools::DrawRings(&vertices_.front().x, vertices_.size(), coloured, 5.0f);
   } catch (...) {
   }
   return true;
