@@ -2,6 +2,7 @@
 // limit with its switch, the threshold sweep's resolution and its low and high levels in volts,
 // watts or dBm, and the edge resolution optimization
 #include "olevpagelevels.h"
+#include "qzframework/pages/qzPageApply.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
@@ -130,19 +131,14 @@ void CqzOutputLevelPropPageParameters::ShowLevels(DISPID dispid) {
 HRESULT CqzOutputLevelPropPageParameters::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
   if (FAILED(applied)) return applied;
-  try {
-    for (ULONG i = 0; i < count; ++i) {
-      const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(objects[i]);
-      if (!control) continue;
-      for (std::size_t k = 0; k < levels_.size(); ++k) {
-        if (dispid != -1 && dispid != kLevels[k].set) continue;
-        const CqzEngEdit& edit = levels_[k];
-        const HRESULT set = WriteLevel(*control.Get(), k, edit.CommittedValue(), olevpage::EnteredLevelUnits(edit));
-        ReportSettingsError(control.Get(), set, kLevels[k].set, kLevels[k].name, false);
-      }
+  return QzApplyToEachObject(objects, count, [&](IUnknown* object) {
+    const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
+    if (!control) return;
+    for (std::size_t k = 0; k < levels_.size(); ++k) {
+      if (dispid != -1 && dispid != kLevels[k].set) continue;
+      const CqzEngEdit& edit = levels_[k];
+      const HRESULT set = WriteLevel(*control.Get(), k, edit.CommittedValue(), olevpage::EnteredLevelUnits(edit));
+      ReportSettingsError(control.Get(), set, kLevels[k].set, kLevels[k].name, false);
     }
-  } catch (HRESULT failure) {
-    return failure;
-  }
-  return S_OK;
+  });
 }

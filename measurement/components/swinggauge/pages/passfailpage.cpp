@@ -5,6 +5,7 @@
 
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/pages/qzPageApply.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
@@ -154,11 +155,8 @@ bool CqzOutputLevelPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wPa
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsOlevUseCheck(id)) return false;
   SetDirty(true);
   if (id == kLevelGroupId || id == kSignalNoiseGroupId || id == kQGroupId) {
-    const LRESULT state = SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0);
-    for (int member : OlevDependentsOf(id)) {
-      SendMessage(GetDlgItem(m_hWnd, member), BM_SETCHECK, WPARAM(state), 0);
-      EnableDependents(member);
-    }
+    QzCheckGroupMembers(m_hWnd, id, OlevDependentsOf(id));
+    for (int member : OlevDependentsOf(id)) EnableDependents(member);
   }
   EnableDependents(id);
   result = 0;
@@ -210,12 +208,7 @@ void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
 HRESULT CqzOutputLevelPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
   if (FAILED(applied) || dispid != -1) return applied;
-  try {
-    for (ULONG i = 0; i < count; ++i) ApplyLimits(objects[i]);
-  } catch (HRESULT failure) {
-    return failure;
-  }
-  return S_OK;
+  return QzApplyToEachObject(objects, count, [this](IUnknown* object) { ApplyLimits(object); });
 }
 
 void CqzOutputLevelPropPagePassFail::ApplyLimits(IUnknown* object) {
@@ -224,8 +217,8 @@ void CqzOutputLevelPropPagePassFail::ApplyLimits(IUnknown* object) {
   // Back on afterwards only when it was on.
   CqzRedrawingOff redrawing(control.Get());
   for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    const bool checked = SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const HRESULT set = control->SetPassFailUse(PassFailUseEnums(term), checked ? VARIANT_TRUE : VARIANT_FALSE);
+    const HRESULT set =
+        control->SetPassFailUse(PassFailUseEnums(term), QzIsChecked(m_hWnd, kUseIds[term]) ? VARIANT_TRUE : VARIANT_FALSE);
     ReportSettingsError(control.Get(), set, olevdispid::kSetPassFailUse, "", false);
   }
   for (std::size_t term = 0; term < limits_.size(); ++term) {

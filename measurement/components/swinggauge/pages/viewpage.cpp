@@ -3,6 +3,7 @@
 // the ratio unit, markers, measured points and the grid's decimals
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/pages/qzPageApply.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/combobox.h"
@@ -178,17 +179,12 @@ void CqzOutputLevelPropPageView::LoadPowerUnit(IUnknown* object) {
 HRESULT CqzOutputLevelPropPageView::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
   if (FAILED(applied) || !powerChanged_ || (dispid != -1 && dispid != kDispidDisplayThresholdUnits)) return applied;
-  const bool watts = SendMessage(GetDlgItem(m_hWnd, kWattsId), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  try {
-    for (ULONG i = 0; i < count; ++i)
-      if (const com::ComPtr<ITavMeasureBaseCustom> custom = CustomOf(objects[i])) {
-        const HRESULT set = custom->put_DisplayThresholdUnits(watts ? Watts : dBm);
-        ReportSettingsError(static_cast<ITavMeasureBase*>(objects[i]), set, kDispidDisplayThresholdUnits, "Power Unit",
-                            false);
-      }
-  } catch (HRESULT failure) {
-    return failure;
-  }
-  powerChanged_ = false;
-  return S_OK;
+  const bool watts = QzIsChecked(m_hWnd, kWattsId);
+  const HRESULT set = QzApplyToEachObject(objects, count, [&](IUnknown* object) {
+    if (const com::ComPtr<ITavMeasureBaseCustom> custom = CustomOf(object))
+      ReportSettingsError(static_cast<ITavMeasureBase*>(object), custom->put_DisplayThresholdUnits(watts ? Watts : dBm),
+                          kDispidDisplayThresholdUnits, "Power Unit", false);
+  });
+  if (SUCCEEDED(set)) powerChanged_ = false;
+  return set;
 }
