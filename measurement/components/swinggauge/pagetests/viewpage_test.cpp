@@ -1,6 +1,6 @@
 // viewpage_test.cpp - the output level View page on a real control: the Q view locks the Scale
 // buttons, the power unit row only for optical measurements, BER entries rounded to multiples of
-// 1e-15 and the radio groups written back
+// 1e-15, the radio groups written back and a failing help request
 #include <gtest/gtest.h>
 
 #include "olevpagefixture.h"
@@ -86,6 +86,13 @@ TEST_F(OlevViewPageTest, BEREntriesAreRoundedToMultiplesOfTheSmallestStep) {
   ASSERT_EQ(olev->get_MinBERforQ(&minimum), S_OK);
   EXPECT_NEAR(minimum, 4e-15, 1e-21);
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(OlevViewPageTest, AFailingHelpRequestShowsItsBoxAndIsNotReported) {
+  Open();
+  EXPECT_EQ(page->Help(u""), S_OK);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.front().rfind("Property Page Help: ", 0), 0u) << boxes.front();
 }
 
 }  // namespace
