@@ -1,11 +1,18 @@
 // swinggauge_bench.cpp - the level analysis of 64 terminals of 10,000 threshold points each,
-// as one recalculation after a run computes them (target under 16 ms)
+// as one recalculation after a run computes them (target under 16 ms), and the delimited export
+// of 4 terminals of 250,000 points each with every column (target 50 MB/s or more)
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "com/bstr.h"
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
+#include "registry/registry.h"
+#include "registry/scopedregistryroot.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
+#include "swinggauge/qzOLEVMeasModel.h"
 
 namespace {
 
@@ -36,6 +43,37 @@ void BM_CalculateValues64Terminals(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculateValues64Terminals)->Unit(benchmark::kMillisecond);
+
+void BM_Export4Terminals250kPoints(benchmark::State& state) {
+  registry::ScopedRegistryRoot root;
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "Software\\Classes\\CLSID\\{D83A0231-C32D-4FB4-8516-3907B53A6D1C}",
+                        key);
+  key.WriteText("", "Output Level Control");
+  CqzOLEVMeasModel model;
+  model.Initalize();
+  CqzExportMgr& settings = model.GetExportMgr();
+  BSTR comma = com::BstrFromUtf8(",");
+  settings.SetDelimiter(comma);
+  SysFreeString(comma);
+  settings.SetUse0s(VARIANT_TRUE);
+  settings.SetUse1s(VARIANT_TRUE);
+  settings.SetUseExtrapolatedFlag(VARIANT_TRUE);
+  settings.SetDataType(ALL);
+  const std::vector<CqzOLEVDataPoint> sweep = Sweep(250000);
+  CqzOLEVDataPort* port = model.GetDataMgr().AddPort("Bus", 1);
+  for (int k = 0; k < 4; ++k)
+    model.GetDataMgr().AddTerminal(port, "D" + std::to_string(k), k, true)->DataAppend(sweep.data(), 250000);
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    mfclite::CMemFile file;
+    mfclite::CArchive archive(file, mfclite::CArchive::store);
+    if (model.GetDataMgr().ExportData(archive) != S_OK) state.SkipWithError("export failed");
+    bytes += static_cast<std::int64_t>(file.GetLength());
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_Export4Terminals250kPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

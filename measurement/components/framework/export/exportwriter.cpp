@@ -9,6 +9,7 @@
 #include "com/memory.h"
 #include "mfclite/carchive.h"
 #include "qzframework/qzExportMgr.h"
+#include "qzframework/qzScientific.h"
 
 std::string QzExportDate() {
   char now[128] = {};
@@ -26,7 +27,8 @@ CqzExportWriter::CqzExportWriter(mfclite::CArchive& archive, CqzExportMgr& setti
       use1s(settings.GetUse1s() != 0),
       use0s(settings.GetUse0s() != 0),
       extrapolatedColumn(settings.GetUseExtrapolatedFlag() != 0),
-      archive_(archive) {
+      archive_(archive),
+      decimalPoint_(QzDecimalPoint()) {
   BSTR delimiter = settings.GetDelimiter();
   delimiter_ = com::Utf8FromBstr(delimiter);
   SysFreeString(delimiter);
@@ -38,6 +40,11 @@ void CqzExportWriter::WriteField(bool write, const std::string& text) {
 }
 
 void CqzExportWriter::WriteNumber(bool write, double value) {
+  if (write && longExponents) {
+    archive_.WriteString(QzScientific(value, decimalPoint_));
+    archive_.WriteString(delimiter_);
+    return;
+  }
   char text[64] = {};
   if (write) std::snprintf(text, sizeof text, "%1.6E", value);
   WriteField(write, text);

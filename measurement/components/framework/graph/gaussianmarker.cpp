@@ -100,34 +100,42 @@ void CqzGLGaussianMarker::Attach() {
   }
 }
 
+CqzGLVertex4d CqzGLGaussianMarker::Vertex(double position, double value) const {
+  return along_ == 0 ? CqzGLVertex4d(position, value, 0.0, 1.0) : CqzGLVertex4d(value, position, 0.0, 1.0);
+}
+
 void CqzGLGaussianMarker::PlaceHandles() {
   const bool log = IsLogScale();
-  const double xs[3] = {curve_.mu, curve_.mu + curve_.sigma, curve_.mu - curve_.sigma};
-  for (int k = 0; k < 3; ++k) handles_[k].position = CqzGLVertex4d(xs[k], curve_.Value(xs[k], log), 0.0, 1.0);
+  const double positions[3] = {curve_.mu, curve_.mu + curve_.sigma, curve_.mu - curve_.sigma};
+  for (int k = 0; k < 3; ++k) handles_[k].position = Vertex(positions[k], curve_.Value(positions[k], log));
 }
 
 bool CqzGLGaussianMarker::OnDraw() {
   if (!graph_) return false;
   const CqzGLOrthographicMatrix& ranges = graph_->GetDataRanges();
-  const double a = ranges.GetAxis(0).minimum.value, b = ranges.GetAxis(0).maximum.value;
+  const double a = ranges.GetAxis(along_).minimum.value, b = ranges.GetAxis(along_).maximum.value;
   if (a == b) return false;
   const bool log = IsLogScale();
   if (!placed_) {
-    const CqzGLAxisRange& y = ranges.GetAxis(1);
-    curve_.Place(a, b, y.minimum.value + 0.95 * (y.maximum.value - y.minimum.value), log);
+    const CqzGLAxisRange& v = ranges.GetAxis(1 - along_);
+    curve_.Place(a, b, v.minimum.value + 0.95 * (v.maximum.value - v.minimum.value), log);
   }
   PlaceHandles();
   if (!placed_) {
     UpdateParameters();
     placed_ = true;
   }
+  // One vertex per two pixels along the curve axis.
   const CqzGLRect* rect = graph_->GetPlotViewport().GetRect();
-  const double width = rect && rect->width > 0 ? rect->width : 1.0;
-  const double step = 2 * (b - a) / width;
+  const double pixels = rect ? (along_ == 0 ? rect->width : rect->height) : 0.0;
+  const double step = 2 * (b - a) / (pixels > 0 ? pixels : 1.0);
   const double rgba[4] = {colour_.red, colour_.green, colour_.blue, colour_.alpha};
   gl::glColor4dv(rgba);
   gl::glBegin(gl::GL_LINE_STRIP);
-  for (double x = a; x < b + step; x += step) gl::glVertex2d(x, curve_.Value(x, log));
+  for (double t = a; t < b + step; t += step) {
+    const CqzGLVertex4d vertex = Vertex(t, curve_.Value(t, log));
+    gl::glVertex2d(vertex.x(), vertex.y());
+  }
   gl::glEnd();
   gl::glPointSize(5);
   for (HandleDot& handle : handles_) handle.DrawAll();
@@ -141,24 +149,23 @@ bool CqzGLGaussianMarker::OnDraw() {
 }
 
 void CqzGLGaussianMarker::UpdateParameters() {
-  curve_.FromHandles(handles_[kPeak].position.x(), handles_[kPeak].position.y(), handles_[kUpper].position.x(),
-                     IsLogScale());
+  curve_.FromHandles(PositionOf(kPeak), ValueOf(kPeak), PositionOf(kUpper), IsLogScale());
   if (!graph_) return;
   graph_->UpdateMarkerReadout();
   graph_->Invalidate();
 }
 
-void CqzGLGaussianMarker::DragPeakTo(double x, double y) {
-  handles_[kPeak].position = CqzGLVertex4d(x, y, 0.0, 1.0);
-  handles_[kUpper].position.x() = x + curve_.sigma;
-  handles_[kLower].position.x() = x - curve_.sigma;
+void CqzGLGaussianMarker::DragPeakTo(double position, double value) {
+  handles_[kPeak].position = Vertex(position, value);
+  handles_[kUpper].position[along_] = position + curve_.sigma;
+  handles_[kLower].position[along_] = position - curve_.sigma;
   UpdateParameters();
 }
 
-void CqzGLGaussianMarker::DragSideTo(double x) {
-  const double mu = handles_[kPeak].position.x(), d = std::fabs(x - mu);
-  handles_[kUpper].position.x() = mu + d;
-  handles_[kLower].position.x() = mu - d;
+void CqzGLGaussianMarker::DragSideTo(double position) {
+  const double mu = PositionOf(kPeak), d = std::fabs(position - mu);
+  handles_[kUpper].position[along_] = mu + d;
+  handles_[kLower].position[along_] = mu - d;
   UpdateParameters();
 }
 
@@ -185,7 +192,7 @@ void CqzGLGaussianMarker::OnPeakHover(IqzGLEventContext& event) {
 }
 
 void CqzGLGaussianMarker::OnSideHover(IqzGLEventContext& event) {
-  event.SetCursor(winlite::LoadCursor(nullptr, winlite::IDC_SIZEWE));
+  event.SetCursor(winlite::LoadCursor(nullptr, along_ == 0 ? winlite::IDC_SIZEWE : winlite::IDC_SIZENS));
 }
 
 void CqzGLGaussianMarker::OnPeakDown(IqzGLEventContext& event) {
@@ -200,13 +207,13 @@ void CqzGLGaussianMarker::OnSideDown(IqzGLEventContext& event) {
 
 void CqzGLGaussianMarker::OnDragMove(IqzGLEventContext& event) {
   if (!graph_ || dragging_ < 0) return;
-  double x = 0, y = 0;
-  DataPoint(event, x, y);
+  double xy[2] = {0, 0};
+  DataPoint(event, xy[0], xy[1]);
   if (dragging_ == kPeak) {
-    DragPeakTo(x, y);
+    DragPeakTo(xy[along_], xy[1 - along_]);
     OnPeakHover(event);
   } else {
-    DragSideTo(x);
+    DragSideTo(xy[along_]);
     OnSideHover(event);
   }
 }

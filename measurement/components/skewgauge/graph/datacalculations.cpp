@@ -1,7 +1,7 @@
 // datacalculations.cpp - the marks of a terminal's results over its curve: the two BER threshold
 // crossings of a data terminal, the clock position of a clock terminal, drawn as rings
-#include "gl/gl.h"
 #include "qzframework/graphics/qzGLColor.h"
+#include "qzframework/graphics/qzGLRings.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataGLPlot.h"
 #include "skewgauge/qzDUTDataTerminal.h"
@@ -76,18 +76,7 @@ bool CqzDUTDataCalculations::OnDraw() {
   const bool clock = terminal_->IsClock();
   const NqzTools::CqzGLColor4d marker(information_->GetBERMarkerColor(), true);
   const double black[4] = {0, 0, 0, 1}, coloured[4] = {marker.red, marker.green, marker.blue, 1.0};
-  const auto points = [this] {
-    gl::glBegin(gl::GL_POINTS);
-    for (const CqzDUTVertex& vertex : vertices_) gl::glVertex2dv(&vertex.x);
-    gl::glEnd();
-  };
-  gl::glColor4dv(clock ? black : coloured);
-  gl::glPointSize(clock ? 7 : 5);
-  points();
-  double clear[4] = {1, 1, 1, 1};
-  gl::glGetDoublev(gl::GL_COLOR_CLEAR_VALUE, clear);
-  gl::glPointSize(3);
-  gl::glColor4dv(clear);
-  points();
+  static_assert(sizeof(CqzDUTVertex) == 2 * sizeof(double), "vertices are x, y pairs");
+  NqzTools::DrawRings(&vertices_.front().x, vertices_.size(), clock ? black : coloured, clock ? 7.0f : 5.0f);
   return true;
 }

@@ -1,82 +1,18 @@
-// skewgraphfixture.h - the output timing graph made by the model's factory in a graph window over
-// a dialog item, frames painted into a target whose pixels the tests read
+// skewgraphfixture.h - the output timing graph made by the model's factory in a graph window, the
+// colours of frames and records of a BER at a delay
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "display/headless.h"
-#include "display/image.h"
-#include "display_qt/qtbackend.h"
-#include "gl/wgl.h"
-#include "graph/drawwindowfixture.h"
-#include "qzframework/graph/qzGLDrawWindow.h"
-#include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
+#include "graph/componentgraphwindow.h"
 #include "skewgauge/qzDUTDrawGraph.h"
 #include "skewgauge/qzDUTMeasModel.h"
 #include "skewgauge/qzDUTOutTimData.h"
-#include "vyrbuildtree.h"
-#include "winlite/dibtarget.h"
-#include "winlite/gdi.h"
-#include "winlite/window.h"
 
 template <int kWidth = 600, int kHeight = 400>
-class SkewGraphWindow {
- public:
-  static constexpr int kGraphId = 201;
-
-  void Open(CqzDUTMeasModel& model) {
-    winlite::Startup(backend_);
-    CqzDUTMeasModel::SetGraphFactory(&CqzDUTDrawGraphFactory::Instance());
-    winlite::RegisterClass({"SkewGraphDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
-    dialog_ = winlite::CreateWindow("SkewGraphDialog", "Control", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
-    winlite::CreateWindow("Button", "Graph", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, kWidth, kHeight}, dialog_,
-                          kGraphId);
-    ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
-    window_->SetModel(&model);
-  }
-  void Close() {
-    window_->Finalize();
-    window_.reset();
-    gl::wglMakeCurrent(nullptr, nullptr);
-    winlite::Shutdown();
-    CqzDUTMeasModel::SetGraphFactory(nullptr);
-  }
-  void Paint() { NqzTools::graphtest::PaintGraphWindow(*window_, target_.Context(), kWidth, kHeight); }
-  CqzDUTDrawGraph& Graph() { return *dynamic_cast<CqzDUTDrawGraph*>(window_->GetBaseImpl()->GetGraph()); }
-  // 0x00RRGGBB, rows from the bottom as GL counts them.
-  std::uint32_t Pixel(int x, int y) const { return target_.Pixel(x, kHeight - 1 - y); }
-  // The pixel of a point in the values of the graph's axes.
-  std::pair<int, int> ToPixel(double x, double y) {
-    CqzDUTDrawGraph& graph = Graph();
-    const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
-    const NqzTools::CqzGLAxisRange& xr = graph.GetDataRanges().GetAxis(0);
-    const NqzTools::CqzGLAxisRange& yr = graph.GetDataRanges().GetAxis(1);
-    return {int(plot.x + (x - xr.minimum.value) / (xr.maximum.value - xr.minimum.value) * plot.width),
-            int(plot.y + (y - yr.minimum.value) / (yr.maximum.value - yr.minimum.value) * plot.height)};
-  }
-  bool SavePng(const std::string& name) const {
-    display::Image image;
-    image.width = kWidth;
-    image.height = kHeight;
-    for (int y = kHeight - 1; y >= 0; --y)
-      for (int x = 0; x < kWidth; ++x) image.argb.push_back(0xFF000000u | Pixel(x, y));
-    const std::string directory = VyrBuildTreePath("gui-shots");
-    std::filesystem::create_directories(directory);
-    return display::WritePng(image, directory + "/" + name);
-  }
-  CqzGLDrawWindow& Window() { return *window_; }
-
- private:
-  display::HeadlessBackend backend_;
-  winlite::HWND dialog_ = nullptr;
-  std::unique_ptr<CqzGLDrawWindow> window_ = std::make_unique<CqzGLDrawWindow>();
-  winlite::DibTarget target_{kWidth, kHeight};
-};
+using SkewGraphWindow = ComponentGraphWindow<CqzDUTMeasModel, CqzDUTDrawGraph, CqzDUTDrawGraphFactory, kWidth, kHeight>;
 
 // The colour a COLORREF shows as in a frame (0x00RRGGBB).
 inline std::uint32_t Shown(std::uint32_t colorref) {

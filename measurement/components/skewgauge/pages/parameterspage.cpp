@@ -2,6 +2,7 @@
 // limit with its switch, the sample delay's resolution in unit intervals or seconds, and the
 // edge resolution optimization
 #include "dutpagetiming.h"
+#include "qzframework/pages/qzPageApply.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
@@ -90,16 +91,10 @@ void CqzDUTOutputPropPageParameters::ShowResolution() {
 HRESULT CqzDUTOutputPropPageParameters::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
   if (FAILED(applied) || (dispid != -1 && dispid != dutdispid::kSetTimingResolution)) return applied;
-  try {
-    for (ULONG i = 0; i < count; ++i) {
-      const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(objects[i]);
-      if (!control) continue;
-      const HRESULT set =
-          control->SetTimingResolution(resolution_.CommittedValue(), dutpage::EnteredUnits(resolution_));
-      ReportSettingsError(control.Get(), set, dutdispid::kSetTimingResolution, "Timing Resolution", false);
-    }
-  } catch (HRESULT failure) {
-    return failure;
-  }
-  return S_OK;
+  return QzApplyToEachObject(objects, count, [this](IUnknown* object) {
+    const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(object);
+    if (!control) return;
+    const HRESULT set = control->SetTimingResolution(resolution_.CommittedValue(), dutpage::EnteredUnits(resolution_));
+    ReportSettingsError(control.Get(), set, dutdispid::kSetTimingResolution, "Timing Resolution", false);
+  });
 }

@@ -5,6 +5,7 @@
 
 #include "dutpagetiming.h"
 #include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/pages/qzPageApply.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
@@ -104,10 +105,7 @@ LRESULT CqzDUTOutputPropPagePassFail::OnInitDialog() {
 bool CqzDUTOutputPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   const int id = LOWORD(wParam);
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsUseCheck(id)) return false;
-  if (id == kOutputMasterId || id == kJitterMasterId) {
-    const LRESULT state = SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0);
-    for (int member : DependentsOf(id)) SendMessage(GetDlgItem(m_hWnd, member), BM_SETCHECK, WPARAM(state), 0);
-  }
+  if (id == kOutputMasterId || id == kJitterMasterId) QzCheckGroupMembers(m_hWnd, id, DependentsOf(id));
   EnableDependents(id);
   SetDirty(true);
   result = 0;
@@ -151,12 +149,7 @@ void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
 HRESULT CqzDUTOutputPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
   if (FAILED(applied) || dispid != -1) return applied;
-  try {
-    for (ULONG i = 0; i < count; ++i) ApplyLimits(objects[i]);
-  } catch (HRESULT failure) {
-    return failure;
-  }
-  return S_OK;
+  return QzApplyToEachObject(objects, count, [this](IUnknown* object) { ApplyLimits(object); });
 }
 
 void CqzDUTOutputPropPagePassFail::ApplyLimits(IUnknown* object) {
@@ -165,8 +158,8 @@ void CqzDUTOutputPropPagePassFail::ApplyLimits(IUnknown* object) {
   // Back on afterwards only when it was on.
   CqzRedrawingOff redrawing(control.Get());
   for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    const bool checked = SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const HRESULT set = control->SetPassFailUse(PassFailUseEnums(term), checked ? VARIANT_TRUE : VARIANT_FALSE);
+    const HRESULT set =
+        control->SetPassFailUse(PassFailUseEnums(term), QzIsChecked(m_hWnd, kUseIds[term]) ? VARIANT_TRUE : VARIANT_FALSE);
     ReportSettingsError(control.Get(), set, dutdispid::kSetPassFailUse, "", false);
   }
   for (std::size_t term = 0; term < limits_.size(); ++term) {

@@ -17,6 +17,8 @@ CqzOLEVMeasSetupCore::CqzOLEVMeasSetupCore(CqzOLEVPlugNPlay& wrapper, CqzPlugNPl
                                            IqzErrorSupport& errors)
     : CqzThresholdScanSetup(wrapper, state, errors, kLow, kHigh, kResolution) {
   CqzOLEVMeasSetupCore::BuildPersistedDispids();
+  // The base's construction made its own lists only: a new control's pages browse these too.
+  BuildOwnPredefinedStrings();
 }
 
 double CqzOLEVMeasSetupCore::GetMaxComparedBits() {

@@ -36,6 +36,10 @@ void CqzOLEVMeasSetupCore::BuildPersistedDispids() {
 
 void CqzOLEVMeasSetupCore::RebuildPredefinedStrings() {
   CqzMeasSetupBase::RebuildPredefinedStrings();
+  BuildOwnPredefinedStrings();
+}
+
+void CqzOLEVMeasSetupCore::BuildOwnPredefinedStrings() {
   for (std::int32_t dispid : {kDisplayThresholdUnits, kScale, kViewType, kDisplayRatioUnits})
     BuildPredefinedStrings(dispid);
 }

@@ -1,11 +1,13 @@
 // olevregistration_test.cpp - what registering the output level server library writes: the
 // control's class and ProgIDs, its type library, and its mark of the measurement components'
-// category, which stays registered after the library is unregistered
+// category, which stays registered after the library is unregistered; the component's own
+// property pages by their ProgIDs
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "com/server.h"
+#include "pageregistration.h"
 #include "registrykeys.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
@@ -36,6 +38,20 @@ TEST(OlevRegistration, TheControlIsFoundByItsProgIdsAndMarkedAsAMeasurementCompo
   EXPECT_FALSE(RegistryKeyExists(kClassKey));
   EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.OutputLevel"));
   EXPECT_EQ(RegistryText(kCategoryKey, "409"), "Tav Measurement Components") << "the category stays";
+}
+
+TEST(OlevRegistration, TheComponentsOwnPagesAreRegisteredByTheirProgIds) {
+  SharedDemoServer();
+  const std::string library = VyrBuildTreePath("lib/libswinggauge_server.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageParameters", "{285A8FDF-BC37-4845-8840-FDE2FE5434EE}");
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPagePassFail", "{013A46EB-38F5-4B3F-973D-1312C8499EA9}");
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageView", "{C7D23157-8CA5-4293-9B3C-CE71ABE2BF8E}");
+  CoFreeUnusedLibraries();
+  CoUninitialize();
+  ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\CLSID\\{285A8FDF-BC37-4845-8840-FDE2FE5434EE}"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class CqzExportWriter {
   CqzExportWriter(mfclite::CArchive& archive, CqzExportMgr& settings);
 
   void WriteField(bool write, const std::string& text);
-  // "%1.6E", or an empty cell.
+  // "%1.6E" (exponents of at least three digits with longExponents), or an empty cell.
   void WriteNumber(bool write, double value);
   void WriteFlag(bool write, std::uint8_t value);
   void EndLine();
@@ -58,10 +58,13 @@ class CqzExportWriter {
   bool use1s;
   bool use0s;
   bool extrapolatedColumn;
+  // Numbers keep the three-digit exponents of the component's files ("2.000000E-008").
+  bool longExponents = false;
 
  private:
   mfclite::CArchive& archive_;
   std::string delimiter_;
+  char decimalPoint_;
 };
 
 

@@ -39,7 +39,6 @@ class ControlPageFixture : public NqzTools::wintest::WindowTest {
   void Open() {
     IUnknown* objects[] = {control.Get()};
     ASSERT_EQ(page->SetObjects(1, objects), S_OK);
-    const winlite::RECT area{0, 0, 420, 330};
     ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
     page->Show(winlite::SW_SHOW);
   }
@@ -57,6 +56,8 @@ class ControlPageFixture : public NqzTools::wintest::WindowTest {
   }
 
   void Settle() { RunPostedMessages(); }
+  // Where the page stands in the test window; a fixture may make it larger before Open.
+  winlite::RECT area{0, 0, 420, 330};
   com::ComPtr<Interface> control;
   CComObject<Page>* page = nullptr;
   RecordingSite site;

@@ -10,7 +10,11 @@
 #include "swinggauge/qzOLEVDataPort.h"
 #include "swinggauge/qzOLEVDataTerminal.h"
 
+class CqzExportWriter;
 class CqzOLEVMeasModel;
+namespace mfclite {
+class CArchive;
+}
 
 class CqzOLEVDataMgr
     : public CqzDataMgrBase_t<CqzOLEVDataMgr, CqzOLEVMeasModel, CqzOLEVDataPort, CqzOLEVDataTerminal> {
@@ -40,7 +44,15 @@ class CqzOLEVDataMgr
   HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
 
+  // The delimited text of every terminal's BER points by the export settings; a control type
+  // missing from the registry ends it after the version line with the lookup's status.
+  HRESULT ExportData(mfclite::CArchive& archive);
+  // The header and the two title lines, the example of the export format dialog.
+  HRESULT ExportTitles(mfclite::CArchive& archive);
+
  private:
+  HRESULT WriteExportHeader(CqzExportWriter& writer);
+  HRESULT WriteExport(mfclite::CArchive& archive, bool rows);
   HRESULT CalculatedValue(IqzOLEVDataAnalysis& object, std::int32_t term, bool& valid, double& value,
                           const char* name);
   HRESULT PassValue(IqzOLEVDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* name);

@@ -55,9 +55,15 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
   // The pages come with the control.
   HRESULT ShowProperties() override { return E_NOTIMPL; }
   CLSID GetClassId() override;
+  // The graph's library gives the factory of the graph window (none: no graph).
+  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
+  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
   IUnknown* GetControlUnknown() override { return control_; }
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }
+  // The live data as delimited text, and its header and titles as the format example.
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override;
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override;
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   bool HasCopiedData() const override { return !parts_.copied.empty(); }
   HRESULT ClearCopiedData() override;

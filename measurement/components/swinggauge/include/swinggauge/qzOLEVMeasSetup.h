@@ -19,6 +19,8 @@ class CqzOLEVMeasSetupCore : public CqzThresholdScanSetup<CqzOLEVPlugNPlay> {
 
   void BuildPersistedDispids() override;
   void RebuildPredefinedStrings() override;
+  // The lists of the output level's own enumerated properties.
+  void BuildOwnPredefinedStrings();
   bool BuildPredefinedStrings(std::int32_t dispid) override;
   double GetMaxComparedBits() override;
   void PutMaxComparedBits(double bits) override;

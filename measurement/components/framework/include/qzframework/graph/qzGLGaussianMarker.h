@@ -1,7 +1,8 @@
 // qzGLGaussianMarker.h - a Gaussian curve the user lays over a peak of a graph by hand: a peak
 // handle (mean and height) and two side handles (one sigma either side), the area kappa
-// following from height and sigma; drawn over the graph's whole horizontal range, as the
-// decimal logarithm of the curve on a logarithmic vertical axis
+// following from height and sigma; drawn over the whole range of the axis it runs along (the
+// horizontal one unless told otherwise), as the decimal logarithm of the curve on a logarithmic
+// value axis
 //   marker.SetGraph(&graph);  marker.Attach();  ...  marker.DrawAll();
 #pragma once
 
@@ -49,6 +50,9 @@ class CqzGLGaussianMarker : public NqzTools::IqzGLDraw, public IqzMeasurePersist
   ~CqzGLGaussianMarker() override;
 
   void SetGraph(IqzGLDrawGraphSupport* graph) { graph_ = graph; }
+  // The graph axis the curve runs along (0 across, 1 up); the other carries its values.
+  void SetCurveAxis(int axis) { along_ = axis == 1 ? 1 : 0; }
+  int GetCurveAxis() const { return along_; }
   // Opaque black, not placed; names the curve and the handles and registers their events with
   // the graph's event context.
   void Attach();
@@ -67,9 +71,10 @@ class CqzGLGaussianMarker : public NqzTools::IqzGLDraw, public IqzMeasurePersist
   NqzTools::CqzGLColor4d& Colour() { return colour_; }
   NqzTools::CqzNestablePopupMenu& Menu() { return menu_; }
 
-  // Drags as the mouse does them, in data coordinates.
-  void DragPeakTo(double x, double y);
-  void DragSideTo(double x);
+  // Drags as the mouse does them, in data coordinates: a position along the curve axis and a
+  // value on the other.
+  void DragPeakTo(double position, double value);
+  void DragSideTo(double position);
 
   // Colour (4 bytes), placed (1 byte), mu, kappa, sigma (8 bytes each).
   HRESULT PersistLoad(IStream* stream) override;
@@ -110,11 +115,16 @@ class CqzGLGaussianMarker : public NqzTools::IqzGLDraw, public IqzMeasurePersist
   using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzGLGaussianMarker>>;
 
   void PlaceHandles();
+  // The graph coordinates of a curve point, and its position and value from a handle.
+  NqzTools::CqzGLVertex4d Vertex(double position, double value) const;
+  double PositionOf(Handle handle) { return handles_[handle].position[along_]; }
+  double ValueOf(Handle handle) { return handles_[handle].position[1 - along_]; }
   // The point of the event in the values of the graph's axes.
   void DataPoint(const NqzTools::IqzGLEventContext& event, double& x, double& y) const;
   void BeginDrag(Handle handle);
 
   IqzGLDrawGraphSupport* graph_ = nullptr;
+  int along_ = 0;
   bool placed_ = false;
   CqzGaussianCurve curve_;
   NqzTools::CqzGLColor4d colour_{0.0, 0.0, 0.0, 1.0};

@@ -15,6 +15,13 @@ namespace NqzTools {
 struct CqzGLAxisRange {
   OptionalMax maximum;
   OptionalMin minimum;
+
+  // Widens both ends to take in v.
+  void Include(double v) {
+    maximum.Include(v);
+    minimum.Include(v);
+  }
+  double Span() const { return maximum.value - minimum.value; }
 };
 
 // Applying selects the mode (0 keeps the current one), pushes, loads identity and returns to the

@@ -1,0 +1,101 @@
+// olevgraphmenus.cpp - the output level graph's "View Settings" submenu: each item checked from
+// one attribute and writing it back when chosen; the scale items only outside the Q view, the
+// power units only for optical measurements
+#include <vector>
+
+#include "swinggauge/qzOLEVDrawGraphPopupMenus.h"
+#include "swinggauge/qzOLEVMeasModel.h"
+#include "swinggauge/qzOLEVPlotInformation.h"
+
+using NqzTools::IqzPopupMenuItem;
+
+CqzOLEVMeasModel* CqzOLEVDrawGraphPopupMenus::OlevModel() const { return dynamic_cast<CqzOLEVMeasModel*>(Model()); }
+
+NqzTools::CqzNestablePopupMenu& CqzOLEVDrawGraphPopupMenus::BuildMenu() {
+  NqzTools::CqzNestablePopupMenu& root = PopupMenu();
+  const std::vector<IqzPopupMenuItem*> common = root.Items();
+  using Self = CqzOLEVDrawGraphPopupMenus;
+  berView_.GetCall().Bind(this, &Self::OnBERView);
+  dberView_.GetCall().Bind(this, &Self::OnDBERView);
+  qberView_.GetCall().Bind(this, &Self::OnQBERView);
+  logScale_.GetCall().Bind(this, &Self::OnLogScale);
+  linearScale_.GetCall().Bind(this, &Self::OnLinearScale);
+  watts_.GetCall().Bind(this, &Self::OnWatts);
+  dbm_.GetCall().Bind(this, &Self::OnDbm);
+  linearRatio_.GetCall().Bind(this, &Self::OnLinearRatio);
+  dbRatio_.GetCall().Bind(this, &Self::OnDbRatio);
+  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
+  for (Item* radio : {&berView_, &dberView_, &qberView_, &logScale_, &linearScale_, &watts_, &dbm_, &linearRatio_, &dbRatio_})
+    radio->SetRadioCheck(true);
+  std::int32_t view = 0;
+  bool optical = false;
+  if (CqzOLEVMeasModel* model = OlevModel()) {
+    CqzOLEVMeasModelAttributes& a = model->GetAttributes();
+    view = a.GetViewType().Value();
+    optical = model->GetSetup().GetMeasurementTypeSubject().Value() == MeasTypeOptical;
+    const std::int32_t units = a.GetThresholdUnits().Value(), ratio = a.GetRatioUnits().Value();
+    berView_.SetChecked(view == CqzOLEVPlotInformation::kBERvsThreshold);
+    dberView_.SetChecked(view == CqzOLEVPlotInformation::kDBERvsThreshold);
+    qberView_.SetChecked(view == CqzOLEVPlotInformation::kQBERvsThreshold);
+    logScale_.SetChecked(a.GetLogScale().Value());
+    linearScale_.SetChecked(!a.GetLogScale().Value());
+    watts_.SetChecked(units == Watts);
+    dbm_.SetChecked(units == dBm);
+    linearRatio_.SetChecked(ratio == RatioLinear);
+    dbRatio_.SetChecked(ratio == RatioDB);
+    showPoints_.SetChecked(a.GetDisplayPoints().Value());
+  }
+  watts_.SetEnabled(optical);
+  dbm_.SetEnabled(optical);
+  using Items = std::initializer_list<IqzPopupMenuItem*>;
+  viewMenu_.RemoveAllItems();
+  const auto add = [this](Items items) {
+    for (IqzPopupMenuItem* item : items) viewMenu_.AddItem(item);
+  };
+  add({&berView_, &dberView_, &qberView_});
+  if (view != CqzOLEVPlotInformation::kQBERvsThreshold) add({&separators_[0], &logScale_, &linearScale_});
+  if (optical) add({&separators_[1], &watts_, &dbm_});
+  add({&separators_[2], &linearRatio_, &dbRatio_, &separators_[3], &showPoints_});
+  root.RemoveAllItems();
+  root.AddItem(&viewMenu_);
+  for (IqzPopupMenuItem* item : common) root.AddItem(item);
+  return root;
+}
+
+bool CqzOLEVDrawGraphPopupMenus::SetView(int view) {
+  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetViewType().SetValue(view);
+  return true;
+}
+
+bool CqzOLEVDrawGraphPopupMenus::SetLogScale(bool log) {
+  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetLogScale().SetValue(log);
+  return true;
+}
+
+bool CqzOLEVDrawGraphPopupMenus::SetThresholdUnits(int units) {
+  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetThresholdUnits().SetValue(units);
+  return true;
+}
+
+bool CqzOLEVDrawGraphPopupMenus::SetRatioUnits(int units) {
+  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetRatioUnits().SetValue(units);
+  return true;
+}
+
+bool CqzOLEVDrawGraphPopupMenus::OnBERView() { return SetView(CqzOLEVPlotInformation::kBERvsThreshold); }
+bool CqzOLEVDrawGraphPopupMenus::OnDBERView() { return SetView(CqzOLEVPlotInformation::kDBERvsThreshold); }
+bool CqzOLEVDrawGraphPopupMenus::OnQBERView() { return SetView(CqzOLEVPlotInformation::kQBERvsThreshold); }
+bool CqzOLEVDrawGraphPopupMenus::OnLogScale() { return SetLogScale(true); }
+bool CqzOLEVDrawGraphPopupMenus::OnLinearScale() { return SetLogScale(false); }
+bool CqzOLEVDrawGraphPopupMenus::OnWatts() { return SetThresholdUnits(Watts); }
+bool CqzOLEVDrawGraphPopupMenus::OnDbm() { return SetThresholdUnits(dBm); }
+bool CqzOLEVDrawGraphPopupMenus::OnLinearRatio() { return SetRatioUnits(RatioLinear); }
+bool CqzOLEVDrawGraphPopupMenus::OnDbRatio() { return SetRatioUnits(RatioDB); }
+
+bool CqzOLEVDrawGraphPopupMenus::OnShowMeasuredPoints() {
+  if (CqzOLEVMeasModel* model = OlevModel()) {
+    CqzMeasModelAttributesBase::FlagSubject& points = model->GetAttributes().GetDisplayPoints();
+    points.SetValue(!points.Value());
+  }
+  return true;
+}

@@ -1,0 +1,144 @@
+// parameterspage.cpp - the output level Parameters page: the number of compared bits, the error
+// limit with its switch, the threshold sweep's resolution and its low and high levels in volts,
+// watts or dBm, and the edge resolution optimization
+#include "olevpagelevels.h"
+#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "swinggauge/qzOLEVPropPages.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+
+using namespace winlite;
+
+namespace {
+
+using ParametersPage = CqzOutputLevelPropPageParameters;
+
+// The three sweep levels: their edits, the DISPIDs of their getters and setters and their names
+// in the settings-error box.
+const struct {
+  int id;
+  DISPID get, set;
+  const char* name;
+} kLevels[] = {{ParametersPage::kResolutionId, 2, olevdispid::kSetThresholdResolution, "Threshold Resolution"},
+               {ParametersPage::kLowLevelId, 4, olevdispid::kSetSampleLowLevelThreshold, "Low Level Threshold"},
+               {ParametersPage::kHighLevelId, 6, olevdispid::kSetSampleHighLevelThreshold, "High Level Threshold"}};
+
+HRESULT ReadLevel(IqzMeasureOutputLevel& control, std::size_t level, double* value, ThresholdUnitEnums* units) {
+  if (level == 0) return control.GetThresholdResolution(value, units);
+  if (level == 1) return control.GetSampleLowLevelThreshold(value, units);
+  return control.GetSampleHighLevelThreshold(value, units);
+}
+
+HRESULT WriteLevel(IqzMeasureOutputLevel& control, std::size_t level, double value, ThresholdUnitEnums units) {
+  if (level == 0) return control.SetThresholdResolution(value, units);
+  if (level == 1) return control.SetSampleLowLevelThreshold(value, units);
+  return control.SetSampleHighLevelThreshold(value, units);
+}
+
+}  // namespace
+
+CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters() {
+  SetPageInfo(u"Parameters", u"Output Level Parameters property page", u"swinggauge.hlp", 461255, 300, 185);
+}
+
+const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made;
+    made.cx = 200;
+    made.cy = 124;
+    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Threshold:", -1, 4, 42, 190, 78, BS_GROUPBOX},
+                  {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
+                  {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
+                  {WC_STATIC, "Low Level:", -1, 10, 72, 80, 10, 0},
+                  {WC_EDIT, "", kLowLevelId, 100, 70, 80, 12, WS_TABSTOP},
+                  {WC_STATIC, "High Level:", -1, 10, 88, 80, 10, 0},
+                  {WC_EDIT, "", kHighLevelId, 100, 86, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 104, 170, 10,
+                   BS_AUTOCHECKBOX | WS_TABSTOP}};
+    return made;
+  }();
+  return dialog;
+}
+
+LRESULT CqzOutputLevelPropPageParameters::OnInitDialog() {
+  RefreshPage(false);
+  SetDependents(kUseMaxErrorId, {kMaxErrorId});
+  comparedBits_.SubclassDlgItem(kComparedBitsId, m_hWnd);
+  comparedBits_.SetInputMode(0);
+  maxError_.SubclassDlgItem(kMaxErrorId, m_hWnd);
+  maxError_.SetInputMode(0);
+  for (std::size_t k = 0; k < levels_.size(); ++k) {
+    levels_[k].SubclassDlgItem(kLevels[k].id, m_hWnd);
+    levels_[k].SetInputMode(3);
+    levels_[k].SetDigits(4);
+    levels_[k].SetEntryName(kLevels[k].name);
+    levels_[k].SetRestoreOnRefusal(true);
+  }
+  AddEngEdit(comparedBits_);
+  AddEngEdit(maxError_);
+  for (CqzEngEdit& edit : levels_) AddEngEdit(edit);
+  UpdateControls(-1);
+  return 1;
+}
+
+bool CqzOutputLevelPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
+  const int id = LOWORD(wParam);
+  if (id != kUseMaxErrorId && id != kEdgeOptimizationId) return false;
+  SetDirty(true);
+  ApplyCheckBox(id);
+  if (id == kUseMaxErrorId) EnableDependents(kUseMaxErrorId);
+  result = 0;
+  return true;
+}
+
+void CqzOutputLevelPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
+  dispids.insert(dispids.end(),
+                 {kDispidMaxComparedBits, kDispidUseMaxError, kDispidMaxError, olevdispid::kUseEdgeResOptimization});
+}
+
+void CqzOutputLevelPropPageParameters::UpdateControls(DISPID dispid) {
+  CallOnMinusOne(dispid);
+  const bool all = dispid == -1;
+  if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
+  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
+  if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
+  ShowLevels(dispid);
+  if (all || dispid == olevdispid::kUseEdgeResOptimization)
+    LoadCheckBox(kEdgeOptimizationId, olevdispid::kUseEdgeResOptimization);
+  EnableDependents(kUseMaxErrorId);
+}
+
+void CqzOutputLevelPropPageParameters::ShowLevels(DISPID dispid) {
+  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
+  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
+  if (!control) return;
+  for (std::size_t k = 0; k < levels_.size(); ++k) {
+    if (dispid != -1 && dispid != kLevels[k].get) continue;
+    double value = 0;
+    ThresholdUnitEnums units = Volts;
+    if (FAILED(ReadLevel(*control.Get(), k, &value, &units))) continue;
+    olevpage::ShowLevel(*this, levels_[k], value, units);
+  }
+}
+
+HRESULT CqzOutputLevelPropPageParameters::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
+  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
+  if (FAILED(applied)) return applied;
+  return QzApplyToEachObject(objects, count, [&](IUnknown* object) {
+    const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
+    if (!control) return;
+    for (std::size_t k = 0; k < levels_.size(); ++k) {
+      if (dispid != -1 && dispid != kLevels[k].set) continue;
+      const CqzEngEdit& edit = levels_[k];
+      const HRESULT set = WriteLevel(*control.Get(), k, edit.CommittedValue(), olevpage::EnteredLevelUnits(edit));
+      ReportSettingsError(control.Get(), set, kLevels[k].set, kLevels[k].name, false);
+    }
+  });
+}

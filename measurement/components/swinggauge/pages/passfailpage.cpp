@@ -1,0 +1,234 @@
+// passfailpage.cpp - the output level Pass/Fail page: the fifteen check switches, each enabling
+// its limits, the three group switches setting their whole group, and the seventeen limits in
+// level or ratio units; its labels and the extinction ratio row follow the measurement type
+#include <string>
+
+#include "olevpagelevels.h"
+#include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "swinggauge/qzOLEVPropPages.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+using namespace winlite;
+
+namespace {
+
+using PassFailPage = CqzOutputLevelPropPagePassFail;
+
+// The switches and what each one enables.
+const struct {
+  int check;
+  std::vector<int> dependents;
+} kOlevDependencies[] = {{256, {257, 261, 265, 269, 271, 274}},
+                         {257, {258, 260}},
+                         {261, {262, 264}},
+                         {265, {266, 294}},
+                         {269, {270, 295}},
+                         {271, {273}},
+                         {274, {275}},
+                         {296, {276, 298, 292}},
+                         {276, {277}},
+                         {298, {299}},
+                         {292, {268}},
+                         {278, {281, 283, 282}},
+                         {281, {288}},
+                         {283, {291}},
+                         {282, {289, 290}}};
+
+const std::vector<int>& OlevDependentsOf(int check) {
+  for (const auto& dependency : kOlevDependencies)
+    if (dependency.check == check) return dependency.dependents;
+  static const std::vector<int> none;
+  return none;
+}
+
+bool IsOlevUseCheck(int id) {
+  for (int use : PassFailPage::kUseIds)
+    if (use == id) return true;
+  return false;
+}
+
+bool IsRatioLimit(int term) {
+  return term == PFV_ExtinctionRatioMin || term == PFV_SignalNoiseRatioRMSMin || term == PFV_SignalNoiseRatioPPMin ||
+         term == PFV_QFactorMin || term == PFV_QResidualBERMax;
+}
+
+DialogItem OlevCheck(const char* text, int id, int x, int y) {
+  return {WC_BUTTON, text, id, x, y, 130, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
+}
+DialogItem OlevEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 56, 12, WS_TABSTOP}; }
+
+// The extinction ratio row's height in dialog pixels.
+constexpr int kExtinctionRowHeight = 24;
+
+}  // namespace
+
+CqzOutputLevelPropPagePassFail::CqzOutputLevelPropPagePassFail() {
+  SetPageInfo(u"Pass/Fail", u"Output Level Pass/Fail property page", u"swinggauge.hlp", 461256, 420, 370);
+}
+
+const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made;
+    made.cx = 280;
+    made.cy = 244;
+    made.items = {{WC_BUTTON, "Level Parameters:", kLevelBoxId, 2, 2, 274, 116, BS_GROUPBOX},
+                  OlevCheck("Level Pass/Fail", 256, 6, 10),
+                  {WC_STATIC, "Minimum", -1, 150, 10, 56, 10, 0},
+                  {WC_STATIC, "Maximum", -1, 212, 10, 56, 10, 0},
+                  OlevCheck("One Level", 257, 14, 24),
+                  OlevEdit(258, 150, 22),
+                  OlevEdit(260, 212, 22),
+                  OlevCheck("Zero Level", 261, 14, 38),
+                  OlevEdit(262, 150, 36),
+                  OlevEdit(264, 212, 36),
+                  OlevCheck("Mean Level", 265, 14, 52),
+                  OlevEdit(266, 150, 50),
+                  OlevEdit(294, 212, 50),
+                  OlevCheck("Optical Modulation Amplitude", 269, 14, 66),
+                  OlevEdit(270, 150, 64),
+                  OlevEdit(295, 212, 64),
+                  OlevCheck("Extinction Ratio", kExtinctionCheckId, 14, 80),
+                  OlevEdit(kExtinctionEditId, 150, 78),
+                  OlevCheck("Threshold Margin", 274, 14, 104),
+                  OlevEdit(275, 150, 102),
+                  OlevCheck("Signal/Noise Pass/Fail", kSignalNoiseGroupId, 6, 124),
+                  OlevCheck("Signal to Noise Ratio (RMS)", 276, 14, 138),
+                  OlevEdit(277, 150, 136),
+                  OlevCheck("Signal to Noise Ratio (Peak-Peak)", 298, 14, 152),
+                  OlevEdit(299, 150, 150),
+                  OlevCheck("Peak-Peak Noise", 292, 14, 166),
+                  OlevEdit(268, 212, 164),
+                  OlevCheck("Q Factor Pass/Fail", kQGroupId, 6, 184),
+                  OlevCheck("Q Factor", 281, 14, 198),
+                  OlevEdit(288, 150, 196),
+                  OlevCheck("Residual BER", 283, 14, 212),
+                  OlevEdit(291, 212, 210),
+                  OlevCheck("Optimum Threshold", 282, 14, 226),
+                  OlevEdit(289, 150, 224),
+                  OlevEdit(kLastId, 212, 224)};
+    return made;
+  }();
+  return dialog;
+}
+
+LRESULT CqzOutputLevelPropPagePassFail::OnInitDialog() {
+  RefreshPage(false);
+  for (const auto& dependency : kOlevDependencies) SetDependents(dependency.check, dependency.dependents);
+  for (std::size_t term = 0; term < limits_.size(); ++term) {
+    CqzEngEdit& edit = limits_[term];
+    edit.SubclassDlgItem(kLimitIds[term], m_hWnd);
+    edit.SetInputMode(3);
+    edit.SetDigits(4);
+    edit.SetRestoreOnRefusal(true);
+    if (IsRatioLimit(int(term))) edit.SetDimensionless(true);
+    AddEngEdit(edit);
+  }
+  // The Q factor: a number rounded as volts are; the residual BER: a plain ratio of six digits.
+  CqzEngEdit& q = LimitEdit(PFV_QFactorMin);
+  q.ClearUnits();
+  q.SetDefaultStep(ThresholdStep(Volts));
+  CqzEngEdit& residual = LimitEdit(PFV_QResidualBERMax);
+  residual.ClearUnits();
+  residual.AddUnit("[-]", 0.0, "");
+  residual.SetDigits(6);
+  if (ObjectCount() > 0)
+    if (const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]))
+      for (CqzEngEdit* edit : {&q, &residual}) {
+        const PassFailValueEnums term = edit == &q ? PFV_QFactorMin : PFV_QResidualBERMax;
+        double value = 0;
+        RatioUnitsEnums units = RatioLinear;
+        if (FAILED(control->GetPassFailValueRatio(term, &units, &value))) continue;
+        std::string text;
+        if (CqzTavMeasurePropPage::FormatEngValue(*edit, value, text)) edit->SetValue(value, text);
+      }
+  UpdateControls(-1);
+  return 1;
+}
+
+bool CqzOutputLevelPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  const int id = LOWORD(wParam);
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsOlevUseCheck(id)) return false;
+  SetDirty(true);
+  if (id == kLevelGroupId || id == kSignalNoiseGroupId || id == kQGroupId) {
+    QzCheckGroupMembers(m_hWnd, id, OlevDependentsOf(id));
+    for (int member : OlevDependentsOf(id)) EnableDependents(member);
+  }
+  EnableDependents(id);
+  result = 0;
+  return true;
+}
+
+void CqzOutputLevelPropPagePassFail::FollowMeasurementType() {
+  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
+  LONG type = MeasTypeAll;
+  if (control) control->get_MeasurementType(&type);
+  if (type == MeasTypeElectrical || type == MeasTypeOptical) {
+    const bool optical = type == MeasTypeOptical;
+    SetWindowText(GetDlgItem(m_hWnd, 257), optical ? "One Level" : "High Level");
+    SetWindowText(GetDlgItem(m_hWnd, 261), optical ? "Zero Level" : "Low Level");
+    SetWindowText(GetDlgItem(m_hWnd, 269), optical ? "Optical Modulation Amplitude" : "Amplitude");
+  }
+  ShowControlGroup({kExtinctionCheckId, kExtinctionEditId}, kLevelBoxId, kLastId, type == MeasTypeOptical,
+                   kExtinctionRowHeight);
+}
+
+void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
+  CallOnMinusOne(dispid);
+  if (dispid != -1 && dispid != kDispidMeasurementType) return;
+  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
+  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
+  if (!control) return;
+  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
+    VARIANT_BOOL use = VARIANT_FALSE;
+    control->GetPassFailUse(PassFailUseEnums(term), &use);
+    SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_SETCHECK, use == VARIANT_TRUE ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  for (std::size_t term = 0; term < limits_.size(); ++term) {
+    if (term == PFV_QFactorMin || term == PFV_QResidualBERMax) continue;
+    double value = 0;
+    if (IsRatioLimit(int(term))) {
+      RatioUnitsEnums units = RatioLinear;
+      if (SUCCEEDED(control->GetPassFailValueRatio(PassFailValueEnums(term), &units, &value)))
+        olevpage::ShowRatio(limits_[term], value, units);
+    } else {
+      ThresholdUnitEnums units = Volts;
+      if (SUCCEEDED(control->GetPassFailValueThreshold(PassFailValueEnums(term), &units, &value)))
+        olevpage::ShowLevel(*this, limits_[term], value, units);
+    }
+  }
+  for (const auto& dependency : kOlevDependencies) EnableDependents(dependency.check);
+  FollowMeasurementType();
+}
+
+HRESULT CqzOutputLevelPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
+  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
+  if (FAILED(applied) || dispid != -1) return applied;
+  return QzApplyToEachObject(objects, count, [this](IUnknown* object) { ApplyLimits(object); });
+}
+
+void CqzOutputLevelPropPagePassFail::ApplyLimits(IUnknown* object) {
+  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
+  if (!control) return;
+  // Back on afterwards only when it was on.
+  CqzRedrawingOff redrawing(control.Get());
+  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
+    const HRESULT set =
+        control->SetPassFailUse(PassFailUseEnums(term), QzIsChecked(m_hWnd, kUseIds[term]) ? VARIANT_TRUE : VARIANT_FALSE);
+    ReportSettingsError(control.Get(), set, olevdispid::kSetPassFailUse, "", false);
+  }
+  for (std::size_t term = 0; term < limits_.size(); ++term) {
+    const CqzEngEdit& edit = limits_[term];
+    const PassFailValueEnums limit = PassFailValueEnums(term);
+    const bool ratio = IsRatioLimit(int(term));
+    const HRESULT set =
+        ratio ? control->SetPassFailValueRatio(limit, olevpage::EnteredRatioUnits(edit), edit.CommittedValue())
+              : control->SetPassFailValueThreshold(limit, olevpage::EnteredLevelUnits(edit), edit.CommittedValue());
+    ReportSettingsError(control.Get(), set, ratio ? olevdispid::kSetPassFailValueRatio : olevdispid::kSetPassFailValueThreshold,
+                        "", false);
+  }
+}
