@@ -21,8 +21,8 @@ class DrawingPaused {
   explicit DrawingPaused(IDispatch* object) : object_(object) {
     VARIANT value;
     VariantInit(&value);
-    readable_ = SUCCEEDED(GetDispatchProperty(object_, kDispidRedrawingEnabled, &value));
-    wasOn_ = readable_ && value.vt == VT_BOOL && value.boolVal != VARIANT_FALSE;
+    const bool readable = SUCCEEDED(GetDispatchProperty(object_, kDispidRedrawingEnabled, &value));
+    wasOn_ = readable && value.vt == VT_BOOL && value.boolVal != VARIANT_FALSE;
     if (wasOn_) Put(VARIANT_FALSE);
   }
   DrawingPaused(const DrawingPaused&) = delete;
@@ -30,7 +30,6 @@ class DrawingPaused {
   ~DrawingPaused() {
     if (wasOn_) Put(VARIANT_TRUE);
   }
-  bool Readable() const { return readable_; }
 
  private:
   void Put(VARIANT_BOOL on) {
@@ -42,7 +41,6 @@ class DrawingPaused {
   }
 
   IDispatch* object_;
-  bool readable_ = false;
   bool wasOn_ = false;
 };
 
@@ -165,7 +163,8 @@ void CqzMeasBaseGridPortWnd::WriteTo(IUnknown* object) {
   bool written = true;
   {
     DrawingPaused drawing(measure.Get());
-    for (int row = 0; written && drawing.Readable() && row < GetRowCount(); ++row) {
+    // A control whose drawing switch cannot be read is written with its drawing as it is.
+    for (int row = 0; written && row < GetRowCount(); ++row) {
       const PortGridItem* item = ItemAt(row);
       if (item == nullptr || !item->IsPortRow() || item->changed == 0) continue;
       for (const PortGridItem& terminal : item->terminals) {
@@ -174,7 +173,6 @@ void CqzMeasBaseGridPortWnd::WriteTo(IUnknown* object) {
         if (!written) break;
       }
     }
-    written = written && drawing.Readable();
   }
   if (written) {
     if (owner_ != nullptr) owner_->SetDirty(true);

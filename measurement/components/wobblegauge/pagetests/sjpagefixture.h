@@ -62,6 +62,10 @@ class SpecJitPageTest : public NqzTools::wintest::WindowTest {
   // The page of the class id given the control and shown in the test window.
   void Open(const CLSID& clsid) {
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::Iid(), page.ReceiveVoid()), S_OK);
+    Show();
+  }
+  // The page held given the control and shown in the test window.
+  void Show() {
     ASSERT_EQ(page->SetPageSite(&site), S_OK);
     IUnknown* objects[] = {control.Get()};
     ASSERT_EQ(page->SetObjects(1, objects), S_OK);
