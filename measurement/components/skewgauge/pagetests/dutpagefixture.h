@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/pageitems.h"
 #include "pages/recordedboxes.h"
 #include "pages/recordingsite.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
@@ -18,7 +19,7 @@
 #include "winlitefixture.h"
 
 template <class Page>
-class DutPageFixture : public NqzTools::wintest::WindowTest {
+class DutPageFixture : public NqzTools::wintest::WindowTest, public PageItems<DutPageFixture<Page>> {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -41,19 +42,12 @@ class DutPageFixture : public NqzTools::wintest::WindowTest {
     ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
     page->Show(winlite::SW_SHOW);
   }
-  winlite::HWND Item(int id) { return winlite::GetDlgItem(page->m_hWnd, id); }
-  bool Checked(int id) { return winlite::SendMessage(Item(id), winlite::BM_GETCHECK, 0, 0) == winlite::BST_CHECKED; }
-  bool Enabled(int id) { return winlite::IsWindowEnabled(Item(id)); }
-  std::string Text(int id) { return winlite::GetWindowText(Item(id)); }
-  void Click(int id) { winlite::SendMessage(Item(id), winlite::BM_CLICK, 0, 0); }
-  // The user types over the edit's text and leaves it.
-  void Retype(int id, const std::string& text) {
-    winlite::SetFocus(Item(id));
-    winlite::SendMessage(Item(id), winlite::EM_SETSEL, 0, -1);
-    for (char c : text) winlite::SendMessage(Item(id), winlite::WM_CHAR, winlite::WPARAM(c), 0);
-    winlite::SetFocus(window_);
-  }
+ public:
+  // What the page items act on.
+  winlite::HWND PageWindow() { return page->m_hWnd; }
+  winlite::HWND FocusElsewhere() { return window_; }
 
+ protected:
   void Settle() { RunPostedMessages(); }
   com::ComPtr<IqzMeasureDUTOutput> dut;
   CComObject<Page>* page = nullptr;

@@ -56,40 +56,30 @@ CqzSpectralJitterPropPagePassFail::CqzSpectralJitterPropPagePassFail() {
 }
 
 const DialogTemplate& CqzSpectralJitterPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog{"",
-                                     WS_CHILD,
-                                     262,
-                                     258,
-                                     "MS Sans Serif",
-                                     8,
-                                     {{WC_BUTTON, "General:", -1, 10, 5, 238, 74, BS_GROUPBOX},
-                                      {WC_STATIC, "Minimum", -1, 149, 17, 28, 8, 0},
-                                      {WC_STATIC, "Maximum", -1, 199, 17, 30, 8, 0},
-                                      LimitCheck("Bit Error Rate", 257, 25, 29, 61, 12),
-                                      LimitEdit(258, 149, 29, 12),
-                                      LimitEdit(260, 199, 29, 12),
-                                      LimitCheck("Total Power", 261, 25, 44, 50, 12),
-                                      LimitEdit(264, 199, 44, 12),
-                                      LimitCheck("Noise Power", 265, 25, 59, 56, 12),
-                                      LimitEdit(294, 199, 59, 12),
-                                      {WC_BUTTON, "Frequency Range:", -1, 10, 83, 238, 165, BS_GROUPBOX},
-                                      {WC_STATIC, "Maximum", -1, 199, 91, 30, 8, 0},
-                                      LimitCheck("Frequency Range 1", 333, 25, 104, 81, 14),
-                                      LimitEdit(336, 199, 104, 14),
-                                      LimitCheck("Frequency Range 2", 335, 25, 122, 81, 14),
-                                      LimitEdit(338, 199, 122, 14),
-                                      LimitCheck("Frequency Range 3", 345, 25, 139, 81, 14),
-                                      LimitEdit(339, 199, 139, 14),
-                                      LimitCheck("Frequency Range 4", 347, 25, 157, 81, 14),
-                                      LimitEdit(340, 199, 157, 14),
-                                      LimitCheck("Frequency Range 5", 351, 25, 175, 81, 14),
-                                      LimitEdit(337, 199, 175, 14),
-                                      LimitCheck("Frequency Range 6", 353, 25, 192, 81, 14),
-                                      LimitEdit(344, 199, 192, 14),
-                                      LimitCheck("Frequency Range 7", 355, 25, 210, 81, 14),
-                                      LimitEdit(341, 199, 210, 14),
-                                      LimitCheck("Frequency Range 8", 357, 25, 227, 81, 14),
-                                      LimitEdit(342, 199, 227, 14)}};
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made{"", WS_CHILD, 262, 258, "MS Sans Serif", 8, {}};
+    made.items = {{WC_BUTTON, "General:", -1, 10, 5, 238, 74, BS_GROUPBOX},
+                  {WC_STATIC, "Minimum", -1, 149, 17, 28, 8, 0},
+                  {WC_STATIC, "Maximum", -1, 199, 17, 30, 8, 0},
+                  LimitCheck("Bit Error Rate", 257, 25, 29, 61, 12),
+                  LimitEdit(258, 149, 29, 12),
+                  LimitEdit(260, 199, 29, 12),
+                  LimitCheck("Total Power", 261, 25, 44, 50, 12),
+                  LimitEdit(264, 199, 44, 12),
+                  LimitCheck("Noise Power", 265, 25, 59, 56, 12),
+                  LimitEdit(294, 199, 59, 12),
+                  {WC_BUTTON, "Frequency Range:", -1, 10, 83, 238, 165, BS_GROUPBOX},
+                  {WC_STATIC, "Maximum", -1, 199, 91, 30, 8, 0}};
+    // The eight ranges' rows, each a check box with its limit.
+    constexpr int kRangeRows[] = {104, 122, 139, 157, 175, 192, 210, 227};
+    for (std::size_t range = 0; range < 8; ++range) {
+      const std::string text = "Frequency Range " + std::to_string(range + 1);
+      made.items.push_back(
+          LimitCheck(text.c_str(), kCheckIds[range + kFirstRangeCheck], 25, kRangeRows[range], 81, 14));
+      made.items.push_back(LimitEdit(kPowerIds[range + 2], 199, kRangeRows[range], 14));
+    }
+    return made;
+  }();
   return dialog;
 }
 

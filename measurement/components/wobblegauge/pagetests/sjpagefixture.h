@@ -13,6 +13,7 @@
 #include "com/propertyframe.h"
 #include "com/server.h"
 #include "lastmeaserror.h"
+#include "pages/pageitems.h"
 #include "pages/recordedboxes.h"
 #include "pages/recordingsite.h"
 #include "sharedserver.h"
@@ -25,7 +26,7 @@
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
 
-class SpecJitPageTest : public NqzTools::wintest::WindowTest {
+class SpecJitPageTest : public NqzTools::wintest::WindowTest, public PageItems<SpecJitPageTest> {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -77,18 +78,12 @@ class SpecJitPageTest : public NqzTools::wintest::WindowTest {
     pageWindow = children.back();
   }
 
-  winlite::HWND Item(int id) { return winlite::GetDlgItem(pageWindow, id); }
-  bool Checked(int id) { return winlite::SendMessage(Item(id), winlite::BM_GETCHECK, 0, 0) == winlite::BST_CHECKED; }
-  bool Enabled(int id) { return winlite::IsWindowEnabled(Item(id)); }
-  std::string Text(int id) { return winlite::GetWindowText(Item(id)); }
-  void Click(int id) { winlite::SendMessage(Item(id), winlite::BM_CLICK, 0, 0); }
-  // The user types over the edit's text and leaves it.
-  void Retype(int id, const std::string& text) {
-    winlite::SetFocus(Item(id));
-    winlite::SendMessage(Item(id), winlite::EM_SETSEL, 0, -1);
-    for (char c : text) winlite::SendMessage(Item(id), winlite::WM_CHAR, winlite::WPARAM(c), 0);
-    winlite::SetFocus(window_);
-  }
+ public:
+  // What the page items act on.
+  winlite::HWND PageWindow() { return pageWindow; }
+  winlite::HWND FocusElsewhere() { return window_; }
+
+ protected:
   // Text put into the edit as a whole (pasted), then left: what the typing filter lets through
   // is not the question.
   void Paste(int id, const std::string& text) {
