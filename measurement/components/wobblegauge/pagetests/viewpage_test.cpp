@@ -231,4 +231,25 @@ TEST_F(ViewPageTest, ARefusedThresholdShowsOneSettingsErrorAndTheControlsValueAn
   EXPECT_DOUBLE_EQ(threshold, 0.0001);
 }
 
+TEST_F(ViewPageTest, AnEntryTheEditCannotReadIsExplainedOnceAndTheThresholdStays) {
+  const struct {
+    const char* entered;
+    const char* box;
+  } cases[] = {{"abc", "Engineering Edit Error: abc is an invalid value"},
+               {"5 V", "Engineering Edit Error: 5 V contains improper units.\nValid units are: [-],dB,db"},
+               {"5mdB", "Engineering Edit Error: Multipliers are not allowed for this entry 5mdB\n"}};
+  Open(sjpage::kViewClsid);
+  for (const auto& c : cases) {
+    boxes.clear();
+    Paste(View::kThresholdId, c.entered);
+    Settle();
+    EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << c.entered;
+  }
+  double threshold = 0;
+  PowerUnitsEnums units = PowerDB;
+  ASSERT_EQ(control->GetNoiseThreshold(&threshold, &units), S_OK);
+  EXPECT_DOUBLE_EQ(threshold, 0.0001);
+  EXPECT_EQ(units, PowerLinear);
+}
+
 }  // namespace
