@@ -1,7 +1,8 @@
 // pagebase.cpp - what the spectral-jitter control's own pages share: its interface of an edited
 // object, powers and frequencies in their engineering edits, and failed reads reported once
-#include <string>
 #include <strings.h>
+
+#include <string>
 
 #include "qzframework/controls/qzEngEdit.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"

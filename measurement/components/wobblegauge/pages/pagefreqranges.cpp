@@ -1,14 +1,13 @@
 // pagefreqranges.cpp - the View page's eight frequency ranges: read from the control, captioned,
 // edited in the frequency range dialog and written back
-#include "wobblegauge/qzSPECJITPageFreqRanges.h"
-
 #include <algorithm>
 
-#include "wobblegauge/qzFreqRangeDlg.h"
-#include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
+#include "wobblegauge/qzFreqRangeDlg.h"
+#include "wobblegauge/qzMeasureSpectralJitter.h"
+#include "wobblegauge/qzSPECJITPageFreqRanges.h"
 
 using namespace winlite;
 
@@ -28,7 +27,9 @@ void SetFrequency(CqzSPECJITDataFormatter& target, double hertz) {
 }  // namespace
 
 std::string CqzPageFreqRange::Caption(int key) const {
-  const auto text = [](const CqzSPECJITDataFormatter& value) { return value.FormatSignificant(kCaptionPrecision, true); };
+  const auto text = [](const CqzSPECJITDataFormatter& value) {
+    return value.FormatSignificant(kCaptionPrecision, true);
+  };
   std::string caption = std::to_string(key) + "   ";
   caption += rangeType == FRT_MinMax ? text(minimum) + " - " + text(maximum) : text(mid) + " +/- " + text(bandwidth);
   return caption + (powerType == FRP_PeakPower ? ", Peak" : ", Total");
@@ -76,7 +77,8 @@ void CqzSPECJITPageFreqRanges::CheckEnabled(HWND page) const {
 }
 
 void CqzSPECJITPageFreqRanges::UpdateLabels(HWND page) const {
-  for (const auto& [key, entry] : entries_) SetWindowText(GetDlgItem(page, kCheckIds[std::size_t(key - 1)]), entry.Caption(key));
+  for (const auto& [key, entry] : entries_)
+    SetWindowText(GetDlgItem(page, kCheckIds[std::size_t(key - 1)]), entry.Caption(key));
 }
 
 void CqzSPECJITPageFreqRanges::SetEnabled(int key, bool enabled) { entries_.at(key).enabled = enabled; }

@@ -21,14 +21,14 @@ constexpr int kBerPrecision = 5;
 constexpr std::size_t kFirstRangeCheck = 3;
 
 // What each check box switches, in the order of the check ids.
-constexpr PassFailUseEnums kUses[] = {PFE_BitErrorRate, PFE_TotalPower, PFE_NoisePower,    PassFailUseEnums(0),
-                                      PassFailUseEnums(1), PassFailUseEnums(2), PassFailUseEnums(3), PassFailUseEnums(4),
-                                      PassFailUseEnums(5), PassFailUseEnums(6), PassFailUseEnums(7)};
+constexpr PassFailUseEnums kUses[] = {PFE_BitErrorRate,    PFE_TotalPower,      PFE_NoisePower,
+                                      PassFailUseEnums(0), PassFailUseEnums(1), PassFailUseEnums(2),
+                                      PassFailUseEnums(3), PassFailUseEnums(4), PassFailUseEnums(5),
+                                      PassFailUseEnums(6), PassFailUseEnums(7)};
 // The limit of each power edit, in the order of the power ids, and its name in messages.
-constexpr PassFailValueEnums kPowerLimits[] = {PFV_TotalPowerMax, PFV_NoisePowerMax, PassFailValueEnums(0),
-                                               PassFailValueEnums(1), PassFailValueEnums(2), PassFailValueEnums(3),
-                                               PassFailValueEnums(4), PassFailValueEnums(5), PassFailValueEnums(6),
-                                               PassFailValueEnums(7)};
+constexpr PassFailValueEnums kPowerLimits[] = {
+    PFV_TotalPowerMax,     PFV_NoisePowerMax,     PassFailValueEnums(0), PassFailValueEnums(1), PassFailValueEnums(2),
+    PassFailValueEnums(3), PassFailValueEnums(4), PassFailValueEnums(5), PassFailValueEnums(6), PassFailValueEnums(7)};
 
 std::string PowerLimitName(std::size_t term) {
   if (term == 0) return "PFV_TotalPowerMax";
@@ -136,7 +136,8 @@ void CqzSpectralJitterPropPagePassFail::ShowChecks() {
     }
     VARIANT_BOOL use = VARIANT_FALSE;
     if (enabled)
-      ReportFailedRead(control.Get(), control->GetPassFailUse(kUses[i], &use), sjdispid::kGetPassFailUse, "GetPassFailUse");
+      ReportFailedRead(control.Get(), control->GetPassFailUse(kUses[i], &use), sjdispid::kGetPassFailUse,
+                       "GetPassFailUse");
     EnableWindow(box, TRUE);
     SendMessage(box, BM_SETCHECK, enabled && use != VARIANT_FALSE ? BST_CHECKED : BST_UNCHECKED, 0);
     EnableDependents(kCheckIds[i]);
@@ -152,7 +153,8 @@ void CqzSpectralJitterPropPagePassFail::ShowLimits() {
     double value = 0;
     ReportFailedRead(control.Get(), control->GetPassFailValue(which, &value), sjdispid::kGetPassFailValue,
                      std::string("GetPassFailValue - ") + name);
-    edit->SetValueText(CqzSPECJITDataFormatter(value, CqzSPECJITDataFormatter::Plain).FormatSignificant(kBerPrecision, false));
+    edit->SetValueText(
+        CqzSPECJITDataFormatter(value, CqzSPECJITDataFormatter::Plain).FormatSignificant(kBerPrecision, false));
   }
   for (std::size_t term = 0; term < powers_.size(); ++term) {
     double value = 0;
@@ -186,17 +188,19 @@ void CqzSpectralJitterPropPagePassFail::ApplyLimits(IUnknown* object) {
   // Back on afterwards only when it was on.
   CqzRedrawingOff redrawing(control.Get());
   for (std::size_t i = 0; i < kCheckIds.size(); ++i)
-    ReportSettingsError(control.Get(),
-                        control->SetPassFailUse(kUses[i], IsChecked(m_hWnd, kCheckIds[i]) ? VARIANT_TRUE : VARIANT_FALSE),
-                        sjdispid::kSetPassFailUse, "SetPassFailUse", false);
+    ReportSettingsError(
+        control.Get(),
+        control->SetPassFailUse(kUses[i], IsChecked(m_hWnd, kCheckIds[i]) ? VARIANT_TRUE : VARIANT_FALSE),
+        sjdispid::kSetPassFailUse, "SetPassFailUse", false);
   ReportSettingsError(control.Get(), control->SetPassFailValue(PFV_BitErrorRateMin, berMin_.CommittedValue()),
                       sjdispid::kSetPassFailValue, "SetPassFailValue - PFV_BitErrorRateMin", false);
   ReportSettingsError(control.Get(), control->SetPassFailValue(PFV_BitErrorRateMax, berMax_.CommittedValue()),
                       sjdispid::kSetPassFailValue, "SetPassFailValue - PFV_BitErrorRateMax", false);
   for (std::size_t term = 0; term < powers_.size(); ++term) {
     const CqzEngEdit& edit = powers_[term];
-    ReportSettingsError(control.Get(),
-                        control->SetPassFailValuePower(kPowerLimits[term], EnteredPowerUnits(edit), edit.CommittedValue()),
-                        sjdispid::kSetPassFailValuePower, "SetPassFailValuePower - " + PowerLimitName(term), false);
+    ReportSettingsError(
+        control.Get(),
+        control->SetPassFailValuePower(kPowerLimits[term], EnteredPowerUnits(edit), edit.CommittedValue()),
+        sjdispid::kSetPassFailValuePower, "SetPassFailValuePower - " + PowerLimitName(term), false);
   }
 }

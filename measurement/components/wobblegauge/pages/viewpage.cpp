@@ -28,7 +28,8 @@ DialogItem Radio(const char* text, int id, int x, int y, int cx, int cy, DWORD g
 DialogItem Label(const char* text, int x, int y, int cx, int cy) { return {WC_STATIC, text, -1, x, y, cx, cy, kGroup}; }
 DialogItem ValueEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 45, 12, kTab}; }
 DialogItem RangeCheck(int key, int x, int y) {
-  return {WC_BUTTON, std::to_string(key), Ranges::kCheckIds[std::size_t(key - 1)], x, y, 106, 14, BS_AUTOCHECKBOX | kTab};
+  return {WC_BUTTON, std::to_string(key),   Ranges::kCheckIds[std::size_t(key - 1)], x, y, 106,
+          14,        BS_AUTOCHECKBOX | kTab};
 }
 DialogItem RangeEdit(int key, int x, int y) {
   return {WC_BUTTON, "Edit", Ranges::kEditIds[std::size_t(key - 1)], x, y, 22, 14, kTab};
@@ -39,14 +40,19 @@ int GroupOf(int id) {
   switch (id) {
     case ViewPage::kAbsoluteId:
     case ViewPage::kTrueRelativeId:
-    case ViewPage::kRelativeToReferenceId: return ViewPage::kAbsoluteId;
+    case ViewPage::kRelativeToReferenceId:
+      return ViewPage::kAbsoluteId;
     case ViewPage::kLogarithmicId:
-    case ViewPage::kLinearScaleId: return ViewPage::kLogarithmicId;
+    case ViewPage::kLinearScaleId:
+      return ViewPage::kLogarithmicId;
     case ViewPage::kLinearPowerId:
-    case ViewPage::kDbPowerId: return ViewPage::kLinearPowerId;
+    case ViewPage::kDbPowerId:
+      return ViewPage::kLinearPowerId;
     case ViewPage::kEntireRangeId:
-    case ViewPage::kZoomId: return ViewPage::kEntireRangeId;
-    default: return 0;
+    case ViewPage::kZoomId:
+      return ViewPage::kEntireRangeId;
+    default:
+      return 0;
   }
 }
 
@@ -237,8 +243,7 @@ void CqzSpectralJitterPropPageView::ShowDirectValues(DISPID dispid) {
   }
   if (all || dispid == kFreqAxisRangeType) {
     AxisFreqRangeTypeEnums type = AFT_EntireRange;
-    ReportFailedRead(control.Get(), control->get_FreqAxisRangeType(&type), kFreqAxisRangeType,
-                     "get_FreqAxisRangeType");
+    ReportFailedRead(control.Get(), control->get_FreqAxisRangeType(&type), kFreqAxisRangeType, "get_FreqAxisRangeType");
     if (type == AFT_ZoomMinMax)
       for (int id : {kZoomFromId, kZoomToId}) EnableWindow(GetDlgItem(m_hWnd, id), TRUE);
   }
@@ -264,7 +269,8 @@ HRESULT CqzSpectralJitterPropPageView::ApplyChanges(IUnknown** objects, ULONG co
                           control->SetNoiseThreshold(threshold_.CommittedValue(), EnteredPowerUnits(threshold_)),
                           kGetNoiseThreshold, "SetNoiseThreshold", true);
     if (dispid == -1 || dispid == kSetFreqAxisRange)
-      ReportSettingsError(control.Get(), control->SetFreqAxisRange(zoomFrom_.CommittedValue(), zoomTo_.CommittedValue()),
+      ReportSettingsError(control.Get(),
+                          control->SetFreqAxisRange(zoomFrom_.CommittedValue(), zoomTo_.CommittedValue()),
                           kGetFreqAxisRange, "SetFreqAxisRange", true);
     if (dispid == -1 || dispid == kRelativeReferenceFrequency)
       ReportSettingsError(control.Get(), control->put_RelativeReferenceFrequency(reference_.CommittedValue()),

@@ -94,7 +94,8 @@ TEST_F(ParametersPageTest, ARefusedOffsetShowsOneSettingsErrorTheControlsValueAn
   EXPECT_EQ(page->Apply(), HRESULT(0xE0110001));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes.front().rfind("Settings Error - Sample Point Offset: ", 0), 0u) << boxes.front();
-  EXPECT_NE(boxes.front().find(CqzTavMeasurePropPage::WrapText(LastMeasErrorText(control.Get()), 60)), std::string::npos)
+  EXPECT_NE(boxes.front().find(CqzTavMeasurePropPage::WrapText(LastMeasErrorText(control.Get()), 60)),
+            std::string::npos)
       << boxes.front();
   EXPECT_TRUE(Dirty());
   EXPECT_EQ(Text(Params::kOffsetId), "-0.5 UI");

@@ -90,8 +90,8 @@ TEST_F(PassFailPageTest, PowerLimitsAreWrittenInTheUnitTheyAreTypedIn) {
     const char* typed;
     double value;
     PowerUnitsEnums units;
-  } cases[] = {{"-20 dB", -20, PowerDB}, {"-20db", -20, PowerDB}, {"0.01", 0.01, PowerLinear},
-               {"0.01 [-]", 0.01, PowerLinear}};
+  } cases[] = {
+      {"-20 dB", -20, PowerDB}, {"-20db", -20, PowerDB}, {"0.01", 0.01, PowerLinear}, {"0.01 [-]", 0.01, PowerLinear}};
   Open(sjpage::kPassFailClsid);
   for (const auto& c : cases) {
     Retype(kNoiseEdit, c.typed);

@@ -26,7 +26,7 @@ class SpecJitPropertyFrameTest : public SpecJitPageTest {
       if (frame != nullptr) user(frame);
       done = true;
     });
-    const CLSID pages[] = {sjpage::kSystemClsid, sjpage::kPortsClsid, sjpage::kParametersClsid,
+    const CLSID pages[] = {sjpage::kSystemClsid,   sjpage::kPortsClsid, sjpage::kParametersClsid,
                            sjpage::kPassFailClsid, sjpage::kViewClsid,  sjpage::kConnectClsid};
     IUnknown* objects[] = {control.Get()};
     EXPECT_EQ(OleCreatePropertyFrame(window_, 20, 30, u"Spectral Jitter", 1, objects, 6, pages, 1024, 0, nullptr),
@@ -58,7 +58,9 @@ TEST_F(SpecJitPropertyFrameTest, TheSixPagesAreTabsAndOkAppliesWhatWasTypedOnThe
     driver.OnGui([&] {
       const HWND combo = PageItem(frame, CqzSpectralJitterPropPageParameters::kDepthId);
       const winlite::LRESULT at = winlite::SendMessage(combo, winlite::CB_GETCURSEL, 0, 0);
-      if (at >= 0) winlite::SendMessage(combo, winlite::CB_GETLBTEXT, winlite::WPARAM(at), reinterpret_cast<winlite::LPARAM>(&depth));
+      if (at >= 0)
+        winlite::SendMessage(combo, winlite::CB_GETLBTEXT, winlite::WPARAM(at),
+                             reinterpret_cast<winlite::LPARAM>(&depth));
     });
     driver.Click(Tab(frame, 4));
     const HWND threshold = PageItem(frame, CqzSpectralJitterPropPageView::kThresholdId);

@@ -97,7 +97,8 @@ class SpecJitPageTest : public NqzTools::wintest::WindowTest, public PageItems<S
     const winlite::LRESULT count = winlite::SendMessage(Item(id), winlite::CB_GETCOUNT, 0, 0);
     for (winlite::LRESULT i = 0; i < count; ++i) {
       std::string text;
-      winlite::SendMessage(Item(id), winlite::CB_GETLBTEXT, winlite::WPARAM(i), reinterpret_cast<winlite::LPARAM>(&text));
+      winlite::SendMessage(Item(id), winlite::CB_GETLBTEXT, winlite::WPARAM(i),
+                           reinterpret_cast<winlite::LPARAM>(&text));
       texts.push_back(text);
     }
     return texts;

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "com/comtypes.h"
-#include "wobblegauge/qzSPECJITDataFormatter.h"
 #include "winlite/types.h"
+#include "wobblegauge/qzSPECJITDataFormatter.h"
 
 struct IqzMeasureSpectralJitter;
 

@@ -9,27 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "com/unknown.h"
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
-#include "com/unknown.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSPECJITPageFreqRanges.h"
 
 namespace sjpage {
 inline constexpr CLSID kSystemClsid = {0x81C3061F, 0xA043, 0x49C1, {0xAA, 0x2D, 0x81, 0x78, 0x05, 0x65, 0xB3, 0x6D}};
 inline constexpr CLSID kPortsClsid = {0xE5F87968, 0x001C, 0x4EE8, {0xB1, 0x58, 0xCF, 0x48, 0x82, 0xD3, 0x6E, 0x93}};
-inline constexpr CLSID kParametersClsid = {0xC5A24D06, 0xC4F1, 0x4CDD, {0xB1, 0xA7, 0xB8, 0xA5, 0xCC, 0xEF, 0xA5, 0x29}};
+inline constexpr CLSID kParametersClsid = {
+    0xC5A24D06, 0xC4F1, 0x4CDD, {0xB1, 0xA7, 0xB8, 0xA5, 0xCC, 0xEF, 0xA5, 0x29}};
 inline constexpr CLSID kPassFailClsid = {0x7B7FA433, 0xBC88, 0x4878, {0x83, 0xCE, 0xD6, 0xBB, 0x8F, 0x67, 0x54, 0x74}};
 inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x9E, 0xA4, 0xC0, 0x4D, 0x1B, 0xBF}};
 inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
 }  // namespace sjpage
 
-class CqzSpectralJitterPropPageSystem
-    : public CqzMeasBasePropPageSystem_t<CqzSpectralJitterPropPageSystem>,
-      public CComCoClass<CqzSpectralJitterPropPageSystem, &sjpage::kSystemClsid> {
+class CqzSpectralJitterPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzSpectralJitterPropPageSystem>,
+                                        public CComCoClass<CqzSpectralJitterPropPageSystem, &sjpage::kSystemClsid> {
  public:
   CqzSpectralJitterPropPageSystem();
 };
@@ -40,9 +40,8 @@ class CqzSpectralJitterPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzSpec
   CqzSpectralJitterPropPagePorts();
 };
 
-class CqzSpectralJitterPropPageConnect
-    : public CqzMeasBasePropPageConnect_t<CqzSpectralJitterPropPageConnect>,
-      public CComCoClass<CqzSpectralJitterPropPageConnect, &sjpage::kConnectClsid> {
+class CqzSpectralJitterPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzSpectralJitterPropPageConnect>,
+                                         public CComCoClass<CqzSpectralJitterPropPageConnect, &sjpage::kConnectClsid> {
  public:
   CqzSpectralJitterPropPageConnect();
 };
