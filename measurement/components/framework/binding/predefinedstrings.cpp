@@ -129,6 +129,9 @@ std::int32_t CqzMeasSetupBase::GetDisplayString(IqzPropertyAccess* control, std:
     text = held->second[static_cast<std::size_t>(value.lVal)];
   } else if (listed && value.vt == VT_BSTR) {
     text = com::Utf8FromBstr(value.bstrVal);
+  } else if (listed && value.vt == VT_I2) {
+    // A listed count is its number's text.
+    text = std::to_string(value.iVal);
   } else {
     std::string platformText;
     status = GetPlatformError(platformText);

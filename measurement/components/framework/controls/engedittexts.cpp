@@ -53,8 +53,11 @@ bool QzFormatEngEditValue(const CqzEngEdit& edit, double value, std::string& tex
         text = Printed("%.*G %s", precision, value, unit.c_str());
         return true;
       }
+      // An edit whose listed unit refuses multiplier letters shows none, so that its text reads
+      // back as the same value.
+      const bool lettered = edit.GetUnitsText().empty() || !edit.LookupUnitText(unit.empty() ? "[-]" : unit).empty();
       double scaled = value;
-      const char letter = GetEngineeringMultiplier(scaled);
+      const char letter = lettered ? GetEngineeringMultiplier(scaled) : ' ';
       if (letter == ' ')
         text = unit.empty() ? Printed("%.*G", precision, scaled) : Printed("%.*G %s", precision, scaled, unit.c_str());
       else

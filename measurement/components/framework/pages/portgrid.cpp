@@ -21,8 +21,8 @@ class DrawingPaused {
   explicit DrawingPaused(IDispatch* object) : object_(object) {
     VARIANT value;
     VariantInit(&value);
-    readable_ = SUCCEEDED(GetDispatchProperty(object_, kDispidRedrawingEnabled, &value));
-    wasOn_ = readable_ && value.vt == VT_BOOL && value.boolVal != VARIANT_FALSE;
+    const bool readable = SUCCEEDED(GetDispatchProperty(object_, kDispidRedrawingEnabled, &value));
+    wasOn_ = readable && value.vt == VT_BOOL && value.boolVal != VARIANT_FALSE;
     if (wasOn_) Put(VARIANT_FALSE);
   }
   DrawingPaused(const DrawingPaused&) = delete;
@@ -30,7 +30,6 @@ class DrawingPaused {
   ~DrawingPaused() {
     if (wasOn_) Put(VARIANT_TRUE);
   }
-  bool Readable() const { return readable_; }
 
  private:
   void Put(VARIANT_BOOL on) {
@@ -42,7 +41,6 @@ class DrawingPaused {
   }
 
   IDispatch* object_;
-  bool readable_ = false;
   bool wasOn_ = false;
 };
 
@@ -179,8 +177,9 @@ bool CqzMeasBaseGridPortWnd::WriteToOne(IUnknown* object) {
   com::ComPtr<ITavMeasureBase> measure;
   if (object == nullptr || FAILED(object->QueryInterface(ITavMeasureBase::Iid(), measure.ReceiveVoid()))) return false;
   bool written = true;
+  // A control whose drawing switch cannot be read is written with its drawing as it is.
   DrawingPaused drawing(measure.Get());
-  for (int row = 0; written && drawing.Readable() && row < GetRowCount(); ++row) {
+  for (int row = 0; written && row < GetRowCount(); ++row) {
     const PortGridItem* item = ItemAt(row);
     if (item == nullptr || !item->IsPortRow() || item->changed == 0) continue;
     for (const PortGridItem& terminal : item->terminals) {
@@ -189,5 +188,5 @@ bool CqzMeasBaseGridPortWnd::WriteToOne(IUnknown* object) {
       if (!written) break;
     }
   }
-  return written && drawing.Readable();
+  return written;
 }

@@ -210,12 +210,16 @@ HRESULT CqzTavMeasurePropPage::LoadUnitSteps() {
   return S_OK;
 }
 
-double CqzTavMeasurePropPage::ThresholdStep(int units) const {
-  const auto found = thresholdSteps_.find(units);
-  return found == thresholdSteps_.end() ? 0.0 : found->second;
+namespace {
+
+// The cached step of the unit; 0.0 for one never loaded.
+double CachedStep(const std::map<int, double>& steps, int units) {
+  const auto found = steps.find(units);
+  return found == steps.end() ? 0.0 : found->second;
 }
 
-double CqzTavMeasurePropPage::TimingStep(int units) const {
-  const auto found = timingSteps_.find(units);
-  return found == timingSteps_.end() ? 0.0 : found->second;
-}
+}  // namespace
+
+double CqzTavMeasurePropPage::ThresholdStep(int units) const { return CachedStep(thresholdSteps_, units); }
+double CqzTavMeasurePropPage::TimingStep(int units) const { return CachedStep(timingSteps_, units); }
+double CqzTavMeasurePropPage::PowerStep(int units) const { return CachedStep(powerSteps_, units); }

@@ -1,6 +1,6 @@
 // spectraljitterdeclaration.cpp - the spectral-jitter interface as it answers IDispatch: the base
 // interface's members, then the spectral-jitter properties of numbers, texts and flags under their
-// DISPIDs (the enumerated ones answer by DISPID through the control's property access)
+// DISPIDs, the enumerated ones as 32-bit numbers
 #include <string>
 #include <vector>
 
@@ -28,6 +28,14 @@ std::vector<com::MemberDecl> SpectralJitterMembers() {
   FlagProperty<&I::get_ShowGrid, &I::put_ShowGrid>(members, id::kShowGrid, u"ShowGrid");
   Property<&I::get_TopFrequencyCount, &I::put_TopFrequencyCount>(members, id::kTopFrequencyCount,
                                                                  u"TopFrequencyCount");
+  // The enumerated properties, which the property pages edit by their predefined strings.
+  Property<&I::get_AcquisitionDepth, &I::put_AcquisitionDepth>(members, id::kAcquisitionDepth, u"AcquisitionDepth");
+  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
+  Property<&I::get_DisplayPowerUnits, &I::put_DisplayPowerUnits>(members, id::kDisplayPowerUnits,
+                                                                 u"DisplayPowerUnits");
+  Property<&I::get_FreqAxisRangeType, &I::put_FreqAxisRangeType>(members, id::kFreqAxisRangeType,
+                                                                 u"FreqAxisRangeType");
   return members;
 }
 

@@ -12,6 +12,7 @@
 
 #include "atllite/ccomobject.h"
 #include "com/unknown.h"
+#include "pageitems.h"
 #include "recordedboxes.h"
 #include "recordingsite.h"
 #include "winlite/controls.h"
@@ -20,7 +21,8 @@
 #include "../winlitefixture.h"
 
 template <class Control, class Interface, class Page>
-class ControlPageFixture : public NqzTools::wintest::WindowTest {
+class ControlPageFixture : public NqzTools::wintest::WindowTest,
+                           public PageItems<ControlPageFixture<Control, Interface, Page>> {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -42,18 +44,13 @@ class ControlPageFixture : public NqzTools::wintest::WindowTest {
     ASSERT_EQ(page->Activate(window_, &area, TRUE), S_OK);
     page->Show(winlite::SW_SHOW);
   }
-  winlite::HWND Item(int id) { return winlite::GetDlgItem(page->m_hWnd, id); }
-  bool Checked(int id) { return winlite::SendMessage(Item(id), winlite::BM_GETCHECK, 0, 0) == winlite::BST_CHECKED; }
-  bool Enabled(int id) { return winlite::IsWindowEnabled(Item(id)); }
-  std::string Text(int id) { return winlite::GetWindowText(Item(id)); }
-  void Click(int id) { winlite::SendMessage(Item(id), winlite::BM_CLICK, 0, 0); }
-  // The user types over the edit's text and leaves it.
-  void Retype(int id, const std::string& text) {
-    winlite::SetFocus(Item(id));
-    winlite::SendMessage(Item(id), winlite::EM_SETSEL, 0, -1);
-    for (char c : text) winlite::SendMessage(Item(id), winlite::WM_CHAR, winlite::WPARAM(c), 0);
-    winlite::SetFocus(window_);
-  }
+
+ public:
+  // What the page items act on.
+  winlite::HWND PageWindow() { return page->m_hWnd; }
+  winlite::HWND FocusElsewhere() { return window_; }
+
+ protected:
 
   void Settle() { RunPostedMessages(); }
   // Where the page stands in the test window; a fixture may make it larger before Open.

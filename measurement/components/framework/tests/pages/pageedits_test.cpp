@@ -47,6 +47,34 @@ TEST(FormatEngValue, ShowsTheValueByTheEditsModeAndUnit) {
   EXPECT_EQ(untouched, "kept");
 }
 
+TEST(FormatEngValue, AUnitThatRefusesMultipliersShowsNoneSoThatTheTextReadsBack) {
+  struct Case {
+    const char* unit;
+    double value;
+    const char* text;
+  } cases[] = {{"", 0.02, "0.02"}, {"", 0.0001, "0.0001"}, {"dB", -40, "-40 dB"}, {"Hz", 1500, "1500 Hz"}};
+  for (const Case& c : cases) {
+    CqzEngEdit edit;
+    edit.SetInputMode(3);
+    edit.SetDimensionless(true);
+    for (const char* unit : {"[-]", "dB", "Hz"}) edit.AddUnit(unit, 0, "");
+    edit.SetUnitText(c.unit);
+    std::string text;
+    ASSERT_TRUE(CqzTavMeasurePropPage::FormatEngValue(edit, c.value, text)) << c.text;
+    EXPECT_EQ(text, c.text);
+    ASSERT_TRUE(edit.Parse(text)) << text;
+    EXPECT_DOUBLE_EQ(edit.Change().newValue, c.value) << text;
+  }
+  // A unit with multiplier letters keeps them.
+  CqzEngEdit frequency;
+  frequency.SetInputMode(3);
+  frequency.AddUnit("Hz", 0, "TGMKk");
+  frequency.SetUnitText("Hz");
+  std::string text;
+  ASSERT_TRUE(CqzTavMeasurePropPage::FormatEngValue(frequency, 1.5e6, text));
+  EXPECT_EQ(text, "1.5 MHz");
+}
+
 class PageEditsTest : public PageFixture {
  protected:
   void SetUp() override {

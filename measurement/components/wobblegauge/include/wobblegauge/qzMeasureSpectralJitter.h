@@ -29,16 +29,23 @@ constexpr DISPID kDisplayPowerUnits = 12;
 constexpr DISPID kShowMarkers = 13;
 constexpr DISPID kShowGrid = 14;
 constexpr DISPID kSetFreqRangeEnable = 15;
+constexpr DISPID kGetFreqRangeEnable = 16;
 constexpr DISPID kSetFreqRange = 17;
+constexpr DISPID kGetFreqRange = 18;
 constexpr DISPID kTopFrequencyCount = 19;
 constexpr DISPID kSetFreqAxisRange = 20;
+constexpr DISPID kGetFreqAxisRange = 21;
 constexpr DISPID kFreqAxisRangeType = 22;
 constexpr DISPID kPowerMarkerColor = 23;
 constexpr DISPID kFreqRangesColor = 24;
 constexpr DISPID kGridColor = 25;
 constexpr DISPID kSetPassFailUse = 32;
+constexpr DISPID kGetPassFailUse = 33;
 constexpr DISPID kSetPassFailValue = 34;
+constexpr DISPID kGetPassFailValue = 35;
 constexpr DISPID kSetPassFailValuePower = 36;
+constexpr DISPID kGetPassFailValuePower = 37;
+constexpr DISPID kGridPrecision = 15214;
 }  // namespace sjdispid
 
 struct IqzMeasureSpectralJitter : ITavMeasureBase {

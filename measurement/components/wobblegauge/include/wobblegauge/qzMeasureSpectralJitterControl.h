@@ -29,7 +29,7 @@ class CqzMeasureSpectralJitter
                       ComMapEntry<ITavMeasureBase, IqzMeasureSpectralJitter>, ComMapEntry<ITavMeasureBaseCustom>,
                       ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
                       ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStreamInit>, ComMapEntry<IPersistStorage>,
-                      ComMapEntry<IPersist, IPersistStorage>>;
+                      ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IPerPropertyBrowsing>>;
   static constexpr const char16_t* kCoClassName = u"MeasureSpectralJitter";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureSpectralJitterEvents";
 

@@ -98,6 +98,8 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // The cached step; 0.0 for an index never loaded.
   double ThresholdStep(int units) const;
   double TimingStep(int units) const;
+  double PowerStep(int units) const;
+  double FrequencyStep() const { return frequencyStep_; }
 
   ULONG ObjectCount() const { return ULONG(objects_.size()); }
   IUnknown** Objects() { return reinterpret_cast<IUnknown**>(objects_.data()); }

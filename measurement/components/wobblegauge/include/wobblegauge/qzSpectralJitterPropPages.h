@@ -1,0 +1,162 @@
+// qzSpectralJitterPropPages.h - the spectral-jitter control's six property pages: System, Ports and
+// Connection on the framework's pages, and its own Parameters (acquisition depth, sample point
+// offset, FFT window), Pass/Fail (the eleven checks and twelve limits) and View (power scaling,
+// top frequencies, noise threshold, the eight frequency ranges, scales, zoom, markers, grid and
+// decimals)
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "com/unknown.h"
+#include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzMeasBasePropPageConnect.h"
+#include "qzframework/pages/qzMeasBasePropPagePorts.h"
+#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "wobblegauge/qzMeasureSpectralJitter.h"
+#include "wobblegauge/qzSPECJITPageFreqRanges.h"
+
+namespace sjpage {
+inline constexpr CLSID kSystemClsid = {0x81C3061F, 0xA043, 0x49C1, {0xAA, 0x2D, 0x81, 0x78, 0x05, 0x65, 0xB3, 0x6D}};
+inline constexpr CLSID kPortsClsid = {0xE5F87968, 0x001C, 0x4EE8, {0xB1, 0x58, 0xCF, 0x48, 0x82, 0xD3, 0x6E, 0x93}};
+inline constexpr CLSID kParametersClsid = {
+    0xC5A24D06, 0xC4F1, 0x4CDD, {0xB1, 0xA7, 0xB8, 0xA5, 0xCC, 0xEF, 0xA5, 0x29}};
+inline constexpr CLSID kPassFailClsid = {0x7B7FA433, 0xBC88, 0x4878, {0x83, 0xCE, 0xD6, 0xBB, 0x8F, 0x67, 0x54, 0x74}};
+inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x9E, 0xA4, 0xC0, 0x4D, 0x1B, 0xBF}};
+inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
+}  // namespace sjpage
+
+class CqzSpectralJitterPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzSpectralJitterPropPageSystem>,
+                                        public CComCoClass<CqzSpectralJitterPropPageSystem, &sjpage::kSystemClsid> {
+ public:
+  CqzSpectralJitterPropPageSystem();
+};
+
+class CqzSpectralJitterPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzSpectralJitterPropPagePorts>,
+                                       public CComCoClass<CqzSpectralJitterPropPagePorts, &sjpage::kPortsClsid> {
+ public:
+  CqzSpectralJitterPropPagePorts();
+};
+
+class CqzSpectralJitterPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzSpectralJitterPropPageConnect>,
+                                         public CComCoClass<CqzSpectralJitterPropPageConnect, &sjpage::kConnectClsid> {
+ public:
+  CqzSpectralJitterPropPageConnect();
+};
+
+// A page whose refresh after a failed read shows that control again at most once: a read that
+// keeps failing ends after its second box instead of reporting for ever.
+// Its numbers are shown in the units their edits take back: powers linear or in dB, frequencies
+// in Hz with a multiplier.
+class CqzSpectralJitterPropPage : public CqzTavMeasurePropPage {
+ public:
+  static com::ComPtr<IqzMeasureSpectralJitter> SpectralJitterOf(IUnknown* object);
+  // dB for a "dB" entry in either case, else linear.
+  static PowerUnitsEnums EnteredPowerUnits(const CqzEngEdit& edit);
+
+ protected:
+  // The first edited object's spectral-jitter interface; null when there is none.
+  com::ComPtr<IqzMeasureSpectralJitter> FirstControl();
+  // Reports a failed read under its label (the control's last error in the "Settings Error" box)
+  // and throws the failure; nothing for a success code.
+  void ReportFailedRead(ITavMeasureBase* control, HRESULT failure, DISPID dispid, const std::string& label);
+  // The power as "0.0001" or "-40 dB", its edit taking "[-]", "dB" and "db" without multipliers.
+  void ShowPower(CqzEngEdit& edit, double value, PowerUnitsEnums units);
+  // The frequency as "1.5 MHz", its edit taking "Hz" and "hz" with the multipliers T, G, M, K, k.
+  void ShowFrequency(CqzEngEdit& edit, double hertz);
+
+ private:
+  bool refreshingAfterFailure_ = false;
+};
+
+class CqzSpectralJitterPropPageParameters
+    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPageParameters, CqzSpectralJitterPropPage>,
+      public CComCoClass<CqzSpectralJitterPropPageParameters, &sjpage::kParametersClsid> {
+ public:
+  static constexpr int kDialogId = 122;
+  static constexpr int kOffsetId = 208, kWindowId = 311, kDepthId = 312;
+
+  CqzSpectralJitterPropPageParameters();
+  const winlite::DialogTemplate& DialogResource() const override;
+  winlite::LRESULT OnInitDialog() override;
+  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                          winlite::LRESULT& result) override;
+  void GetPageDispIds(std::vector<DISPID>& dispids) override;
+  void UpdateControls(DISPID dispid) override;
+  // The depth and window records, then the offset to every object.
+  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+
+ private:
+  void ShowOffset();
+  void ShowWindows();
+
+  CqzEngEdit offset_;
+};
+
+class CqzSpectralJitterPropPagePassFail
+    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPagePassFail, CqzSpectralJitterPropPage>,
+      public CComCoClass<CqzSpectralJitterPropPagePassFail, &sjpage::kPassFailClsid> {
+ public:
+  static constexpr int kDialogId = 127;
+  static constexpr int kBerCheckId = 257, kBerMinId = 258, kBerMaxId = 260;
+  // The check boxes in increasing id order: bit error ratio, total power, noise power, ranges 1 to 8.
+  static constexpr std::array<int, 11> kCheckIds = {257, 261, 265, 333, 335, 345, 347, 351, 353, 355, 357};
+  // The power limit edits: total power, noise power, ranges 1 to 8.
+  static constexpr std::array<int, 10> kPowerIds = {264, 294, 336, 338, 339, 340, 337, 344, 341, 342};
+
+  CqzSpectralJitterPropPagePassFail();
+  const winlite::DialogTemplate& DialogResource() const override;
+  winlite::LRESULT OnInitDialog() override;
+  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                          winlite::LRESULT& result) override;
+  void GetPageDispIds(std::vector<DISPID>&) override {}
+  // The checks for -1 and for a range switched on or off; the limits for -1. Nothing while the
+  // page has no window.
+  void UpdateControls(DISPID dispid) override;
+  // For every change at once: every use flag and limit to every object, its drawing off meanwhile.
+  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+
+ private:
+  void ShowChecks();
+  void ShowLimits();
+  void ApplyLimits(IUnknown* object);
+
+  CqzEngEdit berMin_;
+  CqzEngEdit berMax_;
+  std::array<CqzEngEdit, 10> powers_;
+};
+
+class CqzSpectralJitterPropPageView
+    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPageView, CqzSpectralJitterPropPage>,
+      public CComCoClass<CqzSpectralJitterPropPageView, &sjpage::kViewClsid> {
+ public:
+  static constexpr int kDialogId = 132;
+  static constexpr int kAbsoluteId = 209, kTrueRelativeId = 210, kRelativeToReferenceId = 214, kReferenceId = 228,
+                       kTopCountId = 313, kThresholdId = 225, kLogarithmicId = 218, kLinearScaleId = 219,
+                       kLinearPowerId = 230, kDbPowerId = 231, kEntireRangeId = 359, kZoomId = 360, kZoomFromId = 217,
+                       kZoomToId = 224, kMarkersId = 361, kGridId = 362, kPrecisionId = 235;
+
+  CqzSpectralJitterPropPageView();
+  const winlite::DialogTemplate& DialogResource() const override;
+  winlite::LRESULT OnInitDialog() override;
+  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                          winlite::LRESULT& result) override;
+  void GetPageDispIds(std::vector<DISPID>& dispids) override;
+  void UpdateControls(DISPID dispid) override;
+  // The records, the frequency ranges, then threshold, zoom range and reference frequency.
+  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+
+  CqzSPECJITPageFreqRanges& Ranges() { return ranges_; }
+
+ private:
+  void ShowDirectValues(DISPID dispid);
+  bool OnRadioClicked(int id);
+
+  CqzEngEdit reference_;
+  CqzEngEdit threshold_;
+  CqzEngEdit zoomFrom_;
+  CqzEngEdit zoomTo_;
+  CqzSPECJITPageFreqRanges ranges_;
+};

@@ -1,0 +1,284 @@
+// viewpage.cpp - the spectral-jitter View page: power scaling with its reference frequency, the
+// top frequencies, the noise threshold, the eight frequency ranges, frequency scale, power unit,
+// axis range with its zoom edges, markers, grid and the table's decimal places
+#include <string>
+#include <vector>
+
+#include "qzframework/pages/qzDialogImpl.h"
+#include "winlite/combobox.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+#include "winlite/radiobutton.h"
+#include "winlite/window.h"
+#include "wobblegauge/qzSpectralJitterPropPages.h"
+
+using namespace winlite;
+
+namespace {
+
+using ViewPage = CqzSpectralJitterPropPageView;
+using Ranges = CqzSPECJITPageFreqRanges;
+constexpr DWORD kGroup = WS_GROUP;
+constexpr DWORD kTab = WS_TABSTOP;
+
+DialogItem Radio(const char* text, int id, int x, int y, int cx, int cy, DWORD group) {
+  return {WC_RADIOBUTTON, text, id, x, y, cx, cy, kTab | group};
+}
+DialogItem Label(const char* text, int x, int y, int cx, int cy) { return {WC_STATIC, text, -1, x, y, cx, cy, kGroup}; }
+DialogItem ValueEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 45, 12, kTab}; }
+DialogItem RangeCheck(int key, int x, int y) {
+  return {WC_BUTTON, std::to_string(key),   Ranges::kCheckIds[std::size_t(key - 1)], x, y, 106,
+          14,        BS_AUTOCHECKBOX | kTab};
+}
+DialogItem RangeEdit(int key, int x, int y) {
+  return {WC_BUTTON, "Edit", Ranges::kEditIds[std::size_t(key - 1)], x, y, 22, 14, kTab};
+}
+
+// The first button of the radio group of a button; 0 for another control.
+int GroupOf(int id) {
+  switch (id) {
+    case ViewPage::kAbsoluteId:
+    case ViewPage::kTrueRelativeId:
+    case ViewPage::kRelativeToReferenceId:
+      return ViewPage::kAbsoluteId;
+    case ViewPage::kLogarithmicId:
+    case ViewPage::kLinearScaleId:
+      return ViewPage::kLogarithmicId;
+    case ViewPage::kLinearPowerId:
+    case ViewPage::kDbPowerId:
+      return ViewPage::kLinearPowerId;
+    case ViewPage::kEntireRangeId:
+    case ViewPage::kZoomId:
+      return ViewPage::kEntireRangeId;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+CqzSpectralJitterPropPageView::CqzSpectralJitterPropPageView() {
+  SetPageInfo(u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757, 500, 490);
+}
+
+const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
+  // The window layer may have started again since the last page: its radio class is made anew.
+  RegisterRadioButton();
+  static const DialogTemplate dialog{
+      "",
+      WS_CHILD,
+      331,
+      303,
+      "MS Sans Serif",
+      8,
+      {{WC_BUTTON, "Analyze:", -1, 6, 7, 316, 69, BS_GROUPBOX | kGroup},
+       Label("Power Scaling", 18, 18, 48, 9),
+       Radio("Absolute", kAbsoluteId, 19, 29, 42, 12, kGroup),
+       Radio("True relative", kTrueRelativeId, 19, 42, 55, 12, 0),
+       Radio("Relative to Reference Frequency", kRelativeToReferenceId, 19, 55, 87, 18, 0),
+       ValueEdit(kReferenceId, 109, 56),
+       Label("Number of Top Frequencies to Show:", 183, 31, 78, 20),
+       {WC_COMBOBOX, "", kTopCountId, 263, 30, 34, 60, CBS_DROPDOWNLIST | kTab},
+       Label("Noise Threshold", 183, 56, 64, 9),
+       ValueEdit(kThresholdId, 263, 56),
+       {WC_BUTTON, "Frequency Ranges", -1, 6, 79, 316, 90, BS_GROUPBOX | kGroup},
+       RangeCheck(1, 18, 91),
+       RangeEdit(1, 125, 91),
+       RangeCheck(2, 18, 110),
+       RangeEdit(2, 125, 110),
+       RangeCheck(3, 18, 129),
+       RangeEdit(3, 125, 129),
+       RangeCheck(4, 18, 148),
+       RangeEdit(4, 125, 148),
+       RangeCheck(5, 160, 91),
+       RangeEdit(5, 268, 91),
+       RangeCheck(6, 160, 110),
+       RangeEdit(6, 268, 110),
+       RangeCheck(7, 160, 129),
+       RangeEdit(7, 268, 129),
+       RangeCheck(8, 160, 148),
+       RangeEdit(8, 268, 148),
+       {WC_BUTTON, "Graph:", -1, 6, 172, 316, 91, BS_GROUPBOX},
+       Label("Frequency Scale:", 18, 184, 66, 10),
+       Radio("Linear", kLinearScaleId, 18, 196, 52, 10, kGroup),
+       Radio("Logarithmic", kLogarithmicId, 18, 208, 52, 10, 0),
+       Label("Power Unit:", 18, 224, 38, 10),
+       Radio("Linear", kLinearPowerId, 18, 235, 35, 10, kGroup),
+       Radio("dB", kDbPowerId, 18, 247, 25, 10, 0),
+       Label("Frequency Axis Range:", 133, 184, 75, 10),
+       Radio("Entire Range", kEntireRangeId, 133, 196, 57, 10, kGroup),
+       Radio("Zoom", kZoomId, 133, 208, 34, 10, 0),
+       ValueEdit(kZoomFromId, 189, 208),
+       Label("to", 239, 208, 9, 12),
+       ValueEdit(kZoomToId, 253, 208),
+       Label("Other Options:", 133, 224, 50, 10),
+       {WC_BUTTON, "Show Markers", kMarkersId, 133, 236, 61, 10, BS_AUTOCHECKBOX | kTab},
+       {WC_BUTTON, "Show Grid", kGridId, 133, 248, 49, 10, BS_AUTOCHECKBOX | kTab},
+       {WC_BUTTON, "Table Number Format:", 309, 6, 266, 316, 30, BS_GROUPBOX},
+       {WC_STATIC, "Decimal Places:", 310, 15, 277, 51, 12, kGroup},
+       {WC_COMBOBOX, "", kPrecisionId, 123, 277, 34, 56, CBS_DROPDOWNLIST | kTab}}};
+  return dialog;
+}
+
+LRESULT CqzSpectralJitterPropPageView::OnInitDialog() {
+  RefreshPage(false);
+  SetDependents(kRelativeToReferenceId, {kReferenceId});
+  SetDependents(kZoomId, {kZoomFromId, kZoomToId});
+  EnableDependents(kRelativeToReferenceId);
+  EnableDependents(kZoomId);
+  for (auto [edit, id] : {std::pair{&reference_, kReferenceId}, std::pair{&threshold_, kThresholdId},
+                          std::pair{&zoomFrom_, kZoomFromId}, std::pair{&zoomTo_, kZoomToId}}) {
+    edit->SubclassDlgItem(id, m_hWnd);
+    edit->SetInputMode(3);
+    AddEngEdit(*edit);
+  }
+  threshold_.SetUnitText("");
+  threshold_.SetDimensionless(true);
+  UpdateControls(-1);
+  if (const com::ComPtr<IqzMeasureSpectralJitter> control = FirstControl()) {
+    ranges_.Load(*control.Get(), [&](HRESULT result, DISPID dispid, const std::string& label) {
+      ReportFailedRead(control.Get(), result, dispid, label);
+    });
+  }
+  ranges_.UpdateLabels(m_hWnd);
+  ranges_.CheckEnabled(m_hWnd);
+  return 0;
+}
+
+bool CqzSpectralJitterPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message != WM_COMMAND) return false;
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (code == CBN_SELCHANGE && (id == kTopCountId || id == kPrecisionId)) {
+    SetDirty(true);
+    result = ApplyComboBox(id);
+  } else if (code != BN_CLICKED) {
+    return false;
+  } else if (GroupOf(id) != 0) {
+    result = OnRadioClicked(id);
+  } else if (id == kMarkersId || id == kGridId) {
+    SetDirty(true);
+    result = ApplyCheckBox(id);
+  } else if (const int key = Ranges::KeyOfCheck(id)) {
+    ranges_.SetEnabled(key, SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    SetDirty(true);
+    result = 0;
+  } else if (const int edited = Ranges::KeyOfEdit(id)) {
+    if (ranges_.Edit(edited, nullptr)) {
+      ranges_.UpdateLabels(m_hWnd);
+      SetDirty(true);
+    }
+    result = 0;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool CqzSpectralJitterPropPageView::OnRadioClicked(int id) {
+  SetDirty(true);
+  const int group = GroupOf(id);
+  // The dependent edits follow the user's choice; their values stay.
+  if (group == kAbsoluteId) EnableDependents(kRelativeToReferenceId);
+  if (group == kEntireRangeId) EnableDependents(kZoomId);
+  return ApplyRadioGroup(group);
+}
+
+void CqzSpectralJitterPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) {
+  using namespace sjdispid;
+  dispids.insert(dispids.end(), {kViewType, kRelativeReferenceFrequency, kTopFrequencyCount, kGetNoiseThreshold,
+                                 kSetNoiseThreshold, kScale, kFreqAxisRangeType, kDisplayPowerUnits, kGetFreqAxisRange,
+                                 kSetFreqAxisRange, kShowMarkers, kShowGrid, kGridPrecision});
+}
+
+void CqzSpectralJitterPropPageView::UpdateControls(DISPID dispid) {
+  if (m_hWnd == nullptr || ObjectCount() == 0) return;
+  CallOnMinusOne(dispid);
+  IUnknown* object = Objects()[0];
+  const bool all = dispid == -1;
+  const auto wanted = [&](DISPID one) { return all || dispid == one; };
+  using namespace sjdispid;
+  if (wanted(kViewType)) LoadRadioGroup(kAbsoluteId, kViewType, object);
+  if (wanted(kTopFrequencyCount)) FillComboFromProperty(kTopCountId, kTopFrequencyCount, object, nullptr);
+  if (wanted(kDisplayPowerUnits)) LoadRadioGroup(kLinearPowerId, kDisplayPowerUnits, object);
+  if (wanted(kShowMarkers)) LoadCheckBox(kMarkersId, kShowMarkers);
+  if (wanted(kShowGrid)) LoadCheckBox(kGridId, kShowGrid);
+  if (wanted(kScale)) LoadRadioGroup(kLogarithmicId, kScale, object);
+  if (wanted(kFreqAxisRangeType)) LoadRadioGroup(kEntireRangeId, kFreqAxisRangeType, object);
+  if (wanted(kGridPrecision)) FillComboFromProperty(kPrecisionId, kGridPrecision, object, nullptr);
+  ShowDirectValues(dispid);
+}
+
+void CqzSpectralJitterPropPageView::ShowDirectValues(DISPID dispid) {
+  const com::ComPtr<IqzMeasureSpectralJitter> control = FirstControl();
+  if (!control) return;
+  const bool all = dispid == -1;
+  using namespace sjdispid;
+  if (all || dispid == kGetNoiseThreshold) {
+    double value = 0;
+    PowerUnitsEnums units = PowerLinear;
+    ReportFailedRead(control.Get(), control->GetNoiseThreshold(&value, &units), kGetNoiseThreshold,
+                     "GetNoiseThreshold");
+    ShowPower(threshold_, value, units);
+  }
+  if (all || dispid == kGetFreqAxisRange) {
+    double minimum = 0, maximum = 0;
+    ReportFailedRead(control.Get(), control->GetFreqAxisRange(&minimum, &maximum), kGetFreqAxisRange,
+                     "GetFreqAxisRange");
+    ShowFrequency(zoomFrom_, minimum);
+    ShowFrequency(zoomTo_, maximum);
+  }
+  // A view or axis range notified from elsewhere opens the edits it needs.
+  if (all || dispid == kViewType) {
+    ViewTypeEnums view = AbsPowerVsFreq;
+    ReportFailedRead(control.Get(), control->get_ViewType(&view), kViewType, "get_ViewType");
+    if (view == RelRefPowerVsFreq) EnableWindow(GetDlgItem(m_hWnd, kReferenceId), TRUE);
+  }
+  if (all || dispid == kRelativeReferenceFrequency) {
+    double hertz = 0;
+    ReportFailedRead(control.Get(), control->get_RelativeReferenceFrequency(&hertz), kRelativeReferenceFrequency,
+                     "get_RelativeReferenceFrequency");
+    ShowFrequency(reference_, hertz);
+  }
+  if (all || dispid == kFreqAxisRangeType) {
+    AxisFreqRangeTypeEnums type = AFT_EntireRange;
+    ReportFailedRead(control.Get(), control->get_FreqAxisRangeType(&type), kFreqAxisRangeType, "get_FreqAxisRangeType");
+    if (type == AFT_ZoomMinMax)
+      for (int id : {kZoomFromId, kZoomToId}) EnableWindow(GetDlgItem(m_hWnd, id), TRUE);
+  }
+}
+
+HRESULT CqzSpectralJitterPropPageView::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
+  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
+  if (FAILED(applied)) return applied;
+  try {
+    const com::ComPtr<IqzMeasureSpectralJitter> control =
+        count > 0 ? SpectralJitterOf(objects[0]) : com::ComPtr<IqzMeasureSpectralJitter>();
+    if (control) {
+      ranges_.Apply(*control.Get(), [&](HRESULT result, DISPID failed, const std::string& label) {
+        ReportSettingsError(control.Get(), result, failed, label, false);
+      });
+    }
+    if (count == 0 || objects[0] == nullptr || !m_bDirty) return E_FAIL;
+    if (!control) return S_OK;
+    using namespace sjdispid;
+    // A refused write shows the control's value again through the DISPID that reads it.
+    if (dispid == -1 || dispid == kSetNoiseThreshold)
+      ReportSettingsError(control.Get(),
+                          control->SetNoiseThreshold(threshold_.CommittedValue(), EnteredPowerUnits(threshold_)),
+                          kGetNoiseThreshold, "SetNoiseThreshold", true);
+    if (dispid == -1 || dispid == kSetFreqAxisRange)
+      ReportSettingsError(control.Get(),
+                          control->SetFreqAxisRange(zoomFrom_.CommittedValue(), zoomTo_.CommittedValue()),
+                          kGetFreqAxisRange, "SetFreqAxisRange", true);
+    if (dispid == -1 || dispid == kRelativeReferenceFrequency)
+      ReportSettingsError(control.Get(), control->put_RelativeReferenceFrequency(reference_.CommittedValue()),
+                          kRelativeReferenceFrequency, "Set Reference Frequency Value", true);
+  } catch (HRESULT failure) {
+    return failure;
+  } catch (...) {
+    return E_FAIL;
+  }
+  return S_OK;
+}
