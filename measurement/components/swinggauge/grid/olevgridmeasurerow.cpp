@@ -15,8 +15,8 @@ using namespace NqzOLEVGridCells;
 
 // "(Volts)", "(Watts)" or "(dBm)"; "()" for units there are none of.
 std::string LevelCaption(std::int32_t units) {
-  constexpr const char* kNames[] = {"Volts", "Watts", "dBm"};
-  return "(" + std::string(units >= 0 && units < 3 ? kNames[units] : "") + ")";
+  constexpr const char* kCaptions[] = {"(Volts)", "(Watts)", "(dBm)"};
+  return units >= 0 && units < 3 ? kCaptions[units] : "()";
 }
 
 }  // namespace
