@@ -1,0 +1,61 @@
+// femregistration_test.cpp - what registering the fast eye-mask server library writes: the
+// control's class and ProgIDs, its marks and type library, and its place in the measurement
+// components' category, which stays after the library is unregistered
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "com/server.h"
+#include "registry/registry.h"
+#include "sharedserver.h"
+#include "vyrbuildtree.h"
+
+namespace {
+
+const std::string kClassKey = "Software\\Classes\\CLSID\\{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}";
+const std::string kCategory = "{54DE6BA1-9262-11D4-8D5D-00105A192482}";
+
+std::string Text(const std::string& path, const std::string& name = "") {
+  registry::Key key;
+  std::string text = "<none>";
+  if (registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok) key.ReadText(name, text);
+  return text;
+}
+
+bool Exists(const std::string& path) {
+  registry::Key key;
+  return registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok;
+}
+
+TEST(FemRegistration, TheControlIsFoundByItsProgIdsAndListedAsAMeasurementComponent) {
+  SharedDemoServer();
+  const std::string library = VyrBuildTreePath("lib/libstencilgauge_server.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  const struct {
+    std::string path;
+    std::string name;
+    std::string value;
+  } values[] = {
+      {"Software\\Classes\\qzMeasure.FastEyeMask.1\\CLSID", "", "{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}"},
+      {"Software\\Classes\\qzMeasure.FastEyeMask\\CurVer", "", "qzMeasure.FastEyeMask.1"},
+      {"Software\\Classes\\qzMeasure.FastEyeMask", "", "Fast Eye Mask"},
+      {kClassKey, "", "Fast Eye Mask"},
+      {kClassKey + "\\ProgID", "", "qzMeasure.FastEyeMask.1"},
+      {kClassKey + "\\VersionIndependentProgID", "", "qzMeasure.FastEyeMask"},
+      {kClassKey + "\\TypeLib", "", "{BD331FF0-E7A2-4781-A069-C67790F03997}"},
+      {kClassKey + "\\Version", "", "1.0"},
+      {kClassKey + "\\MiscStatus", "", "0"},
+      {kClassKey + "\\MiscStatus\\1", "", "131473"},
+      {kClassKey + "\\InprocServer32", "ThreadingModel", "Apartment"},
+      {"Software\\Classes\\Component Categories\\" + kCategory, "409", "Tav Measurement Components"},
+  };
+  for (const auto& v : values) EXPECT_EQ(Text(v.path, v.name), v.value) << v.path;
+  for (const char* mark : {"\\Control", "\\Programmable", "\\Insertable"}) EXPECT_TRUE(Exists(kClassKey + mark)) << mark;
+  EXPECT_TRUE(Exists(kClassKey + "\\Implemented Categories\\" + kCategory));
+  ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
+  EXPECT_FALSE(Exists(kClassKey));
+  EXPECT_FALSE(Exists("Software\\Classes\\qzMeasure.FastEyeMask"));
+  EXPECT_TRUE(Exists("Software\\Classes\\Component Categories\\" + kCategory)) << "the category stays";
+}
+
+}  // namespace
