@@ -67,6 +67,11 @@ class CqzFEMMeasSetupCore : public CqzCachedMeasSetup<CqzFEMPlugNPlay> {
   void GetPoint(std::int32_t index, std::int32_t inputType, double& delay, double& threshold);
   bool RefreshTimeDisplayAbsolute();
 
+  // The delays, then the thresholds, each as a count and its doubles.
+  HRESULT PersistSaveComponent(IStream* stream, std::int32_t version) override;
+  // Reads both vectors (a count above 32 is a corrupt file), then sets every point again.
+  HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
+
   NqzTools::CqzSimpleSubject<std::int32_t>& GetNumberOfPointsSubject() { return numberOfPoints_; }
   Vector& GetDelays() { return delays_; }
   Vector& GetThresholds() { return thresholds_; }
@@ -78,10 +83,6 @@ class CqzFEMMeasSetupCore : public CqzCachedMeasSetup<CqzFEMPlugNPlay> {
   virtual bool ContextDisplaysAbsolute() = 0;
   virtual void SetContextDisplaysAbsolute(bool absolute) = 0;
 
-  // The delays, then the thresholds, each as a count and its doubles.
-  HRESULT PersistSaveComponent(IStream* stream, std::int32_t version) override;
-  // Reads both vectors (a count above 32 is a corrupt file), then sets every point again.
-  HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
   virtual void WriteVector(IStream* stream, Vector& vector);
   virtual void ReadVector(IStream* stream, Vector& vector);
 
