@@ -15,37 +15,37 @@
 namespace {
 
 // What the stand-in functions were sent and what they answer.
-struct Instrument {
+struct MaskInstrument {
   std::vector<double> sentThresholds;
   std::vector<std::int32_t> sentNumbers;
   std::vector<std::string> sentTypes;
   std::string typeAnswer = "ABS";
   std::int32_t status = 0;
 };
-Instrument instrument;
+MaskInstrument maskInstrument;
 
 std::int32_t SetPointCall(std::int32_t, std::int32_t, std::int32_t number, double, double threshold) {
-  instrument.sentNumbers.push_back(number);
-  instrument.sentThresholds.push_back(threshold);
-  return instrument.status;
+  maskInstrument.sentNumbers.push_back(number);
+  maskInstrument.sentThresholds.push_back(threshold);
+  return maskInstrument.status;
 }
 std::int32_t GetPointCall(std::int32_t, std::int32_t, std::int32_t number, double* delay, double* threshold) {
-  instrument.sentNumbers.push_back(number);
+  maskInstrument.sentNumbers.push_back(number);
   *delay = 0.25;
   *threshold = 0.001;
-  return instrument.status;
+  return maskInstrument.status;
 }
 std::int32_t SetType(std::int32_t, std::int32_t, const char* type) {
-  instrument.sentTypes.push_back(type);
-  instrument.typeAnswer = type;
+  maskInstrument.sentTypes.push_back(type);
+  maskInstrument.typeAnswer = type;
   return 0;
 }
 std::int32_t GetType(std::int32_t, std::int32_t, std::int32_t size, char* text) {
-  std::strncpy(text, instrument.typeAnswer.c_str(), std::size_t(size));
+  std::strncpy(text, maskInstrument.typeAnswer.c_str(), std::size_t(size));
   return 0;
 }
 
-QzFemCalls StandInCalls() {
+QzFemCalls MaskStandInCalls() {
   QzFemCalls calls = RigapiFemCalls();
   calls.point = &SetPointCall;
   calls.pointQuery = &GetPointCall;
@@ -53,12 +53,12 @@ QzFemCalls StandInCalls() {
   calls.thresInpTypeQuery = &GetType;
   return calls;
 }
-const QzFemCalls kCalls = StandInCalls();
+const QzFemCalls kMaskCalls = MaskStandInCalls();
 
 class FemSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    instrument = Instrument();
+    maskInstrument = MaskInstrument();
     model.Initalize();
   }
   void TearDown() override { model.Finalize(); }
@@ -76,7 +76,7 @@ class FemSetupTest : public ::testing::Test {
     return text;
   }
 
-  CqzFEMMeasModel model{RigapiCalls(), kCalls};
+  CqzFEMMeasModel model{RigapiCalls(), kMaskCalls};
 };
 
 TEST_F(FemSetupTest, OfflineThresholdsAreRoundedToTheLevelResolutionAndReadBackAsStored) {
@@ -128,16 +128,16 @@ TEST_F(FemSetupTest, ConnectedMinusThirtyDbmIsSentAsAMicrowattToTheOneBasedPoint
   Connect();
   Units(dBm);
   model.GetSetup().SetPoint(0, 0.0, -30.0);
-  ASSERT_EQ(instrument.sentThresholds.size(), 1u);
-  EXPECT_DOUBLE_EQ(instrument.sentThresholds[0], 1.0e-6);
-  EXPECT_EQ(instrument.sentNumbers[0], 1);
+  ASSERT_EQ(maskInstrument.sentThresholds.size(), 1u);
+  EXPECT_DOUBLE_EQ(maskInstrument.sentThresholds[0], 1.0e-6);
+  EXPECT_EQ(maskInstrument.sentNumbers[0], 1);
 }
 
 TEST_F(FemSetupTest, ConnectedTheInstrumentJudgesThePointNumberAndAFailureThrowsItsStatus) {
   Connect();
-  instrument.status = static_cast<std::int32_t>(0xBFFF0000u);
+  maskInstrument.status = static_cast<std::int32_t>(0xBFFF0000u);
   EXPECT_THROW(model.GetSetup().SetPoint(32, 0.0, 0.0), std::int32_t);
-  ASSERT_EQ(instrument.sentNumbers, std::vector<std::int32_t>{33}) << "sent unchecked";
+  ASSERT_EQ(maskInstrument.sentNumbers, std::vector<std::int32_t>{33}) << "sent unchecked";
   EXPECT_EQ(model.GetSetup().GetThresholds().Value().size(), 32u);
 }
 
@@ -148,20 +148,20 @@ TEST_F(FemSetupTest, TheThresholdTypeWordsReadAsTheComponentsNumbers) {
     std::int32_t type;
   } cases[] = {{"ABS", 0}, {"abs", 0}, {"OREL", 0}, {"OFFS", 1}, {"PCT", 2}, {"XYZ", 2}};
   for (const auto& c : cases) {
-    instrument.typeAnswer = c.answer;
+    maskInstrument.typeAnswer = c.answer;
     EXPECT_EQ(model.GetSetup().GetThresholdInputType(), c.type) << c.answer;
   }
   for (std::int32_t type : {0, 1, 2, 7}) model.GetSetup().SetThresholdInputType(type);
-  EXPECT_EQ(instrument.sentTypes, (std::vector<std::string>{"ABS", "OFFS", "PCT", "PCT"}));
+  EXPECT_EQ(maskInstrument.sentTypes, (std::vector<std::string>{"ABS", "OFFS", "PCT", "PCT"}));
 }
 
 TEST_F(FemSetupTest, ConnectedAPointIsReadInTheAskedTypeAndTheInstrumentsTypeIsPutBack) {
   Connect();
-  instrument.typeAnswer = "OFFS";
+  maskInstrument.typeAnswer = "OFFS";
   double delay = 0, threshold = 0;
   model.GetSetup().GetPoint(4, ThreshAbsolute, delay, threshold);
-  EXPECT_EQ(instrument.sentTypes, (std::vector<std::string>{"ABS", "OFFS"}));
-  EXPECT_EQ(instrument.sentNumbers, std::vector<std::int32_t>{5});
+  EXPECT_EQ(maskInstrument.sentTypes, (std::vector<std::string>{"ABS", "OFFS"}));
+  EXPECT_EQ(maskInstrument.sentNumbers, std::vector<std::int32_t>{5});
   EXPECT_EQ(delay, 0.25);
   EXPECT_EQ(threshold, 0.001);
   Units(dBm);
