@@ -11,13 +11,6 @@ namespace {
 // Stores before version 9 hold no data-setup threshold units.
 constexpr std::int32_t kLastVersionWithoutUnits = 8;
 
-template <class Subject, class Value>
-HRESULT LoadInto(IStream* stream, Subject& subject, Value value) {
-  const HRESULT result = NqzPersist::Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
 }  // namespace
 
 void CqzFEMMeasModelAttributes::PublishAll() {
@@ -62,9 +55,9 @@ HRESULT CqzFEMMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty,
 HRESULT CqzFEMMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = LoadInto(stream, secondColour_, std::uint32_t{0});
-    if (SUCCEEDED(result)) result = LoadInto(stream, analyzeErrors_, std::int32_t{0});
-    if (SUCCEEDED(result)) result = LoadInto(stream, viewType_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, secondColour_, std::uint32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, analyzeErrors_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{0});
     CqzFEMConversionContext context;
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, context))) context_.SetValue(context);
     unsigned char block[CqzFEMDataPassFailAnalysis::kBlockSize];

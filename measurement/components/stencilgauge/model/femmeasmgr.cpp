@@ -2,7 +2,6 @@
 // points of a terminal, singly and as an array
 #include "stencilgauge/qzFEMMeasMgr.h"
 
-#include <cstdio>
 #include <string>
 
 #include "qzframework/qzMeasMgrServices.h"
@@ -12,12 +11,6 @@
 namespace {
 
 constexpr int kArrayColumns = 10;
-
-std::string Formatted(const char* format, long a, long b = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, a, b);
-  return text;
-}
 
 }  // namespace
 
@@ -75,13 +68,13 @@ HRESULT CqzFEMMeasMgr::GetFEMDataPoint(std::int16_t portId, std::int16_t termina
                                        double& errorZeros, double& errorOnes, std::uint8_t& extrapolated) {
   const CqzFEMDataTerminal* terminal = model_.GetDataMgr().GetTerminal(portId, terminalId);
   if (terminal == nullptr) {
-    model_.SetLastError(E_FAIL, Formatted("GetFEMDataPoint() - failed.\nInvalid terminal: PortId = %ld  TermId = %ld",
-                                          portId, terminalId));
+    model_.SetLastError(E_FAIL, "GetFEMDataPoint() - failed.\nInvalid terminal: PortId = " + std::to_string(portId) +
+                                    "  TermId = " + std::to_string(terminalId));
     return E_FAIL;
   }
   const std::vector<CqzFEMDataPoint>& points = terminal->GetPoints();
   if (index < 0 || std::size_t(index) >= points.size()) {
-    model_.SetLastError(E_FAIL, Formatted("GetFEMDataPoint() - failed.\nInvalid data index: = %ld", index));
+    model_.SetLastError(E_FAIL, "GetFEMDataPoint() - failed.\nInvalid data index: = " + std::to_string(index));
     return E_FAIL;
   }
   const CqzFEMDataPoint& point = points[std::size_t(index)];

@@ -4,9 +4,6 @@
 
 #include <atomic>
 
-#include "com/activation.h"
-#include "com/bstr.h"
-#include "com/memory.h"
 #include "qzframework/persist/qzModelParts.h"
 
 namespace {
@@ -54,15 +51,6 @@ void CqzFEMMeasModel::SetGraphFactory(IqzGLDrawGraphSupportFactory* factory) { g
 
 IqzGLDrawGraphSupportFactory* CqzFEMMeasModel::GetGraphFactory() { return graphFactory; }
 
-HRESULT CqzFEMMeasModel::GetTypeText(std::string& text) {
-  LPOLESTR name = nullptr;
-  const HRESULT found = OleRegGetUserType(kFemClass, USERCLASSTYPE_FULL, &name);
-  if (FAILED(found)) return found;
-  text = com::Utf8FromUtf16(name);
-  CoTaskMemFree(name);
-  return S_OK;
-}
-
 void CqzFEMMeasModel::Initalize() {
   GateModelSubjects();
   parts_.dataMgr.Initalize();
@@ -87,11 +75,5 @@ HRESULT CqzFEMMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int3
 HRESULT CqzFEMMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
   return PersistLoadWithParts(
       stream, version, [&] { return NqzModelParts::Load(*this, stream, version, StreamParts()); },
-      [&]() -> HRESULT {
-        if (!parts_.runState.IsConnected()) return S_OK;
-        HRESULT result = parts_.setup.SyncInvolved(false);
-        bool valid = false;
-        if (result >= 0) result = parts_.plug.IsPortListValid(valid);
-        return result < 0 ? result : S_OK;
-      });
+      [&] { return NqzModelParts::SyncAfterLoad(*this); });
 }

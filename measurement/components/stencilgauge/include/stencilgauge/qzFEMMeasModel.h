@@ -62,8 +62,6 @@ class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
   std::list<CqzFEMDataMgr>& GetCopiedDataSets() { return parts_.copied; }
 
-  // The registered name of the control's class, as the export header writes it.
-  HRESULT GetTypeText(std::string& text);
   // The live data set's export and its format sample.
   HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return parts_.dataMgr.Export(archive); }
   HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override { return parts_.dataMgr.ExportSample(archive); }
