@@ -6,7 +6,7 @@
 #include <string>
 
 #include "com/server.h"
-#include "registry/registry.h"
+#include "registrykeys.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
 
@@ -14,18 +14,6 @@ namespace {
 
 const std::string kClassKey = "Software\\Classes\\CLSID\\{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}";
 const std::string kCategory = "{54DE6BA1-9262-11D4-8D5D-00105A192482}";
-
-std::string Text(const std::string& path, const std::string& name = "") {
-  registry::Key key;
-  std::string text = "<none>";
-  if (registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok) key.ReadText(name, text);
-  return text;
-}
-
-bool Exists(const std::string& path) {
-  registry::Key key;
-  return registry::Key::Open(registry::Hive::LocalMachine, path, key) == registry::Status::Ok;
-}
 
 TEST(FemRegistration, TheControlIsFoundByItsProgIdsAndListedAsAMeasurementComponent) {
   SharedDemoServer();
@@ -49,13 +37,13 @@ TEST(FemRegistration, TheControlIsFoundByItsProgIdsAndListedAsAMeasurementCompon
       {kClassKey + "\\InprocServer32", "ThreadingModel", "Apartment"},
       {"Software\\Classes\\Component Categories\\" + kCategory, "409", "Tav Measurement Components"},
   };
-  for (const auto& v : values) EXPECT_EQ(Text(v.path, v.name), v.value) << v.path;
-  for (const char* mark : {"\\Control", "\\Programmable", "\\Insertable"}) EXPECT_TRUE(Exists(kClassKey + mark)) << mark;
-  EXPECT_TRUE(Exists(kClassKey + "\\Implemented Categories\\" + kCategory));
+  for (const auto& v : values) EXPECT_EQ(RegistryText(v.path, v.name), v.value) << v.path;
+  for (const char* mark : {"\\Control", "\\Programmable", "\\Insertable"}) EXPECT_TRUE(RegistryKeyExists(kClassKey + mark)) << mark;
+  EXPECT_TRUE(RegistryKeyExists(kClassKey + "\\Implemented Categories\\" + kCategory));
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
-  EXPECT_FALSE(Exists(kClassKey));
-  EXPECT_FALSE(Exists("Software\\Classes\\qzMeasure.FastEyeMask"));
-  EXPECT_TRUE(Exists("Software\\Classes\\Component Categories\\" + kCategory)) << "the category stays";
+  EXPECT_FALSE(RegistryKeyExists(kClassKey));
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.FastEyeMask"));
+  EXPECT_TRUE(RegistryKeyExists("Software\\Classes\\Component Categories\\" + kCategory)) << "the category stays";
 }
 
 }  // namespace
