@@ -5,12 +5,10 @@
 #include <cstdint>
 
 #include "com/comtypes.h"
+#include "stencilgauge/qzFEMEnums.h"
 
 struct IStream;
 struct _ViFastEyeMaskData;
-
-// The error kinds: all errors, errors where 0s were expected, where 1s were expected.
-enum AnalyzeEnums : std::int32_t { AllErrors = 0, ErrorsIf0s = 1, ErrorsIf1s = 2 };
 
 class CqzFEMDataPoint {
  public:

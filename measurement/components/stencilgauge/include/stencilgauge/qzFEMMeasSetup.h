@@ -9,21 +9,9 @@
 #include "qzSubject.h"
 #include "qzframework/qzCachedMeasSetup.h"
 #include "qzframework/qzMeasSetup.h"
+#include "stencilgauge/qzFEMEnums.h"
 
 class CqzFEMPlugNPlay;
-
-// DISPIDs of the fast eye-mask settings.
-namespace femdispid {
-constexpr std::int32_t kResolutionType = 1;
-constexpr std::int32_t kThresholdInputType = 2;
-constexpr std::int32_t kNumberOfPoints = 3;
-constexpr std::int32_t kAnalyzeErrors = 15;
-constexpr std::int32_t kDisplayTimingUnits = 16;
-constexpr std::int32_t kDataSetupThresholdUnits = 17;
-}  // namespace femdispid
-
-// How the mask points' thresholds are given, in the component's numbering.
-enum ThresholdInputEnums : std::int32_t { ThreshAbsolute = 0, ThreshOffset = 1, ThreshPercentage = 2 };
 
 // Failing instrument calls throw their status after it became the model's last error; the cache
 // keeps its value. Mask points are numbered from 0 here and from 1 on the instrument. Offline an

@@ -7,8 +7,7 @@
 
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzTavMeasureBase.h"
-#include "stencilgauge/qzFEMDataPoint.h"
-#include "stencilgauge/qzFEMMeasSetup.h"
+#include "stencilgauge/qzFEMEnums.h"
 
 inline constexpr CLSID kMeasureFastEyeMaskClsid = {
     0xFD5A1968, 0x889E, 0x4AA3, {0x95, 0xAC, 0x7C, 0x07, 0xA7, 0x89, 0xE6, 0xEC}};
