@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "qzframework/graph/qzGLGraphTerminals.h"
 #include "qzframework/qzExponentText.h"
 #include "stencilgauge/qzFEMDataFormatter.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
@@ -17,23 +18,9 @@ const char* Plural(long count) { return count == 1 ? "" : "s"; }
 
 }  // namespace
 
-void CqzFEMDrawGraph::AddDataTerminals(CqzFEMDataMgr& data) {
-  logger_.Log(0, "AddDataTerminals()");
-  for (CqzFEMDataTerminal* terminal : data.Terminals()) {
-    if (!terminal->IsShown()) continue;
-    terminalObserver_.Observe(&terminal->GetShowSubject());
-    terminalObserver_.Observe(&terminal->GetCalculationsSubject());
-    terminalObserver_.Observe(&terminal->GetDataUpdatedSubject());
-  }
-}
-
 void CqzFEMDrawGraph::OnUpdateLists() {
   logger_.Log(0, "OnUpdateLists()");
-  terminalObserver_.DisconnectAll();
-  if (femModel_) {
-    AddDataTerminals(femModel_->GetDataMgr());
-    for (CqzFEMDataMgr& copied : femModel_->GetCopiedDataSets()) AddDataTerminals(copied);
-  }
+  if (femModel_) NqzGraphTerminals::ObserveShownTerminals(*femModel_, terminalObserver_);
   OnUpdateData();
   Invalidate();
 }

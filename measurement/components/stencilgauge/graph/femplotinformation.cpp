@@ -13,7 +13,7 @@ void Include(NqzTools::CqzGLAxisRange& range, double low, double high) {
 }  // namespace
 
 void CqzFEMPlotInformation::Reset() {
-  points_ = 0;
+  PointCount() = 0;
   time_ = NqzTools::CqzGLAxisRange{};
   voltage_ = NqzTools::CqzGLAxisRange{};
   third_ = NqzTools::CqzGLAxisRange{};

@@ -17,7 +17,6 @@
 #include "qzframework/graph/qzGLGraphReadout.h"
 #include "stencilgauge/qzFEMPlotInformation.h"
 
-class CqzFEMDataMgr;
 class CqzFEMMeasModel;
 class CqzFEMMeasModelAttributes;
 
@@ -81,7 +80,7 @@ class CqzFEMDrawGraph : public CqzGLDrawGraphBase {
   HRESULT PersistLoad(IStream* stream) override;
   HRESULT PersistSave(IStream* stream) override;
 
-  void AddDataTerminals(CqzFEMDataMgr& data);
+  // Follows the shown terminals of every data set anew.
   void OnUpdateLists();
   void OnUpdateData();
   void UpdateStatusTexts();
