@@ -18,7 +18,6 @@
 #include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
 #include "qzframework/graph/qzGLGraphReadout.h"
 
-class CqzBERDataMgr;
 class CqzBERMeasModel;
 
 // The graph's context menu: the common set's items bound, then "Properties" alone in the root.
@@ -59,7 +58,7 @@ class CqzBERDrawGraph : public CqzGLDrawGraphBase {
 
   // Title viewport: a sixth of the resolution in from the left, a third narrower.
   void PlaceViewports(int x, int y, int width, int height, int dpiX, int dpiY);
-  void AddDataTerminals(CqzBERDataMgr& data);
+  // Follows the shown terminals of every data set anew.
   void OnUpdateLists();
   void OnUpdateData();
   void UpdateStatusTexts();
