@@ -53,6 +53,8 @@ IqzGLDrawGraphSupportFactory* CqzFEMMeasModel::GetGraphFactory() { return graphF
 
 void CqzFEMMeasModel::Initalize() {
   GateModelSubjects();
+  // The browsable lists are there before any measurement is created, for pages shown offline.
+  parts_.setup.Initialise();
   parts_.dataMgr.Initalize();
   LockUpdates(false);
 }

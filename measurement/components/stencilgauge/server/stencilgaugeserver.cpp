@@ -1,9 +1,10 @@
-// stencilgaugeserver.cpp - the fast eye-mask control as an in-process server library, created by
-// class id from the registry; registering it also enters the type library and the measurement
-// component category
+// stencilgaugeserver.cpp - the fast eye-mask control and its View page as an in-process server
+// library, created by class id from the registry; registering it also enters the type library
+// and the measurement component category
 #include "com/typelib.h"
 #include "qzframework/qzComponentServer.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
+#include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
 namespace {
@@ -15,8 +16,12 @@ const std::string kControlScript = NqzComponentServer::ControlScript(
 [[maybe_unused]] const bool graphFactoryGiven =
     (CqzFEMMeasModel::SetGraphFactory(&CqzFEMDrawGraphFactory::Instance()), true);
 
+const std::string kViewScript = NqzComponentServer::PageScript(fempage::kViewProgId, "FastEyeMaskPropPageView Class");
+
 CComModule module{
-    ObjectEntry<CqzMeasureFastEyeMask>(kMeasureFastEyeMaskProgId, "Fast Eye Mask", "Apartment", kControlScript.c_str())};
+    ObjectEntry<CqzMeasureFastEyeMask>(kMeasureFastEyeMaskProgId, "Fast Eye Mask", "Apartment", kControlScript.c_str()),
+    ObjectEntry<CqzFastEyeMaskPropPageView>(fempage::kViewProgId, "FastEyeMaskPropPageView Class", "Apartment",
+                                            kViewScript.c_str())};
 
 const com::TypeLibDecl& TypeLibrary() {
   static const com::TypeLibDecl declaration{kFastEyeMaskTypeLibrary, 1, 0, "QZ_FAST_EYE_MASK_Lib",

@@ -20,8 +20,7 @@ class CqzMeasureFastEyeMask
   static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
 
-  // The enumerated properties by DISPID as 32-bit numbers, with the common settings; any other
-  // through the dispatch table.
+  // The common settings by DISPID; any other through the dispatch table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
   CqzFEMControlModel& GetFemModel() { return *model_; }
