@@ -157,8 +157,11 @@ TEST_F(FemRunTest, FieldsOutsideTheMaskAndSettingsOutOfRangeAreRefused) {
   EXPECT_EQ(control_->put_AnalyzeErrors(AnalyzeEnums(-1)), E_INVALIDARG);
   EXPECT_EQ(control_->put_DisplayTimingUnits(TimingUnitEnums(2)), E_INVALIDARG);
   EXPECT_EQ(control_->put_DataSetupThresholdUnits(ThresholdUnitEnums(3)), E_INVALIDARG);
-  // With a connection the instrument judges the mask point's number.
-  EXPECT_LT(control_->SetPoint(33, 0.0, 0.0), 0);
+  // With a connection the instrument judges the mask point's number; its refusal comes as the
+  // component's general failure with the platform's text.
+  EXPECT_EQ(control_->SetPoint(33, 0.0, 0.0), static_cast<HRESULT>(0xE0110001u));
+  EXPECT_EQ(LastError().rfind("General failure occurred in Fast Eye Opening measurement control.\n", 0), 0u)
+      << LastError();
   double delay = 0, threshold = 0;
   EXPECT_LT(control_->GetPoint(0, ThreshAbsolute, &delay, &threshold), 0);
 }

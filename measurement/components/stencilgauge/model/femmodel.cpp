@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "qzframework/persist/qzModelParts.h"
+#include "stencilgauge/qzFEMErrors.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ CqzFEMMeasModel::~CqzFEMMeasModel() {
 }
 
 CLSID CqzFEMMeasModel::GetClassId() { return kFemClass; }
+
+void CqzFEMMeasModel::SetLastError(std::int32_t code, const std::string& text) {
+  SetLastMeasError(code, femcode::ErrorText(code, text));
+}
 
 void CqzFEMMeasModel::SetGraphFactory(IqzGLDrawGraphSupportFactory* factory) { graphFactory = factory; }
 

@@ -71,6 +71,9 @@ class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
   IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
 
+  // The component's message of the code in front of the text.
+  void SetLastError(std::int32_t code, const std::string& text) override;
+
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
   HRESULT ShowProperties() override { return E_NOTIMPL; }
