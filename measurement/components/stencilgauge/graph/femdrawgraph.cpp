@@ -51,9 +51,7 @@ void CqzFEMDrawGraph::Finalize() {
 void CqzFEMDrawGraph::InitalizeDrawingItems() {
   CqzGLDrawGraphBase::InitalizeDrawingItems();
   logger_.Log(4, "InitalizeDrawingItems()");
-  if (!femModel_) return;
-  GetForeColor().SetPacked(femModel_->GetAttributes().GetForeColor().Value());
-  GetForeColor().alpha = 1.0;
+  if (femModel_) TakeForeColor(femModel_->GetAttributes());
 }
 
 void CqzFEMDrawGraph::AddReadoutItems(CqzGLDrawList& list) { readout_.AddItems(list, &GetForeColor()); }

@@ -56,14 +56,7 @@ void CqzFEMDrawGraph::UpdateStatusTexts() {
 
 void CqzFEMDrawGraph::OnUpdateSimpleAttributes() {
   logger_.Log(0, "OnUpdateSimpleAttributes()");
-  if (!femModel_) return;
-  CqzFEMMeasModelAttributes& a = femModel_->GetAttributes();
-  GetMarkerList().Enabled() = a.GetShowMarkers().Value();
-  UpdateMarkerReadout();
-  GetZoomList().Enabled() = a.GetFlag4().Value();
-  GetForeColor().SetPacked(a.GetForeColor().Value());
-  GetForeColor().alpha = 1.0;
-  Invalidate();
+  if (femModel_) ApplyDisplayAttributes(femModel_->GetAttributes());
 }
 
 void CqzFEMDrawGraph::SetBounds() {
