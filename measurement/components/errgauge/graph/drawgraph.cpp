@@ -52,9 +52,7 @@ void CqzBERDrawGraph::Finalize() {
 void CqzBERDrawGraph::InitalizeDrawingItems() {
   CqzGLDrawGraphBase::InitalizeDrawingItems();
   logger_.Log(4, "InitalizeDrawingItems()");
-  if (!berModel_) return;
-  GetForeColor().SetPacked(berModel_->GetAttributes().GetForeColor().Value());
-  GetForeColor().alpha = 1.0;
+  if (berModel_) TakeForeColor(berModel_->GetAttributes());
 }
 
 void CqzBERDrawGraph::Layout() {

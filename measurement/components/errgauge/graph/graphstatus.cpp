@@ -75,14 +75,7 @@ void CqzBERDrawGraph::UpdateStatusTexts() {
 
 void CqzBERDrawGraph::OnUpdateSimpleAttributes() {
   logger_.Log(0, "OnUpdateSimpleAttributes()");
-  if (!berModel_) return;
-  CqzBERMeasModelAttributes& a = berModel_->GetAttributes();
-  GetMarkerList().Enabled() = a.GetShowMarkers().Value();
-  UpdateMarkerReadout();
-  GetZoomList().Enabled() = a.GetFlag4().Value();
-  GetForeColor().SetPacked(a.GetForeColor().Value());
-  GetForeColor().alpha = 1.0;
-  Invalidate();
+  if (berModel_) ApplyDisplayAttributes(berModel_->GetAttributes());
 }
 
 void CqzBERDrawGraph::SetBounds() {
