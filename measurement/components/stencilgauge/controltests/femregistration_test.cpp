@@ -1,5 +1,5 @@
 // femregistration_test.cpp - what registering the fast eye-mask server library writes: the
-// control's class and ProgIDs, its marks and type library, its View page, and its place in the
+// control's class and ProgIDs, its marks and type library, its Parameters and View pages, and its place in the
 // measurement components' category, which stays after the library is unregistered
 #include <gtest/gtest.h>
 
@@ -37,6 +37,8 @@ TEST(FemRegistration, TheControlIsFoundByItsProgIdsAndListedAsAMeasurementCompon
       {kClassKey + "\\InprocServer32", "ThreadingModel", "Apartment"},
       {"Software\\Classes\\Component Categories\\" + kCategory, "409", "Tav Measurement Components"},
       {"Software\\Classes\\qzMeasure.FastEyeMaskPropPageView.1\\CLSID", "", "{89C7A6B1-B927-4C2E-AB10-D51CF1E0DEEE}"},
+      {"Software\\Classes\\qzMeasure.FastEyeMaskPropPageParameters.1\\CLSID", "",
+       "{0D10C799-B198-4AA3-AA71-C02415C32C8F}"},
       {"Software\\Classes\\qzMeasure.FastEyeMaskPropPageView\\CurVer", "", "qzMeasure.FastEyeMaskPropPageView.1"},
   };
   for (const auto& v : values) EXPECT_EQ(RegistryText(v.path, v.name), v.value) << v.path;

@@ -1,6 +1,7 @@
 // viewpage.cpp - the fast eye-mask View page: the errors analysed, the grid's timing unit and
 // decimals, and the power unit, whose row is there only for optical measurements
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "fempagehelpers.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/combobox.h"
@@ -11,24 +12,6 @@
 #include "winlite/window.h"
 
 using namespace winlite;
-
-namespace {
-
-using ViewPage = CqzFastEyeMaskPropPageView;
-
-DialogItem Radio(const char* text, int id, int x, int y, bool first) {
-  return {WC_RADIOBUTTON, text, id, x, y, 90, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
-}
-
-bool IsOptical(IUnknown* object) {
-  com::ComPtr<IqzMeasureFastEyeMask> control;
-  LONG type = MeasTypeElectrical;
-  if (object && SUCCEEDED(object->QueryInterface(IqzMeasureFastEyeMask::Iid(), control.ReceiveVoid())))
-    control->get_MeasurementType(&type);
-  return type == MeasTypeOptical;
-}
-
-}  // namespace
 
 CqzFastEyeMaskPropPageView::CqzFastEyeMaskPropPageView() {
   SetPageInfo(u"View", u"Fast Eye Mask View property page", u"stencilgauge.hlp", 460757, 420, 330);
@@ -41,15 +24,15 @@ const DialogTemplate& CqzFastEyeMaskPropPageView::DialogResource() const {
     DialogTemplate made;
     made.cx = 280;
     made.cy = 160;
-    made.items = {Radio("All Errors", kAllErrorsId, 6, 6, true),
-                  Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 18, false),
-                  Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 30, false),
+    made.items = {fempage::Radio("All Errors", kAllErrorsId, 6, 6, true),
+                  fempage::Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 18, false),
+                  fempage::Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 30, false),
                   {WC_BUTTON, "Grid:", kGridGroupId, 4, 46, 200, 70, BS_GROUPBOX},
                   {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 58, 50, 10, WS_GROUP},
-                  Radio("Watts", kWattsId, 64, 58, true),
-                  Radio("dBm", kDbmId, 120, 58, false),
-                  Radio("Unit Interval", kUnitIntervalId, 10, 76, true),
-                  Radio("Seconds", kSecondsId, 100, 76, false),
+                  fempage::Radio("Watts", kWattsId, 64, 58, true),
+                  fempage::Radio("dBm", kDbmId, 120, 58, false),
+                  fempage::Radio("Unit Interval", kUnitIntervalId, 10, 76, true),
+                  fempage::Radio("Seconds", kSecondsId, 100, 76, false),
                   {WC_STATIC, "Decimal Places:", -1, 10, 94, 60, 10, WS_GROUP},
                   {WC_COMBOBOX, "", kPrecisionId, 74, 92, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}};
     return made;
@@ -92,7 +75,7 @@ void CqzFastEyeMaskPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0) return;
   IUnknown* object = Objects()[0];
-  ShowControlGroup({kPowerLabelId, kWattsId, kDbmId}, kGridGroupId, kPrecisionId, IsOptical(object), kPowerRowHeight);
+  ShowControlGroup({kPowerLabelId, kWattsId, kDbmId}, kGridGroupId, kPrecisionId, fempage::IsOptical(object), kPowerRowHeight);
   const bool all = dispid == -1;
   if (all || dispid == femdispid::kAnalyzeErrors) LoadRadioGroup(kAllErrorsId, femdispid::kAnalyzeErrors, object);
   if (all || dispid == femdispid::kDisplayTimingUnits)

@@ -1,4 +1,4 @@
-// stencilgaugeserver.cpp - the fast eye-mask control and its View page as an in-process server
+// stencilgaugeserver.cpp - the fast eye-mask control and its Parameters and View pages as an in-process server
 // library, created by class id from the registry; registering it also enters the type library
 // and the measurement component category
 #include "com/typelib.h"
@@ -16,10 +16,14 @@ const std::string kControlScript = NqzComponentServer::ControlScript(
 [[maybe_unused]] const bool graphFactoryGiven =
     (CqzFEMMeasModel::SetGraphFactory(&CqzFEMDrawGraphFactory::Instance()), true);
 
+const std::string kParametersScript =
+    NqzComponentServer::PageScript(fempage::kParametersProgId, "FastEyeMaskPropPageParameters Class");
 const std::string kViewScript = NqzComponentServer::PageScript(fempage::kViewProgId, "FastEyeMaskPropPageView Class");
 
 CComModule module{
     ObjectEntry<CqzMeasureFastEyeMask>(kMeasureFastEyeMaskProgId, "Fast Eye Mask", "Apartment", kControlScript.c_str()),
+    ObjectEntry<CqzFastEyeMaskPropPageParameters>(fempage::kParametersProgId, "FastEyeMaskPropPageParameters Class",
+                                                  "Apartment", kParametersScript.c_str()),
     ObjectEntry<CqzFastEyeMaskPropPageView>(fempage::kViewProgId, "FastEyeMaskPropPageView Class", "Apartment",
                                             kViewScript.c_str())};
 

@@ -1,11 +1,13 @@
-// qzFEMPropPages.h - the fast eye-mask control's own View page (the errors analysed, the grid's
-// timing unit and decimals and, for optical measurements, the power unit) and the class ids of
-// the six pages of the control
+// qzFEMPropPages.h - the fast eye-mask control's own pages: Parameters (the run limits and the
+// mask in its point table), View (the errors analysed, the grid's timing unit and decimals and,
+// for optical measurements, the power unit); the class ids of the six pages of the control
 #pragma once
 
 #include <vector>
 
+#include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "stencilgauge/qzFEMParamDataGrid.h"
 
 namespace fempage {
 inline constexpr CLSID kSystemClsid = {0xF64AC1E6, 0x0019, 0x4BA1, {0xB1, 0xAB, 0xA5, 0x50, 0x99, 0x3D, 0x88, 0x03}};
@@ -15,6 +17,7 @@ inline constexpr CLSID kPassFailClsid = {0xAEEB56DF, 0xE185, 0x429F, {0xB1, 0x83
 inline constexpr CLSID kViewClsid = {0x89C7A6B1, 0xB927, 0x4C2E, {0xAB, 0x10, 0xD5, 0x1C, 0xF1, 0xE0, 0xDE, 0xEE}};
 inline constexpr CLSID kConnectClsid = {0x8F03F162, 0x6615, 0x4E3B, {0x9E, 0x7A, 0x10, 0x9D, 0xF6, 0xE1, 0xDB, 0xF7}};
 constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
+constexpr const char* kParametersProgId = "qzMeasure.FastEyeMaskPropPageParameters.1";
 }  // namespace fempage
 
 class CqzFastEyeMaskPropPageView : public CqzTavMeasurePropPageBase<CqzFastEyeMaskPropPageView>,
@@ -34,4 +37,44 @@ class CqzFastEyeMaskPropPageView : public CqzTavMeasurePropPageBase<CqzFastEyeMa
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
   // The power-unit row only for optical measurements, then every control from the first object.
   void UpdateControls(DISPID dispid) override;
+};
+
+class CqzFastEyeMaskPropPageParameters
+    : public CqzTavMeasurePropPageBase<CqzFastEyeMaskPropPageParameters>,
+      public CComCoClass<CqzFastEyeMaskPropPageParameters, &fempage::kParametersClsid> {
+ public:
+  static constexpr int kComparedBitsId = 208, kMaxErrorId = 209, kPointsId = 210, kUseMaxErrorId = 217,
+                       kUnitIntervalId = 226, kSecondsId = 227, kAbsoluteId = 1002, kOffsetId = 1000,
+                       kPercentageId = 1001, kPowerLabelId = 213, kWattsId = 218, kDbmId = 219, kGroupId = 1003,
+                       kTableId = 245;
+  static constexpr int kPowerRowHeight = 18;
+
+  CqzFastEyeMaskPropPageParameters();
+  const winlite::DialogTemplate& DialogResource() const override;
+  winlite::LRESULT OnInitDialog() override;
+  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                          winlite::LRESULT& result) override;
+  void GetPageDispIds(std::vector<DISPID>& dispids) override;
+  // The power-unit row only for optical measurements, then the controls and the table from the
+  // first object; nothing while the page writes.
+  void UpdateControls(DISPID dispid) override;
+  // More than 32 valid points is refused with its box; an accepted count greys the table again.
+  bool RefuseEngEditValue(int controlId, const SEngEditChange& change) override;
+  // The bound properties, then the table's points to every object.
+  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+
+  CqzFEMParamDataGrid& Table() { return table_; }
+
+ private:
+  void ChangeThresholdType(ThresholdInputEnums type);
+  // The count edit raised to the column the user edits.
+  void OnColumnEdit(int column);
+  int ValidPoints() const;
+  bool Checked(int id) const;
+
+  CqzFEMParamDataGrid table_;
+  CqzEngEdit comparedBits_;
+  CqzEngEdit maxError_;
+  CqzEngEdit points_;
+  bool busy_ = false;
 };
