@@ -1,5 +1,5 @@
 // femregistration_test.cpp - what registering the fast eye-mask server library writes: the
-// control's class and ProgIDs, its marks and type library, its Parameters and View pages, and its place in the
+// control's class and ProgIDs, its marks and type library, its six property pages, and its place in the
 // measurement components' category, which stays after the library is unregistered
 #include <gtest/gtest.h>
 
@@ -36,14 +36,24 @@ TEST(FemRegistration, TheControlIsFoundByItsProgIdsAndListedAsAMeasurementCompon
       {kClassKey + "\\MiscStatus\\1", "", "131473"},
       {kClassKey + "\\InprocServer32", "ThreadingModel", "Apartment"},
       {"Software\\Classes\\Component Categories\\" + kCategory, "409", "Tav Measurement Components"},
-      {"Software\\Classes\\qzMeasure.FastEyeMaskPropPageView.1\\CLSID", "", "{89C7A6B1-B927-4C2E-AB10-D51CF1E0DEEE}"},
-      {"Software\\Classes\\qzMeasure.FastEyeMaskPropPageParameters.1\\CLSID", "",
-       "{0D10C799-B198-4AA3-AA71-C02415C32C8F}"},
-      {"Software\\Classes\\qzMeasure.FastEyeMaskPropPageView\\CurVer", "", "qzMeasure.FastEyeMaskPropPageView.1"},
   };
   for (const auto& v : values) EXPECT_EQ(RegistryText(v.path, v.name), v.value) << v.path;
   for (const char* mark : {"\\Control", "\\Programmable", "\\Insertable"}) EXPECT_TRUE(RegistryKeyExists(kClassKey + mark)) << mark;
   EXPECT_TRUE(RegistryKeyExists(kClassKey + "\\Implemented Categories\\" + kCategory));
+  const struct {
+    const char* progId;
+    const char* clsid;
+  } pages[] = {{"Rodizer.FastEyeMaskPropPageSystem", "{F64AC1E6-0019-4BA1-B1AB-A550993D8803}"},
+               {"qzMeasure.FastEyeMaskPropPageOutputs", "{98BD0116-317C-425E-9B7E-7DDCE6269D4A}"},
+               {"qzMeasure.FastEyeMaskPropPageParameters", "{0D10C799-B198-4AA3-AA71-C02415C32C8F}"},
+               {"qzMeasure.FastEyeMaskPropPagePassFail", "{AEEB56DF-E185-429F-B183-C51DDF63C13F}"},
+               {"qzMeasure.FastEyeMaskPropPageView", "{89C7A6B1-B927-4C2E-AB10-D51CF1E0DEEE}"},
+               {"qzMeasure.FastEyeMaskPropPageConnect", "{8F03F162-6615-4E3B-9E7A-109DF6E1DBF7}"}};
+  for (const auto& page : pages) {
+    const std::string progId = std::string("Software\\Classes\\") + page.progId;
+    EXPECT_EQ(RegistryText(progId + ".1\\CLSID"), page.clsid) << page.progId;
+    EXPECT_EQ(RegistryText(progId + "\\CurVer"), std::string(page.progId) + ".1") << page.progId;
+  }
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
   EXPECT_FALSE(RegistryKeyExists(kClassKey));
   EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\qzMeasure.FastEyeMask"));

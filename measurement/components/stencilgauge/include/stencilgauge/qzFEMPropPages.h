@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzMeasBasePropPageConnect.h"
+#include "qzframework/pages/qzMeasBasePropPagePorts.h"
+#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzMeasBasePropPageThreshold.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 #include "stencilgauge/qzFEMParamDataGrid.h"
 
@@ -16,9 +20,39 @@ inline constexpr CLSID kParametersClsid = {0x0D10C799, 0xB198, 0x4AA3, {0xAA, 0x
 inline constexpr CLSID kPassFailClsid = {0xAEEB56DF, 0xE185, 0x429F, {0xB1, 0x83, 0xC5, 0x1D, 0xDF, 0x63, 0xC1, 0x3F}};
 inline constexpr CLSID kViewClsid = {0x89C7A6B1, 0xB927, 0x4C2E, {0xAB, 0x10, 0xD5, 0x1C, 0xF1, 0xE0, 0xDE, 0xEE}};
 inline constexpr CLSID kConnectClsid = {0x8F03F162, 0x6615, 0x4E3B, {0x9E, 0x7A, 0x10, 0x9D, 0xF6, 0xE1, 0xDB, 0xF7}};
-constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
+constexpr const char* kSystemProgId = "Rodizer.FastEyeMaskPropPageSystem.1";
+constexpr const char* kOutputsProgId = "qzMeasure.FastEyeMaskPropPageOutputs.1";
 constexpr const char* kParametersProgId = "qzMeasure.FastEyeMaskPropPageParameters.1";
+constexpr const char* kPassFailProgId = "qzMeasure.FastEyeMaskPropPagePassFail.1";
+constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
+constexpr const char* kConnectProgId = "qzMeasure.FastEyeMaskPropPageConnect.1";
 }  // namespace fempage
+
+// The framework's pages under the component's identities.
+class CqzFastEyeMaskPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzFastEyeMaskPropPageSystem>,
+                                     public CComCoClass<CqzFastEyeMaskPropPageSystem, &fempage::kSystemClsid> {
+ public:
+  CqzFastEyeMaskPropPageSystem();
+};
+
+class CqzFastEyeMaskPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzFastEyeMaskPropPagePorts>,
+                                    public CComCoClass<CqzFastEyeMaskPropPagePorts, &fempage::kOutputsClsid> {
+ public:
+  CqzFastEyeMaskPropPagePorts();
+};
+
+class CqzFastEyeMaskPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzFastEyeMaskPropPageConnect>,
+                                      public CComCoClass<CqzFastEyeMaskPropPageConnect, &fempage::kConnectClsid> {
+ public:
+  CqzFastEyeMaskPropPageConnect();
+};
+
+// The BER threshold's use (10) and value (11).
+class CqzFastEyeMaskPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzFastEyeMaskPropPagePassFail>,
+                                       public CComCoClass<CqzFastEyeMaskPropPagePassFail, &fempage::kPassFailClsid> {
+ public:
+  CqzFastEyeMaskPropPagePassFail();
+};
 
 class CqzFastEyeMaskPropPageView : public CqzTavMeasurePropPageBase<CqzFastEyeMaskPropPageView>,
                                    public CComCoClass<CqzFastEyeMaskPropPageView, &fempage::kViewClsid> {
