@@ -1,6 +1,6 @@
 // femprotocol_test.cpp - the fast eye-mask control's setters without an instrument: the short-cut
 // for an unchanged value, the BER threshold's use always asking, a refused edit, the mask points
-// outside 1..32, and the field checks of the queries
+// outside 1..32, the field checks of the queries and the time display read into the context
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,6 +106,19 @@ TEST_F(FemProtocolTest, QueriesCheckTheFieldAgainstTheNumberOfPoints) {
   ASSERT_EQ(fem_->GetMeasPassValue(AllAnalysis, &pass), S_OK);
   EXPECT_EQ(pass, VARIANT_TRUE);
   EXPECT_EQ(fem_->GetTermPassValue(1, 1, AllAnalysis, &valid, &pass), E_FAIL) << "no such terminal";
+}
+
+TEST_F(FemProtocolTest, TheTimeDisplayIsAbsoluteAsTheContextHoldsItWhileOffline) {
+  VARIANT_BOOL absolute = VARIANT_FALSE;
+  EXPECT_EQ(control_->GetTimeDisplayAbsolute(nullptr), E_POINTER);
+  ASSERT_EQ(control_->GetTimeDisplayAbsolute(&absolute), S_OK);
+  EXPECT_EQ(absolute, VARIANT_TRUE);
+  {
+    CqzFEMMeasModelAttributes::ContextLock lock(control_->GetFemModel().GetAttributes().GetConversionContext());
+    lock.GetObject().absolute = false;
+  }
+  ASSERT_EQ(control_->GetTimeDisplayAbsolute(&absolute), S_OK);
+  EXPECT_EQ(absolute, VARIANT_FALSE);
 }
 
 }  // namespace
