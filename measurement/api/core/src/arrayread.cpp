@@ -11,6 +11,13 @@ namespace measapi {
 
 namespace {
 
+// Toward zero, within the range of a 32-bit number (NaN reads 0).
+std::int32_t WholeNumber(double value) {
+  if (!(value == value)) return 0;
+  const double clamped = std::clamp(value, -2147483648.0, 2147483647.0);
+  return static_cast<std::int32_t>(clamped);
+}
+
 // Element (item, field): the item index varies fastest.
 HRESULT ReadField(const VARIANT& data, std::int32_t item, std::size_t field, const RecordField& layout,
                   unsigned char* record) {
@@ -31,9 +38,12 @@ HRESULT ReadField(const VARIANT& data, std::int32_t item, std::size_t field, con
       case FieldKind::kFlagLong:
         std::memcpy(record + layout.offset, &flag, sizeof flag);
         break;
-      case FieldKind::kLong:
-        std::memcpy(record + layout.offset, &element.lVal, sizeof element.lVal);
+      case FieldKind::kLong: {
+        // A whole number a component carries as a double is truncated toward zero.
+        const std::int32_t number = element.vt == VT_R8 ? WholeNumber(element.dblVal) : element.lVal;
+        std::memcpy(record + layout.offset, &number, sizeof number);
         break;
+      }
     }
   }
   VariantClear(&element);

@@ -69,4 +69,8 @@ void OutputTiming(const char* port);
  * server at the given port; its files go into the folder. */
 void BitErrorRatio(const char* port, const char* folder);
 
+/* The fast eye-mask measurement on the eye port "EYERX" of the system "DEMO" of the firmware
+ * server at the given port. */
+void FastEyeMask(const char* port);
+
 #endif

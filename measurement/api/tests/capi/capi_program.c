@@ -1,10 +1,10 @@
-/* capi_program.c - a C99 client of errscript, irisscript, skewscript, swingscript and
- * wobblescript: every export refuses the handle 0, then measurements run on the system "DEMO" of
- * the firmware server at 127.0.0.1 and the given port, read back through the C interface: "eye
+/* capi_program.c - a C99 client of errscript, irisscript, skewscript, stencilscript, swingscript
+ * and wobblescript: every export refuses the handle 0, then measurements run on the system "DEMO"
+ * of the firmware server at 127.0.0.1 and the given port, read back through the C interface: "eye
  * <port> <zero level> <one level>" an eye-opening, an output timing and an output level
  * measurement (the levels of the device the eye port sees), "ber <port> <folder>" a
- * bit-error-ratio measurement with its files in the folder, "spectral <port>" a spectral-jitter
- * measurement. Prints each failed check; exits 1 when there was one. */
+ * bit-error-ratio measurement with its files in the folder, "fem <port>" a fast eye-mask
+ * measurement, "spectral <port>" a spectral-jitter measurement. Prints each failed check; exits 1 when there was one. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,6 +14,7 @@
 #include "errscript/errscript.h"
 #include "irisscript/irisscript.h"
 #include "skewscript/skewscript.h"
+#include "stencilscript/stencilscript.h"
 #include "swingscript/swingscript.h"
 #include "wobblescript/wobblescript.h"
 
@@ -32,6 +33,7 @@ static void EveryExportRefusesTheHandleZero(void) {
 #include "errscript_handleprobe.inc"
 #include "irisscript_handleprobe.inc"
 #include "skewscript_handleprobe.inc"
+#include "stencilscript_handleprobe.inc"
 #include "swingscript_handleprobe.inc"
 #include "wobblescript_handleprobe.inc"
   CHECK(probe.l == MEASAPI_E_FAIL);
@@ -199,8 +201,10 @@ static void OutputLevel(const char* port, double zeroLevel, double oneLevel) {
 int main(int argc, char** argv) {
   const int eye = argc == 5 && strcmp(argv[1], "eye") == 0;
   const int ber = argc == 4 && strcmp(argv[1], "ber") == 0;
-  if (!eye && !ber && !(argc == 3 && strcmp(argv[1], "spectral") == 0)) {
-    printf("usage: %s eye <port> <zero level> <one level> | ber <port> <folder> | spectral <port>\n", argv[0]);
+  const int fem = argc == 3 && strcmp(argv[1], "fem") == 0;
+  if (!eye && !ber && !fem && !(argc == 3 && strcmp(argv[1], "spectral") == 0)) {
+    printf("usage: %s eye <port> <zero level> <one level> | ber <port> <folder> | fem <port> | spectral <port>\n",
+           argv[0]);
     return 2;
   }
   CHECK_RESULT(BERInitMeasurement(NULL), MEASAPI_E_POINTER);
@@ -208,6 +212,7 @@ int main(int argc, char** argv) {
   CHECK_RESULT(DUTOUTInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(OLEVInitMeasurement(NULL), MEASAPI_E_POINTER);
   CHECK_RESULT(SPECJITInitMeasurement(NULL), MEASAPI_E_POINTER);
+  CHECK_RESULT(FEMInitMeasurement(NULL), MEASAPI_E_POINTER);
   EveryExportRefusesTheHandleZero();
   if (eye) {
     EyeOpening(argv[2]);
@@ -215,6 +220,8 @@ int main(int argc, char** argv) {
     OutputLevel(argv[2], atof(argv[3]), atof(argv[4]));
   } else if (ber) {
     BitErrorRatio(argv[2], argv[3]);
+  } else if (fem) {
+    FastEyeMask(argv[2]);
   } else {
     SpectralJitter(argv[2]);
   }

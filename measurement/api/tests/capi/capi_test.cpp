@@ -79,6 +79,13 @@ TEST(CApiProgramTest, AC99ClientRunsSavesAndLoadsTheBitErrorRatioMeasurementOnTh
   std::filesystem::remove_all(folder);
 }
 
+TEST(CApiProgramTest, AC99ClientRunsTheFastEyeMaskMeasurementOnTheDemonstrationSystem) {
+  DemoEyeSession demo;
+  ASSERT_TRUE(demo.Open());
+  const RegisteredServers servers({"lib/libstencilgauge_server.so"});
+  ExpectClientPasses("fem " + DemoEyeSession::Port());
+}
+
 TEST(CApiProgramTest, AC99ClientRunsTheSpectralJitterMeasurementOnTheDemonstrationSystem) {
   DemoJitterSession demo;
   ASSERT_TRUE(demo.Open());

@@ -99,6 +99,16 @@ TEST(ArrayReadTest, AFlagAsAnIntegerIsOneOrZeroInFourBytesAndALongKeepsItsValue)
   }
 }
 
+TEST(ArrayReadTest, ALongCarriedAsADoubleIsTruncatedTowardZero) {
+  PointArray array(5);
+  const double numbers[5] = {7.9, -7.9, 0.0, 1e12, -1e12};
+  const std::int32_t expected[5] = {7, -7, 0, 2147483647, -2147483647 - 1};
+  for (LONG item = 0; item < 5; ++item) array.Put(item, 1, VT_R8, numbers[item]);
+  Interval intervals[5];
+  EXPECT_EQ(measapi::ReadRecords(array.data, 5, S_FALSE, kInterval, intervals), S_OK);
+  for (int item = 0; item < 5; ++item) EXPECT_EQ(intervals[item].number, expected[item]) << numbers[item];
+}
+
 TEST(ArrayReadTest, NoItemReadGivesTheMethodsResultAndAFailedReadItsStatus) {
   PointArray array(2);
   Point points[3];

@@ -29,6 +29,9 @@ const Ordinal kOutputLevel[] = {
 const Ordinal kSpectralJitter[] = {
 #include "wobblescript_ordinals.inc"
 };
+const Ordinal kFastEyeMask[] = {
+#include "stencilscript_ordinals.inc"
+};
 
 // Ordinals left free by the exports not offered (the export settings).
 const std::set<int> kEyeReserved = {5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 83, 84, 85, 86, 87, 88, 89, 90, 91};
@@ -140,6 +143,29 @@ TEST(OrdinalsTest, TheBitErrorRatioLibraryNumbersItsFixedExportsFrom104AndTheRes
   EXPECT_EQ(numbers.at(2), "BERCreateMeasEx");
   EXPECT_EQ(numbers.at(3), "BERCreateMeasurement");
   EXPECT_EQ(numbers.at(103), "BERShowLogFile");
+}
+
+// The fast eye-mask library's reserved ordinals with the names they are kept for.
+const std::map<int, std::string> kFastEyeMaskReserved = {
+    {5, "FEMExecuteExport"},          {18, "FEMGetExportDataType"},       {19, "FEMGetExportDelimiter"},
+    {20, "FEMGetExportFileName"},     {21, "FEMGetExportLocale"},         {22, "FEMGetExportToClipboard"},
+    {23, "FEMGetExportUse0s"},        {24, "FEMGetExportUse1s"},          {25, "FEMGetExportUseAll1s0s"},
+    {26, "FEMGetExportUseExtrapolatedFlag"}, {69, "FEMSetExportDataType"}, {70, "FEMSetExportDelimiter"},
+    {71, "FEMSetExportFileName"},     {72, "FEMSetExportLocale"},         {73, "FEMSetExportToClipboard"},
+    {74, "FEMSetExportUse0s"},        {75, "FEMSetExportUse1s"},          {76, "FEMSetExportUseAll1s0s"},
+    {77, "FEMSetExportUseExtrapolatedFlag"}};
+
+TEST(OrdinalsTest, TheFastEyeMaskLibraryNumbersItsFixedExportsFrom94AndTheRestInByteOrder) {
+  const std::map<int, std::string> numbers = ByNumber(kFastEyeMask);
+  ExpectFixedLastAndTheRestInByteOrder(
+      numbers, kFastEyeMaskReserved, 102,
+      {"FEMGetMeasurementType", "FEMSetMeasurementType", "FEMGetDisplayThresholdUnits", "FEMSetDisplayThresholdUnits",
+       "FEMGetDataSetupThresholdUnits", "FEMSetDataSetupThresholdUnits", "FEMCreateMeasurementEx",
+       "FEMGetMeasThresholdPrecision", "FEMGetMeasTimingPrecision"});
+  EXPECT_EQ(numbers.at(1), "FEMCloseMeasurement");
+  EXPECT_EQ(numbers.at(2), "FEMCreateMeasEx");
+  EXPECT_EQ(numbers.at(3), "FEMCreateMeasurement");
+  EXPECT_EQ(numbers.at(93), "FEMSetUseMaxError");
 }
 
 TEST(OrdinalsTest, TheOutputLevelLibraryKeepsItsListedNumbers) {

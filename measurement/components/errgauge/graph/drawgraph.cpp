@@ -5,40 +5,14 @@
 #include "errgauge/qzBERMeasModel.h"
 #include "gl/gl.h"
 
-namespace {
-
-struct ReadoutCell {
-  const char* text;
-  double x, y, alignment;
-};
-
-// Headings and row titles first, then the cells row by row; headings and cells right-aligned.
-constexpr ReadoutCell kReadoutCells[CqzBERDrawGraph::kReadoutLabels] = {
-    {"Time", 2, 3, 1},        {"Voltage", 3, 3, 1}, {"BER", 4, 3, 1},   {"Markers", 0.5, 3, 0},
-    {"Lower Left:", 0.5, 1, 0}, {"Upper Right:", 0.5, 2, 0}, {"Delta:", 0.5, 0, 0}, {"min t", 2, 1, 1},
-    {"min v", 3, 1, 1},       {"min b", 4, 1, 1},   {"max t", 2, 2, 1}, {"max v", 3, 2, 1},
-    {"max b", 4, 2, 1},       {"del t", 2, 0, 1},   {"del v", 3, 0, 1}, {"del b", 4, 0, 1},
-};
-
-}  // namespace
-
 CqzBERDrawGraph::CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events)
     : CqzGLDrawGraphBase(model, window),
       information_(std::make_unique<CqzBERPlotInformation>(window, this, events)),
       berModel_(dynamic_cast<CqzBERMeasModel*>(model)),
+      readout_(&GetFont()),
       modelView_(true, true, gl::GL_MODELVIEW, true),
       titleProjection_(-1, 1, -0.5, 1.5, -1, 1, true, true, gl::GL_PROJECTION) {
-  readout_.reserve(kReadoutLabels);
-  for (const ReadoutCell& cell : kReadoutCells)
-    readout_.emplace_back(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0), cell.alignment, 0,
-                          false);
   menus_.SetGraph(this);
-}
-
-CqzGLDrawGraphBase::Label* CqzBERDrawGraph::GetReadoutLabel(const std::string& initialText) {
-  for (std::size_t k = 0; k < readout_.size(); ++k)
-    if (initialText == kReadoutCells[k].text) return &readout_[k];
-  return nullptr;
 }
 
 CqzBERDrawGraph::~CqzBERDrawGraph() {
@@ -78,9 +52,7 @@ void CqzBERDrawGraph::Finalize() {
 void CqzBERDrawGraph::InitalizeDrawingItems() {
   CqzGLDrawGraphBase::InitalizeDrawingItems();
   logger_.Log(4, "InitalizeDrawingItems()");
-  if (!berModel_) return;
-  GetForeColor().SetPacked(berModel_->GetAttributes().GetForeColor().Value());
-  GetForeColor().alpha = 1.0;
+  if (berModel_) TakeForeColor(berModel_->GetAttributes());
 }
 
 void CqzBERDrawGraph::Layout() {

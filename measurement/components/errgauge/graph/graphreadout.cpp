@@ -1,9 +1,6 @@
 // graphreadout.cpp - the bit-error-ratio graph's marker readout and marker texts (kept for the
 // common graph machinery; this graph draws neither), its persisted flags and its context menu
-#include <utility>
-
 #include "errgauge/qzBERDrawGraph.h"
-#include "qzframework/persist/qzStreamFields.h"
 
 namespace {
 
@@ -11,53 +8,42 @@ constexpr int kTimeAxis = 0;
 
 }  // namespace
 
-void CqzBERDrawGraph::AddReadoutItems(CqzGLDrawList& list) {
-  for (int k = 0; k < 7; ++k) list.Append(&readout_[std::size_t(k)]);
-  for (const char* row : {"min", "max", "del"}) {
-    list.Append(&GetForeColor());
-    for (const char* column : {" t", " v", " b"}) list.Append(GetReadoutLabel(std::string(row) + column));
-  }
-}
+void CqzBERDrawGraph::AddReadoutItems(CqzGLDrawList& list) { readout_.AddItems(list, &GetForeColor()); }
 
 void CqzBERDrawGraph::UpdateMarkerReadout() {
   if (!GetMarkerList().Enabled()) return;
   // The time markers are the lines positioned on the time axis.
   std::vector<Marker>& time = GetMarkerCollection().Markers(1 - kTimeAxis);
-  if (time.size() >= 2) {
-    double low = time[0].UpdatePosition(), high = time[1].UpdatePosition();
-    if (high < low) std::swap(low, high);
-    GetReadoutLabel("min t")->SetText(GetValueText(kTimeAxis, low));
-    GetReadoutLabel("max t")->SetText(GetValueText(kTimeAxis, high));
-    GetReadoutLabel("del t")->SetText(GetValueText(kTimeAxis, high - low));
-  }
-  for (const char* cell : {"min b", "max b", "del b"}) GetReadoutLabel(cell)->SetText("N/A");
+  if (time.size() >= 2)
+    readout_.SetSpan('t', time[0].UpdatePosition(), time[1].UpdatePosition(),
+                     [this](double value) { return GetValueText(kTimeAxis, value); });
+  readout_.SetNotAvailable('b');
 }
 
 std::string CqzBERDrawGraph::GetMarkerText(const Marker* first, const Marker* second) {
-  const Marker* time = nullptr;
-  const Marker* ber = nullptr;
-  for (const Marker* marker : {first, second})
-    if (marker) (marker->PositionAxis() == kTimeAxis ? time : ber) = marker;
-  const auto value = [this](const Marker* marker) {
-    return GetValueText(marker->PositionAxis(), marker->position.Get()[marker->PositionAxis()]);
-  };
-  if (time && ber) return "{Time = " + value(time) + ", BER = " + value(ber) + "}";
-  if (time) return "{Time = " + value(time) + "}";
-  if (ber) return "{BER = " + value(ber) + "}";
-  return "<Invalid>";
+  std::string texts[2];
+  bool has[2] = {false, false};
+  for (const Marker* marker : {first, second}) {
+    if (!marker) continue;
+    const int axis = marker->PositionAxis();
+    const int slot = axis == kTimeAxis ? 0 : 1;
+    texts[slot] = GetValueText(axis, marker->position.Get()[axis]);
+    has[slot] = true;
+  }
+  return QzMarkerPairText("Time", has[0] ? &texts[0] : nullptr, "BER", has[1] ? &texts[1] : nullptr);
 }
 
 HRESULT CqzBERDrawGraph::PersistSave(IStream* stream) {
   HRESULT result = CqzGLDrawGraphBase::PersistSave(stream);
-  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, information_->PreferRenderingSpeed());
-  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, information_->UpdatePlotsWhileRunning());
+  if (SUCCEEDED(result))
+    result = QzSaveDrawingFlags(stream, information_->PreferRenderingSpeed(), information_->UpdatePlotsWhileRunning());
   return result;
 }
 
 HRESULT CqzBERDrawGraph::PersistLoad(IStream* stream) {
   HRESULT result = CqzGLDrawGraphBase::PersistLoad(stream);
-  if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, information_->PreferRenderingSpeed());
-  if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, information_->UpdatePlotsWhileRunning());
+  if (SUCCEEDED(result))
+    result = QzLoadDrawingFlags(stream, information_->PreferRenderingSpeed(), information_->UpdatePlotsWhileRunning());
   return result;
 }
 

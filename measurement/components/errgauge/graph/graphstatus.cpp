@@ -5,6 +5,7 @@
 
 #include "errgauge/qzBERDrawGraph.h"
 #include "errgauge/qzBERMeasModel.h"
+#include "qzframework/graph/qzGLGraphTerminals.h"
 
 namespace {
 
@@ -19,23 +20,9 @@ std::string RunTimeText(std::int32_t seconds) {
 
 }  // namespace
 
-void CqzBERDrawGraph::AddDataTerminals(CqzBERDataMgr& data) {
-  logger_.Log(0, "AddDataTerminals()");
-  for (CqzBERDataTerminal* terminal : data.Terminals()) {
-    if (!terminal->IsShown()) continue;
-    terminalObserver_.Observe(&terminal->GetShowSubject());
-    terminalObserver_.Observe(&terminal->GetCalculationsSubject());
-    terminalObserver_.Observe(&terminal->GetDataUpdatedSubject());
-  }
-}
-
 void CqzBERDrawGraph::OnUpdateLists() {
   logger_.Log(0, "OnUpdateLists()");
-  terminalObserver_.DisconnectAll();
-  if (berModel_) {
-    AddDataTerminals(berModel_->GetDataMgr());
-    for (CqzBERDataMgr& copied : berModel_->GetCopiedDataSets()) AddDataTerminals(copied);
-  }
+  if (berModel_) NqzGraphTerminals::ObserveShownTerminals(*berModel_, terminalObserver_);
   OnUpdateData();
   Invalidate();
 }
@@ -88,14 +75,7 @@ void CqzBERDrawGraph::UpdateStatusTexts() {
 
 void CqzBERDrawGraph::OnUpdateSimpleAttributes() {
   logger_.Log(0, "OnUpdateSimpleAttributes()");
-  if (!berModel_) return;
-  CqzBERMeasModelAttributes& a = berModel_->GetAttributes();
-  GetMarkerList().Enabled() = a.GetShowMarkers().Value();
-  UpdateMarkerReadout();
-  GetZoomList().Enabled() = a.GetFlag4().Value();
-  GetForeColor().SetPacked(a.GetForeColor().Value());
-  GetForeColor().alpha = 1.0;
-  Invalidate();
+  if (berModel_) ApplyDisplayAttributes(berModel_->GetAttributes());
 }
 
 void CqzBERDrawGraph::SetBounds() {

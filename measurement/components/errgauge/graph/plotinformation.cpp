@@ -2,7 +2,7 @@
 #include "errgauge/qzBERPlotInformation.h"
 
 void CqzBERPlotInformation::Reset() {
-  points_ = 0;
+  PointCount() = 0;
   time_ = NqzTools::CqzGLAxisRange{};
   y_ = NqzTools::CqzGLAxisRange{};
   third_ = NqzTools::CqzGLAxisRange{};

@@ -8,13 +8,6 @@
 
 namespace {
 
-template <class Subject, class Value>
-HRESULT LoadInto(IStream* stream, Subject& subject, Value value) {
-  const HRESULT result = NqzPersist::Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
 // A 32-bit byte length counting the terminating zero (0 for no text), then the UTF-16 text and
 // its zero.
 HRESULT WriteWide(IStream* stream, const std::string& text) {
@@ -69,8 +62,8 @@ HRESULT CqzBERMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty,
 HRESULT CqzBERMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = LoadInto(stream, dataCategory_, std::int32_t{0});
-    if (SUCCEEDED(result)) result = LoadInto(stream, gridPrecision_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, dataCategory_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, gridPrecision_, std::int32_t{0});
     unsigned char block[CqzBERDataPassFailAnalysis::kBlockSize];
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, block, sizeof block))) {
       CqzBERDataPassFailAnalysis passFail;

@@ -1,8 +1,6 @@
 // bermessages.cpp - the texts of the bit-error-ratio component's failure codes
-#include <cstdint>
-#include <iterator>
-
 #include "errgauge/qzBERErrors.h"
+#include "qzframework/qzMessageTable.h"
 
 namespace {
 
@@ -15,17 +13,10 @@ constexpr const char* kMessages[] = {
     "Invalid analysis term value",
     "No ports available in measurement",
 };
-constexpr std::uint32_t kFirstCode = 0xE0110001u;
+constexpr CqzMessageTable kTable{0xE0110001u, kMessages};
 
 }  // namespace
 
-const char* bercode::Message(HRESULT code) {
-  const std::uint32_t index = static_cast<std::uint32_t>(code) - kFirstCode;
-  return index < std::size(kMessages) ? kMessages[index] : nullptr;
-}
+const char* bercode::Message(HRESULT code) { return kTable.Message(code); }
 
-std::string bercode::ErrorText(HRESULT code, const std::string& text) {
-  const char* message = Message(code);
-  if (message == nullptr) return text;
-  return text.empty() ? std::string(message) : std::string(message) + ".\n" + text;
-}
+std::string bercode::ErrorText(HRESULT code, const std::string& text) { return kTable.ErrorText(code, text); }

@@ -85,11 +85,5 @@ HRESULT CqzBERMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int3
 HRESULT CqzBERMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
   return PersistLoadWithParts(
       stream, version, [&] { return NqzModelParts::Load(*this, stream, version, StreamParts()); },
-      [&]() -> HRESULT {
-        if (!parts_.runState.IsConnected()) return S_OK;
-        HRESULT result = parts_.setup.SyncInvolved(false);
-        bool valid = false;
-        if (result >= 0) result = parts_.plug.IsPortListValid(valid);
-        return result < 0 ? result : S_OK;
-      });
+      [&] { return NqzModelParts::SyncAfterLoad(*this); });
 }

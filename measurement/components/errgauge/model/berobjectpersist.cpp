@@ -3,6 +3,7 @@
 #include "errgauge/qzBERDataMgr.h"
 #include "qzframework/persist/qzFramedItem.h"
 #include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/persist/qzStoredLists.h"
 #include "qzframework/persist/qzStreamFields.h"
 
 namespace {
@@ -26,9 +27,7 @@ HRESULT LoadPoint(IStream* stream, long version, CqzBERDataPoint& point) {
 HRESULT CqzBERDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzDataTerminalBase_t<IqzBERDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(points_.size()));
-    for (const CqzBERDataPoint& point : points_)
-      if (SUCCEEDED(result)) result = point.PersistSave(stream);
+    if (SUCCEEDED(result)) result = NqzPersist::SavePoints(stream, points_);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, hasData_);
     if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, accumulated_);
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
@@ -41,20 +40,7 @@ HRESULT CqzBERDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::i
 HRESULT CqzBERDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzDataTerminalBase_t<IqzBERDataAnalysis>::PersistLoad(stream, version);
-    std::int32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    if (FAILED(result)) return result;
-    // A count from the file sizes the points only when their bytes are there.
-    if (count < 0) return NqzPersist::kDocfileCorrupt;
-    result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), kPointSize);
-    if (FAILED(result)) return result;
-    points_.clear();
-    points_.reserve(std::size_t(count));
-    for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k) {
-      CqzBERDataPoint point;
-      result = point.PersistLoad(stream);
-      if (SUCCEEDED(result)) points_.push_back(point);
-    }
+    if (SUCCEEDED(result)) result = NqzPersist::LoadPoints(stream, points_, kPointSize);
     if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, hasData_);
     if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);
     std::uint32_t colour = 0;
@@ -69,11 +55,7 @@ HRESULT CqzBERDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
 HRESULT CqzBERDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzDataPortBase_t<IqzBERDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(terminals_.size()));
-    for (const CqzBERDataTerminal* terminal : terminals_) {
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetPortId());
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetTerminalId());
-    }
+    if (SUCCEEDED(result)) result = NqzPersist::SaveTerminalIds(stream, terminals_);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calculable_);
     if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, actual_);
     if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, accumulated_);
@@ -86,17 +68,13 @@ HRESULT CqzBERDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32
 HRESULT CqzBERDataPort::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzDataPortBase_t<IqzBERDataAnalysis>::PersistLoad(stream, version);
-    std::int32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    if (SUCCEEDED(result) && count < 0) result = NqzPersist::kDocfileCorrupt;
-    if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), 8);
-    for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k) {
-      std::int32_t portId = 0, terminalId = 0;
-      result = NqzPersist::Read(stream, portId);
-      if (SUCCEEDED(result)) result = NqzPersist::Read(stream, terminalId);
-      CqzBERDataTerminal* terminal = Model() != nullptr ? Model()->GetTerminal(portId, terminalId) : nullptr;
-      if (SUCCEEDED(result) && terminal != nullptr) AddTerminal(terminal);
-    }
+    if (SUCCEEDED(result))
+      result = NqzPersist::LoadTerminalIds(
+          stream,
+          [&](std::int32_t portId, std::int32_t terminalId) {
+            return Model() != nullptr ? Model()->GetTerminal(portId, terminalId) : nullptr;
+          },
+          [&](CqzBERDataTerminal* terminal) { AddTerminal(terminal); });
     if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, calculable_);
     if (SUCCEEDED(result)) result = LoadPoint(stream, version, actual_);
     if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);

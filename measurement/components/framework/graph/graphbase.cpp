@@ -63,6 +63,19 @@ void CqzGLDrawGraphBase::Initalize() {
   Layout();
 }
 
+void CqzGLDrawGraphBase::TakeForeColor(CqzMeasModelAttributesBase& attributes) {
+  foreColor_.SetPacked(attributes.GetForeColor().Value());
+  foreColor_.alpha = 1.0;
+}
+
+void CqzGLDrawGraphBase::ApplyDisplayAttributes(CqzMeasModelAttributesBase& attributes) {
+  markerList_.Enabled() = attributes.GetShowMarkers().Value();
+  UpdateMarkerReadout();
+  zoomList_.Enabled() = attributes.GetFlag4().Value();
+  TakeForeColor(attributes);
+  Invalidate();
+}
+
 void CqzGLDrawGraphBase::InitalizeDrawingItems() {
   xLabelProjection_.GetOwnAxis(0).Link(&dataRanges_.GetAxis(0));
   yLabelProjection_.GetOwnAxis(1).Link(&dataRanges_.GetAxis(1));

@@ -143,6 +143,9 @@ LRESULT CqzTavMeasurePropPage::OnEEEditValueChange(WPARAM wParam, LPARAM lParam,
     // Typing makes the page dirty; the record changes only when the entry is checked.
     SetDirty(true);
     handled = true;
+  } else if (RefuseEngEditValue(int(wParam), *change)) {
+    handled = true;
+    return 0;
   } else {
     handled = ApplyEngEditValue(int(wParam), *change, true, visible);
   }

@@ -16,8 +16,8 @@
 #include "qzframework/graph/qzGLDrawGraphBase.h"
 #include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 #include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
+#include "qzframework/graph/qzGLGraphReadout.h"
 
-class CqzBERDataMgr;
 class CqzBERMeasModel;
 
 // The graph's context menu: the common set's items bound, then "Properties" alone in the root.
@@ -29,7 +29,7 @@ class CqzBERDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
 class CqzBERDrawGraph : public CqzGLDrawGraphBase {
  public:
   // The marker readout's sixteen labels, in the order they are made.
-  static constexpr int kReadoutLabels = 16;
+  static constexpr int kReadoutLabels = CqzGLGraphReadout::kLabels;
 
   CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events);
   ~CqzBERDrawGraph() override;
@@ -58,7 +58,7 @@ class CqzBERDrawGraph : public CqzGLDrawGraphBase {
 
   // Title viewport: a sixth of the resolution in from the left, a third narrower.
   void PlaceViewports(int x, int y, int width, int height, int dpiX, int dpiY);
-  void AddDataTerminals(CqzBERDataMgr& data);
+  // Follows the shown terminals of every data set anew.
   void OnUpdateLists();
   void OnUpdateData();
   void UpdateStatusTexts();
@@ -67,7 +67,7 @@ class CqzBERDrawGraph : public CqzGLDrawGraphBase {
   CqzBERPlotInformation& GetPlotInformation() { return *information_; }
   CqzBERDrawGraphPopupMenus& GetMenus() { return menus_; }
   // A readout label by its initial text ("min t", "BER", ...); null for none.
-  Label* GetReadoutLabel(const std::string& initialText);
+  Label* GetReadoutLabel(const std::string& initialText) { return readout_.Cell(initialText); }
 
  protected:
   // The title line alone.
@@ -79,7 +79,7 @@ class CqzBERDrawGraph : public CqzGLDrawGraphBase {
   CqzBERMeasModel* berModel_;
   std::vector<std::unique_ptr<NqzTools::CqzObserverImpl<CqzBERDrawGraph>>> observers_;
   NqzTools::CqzObserverImpl<CqzBERDrawGraph> terminalObserver_;
-  std::vector<Label> readout_;
+  CqzGLGraphReadout readout_;
   CqzBERDrawGraphPopupMenus menus_;
   NqzTools::CqzGLMatrixBase modelView_;
   NqzTools::CqzGLOrthographicMatrix titleProjection_;

@@ -17,6 +17,7 @@
 #include "qzframework/graphics/qzGLViewport.h"
 
 class CqzMeasModelBase;
+class CqzMeasModelAttributesBase;
 
 // A component's graph derives from it, implements UpdateMarkerReadout, GetMarkerText,
 // GetEventContext and GetPopupMenu, and adds its plots and readouts through the Add...Items
@@ -68,6 +69,12 @@ class CqzGLDrawGraphBase : public IqzGLDrawGraphSupport, public NqzTools::CqzMod
   // windows' positions.
   HRESULT PersistLoad(IStream* stream) override;
   HRESULT PersistSave(IStream* stream) override;
+
+  // Markers and the zoom window shown as the attributes say (the readout brought up to date), the
+  // foreground colour taken from them, a redraw asked for.
+  void ApplyDisplayAttributes(CqzMeasModelAttributesBase& attributes);
+  // The foreground colour of the attributes, opaque.
+  void TakeForeColor(CqzMeasModelAttributesBase& attributes);
 
   // Asks the window to lay the graph out again (WM_SIZE posted).
   virtual void RequestLayout();

@@ -56,6 +56,9 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   virtual winlite::LRESULT OnInitDialog() = 0;
   // The messages of the page's own controls.
   virtual bool ProcessPageMessage(winlite::UINT, winlite::WPARAM, winlite::LPARAM, winlite::LRESULT&) { return false; }
+  // Asked before an engineering edit's checked entry is stored: true refuses it (the edit keeps
+  // its value when it restores on refusal).
+  virtual bool RefuseEngEditValue(int, const SEngEditChange&) { return false; }
 
   // Reloads the page when dispid is -1 (every UpdateControls begins with it).
   void CallOnMinusOne(DISPID dispid);

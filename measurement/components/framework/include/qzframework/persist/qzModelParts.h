@@ -53,4 +53,16 @@ HRESULT Load(Model& model, IStream* stream, long version, const Parts<Mgr, Attri
   return result;
 }
 
+// After a load while connected the instrument takes each terminal's own involvement and is asked
+// whether its port list still holds; Model gives GetPlugNPlayState(), GetSetup() and
+// GetPlugNPlay(). S_OK or the first failure.
+template <class Model>
+HRESULT SyncAfterLoad(Model& model) {
+  if (!model.GetPlugNPlayState().IsConnected()) return S_OK;
+  HRESULT result = model.GetSetup().SyncInvolved(false);
+  bool valid = false;
+  if (result >= 0) result = model.GetPlugNPlay().IsPortListValid(valid);
+  return result < 0 ? result : S_OK;
+}
+
 }  // namespace NqzModelParts

@@ -25,6 +25,13 @@ template <class T>
 HRESULT Read(IStream* stream, T& value) {
   return ReadBytes(stream, &value, sizeof value);
 }
+// A field of value's type read into a subject, which takes it only when it was read.
+template <class Subject, class T>
+HRESULT ReadInto(IStream* stream, Subject& subject, T value) {
+  const HRESULT result = Read(stream, value);
+  if (result >= 0) subject.SetValue(value);
+  return result;
+}
 // One byte, 0 or 1 when written; any non-zero byte reads as true.
 HRESULT WriteBool(IStream* stream, bool value);
 HRESULT ReadBool(IStream* stream, bool& value);

@@ -1,0 +1,52 @@
+// thresholdpage.cpp - the framework's BER-threshold Pass/Fail page: the switch and its threshold
+#include "qzframework/pages/qzMeasBasePropPageThreshold.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+
+using namespace winlite;
+
+const DialogTemplate& CqzMeasBasePropPageThreshold::DialogResource() const {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made;
+    made.cx = 200;
+    made.cy = 40;
+    made.items = {{WC_BUTTON, "BER Threshold", kUseThresholdId, 6, 8, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                  {WC_EDIT, "", kThresholdId, 100, 6, 80, 12, WS_TABSTOP}};
+    return made;
+  }();
+  return dialog;
+}
+
+LRESULT CqzMeasBasePropPageThreshold::OnInitDialog() {
+  RefreshPage(false);
+  threshold_.SubclassDlgItem(kThresholdId, m_hWnd);
+  threshold_.SetInputMode(2);
+  threshold_.SetDigits(4);
+  threshold_.SetDefaultStep(1e-15);
+  AddEngEdit(threshold_);
+  SetDependents(kUseThresholdId, {kThresholdId});
+  UpdateControls(-1);
+  return 1;
+}
+
+bool CqzMeasBasePropPageThreshold::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || LOWORD(wParam) != kUseThresholdId) return false;
+  SetDirty(true);
+  ApplyCheckBox(kUseThresholdId);
+  EnableDependents(kUseThresholdId);
+  result = 0;
+  return true;
+}
+
+void CqzMeasBasePropPageThreshold::GetPageDispIds(std::vector<DISPID>& dispids) {
+  dispids.insert(dispids.end(), {useDispid_, thresholdDispid_});
+}
+
+void CqzMeasBasePropPageThreshold::UpdateControls(DISPID dispid) {
+  CallOnMinusOne(dispid);
+  const bool all = dispid == -1;
+  if (all || dispid == useDispid_) LoadCheckBox(kUseThresholdId, useDispid_);
+  if (all || dispid == thresholdDispid_) LoadEngEdit(kThresholdId, thresholdDispid_);
+  EnableDependents(kUseThresholdId);
+}

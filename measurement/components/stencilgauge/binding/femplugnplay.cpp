@@ -1,0 +1,110 @@
+// femplugnplay.cpp - the fast eye-mask component's platform calls and the packing of the point
+// columns into records
+#include "stencilgauge/qzFEMPlugNPlay.h"
+
+#include <new>
+
+#include "com/comtypes.h"
+
+namespace {
+
+// The record measurement's calls out of the fast eye-mask table; its five-column fetch is not
+// used, the points come in their own columns.
+QzRecordMeasCalls RecordCalls(const QzFemCalls& fem) {
+  return {fem.create,         "qx38655_measCreateFastEyeMask_Q",    fem.usedPorts, "qx38655_measFastEyeMaskUsedPorts",
+          fem.usedPortsQuery, "qx38655_measFastEyeMaskUsedPorts_Q", nullptr,       "qx38655_measFastEyeMaskData_Q"};
+}
+
+constexpr const char* kRecordsText = "Out of memory for the fast eye mask records";
+
+}  // namespace
+
+CqzFEMPlugNPlay::CqzFEMPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzFemCalls& fem)
+    : CqzRecordPlugNPlay(sink, kFailureCode, calls, RecordCalls(fem), kRecordsText), fem_(fem) {}
+
+CqzFEMPlugNPlay::~CqzFEMPlugNPlay() = default;
+
+std::int32_t CqzFEMPlugNPlay::FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
+                                        std::int32_t& count, _ViFastEyeMaskData* records) {
+  std::lock_guard<std::recursive_mutex> hold(mutex_);
+  bool reserved = count >= 0 && count <= kMaxRecords && columns_.Reserve(static_cast<std::uint32_t>(count));
+  if (reserved && types_.size() < std::size_t(count)) {
+    try {
+      types_.assign(std::size_t(count), 0);
+    } catch (const std::bad_alloc&) {
+      reserved = false;
+    }
+  }
+  if (!reserved) return handler_.SetStatus(E_OUTOFMEMORY, kRecordsText);
+  const std::int32_t status =
+      MeasCall("qx38655_measFastEyeMaskData_Q", fem_.data, port, terminal, &pending, &count, columns_.Column(0),
+               columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4), columns_.Column(5),
+               columns_.Flags(), columns_.Column(6), columns_.Column(7), types_.data());
+  if (status < 0) return status;
+  for (std::int32_t k = 0; k < count; ++k) {
+    _ViFastEyeMaskData& record = records[k];
+    record = {};
+    record.delay = columns_.Value(0, k);
+    record.threshold = columns_.Value(1, k);
+    record.comparedBits = columns_.Value(2, k);
+    record.erroneousBits = columns_.Value(3, k);
+    record.erroneousZeros = columns_.Value(4, k);
+    record.erroneousOnes = columns_.Value(5, k);
+    record.extrapolated = columns_.Flag(k) ? 1 : 0;
+    record.relativeDelay = columns_.Value(6, k);
+    record.enteredThreshold = columns_.Value(7, k);
+    record.thresholdInputType = types_[std::size_t(k)];
+  }
+  return status;
+}
+
+std::int32_t CqzFEMPlugNPlay::SetMaxCompBits(double bits) {
+  return MeasCall("qx38655_measFastEyeMaskMaxCompBits", fem_.maxCompBits, bits);
+}
+std::int32_t CqzFEMPlugNPlay::GetMaxCompBits(double& bits) {
+  return MeasCall("qx38655_measFastEyeMaskMaxCompBits_Q", fem_.maxCompBitsQuery, &bits);
+}
+std::int32_t CqzFEMPlugNPlay::SetMaxError(double errors) {
+  return MeasCall("qx38655_measFastEyeMaskMaxError", fem_.maxError, errors);
+}
+std::int32_t CqzFEMPlugNPlay::GetMaxError(double& errors) {
+  return MeasCall("qx38655_measFastEyeMaskMaxError_Q", fem_.maxErrorQuery, &errors);
+}
+std::int32_t CqzFEMPlugNPlay::SetMaxErrorMode(bool enabled) {
+  return MeasCall("qx38655_measFastEyeMaskMaxErrorMode", fem_.maxErrorMode, enabled ? "ENAB" : "DIS");
+}
+std::int32_t CqzFEMPlugNPlay::GetMaxErrorMode(bool& enabled) {
+  std::string mode;
+  const std::int32_t status = MeasTextQuery("qx38655_measFastEyeMaskMaxErrorMode_Q", fem_.maxErrorModeQuery, mode);
+  if (status >= 0) enabled = mode != "DIS";
+  return status;
+}
+std::int32_t CqzFEMPlugNPlay::SetTimeResoType(const char* type) {
+  return MeasCall("qx38655_measFastEyeMaskTimeResoType", fem_.timeResoType, type);
+}
+std::int32_t CqzFEMPlugNPlay::GetTimeResoType(std::string& type) {
+  return MeasTextQuery("qx38655_measFastEyeMaskTimeResoType_Q", fem_.timeResoTypeQuery, type);
+}
+std::int32_t CqzFEMPlugNPlay::SetThresInpType(const char* type) {
+  return MeasCall("qx38655_measFastEyeMaskThresInpType", fem_.thresInpType, type);
+}
+std::int32_t CqzFEMPlugNPlay::GetThresInpType(std::string& type) {
+  const std::int32_t status = MeasTextQuery("qx38655_measFastEyeMaskThresInpType_Q", fem_.thresInpTypeQuery, type);
+  if (status >= 0 && type == "OREL") type = "ABS";
+  return status;
+}
+std::int32_t CqzFEMPlugNPlay::GetTimeDispAbs(bool& absolute) {
+  return MeasFlagQuery("qx38655_measFastEyeMaskTimeDispAbs_Q", fem_.timeDispAbsQuery, absolute);
+}
+std::int32_t CqzFEMPlugNPlay::SetNumberOfPoints(std::int32_t count) {
+  return MeasCall("qx38655_measFastEyeMaskNumberOfPoints", fem_.numberOfPoints, count);
+}
+std::int32_t CqzFEMPlugNPlay::GetNumberOfPoints(std::int32_t& count) {
+  return MeasCall("qx38655_measFastEyeMaskNumberOfPoints_Q", fem_.numberOfPointsQuery, &count);
+}
+std::int32_t CqzFEMPlugNPlay::SetPoint(std::int32_t number, double delay, double threshold) {
+  return MeasCall("qx38655_measFastEyeMaskPoint", fem_.point, number, delay, threshold);
+}
+std::int32_t CqzFEMPlugNPlay::GetPoint(std::int32_t number, double& delay, double& threshold) {
+  return MeasCall("qx38655_measFastEyeMaskPoint_Q", fem_.pointQuery, number, &delay, &threshold);
+}

@@ -1,0 +1,41 @@
+// femdeclaration.cpp - the fast eye-mask interface as it answers IDispatch: the base interface's
+// members, then the mask settings, the BER threshold and the display settings under their DISPIDs
+#include <vector>
+
+#include "com/typetable.h"
+#include "qzframework/qzDispatchProperties.h"
+#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "stencilgauge/qzMeasureFastEyeMaskControl.h"
+
+namespace {
+
+using I = IqzMeasureFastEyeMask;
+using qzdispatch::FlagProperty;
+using qzdispatch::Property;
+
+std::vector<com::MemberDecl> FastEyeMaskMembers() {
+  std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  Property<&I::get_ResolutionType, &I::put_ResolutionType>(members, femdispid::kResolutionType, u"ResolutionType");
+  Property<&I::get_ThresholdInputType, &I::put_ThresholdInputType>(members, femdispid::kThresholdInputType,
+                                                                    u"ThresholdInputType");
+  Property<&I::get_NumberOfPoints, &I::put_NumberOfPoints>(members, femdispid::kNumberOfPoints, u"NumberOfPoints");
+  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, femdispid::kAnalyzeErrors, u"AnalyzeErrors");
+  Property<&I::get_DisplayTimingUnits, &I::put_DisplayTimingUnits>(members, femdispid::kDisplayTimingUnits,
+                                                                    u"DisplayTimingUnits");
+  Property<&I::get_MeasurementType, &I::put_MeasurementType>(members, kDispidMeasurementType, u"MeasurementType");
+  Property<&I::get_DisplayThresholdUnits, &I::put_DisplayThresholdUnits>(members, kDispidDisplayThresholdUnits,
+                                                                          u"DisplayThresholdUnits");
+  Property<&I::get_DataSetupThresholdUnits, &I::put_DataSetupThresholdUnits>(
+      members, femdispid::kDataSetupThresholdUnits, u"DataSetupThresholdUnits");
+  FlagProperty<&I::get_UseBERThreshold, &I::put_UseBERThreshold>(members, femid::kUseBERThreshold,
+                                                                  u"UseBERThreshold");
+  Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, femid::kBERThreshold, u"BERThreshold");
+  return members;
+}
+
+}  // namespace
+
+const com::InterfaceDecl& FastEyeMaskDeclaration() {
+  static const com::InterfaceDecl declaration{I::Iid(), u"IqzMeasureFastEyeMask", FastEyeMaskMembers()};
+  return declaration;
+}

@@ -1,0 +1,124 @@
+// femprotocol_test.cpp - the fast eye-mask control's setters without an instrument: the short-cut
+// for an unchanged value, the BER threshold's use always asking, a refused edit, the mask points
+// outside 1..32, the field checks of the queries and the time display read into the context
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lastmeaserror.h"
+#include "noticesink.h"
+#include "stencilgauge/qzMeasureFastEyeMaskControl.h"
+
+namespace {
+
+using Log = NoticeLog;
+
+class FemProtocolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(CqzMeasureFastEyeMask::CreateInstance(nullptr, IqzMeasureFastEyeMask::Iid(), fem_.ReceiveVoid()), S_OK);
+    control_ = static_cast<CqzMeasureFastEyeMask*>(fem_.Get());
+    ASSERT_EQ(NoticeSink::AdviseOn(fem_.Get(), log_, answer_), S_OK);
+  }
+  std::string LastError() { return LastMeasErrorText(fem_.Get()); }
+
+  com::ComPtr<IqzMeasureFastEyeMask> fem_;
+  CqzMeasureFastEyeMask* control_ = nullptr;
+  Log log_;
+  HRESULT answer_ = S_OK;
+};
+
+TEST_F(FemProtocolTest, AnUnchangedValueShortCutsWhileTheThresholdsUseAlwaysAsks) {
+  EXPECT_EQ(fem_->put_BERThreshold(0.0), S_OK);
+  EXPECT_EQ(fem_->put_AnalyzeErrors(AllErrors), S_OK);
+  EXPECT_EQ(fem_->put_ResolutionType(UnitInterval), S_OK);
+  EXPECT_EQ(fem_->put_ThresholdInputType(ThreshAbsolute), S_OK);
+  EXPECT_EQ(fem_->put_NumberOfPoints(0), S_OK);
+  EXPECT_EQ(fem_->put_DisplayTimingUnits(UnitInterval), S_OK);
+  EXPECT_EQ(fem_->put_DataSetupThresholdUnits(Volts), S_OK);
+  EXPECT_EQ(log_, Log{});
+  EXPECT_FALSE(control_->GetRequiresSave());
+  EXPECT_EQ(fem_->put_UseBERThreshold(VARIANT_FALSE), S_OK);
+  EXPECT_EQ(log_, (Log{"request 10", "changed 10"}));
+  EXPECT_TRUE(control_->GetRequiresSave());
+  log_.clear();
+  EXPECT_EQ(fem_->put_NumberOfPoints(40), S_OK) << "not checked without an instrument";
+  EXPECT_EQ(fem_->put_BERThreshold(1e-9), S_OK);
+  EXPECT_EQ(log_, (Log{"request 3", "changed 3", "request 11", "changed 11"}));
+}
+
+TEST_F(FemProtocolTest, ARefusedEditChangesNothing) {
+  answer_ = S_FALSE;
+  EXPECT_EQ(fem_->put_UseBERThreshold(VARIANT_TRUE), S_FALSE);
+  EXPECT_EQ(fem_->put_DisplayTimingUnits(Seconds), S_FALSE);
+  VARIANT_BOOL use = VARIANT_TRUE;
+  ASSERT_EQ(fem_->get_UseBERThreshold(&use), S_OK);
+  EXPECT_EQ(use, VARIANT_FALSE);
+  TimingUnitEnums units = Seconds;
+  ASSERT_EQ(fem_->get_DisplayTimingUnits(&units), S_OK);
+  EXPECT_EQ(units, UnitInterval);
+}
+
+TEST_F(FemProtocolTest, TheThresholdsUseReadsTrueOnlyWithBothHalves) {
+  ASSERT_EQ(fem_->put_UseBERThreshold(VARIANT_TRUE), S_OK);
+  VARIANT_BOOL use = VARIANT_FALSE;
+  ASSERT_EQ(fem_->get_UseBERThreshold(&use), S_OK);
+  EXPECT_EQ(use, VARIANT_TRUE);
+  {
+    CqzFEMMeasModelAttributes::PassFailLock lock(control_->GetFemModel().GetAttributes().GetPassFailAnalysis());
+    lock.GetObject().compare = false;
+  }
+  ASSERT_EQ(fem_->get_UseBERThreshold(&use), S_OK);
+  EXPECT_EQ(use, VARIANT_FALSE);
+}
+
+TEST_F(FemProtocolTest, OfflineMaskPointsOutsideOneToThirtyTwoAreRefusedWithTheRange) {
+  double delay = 0, threshold = 0;
+  for (SHORT index : {SHORT(0), SHORT(33), SHORT(-4)}) {
+    EXPECT_EQ(fem_->SetPoint(index, 0.1, 0.1), E_INVALIDARG);
+    EXPECT_NE(LastError().find("Index " + std::to_string(index) + " beyond valid range (1..32)"), std::string::npos)
+        << LastError();
+    EXPECT_EQ(fem_->GetPoint(index, ThreshAbsolute, &delay, &threshold), E_INVALIDARG);
+  }
+  ASSERT_EQ(fem_->SetPoint(32, -0.25, 0.123456789), S_OK);
+  ASSERT_EQ(fem_->GetPoint(32, ThreshOffset, &delay, &threshold), S_OK);
+  EXPECT_EQ(delay, -0.25);
+  EXPECT_DOUBLE_EQ(threshold, 0.1234568);
+}
+
+TEST_F(FemProtocolTest, QueriesCheckTheFieldAgainstTheNumberOfPoints) {
+  ASSERT_EQ(fem_->put_NumberOfPoints(2), S_OK);
+  VARIANT_BOOL valid = VARIANT_TRUE, pass = VARIANT_TRUE;
+  double value = 3;
+  EXPECT_EQ(fem_->GetPortCalculatedValue(1, AnalysisFieldEnums(9), &valid, &value), S_OK);
+  EXPECT_EQ(valid, VARIANT_FALSE);
+  EXPECT_EQ(value, 3.0);
+  EXPECT_EQ(fem_->GetPortPassValue(1, AnalysisFieldEnums(3), &valid, &pass), S_OK);
+  EXPECT_EQ(valid, VARIANT_FALSE);
+  EXPECT_EQ(pass, VARIANT_FALSE);
+  for (int field : {0, 3}) {
+    EXPECT_EQ(fem_->GetTermPassValue(1, 1, AnalysisFieldEnums(field), &valid, &pass), E_INVALIDARG);
+    EXPECT_NE(LastError().find("Index " + std::to_string(field) + " beyond valid range (1..2)"), std::string::npos)
+        << LastError();
+    EXPECT_EQ(fem_->GetMeasPassValue(AnalysisFieldEnums(field), &pass), E_INVALIDARG);
+    EXPECT_EQ(fem_->GetTermCalculatedValue(1, 1, AnalysisFieldEnums(field), &valid, &value), E_INVALIDARG);
+  }
+  ASSERT_EQ(fem_->GetMeasPassValue(AllAnalysis, &pass), S_OK);
+  EXPECT_EQ(pass, VARIANT_TRUE);
+  EXPECT_EQ(fem_->GetTermPassValue(1, 1, AllAnalysis, &valid, &pass), E_FAIL) << "no such terminal";
+}
+
+TEST_F(FemProtocolTest, TheTimeDisplayIsAbsoluteAsTheContextHoldsItWhileOffline) {
+  VARIANT_BOOL absolute = VARIANT_FALSE;
+  EXPECT_EQ(control_->GetTimeDisplayAbsolute(nullptr), E_POINTER);
+  ASSERT_EQ(control_->GetTimeDisplayAbsolute(&absolute), S_OK);
+  EXPECT_EQ(absolute, VARIANT_TRUE);
+  {
+    CqzFEMMeasModelAttributes::ContextLock lock(control_->GetFemModel().GetAttributes().GetConversionContext());
+    lock.GetObject().absolute = false;
+  }
+  ASSERT_EQ(control_->GetTimeDisplayAbsolute(&absolute), S_OK);
+  EXPECT_EQ(absolute, VARIANT_FALSE);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// femrun_test.cpp - the fast eye-mask control created by class id from its server library runs
+// on the demonstration system of the firmware server program: a mask of points inside and outside
+// the eye judged point by point, the results read back singly and as arrays, stored and loaded,
+// and the control's refusals of bad input
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "atllite/ccombstr.h"
+#include "com/safearray.h"
+#include "com/variant.h"
+#include "controlrunfixture.h"
+#include "stencilgauge/qzMeasureFastEyeMask.h"
+#include "testfiles.h"
+
+namespace {
+
+class FemRunTest : public ControlRunFixture<IqzMeasureFastEyeMask> {
+ protected:
+  FemRunTest() : ControlRunFixture("lib/libstencilgauge_server.so", kMeasureFastEyeMaskClsid, "femrun-") {}
+
+  // Three points inside the demonstration's eye (its links misread 2 bits in 10^6 there) and one
+  // on the edge, where a quarter of the bits fail.
+  void RunMask(double threshold) {
+    ASSERT_NO_FATAL_FAILURE(Create());
+    ASSERT_EQ(control_->put_NumberOfPoints(4), S_OK) << LastError();
+    const double points[4][2] = {{-0.2, 0.0}, {0.0, 0.05}, {0.2, -0.05}, {0.5, 0.0}};
+    for (SHORT k = 0; k < 4; ++k)
+      ASSERT_EQ(control_->SetPoint(k + 1, points[k][0], points[k][1]), S_OK) << LastError();
+    ASSERT_EQ(control_->put_UseBERThreshold(VARIANT_TRUE), S_OK);
+    ASSERT_EQ(control_->put_BERThreshold(threshold), S_OK);
+    ASSERT_EQ(control_->SynchronousRun(), S_OK) << LastError();
+  }
+  bool TermPass(IqzMeasureFastEyeMask* control, AnalysisFieldEnums field) {
+    VARIANT_BOOL valid = VARIANT_FALSE, pass = VARIANT_FALSE;
+    EXPECT_EQ(control->GetTermPassValue(port_, 1, field, &valid, &pass), S_OK) << LastError(control);
+    EXPECT_EQ(valid, VARIANT_TRUE) << field;
+    return pass == VARIANT_TRUE;
+  }
+};
+
+TEST_F(FemRunTest, TheInnerPointsPassAndTheEdgeFailsForTerminalPortAndMeasurement) {
+  ASSERT_NO_FATAL_FAILURE(RunMask(1e-5));
+  for (int field = 1; field <= 3; ++field) EXPECT_TRUE(TermPass(control_.Get(), AnalysisFieldEnums(field))) << field;
+  EXPECT_FALSE(TermPass(control_.Get(), AnalysisFieldEnums(4)));
+  EXPECT_FALSE(TermPass(control_.Get(), AllAnalysis));
+  VARIANT_BOOL valid = VARIANT_FALSE, pass = VARIANT_TRUE;
+  ASSERT_EQ(control_->GetPortPassValue(port_, AllAnalysis, &valid, &pass), S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_EQ(pass, VARIANT_FALSE);
+  valid = pass = VARIANT_TRUE;
+  ASSERT_EQ(control_->GetPortPassValue(port_, AnalysisFieldEnums(3), &valid, &pass), S_OK);
+  EXPECT_EQ(valid, VARIANT_FALSE);
+  EXPECT_EQ(pass, VARIANT_FALSE);
+  ASSERT_EQ(control_->GetMeasPassValue(AllAnalysis, &pass), S_OK);
+  EXPECT_EQ(pass, VARIANT_FALSE);
+  ASSERT_EQ(control_->GetMeasPassValue(AnalysisFieldEnums(2), &pass), S_OK);
+  EXPECT_EQ(pass, VARIANT_TRUE);
+
+  // The ratios: a port has none, a terminal one per point and none over all.
+  double value = 7;
+  valid = VARIANT_TRUE;
+  ASSERT_EQ(control_->GetPortCalculatedValue(port_, AnalysisFieldEnums(1), &valid, &value), S_OK);
+  EXPECT_EQ(valid, VARIANT_FALSE);
+  EXPECT_EQ(value, 7) << "untouched";
+  valid = VARIANT_TRUE;
+  ASSERT_EQ(control_->GetTermCalculatedValue(port_, 1, AllAnalysis, &valid, &value), S_OK);
+  EXPECT_EQ(valid, VARIANT_FALSE);
+  EXPECT_EQ(value, 0.0);
+  ASSERT_EQ(control_->GetTermCalculatedValue(port_, 1, AnalysisFieldEnums(4), &valid, &value), S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_NEAR(value, 0.25, 0.01);
+
+  // The points as the instrument measured them, in the mask's order, delays in unit intervals.
+  LONG held = 0;
+  ASSERT_EQ(control_->DataAvailable(port_, 1, &held), S_OK);
+  ASSERT_EQ(held, 4);
+  double delay = 0, threshold = 0, compared = 0, errors = 0, zeros = 0, ones = 0;
+  VARIANT_BOOL extrapolated = VARIANT_TRUE;
+  ASSERT_EQ(control_->GetFEMDataPoint(port_, 1, 3, &delay, &threshold, &compared, &errors, &zeros, &ones,
+                                      &extrapolated),
+            S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.5);
+  EXPECT_EQ(errors, zeros + ones);
+  EXPECT_EQ(control_->GetFEMDataPoint(port_, 1, 4, &delay, &threshold, &compared, &errors, &zeros, &ones,
+                                      &extrapolated),
+            E_FAIL);
+  EXPECT_NE(LastError().find("Invalid data index: = 4"), std::string::npos) << LastError();
+
+  // The array of the base interface: ten columns from the first asked for.
+  VARIANT data;
+  VariantInit(&data);
+  LONG returned = 0;
+  ASSERT_EQ(control_->GetMeasData(port_, 1, 2, 10, &returned, &data), S_OK) << LastError();
+  EXPECT_EQ(returned, 2);
+  LONG at[2] = {1, 0};
+  VARIANT element;
+  VariantInit(&element);
+  ASSERT_EQ(SafeArrayGetElement(data.parray, at, &element), S_OK);
+  EXPECT_DOUBLE_EQ(element.dblVal, 0.5);
+  at[1] = 6;
+  ASSERT_EQ(SafeArrayGetElement(data.parray, at, &element), S_OK);
+  EXPECT_EQ(element.vt, VT_BOOL);
+  EXPECT_EQ(element.boolVal, extrapolated) << "the flag as the single point gives it";
+  VariantClear(&data);
+  ASSERT_EQ(control_->GetMeasData(port_, 1, 4, 10, &returned, &data), S_OK);
+  EXPECT_EQ(returned, 0);
+  EXPECT_EQ(data.vt, VT_EMPTY);
+}
+
+TEST_F(FemRunTest, AStoredMeasurementNamesTheClassAndKeepsTheVerdicts) {
+  ASSERT_NO_FATAL_FAILURE(RunMask(1e-5));
+  const std::string file = File("fem.mcp");
+  ASSERT_EQ(control_->SaveMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError();
+  const std::string script = File("read.py");
+  WriteWholeFile(script, R"(import sys, olefile
+ole = olefile.OleFileIO(sys.argv[1])
+print(ole.getclsid("QZ Measurement Control"))
+print(ole.exists("QZ File Information"))
+state = ole.openstream("QZ Measurement Control/Contents").read()
+tags = [b".?AVCqzFEMMeasS", b".?AVCqzFEMDataM", b".?AVCqzExportMg", b".?AVCqzFEMMeasM"]
+print(all(state.find(t) > 0 for t in tags) and sorted(tags, key=state.find) == tags)
+)");
+  EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + file), "FD5A1968-889E-4AA3-95AC-7C07A789E6EC\nTrue\nTrue\n");
+  com::ComPtr<IqzMeasureFastEyeMask> loaded = Make();
+  ASSERT_NE(loaded.Get(), nullptr);
+  ASSERT_EQ(loaded->LoadMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError(loaded.Get());
+  LONG count = 0;
+  ASSERT_EQ(loaded->get_NumberOfPoints(&count), S_OK);
+  EXPECT_EQ(count, 4);
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(loaded->GetPoint(2, ThreshAbsolute, &delay, &threshold), S_OK) << LastError(loaded.Get());
+  EXPECT_DOUBLE_EQ(delay, 0.0);
+  EXPECT_NEAR(threshold, 0.05, 1e-9);
+  EXPECT_TRUE(TermPass(loaded.Get(), AnalysisFieldEnums(1)));
+  EXPECT_FALSE(TermPass(loaded.Get(), AnalysisFieldEnums(4)));
+  loaded.Reset();
+}
+
+TEST_F(FemRunTest, FieldsOutsideTheMaskAndSettingsOutOfRangeAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(RunMask(1e-5));
+  VARIANT_BOOL valid = VARIANT_FALSE, pass = VARIANT_FALSE;
+  for (int field : {0, 5}) {
+    EXPECT_EQ(control_->GetTermPassValue(port_, 1, AnalysisFieldEnums(field), &valid, &pass), E_INVALIDARG);
+    EXPECT_NE(LastError().find("Index " + std::to_string(field) + " beyond valid range (1..4)"), std::string::npos)
+        << LastError();
+    EXPECT_EQ(control_->GetMeasPassValue(AnalysisFieldEnums(field), &pass), E_INVALIDARG);
+  }
+  double value = 0;
+  EXPECT_EQ(control_->GetTermCalculatedValue(port_, 9, AnalysisFieldEnums(1), &valid, &value), E_FAIL);
+  EXPECT_NE(LastError().find("Invalid terminal: PortId = " + std::to_string(port_) + "  TermId = 9"),
+            std::string::npos)
+      << LastError();
+  EXPECT_EQ(control_->put_ResolutionType(TimingUnitEnums(2)), E_INVALIDARG);
+  EXPECT_EQ(control_->put_ThresholdInputType(ThresholdInputEnums(3)), E_INVALIDARG);
+  EXPECT_EQ(control_->put_AnalyzeErrors(AnalyzeEnums(-1)), E_INVALIDARG);
+  EXPECT_EQ(control_->put_DisplayTimingUnits(TimingUnitEnums(2)), E_INVALIDARG);
+  EXPECT_EQ(control_->put_DataSetupThresholdUnits(ThresholdUnitEnums(3)), E_INVALIDARG);
+  // With a connection the instrument judges the mask point's number; its refusal comes as the
+  // component's general failure with the platform's text.
+  EXPECT_EQ(control_->SetPoint(33, 0.0, 0.0), static_cast<HRESULT>(0xE0110001u));
+  EXPECT_EQ(LastError().rfind("General failure occurred in Fast Eye Opening measurement control.\n", 0), 0u)
+      << LastError();
+  double delay = 0, threshold = 0;
+  EXPECT_LT(control_->GetPoint(0, ThreshAbsolute, &delay, &threshold), 0);
+}
+
+TEST_F(FemRunTest, TheMaskSettingsReadBackFromTheInstrument) {
+  ASSERT_NO_FATAL_FAILURE(Create());
+  ASSERT_EQ(control_->put_ResolutionType(Seconds), S_OK) << LastError();
+  TimingUnitEnums resolution = UnitInterval;
+  ASSERT_EQ(control_->get_ResolutionType(&resolution), S_OK);
+  EXPECT_EQ(resolution, Seconds);
+  for (ThresholdInputEnums type : {ThreshOffset, ThreshPercentage, ThreshAbsolute}) {
+    ASSERT_EQ(control_->put_ThresholdInputType(type), S_OK) << LastError();
+    ThresholdInputEnums read = ThreshAbsolute;
+    ASSERT_EQ(control_->get_ThresholdInputType(&read), S_OK);
+    EXPECT_EQ(read, type);
+  }
+  // A point read in another input type leaves the instrument's type as it was.
+  double delay = 0, percent = 0;
+  ASSERT_EQ(control_->GetPoint(1, ThreshPercentage, &delay, &percent), S_OK) << LastError();
+  ThresholdInputEnums kept = ThreshPercentage;
+  ASSERT_EQ(control_->get_ThresholdInputType(&kept), S_OK);
+  EXPECT_EQ(kept, ThreshAbsolute);
+  double bits = 0;
+  ASSERT_EQ(control_->put_MaxComparedBits(2e6), S_OK) << LastError();
+  ASSERT_EQ(control_->get_MaxComparedBits(&bits), S_OK);
+  EXPECT_EQ(bits, 2e6);
+}
+
+}  // namespace

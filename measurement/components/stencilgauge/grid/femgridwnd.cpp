@@ -1,0 +1,126 @@
+// femgridwnd.cpp - the fast eye-mask results grid: its fonts, pictures and 34 columns, and the
+// rows rebuilt on every change of the port and terminal lists and of the threshold units
+#include "qzframework/grid/qzGridRowActions.h"
+#include "sfttree/cells.h"
+#include "stencilgauge/qzFEMGridWnd.h"
+#include "stencilgauge/qzFEMMeasModel.h"
+#include "winlite/window.h"
+
+namespace {
+
+std::vector<sfttree::Column> Columns() {
+  std::vector<sfttree::Column> columns = {{"Port/Terminal", 80}, {"Copied", 50}};
+  for (int point = 1; point <= CqzFEMGridWnd::kColumns - CqzFEMGridWnd::kFirstPoint; ++point)
+    columns.push_back({std::to_string(point), 80});
+  return columns;
+}
+
+}  // namespace
+
+CqzFEMGridWnd::CqzFEMGridWnd()
+    : clearObserver_(this, &CqzFEMGridWnd::ClearRows),
+      setupObserver_(this, &CqzFEMGridWnd::UpdateGridSetup),
+      unitObserver_(this, &CqzFEMGridWnd::SetUnitWord) {}
+
+CqzFEMGridWnd::~CqzFEMGridWnd() { Finalize(); }
+
+bool CqzFEMGridWnd::Initalize() {
+  if (!CqzGridWndBase::Initalize()) return false;
+  try {
+    logger_.Log(4, "Initalize()");
+    CreateCellFonts("MS TImes New Roman");
+    marks_.Create();
+    SetColumns(Columns());
+    if (CqzFEMMeasModel* model = Model()) {
+      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+      unitObserver_.Observe(&model->GetAttributes().GetThresholdUnits(), true);
+    }
+    SetUnitWord();
+    OutputColumns().clear();
+    for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
+    if (m_hWnd) {
+      winlite::SetFocus(m_hWnd);
+      winlite::ReleaseCapture();
+    }
+    return true;
+  } catch (...) {
+    logger_.Log(0, "Initialize() failed - exception caught");
+    return false;
+  }
+}
+
+bool CqzFEMGridWnd::Finalize() {
+  logger_.Log(5, "Finalize()");
+  clearObserver_.DisconnectAll();
+  setupObserver_.DisconnectAll();
+  unitObserver_.DisconnectAll();
+  return CqzGridWndBase::Finalize();
+}
+
+bool CqzFEMGridWnd::OnContextMenuOutsideRows() {
+  CqzFEMMeasModel* model = Model();
+  return model && NqzGridRowActions::TrackAtCursor(model->PopupMenu(), m_hWnd);
+}
+
+bool CqzFEMGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+  id = bitmap == FailBitmap()    ? kFailBitmapId
+       : bitmap == ShownBitmap() ? kShownBitmapId
+       : bitmap == HiddenBitmap() ? kHiddenBitmapId
+                                  : 0;
+  // The pictures are painted here rather than loaded, so there is no module to print them from.
+  return false;
+}
+
+void CqzFEMGridWnd::SetUnitWord() {
+  if (CqzFEMMeasModel* model = Model()) {
+    const std::int32_t units = model->GetAttributes().GetThresholdUnits().Value();
+    if (units == Volts) unitWord_ = "Voltage";
+    if (units == Watts || units == dBm) unitWord_ = "Power";
+  }
+  UpdateGridSetup();
+}
+
+void CqzFEMGridWnd::ClearRows() {
+  sfttree::DeleteAllRows(m_hWnd);
+  measureRows_.clear();
+  portRows_.clear();
+  terminalRows_.clear();
+  voltageRows_.clear();
+  relativeTimeRows_.clear();
+}
+
+void CqzFEMGridWnd::UpdateGridSetup() {
+  logger_.Log(0, "UpdateGridSetup()");
+  ClearRows();
+  if (CqzFEMMeasModel* model = Model()) {
+    AddMeasurementRows(model->GetDataMgr());
+    for (CqzFEMDataMgr& copied : model->GetCopiedDataSets()) AddMeasurementRows(copied);
+    if (!model->GetUpdateListsSubject().IsLocked()) UpdateAllRows();
+  }
+  RecalcSplitterOffset();
+}
+
+void CqzFEMGridWnd::AddMeasurementRows(CqzFEMDataMgr& data) {
+  measureRows_.emplace_back(this, &data, 0, data.GetName());
+  measureRows_.back().InsertRow();
+  if (!data.GetTerminalList().empty()) {
+    CqzFEMDataTerminal* first = &data.GetTerminalList().front();
+    relativeTimeRows_.emplace_back(this, first, 1);
+    relativeTimeRows_.back().InsertRow();
+    voltageRows_.emplace_back(this, first, 1, true);
+    voltageRows_.back().InsertRow();
+  }
+  for (CqzFEMDataPort& port : data.GetPortList()) {
+    if (!port.IsInvolved()) continue;
+    portRows_.emplace_back(this, &port, 1, port.GetDisplayName());
+    portRows_.back().InsertRow();
+    for (CqzFEMDataTerminal* terminal : port.GetTerminalList()) {
+      if (!terminal->IsInvolved()) continue;
+      terminalRows_.emplace_back(this, terminal, 2, terminal->GetDisplayName());
+      terminalRows_.back().InsertRow();
+      voltageRows_.emplace_back(this, terminal, 3, false);
+      voltageRows_.back().InsertRow();
+    }
+  }
+}

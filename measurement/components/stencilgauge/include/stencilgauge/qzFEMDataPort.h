@@ -1,0 +1,63 @@
+// qzFEMDataPort.h - one analyzer port of a fast eye-mask measurement: its terminals and the
+// port's verdicts over theirs
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzObserver.h"
+#include "stencilgauge/qzFEMDataAnalysis.h"
+
+class CqzFEMDataMgr;
+class CqzFEMDataTerminal;
+class CqzFEMMeasModel;
+
+class CqzFEMDataPort : public CqzDataPortBase_t<IqzFEMDataAnalysis>,
+                       public NqzTools::CqzModelLinkageImpl<CqzFEMDataMgr> {
+ public:
+  static constexpr const char* kClassName = "CqzFEMDataPort";
+
+  CqzFEMDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  // Verdicts come along; terminals are attached by the copier.
+  CqzFEMDataPort(const CqzFEMDataPort& other);
+  ~CqzFEMDataPort() override;
+
+  // After the shared part: the terminal count, (port id, terminal id) pairs, a spare byte.
+  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
+  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  // A port has no values of its own.
+  bool IsCalculable() const override { return false; }
+  // No terminal of the list is part of the calculation.
+  bool IsEmpty() const override;
+  bool IsInvolved() const override;
+  void SetInvolved(bool involved) override;
+  void SetMarkedForCopy(bool value, bool recursive) override;
+
+  double GetPointThreshold(std::int32_t) const override { return 0.0; }
+  double GetPointBER(std::int32_t) const override { return 0.0; }
+  std::int16_t GetPointCount() const override { return 0; }
+  PassFailSubject& GetPassFailResults() override { return passFail_; }
+  const PassFailSubject& GetPassFailResults() const override { return passFail_; }
+  std::uint32_t GetColor() const override { return 0x00FFFFFFu; }
+  // Every terminal of the port.
+  void SetColor(std::uint32_t colour) override;
+
+  void Initalize() override;
+  void AddTerminal(CqzFEMDataTerminal* terminal);
+  void DetachTerminals();
+  const std::list<CqzFEMDataTerminal*>& GetTerminalList() const { return terminals_; }
+  void OnUpdatePassFail();
+  // The terminals in the calculation combined in list order until the first that fails.
+  void OnUpdatePassFailTerminal();
+
+ private:
+  CqzFEMMeasModel* FemModel() const;
+
+  NqzTools::CqzObserverImpl<CqzFEMDataPort> calculationObserver_;
+  NqzTools::CqzObserverImpl<CqzFEMDataPort> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzFEMDataPort> terminalPassFailObserver_;
+  std::list<CqzFEMDataTerminal*> terminals_;
+  PassFailSubject passFail_;
+};

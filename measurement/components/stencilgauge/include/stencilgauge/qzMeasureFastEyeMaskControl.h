@@ -1,0 +1,81 @@
+// qzMeasureFastEyeMaskControl.h - the fast eye-mask control without a window: the control template
+// over the fast eye-mask interface, its mask, verdict and display members on the fast eye-mask
+// model, and the model's state as the control's storage
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "qzframework/qzWindowlessMeasControl.h"
+#include "stencilgauge/qzFEMControlModel.h"
+#include "stencilgauge/qzMeasureFastEyeMask.h"
+
+const com::InterfaceDecl& FastEyeMaskDeclaration();
+const IID& FastEyeMaskEventsIid();
+
+class CqzMeasureFastEyeMask
+    : public CqzWindowlessMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
+                                      &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel> {
+ public:
+  static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
+  static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
+
+  // The common settings by DISPID; any other through the dispatch table.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  CqzFEMControlModel& GetFemModel() { return *model_; }
+  // The instrument's absolute-delay display, refreshed into the conversion context.
+  HRESULT GetTimeDisplayAbsolute(VARIANT_BOOL* absolute);
+
+  // IqzMeasureFastEyeMask.
+  HRESULT get_ResolutionType(TimingUnitEnums* type) override;
+  HRESULT put_ResolutionType(TimingUnitEnums type) override;
+  HRESULT get_ThresholdInputType(ThresholdInputEnums* type) override;
+  HRESULT put_ThresholdInputType(ThresholdInputEnums type) override;
+  HRESULT get_NumberOfPoints(LONG* count) override;
+  // Not checked here: the instrument decides while connected.
+  HRESULT put_NumberOfPoints(LONG count) override;
+  // index from 1; offline an index outside 1..32 gives E_INVALIDARG with its text.
+  HRESULT SetPoint(SHORT index, double delay, double threshold) override;
+  HRESULT GetPoint(SHORT index, ThresholdInputEnums type, double* delay, double* threshold) override;
+  HRESULT GetFEMDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* threshold,
+                          double* comparedBits, double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
+                          VARIANT_BOOL* extrapolated) override;
+  // A port has no values: valid false, the value untouched.
+  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, double* value) override;
+  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
+                                 double* value) override;
+  // Both the point judging and the comparison with the threshold; true only when both are on.
+  HRESULT get_UseBERThreshold(VARIANT_BOOL* use) override;
+  HRESULT put_UseBERThreshold(VARIANT_BOOL use) override;
+  HRESULT get_BERThreshold(double* threshold) override;
+  HRESULT put_BERThreshold(double threshold) override;
+  // Only the verdict over all points (-1) is asked for; any other field answers valid false.
+  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
+  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
+                           VARIANT_BOOL* pass) override;
+  HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
+  HRESULT get_AnalyzeErrors(AnalyzeEnums* kind) override;
+  HRESULT put_AnalyzeErrors(AnalyzeEnums kind) override;
+  HRESULT get_DisplayTimingUnits(TimingUnitEnums* units) override;
+  HRESULT put_DisplayTimingUnits(TimingUnitEnums units) override;
+  // The export dialogs need the control's window: E_NOTIMPL without one.
+  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
+  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  HRESULT get_DataSetupThresholdUnits(ThresholdUnitEnums* units) override;
+  HRESULT put_DataSetupThresholdUnits(ThresholdUnitEnums units) override;
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) override;
+  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
+  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
+
+ private:
+  // A field other than -1 and 1 .. NumberOfPoints records E_INVALIDARG with its text and throws it.
+  void CheckField(std::int32_t field);
+  // An enumerated setting: range-checked, nothing for the value held, else the change protocol.
+  HRESULT ChangeEnum(DISPID dispid, std::int32_t value, std::int32_t last, const char* name,
+                     const std::function<std::int32_t()>& current, const std::function<void()>& store,
+                     bool setup);
+  HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzFEMDataPassFailAnalysis&)>& change);
+  HRESULT PassQuery(VARIANT_BOOL* valid, VARIANT_BOOL* pass, const std::function<HRESULT(bool&, bool&)>& ask);
+};

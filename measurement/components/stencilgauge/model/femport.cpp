@@ -1,0 +1,88 @@
+// femport.cpp - a fast eye-mask port: its terminals and its verdicts over theirs
+#include <algorithm>
+
+#include "qzSubjectLock.h"
+#include "stencilgauge/qzFEMDataMgr.h"
+#include "stencilgauge/qzFEMMeasModel.h"
+
+CqzFEMDataPort::CqzFEMDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
+    : CqzDataPortBase_t<IqzFEMDataAnalysis>(name, portId, owner),
+      calculationObserver_(this, &CqzFEMDataPort::NotifyCalculationsUpdated),
+      passFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFail),
+      terminalPassFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFailTerminal) {}
+
+CqzFEMDataPort::CqzFEMDataPort(const CqzFEMDataPort& other)
+    : CqzDataPortBase_t<IqzFEMDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzFEMDataMgr>(other),
+      calculationObserver_(this, &CqzFEMDataPort::NotifyCalculationsUpdated),
+      passFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFail),
+      terminalPassFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFailTerminal),
+      passFail_(other.passFail_.Value()) {}
+
+CqzFEMDataPort::~CqzFEMDataPort() = default;
+
+CqzFEMMeasModel* CqzFEMDataPort::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
+
+void CqzFEMDataPort::Initalize() {
+  CqzDataPortBase_t<IqzFEMDataAnalysis>::Initalize();
+  CqzFEMMeasModel* model = FemModel();
+  if (model == nullptr) return;
+  passFail_.AttachGate(model->GetGatekeeper().GetGate());
+  CqzFEMMeasModelAttributes& attributes = model->GetAttributes();
+  calculationObserver_.Observe(&model->GetPlugNPlayState().Running());
+  calculationObserver_.Observe(&attributes.GetAnalyzeErrors());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+  passFailObserver_.Observe(&attributes.GetConversionContext());
+}
+
+void CqzFEMDataPort::AddTerminal(CqzFEMDataTerminal* terminal) {
+  terminals_.push_back(terminal);
+  calculationObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+  terminalPassFailObserver_.Observe(&terminal->GetPassFailResults());
+  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
+}
+
+void CqzFEMDataPort::DetachTerminals() {
+  terminalPassFailObserver_.DisconnectAll();
+  terminals_.clear();
+}
+
+bool CqzFEMDataPort::IsEmpty() const {
+  return std::none_of(terminals_.begin(), terminals_.end(),
+                      [](const CqzFEMDataTerminal* t) { return t->IsPartOfCalculation(); });
+}
+
+bool CqzFEMDataPort::IsInvolved() const {
+  return std::any_of(terminals_.begin(), terminals_.end(), [](const CqzFEMDataTerminal* t) { return t->IsInvolved(); });
+}
+
+void CqzFEMDataPort::SetInvolved(bool involved) {
+  for (CqzFEMDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
+}
+
+void CqzFEMDataPort::SetMarkedForCopy(bool value, bool recursive) {
+  StoreMarkedForCopy(value);
+  if (value && recursive)
+    for (CqzFEMDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
+}
+
+void CqzFEMDataPort::SetColor(std::uint32_t colour) {
+  for (CqzFEMDataTerminal* terminal : terminals_) terminal->SetColor(colour);
+}
+
+void CqzFEMDataPort::OnUpdatePassFail() { OnUpdatePassFailTerminal(); }
+
+void CqzFEMDataPort::OnUpdatePassFailTerminal() {
+  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
+  CqzFEMDataPassFailAnalysisResults& results = lock.GetObject();
+  results.Reset();
+  bool verdict = true;
+  for (auto it = terminals_.begin(); it != terminals_.end() && verdict; ++it) {
+    if (!(*it)->IsPartOfCalculation()) continue;
+    const CqzFEMDataPassFailAnalysisResults& terminal = (*it)->GetPassFailResults().Value();
+    results.Combine(terminal);
+    verdict = verdict && terminal.Get(-1);
+  }
+  results.overall = verdict;
+}

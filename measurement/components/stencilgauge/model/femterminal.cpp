@@ -1,0 +1,83 @@
+// femterminal.cpp - a fast eye-mask terminal's points, error kind, colour and verdicts
+#include "stencilgauge/qzFEMDataMgr.h"
+#include "stencilgauge/qzFEMMeasModel.h"
+
+CqzFEMDataTerminal::CqzFEMDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
+                                       CqzMeasModelBase* owner)
+    : CqzDataTerminalBase_t<IqzFEMDataAnalysis>(name, portId, terminalId, owner),
+      errorKindObserver_(this, &CqzFEMDataTerminal::OnErrorKindChanged),
+      passFailObserver_(this, &CqzFEMDataTerminal::OnUpdatePassFail),
+      calculationObserver_(this, &CqzFEMDataTerminal::OnCalculationInput) {}
+
+CqzFEMDataTerminal::CqzFEMDataTerminal(const CqzFEMDataTerminal& other)
+    : CqzDataTerminalBase_t<IqzFEMDataAnalysis>(other),
+      NqzTools::CqzModelLinkageImpl<CqzFEMDataMgr>(other),
+      points_(other.points_),
+      errorKindObserver_(this, &CqzFEMDataTerminal::OnErrorKindChanged),
+      passFailObserver_(this, &CqzFEMDataTerminal::OnUpdatePassFail),
+      calculationObserver_(this, &CqzFEMDataTerminal::OnCalculationInput),
+      colour_(other.colour_.Value()),
+      passFail_(other.passFail_.Value()) {}
+
+CqzFEMDataTerminal::~CqzFEMDataTerminal() = default;
+
+CqzFEMMeasModel* CqzFEMDataTerminal::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
+
+void CqzFEMDataTerminal::Initalize() {
+  CqzDataTerminalBase_t<IqzFEMDataAnalysis>::Initalize();
+  CqzFEMDataMgr* manager = Model();
+  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
+    if (manager->GetPortCount() > 1 || GetTerminalId() <= 1) {
+      if (CqzFEMDataPort* port = manager->GetPort(GetPortId())) colour_.SetValue(port->GetColor());
+    } else {
+      colour_.SetValue(manager->NextColour());
+    }
+  }
+  CqzFEMMeasModel* model = FemModel();
+  if (model == nullptr) return;
+  colour_.AttachGate(model->GetGatekeeper().GetGate());
+  passFail_.AttachGate(model->GetGatekeeper().GetGate());
+  CqzFEMMeasModelAttributes& attributes = model->GetAttributes();
+  errorKindObserver_.Observe(&attributes.GetAnalyzeErrors());
+  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(&GetCalculationsSubject());
+  passFailObserver_.Observe(&attributes.GetConversionContext());
+  calculationObserver_.Observe(&model->GetPlugNPlayState().Running());
+  calculationObserver_.Observe(&GetDataUpdatedSubject());
+}
+
+void CqzFEMDataTerminal::OnErrorKindChanged() {
+  if (CqzFEMMeasModel* model = FemModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
+}
+
+void CqzFEMDataTerminal::OnCalculationInput() { NotifyCalculationsUpdated(); }
+
+bool CqzFEMDataTerminal::SetDataCategory(std::int32_t kind) {
+  for (CqzFEMDataPoint& point : points_) point.SetErrorKind(kind);
+  NotifyDataUpdated();
+  return true;
+}
+
+void CqzFEMDataTerminal::DataAppend(const _ViFastEyeMaskData* records, std::int32_t count) {
+  points_.reserve(points_.size() + std::size_t(count > 0 ? count : 0));
+  for (std::int32_t k = 0; k < count; ++k) points_.emplace_back(records[k]);
+  SetDataCategory(FemModel() != nullptr ? FemModel()->GetAttributes().GetAnalyzeErrors().Value() : 0);
+}
+
+void CqzFEMDataTerminal::ClearData() {
+  points_.clear();
+  NotifyDataUpdated();
+}
+
+void CqzFEMDataTerminal::OnUpdatePassFail() {
+  CqzFEMMeasModel* model = FemModel();
+  if (model == nullptr) return;
+  passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Analyze(*this));
+}
+
+void CqzFEMDataTerminal::SetMarkedForCopy(bool value, bool) {
+  StoreMarkedForCopy(value);
+  if (!value || Model() == nullptr) return;
+  CqzFEMDataPort* port = Model()->GetPort(GetPortId());
+  if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
+}

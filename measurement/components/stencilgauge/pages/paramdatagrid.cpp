@@ -1,0 +1,256 @@
+// paramdatagrid.cpp - the Parameters page's mask-point table: its cells, its three editors, the
+// conversions of times and thresholds, and the points read from and written to the control
+#include "stencilgauge/qzFEMParamDataGrid.h"
+
+#include "fempagehelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "com/comtypes.h"
+#include "qzframework/controls/qzEngEditTexts.h"
+#include "qzframework/qzUnits.h"
+#include "sfttree/cells.h"
+#include "stencilgauge/qzMeasureFastEyeMask.h"
+#include "winlite/controls.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+
+using namespace winlite;
+
+namespace {
+
+constexpr const char* kZero = "0.0";
+
+double ToDbm(double watts) { return WattsToDbm(watts, -90); }
+
+}  // namespace
+
+bool CqzFEMParamDataGrid::Initialize(HWND dialog, Owner owner, double timeStep, double secondsStep) {
+  owner_ = std::move(owner);
+  std::vector<sfttree::Column> columns = {{"Points", 90}};
+  for (int point = 1; point <= kPoints; ++point) columns.push_back({std::to_string(point), 70});
+  SetColumns(columns);
+  sfttree::DeleteAllRows(m_hWnd);
+  AddRow("Relative Time", 0, nullptr);
+  AddRow("Voltage(abs)", 0, nullptr);
+  for (int row : {kTimeRow, kThresholdRow})
+    for (int column = 1; column <= kPoints; ++column) SetCellText(row, column, kZero);
+  // One id each: a dialog item is taken over by its id.
+  int id = kEditorId;
+  for (CqzEngEdit* editor : {&unitInterval_, &secondsEditor_, &threshold_}) {
+    CreateWindow(WC_EDIT, "", WS_CHILD | WS_BORDER, {0, 0, 60, 16}, dialog, id);
+    editor->SubclassDlgItem(id++, dialog);
+    editor->SetInputMode(3);
+  }
+  unitInterval_.AddUnit("UI", timeStep, "");
+  unitInterval_.AddUnit("ui", timeStep, "");
+  unitInterval_.SetUnitText("UI");
+  secondsEditor_.AddUnit("s", secondsStep, "munpf");
+  secondsEditor_.SetUnitText("s");
+  SetThresholdEditorUnits();
+  return true;
+}
+
+double CqzFEMParamDataGrid::Period() {
+  double period = 0;
+  if (object_ == nullptr || FAILED(object_->get_MeasPeriod(&period))) return 0;
+  return period;
+}
+
+std::string CqzFEMParamDataGrid::CellText(int row, int column) const {
+  sfttree::CellInfo cell;
+  sfttree::GetCellInfo(m_hWnd, row, column, cell);
+  return cell.text;
+}
+
+winlite::DWORD CqzFEMParamDataGrid::CellBack(int row, int column) const {
+  sfttree::CellInfo cell;
+  sfttree::GetCellInfo(m_hWnd, row, column, cell);
+  return cell.backColor;
+}
+
+void CqzFEMParamDataGrid::SetCellText(int row, int column, const std::string& text) {
+  sfttree::CellInfo cell;
+  sfttree::GetCellInfo(m_hWnd, row, column, cell);
+  cell.text = text;
+  sfttree::SetCellInfo(m_hWnd, row, column, cell);
+}
+
+void CqzFEMParamDataGrid::GreyColumns(int valid) {
+  for (int row : {kTimeRow, kThresholdRow})
+    for (int column = 1; column <= kPoints; ++column) {
+      sfttree::CellInfo cell;
+      sfttree::GetCellInfo(m_hWnd, row, column, cell);
+      cell.backColor = column <= valid ? 0u : kGreyed;
+      sfttree::SetCellInfo(m_hWnd, row, column, cell);
+    }
+}
+
+std::string CqzFEMParamDataGrid::Format(CqzEngEdit& editor, double value) {
+  std::string text;
+  QzFormatEngEditValue(editor, value, text);
+  return text;
+}
+
+double CqzFEMParamDataGrid::Parse(CqzEngEdit& editor, int row, int column) {
+  const std::string text = CellText(row, column);
+  if (text.empty() || !editor.Parse(text)) return 0;
+  return editor.Change().newValue;
+}
+
+CqzEngEdit& CqzFEMParamDataGrid::EditorOf(int row) {
+  if (row == kThresholdRow) return threshold_;
+  return seconds_ ? secondsEditor_ : unitInterval_;
+}
+
+void CqzFEMParamDataGrid::SetThresholdEditorUnits() {
+  threshold_.ClearUnits();
+  if (type_ == ThreshPercentage) {
+    threshold_.AddUnit("%", 0, "");
+    threshold_.SetUnitText("%");
+    return;
+  }
+  const char* names[][2] = {{"V", "v"}, {"W", "w"}, {"dBm", "dbm"}};
+  const int k = units_ == Watts ? 1 : units_ == dBm ? 2 : 0;
+  for (const char* name : names[k]) threshold_.AddUnit(name, 0, units_ == dBm ? "" : "munpf");
+  threshold_.SetUnitText(names[k][0]);
+}
+
+void CqzFEMParamDataGrid::LoadPoints(IUnknown* object) {
+  com::ComPtr<IqzMeasureFastEyeMask> control = fempage::FastEyeMaskOf(object);
+  if (writing_ || !control) return;
+  object_ = control.Get();
+  for (int row : {kTimeRow, kThresholdRow})
+    for (int column = 1; column <= kPoints; ++column) SetCellText(row, column, kZero);
+  ThresholdUnitEnums units = Volts;
+  TimingUnitEnums resolution = UnitInterval;
+  ThresholdInputEnums type = ThreshAbsolute;
+  if (FAILED(control->get_DataSetupThresholdUnits(&units)) || FAILED(control->get_ResolutionType(&resolution)) ||
+      FAILED(control->get_ThresholdInputType(&type)))
+    return;
+  units_ = units;
+  seconds_ = resolution == Seconds;
+  SetThresholdType(type);
+}
+
+void CqzFEMParamDataGrid::ReadPoints() {
+  if (object_ == nullptr) return;
+  TimingUnitEnums resolution = UnitInterval;
+  ThresholdUnitEnums units = Volts;
+  if (FAILED(object_->get_ResolutionType(&resolution)) || FAILED(object_->get_DataSetupThresholdUnits(&units))) return;
+  const double period = Period();
+  for (int point = 1; point <= kPoints; ++point) {
+    double t = 0, v = 0;
+    if (FAILED(object_->GetPoint(SHORT(point), type_, &t, &v))) return;
+    if (resolution == Seconds && !seconds_) t = period != 0 ? std::clamp(t / period, -1.0, 1.0) : 0.0;
+    if (resolution == UnitInterval && seconds_) t *= period;
+    SetCellText(kTimeRow, point, Format(EditorOf(kTimeRow), t));
+    if (type_ != ThreshPercentage) {
+      if (units == dBm && units_ == Watts) v = DbmToWatts(v);
+      if (units == Watts && units_ == dBm) v = ToDbm(v);
+    }
+    SetCellText(kThresholdRow, point, Format(threshold_, v));
+  }
+}
+
+void CqzFEMParamDataGrid::SetThresholdType(ThresholdInputEnums type) {
+  type_ = type;
+  SetThresholdEditorUnits();
+  const char* suffix = type == ThreshOffset ? "(offs)" : type == ThreshPercentage ? "(%)" : "(abs)";
+  sfttree::CellInfo caption;
+  sfttree::GetCellInfo(m_hWnd, kThresholdRow, 0, caption);
+  caption.text = std::string(units_ == Watts || units_ == dBm ? "Power" : "Voltage") + suffix;
+  sfttree::SetCellInfo(m_hWnd, kThresholdRow, 0, caption);
+  ReadPoints();
+  modified_ = false;
+}
+
+void CqzFEMParamDataGrid::SetThresholdUnit(ThresholdUnitEnums units) {
+  const ThresholdUnitEnums previous = units_;
+  units_ = units;
+  if (type_ != ThreshPercentage && previous != units && (units == Watts || units == dBm) &&
+      (previous == Watts || previous == dBm)) {
+    for (int column = 1; column <= kPoints; ++column) {
+      const double x = Parse(threshold_, kThresholdRow, column);
+      const double converted = units == Watts ? DbmToWatts(x) : ToDbm(x);
+      SetThresholdEditorUnits();
+      SetCellText(kThresholdRow, column, Format(threshold_, converted));
+      units_ = previous;
+      SetThresholdEditorUnits();
+      units_ = units;
+    }
+  }
+  SetThresholdEditorUnits();
+}
+
+void CqzFEMParamDataGrid::SetTimeEditor(bool seconds) {
+  if (seconds == seconds_) return;
+  const double period = Period();
+  CqzEngEdit& previous = EditorOf(kTimeRow);
+  for (int column = 1; column <= kPoints; ++column) {
+    const double t = Parse(previous, kTimeRow, column);
+    const double converted = seconds ? t * period : (period != 0 ? std::clamp(t / period, -1.0, 1.0) : 0.0);
+    seconds_ = seconds;
+    SetCellText(kTimeRow, column, Format(EditorOf(kTimeRow), converted));
+    seconds_ = !seconds;
+  }
+  seconds_ = seconds;
+}
+
+bool CqzFEMParamDataGrid::BeginEdit(int row, int column) {
+  if (row < kTimeRow || row > kThresholdRow || column < 1 || column > kPoints) return false;
+  editRow_ = row;
+  editColumn_ = column;
+  if (owner_.columnEdit) owner_.columnEdit(column);
+  CqzEngEdit& editor = EditorOf(row);
+  const sfttree::CellRects rects = sfttree::GetCellRects(m_hWnd, row, column);
+  editor.MoveWindow(rects.cell);
+  editor.SetWindowText(CellText(row, column));
+  editor.ShowWindow(SW_SHOW);
+  winlite::SetFocus(editor.m_hWnd);
+  return true;
+}
+
+bool CqzFEMParamDataGrid::CommitEdit() {
+  if (editRow_ < 0) return false;
+  CqzEngEdit& editor = EditorOf(editRow_);
+  const std::string text = editor.GetWindowText();
+  if (!text.empty() && !editor.Parse(text)) return false;
+  const double value = text.empty() ? 0.0 : editor.Change().newValue;
+  if (editRow_ == kTimeRow && !seconds_ && (value > 1.0 || value < -1.0)) {
+    if (owner_.box)
+      owner_.box("Value exceeds allowable range.\nPlease enter a value between -1.0 UI and 1.0 UI.",
+                 "Relative time change", MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+  editor.ShowWindow(SW_HIDE);
+  SetCellText(editRow_, editColumn_, text.empty() ? std::string(kZero) : Format(editor, value));
+  editRow_ = editColumn_ = -1;
+  modified_ = true;
+  if (owner_.modified) owner_.modified();
+  return true;
+}
+
+void CqzFEMParamDataGrid::CancelEdit() {
+  if (editRow_ < 0) return;
+  EditorOf(editRow_).ShowWindow(SW_HIDE);
+  editRow_ = editColumn_ = -1;
+}
+
+bool CqzFEMParamDataGrid::WritePoints(IUnknown* object) {
+  com::ComPtr<IqzMeasureFastEyeMask> control = fempage::FastEyeMaskOf(object);
+  if (!control) return false;
+  if (editRow_ >= 0 && !CommitEdit()) return false;
+  writing_ = true;
+  bool written = true;
+  LONG valid = 0;
+  if (SUCCEEDED(control->get_NumberOfPoints(&valid))) {
+    for (int point = 1; point <= std::min<LONG>(valid, kPoints) && written; ++point)
+      written = SUCCEEDED(control->SetPoint(SHORT(point), Parse(EditorOf(kTimeRow), kTimeRow, point),
+                                            Parse(threshold_, kThresholdRow, point)));
+  }
+  writing_ = false;
+  modified_ = false;
+  return written;
+}

@@ -1,0 +1,220 @@
+// parameterspage.cpp - the fast eye-mask Parameters page: the compared bits and the error limit,
+// the mask's timing unit, threshold type and power unit, the number of valid points and the mask
+// in its point table
+#include <cstdio>
+
+#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "sfttree/sfttree.h"
+#include "fempagehelpers.h"
+#include "stencilgauge/qzFEMPropPages.h"
+#include "stencilgauge/qzMeasureFastEyeMask.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+#include "winlite/msgbox.h"
+#include "winlite/radiobutton.h"
+#include "winlite/window.h"
+
+using namespace winlite;
+
+namespace {
+
+constexpr DISPID kSetPointDispid = 4;
+
+}  // namespace
+
+CqzFastEyeMaskPropPageParameters::CqzFastEyeMaskPropPageParameters() {
+  SetPageInfo(u"Parameters", u"Fast Eye Mask Parameters property page", u"stencilgauge.hlp", 460755, 420, 330);
+}
+
+const DialogTemplate& CqzFastEyeMaskPropPageParameters::DialogResource() const {
+  // The window layer may have started again since the last page: its classes are made anew.
+  RegisterRadioButton();
+  sfttree::RegisterClasses();
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made;
+    made.cx = 280;
+    made.cy = 200;
+    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                  {WC_BUTTON, "Sample Points:", kGroupId, 4, 40, 270, 150, BS_GROUPBOX},
+                  fempage::Radio("Unit Interval", kUnitIntervalId, 10, 52, true),
+                  fempage::Radio("Seconds", kSecondsId, 90, 52, false),
+                  fempage::Radio("Absolute", kAbsoluteId, 10, 66, true),
+                  fempage::Radio("Offset", kOffsetId, 90, 66, false),
+                  fempage::Radio("Percentage", kPercentageId, 170, 66, false),
+                  {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 80, 50, 10, WS_GROUP},
+                  fempage::Radio("Watts", kWattsId, 90, 80, true),
+                  fempage::Radio("dBm", kDbmId, 170, 80, false),
+                  {WC_STATIC, "Number of Valid Points:", -1, 10, 96, 90, 10, WS_GROUP},
+                  {WC_EDIT, "", kPointsId, 100, 94, 40, 12, WS_TABSTOP},
+                  {sfttree::kClassName, "", kTableId, 10, 112, 258, 70, WS_TABSTOP}};
+    return made;
+  }();
+  return dialog;
+}
+
+LRESULT CqzFastEyeMaskPropPageParameters::OnInitDialog() {
+  table_.SubclassDlgItem(kTableId, m_hWnd);
+  RefreshPage(false);
+  CqzFEMParamDataGrid::Owner owner;
+  owner.columnEdit = [this](int column) { OnColumnEdit(column); };
+  owner.modified = [this] { SetDirty(true); };
+  owner.box = [this](const std::string& text, const std::string& caption, unsigned type) {
+    return MessageBox(m_hWnd, text, caption, type);
+  };
+  table_.Initialize(m_hWnd, std::move(owner), TimingStep(UnitInterval), TimingStep(Seconds));
+  SetDependents(kUseMaxErrorId, {kMaxErrorId});
+  for (auto [edit, id] : {std::pair{&comparedBits_, kComparedBitsId}, std::pair{&maxError_, kMaxErrorId},
+                          std::pair{&points_, kPointsId}}) {
+    edit->SubclassDlgItem(id, m_hWnd);
+    edit->SetInputMode(0);
+    edit->SetRestoreOnRefusal(true);
+    AddEngEdit(*edit);
+  }
+  UpdateControls(-1);
+  EnableDependents(kUseMaxErrorId);
+  return 1;
+}
+
+bool CqzFastEyeMaskPropPageParameters::Checked(int id) const {
+  return SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int CqzFastEyeMaskPropPageParameters::ValidPoints() const { return int(points_.CommittedValue()); }
+
+bool CqzFastEyeMaskPropPageParameters::RefuseEngEditValue(int controlId, const SEngEditChange& change) {
+  if (controlId != kPointsId) return false;
+  if (change.newValue > CqzFEMParamDataGrid::kPoints) {
+    char text[80];
+    std::snprintf(text, sizeof text, "Value entered exceeds maximum of %d points", CqzFEMParamDataGrid::kPoints);
+    MessageBox(m_hWnd, text, "Number of points change", MB_OK | MB_ICONINFORMATION);
+    return true;
+  }
+  table_.GreyColumns(int(change.newValue));
+  return false;
+}
+
+void CqzFastEyeMaskPropPageParameters::OnColumnEdit(int column) {
+  if (ValidPoints() >= column) return;
+  SEngEditChange change;
+  change.newValue = column;
+  change.reason = 8;
+  ApplyEngEditValue(kPointsId, change, false, true);
+  std::string text;
+  FormatEngValue(points_, column, text);
+  points_.SetValue(column, text);
+  table_.GreyColumns(column);
+}
+
+bool CqzFastEyeMaskPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
+  const int id = LOWORD(wParam);
+  switch (id) {
+    case kUseMaxErrorId:
+      SetDirty(true);
+      EnableDependents(kUseMaxErrorId);
+      ApplyCheckBox(kUseMaxErrorId);
+      break;
+    case kUnitIntervalId:
+    case kSecondsId:
+      SetDirty(true);
+      ApplyRadioGroup(kUnitIntervalId);
+      table_.SetTimeEditor(id == kSecondsId);
+      break;
+    case kWattsId:
+    case kDbmId:
+      SetDirty(true);
+      ApplyRadioText(kWattsId);
+      table_.SetThresholdUnit(id == kDbmId ? dBm : Watts);
+      break;
+    case kAbsoluteId:
+      ChangeThresholdType(ThreshAbsolute);
+      break;
+    case kOffsetId:
+      ChangeThresholdType(ThreshOffset);
+      break;
+    case kPercentageId:
+      ChangeThresholdType(ThreshPercentage);
+      break;
+    default:
+      return false;
+  }
+  result = 0;
+  return true;
+}
+
+void CqzFastEyeMaskPropPageParameters::ChangeThresholdType(ThresholdInputEnums type) {
+  SetDirty(true);
+  com::ComPtr<IqzMeasureFastEyeMask> control =
+      ObjectCount() > 0 ? fempage::FastEyeMaskOf(Objects()[0]) : com::ComPtr<IqzMeasureFastEyeMask>();
+  if (control && table_.IsModified() &&
+      MessageBox(m_hWnd,
+                 "Grid data has changed.\nDo you want to apply the grid changes\nbefore switching the Threshold "
+                 "Input Type?",
+                 "Threshold Input Type Change", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    control->put_DataSetupThresholdUnits(Checked(kWattsId) ? Watts : dBm);
+    control->put_ThresholdInputType(table_.GetThresholdType());
+    table_.WritePoints(control.Get());
+  }
+  // The power-unit row is shown for optical measurements only.
+  const bool optical = (GetStyle(GetDlgItem(m_hWnd, kWattsId)) & WS_VISIBLE) != 0;
+  if (type == ThreshOffset && optical) {
+    table_.SetThresholdUnit(Watts);
+    SendMessage(GetDlgItem(m_hWnd, kDbmId), BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessage(GetDlgItem(m_hWnd, kWattsId), BM_SETCHECK, BST_CHECKED, 0);
+    ApplyRadioText(kWattsId);
+  }
+  table_.SetThresholdType(type);
+  EnableWindow(GetDlgItem(m_hWnd, kWattsId), optical && type != ThreshPercentage);
+  EnableWindow(GetDlgItem(m_hWnd, kDbmId), optical && type == ThreshAbsolute);
+  ApplyRadioGroup(kAbsoluteId);
+}
+
+void CqzFastEyeMaskPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
+  dispids.insert(dispids.end(), {kDispidMaxComparedBits, femdispid::kResolutionType, kDispidUseMaxError,
+                                 kDispidMaxError, femdispid::kNumberOfPoints, femdispid::kThresholdInputType,
+                                 kDispidDisplayThresholdUnits, femdispid::kDataSetupThresholdUnits});
+}
+
+void CqzFastEyeMaskPropPageParameters::UpdateControls(DISPID dispid) {
+  if (table_.m_hWnd == nullptr || m_hWnd == nullptr || busy_) return;
+  if (ObjectCount() == 0) return;
+  IUnknown* object = Objects()[0];
+  ShowControlGroup({kPowerLabelId, kWattsId, kDbmId}, kGroupId, kTableId, fempage::IsOptical(object), kPowerRowHeight);
+  CallOnMinusOne(dispid);
+  const bool all = dispid == -1;
+  if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
+  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
+  if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
+  if (all || dispid == femdispid::kResolutionType)
+    LoadRadioGroup(kUnitIntervalId, femdispid::kResolutionType, object);
+  if (all || dispid == femdispid::kThresholdInputType)
+    LoadRadioGroup(kAbsoluteId, femdispid::kThresholdInputType, object);
+  if (all || dispid == femdispid::kNumberOfPoints) LoadEngEdit(kPointsId, femdispid::kNumberOfPoints);
+  const bool units = dispid == femdispid::kDataSetupThresholdUnits || dispid == kDispidMeasurementType;
+  if (all || units) LoadRadioText(kWattsId, femdispid::kDataSetupThresholdUnits, object);
+  if (units) {
+    ThresholdUnitEnums read = Volts;
+    if (com::ComPtr<IqzMeasureFastEyeMask> control = fempage::FastEyeMaskOf(object);
+        control && SUCCEEDED(control->get_DataSetupThresholdUnits(&read)))
+      table_.SetThresholdUnit(read);
+  }
+  if (all || dispid == kSetPointDispid || dispid == kDispidMeasurementType) {
+    table_.LoadPoints(object);
+    table_.GreyColumns(ValidPoints());
+  }
+  EnableDependents(kUseMaxErrorId);
+}
+
+HRESULT CqzFastEyeMaskPropPageParameters::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
+  busy_ = true;
+  HRESULT result = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
+  if (SUCCEEDED(result) && (dispid == -1 || dispid == kSetPointDispid))
+    for (ULONG i = 0; i < count && SUCCEEDED(result); ++i)
+      if (!table_.WritePoints(objects[i])) result = E_FAIL;
+  busy_ = false;
+  return result;
+}

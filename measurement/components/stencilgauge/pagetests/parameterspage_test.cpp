@@ -1,0 +1,134 @@
+// parameterspage_test.cpp - the fast eye-mask Parameters page on a real control: the mask in its
+// point table, the number of valid points raised by an edit and refused above 32, times checked
+// and converted, thresholds converted between watts and dBm, the threshold type's changes, Apply
+// writing the points, and the power-unit row there only for optical measurements
+#include <gtest/gtest.h>
+
+#include "fempagefixture.h"
+
+namespace {
+
+using Params = CqzFastEyeMaskPropPageParameters;
+using Table = CqzFEMParamDataGrid;
+
+class FemParametersPageTest : public FemPageFixture<Params> {
+ protected:
+  Table& Grid() { return page->Table(); }
+  // The user edits a cell: the editor gets the text and the entry is committed.
+  bool EditCell(int row, int column, const std::string& text) {
+    if (!Grid().BeginEdit(row, column)) return false;
+    Grid().EditorOf(row).SetWindowText(text);
+    return Grid().CommitEdit();
+  }
+};
+
+TEST_F(FemParametersPageTest, TheTableShowsTheMaskAndGreysThePointsBeyondTheValidOnes) {
+  ASSERT_EQ(fem->put_NumberOfPoints(2), S_OK);
+  ASSERT_EQ(fem->SetPoint(1, -0.25, 0.125), S_OK);
+  ASSERT_EQ(fem->SetPoint(2, 0.5, -0.05), S_OK);
+  Open();
+  EXPECT_EQ(Grid().GetColumns().size(), 33u);
+  EXPECT_EQ(Grid().GetRowCount(), 2);
+  EXPECT_EQ(Grid().CellText(0, 1), "-0.25 UI");
+  EXPECT_EQ(Grid().CellText(1, 1), "125 mV");
+  EXPECT_EQ(Grid().CellText(1, 2), "-50 mV");
+  EXPECT_EQ(Grid().CellText(0, 0), "Relative Time");
+  EXPECT_EQ(Grid().CellText(1, 0), "Voltage(abs)");
+  EXPECT_EQ(Grid().CellBack(0, 2), 0u);
+  EXPECT_EQ(Grid().CellBack(1, 3), Table::kGreyed);
+  EXPECT_EQ(Text(Params::kPointsId), "2");
+}
+
+TEST_F(FemParametersPageTest, AnEditInColumnTwentyRaisesTwelveValidPointsToTwenty) {
+  ASSERT_EQ(fem->put_NumberOfPoints(12), S_OK);
+  Open();
+  EXPECT_EQ(Grid().CellBack(0, 13), Table::kGreyed);
+  ASSERT_TRUE(EditCell(0, 20, "0.3"));
+  EXPECT_EQ(Text(Params::kPointsId), "20");
+  for (int column = 13; column <= 20; ++column) EXPECT_EQ(Grid().CellBack(1, column), 0u) << column;
+  EXPECT_EQ(Grid().CellBack(1, 21), Table::kGreyed);
+  EXPECT_EQ(Grid().CellText(0, 20), "0.3 UI");
+  EXPECT_TRUE(Grid().IsModified());
+  ASSERT_EQ(page->Apply(), S_OK);
+  LONG count = 0;
+  ASSERT_EQ(fem->get_NumberOfPoints(&count), S_OK);
+  EXPECT_EQ(count, 20);
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(fem->GetPoint(20, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.3);
+}
+
+TEST_F(FemParametersPageTest, ThirtyThreeValidPointsAreRefusedWithTheirBox) {
+  ASSERT_EQ(fem->put_NumberOfPoints(5), S_OK);
+  Open();
+  Retype(Params::kPointsId, "33");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Number of points change: Value entered exceeds maximum of 32 points");
+  EXPECT_EQ(Text(Params::kPointsId), "5");
+  Retype(Params::kPointsId, "8");
+  EXPECT_EQ(Grid().CellBack(0, 8), 0u);
+  EXPECT_EQ(Grid().CellBack(0, 9), Table::kGreyed);
+}
+
+TEST_F(FemParametersPageTest, TimesBeyondOneUnitIntervalAreRefusedAndSecondsFollowThePeriod) {
+  Model().GetAttributes().SetUnitInterval(1e-10);
+  Open();
+  EXPECT_FALSE(EditCell(0, 1, "1.2"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0],
+            "Relative time change: Value exceeds allowable range.\nPlease enter a value between -1.0 UI and 1.0 UI.");
+  EXPECT_EQ(Grid().CellText(0, 1), "0 UI");
+  Grid().CancelEdit();
+  ASSERT_TRUE(EditCell(0, 1, "0.5"));
+  Click(Params::kSecondsId);
+  EXPECT_EQ(Grid().CellText(0, 1), "50 ps");
+  Click(Params::kUnitIntervalId);
+  EXPECT_EQ(Grid().CellText(0, 1), "0.5 UI");
+}
+
+TEST_F(FemParametersPageTest, OpticalThresholdsTurnFromWattsToDbmAndOffsetTakesWatts) {
+  MakeOptical();
+  ASSERT_EQ(fem->put_NumberOfPoints(2), S_OK);
+  ASSERT_EQ(fem->SetPoint(1, 0.0, 0.001), S_OK);
+  ASSERT_EQ(fem->SetPoint(2, 0.1, 0.0), S_OK);
+  Open();
+  EXPECT_TRUE(Visible(Params::kWattsId));
+  EXPECT_TRUE(Checked(Params::kWattsId));
+  EXPECT_EQ(Grid().CellText(1, 1), "1 mW");
+  Click(Params::kDbmId);
+  EXPECT_EQ(Grid().CellText(1, 1), "0 dBm");
+  EXPECT_EQ(Grid().CellText(1, 2), "-90 dBm");
+  Click(Params::kOffsetId);
+  EXPECT_TRUE(Checked(Params::kWattsId));
+  EXPECT_FALSE(Checked(Params::kDbmId));
+  EXPECT_FALSE(Enabled(Params::kDbmId));
+  EXPECT_EQ(Grid().CellText(1, 0), "Power(offs)");
+}
+
+TEST_F(FemParametersPageTest, ChangedPointsAnsweredNoSwitchTheTypeWithoutWriting) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  ASSERT_TRUE(EditCell(1, 1, "0.2"));
+  recorded.answer = [](const winlite::MessageBoxRequest&) { return winlite::IDNO; };
+  Click(Params::kPercentageId);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Threshold Input Type Change: Grid data has changed.", 0), 0u) << boxes[0];
+  double delay = 0, threshold = 9;
+  ASSERT_EQ(fem->GetPoint(1, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_EQ(threshold, 0.0) << "nothing written";
+  EXPECT_EQ(Grid().CellText(1, 0), "Voltage(%)");
+  EXPECT_FALSE(Grid().IsModified());
+}
+
+TEST_F(FemParametersPageTest, ThePowerUnitRowIsHiddenForElectricalAndTheTableMovesUp) {
+  Open();
+  EXPECT_FALSE(Visible(Params::kWattsId));
+  EXPECT_FALSE(Visible(Params::kPowerLabelId));
+  const int electrical = Top(Params::kTableId);
+  MakeOptical();
+  page->UpdateControls(-1);
+  EXPECT_TRUE(Visible(Params::kDbmId));
+  EXPECT_EQ(Top(Params::kTableId), electrical + Params::kPowerRowHeight);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// export_test.cpp - the fast eye-mask export: its header, the column sets of the switches, the
+// rows of terminals of unequal length ended by a line of empty cells, read back by Python's csv
+// module
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "crlflines.h"
+#include "femmodelfixture.h"
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
+#include "registry/registry.h"
+#include "registry/scopedregistryroot.h"
+#include "testfiles.h"
+
+namespace {
+
+struct FemExportTest : FemModelFixture {
+  registry::ScopedRegistryRoot root;
+
+  void SetUp() override {
+    FemModelFixture::SetUp();
+    // The type line names the registered class.
+    registry::Key key;
+    registry::Key::Create(registry::Hive::LocalMachine,
+                          "Software\\Classes\\CLSID\\{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", key);
+    key.WriteText("", "Fast Eye Mask");
+    Delimiter(";");
+  }
+  void Delimiter(const char* text) {
+    BSTR delimiter = com::BstrFromUtf8(text);
+    model.GetExportMgr().SetDelimiter(delimiter);
+    SysFreeString(delimiter);
+  }
+  void Switches(std::int32_t type, bool all, bool zeros, bool ones, bool extrapolated = false) {
+    CqzExportMgr& settings = model.GetExportMgr();
+    settings.SetDataType(type);
+    settings.SetUseAll1s0s(all ? VARIANT_TRUE : VARIANT_FALSE);
+    settings.SetUse0s(zeros ? VARIANT_TRUE : VARIANT_FALSE);
+    settings.SetUse1s(ones ? VARIANT_TRUE : VARIANT_FALSE);
+    settings.SetUseExtrapolatedFlag(extrapolated ? VARIANT_TRUE : VARIANT_FALSE);
+  }
+  std::vector<std::uint8_t> Exported(bool sample = false) {
+    mfclite::CMemFile file;
+    mfclite::CArchive archive(file, mfclite::CArchive::store);
+    CqzFEMDataMgr& data = model.GetDataMgr();
+    EXPECT_EQ(sample ? data.ExportSample(archive) : data.Export(archive), S_OK);
+    return file.Bytes();
+  }
+  // The lines after the empty line that ends the header.
+  static std::vector<std::string> Body(const std::vector<std::string>& lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      if (lines[k].empty()) return std::vector<std::string>(lines.begin() + std::ptrdiff_t(k) + 1, lines.end());
+    return {};
+  }
+};
+
+TEST_F(FemExportTest, TheHeaderNamesTheTypeTheUnitIntervalAndRelativeDelays) {
+  model.GetAttributes().SetUnitInterval(4e-10);
+  const std::vector<std::string> lines = Lines(Exported(true));
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[0].rfind("Date:;", 0), 0u);
+  EXPECT_EQ(lines[2], "Type:;Fast Eye Mask-Electrical");
+  EXPECT_EQ(lines[3], "UI:;4.0000E-10");
+  EXPECT_EQ(lines[4], "Threshold Units:;Volts");
+  EXPECT_EQ(lines[5], "Delay:;Relative");
+  EXPECT_EQ(lines[6], "");
+}
+
+TEST_F(FemExportTest, ColumnSetsFollowTheSwitches) {
+  const struct {
+    std::int32_t type;
+    bool all, zeros, ones, extrapolated;
+    const char* headings;
+  } cases[] = {
+      {0, false, false, false, false, "Delay;Threshold;Delay;Threshold;"},
+      {0, true, true, true, true,
+       "Delay;Threshold;Extrapolated;BER(All);BER(0s);BER(1s);Delay;Threshold;Extrapolated;BER(All);BER(0s);BER(1s);"},
+      {1, true, false, false, false,
+       "Delay;Threshold;BER(All);Compared Bits;Errors(All);Delay;Threshold;BER(All);Compared Bits;Errors(All);"},
+  };
+  for (const auto& c : cases) {
+    Switches(c.type, c.all, c.zeros, c.ones, c.extrapolated);
+    const std::vector<std::string> body = Body(Lines(Exported(true)));
+    ASSERT_EQ(body.size(), 2u) << "the sample stops after the headings";
+    EXPECT_EQ(body[1], c.headings);
+  }
+}
+
+TEST_F(FemExportTest, TerminalsOfThreeAndFivePointsGiveFiveLinesAndOneOfEmptyCells) {
+  Switches(1, true, false, false, true);
+  Append(*first, {MaskResult(-0.2, 1e6, 2), MaskResult(0, 1e6, 0), MaskResult(0.2, 1e6, 4)});
+  Append(*second, {MaskResult(-0.4, 1e6, 0), MaskResult(-0.2, 1e6, 0), MaskResult(0, 1e6, 0), MaskResult(0.2, 1e6, 0),
+                   MaskResult(0.4, 1e6, 8)});
+  const std::vector<std::string> body = Body(Lines(Exported()));
+  ASSERT_EQ(body.size(), 8u);
+  EXPECT_EQ(body[0], first->GetDisplayName() + ";;;;;;" + second->GetDisplayName() + ";;;;;;");
+  EXPECT_EQ(body[2], "-2.000000E-01;1.000000E-01;0;2.000000E-06;1.000000E+06;2.000000E+00;"
+                     "-4.000000E-01;1.000000E-01;0;0.000000E+00;1.000000E+06;0.000000E+00;");
+  EXPECT_EQ(body[5].substr(0, 6), ";;;;;;") << "the shorter terminal's cells are empty";
+  EXPECT_EQ(body[7], ";;;;;;;;;;;;");
+
+  // Python's csv module reads the same grid back.
+  Delimiter(",");
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("femexport-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(folder);
+  const std::vector<std::uint8_t> bytes = Exported();
+  WriteWholeFile(folder + "/fem.csv", std::string(bytes.begin(), bytes.end()));
+  WriteWholeFile(folder + "/read.py",
+                 "import csv, sys\nrows = list(csv.reader(open(sys.argv[1], newline='')))[7:]\n"
+                 "print(len(rows), rows[1][6], rows[1][0], [float(r[6]) for r in rows[2:7]], rows[4][0] == '',"
+                 " set(rows[7]))\n");
+  EXPECT_EQ(RunCommand("/usr/bin/python3 " + folder + "/read.py " + folder + "/fem.csv"),
+            "8 Delay Delay [-0.4, -0.2, 0.0, 0.2, 0.4] False {''}\n");
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
