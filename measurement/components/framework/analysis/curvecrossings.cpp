@@ -1,5 +1,5 @@
 // curvecrossings.cpp - threshold crossings of a BER curve, clustered into edges
-#include "qzframework/qzCurveCrossings.h"
+#include "qzframework/analysis/qzCurveCrossings.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // qfactorfit.cpp - Q from BER and the straight-line fit of Q points
-#include "qzframework/qzQFactorFit.h"
+#include "qzframework/analysis/qzQFactorFit.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "mfclite/colordialog.h"
 #include "qzPopupMenu.h"
 #include "qzframework/grid/qzGridRowTips.h"
-#include "qzframework/qzDataAnalysis.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
 #include "winlite/tooltip.h"
 
 namespace NqzGridRowActions {

@@ -13,7 +13,7 @@
 #include "com/safearray.h"
 #include "com/variant.h"
 #include "qlinregress.h"
-#include "qzframework/qzQFactorFit.h"
+#include "qzframework/analysis/qzQFactorFit.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "skewrunfixture.h"
 

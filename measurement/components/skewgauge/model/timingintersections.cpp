@@ -1,7 +1,7 @@
 // timingintersections.cpp - a terminal's calculation run and the crossings of its BER curve
 #include <utility>
 
-#include "qzframework/qzCurveCrossings.h"
+#include "qzframework/analysis/qzCurveCrossings.h"
 #include "skewgauge/qzDUTTimingAnalysis.h"
 
 void CqzDUTTimingAnalysis::FindIntersections(double threshold, std::vector<double>& positive,

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "qzframework/qzQFactorFit.h"
+#include "qzframework/analysis/qzQFactorFit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "olevlevelsdevice.h"
 #include "olevrunfixture.h"
-#include "qzframework/qzQFactorFit.h"
+#include "qzframework/analysis/qzQFactorFit.h"
 
 namespace {
 

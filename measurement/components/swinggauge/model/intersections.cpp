@@ -1,5 +1,5 @@
 // intersections.cpp - where a terminal's BER-over-threshold curve crosses the BER threshold
-#include "qzframework/qzCurveCrossings.h"
+#include "qzframework/analysis/qzCurveCrossings.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 void CqzOLEVLevelAnalysis::FindIntersections(const std::vector<CqzOLEVDataPoint>& points, double berThreshold,

@@ -7,7 +7,7 @@
 #include "errgauge/qzBERDataPoint.h"
 #include "errgauge/qzBERPassFail.h"
 #include "qzSubject.h"
-#include "qzframework/qzDataAnalysis.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
 
 class IqzBERDataAnalysis : public IqzDataAnalysisBase {
  public:

@@ -13,7 +13,7 @@
 #include "qzSubject.h"
 #include "qzSubjectLock.h"
 #include "qzframework/graphics/qzGLColor.h"
-#include "qzframework/qzDataAnalysis.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
 #include "qzframework/persist/qzPersistItem.h"
 
 class CqzDataMgrBase {

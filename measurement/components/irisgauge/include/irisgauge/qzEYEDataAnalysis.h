@@ -6,7 +6,7 @@
 
 #include "irisgauge/qzEYEPassFail.h"
 #include "qzSubject.h"
-#include "qzframework/qzDataAnalysis.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
 
 class IqzEYEDataAnalysis : public IqzDataAnalysisBase {
  public:

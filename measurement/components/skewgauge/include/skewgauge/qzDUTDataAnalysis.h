@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "qzSubject.h"
-#include "qzframework/qzDataAnalysis.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
 #include "skewgauge/qzDUTDataFormatter.h"
 #include "skewgauge/qzDUTPassFail.h"
 #include "skewgauge/qzDUTTimingAnalysis.h"

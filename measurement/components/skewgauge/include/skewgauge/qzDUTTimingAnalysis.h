@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "qzframework/qzQFactorFit.h"
+#include "qzframework/analysis/qzQFactorFit.h"
 #include "skewgauge/qzDUTDataPoint.h"
 #include "skewgauge/qzDUTJitterDataPoint.h"
 

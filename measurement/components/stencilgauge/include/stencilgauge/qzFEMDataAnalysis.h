@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "qzSubject.h"
-#include "qzframework/qzDataAnalysis.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
 #include "qzframework/qzValueFormat.h"
 #include "stencilgauge/qzFEMDataPoint.h"
 #include "stencilgauge/qzFEMPassFail.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "com/comtypes.h"
-#include "qzframework/qzQFactorFit.h"
+#include "qzframework/analysis/qzQFactorFit.h"
 
 struct IStream;
 

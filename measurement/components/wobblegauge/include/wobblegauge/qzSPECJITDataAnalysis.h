@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "qzSubject.h"
-#include "qzframework/qzDataAnalysis.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
 #include "wobblegauge/qzSPECJITPassFail.h"
 
 class IqzSPECJITDataAnalysis : public IqzDataAnalysisBase {
