@@ -11,6 +11,7 @@
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/ndtools.h"
 #include "panelcore/statesources.h"
 
 namespace {
