@@ -1,24 +1,43 @@
-// qzMeasureFastEyeMaskControl.h - the fast eye-mask control without a window: the control template
-// over the fast eye-mask interface, its mask, verdict and display members on the fast eye-mask
-// model, and the model's state as the control's storage
+// qzMeasureFastEyeMaskControl.h - the fast eye-mask control: the control template over the fast
+// eye-mask interface, its mask, verdict and display members on the fast eye-mask model, and the
+// model's state as the control's storage; used without a window by programs, or put in place by a
+// container with the graph over the results grid
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "qzframework/qzWindowlessMeasControl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
 #include "stencilgauge/qzFEMControlModel.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 
 const com::InterfaceDecl& FastEyeMaskDeclaration();
 const IID& FastEyeMaskEventsIid();
 
+class CqzFEMGridWnd;
+
 class CqzMeasureFastEyeMask
-    : public CqzWindowlessMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
-                                      &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel> {
+    : public CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
+                                   &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
+
+  // The items of the control's dialog: the graph's place and the results grid.
+  static constexpr int kGraphItem = 201, kGridItem = 202;
+
+  CqzMeasureFastEyeMask();
+  ~CqzMeasureFastEyeMask() override;
+
+  // What the window side asks: the dialog, the user type names, the results grid and the pages
+  // the control names (System, Outputs, Parameters, Pass/Fail and View).
+  winlite::DialogTemplate ControlTemplate();
+  std::u16string UserTypeName(DWORD form);
+  CqzGridWndBase& ControlGrid();
+  std::vector<CLSID> PropertyPages();
 
   // The common settings by DISPID; any other through the dispatch table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
@@ -78,4 +97,6 @@ class CqzMeasureFastEyeMask
                      bool setup);
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzFEMDataPassFailAnalysis&)>& change);
   HRESULT PassQuery(VARIANT_BOOL* valid, VARIANT_BOOL* pass, const std::function<HRESULT(bool&, bool&)>& ask);
+
+  std::unique_ptr<CqzFEMGridWnd> grid_;
 };
