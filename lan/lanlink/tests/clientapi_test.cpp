@@ -112,6 +112,8 @@ TEST_F(ClientApiTest, ANewMessageBeforeTheResponseIsReadInterruptsAndOnlyItsAnsw
   unsigned char status = 0;
   ASSERT_EQ(L488_getStatusByte(handle, 10000, 0, 0, &status), 0);
   EXPECT_EQ(status, 0x50);
+  // The second message comes once the device has ended the first, its response unread.
+  ASSERT_TRUE(loop->WaitForMessagesEnded(1));
   ASSERT_EQ(Write(handle, "SECOND?"), 0);
   EXPECT_TRUE(loop->WaitForCode(LEX_INTERRUPT));
   EXPECT_EQ(Read(handle), (Reply{0, "ANSWER:SECOND\n", kL488End}));

@@ -49,6 +49,12 @@ class DeviceLoop {
     std::lock_guard hold(guard_);
     return codes_;
   }
+  // Waits until the loop has ended that many messages, its answers written and the end of each
+  // message parsed (at most 10 s): what the exchange does with new input depends on it.
+  bool WaitForMessagesEnded(int count) {
+    std::unique_lock hold(guard_);
+    return changed_.wait_for(hold, std::chrono::seconds(10), [&] { return ended_ >= count; });
+  }
 
  private:
   bool Seen(int code) const {
@@ -79,6 +85,9 @@ class DeviceLoop {
           object_->table->putChar(object_, LEX_NL_END);
         }
         Request(object_, ioc_eom_parsed);
+        std::lock_guard hold(guard_);
+        ++ended_;
+        changed_.notify_all();
       } else if (code != LEX_GET) {
         Request(object_, ioc_clear_input);
         Request(object_, ioc_clear_output);
@@ -92,6 +101,7 @@ class DeviceLoop {
   std::mutex guard_;
   std::condition_variable changed_;
   std::vector<int> codes_;
+  int ended_ = 0;
   std::thread thread_;
 };
 
