@@ -59,6 +59,10 @@ Dstring Upper(Dstring text) {
 
 bool IsNamedKind(int kind) { return kind >= smseqedit::kMemory && kind <= smseqedit::kSfi5; }
 
+bool IsOpenElsewhere(const ConditionList& conditions) {
+  return conditions.length() != 0 && conditions[0].tokenId == kSegmentOpenElsewhere;
+}
+
 }  // namespace
 
 CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow(window), mPort(port) {
@@ -76,8 +80,7 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
   FWBlocker blocker("CSegmentPanel::CSegmentPanel", conditions);
   if (mWindow->CheckRval(blocker.Block(), conditions)) {
     const int result = Show(conditions);
-    if (result != 0 && (conditions.length() == 0 || conditions[0].tokenId != kSegmentOpenElsewhere))
-      mWindow->CheckRval(result, conditions);
+    if (result != 0 && !IsOpenElsewhere(conditions)) mWindow->CheckRval(result, conditions);
   }
 }
 
@@ -146,8 +149,8 @@ int CSegmentPanel::LoadKinds(ConditionList& conditions) {
 }
 
 int CSegmentPanel::LoadNames(ConditionList& conditions) {
-  Dstring names = "\"Segments\"";
-  if (int result = CUtils::Call(":MMEM:LIST?", names, conditions)) return result;
+  Dstring names;
+  if (int result = CUtils::Call(":MMEM:LIST? \"Segments\"", names, conditions)) return result;
   ++mRebuilding;
   mNameBox->RemoveAllElts();
   mNameBox->AppendElt(kNewSegment, 0);
@@ -178,13 +181,7 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
   if (!listed) return 0;
   const int result = RegisterSegment(mSegmentName, conditions);
   if (result != 0 || mDs == nullptr) {
-    if (conditions.length() != 0 && conditions[0].tokenId == kSegmentOpenElsewhere) {
-      mWindow->RaiseOwnChange();
-      mWindow->ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatalInternal").c_str());
-      ConditionList ignored;
-      WriteIntoEveryBlock(mSegmentName, SeqSegNamed, ignored);
-      mWindow->LowerOwnChange();
-    }
+    if (IsOpenElsewhere(conditions)) HandOver();
     return result != 0 ? result : 1;
   }
   Dstring coding;
@@ -196,6 +193,14 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
     return ChooseKind(smseqedit::kPause0);
   }
   return 0;
+}
+
+void CSegmentPanel::HandOver() {
+  mWindow->RaiseOwnChange();
+  mWindow->ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatalInternal").c_str());
+  ConditionList ignored;
+  WriteIntoEveryBlock(mSegmentName, SeqSegNamed, ignored);
+  mWindow->LowerOwnChange();
 }
 
 int CSegmentPanel::RegisterSegment(const Dstring& name, ConditionList& conditions) {
@@ -282,6 +287,11 @@ int CSegmentPanel::ChooseName(const Dstring& name) {
   if (!mWindow->CheckRval(blocker.Block(), conditions)) return 1;
   SegmentType type = SEGMENT_MEM;
   int result = VyrSegmentPool::GetType(name, type, conditions);
+  if (IsOpenElsewhere(conditions)) {
+    mSegmentName = name;
+    HandOver();
+    return result;
+  }
   if (result == 0) {
     mKind = type;
     mSegmentName = name;
@@ -294,6 +304,7 @@ int CSegmentPanel::ChooseName(const Dstring& name) {
     SetState(smseqedit::StateOfKind(mKind));
     result = ShowNamed(conditions);
   }
+  if (IsOpenElsewhere(conditions)) return result;
   return mWindow->CheckRval(result, conditions) ? 0 : result;
 }
 

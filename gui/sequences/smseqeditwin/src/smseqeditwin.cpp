@@ -77,7 +77,7 @@ SmseqeditWin::SmseqeditWin(const char* module, const char* name) : MDIChild(modu
   mTAreaBlkLen = GetNamedWgt("TAreaBlkLen");
   mSTEdBlkLen = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdBlkLen"));
   mPanelSync = GetNamedWgt("PanelSync");
-  mCButEnableSync = dynamic_cast<NDCBut*>(GetNamedWgt("CButEnableSync"));
+  mCButEnableSync = dynamic_cast<NDCBut*>(GetNamedWgt("PanelSync.CButEnableSync"));
   mSegmentPanel = GetNamedWgt("SegmentPanel");
   mSbPanels = dynamic_cast<NDSb*>(GetNamedWgt("SbPanels"));
   if (mPButDetailEditor) mPButDetailEditor->SetNfyHandler(NDPBut::kNfyHit, _HitPButDetailEditor, this);
@@ -85,7 +85,10 @@ SmseqeditWin::SmseqeditWin(const char* module, const char* name) : MDIChild(modu
   if (mCButEnableSync) mCButEnableSync->SetNfyHandler(NDCBut::kNfyHit, _HitCButEnableSync, this);
 }
 
-SmseqeditWin::~SmseqeditWin() = default;
+SmseqeditWin::~SmseqeditWin() {
+  mRetired.clear();
+  mPanels.clear();
+}
 
 unsigned SmseqeditWin::Open() {
   if (!Programming()) {
@@ -166,7 +169,13 @@ void SmseqeditWin::NfyInit() {
 }
 
 void SmseqeditWin::NfyEnd() {
-  DeletePanels();
+  // A column may be the one that asked for the hand-over: it lives on, without its segment,
+  // until the window goes.
+  for (auto& panel : mPanels) {
+    panel->Release();
+    mRetired.push_back(std::move(panel));
+  }
+  mPanels.clear();
   if (mRegistered) {
     if (CoreSources::mRunStopDs) CoreSources::mRunStopDs->UnregisterProc(_NfyViewDataUpdatedRunStop, this);
     if (CSequence* sequence = GetSequence()) sequence->UnregisterProc(_NfySequence, this);

@@ -11,11 +11,14 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndmdi.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "segments/vyrsegmentpool.h"
+#include "mainwin/mdiparent.h"
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
@@ -37,10 +40,27 @@ std::string SyncPair(unsigned long second = 80) {
   return "(3.0,'',(SEQ," + Block(80, "SYNC") + ",'',(LOOP5,0,INF,'00'," + Block(second) + ")))";
 }
 
+// The frame whose MDI area holds the editors, as the main window's does.
+const char kFrame[] = R"(module smseqtestframe
+window Frame NDWin {
+  box 0 0 900 600
+  label "Frame"
+  panel Area NDMDIArea {
+    box 0 0 900 600
+  }
+}
+)";
+
 class SmseqeditTest : public SequenceDialogTest {
 protected:
   void SetUp() override {
     SequenceDialogTest::SetUp();
+    ASSERT_EQ(1, NDRLib::LoadLibText("smseqtestframe", kFrame, "smseqeditwin_test"));
+    frame_ = new MDIParent("smseqtestframe", "Frame");
+    frame_->SetMDIChildArea(dynamic_cast<NDMDIArea*>(frame_->GetNamedWgt("Area")));
+    MDIChild::SetMDIParent(frame_);
+    frame_->Init();
+    frame_->Show();
     for (const char* name : {kWindow, kDetail}) NDTools::UnregisterWinByName(name);
     WinInfo standard;
     standard.SetInfo(kWindow, SmseqeditWin::LoadProc, nullptr);
@@ -56,6 +76,9 @@ protected:
     }
     NDEvent::ProcessPending();
     unsetenv("VYR_TEST_SMSEQEDIT");
+    MDIChild::SetMDIParent(nullptr);
+    frame_->Terminate();
+    delete frame_;
     SequenceDialogTest::TearDown();
   }
   // The instrument's sequence (and the events, the first with the given use flag) read into the
@@ -80,6 +103,8 @@ protected:
     NDEvent::ProcessPending();
     return Standard();
   }
+
+  MDIParent* frame_ = nullptr;
 };
 
 TEST_F(SmseqeditTest, TheFormTestNamesEveryReasonASequenceIsNotStandard) {
@@ -153,7 +178,7 @@ TEST_F(SmseqeditTest, OpeningAsksBeforeConvertingAndTheWindowShowsAColumnPerPort
   EXPECT_TRUE(SmseqeditWin::IsOpenCheckConflict(nullptr));
 
   ASSERT_EQ(3u, window->GetPanelCount());
-  EXPECT_STREQ("1: (no name)  (2,out)", window->GetPanel(1)->GetHeader()->GetLabel());
+  EXPECT_STREQ("1: Unknown  (2,out)", window->GetPanel(1)->GetHeader()->GetLabel());
   EXPECT_EQ(smseqedit::kPause0, window->GetPanel(2)->GetCurSegmentType());
   EXPECT_EQ(CSegmentPanel::kPredefined, window->GetPanel(2)->GetState());
   EXPECT_STREQ("80", window->GetSTEdBlkLen()->GetText());
@@ -172,9 +197,7 @@ TEST_F(SmseqeditTest, TheSyncBoxInsertsACopyWithTriggersClearedAndDeletesItAgain
   EXPECT_EQ(0, sync->GetState());
 
   sync->SetState(1);
-  Mark();
   window->HitCButEnableSync();
-  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
   ASSERT_EQ(2u, model_->GetNumBlocks());
   EXPECT_EQ(1u, model_->GetBlockSync(1));
   EXPECT_EQ(0u, model_->GetBlockTrigger(1)) << "the sync block's trigger cleared";
@@ -183,7 +206,9 @@ TEST_F(SmseqeditTest, TheSyncBoxInsertsACopyWithTriggersClearedAndDeletesItAgain
   EXPECT_EQ(1, Count(ServerSequence(), "SYNC"));
 
   sync->SetState(0);
+  Mark();
   window->HitCButEnableSync();
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << "two blocks: one text\n" << LogSinceMark();
   ASSERT_EQ(1u, model_->GetNumBlocks());
   EXPECT_EQ(0u, model_->GetBlockSync(1));
   EXPECT_EQ(0, Count(ServerSequence(), "SYNC"));
@@ -209,6 +234,7 @@ TEST_F(SmseqeditTest, TheBlockLengthEntryRefusesNonNumbersAndWritesEveryBlock) {
 }
 
 TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort) {
+  MakeDataOut();
   ConditionList conditions;
   ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "DATA", conditions)) << Messages(conditions);
   SmseqeditWin* window = OpenOnOneBlock();
@@ -241,19 +267,38 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   EXPECT_NE(nullptr, output->GetSegmentDs()) << "the column follows its segment";
 }
 
-TEST_F(SmseqeditTest, ASegmentHeldOpenByAnotherClientHandsOverToTheDetailedEditor) {
+TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
   const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
   Load(Endless("(BLOCK,0,80,0,'00',(),\"HELD\",0,0,PAUSE0,0,0,PAUSE,0,0)"));
   Dstring handle;
   auto other = OtherClient(handle);
-  const Dstring editor = OtherOpen(*other, handle, name);
-  ASSERT_NE(0u, editor.length());
-  alerts_.Expect(NDAlrtRequest::Kind::Info, "open elsewhere", nd_answer::kOK);
-  SmseqeditWin::Open();
+  ASSERT_NE(0u, OtherOpen(*other, handle, name).length());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "Not every segment", nd_answer::kOK);
+  EXPECT_EQ(0u, SmseqeditWin::Open());
   NDEvent::ProcessPending();
   EXPECT_EQ(0u, alerts_.Pending());
-  EXPECT_NE(nullptr, Detail()) << "the detailed editor took over";
-  EXPECT_STREQ("HELD", model_->GetSegment(1, 1).c_str()) << "the sequence keeps its segment";
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_NE(nullptr, Detail()) << "the detailed editor opens instead";
+  EXPECT_STREQ("HELD", model_->GetSegment(1, 1).c_str());
+}
+
+TEST_F(SmseqeditTest, ChoosingASegmentHeldByAnotherClientHandsOverToTheDetailedEditor) {
+  const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  Dstring handle;
+  auto other = OtherClient(handle);
+  ASSERT_NE(0u, OtherOpen(*other, handle, name).length());
+  CSegmentPanel* first = window->GetPanel(1);
+  ASSERT_NE(nullptr, first);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "open elsewhere", nd_answer::kOK);
+  first->ChooseName("HELD");
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending()) << "no error box for the sharing violation, only the hand-over";
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_NE(nullptr, Detail());
+  EXPECT_STREQ("HELD", model_->GetSegment(1, 1).c_str()) << "the choice is kept";
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"HELD\"")) << ServerSequence();
 }
 
 TEST_F(SmseqeditTest, EachEditorReplacesTheOtherInPlace) {
@@ -277,7 +322,13 @@ TEST_F(SmseqeditTest, EachEditorReplacesTheOtherInPlace) {
 
 TEST_F(SmseqeditTest, TheLoopGridEditorExcludesIt) {
   WinInfo grid;
-  grid.SetInfo("LoopGridEdit.Win", [](InstanceInfo*) -> NDWin* { return new NDWin("smseqedit", "Win"); }, nullptr);
+  grid.SetInfo("LoopGridEdit.Win",
+               [](InstanceInfo* info) -> NDWin* {
+                 auto* window = new MDIChild("LoopGridEdit", "Win");
+                 window->SetInstanceInfo(info);
+                 return window;
+               },
+               nullptr);
   NDTools::RegisterWin(grid);
   NDWin* open = NDTools::CreateWinByName("LoopGridEdit.Win", nullptr, 1, nullptr);
   ASSERT_NE(nullptr, open);

@@ -32,6 +32,8 @@ public:
   CSegmentPanel& operator=(const CSegmentPanel&) = delete;
 
   void Place(const NDRect16& box);
+  // Lets go of the segment (the window closes).
+  void Release() { UnregisterSegment(); }
   int GetState() const { return mState; }
   int GetCurSegmentType() const { return mKind; }
   unsigned long GetPortNum() const { return mPort; }
@@ -71,6 +73,9 @@ private:
   int ShowNamed(ConditionList& conditions);
   int RegisterSegment(const Dstring& name, ConditionList& conditions);
   void UnregisterSegment();
+  // A segment another client holds open cannot be shown: the detailed editor takes over, and
+  // the sequence plays the segment in every block all the same.
+  void HandOver();
   int WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions);
   int ReadPortType(ConditionList& conditions);
   void SetState(int state);

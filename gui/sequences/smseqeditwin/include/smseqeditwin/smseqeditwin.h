@@ -93,6 +93,7 @@ private:
   NDWgt* mSegmentPanel = nullptr;
   NDSb* mSbPanels = nullptr;
   std::vector<std::unique_ptr<CSegmentPanel>> mPanels;
+  std::vector<std::unique_ptr<CSegmentPanel>> mRetired;
   double mSysMux = 1.0;
   unsigned mInitialising = 1;
   unsigned mBlockSyncUpdate = 0;
