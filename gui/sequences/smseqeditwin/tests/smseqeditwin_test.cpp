@@ -15,8 +15,11 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/ndtools.h"
+#include "parser/chanlist.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
+#include "panelcore/smallrecords.h"
+#include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"
 #include "mainwin/mdiparent.h"
 #include "seqeditwin/seqedwin.h"
@@ -343,6 +346,56 @@ TEST_F(SmseqeditTest, TheWindowIsDrawn) {
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
   EXPECT_LT(1000, SaveWindowPicture(*window, "smseqedit_Win.png"));
+}
+
+// The serial tester: its clock module, a generator and an analyzer, each with its front end.
+const DemoServer::DescriptionFiles kSerialTester = {
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK2 SGN1 SAN1 } }\n"},
+    {"vyrits.txt",
+     "INSTRUMENT CLK2 = R2357A { CONNECT offline { } }\n"
+     "INSTRUMENT SGN1 = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A } } }\n"
+     "INSTRUMENT SAN1 = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A } } }\n"}};
+
+class SerialTesterSmseqeditTest : public SmseqeditTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kSerialTester); }
+};
+
+TEST_F(SerialTesterSmseqeditTest, OnTheSerialTesterTheColumnsPlayWhatTheUserChooses) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "DATA", conditions)) << Messages(conditions);
+  Load(ThreeBlocks());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "standard form", nd_answer::kYes);
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm()) << ServerSequence();
+  ASSERT_EQ(3u, window->GetPanelCount());
+  EXPECT_STREQ("2: Unknown  (2,in)", window->GetPanel(2)->GetHeader()->GetLabel());
+
+  // The sync block switched on and off again on the instrument.
+  window->GetCButEnableSync()->SetState(1);
+  window->HitCButEnableSync();
+  EXPECT_EQ(1, Count(ServerSequence(), "SYNC")) << ServerSequence();
+  window->GetCButEnableSync()->SetState(0);
+  window->HitCButEnableSync();
+  EXPECT_EQ(0, Count(ServerSequence(), "SYNC")) << ServerSequence();
+
+  // A PRBS segment created for the input port, wired to the analyzer, with a name typed in lower case.
+  ChanList connector;
+  connector.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
+  CSegmentPanel* input = window->GetPanel(2);
+  input->ChooseKind(smseqedit::kPrbs);
+  EXPECT_EQ(CSegmentPanel::kPrxsNew, input->GetState());
+  input->GetNewNameEntry()->SetText("rx");
+  ASSERT_EQ(0, input->HitPButCreate());
+  EXPECT_STREQ("RX", model_->GetSegment(1, 2).c_str());
+  EXPECT_EQ(CSegmentPanel::kPrxsShown, input->GetState());
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"RX\"")) << ServerSequence();
+  SegmentType type = SEGMENT_MEM;
+  ASSERT_EQ(0, VyrSegmentPool::GetType("LocalSegments/RX", type, conditions)) << Messages(conditions);
+  EXPECT_EQ(SEGMENT_PRBS, type);
 }
 
 }  // namespace
