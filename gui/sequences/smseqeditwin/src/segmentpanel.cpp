@@ -43,14 +43,6 @@ Widget* AddWidget(NDPanel* panel, short y, const char* label = nullptr) {
   return wgt;
 }
 
-void ShowIf(NDWgt* wgt, bool shown) {
-  if (wgt == nullptr) return;
-  if (shown)
-    wgt->Show();
-  else
-    wgt->Hide();
-}
-
 Dstring Upper(Dstring text) {
   std::string upper = text.c_str();
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -163,11 +155,11 @@ void CSegmentPanel::SetState(int state) {
   mState = state;
   const bool named = state == kMemoryShown || state == kPrxsShown || state == kMemoryNew || state == kPrxsNew;
   const bool creating = state == kMemoryNew || state == kPrxsNew;
-  ShowIf(mNameLabel, named);
-  ShowIf(mNameBox, named);
-  ShowIf(mNewNameLabel, creating);
-  ShowIf(mNewName, creating);
-  ShowIf(mCreate, creating);
+  CUtils::NDWgtShow(mNameLabel, named);
+  CUtils::NDWgtShow(mNameBox, named);
+  CUtils::NDWgtShow(mNewNameLabel, creating);
+  CUtils::NDWgtShow(mNewName, creating);
+  CUtils::NDWgtShow(mCreate, creating);
   mWindow->NfyPanelStateChange();
 }
 

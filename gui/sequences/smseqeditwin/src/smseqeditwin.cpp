@@ -338,13 +338,8 @@ void SmseqeditWin::AddSegmentPanels() {
   const CSequence* sequence = GetSequence();
   const unsigned long ports = sequence ? sequence->GetNumPorts() : 0;
   for (unsigned long p = 1; p <= ports; ++p) mPanels.push_back(std::make_unique<CSegmentPanel>(this, p));
-  if (mSegmentPanel) {
-    if (ports == 0)
-      mSegmentPanel->Show();
-    else
-      mSegmentPanel->Hide();
-  }
-  if (mSbPanels) mSbPanels->Hide();
+  CUtils::NDWgtShow(mSegmentPanel, ports == 0);
+  CUtils::NDWgtShow(mSbPanels, false);
   const NDRect16 slot = mSegmentPanel ? mSegmentPanel->GetResBox() : NDRect16{{10, 80}, {150, 280}};
   for (std::size_t k = 0; k < mPanels.size(); ++k) {
     NDRect16 box = slot;
@@ -357,13 +352,8 @@ void SmseqeditWin::NfyPanelStateChange() {
   if (mInitialising) return;
   bool shown = false;
   for (const auto& panel : mPanels) shown = shown || panel->ShowsSegmentLength();
-  for (NDWgt* wgt : {mTAreaBlkLen, static_cast<NDWgt*>(mSTEdBlkLen)}) {
-    if (wgt == nullptr) continue;
-    if (shown)
-      wgt->Show();
-    else
-      wgt->Hide();
-  }
+  CUtils::NDWgtShow(mTAreaBlkLen, shown);
+  CUtils::NDWgtShow(mSTEdBlkLen, shown);
   ShowBlockLength();
 }
 
