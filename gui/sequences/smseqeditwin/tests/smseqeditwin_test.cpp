@@ -14,7 +14,11 @@
 #include "oikit/ndmdi.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
 #include "panelcore/ndtools.h"
+#include "panelcore/statesources.h"
+#include "riglink/vyrinstrument.h"
 #include "parser/chanlist.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
@@ -30,6 +34,7 @@
 #include "smseqeditwin/smseqeditwin.h"
 #include "../../../tests/core/windowpicture.h"
 #include "sequencedialogtest.h"
+#include "vyrbuildtree.h"
 
 namespace {
 
@@ -228,6 +233,11 @@ TEST_F(SmseqeditTest, TheBlockLengthEntryRefusesNonNumbersAndWritesEveryBlock) {
     EXPECT_EQ(0, window->ValidateSTEdBlkLen(bad)) << bad;
   }
   EXPECT_EQ(80u, model_->GetBlockLength(1));
+  // The demonstration system multiplexes by 16: 100 is rounded up to 112.
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiple of 16; it was rounded up to 112", nd_answer::kOK);
+  EXPECT_EQ(0, window->ValidateSTEdBlkLen("100")) << "the entry shows the rounded length";
+  EXPECT_EQ(112u, model_->GetBlockLength(2));
+  EXPECT_STREQ("112", window->GetSTEdBlkLen()->GetText());
   EXPECT_EQ(1, window->ValidateSTEdBlkLen("128"));
   EXPECT_EQ(128u, model_->GetBlockLength(1));
   EXPECT_EQ(128u, model_->GetBlockLength(2));
@@ -321,6 +331,37 @@ TEST_F(SmseqeditTest, EachEditorReplacesTheOtherInPlace) {
   EXPECT_NE(nullptr, Standard());
   EXPECT_NE(nullptr, Detail()) << "with VYR_TEST_SMSEQEDIT set both stay";
   EXPECT_FALSE(SmseqeditWin::WasLastEditor());
+}
+
+TEST_F(SmseqeditTest, OutsideProgrammingItDoesNotOpen) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
+  Load(Endless(Block()));
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "only in the programming state", nd_answer::kOK);
+  EXPECT_EQ(0u, SmseqeditWin::Open());
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
+}
+
+TEST_F(SmseqeditTest, AnOutsideChangeThatLeavesTheFormHandsOverToTheDetailedEditor) {
+  ASSERT_NE(nullptr, OpenOnOneBlock());
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ASSERT_EQ(0, other->Call(":" + handle + (":SGEN:GLOB:SEQ " + ThreeBlocks()).c_str(), answer));
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "changed outside the standard editor", nd_answer::kOK);
+  ConditionList conditions;
+  ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_NE(nullptr, Detail());
 }
 
 TEST_F(SmseqeditTest, TheLoopGridEditorExcludesIt) {
