@@ -176,6 +176,7 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
     if (IsOpenElsewhere(conditions)) HandOver();
     return result != 0 ? result : 1;
   }
+  mWindow->NfyPanelStateChange();
   Dstring coding;
   if (int read = mDs->GetCoding(coding, conditions, 0)) return read;
   if (coding.length() != 0 && coding != "01" && mInputPort) {

@@ -383,9 +383,22 @@ TEST_F(SmseqeditTest, TheLoopGridEditorExcludesIt) {
   EXPECT_EQ(nullptr, Standard());
 }
 
-TEST_F(SmseqeditTest, TheWindowIsDrawn) {
+TEST_F(SmseqeditTest, TheWindowIsDrawnWithAMemoryAndAPrbsColumn) {
+  MakeDataOut();
+  ConditionList conditions;
+  ChanList connector;
+  connector.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
+  window->GetPanel(2)->ChooseKind(smseqedit::kPrbs);
+  ASSERT_EQ(0, window->GetPanel(2)->HitPButCreate());
+  window->GetPanel(3)->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, window->GetPanel(3)->HitPButCreate());
+  EXPECT_TRUE(window->GetSTEdBlkLen()->IsVisible()) << "a Memory column shows the block length";
+  EXPECT_STREQ("RX1.2", model_->GetSegment(1, 2).c_str());
   EXPECT_LT(1000, SaveWindowPicture(*window, "smseqedit_Win.png"));
 }
 
