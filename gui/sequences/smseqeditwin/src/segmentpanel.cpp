@@ -14,6 +14,7 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/smallrecords.h"
+#include "segments/segmentedits.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
@@ -177,6 +178,13 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
     return result != 0 ? result : 1;
   }
   mWindow->NfyPanelStateChange();
+  if (const CSequence* sequence = SmseqeditWin::GetSequence(); sequence != nullptr && sequence->GetNumBlocks() != 0) {
+    long length = 0;
+    if (mDs->GetLength(length, conditions, 0) == 0) {
+      mSettledBlock = sequence->GetBlockLength(1);
+      mSettledLength = static_cast<unsigned long>(length);
+    }
+  }
   Dstring coding;
   if (int read = mDs->GetCoding(coding, conditions, 0)) return read;
   if (coding.length() != 0 && coding != "01" && mInputPort) {
@@ -353,6 +361,64 @@ int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
   if (slash != nullptr) played = slash + 1;
   mSegmentName = played;
   return WriteIntoEveryBlock(played, SeqSegNamed, conditions);
+}
+
+int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (mDs == nullptr || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::NfyBlockLengthChanged", conditions);
+  if (int result = blocker.Block()) return result;
+  const bool messages = showMessages && mWindow->IsOutOfNfyInit();
+  const unsigned long block = sequence->GetBlockLength(1);
+  double factor = 1.0;
+  if (ReadPortMux(mPort, factor, conditions) != 0 || factor <= 0) factor = 1.0;
+  const unsigned long need = NewSegmentLength(factor, block);
+  long current = 0;
+  if (int result = mDs->GetLength(current, conditions, 1)) return result;
+  unsigned long length = static_cast<unsigned long>(current);
+  int result = 0;
+  if (length < need && mKind == smseqedit::kMemory) {
+    mWindow->RaiseOwnChange();
+    if (messages) {
+      Dstring message;
+      message.sprintf(NDStrR::Load("smseqedit", "StrRMemSegSizeIncreaseInfo").c_str(), mPort);
+      NDAlrtW::ShowInfo(message.c_str());
+    }
+    result = mDs->ModifyInsert(current > 0 ? current - 1 : 0, VT_VECTORS, INSERT_AFTER,
+                               static_cast<long>(need - length), conditions);
+    if (result == 0) length = need;
+    mWindow->LowerOwnChange();
+  } else if (length < need) {
+    length = need;
+  } else if (length > need) {
+    result = CheckVectorLoss(length, need, block, messages ? 1 : 0, conditions);
+  }
+  mSettledBlock = block;
+  mSettledLength = length;
+  return mWindow->CheckRval(result, conditions) ? 0 : result;
+}
+
+int CSegmentPanel::CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
+                                   ConditionList& conditions) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (keep > length || sequence == nullptr || sequence->GetType(1, mPort) != SeqSegNamed || mKind != smseqedit::kMemory)
+    return 0;
+  if (block == mSettledBlock && length == mSettledLength) return 0;
+  int result = 0;
+  if (ask && (mSettledBlock != 0 || mSettledLength != 0)) {
+    Dstring question;
+    question.sprintf(NDStrR::Load("smseqedit", "StrRSegVectorLoss").c_str(), mPort);
+    if (NDAlrtW::ShowQuestion(question.c_str()) == nd_answer::kYes) {
+      mWindow->RaiseOwnChange();
+      result = mDs->ModifyDelete(static_cast<long>(keep), VT_VECTORS, static_cast<long>(length - keep), conditions);
+      if (result == 0) length = keep;
+      mWindow->LowerOwnChange();
+    }
+  }
+  mSettledBlock = block;
+  mSettledLength = length;
+  return result;
 }
 
 NDWgt* CSegmentPanel::GetHeader() const { return mHeader; }

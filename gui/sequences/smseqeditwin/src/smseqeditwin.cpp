@@ -231,6 +231,8 @@ int SmseqeditWin::ValidateSTEdBlkLen(const char* text) {
   for (unsigned long b = 1; b <= sequence->GetNumBlocks() && !CUtils::IsFwError(result); ++b)
     result = sequence->SetBlockLength(b, length, conditions);
   result = CSeqUtils::EndSequenceChange(result, this);
+  if (result == 0)
+    for (const auto& panel : mPanels) panel->NfyBlockLengthChanged(1);
   --mOwnChange;
   CheckRval(result, conditions);
   ShowBlockLength();

@@ -24,6 +24,7 @@
 #include "panelcore/profiles.h"
 #include "panelcore/smallrecords.h"
 #include "segments/segmentproperties.h"
+#include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
 #include "mainwin/mdiparent.h"
 #include "seqeditwin/seqedwin.h"
@@ -278,6 +279,37 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   EXPECT_EQ(CSegmentPanel::kMemoryShown, output->GetState());
   EXPECT_STREQ("DATA1.3", output->GetNameBox()->GetEltLabel(output->GetNameBox()->GetCurElt()));
   EXPECT_NE(nullptr, output->GetSegmentDs()) << "the column follows its segment";
+}
+
+TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
+  MakeDataOut();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(80, length);
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("160"));
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(160, length) << "80 vectors added after the last";
+
+  // Shorter again: the vectors beyond stay unless the user agrees.
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kNo);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("96"));
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(160, length);
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kYes);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("80"));
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(80, length);
+  EXPECT_EQ(0u, alerts_.Pending());
 }
 
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {

@@ -42,6 +42,10 @@ public:
   // A Memory segment plays here: the block length matters to it.
   bool ShowsSegmentLength() const;
 
+  // After the window set the block length: a Memory segment grows to what the block plays
+  // (vectors added after its last one) or, once the user agrees, loses the vectors beyond it.
+  int NfyBlockLengthChanged(unsigned showMessages);
+
   // The kind box's choice: a predefined kind is written into every block; a named kind turns
   // the column to choosing or creating such a segment.
   int ChooseKind(int kind);
@@ -79,6 +83,8 @@ private:
   int WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions);
   int ReadPortType(ConditionList& conditions);
   void SetState(int state);
+  int CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
+                      ConditionList& conditions);
 
   SmseqeditWin* mWindow;
   unsigned long mPort;
@@ -93,6 +99,9 @@ private:
   VyrSegmentDs* mDs = nullptr;
   Dstring mSegmentName;
   Dstring mRealPath;
+  // The last block and segment lengths brought into line.
+  unsigned long mSettledBlock = 0;
+  unsigned long mSettledLength = 0;
   int mState = kNone;
   int mKind = 0;
   bool mInputPort = false;
