@@ -381,6 +381,25 @@ TEST_F(SmseqeditTest, OutsideProgrammingItDoesNotOpen) {
   EXPECT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
 }
 
+TEST_F(SmseqeditTest, WhileTheInstrumentRunsOnlyButtonsAndTextsStayEnabled) {
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  EXPECT_FALSE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_FALSE(window->GetSTEdBlkLen()->IsEnabled());
+  EXPECT_FALSE(window->GetPanel(1)->GetKindBox()->IsEnabled());
+  EXPECT_TRUE(window->GetPButDetailEditor()->IsEnabled());
+  EXPECT_TRUE(window->GetPanel(1)->GetHeader()->IsEnabled());
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
+  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_TRUE(window->GetPanel(1)->GetKindBox()->IsEnabled());
+}
+
 TEST_F(SmseqeditTest, AnOutsideChangeThatLeavesTheFormHandsOverToTheDetailedEditor) {
   ASSERT_NE(nullptr, OpenOnOneBlock());
   Dstring handle;
