@@ -34,6 +34,7 @@
 #include "resultwin/selftestwin.h"
 #include "segmentwin/segmenteditwin.h"
 #include "seqeditwin/seqedwin.h"
+#include "smseqeditwin/smseqeditwin.h"
 #include "sequences/csequence.h"
 
 namespace frontdesk {
@@ -105,6 +106,7 @@ void RegisterToolWindows() {
   WavewinWaveWin::Register();
   ErrstateErrStateWin::Register();
   SeqeditSeqEdWin::Register();
+  SmseqeditWin::Register();
   LoopGridEditWin::Register();
   BerBerWin::Register();
   ErrorErrorWin::Register();

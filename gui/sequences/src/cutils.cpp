@@ -133,6 +133,14 @@ void CUtils::NDCBoxRemove(NDCBox* box, const char* label, short id) {
   if (index >= 0) box->RemoveElt(index);
 }
 
+void CUtils::NDWgtShow(NDWgt* wgt, bool shown) {
+  if (wgt == nullptr) return;
+  if (shown)
+    wgt->Show();
+  else
+    wgt->Hide();
+}
+
 void CUtils::NDWgtSetHeightWidth(NDWgt* wgt, short height, short width) {
   NDRect16 box = CurrentBox(wgt);
   const bool newHeight = height > 0 && height != box.ext.y;

@@ -37,6 +37,8 @@ public:
   static void NDCBoxRemove(NDCBox* box, const char* label, short id);
   // Only a height or width above 0 counts.
   static void NDWgtSetHeightWidth(NDWgt* wgt, short height, short width);
+  // Shows or hides the widget; nothing for a null one.
+  static void NDWgtShow(NDWgt* wgt, bool shown);
 
   // Opens the window newName where the open window oldName stands and closes that one (unless
   // "VYR_TEST_SMSEQEDIT" is set).

@@ -9,11 +9,11 @@
 #include "panelcore/coresources.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
-#include "panelcore/profiles.h"
 #include "panelcore/smallrecords.h"
 #include "panelcore/statesources.h"
 #include "sequences/cutils.h"
 #include "sequences/seqedit/seqeditpanels.h"
+#include "smseqeditwin/smseqeditwin.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool Programming() {
 }  // namespace
 
 SeqeditSeqEdWin::SeqeditSeqEdWin(const char* module, const char* name) : MDIChild(module, name) {
-  VolatileEnv::SetValue("LastSeqEditor", 1L);
+  SmseqeditWin::SetLastEditor(1);
   mSequencePanel = dynamic_cast<SequencePan*>(GetNamedWgt("SequencePanel"));
   mPButStandard = dynamic_cast<NDPBut*>(GetNamedWgt("PButStandard"));
   if (CoreSources::mSystemStateDs) CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
@@ -96,7 +96,7 @@ void SeqeditSeqEdWin::HitPButStandard() {
     Dstring bitSync = "BSYN";
     CUtils::Call(":SGEN:GLOB:SYNC:SMOD", bitSync, conditions);
   }
-  CUtils::NDOpenWinExclusive("smseqedit.Win", "seqedit.SeqEdWin");
+  SmseqeditWin::Open();
 }
 
 int SeqeditSeqEdWin::_HitPButStandard(NDRes* source, int nfy, void*) {

@@ -45,14 +45,6 @@ bool WarningAccepted(const char* string) {
   return NDAlrtW::ShowWarning(NDStrR::Load("seqedit", string).c_str()) == kWarningOk;
 }
 
-void ShowIf(NDWgt* wgt, bool shown) {
-  if (wgt == nullptr) return;
-  if (shown)
-    wgt->Show();
-  else
-    wgt->Hide();
-}
-
 // Runs the change with the sequence text kept, and puts the text back when the model refuses.
 template <class Change>
 int KeepingText(ConditionList& conditions, Change change) {
@@ -147,11 +139,11 @@ void BlockPan::ShowTexts() {
   if (NDWgt* length = GetNamedWgt("BlockLength")) length->SetLabel(text.c_str());
   if (mBlockLabel) {
     mBlockLabel->SetText(sequence->GetLabel(block).c_str());
-    ShowIf(mBlockLabel, sequence->GetLabel(block).length() != 0);
+    CUtils::NDWgtShow(mBlockLabel, sequence->GetLabel(block).length() != 0);
   }
-  ShowIf(GetNamedWgt("BlockTrigger"), sequence->GetBlockTrigger(block) != 0);
-  ShowIf(GetNamedWgt("BlockBranches"), sequence->GetBlockNumBranches(block) > 0);
-  ShowIf(GetNamedWgt("BlockMeasure"), sequence->GetBlockMeasurementStart(block) != 0);
+  CUtils::NDWgtShow(GetNamedWgt("BlockTrigger"), sequence->GetBlockTrigger(block) != 0);
+  CUtils::NDWgtShow(GetNamedWgt("BlockBranches"), sequence->GetBlockNumBranches(block) > 0);
+  CUtils::NDWgtShow(GetNamedWgt("BlockMeasure"), sequence->GetBlockMeasurementStart(block) != 0);
 }
 
 int BlockPan::Refresh(ConditionList& conditions) {

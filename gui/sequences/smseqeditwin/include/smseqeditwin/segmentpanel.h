@@ -1,0 +1,109 @@
+// segmentpanel.h - one column of the serial tester's standard sequence editor: what one port
+// plays in every block, a named segment (chosen or created) or a predefined kind
+#pragma once
+
+#include "basetypes/dstring.h"
+#include "oikit/ndtypes.h"
+#include "panelcore/vyrds.h"
+
+class ConditionList;
+class NDCBox;
+class NDPBut;
+class NDPanel;
+class NDRes;
+class NDSTEd;
+class NDTArea;
+class NDWgt;
+class SmseqeditWin;
+class VyrSegmentDs;
+
+// Made by the window for port 1..P; its widgets live in a panel of the window's.
+//   CSegmentPanel panel(window, 3);
+//   panel.ChooseKind(smseqedit::kPause);   // PAUSE in every block of port 3
+class CSegmentPanel : public VyrDsView {
+public:
+  // What the column shows: nothing, a Memory segment, a PRxS segment, a predefined kind, or a
+  // Memory or PRxS segment being chosen or created.
+  enum State : int { kNone = 0, kMemoryShown = 1, kPrxsShown = 2, kPredefined = 4, kMemoryNew = 8, kPrxsNew = 16 };
+
+  CSegmentPanel(SmseqeditWin* window, unsigned long port);
+  ~CSegmentPanel() override;
+  CSegmentPanel(const CSegmentPanel&) = delete;
+  CSegmentPanel& operator=(const CSegmentPanel&) = delete;
+
+  void Place(const NDRect16& box);
+  // Lets go of the segment (the window closes).
+  void Release() { UnregisterSegment(); }
+  int GetState() const { return mState; }
+  int GetCurSegmentType() const { return mKind; }
+  unsigned long GetPortNum() const { return mPort; }
+  // The port's granularity under the window's multiplex factor.
+  unsigned long GetGranularity() const;
+  // A Memory segment plays here: the block length matters to it.
+  bool ShowsSegmentLength() const;
+
+  // After the window set the block length: a Memory segment grows to what the block plays
+  // (vectors added after its last one) or, once the user agrees, loses the vectors beyond it.
+  int NfyBlockLengthChanged(unsigned showMessages);
+
+  // The kind box's choice: a predefined kind is written into every block; a named kind turns
+  // the column to choosing or creating such a segment.
+  int ChooseKind(int kind);
+  // The name box's choice: an existing segment is played in every block.
+  int ChooseName(const Dstring& name);
+  // "&Create": the new segment from the new-name entry, played in every block.
+  int HitPButCreate();
+  int CreateNewSegment(Dstring name, ConditionList& conditions);
+
+  NDWgt* GetHeader() const;
+  NDCBox* GetKindBox() const { return mKindBox; }
+  NDCBox* GetNameBox() const { return mNameBox; }
+  NDSTEd* GetNewNameEntry() const { return mNewName; }
+  NDPBut* GetCreateButton() const { return mCreate; }
+  VyrSegmentDs* GetSegmentDs() const { return mDs; }
+
+  int NfyViewRegistered(VyrDs* source, ConditionList& conditions) override;
+  int NfyViewUnregistered(VyrDs* source, ConditionList& conditions) override;
+
+private:
+  static int _EltSelectedKind(NDRes* source, int nfy, void* data);
+  static int _EltSelectedName(NDRes* source, int nfy, void* data);
+  static int _HitPButCreate(NDRes* source, int nfy, void* data);
+
+  void BuildWidgets();
+  int Show(ConditionList& conditions);
+  int LoadKinds(ConditionList& conditions);
+  int LoadNames(ConditionList& conditions);
+  int ShowNamed(ConditionList& conditions);
+  int RegisterSegment(const Dstring& name, ConditionList& conditions);
+  void UnregisterSegment();
+  // A segment another client holds open cannot be shown: the detailed editor takes over, and
+  // the sequence plays the segment in every block all the same.
+  void HandOver();
+  int WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions);
+  int ReadPortType(ConditionList& conditions);
+  void SetState(int state);
+  int CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
+                      ConditionList& conditions);
+
+  SmseqeditWin* mWindow;
+  unsigned long mPort;
+  NDPanel* mPanel = nullptr;
+  NDTArea* mHeader = nullptr;
+  NDCBox* mKindBox = nullptr;
+  NDTArea* mNameLabel = nullptr;
+  NDCBox* mNameBox = nullptr;
+  NDTArea* mNewNameLabel = nullptr;
+  NDSTEd* mNewName = nullptr;
+  NDPBut* mCreate = nullptr;
+  VyrSegmentDs* mDs = nullptr;
+  Dstring mSegmentName;
+  Dstring mRealPath;
+  // The last block and segment lengths brought into line.
+  unsigned long mSettledBlock = 0;
+  unsigned long mSettledLength = 0;
+  int mState = kNone;
+  int mKind = 0;
+  bool mInputPort = false;
+  unsigned mRebuilding = 0;
+};

@@ -1,0 +1,102 @@
+// smseqeditwin.h - the serial tester's standard sequence editor: one segment column per port
+// of a sequence of the standard form, the block length they share and the sync block switch
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "mainwin/mdichild.h"
+
+class CSegmentPanel;
+class CSequence;
+class ConditionList;
+class Dstring;
+class InstanceInfo;
+class NDCBut;
+class NDPBut;
+class NDSTEd;
+class NDSb;
+class VyrDs;
+
+// The window registry opens it by the name "smseqedit.Win"; at most one exists, and it and the
+// detailed editor "seqedit.SeqEdWin" replace each other in place.
+//   SmseqeditWin::Register();
+//   SmseqeditWin::Open();
+class SmseqeditWin : public MDIChild {
+public:
+  SmseqeditWin(const char* module = "smseqedit", const char* name = "Win");
+  ~SmseqeditWin() override;
+
+  // Opens the window in the programming state once the sequence's segments open and it has (or
+  // after the user's consent has been given) the standard form; 1 when it opened.
+  static unsigned Open();
+  // The loop grid editor is open (with tell: the user is told).
+  static unsigned IsConflictingWindowOpen(unsigned tell);
+  // This window is open; with other given the user is told that other cannot open beside it.
+  static unsigned IsOpenCheckConflict(const char* other);
+  static int CheckSequenceForm();
+  // The detailed editor was made last ("LastSeqEditor" non-zero).
+  static unsigned WasLastEditor();
+  // 0 or 1 into "LastSeqEditor"; other values are ignored.
+  static void SetLastEditor(long value);
+  static NDWin* LoadProc(InstanceInfo* info);
+  static void Register();
+  static CSequence* GetSequence();
+
+  void NfyInit() override;
+  void NfyEnd() override;
+  virtual void HitPButDetailEditor();
+  // The typed block length, checked against the rules and written into every block.
+  virtual int ValidateSTEdBlkLen(const char* text);
+  virtual void HitCButEnableSync();
+  virtual int NfyViewDataUpdatedRunStop(ConditionList& conditions);
+  virtual int NfySequence(ConditionList& conditions);
+  virtual int NfyPortInfo(unsigned long changes, ConditionList& conditions);
+
+  // What the segment columns use.
+  unsigned CheckRval(int result, ConditionList& conditions) const;
+  unsigned IsOutOfNfyInit() const { return mInitialising ? 0 : 1; }
+  double GetSysMuxVal() const { return mSysMux; }
+  // The panel's port: every named segment kind's length rules and the columns' layout.
+  void ChangeToDetailEditor(const Dstring& message);
+  void RaiseOwnChange() { ++mOwnChange; }
+  void LowerOwnChange() { --mOwnChange; }
+  void NfyPanelStateChange();
+
+  CSegmentPanel* GetPanel(unsigned long port) const;
+  unsigned long GetPanelCount() const { return mPanels.size(); }
+  NDSTEd* GetSTEdBlkLen() const { return mSTEdBlkLen; }
+  NDCBut* GetCButEnableSync() const { return mCButEnableSync; }
+  NDPBut* GetPButDetailEditor() const { return mPButDetailEditor; }
+
+private:
+  static int _HitPButDetailEditor(NDRes* source, int nfy, void* data);
+  static int _ValidateSTEdBlkLen(NDRes* source, int nfy, void* data);
+  static int _HitCButEnableSync(NDRes* source, int nfy, void* data);
+  static int _NfyViewDataUpdatedRunStop(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions);
+
+  int ReadSysMux(ConditionList& conditions);
+  void NfyBlockSyncChanged();
+  void ValidateSequenceMod();
+  void RebuildPanels();
+  void DeletePanels();
+  void AddSegmentPanels();
+  void ShowBlockLength();
+
+  NDPBut* mPButDetailEditor = nullptr;
+  NDWgt* mTAreaBlkLen = nullptr;
+  NDSTEd* mSTEdBlkLen = nullptr;
+  NDWgt* mPanelSync = nullptr;
+  NDCBut* mCButEnableSync = nullptr;
+  NDWgt* mSegmentPanel = nullptr;
+  NDSb* mSbPanels = nullptr;
+  std::vector<std::unique_ptr<CSegmentPanel>> mPanels;
+  std::vector<std::unique_ptr<CSegmentPanel>> mRetired;
+  double mSysMux = 1.0;
+  unsigned mInitialising = 1;
+  unsigned mBlockSyncUpdate = 0;
+  unsigned mOwnChange = 0;
+  unsigned mRegistered = 0;
+};

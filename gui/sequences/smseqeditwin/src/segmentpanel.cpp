@@ -1,0 +1,455 @@
+// segmentpanel.cpp - one port's column of the serial tester's standard sequence editor
+#include "smseqeditwin/segmentpanel.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "basetypes/conditionlist.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndwidgets.h"
+#include "oikit/ndwin.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/smallrecords.h"
+#include "segments/segmentedits.h"
+#include "segments/vyrsegmentds.h"
+#include "segments/vyrsegmentpool.h"
+#include "sequences/csequence.h"
+#include "sequences/csequtils.h"
+#include "sequences/cutils.h"
+#include "sequences/segmentcreation.h"
+#include "sequences/smseqeditkinds.h"
+#include "sequences/smseqeditlengths.h"
+#include "smseqeditwin/smseqeditwin.h"
+
+namespace {
+
+constexpr char kNewSegment[] = "<New Segment>";
+// The server's condition for a segment that another handle holds open: such a segment of the
+// sequence cannot be shown here.
+constexpr long kSegmentOpenElsewhere = 55013;
+
+// The column's layout: x 10, width 130, height 21 at the row's place.
+template <class Widget>
+Widget* AddWidget(NDPanel* panel, short y, const char* label = nullptr) {
+  auto* wgt = new Widget;
+  const NDRect16 box{{10, y}, {130, 21}};
+  wgt->SetBox(&box);
+  wgt->SetResBox(&box);
+  if (label != nullptr) wgt->SetLabel(label);
+  panel->AddWgtAtIndex(wgt, panel->GetWgtCount());
+  return wgt;
+}
+
+Dstring Upper(Dstring text) {
+  std::string upper = text.c_str();
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.c_str();
+}
+
+bool IsNamedKind(int kind) { return kind >= smseqedit::kMemory && kind <= smseqedit::kSfi5; }
+
+bool IsOpenElsewhere(const ConditionList& conditions) {
+  return conditions.length() != 0 && conditions[0].tokenId == kSegmentOpenElsewhere;
+}
+
+}  // namespace
+
+CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow(window), mPort(port) {
+  ConditionList conditions;
+  if (const CSequence* sequence = SmseqeditWin::GetSequence()) {
+    mSegmentName = sequence->GetSegment(1, port);
+    if (sequence->GetType(1, port) != SeqSegNamed) {
+      mKind = sequence->GetType(1, port) + 5;
+    } else {
+      SegmentType type = SEGMENT_MEM;
+      if (mWindow->CheckRval(VyrSegmentPool::GetType(mSegmentName, type, conditions), conditions)) mKind = type;
+    }
+  }
+  BuildWidgets();
+  FWBlocker blocker("CSegmentPanel::CSegmentPanel", conditions);
+  if (mWindow->CheckRval(blocker.Block(), conditions)) {
+    const int result = Show(conditions);
+    if (result != 0 && !IsOpenElsewhere(conditions)) mWindow->CheckRval(result, conditions);
+  }
+}
+
+CSegmentPanel::~CSegmentPanel() {
+  UnregisterSegment();
+  if (mPanel != nullptr) {
+    mWindow->RemoveWgt(mPanel);
+    NDResDelete(mPanel);
+  }
+}
+
+void CSegmentPanel::BuildWidgets() {
+  mPanel = new NDPanel;
+  mWindow->AddWgtAtIndex(mPanel, mWindow->GetWgtCount());
+  mHeader = AddWidget<NDTArea>(mPanel, 10);
+  AddWidget<NDTArea>(mPanel, 36, "Segment Type");
+  mKindBox = AddWidget<NDCBox>(mPanel, 50);
+  mNameLabel = AddWidget<NDTArea>(mPanel, 71, "Segment Name");
+  mNameBox = AddWidget<NDCBox>(mPanel, 85);
+  mNewNameLabel = AddWidget<NDTArea>(mPanel, 106, "New Segment Name");
+  mNewName = AddWidget<NDSTEd>(mPanel, 120);
+  mCreate = AddWidget<NDPBut>(mPanel, 150, "&Create");
+  mKindBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedKind, this);
+  mNameBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedName, this);
+  mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
+}
+
+void CSegmentPanel::Place(const NDRect16& box) {
+  mPanel->SetBox(&box);
+  mPanel->SetResBox(&box);
+}
+
+int CSegmentPanel::ReadPortType(ConditionList& conditions) {
+  Dstring type;
+  if (int result = CPortInfo::GetPortType("PDAT", mPort, type, conditions)) return result;
+  mInputPort = type == "INPUT_PORT";
+  return 0;
+}
+
+int CSegmentPanel::Show(ConditionList& conditions) {
+  Dstring name;
+  unsigned long terms = 0;
+  if (CPortInfo::GetPortName("PDAT", mPort, name, conditions) != 0 || name.length() == 0) name = "Unknown";
+  if (int result = CPortInfo::GetNumTerms("PDAT", mPort, terms, conditions)) return result;
+  if (int result = ReadPortType(conditions)) return result;
+  Dstring header;
+  header.sprintf("%lu: %s  (%lu,%s)", mPort, name.c_str(), terms, mInputPort ? "in" : "out");
+  mHeader->SetLabel(header.c_str());
+  if (int result = LoadKinds(conditions)) return result;
+  SetState(smseqedit::StateOfKind(mKind));
+  if (IsNamedKind(mKind)) return ShowNamed(conditions);
+  return 0;
+}
+
+int CSegmentPanel::LoadKinds(ConditionList& conditions) {
+  Dstring answer;
+  if (int result = CUtils::Call(":SGEN:GLOB:CONF?", answer, conditions)) return result;
+  const unsigned configuration = smseqedit::ConfigurationBit(answer);
+  ++mRebuilding;
+  mKindBox->RemoveAllElts();
+  for (int kind = smseqedit::kMemory; kind <= smseqedit::kDontCare; ++kind)
+    if (smseqedit::IsKindOffered(kind, mInputPort, configuration)) mKindBox->AppendElt(smseqedit::KindLabel(kind), kind);
+  CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
+  --mRebuilding;
+  return 0;
+}
+
+int CSegmentPanel::LoadNames(ConditionList& conditions) {
+  Dstring names;
+  if (int result = CUtils::Call(":MMEM:LIST? \"Segments\"", names, conditions)) return result;
+  ++mRebuilding;
+  mNameBox->RemoveAllElts();
+  mNameBox->AppendElt(kNewSegment, 0);
+  CUtils::NDCBoxAppendList(mNameBox, names);
+  --mRebuilding;
+  return 0;
+}
+
+void CSegmentPanel::SetState(int state) {
+  mState = state;
+  const bool named = state == kMemoryShown || state == kPrxsShown || state == kMemoryNew || state == kPrxsNew;
+  const bool creating = state == kMemoryNew || state == kPrxsNew;
+  CUtils::NDWgtShow(mNameLabel, named);
+  CUtils::NDWgtShow(mNameBox, named);
+  CUtils::NDWgtShow(mNewNameLabel, creating);
+  CUtils::NDWgtShow(mNewName, creating);
+  CUtils::NDWgtShow(mCreate, creating);
+  mWindow->NfyPanelStateChange();
+}
+
+int CSegmentPanel::ShowNamed(ConditionList& conditions) {
+  if (int result = LoadNames(conditions)) return result;
+  const Dstring name = Upper(mSegmentName);
+  ++mRebuilding;
+  const unsigned listed = CUtils::NDCBoxSelectString(mNameBox, name.c_str());
+  if (!listed) CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
+  --mRebuilding;
+  if (!listed) return 0;
+  const int result = RegisterSegment(mSegmentName, conditions);
+  if (result != 0 || mDs == nullptr) {
+    if (IsOpenElsewhere(conditions)) HandOver();
+    return result != 0 ? result : 1;
+  }
+  mWindow->NfyPanelStateChange();
+  if (const CSequence* sequence = SmseqeditWin::GetSequence(); sequence != nullptr && sequence->GetNumBlocks() != 0) {
+    long length = 0;
+    if (mDs->GetLength(length, conditions, 0) == 0) {
+      mSettledBlock = sequence->GetBlockLength(1);
+      mSettledLength = static_cast<unsigned long>(length);
+    }
+  }
+  Dstring coding;
+  if (int read = mDs->GetCoding(coding, conditions, 0)) return read;
+  if (coding.length() != 0 && coding != "01" && mInputPort) {
+    Dstring message;
+    message.sprintf(NDStrR::Load("smseqedit", "StrRGenNotValidForCoding").c_str(), mPort);
+    NDAlrtW::ShowInfo(message.c_str());
+    return ChooseKind(smseqedit::kPause0);
+  }
+  return 0;
+}
+
+void CSegmentPanel::HandOver() {
+  mWindow->RaiseOwnChange();
+  mWindow->ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatalInternal").c_str());
+  ConditionList ignored;
+  WriteIntoEveryBlock(mSegmentName, SeqSegNamed, ignored);
+  mWindow->LowerOwnChange();
+}
+
+int CSegmentPanel::RegisterSegment(const Dstring& name, ConditionList& conditions) {
+  UnregisterSegment();
+  mSegmentName = name;
+  if (int result = VyrSegmentPool::RealPath(name, mRealPath, conditions)) return result;
+  return VyrSegmentPool::RegisterView(mRealPath, this, conditions);
+}
+
+void CSegmentPanel::UnregisterSegment() {
+  if (mDs == nullptr) return;
+  ConditionList conditions;
+  VyrSegmentPool::UnregisterView(mDs, this, conditions);
+  mDs = nullptr;
+}
+
+int CSegmentPanel::NfyViewRegistered(VyrDs*, ConditionList& conditions) {
+  FWBlocker blocker("CSegmentPanel::NfyViewRegistered", conditions);
+  if (int result = blocker.Block()) return result;
+  mDs = VyrSegmentPool::GetSegmentDsByNameAndView(mRealPath, this);
+  if (mDs == nullptr) return 0;
+  const int result = mDs->Open(conditions);
+  if (CUtils::IsFwError(result)) {
+    ConditionList ignored;
+    VyrSegmentPool::UnregisterView(mDs, this, ignored);
+    mDs = nullptr;
+  }
+  return result;
+}
+
+int CSegmentPanel::NfyViewUnregistered(VyrDs* source, ConditionList& conditions) {
+  if (source != mDs || mDs == nullptr) return 0;
+  FWBlocker blocker("CSegmentPanel::NfyViewUnregistered", conditions);
+  if (int result = blocker.Block()) return result;
+  const int saved = !CUtils::IsRunning() && mDs->IsDirty() ? mDs->Save(conditions) : 0;
+  const int closed = mDs->Close(conditions);
+  return saved != 0 ? saved : closed;
+}
+
+int CSegmentPanel::WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions) {
+  CSequence* sequence = SmseqeditWin::GetSequence();
+  if (sequence == nullptr) return 0;
+  mWindow->RaiseOwnChange();
+  CSeqUtils::BeginSequenceChange();
+  int result = 0;
+  for (unsigned long b = 1; b <= sequence->GetNumBlocks() && !CUtils::IsFwError(result); ++b)
+    result = sequence->SetSegment(b, mPort, name, conditions, sequenceKind);
+  result = CSeqUtils::EndSequenceChange(result, mWindow);
+  mWindow->LowerOwnChange();
+  return result;
+}
+
+int CSegmentPanel::ChooseKind(int kind) {
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::SetSegmentType", conditions);
+  if (!mWindow->CheckRval(blocker.Block(), conditions)) return 1;
+  mKind = kind;
+  ++mRebuilding;
+  CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(kind));
+  --mRebuilding;
+  if (IsNamedKind(kind)) {
+    const int result = LoadNames(conditions);
+    ++mRebuilding;
+    CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
+    --mRebuilding;
+    mNewName->SetText("");
+    SetState(kind == smseqedit::kMemory ? kMemoryNew : kPrxsNew);
+    return mWindow->CheckRval(result, conditions) ? 0 : result;
+  }
+  UnregisterSegment();
+  mSegmentName = smseqedit::KindLabel(kind);
+  const int result = WriteIntoEveryBlock(mSegmentName, smseqedit::SequenceKind(kind), conditions);
+  SetState(kPredefined);
+  return mWindow->CheckRval(result, conditions) ? 0 : result;
+}
+
+int CSegmentPanel::ChooseName(const Dstring& name) {
+  if (name == kNewSegment) {
+    SetState(mKind == smseqedit::kMemory ? kMemoryNew : kPrxsNew);
+    return 0;
+  }
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::ChooseName", conditions);
+  if (!mWindow->CheckRval(blocker.Block(), conditions)) return 1;
+  SegmentType type = SEGMENT_MEM;
+  int result = VyrSegmentPool::GetType(name, type, conditions);
+  if (IsOpenElsewhere(conditions)) {
+    mSegmentName = name;
+    HandOver();
+    return result;
+  }
+  if (result == 0) {
+    mKind = type;
+    mSegmentName = name;
+    result = WriteIntoEveryBlock(name, SeqSegNamed, conditions);
+  }
+  if (result == 0) {
+    ++mRebuilding;
+    CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
+    --mRebuilding;
+    SetState(smseqedit::StateOfKind(mKind));
+    result = ShowNamed(conditions);
+  }
+  if (IsOpenElsewhere(conditions)) return result;
+  return mWindow->CheckRval(result, conditions) ? 0 : result;
+}
+
+int CSegmentPanel::HitPButCreate() {
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::HitPButCreate", conditions);
+  if (!mWindow->CheckRval(blocker.Block(), conditions)) return 1;
+  const int result = CreateNewSegment(mNewName->GetText(), conditions);
+  if (result != 0) {
+    mNewName->SetFocus();
+    mWindow->CheckRval(result, conditions);
+    return result;
+  }
+  SetState(mKind == smseqedit::kMemory ? kMemoryShown : kPrxsShown);
+  const int shown = ShowNamed(conditions);
+  return mWindow->CheckRval(shown, conditions) ? 0 : shown;
+}
+
+int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  if (name.length() != 0) name = "LocalSegments/" + Upper(name);
+  SegmentProperties properties;
+  if (int result = NewCellSegmentProperties({1, mPort, "CSegmentPanel::CreateNewSegment"}, name,
+                                            PortNameBlanks::Keep, properties, conditions))
+    return result;
+  if (int result = ReadPortType(conditions)) return result;
+  properties.mKind = static_cast<unsigned long>(mKind);
+  properties.mCoding = mInputPort ? "01" : "0 x1";
+  unsigned exists = 0;
+  if (int result = VyrSegmentPool::Exists(properties.mName, exists, conditions)) return result;
+  if (exists) {
+    Dstring question;
+    question.sprintf(NDStrR::Load("seqedit", "StrROverwrite").c_str(), properties.mName.c_str());
+    if (NDAlrtW::ShowQuestion(question.c_str()) != nd_answer::kYes) return -20;
+  }
+  unsigned editNumber = 0;
+  if (int result = VyrSegmentPool::Create(&properties, editNumber, conditions)) return result;
+  if (!CUtils::IsRunning()) {
+    const int saved = VyrSegmentPool::Save(editNumber, conditions);
+    if (saved == -19) return saved;
+    if (saved != 0) {
+      CUtils::CheckRval(saved, conditions);
+      ConditionList closing;
+      return VyrSegmentPool::Close(editNumber, closing);
+    }
+  }
+  ConditionList ignored;
+  VyrSegmentPool::Close(editNumber, ignored);
+  // The sequence holds the name without its folder, as the pool's names are listed.
+  Dstring played = properties.mName;
+  const char* slash = std::strrchr(played.c_str(), '/');
+  if (slash != nullptr) played = slash + 1;
+  mSegmentName = played;
+  return WriteIntoEveryBlock(played, SeqSegNamed, conditions);
+}
+
+int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (mDs == nullptr || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::NfyBlockLengthChanged", conditions);
+  if (int result = blocker.Block()) return result;
+  const bool messages = showMessages && mWindow->IsOutOfNfyInit();
+  const unsigned long block = sequence->GetBlockLength(1);
+  double factor = 1.0;
+  if (ReadPortMux(mPort, factor, conditions) != 0 || factor <= 0) factor = 1.0;
+  const unsigned long need = NewSegmentLength(factor, block);
+  long current = 0;
+  if (int result = mDs->GetLength(current, conditions, 1)) return result;
+  unsigned long length = static_cast<unsigned long>(current);
+  int result = 0;
+  if (length < need && mKind == smseqedit::kMemory) {
+    mWindow->RaiseOwnChange();
+    if (messages) {
+      Dstring message;
+      message.sprintf(NDStrR::Load("smseqedit", "StrRMemSegSizeIncreaseInfo").c_str(), mPort);
+      NDAlrtW::ShowInfo(message.c_str());
+    }
+    result = mDs->ModifyInsert(current > 0 ? current - 1 : 0, VT_VECTORS, INSERT_AFTER,
+                               static_cast<long>(need - length), conditions);
+    if (result == 0) length = need;
+    mWindow->LowerOwnChange();
+  } else if (length < need) {
+    length = need;
+  } else if (length > need) {
+    result = CheckVectorLoss(length, need, block, messages ? 1 : 0, conditions);
+  }
+  mSettledBlock = block;
+  mSettledLength = length;
+  return mWindow->CheckRval(result, conditions) ? 0 : result;
+}
+
+int CSegmentPanel::CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
+                                   ConditionList& conditions) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (keep > length || sequence == nullptr || sequence->GetType(1, mPort) != SeqSegNamed || mKind != smseqedit::kMemory)
+    return 0;
+  if (block == mSettledBlock && length == mSettledLength) return 0;
+  int result = 0;
+  if (ask && (mSettledBlock != 0 || mSettledLength != 0)) {
+    Dstring question;
+    question.sprintf(NDStrR::Load("smseqedit", "StrRSegVectorLoss").c_str(), mPort);
+    if (NDAlrtW::ShowQuestion(question.c_str()) == nd_answer::kYes) {
+      mWindow->RaiseOwnChange();
+      result = mDs->ModifyDelete(static_cast<long>(keep), VT_VECTORS, static_cast<long>(length - keep), conditions);
+      if (result == 0) length = keep;
+      mWindow->LowerOwnChange();
+    }
+  }
+  mSettledBlock = block;
+  mSettledLength = length;
+  return result;
+}
+
+NDWgt* CSegmentPanel::GetHeader() const { return mHeader; }
+
+unsigned long CSegmentPanel::GetGranularity() const {
+  double factor = 1.0;
+  ConditionList conditions;
+  if (ReadPortMux(mPort, factor, conditions) != 0 || factor <= 0) factor = 1.0;
+  return smseqedit::PortGranularity(mWindow->GetSysMuxVal(), factor, mKind == smseqedit::kMemory ? 1 : 0, 1);
+}
+
+bool CSegmentPanel::ShowsSegmentLength() const { return mDs != nullptr && mKind == smseqedit::kMemory; }
+
+int CSegmentPanel::_EltSelectedKind(NDRes* source, int nfy, void*) {
+  auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
+  auto* box = static_cast<NDCBox*>(source);
+  if (panel->mRebuilding) return 0;
+  const int kind = box->GetEltId(box->GetCurElt());
+  if (kind != panel->mKind) panel->ChooseKind(kind);
+  return 0;
+}
+
+int CSegmentPanel::_EltSelectedName(NDRes* source, int nfy, void*) {
+  auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
+  if (panel->mRebuilding) return 0;
+  auto* box = static_cast<NDCBox*>(source);
+  panel->ChooseName(box->GetEltLabel(box->GetCurElt()));
+  return 0;
+}
+
+int CSegmentPanel::_HitPButCreate(NDRes* source, int nfy, void*) {
+  static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->HitPButCreate();
+  return 0;
+}

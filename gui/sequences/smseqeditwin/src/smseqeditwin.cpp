@@ -1,0 +1,401 @@
+// smseqeditwin.cpp - the serial tester's standard sequence editor window
+#include "smseqeditwin/smseqeditwin.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndscroll.h"
+#include "oikit/ndwidgets.h"
+#include "panelcore/coresources.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/instanceinfo.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/profiles.h"
+#include "panelcore/statesources.h"
+#include "sequences/csequence.h"
+#include "sequences/csequtils.h"
+#include "sequences/cutils.h"
+#include "sequences/smseqeditlengths.h"
+#include "smseqeditwin/segmentpanel.h"
+
+namespace {
+
+constexpr char kWindow[] = "smseqedit.Win";
+constexpr char kDetailEditor[] = "seqedit.SeqEdWin";
+constexpr char kOwnTitle[] = "Standard Mode Sequence Editor";
+constexpr char kDetailTitle[] = "Data/Sequence Editor";
+// Port additions, deletions and renamings (of ports or terminals) check the form again.
+constexpr unsigned long kPortChanges = 0x9FF;
+constexpr unsigned long kFormChanges = 0x27;
+
+void Tell(const char* name) { NDAlrtW::ShowInfo(NDStrR::Load("smseqedit", name).c_str()); }
+
+void TellConflict(const char* opening, const char* open) {
+  Dstring text;
+  text.sprintf(NDStrR::Load("smseqedit", "StrRNoEditConflictWin").c_str(), opening, open);
+  NDAlrtW::ShowInfo(text.c_str());
+}
+
+bool Programming() {
+  const SystemStateDs* state = CoreSources::mSystemStateDs;
+  return state == nullptr || state->GetState() == SysProg;
+}
+
+void CloseSegments(unsigned*& handles, unsigned long& count) {
+  ConditionList conditions;
+  CUtils::CheckRval(CSeqUtils::CloseAllSegmentsInSequence(handles, count, conditions), conditions);
+}
+
+// Widgets that stay usable while the instrument runs.
+bool KeptWhileRunning(const NDWgt* wgt) {
+  return dynamic_cast<const NDPBut*>(wgt) != nullptr || dynamic_cast<const NDTArea*>(wgt) != nullptr ||
+         dynamic_cast<const NDSb*>(wgt) != nullptr;
+}
+
+void EnableAll(NDPanel* parent, bool running) {
+  for (int i = 0; i < parent->GetWgtCount(); ++i) {
+    NDWgt* wgt = parent->GetWgt(i);
+    if (!running || KeptWhileRunning(wgt))
+      wgt->Enable();
+    else
+      wgt->Disable();
+    if (auto* panel = dynamic_cast<NDPanel*>(wgt)) EnableAll(panel, running);
+  }
+}
+
+}  // namespace
+
+SmseqeditWin::SmseqeditWin(const char* module, const char* name) : MDIChild(module, name) {
+  SetLastEditor(0);
+  mPButDetailEditor = dynamic_cast<NDPBut*>(GetNamedWgt("PButDetailEditor"));
+  mTAreaBlkLen = GetNamedWgt("TAreaBlkLen");
+  mSTEdBlkLen = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdBlkLen"));
+  mPanelSync = GetNamedWgt("PanelSync");
+  mCButEnableSync = dynamic_cast<NDCBut*>(GetNamedWgt("PanelSync.CButEnableSync"));
+  mSegmentPanel = GetNamedWgt("SegmentPanel");
+  mSbPanels = dynamic_cast<NDSb*>(GetNamedWgt("SbPanels"));
+  if (mPButDetailEditor) mPButDetailEditor->SetNfyHandler(NDPBut::kNfyHit, _HitPButDetailEditor, this);
+  if (mSTEdBlkLen) mSTEdBlkLen->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSTEdBlkLen, this);
+  if (mCButEnableSync) mCButEnableSync->SetNfyHandler(NDCBut::kNfyHit, _HitCButEnableSync, this);
+}
+
+SmseqeditWin::~SmseqeditWin() {
+  mRetired.clear();
+  mPanels.clear();
+}
+
+unsigned SmseqeditWin::Open() {
+  if (!Programming()) {
+    NDAlrtW::ShowInfo(NDStrR::Load("paramedit", "StrRProhibitSwitchToSMSE").c_str());
+    return 0;
+  }
+  ConditionList conditions;
+  unsigned* handles = nullptr;
+  unsigned long count = 0;
+  if (CSeqUtils::OpenAllSegmentsInSequence(handles, count, conditions) != 0) {
+    Tell("StrRNotAllSegmentOpen");
+    CUtils::NDOpenWinExclusive(kDetailEditor, kWindow);
+    return 0;
+  }
+  if (CheckSequenceForm() != 0) {
+    const std::string question = NDStrR::Load("smseqedit", "StrRMustModifySeqMakeStd");
+    if (NDAlrtW::ShowQuestion(question.c_str()) != nd_answer::kYes ||
+        !CUtils::CheckRval(CSeqUtils::ForceStdModeSequence(conditions), conditions)) {
+      CloseSegments(handles, count);
+      return 0;
+    }
+  }
+  if (IsConflictingWindowOpen(1)) {
+    CloseSegments(handles, count);
+    return 0;
+  }
+  CUtils::NDOpenWinExclusive(kWindow, kDetailEditor);
+  CloseSegments(handles, count);
+  return 1;
+}
+
+unsigned SmseqeditWin::IsConflictingWindowOpen(unsigned tell) {
+  if (NDTools::GetWinByName("LoopGridEdit.Win", nullptr, nullptr) == nullptr) return 0;
+  if (tell) TellConflict(kOwnTitle, kDetailTitle);
+  return 1;
+}
+
+unsigned SmseqeditWin::IsOpenCheckConflict(const char* other) {
+  if (NDTools::GetWinByName(kWindow, nullptr, nullptr) == nullptr) return 0;
+  if (other != nullptr) TellConflict(other, kOwnTitle);
+  return 1;
+}
+
+int SmseqeditWin::CheckSequenceForm() { return CSeqUtils::CheckSequenceForm(); }
+
+unsigned SmseqeditWin::WasLastEditor() {
+  long last = 0;
+  return VolatileEnv::Exists("LastSeqEditor") && VolatileEnv::GetValue("LastSeqEditor", last) == 0 && last != 0;
+}
+
+void SmseqeditWin::SetLastEditor(long value) {
+  if (value == 0 || value == 1) VolatileEnv::SetValue("LastSeqEditor", value);
+}
+
+NDWin* SmseqeditWin::LoadProc(InstanceInfo* info) {
+  auto* window = new SmseqeditWin();
+  window->SetInstanceInfo(info);
+  return window;
+}
+
+void SmseqeditWin::Register() { panelcore::SetToolWindow(kWindow, LoadProc, nullptr); }
+
+CSequence* SmseqeditWin::GetSequence() { return CPortInfo::GetSequence(); }
+
+void SmseqeditWin::NfyInit() {
+  CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, "PDAT", kPortChanges);
+  if (CSequence* sequence = GetSequence()) sequence->RegisterProc(_NfySequence, this);
+  if (CoreSources::mRunStopDs) CoreSources::mRunStopDs->RegisterProc(_NfyViewDataUpdatedRunStop, this);
+  mRegistered = 1;
+  MDIChild::NfyInit();
+  NfyBlockSyncChanged();
+  ConditionList conditions;
+  if (CUtils::IsFwError(ReadSysMux(conditions))) return;
+  AddSegmentPanels();
+  mInitialising = 0;
+  NfyPanelStateChange();
+  NfyViewDataUpdatedRunStop(conditions);
+}
+
+void SmseqeditWin::NfyEnd() {
+  // A column may be the one that asked for the hand-over: it lives on, without its segment,
+  // until the window goes.
+  for (auto& panel : mPanels) {
+    panel->Release();
+    mRetired.push_back(std::move(panel));
+  }
+  mPanels.clear();
+  if (mRegistered) {
+    if (CoreSources::mRunStopDs) CoreSources::mRunStopDs->UnregisterProc(_NfyViewDataUpdatedRunStop, this);
+    if (CSequence* sequence = GetSequence()) sequence->UnregisterProc(_NfySequence, this);
+    CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+    mRegistered = 0;
+  }
+  MDIChild::NfyEnd();
+}
+
+int SmseqeditWin::ReadSysMux(ConditionList& conditions) {
+  Dstring answer;
+  const int result = CUtils::Call(":SGEN:GLOB:MUX?", answer, conditions);
+  if (result == 0) mSysMux = std::atof(answer.c_str());
+  if (mSysMux <= 0) mSysMux = 1.0;
+  return result;
+}
+
+void SmseqeditWin::HitPButDetailEditor() { CUtils::NDOpenWinExclusive(kDetailEditor, kWindow); }
+
+unsigned SmseqeditWin::CheckRval(int result, ConditionList& conditions) const {
+  if (mInitialising) return CUtils::IsFwError(result) ? 0 : 1;
+  return CUtils::CheckRval(result, conditions);
+}
+
+int SmseqeditWin::ValidateSTEdBlkLen(const char* text) {
+  CSequence* sequence = GetSequence();
+  if (mInitialising || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long typed = std::strtoull(text, &end, 10);
+  const double most = smseqedit::MaxBlockLength(mSysMux);
+  if (end == text || *end != '\0' || errno != 0 || typed == 0 || static_cast<double>(typed) > most) {
+    Tell("StrRInvalidULong");
+    return 0;
+  }
+  std::vector<unsigned long> granularities;
+  for (const auto& panel : mPanels) granularities.push_back(panel->GetGranularity());
+  const unsigned long granularity =
+      smseqedit::BlockGranularity(mSysMux, granularities.data(), static_cast<unsigned long>(granularities.size()));
+  unsigned rounded = 0;
+  const unsigned long length = smseqedit::RoundUpToGranularity(static_cast<unsigned long>(typed), granularity, rounded);
+  if (rounded) {
+    Dstring message;
+    message.sprintf(NDStrR::Load("smseqedit", "StrRBlkLenBadGran").c_str(), granularity, length);
+    NDAlrtW::ShowInfo(message.c_str());
+  }
+  ConditionList conditions;
+  FWBlocker blocker("SmseqeditWin::NfyValidate_mSTEdBlkLen", conditions);
+  if (!CheckRval(blocker.Block(), conditions)) return 0;
+  ++mOwnChange;
+  CSeqUtils::BeginSequenceChange();
+  int result = 0;
+  for (unsigned long b = 1; b <= sequence->GetNumBlocks() && !CUtils::IsFwError(result); ++b)
+    result = sequence->SetBlockLength(b, length, conditions);
+  result = CSeqUtils::EndSequenceChange(result, this);
+  if (result == 0)
+    for (const auto& panel : mPanels) panel->NfyBlockLengthChanged(1);
+  --mOwnChange;
+  CheckRval(result, conditions);
+  ShowBlockLength();
+  return rounded ? 0 : 1;
+}
+
+void SmseqeditWin::HitCButEnableSync() {
+  if (mInitialising || mCButEnableSync == nullptr) return;
+  if (mBlockSyncUpdate) return;
+  ConditionList conditions;
+  FWBlocker blocker("SmseqeditWin::HitCButEnableSync", conditions);
+  if (blocker.Block() != 0) return;
+  CSequence* sequence = GetSequence();
+  if (sequence == nullptr || sequence->GetNumBlocks() == 0) return;
+  ++mOwnChange;
+  const int wanted = mCButEnableSync->GetState();
+  Dstring saved;
+  sequence->asExpression(saved, conditions);
+  CSeqUtils::BeginSequenceChange();
+  int result = 0;
+  auto step = [&](auto&& call) {
+    if (!CUtils::IsFwError(result)) result = call();
+  };
+  if (wanted && sequence->GetNumBlocks() == 1) {
+    step([&] { return sequence->CopyBlock(1, conditions); });
+    step([&] { return sequence->PasteBlockBefore(1, conditions); });
+    step([&] { return CSeqUtils::ClearBlockTriggers(1, conditions); });
+    step([&] { return sequence->SetBlockSync(1, 1, conditions); });
+  } else if (wanted) {
+    step([&] { return sequence->SetBlockSync(1, 1, conditions); });
+  } else {
+    step([&] { return sequence->SetBlockSync(1, 0, conditions); });
+    step([&] { return sequence->DeleteBlock(1, conditions); });
+  }
+  result = CSeqUtils::EndSequenceChange(result, this);
+  if (result != 0) {
+    CheckRval(result, conditions);
+    // The saved sequence put back, in the model and on the instrument.
+    ConditionList restore;
+    if (sequence->fromExpression(saved, restore) == 0) sequence->WriteSequence(restore);
+    mCButEnableSync->SetState(wanted ? 0 : 1);
+  }
+  --mOwnChange;
+}
+
+int SmseqeditWin::NfyViewDataUpdatedRunStop(ConditionList&) {
+  const bool running = CUtils::IsRunning() != 0;
+  if (running && mPButDetailEditor) mPButDetailEditor->SetFocus();
+  EnableAll(this, running);
+  return 0;
+}
+
+int SmseqeditWin::NfySequence(ConditionList&) {
+  const CSequence* sequence = GetSequence();
+  if (IsTerminated() || mOwnChange || sequence == nullptr || CUtils::IsRunning()) return 0;
+  const VyrSequenceDsModificationEnum change = sequence->GetLastModification();
+  if (change == SeqModBlockLength) {
+    ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatal").c_str());
+  } else if (change == SeqModBlockSync) {
+    NfyBlockSyncChanged();
+  } else if (change >= 1 && change <= 18) {
+    ValidateSequenceMod();
+  }
+  return 0;
+}
+
+int SmseqeditWin::NfyPortInfo(unsigned long changes, ConditionList& conditions) {
+  if (IsTerminated() || CUtils::IsRunning()) return 0;
+  FWBlocker blocker("SmseqeditWin::NfyPortInfo", conditions);
+  if (int result = blocker.Block()) return result;
+  if (changes & kFormChanges) ValidateSequenceMod();
+  return 0;
+}
+
+void SmseqeditWin::ValidateSequenceMod() {
+  if (CheckSequenceForm() != 0)
+    ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatal").c_str());
+  else
+    RebuildPanels();
+}
+
+void SmseqeditWin::ChangeToDetailEditor(const Dstring& message) {
+  if (!mInitialising) NDAlrtW::ShowInfo(message.c_str());
+  HitPButDetailEditor();
+}
+
+void SmseqeditWin::NfyBlockSyncChanged() {
+  const CSequence* sequence = GetSequence();
+  if (mCButEnableSync == nullptr || sequence == nullptr || sequence->GetNumBlocks() == 0) return;
+  ++mBlockSyncUpdate;
+  mCButEnableSync->SetState(sequence->GetBlockSync(1) != 0 ? 1 : 0);
+  --mBlockSyncUpdate;
+}
+
+void SmseqeditWin::RebuildPanels() {
+  NfyBlockSyncChanged();
+  DeletePanels();
+  AddSegmentPanels();
+  NfyPanelStateChange();
+}
+
+void SmseqeditWin::DeletePanels() { mPanels.clear(); }
+
+void SmseqeditWin::AddSegmentPanels() {
+  const CSequence* sequence = GetSequence();
+  const unsigned long ports = sequence ? sequence->GetNumPorts() : 0;
+  for (unsigned long p = 1; p <= ports; ++p) mPanels.push_back(std::make_unique<CSegmentPanel>(this, p));
+  CUtils::NDWgtShow(mSegmentPanel, ports == 0);
+  CUtils::NDWgtShow(mSbPanels, false);
+  const NDRect16 slot = mSegmentPanel ? mSegmentPanel->GetResBox() : NDRect16{{10, 80}, {150, 280}};
+  for (std::size_t k = 0; k < mPanels.size(); ++k) {
+    NDRect16 box = slot;
+    box.ori.x = static_cast<short>(slot.ori.x + k * (slot.ext.x + 5));
+    mPanels[k]->Place(box);
+  }
+}
+
+void SmseqeditWin::NfyPanelStateChange() {
+  if (mInitialising) return;
+  bool shown = false;
+  for (const auto& panel : mPanels) shown = shown || panel->ShowsSegmentLength();
+  CUtils::NDWgtShow(mTAreaBlkLen, shown);
+  CUtils::NDWgtShow(mSTEdBlkLen, shown);
+  ShowBlockLength();
+}
+
+void SmseqeditWin::ShowBlockLength() {
+  const CSequence* sequence = GetSequence();
+  if (mSTEdBlkLen == nullptr || sequence == nullptr || sequence->GetNumBlocks() == 0) return;
+  Dstring text;
+  text.sprintf("%lu", sequence->GetBlockLength(1));
+  mSTEdBlkLen->SetText(text.c_str());
+}
+
+CSegmentPanel* SmseqeditWin::GetPanel(unsigned long port) const {
+  return port >= 1 && port <= mPanels.size() ? mPanels[port - 1].get() : nullptr;
+}
+
+int SmseqeditWin::_HitPButDetailEditor(NDRes* source, int nfy, void*) {
+  static_cast<SmseqeditWin*>(source->GetNfyHandlerClientData(nfy))->HitPButDetailEditor();
+  return 0;
+}
+
+int SmseqeditWin::_ValidateSTEdBlkLen(NDRes* source, int nfy, void* data) {
+  auto* proposal = static_cast<NDSTEdValidateNfy*>(data);
+  auto* window = static_cast<SmseqeditWin*>(source->GetNfyHandlerClientData(nfy));
+  if (window->ValidateSTEdBlkLen(proposal->text) == 0) proposal->accept = 0;
+  return 0;
+}
+
+int SmseqeditWin::_HitCButEnableSync(NDRes* source, int nfy, void*) {
+  static_cast<SmseqeditWin*>(source->GetNfyHandlerClientData(nfy))->HitCButEnableSync();
+  return 0;
+}
+
+int SmseqeditWin::_NfyViewDataUpdatedRunStop(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<SmseqeditWin*>(client)->NfyViewDataUpdatedRunStop(conditions);
+}
+
+int SmseqeditWin::_NfySequence(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<SmseqeditWin*>(client)->NfySequence(conditions);
+}
+
+int SmseqeditWin::_NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions) {
+  return static_cast<SmseqeditWin*>(client)->NfyPortInfo(changes, conditions);
+}

@@ -1,0 +1,533 @@
+// smseqeditwin_test.cpp - the serial tester's standard sequence editor on the real firmware
+// server: the standard-form test and the conversion to it, opening through the registry, the
+// sync block switch, the block length entry, the segment columns (kinds, a new segment, a
+// segment held open by another client) and the hand-over to the detailed editor
+#include <cstdlib>
+#include <string>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndmdi.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndwidgets.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/ndtools.h"
+#include "panelcore/statesources.h"
+#include "riglink/vyrinstrument.h"
+#include "parser/chanlist.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/profiles.h"
+#include "panelcore/smallrecords.h"
+#include "segments/segmentproperties.h"
+#include "segments/vyrsegmentds.h"
+#include "segments/vyrsegmentpool.h"
+#include "mainwin/mdiparent.h"
+#include "seqeditwin/seqedwin.h"
+#include "sequences/csequence.h"
+#include "sequences/csequtils.h"
+#include "sequences/smseqeditkinds.h"
+#include "smseqeditwin/segmentpanel.h"
+#include "smseqeditwin/smseqeditwin.h"
+#include "../../../tests/core/windowpicture.h"
+#include "sequencedialogtest.h"
+#include "vyrbuildtree.h"
+
+namespace {
+
+constexpr char kWindow[] = "smseqedit.Win";
+constexpr char kDetail[] = "seqedit.SeqEdWin";
+
+std::string Endless(const std::string& body) { return "(3.0,'',(LOOP5,0,INF,'00'," + body + "))"; }
+std::string ThreeBlocks() { return Endless("(SEQ," + Block() + ",''," + Block() + ",''," + Block() + ")"); }
+// A sync block and its copy looping forever.
+std::string SyncPair(unsigned long second = 80) {
+  return "(3.0,'',(SEQ," + Block(80, "SYNC") + ",'',(LOOP5,0,INF,'00'," + Block(second) + ")))";
+}
+
+// The frame whose MDI area holds the editors, as the main window's does.
+const char kFrame[] = R"(module smseqtestframe
+window Frame NDWin {
+  box 0 0 900 600
+  label "Frame"
+  panel Area NDMDIArea {
+    box 0 0 900 600
+  }
+}
+)";
+
+class SmseqeditTest : public SequenceDialogTest {
+protected:
+  void SetUp() override {
+    SequenceDialogTest::SetUp();
+    ASSERT_EQ(1, NDRLib::LoadLibText("smseqtestframe", kFrame, "smseqeditwin_test"));
+    frame_ = new MDIParent("smseqtestframe", "Frame");
+    frame_->SetMDIChildArea(dynamic_cast<NDMDIArea*>(frame_->GetNamedWgt("Area")));
+    MDIChild::SetMDIParent(frame_);
+    frame_->Init();
+    frame_->Show();
+    for (const char* name : {kWindow, kDetail}) NDTools::UnregisterWinByName(name);
+    WinInfo standard;
+    standard.SetInfo(kWindow, SmseqeditWin::LoadProc, nullptr);
+    NDTools::RegisterWin(standard);
+    WinInfo detail;
+    detail.SetInfo(kDetail, SeqeditSeqEdWin::LoadProc, nullptr);
+    NDTools::RegisterWin(detail);
+  }
+  void TearDown() override {
+    for (const char* name : {kWindow, kDetail, "LoopGridEdit.Win"}) {
+      if (NDWin* window = NDTools::GetWinByName(name, nullptr, nullptr)) window->Terminate();
+      NDTools::UnregisterWinByName(name);
+    }
+    NDEvent::ProcessPending();
+    unsetenv("VYR_TEST_SMSEQEDIT");
+    MDIChild::SetMDIParent(nullptr);
+    frame_->Terminate();
+    delete frame_;
+    SequenceDialogTest::TearDown();
+  }
+  // The instrument's sequence (and the events, the first with the given use flag) read into the
+  // GUI's model.
+  void Load(const std::string& text, int firstEventUsed = 0) {
+    Send(":SGEN:GLOB:SEQ:EVEN " + Events("'E0'," + std::to_string(firstEventUsed) + ",(('x','xxxxxxxx','xx',IGNORE))"));
+    Send(":SGEN:GLOB:SEQ " + text);
+    ConditionList conditions;
+    ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
+  }
+  static SmseqeditWin* Standard() { return dynamic_cast<SmseqeditWin*>(NDTools::GetWinByName(kWindow, nullptr, nullptr)); }
+  static NDWin* Detail() { return NDTools::GetWinByName(kDetail, nullptr, nullptr); }
+  static int Count(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  }
+  // Opens the standard editor on a one-block endless sequence.
+  SmseqeditWin* OpenOnOneBlock() {
+    Load(Endless(Block()));
+    EXPECT_EQ(1u, SmseqeditWin::Open());
+    NDEvent::ProcessPending();
+    return Standard();
+  }
+
+  MDIParent* frame_ = nullptr;
+};
+
+TEST_F(SmseqeditTest, TheFormTestNamesEveryReasonASequenceIsNotStandard) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int eventUsed;
+    int reasons;
+  };
+  const Case cases[] = {
+      {"one endless block", Endless(Block()), 0, 0},
+      {"a sync block and its endless copy", SyncPair(), 0, 0},
+      {"three blocks in one loop: no sync first, a loop on block 1", ThreeBlocks(), 0, 0x1 | 0x8 | 0x1000},
+      {"the copy longer than the sync block", SyncPair(2000), 0, 0x2},
+      {"the loop on the sync block, the copy played once",
+       "(3.0,'',(SEQ,(LOOP5,0,INF,'00'," + Block(80, "SYNC") + "),''," + Block() + "))", 0, 0x4 | 0x1000},
+      {"a sync block alone", Endless(Block(80, "SYNC")), 0, 0x800},
+      {"a branch", Endless(Block(80, "(('E1','',0,'00'))")), 0, 0x10},
+      {"an event in use", Endless(Block()), 1, 0x20},
+      {"a loop at another level", "(3.0,'',(LOOP5,0,INF,'00',(LOOP1,0,2,'00'," + Block() + ")))", 0, 0x1000},
+  };
+  for (const Case& c : cases) {
+    Load(c.text, c.eventUsed);
+    Dstring text;
+    ConditionList conditions;
+    model_->asExpression(text, conditions);
+    EXPECT_EQ(c.reasons, SmseqeditWin::CheckSequenceForm()) << c.what << ": " << text.c_str();
+  }
+}
+
+TEST_F(SmseqeditTest, TheConversionLeavesOneEndlessBlockOrASyncBlockAndItsCopy) {
+  Load(ThreeBlocks(), 1);
+  ConditionList conditions;
+  Mark();
+  ASSERT_EQ(0, CSeqUtils::ForceStdModeSequence(conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << "three blocks: written once\n" << LogSinceMark();
+  EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm());
+  EXPECT_EQ(1u, model_->GetNumBlocks());
+  std::string text = ServerSequence();
+  EXPECT_EQ(1, Count(text, "BLOCK")) << text;
+  EXPECT_NE(std::string::npos, text.find("LOOP5,0,INF")) << text;
+
+  // A sync block first: it stays, and its copy without sync loops forever.
+  Load(Endless("(SEQ," + Block(80, "SYNC") + ",''," + Block() + ",''," + Block() + ")"));
+  ASSERT_EQ(0, CSeqUtils::ForceStdModeSequence(conditions)) << Messages(conditions);
+  EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm()) << ServerSequence();
+  ASSERT_EQ(2u, model_->GetNumBlocks());
+  EXPECT_EQ(1u, model_->GetBlockSync(1));
+  EXPECT_EQ(0u, model_->GetBlockSync(2));
+  text = ServerSequence();
+  EXPECT_EQ(1, Count(text, "SYNC")) << text;
+}
+
+TEST_F(SmseqeditTest, OpeningAsksBeforeConvertingAndTheWindowShowsAColumnPerPort) {
+  Load(ThreeBlocks());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "standard form", nd_answer::kNo);
+  EXPECT_EQ(0u, SmseqeditWin::Open());
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_EQ(3u, model_->GetNumBlocks()) << "declined: nothing changed";
+
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "standard form", nd_answer::kYes);
+  EXPECT_EQ(1u, SmseqeditWin::Open());
+  EXPECT_EQ(0u, alerts_.Pending());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(1u, model_->GetNumBlocks());
+  EXPECT_FALSE(SmseqeditWin::WasLastEditor());
+  long last = -1;
+  EXPECT_EQ(0, VolatileEnv::GetValue("LastSeqEditor", last));
+  EXPECT_EQ(0, last);
+  EXPECT_TRUE(SmseqeditWin::IsOpenCheckConflict(nullptr));
+
+  ASSERT_EQ(3u, window->GetPanelCount());
+  EXPECT_STREQ("1: Unknown  (2,out)", window->GetPanel(1)->GetHeader()->GetLabel());
+  EXPECT_EQ(smseqedit::kPause0, window->GetPanel(2)->GetCurSegmentType());
+  EXPECT_EQ(CSegmentPanel::kPredefined, window->GetPanel(2)->GetState());
+  EXPECT_STREQ("80", window->GetSTEdBlkLen()->GetText());
+}
+
+TEST_F(SmseqeditTest, TheSyncBoxInsertsACopyWithTriggersClearedAndDeletesItAgain) {
+  Load(Endless(Block()));
+  Send(":SGEN:GLOB:SEQ " + Endless("(BLOCK,1,80,0,'01',(),PAUSE,0,0,PAUSE0,0,0,PAUSE,0,0)"));
+  ConditionList conditions;
+  ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  NDCBut* sync = window->GetCButEnableSync();
+  ASSERT_NE(nullptr, sync);
+  EXPECT_EQ(0, sync->GetState());
+
+  sync->SetState(1);
+  window->HitCButEnableSync();
+  ASSERT_EQ(2u, model_->GetNumBlocks());
+  EXPECT_EQ(1u, model_->GetBlockSync(1));
+  EXPECT_EQ(0u, model_->GetBlockTrigger(1)) << "the sync block's trigger cleared";
+  EXPECT_EQ(1u, model_->GetBlockTrigger(2)) << "the playing block keeps it";
+  EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm()) << ServerSequence();
+  EXPECT_EQ(1, Count(ServerSequence(), "SYNC"));
+
+  sync->SetState(0);
+  Mark();
+  window->HitCButEnableSync();
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << "two blocks: one text\n" << LogSinceMark();
+  ASSERT_EQ(1u, model_->GetNumBlocks());
+  EXPECT_EQ(0u, model_->GetBlockSync(1));
+  EXPECT_EQ(0, Count(ServerSequence(), "SYNC"));
+  EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm());
+}
+
+TEST_F(SmseqeditTest, TheBlockLengthEntryRefusesNonNumbersAndWritesEveryBlock) {
+  Load(SyncPair());
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  for (const char* bad : {"abc", "0", "12x", "99999999999"}) {
+    alerts_.Expect(NDAlrtRequest::Kind::Info, "whole number", nd_answer::kOK);
+    EXPECT_EQ(0, window->ValidateSTEdBlkLen(bad)) << bad;
+  }
+  EXPECT_EQ(80u, model_->GetBlockLength(1));
+  // The demonstration system multiplexes by 16: 100 is rounded up to 112.
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiple of 16; it was rounded up to 112", nd_answer::kOK);
+  EXPECT_EQ(0, window->ValidateSTEdBlkLen("100")) << "the entry shows the rounded length";
+  EXPECT_EQ(112u, model_->GetBlockLength(2));
+  EXPECT_STREQ("112", window->GetSTEdBlkLen()->GetText());
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("128"));
+  EXPECT_EQ(128u, model_->GetBlockLength(1));
+  EXPECT_EQ(128u, model_->GetBlockLength(2));
+  EXPECT_EQ(2, Count(ServerSequence(), "128,0,"));
+  EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm()) << "both blocks alike";
+  EXPECT_TRUE(window->IsTerminated() == 0) << "its own change does not close it";
+}
+
+TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort) {
+  MakeDataOut();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "DATA", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* input = window->GetPanel(2);
+  CSegmentPanel* output = window->GetPanel(3);
+  ASSERT_NE(nullptr, output);
+  EXPECT_STREQ("3: DATA  (2,out)", output->GetHeader()->GetLabel());
+  std::string offered;
+  for (int i = 0; i < input->GetKindBox()->GetMaxElts(); ++i) offered += std::string(input->GetKindBox()->GetEltLabel(i)) + " ";
+  EXPECT_EQ("Memory PRBS PRWS SFI5 PAUSE0 PAUSE1 ", offered);
+
+  // PAUSE1 on the input port reaches the server.
+  input->ChooseKind(smseqedit::kPause1);
+  EXPECT_EQ(SeqSegPause1, model_->GetType(1, 2));
+  EXPECT_NE(std::string::npos, ServerSequence().find("PAUSE1")) << ServerSequence();
+
+  // A new Memory segment with an empty name on port 3.
+  output->ChooseKind(smseqedit::kMemory);
+  EXPECT_EQ(CSegmentPanel::kMemoryNew, output->GetState());
+  EXPECT_TRUE(output->GetCreateButton()->IsVisible());
+  ASSERT_EQ(0, output->HitPButCreate());
+  EXPECT_STREQ("DATA1.3", model_->GetSegment(1, 3).c_str());
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"DATA1.3\"")) << ServerSequence();
+  unsigned exists = 0;
+  ASSERT_EQ(0, VyrSegmentPool::Exists("LocalSegments/DATA1.3", exists, conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, exists);
+  EXPECT_EQ(CSegmentPanel::kMemoryShown, output->GetState());
+  EXPECT_STREQ("DATA1.3", output->GetNameBox()->GetEltLabel(output->GetNameBox()->GetCurElt()));
+  EXPECT_NE(nullptr, output->GetSegmentDs()) << "the column follows its segment";
+}
+
+TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
+  MakeDataOut();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(80, length);
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("160"));
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(160, length) << "80 vectors added after the last";
+
+  // Shorter again: the vectors beyond stay unless the user agrees.
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kNo);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("96"));
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(160, length);
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kYes);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("80"));
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(80, length);
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
+TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
+  const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
+  Load(Endless("(BLOCK,0,80,0,'00',(),\"HELD\",0,0,PAUSE0,0,0,PAUSE,0,0)"));
+  Dstring handle;
+  auto other = OtherClient(handle);
+  ASSERT_NE(0u, OtherOpen(*other, handle, name).length());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "Not every segment", nd_answer::kOK);
+  EXPECT_EQ(0u, SmseqeditWin::Open());
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_NE(nullptr, Detail()) << "the detailed editor opens instead";
+  EXPECT_STREQ("HELD", model_->GetSegment(1, 1).c_str());
+}
+
+TEST_F(SmseqeditTest, ChoosingASegmentHeldByAnotherClientHandsOverToTheDetailedEditor) {
+  const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  Dstring handle;
+  auto other = OtherClient(handle);
+  ASSERT_NE(0u, OtherOpen(*other, handle, name).length());
+  CSegmentPanel* first = window->GetPanel(1);
+  ASSERT_NE(nullptr, first);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "open elsewhere", nd_answer::kOK);
+  first->ChooseName("HELD");
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending()) << "no error box for the sharing violation, only the hand-over";
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_NE(nullptr, Detail());
+  EXPECT_STREQ("HELD", model_->GetSegment(1, 1).c_str()) << "the choice is kept";
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"HELD\"")) << ServerSequence();
+}
+
+TEST_F(SmseqeditTest, EachEditorReplacesTheOtherInPlace) {
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  window->HitPButDetailEditor();
+  NDEvent::ProcessPending();
+  ASSERT_NE(nullptr, Detail());
+  EXPECT_EQ(nullptr, Standard()) << "the standard editor closed";
+  EXPECT_TRUE(SmseqeditWin::WasLastEditor());
+
+  auto* detail = dynamic_cast<SeqeditSeqEdWin*>(Detail());
+  ASSERT_NE(nullptr, detail);
+  setenv("VYR_TEST_SMSEQEDIT", "", 1);
+  detail->HitPButStandard();
+  NDEvent::ProcessPending();
+  EXPECT_NE(nullptr, Standard());
+  EXPECT_NE(nullptr, Detail()) << "with VYR_TEST_SMSEQEDIT set both stay";
+  EXPECT_FALSE(SmseqeditWin::WasLastEditor());
+}
+
+TEST_F(SmseqeditTest, OutsideProgrammingItDoesNotOpen) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
+  Load(Endless(Block()));
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "only in the programming state", nd_answer::kOK);
+  EXPECT_EQ(0u, SmseqeditWin::Open());
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
+}
+
+TEST_F(SmseqeditTest, WhileTheInstrumentRunsOnlyButtonsAndTextsStayEnabled) {
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  EXPECT_FALSE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_FALSE(window->GetSTEdBlkLen()->IsEnabled());
+  EXPECT_FALSE(window->GetPanel(1)->GetKindBox()->IsEnabled());
+  EXPECT_TRUE(window->GetPButDetailEditor()->IsEnabled());
+  EXPECT_TRUE(window->GetPanel(1)->GetHeader()->IsEnabled());
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
+  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_TRUE(window->GetPanel(1)->GetKindBox()->IsEnabled());
+}
+
+TEST_F(SmseqeditTest, AnOutsideChangeThatLeavesTheFormHandsOverToTheDetailedEditor) {
+  ASSERT_NE(nullptr, OpenOnOneBlock());
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ASSERT_EQ(0, other->Call(":" + handle + (":SGEN:GLOB:SEQ " + ThreeBlocks()).c_str(), answer));
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "changed outside the standard editor", nd_answer::kOK);
+  ConditionList conditions;
+  ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_NE(nullptr, Detail());
+}
+
+TEST_F(SmseqeditTest, TheLoopGridEditorExcludesIt) {
+  WinInfo grid;
+  grid.SetInfo("LoopGridEdit.Win",
+               [](InstanceInfo* info) -> NDWin* {
+                 auto* window = new MDIChild("LoopGridEdit", "Win");
+                 window->SetInstanceInfo(info);
+                 return window;
+               },
+               nullptr);
+  NDTools::RegisterWin(grid);
+  NDWin* open = NDTools::CreateWinByName("LoopGridEdit.Win", nullptr, 1, nullptr);
+  ASSERT_NE(nullptr, open);
+  NDTools::ShowWin(open);
+  Load(Endless(Block()));
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "cannot be opened while the Data/Sequence Editor", nd_answer::kOK);
+  EXPECT_EQ(0u, SmseqeditWin::Open());
+  EXPECT_EQ(nullptr, Standard());
+}
+
+TEST_F(SmseqeditTest, TheWindowIsDrawnWithAMemoryAndAPrbsColumn) {
+  MakeDataOut();
+  ConditionList conditions;
+  ChanList connector;
+  connector.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  window->GetPanel(2)->ChooseKind(smseqedit::kPrbs);
+  ASSERT_EQ(0, window->GetPanel(2)->HitPButCreate());
+  window->GetPanel(3)->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, window->GetPanel(3)->HitPButCreate());
+  EXPECT_TRUE(window->GetSTEdBlkLen()->IsVisible()) << "a Memory column shows the block length";
+  EXPECT_STREQ("RX1.2", model_->GetSegment(1, 2).c_str());
+  EXPECT_LT(1000, SaveWindowPicture(*window, "smseqedit_Win.png"));
+}
+
+// The serial tester: its clock module, a generator and an analyzer, each with its front end.
+const DemoServer::DescriptionFiles kSerialTester = {
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK2 SGN1 SAN1 } }\n"},
+    {"vyrits.txt",
+     "INSTRUMENT CLK2 = R2357A { CONNECT offline { } }\n"
+     "INSTRUMENT SGN1 = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A } } }\n"
+     "INSTRUMENT SAN1 = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A } } }\n"}};
+
+class SerialTesterSmseqeditTest : public SmseqeditTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kSerialTester); }
+};
+
+TEST_F(SerialTesterSmseqeditTest, OnTheSerialTesterTheColumnsPlayWhatTheUserChooses) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "DATA", conditions)) << Messages(conditions);
+  Load(ThreeBlocks());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "standard form", nd_answer::kYes);
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm()) << ServerSequence();
+  ASSERT_EQ(3u, window->GetPanelCount());
+  EXPECT_STREQ("2: Unknown  (2,in)", window->GetPanel(2)->GetHeader()->GetLabel());
+
+  // The sync block switched on and off again on the instrument.
+  window->GetCButEnableSync()->SetState(1);
+  window->HitCButEnableSync();
+  EXPECT_EQ(1, Count(ServerSequence(), "SYNC")) << ServerSequence();
+  window->GetCButEnableSync()->SetState(0);
+  window->HitCButEnableSync();
+  EXPECT_EQ(0, Count(ServerSequence(), "SYNC")) << ServerSequence();
+
+  // A PRBS segment created for the input port, wired to the analyzer, with a name typed in lower case.
+  ChanList connector;
+  connector.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
+  CSegmentPanel* input = window->GetPanel(2);
+  input->ChooseKind(smseqedit::kPrbs);
+  EXPECT_EQ(CSegmentPanel::kPrxsNew, input->GetState());
+  input->GetNewNameEntry()->SetText("rx");
+  ASSERT_EQ(0, input->HitPButCreate());
+  EXPECT_STREQ("RX", model_->GetSegment(1, 2).c_str());
+  EXPECT_EQ(CSegmentPanel::kPrxsShown, input->GetState());
+  EXPECT_NE(std::string::npos, ServerSequence().find("\"RX\"")) << ServerSequence();
+  SegmentType type = SEGMENT_MEM;
+  ASSERT_EQ(0, VyrSegmentPool::GetType("LocalSegments/RX", type, conditions)) << Messages(conditions);
+  EXPECT_EQ(SEGMENT_PRBS, type);
+}
+
+}  // namespace
+
+TEST(SmseqeditKindsTest, KindsAreOfferedByPortAndConfiguration) {
+  struct Case {
+    const char* answer;
+    bool input;
+    const char* offered;
+  };
+  const Case cases[] = {
+      {"\"ECO\"", true, "Memory PRBS PRWS SFI5 PAUSE0 PAUSE1 "},
+      {"\"CAPT\"", true, "Memory PRBS PRWS SFI5 PAUSE0 PAUSE1 "},
+      {"\"OTHER\"", true, "Memory PRBS PRWS SFI5 PAUSE0 PAUSE1 "},
+      {"\"CAPT\"", false, "PAUSE ACQUIRE "},
+      {"\"ECO\"", false, "Memory PRBS PRWS SFI5 PAUSE EXPECTED0 EXPECTED1 "},
+      {"\"ECAP\"", false, "Memory PRBS PRWS SFI5 PAUSE EXPECTED0 EXPECTED1 DONTCARE "},
+      {"\"CCAP\"", false, "Memory PRBS PRWS SFI5 PAUSE EXPECTED0 EXPECTED1 DONTCARE "},
+      {"ECO", false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string offered;
+    const unsigned configuration = smseqedit::ConfigurationBit(c.answer);
+    for (int kind = smseqedit::kMemory; kind <= smseqedit::kDontCare; ++kind)
+      if (smseqedit::IsKindOffered(kind, c.input, configuration)) offered += std::string(smseqedit::KindLabel(kind)) + " ";
+    EXPECT_EQ(c.offered, offered) << c.answer << (c.input ? " input" : " output");
+  }
+  EXPECT_EQ(0, smseqedit::SequenceKind(smseqedit::kSfi5));
+  EXPECT_EQ(SeqSegPause0, smseqedit::SequenceKind(smseqedit::kPause0));
+}
