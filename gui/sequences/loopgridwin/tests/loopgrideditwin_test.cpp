@@ -8,14 +8,19 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
 #include "display/headless.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndscroll.h"
+#include "oikit/ndres.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
+#include "panelcore/dte.h"
+#include "panelcore/instanceinfo.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -23,7 +28,9 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/vyrparamds.h"
+#include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrtextlabel.h"
+#include "resultviews/wavewin.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
@@ -32,11 +39,13 @@
 #include "segments/editor/vectortracedialogs.h"
 #include "segments/filepickdialog.h"
 #include "segmentkit.h"
+#include "sequences/branchtabledlg.h"
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
 #include "sequences/loopgrid/loopgridmanager.h"
 #include "sequences/loopgrid/loopgridtitles.h"
 #include "loopgridwin/loopgrideditwin.h"
+#include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
 
 namespace {
@@ -510,6 +519,156 @@ TEST_F(LoopGridEditWinTest, DeleteInOneCellProposesTheSmallerSideOfItsSelection)
   long digits = 0;
   ASSERT_EQ(0, grid->GetSegmentEdit(1, 1)->GetNumDigits(digits, conditions)) << Messages(conditions);
   EXPECT_EQ(5, digits);
+}
+
+// The block title's menu is the sequence editor's block menu, enabled in every system state.
+TEST_F(LoopGridEditWinTest, TheBlockTitleOffersTheWholeBlockMenu) {
+  WavewinWaveWin::Register();
+  panelcore::RegisterWindows();
+  Open();
+  BlockLabel* title = grid->Block(2).Label;
+  const Dstring level = VYREnvironment::GetEnv(VYRKESSUSERLEVEL);
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, "Customer");
+  const struct Case {
+    unsigned short id;
+    unsigned long state;
+  } cases[] = {
+      {244, 18},  // module events: the demonstration system has a central clock module
+      {245, 18}, {299, 18}, {247, 18}, {248, 33}, {249, 18},  // synchronisation is available
+      {270, 33}, {271, 33},                                   // measurement start: R&D only
+      {410, 18},                                              // the waveform window offers block 2
+      {251, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.state, title->NfyGetMenuItemState(c.id)) << "item " << c.id;
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, "R&D");
+  EXPECT_EQ(18ul, title->NfyGetMenuItemState(270));
+  EXPECT_EQ(33ul, title->NfyGetMenuItemState(271));
+  EXPECT_EQ(1u, title->NfyItemHit(270));
+  EXPECT_EQ(1ul, sequence->GetBlockMeasurementStart(2));
+  EXPECT_TRUE(title->GetNamedWgt("IAreaMeasure")->IsVisible());
+  EXPECT_EQ(33ul, title->NfyGetMenuItemState(270));
+  EXPECT_EQ(18ul, title->NfyGetMenuItemState(271));
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, level);
+  // Synchronisation on, then the branch table asks first and a declined warning opens nothing.
+  EXPECT_EQ(1u, title->NfyItemHit(247));
+  EXPECT_EQ(1ul, sequence->GetBlockSync(2));
+  EXPECT_EQ(18ul, title->NfyGetMenuItemState(248));
+  alerts_.Expect(NDAlrtRequest::Kind::Warning, "", nd_answer::kCancel);
+  EXPECT_EQ(1u, title->NfyItemHit(245));
+  for (NDWin* opened : NDTopLevelWindows()) EXPECT_EQ(nullptr, dynamic_cast<EventWinBranchTableDlg*>(opened));
+  // The waveform item opens the waveform window of block 2.
+  EXPECT_EQ(1u, title->NfyItemHit(410));
+  WavewinWaveWin* waveform = nullptr;
+  for (NDWin* opened : NDTopLevelWindows())
+    if (auto* candidate = dynamic_cast<WavewinWaveWin*>(opened)) waveform = candidate;
+  ASSERT_NE(nullptr, waveform);
+  auto* key = dynamic_cast<SequenceBlockInstanceInfo*>(waveform->GetInstanceInfo());
+  ASSERT_NE(nullptr, key);
+  EXPECT_EQ(2ul, key->GetBlockNum());
+  waveform->Terminate();
+  delete waveform;
+}
+
+TEST_F(LoopGridEditWinTest, BlockPropertiesFromTheTitleAreWrittenInOneText) {
+  Open();
+  Mark();
+  NDEvent::StartCBackAlarm(AcceptBlockProperties, nullptr, 10);
+  ASSERT_EQ(1u, grid->Block(2).Label->NfyItemHit(299));
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_STREQ("Cued", sequence->GetLabel(2).c_str());
+  EXPECT_EQ(96u, sequence->GetBlockLength(2));
+  EXPECT_STREQ("Cued", grid->Block(2).Label->GetLabelLabel()->GetText());
+  EXPECT_EQ(96, grid->Block(2).NumVectors);
+}
+
+// Fast bit synchronisation needs an output port: without one the sync mark is red.
+TEST_F(LoopGridEditWinTest, TheSyncMarkIsRedForFastBitSyncWithoutAnOutputPort) {
+  VyrParamDs* mode = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SYNC:SMOD", 0);
+  Send(":SGEN:GLOB:SYNC:SMOD FBSY");
+  Open();
+  BlockLabel* title = grid->Block(1).Label;
+  EXPECT_EQ(0, title->UpdateSyncIndicator(conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, title->GetFastBitSyncAllowed());
+  EXPECT_FALSE(title->IsSyncMarkRed()) << "two output ports";
+  ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 8, "AnaA", conditions)) << Messages(conditions);
+  ASSERT_EQ(1, grid->GetNumPorts());
+  title = grid->Block(1).Label;
+  EXPECT_EQ(0, title->UpdateSyncIndicator(conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, title->GetFastBitSyncAllowed());
+  EXPECT_TRUE(title->IsSyncMarkRed());
+  Send(":SGEN:GLOB:SYNC:SMOD BSYN");
+  EXPECT_EQ(0, title->UpdateSyncIndicator(conditions)) << Messages(conditions);
+  EXPECT_FALSE(title->IsSyncMarkRed()) << "another sync mode";
+  Dte::FreeDs(mode);
+}
+
+TEST_F(LoopGridEditWinTest, ClosingWithTwoModifiedSegmentsAsksTwiceAndCancelKeepsTheSecond) {
+  const std::string beforeA = OtherPattern(patternA, 8, 0, 0), beforeB = OtherPattern(patternB, 8, 0, 0);
+  Open();
+  for (const auto& [block, port] : {std::pair{1L, 1L}, std::pair{3L, 2L}}) {
+    auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(block, port));
+    ASSERT_NE(nullptr, pattern);
+    pattern->SetFocus();
+    NDEventRec event;
+    event.code = display::event_code::kKeyDown;
+    event.win = window;
+    event.ch = '1';
+    NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
+    ASSERT_EQ(1u, grid->IsDirty(block, port));
+  }
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDA has been changed", nd_answer::kYes);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDB has been changed", nd_answer::kCancel);
+  window->Close();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_FALSE(window->IsTerminated());
+  EXPECT_EQ(0u, grid->IsDirty(1, 1));
+  EXPECT_EQ(1u, grid->IsDirty(3, 2)) << "the second keeps its changes";
+  CloseWindow();  // releases the segments, the second unsaved
+  EXPECT_NE(beforeA, OtherPattern(patternA, 8, 0, 0)) << "the first was saved";
+  EXPECT_EQ(beforeB, OtherPattern(patternB, 8, 0, 0));
+}
+
+// The demonstration system has a central clock module; a system without one (which the
+// demonstration server cannot be) disables both buttons.
+TEST_F(LoopGridEditWinTest, TheRadioButtonsAreBoundOnlyWithACentralClockModule) {
+  Open();
+  const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(nullptr, window->GetRButCmd(i));
+    EXPECT_EQ(0, window->GetRButCmd(i)->GetIsDisabled());
+    EXPECT_EQ(base, window->GetRButCmd(i)->GetDsBaseName());
+  }
+  EXPECT_EQ(0, window->EnableCommands(0, conditions)) << Messages(conditions);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(1, window->GetRButCmd(i)->GetIsDisabled());
+    EXPECT_FALSE(window->GetRButCmd(i)->IsEnabled());
+  }
+}
+
+// A grid laid out with a digit pitch of 8 and origin 2, a vector pitch of 16 and origin 1.
+TEST(LoopGridLayout, ColumnAndRowSizesFollowThePitches) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("LoopGridFigures",
+                                   "module LoopGridFigures\npanel Grid LoopGridManager {\n  box 0 0 400 300\n  dx 8\n"
+                                   "  dy 16\n  offx 2\n  offy 1\n}\n",
+                                   "figures"))
+      << NDRLib::LastError();
+  auto* grid = dynamic_cast<LoopGridManager*>(NDRes::LoadDetach("LoopGridFigures", "Grid"));
+  ASSERT_NE(nullptr, grid);
+  const struct Case {
+    long n, width, height, min;
+  } cases[] = {
+      {0, 0, 0, 0}, {1, 7, 8, 8}, {4, 31, 56, 56}, {6, 47, 88, 88}, {10, 79, 152, 100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.width, grid->WidthFromNumDigits(c.n)) << c.n;
+    EXPECT_EQ(c.height, grid->HeightFromNumVectors(c.n)) << c.n;
+    EXPECT_EQ(c.min, grid->MIN_HeightFromNumVectors(c.n, 100)) << c.n;
+  }
+  EXPECT_EQ(4, grid->WidthToNumDigits(31));
+  EXPECT_EQ(6, grid->HeightToNumVectors(100));
+  NDResDelete(grid);
+  NDRLib::UnloadLib("LoopGridFigures");
 }
 
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {

@@ -8,6 +8,7 @@
 
 class ConditionList;
 class LoopGridManager;
+class VyrDs;
 class VyrTextLabel;
 
 // A port's title: its name label "VyrTextLabelName" shows the port's name and direction.
@@ -32,7 +33,8 @@ private:
 };
 
 // A block's title: the block number and label "VyrTextLabelLabel" and the marks "IAreaTrigger",
-// "IAreaMeasure", "IAreaBranches" and "IAreaSync", shown as the block has them.
+// "IAreaMeasure", "IAreaBranches" and "IAreaSync", shown as the block has them. The grid keeps
+// label and marks; the title itself follows its branches and colours the sync mark.
 class BlockLabel : public VyrKitClass<BlockLabel, VyrPanel> {
   friend class VyrKitClass<BlockLabel, VyrPanel>;
 
@@ -50,7 +52,20 @@ public:
   // The label and every mark as the sequence has them now.
   void Refresh();
   void NfyFocusGained() override;
-  // The block menu: cut, copy, paste, triggers, synchronisation off, start label, new blocks.
+  // From init to end the title listens to the sequence model.
+  void NfyInit() override;
+  void NfyEnd() override;
+  // A segment change colours the sync mark again; a branch table of this block that got its
+  // first branch or lost its last shows or hides the branch mark.
+  virtual int NfyViewDataUpdatedSequence(ConditionList& conditions);
+  static int _NfyViewDataUpdatedSequence(VyrDs* source, void* client, ConditionList& conditions);
+  // With synchronisation available: red when the sync mode is fast bit synchronisation and no
+  // port is an output port, else yellow; the sync mode read's result (0 without its data source).
+  int UpdateSyncIndicator(ConditionList& conditions);
+  bool IsSyncMarkRed() const { return mSyncRed; }
+  unsigned GetFastBitSyncAllowed() const { return mFastBitSyncAllowed; }
+  // The block menu of the sequence editor's rows (blockmenucommands.h), enabled in every system
+  // state; block properties are written in one sequence text.
   unsigned long NfyGetMenuItemState(unsigned short id) override;
   unsigned int NfyItemHit(unsigned short id) override;
 
@@ -59,6 +74,8 @@ protected:
 
 private:
   long mBlock = 0;
+  unsigned mFastBitSyncAllowed = 0;
+  bool mSyncRed = false;
 };
 
 // The part of one loop level's loop that crosses one block: head, body or tail, with the
