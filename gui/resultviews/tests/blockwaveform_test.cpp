@@ -7,6 +7,8 @@
 #include "basetypes/conditionlist.h"
 #include "containers/rwordered.h"
 #include "oikit/ndevent.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
@@ -17,6 +19,7 @@
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
+#include "riglink/vyrinstrument.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
@@ -257,6 +260,39 @@ TEST_F(BlockWaveform, ARelabelledBlockKeepsItsHiddenSignal) {
   ASSERT_EQ(2, win->GetDisplay()->get_num_viz_sig());
   EXPECT_EQ(3, win->GetDisplay()->get_viz_signals()[0]);
   EXPECT_EQ(1, win->GetDisplay()->get_viz_signals()[1]);
+}
+
+// Another client relabels block 3: the GUI's sequence reads the change at the next poll of the
+// dirty flag; the window keeps its key and its rows, and the block is offered with its new label.
+TEST_F(BlockWaveform, ABlockRelabelledByAnotherClientKeepsItsWindow) {
+  Open(3);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  const short signals = win->GetDisplay()->get_num_sig();
+  ConditionList conditions;
+  ASSERT_NE(nullptr, CoreSources::mDirtyFlagDs);
+  Dstring otherHandle;
+  auto other = OtherClient(otherHandle);
+  const std::string block = "(BLOCK,0," + std::to_string(kLength) + ",0,'00',(),PAUSE0,0,0)";
+  Dstring ignored;
+  ASSERT_EQ(0, other->Call(":" + otherHandle + ":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ," + block.c_str() + ",''," +
+                               block.c_str() + ",'Start'," + block.c_str() + ")))",
+                           ignored));
+  // The poll's two steps: the dirty-flag query, then the full pass that the server's "ALL" defers.
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  if (CoreSources::mDirtyFlagDs->IsDirty()) {
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->Update(conditions)) << Messages(conditions);
+  }
+  EXPECT_STREQ("Start", sequence->GetLabel(3).c_str()) << "the GUI read the other client's sequence";
+  EXPECT_FALSE(win->IsTerminated());
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@SequenceBlock@@3", std::string(signature.c_str()));
+  EXPECT_EQ(signals, win->GetDisplay()->get_num_sig());
+  RWOrdered keys;
+  WavewinWaveWin::QueryAllPossibleInstances(keys, WavewinWaveWin::SequenceBlockFilter);
+  ASSERT_EQ(3u, keys.entries());
+  EXPECT_EQ("Waveform on Sequence block 3 (Start)", std::string(static_cast<InstanceInfo*>(keys[2])->GetInstanceName().data()));
+  for (std::size_t i = 0; i < keys.entries(); ++i) delete static_cast<InstanceInfo*>(keys[i]);
 }
 
 }  // namespace
