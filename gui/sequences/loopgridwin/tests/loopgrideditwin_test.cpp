@@ -361,6 +361,24 @@ TEST_F(LoopGridEditWinTest, TheSegmentMenuOffersTheSpecialSegmentsOfAnOutputPort
   EXPECT_STREQ("PAUSE", grid->GetSegmentLabel(1, 1)->GetText());
 }
 
+// An input port's cell offers only the two pauses of a generator and the new and chosen segment.
+TEST_F(LoopGridEditWinTest, TheSegmentMenuOfAnInputPortOffersItsPausesAndSegments) {
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 8, "GenIn", conditions)) << Messages(conditions);
+  Open();
+  ASSERT_EQ(3, grid->GetNumPorts());
+  SegmentLabel* label = grid->GetSegmentLabel(1, 3);
+  ASSERT_NE(nullptr, label);
+  const struct Case {
+    unsigned short id;
+    unsigned long state;
+  } cases[] = {{34, 33}, {35, 18}, {36, 18}, {37, 33}, {38, 33}, {39, 33}, {40, 33}, {101, 18}, {102, 18}, {103, 0}};
+  for (const Case& c : cases) EXPECT_EQ(c.state, label->NfyGetMenuItemState(c.id)) << "item " << c.id;
+  EXPECT_EQ(1u, label->NfyItemHit(36));
+  EXPECT_EQ(unsigned(SeqSegPause1), sequence->GetType(1, 3)) << "the second pause item";
+  EXPECT_EQ(1u, label->NfyItemHit(37));
+  EXPECT_EQ(unsigned(SeqSegPause1), sequence->GetType(1, 3)) << "a hidden item changes nothing";
+}
+
 TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
   Open();
   grid->Block(2).Label->SetFocus();
