@@ -295,4 +295,50 @@ TEST_F(BlockWaveform, ABlockRelabelledByAnotherClientKeepsItsWindow) {
   for (std::size_t i = 0; i < keys.entries(); ++i) delete static_cast<InstanceInfo*>(keys[i]);
 }
 
+// On the firmware server: a repaint at the left end and a scroll step inside the fetched range
+// send no query; a step far beyond it reads one window per visible row, and the bus value at
+// marker A, now off the view, alone.
+TEST_F(BlockWaveform, AScrollBeyondTheFetchedRangeReadsOneWindowPerVisibleRow) {
+  constexpr long kLong = 20000;
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":EDIT:SEGM:CRE? \"LocalSegments/WAVELONG\",MEM"), answer, conditions));
+  const std::string editor = ":EDIT:SEGM" + std::string(answer.c_str());
+  Send(editor + ":PATT:COD \"01\"");
+  Send(editor + ":PATT:MOD:INS 0,TRAC,BEF,2");
+  Send(editor + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(kLong));
+  Send(editor + ":SAVE");
+  Send(editor + ":CLOS");
+  ASSERT_EQ(0, sequence->SetBlockLength(1, kLong, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("WAVELONG"), conditions, SeqSegNamed)) << Messages(conditions);
+  Open(1);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  waveform_display& display = *win->GetDisplay();
+  const auto repaint = [this] {
+    win->Redraw();
+    NDEvent::ProcessPending();
+  };
+  repaint();
+  const long width = display.view().w;
+  ASSERT_GT(width, 0);
+  // At the left end every repaint fetches again, from the window the buffer holds.
+  Mark();
+  repaint();
+  EXPECT_EQ(0, CountInLog(":PATT:DATA?")) << LogSinceMark();
+  display.hor_scroll(display.view().x + 10 * width, true);
+  repaint();
+  Mark();
+  display.hor_scroll(display.view().x + width / 4, true);
+  repaint();
+  EXPECT_EQ(0, CountInLog(":PATT:DATA?")) << LogSinceMark();
+  Mark();
+  display.hor_scroll(display.view().x + 20 * width, true);
+  repaint();
+  EXPECT_EQ(display.get_num_viz_sig() + 1, CountInLog(":PATT:DATA?")) << LogSinceMark();
+  win->Terminate();
+  delete win;
+  win = nullptr;
+  Send(":EDIT:SEGM1:DEL \"LocalSegments/WAVELONG\"");
+}
+
 }  // namespace
