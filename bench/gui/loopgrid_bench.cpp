@@ -11,28 +11,19 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
-#include "basetypes/vyrenvironment.h"
 #include "commandlog.h"
+#include "guibenchsession.h"
 #include "display/headless.h"
 #include "loopgridwin/loopgrideditwin.h"
 #include "oikit/ndevent.h"
-#include "oikit/ndmsw.h"
-#include "oikit/ndrlib.h"
-#include "panelcore/classregistration.h"
-#include "panelcore/coresources.h"
-#include "panelcore/dte.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
-#include "registry/scopedregistryroot.h"
-#include "riglink/vyrinstrument.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridmanager.h"
-#include "testsupport/demoserver.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
@@ -50,63 +41,40 @@ int Send(const std::string& tail, ConditionList& conditions) {
   return FrontdeskInst::Call(Dstring(":") + FrontdeskInst::GetAppHandle() + tail.c_str(), answer, conditions);
 }
 
-// The GUI's session with the sequence model, the segment pool, the setting profile, the kit's
-// resources and the window registry's row of the loop grid.
+// The GUI's session with the segment pool, the setting profile, the sequence model with its loop
+// levels and the window registry's row of the loop grid.
 class GridSession {
 public:
   GridSession(benchmark::State& state, display::Backend& backend)
-      : server_({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLog()}) {
-    if (!server_.Listening()) {
-      state.SkipWithError("the firmware server did not start");
-      return;
-    }
-    VYREnvironment::SetEnv(VYRKESSLOGDIR, server_.Directory().c_str());
-    FrontdeskInst::Init();
-    auto* instrument = new riglink::VyrInstrument;
-    Dstring handle;
-    if (instrument->ConnectToServer(server_.Address().c_str()) != 0 ||
-        instrument->Call(":VYR:INST:HAND:CRE? GUI,\"KESS\",\"DEMO\"", handle) != 0) {
-      delete instrument;
-      state.SkipWithError("no GUI session on the server");
-      return;
-    }
-    FrontdeskInst::mInstrument = instrument;
-    FrontdeskInst::SetAppHandle(handle);
-    CoreSources::Create();
-    Dte::Init();
+      : session_(state, backend, CommandLog(), "loopgrid_bench") {
+    if (!session_.Ready()) return;
     VyrSegmentPool::Init();
-    CORE_SetNDApp("loopgrid_bench", &backend);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str());
     LoopGridEditWin::Register();
     panelcore::RegisterWindows();
     ConditionList conditions;
+    CPortInfo::End();
     CSequence::RegisterNeighbours();
     CPortInfo::Init();
     ready_ = VYRSettingProfile::Read(conditions) == 0 && CSequence::InitNumLoopLevels(conditions) == 0;
     if (!ready_) state.SkipWithError("no setting profile or loop levels");
   }
   ~GridSession() {
+    if (!session_.Ready()) return;
     ConditionList conditions;
     CPortInfo::DeletePorts("PDAT", conditions);
     CSequence::EndNumLoopLevels();
     CPortInfo::End();
     CPortInfo::SetSequenceEntryPoints({});
+    CPortInfo::Init();
     panelcore::UnregisterWindows();
-    RES_LibExit();
     VyrSegmentPool::End();
-    Dte::End();
-    CoreSources::Release();
-    FrontdeskInst::End();
   }
   GridSession(const GridSession&) = delete;
   GridSession& operator=(const GridSession&) = delete;
   bool Ready() const { return ready_; }
 
 private:
-  registry::ScopedRegistryRoot root_;
-  DemoServer server_;
+  GuiBenchSession session_;
   bool ready_ = false;
 };
 

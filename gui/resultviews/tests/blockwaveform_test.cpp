@@ -77,16 +77,21 @@ protected:
     ConditionList conditions;
     EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
   }
-  void MakeSegment() {
+  // A saved memory segment of two binary traces, all 0.
+  void CreateSegment(const std::string& path, long vectors) {
     Dstring answer;
     ConditionList conditions;
-    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":EDIT:SEGM:CRE? \"LocalSegments/WAVE\",MEM"), answer, conditions));
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd((":EDIT:SEGM:CRE? \"" + path + "\",MEM").c_str()), answer, conditions));
     const std::string editor = ":EDIT:SEGM" + std::string(answer.c_str());
     Send(editor + ":PATT:COD \"01\"");
     Send(editor + ":PATT:MOD:INS 0,TRAC,BEF,2");
-    Send(editor + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(kLength));
+    Send(editor + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(vectors));
     Send(editor + ":SAVE");
     Send(editor + ":CLOS");
+  }
+  void MakeSegment() {
+    ASSERT_NO_FATAL_FAILURE(CreateSegment("LocalSegments/WAVE", kLength));
+    ConditionList conditions;
     VyrSegmentDs* ds = VyrSegmentPool::AllocDs("LocalSegments/WAVE");
     ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
     SegmentBuffer* buffer = nullptr;
@@ -300,15 +305,8 @@ TEST_F(BlockWaveform, ABlockRelabelledByAnotherClientKeepsItsWindow) {
 // marker A, now off the view, alone.
 TEST_F(BlockWaveform, AScrollBeyondTheFetchedRangeReadsOneWindowPerVisibleRow) {
   constexpr long kLong = 20000;
-  Dstring answer;
+  ASSERT_NO_FATAL_FAILURE(CreateSegment("LocalSegments/WAVELONG", kLong));
   ConditionList conditions;
-  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":EDIT:SEGM:CRE? \"LocalSegments/WAVELONG\",MEM"), answer, conditions));
-  const std::string editor = ":EDIT:SEGM" + std::string(answer.c_str());
-  Send(editor + ":PATT:COD \"01\"");
-  Send(editor + ":PATT:MOD:INS 0,TRAC,BEF,2");
-  Send(editor + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(kLong));
-  Send(editor + ":SAVE");
-  Send(editor + ":CLOS");
   ASSERT_EQ(0, sequence->SetBlockLength(1, kLong, conditions)) << Messages(conditions);
   ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("WAVELONG"), conditions, SeqSegNamed)) << Messages(conditions);
   Open(1);

@@ -34,6 +34,7 @@
 #include "offeredinstances.h"
 #include "segmentkit.h"
 #include "testsupport/hexbits.h"
+#include "../../../tests/core/sequences/sequencemodelinstall.h"
 
 namespace {
 
@@ -77,7 +78,6 @@ protected:
       FrontdeskInst::Call(Cmd(remove.c_str()), answer, conditions);
     }
     CPortInfo::End();
-    CPortInfo::SetSequenceEntryPoints({});
     SegmentKitTest::TearDown();
   }
 
@@ -232,12 +232,8 @@ TEST_F(ErrStateWinTest, SavingUnderANameTheSequenceUsesGloballyAsksForAnotherNam
   const Dstring editor = ":EDIT:SEGM" + answer;
   Call((editor + ":SAVE").c_str());
   Call((editor + ":CLOS").c_str());
-  CPortInfo::End();
-  CSequence::RegisterNeighbours();
-  CPortInfo::Init();
-  CSequence* sequence = CPortInfo::GetSequence();
-  ASSERT_NE(nullptr, sequence);
-  ASSERT_EQ(0, CSequence::InitNumLoopLevels(conditions)) << Messages(conditions);
+  CSequence* sequence = InstallSequenceModel(conditions);
+  ASSERT_NE(nullptr, sequence) << Messages(conditions);
   ASSERT_EQ(0, sequence->ReadSequence(conditions, 1)) << Messages(conditions);
   ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("ESWDUAL"), conditions, SeqSegNamed)) << Messages(conditions);
   Open(ERRSTATE_ERRMEM);
@@ -253,7 +249,7 @@ TEST_F(ErrStateWinTest, SavingUnderANameTheSequenceUsesGloballyAsksForAnotherNam
   ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/ESWDUAL"), exists, conditions)) << Messages(conditions);
   EXPECT_EQ(0u, exists) << "the name the question warned of was not taken";
   FrontdeskInst::Call(Cmd(":EDIT:SEGM1:DEL \"GlobalSegments/ESWDUAL\""), answer, conditions);
-  CSequence::EndNumLoopLevels();
+  RemoveSequenceModel();
 }
 
 TEST_F(ErrStateWinTest, RunningDisablesTheWindowNothingIsOfferedAndAnotherModeClosesIt) {

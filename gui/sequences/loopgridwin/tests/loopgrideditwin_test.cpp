@@ -137,6 +137,18 @@ protected:
     window = nullptr;
     grid = nullptr;
   }
+  // Types "1" into the pattern cell of the block and port, which becomes modified.
+  void TypeOne(long block, long port) {
+    auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(block, port));
+    ASSERT_NE(nullptr, pattern);
+    pattern->SetFocus();
+    NDEventRec event;
+    event.code = display::event_code::kKeyDown;
+    event.win = window;
+    event.ch = '1';
+    NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
+    ASSERT_EQ(1u, grid->IsDirty(block, port));
+  }
   // The window through the registry's row, shown.
   void Open() {
     window = dynamic_cast<LoopGridEditWin*>(NDTools::CreateWinByName("LoopGridEdit.Win", nullptr, 0, nullptr));
@@ -240,15 +252,7 @@ TEST_F(LoopGridEditWinTest, ACellThatAnotherClientHoldsBecomesEditableWhenItLets
 TEST_F(LoopGridEditWinTest, TypingInACellReachesTheSegmentAndClosingAsksToSaveIt) {
   const std::string before = OtherPattern(patternA, 8, 0, 0);
   Open();
-  auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1));
-  ASSERT_NE(nullptr, pattern);
-  pattern->SetFocus();
-  NDEventRec event;
-  event.code = display::event_code::kKeyDown;
-  event.win = window;
-  event.ch = '1';
-  NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
-  EXPECT_EQ(1u, grid->IsDirty(1, 1));
+  ASSERT_NO_FATAL_FAILURE(TypeOne(1, 1));
   alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDA has been changed", nd_answer::kYes);
   window->Close();
   EXPECT_TRUE(window->IsTerminated());
@@ -624,17 +628,8 @@ TEST_F(LoopGridEditWinTest, TheSyncMarkIsRedForFastBitSyncWithoutAnOutputPort) {
 TEST_F(LoopGridEditWinTest, ClosingWithTwoModifiedSegmentsAsksTwiceAndCancelKeepsTheSecond) {
   const std::string beforeA = OtherPattern(patternA, 8, 0, 0), beforeB = OtherPattern(patternB, 8, 0, 0);
   Open();
-  for (const auto& [block, port] : {std::pair{1L, 1L}, std::pair{3L, 2L}}) {
-    auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(block, port));
-    ASSERT_NE(nullptr, pattern);
-    pattern->SetFocus();
-    NDEventRec event;
-    event.code = display::event_code::kKeyDown;
-    event.win = window;
-    event.ch = '1';
-    NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
-    ASSERT_EQ(1u, grid->IsDirty(block, port));
-  }
+  ASSERT_NO_FATAL_FAILURE(TypeOne(1, 1));
+  ASSERT_NO_FATAL_FAILURE(TypeOne(3, 2));
   alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDA has been changed", nd_answer::kYes);
   alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDB has been changed", nd_answer::kCancel);
   window->Close();
