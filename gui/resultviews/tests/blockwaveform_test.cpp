@@ -302,7 +302,7 @@ TEST_F(BlockWaveform, ABlockRelabelledByAnotherClientKeepsItsWindow) {
 
 // On the firmware server: a repaint at the left end and a scroll step inside the fetched range
 // send no query; a step far beyond it reads one window per visible row, and the bus value at
-// marker A, now off the view, alone.
+// marker A, now off the view, alone; the next repaint reads nothing.
 TEST_F(BlockWaveform, AScrollBeyondTheFetchedRangeReadsOneWindowPerVisibleRow) {
   constexpr long kLong = 20000;
   ASSERT_NO_FATAL_FAILURE(CreateSegment("LocalSegments/WAVELONG", kLong));
@@ -333,6 +333,9 @@ TEST_F(BlockWaveform, AScrollBeyondTheFetchedRangeReadsOneWindowPerVisibleRow) {
   display.hor_scroll(display.view().x + 20 * width, true);
   repaint();
   EXPECT_EQ(display.get_num_viz_sig() + 1, CountInLog(":PATT:DATA?")) << LogSinceMark();
+  Mark();
+  repaint();
+  EXPECT_EQ(0, CountInLog(":PATT:DATA?")) << "the marker's vector is held too: " << LogSinceMark();
   win->Terminate();
   delete win;
   win = nullptr;
