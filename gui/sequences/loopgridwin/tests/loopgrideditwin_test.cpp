@@ -31,6 +31,7 @@
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrtextlabel.h"
 #include "resultviews/wavewin.h"
+#include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
@@ -381,6 +382,25 @@ TEST_F(LoopGridEditWinTest, TheSegmentMenuOfAnInputPortOffersItsPausesAndSegment
   EXPECT_EQ(unsigned(SeqSegPause1), sequence->GetType(1, 3)) << "the second pause item";
   EXPECT_EQ(1u, label->NfyItemHit(37));
   EXPECT_EQ(unsigned(SeqSegPause1), sequence->GetType(1, 3)) << "a hidden item changes nothing";
+}
+
+// A connected port multiplexing by 2 beside an unconnected one (which counts 1): the grid's
+// largest factor is 2, and the unconnected port shows each of its vectors on two rows.
+TEST_F(LoopGridEditWinTest, TheLargestMultiplexingFactorSetsTheRowsOfAVector) {
+  ChanList analyzer;
+  analyzer.Append(1, 3, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions)) << Messages(conditions);
+  Open();
+  EXPECT_EQ(1.0, grid->GetMaxMux());
+  VyrParamDs* mux = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:PDAT1:MUX", 0);
+  ASSERT_NE(nullptr, mux);
+  ASSERT_EQ(0, mux->SetStrValue("2", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
+  EXPECT_EQ(2.0, grid->GetMaxMux());
+  EXPECT_EQ(1, grid->GetDYMultiplier(1));
+  EXPECT_EQ(2, grid->GetDYMultiplier(2)) << "unconnected: factor 1";
+  EXPECT_EQ(2, grid->GetDYMultiplier(0));
+  Dte::FreeDs(mux);
 }
 
 TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
