@@ -40,6 +40,7 @@
 #include "segments/editor/vectortracedialogs.h"
 #include "segments/filepickdialog.h"
 #include "segmentkit.h"
+#include "segments/vyrsegmentpool.h"
 #include "sequences/branchtabledlg.h"
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
@@ -48,6 +49,7 @@
 #include "loopgridwin/loopgrideditwin.h"
 #include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
+#include "../../../tests/core/sequences/segmentdialogscript.h"
 
 namespace {
 
@@ -401,6 +403,25 @@ TEST_F(LoopGridEditWinTest, TheLargestMultiplexingFactorSetsTheRowsOfAVector) {
   EXPECT_EQ(2, grid->GetDYMultiplier(2)) << "unconnected: factor 1";
   EXPECT_EQ(2, grid->GetDYMultiplier(0));
   Dte::FreeDs(mux);
+}
+
+// A new segment of a cell is proposed under the port's name in capitals, the block and the port
+// number, and the cell plays it.
+TEST_F(LoopGridEditWinTest, ANewSegmentIsNamedAfterItsPortBlockAndPortNumber) {
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "Pdat", conditions)) << Messages(conditions);
+  ChanList analyzer;
+  analyzer.Append(1, 3, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, analyzer, conditions)) << Messages(conditions);
+  Open();
+  NDEvent::StartCBackAlarm(AcceptSegmentProperties, nullptr, 10);
+  ASSERT_EQ(1u, grid->GetSegmentLabel(3, 2)->NfyItemHit(101));
+  EXPECT_STREQ("PDAT3.2", sequence->GetSegment(3, 2).c_str());
+  EXPECT_STREQ("PDAT3.2", grid->GetSegmentLabel(3, 2)->GetText());
+  unsigned exists = 0;
+  ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/PDAT3.2"), exists, conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, exists);
+  CloseWindow();
+  Send(":EDIT:SEGM1:DEL \"LocalSegments/PDAT3.2\"");
 }
 
 TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
