@@ -387,7 +387,8 @@ TEST_F(LoopGridEditWinTest, TheSegmentMenuOfAnInputPortOffersItsPausesAndSegment
 }
 
 // A connected port multiplexing by 2 beside an unconnected one (which counts 1): the grid's
-// largest factor is 2, and the unconnected port shows each of its vectors on two rows.
+// largest factor is 2, the unconnected port shows each of its vectors on two rows, and a row
+// selection covers two vectors of the factor-2 port.
 TEST_F(LoopGridEditWinTest, TheLargestMultiplexingFactorSetsTheRowsOfAVector) {
   ChanList analyzer;
   analyzer.Append(1, 3, 1, nullptr);
@@ -402,6 +403,18 @@ TEST_F(LoopGridEditWinTest, TheLargestMultiplexingFactorSetsTheRowsOfAVector) {
   EXPECT_EQ(1, grid->GetDYMultiplier(1));
   EXPECT_EQ(2, grid->GetDYMultiplier(2)) << "unconnected: factor 1";
   EXPECT_EQ(2, grid->GetDYMultiplier(0));
+  // Grid rows 3 to 5 are the factor-2 port's vectors 6 to 11 and the other port's 3 to 5.
+  const struct Case {
+    long block, port, first, last;
+  } cases[] = {{1, 1, 6, 11}, {3, 2, 3, 5}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(0, grid->SetSelection(c.block, c.port, 5, 0, 3, 0, conditions)) << Messages(conditions);
+    auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(c.block, c.port));
+    ASSERT_NE(nullptr, pattern) << c.port;
+    ASSERT_NE(nullptr, pattern->GetSelection()) << c.port;
+    EXPECT_EQ(c.first, pattern->GetSelection()->GetStartVector()) << c.port;
+    EXPECT_EQ(c.last, pattern->GetSelection()->GetEndVector()) << c.port;
+  }
   Dte::FreeDs(mux);
 }
 
