@@ -41,7 +41,9 @@
 #include "segments/filepickdialog.h"
 #include "segmentkit.h"
 #include "segments/vyrsegmentpool.h"
+#include "sequences/blockbranchtip.h"
 #include "sequences/branchtabledlg.h"
+#include "sequences/branchtip.h"
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
 #include "sequences/loopgrid/loopgridmanager.h"
@@ -643,6 +645,42 @@ TEST_F(LoopGridEditWinTest, TheBlockTitleOffersTheWholeBlockMenu) {
   EXPECT_EQ(2ul, key->GetBlockNum());
   waveform->Terminate();
   delete waveform;
+}
+
+// The pointer on block 2's branch mark opens the tip of its branch table: the DEFAULT branch to
+// "LAST" listed under the header, one line high, 280 pixels wide with the central clock module.
+TEST_F(LoopGridEditWinTest, ThePointerOnTheBranchMarkOpensTheBranchTablesTip) {
+  ASSERT_EQ(0, sequence->SetLabel(3, Dstring("LAST"), conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->NewReact(2, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->SetReactIf(2, 0, Dstring("DEFAULT"), conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->SetReactGoto(2, 0, Dstring("LAST"), conditions)) << Messages(conditions);
+  Open();
+  BlockLabel* title = grid->Block(2).Label;
+  NDWgt* mark = title->GetNamedWgt("IAreaBranches");
+  ASSERT_NE(nullptr, mark);
+  ASSERT_TRUE(mark->IsVisible());
+  NDEventRec event;
+  event.code = display::event_code::kMouseMove;
+  event.win = window;
+  event.loc = {short(mark->GetBox().ori.x + 1), short(mark->GetBox().ori.y + 1)};
+  title->NfyMouseMove(&event);
+  ASSERT_TRUE(title->GetTip().IsOpen());
+  const CBranchTipBuffer* buffer = title->GetTip().GetBuffer();
+  ASSERT_NE(nullptr, buffer);
+  EXPECT_STREQ(" IF           GOTO        Trig VXI", buffer->GetTipHeader().c_str());
+  EXPECT_EQ("DEFAULT      LAST          " + std::to_string(sequence->GetReactTrig(2, 0)) + "   " +
+                std::string(sequence->GetReactVxi(2, 0).c_str()) + "\n",
+            std::string(buffer->GetTipBody().c_str()));
+  EXPECT_EQ(280, buffer->GetTipBox()->ext.x);
+  EXPECT_EQ(34, buffer->GetTipBox()->ext.y);
+  EXPECT_EQ(2ul, buffer->GetBlock());
+  title->NfyMouseMove(&event);  // one tip at a time
+  title->EndTip();
+  EXPECT_FALSE(title->GetTip().IsOpen());
+  // Away from the mark nothing opens.
+  event.loc = {0, 0};
+  title->NfyMouseMove(&event);
+  EXPECT_FALSE(title->GetTip().IsOpen());
 }
 
 TEST_F(LoopGridEditWinTest, BlockPropertiesFromTheTitleAreWrittenInOneText) {

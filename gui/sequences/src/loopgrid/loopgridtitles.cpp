@@ -12,12 +12,14 @@
 #include "oikit/ndresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/vyrtextlabel.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/entrypoints.h"
 #include "segments/editor/gridcolumns.h"
+#include "sequences/blockbranchtip.h"
 #include "sequences/blockmenucommands.h"
 #include "sequences/blockmenuhelpers.h"
 #include "sequences/csequence.h"
@@ -52,10 +54,36 @@ void BlockLabel::CppRegister() { RegisterAs("BlockLabel", VyrPanel::Class()); }
 BlockLabel::BlockLabel() : BlockLabel(Class(), nullptr) {}
 
 BlockLabel::BlockLabel(NDRClas* klass, const NDResConstruct* construct)
-    : VyrKitClass<BlockLabel, VyrPanel>(klass, construct) {}
+    : VyrKitClass<BlockLabel, VyrPanel>(klass, construct), mTip(std::make_unique<BlockBranchTip>()) {}
 
-BlockLabel::BlockLabel(const char* module, const char* name) : VyrKitClass<BlockLabel, VyrPanel>(module, name) {
+BlockLabel::BlockLabel(const char* module, const char* name)
+    : VyrKitClass<BlockLabel, VyrPanel>(module, name), mTip(std::make_unique<BlockBranchTip>()) {
   ApplyLayoutFields(Class());
+}
+
+BlockLabel::~BlockLabel() = default;
+
+void BlockLabel::NfyMouseMove(NDEventRec* event) {
+  VyrPanel::NfyMouseMove(event);
+  MouseHandled();
+  NDWgt* mark = GetNamedWgt("IAreaBranches");
+  if (mTip->IsOpen() || mark == nullptr || !mark->IsVisible() || !mark->GetBox().Contains(event->loc)) return;
+  ConditionList conditions;
+  FWBlocker blocker("BlockLabel::NfyMouseMove", conditions);
+  unsigned central = 0;
+  int result = blocker.Block();
+  if (result == 0) result = CPortInfo::HasCentral(central, conditions);
+  if (result != 0) {
+    ShowGridFailure(result, conditions);
+    return;
+  }
+  mTip->Open(*this, *mark, static_cast<unsigned long>(mBlock), central);
+}
+
+void BlockLabel::EndTip() {
+  if (!mTip->IsOpen()) return;
+  mTip->End();
+  NDEvent::ProcessPending();
 }
 
 int BlockLabel::HookOn(long block, ConditionList&) {

@@ -1,11 +1,13 @@
 // loopgridtitles.h - the loop grid's port and block titles and its loop marks
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "panelcore/vyrwgt.h"
 
+class BlockBranchTip;
 class ConditionList;
 class LoopGridManager;
 class VyrDs;
@@ -41,6 +43,7 @@ class BlockLabel : public VyrKitClass<BlockLabel, VyrPanel> {
 public:
   BlockLabel();
   BlockLabel(const char* module, const char* name);
+  ~BlockLabel() override;
   static void CppRegister();
   static NDPFld OiFields[];
 
@@ -63,6 +66,12 @@ public:
   // port is an output port, else yellow; the sync mode read's result (0 without its data source).
   int UpdateSyncIndicator(ConditionList& conditions);
   bool IsSyncMarkRed() const { return mSyncRed; }
+  // The pointer on the visible branch mark opens the branch table's tip (under a firmware
+  // block; a refused block or a failing central-module query is shown and opens nothing).
+  void NfyMouseMove(NDEventRec* event) override;
+  // Closes an open tip and lets the kit process what is pending.
+  void EndTip() override;
+  const BlockBranchTip& GetTip() const { return *mTip; }
   unsigned GetFastBitSyncAllowed() const { return mFastBitSyncAllowed; }
   // The block menu of the sequence editor's rows (blockmenucommands.h), enabled in every system
   // state; block properties are written in one sequence text.
@@ -76,6 +85,7 @@ private:
   long mBlock = 0;
   unsigned mFastBitSyncAllowed = 0;
   bool mSyncRed = false;
+  std::unique_ptr<BlockBranchTip> mTip;
 };
 
 // The part of one loop level's loop that crosses one block: head, body or tail, with the
