@@ -4,10 +4,9 @@
 
 #include <memory>
 
-#include "basetypes/dstring.h"
-
 class CBranchTipBuffer;
 class CSequence;
+class Dstring;
 class NDWgt;
 class NDWin;
 class VyrPanel;
